@@ -1,0 +1,30 @@
+# The two commands of the README, plus bench. Each installs what is missing first.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+CTEST_TIMEOUT ?= 300
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@scripts/run-program $(BUILD_DIR)/quillbright
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(CTEST_TIMEOUT) -j $(JOBS)
+
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qo_bench
+	@$(BUILD_DIR)/bench/qo_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

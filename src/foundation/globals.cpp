@@ -1,0 +1,48 @@
+#include "foundation/globals.h"
+
+#include <QDir>
+
+namespace qo {
+
+const QString NomeProdotto = QStringLiteral("Quillbright");
+const QString VersioneProdotto = QStringLiteral(QO_VERSIONE_PRODOTTO);
+
+QString DirProgramma;
+QString DirDati;
+QString DirSys;
+QString DirBackup;
+QString DirAltri;
+QString DirTmp;
+QString DirModuli;
+QString DirArchivi;
+QString DirPrimaNota;
+QString DirPdf;
+QString DirFattureElettroniche;
+QString DirScambio;
+
+void ImpostaCartelleProgramma(const QString& dirProgramma) {
+  DirProgramma = QDir::cleanPath(dirProgramma);
+  DirDati = DirProgramma + QStringLiteral("/Dati");
+  DirSys = DirDati + QStringLiteral("/Sys");
+  DirBackup = DirProgramma + QStringLiteral("/Backup");
+  DirAltri = DirProgramma + QStringLiteral("/Altri");
+  DirTmp = DirAltri + QStringLiteral("/Tmp");
+  DirModuli = DirAltri + QStringLiteral("/Moduli");
+  DirArchivi = DirDati;
+  DirPrimaNota = DirDati;
+  DirPdf = DirDati;
+  DirFattureElettroniche = DirDati;
+  DirScambio = DirDati;
+}
+
+bool ProgrammaDaChiudere = false;
+bool ChiusuraForzataOk = false;
+bool EsecuzioneEcom = false;
+bool EcomSecondoCanale = false;
+
+bool ModoRete = false;
+int NumPostazione = 1;
+int NumPostazioni = 1;
+int NumTentativiRete = 3;
+
+}  // namespace qo

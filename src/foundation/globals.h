@@ -1,0 +1,47 @@
+#pragma once
+
+// Program-wide state of the foundation: the folders, the run flags and the settings that
+// every subsystem reads. Module state that only one topic uses stays in that topic's
+// header.
+
+#include <QString>
+
+namespace qo {
+
+// Product identity, used in titles and in log file names.
+extern const QString NomeProdotto;     // "Quillbright"
+extern const QString VersioneProdotto;  // "3"
+
+// Program folders. DirProgramma holds Dati (with Sys), Altri (with Tmp and Moduli) and
+// Backup; the paths carry no trailing separator.
+extern QString DirProgramma;
+extern QString DirDati;
+extern QString DirSys;
+extern QString DirBackup;
+extern QString DirAltri;
+extern QString DirTmp;
+extern QString DirModuli;
+// Data folders of the current company.
+extern QString DirArchivi;
+extern QString DirPrimaNota;
+extern QString DirPdf;
+extern QString DirFattureElettroniche;
+extern QString DirScambio;
+
+// Sets every program folder under one program folder (no folder is created here).
+void ImpostaCartelleProgramma(const QString& dirProgramma);
+
+// Run flags.
+extern bool ProgrammaDaChiudere;  // a start-up step failed: the program closes
+extern bool ChiusuraForzataOk;    // the program is closing by itself: confirmations answer yes
+extern bool EsecuzioneEcom;       // unattended web-shop export run
+extern bool EcomSecondoCanale;
+
+// Multi-user globals.
+extern bool ModoRete;
+extern int NumPostazione;  // 1 is the server station
+extern int NumPostazioni;
+extern int NumTentativiRete;
+constexpr int PostazioneServer = 1;
+
+}  // namespace qo

@@ -1,0 +1,274 @@
+#include "platform/file_io.h"
+
+#include "platform/codepage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace qo::platform {
+
+namespace {
+
+int& RisultatoIO() {
+  static int codice = IO_OK;
+  return codice;
+}
+
+int CodiceDaErrno(int e) {
+  switch (e) {
+    case 0: return IO_OK;
+    case ENOENT: return IO_FILE_NON_TROVATO;
+    case ENOTDIR: return IO_PERCORSO_NON_TROVATO;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return IO_ACCESSO_NEGATO;
+    case EAGAIN: return IO_CONDIVISIONE;
+    default: return IO_ERRORE_SCRITTURA;
+  }
+}
+
+int CodiceDaQFile(const QFileDevice& file, const QString& percorso, int predefinito) {
+  switch (file.error()) {
+    case QFileDevice::NoError: return IO_OK;
+    case QFileDevice::ReadError: return IO_LETTURA_OLTRE_FINE;
+    case QFileDevice::WriteError:
+    case QFileDevice::ResizeError: return IO_ERRORE_SCRITTURA;
+    case QFileDevice::PermissionsError: return IO_ACCESSO_NEGATO;
+    case QFileDevice::OpenError: {
+      const QFileInfo info(percorso);
+      if (!info.absoluteDir().exists()) return IO_PERCORSO_NON_TROVATO;
+      if (!info.exists()) return IO_FILE_NON_TROVATO;
+      return IO_ACCESSO_NEGATO;
+    }
+    default: return predefinito;
+  }
+}
+
+void Fallimento(int codice) {
+  if (RisultatoIO() == IO_OK) RisultatoIO() = codice;
+}
+
+}  // namespace
+
+int LeggiRisultatoIO() {
+  const int c = RisultatoIO();
+  RisultatoIO() = IO_OK;
+  return c;
+}
+
+int RisultatoIOPendente() { return RisultatoIO(); }
+
+void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
+
+QString TrovaPercorso(const QString& percorso) {
+  if (percorso.isEmpty() || QFileInfo::exists(percorso)) return percorso;
+  const QFileInfo info(percorso);
+  QString cartella = info.path();
+  if (!QFileInfo::exists(cartella)) {
+    const QString trovata = TrovaPercorso(cartella);
+    if (trovata == cartella || !QFileInfo(trovata).isDir()) return percorso;
+    cartella = trovata;
+  }
+  const QString nome = info.fileName();
+  const QDir dir(cartella);
+  const QStringList voci = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot);
+  for (const QString& voce : voci) {
+    if (voce.compare(nome, Qt::CaseInsensitive) == 0) return dir.filePath(voce);
+  }
+  return cartella == info.path() ? percorso : dir.filePath(nome);
+}
+
+bool EsisteFile(const QString& percorso) {
+  return QFileInfo(TrovaPercorso(percorso)).isFile();
+}
+
+FileDati::~FileDati() { Chiudi(); }
+
+bool FileDati::Apri(const QString& percorso, Modo modo) {
+  Chiudi();
+  const QString reale = TrovaPercorso(percorso);
+  file_ = std::make_unique<QFile>(reale);
+  QIODevice::OpenMode m = QIODevice::ReadOnly;
+  if (modo == Modo::LetturaScrittura) m = QIODevice::ReadWrite | QIODevice::ExistingOnly;
+  if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate;
+  if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
+  if (!file_->open(m)) {
+    Fallimento(CodiceDaQFile(*file_, reale, IO_ACCESSO_NEGATO));
+    file_.reset();
+    return false;
+  }
+  return true;
+}
+
+void FileDati::Chiudi() {
+  if (file_) {
+    file_->close();
+    file_.reset();
+  }
+}
+
+bool FileDati::Aperto() const { return file_ != nullptr; }
+
+QString FileDati::Percorso() const { return file_ ? file_->fileName() : QString(); }
+
+qint64 FileDati::Dimensione() {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return 0;
+  }
+  return file_->size();
+}
+
+bool FileDati::Leggi(qint64 pos, qint64 n, QByteArray& dati) {
+  dati.clear();
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (pos < 0 || n < 0 || !file_->seek(pos)) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return false;
+  }
+  dati = file_->read(n);
+  if (dati.size() != n) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return false;
+  }
+  return true;
+}
+
+bool FileDati::Scrivi(qint64 pos, const QByteArray& dati) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (!file_->isWritable()) {
+    Fallimento(IO_NON_APERTO_SCRITTURA);
+    return false;
+  }
+  if (pos < 0 || !file_->seek(pos) || file_->write(dati) != dati.size()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  return true;
+}
+
+bool FileDati::Tronca(qint64 dimensione) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (!file_->resize(dimensione)) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  return true;
+}
+
+bool FileDati::Svuota() {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (!file_->flush()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  return true;
+}
+
+int FileDati::Descrittore() const { return file_ ? file_->handle() : -1; }
+
+bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore) {
+  const QString reale = TrovaPercorso(percorso);
+  QSaveFile file(reale);
+  if (!file.open(QIODevice::WriteOnly)) {
+    Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO) == IO_FILE_NON_TROVATO
+                   ? IO_PERCORSO_NON_TROVATO
+                   : IO_ACCESSO_NEGATO);
+    if (errore) *errore = file.errorString();
+    return false;
+  }
+  if (file.write(dati) != dati.size()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    if (errore) *errore = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    if (errore) *errore = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool LeggiFileIntero(const QString& percorso, QByteArray& dati) {
+  dati.clear();
+  const QString reale = TrovaPercorso(percorso);
+  QFile file(reale);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO));
+    return false;
+  }
+  dati = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return false;
+  }
+  return true;
+}
+
+bool LeggiRigheTesto(const QString& percorso, QStringList& righe) {
+  righe.clear();
+  QByteArray dati;
+  if (!LeggiFileIntero(percorso, dati)) return false;
+  if (dati.isEmpty()) return true;
+  QString testo = DaWindows1252(dati);
+  testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  testo.replace(QChar('\r'), QChar('\n'));
+  righe = testo.split(QChar('\n'));
+  if (testo.endsWith(QChar('\n'))) righe.removeLast();
+  return true;
+}
+
+bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore) {
+  QByteArray dati;
+  for (const QString& riga : righe) {
+    dati += AWindows1252(riga);
+    dati += "\r\n";
+  }
+  return SalvaFileIntero(percorso, dati, errore);
+}
+
+bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
+  const QString reale = TrovaPercorso(percorso);
+  QFile file(reale);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO));
+    return false;
+  }
+  if (file.write(dati) != dati.size() || !file.flush()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  return true;
+}
+
+bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
+  const QString reale = TrovaPercorso(destinazione);
+  if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(reale).constData()) !=
+      0) {
+    Fallimento(CodiceDaErrno(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qo::platform

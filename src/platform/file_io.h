@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qo::platform {
+
+// Result codes of file operations, as the foundation's I/O checks report them.
+enum CodiceIO : int {
+  IO_OK = 0,
+  IO_FILE_NON_TROVATO = 2,
+  IO_PERCORSO_NON_TROVATO = 3,
+  IO_ACCESSO_NEGATO = 5,
+  IO_CONDIVISIONE = 32,     // another process holds a lock on it
+  IO_LETTURA_OLTRE_FINE = 100,
+  IO_ERRORE_SCRITTURA = 101,
+  IO_FILE_NON_APERTO = 103,
+  IO_NON_APERTO_LETTURA = 104,
+  IO_NON_APERTO_SCRITTURA = 105,
+};
+
+// Every file operation of this layer leaves its result pending; the foundation's I/O
+// checks read it and clear it. A later failure never hides behind a later success: the
+// first failure stays pending until it is read.
+int LeggiRisultatoIO();            // reads and clears
+int RisultatoIOPendente();          // reads without clearing
+void ImpostaRisultatoIO(int codice);
+
+// A file of fixed-size records, opened for checked positional reads and writes.
+class FileDati {
+ public:
+  enum class Modo { Lettura, LetturaScrittura, Crea };
+
+  FileDati() = default;
+  ~FileDati();
+  FileDati(const FileDati&) = delete;
+  FileDati& operator=(const FileDati&) = delete;
+
+  // Crea makes the file empty (creating it when missing); the others need it to exist.
+  // The name is looked up case-insensitively in its folder when the exact one is missing.
+  bool Apri(const QString& percorso, Modo modo);
+  void Chiudi();
+  bool Aperto() const;
+  QString Percorso() const;
+
+  qint64 Dimensione();
+  // Reads exactly n bytes at pos; a short read fails with IO_LETTURA_OLTRE_FINE.
+  bool Leggi(qint64 pos, qint64 n, QByteArray& dati);
+  bool Scrivi(qint64 pos, const QByteArray& dati);
+  bool Tronca(qint64 dimensione);
+  bool Svuota();  // flushes to the operating system
+
+  // The raw handle, for byte-range locks.
+  int Descrittore() const;
+
+ private:
+  std::unique_ptr<QFile> file_;
+};
+
+// Finds a stored file name in its folder: the exact path when it exists, else the first
+// entry whose name matches ignoring letter case (folders come from Windows). Returns the
+// path unchanged when nothing matches.
+QString TrovaPercorso(const QString& percorso);
+bool EsisteFile(const QString& percorso);  // with the same case-insensitive lookup
+
+// Replaces a whole file safely (QSaveFile: a crash never leaves half a file). Returns
+// false with the reason in errore, and the I/O result set.
+bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);
+bool LeggiFileIntero(const QString& percorso, QByteArray& dati);
+
+// Text files: read with CR LF or LF line ends, written with CR LF, Windows-1252.
+bool LeggiRigheTesto(const QString& percorso, QStringList& righe);
+bool SalvaRigheTesto(const QString& percorso, const QStringList& righe,
+                     QString* errore = nullptr);
+// Appends bytes at the end, creating the file when missing.
+bool AccodaAFile(const QString& percorso, const QByteArray& dati);
+
+// Moves nuovo over destinazione in one step (rename), replacing it.
+bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione);
+
+}  // namespace qo::platform

@@ -1,0 +1,125 @@
+#include "platform/interaction_port.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace qo::platform {
+
+namespace {
+
+std::unique_ptr<PortaInterazione>& PortaInstallata() {
+  static std::unique_ptr<PortaInterazione> porta;
+  return porta;
+}
+
+std::vector<QPointer<QWidget>>& FinestreConInput() {
+  static std::vector<QPointer<QWidget>> finestre;
+  return finestre;
+}
+
+bool EventoDellaPersona(QEvent::Type tipo) {
+  switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While a job lets messages run, the person's commands reach only the windows that
+// asked for them: a second command in the middle of a save would work on half-written
+// state.
+class FiltroInputLavoro : public QObject {
+ public:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    if (!EventoDellaPersona(evento->type())) return false;
+    auto* widget = qobject_cast<QWidget*>(oggetto);
+    if (!widget) return false;
+    for (const auto& consentita : FinestreConInput()) {
+      if (consentita && (consentita == widget || consentita->isAncestorOf(widget))) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+PortaInterazione& Porta() {
+  auto& porta = PortaInstallata();
+  if (!porta) {
+    std::fprintf(stderr, "qo: nessuna porta di interazione installata\n");
+    std::abort();
+  }
+  return *porta;
+}
+
+std::unique_ptr<PortaInterazione> InstallaPorta(std::unique_ptr<PortaInterazione> porta) {
+  auto precedente = std::move(PortaInstallata());
+  PortaInstallata() = std::move(porta);
+  return precedente;
+}
+
+void ConsentiInputDuranteLavoro(QWidget* finestra) {
+  auto& elenco = FinestreConInput();
+  for (const auto& f : elenco)
+    if (f == finestra) return;
+  elenco.emplace_back(finestra);
+}
+
+int PortaQt::MostraModale(QDialog& finestra) { return finestra.exec(); }
+
+QString PortaQt::ScegliFileDaAprire(const QString& titolo, const QString& cartella,
+                                    const QString& filtro) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, cartella, filtro);
+}
+
+QString PortaQt::ScegliFileDaSalvare(const QString& titolo, const QString& percorso,
+                                     const QString& filtro) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorso, filtro);
+}
+
+QString PortaQt::ScegliCartella(const QString& titolo, const QString& cartella) {
+  return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titolo, cartella);
+}
+
+void PortaQt::Bip() { QApplication::beep(); }
+
+void PortaQt::CursoreAttesa(bool attivo) {
+  if (attivo)
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (QGuiApplication::overrideCursor())
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void PortaQt::ElaboraMessaggi() {
+  static FiltroInputLavoro filtro;
+  static int profondita = 0;
+  if (profondita > 0) return;  // no nested message loops
+  ++profondita;
+  qApp->installEventFilter(&filtro);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  qApp->removeEventFilter(&filtro);
+  --profondita;
+}
+
+}  // namespace qo::platform

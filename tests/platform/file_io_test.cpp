@@ -1,0 +1,95 @@
+#include "platform/file_io.h"
+
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace qo::platform {
+namespace {
+
+class FileIO : public test::AmbienteTest {};
+
+TEST_F(FileIO, RecordsAreWrittenAndReadAtTheirOffsets) {
+  const QString p = Percorso("rec.dat");
+  FileDati f;
+  ASSERT_TRUE(f.Apri(p, FileDati::Modo::Crea));
+  EXPECT_TRUE(f.Scrivi(10, "abc"));
+  EXPECT_EQ(f.Dimensione(), 13);
+  QByteArray dati;
+  EXPECT_TRUE(f.Leggi(10, 3, dati));
+  EXPECT_EQ(dati, "abc");
+  EXPECT_EQ(LeggiRisultatoIO(), IO_OK);
+}
+
+TEST_F(FileIO, FailuresLeaveTheirCodePendingUntilRead) {
+  FileDati f;
+  EXPECT_FALSE(f.Apri(Percorso("manca.dat"), FileDati::Modo::Lettura));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_TROVATO);
+  EXPECT_FALSE(f.Apri(Percorso("nessuna/cartella.dat"), FileDati::Modo::Lettura));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_PERCORSO_NON_TROVATO);
+
+  ASSERT_TRUE(f.Apri(Percorso("corto.dat"), FileDati::Modo::Crea));
+  ASSERT_TRUE(f.Scrivi(0, "12345"));
+  QByteArray dati;
+  EXPECT_FALSE(f.Leggi(3, 5, dati));
+  EXPECT_TRUE(f.Scrivi(0, "x"));  // a later success does not hide the failure
+  EXPECT_EQ(LeggiRisultatoIO(), IO_LETTURA_OLTRE_FINE);
+  EXPECT_EQ(LeggiRisultatoIO(), IO_OK);
+
+  FileDati chiuso;
+  EXPECT_FALSE(chiuso.Scrivi(0, "x"));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_APERTO);
+}
+
+TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
+  ASSERT_TRUE(QDir().mkpath(Percorso("Dati/Archivi")));
+  ASSERT_TRUE(SalvaFileIntero(Percorso("Dati/Archivi/CLIENTI.A1R"), "x"));
+  EXPECT_EQ(TrovaPercorso(Percorso("dati/archivi/Clienti.a1r")),
+            Percorso("Dati/Archivi/CLIENTI.A1R"));
+  EXPECT_TRUE(EsisteFile(Percorso("Dati/archivi/clienti.A1R")));
+  EXPECT_FALSE(EsisteFile(Percorso("Dati/Archivi/FORNITORI.A1R")));
+  FileDati f;
+  EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/clienti.a1r"), FileDati::Modo::Lettura));
+}
+
+TEST_F(FileIO, TextFilesAreWrittenWithCrLfAndReadWithEither) {
+  const QString p = Percorso("testo.txt");
+  ASSERT_TRUE(SalvaRigheTesto(p, {"prima €", "", "terza"}));
+  QByteArray grezzo;
+  ASSERT_TRUE(LeggiFileIntero(p, grezzo));
+  EXPECT_EQ(grezzo, QByteArray("prima \x80\r\n\r\nterza\r\n"));
+
+  ASSERT_TRUE(SalvaFileIntero(p, "a\nb\r\nc"));
+  QStringList righe;
+  ASSERT_TRUE(LeggiRigheTesto(p, righe));
+  EXPECT_EQ(righe, QStringList({"a", "b", "c"}));
+}
+
+TEST_F(FileIO, SavingIntoAMissingFolderFailsAndReportsIt) {
+  QString errore;
+  EXPECT_FALSE(SalvaFileIntero(Percorso("manca/x.dat"), "abc", &errore));
+  EXPECT_FALSE(errore.isEmpty());
+  EXPECT_NE(LeggiRisultatoIO(), IO_OK);
+}
+
+TEST_F(FileIO, RenameReplacesTheDestinationWhole) {
+  ASSERT_TRUE(SalvaFileIntero(Percorso("vecchio.dat"), "vecchio"));
+  ASSERT_TRUE(SalvaFileIntero(Percorso("nuovo.tmp"), "nuovo"));
+  EXPECT_TRUE(SostituisciConRinomina(Percorso("nuovo.tmp"), Percorso("vecchio.dat")));
+  QByteArray dati;
+  ASSERT_TRUE(LeggiFileIntero(Percorso("vecchio.dat"), dati));
+  EXPECT_EQ(dati, "nuovo");
+  EXPECT_FALSE(QFile::exists(Percorso("nuovo.tmp")));
+}
+
+TEST_F(FileIO, AppendCreatesTheFileWhenMissing) {
+  ASSERT_TRUE(AccodaAFile(Percorso("log.txt"), "a"));
+  ASSERT_TRUE(AccodaAFile(Percorso("log.txt"), "b"));
+  QByteArray dati;
+  ASSERT_TRUE(LeggiFileIntero(Percorso("log.txt"), dati));
+  EXPECT_EQ(dati, "ab");
+}
+
+}  // namespace
+}  // namespace qo::platform

@@ -1,0 +1,147 @@
+#include "support/scripted_port.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qo::test {
+
+namespace {
+
+PortaScriptata* portaCorrente = nullptr;
+
+bool Visibile(QWidget* w, QDialog& finestra) { return w && w->isVisibleTo(&finestra); }
+
+}  // namespace
+
+PortaScriptata& Porta() {
+  if (!portaCorrente) InstallaPortaScriptata();
+  return *portaCorrente;
+}
+
+PortaScriptata& InstallaPortaScriptata() {
+  auto porta = std::make_unique<PortaScriptata>();
+  portaCorrente = porta.get();
+  platform::InstallaPorta(std::move(porta));
+  return *portaCorrente;
+}
+
+QStringList PortaScriptata::testiMostrati() const {
+  QStringList testi;
+  for (const auto& m : messaggi) testi << m.testo;
+  return testi;
+}
+
+int PortaScriptata::MostraModale(QDialog& finestra) {
+  // Showing runs the window's show handler as a real showing would; offscreen, the
+  // call returns at once.
+  finestra.setModal(false);
+  finestra.show();
+  QCoreApplication::processEvents();
+
+  int risultato = 0;
+  if (finestra.objectName() == QLatin1String("TFormDomand")) {
+    risultato = GestisciDomanda(finestra);
+  } else {
+    auto it = gestori.find(finestra.objectName());
+    if (it == gestori.end()) {
+      ADD_FAILURE() << "finestra modale senza gestore nel test: "
+                    << finestra.objectName().toStdString();
+    } else {
+      it->second(finestra);
+    }
+    risultato = finestra.result();
+  }
+  if (finestra.isVisible()) {
+    if (finestra.objectName() != QLatin1String("TFormDomand"))
+      ADD_FAILURE() << "la finestra " << finestra.objectName().toStdString()
+                    << " e' rimasta aperta";
+    finestra.reject();
+  }
+  return risultato;
+}
+
+int PortaScriptata::GestisciDomanda(QDialog& finestra) {
+  MessaggioMostrato m;
+  m.titolo = finestra.windowTitle();
+  if (auto* label = finestra.findChild<QLabel*>(QStringLiteral("Label1"))) m.testo = label->text();
+  const QStringList nomiPulsanti = {QStringLiteral("Button1_si"), QStringLiteral("Button2_no"),
+                                    QStringLiteral("Button3_tutti"),
+                                    QStringLiteral("Button4_annulla")};
+  std::vector<QAbstractButton*> visibili;
+  for (const QString& nome : nomiPulsanti) {
+    auto* b = finestra.findChild<QAbstractButton*>(nome);
+    if (Visibile(b, finestra)) visibili.push_back(b);
+  }
+  std::sort(visibili.begin(), visibili.end(),
+            [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+  for (auto* b : visibili) m.pulsanti << b->objectName();
+  for (const char* icona : {"Image1_pi", "Image_Ok", "Image_fr", "Image_Er"}) {
+    auto* w = finestra.findChild<QWidget*>(QLatin1String(icona));
+    if (Visibile(w, finestra)) m.icona = QLatin1String(icona);
+  }
+  auto* letto = finestra.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+  auto* disattiva = finestra.findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+  m.conferma = Visibile(letto, finestra);
+  m.disattivabile = Visibile(disattiva, finestra);
+  m.domanda = m.pulsanti.size() > 1 || m.icona == QLatin1String("Image1_pi");
+  messaggi.push_back(m);
+
+  Risposta risposta;
+  if (m.domanda) {
+    if (risposte.empty()) {
+      ADD_FAILURE() << "domanda inattesa: " << m.testo.toStdString();
+      risposta.codice = 0;
+    } else {
+      risposta = risposte.front();
+      risposte.pop_front();
+    }
+  }
+  if (m.conferma && letto) letto->setChecked(true);
+  if (m.disattivabile && disattiva && risposta.nonMostrarePiu) disattiva->setChecked(true);
+
+  const QString nome = risposta.codice == 1   ? QStringLiteral("Button1_si")
+                       : risposta.codice == 2 ? QStringLiteral("Button2_no")
+                       : risposta.codice == 3 ? QStringLiteral("Button3_tutti")
+                                              : QStringLiteral("Button4_annulla");
+  auto* pulsante = finestra.findChild<QAbstractButton*>(nome);
+  if (Visibile(pulsante, finestra)) {
+    pulsante->click();
+  } else {
+    finestra.reject();  // the close box
+  }
+  QCoreApplication::processEvents();
+  return finestra.result();
+}
+
+QString PortaScriptata::ScegliFileDaAprire(const QString&, const QString&, const QString&) {
+  if (fileScelti.empty()) return {};
+  QString f = fileScelti.front();
+  fileScelti.pop_front();
+  return f;
+}
+
+QString PortaScriptata::ScegliFileDaSalvare(const QString& t, const QString& p,
+                                            const QString& f) {
+  return ScegliFileDaAprire(t, p, f);
+}
+
+QString PortaScriptata::ScegliCartella(const QString&, const QString&) {
+  if (cartelleScelte.empty()) return {};
+  QString c = cartelleScelte.front();
+  cartelleScelte.pop_front();
+  return c;
+}
+
+void PortaScriptata::ElaboraMessaggi() {
+  ++elaborazioni;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace qo::test

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/interaction_port.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QDialog;
+
+namespace qo::test {
+
+// One showing of the question window (TFormDomand), as the person saw it.
+struct MessaggioMostrato {
+  QString titolo;       // window caption
+  QString testo;        // Label1
+  bool domanda = false; // buttons No/Tutti/Annulla or the question icon were shown
+  QStringList pulsanti; // object names of the visible buttons, left to right
+  QString icona;        // object name of the visible icon
+  bool conferma = false;     // "Messaggio letto" was shown
+  bool disattivabile = false;  // "Non visualizzare piu'" was shown
+};
+
+// The answer the scripted person gives to the next question.
+struct Risposta {
+  int codice = 1;             // 1 Si, 2 No, 3 Tutti, 0 Annulla (or close box)
+  bool nonMostrarePiu = false;  // tick "Non visualizzare piu' questo messaggio"
+};
+
+// The interaction port of the tests: records every message, answers questions from a
+// queue and lets each test drive other modal windows through a handler, so nothing
+// ever waits for a person.
+class PortaScriptata : public platform::PortaInterazione {
+ public:
+  int MostraModale(QDialog& finestra) override;
+  QString ScegliFileDaAprire(const QString& titolo, const QString& cartella,
+                             const QString& filtro) override;
+  QString ScegliFileDaSalvare(const QString& titolo, const QString& percorso,
+                              const QString& filtro) override;
+  QString ScegliCartella(const QString& titolo, const QString& cartella) override;
+  void Bip() override { ++bip; }
+  void CursoreAttesa(bool attivo) override { cursoreAttesa += attivo ? 1 : -1; }
+  void ElaboraMessaggi() override;
+
+  // What happened.
+  std::vector<MessaggioMostrato> messaggi;
+  QStringList testiMostrati() const;
+  int bip = 0;
+  int cursoreAttesa = 0;  // nesting depth of the hourglass
+  int elaborazioni = 0;   // calls of ElaboraMessaggi
+
+  // What the person will do. A question with no answer queued fails the test.
+  std::deque<Risposta> risposte;
+  void Rispondi(int codice, bool nonMostrarePiu = false) {
+    risposte.push_back({codice, nonMostrarePiu});
+  }
+  // Handlers of other modal windows, by the window's objectName. The handler works the
+  // controls (see ui_helpers.h) and must close the window; a window with no handler
+  // fails the test.
+  std::map<QString, std::function<void(QDialog&)>> gestori;
+  // Chosen files and folders, taken in order; empty when the queue is empty (cancel).
+  std::deque<QString> fileScelti;
+  std::deque<QString> cartelleScelte;
+
+ private:
+  int GestisciDomanda(QDialog& finestra);
+};
+
+// The scripted port installed for the running test.
+PortaScriptata& Porta();
+// Installs a fresh scripted port (the test environment does it for every test).
+PortaScriptata& InstallaPortaScriptata();
+
+}  // namespace qo::test

@@ -44,5 +44,16 @@ bool ModoRete = false;
 int NumPostazione = 1;
 int NumPostazioni = 1;
 int NumTentativiRete = 3;
+bool PostazioneServer = false;
+
+QString DirFilconad;
+bool CartellaModuliPresente = false;
+
+int NumeroAzienda = 0;
+QString NomeAzienda;
+
+bool GestioneUtentiAttiva = false;
+int NumUtenteAttivo = 0;
+QString NomeUtenteAttivo;
 
 }  // namespace qo

@@ -42,6 +42,24 @@ extern bool ModoRete;
 extern int NumPostazione;  // 1 is the server station
 extern int NumPostazioni;
 extern int NumTentativiRete;
-constexpr int PostazioneServer = 1;
+// True exactly when ModoRete is on and this is station 1; set with every load of the
+// system settings.
+extern bool PostazioneServer;
+
+// Folder of the FILCONAD retail exchange files (checked at start with the data folders).
+extern QString DirFilconad;
+// Whether the modules folder DirModuli existed when the program started.
+extern bool CartellaModuliPresente;
+
+// Current company: its number (0 for the first) and name.
+extern int NumeroAzienda;
+extern QString NomeAzienda;
+
+// Users: management switched on, the logged-in user's number (1 to 100, 99 the
+// administrator, 0 after a failed verification) and login name (empty while nobody is
+// logged in).
+extern bool GestioneUtentiAttiva;
+extern int NumUtenteAttivo;
+extern QString NomeUtenteAttivo;
 
 }  // namespace qo

@@ -102,6 +102,9 @@ int PortaScriptata::GestisciDomanda(QDialog& finestra) {
       risposta = risposte.front();
       risposte.pop_front();
     }
+  } else if (m.disattivabile && nonMostrarePiuAlProssimoMessaggio) {
+    risposta.nonMostrarePiu = true;
+    nonMostrarePiuAlProssimoMessaggio = false;
   }
   if (m.conferma && letto) letto->setChecked(true);
   if (m.disattivabile && disattiva && risposta.nonMostrarePiu) disattiva->setChecked(true);

@@ -58,6 +58,9 @@ class PortaScriptata : public platform::PortaInterazione {
   void Rispondi(int codice, bool nonMostrarePiu = false) {
     risposte.push_back({codice, nonMostrarePiu});
   }
+  // A message takes no answer; this ticks "Non visualizzare piu'" on the next message
+  // that shows the box (then it is cleared).
+  bool nonMostrarePiuAlProssimoMessaggio = false;
   // Handlers of other modal windows, by the window's objectName. The handler works the
   // controls (see ui_helpers.h) and must close the window; a window with no handler
   // fails the test.

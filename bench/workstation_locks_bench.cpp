@@ -1,0 +1,87 @@
+// Taking and releasing a lock slot of "InfoMu.dat" in multi-user mode: each call opens
+// the file, takes the byte-range lock of the slot, reads and writes it and closes it.
+
+#include "foundation/globals.h"
+#include "foundation/workstation_locks.h"
+#include "platform/interaction_port.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// No window is shown while the slot is free; the port only has to exist.
+class PortaMuta : public qo::platform::PortaInterazione {
+ public:
+  int MostraModale(QDialog&) override { return 0; }
+  QString ScegliFileDaAprire(const QString&, const QString&, const QString&) override { return {}; }
+  QString ScegliFileDaSalvare(const QString&, const QString&, const QString&) override {
+    return {};
+  }
+  QString ScegliCartella(const QString&, const QString&) override { return {}; }
+  void Bip() override {}
+  void CursoreAttesa(bool) override {}
+  void ElaboraMessaggi() override {}
+};
+
+class CartellaRete {
+ public:
+  CartellaRete() {
+    qo::platform::InstallaPorta(std::make_unique<PortaMuta>());
+    qo::ImpostaCartelleProgramma(dir_.path() + QStringLiteral("/Quillbright"));
+    QDir().mkpath(qo::DirSys);
+    qo::ModoRete = true;
+    qo::NumPostazione = 2;
+    qo::NumPostazioni = 5;
+    qo::NumTentativiRete = 6;
+    qo::ProgrammaDaChiudere = false;
+    ok_ = qo::CreaRecMultiUt(1);
+  }
+  bool Ok() const { return ok_; }
+
+ private:
+  QTemporaryDir dir_;
+  bool ok_ = false;
+};
+
+void BM_BloccaSbloccaSlot(benchmark::State& state) {
+  CartellaRete cartella;
+  if (!cartella.Ok()) {
+    state.SkipWithError("InfoMu.dat non creato");
+    return;
+  }
+  const bool lettura = state.range(0) != 0;
+  for (auto _ : state) {
+    if (qo::BloccaFileMultiUt(180, lettura) != 0 ||
+        qo::SbloccaFileMultiUt(180, false, false) != 0) {
+      state.SkipWithError("slot non preso");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BloccaSbloccaSlot)->ArgName("lettura")->Arg(0)->Arg(1);
+
+// A registry slot released after a write, marking the other four stations.
+void BM_BloccaSbloccaSlotConSegni(benchmark::State& state) {
+  CartellaRete cartella;
+  if (!cartella.Ok()) {
+    state.SkipWithError("InfoMu.dat non creato");
+    return;
+  }
+  for (auto _ : state) {
+    if (qo::BloccaFileMultiUt(101, false) != 0 || qo::SbloccaFileMultiUt(101, true, false) != 0) {
+      state.SkipWithError("slot non preso");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BloccaSbloccaSlotConSegni);
+
+}  // namespace

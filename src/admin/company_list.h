@@ -1,0 +1,18 @@
+#pragma once
+
+// The list of companies and its options, kept by the administration subsystem. Only the
+// options that the foundation reads are declared so far; the company window and the
+// loading of the list belong to the administration subsystem.
+
+namespace qo {
+
+// "Mantenere la stessa personalizzazione": one set of settings files (system settings
+// and last-used values) for every company.
+extern bool StessaPersonalizzazioneOk;
+
+// "Utilizzare una cartella di "Scambio" diversa per ogni Azienda": each company keeps its
+// exchange folder in its own Pdf subfolder, so the data-folder defaults do not carry the
+// current exchange folder over.
+extern bool ScambioPerAziendaOk;
+
+}  // namespace qo

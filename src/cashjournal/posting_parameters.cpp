@@ -1,0 +1,30 @@
+#include "cashjournal/posting_parameters.h"
+
+#include "foundation/last_used_values.h"
+#include "foundation/multi_user_settings.h"
+#include "foundation/text_utils.h"
+#include "platform/placeholder.h"
+
+namespace qo {
+
+namespace {
+
+// A list that holds nothing but "|" and blanks, or fewer than the 9 characters of three
+// empty groups, posts nothing.
+bool ListaVuota(const QString& lista) {
+  return lista.size() < 9 || TestoVuoto(QString(lista).remove(QLatin1Char('|')));
+}
+
+}  // namespace
+
+void ImpostaParametriPnotaDoc() {
+  QO_NON_ANCORA_COSTRUITO("ImpostaParametriPnotaDoc");
+  // Until the cash journal is built, the local copy is taken as it stands (the cash journal
+  // also converts a copy written in the earlier field order).
+  if (!TestoVuoto(QString(ParametriPnotaFatture).remove(QLatin1Char('|')))) return;
+  ParametriPnotaFatture = ListaVuota(ParametriPnotaFattureLocale)
+                              ? QStringLiteral("S|04|EIF01|S|05|EIF01|S|06|EIF01|")
+                              : ParametriPnotaFattureLocale;
+}
+
+}  // namespace qo

@@ -1,0 +1,17 @@
+#pragma once
+
+// Posting-parameter lists: which registrations an issued invoice makes in the cash journal,
+// on which accounts and with which movement codes ("|" field lists of flag, account and code
+// for the taxable amount, the tax, the total and the payment). Only the completion of the
+// shared default list is declared so far; the lists' editing frame belongs to the cash
+// journal.
+
+namespace qo {
+
+// When ParametriPnotaFatture (multi_user_settings.h) holds nothing but "|" and blanks, fills
+// it from the last-used copy ParametriPnotaFattureLocale (last_used_values.h) when that copy
+// holds a list, else with the default list "S|04|EIF01|S|05|EIF01|S|06|EIF01|". Run after
+// every load of the shared system settings.
+void ImpostaParametriPnotaDoc();
+
+}  // namespace qo

@@ -1,0 +1,147 @@
+#pragma once
+
+// Dates: the one tolerant date reader (LeggiData), the writers of the date texts used on
+// screen, in files and in exports, the two integer date keys stored in the program's
+// files, day arithmetic and the working date (the date the program treats as today).
+//
+// A "date value" is the platform's floating date: days since 30/12/1899, the fraction
+// being the time of day. It is used only where a date picker or a system format needs one.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace qo {
+
+// --- Working date and its state.
+extern int AnnoLavoro;
+extern int MeseLavoro;
+extern int GiornoLavoro;
+extern int ChiaveDataLavoro;   // CodificaData key of the working date
+extern int VersioneFatturaPa;  // 0 FatturaPA 1.0, 1 FatturaPA 1.1, 2 FatturaPA 1.2
+// False when the system's short date format starts with the year (set by RilevaFormatoData).
+extern bool DataGiornoInTestaOk;
+// While true a date typed without month or year takes the working date's. The record
+// editor and the search window switch it off so that partial dates stay as typed.
+extern bool CompletaDataOk;
+// Chosen in the reference-date window: follow the computer's date, or the fixed date
+// DataRiferimento (a date value; 999 or less means that no date was ever fixed).
+extern bool DataPcOk;
+extern double DataRiferimento;
+
+// The computer's clock. The program reads the system clock; tests set their own so that
+// nothing depends on the real date. An empty function restores the system clock.
+using FunzioneOrologioPc = std::function<QDateTime()>;
+void ImpostaOrologioPc(FunzioneOrologioPc orologio);
+QDateTime AdessoPc();
+QDate OggiPc();
+
+// --- Conversions between date values and the platform's dates (not for stored data).
+// Invalid for a value outside 01/01/0001 .. 31/12/9999 or not finite.
+QDate DateTimeInQDate(double x);
+// 0 for an invalid date.
+double QDateInDateTime(const QDate& data);
+
+// --- Name tables.
+QString NomeMeseBreve(int mese);  // "Gen" ... "Dic"; empty outside 1-12
+QString NomeMese(int mese);       // "Gennaio" ... "Dicembre"; empty outside 1-12
+
+// --- Reading.
+bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno);
+// Re-writes a date entry field: the date as FormattaData writes it (empty for an
+// impossible date); an unreadable text comes back unchanged with the error shown.
+QString ControllaData(const QString& testo);
+// As ControllaData, but a blank text gives an empty text without message.
+QString ControllaDataSePiena(const QString& testo);
+double DataTestoInDateTime(const QString& testo);
+bool DataValidaTest(const QString& testo);
+bool LeggiDataIso(const QString& testo, int& giorno, int& mese, int& anno);
+int AnnoDaTesto(const QString& testo);
+QString AnnoTestoDaData(const QString& testo);
+QString AnnoDueCifreDaData(const QString& testo);
+
+// Steps of LeggiData and ControllaData, usable alone.
+QString SostituisciNomeMese(const QString& testo);
+QString InserisciBarreData(const QString& testo);
+int NormalizzaAnno(int anno);
+QString TogliPrefissoData(const QString& testo);
+
+// --- Writing.
+QString FormattaData(int giorno, int mese, int anno);
+QString AnnoInTesto(int anno);
+QString CodiceDataInTesto(int chiave);
+QString CodiceData31InTesto(int chiave);
+QString DateTimeInGGMMAAAA(double x);
+QString DateTimeInTesto(double x);
+QString OraMinutiDaDateTime(double x);
+QString DataInAAAAMMGG(const QString& testo);
+QString DataInGGMMAAAA(const QString& testo);
+QString DataTestoInIso(const QString& testo);
+QString DataInGGMMAA(const QString& testo);
+QString DataInGGMMAABarre(const QString& testo);
+QString DataInAAMMGG(const QString& testo);
+QString DataIsoDaNumeri(int giorno, int mese, int anno);
+QString DataAAAAMMGGDaNumeri(int giorno, int mese, int anno);
+QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno);
+QString DataAAAAMMGGInTesto(const QString& testo);
+QString DataIsoInTesto(const QString& testo);
+QString DataAnnoBreve(const QString& testo, bool attivo);
+
+// --- Keys and date values.
+// CodificaData key: giorno + mese * 35 + anno * 500; 0 means no date.
+int CodificaData(int giorno, int mese, int anno);
+int CodificaDataValida(int giorno, int mese, int anno);
+int CodificaDataTesto(const QString& testo);
+int CodificaDataTime(double x);
+QString CodificaDataInTesto(int giorno, int mese, int anno);
+void DecodificaData(int chiave, int& giorno, int& mese, int& anno);
+void DecodificaDataAssoluta(int chiave, uint16_t& giorno, uint16_t& mese, uint16_t& anno);
+int AnnoDaCodice(int chiave);
+double CodiceDataInDateTime(int chiave);
+// CodificaData31 key: giorno + mese * 31 + anno * 372; 0 means no date.
+int CodificaData31(int giorno, int mese, int anno);
+int CodificaData31Time(double x);
+int CodificaData31Testo(const QString& testo);
+void DecodificaData31(int chiave, int& giorno, int& mese, int& anno);
+// The platform's date; an impossible date gives 01/01/2001.
+double DataInDateTime(int giorno, int mese, int anno);
+void ScomponiDateTime(double x, int& giorno, int& mese, int& anno);
+void ScomponiDateTimeBreve(double x, uint8_t& giorno, uint8_t& mese, uint16_t& anno);
+int AnnoDaDateTime(double x);
+int AnnoOggi();
+
+// --- Calendar.
+bool AnnoBisestile(int anno);
+int GiorniDelMese(int mese, int anno);
+int GiornoSettimana(int giorno, int mese, int anno);  // 1 Monday ... 7 Sunday
+QString NomeGiornoData(int giorno, int mese, int anno);
+QString NomeGiornoTesto(const QString& testo);
+QString NomeGiornoLungo(const QString& testo);
+int NumeroMesePrecedente(int mese);
+void MesePrecedente(int& mese, int& anno);
+void MeseSuccessivo(int& mese, int& anno);
+void AvanzaMese(int& giorno, int& mese, int& anno, int n);
+void GiornoSuccessivo(int& giorno, int& mese, int& anno);
+void GiornoPrecedente(int& giorno, int& mese, int& anno);
+void SpostaGiorni(int& giorno, int& mese, int& anno, int n);
+void SpostaGiorniBreve(uint16_t& giorno, uint16_t& mese, uint16_t& anno, int n);
+void DataLavoroPiuGiorni(int n, int& giorno, int& mese, int& anno);
+int ContaGiorni(int g1, int m1, int a1, int g2, int m2, int a2);
+int ContaGiorniCodici(int chiave1, int chiave2);
+int GiorniEntro(int chiave, int limite, int n);
+
+// --- Text tests used around date and code fields.
+bool SoloCifreTest(const QString& testo);
+bool SoloCifreTestCopia(const QString& testo);
+bool SoloLettereSpaziTest(const QString& testo);
+bool SenzaLettere(const QString& testo);
+bool SenzaCifre(const QString& testo);
+
+// --- Working date.
+void ImpostaDataLavoro();
+void RilevaFormatoData();
+
+}  // namespace qo

@@ -1,0 +1,45 @@
+#pragma once
+
+// The long description and the text buffer of the long-description window: the editing of
+// a description of several lines, the print notes passed to the graphic print through small
+// temporary files, and a grid copied to the clipboard as tab-separated text.
+
+#include <QString>
+
+class QListWidget;
+class QTableWidget;
+
+namespace qo {
+
+// Choices of the last opening of the window, read by the caller afterwards.
+extern bool MantieniDaccapoOk;  // keep the line breaks typed by the user
+extern bool RipartisciOk;       // spread the remaining space over the lines
+// The file last read or saved in the window during this run (empty at start).
+extern QString FileDescrizioneLunga;
+// The eight lines of print notes.
+constexpr int NumeroRigheNoteStampa = 8;
+extern QString RigheNoteStampa[NumeroRigheNoteStampa];
+
+// Shows the window on the text (lines joined by "|"); true when "OK" was pressed, and then
+// lunghezza holds the box's value. The edited lines stay in the text area for the caller
+// (FinestraDescrizioneLunga()->Righe()). With forza the line breaks are kept and the locked
+// choices never change.
+bool ModificaDescrizioneLunga(const QString& testo, int& lunghezza, bool forza);
+
+// --- The text buffer.
+void SvuotaNoteStampa();
+// Each "|" field of the text as one more line; an empty text adds one empty line.
+void AggiungiNoteStampa(const QString& testo);
+// Saves the text area to PercorsoNoteStGraf(character n), or loads it (empty when missing).
+void SalvaNoteStGraf(int n);
+void CaricaNoteStGraf(int n);
+// k empty lines, then every non-blank line of RigheNoteStampa, at least one line, saved to
+// "Note1StGraf.tmp".
+void SalvaNoteStampa(int k);
+// The grid from the first row on, as tab-separated text on the clipboard: the ticked columns
+// of the check list; with modo 1 or 2 the numeric columns without blanks and thousands
+// points (and with "," as "." in modo 2).
+void CopiaGrigliaAppunti(const QTableWidget& griglia, const QListWidget& colonne, int modo,
+                         int primaRiga);
+
+}  // namespace qo

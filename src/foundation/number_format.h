@@ -1,0 +1,56 @@
+#pragma once
+
+// Numbers as Italian text under a number-format code: FormattaNumero writes a value
+// (decimal comma, thousands separator of SeparatoreMigliaia), ConvertiNumero reads one
+// back (shorthands for hours, percentages and thousands, then an arithmetic expression
+// as the last resort), and ArrotondaPerCodice rounds to the precision of a code.
+
+#include <QString>
+
+namespace qo {
+
+// The last text that ConvertiRealeFlag could not read; SegnalaDatiErrati clears it.
+extern QString TestoNumeroErrato;
+// ValutazioneLiberaOk (expression_evaluator.h) keeps ConvertiNumero from falling back
+// into the evaluator while the evaluator itself reads a number.
+
+// --- Formatting.
+void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore);
+// valore rounded by ArrotondaPerCodice(codice, false, ...), then written.
+void ArrotondaFormatta(double& valore, int codice, bool vuotoSeZero, QString& testo);
+// The code of the same precision that shows only the decimals needed.
+int CodiceDecimaliNecessari(int codice);
+
+// --- Rounding.
+double Arrotonda(double x);
+double ArrotondaPerCodice(int codice, bool forzato, double x);
+// verso 1 rounds up, 2 rounds down, any other value leaves x unchanged.
+double ArrotondaVerso(int codice, int verso, double x);
+// 0.4 units of the last digit the code shows: the largest difference that still counts
+// as equal at the shown precision.
+double TolleranzaPerCodice(int codice);
+
+// --- Parsing.
+bool ConvertiNumero(const QString& testo, double& valore, int codice);
+double ConvertiReale(const QString& testo, int codice);
+double ConvertiRealeFlag(const QString& testo, int codice, bool& errore);
+double ConvertiRealeAvvisa(const QString& testo, int codice);
+int ConvertiIntero(const QString& testo);
+int ConvertiInteroFlag(const QString& testo, bool& errore);
+int ConvertiInteroAvvisa(const QString& testo);
+void SegnalaDatiErrati(bool errore, const QString& nomeCampo);
+
+// Steps of ConvertiNumero, also used on their own.
+QString SoloCaratteriNumero(const QString& testo);  // codes 32 to 128 only
+QString EspandiOre(const QString& testo);
+QString EspandiPercentuale(const QString& testo);
+
+// --- Re-formatting entry fields.
+void RiformattaNumero(const QString& testo, int codice, bool vuotoSeZero, QString& risultato);
+void RiformattaNumeroAvvisa(const QString& testo, int codice, QString& risultato);
+void RiformattaCampoNumero(const QString& testo, int codice, QString& risultato);
+void FormattaTestoNumerico(const QString& testo, bool& errore, int codice, QString& risultato,
+                           bool vuotoSeZero);
+void FormattaInteroLimitato(const QString& testo, int minimo, int massimo, QString& risultato);
+
+}  // namespace qo

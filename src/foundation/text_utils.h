@@ -1,0 +1,118 @@
+#pragma once
+
+// Text routines used everywhere: trimming and blank tests, fixed-width alignment,
+// character classes, replacing, joining, word wrap, numbered labels and the sort key.
+// "Below 33" means a code of 32 or less (blank and control characters); letters are
+// the ASCII letters only.
+
+#include <QChar>
+#include <QString>
+
+#include <bitset>
+
+namespace qo {
+
+// A set of the 256 single-byte characters, for FiltraCaratteri.
+using InsiemeCaratteri = std::bitset<256>;
+
+// --- Trimming and blank tests.
+QString PulisciTesto(const QString& testo);
+QString PulisciTestoDestra(const QString& testo);
+QString TogliSpaziIniziali(const QString& testo);
+QString TogliZeriIniziali(const QString& testo);
+QString TogliNonCifreIniziali(const QString& testo);
+QString TogliNonCifreFinali(const QString& testo);
+bool TestoNonVuoto(const QString& testo);
+bool TestoVuoto(const QString& testo);
+QString TogliSpazi(const QString& testo);
+QString RiduciSpazi(const QString& testo);
+QString TogliPunti(const QString& testo);
+QString TogliCarattere(QChar carattere, const QString& testo);
+QString TogliControlli(const QString& testo);
+QString PulisciControlli(const QString& testo);
+QString TroncaAlControllo(const QString& testo);
+
+// --- Alignment (each trims the text first).
+QString AllineaDestra(const QString& testo, int larghezza);
+QString AllineaDestraLibero(const QString& testo, int larghezza);
+QString AllineaSinistra(const QString& testo, int larghezza);
+QString Centra(const QString& testo, int larghezza);
+// Mode 1 fills on the left, mode 2 on both sides (the odd one on the right), any other
+// mode on the right.
+QString AllineaConCarattere(const QString& testo, int larghezza, QChar carattere, int modo);
+QString StringaSpazi(int n);
+QString RipetiTesto(const QString& testo, int n);
+
+// --- Keeping classes of characters.
+QString EstraiCifre(const QString& testo);
+QString SoloCifre(const QString& testo);
+QString SoloCifreIniziali(const QString& testo);
+QString SoloCaratteriNumerici(const QString& testo);
+QString SoloCifreVirgolaMeno(const QString& testo);
+QString SoloAlfanumerici(const QString& testo);
+QString SoloAlfanumericiMaiuscolo(const QString& testo);
+QString SoloAlfanumericiSpazi(const QString& testo);
+QString SoloLettere(const QString& testo);
+QString SoloLettereSpazi(const QString& testo);
+QString SoloAsciiBase(const QString& testo);
+QString FiltraCaratteri(const QString& testo, const InsiemeCaratteri& insieme);
+
+// --- Testing texts.
+bool ContieneCifre(const QString& testo);
+bool SoloAlfanumericiTest(const QString& testo);
+bool SoloCaratteriNumericiTest(const QString& testo);
+
+// --- Replacing.
+QString SostituisciCarattere(const QString& testo, QChar vecchio, QChar nuovo);
+QString SostituisciTutto(const QString& testo, const QString& cercato, const QString& sostituto);
+QString CambiaSegnoTesto(const QString& testo);
+QString CodificaAmpersand(const QString& testo);
+QString TestoTraParentesiQuadre(const QString& testo);
+QString TogliParentesiQuadre(const QString& testo);
+// Turns a decimal point typed in a number into the comma and drops the points used as
+// thousands separators (reads SeparatoreMigliaia).
+QString NormalizzaDecimali(const QString& testo);
+QString InvertiTesto(const QString& testo);
+
+// --- Joining and choosing.
+QString UnisciConSpazio(const QString& a, const QString& b);
+QString UnisciConSeparatore(const QString& a, const QString& separatore, const QString& b);
+QString UnisciSePrimo(const QString& a, const QString& b);
+QString UnisciSeSecondo(const QString& a, const QString& b);
+QString PrefissoSePieno(const QString& prefisso, const QString& testo);
+QString AccodaSePieno(const QString& testo, const QString& suffisso);
+QString ComponiSomma(const QString& a, const QString& b, const QString& c);
+QString SpaziaCaratteri(const QString& testo, const QString& separatore);
+// Part 1 keeps the whole part of an amount text, part 2 the decimals, other values all.
+QString CifreSpaziate(const QString& importo, int parte);
+QString TestoODefault(const QString& testo, const QString& predefinito);
+QString CartellaFileODati(const QString& percorso, const QString& predefinito);
+QString VuotoSe(const QString& testo, bool condizione);
+QString TestoSe(const QString& testo, bool condizione);
+QString ScegliTesto(const QString& a, const QString& b, bool condizione);
+QString ScegliTestoSeUno(const QString& a, const QString& b, int n);
+int ScegliIntero(int a, int b, bool condizione);
+
+// --- Wrapping and shortening.
+// Takes the next line of at most n characters (cut at a blank when there is one) out of
+// testo, for word wrap over repeated calls.
+void SpezzaRiga(QString& testo, int n, QString& riga);
+QString AbbreviaTesto(const QString& testo, int n);
+
+// --- Numbered labels ("label  #n").
+int ContaCarattere(const QString& testo, QChar carattere);
+QString PrefissoNumerazione(const QString& etichetta);
+QString NumeroNumerazione(const QString& etichetta);
+QString NumeraEtichetta(const QString& etichetta, int n);
+
+// --- A person's name: the 1-based position that ends the surname; a "*" in the name
+// marks it and is replaced by a blank.
+int PosizioneCognome(QString& nome);
+QString PosizioneCognomeTesto(QString& nome);
+
+// --- Sorting (reads OrdinaSoloAlfanumericiOk).
+QString ChiaveConfronto(const QString& testo);
+// Whether a comes before b.
+bool ConfrontaTesti(bool numerico, bool crescente, const QString& a, const QString& b);
+
+}  // namespace qo

@@ -1,0 +1,11 @@
+#pragma once
+
+// The column map of the document-rows grid, kept by the registry archives.
+
+namespace qo {
+
+// Rebuilds the 27-entry column map of the document-rows grid from the current document
+// parameters. Loading the system settings calls it after every load; it reports nothing.
+void RicostruisciColonneRighe();
+
+}  // namespace qo

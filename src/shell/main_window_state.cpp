@@ -1,0 +1,7 @@
+#include "shell/main_window_state.h"
+
+namespace qo {
+
+bool FinestraPrincipaleAperta = false;
+
+}  // namespace qo

@@ -135,7 +135,7 @@ extern QChar TipContoAttivo;
 extern int AnteprimaLarghezzaFoglio;
 // 48: text print preview: horizontal separator line
 extern bool AnteprimaRigaOrizzontaleOk;
-// 51: cash-journal total balances: one letter per column (100 letters, "A" each by default)
+// 51: cash-journal total balances: one letter per column ("A" each by default)
 extern QString SaldiTotaliColonne;
 // 52: statistics and two-year comparison: value by which amounts are divided
 extern double StatisticheDivisore;

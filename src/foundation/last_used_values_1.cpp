@@ -373,6 +373,7 @@ void AggiungiRighePrimaParte(Tracciato& t) {
   t.Flag(48, AnteprimaRigaOrizzontaleOk, false);
   t.RiservatoFlag(49, true);
   t.RiservatoFlag(50, false);
+  // The default is a text of 102 letters "A", one per column.
   t.Testo(51, SaldiTotaliColonne,
           QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
                          "AAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
@@ -450,6 +451,7 @@ void AggiungiRighePrimaParte(Tracciato& t) {
   t.RiservatoFlag(122, true);
   t.Flag(123, IncassoAggiornaPnotaOk, true);
   t.Flag(124, CaricoAggiornaContiOk, true);
+  // 125-127, 139: defaults of the day and of the logged-in user (ImpostaDefaultInstallazione).
   t.Intero(125, DataSalvataggio1, 0);
   t.Intero(126, DataSalvataggio2, 0);
   t.Intero(127, DataSalvataggio3, 0);
@@ -692,18 +694,18 @@ void AggiungiRighePrimaParte(Tracciato& t) {
   t.Intero(349, CodificaLettere, 0);
   t.Testo(350, CopiaAziendaCartellaSys, QString());
   t.Intero(351, RiepDettImporto, 1);
-  t.Testo(352, UltimaCartellaUscitaDoc, QString());
+  t.Testo(352, UltimaCartellaUscitaDoc, QString());  // declared with the system settings
   t.Testo(353, EsportaCampiSN, QString());
   t.Flag(354, EsportaRigaTestoOk, false);
   t.Flag(355, EsportaNomiCampiOk, false);
   t.Intero(356, EsportaDelimitatore, 2);
   t.Intero(357, EsportaQualificatore, 0);
-  t.Testo(358, EsportaCartella, QString());
+  t.Testo(358, EsportaCartella, QString());  // declared with the system settings
   t.Testo(359, PagamentoDescrizione2, QStringLiteral("Incasso Fattura"));
   t.Testo(360, PagamentoDescrizione3, QStringLiteral("Pagamento Fattura"));
   t.Testo(361, ScelteBarreSN, QString());
   t.Flag(362, EtichetteModificaCopieOk, false);
-  t.FlagInvertito(363, RigheSottoscortaOk, true);
+  t.FlagInvertito(363, RigheSottoscortaOk, true);  // default: production management on
   t.FlagInvertito(364, ProduzioneRicercaInvio2Ok, false);
   t.FlagInvertito(365, ProduzioneCostoMp2Ok, true);
   t.FlagInvertito(366, ProduzioneCostoUltimoPf2Ok, true);
@@ -763,7 +765,7 @@ void AggiungiRighePrimaParte(Tracciato& t) {
   t.RiservatoFlag(420, false);
   t.Intero(421, DatiSdiOpzione, 0);
   t.Flag(422, SchedaSaltaAnnotazioneOk, false);
-  t.Intero(423, AccountTipoInvio[1], 0);
+  t.Intero(423, AccountTipoInvio[1], 0);  // the e-mail accounts are defined with lines 461-826
   t.Intero(424, ImportaDocDuplicati, 2);
   t.Testo(425, Riep2AnniFiltro, QString());
   t.Testo(426, UltimoSalvataggioTesto, QString());

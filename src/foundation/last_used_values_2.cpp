@@ -571,7 +571,7 @@ void AggiungiRigheSecondaParte(Tracciato& t) {
   t.RiservatoFlagInvertito(771, true);
   t.RiservatoIntero(772, 0);
   t.RiservatoIntero(773, 0);
-  t.Intero(774, ImportaDocVisualizza, 0);
+  t.Intero(774, ImportaDocVisualizza, 0);  // again: written alike, read last
   t.Flag(775, PecFeConfermaOk, false);
   t.Flag(776, ControlloScadenzeArchiviOk[1], false);
   t.Flag(777, ControlloScadenzeArchiviOk[2], false);

@@ -7,6 +7,7 @@
 #include "foundation/system_settings.h"
 #include "foundation/text_utils.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -203,8 +204,9 @@ bool LeggiNumeroSemplice(QString t, double& valore, int codice) {
     const QChar c = intera[i];
     if (p % 4 == 0 && i > 0 && (c == QLatin1Char(' ') || c == QLatin1Char('.'))) continue;
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    cifre.insert(cifre.begin(), static_cast<char>(c.unicode()));
+    cifre.push_back(static_cast<char>(c.unicode()));
   }
+  std::reverse(cifre.begin(), cifre.end());
   const double parteIntera = cifre.empty() ? 0.0 : std::strtod(cifre.c_str(), nullptr);
   double v = ArrotondaPerCodice(codice, false, parteIntera + decimali);
   if (negativo) v = -v;

@@ -58,6 +58,12 @@ class Generatore {
         "\u20ac", "[",          "]",      "{",          "}",        "a",    "Z",          "\t",
         "\u00a0", "\u00e9",     "\u4e2d", "\U0001F600", "1.234,56", "8:30", "8:30-17:15", "20%",
         "1e308",  "9999999999", "++",     "--",         ",,",       "..",   "::"};
+    // Now and then a long run of one piece: digits, "+" (three zeros each), separators.
+    if (Caso(1)) {
+      static const std::vector<QString> ripetuti = {"9", "+", "1.", " ", ":", "(", "%"};
+      return ripetuti[static_cast<size_t>(Intero(0, 6))].repeated(Intero(1000, 60000)) +
+             (Caso(50) ? QStringLiteral("5") : QString());
+    }
     QString t;
     const int lunghezza = Caso(2) ? Intero(1000, 40000) : Intero(0, 14);
     while (t.size() < lunghezza) {

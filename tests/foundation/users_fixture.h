@@ -29,8 +29,8 @@ namespace qo::test {
 
 // What the person does at one showing of the login dialog.
 struct Tentativo {
-  QString nome;
-  QString password;
+  QString nome = {};
+  QString password = {};
   bool amministratore = false;
   bool ricordati = false;
   bool annulla = false;

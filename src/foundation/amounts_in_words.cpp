@@ -1,9 +1,11 @@
 #include "foundation/amounts_in_words.h"
 
 #include "foundation/file_names.h"
+#include "foundation/number_format.h"
 #include "foundation/numeric_helpers.h"
 #include "foundation/text_utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -63,43 +65,6 @@ QString ScriviGruppo(int gruppo) {
     if (resto % 10 != 0) AggiungiConElisione(testo, QString::fromLatin1(kUnita[resto % 10 - 1]));
   }
   return testo;
-}
-
-// Decimal digits written by a number-format code and the smallest fraction they show.
-int DecimaliPerCodice(int codice) {
-  switch (codice) {
-    case 19:
-    case 21:
-    case 22:
-      return 1;
-    case 10:
-    case 11:
-    case 12:
-    case 20:
-      return 2;
-    case 13:
-    case 14:
-    case 15:
-    case 23:
-      return 3;
-    case 16:
-    case 17:
-    case 18:
-    case 24:
-      return 4;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-      return 6;
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-      return 8;
-    default:
-      return 0;
-  }
 }
 
 // What the digits form writes for an amount without a fraction; empty for none.
@@ -206,7 +171,7 @@ void ImportoInLettere(int codice, int stile, QString& testo, double importo) {
   double frazione = std::fabs(importo - intero);
   if (!(frazione <= 0.9999999)) frazione = 0;
 
-  const int decimali = DecimaliPerCodice(codice);
+  const int decimali = std::max(0, DecimaliCodice(codice));
   const double minimo = decimali > 0 ? 5.0 / PotenzaDieci(decimali + 1) : 0;
   bool conFrazione = decimali > 0 && frazione >= minimo;
   int64_t n = 0;

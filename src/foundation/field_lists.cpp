@@ -5,6 +5,8 @@
 #include "foundation/numeric_helpers.h"
 #include "foundation/text_utils.h"
 
+#include <algorithm>
+
 namespace qo {
 
 namespace {

@@ -25,43 +25,6 @@ namespace {
 constexpr qsizetype LunghezzaMassimaNumero = 24;
 const QString TestoErrore = QStringLiteral("Errore...");
 
-// Number of decimals of a decimal code (code 20 counts as two); -1 for other codes.
-int DecimaliCodice(int codice) {
-  switch (codice) {
-    case 19:
-    case 21:
-    case 22:
-      return 1;
-    case 10:
-    case 11:
-    case 12:
-    case 20:
-      return 2;
-    case 13:
-    case 14:
-    case 15:
-    case 23:
-      return 3;
-    case 16:
-    case 17:
-    case 18:
-    case 24:
-      return 4;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-      return 6;
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-      return 8;
-    default:
-      return -1;
-  }
-}
-
 // What a decimal code writes when the rounded value has no decimal part.
 QString DecimaliVuoti(int codice) {
   switch (codice) {
@@ -300,6 +263,42 @@ void ScriviParteIntera(int codice, bool raggruppabile, double intero, QString& t
 }
 
 }  // namespace
+
+int DecimaliCodice(int codice) {
+  switch (codice) {
+    case 19:
+    case 21:
+    case 22:
+      return 1;
+    case 10:
+    case 11:
+    case 12:
+    case 20:
+      return 2;
+    case 13:
+    case 14:
+    case 15:
+    case 23:
+      return 3;
+    case 16:
+    case 17:
+    case 18:
+    case 24:
+      return 4;
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+      return 6;
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+      return 8;
+    default:
+      return -1;
+  }
+}
 
 // --- Formatting.
 

@@ -20,6 +20,8 @@ void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore)
 void ArrotondaFormatta(double& valore, int codice, bool vuotoSeZero, QString& testo);
 // The code of the same precision that shows only the decimals needed.
 int CodiceDecimaliNecessari(int codice);
+// Decimals a decimal code shows (code 20 counts as two); -1 for the codes without decimals.
+int DecimaliCodice(int codice);
 
 // --- Rounding.
 double Arrotonda(double x);

@@ -507,7 +507,8 @@ extern QString CopiaAziendaCartellaSys;
 // 351: detail summary: which details by amount ("qualsiasi", "diverso da zero", "uguale a zero",
 // option index)
 extern int RiepDettImporto;
-// 352: UltimaCartellaUscitaDoc: declared with the system settings (system_settings.h).
+// 352: document output window: last output folder
+extern QString UltimaCartellaUscitaDoc;
 // 353: data export: one "S"/"N" per field, which fields are exported (33 "S" when the export window
 // finds it empty)
 extern QString EsportaCampiSN;
@@ -519,7 +520,8 @@ extern bool EsportaNomiCampiOk;
 extern int EsportaDelimitatore;
 // 357: data export: text qualifier (option index)
 extern int EsportaQualificatore;
-// 358: EsportaCartella: declared with the system settings (system_settings.h).
+// 358: data export: last folder
+extern QString EsportaCartella;
 // 359: payment of documents: description (default: the collection description)
 extern QString PagamentoDescrizione2;
 // 360: payment of documents: second description (default: the payment description)

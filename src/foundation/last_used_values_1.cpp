@@ -224,11 +224,13 @@ QString StampaElementiHtml;
 int CodificaLettere;
 QString CopiaAziendaCartellaSys;
 int RiepDettImporto;
+QString UltimaCartellaUscitaDoc;
 QString EsportaCampiSN;
 bool EsportaRigaTestoOk;
 bool EsportaNomiCampiOk;
 int EsportaDelimitatore;
 int EsportaQualificatore;
+QString EsportaCartella;
 QString PagamentoDescrizione2;
 QString PagamentoDescrizione3;
 QString ScelteBarreSN;
@@ -694,13 +696,13 @@ void AggiungiRighePrimaParte(Tracciato& t) {
   t.Intero(349, CodificaLettere, 0);
   t.Testo(350, CopiaAziendaCartellaSys, QString());
   t.Intero(351, RiepDettImporto, 1);
-  t.Testo(352, UltimaCartellaUscitaDoc, QString());  // declared with the system settings
+  t.Testo(352, UltimaCartellaUscitaDoc, QString());
   t.Testo(353, EsportaCampiSN, QString());
   t.Flag(354, EsportaRigaTestoOk, false);
   t.Flag(355, EsportaNomiCampiOk, false);
   t.Intero(356, EsportaDelimitatore, 2);
   t.Intero(357, EsportaQualificatore, 0);
-  t.Testo(358, EsportaCartella, QString());  // declared with the system settings
+  t.Testo(358, EsportaCartella, QString());
   t.Testo(359, PagamentoDescrizione2, QStringLiteral("Incasso Fattura"));
   t.Testo(360, PagamentoDescrizione3, QStringLiteral("Pagamento Fattura"));
   t.Testo(361, ScelteBarreSN, QString());

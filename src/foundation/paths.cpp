@@ -5,6 +5,7 @@
 #include "foundation/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/io_checks.h"
+#include "foundation/last_used_values.h"
 #include "foundation/limits_flags.h"
 #include "foundation/system_settings.h"
 #include "foundation/text_utils.h"

@@ -48,8 +48,8 @@ constexpr int TentativiFileParametri = 4;
 constexpr qint64 DimensioneMassimaFileParametri = 16 * 1024 * 1024;
 
 // True when the last load of the file read the file itself, not its ".Old" copy, and found it
-// sound; only then does the next save make the safety copies. "3Dir_Sys.dat" shares
-// FileSistemaApertoOk. All false at start.
+// sound; only then does the next save make the safety copies. All false at start; the folder
+// file "3Dir_Sys.dat" keeps a flag of its own beside the system settings' loader.
 extern bool FileSistemaApertoOk;
 extern bool FileUltimaApertoOk;
 extern bool FileMultiApertoOk;

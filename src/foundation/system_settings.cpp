@@ -286,9 +286,6 @@ int ColoreFinestre = 15790320;  // 0xF0F0F0, the usual face colour of windows
 int ColorePannelli = 12683109;
 int ColoreBarraProgresso = 14120960;  // 0xD77800: RGB #0078D7, the usual highlight blue
 
-QString UltimaCartellaUscitaDoc;
-QString EsportaCartella;
-
 void ImpostaDefaultSistema() {
   SeparatoreMigliaia = 1;
   TroncaDecimaliOk = true;

@@ -598,11 +598,6 @@ extern int ColorePannelli;        // button panels
 extern int ColoreBarraProgresso;  // end colour of the wait window's progress bar
 // ZoomFormAttivo, the test of the window zoom, is in layout_helpers.h.
 
-// --- Last-used values (qoultima.dat lines 352 and 358), kept here until their file's
-// table is built.
-extern QString UltimaCartellaUscitaDoc;  // document output window: last output folder
-extern QString EsportaCartella;          // export: last folder
-
 // Sets every setting of qoSys.dat to its default. The backup intervals of folders 1 to 3
 // are drawn at random (1..11, 1..38, 0..3), so that workstations do not all back up on
 // the same day; ControlloArchiviOk is on in multi-user mode only.

@@ -3,6 +3,7 @@
 #include "foundation/dates.h"
 #include "foundation/file_names.h"
 #include "foundation/globals.h"
+#include "foundation/last_used_values.h"
 #include "foundation/logs.h"
 #include "foundation/system_settings.h"
 #include "platform/file_io.h"

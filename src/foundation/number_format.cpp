@@ -7,6 +7,8 @@
 #include "foundation/system_settings.h"
 #include "foundation/text_utils.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -545,6 +547,14 @@ QString EspandiOre(const QString& testo) {
   };
   const qsizetype p1 = testo.indexOf(QLatin1Char(':'));
   const qsizetype p2 = testo.indexOf(QLatin1Char(':'), p1 + 1);
+  // Only plain whole numbers are hours, minutes and seconds: in "2*1:30" the hours are not
+  // "2*1", and the expression goes whole to the evaluator, which reads 1:30 as a value.
+  static const QRegularExpression interoSemplice(QStringLiteral("^\\s*[-+]?\\d*\\s*$"));
+  const QStringList parti = testo.split(QLatin1Char(':'));
+  if (parti.size() <= 3) {
+    for (const QString& p : parti)
+      if (!interoSemplice.match(p).hasMatch()) return testo;
+  }
   const int ore = parte(testo.left(p1));
   const int minuti = parte(p2 < 0 ? testo.mid(p1 + 1) : testo.mid(p1 + 1, p2 - p1 - 1));
   const int secondi = p2 < 0 ? 0 : parte(testo.mid(p2 + 1));

@@ -308,6 +308,8 @@ TEST_F(FormatoNumeri, ConvertiNumeroLeggeLeAbbreviazioni) {
       {"", 12, 0},
       {"   ", 12, 0},
       {"2*3,5", 12, 7},
+      {"2*1:30", 12, 3},  // the hours are not "2*1": the evaluator reads 1:30 as 1.5
+      {"1:30*2", 12, 3},
       {"200+10%", 12, 220},
       {"1.234", -5, 0},               // negative codes keep the point as decimal separator
       {"\xe2\x82\xac", 12, 1936.27},  // the euro sign reaches the evaluator

@@ -8,11 +8,13 @@
 #include "foundation/text_hooks.h"
 #include "foundation/text_utils.h"
 #include "foundation/users.h"
+#include "foundation/window_geometry.h"
 #include "platform/interaction_port.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +135,11 @@ void TFormPassWord::showEvent(QShowEvent* evento) {
   if (!evento->spontaneous()) FormShow();
 }
 
+void TFormPassWord::hideEvent(QHideEvent* evento) {
+  QDialog::hideEvent(evento);
+  if (!evento->spontaneous()) SalvaGeometriaForm(*this);
+}
+
 void TFormPassWord::FormShow() {
   ApplicaColoriFinestra(*this, nullptr);
   if (TraduzioneAttiva()) {
@@ -140,7 +147,7 @@ void TFormPassWord::FormShow() {
     for (QCheckBox* casella : {CheckBox1, CheckBox2}) TraduciCheckBox(*casella);
     for (QPushButton* pulsante : {BitBtn1, BitBtn2}) TraduciBitBtn(*pulsante);
   }
-  ScalaFinestraZoom(*this);
+  RipristinaGeometriaForm(*this);  // saved size and place, and the zoom
   if (CheckBox1->isChecked())
     Edit2->setFocus();
   else

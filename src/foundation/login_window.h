@@ -39,6 +39,7 @@ class TFormPassWord : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void hideEvent(QHideEvent* evento) override;
   void FormShow();
 
  private:

@@ -5,10 +5,12 @@
 #include "foundation/message_windows_look.h"
 #include "foundation/name_tables.h"
 #include "foundation/text_hooks.h"
+#include "foundation/window_geometry.h"
 #include "platform/interaction_port.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,7 +110,13 @@ void TFormDataOggi::showEvent(QShowEvent* evento) {
   if (!evento->spontaneous()) FormShow();
 }
 
+void TFormDataOggi::hideEvent(QHideEvent* evento) {
+  QDialog::hideEvent(evento);
+  if (!evento->spontaneous()) SalvaGeometriaForm(*this);
+}
+
 void TFormDataOggi::FormShow() {
+  RipristinaGeometriaForm(*this);
   ApplicaColoriFinestra(*this, nullptr);
   if (TraduzioneAttiva()) setWindowTitle(TraduciTesto(windowTitle()));
 }

@@ -39,6 +39,7 @@ class TFormDataOggi : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void hideEvent(QHideEvent* evento) override;
   void FormCreate();
   void FormShow();
 };

@@ -3,8 +3,11 @@
 #include "foundation/dates.h"
 #include "foundation/logs.h"
 #include "foundation/system_settings.h"
+#include "foundation/window_geometry.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+
+#include <QFileInfo>
 
 #include <QDateEdit>
 #include <QLabel>
@@ -124,6 +127,26 @@ TEST_F(DataRiferimentoTest, UnaDataDellAnnoPrimaCambiaLAnnoContabile) {
   EXPECT_EQ(AnnoLavoro, 2023);
   EXPECT_EQ(MeseLavoro, 12);
   EXPECT_EQ(GiornoLavoro, 31);
+}
+
+TEST_F(DataRiferimentoTest, LaFinestraRiapreConLaDimensioneConCuiEStataChiusa) {
+  porta().gestori[QStringLiteral("TFormDataOggi")] = [](QDialog& d) {
+    d.resize(d.width(), d.height() + 30);
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(SceltaDataRiferimento());
+  EXPECT_TRUE(QFileInfo::exists(NomeFilePosizione(QStringLiteral("TFormDataOggi"))));
+  int larghezza = 0, altezza = 0, alto = 0, sinistra = 0, quinto = 0;
+  ASSERT_TRUE(LeggiFilePosizione(QStringLiteral("TFormDataOggi"), larghezza, altezza, alto,
+                                 sinistra, quinto));
+
+  QSize riaperta;
+  porta().gestori[QStringLiteral("TFormDataOggi")] = [&](QDialog& d) {
+    riaperta = d.size();
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(SceltaDataRiferimento());
+  EXPECT_EQ(riaperta, QSize(larghezza, altezza));
 }
 
 }  // namespace

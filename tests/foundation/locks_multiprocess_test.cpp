@@ -245,7 +245,9 @@ TEST_F(PostazioniMultiProcesso, NamedLocksAreHeldByOneStationAtATime) {
   for (int i = 0; i < dati.size(); i += 200) {
     const RecBloccoNominato r = DecodificaRecBloccoNominato(dati.mid(i, 200));
     EXPECT_TRUE(nomi.insert(r.nome).second) << "nome doppio: " << r.nome.toStdString();
-    if (r.nome != "Inizio") EXPECT_FALSE(r.occupato) << r.nome.toStdString();
+    if (r.nome != "Inizio") {
+      EXPECT_FALSE(r.occupato) << r.nome.toStdString();
+    }
   }
   EXPECT_EQ(nomi.size(), 5u);  // "Inizio" and the four names
 }

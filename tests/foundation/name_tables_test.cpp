@@ -41,8 +41,12 @@ TEST(NomiColori, CycleWalksTheTableInOrderAndWrapsAfterEntry23) {
   const int ultimo = ColoreRGB(0, 128, 255);  // entry 23
   const int verde = ColoreRGB(0, 255, 0);     // entry 1
   for (int i = 0; i + 1 < 25; ++i) {
-    if (colori[i] == ultimo) EXPECT_EQ(colori[i + 1], rosso);
-    if (colori[i] == rosso) EXPECT_EQ(colori[i + 1], verde);
+    if (colori[i] == ultimo) {
+      EXPECT_EQ(colori[i + 1], rosso);
+    }
+    if (colori[i] == rosso) {
+      EXPECT_EQ(colori[i + 1], verde);
+    }
   }
 }
 

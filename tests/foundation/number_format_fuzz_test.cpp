@@ -310,7 +310,9 @@ TEST_F(FormatoNumeriCasuale, OgniValoreScrittoSiRilegge) {
       if (std::fabs(std::fabs(letto) - atteso) <= tolleranza) trovato = true;
     }
     ASSERT_TRUE(trovato) << "letto " << letto;
-    if (letto != 0) ASSERT_EQ(letto < 0, valore < 0) << "letto " << letto;
+    if (letto != 0) {
+      ASSERT_EQ(letto < 0, valore < 0) << "letto " << letto;
+    }
   }
 }
 

@@ -3,6 +3,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CTEST_TIMEOUT ?= 300
 
+# Let ccache serve a build of the same sources from another folder (a fresh clone).
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: all deps configure build run test bench clean
 
 all: build

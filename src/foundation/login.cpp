@@ -9,12 +9,12 @@
 #include "foundation/text_utils.h"
 #include "foundation/users.h"
 #include "foundation/users_file.h"
+#include "registry/archive_context.h"
 #include "foundation/wait_window.h"
 #include "registry/registry_services.h"
 
 namespace qo {
 
-int StatoCampiCosto = 0;
 
 namespace {
 
@@ -89,7 +89,7 @@ bool LoginUtente(bool pausa) {
   }
   ChiudiMessaggio();
   QString nome = RicordaUtenteOk ? NomeUtenteRicordato : QString();
-  StatoCampiCosto = 1;
+  ControlloCostiArticoli = 1;  // the articles registry checks the costs after the login
   bool risultato = false;
   for (int tentativo = 0; tentativo < TentativiLogin; ++tentativo) {
     QString password;

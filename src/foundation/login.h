@@ -7,10 +7,6 @@
 
 namespace qo {
 
-// Set to 1 by the login before its dialog loop; the articles registry reads it after a
-// successful login and leaves 0 (costs visible) or 2 (cost fields hidden).
-extern int StatoCampiCosto;
-
 // Messages of VerificaUtente by code (0 none).
 constexpr int VerificaNomeInesistente = 1;
 constexpr int VerificaPasswordErrata = 2;

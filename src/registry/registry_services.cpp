@@ -6,11 +6,6 @@
 
 namespace qo {
 
-RecArchivio* ArchivioArticoli = nullptr;
-RecArchivio* ArchivioClienti = nullptr;
-RecArchivio* ArchivioFornitori = nullptr;
-RecArchivio* ArchivioContatti = nullptr;
-
 // With no registry options to read, each name is the registry's own title.
 QString NomeElementiClienti() {
   QO_NON_ANCORA_COSTRUITO("NomeElementiClienti");
@@ -27,14 +22,12 @@ QString NomeElementiArticoli() {
   return QStringLiteral("Articoli");
 }
 
-// No registry is open yet, so none has a purchase-cost field to hide or list.
 bool HaCampoCosto(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("HaCampoCosto");
-  return false;
+  return EsistePaginaCosti(archivio);
 }
 
 void RicalcolaCampiVisibili(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaCampiVisibili");
+  CalcolaCampiAttiviTutti(archivio);
 }
 
 void NascondiCampiCosto(RecArchivio* archivio) {

@@ -150,7 +150,7 @@ TEST_F(LoginTest, TentativiSbagliatiPoiAccesso) {
   EXPECT_EQ(NumUtenteAttivo, 1);
   EXPECT_EQ(NomeUtenteAttivo, QStringLiteral("MARIO"));
   EXPECT_EQ(NomeUtenteRicordato, QStringLiteral("MARIO"));
-  EXPECT_EQ(StatoCampiCosto, 1);
+  EXPECT_EQ(ControlloCostiArticoli, 1);
   QStringList parole, utenti;
   for (const QString& riga : RigheLogAccessi()) {
     parole << Campo(riga, 3);

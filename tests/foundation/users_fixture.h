@@ -17,6 +17,7 @@
 #include "foundation/users.h"
 #include "foundation/users_file.h"
 #include "platform/file_io.h"
+#include "registry/archive_context.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -55,7 +56,7 @@ class UtentiTest : public AmbienteTest {
     NomeUtenteRicordato.clear();
     RicordaUtenteOk = false;
     InizioSessione = -1;
-    StatoCampiCosto = 0;
+    ControlloCostiArticoli = 0;
     ModoRete = false;
     NumPostazione = 1;
     NumPostazioni = 1;

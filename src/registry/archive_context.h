@@ -1,0 +1,213 @@
+#pragma once
+
+// The context of an open registry archive: its field definitions, the options that the
+// field access needs, the in-memory element list, the mapping from the program's
+// well-known field numbers to the archive's field positions, the active fields per mode,
+// and the routines that read and write one field of a record text.
+//
+// Positions are 1-based: a field position is an index 1..Arita of DatiCampi, and a field
+// starts at the 1-based character InizioCampo of the record text.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace qo {
+
+// Kind of an archive (a one-byte enumeration). A context always carries 0, 1, 2 or 6; the
+// group values only name several archives at once.
+enum Tarchivio : std::uint8_t {
+  AArticoli78 = 0,   // articles
+  AClienti7 = 1,     // customers
+  AFornitori7 = 2,   // suppliers
+  AArtCli7 = 3,      // articles and customers (group)
+  AArtCliFor7 = 4,   // articles, customers and suppliers (group)
+  AArtFor7 = 5,      // articles and suppliers (group)
+  APersonale78 = 6,  // the fourth registry and every archive the user creates
+};
+
+// Highest number of fields of an archive; DatiCampi has entries 0..240, 0 never a field.
+inline constexpr int MaxCampiArchivio = 240;
+// Entries of the catalogue of default field names and of CorrCampiDef3 (1..180).
+inline constexpr int MaxNumeriCampo = 180;
+// Length of a full-size blank record text (59 blocks of 255).
+inline constexpr int LunghezzaTestoRecord = 15045;
+
+// Definition of one field of an archive.
+struct INF_CAMPI {
+  QString NomeCampo;
+  std::int32_t InizioCampo = 0;
+  std::int32_t LunghCampo = 0;
+  std::int32_t NUMOK = 0;  // 0 text, 1 number, 2 date
+  std::int32_t ARRNM = 0;  // number-format code, or text-format code of a text field
+  QString LHELP;
+  QString LFORM;
+  QString NFINF;
+  QString NFTAB;
+  std::int32_t MODIF = 0;
+  bool EsisteTabOk = false;
+  std::array<bool, 2> CampoAttivoOk_0Ana1Ric_Def{};
+  std::array<bool, 2> CampoAttivoOk_0Ana1Ric_Att{};
+  std::int32_t TpInfo = 0;
+  std::int32_t Colore = 0;
+  std::int32_t NumPgVis = 0;  // 1..5 pages, 6 never shown, 7 purchase-cost page
+  std::array<std::int32_t, 2> CorrDaNumAAtt12_0Ana1Ric{};
+  std::array<std::int32_t, 2> CorrDaAttANum21_0Ana1Ric{};
+};
+
+using TINF_CAMPI = std::array<INF_CAMPI, MaxCampiArchivio + 1>;
+
+// The archive's options: the part that the field access and the special fields use.
+struct REC_DATILOC {
+  bool TipoArchArticoliOk = false;  // an archive of kind 6 laid out like the articles
+  bool ArchModifOk = false;         // the record file was written since the last load
+  // Entry n: the position of the field for number n, 0 when the archive has none.
+  std::array<std::int32_t, MaxNumeriCampo + 1> CorrCampiDef3{};
+  std::int32_t iNcCondPag = 0;
+  std::int32_t iNcAttivo = 0;
+  std::int32_t iNcEmail = 0;
+  std::int32_t iNcColSfo = 0;
+  std::int32_t iNcColArt = 0;
+  std::int32_t iNcScadenza = 0;
+  std::int32_t iNcCatRic = 0;
+  std::int32_t iNcRegPnot = 0;
+  std::int32_t iNcRicRapd = 0;
+  std::int32_t iNcTabPrz = 0;
+  std::int32_t NcNote = 0;  // field numbers, not positions
+  std::int32_t NcPrcCrt = 0;
+  std::int32_t NcIncPag = 0;
+  bool EsisteCampoRicercaRapidaOk = false;
+  bool GestRicercaRapidaOk = false;
+  bool ParGestireRicercaRapidaOk = false;
+};
+
+// The text of one record of an archive.
+struct REC_254 {
+  QString s;
+};
+
+// One live record of an archive; the list is doubly linked in record-file order.
+struct ELEM;
+using PuntElem = ELEM*;
+struct ELEM {
+  bool ValidoGrdPrec = false;
+  bool ValidoGrd = false;
+  bool ValidoSel = false;
+  bool Duplicato2Ok = false;
+  std::int32_t NumPrecRic = 0;
+  std::int32_t CodiceInt = 0;
+  std::int32_t NUM_REC = 0;
+  REC_254 STR_ELEM;
+  PuntElem Psucc = nullptr;
+  PuntElem Pprec = nullptr;
+  std::int32_t NREC_FILE1 = 0;
+  std::int32_t NREC_FILE2 = 0;
+  double VALORE_CAMPO = 0.0;
+  double QtaAtt = 0.0;
+  double TotQta = 0.0;
+  double TotCst = 0.0;
+  double NumCodAuto = -1.0;
+  double QtaCar = 0.0;
+  double ValCar = 0.0;
+  double QtaVnd = 0.0;
+  double ValVnd = 0.0;
+  std::int32_t DtPrimVd = 0;
+  std::int32_t DtUltmVd = 0;
+};
+
+// The context of one open archive.
+struct RecArchivio {
+  Tarchivio TipoArc7 = APersonale78;
+  std::int32_t NUMARCH = 0;
+  PuntElem PE = nullptr;
+  std::int32_t Arita = 0;
+  std::array<std::int32_t, 2> AritaAtt2_0Ana1Ric{};
+  std::int32_t TP_ARC = 0;
+  QString NOME_ARCH7;
+  TINF_CAMPI DatiCampi{};
+  std::int32_t MAX_NUMCOD_EL = 0;
+  std::int32_t NUM_EL_ARCH = 0;
+  std::int32_t NUM_APRI = 0;
+  REC_DATILOC DAT{};
+  std::array<QString, MaxNumeriCampo + 1> NomeCampiDef3{};  // entries 1..180
+  PuntElem PElemtr = nullptr;
+};
+
+// The four open registries; null while no registry is open.
+extern RecArchivio* ArchivioArticoli;
+extern RecArchivio* ArchivioClienti;
+extern RecArchivio* ArchivioFornitori;
+extern RecArchivio* ArchivioContatti;
+
+// Set for the articles archive at each load: the text format of the units of measure,
+// the archive has 30000 elements or more, the state of the purchase-cost check (1 check
+// pending after a login, 0 the user may see costs, 2 the cost fields are hidden).
+extern int FormatoUnitaMisura;
+extern bool MoltiArticoliOk;
+// Set to 1 by the login before its dialog loop.
+extern int ControlloCostiArticoli;
+
+// --- The context.
+// A new context for an archive being created: kind 6, number 0, no elements, no name,
+// cleared field definitions and options. The caller owns it.
+void CreaContestoArchivio(RecArchivio*& contesto);
+// Clears the 241 field definitions.
+void AzzeraDefinizioniCampi(RecArchivio* archivio);
+// 0 articles-like, 1 customers-like, 2 suppliers-like; the group kinds as they are.
+int TipoCatalogoCampi(const RecArchivio* archivio);
+int PosizioneCampoPredefinito(const RecArchivio* archivio, int numero);
+void AggiornaCorrispondenzeCampi(RecArchivio* archivio);
+void ImpostaCampiSpeciali(RecArchivio* archivio);
+void AggiornaRicercaRapida(RecArchivio* archivio);
+// modo 0 registry mode, 1 search mode.
+void CalcolaCampiAttivi(RecArchivio* archivio, int modo);
+void CalcolaCampiAttiviTutti(RecArchivio* archivio);
+
+// --- Record texts and elements.
+void PreparaTestoRecord(REC_254& testo, bool pieno);
+void TestoChiaveElemento(const ELEM* elemento, REC_254& testo);
+void ImpostaTestoElemento(ELEM* elemento, const QString& testo);
+void ImpostaTestoElementoVar(PuntElem& elemento, const QString& testo);
+
+// --- Field access. An invalid archive, position or number gives an empty text (or false
+// and 0.0); a number is mapped to a position with NumCampoAttivo.
+QString LeggiCampo(const RecArchivio* archivio, const REC_254& testo, int posizione);
+QString LeggiCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero);
+QString LeggiCampoPulito(const RecArchivio* archivio, const REC_254& testo, int posizione);
+QString TestoCampo(const RecArchivio* archivio, const REC_254& testo, int posizione);
+QString LeggiCampoNumPulito(const RecArchivio* archivio, const REC_254& testo, int numero);
+QString TestoCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero);
+QString LeggiCampoSenzaNote(const RecArchivio* archivio, const REC_254& testo, int posizione);
+QString LeggiCampoSenzaNoteNum(const RecArchivio* archivio, const REC_254& testo, int numero);
+QString LeggiCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione);
+QString LeggiCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero);
+QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemento, int posizione);
+QString TestoCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione);
+QString LeggiCampoElementoNumPulito(const RecArchivio* archivio, const ELEM* elemento, int numero);
+QString TestoCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero);
+bool ValoreCampo(const RecArchivio* archivio, const REC_254& testo, int posizione, double& valore);
+bool ValoreCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero, double& valore);
+bool ValoreCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,
+                         double& valore);
+bool ValoreCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero,
+                            double& valore);
+double NumeroCampo(const RecArchivio* archivio, const REC_254& testo, int posizione);
+double NumeroCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero);
+QString LeggiNomeCampo(const RecArchivio* archivio, int posizione);
+QString LeggiNomeCampoNum(const RecArchivio* archivio, int numero);
+QString LeggiHelpCampo(const RecArchivio* archivio, int posizione);
+
+// --- Writing.
+void AdattaLunghezzaCampo(const RecArchivio* archivio, QString& valore, int posizione);
+void ScriviCampo(const RecArchivio* archivio, REC_254& testo, const QString& valore, int posizione);
+void ScriviCampoNum(REC_254& testo, const QString& valore, const RecArchivio* archivio, int numero);
+
+// --- Other accessors.
+void DescrizioneArticolo(const ELEM* elemento, QString& testo);
+int PosizioneCampoNome(const RecArchivio* archivio, const QString& nome);
+bool EsistePaginaCosti(const RecArchivio* archivio);
+bool IndiceValido(int a, int b);
+int NumCampoAttivo(const RecArchivio* archivio, int numero);
+
+}  // namespace qo

@@ -9,12 +9,12 @@
 #include "foundation/text_utils.h"
 #include "foundation/users.h"
 #include "foundation/users_file.h"
-#include "registry/archive_context.h"
 #include "foundation/wait_window.h"
+#include "registry/archive_context.h"
+#include "registry/archive_structure.h"
 #include "registry/registry_services.h"
 
 namespace qo {
-
 
 namespace {
 
@@ -105,7 +105,7 @@ bool LoginUtente(bool pausa) {
   }
   if (risultato) {
     // The registries show or hide the purchase-cost fields for the new user.
-    NascondiCampiCosto(ArchivioArticoli);
+    ApplicaAccessoCostiArticoli(ArchivioArticoli);
     for (RecArchivio* archivio :
          {ArchivioArticoli, ArchivioClienti, ArchivioFornitori, ArchivioContatti})
       if (HaCampoCosto(archivio)) RicalcolaCampiVisibili(archivio);

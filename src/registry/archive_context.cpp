@@ -65,9 +65,16 @@ void CreaContestoArchivio(RecArchivio*& contesto) {
   AzzeraDefinizioniCampi(contesto);
 }
 
+void AzzeraDefinizioniCampi(TINF_CAMPI& campi) {
+  INF_CAMPI vuoto;
+  vuoto.CampoAttivoOk_0Ana1Ric_Def = {true, true};
+  vuoto.CampoAttivoOk_0Ana1Ric_Att = {true, true};
+  campi.fill(vuoto);
+}
+
 void AzzeraDefinizioniCampi(RecArchivio* archivio) {
   if (archivio == nullptr) return;
-  archivio->DatiCampi.fill(INF_CAMPI());
+  AzzeraDefinizioniCampi(archivio->DatiCampi);
 }
 
 int TipoCatalogoCampi(const RecArchivio* archivio) {

@@ -80,6 +80,80 @@ struct REC_DATILOC {
   bool EsisteCampoRicercaRapidaOk = false;
   bool GestRicercaRapidaOk = false;
   bool ParGestireRicercaRapidaOk = false;
+  std::int32_t CAMPO_EL_CONTR1 = 1;  // positions of the two fields that identify an element
+  std::int32_t CAMPO_EL_CONTR2 = 0;
+  std::int32_t DecimCodBarre_Peso = 0;  // decimals of the weight in weight barcodes
+  // The other stored options of the ".DAT" and "_m.Dat" files (archive_options.h).
+  std::int32_t NUMC_CODICE_AUT = 8;
+  std::int32_t LUNG_CODICE_AUT = 4;
+  std::int32_t ggAvvisoScadenza = 7;
+  std::int32_t NumElemRicerca = 3000;
+  std::int32_t TpVisHelpIns = 1;
+  std::int32_t NumCCodBarAuto = 8;
+  std::int32_t TpGestCartInCampo = 0;
+  bool GestScadenzaOk = false;
+  bool GestColoreOk = true;
+  bool VisCommTabAnaOk = true;
+  bool RicSoloLettNumAttOk = true;
+  bool RicSoloLettNumDefOk = true;
+  bool AggiornareCapOk = true;
+  bool ControllarePivaOk = true;
+  bool ControllareCFisOk = true;
+  bool SegnErrIndEmailOk = false;
+  bool GestCauzioneOk = false;
+  bool ContrDuplInserOk = true;
+  bool ContrDuplFinalOk = true;
+  bool InserCodAutoOk = true;
+  bool InsCodBarAutoOk = false;
+  bool RicCodBarre_PesoOk = false;
+  bool AggiornareTabOk = false;
+  bool ListaCodArtForSulCampoOk = false;
+  bool RicGruppiNeiDocOk = false;
+  bool ContrDuplPivaCodFiscOkx = true;
+  bool RicercaInversaOk = false;
+  bool GestFotoOk = false;
+  bool VisFotoInsOk = false;
+  bool VisFotoRicOk = false;
+  bool VisCatgRicOk = false;
+  bool VisColrRicOk = false;
+  bool DecodCatInRicOk = false;
+  bool VisArtcCompOk = false;
+  std::int32_t TP_ORDINA_AUTO = 0;
+  std::int32_t N1CAMPO_ORDINA = 1;
+  std::int32_t N2CAMPO_ORDINA = 1;
+  bool ORDINA_CRESCENTE_OK = true;
+  QString NomeFEtichetteArc;
+  QString NomeFEtichetteDoc;
+  double UltimoCodBar = 21000000.0;
+  std::int32_t NumCodFornit = 1;
+  std::int32_t PasCodFornit = 1;
+  std::int32_t TpRicAttivo = 2;
+  std::int32_t NumEsenzConai = 0;
+  std::int32_t NumPrezziAgg = 0;
+  std::int32_t NumDescrDoc = 1;
+  std::int32_t TpVisMessNote = 1;
+  QString NomeFArchivio7;                   // display name
+  QString NomeElemento1s;                   // singular noun of an element
+  QString NomeElementi2p;                   // plural noun of the elements
+  std::array<QString, 6> NomiPagInsAnag{};  // entries 1..5
+  bool GestNomiPagInsAnagOk = true;
+  bool CreatoEC_Ok = false;
+  std::array<bool, 6> VisPagInsAnagOk{true, true, true, true, true, true};  // entries 1..5
+  bool ChiediTabRicRapidaOk = false;
+  std::int32_t MaskNumPrecRic = 0;
+  std::int32_t NumMagazzini = 0;
+  QString StrRicercaRapida;
+  QString PrefCodArtCauzione;
+  QString CampoAggiuntivoStEstC;
+  QString ListaRicCodBarre_Peso;
+  bool StCampoAggEstContOk = false;
+  std::int32_t TpAttivaCampi = 0;
+  bool CodiceNumProgOk = false;
+  double Ultm_NumProg = 0.0;
+  double Ultm_NumProg_Prec = 0.0;  // copies as last loaded or saved
+  double UltimoCodBar_Prec = 0.0;
+  std::int32_t CampoBarra100 = 0;
+  bool CampoBarra100_Ok = false;
 };
 
 // The text of one record of an archive.
@@ -152,7 +226,9 @@ extern int ControlloCostiArticoli;
 // A new context for an archive being created: kind 6, number 0, no elements, no name,
 // cleared field definitions and options. The caller owns it.
 void CreaContestoArchivio(RecArchivio*& contesto);
-// Clears the 241 field definitions.
+// Clears the 241 field definitions: texts empty, numbers 0, no table, the four active
+// flags set.
+void AzzeraDefinizioniCampi(TINF_CAMPI& campi);
 void AzzeraDefinizioniCampi(RecArchivio* archivio);
 // 0 articles-like, 1 customers-like, 2 suppliers-like; the group kinds as they are.
 int TipoCatalogoCampi(const RecArchivio* archivio);

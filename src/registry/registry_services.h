@@ -13,7 +13,8 @@ class QCheckBox;
 
 namespace qo {
 
-// Plural name of the elements of the open customers, suppliers or articles registry.
+// Plural name of the elements of the open customers, suppliers or articles registry
+// (registry_names.cpp); the usual name while that registry is not open.
 QString NomeElementiClienti();
 QString NomeElementiFornitori();
 QString NomeElementiArticoli();
@@ -23,9 +24,12 @@ QString NomeElementiArticoli();
 bool HaCampoCosto(RecArchivio* archivio);
 // Rebuilds the registry's active fields in both modes (CalcolaCampiAttiviTutti).
 void RicalcolaCampiVisibili(RecArchivio* archivio);
-// After a login: hides the purchase-cost fields of the articles registry from a user who
-// may not see them (reads and sets ControlloCostiArticoli).
-void NascondiCampiCosto(RecArchivio* archivio);
+
+// The internal code for a new record of the archive.
+std::int32_t NuovoCodiceInterno(RecArchivio* archivio);
+// The record file must be open: stores the text in the element and rewrites the
+// element's record, keeping its stored internal code.
+void AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo);
 
 // A check box that is visible (not hidden) and ticked.
 bool SpuntaAttiva(const QCheckBox& casella);

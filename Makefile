@@ -3,9 +3,11 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CTEST_TIMEOUT ?= 300
 
-# Let ccache serve a build of the same sources from another folder (a fresh clone).
+# Let ccache serve a build of the same sources from another folder (a fresh clone), and
+# work with the precompiled headers.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: all deps configure build run test bench clean
 

@@ -6,6 +6,7 @@
 #include "foundation/settings_files.h"
 #include "foundation/system_settings.h"
 #include "foundation/system_settings_file.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -252,33 +253,10 @@ const int kRigheSysMultiSalvateVuote[] = {15, 58, 59, 252};
 
 // --- Files.
 
-QByteArray LeggiFile(const QString& percorso) {
-  QFile f(percorso);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-  return f.readAll();
-}
-
-void ScriviFile(const QString& percorso, const QByteArray& dati) {
-  QFile f(percorso);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << percorso.toStdString();
-  ASSERT_EQ(f.write(dati), dati.size());
-}
-
-// The lines of a CR LF file, without their line ends.
-QList<QByteArray> Righe(const QByteArray& dati) {
-  QList<QByteArray> righe = dati.split('\n');
-  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-  for (QByteArray& r : righe) {
-    if (r.endsWith('\r')) r.chop(1);
-  }
-  return righe;
-}
-
-QByteArray UnisciRighe(const QList<QByteArray>& righe) {
-  QByteArray dati;
-  for (const QByteArray& r : righe) dati += r + "\r\n";
-  return dati;
-}
+using test::LeggiFile;
+using test::Righe;
+using test::ScriviFile;
+using test::UnisciRighe;
 
 QByteArray GoldenMulti() {
   return LeggiFile(test::PercorsoFixture(QStringLiteral("settings_qoumulti_golden.dat")));

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/messages.h"
 #include "foundation/settings_files.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
@@ -518,33 +519,10 @@ bool FlagGolden(const RigaFlag& r) {
 // MultiploSuDimensioniOk (off when SommaMultiploMisureOk is on).
 const int kRigheSalvateVuote[] = {15, 16, 25, 26, 32, 33, 34, 35, 69, 143, 337};
 
-QByteArray LeggiFile(const QString& percorso) {
-  QFile f(percorso);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-  return f.readAll();
-}
-
-void ScriviFile(const QString& percorso, const QByteArray& dati) {
-  QFile f(percorso);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << percorso.toStdString();
-  ASSERT_EQ(f.write(dati), dati.size());
-}
-
-// The lines of a CR LF file, without their line ends.
-QList<QByteArray> Righe(const QByteArray& dati) {
-  QList<QByteArray> righe = dati.split('\n');
-  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-  for (QByteArray& r : righe) {
-    if (r.endsWith('\r')) r.chop(1);
-  }
-  return righe;
-}
-
-QByteArray UnisciRighe(const QList<QByteArray>& righe) {
-  QByteArray dati;
-  for (const QByteArray& r : righe) dati += r + "\r\n";
-  return dati;
-}
+using test::LeggiFile;
+using test::Righe;
+using test::ScriviFile;
+using test::UnisciRighe;
 
 class SystemSettingsTest : public test::AmbienteTest {
  protected:

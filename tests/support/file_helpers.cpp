@@ -1,0 +1,36 @@
+#include "support/file_helpers.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qo::test {
+
+QByteArray LeggiFile(const QString& percorso) {
+  QFile f(percorso);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+  return f.readAll();
+}
+
+void ScriviFile(const QString& percorso, const QByteArray& dati) {
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << percorso.toStdString();
+  ASSERT_EQ(f.write(dati), dati.size());
+}
+
+QList<QByteArray> Righe(const QByteArray& dati) {
+  QList<QByteArray> righe = dati.split('\n');
+  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+  for (QByteArray& r : righe) {
+    if (r.endsWith('\r')) r.chop(1);
+  }
+  return righe;
+}
+
+QByteArray UnisciRighe(const QList<QByteArray>& righe) {
+  QByteArray dati;
+  for (const QByteArray& r : righe) dati += r + "\r\n";
+  return dati;
+}
+
+}  // namespace qo::test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace qo::test {
+
+// Raw bytes of a file, and a file written whole; both fail the test on an I/O error.
+QByteArray LeggiFile(const QString& percorso);
+void ScriviFile(const QString& percorso, const QByteArray& dati);
+
+// The lines of a CR LF file without their line ends, and back.
+QList<QByteArray> Righe(const QByteArray& dati);
+QByteArray UnisciRighe(const QList<QByteArray>& righe);
+
+}  // namespace qo::test

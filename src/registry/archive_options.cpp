@@ -8,6 +8,7 @@
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
 #include "platform/file_io.h"
+#include "registry/archive_load.h"
 #include "registry/registry_names.h"
 
 #include <QFileInfo>
@@ -26,20 +27,6 @@ constexpr int RigheDatiArchMulti = 45;
 constexpr int RigheDatiArchMono = 71;
 // An options file is a few kilobytes; anything far larger is not one.
 constexpr qint64 DimensioneMassimaOpzioni = 1024 * 1024;
-
-// Slot of the recent search texts of an archive.
-int SlotRicercheRecenti(const RecArchivio* archivio) {
-  switch (archivio->TipoArc7) {
-    case AClienti7:
-      return 0;
-    case AFornitori7:
-      return 1;
-    case AArticoli78:
-      return 2;
-    default:
-      return 3;
-  }
-}
 
 // Reads the lines of a file in order. A missing line or a line that cannot be read leaves
 // the value as it was (its default); a bad number is remembered for the one report.
@@ -306,7 +293,7 @@ void ImpostaDatiArchDefault(RecArchivio* archivio) {
   d.VisColrRicOk = false;
   d.TpVisHelpIns = 1;
   d.TpRicAttivo = 2;
-  TestiRicercaRecenti[SlotRicercheRecenti(archivio)].fill(QString());
+  TestiRicercaRecenti[IndiceArchivio(archivio->TipoArc7)].fill(QString());
   d.VisCatgRicOk = false;
   d.VisCommTabAnaOk = true;
   d.GestNomiPagInsAnagOk = true;
@@ -399,7 +386,7 @@ void LoadDatiArchMono(RecArchivio* archivio) {
   if (LeggiFileOpzioni(percorso, QStringLiteral("LoadDatiArchMono >>> ") + percorso, righe)) {
     LettoreOpzioni f(righe);
     std::int32_t tipoArch = d.TipoArchArticoliOk ? 1 : 2;
-    VisitaDatiMono(f, d, tipoArch, TestiRicercaRecenti[SlotRicercheRecenti(archivio)]);
+    VisitaDatiMono(f, d, tipoArch, TestiRicercaRecenti[IndiceArchivio(archivio->TipoArc7)]);
     if (d.NumElemRicerca < 3 || d.NumElemRicerca > 99999999) d.NumElemRicerca = 100;
     if (d.TpRicAttivo == 1) d.TpRicAttivo = 2;
     d.TipoArchArticoliOk = archivio->TipoArc7 == AArticoli78 || tipoArch == 1;
@@ -415,7 +402,7 @@ bool SaveDatiArch(RecArchivio* archivio) {
   ScrittoreOpzioni f;
   const std::int32_t tipoArch = archivio->DAT.TipoArchArticoliOk ? 1 : 2;
   VisitaDatiMono(f, std::as_const(archivio->DAT), tipoArch,
-                 std::as_const(TestiRicercaRecenti[SlotRicercheRecenti(archivio)]));
+                 std::as_const(TestiRicercaRecenti[IndiceArchivio(archivio->TipoArc7)]));
   return ScriviFileOpzioni(PercorsoDatiArchMono(archivio), QStringLiteral("SaveDatiArch"), f.righe);
 }
 

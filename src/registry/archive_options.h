@@ -20,8 +20,9 @@
 
 namespace qo {
 
-// Recent search texts: 4 slots of 37 texts, one slot per registry (customers, suppliers,
-// articles, contacts), stored in lines 11..47 of the "_m.Dat" file.
+// Recent search texts: 4 slots of 37 texts, one per archive slot (IndiceArchivio: articles,
+// customers, suppliers and other archives, the fourth registry), stored in lines 11..47 of
+// the "_m.Dat" file.
 inline constexpr int NumTestiRicercaRecenti = 37;
 extern std::array<std::array<QString, NumTestiRicercaRecenti>, 4> TestiRicercaRecenti;
 

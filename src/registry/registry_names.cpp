@@ -151,6 +151,16 @@ QString TestoCampoCodice(const RecArchivio* archivio, int codice, int numeroCamp
   return QString();
 }
 
+// The position is a field's index in the archive's definitions (what NumCampoAttivo gives
+// for a field number); a position outside 1..Arita reads as blank.
+QString TestoCampoCodicePos(const RecArchivio* archivio, int codice, int posizione) {
+  if (archivio == nullptr) return QString();
+  for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    if (e->CodiceInt == codice) return LeggiCampoPulito(archivio, e->STR_ELEM, posizione);
+  }
+  return QString();
+}
+
 QString DescrizioneCodice(const RecArchivio* archivio, int codice) {
   if (archivio == nullptr) return QString();
   return TestoCampoCodice(archivio, codice, archivio->DAT.TipoArchArticoliOk ? 3 : 1);

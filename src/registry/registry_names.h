@@ -42,6 +42,8 @@ void IndirizzoElemento(const RecArchivio* archivio, const ELEM* elemento, QStrin
                        QString& continuazione, QString& indirizzo, QString& localita);
 // The trimmed field of the element with the internal code; blank when none has it.
 QString TestoCampoCodice(const RecArchivio* archivio, int codice, int numeroCampo);
+// The same for the field at a position of the archive's definitions.
+QString TestoCampoCodicePos(const RecArchivio* archivio, int codice, int posizione);
 QString DescrizioneCodice(const RecArchivio* archivio, int codice);
 
 // --- Messages.

@@ -3,9 +3,11 @@
 // What the users, the login and the long-description window need of the registry
 // archives: the element names that name the access modules, the purchase-cost fields
 // that the login hides, and the check-box test. The archive context itself is in
-// archive_context.h; the routines still marked as not built have the least body.
+// archive_context.h, the element operations (NuovoCodiceInterno, AggiornaElemento) in
+// archive_load.h; the routines still marked as not built have the least body.
 
 #include "registry/archive_context.h"
+#include "registry/archive_load.h"
 
 #include <QString>
 
@@ -24,12 +26,6 @@ QString NomeElementiArticoli();
 bool HaCampoCosto(RecArchivio* archivio);
 // Rebuilds the registry's active fields in both modes (CalcolaCampiAttiviTutti).
 void RicalcolaCampiVisibili(RecArchivio* archivio);
-
-// The internal code for a new record of the archive.
-std::int32_t NuovoCodiceInterno(RecArchivio* archivio);
-// The record file must be open: stores the text in the element and rewrites the
-// element's record, keeping its stored internal code.
-void AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo);
 
 // A check box that is visible (not hidden) and ticked.
 bool SpuntaAttiva(const QCheckBox& casella);

@@ -1,0 +1,151 @@
+// Loading a customers archive of 100,000 records into its element list, searching the
+// list by a field, and reading the same record file's bytes sequentially as the floor
+// that the load cannot beat. The archive is generated once, with the default customers
+// catalogue, in a temporary folder.
+
+#include "bench/bench_support.h"
+#include "foundation/globals.h"
+#include "platform/interaction_port.h"
+#include "registry/archive_load.h"
+#include "registry/archive_record_file.h"
+#include "registry/default_archives.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int NumeroClienti = 100000;
+
+QString NomeCliente(int i) {
+  return QStringLiteral("Cliente ") + QString::number(i);
+}
+
+// The generated archive, made at the first use and kept for the whole run.
+class ArchivioClienti {
+ public:
+  static ArchivioClienti& Istanza() {
+    static ArchivioClienti archivio;
+    return archivio;
+  }
+  bool Ok() const { return ok_; }
+  QString FileDati() const { return qo::DirArchivi + QStringLiteral("/CLIENTI.A1R"); }
+  qint64 Byte() const { return QFile(FileDati()).size(); }
+
+ private:
+  ArchivioClienti() {
+    qo::bench::PreparaCartellaBenchmark(dir_);
+    QDir().mkpath(qo::DirSys);
+    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
+    QDir().mkpath(qo::DirArchivi);
+    qo::ModoRete = false;
+    if (!qo::CreaArchiviPredefiniti()) return;
+    qo::RecArchivio* a = nullptr;
+    qo::CreaContestoArchivio(a);
+    std::unique_ptr<qo::RecArchivio> contesto(a);
+    a->TipoArc7 = qo::AClienti7;
+    if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false)) return;
+    QFile file(FileDati());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    QByteArray blocco;
+    blocco.reserve((1 << 22) + (1 << 16));
+    for (int i = 1; i <= NumeroClienti; ++i) {
+      qo::REC_254 testo;
+      qo::PreparaTestoRecord(testo, true);
+      qo::ScriviCampoNum(testo, NomeCliente(i), a, 1);
+      qo::ScriviCampoNum(testo, QStringLiteral("Via Roma ") + QString::number(i), a, 3);
+      qo::ScriviCampoNum(testo, QStringLiteral("Bologna"), a, 4);
+      qo::ScriviCampoNum(testo, QString::number(i), a, 8);
+      blocco += qo::ComponiRecordArchivio(a->TP_ARC, i, qo::StatoRecordValido, testo.s);
+      if (blocco.size() > (1 << 22) || i == NumeroClienti) {
+        if (file.write(blocco) != blocco.size()) return;
+        blocco.resize(0);
+      }
+    }
+    ok_ = true;
+  }
+
+  QTemporaryDir dir_;
+  bool ok_ = false;
+};
+
+void BM_CaricaArchivioClienti(benchmark::State& state) {
+  ArchivioClienti& archivio = ArchivioClienti::Istanza();
+  if (!archivio.Ok()) {
+    state.SkipWithError("archivio non generato");
+    return;
+  }
+  qo::RecArchivio* a = nullptr;
+  qo::CreaContestoArchivio(a);
+  a->TipoArc7 = qo::AClienti7;
+  for (auto _ : state) {
+    if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false) ||
+        a->NUM_EL_ARCH != NumeroClienti) {
+      state.SkipWithError("caricamento fallito");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * NumeroClienti);
+  state.SetBytesProcessed(state.iterations() * archivio.Byte());
+  qo::LiberaElementi(a);
+  delete a;
+}
+BENCHMARK(BM_CaricaArchivioClienti)->Unit(benchmark::kMillisecond);
+
+// The last customer by name (field 1): a walk of the whole list.
+void BM_CercaElementoCampo(benchmark::State& state) {
+  ArchivioClienti& archivio = ArchivioClienti::Istanza();
+  qo::RecArchivio* a = nullptr;
+  qo::CreaContestoArchivio(a);
+  a->TipoArc7 = qo::AClienti7;
+  if (!archivio.Ok() || !qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false)) {
+    state.SkipWithError("archivio non caricato");
+    delete a;
+    return;
+  }
+  const QString cercato = NomeCliente(NumeroClienti).toLower();
+  for (auto _ : state) {
+    const qo::ELEM* e = qo::CercaElementoCampo(a, cercato, 1);
+    if (e == nullptr || e->CodiceInt != NumeroClienti) {
+      state.SkipWithError("cliente non trovato");
+      break;
+    }
+    benchmark::DoNotOptimize(e);
+  }
+  state.SetItemsProcessed(state.iterations() * NumeroClienti);
+  qo::LiberaElementi(a);
+  delete a;
+}
+BENCHMARK(BM_CercaElementoCampo)->Unit(benchmark::kMillisecond);
+
+// The same file read front to back in chunks of 1 MiB, nothing decoded.
+void BM_LetturaSequenzialeArchivio(benchmark::State& state) {
+  ArchivioClienti& archivio = ArchivioClienti::Istanza();
+  if (!archivio.Ok()) {
+    state.SkipWithError("archivio non generato");
+    return;
+  }
+  QByteArray buffer(1 << 20, '\0');
+  for (auto _ : state) {
+    QFile file(archivio.FileDati());
+    if (!file.open(QIODevice::ReadOnly)) {
+      state.SkipWithError("file non aperto");
+      break;
+    }
+    qint64 letti = 0;
+    qint64 n = 0;
+    while ((n = file.read(buffer.data(), buffer.size())) > 0) letti += n;
+    benchmark::DoNotOptimize(letti);
+  }
+  state.SetItemsProcessed(state.iterations() * NumeroClienti);
+  state.SetBytesProcessed(state.iterations() * archivio.Byte());
+}
+BENCHMARK(BM_LetturaSequenzialeArchivio)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,45 +1,37 @@
 #include "documents/store/document_store_services.h"
 
-#include "foundation/logs.h"
-#include "foundation/messages.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/numeric_helpers.h"
 #include "platform/placeholder.h"
-#include "registry/registry_services.h"
 
 namespace qo {
 
-Rec_TestFatt2v TestataDocAttiva;
-int TipoDocAttivo = 0;
-
-// No document-type names can be configured yet: every name is the default one.
-QString NomePreventivi() {
-  QO_NON_ANCORA_COSTRUITO("NomePreventivi");
-  return QStringLiteral("Preventivi");
+int CriterioDuplicatiDoc() {
+  QO_NON_ANCORA_COSTRUITO("CriterioDuplicatiDoc");
+  if (CriterioDuplicati > 0) return CriterioDuplicati;
+  if (TipoDocAttivo == TipoDocOrdineCliente || TipoDocAttivo == TipoDocOrdineFornitore) return 3;
+  if (TipoDocAttivo == TipoDocPreventivo) return 4;
+  return 1;
 }
 
-QString NomeDdtOppure(const QString& predefinito, const QString& alternativa, bool vendite) {
-  QO_NON_ANCORA_COSTRUITO("NomeDdtOppure");
-  return vendite && !alternativa.isEmpty() ? alternativa : predefinito;
+QString TestoRifDocumento() {
+  QO_NON_ANCORA_COSTRUITO("TestoRifDocumento");
+  return QStringLiteral(" (") + (DocDiVendita() ? QLatin1Char('V') : QLatin1Char('A')) +
+         QString::number(NumDocAttivo) + CarattereBollettario() + AnnoDueCifre(AnnoDocAttivo) +
+         QLatin1Char(')');
 }
 
-QString NomeFattureOppure(const QString& predefinito, bool vendite) {
-  QO_NON_ANCORA_COSTRUITO("NomeFattureOppure");
-  return predefinito;
+// No sub-type tags yet: the tag is empty.
+QString SottotipoDocXml() {
+  QO_NON_ANCORA_COSTRUITO("SottotipoDocXml");
+  return QString();
 }
 
-QString NomeOrdiniEsteso(bool vendite) {
-  QO_NON_ANCORA_COSTRUITO("NomeOrdiniEsteso");
-  return vendite ? QStringLiteral("Lavori-Anticipazioni")
-                 : QStringLiteral("Ordini ") + NomeElementiFornitori();
-}
-
-int SegnalaTipoDocumento(int n) {
-  QO_NON_ANCORA_COSTRUITO("SegnalaTipoDocumento");
-  const QString testo = QStringLiteral("Attenzione! Il tipo documento non corrisponde (T=") +
-                        QString::number(TipoDocAttivo) + QStringLiteral(" n=") +
-                        QString::number(n) + QLatin1Char(')');
-  ScriviErroreDebug(testo, 0);
-  MostraErrore(testo);
-  return n;
+// The due dates are not read yet: the text is empty.
+QString TestoScadenzeDoc(int larghezza) {
+  QO_NON_ANCORA_COSTRUITO("TestoScadenzeDoc");
+  return QString();
 }
 
 }  // namespace qo

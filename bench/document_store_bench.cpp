@@ -1,0 +1,134 @@
+// Saving and reading back one document of 1,000 rows (one row in ten with a description
+// that overflows into the strings file), through the complete save (main files, mirror,
+// in-progress mark) and the complete read. The floor is reading the bytes of the same
+// store files, main and mirror.
+
+#include "bench/bench_support.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_records.h"
+#include "documents/store/store_files.h"
+#include "foundation/globals.h"
+#include "platform/interaction_port.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int NumRighe = 1000;
+
+// A store holding document 1 of 1,000 rows, saved once.
+class Archivio {
+ public:
+  static Archivio& Unico() {
+    static Archivio archivio;
+    return archivio;
+  }
+  bool Ok() const { return ok_; }
+
+  void ImpostaDocumento() const {
+    qo::LiberaRigheDoc();
+    qo::NumDocAttivo = 1;
+    qo::TestataDocAttiva = testata_;
+    for (int i = 1; i <= NumRighe; ++i) {
+      auto* riga = new qo::ARTC;
+      qo::AzzeraRiga(*riga);
+      riga->REC.CodArt = QStringLiteral("ART%1").arg(i % 97);
+      riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
+      if (i % 10 == 0) riga->REC.DSCR += QString(150, QLatin1Char('x'));
+      riga->REC.UM3 = QStringLiteral("pz");
+      riga->REC.QTA1 = i;
+      riga->REC.PRZ = 1.25 * i;
+      riga->REC.IVA3 = 22;
+      qo::AccodaRiga(riga);
+    }
+  }
+
+  qint64 LeggiByte() const {
+    qint64 totale = 0;
+    for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
+      for (bool specchio : {false, true}) {
+        QFile f(qo::NomeFileDoc(QString::fromLatin1(est), specchio));
+        if (f.open(QIODevice::ReadOnly)) totale += f.readAll().size();
+      }
+    }
+    return totale;
+  }
+
+ private:
+  Archivio() {
+    qo::bench::PreparaCartellaBenchmark(dir_);
+    qo::DirArchivi = dir_.path() + QStringLiteral("/Archivi");
+    QDir().mkpath(qo::DirArchivi);
+    qo::ModoRete = false;
+    qo::TipoDocAttivo = qo::TipoDocFattura;
+    qo::AnnoDocAttivo = 2024;
+    for (const char* est : {"KEY", "TST", "DTT"}) {
+      QFile f(qo::NomeFileDoc(QString::fromLatin1(est), false));
+      f.open(QIODevice::WriteOnly);
+    }
+    testata_.REC.DestFattNom1 = QStringLiteral("Cliente di prova");
+    testata_.REC.NOMECLIFATT = 7;
+    testata_.REC.DGG = 1, testata_.REC.DMM = 2, testata_.REC.DAA = 2024;
+    qo::AzzeraChiaveDoc();
+    ImpostaDocumento();
+    qo::ChiaveDocAttiva.REC.NOMECLIFATT = 7;
+    ok_ = qo::SalvaDocumentoCompleto(false);
+  }
+
+  QTemporaryDir dir_;
+  qo::FileRec_TestFatt2v testata_;
+  bool ok_ = false;
+};
+
+void BM_SalvaDocumento1000Righe(benchmark::State& stato) {
+  Archivio& a = Archivio::Unico();
+  if (!a.Ok()) {
+    stato.SkipWithError("archivio non creato");
+    return;
+  }
+  qo::NumDocAttivo = 1;
+  qo::LeggiDocumentoCompleto();
+  for (auto _ : stato) {
+    if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
+  }
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+BENCHMARK(BM_SalvaDocumento1000Righe)->Unit(benchmark::kMillisecond);
+
+void BM_LeggiDocumento1000Righe(benchmark::State& stato) {
+  Archivio& a = Archivio::Unico();
+  if (!a.Ok()) {
+    stato.SkipWithError("archivio non creato");
+    return;
+  }
+  for (auto _ : stato) {
+    qo::NumDocAttivo = 1;
+    if (!qo::LeggiDocumentoCompleto() || qo::ContaRighe() != NumRighe)
+      stato.SkipWithError("lettura errata");
+  }
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+BENCHMARK(BM_LeggiDocumento1000Righe)->Unit(benchmark::kMillisecond);
+
+// The floor: the bytes of the same files, main and mirror, read whole.
+void BM_LetturaByteFileArchivio(benchmark::State& stato) {
+  Archivio& a = Archivio::Unico();
+  if (!a.Ok()) {
+    stato.SkipWithError("archivio non creato");
+    return;
+  }
+  qint64 byte = 0;
+  for (auto _ : stato) byte = a.LeggiByte();
+  stato.SetBytesProcessed(stato.iterations() * byte);
+}
+BENCHMARK(BM_LetturaByteFileArchivio)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+// The long-lived windows of the document line editor: the editor itself and the
+// sizes-and-colours entry of a line. Their contents are not built yet: each
+// is an empty window with its caption, created once at start and kept until the end.
+
+#include <QDialog>
+
+namespace qo {
+
+class TFormMfat3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormMfat3(QWidget* parent = nullptr);
+};
+
+extern TFormMfat3* FormMfat3;
+
+class TFormInsMis : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormInsMis(QWidget* parent = nullptr);
+};
+
+extern TFormInsMis* FormInsMis;
+
+}  // namespace qo

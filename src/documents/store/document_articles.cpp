@@ -1,0 +1,684 @@
+#include "documents/store/document_articles.h"
+
+#include "documents/store/document_totals.h"
+#include "documents/store/party_names.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/layout_helpers.h"
+#include "foundation/limits_flags.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/system_settings.h"
+#include "foundation/system_settings_file.h"
+#include "foundation/text_hooks.h"
+#include "foundation/text_utils.h"
+#include "foundation/wait_window.h"
+#include "registry/archive_record_file.h"
+#include "registry/article_prices.h"
+#include "registry/field_queries.h"
+#include "registry/lookup_tables.h"
+#include "registry/preset_values.h"
+#include "registry/registry_services.h"
+#include "registry/search_window.h"
+
+#include <functional>
+
+namespace qo {
+
+double QtaConfezioneLetta = 1.0;
+int CodFormatoPeso = 13;
+QString UltimoCodiceAvvisoGiacenza;
+QString UltimaChiaveAvvisoCosto;
+QString UltimaChiaveAvvisoPrezzo;
+
+namespace {
+
+Rec_TestFatt2v& Testata() {
+  return TestataDocAttiva.REC;
+}
+
+// The position of a standard field of the articles registry, 0 when it is not in use.
+int PosizioneArticoli(int numero) {
+  const RecArchivio* a = ArchivioArticoli;
+  const int posizione = NumCampoAttivo(a, numero);
+  return a != nullptr && IndiceValido(posizione, a->Arita) ? posizione : 0;
+}
+
+// The text of a field as it is compared: padded to the field's width, upper-cased
+// unless the field is numeric.
+QString CampoConfronto(const RecArchivio* a, const ELEM* e, int posizione) {
+  const INF_CAMPI& campo = a->DatiCampi[posizione];
+  QString testo = LeggiCampoElemento(a, e, posizione).leftJustified(campo.LunghCampo, u' ', true);
+  return campo.NUMOK == 1 ? testo : testo.toUpper();
+}
+
+// The field equals the text padded to its width (prefisso: starts with the text).
+bool CampoCoincide(const RecArchivio* a, const ELEM* e, int posizione, const QString& testo,
+                   bool prefisso) {
+  if (posizione == 0) return false;
+  const QString campo = CampoConfronto(a, e, posizione);
+  if (prefisso) return campo.startsWith(testo);
+  return campo == testo.leftJustified(a->DatiCampi[posizione].LunghCampo, u' ');
+}
+
+// The sub-field of the supplier codes (field 14) that holds the text: 1 for the single
+// field (a "|" list), n for sub-field n of several of equal width; 0 for none.
+int SottocampoFornitore(const RecArchivio* a, const ELEM* e, const QString& testo) {
+  const int posizione = PosizioneArticoli(14);
+  if (posizione == 0) return 0;
+  const int quanti = a->DAT.NumCodFornit;
+  const QString campo = CampoConfronto(a, e, posizione);
+  if (quanti <= 1) {
+    const QStringList voci = campo.split(u'|');
+    for (const QString& voce : voci)
+      if (voce.trimmed() == testo) return 1;
+    return 0;
+  }
+  const int larghezza = a->DatiCampi[posizione].LunghCampo / quanti;
+  if (larghezza <= 0) return 0;
+  for (int n = 1; n <= quanti; ++n)
+    if (campo.mid((n - 1) * larghezza, larghezza) == testo.leftJustified(larghezza, u' ')) return n;
+  return 0;
+}
+
+using Criterio = std::function<bool(const ELEM*)>;
+
+// The first element that meets the criterion, skipping the first `salta` matches.
+ELEM* PrimoElemento(const RecArchivio* a, const Criterio& criterio, int& salta) {
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    if (!criterio(e)) continue;
+    if (salta > 0) {
+      --salta;
+      continue;
+    }
+    return e;
+  }
+  return nullptr;
+}
+
+// The searches of kind 6 and of a read code: code, second code, then the supplier codes,
+// each over the whole registry.
+ELEM* CercaCodiciArticolo(const RecArchivio* a, const QString& testo, int& salta) {
+  for (int numero : {1, 2}) {
+    const int posizione = PosizioneArticoli(numero);
+    if (posizione == 0) continue;
+    if (ELEM* e = PrimoElemento(
+            a, [&](const ELEM* x) { return CampoCoincide(a, x, posizione, testo, false); }, salta))
+      return e;
+  }
+  return PrimoElemento(
+      a, [&](const ELEM* x) { return SottocampoFornitore(a, x, testo) > 0; }, salta);
+}
+
+QString CampoPulitoArticolo(const ELEM* e, int numero) {
+  return LeggiCampoElementoNumPulito(ArchivioArticoli, e, numero).trimmed();
+}
+
+// Warns with the box that switches the warning off; false when the user switched it off.
+bool AvvisoDisattivabile(const QString& testo, const QString& valori) {
+  bool mostra = true;
+  AvvisaDisattivabileConSuffisso(testo, valori, mostra);
+  return mostra;
+}
+
+QString FormattaCon(int codice, double valore) {
+  QString testo;
+  FormattaNumero(codice, false, testo, valore);
+  return testo.trimmed();
+}
+
+int Impegnato(int segno) {
+  if (RigheDocAttivo == nullptr) return segno;
+  if (TipoDocAttivo == TipoDocOrdineCliente) return AggiornaImpegnato(47, segno);
+  if (TipoDocAttivo == TipoDocOrdineFornitore) return AggiornaImpegnato(49, segno);
+  return segno;
+}
+
+}  // namespace
+
+// --- Finding articles.
+
+ELEM* CercaArticoloCodice(const QString& testo, int tipo) {
+  const RecArchivio* a = ArchivioArticoli;
+  const QString cercato = testo.trimmed().toUpper();
+  if (a == nullptr || cercato.isEmpty()) return nullptr;
+  int salta = 0;
+  auto perCampo = [&](int numero, bool prefisso) -> ELEM* {
+    const int posizione = PosizioneArticoli(numero);
+    if (posizione == 0) return nullptr;
+    return PrimoElemento(
+        a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, cercato, prefisso); }, salta);
+  };
+  switch (tipo) {
+    case 1:
+      return perCampo(1, false);
+    case 2:
+      return perCampo(2, false);
+    case 3:
+      if (ELEM* e = perCampo(2, false)) return e;
+      return perCampo(1, false);
+    case 4:
+      return perCampo(3, true);
+    case 5:
+      return perCampo(2, true);
+    case 6:
+      return CercaCodiciArticolo(a, cercato, salta);
+    default:
+      return nullptr;
+  }
+}
+
+bool CercaArticolo(const QString& testo) {
+  return CercaArticoloCodice(testo, 1) != nullptr;
+}
+
+ELEM* ArticoloDellaRiga(ARTC* riga) {
+  if (riga == nullptr) return nullptr;
+  if (riga->PArtc3 != nullptr) return riga->PArtc3;
+  ELEM* e = CercaArticoloCodice(riga->REC.CodArt, 1);
+  if (e == nullptr && DecodificaPerDescrizioneOk) e = CercaArticoloCodice(riga->REC.DSCR, 4);
+  riga->PArtc3 = e;
+  return e;
+}
+
+ELEM* ArticoloRigaDoc(ARTC* riga) {
+  if (riga == nullptr) return nullptr;
+  if (riga->PArtc3 != nullptr) return riga->PArtc3;
+  ELEM* e = CercaArticoloCodice(riga->REC.CodArt, 6);
+  if (e == nullptr && DecodificaPerDescrizioneOk && !riga->REC.DSCR.trimmed().isEmpty())
+    e = CercaArticoloCodice(riga->REC.DSCR, 4);
+  riga->PArtc3 = e;
+  return e;
+}
+
+ELEM* ArticoloDellaRigaNoMag(ARTC* riga) {
+  ELEM* e = ArticoloDellaRiga(riga);
+  if (e != nullptr || riga == nullptr) return e;
+  const Rec_DettFatt2v& r = riga->REC;
+  if (r.PRZ == 0.0 || r.QTA1 == 0.0 || r.QTA1 * r.PRZ * FattoreSconti(r.SC1, r.SC2, r.SC_3) == 0.0)
+    return nullptr;
+  e = CercaArticoloCodice(QString::fromLatin1(CodiceArticoloNoMag), 1);
+  if (e == nullptr) return nullptr;
+  riga->PArtc3 = e;
+  if (riga->REC.CodArt.trimmed().isEmpty())
+    riga->REC.CodArt = QString::fromLatin1(CodiceArticoloNoMag);
+  return e;
+}
+
+ELEM* ElementoDaCodiceInterno(int codice) {
+  if (ArchivioArticoli == nullptr) return nullptr;
+  for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc)
+    if (e->CodiceInt == codice) return e;
+  return nullptr;
+}
+
+bool CercaArticoloLetto(const QString& testo) {
+  QtaConfezioneLetta = 1.0;
+  RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr) return false;
+  QString letto = testo;
+  int salta = 0;
+  if (CodiciFornitoreDuplicatiOk) {
+    while (letto.startsWith(u'+')) {
+      letto.remove(0, 1);
+      ++salta;
+    }
+  }
+  letto = letto.trimmed().toUpper();
+  if (letto.isEmpty()) return false;
+  a->PElemtr = nullptr;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoSel = false;
+
+  ELEM* trovato = CercaCodiciArticolo(a, letto, salta);
+  if (trovato == nullptr) {
+    if (const int posizione = PosizioneArticoli(82); posizione != 0) {
+      int nessuno = 0;
+      trovato = PrimoElemento(
+          a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, letto, false); }, nessuno);
+      if (trovato != nullptr) {
+        double quantita = 0.0;
+        QtaConfezioneLetta = ValoreCampoElementoNum(a, trovato, 42, quantita) ? quantita : 1.0;
+      }
+    }
+  }
+  if (trovato == nullptr) return false;
+  a->PElemtr = trovato;
+  trovato->ValidoSel = true;
+  return true;
+}
+
+QString CampoArticoloCodice(const QString& codice, int campo) {
+  const ELEM* e = CercaArticoloCodice(codice, 1);
+  return e == nullptr ? QString() : CampoPulitoArticolo(e, campo);
+}
+
+QString DescrizioneArticoloCodice(const QString& codice) {
+  return CampoArticoloCodice(codice, 3);
+}
+
+QString SecondoCodiceArticolo(const QString& codice) {
+  return CampoArticoloCodice(codice, 2);
+}
+
+double ValoreCampoArticolo(const ELEM* elemento, int campo) {
+  if (elemento == nullptr) return 0.0;
+  double valore = 0.0;
+  return ValoreCampoElementoNum(ArchivioArticoli, elemento, campo, valore) ? valore : 0.0;
+}
+
+bool CampoArticoloAttivo(int campo) {
+  return PosizioneArticoli(campo) != 0;
+}
+
+bool ContributoConaiAttivo() {
+  return CampoArticoloAttivo(53) && SpeseVarieConai == 2;
+}
+
+bool ContributoConaiRighe() {
+  return ContributoConaiAttivo() && CampoArticoloAttivo(47);
+}
+
+bool CampoFornitori38Attivo() {
+  return CampoAttivoValido(ArchivioFornitori, 38);
+}
+
+void ImpostaFormatoPeso() {
+  const int posizione = PosizioneArticoli(48);
+  CodFormatoPeso = posizione != 0 ? ArchivioArticoli->DatiCampi[posizione].ARRNM : 13;
+}
+
+bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& multipli) {
+  elenco.clear();
+  multipli = false;
+  const RecArchivio* a = ArchivioArticoli;
+  const QString cercato = testo.trimmed().toUpper();
+  if (a == nullptr || cercato.isEmpty()) return false;
+  const int posCodice = PosizioneArticoli(1);
+  const int posBarre = PosizioneArticoli(2);
+  int elencati = 0;
+  for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    QString dove;
+    if (CampoCoincide(a, e, posCodice, cercato, false)) {
+      dove = QStringLiteral("Cod.Art");
+    } else if (CampoCoincide(a, e, posBarre, cercato, false)) {
+      dove = QStringLiteral("Cod.Bar");
+    } else if (const int n = SottocampoFornitore(a, e, cercato); n > 0) {
+      dove = QStringLiteral("Cod.For");
+      if (a->DAT.NumCodFornit > 1) dove += QString::number(n);
+    } else {
+      continue;
+    }
+    elenco += QLatin1Char('[') + CampoPulitoArticolo(e, 1) + QLatin1Char('/') +
+              CampoPulitoArticolo(e, 3) + QStringLiteral(" >>>nel ") + dove +
+              QStringLiteral("]\r\n");
+    ++elencati;
+  }
+  multipli = elencati > 1;
+  return multipli;
+}
+
+// --- Rows from articles.
+
+void CompletaRigaDaArticolo(ARTC* riga) {
+  if (riga == nullptr || ArchivioArticoli == nullptr) return;
+  Rec_DettFatt2v& r = riga->REC;
+  ELEM* e = CercaArticoloCodice(r.CodArt, 6);
+  if (e == nullptr) e = CercaArticoloCodice(r.DSCR, 4);
+  if (e == nullptr) return;
+  ArchivioArticoli->PElemtr = e;
+  r.CodArt = CampoPulitoArticolo(e, 1);
+  if (r.DSCR.trimmed().isEmpty()) r.DSCR = CampoPulitoArticolo(e, 3);
+  if (r.UM3.trimmed().isEmpty()) r.UM3 = CampoPulitoArticolo(e, 4);
+  for (int i = 1; i <= NumColonneAggDoc; ++i)
+    if (r.ColAgg2[i].trimmed().isEmpty())
+      r.ColAgg2[i] = CampoPulitoArticolo(e, CampoArticoloColonnaAgg(i));
+  if (r.QTA1 == 0.0) r.QTA1 = ValoreCampoArticolo(e, 62);
+  if (r.PRZ == 0.0) r.PRZ = ValoreCampoArticolo(e, CampoPrezzoListino());
+  if (r.IVA3 == 0.0) r.IVA3 = ValoreCampoArticolo(e, 5);
+  if (r.CstUlt == 0.0) r.CstUlt = ValoreCampoArticolo(e, 28);
+  std::int32_t* codici[] = {&r.CodProd0, &r.CodProd1, &r.CodProd2, &r.CodProd3};
+  for (int i = 0; i < 4; ++i)
+    if (*codici[i] == 0) *codici[i] = static_cast<std::int32_t>(ValoreCampoArticolo(e, 16 + i));
+}
+
+void CompletaRigheDaArticoli() {
+  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc)
+    CompletaRigaDaArticolo(riga);
+}
+
+int CampoPrezzoListino() {
+  if (TipoScontoDettaglio == 3) return 6;
+  switch (Testata().Listino) {
+    case 2:
+      return 7;
+    case 3:
+      return 8;
+    case 4:
+      return 9;
+    case 5:
+      return 10;
+    case 7:
+      return 28;
+    default:
+      return 6;
+  }
+}
+
+void ModoScontoDettaglio(int& modo, int& indice) {
+  if (modo != 3) return;
+  if (indice == -1) modo = 1;  // the header's discount
+  ++indice;
+}
+
+QString NomeListino(int listino, bool soloNumeri) {
+  if (!soloNumeri) {
+    if (listino == 6) return QStringLiteral("Nessuno");
+    if (listino == 7) return QStringLiteral("Costo Ultimo");
+    if (listino == 8) return QStringLiteral("Per Categorie Merceologiche");
+  }
+  QString testo;
+  FormattaNumero(1, true, testo, listino);
+  return testo;
+}
+
+// --- Prices and formats.
+
+bool PrezziIvaInclusa() {
+  return PrezziIvaCompresiPer(DocDiVendita());
+}
+
+bool PrezziIvaCompresiPer(bool vendite) {
+  return vendite ? PrezziIvaCompresaOk : CostiIvaCompresaOk;
+}
+
+void ScorporaIvaSe(bool applica, double& valore, double codiceIva) {
+  if (applica) valore /= FattorePerc(codiceIva);
+}
+
+int FormatoPrezzo() {
+  return DocDiAcquisto() ? CodFormatoCosti : CodFormatoPrezzi;
+}
+
+int FormatoImporto() {
+  return CodFormatoImporti;
+}
+
+QString EtichettaImportoIva(bool ivaInclusa) {
+  return ivaInclusa ? QStringLiteral("Importo iva c.") : QStringLiteral("Importo iva e.");
+}
+
+QString PrezzoPromozionale(const QString& validita, const QString& prezzo,
+                           const QString& prezzoOfferta, bool& offertaApplicata) {
+  offertaApplicata = false;
+  const QString periodo = validita.trimmed();
+  const qsizetype spazio = periodo.indexOf(u' ');
+  if (periodo.size() <= 10 || spazio < 0) return prezzo;
+  const int oggi = CodificaDataTime(DataLavoro());
+  if (oggi <= 1000) return prezzo;
+  const int dal = CodificaDataTesto(periodo.left(spazio).trimmed());
+  const int al = CodificaDataTesto(periodo.mid(spazio + 1).trimmed());
+  if (oggi < dal || oggi > al) return prezzo;
+  const double offerta = ConvertiReale(prezzoOfferta, FormatoPrezzo());
+  if (offerta <= 0.0 || offerta >= ConvertiReale(prezzo, FormatoPrezzo())) return prezzo;
+  offertaApplicata = true;
+  return prezzoOfferta;
+}
+
+QString CodificaPrezzoLettere(double valore) {
+  // One letter per digit 0 to 9.
+  static const QString lettere = QStringLiteral("COMPRATELI");
+  QString testo;
+  FormattaNumero(CodFormatoQuantita, false, testo, valore);
+  testo.remove(u'.');
+  for (QChar& c : testo)
+    if (c.isDigit()) c = lettere[c.digitValue()];
+  return testo;
+}
+
+void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QString& costo,
+                         QString& ricarico, bool avvisa, const QString& scontoMassimo,
+                         const QString& prezzoMinimo, const QString& scontoRiga,
+                         const QString& iva) {
+  if (DocDiAcquisto()) return;
+  const double prezzoOriginale = ConvertiReale(prezzo, FormatoPrezzo());
+  double p = prezzoOriginale;
+  double q = ConvertiReale(costo, FormatoPrezzo());
+  const QString chiave = codice.trimmed() + QLatin1Char('#') + prezzo.trimmed() + QLatin1Char('*') +
+                         costo.trimmed() + QLatin1Char('-') + iva.trimmed();
+  const QString nome = QLatin1Char('"') + codice + QLatin1Char('"');
+
+  if (p != 0.0 && q != 0.0) {
+    if (PrezziIvaCompresaOk) p /= FattorePercDaTesto(iva);
+    if (CostiIvaCompresaOk) q /= FattorePercDaTesto(iva);
+    FormattaNumero(CodFormatoPercMeno, false, ricarico, p / q * 100.0 - 100.0);
+    if (avvisa && AvvisoIncongruenzeVenditaOk && q >= p && chiave != UltimaChiaveAvvisoCosto) {
+      UltimaChiaveAvvisoCosto = chiave;
+      const QString testo =
+          nome + TraduciFrase(QStringLiteral(" ha il Prezzo di Vendita ") +
+                              (q > p ? QStringLiteral("minore del") : QStringLiteral("uguale al")) +
+                              QStringLiteral(" Costo di Acquisto"));
+      const QString valori = QLatin1Char(' ') + FormattaCon(12, p) +
+                             (q > p ? QStringLiteral(" < ") : QStringLiteral(" = ")) +
+                             FormattaCon(12, q);
+      if (!AvvisoDisattivabile(testo, valori)) {
+        AvvisoIncongruenzeVenditaOk = false;
+        SaveDatiSistema();
+      }
+    }
+  }
+
+  if (!avvisa || !AvvisoIncongruenzeVenditaOk || chiave == UltimaChiaveAvvisoPrezzo) return;
+  const double minimo = ConvertiReale(prezzoMinimo, FormatoPrezzo());
+  if (!prezzoMinimo.trimmed().isEmpty() && minimo != 0.0 && minimo > prezzoOriginale) {
+    UltimaChiaveAvvisoPrezzo = chiave;
+    const QString testo = nome +
+                          TraduciFrase(QStringLiteral(" ha il Prezzo di Vendita minore del ")) +
+                          QStringLiteral("\"Prezzo Minimo\"");
+    const QString valori = QLatin1Char(' ') + FormattaCon(12, prezzoOriginale) +
+                           QStringLiteral(" < ") + FormattaCon(12, minimo);
+    if (!AvvisoDisattivabile(testo, valori)) {
+      AvvisoIncongruenzeVenditaOk = false;
+      SaveDatiSistema();
+      return;
+    }
+  }
+  if (!scontoMassimo.trimmed().isEmpty() && !scontoRiga.trimmed().isEmpty()) {
+    const double fattoreMassimo = FattoreScontoTesto(scontoMassimo);
+    const double fattoreRiga = FattoreScontoTesto(scontoRiga);
+    if (fattoreMassimo > fattoreRiga && fattoreMassimo != 1.0) {
+      UltimaChiaveAvvisoPrezzo = chiave;
+      const QString testo = nome + TraduciFrase(QStringLiteral(" ha lo Sconto maggiore dello ")) +
+                            QStringLiteral("\"Sconto Max\"");
+      const QString valori = QLatin1Char(' ') + FormattaCon(10, fattoreMassimo) +
+                             QStringLiteral(" > ") + FormattaCon(10, fattoreRiga);
+      if (!AvvisoDisattivabile(testo, valori)) {
+        AvvisoIncongruenzeVenditaOk = false;
+        SaveDatiSistema();
+      }
+    }
+  }
+}
+
+// --- Quantities.
+
+void AvvisoGiacenza(const QString& codice) {
+  if (!SegnalaGiacenzaNegativa || codice == UltimoCodiceAvvisoGiacenza) return;
+  UltimoCodiceAvvisoGiacenza = codice;
+  const QString testo = (QtaImpegnataOk ? QStringLiteral("Quantità NON disponibile (")
+                                        : QStringLiteral("Quantità NON in magazzino (")) +
+                        codice + QLatin1Char(')');
+  bool mostra = true;
+  AvvisaDisattivabile(testo, mostra);
+  if (mostra) return;
+  const QString file = NomeFileParamDoc;
+  CaricaParamDoc(file);
+  SegnalaGiacenzaNegativa = false;
+  SalvaParamDoc(file);
+}
+
+int AggiornaImpegnato(int campo, int segno) {
+  RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr || !ApriArchivio(a, true, false)) return 0;
+  ApriMessaggio(QStringLiteral("Aggiorno Impegnato"), false);
+  int aggiornati = 0;
+  if (const int posizione = PosizioneArticoli(campo); posizione != 0) {
+    for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+      ELEM* e = ArticoloDellaRiga(riga);
+      if (e == nullptr || riga->REC.QTA1 == 0.0) continue;
+      REC_254 record;
+      LeggiAnagrafica(a, e->NUM_REC, record.s);
+      double vecchio = 0.0;
+      if (!ValoreCampo(a, record, posizione, vecchio)) continue;
+      ++aggiornati;
+      const double nuovo = vecchio + segno * riga->REC.QTA1;
+      if (nuovo == vecchio) continue;
+      QString testo;
+      FormattaNumero(a->DatiCampi[posizione].ARRNM, false, testo, nuovo);
+      ScriviCampo(a, record, testo, posizione);
+      AggiornaElemento(a, e, record.s);
+    }
+  }
+  ChiudiArchivio(a);
+  ChiudiMessaggio();
+  return aggiornati;
+}
+
+int DecrementaImpegnato() {
+  return Impegnato(-1);
+}
+
+int IncrementaImpegnato() {
+  return Impegnato(1);
+}
+
+bool GestioneImpegnatoAttiva() {
+  return (TipoDocAttivo == TipoDocOrdineCliente && ImpegnatoClientiAttivo()) ||
+         (TipoDocAttivo == TipoDocOrdineFornitore && OrdinatoFornitoriAttivo());
+}
+
+bool ImpegnatoClientiAttivo() {
+  return QtaImpegnataOk && CampoArticoloAttivo(47);
+}
+
+bool OrdinatoFornitoriAttivo() {
+  return QtaImpegnataOk && CampoArticoloAttivo(49);
+}
+
+void AvvisoScaricoDifferita() {
+  if (!AvvisoFatturaDifferitaOk) return;
+  if (TipoDocAttivo != TipoDocFattura && TipoDocAttivo != TipoDocFatturaAcquisto) return;
+  const int sottotipo = Testata().TipoDocForn2;
+  if (sottotipo != 2 && sottotipo != 10) return;
+  bool mostra = true;
+  AvvisaDisattivabileConSuffisso(QStringLiteral("Scarico la fattura differita"),
+                                 QStringLiteral(" N. ") + Testata().ALFN_FATT2, mostra);
+  if (mostra) return;
+  AvvisoFatturaDifferitaOk = false;
+  SaveDatiSistema();
+}
+
+// --- Extra row fields.
+
+void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, int n,
+                           QString& valore) {
+  valore = corrente;
+  const RecArchivio* a = ArchivioArticoli;
+  const int posizione = PosizioneArticoli(n);
+  if (posizione != 0 && !a->DatiCampi[posizione].NFTAB.trimmed().isEmpty()) {
+    QString tabella = a->DatiCampi[posizione].NFTAB.trimmed();
+    if (TaglieColoriPerCategoriaOk && CampoTagliaColore(a, posizione))
+      tabella += SoloCifreIniziali(categoria.trimmed());
+    ApriTabella(a->DatiCampi[posizione].NomeCampo, QString(), tabella, valore, -1, true, true,
+                false, corrente);
+  } else if (n > 0) {
+    ApriTabella(QStringLiteral("Dato"), QString(), QStringLiteral("TabDett_") + QString::number(n),
+                valore, -1, true, true, false, corrente);
+  }
+}
+
+// --- Counterparts.
+
+void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
+  if (contesto == nullptr) {
+    MostraErrore(QStringLiteral("Archivio inesistente"));
+    return;
+  }
+  if (contesto->PE == nullptr) {
+    MostraErrore(QStringLiteral("Archivio vuoto"));
+    return;
+  }
+  contesto->PElemtr = nullptr;
+  for (ELEM* e = contesto->PE; e != nullptr; e = e->Psucc) {
+    if (e->CodiceInt == codice) {
+      contesto->PElemtr = e;
+      return;
+    }
+  }
+  if (!perNome) return;
+  // A blank name would match any element with a blank name: only a real name is searched.
+  const QString nome = Testata().DestFattNom1.trimmed().toUpper();
+  if (!nome.isEmpty()) {
+    for (ELEM* e = contesto->PE; e != nullptr; e = e->Psucc) {
+      if (LeggiCampoElementoNumPulito(contesto, e, 1).trimmed().toUpper() == nome) {
+        contesto->PElemtr = e;
+        break;
+      }
+    }
+  }
+  if (contesto->PElemtr == nullptr && codice != 9999993) {
+    const QString ruolo =
+        DocDiVendita() ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
+    if (ConfermaTreParti(ruolo + QStringLiteral(" ("), NomeIntestatarioDoc(),
+                         QStringLiteral(") non trovato. Ricercare"))) {
+      if (!RicercaElementi(contesto, ruolo + QStringLiteral(" del documento"), true, false, false,
+                           false, false, false))
+        contesto->PElemtr = nullptr;
+    }
+  }
+  if (contesto->PElemtr != nullptr) {
+    ChiaveDocAttiva.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
+    Testata().NOMECLIFATT = contesto->PElemtr->CodiceInt;
+  }
+}
+
+void PreimpostaAnagraficaDaTestata() {
+  const Rec_TestFatt2v& t = Testata();
+  const bool vendite = DocDiVendita();
+  AggiungiValore(t.DestFattNom1, 1);
+  AggiungiValore(t.DestFattNom2, 2);
+  AggiungiValore(t.DestFattInd, 3);
+  AggiungiValore(t.DestFattCit, 4);
+  AggiungiValore(t.Prov, 5);
+  AggiungiValore(t.Cap, 6);
+  AggiungiValore(t.Zona, 7);
+  AggiungiValore(t.PartitaIva, 9);
+  AggiungiValore(t.CodiceFisc, 10);
+  AggiungiValore(QString::number(t.COPASC9), 19);
+  const int baseCategorie = vendite ? 22 : 38;
+  AggiungiValore(QString::number(t.CodCli1), baseCategorie);
+  AggiungiValore(QString::number(t.CodCli2), baseCategorie + 1);
+  AggiungiValore(QString::number(t.CodCli3), baseCategorie + 2);
+  if (TipoDocAttivo == TipoDocFattura && t.FatturaPaOk) {
+    const struct {
+      int campo;
+      int dato;
+    } datiFe[] = {{50, 2}, {49, 3}, {51, 4}, {52, 5}, {53, 6}, {58, 37}};
+    for (const auto& d : datiFe)
+      if (CampoAttivoValido(ArchivioClienti, d.campo))
+        AggiungiValore(t.sFattutaPa.section(u'|', d.dato - 1, d.dato - 1), d.campo);
+    AggiungiValore(QStringLiteral("S"), 48);
+    AggiungiValore(t.SplitPaymentOk ? QStringLiteral("S") : QStringLiteral(" "), 55);
+  }
+  if (DocEmesso()) {
+    AggiungiValore(t.DestMercNom, 25);
+    AggiungiValore(t.DestMercInd, 26);
+    AggiungiValore(t.DestMercCit, 27);
+  }
+  if (GestioneRitenuta) {
+    AggiungiValore(FormattaCon(CodFormatoPerc, t.PercRitAcc), vendite ? 43 : 33);
+    AggiungiValore(FormattaCon(CodFormatoPerc, t.PercContrb3), vendite ? 44 : 34);
+  }
+  if (vendite) AggiungiValore(FormattaCon(CodFormatoPerc, t.PercEsenzCONAI), 47);
+}
+
+}  // namespace qo

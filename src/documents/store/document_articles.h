@@ -1,0 +1,96 @@
+#pragma once
+
+// Articles and counterparts of documents: finding an article of the articles registry by
+// a typed, scanned or stored code, completing a row from its article, prices and price
+// checks, committed and ordered quantities, picking extra row values from tables, and
+// finding or preparing the counterpart of the current header in its registry.
+
+#include "documents/store/document_records.h"
+#include "registry/archive_context.h"
+
+#include <QString>
+
+namespace qo {
+
+// The article that stands for goods not kept in stock.
+inline constexpr const char* CodiceArticoloNoMag = "ART-NO-MAG";
+
+// Quantity of the packaged code read last by CercaArticoloLetto (1 for a plain code).
+extern double QtaConfezioneLetta;
+// Number-format code of weights (ImpostaFormatoPeso).
+extern int CodFormatoPeso;
+// Keys of the last warnings given, so that the same row is not warned twice in a row:
+// the stock warning (the code), the sale-below-cost check and the minimum price and
+// maximum discount check.
+extern QString UltimoCodiceAvvisoGiacenza;
+extern QString UltimaChiaveAvvisoCosto;
+extern QString UltimaChiaveAvvisoPrezzo;
+
+// --- Finding articles (all on ArchivioArticoli).
+
+// kind 1 code; 2 and 5 second code; 3 second code then code; 4 description; 6 code,
+// second code, then the supplier codes. Kinds 4 and 5 match the start of the field.
+ELEM* CercaArticoloCodice(const QString& testo, int tipo);
+bool CercaArticolo(const QString& testo);
+ELEM* ArticoloDellaRiga(ARTC* riga);
+ELEM* ArticoloRigaDoc(ARTC* riga);
+ELEM* ArticoloDellaRigaNoMag(ARTC* riga);
+ELEM* ElementoDaCodiceInterno(int codice);
+bool CercaArticoloLetto(const QString& testo);
+QString CampoArticoloCodice(const QString& codice, int campo);
+QString DescrizioneArticoloCodice(const QString& codice);
+QString SecondoCodiceArticolo(const QString& codice);
+double ValoreCampoArticolo(const ELEM* elemento, int campo);
+bool CampoArticoloAttivo(int campo);
+bool ContributoConaiAttivo();
+bool ContributoConaiRighe();
+bool CampoFornitori38Attivo();
+void ImpostaFormatoPeso();
+bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& multipli);
+
+// --- Rows from articles.
+
+void CompletaRigaDaArticolo(ARTC* riga);
+void CompletaRigheDaArticoli();
+int CampoPrezzoListino();
+void ModoScontoDettaglio(int& modo, int& indice);
+QString NomeListino(int listino, bool soloNumeri);
+
+// --- Prices and formats.
+
+bool PrezziIvaInclusa();
+bool PrezziIvaCompresiPer(bool vendite);
+void ScorporaIvaSe(bool applica, double& valore, double codiceIva);
+int FormatoPrezzo();
+int FormatoImporto();
+QString EtichettaImportoIva(bool ivaInclusa);
+QString PrezzoPromozionale(const QString& validita, const QString& prezzo,
+                           const QString& prezzoOfferta, bool& offertaApplicata);
+QString CodificaPrezzoLettere(double valore);
+void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QString& costo,
+                         QString& ricarico, bool avvisa, const QString& scontoMassimo,
+                         const QString& prezzoMinimo, const QString& scontoRiga,
+                         const QString& iva);
+
+// --- Quantities.
+
+void AvvisoGiacenza(const QString& codice);
+int AggiornaImpegnato(int campo, int segno);
+int DecrementaImpegnato();
+int IncrementaImpegnato();
+bool GestioneImpegnatoAttiva();
+bool ImpegnatoClientiAttivo();
+bool OrdinatoFornitoriAttivo();
+void AvvisoScaricoDifferita();
+
+// --- Extra row fields.
+
+void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, int n,
+                           QString& valore);
+
+// --- Counterparts.
+
+void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome);
+void PreimpostaAnagraficaDaTestata();
+
+}  // namespace qo

@@ -1,0 +1,198 @@
+// Numbering series of the current type, save and restore of the current-document
+// context, and the clearing of the header.
+
+#include "documents/store/document_records.h"
+
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/last_used_values.h"
+#include "foundation/multi_user_settings.h"
+#include "foundation/system_settings.h"
+
+#include <algorithm>
+
+namespace qo {
+
+std::array<std::int32_t, NumSlotSerieDoc> BollettariCorrenti{};
+
+namespace {
+
+int LimitaSerie(int n) {
+  return std::clamp(n, 0, NumSerieDoc - 1);
+}
+
+}  // namespace
+
+int SlotTipoBollettario() {
+  switch (TipoDocAttivo) {
+    case TipoDocPreventivo:
+      return 0;
+    case TipoDocDdt:
+      return 1;
+    case TipoDocFattura:
+    case TipoDocVenditaBanco:
+      return 2;
+    case TipoDocFatturaAcquisto:
+      return 3;
+    case TipoDocDdtAcquisto:
+      return 4;
+    case TipoDocOrdineFornitore:
+      return 5;
+    case TipoDocOrdineCliente:
+      return 6;
+    default:
+      return AvvisoTipoNonCorrispondente(0);
+  }
+}
+
+int ImpostaBollettario(int n) {
+  const int slot = SlotTipoBollettario();
+  BollettariCorrenti[slot] = n;
+  return slot;
+}
+
+void ImpostaBollettarioDaTesto(const QString& testo) {
+  ImpostaBollettario(IndiceBollettarioDaLettera(testo));
+}
+
+int BollettarioCorrente() {
+  return LimitaSerie(BollettariCorrenti[SlotTipoBollettario()]);
+}
+
+int BollettarioPredefinito() {
+  if (BollettarioUnico()) return 0;
+  return LimitaSerie(BollettariPredefiniti[SlotTipoBollettario()]);
+}
+
+int NumeroBollettari() {
+  return std::clamp(NumBollettari[SlotTipoBollettario()], 1, NumSerieDoc);
+}
+
+bool BollettarioUnico() {
+  return NumeroBollettari() < 2;
+}
+
+int UltimoBollettario() {
+  return NumeroBollettari() - 1;
+}
+
+int IndiceBollettarioDaLettera(const QString& testo) {
+  QChar c = testo.isEmpty() ? QLatin1Char(' ') : testo.at(0);
+  if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return LimitaSerie(c.unicode() - 'A');
+}
+
+QChar LetteraBollettario(int n) {
+  if (n < 0 || n >= NumSerieDoc) n = 0;
+  return QChar('A' + n);
+}
+
+QChar CarattereBollettario() {
+  return LetteraBollettario(BollettarioCorrente());
+}
+
+QChar LetteraBollettarioDaTesto(const QString& testo) {
+  return LetteraBollettario(IndiceBollettarioDaLettera(testo));
+}
+
+QString TestoSerieBollettario() {
+  const int serie = BollettarioCorrente();
+  return serie > 0 ? QStringLiteral("/") + LetteraBollettario(serie) : QString();
+}
+
+QString TestoSerieSeMultipla() {
+  return BollettarioUnico() ? QString() : QStringLiteral("/") + CarattereBollettario();
+}
+
+QString SuffissoBollettario() {
+  const int serie = BollettarioCorrente();
+  return !BollettarioUnico() && serie > 0 ? QString(LetteraBollettario(serie)) : QString();
+}
+
+QString NomeBollettario(int n) {
+  if (n >= 0 && n < NumSerieDoc) {
+    const QString& nome = NomiBollettari[SlotTipoBollettario()][n];
+    if (!nome.trimmed().isEmpty()) return nome;
+  }
+  return QStringLiteral("Bollettario ") + LetteraBollettario(n);
+}
+
+QString TestoBollettarioTitolo() {
+  if (BollettarioUnico()) return QString();
+  return QStringLiteral(" (bollettario ") + NomeBollettario(BollettarioCorrente()) +
+         QLatin1Char(')');
+}
+
+void SalvaContestoDoc(ContestoDoc& contesto) {
+  contesto.TipoDoc = TipoDocAttivo;
+  contesto.AnnoDoc = AnnoDocAttivo;
+  contesto.Bollettario = BollettarioCorrente();
+  contesto.NumDoc = NumDocAttivo;
+}
+
+void RipristinaContestoDoc(const ContestoDoc& contesto) {
+  TipoDocAttivo = contesto.TipoDoc;
+  AnnoDocAttivo = contesto.AnnoDoc;
+  NumDocAttivo = contesto.NumDoc;
+  // After the type, so that the series lands in the restored type's slot.
+  ImpostaBollettario(contesto.Bollettario);
+}
+
+void SalvaContestoDocAus(RecParamDocAus& contesto) {
+  contesto.Tp12345 = TipoDocAttivo;
+  contesto.AnnoDoc = AnnoDocAttivo;
+  contesto.NumBoll = BollettarioCorrente();
+  contesto.NumDoc = NumDocAttivo;
+  contesto.LetRec_TestFatt_Aus = TestataDocAttiva;
+  contesto.LETKEY_TESTFATT_Aus = ChiaveDocAttiva;
+}
+
+void RipristinaContestoDocAus(const RecParamDocAus& contesto) {
+  TipoDocAttivo = contesto.Tp12345;
+  AnnoDocAttivo = contesto.AnnoDoc;
+  NumDocAttivo = contesto.NumDoc;
+  ImpostaBollettario(contesto.NumBoll);
+  TestataDocAttiva = contesto.LetRec_TestFatt_Aus;
+  ChiaveDocAttiva = contesto.LETKEY_TESTFATT_Aus;
+}
+
+void AzzeraTestataDoc() {
+  TestataDocAttiva = FileRec_TestFatt2v();
+  TestataDocAttiva.Stato2 = 'A';
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.DGG = static_cast<std::uint16_t>(GiornoLavoro);
+  t.DMM = static_cast<std::uint16_t>(MeseLavoro);
+  t.DAA = static_cast<std::uint16_t>(AnnoLavoro);
+  t.Listino = 1;
+  t.NOMECLIFATT = -1;
+  t.TipoDocForn2 = static_cast<std::uint8_t>(TipoDocFornDefault());
+  t.TpBloccaTot = ArrotondamentoImpostaOk ? 3 : 0;
+}
+
+void AzzeraDomandeRisposte() {
+  TestataDocAttiva.REC.DOMANDE3.fill(QString());
+  TestataDocAttiva.REC.RISPOSTE3.fill(QString());
+}
+
+int TipoDocFornDefault() {
+  return ImmediatoDifferito == 2 ? 10 : 11;
+}
+
+int TipoDocFornAlternativo() {
+  return ImmediatoDifferito == 1 ? 11 : 10;
+}
+
+void DataCompetenzaDoc(int& giorno, int& mese, int& anno) {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (t.CpG != 0 && t.CpM >= 1 && t.CpM <= 12) {
+    giorno = t.CpG;
+    mese = t.CpM;
+    anno = t.CpA;
+  } else {
+    giorno = t.DGG;
+    mese = t.DMM;
+    anno = t.DAA;
+  }
+}
+
+}  // namespace qo

@@ -1,0 +1,152 @@
+#pragma once
+
+// Lists of documents over years and series (references to the stored documents, and the
+// rows of the listed documents), the filters on header fields, and the names, titles,
+// tags and per-type file names of the current document and type.
+
+#include "documents/store/document_records.h"
+#include "platform/file_io.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qo {
+
+// --- Lists.
+
+// One listed document; the nodes form a singly linked list allocated one by one.
+struct ElemElencoDoc {
+  std::int32_t NumDoc = 0;        // document number
+  std::int32_t Bollettario = 0;   // series 0..11
+  std::int32_t Anno = 0;          // year
+  std::int32_t RecTestata = 0;    // header record in the TST file
+  std::int32_t RecDettaglio = 0;  // first row record in the DTT file
+  bool NotaCredito = false;       // the header's NotaCreditoOk (filled on request)
+  bool Vendita = false;           // the type is a sales type
+  ElemElencoDoc* Succ = nullptr;
+};
+
+// Collects the documents of the current type from the years primoAnno..ultimoAnno, for
+// each series letter of lettereSerie (the current series when empty), whose key record
+// lies between primoRec and ultimoRec and passes the filters: party code (0 or less for
+// any), transferred, stock and printed filters and the four output-bit filters (0 any, 1
+// set, 2 not set), and the document date between the two 31/372 date keys. Later years
+// and series come first, ascending numbers within a year. Changes AnnoDocAttivo and the
+// current series.
+void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
+                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
+                           int codiceControparte, int primoAnno, int ultimoAnno,
+                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
+                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
+                           int primaData, int ultimaData);
+// Puts a node at the front with the current series and year.
+void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
+                        int recDettaglio);
+int ContaElemElenco(const ElemElencoDoc* lista);
+void LiberaLista(ElemElencoDoc*& lista);
+// Reads the keys primo..ultimo of an open KEY file with one read per block of keys (the
+// list and the scans of a store read many keys in a row). False when a read failed; the
+// keys read before it stay in chiavi.
+bool LeggiChiaviIntervallo(platform::FileDati& file, qint64 primo, qint64 ultimo,
+                           std::vector<FILEKEY_TESTFATT2f>& chiavi);
+// Replaces the current rows with the rows of the listed documents of those years and
+// series: Peso3 = series, Importo3 and ecNdoc = document number, ecAnno = year; the
+// quantity negated for credit notes.
+void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno,
+                       const QString& lettereSerie);
+
+// --- Filters on the current header.
+
+constexpr int NumCampiFiltroDoc = 61;
+QString NomeCampoFiltroDoc(int n);
+QString EtichettaDomandaFiltro(int n);
+// Up to two conditions "first|second" on the fields numeriCampo mod 1000 and div 1000 (0
+// any field); both must match.
+bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
+                       bool negaPrimo, bool esattoSecondo, bool esattoPrimo);
+
+// --- Names and titles.
+
+QString NomeTipoDoc(int tipo);
+QString NomeTipoDocCorrente();
+QString NomeTipoDocBreve(int tipo);
+QString TitoloArchivioDoc();
+QString TitoloArchivioDocTipo();
+QString NomeTipoDocSottotipo(int sottotipo);
+QString TitoloDocReso();
+QString TitoloDocNumero();
+QString TestoRifDocBreve(const QString& nomeTipo, const QString& numero, const QString& data);
+QString TestoPivaCf();
+QString TracciaDocCorrente();
+QString TestoStatoUscita(int flags);
+QString TestoStatoSdi(int stato, int tipo);
+QString TestoFlagsDoc(int flags, const QString& testo);
+QString TestoRifEvasione(bool conParolaDoc, int flags);
+int CodiceStatoDoc(bool stampato, bool a, bool b);
+int ColoreTipoDoc();
+QString SiglaExportDoc();
+QString SceltaVendita(const QString& vendita, const QString& acquisto);
+int SceltaVenditaInt(int vendita, int acquisto);
+int ValoreODefault(int valore, int predefinito);
+int NumDomandeAggiuntive();
+int IndiceMenoUno(int n, bool flag);
+QString TestoSeFlag(bool flag, const QString& testo);
+bool ConvertiNumeroCopia(const QString& testo, double& valore, int codice);
+bool FlagTipoDoc(const QString& flags);
+void ImpostaFlagTipoDoc(QString& flags, bool valore);
+// The argument for the current type: 4, 3, 2, 5, 6, 7 in this order; any other type the
+// last one.
+template <typename T>
+T ValorePerTipo(const T& preventivo, const T& ordine, const T& ddt, const T& fatturaAcquisto,
+                const T& ddtAcquisto, const T& ordineFornitore, const T& altro) {
+  switch (TipoDocAttivo) {
+    case TipoDocPreventivo:
+      return preventivo;
+    case TipoDocOrdineCliente:
+      return ordine;
+    case TipoDocDdt:
+      return ddt;
+    case TipoDocFatturaAcquisto:
+      return fatturaAcquisto;
+    case TipoDocDdtAcquisto:
+      return ddtAcquisto;
+    case TipoDocOrdineFornitore:
+      return ordineFornitore;
+    default:
+      return altro;
+  }
+}
+bool TipoFEConsentito(int k);
+QString NumeroDaTestoAlfa(const QString& testo);
+void AggiornaNumFattDaAlfa();
+void ImpostaNumeroAlfa(const QString& testo);
+QString TestoSenzaBarreAcquisto(const QString& testo);
+bool DocInProduzione();
+QString EstraiParola(const QString& testo, int n);
+void LogDocumento(const QString& testo);
+QString RiferimentoLogDoc();
+void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
+QString PulisciRiferimentoDoc(const QString& testo);
+void ScomponiRiferimentoDoc(const QString& testo, QString& numero, QString& anno, QString& resto,
+                            QString& serie);
+
+// --- File names (current type, year and series).
+
+QString NomeFileSysDoc(int tipo);
+QString PrefissoImpTipo();
+QString PrefissoRisTipo();
+QString NomeFileRisposte(int n);
+QString NomeFileDatiEmail();
+QString NomeTabellaFasi(int n);
+QString PrefissoKeyTipo();
+QString ChiaveDocTesto();
+QString NomeTabellaNomiDoc();
+QString NomeFileFotoDoc(int n);
+// The wildcard copy number of NomeAllegatoDocCartella: every attachment of the document.
+constexpr int TuttiGliAllegatiDoc = -369441;
+QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensione, int k);
+QString NomeFileDocumento(int copia);
+QString TitoloPeriodo(const QString& da, const QString& a, int tipo);
+
+}  // namespace qo

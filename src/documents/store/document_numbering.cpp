@@ -1,0 +1,305 @@
+#include "documents/store/document_numbering.h"
+
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_store_services.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/numeric_helpers.h"
+#include "platform/file_io.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace qo {
+
+namespace {
+
+// Keys read at a time by the scans of a KEY file.
+constexpr qint64 BloccoChiaviScansione = 4096;
+
+// The one number of a NID file; a missing or unreadable file reads as 0.
+int LeggiNumeroNid() {
+  QStringList righe;
+  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
+  if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe) ||
+      righe.isEmpty()) {
+    platform::LeggiRisultatoIO();
+    return 0;
+  }
+  bool ok = false;
+  const int n = righe.first().trimmed().toInt(&ok);
+  return ok ? n : 0;
+}
+
+// The year patterns of the prefix and suffix of alphanumeric numbers: "aaaa" is the
+// document year (two digits with the short-year switch), otherwise "aa" the year mod 100.
+QString EspandiAnno(QString modello, int anno) {
+  if (modello.contains(QLatin1String("aaaa")))
+    return modello.replace(QLatin1String("aaaa"), AnnoInTesto(anno));
+  return modello.replace(QLatin1String("aa"), AnnoDueCifre(anno));
+}
+
+// The printable base name of an e-invoice file, upper case.
+QString BaseNomeFileFE(const QString& nome) {
+  return PulisciMaiuscolo(NomeFileStampabile(nome.trimmed()));
+}
+
+}  // namespace
+
+// --- Last number of the store.
+
+bool ProssimoNumeroDoc() {
+  if (BloccaArchivioDoc()) return false;
+  NumDocAttivo = LeggiNumeroNid() + 1;
+  SbloccaArchivioDoc();
+  return true;
+}
+
+void ScriviUltimoNumero() {
+  if (BloccaArchivioDocEscl()) return;
+  const QString riga = QString::number(std::max(NumDocAttivo, 0));
+  platform::SalvaRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), {riga});
+  platform::LeggiRisultatoIO();
+  SbloccaArchivioDoc();
+}
+
+void AggiornaUltimoNumero() {
+  const int ricordato = NumDocAttivo;
+  // When the store could not be read the last number is unknown: writing the current one
+  // could move the file back, so nothing is written.
+  if (!ProssimoNumeroDoc()) return;
+  const int prossimo = NumDocAttivo;
+  NumDocAttivo = ricordato;
+  if (ricordato >= prossimo) ScriviUltimoNumero();
+}
+
+// --- Numbers taken by other workstations.
+
+bool SaltaNumeriOccupati(bool specchio) {
+  platform::FileDati file;
+  if (!file.Apri(NomeFileDoc(QStringLiteral("KEY"), specchio), platform::FileDati::Modo::Lettura)) {
+    platform::LeggiRisultatoIO();
+    return false;
+  }
+  const qint64 dimensione = NumeroRecord(file, DimRecKeyDoc);
+  const int iniziale = NumDocAttivo;
+  FILEKEY_TESTFATT2f chiave;
+  while (NumDocAttivo < dimensione && LeggiChiaveRec(file, NumDocAttivo, chiave) &&
+         !ChiaveLibera(chiave))
+    ++NumDocAttivo;
+  platform::LeggiRisultatoIO();
+  return NumDocAttivo != iniziale;
+}
+
+bool ControllaNumeroLibero(bool blocca) {
+  if (!ModoRete) return true;
+  if (blocca && BloccaArchivioDoc()) return true;
+  const int vecchio = NumDocAttivo;
+  const bool spostato = SaltaNumeriOccupati(false);
+  if (blocca) SbloccaArchivioDoc();
+  if (spostato)
+    AvvisaTradotto(
+        QStringLiteral(
+            "Documento esistente. E' stato modificato il numero del nuovo documento da ") +
+        InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(NumDocAttivo));
+  return !spostato;
+}
+
+void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova, bool specchio) {
+  if (specchio || ControlloProgressione != 1 || NumDocAttivo <= 1 || nuova.NumFatt <= 0) return;
+  platform::FileDati file;
+  if (!file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+    platform::LeggiRisultatoIO();
+    return;
+  }
+  FILEKEY_TESTFATT2f precedente;
+  const bool letta = LeggiChiaveRec(file, NumDocAttivo - 1, precedente);
+  platform::LeggiRisultatoIO();
+  file.Chiudi();
+  if (!letta) return;
+  if (precedente.NumFatt >= nuova.NumFatt)
+    AvvisaTradotto(
+        QStringLiteral("Il numero del documento precedente è maggiore rispetto quello del "
+                       "documento attivo."));
+  if (precedente.DataDoc > nuova.DataDoc)
+    AvvisaConSuffisso(
+        QStringLiteral("La data del documento precedente è successiva a quella del documento "
+                       "attivo. "),
+        QStringLiteral("\nDoc. N.") + QString::number(precedente.NumFatt) +
+            QStringLiteral(" del ") + CodiceData31InTesto(precedente.DataDoc) +
+            QStringLiteral(" - Doc. N.") + QString::number(nuova.NumFatt) +
+            QStringLiteral(" del >>> ") + CodiceData31InTesto(nuova.DataDoc) +
+            QStringLiteral(" <<<"));
+}
+
+// --- Printed and alphanumeric number.
+
+QString NumeroDueCifreVuoto(int n) {
+  return n == 0 ? QString() : InteroDueCifre(n);
+}
+
+void AssegnaNumeroFiscale() {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (t.DAA == AnnoVariazioneNumero)
+    t.NUM_FATT = std::max(NumDocAttivo + VariazioneNumero, 0);
+  else
+    t.NUM_FATT = NumDocAttivo;
+
+  if (TipoDocAttivo == TipoDocDdt || TipoDocAttivo == TipoDocOrdineCliente ||
+      TipoDocAttivo == TipoDocPreventivo)
+    t.ALFN_FATT2 = InteroDueCifre(t.NUM_FATT);
+  else
+    t.ALFN_FATT2 = InteroInTestoVuoto(t.NUM_FATT);
+
+  if (NumeroAlfanumerico) {
+    if (!SuffissoNumero.trimmed().isEmpty()) t.ALFN_FATT2 += EspandiAnno(SuffissoNumero, t.DAA);
+    if (!PrefissoNumero.trimmed().isEmpty())
+      t.ALFN_FATT2 = EspandiAnno(PrefissoNumero, t.DAA) + t.ALFN_FATT2;
+  }
+}
+
+void AggiornaNumeroFiscale() {
+  if (InizializzaNumero) {
+    AssegnaNumeroFiscale();
+  } else {
+    TestataDocAttiva.REC.NUM_FATT = 0;
+    TestataDocAttiva.REC.ALFN_FATT2.clear();
+  }
+}
+
+QString NumeroDocStampa() {
+  if (NumeroAlfanumerico) return TestataDocAttiva.REC.ALFN_FATT2;
+  return NumeroDueCifreVuoto(TestataDocAttiva.REC.NUM_FATT);
+}
+
+// --- Checks.
+
+void ControllaBuchiNumerazione(int ultimo) {
+  if (ultimo <= 0) return;
+  platform::FileDati file;
+  if (!file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+    platform::LeggiRisultatoIO();
+    return;
+  }
+  const qint64 dimensione = NumeroRecord(file, DimRecKeyDoc);
+  if (dimensione < 3) return;
+  // The first missing number: a key of the file without a counterpart, else, when the
+  // file ends before the last number, the first number beyond it.
+  int mancante = 0;
+  const qint64 ultimoNelFile = std::min<qint64>(ultimo, dimensione - 1);
+  std::vector<FILEKEY_TESTFATT2f> chiavi;
+  for (qint64 inizio = 1; inizio <= ultimoNelFile && mancante == 0;
+       inizio += BloccoChiaviScansione) {
+    const qint64 fine = std::min(ultimoNelFile, inizio + BloccoChiaviScansione - 1);
+    const bool letto = LeggiChiaviIntervallo(file, inizio, fine, chiavi);
+    for (std::size_t i = 0; i < chiavi.size() && mancante == 0; ++i)
+      if (chiavi[i].REC.NOMECLIFATT <= 0) mancante = static_cast<int>(inizio + qint64(i));
+    if (!letto && mancante == 0) mancante = static_cast<int>(inizio + qint64(chiavi.size()));
+  }
+  if (mancante == 0 && dimensione <= ultimo) mancante = static_cast<int>(dimensione);
+  platform::LeggiRisultatoIO();
+  file.Chiudi();
+  if (mancante == 0) return;
+
+  bool mostra = true;
+  AvvisaDisattivabileConSuffisso(QStringLiteral("Manca il documento"),
+                                 QStringLiteral(" N. ") + QString::number(mancante), mostra);
+  if (!mostra) {
+    const QString nome = NomeFileSysDoc(TipoDocAttivo);
+    CaricaParamDoc(nome);
+    ControlloBuchiNumerazione = false;
+    SalvaParamDoc(nome);
+  }
+}
+
+int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno, bool fileFE,
+                            const QString& nomeFileFE, const QString& nomeDestinazione,
+                            const QString& indirizzoDestinazione, const QString& cittaDestinazione,
+                            const QString& nome1, const QString& nome2, const QString& numero,
+                            int mese, int anno) {
+  const int modo = fileFE ? 6 : CriterioDuplicatiDoc();
+  if (modo < 1 || modo > 6) return 0;
+  const bool suChiavi = modo == 2 || modo == 3 || (modo == 1 && !NumeroAlfanumerico);
+  if (BloccaArchivioDoc()) return 0;
+  int trovato = 0;
+  platform::FileDati file;
+
+  if (suChiavi) {
+    int numeroStampa = ConvertiIntero(numero);
+    if (numeroStampa == 0) numeroStampa = 1;
+    const int data = CodificaData31(giorno, mese, anno);
+    if (file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+      const qint64 dimensione = NumeroRecord(file, DimRecKeyDoc);
+      std::vector<FILEKEY_TESTFATT2f> blocco;
+      bool letto = true;
+      for (qint64 inizio = 0; inizio < dimensione && trovato == 0 && letto;
+           inizio += BloccoChiaviScansione) {
+        letto = LeggiChiaviIntervallo(
+            file, inizio, std::min(dimensione, inizio + BloccoChiaviScansione) - 1, blocco);
+        for (std::size_t i = 0; i < blocco.size() && trovato == 0; ++i) {
+          const FILEKEY_TESTFATT2f& chiave = blocco[i];
+          const qint64 n = inizio + static_cast<qint64>(i);
+          if (ChiaveLibera(chiave) || n == numeroProprio) continue;
+          if (chiave.REC.NOMECLIFATT != codiceControparte) continue;
+          if (modo == 1 && chiave.NumFatt != numeroStampa) continue;
+          if (modo != 3 && chiave.DataDoc != data) continue;
+          trovato = static_cast<int>(n);
+        }
+      }
+    }
+  } else {
+    const QString base = BaseNomeFileFE(nomeFileFE);
+    const QString nome1Cercato = PulisciMaiuscolo(nome1);
+    const QString nome2Cercato = PulisciMaiuscolo(nome2);
+    const QString destinazioneCercata = PulisciMaiuscolo(nomeDestinazione);
+    const QString numeroCercato = Maiuscolo(numero);
+    // An empty file name is part of every name: it would make every document a duplicate.
+    const bool cercabile = modo != 6 || !base.isEmpty();
+    if (cercabile &&
+        file.Apri(NomeFileDoc(QStringLiteral("TST"), false), platform::FileDati::Modo::Lettura)) {
+      const qint64 dimensione = NumeroRecord(file, DimRecTestataDoc);
+      const QString nomeStr = NomeFileStringheDoc(false);
+      FileRec_TestFatt2v letta;
+      for (qint64 n = 0; n < dimensione && trovato == 0; ++n) {
+        if (!LeggiTestataDoc(file, n, nomeStr, letta)) break;
+        if (letta.Stato2 == 'A' || letta.Stato2 == 'V' || letta.NumDoc == numeroProprio) continue;
+        const Rec_TestFatt2v& t = letta.REC;
+        bool uguale = false;
+        switch (modo) {
+          case 4:
+            uguale = PulisciMaiuscolo(t.DestFattNom1) == nome1Cercato &&
+                     PulisciMaiuscolo(t.DestFattNom2) == nome2Cercato;
+            break;
+          case 5:
+            uguale = PulisciMaiuscolo(t.DestMercNom) == destinazioneCercata &&
+                     PulisciMaiuscolo(t.DestMercInd) == indirizzoDestinazione &&
+                     PulisciMaiuscolo(t.DestMercCit) == cittaDestinazione;
+            break;
+          case 6:
+            uguale = Maiuscolo(t.nf_Xml).contains(base);
+            break;
+          default:  // 1 with alphanumeric numbers
+            uguale = t.NOMECLIFATT == codiceControparte &&
+                     Maiuscolo(t.ALFN_FATT2) == numeroCercato && t.DGG == giorno && t.DMM == mese &&
+                     t.DAA == anno;
+            break;
+        }
+        if (uguale) trovato = letta.NumDoc;
+      }
+    }
+  }
+  platform::LeggiRisultatoIO();
+  file.Chiudi();
+  SbloccaArchivioDoc();
+  return trovato;
+}
+
+}  // namespace qo

@@ -1,0 +1,67 @@
+#pragma once
+
+// Numbering of the documents of a store (type, year, series): the last number used kept
+// in the store's NID file, the next number, the walk past numbers that another
+// workstation took meanwhile, the progression checks of a save, the printed number
+// NUM_FATT and the alphanumeric number ALFN_FATT2, the gap warning and the duplicate
+// search. Everything works on the current document (TipoDocAttivo, AnnoDocAttivo,
+// NumDocAttivo, the current series and TestataDocAttiva).
+
+#include "documents/store/document_records.h"
+
+#include <QString>
+
+namespace qo {
+
+// --- Last number of the store.
+
+// Under the store's shared lock: NumDocAttivo = the NID number + 1 (1 when the file is
+// missing). False, with NumDocAttivo unchanged, when the lock could not be taken.
+bool ProssimoNumeroDoc();
+// Under the exclusive lock: rewrites the NID file with NumDocAttivo (0 when negative);
+// nothing when the lock fails.
+void ScriviUltimoNumero();
+// Records NumDocAttivo as the last number, never moving the NID file back.
+void AggiornaUltimoNumero();
+
+// --- Numbers taken by other workstations.
+
+// Multi-user mode only (with blocca under the shared lock): moves NumDocAttivo past the
+// slots of the KEY file in use and warns when it moved. True when the number stayed.
+bool ControllaNumeroLibero(bool blocca);
+// The walk of ControllaNumeroLibero without lock and message, on the main or mirror KEY
+// file; for the save of a key, whose caller holds the lock. True when NumDocAttivo moved.
+bool SaltaNumeriOccupati(bool specchio);
+// The progression checks of the save of a key (setting "Controllare la progressione del
+// Numero e Data del documento" = 1): compares the key about to be written for
+// NumDocAttivo with the key of NumDocAttivo - 1 on the main side and warns when the
+// previous printed number is not smaller or its date is later. The save goes on.
+void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova, bool specchio);
+
+// --- Printed and alphanumeric number.
+
+// NUM_FATT = NumDocAttivo (+ the type's offset for its year, never below 0) and
+// ALFN_FATT2 built from it with the type's prefix and suffix patterns.
+void AssegnaNumeroFiscale();
+// AssegnaNumeroFiscale when the type initialises numbers during insertion, else NUM_FATT
+// 0 and ALFN_FATT2 empty.
+void AggiornaNumeroFiscale();
+// The number a document shows: ALFN_FATT2 for alphanumeric types, else NUM_FATT in
+// digits with a leading "0" below 10 (empty for 0).
+QString NumeroDocStampa();
+// Plain digits with a leading "0" for 1-9; empty for 0.
+QString NumeroDueCifreVuoto(int n);
+
+// --- Checks.
+
+// Warns about the first missing document number up to ultimo (main KEY file).
+void ControllaBuchiNumerazione(int ultimo);
+// Number of an existing document of the store that duplicates the one described, 0 for
+// none. The mode is 6 with fileFE set, else the type's duplicate mode.
+int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno, bool fileFE,
+                            const QString& nomeFileFE, const QString& nomeDestinazione,
+                            const QString& indirizzoDestinazione, const QString& cittaDestinazione,
+                            const QString& nome1, const QString& nome2, const QString& numero,
+                            int mese, int anno);
+
+}  // namespace qo

@@ -1,0 +1,408 @@
+// The row list of the current document: linking and unlinking nodes, per-row and per-list
+// computations, the checks before saving, and the row files (the clipboard of rows).
+
+#include "documents/store/document_records.h"
+
+#include "documents/store/document_row_services.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/file_names.h"
+#include "foundation/layout_helpers.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/system_settings.h"
+#include "foundation/system_settings_file.h"
+#include "foundation/text_hooks.h"
+#include "platform/file_io.h"
+#include "registry/archive_context.h"
+#include "registry/lookup_tables.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qo {
+
+namespace {
+
+const QString FileAppunti = QStringLiteral("Appunti.tmp");
+
+bool Vuoto(const QString& s) {
+  return s.trimmed().isEmpty();
+}
+
+// Generation of the electronic invoice in force on the working date: 0 before 1 February
+// 2015, 1 from then, 2 from 1 January 2017.
+int GenerazioneFatturaElettronica() {
+  const int chiave = AnnoLavoro * 10000 + MeseLavoro * 100 + GiornoLavoro;
+  if (chiave >= 20170101) return 2;
+  if (chiave >= 20150201) return 1;
+  return 0;
+}
+
+// Links the nodes of v in order as the current list.
+void RicollegaRighe(const std::vector<ARTC*>& v) {
+  RigheDocAttivo = v.empty() ? nullptr : v.front();
+  UltimaRigaDocAttivo = v.empty() ? nullptr : v.back();
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    v[i]->Paprec = i > 0 ? v[i - 1] : nullptr;
+    v[i]->Pasucc = i + 1 < v.size() ? v[i + 1] : nullptr;
+  }
+}
+
+}  // namespace
+
+// --- List operations ------------------------------------------------------------------
+
+void InserisciRigaInTesta(ARTC* riga) {
+  if (riga == nullptr) return;
+  riga->Paprec = nullptr;
+  riga->Pasucc = RigheDocAttivo;
+  if (RigheDocAttivo != nullptr) RigheDocAttivo->Paprec = riga;
+  RigheDocAttivo = riga;
+  if (UltimaRigaDocAttivo == nullptr) UltimaRigaDocAttivo = riga;
+}
+
+void AccodaRiga(ARTC* riga) {
+  if (riga == nullptr) return;
+  riga->Pasucc = nullptr;
+  riga->Paprec = UltimaRigaDocAttivo;
+  if (UltimaRigaDocAttivo != nullptr) UltimaRigaDocAttivo->Pasucc = riga;
+  UltimaRigaDocAttivo = riga;
+  if (RigheDocAttivo == nullptr) RigheDocAttivo = riga;
+}
+
+void InserisciPrimaDellUltima(ARTC* riga) {
+  if (riga == nullptr) return;
+  ARTC* ultima = UltimaRigaDocAttivo;
+  riga->Pasucc = ultima;
+  riga->Paprec = nullptr;
+  if (ultima == nullptr) {
+    RigheDocAttivo = riga;
+    UltimaRigaDocAttivo = riga;
+    return;
+  }
+  if (ultima->Paprec != nullptr) {
+    ultima->Paprec->Pasucc = riga;
+    riga->Paprec = ultima->Paprec;
+  }
+  ultima->Paprec = riga;
+  if (RigheDocAttivo == ultima) RigheDocAttivo = riga;
+}
+
+void InserisciRigaDescrizioneInTesta(const QString& testo) {
+  ARTC* riga = new ARTC;
+  AzzeraRiga(*riga);
+  riga->REC.DSCR = testo;
+  InserisciRigaInTesta(riga);
+}
+
+void AccodaRigaDescrizione(const QString& testo) {
+  ARTC* riga = new ARTC;
+  AzzeraRiga(*riga);
+  riga->REC.DSCR = testo;
+  AccodaRiga(riga);
+}
+
+void EliminaRiga(ARTC*& riga) {
+  if (riga == nullptr) return;
+  if (riga->Paprec != nullptr) riga->Paprec->Pasucc = riga->Pasucc;
+  if (riga->Pasucc != nullptr) riga->Pasucc->Paprec = riga->Paprec;
+  if (RigheDocAttivo == riga) RigheDocAttivo = riga->Pasucc;
+  if (UltimaRigaDocAttivo == riga) UltimaRigaDocAttivo = riga->Paprec;
+  delete riga;
+  riga = nullptr;
+}
+
+void LiberaListaRighe(ARTC*& testa) {
+  while (testa != nullptr) {
+    ARTC* succ = testa->Pasucc;
+    delete testa;
+    testa = succ;
+  }
+}
+
+void LiberaRigheDoc() {
+  LiberaListaRighe(RigheDocAttivo);
+  UltimaRigaDocAttivo = nullptr;
+}
+
+int ContaNodi(const ARTC* primo) {
+  int n = 0;
+  for (const ARTC* p = primo; p != nullptr; p = p->Pasucc) ++n;
+  return n;
+}
+
+int ContaRighe() {
+  return ContaNodi(RigheDocAttivo);
+}
+
+int ContaRigheConCodice(const ARTC* primo) {
+  int n = 0;
+  for (const ARTC* p = primo; p != nullptr; p = p->Pasucc)
+    if (!Vuoto(p->REC.CodArt)) ++n;
+  return n;
+}
+
+// --- Row kinds ------------------------------------------------------------------------
+
+int TipoRigaVendita(const ARTC* riga) {
+  if (riga == nullptr) return 0;
+  const QString codice = riga->REC.CodArt.toUpper().remove(QLatin1Char(' '));
+  if (codice.startsWith(QStringLiteral("PV.C."))) return 1;
+  if (codice.startsWith(QStringLiteral("PV.D."))) return 2;
+  if (codice.startsWith(QStringLiteral("RF.N."))) return 3;
+  return 0;
+}
+
+bool RigaOmaggio(const ARTC* riga) {
+  if (!OmaggiOk || riga == nullptr) return false;
+  const Rec_DettFatt2v& r = riga->REC;
+  return std::fabs(r.SC1 - 100.0) <= 0.01 || (r.PRZ == 0.0 && r.QTA1 != 0.0) ||
+         r.DSCR.toUpper().contains(QStringLiteral("OMAGGIO"));
+}
+
+bool RigaOmaggioTesto(const QString& descrizione, const QString& sconto1, const QString& quantita,
+                      const QString& prezzo) {
+  if (!OmaggiOk) return false;
+  return ConvertiReale(sconto1, 10) == 100.0 ||
+         (ConvertiReale(prezzo, 10) == 0.0 && ConvertiReale(quantita, 10) != 0.0) ||
+         descrizione.toUpper().contains(QStringLiteral("OMAGGIO"));
+}
+
+// --- Computations -----------------------------------------------------------------------
+
+void CalcolaImportoRiga(ARTC& riga) {
+  riga.Importo3 =
+      riga.REC.QTA1 * riga.REC.PRZ * FattoreSconti(riga.REC.SC1, riga.REC.SC2, riga.REC.SC_3);
+}
+
+double SommaQuantitaRighe() {
+  double somma = 0.0;
+  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc)
+    if (TipoRigaVendita(p) == 0) somma += p->REC.QTA1;
+  return somma;
+}
+
+double SommaColonnaAggRighe(int n) {
+  if (n < 1 || n > NumColonneAggDoc) return 0.0;
+  double somma = 0.0;
+  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc)
+    if (TipoRigaVendita(p) == 0) somma += ConvertiReale(p->REC.ColAgg2[n], 17);
+  return somma;
+}
+
+double SommaColliRighe(const ARTC* primo) {
+  double somma = 0.0;
+  for (const ARTC* p = primo; p != nullptr; p = p->Pasucc) somma += p->REC.Ncolli;
+  return somma;
+}
+
+void AzzeraRifDistintaRighe(bool mantieni) {
+  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    if (!mantieni)
+      p->REC.nRecDbase = 0;
+    else if (p->REC.nRecDbase > 0)
+      p->REC.nRecDbase = -p->REC.nRecDbase;
+    p->REC.RecInz3 = 0;
+  }
+}
+
+void AzzeraRaggruppamentoRighe() {
+  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) p->ArtcRaggrOk = false;
+}
+
+void InvertiQuantitaNotaCredito() {
+  int negative = 0;
+  int positive = 0;
+  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    if (p->REC.QTA1 < -0.001) ++negative;
+    if (p->REC.QTA1 > 0.001) ++positive;
+  }
+  if (negative > 0 && positive > 0) {
+    AvvisaTradotto(
+        QStringLiteral("Nella Nota di Credito importata vi sono quantità positive e negative, le "
+                       "quantità verranno invertite, controllare il documento dopo "
+                       "l'importazione"));
+  } else if (negative > 0) {
+    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) p->REC.QTA1 = -p->REC.QTA1;
+  }
+}
+
+void OrdinaRigheDescrizioni(int modo) {
+  if (modo != 2 && modo != 3) return;
+  std::vector<ARTC*> descrizioni;
+  std::vector<ARTC*> codificate;
+  ARTC* p = RigheDocAttivo;
+  while (p != nullptr) {
+    ARTC* succ = p->Pasucc;
+    if (Vuoto(p->REC.DSCR))
+      delete p;
+    else if (Vuoto(p->REC.CodArt))
+      descrizioni.push_back(p);
+    else
+      codificate.push_back(p);
+    p = succ;
+  }
+  std::vector<ARTC*>& prime = modo == 2 ? descrizioni : codificate;
+  std::vector<ARTC*>& seconde = modo == 2 ? codificate : descrizioni;
+  prime.insert(prime.end(), seconde.begin(), seconde.end());
+  RicollegaRighe(prime);
+}
+
+void CodiciSenzaSuffissoRighe() {
+  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    QString codice;
+    CodiceSenzaSuffisso(p->REC.CodArt, codice);
+    p->REC.CodArt = codice;
+  }
+}
+
+int NumeroColli(const QString& quantita, const QString& perCollo) {
+  if (Vuoto(quantita) && Vuoto(perCollo)) return 0;
+  const double q = ConvertiReale(quantita, CodFormatoQuantita);
+  const double c = ConvertiReale(perCollo, CodFormatoQuantita);
+  if (c == 0.0) return 0;
+  // Round half to even, then one more package for what is left over.
+  int n = static_cast<int>(std::nearbyint(q / c));
+  if (q - 0.01 > n * c) ++n;
+  return n;
+}
+
+QString TestoColli(const QString& quantita, const QString& perCollo) {
+  switch (GestioneColli) {
+    case 1:
+      return quantita;
+    case 2:
+    case 4: {
+      QString testo;
+      FormattaNumero(FormatoColonnaColli(), false, testo, NumeroColli(quantita, perCollo));
+      return testo;
+    }
+    default:
+      return QStringLiteral("1");
+  }
+}
+
+QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QString& predefinito) {
+  if (Vuoto(colli) || Vuoto(perCollo)) return predefinito;
+  QString testo;
+  FormattaNumero(
+      CodFormatoQuantita, false, testo,
+      ConvertiReale(colli, CodFormatoQuantita) * ConvertiReale(perCollo, CodFormatoQuantita));
+  return testo;
+}
+
+// --- Checks before saving ---------------------------------------------------------------
+
+bool ControllaIvaZeroRighe() {
+  if (!AvvisoIvaZeroOk) return true;
+  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    if (Vuoto(p->REC.DSCR) || p->REC.IVA3 != 0.0) continue;
+    CalcolaImportoRiga(*p);
+    if (p->Importo3 == 0.0 || CodiceRigaSpeciale(p->REC.CodArt)) continue;
+    bool mostra = true;
+    AvvisaDisattivabile(TraduciFrase(QStringLiteral("La riga ")) + QLatin1Char('"') + p->REC.DSCR +
+                            QLatin1Char('"') +
+                            TraduciFrase(QStringLiteral(" ha l'aliquota IVA = 0")),
+                        mostra);
+    if (!mostra) {
+      // Reload first, so that only this setting changes in the saved file.
+      LoadDatiSistema();
+      AvvisoIvaZeroOk = false;
+      SaveDatiSistema();
+    }
+    return false;
+  }
+  return true;
+}
+
+bool ControllaTabellaIvaRighe() {
+  if (ArchivioArticoli == nullptr) return true;
+  const QString valori = ValoriTabellaCampo(*ArchivioArticoli, 5).trimmed();
+  if (valori.isEmpty()) return true;
+  const QString elenco = QLatin1Char('|') + valori + QLatin1Char('|');
+  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    if (p->REC.IVA3 == 0.0) continue;
+    QString codice;
+    FormattaNumero(CodFormatoIva, false, codice, p->REC.IVA3);
+    codice = codice.trimmed();
+    if (elenco.contains(QLatin1Char('|') + codice + QLatin1Char('|'))) continue;
+    Avvisa(TraduciFrase(QStringLiteral("Valore IVA [")) + codice +
+           TraduciFrase(QStringLiteral("] non presente nella Tabella IVA.")) + QLatin1Char('\n') +
+           TraduciFrase(QStringLiteral("Aggiornare la Tabella tramite l'opzione ")) +
+           QLatin1Char('"') + QStringLiteral("Tabelle > ") +
+           (GenerazioneFatturaElettronica() > 0 ? QStringLiteral("IVA")
+                                                : QStringLiteral("Articoli > Aliquote IVA")) +
+           QLatin1Char('"'));
+    return false;
+  }
+  return true;
+}
+
+// --- Row files ---------------------------------------------------------------------------
+
+QString NomeFileStrRighe(const QString& nomeFile) {
+  if (nomeFile.isEmpty()) return nomeFile;
+  QString s = nomeFile;
+  s[s.size() - 1] = QLatin1Char('w');
+  return s;
+}
+
+void SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
+  if (nomeFile.isEmpty()) return;
+  const bool accodaAFileEsistente = accoda && platform::EsisteFile(nomeFile);
+  const QString nomeStr = NomeFileStrRighe(nomeFile);
+  int scritte = 0;
+  const bool daScrivere = RigheDocAttivo != nullptr && (RigheDocAttivo->Pasucc != nullptr ||
+                                                        !RigheDocAttivo->REC.DSCR.isEmpty());
+  if (daScrivere) {
+    // The rows already in a file being appended to keep their overflow texts in its
+    // strings file: only a file written anew starts with a new strings file.
+    if (!accodaAFileEsistente) CancellaFileSeEsiste(nomeStr);
+    platform::FileDati file;
+    if (file.Apri(nomeFile, accodaAFileEsistente ? platform::FileDati::Modo::LetturaScrittura
+                                                 : platform::FileDati::Modo::Crea)) {
+      qint64 n = accodaAFileEsistente ? NumeroRecord(file, DimRecDettaglioDoc) : 0;
+      for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+        FileRec_DettFatt2v rec;
+        rec.REC_F = p->REC;
+        // The row's chain belongs to the store it came from: here it gets a new one, so
+        // that it never overwrites the texts of a row written before it.
+        rec.REC_F.RecInz3 = 0;
+        if (!ScriviDettaglioRec(file, n, rec, nomeStr)) break;
+        ++n;
+        ++scritte;
+      }
+      file.Chiudi();
+    }
+  }
+  // A file written with no row is removed; one being appended to keeps its rows.
+  if (scritte == 0 && !accodaAFileEsistente) CancellaFileSeEsiste(nomeFile);
+}
+
+bool CaricaRigheDaFile(const QString& nomeFile) {
+  if (nomeFile.isEmpty() || !platform::EsisteFile(nomeFile)) return false;
+  platform::FileDati file;
+  if (!file.Apri(nomeFile, platform::FileDati::Modo::Lettura)) return false;
+  const QString nomeStr = NomeFileStrRighe(nomeFile);
+  const bool mantieniDistinta = DistintaBaseDocumentiOk && DuplicaDistintaBaseOk;
+  const qint64 totale = NumeroRecord(file, DimRecDettaglioDoc);
+  for (qint64 n = 0; n < totale; ++n) {
+    FileRec_DettFatt2v rec;
+    if (!LeggiDettaglioDoc(file, n, nomeStr, rec)) break;
+    ARTC* riga = new ARTC;
+    riga->REC = rec.REC_F;
+    if (!mantieniDistinta) riga->REC.nRecDbase = 0;
+    riga->REC.RecInz3 = 0;
+    AccodaRiga(riga);
+  }
+  return true;
+}
+
+QString NomeFileAppunti() {
+  return PercorsoFileTmp(FileAppunti);
+}
+
+}  // namespace qo

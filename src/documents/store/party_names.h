@@ -1,0 +1,14 @@
+#pragma once
+
+// Names of the current document's counterpart. Not built yet: the routine has the least
+// body.
+
+#include <QString>
+
+namespace qo {
+
+// The two name lines of the current header joined by a blank, every ":" and "-" turned
+// into a blank, trimmed.
+QString NomeIntestatarioDoc();
+
+}  // namespace qo

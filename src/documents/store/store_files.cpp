@@ -1,0 +1,772 @@
+#include "documents/store/store_files.h"
+
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/field_lists.h"
+#include "foundation/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/io_checks.h"
+#include "foundation/logs.h"
+#include "foundation/messages.h"
+#include "foundation/numeric_helpers.h"
+#include "foundation/workstation_locks.h"
+#include "platform/codepage.h"
+#include "registry/archive_context.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace qo {
+
+using platform::FileDati;
+
+namespace {
+
+// --- Little-endian fields of a record.
+void MettiI32(QByteArray& b, int pos, std::int32_t v) {
+  qToLittleEndian<qint32>(v, b.data() + pos);
+}
+void MettiU16(QByteArray& b, int pos, std::uint16_t v) {
+  qToLittleEndian<quint16>(v, b.data() + pos);
+}
+void MettiU8(QByteArray& b, int pos, std::uint8_t v) {
+  b[pos] = static_cast<char>(v);
+}
+void MettiDouble(QByteArray& b, int pos, double v) {
+  quint64 bits;
+  std::memcpy(&bits, &v, 8);
+  qToLittleEndian<quint64>(bits, b.data() + pos);
+}
+void MettiSingolo(QByteArray& b, int pos, double v) {
+  const float f = static_cast<float>(v);
+  quint32 bits;
+  std::memcpy(&bits, &f, 4);
+  qToLittleEndian<quint32>(bits, b.data() + pos);
+}
+std::int32_t PrendiI32(const QByteArray& b, int pos) {
+  return qFromLittleEndian<qint32>(b.constData() + pos);
+}
+std::uint16_t PrendiU16(const QByteArray& b, int pos) {
+  return qFromLittleEndian<quint16>(b.constData() + pos);
+}
+std::uint8_t PrendiU8(const QByteArray& b, int pos) {
+  return static_cast<std::uint8_t>(b[pos]);
+}
+double PrendiDouble(const QByteArray& b, int pos) {
+  const quint64 bits = qFromLittleEndian<quint64>(b.constData() + pos);
+  double v;
+  std::memcpy(&v, &bits, 8);
+  return v;
+}
+float PrendiSingolo(const QByteArray& b, int pos) {
+  const quint32 bits = qFromLittleEndian<quint32>(b.constData() + pos);
+  float v;
+  std::memcpy(&v, &bits, 4);
+  return v;
+}
+
+// A length-prefixed text of at most massimo bytes at pos.
+void MettiTestoCorto(QByteArray& b, int pos, const QByteArray& testo, int massimo) {
+  const int n = std::min<int>(testo.size(), massimo);
+  MettiU8(b, pos, static_cast<std::uint8_t>(n));
+  std::memcpy(b.data() + pos + 1, testo.constData(), static_cast<size_t>(n));
+}
+// Reads a length-prefixed text, clamping a length byte larger than the field; danneggiato
+// is set when it had to.
+QByteArray PrendiTestoCorto(const QByteArray& b, int pos, int massimo, bool& danneggiato) {
+  int n = PrendiU8(b, pos);
+  if (n > massimo) {
+    n = massimo;
+    danneggiato = true;
+  }
+  return b.mid(pos + 1, n);
+}
+
+bool RecordValido(std::int32_t r) {
+  return r >= 1 && r <= MaxRecordDoc;
+}
+
+// Opens a store file, trying again while it exists but cannot be opened (another program
+// holds it). A missing file is not retried.
+bool ApriConTentativi(FileDati& file, const QString& percorso, FileDati::Modo modo, int tentativi) {
+  for (int k = 1; k <= std::max(1, tentativi); ++k) {
+    if (file.Apri(percorso, modo)) return true;
+    if (!platform::EsisteFile(percorso)) return false;
+    if (k < tentativi) AttendiTentativoRete(k);
+  }
+  return false;
+}
+
+}  // namespace
+
+// --- File names.
+
+QString PrefissoTipoDoc() {
+  return SiglaTipoDoc() + QLatin1Char('_');
+}
+
+QString NumArchivioDocTesto() {
+  if (DocDiAcquisto()) {
+    return QString::number(ArchivioFornitori ? ArchivioFornitori->NUMARCH : 2);
+  }
+  return QString::number(ArchivioClienti ? ArchivioClienti->NUMARCH : 1);
+}
+
+QString NomeFileDoc(const QString& estensione, bool specchio) {
+  QString est = estensione;
+  if (specchio && est.size() >= 3) est[2] = QLatin1Char('_');
+  const QString nome = PrefissoTipoDoc() + AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() +
+                       NumArchivioDocTesto() + QLatin1Char('.') + est;
+  return PercorsoCompleto(DirArchivi, nome);
+}
+
+QString NomeFileStringheDoc(bool specchio) {
+  return NomeFileDoc(QStringLiteral("STR"), specchio);
+}
+
+// --- Keys.
+
+FILEKEY_TESTFATT2f ChiaveDocAzzerata() {
+  FILEKEY_TESTFATT2f k;
+  k.NumDocu = 0;
+  k.NumFatt = 0;
+  k.DataDoc = 0;
+  k.StampatoDoc3 = 0;
+  k.TrasfIncass = false;
+  k.ScaricatoMag = 0;
+  k.STATO1 = 'A';
+  k.REC.NUMRECTEST = NessunRecordDoc;
+  k.REC.NUMRECDETT3 = NessunRecordDoc;
+  k.REC.NOMECLIFATT = -1;
+  k.Filler[0] = 21;
+  for (int i = 1; i < 22; ++i) k.Filler[i] = ' ';
+  return k;
+}
+
+void AzzeraChiaveDoc() {
+  ChiaveDocAttiva = ChiaveDocAzzerata();
+}
+
+bool ChiaveLibera(const FILEKEY_TESTFATT2f& chiave) {
+  return chiave.REC.NOMECLIFATT < 0 || chiave.STATO1 == 'A' || chiave.STATO1 == 'V';
+}
+
+QByteArray ImpaccaChiave(const FILEKEY_TESTFATT2f& c) {
+  QByteArray b(DimRecKeyDoc, '\0');
+  MettiI32(b, 0, c.NumDocu);
+  MettiI32(b, 4, c.NumFatt);
+  MettiI32(b, 8, c.DataDoc);
+  MettiU8(b, 12, c.StampatoDoc3);
+  MettiU8(b, 13, c.TrasfIncass ? 1 : 0);
+  MettiU8(b, 14, c.ScaricatoMag);
+  b[15] = c.STATO1;
+  MettiI32(b, 16, c.REC.NUMRECTEST);
+  MettiI32(b, 20, c.REC.NUMRECDETT3);
+  MettiI32(b, 24, c.REC.NOMECLIFATT);
+  std::memcpy(b.data() + 28, c.Filler.data(), 22);
+  return b;
+}
+
+bool SpacchettaChiave(const QByteArray& b, FILEKEY_TESTFATT2f& c) {
+  if (b.size() < DimRecKeyDoc) {
+    c = ChiaveDocAzzerata();
+    return false;
+  }
+  c.NumDocu = PrendiI32(b, 0);
+  c.NumFatt = PrendiI32(b, 4);
+  c.DataDoc = PrendiI32(b, 8);
+  c.StampatoDoc3 = PrendiU8(b, 12);
+  c.TrasfIncass = PrendiU8(b, 13) != 0;
+  c.ScaricatoMag = PrendiU8(b, 14);
+  c.STATO1 = b[15];
+  c.REC.NUMRECTEST = PrendiI32(b, 16);
+  c.REC.NUMRECDETT3 = PrendiI32(b, 20);
+  c.REC.NOMECLIFATT = PrendiI32(b, 24);
+  std::memcpy(c.Filler.data(), b.constData() + 28, 22);
+  return true;
+}
+
+qint64 NumeroRecord(FileDati& file, int dimensione) {
+  return file.Aperto() ? file.Dimensione() / dimensione : 0;
+}
+
+bool LeggiChiaveRec(FileDati& file, qint64 n, FILEKEY_TESTFATT2f& chiave) {
+  QByteArray b;
+  if (n < 0 || n >= NumeroRecord(file, DimRecKeyDoc) ||
+      !file.Leggi(n * DimRecKeyDoc, DimRecKeyDoc, b)) {
+    chiave = ChiaveDocAzzerata();
+    return false;
+  }
+  return SpacchettaChiave(b, chiave);
+}
+
+bool ScriviChiaveRec(FileDati& file, qint64 n, const FILEKEY_TESTFATT2f& chiave) {
+  if (n < 0 || n > MaxRecordDoc) return false;
+  return file.Scrivi(n * DimRecKeyDoc, ImpaccaChiave(chiave));
+}
+
+// --- Headers.
+
+QString TestoImpaccatoTestata(const Rec_TestFatt2v& t) {
+  QString s;
+  for (const QString* campo :
+       {&t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd, &t.DestFattCit,
+        &t.DestMercInd, &t.DestMercCit, &t.TipoIncasso, &t.Prov, &t.Cap, &t.Zona, &t.NomeDoc,
+        &t.ALFN_FATT2, &t.PartitaIva, &t.CodiceFisc, &t.sRegPnotaDoc2, &t.sScadDoc}) {
+    s += CampoTildeStandard(*campo);
+  }
+  for (int i = 1; i <= NumDomandeDoc; ++i) {
+    s += CampoTildeStandard(t.DOMANDE3[i]);
+    s += CampoTildeStandard(t.RISPOSTE3[i]);
+  }
+  s += CampoTildeStandard(t.nf_Xml);
+  s += CampoTildeStandard(t.sDati_SdI);
+  s += CampoTildeStandard(t.sVuotiDoc);
+  s += QLatin1Char('~');
+  s += MarcatoreTestoTestata + QLatin1Char('~');
+  s += t.sFattutaPa;
+  return s;
+}
+
+void ImpaccaTestata(Rec_TestFatt2v& t, QByteArray& b, QString& overflow) {
+  b = QByteArray(DimTestataImpaccata, '\0');
+  MettiI32(b, 0, t.NumDoc);
+  MettiI32(b, 4, t.NUM_FATT);
+  MettiU16(b, 8, static_cast<std::uint16_t>(t.CodCli1));
+  MettiU16(b, 10, static_cast<std::uint16_t>(t.CodCli2));
+  MettiU16(b, 12, static_cast<std::uint16_t>(t.CodCli3));
+  MettiU16(b, 14, static_cast<std::uint16_t>(t.SCONTO2PERC));
+  MettiU16(b, 16, static_cast<std::uint16_t>(t.SCONTO3PERC));
+  MettiI32(b, 18, t.NOMECLIFATT);
+  MettiI32(b, 22, t.COPASC9);
+  MettiU16(b, 26, static_cast<std::uint16_t>(t.Listino));
+  const std::uint16_t date[6] = {t.DGG, t.DMM, t.DAA, t.IncG, t.IncM, t.IncA};
+  for (int i = 0; i < 6; ++i) MettiU16(b, 28 + 2 * i, date[i]);
+  const double doppi[] = {t.ImpIncasso,   t.SPEBOLLI,        t.SPEVARIE,       t.TrasportoDoc,
+                          t.TOT_NON_SOGG, t.TotaleRitAcc,    t.TOT_IMPONIBILE, t.TOT_IMPOSTA,
+                          t.TOT_SCONTOF,  t.TOT_FATTURA,     t.TotaleMerce,    t.TotaleContrb,
+                          t.TotalePeso,   t.TotTrasportoDoc, t.TotaleAcconti};
+  for (int i = 0; i < 15; ++i) MettiDouble(b, 40 + 8 * i, doppi[i]);
+  const double singoli[] = {t.ScontoPerc1, t.ScontoForf3, t.IVAVARIE,  t.IVATRASP,
+                            t.PercRitAcc,  t.PercContrb3, t.IvaContrb3};
+  for (int i = 0; i < 7; ++i) MettiSingolo(b, 160 + 4 * i, singoli[i]);
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    MettiDouble(b, 188 + 8 * (i - 1), t.TOTALI_IMP[i]);
+    MettiDouble(b, 220 + 8 * (i - 1), t.ALQ_IVA[i]);
+  }
+  MettiU8(b, 252, t.NuovoCli ? 1 : 0);
+  MettiU8(b, 253, t.StampatoDoc3);
+  MettiU8(b, 254, t.TrasfIncass ? 1 : 0);
+  MettiU8(b, 255, t.ScaricatoMag);
+  MettiU8(b, 256, t.NotaCreditoOk ? 1 : 0);
+  MettiU8(b, 257, static_cast<std::uint8_t>(t.TpContributi_123 * 20 + t.TipoDocForn2));
+  MettiU8(b, 258, t.NumUtenteIns5);
+  MettiU8(b, 259, t.RgG);
+  MettiU8(b, 260, t.RgM);
+  MettiU8(b, 261, t.CpG);
+  MettiU8(b, 262, t.CpM);
+  MettiU16(b, 263, t.RgA);
+  MettiU16(b, 265, t.CpA);
+  MettiU8(b, 267,
+          static_cast<std::uint8_t>((t.FE_SemplificataOk ? 100 : 0) + t.Tp_0no_1PA_2B2B * 30 +
+                                    t.TpIvaPerCassa));
+  MettiU8(b, 268, t.TpBloccaTot);
+  MettiU8(b, 269,
+          static_cast<std::uint8_t>((t.FatturaPaOk ? 1 : 0) | (t.SplitPaymentOk ? 2 : 0) |
+                                    (t.BloccaScadOk ? 4 : 0)));
+  MettiU16(b, 270, t.TipoLavDoc);
+  MettiU16(b, 272, t.NumFaseDoc);
+  MettiU8(b, 274, t.FaseDocFineOk ? 1 : 0);
+
+  const QByteArray testo = platform::AWindows1252(TestoImpaccatoTestata(t));
+  t.LungStrDoc = static_cast<std::int32_t>(testo.size());
+  for (int f = 0; f < NumFetteTestata; ++f) {
+    MettiTestoCorto(b, 275 + 255 * f, testo.mid(f * FettaTestoTestata, FettaTestoTestata),
+                    FettaTestoTestata);
+  }
+  overflow = platform::DaWindows1252(testo.mid(MaxTestoTestataInRecord));
+
+  MettiSingolo(b, 4865, t.PercEsenzCONAI);
+  MettiSingolo(b, 4869, t.TotLordoCONAI);
+  MettiSingolo(b, 4873, t.PercImpRit);
+  MettiU8(b, 4877, t.StatoFE);
+  MettiI32(b, OffsetRecInzTestata, t.RecInz3);
+  MettiSingolo(b, OffsetDataUltmModSingola, t.DataUltmMod);
+  MettiDouble(b, OffsetDataUltmModDoppia, t.DataUltmMod);
+  MettiDouble(b, 5088, t.TotaleOmaggio);
+  MettiSingolo(b, 5096, t.ScontoPercAgg);
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) MettiSingolo(b, 5100 + 4 * (i - 1), t.ArrotVentIva[i]);
+  MettiSingolo(b, 5116, t.ArrotTotDoc);
+  MettiU8(b, 5120, t.NumUtenteMod5);
+}
+
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeFileStr) {
+  Rec_TestFatt2v t;
+  QByteArray b = origine;
+  if (b.size() < DimTestataImpaccata) b.append(DimTestataImpaccata - b.size(), '\0');
+  t.NumDoc = PrendiI32(b, 0);
+  t.NUM_FATT = PrendiI32(b, 4);
+  t.CodCli1 = PrendiU16(b, 8);
+  t.CodCli2 = PrendiU16(b, 10);
+  t.CodCli3 = PrendiU16(b, 12);
+  t.SCONTO2PERC = PrendiU16(b, 14);
+  t.SCONTO3PERC = PrendiU16(b, 16);
+  t.NOMECLIFATT = PrendiI32(b, 18);
+  t.COPASC9 = PrendiI32(b, 22);
+  t.Listino = PrendiU16(b, 26);
+  std::uint16_t* date[6] = {&t.DGG, &t.DMM, &t.DAA, &t.IncG, &t.IncM, &t.IncA};
+  for (int i = 0; i < 6; ++i) *date[i] = PrendiU16(b, 28 + 2 * i);
+  double* doppi[] = {&t.ImpIncasso,   &t.SPEBOLLI,     &t.SPEVARIE,       &t.TrasportoDoc,
+                     &t.TOT_NON_SOGG, &t.TotaleRitAcc, &t.TOT_IMPONIBILE, &t.TOT_IMPOSTA,
+                     &t.TOT_SCONTOF,  &t.TOT_FATTURA,  &t.TotaleMerce,    &t.TotaleContrb,
+                     &t.TotalePeso};
+  for (int i = 0; i < 13; ++i) *doppi[i] = PrendiDouble(b, 40 + 8 * i);
+  t.TotTrasportoDoc = static_cast<float>(PrendiDouble(b, 144));
+  t.TotaleAcconti = PrendiDouble(b, 152);
+  t.ScontoPerc1 = PrendiSingolo(b, 160);
+  t.ScontoForf3 = PrendiSingolo(b, 164);
+  t.IVAVARIE = PrendiSingolo(b, 168);
+  t.IVATRASP = PrendiSingolo(b, 172);
+  t.PercRitAcc = PrendiSingolo(b, 176);
+  t.PercContrb3 = PrendiSingolo(b, 180);
+  t.IvaContrb3 = PrendiSingolo(b, 184);
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    t.TOTALI_IMP[i] = PrendiDouble(b, 188 + 8 * (i - 1));
+    t.ALQ_IVA[i] = PrendiDouble(b, 220 + 8 * (i - 1));
+  }
+  t.NuovoCli = PrendiU8(b, 252) != 0;
+  t.StampatoDoc3 = PrendiU8(b, 253);
+  t.TrasfIncass = PrendiU8(b, 254) != 0;
+  t.ScaricatoMag = PrendiU8(b, 255);
+  t.NotaCreditoOk = PrendiU8(b, 256) != 0;
+  const int v257 = PrendiU8(b, 257);
+  t.TipoDocForn2 = static_cast<std::uint8_t>(v257 % 20);
+  t.TpContributi_123 = static_cast<std::uint8_t>(v257 / 20);
+  if (t.TpContributi_123 == 0) t.TpContributi_123 = static_cast<std::uint8_t>(CassaPrevidenza + 1);
+  t.NumUtenteIns5 = PrendiU8(b, 258);
+  t.RgG = PrendiU8(b, 259);
+  t.RgM = PrendiU8(b, 260);
+  t.CpG = PrendiU8(b, 261);
+  t.CpM = PrendiU8(b, 262);
+  t.RgA = PrendiU16(b, 263);
+  t.CpA = PrendiU16(b, 265);
+  int v267 = PrendiU8(b, 267);
+  t.FE_SemplificataOk = v267 >= 100;
+  if (t.FE_SemplificataOk) v267 -= 100;
+  t.Tp_0no_1PA_2B2B = v267 >= 60 ? 2 : (v267 >= 30 ? 1 : 0);
+  t.TpIvaPerCassa = static_cast<std::uint8_t>(v267 % 30);
+  t.TpBloccaTot = PrendiU8(b, 268);
+  const int v269 = PrendiU8(b, 269);
+  t.FatturaPaOk = (v269 & 1) != 0;
+  t.SplitPaymentOk = (v269 & 2) != 0;
+  t.BloccaScadOk = (v269 & 4) != 0;
+  t.TipoLavDoc = PrendiU16(b, 270);
+  t.NumFaseDoc = PrendiU16(b, 272);
+  t.FaseDocFineOk = PrendiU8(b, 274) != 0;
+  t.PercEsenzCONAI = PrendiSingolo(b, 4865);
+  t.TotLordoCONAI = PrendiSingolo(b, 4869);
+  t.PercImpRit = PrendiSingolo(b, 4873);
+  t.StatoFE = PrendiU8(b, 4877);
+  t.RecInz3 = PrendiI32(b, OffsetRecInzTestata);
+  // The double kept beside the single is used only when it is what the single was made
+  // from: a writer that knows nothing of it leaves zero there.
+  const float singolo = PrendiSingolo(b, OffsetDataUltmModSingola);
+  const double doppio = PrendiDouble(b, OffsetDataUltmModDoppia);
+  t.DataUltmMod = (doppio != 0.0 && std::isfinite(doppio) && static_cast<float>(doppio) == singolo)
+                      ? doppio
+                      : static_cast<double>(singolo);
+  t.TotaleOmaggio = PrendiDouble(b, 5088);
+  const float agg = PrendiSingolo(b, 5096);
+  t.ScontoPercAgg = (std::isfinite(agg) && agg >= -1000.0f && agg <= 1000.0f) ? agg : 0.0;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i)
+    t.ArrotVentIva[i] = PrendiSingolo(b, 5100 + 4 * (i - 1));
+  t.ArrotTotDoc = PrendiSingolo(b, 5116);
+  t.NumUtenteMod5 = PrendiU8(b, 5120);
+
+  QByteArray unito;
+  bool danneggiato = false;
+  for (int f = 0; f < NumFetteTestata; ++f) {
+    unito += PrendiTestoCorto(b, 275 + 255 * f, FettaTestoTestata, danneggiato);
+  }
+  if (danneggiato) {
+    ScriviErroreDebug(QStringLiteral("Testata doc. con lunghezza di testo errata [") + nomeFileStr +
+                          QLatin1Char(']'),
+                      t.NumDoc);
+  }
+  QString testo = platform::DaWindows1252(unito);
+  if (t.RecInz3 > 0 && testo.size() > 4557 && !nomeFileStr.isEmpty()) {
+    testo += LeggiTestoCatena(t.RecInz3, t.NumDoc, 0, nomeFileStr);
+  }
+  t.LungStrDoc = static_cast<std::int32_t>(testo.size());
+
+  QString* campi[] = {&t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd,
+                      &t.DestFattCit,  &t.DestMercInd,  &t.DestMercCit, &t.TipoIncasso,
+                      &t.Prov,         &t.Cap,          &t.Zona,        &t.NomeDoc,
+                      &t.ALFN_FATT2,   &t.PartitaIva,   &t.CodiceFisc,  &t.sRegPnotaDoc2,
+                      &t.sScadDoc};
+  for (QString* c : campi) *c = CampoSuccessivoTilde(testo);
+  for (int i = 1; i <= NumDomandeDoc; ++i) {
+    t.DOMANDE3[i] = CampoSuccessivoTilde(testo);
+    t.RISPOSTE3[i] = CampoSuccessivoTilde(testo);
+  }
+  bool marcatore = false;
+  for (QString* c : {&t.nf_Xml, &t.sDati_SdI, &t.sVuotiDoc}) {
+    c->clear();
+    if (marcatore || testo.isEmpty()) continue;
+    const QString v = CampoSuccessivoTilde(testo);
+    if (v == MarcatoreTestoTestata) {
+      marcatore = true;
+    } else {
+      *c = v;
+    }
+  }
+  while (!marcatore && !testo.isEmpty()) {
+    if (CampoSuccessivoTilde(testo) == MarcatoreTestoTestata) marcatore = true;
+  }
+  t.sFattutaPa = testo;
+  return t;
+}
+
+FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr) {
+  FileRec_TestFatt2v f;
+  QByteArray b = record;
+  if (b.size() < DimRecTestataDoc) b.append(DimRecTestataDoc - b.size(), '\0');
+  f.REC = SpacchettaTestata(b.left(DimTestataImpaccata), nomeFileStr);
+  f.NumDoc = PrendiI32(b, OffsetNumDocFile);
+  f.Stato2 = b[OffsetStato2];
+  return f;
+}
+
+bool LeggiTestataDoc(FileDati& file, qint64 n, const QString& nomeFileStr,
+                     FileRec_TestFatt2v& testata) {
+  QByteArray b;
+  if (n < 0 || n >= NumeroRecord(file, DimRecTestataDoc) ||
+      !file.Leggi(n * DimRecTestataDoc, DimRecTestataDoc, b)) {
+    testata = FileRec_TestFatt2v{};
+    return false;
+  }
+  testata =
+      SpacchettaTestataFile(b, nomeFileStr.isEmpty() ? NomeFileStringheDoc(false) : nomeFileStr);
+  return true;
+}
+
+bool ScriviTestataRec(FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
+                      const QString& nomeFileStr, std::int32_t primoCatena) {
+  QByteArray b;
+  QString overflow;
+  ImpaccaTestata(testata.REC, b, overflow);
+  std::int32_t primo = primoCatena;
+  // When the overflow cannot be written the stored header stays as it was.
+  if (!ScriviTestoCatenaOpz(primo, NumDocAttivo, 0, nomeFileStr, overflow)) return false;
+  testata.REC.RecInz3 = primo;
+  MettiI32(b, OffsetRecInzTestata, primo);
+  b.append(DimRecTestataDoc - DimTestataImpaccata, '\0');
+  MettiI32(b, OffsetNumDocFile, testata.NumDoc);
+  b[OffsetStato2] = testata.Stato2;
+  if (n < 0 || n > MaxRecordDoc) return false;
+  return file.Scrivi(n * DimRecTestataDoc, b);
+}
+
+// --- Rows.
+
+void ComponiTestoRiga(const QString& codice, const QString& descrizione, const QString& unita,
+                      const TColAggDoc2& colonne, QString& testo, QString& overflow) {
+  QString s = CampoTilde(codice, 35) + CampoTilde(descrizione, 160) + CampoTilde(unita, 12);
+  int n = 0;
+  for (int i = 1; i <= NumColonneAggDoc; ++i)
+    if (!colonne[i].trimmed().isEmpty()) n = i;
+  for (int i = 1; i <= n; ++i) s += CampoTilde(colonne[i], 160);
+  overflow.clear();
+  if (s.size() > MaxTestoRigaInRecord) {
+    while (s.endsWith(QLatin1Char('~'))) s.chop(1);
+    if (s.size() > MaxTestoRigaInRecord) {
+      overflow = s.mid(MaxTestoRigaInRecord);
+      s.truncate(MaxTestoRigaInRecord);
+    }
+  }
+  testo = s;
+}
+
+QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
+                              const QString& unita, const TColAggDoc2& colonne) {
+  QString testo, overflow;
+  ComponiTestoRiga(codice, descrizione, unita, colonne, testo, overflow);
+  return testo;
+}
+
+void ImpaccaRiga(const Rec_DettFatt2v& r, QByteArray& b, QString& overflow) {
+  b = QByteArray(DimRecDettaglioDoc, '\0');
+  const double d1[] = {r.QTA1, r.Ncolli, r.PRZ, r.CstUlt, r.IVA3, r.SC1};
+  for (int i = 0; i < 6; ++i) MettiDouble(b, 9 + 8 * i, d1[i]);
+  MettiI32(b, 57, r.SC2);
+  MettiI32(b, 61, r.SC_3);
+  MettiI32(b, 65, r.CodProd1);
+  MettiI32(b, 69, r.CodProd2);
+  MettiI32(b, 73, r.CodProd3);
+  MettiI32(b, 77, r.CodProd0);
+  MettiI32(b, 81, r.nRecDbase);
+  const double d2[] = {r.Numero, r.Larghezza, r.Altezza3, r.Profondita};
+  for (int i = 0; i < 4; ++i) MettiDouble(b, 85 + 8 * i, d2[i]);
+  QString testo;
+  ComponiTestoRiga(r.CodArt, r.DSCR, r.UM3, r.ColAgg2, testo, overflow);
+  // A character outside Windows-1252 may take two UTF-16 units: cut on the bytes.
+  QByteArray byte = platform::AWindows1252(testo);
+  if (byte.size() > MaxTestoRigaInRecord) {
+    overflow = platform::DaWindows1252(byte.mid(MaxTestoRigaInRecord)) + overflow;
+    byte.truncate(MaxTestoRigaInRecord);
+  }
+  MettiTestoCorto(b, 117, byte, MaxTestoRigaInRecord);
+  MettiI32(b, OffsetRecInzRiga, r.RecInz3);
+}
+
+Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietario,
+                              std::int32_t posizione, const QString& nomeFileStr) {
+  Rec_DettFatt2v r;
+  QByteArray b = origine;
+  if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
+  double* d1[] = {&r.QTA1, &r.Ncolli, &r.PRZ, &r.CstUlt, &r.IVA3, &r.SC1};
+  for (int i = 0; i < 6; ++i) *d1[i] = PrendiDouble(b, 9 + 8 * i);
+  r.SC2 = PrendiI32(b, 57);
+  r.SC_3 = PrendiI32(b, 61);
+  r.CodProd1 = PrendiI32(b, 65);
+  r.CodProd2 = PrendiI32(b, 69);
+  r.CodProd3 = PrendiI32(b, 73);
+  r.CodProd0 = PrendiI32(b, 77);
+  r.nRecDbase = PrendiI32(b, 81);
+  double* d2[] = {&r.Numero, &r.Larghezza, &r.Altezza3, &r.Profondita};
+  for (int i = 0; i < 4; ++i) *d2[i] = PrendiDouble(b, 85 + 8 * i);
+  r.RecInz3 = PrendiI32(b, OffsetRecInzRiga);
+  bool danneggiato = false;
+  QString testo =
+      platform::DaWindows1252(PrendiTestoCorto(b, 117, MaxTestoRigaInRecord, danneggiato));
+  if (danneggiato) {
+    ScriviErroreDebug(QStringLiteral("Riga ") + QString::number(posizione) +
+                          QStringLiteral(" con lunghezza di testo errata [") + nomeFileStr +
+                          QLatin1Char(']'),
+                      proprietario);
+  } else if (testo.size() > 160 && r.RecInz3 > 0 && !nomeFileStr.isEmpty()) {
+    testo += LeggiTestoCatena(r.RecInz3, proprietario, posizione, nomeFileStr);
+  }
+  r.CodArt = CampoSuccessivoTilde(testo);
+  r.DSCR = CampoSuccessivoTilde(testo);
+  r.UM3 = CampoSuccessivoTilde(testo);
+  for (int i = 1; i <= NumColonneAggDoc; ++i) r.ColAgg2[i] = CampoSuccessivoTilde(testo);
+  return r;
+}
+
+FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t proprietario,
+                                      std::int32_t posizione, const QString& nomeFileStr) {
+  FileRec_DettFatt2v f;
+  QByteArray b = record;
+  if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
+  f.NREC_SUCC = PrendiI32(b, 0);
+  f.NumDoc = PrendiI32(b, 4);
+  f.Stato3 = b[8];
+  f.REC_F = SpacchettaRiga(b, proprietario, posizione, nomeFileStr);
+  return f;
+}
+
+QByteArray ImpaccaRigaFile(const FileRec_DettFatt2v& riga, QString& overflow) {
+  QByteArray b;
+  ImpaccaRiga(riga.REC_F, b, overflow);
+  MettiI32(b, 0, riga.NREC_SUCC);
+  MettiI32(b, 4, riga.NumDoc);
+  b[8] = riga.Stato3;
+  return b;
+}
+
+bool LeggiDettaglioDoc(FileDati& file, qint64 n, const QString& nomeFileStr,
+                       FileRec_DettFatt2v& riga) {
+  QByteArray b;
+  if (n < 0 || n >= NumeroRecord(file, DimRecDettaglioDoc) ||
+      !file.Leggi(n * DimRecDettaglioDoc, DimRecDettaglioDoc, b)) {
+    riga = FileRec_DettFatt2v{};
+    return false;
+  }
+  riga = SpacchettaRigaFile(b, 0, 1, nomeFileStr);
+  return true;
+}
+
+bool ScriviDettaglioRec(FileDati& file, qint64 n, FileRec_DettFatt2v& riga,
+                        const QString& nomeFileStr) {
+  QString overflow;
+  QByteArray b = ImpaccaRigaFile(riga, overflow);
+  std::int32_t primo = riga.REC_F.RecInz3;
+  if (!ScriviTestoCatenaOpz(primo, 0, 1, nomeFileStr, overflow)) return false;
+  riga.REC_F.RecInz3 = primo;
+  MettiI32(b, OffsetRecInzRiga, primo);
+  if (n < 0 || n > MaxRecordDoc) return false;
+  return file.Scrivi(n * DimRecDettaglioDoc, b);
+}
+
+bool LeggiTestaDettaglio(FileDati& file, qint64 n, std::int32_t& successivo, std::int32_t& numDoc) {
+  QByteArray b;
+  if (n < 0 || n >= NumeroRecord(file, DimRecDettaglioDoc) ||
+      !file.Leggi(n * DimRecDettaglioDoc, 8, b)) {
+    return false;
+  }
+  successivo = PrendiI32(b, 0);
+  numDoc = PrendiI32(b, 4);
+  return true;
+}
+
+// --- Strings file.
+
+QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
+                         std::int32_t secondoProprietario, const QString& nomeFile) {
+  if (!RecordValido(primo)) return QString();
+  ConservaRisultatoIO conserva;
+  FileDati file;
+  if (!ApriConTentativi(file, nomeFile, FileDati::Modo::Lettura, NumTentativiRete)) {
+    platform::LeggiRisultatoIO();
+    MostraErrore(QStringLiteral("File [") + nomeFile + QStringLiteral("] non trovato (Load)"));
+    return QString();
+  }
+  const qint64 totale = NumeroRecord(file, DimRecStringheDoc);
+  QByteArray testo;
+  bool errore = false;
+  QSet<std::int32_t> visti;
+  std::int32_t r = primo;
+  int pezzo = 0;
+  while (r > 0 && r < totale) {
+    if (pezzo >= MaxPezziCatena || visti.contains(r)) {
+      errore = true;  // a loop, or more pieces than a chain is ever written with
+      break;
+    }
+    visti.insert(r);
+    QByteArray b;
+    if (!file.Leggi(static_cast<qint64>(r) * DimRecStringheDoc, DimRecStringheDoc, b)) {
+      errore = true;
+      break;
+    }
+    ++pezzo;
+    bool lunghezzaErrata = false;
+    testo += PrendiTestoCorto(b, 13, LungPezzoCatena, lunghezzaErrata);
+    if (lunghezzaErrata || PrendiI32(b, 4) != proprietario ||
+        PrendiI32(b, 8) != secondoProprietario || PrendiU8(b, 12) != (pezzo & 0xFF)) {
+      errore = true;
+    }
+    r = PrendiI32(b, 0);
+  }
+  if (r != NessunRecordDoc && r > 0 && pezzo > 0 && r >= totale) errore = true;  // past the end
+  file.Chiudi();
+  platform::LeggiRisultatoIO();
+  if (errore) {
+    MostraErrore(QStringLiteral("Nella lettura dei dati del doc n. ") +
+                 QString::number(proprietario) + QStringLiteral(" [") + nomeFile +
+                 QLatin1Char(']'));
+  }
+  return platform::DaWindows1252(testo);
+}
+
+bool ScriviTestoCatena(std::int32_t& primo, std::int32_t proprietario,
+                       std::int32_t secondoProprietario, const QString& nomeFile,
+                       const QString& testo) {
+  if (testo.trimmed().isEmpty()) {
+    primo = 0;
+    return true;
+  }
+  FileDati file;
+  if (!ApriConTentativi(file, nomeFile, FileDati::Modo::LetturaScrittura, NumTentativiRete)) {
+    platform::LeggiRisultatoIO();
+    if (!platform::EsisteFile(nomeFile) && file.Apri(nomeFile, FileDati::Modo::Crea)) {
+      file.Scrivi(0, QByteArray(DimRecStringheDoc, '\0'));
+      file.Chiudi();
+    }
+    if (!ApriConTentativi(file, nomeFile, FileDati::Modo::LetturaScrittura, NumTentativiRete)) {
+      ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + nomeFile);
+      MostraErrore(QStringLiteral("File [") + nomeFile + QStringLiteral("] non trovato (Sav)"));
+      return false;
+    }
+  }
+  const QByteArray byte = platform::AWindows1252(testo);
+  const int pezzi =
+      std::min<int>((byte.size() + LungPezzoCatena - 1) / LungPezzoCatena, MaxPezziCatena);
+  qint64 totale = NumeroRecord(file, DimRecStringheDoc);
+  if (totale < 1) {
+    file.Scrivi(0, QByteArray(DimRecStringheDoc, '\0'));
+    totale = 1;
+  }
+  bool ok = true;
+  QSet<std::int32_t> visti;
+  std::int32_t vecchio = primo;  // next record of the old chain that may be reused
+  std::int32_t precedente = 0;   // record of the previous piece
+  std::int32_t primoScritto = 0;
+  for (int k = 0; k < pezzi && ok; ++k) {
+    const bool ultimo = k == pezzi - 1;
+    QByteArray rec(DimRecStringheDoc, '\0');
+    std::int32_t dove = 0;
+    std::int32_t link = NessunRecordDoc;
+    // Reuse the old chain's record only when it is ours: an old link into another owner's
+    // chain (a row copied from another document) must not overwrite that text.
+    QByteArray vecchioRec;
+    if (vecchio > 0 && vecchio < totale && !visti.contains(vecchio) &&
+        file.Leggi(static_cast<qint64>(vecchio) * DimRecStringheDoc, DimRecStringheDoc,
+                   vecchioRec) &&
+        PrendiI32(vecchioRec, 4) == proprietario) {
+      dove = vecchio;
+      visti.insert(dove);
+      const std::int32_t successivo = PrendiI32(vecchioRec, 0);
+      link = ultimo ? NessunRecordDoc : successivo;
+      vecchio = successivo;
+    } else {
+      platform::LeggiRisultatoIO();
+      dove = static_cast<std::int32_t>(totale);
+      if (dove > MaxRecordDoc) {
+        ok = false;
+        break;
+      }
+      ++totale;
+      vecchio = 0;  // the old chain is left behind
+      if (precedente > 0) {
+        QByteArray prec;
+        ok = file.Leggi(static_cast<qint64>(precedente) * DimRecStringheDoc, DimRecStringheDoc,
+                        prec);
+        if (ok) {
+          MettiI32(prec, 0, dove);
+          ok = file.Scrivi(static_cast<qint64>(precedente) * DimRecStringheDoc, prec);
+        }
+      }
+    }
+    // A reused record whose old link is not ours, or ends, is the end for now: the next
+    // piece (when there is one) relinks it when appended.
+    if (!ultimo && (link <= 0 || link >= totale || visti.contains(link))) link = NessunRecordDoc;
+    if (!ultimo && link == NessunRecordDoc) vecchio = 0;
+    MettiI32(rec, 0, link);
+    MettiI32(rec, 4, proprietario);
+    MettiI32(rec, 8, secondoProprietario);
+    MettiU8(rec, 12, static_cast<std::uint8_t>(k + 1));
+    MettiTestoCorto(rec, 13, byte.mid(k * LungPezzoCatena, LungPezzoCatena), LungPezzoCatena);
+    ok = ok && file.Scrivi(static_cast<qint64>(dove) * DimRecStringheDoc, rec);
+    if (k == 0) primoScritto = dove;
+    precedente = dove;
+  }
+  file.Chiudi();
+  ok = ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + nomeFile) && ok;
+  if (ok) primo = primoScritto;
+  return ok;
+}
+
+bool ScriviTestoCatenaOpz(std::int32_t& primo, std::int32_t proprietario,
+                          std::int32_t secondoProprietario, const QString& nomeFile,
+                          const QString& testo) {
+  const bool ok = ScriviTestoCatena(primo, proprietario, secondoProprietario, nomeFile, testo);
+  if (!ok || testo.trimmed().isEmpty()) primo = 0;
+  return ok;
+}
+
+std::int32_t TimbroStoricoRighe(const QDateTime& quando) {
+  const QDate d = quando.date();
+  const int k = CodificaData(d.day(), d.month(), d.year());
+  if (k > 1000000 && k < 1200200) {
+    const double frazione = quando.time().msecsSinceStartOfDay() / 86400000.0;
+    return -static_cast<std::int32_t>(std::llround((frazione + k - 1000000) * 9000.0));
+  }
+  return k;
+}
+
+}  // namespace qo

@@ -1,0 +1,151 @@
+#pragma once
+
+// The files of a document store (one type, year and series): their names, the byte
+// layouts of their records and the packing of the in-memory records into them.
+//
+//   KEY  keys, 50 bytes, record n = document n        TST  headers, 5126 bytes
+//   DTT  rows, 380 bytes, chained per document         STR  overflow texts, 100 bytes, chained
+//   DAT  one line: detail file size at the last append NID  one line: last number used
+//   DSV  row history (main side only), 380 bytes
+//
+// Every store file has a mirror whose extension has "_" as third letter. Numbers are
+// little-endian; texts are single bytes in Windows-1252. Readers never trust a stored
+// length or link: lengths are clamped to their field, chains are walked a bounded number
+// of times, and damage is reported with the store's file and the document's number.
+
+#include "documents/store/document_records.h"
+#include "platform/file_io.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace qo {
+
+// --- Record sizes and limits.
+constexpr int DimRecKeyDoc = 50;
+constexpr int DimRecTestataDoc = 5126;
+constexpr int DimTestataImpaccata = 5121;  // the header without its state (NumDoc, Stato2)
+constexpr int DimRecDettaglioDoc = 380;
+constexpr int DimRecStringheDoc = 100;
+constexpr int FettaTestoTestata = 254;  // characters per slice of the header text
+constexpr int NumFetteTestata = 18;
+constexpr int MaxTestoTestataInRecord = FettaTestoTestata * NumFetteTestata;  // 4572
+constexpr int MaxTestoRigaInRecord = 162;
+constexpr int LungPezzoCatena = 86;
+constexpr int MaxPezziCatena = 255;  // 21,930 characters
+
+// Offsets of the stored header that the store reads on its own.
+constexpr int OffsetRecInzTestata = 4878;
+constexpr int OffsetDataUltmModSingola = 4882;
+// The last-change time as a double, in the header's zero area (the single at 4882 keeps
+// only about 5.6 minutes of precision). Older files hold zero there.
+constexpr int OffsetDataUltmModDoppia = 4886;
+constexpr int OffsetNumDocFile = 5121;
+constexpr int OffsetStato2 = 5125;
+// Offset of the first chain record in a stored row.
+constexpr int OffsetRecInzRiga = 280;
+
+// Marker field that ends the header's ordinary fields in the packed text.
+inline const QString MarcatoreTestoTestata = QStringLiteral("#$*!");
+
+// --- File names.
+// The type's file code and "_" ("FT_").
+QString PrefissoTipoDoc();
+// The archive number of the counterpart registry (suppliers for purchase types, else
+// customers) as plain decimal text.
+QString NumArchivioDocTesto();
+// Full path of a store file in the archives folder: prefix, two-digit year, series letter,
+// archive number, "." and the extension, whose third letter becomes "_" for the mirror.
+QString NomeFileDoc(const QString& estensione, bool specchio);
+// Strings file of a store file (the TST or DTT of the same side).
+QString NomeFileStringheDoc(bool specchio);
+
+// --- Keys.
+// The cleared key: numbers 0, flags 0, STATO1 'A', no header or rows, counterpart -1.
+FILEKEY_TESTFATT2f ChiaveDocAzzerata();
+void AzzeraChiaveDoc();  // ChiaveDocAttiva = ChiaveDocAzzerata()
+// A free slot: counterpart negative or STATO1 'A' or 'V'.
+bool ChiaveLibera(const FILEKEY_TESTFATT2f& chiave);
+QByteArray ImpaccaChiave(const FILEKEY_TESTFATT2f& chiave);  // 50 bytes
+// False (and the key cleared) for fewer than 50 bytes.
+bool SpacchettaChiave(const QByteArray& dati, FILEKEY_TESTFATT2f& chiave);
+// Reads record n of an open KEY file; false when it lies beyond the end or the read fails.
+bool LeggiChiaveRec(platform::FileDati& file, qint64 n, FILEKEY_TESTFATT2f& chiave);
+bool ScriviChiaveRec(platform::FileDati& file, qint64 n, const FILEKEY_TESTFATT2f& chiave);
+// Number of whole records of an open file.
+qint64 NumeroRecord(platform::FileDati& file, int dimensione);
+
+// --- Headers.
+// Packs a header: the 5121 bytes before NumDoc and Stato2, with the first 4572 characters
+// of the packed text; the rest of the text in overflow. Sets LungStrDoc. The chain's first
+// record (offset 4878) is taken from the header's RecInz3.
+void ImpaccaTestata(Rec_TestFatt2v& testata, QByteArray& impaccata, QString& overflow);
+// Unpacks the 5121 (or more) bytes of a header, with its overflow chain from the strings
+// file (an empty name: no chain is read).
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& impaccata, const QString& nomeFileStr);
+// A whole 5126-byte TST record.
+FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr);
+// The packed text of a header's strings, as stored (before the cut into slices).
+QString TestoImpaccatoTestata(const Rec_TestFatt2v& testata);
+
+// Reads the header at record n of an open TST file; an empty strings-file name means the
+// current store's main STR. False when the record lies beyond the end.
+bool LeggiTestataDoc(platform::FileDati& file, qint64 n, const QString& nomeFileStr,
+                     FileRec_TestFatt2v& testata);
+// Packs the header, writes its overflow chain (owner NumDocAttivo, second owner 0) from
+// the chain at primoCatena (the stored record's, so that each side reuses its own), stores
+// the chain's first record in the header's RecInz3 and writes the record at n.
+bool ScriviTestataRec(platform::FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
+                      const QString& nomeFileStr, std::int32_t primoCatena);
+
+// --- Rows.
+// The packed row text (at most 162 characters) and its overflow.
+void ComponiTestoRiga(const QString& codice, const QString& descrizione, const QString& unita,
+                      const TColAggDoc2& colonne, QString& testo, QString& overflow);
+QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
+                              const QString& unita, const TColAggDoc2& colonne);
+// Packs a row into a 380-byte record (NREC_SUCC, NumDoc and Stato3 zero; RecInz3 from
+// the row) and gives its overflow text.
+void ImpaccaRiga(const Rec_DettFatt2v& riga, QByteArray& impaccata, QString& overflow);
+// Unpacks a 380-byte row record; the overflow chain is read with the given owners.
+Rec_DettFatt2v SpacchettaRiga(const QByteArray& impaccata, std::int32_t proprietario,
+                              std::int32_t posizione, const QString& nomeFileStr);
+// The whole stored row with its state.
+FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t proprietario,
+                                      std::int32_t posizione, const QString& nomeFileStr);
+QByteArray ImpaccaRigaFile(const FileRec_DettFatt2v& riga, QString& overflow);
+
+// Reads row record n (owner 0, position 1 for its chain).
+bool LeggiDettaglioDoc(platform::FileDati& file, qint64 n, const QString& nomeFileStr,
+                       FileRec_DettFatt2v& riga);
+// Writes row record n with its chain (owner 0, position 1).
+bool ScriviDettaglioRec(platform::FileDati& file, qint64 n, FileRec_DettFatt2v& riga,
+                        const QString& nomeFileStr);
+// Only the links and owner of row record n, without its texts.
+bool LeggiTestaDettaglio(platform::FileDati& file, qint64 n, std::int32_t& successivo,
+                         std::int32_t& numDoc);
+
+// --- Strings file.
+// The text of a chain; nothing for a first record outside 1..99999998. A chain that
+// loops, runs past the end, belongs to another owner or holds a piece longer than its
+// field is read as far as it is sound and reported once.
+QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
+                         std::int32_t secondoProprietario, const QString& nomeFile);
+// Writes a text as a chain, reusing the records of the chain at primo as far as they
+// belong to the same owner. A blank text sets primo to 0. False when the file cannot be
+// opened or written.
+bool ScriviTestoCatena(std::int32_t& primo, std::int32_t proprietario,
+                       std::int32_t secondoProprietario, const QString& nomeFile,
+                       const QString& testo);
+// As ScriviTestoCatena; primo becomes 0 when the text is blank or the write failed.
+bool ScriviTestoCatenaOpz(std::int32_t& primo, std::int32_t proprietario,
+                          std::int32_t secondoProprietario, const QString& nomeFile,
+                          const QString& testo);
+
+// --- DSV history stamp: the save stamp of the rows appended at that moment.
+std::int32_t TimbroStoricoRighe(const QDateTime& quando);
+
+}  // namespace qo

@@ -1,0 +1,508 @@
+#include "documents/store/document_lists.h"
+
+#include "documents/document_book_helpers.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_type_names.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/system_settings.h"
+#include "support/test_environment.h"
+
+#include <tuple>
+#include <vector>
+
+namespace qo {
+namespace {
+
+class ElenchiDocTest : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    test::AmbienteTest::SetUp();
+    ModoRete = false;
+    TipoDocAttivo = TipoDocFattura;
+    ImpostaBollettario(0);
+    NumeroAlfanumerico = false;
+    TestataDocAttiva = FileRec_TestFatt2v();
+    for (QString* titolo :
+         {&TitoloFatture, &TitoloFattureAcquisti, &TitoloDdT, &TitoloDdtAcquisti, &TitoloOrdini,
+          &TitoloOrdiniFornitori, &TitoloPreventivi, &PrefissoPdfExport, &NomePdfPers})
+      titolo->clear();
+    for (QString& domanda : NomeDatoAggiuntivo) domanda.clear();
+    DatiFiscaliInRegistrazioniOk = false;
+    NomeFilePdfSenzaSpaziOk = false;
+    DatoAggNomePdfOk = false;
+    NomePdfPersOk = false;
+    TabelleRisposteComuniOk = false;
+    for (int& n : NumBollettari) n = 1;
+  }
+  void TearDown() override {
+    LiberaLista(lista);
+    LiberaRigheDoc();
+    test::AmbienteTest::TearDown();
+  }
+
+  static Rec_DettFatt2v Riga(const char* codice, double quantita) {
+    Rec_DettFatt2v r;
+    r.CodArt = QString::fromLatin1(codice);
+    r.QTA1 = quantita;
+    return r;
+  }
+  // Writes document n of the given year and series (letter index) for counterpart codice.
+  void Documento(int anno, int serie, int n, int codice, int giorno, std::uint8_t stampato = 0,
+                 bool notaCredito = false, const std::vector<Rec_DettFatt2v>& righe = {}) {
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    Rec_TestFatt2v t;
+    t.NOMECLIFATT = codice;
+    t.NotaCreditoOk = notaCredito;
+    test::ScriviDocumentoLibro(
+        n, test::ChiaveInUso(codice, n, CodificaData31(giorno, 3, anno), stampato), t, righe);
+  }
+  // (year, series, number) of every listed node, in list order.
+  std::vector<std::tuple<int, int, int>> Contenuto() const {
+    std::vector<std::tuple<int, int, int>> v;
+    for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
+      v.emplace_back(e->Anno, e->Bollettario, e->NumDoc);
+    return v;
+  }
+  void Carica(const QString& serie, int primoRec, int ultimoRec, int codice = 0, int stampato = 0,
+              int bit3 = 0, int primaData = 0, int ultimaData = 99999999,
+              bool noteCredito = false) {
+    ImpostaBollettario(0);
+    CaricaElencoDocumenti(lista, primoRec, ultimoRec, serie, true, noteCredito, codice, 2022, 2024,
+                          0, 0, stampato, 0, 0, bit3, 0, primaData, ultimaData);
+  }
+
+  ElemElencoDoc* lista = nullptr;
+};
+
+using Rif = std::tuple<int, int, int>;
+
+TEST_F(ElenchiDocTest, ElencoSuAnniESerie) {
+  Documento(2023, 0, 1, 5, 1);
+  Documento(2023, 0, 2, 6, 2);
+  Documento(2023, 0, 3, 5, 3);
+  Documento(2024, 0, 1, 5, 4);
+  Documento(2024, 0, 2, 6, 5);
+  Documento(2024, 1, 1, 5, 6);
+  FILEKEY_TESTFATT2f annullata = test::ChiaveInUso(5, 3, CodificaData31(7, 3, 2024));
+  annullata.STATO1 = 'A';
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  test::ScriviChiaveLibro(3, annullata);
+
+  // 2022 has no KEY file; the last record beyond the files is reduced to their end.
+  Carica(QString(), 1, 999);
+  EXPECT_EQ(
+      Contenuto(),
+      (std::vector<Rif>{{2024, 0, 1}, {2024, 0, 2}, {2023, 0, 1}, {2023, 0, 2}, {2023, 0, 3}}));
+  EXPECT_EQ(ContaElemElenco(lista), 5);
+  EXPECT_EQ(BollettarioCorrente(), 0);
+
+  Carica(QStringLiteral("ab"), 2, 2);
+  EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 0, 2}, {2023, 0, 2}}));
+  Carica(QStringLiteral("AB"), 0, 999);
+  EXPECT_EQ(
+      Contenuto(),
+      (std::vector<Rif>{
+          {2024, 1, 1}, {2024, 0, 1}, {2024, 0, 2}, {2023, 0, 1}, {2023, 0, 2}, {2023, 0, 3}}));
+  EXPECT_EQ(BollettarioCorrente(), 1);
+
+  // Without clearing, a second collection goes in front of the first.
+  ImpostaBollettario(1);
+  CaricaElencoDocumenti(lista, 1, 1, QString(), false, false, 0, 2024, 2024, 0, 0, 0, 0, 0, 0, 0, 0,
+                        99999999);
+  EXPECT_EQ(ContaElemElenco(lista), 7);
+  LiberaLista(lista);
+  EXPECT_EQ(lista, nullptr);
+}
+
+TEST_F(ElenchiDocTest, FiltriDelleChiavi) {
+  Documento(2024, 0, 1, 5, 1, 0);
+  Documento(2024, 0, 2, 6, 10, 1);      // printed
+  Documento(2024, 0, 3, 5, 20, 1 | 4);  // printed and e-mailed
+  struct Caso {
+    const char* nome;
+    int codice, stampato, bit3, primaData, ultimaData;
+    std::vector<int> numeri;
+  };
+  const int d10 = CodificaData31(10, 3, 2024);
+  const int d20 = CodificaData31(20, 3, 2024);
+  const Caso casi[] = {
+      {"nessun filtro", 0, 0, 0, 0, 99999999, {1, 2, 3}},
+      {"controparte", 5, 0, 0, 0, 99999999, {1, 3}},
+      {"stampati", 0, 1, 0, 0, 99999999, {2, 3}},
+      {"non stampati", 0, 2, 0, 0, 99999999, {1}},
+      {"inviati per e-mail", 0, 0, 1, 0, 99999999, {3}},
+      {"non inviati per e-mail", 0, 0, 2, 0, 99999999, {1, 2}},
+      {"date incluse agli estremi", 0, 0, 0, d10, d20, {2, 3}},
+      {"date prima del primo", 0, 0, 0, 0, d10 - 1, {1}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Carica(QString(), 0, 999, c.codice, c.stampato, c.bit3, c.primaData, c.ultimaData);
+    std::vector<int> numeri;
+    for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) numeri.push_back(e->NumDoc);
+    EXPECT_EQ(numeri, c.numeri);
+  }
+}
+
+TEST_F(ElenchiDocTest, RigheDeiDocumentiElencati) {
+  Documento(2023, 0, 1, 5, 1, 0, false, {Riga("A", 2), Riga("B", 3)});
+  Documento(2024, 0, 1, 5, 1, 0, true, {Riga("C", 4)});  // credit note
+  Documento(2024, 0, 2, 5, 1, 0, false, {});
+  Carica(QString(), 0, 999, 0, 0, 0, 0, 99999999, true);
+  ASSERT_EQ(ContaElemElenco(lista), 3);
+  EXPECT_TRUE(lista->NotaCredito);
+  EXPECT_TRUE(lista->Vendita);
+  EXPECT_FALSE(lista->Succ->NotaCredito);
+
+  CaricaRigheElenco(lista, 2023, 2024, QString());
+  std::vector<std::tuple<QString, double, int, int>> righe;
+  for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+    EXPECT_EQ(r->Peso3, 0.0);
+    EXPECT_EQ(r->Importo3, r->ecNdoc);
+    righe.emplace_back(r->REC.CodArt, r->REC.QTA1, r->ecAnno, r->ecNdoc);
+  }
+  EXPECT_EQ(righe, (std::vector<std::tuple<QString, double, int, int>>{
+                       {QStringLiteral("A"), 2, 2023, 1},
+                       {QStringLiteral("B"), 3, 2023, 1},
+                       {QStringLiteral("C"), -4, 2024, 1}}));
+}
+
+TEST_F(ElenchiDocTest, CatenaDiRigheCheRitornaSuSeStessaFinisce) {
+  Documento(2024, 0, 1, 5, 1, 0, false, {Riga("A", 1), Riga("B", 1)});
+  // The second row's link points back to the first: the chain loops.
+  platform::FileDati dtt;
+  ASSERT_TRUE(dtt.Apri(NomeFileDoc(QStringLiteral("DTT"), false),
+                       platform::FileDati::Modo::LetturaScrittura));
+  FileRec_DettFatt2v seconda;
+  ASSERT_TRUE(LeggiDettaglioDoc(dtt, 1, NomeFileStringheDoc(false), seconda));
+  seconda.NREC_SUCC = 0;
+  ASSERT_TRUE(ScriviDettaglioRec(dtt, 1, seconda, NomeFileStringheDoc(false)));
+  dtt.Chiudi();
+
+  Carica(QString(), 0, 999);
+  CaricaRigheElenco(lista, 2024, 2024, QString());
+  EXPECT_EQ(ContaRighe(), 2);
+}
+
+// --- Filters.
+
+class FiltriDocTest : public ElenchiDocTest {
+ protected:
+  void SetUp() override {
+    ElenchiDocTest::SetUp();
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t.DestFattNom1 = QStringLiteral("Rossi Mario");
+    t.DestFattCit = QStringLiteral("Torino");
+    t.DestMercCit = QStringLiteral("Milano");
+    t.CodiceFisc = QStringLiteral("RSSMRA80A01L219X");
+    t.RISPOSTE3[2] = QStringLiteral("Consegna urgente");
+    t.sDati_SdI = QStringLiteral("x|TF|TD01|FT-9|2024-03-01|C1|y|z|file.xml|3|2024-03-02");
+    t.StatoFE = 1;
+  }
+};
+
+TEST_F(FiltriDocTest, CondizioniSuiCampiDellaTestata) {
+  struct Caso {
+    const char* nome;
+    int tipo;
+    const char* filtro;
+    int campi;
+    bool negaPrimo, negaSecondo, esatto;
+    int domande;
+    bool atteso;
+  };
+  const Caso casi[] = {
+      {"vuoto", 1, "  ", 0, false, false, false, 0, true},
+      {"due parole nello stesso campo", 1, "MARIO|rossi", 1001, false, false, false, 0, true},
+      {"seconda parola assente", 1, "MARIO|BIANCHI", 1001, false, false, false, 0, false},
+      {"seconda negata", 1, "MARIO|BIANCHI", 1001, false, true, false, 0, true},
+      {"primo negato", 1, "MARIO", 1, true, false, false, 0, false},
+      {"esatto", 1, "ROSSI MARIO", 1, false, false, true, 0, true},
+      {"esatto parziale", 1, "ROSSI", 1, false, false, true, 0, false},
+      {"campo vuoto", 1, "< CAMPO VUOTO >", 12, false, false, false, 0, true},
+      {"campo non vuoto", 1, "< campo non vuoto >", 13, false, false, false, 0, true},
+      {"condizione vuota senza valore", 1, "TORINO|", 4, false, true, false, 0, true},
+      {"tutti i campi", 1, "torino", 0, false, false, false, 0, true},
+      {"destinazione per i documenti emessi", 1, "MILANO", 0, false, false, false, 0, true},
+      {"destinazione non per le fatture d'acquisto", 5, "MILANO", 0, false, false, false, 0, false},
+      {"risposta in uso", 1, "URGENTE", 0, false, false, false, 2, true},
+      {"risposta oltre quelle in uso", 1, "URGENTE", 0, false, false, false, 1, false},
+      {"risposta per numero", 1, "URGENTE", 16, false, false, false, 0, true},
+      {"SdI numero fattura", 1, "FT-9", 55, false, false, false, 0, true},
+      {"SdI fatture consegnate", 1, "3", 59, false, false, false, 0, true},
+      {"SdI solo per le fatture", 3, "FT-9", 0, false, false, false, 0, false},
+      {"stato FE come numero", 1, "1", 61, false, false, true, 0, true},
+      {"stato FE come testo", 1, "SCARTATA", 61, false, false, false, 0, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TipoDocAttivo = c.tipo;
+    EXPECT_EQ(VerificaFiltroDoc(QString::fromUtf8(c.filtro), c.domande, c.campi, c.negaSecondo,
+                                c.negaPrimo, c.esatto, c.esatto),
+              c.atteso);
+  }
+}
+
+TEST_F(FiltriDocTest, NomiDeiCampi) {
+  NomeDatoAggiuntivo[3] = QStringLiteral("Agente");
+  EXPECT_EQ(NomeCampoFiltroDoc(0), QStringLiteral("< Tutti i Dati >"));
+  EXPECT_EQ(NomeCampoFiltroDoc(10), QStringLiteral("Città Destinazione Merce"));
+  EXPECT_EQ(NomeCampoFiltroDoc(17), QStringLiteral("03 - Agente"));
+  EXPECT_EQ(NomeCampoFiltroDoc(48), QStringLiteral("Scadenze"));
+  EXPECT_EQ(NomeCampoFiltroDoc(61), QStringLiteral("Stato FE"));
+  EXPECT_EQ(NomeCampoFiltroDoc(62), QString());
+  EXPECT_EQ(NumDomandeAggiuntive(), 3);
+}
+
+// --- Names and titles.
+
+TEST_F(ElenchiDocTest, NomiDeiTipiPredefinitiEConfigurati) {
+  struct Caso {
+    int tipo;
+    const char* plurale;
+    const char* titolo;
+  };
+  const Caso predefiniti[] = {
+      {1, "Fatture", "Fatture Emesse"},
+      {2, "Fatture Proforma", "Fatture Proforma"},
+      {3, "Lavori - Anticipazioni", "Lavori-Anticipazioni"},
+      {4, "Preventivi", "Preventivi"},
+      {5, "Fatture", "Fatture di Acquisto"},
+      {6, "DdT", "DdT di Acquisto"},
+      {7, "Ordini", nullptr},  // "Ordini " + the suppliers' name
+      {30, "Preventivi", "Fatture Emesse"},
+  };
+  for (const Caso& c : predefiniti) {
+    SCOPED_TRACE(c.tipo);
+    TipoDocAttivo = c.tipo;
+    EXPECT_EQ(NomeTipoDoc(c.tipo), QString::fromUtf8(c.plurale));
+    if (c.titolo) EXPECT_EQ(TitoloArchivioDoc(), QString::fromUtf8(c.titolo));
+  }
+  TipoDocAttivo = 7;
+  EXPECT_TRUE(TitoloArchivioDoc().startsWith(QStringLiteral("Ordini ")));
+
+  TitoloFatture = QStringLiteral("Parcelle");
+  TitoloDdtAcquisti = QStringLiteral("   ");  // blanks only: not configured
+  TitoloPreventivi = QStringLiteral("Offerte");
+  EXPECT_EQ(NomeTipoDoc(1), QStringLiteral("Parcelle"));
+  EXPECT_EQ(NomeTipoDoc(5), QStringLiteral("Fatture"));
+  EXPECT_EQ(NomeTipoDoc(6), QStringLiteral("DdT"));
+  EXPECT_EQ(NomeTipoDoc(4), QStringLiteral("Offerte"));
+  TipoDocAttivo = 1;
+  EXPECT_EQ(TitoloArchivioDoc(), QStringLiteral("Parcelle"));
+  EXPECT_EQ(NomeTipoDocSottotipo(11), QStringLiteral("Parcelle"));
+  EXPECT_EQ(NomeTipoDocBreve(4), QStringLiteral("Offerte"));
+}
+
+TEST_F(ElenchiDocTest, TitoliPerSottotipo) {
+  struct Caso {
+    int tipo;
+    int sottotipo;
+    const char* singolare;
+    const char* titoloTipo;
+  };
+  const Caso casi[] = {
+      {5, 0, "Ordine", "Fatture di Acquisto Differita"},
+      {5, 1, "Ddt acquisto", "Fatture di Acquisto Differita"},
+      {5, 10, "Fattura Differita", "Fatture di Acquisto Differita"},
+      {5, 11, "Fattura Immediata", "Fatture di Acquisto Immediata"},
+      {5, 7, "Fattura", "Fatture di Acquisto Differita"},
+      {1, 3, "Fattura", "Fatture Emesse Immediata"},
+      {2, 0, "F.Proforma", "Fatture Proforma"},
+      {6, 0, "DdT", "DdT di Acquisto"},
+      {3, 0, "Lavoro - Antic.", "Lavori-Anticipazioni"},
+      {4, 0, "Preventivo", "Preventivi"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.tipo << "/" << c.sottotipo);
+    TipoDocAttivo = c.tipo;
+    TestataDocAttiva.REC.TipoDocForn2 = static_cast<std::uint8_t>(c.sottotipo);
+    EXPECT_EQ(NomeTipoDocSottotipo(c.sottotipo), QString::fromUtf8(c.singolare));
+    EXPECT_EQ(TitoloArchivioDocTipo(), QString::fromUtf8(c.titoloTipo));
+  }
+  TipoDocAttivo = 9;
+  EXPECT_EQ(NomeTipoDocSottotipo(0), QStringLiteral("Doc. di Acquisto"));
+}
+
+TEST_F(ElenchiDocTest, TestiDelDocumentoCorrente) {
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  NumDocAttivo = 7;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.NUM_FATT = 7;
+  EXPECT_EQ(TitoloDocNumero(), QStringLiteral("07"));
+  ImpostaBollettario(2);
+  EXPECT_EQ(TitoloDocNumero(), QStringLiteral("07 (C)"));
+  t.NUM_FATT = 107;
+  EXPECT_EQ(TitoloDocNumero(), QStringLiteral("107 (C7)"));
+  EXPECT_EQ(TracciaDocCorrente(), QStringLiteral("->FT247C"));
+  EXPECT_EQ(TestoRifDocBreve(QStringLiteral("Fattura"), QStringLiteral("7"),
+                             QStringLiteral("01/03/2024")),
+            QStringLiteral("F.07/C di 01/03/2024 "));
+  ImpostaBollettario(0);
+  EXPECT_EQ(TestoRifDocBreve(QStringLiteral("Fattura"), QStringLiteral("17"), QStringLiteral("x")),
+            QStringLiteral("F.17 di x "));
+
+  DatiFiscaliInRegistrazioniOk = true;
+  t.CodiceFisc = QStringLiteral("RSSMRA");
+  EXPECT_EQ(TestoPivaCf(), QStringLiteral(" [CF=RSSMRA]"));
+  t.PartitaIva = QStringLiteral("01234567890");
+  EXPECT_EQ(TestoPivaCf(), QStringLiteral(" [PI=01234567890]"));
+  DatiFiscaliInRegistrazioniOk = false;
+  EXPECT_EQ(TestoPivaCf(), QString());
+
+  InvioSdiPortaleOk = false;
+  EXPECT_EQ(TestoStatoUscita(1 | 2 | 8), QStringLiteral("st pdf pec"));
+  InvioSdiPortaleOk = true;
+  EXPECT_EQ(TestoStatoUscita(8), QStringLiteral("cp"));
+  EXPECT_EQ(TestoStatoUscita(16), QString());
+  EXPECT_EQ(TestoStatoSdi(3, 1), QStringLiteral("Accettata"));
+  EXPECT_EQ(TestoStatoSdi(3, 2), QStringLiteral("Consegnata"));
+}
+
+TEST_F(ElenchiDocTest, SegniERiferimentoDiEvasione) {
+  TipoDocAttivo = 1;
+  EXPECT_EQ(TestoFlagsDoc(1 | 4, QStringLiteral("x")), QStringLiteral("mp"));
+  TipoDocAttivo = 3;
+  EXPECT_EQ(TestoFlagsDoc(2 | 4, QStringLiteral("x")), QStringLiteral("df"));
+  EXPECT_EQ(TestoFlagsDoc(20, QStringLiteral("testo")), QStringLiteral("testo"));
+  EXPECT_EQ(TestoFlagsDoc(20, QString()), QStringLiteral("fn"));
+  TipoDocAttivo = 2;
+  EXPECT_EQ(TestoFlagsDoc(3, QStringLiteral("t")), QStringLiteral("t"));
+  EXPECT_EQ(TestoFlagsDoc(0, QStringLiteral("t")), QString());
+
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.IncG = 5;
+  t.IncM = 4;
+  t.IncA = 2024;
+  t.ImpIncasso = 1234;
+  t.TipoIncasso = QStringLiteral("B / 2");
+  SeparatoreMigliaia = 0;
+  EXPECT_EQ(TestoRifEvasione(true, 0), QStringLiteral("il 05/04/2024 nella Fattura N. 1.234/B/2"));
+  TipoDocAttivo = 3;
+  t.ScaricatoMag = 2;  // "d"
+  EXPECT_EQ(TestoRifEvasione(true, -1), QStringLiteral("il 05/04/2024 nel DdT N. 1.234/B/2"));
+  EXPECT_EQ(TestoRifEvasione(false, -1), QStringLiteral("il 05/04/2024 nel doc. N. 1.234/B/2"));
+  TipoDocAttivo = 1;
+  EXPECT_EQ(TestoRifEvasione(true, 0), QString());
+}
+
+TEST_F(ElenchiDocTest, RiferimentiENumeriDaTesto) {
+  struct Caso {
+    const char* testo;
+    const char* numero;
+    const char* anno;
+    const char* resto;
+    const char* serie;
+  };
+  const Caso casi[] = {
+      {" -12/2024/B - Mario", "12", "2024", "Mario", "B"},
+      {"12", "12", "", "", ""},
+      {"12/24", "12", "24", "", ""},
+      {"12 - resto - altro", "12", "", "resto - altro", ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo);
+    QString numero, anno, resto, serie;
+    ScomponiRiferimentoDoc(QString::fromUtf8(c.testo), numero, anno, resto, serie);
+    EXPECT_EQ(std::make_tuple(numero, anno, resto, serie),
+              std::make_tuple(QString::fromUtf8(c.numero), QString::fromUtf8(c.anno),
+                              QString::fromUtf8(c.resto), QString::fromUtf8(c.serie)));
+  }
+  AnnoDocAttivo = 2020;
+  QString numero, resto;
+  LeggiRiferimentoDoc(QStringLiteral("12/2024/c - x"), numero, resto);
+  EXPECT_EQ(AnnoDocAttivo, 2024);
+  EXPECT_EQ(BollettarioCorrente(), 2);
+  LeggiRiferimentoDoc(QStringLiteral("13/xx"), numero, resto);  // bad year: shown, counts 0
+  EXPECT_EQ(AnnoDocAttivo, 2024);
+  EXPECT_EQ(BollettarioCorrente(), 0);
+  EXPECT_EQ(porta().messaggi.size(), 1u);
+
+  const std::pair<const char*, const char*> alfa[] = {
+      {"FT-0042/A", "42"}, {"abc", ""}, {"0000", ""}, {"X12345678901", "345678901"}};
+  for (const auto& [testo, cifre] : alfa)
+    EXPECT_EQ(NumeroDaTestoAlfa(QString::fromLatin1(testo)), QString::fromLatin1(cifre)) << testo;
+  TestataDocAttiva.REC.NumDoc = 9;
+  ImpostaNumeroAlfa(QStringLiteral("FT-0042"));
+  EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 42);
+  ImpostaNumeroAlfa(QStringLiteral("senza"));
+  EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 9);
+
+  EXPECT_EQ(EstraiParola(QStringLiteral(" uno%due  tre "), 2), QStringLiteral("due"));
+  EXPECT_EQ(EstraiParola(QStringLiteral("uno due"), 5), QStringLiteral("due"));
+}
+
+TEST_F(ElenchiDocTest, NomiDeiFilePerTipo) {
+  AnnoDocAttivo = 2024;
+  NumDocAttivo = 12;
+  TipoDocAttivo = 3;
+  EXPECT_EQ(NomeTabellaFasi(-1), QStringLiteral("TpLav_RisOrC"));
+  EXPECT_EQ(NomeTabellaFasi(2), QStringLiteral("Fasi_2_RisOrC"));
+  EXPECT_EQ(NomeTabellaFasi(0), QStringLiteral("Fasi_RisOrC"));
+  TipoDocAttivo = 30;
+  EXPECT_EQ(PrefissoRisTipo(), QStringLiteral("RisFat"));
+  EXPECT_EQ(PrefissoKeyTipo(), QStringLiteral("KeyFat"));
+  TipoDocAttivo = 6;
+  ImpostaBollettario(1);
+  EXPECT_EQ(NomeFileSysDoc(6), DirArchivi + QStringLiteral("/SysDdtFoB.dat"));
+  EXPECT_EQ(PrefissoImpTipo(), QStringLiteral("ImpDdtFoB"));
+  EXPECT_EQ(ChiaveDocTesto(), QStringLiteral("KeyDFo2024B12"));
+  EXPECT_EQ(NomeTabellaNomiDoc(), QStringLiteral("NomiDoc_DFB.tab"));
+  NumBollettari[SlotTipoBollettario()] = 3;
+  EXPECT_EQ(NomeFileRisposte(4), QStringLiteral("RisDFo04B.tab"));
+  TabelleRisposteComuniOk = true;
+  EXPECT_EQ(NomeFileRisposte(4), QStringLiteral("RisDoc04.tab"));
+  const QString archivio = QStringLiteral("DF_24B") + NumArchivioDocTesto();
+  EXPECT_EQ(NomeAllegatoDocCartella(QStringLiteral("/x"), QStringLiteral("pdf"), 1),
+            QStringLiteral("/x/") + archivio + QStringLiteral("-12.pdf"));
+  EXPECT_EQ(NomeAllegatoDocCartella(QStringLiteral("/x"), QStringLiteral("pdf"), 3),
+            QStringLiteral("/x/") + archivio + QStringLiteral("-12_3.pdf"));
+  EXPECT_EQ(
+      NomeAllegatoDocCartella(QStringLiteral("/x"), QStringLiteral("pdf"), TuttiGliAllegatiDoc),
+      QStringLiteral("/x/") + archivio + QStringLiteral("-12*.*"));
+  EXPECT_TRUE(NomeFileFotoDoc(23).endsWith(QStringLiteral("/Dati/d3/Frm_") + archivio +
+                                           QStringLiteral("_0000023.jpg")));
+}
+
+TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(1);
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.NUM_FATT = 7;
+  t.DGG = 5;
+  t.DMM = 3;
+  t.DAA = 2024;
+  t.NomeDoc = QStringLiteral("Fattura");
+  t.DestFattNom1 = QStringLiteral("Città Srl");
+  t.RISPOSTE3[2] = QStringLiteral("Cantiere");
+  PrefissoPdfExport = QStringLiteral("Ditta");
+  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta Fattura 24 B    07 Citt Srl - 05 03 24"));
+  EXPECT_EQ(NomeFileDocumento(2),
+            QStringLiteral("Ditta Fattura 24 B    07-m2 Citt Srl - 05 03 24"));
+  DatoAggNomePdfOk = true;
+  DatoAggNomePdf = 1;
+  NomeFilePdfSenzaSpaziOk = true;
+  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta_24_B____07_Citt_Srl_-_05_03_24_Cantiere"));
+  NomeFilePdfSenzaSpaziOk = false;
+  NomePdfPersOk = true;
+  NomePdfPers = QStringLiteral("3x64");
+  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Cantiere    07 24"));
+  NomePdfPers = QStringLiteral("abc");  // no digits: the standard name
+  EXPECT_TRUE(NomeFileDocumento(0).startsWith(QStringLiteral("Ditta 24 B")));
+
+  EXPECT_EQ(TitoloPeriodo(QStringLiteral("01/01/24"), QStringLiteral("31/01/24"), 14),
+            QStringLiteral("DittaFattura24B   II Trimestre"));
+  EXPECT_EQ(TitoloPeriodo(QStringLiteral("01/01/24"), QStringLiteral("31/01/24"), 0),
+            QStringLiteral("DittaFattura24B   da 010124 a 310124"));
+}
+
+}  // namespace
+}  // namespace qo

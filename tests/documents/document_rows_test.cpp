@@ -1,0 +1,423 @@
+#include "documents/store/document_records.h"
+
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/file_names.h"
+#include "foundation/system_settings.h"
+#include "platform/file_io.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace qo {
+namespace {
+
+ARTC* NuovaRiga(const QString& codice, const QString& descrizione) {
+  ARTC* r = new ARTC;
+  AzzeraRiga(*r);
+  r->REC.CodArt = codice;
+  r->REC.DSCR = descrizione;
+  return r;
+}
+
+// The descriptions of the current list, after checking that it is linked the same way
+// in both directions.
+QStringList Descrizioni() {
+  QStringList avanti;
+  std::vector<ARTC*> nodi;
+  EXPECT_EQ(RigheDocAttivo == nullptr, UltimaRigaDocAttivo == nullptr);
+  if (RigheDocAttivo != nullptr) EXPECT_EQ(RigheDocAttivo->Paprec, nullptr);
+  if (UltimaRigaDocAttivo != nullptr) EXPECT_EQ(UltimaRigaDocAttivo->Pasucc, nullptr);
+  for (ARTC* p = RigheDocAttivo; p != nullptr && nodi.size() < 1000; p = p->Pasucc) {
+    nodi.push_back(p);
+    avanti << p->REC.DSCR;
+  }
+  std::vector<ARTC*> indietro;
+  for (ARTC* p = UltimaRigaDocAttivo; p != nullptr && indietro.size() < 1000; p = p->Paprec)
+    indietro.insert(indietro.begin(), p);
+  EXPECT_EQ(nodi, indietro) << "forward and backward links differ";
+  return avanti;
+}
+
+class RigheDocTest : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    RigheDocAttivo = nullptr;
+    UltimaRigaDocAttivo = nullptr;
+    IvaPredefinita = 22.0;
+  }
+  void TearDown() override {
+    LiberaRigheDoc();
+    AmbienteTest::TearDown();
+  }
+  // Appends rows "A", "B", ... to the current list.
+  static void Riempi(int n) {
+    for (int i = 0; i < n; ++i) AccodaRiga(NuovaRiga(QString(), QString(QChar('A' + i))));
+  }
+  static ARTC* Nodo(int i) {
+    ARTC* p = RigheDocAttivo;
+    while (i-- > 0 && p != nullptr) p = p->Pasucc;
+    return p;
+  }
+};
+
+struct CasoLista {
+  const char* nome;
+  int righe;  // rows "A", "B", ... appended first
+  std::function<void()> operazione;
+  const char* attese;  // descriptions after, joined by ","
+};
+
+TEST_F(RigheDocTest, OperazioniTengonoLaListaCoerente) {
+  const CasoLista casi[] = {
+      {"accoda su vuota", 0, [] { AccodaRiga(NuovaRiga({}, "X")); }, "X"},
+      {"in testa su vuota", 0, [] { InserisciRigaInTesta(NuovaRiga({}, "X")); }, "X"},
+      {"in testa", 2, [] { InserisciRigaInTesta(NuovaRiga({}, "X")); }, "X,A,B"},
+      {"prima dell'ultima su vuota", 0, [] { InserisciPrimaDellUltima(NuovaRiga({}, "X")); }, "X"},
+      {"prima dell'ultima su una", 1, [] { InserisciPrimaDellUltima(NuovaRiga({}, "X")); }, "X,A"},
+      {"prima dell'ultima su tre", 3, [] { InserisciPrimaDellUltima(NuovaRiga({}, "X")); },
+       "A,B,X,C"},
+      {"descrizione in testa", 1, [] { InserisciRigaDescrizioneInTesta("X"); }, "X,A"},
+      {"descrizione accodata", 1, [] { AccodaRigaDescrizione("X"); }, "A,X"},
+      {"elimina l'unica", 1,
+       [] {
+         ARTC* p = RigheDocAttivo;
+         EliminaRiga(p);
+       },
+       ""},
+      {"elimina la testa", 3,
+       [] {
+         ARTC* p = Nodo(0);
+         EliminaRiga(p);
+       },
+       "B,C"},
+      {"elimina la coda", 3,
+       [] {
+         ARTC* p = Nodo(2);
+         EliminaRiga(p);
+       },
+       "A,B"},
+      {"elimina in mezzo", 3,
+       [] {
+         ARTC* p = Nodo(1);
+         EliminaRiga(p);
+       },
+       "A,C"},
+      {"elimina nulla", 2,
+       [] {
+         ARTC* p = nullptr;
+         EliminaRiga(p);
+       },
+       "A,B"},
+      {"libera tutto", 3, [] { LiberaRigheDoc(); }, ""},
+  };
+  for (const CasoLista& c : casi) {
+    SCOPED_TRACE(c.nome);
+    LiberaRigheDoc();
+    Riempi(c.righe);
+    c.operazione();
+    const QString attese = QString::fromUtf8(c.attese);
+    EXPECT_EQ(Descrizioni(), attese.isEmpty() ? QStringList() : attese.split(QLatin1Char(',')));
+    EXPECT_EQ(ContaRighe(), Descrizioni().size());
+  }
+}
+
+TEST_F(RigheDocTest, EliminaRigaAnnullaLaVariabile) {
+  Riempi(2);
+  ARTC* p = RigheDocAttivo;
+  EliminaRiga(p);
+  EXPECT_EQ(p, nullptr);
+  ARTC* lista = NuovaRiga({}, "x");
+  lista->Pasucc = NuovaRiga({}, "y");
+  EXPECT_EQ(ContaNodi(lista), 2);
+  LiberaListaRighe(lista);
+  EXPECT_EQ(lista, nullptr);
+}
+
+TEST_F(RigheDocTest, NuovaRigaDescrizioneHaLIvaPredefinita) {
+  AccodaRigaDescrizione(QString());
+  ASSERT_NE(RigheDocAttivo, nullptr);
+  EXPECT_EQ(RigheDocAttivo->REC.IVA3, 22.0);
+  EXPECT_TRUE(RigheDocAttivo->REC.DSCR.isEmpty());
+}
+
+TEST_F(RigheDocTest, OrdinaRigheDescrizioni) {
+  struct Caso {
+    int modo;
+    const char* attese;
+  };
+  for (const Caso& c : {Caso{2, "B,E,A,D"}, Caso{3, "A,D,B,E"}, Caso{1, "A,B,C,D,E"}}) {
+    SCOPED_TRACE(c.modo);
+    LiberaRigheDoc();
+    AccodaRiga(NuovaRiga("a1", "A"));
+    AccodaRiga(NuovaRiga("", "B"));
+    AccodaRiga(NuovaRiga("c1", "  "));
+    AccodaRiga(NuovaRiga("d1", "D"));
+    AccodaRiga(NuovaRiga("", "E"));
+    if (c.modo == 1) {
+      // Other modes change nothing; blank descriptions are compared by their letter.
+      Nodo(2)->REC.DSCR = QStringLiteral("C");
+    }
+    OrdinaRigheDescrizioni(c.modo);
+    EXPECT_EQ(Descrizioni(), QString::fromLatin1(c.attese).split(QLatin1Char(',')));
+  }
+}
+
+TEST_F(RigheDocTest, TipoRigaVenditaEContaCodici) {
+  struct Caso {
+    const char* codice;
+    int tipo;
+  };
+  const Caso casi[] = {{"pv.c. 12", 1}, {"PV.D.3", 2}, {" rf. n.", 3}, {"PVC.", 0}, {"", 0}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.codice);
+    ARTC riga;
+    riga.REC.CodArt = QString::fromLatin1(c.codice);
+    EXPECT_EQ(TipoRigaVendita(&riga), c.tipo);
+  }
+  EXPECT_EQ(TipoRigaVendita(nullptr), 0);
+
+  AccodaRiga(NuovaRiga("A1", "a"));
+  AccodaRiga(NuovaRiga("  ", "b"));
+  AccodaRiga(NuovaRiga("PV.C.1", "c"));
+  RigheDocAttivo->REC.QTA1 = 2;
+  RigheDocAttivo->REC.Ncolli = 1.5;
+  Nodo(1)->REC.QTA1 = 3;
+  Nodo(2)->REC.QTA1 = 100;  // a retail-sale line is not an ordinary row
+  Nodo(0)->REC.ColAgg2[4] = QStringLiteral("1,5");
+  Nodo(1)->REC.ColAgg2[4] = QStringLiteral("2");
+  Nodo(2)->REC.ColAgg2[4] = QStringLiteral("50");
+  EXPECT_EQ(ContaRigheConCodice(RigheDocAttivo), 2);
+  EXPECT_DOUBLE_EQ(SommaQuantitaRighe(), 5.0);
+  EXPECT_DOUBLE_EQ(SommaColonnaAggRighe(4), 3.5);
+  EXPECT_DOUBLE_EQ(SommaColonnaAggRighe(13), 0.0);
+  EXPECT_DOUBLE_EQ(SommaColliRighe(RigheDocAttivo), 1.5);
+}
+
+TEST_F(RigheDocTest, RigaOmaggio) {
+  struct Caso {
+    const char* nome;
+    double sc1, prezzo, qta;
+    const char* descrizione;
+    bool omaggio;
+  };
+  const Caso casi[] = {{"sconto 100", 99.995, 5, 1, "x", true},
+                       {"prezzo zero", 0, 0, 2, "x", true},
+                       {"prezzo e quantita zero", 0, 0, 0, "x", false},
+                       {"descrizione", 0, 5, 1, "in omaggio", true},
+                       {"ordinaria", 50, 5, 1, "x", false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ARTC riga;
+    riga.REC.SC1 = c.sc1;
+    riga.REC.PRZ = c.prezzo;
+    riga.REC.QTA1 = c.qta;
+    riga.REC.DSCR = QString::fromLatin1(c.descrizione);
+    OmaggiOk = true;
+    EXPECT_EQ(RigaOmaggio(&riga), c.omaggio);
+    OmaggiOk = false;
+    EXPECT_FALSE(RigaOmaggio(&riga));
+  }
+  OmaggiOk = true;
+  EXPECT_TRUE(RigaOmaggioTesto("x", "100", "1", "5"));
+  EXPECT_TRUE(RigaOmaggioTesto("x", "", "2", ""));
+  EXPECT_TRUE(RigaOmaggioTesto("Omaggio", "", "", "5"));
+  EXPECT_FALSE(RigaOmaggioTesto("x", "10", "1", "5"));
+}
+
+TEST_F(RigheDocTest, NumeroColli) {
+  struct Caso {
+    const char *quantita, *perCollo;
+    int colli;
+  };
+  const Caso casi[] = {{"10", "4", 3}, {"10", "5", 2}, {"9", "4", 3},  {"8", "4", 2},
+                       {"", "", 0},    {"10", "", 0},  {"10", "0", 0}, {"0", "4", 0}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.quantita) + "/" + c.perCollo);
+    EXPECT_EQ(NumeroColli(QString::fromLatin1(c.quantita), QString::fromLatin1(c.perCollo)),
+              c.colli);
+  }
+  GestioneColli = 1;
+  EXPECT_EQ(TestoColli("10", "4"), QStringLiteral("10"));
+  GestioneColli = 0;
+  EXPECT_EQ(TestoColli("10", "4"), QStringLiteral("1"));
+  GestioneColli = 2;
+  EXPECT_TRUE(TestoColli("10", "4").startsWith(QLatin1Char('3')));
+  EXPECT_EQ(QuantitaDaColli("", "4", "7"), QStringLiteral("7"));
+  EXPECT_TRUE(QuantitaDaColli("3", "4", "7").startsWith(QStringLiteral("12")));
+}
+
+TEST_F(RigheDocTest, InvertiQuantitaNotaCredito) {
+  struct Caso {
+    const char* nome;
+    std::vector<double> prima, dopo;
+    bool avviso;
+  };
+  const Caso casi[] = {{"solo negative", {-2, 0, -0.5}, {2, 0, 0.5}, false},
+                       {"miste", {-2, 3}, {-2, 3}, true},
+                       {"solo positive", {2, 0.0005}, {2, 0.0005}, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    LiberaRigheDoc();
+    porta().messaggi.clear();
+    for (double q : c.prima) {
+      AccodaRiga(NuovaRiga({}, "r"));
+      UltimaRigaDocAttivo->REC.QTA1 = q;
+    }
+    InvertiQuantitaNotaCredito();
+    std::vector<double> dopo;
+    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) dopo.push_back(p->REC.QTA1);
+    EXPECT_EQ(dopo, c.dopo);
+    EXPECT_EQ(porta().messaggi.size(), c.avviso ? 1u : 0u);
+  }
+}
+
+TEST_F(RigheDocTest, AzzeraRifDistintaERaggruppamento) {
+  for (bool mantieni : {true, false}) {
+    SCOPED_TRACE(mantieni);
+    LiberaRigheDoc();
+    for (int v : {5, -3, 0}) {
+      AccodaRiga(NuovaRiga({}, "r"));
+      UltimaRigaDocAttivo->REC.nRecDbase = v;
+      UltimaRigaDocAttivo->REC.RecInz3 = 8;
+      UltimaRigaDocAttivo->ArtcRaggrOk = true;
+    }
+    AzzeraRifDistintaRighe(mantieni);
+    AzzeraRaggruppamentoRighe();
+    const std::vector<int> attesi =
+        mantieni ? std::vector<int>{-5, -3, 0} : std::vector<int>{0, 0, 0};
+    int i = 0;
+    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc, ++i) {
+      EXPECT_EQ(p->REC.nRecDbase, attesi[i]);
+      EXPECT_EQ(p->REC.RecInz3, 0);
+      EXPECT_FALSE(p->ArtcRaggrOk);
+    }
+  }
+}
+
+TEST_F(RigheDocTest, ControllaIvaZeroRighe) {
+  AvvisoIvaZeroOk = true;
+  AccodaRiga(NuovaRiga("NOTE_INT1", "nota"));
+  AccodaRiga(NuovaRiga("A", "senza importo"));
+  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    p->REC.IVA3 = 0;
+    p->REC.QTA1 = 1;
+    p->REC.PRZ = 10;
+  }
+  Nodo(1)->REC.PRZ = 0;
+  EXPECT_TRUE(ControllaIvaZeroRighe());
+  EXPECT_TRUE(porta().messaggi.empty());
+
+  AccodaRiga(NuovaRiga("B", "Vite"));
+  UltimaRigaDocAttivo->REC.IVA3 = 0;
+  UltimaRigaDocAttivo->REC.QTA1 = 2;
+  UltimaRigaDocAttivo->REC.PRZ = 3;
+  EXPECT_FALSE(ControllaIvaZeroRighe());
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(
+      porta().messaggi[0].testo.contains(QStringLiteral("La riga \"Vite\" ha l'aliquota IVA = 0")));
+  EXPECT_TRUE(porta().messaggi[0].disattivabile);
+  EXPECT_TRUE(AvvisoIvaZeroOk);
+
+  porta().nonMostrarePiuAlProssimoMessaggio = true;
+  EXPECT_FALSE(ControllaIvaZeroRighe());
+  EXPECT_FALSE(AvvisoIvaZeroOk);
+  EXPECT_TRUE(ControllaIvaZeroRighe());
+}
+
+class FileRigheTest : public RigheDocTest {
+ protected:
+  QString nome_;
+  void SetUp() override {
+    RigheDocTest::SetUp();
+    nome_ = Percorso(QStringLiteral("righe.tmp"));
+  }
+  // A row as it comes from a store: its overflow chain points into that store's strings.
+  static void AccodaLunga(const QString& codice, QChar c, int recInz) {
+    // Within the field sizes of a stored row, but longer than the row record holds.
+    ARTC* r = NuovaRiga(codice, QString(150, c));
+    r->REC.ColAgg2[12] = QString(100, c);
+    r->REC.RecInz3 = recInz;
+    r->REC.QTA1 = recInz + 0.5;
+    AccodaRiga(r);
+  }
+  std::vector<std::string> Lette() {
+    LiberaRigheDoc();
+    EXPECT_TRUE(CaricaRigheDaFile(nome_));
+    std::vector<std::string> s;
+    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+      s.push_back(
+          (p->REC.CodArt + QLatin1Char(':') + p->REC.DSCR + QLatin1Char(':') + p->REC.ColAgg2[12])
+              .toStdString());
+      EXPECT_EQ(p->REC.RecInz3, 0);
+    }
+    return s;
+  }
+  static std::string Attesa(const char* codice, char c) {
+    return std::string(codice) + ':' + std::string(150, c) + ':' + std::string(100, c);
+  }
+};
+
+TEST_F(FileRigheTest, RigheLungheTornanoIntereAncheAccodate) {
+  AccodaLunga("A", 'a', 1);
+  AccodaLunga("B", 'b', 1);  // the same chain number as the row before it
+  SalvaRigheSuFile(nome_, false);
+  EXPECT_EQ(Lette(), (std::vector<std::string>{Attesa("A", 'a'), Attesa("B", 'b')}));
+
+  LiberaRigheDoc();
+  AccodaLunga("C", 'c', 2);
+  AccodaLunga("D", 'd', 1);
+  SalvaRigheSuFile(nome_, true);
+  EXPECT_EQ(Lette(), (std::vector<std::string>{Attesa("A", 'a'), Attesa("B", 'b'), Attesa("C", 'c'),
+                                               Attesa("D", 'd')}));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(FileRigheTest, SenzaNullaDaScrivere) {
+  AccodaRiga(NuovaRiga("A", "a"));
+  SalvaRigheSuFile(nome_, false);
+  ASSERT_TRUE(QFile::exists(nome_));
+
+  // One row with an empty description writes nothing; a file being appended to keeps its
+  // rows, one being rewritten is removed.
+  LiberaRigheDoc();
+  AccodaRiga(NuovaRiga("X", QString()));
+  SalvaRigheSuFile(nome_, true);
+  EXPECT_EQ(Lette(), std::vector<std::string>{"A:a:"});
+  LiberaRigheDoc();
+  AccodaRiga(NuovaRiga("X", QString()));
+  SalvaRigheSuFile(nome_, false);
+  EXPECT_FALSE(QFile::exists(nome_));
+  EXPECT_FALSE(CaricaRigheDaFile(nome_));
+
+  SalvaRigheSuFile(QString(), false);  // no name: nothing at all
+}
+
+TEST_F(FileRigheTest, DistintaBaseConservataSoloSeDuplicata) {
+  struct Caso {
+    bool distinta, duplica;
+    int atteso;
+  };
+  for (const Caso& c : {Caso{true, true, 7}, Caso{true, false, 0}, Caso{false, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.distinta << c.duplica);
+    LiberaRigheDoc();
+    AccodaRiga(NuovaRiga("A", "a"));
+    RigheDocAttivo->REC.nRecDbase = 7;
+    SalvaRigheSuFile(nome_, false);
+    DistintaBaseDocumentiOk = c.distinta;
+    DuplicaDistintaBaseOk = c.duplica;
+    Lette();
+    ASSERT_NE(RigheDocAttivo, nullptr);
+    EXPECT_EQ(RigheDocAttivo->REC.nRecDbase, c.atteso);
+  }
+  EXPECT_EQ(NomeFileStrRighe(QStringLiteral("/x/Appunti.tmp")), QStringLiteral("/x/Appunti.tmw"));
+  EXPECT_EQ(NomeFileAppunti(), PercorsoFileTmp(QStringLiteral("Appunti.tmp")));
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,289 @@
+// The store's records byte by byte: reference images built from the layouts by a separate
+// script (tests/fixtures/documents/genera_immagini.py), the chained strings file and the
+// readers' defences against damaged lengths and links.
+
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/messages.h"
+#include "platform/file_io.h"
+#include "store_test_support.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+QByteArray Immagine(const QString& nome) {
+  QFile f(test::PercorsoFixture(QStringLiteral("documents/") + nome));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+  return f.readAll();
+}
+
+// The values of the reference images, as they are in memory.
+Rec_TestFatt2v TestataDiRiferimento() {
+  Rec_TestFatt2v t;
+  t.NumDoc = 12;
+  t.NUM_FATT = 112;
+  t.CodCli1 = 3;
+  t.CodCli2 = 65535;
+  t.CodCli3 = 7;
+  t.SCONTO2PERC = 10;
+  t.SCONTO3PERC = 5;
+  t.NOMECLIFATT = 4321;
+  t.COPASC9 = 30101;
+  t.Listino = 2;
+  t.DGG = 15, t.DMM = 3, t.DAA = 2024, t.IncG = 30, t.IncM = 4, t.IncA = 2024;
+  t.ImpIncasso = 1.5, t.SPEBOLLI = 2.0, t.SPEVARIE = 3.25, t.TrasportoDoc = 4.5;
+  t.TOT_NON_SOGG = 5.75, t.TotaleRitAcc = 6.0, t.TOT_IMPONIBILE = 1000.5, t.TOT_IMPOSTA = 220.11;
+  t.TOT_SCONTOF = 7.0, t.TOT_FATTURA = 1220.61, t.TotaleMerce = 1010.0, t.TotaleContrb = 8.0;
+  t.TotalePeso = 9.5, t.TotTrasportoDoc = 10.25f, t.TotaleAcconti = 11.0;
+  t.ScontoPerc1 = 12.5, t.ScontoForf3 = 13.0, t.IVAVARIE = 22, t.IVATRASP = 10;
+  t.PercRitAcc = 20, t.PercContrb3 = -4, t.IvaContrb3 = 22;
+  t.TOTALI_IMP[1] = 100.5, t.TOTALI_IMP[2] = 200.25, t.ALQ_IVA[1] = 22, t.ALQ_IVA[2] = 10;
+  t.NuovoCli = true, t.StampatoDoc3 = 5, t.TrasfIncass = true, t.ScaricatoMag = 3;
+  t.TpContributi_123 = 2, t.TipoDocForn2 = 11, t.NumUtenteIns5 = 7;
+  t.RgG = 16, t.RgM = 3, t.CpG = 1, t.CpM = 2, t.RgA = 2024, t.CpA = 2023;
+  t.FE_SemplificataOk = true, t.Tp_0no_1PA_2B2B = 2, t.TpIvaPerCassa = 1, t.TpBloccaTot = 3;
+  t.FatturaPaOk = true, t.BloccaScadOk = true, t.TipoLavDoc = 300, t.NumFaseDoc = 4;
+  t.FaseDocFineOk = true;
+  const QString testi[] = {QStringLiteral("Rossi Mario Srl"),
+                           QStringLiteral("Ufficio acquisti"),
+                           QStringLiteral("Magazzino Nord"),
+                           QStringLiteral("Via Roma 1"),
+                           QStringLiteral("Milano"),
+                           QStringLiteral("Via Po 2"),
+                           QStringLiteral("Torino"),
+                           QStringLiteral("Bonifico"),
+                           QStringLiteral("MI"),
+                           QStringLiteral("20100"),
+                           QStringLiteral("Nord"),
+                           QStringLiteral("Fattura"),
+                           QStringLiteral("112"),
+                           QStringLiteral("01234567890"),
+                           QStringLiteral("RSSMRA80A01F205X"),
+                           QString(),
+                           QStringLiteral("15/04/2024")};
+  QString* campi[] = {&t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd,
+                      &t.DestFattCit,  &t.DestMercInd,  &t.DestMercCit, &t.TipoIncasso,
+                      &t.Prov,         &t.Cap,          &t.Zona,        &t.NomeDoc,
+                      &t.ALFN_FATT2,   &t.PartitaIva,   &t.CodiceFisc,  &t.sRegPnotaDoc2,
+                      &t.sScadDoc};
+  for (int i = 0; i < 17; ++i) *campi[i] = testi[i];
+  t.DOMANDE3[1] = QStringLiteral("Commessa"), t.RISPOSTE3[1] = QStringLiteral("C-77");
+  t.DOMANDE3[33] = QStringLiteral("Note"), t.RISPOSTE3[33] = QStringLiteral("Consegna € urgente");
+  t.nf_Xml = QStringLiteral("IT01234567890_00001.xml");
+  t.sFattutaPa = QStringLiteral("<FE>dati</FE>");
+  t.PercEsenzCONAI = 50, t.TotLordoCONAI = 12.5, t.PercImpRit = 80, t.StatoFE = 6;
+  t.DataUltmMod = 45366.5, t.TotaleOmaggio = 14.0, t.ScontoPercAgg = 2.5;
+  t.ArrotVentIva[1] = 0.25, t.ArrotVentIva[2] = -0.5, t.ArrotTotDoc = 0.125, t.NumUtenteMod5 = 9;
+  return t;
+}
+
+Rec_DettFatt2v RigaDiRiferimento() {
+  Rec_DettFatt2v r;
+  r.CodArt = QStringLiteral("ART-001");
+  r.DSCR = QStringLiteral("Vite   inox");  // stored with the "~" turned into a blank
+  r.UM3 = QStringLiteral("pz");
+  r.ColAgg2[2] = QStringLiteral("rosso");
+  r.QTA1 = 2.5, r.Ncolli = 1, r.PRZ = 10.25, r.CstUlt = 7.5, r.IVA3 = 22, r.SC1 = 5;
+  r.SC2 = 3, r.SC_3 = 2, r.CodProd1 = 11, r.CodProd2 = 12, r.CodProd3 = 13, r.CodProd0 = 10;
+  r.nRecDbase = -5, r.Numero = 4, r.Larghezza = 1.5, r.Altezza3 = 2.25, r.Profondita = 0.75;
+  return r;
+}
+
+class ImmaginiRecordTest : public test::ArchivioDocTest {};
+
+TEST_F(ImmaginiRecordTest, HeaderPacksToTheReferenceImageAndBack) {
+  const QByteArray atteso = Immagine(QStringLiteral("testata.bin"));
+  ASSERT_EQ(atteso.size(), DimRecTestataDoc);
+  Rec_TestFatt2v t = TestataDiRiferimento();
+  QByteArray b;
+  QString overflow;
+  ImpaccaTestata(t, b, overflow);
+  EXPECT_TRUE(overflow.isEmpty());
+  for (int i = 0; i < DimTestataImpaccata; ++i) ASSERT_EQ(b[i], atteso[i]) << "byte " << i;
+
+  CassaPrevidenza = 0;
+  const FileRec_TestFatt2v letta = SpacchettaTestataFile(atteso, QString());
+  EXPECT_EQ(letta.NumDoc, 12);
+  EXPECT_EQ(letta.Stato2, 'N');
+  EXPECT_EQ(letta.REC.CodCli2, 65535);  // 16-bit fields come back unsigned
+  EXPECT_EQ(letta.REC.TpIvaPerCassa, 1);
+  EXPECT_TRUE(letta.REC.FE_SemplificataOk);
+  EXPECT_EQ(letta.REC.RISPOSTE3[33], QStringLiteral("Consegna € urgente"));
+  EXPECT_EQ(letta.REC.sFattutaPa, QStringLiteral("<FE>dati</FE>"));
+  EXPECT_EQ(test::ImmagineTestata(letta.REC), test::ImmagineTestata(TestataDiRiferimento()));
+}
+
+TEST_F(ImmaginiRecordTest, KeyRowAndStringRecordsMatchTheirReferenceImages) {
+  FILEKEY_TESTFATT2f k;
+  k.NumDocu = 12, k.NumFatt = 112, k.DataDoc = CodificaData31(15, 3, 2024);
+  k.StampatoDoc3 = 5, k.TrasfIncass = true, k.ScaricatoMag = 3, k.STATO1 = 'N';
+  k.REC = {4, 17, 4321};
+  EXPECT_EQ(ImpaccaChiave(k), Immagine(QStringLiteral("chiave.bin")));
+  FILEKEY_TESTFATT2f letta;
+  ASSERT_TRUE(SpacchettaChiave(Immagine(QStringLiteral("chiave.bin")), letta));
+  EXPECT_EQ(ImpaccaChiave(letta), ImpaccaChiave(k));
+
+  FileRec_DettFatt2v riga;
+  riga.NREC_SUCC = 18, riga.NumDoc = 12, riga.Stato3 = 'N';
+  riga.REC_F = RigaDiRiferimento();
+  riga.REC_F.DSCR = QStringLiteral("Vite ~ inox");
+  QString overflow;
+  EXPECT_EQ(ImpaccaRigaFile(riga, overflow), Immagine(QStringLiteral("riga.bin")));
+  const FileRec_DettFatt2v rigaLetta =
+      SpacchettaRigaFile(Immagine(QStringLiteral("riga.bin")), 12, 1, QString());
+  EXPECT_EQ(rigaLetta.NREC_SUCC, 18);
+  EXPECT_EQ(rigaLetta.REC_F.DSCR, QStringLiteral("Vite   inox"));
+  EXPECT_EQ(test::ImmagineRiga(rigaLetta.REC_F), test::ImmagineRiga(RigaDiRiferimento()));
+
+  // A one-piece chain written into a fresh strings file is the reference record 1.
+  const QString str = NomeFileStringheDoc(false);
+  std::int32_t primo = 0;
+  ASSERT_TRUE(ScriviTestoCatena(primo, 12, 3, str, QStringLiteral("Descrizione lunga €")));
+  EXPECT_EQ(primo, 1);
+  QByteArray dati;
+  ASSERT_TRUE(platform::LeggiFileIntero(str, dati));
+  EXPECT_EQ(dati.left(DimRecStringheDoc), QByteArray(DimRecStringheDoc, '\0'));
+  EXPECT_EQ(dati.mid(DimRecStringheDoc), Immagine(QStringLiteral("stringa.bin")));
+  EXPECT_EQ(LeggiTestoCatena(1, 12, 3, str), QStringLiteral("Descrizione lunga €"));
+}
+
+// The last-change time keeps its seconds through a save: the single alone would round
+// it to about 5.6 minutes; a record written without the double falls back to the single.
+TEST_F(ImmaginiRecordTest, LastChangeTimeKeepsItsSecondsAndOldRecordsReadTheSingle) {
+  Rec_TestFatt2v t;
+  t.DataUltmMod = 45366.0 + 100.5 / 256;  // 09:25:18.75, half way between two singles
+  QByteArray b;
+  QString overflow;
+  ImpaccaTestata(t, b, overflow);
+  EXPECT_DOUBLE_EQ(SpacchettaTestata(b, QString()).DataUltmMod, t.DataUltmMod);
+
+  QByteArray vecchio = b;
+  vecchio.replace(OffsetDataUltmModDoppia, 8, QByteArray(8, '\0'));
+  const double letto = SpacchettaTestata(vecchio, QString()).DataUltmMod;
+  EXPECT_EQ(letto, static_cast<double>(static_cast<float>(t.DataUltmMod)));
+  EXPECT_GT(std::abs(letto - t.DataUltmMod) * 1440, 1.0);  // minutes lost by the single
+
+  // A double that is not what the single was made from (another writer changed the
+  // single) is ignored.
+  QByteArray altro = b;
+  qToLittleEndian<float>(45000.0f, altro.data() + OffsetDataUltmModSingola);
+  EXPECT_EQ(SpacchettaTestata(altro, QString()).DataUltmMod, 45000.0);
+}
+
+TEST_F(ImmaginiRecordTest, HeaderTextOverflowsIntoTheChainExactlyPastTheRecord) {
+  struct Caso {
+    const char* nome;
+    int extra;  // characters beyond the 4572 of the record
+  };
+  for (const Caso& c :
+       {Caso{"entro il record", 0}, Caso{"un carattere oltre", 1}, Caso{"molti pezzi", 3000}}) {
+    SCOPED_TRACE(c.nome);
+    Rec_TestFatt2v t;
+    t.NumDoc = 5;
+    const int base = TestoImpaccatoTestata(t).size();
+    t.sFattutaPa = QString(MaxTestoTestataInRecord - base + c.extra, QLatin1Char('z'));
+    QByteArray b;
+    QString overflow;
+    ImpaccaTestata(t, b, overflow);
+    EXPECT_EQ(t.LungStrDoc, MaxTestoTestataInRecord + c.extra);
+    EXPECT_EQ(overflow.size(), c.extra);
+    std::int32_t primo = 0;
+    ASSERT_TRUE(ScriviTestoCatenaOpz(primo, 5, 0, NomeFileStringheDoc(false), overflow));
+    EXPECT_EQ(primo > 0, c.extra > 0);
+    qToLittleEndian<qint32>(primo, b.data() + OffsetRecInzTestata);
+    const Rec_TestFatt2v letta = SpacchettaTestata(b, NomeFileStringheDoc(false));
+    EXPECT_EQ(letta.sFattutaPa, t.sFattutaPa);
+  }
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// Rewriting a chain reuses its records; a shorter text ends at the reused record; a text
+// beyond 255 pieces is cut; a blank text frees the link.
+TEST_F(ImmaginiRecordTest, ChainRewritesReuseRecordsAndKeepTheirLimits) {
+  const QString str = NomeFileStringheDoc(false);
+  std::int32_t primo = 0;
+  ASSERT_TRUE(ScriviTestoCatena(primo, 9, 2, str, QString(3 * LungPezzoCatena, QLatin1Char('a'))));
+  EXPECT_EQ(primo, 1);
+  const qint64 dimensione = QFile(str).size();
+  ASSERT_TRUE(ScriviTestoCatena(primo, 9, 2, str, QStringLiteral("corto")));
+  EXPECT_EQ(primo, 1);
+  EXPECT_EQ(QFile(str).size(), dimensione);
+  EXPECT_EQ(LeggiTestoCatena(primo, 9, 2, str), QStringLiteral("corto"));
+
+  ASSERT_TRUE(ScriviTestoCatena(primo, 9, 2, str, QString(30000, QLatin1Char('b'))));
+  EXPECT_EQ(LeggiTestoCatena(primo, 9, 2, str).size(), MaxPezziCatena * LungPezzoCatena);
+
+  ASSERT_TRUE(ScriviTestoCatenaOpz(primo, 9, 2, str, QStringLiteral("   ")));
+  EXPECT_EQ(primo, 0);
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// A row copied from another document carries that document's chain: saving it must not
+// write over the other document's text.
+TEST_F(ImmaginiRecordTest, ChainOfAnotherOwnerIsNeverOverwritten) {
+  const QString str = NomeFileStringheDoc(false);
+  std::int32_t altrui = 0;
+  ASSERT_TRUE(ScriviTestoCatena(altrui, 7, 1, str, QStringLiteral("testo del documento 7")));
+  std::int32_t mio = altrui;
+  ASSERT_TRUE(ScriviTestoCatena(mio, 8, 1, str, QStringLiteral("testo del documento 8")));
+  EXPECT_NE(mio, altrui);
+  EXPECT_EQ(LeggiTestoCatena(altrui, 7, 1, str), QStringLiteral("testo del documento 7"));
+  EXPECT_EQ(LeggiTestoCatena(mio, 8, 1, str), QStringLiteral("testo del documento 8"));
+}
+
+// Damaged strings and row records: every read ends, keeps what is sound and says so.
+TEST_F(ImmaginiRecordTest, DamagedChainsAndLengthsAreReadSafelyAndReported) {
+  const QString str = NomeFileStringheDoc(false);
+  auto record = [](std::int32_t link, int pezzo, int lunghezza, char c) {
+    QByteArray b(DimRecStringheDoc, '\0');
+    qToLittleEndian<qint32>(link, b.data());
+    qToLittleEndian<qint32>(4, b.data() + 4);
+    b[12] = static_cast<char>(pezzo);
+    b[13] = static_cast<char>(lunghezza);
+    for (int i = 0; i < 86; ++i) b[14 + i] = c;
+    return b;
+  };
+  struct Caso {
+    const char* nome;
+    QByteArray file;  // records 1.. after the zero record
+    QString atteso;
+  };
+  const QString a86(86, QLatin1Char('a'));
+  const std::vector<Caso> casi = {
+      {"catena ad anello", record(2, 1, 86, 'a') + record(1, 2, 3, 'b'),
+       a86 + QStringLiteral("bbb")},
+      {"record che punta a se stesso", record(1, 1, 2, 'a'), QStringLiteral("aa")},
+      {"lunghezza oltre il campo", record(99999999, 1, 250, 'a'), a86},
+      {"collegamento oltre la fine", record(77, 1, 2, 'a'), QStringLiteral("aa")},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    porta().messaggi.clear();
+    UltimoErrore.clear();  // the same error is otherwise not shown twice within 3 seconds
+    ASSERT_TRUE(platform::SalvaFileIntero(str, QByteArray(DimRecStringheDoc, '\0') + c.file));
+    EXPECT_EQ(LeggiTestoCatena(1, 4, 0, str), c.atteso);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(
+        porta().messaggi[0].testo.contains(QStringLiteral("Nella lettura dei dati del doc n. 4")));
+  }
+
+  // A row whose length byte exceeds its field keeps the first 162 characters and drops
+  // its chain (whose link can no longer be trusted).
+  Rec_DettFatt2v r;
+  r.DSCR = QString(200, QLatin1Char('d'));
+  QByteArray b;
+  QString overflow;
+  ImpaccaRiga(r, b, overflow);
+  b[117] = static_cast<char>(250);
+  qToLittleEndian<qint32>(1, b.data() + OffsetRecInzRiga);
+  const Rec_DettFatt2v letta = SpacchettaRiga(b, 4, 1, str);
+  EXPECT_EQ(letta.DSCR, QString(160, QLatin1Char('d')));
+}
+
+}  // namespace
+}  // namespace qo

@@ -3,6 +3,7 @@
 // corrections; the save writes every line through one safe save, with or without the two
 // safety copies.
 
+#include "bench/bench_support.h"
 #include "foundation/globals.h"
 #include "foundation/last_used_values.h"
 #include "foundation/settings_files.h"
@@ -21,31 +22,12 @@
 namespace {
 
 // No window is shown while the file is sound; the port only has to exist.
-class PortaMuta : public qo::platform::PortaInterazione {
- public:
-  int MostraModale(QDialog&) override { return 0; }
-  QString ScegliFileDaAprire(const QString&, const QString&, const QString&) override { return {}; }
-  QString ScegliFileDaSalvare(const QString&, const QString&, const QString&) override {
-    return {};
-  }
-  QString ScegliCartella(const QString&, const QString&) override { return {}; }
-  void Bip() override {}
-  void CursoreAttesa(bool) override {}
-  void ElaboraMessaggi() override {}
-};
-
 // Drops the debug lines (the placeholders of routines not built yet write one per load).
-void SoloAvvisi(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
-  if (tipo != QtDebugMsg) fprintf(stderr, "%s\n", qPrintable(testo));
-}
-
 // A program folder with qoultima.dat holding a value away from its default on many lines.
 class CartellaUltima {
  public:
   CartellaUltima() {
-    qInstallMessageHandler(SoloAvvisi);
-    qo::platform::InstallaPorta(std::make_unique<PortaMuta>());
-    qo::ImpostaCartelleProgramma(dir_.path() + QStringLiteral("/Quillbright"));
+    qo::bench::PreparaCartellaBenchmark(dir_);
     QDir().mkpath(qo::DirSys);
     QDir().mkpath(qo::DirDati);
     qo::ImpostaDefaultInstallazione();

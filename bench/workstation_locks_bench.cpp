@@ -1,6 +1,7 @@
 // Taking and releasing a lock slot of "InfoMu.dat" in multi-user mode: each call opens
 // the file, takes the byte-range lock of the slot, reads and writes it and closes it.
 
+#include "bench/bench_support.h"
 #include "foundation/globals.h"
 #include "foundation/workstation_locks.h"
 #include "platform/interaction_port.h"
@@ -16,24 +17,10 @@
 namespace {
 
 // No window is shown while the slot is free; the port only has to exist.
-class PortaMuta : public qo::platform::PortaInterazione {
- public:
-  int MostraModale(QDialog&) override { return 0; }
-  QString ScegliFileDaAprire(const QString&, const QString&, const QString&) override { return {}; }
-  QString ScegliFileDaSalvare(const QString&, const QString&, const QString&) override {
-    return {};
-  }
-  QString ScegliCartella(const QString&, const QString&) override { return {}; }
-  void Bip() override {}
-  void CursoreAttesa(bool) override {}
-  void ElaboraMessaggi() override {}
-};
-
 class CartellaRete {
  public:
   CartellaRete() {
-    qo::platform::InstallaPorta(std::make_unique<PortaMuta>());
-    qo::ImpostaCartelleProgramma(dir_.path() + QStringLiteral("/Quillbright"));
+    qo::bench::PreparaCartellaBenchmark(dir_);
     QDir().mkpath(qo::DirSys);
     qo::ModoRete = true;
     qo::NumPostazione = 2;

@@ -1,12 +1,5 @@
-#include "platform/interaction_port.h"
-#include "shell/main_window.h"
-
-#include <QApplication>
+#include "shell/program_entry.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  qo::platform::InstallaPorta(std::make_unique<qo::platform::PortaQt>());
-  qo::TForm1 finestra;
-  finestra.show();
-  return app.exec();
+  return qo::AvviaProgramma(argc, argv);
 }

@@ -1,8 +1,22 @@
 #include "cashjournal/registration_numbers.h"
 
+#include "platform/placeholder.h"
+
+#include <QtGlobal>
+
 namespace qo {
 
 int NumProgrPNota = 1000;
 int NumProgrPNota2 = 1000;
+
+void LoadNumProgrPNota(bool forza) {
+  QO_NON_ANCORA_COSTRUITO("LoadNumProgrPNota");
+  Q_UNUSED(forza);
+}
+
+void SaveNumProgrPNota(bool flag) {
+  QO_NON_ANCORA_COSTRUITO("SaveNumProgrPNota");
+  Q_UNUSED(flag);
+}
 
 }  // namespace qo

@@ -9,4 +9,9 @@ namespace qo {
 extern int NumProgrPNota;
 extern int NumProgrPNota2;
 
+// Loads the two numbers from "NumPrgPN.dat" when forza is set or in multi-user mode.
+void LoadNumProgrPNota(bool forza);
+// Saves the two numbers to "NumPrgPN.dat".
+void SaveNumProgrPNota(bool flag);
+
 }  // namespace qo

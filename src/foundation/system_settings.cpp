@@ -243,6 +243,7 @@ bool DecodificaPerDescrizioneOk = true;
 bool ScontiTestataInXmlOk = true;
 bool CaricoProduzioneAvvioOk = false;
 bool DatiFiscaliInRegistrazioniOk = false;
+bool NomeFilePdfSenzaSpaziOk = false;
 bool CaricoProduzionePeriodicoOk = false;
 bool CaricoProduzioneMenuOk = false;
 bool PersonalizzaPerUtenteOk = false;

@@ -598,6 +598,10 @@ extern int ColorePannelli;        // button panels
 extern int ColoreBarraProgresso;  // end colour of the wait window's progress bar
 // ZoomFormAttivo, the test of the window zoom, is in layout_helpers.h.
 
+// Settings of the system-settings window that are not lines of qoSys.dat.
+// "Nome file PDF senza spazi": blanks of document file names become "_".
+extern bool NomeFilePdfSenzaSpaziOk;
+
 // Sets every setting of qoSys.dat to its default. The backup intervals of folders 1 to 3
 // are drawn at random (1..11, 1..38, 0..3), so that workstations do not all back up on
 // the same day; ControlloArchiviOk is on in multi-user mode only.

@@ -1,6 +1,7 @@
 #include "foundation/users.h"
 
-#include "documents/store/document_store_services.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_type_names.h"
 #include "foundation/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/last_used_values.h"
@@ -104,7 +105,7 @@ bool SoloInserimentoPrimaNota() {
 bool AccessoDocumento() {
   if (!ControlloAccessiAttivo() || !AccessiParzialiUtente().contains(QStringLiteral("DOC")))
     return true;
-  return TestataDocAttiva.NumUtenteIns5 == NumUtenteAttivo;
+  return TestataDocAttiva.REC.NumUtenteIns5 == NumUtenteAttivo;
 }
 
 bool AccessoDocumentoAvvisa() {
@@ -179,7 +180,7 @@ int ModuloAccessoDocumento(int tipoDocumento) {
     case 7:
       return 20;
     default:
-      return SegnalaTipoDocumento(4);
+      return AvvisoTipoNonCorrispondente(4);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/paths.h"
 #include "foundation/system_settings.h"
 #include "foundation/workstation_locks.h"
+#include "support/child_processes.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
@@ -154,47 +155,24 @@ class PostazioniMultiProcesso : public test::AmbienteTest {
   }
 
   void TearDown() override {
-    for (auto& p : figli_) {
-      if (p->state() != QProcess::NotRunning) {
-        p->kill();
-        p->waitForFinished(5000);
-      }
-    }
+    figli_.TerminaTutti();
     AmbienteTest::TearDown();
   }
 
   QProcess& Avvia(const QString& ruolo, int postazione, const QString& utente, int giri,
                   bool lettore = false) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QO_BLOCCHI_ARCHIVI"), DirArchivi);
-    env.insert(QStringLiteral("QO_BLOCCHI_RUOLO"), ruolo);
-    env.insert(QStringLiteral("QO_BLOCCHI_POSTAZIONE"), QString::number(postazione));
-    env.insert(QStringLiteral("QO_BLOCCHI_UTENTE"), utente);
-    env.insert(QStringLiteral("QO_BLOCCHI_GIRI"), QString::number(giri));
-    env.insert(QStringLiteral("QO_BLOCCHI_LETTORE"), lettore ? QStringLiteral("1") : QString());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p->setProcessEnvironment(env);
-    p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_filter=PostazioneFiglio.DISABLED_Esegui"),
-              QStringLiteral("--gtest_also_run_disabled_tests")});
-    EXPECT_TRUE(p->waitForStarted(10000));
-    figli_.push_back(std::move(p));
-    return *figli_.back();
+    return figli_.Avvia(
+        QStringLiteral("PostazioneFiglio.DISABLED_Esegui"),
+        {{QStringLiteral("QO_BLOCCHI_ARCHIVI"), DirArchivi},
+         {QStringLiteral("QO_BLOCCHI_RUOLO"), ruolo},
+         {QStringLiteral("QO_BLOCCHI_POSTAZIONE"), QString::number(postazione)},
+         {QStringLiteral("QO_BLOCCHI_UTENTE"), utente},
+         {QStringLiteral("QO_BLOCCHI_GIRI"), QString::number(giri)},
+         {QStringLiteral("QO_BLOCCHI_LETTORE"), lettore ? QStringLiteral("1") : QString()}});
   }
 
   // Waits for every child; each must end by itself and pass.
-  void AttendiTutti() {
-    for (auto& p : figli_) {
-      const bool finito = p->waitForFinished(60000);
-      EXPECT_TRUE(finito) << "figlio ancora in corso";
-      if (!finito) p->kill();
-      p->waitForFinished(5000);
-      EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
-  }
+  void AttendiTutti() { figli_.AttendiTutti(60000); }
 
   QString Violazioni() const {
     QFile f(InCartella(QStringLiteral("violazioni.txt")));
@@ -208,7 +186,7 @@ class PostazioniMultiProcesso : public test::AmbienteTest {
     return b.size() == 4 ? qFromLittleEndian<qint32>(b.constData()) : -999;
   }
 
-  std::vector<std::unique_ptr<QProcess>> figli_;
+  test::ProcessiFigli figli_;
 };
 
 // Writers and readers of one book, in four programs at once: never two holders together

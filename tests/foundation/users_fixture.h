@@ -3,7 +3,7 @@
 // Shared fixture of the users, users-file and login tests: a clean users state, fixed clocks
 // and a scripted person at the login dialog.
 
-#include "documents/store/document_store_services.h"
+#include "documents/store/document_records.h"
 #include "foundation/access_log.h"
 #include "foundation/dates.h"
 #include "foundation/globals.h"
@@ -62,7 +62,7 @@ class UtentiTest : public AmbienteTest {
     NumPostazioni = 1;
     NomeAzienda.clear();
     PrefissoFinestre = QStringLiteral("Q - ");
-    TestataDocAttiva = Rec_TestFatt2v();
+    TestataDocAttiva = FileRec_TestFatt2v();
     DataPcOk = true;
     DataRiferimento = 0;
     adesso_ = QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0));

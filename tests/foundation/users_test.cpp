@@ -1,5 +1,8 @@
+#include "foundation/file_names.h"
+#include "foundation/logs.h"
 #include "foundation/paths.h"
 #include "foundation/users_fixture.h"
+#include "platform/file_io.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,7 +140,7 @@ TEST_F(UtentiAccessoTest, ConfermaConLAmministratoreLoRendeUtenteCorrente) {
 TEST_F(UtentiAccessoTest, AccessiParzialiDoc) {
   ImpostaUtente(4, QStringLiteral("MARIO"), QStringLiteral("PW"), QString(), QStringLiteral("DOC"));
   ImpostaUtente(5, QStringLiteral("LUCA"), QStringLiteral("PW"), QString(), QStringLiteral("DOC"));
-  TestataDocAttiva.NumUtenteIns5 = 4;
+  TestataDocAttiva.REC.NumUtenteIns5 = 4;
   Accedi(4);
   EXPECT_TRUE(AccessoDocumento());
   EXPECT_TRUE(AccessoDocumentoAvvisa());
@@ -245,9 +248,13 @@ TEST_F(UtentiAccessoTest, ModuliDiArchiviEDocumenti) {
   const int attesi[] = {0, 6, 5, 19, 4, 9, 21, 20};
   for (int tipo = 1; tipo <= 7; ++tipo) EXPECT_EQ(ModuloAccessoDocumento(tipo), attesi[tipo]);
   EXPECT_TRUE(porta().messaggi.empty());
+  // An unexpected type goes only to the debug-messages file, with the fallback module.
   EXPECT_EQ(ModuloAccessoDocumento(30), 4);
-  ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("n=4)")));
+  EXPECT_TRUE(porta().messaggi.empty());
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoFileSys(FileDebugMess), righe));
+  ASSERT_EQ(righe.size(), 1);
+  EXPECT_TRUE(righe[0].endsWith(QStringLiteral(" n=4)")));
 }
 
 TEST_F(UtentiAccessoTest, NomiDeiModuli) {

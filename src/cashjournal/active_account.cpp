@@ -1,0 +1,15 @@
+#include "cashjournal/active_account.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+void ImpostaContoAttivo(const QString& descrizione) {
+  QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo");
+}
+
+void CaricaComboConti(QComboBox* combo, bool numerati) {
+  QO_NON_ANCORA_COSTRUITO("CaricaComboConti");
+}
+
+}  // namespace qo

@@ -1,0 +1,38 @@
+#pragma once
+
+// The long-lived windows of electronic invoicing: the tracker, the received-invoice data
+// and the writer. Their contents are not built yet: each
+// is an empty window with its caption, created once at start and kept until the end.
+
+#include <QDialog>
+
+namespace qo {
+
+class TFormConXml : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormConXml(QWidget* parent = nullptr);
+};
+
+extern TFormConXml* FormConXml;
+
+class TFormAcqXml : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormAcqXml(QWidget* parent = nullptr);
+};
+
+extern TFormAcqXml* FormAcqXml;
+
+class TFormDocXml : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormDocXml(QWidget* parent = nullptr);
+};
+
+extern TFormDocXml* FormDocXml;
+
+}  // namespace qo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace qo {
+
+// Entry of the main window's menu commands served by electronic invoicing (import, check,
+// preservation, received invoices): voce is the objectName of the menu item or tool button. Returns
+// true when the command was carried out (the caller then runs the refresh and the log line that
+// follow a confirmed command).
+bool EseguiComandoFattureElettroniche(const QString& voce);
+
+}  // namespace qo

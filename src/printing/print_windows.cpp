@@ -1,0 +1,23 @@
+#include "printing/print_windows.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+TFormModPdP* FormModPdP = nullptr;
+
+TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent) {
+  QO_NON_ANCORA_COSTRUITO("TFormModPdP");
+  setObjectName(QStringLiteral("FormModPdP"));
+  setWindowTitle(QStringLiteral("Modifica Parametri"));
+}
+
+TFormAnteprimaSt* FormAnteprimaSt = nullptr;
+
+TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent) : QDialog(parent) {
+  QO_NON_ANCORA_COSTRUITO("TFormAnteprimaSt");
+  setObjectName(QStringLiteral("FormAnteprimaSt"));
+  setWindowTitle(QStringLiteral("-"));
+}
+
+}  // namespace qo

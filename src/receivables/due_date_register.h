@@ -1,0 +1,13 @@
+#pragma once
+
+// The due-date registers, kept by the receivables subsystem.
+
+namespace qo {
+
+// Opens the due-date register: ricerca 1 search mode, cancella 1 cancellation mode,
+// periodo 0 choose the register, 1 today, 2 week, 3 month, 5 the set interval, 4 start-up.
+void ApriScadenzario(int ricerca, int cancella, int periodo);
+// Rebuilds the data of every due-date register (first run after installation).
+void RicostruisciScadenzari();
+
+}  // namespace qo

@@ -1,0 +1,14 @@
+#pragma once
+
+// The statement-of-account index of customers and suppliers, loaded at start. The receivables
+// subsystem replaces the body still marked as not built.
+
+namespace qo {
+
+struct RecArchivio;
+
+// Links the registry's elements to their statements of account; compattazione lets the load
+// compact the files, ripara repairs the index.
+void CaricaIndiceEstrattoConto(RecArchivio* archivio, bool compattazione, bool ripara);
+
+}  // namespace qo

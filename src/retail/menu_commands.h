@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace qo {
+
+// Entry of the main window's menu commands served by retail sale (import of off-line sales): voce
+// is the objectName of the menu item or tool button. Returns true when the command was carried out
+// (the caller then runs the refresh and the log line that follow a confirmed command).
+bool EseguiComandoVendita(const QString& voce);
+
+}  // namespace qo

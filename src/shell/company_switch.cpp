@@ -1,0 +1,161 @@
+#include "shell/company_switch.h"
+
+#include "admin/company_list.h"
+#include "admin/start_services.h"
+#include "cashjournal/active_account.h"
+#include "foundation/company_data_window.h"
+#include "foundation/data_folders.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/login.h"
+#include "foundation/logs.h"
+#include "foundation/multi_user_settings.h"
+#include "foundation/numeric_helpers.h"
+#include "foundation/paths.h"
+#include "foundation/system_settings_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/users.h"
+#include "foundation/users_file.h"
+#include "foundation/wait_window.h"
+#include "platform/file_io.h"
+#include "shell/main_window.h"
+#include "shell/main_window_commands.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_visibility.h"
+#include "shell/program_data.h"
+#include "shell/shutdown.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace qo {
+
+bool CambioAziendaConAccessiOk = false;
+
+namespace {
+
+constexpr int CodiceFineCambioAzienda = 998;
+constexpr int CodiceAvvioAltraAzienda = 79;
+const QString NomeVoceSelezionaAzienda = QStringLiteral("SelezionaAzienda1");
+
+QString InCartella(const QString& cartella, const QString& nome) {
+  QString c = cartella;
+  while (c.endsWith(QLatin1Char('/'))) c.chop(1);
+  return c + QLatin1Char('/') + nome;
+}
+
+// "Seleziona Attività / Studio" is offered: with no main window (a caller without one) the
+// command counts as offered.
+bool SelezionaAziendaVisibile(const TForm1* finestra) {
+  if (finestra == nullptr) return true;
+  const QAction* voce = finestra->Voce(NomeVoceSelezionaAzienda);
+  return voce == nullptr || voce->isVisible();
+}
+
+// The main window shows the new company's names, accounts and texts (each routine does
+// nothing while there is no main window).
+void AggiornaFinestraDopoCambio(const TForm1* finestra) {
+  ImpostaCaptionCodici();
+  AggiornaComboConti();
+  ImpostaCaptionMesi();
+  AggiornaPannelliPrincipali();
+  AggiornaContoAttivo();
+  if (finestra != nullptr && finestra->ComboBox1 != nullptr)
+    ImpostaContoAttivo(finestra->ComboBox1->currentText());
+  ImpostaVociDatiEC();
+  AggiornaTestiStato();
+}
+
+void CancellaFileUscita() {
+  for (const QString& nome : FileUscitaTemporanei) {
+    const QString percorso = InCartella(DirProgramma, nome);
+    if (QFileInfo(percorso).isFile() && !QFile::remove(percorso))
+      ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + percorso, 0);
+  }
+}
+
+}  // namespace
+
+QString NomeFileAziendaPostazione(const QString& nomeBase) {
+  const int postazione = std::clamp(NumPostazione, 1, std::max(1, NumPostazioni));
+  return nomeBase + QLatin1Char('_') + NumeroDueCifre(postazione) + EstensioneFileAzienda;
+}
+
+void SalvaFileAzienda(const QString& cartellaComune, const QString& nomeBase) {
+  CopiaFile(InCartella(cartellaComune, nomeBase + EstensioneFileAzienda),
+            PercorsoArchivi(NomeFileAziendaPostazione(nomeBase)));
+}
+
+void RipristinaFileAzienda(const QString& cartellaComune, const QString& nomeBase) {
+  QString sorgente = PercorsoArchivi(NomeFileAziendaPostazione(nomeBase));
+  if (!QFileInfo(platform::TrovaPercorso(sorgente)).isFile())
+    sorgente = PercorsoArchivi(nomeBase + EstensioneFileAzienda);
+  CopiaFile(sorgente, InCartella(cartellaComune, nomeBase + EstensioneFileAzienda));
+}
+
+QStringList FileAziendaDaScambiare(bool scambiaImpostazioni) {
+  QStringList nomi;
+  if (scambiaImpostazioni) nomi << QStringLiteral("qoSys") << QStringLiteral("qoultima");
+  const QString quarto = TestoVuoto(NomeArchivioContatti) ? NomeArchivioContattiPredefinito
+                                                          : NomeArchivioContatti.trimmed();
+  for (const QString& archivio :
+       {NomeArchivioClienti, NomeArchivioFornitori, NomeArchivioArticoli, quarto})
+    nomi << archivio + QStringLiteral("_m");
+  return nomi;
+}
+
+void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1* finestra) {
+  if (TestoVuoto(cartella)) return;
+  if (finestra == nullptr) finestra = Form1;
+  SalvaSpunteMenu();
+  ChiudiDatiProgramma();
+
+  // The fourth registry's name is the one of the company being left, for both directions.
+  const QStringList nomi = FileAziendaDaScambiare(scambiaImpostazioni);
+  for (const QString& nome : nomi) SalvaFileAzienda(DirSys, nome);
+  ImpostaCartelleDefault(cartella);
+  SaveDirSys();
+  for (const QString& nome : nomi) RipristinaFileAzienda(DirSys, nome);
+
+  IniziaDatiProgr();
+
+  AggiornaFinestraDopoCambio(finestra);
+  ChiudiMessaggio();
+  CancellaFileUscita();
+  AggiornaNomiMenu();
+}
+
+bool LoginCambioAziendaRichiesto(bool avvio) {
+  return avvio || !CambioAziendaConAccessiOk || !NoPasswordCambioAziendaOk;
+}
+
+bool CambiaAzienda(bool avvio, TForm1* finestra) {
+  if (finestra == nullptr) finestra = Form1;
+  if (!SelezionaAziendaVisibile(finestra) || !ScegliAzienda() || TestoVuoto(CartellaAziendaScelta))
+    return true;
+  ScriviLogGenerale(QStringLiteral("Fine Cambio Azienda"), CodiceFineCambioAzienda);
+  SalvaTuttiLog();
+  CambiaFileAzienda(CartellaAziendaScelta, !StessaPersonalizzazioneOk, finestra);
+
+  ImpostaVisibilitaAree(false);
+  CaricaUtenti();
+  GestioneUtentiCondivisaOk = GestioneUtentiAttiva;
+  AggiornaColoriPrincipale();
+
+  bool risultato = true;
+  if (LoginCambioAziendaRichiesto(avvio) && !LoginUtente(false)) {
+    risultato = false;
+    if (finestra != nullptr) finestra->ChiudiFinestraPrincipale();
+  } else {
+    ScriviLogGenerale(QStringLiteral("Avvio altra Azienda"), CodiceAvvioAltraAzienda);
+  }
+  if (GestioneUtentiAttiva) CambioAziendaConAccessiOk = true;
+  AbilitaComandiAnagrafica();
+  return risultato;
+}
+
+}  // namespace qo

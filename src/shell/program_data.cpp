@@ -1,0 +1,331 @@
+#include "shell/program_data.h"
+
+#include "admin/start_services.h"
+#include "cashjournal/registration_numbers.h"
+#include "documents/store/document_records.h"
+#include "foundation/data_folders.h"
+#include "foundation/dates.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/limits_flags.h"
+#include "foundation/logs.h"
+#include "foundation/messages.h"
+#include "foundation/multi_user_settings.h"
+#include "foundation/named_locks.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/system_settings.h"
+#include "foundation/system_settings_file.h"
+#include "foundation/text_hooks.h"
+#include "foundation/text_utils.h"
+#include "foundation/users.h"
+#include "foundation/workstation_locks.h"
+#include "platform/file_io.h"
+#include "receivables/due_date_files.h"
+#include "receivables/statement_index.h"
+#include "registry/archive_load.h"
+#include "registry/archive_structure.h"
+#include "registry/default_archives.h"
+#include "registry/shell_services.h"
+#include "shell/program_entry.h"
+#include "shell/timed_jobs.h"
+#include "shell/working_folder_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+namespace qo {
+
+QString DirRadice;
+int AnnoAttivo = 0;
+int MeseContoAttivo = 0;
+int AnnoContoAttivo = 0;
+
+namespace {
+
+// Attempts of the server station at re-creating the lock file.
+constexpr int TentativiCreaInfoMu = 4;
+
+// Access module of the archive-unlock command.
+constexpr int ModuloSbloccoArchivi = 22;
+constexpr int CodiceLogSbloccoArchivi = 40;
+
+// The tree a new program folder gets, so that none of the fall-backs applies to it.
+const QStringList AlberoProgramma = {
+    QStringLiteral("Dati/Sys"),     QStringLiteral("Altri/Manuale"), QStringLiteral("Altri/Tmp"),
+    QStringLiteral("Altri/Moduli"), QStringLiteral("Backup"),
+};
+
+// Subfolders of the archives folder, made together with their parent only.
+const QString SottocartellaDati = QStringLiteral("Dati");
+const QString SottocartellaFileArchiviati = QStringLiteral("File_Archiviati");
+const QStringList SottocartelleFileArchiviati = {
+    QStringLiteral("Clienti"), QStringLiteral("Fornitori"), QStringLiteral("Articoli")};
+
+QString Sotto(const QString& cartella, const QString& nome) {
+  return cartella + QLatin1Char('/') + nome;
+}
+
+bool CartellaPresente(const QString& cartella) {
+  return QFileInfo(platform::TrovaPercorso(cartella)).isDir();
+}
+
+// A folder that does not exist, or holds nothing but the lock file of the running copy
+// (taken before the folders are set).
+bool CartellaNuova(const QString& cartella) {
+  const QDir d(cartella);
+  if (!d.exists()) return true;
+  const QStringList voci =
+      d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  return std::all_of(voci.cbegin(), voci.cend(),
+                     [](const QString& v) { return v.startsWith(FileBloccoCopiaUnica); });
+}
+
+void CreaAlberoProgramma(const QString& radice) {
+  for (const QString& sotto : AlberoProgramma) {
+    if (!QDir().mkpath(Sotto(radice, sotto)))
+      ScriviErroreDebug(QStringLiteral("Impossibile creare la cartella ") + Sotto(radice, sotto),
+                        0);
+  }
+}
+
+// Makes the folder, and when it had to be made, its subfolders.
+void CreaConSottocartelle(const QString& cartella, const QStringList& sottocartelle) {
+  if (CartellaPresente(cartella)) return;
+  if (!QDir().mkpath(cartella)) {
+    ScriviErroreDebug(QStringLiteral("Impossibile creare la cartella ") + cartella, 0);
+    return;
+  }
+  for (const QString& s : sottocartelle) QDir().mkpath(Sotto(cartella, s));
+}
+
+void CreaCartelleArchivi() {
+  const QString archivi = CartellaArchivi();
+  if (!CartellaPresente(archivi)) return;
+  QStringList cifre;
+  for (int i = 0; i <= 9; ++i) cifre << QStringLiteral("d") + QString::number(i);
+  CreaConSottocartelle(Sotto(archivi, SottocartellaDati), cifre);
+  CreaConSottocartelle(Sotto(archivi, SottocartellaFileArchiviati), SottocartelleFileArchiviati);
+}
+
+// The archives folder still has its default setting.
+bool ArchiviSuCartellaPredefinita() {
+  QString c = DirArchivi.trimmed();
+  while (c.endsWith(QLatin1Char('/')) || c.endsWith(QLatin1Char('\\'))) c.chop(1);
+  return c.compare(CartellaArchiviPredefinita, Qt::CaseInsensitive) == 0;
+}
+
+// A new installation finds no archives in its default folder: the standard archives are
+// created there, with the default document, electronic-invoice and exchange folders, so that
+// the program starts on empty registries.
+void CreaArchiviInstallazioneNuova() {
+  if (!ArchiviSuCartellaPredefinita() || !PercorsoDatiMancante()) return;
+  const QString archivi = CartellaArchivi();
+  if (!QDir().mkpath(archivi)) return;  // the question of the missing folder follows
+  for (const QString& s : {SottocartellaDocPdf, SottocartellaXml, SottocartellaPdfScambio})
+    QDir().mkpath(Sotto(archivi, s));
+  CreaArchiviPredefiniti();
+}
+
+// The registry records of the open registries, in their loading order, with their open
+// argument.
+struct RegistroAperto {
+  RecArchivio** archivio;
+  bool mostraErrore;
+};
+
+std::array<RegistroAperto, 4> RegistriAperti() {
+  return {{{&ArchivioClienti, true},
+           {&ArchivioFornitori, true},
+           {&ArchivioArticoli, true},
+           {&ArchivioContatti, false}}};
+}
+
+QString NomeQuartoRegistro() {
+  return TestoVuoto(NomeArchivioContatti) ? NomeArchivioContattiPredefinito
+                                          : NomeArchivioContatti.trimmed();
+}
+
+// Single-user station, or the server station at its first start of the day.
+bool CaricamentoCompleto() {
+  return !ModoRete || PrimoAvvioGiornoServer();
+}
+
+void ConvertiEstrattiContoSeRichiesto() {
+  const QString marca = Sotto(DirTmp, FileMarcaConversioneEC);
+  if (!QFileInfo::exists(platform::TrovaPercorso(marca))) return;
+  const bool client = ModoRete && !PostazioneServer;
+  if (!client || Conferma(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla "
+                                         "versione precedente da un Client")))
+    ConvertiEstrattiContoVersionePrecedente(true);
+  if (!QFile::remove(platform::TrovaPercorso(marca)))
+    ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + marca, 0);
+}
+
+}  // namespace
+
+QString CartellaProgrammaDaAmbiente() {
+  const QString variabile = qEnvironmentVariable(qPrintable(VariabileCartellaProgramma)).trimmed();
+  if (!variabile.isEmpty()) return QDir::cleanPath(QDir(variabile).absolutePath());
+  return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + CartellaProgrammaPredefinita);
+}
+
+void ImpostaCartelleProgramma() {
+  const QString radice = CartellaProgrammaDaAmbiente();
+  if (CartellaNuova(radice)) CreaAlberoProgramma(radice);
+
+  DirProgramma = radice;
+  DirRadice = DirProgramma;
+  DirAltri = Sotto(DirRadice, QStringLiteral("Altri"));
+  DirBackup = Sotto(DirRadice, QStringLiteral("Backup"));
+  DirDati = Sotto(DirRadice, QStringLiteral("Dati"));
+  DirSys = Sotto(DirDati, QStringLiteral("Sys"));
+  if (!CartellaPresente(DirDati) || !CartellaPresente(DirSys)) {
+    DirDati = DirRadice;
+    DirSys = DirRadice;
+    DirBackup = DirRadice;
+  }
+  if (!CartellaPresente(DirAltri) || !CartellaPresente(Sotto(DirAltri, QStringLiteral("Manuale"))))
+    DirAltri = DirRadice;
+  DirTmp = Sotto(DirAltri, QStringLiteral("Tmp"));
+  DirModuli = Sotto(DirAltri, QStringLiteral("Moduli"));
+  ImpostaCartelleBase(CartellaArchiviPredefinita);
+}
+
+void IniziaDatiProgr() {
+  RilevaFormatoData();
+  ProgrammaDaChiudere = false;
+  // The slot-0 value that CreaRecMultiUt writes is the constant ValoreSlotZero (13).
+  ImpostaCartelleProgramma();
+  ImpostaDefaultSistema();
+  ImpostaDefaultInstallazione();
+  CreaCartellaSeManca(DirTmp);
+  CreaCartellaSeManca(DirBackup);
+  CartellaModuliPresente = CartellaPresente(DirModuli);
+  ControllaMarcaInstallazione();
+  LeggiLingua();
+  IniziaDatiGlobali();
+}
+
+bool PercorsoDatiMancante() {
+  if (TestoVuoto(DirArchivi)) return false;
+  return !QFileInfo::exists(platform::TrovaPercorso(PercorsoArchivi(FileClientiDati)));
+}
+
+void IniziaDatiGlobali() {
+  if (ProgrammaDaChiudere) return;
+  UltimoSalvataggioGiornaliero = 0;
+  AzzeraProgrammazioneEcom();
+  TipoDocAttivo = 4;
+  // The station tokens draw from QRandomGenerator::global(), seeded by the system.
+
+  RicaricaUltima();
+  LoadDatiSistema();
+
+  CreaArchiviInstallazioneNuova();
+  if (PercorsoDatiMancante()) {
+    if (Conferma(QStringLiteral("Percorso \"") + CartellaArchivi() +
+                 QStringLiteral("\" non trovato. Vuoi modificare il percorso")))
+      SceltaCartellaLavoro(DirArchivi);
+    if (PercorsoDatiMancante()) {
+      ProgrammaDaChiudere = true;
+      return;
+    }
+  }
+
+  LoadMulti();
+  LoadNumProgrPNota(false);
+
+  // The unattended web-shop run ("ECOM") may run beside the interactive copies of the
+  // same server: re-creating the lock files would wipe their slots and record locks.
+  if (ModoRete && PostazioneServer && !EsecuzioneEcom) {
+    bool creato = false;
+    for (int i = 0; i < TentativiCreaInfoMu && !creato; ++i) creato = CreaRecMultiUt(1);
+    if (!creato) ProgrammaDaChiudere = true;
+    AzzeraBlocchiArchivi();
+  }
+
+  ImpostaDataLavoro();
+  AnnoAttivo = AnnoLavoro;
+  AnnoDocAttivo = AnnoLavoro;
+  ImpostaBollettario(0);
+
+  CreaRecArchivio(ArchivioClienti, AClienti7, NomeArchivioClienti);
+  CreaRecArchivio(ArchivioFornitori, AFornitori7, NomeArchivioFornitori);
+  CreaRecArchivio(ArchivioArticoli, AArticoli78, NomeArchivioArticoli);
+  CreaRecArchivio(ArchivioContatti, APersonale78, NomeQuartoRegistro());
+
+  if (!ProgrammaDaChiudere) CaricaCategorie(true);
+
+  ScadenzarioCorrente = ScadenzarioCodice;
+  DescrScadenzarioCorrente = ScadenzarioArchivio;
+  MeseContoAttivo = MeseLavoro;
+  AnnoContoAttivo = AnnoLavoro;
+
+  if (ProgrammaDaChiudere) return;
+
+  const bool completo = CaricamentoCompleto();
+  for (const RegistroAperto& r : RegistriAperti())
+    CaricaArchivio(*r.archivio, (*r.archivio)->NOME_ARCH7, completo, r.mostraErrore);
+  if (completo) {
+    for (const RegistroAperto& r : RegistriAperti()) OrdinaArchivioSeRichiesto(*r.archivio);
+    CaricaIndiceEstrattoConto(ArchivioClienti, true, false);
+    CaricaIndiceEstrattoConto(ArchivioFornitori, true, false);
+  }
+  for (const RegistroAperto& r : RegistriAperti()) ControllaTabelleCampi((*r.archivio)->DatiCampi);
+
+  CreaCartelleArchivi();
+  ConvertiEstrattiContoSeRichiesto();
+}
+
+void CreaRecArchivio(RecArchivio*& archivio, Tarchivio tipo, const QString& nome) {
+  LiberaRecArchivio(archivio);  // normally the shut-down already freed it
+  archivio = new RecArchivio{};
+  archivio->TipoArc7 = tipo;
+  archivio->NOME_ARCH7 = nome;
+}
+
+void LiberaRecArchivio(RecArchivio*& archivio) {
+  if (archivio == nullptr) return;
+  LiberaElementi(archivio);
+  delete archivio;
+  archivio = nullptr;
+}
+
+void OrdinaArchivioSeRichiesto(RecArchivio*& archivio) {
+  if (archivio == nullptr || archivio->DAT.TP_ORDINA_AUTO != 1) return;
+  OrdinaElementiArchivio(archivio, archivio->DAT.N1CAMPO_ORDINA, archivio->DAT.N2CAMPO_ORDINA,
+                         false, archivio->DAT.ORDINA_CRESCENTE_OK);
+  archivio->DAT.ArchModifOk = false;
+}
+
+void RicaricaArchivioPersonale() {
+  if (ArchivioContatti == nullptr) return;
+  NomeArchivioContatti = ArchivioContatti->NOME_ARCH7;
+  const bool completo = !ModoRete || PostazioneServer;
+  CaricaArchivio(ArchivioContatti, ArchivioContatti->NOME_ARCH7, completo, false);
+  if (completo) OrdinaArchivioSeRichiesto(ArchivioContatti);
+}
+
+void SbloccaArchiviMultiutenza() {
+  if (!ControllaAccesso(ModuloSbloccoArchivi, true, true)) return;
+  if (!Conferma(QStringLiteral("Confermi sblocco archivi"))) return;
+  QString messaggio;
+  if (CreaRecMultiUt(0)) {
+    AzzeraBlocchiArchivi();
+    messaggio = QStringLiteral("Archivi multiutenza sbloccati");
+    MostraTesto(messaggio);
+  } else {
+    messaggio = QStringLiteral("Impossibile sbloccare gli archivi");
+    MostraErrore(messaggio);
+    ChiediUscitaRete();
+  }
+  ScriviLog(LogAnagrafiche, QStringLiteral("Sblocco archivi: ") + messaggio,
+            CodiceLogSbloccoArchivi);
+}
+
+}  // namespace qo

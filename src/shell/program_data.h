@@ -1,0 +1,72 @@
+#pragma once
+
+// The program's data at start and after every company change: the folder tree of the
+// program folder, the default and saved settings, the shared lock files of the server
+// station, the working date and the four registries that stay open for the whole run.
+// Also the archive-unlock command and the reload of the fourth registry.
+
+#include "registry/archive_context.h"
+
+#include <QString>
+
+namespace qo {
+
+// Stored names.
+inline const QString VariabileCartellaProgramma = QStringLiteral("QUILLBRIGHT_HOME");
+inline const QString CartellaProgrammaPredefinita = QStringLiteral("Quillbright");  // in home
+inline const QString CartellaArchiviPredefinita = QStringLiteral(".Archivi");
+inline const QString FileClientiDati = QStringLiteral("Clienti.A1R");
+inline const QString FileMarcaConversioneEC = QStringLiteral("TrasfEstCon.tmp");  // in DirTmp
+inline const QString NomeArchivioClienti = QStringLiteral("CLIENTI");
+inline const QString NomeArchivioFornitori = QStringLiteral("FORNITOR");
+inline const QString NomeArchivioArticoli = QStringLiteral("ARTICOLI");
+inline const QString NomeArchivioContattiPredefinito = QStringLiteral("CONTATTI");
+
+// The program folder itself; the folders of globals.h follow from it.
+extern QString DirRadice;
+
+// The working year of the documents and the month card of the cash journal to open.
+extern int AnnoAttivo;
+extern int MeseContoAttivo;
+extern int AnnoContoAttivo;
+
+// The whole start-up initialisation (folders, defaults, installation marker, language,
+// then IniziaDatiGlobali). A failure is reported through ProgrammaDaChiudere.
+void IniziaDatiProgr();
+
+// The program folder is the folder named by QUILLBRIGHT_HOME, else "Quillbright" in the
+// user's home folder; a program folder that does not exist yet, or is empty, gets its whole
+// tree (Dati/Sys, Altri/Manuale, Altri/Tmp, Altri/Moduli, Backup). Then the program folders
+// with their fall-backs: data, settings and backups beside the program when "Dati" or
+// "Dati/Sys" is missing; help, temporary and module files there when "Altri" or
+// "Altri/Manuale" is missing. The data folders take their defaults under ".Archivi".
+void ImpostaCartelleProgramma();
+// The program folder from the environment (no folder is created).
+QString CartellaProgrammaDaAmbiente();
+
+// Settings, data folder, lock files, working date and registries; returns at once when
+// ProgrammaDaChiudere is already set.
+void IniziaDatiGlobali();
+
+// True when the archives folder is set (not blank) and holds no "Clienti.A1R".
+bool PercorsoDatiMancante();
+
+// A new registry record with every field zero or empty, the kind in TipoArc7 and the name in
+// NOME_ARCH7; the given global points at it. The shut-down frees the previous records.
+void CreaRecArchivio(RecArchivio*& archivio, Tarchivio tipo, const QString& nome);
+// Frees the element list and the record of a registry; the pointer becomes null.
+void LiberaRecArchivio(RecArchivio*& archivio);
+
+// Sorts the registry at start when its options ask for it (TP_ORDINA_AUTO = 1), then clears
+// ArchModifOk.
+void OrdinaArchivioSeRichiesto(RecArchivio*& archivio);
+
+// Keeps the fourth registry's archive name among the last-used values and loads that registry
+// again (compaction and sorting only on a single-user station or the server).
+void RicaricaArchivioPersonale();
+
+// "Sblocca Archivi": with access module 22 and a yes, empties the lock slots of "InfoMu.dat"
+// and re-creates the named-lock file; the outcome is logged with code 40.
+void SbloccaArchiviMultiutenza();
+
+}  // namespace qo

@@ -1,0 +1,237 @@
+#include "shell/program_entry.h"
+
+#include "documents/lines/line_editor_windows.h"
+#include "documents/store/header_editor_window.h"
+#include "einvoice/einvoice_windows.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/long_description_window.h"
+#include "foundation/message_windows_look.h"
+#include "foundation/messages.h"
+#include "foundation/system_settings.h"
+#include "foundation/wait_window.h"
+#include "foundation/window_geometry.h"
+#include "platform/interaction_port.h"
+#include "printing/print_windows.h"
+#include "registry/shared_windows.h"
+#include "shell/main_window.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_visibility.h"
+#include "shell/program_data.h"
+#include "shell/shutdown.h"
+#include "shell/timed_jobs.h"
+#include "warehouse/journal_rewrite_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLockFile>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace qo {
+
+int TipoProdotto = TipoProdottoProgramma;
+int AreaAttiva = 1;
+QStringList ParametriAvvio;
+
+namespace {
+
+std::unique_ptr<QLockFile> bloccoCopiaUnica;
+
+// The port of a run under QUILLBRIGHT_CHIUDI_DOPO_MS: nobody is at the screen, so every
+// modal window is written to the standard error and answered at once with its first
+// button.
+class PortaSenzaPresenza : public platform::PortaQt {
+ public:
+  int MostraModale(QDialog& finestra) override {
+    QString testo;
+    if (auto* etichetta = finestra.findChild<QLabel*>(QStringLiteral("Label1")))
+      testo = etichetta->text();
+    std::fprintf(stderr, "Finestra %s: %s\n", qPrintable(finestra.objectName()),
+                 testo.toUtf8().constData());
+    std::fflush(stderr);
+    // The question window's first button ("Si" or "Ok") when it is offered, else the close
+    // box.
+    auto* primo = finestra.findChild<QAbstractButton*>(QStringLiteral("Button1_si"));
+    if (primo && !primo->isHidden() && primo->isEnabled())
+      primo->click();
+    else
+      finestra.reject();
+    return finestra.result();
+  }
+};
+
+}  // namespace
+
+void LeggiParametroAvvio(const QStringList& parametri) {
+  if (parametri.isEmpty()) return;
+  const QString& primo = parametri.first();
+  const QString maiuscolo = primo.toUpper();
+  if (primo == QLatin1String("2")) SecondoSchermoOk = true;
+  if (primo == QLatin1String("0")) ForzaSchermoPrincipaleOk = true;
+  if (maiuscolo == QLatin1String("ECOM2")) EcomSecondoCanale = true;
+  if (EcomSecondoCanale || maiuscolo == QLatin1String("ECOM")) EsecuzioneEcom = true;
+}
+
+bool AcquisisciCopiaUnica(const QString& cartellaProgramma) {
+  if (bloccoCopiaUnica) return true;
+  // The program folder is created on the first start; the lock needs it now.
+  QDir().mkpath(cartellaProgramma);
+  auto blocco = std::make_unique<QLockFile>(QDir(cartellaProgramma).filePath(FileBloccoCopiaUnica));
+  // A running copy may hold the lock for days: only a lock whose process has ended is stale.
+  blocco->setStaleLockTime(0);
+  if (blocco->tryLock(0)) {
+    bloccoCopiaUnica = std::move(blocco);
+    return true;
+  }
+  // Refused only when another process holds it; a folder that cannot be written lets the
+  // start go on, as any other failure of the check does.
+  return blocco->error() != QLockFile::LockFailedError;
+}
+
+void RilasciaCopiaUnica() {
+  bloccoCopiaUnica.reset();
+}
+
+void TForm1::FormCreate() {
+  ChiusuraForzataOk = false;
+  TipoProdotto = TipoProdottoProgramma;
+  LeggiParametroAvvio(ParametriAvvio);
+
+  // The first start builds the program's folder tree in a new (missing or empty) program
+  // folder: it must do so before the lock file below makes the folder non-empty.
+  const QString cartellaProgramma = CartellaProgrammaDaAmbiente();
+  if (QDir(cartellaProgramma)
+          .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    ImpostaCartelleProgramma();
+
+  // An unattended web-shop run may work beside an interactive copy.
+  if (!EsecuzioneEcom && !AcquisisciCopiaUnica(cartellaProgramma)) {
+    MostraTesto(MessaggioCopiaInEsecuzione);
+    ProgrammaDaChiudere = true;
+    ChiusuraForzataOk = true;
+    return;
+  }
+
+  QPalette colori = palette();
+  colori.setColor(QPalette::Window, ColoreDaNumero(ColoreFinestre));
+  setPalette(colori);
+  if (Splitter1) Splitter1->ImpostaColori(ColoreGradChiaro, ColoreGradScuro);
+
+  ApriMessaggioAttesa(QStringLiteral("Avvio programma"));
+  IniziaDatiProgr();
+  if (ProgrammaDaChiudere) return;
+
+  ImpostaCaptionCodici();
+  AvviaTimerSalvataggio();
+  AvviaTimerEcom(false, true);
+
+  if (MenuAvvio > 0) {
+    AreaAttiva = MenuAvvio;
+    IndiceAreaAttiva = MenuAvvio - 1;
+  } else {
+    AreaAttiva = IndiceAreaAttiva + 1;
+  }
+
+  if (PageControl1 && !PageControl1->isHidden()) {
+    QWidget* const schede[] = {TabSheet1, TabSheet2, TabSheet3_Acq, TabSheet4,
+                               TabSheet5, TabSheet6, TabSheet7,     TabSheet8};
+    QWidget* scheda = (AreaAttiva >= 2 && AreaAttiva <= 8) ? schede[AreaAttiva - 1] : TabSheet1;
+    if (scheda && PageControl1->indexOf(scheda) >= 0) PageControl1->setCurrentWidget(scheda);
+  }
+
+  // The header panel of Qt widgets is always double-buffered.
+  AggiornaNomiMenu();
+}
+
+void CreaFinestreStabili() {
+  FormInser = new TFormInser;
+  FormRicer = new TFormRicer;
+  FormMfat1 = new TFormMfat1;
+  FormModPdP = new TFormModPdP;
+  FormMfat3 = new TFormMfat3;
+  FormAnteprimaSt = new TFormAnteprimaSt;
+  FormInsMis = new TFormInsMis;
+  FinestraDescrizioneLunga();
+  FormCanPnM = new TFormCanPnM;
+  FormTabell = new TFormTabell;
+  FormConXml = new TFormConXml;
+  FormAcqXml = new TFormAcqXml;
+  FormDocXml = new TFormDocXml;
+}
+
+namespace {
+
+// The windows of the entry end with the process; they are freed before the application
+// object, in the reverse order of their creation.
+void LiberaFinestreStabili() {
+  delete FormDocXml;
+  FormDocXml = nullptr;
+  delete FormAcqXml;
+  FormAcqXml = nullptr;
+  delete FormConXml;
+  FormConXml = nullptr;
+  delete FormTabell;
+  FormTabell = nullptr;
+  delete FormCanPnM;
+  FormCanPnM = nullptr;
+  LiberaDescrizioneLunga();
+  delete FormInsMis;
+  FormInsMis = nullptr;
+  delete FormAnteprimaSt;
+  FormAnteprimaSt = nullptr;
+  delete FormMfat3;
+  FormMfat3 = nullptr;
+  delete FormModPdP;
+  FormModPdP = nullptr;
+  delete FormMfat1;
+  FormMfat1 = nullptr;
+  delete FormRicer;
+  FormRicer = nullptr;
+  delete FormInser;
+  FormInser = nullptr;
+}
+
+}  // namespace
+
+int AvviaProgramma(int argc, char* argv[]) {
+  QApplication applicazione(argc, argv);
+  QApplication::setApplicationName(NomeProdotto);
+  QApplication::setApplicationDisplayName(NomeProdotto);
+  // The program ends when its main window closes, whatever other window is still shown.
+  QApplication::setQuitOnLastWindowClosed(false);
+  ParametriAvvio = QApplication::arguments().mid(1);
+
+  bool senzaPresenza = false;
+  const int chiudiDopoMs = qEnvironmentVariableIntValue(VariabileChiudiDopoMs, &senzaPresenza);
+  if (senzaPresenza)
+    platform::InstallaPorta(std::make_unique<PortaSenzaPresenza>());
+  else
+    platform::InstallaPorta(std::make_unique<platform::PortaQt>());
+
+  auto* principale = new TForm1;
+  principale->TerminaProgrammaAllaChiusura = true;
+  principale->FormCreate();
+  CreaFinestreStabili();
+  principale->show();
+  if (senzaPresenza) {
+    QTimer::singleShot(std::max(0, chiudiDopoMs), principale, [principale] {
+      if (!principale->isVisible()) return;
+      UscitaDaPulsanteFine = true;
+      principale->close();
+    });
+  }
+  const int esito = QApplication::exec();
+
+  delete principale;
+  LiberaFinestreStabili();
+  RilasciaCopiaUnica();
+  return esito;
+}
+
+}  // namespace qo

@@ -1,0 +1,56 @@
+#pragma once
+
+// The program's entry: the application object, the main window and the long-lived
+// windows in their fixed order, the message loop; and the creation step of the main
+// window (TForm1::FormCreate, in program_entry.cpp): start parameter, single running copy,
+// program data, timers and the work area to show.
+
+#include <QString>
+#include <QStringList>
+
+namespace qo {
+
+// Kind of product whose data layout the program reads (4: this program; an import from
+// another program sets that program's kind while it restores).
+constexpr int TipoProdottoProgramma = 4;
+extern int TipoProdotto;
+
+// The work area active when the program last closed (1 to 8; IndiceAreaAttiva, kept among
+// the last-used values, is AreaAttiva - 1).
+extern int AreaAttiva;
+
+inline const QString MessaggioCopiaInEsecuzione =
+    QStringLiteral("Esiste già una copia in esecuzione");
+// The lock file that a running copy holds in the program folder.
+inline const QString FileBloccoCopiaUnica = QStringLiteral("Quillbright.lock");
+
+// Test-only: when this environment variable holds a number of milliseconds, the program
+// closes its main window that long after showing it (as the exit button does, without
+// the confirmation), and every modal window it shows is answered at once with its first
+// button ("Si" or "Ok"; else it is closed) after its text has been written to the
+// standard error ("Finestra <name>: <text>"). The end-to-end tests
+// use it to run the real program without anybody at the screen.
+inline constexpr char VariabileChiudiDopoMs[] = "QUILLBRIGHT_CHIUDI_DOPO_MS";
+
+// The start parameters (the command line without the program); only the first counts.
+extern QStringList ParametriAvvio;
+
+// Reads the first start parameter: "2" (exactly) second set of geometry files, "0"
+// (exactly) windows on the main screen, "ECOM" / "ECOM2" (any letter case) unattended
+// web-shop export of channel 0 / 1. Anything else has no effect.
+void LeggiParametroAvvio(const QStringList& parametri);
+
+// Single running copy: takes the lock file in the program folder. False when another
+// running process holds it. The lock is kept until the process ends (or
+// RilasciaCopiaUnica). A lock that cannot be taken for another reason (a folder that
+// cannot be written) lets the start go on.
+bool AcquisisciCopiaUnica(const QString& cartellaProgramma);
+void RilasciaCopiaUnica();
+
+// Creates the long-lived windows after the main window, in their fixed order.
+void CreaFinestreStabili();
+
+// The program: returns the exit code of the message loop.
+int AvviaProgramma(int argc, char* argv[]);
+
+}  // namespace qo

@@ -1,0 +1,127 @@
+#include "shell/shutdown.h"
+
+#include "admin/backup.h"
+#include "cashjournal/registration_numbers.h"
+#include "exchange/web_shop_export.h"
+#include "foundation/access_log.h"
+#include "foundation/data_folders.h"
+#include "foundation/dates.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/limits_flags.h"
+#include "foundation/logs.h"
+#include "foundation/messages.h"
+#include "foundation/settings_files.h"
+#include "foundation/system_settings.h"
+#include "foundation/wait_window.h"
+#include "foundation/workstation_locks.h"
+#include "registry/archive_context.h"
+#include "registry/archive_options.h"
+#include "shell/main_window.h"
+#include "shell/main_window_layout.h"
+#include "shell/main_window_state.h"
+#include "shell/program_data.h"
+#include "shell/program_entry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTabWidget>
+
+namespace qo {
+
+bool UscitaDaPulsanteFine = false;
+
+void SalvaOpzioniArchivioVariate(RecArchivio* archivio) {
+  if (!archivio) return;
+  const REC_DATILOC& dat = archivio->DAT;
+  // A value that is not a number compares unequal, so it is saved as well.
+  if (dat.UltimoCodBar == dat.UltimoCodBar_Prec && dat.Ultm_NumProg == dat.Ultm_NumProg_Prec)
+    return;
+  SaveDatiArchMulti(archivio);
+}
+
+void ChiudiDatiProgramma() {
+  ScriviLogAccessi(AccessoFine, TagPostazione());
+  LiberaPostazione();
+  if (StatoMarcaInstallazione == 2) ScriviDataFile(QDir(DirDati).filePath(FileMarcaInstallazione));
+  SaveUltima();
+  SaveNumProgrPNota(false);
+  for (RecArchivio* archivio :
+       {ArchivioArticoli, ArchivioClienti, ArchivioFornitori, ArchivioContatti})
+    SalvaOpzioniArchivioVariate(archivio);
+  for (RecArchivio** archivio :
+       {&ArchivioArticoli, &ArchivioClienti, &ArchivioFornitori, &ArchivioContatti})
+    LiberaRecArchivio(*archivio);
+  LiberaMessaggio();
+  LiberaMessaggioMemo();
+}
+
+void TForm1::FormCloseQuery(bool& puoChiudere) {
+  // A close the program makes by itself (a start that cannot go on) is never put to the
+  // person: a "no" would leave open a window whose data were never loaded.
+  if (EsecuzioneEcom || ProgrammaDaChiudere || !ConfermaChiusuraOk || UscitaDaPulsanteFine) return;
+  if (!Conferma(QStringLiteral("Confermi uscita dal programma"))) puoChiudere = false;
+}
+
+void TForm1::FormClose() {
+  FinestraPrincipaleAperta = false;
+  if (!DataPcOk) {
+    DataPcOk = true;
+    ImpostaDataLavoro();
+  }
+  if (EsecuzioneEcom) return;
+
+  // A copy refused at the single-copy check never set its folders: it has no log to write.
+  if (!DirArchivi.isEmpty()) {
+    ScriviLogGenerale(QStringLiteral("Fine uscita"), 999);
+    SalvaTuttiLog();
+  }
+  if (ProgrammaDaChiudere) return;
+
+  for (int canale = 0; canale < 2; ++canale)
+    if (EcomUscitaOk[canale] && EcomAutomaticoOk[canale])
+      EsportaEcommerce(true, EcomConfermaOk[canale], canale);
+  if (SalvaAllUscitaOk) SalvataggioPeriodico(false);
+  SalvaSpunteMenu();
+
+  if (PageControl1 && !PageControl1->isHidden()) {
+    AltezzaPagine = PageControl1->height();
+    QWidget* const schede[] = {TabSheet1, TabSheet2, TabSheet3_Acq, TabSheet4,
+                               TabSheet5, TabSheet6, TabSheet7,     TabSheet8};
+    AreaAttiva = 0;  // TabSheet_App has no area number
+    for (int area = 1; area <= 8; ++area)
+      if (schede[area - 1] && PageControl1->currentWidget() == schede[area - 1]) AreaAttiva = area;
+    // The last-used values keep the area as its index.
+    IndiceAreaAttiva = AreaAttiva - 1;
+  }
+
+  ChiudiDatiProgramma();
+  SalvaPosizioneFinestra();
+}
+
+void TForm1::EscisenzaBackup1Click() {
+  SalvataggioPeriodicoOk = false;
+  close();
+}
+
+void TForm1::ChiudiFinestraPrincipale() {
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!ChiusuraEseguita) {
+    bool puoChiudere = true;
+    FormCloseQuery(puoChiudere);
+    if (!puoChiudere) {
+      event->ignore();
+      return;
+    }
+    ChiusuraEseguita = true;
+    FormClose();
+  }
+  event->accept();
+  if (TerminaProgrammaAllaChiusura) QCoreApplication::quit();
+}
+
+}  // namespace qo

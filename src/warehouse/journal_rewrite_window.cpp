@@ -1,0 +1,15 @@
+#include "warehouse/journal_rewrite_window.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+TFormCanPnM* FormCanPnM = nullptr;
+
+TFormCanPnM::TFormCanPnM(QWidget* parent) : QDialog(parent) {
+  QO_NON_ANCORA_COSTRUITO("TFormCanPnM");
+  setObjectName(QStringLiteral("FormCanPnM"));
+  setWindowTitle(QStringLiteral("Riscrivi Prima Nota"));
+}
+
+}  // namespace qo

@@ -1,0 +1,201 @@
+#include "shell/company_switch.h"
+
+#include "admin/company_list.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/logs.h"
+#include "foundation/paths.h"
+#include "foundation/system_settings.h"
+#include "foundation/system_settings_file.h"
+#include "foundation/users.h"
+#include "registry/archive_context.h"
+#include "registry/default_archives.h"
+#include "shell/program_data.h"
+#include "shell/program_data_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qo {
+namespace {
+
+QByteArray Leggi(const QString& percorso) {
+  QFile f(percorso);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<mancante>");
+}
+
+void Scrivi(const QString& percorso, const QByteArray& dati) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(percorso).absolutePath()));
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(dati);
+}
+
+class CambioAziendaTest : public test::DatiProgrammaTest {
+ protected:
+  void SetUp() override {
+    DatiProgrammaTest::SetUp();
+    StessaPersonalizzazioneOk = false;
+    CambioAziendaConAccessiOk = false;
+  }
+  QString Sys(const QString& nome) const { return DirSys + QLatin1Char('/') + nome; }
+  QString Azienda(const QString& cartella, const QString& nome) const {
+    return DirDati + QLatin1Char('/') + cartella + QLatin1Char('/') + nome;
+  }
+};
+
+TEST_F(CambioAziendaTest, CopiePerPostazione) {
+  ImpostaCartelleBase(QStringLiteral(".Archivi"));
+  ASSERT_TRUE(QDir().mkpath(CartellaArchivi()));
+  const struct {
+    int postazione;
+    const char* contenuto;
+    const char* nome;
+  } postazioni[] = {{1, "uno", "CLIENTI_m_01.dat"},
+                    {2, "due", "CLIENTI_m_02.dat"},
+                    {7, "sette", "CLIENTI_m_03.dat"}};  // kept within the 3 stations
+  NumPostazioni = 3;
+  for (const auto& p : postazioni) {
+    NumPostazione = p.postazione;
+    Scrivi(Sys(QStringLiteral("CLIENTI_m.dat")), p.contenuto);
+    SalvaFileAzienda(DirSys, QStringLiteral("CLIENTI_m"));
+  }
+  for (const auto& p : postazioni)
+    EXPECT_EQ(Leggi(Azienda(QStringLiteral("Archivi"), QLatin1String(p.nome))), p.contenuto);
+
+  // Restoring: the station's copy, else the plain copy, else the file stays as it was.
+  Scrivi(Azienda(QStringLiteral("Archivi"), QStringLiteral("ARTICOLI_m.dat")), "semplice");
+  Scrivi(Sys(QStringLiteral("ARTICOLI_m.dat")), "precedente");
+  Scrivi(Sys(QStringLiteral("FORNITOR_m.dat")), "precedente");
+  NumPostazione = 2;
+  RipristinaFileAzienda(DirSys, QStringLiteral("CLIENTI_m"));
+  RipristinaFileAzienda(DirSys, QStringLiteral("ARTICOLI_m"));
+  RipristinaFileAzienda(DirSys, QStringLiteral("FORNITOR_m"));
+  EXPECT_EQ(Leggi(Sys(QStringLiteral("CLIENTI_m.dat"))), "due");
+  EXPECT_EQ(Leggi(Sys(QStringLiteral("ARTICOLI_m.dat"))), "semplice");
+  EXPECT_EQ(Leggi(Sys(QStringLiteral("FORNITOR_m.dat"))), "precedente");
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+}
+
+TEST_F(CambioAziendaTest, FileScambiati) {
+  EXPECT_EQ(FileAziendaDaScambiare(true), QStringList({"qoSys", "qoultima", "CLIENTI_m",
+                                                       "FORNITOR_m", "ARTICOLI_m", "CONTATTI_m"}));
+  NomeArchivioContatti = QStringLiteral("PERSONE");
+  EXPECT_EQ(FileAziendaDaScambiare(false),
+            QStringList({"CLIENTI_m", "FORNITOR_m", "ARTICOLI_m", "PERSONE_m"}));
+}
+
+// Two companies: the first in Dati/Archivi, the second in Dati/Archivi_02 with its own
+// system settings (CodMovIncassi "B02") and customers' options stored for station 1.
+TEST_F(CambioAziendaTest, CambioScambiaIFileDiPersonalizzazioneERicarica) {
+  const struct {
+    const char* nome;
+    bool scambiaImpostazioni;
+    const char* codiceDopo;
+  } casi[] = {{"PersonalizzazionePerAzienda", true, "B02"},
+              {"StessaPersonalizzazione", false, "A01"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    IniziaDatiProgr();
+    ASSERT_FALSE(ProgrammaDaChiudere);
+    CodMovIncassi = QStringLiteral("B02");
+    ASSERT_TRUE(SaveDatiSistema());
+    ASSERT_TRUE(QDir().mkpath(Azienda(QStringLiteral("Archivi_02"), QString())));
+    ASSERT_TRUE(QFile::copy(Sys(QStringLiteral("qoSys.dat")),
+                            Azienda(QStringLiteral("Archivi_02"), QStringLiteral("qoSys_01.dat"))));
+    Scrivi(Azienda(QStringLiteral("Archivi_02"), QStringLiteral("CLIENTI_m_01.dat")), "clienti 02");
+    for (const char* archivio : {"CLIENTI", "FORNITOR", "ARTICOLI", "CONTATTI"}) {
+      for (const char* estensione : {".A1K", ".A1R"}) {
+        const QString nome = QLatin1String(archivio) + QLatin1String(estensione);
+        QFile::copy(PercorsoArchivi(nome), Azienda(QStringLiteral("Archivi_02"), nome));
+      }
+    }
+    CodMovIncassi = QStringLiteral("A01");
+    ASSERT_TRUE(SaveDatiSistema());
+    Scrivi(Sys(QStringLiteral("CLIENTI_m.dat")), "clienti 01");
+    const QByteArray sistemaPrima = Leggi(Sys(QStringLiteral("qoSys.dat")));
+
+    CambiaFileAzienda(QStringLiteral(".Archivi_02"), c.scambiaImpostazioni);
+
+    EXPECT_FALSE(ProgrammaDaChiudere);
+    EXPECT_EQ(CartellaArchivi(), DirDati + QStringLiteral("/Archivi_02/"));
+    EXPECT_EQ(CodMovIncassi, QLatin1String(c.codiceDopo));
+    ASSERT_NE(ArchivioClienti, nullptr);
+    EXPECT_GT(ArchivioClienti->Arita, 0);
+    // The company left keeps its copies; the new one's are in use.
+    EXPECT_EQ(Leggi(Azienda(QStringLiteral("Archivi"), QStringLiteral("CLIENTI_m_01.dat"))),
+              "clienti 01");
+    EXPECT_EQ(Leggi(Sys(QStringLiteral("CLIENTI_m.dat"))), "clienti 02");
+    EXPECT_EQ(QFileInfo::exists(Azienda(QStringLiteral("Archivi"), QStringLiteral("qoSys_01.dat"))),
+              c.scambiaImpostazioni);
+    if (c.scambiaImpostazioni)
+      EXPECT_EQ(Leggi(Azienda(QStringLiteral("Archivi"), QStringLiteral("qoSys_01.dat"))),
+                sistemaPrima);
+    // The folder settings file names the new company.
+    ImpostaCartelleBase(QStringLiteral(".Nulla"));
+    LoadDatiSistema();
+    EXPECT_EQ(DirArchivi, QStringLiteral(".Archivi_02/"));
+
+    // Back to the first company for the next case.
+    CambiaFileAzienda(QStringLiteral(".Archivi"), c.scambiaImpostazioni);
+    EXPECT_EQ(CodMovIncassi, QStringLiteral("A01"));
+    ASSERT_TRUE(QDir(Azienda(QStringLiteral("Archivi_02"), QString())).removeRecursively());
+    QFile::remove(Azienda(QStringLiteral("Archivi"), QStringLiteral("qoSys_01.dat")));
+  }
+}
+
+TEST_F(CambioAziendaTest, FileTemporaneiCancellatiSoloNellaCartellaDelProgramma) {
+  IniziaDatiProgr();
+  QTemporaryDir corrente;
+  ASSERT_TRUE(corrente.isValid());
+  const QString precedente = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(corrente.path()));
+  const QStringList cartelle = {DirProgramma, corrente.path(), DirTmp};
+  for (const QString& cartella : cartelle)
+    for (const QString& nome : FileUscitaTemporanei)
+      Scrivi(cartella + QLatin1Char('/') + nome, "sospeso");
+
+  CambiaFileAzienda(QStringLiteral(".Archivi"), true);
+  QDir::setCurrent(precedente);
+
+  for (const QString& nome : FileUscitaTemporanei) {
+    SCOPED_TRACE(nome.toStdString());
+    EXPECT_FALSE(QFileInfo::exists(DirProgramma + QLatin1Char('/') + nome));
+    EXPECT_TRUE(QFileInfo::exists(corrente.path() + QLatin1Char('/') + nome));
+    EXPECT_TRUE(QFileInfo::exists(DirTmp + QLatin1Char('/') + nome));
+  }
+}
+
+TEST_F(CambioAziendaTest, CartellaVuotaOSceltaAnnullataNonCambiaNulla) {
+  IniziaDatiProgr();
+  RecArchivio* clienti = ArchivioClienti;
+  ImpostaBufferLog(LogGenerale, QString());
+  CambiaFileAzienda(QStringLiteral("  "), true);
+  EXPECT_EQ(ArchivioClienti, clienti);
+  // The company list offers no choice: nothing happens and nothing is logged.
+  EXPECT_TRUE(CambiaAzienda(false));
+  EXPECT_EQ(ArchivioClienti, clienti);
+  EXPECT_TRUE(LeggiBufferLog(LogGenerale).isEmpty());
+}
+
+TEST_F(CambioAziendaTest, LoginDopoIlCambio) {
+  const struct {
+    const char* nome;
+    bool avvio, cambioPrecedente, noPassword, login;
+  } casi[] = {
+      {"AvvioSempre", true, true, true, true},
+      {"PrimoCambio", false, false, true, true},
+      {"OpzioneSpenta", false, true, false, true},
+      {"CambioSuccessivoSenzaPassword", false, true, true, false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CambioAziendaConAccessiOk = c.cambioPrecedente;
+    NoPasswordCambioAziendaOk = c.noPassword;
+    EXPECT_EQ(LoginCambioAziendaRichiesto(c.avvio), c.login);
+  }
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,610 @@
+// The main window built offscreen: its menus, tabs, tool bars, header sections and status
+// bar, the layout rules, the tool-button choices, the menu visibility rules and the
+// dispatch of every command to the subsystem that does the work.
+
+#include "shell/main_window.h"
+#include "foundation/dates.h"
+#include "foundation/globals.h"
+#include "foundation/last_used_values.h"
+#include "foundation/logs.h"
+#include "foundation/multi_user_settings.h"
+#include "foundation/system_settings.h"
+#include "shell/main_window_commands.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_visibility.h"
+#include "shell/menus.h"
+#include "shell/program_data.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+namespace qo {
+namespace {
+
+QStringList Messaggi;
+
+void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo) {
+  Messaggi << testo;
+}
+
+class FinestraPrincipale : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    ScelteBarreSN.clear();
+    ScelteTrasferimentiSN.clear();
+    ScelteMenuVerticaliSN.clear();
+    AltezzaPagine = 0;
+    MultiCaricatoOk = true;
+    ModoRete = false;
+    PostazioneServer = false;
+    NumPostazioni = 1;
+    for (bool& v : MenuAreaVisibileOk) v = true;
+    DirArchivi = DirProgramma + QStringLiteral("/Dati/Archivi");
+    finestra_ = std::make_unique<TForm1>();
+    Dimensiona(1000);
+    Messaggi.clear();
+    precedente_ = qInstallMessageHandler(CatturaMessaggi);
+  }
+  void TearDown() override {
+    qInstallMessageHandler(precedente_);
+    finestra_.reset();
+    AmbienteTest::TearDown();
+  }
+
+  // Gives the window a width and lays its widgets out, as showing it would.
+  void Dimensiona(int larghezza) {
+    f().resize(larghezza, 700);
+    for (QLayout* l : {f().layout(), f().centralWidget()->layout()}) {
+      l->invalidate();
+      l->activate();
+    }
+  }
+
+  TForm1& f() { return *finestra_; }
+  QAction* A(const char* nome) { return f().Voce(QString::fromLatin1(nome)); }
+  QToolButton* B(const char* nome) { return f().Pulsante(QString::fromLatin1(nome)); }
+
+  std::unique_ptr<TForm1> finestra_;
+  QtMessageHandler precedente_ = nullptr;
+};
+
+TEST_F(FinestraPrincipale, MainMenuHasItsTopLevelItemsInOrder) {
+  const QStringList attesi = {
+      "Anagrafica_1=&Anagrafica",    "Vendite_2=&Documenti",       "Acquisti_3=A&cquisti",
+      "ecClienti_4=&E/Conto",        "Magazzino_5=&Movimenti",     "Pnota_6=&P. nota",
+      "Scadenze_7=&Scadenze",        "Analisi_8=A&nalisi",         "Archivi_9=A&rchivi",
+      "abelle_10=&Tabelle",          "Utilit_11=&Utilità",         "Help_12=&Help",
+      "eleassistenza_14=Assistenza", "Appuntamenti1=Appuntamenti", "Donazione1=Donazione"};
+  QStringList trovati;
+  for (const QAction* a : f().menuBar()->actions())
+    trovati << a->objectName() + QLatin1Char('=') + a->text();
+  EXPECT_EQ(trovati, attesi);
+  EXPECT_EQ(f().menuBar()->objectName(), QStringLiteral("MainMenu1"));
+}
+
+TEST_F(FinestraPrincipale, WorkAreasHaveTheirTabsToolBarsAndHeaders) {
+  struct Riga {
+    const char* pagina;
+    const char* testo;
+    int tag;
+    const char* barra;
+    const char* intestazione;
+  };
+  const Riga righe[] = {
+      {"TabSheet1", "Anagrafica", 1, "ToolBar5", "HeaderControl2_Anag"},
+      {"TabSheet2", "Documenti", 2, "ToolBar6_Vend", "HeaderControl1_Vend"},
+      {"TabSheet3_Acq", "Acquisti", 3, "ToolBar4_Acqu", "HeaderControl3_Acqu"},
+      {"TabSheet4", "E/Conto", 4, "ToolBar3", "HeaderControl4_Estc"},
+      {"TabSheet5", "Movimenti", 5, "ToolBar2", "HeaderControl1_Mag"},
+      {"TabSheet6", "P.nota", 6, "ToolBar1", "HeaderControl2_Pnot"},
+      {"TabSheet7", "Scadenze", 7, "ToolBar7", "HeaderControl3_Scad"},
+      {"TabSheet8", "Analisi", 8, "ToolBar8", "HeaderControl4_Anls"},
+      {"TabSheet_App", "Appuntamenti", 0, "ToolBar9", nullptr},
+  };
+  QTabWidget* pagine = f().PageControl1;
+  ASSERT_EQ(pagine->count(), 9);
+  for (int i = 0; i < 9; ++i) {
+    const Riga& r = righe[i];
+    SCOPED_TRACE(r.pagina);
+    QWidget* pagina = pagine->widget(i);
+    EXPECT_EQ(pagina->objectName(), QLatin1String(r.pagina));
+    EXPECT_EQ(pagine->tabText(i), QString::fromUtf8(r.testo));
+    EXPECT_EQ(pagina->property("Tag").toInt(), r.tag);
+    EXPECT_NE(pagina->findChild<QWidget*>(QLatin1String(r.barra)), nullptr);
+    if (r.intestazione)
+      EXPECT_NE(pagina->findChild<THeaderControl*>(QLatin1String(r.intestazione)), nullptr);
+  }
+  EXPECT_EQ(f().ComboBox1->toolTip(), QStringLiteral("Conto Attivo"));
+  EXPECT_EQ(f().ComboBox1->parentWidget(), f().ToolBar1);
+}
+
+TEST_F(FinestraPrincipale, HeaderPanelAndStatusBarAsTheFormHasThem) {
+  EXPECT_EQ(f().BitBtn1->text(), QStringLiteral("F i n e"));
+  EXPECT_EQ(f().Label_Oggi->toolTip(),
+            QStringLiteral("Data impostata nel programma utilizzata come data di default"));
+  for (const char* nome : {"Panel1", "Panel2", "JvGradient1", "Image1", "Splitter1", "Bevel1",
+                           "Label_Off_Line", "StatusBar1"})
+    EXPECT_NE(f().findChild<QWidget*>(QLatin1String(nome)), nullptr) << nome;
+  const int larghezze[4] = {255, 50, 50, 50};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f().PannelloStato[i]->width(), larghezze[i]) << i;
+}
+
+// Every row of the tables becomes one item or button under a name of its own, with the
+// caption of its row; a name used twice would let one command shadow another.
+TEST_F(FinestraPrincipale, EveryMenuRowAndButtonExistsUnderAUniqueName) {
+  QSet<QString> nomi;
+  for (const VoceMenu& v : VociMenu()) {
+    const QString nome = QString::fromUtf8(v.nome);
+    if (nome == QLatin1String("-")) continue;
+    SCOPED_TRACE(nome.toStdString());
+    EXPECT_FALSE(nomi.contains(nome));
+    nomi.insert(nome);
+    const QAction* a = f().Voce(nome);
+    ASSERT_NE(a, nullptr);
+    if (*v.testo) EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
+  }
+  for (const PulsanteBarra& p : PulsantiBarre()) {
+    const QString nome = QString::fromUtf8(p.nome);
+    SCOPED_TRACE(nome.toStdString());
+    EXPECT_FALSE(nomi.contains(nome));
+    nomi.insert(nome);
+    EXPECT_NE(f().findChild<QWidget*>(nome), nullptr);
+    if (*p.voce) EXPECT_NE(CercaVoceMenu(QString::fromUtf8(p.voce)), nullptr);
+  }
+}
+
+TEST_F(FinestraPrincipale, ShortcutsAreBoundToTheirItems) {
+  struct Riga {
+    const char* voce;
+    const char* genitore;
+    const char* testo;
+    const char* tasto;
+  };
+  const Riga righe[] = {
+      {"Inserisci2", "Clienti2", "Nuovo", "Shift+F2"},
+      {"Modifica2", "Clienti2", "Modifica", "F2"},
+      {"Inserisci1", "Articoli1", "Nuovo", "F6"},
+      {"ModificaRapida3_Art", "Articoli1", "Modifica Rapida", "Ctrl+F4"},
+      {"EscisenzaBackup1", "Anagrafica_1", "Esci senza Backup", "Ctrl+E"},
+      {"Inserisci_Ddt_Vd", "DdT1v", "Nuova", "F3"},
+      {"Inserisci_Fat_Vd", "Fatture1v", "Nuova", "F4"},
+      {"Inserisci_Fat_Ac", "Fatture1a", "Nuova", "F11"},
+      {"Incassi1", "Vendite_2", "Registra Incassi", "F9"},
+      {"SelezionaAzienda1", "Utilit_11", "Seleziona Attività / Studio", "F5"},
+      {"Mettiinpausa1", "Utilit_11", "Metti in Pausa", "Ctrl+Z"},
+      {"Manuale1", "Help_12", "Manuale", "Ctrl+M"},
+      {"AvviasoftwareperTeleassistenza1", "Help_12", "Avvia Teleassistenza", "F12"},
+  };
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.voce);
+    const QAction* a = A(r.voce);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QString::fromUtf8(r.testo));
+    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.tasto)));
+    EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
+    const auto* menu = f().findChild<QMenu*>(QLatin1String(r.genitore));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(const_cast<QAction*>(a)));
+  }
+  // Both statement "Modifica" items show Shift+F12; the customers' one, found first, holds it.
+  EXPECT_EQ(A("Modifica5")->shortcut(), QKeySequence(QStringLiteral("Shift+F12")));
+  EXPECT_EQ(A("Modifica4")->shortcutContext(), Qt::WindowShortcut);
+  EXPECT_EQ(A("Modifica5")->shortcutContext(), Qt::WidgetShortcut);
+}
+
+// The entry of each subsystem, as its not-yet-built placeholder names itself.
+QString EntrataDi(Esecutore e) {
+  switch (e) {
+    case Esecutore::Fondamenta:
+      return QStringLiteral("EseguiComandoFondamenta");
+    case Esecutore::Archivi:
+      return QStringLiteral("EseguiComandoArchivi");
+    case Esecutore::Documenti:
+      return QStringLiteral("EseguiComandoDocumenti");
+    case Esecutore::RigheDocumento:
+      return QStringLiteral("EseguiComandoRigheDocumento");
+    case Esecutore::TipiDocumento:
+      return QStringLiteral("EseguiComandoTipiDocumento");
+    case Esecutore::Riepiloghi:
+      return QStringLiteral("EseguiComandoRiepiloghi");
+    case Esecutore::Stampa:
+      return QStringLiteral("EseguiComandoStampa");
+    case Esecutore::FattureElettr:
+      return QStringLiteral("EseguiComandoFattureElettroniche");
+    case Esecutore::PrimaNota:
+      return QStringLiteral("EseguiComandoPrimaNota");
+    case Esecutore::Scadenze:
+      return QStringLiteral("EseguiComandoScadenze");
+    case Esecutore::Magazzino:
+      return QStringLiteral("EseguiComandoMagazzino");
+    case Esecutore::Vendita:
+      return QStringLiteral("EseguiComandoVendita");
+    case Esecutore::Analisi:
+      return QStringLiteral("EseguiComandoAnalisi");
+    case Esecutore::Ufficio:
+      return QStringLiteral("EseguiComandoUfficio");
+    case Esecutore::Scambio:
+      return QStringLiteral("EseguiComandoScambio");
+    case Esecutore::Amministrazione:
+      return QStringLiteral("EseguiComandoAmministrazione");
+    case Esecutore::Nessuno:
+    case Esecutore::Finestra:
+      break;
+  }
+  return QString();
+}
+
+bool Raggiunta(const QString& entrata, const QString& voce) {
+  const QString atteso = entrata + QLatin1Char(' ') + voce;
+  for (const QString& m : Messaggi)
+    if (m.contains(atteso)) return true;
+  return false;
+}
+
+// Every item whose work belongs to another subsystem reaches that subsystem's entry with
+// its own name, whether clicked in its menu or through its tool button.
+TEST_F(FinestraPrincipale, EveryCommandReachesTheEntryOfItsSubsystem) {
+  int verificate = 0;
+  for (const VoceMenu& v : VociMenu()) {
+    const QString entrata = EntrataDi(v.esecutore);
+    if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(v))) continue;
+    const QString nome = QString::fromUtf8(v.nome);
+    SCOPED_TRACE(nome.toStdString());
+    Messaggi.clear();
+    // Commands earlier in the loop refresh the menus: show and enable the item again.
+    A(v.nome)->setVisible(true);
+    A(v.nome)->setEnabled(true);
+    A(v.nome)->trigger();
+    EXPECT_TRUE(Raggiunta(entrata, nome));
+    ++verificate;
+  }
+  EXPECT_GT(verificate, 300);
+  for (const PulsanteBarra& p : PulsantiBarre()) {
+    if (!*p.voce) continue;
+    const VoceMenu* v = CercaVoceMenu(QString::fromUtf8(p.voce));
+    ASSERT_NE(v, nullptr);
+    const QString entrata = EntrataDi(v->esecutore);
+    if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(*v))) continue;
+    SCOPED_TRACE(p.nome);
+    Messaggi.clear();
+    B(p.nome)->click();
+    EXPECT_TRUE(Raggiunta(entrata, QString::fromUtf8(p.voce)));
+  }
+}
+
+TEST_F(FinestraPrincipale, CommandsLogTheirLineAlwaysOrOnlyWhenDone) {
+  ImpostaBufferLog(LogGenerale, QString());
+  A("ModificaRapida1_Cli")->trigger();  // always, even when nothing was chosen
+  A("Inserisci2")->trigger();           // only when the record editor saved
+  A("Parametri15")->trigger();          // only when the parameters were confirmed
+  const QString log = LeggiBufferLog(LogGenerale);
+  EXPECT_TRUE(log.contains(QStringLiteral("<002> Modifica Rapida Cliente")));
+  EXPECT_FALSE(log.contains(QStringLiteral("Inserisci Cliente")));
+  EXPECT_FALSE(log.contains(QStringLiteral("Parametri Articoli")));
+}
+
+TEST_F(FinestraPrincipale, PageHeightAndTabWidthFollowTheWindow) {
+  struct Riga {
+    const char* nome;
+    int altezzaPagine;
+    int larghezza;
+    int altezza;
+    int linguetta;
+  };
+  const Riga righe[] = {
+      {"first start, wide window", 0, 1000, 90, 106},
+      {"narrow window", 0, 700, 130, 0},
+      {"saved 69 is too low", 69, 1000, 90, 106},
+      {"saved 70", 70, 1000, 70, 106},
+      {"saved height on a narrow window", 150, 700, 150, 0},
+  };
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.nome);
+    AltezzaPagine = r.altezzaPagine;
+    Dimensiona(r.larghezza);
+    ASSERT_EQ(f().width(), r.larghezza) << f().minimumSizeHint().width();
+    DisponiPagine();
+    EXPECT_EQ(f().PageControl1->height(), r.altezza);
+    auto* linguette = static_cast<TPageControl*>(f().PageControl1)->Linguette();
+    EXPECT_EQ(linguette->LarghezzaLinguette(), r.linguetta);
+    if (r.linguetta > 0) EXPECT_EQ(linguette->tabRect(0).width(), r.linguetta);
+  }
+}
+
+TEST_F(FinestraPrincipale, HeaderPanelPlacesButtonLogoAndLabels) {
+  f().Panel1->resize(800, 400);
+  DisponiPannelloTitolo();
+  const QPushButton* fine = f().BitBtn1;
+  EXPECT_EQ(fine->pos(), QPoint(800 - fine->width() - 8, 400 - fine->height() - 8));
+  const QLabel* logo = f().ImageLogo;
+  EXPECT_EQ(logo->pos(), QPoint(8, 400 - logo->height() - 8));
+  EXPECT_EQ(f().Label_Oggi->pos(), QPoint(188, logo->y()));
+  EXPECT_EQ(f().JvGradient1->geometry(), QRect(0, 0, 800, 400));
+}
+
+// Positions 2-6 and 8-11 of the saved string tick the choice items; a short string counts
+// as "S" past its end; a string without any "S" shows every group again.
+TEST_F(FinestraPrincipale, SavedChoicesTickTheItemsAndEnableTheTransfers) {
+  struct Riga {
+    const char* nome;
+    const char* barre;
+    const char* trasferimenti;
+    const char* spunte;     // Incassi2v .. Fatture3v, Pagamento3a .. Fatture4a
+    const char* abilitati;  // the nine transfer commands
+  };
+  const Riga righe[] = {
+      {"empty after the first run", "", "", "SSSSSSSSS", "SSSSSSSSS"},
+      {"all N", "NNNNNNNNNNN", "", "SSSSSSSSS", "SSSSSSSSS"},
+      {"positions 1 and 7 are skipped", "NSSSSSNSSSS", "SSSSSSSSS", "SSSSSSSSS", "SSSSSSSSS"},
+      {"short strings", "SN", "NNS", "NSSSSSSSS", "NNSSSSSSS"},
+      {"purchases off", "SSSSSSSNNNN", "SSSSSSNNN", "SSSSSNNNN", "SSSSSSNNN"},
+  };
+  const char* scelte[] = {"Incassi2v",   "Preventivi3v", "Ordini3v", "DdT4v",    "Fatture3v",
+                          "Pagamento3a", "Ordini4a",     "DdT5a",    "Fatture4a"};
+  const char* trasferimenti[] = {
+      "TrasferiscinegliOrdini1v", "TrasferiscineiDdT1v",       "TrasferiscinelleFatture1v",
+      "TrasferiscineiDdT2v",      "TrasferiscinelleFatture2v", "TrasferiscinelleFatture3v",
+      "TrasferiscineiDdT2a",      "TrasferiscinelleFatture2a", "TrasferiscinelleFatture3a"};
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.nome);
+    ScelteBarreSN = QString::fromLatin1(r.barre);
+    ScelteTrasferimentiSN = QString::fromLatin1(r.trasferimenti);
+    ApplicaSpunteMenu();
+    QString spunte, abilitati;
+    for (const char* s : scelte) spunte += A(s)->isChecked() ? 'S' : 'N';
+    for (const char* t : trasferimenti) abilitati += A(t)->isEnabled() ? 'S' : 'N';
+    EXPECT_EQ(spunte, QLatin1String(r.spunte));
+    EXPECT_EQ(abilitati, QLatin1String(r.abilitati));
+  }
+}
+
+TEST_F(FinestraPrincipale, UncheckingInvoicesHidesTheirButtonsAndSurvivesARestart) {
+  ApplicaSpunteMenu();
+  ScelteMenuVerticaliSN = QStringLiteral("SNS");
+  A("Fatture3v")->trigger();  // the item checks itself off and runs Vendita1vClick
+  for (const char* nome :
+       {"ToolButton63", "ToolButton95", "ToolButton64", "ToolButton65", "ToolButton_FE_Vend"})
+    EXPECT_TRUE(B(nome)->isHidden()) << nome;
+  EXPECT_FALSE(B("ToolButton55")->isHidden());
+  // Retail sale and manual loading (positions 1 and 7) are stored as "N".
+  EXPECT_EQ(ScelteBarreSN, QStringLiteral("NSSSSNNSSSS"));
+  EXPECT_TRUE(ScelteMenuVerticaliSN.isEmpty());
+
+  finestra_ = std::make_unique<TForm1>();
+  ApplicaSpunteMenu();
+  EXPECT_FALSE(A("Fatture3v")->isChecked());
+  EXPECT_TRUE(B("ToolButton63")->isHidden());
+  EXPECT_TRUE(A("Fatture4a")->isChecked());
+}
+
+TEST_F(FinestraPrincipale, HidingEveryDocumentGroupHidesTheHeaderAndRaisesThePages) {
+  ApplicaSpunteMenu();
+  DisponiIntestazioniBarre();
+  EXPECT_FALSE(f().HeaderControl1_Vend->isHidden());
+  // Each visible section spans its buttons.
+  const THeaderControl* vendite = f().HeaderControl1_Vend;
+  EXPECT_EQ(vendite->Larghezza(0), 4);
+  int pulsanti = 0;
+  for (const char* nome : {"ToolButton55", "ToolButton93", "ToolButton56", "ToolButton57"})
+    pulsanti += B(nome)->sizeHint().width();
+  EXPECT_EQ(vendite->Larghezza(1), pulsanti - 1);
+
+  f().PageControl1->setFixedHeight(90);
+  ScelteBarreSN = QStringLiteral("NSNNNNNSSSS");  // only the collections button stays
+  ApplicaSpunteMenu();
+  EXPECT_TRUE(f().HeaderControl1_Vend->isHidden());
+  EXPECT_EQ(f().PageControl1->height(), 111);
+  EXPECT_EQ(vendite->Larghezza(1), 50);
+  EXPECT_FALSE(f().HeaderControl3_Acqu->isHidden());
+}
+
+TEST_F(FinestraPrincipale, StatusTextsNameFoldersAndBackupState) {
+  struct Riga {
+    const char* nome;
+    bool periodico, avvio, uscita, ogniGiorno, conferma;
+    const char* pannello3;
+  };
+  const Riga righe[] = {
+      {"no periodic backup", false, true, true, true, true, ""},
+      {"at start, without confirmation", true, true, false, false, false, " <Bka# 03/04>"},
+      {"at exit and every day", true, false, true, true, true, " <Bkuo 03/04>"},
+  };
+  UltimoSalvataggioTesto = QStringLiteral("03/04");
+  ZoomFinestreOk = false;
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.nome);
+    SalvataggioPeriodicoOk = r.periodico;
+    SalvaAllAvvioOk = r.avvio;
+    SalvaAllUscitaOk = r.uscita;
+    SalvaOgniGiornoOk = r.ogniGiorno;
+    ConfermaSalvataggioOk = r.conferma;
+    AggiornaTestiStato();
+    EXPECT_EQ(f().PannelloStato[3]->text(), QString::fromLatin1(r.pannello3));
+  }
+  EXPECT_TRUE(f().PannelloStato[0]->text().startsWith(NomeProdotto + QStringLiteral("  ")));
+  EXPECT_EQ(f().PannelloStato[1]->text(), QStringLiteral(" Origine: ") + DirProgramma);
+  EXPECT_EQ(f().PannelloStato[2]->text(), QStringLiteral(" Lavoro: .../Dati/Archivi"));
+  // A folder beside the program folder whose name begins with the same letters is not
+  // shortened into a path that does not exist.
+  DirArchivi = DirProgramma + QStringLiteral("2/Archivi");
+  AggiornaTestiStato();
+  EXPECT_EQ(f().PannelloStato[2]->text(), QStringLiteral(" Lavoro: ") + DirArchivi);
+  EXPECT_EQ(f().BitBtn1->text(), QStringLiteral("F i n e"));
+}
+
+// The choice string positions read one at a time.
+TEST(SceltePulsanti, ReadingAPositionAdvancesAndDefaultsToYes) {
+  int posizione = 1;
+  const QString scelte = QStringLiteral("SNn");
+  EXPECT_TRUE(LeggiSpuntaSN(scelte, posizione));
+  EXPECT_FALSE(LeggiSpuntaSN(scelte, posizione));
+  EXPECT_TRUE(LeggiSpuntaSN(scelte, posizione));  // only a capital "N" says no
+  EXPECT_TRUE(LeggiSpuntaSN(scelte, posizione));  // past the end
+  EXPECT_EQ(posizione, 5);
+  int zero = 0;
+  EXPECT_TRUE(LeggiAbilitazioneSN(scelte, zero));
+  QString s;
+  AggiungiSpuntaSN(s, true);
+  AggiungiSpuntaSN(s, false);
+  EXPECT_EQ(s, QStringLiteral("SN"));
+  bool visibile = true;
+  EXPECT_EQ(LarghezzaSezione(120, visibile), 120);
+  EXPECT_TRUE(visibile);
+  EXPECT_EQ(LarghezzaSezione(0, visibile), 50);
+  EXPECT_FALSE(visibile);
+}
+
+TEST_F(FinestraPrincipale, AnAreaSwitchedOffHidesItsMenuAndItsTab) {
+  const char* menu[] = {"Anagrafica_1", "Vendite_2",  "Acquisti_3", "ecClienti_4", "Magazzino_5",
+                        "Pnota_6",      "Scadenze_7", "Analisi_8",  "Archivi_9",   "abelle_10"};
+  for (int area = 1; area <= 10; ++area) {
+    SCOPED_TRACE(menu[area - 1]);
+    for (bool& v : MenuAreaVisibileOk) v = true;
+    MenuAreaVisibileOk[area] = false;
+    ASSERT_FALSE(ImpostaVisibilitaAree(false));
+    for (int altra = 1; altra <= 10; ++altra)
+      EXPECT_EQ(A(menu[altra - 1])->isVisible(), altra != area) << menu[altra - 1];
+    for (int tab = 0; tab < 8; ++tab)
+      EXPECT_EQ(f().PageControl1->isTabVisible(tab), tab + 1 != area) << tab;
+    EXPECT_TRUE(f().PageControl1->isTabVisible(8));  // Appuntamenti
+    EXPECT_EQ(A("N69")->isVisible(), area != 5);
+  }
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(FinestraPrincipale, RestructuringCommandsNeedSingleUserModeOrTheServer) {
+  struct Riga {
+    const char* nome;
+    bool rete;
+    bool server;
+    int postazioni;
+    bool ammesso;
+    bool piuPostazioni;
+  };
+  const Riga righe[] = {
+      {"single user", false, false, 1, true, false},
+      {"server station", true, true, 3, true, true},
+      {"client station", true, false, 3, false, true},
+  };
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.nome);
+    ModoRete = r.rete;
+    PostazioneServer = r.server;
+    NumPostazioni = r.postazioni;
+    AbilitaMenuArchivi();
+    for (const char* nome :
+         {"Ordina1", "Ordina2", "Ordina3", "ControlloDatiAnagrafica1", "CreaNuovo_pp", "Duplica_pp",
+          "Lunghezza2", "Cancella3", "Aggiungi1", "Sposta_pp", "RipristinaArchiviSalvati1"})
+      EXPECT_EQ(A(nome)->isEnabled(), r.ammesso) << nome;
+    EXPECT_EQ(A("SbloccaArchivi1")->isVisible(), r.piuPostazioni);
+  }
+}
+
+TEST_F(FinestraPrincipale, CertifiedMailItemsFollowTheElectronicInvoiceOptions) {
+  struct Riga {
+    const char* nome;
+    bool invioPec;
+    bool portale;
+    const char* lettura;
+    bool pec;      // the dispatch items
+    bool scarica;  // the items reading the certified mailbox
+    bool config;   // "Pec" among the settings
+  };
+  const Riga righe[] = {
+      {"by certified mail with a reading account", true, false, "imap.pec.it", true, true, true},
+      {"by certified mail without reading account", true, false, "", true, false, true},
+      {"through the web portal", true, true, "imap.pec.it", false, false, false},
+      {"dispatch off", false, false, "imap.pec.it", false, false, true},
+  };
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.nome);
+    FeInvioPecOk = r.invioPec;
+    InvioSdiPortaleOk = r.portale;
+    AccountPecLettura[2] = QString::fromLatin1(r.lettura);
+    SecondaPecOk = true;
+    AbilitaMenuArchivi();
+    EXPECT_EQ(A("Inviotramitepec1")->isVisible(), r.pec);
+    EXPECT_EQ(A("Inviotramitepec2")->isVisible(), r.pec);
+    EXPECT_EQ(A("Scaricadatidallapec2")->isVisible(), r.scarica);
+    EXPECT_EQ(A("ScaricadallapecleFERicevute1")->isVisible(), r.scarica);
+    EXPECT_EQ(A("Pec1")->isVisible(), r.config);
+    EXPECT_EQ(A("Pec21")->isVisible(), r.config);
+  }
+}
+
+TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
+  MeseLavoro = 1;
+  AnnoLavoro = 2025;
+  ImpostaCaptionMesi();
+  EXPECT_EQ(A("Meseatt1")->text(), QStringLiteral("P.N. di Gennaio"));
+  EXPECT_EQ(A("Meseprec1")->text(), QStringLiteral("P.N. di Dicembre"));
+  EXPECT_EQ(B("ToolButton3")->text(), QStringLiteral("Dicembre"));
+  EXPECT_EQ(B("ToolButton4")->toolTip(),
+            QStringLiteral("Visualizza la scheda di Prima Nota del mese di Gennaio"));
+  EXPECT_EQ(A("PN011")->text(), QStringLiteral("Novembre 2024"));
+  EXPECT_EQ(A("PN121")->text(), QStringLiteral("Dicembre 2023"));
+  EXPECT_EQ(A("p011")->text(), QStringLiteral("Novembre 2024"));
+  EXPECT_EQ(A("SN011")->text(), QStringLiteral("Febbraio 2025"));
+  EXPECT_EQ(A("Sn031")->text(), QStringLiteral("Aprile 2025"));
+  EXPECT_EQ(A("s021")->text(), QStringLiteral("Marzo 2025"));
+
+  struct Riga {
+    const char* voce;
+    int mese;
+    int anno;
+  };
+  const Riga righe[] = {
+      {"Meseatt1", 1, 2025}, {"Meseprec1", 12, 2024}, {"PN011", 11, 2024},
+      {"p121", 12, 2023},    {"SN011", 2, 2025},      {"s031", 4, 2025},
+  };
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.voce);
+    MeseContoAttivo = 0;
+    AnnoContoAttivo = 0;
+    A(r.voce)->trigger();
+    EXPECT_EQ(MeseContoAttivo, r.mese);
+    EXPECT_EQ(AnnoContoAttivo, r.anno);
+    EXPECT_TRUE(Raggiunta(QStringLiteral("EseguiComandoPrimaNota"), QString::fromLatin1(r.voce)));
+  }
+}
+
+TEST_F(FinestraPrincipale, MenuNamesComeFromTheDocumentAndRegistryNames) {
+  ComandiRiservatiOk = false;
+  AggiornaNomiMenu();
+  EXPECT_EQ(f().HeaderControl1_Vend->Testo(1), A("Preventivi1v")->text());
+  EXPECT_EQ(f().HeaderControl1_Vend->Testo(4), A("Fatture1v")->text());
+  EXPECT_EQ(f().HeaderControl3_Acqu->Testo(2), A("DdT1a")->text());
+  EXPECT_TRUE(A("TrasferiscinelleFatture2v")->text().startsWith(QStringLiteral("Trasferisci ")));
+  // Without open registries the default titles stand in.
+  EXPECT_EQ(A("Clienti2")->text(), QStringLiteral("  Clienti"));
+  EXPECT_EQ(A("Clienti5")->text(), QStringLiteral("Archivio Clienti"));
+  EXPECT_EQ(A("MappaFornitori1")->text(), QStringLiteral("Visualizza Mappa Fornitori"));
+  EXPECT_EQ(f().HeaderControl2_Anag->Testo(3), QStringLiteral("Articoli"));
+  EXPECT_EQ(f().HeaderControl4_Estc->Testo(2), QStringLiteral("Fornitori"));
+  EXPECT_FALSE(A("Logprogramma1")->isVisible());
+  EXPECT_FALSE(A("Email_CliRic")->isVisible());
+
+  QString lungo, breve;
+  TitoloArchivioMenu(nullptr, QStringLiteral("Clienti della sede centrale di Milano"), lungo,
+                     breve);
+  EXPECT_TRUE(lungo.startsWith(QStringLiteral("  Clienti della")));
+  EXPECT_TRUE(lungo.endsWith(QStringLiteral("...")));
+  EXPECT_TRUE(breve.endsWith(QStringLiteral("...")));
+  EXPECT_LT(breve.size(), lungo.size());
+}
+
+}  // namespace
+}  // namespace qo

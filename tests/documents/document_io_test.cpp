@@ -2,6 +2,7 @@
 // apart, repairs from the mirror, failed saves and the row history.
 
 #include "documents/store/document_io.h"
+#include "documents/store/document_totals.h"
 #include "foundation/logs.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"
@@ -181,6 +182,28 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
   EXPECT_EQ(ImpaccaChiave(ChiaveSuFile(1, false)).mid(0, 16),
             ImpaccaChiave(ChiaveSuFile(1, true)).mid(0, 16));
   EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// Totals that dropped a fifth VAT rate keep the document out of the store: both saves are
+// refused and the stored copy stays as it was. Reading a saved document clears the state.
+TEST_F(LetturaSalvataggioTest, IncompleteVatSummaryIsNeverSaved) {
+  CreaArchivioVuoto();
+  ASSERT_TRUE(Salva(1, 1));
+  const QByteArray tst = Contenuto(File("TST"));
+  const QByteArray dtt = Contenuto(File("DTT"));
+
+  ImpostaDocumento(test::CreaDocumentoProva(1, 2), 1, false);
+  RiepilogoIvaIncompletoOk = true;  // as the totals leave it
+  EXPECT_FALSE(SalvaDocumentoCompleto(false));
+  EXPECT_FALSE(SalvaDocumento());
+  EXPECT_EQ(Contenuto(File("TST")), tst);
+  EXPECT_EQ(Contenuto(File("DTT")), dtt);
+
+  NumDocAttivo = 1;
+  ASSERT_TRUE(LeggiDocumentoCompleto());
+  EXPECT_FALSE(RiepilogoIvaIncompletoOk);
+  porta().messaggi.clear();
+  EXPECT_EQ(Verifica(1, 1), "");
 }
 
 // Damage in the main files: the complete read takes the document from the mirror and puts

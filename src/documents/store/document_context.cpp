@@ -2,6 +2,7 @@
 // context, and the clearing of the header.
 
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates.h"
@@ -157,6 +158,7 @@ void RipristinaContestoDocAus(const RecParamDocAus& contesto) {
 }
 
 void AzzeraTestataDoc() {
+  RiepilogoIvaIncompletoOk = false;  // a new header has no totals yet
   TestataDocAttiva = FileRec_TestFatt2v();
   TestataDocAttiva.Stato2 = 'A';
   Rec_TestFatt2v& t = TestataDocAttiva.REC;

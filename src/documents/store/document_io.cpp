@@ -2,6 +2,7 @@
 
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/data_folders.h"
@@ -372,10 +373,14 @@ bool LeggiDocumento() {
   LeggiKeyDoc(false, false);
   LeggiTestataCorrente(false, false);
   SbloccaArchivioDoc();
+  // The totals read are those of a saved document: an incomplete VAT summary left by the
+  // computation of another document no longer applies.
+  RiepilogoIvaIncompletoOk = false;
   return true;
 }
 
 bool LeggiDocumentoCompleto() {
+  RiepilogoIvaIncompletoOk = false;
   if (NumDocAttivo <= 0) NumDocAttivo = 1;
   const std::int32_t n = NumDocAttivo;
   if (BloccaArchivioDoc()) {
@@ -668,6 +673,8 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
 }
 
 bool SalvaDocumento() {
+  // Totals that dropped a fifth VAT rate must not reach the store.
+  if (!TotaliDocumentoSalvabili()) return false;
   const std::int32_t n = NumDocAttivo;
   if (BloccaArchivioDocEscl()) {
     MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
@@ -713,6 +720,7 @@ bool SalvaDocumento() {
 }
 
 bool SalvaDocumentoCompleto(bool controlla) {
+  if (!TotaliDocumentoSalvabili()) return false;
   const std::int32_t numeroPrima = NumDocAttivo;
   if (BloccaArchivioDocEscl()) {
     MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));

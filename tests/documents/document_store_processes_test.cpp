@@ -184,7 +184,12 @@ TEST_F(ProcessiArchivioDocTest, KilledSaveNeverLeavesAMixedDocument) {
       ASSERT_TRUE(letta == ultima || letta == ultima + 1)
           << "documento " << n << " ultima " << ultima << ": "
           << test::DifferenzeDocumento(test::CreaDocumentoProva(n, ultima), n);
-      if (letta == ultima + 1) ++avanti;
+      if (letta == ultima + 1) {
+        // The save ended but the kill came before the child wrote it down: the journal
+        // takes the version read, so that the next round starts from the stored state.
+        ++avanti;
+        Annota(QStringLiteral("ciclo"), QByteArray::number(n) + ' ' + QByteArray::number(letta));
+      }
       if (letta > 0) EXPECT_EQ(VerificaSpecchio(n, letta), "") << "specchio del documento " << n;
     }
     EXPECT_LE(avanti, 1);

@@ -150,8 +150,10 @@ struct REC_DATILOC {
   std::int32_t TpAttivaCampi = 0;
   bool CodiceNumProgOk = false;
   double Ultm_NumProg = 0.0;
-  double Ultm_NumProg_Prec = 0.0;  // copies as last loaded or saved
-  double UltimoCodBar_Prec = 0.0;
+  // Copies as last loaded or saved. They start equal to the defaults, so that the options
+  // of an archive that never loaded them are not saved over its file at exit.
+  double Ultm_NumProg_Prec = 0.0;
+  double UltimoCodBar_Prec = 21000000.0;
   std::int32_t CampoBarra100 = 0;
   bool CampoBarra100_Ok = false;
 };

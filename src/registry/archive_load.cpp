@@ -237,7 +237,9 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
   archivio->NUM_EL_ARCH = esito.vivi;
   if (archivio->TipoArc7 == AArticoli78) MoltiArticoliOk = esito.vivi >= 30000;
 
-  if (!ModoRete || PostazioneServer) {
+  // An unattended web-shop run may work beside the open program, whose elements hold the
+  // record numbers a rewrite would change: it never compacts.
+  if (!EsecuzioneEcom && (!ModoRete || PostazioneServer)) {
     const int soglia = ModoRete ? 900 : 90;
     if (controlloRiscrittura && esito.cancellati > soglia &&
         double(esito.cancellati) / double(esito.letti) > 0.15) {

@@ -45,7 +45,9 @@ bool ScriviRecord(RecArchivio* archivio, int numero, std::int32_t codice, char s
   platform::FileDati* file = FileArchivio(archivio);
   const QByteArray dati = ComponiRecordArchivio(archivio->TP_ARC, codice, stato, testo);
   if (file == nullptr || dati.isEmpty()) return false;
-  return file->Scrivi(qint64(numero) * dati.size(), dati);
+  // Flushed at once: a write that only reached the buffer (a full disk) would otherwise
+  // be reported as done and fail unseen at the close.
+  return file->Scrivi(qint64(numero) * dati.size(), dati) && file->Svuota();
 }
 
 }  // namespace
@@ -246,10 +248,10 @@ bool ChiudiArchivio(RecArchivio* archivio) {
     FileAperti().erase(it);
   }
   const bool ok = ControllaIOScrittura(QStringLiteral("CHIUDI_ARC_REC"));
-  if (ok)
-    SbloccaFileMultiUt(SlotMultiUtArchivio(archivio), true, false);
-  else
-    LogErroreApertura(archivio, QStringLiteral("CREA_ARC_REC"));
+  if (!ok) LogErroreApertura(archivio, QStringLiteral("CREA_ARC_REC"));
+  // The slot is freed on every path: nothing else would ever free it once the archive
+  // counts as closed. The other stations are told of a change either way.
+  SbloccaFileMultiUt(SlotMultiUtArchivio(archivio), true, false);
   return ok;
 }
 
@@ -338,7 +340,8 @@ void CancellaAnagrafica(RecArchivio* archivio, int numeroRecord) {
   platform::FileDati* file = FileArchivio(archivio);
   if (!LeggiRecordArchivio(archivio, numeroRecord, codice, stato, testo) || file == nullptr ||
       !file->Scrivi(qint64(numeroRecord) * DimensioneRecord(archivio->TP_ARC) + 4,
-                    QByteArray(1, StatoRecordCancellato))) {
+                    QByteArray(1, StatoRecordCancellato)) ||
+      !file->Svuota()) {
     ControllaIOScrittura();
     ScriviLog(1, QStringLiteral("Errore su DEL_ARC_REC: rec Num: ") + QString::number(numeroRecord),
               86);

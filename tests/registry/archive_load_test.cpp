@@ -78,6 +78,7 @@ TEST_F(CaricaArchivioTest, RewriteAfterLoadOnlyAboveBothThresholds) {
     bool server;
     int risposta;  // to the network question; 0 none asked
     bool riscritto;
+    bool ecom = false;
   };
   const Caso casi[] = {
       {"91 su 600", 91, 600, true, false, false, 0, true},
@@ -87,12 +88,16 @@ TEST_F(CaricaArchivioTest, RewriteAfterLoadOnlyAboveBothThresholds) {
       {"client in rete", 1000, 1100, true, true, false, 0, false},
       {"server in rete, si", 901, 1000, true, true, true, 1, true},
       {"server in rete, no", 901, 1000, true, true, true, 2, false},
+      // The unattended web-shop run works beside the open program: never a rewrite.
+      {"esecuzione ECOM", 91, 600, true, false, false, 0, false, true},
+      {"esecuzione ECOM sul server", 901, 1000, true, true, true, 0, false, true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     NuoviMessaggi();
     ModoRete = false;
     if (c.rete) ModoReteStazione(c.server);
+    EsecuzioneEcom = c.ecom;
     std::vector<RecordProva> record;
     for (int i = 0; i < c.totale; ++i)
       record.push_back({i + 1, i >= 1 && i <= c.cancellati ? 'A' : 'R', QString::number(i + 1),

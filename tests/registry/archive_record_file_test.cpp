@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <csignal>
 
 namespace qo {
 namespace {
@@ -194,6 +196,26 @@ TEST_F(FileArchivioTest, MissingFileIsReportedAndNothingIsAppended) {
             QStringLiteral("Errore: Nell'apertura dell'archivio CLIENTI"));
   EXPECT_FALSE(QFile::exists(PercorsoFile()));
   EXPECT_EQ(AppendAnagrafica(&arch_, QStringLiteral("Rossi"), codice, false), RecordNonScritto);
+}
+
+// A full disk: the write only reaches the buffer and fails when flushed. The append must
+// say so instead of returning a record number with no record behind it. The file-size
+// limit of the process stands in for the full disk.
+TEST_F(FileArchivioTest, AppendThatTheDiskRefusesIsAFailure) {
+  CREA_ARC_REC2(&arch_, arch_.NOME_ARCH7, 0, true);
+  ASSERT_TRUE(Contenuto().isEmpty());
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit prima{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+  rlimit pieno = prima;
+  pieno.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pieno), 0);
+  std::int32_t codice = 1;
+  const int numero = SalvaNuovaAnagrafica(&arch_, QStringLiteral("Rossi"), codice);
+  setrlimit(RLIMIT_FSIZE, &prima);
+  EXPECT_EQ(numero, RecordNonScritto);
+  EXPECT_EQ(arch_.NUM_APRI, 0);
+  EXPECT_TRUE(Contenuto().isEmpty());
 }
 
 TEST_F(FileArchivioTest, TruncatedFileKeepsItsWholeRecords) {

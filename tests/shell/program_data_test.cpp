@@ -12,8 +12,10 @@
 #include "foundation/workstation_locks.h"
 #include "platform/file_io.h"
 #include "registry/archive_context.h"
+#include "registry/archive_options.h"
 #include "registry/default_archives.h"
 #include "shell/program_data_fixture.h"
+#include "shell/shutdown.h"
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
@@ -202,6 +204,25 @@ TEST_F(DatiProgrammaTest, QuartoRegistroRicaricatoConIlSuoNome) {
   RicaricaArchivioPersonale();
   EXPECT_EQ(NomeArchivioContatti, QStringLiteral("CONTATTI"));
   EXPECT_GT(ArchivioContatti->Arita, 0);
+}
+
+// A registry whose load failed never read its options: the close must not save the
+// defaults over its file.
+TEST_F(DatiProgrammaTest, OpzioniDiUnRegistroNonCaricatoNonVengonoSalvate) {
+  IniziaDatiProgr();
+  RecArchivio* archivio = nullptr;
+  CreaRecArchivio(archivio, AClienti7, QStringLiteral("PROVA"));
+  const QString percorso = PercorsoDatiArchMulti(archivio);
+  {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("opzioni buone\r\n");
+  }
+  SalvaOpzioniArchivioVariate(archivio);
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("opzioni buone\r\n"));
+  LiberaRecArchivio(archivio);
 }
 
 // --- Lock files of the server station.

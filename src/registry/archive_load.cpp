@@ -392,16 +392,19 @@ void LeggiTestoElemento(RecArchivio* archivio, const ELEM* elemento, REC_254& te
   ChiudiArchivio(archivio);
 }
 
-void AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
+bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
   if (elemento == nullptr) {
     MostraErrore(QStringLiteral("Elemento nullo II°"));
-    return;
+    return false;
   }
-  if (archivio == nullptr) return;
+  if (archivio == nullptr) return false;
   REC_254 record{testo};
   RicalcolaFormule(archivio, record);
+  // Memory changes only with the file, never ahead of it.
+  if (!AggiornaAnagrafica(archivio, elemento->NUM_REC, record.s, true, elemento->CodiceInt))
+    return false;
   elemento->STR_ELEM = record;
-  AggiornaAnagrafica(archivio, elemento->NUM_REC, record.s, true, elemento->CodiceInt);
+  return true;
 }
 
 void AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo) {

@@ -44,9 +44,10 @@ QString NomeTipoArchivio(int tipo);
 // that another workstation's change is seen. No element, or a file that cannot be
 // opened, gives a full blank text.
 void LeggiTestoElemento(RecArchivio* archivio, const ELEM* elemento, REC_254& testo);
-// The record file must be open: recomputes the formula fields, stores the text in the
-// element and rewrites its record keeping the stored internal code.
-void AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo);
+// The record file must be open: recomputes the formula fields, rewrites the element's
+// record keeping the stored internal code and, once written, stores the text in the
+// element. False when the record could not be written: the element keeps its text.
+bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo);
 // As AggiornaElemento, opening (exclusive) and closing the file around the rewrite.
 void AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo);
 // The internal code for a new record of the archive.

@@ -313,9 +313,9 @@ int AppendAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& 
   return n;
 }
 
-void AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
+bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
                         bool mantieniCodice, std::int32_t codice) {
-  if (numeroRecord < 0 || ControllaLimiteRecord(numeroRecord, MaxRecordRiscrittura)) return;
+  if (numeroRecord < 0 || ControllaLimiteRecord(numeroRecord, MaxRecordRiscrittura)) return false;
   archivio->DAT.ArchModifOk = true;
   const int n = NumeroRecordArchivio(archivio);
   if (mantieniCodice && numeroRecord < n) {
@@ -328,10 +328,12 @@ void AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& 
   if (!ScriviRecord(archivio, numeroRecord, codice, StatoRecordValido, testo)) {
     ControllaIOScrittura();
     LogErroreRecord(archivio, QStringLiteral("RISCRIVI_ARC_REC"), testo);
+    return false;
   }
+  return true;
 }
 
-void CancellaAnagrafica(RecArchivio* archivio, int numeroRecord) {
+bool CancellaAnagrafica(RecArchivio* archivio, int numeroRecord) {
   std::int32_t codice = 0;
   char stato = 0;
   QString testo;
@@ -345,7 +347,9 @@ void CancellaAnagrafica(RecArchivio* archivio, int numeroRecord) {
     ControllaIOScrittura();
     ScriviLog(1, QStringLiteral("Errore su DEL_ARC_REC: rec Num: ") + QString::number(numeroRecord),
               86);
+    return false;
   }
+  return true;
 }
 
 bool LeggiRecordArchivio(RecArchivio* archivio, int numeroRecord, std::int32_t& codice, char& stato,
@@ -399,9 +403,9 @@ int SalvaNuovaAnagrafica(RecArchivio* archivio, const QString& testo, std::int32
 
 bool CancellaElemento(RecArchivio* archivio, ELEM* elemento) {
   if (elemento == nullptr || !ApriArchivio(archivio, true, false)) return false;
-  CancellaAnagrafica(archivio, elemento->NUM_REC);
+  const bool cancellato = CancellaAnagrafica(archivio, elemento->NUM_REC);
   ChiudiArchivio(archivio);
-  return true;
+  return cancellato;
 }
 
 bool ControllaLimiteRecord(int numero, int massimo) {

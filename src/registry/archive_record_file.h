@@ -54,9 +54,10 @@ int NumeroRecordArchivio(const RecArchivio* archivio);
 // RecordNonScritto when nothing was written.
 int AppendAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& codice,
                      bool alzaCodice);
-void AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
+// The rewrite and the deletion return false (after reporting it) when nothing was written.
+bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
                         bool mantieniCodice, std::int32_t codice);
-void CancellaAnagrafica(RecArchivio* archivio, int numeroRecord);
+bool CancellaAnagrafica(RecArchivio* archivio, int numeroRecord);
 // The record's text whatever its status; empty when it cannot be read.
 void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo);
 // Reads the code and status too; false when the record cannot be read.

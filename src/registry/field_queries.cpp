@@ -294,9 +294,9 @@ bool SommaCampoElemento(RecArchivio* archivio, ELEM* elemento, int posizione, do
   QString testo;
   FormattaNumero(codice, true, testo, valore);
   ScriviCampo(archivio, record, testo, posizione);
-  AggiornaElemento(archivio, elemento, record.s);
+  const bool scritto = AggiornaElemento(archivio, elemento, record.s);
   ChiudiArchivio(archivio);
-  return true;
+  return scritto;
 }
 
 bool SommaCampoElementoNum(ELEM* elemento, RecArchivio* archivio, int numero, double quantita) {

@@ -232,6 +232,16 @@ TEST_F(CaricaArchivioTest, ElementRewriteKeepsTheStoredCode) {
   AggiornaElemento(a.p, nullptr, nuovo);
   EXPECT_TRUE(Mostrato(QStringLiteral("Elemento nullo I°")));
   EXPECT_TRUE(Mostrato(QStringLiteral("Elemento nullo II°")));
+
+  // A rewrite the file refuses leaves the element as the file has it.
+  const int numero = secondo->NUM_REC;
+  secondo->NUM_REC = MaxRecordRiscrittura + 1;
+  ASSERT_TRUE(ApriArchivio(a.p, true, false));
+  EXPECT_FALSE(AggiornaElemento(
+      a.p, secondo, test::TestoProva(QStringLiteral("B"), QStringLiteral("Mai scritto"))));
+  ChiudiArchivio(a.p);
+  EXPECT_EQ(secondo->STR_ELEM.s, nuovo);
+  secondo->NUM_REC = numero;
 }
 
 TEST(NuovoCodiceInterno, CountsOnOrReusesTheSmallestFreeCode) {

@@ -9,6 +9,7 @@
 #include "foundation/last_used_values.h"
 #include "foundation/login.h"
 #include "foundation/logs.h"
+#include "foundation/messages.h"
 #include "foundation/multi_user_settings.h"
 #include "foundation/numeric_helpers.h"
 #include "foundation/paths.h"
@@ -85,9 +86,10 @@ QString NomeFileAziendaPostazione(const QString& nomeBase) {
   return nomeBase + QLatin1Char('_') + NumeroDueCifre(postazione) + EstensioneFileAzienda;
 }
 
-void SalvaFileAzienda(const QString& cartellaComune, const QString& nomeBase) {
-  CopiaFile(InCartella(cartellaComune, nomeBase + EstensioneFileAzienda),
-            PercorsoArchivi(NomeFileAziendaPostazione(nomeBase)));
+bool SalvaFileAzienda(const QString& cartellaComune, const QString& nomeBase) {
+  const QString sorgente = InCartella(cartellaComune, nomeBase + EstensioneFileAzienda);
+  if (!QFileInfo(platform::TrovaPercorso(sorgente)).isFile()) return true;
+  return CopiaFile(sorgente, PercorsoArchivi(NomeFileAziendaPostazione(nomeBase)));
 }
 
 void RipristinaFileAzienda(const QString& cartellaComune, const QString& nomeBase) {
@@ -116,10 +118,21 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
 
   // The fourth registry's name is the one of the company being left, for both directions.
   const QStringList nomi = FileAziendaDaScambiare(scambiaImpostazioni);
-  for (const QString& nome : nomi) SalvaFileAzienda(DirSys, nome);
-  ImpostaCartelleDefault(cartella);
-  SaveDirSys();
-  for (const QString& nome : nomi) RipristinaFileAzienda(DirSys, nome);
+  bool salvati = true;
+  for (const QString& nome : nomi) salvati = SalvaFileAzienda(DirSys, nome) && salvati;
+  // The new company's files go over the common ones only once the current company's are
+  // kept and the folder settings name the new company; otherwise the current company
+  // starts again as it was, its own files untouched.
+  if (salvati) {
+    ImpostaCartelleDefault(cartella);
+    salvati = SaveDirSys();
+  }
+  if (salvati) {
+    for (const QString& nome : nomi) RipristinaFileAzienda(DirSys, nome);
+  } else {
+    MostraErrore(QStringLiteral(
+        "Cambio di azienda annullato: impossibile salvare i file dell'azienda corrente"));
+  }
 
   IniziaDatiProgr();
 

@@ -42,8 +42,9 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni,
 QStringList FileAziendaDaScambiare(bool scambiaImpostazioni);
 
 // Copies base + ".dat" of the common folder over base + "_" + the station number in two
-// digits + ".dat" in the current archives folder.
-void SalvaFileAzienda(const QString& cartellaComune, const QString& nomeBase);
+// digits + ".dat" in the current archives folder. False when the copy failed (a missing
+// source has nothing to keep and is not a failure).
+bool SalvaFileAzienda(const QString& cartellaComune, const QString& nomeBase);
 // Copies the station's copy from the current archives folder (the new company's), or its
 // plain base + ".dat" when there is none, over base + ".dat" in the common folder.
 void RipristinaFileAzienda(const QString& cartellaComune, const QString& nomeBase);

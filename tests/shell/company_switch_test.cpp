@@ -145,6 +145,30 @@ TEST_F(CambioAziendaTest, CambioScambiaIFileDiPersonalizzazioneERicarica) {
   }
 }
 
+// The current company's copy cannot be kept (its name is taken by a folder): the switch
+// is given up before any common file is overwritten and the current company goes on.
+TEST_F(CambioAziendaTest, CopiaNonSalvataAnnullaIlCambio) {
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  ASSERT_TRUE(QDir().mkpath(Azienda(QStringLiteral("Archivi_02"), QString())));
+  Scrivi(Azienda(QStringLiteral("Archivi_02"), QStringLiteral("CLIENTI_m_01.dat")), "clienti 02");
+  Scrivi(Sys(QStringLiteral("CLIENTI_m.dat")), "clienti 01");
+  ASSERT_TRUE(
+      QDir().mkpath(PercorsoArchivi(NomeFileAziendaPostazione(QStringLiteral("CLIENTI_m")))));
+  const QString archivi = CartellaArchivi();
+  const QString cartelle = DirDati + QStringLiteral("/3Dir_Sys.dat");
+  const QByteArray cartellePrima = Leggi(cartelle);
+
+  CambiaFileAzienda(QStringLiteral(".Archivi_02"), true);
+
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Cambio di azienda annullato")));
+  EXPECT_FALSE(ProgrammaDaChiudere);
+  EXPECT_EQ(CartellaArchivi(), archivi);
+  EXPECT_EQ(Leggi(Sys(QStringLiteral("CLIENTI_m.dat"))), "clienti 01");
+  EXPECT_EQ(Leggi(cartelle), cartellePrima);  // the folder settings name no other company
+}
+
 TEST_F(CambioAziendaTest, FileTemporaneiCancellatiSoloNellaCartellaDelProgramma) {
   IniziaDatiProgr();
   QTemporaryDir corrente;

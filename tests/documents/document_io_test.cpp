@@ -4,6 +4,8 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_totals.h"
 #include "foundation/logs.h"
+#include "foundation/messages.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"
 
@@ -53,6 +55,21 @@ FILEKEY_TESTFATT2f ChiaveSuFile(int n, bool specchio) {
   NumDocAttivo = salvato;
   ChiaveDocAttiva = inMemoria;
   return k;
+}
+
+// Cuts the first overflow chain of the given owners in the main strings file after its
+// first piece (its link now leads past the end). False when there is no such chain.
+bool TroncaCatena(std::int32_t proprietario, std::int32_t secondo) {
+  const QByteArray str = Contenuto(File("STR"));
+  for (qint64 r = 1; (r + 1) * DimRecStringheDoc <= str.size(); ++r) {
+    const char* p = str.constData() + r * DimRecStringheDoc;
+    if (qFromLittleEndian<qint32>(p + 4) == proprietario &&
+        qFromLittleEndian<qint32>(p + 8) == secondo && p[12] == 1) {
+      ScriviIntero(File("STR"), r * DimRecStringheDoc, 99999);
+      return true;
+    }
+  }
+  return false;
 }
 
 class LetturaSalvataggioTest : public test::ArchivioDocTest {};
@@ -238,6 +255,7 @@ TEST_F(LetturaSalvataggioTest, DamagedMainFilesAreRepairedFromTheMirror) {
          QFile f(File("KEY"));
          ASSERT_TRUE(f.resize(3 * DimRecKeyDoc));
        }},
+      {"testo di una riga troncato", 2, [] { ASSERT_TRUE(TroncaCatena(2, 3)); }},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -327,6 +345,180 @@ TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
   EXPECT_TRUE(log.contains(QStringLiteral("k=2 nella Testata (Key=2) - (Test=9)")))
       << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("k=3 Testata doc. 3 dett. 1"))) << log.toStdString();
+}
+
+// A header whose overflow text cannot be read whole is damage too: it is taken from the
+// mirror without a word and the main files are repaired.
+TEST_F(LetturaSalvataggioTest, CutHeaderTextIsTakenFromTheMirror) {
+  CreaArchivioVuoto();
+  ASSERT_TRUE(Salva(2, 2));  // a header text beyond the record
+  ASSERT_TRUE(TroncaCatena(2, 0));
+  porta().messaggi.clear();
+  EXPECT_EQ(Verifica(2, 2), "");
+  EXPECT_TRUE(porta().messaggi.empty());
+  NumDocAttivo = 2;
+  LeggiKeyDoc(false, false);
+  LeggiTestataCorrente(false, false);
+  EXPECT_EQ(test::ImmagineTestata(TestataDocAttiva.REC),
+            test::ImmagineTestata(test::CreaDocumentoProva(2, 2).testata.REC));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// A row file that cannot be opened is damage, not "no rows": the read takes the document
+// from the mirror. The repair of the main files runs under the in-progress mark, which
+// stays while the repair cannot be written and is cleared once it is.
+TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIsMarked) {
+  CreaArchivioVuoto();
+  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, n + 1));
+  ASSERT_TRUE(QFile::rename(File("DTT"), File("DTT") + QStringLiteral(".via")));
+  ASSERT_TRUE(QDir().mkpath(File("DTT")));
+
+  EXPECT_EQ(Verifica(2, 3), "");
+  ASSERT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
+  const QList<QByteArray> marca = Contenuto(NomeFileSalvataggioInCorso()).simplified().split(' ');
+  EXPECT_EQ(marca.value(0), "2");
+  EXPECT_EQ(marca.value(1), "1");  // the main files are the side being written
+
+  ASSERT_TRUE(QDir(File("DTT")).removeRecursively());
+  ASSERT_TRUE(QFile::rename(File("DTT") + QStringLiteral(".via"), File("DTT")));
+  porta().messaggi.clear();
+  for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(n, n + 1), "") << n;
+  EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// An interrupted save whose copy cannot be made now keeps its mark and touches nothing:
+// a KEY that does not open is not a free key, and a side that cannot be written is not
+// a source without the document. Once the files are back the copy is made.
+TEST_F(LetturaSalvataggioTest, InterruptedSaveThatCannotBeCompletedKeepsItsMark) {
+  struct Caso {
+    const char* nome;
+    const char* fase;      // the side being written when the save was cut short
+    const char* bloccato;  // the file replaced by a folder
+  };
+  const std::vector<Caso> casi = {
+      {"chiavi principali non apribili, copia verso lo specchio", "2", "KEY"},
+      {"testate principali non scrivibili, copia dallo specchio", "1", "TST"},
+      {"chiavi dello specchio non apribili, copia dallo specchio", "1", "KE_"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    for (const char* est : {"KEY", "TST", "DTT", "STR", "DAT", "KE_", "TS_", "DT_", "ST_", "DA_",
+                            "DSV", "DSw", "INC"})
+      QFile::remove(File(est));
+    CreaArchivioVuoto();
+    for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
+    ASSERT_TRUE(platform::SalvaFileIntero(NomeFileSalvataggioInCorso(),
+                                          QByteArray("         1 ") + c.fase + "\r\n"));
+    const QString bloccato = File(c.bloccato);
+    ASSERT_TRUE(QFile::rename(bloccato, bloccato + QStringLiteral(".via")));
+    ASSERT_TRUE(QDir().mkpath(bloccato));
+
+    EXPECT_FALSE(CompletaSalvataggioInterrotto());
+    EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
+    for (bool specchio : {false, true}) {
+      if (File("KEY", specchio) == bloccato) continue;
+      const FILEKEY_TESTFATT2f k = ChiaveSuFile(1, specchio);
+      EXPECT_FALSE(ChiaveLibera(k)) << specchio;
+      EXPECT_EQ(k.NumDocu, 1) << specchio;
+    }
+
+    ASSERT_TRUE(QDir(bloccato).removeRecursively());
+    ASSERT_TRUE(QFile::rename(bloccato + QStringLiteral(".via"), bloccato));
+    porta().messaggi.clear();
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(n, 1), "") << n;
+    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+    EXPECT_EQ(VerificaSpecchio(1, 1), "");
+  }
+}
+
+// A number below 1 is refused before anything is written: it would overwrite document 1.
+TEST_F(LetturaSalvataggioTest, SaveOfANumberBelowOneIsRefused) {
+  CreaArchivioVuoto();
+  ASSERT_TRUE(Salva(1, 1));
+  const std::vector<QString> file = {File("KEY"),      File("TST"),       File("DTT"),
+                                     File("STR"),      File("KEY", true), File("TST", true),
+                                     File("DTT", true)};
+  std::vector<QByteArray> prima;
+  for (const QString& f : file) prima.push_back(Contenuto(f));
+  for (int numero : {0, -3}) {
+    for (bool completo : {false, true}) {
+      SCOPED_TRACE(std::to_string(numero) + (completo ? " completo" : " testata"));
+      porta().messaggi.clear();
+      UltimoErrore.clear();  // the same error is otherwise not shown twice within 3 seconds
+      ImpostaDocumento(test::CreaDocumentoProva(1, 2), numero);
+      EXPECT_FALSE(completo ? SalvaDocumentoCompleto(false) : SalvaDocumento());
+      EXPECT_FALSE(porta().messaggi.empty());
+      EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+      for (size_t i = 0; i < file.size(); ++i)
+        EXPECT_EQ(Contenuto(file[i]), prima[i]) << file[i].toStdString();
+    }
+  }
+  EXPECT_EQ(Verifica(1, 1), "");
+}
+
+// Row texts with characters beyond 16 bits (stored as one byte each): the part past the
+// record still goes to the strings file and reads back, wherever those characters are.
+TEST_F(LetturaSalvataggioTest, RowTextWithCharactersBeyondSixteenBitsKeepsItsOverflow) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Caso {
+    const char* nome;
+    QString descrizione;  // at most 160 UTF-16 units, the field's width
+  };
+  const std::vector<Caso> casi = {
+      {"due in testa", emoji + emoji + QString(156, QLatin1Char('x'))},
+      {"a cavallo del taglio", QString(156, QLatin1Char('y')) + emoji + emoji},
+      {"in ogni parte",
+       emoji + QString(100, QLatin1Char('z')) + emoji + QString(52, QLatin1Char('w'))},
+  };
+  const QString colonna = QStringLiteral("colonna ") + QString(60, QLatin1Char('c'));
+  CreaArchivioVuoto();
+  test::DocumentoProva d = test::CreaDocumentoProva(1, 1);
+  d.righe.clear();
+  for (const Caso& c : casi) {
+    Rec_DettFatt2v r;
+    r.CodArt = QStringLiteral("A1");
+    r.DSCR = c.descrizione;
+    r.UM3 = QStringLiteral("pz");
+    r.ColAgg2[1] = colonna;
+    r.QTA1 = 1;
+    d.righe.push_back(r);
+  }
+  ImpostaDocumento(d, 1);
+  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  for (bool specchio : {false, true}) {
+    NumDocAttivo = 1;
+    LeggiKeyDoc(false, specchio);
+    LeggiTestataCorrente(false, specchio);
+    ASSERT_EQ(LeggiDettaglioCorrente(true, false, false, specchio), QString());
+    ARTC* p = RigheDocAttivo;
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.nome) + (specchio ? " specchio" : ""));
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->REC.DSCR.toStdString(),
+                platform::DaWindows1252(platform::AWindows1252(c.descrizione)).toStdString());
+      EXPECT_EQ(p->REC.UM3, QStringLiteral("pz"));
+      EXPECT_EQ(p->REC.ColAgg2[1], colonna);
+      p = p->Pasucc;
+    }
+  }
+}
+
+// The mirror KEY, which says that the mirror is there, is made only once every other file
+// was copied.
+TEST_F(LetturaSalvataggioTest, MirrorKeyIsCopiedOnlyAfterEveryOtherCopyWorked) {
+  CreaArchivioVuoto();
+  ASSERT_TRUE(Salva(1, 1));
+  for (const char* est : {"KE_", "TS_", "DT_", "ST_", "DA_"}) QFile::remove(File(est));
+  ASSERT_TRUE(QDir().mkpath(File("DT_")));  // the rows cannot be copied
+  CreaCopieSpecchio();
+  EXPECT_FALSE(QFile::exists(File("KE_")));
+
+  ASSERT_TRUE(QDir(File("DT_")).removeRecursively());
+  CreaCopieSpecchio();
+  EXPECT_TRUE(QFile::exists(File("KE_")));
+  EXPECT_EQ(Contenuto(File("DT_")), Contenuto(File("DTT")));
+  EXPECT_EQ(VerificaSpecchio(1, 1), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "store_test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -270,7 +271,25 @@ TEST_F(ImmaginiRecordTest, DamagedChainsAndLengthsAreReadSafelyAndReported) {
     ASSERT_EQ(porta().messaggi.size(), 1u);
     EXPECT_TRUE(
         porta().messaggi[0].testo.contains(QStringLiteral("Nella lettura dei dati del doc n. 4")));
+    // A caller that asks to know is told instead, and reports the damage its own way.
+    porta().messaggi.clear();
+    UltimoErrore.clear();
+    bool danneggiata = false;
+    EXPECT_EQ(LeggiTestoCatena(1, 4, 0, str, &danneggiata), c.atteso);
+    EXPECT_TRUE(danneggiata);
+    EXPECT_TRUE(porta().messaggi.empty());
   }
+  // A sound chain leaves the flag alone; a strings file that cannot be opened sets it.
+  bool danneggiata = false;
+  ASSERT_TRUE(platform::SalvaFileIntero(
+      str, QByteArray(DimRecStringheDoc, '\0') + record(99999999, 1, 2, 'a')));
+  EXPECT_EQ(LeggiTestoCatena(1, 4, 0, str, &danneggiata), QStringLiteral("aa"));
+  EXPECT_FALSE(danneggiata);
+  ASSERT_TRUE(QFile::remove(str));
+  ASSERT_TRUE(QDir().mkpath(str));
+  EXPECT_EQ(LeggiTestoCatena(1, 4, 0, str, &danneggiata), QString());
+  EXPECT_TRUE(danneggiata);
+  EXPECT_TRUE(porta().messaggi.empty());
 
   // A row whose length byte exceeds its field keeps the first 162 characters and drops
   // its chain (whose link can no longer be trusted).

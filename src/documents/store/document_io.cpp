@@ -144,9 +144,35 @@ bool LeggiMarca(std::int32_t& numero, int& fase) {
   return true;
 }
 
-void CancellaMarca() {
-  QFile::remove(NomeFileSalvataggioInCorso());
+// True when no mark is left.
+bool CancellaMarca() {
+  const QString percorso = NomeFileSalvataggioInCorso();
+  return QFile::remove(percorso) || !QFileInfo::exists(percorso);
 }
+
+// Whether a mark naming another document than n is still there (one that could not be
+// completed): a new mark would take its place and the copy it asks for would be lost.
+bool MarcaDiAltroDocumento(std::int32_t n) {
+  std::int32_t numero = 0;
+  int fase = 0;
+  return LeggiMarca(numero, fase) && numero >= 1 && numero != n &&
+         (fase == FaseFilePrincipali || fase == FaseFileSpecchio);
+}
+
+// A store file that is there but cannot be opened now (a lock, a folder in its place).
+bool PresenteMaNonApribile(const QString& percorso) {
+  if (!Esiste(percorso)) return false;
+  FileDati f;
+  if (ApriPerLettura(f, percorso)) {
+    f.Chiudi();
+    return false;
+  }
+  return true;
+}
+
+// The header of the current key from one side; false when its overflow text could not be
+// read whole (the header read is then incomplete). segnala: the damage is shown here.
+bool LeggiTestataLato(bool blocca, bool specchio, bool segnala);
 
 // The current document set aside while another document of the store is handled.
 struct DocumentoAccantonato {
@@ -176,18 +202,32 @@ struct DocumentoAccantonato {
   DocumentoAccantonato& operator=(const DocumentoAccantonato&) = delete;
 };
 
+enum class EsitoRicopia {
+  Copiato,
+  SorgenteNonSana,  // the source side does not hold the document whole
+  NonCompletato,    // a source file could not be opened, or the other side not written
+};
+
 // Copies document n whole from one side onto the other, each side keeping its own record
-// numbers. A document that the source side does not hold is freed on the other side. The
-// caller holds the lock and has set the current document aside. False when the source
-// side does not hold the document whole.
-bool RicopiaDocumento(std::int32_t n, bool daSpecchio) {
+// numbers. A document that the source side does not hold (its key free, or past the end of
+// its KEY) is freed on the other side. The caller holds the lock and has set the current
+// document aside.
+EsitoRicopia RicopiaDocumento(std::int32_t n, bool daSpecchio) {
   NumDocAttivo = n;
   const bool verso = !daSpecchio;
+  // A source that cannot be read now says nothing about the document: in particular a KEY
+  // that does not open must not read as a free key and free the copy on the other side.
+  for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
+    if (PresenteMaNonApribile(NomeFileDoc(QString::fromLatin1(est), daSpecchio)))
+      return EsitoRicopia::NonCompletato;
+  }
   LeggiKeyDoc(false, daSpecchio);
   const FILEKEY_TESTFATT2f sorgente = ChiaveDocAttiva;
   if (ChiaveLibera(sorgente) || sorgente.NumDocu != n) {
+    const QString chiavi = NomeFileDoc(QStringLiteral("KEY"), verso);
+    if (!Esiste(chiavi)) return EsitoRicopia::Copiato;  // nothing there to free
     FileDati f;
-    if (f.Apri(NomeFileDoc(QStringLiteral("KEY"), verso), FileDati::Modo::LetturaScrittura)) {
+    if (f.Apri(chiavi, FileDati::Modo::LetturaScrittura)) {
       FILEKEY_TESTFATT2f k;
       if (LeggiChiaveRec(f, n, k) && !ChiaveLibera(k)) {
         FILEKEY_TESTFATT2f libera = ChiaveDocAzzerata();
@@ -196,16 +236,20 @@ bool RicopiaDocumento(std::int32_t n, bool daSpecchio) {
       }
       f.Chiudi();
     }
-    return ControllaIOScrittura(QStringLiteral("RicopiaDocumento >>> KEY"));
+    return ControllaIOScrittura(QStringLiteral("RicopiaDocumento >>> KEY"))
+               ? EsitoRicopia::Copiato
+               : EsitoRicopia::NonCompletato;
   }
-  LeggiTestataCorrente(false, daSpecchio);
+  const bool testataIntera = LeggiTestataLato(false, daSpecchio, false);
   const QString errore = LeggiDettaglioCorrente(true, false, false, daSpecchio);
-  if (!errore.isEmpty() || TestataDocAttiva.NumDoc != sorgente.NumDocu) return false;
+  if (!testataIntera || !errore.isEmpty() || TestataDocAttiva.NumDoc != sorgente.NumDocu)
+    return EsitoRicopia::SorgenteNonSana;
   UsaRecordDelLato(verso);
   bool righeOk = false;
-  if (!ScriviTestataDoc(false, false, verso)) return false;
+  if (!ScriviTestataDoc(false, false, verso)) return EsitoRicopia::NonCompletato;
   ScriviDettaglioDoc(false, false, verso, false, &righeOk);
-  return righeOk && ScriviKeyDoc(false, false, verso);
+  return righeOk && ScriviKeyDoc(false, false, verso) ? EsitoRicopia::Copiato
+                                                      : EsitoRicopia::NonCompletato;
 }
 
 void MessaggioDocumentoDanneggiato(std::int32_t n) {
@@ -264,21 +308,32 @@ void LeggiKeyDoc(bool blocca, bool specchio) {
 }
 
 void LeggiTestataCorrente(bool blocca, bool specchio) {
+  LeggiTestataLato(blocca, specchio, true);
+}
+
+namespace {
+
+bool LeggiTestataLato(bool blocca, bool specchio, bool segnala) {
   AzzeraTestataDoc();
   const std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
-  if (rec < 0 || rec >= NessunRecordDoc) return;
-  if (blocca && BloccaArchivioDoc()) return;
+  if (rec < 0 || rec >= NessunRecordDoc) return true;
+  if (blocca && BloccaArchivioDoc()) return true;
+  bool danneggiata = false;
   FileDati f;
   if (ApriPerLettura(f, NomeFileDoc(QStringLiteral("TST"), specchio))) {
     if (rec < NumeroRecord(f, DimRecTestataDoc)) {
-      LeggiTestataDoc(f, rec, NomeFileStringheDoc(specchio), TestataDocAttiva);
+      LeggiTestataDoc(f, rec, NomeFileStringheDoc(specchio), TestataDocAttiva,
+                      segnala ? nullptr : &danneggiata);
     }
     f.Chiudi();
     ControllaIOLettura(QStringLiteral("LeggiTestataCorrente >>> ") +
                        NomeFileDoc(QStringLiteral("TST"), specchio));
   }
   SbloccaArchivioDocSe(blocca);
+  return !danneggiata;
 }
+
+}  // namespace
 
 QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio) {
   QString errore;
@@ -287,12 +342,19 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
   if (inizio == NessunRecordDoc) return errore;
   if (blocca && BloccaArchivioDoc()) return errore;
   const QString percorso = NomeFileDoc(QStringLiteral("DTT"), specchio);
+  const std::int32_t numero = ChiaveDocAttiva.NumDocu;
   FileDati f;
   if (!ApriPerLettura(f, percorso)) {
+    // The key says the document has rows: a row file that cannot be read is no "no rows".
+    errore = QStringLiteral("Doc. ") + QString::number(numero) +
+             QStringLiteral(" dettaglio non leggibile [") + percorso + QLatin1Char(']');
+    if (segnala) {
+      MostraErrore(QStringLiteral("Nella lettura del dettaglio del documento N. ") +
+                   QString::number(numero));
+    }
     SbloccaArchivioDocSe(blocca);
     return errore;
   }
-  const std::int32_t numero = ChiaveDocAttiva.NumDocu;
   const qint64 totale = NumeroRecord(f, DimRecDettaglioDoc);
   const QString nomeStr = NomeFileStringheDoc(specchio);
   if (inizio < 0 || inizio >= totale) {
@@ -306,6 +368,7 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
   int posizione = 0;
   QSet<std::int32_t> visti;
   bool taglia = false;
+  int rigaTestoDanneggiato = 0;  // first row whose overflow text could not be read whole
   while (errore.isEmpty() && r >= 0 && r < totale && r < NessunRecordDoc) {
     QByteArray b;
     if (visti.contains(r) ||
@@ -322,7 +385,9 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
       ++posizione;
       ARTC* nodo = new ARTC;
       AzzeraRiga(*nodo);
-      nodo->REC = SpacchettaRiga(b, numero, posizione, nomeStr);
+      bool testoDanneggiato = false;
+      nodo->REC = SpacchettaRiga(b, numero, posizione, nomeStr, &testoDanneggiato);
+      if (testoDanneggiato && rigaTestoDanneggiato == 0) rigaTestoDanneggiato = posizione;
       AccodaRiga(nodo);
       ultimoBuono = r;
       r = PrendiI32(b, 0);
@@ -338,6 +403,11 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
     errore = QStringLiteral("Doc. ") + QString::number(numero) +
              QStringLiteral(" dettaglio interrotto al record ") + QString::number(r) +
              QStringLiteral(" mentre il Max è ") + QString::number(totale - 1);
+  }
+  if (errore.isEmpty() && rigaTestoDanneggiato > 0) {
+    errore = QStringLiteral("Doc. ") + QString::number(numero) +
+             QStringLiteral(" testo della riga ") + QString::number(rigaTestoDanneggiato) +
+             QStringLiteral(" danneggiato [") + nomeStr + QLatin1Char(']');
   }
   f.Chiudi();
   ControllaIOLettura(QStringLiteral("LeggiDettaglioCorrente >>> ") + percorso);
@@ -391,7 +461,7 @@ bool LeggiDocumentoCompleto() {
   CompletaSalvataggioInterrotto();
 
   LeggiKeyDoc(false, false);
-  LeggiTestataCorrente(false, false);
+  bool testataIntera = LeggiTestataLato(false, false, false);
   QString errore = LeggiDettaglioCorrente(true, false, false, false);
   bool chiaveMancante = false;
   if (ChiaveDocAttiva.NumDocu == 0) ChiaveSulLato(n, false, &chiaveMancante);
@@ -400,29 +470,36 @@ bool LeggiDocumentoCompleto() {
   // A key missing from a KEY file cut short is damage too when the mirror holds the
   // document; a key freed on purpose is not.
   const bool mancaNelPrincipale = chiaveMancante && !ChiaveLibera(specchioChiave);
-  if (errore.isEmpty() && TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu &&
+  if (errore.isEmpty() && testataIntera && TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu &&
       !mancaNelPrincipale) {
     SbloccaArchivioDoc();
     return true;
   }
 
   LeggiKeyDoc(false, true);
-  LeggiTestataCorrente(false, true);
+  testataIntera = LeggiTestataLato(false, true, false);
   errore = LeggiDettaglioCorrente(true, false, true, true);
-  const bool specchioSano = errore.isEmpty() && !ChiaveLibera(ChiaveDocAttiva) &&
+  const bool specchioSano = errore.isEmpty() && testataIntera && !ChiaveLibera(ChiaveDocAttiva) &&
                             ChiaveDocAttiva.NumDocu == n &&
                             TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu;
   bool ok = false;
   if (specchioSano) {
-    // Repair the main files from the mirror, into the main files' own records.
-    UsaRecordDelLato(false);
-    bool righeOk = false;
-    ok = ScriviTestataDoc(false, false, false);
-    ScriviDettaglioDoc(false, false, false, false, &righeOk);
-    ok = ok && righeOk && ScriviKeyDoc(false, false, false);
-    ScriviErroreDebug(QStringLiteral("Documento ripristinato dalla copia di sicurezza [") +
-                          NomeArchivioDoc() + QLatin1Char(']'),
-                      n);
+    // Repair the main files from the mirror, into the main files' own records, under the
+    // mark of a save of the main files: a repair cut short is taken up again by the next
+    // read or save.
+    if (!MarcaDiAltroDocumento(n) && ScriviMarca(n, FaseFilePrincipali)) {
+      UsaRecordDelLato(false);
+      bool righeOk = false;
+      ok = ScriviTestataDoc(false, false, false);
+      if (ok) ScriviDettaglioDoc(false, false, false, false, &righeOk);
+      ok = ok && righeOk && ScriviKeyDoc(false, false, false);
+      if (ok) CancellaMarca();
+      ScriviErroreDebug(
+          (ok ? QStringLiteral("Documento ripristinato dalla copia di sicurezza [")
+              : QStringLiteral("Ripristino dalla copia di sicurezza non riuscito [")) +
+              NomeArchivioDoc() + QLatin1Char(']'),
+          n);
+    }
     ok = true;  // the document in memory is whole even when the repair could not be written
   } else {
     // Neither side holds it whole: show what the main files still hold, write nothing.
@@ -600,9 +677,11 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
     std::int32_t primo = 0;
     if (sulPosto) {
       visti.insert(r);
+      // An old text that cannot be read whole is rewritten, not reported: it is replaced.
+      bool vecchioTestoDanneggiato = false;
       const FileRec_DettFatt2v vecchia =
-          SpacchettaRigaFile(vecchio, NumDocAttivo, posizione, nomeStr);
-      if (RigheDiverse(vecchia.REC_F, p->REC)) cambiate = true;
+          SpacchettaRigaFile(vecchio, NumDocAttivo, posizione, nomeStr, &vecchioTestoDanneggiato);
+      if (vecchioTestoDanneggiato || RigheDiverse(vecchia.REC_F, p->REC)) cambiate = true;
       // The row's own stored chain is reused, never one that an earlier row of this save
       // already took (two rows copied from one another carry the same first record).
       primo = catene.contains(vecchia.REC_F.RecInz3) ? 0 : vecchia.REC_F.RecInz3;
@@ -676,6 +755,11 @@ bool SalvaDocumento() {
   // Totals that dropped a fifth VAT rate must not reach the store.
   if (!TotaliDocumentoSalvabili()) return false;
   const std::int32_t n = NumDocAttivo;
+  // No document has a number below 1: writing would put this one over document 1.
+  if (n < 1) {
+    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
+    return false;
+  }
   if (BloccaArchivioDocEscl()) {
     MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
     return false;
@@ -685,7 +769,8 @@ bool SalvaDocumento() {
   CompletaSalvataggioInterrotto();
   const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
   const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
-  bool ok = ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
+  // The mark of another document's save that could not be completed is never replaced.
+  bool ok = !MarcaDiAltroDocumento(n) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
             ScriviTestataDoc(false, false, false) && ScriviKeyDoc(false, false, false);
   if (!ok) {
     NumDocAttivo = n;
@@ -698,8 +783,16 @@ bool SalvaDocumento() {
   const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
   const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
   // Should the mark not move on, it goes: a mark still naming the main files would have the
-  // next read put the old copy back over them.
-  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio)) CancellaMarca();
+  // next read put the old copy back over them. When it can neither move on nor go, the save
+  // is undone by that next read and is reported as failed.
+  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca()) {
+    NumDocAttivo = n;
+    ChiaveDocAttiva = chiavePrima;
+    TestataDocAttiva = testataPrima;
+    SbloccaArchivioDoc();
+    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
+    return false;
+  }
   {
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(NumDocAttivo, true);
     bool specchioOk;
@@ -709,7 +802,7 @@ bool SalvaDocumento() {
     } else {
       // The mirror lacks the document: it takes it whole, rows included, from the main files.
       DocumentoAccantonato accantonato;
-      specchioOk = RicopiaDocumento(accantonato.numero, false);
+      specchioOk = RicopiaDocumento(accantonato.numero, false) == EsitoRicopia::Copiato;
     }
     if (specchioOk) CancellaMarca();
   }
@@ -722,6 +815,11 @@ bool SalvaDocumento() {
 bool SalvaDocumentoCompleto(bool controlla) {
   if (!TotaliDocumentoSalvabili()) return false;
   const std::int32_t numeroPrima = NumDocAttivo;
+  // No document has a number below 1: writing would put this one over document 1.
+  if (numeroPrima < 1) {
+    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
+    return false;
+  }
   if (BloccaArchivioDocEscl()) {
     MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
     return false;
@@ -737,8 +835,9 @@ bool SalvaDocumentoCompleto(bool controlla) {
 
   bool cambiate = false;
   bool righeOk = false;
-  bool ok =
-      ScriviMarca(NumDocAttivo, FaseFilePrincipali) && ScriviTestataDoc(controlla, false, false);
+  // The mark of another document's save that could not be completed is never replaced.
+  bool ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
+            ScriviTestataDoc(controlla, false, false);
   if (ok) {
     cambiate = ScriviDettaglioDoc(controlla, false, false, true, &righeOk);
     ok = righeOk && ScriviKeyDoc(controlla, false, false);
@@ -757,7 +856,15 @@ bool SalvaDocumentoCompleto(bool controlla) {
   // The mirror: the same content into the mirror's own records.
   const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
   const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
-  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio)) CancellaMarca();
+  // A mark that can neither move on nor go has the next read undo this save: say so.
+  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca()) {
+    NumDocAttivo = numeroPrima;
+    ChiaveDocAttiva = chiavePrima;
+    TestataDocAttiva = testataPrima;
+    SbloccaArchivioDoc();
+    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
+    return false;
+  }
   {
     ChiaveDocAttiva = chiavePrincipale;
     UsaRecordDelLato(true);
@@ -779,18 +886,21 @@ bool CompletaSalvataggioInterrotto() {
   std::int32_t numero = 0;
   int fase = 0;
   if (!LeggiMarca(numero, fase)) return true;
-  bool ok = false;
+  EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
   if (numero >= 1 && (fase == FaseFilePrincipali || fase == FaseFileSpecchio)) {
     DocumentoAccantonato accantonato;
-    ok = RicopiaDocumento(numero, fase == FaseFilePrincipali);
+    esito = RicopiaDocumento(numero, fase == FaseFilePrincipali);
   }
+  const bool ok = esito == EsitoRicopia::Copiato;
   if (!ok) {
     ScriviErroreDebug(QStringLiteral("Salvataggio interrotto non completato [") +
                           NomeArchivioDoc() + QStringLiteral("] fase ") + QString::number(fase),
                       numero);
     if (numero >= 1) MessaggioDocumentoDanneggiato(numero);
   }
-  CancellaMarca();
+  // A copy that could not be made now is tried again by the next read or save; a source
+  // that does not hold the document whole has nothing to give, and the mark goes.
+  if (esito != EsitoRicopia::NonCompletato) CancellaMarca();
   return ok;
 }
 
@@ -801,7 +911,8 @@ void CreaCopieSpecchio() {
   for (const char* est : {"TST", "DTT", "STR", "DAT", "KEY"}) {
     const QString e = QString::fromLatin1(est);
     const QString da = NomeFileDoc(e, false);
-    if (platform::EsisteFile(da)) CopiaFile(da, NomeFileDoc(e, true));
+    // A copy that failed leaves the mirror KEY out, so that the next call tries again.
+    if (platform::EsisteFile(da) && !CopiaFile(da, NomeFileDoc(e, true))) return;
   }
 }
 

@@ -304,7 +304,8 @@ void ImpaccaTestata(Rec_TestFatt2v& t, QByteArray& b, QString& overflow) {
   MettiU8(b, 5120, t.NumUtenteMod5);
 }
 
-Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeFileStr) {
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeFileStr,
+                                 bool* catenaDanneggiata) {
   Rec_TestFatt2v t;
   QByteArray b = origine;
   if (b.size() < DimTestataImpaccata) b.append(DimTestataImpaccata - b.size(), '\0');
@@ -399,7 +400,7 @@ Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeF
   }
   QString testo = platform::DaWindows1252(unito);
   if (t.RecInz3 > 0 && testo.size() > 4557 && !nomeFileStr.isEmpty()) {
-    testo += LeggiTestoCatena(t.RecInz3, t.NumDoc, 0, nomeFileStr);
+    testo += LeggiTestoCatena(t.RecInz3, t.NumDoc, 0, nomeFileStr, catenaDanneggiata);
   }
   t.LungStrDoc = static_cast<std::int32_t>(testo.size());
 
@@ -431,26 +432,27 @@ Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeF
   return t;
 }
 
-FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr) {
+FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr,
+                                         bool* catenaDanneggiata) {
   FileRec_TestFatt2v f;
   QByteArray b = record;
   if (b.size() < DimRecTestataDoc) b.append(DimRecTestataDoc - b.size(), '\0');
-  f.REC = SpacchettaTestata(b.left(DimTestataImpaccata), nomeFileStr);
+  f.REC = SpacchettaTestata(b.left(DimTestataImpaccata), nomeFileStr, catenaDanneggiata);
   f.NumDoc = PrendiI32(b, OffsetNumDocFile);
   f.Stato2 = b[OffsetStato2];
   return f;
 }
 
 bool LeggiTestataDoc(FileDati& file, qint64 n, const QString& nomeFileStr,
-                     FileRec_TestFatt2v& testata) {
+                     FileRec_TestFatt2v& testata, bool* catenaDanneggiata) {
   QByteArray b;
   if (n < 0 || n >= NumeroRecord(file, DimRecTestataDoc) ||
       !file.Leggi(n * DimRecTestataDoc, DimRecTestataDoc, b)) {
     testata = FileRec_TestFatt2v{};
     return false;
   }
-  testata =
-      SpacchettaTestataFile(b, nomeFileStr.isEmpty() ? NomeFileStringheDoc(false) : nomeFileStr);
+  testata = SpacchettaTestataFile(
+      b, nomeFileStr.isEmpty() ? NomeFileStringheDoc(false) : nomeFileStr, catenaDanneggiata);
   return true;
 }
 
@@ -481,11 +483,15 @@ void ComponiTestoRiga(const QString& codice, const QString& descrizione, const Q
     if (!colonne[i].trimmed().isEmpty()) n = i;
   for (int i = 1; i <= n; ++i) s += CampoTilde(colonne[i], 160);
   overflow.clear();
+  // The cut is made on the stored bytes: a character beyond 16 bits is two UTF-16 units
+  // but one byte, and a cut on the units would leave the record short of its 162 bytes,
+  // which tells the reader that no overflow follows.
   if (s.size() > MaxTestoRigaInRecord) {
     while (s.endsWith(QLatin1Char('~'))) s.chop(1);
-    if (s.size() > MaxTestoRigaInRecord) {
-      overflow = s.mid(MaxTestoRigaInRecord);
-      s.truncate(MaxTestoRigaInRecord);
+    const QByteArray byte = platform::AWindows1252(s);
+    if (byte.size() > MaxTestoRigaInRecord) {
+      overflow = platform::DaWindows1252(byte.mid(MaxTestoRigaInRecord));
+      s = platform::DaWindows1252(byte.left(MaxTestoRigaInRecord));
     }
   }
   testo = s;
@@ -524,7 +530,8 @@ void ImpaccaRiga(const Rec_DettFatt2v& r, QByteArray& b, QString& overflow) {
 }
 
 Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietario,
-                              std::int32_t posizione, const QString& nomeFileStr) {
+                              std::int32_t posizione, const QString& nomeFileStr,
+                              bool* catenaDanneggiata) {
   Rec_DettFatt2v r;
   QByteArray b = origine;
   if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
@@ -549,7 +556,7 @@ Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietar
                           QLatin1Char(']'),
                       proprietario);
   } else if (testo.size() > 160 && r.RecInz3 > 0 && !nomeFileStr.isEmpty()) {
-    testo += LeggiTestoCatena(r.RecInz3, proprietario, posizione, nomeFileStr);
+    testo += LeggiTestoCatena(r.RecInz3, proprietario, posizione, nomeFileStr, catenaDanneggiata);
   }
   r.CodArt = CampoSuccessivoTilde(testo);
   r.DSCR = CampoSuccessivoTilde(testo);
@@ -559,14 +566,15 @@ Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietar
 }
 
 FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t proprietario,
-                                      std::int32_t posizione, const QString& nomeFileStr) {
+                                      std::int32_t posizione, const QString& nomeFileStr,
+                                      bool* catenaDanneggiata) {
   FileRec_DettFatt2v f;
   QByteArray b = record;
   if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
   f.NREC_SUCC = PrendiI32(b, 0);
   f.NumDoc = PrendiI32(b, 4);
   f.Stato3 = b[8];
-  f.REC_F = SpacchettaRiga(b, proprietario, posizione, nomeFileStr);
+  f.REC_F = SpacchettaRiga(b, proprietario, posizione, nomeFileStr, catenaDanneggiata);
   return f;
 }
 
@@ -617,12 +625,17 @@ bool LeggiTestaDettaglio(FileDati& file, qint64 n, std::int32_t& successivo, std
 // --- Strings file.
 
 QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
-                         std::int32_t secondoProprietario, const QString& nomeFile) {
+                         std::int32_t secondoProprietario, const QString& nomeFile,
+                         bool* danneggiata) {
   if (!RecordValido(primo)) return QString();
   ConservaRisultatoIO conserva;
   FileDati file;
   if (!ApriConTentativi(file, nomeFile, FileDati::Modo::Lettura, NumTentativiRete)) {
     platform::LeggiRisultatoIO();
+    if (danneggiata) {
+      *danneggiata = true;
+      return QString();
+    }
     MostraErrore(QStringLiteral("File [") + nomeFile + QStringLiteral("] non trovato (Load)"));
     return QString();
   }
@@ -655,7 +668,9 @@ QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
   if (r != NessunRecordDoc && r > 0 && pezzo > 0 && r >= totale) errore = true;  // past the end
   file.Chiudi();
   platform::LeggiRisultatoIO();
-  if (errore) {
+  if (errore && danneggiata) {
+    *danneggiata = true;
+  } else if (errore) {
     MostraErrore(QStringLiteral("Nella lettura dei dati del doc n. ") +
                  QString::number(proprietario) + QStringLiteral(" [") + nomeFile +
                  QLatin1Char(']'));

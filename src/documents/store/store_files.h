@@ -84,17 +84,20 @@ qint64 NumeroRecord(platform::FileDati& file, int dimensione);
 // record (offset 4878) is taken from the header's RecInz3.
 void ImpaccaTestata(Rec_TestFatt2v& testata, QByteArray& impaccata, QString& overflow);
 // Unpacks the 5121 (or more) bytes of a header, with its overflow chain from the strings
-// file (an empty name: no chain is read).
-Rec_TestFatt2v SpacchettaTestata(const QByteArray& impaccata, const QString& nomeFileStr);
+// file (an empty name: no chain is read). With catenaDanneggiata given, a chain that could
+// not be read whole sets it (and is not reported here: the caller decides).
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& impaccata, const QString& nomeFileStr,
+                                 bool* catenaDanneggiata = nullptr);
 // A whole 5126-byte TST record.
-FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr);
+FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr,
+                                         bool* catenaDanneggiata = nullptr);
 // The packed text of a header's strings, as stored (before the cut into slices).
 QString TestoImpaccatoTestata(const Rec_TestFatt2v& testata);
 
 // Reads the header at record n of an open TST file; an empty strings-file name means the
 // current store's main STR. False when the record lies beyond the end.
 bool LeggiTestataDoc(platform::FileDati& file, qint64 n, const QString& nomeFileStr,
-                     FileRec_TestFatt2v& testata);
+                     FileRec_TestFatt2v& testata, bool* catenaDanneggiata = nullptr);
 // Packs the header, writes its overflow chain (owner NumDocAttivo, second owner 0) from
 // the chain at primoCatena (the stored record's, so that each side reuses its own), stores
 // the chain's first record in the header's RecInz3 and writes the record at n.
@@ -102,7 +105,7 @@ bool ScriviTestataRec(platform::FileDati& file, qint64 n, FileRec_TestFatt2v& te
                       const QString& nomeFileStr, std::int32_t primoCatena);
 
 // --- Rows.
-// The packed row text (at most 162 characters) and its overflow.
+// The packed row text (at most 162 characters, each one byte once stored) and its overflow.
 void ComponiTestoRiga(const QString& codice, const QString& descrizione, const QString& unita,
                       const TColAggDoc2& colonne, QString& testo, QString& overflow);
 QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
@@ -110,12 +113,15 @@ QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
 // Packs a row into a 380-byte record (NREC_SUCC, NumDoc and Stato3 zero; RecInz3 from
 // the row) and gives its overflow text.
 void ImpaccaRiga(const Rec_DettFatt2v& riga, QByteArray& impaccata, QString& overflow);
-// Unpacks a 380-byte row record; the overflow chain is read with the given owners.
+// Unpacks a 380-byte row record; the overflow chain is read with the given owners
+// (catenaDanneggiata as for SpacchettaTestata).
 Rec_DettFatt2v SpacchettaRiga(const QByteArray& impaccata, std::int32_t proprietario,
-                              std::int32_t posizione, const QString& nomeFileStr);
+                              std::int32_t posizione, const QString& nomeFileStr,
+                              bool* catenaDanneggiata = nullptr);
 // The whole stored row with its state.
 FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t proprietario,
-                                      std::int32_t posizione, const QString& nomeFileStr);
+                                      std::int32_t posizione, const QString& nomeFileStr,
+                                      bool* catenaDanneggiata = nullptr);
 QByteArray ImpaccaRigaFile(const FileRec_DettFatt2v& riga, QString& overflow);
 
 // Reads row record n (owner 0, position 1 for its chain).
@@ -131,9 +137,11 @@ bool LeggiTestaDettaglio(platform::FileDati& file, qint64 n, std::int32_t& succe
 // --- Strings file.
 // The text of a chain; nothing for a first record outside 1..99999998. A chain that
 // loops, runs past the end, belongs to another owner or holds a piece longer than its
-// field is read as far as it is sound and reported once.
+// field is read as far as it is sound and reported once; with danneggiata given, that
+// damage (or a strings file that cannot be opened) sets it instead of being reported.
 QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
-                         std::int32_t secondoProprietario, const QString& nomeFile);
+                         std::int32_t secondoProprietario, const QString& nomeFile,
+                         bool* danneggiata = nullptr);
 // Writes a text as a chain, reusing the records of the chain at primo as far as they
 // belong to the same owner. A blank text sets primo to 0. False when the file cannot be
 // opened or written.

@@ -751,19 +751,32 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
   return cambiate;
 }
 
+namespace {
+
+// The error of a save that did not happen, the same for every way it can fail.
+bool ErroreSalvataggio(std::int32_t n) {
+  MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
+  return false;
+}
+
+// A save given up under the lock: memory goes back to what it held before the save.
+bool AnnullaSalvataggio(std::int32_t n, const FILEKEY_TESTFATT2f& chiave,
+                        const FileRec_TestFatt2v& testata) {
+  NumDocAttivo = n;
+  ChiaveDocAttiva = chiave;
+  TestataDocAttiva = testata;
+  SbloccaArchivioDoc();
+  return ErroreSalvataggio(n);
+}
+
+}  // namespace
+
 bool SalvaDocumento() {
   // Totals that dropped a fifth VAT rate must not reach the store.
   if (!TotaliDocumentoSalvabili()) return false;
   const std::int32_t n = NumDocAttivo;
   // No document has a number below 1: writing would put this one over document 1.
-  if (n < 1) {
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
-    return false;
-  }
-  if (BloccaArchivioDocEscl()) {
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
-    return false;
-  }
+  if (n < 1 || BloccaArchivioDocEscl()) return ErroreSalvataggio(n);
   // The mirror is made whole before a document is written into it.
   CreaCopieSpecchio();
   CompletaSalvataggioInterrotto();
@@ -772,27 +785,14 @@ bool SalvaDocumento() {
   // The mark of another document's save that could not be completed is never replaced.
   bool ok = !MarcaDiAltroDocumento(n) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
             ScriviTestataDoc(false, false, false) && ScriviKeyDoc(false, false, false);
-  if (!ok) {
-    NumDocAttivo = n;
-    ChiaveDocAttiva = chiavePrima;
-    TestataDocAttiva = testataPrima;
-    SbloccaArchivioDoc();
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
-    return false;
-  }
+  if (!ok) return AnnullaSalvataggio(n, chiavePrima, testataPrima);
   const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
   const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
   // Should the mark not move on, it goes: a mark still naming the main files would have the
   // next read put the old copy back over them. When it can neither move on nor go, the save
   // is undone by that next read and is reported as failed.
-  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca()) {
-    NumDocAttivo = n;
-    ChiaveDocAttiva = chiavePrima;
-    TestataDocAttiva = testataPrima;
-    SbloccaArchivioDoc();
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(n));
-    return false;
-  }
+  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca())
+    return AnnullaSalvataggio(n, chiavePrima, testataPrima);
   {
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(NumDocAttivo, true);
     bool specchioOk;
@@ -816,14 +816,7 @@ bool SalvaDocumentoCompleto(bool controlla) {
   if (!TotaliDocumentoSalvabili()) return false;
   const std::int32_t numeroPrima = NumDocAttivo;
   // No document has a number below 1: writing would put this one over document 1.
-  if (numeroPrima < 1) {
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
-    return false;
-  }
-  if (BloccaArchivioDocEscl()) {
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
-    return false;
-  }
+  if (numeroPrima < 1 || BloccaArchivioDocEscl()) return ErroreSalvataggio(numeroPrima);
   const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
   const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
   // A save cut short is completed first, so that the number check sees the store as it is.
@@ -845,26 +838,15 @@ bool SalvaDocumentoCompleto(bool controlla) {
   if (!ok) {
     // The mark stays: the next read takes this document from the mirror, which holds it
     // as it was before this save, and repairs the main files.
-    NumDocAttivo = numeroPrima;
-    ChiaveDocAttiva = chiavePrima;
-    TestataDocAttiva = testataPrima;
-    SbloccaArchivioDoc();
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
-    return false;
+    return AnnullaSalvataggio(numeroPrima, chiavePrima, testataPrima);
   }
 
   // The mirror: the same content into the mirror's own records.
   const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
   const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
   // A mark that can neither move on nor go has the next read undo this save: say so.
-  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca()) {
-    NumDocAttivo = numeroPrima;
-    ChiaveDocAttiva = chiavePrima;
-    TestataDocAttiva = testataPrima;
-    SbloccaArchivioDoc();
-    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") + QString::number(numeroPrima));
-    return false;
-  }
+  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca())
+    return AnnullaSalvataggio(numeroPrima, chiavePrima, testataPrima);
   {
     ChiaveDocAttiva = chiavePrincipale;
     UsaRecordDelLato(true);

@@ -5,8 +5,8 @@
 
 #include "bench/bench_support.h"
 #include "foundation/globals.h"
-#include "foundation/last_used_values.h"
-#include "foundation/settings_files.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "platform/interaction_port.h"
 
 #include <QDialog>

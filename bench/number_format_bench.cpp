@@ -1,8 +1,8 @@
 // Writing and reading numbers under each format code: FormattaNumero and ConvertiNumero
 // over a million generated values per code (values per second in items_per_second).
 
-#include "foundation/number_format.h"
-#include "foundation/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "foundation/settings/system_settings.h"
 
 #include <benchmark/benchmark.h>
 

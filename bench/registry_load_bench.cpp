@@ -6,9 +6,9 @@
 #include "bench/bench_support.h"
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
-#include "registry/archive_load.h"
-#include "registry/archive_record_file.h"
-#include "registry/default_archives.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/default_archives.h"
 
 #include <QDialog>
 #include <QDir>

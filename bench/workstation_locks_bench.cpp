@@ -3,7 +3,7 @@
 
 #include "bench/bench_support.h"
 #include "foundation/globals.h"
-#include "foundation/workstation_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "platform/interaction_port.h"
 
 #include <QDialog>

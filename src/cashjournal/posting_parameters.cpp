@@ -1,8 +1,8 @@
 #include "cashjournal/posting_parameters.h"
 
-#include "foundation/last_used_values.h"
-#include "foundation/multi_user_settings.h"
-#include "foundation/text_utils.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/text/text_utils.h"
 #include "platform/placeholder.h"
 
 namespace qo {

@@ -5,7 +5,7 @@
 // station, the working date and the four registries that stay open for the whole run.
 // Also the archive-unlock command and the reload of the fourth registry.
 
-#include "registry/archive_context.h"
+#include "registry/archive/archive_context.h"
 
 #include <QString>
 

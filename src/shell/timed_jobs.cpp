@@ -2,9 +2,9 @@
 
 #include "admin/backup.h"
 #include "exchange/web_shop_export.h"
-#include "foundation/dates.h"
-#include "foundation/last_used_values.h"
-#include "foundation/system_settings.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
 

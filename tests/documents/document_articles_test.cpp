@@ -3,10 +3,10 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/dates.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/system_settings.h"
-#include "registry/archive_record_file.h"
+#include "foundation/settings/system_settings.h"
+#include "registry/archive/archive_record_file.h"
 #include "support/test_environment.h"
 
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 #include "documents/store/document_records.h"
 
 #include "documents/types/document_type_parameters.h"
-#include "foundation/dates.h"
-#include "foundation/last_used_values.h"
-#include "foundation/multi_user_settings.h"
-#include "foundation/system_settings.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 namespace qo {

@@ -3,8 +3,8 @@
 
 #include "documents/store/document_io.h"
 #include "documents/store/document_totals.h"
-#include "foundation/logs.h"
-#include "foundation/messages.h"
+#include "foundation/files/logs.h"
+#include "foundation/windows/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"

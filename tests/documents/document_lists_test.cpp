@@ -5,10 +5,10 @@
 #include "documents/store/document_type_names.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/dates.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/last_used_values.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <tuple>

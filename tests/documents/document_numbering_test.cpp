@@ -3,9 +3,9 @@
 #include "documents/document_book_helpers.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/dates.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

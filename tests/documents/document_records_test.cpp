@@ -1,8 +1,8 @@
 #include "documents/store/document_records.h"
 
-#include "foundation/file_names.h"
-#include "foundation/logs.h"
-#include "foundation/system_settings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

@@ -2,8 +2,8 @@
 
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/file_names.h"
-#include "foundation/system_settings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

@@ -6,7 +6,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "store_test_support.h"
 #include "support/child_processes.h"
 

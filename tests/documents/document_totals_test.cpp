@@ -2,8 +2,8 @@
 
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/system_settings.h"
-#include "registry/archive_context.h"
+#include "foundation/settings/system_settings.h"
+#include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 
 #include <cmath>

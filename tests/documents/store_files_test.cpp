@@ -4,7 +4,7 @@
 
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/messages.h"
+#include "foundation/windows/messages.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"
 

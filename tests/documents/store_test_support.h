@@ -7,9 +7,9 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
-#include "foundation/dates.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/workstation_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "support/test_environment.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "foundation/amounts_in_words.h"
+#include "foundation/text/amounts_in_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "foundation/check_character.h"
+#include "foundation/text/check_character.h"
 
-#include "foundation/file_names.h"
-#include "foundation/settings_files.h"
-#include "foundation/system_settings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/settings/settings_files.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/codepage.h"
 #include "support/test_environment.h"
 

@@ -1,11 +1,11 @@
-#include "foundation/data_folders.h"
+#include "foundation/files/data_folders.h"
 
 #include "admin/company_list.h"
-#include "foundation/dates.h"
-#include "foundation/file_names.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/logs.h"
-#include "foundation/paths.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/dates.h"
-#include "foundation/system_settings.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <QLocale>

@@ -5,10 +5,10 @@
 // test tries (a few thousand by default, so that CI stays quick), and QO_FUZZ_SEME adds
 // to the seeds, so that long runs in parallel try different texts.
 
-#include "foundation/expression_evaluator.h"
-#include "foundation/field_lists.h"
-#include "foundation/number_format.h"
-#include "foundation/system_settings.h"
+#include "foundation/text/expression_evaluator.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/number_format.h"
+#include "foundation/settings/system_settings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "foundation/field_lists.h"
+#include "foundation/text/field_lists.h"
 
 #include <QString>
 

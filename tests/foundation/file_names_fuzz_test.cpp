@@ -2,9 +2,9 @@
 // without a crash, and a name joined to a folder never leaves it. The seed is fixed so
 // that a failure repeats; QO_FUZZ_ITERAZIONI raises the number of texts tried.
 
-#include "foundation/file_names.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/paths.h"
+#include "foundation/files/paths.h"
 #include "support/test_environment.h"
 
 #include <QDir>

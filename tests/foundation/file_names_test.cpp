@@ -1,4 +1,4 @@
-#include "foundation/file_names.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"

@@ -1,7 +1,7 @@
-#include "foundation/holidays_labels.h"
-#include "foundation/dates.h"
+#include "foundation/dates/holidays_labels.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <QDir>

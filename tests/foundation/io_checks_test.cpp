@@ -1,7 +1,7 @@
-#include "foundation/io_checks.h"
-#include "foundation/file_names.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/logs.h"
+#include "foundation/files/logs.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

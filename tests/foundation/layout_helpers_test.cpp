@@ -1,12 +1,12 @@
-#include "foundation/layout_helpers.h"
+#include "foundation/text/layout_helpers.h"
 
 #include "cashjournal/registration_numbers.h"
-#include "foundation/dates.h"
-#include "foundation/last_used_values.h"
-#include "foundation/messages.h"
-#include "foundation/number_format.h"
-#include "foundation/numeric_helpers.h"
-#include "foundation/system_settings.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/windows/messages.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "foundation/limits_flags.h"
+#include "foundation/text/limits_flags.h"
 
 #include "foundation/globals.h"
 #include "support/test_environment.h"

@@ -4,10 +4,10 @@
 // themselves.
 
 #include "foundation/globals.h"
-#include "foundation/named_locks.h"
-#include "foundation/paths.h"
-#include "foundation/system_settings.h"
-#include "foundation/workstation_locks.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "support/child_processes.h"
 #include "support/test_environment.h"
 

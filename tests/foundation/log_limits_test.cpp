@@ -1,8 +1,8 @@
-#include "foundation/log_limits.h"
+#include "foundation/files/log_limits.h"
 
-#include "foundation/access_log.h"
+#include "foundation/users/access_log.h"
 #include "foundation/globals.h"
-#include "foundation/logs.h"
+#include "foundation/files/logs.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/name_tables.h"
+#include "foundation/text/name_tables.h"
 #include "foundation/users_fixture.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "foundation/multi_user_settings.h"
+#include "foundation/settings/multi_user_settings.h"
 
 #include "foundation/globals.h"
-#include "foundation/last_used_values.h"
-#include "foundation/messages.h"
-#include "foundation/settings_files.h"
-#include "foundation/system_settings.h"
-#include "foundation/system_settings_file.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/windows/messages.h"
+#include "foundation/settings/settings_files.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/settings/system_settings_file.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 

@@ -1,9 +1,9 @@
-#include "foundation/name_tables.h"
+#include "foundation/text/name_tables.h"
 
-#include "foundation/dates.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/last_used_values.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "foundation/named_locks.h"
+#include "foundation/multiuser/named_locks.h"
 
 #include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/system_settings.h"
-#include "foundation/workstation_locks.h"
+#include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "platform/file_io.h"
 #include "platform/file_locks.h"
 #include "support/test_environment.h"

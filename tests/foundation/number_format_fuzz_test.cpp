@@ -4,11 +4,11 @@
 // The seed is fixed; QO_FUZZ_ITERAZIONI sets the number of iterations (default small
 // enough for CI), QO_FUZZ_SEME another seed.
 
-#include "foundation/expression_evaluator.h"
-#include "foundation/number_format.h"
-#include "foundation/numeric_helpers.h"
-#include "foundation/system_settings.h"
-#include "foundation/text_utils.h"
+#include "foundation/text/expression_evaluator.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/text_utils.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "foundation/number_format.h"
+#include "foundation/text/number_format.h"
 
-#include "foundation/expression_evaluator.h"
-#include "foundation/system_settings.h"
+#include "foundation/text/expression_evaluator.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "foundation/numeric_helpers.h"
+#include "foundation/text/numeric_helpers.h"
 
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "foundation/reference_date_window.h"
+#include "foundation/dates/reference_date_window.h"
 
-#include "foundation/dates.h"
-#include "foundation/logs.h"
-#include "foundation/system_settings.h"
-#include "foundation/window_geometry.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/windows/window_geometry.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 

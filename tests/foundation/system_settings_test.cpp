@@ -1,10 +1,10 @@
-#include "foundation/system_settings.h"
-#include "foundation/system_settings_file.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/settings/system_settings_file.h"
 
-#include "foundation/data_folders.h"
+#include "foundation/files/data_folders.h"
 #include "foundation/globals.h"
-#include "foundation/messages.h"
-#include "foundation/settings_files.h"
+#include "foundation/windows/messages.h"
+#include "foundation/settings/settings_files.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/text_hooks.h"
-#include "foundation/file_names.h"
+#include "foundation/text/text_hooks.h"
+#include "foundation/files/file_names.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/text_utils.h"
+#include "foundation/text/text_utils.h"
 
 #include "foundation/globals.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 
 #include <gtest/gtest.h>
 

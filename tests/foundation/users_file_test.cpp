@@ -1,5 +1,5 @@
-#include "foundation/file_names.h"
-#include "foundation/paths.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/users_fixture.h"
 #include "platform/codepage.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/file_names.h"
-#include "foundation/logs.h"
-#include "foundation/paths.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "foundation/users_fixture.h"
 #include "platform/file_io.h"
 

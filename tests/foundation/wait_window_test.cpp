@@ -1,6 +1,6 @@
-#include "foundation/wait_window.h"
-#include "foundation/messages.h"
-#include "foundation/system_settings.h"
+#include "foundation/windows/wait_window.h"
+#include "foundation/windows/messages.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>

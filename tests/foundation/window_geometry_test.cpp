@@ -1,9 +1,9 @@
-#include "foundation/window_geometry.h"
+#include "foundation/windows/window_geometry.h"
 
-#include "foundation/file_names.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/limits_flags.h"
-#include "foundation/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <QDialog>

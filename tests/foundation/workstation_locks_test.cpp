@@ -1,8 +1,8 @@
-#include "foundation/workstation_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
 
 #include "foundation/globals.h"
-#include "foundation/logs.h"
-#include "foundation/paths.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "support/test_environment.h"
 
 #include <QDateTime>

@@ -3,9 +3,9 @@
 // station that loads the archive and appends its records. Every wait is bounded.
 
 #include "archive_fixture.h"
-#include "foundation/named_locks.h"
-#include "foundation/workstation_locks.h"
-#include "registry/archive_load.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "registry/archive/archive_load.h"
 #include "support/child_processes.h"
 
 #include <QCoreApplication>

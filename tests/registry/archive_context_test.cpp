@@ -1,9 +1,9 @@
-#include "registry/archive_context.h"
+#include "registry/archive/archive_context.h"
 
 #include "foundation/globals.h"
-#include "foundation/multi_user_settings.h"
-#include "foundation/users.h"
-#include "registry/registry_services.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/users/users.h"
+#include "registry/services/registry_services.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 // that a test can lay out live and deleted records, damaged ones and foreign tails.
 
 #include "foundation/globals.h"
-#include "foundation/messages.h"
-#include "foundation/workstation_locks.h"
-#include "registry/archive_context.h"
-#include "registry/archive_load.h"
-#include "registry/archive_record_file.h"
-#include "registry/archive_structure.h"
+#include "foundation/windows/messages.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/archive_structure.h"
 #include "support/test_environment.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
-#include "registry/archive_load.h"
+#include "registry/archive/archive_load.h"
 
 #include "archive_fixture.h"
-#include "foundation/last_used_values.h"
-#include "foundation/workstation_locks.h"
-#include "registry/registry_names.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "registry/archive/registry_names.h"
 
 #include <QFile>
 

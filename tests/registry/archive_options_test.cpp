@@ -1,4 +1,4 @@
-#include "registry/archive_options.h"
+#include "registry/archive/archive_options.h"
 
 #include "foundation/globals.h"
 #include "platform/file_io.h"

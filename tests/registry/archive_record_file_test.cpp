@@ -1,4 +1,4 @@
-#include "registry/archive_record_file.h"
+#include "registry/archive/archive_record_file.h"
 
 #include "foundation/globals.h"
 #include "support/test_environment.h"

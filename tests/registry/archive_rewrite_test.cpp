@@ -1,8 +1,8 @@
-#include "registry/archive_rewrite.h"
+#include "registry/archive/archive_rewrite.h"
 
 #include "archive_fixture.h"
-#include "foundation/workstation_locks.h"
-#include "registry/archive_load.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "registry/archive/archive_load.h"
 
 #include <QDir>
 #include <QFile>

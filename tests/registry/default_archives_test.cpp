@@ -1,10 +1,10 @@
-#include "registry/default_archives.h"
+#include "registry/archive/default_archives.h"
 
 #include "archive_fixture.h"
-#include "foundation/last_used_values.h"
-#include "foundation/workstation_locks.h"
-#include "registry/archive_load.h"
-#include "registry/field_catalogue.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/field_catalogue.h"
 
 #include <QDir>
 #include <QFile>

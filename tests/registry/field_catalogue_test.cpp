@@ -1,6 +1,6 @@
-#include "registry/field_catalogue.h"
+#include "registry/archive/field_catalogue.h"
 
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 
 #include <gtest/gtest.h>
 

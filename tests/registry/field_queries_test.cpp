@@ -1,9 +1,9 @@
-#include "registry/field_queries.h"
+#include "registry/values/field_queries.h"
 
 #include "foundation/globals.h"
-#include "foundation/number_format.h"
-#include "foundation/system_settings.h"
-#include "registry/archive_record_file.h"
+#include "foundation/text/number_format.h"
+#include "foundation/settings/system_settings.h"
+#include "registry/archive/archive_record_file.h"
 #include "support/test_environment.h"
 
 #include <deque>

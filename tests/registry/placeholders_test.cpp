@@ -1,7 +1,7 @@
-#include "registry/placeholders.h"
+#include "registry/values/placeholders.h"
 
-#include "foundation/layout_helpers.h"
-#include "registry/archive_context.h"
+#include "foundation/text/layout_helpers.h"
+#include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "registry/registry_files.h"
+#include "registry/archive/registry_files.h"
 
 #include "foundation/globals.h"
-#include "foundation/logs.h"
-#include "foundation/system_settings.h"
+#include "foundation/files/logs.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
-#include "registry/archive_record_file.h"
+#include "registry/archive/archive_record_file.h"
 #include "support/test_environment.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "registry/registry_names.h"
+#include "registry/archive/registry_names.h"
 
 #include "support/test_environment.h"
 

@@ -1,6 +1,6 @@
-#include "registry/value_checks.h"
+#include "registry/values/value_checks.h"
 
-#include "registry/archive_context.h"
+#include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

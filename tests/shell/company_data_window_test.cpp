@@ -1,6 +1,6 @@
-#include "foundation/company_data_window.h"
+#include "foundation/windows/company_data_window.h"
 
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 

@@ -3,12 +3,12 @@
 // dispatch of every command to the subsystem that does the work.
 
 #include "shell/main_window.h"
-#include "foundation/dates.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/last_used_values.h"
-#include "foundation/logs.h"
-#include "foundation/multi_user_settings.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/files/logs.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "shell/main_window_commands.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"

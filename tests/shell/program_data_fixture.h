@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/data_folders.h"
-#include "foundation/dates.h"
+#include "foundation/files/data_folders.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/system_settings_file.h"
-#include "foundation/workstation_locks.h"
-#include "registry/archive_context.h"
+#include "foundation/settings/system_settings_file.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "registry/archive/archive_context.h"
 #include "shell/program_data.h"
 #include "support/test_environment.h"
 

@@ -2,8 +2,8 @@
 // once a day per run, with a settable clock.
 
 #include "shell/timed_jobs.h"
-#include "foundation/dates.h"
-#include "foundation/system_settings.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/system_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "shell/working_folder_window.h"
 
-#include "foundation/data_folders.h"
+#include "foundation/files/data_folders.h"
 #include "foundation/globals.h"
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "shell/program_data_fixture.h"
 #include "support/ui_helpers.h"
 

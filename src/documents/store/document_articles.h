@@ -6,7 +6,7 @@
 // finding or preparing the counterpart of the current header in its registry.
 
 #include "documents/store/document_records.h"
-#include "registry/archive_context.h"
+#include "registry/archive/archive_context.h"
 
 #include <QString>
 

@@ -5,12 +5,12 @@
 #include "documents/store/document_store_services.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/dates.h"
-#include "foundation/file_names.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/messages.h"
-#include "foundation/number_format.h"
-#include "foundation/numeric_helpers.h"
+#include "foundation/windows/messages.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 #include "platform/file_io.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "documents/store/document_row_services.h"
 
-#include "foundation/system_settings.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/placeholder.h"
 
 namespace qo {

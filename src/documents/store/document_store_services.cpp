@@ -2,7 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/numeric_helpers.h"
+#include "foundation/text/numeric_helpers.h"
 #include "platform/placeholder.h"
 
 namespace qo {

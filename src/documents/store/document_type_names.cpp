@@ -1,8 +1,8 @@
 #include "documents/store/document_type_names.h"
 
-#include "foundation/system_settings.h"
-#include "foundation/text_utils.h"
-#include "registry/registry_services.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/text_utils.h"
+#include "registry/services/registry_services.h"
 
 namespace qo {
 

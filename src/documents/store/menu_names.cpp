@@ -1,8 +1,8 @@
 #include "documents/store/menu_names.h"
 
 #include "platform/placeholder.h"
-#include "registry/archive_context.h"
-#include "registry/menu_names.h"
+#include "registry/archive/archive_context.h"
+#include "registry/services/menu_names.h"
 
 namespace qo {
 

@@ -1,17 +1,17 @@
 #include "documents/store/store_files.h"
 
 #include "documents/types/document_type_parameters.h"
-#include "foundation/dates.h"
-#include "foundation/field_lists.h"
-#include "foundation/file_names.h"
+#include "foundation/dates/dates.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/io_checks.h"
-#include "foundation/logs.h"
-#include "foundation/messages.h"
-#include "foundation/numeric_helpers.h"
-#include "foundation/workstation_locks.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/files/logs.h"
+#include "foundation/windows/messages.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "platform/codepage.h"
-#include "registry/archive_context.h"
+#include "registry/archive/archive_context.h"
 
 #include <QDateTime>
 #include <QSet>

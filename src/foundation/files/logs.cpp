@@ -1,0 +1,316 @@
+#include "foundation/files/logs.h"
+
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/windows/messages.h"
+#include "foundation/text/number_format.h"
+#include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/text_utils.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <array>
+
+namespace qo {
+
+QString UltimaDataOraLog;
+bool TracciaAvvioAttiva = true;
+QDateTime InizioTracciaAvvio;
+QDateTime UltimoTempoDebug;
+
+namespace {
+
+OrologioLog& Orologio() {
+  static OrologioLog orologio;
+  return orologio;
+}
+
+// The ten module buffers; index 0 is unused.
+std::array<QString, NumeroTipiLog + 1>& Buffers() {
+  static std::array<QString, NumeroTipiLog + 1> buffers;
+  return buffers;
+}
+
+int IndiceBuffer(int tipo) {
+  return (tipo >= 1 && tipo <= NumeroTipiLog) ? tipo : LogGenerale;
+}
+
+// Appends the lines (each ended by CR LF) to a log file, creating it when missing. A
+// file without a folder (the program folders not set yet) is not written, so that no
+// log ever lands in whatever folder the process happens to run in. Failures are
+// swallowed: the caller's pending I/O result stays as it was.
+bool AccodaRighe(const QString& percorso, const QStringList& righe) {
+  if (percorso.isEmpty() || QFileInfo(percorso).isRelative()) return false;
+  const ConservaRisultatoIO conserva;
+  QByteArray dati;
+  for (const QString& riga : righe) {
+    dati += platform::AWindows1252(riga);
+    dati += "\r\n";
+  }
+  return platform::AccodaAFile(percorso, dati);
+}
+
+// One module-log line: characters below 32 removed, "|" (the field terminator of the
+// buffers) turned into a blank, cut at the length of a log line.
+QString RigaModulo(const QString& testo) {
+  QString riga = DataOraUtenteLog() + testo;
+  QString pulita;
+  pulita.reserve(riga.size());
+  for (const QChar c : riga) {
+    if (c.unicode() < 32) continue;
+    pulita += (c == QLatin1Char('|')) ? QChar(QLatin1Char(' ')) : c;
+  }
+  return pulita.left(LunghezzaMassimaRigaLog);
+}
+
+QString ParteNomeModulo(int tipo) {
+  switch (tipo) {
+    case 1:
+      return QStringLiteral("Anag");
+    case 2:
+      return QStringLiteral("Vend");
+    case 3:
+      return QStringLiteral("EstC");
+    case 4:
+      return QStringLiteral("PnMg");
+    case 5:
+      return QStringLiteral("PnCn");
+    case 6:
+      return QStringLiteral("Scad");
+    case 7:
+      return QStringLiteral("RtzM");
+    case 8:
+      return QStringLiteral("QtAt");
+    case 10:
+      return QStringLiteral("Ecom");
+    default:
+      return QStringLiteral("OpzS");
+  }
+}
+
+}  // namespace
+
+void ImpostaOrologioLog(OrologioLog orologio) {
+  Orologio() = std::move(orologio);
+}
+
+QDateTime OraLog() {
+  return Orologio() ? Orologio()() : QDateTime::currentDateTime();
+}
+
+QString TimbroLog(const QDateTime& quando) {
+  return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss zzz"));
+}
+
+void AccodaRigaLog(const QString& testo, const QString& percorso, quint8 conStampa) {
+  const QString timbro = TimbroLog(OraLog());
+  UltimaDataOraLog = timbro;
+  QString riga = conStampa ? timbro + QStringLiteral(" - ") + testo : testo;
+  QStringList righe{riga.left(LunghezzaMassimaRigaLog)};
+  if (testo.startsWith(QLatin1Char('#'))) righe << QString();
+  AccodaRighe(percorso, righe);
+}
+
+void ScriviErroreDebug(const QString& testo, qint64 numero) {
+  const QString numeroTesto = numero == 0 ? QString() : QString::number(numero);
+  AccodaRigaLog(testo + QStringLiteral(" = ") + numeroTesto, PercorsoFileSys(FileErrDebug), 1);
+}
+
+void ScriviDebugMess(const QString& testo) {
+  AccodaRigaLog(testo, PercorsoFileSys(FileDebugMess), 1);
+  ErroreTradotto(testo);
+}
+
+void LogTempiDebug(const QString& testo) {
+  const QDateTime adesso = OraLog();
+  const double secondi =
+      UltimoTempoDebug.isValid() ? UltimoTempoDebug.msecsTo(adesso) / 1000.0 : 0.0;
+  QString secondiTesto;
+  FormattaNumero(30, false, secondiTesto, secondi);
+  AccodaRigaLog(secondiTesto + QStringLiteral(" - ") + testo, PercorsoFileSys(FileErrDebug3), 1);
+  UltimoTempoDebug = adesso;
+}
+
+void PercorsoErrArch(QString& percorso) {
+  percorso = PercorsoFileTmp(FileErrArch);
+}
+QString PercorsoErrArch() {
+  QString p;
+  PercorsoErrArch(p);
+  return p;
+}
+
+void LogErrArch(const QString& testo) {
+  AccodaRigaLog(testo, PercorsoErrArch(), 0);
+  LogTempiDebug(testo);
+}
+
+void PercorsoListaErrori(QString& percorso) {
+  percorso = PercorsoFileSys(FileListaErrori);
+}
+QString PercorsoListaErrori() {
+  QString p;
+  PercorsoListaErrori(p);
+  return p;
+}
+
+void PercorsoListaErroriRete(QString& percorso) {
+  percorso = PercorsoArchivi(FileListaErroriRete);
+}
+QString PercorsoListaErroriRete() {
+  QString p;
+  PercorsoListaErroriRete(p);
+  return p;
+}
+
+void ScriviListaErrori(const QString& testoErrore) {
+  AccodaRigaLog(testoErrore, PercorsoListaErrori(), 1);
+  if (ModoRete) {
+    AccodaRigaLog(testoErrore + QStringLiteral(" >>> [Utente ") + QString::number(NumPostazione) +
+                      QLatin1Char(' ') + NomeUtentePostazione + QLatin1Char(']'),
+                  PercorsoListaErroriRete(), 1);
+  }
+}
+
+void PercorsoTracciaAvvio(QString& percorso) {
+  percorso = PercorsoFileProgramma(FileTracciaAvvio);
+}
+QString PercorsoTracciaAvvio() {
+  QString p;
+  PercorsoTracciaAvvio(p);
+  return p;
+}
+
+void TracciaAvvio(const QString& testo) {
+  if (!TracciaAvvioAttiva) return;
+  const QDateTime adesso = OraLog();
+  const QString percorso = PercorsoTracciaAvvio();
+  if (InizioTracciaAvvio.isValid()) {
+    // The trace covers the first three minutes of the run; this line is still written.
+    if (qAbs(InizioTracciaAvvio.msecsTo(adesso)) >= 180 * 1000) TracciaAvvioAttiva = false;
+  } else {
+    InizioTracciaAvvio = adesso;
+    const ConservaRisultatoIO conserva;
+    CancellaFileSeEsiste(percorso);
+  }
+  AccodaRigaLog(testo, percorso, 1);
+}
+
+void TracciaLettura(const QString& etichetta, bool esito) {
+  if (!TracciaAvvioAttiva) return;
+  TracciaAvvio(esito ? etichetta : etichetta + QStringLiteral(" <<< Ok3=false <<<"));
+}
+
+void TracciaVuota(const QString&) {}
+
+void TagPostazione(QString& testo) {
+  if (GestioneUtentiAttiva && TestoNonVuoto(NomeUtenteAttivo))
+    testo = NomeUtenteAttivo;
+  else if (ModoRete && TestoNonVuoto(NomeUtentePostazione))
+    testo = NomeUtentePostazione;
+  else
+    testo = QStringLiteral("P.") + QString::number(NumPostazione);
+}
+QString TagPostazione() {
+  QString t;
+  TagPostazione(t);
+  return t;
+}
+
+void TagUtenteLog(QString& testo) {
+  const QString chi = (GestioneUtentiAttiva && TestoNonVuoto(NomeUtenteAttivo)) ? NomeUtenteAttivo
+                                                                                : TagPostazione();
+  testo = QStringLiteral(" - [") + chi + QStringLiteral("] ");
+}
+QString TagUtenteLog() {
+  QString t;
+  TagUtenteLog(t);
+  return t;
+}
+
+void DataOraUtenteLog(QString& testo) {
+  testo = OraLog().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(" -> ") +
+          TagUtenteLog();
+}
+QString DataOraUtenteLog() {
+  QString t;
+  DataOraUtenteLog(t);
+  return t;
+}
+
+void AccodaRigaBufferLog(QString& buffer, const QString& testo) {
+  buffer += RigaModulo(testo);
+  buffer += QLatin1Char('|');
+}
+
+QString LeggiBufferLog(int tipo) {
+  return Buffers()[IndiceBuffer(tipo)];
+}
+
+void ImpostaBufferLog(int tipo, const QString& testo) {
+  Buffers()[IndiceBuffer(tipo)] = testo;
+}
+
+void ScriviBufferSuFile(const QString& percorso, QString& buffer) {
+  if (buffer.isEmpty()) return;
+  QStringList righe = buffer.split(QLatin1Char('|'));
+  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+  // When the file cannot be written the buffer is kept for the next flush.
+  if (AccodaRighe(percorso, righe)) buffer.clear();
+}
+
+void SalvaBufferLog(int tipo, QString& buffer) {
+  ScriviBufferSuFile(PercorsoFileModulo(tipo), buffer);
+}
+
+void ScriviLog(int tipo, const QString& testo, int codice) {
+  QString buffer = LeggiBufferLog(tipo);
+  AccodaRigaBufferLog(buffer, testo);
+  if (buffer.size() > LimiteBufferLog) SalvaBufferLog(tipo, buffer);
+  ImpostaBufferLog(tipo, buffer);
+  if (codice > 0) ScriviLogGenerale(testo, codice);
+}
+
+void ScriviLogGenerale(const QString& testo, int codice) {
+  if (testo.isEmpty()) return;
+  QString buffer = LeggiBufferLog(LogGenerale);
+  AccodaRigaBufferLog(buffer, QStringLiteral("<%1> ").arg(codice, 3, 10, QLatin1Char('0')) + testo);
+  if (buffer.size() > LimiteBufferLog) SalvaBufferLog(LogGenerale, buffer);
+  ImpostaBufferLog(LogGenerale, buffer);
+}
+
+void ScriviLogSuFile(int tipo, const QString& nomeFile, const QString& testo, int codice) {
+  ScriviLog(tipo, testo, codice);
+  AccodaRighe(PercorsoArchivi(nomeFile), {RigaModulo(testo)});
+}
+
+void SalvaTuttiLog() {
+  for (const int tipo : {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}) {
+    QString buffer = LeggiBufferLog(tipo);
+    SalvaBufferLog(tipo, buffer);
+    ImpostaBufferLog(tipo, buffer);
+  }
+}
+
+QString NomeFileModulo(int tipo, bool annoLavoro) {
+  const int indice = IndiceBuffer(tipo);
+  QString parte = ParteNomeModulo(indice);
+  if (indice == LogGenerale) {
+    const int anno = annoLavoro ? AnnoLavoro : OraLog().date().year();
+    parte += QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'));
+  }
+  return SoloStampabili(NomeProdotto + VersioneProdotto) + QLatin1Char('_') + parte +
+         QStringLiteral(".dat");
+}
+
+QString PercorsoFileModulo(int tipo, bool annoLavoro) {
+  return PercorsoArchivi(NomeFileModulo(tipo, annoLavoro));
+}
+
+}  // namespace qo

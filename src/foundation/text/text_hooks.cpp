@@ -1,0 +1,175 @@
+#include "foundation/text/text_hooks.h"
+
+#include "foundation/files/file_names.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
+#include "platform/file_io.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace qo {
+
+int LinguaInterfaccia = -1;
+const QString NomeFileLingua = QStringLiteral("Lingua.dat");
+
+bool TraduzioneAttiva() {
+  return false;
+}
+
+QString TraduciFrase(const QString& testo) {
+  return testo;
+}
+
+QString TraduciTesto(const QString& testo) {
+  return TraduciFrase(testo);
+}
+
+QString TraduciFraseSpaziata(const QString& testo) {
+  if (!TestoNonVuoto(testo)) return QString();
+  return QLatin1Char(' ') + TraduciFrase(testo) + QLatin1Char(' ');
+}
+
+QString TraduciTestoSpaziato(const QString& testo) {
+  return TraduciFraseSpaziata(testo);
+}
+
+void LeggiLingua() {
+  LinguaInterfaccia = -1;
+  QStringList righe;
+  if (platform::LeggiRigheTesto(PercorsoFileSys(NomeFileLingua), righe))
+    LinguaInterfaccia = righe.isEmpty() ? 0 : ConvertiIntero(righe.first());
+  // A missing file is the normal case: nothing is reported.
+  platform::LeggiRisultatoIO();
+  if (LinguaInterfaccia < 1) LinguaInterfaccia = 1;
+}
+
+namespace {
+
+void TraduciSuggerimento(QWidget& controllo) {
+  if (!controllo.toolTip().isEmpty()) controllo.setToolTip(TraduciFrase(controllo.toolTip()));
+}
+
+void TraduciTestoEHint(QAbstractButton& pulsante) {
+  pulsante.setText(TraduciFrase(pulsante.text()));
+  TraduciSuggerimento(pulsante);
+}
+
+// The column titles of a grid are its header items; a grid without them keeps its
+// titles in row 0, as a string grid with a fixed first row does.
+void TraduciRigaTitoli(QTableWidget& griglia) {
+  TraduciSuggerimento(griglia);
+  bool conIntestazione = false;
+  for (int c = 0; c < griglia.columnCount(); ++c) {
+    if (auto* titolo = griglia.horizontalHeaderItem(c)) {
+      titolo->setText(TraduciFrase(titolo->text()));
+      conIntestazione = true;
+    }
+  }
+  if (conIntestazione || griglia.rowCount() == 0) return;
+  for (int c = 0; c < griglia.columnCount(); ++c) {
+    if (auto* cella = griglia.item(0, c)) cella->setText(TraduciFrase(cella->text()));
+  }
+}
+
+}  // namespace
+
+void TraduciTabSheet(QWidget& pagina) {
+  for (QWidget* w = pagina.parentWidget(); w; w = w->parentWidget()) {
+    if (auto* schede = qobject_cast<QTabWidget*>(w)) {
+      const int indice = schede->indexOf(&pagina);
+      if (indice >= 0) schede->setTabText(indice, TraduciFrase(schede->tabText(indice)));
+      return;
+    }
+  }
+}
+
+void TraduciMenuItem(QAction& voce) {
+  voce.setText(TraduciFrase(voce.text()));
+}
+
+void TraduciLabeledEdit(QLineEdit& edit) {
+  if (QWidget* finestra = edit.window()) {
+    for (QLabel* etichetta : finestra->findChildren<QLabel*>()) {
+      if (etichetta->buddy() == &edit) etichetta->setText(TraduciFrase(etichetta->text()));
+    }
+  }
+  TraduciSuggerimento(edit);
+}
+
+void TraduciEdit(QLineEdit& edit) {
+  edit.setPlaceholderText(TraduciFrase(edit.placeholderText()));
+  TraduciSuggerimento(edit);
+}
+
+void TraduciHint(QWidget& controllo) {
+  TraduciSuggerimento(controllo);
+}
+
+void TraduciRadioButton(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+void TraduciBitBtn(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+void TraduciSpeedButton(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+void TraduciButton(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+void TraduciToolButton(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+void TraduciCheckBox(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+void TraduciPulsante(QAbstractButton& pulsante) {
+  TraduciTestoEHint(pulsante);
+}
+
+void TraduciGroupBox(QGroupBox& gruppo) {
+  gruppo.setTitle(TraduciFraseSpaziata(gruppo.title()));
+  TraduciSuggerimento(gruppo);
+}
+
+void TraduciRadioGroup(QGroupBox& gruppo) {
+  TraduciGroupBox(gruppo);
+  for (QRadioButton* voce : gruppo.findChildren<QRadioButton*>())
+    voce->setText(TraduciFrase(voce->text()));
+}
+
+void TraduciRadioGroupAlt(QGroupBox& gruppo) {
+  TraduciRadioGroup(gruppo);
+}
+
+void TraduciTitoliGriglia(QTableWidget& griglia) {
+  TraduciRigaTitoli(griglia);
+}
+
+void TraduciTitoliGrigliaJv(QTableWidget& griglia) {
+  TraduciRigaTitoli(griglia);
+}
+
+void TraduciHintCombo(QComboBox& combo) {
+  TraduciSuggerimento(combo);
+}
+
+void TraduciCombo(QComboBox& combo) {
+  const int scelta = combo.currentIndex();
+  TraduciSuggerimento(combo);
+  // Only an editable combo has a text of its own; a list-only one shows its item.
+  if (combo.isEditable()) combo.setEditText(TraduciFraseSpaziata(combo.currentText()));
+  for (int i = 0; i < combo.count(); ++i) combo.setItemText(i, TraduciFrase(combo.itemText(i)));
+  if (scelta >= 0) combo.setCurrentIndex(scelta);
+}
+
+}  // namespace qo

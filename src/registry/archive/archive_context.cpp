@@ -1,0 +1,378 @@
+#include "registry/archive/archive_context.h"
+
+#include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/users/users.h"
+
+#include <algorithm>
+
+namespace qo {
+
+RecArchivio* ArchivioArticoli = nullptr;
+RecArchivio* ArchivioClienti = nullptr;
+RecArchivio* ArchivioFornitori = nullptr;
+RecArchivio* ArchivioContatti = nullptr;
+
+int FormatoUnitaMisura = 0;
+bool MoltiArticoliOk = false;
+int ControlloCostiArticoli = 0;
+
+namespace {
+
+// The number of defined fields, never above the 240 entries that exist.
+int NumeroCampiDefiniti(const RecArchivio* archivio) {
+  return std::clamp(archivio->Arita, 0, MaxCampiArchivio);
+}
+
+bool PosizioneValida(const RecArchivio* archivio, int posizione) {
+  return archivio != nullptr && IndiceValido(posizione, NumeroCampiDefiniti(archivio));
+}
+
+const QString& TestoDiElemento(const ELEM* elemento) {
+  static const QString vuoto;
+  return elemento != nullptr ? elemento->STR_ELEM.s : vuoto;
+}
+
+QString CampoDaTesto(const RecArchivio* archivio, const QString& testo, int posizione) {
+  if (!PosizioneValida(archivio, posizione)) return {};
+  const INF_CAMPI& campo = archivio->DatiCampi[posizione];
+  if (campo.InizioCampo < 1 || campo.LunghCampo < 0) return {};
+  return testo.mid(campo.InizioCampo - 1, campo.LunghCampo);
+}
+
+// The text before the first "//" (the rest is the field's own note), trimmed.
+QString SenzaNote(const QString& testo) {
+  const qsizetype nota = testo.indexOf(QLatin1String("//"));
+  return PulisciTesto(nota < 0 ? testo : testo.left(nota));
+}
+
+bool ValoreDaTesto(const RecArchivio* archivio, const QString& testo, int posizione,
+                   double& valore) {
+  valore = 0.0;
+  if (!PosizioneValida(archivio, posizione)) return false;
+  return ConvertiNumero(PulisciTesto(CampoDaTesto(archivio, testo, posizione)), valore,
+                        archivio->DatiCampi[posizione].ARRNM);
+}
+
+}  // namespace
+
+// --- The context.
+
+void CreaContestoArchivio(RecArchivio*& contesto) {
+  // A value-initialised context: kind 6, number 0, no elements, no name, options cleared.
+  contesto = new RecArchivio();
+  contesto->TipoArc7 = APersonale78;
+  AzzeraDefinizioniCampi(contesto);
+}
+
+void AzzeraDefinizioniCampi(TINF_CAMPI& campi) {
+  INF_CAMPI vuoto;
+  vuoto.CampoAttivoOk_0Ana1Ric_Def = {true, true};
+  vuoto.CampoAttivoOk_0Ana1Ric_Att = {true, true};
+  campi.fill(vuoto);
+}
+
+void AzzeraDefinizioniCampi(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  AzzeraDefinizioniCampi(archivio->DatiCampi);
+}
+
+int TipoCatalogoCampi(const RecArchivio* archivio) {
+  if (archivio == nullptr) return 0;
+  if (archivio->TipoArc7 == APersonale78) return archivio->DAT.TipoArchArticoliOk ? 0 : 1;
+  return archivio->TipoArc7;
+}
+
+int PosizioneCampoPredefinito(const RecArchivio* archivio, int numero) {
+  if (archivio == nullptr || numero < 1 || numero >= MaxNumeriCampo) return 0;
+  const QString nome = archivio->NomeCampiDef3[numero].toUpper();
+  const int arita = NumeroCampiDefiniti(archivio);
+  for (int i = 1; i <= arita; ++i)
+    if (archivio->DatiCampi[i].NomeCampo.toUpper() == nome) return i;
+  return 0;
+}
+
+void AggiornaCorrispondenzeCampi(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  for (int n = 1; n <= MaxNumeriCampo; ++n)
+    archivio->DAT.CorrCampiDef3[n] = PosizioneCampoPredefinito(archivio, n);
+  ImpostaCampiSpeciali(archivio);
+  AggiornaRicercaRapida(archivio);
+}
+
+void ImpostaCampiSpeciali(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  const auto pos = [archivio](int numero) { return NumCampoAttivo(archivio, numero); };
+  REC_DATILOC& d = archivio->DAT;
+  switch (TipoCatalogoCampi(archivio)) {
+    case 0:  // articles-like
+      d.iNcAttivo = pos(54);
+      d.iNcEmail = 0;
+      d.iNcColSfo = pos(57);
+      d.iNcColArt = pos(51);
+      d.iNcScadenza = pos(56);
+      d.iNcCatRic = pos(58);
+      d.iNcCondPag = 0;
+      d.iNcRegPnot = 0;
+      d.iNcRicRapd = pos(71);
+      d.iNcTabPrz = pos(72);
+      d.NcNote = 55;
+      d.NcPrcCrt = 64;
+      d.NcIncPag = 0;
+      break;
+    case 2:  // suppliers-like
+      d.iNcAttivo = pos(23);
+      d.iNcEmail = pos(25);
+      d.iNcColSfo = pos(27);
+      d.iNcColArt = 0;
+      d.iNcScadenza = pos(26);
+      d.iNcCatRic = pos(28);
+      d.iNcCondPag = pos(29);
+      d.iNcRegPnot = pos(22);
+      d.iNcRicRapd = pos(35);
+      d.iNcTabPrz = 0;
+      d.NcNote = 24;
+      d.NcPrcCrt = 32;
+      d.NcIncPag = 30;
+      break;
+    default:  // customers-like
+      d.iNcAttivo = pos(28);
+      d.iNcEmail = pos(30);
+      d.iNcColSfo = pos(32);
+      d.iNcColArt = 0;
+      d.iNcScadenza = pos(31);
+      d.iNcCatRic = pos(36);
+      d.iNcCondPag = pos(37);
+      d.iNcRegPnot = 0;
+      d.iNcRicRapd = pos(45);
+      d.iNcTabPrz = 0;
+      d.NcNote = 29;
+      d.NcPrcCrt = 42;
+      d.NcIncPag = 40;
+      break;
+  }
+}
+
+void AggiornaRicercaRapida(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  REC_DATILOC& d = archivio->DAT;
+  d.EsisteCampoRicercaRapidaOk = PosizioneValida(archivio, d.iNcRicRapd);
+  d.GestRicercaRapidaOk = d.EsisteCampoRicercaRapidaOk && d.ParGestireRicercaRapidaOk;
+}
+
+void CalcolaCampiAttivi(RecArchivio* archivio, int modo) {
+  if (archivio == nullptr || modo < 0 || modo > 1) return;
+  for (INF_CAMPI& campo : archivio->DatiCampi) {
+    campo.CorrDaNumAAtt12_0Ana1Ric[modo] = 0;
+    campo.CorrDaAttANum21_0Ana1Ric[modo] = 0;
+  }
+  const bool vedeCosti = AccessoCostiAcquisto();
+  const int arita = NumeroCampiDefiniti(archivio);
+  int k = 0;
+  for (int i = 1; i <= arita; ++i) {
+    INF_CAMPI& campo = archivio->DatiCampi[i];
+    const bool nascosto = campo.NumPgVis == 6 || (campo.NumPgVis == 7 && !vedeCosti);
+    if (campo.CampoAttivoOk_0Ana1Ric_Att[modo] && !nascosto) {
+      ++k;
+      campo.CorrDaNumAAtt12_0Ana1Ric[modo] = k;
+      archivio->DatiCampi[k].CorrDaAttANum21_0Ana1Ric[modo] = i;
+    }
+  }
+  if (k == 0) {
+    // With no active field every field is active, so that the windows show something.
+    for (int i = 1; i <= arita; ++i) {
+      INF_CAMPI& campo = archivio->DatiCampi[i];
+      campo.CorrDaNumAAtt12_0Ana1Ric[modo] = i;
+      campo.CorrDaAttANum21_0Ana1Ric[modo] = i;
+      campo.CampoAttivoOk_0Ana1Ric_Att[modo] = true;
+    }
+    archivio->AritaAtt2_0Ana1Ric[modo] = arita;
+  } else {
+    archivio->AritaAtt2_0Ana1Ric[modo] = k;
+  }
+}
+
+void CalcolaCampiAttiviTutti(RecArchivio* archivio) {
+  CalcolaCampiAttivi(archivio, 0);
+  CalcolaCampiAttivi(archivio, 1);
+}
+
+// --- Record texts and elements.
+
+void PreparaTestoRecord(REC_254& testo, bool pieno) {
+  testo.s = pieno ? QString(LunghezzaTestoRecord, QLatin1Char(' ')) : QString();
+}
+
+void TestoChiaveElemento(const ELEM* elemento, REC_254& testo) {
+  testo.s = TestoDiElemento(elemento);
+}
+
+void ImpostaTestoElemento(ELEM* elemento, const QString& testo) {
+  if (elemento != nullptr) elemento->STR_ELEM.s = testo;
+}
+
+void ImpostaTestoElementoVar(PuntElem& elemento, const QString& testo) {
+  ImpostaTestoElemento(elemento, testo);
+}
+
+// --- Field access.
+
+QString LeggiCampo(const RecArchivio* archivio, const REC_254& testo, int posizione) {
+  return CampoDaTesto(archivio, testo.s, posizione);
+}
+
+QString LeggiCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero) {
+  return LeggiCampo(archivio, testo, NumCampoAttivo(archivio, numero));
+}
+
+QString LeggiCampoPulito(const RecArchivio* archivio, const REC_254& testo, int posizione) {
+  return PulisciTesto(LeggiCampo(archivio, testo, posizione));
+}
+
+QString TestoCampo(const RecArchivio* archivio, const REC_254& testo, int posizione) {
+  return LeggiCampoPulito(archivio, testo, posizione);
+}
+
+QString LeggiCampoNumPulito(const RecArchivio* archivio, const REC_254& testo, int numero) {
+  return LeggiCampoPulito(archivio, testo, NumCampoAttivo(archivio, numero));
+}
+
+QString TestoCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero) {
+  return LeggiCampoNumPulito(archivio, testo, numero);
+}
+
+QString LeggiCampoSenzaNote(const RecArchivio* archivio, const REC_254& testo, int posizione) {
+  return SenzaNote(LeggiCampo(archivio, testo, posizione));
+}
+
+QString LeggiCampoSenzaNoteNum(const RecArchivio* archivio, const REC_254& testo, int numero) {
+  return LeggiCampoSenzaNote(archivio, testo, NumCampoAttivo(archivio, numero));
+}
+
+QString LeggiCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  return CampoDaTesto(archivio, TestoDiElemento(elemento), posizione);
+}
+
+QString LeggiCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero) {
+  return LeggiCampoElemento(archivio, elemento, NumCampoAttivo(archivio, numero));
+}
+
+QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  return PulisciTesto(LeggiCampoElemento(archivio, elemento, posizione));
+}
+
+QString TestoCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  return LeggiCampoElementoPulito(archivio, elemento, posizione);
+}
+
+QString LeggiCampoElementoNumPulito(const RecArchivio* archivio, const ELEM* elemento, int numero) {
+  return LeggiCampoElementoPulito(archivio, elemento, NumCampoAttivo(archivio, numero));
+}
+
+QString TestoCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero) {
+  return LeggiCampoElementoNumPulito(archivio, elemento, numero);
+}
+
+bool ValoreCampo(const RecArchivio* archivio, const REC_254& testo, int posizione, double& valore) {
+  return ValoreDaTesto(archivio, testo.s, posizione, valore);
+}
+
+bool ValoreCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero, double& valore) {
+  return ValoreCampo(archivio, testo, NumCampoAttivo(archivio, numero), valore);
+}
+
+bool ValoreCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,
+                         double& valore) {
+  return ValoreDaTesto(archivio, TestoDiElemento(elemento), posizione, valore);
+}
+
+bool ValoreCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero,
+                            double& valore) {
+  return ValoreCampoElemento(archivio, elemento, NumCampoAttivo(archivio, numero), valore);
+}
+
+double NumeroCampo(const RecArchivio* archivio, const REC_254& testo, int posizione) {
+  double valore = 0.0;
+  return ValoreCampo(archivio, testo, posizione, valore) ? valore : 0.0;
+}
+
+double NumeroCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero) {
+  return NumeroCampo(archivio, testo, NumCampoAttivo(archivio, numero));
+}
+
+QString LeggiNomeCampo(const RecArchivio* archivio, int posizione) {
+  if (!PosizioneValida(archivio, posizione)) return {};
+  return archivio->DatiCampi[posizione].NomeCampo;
+}
+
+QString LeggiNomeCampoNum(const RecArchivio* archivio, int numero) {
+  return LeggiNomeCampo(archivio, NumCampoAttivo(archivio, numero));
+}
+
+QString LeggiHelpCampo(const RecArchivio* archivio, int posizione) {
+  if (!PosizioneValida(archivio, posizione)) return {};
+  return archivio->DatiCampi[posizione].LHELP;
+}
+
+// --- Writing.
+
+void AdattaLunghezzaCampo(const RecArchivio* archivio, QString& valore, int posizione) {
+  if (!PosizioneValida(archivio, posizione)) return;
+  valore = AllineaSinistra(valore, std::max(0, archivio->DatiCampi[posizione].LunghCampo));
+}
+
+void ScriviCampo(const RecArchivio* archivio, REC_254& testo, const QString& valore,
+                 int posizione) {
+  if (!PosizioneValida(archivio, posizione)) return;
+  const INF_CAMPI& campo = archivio->DatiCampi[posizione];
+  if (campo.InizioCampo < 1 || campo.LunghCampo < 0) return;
+  QString adattato = PulisciControlli(valore);
+  AdattaLunghezzaCampo(archivio, adattato, posizione);
+  // A text too short for the field is padded with blanks first, so that the value lands
+  // at its own position and not at the end of the shorter text.
+  const qsizetype fine = qsizetype(campo.InizioCampo) - 1 + campo.LunghCampo;
+  if (testo.s.size() < fine) testo.s.append(QString(fine - testo.s.size(), QLatin1Char(' ')));
+  testo.s.replace(campo.InizioCampo - 1, campo.LunghCampo, adattato);
+}
+
+void ScriviCampoNum(REC_254& testo, const QString& valore, const RecArchivio* archivio,
+                    int numero) {
+  ScriviCampo(archivio, testo, valore, NumCampoAttivo(archivio, numero));
+}
+
+// --- Other accessors.
+
+void DescrizioneArticolo(const ELEM* elemento, QString& testo) {
+  testo = TestoCampoElementoNum(ArchivioArticoli, elemento, 79);
+  if (NumCampoAttivo(ArchivioArticoli, 79) == 0 || testo.isEmpty())
+    testo = TestoCampoElementoNum(ArchivioArticoli, elemento, 3);
+}
+
+int PosizioneCampoNome(const RecArchivio* archivio, const QString& nome) {
+  if (archivio == nullptr) return 1;
+  const QString cercato = nome.toUpper();
+  const int arita = NumeroCampiDefiniti(archivio);
+  for (int i = 1; i <= arita; ++i)
+    if (archivio->DatiCampi[i].NomeCampo.toUpper() == cercato) return i;
+  return archivio->Arita + 1;
+}
+
+bool EsistePaginaCosti(const RecArchivio* archivio) {
+  if (archivio == nullptr) return false;
+  const int arita = NumeroCampiDefiniti(archivio);
+  for (int i = 1; i <= arita; ++i)
+    if (archivio->DatiCampi[i].NumPgVis == 7) return true;
+  return false;
+}
+
+bool IndiceValido(int a, int b) {
+  return 1 <= a && a <= b;
+}
+
+int NumCampoAttivo(const RecArchivio* archivio, int numero) {
+  if (archivio == nullptr || numero < 1 || numero >= MaxNumeriCampo) return 0;
+  const int posizione = archivio->DAT.CorrCampiDef3[numero];
+  return posizione >= 0 && posizione <= archivio->Arita ? posizione : 0;
+}
+
+}  // namespace qo

@@ -1,0 +1,566 @@
+#include "registry/archive/archive_load.h"
+
+#include "foundation/text/field_lists.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/files/logs.h"
+#include "foundation/windows/messages.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/interaction_port.h"
+#include "registry/archive/archive_options.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/archive_rewrite.h"
+#include "registry/archive/archive_structure.h"
+#include "registry/values/placeholders.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qo {
+
+namespace {
+
+// Records read per chunk while loading.
+constexpr int RecordPerBlocco = 256;
+
+// Windows-1252 decoding of one byte, built once from the platform's conversion.
+const std::array<char16_t, 256>& TabellaWindows1252() {
+  static const std::array<char16_t, 256> tabella = [] {
+    std::array<char16_t, 256> t{};
+    QByteArray tutti(256, '\0');
+    for (int i = 0; i < 256; ++i) tutti[i] = char(i);
+    const QString testo = platform::DaWindows1252(tutti);
+    for (int i = 0; i < 256; ++i) t[i] = i < testo.size() ? testo.at(i).unicode() : char16_t(i);
+    return t;
+  }();
+  return tabella;
+}
+
+// One record of the class laid out in dati: its code, status and text. Returns false when
+// the block lengths are impossible for the class (a length beyond its block, or text in a
+// block after one that is not full); the text is then read with the lengths clamped, as
+// the record file's reader does. The text is allocated once, at its exact length.
+bool DecodificaRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
+                      char& stato, QString& testo) {
+  const auto& tabella = TabellaWindows1252();
+  codice = qFromLittleEndian<qint32>(dati);
+  stato = dati[4];
+  bool coerente = true;
+  bool finito = false;  // a block that was not full has been met
+  int lunghezza = 0;
+  int pos = 5;
+  for (int capacita : blocchi) {
+    const int n = quint8(dati[pos]);
+    if (n > capacita || (finito && n > 0)) coerente = false;
+    if (n < capacita) finito = true;
+    lunghezza += std::min(n, capacita);
+    pos += 1 + capacita;
+  }
+  testo = QString(lunghezza, Qt::Uninitialized);
+  char16_t* uscita = reinterpret_cast<char16_t*>(testo.data());
+  pos = 5;
+  for (int capacita : blocchi) {
+    const int n = std::min<int>(quint8(dati[pos]), capacita);
+    const auto* byte = reinterpret_cast<const unsigned char*>(dati + pos + 1);
+    for (int i = 0; i < n; ++i) *uscita++ = tabella[byte[i]];
+    pos += 1 + capacita;
+  }
+  return coerente;
+}
+
+ELEM* AggiungiElementoCaricato(RecArchivio* archivio, ELEM*& ultimo, std::int32_t codice,
+                               int numeroRecord, QString&& testo) {
+  auto* elemento = new ELEM();
+  elemento->ValidoGrd = false;
+  elemento->ValidoSel = false;
+  elemento->NumPrecRic = 0;
+  elemento->CodiceInt = codice;
+  elemento->NumCodAuto = -1.0;
+  elemento->NUM_REC = numeroRecord;
+  elemento->STR_ELEM.s = std::move(testo);
+  elemento->Pprec = ultimo;
+  if (ultimo != nullptr)
+    ultimo->Psucc = elemento;
+  else
+    archivio->PE = elemento;
+  ultimo = elemento;
+  return elemento;
+}
+
+void SegnalaDanno(const RecArchivio* archivio, const QString& testo, bool mostraErrore) {
+  const QString messaggio =
+      QStringLiteral("Archivio ") + archivio->NOME_ARCH7 + QStringLiteral(": ") + testo;
+  ScriviLog(1, messaggio, 81);
+  if (mostraErrore) MostraErrore(messaggio);
+}
+
+// What the reading of the record file found.
+struct EsitoLettura {
+  bool ok = true;
+  int letti = 0;
+  int cancellati = 0;
+  int vivi = 0;
+  int danneggiati = 0;
+  bool codaIncompleta = false;
+};
+
+// Reads the record file sequentially, in chunks into one buffer, appending one element
+// per live record. The file has been opened (and its slot taken) by ApriArchivio.
+EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
+  EsitoLettura esito;
+  const int dimensione = DimensioneRecord(archivio->TP_ARC);
+  const std::vector<int> blocchi = BlocchiClasse(archivio->TP_ARC);
+  const QString percorso = platform::TrovaPercorso(
+      PercorsoCompleto(DirArchivi, archivio->NOME_ARCH7 + QStringLiteral(".A1R")));
+  const QString etichetta = QStringLiteral("CaricaArchivio >>> ") + percorso;
+  QFile file(percorso);
+  if (dimensione <= 0 || !file.open(QIODevice::ReadOnly)) {
+    platform::ImpostaRisultatoIO(platform::IO_NON_APERTO_LETTURA);
+    ControllaIOLettura(etichetta);
+    esito.ok = false;
+    return esito;
+  }
+  const qint64 byteTotali = file.size();
+  const qint64 numeroRecord = byteTotali / dimensione;
+  esito.codaIncompleta = byteTotali % dimensione != 0;
+  ELEM* ultimo = nullptr;
+  QByteArray dati(qsizetype(RecordPerBlocco) * dimensione, Qt::Uninitialized);
+  QString testo;
+  for (qint64 primo = 0; primo < numeroRecord; primo += RecordPerBlocco) {
+    const qint64 quanti = std::min<qint64>(RecordPerBlocco, numeroRecord - primo);
+    if (file.read(dati.data(), quanti * dimensione) != quanti * dimensione) {
+      platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
+      ControllaIOLettura(etichetta);
+      esito.ok = false;
+      break;
+    }
+    for (qint64 k = 0; k < quanti; ++k) {
+      std::int32_t codice = 0;
+      char stato = 0;
+      const bool coerente =
+          DecodificaRecord(dati.constData() + k * dimensione, blocchi, codice, stato, testo);
+      // Only "R" and "A" are ever written; any other status still reads as live.
+      if (!coerente || (stato != StatoRecordValido && stato != StatoRecordCancellato))
+        ++esito.danneggiati;
+      archivio->MAX_NUMCOD_EL = std::max(archivio->MAX_NUMCOD_EL, codice);
+      if (stato == StatoRecordCancellato) {
+        ++esito.cancellati;
+      } else {
+        AggiungiElementoCaricato(archivio, ultimo, codice, esito.letti, std::move(testo));
+        ++esito.vivi;
+      }
+      ++esito.letti;
+    }
+  }
+  file.close();
+  return esito;
+}
+
+QString TestoVuotoPieno() {
+  return QString(LunghezzaTestoRecord, QLatin1Char(' '));
+}
+
+}  // namespace
+
+// --- Loading.
+
+bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRiscrittura,
+                    bool mostraErrore) {
+  if (archivio == nullptr) return false;
+  archivio->NUM_APRI = 0;
+  LiberaElementi(archivio);
+  archivio->PE = nullptr;
+  archivio->DAT.MaskNumPrecRic = 0;
+
+  QString nomeStruttura = nome;
+  int arita = 0;
+  int classe = 0;
+  int numero = 0;
+  if (!LOAD_A1K(nomeStruttura, arita, classe, archivio->DatiCampi, numero)) return false;
+  archivio->Arita = arita;
+  archivio->TP_ARC = classe;
+  archivio->NUMARCH = numero;
+
+  ApplicaAccessoCostiArticoli(archivio);
+  archivio->NOME_ARCH7 = nome;
+  ConvertiStrutturaVecchia(archivio->Arita, archivio->DatiCampi);
+  CalcolaCampiAttiviTutti(archivio);
+
+  if (!ApriArchivio(archivio, mostraErrore, true)) return false;
+  archivio->MAX_NUMCOD_EL = 0;
+  archivio->NUM_EL_ARCH = 0;
+  EsitoLettura esito;
+  {
+    platform::CursoreAttesaGuardia attesa;
+    esito = LeggiRecordFile(archivio);
+  }
+  ChiudiArchivio(archivio);
+
+  // A damaged record has a status other than "R" and "A" or text blocks that cannot be of
+  // this size class. A file that ends inside a record and holds damaged records, or whose
+  // records are mostly damaged, was not written with this structure: loading it would
+  // show garbage and the next rewrite of a record would land across two records, so it
+  // is refused whole.
+  const bool nonCorrisponde =
+      esito.danneggiati > 0 && (esito.codaIncompleta || 2 * esito.danneggiati > esito.letti);
+  if (!esito.ok || nonCorrisponde) {
+    SegnalaDanno(archivio,
+                 esito.ok ? QStringLiteral("il file dei dati (.A1R) non corrisponde alla "
+                                           "struttura dell'archivio (.A1K)")
+                          : QStringLiteral("errore nella lettura del file dei dati (.A1R)"),
+                 true);
+    LiberaElementi(archivio);
+    archivio->NUM_EL_ARCH = 0;
+    return false;
+  }
+  if (esito.codaIncompleta)
+    SegnalaDanno(archivio, QStringLiteral("file troppo corto, ultimo record incompleto ignorato"),
+                 mostraErrore);
+  if (esito.danneggiati > 0)
+    SegnalaDanno(archivio,
+                 InteroInTesto(esito.danneggiati) +
+                     QStringLiteral(" record danneggiati (lunghezza del testo o stato errati)"),
+                 mostraErrore);
+
+  archivio->NUM_EL_ARCH = esito.vivi;
+  if (archivio->TipoArc7 == AArticoli78) MoltiArticoliOk = esito.vivi >= 30000;
+
+  // An unattended web-shop run may work beside the open program, whose elements hold the
+  // record numbers a rewrite would change: it never compacts.
+  if (!EsecuzioneEcom && (!ModoRete || PostazioneServer)) {
+    const int soglia = ModoRete ? 900 : 90;
+    if (controlloRiscrittura && esito.cancellati > soglia &&
+        double(esito.cancellati) / double(esito.letti) > 0.15) {
+      bool procedi = true;
+      if (ModoRete)
+        procedi =
+            ConfermaTreParti(QStringLiteral("Riscrivo l’archivio "), archivio->DAT.NomeFArchivio7,
+                             QStringLiteral(" eliminando i cancellati. Uscire dal programma "
+                                            "dalle altre postazioni. Posso procedere"));
+      if (procedi && RiscriviArchivio(archivio) && ModoRete)
+        MostraTradotto(QStringLiteral("Riscrittura terminata"));
+    }
+  }
+
+  LoadDatiArchMono(archivio);
+  LoadNomeCampiDef(archivio);
+  return true;
+}
+
+void LiberaElementi(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  ELEM* elemento = archivio->PE;
+  while (elemento != nullptr) {
+    ELEM* successivo = elemento->Psucc;
+    delete elemento;
+    elemento = successivo;
+  }
+  archivio->PE = nullptr;
+  archivio->PElemtr = nullptr;
+}
+
+RecArchivio*& ArchivioStandard(int tipo) {
+  switch (tipo) {
+    case AArticoli78:
+      return ArchivioArticoli;
+    case AClienti7:
+      return ArchivioClienti;
+    case AFornitori7:
+      return ArchivioFornitori;
+    default:
+      return ArchivioContatti;
+  }
+}
+
+QString NomeArchivioStandard(int tipo) {
+  switch (tipo) {
+    case AArticoli78:
+      return QStringLiteral("ARTICOLI");
+    case AClienti7:
+      return QStringLiteral("CLIENTI");
+    case AFornitori7:
+      return QStringLiteral("FORNITOR");
+    default: {
+      const QString nome = PulisciTesto(NomeArchivioContatti);
+      return nome.isEmpty() ? QStringLiteral("CONTATTI") : nome;
+    }
+  }
+}
+
+bool RicaricaArchiviVariati(int tipi, bool liberaPrima, bool mostraErrore) {
+  TestoNumeroErrato.clear();
+  struct Voce {
+    int tipo;
+    bool gestito;
+  };
+  const Voce voci[] = {
+      {AArticoli78, tipi == 0 || tipi == 3 || tipi == 4 || tipi == 5},
+      {AClienti7, tipi == 1 || tipi == 3 || tipi == 4},
+      {AFornitori7, tipi == 2 || tipi == 4 || tipi == 5},
+      {APersonale78, tipi == 6},
+  };
+  bool fallito = false;
+  for (const Voce& v : voci) {
+    if (!v.gestito) continue;
+    RecArchivio* archivio = ArchivioStandard(v.tipo);
+    if (archivio == nullptr) {
+      // The registry's context is made at start-up; without it nothing can be loaded.
+      fallito = true;
+      continue;
+    }
+    if (liberaPrima) LiberaElementi(archivio);
+    if (archivio->PE == nullptr || ControllaVariatoDaAltri(SlotMultiUtArchivio(archivio))) {
+      if (CaricaArchivio(archivio, NomeArchivioStandard(v.tipo), false, mostraErrore))
+        ControllaTabelleCampi(archivio->DatiCampi);
+      else
+        fallito = true;
+    }
+  }
+  return fallito;
+}
+
+bool ControllaArchivioEsiste(int tipo) {
+  if (RicaricaArchiviVariati(tipo, false, true)) {
+    ErroreTreParti(QStringLiteral("Archivio "), NomeTipoArchivio(tipo),
+                   QStringLiteral(" non trovato"));
+    return false;
+  }
+  return true;
+}
+
+int IndiceArchivio(int tipo) {
+  switch (tipo) {
+    case AArticoli78:
+      return 0;
+    case AClienti7:
+      return 1;
+    case APersonale78:
+      return 3;
+    default:
+      return 2;
+  }
+}
+
+QString NomeTipoArchivio(int tipo) {
+  switch (tipo) {
+    case AArticoli78:
+      return QStringLiteral("Articoli");
+    case AClienti7:
+      return QStringLiteral("Clienti");
+    case AFornitori7:
+      return QStringLiteral("Fornitori");
+    default:
+      return QStringLiteral("Personale");
+  }
+}
+
+// --- Element records.
+
+void LeggiTestoElemento(RecArchivio* archivio, const ELEM* elemento, REC_254& testo) {
+  if (archivio == nullptr || elemento == nullptr) {
+    testo.s = TestoVuotoPieno();
+    return;
+  }
+  if (!ModoRete) {
+    testo.s = elemento->STR_ELEM.s;
+    return;
+  }
+  if (!ApriArchivio(archivio, true, true)) {
+    testo.s = TestoVuotoPieno();
+    return;
+  }
+  std::int32_t codice = 0;
+  char stato = 0;
+  QString letto;
+  // A record that cannot be read gives the text in memory, not an empty one that a save
+  // would then write over the record.
+  testo.s = LeggiRecordArchivio(archivio, elemento->NUM_REC, codice, stato, letto)
+                ? letto
+                : elemento->STR_ELEM.s;
+  ChiudiArchivio(archivio);
+}
+
+bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
+  if (elemento == nullptr) {
+    MostraErrore(QStringLiteral("Elemento nullo II°"));
+    return false;
+  }
+  if (archivio == nullptr) return false;
+  REC_254 record{testo};
+  RicalcolaFormule(archivio, record);
+  // Memory changes only with the file, never ahead of it.
+  if (!AggiornaAnagrafica(archivio, elemento->NUM_REC, record.s, true, elemento->CodiceInt))
+    return false;
+  elemento->STR_ELEM = record;
+  return true;
+}
+
+void AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
+  if (elemento == nullptr) {
+    MostraErrore(QStringLiteral("Elemento nullo I°"));
+    return;
+  }
+  if (archivio == nullptr) return;
+  elemento->NumCodAuto = -1.0;
+  // When the file cannot be opened (its open reports why) the element keeps its text, so
+  // that memory never shows a change the file does not have.
+  if (!ApriArchivio(archivio, true, false)) return;
+  AggiornaElemento(archivio, elemento, testo);
+  ChiudiArchivio(archivio);
+}
+
+std::int32_t NuovoCodiceInterno(RecArchivio* archivio) {
+  if (archivio == nullptr) return 1;
+  if (archivio->MAX_NUMCOD_EL <= 0) {
+    int conta = 0;
+    for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+      archivio->MAX_NUMCOD_EL = std::max(archivio->MAX_NUMCOD_EL, e->CodiceInt);
+      ++conta;
+    }
+    archivio->NUM_EL_ARCH = conta;
+  }
+  const std::int32_t m = archivio->MAX_NUMCOD_EL;
+  if (m > 99999998 ||
+      (!ModoRete && m > 98999999 && double(m) >= 5.0 * double(archivio->NUM_EL_ARCH))) {
+    std::vector<std::int32_t> codici;
+    for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+      if (e->CodiceInt >= 1) codici.push_back(e->CodiceInt);
+    std::sort(codici.begin(), codici.end());
+    std::int32_t k = 1;
+    for (std::int32_t c : codici) {
+      if (c > k) break;
+      if (c == k) ++k;
+    }
+    return k;
+  }
+  archivio->MAX_NUMCOD_EL = m + 1;
+  ++archivio->NUM_EL_ARCH;
+  return m + 1;
+}
+
+// --- Element lists.
+
+ELEM* UltimoElemento(ELEM* primo) {
+  if (primo == nullptr) return nullptr;
+  while (primo->Psucc != nullptr) primo = primo->Psucc;
+  return primo;
+}
+
+int ContaElementi(const ELEM* primo) {
+  int n = 0;
+  for (; primo != nullptr; primo = primo->Psucc) ++n;
+  return n;
+}
+
+bool PiuElementiDi(const ELEM* primo, int n) {
+  int conta = 0;
+  for (; primo != nullptr; primo = primo->Psucc)
+    if (++conta > n) return true;
+  return false;
+}
+
+int ContaVisibili(const ELEM* primo) {
+  int n = 0;
+  for (; primo != nullptr; primo = primo->Psucc)
+    if (primo->ValidoGrd) ++n;
+  return n;
+}
+
+int ContaSelezionati(const ELEM* primo) {
+  int n = 0;
+  for (; primo != nullptr; primo = primo->Psucc)
+    if (primo->ValidoSel) ++n;
+  return n;
+}
+
+void ImpostaVisibiliTutti(ELEM* primo, bool valore) {
+  for (; primo != nullptr; primo = primo->Psucc) primo->ValidoGrd = valore;
+}
+
+void ImpostaVisibiliPrimi(ELEM* primo, int n) {
+  for (int i = 0; primo != nullptr; primo = primo->Psucc, ++i) primo->ValidoGrd = i < n;
+}
+
+void ImpostaVisibiliUltimi(ELEM* primo, int n) {
+  int i = 0;
+  for (ELEM* e = UltimoElemento(primo); e != nullptr; e = e->Pprec, ++i) {
+    e->ValidoGrd = i < n;
+    if (e == primo) break;
+  }
+}
+
+void ImpostaSelezioneTutti(ELEM* primo, bool valore) {
+  for (; primo != nullptr; primo = primo->Psucc) primo->ValidoSel = valore;
+}
+
+void ImpostaValidiTutti(ELEM* primo, bool valore) {
+  for (; primo != nullptr; primo = primo->Psucc) {
+    primo->ValidoGrd = valore;
+    primo->ValidoSel = valore;
+  }
+}
+
+void SalvaSelezione(ELEM* primo) {
+  for (; primo != nullptr; primo = primo->Psucc) primo->Duplicato2Ok = primo->ValidoSel;
+}
+
+void RipristinaSelezione(ELEM* primo) {
+  for (; primo != nullptr; primo = primo->Psucc) primo->ValidoSel = primo->Duplicato2Ok;
+}
+
+void SelezionaPerCampoSN(RecArchivio* archivio, int numeroCampo) {
+  if (archivio == nullptr) return;
+  const int posizione = NumCampoAttivo(archivio, numeroCampo);
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    const QString campo = LeggiCampoElemento(archivio, e, posizione);
+    const bool si = campo.startsWith(QLatin1Char('S'), Qt::CaseInsensitive);
+    e->ValidoSel = si;
+    e->ValidoGrd = si;
+  }
+}
+
+ELEM* CercaElementoCodice(ELEM* primo, std::int32_t codice) {
+  for (; primo != nullptr; primo = primo->Psucc)
+    if (primo->CodiceInt == codice) return primo;
+  return nullptr;
+}
+
+bool ElementoSelezionato(ELEM* primo, std::int32_t codice) {
+  const ELEM* e = CercaElementoCodice(primo, codice);
+  return e != nullptr && e->ValidoSel;
+}
+
+ELEM* CercaElementoCampo(RecArchivio* archivio, const QString& testo, int numeroCampo) {
+  if (archivio == nullptr) return nullptr;
+  const int posizione = NumCampoAttivo(archivio, numeroCampo);
+  if (posizione <= 0) return nullptr;
+  const QString cercato = PulisciTesto(testo).toUpper();
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+    if (PulisciTesto(LeggiCampoElemento(archivio, e, posizione)).toUpper() == cercato) return e;
+  return nullptr;
+}
+
+void ElencoCodiciSelezionati(const RecArchivio* archivio, const ELEM* primo, QString& testo) {
+  testo.clear();
+  for (; primo != nullptr; primo = primo->Psucc)
+    if (primo->ValidoSel) testo += FormattaCampo(LeggiCampoElementoNumPulito(archivio, primo, 1));
+}
+
+void TestoConteggioRicerca(const ELEM* primo, QString& testo) {
+  testo = InteroInTesto(ContaSelezionati(primo)) + QLatin1Char('/') +
+          InteroInTesto(ContaElementi(primo)) + QStringLiteral(" articoli ricercati");
+}
+
+}  // namespace qo

@@ -1,0 +1,435 @@
+#include "registry/archive/archive_record_file.h"
+
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/files/logs.h"
+#include "foundation/windows/messages.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace qo {
+
+namespace {
+
+constexpr int InizioTesto = 5;  // code (4 bytes) and status (1 byte) come first
+
+// The open record file of each archive.
+std::map<const RecArchivio*, std::unique_ptr<platform::FileDati>>& FileAperti() {
+  static std::map<const RecArchivio*, std::unique_ptr<platform::FileDati>> file;
+  return file;
+}
+
+platform::FileDati* FileArchivio(const RecArchivio* archivio) {
+  auto it = FileAperti().find(archivio);
+  return it != FileAperti().end() && it->second->Aperto() ? it->second.get() : nullptr;
+}
+
+QString PercorsoArchivio(const QString& nome) {
+  return PercorsoCompleto(DirArchivi, nome + QStringLiteral(".A1R"));
+}
+
+// Calls with an empty text during this run of the program.
+int AppendVuoti = 0;
+
+bool ScriviRecord(RecArchivio* archivio, int numero, std::int32_t codice, char stato,
+                  const QString& testo) {
+  platform::FileDati* file = FileArchivio(archivio);
+  const QByteArray dati = ComponiRecordArchivio(archivio->TP_ARC, codice, stato, testo);
+  if (file == nullptr || dati.isEmpty()) return false;
+  // Flushed at once: a write that only reached the buffer (a full disk) would otherwise
+  // be reported as done and fail unseen at the close.
+  return file->Scrivi(qint64(numero) * dati.size(), dati) && file->Svuota();
+}
+
+}  // namespace
+
+// --- Layout.
+
+std::vector<int> BlocchiClasse(int classe) {
+  switch (classe) {
+    case 0:
+      return {27};
+    case 1:
+      return {50};
+    case 2:
+      return {100};
+    case 3:
+      return {130};
+    case 4:
+      return {160};
+    case 5:
+      return {190};
+    case 6:
+      return {220};
+    case 7:
+      return {254};
+    case 8:
+      return {32};
+    case 101:
+      return {254, 130};
+    case 102:
+      return std::vector<int>(2, 254);
+    case 103:
+      return {254, 254, 130};
+    case 104:
+      return std::vector<int>(3, 254);
+    case 105:
+      return {254, 254, 254, 130};
+    case 106:
+      return std::vector<int>(4, 254);
+    case 107:
+      return std::vector<int>(6, 254);
+    case 108:
+      return std::vector<int>(8, 254);
+    default:
+      if (classe >= 109 && classe <= 115) return std::vector<int>(NumeroBlocchiTesto(classe), 254);
+      return {};
+  }
+}
+
+int DimensioneRecord(int classe) {
+  const std::vector<int> blocchi = BlocchiClasse(classe);
+  if (blocchi.empty()) return 0;
+  int dimensione = InizioTesto;
+  for (int capacita : blocchi) dimensione += 1 + capacita;
+  return dimensione;
+}
+
+int CapacitaTesto(int classe) {
+  int capacita = 0;
+  for (int c : BlocchiClasse(classe)) capacita += c;
+  return capacita;
+}
+
+int NumeroBlocchiTesto(int classe) {
+  switch (classe) {
+    case 109:
+      return 12;
+    case 110:
+      return 16;
+    case 111:
+      return 22;
+    case 112:
+      return 30;
+    case 113:
+      return 40;
+    case 114:
+      return 50;
+    case 115:
+      return 59;
+    default:
+      return 1;
+  }
+}
+
+QByteArray ComponiRecordArchivio(int classe, std::int32_t codice, char stato,
+                                 const QString& testo) {
+  const int dimensione = DimensioneRecord(classe);
+  if (dimensione == 0) return {};
+  QByteArray dati(dimensione, '\0');
+  qToLittleEndian<qint32>(codice, dati.data());
+  dati[4] = stato;
+  const QByteArray byte = platform::AWindows1252(testo);
+  qsizetype letti = 0;
+  int pos = InizioTesto;
+  for (int capacita : BlocchiClasse(classe)) {
+    const qsizetype n = std::min<qsizetype>(capacita, std::max<qsizetype>(0, byte.size() - letti));
+    dati[pos] = char(n);
+    if (n > 0) std::copy_n(byte.constData() + letti, n, dati.data() + pos + 1);
+    letti += n;
+    pos += 1 + capacita;
+  }
+  return dati;
+}
+
+bool ScomponiRecordArchivio(int classe, const QByteArray& dati, std::int32_t& codice, char& stato,
+                            QString& testo, bool& lunghezzeErrate) {
+  testo.clear();
+  lunghezzeErrate = false;
+  const int dimensione = DimensioneRecord(classe);
+  if (dimensione == 0 || dati.size() != dimensione) return false;
+  codice = qFromLittleEndian<qint32>(dati.constData());
+  stato = dati[4];
+  QByteArray byte;
+  int pos = InizioTesto;
+  for (int capacita : BlocchiClasse(classe)) {
+    int n = quint8(dati[pos]);
+    if (n > capacita) {
+      lunghezzeErrate = true;
+      n = capacita;
+    }
+    byte.append(dati.constData() + pos + 1, n);
+    pos += 1 + capacita;
+  }
+  testo = platform::DaWindows1252(byte);
+  return true;
+}
+
+// --- The file.
+
+int SlotMultiUtArchivio(const RecArchivio* archivio) {
+  switch (archivio->TipoArc7) {
+    case AArticoli78:
+      return 103;
+    case AClienti7:
+      return 101;
+    case APersonale78:
+      return 104;
+    default:
+      return 102;
+  }
+}
+
+bool ApriArchivio(RecArchivio* archivio, bool mostraErrore, bool bloccoCondiviso) {
+  ++archivio->NUM_APRI;
+  if (archivio->NUM_APRI >= 2) {
+    ScriviErroreDebug(QStringLiteral("@01 Apertura Arch"), archivio->NUM_APRI);
+    LogErroreApertura(archivio, QStringLiteral("ApriArchivio"));
+    return true;
+  }
+  const int slot = SlotMultiUtArchivio(archivio);
+  if (BloccaFileMultiUt(slot, bloccoCondiviso) != 0) {
+    --archivio->NUM_APRI;
+    return false;
+  }
+  auto file = std::make_unique<platform::FileDati>();
+  const QString percorso = PercorsoArchivio(archivio->NOME_ARCH7);
+  bool aperto = DimensioneRecord(archivio->TP_ARC) > 0 &&
+                file->Apri(percorso, platform::FileDati::Modo::LetturaScrittura);
+  // A missing file is an error here: the archive would look empty and the next append
+  // would create a new file in place of the records that could not be found.
+  aperto = ControllaIOScrittura(QStringLiteral("ApriArchivio")) && aperto;
+  if (aperto && file->Dimensione() % DimensioneRecord(archivio->TP_ARC) != 0) {
+    // A truncated last record: the whole records stay readable and the next append
+    // writes over the broken tail only.
+    ScriviLog(1,
+              QStringLiteral("Archivio ") + archivio->NOME_ARCH7 +
+                  QStringLiteral(": file troppo corto, ultimo record incompleto"),
+              81);
+  }
+  if (!aperto) {
+    if (mostraErrore)
+      ErroreConSuffisso(QStringLiteral("Nell'apertura dell'archivio "), archivio->NOME_ARCH7);
+    else
+      ScriviErroreDebug(
+          QStringLiteral("@08 Apertura Arch") + archivio->NOME_ARCH7 + QStringLiteral(" = "),
+          archivio->NUM_APRI);
+    LogErroreApertura(archivio, QStringLiteral("ApriArchivio"));
+    SbloccaFileMultiUt(slot, false, false);
+    --archivio->NUM_APRI;
+    return false;
+  }
+  FileAperti()[archivio] = std::move(file);
+  return true;
+}
+
+bool ChiudiArchivio(RecArchivio* archivio) {
+  if (archivio->NUM_APRI <= 0) {
+    ScriviErroreDebug(QStringLiteral("@03 Chiusura Arch"), archivio->NUM_APRI);
+    return true;
+  }
+  --archivio->NUM_APRI;
+  if (archivio->NUM_APRI > 0) {
+    ScriviErroreDebug(QStringLiteral("@04 Chiusura Arch"), archivio->NUM_APRI);
+    return true;
+  }
+  auto it = FileAperti().find(archivio);
+  if (it != FileAperti().end()) {
+    it->second->Chiudi();
+    FileAperti().erase(it);
+  }
+  const bool ok = ControllaIOScrittura(QStringLiteral("CHIUDI_ARC_REC"));
+  if (!ok) LogErroreApertura(archivio, QStringLiteral("CREA_ARC_REC"));
+  // The slot is freed on every path: nothing else would ever free it once the archive
+  // counts as closed. The other stations are told of a change either way.
+  SbloccaFileMultiUt(SlotMultiUtArchivio(archivio), true, false);
+  return ok;
+}
+
+void CREA_ARC_REC2(RecArchivio* archivio, const QString& nome, int classe, bool chiudiDopo) {
+  if (archivio->NUM_APRI > 0) {
+    ScriviErroreDebug(QStringLiteral("@02 Crea Arch"), archivio->NUM_APRI);
+    LogErroreApertura(archivio, QStringLiteral("CREA_ARC_REC2"));
+    archivio->NUM_APRI = 1;
+    ChiudiArchivio(archivio);
+  }
+  const int slot = SlotMultiUtArchivio(archivio);
+  if (chiudiDopo && BloccaFileMultiUt(slot, true) != 0) return;
+  auto file = std::make_unique<platform::FileDati>();
+  const bool ok = DimensioneRecord(classe) > 0 &&
+                  file->Apri(PercorsoArchivio(nome), platform::FileDati::Modo::Crea);
+  if (!ControllaIOScrittura(QStringLiteral("CREA_ARC_REC2")) || !ok) {
+    LogErroreApertura(archivio, QStringLiteral("CREA_ARC_REC2"));
+    archivio->NUM_APRI = 0;
+  } else if (chiudiDopo) {
+    file->Chiudi();
+    archivio->NUM_APRI = 0;
+  } else {
+    archivio->NUM_APRI = 1;
+    FileAperti()[archivio] = std::move(file);
+  }
+  if (chiudiDopo) SbloccaFileMultiUt(slot, true, false);
+}
+
+int NumeroRecordArchivio(const RecArchivio* archivio) {
+  platform::FileDati* file = FileArchivio(archivio);
+  const int dimensione = DimensioneRecord(archivio->TP_ARC);
+  if (file == nullptr || dimensione == 0) return -1;
+  return int(file->Dimensione() / dimensione);
+}
+
+// --- Records.
+
+int AppendAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& codice,
+                     bool alzaCodice) {
+  const int n = NumeroRecordArchivio(archivio);
+  if (n < 0) {
+    LogErroreRecord(archivio, QStringLiteral("APPEND_ARC_REC"), testo);
+    return RecordNonScritto;
+  }
+  archivio->DAT.ArchModifOk = true;
+  if (ControllaLimiteRecord(n, MaxRecordAppend)) return RecordNonScritto;
+  if (alzaCodice && n > 0) {
+    std::int32_t ultimo = 0;
+    char stato = 0;
+    QString ultimoTesto;
+    if (LeggiRecordArchivio(archivio, n - 1, ultimo, stato, ultimoTesto) && ultimo >= codice)
+      codice = ultimo + 1;
+  }
+  if (!ScriviRecord(archivio, n, codice, StatoRecordValido, testo)) {
+    ControllaIOScrittura();
+    LogErroreRecord(archivio, QStringLiteral("APPEND_ARC_REC"), testo);
+    return RecordNonScritto;
+  }
+  return n;
+}
+
+bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
+                        bool mantieniCodice, std::int32_t codice) {
+  if (numeroRecord < 0 || ControllaLimiteRecord(numeroRecord, MaxRecordRiscrittura)) return false;
+  archivio->DAT.ArchModifOk = true;
+  const int n = NumeroRecordArchivio(archivio);
+  if (mantieniCodice && numeroRecord < n) {
+    std::int32_t memorizzato = 0;
+    char stato = 0;
+    QString vecchio;
+    if (LeggiRecordArchivio(archivio, numeroRecord, memorizzato, stato, vecchio))
+      codice = memorizzato;
+  }
+  if (!ScriviRecord(archivio, numeroRecord, codice, StatoRecordValido, testo)) {
+    ControllaIOScrittura();
+    LogErroreRecord(archivio, QStringLiteral("RISCRIVI_ARC_REC"), testo);
+    return false;
+  }
+  return true;
+}
+
+bool CancellaAnagrafica(RecArchivio* archivio, int numeroRecord) {
+  std::int32_t codice = 0;
+  char stato = 0;
+  QString testo;
+  // Only the status byte changes: the rest of the record stays byte for byte as it was,
+  // and a record that cannot be read whole is not touched at all.
+  platform::FileDati* file = FileArchivio(archivio);
+  if (!LeggiRecordArchivio(archivio, numeroRecord, codice, stato, testo) || file == nullptr ||
+      !file->Scrivi(qint64(numeroRecord) * DimensioneRecord(archivio->TP_ARC) + 4,
+                    QByteArray(1, StatoRecordCancellato)) ||
+      !file->Svuota()) {
+    ControllaIOScrittura();
+    ScriviLog(1, QStringLiteral("Errore su DEL_ARC_REC: rec Num: ") + QString::number(numeroRecord),
+              86);
+    return false;
+  }
+  return true;
+}
+
+bool LeggiRecordArchivio(RecArchivio* archivio, int numeroRecord, std::int32_t& codice, char& stato,
+                         QString& testo) {
+  testo.clear();
+  platform::FileDati* file = FileArchivio(archivio);
+  const int dimensione = DimensioneRecord(archivio->TP_ARC);
+  QByteArray dati;
+  bool lunghezzeErrate = false;
+  if (numeroRecord < 0 || file == nullptr || dimensione == 0 ||
+      !file->Leggi(qint64(numeroRecord) * dimensione, dimensione, dati) ||
+      !ScomponiRecordArchivio(archivio->TP_ARC, dati, codice, stato, testo, lunghezzeErrate)) {
+    ControllaIOLettura();
+    ScriviLog(1,
+              QStringLiteral("Errore su LEGGI_ARC_REC rec Num: ") + QString::number(numeroRecord) +
+                  QStringLiteral(" archivio ") + archivio->NOME_ARCH7,
+              87);
+    testo.clear();
+    return false;
+  }
+  if (lunghezzeErrate)
+    ScriviLog(1,
+              QStringLiteral("Errore su LEGGI_ARC_REC rec Num: ") + QString::number(numeroRecord) +
+                  QStringLiteral(" archivio ") + archivio->NOME_ARCH7 +
+                  QStringLiteral(": lunghezza del testo errata"),
+              87);
+  return true;
+}
+
+void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo) {
+  testo.clear();
+  if (numeroRecord < 0) return;
+  std::int32_t codice = 0;
+  char stato = 0;
+  LeggiRecordArchivio(archivio, numeroRecord, codice, stato, testo);
+}
+
+// --- Whole operations.
+
+int SalvaNuovaAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& codice) {
+  if (PulisciTesto(testo).isEmpty()) ++AppendVuoti;
+  if (AppendVuoti > 30000) {
+    MostraErrore(QStringLiteral("Nel salvataggio dell'anagrafica, record vuoto"));
+    return RecordNonScritto;
+  }
+  if (!ApriArchivio(archivio, true, false)) return RecordNonScritto;
+  const int numero = AppendAnagrafica(archivio, testo, codice, ModoRete);
+  ChiudiArchivio(archivio);
+  return numero;
+}
+
+bool CancellaElemento(RecArchivio* archivio, ELEM* elemento) {
+  if (elemento == nullptr || !ApriArchivio(archivio, true, false)) return false;
+  const bool cancellato = CancellaAnagrafica(archivio, elemento->NUM_REC);
+  ChiudiArchivio(archivio);
+  return cancellato;
+}
+
+bool ControllaLimiteRecord(int numero, int massimo) {
+  if (numero <= massimo) return false;
+  const QString dettaglio = QStringLiteral("Num=") + QString::number(numero) +
+                            QStringLiteral("  Max=") + QString::number(massimo);
+  MostraErrore(QStringLiteral("Nel salvataggio ") + dettaglio);
+  ScriviLog(1, QStringLiteral("Errore nel salvataggio (> 2.000.000.000) ") + dettaglio, 84);
+  return true;
+}
+
+void LogErroreApertura(const RecArchivio* archivio, const QString& operazione) {
+  ScriviLog(1,
+            QStringLiteral("Errore su ") + operazione + QStringLiteral(": ") +
+                archivio->NOME_ARCH7 + QStringLiteral(" N.Apri=") +
+                QString::number(archivio->NUM_APRI),
+            81);
+}
+
+void LogErroreRecord(const RecArchivio* archivio, const QString& operazione, const QString& testo) {
+  ScriviLog(1,
+            QStringLiteral("Errore su ") + operazione + QStringLiteral(": ") +
+                archivio->NOME_ARCH7 + QStringLiteral(" S=") + testo.left(99),
+            84);
+}
+
+}  // namespace qo

@@ -94,9 +94,12 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
   Chiudi();
   const QString reale = TrovaPercorso(percorso);
   file_ = std::make_unique<QFile>(reale);
-  QIODevice::OpenMode m = QIODevice::ReadOnly;
-  if (modo == Modo::LetturaScrittura) m = QIODevice::ReadWrite | QIODevice::ExistingOnly;
-  if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate;
+  // Unbuffered: every write reaches the operating system at once, so a full disk or a
+  // file-size limit fails the write that meets it, never a later flush or close.
+  QIODevice::OpenMode m = QIODevice::ReadOnly | QIODevice::Unbuffered;
+  if (modo == Modo::LetturaScrittura)
+    m = QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
+  if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
   if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
   if (!file_->open(m)) {
     Fallimento(CodiceDaQFile(*file_, reale, IO_ACCESSO_NEGATO));
@@ -106,11 +109,20 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
   return true;
 }
 
-void FileDati::Chiudi() {
-  if (file_) {
-    file_->close();
-    file_.reset();
+bool FileDati::Chiudi() {
+  if (!file_) return true;
+  // With unbuffered writes nothing is pending here, but a close that still reports an
+  // error (a network share refusing the last data) is a failed write.
+  const bool scrivibile = file_->isWritable();
+  const bool ok = !scrivibile || file_->flush();
+  file_->close();
+  const bool chiuso = ok && file_->error() == QFileDevice::NoError;
+  file_.reset();
+  if (!chiuso && scrivibile) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
   }
+  return true;
 }
 
 bool FileDati::Aperto() const { return file_ != nullptr; }
@@ -188,14 +200,17 @@ int FileDati::Descrittore() const { return file_ ? file_->handle() : -1; }
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore) {
   const QString reale = TrovaPercorso(percorso);
   QSaveFile file(reale);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // Unbuffered, and flushed and checked before the commit: QSaveFile's commit() does not
+  // report a write that fails at its final flush (a full disk), and would then put an
+  // empty or cut file in place of the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO) == IO_FILE_NON_TROVATO
                    ? IO_PERCORSO_NON_TROVATO
                    : IO_ACCESSO_NEGATO);
     if (errore) *errore = file.errorString();
     return false;
   }
-  if (file.write(dati) != dati.size()) {
+  if (file.write(dati) != dati.size() || !file.flush() || file.error() != QFileDevice::NoError) {
     Fallimento(IO_ERRORE_SCRITTURA);
     if (errore) *errore = file.errorString();
     file.cancelWriting();
@@ -250,11 +265,19 @@ bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString*
 bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
   const QString reale = TrovaPercorso(percorso);
   QFile file(reale);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
     Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO));
     return false;
   }
-  if (file.write(dati) != dati.size() || !file.flush()) {
+  const qint64 prima = file.size();
+  if (file.write(dati) != dati.size()) {
+    // Takes back a partial append, so that the file keeps only whole ones.
+    Fallimento(IO_ERRORE_SCRITTURA);
+    file.resize(prima);
+    return false;
+  }
+  file.close();
+  if (file.error() != QFileDevice::NoError) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }

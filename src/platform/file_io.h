@@ -42,8 +42,10 @@ class FileDati {
 
   // Crea makes the file empty (creating it when missing); the others need it to exist.
   // The name is looked up case-insensitively in its folder when the exact one is missing.
+  // Writes are unbuffered: each reaches the operating system when Scrivi returns, so its
+  // result is the real one. Chiudi fails only when the close itself reports an error.
   bool Apri(const QString& percorso, Modo modo);
-  void Chiudi();
+  bool Chiudi();
   bool Aperto() const;
   QString Percorso() const;
 

@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -89,6 +90,44 @@ TEST_F(FileIO, AppendCreatesTheFileWhenMissing) {
   QByteArray dati;
   ASSERT_TRUE(LeggiFileIntero(Percorso("log.txt"), dati));
   EXPECT_EQ(dati, "ab");
+}
+
+// On a full disk every kind of write fails where it happens and leaves the old bytes.
+TEST_F(FileIO, AFullDiskFailsEveryWriteAndKeepsWhatWasThere) {
+  const QByteArray vecchio(1984, 'u');
+  const QString intero = Percorso("QorPkey.dat");
+  const QString record = Percorso("rec.dat");
+  const QString accodato = Percorso("log.txt");
+  ASSERT_TRUE(SalvaFileIntero(intero, vecchio));
+  ASSERT_TRUE(SalvaFileIntero(record, "0123456789"));
+  ASSERT_TRUE(SalvaFileIntero(accodato, "riga\r\n"));
+  LeggiRisultatoIO();
+  {
+    test::DiscoPieno disco(12);
+    QString errore;
+    EXPECT_FALSE(SalvaFileIntero(intero, QByteArray(2000, 'n'), &errore));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+    EXPECT_FALSE(errore.isEmpty());
+
+    FileDati f;
+    ASSERT_TRUE(f.Apri(record, FileDati::Modo::LetturaScrittura));
+    EXPECT_TRUE(f.Scrivi(0, "ab"));  // within the old size: the disk has room for it
+    EXPECT_FALSE(f.Scrivi(10, "abcdef"));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+    EXPECT_TRUE(f.Chiudi());
+
+    EXPECT_FALSE(AccodaAFile(accodato, "una riga troppo lunga\r\n"));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+  }
+  QByteArray dati;
+  ASSERT_TRUE(LeggiFileIntero(intero, dati));
+  EXPECT_EQ(dati, vecchio);
+  ASSERT_TRUE(LeggiFileIntero(record, dati));
+  EXPECT_EQ(dati.left(10), "ab23456789");
+  ASSERT_TRUE(LeggiFileIntero(accodato, dati));
+  EXPECT_EQ(dati, "riga\r\n");
+  EXPECT_TRUE(QDir(Percorso("")).entryList({"QorPkey.dat.*"}, QDir::Files | QDir::Hidden).isEmpty())
+      << "temporary file left behind";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
+#include "platform/window_helpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,13 +27,6 @@ namespace qo {
 namespace {
 
 const QString CaptionLogin = QStringLiteral("Controllo");
-
-QPushButton* CreaPulsante(QWidget* genitore, const char* nome, const QString& testo) {
-  auto* pulsante = new QPushButton(testo, genitore);
-  pulsante->setObjectName(QLatin1String(nome));
-  pulsante->setAutoDefault(false);
-  return pulsante;
-}
 
 }  // namespace
 
@@ -64,8 +58,8 @@ TFormPassWord::TFormPassWord(QWidget* genitore) : QDialog(genitore) {
   Label_Ut->setObjectName(QStringLiteral("Label_Ut"));
   Label_Az = new QLabel(this);
   Label_Az->setObjectName(QStringLiteral("Label_Az"));
-  BitBtn1 = CreaPulsante(this, "BitBtn1", QStringLiteral("OK"));
-  BitBtn2 = CreaPulsante(this, "BitBtn2", QStringLiteral("Annulla"));
+  BitBtn1 = platform::CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
+  BitBtn2 = platform::CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
 
   auto* campi = new QGridLayout;
   campi->addWidget(Label1, 0, 0);

@@ -12,6 +12,7 @@
 #include "foundation/windows/window_geometry.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/window_helpers.h"
 #include "shell/main_window_state.h"
 
 #include <QApplication>
@@ -43,19 +44,6 @@ const QString CaptionDescrizione = QStringLiteral("Inserisci descrizione lunga")
 // "File di testo|*.txt|Tutti i file|*.*" in the form of the platform's file dialogs.
 const QString FiltroTesti = QStringLiteral("File di testo (*.txt);;Tutti i file (*.*)");
 
-QPushButton* CreaPulsante(QWidget* genitore, const char* nome, const QString& testo) {
-  auto* pulsante = new QPushButton(testo, genitore);
-  pulsante->setObjectName(QLatin1String(nome));
-  pulsante->setAutoDefault(false);
-  return pulsante;
-}
-
-QCheckBox* CreaCasella(QWidget* genitore, const char* nome, const QString& testo) {
-  auto* casella = new QCheckBox(testo, genitore);
-  casella->setObjectName(QLatin1String(nome));
-  return casella;
-}
-
 // Starting folder of the file dialogs: that of the last file, else the exchange folder.
 QString CartellaIniziale() {
   if (FileDescrizioneLunga.isEmpty()) return DirScambio;
@@ -84,14 +72,14 @@ TFormFtDesc::TFormFtDesc(QWidget* genitore) : QDialog(genitore) {
   SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
   SpinEdit1->setRange(0, 9999);
   Label2->setBuddy(SpinEdit1);
-  CheckBox1 = CreaCasella(Panel1, "CheckBox1", QStringLiteral("Mantieni il ritorno daccapo"));
-  CheckBox2 = CreaCasella(Panel1, "CheckBox2", QStringLiteral("Ripartisci"));
-  CheckBox3 = CreaCasella(Panel1, "CheckBox3", QStringLiteral("blocca"));
-  BitBtn1 = CreaPulsante(Panel1, "BitBtn1", QStringLiteral("OK"));
-  BitBtn2 = CreaPulsante(Panel1, "BitBtn2", QStringLiteral("Annulla"));
-  BitBtn3 = CreaPulsante(Panel1, "BitBtn3", QStringLiteral("Leggi"));
-  BitBtn4 = CreaPulsante(Panel1, "BitBtn4", QStringLiteral("Salva"));
-  BitBtn5 = CreaPulsante(Panel1, "BitBtn5", QStringLiteral("Allinea"));
+  CheckBox1 = platform::CreaControllo<QCheckBox>(Panel1, "CheckBox1", QStringLiteral("Mantieni il ritorno daccapo"));
+  CheckBox2 = platform::CreaControllo<QCheckBox>(Panel1, "CheckBox2", QStringLiteral("Ripartisci"));
+  CheckBox3 = platform::CreaControllo<QCheckBox>(Panel1, "CheckBox3", QStringLiteral("blocca"));
+  BitBtn1 = platform::CreaControllo<QPushButton>(Panel1, "BitBtn1", QStringLiteral("OK"));
+  BitBtn2 = platform::CreaControllo<QPushButton>(Panel1, "BitBtn2", QStringLiteral("Annulla"));
+  BitBtn3 = platform::CreaControllo<QPushButton>(Panel1, "BitBtn3", QStringLiteral("Leggi"));
+  BitBtn4 = platform::CreaControllo<QPushButton>(Panel1, "BitBtn4", QStringLiteral("Salva"));
+  BitBtn5 = platform::CreaControllo<QPushButton>(Panel1, "BitBtn5", QStringLiteral("Allinea"));
   BitBtn5->setToolTip(QStringLiteral("Allinea l’intero testo giustificandolo"));
   SpeedButton1 = new QToolButton(Panel1);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

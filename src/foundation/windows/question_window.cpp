@@ -2,6 +2,7 @@
 
 #include "foundation/windows/message_windows_look.h"
 #include "foundation/text/text_hooks.h"
+#include "platform/window_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +26,6 @@ QLabel* CreaIcona(QWidget* genitore, const char* nome, QStyle::StandardPixmap si
   icona->setPixmap(QApplication::style()->standardIcon(simbolo).pixmap(32, 32));
   icona->setAlignment(Qt::AlignCenter);
   return icona;
-}
-
-QPushButton* CreaPulsante(QWidget* genitore, const char* nome, const QString& testo) {
-  auto* pulsante = new QPushButton(testo, genitore);
-  pulsante->setObjectName(QLatin1String(nome));
-  pulsante->setAutoDefault(false);
-  return pulsante;
 }
 
 }  // namespace
@@ -76,10 +70,10 @@ TFormDomand::TFormDomand(QWidget* genitore) : QDialog(genitore) {
 
   Panel1n = new QFrame(this);
   Panel1n->setObjectName(QStringLiteral("Panel1n"));
-  Button1_si = CreaPulsante(Panel1n, "Button1_si", QStringLiteral("&Si"));
-  Button2_no = CreaPulsante(Panel1n, "Button2_no", QStringLiteral("&No"));
-  Button3_tutti = CreaPulsante(Panel1n, "Button3_tutti", QStringLiteral("&Tutti"));
-  Button4_annulla = CreaPulsante(Panel1n, "Button4_annulla", QStringLiteral("&Annulla"));
+  Button1_si = platform::CreaControllo<QPushButton>(Panel1n, "Button1_si", QStringLiteral("&Si"));
+  Button2_no = platform::CreaControllo<QPushButton>(Panel1n, "Button2_no", QStringLiteral("&No"));
+  Button3_tutti = platform::CreaControllo<QPushButton>(Panel1n, "Button3_tutti", QStringLiteral("&Tutti"));
+  Button4_annulla = platform::CreaControllo<QPushButton>(Panel1n, "Button4_annulla", QStringLiteral("&Annulla"));
   Button1_si->setDefault(true);
   // A hidden button leaves no gap; the right spacer is collapsed for a question so the
   // buttons close up to the right, and kept for a message so "&Ok" is centred.

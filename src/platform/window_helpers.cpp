@@ -1,0 +1,60 @@
+#include "platform/window_helpers.h"
+
+namespace qo::platform {
+
+namespace {
+
+void Aggiungi(QBoxLayout* layout, std::initializer_list<ElementoLayout> elementi) {
+  for (const ElementoLayout& e : elementi) {
+    if (const auto* w = std::get_if<QWidget*>(&e)) {
+      layout->addWidget(*w);
+    } else if (const auto* l = std::get_if<QLayout*>(&e)) {
+      layout->addLayout(*l);
+    } else if (std::holds_alternative<Elastico>(e)) {
+      layout->addStretch();
+    } else {
+      layout->addSpacing(std::get<Spazio>(e).pixel);
+    }
+  }
+}
+
+}  // namespace
+
+QHBoxLayout* LayoutRiga(std::initializer_list<ElementoLayout> elementi) {
+  auto* layout = new QHBoxLayout;
+  Aggiungi(layout, elementi);
+  return layout;
+}
+
+QVBoxLayout* LayoutColonna(std::initializer_list<ElementoLayout> elementi) {
+  auto* layout = new QVBoxLayout;
+  Aggiungi(layout, elementi);
+  return layout;
+}
+
+QVBoxLayout* LayoutFinestra(QWidget* finestra, std::initializer_list<ElementoLayout> elementi) {
+  auto* layout = new QVBoxLayout(finestra);
+  Aggiungi(layout, elementi);
+  return layout;
+}
+
+QHBoxLayout* RigaPulsanti(std::initializer_list<QWidget*> pulsanti) {
+  auto* layout = new QHBoxLayout;
+  layout->addStretch();
+  for (QWidget* p : pulsanti) layout->addWidget(p);
+  return layout;
+}
+
+QGridLayout* LayoutModulo(std::initializer_list<std::pair<QWidget*, QWidget*>> righe) {
+  auto* layout = new QGridLayout;
+  int r = 0;
+  for (const auto& [etichetta, campo] : righe) {
+    if (etichetta) layout->addWidget(etichetta, r, 0);
+    if (campo) layout->addWidget(campo, r, 1);
+    ++r;
+  }
+  layout->setColumnStretch(1, 1);
+  return layout;
+}
+
+}  // namespace qo::platform

@@ -1,5 +1,6 @@
 #include "foundation/windows/information_pages.h"
 
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/name_tables.h"
 #include "foundation/tools/external_programs.h"
@@ -45,6 +46,13 @@ QString NomeFileInfo(int argomento) {
 QString PercorsoCaratteristiche() { return PercorsoHelpP(QStringLiteral("CaratteristicheQuillbright.pdf")); }
 
 QString PercorsoManualePdf() { return PercorsoHelpP(QStringLiteral("Manuale.pdf")); }
+
+QString PercorsoFileAggiornamenti() {
+  const QString nome = QStringLiteral("s_Aggior.rtf");
+  const QString inHelp = PercorsoHelpP(nome);
+  if (platform::EsisteFile(inHelp)) return inHelp;
+  return PercorsoFileProgramma(nome);
+}
 
 TFormVisMes::TFormVisMes(QWidget* genitore) : FinestraModale(genitore, "TFormVisMes", CaptionInfo) {
   RichEdit1 = CreaControllo<QTextBrowser>(this, "RichEdit1");

@@ -22,6 +22,8 @@ void MostraPaginaInfo(int argomento, const QString& messaggio);
 QString NomeFileInfo(int argomento);
 QString PercorsoCaratteristiche();
 QString PercorsoManualePdf();
+// The list of the latest updates "s_Aggior.rtf": in the Help_p folder, else beside the program.
+QString PercorsoFileAggiornamenti();
 
 class TFormVisMes : public FinestraModale {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,16 @@ namespace {
 
 int Chiave(int g, int m, int a) { return a * 500 + m * 35 + g; }
 
+}  // namespace
+
+namespace {
+
+// A date typed freely (LeggiData) that names a real day.
+bool LeggiDataValida(const QString& testo, int& g, int& m, int& a) {
+  return TestoNonVuoto(testo) && LeggiData(testo, g, m, a) && m >= 1 && m <= 12 && g >= 1 &&
+         g <= GiorniMeseCalcolaDate(m, a);
+}
+
 // Next-day steps from a date until one not earlier than the target.
 int PassiFino(int g, int m, int a, int gf, int mf, int af) {
   int passi = 0;
@@ -151,7 +162,7 @@ QString CalcolaDataFinale(const QString& inizio, const QString& conta, int unita
                           QString& errore) {
   errore.clear();
   int g = 0, m = 0, a = 0;
-  if (!LeggiData(inizio, g, m, a)) {
+  if (!LeggiDataValida(inizio, g, m, a)) {
     errore = QStringLiteral("Data errata");
     return QString();
   }
@@ -183,7 +194,7 @@ QString CalcolaDifferenzaDate(const QString& data1, const QString& data2, int un
                               QString& errore) {
   errore.clear();
   int g1 = 0, m1 = 0, a1 = 0, g2 = 0, m2 = 0, a2 = 0;
-  if (!LeggiData(data1, g1, m1, a1) || !LeggiData(data2, g2, m2, a2)) {
+  if (!LeggiDataValida(data1, g1, m1, a1) || !LeggiDataValida(data2, g2, m2, a2)) {
     errore = QStringLiteral("Data errata");
     return QString();
   }

@@ -62,6 +62,7 @@ bool LoadColonne(QTableWidget& griglia, const QString& nome, bool jv) {
     return false;
   }
   const int client = griglia.viewport()->width();
+  griglia.horizontalHeader()->setMinimumSectionSize(1);
   bool errore = false;
   for (int i = 0; !errore && i < griglia.columnCount(); ++i) {
     bool numero = false;

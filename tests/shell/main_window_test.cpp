@@ -2,6 +2,7 @@
 // bar, the layout rules, the tool-button choices, the menu visibility rules and the
 // dispatch of every command to the subsystem that does the work.
 
+#include "foundation/windows/menu_commands.h"
 #include "shell/main_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -262,6 +263,8 @@ TEST_F(FinestraPrincipale, EveryCommandReachesTheEntryOfItsSubsystem) {
     const QString entrata = EntrataDi(v.esecutore);
     if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(v))) continue;
     const QString nome = QString::fromUtf8(v.nome);
+    // The foundation's built commands open their windows (tested with those windows).
+    if (v.esecutore == Esecutore::Fondamenta && ComandoFondamentaCostruito(nome)) continue;
     SCOPED_TRACE(nome.toStdString());
     Messaggi.clear();
     // Commands earlier in the loop refresh the menus: show and enable the item again.
@@ -278,6 +281,8 @@ TEST_F(FinestraPrincipale, EveryCommandReachesTheEntryOfItsSubsystem) {
     ASSERT_NE(v, nullptr);
     const QString entrata = EntrataDi(v->esecutore);
     if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(*v))) continue;
+    if (v->esecutore == Esecutore::Fondamenta && ComandoFondamentaCostruito(QString::fromUtf8(p.voce)))
+      continue;
     SCOPED_TRACE(p.nome);
     Messaggi.clear();
     B(p.nome)->click();

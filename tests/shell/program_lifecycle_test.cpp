@@ -455,10 +455,15 @@ TEST_F(CicloProgramma, FirstActivationShowsTheOneTimeNoticesOnce) {
   VersioneAllAvvioOk = true;
   PrimaAttivazione = true;
   RoutineRaggiunte.clear();
+  int versioni = 0;  // the about window, shown once
+  porta().gestori[QStringLiteral("TAboutBox")] = [&versioni](QDialog& d) {
+    ++versioni;
+    d.reject();
+  };
   finestra->FormActivate();
   finestra->FormActivate();
-  EXPECT_EQ(Solo({"ApriFinestraDatiUtente", "MostraVersione"}).join(' ').toStdString(),
-            "ApriFinestraDatiUtente MostraVersione");
+  EXPECT_EQ(Solo({"ApriFinestraDatiUtente"}).join(' ').toStdString(), "ApriFinestraDatiUtente");
+  EXPECT_EQ(versioni, 1);
   EXPECT_FALSE(QFileInfo::exists(marca));
   EXPECT_FALSE(PrimaAttivazione);
 }

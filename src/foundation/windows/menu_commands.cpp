@@ -85,6 +85,8 @@ const QHash<QString, std::function<void()>>& Comandi() {
 
 }  // namespace
 
+bool ComandoFondamentaCostruito(const QString& voce) { return Comandi().contains(voce); }
+
 bool EseguiComandoFondamenta(const QString& voce) {
   const auto it = Comandi().constFind(voce);
   if (it == Comandi().constEnd()) {

@@ -9,5 +9,7 @@ namespace qo {
 // the objectName of the menu item or tool button. Returns true when the command was carried out
 // (the caller then runs the refresh and the log line that follow a confirmed command).
 bool EseguiComandoFondamenta(const QString& voce);
+// Whether the item's command is served by a window of the foundation (not a placeholder).
+bool ComandoFondamentaCostruito(const QString& voce);
 
 }  // namespace qo

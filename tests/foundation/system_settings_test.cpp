@@ -566,9 +566,10 @@ class SystemSettingsTest : public test::AmbienteTest {
   }
 };
 
+// No import command is offered: the program has none yet.
 const char kErroreDatiSistema[] =
-    "Il programma non è riuscito a caricare i \"Dati di Sistema\". Bisogna importarli da: "
-    "Utilità/Parametri/Importa/Dati Sistema";
+    "Il programma non è riuscito a caricare i \"Dati di Sistema\": sono stati usati i valori "
+    "predefiniti";
 
 bool MostratoTesto(const QStringList& testi, const QString& parte) {
   for (const QString& t : testi) {

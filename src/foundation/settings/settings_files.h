@@ -131,10 +131,11 @@ class LettoreParametri {
   // The file is not a sound settings file (not a text file, too large, empty, cut short);
   // the reason in the program's words, empty when sound.
   bool Danneggiato() const { return !danno_.isEmpty(); }
-  QString Danno() const { return danno_; }
+  QString Danno() const;
 
   // Closes the file. Damage is shown as one warning naming the file; otherwise, with segnala,
-  // bad numbers are reported by SegnalaDatiErrati under nomeFile. Either clears the
+  // bad numbers are reported by SegnalaDatiErrati under nomeFile. While the start gathers
+  // damaged files (damaged_files.h), either goes to the gathering instead. Either clears the
   // opened-itself flag given to ApriFileParametriLettura, so that the next save keeps the
   // safety copies as they are. The remembered bad text is cleared in any case.
   void Chiudi(const QString& nomeFile, bool segnala);
@@ -151,15 +152,19 @@ class LettoreParametri {
   bool daCopiaOld_ = false;
   bool numeriErrati_ = false;
   QString percorso_;
-  QString danno_;
+  QString percorsoRichiesto_;  // the file named to ApriFileParametriLettura
+  QString danno_;              // what is wrong with the file ("è vuoto")
+  QString esitoDanno_;         // what that leaves ("sono stati usati i valori predefiniti")
   bool* apertoOk_ = nullptr;
 };
 
 // Opens the named file for reading, up to 4 attempts, then its ".Old" copy, up to 4 more;
-// every failed attempt is logged. True when either is open; apertoOk receives whether the
-// named file itself opened. When neither opens, avvisa is set and the installation marker
-// exists, the warning "Attenzione! File parametri "<name>" non trovato" is shown. The bad
-// number remembered by ConvertiRealeFlag is cleared first.
+// every failed attempt is logged. A file that is not there, nor its copy, is not tried (the
+// first start of an installation has none yet): on an installation that has run, one line of
+// the debug log notes it. True when either is open; apertoOk receives whether the named file itself
+// opened. When neither opens, avvisa is set and the installation marker exists, the warning
+// "Attenzione! File parametri "<name>" non trovato" is shown (gathered while the start
+// gathers damaged files). The bad number remembered by ConvertiRealeFlag is cleared first.
 bool ApriFileParametriLettura(LettoreParametri& file, bool& apertoOk, const QString& nomeFile,
                               bool avvisa);
 

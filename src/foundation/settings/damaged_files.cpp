@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -57,9 +58,10 @@ const std::vector<FileDanneggiato>& FileDanneggiatiRaccolti() {
 }
 
 QString MessaggioFileDanneggiati(const std::vector<FileDanneggiato>& file) {
-  QString testo = file.size() == 1
-                      ? QStringLiteral("all'avvio un file di impostazioni era danneggiato:\n")
-                      : QStringLiteral("all'avvio alcuni file di impostazioni erano danneggiati:\n");
+  QString testo =
+      file.size() == 1
+          ? QStringLiteral("all'avvio è stato trovato un file di impostazioni danneggiato:\n")
+          : QStringLiteral("all'avvio sono stati trovati file di impostazioni danneggiati:\n");
   bool copie = false;
   for (const FileDanneggiato& f : file) {
     testo += QStringLiteral("\n- ") +
@@ -67,7 +69,8 @@ QString MessaggioFileDanneggiati(const std::vector<FileDanneggiato>& file) {
     QStringList parti;
     if (!f.difetto.isEmpty()) parti << f.difetto;
     if (!f.esito.isEmpty()) parti << f.esito;
-    if (CopiaSicurezzaPresente(f.percorso)) {
+    if (!f.esito.contains(QStringLiteral("copia di sicurezza")) &&
+        CopiaSicurezzaPresente(f.percorso)) {
       parti << QStringLiteral("la sua copia di sicurezza è stata conservata");
       copie = true;
     }
@@ -75,14 +78,13 @@ QString MessaggioFileDanneggiati(const std::vector<FileDanneggiato>& file) {
   }
   testo += QStringLiteral(
       "\n\nCosa fare: verificare le impostazioni elencate e reimpostare quelle che non sono come "
-      "le avevate lasciate; il programma le salva di nuovo in file integri.");
+      "le avevate lasciate; quando vengono salvate, il programma riscrive i file integri e "
+      "questo messaggio non compare più.");
   if (copie)
     testo += QStringLiteral(
         " Se i valori persi erano importanti, l'assistenza può recuperarli dalle copie di "
         "sicurezza.");
-  testo += QStringLiteral(
-      " Se il messaggio si ripresenta a ogni avvio, rivolgersi all'assistenza: il registro "
-      "degli errori del programma indica i file danneggiati.");
+  testo += QStringLiteral(" Il registro degli errori del programma indica i file danneggiati.");
   return testo;
 }
 
@@ -107,7 +109,8 @@ QString ContenutoFileParametri(const QString& nomeFile) {
   if (e(FileSistema)) return QStringLiteral("le impostazioni di sistema di questa postazione");
   if (e(FileDirSistema)) return QStringLiteral("le cartelle dei dati");
   if (e(FileUltima))
-    return QStringLiteral("le scelte ricordate dalle finestre e la personalizzazione del programma");
+    return QStringLiteral(
+        "le scelte ricordate dalle finestre e la personalizzazione del programma");
   if (e(FileMulti))
     return QStringLiteral(
         "le impostazioni comuni dell'attività (serie di numerazione, scadenze, registri IVA)");

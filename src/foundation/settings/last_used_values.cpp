@@ -1,16 +1,16 @@
 #include "foundation/settings/last_used_values.h"
 
-#include "foundation/files/data_folders.h"
-#include "foundation/settings/damaged_files.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
+#include "foundation/settings/damaged_files.h"
 #include "foundation/settings/last_used_values_lines.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/layout_helpers.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/messages.h"
-#include "foundation/settings/settings_files.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
@@ -32,7 +32,8 @@ const std::vector<RigaParametri>& TracciatoFileUltima() {
     AggiungiRighePrimaParte(t);
     AggiungiRigheSecondaParte(t);
     t.Controlla(RigheFileUltima);
-    if (t.Righe().front().riga != 2) qFatal("qoultima.dat: la prima riga della tabella non e' la 2");
+    if (t.Righe().front().riga != 2)
+      qFatal("qoultima.dat: la prima riga della tabella non e' la 2");
     return t;
   }();
   return tracciato.Righe();
@@ -129,7 +130,7 @@ bool LoadUltima(const QString& nomeFile, int& tentativi) {
   if (statoCaricamento < 0 && fileProprio && StatoMarcaInstallazione < 2) {
     if (tentativi == 0) {
       tentativi = 1;
-      CopiaFile(SostituisciEstensione(percorso, EstensioneCopiaOld), percorso);
+      CopiaFileParametri(SostituisciEstensione(percorso, EstensioneCopiaOld), percorso);
     } else {
       ++tentativi;
       const QString difetto =

@@ -73,8 +73,7 @@ void SerieBollettari(TracciatoParametri& t, int riga, int primo, int ultimo, int
                                  QStringLiteral("Fatture Elettroniche")};
   for (int slot = primo; slot <= ultimo; ++slot) {
     for (int serie = da; serie <= a; ++serie) {
-      const QString predefinito =
-          slot == SlotFatture && serie < 4 ? nomiFatture[serie] : QString();
+      const QString predefinito = slot == SlotFatture && serie < 4 ? nomiFatture[serie] : QString();
       t.Testo(riga++, NomiBollettari[slot][serie], predefinito);
     }
   }

@@ -1,14 +1,14 @@
 #include "foundation/settings/settings_files.h"
 
 #include "foundation/files/data_folders.h"
-#include "foundation/settings/damaged_files.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
+#include "foundation/settings/damaged_files.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
@@ -291,8 +291,7 @@ bool ApriFileParametriLettura(LettoreParametri& file, bool& apertoOk, const QStr
   }
 
   bool aperto = false;
-  for (int tentativo = 0; presente && tentativo < TentativiFileParametri && !aperto;
-       ++tentativo) {
+  for (int tentativo = 0; presente && tentativo < TentativiFileParametri && !aperto; ++tentativo) {
     aperto = file.Carica(copia);
     ControllaIOLettura(QStringLiteral("ApriFileParametriLettura ") + copia);
   }
@@ -403,12 +402,30 @@ bool ApriFileParametriScrittura(ScrittoreParametri& file, bool copie, const QStr
   return file.aperto_;
 }
 
+bool CopiaFileParametri(const QString& sorgente, const QString& destinazione) {
+  // The I/O result that the caller's own check will read is not this copy's.
+  const ConservaRisultatoIO conserva;
+  QByteArray dati;
+  QString motivo;
+  const QString da = platform::TrovaPercorso(sorgente);
+  if (!QFileInfo(da).isFile()) return false;
+  if (!platform::LeggiFileIntero(da, dati)) {
+    motivo = QStringLiteral("lettura non riuscita");
+  } else if (platform::SalvaFileIntero(platform::TrovaPercorso(destinazione), dati, &motivo)) {
+    return true;
+  }
+  ScriviErroreDebug(QStringLiteral("Copia del file parametri non riuscita ") + sorgente +
+                        QStringLiteral(" -> ") + destinazione + QStringLiteral(" - ") + motivo,
+                    0);
+  return false;
+}
+
 void SalvaCopieParametri(const QString& nomeFile) {
   if (!platform::EsisteFile(nomeFile)) return;
-  CopiaFile(nomeFile, SostituisciEstensione(nomeFile, EstensioneCopiaOld));
+  CopiaFileParametri(nomeFile, SostituisciEstensione(nomeFile, EstensioneCopiaOld));
   const int cifra = static_cast<int>(QRandomGenerator::global()->bounded(10));
-  CopiaFile(nomeFile,
-            SostituisciEstensione(nomeFile, PrefissoEstensioneCopiaSv + QString::number(cifra)));
+  CopiaFileParametri(nomeFile, SostituisciEstensione(
+                                   nomeFile, PrefissoEstensioneCopiaSv + QString::number(cifra)));
 }
 
 bool ControllaMarcaInstallazione() {

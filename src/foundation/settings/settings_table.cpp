@@ -26,25 +26,32 @@ void TracciatoParametri::Flag(int riga, bool& valore, bool predefinito) {
   Aggiungi(riga, TipoRiga::Flag, &valore, PredefinitoRiga(std::in_place_type<bool>, predefinito));
 }
 void TracciatoParametri::FlagInvertito(int riga, bool& valore, bool predefinito) {
-  Aggiungi(riga, TipoRiga::FlagInvertito, &valore, PredefinitoRiga(std::in_place_type<bool>, predefinito));
+  Aggiungi(riga, TipoRiga::FlagInvertito, &valore,
+           PredefinitoRiga(std::in_place_type<bool>, predefinito));
 }
 void TracciatoParametri::Decimale(int riga, double& valore, double predefinito) {
-  Aggiungi(riga, TipoRiga::Decimale, &valore, PredefinitoRiga(std::in_place_type<double>, predefinito));
+  Aggiungi(riga, TipoRiga::Decimale, &valore,
+           PredefinitoRiga(std::in_place_type<double>, predefinito));
 }
 void TracciatoParametri::Esteso(int riga, double& valore, double predefinito) {
-  Aggiungi(riga, TipoRiga::Esteso, &valore, PredefinitoRiga(std::in_place_type<double>, predefinito));
+  Aggiungi(riga, TipoRiga::Esteso, &valore,
+           PredefinitoRiga(std::in_place_type<double>, predefinito));
 }
 void TracciatoParametri::Testo(int riga, QString& valore, const QString& predefinito) {
-  Aggiungi(riga, TipoRiga::Testo, &valore, PredefinitoRiga(std::in_place_type<QString>, predefinito));
+  Aggiungi(riga, TipoRiga::Testo, &valore,
+           PredefinitoRiga(std::in_place_type<QString>, predefinito));
 }
 void TracciatoParametri::Testo5(int riga, QString& valore, const QString& predefinito) {
-  Aggiungi(riga, TipoRiga::Testo5, &valore, PredefinitoRiga(std::in_place_type<QString>, predefinito));
+  Aggiungi(riga, TipoRiga::Testo5, &valore,
+           PredefinitoRiga(std::in_place_type<QString>, predefinito));
 }
 void TracciatoParametri::TestoGrezzo(int riga, QString& valore, const QString& predefinito) {
-  Aggiungi(riga, TipoRiga::TestoGrezzo, &valore, PredefinitoRiga(std::in_place_type<QString>, predefinito));
+  Aggiungi(riga, TipoRiga::TestoGrezzo, &valore,
+           PredefinitoRiga(std::in_place_type<QString>, predefinito));
 }
 void TracciatoParametri::Carattere(int riga, QChar& valore, QChar predefinito) {
-  Aggiungi(riga, TipoRiga::Carattere, &valore, PredefinitoRiga(std::in_place_type<QChar>, predefinito));
+  Aggiungi(riga, TipoRiga::Carattere, &valore,
+           PredefinitoRiga(std::in_place_type<QChar>, predefinito));
 }
 
 void TracciatoParametri::Intero(int riga, int& valore) {

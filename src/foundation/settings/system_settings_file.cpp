@@ -1,18 +1,18 @@
 #include "foundation/settings/system_settings_file.h"
 
-#include "foundation/text/check_character.h"
 #include "foundation/files/data_folders.h"
-#include "foundation/settings/damaged_files.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
-#include "foundation/text/limits_flags.h"
-#include "foundation/windows/messages.h"
-#include "foundation/settings/multi_user_settings.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/damaged_files.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_lines.h"
+#include "foundation/text/check_character.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages.h"
 #include "foundation/windows/window_geometry.h"
 
 #include <QFileInfo>
@@ -166,8 +166,8 @@ bool LoadDatiSistema(const QString& nomeFile) {
         aperto && !file.Danneggiato() ? QStringLiteral("il file è incompleto") : QString();
     if (!RaccogliFileDanneggiato(percorso, ContenutoFileParametri(FileSistema), difetto,
                                  QStringLiteral("sono stati usati i valori predefiniti")))
-      ErroreTradotto(QStringLiteral("Il programma non è riuscito a caricare i") +
-                     QLatin1Char(' ') + QStringLiteral("\"Dati di Sistema\"") +
+      ErroreTradotto(QStringLiteral("Il programma non è riuscito a caricare i") + QLatin1Char(' ') +
+                     QStringLiteral("\"Dati di Sistema\"") +
                      QStringLiteral(": sono stati usati i valori predefiniti"));
   }
 

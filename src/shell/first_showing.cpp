@@ -7,6 +7,7 @@
 #include "admin/system_settings_window.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
+#include "cashjournal/posting_parameters.h"
 #include "einvoice/deadline_check.h"
 #include "exchange/web_shop_export.h"
 #include "foundation/windows/about_window.h"
@@ -18,6 +19,7 @@
 #include "foundation/files/logs.h"
 #include "foundation/windows/manual_viewer.h"
 #include "foundation/windows/messages.h"
+#include "foundation/settings/damaged_files.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/text/name_tables.h"
 #include "foundation/files/paths.h"
@@ -26,9 +28,11 @@
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/windows/wait_window.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "office/mail_account_defaults.h"
 #include "printing/registry_expiry.h"
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
+#include "registry/services/document_row_columns.h"
 #include "registry/windows/shared_windows.h"
 #include "retail/offline_import.h"
 #include "shell/company_switch.h"
@@ -223,13 +227,18 @@ void TForm1::FormShow() {
   ImpostaMenuScadenzeArchivi();
 
   if (StatoMarcaInstallazione == 2) {
+    IniziaRaccoltaFileDanneggiati();
     RicaricaUltima();
+    CompletaImapPec();
     LoadMulti();
     LoadDatiSistema();
+    RicostruisciColonneRighe();
+    ImpostaParametriPnotaDoc();
     SaveUltima();
     SaveMulti();
     SaveDatiSistema();
     RicostruisciScadenzari();
+    MostraFileDanneggiati();
   }
   if (ControlloFEAllAvvioOk) ControlloInvioFatture(1);
   RiduciLogAvvio();

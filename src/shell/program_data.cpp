@@ -1,6 +1,7 @@
 #include "shell/program_data.h"
 
 #include "admin/start_services.h"
+#include "cashjournal/posting_parameters.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
 #include "foundation/files/data_folders.h"
@@ -10,6 +11,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/files/logs.h"
 #include "foundation/windows/messages.h"
+#include "foundation/settings/damaged_files.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/files/paths.h"
@@ -20,12 +22,14 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "office/mail_account_defaults.h"
 #include "platform/file_io.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/default_archives.h"
+#include "registry/services/document_row_columns.h"
 #include "registry/services/shell_services.h"
 #include "shell/program_entry.h"
 #include "shell/timed_jobs.h"
@@ -197,6 +201,8 @@ void ImpostaCartelleProgramma() {
 }
 
 void IniziaDatiProgr() {
+  // The damaged files that the loads meet are shown together, once they are all done.
+  IniziaRaccoltaFileDanneggiati();
   RilevaFormatoData();
   ProgrammaDaChiudere = false;
   // The slot-0 value that CreaRecMultiUt writes is the constant ValoreSlotZero (13).
@@ -209,6 +215,7 @@ void IniziaDatiProgr() {
   ControllaMarcaInstallazione();
   LeggiLingua();
   IniziaDatiGlobali();
+  MostraFileDanneggiati();
 }
 
 bool PercorsoDatiMancante() {
@@ -224,7 +231,10 @@ void IniziaDatiGlobali() {
   // The station tokens draw from QRandomGenerator::global(), seeded by the system.
 
   RicaricaUltima();
+  CompletaImapPec();
   LoadDatiSistema();
+  RicostruisciColonneRighe();
+  ImpostaParametriPnotaDoc();
 
   CreaArchiviInstallazioneNuova();
   if (PercorsoDatiMancante()) {

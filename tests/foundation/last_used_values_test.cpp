@@ -308,9 +308,9 @@ class LastUsedValuesTest : public test::AmbienteTest {
   }
 };
 
+// No import command is offered: the program has none yet.
 const char kErroreParametri[] =
-    "Il programma non è riuscito a caricare i parametri. Bisogna importarli da: "
-    "Utilità/Parametri/Importa/Personalizzazione";
+    "Il programma non è riuscito a caricare i parametri: sono stati usati i valori predefiniti";
 
 // The defaults file, as the loading of no file leaves it: the corrections after loading
 // give the quick-button accounts and captions and the assistance sentence.

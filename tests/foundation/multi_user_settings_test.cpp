@@ -1,5 +1,6 @@
 #include "foundation/settings/multi_user_settings.h"
 
+#include "cashjournal/posting_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages.h"
@@ -704,7 +705,9 @@ TEST_F(MultiUserSettingsTest, PostingParametersAreCompletedAfterEveryLoad) {
     if (c.file) ScriviDaGolden(FileSysMultiTest(), GoldenSysMulti(), {{264, c.riga264}});
     ParametriPnotaFatture.clear();
     ParametriPnotaFattureLocale = c.locale;
+    // As the start-up loads them: the cash journal completes the list after every load.
     LoadSysMulti();
+    ImpostaParametriPnotaDoc();
     EXPECT_EQ(ParametriPnotaFatture, c.atteso);
   }
 }

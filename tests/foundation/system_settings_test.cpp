@@ -6,6 +6,7 @@
 #include "foundation/windows/messages.h"
 #include "foundation/settings/settings_files.h"
 #include "support/file_helpers.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
@@ -539,6 +540,11 @@ class SystemSettingsTest : public test::AmbienteTest {
     StatoMarcaInstallazione = 0;
     ImpostaDefaultSistema();
   }
+  void TearDown() override {
+    // Later tests of the same process expect the default settings.
+    ImpostaDefaultSistema();
+    AmbienteTest::TearDown();
+  }
 
   QString FileSys() const { return DirSys + QStringLiteral("/qoSys.dat"); }
   QString FileDir() const { return DirDati + QStringLiteral("/3Dir_Sys.dat"); }
@@ -566,9 +572,10 @@ class SystemSettingsTest : public test::AmbienteTest {
   }
 };
 
+// No import command is offered: the program has none yet.
 const char kErroreDatiSistema[] =
-    "Il programma non è riuscito a caricare i \"Dati di Sistema\". Bisogna importarli da: "
-    "Utilità/Parametri/Importa/Dati Sistema";
+    "Il programma non è riuscito a caricare i \"Dati di Sistema\": sono stati usati i valori "
+    "predefiniti";
 
 bool MostratoTesto(const QStringList& testi, const QString& parte) {
   for (const QString& t : testi) {
@@ -1040,6 +1047,35 @@ TEST_F(SystemSettingsTest, DamagedFileKeepsItsSafetyCopyEvenWhenTheFolderFileIsS
   SaveDatiSistema();
 
   EXPECT_EQ(LeggiFile(DirSys + QStringLiteral("/qoSys.Old")), buono);
+}
+
+// The settings file fits in the write buffer, so a full disk meets the save only when it is
+// flushed: the save must fail and leave the file, and its safety copy, as they were.
+TEST_F(SystemSettingsTest, FullDiskFailsTheSaveAndLeavesTheFilesAsTheyWere) {
+  ScriviQoSys();
+  ScriviDirSys(LeggiFile(test::PercorsoFixture(QStringLiteral("settings_3dirsys_golden.dat"))));
+  LoadDatiSistema();
+  ASSERT_TRUE(FileSistemaApertoOk);
+  ASSERT_TRUE(SaveDatiSistema());  // makes the safety copy of the golden file
+  LoadDatiSistema();
+  const QByteArray file = LeggiFile(FileSys());
+  const QByteArray copia = LeggiFile(DirSys + QStringLiteral("/qoSys.Old"));
+  const QByteArray cartelle = LeggiFile(FileDir());
+  ASSERT_LT(file.size(), 16 * 1024);
+  CodMovIncassi = QStringLiteral("CAMBIATO");
+  test::Porta().messaggi.clear();
+
+  bool salvato = true;
+  {
+    test::DiscoPieno disco(100);
+    salvato = SaveDatiSistema();
+  }
+
+  EXPECT_FALSE(salvato);
+  EXPECT_EQ(LeggiFile(FileSys()), file);
+  EXPECT_EQ(LeggiFile(DirSys + QStringLiteral("/qoSys.Old")), copia);
+  EXPECT_EQ(LeggiFile(FileDir()), cartelle);
+  EXPECT_FALSE(test::Porta().messaggi.empty());
 }
 
 }  // namespace

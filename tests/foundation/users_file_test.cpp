@@ -2,6 +2,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/users_fixture.h"
 #include "platform/codepage.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -296,6 +297,29 @@ TEST_F(FileUtentiTest, UnSalvataggioFallitoLasciaIlFilePrecedente) {
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("rimasto invariato")));
   EXPECT_EQ(QDir(DirArchivi).entryList(QDir::Files),
             QStringList{FileUtenti});  // no temporary file left behind
+}
+
+// A users file of a few users fits in the write buffer, so a full disk meets the save only
+// when it is flushed: the save must fail and the previous file stay whole (it once became
+// empty, and the next start let only the administrator in).
+TEST_F(FileUtentiTest, UnDiscoPienoNonSvuotaIlFileUtenti) {
+  const QByteArray valido = FileValido();
+  ASSERT_LT(valido.size(), 16 * 1024);
+  ImpostaUtente(1, QStringLiteral("CAMBIATO"), QStringLiteral("X"));
+
+  bool salvato = true;
+  {
+    test::DiscoPieno disco(100);
+    salvato = SalvaUtenti();
+  }
+
+  EXPECT_FALSE(salvato);
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(PercorsoFileUtenti(), dopo));
+  EXPECT_EQ(dopo, valido);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("rimasto invariato")));
+  EXPECT_EQ(QDir(DirArchivi).entryList(QDir::Files), QStringList{FileUtenti});
 }
 
 }  // namespace

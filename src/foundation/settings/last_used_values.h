@@ -31,12 +31,20 @@ constexpr int RigheMinimeFileUltima = 617;
 // (the current due-date book). Called at the start of every load and at start-up.
 void ImpostaDefaultInstallazione();
 
+// Working values that no file keeps, reset by ImpostaDefaultInstallazione: the current
+// due-date book, as four-digit text ("0001" to "9999"), and its description. Every load, save
+// and append of due dates works on the file of the current book. They start at the default
+// book (ScadenzarioCodice, ScadenzarioArchivio).
+extern QString ScadenzarioCorrente;
+extern QString DescrScadenzarioCorrente;
+
 // Loads the last-used values; an empty (blank) name means the own file "qoultima.dat" in the
 // system-data folder, any other name a file of another installation being imported. The own
 // file is loaded again once from its ".Old" copy when it is missing or damaged (on an
 // installation that has run before); when that fails too the user is told to import the
 // values. A named file that cannot be read at all changes nothing and is reported. Returns
-// whether the values in use come from a sound file.
+// whether the values in use come from a sound file. The caller then completes the reading
+// host of the certified mailbox (CompletaImapPec, of the office tools).
 bool RicaricaUltima(const QString& nomeFile = QString());
 // One load (RicaricaUltima repeats it while tentativi is 1). Returns whether the file was
 // read and found sound.
@@ -926,7 +934,7 @@ extern int AccountMapi[4];       // MAPI option (0 to 4)
 // Move the attachments into the "Archivio Storico" folder (default on for accounts 1 and 3).
 extern bool AccountSpostaAllegatiOk[4];
 // IMAP host from which the certified mailbox is read (completed for account 2 by
-// CompletaImapPec after loading).
+// CompletaImapPec, of the office tools, after every load).
 extern QString AccountPecLettura[4];
 extern QString AccountPortaImap[4];    // IMAP port (text, default "993")
 extern int AccountImapSslVersione[4];  // IMAP SSL/TLS version index

@@ -323,7 +323,7 @@ double TassoInteressi;
 
 namespace qo::ultima {
 
-void AggiungiRighePrimaParte(Tracciato& t) {
+void AggiungiRighePrimaParte(TracciatoParametri& t) {
   t.Flag(2, CalcolatriceScientificaOk, true);
   t.Flag(3, VenditaNuovoClienteOk, true);
   t.Testo(4, NomiListiniPers[1], QString());

@@ -257,7 +257,7 @@ bool XmlControlloModificaOk;
 
 namespace qo::ultima {
 
-void AggiungiRigheSecondaParte(Tracciato& t) {
+void AggiungiRigheSecondaParte(TracciatoParametri& t) {
   t.RiservatoFlag(461, false);
   t.Testo(462, SottoscortaParametri, QString());
   t.Flag(463, VenditaAggiornaMagStampaOk, false);

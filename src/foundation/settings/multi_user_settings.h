@@ -114,7 +114,8 @@ extern bool MultiCaricatoOk;
 // --- The value of qoSysMul.dat kept only there.
 
 // 264: the cash-journal accounts and codes that issued invoices post to, a field list joined
-// with "|" (taxable amount, tax, total); completed after every load of qoSysMul.dat.
+// with "|" (taxable amount, tax, total). The caller of LoadSysMulti completes it afterwards
+// (ImpostaParametriPnotaDoc, of the cash journal).
 extern QString ParametriPnotaFatture;
 
 // --- Loading and saving.
@@ -134,9 +135,8 @@ void LoadMulti();
 bool SaveMulti();
 
 // Reads qoSysMul.dat over the system settings just loaded, so that the shared values replace
-// the local ones; a missing file is silent and leaves the local values. Then completes
-// ParametriPnotaFatture. Does nothing but clear FileSysMultiApertoOk while
-// ProgrammaDaChiudere is set.
+// the local ones; a missing file is silent and leaves the local values. Does nothing but
+// clear FileSysMultiApertoOk while ProgrammaDaChiudere is set.
 void LoadSysMulti();
 // Writes the 305 lines of qoSysMul.dat from the current system settings, with the safety
 // copies when the last load read the file itself. Does nothing while ProgrammaDaChiudere is

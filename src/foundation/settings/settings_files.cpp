@@ -4,10 +4,11 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
+#include "foundation/settings/damaged_files.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
@@ -32,6 +33,11 @@ namespace {
 // The first failure of a series stays pending for the check, as the platform layer does.
 void ImpostaFallimentoIO(int codice) {
   if (platform::RisultatoIOPendente() == platform::IO_OK) platform::ImpostaRisultatoIO(codice);
+}
+
+// Whether the file, or a folder in its place, is there (with the case-insensitive lookup).
+bool FileParametriPresente(const QString& percorso) {
+  return QFileInfo::exists(platform::TrovaPercorso(percorso));
 }
 
 // A byte that no settings line holds: every control character but tab, line feed and
@@ -145,13 +151,13 @@ bool LettoreParametri::Carica(const QString& percorso) {
   righe_.clear();
   cursore_ = 0;
   danno_.clear();
+  esitoDanno_.clear();
   const QString reale = platform::TrovaPercorso(percorso);
   const QFileInfo info(reale);
   if (info.isFile() && info.size() > DimensioneMassimaFileParametri) {
     percorso_ = reale;
-    danno_ = QStringLiteral(
-        "è troppo grande per essere un file parametri: "
-        "sono stati usati i valori predefiniti");
+    danno_ = QStringLiteral("è troppo grande per essere un file parametri");
+    esitoDanno_ = QStringLiteral("sono stati usati i valori predefiniti");
     return true;
   }
   QByteArray dati;
@@ -160,11 +166,13 @@ bool LettoreParametri::Carica(const QString& percorso) {
   // A DOS end-of-file mark closes some old text files.
   if (dati.endsWith('\x1a')) dati.chop(1);
   if (dati.isEmpty()) {
-    danno_ = QStringLiteral("è vuoto: sono stati usati i valori predefiniti");
+    danno_ = QStringLiteral("è vuoto");
+    esitoDanno_ = QStringLiteral("sono stati usati i valori predefiniti");
     return true;
   }
   if (std::any_of(dati.cbegin(), dati.cend(), ByteNonDiTesto)) {
-    danno_ = QStringLiteral("non è un file di testo: sono stati usati i valori predefiniti");
+    danno_ = QStringLiteral("non è un file di testo");
+    esitoDanno_ = QStringLiteral("sono stati usati i valori predefiniti");
     return true;
   }
   QString testo = platform::DaWindows1252(dati);
@@ -174,10 +182,10 @@ bool LettoreParametri::Carica(const QString& percorso) {
   // The split leaves an empty piece after the last line end. Without a last line end the
   // file was cut while it was written: its last line is not whole and is not read.
   righe_.removeLast();
-  if (!testo.endsWith(QLatin1Char('\n')))
-    danno_ = QStringLiteral(
-        "è interrotto a metà di una riga: "
-        "i valori mancanti restano quelli predefiniti");
+  if (!testo.endsWith(QLatin1Char('\n'))) {
+    danno_ = QStringLiteral("è interrotto a metà di una riga");
+    esitoDanno_ = QStringLiteral("i valori mancanti restano quelli predefiniti");
+  }
   return true;
 }
 
@@ -225,17 +233,27 @@ void LettoreParametri::SaltaRighe(int n) {
   for (int i = 0; i < n; ++i) Prossima();
 }
 
+QString LettoreParametri::Danno() const {
+  return Danneggiato() ? danno_ + QStringLiteral(": ") + esitoDanno_ : QString();
+}
+
 void LettoreParametri::Chiudi(const QString& nomeFile, bool segnala) {
   if (!aperto_) return;
   aperto_ = false;
   if (Danneggiato()) {
     ScriviErroreDebug(
-        QStringLiteral("File parametri danneggiato ") + percorso_ + QStringLiteral(" - ") + danno_,
+        QStringLiteral("File parametri danneggiato ") + percorso_ + QStringLiteral(" - ") + Danno(),
         0);
-    AvvisaTreParti(QStringLiteral("File parametri"),
-                   QStringLiteral(" \"") + nomeFile + QStringLiteral("\" "), danno_);
+    if (!RaccogliFileDanneggiato(percorsoRichiesto_, ContenutoFileParametri(nomeFile),
+                                 QStringLiteral("il file ") + danno_, esitoDanno_))
+      AvvisaTreParti(QStringLiteral("File parametri"),
+                     QStringLiteral(" \"") + nomeFile + QStringLiteral("\" "), Danno());
   } else if (numeriErrati_ && segnala) {
-    SegnalaDatiErrati(true, nomeFile);
+    if (!RaccogliFileDanneggiato(
+            percorsoRichiesto_, ContenutoFileParametri(nomeFile),
+            QStringLiteral("alcuni valori non sono numeri validi"),
+            QStringLiteral("al loro posto sono stati usati i valori predefiniti")))
+      SegnalaDatiErrati(true, nomeFile);
   }
   if ((Danneggiato() || numeriErrati_) && apertoOk_) *apertoOk_ = false;
   apertoOk_ = nullptr;
@@ -251,11 +269,19 @@ bool ApriFileParametriLettura(LettoreParametri& file, bool& apertoOk, const QStr
   file.daCopiaOld_ = false;
   file.numeriErrati_ = false;
   file.percorso_.clear();
+  file.percorsoRichiesto_ = nomeFile;
   file.danno_.clear();
+  file.esitoDanno_.clear();
   file.apertoOk_ = &apertoOk;
 
+  // A file that is not there, nor its ".Old" copy, is no fault of reading to try again and
+  // log: on the first start no settings file exists yet, and each is written with its
+  // defaults by its first save. A file missing beside its copy is tried and logged as ever.
   apertoOk = false;
-  for (int tentativo = 0; tentativo < TentativiFileParametri && !apertoOk; ++tentativo) {
+  const QString copia = SostituisciEstensione(nomeFile, EstensioneCopiaOld);
+  const bool presente = FileParametriPresente(nomeFile) || FileParametriPresente(copia);
+  for (int tentativo = 0; presente && tentativo < TentativiFileParametri && !apertoOk;
+       ++tentativo) {
     apertoOk = file.Carica(nomeFile);
     ControllaIOLettura(QStringLiteral("ApriFileParametriLettura ") + nomeFile);
   }
@@ -264,9 +290,8 @@ bool ApriFileParametriLettura(LettoreParametri& file, bool& apertoOk, const QStr
     return true;
   }
 
-  const QString copia = SostituisciEstensione(nomeFile, EstensioneCopiaOld);
   bool aperto = false;
-  for (int tentativo = 0; tentativo < TentativiFileParametri && !aperto; ++tentativo) {
+  for (int tentativo = 0; presente && tentativo < TentativiFileParametri && !aperto; ++tentativo) {
     aperto = file.Carica(copia);
     ControllaIOLettura(QStringLiteral("ApriFileParametriLettura ") + copia);
   }
@@ -276,7 +301,13 @@ bool ApriFileParametriLettura(LettoreParametri& file, bool& apertoOk, const QStr
     return true;
   }
   file.apertoOk_ = nullptr;
-  if (avvisa && ControllaMarcaInstallazione())
+  // On an installation that has run before, a missing file is worth a line of the log.
+  if (!presente && StatoMarcaInstallazione == 1)
+    ScriviErroreDebug(QStringLiteral("File parametri non trovato ") + nomeFile, 0);
+  if (avvisa && ControllaMarcaInstallazione() &&
+      !RaccogliFileDanneggiato(nomeFile, ContenutoFileParametri(nomeFile),
+                               QStringLiteral("il file non è stato trovato"),
+                               QStringLiteral("sono stati usati i valori predefiniti")))
     MostraTreParti(QStringLiteral("Attenzione! File parametri"),
                    QStringLiteral(" \"") + NomeFileNudo(nomeFile) + QStringLiteral("\" "),
                    QStringLiteral("non trovato"));
@@ -371,12 +402,30 @@ bool ApriFileParametriScrittura(ScrittoreParametri& file, bool copie, const QStr
   return file.aperto_;
 }
 
+bool CopiaFileParametri(const QString& sorgente, const QString& destinazione) {
+  // The I/O result that the caller's own check will read is not this copy's.
+  const ConservaRisultatoIO conserva;
+  QByteArray dati;
+  QString motivo;
+  const QString da = platform::TrovaPercorso(sorgente);
+  if (!QFileInfo(da).isFile()) return false;
+  if (!platform::LeggiFileIntero(da, dati)) {
+    motivo = QStringLiteral("lettura non riuscita");
+  } else if (platform::SalvaFileIntero(platform::TrovaPercorso(destinazione), dati, &motivo)) {
+    return true;
+  }
+  ScriviErroreDebug(QStringLiteral("Copia del file parametri non riuscita ") + sorgente +
+                        QStringLiteral(" -> ") + destinazione + QStringLiteral(" - ") + motivo,
+                    0);
+  return false;
+}
+
 void SalvaCopieParametri(const QString& nomeFile) {
   if (!platform::EsisteFile(nomeFile)) return;
-  CopiaFile(nomeFile, SostituisciEstensione(nomeFile, EstensioneCopiaOld));
+  CopiaFileParametri(nomeFile, SostituisciEstensione(nomeFile, EstensioneCopiaOld));
   const int cifra = static_cast<int>(QRandomGenerator::global()->bounded(10));
-  CopiaFile(nomeFile,
-            SostituisciEstensione(nomeFile, PrefissoEstensioneCopiaSv + QString::number(cifra)));
+  CopiaFileParametri(nomeFile, SostituisciEstensione(
+                                   nomeFile, PrefissoEstensioneCopiaSv + QString::number(cifra)));
 }
 
 bool ControllaMarcaInstallazione() {

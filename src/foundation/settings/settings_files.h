@@ -5,21 +5,18 @@
 // being its position, no header and no end marker. This file fixes how each kind of value is
 // written on its line and read back, how a file is opened for reading with the fall-back to
 // its ".Old" copy, and the safety copies (".Old" and "Sv0".."Sv9") made before a file is
-// rewritten. The per-file loaders and savers walk their fixed sequence of lines through a
-// LettoreParametri and a ScrittoreParametri:
+// rewritten. Each file's lines are a table (settings_table.h) that its loader and saver walk
+// through a LettoreParametri and a ScrittoreParametri:
 //
 //   LettoreParametri f;
 //   if (ApriFileParametriLettura(f, FileSistemaApertoOk, percorso, avvisa)) {
-//     f.LeggiIntero(SeparatoreMigliaia);
-//     f.LeggiFlag(TroncaDecimaliOk);
-//     ...
-//     f.Chiudi(QStringLiteral("qoSys.dat"), segnala);
+//     LeggiRighe(f, TracciatoFileSistema());
+//     f.Chiudi(FileSistema, segnala);
 //   }
 //
 //   ScrittoreParametri f;
 //   if (ApriFileParametriScrittura(f, FileSistemaApertoOk, percorso)) {
-//     f.ScriviIntero(SeparatoreMigliaia);
-//     ...
+//     ScriviRighe(f, TracciatoFileSistema());
 //     f.Chiudi();
 //   }
 //
@@ -131,10 +128,11 @@ class LettoreParametri {
   // The file is not a sound settings file (not a text file, too large, empty, cut short);
   // the reason in the program's words, empty when sound.
   bool Danneggiato() const { return !danno_.isEmpty(); }
-  QString Danno() const { return danno_; }
+  QString Danno() const;
 
   // Closes the file. Damage is shown as one warning naming the file; otherwise, with segnala,
-  // bad numbers are reported by SegnalaDatiErrati under nomeFile. Either clears the
+  // bad numbers are reported by SegnalaDatiErrati under nomeFile. While the start gathers
+  // damaged files (damaged_files.h), either goes to the gathering instead. Either clears the
   // opened-itself flag given to ApriFileParametriLettura, so that the next save keeps the
   // safety copies as they are. The remembered bad text is cleared in any case.
   void Chiudi(const QString& nomeFile, bool segnala);
@@ -151,15 +149,20 @@ class LettoreParametri {
   bool daCopiaOld_ = false;
   bool numeriErrati_ = false;
   QString percorso_;
-  QString danno_;
+  QString percorsoRichiesto_;  // the file named to ApriFileParametriLettura
+  QString danno_;              // what is wrong with the file ("è vuoto")
+  QString esitoDanno_;         // what that leaves ("sono stati usati i valori predefiniti")
   bool* apertoOk_ = nullptr;
 };
 
 // Opens the named file for reading, up to 4 attempts, then its ".Old" copy, up to 4 more;
-// every failed attempt is logged. True when either is open; apertoOk receives whether the
-// named file itself opened. When neither opens, avvisa is set and the installation marker
-// exists, the warning "Attenzione! File parametri "<name>" non trovato" is shown. The bad
-// number remembered by ConvertiRealeFlag is cleared first.
+// every failed attempt is logged. A file that is not there, nor its copy, is not tried (the
+// first start of an installation has none yet): on an installation that has run, one line of
+// the debug log notes it. True when either is open; apertoOk receives whether the named file
+// itself opened. When neither opens, avvisa is set and the installation marker exists, the
+// warning "Attenzione! File parametri "<name>" non trovato" is shown (gathered while the
+// start gathers damaged files). The bad number remembered by ConvertiRealeFlag is cleared
+// first.
 bool ApriFileParametriLettura(LettoreParametri& file, bool& apertoOk, const QString& nomeFile,
                               bool avvisa);
 
@@ -203,8 +206,14 @@ class ScrittoreParametri {
 bool ApriFileParametriScrittura(ScrittoreParametri& file, bool copie, const QString& nomeFile);
 
 // When the file exists, copies it over its ".Old" copy and over the copy with the extension
-// "Sv" and a random digit 0 to 9; nothing otherwise.
+// "Sv" and a random digit 0 to 9 (CopiaFileParametri); nothing otherwise.
 void SalvaCopieParametri(const QString& nomeFile);
+
+// Copies a settings file whole over another in one safe save: a copy that cannot be written
+// whole (a full disk) leaves the target as it was. A failure is only logged, as the save or
+// load that follows reports its own; returns whether the copy was made. A missing source
+// makes no target.
+bool CopiaFileParametri(const QString& sorgente, const QString& destinazione);
 
 // Whether the installation marker "D_Install.txt" exists in the data folder. Looks once per
 // run and keeps the answer in StatoMarcaInstallazione.

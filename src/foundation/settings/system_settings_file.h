@@ -16,13 +16,18 @@ inline const QString FileDirSistema = QStringLiteral("3Dir_Sys.dat");  // data f
 // Lines of qoSys.dat; a file that ends by line 163 (TouchScreenOk) counts as short.
 constexpr int RigheFileSistema = 449;
 constexpr int RigheParteCompletaSistema = 163;
+// Lines of 3Dir_Sys.dat.
+constexpr int RigheFileDirSistema = 7;
 
 // Loads the system settings after setting their defaults. With no name it reads
 // qoSys.dat (warning when it is missing, reporting bad numbers), then 3Dir_Sys.dat and
 // the shared qoSysMul.dat; with a name (importing another installation's settings) it
 // reads only that file. Lines missing from the file and values that cannot be read keep
 // their defaults. Returns, for the default file, whether 3Dir_Sys.dat itself was opened;
-// for a named file, whether that file or its ".Old" copy was opened.
+// for a named file, whether that file or its ".Old" copy was opened. The caller then
+// rebuilds what the subsystems above derive from the settings: the column map of the
+// document-rows grid (RicostruisciColonneRighe) and, after the default file, the posting
+// parameters of issued invoices (ImpostaParametriPnotaDoc).
 bool LoadDatiSistema(const QString& nomeFile = QString());
 
 // Writes qoSys.dat (with the safety copies when the last load read the file itself),

@@ -6,6 +6,7 @@
 #include "foundation/windows/messages.h"
 #include "foundation/text/number_format.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/damaged_files.h"
 #include "foundation/settings/settings_files.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_load.h"
@@ -174,8 +175,10 @@ std::int32_t Limita(std::int32_t v, std::int32_t minimo, std::int32_t massimo) {
 }
 
 // The lines of an options file; false when it is missing or not a text file. A file that
-// exists but is not a text file is reported naming it, and read as missing.
-bool LeggiFileOpzioni(const QString& percorso, const QString& etichetta, QStringList& righe) {
+// exists but is not a text file is reported naming it (or, while the program starts, by what
+// it holds, `contenuto`), and read as missing.
+bool LeggiFileOpzioni(const QString& percorso, const QString& etichetta, const QString& contenuto,
+                      QStringList& righe) {
   righe.clear();
   const QString reale = platform::TrovaPercorso(percorso);
   const QFileInfo info(reale);
@@ -187,8 +190,11 @@ bool LeggiFileOpzioni(const QString& percorso, const QString& etichetta, QString
   const bool letto = platform::LeggiFileIntero(reale, dati);
   if (!ControllaIOLettura(etichetta) || !letto) return false;
   if (dati.size() > DimensioneMassimaOpzioni || dati.contains('\0')) {
-    ErroreConSuffisso(QStringLiteral("File danneggiato: usati i valori predefiniti"),
-                      QStringLiteral(" -> ") + info.fileName());
+    if (!RaccogliFileDanneggiato(percorso, contenuto,
+                                 QStringLiteral("il file non è un file di opzioni"),
+                                 QStringLiteral("sono stati usati i valori predefiniti")))
+      ErroreConSuffisso(QStringLiteral("File danneggiato: usati i valori predefiniti"),
+                        QStringLiteral(" -> ") + info.fileName());
     return false;
   }
   return platform::LeggiRigheTesto(reale, righe);
@@ -206,8 +212,18 @@ bool ScriviFileOpzioni(const QString& percorso, const QString& etichetta,
   return scritto;
 }
 
-void SegnalaNumeriErrati(bool errore, const QString& percorso) {
+void SegnalaNumeriErrati(bool errore, const QString& percorso, const QString& contenuto) {
+  if (errore && RaccogliFileDanneggiato(
+                    percorso, contenuto, QStringLiteral("alcuni valori non sono numeri validi"),
+                    QStringLiteral("al loro posto sono stati usati i valori predefiniti"))) {
+    TestoNumeroErrato.clear();
+    return;
+  }
   SegnalaDatiErrati(errore, QFileInfo(percorso).fileName());
+}
+
+QString ContenutoOpzioni(const RecArchivio* archivio) {
+  return QStringLiteral("le opzioni dell'archivio ") + TitoloArchivio(archivio);
 }
 
 }  // namespace
@@ -334,7 +350,9 @@ void LoadDatiArchMulti(RecArchivio* archivio) {
   TestoNumeroErrato.clear();
   const QString percorso = PercorsoDatiArchMulti(archivio);
   QStringList righe;
-  if (LeggiFileOpzioni(percorso, QStringLiteral("LoadDatiArchMulti >>> ") + percorso, righe)) {
+  const QString contenuto = ContenutoOpzioni(archivio);
+  if (LeggiFileOpzioni(percorso, QStringLiteral("LoadDatiArchMulti >>> ") + percorso, contenuto,
+                       righe)) {
     LettoreOpzioni f(righe);
     VisitaDatiMulti(f, d);
     d.NumCodFornit = Limita(d.NumCodFornit, 1, 100);
@@ -343,7 +361,7 @@ void LoadDatiArchMulti(RecArchivio* archivio) {
     d.NumPrezziAgg = Limita(d.NumPrezziAgg, 0, 69);
     d.NumDescrDoc = Limita(d.NumDescrDoc, 0, 100);
     d.NumMagazzini = Limita(d.NumMagazzini, 0, 100);
-    SegnalaNumeriErrati(f.Errore(), percorso);
+    SegnalaNumeriErrati(f.Errore(), percorso, contenuto);
   }
   d.NomeFArchivio7 = TitoloArchivio(archivio);
   if (d.NomeElementi2p.isEmpty()) d.NomeElementi2p = d.NomeFArchivio7;
@@ -383,7 +401,9 @@ void LoadDatiArchMono(RecArchivio* archivio) {
   TestoNumeroErrato.clear();
   const QString percorso = PercorsoDatiArchMono(archivio);
   QStringList righe;
-  if (LeggiFileOpzioni(percorso, QStringLiteral("LoadDatiArchMono >>> ") + percorso, righe)) {
+  const QString contenuto = ContenutoOpzioni(archivio) + QStringLiteral(" su questa postazione");
+  if (LeggiFileOpzioni(percorso, QStringLiteral("LoadDatiArchMono >>> ") + percorso, contenuto,
+                       righe)) {
     LettoreOpzioni f(righe);
     std::int32_t tipoArch = d.TipoArchArticoliOk ? 1 : 2;
     VisitaDatiMono(f, d, tipoArch, TestiRicercaRecenti[IndiceArchivio(archivio->TipoArc7)]);
@@ -391,7 +411,7 @@ void LoadDatiArchMono(RecArchivio* archivio) {
     if (d.TpRicAttivo == 1) d.TpRicAttivo = 2;
     d.TipoArchArticoliOk = archivio->TipoArc7 == AArticoli78 || tipoArch == 1;
     d.RicSoloLettNumAttOk = d.RicSoloLettNumDefOk;
-    SegnalaNumeriErrati(f.Errore(), percorso);
+    SegnalaNumeriErrati(f.Errore(), percorso, contenuto);
   }
   if (d.NomeFEtichetteDoc.isEmpty()) d.NomeFEtichetteDoc = d.NomeFEtichetteArc;
   AggiornaRicercaRapida(archivio);
@@ -424,12 +444,14 @@ bool LoadLarghColSG(int n) {
   const QString percorso = NomeFileLarghCol(n);
   QStringList righe;
   TestoNumeroErrato.clear();
-  if (!LeggiFileOpzioni(percorso, QStringLiteral("LoadLarghColSG >>> ") + percorso, righe))
+  const QString contenuto = QStringLiteral("le larghezze delle colonne della ricerca");
+  if (!LeggiFileOpzioni(percorso, QStringLiteral("LoadLarghColSG >>> ") + percorso, contenuto,
+                        righe))
     return false;
   LettoreOpzioni f(righe);
   for (auto& larghezza : LarghezzeColonne) f.Intero(larghezza);
   f.Intero(ControlloLarghCol);
-  SegnalaNumeriErrati(f.Errore(), percorso);
+  SegnalaNumeriErrati(f.Errore(), percorso, contenuto);
   return true;
 }
 
@@ -448,10 +470,12 @@ void LoadNumProgMulti(std::int32_t& numero, const QString& nome, bool riserva) {
   QStringList righe;
   TestoNumeroErrato.clear();
   numero = 1;
-  if (LeggiFileOpzioni(percorso, QStringLiteral("LoadNumProgMulti >>> ") + percorso, righe)) {
+  const QString contenuto = QStringLiteral("un numero progressivo degli archivi");
+  if (LeggiFileOpzioni(percorso, QStringLiteral("LoadNumProgMulti >>> ") + percorso, contenuto,
+                       righe)) {
     LettoreOpzioni f(righe);
     f.Intero(numero);
-    SegnalaNumeriErrati(f.Errore(), percorso);
+    SegnalaNumeriErrati(f.Errore(), percorso, contenuto);
   }
   if (riserva) SaveNumProgMulti(numero + 1, nome);
 }

@@ -5,7 +5,7 @@
 namespace qo {
 
 // Rebuilds the 27-entry column map of the document-rows grid from the current document
-// parameters. Loading the system settings calls it after every load; it reports nothing.
+// parameters. The shell calls it after every load of the system settings; it reports nothing.
 void RicostruisciColonneRighe();
 
 }  // namespace qo

@@ -136,7 +136,8 @@ TEST_F(ImmaginiSalvataggiTest, StoreFilesAfterAFixedSequenceOfSavesMatchTheRefer
   const QDir riferimento(test::PercorsoFixture(QStringLiteral("documents/archivio_salvataggi")));
   const QStringList nomi = QDir(DirArchivi).entryList(QDir::Files, QDir::Name);
   if (qEnvironmentVariableIntValue("QO_RIGENERA_IMMAGINI") == 1) {
-    for (const QString& nome : riferimento.entryList(QDir::Files)) QFile::remove(riferimento.filePath(nome));
+    for (const QString& nome : riferimento.entryList(QDir::Files))
+      QFile::remove(riferimento.filePath(nome));
     for (const QString& nome : nomi)
       ASSERT_TRUE(QFile::copy(QDir(DirArchivi).filePath(nome), riferimento.filePath(nome)));
     GTEST_SKIP() << "immagini di riferimento rigenerate";

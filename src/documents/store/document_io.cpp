@@ -252,6 +252,27 @@ EsitoRicopia RicopiaDocumento(std::int32_t n, bool daSpecchio) {
                                                       : EsitoRicopia::NonCompletato;
 }
 
+// Whether the document in memory is a new one: its key in memory holds no document of
+// this number (the number chooser, and the read of a free slot, leave it cleared).
+bool DocumentoNuovoInMemoria() {
+  return ChiaveLibera(ChiaveDocAttiva) || ChiaveDocAttiva.NumDocu != NumDocAttivo;
+}
+
+// A new document never goes over a live one, in either mode: when the number it was
+// given is held by a document of the store (the number file lost, empty or behind, or
+// another station took it), it takes the next free number of the keys and the person is
+// told; the printed number follows when the type numbers during insertion. The caller
+// holds the exclusive lock.
+void PortaANumeroLibero() {
+  if (!DocumentoNuovoInMemoria()) return;
+  const std::int32_t vecchio = NumDocAttivo;
+  if (!SaltaNumeriOccupati(false)) return;
+  AvvisaTradotto(
+      QStringLiteral("Documento esistente. E' stato modificato il numero del nuovo documento da ") +
+      InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(NumDocAttivo));
+  if (InizializzaNumero) AssegnaNumeroFiscale();
+}
+
 void MessaggioDocumentoDanneggiato(std::int32_t n) {
   MostraErrore(
       QStringLiteral("Il documento N.") + QString::number(n) + QStringLiteral(" dell'archivio ") +
@@ -541,7 +562,10 @@ bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
   const qint64 totale = NumeroRecord(f, DimRecKeyDoc);
   bool spostato = false;
   bool ok = true;
-  if (totale >= NumDocAttivo && ModoRete && controlla) spostato = SaltaNumeriOccupati(specchio);
+  // Only a new document moves past taken numbers: a document's own live slot is no reason
+  // to write its key under another number than its header and rows.
+  if (totale >= NumDocAttivo && ModoRete && controlla && DocumentoNuovoInMemoria())
+    spostato = SaltaNumeriOccupati(specchio);
   if (totale >= NumDocAttivo && !specchio) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
@@ -782,8 +806,9 @@ bool SalvaDocumento() {
   CompletaSalvataggioInterrotto();
   const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
   const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
+  PortaANumeroLibero();
   // The mark of another document's save that could not be completed is never replaced.
-  bool ok = !MarcaDiAltroDocumento(n) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
+  bool ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
             ScriviTestataDoc(false, false, false) && ScriviKeyDoc(false, false, false);
   if (!ok) return AnnullaSalvataggio(n, chiavePrima, testataPrima);
   const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
@@ -822,9 +847,7 @@ bool SalvaDocumentoCompleto(bool controlla) {
   // A save cut short is completed first, so that the number check sees the store as it is.
   CreaCopieSpecchio();
   CompletaSalvataggioInterrotto();
-  if (ModoRete && controlla) {
-    if (!ControllaNumeroLibero(false) && InizializzaNumero) AssegnaNumeroFiscale();
-  }
+  PortaANumeroLibero();
 
   bool cambiate = false;
   bool righeOk = false;

@@ -665,7 +665,8 @@ QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
     }
     r = PrendiI32(b, 0);
   }
-  if (r != NessunRecordDoc && r > 0 && pezzo > 0 && r >= totale) errore = true;  // past the end
+  // A link past the end, the first one included: a strings file cut short.
+  if (r != NessunRecordDoc && r > 0 && r >= totale) errore = true;
   file.Chiudi();
   platform::LeggiRisultatoIO();
   if (errore && danneggiata) {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -167,6 +169,57 @@ bool FileDati::Scrivi(qint64 pos, const QByteArray& dati) {
   if (pos < 0 || !file_->seek(pos) || file_->write(dati) != dati.size()) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
+  }
+  return true;
+}
+
+qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return -1;
+  }
+  if (pos < 0 || n < 0) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return -1;
+  }
+  const int fd = file_->handle();
+  qint64 letti = 0;
+  while (letti < n) {
+    const ssize_t r = ::pread(fd, dest + letti, static_cast<size_t>(n - letti), pos + letti);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      Fallimento(IO_LETTURA_OLTRE_FINE);
+      return -1;
+    }
+    if (r == 0) break;  // the end of the file
+    letti += r;
+  }
+  return letti;
+}
+
+bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (!file_->isWritable()) {
+    Fallimento(IO_NON_APERTO_SCRITTURA);
+    return false;
+  }
+  if (pos < 0 || n < 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  const int fd = file_->handle();
+  qint64 scritti = 0;
+  while (scritti < n) {
+    const ssize_t r = ::pwrite(fd, dati + scritti, static_cast<size_t>(n - scritti), pos + scritti);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      Fallimento(IO_ERRORE_SCRITTURA);
+      return false;
+    }
+    scritti += r;
   }
   return true;
 }

@@ -53,6 +53,12 @@ class FileDati {
   // Reads exactly n bytes at pos; a short read fails with IO_LETTURA_OLTRE_FINE.
   bool Leggi(qint64 pos, qint64 n, QByteArray& dati);
   bool Scrivi(qint64 pos, const QByteArray& dati);
+  // Positioned reads and writes straight on the handle (pread, pwrite), without moving
+  // the file position: one system call for a whole run of records. LeggiFino reads up to
+  // n bytes into dest, fewer only at the end of the file, and gives the bytes read or -1.
+  // ScriviRun writes all n bytes or fails (a full disk fails the write that meets it).
+  qint64 LeggiFino(qint64 pos, char* dest, qint64 n);
+  bool ScriviRun(qint64 pos, const char* dati, qint64 n);
   bool Tronca(qint64 dimensione);
   bool Svuota();  // flushes to the operating system
 

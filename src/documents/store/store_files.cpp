@@ -2,23 +2,24 @@
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
-#include "foundation/text/field_lists.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/numeric_helpers.h"
+#include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages.h"
 #include "platform/codepage.h"
 #include "registry/archive/archive_context.h"
 
 #include <QDateTime>
-#include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace qo {
 
@@ -47,20 +48,32 @@ void MettiSingolo(QByteArray& b, int pos, double v) {
   std::memcpy(&bits, &f, 4);
   qToLittleEndian<quint32>(bits, b.data() + pos);
 }
+std::int32_t PrendiI32(const char* b, int pos) {
+  return qFromLittleEndian<qint32>(b + pos);
+}
 std::int32_t PrendiI32(const QByteArray& b, int pos) {
-  return qFromLittleEndian<qint32>(b.constData() + pos);
+  return PrendiI32(b.constData(), pos);
+}
+void MettiI32(char* b, int pos, std::int32_t v) {
+  qToLittleEndian<qint32>(v, b + pos);
 }
 std::uint16_t PrendiU16(const QByteArray& b, int pos) {
   return qFromLittleEndian<quint16>(b.constData() + pos);
 }
-std::uint8_t PrendiU8(const QByteArray& b, int pos) {
+std::uint8_t PrendiU8(const char* b, int pos) {
   return static_cast<std::uint8_t>(b[pos]);
 }
-double PrendiDouble(const QByteArray& b, int pos) {
-  const quint64 bits = qFromLittleEndian<quint64>(b.constData() + pos);
+std::uint8_t PrendiU8(const QByteArray& b, int pos) {
+  return PrendiU8(b.constData(), pos);
+}
+double PrendiDouble(const char* b, int pos) {
+  const quint64 bits = qFromLittleEndian<quint64>(b + pos);
   double v;
   std::memcpy(&v, &bits, 8);
   return v;
+}
+double PrendiDouble(const QByteArray& b, int pos) {
+  return PrendiDouble(b.constData(), pos);
 }
 float PrendiSingolo(const QByteArray& b, int pos) {
   const quint32 bits = qFromLittleEndian<quint32>(b.constData() + pos);
@@ -75,19 +88,35 @@ void MettiTestoCorto(QByteArray& b, int pos, const QByteArray& testo, int massim
   MettiU8(b, pos, static_cast<std::uint8_t>(n));
   std::memcpy(b.data() + pos + 1, testo.constData(), static_cast<size_t>(n));
 }
-// Reads a length-prefixed text, clamping a length byte larger than the field; danneggiato
-// is set when it had to.
-QByteArray PrendiTestoCorto(const QByteArray& b, int pos, int massimo, bool& danneggiato) {
+// The length of a length-prefixed text, clamping a length byte larger than the field;
+// danneggiato is set when it had to.
+int LunghezzaTestoCorto(const char* b, int pos, int massimo, bool& danneggiato) {
   int n = PrendiU8(b, pos);
   if (n > massimo) {
     n = massimo;
     danneggiato = true;
   }
-  return b.mid(pos + 1, n);
+  return n;
+}
+QByteArray PrendiTestoCorto(const QByteArray& b, int pos, int massimo, bool& danneggiato) {
+  return b.mid(pos + 1, LunghezzaTestoCorto(b.constData(), pos, massimo, danneggiato));
 }
 
 bool RecordValido(std::int32_t r) {
   return r >= 1 && r <= MaxRecordDoc;
+}
+
+// The next "~" field of a packed text, trimmed of the characters up to the blank, as
+// CampoSuccessivoTilde takes it; resto moves past the field and its "~" (or to the end).
+QString PrendiCampoTilde(QStringView& resto) {
+  const qsizetype p = resto.indexOf(u'~');
+  const QStringView campo = p < 0 ? resto : resto.left(p);
+  resto = p < 0 ? QStringView() : resto.mid(p + 1);
+  qsizetype inizio = 0;
+  qsizetype fine = campo.size();
+  while (inizio < fine && campo[inizio].unicode() <= 32) ++inizio;
+  while (fine > inizio && campo[fine - 1].unicode() <= 32) --fine;
+  return campo.mid(inizio, fine - inizio).toString();
 }
 
 // Opens a store file, trying again while it exists but cannot be opened (another program
@@ -233,6 +262,12 @@ QString TestoImpaccatoTestata(const Rec_TestFatt2v& t) {
 }
 
 void ImpaccaTestata(Rec_TestFatt2v& t, QByteArray& b, QString& overflow) {
+  QByteArray byte;
+  ImpaccaTestataByte(t, b, byte);
+  overflow = platform::DaWindows1252(byte);
+}
+
+void ImpaccaTestataByte(Rec_TestFatt2v& t, QByteArray& b, QByteArray& overflow) {
   b = QByteArray(DimTestataImpaccata, '\0');
   MettiI32(b, 0, t.NumDoc);
   MettiI32(b, 4, t.NUM_FATT);
@@ -288,7 +323,7 @@ void ImpaccaTestata(Rec_TestFatt2v& t, QByteArray& b, QString& overflow) {
     MettiTestoCorto(b, 275 + 255 * f, testo.mid(f * FettaTestoTestata, FettaTestoTestata),
                     FettaTestoTestata);
   }
-  overflow = platform::DaWindows1252(testo.mid(MaxTestoTestataInRecord));
+  overflow = testo.mid(MaxTestoTestataInRecord);
 
   MettiSingolo(b, 4865, t.PercEsenzCONAI);
   MettiSingolo(b, 4869, t.TotLordoCONAI);
@@ -305,6 +340,15 @@ void ImpaccaTestata(Rec_TestFatt2v& t, QByteArray& b, QString& overflow) {
 }
 
 Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeFileStr,
+                                 bool* catenaDanneggiata) {
+  if (nomeFileStr.isEmpty()) return SpacchettaTestata(origine, nullptr, catenaDanneggiata);
+  FileStringheDoc stringhe(nomeFileStr, false);
+  Rec_TestFatt2v t = SpacchettaTestata(origine, &stringhe, catenaDanneggiata);
+  stringhe.Chiudi();
+  return t;
+}
+
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, FileStringheDoc* stringhe,
                                  bool* catenaDanneggiata) {
   Rec_TestFatt2v t;
   QByteArray b = origine;
@@ -394,50 +438,62 @@ Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeF
     unito += PrendiTestoCorto(b, 275 + 255 * f, FettaTestoTestata, danneggiato);
   }
   if (danneggiato) {
-    ScriviErroreDebug(QStringLiteral("Testata doc. con lunghezza di testo errata [") + nomeFileStr +
-                          QLatin1Char(']'),
+    ScriviErroreDebug(QStringLiteral("Testata doc. con lunghezza di testo errata [") +
+                          (stringhe ? stringhe->Percorso() : QString()) + QLatin1Char(']'),
                       t.NumDoc);
   }
-  QString testo = platform::DaWindows1252(unito);
-  if (t.RecInz3 > 0 && testo.size() > 4557 && !nomeFileStr.isEmpty()) {
-    testo += LeggiTestoCatena(t.RecInz3, t.NumDoc, 0, nomeFileStr, catenaDanneggiata);
+  // The chain is read only when the text fills the record's slices (within a slice's
+  // characters of the end).
+  if (t.RecInz3 > 0 && unito.size() > 4557 && stringhe != nullptr) {
+    unito += LeggiTestoCatenaByte(*stringhe, t.RecInz3, t.NumDoc, 0, catenaDanneggiata);
   }
+  const QString testo = platform::DaWindows1252(unito);
   t.LungStrDoc = static_cast<std::int32_t>(testo.size());
 
+  QStringView resto(testo);
   QString* campi[] = {&t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd,
                       &t.DestFattCit,  &t.DestMercInd,  &t.DestMercCit, &t.TipoIncasso,
                       &t.Prov,         &t.Cap,          &t.Zona,        &t.NomeDoc,
                       &t.ALFN_FATT2,   &t.PartitaIva,   &t.CodiceFisc,  &t.sRegPnotaDoc2,
                       &t.sScadDoc};
-  for (QString* c : campi) *c = CampoSuccessivoTilde(testo);
+  for (QString* c : campi) *c = PrendiCampoTilde(resto);
   for (int i = 1; i <= NumDomandeDoc; ++i) {
-    t.DOMANDE3[i] = CampoSuccessivoTilde(testo);
-    t.RISPOSTE3[i] = CampoSuccessivoTilde(testo);
+    t.DOMANDE3[i] = PrendiCampoTilde(resto);
+    t.RISPOSTE3[i] = PrendiCampoTilde(resto);
   }
   bool marcatore = false;
   for (QString* c : {&t.nf_Xml, &t.sDati_SdI, &t.sVuotiDoc}) {
     c->clear();
-    if (marcatore || testo.isEmpty()) continue;
-    const QString v = CampoSuccessivoTilde(testo);
+    if (marcatore || resto.isEmpty()) continue;
+    QString v = PrendiCampoTilde(resto);
     if (v == MarcatoreTestoTestata) {
       marcatore = true;
     } else {
-      *c = v;
+      *c = std::move(v);
     }
   }
-  while (!marcatore && !testo.isEmpty()) {
-    if (CampoSuccessivoTilde(testo) == MarcatoreTestoTestata) marcatore = true;
+  while (!marcatore && !resto.isEmpty()) {
+    if (PrendiCampoTilde(resto) == MarcatoreTestoTestata) marcatore = true;
   }
-  t.sFattutaPa = testo;
+  t.sFattutaPa = resto.toString();
   return t;
 }
 
 FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr,
                                          bool* catenaDanneggiata) {
+  if (nomeFileStr.isEmpty()) return SpacchettaTestataFile(record, nullptr, catenaDanneggiata);
+  FileStringheDoc stringhe(nomeFileStr, false);
+  FileRec_TestFatt2v f = SpacchettaTestataFile(record, &stringhe, catenaDanneggiata);
+  stringhe.Chiudi();
+  return f;
+}
+
+FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, FileStringheDoc* stringhe,
+                                         bool* catenaDanneggiata) {
   FileRec_TestFatt2v f;
   QByteArray b = record;
   if (b.size() < DimRecTestataDoc) b.append(DimRecTestataDoc - b.size(), '\0');
-  f.REC = SpacchettaTestata(b.left(DimTestataImpaccata), nomeFileStr, catenaDanneggiata);
+  f.REC = SpacchettaTestata(b.left(DimTestataImpaccata), stringhe, catenaDanneggiata);
   f.NumDoc = PrendiI32(b, OffsetNumDocFile);
   f.Stato2 = b[OffsetStato2];
   return f;
@@ -459,11 +515,15 @@ bool LeggiTestataDoc(FileDati& file, qint64 n, const QString& nomeFileStr,
 bool ScriviTestataRec(FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
                       const QString& nomeFileStr, std::int32_t primoCatena) {
   QByteArray b;
-  QString overflow;
-  ImpaccaTestata(testata.REC, b, overflow);
+  QByteArray overflow;
+  ImpaccaTestataByte(testata.REC, b, overflow);
   std::int32_t primo = primoCatena;
   // When the overflow cannot be written the stored header stays as it was.
-  if (!ScriviTestoCatenaOpz(primo, NumDocAttivo, 0, nomeFileStr, overflow)) return false;
+  FileStringheDoc stringhe(nomeFileStr, true);
+  bool ok = ScriviTestoCatenaByte(stringhe, primo, NumDocAttivo, 0, overflow);
+  ok = ok && stringhe.ScriviTenuti();
+  ok = stringhe.Chiudi() && ok;
+  if (!ok) return false;
   testata.REC.RecInz3 = primo;
   MettiI32(b, OffsetRecInzTestata, primo);
   b.append(DimRecTestataDoc - DimTestataImpaccata, '\0');
@@ -475,19 +535,54 @@ bool ScriviTestataRec(FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
 
 // --- Rows.
 
-void ComponiTestoRiga(const QString& codice, const QString& descrizione, const QString& unita,
-                      const TColAggDoc2& colonne, QString& testo, QString& overflow) {
+namespace {
+
+// The row text before it is stored: the fields, and without its trailing "~" when it is
+// longer than the record holds.
+QString TestoRigaDaRiporre(const QString& codice, const QString& descrizione, const QString& unita,
+                           const TColAggDoc2& colonne) {
   QString s = CampoTilde(codice, 35) + CampoTilde(descrizione, 160) + CampoTilde(unita, 12);
   int n = 0;
   for (int i = 1; i <= NumColonneAggDoc; ++i)
     if (!colonne[i].trimmed().isEmpty()) n = i;
   for (int i = 1; i <= n; ++i) s += CampoTilde(colonne[i], 160);
-  overflow.clear();
-  // The cut is made on the stored bytes: a character beyond 16 bits is two UTF-16 units
-  // but one byte, and a cut on the units would leave the record short of its 162 bytes,
-  // which tells the reader that no overflow follows.
   if (s.size() > MaxTestoRigaInRecord) {
     while (s.endsWith(QLatin1Char('~'))) s.chop(1);
+  }
+  return s;
+}
+
+void ImpaccaNumeriRiga(const Rec_DettFatt2v& r, QByteArray& b) {
+  const double d1[] = {r.QTA1, r.Ncolli, r.PRZ, r.CstUlt, r.IVA3, r.SC1};
+  for (int i = 0; i < 6; ++i) MettiDouble(b, 9 + 8 * i, d1[i]);
+  MettiI32(b, 57, r.SC2);
+  MettiI32(b, 61, r.SC_3);
+  MettiI32(b, 65, r.CodProd1);
+  MettiI32(b, 69, r.CodProd2);
+  MettiI32(b, 73, r.CodProd3);
+  MettiI32(b, 77, r.CodProd0);
+  MettiI32(b, 81, r.nRecDbase);
+  const double d2[] = {r.Numero, r.Larghezza, r.Altezza3, r.Profondita};
+  for (int i = 0; i < 4; ++i) MettiDouble(b, 85 + 8 * i, d2[i]);
+}
+
+// The stored bytes of a row text: the first 162 in the record, the rest in the chain. The
+// cut is made on the bytes: a character beyond 16 bits is two UTF-16 units but one byte,
+// and a cut on the units would leave the record short of its 162 bytes, which tells the
+// reader that no overflow follows.
+void TagliaTestoRiga(const QByteArray& byte, RigaImpaccata& riga) {
+  riga.testo = byte.left(MaxTestoRigaInRecord);
+  riga.overflow =
+      byte.size() > MaxTestoRigaInRecord ? byte.mid(MaxTestoRigaInRecord) : QByteArray();
+}
+
+}  // namespace
+
+void ComponiTestoRiga(const QString& codice, const QString& descrizione, const QString& unita,
+                      const TColAggDoc2& colonne, QString& testo, QString& overflow) {
+  QString s = TestoRigaDaRiporre(codice, descrizione, unita, colonne);
+  overflow.clear();
+  if (s.size() > MaxTestoRigaInRecord) {
     const QByteArray byte = platform::AWindows1252(s);
     if (byte.size() > MaxTestoRigaInRecord) {
       overflow = platform::DaWindows1252(byte.mid(MaxTestoRigaInRecord));
@@ -504,37 +599,50 @@ QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
   return testo;
 }
 
-void ImpaccaRiga(const Rec_DettFatt2v& r, QByteArray& b, QString& overflow) {
-  b = QByteArray(DimRecDettaglioDoc, '\0');
-  const double d1[] = {r.QTA1, r.Ncolli, r.PRZ, r.CstUlt, r.IVA3, r.SC1};
-  for (int i = 0; i < 6; ++i) MettiDouble(b, 9 + 8 * i, d1[i]);
-  MettiI32(b, 57, r.SC2);
-  MettiI32(b, 61, r.SC_3);
-  MettiI32(b, 65, r.CodProd1);
-  MettiI32(b, 69, r.CodProd2);
-  MettiI32(b, 73, r.CodProd3);
-  MettiI32(b, 77, r.CodProd0);
-  MettiI32(b, 81, r.nRecDbase);
-  const double d2[] = {r.Numero, r.Larghezza, r.Altezza3, r.Profondita};
-  for (int i = 0; i < 4; ++i) MettiDouble(b, 85 + 8 * i, d2[i]);
-  QString testo;
-  ComponiTestoRiga(r.CodArt, r.DSCR, r.UM3, r.ColAgg2, testo, overflow);
-  // A character outside Windows-1252 may take two UTF-16 units: cut on the bytes.
-  QByteArray byte = platform::AWindows1252(testo);
-  if (byte.size() > MaxTestoRigaInRecord) {
-    overflow = platform::DaWindows1252(byte.mid(MaxTestoRigaInRecord)) + overflow;
-    byte.truncate(MaxTestoRigaInRecord);
+void ImpaccaRigheByte(const std::vector<const Rec_DettFatt2v*>& righe,
+                      std::vector<RigaImpaccata>& impaccate) {
+  impaccate.assign(righe.size(), RigaImpaccata{});
+  std::vector<QString> testi(righe.size());
+  QString tutti;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Rec_DettFatt2v& r = *righe[i];
+    testi[i] = TestoRigaDaRiporre(r.CodArt, r.DSCR, r.UM3, r.ColAgg2);
+    tutti += testi[i];
   }
-  MettiTestoCorto(b, 117, byte, MaxTestoRigaInRecord);
-  MettiI32(b, OffsetRecInzRiga, r.RecInz3);
+  // One conversion for every text; when each character did not become one byte (a
+  // character beyond 16 bits), each text on its own.
+  const QByteArray byte = platform::AWindows1252(tutti);
+  const bool unoAUno = byte.size() == tutti.size();
+  qsizetype inizio = 0;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    RigaImpaccata& riga = impaccate[i];
+    if (unoAUno) {
+      TagliaTestoRiga(byte.mid(inizio, testi[i].size()), riga);
+      inizio += testi[i].size();
+    } else {
+      TagliaTestoRiga(platform::AWindows1252(testi[i]), riga);
+    }
+    riga.record = QByteArray(DimRecDettaglioDoc, '\0');
+    ImpaccaNumeriRiga(*righe[i], riga.record);
+    MettiTestoCorto(riga.record, 117, riga.testo, MaxTestoRigaInRecord);
+    MettiI32(riga.record, OffsetRecInzRiga, righe[i]->RecInz3);
+  }
 }
 
-Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietario,
-                              std::int32_t posizione, const QString& nomeFileStr,
-                              bool* catenaDanneggiata) {
-  Rec_DettFatt2v r;
-  QByteArray b = origine;
-  if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
+void ImpaccaRigaByte(const Rec_DettFatt2v& r, QByteArray& b, QByteArray& overflow) {
+  std::vector<RigaImpaccata> impaccata;
+  ImpaccaRigheByte({&r}, impaccata);
+  b = std::move(impaccata[0].record);
+  overflow = std::move(impaccata[0].overflow);
+}
+
+void ImpaccaRiga(const Rec_DettFatt2v& r, QByteArray& b, QString& overflow) {
+  QByteArray byte;
+  ImpaccaRigaByte(r, b, byte);
+  overflow = platform::DaWindows1252(byte);
+}
+
+void SpacchettaNumeriRiga(const char* b, Rec_DettFatt2v& r) {
   double* d1[] = {&r.QTA1, &r.Ncolli, &r.PRZ, &r.CstUlt, &r.IVA3, &r.SC1};
   for (int i = 0; i < 6; ++i) *d1[i] = PrendiDouble(b, 9 + 8 * i);
   r.SC2 = PrendiI32(b, 57);
@@ -547,21 +655,53 @@ Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietar
   double* d2[] = {&r.Numero, &r.Larghezza, &r.Altezza3, &r.Profondita};
   for (int i = 0; i < 4; ++i) *d2[i] = PrendiDouble(b, 85 + 8 * i);
   r.RecInz3 = PrendiI32(b, OffsetRecInzRiga);
+}
+
+QByteArray TestoRigaByte(const char* b, std::int32_t proprietario, std::int32_t posizione,
+                         FileStringheDoc* stringhe, bool* catenaDanneggiata) {
   bool danneggiato = false;
-  QString testo =
-      platform::DaWindows1252(PrendiTestoCorto(b, 117, MaxTestoRigaInRecord, danneggiato));
+  const int n = LunghezzaTestoCorto(b, 117, MaxTestoRigaInRecord, danneggiato);
+  QByteArray testo(b + 118, n);
+  const std::int32_t recInz = PrendiI32(b, OffsetRecInzRiga);
   if (danneggiato) {
     ScriviErroreDebug(QStringLiteral("Riga ") + QString::number(posizione) +
-                          QStringLiteral(" con lunghezza di testo errata [") + nomeFileStr +
-                          QLatin1Char(']'),
+                          QStringLiteral(" con lunghezza di testo errata [") +
+                          (stringhe ? stringhe->Percorso() : QString()) + QLatin1Char(']'),
                       proprietario);
-  } else if (testo.size() > 160 && r.RecInz3 > 0 && !nomeFileStr.isEmpty()) {
-    testo += LeggiTestoCatena(r.RecInz3, proprietario, posizione, nomeFileStr, catenaDanneggiata);
+  } else if (n > 160 && recInz > 0 && stringhe != nullptr) {
+    testo += LeggiTestoCatenaByte(*stringhe, recInz, proprietario, posizione, catenaDanneggiata);
   }
-  r.CodArt = CampoSuccessivoTilde(testo);
-  r.DSCR = CampoSuccessivoTilde(testo);
-  r.UM3 = CampoSuccessivoTilde(testo);
-  for (int i = 1; i <= NumColonneAggDoc; ++i) r.ColAgg2[i] = CampoSuccessivoTilde(testo);
+  return testo;
+}
+
+void SpacchettaTestoRiga(QStringView testo, Rec_DettFatt2v& r) {
+  r.CodArt = PrendiCampoTilde(testo);
+  r.DSCR = PrendiCampoTilde(testo);
+  r.UM3 = PrendiCampoTilde(testo);
+  for (int i = 1; i <= NumColonneAggDoc; ++i) r.ColAgg2[i] = PrendiCampoTilde(testo);
+}
+
+Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietario,
+                              std::int32_t posizione, const QString& nomeFileStr,
+                              bool* catenaDanneggiata) {
+  if (nomeFileStr.isEmpty())
+    return SpacchettaRiga(origine, proprietario, posizione, nullptr, catenaDanneggiata);
+  FileStringheDoc stringhe(nomeFileStr, false);
+  Rec_DettFatt2v r = SpacchettaRiga(origine, proprietario, posizione, &stringhe, catenaDanneggiata);
+  stringhe.Chiudi();
+  return r;
+}
+
+Rec_DettFatt2v SpacchettaRiga(const QByteArray& origine, std::int32_t proprietario,
+                              std::int32_t posizione, FileStringheDoc* stringhe,
+                              bool* catenaDanneggiata) {
+  Rec_DettFatt2v r;
+  QByteArray b = origine;
+  if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
+  SpacchettaNumeriRiga(b.constData(), r);
+  const QString testo = platform::DaWindows1252(
+      TestoRigaByte(b.constData(), proprietario, posizione, stringhe, catenaDanneggiata));
+  SpacchettaTestoRiga(testo, r);
   return r;
 }
 
@@ -624,41 +764,85 @@ bool LeggiTestaDettaglio(FileDati& file, qint64 n, std::int32_t& successivo, std
 
 // --- Strings file.
 
-QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
-                         std::int32_t secondoProprietario, const QString& nomeFile,
-                         bool* danneggiata) {
-  if (!RecordValido(primo)) return QString();
-  ConservaRisultatoIO conserva;
-  FileDati file;
-  if (!ApriConTentativi(file, nomeFile, FileDati::Modo::Lettura, NumTentativiRete)) {
-    platform::LeggiRisultatoIO();
-    if (danneggiata) {
-      *danneggiata = true;
-      return QString();
-    }
-    MostraErrore(QStringLiteral("File [") + nomeFile + QStringLiteral("] non trovato (Load)"));
-    return QString();
+bool TestoByteVuoto(const QByteArray& byte) {
+  // The blanks that trimming takes away, as Windows-1252 stores them: the controls from
+  // tab to carriage return, the space and the no-break space.
+  for (const char c : byte) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u != 0x20 && u != 0xA0 && (u < 0x09 || u > 0x0D)) return false;
   }
-  const qint64 totale = NumeroRecord(file, DimRecStringheDoc);
+  return true;
+}
+
+FileStringheDoc::FileStringheDoc(QString percorso, bool scrittura)
+    : percorso_(std::move(percorso)), scrittura_(scrittura) {}
+
+SessioneFileRecord* FileStringheDoc::Apri() {
+  if (file_.Aperto()) return &file_;
+  if (provato_) return nullptr;
+  provato_ = true;
+  FileDati& f = file_.File();
+  if (!scrittura_) {
+    if (ApriConTentativi(f, percorso_, FileDati::Modo::Lettura, NumTentativiRete)) {
+      file_.Inizia();
+      return &file_;
+    }
+    platform::LeggiRisultatoIO();
+    return nullptr;
+  }
+  if (!ApriConTentativi(f, percorso_, FileDati::Modo::LetturaScrittura, NumTentativiRete)) {
+    platform::LeggiRisultatoIO();
+    // A missing file is created; its zero record is written with the first chain.
+    if (platform::EsisteFile(percorso_) || !f.Apri(percorso_, FileDati::Modo::Crea)) {
+      ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + percorso_);
+      MostraErrore(QStringLiteral("File [") + percorso_ + QStringLiteral("] non trovato (Sav)"));
+      return nullptr;
+    }
+  }
+  file_.Inizia();
+  return &file_;
+}
+
+bool FileStringheDoc::ScriviTenuti() {
+  if (!file_.Aperto()) return true;
+  const bool ok = file_.ScriviTenuti();
+  return ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + percorso_) && ok;
+}
+
+bool FileStringheDoc::Chiudi() {
+  if (!file_.Aperto()) return true;
+  return file_.Chiudi();
+}
+
+namespace {
+
+// Records of the strings file read at a time: the pieces of the chains of one document
+// lie mostly together.
+constexpr qint64 BloccoStringhe = 256;
+
+// The stored bytes of a chain; errore is set by a loop, a link past the end (the first
+// one included), another owner or piece number, or a piece longer than its field.
+QByteArray LeggiCatena(SessioneFileRecord& file, std::int32_t primo, std::int32_t proprietario,
+                       std::int32_t secondoProprietario, bool& errore) {
+  const qint64 totale = file.Record();
   QByteArray testo;
-  bool errore = false;
-  QSet<std::int32_t> visti;
+  std::vector<std::int32_t> visti;
   std::int32_t r = primo;
   int pezzo = 0;
   while (r > 0 && r < totale) {
-    if (pezzo >= MaxPezziCatena || visti.contains(r)) {
+    if (pezzo >= MaxPezziCatena || std::find(visti.begin(), visti.end(), r) != visti.end()) {
       errore = true;  // a loop, or more pieces than a chain is ever written with
       break;
     }
-    visti.insert(r);
-    QByteArray b;
-    if (!file.Leggi(static_cast<qint64>(r) * DimRecStringheDoc, DimRecStringheDoc, b)) {
+    visti.push_back(r);
+    const char* b = file.Leggi(r, BloccoStringhe);
+    if (b == nullptr) {
       errore = true;
       break;
     }
     ++pezzo;
     bool lunghezzaErrata = false;
-    testo += PrendiTestoCorto(b, 13, LungPezzoCatena, lunghezzaErrata);
+    testo.append(b + 14, LunghezzaTestoCorto(b, 13, LungPezzoCatena, lunghezzaErrata));
     if (lunghezzaErrata || PrendiI32(b, 4) != proprietario ||
         PrendiI32(b, 8) != secondoProprietario || PrendiU8(b, 12) != (pezzo & 0xFF)) {
       errore = true;
@@ -667,16 +851,129 @@ QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
   }
   // A link past the end, the first one included: a strings file cut short.
   if (r != NessunRecordDoc && r > 0 && r >= totale) errore = true;
-  file.Chiudi();
+  return testo;
+}
+
+// Writes a chain of the stored bytes (not blank) from the chain at primo: its records are
+// reused as far as they belong to the same owner, the rest appended and linked.
+bool ScriviCatena(SessioneFileRecord& file, std::int32_t& primo, std::int32_t proprietario,
+                  std::int32_t secondoProprietario, const QByteArray& byte) {
+  const int pezzi =
+      std::min<int>((byte.size() + LungPezzoCatena - 1) / LungPezzoCatena, MaxPezziCatena);
+  if (file.Record() < 1) file.Scrivi(0, QByteArray(DimRecStringheDoc, '\0'));
+  qint64 totale = file.Record();
+  std::vector<std::int32_t> visti;
+  const auto visto = [&visti](std::int32_t r) {
+    return std::find(visti.begin(), visti.end(), r) != visti.end();
+  };
+  std::int32_t vecchio = primo;  // next record of the old chain that may be reused
+  std::int32_t precedente = 0;   // record of the previous piece
+  std::int32_t primoScritto = 0;
+  char rec[DimRecStringheDoc];
+  for (int k = 0; k < pezzi; ++k) {
+    const bool ultimo = k == pezzi - 1;
+    std::int32_t dove = 0;
+    std::int32_t link = NessunRecordDoc;
+    // Reuse the old chain's record only when it is ours: an old link into another owner's
+    // chain (a row copied from another document) must not overwrite that text.
+    const char* v = nullptr;
+    if (vecchio > 0 && vecchio < totale && !visto(vecchio)) {
+      const int prima = platform::RisultatoIOPendente();
+      v = file.Leggi(vecchio, BloccoStringhe);
+      if (v == nullptr) platform::ImpostaRisultatoIO(prima);
+    }
+    if (v != nullptr && PrendiI32(v, 4) == proprietario) {
+      dove = vecchio;
+      visti.push_back(dove);
+      const std::int32_t successivo = PrendiI32(v, 0);
+      link = ultimo ? NessunRecordDoc : successivo;
+      vecchio = successivo;
+    } else {
+      dove = static_cast<std::int32_t>(totale);
+      if (dove > MaxRecordDoc) return false;
+      ++totale;
+      vecchio = 0;  // the old chain is left behind
+      if (precedente > 0) {
+        char* prec = file.Tenuto(precedente);
+        if (prec == nullptr) return false;
+        MettiI32(prec, 0, dove);
+      }
+    }
+    // A reused record whose old link is not ours, or ends, is the end for now: the next
+    // piece (when there is one) relinks it when appended.
+    if (!ultimo && (link <= 0 || link >= totale || visto(link))) link = NessunRecordDoc;
+    if (!ultimo && link == NessunRecordDoc) vecchio = 0;
+    std::memset(rec, 0, sizeof rec);
+    MettiI32(rec, 0, link);
+    MettiI32(rec, 4, proprietario);
+    MettiI32(rec, 8, secondoProprietario);
+    const qsizetype inizio = static_cast<qsizetype>(k) * LungPezzoCatena;
+    const int n = static_cast<int>(std::min<qsizetype>(LungPezzoCatena, byte.size() - inizio));
+    rec[12] = static_cast<char>(k + 1);
+    rec[13] = static_cast<char>(n);
+    std::memcpy(rec + 14, byte.constData() + inizio, static_cast<size_t>(n));
+    if (!file.Scrivi(dove, rec)) return false;
+    if (k == 0) primoScritto = dove;
+    precedente = dove;
+  }
+  primo = primoScritto;
+  return true;
+}
+
+}  // namespace
+
+QByteArray LeggiTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t primo,
+                                std::int32_t proprietario, std::int32_t secondoProprietario,
+                                bool* danneggiata) {
+  if (!RecordValido(primo)) return QByteArray();
+  ConservaRisultatoIO conserva;
+  SessioneFileRecord* file = stringhe.Apri();
+  if (file == nullptr) {
+    if (danneggiata) {
+      *danneggiata = true;
+    } else {
+      MostraErrore(QStringLiteral("File [") + stringhe.Percorso() +
+                   QStringLiteral("] non trovato (Load)"));
+    }
+    return QByteArray();
+  }
+  bool errore = false;
+  const QByteArray testo = LeggiCatena(*file, primo, proprietario, secondoProprietario, errore);
   platform::LeggiRisultatoIO();
   if (errore && danneggiata) {
     *danneggiata = true;
   } else if (errore) {
     MostraErrore(QStringLiteral("Nella lettura dei dati del doc n. ") +
-                 QString::number(proprietario) + QStringLiteral(" [") + nomeFile +
+                 QString::number(proprietario) + QStringLiteral(" [") + stringhe.Percorso() +
                  QLatin1Char(']'));
   }
-  return platform::DaWindows1252(testo);
+  return testo;
+}
+
+bool ScriviTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t& primo,
+                           std::int32_t proprietario, std::int32_t secondoProprietario,
+                           const QByteArray& byte) {
+  if (TestoByteVuoto(byte)) {
+    primo = 0;
+    return true;
+  }
+  SessioneFileRecord* file = stringhe.Apri();
+  if (file == nullptr || !ScriviCatena(*file, primo, proprietario, secondoProprietario, byte)) {
+    primo = 0;
+    return false;
+  }
+  return true;
+}
+
+QString LeggiTestoCatena(std::int32_t primo, std::int32_t proprietario,
+                         std::int32_t secondoProprietario, const QString& nomeFile,
+                         bool* danneggiata) {
+  if (!RecordValido(primo)) return QString();
+  FileStringheDoc stringhe(nomeFile, false);
+  const QByteArray byte =
+      LeggiTestoCatenaByte(stringhe, primo, proprietario, secondoProprietario, danneggiata);
+  stringhe.Chiudi();
+  return platform::DaWindows1252(byte);
 }
 
 bool ScriviTestoCatena(std::int32_t& primo, std::int32_t proprietario,
@@ -686,84 +983,15 @@ bool ScriviTestoCatena(std::int32_t& primo, std::int32_t proprietario,
     primo = 0;
     return true;
   }
-  FileDati file;
-  if (!ApriConTentativi(file, nomeFile, FileDati::Modo::LetturaScrittura, NumTentativiRete)) {
-    platform::LeggiRisultatoIO();
-    if (!platform::EsisteFile(nomeFile) && file.Apri(nomeFile, FileDati::Modo::Crea)) {
-      file.Scrivi(0, QByteArray(DimRecStringheDoc, '\0'));
-      file.Chiudi();
-    }
-    if (!ApriConTentativi(file, nomeFile, FileDati::Modo::LetturaScrittura, NumTentativiRete)) {
-      ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + nomeFile);
-      MostraErrore(QStringLiteral("File [") + nomeFile + QStringLiteral("] non trovato (Sav)"));
-      return false;
-    }
-  }
-  const QByteArray byte = platform::AWindows1252(testo);
-  const int pezzi =
-      std::min<int>((byte.size() + LungPezzoCatena - 1) / LungPezzoCatena, MaxPezziCatena);
-  qint64 totale = NumeroRecord(file, DimRecStringheDoc);
-  if (totale < 1) {
-    file.Scrivi(0, QByteArray(DimRecStringheDoc, '\0'));
-    totale = 1;
-  }
-  bool ok = true;
-  QSet<std::int32_t> visti;
-  std::int32_t vecchio = primo;  // next record of the old chain that may be reused
-  std::int32_t precedente = 0;   // record of the previous piece
-  std::int32_t primoScritto = 0;
-  for (int k = 0; k < pezzi && ok; ++k) {
-    const bool ultimo = k == pezzi - 1;
-    QByteArray rec(DimRecStringheDoc, '\0');
-    std::int32_t dove = 0;
-    std::int32_t link = NessunRecordDoc;
-    // Reuse the old chain's record only when it is ours: an old link into another owner's
-    // chain (a row copied from another document) must not overwrite that text.
-    QByteArray vecchioRec;
-    if (vecchio > 0 && vecchio < totale && !visti.contains(vecchio) &&
-        file.Leggi(static_cast<qint64>(vecchio) * DimRecStringheDoc, DimRecStringheDoc,
-                   vecchioRec) &&
-        PrendiI32(vecchioRec, 4) == proprietario) {
-      dove = vecchio;
-      visti.insert(dove);
-      const std::int32_t successivo = PrendiI32(vecchioRec, 0);
-      link = ultimo ? NessunRecordDoc : successivo;
-      vecchio = successivo;
-    } else {
-      platform::LeggiRisultatoIO();
-      dove = static_cast<std::int32_t>(totale);
-      if (dove > MaxRecordDoc) {
-        ok = false;
-        break;
-      }
-      ++totale;
-      vecchio = 0;  // the old chain is left behind
-      if (precedente > 0) {
-        QByteArray prec;
-        ok = file.Leggi(static_cast<qint64>(precedente) * DimRecStringheDoc, DimRecStringheDoc,
-                        prec);
-        if (ok) {
-          MettiI32(prec, 0, dove);
-          ok = file.Scrivi(static_cast<qint64>(precedente) * DimRecStringheDoc, prec);
-        }
-      }
-    }
-    // A reused record whose old link is not ours, or ends, is the end for now: the next
-    // piece (when there is one) relinks it when appended.
-    if (!ultimo && (link <= 0 || link >= totale || visti.contains(link))) link = NessunRecordDoc;
-    if (!ultimo && link == NessunRecordDoc) vecchio = 0;
-    MettiI32(rec, 0, link);
-    MettiI32(rec, 4, proprietario);
-    MettiI32(rec, 8, secondoProprietario);
-    MettiU8(rec, 12, static_cast<std::uint8_t>(k + 1));
-    MettiTestoCorto(rec, 13, byte.mid(k * LungPezzoCatena, LungPezzoCatena), LungPezzoCatena);
-    ok = ok && file.Scrivi(static_cast<qint64>(dove) * DimRecStringheDoc, rec);
-    if (k == 0) primoScritto = dove;
-    precedente = dove;
-  }
-  file.Chiudi();
-  ok = ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + nomeFile) && ok;
-  if (ok) primo = primoScritto;
+  FileStringheDoc stringhe(nomeFile, true);
+  SessioneFileRecord* file = stringhe.Apri();
+  if (file == nullptr) return false;
+  std::int32_t nuovo = primo;
+  bool ok =
+      ScriviCatena(*file, nuovo, proprietario, secondoProprietario, platform::AWindows1252(testo));
+  ok = stringhe.ScriviTenuti() && ok;
+  ok = stringhe.Chiudi() && ok;
+  if (ok) primo = nuovo;
   return ok;
 }
 

@@ -14,13 +14,16 @@
 // of times, and damage is reported with the store's file and the document's number.
 
 #include "documents/store/document_records.h"
+#include "documents/store/store_file_session.h"
 #include "platform/file_io.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
+#include <vector>
 
 namespace qo {
 
@@ -63,6 +66,27 @@ QString NomeFileDoc(const QString& estensione, bool specchio);
 // Strings file of a store file (the TST or DTT of the same side).
 QString NomeFileStringheDoc(bool specchio);
 
+// --- The strings file of one read or save: opened at the first chain that needs it, then
+// kept, its blocks read once and its writes held (FileStringheDoc::ScriviTenuti writes
+// them). Opening for reading is tried up to the shared retry count; for writing a missing
+// file is created (its zero record comes with the first chain) and a file that cannot be
+// opened is told with "File [" name "] non trovato (Sav)".
+class FileStringheDoc {
+ public:
+  FileStringheDoc(QString percorso, bool scrittura);
+  const QString& Percorso() const { return percorso_; }
+  // The open file; nullptr when it cannot be opened (tried once per read or save).
+  SessioneFileRecord* Apri();
+  bool ScriviTenuti();
+  bool Chiudi();
+
+ private:
+  QString percorso_;
+  bool scrittura_;
+  bool provato_ = false;
+  SessioneFileRecord file_{DimRecStringheDoc};
+};
+
 // --- Keys.
 // The cleared key: numbers 0, flags 0, STATO1 'A', no header or rows, counterpart -1.
 FILEKEY_TESTFATT2f ChiaveDocAzzerata();
@@ -83,13 +107,19 @@ qint64 NumeroRecord(platform::FileDati& file, int dimensione);
 // of the packed text; the rest of the text in overflow. Sets LungStrDoc. The chain's first
 // record (offset 4878) is taken from the header's RecInz3.
 void ImpaccaTestata(Rec_TestFatt2v& testata, QByteArray& impaccata, QString& overflow);
+// The same with the overflow as the stored bytes.
+void ImpaccaTestataByte(Rec_TestFatt2v& testata, QByteArray& impaccata, QByteArray& overflow);
 // Unpacks the 5121 (or more) bytes of a header, with its overflow chain from the strings
 // file (an empty name: no chain is read). With catenaDanneggiata given, a chain that could
 // not be read whole sets it (and is not reported here: the caller decides).
 Rec_TestFatt2v SpacchettaTestata(const QByteArray& impaccata, const QString& nomeFileStr,
                                  bool* catenaDanneggiata = nullptr);
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& impaccata, FileStringheDoc* stringhe,
+                                 bool* catenaDanneggiata = nullptr);
 // A whole 5126-byte TST record.
 FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, const QString& nomeFileStr,
+                                         bool* catenaDanneggiata = nullptr);
+FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, FileStringheDoc* stringhe,
                                          bool* catenaDanneggiata = nullptr);
 // The packed text of a header's strings, as stored (before the cut into slices).
 QString TestoImpaccatoTestata(const Rec_TestFatt2v& testata);
@@ -113,11 +143,33 @@ QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
 // Packs a row into a 380-byte record (NREC_SUCC, NumDoc and Stato3 zero; RecInz3 from
 // the row) and gives its overflow text.
 void ImpaccaRiga(const Rec_DettFatt2v& riga, QByteArray& impaccata, QString& overflow);
+// A row packed as stored: its 380-byte record (the link, owner and state left to the
+// writer, the chain record from the row), and its text as the stored bytes: the part in
+// the record and the overflow for the strings file.
+struct RigaImpaccata {
+  QByteArray record;
+  QByteArray testo;
+  QByteArray overflow;
+};
+// Packs many rows with one conversion of all their texts.
+void ImpaccaRigheByte(const std::vector<const Rec_DettFatt2v*>& righe,
+                      std::vector<RigaImpaccata>& impaccate);
+void ImpaccaRigaByte(const Rec_DettFatt2v& riga, QByteArray& impaccata, QByteArray& overflow);
 // Unpacks a 380-byte row record; the overflow chain is read with the given owners
 // (catenaDanneggiata as for SpacchettaTestata).
 Rec_DettFatt2v SpacchettaRiga(const QByteArray& impaccata, std::int32_t proprietario,
                               std::int32_t posizione, const QString& nomeFileStr,
                               bool* catenaDanneggiata = nullptr);
+Rec_DettFatt2v SpacchettaRiga(const QByteArray& impaccata, std::int32_t proprietario,
+                              std::int32_t posizione, FileStringheDoc* stringhe,
+                              bool* catenaDanneggiata = nullptr);
+// The parts of SpacchettaRiga, for readers of many rows: the numbers of a record; its
+// whole text as stored bytes (with its chain, read when the record's text is full); the
+// fields of the whole text once converted.
+void SpacchettaNumeriRiga(const char* record, Rec_DettFatt2v& riga);
+QByteArray TestoRigaByte(const char* record, std::int32_t proprietario, std::int32_t posizione,
+                         FileStringheDoc* stringhe, bool* catenaDanneggiata);
+void SpacchettaTestoRiga(QStringView testo, Rec_DettFatt2v& riga);
 // The whole stored row with its state.
 FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t proprietario,
                                       std::int32_t posizione, const QString& nomeFileStr,
@@ -152,6 +204,17 @@ bool ScriviTestoCatena(std::int32_t& primo, std::int32_t proprietario,
 bool ScriviTestoCatenaOpz(std::int32_t& primo, std::int32_t proprietario,
                           std::int32_t secondoProprietario, const QString& nomeFile,
                           const QString& testo);
+// The same on a strings file held for a read or save, with the texts as stored bytes: a
+// chain's bytes read (damage as for LeggiTestoCatena); a chain held for writing, with
+// ScriviTestoCatenaOpz's result (blank bytes write nothing and give 0).
+QByteArray LeggiTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t primo,
+                                std::int32_t proprietario, std::int32_t secondoProprietario,
+                                bool* danneggiata = nullptr);
+bool ScriviTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t& primo,
+                           std::int32_t proprietario, std::int32_t secondoProprietario,
+                           const QByteArray& byte);
+// Whether stored bytes are blank as a text: nothing of them is stored as a chain.
+bool TestoByteVuoto(const QByteArray& byte);
 
 // --- DSV history stamp: the save stamp of the rows appended at that moment.
 std::int32_t TimbroStoricoRighe(const QDateTime& quando);

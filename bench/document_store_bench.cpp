@@ -102,6 +102,10 @@ void BM_SalvaDocumento1000Righe(benchmark::State& stato) {
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 BENCHMARK(BM_SalvaDocumento1000Righe)->Unit(benchmark::kMillisecond);
+// Fixed counts of saves, for counting system calls from outside: the calls of
+// "strace -f -c" on the second, less those on the first, are those of ten saves.
+BENCHMARK(BM_SalvaDocumento1000Righe)->Name("ContaChiamate/Salva1")->Iterations(1);
+BENCHMARK(BM_SalvaDocumento1000Righe)->Name("ContaChiamate/Salva11")->Iterations(11);
 
 void BM_LeggiDocumento1000Righe(benchmark::State& stato) {
   Archivio& a = Archivio::Unico();
@@ -117,6 +121,8 @@ void BM_LeggiDocumento1000Righe(benchmark::State& stato) {
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 BENCHMARK(BM_LeggiDocumento1000Righe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeggiDocumento1000Righe)->Name("ContaChiamate/Leggi1")->Iterations(1);
+BENCHMARK(BM_LeggiDocumento1000Righe)->Name("ContaChiamate/Leggi11")->Iterations(11);
 
 // The floor: the bytes of the same files, main and mirror, read whole.
 void BM_LetturaByteFileArchivio(benchmark::State& stato) {

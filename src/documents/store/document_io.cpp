@@ -5,23 +5,27 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/files/data_folders.h"
 #include "foundation/dates/dates.h"
-#include "foundation/globals.h"
+#include "foundation/files/data_folders.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/wait_window.h"
+#include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages.h"
+#include "foundation/windows/wait_window.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace qo {
 
@@ -45,13 +49,13 @@ QString NomeArchivioDoc() {
   return QFileInfo(NomeFileDoc(QStringLiteral("KEY"), false)).completeBaseName();
 }
 
-// Opens a store file for writing: up to six attempts, then the offer to create it empty
-// (the mirror side's files are our own copies and are created without asking).
 // Whether anything is in the way of the name (a file, or a folder that cannot be one).
 bool Esiste(const QString& percorso) {
   return QFileInfo::exists(platform::TrovaPercorso(percorso));
 }
 
+// Opens a store file for writing: up to six attempts, then the offer to create it empty
+// (the mirror side's files are our own copies and are created without asking).
 bool ApriPerScrittura(FileDati& file, const QString& percorso, const QString& nomeVisualizzato,
                       bool specchio) {
   for (int k = 1; k <= TentativiScrittura; ++k) {
@@ -71,46 +75,170 @@ bool ApriPerLettura(FileDati& file, const QString& percorso) {
   return false;
 }
 
+std::int32_t PrendiI32(const char* b, int pos) {
+  return qFromLittleEndian<qint32>(b + pos);
+}
 std::int32_t PrendiI32(const QByteArray& b, int pos) {
-  return qFromLittleEndian<qint32>(b.constData() + pos);
+  return PrendiI32(b.constData(), pos);
+}
+void MettiI32(char* b, int pos, std::int32_t v) {
+  qToLittleEndian<qint32>(v, b + pos);
 }
 void MettiI32(QByteArray& b, int pos, std::int32_t v) {
-  qToLittleEndian<qint32>(v, b.data() + pos);
+  MettiI32(b.data(), pos, v);
+}
+double PrendiDouble(const char* b, int pos) {
+  const quint64 bits = qFromLittleEndian<quint64>(b + pos);
+  double v;
+  std::memcpy(&v, &bits, 8);
+  return v;
 }
 
-// Whether a stored row differs from the new one in what the person can change.
-bool RigheDiverse(const Rec_DettFatt2v& a, const Rec_DettFatt2v& b) {
-  QString ta, oa, tb, ob;
-  ComponiTestoRiga(a.CodArt, a.DSCR, a.UM3, a.ColAgg2, ta, oa);
-  ComponiTestoRiga(b.CodArt, b.DSCR, b.UM3, b.ColAgg2, tb, ob);
-  return ta + oa != tb + ob || a.QTA1 != b.QTA1 || a.PRZ != b.PRZ || a.CstUlt != b.CstUlt ||
-         a.IVA3 != b.IVA3 || a.Ncolli != b.Ncolli || a.SC1 != b.SC1 || a.SC2 != b.SC2 ||
-         a.SC_3 != b.SC_3 || a.CodProd1 != b.CodProd1 || a.CodProd2 != b.CodProd2 ||
-         a.CodProd3 != b.CodProd3 || a.CodProd0 != b.CodProd0 || a.nRecDbase != b.nRecDbase;
+FILEKEY_TESTFATT2f ChiaveDaRecord(const char* b) {
+  FILEKEY_TESTFATT2f k;
+  SpacchettaChiave(QByteArray::fromRawData(b, DimRecKeyDoc), k);
+  return k;
 }
+
+// The store's files of one side (main or mirror) as one read or save uses them: each
+// opened once, at its first use, and closed with the side. For a save each is tried up to
+// six times and a missing one is offered for creation (the mirror's own copies are
+// created without asking); for a read each is tried once.
+class LatoArchivio {
+ public:
+  LatoArchivio(bool specchio, bool scrittura)
+      : specchio_(specchio),
+        scrittura_(scrittura),
+        chiavi_{NomeFileDoc(QStringLiteral("KEY"), specchio), "Archivio Key doc.", DimRecKeyDoc},
+        testate_{NomeFileDoc(QStringLiteral("TST"), specchio), "Archivio testata doc.",
+                 DimRecTestataDoc},
+        dettaglio_{NomeFileDoc(QStringLiteral("DTT"), specchio), "Archivio dettaglio doc.",
+                   DimRecDettaglioDoc},
+        stringhe_(NomeFileStringheDoc(specchio), scrittura) {}
+  ~LatoArchivio() { Chiudi(); }
+  LatoArchivio(const LatoArchivio&) = delete;
+  LatoArchivio& operator=(const LatoArchivio&) = delete;
+
+  bool Specchio() const { return specchio_; }
+  const QString& PercorsoChiavi() const { return chiavi_.percorso; }
+  const QString& PercorsoTestate() const { return testate_.percorso; }
+  const QString& PercorsoDettaglio() const { return dettaglio_.percorso; }
+  // nullptr when the file cannot be opened. With crea false a save only opens a file that
+  // is there (to read it before writing), and asks nothing.
+  SessioneFileRecord* Chiavi(bool crea = true) { return Apri(chiavi_, crea); }
+  SessioneFileRecord* Testate() { return Apri(testate_, true); }
+  SessioneFileRecord* Dettaglio() { return Apri(dettaglio_, true); }
+  FileStringheDoc& Stringhe() { return stringhe_; }
+  // False when a close failed.
+  bool Chiudi() {
+    bool ok = true;
+    for (FileLato* f : {&chiavi_, &testate_, &dettaglio_}) ok = f->sessione.Chiudi() && ok;
+    return stringhe_.Chiudi() && ok;
+  }
+
+ private:
+  struct FileLato {
+    FileLato(QString p, const char* n, int dimensione)
+        : percorso(std::move(p)), nome(QString::fromLatin1(n)), sessione(dimensione) {}
+    QString percorso;
+    QString nome;  // as the question to create it names it
+    SessioneFileRecord sessione;
+    bool provato = false;
+  };
+
+  SessioneFileRecord* Apri(FileLato& f, bool crea) {
+    if (f.sessione.Aperto()) return &f.sessione;
+    if (f.provato) return nullptr;
+    if (scrittura_ && !crea && !Esiste(f.percorso)) return nullptr;
+    f.provato = true;
+    const bool aperto = scrittura_ ? ApriPerScrittura(f.sessione.File(), f.percorso,
+                                                      EtichettaAnno(f.nome), specchio_)
+                                   : ApriPerLettura(f.sessione.File(), f.percorso);
+    if (!aperto) return nullptr;
+    f.sessione.Inizia();
+    return &f.sessione;
+  }
+
+  bool specchio_;
+  bool scrittura_;
+  FileLato chiavi_;
+  FileLato testate_;
+  FileLato dettaglio_;
+  FileStringheDoc stringhe_;
+};
 
 // The key of document n on one side, as stored; free (cleared) when missing.
-FILEKEY_TESTFATT2f ChiaveSulLato(std::int32_t n, bool specchio, bool* mancante = nullptr) {
+FILEKEY_TESTFATT2f ChiaveSulLato(LatoArchivio& lato, std::int32_t n, bool* mancante = nullptr) {
   FILEKEY_TESTFATT2f k = ChiaveDocAzzerata();
-  FileDati f;
   bool letta = false;
-  if (ApriPerLettura(f, NomeFileDoc(QStringLiteral("KEY"), specchio))) {
-    letta = LeggiChiaveRec(f, n, k);
-    f.Chiudi();
+  if (SessioneFileRecord* f = lato.Chiavi(false)) {
+    const char* b = n >= 0 ? f->Leggi(n) : nullptr;
+    if (b != nullptr) {
+      k = ChiaveDaRecord(b);
+      letta = true;
+    }
   }
   platform::LeggiRisultatoIO();
   if (mancante) *mancante = !letta;
   return k;
 }
 
+FILEKEY_TESTFATT2f ChiaveSulLato(std::int32_t n, bool specchio, bool* mancante = nullptr) {
+  LatoArchivio lato(specchio, false);
+  return ChiaveSulLato(lato, n, mancante);
+}
+
 // Points the in-memory key at the records of document n on one side: those of that side's
 // own key when it holds the document, else none (the header and rows will be appended).
 // Main and mirror never share record numbers.
-void UsaRecordDelLato(bool specchio) {
-  const FILEKEY_TESTFATT2f k = ChiaveSulLato(NumDocAttivo, specchio);
+void UsaRecordDelLato(LatoArchivio& lato) {
+  const FILEKEY_TESTFATT2f k = ChiaveSulLato(lato, NumDocAttivo);
   const bool valida = !ChiaveLibera(k) && k.NumDocu == NumDocAttivo;
   ChiaveDocAttiva.REC.NUMRECTEST = valida ? k.REC.NUMRECTEST : NessunRecordDoc;
   ChiaveDocAttiva.REC.NUMRECDETT3 = valida ? k.REC.NUMRECDETT3 : NessunRecordDoc;
+}
+
+// Moves NumDocAttivo past the keys in use of an open KEY file; true when it moved.
+bool SaltaNumeriOccupati(SessioneFileRecord& chiavi) {
+  const std::int32_t iniziale = NumDocAttivo;
+  while (NumDocAttivo < chiavi.Record()) {
+    const char* b = chiavi.Leggi(NumDocAttivo, 256);
+    if (b == nullptr || ChiaveLibera(ChiaveDaRecord(b))) break;
+    ++NumDocAttivo;
+  }
+  platform::LeggiRisultatoIO();
+  return NumDocAttivo != iniziale;
+}
+
+// Whether a stored row differs from the new one in what the person can change: the
+// numbers that the editor sets, and the texts. Rows stored as this program stores them
+// are compared as bytes; others (from another writer, or damaged) field by field, as the
+// person sees them. An old text that cannot be read whole counts as changed.
+bool RigaCambiata(const char* vecchia, const RigheImpaccate& nuove, std::size_t i,
+                  const Rec_DettFatt2v& riga, int posizione, FileStringheDoc& stringhe) {
+  bool danneggiato = false;
+  const QByteArray testo = TestoRigaByte(vecchia, NumDocAttivo, posizione, &stringhe, &danneggiato);
+  if (danneggiato) return true;
+  // QTA1, Ncolli, PRZ, CstUlt, IVA3 and SC1 as doubles; SC2, SC_3, the four product codes
+  // and the bill-of-materials link as integers.
+  const char* nuova = nuove.Record(i);
+  for (int pos = 9; pos < 57; pos += 8)
+    if (PrendiDouble(vecchia, pos) != PrendiDouble(nuova, pos)) return true;
+  for (int pos = 57; pos < 85; pos += 4)
+    if (PrendiI32(vecchia, pos) != PrendiI32(nuova, pos)) return true;
+  if (QByteArrayView(testo) == nuove.Testo(i)) return false;
+  Rec_DettFatt2v letta;
+  SpacchettaTestoRiga(platform::DaWindows1252(testo), letta);
+  QString ta, oa, tb, ob;
+  ComponiTestoRiga(letta.CodArt, letta.DSCR, letta.UM3, letta.ColAgg2, ta, oa);
+  ComponiTestoRiga(riga.CodArt, riga.DSCR, riga.UM3, riga.ColAgg2, tb, ob);
+  return ta + oa != tb + ob;
+}
+
+RigheImpaccate ImpaccaRigheDoc() {
+  std::vector<const Rec_DettFatt2v*> righe;
+  for (const ARTC* p = RigheDocAttivo; p; p = p->Pasucc) righe.push_back(&p->REC);
+  return RigheImpaccate(righe);
 }
 
 // --- The in-progress mark.
@@ -170,9 +298,17 @@ bool PresenteMaNonApribile(const QString& percorso) {
   return true;
 }
 
-// The header of the current key from one side; false when its overflow text could not be
-// read whole (the header read is then incomplete). segnala: the damage is shown here.
-bool LeggiTestataLato(bool blocca, bool specchio, bool segnala);
+// The steps of reading and saving, on the files of one side (no lock taken).
+void LeggiKeyLato(LatoArchivio& lato);
+// False when the header's overflow text could not be read whole (the header read is then
+// incomplete). segnala: the damage is shown here.
+bool LeggiTestataLato(LatoArchivio& lato, bool segnala);
+QString LeggiDettaglioLato(LatoArchivio& lato, bool segnala);
+bool ScriviTestataLato(LatoArchivio& lato);
+// The packed rows are those of the current rows (ImpaccaRigheDoc).
+bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate& righe,
+                         bool& riuscito);
+bool ScriviKeyLato(LatoArchivio& lato, bool controlla);
 
 // The current document set aside while another document of the store is handled.
 struct DocumentoAccantonato {
@@ -221,7 +357,8 @@ EsitoRicopia RicopiaDocumento(std::int32_t n, bool daSpecchio) {
     if (PresenteMaNonApribile(NomeFileDoc(QString::fromLatin1(est), daSpecchio)))
       return EsitoRicopia::NonCompletato;
   }
-  LeggiKeyDoc(false, daSpecchio);
+  LatoArchivio origine(daSpecchio, false);
+  LeggiKeyLato(origine);
   const FILEKEY_TESTFATT2f sorgente = ChiaveDocAttiva;
   if (ChiaveLibera(sorgente) || sorgente.NumDocu != n) {
     const QString chiavi = NomeFileDoc(QStringLiteral("KEY"), verso);
@@ -240,16 +377,20 @@ EsitoRicopia RicopiaDocumento(std::int32_t n, bool daSpecchio) {
                ? EsitoRicopia::Copiato
                : EsitoRicopia::NonCompletato;
   }
-  const bool testataIntera = LeggiTestataLato(false, daSpecchio, false);
-  const QString errore = LeggiDettaglioCorrente(true, false, false, daSpecchio);
+  const bool testataIntera = LeggiTestataLato(origine, false);
+  LiberaRigheDoc();
+  const QString errore = LeggiDettaglioLato(origine, false);
+  origine.Chiudi();
   if (!testataIntera || !errore.isEmpty() || TestataDocAttiva.NumDoc != sorgente.NumDocu)
     return EsitoRicopia::SorgenteNonSana;
-  UsaRecordDelLato(verso);
+  LatoArchivio destinazione(verso, true);
+  UsaRecordDelLato(destinazione);
   bool righeOk = false;
-  if (!ScriviTestataDoc(false, false, verso)) return EsitoRicopia::NonCompletato;
-  ScriviDettaglioDoc(false, false, verso, false, &righeOk);
-  return righeOk && ScriviKeyDoc(false, false, verso) ? EsitoRicopia::Copiato
-                                                      : EsitoRicopia::NonCompletato;
+  bool ok = ScriviTestataLato(destinazione);
+  if (ok) ScriviDettaglioLato(destinazione, false, ImpaccaRigheDoc(), righeOk);
+  ok = ok && righeOk && ScriviKeyLato(destinazione, false);
+  ok = destinazione.Chiudi() && ok;
+  return ok ? EsitoRicopia::Copiato : EsitoRicopia::NonCompletato;
 }
 
 // Whether the document in memory is a new one: its key in memory holds no document of
@@ -263,10 +404,12 @@ bool DocumentoNuovoInMemoria() {
 // another station took it), it takes the next free number of the keys and the person is
 // told; the printed number follows when the type numbers during insertion. The caller
 // holds the exclusive lock.
-void PortaANumeroLibero() {
+void PortaANumeroLibero(LatoArchivio& principale) {
   if (!DocumentoNuovoInMemoria()) return;
   const std::int32_t vecchio = NumDocAttivo;
-  if (!SaltaNumeriOccupati(false)) return;
+  SessioneFileRecord* chiavi = principale.Chiavi(false);
+  platform::LeggiRisultatoIO();
+  if (chiavi == nullptr || !SaltaNumeriOccupati(*chiavi)) return;
   AvvisaTradotto(
       QStringLiteral("Documento esistente. E' stato modificato il numero del nuovo documento da ") +
       InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(NumDocAttivo));
@@ -312,60 +455,52 @@ QString NomeFileSalvataggioInCorso() {
 
 // --- Readers.
 
-void LeggiKeyDoc(bool blocca, bool specchio) {
-  if (NumDocAttivo <= 0) NumDocAttivo = 1;
-  AzzeraChiaveDoc();
-  if (blocca && BloccaArchivioDoc()) return;
-  FileDati f;
-  if (ApriPerLettura(f, NomeFileDoc(QStringLiteral("KEY"), specchio))) {
-    if (NumDocAttivo <= NumeroRecord(f, DimRecKeyDoc) - 1) {
-      LeggiChiaveRec(f, NumDocAttivo, ChiaveDocAttiva);
-      if (ChiaveDocAttiva.STATO1 == 'A') AzzeraChiaveDoc();
-    }
-    f.Chiudi();
-    ControllaIOLettura(QStringLiteral("LeggiKeyDoc >>> ") + f.Percorso());
-  }
-  SbloccaArchivioDocSe(blocca);
-}
-
-void LeggiTestataCorrente(bool blocca, bool specchio) {
-  LeggiTestataLato(blocca, specchio, true);
-}
-
 namespace {
 
-bool LeggiTestataLato(bool blocca, bool specchio, bool segnala) {
+void LeggiKeyLato(LatoArchivio& lato) {
+  if (NumDocAttivo <= 0) NumDocAttivo = 1;
+  AzzeraChiaveDoc();
+  SessioneFileRecord* f = lato.Chiavi(false);
+  if (f == nullptr) return;
+  if (NumDocAttivo <= f->Record() - 1) {
+    if (const char* b = f->Leggi(NumDocAttivo)) ChiaveDocAttiva = ChiaveDaRecord(b);
+    if (ChiaveDocAttiva.STATO1 == 'A') AzzeraChiaveDoc();
+  }
+  ControllaIOLettura(QStringLiteral("LeggiKeyDoc >>> ") + lato.PercorsoChiavi());
+}
+
+bool LeggiTestataLato(LatoArchivio& lato, bool segnala) {
   AzzeraTestataDoc();
   const std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
   if (rec < 0 || rec >= NessunRecordDoc) return true;
-  if (blocca && BloccaArchivioDoc()) return true;
   bool danneggiata = false;
-  FileDati f;
-  if (ApriPerLettura(f, NomeFileDoc(QStringLiteral("TST"), specchio))) {
-    if (rec < NumeroRecord(f, DimRecTestataDoc)) {
-      LeggiTestataDoc(f, rec, NomeFileStringheDoc(specchio), TestataDocAttiva,
-                      segnala ? nullptr : &danneggiata);
-    }
-    f.Chiudi();
-    ControllaIOLettura(QStringLiteral("LeggiTestataCorrente >>> ") +
-                       NomeFileDoc(QStringLiteral("TST"), specchio));
+  SessioneFileRecord* f = lato.Testate();
+  if (f == nullptr) return true;
+  if (rec < f->Record()) {
+    const char* b = f->Leggi(rec);
+    TestataDocAttiva = b ? SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
+                                                 &lato.Stringhe(), segnala ? nullptr : &danneggiata)
+                         : FileRec_TestFatt2v{};
   }
-  SbloccaArchivioDocSe(blocca);
+  ControllaIOLettura(QStringLiteral("LeggiTestataCorrente >>> ") + lato.PercorsoTestate());
   return !danneggiata;
 }
 
-}  // namespace
+// Rows read so far, whose texts are turned into characters all at once.
+struct RigaLetta {
+  ARTC* nodo;
+  qsizetype inizio;  // of its text in the stored bytes of all texts
+  qsizetype lunghezza;
+};
 
-QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio) {
+QString LeggiDettaglioLato(LatoArchivio& lato, bool segnala) {
   QString errore;
-  if (azzeraLista) LiberaRigheDoc();
   const std::int32_t inizio = ChiaveDocAttiva.REC.NUMRECDETT3;
   if (inizio == NessunRecordDoc) return errore;
-  if (blocca && BloccaArchivioDoc()) return errore;
-  const QString percorso = NomeFileDoc(QStringLiteral("DTT"), specchio);
+  const QString& percorso = lato.PercorsoDettaglio();
   const std::int32_t numero = ChiaveDocAttiva.NumDocu;
-  FileDati f;
-  if (!ApriPerLettura(f, percorso)) {
+  SessioneFileRecord* f = lato.Dettaglio();
+  if (f == nullptr) {
     // The key says the document has rows: a row file that cannot be read is no "no rows".
     errore = QStringLiteral("Doc. ") + QString::number(numero) +
              QStringLiteral(" dettaglio non leggibile [") + percorso + QLatin1Char(']');
@@ -373,11 +508,10 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
       MostraErrore(QStringLiteral("Nella lettura del dettaglio del documento N. ") +
                    QString::number(numero));
     }
-    SbloccaArchivioDocSe(blocca);
     return errore;
   }
-  const qint64 totale = NumeroRecord(f, DimRecDettaglioDoc);
-  const QString nomeStr = NomeFileStringheDoc(specchio);
+  const qint64 totale = f->Record();
+  FileStringheDoc& stringhe = lato.Stringhe();
   if (inizio < 0 || inizio >= totale) {
     errore = QStringLiteral("Doc. ") + QString::number(numero) +
              QStringLiteral(" Inizio dettaglio ") + QString::number(inizio) +
@@ -387,13 +521,16 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
   std::int32_t ultimoBuono = -1;
   std::int32_t estraneo = 0;
   int posizione = 0;
-  QSet<std::int32_t> visti;
+  std::unordered_set<std::int32_t> visti;
   bool taglia = false;
   int rigaTestoDanneggiato = 0;  // first row whose overflow text could not be read whole
+  std::vector<RigaLetta> lette;
+  QByteArray testi;
   while (errore.isEmpty() && r >= 0 && r < totale && r < NessunRecordDoc) {
-    QByteArray b;
-    if (visti.contains(r) ||
-        !f.Leggi(static_cast<qint64>(r) * DimRecDettaglioDoc, DimRecDettaglioDoc, b)) {
+    // Rows mostly follow one another in the file: the blocks read grow with the rows read.
+    const char* b =
+        visti.count(r) ? nullptr : f->Leggi(r, std::clamp<qint64>(2 * posizione, 32, 4096));
+    if (b == nullptr) {
       // A chain that comes back on itself would never end: it is cut where it turns.
       errore = QStringLiteral("Doc. ") + QString::number(numero) +
                QStringLiteral(" dettaglio in ciclo al record ") + QString::number(r);
@@ -404,20 +541,35 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
     const std::int32_t numDoc = PrendiI32(b, 4);
     if (numDoc == numero || numDoc < 1 || numero < 1) {
       ++posizione;
+      const std::int32_t successivo = PrendiI32(b, 0);
       ARTC* nodo = new ARTC;
       AzzeraRiga(*nodo);
+      nodo->REC = Rec_DettFatt2v();
+      SpacchettaNumeriRiga(b, nodo->REC);
       bool testoDanneggiato = false;
-      nodo->REC = SpacchettaRiga(b, numero, posizione, nomeStr, &testoDanneggiato);
+      const QByteArray testo = TestoRigaByte(b, numero, posizione, &stringhe, &testoDanneggiato);
       if (testoDanneggiato && rigaTestoDanneggiato == 0) rigaTestoDanneggiato = posizione;
-      AccodaRiga(nodo);
+      lette.push_back({nodo, testi.size(), testo.size()});
+      testi += testo;
       ultimoBuono = r;
-      r = PrendiI32(b, 0);
+      r = successivo;
     } else {
       estraneo = numDoc;
       errore = QStringLiteral("Testata doc. ") + QString::number(numero) +
                QStringLiteral(" dett. ") + QString::number(estraneo);
       taglia = true;
     }
+  }
+  // One conversion for the texts of every row (each byte is one character); should it not
+  // give one character per byte, each text on its own.
+  const QString caratteri = platform::DaWindows1252(testi);
+  const bool unoAUno = caratteri.size() == testi.size();
+  for (const RigaLetta& l : lette) {
+    if (unoAUno)
+      SpacchettaTestoRiga(QStringView(caratteri).mid(l.inizio, l.lunghezza), l.nodo->REC);
+    else
+      SpacchettaTestoRiga(platform::DaWindows1252(testi.mid(l.inizio, l.lunghezza)), l.nodo->REC);
+    AccodaRiga(l.nodo);
   }
   if (errore.isEmpty() && r != NessunRecordDoc) {
     // The chain leads past the end of the file (a detail file cut short) or to a bad link.
@@ -428,9 +580,8 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
   if (errore.isEmpty() && rigaTestoDanneggiato > 0) {
     errore = QStringLiteral("Doc. ") + QString::number(numero) +
              QStringLiteral(" testo della riga ") + QString::number(rigaTestoDanneggiato) +
-             QStringLiteral(" danneggiato [") + nomeStr + QLatin1Char(']');
+             QStringLiteral(" danneggiato [") + stringhe.Percorso() + QLatin1Char(']');
   }
-  f.Chiudi();
   ControllaIOLettura(QStringLiteral("LeggiDettaglioCorrente >>> ") + percorso);
   if (taglia) {
     if (ultimoBuono < 0) {
@@ -451,6 +602,39 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
     MostraErrore(QStringLiteral("Nella lettura del dettaglio del documento N. ") +
                  QString::number(numero));
   }
+  return errore;
+}
+
+}  // namespace
+
+void LeggiKeyDoc(bool blocca, bool specchio) {
+  if (NumDocAttivo <= 0) NumDocAttivo = 1;
+  AzzeraChiaveDoc();
+  if (blocca && BloccaArchivioDoc()) return;
+  LatoArchivio lato(specchio, false);
+  LeggiKeyLato(lato);
+  lato.Chiudi();
+  SbloccaArchivioDocSe(blocca);
+}
+
+void LeggiTestataCorrente(bool blocca, bool specchio) {
+  AzzeraTestataDoc();
+  const std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
+  if (rec < 0 || rec >= NessunRecordDoc) return;
+  if (blocca && BloccaArchivioDoc()) return;
+  LatoArchivio lato(specchio, false);
+  LeggiTestataLato(lato, true);
+  lato.Chiudi();
+  SbloccaArchivioDocSe(blocca);
+}
+
+QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio) {
+  if (azzeraLista) LiberaRigheDoc();
+  if (ChiaveDocAttiva.REC.NUMRECDETT3 == NessunRecordDoc) return QString();
+  if (blocca && BloccaArchivioDoc()) return QString();
+  LatoArchivio lato(specchio, false);
+  const QString errore = LeggiDettaglioLato(lato, segnala);
+  lato.Chiudi();
   SbloccaArchivioDocSe(blocca);
   return errore;
 }
@@ -461,8 +645,11 @@ bool LeggiDocumento() {
     return false;
   }
   CompletaSalvataggioInterrotto();
-  LeggiKeyDoc(false, false);
-  LeggiTestataCorrente(false, false);
+  {
+    LatoArchivio lato(false, false);
+    LeggiKeyLato(lato);
+    LeggiTestataLato(lato, true);
+  }
   SbloccaArchivioDoc();
   // The totals read are those of a saved document: an incomplete VAT summary left by the
   // computation of another document no longer applies.
@@ -481,39 +668,52 @@ bool LeggiDocumentoCompleto() {
   CreaCopieSpecchio();
   CompletaSalvataggioInterrotto();
 
-  LeggiKeyDoc(false, false);
-  bool testataIntera = LeggiTestataLato(false, false, false);
-  QString errore = LeggiDettaglioCorrente(true, false, false, false);
-  bool chiaveMancante = false;
-  if (ChiaveDocAttiva.NumDocu == 0) ChiaveSulLato(n, false, &chiaveMancante);
-  const FILEKEY_TESTFATT2f specchioChiave =
-      chiaveMancante ? ChiaveSulLato(n, true) : ChiaveDocAzzerata();
-  // A key missing from a KEY file cut short is damage too when the mirror holds the
-  // document; a key freed on purpose is not.
-  const bool mancaNelPrincipale = chiaveMancante && !ChiaveLibera(specchioChiave);
-  if (errore.isEmpty() && testataIntera && TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu &&
-      !mancaNelPrincipale) {
+  bool intero;
+  {
+    LatoArchivio principale(false, false);
+    LeggiKeyLato(principale);
+    const bool testataIntera = LeggiTestataLato(principale, false);
+    LiberaRigheDoc();
+    const QString errore = LeggiDettaglioLato(principale, false);
+    bool chiaveMancante = false;
+    if (ChiaveDocAttiva.NumDocu == 0) ChiaveSulLato(principale, n, &chiaveMancante);
+    const FILEKEY_TESTFATT2f specchioChiave =
+        chiaveMancante ? ChiaveSulLato(n, true) : ChiaveDocAzzerata();
+    // A key missing from a KEY file cut short is damage too when the mirror holds the
+    // document; a key freed on purpose is not.
+    const bool mancaNelPrincipale = chiaveMancante && !ChiaveLibera(specchioChiave);
+    intero = errore.isEmpty() && testataIntera &&
+             TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu && !mancaNelPrincipale;
+  }
+  if (intero) {
     SbloccaArchivioDoc();
     return true;
   }
 
-  LeggiKeyDoc(false, true);
-  testataIntera = LeggiTestataLato(false, true, false);
-  errore = LeggiDettaglioCorrente(true, false, true, true);
-  const bool specchioSano = errore.isEmpty() && testataIntera && !ChiaveLibera(ChiaveDocAttiva) &&
-                            ChiaveDocAttiva.NumDocu == n &&
-                            TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu;
+  bool specchioSano;
+  {
+    LatoArchivio specchio(true, false);
+    LeggiKeyLato(specchio);
+    const bool testataIntera = LeggiTestataLato(specchio, false);
+    LiberaRigheDoc();
+    const QString errore = LeggiDettaglioLato(specchio, true);
+    specchioSano = errore.isEmpty() && testataIntera && !ChiaveLibera(ChiaveDocAttiva) &&
+                   ChiaveDocAttiva.NumDocu == n &&
+                   TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu;
+  }
   bool ok = false;
   if (specchioSano) {
     // Repair the main files from the mirror, into the main files' own records, under the
     // mark of a save of the main files: a repair cut short is taken up again by the next
     // read or save.
     if (!MarcaDiAltroDocumento(n) && ScriviMarca(n, FaseFilePrincipali)) {
-      UsaRecordDelLato(false);
+      LatoArchivio principale(false, true);
+      UsaRecordDelLato(principale);
       bool righeOk = false;
-      ok = ScriviTestataDoc(false, false, false);
-      if (ok) ScriviDettaglioDoc(false, false, false, false, &righeOk);
-      ok = ok && righeOk && ScriviKeyDoc(false, false, false);
+      ok = ScriviTestataLato(principale);
+      if (ok) ScriviDettaglioLato(principale, false, ImpaccaRigheDoc(), righeOk);
+      ok = ok && righeOk && ScriviKeyLato(principale, false);
+      ok = principale.Chiudi() && ok;
       if (ok) CancellaMarca();
       ScriviErroreDebug(
           (ok ? QStringLiteral("Documento ripristinato dalla copia di sicurezza [")
@@ -526,9 +726,11 @@ bool LeggiDocumentoCompleto() {
     // Neither side holds it whole: show what the main files still hold, write nothing.
     MessaggioDocumentoDanneggiato(n);
     NumDocAttivo = n;
-    LeggiKeyDoc(false, false);
-    LeggiTestataCorrente(false, false);
-    LeggiDettaglioCorrente(true, false, false, false);
+    LatoArchivio principale(false, false);
+    LeggiKeyLato(principale);
+    LeggiTestataLato(principale, true);
+    LiberaRigheDoc();
+    LeggiDettaglioLato(principale, false);
   }
   SbloccaArchivioDoc();
   return ok;
@@ -536,20 +738,27 @@ bool LeggiDocumentoCompleto() {
 
 // --- Writers.
 
-bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
-  if (NumDocAttivo < 1) {
-    LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. Minore di Zero <<< LETNUMDOC=") +
-                 QString::number(NumDocAttivo) + QStringLiteral(" Testata.NumDoc=") +
-                 QString::number(TestataDocAttiva.REC.NumDoc));
-    NumDocAttivo = (controlla || TestataDocAttiva.REC.NumDoc < 1) ? 1 : TestataDocAttiva.REC.NumDoc;
-  }
-  if (blocca && BloccaArchivioDocEscl()) return false;
-  const QString percorso = NomeFileDoc(QStringLiteral("KEY"), specchio);
-  FileDati f;
-  if (!ApriPerScrittura(f, percorso, EtichettaAnno(QStringLiteral("Archivio Key doc.")),
-                        specchio)) {
+namespace {
+
+// A key number below 1 is logged and becomes 1 (or the header's number when the caller
+// does not check numbers and the header has one).
+void CorreggiNumeroChiave(bool controlla) {
+  if (NumDocAttivo >= 1) return;
+  LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. Minore di Zero <<< LETNUMDOC=") +
+               QString::number(NumDocAttivo) + QStringLiteral(" Testata.NumDoc=") +
+               QString::number(TestataDocAttiva.REC.NumDoc));
+  NumDocAttivo = (controlla || TestataDocAttiva.REC.NumDoc < 1) ? 1 : TestataDocAttiva.REC.NumDoc;
+}
+
+// Keys written free at a time when a new number lies past the end of the KEY file.
+constexpr qint64 BloccoChiaviLibere = 4096;
+
+bool ScriviKeyLato(LatoArchivio& lato, bool controlla) {
+  CorreggiNumeroChiave(controlla);
+  const QString& percorso = lato.PercorsoChiavi();
+  SessioneFileRecord* f = lato.Chiavi(true);
+  if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
-    SbloccaArchivioDocSe(blocca);
     return false;
   }
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -559,49 +768,54 @@ bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
   k.TrasfIncass = t.TrasfIncass;
   k.ScaricatoMag = t.ScaricatoMag;
   k.DataDoc = CodificaData31(t.DGG, t.DMM, t.DAA);
-  const qint64 totale = NumeroRecord(f, DimRecKeyDoc);
+  const qint64 totale = f->Record();
   bool spostato = false;
   bool ok = true;
   // Only a new document moves past taken numbers: a document's own live slot is no reason
   // to write its key under another number than its header and rows.
   if (totale >= NumDocAttivo && ModoRete && controlla && DocumentoNuovoInMemoria())
-    spostato = SaltaNumeriOccupati(specchio);
-  if (totale >= NumDocAttivo && !specchio) {
+    spostato = SaltaNumeriOccupati(*f);
+  if (totale >= NumDocAttivo && !lato.Specchio() && ControlloProgressione == 1 &&
+      NumDocAttivo > 1 && t.NUM_FATT > 0) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
     nuova.NumDocu = NumDocAttivo;
-    ControllaProgressioneNumero(nuova, specchio);
+    if (const char* b = f->Leggi(NumDocAttivo - 1))
+      ControllaProgressioneNumero(nuova, ChiaveDaRecord(b));
+    platform::LeggiRisultatoIO();
   }
   // Records missing before the document's own (a new number past the end) become free
   // keys holding their own numbers: a gap of zero bytes would read as keys in use.
-  for (qint64 i = totale; i < NumDocAttivo && ok; ++i) {
-    FILEKEY_TESTFATT2f libera = ChiaveDocAzzerata();
-    libera.NumDocu = static_cast<std::int32_t>(i);
-    ok = ScriviChiaveRec(f, i, libera);
+  for (qint64 i = totale; i < NumDocAttivo && ok; i += BloccoChiaviLibere) {
+    const qint64 fine = std::min<qint64>(NumDocAttivo, i + BloccoChiaviLibere);
+    QByteArray libere;
+    libere.reserve((fine - i) * DimRecKeyDoc);
+    for (qint64 j = i; j < fine; ++j) {
+      FILEKEY_TESTFATT2f libera = ChiaveDocAzzerata();
+      libera.NumDocu = static_cast<std::int32_t>(j);
+      libere += ImpaccaChiave(libera);
+    }
+    ok = fine - 1 <= MaxRecordDoc && f->AccodaSubito(libere);
   }
   k.STATO1 = 'N';
   k.NumDocu = NumDocAttivo;
-  ok = ok && ScriviChiaveRec(f, NumDocAttivo, k);
-  f.Chiudi();
+  ok = ok && NumDocAttivo <= MaxRecordDoc && f->Scrivi(NumDocAttivo, ImpaccaChiave(k));
+  ok = ok && f->ScriviTenuti();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
-  SbloccaArchivioDocSe(blocca);
   if (spostato)
     Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") +
            QString::number(NumDocAttivo));
   return ok;
 }
 
-bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio) {
-  if (blocca && BloccaArchivioDocEscl()) return false;
-  const QString percorso = NomeFileDoc(QStringLiteral("TST"), specchio);
-  FileDati f;
-  if (!ApriPerScrittura(f, percorso, EtichettaAnno(QStringLiteral("Archivio testata doc.")),
-                        specchio)) {
+bool ScriviTestataLato(LatoArchivio& lato) {
+  const QString& percorso = lato.PercorsoTestate();
+  SessioneFileRecord* f = lato.Testate();
+  if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviTestataDoc >>> ") + percorso);
-    SbloccaArchivioDocSe(blocca);
     return false;
   }
-  const qint64 totale = NumeroRecord(f, DimRecTestataDoc);
+  const qint64 totale = f->Record();
   std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
   std::int32_t primoCatena = 0;
   if (rec < 0 || rec >= totale) {
@@ -609,15 +823,12 @@ bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio) {
   } else {
     // Rewrite in place only a header of this document (or an empty one): a key whose
     // link leads into another document's header must not overwrite it.
-    QByteArray b;
-    std::int32_t numA = 0, numB = 0;
-    if (f.Leggi(static_cast<qint64>(rec) * DimRecTestataDoc, DimRecTestataDoc, b)) {
-      numA = PrendiI32(b, 0);
-      numB = PrendiI32(b, OffsetNumDocFile);
-    }
+    const char* b = f->Leggi(rec);
+    const std::int32_t numA = b ? PrendiI32(b, 0) : 0;
+    const std::int32_t numB = b ? PrendiI32(b, OffsetNumDocFile) : 0;
     const bool proprio = numA == NumDocAttivo || numB == NumDocAttivo || (numA < 1 && numB < 1);
     if (proprio) {
-      primoCatena = b.size() == DimRecTestataDoc ? PrendiI32(b, OffsetRecInzTestata) : 0;
+      primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
     } else {
       LogDocumento(QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
                    QString::number(NumDocAttivo) + QStringLiteral(" .NumDoc=") +
@@ -631,31 +842,43 @@ bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio) {
   TestataDocAttiva.Stato2 = 'N';
   TestataDocAttiva.NumDoc = NumDocAttivo;
   t.NumDoc = NumDocAttivo;
-  bool ok = ScriviTestataRec(f, rec, TestataDocAttiva, NomeFileStringheDoc(specchio), primoCatena);
-  f.Chiudi();
+  QByteArray record;
+  QByteArray overflow;
+  ImpaccaTestataByte(t, record, overflow);
+  // When the overflow cannot be written the stored header stays as it was.
+  std::int32_t primo = primoCatena;
+  bool ok = ScriviTestoCatenaByte(lato.Stringhe(), primo, NumDocAttivo, 0, overflow);
+  if (ok) {
+    t.RecInz3 = primo;
+    MettiI32(record, OffsetRecInzTestata, primo);
+    record.append(DimRecTestataDoc - DimTestataImpaccata, '\0');
+    MettiI32(record, OffsetNumDocFile, TestataDocAttiva.NumDoc);
+    record[OffsetStato2] = TestataDocAttiva.Stato2;
+    ok = rec <= MaxRecordDoc && f->Scrivi(rec, record);
+    // The chain first: the header that points into it is written after it.
+    ok = ok && lato.Stringhe().ScriviTenuti() && f->ScriviTenuti();
+  }
   ok = ControllaIOScrittura(QStringLiteral("ScriviTestataDoc >>> ") + percorso) && ok;
-  SbloccaArchivioDocSe(blocca);
   return ok;
 }
 
-bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala, bool* riuscito) {
-  if (riuscito) *riuscito = false;
+bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate& righe,
+                         bool& riuscito) {
+  riuscito = false;
   if (!RigheDocAttivo) {
     ChiaveDocAttiva.REC.NUMRECDETT3 = NessunRecordDoc;
-    if (riuscito) *riuscito = true;
+    riuscito = true;
     return false;
   }
-  if (blocca && BloccaArchivioDocEscl()) return false;
-  const QString percorso = NomeFileDoc(QStringLiteral("DTT"), specchio);
-  FileDati f;
-  if (!ApriPerScrittura(f, percorso, EtichettaAnno(QStringLiteral("Archivio dettaglio doc.")),
-                        specchio)) {
+  const bool specchio = lato.Specchio();
+  const QString& percorso = lato.PercorsoDettaglio();
+  SessioneFileRecord* f = lato.Dettaglio();
+  if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviDettaglioDoc >>> ") + percorso);
-    SbloccaArchivioDocSe(blocca);
     return false;
   }
-  const QString nomeStr = NomeFileStringheDoc(specchio);
-  qint64 totale = NumeroRecord(f, DimRecDettaglioDoc);
+  FileStringheDoc& stringhe = lato.Stringhe();
+  qint64 totale = f->Record();
   const qint64 totaleIniziale = totale;
   std::int32_t r = ChiaveDocAttiva.REC.NUMRECDETT3;
   const bool accoda = r < 0 || r >= totale;
@@ -665,54 +888,53 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
     ultimaDimensione = LeggiUltimaDimensioneDtt(specchio);
     perso = totale < ultimaDimensione;
   }
+  f->Riserva(static_cast<qint64>(righe.Numero()));
   bool cambiate = false;
   bool divergente = false;
   bool ok = true;
   std::int32_t precedente = NessunRecordDoc;
   int posizione = 0;
-  QSet<std::int32_t> visti;
-  QSet<std::int32_t> catene;
-  for (ARTC* p = RigheDocAttivo; p && ok; p = p->Pasucc) {
+  std::unordered_set<std::int32_t> visti;
+  std::unordered_set<std::int32_t> catene;
+  char record[DimRecDettaglioDoc];
+  std::size_t i = 0;
+  for (ARTC* p = RigheDocAttivo; p && ok; p = p->Pasucc, ++i) {
     ++posizione;
     const bool ultima = p->Pasucc == nullptr;
-    QByteArray vecchio;
-    bool sulPosto = false;
+    const char* vecchio = nullptr;
     if (r >= 0 && r < totale && r != NessunRecordDoc) {
-      if (!visti.contains(r) &&
-          f.Leggi(static_cast<qint64>(r) * DimRecDettaglioDoc, DimRecDettaglioDoc, vecchio)) {
+      // The old chain, mostly one run of records, is read with the rows still to write.
+      if (!visti.count(r)) vecchio = f->Leggi(r, static_cast<qint64>(righe.Numero() - i));
+      if (vecchio != nullptr) {
         const std::int32_t numDoc = PrendiI32(vecchio, 4);
         if (numDoc != NumDocAttivo && numDoc >= 1 && NumDocAttivo >= 1) {
           divergente = true;
           LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. DIVERSO <<< LETNUMDOC=") +
                        QString::number(NumDocAttivo) + QStringLiteral(" .NumDoc=") +
                        QString::number(numDoc));
-        } else {
-          sulPosto = true;
+          vecchio = nullptr;
         }
       } else {
         divergente = true;  // the old chain loops back or cannot be read: append from here
       }
     }
-    FileRec_DettFatt2v nuova;
-    nuova.REC_F = p->REC;
-    nuova.Stato3 = 'N';
-    nuova.NumDoc = NumDocAttivo;
+    const bool sulPosto = vecchio != nullptr;
+    std::memcpy(record, righe.Record(i), DimRecDettaglioDoc);
+    std::int32_t successivo = NessunRecordDoc;
     std::int32_t dove;
     std::int32_t primo = 0;
     if (sulPosto) {
       visti.insert(r);
-      // An old text that cannot be read whole is rewritten, not reported: it is replaced.
-      bool vecchioTestoDanneggiato = false;
-      const FileRec_DettFatt2v vecchia =
-          SpacchettaRigaFile(vecchio, NumDocAttivo, posizione, nomeStr, &vecchioTestoDanneggiato);
-      if (vecchioTestoDanneggiato || RigheDiverse(vecchia.REC_F, p->REC)) cambiate = true;
+      if (RigaCambiata(vecchio, righe, i, p->REC, posizione, stringhe)) cambiate = true;
       // The row's own stored chain is reused, never one that an earlier row of this save
       // already took (two rows copied from one another carry the same first record).
-      primo = catene.contains(vecchia.REC_F.RecInz3) ? 0 : vecchia.REC_F.RecInz3;
-      if (ultima && vecchia.NREC_SUCC != NessunRecordDoc) cambiate = true;
-      nuova.NREC_SUCC = ultima ? NessunRecordDoc : vecchia.NREC_SUCC;
+      const std::int32_t vecchioSuccessivo = PrendiI32(vecchio, 0);
+      const std::int32_t vecchiaCatena = PrendiI32(vecchio, OffsetRecInzRiga);
+      primo = catene.count(vecchiaCatena) ? 0 : vecchiaCatena;
+      if (ultima && vecchioSuccessivo != NessunRecordDoc) cambiate = true;
+      successivo = ultima ? NessunRecordDoc : vecchioSuccessivo;
       dove = r;
-      r = vecchia.NREC_SUCC;
+      r = vecchioSuccessivo;
     } else {
       dove = static_cast<std::int32_t>(totale);
       if (dove > MaxRecordDoc) {
@@ -720,34 +942,31 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
         break;
       }
       ++totale;
-      nuova.NREC_SUCC = NessunRecordDoc;
       r = NessunRecordDoc;  // once appending, every further row is appended
       cambiate = true;
     }
-    QString overflow;
-    QByteArray b = ImpaccaRigaFile(nuova, overflow);
-    ok = ScriviTestoCatenaOpz(primo, NumDocAttivo, posizione, nomeStr, overflow);
+    ok = ScriviTestoCatenaByte(stringhe, primo, NumDocAttivo, posizione, righe.Overflow(i));
     if (!ok) break;
     if (primo > 0) catene.insert(primo);
-    MettiI32(b, OffsetRecInzRiga, primo);
-    ok = f.Scrivi(static_cast<qint64>(dove) * DimRecDettaglioDoc, b);
+    MettiI32(record, 0, successivo);
+    MettiI32(record, 4, NumDocAttivo);
+    record[8] = 'N';
+    MettiI32(record, OffsetRecInzRiga, primo);
+    ok = f->Scrivi(dove, record);
     if (ok && !sulPosto) {
-      if (precedente != NessunRecordDoc) {
-        QByteArray prec;
-        ok =
-            f.Leggi(static_cast<qint64>(precedente) * DimRecDettaglioDoc, DimRecDettaglioDoc, prec);
-        if (ok) {
-          MettiI32(prec, 0, dove);
-          ok = f.Scrivi(static_cast<qint64>(precedente) * DimRecDettaglioDoc, prec);
-        }
-      } else {
+      if (precedente == NessunRecordDoc) {
         ChiaveDocAttiva.REC.NUMRECDETT3 = dove;
+      } else if (char* prec = f->Tenuto(precedente)) {
+        MettiI32(prec, 0, dove);
+      } else {
+        ok = false;
       }
     }
     if (!specchio) p->REC.RecInz3 = primo;
     precedente = dove;
   }
-  f.Chiudi();
+  // The chains first: the rows that point into them are written after them.
+  ok = ok && stringhe.ScriviTenuti() && f->ScriviTenuti();
   ok = ControllaIOScrittura(QStringLiteral("ScriviDettaglioDoc >>> ") + percorso) && ok;
   if (accoda && ok) {
     if (perso) {
@@ -765,12 +984,49 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
     if (ultimaDimensione < totale || perso)
       ScriviUltimaDimensioneDtt(static_cast<int>(totale), specchio);
   }
-  SbloccaArchivioDocSe(blocca);
   if (divergente && segnala && !specchio) {
     MostraErrore(
         QStringLiteral("Nella riscrittura del documento (riaprire il documento e controllare "
                        "l'esattezza del dettaglio)"));
   }
+  riuscito = ok;
+  return cambiate;
+}
+
+}  // namespace
+
+bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
+  CorreggiNumeroChiave(controlla);
+  if (blocca && BloccaArchivioDocEscl()) return false;
+  LatoArchivio lato(specchio, true);
+  bool ok = ScriviKeyLato(lato, controlla);
+  ok = lato.Chiudi() && ok;
+  SbloccaArchivioDocSe(blocca);
+  return ok;
+}
+
+bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio) {
+  if (blocca && BloccaArchivioDocEscl()) return false;
+  LatoArchivio lato(specchio, true);
+  bool ok = ScriviTestataLato(lato);
+  ok = lato.Chiudi() && ok;
+  SbloccaArchivioDocSe(blocca);
+  return ok;
+}
+
+bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala, bool* riuscito) {
+  if (riuscito) *riuscito = false;
+  if (!RigheDocAttivo) {
+    ChiaveDocAttiva.REC.NUMRECDETT3 = NessunRecordDoc;
+    if (riuscito) *riuscito = true;
+    return false;
+  }
+  if (blocca && BloccaArchivioDocEscl()) return false;
+  LatoArchivio lato(specchio, true);
+  bool ok = false;
+  const bool cambiate = ScriviDettaglioLato(lato, segnala, ImpaccaRigheDoc(), ok);
+  ok = lato.Chiudi() && ok;
+  SbloccaArchivioDocSe(blocca);
   if (riuscito) *riuscito = ok;
   return cambiate;
 }
@@ -806,10 +1062,15 @@ bool SalvaDocumento() {
   CompletaSalvataggioInterrotto();
   const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
   const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
-  PortaANumeroLibero();
-  // The mark of another document's save that could not be completed is never replaced.
-  bool ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
-            ScriviTestataDoc(false, false, false) && ScriviKeyDoc(false, false, false);
+  bool ok;
+  {
+    LatoArchivio principale(false, true);
+    PortaANumeroLibero(principale);
+    // The mark of another document's save that could not be completed is never replaced.
+    ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
+         ScriviTestataLato(principale) && ScriviKeyLato(principale, false);
+    ok = principale.Chiudi() && ok;
+  }
   if (!ok) return AnnullaSalvataggio(n, chiavePrima, testataPrima);
   const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
   const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
@@ -819,13 +1080,16 @@ bool SalvaDocumento() {
   if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca())
     return AnnullaSalvataggio(n, chiavePrima, testataPrima);
   {
-    const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(NumDocAttivo, true);
     bool specchioOk;
+    LatoArchivio specchio(true, true);
+    const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, NumDocAttivo);
     if (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == NumDocAttivo) {
-      UsaRecordDelLato(true);
-      specchioOk = ScriviTestataDoc(false, false, true) && ScriviKeyDoc(false, false, true);
+      UsaRecordDelLato(specchio);
+      specchioOk = ScriviTestataLato(specchio) && ScriviKeyLato(specchio, false);
+      specchioOk = specchio.Chiudi() && specchioOk;
     } else {
       // The mirror lacks the document: it takes it whole, rows included, from the main files.
+      specchio.Chiudi();
       DocumentoAccantonato accantonato;
       specchioOk = RicopiaDocumento(accantonato.numero, false) == EsitoRicopia::Copiato;
     }
@@ -847,16 +1111,23 @@ bool SalvaDocumentoCompleto(bool controlla) {
   // A save cut short is completed first, so that the number check sees the store as it is.
   CreaCopieSpecchio();
   CompletaSalvataggioInterrotto();
-  PortaANumeroLibero();
 
   bool cambiate = false;
-  bool righeOk = false;
-  // The mark of another document's save that could not be completed is never replaced.
-  bool ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
-            ScriviTestataDoc(controlla, false, false);
-  if (ok) {
-    cambiate = ScriviDettaglioDoc(controlla, false, false, true, &righeOk);
-    ok = righeOk && ScriviKeyDoc(controlla, false, false);
+  bool ok;
+  // The rows are packed once for both sides.
+  const RigheImpaccate righe = ImpaccaRigheDoc();
+  {
+    LatoArchivio principale(false, true);
+    PortaANumeroLibero(principale);
+    // The mark of another document's save that could not be completed is never replaced.
+    ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
+         ScriviTestataLato(principale);
+    if (ok) {
+      bool righeOk = false;
+      cambiate = ScriviDettaglioLato(principale, true, righe, righeOk);
+      ok = righeOk && ScriviKeyLato(principale, controlla);
+    }
+    ok = principale.Chiudi() && ok;
   }
   if (!ok) {
     // The mark stays: the next read takes this document from the mirror, which holds it
@@ -871,18 +1142,19 @@ bool SalvaDocumentoCompleto(bool controlla) {
   if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca())
     return AnnullaSalvataggio(numeroPrima, chiavePrima, testataPrima);
   {
-    ChiaveDocAttiva = chiavePrincipale;
-    UsaRecordDelLato(true);
-    bool specchioOk = ScriviTestataDoc(false, false, true);
+    LatoArchivio specchio(true, true);
+    UsaRecordDelLato(specchio);
+    bool specchioOk = ScriviTestataLato(specchio);
     bool righeSpecchioOk = false;
-    if (specchioOk) ScriviDettaglioDoc(false, false, true, false, &righeSpecchioOk);
-    specchioOk = specchioOk && righeSpecchioOk && ScriviKeyDoc(false, false, true);
+    if (specchioOk) ScriviDettaglioLato(specchio, false, righe, righeSpecchioOk);
+    specchioOk = specchioOk && righeSpecchioOk && ScriviKeyLato(specchio, false);
+    specchioOk = specchio.Chiudi() && specchioOk;
     // A mirror left behind keeps the mark: the next read or save copies the document.
     if (specchioOk) CancellaMarca();
   }
   ChiaveDocAttiva = chiavePrincipale;
   TestataDocAttiva.REC.RecInz3 = recInz;
-  if (cambiate) ScriviStoricoRighe();
+  if (cambiate) ScriviStoricoRighe(righe);
   SbloccaArchivioDoc();
   return true;
 }
@@ -938,9 +1210,14 @@ void ScriviUltimaDimensioneDtt(int record, bool specchio) {
 }
 
 void ScriviStoricoRighe() {
-  if (!RigheDocAttivo) return;
+  if (RigheDocAttivo) ScriviStoricoRighe(ImpaccaRigheDoc());
+}
+
+void ScriviStoricoRighe(const RigheImpaccate& righe) {
+  if (!RigheDocAttivo || righe.Numero() == 0) return;
   const QString percorso = NomeFileDoc(QStringLiteral("DSV"), false);
-  FileDati f;
+  SessioneFileRecord storico(DimRecDettaglioDoc);
+  FileDati& f = storico.File();
   bool aperto = false;
   for (int k = 1; k <= TentativiScrittura && !aperto; ++k) {
     aperto = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
@@ -954,19 +1231,24 @@ void ScriviStoricoRighe() {
     ControllaIOScrittura(QStringLiteral("ScriviStoricoRighe >>> ") + percorso);
     return;
   }
-  const QString nomeStr = NomeFileStrRighe(percorso);
+  storico.Inizia();
+  // Each row's text gets a chain of its own in the history's strings file.
+  FileStringheDoc stringhe(NomeFileStrRighe(percorso), true);
   const std::int32_t timbro = TimbroStoricoRighe(QDateTime::currentDateTime());
-  qint64 dove = NumeroRecord(f, DimRecDettaglioDoc);
-  for (ARTC* p = RigheDocAttivo; p; p = p->Pasucc) {
-    FileRec_DettFatt2v riga;
-    riga.REC_F = p->REC;
-    riga.REC_F.RecInz3 = 0;  // a chain of its own in the history's strings file
-    riga.NREC_SUCC = timbro;
-    riga.NumDoc = NumDocAttivo;
-    riga.Stato3 = 'N';
-    if (!ScriviDettaglioRec(f, dove++, riga, nomeStr)) break;
+  for (std::size_t i = 0; i < righe.Numero(); ++i) {
+    std::int32_t primo = 0;
+    if (!ScriviTestoCatenaByte(stringhe, primo, 0, 1, righe.Overflow(i))) break;
+    QByteArray record(righe.Record(i), DimRecDettaglioDoc);
+    MettiI32(record, 0, timbro);
+    MettiI32(record, 4, NumDocAttivo);
+    record[8] = 'N';
+    MettiI32(record, OffsetRecInzRiga, primo);
+    if (!storico.Scrivi(storico.Record(), record)) break;
   }
-  f.Chiudi();
+  // The chains first: the rows that point into them are written after them.
+  if (stringhe.ScriviTenuti()) storico.ScriviTenuti();
+  stringhe.Chiudi();
+  storico.Chiudi();
   ControllaIOScrittura(QStringLiteral("ScriviStoricoRighe >>> ") + percorso);
 }
 

@@ -12,6 +12,7 @@
 // that was not being written onto the other one.
 
 #include "documents/store/document_records.h"
+#include "documents/store/store_files.h"
 
 #include <QString>
 
@@ -58,8 +59,10 @@ void CreaCopieSpecchio();
 // The DAT file: size of the detail file in records at the last append (0 when missing).
 int LeggiUltimaDimensioneDtt(bool specchio);
 void ScriviUltimaDimensioneDtt(int record, bool specchio);
-// Appends the current rows to the history file DSV with the save stamp.
+// Appends the current rows to the history file DSV with the save stamp; the second form
+// with the current rows already packed.
 void ScriviStoricoRighe();
+void ScriviStoricoRighe(const RigheImpaccate& righe);
 
 // Consistency check of every store of a type over the years; risultato is set when a
 // document has damage. The summary of each year is appended to RiepilogoControlloDoc.

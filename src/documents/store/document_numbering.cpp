@@ -8,9 +8,9 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/windows/messages.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages.h"
 #include "platform/file_io.h"
 
 #include <QStringList>
@@ -124,7 +124,11 @@ void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova, bool specchio)
   const bool letta = LeggiChiaveRec(file, NumDocAttivo - 1, precedente);
   platform::LeggiRisultatoIO();
   file.Chiudi();
-  if (!letta) return;
+  if (letta) ControllaProgressioneNumero(nuova, precedente);
+}
+
+void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova,
+                                 const FILEKEY_TESTFATT2f& precedente) {
   if (precedente.NumFatt >= nuova.NumFatt)
     AvvisaTradotto(
         QStringLiteral("Il numero del documento precedente è maggiore rispetto quello del "

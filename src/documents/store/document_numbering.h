@@ -37,6 +37,9 @@ bool SaltaNumeriOccupati(bool specchio);
 // NumDocAttivo with the key of NumDocAttivo - 1 on the main side and warns when the
 // previous printed number is not smaller or its date is later. The save goes on.
 void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova, bool specchio);
+// The same checks against the previous key already read (the caller checks the setting).
+void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova,
+                                 const FILEKEY_TESTFATT2f& precedente);
 
 // --- Printed and alphanumeric number.
 

@@ -10,11 +10,38 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace qo {
+
+// Bytes for the blocks and held writes of the sessions, given back when a session ends
+// and taken again by the next one: memory touched for the first time costs the system a
+// fault for every page, more than the copy that fills it, and a save or a read of a long
+// document handles several hundred kilobytes.
+class MemoriaSessione {
+ public:
+  MemoriaSessione() = default;
+  explicit MemoriaSessione(std::size_t capienza);
+  ~MemoriaSessione();
+  MemoriaSessione(MemoriaSessione&& altra) noexcept;
+  MemoriaSessione& operator=(MemoriaSessione&& altra) noexcept;
+  MemoriaSessione(const MemoriaSessione&) = delete;
+  MemoriaSessione& operator=(const MemoriaSessione&) = delete;
+
+  char* Dati() { return dati_.get(); }
+  const char* Dati() const { return dati_.get(); }
+  std::size_t Capienza() const { return capienza_; }
+
+ private:
+  void Rendi();
+
+  std::unique_ptr<char[]> dati_;
+  std::size_t capienza_ = 0;
+};
 
 class SessioneFileRecord {
  public:
@@ -32,14 +59,21 @@ class SessioneFileRecord {
   // Records of the file, with the ones held for appending.
   qint64 Record() const { return record_; }
   // Record r (dimensione bytes), or nullptr when it lies beyond the end or cannot be
-  // read. A record not read yet comes with the next blocco - 1 records in one read.
+  // read. A record not read yet comes with the next blocco - 1 records in one read. The
+  // bytes stay valid until the next Scrivi.
   const char* Leggi(qint64 r, qint64 blocco = 1);
   // Holds the write of record r: in place, or at the end (r == Record()). False for a
   // record further on.
   bool Scrivi(qint64 r, const char* dati);
   bool Scrivi(qint64 r, const QByteArray& dati) { return Scrivi(r, dati.constData()); }
-  // The held copy of record r, to change before it is written; nullptr when not held.
+  // Room for that many more held records, when the caller knows how many it will hold.
+  void Riserva(qint64 record);
+  // The held copy of record r, to change before it is written (valid until the next
+  // Scrivi); nullptr when not held.
   char* Tenuto(qint64 r);
+  // Appends whole records at once, not held (long runs that the work does not read
+  // again): what is held is written first. False when a write fails.
+  bool AccodaSubito(const QByteArray& dati);
   // Writes the held records in runs; false at the first write that fails (the I/O result
   // stays pending for the caller's check).
   bool ScriviTenuti();
@@ -49,7 +83,11 @@ class SessioneFileRecord {
   struct Blocco {
     qint64 primo;
     qint64 numero;
-    QByteArray dati;
+    MemoriaSessione dati;
+  };
+  struct Scrittura {
+    std::size_t posizione;  // of its bytes in arena_
+    bool scritto;
   };
 
   int dimensione_;
@@ -58,13 +96,10 @@ class SessioneFileRecord {
   qint64 suFile_ = 0;  // whole records on the file when it was opened
   qint64 record_ = 0;
   std::vector<Blocco> blocchi_;
-  struct Scrittura {
-    qsizetype posizione;  // of its bytes in arena_
-    bool scritto;
-  };
   // Held writes by record number; they stay, written, for the reads that follow.
   std::map<qint64, Scrittura> tenuti_;
-  QByteArray arena_;
+  MemoriaSessione arena_;
+  std::size_t usato_ = 0;  // bytes of arena_ in use
 };
 
 }  // namespace qo

@@ -37,10 +37,13 @@ void MettiU16(QByteArray& b, int pos, std::uint16_t v) {
 void MettiU8(QByteArray& b, int pos, std::uint8_t v) {
   b[pos] = static_cast<char>(v);
 }
-void MettiDouble(QByteArray& b, int pos, double v) {
+void MettiDouble(char* b, int pos, double v) {
   quint64 bits;
   std::memcpy(&bits, &v, 8);
-  qToLittleEndian<quint64>(bits, b.data() + pos);
+  qToLittleEndian<quint64>(bits, b + pos);
+}
+void MettiDouble(QByteArray& b, int pos, double v) {
+  MettiDouble(b.data(), pos, v);
 }
 void MettiSingolo(QByteArray& b, int pos, double v) {
   const float f = static_cast<float>(v);
@@ -537,22 +540,71 @@ bool ScriviTestataRec(FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
 
 namespace {
 
-// The row text before it is stored: the fields, and without its trailing "~" when it is
-// longer than the record holds.
-QString TestoRigaDaRiporre(const QString& codice, const QString& descrizione, const QString& unita,
-                           const TColAggDoc2& colonne) {
-  QString s = CampoTilde(codice, 35) + CampoTilde(descrizione, 160) + CampoTilde(unita, 12);
-  int n = 0;
-  for (int i = 1; i <= NumColonneAggDoc; ++i)
-    if (!colonne[i].trimmed().isEmpty()) n = i;
-  for (int i = 1; i <= n; ++i) s += CampoTilde(colonne[i], 160);
-  if (s.size() > MaxTestoRigaInRecord) {
-    while (s.endsWith(QLatin1Char('~'))) s.chop(1);
+// Appends CampoTilde(valore, massimo) to testo without the copies of its steps: the
+// controls removed, trimmed of the characters up to the blank, cut to massimo (one fewer
+// when the cut would split a surrogate pair), trimmed again, every "~" turned into a blank,
+// then "~".
+void AccodaCampoTilde(QString& testo, const QString& valore, int massimo) {
+  const QChar* v = valore.constData();
+  qsizetype inizio = 0;
+  qsizetype fine = valore.size();
+  while (inizio < fine && v[inizio].unicode() <= 32) ++inizio;
+  while (fine > inizio && v[fine - 1].unicode() <= 32) --fine;
+  const qsizetype primo = testo.size();
+  const bool controlli =
+      std::any_of(v + inizio, v + fine, [](QChar c) { return c.unicode() < 32; });
+  bool tagliato;
+  if (!controlli) {
+    // The usual field: one piece of the value.
+    testo.append(v + inizio, std::min<qsizetype>(fine - inizio, massimo));
+    tagliato = fine - inizio > massimo;
+  } else {
+    int presi = 0;
+    qsizetype i = inizio;
+    for (; i < fine && presi < massimo; ++i) {
+      if (v[i].unicode() < 32) continue;
+      testo.append(v[i]);
+      ++presi;
+    }
+    tagliato = i < fine;  // characters are left: the last one of the range is one
   }
-  return s;
+  // A cut never leaves half a surrogate pair.
+  if (tagliato && testo.size() > primo && testo.back().isHighSurrogate()) testo.chop(1);
+  while (testo.size() > primo && testo.back().unicode() <= 32) testo.chop(1);
+  for (qsizetype k = primo; k < testo.size(); ++k)
+    if (testo.at(k) == QLatin1Char('~')) testo[k] = QLatin1Char(' ');
+  testo.append(QLatin1Char('~'));
 }
 
-void ImpaccaNumeriRiga(const Rec_DettFatt2v& r, QByteArray& b) {
+bool Vuoto(const QString& testo) {
+  return std::all_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Appends the row text as it is stored: the fields, and without its trailing "~" when it
+// is longer than the record holds.
+void AccodaTestoRiga(QString& testo, const QString& codice, const QString& descrizione,
+                     const QString& unita, const TColAggDoc2& colonne) {
+  const qsizetype primo = testo.size();
+  AccodaCampoTilde(testo, codice, 35);
+  AccodaCampoTilde(testo, descrizione, 160);
+  AccodaCampoTilde(testo, unita, 12);
+  int n = 0;
+  for (int i = 1; i <= NumColonneAggDoc; ++i)
+    if (!Vuoto(colonne[i])) n = i;
+  for (int i = 1; i <= n; ++i) AccodaCampoTilde(testo, colonne[i], 160);
+  if (testo.size() - primo > MaxTestoRigaInRecord) {
+    while (testo.size() > primo && testo.back() == QLatin1Char('~')) testo.chop(1);
+  }
+}
+
+QString TestoRigaDaRiporre(const QString& codice, const QString& descrizione, const QString& unita,
+                           const TColAggDoc2& colonne) {
+  QString testo;
+  AccodaTestoRiga(testo, codice, descrizione, unita, colonne);
+  return testo;
+}
+
+void ImpaccaNumeriRiga(const Rec_DettFatt2v& r, char* b) {
   const double d1[] = {r.QTA1, r.Ncolli, r.PRZ, r.CstUlt, r.IVA3, r.SC1};
   for (int i = 0; i < 6; ++i) MettiDouble(b, 9 + 8 * i, d1[i]);
   MettiI32(b, 57, r.SC2);
@@ -564,16 +616,6 @@ void ImpaccaNumeriRiga(const Rec_DettFatt2v& r, QByteArray& b) {
   MettiI32(b, 81, r.nRecDbase);
   const double d2[] = {r.Numero, r.Larghezza, r.Altezza3, r.Profondita};
   for (int i = 0; i < 4; ++i) MettiDouble(b, 85 + 8 * i, d2[i]);
-}
-
-// The stored bytes of a row text: the first 162 in the record, the rest in the chain. The
-// cut is made on the bytes: a character beyond 16 bits is two UTF-16 units but one byte,
-// and a cut on the units would leave the record short of its 162 bytes, which tells the
-// reader that no overflow follows.
-void TagliaTestoRiga(const QByteArray& byte, RigaImpaccata& riga) {
-  riga.testo = byte.left(MaxTestoRigaInRecord);
-  riga.overflow =
-      byte.size() > MaxTestoRigaInRecord ? byte.mid(MaxTestoRigaInRecord) : QByteArray();
 }
 
 }  // namespace
@@ -599,41 +641,58 @@ QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
   return testo;
 }
 
-void ImpaccaRigheByte(const std::vector<const Rec_DettFatt2v*>& righe,
-                      std::vector<RigaImpaccata>& impaccate) {
-  impaccate.assign(righe.size(), RigaImpaccata{});
-  std::vector<QString> testi(righe.size());
+RigheImpaccate::RigheImpaccate(const std::vector<const Rec_DettFatt2v*>& righe) {
+  parti_.resize(righe.size());
   QString tutti;
+  qsizetype stima = 0;
+  for (const Rec_DettFatt2v* r : righe) stima += r->CodArt.size() + r->DSCR.size() + 24;
+  tutti.reserve(stima);
   for (std::size_t i = 0; i < righe.size(); ++i) {
     const Rec_DettFatt2v& r = *righe[i];
-    testi[i] = TestoRigaDaRiporre(r.CodArt, r.DSCR, r.UM3, r.ColAgg2);
-    tutti += testi[i];
+    parti_[i].inizio = tutti.size();
+    AccodaTestoRiga(tutti, r.CodArt, r.DSCR, r.UM3, r.ColAgg2);
+    parti_[i].lunghezza = tutti.size() - parti_[i].inizio;
   }
   // One conversion for every text; when each character did not become one byte (a
   // character beyond 16 bits), each text on its own.
-  const QByteArray byte = platform::AWindows1252(tutti);
-  const bool unoAUno = byte.size() == tutti.size();
-  qsizetype inizio = 0;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    RigaImpaccata& riga = impaccate[i];
-    if (unoAUno) {
-      TagliaTestoRiga(byte.mid(inizio, testi[i].size()), riga);
-      inizio += testi[i].size();
-    } else {
-      TagliaTestoRiga(platform::AWindows1252(testi[i]), riga);
+  testi_ = platform::AWindows1252(tutti);
+  if (testi_.size() != tutti.size()) {
+    QByteArray uno;
+    qsizetype inizio = 0;
+    for (Parte& parte : parti_) {
+      const QByteArray byte = platform::AWindows1252(tutti.mid(parte.inizio, parte.lunghezza));
+      parte.inizio = inizio;
+      parte.lunghezza = byte.size();
+      uno += byte;
+      inizio += byte.size();
     }
-    riga.record = QByteArray(DimRecDettaglioDoc, '\0');
-    ImpaccaNumeriRiga(*righe[i], riga.record);
-    MettiTestoCorto(riga.record, 117, riga.testo, MaxTestoRigaInRecord);
-    MettiI32(riga.record, OffsetRecInzRiga, righe[i]->RecInz3);
+    testi_ = uno;
+  }
+  record_ = QByteArray(static_cast<qsizetype>(righe.size()) * DimRecDettaglioDoc, '\0');
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    char* b = record_.data() + static_cast<qsizetype>(i) * DimRecDettaglioDoc;
+    ImpaccaNumeriRiga(*righe[i], b);
+    // The record keeps the first 162 bytes; a cut on the bytes, never on the characters (a
+    // character beyond 16 bits is two UTF-16 units but one byte, and a cut on the units
+    // would leave the record short of its 162 bytes, which tells the reader that no
+    // overflow follows).
+    const qsizetype n = std::min<qsizetype>(parti_[i].lunghezza, MaxTestoRigaInRecord);
+    b[117] = static_cast<char>(n);
+    std::memcpy(b + 118, testi_.constData() + parti_[i].inizio, static_cast<size_t>(n));
+    MettiI32(b, OffsetRecInzRiga, righe[i]->RecInz3);
   }
 }
 
+QByteArrayView RigheImpaccate::Overflow(std::size_t i) const {
+  const Parte& p = parti_[i];
+  if (p.lunghezza <= MaxTestoRigaInRecord) return {};
+  return {testi_.constData() + p.inizio + MaxTestoRigaInRecord, p.lunghezza - MaxTestoRigaInRecord};
+}
+
 void ImpaccaRigaByte(const Rec_DettFatt2v& r, QByteArray& b, QByteArray& overflow) {
-  std::vector<RigaImpaccata> impaccata;
-  ImpaccaRigheByte({&r}, impaccata);
-  b = std::move(impaccata[0].record);
-  overflow = std::move(impaccata[0].overflow);
+  const RigheImpaccate impaccata({&r});
+  b = QByteArray(impaccata.Record(0), DimRecDettaglioDoc);
+  overflow = impaccata.Overflow(0).toByteArray();
 }
 
 void ImpaccaRiga(const Rec_DettFatt2v& r, QByteArray& b, QString& overflow) {
@@ -764,7 +823,7 @@ bool LeggiTestaDettaglio(FileDati& file, qint64 n, std::int32_t& successivo, std
 
 // --- Strings file.
 
-bool TestoByteVuoto(const QByteArray& byte) {
+bool TestoByteVuoto(QByteArrayView byte) {
   // The blanks that trimming takes away, as Windows-1252 stores them: the controls from
   // tab to carriage return, the space and the no-break space.
   for (const char c : byte) {
@@ -857,7 +916,7 @@ QByteArray LeggiCatena(SessioneFileRecord& file, std::int32_t primo, std::int32_
 // Writes a chain of the stored bytes (not blank) from the chain at primo: its records are
 // reused as far as they belong to the same owner, the rest appended and linked.
 bool ScriviCatena(SessioneFileRecord& file, std::int32_t& primo, std::int32_t proprietario,
-                  std::int32_t secondoProprietario, const QByteArray& byte) {
+                  std::int32_t secondoProprietario, QByteArrayView byte) {
   const int pezzi =
       std::min<int>((byte.size() + LungPezzoCatena - 1) / LungPezzoCatena, MaxPezziCatena);
   if (file.Record() < 1) file.Scrivi(0, QByteArray(DimRecStringheDoc, '\0'));
@@ -952,7 +1011,7 @@ QByteArray LeggiTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t primo,
 
 bool ScriviTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t& primo,
                            std::int32_t proprietario, std::int32_t secondoProprietario,
-                           const QByteArray& byte) {
+                           QByteArrayView byte) {
   if (TestoByteVuoto(byte)) {
     primo = 0;
     return true;

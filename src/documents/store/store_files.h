@@ -18,6 +18,7 @@
 #include "platform/file_io.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -143,17 +144,34 @@ QString ComponiTestoRigaBreve(const QString& codice, const QString& descrizione,
 // Packs a row into a 380-byte record (NREC_SUCC, NumDoc and Stato3 zero; RecInz3 from
 // the row) and gives its overflow text.
 void ImpaccaRiga(const Rec_DettFatt2v& riga, QByteArray& impaccata, QString& overflow);
-// A row packed as stored: its 380-byte record (the link, owner and state left to the
-// writer, the chain record from the row), and its text as the stored bytes: the part in
-// the record and the overflow for the strings file.
-struct RigaImpaccata {
-  QByteArray record;
-  QByteArray testo;
-  QByteArray overflow;
+// Rows packed as stored, in two blocks of bytes: their 380-byte records one after the
+// other (the link, owner and state left to the writer, the chain record from the row), and
+// their texts as the stored bytes one after the other, each text's first 162 bytes being
+// those in its record and the rest its overflow for the strings file. All the texts are
+// converted to single bytes at once.
+class RigheImpaccate {
+ public:
+  RigheImpaccate() = default;
+  explicit RigheImpaccate(const std::vector<const Rec_DettFatt2v*>& righe);
+  std::size_t Numero() const { return parti_.size(); }
+  const char* Record(std::size_t i) const {
+    return record_.constData() + static_cast<qsizetype>(i) * DimRecDettaglioDoc;
+  }
+  // The whole text, and its part past the record.
+  QByteArrayView Testo(std::size_t i) const {
+    return {testi_.constData() + parti_[i].inizio, parti_[i].lunghezza};
+  }
+  QByteArrayView Overflow(std::size_t i) const;
+
+ private:
+  struct Parte {
+    qsizetype inizio;
+    qsizetype lunghezza;
+  };
+  QByteArray record_;
+  QByteArray testi_;
+  std::vector<Parte> parti_;
 };
-// Packs many rows with one conversion of all their texts.
-void ImpaccaRigheByte(const std::vector<const Rec_DettFatt2v*>& righe,
-                      std::vector<RigaImpaccata>& impaccate);
 void ImpaccaRigaByte(const Rec_DettFatt2v& riga, QByteArray& impaccata, QByteArray& overflow);
 // Unpacks a 380-byte row record; the overflow chain is read with the given owners
 // (catenaDanneggiata as for SpacchettaTestata).
@@ -212,9 +230,9 @@ QByteArray LeggiTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t primo,
                                 bool* danneggiata = nullptr);
 bool ScriviTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t& primo,
                            std::int32_t proprietario, std::int32_t secondoProprietario,
-                           const QByteArray& byte);
+                           QByteArrayView byte);
 // Whether stored bytes are blank as a text: nothing of them is stored as a chain.
-bool TestoByteVuoto(const QByteArray& byte);
+bool TestoByteVuoto(QByteArrayView byte);
 
 // --- DSV history stamp: the save stamp of the rows appended at that moment.
 std::int32_t TimbroStoricoRighe(const QDateTime& quando);

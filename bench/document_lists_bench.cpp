@@ -1,7 +1,7 @@
 // Lists over a document book of 100,000 invoices of one year and series, generated once
 // with the store's own record writers: the keys listed with a filter on the party and the
-// date, and the headers listed with a filter on their texts (every listed header read and
-// tested, as the summaries do). The floor is reading the same KEY and TST bytes.
+// date, and the headers listed with a filter on their texts. The floor is reading the same
+// KEY and TST bytes.
 
 #include "bench/bench_support.h"
 #include "documents/store/document_lists.h"
@@ -130,32 +130,35 @@ void BM_ElencoConNoteCredito(benchmark::State& state) {
 }
 BENCHMARK(BM_ElencoConNoteCredito)->Unit(benchmark::kMillisecond);
 
-// Every document listed with its header read (credit-note flag), then each header read
-// again into the current header and tested against the text filter "ROSSI" on the name.
-void BM_ElencoTestateFiltrate(benchmark::State& state) {
+// Every document listed with the text filter "ROSSI" on the name (one in ten matches) and
+// the credit-note flag, in the one pass over the headers of the list.
+void ElencoConFiltro(benchmark::State& state, int campi) {
   Libro& libro = Libro::Unico();
   if (!libro.Ok()) return state.SkipWithError("libro non generato");
   libro.Seleziona();
   qo::ElemElencoDoc* lista = nullptr;
-  int trovati = 0;
+  qo::FiltroTestataDoc filtro;
+  filtro.filtro = QStringLiteral("ROSSI");
+  filtro.numeriCampo = campi;
   for (auto _ : state) {
     qo::CaricaElencoDocumenti(lista, 1, NumDocumenti, QString(), true, true, 0, AnnoLibro,
-                              AnnoLibro, 0, 0, 0, 0, 0, 0, 0, 0, 99999999);
-    trovati = 0;
-    qo::platform::FileDati testate;
-    testate.Apri(qo::NomeFileDoc(QStringLiteral("TST"), false),
-                 qo::platform::FileDati::Modo::Lettura);
-    for (const qo::ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
-      qo::LeggiTestataDoc(testate, e->RecTestata, QString(), qo::TestataDocAttiva);
-      if (qo::VerificaFiltroDoc(QStringLiteral("ROSSI"), 0, 1, false, false, false, false))
-        ++trovati;
-    }
+                              AnnoLibro, 0, 0, 0, 0, 0, 0, 0, 0, 99999999, &filtro);
+    benchmark::DoNotOptimize(lista);
   }
-  state.counters["trovati"] = trovati;
+  state.counters["trovati"] = qo::ContaElemElenco(lista);
   state.SetItemsProcessed(state.iterations() * NumDocumenti);
   qo::LiberaLista(lista);
 }
+void BM_ElencoTestateFiltrate(benchmark::State& state) {
+  ElencoConFiltro(state, 1);
+}
 BENCHMARK(BM_ElencoTestateFiltrate)->Unit(benchmark::kMillisecond);
+// The same filter on every field of the header: the fields made from the whole header
+// (due dates, sub-type) have each header that does not match unpacked whole.
+void BM_ElencoTestateFiltrateTuttiICampi(benchmark::State& state) {
+  ElencoConFiltro(state, 0);
+}
+BENCHMARK(BM_ElencoTestateFiltrateTuttiICampi)->Unit(benchmark::kMillisecond);
 
 // The floor: the bytes of the KEY file, and of the KEY and TST files, read in 1 MB blocks.
 void LeggiByte(benchmark::State& state, bool conTestate) {

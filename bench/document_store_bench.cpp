@@ -7,6 +7,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
 
@@ -65,6 +66,8 @@ class Archivio {
  private:
   Archivio() {
     qo::bench::PreparaCartellaBenchmark(dir_);
+    // A program past its first minutes: the start-up trace of every read is over.
+    qo::TracciaAvvioAttiva = false;
     qo::DirArchivi = dir_.path() + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
     qo::ModoRete = false;

@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/users/users.h"
 #include "support/test_environment.h"
 
 #include <tuple>
@@ -188,6 +189,109 @@ TEST_F(ElenchiDocTest, CatenaDiRigheCheRitornaSuSeStessaFinisce) {
   Carica(QString(), 0, 999);
   CaricaRigheElenco(lista, 2024, 2024, QString());
   EXPECT_EQ(ContaRighe(), 2);
+}
+
+// The list with a text filter, in one pass over the headers, lists exactly the documents
+// whose header, read whole as the current header, VerificaFiltroDoc accepts: texts at the
+// start of the header and past its record (in the strings file), answers, the electronic
+// invoice fields behind the marker, users, the state, negations, two conditions, every
+// field, and a key whose header lies past the end of its file.
+TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  for (int n = 1; n <= 12; ++n) {
+    Rec_TestFatt2v t;
+    t.NOMECLIFATT = n % 3;
+    t.NotaCreditoOk = n % 4 == 0;
+    t.DestFattNom1 =
+        n % 2 ? QStringLiteral("Rossi Mario %1").arg(n) : QStringLiteral("Bianchi Spa");
+    t.DestFattCit = n % 3 ? QStringLiteral("Torino") : QStringLiteral("Milano");
+    t.DestMercCit = QStringLiteral("Genova");
+    t.PartitaIva = n == 5 ? QString() : QStringLiteral("0123456789%1").arg(n % 10);
+    t.RISPOSTE3[2] = n % 5 == 0 ? QStringLiteral("Consegna urgente") : QStringLiteral("normale");
+    t.nf_Xml = QStringLiteral("IT0123_%1.xml").arg(n);
+    t.sDati_SdI = QStringLiteral("x|TF|TD0%1|FT-%2|2024-03-01|C1|y|z|file.xml|3|2024-03-02")
+                      .arg(n % 3)
+                      .arg(n);
+    t.NumUtenteIns5 = static_cast<std::uint8_t>(NumUtenteAmministratore);
+    t.StatoFE = static_cast<std::uint8_t>(n % 4);
+    t.Tp_0no_1PA_2B2B = static_cast<std::uint8_t>(n % 3);
+    if (n >= 10) {
+      // Texts long enough that the answers and what follows lie in the strings file.
+      t.sRegPnotaDoc2 = QString(2500, QLatin1Char('r'));
+      t.sScadDoc = QString(2500, QLatin1Char('s'));
+    }
+    NumDocAttivo = n;  // the owner of the header's chain in the strings file
+    test::ScriviDocumentoLibro(n, test::ChiaveInUso(t.NOMECLIFATT, n, CodificaData31(n, 3, 2024)),
+                               t);
+  }
+  FILEKEY_TESTFATT2f oltre = test::ChiaveInUso(1, 13, CodificaData31(13, 3, 2024));
+  oltre.REC.NUMRECTEST = 999;  // past the end of the headers
+  test::ScriviChiaveLibro(13, oltre);
+
+  struct Caso {
+    const char* filtro;
+    int campi;
+    bool negaPrimo, negaSecondo, esatto;
+    int domande;
+  };
+  const Caso casi[] = {
+      {"ROSSI", 1, false, false, false, 0},
+      {"rossi|mario 1", 1001, false, false, false, 0},
+      {"ROSSI|MILANO", 4001, false, true, false, 0},
+      {"BIANCHI SPA", 1, false, false, true, 0},
+      {"< CAMPO VUOTO >", 12, false, false, false, 0},
+      {"< CAMPO NON VUOTO >", 2, false, false, false, 0},
+      {"URGENTE", 16, false, false, false, 0},
+      {"URGENTE", 0, false, false, false, 2},
+      {"GENOVA", 0, false, false, false, 0},
+      {"FT-1", 55, false, false, false, 0},
+      {"TD01", 54, false, false, false, 0},
+      {"_7.XML", 52, false, false, false, 0},
+      {"AMMINISTRATORE", 49, false, false, false, 0},
+      {"SCARTATA", 61, false, false, false, 0},
+      {"2", 61, false, false, true, 0},
+      {"TORINO", 4, true, false, false, 0},
+      {"XYZ", 0, false, false, false, 33},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.filtro << " su " << c.campi);
+    FiltroTestataDoc filtro;
+    filtro.filtro = QString::fromUtf8(c.filtro);
+    filtro.numeriCampo = c.campi;
+    filtro.domandeInUso = c.domande;
+    filtro.negaPrimo = c.negaPrimo;
+    filtro.negaSecondo = c.negaSecondo;
+    filtro.esattoPrimo = filtro.esattoSecondo = c.esatto;
+
+    // The reference: every header read whole in turn and tested.
+    Carica(QString(), 0, 999, 0, 0, 0, 0, 99999999, true);
+    std::vector<std::pair<int, bool>> attesi;
+    platform::FileDati testate;
+    ASSERT_TRUE(
+        testate.Apri(NomeFileDoc(QStringLiteral("TST"), false), platform::FileDati::Modo::Lettura));
+    for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
+      LeggiTestataDoc(testate, e->RecTestata, QString(), TestataDocAttiva);
+      if (VerificaFiltroDoc(filtro.filtro, c.domande, c.campi, c.negaSecondo, c.negaPrimo, c.esatto,
+                            c.esatto))
+        attesi.emplace_back(e->NumDoc, e->NotaCredito);
+    }
+    testate.Chiudi();
+
+    ImpostaBollettario(0);
+    CaricaElencoDocumenti(lista, 0, 999, QString(), true, true, 0, 2022, 2024, 0, 0, 0, 0, 0, 0, 0,
+                          0, 99999999, &filtro);
+    std::vector<std::pair<int, bool>> elencati;
+    for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
+      elencati.emplace_back(e->NumDoc, e->NotaCredito);
+    EXPECT_EQ(elencati, attesi);
+    // The last listed header read whole is the current one (13 has none in the file).
+    int ultimo = 0;
+    for (const auto& [numero, notaCredito] : elencati)
+      if (numero != 13) ultimo = numero;
+    if (ultimo > 0) EXPECT_EQ(TestataDocAttiva.NumDoc, ultimo);
+  }
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
 
 // --- Filters.

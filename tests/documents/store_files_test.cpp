@@ -4,7 +4,9 @@
 
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/text/field_lists.h"
 #include "foundation/windows/messages.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"
 
@@ -151,6 +153,77 @@ TEST_F(ImmaginiRecordTest, KeyRowAndStringRecordsMatchTheirReferenceImages) {
   EXPECT_EQ(dati.left(DimRecStringheDoc), QByteArray(DimRecStringheDoc, '\0'));
   EXPECT_EQ(dati.mid(DimRecStringheDoc), Immagine(QStringLiteral("stringa.bin")));
   EXPECT_EQ(LeggiTestoCatena(1, 12, 3, str), QStringLiteral("Descrizione lunga €"));
+}
+
+// The row text as stored, computed here from the fields one by one with CampoTilde: the
+// stored bytes (162 in the record, the rest for the strings file).
+void TestoRigaAtteso(const Rec_DettFatt2v& r, QByteArray& testo, QByteArray& overflow) {
+  QString s = CampoTilde(r.CodArt, 35) + CampoTilde(r.DSCR, 160) + CampoTilde(r.UM3, 12);
+  int n = 0;
+  for (int i = 1; i <= NumColonneAggDoc; ++i)
+    if (!r.ColAgg2[i].trimmed().isEmpty()) n = i;
+  for (int i = 1; i <= n; ++i) s += CampoTilde(r.ColAgg2[i], 160);
+  if (s.size() > MaxTestoRigaInRecord)
+    while (s.endsWith(QLatin1Char('~'))) s.chop(1);
+  const QByteArray byte = platform::AWindows1252(s);
+  testo = byte.left(MaxTestoRigaInRecord);
+  overflow = byte.mid(MaxTestoRigaInRecord);
+}
+
+// Rows with controls, blanks and "~" at the ends of their fields, cuts that fall on a blank
+// or in the middle of a surrogate pair, blank and control-only extra columns, texts longer
+// than the record: packed alone and many at once, they store the bytes that the fields
+// made with CampoTilde give.
+TEST_F(ImmaginiRecordTest, RowTextsArePackedAsTheirFieldsGive) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  std::vector<Rec_DettFatt2v> righe(10);
+  righe[0].CodArt = QStringLiteral("ART-1");
+  righe[0].DSCR = QStringLiteral("Vite inox");
+  righe[1].CodArt = QStringLiteral("  \tART\x01-1 \n");
+  righe[1].DSCR = QStringLiteral(
+      "A\x02"
+      "B ~ C");
+  righe[1].UM3 = QStringLiteral("~pz~");
+  righe[2].DSCR = QString(158, QLatin1Char('d')) + QStringLiteral("  x");        // cut on a blank
+  righe[3].DSCR = QString(159, QLatin1Char('d')) + emoji + QStringLiteral("z");  // cut in a pair
+  righe[4].ColAgg2[3] = QStringLiteral("\u00A0");  // blank to trimmed(): no column counted
+  righe[5].ColAgg2[2] = QStringLiteral("\u00A0");
+  righe[5].ColAgg2[6] = QStringLiteral("\x01");  // not blank to trimmed(), empty when stored
+  righe[6].DSCR = QString(150, QLatin1Char('e'));
+  righe[6].ColAgg2[1] = QString(100, QLatin1Char('k'));
+  righe[6].ColAgg2[5] = QStringLiteral("\x01");  // trailing empty fields of a long text
+  righe[7].CodArt = QString(40, QLatin1Char('c'));
+  righe[7].UM3 = QStringLiteral("metri quadrati");
+  for (int c = 1; c <= NumColonneAggDoc; ++c)
+    righe[8].ColAgg2[c] = QStringLiteral("col %1 ~").arg(c);
+  for (int i = 0; i < 9; ++i) righe[i].RecInz3 = 70 + i;
+  righe[9].DSCR = QStringLiteral("Consegna € già fatta, ½ pezzo");
+
+  for (bool conSurrogati : {false, true}) {
+    SCOPED_TRACE(conSurrogati ? "insieme, con una coppia" : "insieme, senza coppie");
+    std::vector<const Rec_DettFatt2v*> insieme;
+    for (std::size_t i = 0; i < righe.size(); ++i)
+      if (conSurrogati || i != 3) insieme.push_back(&righe[i]);
+    const RigheImpaccate impaccate(insieme);
+    ASSERT_EQ(impaccate.Numero(), insieme.size());
+    for (std::size_t i = 0; i < insieme.size(); ++i) {
+      SCOPED_TRACE(i);
+      QByteArray testo, overflow;
+      TestoRigaAtteso(*insieme[i], testo, overflow);
+      const QByteArray record(impaccate.Record(i), DimRecDettaglioDoc);
+      EXPECT_EQ(static_cast<unsigned char>(record[117]), testo.size());
+      EXPECT_EQ(record.mid(118, testo.size()), testo);
+      EXPECT_EQ(impaccate.Overflow(i).toByteArray(), overflow);
+      EXPECT_EQ(impaccate.Testo(i).toByteArray(), testo + overflow);
+      EXPECT_EQ(qFromLittleEndian<qint32>(record.constData() + OffsetRecInzRiga),
+                insieme[i]->RecInz3);
+
+      QByteArray soloRecord, soloOverflow;
+      ImpaccaRigaByte(*insieme[i], soloRecord, soloOverflow);
+      EXPECT_EQ(soloRecord, record);
+      EXPECT_EQ(soloOverflow, overflow);
+    }
+  }
 }
 
 // The last-change time keeps its seconds through a save: the single alone would round

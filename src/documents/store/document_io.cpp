@@ -78,9 +78,6 @@ bool ApriPerLettura(FileDati& file, const QString& percorso) {
 std::int32_t PrendiI32(const char* b, int pos) {
   return qFromLittleEndian<qint32>(b + pos);
 }
-std::int32_t PrendiI32(const QByteArray& b, int pos) {
-  return PrendiI32(b.constData(), pos);
-}
 void MettiI32(char* b, int pos, std::int32_t v) {
   qToLittleEndian<qint32>(v, b + pos);
 }

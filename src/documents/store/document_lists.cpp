@@ -8,22 +8,28 @@
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
-#include "foundation/text/field_lists.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
 #include "foundation/text/layout_helpers.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/files/logs.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/files/paths.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
+
+#include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <unordered_set>
 
 namespace qo {
 
@@ -51,8 +57,439 @@ QString NomeArchivioDoc() {
 
 // Keys read at a time by the list.
 constexpr qint64 BloccoChiaviLettura = 4096;
-// Offset of NotaCreditoOk in a stored header.
-constexpr qint64 OffsetNotaCreditoTestata = 256;
+
+}  // namespace
+
+// --- Filters on header fields (used by the lists below).
+
+namespace {
+
+// Field p (from 1) of a "|" list, as CampoSuccessivo takes them.
+QStringView CampoBarraPosizione(QStringView lista, int p) {
+  QStringView campo;
+  for (int i = 1; i <= p; ++i) {
+    const qsizetype fine = lista.indexOf(u'|');
+    campo = fine < 0 ? lista : lista.left(fine);
+    lista = fine < 0 ? QStringView() : lista.mid(fine + 1);
+  }
+  return campo;
+}
+
+// Where a filter takes the fields of a header from.
+class CampiTestata {
+ public:
+  virtual ~CampiTestata() = default;
+  // The value of filter field n; a value that has to be made is kept in spazio.
+  virtual QStringView Valore(int n, QString& spazio) = 0;
+  virtual int StatoFE() = 0;
+  virtual int TipoFE() = 0;  // Tp_0no_1PA_2B2B
+};
+
+// The value of filter field n of a header; 48 to 51 are made from the current header.
+QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
+  switch (n) {
+    case 1:
+      return t.DestFattNom1;
+    case 2:
+      return t.DestFattNom2;
+    case 3:
+      return t.DestFattInd;
+    case 4:
+      return t.DestFattCit;
+    case 5:
+      return t.Zona;
+    case 6:
+      return t.Prov;
+    case 7:
+      return t.Cap;
+    case 8:
+      return t.DestMercNom;
+    case 9:
+      return t.DestMercInd;
+    case 10:
+      return t.DestMercCit;
+    case 11:
+      return t.TipoIncasso;
+    case 12:
+      return t.PartitaIva;
+    case 13:
+      return t.CodiceFisc;
+    case 14:
+      return t.ALFN_FATT2;
+    case 48:
+      return spazio = TestoScadenzeDoc(100);
+    case 49:
+      return spazio = NomeUtenteCodice(t.NumUtenteIns5);
+    case 50:
+      return spazio = NomeUtenteCodice(t.NumUtenteMod5);
+    case 51:
+      return spazio = SottotipoDocXml();
+    case 52:
+      return t.nf_Xml;
+    case 61:
+      return spazio = QString::number(t.StatoFE);
+    default:
+      break;
+  }
+  if (n >= 15 && n <= 47) return t.RISPOSTE3[n - 14];
+  if (n >= 53 && n <= 57) return CampoBarraPosizione(t.sDati_SdI, n - 51);
+  if (n >= 58 && n <= 60) return CampoBarraPosizione(t.sDati_SdI, n - 49);
+  return {};
+}
+
+class CampiTestataCorrente : public CampiTestata {
+ public:
+  QStringView Valore(int n, QString& spazio) override {
+    return ValoreCampoFiltro(TestataDocAttiva.REC, n, spazio);
+  }
+  int StatoFE() override { return TestataDocAttiva.REC.StatoFE; }
+  int TipoFE() override { return TestataDocAttiva.REC.Tp_0no_1PA_2B2B; }
+};
+
+bool VuotoFiltro(QStringView valore) {
+  return std::all_of(valore.begin(), valore.end(), [](QChar c) { return c.unicode() <= 32; });
+}
+
+// One condition (already upper case) on one value.
+bool CondizioneSuValore(const QString& condizione, QStringView valore, bool esatto) {
+  const bool vuoto = VuotoFiltro(valore);
+  if (condizione == QLatin1String("< CAMPO VUOTO >")) return vuoto;
+  if (condizione == QLatin1String("< CAMPO NON VUOTO >")) return !vuoto;
+  if (vuoto) return false;
+  // Character by character, as Maiuscolo, without a copy on the heap for a usual value.
+  QVarLengthArray<QChar, 256> maiuscolo(valore.size());
+  std::transform(valore.begin(), valore.end(), maiuscolo.begin(),
+                 [](QChar c) { return c.toUpper(); });
+  const QStringView m(maiuscolo.constData(), maiuscolo.size());
+  return esatto ? m == condizione : m.indexOf(condizione) >= 0;
+}
+
+bool CondizioneSuCampo(const QString& condizione, int campo, bool esatto, CampiTestata& campi) {
+  QString spazio;
+  if (!CondizioneSuValore(condizione, campi.Valore(campo, spazio), esatto)) {
+    if (campo != 61) return false;
+    return CondizioneSuValore(condizione, TestoStatoSdi(campi.StatoFE(), campi.TipoFE()), esatto);
+  }
+  return true;
+}
+
+// A filter taken apart once: up to two conditions, upper case, each on its field.
+struct CondizioneFiltro {
+  bool attiva = false;
+  QString testo;
+  int campo = 0;
+  bool nega = false;
+  bool esatto = false;
+};
+
+struct FiltroAnalizzato {
+  bool vuoto = true;
+  int domandeInUso = 0;
+  CondizioneFiltro condizioni[2];
+};
+
+FiltroAnalizzato AnalizzaFiltro(const QString& filtro, int domandeInUso, int numeriCampo,
+                                bool negaSecondo, bool negaPrimo, bool esattoSecondo,
+                                bool esattoPrimo) {
+  FiltroAnalizzato f;
+  f.vuoto = !TestoPieno(filtro);
+  f.domandeInUso = domandeInUso;
+  if (f.vuoto) return f;
+  QString lista = filtro;
+  const QString primo = CampoSuccessivo(lista);
+  const QString secondo = CampoSuccessivo(lista);
+  // A blank condition is no condition: it matches, negated or not.
+  f.condizioni[0] = {TestoPieno(primo), Maiuscolo(primo), numeriCampo % 1000, negaPrimo,
+                     esattoPrimo};
+  f.condizioni[1] = {TestoPieno(secondo), Maiuscolo(secondo), numeriCampo / 1000, negaSecondo,
+                     esattoSecondo};
+  return f;
+}
+
+bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestata& campi) {
+  if (c.campo != 0) return CondizioneSuCampo(c.testo, c.campo, c.esatto, campi);
+  const bool fatture = TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto;
+  for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
+    if (n >= 8 && n <= 10 && !DocEmesso()) continue;
+    if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
+    if (n >= 53 && !fatture) continue;
+    if (CondizioneSuCampo(c.testo, n, c.esatto, campi)) return true;
+  }
+  return false;
+}
+
+bool VerificaFiltro(const FiltroAnalizzato& f, CampiTestata& campi) {
+  if (f.vuoto) return true;
+  for (const CondizioneFiltro& c : f.condizioni)
+    if (c.attiva && VerificaCondizione(c, f.domandeInUso, campi) == c.nega) return false;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The index among the "~" fields of a header's packed text of the text field that filter
+// field n reads; -1 for the fields that are not texts of the header.
+int IndiceTildeCampo(int n) {
+  static constexpr int primi[15] = {-1, 0, 1, 3, 4, 10, 8, 9, 2, 5, 6, 7, 13, 14, 12};
+  if (n >= 1 && n <= 14) return primi[n];
+  if (n >= 15 && n <= 47) return 2 * n - 12;  // RISPOSTE3[n - 14], after its question
+  if (n >= 52 && n <= 60) return 84;          // nf_Xml (83) and sDati_SdI (84)
+  return -1;
+}
+
+// The last "~" field a filter reads: -1 for none, and a large index for every field.
+int UltimoCampoTilde(const FiltroAnalizzato& f) {
+  int ultimo = -1;
+  for (const CondizioneFiltro& c : f.condizioni) {
+    if (!c.attiva) continue;
+    ultimo = std::max(
+        ultimo, c.campo == 0 ? std::numeric_limits<int>::max() / 2 : IndiceTildeCampo(c.campo));
+  }
+  return ultimo;
+}
+
+constexpr int OffsetFetteTestata = 275;
+constexpr int OffsetStatoFE = 4877;
+constexpr int OffsetTipoFE = 267;
+constexpr int OffsetUtenteIns = 258;
+constexpr int OffsetUtenteMod = 5120;
+
+// Appends to byte the packed text in a stored header's slices up to the end of its field
+// ultimo (the whole text in the record when that field is not in it); completo tells
+// whether that is the whole text in the record.
+void AccodaTestoFette(const char* record, int ultimo, QByteArray& byte, bool& completo) {
+  int campi = 0;
+  for (int f = 0; f < NumFetteTestata; ++f) {
+    const char* fetta = record + OffsetFetteTestata + 255 * f;
+    const int n = std::min<int>(static_cast<unsigned char>(fetta[0]), FettaTestoTestata);
+    for (int i = 0; i < n; ++i) {
+      if (fetta[1 + i] == '~' && ++campi > ultimo) {
+        byte.append(fetta + 1, i + 1);
+        completo = false;
+        return;
+      }
+    }
+    byte.append(fetta + 1, n);
+  }
+  completo = true;
+}
+
+// The filter fields of a stored header straight from its record: the texts from the
+// packed text in the record (given as characters), the flags and users from their bytes.
+// The header is unpacked whole, into the current header, only when a field lies past what
+// the record gives, or is made from the current header (the due dates, the sub-type tag);
+// a header missing from its file reads as a cleared one.
+class CampiTestataRecord : public CampiTestata {
+ public:
+  CampiTestataRecord(const char* record, QStringView testo, bool completo,
+                     FileStringheDoc& stringhe)
+      : record_(record), testo_(testo), completo_(completo), stringhe_(stringhe) {}
+
+  QStringView Valore(int n, QString& spazio) override {
+    if (intera_ || n == 48 || n == 51) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (n == 49) return spazio = NomeUtenteCodice(Byte(OffsetUtenteIns));
+    if (n == 50) return spazio = NomeUtenteCodice(Byte(OffsetUtenteMod));
+    if (n == 61) return spazio = QString::number(Byte(OffsetStatoFE));
+    const int indice = IndiceTildeCampo(n);
+    if (indice < 0) return {};
+    if (indice != 84) return Campo(indice, n, spazio);
+    // nf_Xml and sDati_SdI end where the marker field is met.
+    const QStringView xml = Campo(83, n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (xml == MarcatoreTestoTestata) return {};
+    if (n == 52) return xml;
+    const QStringView sdi = Campo(84, n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (sdi == MarcatoreTestoTestata) return {};
+    return CampoBarraPosizione(sdi, n <= 57 ? n - 51 : n - 49);
+  }
+  int StatoFE() override { return intera_ ? Intera().StatoFE : Byte(OffsetStatoFE); }
+  int TipoFE() override {
+    if (intera_) return Intera().Tp_0no_1PA_2B2B;
+    int v = Byte(OffsetTipoFE);
+    if (v >= 100) v -= 100;
+    return v >= 60 ? 2 : (v >= 30 ? 1 : 0);
+  }
+
+ private:
+  int Byte(int pos) const { return record_ ? static_cast<unsigned char>(record_[pos]) : 0; }
+
+  const Rec_TestFatt2v& Intera() {
+    if (!intera_) {
+      intera_ = true;
+      TestataDocAttiva = record_
+                             ? SpacchettaTestataFile(
+                                   QByteArray::fromRawData(record_, DimRecTestataDoc), &stringhe_)
+                             : FileRec_TestFatt2v{};
+    }
+    return TestataDocAttiva.REC;
+  }
+
+  // Field indice of the packed text, trimmed as the header's unpacking trims it; from the
+  // whole header when the record's text does not hold it whole.
+  QStringView Campo(int indice, int n, QString& spazio) {
+    if (record_ == nullptr) return ValoreCampoFiltro(Intera(), n, spazio);
+    // The starts of the fields found so far are kept: a filter on every field asks for
+    // them all.
+    if (inizi_.empty()) inizi_.push_back(0);
+    while (static_cast<int>(inizi_.size()) <= indice && inizi_.back() <= testo_.size()) {
+      const qsizetype p = testo_.indexOf(u'~', inizi_.back());
+      inizi_.push_back(p < 0 ? testo_.size() + 1 : p + 1);
+    }
+    const QStringView resto = static_cast<int>(inizi_.size()) > indice &&
+                                      inizi_[static_cast<std::size_t>(indice)] <= testo_.size()
+                                  ? testo_.mid(inizi_[static_cast<std::size_t>(indice)])
+                                  : QStringView();
+    const qsizetype p = resto.indexOf(u'~');
+    // A field that runs to the end of what the record gives may go on in the chain.
+    if (p < 0 && (!completo_ || Catena())) return ValoreCampoFiltro(Intera(), n, spazio);
+    QStringView campo = p < 0 ? resto : resto.left(p);
+    while (!campo.isEmpty() && campo.front().unicode() <= 32) campo = campo.mid(1);
+    while (!campo.isEmpty() && campo.back().unicode() <= 32) campo.chop(1);
+    return campo;
+  }
+
+  bool Catena() const {
+    const std::int32_t recInz = qFromLittleEndian<qint32>(record_ + OffsetRecInzTestata);
+    return recInz > 0 && testo_.size() > 4557;
+  }
+
+  const char* record_;
+  QStringView testo_;
+  std::vector<qsizetype> inizi_;  // of the fields, a start past the end once the text ends
+  bool completo_;
+  FileStringheDoc& stringhe_;
+  bool intera_ = false;
+};
+
+// Headers read at a time by the lists (about a megabyte), and the gap between two listed
+// headers that is still read through rather than skipped.
+constexpr qint64 BloccoTestateLettura = 204;
+constexpr qint64 SaltoTestateLettura = 16;
+
+// The listed documents of one year and series whose header is read: by header record.
+struct TestataElencata {
+  std::int32_t record;
+  ElemElencoDoc* nodo;
+  bool daFiltrare;  // listed by this collection, and the list has a text filter
+  bool tenuto = true;
+};
+
+// Reads the headers of the listed documents of one year and series in one pass over the
+// TST file, in blocks of consecutive records: the credit-note flag of every node, and the
+// text filter on the nodes this collection listed (elencati of them, from the head of the
+// list up to primaDellaRaccolta): those whose header does not match leave the list. The
+// last listed header is then the current header.
+void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
+                        const ElemElencoDoc* primaDellaRaccolta, int elencati,
+                        bool leggiNoteCredito, const FiltroAnalizzato* filtro) {
+  const qint64 numTestate = NumeroRecord(testate, DimRecTestataDoc);
+  const int anno = AnnoDocAttivo;
+  const int serie = BollettarioCorrente();
+  FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+  const int ultimoCampo = filtro ? UltimoCampoTilde(*filtro) : -1;
+  std::vector<TestataElencata> voci;
+  voci.reserve(static_cast<std::size_t>(elencati));
+  bool nuovo = true;
+  for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
+    if (e == primaDellaRaccolta) nuovo = false;
+    if (e->Anno != anno || e->Bollettario != serie) continue;
+    TestataElencata voce{e->RecTestata, e, nuovo && filtro != nullptr};
+    if (e->RecTestata >= 0 && e->RecTestata < numTestate) {
+      voci.push_back(voce);
+    } else if (voce.daFiltrare) {
+      // A header missing from its file: the filter sees a cleared one.
+      CampiTestataRecord vuota(nullptr, {}, true, stringhe);
+      if (!VerificaFiltro(*filtro, vuota)) voci.push_back({-1, e, true, false});
+    }
+  }
+  std::stable_sort(
+      voci.begin(), voci.end(),
+      [](const TestataElencata& a, const TestataElencata& b) { return a.record < b.record; });
+
+  MemoriaSessione blocco(static_cast<std::size_t>(BloccoTestateLettura * DimRecTestataDoc));
+  QByteArray testi;
+  std::vector<std::pair<qsizetype, bool>> parti;  // per record of the block: start, whole
+  std::size_t i = 0;
+  while (i < voci.size()) {
+    if (voci[i].record < 0) {
+      ++i;
+      continue;
+    }
+    // One read for the run of listed headers that lie close together.
+    const qint64 primo = voci[i].record;
+    std::size_t fine = i + 1;
+    while (fine < voci.size() && voci[fine].record - primo < BloccoTestateLettura &&
+           voci[fine].record - voci[fine - 1].record <= SaltoTestateLettura)
+      ++fine;
+    const qint64 numero = voci[fine - 1].record - primo + 1;
+    const qint64 letti =
+        testate.LeggiFino(primo * DimRecTestataDoc, blocco.Dati(), numero * DimRecTestataDoc);
+    const char* dati = blocco.Dati();
+    const auto record = [&](const TestataElencata& v) -> const char* {
+      const qint64 k = v.record - primo;
+      return (k + 1) * DimRecTestataDoc <= letti ? dati + k * DimRecTestataDoc : nullptr;
+    };
+    if (leggiNoteCredito) {
+      for (std::size_t k = i; k < fine; ++k)
+        if (const char* r = record(voci[k])) voci[k].nodo->NotaCredito = r[256] != 0;
+    }
+    if (filtro != nullptr) {
+      // The texts the filter reads, of every header of the block, in one conversion.
+      testi.clear();
+      parti.clear();
+      for (std::size_t k = i; k < fine; ++k) {
+        bool completo = true;
+        parti.emplace_back(testi.size(), true);
+        if (voci[k].daFiltrare && record(voci[k]) != nullptr)
+          AccodaTestoFette(record(voci[k]), ultimoCampo, testi, completo);
+        parti.back().second = completo;
+      }
+      QString caratteri = platform::DaWindows1252(testi);
+      const bool unoAUno = caratteri.size() == testi.size();
+      for (std::size_t k = i; k < fine; ++k) {
+        TestataElencata& v = voci[k];
+        if (!v.daFiltrare) continue;
+        const qsizetype inizio = parti[k - i].first;
+        const qsizetype lunghezza = (k + 1 < fine ? parti[k + 1 - i].first : testi.size()) - inizio;
+        QString proprio;
+        if (!unoAUno) proprio = platform::DaWindows1252(testi.mid(inizio, lunghezza));
+        const QStringView testo =
+            unoAUno ? QStringView(caratteri).mid(inizio, lunghezza) : QStringView(proprio);
+        CampiTestataRecord campi(record(v), testo, parti[k - i].second, stringhe);
+        v.tenuto = VerificaFiltro(*filtro, campi);
+      }
+    }
+    i = fine;
+  }
+  platform::LeggiRisultatoIO();
+
+  // The documents whose header did not match leave the list.
+  std::unordered_set<const ElemElencoDoc*> scartati;
+  for (const TestataElencata& v : voci)
+    if (!v.tenuto) scartati.insert(v.nodo);
+  for (ElemElencoDoc** e = &lista; *e != nullptr && *e != primaDellaRaccolta;) {
+    if (scartati.count(*e)) {
+      ElemElencoDoc* via = *e;
+      *e = via->Succ;
+      delete via;
+    } else {
+      e = &(*e)->Succ;
+    }
+  }
+  // The last header of the year is read whole, so that it is the current header
+  // afterwards, as when every header is read in turn.
+  const ElemElencoDoc* ultimo = nullptr;
+  for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
+    if (e->Anno == anno && e->Bollettario == serie && e->RecTestata >= 0 &&
+        e->RecTestata < numTestate)
+      ultimo = e;
+  if (ultimo != nullptr) LeggiTestataDoc(testate, ultimo->RecTestata, QString(), TestataDocAttiva);
+  platform::LeggiRisultatoIO();
+  stringhe.Chiudi();
+}
 
 }  // namespace
 
@@ -104,14 +541,23 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            int codiceControparte, int primoAnno, int ultimoAnno,
                            int filtroTrasferito, int filtroMagazzino, int filtroStampato,
                            int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
-                           int primaData, int ultimaData) {
+                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata) {
   if (azzera) LiberaLista(lista);
   const bool vendita = DocDiVendita();
+  FiltroAnalizzato filtro;
+  if (filtroTestata != nullptr)
+    filtro = AnalizzaFiltro(filtroTestata->filtro, filtroTestata->domandeInUso,
+                            filtroTestata->numeriCampo, filtroTestata->negaSecondo,
+                            filtroTestata->negaPrimo, filtroTestata->esattoSecondo,
+                            filtroTestata->esattoPrimo);
+  const FiltroAnalizzato* conFiltro = filtro.vuoto ? nullptr : &filtro;
   for (const int serie : SerieDaLettere(lettereSerie)) {
     if (!lettereSerie.isEmpty()) ImpostaBollettario(serie);
     for (int anno = primoAnno; anno <= ultimoAnno; ++anno) {
       AnnoDocAttivo = anno;
       if (BloccaArchivioDoc()) continue;
+      const ElemElencoDoc* primaDellaRaccolta = lista;
+      int elencati = 0;
       platform::FileDati chiavi;
       if (!chiavi.Apri(NomeFileDoc(QStringLiteral("KEY"), false),
                        platform::FileDati::Modo::Lettura)) {
@@ -141,33 +587,26 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
             continue;
           AggiungiElemElenco(lista, static_cast<int>(r), k.REC.NUMRECTEST, vendita,
                              k.REC.NUMRECDETT3);
+          ++elencati;
         }
         if (!letto) break;
       }
       chiavi.Chiudi();
       platform::LeggiRisultatoIO();
 
-      if (leggiNoteCredito) {
+      if (leggiNoteCredito || conFiltro != nullptr) {
         platform::FileDati testate;
         if (testate.Apri(NomeFileDoc(QStringLiteral("TST"), false),
                          platform::FileDati::Modo::Lettura)) {
-          const qint64 numTestate = NumeroRecord(testate, DimRecTestataDoc);
-          const int serieCorrente = BollettarioCorrente();
-          // Only the flag byte of each header is needed; the last header of the year is
-          // read whole, so that it is the current header afterwards, as when every header
-          // is read in turn.
-          const ElemElencoDoc* ultimo = nullptr;
-          QByteArray flag;
-          for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
-            if (e->Anno != anno || e->Bollettario != serieCorrente) continue;
-            if (e->RecTestata < 0 || e->RecTestata >= numTestate) continue;
-            if (testate.Leggi(qint64(e->RecTestata) * DimRecTestataDoc + OffsetNotaCreditoTestata,
-                              1, flag))
-              e->NotaCredito = flag.at(0) != 0;
-            ultimo = e;
+          LeggiTestateElenco(testate, lista, primaDellaRaccolta, elencati, leggiNoteCredito,
+                             conFiltro);
+        } else if (conFiltro != nullptr) {
+          // No headers to test: the documents of this collection are not listed.
+          while (lista != primaDellaRaccolta) {
+            ElemElencoDoc* via = lista;
+            lista = via->Succ;
+            delete via;
           }
-          if (ultimo != nullptr)
-            LeggiTestataDoc(testate, ultimo->RecTestata, QString(), TestataDocAttiva);
         }
         platform::LeggiRisultatoIO();
       }
@@ -260,117 +699,12 @@ QString NomeCampoFiltroDoc(int n) {
   return QString();
 }
 
-namespace {
-
-// Field p (from 1) of a "|" list.
-QString CampoBarraPosizione(const QString& lista, int p) {
-  QString resto = lista;
-  QString campo;
-  for (int i = 1; i <= p; ++i) campo = CampoSuccessivo(resto);
-  return campo;
-}
-
-// The value of filter field n of the current header.
-QString ValoreCampoFiltro(int n) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  switch (n) {
-    case 1:
-      return t.DestFattNom1;
-    case 2:
-      return t.DestFattNom2;
-    case 3:
-      return t.DestFattInd;
-    case 4:
-      return t.DestFattCit;
-    case 5:
-      return t.Zona;
-    case 6:
-      return t.Prov;
-    case 7:
-      return t.Cap;
-    case 8:
-      return t.DestMercNom;
-    case 9:
-      return t.DestMercInd;
-    case 10:
-      return t.DestMercCit;
-    case 11:
-      return t.TipoIncasso;
-    case 12:
-      return t.PartitaIva;
-    case 13:
-      return t.CodiceFisc;
-    case 14:
-      return t.ALFN_FATT2;
-    case 48:
-      return TestoScadenzeDoc(100);
-    case 49:
-      return NomeUtenteCodice(t.NumUtenteIns5);
-    case 50:
-      return NomeUtenteCodice(t.NumUtenteMod5);
-    case 51:
-      return SottotipoDocXml();
-    case 52:
-      return t.nf_Xml;
-    case 61:
-      return QString::number(t.StatoFE);
-    default:
-      break;
-  }
-  if (n >= 15 && n <= 47) return t.RISPOSTE3[n - 14];
-  if (n >= 53 && n <= 57) return CampoBarraPosizione(t.sDati_SdI, n - 51);
-  if (n >= 58 && n <= 60) return CampoBarraPosizione(t.sDati_SdI, n - 49);
-  return QString();
-}
-
-// One condition (already upper case) on one value.
-bool CondizioneSuValore(const QString& condizione, const QString& valore, bool esatto) {
-  const bool vuoto = PulisciTesto(valore).isEmpty();
-  if (condizione == QLatin1String("< CAMPO VUOTO >")) return vuoto;
-  if (condizione == QLatin1String("< CAMPO NON VUOTO >")) return !vuoto;
-  if (vuoto) return false;
-  const QString maiuscolo = Maiuscolo(valore);
-  return esatto ? maiuscolo == condizione : maiuscolo.contains(condizione);
-}
-
-bool CondizioneSuCampo(const QString& condizione, int campo, bool esatto) {
-  if (!CondizioneSuValore(condizione, ValoreCampoFiltro(campo), esatto)) {
-    if (campo != 61) return false;
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    return CondizioneSuValore(condizione, TestoStatoSdi(t.StatoFE, t.Tp_0no_1PA_2B2B), esatto);
-  }
-  return true;
-}
-
-bool VerificaCondizione(const QString& testo, int campo, int domandeInUso, bool esatto) {
-  const QString condizione = Maiuscolo(testo);
-  if (campo != 0) return CondizioneSuCampo(condizione, campo, esatto);
-  const bool fatture = TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto;
-  for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
-    if (n >= 8 && n <= 10 && !DocEmesso()) continue;
-    if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
-    if (n >= 53 && !fatture) continue;
-    if (CondizioneSuCampo(condizione, n, esatto)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
                        bool negaPrimo, bool esattoSecondo, bool esattoPrimo) {
-  if (!TestoPieno(filtro)) return true;
-  QString lista = filtro;
-  const QString primo = CampoSuccessivo(lista);
-  const QString secondo = CampoSuccessivo(lista);
-  // A blank condition is no condition: it matches, negated or not.
-  if (TestoPieno(primo) &&
-      VerificaCondizione(primo, numeriCampo % 1000, domandeInUso, esattoPrimo) == negaPrimo)
-    return false;
-  if (TestoPieno(secondo) &&
-      VerificaCondizione(secondo, numeriCampo / 1000, domandeInUso, esattoSecondo) == negaSecondo)
-    return false;
-  return true;
+  CampiTestataCorrente corrente;
+  return VerificaFiltro(AnalizzaFiltro(filtro, domandeInUso, numeriCampo, negaSecondo, negaPrimo,
+                                       esattoSecondo, esattoPrimo),
+                        corrente);
 }
 
 // --- Names and titles.

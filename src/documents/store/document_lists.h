@@ -27,19 +27,35 @@ struct ElemElencoDoc {
   ElemElencoDoc* Succ = nullptr;
 };
 
+// A condition on the header texts of the listed documents: the arguments of
+// VerificaFiltroDoc.
+struct FiltroTestataDoc {
+  QString filtro;
+  int domandeInUso = 0;
+  int numeriCampo = 0;
+  bool negaSecondo = false;
+  bool negaPrimo = false;
+  bool esattoSecondo = false;
+  bool esattoPrimo = false;
+};
+
 // Collects the documents of the current type from the years primoAnno..ultimoAnno, for
 // each series letter of lettereSerie (the current series when empty), whose key record
 // lies between primoRec and ultimoRec and passes the filters: party code (0 or less for
 // any), transferred, stock and printed filters and the four output-bit filters (0 any, 1
 // set, 2 not set), and the document date between the two 31/372 date keys. Later years
 // and series come first, ascending numbers within a year. Changes AnnoDocAttivo and the
-// current series.
+// current series. With leggiNoteCredito each node takes its header's credit-note flag;
+// with a text filter only the documents whose header matches it are listed. Both read the
+// headers in one pass over each TST file, in large blocks, and decode only what the filter
+// reads; the last header listed is then the current header.
 void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
                            int codiceControparte, int primoAnno, int ultimoAnno,
                            int filtroTrasferito, int filtroMagazzino, int filtroStampato,
                            int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
-                           int primaData, int ultimaData);
+                           int primaData, int ultimaData,
+                           const FiltroTestataDoc* filtroTestata = nullptr);
 // Puts a node at the front with the current series and year.
 void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
                         int recDettaglio);

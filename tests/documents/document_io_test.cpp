@@ -2,6 +2,7 @@
 // apart, repairs from the mirror, failed saves and the row history.
 
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_totals.h"
 #include "foundation/files/logs.h"
 #include "foundation/windows/messages.h"
@@ -502,6 +503,27 @@ TEST_F(LetturaSalvataggioTest, RowTextWithCharactersBeyondSixteenBitsKeepsItsOve
       p = p->Pasucc;
     }
   }
+}
+
+// The rows of listed documents read the texts that overflow into the strings file with
+// the owners the save gives them (the document and the row's position): whole, and without
+// a word about damage.
+TEST_F(LetturaSalvataggioTest, ListedRowsReadTheirOverflowTexts) {
+  CreaArchivioVuoto();
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, 3));  // document 2 has a row that overflows
+  ElemElencoDoc* lista = nullptr;
+  CaricaElencoDocumenti(lista, 0, 99, QString(), true, false, 0, 2024, 2024, 0, 0, 0, 0, 0, 0, 0, 0,
+                        99999999);
+  CaricaRigheElenco(lista, 2024, 2024, QString());
+  LiberaLista(lista);
+  std::vector<std::string> lette, attese;
+  for (const ARTC* p = RigheDocAttivo; p; p = p->Pasucc)
+    lette.push_back(test::ImmagineRiga(p->REC));
+  for (int n = 1; n <= 3; ++n)
+    for (const Rec_DettFatt2v& r : test::CreaDocumentoProva(n, 3).righe)
+      attese.push_back(test::ImmagineRiga(r));
+  EXPECT_EQ(lette, attese);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
 
 // The mirror KEY, which says that the mirror is there, is made only once every other file

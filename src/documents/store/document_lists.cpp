@@ -622,35 +622,58 @@ void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno
     if (!lettereSerie.isEmpty()) ImpostaBollettario(serie);
     for (int anno = primoAnno; anno <= ultimoAnno; ++anno) {
       AnnoDocAttivo = anno;
-      platform::FileDati dettaglio;
-      if (!dettaglio.Apri(NomeFileDoc(QStringLiteral("DTT"), false),
-                          platform::FileDati::Modo::Lettura)) {
+      SessioneFileRecord dettaglio(DimRecDettaglioDoc);
+      if (!dettaglio.File().Apri(NomeFileDoc(QStringLiteral("DTT"), false),
+                                 platform::FileDati::Modo::Lettura)) {
         platform::LeggiRisultatoIO();
         continue;
       }
-      const qint64 dimensione = NumeroRecord(dettaglio, DimRecDettaglioDoc);
-      const QString nomeStr = NomeFileStringheDoc(false);
+      dettaglio.Inizia();
+      const qint64 dimensione = dettaglio.Record();
+      FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+      // The texts of every row of the year, converted at once.
+      std::vector<std::pair<ARTC*, qsizetype>> nodi;
+      QByteArray testi;
       for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
         if (e->Anno != anno || e->Bollettario != serie) continue;
         // A chain holds each record at most once: a damaged link that loops back ends
         // the walk instead of repeating rows for ever.
         qint64 passi = 0;
+        int posizione = 0;
         for (std::int32_t r = e->RecDettaglio;
              r >= 0 && r < dimensione && r < NessunRecordDoc && passi < dimensione; ++passi) {
-          FileRec_DettFatt2v letta;
-          if (!LeggiDettaglioDoc(dettaglio, r, nomeStr, letta)) break;
+          const char* b = dettaglio.Leggi(r, 64);
+          if (b == nullptr) break;
+          ++posizione;
           auto* nodo = new ARTC;
           AzzeraRiga(*nodo);
-          nodo->REC = letta.REC_F;
+          nodo->REC = Rec_DettFatt2v();
+          SpacchettaNumeriRiga(b, nodo->REC);
           nodo->Peso3 = serie;
           nodo->Importo3 = e->NumDoc;
           nodo->ecNdoc = e->NumDoc;
           nodo->ecAnno = anno;
           if (e->NotaCredito) nodo->REC.QTA1 = -nodo->REC.QTA1;
-          AccodaRiga(nodo);
-          r = letta.NREC_SUCC;
+          r = qFromLittleEndian<qint32>(b);
+          // The row's chain belongs to its document and its position, as the store
+          // writes it.
+          testi += TestoRigaByte(b, e->NumDoc, posizione, &stringhe, nullptr);
+          nodi.emplace_back(nodo, testi.size());
         }
       }
+      const QString caratteri = platform::DaWindows1252(testi);
+      const bool unoAUno = caratteri.size() == testi.size();
+      qsizetype inizio = 0;
+      for (const auto& [nodo, fine] : nodi) {
+        if (unoAUno)
+          SpacchettaTestoRiga(QStringView(caratteri).mid(inizio, fine - inizio), nodo->REC);
+        else
+          SpacchettaTestoRiga(platform::DaWindows1252(testi.mid(inizio, fine - inizio)), nodo->REC);
+        inizio = fine;
+        AccodaRiga(nodo);
+      }
+      stringhe.Chiudi();
+      dettaglio.Chiudi();
       platform::LeggiRisultatoIO();
     }
   }

@@ -140,4 +140,28 @@ void BM_LetturaByteFileArchivio(benchmark::State& stato) {
 }
 BENCHMARK(BM_LetturaByteFileArchivio)->Unit(benchmark::kMillisecond);
 
+// New documents of 1,000 rows, each appended to the store: header, rows, chains and key
+// past the ends, and the history of their rows. Registered last, as they grow the store
+// that the benchmarks above read; counted only (strace as above).
+void BM_SalvaNuovoDocumento1000Righe(benchmark::State& stato) {
+  Archivio& a = Archivio::Unico();
+  if (!a.Ok()) {
+    stato.SkipWithError("archivio non creato");
+    return;
+  }
+  static std::int32_t ultimo = 1;
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    a.ImpostaDocumento();
+    qo::AzzeraChiaveDoc();
+    qo::ChiaveDocAttiva.REC.NOMECLIFATT = 7;
+    qo::NumDocAttivo = ++ultimo;
+    stato.ResumeTiming();
+    if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
+  }
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo1")->Iterations(1);
+BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo11")->Iterations(11);
+
 }  // namespace

@@ -146,7 +146,17 @@ class LatoArchivio {
   SessioneFileRecord* Apri(FileLato& f, bool crea) {
     if (f.sessione.Aperto()) return &f.sessione;
     if (f.provato) return nullptr;
-    if (scrittura_ && !crea && !Esiste(f.percorso)) return nullptr;
+    if (scrittura_ && !crea) {
+      // Only a file that is there: opened at once when it can be, else left to the full
+      // attempts of the write that needs it.
+      if (f.sessione.File().Apri(f.percorso, FileDati::Modo::LetturaScrittura)) {
+        f.provato = true;
+        f.sessione.Inizia();
+        return &f.sessione;
+      }
+      platform::LeggiRisultatoIO();
+      if (!Esiste(f.percorso)) return nullptr;
+    }
     f.provato = true;
     const bool aperto = scrittura_ ? ApriPerScrittura(f.sessione.File(), f.percorso,
                                                       EtichettaAnno(f.nome), specchio_)
@@ -1191,13 +1201,20 @@ void CreaCopieSpecchio() {
 }
 
 int LeggiUltimaDimensioneDtt(bool specchio) {
-  QStringList righe;
-  const QString percorso = NomeFileDoc(QStringLiteral("DAT"), specchio);
-  if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe)) {
-    platform::LeggiRisultatoIO();
-    return 0;
-  }
-  return righe.value(0).trimmed().toInt();
+  // One line of a few digits: its first bytes are enough.
+  FileDati f;
+  QByteArray dati(4096, Qt::Uninitialized);
+  qint64 letti = -1;
+  if (f.Apri(NomeFileDoc(QStringLiteral("DAT"), specchio), FileDati::Modo::Lettura))
+    letti = f.LeggiFino(0, dati.data(), dati.size());
+  f.Chiudi();
+  platform::LeggiRisultatoIO();
+  if (letti <= 0) return 0;
+  dati.truncate(letti);
+  // The first line, ended by CR LF, LF or CR.
+  const auto fine =
+      std::find_if(dati.cbegin(), dati.cend(), [](char c) { return c == '\r' || c == '\n'; });
+  return platform::DaWindows1252(dati.left(fine - dati.cbegin())).trimmed().toInt();
 }
 
 void ScriviUltimaDimensioneDtt(int record, bool specchio) {

@@ -8,8 +8,8 @@ namespace qo {
 namespace {
 
 // The memory given back, kept within these bounds.
-constexpr std::size_t MassimoBlocchiRiusati = 16;
-constexpr std::size_t MassimoByteRiusati = std::size_t{64} << 20;
+constexpr std::size_t MassimoBlocchiRiusati = 8;
+constexpr std::size_t MassimoByteRiusati = std::size_t{16} << 20;
 constexpr std::size_t CapienzaMinima = std::size_t{16} << 10;
 
 struct Riusabile {

@@ -836,9 +836,14 @@ bool TestoByteVuoto(QByteArrayView byte) {
 FileStringheDoc::FileStringheDoc(QString percorso, bool scrittura)
     : percorso_(std::move(percorso)), scrittura_(scrittura) {}
 
-SessioneFileRecord* FileStringheDoc::Apri() {
+SessioneFileRecord* FileStringheDoc::Apri(bool crea) {
   if (file_.Aperto()) return &file_;
   if (provato_) return nullptr;
+  // A save that only reads an old chain does not create a missing file.
+  if (scrittura_ && !crea && !platform::EsisteFile(percorso_)) {
+    platform::LeggiRisultatoIO();
+    return nullptr;
+  }
   provato_ = true;
   FileDati& f = file_.File();
   if (!scrittura_) {
@@ -986,7 +991,7 @@ QByteArray LeggiTestoCatenaByte(FileStringheDoc& stringhe, std::int32_t primo,
                                 bool* danneggiata) {
   if (!RecordValido(primo)) return QByteArray();
   ConservaRisultatoIO conserva;
-  SessioneFileRecord* file = stringhe.Apri();
+  SessioneFileRecord* file = stringhe.Apri(false);
   if (file == nullptr) {
     if (danneggiata) {
       *danneggiata = true;

@@ -76,8 +76,9 @@ class FileStringheDoc {
  public:
   FileStringheDoc(QString percorso, bool scrittura);
   const QString& Percorso() const { return percorso_; }
-  // The open file; nullptr when it cannot be opened (tried once per read or save).
-  SessioneFileRecord* Apri();
+  // The open file; nullptr when it cannot be opened (tried once per read or save). With
+  // crea false a save does not create a missing file (it only reads a chain).
+  SessioneFileRecord* Apri(bool crea = true);
   bool ScriviTenuti();
   bool Chiudi();
 

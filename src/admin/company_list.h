@@ -1,8 +1,7 @@
 #pragma once
 
-// The list of companies and its options, kept by the administration subsystem. Only the
-// options that the foundation reads are declared so far; the company window and the
-// loading of the list belong to the administration subsystem.
+// The options of the list of companies that the foundation reads. The list, its window
+// and its loading belong to the administration subsystem.
 
 namespace qo {
 

@@ -365,7 +365,7 @@ TEST_F(ImmaginiRecordTest, DamagedChainsAndLengthsAreReadSafelyAndReported) {
   EXPECT_TRUE(porta().messaggi.empty());
 
   // A row whose length byte exceeds its field keeps the first 162 characters and drops
-  // its chain (whose link can no longer be trusted).
+  // its chain (whose link cannot be trusted).
   Rec_DettFatt2v r;
   r.DSCR = QString(200, QLatin1Char('d'));
   QByteArray b;

@@ -101,7 +101,7 @@ TEST(ImportiInLettere, DecimaliPerCodiceEStile) {
   }
 }
 
-// Amounts of 10^12 and more have no integer words; the output no longer keeps what the
+// Amounts of 10^12 and more have no integer words: the output is empty, never what the
 // caller's variable held before.
 TEST(ImportiInLettere, OltreIlLimiteNonRestaIlTestoPrecedente) {
   EXPECT_EQ(Intero(1e12), "");

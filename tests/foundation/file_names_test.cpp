@@ -282,6 +282,7 @@ TEST_F(NomiFileTest, EstraiXmlFatturaConMenoDiCinqueRigheNonLasciaNulla) {
 }
 
 TEST_F(NomiFileTest, EstraiXmlFatturaDaUnFileFirmato) {
+  QO_SALTA_SENZA_ORACOLI();
   const QString p7m = Campione(QStringLiteral("signed/IT01234567890_FPR03.xml.p7m"));
   const QByteArray originale = Leggi(p7m);
   const QString xml = Percorso(QStringLiteral("firmato.xml"));
@@ -332,6 +333,7 @@ TEST_F(NomiFileTest, TogliMarcatoriBlocchiLavoraSuUnaCopia) {
 }
 
 TEST_F(NomiFileTest, TogliMarcatoriBlocchiRicomponeUnaFatturaAPezzi) {
+  QO_SALTA_SENZA_ORACOLI();
   // A signed file whose content is split in blocks of 1000 bytes, each after the header
   // 04 82 03 E8, as a signing tool writes them.
   const QByteArray fattura = Leggi(Campione(QStringLiteral("invoices/IT01234567890_FPA01.xml")));
@@ -388,6 +390,7 @@ TEST_F(NomiFileTest, PulisciXmlFatturaPulisceOgniRiga) {
 }
 
 TEST_F(NomiFileTest, PulisciXmlFatturaLasciaBenFormateLeFattureUfficiali) {
+  QO_SALTA_SENZA_ORACOLI();
   const QString cartella = test::PercorsoOracolo(QStringLiteral("fatturapa/samples/invoices"));
   QDirIterator it(cartella, {QStringLiteral("*.xml")}, QDir::Files);
   int viste = 0;
@@ -430,6 +433,7 @@ TEST_F(NomiFileTest, DecodificaBase64XmlUnElementoPerRiga) {
 }
 
 TEST_F(NomiFileTest, FatturaFirmataInBase64FinoAllXmlPulito) {
+  QO_SALTA_SENZA_ORACOLI();
   const QString b64 = Campione(QStringLiteral("signed/IT01234567890_FPR03.base64.xml.p7m"));
   const QString p7m = Percorso(QStringLiteral("fattura.xml.p7m"));
   ASSERT_TRUE(DecodificaBase64Xml(b64, p7m));

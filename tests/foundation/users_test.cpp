@@ -209,8 +209,8 @@ TEST_F(UtentiAccessoTest, NomeECodiceUtente) {
   EXPECT_EQ(NomeUtenteCodice(201), QString());
 }
 
-// A name that belongs to nobody used to give user 100, so that a user whose name was removed
-// from the table (or a blank name) borrowed the rights of the last row.
+// A name that belongs to nobody gives 0, never user 100: a user whose name was removed from
+// the table (or a blank name) must not borrow the rights of the last row.
 TEST_F(UtentiAccessoTest, NomeSconosciutoNonPrendeIDirittiDellUtente100) {
   ImpostaUtente(100, QStringLiteral("ULTIMO"), QStringLiteral("X"), QStringLiteral("LLLLLLLLLL"));
   ImpostaUtente(2, QString(), QString(), QStringLiteral("LLLLLLLLLL"));

@@ -177,7 +177,7 @@ TEST_F(SlotPostazioniTest, ReleaseMarksTheOtherStationsOnlyAfterAWrite) {
 }
 
 // Each pair of lock slot and station has a mark of its own: the customers' mark of
-// station 3 is no longer the statements' mark of station 2.
+// station 3 is never the statements' mark of station 2.
 TEST_F(SlotPostazioniTest, ChangeMarksOfDifferentSlotsNeverCollide) {
   std::set<int> visti;
   for (int slot = PrimoSlotSegnato; slot <= UltimoSlotSegnato; ++slot) {
@@ -246,7 +246,7 @@ TEST_F(SlotPostazioniTest, AMissingFileAsksToRetryThenToLeave) {
 }
 
 // During a forced close every question answers yes by itself; a slot that never frees
-// no longer keeps the program waiting for ever.
+// is given up after a bounded number of rounds, so the program never waits for ever.
 TEST_F(SlotPostazioniTest, ForcedCloseGivesUpAfterBoundedRounds) {
   ASSERT_TRUE(CreaRecMultiUt(1));
   ScriviSlot(120, 10000);

@@ -659,7 +659,7 @@ bool LeggiDocumento() {
   }
   SbloccaArchivioDoc();
   // The totals read are those of a saved document: an incomplete VAT summary left by the
-  // computation of another document no longer applies.
+  // computation of another document does not apply to them.
   RiepilogoIvaIncompletoOk = false;
   return true;
 }

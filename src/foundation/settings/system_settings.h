@@ -579,7 +579,7 @@ extern int CodFormatoPunti;
 // Font size in use by printouts: DimCarattereStampa as loaded.
 extern int DimCarattereInUso;
 
-// --- Settings edited in the settings window that no settings file keeps yet.
+// --- Settings edited in the settings window that no settings file keeps.
 
 // Templates of the descriptions of collections and payments registered in the cash journal
 // (Pn) and in the statements of account (Ec) ("Ordine"): digits 1 to 6 stand for the prefix

@@ -151,16 +151,12 @@ double LeggiNumeroEsp(const QString& testo, bool& errore) {
   return valore;
 }
 
-void FormattaNumeroSenzaSep(QString& testo, double valore) {
+QString FormattaNumeroSenzaSep(double valore) {
   const int separatore = SeparatoreMigliaia;
   SeparatoreMigliaia = 2;
+  QString testo;
   FormattaNumero(30, true, testo, valore);
   SeparatoreMigliaia = separatore;
-}
-
-QString FormattaNumeroSenzaSep(double valore) {
-  QString testo;
-  FormattaNumeroSenzaSep(testo, valore);
   return testo;
 }
 
@@ -447,10 +443,6 @@ void AdattaRettangolo(int& sinistra, int& destra, int& alto, int& basso, bool ce
   basso = alto + nuovaAltezza;
 }
 
-void Spazi(int n, QString& testo) {
-  testo = StringaSpazi(n);
-}
-
 void SostituisciControlli(const QString& testo, QString& risultato) {
   risultato = testo;
   for (QChar& c : risultato) {
@@ -469,14 +461,6 @@ void CampoIsolato(const QString& testo, QString& risultato) {
 
 bool UgualiMaiuscoli(const QString& a, const QString& b) {
   return PulisciTesto(a).toUpper() == PulisciTesto(b).toUpper();
-}
-
-void ScegliTestoSeUno(int selettore, const QString& primo, const QString& secondo, QString& testo) {
-  testo = selettore == 1 ? primo : secondo;
-}
-
-void TestoSeFlag(bool flag, const QString& primo, const QString& secondo, QString& testo) {
-  testo = flag ? primo : secondo;
 }
 
 bool FlagSAttivo(const QString& flags, int n) {

@@ -6,6 +6,8 @@
 // helpers, references to transport documents written in descriptions, the note that a
 // document keeps of its cash-journal registrations and several one-line conveniences.
 
+#include "foundation/text/text_utils.h"
+
 #include <QRect>
 #include <QString>
 
@@ -64,8 +66,10 @@ void ControllaValoriGrandi(double a, double b);
 // TestoNumeroErrato.
 double LeggiNumeroEsp(const QString& testo, bool& errore);
 // The value with number-format code 30, empty when zero, without thousands separator.
-void FormattaNumeroSenzaSep(QString& testo, double valore);
 QString FormattaNumeroSenzaSep(double valore);
+inline void FormattaNumeroSenzaSep(QString& testo, double valore) {
+  testo = FormattaNumeroSenzaSep(valore);
+}
 
 double ImportoDaTesto(const QString& testo);   // read with format code 12
 void InteroTestoVuoto(int n, QString& testo);  // decimal digits, empty for 0
@@ -143,14 +147,21 @@ void PosizioneTestoInRettangolo(const QRect& rettangolo, int larghezzaTesto, int
 void AdattaRettangolo(int& sinistra, int& destra, int& alto, int& basso, bool centraVerticale,
                       bool centraOrizzontale, int altezzaImmagine, int larghezzaImmagine,
                       int rettAlto, int rettBasso, int rettSinistra, int rettDestra);
-void Spazi(int n, QString& testo);
+inline void Spazi(int n, QString& testo) {
+  testo = StringaSpazi(n);
+}
 void SostituisciControlli(const QString& testo, QString& risultato);  // below 32 -> blank
 void PuntoEVirgolaInVirgola(const QString& testo, QString& risultato);
 void CampoIsolato(const QString& testo, QString& risultato);  // "|" + trimmed + "|"
 bool UgualiMaiuscoli(const QString& a, const QString& b);
 // The first text when the selector is 1 (or the flag set), else the second.
-void ScegliTestoSeUno(int selettore, const QString& primo, const QString& secondo, QString& testo);
-void TestoSeFlag(bool flag, const QString& primo, const QString& secondo, QString& testo);
+inline void ScegliTestoSeUno(int selettore, const QString& primo, const QString& secondo,
+                             QString& testo) {
+  testo = ScegliTestoSeUno(primo, secondo, selettore);
+}
+inline void TestoSeFlag(bool flag, const QString& primo, const QString& secondo, QString& testo) {
+  testo = ScegliTesto(primo, secondo, flag);
+}
 // True when the text is empty or its character n + 1 (1-based) is "S"; false when that
 // character is another one or the text is shorter.
 bool FlagSAttivo(const QString& flags, int n);

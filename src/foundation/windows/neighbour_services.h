@@ -4,8 +4,8 @@
 // print of a grid and the text viewer (printing), the system settings window
 // (administration), the remote support and the sort dialog of a grid (registries), and the
 // choice of a default phrase from the notes table (document store). The foundation cannot
-// include those subsystems; each installs its service here when it is built, and until then
-// the default body marks the service as not built.
+// include those subsystems: each installs its service here, and a service not installed
+// runs the default body.
 
 #include <QString>
 

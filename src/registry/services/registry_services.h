@@ -4,7 +4,7 @@
 // archives: the element names that name the access modules, the purchase-cost fields
 // that the login hides, and the check-box test. The archive context itself is in
 // archive_context.h, the element operations (NuovoCodiceInterno, AggiornaElemento) in
-// archive_load.h; the routines still marked as not built have the least body.
+// archive_load.h.
 
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"

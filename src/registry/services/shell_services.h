@@ -1,8 +1,7 @@
 #pragma once
 
 // Services of the registry subsystem that the shell calls at start and from its windows:
-// the category tables, the folder choice and the remote-support launcher. The registry
-// subsystem replaces the bodies still marked as not built.
+// the category tables, the folder choice and the remote-support launcher.
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 // What the document store needs of the lookup tables and their window: opening a table
 // (shown for a choice, or loaded silently) and the description of a code in the table
-// loaded last. The tables are not built yet: each routine has the least body.
+// loaded last.
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The registry's long-lived windows: the record editor, the search window and the lookup-table
-// window. Their contents are not built yet: each is an empty window with its caption, created once
-// at start and kept until the end.
+// window. Each is an empty window with its caption, created once at start and kept until
+// the end.
 
 #include <QDialog>
 

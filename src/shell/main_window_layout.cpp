@@ -4,9 +4,8 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/text/layout_helpers.h"
-#include "foundation/windows/message_windows_look.h"
-#include "foundation/text/name_tables.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/store_version.h"
@@ -15,7 +14,6 @@
 #include "foundation/windows/window_geometry.h"
 #include "receivables/menu_commands.h"
 #include "shell/main_window.h"
-#include "shell/main_window_state.h"
 #include "shell/menu_visibility.h"
 
 #include <QAction>

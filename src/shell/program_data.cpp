@@ -10,7 +10,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/multiuser/named_locks.h"

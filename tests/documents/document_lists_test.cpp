@@ -2,7 +2,7 @@
 
 #include "documents/document_book_helpers.h"
 #include "documents/store/document_numbering.h"
-#include "documents/store/document_type_names.h"
+#include "foundation/settings/document_type_names.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"

@@ -1,6 +1,5 @@
 #include "shell/company_switch.h"
 
-#include "admin/company_list.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"

@@ -1,6 +1,5 @@
 #include "foundation/files/paths.h"
 
-#include "admin/company_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"

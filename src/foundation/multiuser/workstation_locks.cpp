@@ -5,7 +5,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/files/paths.h"
 #include "platform/file_io.h"
 #include "platform/file_locks.h"

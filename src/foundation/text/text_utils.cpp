@@ -172,6 +172,10 @@ QString RipetiTesto(const QString& testo, int n) {
   return n > 0 ? testo.repeated(n) : QString();
 }
 
+void Spazi(int n, QString& testo) {
+  testo = StringaSpazi(n);
+}
+
 // --- Keeping classes of characters.
 
 QString EstraiCifre(const QString& testo) {
@@ -236,6 +240,10 @@ bool SoloAlfanumericiTest(const QString& testo) {
 
 bool SoloCaratteriNumericiTest(const QString& testo) {
   return std::all_of(testo.begin(), testo.end(), CarattereNumerico);
+}
+
+bool UgualiMaiuscoli(const QString& a, const QString& b) {
+  return PulisciTesto(a).toUpper() == PulisciTesto(b).toUpper();
 }
 
 // --- Replacing.
@@ -325,6 +333,32 @@ QString InvertiTesto(const QString& testo) {
   QString risultato = testo;
   std::reverse(risultato.begin(), risultato.end());
   return risultato;
+}
+
+void SostituisciControlli(const QString& testo, QString& risultato) {
+  risultato = testo;
+  for (QChar& c : risultato) {
+    if (c.unicode() < 32) c = QLatin1Char(' ');
+  }
+}
+
+void PuntoEVirgolaInVirgola(const QString& testo, QString& risultato) {
+  risultato = testo;
+  risultato.replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+void TogliVirgolette(int tipo, const QString& testo, QString& risultato) {
+  risultato = testo;
+  QChar virgoletta;
+  if (tipo == 1) {
+    virgoletta = QLatin1Char('"');
+  } else if (tipo == 2) {
+    virgoletta = QLatin1Char('\'');
+  } else {
+    return;
+  }
+  if (risultato.startsWith(virgoletta)) risultato.remove(0, 1);
+  if (risultato.endsWith(virgoletta)) risultato.chop(1);
 }
 
 // --- Joining and choosing.
@@ -428,6 +462,18 @@ QString ScegliTestoSeUno(const QString& a, const QString& b, int n) {
 
 int ScegliIntero(int a, int b, bool condizione) {
   return condizione ? a : b;
+}
+
+void CampoIsolato(const QString& testo, QString& risultato) {
+  risultato = QLatin1Char('|') + PulisciTesto(testo) + QLatin1Char('|');
+}
+
+void ScegliTestoSeUno(int selettore, const QString& primo, const QString& secondo, QString& testo) {
+  testo = selettore == 1 ? primo : secondo;
+}
+
+void TestoSeFlag(bool flag, const QString& primo, const QString& secondo, QString& testo) {
+  testo = flag ? primo : secondo;
 }
 
 // --- Wrapping and shortening.

@@ -2,8 +2,8 @@
 
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/windows/message_windows_look.h"
-#include "foundation/text/name_tables.h"
+#include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"

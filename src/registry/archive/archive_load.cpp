@@ -7,7 +7,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"

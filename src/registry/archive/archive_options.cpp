@@ -3,7 +3,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/text/number_format.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/damaged_files.h"

@@ -4,7 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "platform/codepage.h"

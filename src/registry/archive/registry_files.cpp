@@ -2,10 +2,10 @@
 
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "foundation/dates/holidays_labels.h"
-#include "foundation/text/layout_helpers.h"
+#include "foundation/dates/dates.h"
+#include "foundation/windows/colours.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"

@@ -1,6 +1,6 @@
 #include "registry/archive/registry_names.h"
 
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/text/numeric_helpers.h"
 
 namespace qo {

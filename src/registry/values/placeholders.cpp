@@ -3,7 +3,6 @@
 #include "foundation/dates/dates.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/globals.h"
-#include "foundation/text/layout_helpers.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/settings/system_settings.h"

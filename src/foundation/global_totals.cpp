@@ -1,6 +1,5 @@
 #include "foundation/global_totals.h"
 
-
 namespace qo {
 
 long double TotaliGlobali[5] = {};

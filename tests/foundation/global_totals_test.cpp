@@ -1,6 +1,5 @@
 #include "foundation/global_totals.h"
 
-
 #include <gtest/gtest.h>
 
 namespace qo {

@@ -3,11 +3,11 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/text/number_format.h"
-#include "foundation/settings/system_settings.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/lookup_tables.h"
 

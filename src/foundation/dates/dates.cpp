@@ -1,10 +1,10 @@
 #include "foundation/dates/dates.h"
 
-#include "foundation/windows/messages/messages.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QLocale>
 #include <QStringList>

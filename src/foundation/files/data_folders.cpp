@@ -2,12 +2,12 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QClipboard>

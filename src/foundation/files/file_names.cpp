@@ -1,10 +1,10 @@
 #include "foundation/files/file_names.h"
 
-#include "foundation/text/amounts_in_words.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/windows/messages/messages.h"
+#include "foundation/globals.h"
+#include "foundation/text/amounts_in_words.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QDir>

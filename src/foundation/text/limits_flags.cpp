@@ -1,10 +1,10 @@
 #include "foundation/text/limits_flags.h"
 
 #include "foundation/globals.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <algorithm>

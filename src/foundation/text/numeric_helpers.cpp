@@ -1,8 +1,8 @@
 #include "foundation/text/numeric_helpers.h"
 
 #include "foundation/settings/last_used_values.h"
-#include "foundation/text/number_format.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 
 #include <algorithm>

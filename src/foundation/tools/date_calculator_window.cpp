@@ -2,9 +2,9 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/number_format.h"
 #include "foundation/tools/date_calculator.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"

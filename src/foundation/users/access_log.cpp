@@ -2,11 +2,11 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/windows/captions_and_labels.h"
+#include "foundation/globals.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 

@@ -1,14 +1,14 @@
 #include "foundation/users/login.h"
 
-#include "foundation/users/access_log.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/users/login_window.h"
-#include "foundation/files/logs.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/users/access_log.h"
+#include "foundation/users/login_window.h"
 #include "foundation/users/users.h"
 #include "foundation/users/users_file.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 
 namespace qo {

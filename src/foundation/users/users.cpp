@@ -1,17 +1,17 @@
 #include "foundation/users/users.h"
 
-#include "foundation/settings/document_type_names.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/text/warehouse_names.h"
 #include "foundation/users/login.h"
 #include "foundation/users/login_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/settings/multi_user_settings.h"
-#include "foundation/text/warehouse_names.h"
-#include "foundation/files/paths.h"
-#include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 
 namespace qo {

@@ -1,6 +1,5 @@
 #include "foundation/windows/font_styles.h"
 
-
 namespace qo {
 
 int StileFontInIntero(const StileFont& stile) {

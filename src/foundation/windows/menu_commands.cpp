@@ -6,13 +6,13 @@
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/access_control_window.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/dialogs/parameter_search.h"
 #include "foundation/windows/help/about_window.h"
-#include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/information_pages.h"
-#include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/help/manual_viewer.h"
-#include "foundation/windows/dialogs/parameter_search.h"
+#include "foundation/windows/logs/document_record_viewer.h"
+#include "foundation/windows/logs/log_viewer.h"
 #include "platform/placeholder.h"
 
 #include <QHash>

@@ -2,10 +2,10 @@
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/text/limits_flags.h"
-#include "foundation/windows/messages/message_windows_look.h"
-#include "foundation/text/numeric_helpers.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "platform/file_io.h"
 #include "platform/placeholder.h"
 

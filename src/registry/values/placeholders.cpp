@@ -1,11 +1,11 @@
 #include "registry/values/placeholders.h"
 
 #include "foundation/dates/dates.h"
-#include "foundation/text/expression_evaluator.h"
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/expression_evaluator.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "registry/archive/registry_names.h"

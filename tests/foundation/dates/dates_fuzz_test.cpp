@@ -4,10 +4,10 @@
 // iterations (default 1500, so that the suite stays fast;
 // every error shown builds a real message window).
 
-#include "foundation/text/amounts_in_words.h"
 #include "foundation/dates/dates.h"
-#include "foundation/windows/colours.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/amounts_in_words.h"
+#include "foundation/windows/colours.h"
 #include "support/test_environment.h"
 
 #include <QRegularExpression>

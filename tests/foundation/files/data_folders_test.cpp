@@ -2,9 +2,9 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

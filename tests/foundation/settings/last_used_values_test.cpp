@@ -2,10 +2,10 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 #include "receivables/due_date_files.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"

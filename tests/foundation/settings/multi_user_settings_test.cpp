@@ -3,10 +3,10 @@
 #include "cashjournal/posting_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
+#include "foundation/windows/messages/messages.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 

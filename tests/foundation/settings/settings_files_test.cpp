@@ -1,11 +1,11 @@
 #include "foundation/settings/settings_files.h"
 
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages/messages.h"
-#include "foundation/text/number_format.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 

@@ -3,8 +3,8 @@
 
 #include "foundation/files/data_folders.h"
 #include "foundation/globals.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/settings_files.h"
+#include "foundation/windows/messages/messages.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"

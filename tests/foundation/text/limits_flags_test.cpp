@@ -1,8 +1,8 @@
 #include "foundation/text/limits_flags.h"
 
 #include "foundation/globals.h"
-#include "support/test_environment.h"
 #include "foundation/windows/messages/messages.h"
+#include "support/test_environment.h"
 
 #include <QFile>
 

@@ -1,6 +1,5 @@
 #include "foundation/text/lire_euro.h"
 
-
 #include <gtest/gtest.h>
 
 namespace qo {

@@ -1,7 +1,7 @@
 #include "foundation/text/numeric_helpers.h"
 
-#include "foundation/settings/system_settings.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 
 #include <gtest/gtest.h>
 

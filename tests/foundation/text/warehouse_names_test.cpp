@@ -1,6 +1,5 @@
 #include "foundation/text/warehouse_names.h"
 
-
 #include <gtest/gtest.h>
 
 namespace qo {

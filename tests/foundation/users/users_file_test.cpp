@@ -1,8 +1,8 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
-#include "support/users_fixture.h"
 #include "platform/codepage.h"
 #include "support/full_disk.h"
+#include "support/users_fixture.h"
 
 #include <QDir>
 #include <QRandomGenerator>

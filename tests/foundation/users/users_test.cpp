@@ -2,8 +2,8 @@
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/neighbour_services.h"
-#include "support/users_fixture.h"
 #include "platform/file_io.h"
+#include "support/users_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,5 @@
 #include "foundation/windows/font_styles.h"
 
-
 #include <gtest/gtest.h>
 
 namespace qo {

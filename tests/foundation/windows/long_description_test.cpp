@@ -1,10 +1,10 @@
 #include "foundation/windows/dialogs/long_description.h"
 
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/windows/dialogs/long_description_window.h"
-#include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/dialogs/long_description_window.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"

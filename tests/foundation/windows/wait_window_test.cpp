@@ -1,6 +1,6 @@
 #include "foundation/windows/messages/wait_window.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 #include "support/test_environment.h"
 
 #include <QCoreApplication>

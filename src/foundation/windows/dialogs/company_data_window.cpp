@@ -1,12 +1,12 @@
 #include "foundation/windows/dialogs/company_data_window.h"
 
 #include "foundation/neighbour_services.h"
-#include "foundation/windows/messages/message_windows_look.h"
-#include "foundation/windows/messages/messages.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 
 #include <QCheckBox>

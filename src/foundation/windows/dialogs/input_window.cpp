@@ -1,7 +1,7 @@
 #include "foundation/windows/dialogs/input_window.h"
 
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/string_grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"

@@ -1,13 +1,13 @@
 #include "foundation/windows/dialogs/long_description.h"
 
-#include "foundation/text/field_lists.h"
+#include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/control_states.h"
 #include "foundation/windows/dialogs/long_description_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/windows/captions_and_labels.h"
-#include "foundation/files/paths.h"
-#include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 

@@ -1,11 +1,11 @@
 #include "foundation/windows/help/about_window.h"
 
 #include "foundation/globals.h"
-#include "foundation/settings/last_used_values.h"
-#include "foundation/windows/captions_and_labels.h"
-#include "foundation/tools/external_programs.h"
-#include "foundation/windows/help/help_window.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/tools/external_programs.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/help/help_window.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 

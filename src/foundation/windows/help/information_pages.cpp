@@ -2,10 +2,10 @@
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/tools/external_programs.h"
-#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/text_print.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"

@@ -1,8 +1,8 @@
 #include "foundation/windows/messages/memo_window.h"
 
+#include "foundation/text/text_hooks.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/text/text_hooks.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>

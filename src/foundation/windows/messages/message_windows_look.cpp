@@ -1,7 +1,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 
-#include "foundation/windows/window_geometry.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/window_geometry.h"
 
 #include <QFont>
 #include <QLinearGradient>

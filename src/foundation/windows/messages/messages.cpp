@@ -1,11 +1,11 @@
 #include "foundation/windows/messages/messages.h"
 
-#include "foundation/globals.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages/memo_window.h"
-#include "foundation/windows/messages/question_window.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_hooks.h"
+#include "foundation/windows/messages/memo_window.h"
+#include "foundation/windows/messages/question_window.h"
 #include "platform/interaction_port.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "foundation/windows/messages/question_window.h"
 
-#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/text/text_hooks.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "platform/window_helpers.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "foundation/windows/messages/wait_window.h"
 
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_hooks.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
-#include "foundation/text/text_hooks.h"
 #include "platform/interaction_port.h"
 
 #include <QEvent>

@@ -52,7 +52,7 @@ struct ServiziSottosistemi {
 
 // The installed services; every member is callable (a not-built service logs itself).
 ServiziSottosistemi& ServiziVicini();
-// Puts every service back to its not-built body.
+// Puts every service back to its default body.
 void AzzeraServiziVicini();
 
 }  // namespace qo

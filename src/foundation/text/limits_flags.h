@@ -2,8 +2,9 @@
 
 // Small value routines shared by the whole program: clamping numbers and indexes, the
 // one-letter flags "S"/"N" in which yes/no values are stored in texts and files,
-// positional flag texts (one "S" or blank per position), bit masks, and the yes/no
-// confirmation that guards every destructive command.
+// positional flag texts (one "S" or blank per position) and the filters on flags and bits,
+// bit masks, the yes/no confirmation that guards every destructive command, and the
+// questions asked before a long sort and after a batch of mails.
 
 #include <QString>
 #include <QtGlobal>

@@ -6,7 +6,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/message_windows_look.h"
-#include "foundation/windows/window_geometry.h"
 
 #include <QApplication>
 #include <QLinearGradient>

@@ -5,7 +5,7 @@
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"

@@ -1,6 +1,6 @@
 #include "registry/values/placeholders.h"
 
-#include "foundation/text/layout_helpers.h"
+#include "foundation/dates/dates.h"
 #include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 

@@ -2,13 +2,13 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 

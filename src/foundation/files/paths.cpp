@@ -1,13 +1,12 @@
 #include "foundation/files/paths.h"
 
-#include "admin/company_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 

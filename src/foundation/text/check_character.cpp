@@ -1,10 +1,10 @@
 #include "foundation/text/check_character.h"
 
-#include "foundation/text/field_lists.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 
 #include <QByteArray>

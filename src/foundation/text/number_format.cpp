@@ -1,11 +1,11 @@
 #include "foundation/text/number_format.h"
 
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/messages.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QRegularExpression>
 

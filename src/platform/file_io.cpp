@@ -365,35 +365,52 @@ bool DichiarataNonScrivibile(const QString& cartella) {
 }
 
 // The errno values a person may meet on a folder or file, in the order they are looked up.
-constexpr int ErroriNoti[] = {EACCES, EPERM,  EROFS,  ENOSPC, EDQUOT, ENOENT, ENOTDIR,
-                              EISDIR, EEXIST, EBUSY,  ETXTBSY, EMFILE, ENFILE, ENAMETOOLONG,
-                              ELOOP,  EIO,    ENOTEMPTY, EXDEV, ETIMEDOUT, ESTALE};
+constexpr int ErroriNoti[] = {EACCES, EPERM,  EROFS,     ENOSPC,  EDQUOT,    ENOENT, ENOTDIR,
+                              EISDIR, EEXIST, EBUSY,     ETXTBSY, EMFILE,    ENFILE, ENAMETOOLONG,
+                              ELOOP,  EIO,    ENOTEMPTY, EXDEV,   ETIMEDOUT, ESTALE};
 
 }  // namespace
 
 QString TestoErrno(int errore) {
   switch (errore) {
     case EACCES:
-    case EPERM: return QStringLiteral("accesso negato");
-    case EROFS: return QStringLiteral("il disco è in sola lettura");
-    case ENOSPC: return QStringLiteral("il disco è pieno");
-    case EDQUOT: return QStringLiteral("lo spazio su disco concesso all'utente è esaurito");
-    case ENOENT: return QStringLiteral("file o cartella inesistente");
-    case ENOTDIR: return QStringLiteral("una parte del percorso non è una cartella");
-    case EISDIR: return QStringLiteral("è una cartella");
-    case EEXIST: return QStringLiteral("esiste già");
+    case EPERM:
+      return QStringLiteral("accesso negato");
+    case EROFS:
+      return QStringLiteral("il disco è in sola lettura");
+    case ENOSPC:
+      return QStringLiteral("il disco è pieno");
+    case EDQUOT:
+      return QStringLiteral("lo spazio su disco concesso all'utente è esaurito");
+    case ENOENT:
+      return QStringLiteral("file o cartella inesistente");
+    case ENOTDIR:
+      return QStringLiteral("una parte del percorso non è una cartella");
+    case EISDIR:
+      return QStringLiteral("è una cartella");
+    case EEXIST:
+      return QStringLiteral("esiste già");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("in uso da un altro programma");
+    case ETXTBSY:
+      return QStringLiteral("in uso da un altro programma");
     case EMFILE:
-    case ENFILE: return QStringLiteral("troppi file aperti");
-    case ENAMETOOLONG: return QStringLiteral("nome troppo lungo");
-    case ELOOP: return QStringLiteral("troppi collegamenti simbolici nel percorso");
-    case EIO: return QStringLiteral("errore di lettura o scrittura sul disco");
-    case ENOTEMPTY: return QStringLiteral("la cartella non è vuota");
-    case EXDEV: return QStringLiteral("non si può spostare su un altro disco");
+    case ENFILE:
+      return QStringLiteral("troppi file aperti");
+    case ENAMETOOLONG:
+      return QStringLiteral("nome troppo lungo");
+    case ELOOP:
+      return QStringLiteral("troppi collegamenti simbolici nel percorso");
+    case EIO:
+      return QStringLiteral("errore di lettura o scrittura sul disco");
+    case ENOTEMPTY:
+      return QStringLiteral("la cartella non è vuota");
+    case EXDEV:
+      return QStringLiteral("non si può spostare su un altro disco");
     case ETIMEDOUT:
-    case ESTALE: return QStringLiteral("la cartella di rete non risponde");
-    default: return QStringLiteral("errore di sistema %1").arg(errore);
+    case ESTALE:
+      return QStringLiteral("la cartella di rete non risponde");
+    default:
+      return QStringLiteral("errore di sistema %1").arg(errore);
   }
 }
 
@@ -408,14 +425,22 @@ QString TestoErroreSistema(const QString& testo) {
 
 QString TestoCodiceIO(int codice) {
   switch (codice) {
-    case IO_OK: return QString();
-    case IO_FILE_NON_TROVATO: return QStringLiteral("file non trovato");
-    case IO_PERCORSO_NON_TROVATO: return QStringLiteral("cartella non trovata");
-    case IO_ACCESSO_NEGATO: return QStringLiteral("accesso negato");
-    case IO_CONDIVISIONE: return QStringLiteral("file in uso da un altro programma");
-    case IO_LETTURA_OLTRE_FINE: return QStringLiteral("file più corto del previsto");
-    case IO_ERRORE_SCRITTURA: return QStringLiteral("errore di scrittura");
-    default: return QStringLiteral("errore %1").arg(codice);
+    case IO_OK:
+      return QString();
+    case IO_FILE_NON_TROVATO:
+      return QStringLiteral("file non trovato");
+    case IO_PERCORSO_NON_TROVATO:
+      return QStringLiteral("cartella non trovata");
+    case IO_ACCESSO_NEGATO:
+      return QStringLiteral("accesso negato");
+    case IO_CONDIVISIONE:
+      return QStringLiteral("file in uso da un altro programma");
+    case IO_LETTURA_OLTRE_FINE:
+      return QStringLiteral("file più corto del previsto");
+    case IO_ERRORE_SCRITTURA:
+      return QStringLiteral("errore di scrittura");
+    default:
+      return QStringLiteral("errore %1").arg(codice);
   }
 }
 
@@ -428,9 +453,8 @@ bool ProvaScritturaCartella(const QString& cartella, QString* motivo) {
   if (DichiarataNonScrivibile(cartella)) return fallita(TestoErrno(EACCES));
   // A name no other process uses (a leftover of this process id is replaced); the file exists
   // for the length of one open and close.
-  const QByteArray prova =
-      QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".qo-prova-scrittura-%1")
-                                                    .arg(QCoreApplication::applicationPid())));
+  const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(
+      QStringLiteral(".qo-prova-scrittura-%1").arg(QCoreApplication::applicationPid())));
   ::unlink(prova.constData());
   const int fd = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return fallita(TestoErrno(errno));

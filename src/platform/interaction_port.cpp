@@ -131,8 +131,8 @@ void PortaQt::AttendiSuSchermo(QWidget& finestra) {
   constexpr int AttesaMassimaMs = 300;
   QElapsedTimer attesa;
   attesa.start();
-  while (finestra.isVisible() && finestra.windowHandle() &&
-         !finestra.windowHandle()->isExposed() && attesa.elapsed() < AttesaMassimaMs)
+  while (finestra.isVisible() && finestra.windowHandle() && !finestra.windowHandle()->isExposed() &&
+         attesa.elapsed() < AttesaMassimaMs)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 

@@ -386,7 +386,10 @@ const std::vector<IntestazioneBarra>& Intestazioni() {
       {&TForm1::HeaderControl2_Pnot, "ToolBar1", 6, {"ToolButton1", "ToolButton109"}, false},
       {&TForm1::HeaderControl3_Scad, "ToolBar7", 4, {"ToolButton69", "ToolButton110"}, false},
       {&TForm1::HeaderControl4_Anls, "ToolBar8", 4, {"ToolButton78", "ToolButton111"}, false},
-      {&TForm1::HeaderControl_App, "ToolBar9", 4, {"ToolButton_AppInizio", "ToolButton_AppFine"},
+      {&TForm1::HeaderControl_App,
+       "ToolBar9",
+       4,
+       {"ToolButton_AppInizio", "ToolButton_AppFine"},
        false},
   };
   return tabella;

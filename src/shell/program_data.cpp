@@ -142,9 +142,8 @@ bool SenzaCartellaDaAmbiente() {
 
 void SegnalaCartellaNonScrivibile(const QString& cartella, const QString& motivo, bool programma,
                                   bool creare) {
-  ScriviErroreDebug(QStringLiteral("Cartella non scrivibile ") + cartella + QStringLiteral(" - ") +
-                        motivo,
-                    0);
+  ScriviErroreDebug(
+      QStringLiteral("Cartella non scrivibile ") + cartella + QStringLiteral(" - ") + motivo, 0);
   MostraErrore(MessaggioCartellaNonScrivibile(QDir::toNativeSeparators(QDir::cleanPath(cartella)),
                                               motivo, programma, creare));
 }
@@ -338,21 +337,25 @@ QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& m
       "lavorare.");
   if (programma && SenzaCartellaDaAmbiente()) {
     const QString personale = QDir::toNativeSeparators(QDir::homePath());
-    testo += QStringLiteral("\nÈ la cartella \"Quillbright\" nella cartella personale dell'utente (\"") +
-             personale +
-             (QFileInfo(QDir::homePath()).isDir() ? QStringLiteral("\")")
-                                                 : QStringLiteral("\", che non esiste)")) +
-             QStringLiteral(", perché la variabile d'ambiente QUILLBRIGHT_HOME non indica "
-                            "un'altra cartella.");
+    testo +=
+        QStringLiteral("\nÈ la cartella \"Quillbright\" nella cartella personale dell'utente (\"") +
+        personale +
+        (QFileInfo(QDir::homePath()).isDir() ? QStringLiteral("\")")
+                                             : QStringLiteral("\", che non esiste)")) +
+        QStringLiteral(
+            ", perché la variabile d'ambiente QUILLBRIGHT_HOME non indica "
+            "un'altra cartella.");
   }
-  testo += QStringLiteral("\n\nCosa fare: dare all'utente che avvia il programma il permesso di "
-                          "scrivere nella cartella");
-  testo += programma ? QStringLiteral(
-                           ", oppure avviare il programma su un'altra cartella indicandola con la "
-                           "variabile d'ambiente QUILLBRIGHT_HOME (per esempio "
-                           "QUILLBRIGHT_HOME=/home/utente/Quillbright).")
-                     : QStringLiteral(
-                           ", oppure riportare gli archivi in una cartella che si può scrivere.");
+  testo += QStringLiteral(
+      "\n\nCosa fare: dare all'utente che avvia il programma il permesso di "
+      "scrivere nella cartella");
+  testo +=
+      programma
+          ? QStringLiteral(
+                ", oppure avviare il programma su un'altra cartella indicandola con la "
+                "variabile d'ambiente QUILLBRIGHT_HOME (per esempio "
+                "QUILLBRIGHT_HOME=/home/utente/Quillbright).")
+          : QStringLiteral(", oppure riportare gli archivi in una cartella che si può scrivere.");
   testo += QStringLiteral("\n\nIl programma verrà chiuso.");
   return testo;
 }

@@ -56,8 +56,8 @@ bool PercorsoDatiMancante();
 // that names the folder, gives the reason, says what to do and that the program will close:
 // the start would otherwise go on to ask for an archives folder that the person cannot make
 // either, and fail at every save. Both return false after showing it.
-bool ControllaCartellaProgramma();      // the program folder and the settings folder
-bool ControllaCartellaArchivi();        // the archives folder, once the settings name it
+bool ControllaCartellaProgramma();  // the program folder and the settings folder
+bool ControllaCartellaArchivi();    // the archives folder, once the settings name it
 // The text of that error (after "Errore: "); programma: the folder is the program folder,
 // chosen by QUILLBRIGHT_HOME; creare: it does not exist and could not be made.
 QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& motivo,

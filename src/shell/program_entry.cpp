@@ -116,8 +116,7 @@ EsitoCopiaUnica AcquisisciCopiaUnica(const QString& cartellaProgramma) {
   platform::CreaCartella(cartellaProgramma);
   QLockFile::LockError errore = QLockFile::NoError;
   if (platform::ProvaScritturaCartella(cartellaProgramma)) {
-    bloccoCopiaUnica =
-        ProvaBlocco(QDir(cartellaProgramma).filePath(FileBloccoCopiaUnica), errore);
+    bloccoCopiaUnica = ProvaBlocco(QDir(cartellaProgramma).filePath(FileBloccoCopiaUnica), errore);
     if (bloccoCopiaUnica) return EsitoCopiaUnica::Acquisita;
     if (errore == QLockFile::LockFailedError) return EsitoCopiaUnica::AltraCopia;
   }

@@ -44,9 +44,9 @@ void LeggiParametroAvvio(const QStringList& parametri);
 // cannot hold it (it cannot be written), a lock keyed by the folder's path in the user's
 // runtime folder, so that a read-only program folder still has one running copy.
 enum class EsitoCopiaUnica {
-  Acquisita,       // this process holds the lock until it ends (or RilasciaCopiaUnica)
-  AltraCopia,      // another running process holds it
-  NonVerificabile, // no lock could be made in either place: the start does not go on
+  Acquisita,        // this process holds the lock until it ends (or RilasciaCopiaUnica)
+  AltraCopia,       // another running process holds it
+  NonVerificabile,  // no lock could be made in either place: the start does not go on
 };
 EsitoCopiaUnica AcquisisciCopiaUnica(const QString& cartellaProgramma);
 // The per-user lock of a program folder: its path, keyed by the folder's full path.

@@ -15,8 +15,12 @@ quint64 raggiunti = 0;
 
 void SegnalaNonCostruito(const char* nome, const char* file, int riga) {
   ++raggiunti;
+  // The source file from "src/" on, wherever the tree was built.
+  QString sorgente = QString::fromUtf8(file);
+  const qsizetype src = sorgente.lastIndexOf(QLatin1String("src/"));
+  if (src > 0) sorgente = sorgente.mid(src);
   const QString testo = QStringLiteral("Non ancora costruito: %1 (%2:%3)")
-                            .arg(QString::fromUtf8(nome), QString::fromUtf8(file))
+                            .arg(QString::fromUtf8(nome), sorgente)
                             .arg(riga);
   if (!registro) {
     qDebug().noquote() << testo;

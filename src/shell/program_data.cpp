@@ -362,8 +362,8 @@ QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& m
 
 bool ControllaCartellaProgramma() {
   QString motivo;
-  if (!QFileInfo(DirRadice).isDir()) {
-    platform::CreaCartella(DirRadice, &motivo);
+  // ImpostaCartelleProgramma could not make it: asked again, the system gives the reason.
+  if (!platform::CreaCartella(DirRadice, &motivo)) {
     SegnalaCartellaNonScrivibile(DirRadice, motivo, true, true);
     return false;
   }

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -73,6 +74,31 @@ class PortaSenzaPresenza : public platform::PortaQt {
     return finestra.result();
   }
 };
+
+// A routine not built yet, in the debug log: once per installation, not at every start (the
+// start reaches the same ones each time), so the log does not grow by itself.
+void RegistraNonCostruito(const QString& riga) {
+  static QString fileLetto;
+  static QSet<QString> registrate;
+  if (DirSys.isEmpty() || !QFileInfo(DirSys).isDir()) return;
+  const QString percorso = PercorsoFileSys(FileErrDebug);
+  if (fileLetto != percorso) {
+    fileLetto = percorso;
+    registrate.clear();
+    // Reached in the middle of any work: the caller's pending I/O result stays as it was.
+    const int pendente = platform::RisultatoIOPendente();
+    QStringList righe;
+    if (platform::LeggiRigheTesto(percorso, righe))
+      for (const QString& r : righe) {
+        const qsizetype inizio = r.indexOf(QLatin1String("Non ancora costruito: "));
+        if (inizio >= 0) registrate.insert(r.mid(inizio));
+      }
+    platform::ImpostaRisultatoIO(pendente);
+  }
+  if (registrate.contains(riga)) return;
+  registrate.insert(riga);
+  AccodaRigaLog(riga, percorso, 1);
+}
 
 }  // namespace
 
@@ -253,10 +279,7 @@ int AvviaProgramma(int argc, char* argv[]) {
   ParametriAvvio = QApplication::arguments().mid(1);
   // Routines not built yet write their line into the debug log of the data folder, never to
   // the terminal; before the folders are known there is nowhere to write it.
-  platform::ImpostaRegistroNonCostruiti([](const QString& riga) {
-    if (!DirSys.isEmpty() && QFileInfo(DirSys).isDir())
-      AccodaRigaLog(riga, PercorsoFileSys(FileErrDebug), 1);
-  });
+  platform::ImpostaRegistroNonCostruiti(RegistraNonCostruito);
 
   bool senzaPresenza = false;
   const int chiudiDopoMs = qEnvironmentVariableIntValue(VariabileChiudiDopoMs, &senzaPresenza);

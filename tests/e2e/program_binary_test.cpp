@@ -106,10 +106,23 @@ TEST_F(ProgrammaReale, FirstStartBuildsTheTreeAndLogsStartAndEnd) {
   // The single-copy lock ends with the program.
   EXPECT_FALSE(QFileInfo::exists(QDir(home_).filePath(QStringLiteral("Quillbright.lock"))));
 
+  // Routines not built yet are written to the debug log, not to the terminal.
+  EXPECT_FALSE(errori.contains(QStringLiteral("Non ancora costruito"))) << errori.toStdString();
+  const QString debug = Trova(QStringLiteral("ErrDebug.dat"));
+  const int nonCostruite = Leggi(debug).count(QStringLiteral("Non ancora costruito: "));
+  EXPECT_GT(nonCostruite, 0);
+
   // A second start on the same folder finds the installation known and its settings.
   auto secondo = Avvia(300);
   ASSERT_TRUE(Termina(*secondo, errori)) << errori.toStdString();
   EXPECT_EQ(Leggi(Trova(QStringLiteral("QorLog.dat"))).count(QStringLiteral("Fine:")), 2);
+  // The routines the first start reached are not written again: the log does not grow with
+  // every start (the second start reaches a few more, as the archive check it armed).
+  const QString dopo = Leggi(debug);
+  for (const QString& riga : Leggi(debug).split(QStringLiteral("\r\n")))
+    if (const qsizetype i = riga.indexOf(QStringLiteral("Non ancora costruito: ")); i >= 0)
+      EXPECT_EQ(dopo.count(riga.mid(i)), 1) << riga.toStdString();
+  EXPECT_LT(dopo.count(QStringLiteral("Non ancora costruito: ")), 2 * nonCostruite);
 }
 
 TEST_F(ProgrammaReale, SecondCopyIsRefusedWhileTheFirstRuns) {

@@ -473,14 +473,9 @@ void DisponiIntestazioniBarre() {
         piene = true;
       }
     }
-    // A header with no group left to name is hidden.
-    if (riga.visibilitaDaSezioni && !piene) {
-      visibile = false;
-      for (int k : vuote) {
-        bool ignora = true;
-        intestazione->ImpostaLarghezza(k, LarghezzaSezione(0, ignora));
-      }
-    }
+    // A header with no group left to name is hidden, its sections at the width of the unused.
+    if (riga.visibilitaDaSezioni && !piene)
+      for (int k : vuote) intestazione->ImpostaLarghezza(k, LarghezzaSezione(0, visibile));
     if (riga.visibilitaDaSezioni) intestazione->setVisible(visibile);
     if (intestazione == Form1->HeaderControl1_Vend && !visibile &&
         Form1->PageControl1->height() < 111)

@@ -45,9 +45,20 @@ QString CampoDaTesto(const RecArchivio* archivio, const QString& testo, int posi
   return testo.mid(campo->InizioCampo - 1, campo->LunghCampo);
 }
 
+// Walks of the list read one field of each element in turn: reading one asks for the
+// text of an element a few places further on, so that its bytes are in the cache when
+// the walk gets there.
+void PrelevaPiuAvanti(const ELEM* elemento) {
+  constexpr int Distanza = 16;
+  const ELEM* avanti = elemento->Psucc;
+  for (int i = 1; i < Distanza && avanti != nullptr; ++i) avanti = avanti->Psucc;
+  if (avanti != nullptr) avanti->TestoMemorizzato().Preleva();
+}
+
 QString CampoDaElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
   const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
   if (campo == nullptr || elemento == nullptr) return {};
+  PrelevaPiuAvanti(elemento);
   return elemento->TestoMemorizzato().Parte(campo->InizioCampo - 1, campo->LunghCampo);
 }
 
@@ -346,6 +357,7 @@ int ByteCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int pos
                       char* uscita) {
   const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
   if (campo == nullptr || elemento == nullptr) return 0;
+  PrelevaPiuAvanti(elemento);
   return elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo,
                                                  uscita);
 }
@@ -354,6 +366,7 @@ bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento,
                               const TestoCercato& cercato) {
   const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
   if (campo == nullptr || elemento == nullptr) return false;
+  PrelevaPiuAvanti(elemento);
   QVarLengthArray<char, 512> byte(campo->LunghCampo);
   const int n = elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo,
                                                         byte.data());

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/large_blocks.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
@@ -39,11 +40,16 @@ namespace {
 // Bytes of records read per chunk while loading.
 constexpr qint64 ByteLetturaBlocco = 1 << 20;
 
+// Slack after the records read and after the text gathered: the blocks are copied in
+// pieces of this size, the last one running past the block's end.
+constexpr int MargineCopia = 16;
+
 // One record of the class laid out in dati: its code, status and text bytes (the blocks'
 // contents, concatenated at testo; their count in lunghezza). Returns false when the block
 // lengths are impossible for the class (a length beyond its block, or text in a block
 // after one that is not full); the text is then read with the lengths clamped, as the
-// record file's reader does.
+// record file's reader does. dati and testo have MargineCopia bytes of slack; the bytes
+// copied past a block's text are overwritten by the next block or lie past lunghezza.
 bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
                     char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
@@ -57,7 +63,8 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
     if (n > capacita || (finito && n > 0)) coerente = false;
     if (n < capacita) finito = true;
     const int letti = std::min(n, capacita);
-    std::memcpy(testo + lunghezza, dati + pos + 1, std::size_t(letti));
+    for (int i = 0; i < letti; i += MargineCopia)
+      std::memcpy(testo + lunghezza + i, dati + pos + 1 + i, MargineCopia);
     lunghezza += letti;
     pos += 1 + capacita;
   }
@@ -73,14 +80,14 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
 class BloccoCaricamento {
  public:
   BloccoCaricamento(std::size_t record, std::size_t byteTesti)
-      : elementi_(static_cast<ELEM*>(std::malloc(std::max<std::size_t>(record, 1) * sizeof(ELEM)))),
+      : elementi_(static_cast<ELEM*>(platform::AllocaBloccoGrande(record * sizeof(ELEM)))),
         capacitaElementi_(record),
-        testi_(static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(byteTesti, 1)))),
+        testi_(static_cast<std::uint8_t*>(platform::AllocaBloccoGrande(byteTesti))),
         capacitaTesti_(byteTesti) {}
   ~BloccoCaricamento() {
     for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].~ELEM();
-    std::free(elementi_);
-    std::free(testi_);
+    platform::LiberaBloccoGrande(elementi_);
+    platform::LiberaBloccoGrande(testi_);
   }
   BloccoCaricamento(const BloccoCaricamento&) = delete;
   BloccoCaricamento& operator=(const BloccoCaricamento&) = delete;
@@ -106,7 +113,7 @@ class BloccoCaricamento {
 
   // Gives back the room of the texts that was not used.
   void Stringi() {
-    auto* stretto = static_cast<std::uint8_t*>(std::realloc(testi_, std::max<std::size_t>(usati_, 1)));
+    auto* stretto = static_cast<std::uint8_t*>(platform::StringiBloccoGrande(testi_, usati_));
     if (stretto == nullptr) return;
     if (stretto != testi_) {
       const std::ptrdiff_t delta = stretto - testi_;
@@ -187,8 +194,8 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   }
   ELEM* ultimo = nullptr;
   const qint64 perBlocco = std::max<qint64>(1, ByteLetturaBlocco / dimensione);
-  QByteArray dati(qsizetype(perBlocco) * dimensione, Qt::Uninitialized);
-  std::vector<char> testo(capacita + 1);
+  QByteArray dati(qsizetype(perBlocco) * dimensione + MargineCopia, Qt::Uninitialized);
+  std::vector<char> testo(capacita + MargineCopia);
   for (qint64 primo = 0; primo < numeroRecord; primo += perBlocco) {
     const qint64 quanti = std::min<qint64>(perBlocco, numeroRecord - primo);
     if (file.read(dati.data(), quanti * dimensione) != quanti * dimensione) {
@@ -607,9 +614,9 @@ ELEM* CercaElementoCampo(RecArchivio* archivio, const QString& testo, int numero
   if (archivio == nullptr) return nullptr;
   const int posizione = NumCampoAttivo(archivio, numeroCampo);
   if (posizione <= 0) return nullptr;
-  const QString cercato = PulisciTesto(testo).toUpper();
+  const TestoCercato cercato(testo, TestoCercato::Modo::Uguale, TestoCercato::Maiuscole::Completo);
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-    if (PulisciTesto(LeggiCampoElemento(archivio, e, posizione)).toUpper() == cercato) return e;
+    if (CampoElementoCorrisponde(archivio, e, posizione, cercato)) return e;
   return nullptr;
 }
 

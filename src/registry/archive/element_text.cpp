@@ -20,8 +20,8 @@ namespace {
 // Runs of blanks this long or longer become counts.
 constexpr std::uint32_t SpaziMinimiBuco = 3;
 
-void ScriviConteggio(std::uint8_t*& p, std::uint32_t v) {
-  if (v < 254) {
+inline void ScriviConteggio(std::uint8_t*& p, std::uint32_t v) {
+  if (v < 254) [[likely]] {
     *p++ = std::uint8_t(v);
   } else if (v <= 0xFFFF) {
     *p++ = 254;
@@ -47,32 +47,43 @@ inline std::uint32_t LeggiConteggio(const std::uint8_t*& p) {
   return v;
 }
 
-// Bit i of m (words of 64 bits, zeroed by the caller) := byte i is a blank.
+// One piece: the blanks since the previous piece, its length and its bytes t[da, a). The
+// bytes go in pieces of 16, the last one running past the end (see Compatta).
+inline void ScriviPezzo(std::uint8_t*& p, const std::uint8_t* t, std::size_t finePrecedente,
+                        std::size_t da, std::size_t a) {
+  ScriviConteggio(p, std::uint32_t(da - finePrecedente));
+  ScriviConteggio(p, std::uint32_t(a - da));
+  for (std::size_t i = da; i < a; i += 16) std::memcpy(p + (i - da), t + i, 16);
+  p += a - da;
+}
+
+// Bit i of m := byte i is a blank, for the n bytes (words of 64 bits; the words past the
+// end are left as they are, the bits past n in the last word cleared).
 void MascheraSpazi(const std::uint8_t* t, std::size_t n, std::uint64_t* m) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i spazio = _mm_set1_epi8(' ');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i blocco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
-    const auto bit = std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(blocco, spazio))));
-    m[i / 64] |= bit << (i % 64);
+  const auto bit16 = [&](std::size_t da) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + da));
+    return std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, spazio))));
+  };
+  for (; i + 64 <= n; i += 64)
+    m[i / 64] = bit16(i) | bit16(i + 16) << 16 | bit16(i + 32) << 32 | bit16(i + 48) << 48;
+  if (i < n) {
+    std::uint64_t w = 0;
+    std::size_t j = i;
+    for (; j + 16 <= n; j += 16) w |= bit16(j) << (j - i);
+    for (; j < n; ++j) w |= std::uint64_t(t[j] == ' ') << (j - i);
+    m[i / 64] = w;
+  }
+#else
+  for (; i < n; i += 64) {
+    std::uint64_t w = 0;
+    const std::size_t fine = std::min(n, i + 64);
+    for (std::size_t j = i; j < fine; ++j) w |= std::uint64_t(t[j] == ' ') << (j - i);
+    m[i / 64] = w;
   }
 #endif
-  for (; i < n; ++i) m[i / 64] |= std::uint64_t(t[i] == ' ') << (i % 64);
-}
-
-// The first position p in [da, fine) whose bit is set in the words given by parola(k);
-// fine when none.
-template <typename Parola>
-std::size_t PrimoBit(std::size_t da, std::size_t fine, Parola parola) {
-  std::size_t k = da / 64;
-  std::uint64_t w = parola(k) & (~std::uint64_t(0) << (da % 64));
-  const std::size_t ultima = (fine + 63) / 64;
-  while (w == 0) {
-    if (++k >= ultima) return fine;
-    w = parola(k);
-  }
-  return std::min(fine, k * 64 + std::size_t(__builtin_ctzll(w)));
 }
 
 struct TabelleMaiuscole {
@@ -145,9 +156,11 @@ void TestoCompatto::Riferisci(const std::uint8_t* dati, std::size_t byte,
 }
 
 void TestoCompatto::Imposta(const QString& testo) {
-  const QByteArray byte = platform::AWindows1252(testo);
-  QVarLengthArray<std::uint8_t, 2048> compatto(qsizetype(ByteMassimi(std::size_t(byte.size()))));
-  const std::size_t n = Compatta(byte.constData(), std::size_t(byte.size()), compatto.data());
+  QByteArray byte = platform::AWindows1252(testo);
+  const qsizetype lunghezza = byte.size();
+  byte.append(MargineCompatta, '\0');
+  QVarLengthArray<std::uint8_t, 2048> compatto(qsizetype(ByteMassimi(std::size_t(lunghezza))) + 0);
+  const std::size_t n = Compatta(byte.constData(), std::size_t(lunghezza), compatto.data());
   std::uint8_t* propri = nullptr;
   if (n > 0) {
     propri = static_cast<std::uint8_t*>(std::malloc(n));
@@ -158,29 +171,36 @@ void TestoCompatto::Imposta(const QString& testo) {
   dati_ = propri;
   byte_ = std::uint32_t(n);
   proprio_ = propri != nullptr;
-  lunghezza_ = std::uint32_t(byte.size());
+  lunghezza_ = std::uint32_t(lunghezza);
 }
 
 std::size_t TestoCompatto::Compatta(const char* testo, std::size_t n, std::uint8_t* uscita) {
   const auto* t = reinterpret_cast<const std::uint8_t*>(testo);
-  const std::size_t parole = n / 64 + 2;  // one word past the end reads as no blanks
-  QVarLengthArray<std::uint64_t, 256> m(qsizetype(parole), 0);
-  MascheraSpazi(t, n, m.data());
-  const auto nonSpazi = [&m](std::size_t k) { return ~m[qsizetype(k)]; };
-  // Bit i: bytes i, i + 1 and i + 2 are blanks.
-  const auto buchi = [&m](std::size_t k) {
-    const std::uint64_t w = m[qsizetype(k)];
-    const std::uint64_t dopo = m[qsizetype(k) + 1];
-    return w & ((w >> 1) | (dopo << 63)) & ((w >> 2) | (dopo << 62));
-  };
-  static_assert(SpaziMinimiBuco == 3, "the run mask above tests three blanks");
+  const std::size_t parole = (n + 63) / 64;
+  // Words: the blanks, then the blanks in runs of three or more (the runs that become
+  // counts); one word more, empty, on each side.
+  QVarLengthArray<std::uint64_t, 256> spazi(qsizetype(parole + 1));
+  QVarLengthArray<std::uint64_t, 256> buchi(qsizetype(parole + 1));
+  spazi[qsizetype(parole)] = 0;
+  MascheraSpazi(t, n, spazi.data());
+  std::uint64_t triplaPrima = 0;
+  for (std::size_t k = 0; k < parole; ++k) {
+    const std::uint64_t w = spazi[qsizetype(k)];
+    const std::uint64_t dopo = spazi[qsizetype(k) + 1];
+    // Bit i: bytes i, i + 1 and i + 2 are blanks.
+    const std::uint64_t tripla = w & ((w >> 1) | (dopo << 63)) & ((w >> 2) | (dopo << 62));
+    buchi[qsizetype(k)] = tripla | (tripla << 1 | triplaPrima >> 63) | (tripla << 2 | triplaPrima >> 62);
+    triplaPrima = tripla;
+  }
+  static_assert(SpaziMinimiBuco == 3, "the masks above find runs of three blanks");
 
-  // The end of the last byte that is not a blank: what follows is implied by the length.
+  // The end of the last byte that is not a blank: the blanks after it are implied by the
+  // length.
   std::size_t fine = n;
   while (fine > 0) {
     const std::size_t k = (fine - 1) / 64;
+    std::uint64_t w = ~spazi[qsizetype(k)];
     const std::size_t bitValidi = fine - k * 64;
-    std::uint64_t w = ~m[qsizetype(k)];
     if (bitValidi < 64) w &= (std::uint64_t(1) << bitValidi) - 1;
     if (w != 0) {
       fine = k * 64 + 64 - std::size_t(__builtin_clzll(w));
@@ -189,28 +209,34 @@ std::size_t TestoCompatto::Compatta(const char* testo, std::size_t n, std::uint8
     fine = k * 64;
   }
 
+  // Each piece is a run of bytes before fine outside the runs of blanks: the bits of the
+  // words that change from the bit before them mark where pieces start and end, in turn.
   std::uint8_t* p = uscita;
-  std::uint32_t buco = 0;   // blanks before the piece being gathered
-  std::size_t inizio = 0;   // where the piece starts
-  while (inizio < fine) {
-    const std::size_t b = PrimoBit(inizio, fine, buchi);
-    if (b >= fine) break;
-    const std::size_t dopo = PrimoBit(b, fine, nonSpazi);
-    if (b > inizio) {
-      ScriviConteggio(p, buco);
-      ScriviConteggio(p, std::uint32_t(b - inizio));
-      std::memcpy(p, t + inizio, b - inizio);
-      p += b - inizio;
-      buco = 0;
+  std::size_t finePrecedente = 0;
+  std::size_t inizio = 0;
+  bool dentro = false;  // a piece has started and not ended
+  std::uint64_t bitPrima = 0;
+  const std::size_t ultimaParola = (fine + 63) / 64;
+  for (std::size_t k = 0; k < ultimaParola; ++k) {
+    std::uint64_t pezzi = ~buchi[qsizetype(k)];
+    const std::size_t bitValidi = std::min<std::size_t>(64, fine - k * 64);
+    if (bitValidi < 64) pezzi &= (std::uint64_t(1) << bitValidi) - 1;
+    std::uint64_t cambi = pezzi ^ (pezzi << 1 | bitPrima);
+    bitPrima = pezzi >> 63;
+    while (cambi != 0) {
+      const std::size_t pos = k * 64 + std::size_t(__builtin_ctzll(cambi));
+      cambi &= cambi - 1;
+      if (!dentro) {
+        inizio = pos;
+      } else {
+        ScriviPezzo(p, t, finePrecedente, inizio, pos);
+        finePrecedente = pos;
+      }
+      dentro = !dentro;
     }
-    buco += std::uint32_t(dopo - b);
-    inizio = dopo;
   }
-  if (fine > inizio) {
-    ScriviConteggio(p, buco);
-    ScriviConteggio(p, std::uint32_t(fine - inizio));
-    std::memcpy(p, t + inizio, fine - inizio);
-    p += fine - inizio;
+  if (dentro) {  // the last piece ends at fine
+    ScriviPezzo(p, t, finePrecedente, inizio, fine);
   }
   return std::size_t(p - uscita);
 }
@@ -277,9 +303,12 @@ bool TestoCercato::Corrisponde(const char* byte, int n) const {
   const auto* b = reinterpret_cast<const std::uint8_t*>(byte);
   int da = 0;
   int a = std::max(n, 0);
+  // The text has no characters below 33 at its ends: those at the field's end never take
+  // part in a match, and Uguale only asks that nothing else follows (below).
   if (pulito_) {
     while (da < a && b[da] < 33) ++da;
-    while (a > da && b[a - 1] < 33) --a;
+    if (modo_ == Modo::Contiene)
+      while (a > da && b[a - 1] < 33) --a;
   }
   const char16_t* cercato = reinterpret_cast<const char16_t*>(testo_.constData());
   const qsizetype lunghezzaCercato = testo_.size();
@@ -333,7 +362,14 @@ bool TestoCercato::Corrisponde(const char* byte, int n) const {
         break;
     }
     if (!uguale) return false;
-    if (prefisso && j >= lunghezzaCercato) return true;
+    if (j >= lunghezzaCercato) {
+      if (prefisso) return true;
+      if (pulito_) {  // equal when only characters below 33 follow
+        for (int k = i + 1; k < a; ++k)
+          if (b[k] >= 33) return false;
+        return true;
+      }
+    }
   }
   return j == lunghezzaConfronto;
 }

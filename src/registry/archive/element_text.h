@@ -37,6 +37,11 @@ class TestoCompatto {
   // The same characters as stored bytes, written at uscita (room for n); their count.
   int ByteParte(int inizio, int n, char* uscita) const;
 
+  // Asks for the first bytes of the text to be brought into the cache ahead of use.
+  void Preleva() const {
+    if (dati_ != nullptr) __builtin_prefetch(dati_);
+  }
+
   // The text's own copy of a text (characters Windows-1252 has not become "?").
   void Imposta(const QString& testo);
   // Refers to a compact text held elsewhere (the block of a load), which must outlive it.
@@ -46,10 +51,13 @@ class TestoCompatto {
     if (!proprio_ && dati_ != nullptr) dati_ += delta;
   }
 
-  // The most bytes that the compact form of n stored bytes can take.
-  static std::size_t ByteMassimi(std::size_t n) { return n + n / 64 + 16; }
-  // Writes the compact form of n stored bytes at uscita (ByteMassimi(n) of room); the
-  // number of bytes written.
+  // Bytes that Compatta may read past a text's end.
+  static constexpr std::size_t MargineCompatta = 16;
+  // The room that Compatta needs to write the compact form of n stored bytes (some bytes
+  // past what it writes are scribbled on).
+  static std::size_t ByteMassimi(std::size_t n) { return n + n / 64 + 32; }
+  // Writes the compact form of n stored bytes at uscita; the number of bytes written.
+  // testo must be readable MargineCompatta bytes past n.
   static std::size_t Compatta(const char* testo, std::size_t n, std::uint8_t* uscita);
 
  private:

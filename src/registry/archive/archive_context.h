@@ -187,12 +187,21 @@ struct ValoriElem {
 
 // One live record of an archive; the list is doubly linked in record-file order.
 //
-// An element keeps what identifies it; its record text STR_ELEM is the record's stored
-// bytes without the blank padding, in the block of the load that made the element, and
-// is read only through the accessors of the field access family below. An element whose
-// text was set (ImpostaTestoElemento, AggiornaElemento) holds its own copy. The elements
-// of a load live in the load's block: they are never deleted one by one; LiberaElementi
-// frees them (and deletes elements made with new and linked into the list).
+// An element keeps what identifies it (56 bytes); its record text STR_ELEM is the record's
+// stored bytes without the blank padding, in the block of the load that made the element,
+// decoded only when a field is read. An element whose text was set (ImpostaTestoElemento,
+// AggiornaElemento) holds its own copy. The elements of a load live in the load's block:
+// they are never deleted one by one; LiberaElementi frees them (and deletes elements made
+// with new and linked into the list).
+//
+// The text is reached only through the accessors below:
+// - a field as text: TestoCampoElemento / LeggiCampoElementoNumPulito (trimmed), or
+//   LeggiCampoElemento (as stored, blanks included); ValoreCampoElemento for numbers;
+// - a field's stored bytes without a string: ByteCampoElemento;
+// - a field compared with a text, for walks of the whole list (searches, duplicate
+//   checks, look-ups): a TestoCercato prepared once, then CampoElementoCorrisponde;
+// - the whole text to change it: TestoElemento (a private copy), ScriviCampo on the copy,
+//   then AggiornaElemento (file first, then the element) or ImpostaTestoElemento.
 struct ELEM;
 using PuntElem = ELEM*;
 struct ELEM {

@@ -159,7 +159,8 @@ void TestoCompatto::Imposta(const QString& testo) {
   QByteArray byte = platform::AWindows1252(testo);
   const qsizetype lunghezza = byte.size();
   byte.append(MargineCompatta, '\0');
-  QVarLengthArray<std::uint8_t, 2048> compatto(qsizetype(ByteMassimi(std::size_t(lunghezza))) + 0);
+  QVarLengthArray<std::uint8_t, 2048> compatto{};
+  compatto.resize(qsizetype(ByteMassimi(std::size_t(lunghezza))));
   const std::size_t n = Compatta(byte.constData(), std::size_t(lunghezza), compatto.data());
   std::uint8_t* propri = nullptr;
   if (n > 0) {

@@ -39,11 +39,12 @@ inline int Contenuto(const QString& testo) {
 
 // Words of a field's text: letters, digits for numeric fields, one blank between words.
 inline QString TestoCampoProva(int lunghezza, bool numerico, std::uint32_t seme) {
-  static const char* const parole[] = {"Rossi", "Via", "Roma", "Bologna", "Srl",   "Corso",
-                                       "Mario", "snc", "Verdi", "Piazza", "Nuova", "Centro"};
+  static const char* const parole[] = {"Rossi", "Via", "Roma",  "Bologna", "Srl",   "Corso",
+                                       "Mario", "snc", "Verdi", "Piazza",  "Nuova", "Centro"};
   QString t;
   if (numerico) {
-    while (t.size() < lunghezza) t += QChar(u'0' + char16_t((seme = seme * 1103515245u + 12345u) >> 16) % 10);
+    while (t.size() < lunghezza)
+      t += QChar(u'0' + char16_t((seme = seme * 1103515245u + 12345u) >> 16) % 10);
     return t.left(lunghezza);
   }
   while (t.size() < lunghezza) {

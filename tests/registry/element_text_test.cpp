@@ -2,11 +2,11 @@
 // fields: every text reads back exactly as it was given, every window of it as QString::mid
 // gives it, and every comparison agrees with the same comparison made on strings.
 
+#include "registry/archive/element_text.h"
 #include "archive_fixture.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
-#include "registry/archive/element_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ struct CasoTesto {
 
 std::vector<CasoTesto> TestiProva() {
   QString tuttiIByte;
-  for (int b = 1; b < 256; ++b) tuttiIByte += QChar(platform::CarattereWindows1252(std::uint8_t(b)));
+  for (int b = 1; b < 256; ++b)
+    tuttiIByte += QChar(platform::CarattereWindows1252(std::uint8_t(b)));
   return {
       {"vuoto", QString()},
       {"solo spazi", Ripeti(u' ', 40)},
@@ -199,12 +200,12 @@ TEST(TestoCercato, FieldsOfElementsAreComparedAsStored) {
   using M = TestoCercato::Modo;
   using U = TestoCercato::Maiuscole;
   EXPECT_TRUE(CampoElementoCorrisponde(a, &e, 2, TestoCercato(QStringLiteral("penna"))));
-  EXPECT_TRUE(
-      CampoElementoCorrisponde(a, &e, 2, TestoCercato(QStringLiteral("PENNA"), M::Uguale, U::Completo, false)));
-  EXPECT_FALSE(
-      CampoElementoCorrisponde(a, &e, 2, TestoCercato(QStringLiteral("PEN"), M::Uguale, U::Completo, false)));
-  EXPECT_TRUE(
-      CampoElementoCorrisponde(a, &e, 2, TestoCercato(QStringLiteral("PEN"), M::IniziaCon, U::Completo, false)));
+  EXPECT_TRUE(CampoElementoCorrisponde(
+      a, &e, 2, TestoCercato(QStringLiteral("PENNA"), M::Uguale, U::Completo, false)));
+  EXPECT_FALSE(CampoElementoCorrisponde(
+      a, &e, 2, TestoCercato(QStringLiteral("PEN"), M::Uguale, U::Completo, false)));
+  EXPECT_TRUE(CampoElementoCorrisponde(
+      a, &e, 2, TestoCercato(QStringLiteral("PEN"), M::IniziaCon, U::Completo, false)));
   EXPECT_TRUE(CampoElementoCorrisponde(a, &e, 1, TestoCercato(QStringLiteral("c001"))));
   EXPECT_FALSE(CampoElementoCorrisponde(a, &e, 3, TestoCercato(QString())));
   EXPECT_FALSE(CampoElementoCorrisponde(a, nullptr, 1, TestoCercato(QString())));
@@ -224,7 +225,8 @@ TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepThei
   std::vector<test::RecordProva> record;
   for (int i = 1; i <= 300; ++i) {
     QString nome;
-    for (int k = 0; k < i % 30; ++k) nome += (i + k) % 4 == 0 ? QChar(u' ') : QChar(char16_t(0x20 + (i * 7 + k) % 224));
+    for (int k = 0; k < i % 30; ++k)
+      nome += (i + k) % 4 == 0 ? QChar(u' ') : QChar(char16_t(0x20 + (i * 7 + k) % 224));
     record.push_back({i, i % 17 == 0 ? 'A' : 'R', QString::number(i), nome});
   }
   CreaArchivioProva(QStringLiteral("PROVA"), record);
@@ -238,8 +240,9 @@ TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepThei
     char stato = 0;
     QString atteso;
     bool errate = false;
-    ASSERT_TRUE(ScomponiRecordArchivio(test::ClasseProva, dati.mid(e->NUM_REC * dimensione, dimensione),
-                                       codice, stato, atteso, errate));
+    ASSERT_TRUE(ScomponiRecordArchivio(test::ClasseProva,
+                                       dati.mid(e->NUM_REC * dimensione, dimensione), codice, stato,
+                                       atteso, errate));
     ASSERT_EQ(TestoElemento(e), atteso) << e->NUM_REC;
     EXPECT_EQ(e->CodiceInt, codice);
     EXPECT_FALSE(e->TestoMemorizzato().Proprio());

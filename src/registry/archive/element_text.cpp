@@ -147,8 +147,7 @@ void TestoCompatto::Libera() {
   lunghezza_ = 0;
 }
 
-void TestoCompatto::Riferisci(const std::uint8_t* dati, std::size_t byte,
-                              std::uint32_t lunghezza) {
+void TestoCompatto::Riferisci(const std::uint8_t* dati, std::size_t byte, std::uint32_t lunghezza) {
   Libera();
   dati_ = dati;
   byte_ = std::uint32_t(byte);
@@ -190,7 +189,8 @@ std::size_t TestoCompatto::Compatta(const char* testo, std::size_t n, std::uint8
     const std::uint64_t dopo = spazi[qsizetype(k) + 1];
     // Bit i: bytes i, i + 1 and i + 2 are blanks.
     const std::uint64_t tripla = w & ((w >> 1) | (dopo << 63)) & ((w >> 2) | (dopo << 62));
-    buchi[qsizetype(k)] = tripla | (tripla << 1 | triplaPrima >> 63) | (tripla << 2 | triplaPrima >> 62);
+    buchi[qsizetype(k)] =
+        tripla | (tripla << 1 | triplaPrima >> 63) | (tripla << 2 | triplaPrima >> 62);
     triplaPrima = tripla;
   }
   static_assert(SpaziMinimiBuco == 3, "the masks above find runs of three blanks");
@@ -267,7 +267,8 @@ int TestoCompatto::ByteParte(int inizio, int n, char* uscita) const {
 
 QString TestoCompatto::Parte(int inizio, int n) const {
   if (inizio < 0 || n <= 0 || std::uint32_t(inizio) >= lunghezza_) return QString();
-  const int quanti = int(std::min<std::uint32_t>(lunghezza_ - std::uint32_t(inizio), std::uint32_t(n)));
+  const int quanti =
+      int(std::min<std::uint32_t>(lunghezza_ - std::uint32_t(inizio), std::uint32_t(n)));
   QVarLengthArray<char, 1024> byte(quanti);
   ByteParte(inizio, quanti, byte.data());
   return platform::DaWindows1252(byte.constData(), quanti);

@@ -109,7 +109,8 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     const std::size_t prima = HeapInUso();
     const auto inizio = std::chrono::steady_clock::now();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
     if (!caricato || a->NUM_EL_ARCH != NumeroClienti) {
       state.SkipWithError("caricamento fallito");
       break;

@@ -55,7 +55,8 @@ TEST(Windows1252, TablesAgreeWithQtsCodecForEveryByteAndCharacter) {
     const bool mappato = !encoder.hasError() && atteso.size() == 1;
     SCOPED_TRACE(c);
     ASSERT_EQ(AWindows1252(carattere), mappato ? atteso : QByteArray("?"));
-    ASSERT_EQ(ByteWindows1252(char16_t(c)), mappato ? int(static_cast<unsigned char>(atteso[0])) : -1);
+    ASSERT_EQ(ByteWindows1252(char16_t(c)),
+              mappato ? int(static_cast<unsigned char>(atteso[0])) : -1);
     mappati += mappato ? 1 : 0;
   }
   EXPECT_EQ(mappati, 256);

@@ -335,8 +335,7 @@ bool ValoreCampoNum(const RecArchivio* archivio, const REC_254& testo, int numer
 
 bool ValoreCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,
                          double& valore) {
-  return ValoreDaCampo(archivio, CampoDaElemento(archivio, elemento, posizione), posizione,
-                      valore);
+  return ValoreDaCampo(archivio, CampoDaElemento(archivio, elemento, posizione), posizione, valore);
 }
 
 bool ValoreCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero,
@@ -358,8 +357,7 @@ int ByteCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int pos
   const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
   if (campo == nullptr || elemento == nullptr) return 0;
   PrelevaPiuAvanti(elemento);
-  return elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo,
-                                                 uscita);
+  return elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo, uscita);
 }
 
 bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento, int posizione,
@@ -369,7 +367,7 @@ bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento,
   PrelevaPiuAvanti(elemento);
   QVarLengthArray<char, 512> byte(campo->LunghCampo);
   const int n = elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo,
-                                                        byte.data());
+                                                       byte.data());
   // Compared whole, a field cut short by its text reads as padded with blanks.
   if (n < campo->LunghCampo) std::memset(byte.data() + n, ' ', std::size_t(campo->LunghCampo - n));
   return cercato.Corrisponde(byte.constData(), campo->LunghCampo);

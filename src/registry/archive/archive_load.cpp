@@ -1,17 +1,17 @@
 #include "registry/archive/archive_load.h"
 
-#include "foundation/text/field_lists.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/settings/last_used_values.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/windows/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -100,8 +100,7 @@ class BloccoCaricamento {
 
   // A new element holding the compact form of n stored bytes of text.
   ELEM* NuovoElemento(const char* testo, std::size_t n) {
-    if (costruiti_ >= capacitaElementi_ ||
-        usati_ + TestoCompatto::ByteMassimi(n) > capacitaTesti_)
+    if (costruiti_ >= capacitaElementi_ || usati_ + TestoCompatto::ByteMassimi(n) > capacitaTesti_)
       return nullptr;
     ELEM* e = new (elementi_ + costruiti_) ELEM();
     ++costruiti_;

@@ -5,4 +5,9 @@ namespace qo {
 bool StessaPersonalizzazioneOk = false;
 bool ScambioPerAziendaOk = false;
 
+void AzzeraStatoAmministrazione() {
+  StessaPersonalizzazioneOk = false;
+  ScambioPerAziendaOk = false;
+}
+
 }  // namespace qo

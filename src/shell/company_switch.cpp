@@ -3,6 +3,8 @@
 #include "admin/company_list.h"
 #include "admin/start_services.h"
 #include "cashjournal/active_account.h"
+#include "documents/store/state_reset.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/windows/company_data_window.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/globals.h"
@@ -19,6 +21,7 @@
 #include "foundation/users/users_file.h"
 #include "foundation/windows/wait_window.h"
 #include "platform/file_io.h"
+#include "registry/state_reset.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "shell/main_window_layout.h"
@@ -36,6 +39,10 @@
 namespace qo {
 
 bool CambioAziendaConAccessiOk = false;
+
+void AzzeraStatoCambioAzienda() {
+  CambioAziendaConAccessiOk = false;
+}
 
 namespace {
 
@@ -115,6 +122,12 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
   if (finestra == nullptr) finestra = Form1;
   SalvaSpunteMenu();
   ChiudiDatiProgramma();
+  // Nothing of the company left is read for the next one: its current document, the
+  // parameters of its document types, the VAT descriptions of its table and the record files
+  // of its registries. The rest of the program data IniziaDatiProgr sets again below.
+  AzzeraStatoDocumentiAzienda();
+  AzzeraStatoTipiDocumento();
+  AzzeraStatoArchiviAzienda();
 
   // The fourth registry's name is the one of the company being left, for both directions.
   const QStringList nomi = FileAziendaDaScambiare(scambiaImpostazioni);

@@ -4,4 +4,8 @@ namespace qo {
 
 bool FinestraPrincipaleAperta = false;
 
+void AzzeraStatoFinestraPrincipaleAperta() {
+  FinestraPrincipaleAperta = false;
+}
+
 }  // namespace qo

@@ -47,6 +47,11 @@ void LeggiParametroAvvio(const QStringList& parametri);
 bool AcquisisciCopiaUnica(const QString& cartellaProgramma);
 void RilasciaCopiaUnica();
 
+// Puts the product kind, the work area and the start parameters back to their start values
+// and releases the lock of the running copy (AzzeraStatoShell calls it); a global added to
+// this file gets its start value there too.
+void AzzeraStatoIngresso();
+
 // Creates the long-lived windows after the main window, in their fixed order.
 void CreaFinestreStabili();
 

@@ -752,4 +752,15 @@ void AzzeraTotaliGlobali() {
   LimitiGlobali[1] = -1.0;
 }
 
+void AzzeraStatoAiuti() {
+  LottoCodifica = 0;
+  LottoGiorni = 0;
+  LottoDataPartenza = 0;
+  MailInviataChiestaOk = false;
+  MailInviataAutomaticaOk = false;
+  AzzeraTotaliGlobali();
+  LarghezzaDisponibile = 0;
+  LarghezzaUsata = 0;
+}
+
 }  // namespace qo

@@ -214,5 +214,9 @@ int LeggiValoreTag(const QString& tag, const QString& testo);
 bool ComandoRiservatoVisibile(bool visibile);
 // Clears TotaliGlobali and sets LimitiGlobali to -1.
 void AzzeraTotaliGlobali();
+// Puts the batch settings, the batch-mail flags, the totals and limits and the column-width
+// accumulator back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoAiuti();
 
 }  // namespace qo

@@ -75,6 +75,10 @@ int ColoreSuccessivo() {
   return ColoreRGB(c[0], c[1], c[2]);
 }
 
+void AzzeraStatoTabelleNomi() {
+  IndiceColore = 0;
+}
+
 // --- Names.
 
 void NomeMovimentoMagazzino(int tipo, bool differita, QString& testo) {

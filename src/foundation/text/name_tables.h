@@ -23,6 +23,9 @@ int ColoreRGB(int rosso, int verde, int blu);
 // The next of the 24 chart colours. The cycle is kept for the run and advanced before
 // each use, so the first call gives entry 1 and entry 0 follows entry 23.
 int ColoreSuccessivo();
+// Starts the cycle of ColoreSuccessivo again (AzzeraStatoFondamenta calls it); a global added
+// to this file gets its start value there too.
+void AzzeraStatoTabelleNomi();
 
 // --- Names.
 // The kind number, a blank and the kind's name; kinds 0 and 3 name a deferred invoice

@@ -25,6 +25,12 @@ QDate DataDalInteressi;
 QDate DataAlInteressi;
 QString RisultatoCalcoloInteressi;
 
+void AzzeraStatoCalcoloInteressi() {
+  DataDalInteressi = {};
+  DataAlInteressi = {};
+  RisultatoCalcoloInteressi = {};
+}
+
 namespace {
 
 using platform::CreaControllo;

@@ -1,0 +1,25 @@
+#include "shell/state_reset.h"
+
+#include "shell/company_switch.h"
+#include "shell/first_showing.h"
+#include "shell/main_window.h"
+#include "shell/main_window_state.h"
+#include "shell/program_data.h"
+#include "shell/program_entry.h"
+#include "shell/shutdown.h"
+#include "shell/timed_jobs.h"
+
+namespace qo {
+
+void AzzeraStatoShell() {
+  AzzeraStatoCambioAzienda();
+  AzzeraStatoPrimaMostra();
+  AzzeraStatoFinestraPrincipale();
+  AzzeraStatoFinestraPrincipaleAperta();
+  AzzeraStatoDatiProgramma();
+  AzzeraStatoIngresso();
+  AzzeraStatoChiusura();
+  AzzeraStatoLavoriProgrammati();
+}
+
+}  // namespace qo

@@ -15,11 +15,10 @@ extern bool StessaPersonalizzazioneOk;
 // current exchange folder over.
 extern bool ScambioPerAziendaOk;
 
-// The two options back to their start values: the globals of the administration back to
-// their start values. The tests call it before each test; a company change keeps them (the
-// list of companies is common to all of them). The subsystem's globals are all in this file
-// so far: a new one gets its start value here, and a file of the folder that gets globals of
-// its own gets a reset called from here.
+// The administration's globals back to their start values: the two options above. The tests call it
+// before each test; a company change keeps them, the list of companies being common to all of them.
+// The subsystem's globals are all in this file so far: a new one gets its start value here, and a
+// file of the folder that gets globals of its own gets a reset called from here.
 void AzzeraStatoAmministrazione();
 
 }  // namespace qo

@@ -296,7 +296,7 @@ void AzzeraStatoDocumentoAttivo();
 // number of series and the default series of each slot are NumBollettari and
 // BollettariPredefiniti, the names NomiBollettari (settings).
 extern std::array<std::int32_t, NumSlotSerieDoc> BollettariCorrenti;
-// Puts BollettariCorrenti back to its start values (AzzeraStatoDocumentiAzienda calls it); a
+// Puts BollettariCorrenti back to its start value (AzzeraStatoDocumentiAzienda calls it); a
 // global added to document_context.cpp gets its start value there too.
 void AzzeraStatoBollettari();
 

@@ -28,4 +28,13 @@ TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Creazione Documento Elettronico in formato Xml"));
 }
 
+void AzzeraStatoFattureElettroniche() {
+  delete FormDocXml;
+  FormDocXml = nullptr;
+  delete FormAcqXml;
+  FormAcqXml = nullptr;
+  delete FormConXml;
+  FormConXml = nullptr;
+}
+
 }  // namespace qo

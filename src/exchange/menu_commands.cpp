@@ -15,4 +15,8 @@ namespace qo {
 
 int FormatoEdi = 0;
 
+void AzzeraStatoScambio() {
+  FormatoEdi = 0;
+}
+
 }  // namespace qo

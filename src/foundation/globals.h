@@ -73,4 +73,8 @@ extern bool GestioneUtentiAttiva;
 extern int NumUtenteAttivo;
 extern QString NomeUtenteAttivo;
 
+// Puts the globals of this header back to their start values (AzzeraStatoFondamenta calls it); a
+// global added here gets its start value there too.
+void AzzeraStatoGlobali();
+
 }  // namespace qo

@@ -88,6 +88,11 @@ void ConsentiInputDuranteLavoro(QWidget* finestra) {
   elenco.emplace_back(finestra);
 }
 
+void AzzeraStatoInterazione() {
+  PortaInstallata().reset();
+  FinestreConInput().clear();
+}
+
 int PortaQt::MostraModale(QDialog& finestra) { return finestra.exec(); }
 
 QString PortaQt::ScegliFileDaAprire(const QString& titolo, const QString& cartella,

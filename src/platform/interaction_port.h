@@ -64,6 +64,10 @@ class CursoreAttesaGuardia {
 // runs inside a job, such as the wait window that closes on a click.
 void ConsentiInputDuranteLavoro(QWidget* finestra);
 
+// No port installed and no window taking input during jobs, as at start (AzzeraStatoPiattaforma
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoInterazione();
+
 // The port of the real program, on Qt Widgets.
 class PortaQt : public PortaInterazione {
  public:

@@ -15,6 +15,10 @@ namespace qo {
 
 bool TastoRegMovimentoMenuOk = false;
 
+void AzzeraStatoScadenze() {
+  TastoRegMovimentoMenuOk = false;
+}
+
 }  // namespace qo
 
 namespace qo {

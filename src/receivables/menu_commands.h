@@ -17,6 +17,11 @@ namespace qo {
 // Option of the payments window "Visualizza tasto nel menu principale": the main window
 // shows the quick-movement buttons "Reg. mov." of its E/Conto tool bar.
 extern bool TastoRegMovimentoMenuOk;
+// The globals of receivables and payables back to their start values: TastoRegMovimentoMenuOk. The
+// tests call it before each test. The subsystem's globals are all in this file so far: a new one
+// gets its start value here, and a file of the folder that gets globals of its own gets a reset
+// called from here.
+void AzzeraStatoScadenze();
 
 }  // namespace qo
 

@@ -64,6 +64,17 @@ namespace {
 // writes a fresh token; the slot file clears it once the token is written.
 quint8 RivendicaCodice = 1;
 
+}  // namespace
+
+void AzzeraStatoPrimaMostra() {
+  PrimaAttivazione = true;
+  DimCarattereGriglieBase = 0;
+  ConflittiCodiceUtente = 0;
+  RivendicaCodice = 1;
+}
+
+namespace {
+
 // Product documents whose menu items show only when the file exists.
 QString PercorsoManualePdf() {
   return PercorsoHelpP(QStringLiteral("Manuale.pdf"));

@@ -53,6 +53,10 @@ namespace qo {
 
 TForm1* Form1 = nullptr;
 
+void AzzeraStatoFinestraPrincipale() {
+  Form1 = nullptr;
+}
+
 namespace {
 
 // The work areas: tab, caption, tool bar, header control and the tool bar's colour.

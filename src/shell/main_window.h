@@ -180,5 +180,8 @@ class TForm1 : public QMainWindow {
 // The one main window while it exists (set by its constructor, cleared by its
 // destructor); the routines below act on it and do nothing without it.
 extern TForm1* Form1;
+// Puts Form1 (the window itself is its owner's) back to its start value (AzzeraStatoShell calls
+// it); a global added to this file gets its start value there too.
+void AzzeraStatoFinestraPrincipale();
 
 }  // namespace qo

@@ -49,6 +49,13 @@ int AnnoAttivo = 0;
 int MeseContoAttivo = 0;
 int AnnoContoAttivo = 0;
 
+void AzzeraStatoDatiProgramma() {
+  DirRadice = {};
+  AnnoAttivo = 0;
+  MeseContoAttivo = 0;
+  AnnoContoAttivo = 0;
+}
+
 namespace {
 
 // Attempts of the server station at re-creating the lock file.

@@ -29,6 +29,9 @@ extern QString DirRadice;
 extern int AnnoAttivo;
 extern int MeseContoAttivo;
 extern int AnnoContoAttivo;
+// Puts the four globals above back to their start values (AzzeraStatoShell calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoDatiProgramma();
 
 // The whole start-up initialisation (folders, defaults, installation marker, language,
 // then IniziaDatiGlobali). A failure is reported through ProgrammaDaChiudere.

@@ -165,6 +165,13 @@ void RilasciaCopiaUnica() {
   bloccoCopiaUnica.reset();
 }
 
+void AzzeraStatoIngresso() {
+  TipoProdotto = TipoProdottoProgramma;
+  AreaAttiva = 1;
+  ParametriAvvio = {};
+  RilasciaCopiaUnica();
+}
+
 void TForm1::FormCreate() {
   ChiusuraForzataOk = false;
   TipoProdotto = TipoProdottoProgramma;

@@ -63,6 +63,13 @@ void AzzeraProgrammazioneEcom() {
   for (double& d : EcomProssimaEsportazione) d = -1.0;
 }
 
+void AzzeraStatoLavoriProgrammati() {
+  OrarioSalvataggio = 0.0;
+  UltimoSalvataggioGiornaliero = 0.0;
+  TimerEcomAttivo = false;
+  AzzeraProgrammazioneEcom();
+}
+
 double OrarioDaOreMinuti(int ore, int minuti) {
   while (minuti >= 60) {
     minuti -= 60;

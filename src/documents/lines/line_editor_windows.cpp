@@ -20,4 +20,11 @@ TFormInsMis::TFormInsMis(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Inserimento Misure e Colori"));
 }
 
+void AzzeraStatoRigheDocumento() {
+  delete FormInsMis;
+  FormInsMis = nullptr;
+  delete FormMfat3;
+  FormMfat3 = nullptr;
+}
+
 }  // namespace qo

@@ -31,6 +31,14 @@ QString UltimoCodiceAvvisoGiacenza;
 QString UltimaChiaveAvvisoCosto;
 QString UltimaChiaveAvvisoPrezzo;
 
+void AzzeraStatoArticoliDoc() {
+  QtaConfezioneLetta = 1.0;
+  CodFormatoPeso = 13;
+  UltimoCodiceAvvisoGiacenza = {};
+  UltimaChiaveAvvisoCosto = {};
+  UltimaChiaveAvvisoPrezzo = {};
+}
+
 namespace {
 
 Rec_TestFatt2v& Testata() {

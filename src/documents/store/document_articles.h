@@ -25,6 +25,9 @@ extern int CodFormatoPeso;
 extern QString UltimoCodiceAvvisoGiacenza;
 extern QString UltimaChiaveAvvisoCosto;
 extern QString UltimaChiaveAvvisoPrezzo;
+// Puts the five globals above back to their start values (AzzeraStatoDocumentiAzienda calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoArticoliDoc();
 
 // --- Finding articles (all on ArchivioArticoli).
 

@@ -536,6 +536,15 @@ void AzzeraCacheAliquotaIva() {
   CacheDescrizioneIva.clear();
 }
 
+void AzzeraStatoTotaliDoc() {
+  RiepilogoIvaIncompletoOk = false;
+  ImportoCodiciIvaNegativi = 0.0;
+  ImportoEsenteRitenuta = 0.0;
+  ImportoEsenteContributi = 0.0;
+  CodiciIvaSpecialiOk = false;
+  AzzeraCacheAliquotaIva();
+}
+
 void SeparaNaturaIva(const QString& commento, QString& natura, QString& descrizione) {
   natura.clear();
   descrizione = commento;

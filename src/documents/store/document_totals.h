@@ -74,6 +74,10 @@ void DatiAliquotaIva(double codice, QString& natura, QString& descrizione);
 void SeparaNaturaIva(const QString& commento, QString& natura, QString& descrizione);
 // Forgets the last answer of DatiAliquotaIva; the lookup tables call it when one is saved.
 void AzzeraCacheAliquotaIva();
+// Puts the accumulated amounts, the flags and the VAT cache back to their start values
+// (AzzeraStatoDocumentiAzienda calls it); a global added to this file gets its start value there
+// too.
+void AzzeraStatoTotaliDoc();
 QString DescrizioneAliquotaIva(double codice);
 QString CodiceNaturaAliquota(double codice);
 QString CodiceNaturaIva(double codice);

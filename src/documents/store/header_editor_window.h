@@ -15,5 +15,8 @@ class TFormMfat1 : public QDialog {
 };
 
 extern TFormMfat1* FormMfat1;
+// Frees the window (FormMfat1 back to its start value, null; AzzeraStatoDocumenti calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoFinestraTestata();
 
 }  // namespace qo

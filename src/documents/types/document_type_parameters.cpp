@@ -41,6 +41,43 @@ QString NomePdfPers;
 
 QString NomeFileParamDoc;
 
+void AzzeraStatoTipiDocumento() {
+  GestioneRitenuta = true;
+  RitenutaSuIvaNegativa = true;
+  RitenutaSuPercImponibile = false;
+  PercImponibileRitenuta = 0.0;
+  IvaContributi = 22.0;
+  CassaPrevidenza = 0;
+  SpeseVarieConai = 0;
+  BolliAutomatici = false;
+  BolliPermille = 0.0;
+  BolliSpesaAggiuntiva = 0.0;
+  BolliFraseChiave = {};
+  BolliConSpese = false;
+  BolliPerScadenza = false;
+  IvaSpeseBolliIniz = 0.0;
+  SegnalaGiacenzaNegativa = false;
+  TipoScontoDettaglio = 1;
+  ImmediatoDifferito = 0;
+  GestioneColli = 0;
+  InizializzaNumero = true;
+  NumeroAlfanumerico = true;
+  VariazioneNumero = 0;
+  AnnoVariazioneNumero = 0;
+  PrefissoNumero = {};
+  SuffissoNumero = {};
+  ControlloProgressione = 2;
+  ControlloBuchiNumerazione = false;
+  CriterioDuplicati = 0;
+  for (QString& nome : NomeDatoAggiuntivo) nome = {};
+  TabelleRisposteComuniOk = false;
+  DatoAggNomePdfOk = false;
+  DatoAggNomePdf = 0;
+  NomePdfPersOk = false;
+  NomePdfPers = {};
+  NomeFileParamDoc = {};
+}
+
 void CaricaParamDoc(const QString& nomeFile) {
   // The type parameter files are not read yet: the set keeps its values.
   QO_NON_ANCORA_COSTRUITO("CaricaParamDoc");

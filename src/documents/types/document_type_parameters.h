@@ -86,6 +86,12 @@ extern QString NomePdfPers;
 // Full path of the type parameter file loaded last.
 extern QString NomeFileParamDoc;
 
+// Puts every parameter of the set and NomeFileParamDoc back to their start values: the set
+// of no loaded type. The company change calls it once the data of the company left are
+// closed, so that no parameter of that company's types is taken for the new one; the tests
+// call it before each test. A global added to this file gets its start value there too.
+void AzzeraStatoTipiDocumento();
+
 // Loads a type parameter file into the set / writes the set into it.
 void CaricaParamDoc(const QString& nomeFile);
 void SalvaParamDoc(const QString& nomeFile);

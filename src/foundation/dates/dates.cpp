@@ -178,6 +178,19 @@ void ImpostaOrologioPc(FunzioneOrologioPc orologio) {
   Orologio() = std::move(orologio);
 }
 
+void AzzeraStatoDate() {
+  AnnoLavoro = 0;
+  MeseLavoro = 0;
+  GiornoLavoro = 0;
+  ChiaveDataLavoro = 0;
+  VersioneFatturaPa = 2;
+  DataGiornoInTestaOk = true;
+  CompletaDataOk = true;
+  DataPcOk = true;
+  DataRiferimento = 0;
+  Orologio() = {};
+}
+
 QDateTime AdessoPc() {
   if (Orologio()) return Orologio()();
   return QDateTime::currentDateTime();

@@ -39,6 +39,10 @@ void ImpostaOrologioPc(FunzioneOrologioPc orologio);
 QDateTime AdessoPc();
 QDate OggiPc();
 
+// Puts the working date, its flags and the clock back to their start values
+// (AzzeraStatoFondamenta calls it); a global added to this file gets its start value there too.
+void AzzeraStatoDate();
+
 // --- Conversions between date values and the platform's dates (not for stored data).
 // Invalid for a value outside 01/01/0001 .. 31/12/9999 or not finite.
 QDate DateTimeInQDate(double x);

@@ -21,6 +21,10 @@ namespace qo {
 int LinguaInterfaccia = -1;
 const QString NomeFileLingua = QStringLiteral("Lingua.dat");
 
+void AzzeraStatoLingua() {
+  LinguaInterfaccia = -1;
+}
+
 bool TraduzioneAttiva() {
   return false;
 }

@@ -20,6 +20,9 @@ namespace qo {
 
 // Interface language number read from "Lingua.dat"; -1 until LeggiLingua runs.
 extern int LinguaInterfaccia;
+// Puts LinguaInterfaccia back to its start value (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoLingua();
 // Name of the language file in the Sys folder.
 extern const QString NomeFileLingua;  // "Lingua.dat"
 

@@ -7,6 +7,10 @@ namespace qo {
 
 int ContatoreCaricamentoCategorie = 0;
 
+void AzzeraStatoNomiMenu() {
+  ContatoreCaricamentoCategorie = 0;
+}
+
 bool CampoLogicoPresente(const RecArchivio* archivio, int numero) {
   if (!archivio) return false;
   const int posizione = NumCampoAttivo(archivio, numero);

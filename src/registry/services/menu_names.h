@@ -16,5 +16,8 @@ bool CampoLogicoPresente(const RecArchivio* archivio, int numero);
 QString NomeTipoCategoria(int tipo);
 // Raised by every counted load of the category tables (CaricaCategorie).
 extern int ContatoreCaricamentoCategorie;
+// Puts ContatoreCaricamentoCategorie back to its start value (AzzeraStatoArchivi calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoNomiMenu();
 
 }  // namespace qo

@@ -35,4 +35,13 @@ TFormTabell::TFormTabell(QWidget* parent) : QDialog(parent) {
   layout->addWidget(StringGrid1);
 }
 
+void AzzeraStatoFinestreComuni() {
+  delete FormTabell;
+  FormTabell = nullptr;
+  delete FormRicer;
+  FormRicer = nullptr;
+  delete FormInser;
+  FormInser = nullptr;
+}
+
 }  // namespace qo

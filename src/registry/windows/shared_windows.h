@@ -38,4 +38,8 @@ class TFormTabell : public QDialog {
 
 extern TFormTabell* FormTabell;
 
+// Frees the three windows (their globals back to their start value, null; AzzeraStatoArchivi
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoFinestreComuni();
+
 }  // namespace qo

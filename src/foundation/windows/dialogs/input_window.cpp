@@ -24,6 +24,12 @@ QString FraseRicercaGriglia;
 Cella CellaTrovata;
 bool TrovataInRigaZero = false;
 
+void AzzeraStatoRicercaGriglia() {
+  FraseRicercaGriglia = {};
+  CellaTrovata = {};
+  TrovataInRigaZero = false;
+}
+
 namespace {
 
 using platform::CreaControllo;

@@ -31,6 +31,9 @@ struct Cella {
 };
 extern Cella CellaTrovata;
 extern bool TrovataInRigaZero;
+// Puts the search state above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoRicercaGriglia();
 
 // Asks for a text; the initial text when cancelled. With offriCasella the box "Non
 // visualizzare il campo" is offered and its answer is "[...]".

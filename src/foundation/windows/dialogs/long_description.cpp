@@ -29,6 +29,14 @@ bool RipartisciOk = false;
 QString FileDescrizioneLunga;
 QString RigheNoteStampa[NumeroRigheNoteStampa];
 
+void AzzeraStatoDescrizioneLunga() {
+  MantieniDaccapoOk = false;
+  RipartisciOk = false;
+  FileDescrizioneLunga = {};
+  for (QString& riga : RigheNoteStampa) riga = {};
+  LiberaDescrizioneLunga();
+}
+
 namespace {
 
 // The "|" fields of a text as lines.

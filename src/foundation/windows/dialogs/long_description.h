@@ -19,6 +19,10 @@ extern QString FileDescrizioneLunga;
 // The eight lines of print notes.
 constexpr int NumeroRigheNoteStampa = 8;
 extern QString RigheNoteStampa[NumeroRigheNoteStampa];
+// Puts the globals above back to their start values and frees the window of long
+// descriptions (AzzeraStatoFondamenta calls it); a global added to this file gets its start
+// value there too.
+void AzzeraStatoDescrizioneLunga();
 
 // Shows the window on the text (lines joined by "|"); true when "OK" was pressed, and then
 // lunghezza holds the box's value. The edited lines stay in the text area for the caller

@@ -33,6 +33,15 @@ bool TuttiTabellaOk = false;
 QString ValoriTuttiTabella;
 int RigheLetteTabella = 0;
 
+void AzzeraStatoTabella() {
+  FileTabellaGlobale = {};
+  ModificaTabellaOk = false;
+  ConfermaTabellaOk = false;
+  TuttiTabellaOk = false;
+  ValoriTuttiTabella = {};
+  RigheLetteTabella = 0;
+}
+
 namespace {
 
 using platform::CreaControllo;

@@ -29,6 +29,9 @@ extern bool ConfermaTabellaOk;
 extern bool TuttiTabellaOk;
 extern QString ValoriTuttiTabella;
 extern int RigheLetteTabella;
+// Puts the state of the last call back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoTabella();
 
 // The rows of a table file: each with colonneDati fields (missing ones empty, surplus
 // dropped) and the comment last. An unreadable file gives no row.

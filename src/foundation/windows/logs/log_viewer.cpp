@@ -35,6 +35,12 @@ QString IntestazioniLog;
 QString ConfigStampaLog;
 bool AmministratoreLogVerificato = false;
 
+void AzzeraStatoVisualizzaLog() {
+  IntestazioniLog = {};
+  ConfigStampaLog = {};
+  AmministratoreLogVerificato = false;
+}
+
 namespace {
 
 using platform::CreaControllo;

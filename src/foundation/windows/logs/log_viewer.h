@@ -54,6 +54,9 @@ void VisualizzaLog(const QString& caption, const QString& file, const QString& c
 void VisualizzaLogModulo(const QString& caption, int modulo);
 // Whether the administrator check of the module logs was passed in this run.
 extern bool AmministratoreLogVerificato;
+// Puts the three globals of the viewer back to their start values (AzzeraStatoFondamenta calls it);
+// a global added to this file gets its start value there too.
+void AzzeraStatoVisualizzaLog();
 
 class TFormVisLog : public FinestraModale {
   Q_OBJECT

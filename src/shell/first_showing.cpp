@@ -29,6 +29,7 @@
 #include "foundation/windows/wait_window.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "office/mail_account_defaults.h"
+#include "platform/grid.h"
 #include "printing/registry_expiry.h"
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
@@ -51,7 +52,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <QTableWidget>
 #include <QUrl>
 
 namespace qo {

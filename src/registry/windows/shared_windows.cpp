@@ -1,8 +1,8 @@
 #include "registry/windows/shared_windows.h"
 
+#include "platform/grid.h"
 #include "platform/placeholder.h"
 
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qo {
@@ -29,7 +29,7 @@ TFormTabell::TFormTabell(QWidget* parent) : QDialog(parent) {
   QO_NON_ANCORA_COSTRUITO("TFormTabell");
   setObjectName(QStringLiteral("FormTabell"));
   setWindowTitle(QStringLiteral("Tabella"));
-  StringGrid1 = new QTableWidget(this);
+  StringGrid1 = new platform::Griglia(this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGrid1);

@@ -6,7 +6,9 @@
 
 #include <QDialog>
 
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -33,7 +35,7 @@ class TFormTabell : public QDialog {
 
  public:
   explicit TFormTabell(QWidget* parent = nullptr);
-  QTableWidget* StringGrid1 = nullptr;
+  platform::Griglia* StringGrid1 = nullptr;
 };
 
 extern TFormTabell* FormTabell;

@@ -42,7 +42,7 @@ struct AspettoGriglia {
   bool fisseNerette = true;                          // fixed cells in bold
   QColor coloreCorrente = QColor(0xA6, 0xCA, 0xF0);  // the current cell
   bool evidenziaRiga = false;                        // highlight the current row
-  QColor coloreRiga = QColor(0xE6, 0xED, 0xF2);      // the current row's colour
+  QColor coloreRiga = QColor(0xE6, 0xEE, 0xF2);      // the current row's colour
   int margineSinistro = 0;                           // extra text margins in pixels
   int margineDestro = 0;
 };

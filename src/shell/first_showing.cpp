@@ -29,11 +29,11 @@
 #include "foundation/windows/wait_window.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "office/mail_account_defaults.h"
-#include "platform/grid.h"
 #include "printing/registry_expiry.h"
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
 #include "registry/services/document_row_columns.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/windows/shared_windows.h"
 #include "retail/offline_import.h"
 #include "shell/company_switch.h"
@@ -57,7 +57,6 @@
 namespace qo {
 
 bool PrimaAttivazione = true;
-int DimCarattereGriglieBase = 0;
 int ConflittiCodiceUtente = 0;
 
 namespace {
@@ -162,9 +161,8 @@ void TForm1::FormShow() {
     return;
   }
   ScriviLogGenerale(QStringLiteral("Avvio programma"), 1);
-  DimCarattereGriglieBase = (FormTabell && FormTabell->StringGrid1)
-                                ? FormTabell->StringGrid1->font().pointSize()
-                                : font().pointSize();
+  // The base font size of the program's grids is that of the table window's grid.
+  CarattereBaseTabelle = FormTabell ? FormTabell->StringGrid1_Vis->font().pointSize() : font().pointSize();
   RipristinaPosizioneFinestra();
   DisponiPagine();
 

@@ -3,12 +3,13 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/text/layout_helpers.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/layout_helpers.h"
+#include "foundation/text/number_format.h"
+#include "foundation/windows/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,5 @@
 #include "registry/services/registry_services.h"
 
-#include "platform/placeholder.h"
-
 #include <QCheckBox>
 
 namespace qo {
@@ -18,7 +16,6 @@ void RicalcolaCampiVisibili(RecArchivio* archivio) {
 }
 
 bool SpuntaAttiva(const QCheckBox& casella) {
-  QO_NON_ANCORA_COSTRUITO("SpuntaAttiva");
   return !casella.isHidden() && casella.isChecked();
 }
 

@@ -5,9 +5,19 @@
 
 #include "registry/archive/archive_context.h"
 
+#include <QDialog>
 #include <QString>
 
 namespace qo {
+
+class TFormRicer : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormRicer(QWidget* parent = nullptr);
+};
+
+extern TFormRicer* FormRicer;
 
 // Opens the search window on the archive; true when the user confirmed and at least one
 // element has ValidoSel, PElemtr being the first chosen element.

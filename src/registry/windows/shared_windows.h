@@ -1,14 +1,13 @@
 #pragma once
 
 // The registry's long-lived windows: the record editor, the search window and the lookup-table
-// window. Their contents are not built yet: each is an empty window with its caption, created once
-// at start and kept until the end.
+// window, created once at start and kept until the end. The record editor is not built yet: it
+// is an empty window with its caption.
+
+#include "registry/tables/table_window.h"
+#include "registry/windows/search_window.h"
 
 #include <QDialog>
-
-namespace qo::platform {
-class Griglia;
-}  // namespace qo::platform
 
 namespace qo {
 
@@ -20,24 +19,5 @@ class TFormInser : public QDialog {
 };
 
 extern TFormInser* FormInser;
-
-class TFormRicer : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormRicer(QWidget* parent = nullptr);
-};
-
-extern TFormRicer* FormRicer;
-
-class TFormTabell : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormTabell(QWidget* parent = nullptr);
-  platform::Griglia* StringGrid1 = nullptr;
-};
-
-extern TFormTabell* FormTabell;
 
 }  // namespace qo

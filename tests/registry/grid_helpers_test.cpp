@@ -23,7 +23,8 @@ std::unique_ptr<Griglia> GrigliaCon(const std::vector<QStringList>& righe, int c
   auto g = std::make_unique<Griglia>(nullptr, "Prova", colonne,
                                      std::max(righeTotali, int(righe.size()) + 1));
   for (int c = 0; c < colonne; ++c) g->ImpostaCella(c, 0, QStringLiteral("T%1").arg(c));
-  for (int r = 0; r < int(righe.size()); ++r) g->Modello().ImpostaRiga(r + 1, righe[std::size_t(r)]);
+  for (int r = 0; r < int(righe.size()); ++r)
+    g->Modello().ImpostaRiga(r + 1, righe[std::size_t(r)]);
   return g;
 }
 
@@ -90,7 +91,8 @@ TEST_F(AiutiGriglia, CompletionCopiesTheCellAboveOrTheReferencedRow) {
 }
 
 TEST_F(AiutiGriglia, PastingRowsFillsTheColumnsAndEmptiesTheRowAfter) {
-  auto g = GrigliaCon({{"0", "vecchio", "x", "y", "z"}, {"1", "a", "b", "c", "d"}, {"2", "r", "s", "t", "u"}}, 5);
+  auto g = GrigliaCon(
+      {{"0", "vecchio", "x", "y", "z"}, {"1", "a", "b", "c", "d"}, {"2", "r", "s", "t", "u"}}, 5);
   QApplication::clipboard()->setText(QStringLiteral("a1\t b2 \tc3\r\nd1\te2\tf3\r\n"));
   EXPECT_EQ(ContaCampiAppunti(), 3);
   IncollaInGriglia(*g, false, 1, 4);
@@ -170,17 +172,27 @@ TEST_F(AiutiGriglia, SortByColumnInEveryMode) {
       {"auto on texts: A to Z", {"pera", "Mela", "arancia"}, 2, 2, 2, {"arancia", "Mela", "pera"}},
       {"ascending numbers", {"5", "100", "20"}, 0, 1, 1, {"5", "20", "100"}},
       {"numbers compared as texts", {"5", "100", "20"}, 0, 0, 1, {"100", "20", "5"}},
-      {"dates chronologically", {"05/03/2021", "1/12/2020", "31/01/2021"}, 2, 0, 1,
+      {"dates chronologically",
+       {"05/03/2021", "1/12/2020", "31/01/2021"},
+       2,
+       0,
+       1,
        {"01/12/2020", "31/01/2021", "05/03/2021"}},
-      {"forced dates empty the cells that are not", {"abc", "02/02/2022"}, 1, 0, 1,
+      {"forced dates empty the cells that are not",
+       {"abc", "02/02/2022"},
+       1,
+       0,
+       1,
        {"", "02/02/2022"}},
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.nome);
     std::vector<QStringList> righe;
-    for (int i = 0; i < caso.celle.size(); ++i) righe.push_back({QString::number(i), caso.celle[i]});
+    for (int i = 0; i < caso.celle.size(); ++i)
+      righe.push_back({QString::number(i), caso.celle[i]});
     auto g = GrigliaCon(righe, 2);
-    OrdinaColonnaGriglia(*g, 1, 1, caso.modoData, caso.modoNumero, caso.direzione, g->rowCount() - 1);
+    OrdinaColonnaGriglia(*g, 1, 1, caso.modoData, caso.modoNumero, caso.direzione,
+                         g->rowCount() - 1);
     EXPECT_EQ(Colonna(*g, 1, 1, int(caso.celle.size())), caso.atteso);
   }
 }
@@ -229,11 +241,15 @@ TEST_F(AiutiGriglia, MixedNumbersAndTextsSortByOneConsistentOrder) {
       bool errore = false;
       ConvertiRealeFlag(SoloCaratteriNumerici(g->Cella(0, r)), 17, errore);
       if (o.crescente) {
-        if (errore) testo = true;
-        else EXPECT_FALSE(testo) << "a number after a text at row " << r;
+        if (errore)
+          testo = true;
+        else
+          EXPECT_FALSE(testo) << "a number after a text at row " << r;
       } else {
-        if (!errore) testo = true;
-        else EXPECT_FALSE(testo) << "a text after a number at row " << r;
+        if (!errore)
+          testo = true;
+        else
+          EXPECT_FALSE(testo) << "a text after a number at row " << r;
       }
     }
   }

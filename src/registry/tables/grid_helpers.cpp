@@ -29,7 +29,9 @@ int ColonnaTrovata = -1;
 
 namespace {
 
-bool CellaVuota(const QString& testo) { return TestoVuoto(testo); }
+bool CellaVuota(const QString& testo) {
+  return TestoVuoto(testo);
+}
 
 // Characters below the blank removed.
 QString SenzaControlli(const QString& testo) {
@@ -92,11 +94,13 @@ bool CercaTesto(int primaRiga, int primaColonna, int rigaInizio, QComboBox& comb
   if (ricorda) AzzeraCellaTrovata();
   ColoreCombo(combo, QApplication::palette().color(QPalette::Base));
   if (combo.currentText().isEmpty()) return false;
-  const QString cercato = (pulisci ? PulisciTesto(combo.currentText()) : combo.currentText()).toUpper();
+  const QString cercato =
+      (pulisci ? PulisciTesto(combo.currentText()) : combo.currentText()).toUpper();
   colonnaInizio = std::max(colonnaInizio, primaColonna);
   rigaInizio = std::max(rigaInizio, primaRiga);
   for (int c = std::max(colonnaInizio, 0); c < griglia.columnCount(); ++c) {
-    for (int r = std::max(c == colonnaInizio ? rigaInizio : primaRiga, 0); r < griglia.rowCount(); ++r) {
+    for (int r = std::max(c == colonnaInizio ? rigaInizio : primaRiga, 0); r < griglia.rowCount();
+         ++r) {
       if (!griglia.Cella(c, r).toUpper().contains(cercato)) continue;
       const int riga = std::clamp(r, griglia.RigheFisse(), std::max(griglia.rowCount() - 1, 0));
       const int col = std::clamp(c, griglia.ColonneFisse(), std::max(griglia.columnCount() - 1, 0));
@@ -157,7 +161,9 @@ QString NomeFontGriglia(const QString& nome) {
   return nome;
 }
 
-bool AltezzaRigheImpostata() { return AltezzaRigheTabelle >= 15 && AltezzaRigheTabelle <= 50; }
+bool AltezzaRigheImpostata() {
+  return AltezzaRigheTabelle >= 15 && AltezzaRigheTabelle <= 50;
+}
 
 void ImpostaAspettoGriglia(platform::Griglia& griglia) {
   ImpostaAspettoComune(griglia);
@@ -306,7 +312,8 @@ void IncollaInGriglia(platform::Griglia& griglia, bool aggiungi, int primaColonn
   if (campi == 0) return;
   const int ultima = std::max(std::min(primaColonna + campi, ultimaColonna), 0);
   for (int r = usata + 1; r <= usata + n + 1; ++r) {
-    const QStringList parti = r - usata - 1 < n ? righe[r - usata - 1].split(QLatin1Char('\t')) : QStringList();
+    const QStringList parti =
+        r - usata - 1 < n ? righe[r - usata - 1].split(QLatin1Char('\t')) : QStringList();
     for (int c = primaColonna; c <= ultima; ++c)
       griglia.ImpostaCella(c, r, PulisciCella(parti.value(c - primaColonna)));
   }
@@ -317,7 +324,8 @@ void IncollaInColonna(platform::Griglia& griglia, int riga, int colonna) {
   const QStringList righe = RigheAppunti();
   if (righe.isEmpty()) return;
   platform::AggiornamentoGriglia blocco(griglia);
-  if (griglia.rowCount() < riga + int(righe.size())) griglia.setRowCount(riga + int(righe.size()) + 99);
+  if (griglia.rowCount() < riga + int(righe.size()))
+    griglia.setRowCount(riga + int(righe.size()) + 99);
   for (int k = 0; k < righe.size(); ++k)
     griglia.ImpostaCella(colonna, riga + k, righe[k].section(QLatin1Char('\t'), 0, 0));
 }
@@ -406,8 +414,7 @@ bool ColonnaDate(const platform::Griglia& griglia, int colonna, int daRiga) {
   return pieno;
 }
 
-std::vector<int> OrdineRigheGriglia(const platform::Griglia& griglia,
-                                    const OrdinamentoGriglia& o) {
+std::vector<int> OrdineRigheGriglia(const platform::Griglia& griglia, const OrdinamentoGriglia& o) {
   const int n = std::max(o.ultimaRiga - o.primaRiga + 1, 0);
   std::vector<Chiave> chiavi(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -443,7 +450,8 @@ void OrdinaRigheGriglia(platform::Griglia& griglia, const OrdinamentoGriglia& o)
   griglia.Modello().RiordinaRighe(o.primaRiga, ordine, o.primaColonna);
   if (!o.date) return;
   for (int r = o.primaRiga; r <= o.ultimaRiga; ++r)
-    griglia.ImpostaCella(o.colonna, r, CodiceDataInTesto(CodificaDataTesto(griglia.Cella(o.colonna, r))));
+    griglia.ImpostaCella(o.colonna, r,
+                         CodiceDataInTesto(CodificaDataTesto(griglia.Cella(o.colonna, r))));
 }
 
 void OrdinaColonnaGriglia(platform::Griglia& griglia, int colonna, int primaRiga, int modoData,
@@ -456,8 +464,8 @@ void OrdinaColonnaGriglia(platform::Griglia& griglia, int colonna, int primaRiga
   o.primaRiga = std::max(primaRiga, 0);
   o.ultimaRiga = std::min(ultimaRiga, griglia.rowCount() - 1);
   o.numerico = modoNumero == 1 || (modoNumero == 2 && ColonnaNumerica(griglia, colonna, primaRiga));
-  o.date = !o.numerico &&
-           (modoData == 1 || (modoData == 2 && ColonnaDate(griglia, colonna, primaRiga)));
+  o.date =
+      !o.numerico && (modoData == 1 || (modoData == 2 && ColonnaDate(griglia, colonna, primaRiga)));
   // Dates sort as numbers: auto puts them, like numbers, from the latest.
   o.crescente = direzione == 1 || (direzione == 2 && !o.numerico && !o.date);
   OrdinaRigheGriglia(griglia, o);
@@ -511,12 +519,15 @@ void PulisciCelleGriglia(platform::Griglia& griglia, int riga, int colonna) {
   griglia.setCurrentCell(1, std::max(griglia.currentColumn(), griglia.ColonneFisse()));
 }
 
-void PulisciGriglia(platform::Griglia& griglia, int colonna) { PulisciCelleGriglia(griglia, 1, colonna); }
+void PulisciGriglia(platform::Griglia& griglia, int colonna) {
+  PulisciCelleGriglia(griglia, 1, colonna);
+}
 
 // --- Navigation.
 
 void SelezionaDaIntestazione(platform::Griglia& griglia, int colonna, int riga) {
-  if (colonna < griglia.ColonneFisse() && riga >= griglia.RigheFisse() && riga < griglia.rowCount()) {
+  if (colonna < griglia.ColonneFisse() && riga >= griglia.RigheFisse() &&
+      riga < griglia.rowCount()) {
     griglia.ImpostaSelezione(riga, griglia.ColonneFisse(), riga, griglia.columnCount() - 1);
   } else if (riga < griglia.RigheFisse() && colonna >= griglia.ColonneFisse() &&
              colonna < griglia.columnCount()) {

@@ -54,8 +54,7 @@ void DisegnaCellaGrigliaJvSenzaRiga(const platform::Griglia& griglia, int colonn
 inline void DisegnaCellaGrigliaJv(const platform::Griglia& griglia, int colonna, int riga,
                                   bool centro, bool destra, platform::AspettoCella& aspetto,
                                   int sfondo, int testo, int colonneFisse) {
-  DisegnaCellaGriglia(griglia, colonna, riga, centro, destra, aspetto, sfondo, testo,
-                      colonneFisse);
+  DisegnaCellaGriglia(griglia, colonna, riga, centro, destra, aspetto, sfondo, testo, colonneFisse);
 }
 
 // --- Used and blank rows. A cell is blank when it holds no character above the blank.
@@ -168,8 +167,12 @@ void SelezionaDaIntestazione(platform::Griglia& griglia, int colonna, int riga);
 void PosizionaCellaGrigliaJv(platform::Griglia& griglia, int riga, int colonna, int quota);
 
 // --- The twins that are the same helper.
-inline bool RigaVuotaJv(const platform::Griglia& g, int r, int a, int b) { return RigaVuota(g, r, a, b); }
-inline int UltimaRigaUsataJv(const platform::Griglia& g, int a, int b) { return UltimaRigaUsata(g, a, b); }
+inline bool RigaVuotaJv(const platform::Griglia& g, int r, int a, int b) {
+  return RigaVuota(g, r, a, b);
+}
+inline int UltimaRigaUsataJv(const platform::Griglia& g, int a, int b) {
+  return UltimaRigaUsata(g, a, b);
+}
 inline int UltimaRigaUsataMin1Jv(const platform::Griglia& g, int a, int b) {
   return UltimaRigaUsataMin1(g, a, b);
 }
@@ -188,18 +191,26 @@ inline void IncollaInGrigliaJv(platform::Griglia& g, bool aggiungi, int a, int b
 inline void IncollaInColonnaJv(platform::Griglia& g, int riga, int colonna) {
   IncollaInColonna(g, riga, colonna);
 }
-inline void IncollaInCellaJv(platform::Griglia& g) { IncollaInCella(g); }
+inline void IncollaInCellaJv(platform::Griglia& g) {
+  IncollaInCella(g);
+}
 inline QString TestoColonnaGrigliaJv(const platform::Griglia& g, int riga, int colonna) {
   return TestoColonnaGriglia(g, riga, colonna);
 }
-inline void CopiaColonnaAppunti(const platform::Griglia& g) { CopiaColonnaGriglia(g); }
+inline void CopiaColonnaAppunti(const platform::Griglia& g) {
+  CopiaColonnaGriglia(g);
+}
 inline void EstendiGrigliaJv(platform::Griglia& g, int soglia, int righe) {
   EstendiGriglia(g, soglia, righe);
 }
 inline void PulisciCelleGrigliaJv(platform::Griglia& g, int riga, int colonna) {
   PulisciCelleGriglia(g, riga, colonna);
 }
-inline void PulisciGrigliaJv(platform::Griglia& g, int colonna) { PulisciGriglia(g, colonna); }
-inline void NumeraRigheGrigliaJv(platform::Griglia& g) { NumeraRigheGriglia(g); }
+inline void PulisciGrigliaJv(platform::Griglia& g, int colonna) {
+  PulisciGriglia(g, colonna);
+}
+inline void NumeraRigheGrigliaJv(platform::Griglia& g) {
+  NumeraRigheGriglia(g);
+}
 
 }  // namespace qo

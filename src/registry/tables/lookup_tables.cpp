@@ -86,7 +86,7 @@ bool ApriFileTabella(const QString& file, bool ricerca) {
   if (letto.esito == EsitoFileTesto::Danneggiato) {
     TabellaDanneggiata = true;
     ProblemaTabella = letto.problema;
-    ScriviDebugMess(QStringLiteral("LeggiTabella: ") + letto.problema);
+    ScriviErroreDebug(QStringLiteral("LeggiTabella: ") + letto.problema, 0);
     return true;
   }
   if (letto.righe.size() % 2 != 0)
@@ -205,7 +205,7 @@ QStringList RigheFileTabella(const QStringList& valori, const QStringList& comme
 
 bool ScriviTabella() {
   if (TabellaDanneggiata) {
-    ScriviDebugMess(QStringLiteral("ScriviTabella: non sovrascritto ") + TabellaAperta);
+    ScriviErroreDebug(QStringLiteral("ScriviTabella: non sovrascritto ") + TabellaAperta, 0);
     return false;
   }
   if (TabellaAperta.isEmpty()) return false;
@@ -214,7 +214,8 @@ bool ScriviTabella() {
   if (linee.isEmpty()) {
     const QString reale = platform::TrovaPercorso(TabellaAperta);
     if (QFileInfo::exists(reale) && !QFile::remove(reale)) {
-      ScriviDebugMess(EtichettaScrittura + QStringLiteral("cancellazione non riuscita ") + reale);
+      ScriviErroreDebug(EtichettaScrittura + QStringLiteral("cancellazione non riuscita ") + reale,
+                        0);
       scritto = false;
     }
   } else {

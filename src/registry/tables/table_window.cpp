@@ -483,7 +483,6 @@ void GestioneTabella(const QString& titolo, const QString& titoloValore, const Q
                      QString& risultato, int tipo, bool locale, bool grande, bool mostra,
                      bool scelta, bool scadenze, const QString& corrente) {
   risultato = corrente;
-  NumRigheTabella = 0;
   ModificaTabellaAttiva = false;
   CommentoScelto.clear();
   TipoTabellaCategorie = tipo;
@@ -492,7 +491,9 @@ void GestioneTabella(const QString& titolo, const QString& titoloValore, const Q
   TabellaConfermata = false;
   TabellaModificata = false;
   TitoloValoreTabella = titoloValore.isEmpty() ? QStringLiteral("Valore") : titoloValore;
+  // A load asked while the window shows loads nothing: lookups then see the table on screen.
   if (TabellaInUso && !mostra) return;
+  NumRigheTabella = 0;
   if (!NomeTabellaValido(tabella)) return;
   TabellaAperta = PercorsoTabella(tabella, locale);
   LeggiTabella(TabellaAperta, !mostra, true);

@@ -80,10 +80,10 @@ QString NomeCategoria(int tipo, int n, int modo) {
   const QString& nome = Memorizzato(tipo, n);
   switch (modo) {
     case 1:
-      r = TogliParentesiQuadre(nome);
+      r = TogliParentesiQuadre(nome).trimmed();
       break;
     case 2: {
-      const QString senza = TogliParentesiQuadre(nome);
+      const QString senza = TogliParentesiQuadre(nome).trimmed();
       r = senza.isEmpty() ? QString::number(n) : QString::number(n) + QLatin1Char('-') + senza;
       break;
     }
@@ -231,7 +231,7 @@ void CaricaCategorie(bool conteggio) {
             .arg(PercorsoCategorie(), FineListaCategorie);
   }
   if (CategorieDanneggiate)
-    ScriviDebugMess(QStringLiteral("CaricaCategorie: ") + ProblemaCategorie);
+    ScriviErroreDebug(QStringLiteral("CaricaCategorie: ") + ProblemaCategorie, 0);
 }
 
 bool SalvaCategorie(int tipo) {

@@ -116,7 +116,7 @@ void TFormCateg::Button_CodMovClick() {
   const QString codice = ScegliCodMov(false, false, false);
   if (codice.isEmpty()) return;
   StringGrid1->ImpostaCella(1, riga,
-                            TogliParentesiQuadre(StringGrid1->Cella(1, riga)) +
+                            TogliParentesiQuadre(StringGrid1->Cella(1, riga)).trimmed() +
                                 QStringLiteral(" [") + codice.mid(1, 4) + QLatin1Char(']'));
 }
 

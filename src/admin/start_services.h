@@ -2,8 +2,7 @@
 
 // Services of the administration subsystem that the program's start and the company change
 // call: the company list, the sorting of a registry and the conversion of the statements of
-// account of the previous version. The administration subsystem replaces the bodies still
-// marked as not built.
+// account of the previous version.
 
 namespace qo {
 

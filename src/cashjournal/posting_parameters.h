@@ -2,9 +2,8 @@
 
 // Posting-parameter lists: which registrations an issued invoice makes in the cash journal,
 // on which accounts and with which movement codes ("|" field lists of flag, account and code
-// for the taxable amount, the tax, the total and the payment). Only the completion of the
-// shared default list is declared so far; the lists' editing frame belongs to the cash
-// journal.
+// for the taxable amount, the tax, the total and the payment): the completion of the
+// shared default list. The lists' editing frame belongs to the cash journal.
 
 namespace qo {
 

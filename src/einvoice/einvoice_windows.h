@@ -1,8 +1,8 @@
 #pragma once
 
 // The long-lived windows of electronic invoicing: the tracker, the received-invoice data
-// and the writer. Their contents are not built yet: each
-// is an empty window with its caption, created once at start and kept until the end.
+// and the writer. Each is an empty window with its caption, created once at start and
+// kept until the end.
 
 #include <QDialog>
 

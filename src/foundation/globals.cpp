@@ -39,6 +39,7 @@ bool ProgrammaDaChiudere = false;
 bool ChiusuraForzataOk = false;
 bool EsecuzioneEcom = false;
 bool EcomSecondoCanale = false;
+bool FinestraPrincipaleAperta = false;
 
 bool ModoRete = false;
 int NumPostazione = 1;
@@ -51,6 +52,8 @@ bool CartellaModuliPresente = false;
 
 int NumeroAzienda = 0;
 QString NomeAzienda;
+bool StessaPersonalizzazioneOk = false;
+bool ScambioPerAziendaOk = false;
 
 bool GestioneUtentiAttiva = false;
 int NumUtenteAttivo = 0;

@@ -36,6 +36,9 @@ extern bool ProgrammaDaChiudere;  // a start-up step failed: the program closes
 extern bool ChiusuraForzataOk;    // the program is closing by itself: confirmations answer yes
 extern bool EsecuzioneEcom;       // unattended web-shop export run
 extern bool EcomSecondoCanale;
+// The main window is open: set by the shell once it has been shown, cleared when it starts
+// closing. Windows of the foundation read it to size themselves.
+extern bool FinestraPrincipaleAperta;
 
 // Multi-user globals.
 extern bool ModoRete;
@@ -54,6 +57,14 @@ extern bool CartellaModuliPresente;
 // Current company: its number (0 for the first) and name.
 extern int NumeroAzienda;
 extern QString NomeAzienda;
+// Options of the company list, set by the administration's company window:
+// "Mantenere la stessa personalizzazione": one set of settings files (system settings
+// and last-used values) for every company.
+extern bool StessaPersonalizzazioneOk;
+// "Utilizzare una cartella di "Scambio" diversa per ogni Azienda": each company keeps its
+// exchange folder in its own Pdf subfolder, so the data-folder defaults do not carry the
+// current exchange folder over.
+extern bool ScambioPerAziendaOk;
 
 // Users: management switched on, the logged-in user's number (1 to 100, 99 the
 // administrator, 0 after a failed verification) and login name (empty while nobody is

@@ -1,9 +1,8 @@
 #pragma once
 
 // Mail account defaults: the completion of an e-mail account from the sender's address by a
-// table of known mail and certified-mail providers. Only the start-up completion of the
-// certified mailbox is declared so far; the account page of the e-mail window belongs to the
-// office tools.
+// table of known mail and certified-mail providers: the start-up completion of the
+// certified mailbox. The account page of the e-mail window belongs to the office tools.
 
 namespace qo {
 

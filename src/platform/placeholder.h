@@ -1,7 +1,8 @@
 #pragma once
 
-// Marks the body of a routine whose owner subsystem is not built yet. It writes one
-// debug-log line when reached; `git grep QO_NON_ANCORA_COSTRUITO` lists what is missing.
+// Marks a stand-in body: the least a routine of another subsystem must do for its callers
+// until that subsystem gives it its own. It writes one debug-log line when reached;
+// `git grep QO_NON_ANCORA_COSTRUITO` lists what is missing.
 #define QO_NON_ANCORA_COSTRUITO(nome) \
   ::qo::platform::SegnalaNonCostruito((nome), __FILE__, __LINE__)
 

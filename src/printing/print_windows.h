@@ -1,8 +1,8 @@
 #pragma once
 
 // The long-lived windows of printing: the print-layout designer and print engine, and
-// the text print preview. Their contents are not built yet: each
-// is an empty window with its caption, created once at start and kept until the end.
+// the text print preview. Each is an empty window with its caption, created once at start
+// and kept until the end.
 
 #include <QDialog>
 

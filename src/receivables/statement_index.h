@@ -1,7 +1,6 @@
 #pragma once
 
-// The statement-of-account index of customers and suppliers, loaded at start. The receivables
-// subsystem replaces the body still marked as not built.
+// The statement-of-account index of customers and suppliers, loaded at start.
 
 namespace qo {
 

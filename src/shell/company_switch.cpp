@@ -1,23 +1,21 @@
 #include "shell/company_switch.h"
 
-#include "admin/company_list.h"
 #include "admin/start_services.h"
 #include "cashjournal/active_account.h"
-#include "foundation/windows/company_data_window.h"
 #include "foundation/files/data_folders.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/users/login.h"
-#include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
 #include "foundation/settings/multi_user_settings.h"
-#include "foundation/text/numeric_helpers.h"
-#include "foundation/files/paths.h"
 #include "foundation/settings/system_settings_file.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/users/users_file.h"
-#include "foundation/windows/wait_window.h"
+#include "foundation/windows/dialogs/company_data_window.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
@@ -160,7 +158,7 @@ bool CambiaAzienda(bool avvio, TForm1* finestra) {
   AggiornaColoriPrincipale();
 
   bool risultato = true;
-  if (LoginCambioAziendaRichiesto(avvio) && !LoginUtente(false)) {
+  if (LoginCambioAziendaRichiesto(avvio) && !LoginConArchivi(false)) {
     risultato = false;
     if (finestra != nullptr) finestra->ChiudiFinestraPrincipale();
   } else {

@@ -10,24 +10,23 @@
 #include "cashjournal/posting_parameters.h"
 #include "einvoice/deadline_check.h"
 #include "exchange/web_shop_export.h"
-#include "foundation/windows/about_window.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
-#include "foundation/settings/last_used_values.h"
 #include "foundation/files/log_limits.h"
-#include "foundation/users/login.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/manual_viewer.h"
-#include "foundation/windows/messages.h"
-#include "foundation/settings/damaged_files.h"
-#include "foundation/settings/multi_user_settings.h"
-#include "foundation/text/name_tables.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/damaged_files.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
-#include "foundation/windows/wait_window.h"
-#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/help/about_window.h"
+#include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "office/mail_account_defaults.h"
 #include "printing/registry_expiry.h"
 #include "receivables/due_date_register.h"
@@ -40,7 +39,6 @@
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "shell/main_window_layout.h"
-#include "shell/main_window_state.h"
 #include "shell/menu_visibility.h"
 
 #include <QAction>
@@ -188,7 +186,7 @@ void TForm1::FormShow() {
       if (!CambiaAzienda(true)) return;
     } else {
       AbilitaMenuPrincipali(false);
-      if (!LoginUtente(false)) {
+      if (!LoginConArchivi(false)) {
         ChiudiFinestraPrincipale();
         return;
       }

@@ -9,15 +9,16 @@
 #include "cashjournal/menu_commands.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
+#include "foundation/dates/reference_date_window.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/users/login.h"
 #include "foundation/windows/menu_commands.h"
-#include "foundation/dates/reference_date_window.h"
-#include "foundation/text/text_utils.h"
-#include "foundation/multiuser/workstation_locks.h"
 #include "receivables/due_date_register.h"
+#include "registry/services/registry_services.h"
 #include "shell/company_switch.h"
 #include "shell/first_showing.h"
 #include "shell/main_window.h"
@@ -68,7 +69,7 @@ void AttivaContoRapido(const QString& voce) {
 
 void Mettiinpausa1Click(TForm1& f) {
   AbilitaMenuPrincipali(false);
-  if (LoginUtente(true))
+  if (LoginConArchivi(true))
     AbilitaMenuPrincipali(true);
   else
     f.close();
@@ -260,6 +261,12 @@ void DatadiDefault1Click() {
   AnnoAttivo = AnnoLavoro;
   AnnoDocAttivo = AnnoLavoro;
   ImpostaCaptionMesi();
+}
+
+bool LoginConArchivi(bool pausa) {
+  const bool entrato = LoginUtente(pausa);
+  AggiornaArchiviDopoLogin(entrato);
+  return entrato;
 }
 
 }  // namespace qo

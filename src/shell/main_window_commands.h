@@ -2,7 +2,7 @@
 
 // The main window's own command routines: the handlers that the window carries out
 // itself (tabs, the active cash-journal account and its month cards, the working date,
-// the pause, the settings and company commands) and the refresh routines that run after
+// the pause and the login, the settings and company commands) and the refresh routines that run after
 // a command. They act on the one main window (Form1) and do nothing without it.
 
 #include <QString>
@@ -41,5 +41,9 @@ void MeseSpostato(int mesi, int& mese, int& anno);
 
 // "Data di Default": the reference-date window, then the new working date everywhere.
 void DatadiDefault1Click();
+
+// The login at start, at a company change and after a pause: LoginUtente, then the
+// registries' side of it (AggiornaArchiviDopoLogin). False when the program must close.
+bool LoginConArchivi(bool pausa);
 
 }  // namespace qo

@@ -1,18 +1,22 @@
 #include "shell/program_entry.h"
 
+#include "admin/system_settings_window.h"
 #include "documents/lines/line_editor_windows.h"
 #include "documents/store/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/globals.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/windows/long_description_window.h"
-#include "foundation/windows/message_windows_look.h"
-#include "foundation/windows/messages.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/windows/wait_window.h"
+#include "foundation/windows/dialogs/long_description_window.h"
+#include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
 #include "printing/print_windows.h"
+#include "registry/services/registry_services.h"
+#include "registry/services/shell_services.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
@@ -149,6 +153,16 @@ void TForm1::FormCreate() {
   AggiornaNomiMenu();
 }
 
+void InstallaServiziVicini() {
+  ServiziSottosistemi& servizi = ServiziVicini();
+  servizi.ScegliCartella = ScegliCartella;
+  servizi.AvviaTeleassistenza = AvviaTeleassistenza;
+  servizi.ApriDatiSistema = ApriDatiSistema;
+  servizi.NomeElementiClienti = NomeElementiClienti;
+  servizi.NomeElementiFornitori = NomeElementiFornitori;
+  servizi.NomeElementiArticoli = NomeElementiArticoli;
+}
+
 void CreaFinestreStabili() {
   FormInser = new TFormInser;
   FormRicer = new TFormRicer;
@@ -213,6 +227,7 @@ int AvviaProgramma(int argc, char* argv[]) {
     platform::InstallaPorta(std::make_unique<PortaSenzaPresenza>());
   else
     platform::InstallaPorta(std::make_unique<platform::PortaQt>());
+  InstallaServiziVicini();
 
   auto* principale = new TForm1;
   principale->TerminaProgrammaAllaChiusura = true;

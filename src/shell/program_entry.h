@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's entry: the application object, the main window and the long-lived
-// windows in their fixed order, the message loop; and the creation step of the main
+// The program's entry: the application object, the neighbour services of the foundation,
+// the main window and the long-lived windows in their fixed order, the message loop; and the creation step of the main
 // window (TForm1::FormCreate, in program_entry.cpp): start parameter, single running copy,
 // program data, timers and the work area to show.
 
@@ -46,6 +46,11 @@ void LeggiParametroAvvio(const QStringList& parametri);
 // cannot be written) lets the start go on.
 bool AcquisisciCopiaUnica(const QString& cartellaProgramma);
 void RilasciaCopiaUnica();
+
+// Gives the foundation the routines of the subsystems above it that its own routines call
+// (the neighbour services): the folder choice, the remote support, the system settings
+// window and the element names of the main registries.
+void InstallaServiziVicini();
 
 // Creates the long-lived windows after the main window, in their fixed order.
 void CreaFinestreStabili();

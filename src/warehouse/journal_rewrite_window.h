@@ -1,7 +1,7 @@
 #pragma once
 
-// The journal-rewrite window, a long-lived window. Their contents are not built yet: each
-// is an empty window with its caption, created once at start and kept until the end.
+// The journal-rewrite window, a long-lived window: an empty window with its caption,
+// created once at start and kept until the end.
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_totals.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"

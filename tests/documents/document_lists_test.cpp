@@ -2,11 +2,11 @@
 
 #include "documents/document_book_helpers.h"
 #include "documents/store/document_numbering.h"
-#include "documents/store/document_type_names.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"

@@ -5,7 +5,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"
 #include "support/full_disk.h"

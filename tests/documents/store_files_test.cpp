@@ -5,7 +5,7 @@
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "store_test_support.h"
@@ -365,7 +365,7 @@ TEST_F(ImmaginiRecordTest, DamagedChainsAndLengthsAreReadSafelyAndReported) {
   EXPECT_TRUE(porta().messaggi.empty());
 
   // A row whose length byte exceeds its field keeps the first 162 characters and drops
-  // its chain (whose link can no longer be trusted).
+  // its chain (whose link cannot be trusted).
   Rec_DettFatt2v r;
   r.DSCR = QString(200, QLatin1Char('d'));
   QByteArray b;

@@ -6,8 +6,8 @@
 // that a test can lay out live and deleted records, damaged ones and foreign tails.
 
 #include "foundation/globals.h"
-#include "foundation/windows/messages.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"

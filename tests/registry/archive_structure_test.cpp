@@ -1,7 +1,7 @@
 #include "registry/archive/archive_structure.h"
 
 #include "foundation/globals.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "support/test_environment.h"
 
 #include <QDir>

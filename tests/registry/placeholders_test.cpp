@@ -1,6 +1,6 @@
 #include "registry/values/placeholders.h"
 
-#include "foundation/text/layout_helpers.h"
+#include "foundation/dates/dates.h"
 #include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 
@@ -19,8 +19,8 @@ TEST(SegnapostiTest, SostituisciSegnapostoReplacesOnceLeftToRight) {
   EXPECT_EQ(Sostituito("a [X] b [x]", "X", "1"), QStringLiteral("a 1 b 1"));
   EXPECT_EQ(Sostituito("a [X] b", "", "1"), QStringLiteral("a [X] b"));
   EXPECT_EQ(Sostituito("nessun tag", "X", "1"), QStringLiteral("nessun tag"));
-  // A value holding its own placeholder used to send the search back to the start of
-  // the text for ever; each occurrence is now replaced once.
+  // A value holding its own placeholder is put in once per occurrence: the search goes on
+  // after the value, never back to the start of the text (which would never end).
   EXPECT_EQ(Sostituito("a [X] b [x]", "X", "<[X]>"), QStringLiteral("a <[X]> b <[X]>"));
   EXPECT_EQ(Sostituito("[NUM][NUM]", "num", "[num]"), QStringLiteral("[num][num]"));
   QString r;

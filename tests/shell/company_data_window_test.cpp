@@ -1,4 +1,4 @@
-#include "foundation/windows/company_data_window.h"
+#include "foundation/windows/dialogs/company_data_window.h"
 
 #include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"

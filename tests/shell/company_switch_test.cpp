@@ -1,10 +1,9 @@
 #include "shell/company_switch.h"
 
-#include "admin/company_list.h"
-#include "foundation/globals.h"
-#include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/users/users.h"

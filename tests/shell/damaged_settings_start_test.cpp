@@ -9,7 +9,7 @@
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings_file.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "registry/archive/archive_options.h"
 #include "shell/program_data_fixture.h"

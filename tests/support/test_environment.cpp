@@ -35,8 +35,21 @@ QString PercorsoFixture(const QString& relativo) {
   return p;
 }
 
+bool OracoliPresenti() {
+  return QFileInfo(QStringLiteral(QO_ORACLES_DIR)).isDir();
+}
+
+std::string MotivoOracoliAssenti() {
+  return "cartella dei dati di riferimento assente (un clone senza ../shared): " QO_ORACLES_DIR;
+}
+
 QString PercorsoOracolo(const QString& relativo) {
   const QString p = QStringLiteral(QO_ORACLES_DIR "/") + relativo;
+  if (!OracoliPresenti()) {
+    // GTEST_SKIP returns from the function it is in: a lambda here, the test through its macro.
+    [] { GTEST_SKIP() << MotivoOracoliAssenti(); }();
+    return p;
+  }
   EXPECT_TRUE(QFileInfo::exists(p)) << "dato di riferimento mancante: " << p.toStdString();
   return p;
 }

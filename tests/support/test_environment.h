@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace qo::test {
 
@@ -28,7 +29,22 @@ class AmbienteTest : public ::testing::Test {
 
 // A fixture file under tests/fixtures; fails the test when it is missing.
 QString PercorsoFixture(const QString& relativo);
-// A file of the public reference data (shared/oracles); fails the test when missing.
+
+// The public reference data (../shared/oracles beside the repository) are there: CI always
+// has them, a bare clone of the repository does not.
+bool OracoliPresenti();
+// Why a test of the reference data is skipped.
+std::string MotivoOracoliAssenti();
+// A file of the reference data. Fails the test when the folder is there but the file is
+// missing; with the whole folder absent it marks the test skipped, and the test itself
+// stops through QO_SALTA_SENZA_ORACOLI.
 QString PercorsoOracolo(const QString& relativo);
 
 }  // namespace qo::test
+
+// First statement of a test that reads the reference data: skips it, with the reason,
+// when the folder is absent.
+#define QO_SALTA_SENZA_ORACOLI()       \
+  if (::qo::test::OracoliPresenti()) { \
+  } else                               \
+    GTEST_SKIP() << ::qo::test::MotivoOracoliAssenti()

@@ -1,8 +1,8 @@
 #pragma once
 
 // The long-lived windows of the document line editor: the editor itself and the
-// sizes-and-colours entry of a line. Their contents are not built yet: each
-// is an empty window with its caption, created once at start and kept until the end.
+// sizes-and-colours entry of a line. Each is an empty window with its caption, created
+// once at start and kept until the end.
 
 #include <QDialog>
 

@@ -12,8 +12,8 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/messages.h"
-#include "foundation/windows/wait_window.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
@@ -659,7 +659,7 @@ bool LeggiDocumento() {
   }
   SbloccaArchivioDoc();
   // The totals read are those of a saved document: an incomplete VAT summary left by the
-  // computation of another document no longer applies.
+  // computation of another document does not apply to them.
   RiepilogoIvaIncompletoOk = false;
   return true;
 }

@@ -10,7 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QStringList>

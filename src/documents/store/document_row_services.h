@@ -1,8 +1,7 @@
 #pragma once
 
-// What the document rows need of the line services of the document store that are not
-// built yet: the special row codes and the format of the packages column. Each routine
-// has the least body (see document_row_services.cpp) until the line services replace it.
+// What the document rows need of the line services of the document store: the special
+// row codes and the format of the packages column.
 
 #include <QString>
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// Routines of the document store that its lists, names and numbering call but that are
-// not built yet: each has the least body (see document_store_services.cpp) until the
-// header texts, the document checks and the XML export replace them.
+// Routines of the document store's header texts, document checks and XML export that its
+// lists, names and numbering call.
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The document header editor, a long-lived window. Their contents are not built yet: each
-// is an empty window with its caption, created once at start and kept until the end.
+// The document header editor, a long-lived window: an empty window with its caption,
+// created once at start and kept until the end.
 
 #include <QDialog>
 

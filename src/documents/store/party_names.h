@@ -1,7 +1,6 @@
 #pragma once
 
-// Names of the current document's counterpart. Not built yet: the routine has the least
-// body.
+// Names of the current document's counterpart.
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "registry/archive/archive_context.h"
 

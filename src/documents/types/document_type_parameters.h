@@ -1,9 +1,8 @@
 #pragma once
 
 // The document-type parameter set: one set of globals holding the parameters of the
-// document type loaded last. Only the parameters that the document store reads so far
-// are here; each has the default of a freshly reset set. Loading and saving the type
-// parameter files is not built yet (see document_type_parameters.cpp).
+// document type loaded last. Only the parameters that the document store reads
+// are here; each has the default of a freshly reset set.
 
 #include <QString>
 

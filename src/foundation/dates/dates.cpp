@@ -1,10 +1,10 @@
 #include "foundation/dates/dates.h"
 
-#include "foundation/windows/messages.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -36,6 +36,9 @@ const char* const kMesi[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
 const char* const kGiorniBrevi[7] = {"Lun", "Mar", "Mer", "Gio", "Ven", "Sab", "Dom"};
 const char* const kGiorni[7] = {"Lunedi",  "Martedi", "Mercoledi", "Giovedi",
                                 "Venerdi", "Sabato",  "Domenica"};
+// The fixed national holidays as "dd/mm".
+const QString kFestivita =
+    QStringLiteral("01/01 06/01 25/04 01/05 02/06 15/08 01/11 08/12 25/12 26/12");
 
 // Day 0 of the date values, and their range (01/01/0001 .. 31/12/9999).
 const QDate kOrigineDate(1899, 12, 30);
@@ -64,6 +67,16 @@ void Incrementa(int& v) {
 }
 void Decrementa(int& v) {
   v = Tronca32(static_cast<qint64>(v) - 1);
+}
+
+QString DueCifre(qint64 n) {
+  return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+// The date of a date value; an impossible value gives today.
+QDate DataDaValore(double valore) {
+  const QDate data = DateTimeInQDate(valore);
+  return data.isValid() ? data : OggiPc();
 }
 
 // Reads one part of a date (digits only). A part too long for an integer cannot be read.
@@ -332,6 +345,12 @@ QString AnnoDueCifreDaData(const QString& testo) {
   return GiornoMeseDueCifre(a % 100);
 }
 
+void AvvisaDataAnte1980(double data) {
+  if (data < QDateInDateTime(QDate(1980, 1, 1))) {
+    MostraTradotto(QStringLiteral("Attenzione! Data non corretta, precedente al 1980"));
+  }
+}
+
 // --- Writing.
 
 QString AnnoInTesto(int anno) {
@@ -449,6 +468,19 @@ QString DataAnnoBreve(const QString& testo, bool attivo) {
   QString t = testo;
   t.remove(6, 2);
   return t;
+}
+
+void GiornoMeseTesto(int giorno, int mese, QString& testo) {
+  if (giorno >= 1 && giorno <= 31 && mese >= 1 && mese <= 12) {
+    testo = DueCifre(giorno) + QLatin1Char('/') + DueCifre(mese);
+  } else {
+    testo.clear();
+  }
+}
+
+QString EtichettaData(int giorno, int mese, int anno) {
+  return QString::number(CodificaData(giorno, mese, anno)).mid(2, 10) + u' ' +
+         GiornoMeseDueCifre(giorno) + u'-' + GiornoMeseDueCifre(mese) + u'-' + AnnoInTesto(anno);
 }
 
 // --- Keys and date values.
@@ -569,6 +601,18 @@ int AnnoDaDateTime(double x) {
 
 int AnnoOggi() {
   return OggiPc().year();
+}
+
+QString ChiaveDataTesto(const QString& testoData) {
+  QString testo;
+  FormattaNumero(0, true, testo, CodificaDataTesto(testoData));
+  return testo;
+}
+
+QString DataDaChiaveTesto(const QString& testoChiave) {
+  const int chiave = ConvertiIntero(testoChiave);
+  if (chiave <= 0) return QString();
+  return CodiceDataInTesto(chiave);
 }
 
 // --- Calendar.
@@ -819,6 +863,15 @@ int GiorniEntro(int chiave, int limite, int n) {
   return conta;
 }
 
+bool GiornoFestivo(int giorno, int mese, int anno) {
+  if (GiornoSettimana(giorno, mese, anno) == 7) return true;
+  return kFestivita.contains(GiornoMeseDueCifre(giorno) + u'/' + GiornoMeseDueCifre(mese));
+}
+
+bool MeseValido(int mese) {
+  return mese >= 1 && mese <= 12;
+}
+
 // --- Text tests.
 
 bool SoloCifreTest(const QString& testo) {
@@ -864,6 +917,32 @@ void ImpostaDataLavoro() {
 void RilevaFormatoData() {
   const QString prova = QLocale().toString(QDate(2022, 6, 11), QLocale::ShortFormat);
   DataGiornoInTestaOk = !prova.startsWith(u'2');
+}
+
+double DataLavoro() {
+  if (!DataPcOk && DataRiferimento >= 999 && DateTimeInQDate(DataRiferimento).isValid())
+    return std::trunc(DataRiferimento);
+  return QDateInDateTime(OggiPc());
+}
+
+void DataOggiTesto(QString& testo) {
+  testo = DataDaValore(DataLavoro()).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void DataLavoroPiuGiorniTesto(int n, QString& testo) {
+  testo = DataDaValore(DataLavoro()).addDays(n).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void PrefissoDataStampa(QString& testo) {
+  testo.clear();
+  if (!StampaDataOggiOk) return;
+  QString data;
+  DataOggiTesto(data);
+  testo = QLatin1Char('[') + data + QStringLiteral("] ");
+}
+
+QString EtichettaDataLavoro() {
+  return EtichettaData(GiornoLavoro, MeseLavoro, AnnoLavoro);
 }
 
 }  // namespace qo

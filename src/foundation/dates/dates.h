@@ -68,6 +68,8 @@ QString SostituisciNomeMese(const QString& testo);
 QString InserisciBarreData(const QString& testo);
 int NormalizzaAnno(int anno);
 QString TogliPrefissoData(const QString& testo);
+// Warns when the date value lies before 1 January 1980.
+void AvvisaDataAnte1980(double data);
 
 // --- Writing.
 QString FormattaData(int giorno, int mese, int anno);
@@ -89,6 +91,10 @@ QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno);
 QString DataAAAAMMGGInTesto(const QString& testo);
 QString DataIsoInTesto(const QString& testo);
 QString DataAnnoBreve(const QString& testo, bool attivo);
+// "dd/mm" for 1 <= giorno <= 31 and 1 <= mese <= 12, else empty.
+void GiornoMeseTesto(int giorno, int mese, QString& testo);
+// "12120 15-03-2024": the date key from its third digit, then the date.
+QString EtichettaData(int giorno, int mese, int anno);
 
 // --- Keys and date values.
 // CodificaData key: giorno + mese * 35 + anno * 500; 0 means no date.
@@ -106,6 +112,9 @@ int CodificaData31(int giorno, int mese, int anno);
 int CodificaData31Time(double x);
 int CodificaData31Testo(const QString& testo);
 void DecodificaData31(int chiave, int& giorno, int& mese, int& anno);
+// The CodificaData key of a date text as a plain integer (empty for no date), and back.
+QString ChiaveDataTesto(const QString& testoData);
+QString DataDaChiaveTesto(const QString& testoChiave);
 // The platform's date; an impossible date gives 01/01/2001.
 double DataInDateTime(int giorno, int mese, int anno);
 void ScomponiDateTime(double x, int& giorno, int& mese, int& anno);
@@ -132,6 +141,9 @@ void DataLavoroPiuGiorni(int n, int& giorno, int& mese, int& anno);
 int ContaGiorni(int g1, int m1, int a1, int g2, int m2, int a2);
 int ContaGiorniCodici(int chiave1, int chiave2);
 int GiorniEntro(int chiave, int limite, int n);
+// Sundays and the fixed national holidays (no movable feasts; Saturday is a working day).
+bool GiornoFestivo(int giorno, int mese, int anno);
+bool MeseValido(int mese);
 
 // --- Text tests used around date and code fields.
 bool SoloCifreTest(const QString& testo);
@@ -143,5 +155,12 @@ bool SenzaCifre(const QString& testo);
 // --- Working date.
 void ImpostaDataLavoro();
 void RilevaFormatoData();
+// DataRiferimento when one is fixed (999 or more) and DataPcOk is off, else today.
+double DataLavoro();
+void DataOggiTesto(QString& testo);                    // DataLavoro as "dd/mm/yyyy"
+void DataLavoroPiuGiorniTesto(int n, QString& testo);  // moved by n days, "dd/mm/yyyy"
+// "[" + DataOggiTesto + "] " when StampaDataOggiOk, else empty.
+void PrefissoDataStampa(QString& testo);
+QString EtichettaDataLavoro();  // EtichettaData of the working date
 
 }  // namespace qo

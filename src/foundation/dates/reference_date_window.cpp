@@ -2,9 +2,9 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/message_windows_look.h"
-#include "foundation/text/name_tables.h"
 #include "foundation/text/text_hooks.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
 

@@ -1,15 +1,13 @@
 #include "foundation/files/data_folders.h"
 
-#include "admin/company_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
-#include "foundation/dates/holidays_labels.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "foundation/files/file_names.h"
 
-#include "foundation/text/amounts_in_words.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/windows/messages.h"
+#include "foundation/globals.h"
+#include "foundation/text/amounts_in_words.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QDir>
@@ -248,6 +248,30 @@ QString CartellaSuperiore(const QString& percorso) {
   return QString();
 }
 
+QString CartellaEsistenteODefault(const QString& cartella, const QString& predefinita) {
+  const QString risolta = RisolviCartellaRelativa(cartella);
+  if (!risolta.isEmpty() && QFileInfo(platform::TrovaPercorso(risolta)).isDir()) return cartella;
+  return predefinita;
+}
+
+// The data folder is matched as a whole folder: a sibling whose name merely begins with
+// the same letters ("Dati2" beside "Dati") is not inside it.
+QString RendiCartellaRelativaSe(const QString& percorso, bool flag) {
+  if (!flag) return percorso;
+  QString base = DirDati;
+  while (!base.isEmpty() && Separatore(base.back())) base.chop(1);
+  if (base.isEmpty() || !percorso.startsWith(base, Qt::CaseInsensitive)) return percorso;
+  if (percorso.size() > base.size() && !Separatore(percorso.at(base.size()))) return percorso;
+  const QString resto = PulisciTesto(percorso.mid(base.size(), 999));
+  if (resto.isEmpty() || (resto.size() == 1 && Separatore(resto.front()))) return QString();
+  if (Separatore(resto.front())) return u'.' + resto.mid(1);
+  return u'.' + resto;
+}
+
+QString RendiCartellaRelativa(const QString& percorso) {
+  return RendiCartellaRelativaSe(percorso, true);
+}
+
 // --- Names ------------------------------------------------------------------------------
 
 int PosizioneEstensione(const QString& nome) {
@@ -369,6 +393,19 @@ int PosSenzaMaiuscole(const QString& sotto, const QString& testo) {
   return int(testo.indexOf(sotto, 0, Qt::CaseInsensitive));
 }
 
+void AbbreviaPercorso(const QString& cartella, const QString& percorso, QString& testo) {
+  auto separatore = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+  testo = percorso;
+  if (cartella.isEmpty() || !percorso.startsWith(cartella)) return;
+  if (separatore(cartella.back()) || percorso.size() == cartella.size()) {
+    testo = QStringLiteral("...") + percorso.mid(cartella.size() - 1);
+  } else if (separatore(percorso[cartella.size()])) {
+    // Folders are kept without the closing separator: the path goes on with it.
+    testo = QStringLiteral("...") + percorso.mid(cartella.size());
+  }
+  // Otherwise the path only begins with the same letters ("/dati2" after "/dati").
+}
+
 // --- Files ------------------------------------------------------------------------------
 
 void CancellaFileSeEsiste(const QString& nome) {
@@ -387,6 +424,26 @@ bool CopiaFileTesto(const QString& src, const QString& dst) {
   QByteArray dati;
   if (!LeggiDati(src, dati)) return false;
   return SalvaDati(dst, UnisciRighe(DividiRighe(dati)));
+}
+
+// The new name replaces a file of that name in one step, so that a failed rename never
+// leaves the old file renamed nowhere and the replaced one already deleted.
+bool RinominaFile(const QString& vecchioNome, const QString& nuovoNome) {
+  if (vecchioNome.compare(nuovoNome, Qt::CaseInsensitive) == 0) return false;
+  const QString vecchio = platform::TrovaPercorso(vecchioNome);
+  if (!QFileInfo(vecchio).isFile()) return false;
+  // A file whose name differs from the new one only in letter case is the same file for
+  // the data folders that come from Windows: it goes first.
+  const QString esistente = platform::TrovaPercorso(nuovoNome);
+  if (esistente != nuovoNome && QFileInfo(esistente).isFile()) CancellaFileSeEsiste(esistente);
+  return std::rename(QFile::encodeName(vecchio).constData(),
+                     QFile::encodeName(nuovoNome).constData()) == 0;
+}
+
+bool RinominaEstensione(const QString& nomeFile, const QString& estensione) {
+  const int pos = PosizioneEstensione(nomeFile);
+  const QString base = pos >= 0 ? nomeFile.left(pos) : nomeFile;
+  return RinominaFile(nomeFile, base + u'.' + estensione);
 }
 
 // --- XML clean-up -----------------------------------------------------------------------

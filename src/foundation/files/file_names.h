@@ -40,6 +40,12 @@ QString PercorsoFileSys(const QString& nome);
 
 // A folder starting with "." lies in the data folder (".Archivi" -> DirDati/Archivi).
 QString RisolviCartellaRelativa(const QString& cartella);
+// The folder when it exists (resolved as above), else the default.
+QString CartellaEsistenteODefault(const QString& cartella, const QString& predefinita);
+// A path inside the data folder written relative to it (".Export"); with flag false, or
+// for a path outside the data folder, the path unchanged.
+QString RendiCartellaRelativaSe(const QString& percorso, bool flag);
+QString RendiCartellaRelativa(const QString& percorso);
 QString CartellaOData(const QString& cartella);
 QString CartellaSistema();
 QString CartellaDelFile(const QString& cartella, const QString& file);
@@ -80,6 +86,11 @@ QString NomeFileStampabile(const QString& percorso);
 QString SoloStampabili(const QString& testo);
 QString NomeFileDaTesto(const QString& testo);
 QString AccorciaNomeFile(const QString& percorso, int n);
+// When the path lies in the folder: "..." followed by the path from the separator after the
+// folder on (the folder's last character when it ends with one); otherwise the path. A path
+// equal to the folder gives "..." and the folder's last character; an empty folder, or one
+// that is only the beginning of another folder's name, leaves the path as it is.
+void AbbreviaPercorso(const QString& cartella, const QString& percorso, QString& testo);
 
 bool StessoNome(const QString& a, const QString& b);
 int PosSenzaMaiuscole(const QString& sotto, const QString& testo);
@@ -91,6 +102,11 @@ void CreaFileVuoto(const QString& nome);
 // Copies src to dst line by line (lines end in CR LF in the copy); false when the names
 // are the same, when they name the same file, or when either cannot be opened or created.
 bool CopiaFileTesto(const QString& src, const QString& dst);
+// Renames the file, replacing a file of the new name in one step (a file whose name differs
+// only in letter case goes first); false when the names are the same but for letter case,
+// the old file is missing or the rename fails.
+bool RinominaFile(const QString& vecchioNome, const QString& nuovoNome);
+bool RinominaEstensione(const QString& nomeFile, const QString& estensione);
 
 // --- XML clean-up -----------------------------------------------------------------------
 

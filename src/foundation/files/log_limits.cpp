@@ -1,11 +1,10 @@
 #include "foundation/files/log_limits.h"
 
-#include "foundation/users/access_log.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
-#include "foundation/dates/holidays_labels.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
+#include "foundation/globals.h"
+#include "foundation/users/access_log.h"
 #include "platform/file_io.h"
 
 #include <QFileInfo>

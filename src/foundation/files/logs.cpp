@@ -2,13 +2,13 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
@@ -137,13 +137,8 @@ void LogTempiDebug(const QString& testo) {
   UltimoTempoDebug = adesso;
 }
 
-void PercorsoErrArch(QString& percorso) {
-  percorso = PercorsoFileTmp(FileErrArch);
-}
 QString PercorsoErrArch() {
-  QString p;
-  PercorsoErrArch(p);
-  return p;
+  return PercorsoFileTmp(FileErrArch);
 }
 
 void LogErrArch(const QString& testo) {
@@ -151,22 +146,12 @@ void LogErrArch(const QString& testo) {
   LogTempiDebug(testo);
 }
 
-void PercorsoListaErrori(QString& percorso) {
-  percorso = PercorsoFileSys(FileListaErrori);
-}
 QString PercorsoListaErrori() {
-  QString p;
-  PercorsoListaErrori(p);
-  return p;
+  return PercorsoFileSys(FileListaErrori);
 }
 
-void PercorsoListaErroriRete(QString& percorso) {
-  percorso = PercorsoArchivi(FileListaErroriRete);
-}
 QString PercorsoListaErroriRete() {
-  QString p;
-  PercorsoListaErroriRete(p);
-  return p;
+  return PercorsoArchivi(FileListaErroriRete);
 }
 
 void ScriviListaErrori(const QString& testoErrore) {
@@ -178,13 +163,8 @@ void ScriviListaErrori(const QString& testoErrore) {
   }
 }
 
-void PercorsoTracciaAvvio(QString& percorso) {
-  percorso = PercorsoFileProgramma(FileTracciaAvvio);
-}
 QString PercorsoTracciaAvvio() {
-  QString p;
-  PercorsoTracciaAvvio(p);
-  return p;
+  return PercorsoFileProgramma(FileTracciaAvvio);
 }
 
 void TracciaAvvio(const QString& testo) {
@@ -209,39 +189,21 @@ void TracciaLettura(const QString& etichetta, bool esito) {
 
 void TracciaVuota(const QString&) {}
 
-void TagPostazione(QString& testo) {
-  if (GestioneUtentiAttiva && TestoNonVuoto(NomeUtenteAttivo))
-    testo = NomeUtenteAttivo;
-  else if (ModoRete && TestoNonVuoto(NomeUtentePostazione))
-    testo = NomeUtentePostazione;
-  else
-    testo = QStringLiteral("P.") + QString::number(NumPostazione);
-}
 QString TagPostazione() {
-  QString t;
-  TagPostazione(t);
-  return t;
+  if (GestioneUtentiAttiva && TestoNonVuoto(NomeUtenteAttivo)) return NomeUtenteAttivo;
+  if (ModoRete && TestoNonVuoto(NomeUtentePostazione)) return NomeUtentePostazione;
+  return QStringLiteral("P.") + QString::number(NumPostazione);
 }
 
-void TagUtenteLog(QString& testo) {
+QString TagUtenteLog() {
   const QString chi = (GestioneUtentiAttiva && TestoNonVuoto(NomeUtenteAttivo)) ? NomeUtenteAttivo
                                                                                 : TagPostazione();
-  testo = QStringLiteral(" - [") + chi + QStringLiteral("] ");
-}
-QString TagUtenteLog() {
-  QString t;
-  TagUtenteLog(t);
-  return t;
+  return QStringLiteral(" - [") + chi + QStringLiteral("] ");
 }
 
-void DataOraUtenteLog(QString& testo) {
-  testo = OraLog().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(" -> ") +
-          TagUtenteLog();
-}
 QString DataOraUtenteLog() {
-  QString t;
-  DataOraUtenteLog(t);
-  return t;
+  return OraLog().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(" -> ") +
+         TagUtenteLog();
 }
 
 void AccodaRigaBufferLog(QString& buffer, const QString& testo) {

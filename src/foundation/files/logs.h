@@ -64,32 +64,46 @@ void ScriviErroreDebug(const QString& testo, qint64 numero);
 void ScriviDebugMess(const QString& testo);
 void LogTempiDebug(const QString& testo);
 
-void PercorsoErrArch(QString& percorso);
 QString PercorsoErrArch();
+inline void PercorsoErrArch(QString& percorso) {
+  percorso = PercorsoErrArch();
+}
 void LogErrArch(const QString& testo);
 
-void PercorsoListaErrori(QString& percorso);
 QString PercorsoListaErrori();
-void PercorsoListaErroriRete(QString& percorso);
+inline void PercorsoListaErrori(QString& percorso) {
+  percorso = PercorsoListaErrori();
+}
 QString PercorsoListaErroriRete();
+inline void PercorsoListaErroriRete(QString& percorso) {
+  percorso = PercorsoListaErroriRete();
+}
 // Writes an error shown to the person into this station's list and, in multi-user mode,
 // into the shared list with the station number and user name.
 void ScriviListaErrori(const QString& testoErrore);
 
-void PercorsoTracciaAvvio(QString& percorso);
 QString PercorsoTracciaAvvio();
+inline void PercorsoTracciaAvvio(QString& percorso) {
+  percorso = PercorsoTracciaAvvio();
+}
 void TracciaAvvio(const QString& testo);
 void TracciaLettura(const QString& etichetta, bool esito);
 void TracciaVuota(const QString& testo);
 
 // Who writes a line: the logged-in user, else the station's user name in multi-user mode,
 // else "P." + station number.
-void TagPostazione(QString& testo);
 QString TagPostazione();
-void TagUtenteLog(QString& testo);  // " - [" + who + "] "
-QString TagUtenteLog();
-void DataOraUtenteLog(QString& testo);  // date, time, " -> ", TagUtenteLog
-QString DataOraUtenteLog();
+inline void TagPostazione(QString& testo) {
+  testo = TagPostazione();
+}
+QString TagUtenteLog();  // " - [" + who + "] "
+inline void TagUtenteLog(QString& testo) {
+  testo = TagUtenteLog();
+}
+QString DataOraUtenteLog();  // date, time, " -> ", TagUtenteLog
+inline void DataOraUtenteLog(QString& testo) {
+  testo = DataOraUtenteLog();
+}
 
 // Module log buffers.
 void AccodaRigaBufferLog(QString& buffer, const QString& testo);

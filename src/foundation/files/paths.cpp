@@ -1,13 +1,12 @@
 #include "foundation/files/paths.h"
 
-#include "admin/company_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 
@@ -68,119 +67,56 @@ QString ConvertiPercorsoWindows(const QString& percorso) {
   return p;
 }
 
-void CartellaArchivi(QString& cartella) {
-  cartella = CartellaImpostata(DirArchivi, DirDati);
-}
 QString CartellaArchivi() {
-  QString c;
-  CartellaArchivi(c);
-  return c;
-}
-void CartellaArchiviDati(QString& cartella) {
-  CartellaArchivi(cartella);
+  return CartellaImpostata(DirArchivi, DirDati);
 }
 QString CartellaArchiviDati() {
   return CartellaArchivi();
 }
 
-void PercorsoArchivi(const QString& nome, QString& percorso) {
-  percorso = PercorsoInCartella(CartellaArchivi(), nome);
-}
 QString PercorsoArchivi(const QString& nome) {
-  QString p;
-  PercorsoArchivi(nome, p);
-  return p;
+  return PercorsoInCartella(CartellaArchivi(), nome);
 }
 
-void CartellaScambio(QString& cartella) {
-  cartella = CartellaImpostata(DirScambio, DirDati);
-}
 QString CartellaScambio() {
-  QString c;
-  CartellaScambio(c);
-  return c;
+  return CartellaImpostata(DirScambio, DirDati);
 }
 
-void PercorsoScambio(const QString& nome, QString& percorso) {
-  percorso = PercorsoInCartella(CartellaScambio(), nome);
-}
 QString PercorsoScambio(const QString& nome) {
-  QString p;
-  PercorsoScambio(nome, p);
-  return p;
+  return PercorsoInCartella(CartellaScambio(), nome);
 }
 
-void CartellaCopiaDocumenti(QString& cartella) {
-  cartella = CartellaScambioCopieOk ? CartellaScambio() : CartellaArchivi();
-}
 QString CartellaCopiaDocumenti() {
-  QString c;
-  CartellaCopiaDocumenti(c);
-  return c;
+  return CartellaScambioCopieOk ? CartellaScambio() : CartellaArchivi();
 }
 
-void CartellaUscitaDocumenti(QString& cartella) {
-  cartella = CartellaImpostata(UltimaCartellaUscitaDoc, CartellaScambio());
-}
 QString CartellaUscitaDocumenti() {
-  QString c;
-  CartellaUscitaDocumenti(c);
-  return c;
+  return CartellaImpostata(UltimaCartellaUscitaDoc, CartellaScambio());
 }
 
-void CartellaEsportazioneDocumenti(QString& cartella) {
-  cartella = CartellaImpostata(EsportaCartella, CartellaScambio());
-}
 QString CartellaEsportazioneDocumenti() {
-  QString c;
-  CartellaEsportazioneDocumenti(c);
-  return c;
+  return CartellaImpostata(EsportaCartella, CartellaScambio());
 }
 
-void CartellaModuli(QString& cartella) {
-  cartella = CartellaModuliPresente ? DirModuli : CartellaArchivi();
-}
 QString CartellaModuli() {
-  QString c;
-  CartellaModuli(c);
-  return c;
+  return CartellaModuliPresente ? DirModuli : CartellaArchivi();
 }
 
-void PercorsoHelp(const QString& nome, QString& percorso) {
-  percorso = PercorsoInCartella(CartellaHelp(), nome);
-}
 QString PercorsoHelp(const QString& nome) {
-  QString p;
-  PercorsoHelp(nome, p);
-  return p;
-}
-void PercorsoHelpP(const QString& nome, QString& percorso) {
-  percorso = PercorsoInCartella(CartellaHelpP(), nome);
+  return PercorsoInCartella(CartellaHelp(), nome);
 }
 QString PercorsoHelpP(const QString& nome) {
-  QString p;
-  PercorsoHelpP(nome, p);
-  return p;
+  return PercorsoInCartella(CartellaHelpP(), nome);
 }
 
-void NomeFileNumerato(const QString& nome, int numero, QString& risultato) {
-  risultato = nome + DueCifre(numero) + QStringLiteral(".rtf");
-}
 QString NomeFileNumerato(const QString& nome, int numero) {
-  QString r;
-  NomeFileNumerato(nome, numero, r);
-  return r;
-}
-void PercorsoHelpRtf(const QString& nome, int numero, QString& percorso) {
-  percorso = PercorsoHelp(NomeFileNumerato(nome, numero));
+  return nome + DueCifre(numero) + QStringLiteral(".rtf");
 }
 QString PercorsoHelpRtf(const QString& nome, int numero) {
-  QString p;
-  PercorsoHelpRtf(nome, numero, p);
-  return p;
+  return PercorsoHelp(NomeFileNumerato(nome, numero));
 }
 
-void PercorsoMemoCercaSys(int tipo, QString& percorso) {
+QString PercorsoMemoCercaSys(int tipo) {
   QString prefisso;
   switch (tipo) {
     case 1:
@@ -198,133 +134,59 @@ void PercorsoMemoCercaSys(int tipo, QString& percorso) {
     default:
       break;
   }
-  percorso = PercorsoHelpP(QStringLiteral("Memo_Cerca_") + prefisso + QStringLiteral("Q_") +
-                           QStringLiteral("SyS.txt"));
-}
-QString PercorsoMemoCercaSys(int tipo) {
-  QString p;
-  PercorsoMemoCercaSys(tipo, p);
-  return p;
+  return PercorsoHelpP(QStringLiteral("Memo_Cerca_") + prefisso + QStringLiteral("Q_") +
+                       QStringLiteral("SyS.txt"));
 }
 
-void PercorsoDGrafico(QString& percorso) {
-  percorso = PercorsoFileTmp(FileDGrafico);
-}
 QString PercorsoDGrafico() {
-  QString p;
-  PercorsoDGrafico(p);
-  return p;
-}
-void PercorsoStGraf(QString& percorso) {
-  percorso = PercorsoFileTmp(FileStGraf);
+  return PercorsoFileTmp(FileDGrafico);
 }
 QString PercorsoStGraf() {
-  QString p;
-  PercorsoStGraf(p);
-  return p;
-}
-void PercorsoNoteStGraf(QChar lettera, QString& percorso) {
-  percorso = PercorsoFileTmp(QStringLiteral("Note") + lettera + FileStGraf);
+  return PercorsoFileTmp(FileStGraf);
 }
 QString PercorsoNoteStGraf(QChar lettera) {
-  QString p;
-  PercorsoNoteStGraf(lettera, p);
-  return p;
-}
-void PercorsoPassTelFil(QString& percorso) {
-  percorso = PercorsoArchivi(FilePassTelFil);
+  return PercorsoFileTmp(QStringLiteral("Note") + lettera + FileStGraf);
 }
 QString PercorsoPassTelFil() {
-  QString p;
-  PercorsoPassTelFil(p);
-  return p;
+  return PercorsoArchivi(FilePassTelFil);
 }
 
-void IndiceVersioneFETesto(QString& testo) {
-  testo = QString::number(VersioneFatturaPa);
-}
 QString IndiceVersioneFETesto() {
-  QString t;
-  IndiceVersioneFETesto(t);
-  return t;
+  return QString::number(VersioneFatturaPa);
 }
 
-void NomePdfFormatoFattura(bool semplificata, QString& nome) {
-  if (semplificata) {
-    nome = FileFormatoFatturaSemplificata;
-    return;
-  }
+QString NomePdfFormatoFattura(bool semplificata) {
+  if (semplificata) return FileFormatoFatturaSemplificata;
   const QString indice = IndiceVersioneFETesto();
-  nome = QStringLiteral("Formato_FatturaPA") +
+  return QStringLiteral("Formato_FatturaPA") +
          (indice == QStringLiteral("0") ? QString() : indice) + QStringLiteral(".pdf");
 }
-QString NomePdfFormatoFattura(bool semplificata) {
-  QString n;
-  NomePdfFormatoFattura(semplificata, n);
-  return n;
-}
 
-void SuffissoAzienda(bool conSuffisso, QString& testo) {
-  testo = (conSuffisso && NumeroAzienda > 0) ? QLatin1Char('_') + DueCifre(NumeroAzienda + 1)
-                                             : QString();
-}
 QString SuffissoAzienda(bool conSuffisso) {
-  QString t;
-  SuffissoAzienda(conSuffisso, t);
-  return t;
-}
-void SuffissoAziendaSys(QString& testo) {
-  SuffissoAzienda(CartelleConNumeroAziendaOk, testo);
+  return (conSuffisso && NumeroAzienda > 0) ? QLatin1Char('_') + DueCifre(NumeroAzienda + 1)
+                                            : QString();
 }
 QString SuffissoAziendaSys() {
-  QString t;
-  SuffissoAziendaSys(t);
-  return t;
-}
-void SuffissoAziendaDati(QString& testo) {
-  SuffissoAzienda(!StessaPersonalizzazioneOk, testo);
+  return SuffissoAzienda(CartelleConNumeroAziendaOk);
 }
 QString SuffissoAziendaDati() {
-  QString t;
-  SuffissoAziendaDati(t);
-  return t;
+  return SuffissoAzienda(!StessaPersonalizzazioneOk);
 }
 
-void EstensioneConPunto(const QString& estensione, QString& risultato) {
-  risultato = estensione.contains(QLatin1Char('.')) ? estensione : QLatin1Char('.') + estensione;
-}
 QString EstensioneConPunto(const QString& estensione) {
-  QString r;
-  EstensioneConPunto(estensione, r);
-  return r;
+  return estensione.contains(QLatin1Char('.')) ? estensione : QLatin1Char('.') + estensione;
 }
 
-void PercorsoFileSysAzienda(const QString& nome, const QString& estensione, QString& percorso) {
-  percorso = PercorsoFileSys(nome + SuffissoAziendaDati() + EstensioneConPunto(estensione));
-}
 QString PercorsoFileSysAzienda(const QString& nome, const QString& estensione) {
-  QString p;
-  PercorsoFileSysAzienda(nome, estensione, p);
-  return p;
-}
-void PercorsoFileSistema(const QString& nome, const QString& estensione, QString& percorso) {
-  PercorsoFileSysAzienda(nome, estensione, percorso);
+  return PercorsoFileSys(nome + SuffissoAziendaDati() + EstensioneConPunto(estensione));
 }
 QString PercorsoFileSistema(const QString& nome, const QString& estensione) {
   return PercorsoFileSysAzienda(nome, estensione);
 }
 
-void PercorsoFileUtenteAzienda(const QString& nome, const QString& estensione, QString& percorso) {
-  percorso = PercorsoInCartella(CartellaSysUtente(),
-                                nome + SuffissoAziendaDati() + EstensioneConPunto(estensione));
-}
 QString PercorsoFileUtenteAzienda(const QString& nome, const QString& estensione) {
-  QString p;
-  PercorsoFileUtenteAzienda(nome, estensione, p);
-  return p;
-}
-void PercorsoFileAzienda(const QString& nome, const QString& estensione, QString& percorso) {
-  PercorsoFileUtenteAzienda(nome, estensione, percorso);
+  return PercorsoInCartella(CartellaSysUtente(),
+                            nome + SuffissoAziendaDati() + EstensioneConPunto(estensione));
 }
 QString PercorsoFileAzienda(const QString& nome, const QString& estensione) {
   return PercorsoFileUtenteAzienda(nome, estensione);
@@ -334,71 +196,33 @@ bool UtenteConCartella() {
   return PersonalizzaPerUtenteOk && GestioneUtentiAttiva && NumUtenteAttivo > 0;
 }
 
-void CartellaUtente(QString& cartella) {
-  cartella = PercorsoArchivi(QStringLiteral("Ut_") + DueCifre(NumUtenteAttivo));
-}
 QString CartellaUtente() {
-  QString c;
-  CartellaUtente(c);
-  return c;
-}
-void CartellaSysUtente(QString& cartella) {
-  cartella = UtenteConCartella() ? CartellaUtente() : CartellaSistema();
+  return PercorsoArchivi(QStringLiteral("Ut_") + DueCifre(NumUtenteAttivo));
 }
 QString CartellaSysUtente() {
-  QString c;
-  CartellaSysUtente(c);
-  return c;
-}
-void CartellaDatiUtente(QString& cartella) {
-  cartella = UtenteConCartella() ? CartellaUtente() : CartellaOData(DirDati);
+  return UtenteConCartella() ? CartellaUtente() : CartellaSistema();
 }
 QString CartellaDatiUtente() {
-  QString c;
-  CartellaDatiUtente(c);
-  return c;
-}
-void PercorsoSysUtente(const QString& nome, QString& percorso) {
-  percorso = PercorsoInCartella(CartellaSysUtente(), nome);
+  return UtenteConCartella() ? CartellaUtente() : CartellaOData(DirDati);
 }
 QString PercorsoSysUtente(const QString& nome) {
-  QString p;
-  PercorsoSysUtente(nome, p);
-  return p;
+  return PercorsoInCartella(CartellaSysUtente(), nome);
 }
 
-void SuffissoPostazione(QString& testo) {
-  const int massimo = NumPostazioni < 1 ? 1 : NumPostazioni;
-  testo = QLatin1Char('_') + DueCifre(qBound(1, NumPostazione, massimo));
-}
 QString SuffissoPostazione() {
-  QString t;
-  SuffissoPostazione(t);
-  return t;
+  const int massimo = NumPostazioni < 1 ? 1 : NumPostazioni;
+  return QLatin1Char('_') + DueCifre(qBound(1, NumPostazione, massimo));
 }
 
-void EtichettaAzienda(QString& testo) {
-  testo = TestoVuoto(NomeAzienda) ? QString() : QStringLiteral("Azienda: ") + NomeAzienda;
-}
 QString EtichettaAzienda() {
-  QString t;
-  EtichettaAzienda(t);
-  return t;
+  return TestoVuoto(NomeAzienda) ? QString() : QStringLiteral("Azienda: ") + NomeAzienda;
 }
 
-void PercorsoRelativoBackup(const QString& nome, QString& percorso) {
-  if (!nome.startsWith(QLatin1Char('.'))) {
-    percorso = ConvertiPercorsoWindows(nome);
-    return;
-  }
+QString PercorsoRelativoBackup(const QString& nome) {
+  if (!nome.startsWith(QLatin1Char('.'))) return ConvertiPercorsoWindows(nome);
   // ".Salva1" of the second company: "Salva1_02" in the Backup folder.
   const QString resto = (nome + SuffissoAziendaSys()).mid(1);
-  percorso = PercorsoInCartella(DirBackup, resto);
-}
-QString PercorsoRelativoBackup(const QString& nome) {
-  QString p;
-  PercorsoRelativoBackup(nome, p);
-  return p;
+  return PercorsoInCartella(DirBackup, resto);
 }
 
 bool CreaCartellaSeManca(const QString& cartella) {
@@ -444,27 +268,18 @@ bool ControllaCartelleDati() {
          ControllaCartellaFE() && ControllaCartella(DirFilconad, QStringLiteral("FILCONAD"));
 }
 
-void AggiungiBarra(const QString& cartella, QString& risultato) {
-  risultato = cartella;
+QString AggiungiBarra(const QString& cartella) {
+  QString risultato = cartella;
   risultato.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (!risultato.isEmpty() && !risultato.endsWith(QLatin1Char('/'))) risultato += QLatin1Char('/');
-}
-QString AggiungiBarra(const QString& cartella) {
-  QString r;
-  AggiungiBarra(cartella, r);
-  return r;
+  return risultato;
 }
 
-void CartellaNormalizzata(const QString& cartella, QString& risultato) {
-  AggiungiBarra(PulisciTesto(cartella).toUpper(), risultato);
-}
 QString CartellaNormalizzata(const QString& cartella) {
-  QString r;
-  CartellaNormalizzata(cartella, r);
-  return r;
+  return AggiungiBarra(PulisciTesto(cartella).toUpper());
 }
 
-void NomeFileVisualizza(const QString& percorsoFile, const QString& tipo, QString& percorso) {
+QString NomeFileVisualizza(const QString& percorsoFile, const QString& tipo) {
   QString t = tipo;
   // The kind becomes part of a file name: it must not carry folders.
   t.replace(QLatin1Char('/'), QLatin1Char('_'));
@@ -472,12 +287,7 @@ void NomeFileVisualizza(const QString& percorsoFile, const QString& tipo, QStrin
   const QString nome = QStringLiteral("Visualizza_") +
                        (TestoVuoto(t) ? QString() : t + QStringLiteral(" _")) +
                        NomeFileNudo(NomeFileSenzaCartella(percorsoFile)) + QStringLiteral(".html");
-  percorso = PercorsoInCartella(CartellaFile(percorsoFile), nome);
-}
-QString NomeFileVisualizza(const QString& percorsoFile, const QString& tipo) {
-  QString p;
-  NomeFileVisualizza(percorsoFile, tipo, p);
-  return p;
+  return PercorsoInCartella(CartellaFile(percorsoFile), nome);
 }
 
 qint64 DimensioneFile(const QString& nomeOMaschera) {
@@ -494,38 +304,20 @@ QDateTime DataOraFile(const QString& nomeOMaschera) {
   return DataFile(nomeOMaschera);
 }
 
-void DataFileTesto(const QString& nome, QString& testo) {
-  const QDateTime d = DataFile(nome);
-  testo = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 QString DataFileTesto(const QString& nome) {
-  QString t;
-  DataFileTesto(nome, t);
-  return t;
+  const QDateTime d = DataFile(nome);
+  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-void PrimoFileTrovato(const QString& maschera, QString& nome) {
-  nome.clear();
-  for (const QFileInfo& f : VociTrovate(maschera, QDir::AllEntries | QDir::Hidden | QDir::System))
-    if (f.fileName().size() > 3) {
-      nome = f.fileName();
-      return;
-    }
-}
 QString PrimoFileTrovato(const QString& maschera) {
-  QString n;
-  PrimoFileTrovato(maschera, n);
-  return n;
+  for (const QFileInfo& f : VociTrovate(maschera, QDir::AllEntries | QDir::Hidden | QDir::System))
+    if (f.fileName().size() > 3) return f.fileName();
+  return QString();
 }
 
-void PrimoFileOppure(const QString& maschera, const QString& predefinito, QString& nome) {
-  const QFileInfoList voci = VociTrovate(maschera, QDir::AllEntries | QDir::Hidden | QDir::System);
-  nome = voci.isEmpty() ? predefinito : voci.first().fileName();
-}
 QString PrimoFileOppure(const QString& maschera, const QString& predefinito) {
-  QString n;
-  PrimoFileOppure(maschera, predefinito, n);
-  return n;
+  const QFileInfoList voci = VociTrovate(maschera, QDir::AllEntries | QDir::Hidden | QDir::System);
+  return voci.isEmpty() ? predefinito : voci.first().fileName();
 }
 
 bool LoadDaAppuntiGlob(QString& testo, const QString& percorso) {
@@ -547,13 +339,10 @@ bool LeggiAppuntiScambio(QString& testo, const QString& nome) {
   return LoadDaAppuntiGlob(testo, PercorsoScambio(NomeAppuntiScambio(nome)));
 }
 
-void TestoAppuntiScambio(const QString& nome, QString& testo) {
-  if (!LeggiAppuntiScambio(testo, nome)) testo.clear();
-}
 QString TestoAppuntiScambio(const QString& nome) {
-  QString t;
-  TestoAppuntiScambio(nome, t);
-  return t;
+  QString testo;
+  if (!LeggiAppuntiScambio(testo, nome)) testo.clear();
+  return testo;
 }
 
 void ScriviAppuntiScambio(const QString& testo, const QString& nome) {

@@ -3,7 +3,7 @@
 // Where every unit finds its files: the archives and exchange folders, the help folders,
 // the settings files of the current company and user, the work files of the charts, the
 // one-line files through which stations and windows pass a value, and the start-up check
-// of the data folders. Routines with an out parameter also come in a form that returns it.
+// of the data folders.
 //
 // Folder settings stored by a Windows installation ("C:\Dati\Archivi", ".\Archivi") are
 // read through ConvertiPercorsoWindows: backslashes become "/". A folder that still cannot
@@ -24,113 +24,200 @@ inline const QString FileFormatoFatturaSemplificata =
 // A folder text as stored by Windows made usable here: trimmed, "\" turned into "/".
 QString ConvertiPercorsoWindows(const QString& percorso);
 
-void CartellaArchivi(QString& cartella);
 QString CartellaArchivi();
-void CartellaArchiviDati(QString& cartella);
+inline void CartellaArchivi(QString& cartella) {
+  cartella = CartellaArchivi();
+}
 QString CartellaArchiviDati();
-void PercorsoArchivi(const QString& nome, QString& percorso);
+inline void CartellaArchiviDati(QString& cartella) {
+  cartella = CartellaArchiviDati();
+}
 QString PercorsoArchivi(const QString& nome);
-void CartellaScambio(QString& cartella);
+inline void PercorsoArchivi(const QString& nome, QString& percorso) {
+  percorso = PercorsoArchivi(nome);
+}
 QString CartellaScambio();
-void PercorsoScambio(const QString& nome, QString& percorso);
+inline void CartellaScambio(QString& cartella) {
+  cartella = CartellaScambio();
+}
 QString PercorsoScambio(const QString& nome);
-void CartellaCopiaDocumenti(QString& cartella);
+inline void PercorsoScambio(const QString& nome, QString& percorso) {
+  percorso = PercorsoScambio(nome);
+}
 QString CartellaCopiaDocumenti();
-void CartellaUscitaDocumenti(QString& cartella);
+inline void CartellaCopiaDocumenti(QString& cartella) {
+  cartella = CartellaCopiaDocumenti();
+}
 QString CartellaUscitaDocumenti();
-void CartellaEsportazioneDocumenti(QString& cartella);
+inline void CartellaUscitaDocumenti(QString& cartella) {
+  cartella = CartellaUscitaDocumenti();
+}
 QString CartellaEsportazioneDocumenti();
-void CartellaModuli(QString& cartella);
+inline void CartellaEsportazioneDocumenti(QString& cartella) {
+  cartella = CartellaEsportazioneDocumenti();
+}
 QString CartellaModuli();
+inline void CartellaModuli(QString& cartella) {
+  cartella = CartellaModuli();
+}
 
-void PercorsoHelp(const QString& nome, QString& percorso);
 QString PercorsoHelp(const QString& nome);
-void PercorsoHelpP(const QString& nome, QString& percorso);
+inline void PercorsoHelp(const QString& nome, QString& percorso) {
+  percorso = PercorsoHelp(nome);
+}
 QString PercorsoHelpP(const QString& nome);
-void NomeFileNumerato(const QString& nome, int numero, QString& risultato);
+inline void PercorsoHelpP(const QString& nome, QString& percorso) {
+  percorso = PercorsoHelpP(nome);
+}
 QString NomeFileNumerato(const QString& nome, int numero);
-void PercorsoHelpRtf(const QString& nome, int numero, QString& percorso);
+inline void NomeFileNumerato(const QString& nome, int numero, QString& risultato) {
+  risultato = NomeFileNumerato(nome, numero);
+}
 QString PercorsoHelpRtf(const QString& nome, int numero);
-void PercorsoMemoCercaSys(int tipo, QString& percorso);
+inline void PercorsoHelpRtf(const QString& nome, int numero, QString& percorso) {
+  percorso = PercorsoHelpRtf(nome, numero);
+}
 QString PercorsoMemoCercaSys(int tipo);
+inline void PercorsoMemoCercaSys(int tipo, QString& percorso) {
+  percorso = PercorsoMemoCercaSys(tipo);
+}
 
-void PercorsoDGrafico(QString& percorso);
 QString PercorsoDGrafico();
-void PercorsoStGraf(QString& percorso);
+inline void PercorsoDGrafico(QString& percorso) {
+  percorso = PercorsoDGrafico();
+}
 QString PercorsoStGraf();
-void PercorsoNoteStGraf(QChar lettera, QString& percorso);
+inline void PercorsoStGraf(QString& percorso) {
+  percorso = PercorsoStGraf();
+}
 QString PercorsoNoteStGraf(QChar lettera);
-void PercorsoPassTelFil(QString& percorso);
+inline void PercorsoNoteStGraf(QChar lettera, QString& percorso) {
+  percorso = PercorsoNoteStGraf(lettera);
+}
 QString PercorsoPassTelFil();
+inline void PercorsoPassTelFil(QString& percorso) {
+  percorso = PercorsoPassTelFil();
+}
 
-void IndiceVersioneFETesto(QString& testo);
 QString IndiceVersioneFETesto();
-void NomePdfFormatoFattura(bool semplificata, QString& nome);
+inline void IndiceVersioneFETesto(QString& testo) {
+  testo = IndiceVersioneFETesto();
+}
 QString NomePdfFormatoFattura(bool semplificata);
+inline void NomePdfFormatoFattura(bool semplificata, QString& nome) {
+  nome = NomePdfFormatoFattura(semplificata);
+}
 
-void SuffissoAzienda(bool conSuffisso, QString& testo);
 QString SuffissoAzienda(bool conSuffisso);
-void SuffissoAziendaSys(QString& testo);
+inline void SuffissoAzienda(bool conSuffisso, QString& testo) {
+  testo = SuffissoAzienda(conSuffisso);
+}
 QString SuffissoAziendaSys();
-void SuffissoAziendaDati(QString& testo);
+inline void SuffissoAziendaSys(QString& testo) {
+  testo = SuffissoAziendaSys();
+}
 QString SuffissoAziendaDati();
-void EstensioneConPunto(const QString& estensione, QString& risultato);
+inline void SuffissoAziendaDati(QString& testo) {
+  testo = SuffissoAziendaDati();
+}
 QString EstensioneConPunto(const QString& estensione);
-void PercorsoFileSysAzienda(const QString& nome, const QString& estensione, QString& percorso);
+inline void EstensioneConPunto(const QString& estensione, QString& risultato) {
+  risultato = EstensioneConPunto(estensione);
+}
 QString PercorsoFileSysAzienda(const QString& nome, const QString& estensione);
-void PercorsoFileSistema(const QString& nome, const QString& estensione, QString& percorso);
+inline void PercorsoFileSysAzienda(const QString& nome, const QString& estensione,
+                                   QString& percorso) {
+  percorso = PercorsoFileSysAzienda(nome, estensione);
+}
 QString PercorsoFileSistema(const QString& nome, const QString& estensione);
-void PercorsoFileUtenteAzienda(const QString& nome, const QString& estensione, QString& percorso);
+inline void PercorsoFileSistema(const QString& nome, const QString& estensione, QString& percorso) {
+  percorso = PercorsoFileSistema(nome, estensione);
+}
 QString PercorsoFileUtenteAzienda(const QString& nome, const QString& estensione);
-void PercorsoFileAzienda(const QString& nome, const QString& estensione, QString& percorso);
+inline void PercorsoFileUtenteAzienda(const QString& nome, const QString& estensione,
+                                      QString& percorso) {
+  percorso = PercorsoFileUtenteAzienda(nome, estensione);
+}
 QString PercorsoFileAzienda(const QString& nome, const QString& estensione);
+inline void PercorsoFileAzienda(const QString& nome, const QString& estensione, QString& percorso) {
+  percorso = PercorsoFileAzienda(nome, estensione);
+}
 
 bool UtenteConCartella();
-void CartellaUtente(QString& cartella);
 QString CartellaUtente();
-void CartellaSysUtente(QString& cartella);
+inline void CartellaUtente(QString& cartella) {
+  cartella = CartellaUtente();
+}
 QString CartellaSysUtente();
-void CartellaDatiUtente(QString& cartella);
+inline void CartellaSysUtente(QString& cartella) {
+  cartella = CartellaSysUtente();
+}
 QString CartellaDatiUtente();
-void PercorsoSysUtente(const QString& nome, QString& percorso);
+inline void CartellaDatiUtente(QString& cartella) {
+  cartella = CartellaDatiUtente();
+}
 QString PercorsoSysUtente(const QString& nome);
-void SuffissoPostazione(QString& testo);
+inline void PercorsoSysUtente(const QString& nome, QString& percorso) {
+  percorso = PercorsoSysUtente(nome);
+}
 QString SuffissoPostazione();
-void EtichettaAzienda(QString& testo);
+inline void SuffissoPostazione(QString& testo) {
+  testo = SuffissoPostazione();
+}
 QString EtichettaAzienda();
-void PercorsoRelativoBackup(const QString& nome, QString& percorso);
+inline void EtichettaAzienda(QString& testo) {
+  testo = EtichettaAzienda();
+}
 QString PercorsoRelativoBackup(const QString& nome);
+inline void PercorsoRelativoBackup(const QString& nome, QString& percorso) {
+  percorso = PercorsoRelativoBackup(nome);
+}
 
 bool CreaCartellaSeManca(const QString& cartella);
 bool ControllaCartella(const QString& cartella, const QString& descrizione);
 bool ControllaCartellaFE();
 bool ControllaCartelleDati();
 
-void AggiungiBarra(const QString& cartella, QString& risultato);
 QString AggiungiBarra(const QString& cartella);
-void CartellaNormalizzata(const QString& cartella, QString& risultato);
+inline void AggiungiBarra(const QString& cartella, QString& risultato) {
+  risultato = AggiungiBarra(cartella);
+}
 QString CartellaNormalizzata(const QString& cartella);
-void NomeFileVisualizza(const QString& percorsoFile, const QString& tipo, QString& percorso);
+inline void CartellaNormalizzata(const QString& cartella, QString& risultato) {
+  risultato = CartellaNormalizzata(cartella);
+}
 QString NomeFileVisualizza(const QString& percorsoFile, const QString& tipo);
+inline void NomeFileVisualizza(const QString& percorsoFile, const QString& tipo,
+                               QString& percorso) {
+  percorso = NomeFileVisualizza(percorsoFile, tipo);
+}
 
 // Size and time stamp of the first file matching a name or a mask ("*", "?" in the name
 // part); 0 (or an invalid time) when none matches.
 qint64 DimensioneFile(const QString& nomeOMaschera);
 QDateTime DataFile(const QString& nomeOMaschera);
 QDateTime DataOraFile(const QString& nomeOMaschera);
-void DataFileTesto(const QString& nome, QString& testo);
 QString DataFileTesto(const QString& nome);
-void PrimoFileTrovato(const QString& maschera, QString& nome);
+inline void DataFileTesto(const QString& nome, QString& testo) {
+  testo = DataFileTesto(nome);
+}
 QString PrimoFileTrovato(const QString& maschera);
-void PrimoFileOppure(const QString& maschera, const QString& predefinito, QString& nome);
+inline void PrimoFileTrovato(const QString& maschera, QString& nome) {
+  nome = PrimoFileTrovato(maschera);
+}
 QString PrimoFileOppure(const QString& maschera, const QString& predefinito);
+inline void PrimoFileOppure(const QString& maschera, const QString& predefinito, QString& nome) {
+  nome = PrimoFileOppure(maschera, predefinito);
+}
 
 // One-line value files.
 bool LoadDaAppuntiGlob(QString& testo, const QString& percorso);
 void SaveInAppuntiGlob(const QString& testo, const QString& percorso);
 bool LeggiAppuntiScambio(QString& testo, const QString& nome);
-void TestoAppuntiScambio(const QString& nome, QString& testo);
 QString TestoAppuntiScambio(const QString& nome);
+inline void TestoAppuntiScambio(const QString& nome, QString& testo) {
+  testo = TestoAppuntiScambio(nome);
+}
 void ScriviAppuntiScambio(const QString& testo, const QString& nome);
 
 }  // namespace qo

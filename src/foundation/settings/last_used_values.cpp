@@ -5,12 +5,13 @@
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/damaged_files.h"
+#include "foundation/settings/import_positions.h"
 #include "foundation/settings/last_used_values_lines.h"
+#include "foundation/settings/optional_features.h"
 #include "foundation/settings/settings_files.h"
-#include "foundation/text/layout_helpers.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QFileInfo>
 #include <QtGlobal>

@@ -205,7 +205,7 @@ extern bool VenditaInsNuovoArticoloOk;
 // 329-348. Name 21 defaults to "F24".
 extern QString NomiModuliStampa[81];
 // 109: the line is written from the shared ParametriPnotaFatture (qoSysMul.dat) and read into
-// this local copy, which CompletaParametriPnota uses when the shared value is empty
+// this local copy, which ImpostaParametriPnotaDoc uses when the shared value is empty
 extern QString ParametriPnotaFattureLocale;
 // 110: e-invoice writer: kind of preview after the XML file is made (option index)
 extern int XmlTipoAnteprima;

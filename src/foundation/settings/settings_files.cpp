@@ -8,7 +8,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 

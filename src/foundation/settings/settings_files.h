@@ -26,7 +26,7 @@
 // default the loader set first. A load that met such damage makes no safety copies at the
 // next save, so that the ".Old" and "Sv" copies keep the last sound generations.
 
-#include "foundation/text/layout_helpers.h"
+#include "foundation/text/number_texts.h"
 
 #include <QChar>
 #include <QString>
@@ -92,7 +92,7 @@ QString RigaCarattere(QChar valore);
 bool LeggiRigaCarattere(const QString& riga, QChar& valore);
 
 // Decimal lines are read by LeggiNumeroEsp and written by FormattaNumeroSenzaSep, both in
-// layout_helpers.h.
+// number_texts.h.
 
 // --- Reading a settings file.
 

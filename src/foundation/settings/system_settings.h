@@ -579,7 +579,7 @@ extern int CodFormatoPunti;
 // Font size in use by printouts: DimCarattereStampa as loaded.
 extern int DimCarattereInUso;
 
-// --- Settings edited in the settings window that no settings file keeps yet.
+// --- Settings edited in the settings window that no settings file keeps.
 
 // Templates of the descriptions of collections and payments registered in the cash journal
 // (Pn) and in the statements of account (Ec) ("Ordine"): digits 1 to 6 stand for the prefix
@@ -596,7 +596,7 @@ extern QString PrefissoFinestre;
 extern int ColoreFinestre;        // window background
 extern int ColorePannelli;        // button panels
 extern int ColoreBarraProgresso;  // end colour of the wait window's progress bar
-// ZoomFormAttivo, the test of the window zoom, is in layout_helpers.h.
+// ZoomFormAttivo, the test of the window zoom, is in window_geometry.h.
 
 // Settings of the system-settings window that are not lines of qoSys.dat.
 // "Nome file PDF senza spazi": blanks of document file names become "_".

@@ -12,7 +12,7 @@
 #include "foundation/text/check_character.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "foundation/text/check_character.h"
 
-#include "foundation/text/field_lists.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/number_format.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 
 #include <QByteArray>
@@ -80,41 +80,23 @@ QChar CarattereControllo(const QString& codice) {
   return QChar(u'0' + somma % 10);
 }
 
-void AggiungiCarattereControllo(const QString& codice, QString& testo) {
-  const QString alfanumerici = SoloAlfanumericiMaiuscolo(codice);
-  testo = alfanumerici.isEmpty() ? codice : codice + CarattereControllo(alfanumerici);
-}
-
 QString AggiungiCarattereControllo(const QString& codice) {
-  QString testo;
-  AggiungiCarattereControllo(codice, testo);
-  return testo;
-}
-
-void CodiceNazioneDef(const QString& testo, QString& codice) {
-  codice = PulisciTesto(testo).toUpper();
-  if (codice.isEmpty()) codice = QStringLiteral("IT");
+  const QString alfanumerici = SoloAlfanumericiMaiuscolo(codice);
+  return alfanumerici.isEmpty() ? codice : codice + CarattereControllo(alfanumerici);
 }
 
 QString CodiceNazioneDef(const QString& testo) {
-  QString codice;
-  CodiceNazioneDef(testo, codice);
-  return codice;
+  const QString codice = PulisciTesto(testo).toUpper();
+  return codice.isEmpty() ? QStringLiteral("IT") : codice;
 }
 
-void ControllaCodiceNazione(const QString& testo, QString& codice) {
-  CodiceNazioneDef(testo, codice);
+QString ControllaCodiceNazione(const QString& testo) {
+  const QString codice = CodiceNazioneDef(testo);
   if (codice.size() != 2)
     AvvisaTradotto(
         QStringLiteral("Il codice della nazione deve essere di due caratteri (es IT) e "
                        "deve seguire lo standard ISO 3166-1 alpha-2 code"));
-  codice = codice.left(2);
-}
-
-QString ControllaCodiceNazione(const QString& testo) {
-  QString codice;
-  ControllaCodiceNazione(testo, codice);
-  return codice;
+  return codice.left(2);
 }
 
 bool ContieneCaratteriDi(const QString& testo, const QString& insieme) {
@@ -126,7 +108,7 @@ bool ContieneCaratteriDi(const QString& testo, const QString& insieme) {
   return std::any_of(t.cbegin(), t.cend(), [&s](QChar c) { return s.contains(c); });
 }
 
-void MascheraPassword(const QString& testo, QString& risultato) {
+QString MascheraPassword(const QString& testo) {
   QByteArray byte = platform::AWindows1252(testo);
   size_t k = 0;
   for (char& b : byte) {
@@ -140,13 +122,7 @@ void MascheraPassword(const QString& testo, QString& risultato) {
     if (c >= 32 && x >= 32) b = static_cast<char>(x);
     ++k;
   }
-  risultato = platform::DaWindows1252(byte);
-}
-
-QString MascheraPassword(const QString& testo) {
-  QString risultato;
-  MascheraPassword(testo, risultato);
-  return risultato;
+  return platform::DaWindows1252(byte);
 }
 
 int LarghezzaRigaScontrino() {
@@ -162,29 +138,16 @@ int LarghezzaRigaScontrino() {
   }
 }
 
-void EtichettaCodiceLotteria(const QString& codice, int larghezza, QString& testo) {
-  if (larghezza >= 24)
-    testo = QStringLiteral("Codice Lotteria ") + codice;
-  else if (larghezza >= 17)
-    testo = QStringLiteral("Cod.Lot. ") + codice;
-  else if (larghezza >= 12)
-    testo = QStringLiteral("Cod ") + codice;
-  else
-    testo = codice;
-}
-
 QString EtichettaCodiceLotteria(const QString& codice, int larghezza) {
-  QString testo;
-  EtichettaCodiceLotteria(codice, larghezza, testo);
-  return testo;
+  if (larghezza >= 24) return QStringLiteral("Codice Lotteria ") + codice;
+  if (larghezza >= 17) return QStringLiteral("Cod.Lot. ") + codice;
+  if (larghezza >= 12) return QStringLiteral("Cod ") + codice;
+  return codice;
 }
 
-void AbbreviaDescrizioneScontrino(const QString& testo, int larghezza, QString& risultato) {
+QString AbbreviaDescrizioneScontrino(const QString& testo, int larghezza) {
   const QString t = PulisciTesto(RiduciSpazi(testo));
-  if (t.size() <= larghezza) {
-    risultato = t;
-    return;
-  }
+  if (t.size() <= larghezza) return t;
   const QStringList parole = t.split(u' ');
   auto resto = [&parole](qsizetype da) { return parole.mid(da).join(u' '); };
   QString corto;
@@ -196,13 +159,7 @@ void AbbreviaDescrizioneScontrino(const QString& testo, int larghezza, QString& 
     if (presi < parole.size() && corto.size() + 1 + resto(presi).size() <= larghezza) break;
   }
   if (presi < parole.size()) corto += u' ' + resto(presi);
-  risultato = corto.left(std::max(larghezza, 0));
-}
-
-QString AbbreviaDescrizioneScontrino(const QString& testo, int larghezza) {
-  QString risultato;
-  AbbreviaDescrizioneScontrino(testo, larghezza, risultato);
-  return risultato;
+  return corto.left(std::max(larghezza, 0));
 }
 
 int RepartoScontrino(double valore) {
@@ -217,47 +174,24 @@ int RepartoScontrino(double valore) {
   return principale;
 }
 
-void NomeTipoPagamento(int tipo, QString& nome) {
-  nome = (tipo >= 0 && tipo < NumeroTipiPagamento) ? NomiPagamento[tipo] : NomiPagamento[0];
-}
-
 QString NomeTipoPagamento(int tipo) {
-  QString nome;
-  NomeTipoPagamento(tipo, nome);
-  return nome;
-}
-
-void ElencoNomiPagamento(QString& elenco) {
-  elenco.clear();
-  for (const QString& nome : NomiPagamento) elenco += FormattaCampo(nome);
+  return (tipo >= 0 && tipo < NumeroTipiPagamento) ? NomiPagamento[tipo] : NomiPagamento[0];
 }
 
 QString ElencoNomiPagamento() {
   QString elenco;
-  ElencoNomiPagamento(elenco);
+  for (const QString& nome : NomiPagamento) elenco += FormattaCampo(nome);
   return elenco;
 }
 
-void NomeTipoPagamentoPers(int tipo, QString& nome) {
-  nome = PulisciTesto(EstraiCampoN(NomiTipiPagamentoPers, tipo + 1));
-  if (nome.isEmpty()) NomeTipoPagamento(tipo, nome);
-}
-
 QString NomeTipoPagamentoPers(int tipo) {
-  QString nome;
-  NomeTipoPagamentoPers(tipo, nome);
-  return nome;
-}
-
-void NumeroPagamentoRegistratore(int tipo, QString& testo) {
-  testo = PulisciTesto(EstraiCampoN(CodiciPagamentoCassa, tipo + 1));
-  if (testo.isEmpty()) testo = QString::number(tipo + 1);
+  const QString nome = PulisciTesto(EstraiCampoN(NomiTipiPagamentoPers, tipo + 1));
+  return nome.isEmpty() ? NomeTipoPagamento(tipo) : nome;
 }
 
 QString NumeroPagamentoRegistratore(int tipo) {
-  QString testo;
-  NumeroPagamentoRegistratore(tipo, testo);
-  return testo;
+  const QString testo = PulisciTesto(EstraiCampoN(CodiciPagamentoCassa, tipo + 1));
+  return testo.isEmpty() ? QString::number(tipo + 1) : testo;
 }
 
 void ImpostaOrdinePagamenti(const QString& seiCifre) {

@@ -272,6 +272,17 @@ int IndiceInLista(const QString& testo, const QString& lista) {
   return 0;
 }
 
+// --- Export separators.
+
+void CarattereSeparatore(int codice, QString& testo) {
+  static const char* const kSeparatori[] = {",", "\t", ";", ":", " ", "$", "#", "@", "|", "*"};
+  if (codice >= 1 && codice <= 10) {
+    testo = QString::fromLatin1(kSeparatori[codice - 1]);
+  } else {
+    testo.clear();
+  }
+}
+
 // --- Phone numbers.
 
 void DividiTelefono(QString& prefisso, QString& numero, const QString& testo) {

@@ -93,6 +93,10 @@ void ValorePerChiave(const QString& chiave, const QString& listaChiavi, const QS
 // The 0-based place of the first "|" field equal to testo (upper-cased both); 0 when none.
 int IndiceInLista(const QString& testo, const QString& lista);
 
+// --- Field separator of text exports by code: 1 "," 2 tab 3 ";" 4 ":" 5 blank 6 "$" 7 "#"
+// 8 "@" 9 "|" 10 "*"; empty for any other code.
+void CarattereSeparatore(int codice, QString& testo);
+
 // --- A phone number split into area code and number ("Tel.: 0521 123456",
 // "0521-123456").
 void DividiTelefono(QString& prefisso, QString& numero, const QString& testo);

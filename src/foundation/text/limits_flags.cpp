@@ -1,9 +1,10 @@
 #include "foundation/text/limits_flags.h"
 
 #include "foundation/globals.h"
-#include "foundation/windows/messages.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_hooks.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <algorithm>
@@ -58,6 +59,27 @@ int PosizioneCentrata(int inizio, int spazio, int dimensione) {
   const qint64 posizione = qint64(inizio) + (qint64(spazio) - qint64(dimensione)) / 2;
   if (posizione <= 0 && inizio >= 0) return 1;
   return int(std::clamp<qint64>(posizione, INT_MIN, INT_MAX));
+}
+
+int NumeroUltimiDocumenti(int tipo, int conteggio) {
+  // Rows: above 10000, 1501..10000, 301..1500, 101..300, 100 or less; columns: kinds 2 to
+  // 5, then any other kind.
+  static const int kTabella[5][5] = {
+      {20, 50, 200, 1000, 3000}, {10, 30, 100, 200, 5000}, {5, 15, 30, 50, 100},
+      {5, 10, 20, 30, 50},       {5, 10, 15, 20, 30},
+  };
+  int riga = 4;
+  if (conteggio > 10000) {
+    riga = 0;
+  } else if (conteggio > 1500) {
+    riga = 1;
+  } else if (conteggio > 300) {
+    riga = 2;
+  } else if (conteggio > 100) {
+    riga = 3;
+  }
+  const int colonna = tipo >= 2 && tipo <= 5 ? tipo - 2 : 4;
+  return kTabella[riga][colonna];
 }
 
 // --- Flags.
@@ -117,6 +139,32 @@ void ImpostaFlagPosizione(QString& testo, int posizione, bool valore) {
   testo[posizione - 1] = valore ? u'S' : u' ';
 }
 
+void InvertiFlag(int& flag) {
+  flag = flag == 0 ? 1 : 0;
+}
+
+bool FlagSAttivo(const QString& flags, int n) {
+  if (flags.isEmpty()) return true;
+  return n >= 0 && n < flags.size() && flags[n] == QLatin1Char('S');
+}
+
+bool FlagSImpostato(const QString& flags, int n) {
+  return n >= 0 && n < flags.size() && flags[n] == QLatin1Char('S');
+}
+
+bool FiltroSiNo(int modo, bool flag) {
+  switch (modo) {
+    case 0:
+      return true;
+    case 1:
+      return flag;
+    case 2:
+      return !flag;
+    default:
+      return false;
+  }
+}
+
 // --- Bits.
 
 qint32 PotenzaDiDue(int n) {
@@ -134,6 +182,19 @@ qint32 BitSe(bool flag, int n) {
 
 qint32 BitForzato(bool flag, qint32 valore, int n) {
   return (flag || BitAttivo(valore, n)) ? PotenzaDiDue(n - 1) : 0;
+}
+
+bool FiltroBit(int modo, int valore, int bit) {
+  switch (modo) {
+    case 0:
+      return true;
+    case 1:
+      return BitAttivo(valore, bit);
+    case 2:
+      return !BitAttivo(valore, bit);
+    default:
+      return false;
+  }
 }
 
 // --- Confirmations.
@@ -165,6 +226,27 @@ bool ConfermaRiscrittura(const QString& nomeFile) {
   QString domanda = TraduciFrase(QStringLiteral("Confermi riscrittura")) + QStringLiteral(" %s");
   domanda.replace(domanda.lastIndexOf(QStringLiteral("%s")), 2, nomeFile);
   return Conferma(domanda);
+}
+
+// --- Questions.
+
+bool MailInviataChiestaOk = false;
+bool MailInviataAutomaticaOk = false;
+
+bool ConfermaOrdinamentoLungo(int elementi) {
+  if (elementi < 1500) return false;
+  return !Conferma(QStringLiteral("L'ordinamento può richiedere alcuni minuti. Continuo ?"));
+}
+
+bool ChiediMailInviata(const QString& domanda) {
+  if (MailInviataChiestaOk) return MailInviataAutomaticaOk;
+  bool inviata = true;
+  if (!MailInviataAutomaticaOk) {
+    inviata = Conferma(TestoVuoto(domanda) ? QStringLiteral("La mail è stata inviata con successo?")
+                                           : domanda);
+  }
+  MailInviataChiestaOk = true;
+  return inviata;
 }
 
 }  // namespace qo

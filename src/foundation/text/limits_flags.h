@@ -2,8 +2,9 @@
 
 // Small value routines shared by the whole program: clamping numbers and indexes, the
 // one-letter flags "S"/"N" in which yes/no values are stored in texts and files,
-// positional flag texts (one "S" or blank per position), bit masks, and the yes/no
-// confirmation that guards every destructive command.
+// positional flag texts (one "S" or blank per position) and the filters on flags and bits,
+// bit masks, the yes/no confirmation that guards every destructive command, and the
+// questions asked before a long sort and after a batch of mails.
 
 #include <QString>
 #include <QtGlobal>
@@ -27,6 +28,8 @@ int LimitaIndice(int indice, int conteggio);
 // inizio + (spazio - dimensione) / 2, truncated; 1 when that is 0 or less, unless inizio
 // itself is negative.
 int PosizioneCentrata(int inizio, int spazio, int dimensione);
+// How many of the last documents a quick range takes, by kind and document count.
+int NumeroUltimiDocumenti(int tipo, int conteggio);
 
 // --- Flags. Positions in flag texts count from 1 (one position per document type and
 // the like), as they are stored.
@@ -52,6 +55,14 @@ QString NormalizzaSNDefaultNo(const QString& testo);
 // Positions 1 to 999: the text padded with blanks up to the position, then the character
 // there set to "S" (true) or a blank (false). Other positions change nothing.
 void ImpostaFlagPosizione(QString& testo, int posizione, bool valore);
+void InvertiFlag(int& flag);  // 0 becomes 1, anything else 0
+// True when the text is empty or its character n + 1 (1-based) is "S"; false when that
+// character is another one or the text is shorter.
+bool FlagSAttivo(const QString& flags, int n);
+// True only when character n + 1 (1-based) exists and is "S".
+bool FlagSImpostato(const QString& flags, int n);
+// Mode 0 true; 1 the flag; 2 not the flag; other modes false.
+bool FiltroSiNo(int modo, bool flag);
 
 // --- Bits, numbered from 1 (bit 1 has the value 1), on signed 32-bit integers.
 
@@ -60,6 +71,8 @@ qint32 PotenzaDiDue(int n);  // 2^n; n = 31 gives the sign bit; 0 outside 0..31
 bool BitAttivo(qint32 valore, int n);
 qint32 BitSe(bool flag, int n);
 qint32 BitForzato(bool flag, qint32 valore, int n);
+// Mode 0 true; 1 bit set; 2 bit clear; other modes false.
+bool FiltroBit(int modo, int valore, int bit);
 
 // --- Confirmations: true for "Si". Every one answers true at once while the program is
 // closing by itself (ChiusuraForzataOk).
@@ -71,5 +84,17 @@ bool ConfermaTreParti(const QString& prima, const QString& mezzo, const QString&
 bool ConfermaCancellaRighe();
 // True when the file does not exist; otherwise asks "Confermi riscrittura <name>".
 bool ConfermaRiscrittura(const QString& nomeFile);
+
+// --- Questions asked through Conferma around long or batch work.
+
+// For 1500 items or more asks whether to go on; true (stop) when the person declines.
+bool ConfermaOrdinamentoLungo(int elementi);
+// The batch-mail question of ChiediMailInviata: whether it was already asked in this
+// batch (the caller clears it before a batch) and the unattended mode in which the
+// answer is yes without asking.
+extern bool MailInviataChiestaOk;
+extern bool MailInviataAutomaticaOk;
+// The one question of a batch whether the mail was sent (see MailInviataChiestaOk).
+bool ChiediMailInviata(const QString& domanda);
 
 }  // namespace qo

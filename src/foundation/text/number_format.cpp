@@ -1,11 +1,11 @@
 #include "foundation/text/number_format.h"
 
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/messages.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QRegularExpression>
 
@@ -116,7 +116,9 @@ int LeggiIntero(const QString& testo, bool& ok) {
   return static_cast<int>(v);
 }
 
-// Steps 4 to 11 of ConvertiNumero on the text after the shorthands: the plain reading.
+// The plain reading of ConvertiNumero, once the hour and percent shorthands are expanded:
+// sign, trailing "+" as thousands, decimal separator, digits grouped by threes. False when
+// the text is no plain number, so that the caller may try it as an expression.
 bool LeggiNumeroSemplice(QString t, double& valore, int codice) {
   if (t.isEmpty()) {
     valore = 0.0;
@@ -235,8 +237,8 @@ double DecimaliEParteIntera(int codice, double x, QString& testo) {
   return intero;
 }
 
-// Step 5 of FormattaNumero: the whole part in front of testo, grouped by thousands unless
-// the code is 0 or the number is zero-padded.
+// Writes the whole part of FormattaNumero in front of the decimals in testo, grouped by
+// thousands unless the code is 0 or the number is zero-padded.
 void ScriviParteIntera(int codice, bool raggruppabile, double intero, QString& testo) {
   if (codice == 20 && intero < 10) {
     testo = QLatin1Char('0') + QString::number(static_cast<int>(intero)) + testo;

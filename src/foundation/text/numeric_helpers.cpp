@@ -1,7 +1,8 @@
 #include "foundation/text/numeric_helpers.h"
 
-#include "foundation/text/number_format.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 
 #include <algorithm>
@@ -98,6 +99,24 @@ QString TogliZeriFinaliMinimoDue(const QString& testo) {
   qsizetype n = testo.size();
   while (n > 3 && testo[n - 1] == QLatin1Char('0')) --n;
   return testo.left(n);
+}
+
+void SommaReale(double& variabile, double valore) {
+  variabile += valore;
+}
+
+double ToleranzaConfronto() {
+  return AbbuonoMax >= 0.01 ? AbbuonoMax : 0.1;
+}
+
+bool DiversiOltreTolleranza(double a, double b) {
+  return DiversiOltreTolleranza(a, b, ToleranzaConfronto());
+}
+
+void Ordina3(int& a, int& b, int& c) {
+  if (a > b) std::swap(a, b);
+  if (b > c) std::swap(b, c);
+  if (a > b) std::swap(a, b);
 }
 
 // --- Arithmetic on numeric texts.

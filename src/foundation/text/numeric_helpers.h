@@ -20,11 +20,16 @@ double InteroInReale(int n);
 bool UgualeAZero(double x);
 bool DiversoDaZero(double x);
 bool DiversiOltreTolleranza(double a, double b, double t);
+// AbbuonoMax when it is 0.01 or more, else 0.1: the tolerance of the two-argument form.
+double ToleranzaConfronto();
+bool DiversiOltreTolleranza(double a, double b);
 bool UgualiEntroTolleranza(double a, double b, double t);
 bool DiversiInValoreAssoluto(double a, double b, double t);
 // Both texts read with format code 17; an unreadable text counts as 0.
 bool TestiDiversiOltreTolleranza(const QString& testoA, const QString& testoB, double t);
 bool TestiDiversiInValoreAssoluto(const QString& testoA, const QString& testoB, double t);
+void SommaReale(double& variabile, double valore);  // variabile += valore
+void Ordina3(int& a, int& b, int& c);               // the three values in ascending order
 // x minus its integer part (towards zero); above 0.9999999 it gives 0.
 double ParteDecimale(double x);
 double PotenzaDieci(int n);

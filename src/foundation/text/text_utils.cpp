@@ -238,6 +238,10 @@ bool SoloCaratteriNumericiTest(const QString& testo) {
   return std::all_of(testo.begin(), testo.end(), CarattereNumerico);
 }
 
+bool UgualiMaiuscoli(const QString& a, const QString& b) {
+  return PulisciTesto(a).toUpper() == PulisciTesto(b).toUpper();
+}
+
 // --- Replacing.
 
 QString SostituisciCarattere(const QString& testo, QChar vecchio, QChar nuovo) {
@@ -325,6 +329,32 @@ QString InvertiTesto(const QString& testo) {
   QString risultato = testo;
   std::reverse(risultato.begin(), risultato.end());
   return risultato;
+}
+
+void SostituisciControlli(const QString& testo, QString& risultato) {
+  risultato = testo;
+  for (QChar& c : risultato) {
+    if (c.unicode() < 32) c = QLatin1Char(' ');
+  }
+}
+
+void PuntoEVirgolaInVirgola(const QString& testo, QString& risultato) {
+  risultato = testo;
+  risultato.replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+void TogliVirgolette(int tipo, const QString& testo, QString& risultato) {
+  risultato = testo;
+  QChar virgoletta;
+  if (tipo == 1) {
+    virgoletta = QLatin1Char('"');
+  } else if (tipo == 2) {
+    virgoletta = QLatin1Char('\'');
+  } else {
+    return;
+  }
+  if (risultato.startsWith(virgoletta)) risultato.remove(0, 1);
+  if (risultato.endsWith(virgoletta)) risultato.chop(1);
 }
 
 // --- Joining and choosing.
@@ -428,6 +458,10 @@ QString ScegliTestoSeUno(const QString& a, const QString& b, int n) {
 
 int ScegliIntero(int a, int b, bool condizione) {
   return condizione ? a : b;
+}
+
+void CampoIsolato(const QString& testo, QString& risultato) {
+  risultato = QLatin1Char('|') + PulisciTesto(testo) + QLatin1Char('|');
 }
 
 // --- Wrapping and shortening.

@@ -42,6 +42,9 @@ QString Centra(const QString& testo, int larghezza);
 QString AllineaConCarattere(const QString& testo, int larghezza, QChar carattere, int modo);
 QString StringaSpazi(int n);
 QString RipetiTesto(const QString& testo, int n);
+inline void Spazi(int n, QString& testo) {  // n blanks
+  testo = StringaSpazi(n);
+}
 
 // --- Keeping classes of characters.
 QString EstraiCifre(const QString& testo);
@@ -61,6 +64,8 @@ QString FiltraCaratteri(const QString& testo, const InsiemeCaratteri& insieme);
 bool ContieneCifre(const QString& testo);
 bool SoloAlfanumericiTest(const QString& testo);
 bool SoloCaratteriNumericiTest(const QString& testo);
+// Equal once trimmed and upper-cased.
+bool UgualiMaiuscoli(const QString& a, const QString& b);
 
 // --- Replacing.
 QString SostituisciCarattere(const QString& testo, QChar vecchio, QChar nuovo);
@@ -73,6 +78,11 @@ QString TogliParentesiQuadre(const QString& testo);
 // thousands separators (reads SeparatoreMigliaia).
 QString NormalizzaDecimali(const QString& testo);
 QString InvertiTesto(const QString& testo);
+void SostituisciControlli(const QString& testo, QString& risultato);  // below 32 -> blank
+void PuntoEVirgolaInVirgola(const QString& testo, QString& risultato);
+// Kind 1 removes a double quote at the start and then one at the end, kind 2 the same
+// with the apostrophe; other kinds leave the text.
+void TogliVirgolette(int tipo, const QString& testo, QString& risultato);
 
 // --- Joining and choosing.
 QString UnisciConSpazio(const QString& a, const QString& b);
@@ -92,6 +102,15 @@ QString TestoSe(const QString& testo, bool condizione);
 QString ScegliTesto(const QString& a, const QString& b, bool condizione);
 QString ScegliTestoSeUno(const QString& a, const QString& b, int n);
 int ScegliIntero(int a, int b, bool condizione);
+void CampoIsolato(const QString& testo, QString& risultato);  // "|" + trimmed + "|"
+// The first text when the selector is 1 (or the flag set), else the second.
+inline void ScegliTestoSeUno(int selettore, const QString& primo, const QString& secondo,
+                             QString& testo) {
+  testo = ScegliTestoSeUno(primo, secondo, selettore);
+}
+inline void TestoSeFlag(bool flag, const QString& primo, const QString& secondo, QString& testo) {
+  testo = ScegliTesto(primo, secondo, flag);
+}
 
 // --- Wrapping and shortening.
 // Takes the next line of at most n characters (cut at a blank when there is one) out of

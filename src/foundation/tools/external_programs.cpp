@@ -4,7 +4,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/barcode.h"
 #include "platform/external_programs.h"
 #include "platform/file_io.h"

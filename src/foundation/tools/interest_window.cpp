@@ -3,10 +3,9 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/text/layout_helpers.h"
-#include "foundation/text/name_tables.h"
 #include "foundation/text/number_format.h"
 #include "foundation/tools/interest.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 

@@ -1,11 +1,10 @@
 #include "foundation/tools/rounding_choice_window.h"
 
 #include "foundation/settings/system_settings.h"
-#include "foundation/text/name_tables.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/help_window.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/help/help_window.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"

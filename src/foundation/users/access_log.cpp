@@ -2,12 +2,11 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/text/layout_helpers.h"
-#include "foundation/text/name_tables.h"
+#include "foundation/globals.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 

@@ -1,18 +1,15 @@
 #include "foundation/users/login.h"
 
-#include "foundation/users/access_log.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/users/login_window.h"
-#include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/users/access_log.h"
+#include "foundation/users/login_window.h"
 #include "foundation/users/users.h"
 #include "foundation/users/users_file.h"
-#include "foundation/windows/wait_window.h"
-#include "registry/archive/archive_context.h"
-#include "registry/archive/archive_structure.h"
-#include "registry/services/registry_services.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
 
 namespace qo {
 
@@ -89,7 +86,6 @@ bool LoginUtente(bool pausa) {
   }
   ChiudiMessaggio();
   QString nome = RicordaUtenteOk ? NomeUtenteRicordato : QString();
-  ControlloCostiArticoli = 1;  // the articles registry checks the costs after the login
   bool risultato = false;
   for (int tentativo = 0; tentativo < TentativiLogin; ++tentativo) {
     QString password;
@@ -102,13 +98,6 @@ bool LoginUtente(bool pausa) {
       break;
     }
     ScriviLogAccessi(AccessoErrore, nome);
-  }
-  if (risultato) {
-    // The registries show or hide the purchase-cost fields for the new user.
-    ApplicaAccessoCostiArticoli(ArchivioArticoli);
-    for (RecArchivio* archivio :
-         {ArchivioArticoli, ArchivioClienti, ArchivioFornitori, ArchivioContatti})
-      if (HaCampoCosto(archivio)) RicalcolaCampiVisibili(archivio);
   }
   ImpostaInizioSessione();
   return risultato;

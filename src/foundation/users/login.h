@@ -22,7 +22,8 @@ bool VerificaUtente(const QString& nome, const QString& password, bool avvisa);
 // The message code VerificaUtente shows for its last failure.
 void AvvisoVerificaUtente(int codice);
 // The login loop; pausa when work resumes after "Metti in Pausa". False after five failed
-// attempts or a cancelled dialog: the caller then closes the program.
+// attempts or a cancelled dialog: the caller then closes the program. The shell runs the
+// registries' side of the login right after it (AggiornaArchiviDopoLogin).
 bool LoginUtente(bool pausa);
 
 }  // namespace qo

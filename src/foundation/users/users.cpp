@@ -1,17 +1,17 @@
 #include "foundation/users/users.h"
 
-#include "documents/store/document_records.h"
-#include "documents/store/document_type_names.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/neighbour_services.h"
+#include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/text/warehouse_names.h"
 #include "foundation/users/login.h"
 #include "foundation/users/login_window.h"
-#include "foundation/windows/messages.h"
-#include "foundation/settings/multi_user_settings.h"
-#include "foundation/text/name_tables.h"
-#include "foundation/files/paths.h"
-#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 namespace qo {
@@ -40,6 +40,18 @@ const RecUtente& Utente(int n) {
 
 QString Spazi() {
   return QString(SpaziDirittiUtente, QLatin1Char(' '));
+}
+
+// The plural element names of the main registries, which the registries give through the
+// neighbour services.
+QString ElementiClienti() {
+  return ServiziVicini().NomeElementiClienti();
+}
+QString ElementiFornitori() {
+  return ServiziVicini().NomeElementiFornitori();
+}
+QString ElementiArticoli() {
+  return ServiziVicini().NomeElementiArticoli();
 }
 
 void AvvisoRifiuto(int modulo) {
@@ -102,18 +114,6 @@ bool SoloInserimentoPrimaNota() {
   return ControlloAccessiAttivo() && AccessiParzialiUtente().contains(QStringLiteral("BLOC"));
 }
 
-bool AccessoDocumento() {
-  if (!ControlloAccessiAttivo() || !AccessiParzialiUtente().contains(QStringLiteral("DOC")))
-    return true;
-  return TestataDocAttiva.REC.NumUtenteIns5 == NumUtenteAttivo;
-}
-
-bool AccessoDocumentoAvvisa() {
-  const bool consentito = AccessoDocumento();
-  if (!consentito) ErroreTradotto(QStringLiteral("Accesso al documento non autorizzato"));
-  return consentito;
-}
-
 bool AccessoDocumentiAltriUtenti(bool avvisa) {
   if (ControlloAccessiAttivo() && AccessiParzialiUtente().contains(QStringLiteral("DOC"))) {
     if (avvisa) ErroreTradotto(QStringLiteral("Accesso non autorizzato"));
@@ -135,81 +135,34 @@ bool ControllaAmministratore() {
   return consentito;
 }
 
-// --- Module numbers and names.
-
-int ModuloAccessoArchivio(Tarchivio tipo) {
-  switch (tipo) {
-    case AArticoli78:
-      return 3;
-    case AClienti7:
-      return 1;
-    case AFornitori7:
-      return 2;
-    default:
-      return 23;
-  }
-}
-
-int ModuloAccessoEstrattoConto(Tarchivio tipo) {
-  switch (tipo) {
-    case AArticoli78:
-      return 3;
-    case AClienti7:
-      return 10;
-    case AFornitori7:
-      return 11;
-    default:
-      return 23;
-  }
-}
-
-int ModuloAccessoDocumento(int tipoDocumento) {
-  switch (tipoDocumento) {
-    case 1:
-      return 6;
-    case 2:
-      return 5;
-    case 3:
-      return 19;
-    case 4:
-      return 4;
-    case 5:
-      return 9;
-    case 6:
-      return 21;
-    case 7:
-      return 20;
-    default:
-      return AvvisoTipoNonCorrispondente(4);
-  }
-}
+// --- Module names.
 
 QString NomeModuloAccesso(int modulo) {
   const QString anagrafica = QStringLiteral("Anagrafica ");
   switch (modulo) {
     case 1:
-      return anagrafica + NomeElementiClienti();
+      return anagrafica + ElementiClienti();
     case 2:
-      return anagrafica + NomeElementiFornitori();
+      return anagrafica + ElementiFornitori();
     case 3:
-      return anagrafica + NomeElementiArticoli();
+      return anagrafica + ElementiArticoli();
     case 4:
       return NomePreventivi();
     case 5:
-      return NomeDdtOppure(QStringLiteral("DdT ") + NomeElementiClienti(),
+      return NomeDdtOppure(QStringLiteral("DdT ") + ElementiClienti(),
                            QStringLiteral("Fatture Proforma"), true);
     case 6:
-      return NomeFattureOppure(QStringLiteral("Fatture ") + NomeElementiClienti(), true);
+      return NomeFattureOppure(QStringLiteral("Fatture ") + ElementiClienti(), true);
     case 7:
       return QStringLiteral("Vendite al Dettaglio");
     case 8:
       return QStringLiteral("Incassi e Pagamenti");
     case 9:
-      return NomeFattureOppure(QStringLiteral("Fatture ") + NomeElementiFornitori(), false);
+      return NomeFattureOppure(QStringLiteral("Fatture ") + ElementiFornitori(), false);
     case 10:
-      return QStringLiteral("E/C ") + NomeElementiClienti();
+      return QStringLiteral("E/C ") + ElementiClienti();
     case 11:
-      return QStringLiteral("E/C ") + NomeElementiFornitori();
+      return QStringLiteral("E/C ") + ElementiFornitori();
     case 12: {
       QString nome;
       NomeMagazzino(nome);
@@ -232,7 +185,7 @@ QString NomeModuloAccesso(int modulo) {
     case 20:
       return NomeOrdiniEsteso(false);
     case 21:
-      return NomeDdtOppure(QStringLiteral("DdT ") + NomeElementiFornitori(), QString(), false);
+      return NomeDdtOppure(QStringLiteral("DdT ") + ElementiFornitori(), QString(), false);
     case 22:
       return QStringLiteral("Sblocca Archivi");
     case 23:

@@ -10,8 +10,6 @@
 // State letters: "L" free, "P" allowed after the password is confirmed again, "N" allowed
 // only without changes, anything else (a missing position included) blocked.
 
-#include "registry/services/registry_services.h"
-
 #include <QString>
 
 #include <array>
@@ -74,24 +72,20 @@ bool AccessoContoPrimaNota(int moduloMessaggio, bool modifica, bool avvisa,
                            const QString& codiceConto);
 // "BLOC": in the cash journal the user may only add new entries.
 bool SoloInserimentoPrimaNota();
-// "DOC": the current document opens only for the user who inserted it. The second form
-// shows "Accesso al documento non autorizzato" when it refuses.
-bool AccessoDocumento();
-bool AccessoDocumentoAvvisa();
+// "DOC" limits the user to the documents he inserted: the check of the current document
+// (AccessoDocumento) belongs to the document store (document_access.h).
 // False when "DOC" limits the user to his own documents ("Accesso non autorizzato").
 bool AccessoDocumentiAltriUtenti(bool avvisa);
 // Asks the administrator's password (even while user management is off); the current
 // user and AccessoAmministratoreOk are the same afterwards.
 bool ControllaAmministratore();
 
-// --- Module numbers and names.
-int ModuloAccessoArchivio(Tarchivio tipo);
-int ModuloAccessoEstrattoConto(Tarchivio tipo);
-// Invoices 6, delivery notes 5, customer orders 19, quotes 4, purchase invoices 9,
-// purchase delivery notes 21, supplier orders 20; another type is reported and gives 4.
-int ModuloAccessoDocumento(int tipoDocumento);
+// --- Module names. The module of a registry, of its statement of account and of a document
+// type are given by the registries (registry_services.h) and the document store
+// (document_access.h).
 // Name of an access module as the access-control window and the refusal show it; empty
-// outside 1 to 26.
+// outside 1 to 26. The names built on the registries' element names take them from the
+// neighbour services.
 QString NomeModuloAccesso(int modulo);
 
 // --- Users and codes.

@@ -1,12 +1,12 @@
 #include "foundation/users/users_file.h"
 
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/globals.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 

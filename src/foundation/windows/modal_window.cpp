@@ -1,7 +1,7 @@
 #include "foundation/windows/modal_window.h"
 
 #include "foundation/text/text_hooks.h"
-#include "foundation/windows/message_windows_look.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/window_geometry.h"
 
 #include <QHideEvent>

@@ -2,11 +2,10 @@
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/text/layout_helpers.h"
-#include "foundation/text/limits_flags.h"
-#include "foundation/windows/message_windows_look.h"
-#include "foundation/text/numeric_helpers.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "platform/file_io.h"
 #include "platform/placeholder.h"
 
@@ -238,6 +237,17 @@ QString ChiaveFinestra(const QWidget& finestra, const QString& chiave) {
 }
 
 }  // namespace
+
+bool ZoomFormAttivo() {
+  return ZoomFinestreOk && PercZoomFinestre >= 51 && PercZoomFinestre <= 599 &&
+         PercZoomFinestre != 100;
+}
+
+int LarghezzaSchermoMax() {
+  const QScreen* schermo = QGuiApplication::primaryScreen();
+  if (!schermo) return 1024;
+  return std::min(schermo->geometry().width(), 1024);
+}
 
 // --- Geometry files.
 

@@ -44,6 +44,10 @@ extern int QuintoValorePosizione;
 constexpr int LarghezzaMinimaFinestra = 300;
 constexpr int AltezzaMinimaFinestra = 150;
 
+// Window zoom is on: ZoomFinestreOk with PercZoomFinestre in 51..599 and not 100.
+bool ZoomFormAttivo();
+int LarghezzaSchermoMax();  // the primary screen's width, at most 1024
+
 // --- Geometry files.
 
 // Full path of the window's geometry file in the Sys folder: the key + ".pos", or + "-2s.pos"

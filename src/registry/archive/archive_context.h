@@ -221,7 +221,7 @@ extern RecArchivio* ArchivioContatti;
 // pending after a login, 0 the user may see costs, 2 the cost fields are hidden).
 extern int FormatoUnitaMisura;
 extern bool MoltiArticoliOk;
-// Set to 1 by the login before its dialog loop.
+// Set to 1 after every login while the access checks apply (AggiornaArchiviDopoLogin).
 extern int ControlloCostiArticoli;
 
 // --- The context.

@@ -1,9 +1,9 @@
 #include "registry/archive/default_archives.h"
 
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
+#include "foundation/globals.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"

@@ -1,6 +1,6 @@
 #include "registry/archive/field_catalogue.h"
 
-#include "foundation/text/layout_helpers.h"
+#include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 
 #include <QStringList>

@@ -1,19 +1,19 @@
 #include "registry/archive/registry_files.h"
 
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
-#include "foundation/dates/holidays_labels.h"
-#include "foundation/text/layout_helpers.h"
 #include "foundation/files/logs.h"
-#include "foundation/windows/messages.h"
-#include "foundation/text/numeric_helpers.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/colours.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_record_file.h"
-#include "registry/values/field_queries.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/registry_services.h"
+#include "registry/values/field_queries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "registry/archive/registry_names.h"
 
-#include "foundation/windows/messages.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/messages.h"
 
 namespace qo {
 

@@ -1,17 +1,15 @@
 #pragma once
 
-// What the users, the login and the long-description window need of the registry
-// archives: the element names that name the access modules, the purchase-cost fields
-// that the login hides, and the check-box test. The archive context itself is in
-// archive_context.h, the element operations (NuovoCodiceInterno, AggiornaElemento) in
-// archive_load.h; the routines still marked as not built have the least body.
+// The registries' part in the users' access: the element names that name the access
+// modules and the document books, the access module of a registry and of its statement of
+// account, and the purchase-cost fields shown or hidden again after a login. The archive
+// context itself is in archive_context.h, the element operations (NuovoCodiceInterno,
+// AggiornaElemento) in archive_load.h.
 
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 
 #include <QString>
-
-class QCheckBox;
 
 namespace qo {
 
@@ -27,7 +25,16 @@ bool HaCampoCosto(RecArchivio* archivio);
 // Rebuilds the registry's active fields in both modes (CalcolaCampiAttiviTutti).
 void RicalcolaCampiVisibili(RecArchivio* archivio);
 
-// A check box that is visible (not hidden) and ticked.
-bool SpuntaAttiva(const QCheckBox& casella);
+// The access module of a registry: articles 3, customers 1, suppliers 2, any other 23.
+int ModuloAccessoArchivio(Tarchivio tipo);
+// The access module of a registry's statement of account: articles 3, customers 10,
+// suppliers 11, any other 23.
+int ModuloAccessoEstrattoConto(Tarchivio tipo);
+
+// The registries' side of a login (LoginUtente), run by the shell right after it: while the
+// access checks apply, the purchase-cost check of the articles is pending again
+// (ControlloCostiArticoli 1) and, when a user has logged in, the registries show or hide
+// their purchase-cost fields for him.
+void AggiornaArchiviDopoLogin(bool entrato);
 
 }  // namespace qo

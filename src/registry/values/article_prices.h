@@ -1,7 +1,6 @@
 #pragma once
 
-// What the documents need of the article costs and prices of the registry. Not built
-// yet: each routine has the least body.
+// What the documents need of the article costs and prices of the registry.
 
 namespace qo {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The queue of values known in advance for the record editor. The record editor is not
-// built yet: each routine has the least body.
+// The queue of values known in advance for the record editor.
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "registry/values/value_checks.h"
 
 #include "foundation/text/amounts_in_words.h"
-#include "foundation/windows/messages.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QByteArray>
 

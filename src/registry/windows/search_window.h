@@ -1,7 +1,6 @@
 #pragma once
 
-// The registry search window as other areas open it. The window is not built yet: the
-// routine has the least body.
+// The registry search window as other areas open it.
 
 #include "registry/archive/archive_context.h"
 

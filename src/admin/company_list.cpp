@@ -1,8 +1,0 @@
-#include "admin/company_list.h"
-
-namespace qo {
-
-bool StessaPersonalizzazioneOk = false;
-bool ScambioPerAziendaOk = false;
-
-}  // namespace qo

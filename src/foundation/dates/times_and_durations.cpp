@@ -1,0 +1,94 @@
+#include "foundation/dates/times_and_durations.h"
+
+#include "foundation/dates/dates.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace qo {
+
+namespace {
+
+QString DueCifre(qint64 n) {
+  return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+}  // namespace
+
+void LeggiOraMinuti(const QString& testo, int& ore, int& minuti) {
+  const QStringList parti = testo.split(QLatin1Char(':'));
+  auto parte = [&parti](qsizetype i) {
+    if (i >= parti.size()) return 0;
+    bool ok = false;
+    const int n = parti[i].trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
+  };
+  ore = parte(0) % 24;
+  minuti = parte(1) % 60;
+}
+
+int MinutiDaTesto(const QString& testo) {
+  int ore = 0, minuti = 0;
+  LeggiOraMinuti(testo, ore, minuti);
+  return ore * 60 + minuti;
+}
+
+double OraDaTesto(const QString& testo) {
+  return DataInDateTime(30, 9, 2017) + MinutiDaTesto(testo) / 1440.0;
+}
+
+void OraMinutiTesto(int ore, int minuti, QString& testo) {
+  testo = (ore > 0 ? DueCifre(ore) : QStringLiteral("00")) + QLatin1Char(':') +
+          (minuti > 0 ? DueCifre(minuti) : QStringLiteral("00"));
+}
+
+void MinutiInTesto(int minuti, QString& testo) {
+  OraMinutiTesto(minuti / 60 % 24, minuti % 60, testo);
+}
+
+int MinutiDaOra(double ora) {
+  if (!std::isfinite(ora)) return 0;
+  const double frazione = std::fabs(ora - std::trunc(ora));
+  // Milliseconds first, so that 10:30 stored as 0.4374999... still gives 630.
+  const qint64 millisecondi = std::llround(frazione * 86400000.0);
+  return static_cast<int>(std::min<qint64>(millisecondi / 60000, 1439));
+}
+
+double OraDaOreMinuti(int ore, int minuti) {
+  const qint64 totale = std::max<qint64>(0, static_cast<qint64>(ore) * 60 + minuti);
+  return (totale % 1440) / 1440.0;
+}
+
+void MinutiSecondiTesto(double secondi, QString& testo) {
+  qint64 s = std::isfinite(secondi) ? std::llround(std::clamp(secondi, 0.0, 9.0e15)) : 0;
+  testo = DueCifre(s / 60) + QLatin1Char(':') + DueCifre(s % 60);
+}
+
+void SecondiInOreTesto(qint64 secondi, QString& testo) {
+  const qint64 s = std::max<qint64>(secondi, 0);
+  testo = DueCifre(s / 3600) + QLatin1Char(':') + DueCifre(s / 60 % 60) + QLatin1Char(':') +
+          DueCifre(s % 60);
+}
+
+void DurataInTesto(double durata, QString& testo) {
+  const double secondi = std::isfinite(durata) ? std::clamp(durata * 86400.0, 0.0, 9.0e15) : 0;
+  SecondiInOreTesto(std::llround(secondi), testo);
+}
+
+void DurataCentesimiTesto(double durata, QString& testo) {
+  double frazione = std::isfinite(durata) ? std::fabs(durata - std::trunc(durata)) : 0;
+  qint64 centesimi = std::llround(frazione * 8640000.0);
+  centesimi = std::min<qint64>(centesimi, 8639999);
+  testo = DueCifre(centesimi / 360000) + DueCifre(centesimi / 6000 % 60) +
+          DueCifre(centesimi / 100 % 60) + DueCifre(centesimi % 100);
+}
+
+void DataOraPerNomeFile(bool giornoPrima, QString& testo) {
+  const QDateTime adesso = AdessoPc();
+  testo = adesso.toString(giornoPrima ? QStringLiteral("dd-MM-yyyy hh-mm-ss zzz")
+                                      : QStringLiteral("yyyy-MM-dd hh-mm-ss zzz"));
+}
+
+}  // namespace qo

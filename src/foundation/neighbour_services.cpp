@@ -1,0 +1,49 @@
+#include "foundation/neighbour_services.h"
+
+#include "platform/interaction_port.h"
+#include "platform/placeholder.h"
+
+namespace qo {
+
+namespace {
+
+ServiziSottosistemi ServiziNonCostruiti() {
+  ServiziSottosistemi s;
+  s.StampaTesto = [](platform::Griglia&, int, const QString&, QString&, int, int, int, int) {
+    QO_NON_ANCORA_COSTRUITO("StampaTesto");
+  };
+  s.VisualizzaTesto = [](const QString&, const QString&, bool, bool) {
+    QO_NON_ANCORA_COSTRUITO("VisualizzaTesto");
+    return false;
+  };
+  s.ApriDatiSistema = [](int) { QO_NON_ANCORA_COSTRUITO("ApriDatiSistema"); };
+  s.AvviaTeleassistenza = [] { QO_NON_ANCORA_COSTRUITO("AvviaTeleassistenza"); };
+  s.OrdinaGriglia = [](platform::Griglia&, const QString&, int, int, int) {
+    QO_NON_ANCORA_COSTRUITO("OrdinaGriglia");
+    return false;
+  };
+  s.ScegliFraseNote = [](QString&) {
+    QO_NON_ANCORA_COSTRUITO("InserisciFraseManuale");
+    return false;
+  };
+  s.ScegliCartella = [](const QString& cartellaIniziale, const QString& titolo) {
+    QO_NON_ANCORA_COSTRUITO("ScegliCartella");
+    const QString scelta = platform::Porta().ScegliCartella(titolo, cartellaIniziale);
+    return scelta.isEmpty() ? cartellaIniziale : scelta;
+  };
+  s.NomeElementiClienti = [] { return QStringLiteral("Clienti"); };
+  s.NomeElementiFornitori = [] { return QStringLiteral("Fornitori"); };
+  s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };
+  return s;
+}
+
+}  // namespace
+
+ServiziSottosistemi& ServiziVicini() {
+  static ServiziSottosistemi servizi = ServiziNonCostruiti();
+  return servizi;
+}
+
+void AzzeraServiziVicini() { ServiziVicini() = ServiziNonCostruiti(); }
+
+}  // namespace qo

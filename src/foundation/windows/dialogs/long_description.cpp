@@ -1,0 +1,161 @@
+#include "foundation/windows/dialogs/long_description.h"
+
+#include "foundation/files/paths.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/control_states.h"
+#include "foundation/windows/dialogs/long_description_window.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+#include "platform/grid.h"
+#include "platform/interaction_port.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <vector>
+
+namespace qo {
+
+bool MantieniDaccapoOk = false;
+bool RipartisciOk = false;
+QString FileDescrizioneLunga;
+QString RigheNoteStampa[NumeroRigheNoteStampa];
+
+namespace {
+
+// The "|" fields of a text as lines.
+QStringList CampiInRighe(const QString& testo) {
+  QStringList righe;
+  QString resto = testo;
+  while (!resto.isEmpty()) righe << CampoSuccessivo(resto);
+  return righe;
+}
+
+QString Cella(const platform::Griglia& griglia, int riga, int colonna) {
+  return griglia.Cella(colonna, riga);
+}
+
+// Numeric columns are checked up to this column.
+constexpr int UltimaColonnaNumerica = 200;
+
+}  // namespace
+
+bool ModificaDescrizioneLunga(const QString& testo, int& lunghezza, bool forza) {
+  TFormFtDesc* finestra = FinestraDescrizioneLunga();
+  finestra->Confermato = false;
+  finestra->CheckBox1->setChecked(forza || MantieniDaccapoSempreOk);
+  finestra->CheckBox2->setChecked(!forza && RipartisciSempreOk && !MantieniDaccapoSempreOk);
+  finestra->CheckBox3->setChecked(MantieniDaccapoSempreOk || RipartisciSempreOk);
+  finestra->CheckBox3->setVisible(finestra->CheckBox3->isChecked());
+  finestra->ApplicaOpzioni();
+  finestra->ImpostaRighe(TestoNonVuoto(testo) ? CampiInRighe(testo) : QStringList());
+  finestra->SpinEdit1->setValue(lunghezza);
+  finestra->Memo1->setFocus();
+  QString caption;
+  PrefissoCaption(QStringLiteral("Inserisci descrizione lunga"), caption);
+  finestra->setWindowTitle(caption);
+  platform::MostraModale(*finestra);
+
+  if (finestra->Confermato) lunghezza = finestra->SpinEdit1->value();
+  MantieniDaccapoOk = finestra->CheckBox1->isChecked();
+  RipartisciOk = SpuntaAttiva(*finestra->CheckBox2);
+  if (!forza && finestra->CheckBox3->isChecked()) {
+    MantieniDaccapoSempreOk = MantieniDaccapoOk;
+    RipartisciSempreOk = RipartisciOk;
+  }
+  return finestra->Confermato;
+}
+
+void SvuotaNoteStampa() {
+  FinestraDescrizioneLunga()->ImpostaRighe({});
+}
+
+void AggiungiNoteStampa(const QString& testo) {
+  TFormFtDesc* finestra = FinestraDescrizioneLunga();
+  QStringList righe = finestra->Righe();
+  if (testo.isEmpty())
+    righe << QString();
+  else
+    righe << CampiInRighe(testo);
+  finestra->ImpostaRighe(righe);
+}
+
+void SalvaNoteStGraf(int n) {
+  platform::SalvaRigheTesto(PercorsoNoteStGraf(QChar(n)), FinestraDescrizioneLunga()->Righe());
+  platform::LeggiRisultatoIO();
+}
+
+void CaricaNoteStGraf(int n) {
+  const QString percorso = PercorsoNoteStGraf(QChar(n));
+  QStringList righe;
+  if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe)) righe.clear();
+  platform::LeggiRisultatoIO();
+  FinestraDescrizioneLunga()->ImpostaRighe(righe);
+}
+
+void SalvaNoteStampa(int k) {
+  QStringList righe;
+  for (int i = 0; i < k; ++i) righe << QString();
+  for (const QString& nota : RigheNoteStampa)
+    if (TestoNonVuoto(nota)) righe << nota;
+  if (righe.isEmpty()) righe << QString();
+  FinestraDescrizioneLunga()->ImpostaRighe(righe);
+  SalvaNoteStGraf('1');
+}
+
+void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& colonne, int modo,
+                         int primaRiga) {
+  const int numeroColonne = griglia.columnCount();
+  const int ultimaRiga = griglia.rowCount() - 1;
+  std::vector<bool> partecipa(std::max(numeroColonne, 0), false);
+  std::vector<bool> numerica(partecipa.size(), false);
+  for (int c = 0; c < numeroColonne; ++c) {
+    const QListWidgetItem* voce = c < colonne.count() ? colonne.item(c) : nullptr;
+    partecipa[c] = voce && voce->checkState() == Qt::Checked;
+  }
+  if (modo > 0) {
+    for (int c = 0; c < numeroColonne && c <= UltimaColonnaNumerica; ++c) {
+      if (!partecipa[c]) continue;
+      bool soloNumeri = true;
+      bool cifre = false;
+      for (int r = 1; r <= ultimaRiga && soloNumeri; ++r) {
+        const QString cella = Cella(griglia, r, c);
+        soloNumeri = SoloCaratteriNumericiTest(cella);
+        cifre = cifre || ContieneCifre(cella);
+      }
+      numerica[c] = soloNumeri && cifre;
+    }
+  }
+
+  const auto valore = [&](int r, int c) {
+    QString cella = Cella(griglia, r, c);
+    if (r > 0 && numerica[c]) {
+      cella = TogliSpazi(cella).remove(QLatin1Char('.'));
+      if (modo == 2) cella.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return cella;
+  };
+  QStringList righe;
+  for (int r = std::max(primaRiga, 0); r <= ultimaRiga; ++r) {
+    QString riga;
+    for (int c = 0; c + 1 < numeroColonne; ++c)
+      if (partecipa[c]) riga += valore(r, c) + u'\t';
+    if (numeroColonne > 0 && partecipa[numeroColonne - 1]) riga += valore(r, numeroColonne - 1);
+    righe << riga;
+  }
+  TFormFtDesc* finestra = FinestraDescrizioneLunga();
+  finestra->ImpostaRighe(righe);
+  finestra->Memo1->selectAll();
+  QApplication::clipboard()->setText(finestra->Memo1->toPlainText());
+  MostraTradotto(QStringLiteral("Tabella copiata negli appunti di Windows"));
+}
+
+}  // namespace qo

@@ -2,7 +2,7 @@
 
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/tables/lookup_tables.h"

@@ -3,7 +3,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"

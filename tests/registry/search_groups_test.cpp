@@ -5,7 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/windows/search_groups_window.h"
 #include "support/test_environment.h"

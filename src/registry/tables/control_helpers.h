@@ -6,7 +6,7 @@
 // colour choice, progress bars and a few tests. They keep no state.
 
 #include "platform/grid.h"
-#include "registry/services/registry_services.h"
+#include "foundation/windows/control_states.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,12 +3,13 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/text/layout_helpers.h"
+#include "foundation/dates/dates.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/message_windows_look.h"
-#include "foundation/windows/wait_window.h"
+#include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/messages/wait_window.h"
 
 #include <QApplication>
 #include <QClipboard>

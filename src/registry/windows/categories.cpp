@@ -5,7 +5,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/messages.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/tables/lookup_tables.h"

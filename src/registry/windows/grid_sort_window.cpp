@@ -1,9 +1,10 @@
 #include "registry/windows/grid_sort_window.h"
 
-#include "foundation/text/layout_helpers.h"
-#include "foundation/text/name_tables.h"
+#include "foundation/dates/dates.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/wait_window.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"

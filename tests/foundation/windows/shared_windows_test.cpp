@@ -8,7 +8,6 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/dialogs/parameter_search.h"
 #include "foundation/windows/grids/grid_columns.h"
-#include "foundation/windows/grids/string_grid.h"
 #include "foundation/windows/grids/table_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/information_pages.h"

@@ -8,6 +8,8 @@
 #include "warehouse/bills_of_materials.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -19,29 +21,18 @@ namespace {
 // trailing blanks) and the whole record text. Nothing else in the search touches an element's
 // text.
 
-// A field of an element as stored, held without copying it.
-class CampoElemento {
- public:
-  CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
-    TestoChiaveElemento(elemento, record_);  // shares the element's text
-    if (archivio == nullptr || posizione < 1 || posizione > archivio->Arita) return;
-    const INF_CAMPI& campo = archivio->DatiCampi[std::size_t(posizione)];
-    if (campo.InizioCampo < 1 || campo.LunghCampo <= 0) return;
-    inizio_ = std::min<qsizetype>(campo.InizioCampo - 1, record_.s.size());
-    lunghezza_ = std::min<qsizetype>(campo.LunghCampo, record_.s.size() - inizio_);
-  }
-  QStringView Vista() const { return QStringView(record_.s).mid(inizio_, lunghezza_); }
+// A field of an element as stored, seen in place.
+QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  if (elemento == nullptr || archivio == nullptr || posizione < 1 || posizione > archivio->Arita)
+    return {};
+  const INF_CAMPI& campo = archivio->DatiCampi[std::size_t(posizione)];
+  if (campo.InizioCampo < 1 || campo.LunghCampo <= 0) return {};
+  return QStringView(elemento->STR_ELEM.s).mid(campo.InizioCampo - 1, campo.LunghCampo);
+}
 
- private:
-  REC_254 record_;
-  qsizetype inizio_ = 0;
-  qsizetype lunghezza_ = 0;
-};
-
-QString TestoRecordElemento(const ELEM* elemento) {
-  REC_254 testo;
-  TestoChiaveElemento(elemento, testo);
-  return testo.s;
+// The whole record text of an element, seen in place.
+QStringView TestoRecordElemento(const ELEM* elemento) {
+  return elemento ? QStringView(elemento->STR_ELEM.s) : QStringView();
 }
 
 // --- Character classes: ASCII letters and digits only.
@@ -107,24 +98,52 @@ QString Comparabile(const RicercaPreparata& r, QStringView valore) {
 }
 
 // Whether the text, with its characters other than letters and digits left out when filtra is
-// set, contains the search text (made of letters and digits then); without copying the text.
+// set, contains the search text (made of letters and digits then, and upper case when case is
+// ignored). A long text (a whole record) is made comparable in a buffer kept between calls and
+// searched by Boyer-Moore-Horspool; a short one (a field) is searched in place.
 bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::CaseSensitivity cs) {
-  if (cercato.isEmpty()) return true;
-  if (!filtra) return testo.contains(cercato, cs);
-  // A run of letters and digits that holds the search text is found at once.
-  if (testo.contains(cercato, cs)) return true;
-  const auto uguali = [cs](QChar a, QChar b) {
-    return cs == Qt::CaseSensitive ? a == b : a.toUpper() == b.toUpper();
-  };
-  for (qsizetype i = 0; i < testo.size(); ++i) {
-    if (!uguali(testo[i], cercato[0])) continue;
-    qsizetype k = 1;
-    for (qsizetype j = i + 1; j < testo.size() && k < cercato.size(); ++j) {
-      if (!Lettera(testo[j]) && !Cifra(testo[j])) continue;
-      if (!uguali(testo[j], cercato[k])) break;
-      ++k;
+  const qsizetype m = cercato.size();
+  if (m == 0) return true;
+  if (testo.size() < 64) {
+    if (!filtra) return testo.contains(cercato, cs);
+    const QString filtrato = SoloLettereCifre(testo);
+    return filtrato.contains(cercato, cs);
+  }
+  thread_local std::vector<char16_t> comparabile;
+  if (comparabile.size() < std::size_t(testo.size())) comparabile.resize(std::size_t(testo.size()));
+  const char16_t* in = reinterpret_cast<const char16_t*>(testo.utf16());
+  char16_t* out = comparabile.data();
+  qsizetype n = 0;
+  const bool maiuscolo = cs == Qt::CaseInsensitive;
+  if (filtra) {
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+      const char16_t u = in[i];
+      if (u >= u'a' && u <= u'z')
+        out[n++] = maiuscolo ? char16_t(u - 32) : u;
+      else if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+        out[n++] = u;
     }
-    if (k == cercato.size()) return true;
+  } else if (maiuscolo) {
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+      const char16_t u = in[i];
+      out[n++] = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u)
+                         : char16_t(QChar::toUpper(char32_t(u)));
+    }
+  } else {
+    std::copy(in, in + testo.size(), out);
+    n = testo.size();
+  }
+  if (n < m) return false;
+  // The skip of each character (by its low byte: a shared entry only shortens a skip).
+  qsizetype salto[256];
+  std::fill(std::begin(salto), std::end(salto), m);
+  for (qsizetype i = 0; i + 1 < m; ++i) salto[cercato[i].unicode() & 0xFF] = m - 1 - i;
+  const char16_t* t = comparabile.data();
+  const char16_t* p = reinterpret_cast<const char16_t*>(cercato.utf16());
+  for (qsizetype i = 0; i + m <= n;) {
+    const char16_t ultimo = t[i + m - 1];
+    if (ultimo == p[m - 1] && std::equal(p, p + m - 1, t + i)) return true;
+    i += salto[ultimo & 0xFF];
   }
   return false;
 }
@@ -311,12 +330,9 @@ void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, in
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     e->Duplicato2Ok = false;
     if (!archivioIntero && !e->ValidoGrd) continue;
-    if (tuttiCampi) {
-      voci.push_back({Comparabile(ricerca, TestoRecordElemento(e)), e});
-    } else {
-      const CampoElemento campo(archivio, e, posizione);
-      voci.push_back({Comparabile(ricerca, campo.Vista()), e});
-    }
+    voci.push_back({Comparabile(ricerca, tuttiCampi ? TestoRecordElemento(e)
+                                                    : CampoElemento(archivio, e, posizione)),
+                    e});
   }
   std::stable_sort(voci.begin(), voci.end(),
                    [](const Voce& a, const Voce& b) { return a.valore < b.valore; });
@@ -362,7 +378,7 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
   } else {
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
       if (archivioIntero || e->ValidoGrd)
-        e->ValidoGrd = ConfrontaValore(r, CampoElemento(archivio, e, c.posizione).Vista());
+        e->ValidoGrd = ConfrontaValore(r, CampoElemento(archivio, e, c.posizione));
   }
   if (invertita) {
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
@@ -380,7 +396,7 @@ void FiltraAttivi(RecArchivio* archivio, int scelta) {
   if (posizione < 1 || posizione > archivio->Arita) return;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoGrd) continue;
-    const bool attivo = Attivo(CampoElemento(archivio, e, posizione).Vista());
+    const bool attivo = Attivo(CampoElemento(archivio, e, posizione));
     e->ValidoGrd = scelta == 0 ? attivo : !attivo;
   }
 }
@@ -393,9 +409,9 @@ void FiltraGiacenza(RecArchivio* archivio, bool soloPositiva, bool composti) {
   const bool conComposti = composti && composto >= 1 && composto <= archivio->Arita;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoGrd) continue;
-    if (ChiaveNumero(CampoElemento(archivio, e, quantita).Vista()) > 0) continue;
+    if (ChiaveNumero(CampoElemento(archivio, e, quantita)) > 0) continue;
     if (conComposti) {
-      const QStringView v = CampoElemento(archivio, e, composto).Vista();
+      const QStringView v = CampoElemento(archivio, e, composto);
       if (!v.isEmpty() && (v.front() == u'S' || v.front() == u's')) continue;
     }
     e->ValidoGrd = false;
@@ -410,7 +426,7 @@ int SelezionaRapida(RecArchivio* archivio, bool gestione, const QString& lettere
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     bool tiene = true;
     if (gestione) {
-      const QStringView campo = TogliSotto33(CampoElemento(archivio, e, posizione).Vista());
+      const QStringView campo = TogliSotto33(CampoElemento(archivio, e, posizione));
       if (scelte.isEmpty())
         tiene = !campo.isEmpty();
       else
@@ -429,7 +445,7 @@ int SelezionaGruppo(RecArchivio* archivio, int gruppo) {
   int trovati = 0;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     e->ValidoGrd =
-        TogliSotto33(CampoElemento(archivio, e, archivio->DAT.iNcCatRic).Vista()).contains(cercato);
+        TogliSotto33(CampoElemento(archivio, e, archivio->DAT.iNcCatRic)).contains(cercato);
     trovati += e->ValidoGrd ? 1 : 0;
   }
   return trovati;

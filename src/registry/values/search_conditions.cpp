@@ -391,7 +391,7 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
 // --- The other sets.
 
 void FiltraAttivi(RecArchivio* archivio, int scelta) {
-  if (archivio == nullptr || scelta == 2) return;
+  if (archivio == nullptr || scelta < 0 || scelta > 1) return;
   const int posizione = archivio->DAT.iNcAttivo;
   if (posizione < 1 || posizione > archivio->Arita) return;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {

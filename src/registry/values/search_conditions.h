@@ -68,8 +68,8 @@ void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, in
                       bool tuttiCampi, bool archivioIntero, bool conOriginale);
 
 // --- The other sets.
-// " Attivi " (0 "si", 1 "no", 2 "tutti") on the archive's active field: an element is active
-// when that field, trimmed, is empty or starts with "S" or "s".
+// " Attivi " (0 "si", 1 "no", 2 "tutti"; any other choice as "tutti") on the archive's active
+// field: an element is active when that field, trimmed, is empty or starts with "S" or "s".
 void FiltraAttivi(RecArchivio* archivio, int scelta);
 // " Giacenza " "solo > 0": only elements whose current quantity (field 22) is above 0, and
 // with composti the composite articles (field 59 starts with "S") too.

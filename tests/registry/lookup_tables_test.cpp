@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
+
+#include "registry/archive/archive_context.h"
 
 namespace qo {
 namespace {
@@ -437,6 +440,66 @@ TEST_F(TabelleTest, TheWindowKeepsItsGeometryPerTable) {
   });
   ApriTabella(QStringLiteral("G"), QString(), QStringLiteral("Geo"), risultato, -1, true, true,
               false, QString());
+}
+
+TEST_F(TabelleTest, EntryRoutinesPickFromTheirTables) {
+  // A combo's items become TabCb.tab and are picked from it.
+  QComboBox combo;
+  combo.addItems({QStringLiteral("MP01   contanti"), QStringLiteral("MP05   bonifico")});
+  Gestisci([](TFormTabell& f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tabella Dati Aggiuntivi Documento Elettronico"));
+    f.StringGrid1_Vis->setCurrentCell(2, 0);
+    f.BitBtn1Click();
+  });
+  QString scelto;
+  ScegliDaVociCombo(combo, QString(), scelto);
+  EXPECT_EQ(scelto, QStringLiteral("MP05   bonifico"));
+  EXPECT_EQ(Leggi(PercorsoTabellaCombo()),
+            QByteArray("MP01   contanti\r\n\r\nMP05   bonifico\r\n\r\n"));
+
+  // An annotation is expanded and pasted at the caret.
+  Scrivi(File(QStringLiteral("Note.tab")), "Consegna del [DATA DOC]\r\n\r\n");
+  Gestisci([](TFormTabell& f) {
+    f.StringGrid1_Vis->setCurrentCell(1, 0);
+    f.BitBtn1Click();
+  });
+  QTextEdit testo;
+  testo.setPlainText(QStringLiteral("Nota:"));
+  testo.moveCursor(QTextCursor::End);
+  InserisciAnnotazione(testo, QStringLiteral("Note"));
+  EXPECT_EQ(testo.toPlainText(), QStringLiteral("Nota: Consegna del  "));
+
+  // The quick-search table of an archive starts as a copy of RicRapid.
+  RecArchivio* a = nullptr;
+  CreaContestoArchivio(a);
+  std::unique_ptr<RecArchivio> contesto(a);
+  a->Arita = 1;
+  a->DatiCampi[1].NomeCampo = QStringLiteral("Rapida");
+  a->DatiCampi[1].NFTAB = QStringLiteral("RapidaClienti");
+  a->DAT.iNcRicRapd = 1;
+  a->DAT.CorrCampiDef3[5] = 1;
+  Scrivi(File(QStringLiteral("RicRapid.tab")), "A\r\nAmici\r\n");
+  Gestisci([](TFormTabell& f) {
+    EXPECT_EQ(TitoloValoreTabella, QStringLiteral("Visualizzare nella Ricerca Rapida solo ..."));
+    f.StringGrid1_Vis->setCurrentCell(1, 0);
+    f.BitBtn1Click();
+  });
+  ScegliRicercaRapida(a, QString(), scelto);
+  EXPECT_EQ(scelto, QStringLiteral("A"));
+  EXPECT_EQ(Leggi(File(QStringLiteral("RapidaClienti.tab"))), QByteArray("A\r\nAmici\r\n"));
+
+  // A field's own table, by its standard number.
+  EXPECT_TRUE(CampoConTabella(a, 5));
+  EXPECT_FALSE(CampoConTabella(a, 6));
+  Gestisci([](TFormTabell& f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tabella Rapida"));
+    f.StringGrid1_Vis->setCurrentCell(1, 0);
+    f.BitBtn1Click();
+  });
+  ScegliValoreCampo(a, QStringLiteral("x"), true, scelto, 5);
+  EXPECT_EQ(scelto, QStringLiteral("A"));
+  ScegliValoreCampo(a, QStringLiteral("x"), true, scelto, 6);  // no table: nothing shown
+  EXPECT_EQ(scelto, QStringLiteral("x"));
 }
 
 }  // namespace

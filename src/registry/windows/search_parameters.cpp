@@ -23,9 +23,4 @@ void MemorizzaBlocca(int slot) {
   QO_NON_ANCORA_COSTRUITO("MemorizzaBlocca");
 }
 
-QString NomeFileRicercaDefault() {
-  QO_NON_ANCORA_COSTRUITO("NomeFileRicercaDefault");
-  return QString();
-}
-
 }  // namespace qo

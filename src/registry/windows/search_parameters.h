@@ -1,7 +1,7 @@
 #pragma once
 
 // What the search window keeps of its searches: the stored results ("Mostra Precedente Ricerca"
-// and "Mostra Ricerca Successiva"), the lock slots ("Blocca") and the "Default" parameters.
+// and "Mostra Ricerca Successiva") and the lock slots ("Blocca").
 
 #include <QString>
 
@@ -14,7 +14,5 @@ void MostraRicercaMemorizzata(int maschera);
 // The parameters of a lock slot (1..8) restored into, or stored from, the window.
 void RipristinaBlocca(int slot);
 void MemorizzaBlocca(int slot);
-// The "Default" parameter file of the archive kind of the current search.
-QString NomeFileRicercaDefault();
 
 }  // namespace qo

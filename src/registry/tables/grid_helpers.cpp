@@ -3,7 +3,6 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/dates/dates.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
@@ -422,7 +421,7 @@ std::vector<int> OrdineRigheGriglia(const platform::Griglia& griglia, const Ordi
     const QString& cella = griglia.Modello().Cella(o.colonna, o.primaRiga + i);
     if (o.date) {
       chiavi[std::size_t(i)].numero = true;
-      chiavi[std::size_t(i)].valore = CodificaDataTesto(cella);
+      chiavi[std::size_t(i)].valore = CodificaDataVista(cella);
     } else {
       chiavi[std::size_t(i)] = ChiaveCella(cella, o.numerico);
     }
@@ -450,9 +449,12 @@ void OrdinaRigheGriglia(platform::Griglia& griglia, const OrdinamentoGriglia& o)
   platform::AggiornamentoGriglia blocco(griglia);
   griglia.Modello().RiordinaRighe(o.primaRiga, ordine, o.primaColonna);
   if (!o.date) return;
-  for (int r = o.primaRiga; r <= o.ultimaRiga; ++r)
-    griglia.ImpostaCella(o.colonna, r,
-                         CodiceDataInTesto(CodificaDataTesto(griglia.Cella(o.colonna, r))));
+  // Dates come back as dd/mm/yyyy; a cell that is not a date comes back empty.
+  for (int r = o.primaRiga; r <= o.ultimaRiga; ++r) {
+    const QString& cella = griglia.Modello().Cella(o.colonna, r);
+    const QString testo = CodiceDataInTesto(CodificaDataVista(cella));
+    if (testo != cella) griglia.ImpostaCella(o.colonna, r, testo);
+  }
 }
 
 void OrdinaColonnaGriglia(platform::Griglia& griglia, int colonna, int primaRiga, int modoData,

@@ -97,6 +97,32 @@ QString Comparabile(const RicercaPreparata& r, QStringView valore) {
   return r.maiuscolo ? t.toUpper() : t;
 }
 
+// Case ignored the quick way for ASCII (the search text is already upper case).
+inline char16_t MaiuscolaVeloce(char16_t u) {
+  if (u < 128) return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+  return char16_t(QChar::toUpper(char32_t(u)));
+}
+
+bool Uguali(QStringView v, QStringView s, bool maiuscolo) {
+  if (!maiuscolo) return v == s;
+  if (v.size() != s.size()) return false;
+  for (qsizetype i = 0; i < v.size(); ++i)
+    if (MaiuscolaVeloce(v[i].unicode()) != s[i].unicode()) return false;
+  return true;
+}
+
+bool Contiene(QStringView v, QStringView s, bool maiuscolo) {
+  if (!maiuscolo) return v.contains(s);
+  const qsizetype m = s.size();
+  for (qsizetype i = 0; i + m <= v.size(); ++i) {
+    if (MaiuscolaVeloce(v[i].unicode()) != s[0].unicode()) continue;
+    qsizetype k = 1;
+    while (k < m && MaiuscolaVeloce(v[i + k].unicode()) == s[k].unicode()) ++k;
+    if (k == m) return true;
+  }
+  return false;
+}
+
 // Whether the text, with its characters other than letters and digits left out when filtra is
 // set, contains the search text (made of letters and digits then, and upper case when case is
 // ignored). A long text (a whole record) is made comparable in a buffer kept between calls and
@@ -105,9 +131,8 @@ bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::C
   const qsizetype m = cercato.size();
   if (m == 0) return true;
   if (testo.size() < 64) {
-    if (!filtra) return testo.contains(cercato, cs);
-    const QString filtrato = SoloLettereCifre(testo);
-    return filtrato.contains(cercato, cs);
+    if (!filtra) return Contiene(testo, cercato, cs == Qt::CaseInsensitive);
+    return Contiene(SoloLettereCifre(testo), cercato, cs == Qt::CaseInsensitive);
   }
   thread_local std::vector<char16_t> comparabile;
   if (comparabile.size() < std::size_t(testo.size())) comparabile.resize(std::size_t(testo.size()));
@@ -241,8 +266,7 @@ RicercaPreparata PreparaRicerca(const RecArchivio* archivio, int indice, const Q
 
 bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
   if (r.classe != 0) {
-    const double chiave =
-        r.classe == 1 ? ChiaveNumero(valore) : CodificaDataTesto(valore.toString());
+    const double chiave = r.classe == 1 ? ChiaveNumero(valore) : CodificaDataVista(valore);
     switch (r.tipo) {
       case 4:
         return chiave > r.chiave;
@@ -268,14 +292,14 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
   }
   switch (r.tipo) {
     case 0:
-      return v.size() >= r.lunghezza && v.left(r.lunghezza).compare(s, cs) == 0;
+      return v.size() >= r.lunghezza && Uguali(v.left(r.lunghezza), s, r.maiuscolo);
     case 1:
       return ContieneFiltrato(v, s, filtra, cs);
     case 2:
     case 8:
-      return v.compare(s, cs) == 0;
+      return Uguali(v, s, r.maiuscolo);
     case 3:
-      return v.compare(s, cs) != 0;
+      return !Uguali(v, s, r.maiuscolo);
     case 4:
     case 5:
     case 6:

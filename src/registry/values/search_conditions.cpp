@@ -8,7 +8,6 @@
 #include "warehouse/bills_of_materials.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -109,6 +108,17 @@ bool Uguali(QStringView v, QStringView s, bool maiuscolo) {
   for (qsizetype i = 0; i < v.size(); ++i)
     if (MaiuscolaVeloce(v[i].unicode()) != s[i].unicode()) return false;
   return true;
+}
+
+// The order of the upper-cased value against the search text, code unit by code unit.
+int Confronta(QStringView v, QStringView s, bool maiuscolo) {
+  if (!maiuscolo) return v.compare(s);
+  const qsizetype n = std::min(v.size(), s.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t a = MaiuscolaVeloce(v[i].unicode());
+    if (a != s[i].unicode()) return a < s[i].unicode() ? -1 : 1;
+  }
+  return v.size() == s.size() ? 0 : v.size() < s.size() ? -1 : 1;
 }
 
 bool Contiene(QStringView v, QStringView s, bool maiuscolo) {
@@ -304,8 +314,7 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
     case 5:
     case 6:
     case 7: {
-      const int confronto =
-          r.maiuscolo ? QStringView(Comparabile(r, valore)).compare(s) : v.compare(s);
+      const int confronto = Confronta(v, s, r.maiuscolo);
       return r.tipo == 4   ? confronto > 0
              : r.tipo == 5 ? confronto < 0
              : r.tipo == 6 ? confronto >= 0

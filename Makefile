@@ -22,7 +22,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Builds the program alone: the test executables are built by make test.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillbright
 	@scripts/run-program $(BUILD_DIR)/quillbright
 
 test: build

@@ -1,9 +1,12 @@
-// Loading a customers archive of 100,000 records into its element list, searching the
-// list by a field, and reading the same record file's bytes sequentially as the floor
-// that the load cannot beat. The archive is generated once, with the default customers
-// catalogue, in a temporary folder.
+// Loading a customers archive of 100,000 records (1,535 bytes each, about a third of their
+// characters filled) into its element list, searching the list by a field, and reading
+// the same record file's bytes sequentially as the floor that the load cannot beat. The
+// archive is generated once, with the default customers catalogue, in a temporary folder.
+// The load reports the heap it keeps per element, and that heap less the record's
+// characters that are not blanks.
 
 #include "bench/bench_support.h"
+#include "bench/registry_records.h"
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_load.h"
@@ -17,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -37,6 +43,9 @@ class ArchivioClienti {
   bool Ok() const { return ok_; }
   QString FileDati() const { return qo::DirArchivi + QStringLiteral("/CLIENTI.A1R"); }
   qint64 Byte() const { return QFile(FileDati()).size(); }
+  double NonSpaziPerRecord() const { return nonSpaziPerRecord_; }
+  double ContenutoPerRecord() const { return contenutoPerRecord_; }
+  int Capacita() const { return capacita_; }
 
  private:
   ArchivioClienti() {
@@ -55,25 +64,35 @@ class ArchivioClienti {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     QByteArray blocco;
     blocco.reserve((1 << 22) + (1 << 16));
+    qint64 nonSpazi = 0;
+    qint64 contenuto = 0;
     for (int i = 1; i <= NumeroClienti; ++i) {
-      qo::REC_254 testo;
-      qo::PreparaTestoRecord(testo, true);
-      qo::ScriviCampoNum(testo, NomeCliente(i), a, 1);
-      qo::ScriviCampoNum(testo, QStringLiteral("Via Roma ") + QString::number(i), a, 3);
-      qo::ScriviCampoNum(testo, QStringLiteral("Bologna"), a, 4);
-      qo::ScriviCampoNum(testo, QString::number(i), a, 8);
-      blocco += qo::ComponiRecordArchivio(a->TP_ARC, i, qo::StatoRecordValido, testo.s);
+      const QString testo = qo::bench::TestoRecordTerzoPieno(a, i, NomeCliente(i));
+      nonSpazi += qo::bench::NonSpazi(testo);
+      contenuto += qo::bench::Contenuto(testo);
+      blocco += qo::ComponiRecordArchivio(a->TP_ARC, i, qo::StatoRecordValido, testo);
       if (blocco.size() > (1 << 22) || i == NumeroClienti) {
         if (file.write(blocco) != blocco.size()) return;
         blocco.resize(0);
       }
     }
+    nonSpaziPerRecord_ = double(nonSpazi) / NumeroClienti;
+    contenutoPerRecord_ = double(contenuto) / NumeroClienti;
+    capacita_ = qo::CapacitaTesto(a->TP_ARC);
     ok_ = true;
   }
 
   QTemporaryDir dir_;
   bool ok_ = false;
+  double nonSpaziPerRecord_ = 0.0;
+  double contenutoPerRecord_ = 0.0;
+  int capacita_ = 0;
 };
+
+std::size_t HeapInUso() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
 
 void BM_CaricaArchivioClienti(benchmark::State& state) {
   ArchivioClienti& archivio = ArchivioClienti::Istanza();
@@ -85,18 +104,34 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   qo::CreaContestoArchivio(a);
   a->TipoArc7 = qo::AClienti7;
   for (auto _ : state) {
-    if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false) ||
-        a->NUM_EL_ARCH != NumeroClienti) {
+    // The previous load's elements go first, untimed: the time is one load's.
+    qo::LiberaElementi(a);
+    const std::size_t prima = HeapInUso();
+    const auto inizio = std::chrono::steady_clock::now();
+    const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+    if (!caricato || a->NUM_EL_ARCH != NumeroClienti) {
       state.SkipWithError("caricamento fallito");
       break;
     }
+    const double perElemento = double(HeapInUso() - prima) / NumeroClienti;
+    state.counters["byte_per_elemento"] = perElemento;
+    state.counters["oltre_i_non_spazi"] = perElemento - archivio.NonSpaziPerRecord();
+    state.counters["oltre_il_contenuto"] = perElemento - archivio.ContenutoPerRecord();
   }
+  double compatti = 0;
+  for (const qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc)
+    compatti += double(e->TestoMemorizzato().ByteCompatti());
+  state.counters["byte_testo"] = compatti / NumeroClienti;
+  state.counters["non_spazi_per_record"] = archivio.NonSpaziPerRecord();
+  state.counters["riempimento"] = archivio.NonSpaziPerRecord() / archivio.Capacita();
   state.SetItemsProcessed(state.iterations() * NumeroClienti);
   state.SetBytesProcessed(state.iterations() * archivio.Byte());
   qo::LiberaElementi(a);
   delete a;
 }
-BENCHMARK(BM_CaricaArchivioClienti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricaArchivioClienti)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The last customer by name (field 1): a walk of the whole list.
 void BM_CercaElementoCampo(benchmark::State& state) {

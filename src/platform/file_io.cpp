@@ -2,14 +2,17 @@
 
 #include "platform/codepage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace qo::platform {
 
@@ -260,18 +263,18 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
     Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO) == IO_FILE_NON_TROVATO
                    ? IO_PERCORSO_NON_TROVATO
                    : IO_ACCESSO_NEGATO);
-    if (errore) *errore = file.errorString();
+    if (errore) *errore = TestoErroreSistema(file.errorString());
     return false;
   }
   if (file.write(dati) != dati.size() || !file.flush() || file.error() != QFileDevice::NoError) {
     Fallimento(IO_ERRORE_SCRITTURA);
-    if (errore) *errore = file.errorString();
+    if (errore) *errore = TestoErroreSistema(file.errorString());
     file.cancelWriting();
     return false;
   }
   if (!file.commit()) {
     Fallimento(IO_ERRORE_SCRITTURA);
-    if (errore) *errore = file.errorString();
+    if (errore) *errore = TestoErroreSistema(file.errorString());
     return false;
   }
   return true;
@@ -345,6 +348,145 @@ bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+QStringList& CartelleNonScrivibili() {
+  static QStringList cartelle;
+  return cartelle;
+}
+
+bool DichiarataNonScrivibile(const QString& cartella) {
+  const QString pulita = QDir::cleanPath(QDir(cartella).absolutePath());
+  for (const QString& c : CartelleNonScrivibili())
+    if (pulita == c || pulita.startsWith(c + QLatin1Char('/'))) return true;
+  return false;
+}
+
+// The errno values a person may meet on a folder or file, in the order they are looked up.
+constexpr int ErroriNoti[] = {EACCES, EPERM,  EROFS,     ENOSPC,  EDQUOT,    ENOENT, ENOTDIR,
+                              EISDIR, EEXIST, EBUSY,     ETXTBSY, EMFILE,    ENFILE, ENAMETOOLONG,
+                              ELOOP,  EIO,    ENOTEMPTY, EXDEV,   ETIMEDOUT, ESTALE};
+
+}  // namespace
+
+QString TestoErrno(int errore) {
+  switch (errore) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("accesso negato");
+    case EROFS:
+      return QStringLiteral("il disco è in sola lettura");
+    case ENOSPC:
+      return QStringLiteral("il disco è pieno");
+    case EDQUOT:
+      return QStringLiteral("lo spazio su disco concesso all'utente è esaurito");
+    case ENOENT:
+      return QStringLiteral("file o cartella inesistente");
+    case ENOTDIR:
+      return QStringLiteral("una parte del percorso non è una cartella");
+    case EISDIR:
+      return QStringLiteral("è una cartella");
+    case EEXIST:
+      return QStringLiteral("esiste già");
+    case EBUSY:
+    case ETXTBSY:
+      return QStringLiteral("in uso da un altro programma");
+    case EMFILE:
+    case ENFILE:
+      return QStringLiteral("troppi file aperti");
+    case ENAMETOOLONG:
+      return QStringLiteral("nome troppo lungo");
+    case ELOOP:
+      return QStringLiteral("troppi collegamenti simbolici nel percorso");
+    case EIO:
+      return QStringLiteral("errore di lettura o scrittura sul disco");
+    case ENOTEMPTY:
+      return QStringLiteral("la cartella non è vuota");
+    case EXDEV:
+      return QStringLiteral("non si può spostare su un altro disco");
+    case ETIMEDOUT:
+    case ESTALE:
+      return QStringLiteral("la cartella di rete non risponde");
+    default:
+      return QStringLiteral("errore di sistema %1").arg(errore);
+  }
+}
+
+QString TestoErroreSistema(const QString& testo) {
+  for (int errore : ErroriNoti) {
+    const QString inglese = QString::fromLocal8Bit(std::strerror(errore));
+    if (!inglese.isEmpty() && testo.contains(inglese, Qt::CaseInsensitive))
+      return TestoErrno(errore);
+  }
+  return testo;
+}
+
+QString TestoCodiceIO(int codice) {
+  switch (codice) {
+    case IO_OK:
+      return QString();
+    case IO_FILE_NON_TROVATO:
+      return QStringLiteral("file non trovato");
+    case IO_PERCORSO_NON_TROVATO:
+      return QStringLiteral("cartella non trovata");
+    case IO_ACCESSO_NEGATO:
+      return QStringLiteral("accesso negato");
+    case IO_CONDIVISIONE:
+      return QStringLiteral("file in uso da un altro programma");
+    case IO_LETTURA_OLTRE_FINE:
+      return QStringLiteral("file più corto del previsto");
+    case IO_ERRORE_SCRITTURA:
+      return QStringLiteral("errore di scrittura");
+    default:
+      return QStringLiteral("errore %1").arg(codice);
+  }
+}
+
+bool ProvaScritturaCartella(const QString& cartella, QString* motivo) {
+  const auto fallita = [motivo](const QString& testo) {
+    if (motivo) *motivo = testo;
+    return false;
+  };
+  if (!QFileInfo(cartella).isDir()) return fallita(TestoErrno(ENOENT));
+  if (DichiarataNonScrivibile(cartella)) return fallita(TestoErrno(EACCES));
+  // A name no other process uses (a leftover of this process id is replaced); the file exists
+  // for the length of one open and close.
+  const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(
+      QStringLiteral(".qo-prova-scrittura-%1").arg(QCoreApplication::applicationPid())));
+  ::unlink(prova.constData());
+  const int fd = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return fallita(TestoErrno(errno));
+  ::close(fd);
+  ::unlink(prova.constData());
+  return true;
+}
+
+bool CreaCartella(const QString& cartella, QString* motivo) {
+  if (QFileInfo(cartella).isDir()) return true;
+  // The nearest folder that exists decides: the new ones are made inside it.
+  QString esistente = QDir::cleanPath(QDir(cartella).absolutePath());
+  while (!QFileInfo::exists(esistente) && esistente != QDir::rootPath())
+    esistente = QFileInfo(esistente).path();
+  if (!QFileInfo(esistente).isDir()) {
+    if (motivo) *motivo = TestoErrno(ENOTDIR);
+    return false;
+  }
+  if (DichiarataNonScrivibile(esistente)) {
+    if (motivo) *motivo = TestoErrno(EACCES);
+    return false;
+  }
+  if (QDir().mkpath(cartella)) return true;
+  if (!ProvaScritturaCartella(esistente, motivo) || !motivo) return false;
+  *motivo = TestoErrno(EIO);
+  return false;
+}
+
+void ImpostaCartelleNonScrivibili(const QStringList& cartelle) {
+  CartelleNonScrivibili().clear();
+  for (const QString& c : cartelle)
+    CartelleNonScrivibili().append(QDir::cleanPath(QDir(c).absolutePath()));
 }
 
 }  // namespace qo::platform

@@ -90,4 +90,24 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati);
 // Moves nuovo over destinazione in one step (rename), replacing it.
 bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione);
 
+// --- Reasons in the program's words. The system's texts are English: a person is told the
+// reason in Italian ("accesso negato", "il disco è pieno").
+QString TestoErrno(int errore);
+// A reason given by the system or by Qt (QFileDevice::errorString and the like) in Italian;
+// a text it does not know is kept as it is.
+QString TestoErroreSistema(const QString& testo);
+// The reason of a pending I/O result code (IO_ACCESSO_NEGATO: "accesso negato").
+QString TestoCodiceIO(int codice);
+
+// --- Folders the program must be able to write.
+// Whether a file can be created in the folder: one is made and removed at once. False with
+// the reason (Italian) when the folder is missing or cannot be written.
+bool ProvaScritturaCartella(const QString& cartella, QString* motivo = nullptr);
+// Creates the folder with its missing parents; false with the reason when it cannot.
+bool CreaCartella(const QString& cartella, QString* motivo = nullptr);
+// Tests only: the folders given (and everything under them) count as folders the program
+// cannot write, as for a user without the permission; an empty list ends it. The tests run
+// with permissions that no folder refuses.
+void ImpostaCartelleNonScrivibili(const QStringList& cartelle);
+
 }  // namespace qo::platform

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +122,18 @@ void PortaQt::ElaboraMessaggi() {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   qApp->removeEventFilter(&filtro);
   --profondita;
+}
+
+void PortaQt::AttendiSuSchermo(QWidget& finestra) {
+  // A window system maps a new window some moments after show(); a repaint before that paints
+  // nothing, and a job that does not let messages run would leave an empty box on screen for
+  // its whole length. Only the window system's own events run meanwhile, never the person's.
+  constexpr int AttesaMassimaMs = 300;
+  QElapsedTimer attesa;
+  attesa.start();
+  while (finestra.isVisible() && finestra.windowHandle() && !finestra.windowHandle()->isExposed() &&
+         attesa.elapsed() < AttesaMassimaMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 }  // namespace qo::platform

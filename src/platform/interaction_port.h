@@ -35,6 +35,10 @@ class PortaInterazione {
   // Lets pending window messages run inside a long loop: repaints and timers, never the
   // person's commands on other windows (see ConsentiInputDuranteLavoro).
   virtual void ElaboraMessaggi() = 0;
+  // A window just shown outside the message loop (the wait window during a job): returns
+  // once the window system has put it on screen, so that what is painted now is seen.
+  // Nothing to wait for where no window system is (the tests).
+  virtual void AttendiSuSchermo(QWidget& finestra) { (void)finestra; }
 };
 
 // The installed port; aborts when none was installed, which is a programming error.
@@ -72,6 +76,7 @@ class PortaQt : public PortaInterazione {
   void Bip() override;
   void CursoreAttesa(bool attivo) override;
   void ElaboraMessaggi() override;
+  void AttendiSuSchermo(QWidget& finestra) override;
 };
 
 }  // namespace qo::platform

@@ -1,11 +1,43 @@
 #include "platform/placeholder.h"
 
 #include <QDebug>
+#include <QSet>
 
 namespace qo::platform {
 
+namespace {
+
+std::function<void(const QString&)> registro;
+QSet<QString> giaRegistrati;
+quint64 raggiunti = 0;
+
+}  // namespace
+
 void SegnalaNonCostruito(const char* nome, const char* file, int riga) {
-  qDebug().noquote() << "Non ancora costruito:" << nome << "(" << file << ":" << riga << ")";
+  ++raggiunti;
+  // The source file from "src/" on, wherever the tree was built.
+  QString sorgente = QString::fromUtf8(file);
+  const qsizetype src = sorgente.lastIndexOf(QLatin1String("src/"));
+  if (src > 0) sorgente = sorgente.mid(src);
+  const QString testo = QStringLiteral("Non ancora costruito: %1 (%2:%3)")
+                            .arg(QString::fromUtf8(nome), sorgente)
+                            .arg(riga);
+  if (!registro) {
+    qDebug().noquote() << testo;
+    return;
+  }
+  if (giaRegistrati.contains(testo)) return;
+  giaRegistrati.insert(testo);
+  registro(testo);
+}
+
+void ImpostaRegistroNonCostruiti(std::function<void(const QString& riga)> nuovo) {
+  registro = std::move(nuovo);
+  giaRegistrati.clear();
+}
+
+quint64 NonCostruitiRaggiunti() {
+  return raggiunti;
 }
 
 }  // namespace qo::platform

@@ -811,9 +811,9 @@ void ScrittoreRtf::Testo(const QString& testo, QByteArray& uscita) const {
     } else if (u < 0x20) {
       // Other control characters carry nothing a reader could show.
     } else {
-      const QByteArray byte = AWindows1252(QString(c));
-      if (byte.size() == 1 && byte != "?") {
-        uscita.append(QByteArray("\\'") + QByteArray::number(quint8(byte[0]), 16).rightJustified(2, '0'));
+      const int byte = ByteWindows1252(u);
+      if (byte >= 0) {
+        uscita.append(QByteArray("\\'") + QByteArray::number(byte, 16).rightJustified(2, '0'));
       } else {
         uscita.append("\\u").append(QByteArray::number(qint16(u))).append('?');
       }

@@ -252,7 +252,8 @@ void TForm1::FormActivate() {
   AbilitaMenuArchivi();
   if (!PrimaAttivazione) return;
 
-  ApriMessaggioAttesa(QStringLiteral("Inizio"));
+  // Pending painting runs before the notices below. Opening the wait window and closing it
+  // at once only flashed an empty box: letting the messages run is what it was for.
   ChiudiMessaggio();
   PrimaAttivazione = false;
 

@@ -14,11 +14,13 @@
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/menu_commands.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "office/menu_commands.h"
+#include "platform/placeholder.h"
 #include "printing/menu_commands.h"
 #include "receivables/menu_commands.h"
 #include "registry/services/menu_commands.h"
@@ -85,7 +87,7 @@ const Area kAree[] = {
     {&TForm1::TabSheet8, "TabSheet8", "Analisi", 8, &TForm1::ToolBar8, "ToolBar8",
      &TForm1::HeaderControl4_Anls, "HeaderControl4_Anls", 2, "Analisi"},
     {&TForm1::TabSheet_App, "TabSheet_App", "Appuntamenti", 0, &TForm1::ToolBar9, "ToolBar9",
-     nullptr, "", 0, ""},
+     &TForm1::HeaderControl_App, "HeaderControl_App", 2, "Appuntamenti"},
 };
 
 // The top-level items that make a tab the active page when their menu drops down.
@@ -216,7 +218,9 @@ void Aggiorna(Aggiornamento dopo, bool confermato) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(NomeProdotto);
+  // The form's own caption; the title bar adds the application title (NomeProdotto, and the
+  // station's user name on a multi-station installation).
+  setWindowTitle(CaptionForm1);
   setWindowIcon(IconaProgramma());
   resize(1024, 700);
   CreaMenu();
@@ -293,7 +297,7 @@ void TForm1::CreaMenu() {
         tastiUsati.insert(tasto);
     }
     if (genitore == PopupMenu_vend || genitore == PopupMenu_acqu) azione->setCheckable(true);
-    connect(azione, &QAction::triggered, this, [this, nome] { EseguiComando(nome); });
+    connect(azione, &QAction::triggered, this, [this, nome] { ComandoDellaPersona(nome); });
   }
   for (const TitoloArea& t : kTitoliAree) {
     QMenu* m = this->*t.menu;
@@ -391,7 +395,7 @@ void TForm1::CreaPagine() {
         ComboBox1->setMinimumWidth(170);
         riga->addWidget(ComboBox1, 0, Qt::AlignVCenter);
         connect(ComboBox1, &QComboBox::activated, this,
-                [this] { EseguiComando(QStringLiteral("ComboBox1")); });
+                [this] { ComandoDellaPersona(QStringLiteral("ComboBox1")); });
         break;
       }
       case TipoPulsante::Pulsante: {
@@ -415,7 +419,8 @@ void TForm1::CreaPagine() {
             pulsante->setPopupMode(QToolButton::InstantPopup);
           }
         } else {
-          connect(pulsante, &QToolButton::clicked, this, [this, nome] { EseguiComando(nome); });
+          connect(pulsante, &QToolButton::clicked, this,
+                  [this, nome] { ComandoDellaPersona(nome); });
         }
         riga->addWidget(pulsante);
         break;
@@ -541,6 +546,31 @@ void TForm1::EseguiComando(const QString& nome) {
   Aggiorna(voce->dopo, fatto);
 }
 
+void TForm1::ComandoDellaPersona(const QString& nome) {
+  const quint64 prima = platform::NonCostruitiRaggiunti();
+  EseguiComando(nome);
+  if (platform::NonCostruitiRaggiunti() == prima) return;
+  MostraTesto(QStringLiteral("«") + CaptionComando(nome) +
+              QStringLiteral("»: funzione non disponibile in questa versione."));
+}
+
+QString TForm1::CaptionComando(const QString& nome) const {
+  const auto pulito = [](QString testo) { return testo.remove(QLatin1Char('&')).trimmed(); };
+  if (const QToolButton* b = Pulsante(nome)) {
+    const QString suggerimento = pulito(b->toolTip());
+    return suggerimento.isEmpty() ? pulito(b->text()) : suggerimento;
+  }
+  const QAction* a = Voce(nome);
+  if (!a) return nome;
+  const QString testo = pulito(a->text());
+  // An item of a submenu is named with it ("Clienti / Nuovo"); the items right under the
+  // menu bar and those of the popups (no title) need no more.
+  const auto* menu = qobject_cast<const QMenu*>(a->parent());
+  if (!menu || menuBar()->actions().contains(menu->menuAction())) return testo;
+  const QString sopra = pulito(menu->title());
+  return sopra.isEmpty() ? testo : sopra + QStringLiteral(" / ") + testo;
+}
+
 void TForm1::StatusBar1DblClick() {
   AggiornaTestiStato();
 }
@@ -572,10 +602,10 @@ bool TForm1::eventFilter(QObject* oggetto, QEvent* evento) {
     DisponiPannelloTitolo();
   } else if (evento->type() == QEvent::MouseButtonDblClick) {
     if (oggetto == StatusBar1) StatusBar1DblClick();
-    if (oggetto == Image1) EseguiComando(QStringLiteral("Versione1"));
-    if (oggetto == Label_Oggi) EseguiComando(QStringLiteral("DatadiDefault1"));
+    if (oggetto == Image1) ComandoDellaPersona(QStringLiteral("Versione1"));
+    if (oggetto == Label_Oggi) ComandoDellaPersona(QStringLiteral("DatadiDefault1"));
   } else if (evento->type() == QEvent::MouseButtonRelease && oggetto == ImageLogo) {
-    EseguiComando(QStringLiteral("Versione1"));
+    ComandoDellaPersona(QStringLiteral("Versione1"));
   }
   return QMainWindow::eventFilter(oggetto, evento);
 }

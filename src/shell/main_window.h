@@ -17,6 +17,9 @@ class QWidget;
 
 namespace qo {
 
+// The main window's caption as the form gives it.
+inline const QString CaptionForm1 = QStringLiteral("Dodadaze Ravero Vivovadorezod");
+
 class TGradiente;
 class THeaderControl;
 
@@ -78,6 +81,7 @@ class TForm1 : public QMainWindow {
   THeaderControl* HeaderControl2_Pnot = nullptr;
   THeaderControl* HeaderControl3_Scad = nullptr;
   THeaderControl* HeaderControl4_Anls = nullptr;
+  THeaderControl* HeaderControl_App = nullptr;  // the bookings, under "Appuntamenti"
 
   // Main menu top-level items (the QMenu of each; menuAction() is the title).
   QMenu* Anagrafica_1 = nullptr;
@@ -109,6 +113,12 @@ class TForm1 : public QMainWindow {
   QToolButton* Pulsante(const QString& nome) const;
   // Runs the command of a menu item or tool button as a click on it would.
   void EseguiComando(const QString& nome);
+  // A command the person gave (a click, a key, a double click): as EseguiComando, and when
+  // its work reached a routine that is not built yet, one information message says so.
+  void ComandoDellaPersona(const QString& nome);
+  // The caption that names a command to the person: a tool button's hint (or its text), a
+  // menu item's text with its submenu's; without "&" and outer blanks.
+  QString CaptionComando(const QString& nome) const;
 
   // Remembered by the header picture routines: the kind of picture shown (0 none) and
   // the height of Image1 when it was loaded.

@@ -15,6 +15,7 @@
 #include "receivables/menu_commands.h"
 #include "shell/main_window.h"
 #include "shell/menu_visibility.h"
+#include "platform/display.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -24,12 +25,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qo {
 
@@ -89,9 +93,10 @@ void TLinguette::ImpostaLarghezzaLinguette(int larghezza) {
   updateGeometry();
 }
 
+// The shared width never cuts a caption: a tab whose caption needs more keeps its own width.
 QSize TLinguette::tabSizeHint(int index) const {
   QSize misura = QTabBar::tabSizeHint(index);
-  if (larghezza_ > 0) misura.setWidth(larghezza_);
+  if (larghezza_ > 0) misura.setWidth(std::max(larghezza_, misura.width()));
   return misura;
 }
 
@@ -184,6 +189,10 @@ void RipristinaPosizioneFinestra() {
     RapportoZoomLargPrincipale = DividiReale(larghezza, Form1->width());
     RapportoZoomAltPrincipale = DividiReale(altezza, Form1->height());
   }
+  // With no window manager (the VNC start) nobody can move or resize the window: it takes
+  // the whole screen, which is sized for it.
+  if (platform::SchermoSenzaGestoreFinestre())
+    if (const QScreen* schermo = Form1->screen()) Form1->setGeometry(schermo->availableGeometry());
 }
 
 void SalvaPosizioneFinestra() {
@@ -375,6 +384,11 @@ const std::vector<IntestazioneBarra>& Intestazioni() {
       {&TForm1::HeaderControl2_Pnot, "ToolBar1", 6, {"ToolButton1", "ToolButton109"}, false},
       {&TForm1::HeaderControl3_Scad, "ToolBar7", 4, {"ToolButton69", "ToolButton110"}, false},
       {&TForm1::HeaderControl4_Anls, "ToolBar8", 4, {"ToolButton78", "ToolButton111"}, false},
+      {&TForm1::HeaderControl_App,
+       "ToolBar9",
+       4,
+       {"ToolButton_AppInizio", "ToolButton_AppFine"},
+       false},
   };
   return tabella;
 }
@@ -402,6 +416,21 @@ int SinistraInBarra(const QWidget* elemento) {
   return x;
 }
 
+// Whether every element between the start of a section and its closing separator is
+// hidden (the section start itself is a marker or the previous separator).
+bool SezioneVuota(const QWidget* inizio, const QWidget* separatore) {
+  const QLayout* layout = inizio->parentWidget() ? inizio->parentWidget()->layout() : nullptr;
+  if (!layout || separatore->parentWidget() != inizio->parentWidget()) return false;
+  bool dentro = false;
+  for (int i = 0; i < layout->count(); ++i) {
+    const QWidget* w = layout->itemAt(i)->widget();
+    if (w == separatore) return true;
+    if (dentro && w && !w->isHidden()) return false;
+    if (w == inizio) dentro = true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int LarghezzaSezione(int larghezza, bool& visibile) {
@@ -418,6 +447,8 @@ void DisponiIntestazioniBarre() {
     THeaderControl* intestazione = Form1->*riga.intestazione;
     intestazione->ImpostaLarghezza(0, riga.margine);
     bool visibile = true;
+    bool piene = false;
+    std::vector<int> vuote;
     for (std::size_t k = 1; k < riga.confini.size(); ++k) {
       const QWidget* precedente =
           Form1->findChild<QWidget*>(QString::fromLatin1(riga.confini[k - 1]));
@@ -428,12 +459,21 @@ void DisponiIntestazioniBarre() {
       int inizio = SinistraInBarra(precedente);
       if (k > 1) inizio += precedente->isHidden() ? 0 : LarghezzaElemento(precedente);
       const int larghezza = SinistraInBarra(separatore) - inizio - 1;
-      if (riga.visibilitaDaSezioni) {
-        intestazione->ImpostaLarghezza(static_cast<int>(k), LarghezzaSezione(larghezza, visibile));
-      } else {
+      if (!riga.visibilitaDaSezioni) {
         intestazione->ImpostaLarghezza(static_cast<int>(k), larghezza);
+      } else if (SezioneVuota(precedente, separatore)) {
+        // A group whose buttons are all switched off (the fourth registry, a document kind
+        // the person does not use) takes no room and leaves the other captions in place.
+        vuote.push_back(static_cast<int>(k));
+        intestazione->ImpostaLarghezza(static_cast<int>(k), 0);
+      } else {
+        intestazione->ImpostaLarghezza(static_cast<int>(k), LarghezzaSezione(larghezza, visibile));
+        piene = true;
       }
     }
+    // A header with no group left to name is hidden, its sections at the width of the unused.
+    if (riga.visibilitaDaSezioni && !piene)
+      for (int k : vuote) intestazione->ImpostaLarghezza(k, LarghezzaSezione(0, visibile));
     if (riga.visibilitaDaSezioni) intestazione->setVisible(visibile);
     if (intestazione == Form1->HeaderControl1_Vend && !visibile &&
         Form1->PageControl1->height() < 111)
@@ -589,8 +629,10 @@ void ApplicaSceltaPulsanti() {
   }
   Form1->ToolBar6_Vend->update();
   Form1->ToolBar4_Acqu->update();
-  DisponiIntestazioniBarre();
+  // The electronic-invoice buttons follow the invoice groups: they are settled before the
+  // headers measure the groups they belong to.
   ImpostaMenuFE();
+  DisponiIntestazioniBarre();
 }
 
 void SalvaSpunteMenu() {

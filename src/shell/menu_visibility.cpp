@@ -63,6 +63,14 @@ void Testo(std::initializer_list<const char*> nomi, const QString& testo) {
   }
 }
 
+// The Anagrafica buttons read the same ("Nuovo", "Modifica", ...) for every registry: each
+// hint names the registry its button works on.
+void SuggerimentiRegistro(std::initializer_list<const char*> pulsanti, const QString& titolo) {
+  for (const char* nome : pulsanti)
+    if (QToolButton* b = Form1 ? Form1->Pulsante(QString::fromLatin1(nome)) : nullptr)
+      b->setToolTip(titolo + QStringLiteral(": ") + b->text().trimmed());
+}
+
 bool Visibile(const char* nome) {
   const QAction* a = V(nome);
   return a && a->isVisible();
@@ -315,6 +323,7 @@ void AggiornaNomiMenu() {
   Testo({"Clienti5"}, QStringLiteral("Archivio ") + breve);
   Testo({"MappaClienti1"}, QStringLiteral("Visualizza Mappa ") + breve);
   Testo({"Clienti4", "ToolButton112"}, breve);
+  SuggerimentiRegistro({"ToolButton45", "ToolButton46", "ToolButton47", "ToolButton48"}, breve);
   anagrafica->ImpostaTesto(1, breve);
   estratti->ImpostaTesto(1, breve);
   TitoloArchivioMenu(ArchivioFornitori, QStringLiteral("Fornitori"), lungo, breve);
@@ -322,12 +331,14 @@ void AggiornaNomiMenu() {
   Testo({"Fornitori5"}, QStringLiteral("Archivio ") + breve);
   Testo({"MappaFornitori1"}, QStringLiteral("Visualizza Mappa ") + breve);
   Testo({"Fornitori4", "ToolButton113"}, breve);
+  SuggerimentiRegistro({"ToolButton50", "ToolButton51", "ToolButton52", "ToolButton53"}, breve);
   anagrafica->ImpostaTesto(2, breve);
   estratti->ImpostaTesto(2, breve);
   TitoloArchivioMenu(ArchivioArticoli, QStringLiteral("Articoli"), lungo, breve);
   Testo({"Articoli1", "Articoli2", "Articoli5"}, lungo);
   Testo({"Articoli4"}, QStringLiteral("Archivio ") + breve);
   Testo({"ToolButton114"}, breve);
+  SuggerimentiRegistro({"ToolButton40", "ToolButton41", "ToolButton42", "ToolButton43"}, breve);
   anagrafica->ImpostaTesto(3, breve);
 
   ImpostaVociTabelle();
@@ -352,6 +363,8 @@ void ImpostaMenuArchivioPersonale() {
     Testo({"Analisi_p"}, QStringLiteral("Archivio ") + breve);
     Testo({"MappaPers1"}, QStringLiteral("Visualizza Mappa ") + breve);
     Testo({"Parametri_pp", "ToolButton129"}, breve);
+    SuggerimentiRegistro(
+        {"ToolButton127", "ToolButton91", "ToolButton92", "ToolButton100", "ToolButton125"}, breve);
     Form1->HeaderControl2_Anag->ImpostaTesto(4, breve);
   } else {
     Form1->HeaderControl2_Anag->ImpostaTesto(4, QString());

@@ -89,11 +89,10 @@ bool CartellaNuova(const QString& cartella) {
                      [](const QString& v) { return v.startsWith(FileBloccoCopiaUnica); });
 }
 
+// A folder that cannot be made is told to the person by ControllaCartellaProgramma.
 void CreaAlberoProgramma(const QString& radice) {
   for (const QString& sotto : AlberoProgramma) {
-    if (!QDir().mkpath(Sotto(radice, sotto)))
-      ScriviErroreDebug(QStringLiteral("Impossibile creare la cartella ") + Sotto(radice, sotto),
-                        0);
+    if (!platform::CreaCartella(Sotto(radice, sotto))) return;
   }
 }
 
@@ -125,14 +124,28 @@ bool ArchiviSuCartellaPredefinita() {
 
 // A new installation finds no archives in its default folder: the standard archives are
 // created there, with the default document, electronic-invoice and exchange folders, so that
-// the program starts on empty registries.
-void CreaArchiviInstallazioneNuova() {
-  if (!ArchiviSuCartellaPredefinita() || !PercorsoDatiMancante()) return;
+// the program starts on empty registries. False when the folder could not be made (the
+// reason in motivo).
+bool CreaArchiviInstallazioneNuova(QString& motivo) {
+  if (!ArchiviSuCartellaPredefinita() || !PercorsoDatiMancante()) return true;
   const QString archivi = CartellaArchivi();
-  if (!QDir().mkpath(archivi)) return;  // the question of the missing folder follows
+  if (!platform::CreaCartella(archivi, &motivo)) return false;
   for (const QString& s : {SottocartellaDocPdf, SottocartellaXml, SottocartellaPdfScambio})
     QDir().mkpath(Sotto(archivi, s));
   CreaArchiviPredefiniti();
+  return true;
+}
+
+bool SenzaCartellaDaAmbiente() {
+  return qEnvironmentVariable(qPrintable(VariabileCartellaProgramma)).trimmed().isEmpty();
+}
+
+void SegnalaCartellaNonScrivibile(const QString& cartella, const QString& motivo, bool programma,
+                                  bool creare) {
+  ScriviErroreDebug(
+      QStringLiteral("Cartella non scrivibile ") + cartella + QStringLiteral(" - ") + motivo, 0);
+  MostraErrore(MessaggioCartellaNonScrivibile(QDir::toNativeSeparators(QDir::cleanPath(cartella)),
+                                              motivo, programma, creare));
 }
 
 // The registry records of the open registries, in their loading order, with their open
@@ -209,6 +222,11 @@ void IniziaDatiProgr() {
   ImpostaCartelleProgramma();
   ImpostaDefaultSistema();
   ImpostaDefaultInstallazione();
+  if (!ControllaCartellaProgramma()) {
+    ProgrammaDaChiudere = true;
+    MostraFileDanneggiati();
+    return;
+  }
   CreaCartellaSeManca(DirTmp);
   CreaCartellaSeManca(DirBackup);
   CartellaModuliPresente = CartellaPresente(DirModuli);
@@ -236,12 +254,26 @@ void IniziaDatiGlobali() {
   RicostruisciColonneRighe();
   ImpostaParametriPnotaDoc();
 
-  CreaArchiviInstallazioneNuova();
+  if (!ControllaCartellaArchivi()) {
+    ProgrammaDaChiudere = true;
+    return;
+  }
+  QString motivo;
+  if (!CreaArchiviInstallazioneNuova(motivo)) {
+    SegnalaCartellaNonScrivibile(CartellaArchivi(), motivo, false, true);
+    ProgrammaDaChiudere = true;
+    return;
+  }
   if (PercorsoDatiMancante()) {
     if (Conferma(QStringLiteral("Percorso \"") + CartellaArchivi() +
                  QStringLiteral("\" non trovato. Vuoi modificare il percorso")))
       SceltaCartellaLavoro(DirArchivi);
     if (PercorsoDatiMancante()) {
+      // Closing without a word would leave the person guessing.
+      MostraTesto(QStringLiteral("Gli archivi non sono nella cartella \"") + CartellaArchivi() +
+                  QStringLiteral("\": senza di essi il programma non può lavorare e verrà "
+                                 "chiuso.\nAl prossimo avvio si potrà indicare la cartella che "
+                                 "li contiene."));
       ProgrammaDaChiudere = true;
       return;
     }
@@ -290,6 +322,67 @@ void IniziaDatiGlobali() {
 
   CreaCartelleArchivi();
   ConvertiEstrattiContoSeRichiesto();
+}
+
+QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& motivo,
+                                       bool programma, bool creare) {
+  QString testo = (programma ? QStringLiteral("la cartella del programma \"")
+                             : QStringLiteral("la cartella degli archivi \"")) +
+                  cartella +
+                  (creare ? QStringLiteral("\" non può essere creata")
+                          : QStringLiteral("\" non può essere scritta"));
+  if (!motivo.isEmpty()) testo += QStringLiteral(" (") + motivo + u')';
+  testo += QStringLiteral(
+      ".\nIl programma vi tiene archivi e impostazioni e senza poterla scrivere non può "
+      "lavorare.");
+  if (programma && SenzaCartellaDaAmbiente()) {
+    const QString personale = QDir::toNativeSeparators(QDir::homePath());
+    testo +=
+        QStringLiteral("\nÈ la cartella \"Quillbright\" nella cartella personale dell'utente (\"") +
+        personale +
+        (QFileInfo(QDir::homePath()).isDir() ? QStringLiteral("\")")
+                                             : QStringLiteral("\", che non esiste)")) +
+        QStringLiteral(
+            ", perché la variabile d'ambiente QUILLBRIGHT_HOME non indica "
+            "un'altra cartella.");
+  }
+  testo += QStringLiteral(
+      "\n\nCosa fare: dare all'utente che avvia il programma il permesso di "
+      "scrivere nella cartella");
+  testo +=
+      programma
+          ? QStringLiteral(
+                ", oppure avviare il programma su un'altra cartella indicandola con la "
+                "variabile d'ambiente QUILLBRIGHT_HOME (per esempio "
+                "QUILLBRIGHT_HOME=/home/utente/Quillbright).")
+          : QStringLiteral(", oppure riportare gli archivi in una cartella che si può scrivere.");
+  testo += QStringLiteral("\n\nIl programma verrà chiuso.");
+  return testo;
+}
+
+bool ControllaCartellaProgramma() {
+  QString motivo;
+  // ImpostaCartelleProgramma could not make it: asked again, the system gives the reason.
+  if (!platform::CreaCartella(DirRadice, &motivo)) {
+    SegnalaCartellaNonScrivibile(DirRadice, motivo, true, true);
+    return false;
+  }
+  // The settings folder (the program folder itself when its tree could not be made there):
+  // the person is pointed at the program folder, the one the permission is given on.
+  if (!platform::ProvaScritturaCartella(DirSys, &motivo)) {
+    SegnalaCartellaNonScrivibile(DirRadice, motivo, true, false);
+    return false;
+  }
+  return true;
+}
+
+bool ControllaCartellaArchivi() {
+  const QString archivi = CartellaArchivi();
+  QString motivo;
+  if (!QFileInfo(archivi).isDir() || platform::ProvaScritturaCartella(archivi, &motivo))
+    return true;
+  SegnalaCartellaNonScrivibile(archivi, motivo, false, false);
+  return false;
 }
 
 void CreaRecArchivio(RecArchivio*& archivio, Tarchivio tipo, const QString& nome) {

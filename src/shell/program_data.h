@@ -51,6 +51,18 @@ void IniziaDatiGlobali();
 // True when the archives folder is set (not blank) and holds no "Clienti.A1R".
 bool PercorsoDatiMancante();
 
+// The folders the program writes into. A program folder that cannot be created or written,
+// or a settings or archives folder that cannot be written, stops the start with one error
+// that names the folder, gives the reason, says what to do and that the program will close:
+// the start would otherwise go on to ask for an archives folder that the person cannot make
+// either, and fail at every save. Both return false after showing it.
+bool ControllaCartellaProgramma();  // the program folder and the settings folder
+bool ControllaCartellaArchivi();    // the archives folder, once the settings name it
+// The text of that error (after "Errore: "); programma: the folder is the program folder,
+// chosen by QUILLBRIGHT_HOME; creare: it does not exist and could not be made.
+QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& motivo,
+                                       bool programma, bool creare);
+
 // A new registry record with every field zero or empty, the kind in TipoArc7 and the name in
 // NOME_ARCH7; the given global points at it. The shut-down frees the previous records.
 void CreaRecArchivio(RecArchivio*& archivio, Tarchivio tipo, const QString& nome);

@@ -13,7 +13,12 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/file_names.h"
+#include "platform/display.h"
+#include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 #include "printing/print_windows.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
@@ -29,9 +34,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -71,6 +80,31 @@ class PortaSenzaPresenza : public platform::PortaQt {
   }
 };
 
+// A routine not built yet, in the debug log: once per installation, not at every start (the
+// start reaches the same ones each time), so the log does not grow by itself.
+void RegistraNonCostruito(const QString& riga) {
+  static QString fileLetto;
+  static QSet<QString> registrate;
+  if (DirSys.isEmpty() || !QFileInfo(DirSys).isDir()) return;
+  const QString percorso = PercorsoFileSys(FileErrDebug);
+  if (fileLetto != percorso) {
+    fileLetto = percorso;
+    registrate.clear();
+    // Reached in the middle of any work: the caller's pending I/O result stays as it was.
+    const int pendente = platform::RisultatoIOPendente();
+    QStringList righe;
+    if (platform::LeggiRigheTesto(percorso, righe))
+      for (const QString& r : righe) {
+        const qsizetype inizio = r.indexOf(QLatin1String("Non ancora costruito: "));
+        if (inizio >= 0) registrate.insert(r.mid(inizio));
+      }
+    platform::ImpostaRisultatoIO(pendente);
+  }
+  if (registrate.contains(riga)) return;
+  registrate.insert(riga);
+  AccodaRigaLog(riga, percorso, 1);
+}
+
 }  // namespace
 
 void LeggiParametroAvvio(const QStringList& parametri) {
@@ -83,20 +117,49 @@ void LeggiParametroAvvio(const QStringList& parametri) {
   if (EcomSecondoCanale || maiuscolo == QLatin1String("ECOM")) EsecuzioneEcom = true;
 }
 
-bool AcquisisciCopiaUnica(const QString& cartellaProgramma) {
-  if (bloccoCopiaUnica) return true;
-  // The program folder is created on the first start; the lock needs it now.
-  QDir().mkpath(cartellaProgramma);
-  auto blocco = std::make_unique<QLockFile>(QDir(cartellaProgramma).filePath(FileBloccoCopiaUnica));
+namespace {
+
+// Tries one lock file; nullptr with the error when it is not taken.
+std::unique_ptr<QLockFile> ProvaBlocco(const QString& percorso, QLockFile::LockError& errore) {
+  auto blocco = std::make_unique<QLockFile>(percorso);
   // A running copy may hold the lock for days: only a lock whose process has ended is stale.
   blocco->setStaleLockTime(0);
-  if (blocco->tryLock(0)) {
-    bloccoCopiaUnica = std::move(blocco);
-    return true;
+  if (blocco->tryLock(0)) return blocco;
+  errore = blocco->error();
+  return nullptr;
+}
+
+}  // namespace
+
+QString PercorsoBloccoUtente(const QString& cartellaProgramma) {
+  const QString cartella = QDir::cleanPath(QDir(cartellaProgramma).absolutePath());
+  const QByteArray chiave =
+      QCryptographicHash::hash(cartella.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (base.isEmpty()) base = QDir::tempPath();
+  return QDir(base).filePath(QStringLiteral("Quillbright-") + QString::fromLatin1(chiave) +
+                             QStringLiteral(".lock"));
+}
+
+EsitoCopiaUnica AcquisisciCopiaUnica(const QString& cartellaProgramma) {
+  if (bloccoCopiaUnica) return EsitoCopiaUnica::Acquisita;
+  // The program folder is created on the first start; the lock needs it now.
+  platform::CreaCartella(cartellaProgramma);
+  QLockFile::LockError errore = QLockFile::NoError;
+  if (platform::ProvaScritturaCartella(cartellaProgramma)) {
+    bloccoCopiaUnica = ProvaBlocco(QDir(cartellaProgramma).filePath(FileBloccoCopiaUnica), errore);
+    if (bloccoCopiaUnica) return EsitoCopiaUnica::Acquisita;
+    if (errore == QLockFile::LockFailedError) return EsitoCopiaUnica::AltraCopia;
   }
-  // Refused only when another process holds it; a folder that cannot be written lets the
-  // start go on, as any other failure of the check does.
-  return blocco->error() != QLockFile::LockFailedError;
+  // A folder that cannot be written cannot hold the lock: the user's own runtime folder
+  // holds it instead, under a name made from the folder's path.
+  const QString bloccoUtente = PercorsoBloccoUtente(cartellaProgramma);
+  if (!platform::ProvaScritturaCartella(QFileInfo(bloccoUtente).path()))
+    return EsitoCopiaUnica::NonVerificabile;
+  bloccoCopiaUnica = ProvaBlocco(bloccoUtente, errore);
+  if (bloccoCopiaUnica) return EsitoCopiaUnica::Acquisita;
+  return errore == QLockFile::LockFailedError ? EsitoCopiaUnica::AltraCopia
+                                              : EsitoCopiaUnica::NonVerificabile;
 }
 
 void RilasciaCopiaUnica() {
@@ -116,8 +179,15 @@ void TForm1::FormCreate() {
     ImpostaCartelleProgramma();
 
   // An unattended web-shop run may work beside an interactive copy.
-  if (!EsecuzioneEcom && !AcquisisciCopiaUnica(cartellaProgramma)) {
-    MostraTesto(MessaggioCopiaInEsecuzione);
+  const EsitoCopiaUnica copia =
+      EsecuzioneEcom ? EsitoCopiaUnica::Acquisita : AcquisisciCopiaUnica(cartellaProgramma);
+  if (copia != EsitoCopiaUnica::Acquisita) {
+    if (copia == EsitoCopiaUnica::AltraCopia)
+      MostraTesto(MessaggioCopiaInEsecuzione);
+    else
+      MostraErrore(MessaggioCopiaNonVerificabile.arg(
+          QDir::toNativeSeparators(cartellaProgramma),
+          QDir::toNativeSeparators(QFileInfo(PercorsoBloccoUtente(cartellaProgramma)).path())));
     ProgrammaDaChiudere = true;
     ChiusuraForzataOk = true;
     return;
@@ -225,7 +295,11 @@ int AvviaProgramma(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(NomeProdotto);
   // The program ends when its main window closes, whatever other window is still shown.
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::UniformaCarattereAlDesktop();
   ParametriAvvio = QApplication::arguments().mid(1);
+  // Routines not built yet write their line into the debug log of the data folder, never to
+  // the terminal; before the folders are known there is nowhere to write it.
+  platform::ImpostaRegistroNonCostruiti(RegistraNonCostruito);
 
   bool senzaPresenza = false;
   const int chiudiDopoMs = qEnvironmentVariableIntValue(VariabileChiudiDopoMs, &senzaPresenza);

@@ -40,11 +40,22 @@ extern QStringList ParametriAvvio;
 // web-shop export of channel 0 / 1. Anything else has no effect.
 void LeggiParametroAvvio(const QStringList& parametri);
 
-// Single running copy: takes the lock file in the program folder. False when another
-// running process holds it. The lock is kept until the process ends (or
-// RilasciaCopiaUnica). A lock that cannot be taken for another reason (a folder that
-// cannot be written) lets the start go on.
-bool AcquisisciCopiaUnica(const QString& cartellaProgramma);
+// Single running copy: takes the lock file in the program folder, or, when that folder
+// cannot hold it (it cannot be written), a lock keyed by the folder's path in the user's
+// runtime folder, so that a read-only program folder still has one running copy.
+enum class EsitoCopiaUnica {
+  Acquisita,        // this process holds the lock until it ends (or RilasciaCopiaUnica)
+  AltraCopia,       // another running process holds it
+  NonVerificabile,  // no lock could be made in either place: the start does not go on
+};
+EsitoCopiaUnica AcquisisciCopiaUnica(const QString& cartellaProgramma);
+// The per-user lock of a program folder: its path, keyed by the folder's full path.
+QString PercorsoBloccoUtente(const QString& cartellaProgramma);
+inline const QString MessaggioCopiaNonVerificabile = QStringLiteral(
+    "Non è possibile verificare che il programma non sia già in esecuzione sulla cartella "
+    "\"%1\": il file di blocco non può essere creato né in essa né nella cartella dei file "
+    "temporanei dell'utente (%2).\nDue copie aperte sugli stessi dati possono rovinarli: il "
+    "programma verrà chiuso.");
 void RilasciaCopiaUnica();
 
 // Gives the foundation the routines of the subsystems above it that its own routines call

@@ -57,7 +57,7 @@ class RegistroProva {
     }
     ELEM& e = elementi.emplace_back();
     e.CodiceInt = static_cast<int>(elementi.size());
-    e.STR_ELEM.s = testo;
+    ImpostaTestoElemento(&e, testo);
     if (ultimo == nullptr) {
       a.PE = &e;
     } else {
@@ -488,7 +488,7 @@ TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
   CREA_ARC_REC2(&magazzino.a, magazzino.a.NOME_ARCH7, 0, true);
   for (ELEM& e : magazzino.elementi) {
     std::int32_t codice = e.CodiceInt;
-    e.NUM_REC = SalvaNuovaAnagrafica(&magazzino.a, e.STR_ELEM.s, codice);
+    e.NUM_REC = SalvaNuovaAnagrafica(&magazzino.a, TestoElemento(&e), codice);
   }
   ArchivioArticoli = &magazzino.a;
   QtaImpegnataOk = true;
@@ -500,7 +500,7 @@ TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
     EXPECT_TRUE(ApriArchivio(&magazzino.a, true, true));
     LeggiAnagrafica(&magazzino.a, e->NUM_REC, testo);
     ChiudiArchivio(&magazzino.a);
-    EXPECT_EQ(testo, e->STR_ELEM.s);  // memory and file agree
+    EXPECT_EQ(testo, TestoElemento(e));  // memory and file agree
     return LeggiCampoElementoNumPulito(&magazzino.a, e, 47);
   };
 

@@ -9,12 +9,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,9 +42,16 @@ class ProgrammaReale : public ::testing::Test {
     env.insert(QStringLiteral("QUILLBRIGHT_HOME"), home_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
+    for (auto it = ambiente_.cbegin(); it != ambiente_.cend(); ++it)
+      env.insert(it.key(), it.value());
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(cartella_.path());
-    p->start(QStringLiteral(QO_PROGRAMMA), parametri);
+    // Run as another user through a launcher (setpriv) when the test asks for it.
+    if (lanciatore_.isEmpty())
+      p->start(QStringLiteral(QO_PROGRAMMA), parametri);
+    else
+      p->start(lanciatore_.first(),
+               lanciatore_.mid(1) + QStringList{QStringLiteral(QO_PROGRAMMA)} + parametri);
     EXPECT_TRUE(p->waitForStarted(10000)) << "programma non avviato: " << QO_PROGRAMMA;
     return p;
   }
@@ -67,6 +80,8 @@ class ProgrammaReale : public ::testing::Test {
 
   QTemporaryDir cartella_;
   QString home_;
+  QStringList lanciatore_;            // e.g. setpriv to another user; empty: this user
+  QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
 
 TEST_F(ProgrammaReale, FirstStartBuildsTheTreeAndLogsStartAndEnd) {
@@ -91,10 +106,23 @@ TEST_F(ProgrammaReale, FirstStartBuildsTheTreeAndLogsStartAndEnd) {
   // The single-copy lock ends with the program.
   EXPECT_FALSE(QFileInfo::exists(QDir(home_).filePath(QStringLiteral("Quillbright.lock"))));
 
+  // Routines not built yet are written to the debug log, not to the terminal.
+  EXPECT_FALSE(errori.contains(QStringLiteral("Non ancora costruito"))) << errori.toStdString();
+  const QString debug = Trova(QStringLiteral("ErrDebug.dat"));
+  const int nonCostruite = Leggi(debug).count(QStringLiteral("Non ancora costruito: "));
+  EXPECT_GT(nonCostruite, 0);
+
   // A second start on the same folder finds the installation known and its settings.
   auto secondo = Avvia(300);
   ASSERT_TRUE(Termina(*secondo, errori)) << errori.toStdString();
   EXPECT_EQ(Leggi(Trova(QStringLiteral("QorLog.dat"))).count(QStringLiteral("Fine:")), 2);
+  // The routines the first start reached are not written again: the log does not grow with
+  // every start (the second start reaches a few more, as the archive check it armed).
+  const QString dopo = Leggi(debug);
+  for (const QString& riga : Leggi(debug).split(QStringLiteral("\r\n")))
+    if (const qsizetype i = riga.indexOf(QStringLiteral("Non ancora costruito: ")); i >= 0)
+      EXPECT_EQ(dopo.count(riga.mid(i)), 1) << riga.toStdString();
+  EXPECT_LT(dopo.count(QStringLiteral("Non ancora costruito: ")), 2 * nonCostruite);
 }
 
 TEST_F(ProgrammaReale, SecondCopyIsRefusedWhileTheFirstRuns) {
@@ -122,6 +150,74 @@ TEST_F(ProgrammaReale, SecondCopyIsRefusedWhileTheFirstRuns) {
   const QString accessi = Leggi(Trova(QStringLiteral("QorLog.dat")));
   EXPECT_EQ(accessi.count(QStringLiteral("Inizio:")), 1) << accessi.toStdString();
   EXPECT_EQ(accessi.count(QStringLiteral("Fine:")), 1) << accessi.toStdString();
+}
+
+// The program folder cannot be written (its subfolders can): the lock of the running copy
+// cannot live there, and a second copy must still be refused, not open a second main window
+// on the same data. Run as a user the folder refuses: this user when it is not root, else
+// "nobody" through setpriv.
+TEST_F(ProgrammaReale, SecondCopyIsRefusedOnAFolderThatCannotBeWritten) {
+  auto primoAvvio = Avvia(300);
+  QString errori;
+  ASSERT_TRUE(Termina(*primoAvvio, errori)) << errori.toStdString();
+
+  if (::geteuid() != 0) {
+    ASSERT_TRUE(QFile::setPermissions(home_, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+  } else {
+    const passwd* nessuno = ::getpwnam("nobody");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (!nessuno || setpriv.isEmpty())
+      GTEST_SKIP() << "run as root without the user nobody or setpriv: a folder cannot be made "
+                      "read-only for this test";
+    // nobody owns everything under the program folder, not the folder itself; it needs to
+    // reach the folder and the program.
+    QDirIterator it(home_, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+      ASSERT_EQ(::chown(QFile::encodeName(it.next()).constData(), nessuno->pw_uid, nessuno->pw_gid),
+                0);
+    ASSERT_TRUE(QFile::setPermissions(cartella_.path(), QFile::permissions(home_) |
+                                                            QFileDevice::ExeOther |
+                                                            QFileDevice::ReadOther));
+    const QString runtime = cartella_.path() + QStringLiteral("/runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), nessuno->pw_uid, nessuno->pw_gid), 0);
+    lanciatore_ = {setpriv, QStringLiteral("--reuid=%1").arg(nessuno->pw_uid),
+                   QStringLiteral("--regid=%1").arg(nessuno->pw_gid),
+                   QStringLiteral("--clear-groups")};
+    ambiente_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    ambiente_.insert(QStringLiteral("HOME"), runtime);
+    QProcess prova;
+    prova.start(setpriv,
+                lanciatore_.mid(1) + QStringList{QStringLiteral("test"), QStringLiteral("-x"),
+                                                 QStringLiteral(QO_PROGRAMMA)});
+    if (!prova.waitForFinished(10000) || prova.exitCode() != 0)
+      GTEST_SKIP() << "the user nobody cannot run the program binary where it was built";
+  }
+
+  auto primo = Avvia(8000);
+  // The first copy has logged in once it wrote its second "Inizio:" line.
+  QElapsedTimer attesa;
+  attesa.start();
+  while (Leggi(Trova(QStringLiteral("QorLog.dat"))).count(QStringLiteral("Inizio:")) < 2 &&
+         attesa.elapsed() < 30000 && primo->state() == QProcess::Running)
+    QThread::msleep(50);
+  ASSERT_EQ(primo->state(), QProcess::Running) << primo->readAllStandardError().toStdString();
+
+  auto secondo = Avvia(0);
+  QString erroriSecondo;
+  ASSERT_TRUE(Termina(*secondo, erroriSecondo, 30000)) << erroriSecondo.toStdString();
+  EXPECT_TRUE(erroriSecondo.contains(QStringLiteral("Esiste già una copia in esecuzione")))
+      << erroriSecondo.toStdString();
+  EXPECT_EQ(primo->state(), QProcess::Running) << "the first copy ended with the second";
+  EXPECT_FALSE(QFileInfo::exists(QDir(home_).filePath(QStringLiteral("Quillbright.lock"))));
+
+  QString erroriPrimo;
+  ASSERT_TRUE(Termina(*primo, erroriPrimo)) << erroriPrimo.toStdString();
+  EXPECT_FALSE(erroriPrimo.contains(QStringLiteral("Finestra TFormDomand")))
+      << erroriPrimo.toStdString();
+  QFile::setPermissions(home_, QFile::permissions(home_) | QFileDevice::WriteOwner);
 }
 
 }  // namespace

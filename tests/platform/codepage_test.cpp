@@ -1,5 +1,8 @@
 #include "platform/codepage.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace qo::platform {
@@ -25,6 +28,64 @@ TEST(Windows1252, EveryByteReadsBackToItself) {
 TEST(Windows1252, UnmappableCharactersBecomeOneQuestionMarkEach) {
   EXPECT_EQ(AWindows1252(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
   EXPECT_EQ(AWindows1252(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
+}
+
+// The tables against Qt's own windows-1252 codec, as an outside reference: every byte reads
+// as Qt reads it, and every character of the Basic Multilingual Plane is written as the
+// byte Qt writes, or as "?" exactly where Qt has no byte for it.
+TEST(Windows1252, TablesAgreeWithQtsCodecForEveryByteAndCharacter) {
+  QByteArray tutti(256, '\0');
+  for (int b = 0; b < 256; ++b) tutti[b] = char(b);
+  QStringDecoder decoder("windows-1252");
+  ASSERT_TRUE(decoder.isValid());
+  const QString qt = decoder.decode(tutti);
+  ASSERT_EQ(qt.size(), 256);
+  const QString nostro = DaWindows1252(tutti);
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(nostro.at(b), qt.at(b));
+    EXPECT_EQ(CarattereWindows1252(static_cast<unsigned char>(b)), qt.at(b).unicode());
+  }
+  int mappati = 0;
+  for (int c = 0; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    const QString carattere{QChar(char16_t(c))};
+    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    const QByteArray atteso = encoder.encode(carattere);
+    const bool mappato = !encoder.hasError() && atteso.size() == 1;
+    SCOPED_TRACE(c);
+    ASSERT_EQ(AWindows1252(carattere), mappato ? atteso : QByteArray("?"));
+    ASSERT_EQ(ByteWindows1252(char16_t(c)),
+              mappato ? int(static_cast<unsigned char>(atteso[0])) : -1);
+    mappati += mappato ? 1 : 0;
+  }
+  EXPECT_EQ(mappati, 256);
+}
+
+TEST(Windows1252, UndefinedBytesSurviveAReadAndAWrite) {
+  const QByteArray indefiniti("\x81\x8D\x8F\x90\x9D");
+  EXPECT_EQ(DaWindows1252(indefiniti), QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
+  EXPECT_EQ(AWindows1252(DaWindows1252(indefiniti)), indefiniti);
+}
+
+// A surrogate without its partner is one unmappable character: the character after it is
+// still written.
+TEST(Windows1252, ALoneSurrogateDoesNotSwallowTheNextCharacter) {
+  const char16_t alto[] = {u'a', 0xD83D, u'b', 0};
+  const char16_t basso[] = {u'a', 0xDE00, u'b', 0};
+  EXPECT_EQ(AWindows1252(QString::fromUtf16(alto)), QByteArray("a?b"));
+  EXPECT_EQ(AWindows1252(QString::fromUtf16(basso)), QByteArray("a?b"));
+}
+
+TEST(Windows1252, EmptyTextsAndPointerForms) {
+  EXPECT_TRUE(AWindows1252(QString()).isEmpty());
+  EXPECT_TRUE(DaWindows1252(QByteArray()).isEmpty());
+  EXPECT_EQ(DaWindows1252("\x80x", 2), QStringLiteral("€x"));
+  char16_t uscita[3] = {};
+  DecodificaWindows1252("\xE0\x9F\x41", 3, uscita);
+  EXPECT_EQ(uscita[0], u'à');
+  EXPECT_EQ(uscita[1], char16_t(0x0178));
+  EXPECT_EQ(uscita[2], u'A');
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qo::platform {
 namespace {
@@ -128,6 +129,59 @@ TEST_F(FileIO, AFullDiskFailsEveryWriteAndKeepsWhatWasThere) {
   EXPECT_EQ(dati, "riga\r\n");
   EXPECT_TRUE(QDir(Percorso("")).entryList({"QorPkey.dat.*"}, QDir::Files | QDir::Hidden).isEmpty())
       << "temporary file left behind";
+}
+
+// --- Reasons in Italian and folders the program must write.
+
+TEST_F(FileIO, SystemReasonsAreToldInItalian) {
+  const struct {
+    const char* sistema;
+    const char* italiano;
+  } righe[] = {
+      {"Permission denied", "accesso negato"},
+      {"Cannot open /x/qoSys.dat: Permission denied", "accesso negato"},
+      {"No space left on device", "il disco è pieno"},
+      {"Read-only file system", "il disco è in sola lettura"},
+      {"No such file or directory", "file o cartella inesistente"},
+      {"Disk quota exceeded", "lo spazio su disco concesso all'utente è esaurito"},
+      {"qualcosa di nuovo", "qualcosa di nuovo"},  // unknown: kept as it is
+  };
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.sistema);
+    EXPECT_EQ(TestoErroreSistema(QString::fromUtf8(r.sistema)), QString::fromUtf8(r.italiano));
+  }
+  EXPECT_EQ(TestoCodiceIO(IO_ACCESSO_NEGATO), QStringLiteral("accesso negato"));
+  EXPECT_EQ(TestoCodiceIO(IO_FILE_NON_TROVATO), QStringLiteral("file non trovato"));
+
+  QString errore;
+  EXPECT_FALSE(SalvaFileIntero(Percorso("manca/qoSys.dat"), "x", &errore));
+  EXPECT_EQ(errore, QStringLiteral("file o cartella inesistente"));
+  LeggiRisultatoIO();
+}
+
+TEST_F(FileIO, AFolderIsWritableWhenAFileCanBeMadeInIt) {
+  QString motivo;
+  const QString cartella = Percorso("prova");
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  EXPECT_TRUE(ProvaScritturaCartella(cartella, &motivo));
+  EXPECT_TRUE(QDir(cartella).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      << "the probe file was left behind";
+  EXPECT_FALSE(ProvaScritturaCartella(Percorso("manca"), &motivo));
+  EXPECT_EQ(motivo, QStringLiteral("file o cartella inesistente"));
+
+  EXPECT_TRUE(CreaCartella(Percorso("a/b/c"), &motivo));
+  EXPECT_TRUE(QFileInfo(Percorso("a/b/c")).isDir());
+
+  // A folder the user may not write, and what lies under it.
+  ImpostaCartelleNonScrivibili({Percorso("a")});
+  EXPECT_FALSE(ProvaScritturaCartella(Percorso("a/b"), &motivo));
+  EXPECT_EQ(motivo, QStringLiteral("accesso negato"));
+  EXPECT_FALSE(CreaCartella(Percorso("a/d/e"), &motivo));
+  EXPECT_EQ(motivo, QStringLiteral("accesso negato"));
+  EXPECT_FALSE(QFileInfo::exists(Percorso("a/d")));
+  EXPECT_TRUE(CreaCartella(Percorso("ab"), &motivo));  // a sibling with a longer name
+  ImpostaCartelleNonScrivibili({});
+  EXPECT_TRUE(CreaCartella(Percorso("a/d/e"), &motivo));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(ContestoArchivioTest, CostPageDescriptionAndNewContext) {
   AggiornaCorrispondenzeCampi(&articoli);
   ArchivioArticoli = &articoli;
   ELEM e;
-  e.STR_ELEM.s = QStringLiteral("C001  Penna blu S");
+  ImpostaTestoElemento(&e, QStringLiteral("C001  Penna blu S"));
   QString testo;
   DescrizioneArticolo(&e, testo);
   EXPECT_EQ(testo, QStringLiteral("Penna blu"));
@@ -207,7 +207,7 @@ TEST_F(ContestoArchivioTest, CostPageDescriptionAndNewContext) {
   AggiornaCorrispondenzeCampi(&articoli);
   DescrizioneArticolo(&e, testo);  // present but empty
   EXPECT_EQ(testo, QStringLiteral("Penna blu"));
-  e.STR_ELEM.s = QStringLiteral("C001  Penna blu S        Penna");
+  ImpostaTestoElemento(&e, QStringLiteral("C001  Penna blu S        Penna"));
   DescrizioneArticolo(&e, testo);
   EXPECT_EQ(testo, QStringLiteral("Penna"));
   ArchivioArticoli = nullptr;

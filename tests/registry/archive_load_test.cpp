@@ -33,8 +33,8 @@ TEST_F(CaricaArchivioTest, OneElementPerLiveRecordInFileOrder) {
   EXPECT_EQ(a->NUM_APRI, 0);
   EXPECT_EQ(a->PE->Pprec, nullptr);
   EXPECT_EQ(a->PE->Psucc->Pprec, a->PE);
-  EXPECT_EQ(a->PE->STR_ELEM.s, test::TestoProva(QStringLiteral("C5"), QStringLiteral("Cinque")));
-  EXPECT_EQ(a->PE->NumCodAuto, -1.0);
+  EXPECT_EQ(TestoElemento(a->PE), test::TestoProva(QStringLiteral("C5"), QStringLiteral("Cinque")));
+  EXPECT_EQ(a->PE->Valori().NumCodAuto, -1.0);
   EXPECT_FALSE(a->PE->ValidoGrd || a->PE->ValidoSel);
 
   // A second load replaces the list, it does not add to it.
@@ -216,11 +216,11 @@ TEST_F(CaricaArchivioTest, ElementRewriteKeepsTheStoredCode) {
   ASSERT_TRUE(CaricaArchivio(a.p, Prova, false, true));
   ELEM* secondo = a->PE->Psucc;
   secondo->CodiceInt = 77;
-  secondo->NumCodAuto = 5.0;
+  secondo->Valori().NumCodAuto = 5.0;
   const QString nuovo = test::TestoProva(QStringLiteral("B"), QStringLiteral("Rinominato"));
   AggiornaElementoArchivio(a.p, secondo, nuovo);
-  EXPECT_EQ(secondo->STR_ELEM.s, nuovo);
-  EXPECT_EQ(secondo->NumCodAuto, -1.0);
+  EXPECT_EQ(TestoElemento(secondo), nuovo);
+  EXPECT_EQ(secondo->Valori().NumCodAuto, -1.0);
   EXPECT_EQ(a->NUM_APRI, 0);
   const auto record = RecordDelFile(Prova + QStringLiteral(".A1R"));
   ASSERT_EQ(record.size(), 2u);
@@ -240,7 +240,7 @@ TEST_F(CaricaArchivioTest, ElementRewriteKeepsTheStoredCode) {
   EXPECT_FALSE(AggiornaElemento(
       a.p, secondo, test::TestoProva(QStringLiteral("B"), QStringLiteral("Mai scritto"))));
   ChiudiArchivio(a.p);
-  EXPECT_EQ(secondo->STR_ELEM.s, nuovo);
+  EXPECT_EQ(TestoElemento(secondo), nuovo);
   secondo->NUM_REC = numero;
 }
 

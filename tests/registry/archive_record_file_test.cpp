@@ -193,7 +193,7 @@ TEST_F(FileArchivioTest, MissingFileIsReportedAndNothingIsAppended) {
   EXPECT_EQ(SalvaNuovaAnagrafica(&arch_, QStringLiteral("Rossi"), codice), RecordNonScritto);
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_EQ(porta().messaggi.back().testo,
-            QStringLiteral("Errore: Nell'apertura dell'archivio CLIENTI"));
+            QStringLiteral("Errore: Nell'apertura dell'archivio CLIENTI (file non trovato)"));
   EXPECT_FALSE(QFile::exists(PercorsoFile()));
   EXPECT_EQ(AppendAnagrafica(&arch_, QStringLiteral("Rossi"), codice, false), RecordNonScritto);
 }

@@ -56,7 +56,7 @@ TEST_F(RiscriviArchivioTest, KeepsTheListRecordsInListOrderAndABackup) {
   test::ContestoProva a;
   ASSERT_TRUE(CaricaArchivio(a.p, Prova, false, true));
   // The copy comes from the file, not from memory.
-  a->PE->STR_ELEM.s = QStringLiteral("in memoria");
+  ImpostaTestoElemento(a->PE, QStringLiteral("in memoria"));
   // A sorted list is stored in its order: the last element moves to the front.
   ELEM* ultimo = UltimoElemento(a->PE);
   ultimo->Pprec->Psucc = nullptr;

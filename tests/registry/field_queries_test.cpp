@@ -50,7 +50,7 @@ class ArchivioDiProva {
           QString::fromUtf8(v).leftJustified(a.DatiCampi[pos++].LunghCampo, QLatin1Char(' '), true);
     ELEM& e = elementi.emplace_back();
     e.CodiceInt = codice;
-    e.STR_ELEM.s = testo;
+    ImpostaTestoElemento(&e, testo);
     e.NUM_REC = static_cast<int>(elementi.size()) - 1;
     if (ultimo == nullptr)
       a.PE = &e;
@@ -200,7 +200,7 @@ class AggiornaCampoTest : public test::AmbienteTest {
     for (auto [nome, saldo] : {std::pair{"Rossi", "10"}, std::pair{"Verdi", "abc"}}) {
       ELEM* e = p_->Aggiungi(0, {nome, saldo});
       std::int32_t codice = 0;
-      e->NUM_REC = SalvaNuovaAnagrafica(&p_->a, e->STR_ELEM.s, codice);
+      e->NUM_REC = SalvaNuovaAnagrafica(&p_->a, TestoElemento(e), codice);
     }
   }
   QString SuDisco(int numero) {
@@ -242,7 +242,7 @@ TEST_F(AggiornaCampoTest, UnreadableRecordIsNotRewritten) {
   fantasma.NUM_REC = 5;  // beyond the end of the file
   EXPECT_FALSE(SommaCampoElemento(&p_->a, &fantasma, 2, 1));
   AggiornaCampoElemento(&p_->a, &fantasma, 1, QStringLiteral("X"));
-  EXPECT_EQ(fantasma.STR_ELEM.s, p_->elementi[0].STR_ELEM.s);
+  EXPECT_EQ(TestoElemento(&fantasma), TestoElemento(&p_->elementi[0]));
   EXPECT_TRUE(SuDisco(5).isEmpty());
 }
 

@@ -42,7 +42,7 @@ class Anagrafe {
           QString::fromUtf8(v).leftJustified(a.DatiCampi[pos++].LunghCampo, QLatin1Char(' '), true);
     ELEM& e = elementi.emplace_back();
     e.CodiceInt = codice;
-    e.STR_ELEM.s = testo;
+    ImpostaTestoElemento(&e, testo);
     if (elementi.size() > 1) {
       ELEM& prima = elementi[elementi.size() - 2];
       prima.Psucc = &e;
@@ -159,7 +159,7 @@ TEST_F(FileAnagrafeTest, DuplicateInternalCodesGetNewOnes) {
   for (const char* nome : {"Rossi", "Verdi", "Bianchi"}) {
     ELEM* e = p.Aggiungi(7, {nome});
     std::int32_t codice = 7;
-    e->NUM_REC = SalvaNuovaAnagrafica(&p.a, e->STR_ELEM.s, codice);
+    e->NUM_REC = SalvaNuovaAnagrafica(&p.a, TestoElemento(e), codice);
   }
   p.elementi[1].CodiceInt = 8;
   p.a.MAX_NUMCOD_EL = 8;

@@ -122,6 +122,8 @@ TEST_F(AvvioConFileDanneggiatiTest, OneMessageListsWhatWasDamaged) {
     EXPECT_EQ(testo.count(QStringLiteral("\n- ")), static_cast<int>(c.danneggiati.size()))
         << testo.toStdString();
     EXPECT_TRUE(testo.startsWith(QStringLiteral("Attenzione: "))) << testo.toStdString();
+    // A warning looks like one: the window takes the error icon for a text naming errors.
+    EXPECT_EQ(porta().messaggi.front().icona, QStringLiteral("Image_fr"));
     // What was done: the defaults, or the values of the file's safety copy.
     EXPECT_TRUE(testo.contains(QStringLiteral("sono stati usati i valori predefiniti")) ||
                 testo.contains(QStringLiteral("ripresi i valori della sua copia di sicurezza")))

@@ -16,7 +16,9 @@
 #include "shell/menu_visibility.h"
 #include "shell/menus.h"
 #include "shell/program_data.h"
+#include "platform/placeholder.h"
 #include "support/test_environment.h"
+#include "support/ui_helpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
@@ -114,7 +117,7 @@ TEST_F(FinestraPrincipale, WorkAreasHaveTheirTabsToolBarsAndHeaders) {
       {"TabSheet6", "P.nota", 6, "ToolBar1", "HeaderControl2_Pnot"},
       {"TabSheet7", "Scadenze", 7, "ToolBar7", "HeaderControl3_Scad"},
       {"TabSheet8", "Analisi", 8, "ToolBar8", "HeaderControl4_Anls"},
-      {"TabSheet_App", "Appuntamenti", 0, "ToolBar9", nullptr},
+      {"TabSheet_App", "Appuntamenti", 0, "ToolBar9", "HeaderControl_App"},
   };
   QTabWidget* pagine = f().PageControl1;
   ASSERT_EQ(pagine->count(), 9);
@@ -612,6 +615,93 @@ TEST_F(FinestraPrincipale, MenuNamesComeFromTheDocumentAndRegistryNames) {
   EXPECT_TRUE(lungo.endsWith(QStringLiteral("...")));
   EXPECT_TRUE(breve.endsWith(QStringLiteral("...")));
   EXPECT_LT(breve.size(), lungo.size());
+}
+
+// --- What a person meets first.
+
+TEST_F(FinestraPrincipale, CaptionIsTheFormsOwn) {
+  EXPECT_EQ(f().windowTitle(), QStringLiteral("Dodadaze Ravero Vivovadorezod"));
+}
+
+TEST_F(FinestraPrincipale, MenuCaptionsHaveNoDoubleBlanksBetweenWords) {
+  const QRegularExpression doppio(QStringLiteral("\\S  +\\S"));
+  for (const VoceMenu& v : VociMenu()) {
+    SCOPED_TRACE(v.nome);
+    EXPECT_FALSE(QString::fromUtf8(v.testo).contains(doppio)) << v.testo;
+  }
+  EXPECT_EQ(A("CreaNuovo_pp")->text(), QStringLiteral("Crea Nuovo Archivio"));
+}
+
+TEST_F(FinestraPrincipale, RegistryGroupsAreCaptionedAndEachButtonNamesItsRegistry) {
+  ArchiviPersonalizzabiliOk = false;  // the fourth registry off: its group is empty
+  AggiornaNomiMenu();
+  ApplicaSpunteMenu();
+  const THeaderControl* anagrafica = f().HeaderControl2_Anag;
+  EXPECT_FALSE(anagrafica->isHidden());
+  EXPECT_EQ(anagrafica->Testo(1), QStringLiteral("Clienti"));
+  EXPECT_EQ(anagrafica->Testo(2), QStringLiteral("Fornitori"));
+  EXPECT_EQ(anagrafica->Testo(3), QStringLiteral("Articoli"));
+  EXPECT_GT(anagrafica->Larghezza(1), 0);
+  EXPECT_EQ(anagrafica->Larghezza(4), 0);
+  const struct {
+    const char* pulsante;
+    const char* suggerimento;
+  } righe[] = {{"ToolButton45", "Clienti: Nuovo"},
+               {"ToolButton51", "Fornitori: Modifica"},
+               {"ToolButton42", "Articoli: Visualizza"},
+               {"ToolButton43", "Articoli: Stampa"}};
+  for (const auto& r : righe)
+    EXPECT_EQ(B(r.pulsante)->toolTip(), QString::fromUtf8(r.suggerimento));
+  // The bookings are one group, captioned like the groups of the other tabs.
+  EXPECT_EQ(f().HeaderControl_App->Testo(1), QStringLiteral("Appuntamenti"));
+  EXPECT_GT(f().HeaderControl_App->Larghezza(1), 0);
+}
+
+TEST_F(FinestraPrincipale, ATabIsNeverNarrowerThanItsCaption) {
+  Dimensiona(900);  // shared tabs of 95 pixels
+  DisponiPagine();
+  for (int i = 0; i < f().PageControl1->count(); ++i) {
+    SCOPED_TRACE(f().PageControl1->tabText(i).toStdString());
+    const QString testo = f().PageControl1->tabText(i);
+    EXPECT_GE(f().PageControl1->tabBar()->tabRect(i).width(),
+              f().PageControl1->tabBar()->fontMetrics().horizontalAdvance(testo));
+  }
+}
+
+TEST_F(FinestraPrincipale, ACommandNotBuiltYetTellsThePersonOnceAndTheTerminalNothing) {
+  QStringList registro;
+  platform::ImpostaRegistroNonCostruiti([&registro](const QString& r) { registro << r; });
+  AggiornaNomiMenu();
+
+  A("Inserisci2")->trigger();
+  B("ToolButton45")->click();
+  A("Inserisci2")->trigger();
+  const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
+  EXPECT_EQ(porta().testiMostrati(),
+            (QStringList{QStringLiteral("«Clienti / Nuovo") + nonDisponibile,
+                         QStringLiteral("«Clienti: Nuovo") + nonDisponibile,
+                         QStringLiteral("«Clienti / Nuovo") + nonDisponibile}));
+  EXPECT_EQ(porta().messaggi[0].icona, QStringLiteral("Image_Ok"));
+  // The routine's own line goes to the debug log once, never to the terminal.
+  EXPECT_EQ(registro.filter(QStringLiteral("EseguiComandoArchivi Inserisci2")).size(), 1);
+  EXPECT_TRUE(Messaggi.filter(QStringLiteral("Non ancora costruito")).isEmpty());
+
+  // A command the program runs by itself (a start-time job) stays quiet.
+  porta().messaggi.clear();
+  f().EseguiComando(QStringLiteral("Inserisci2"));
+  EXPECT_TRUE(porta().messaggi.empty());
+  platform::ImpostaRegistroNonCostruiti({});
+}
+
+TEST_F(FinestraPrincipale, ABuiltCommandShowsItsWindowAndNoNotice) {
+  porta().gestori[QStringLiteral("TFormDataOggi")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn1"));  // confirms the computer's date
+  };
+  porta().gestori[QStringLiteral("TAboutBox")] = [](QDialog& d) { d.reject(); };
+  AggiornaNomiMenu();
+  A("DatadiDefault1")->trigger();
+  A("Versione1")->trigger();
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
 }
 
 }  // namespace

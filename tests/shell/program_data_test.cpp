@@ -172,10 +172,13 @@ TEST_F(DatiProgrammaTest, CartellaDatiMancanteRifiutataChiudeIlProgramma) {
   porta().Rispondi(2);
   IniziaDatiProgr();
   EXPECT_TRUE(ProgrammaDaChiudere);
-  ASSERT_EQ(porta().messaggi.size(), 1u);
+  ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Percorso \"") + DirDati +
                                            QStringLiteral("/Altrove/\" non trovato. Vuoi "
                                                           "modificare il percorso"));
+  // The program does not vanish without a word: the person is told it closes, and why.
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("verrà chiuso")));
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(DirDati + QStringLiteral("/Altrove/")));
   EXPECT_EQ(ArchivioClienti, nullptr);
   EXPECT_FALSE(QFileInfo::exists(DirDati + QStringLiteral("/Altrove")));
 }

@@ -461,10 +461,13 @@ TEST_F(CicloProgramma, FirstActivationShowsTheOneTimeNoticesOnce) {
     ++versioni;
     d.reject();
   };
+  porta().attesiSuSchermo.clear();
   finestra->FormActivate();
   finestra->FormActivate();
   EXPECT_EQ(Solo({"ApriFinestraDatiUtente"}).join(' ').toStdString(), "ApriFinestraDatiUtente");
   EXPECT_EQ(versioni, 1);
+  // No wait window flashes over the main window: the pending painting just runs.
+  EXPECT_TRUE(porta().attesiSuSchermo.isEmpty()) << porta().attesiSuSchermo.join(' ').toStdString();
   EXPECT_FALSE(QFileInfo::exists(marca));
   EXPECT_FALSE(PrimaAttivazione);
 }

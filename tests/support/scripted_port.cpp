@@ -147,4 +147,11 @@ void PortaScriptata::ElaboraMessaggi() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void PortaScriptata::AttendiSuSchermo(QWidget& finestra) {
+  QString testo;
+  if (const auto* etichetta = finestra.findChild<QLabel*>(QStringLiteral("LabelMessaggio")))
+    testo = etichetta->text();
+  attesiSuSchermo << finestra.objectName() + QStringLiteral(": ") + testo;
+}
+
 }  // namespace qo::test

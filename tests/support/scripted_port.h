@@ -45,6 +45,7 @@ class PortaScriptata : public platform::PortaInterazione {
   void Bip() override { ++bip; }
   void CursoreAttesa(bool attivo) override { cursoreAttesa += attivo ? 1 : -1; }
   void ElaboraMessaggi() override;
+  void AttendiSuSchermo(QWidget& finestra) override;
 
   // What happened.
   std::vector<MessaggioMostrato> messaggi;
@@ -52,6 +53,8 @@ class PortaScriptata : public platform::PortaInterazione {
   int bip = 0;
   int cursoreAttesa = 0;  // nesting depth of the hourglass
   int elaborazioni = 0;   // calls of ElaboraMessaggi
+  // Windows whose showing was waited for, with the text of their first label then.
+  QStringList attesiSuSchermo;
 
   // What the person will do. A question with no answer queued fails the test.
   std::deque<Risposta> risposte;

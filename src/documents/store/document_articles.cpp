@@ -53,13 +53,20 @@ QString CampoConfronto(const RecArchivio* a, const ELEM* e, int posizione) {
   return campo.NUMOK == 1 ? testo : testo.toUpper();
 }
 
-// The field equals the text padded to its width (prefisso: starts with the text).
-bool CampoCoincide(const RecArchivio* a, const ELEM* e, int posizione, const QString& testo,
-                   bool prefisso) {
-  if (posizione == 0) return false;
-  const QString campo = CampoConfronto(a, e, posizione);
-  if (prefisso) return campo.startsWith(testo);
-  return campo == testo.leftJustified(a->DatiCampi[posizione].LunghCampo, u' ');
+// A code as the look-ups compare it with a field: the field padded to its width and
+// upper-cased unless it is numeric, equal to the code padded to the same width (prefisso:
+// starting with the code). The code comes trimmed and upper-cased.
+TestoCercato CodiceCercato(const RecArchivio* a, int posizione, const QString& testo,
+                           bool prefisso) {
+  const bool numerico = posizione != 0 && a->DatiCampi[posizione].NUMOK == 1;
+  return TestoCercato(testo, prefisso ? TestoCercato::Modo::IniziaCon : TestoCercato::Modo::Uguale,
+                      numerico ? TestoCercato::Maiuscole::No : TestoCercato::Maiuscole::Completo,
+                      false);
+}
+
+bool CampoCoincide(const RecArchivio* a, const ELEM* e, int posizione,
+                   const TestoCercato& cercato) {
+  return posizione != 0 && CampoElementoCorrisponde(a, e, posizione, cercato);
 }
 
 // The sub-field of the supplier codes (field 14) that holds the text: 1 for the single
@@ -103,8 +110,9 @@ ELEM* CercaCodiciArticolo(const RecArchivio* a, const QString& testo, int& salta
   for (int numero : {1, 2}) {
     const int posizione = PosizioneArticoli(numero);
     if (posizione == 0) continue;
+    const TestoCercato cercato = CodiceCercato(a, posizione, testo, false);
     if (ELEM* e = PrimoElemento(
-            a, [&](const ELEM* x) { return CampoCoincide(a, x, posizione, testo, false); }, salta))
+            a, [&](const ELEM* x) { return CampoCoincide(a, x, posizione, cercato); }, salta))
       return e;
   }
   return PrimoElemento(
@@ -147,8 +155,9 @@ ELEM* CercaArticoloCodice(const QString& testo, int tipo) {
   auto perCampo = [&](int numero, bool prefisso) -> ELEM* {
     const int posizione = PosizioneArticoli(numero);
     if (posizione == 0) return nullptr;
+    const TestoCercato codice = CodiceCercato(a, posizione, cercato, prefisso);
     return PrimoElemento(
-        a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, cercato, prefisso); }, salta);
+        a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, codice); }, salta);
   };
   switch (tipo) {
     case 1:
@@ -234,8 +243,9 @@ bool CercaArticoloLetto(const QString& testo) {
   if (trovato == nullptr) {
     if (const int posizione = PosizioneArticoli(82); posizione != 0) {
       int nessuno = 0;
+      const TestoCercato codice = CodiceCercato(a, posizione, letto, false);
       trovato = PrimoElemento(
-          a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, letto, false); }, nessuno);
+          a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, codice); }, nessuno);
       if (trovato != nullptr) {
         double quantita = 0.0;
         QtaConfezioneLetta = ValoreCampoElementoNum(a, trovato, 42, quantita) ? quantita : 1.0;
@@ -296,12 +306,14 @@ bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& mul
   if (a == nullptr || cercato.isEmpty()) return false;
   const int posCodice = PosizioneArticoli(1);
   const int posBarre = PosizioneArticoli(2);
+  const TestoCercato codice = CodiceCercato(a, posCodice, cercato, false);
+  const TestoCercato barre = CodiceCercato(a, posBarre, cercato, false);
   int elencati = 0;
   for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
     QString dove;
-    if (CampoCoincide(a, e, posCodice, cercato, false)) {
+    if (CampoCoincide(a, e, posCodice, codice)) {
       dove = QStringLiteral("Cod.Art");
-    } else if (CampoCoincide(a, e, posBarre, cercato, false)) {
+    } else if (CampoCoincide(a, e, posBarre, barre)) {
       dove = QStringLiteral("Cod.Bar");
     } else if (const int n = SottocampoFornitore(a, e, cercato); n > 0) {
       dove = QStringLiteral("Cod.For");

@@ -116,7 +116,8 @@ void TFormDataOggi::hideEvent(QHideEvent* evento) {
 }
 
 void TFormDataOggi::FormShow() {
-  RipristinaGeometriaForm(*this);
+  // Three lines and two choices: without saved geometry it opens at the size they need.
+  RipristinaGeometriaFormProgettata(*this);
   ApplicaColoriFinestra(*this, nullptr);
   if (TraduzioneAttiva()) setWindowTitle(TraduciTesto(windowTitle()));
 }

@@ -40,7 +40,8 @@ void SegnalaCopiaFallita(const QString& sorgente, const QString& destinazione,
   // that fails (a full or missing disk) is shown once under the three-second rule.
   ErroreConSuffisso(
       QStringLiteral("Copia dei file non riuscita nella cartella"),
-      QStringLiteral(": \"") + CartellaFile(destinazione) + QStringLiteral("\" (") + motivo + u')');
+      QStringLiteral(": \"") + CartellaFile(destinazione) + QStringLiteral("\" (") +
+          platform::TestoErroreSistema(motivo) + u')');
 }
 
 }  // namespace

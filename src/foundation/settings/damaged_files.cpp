@@ -84,7 +84,9 @@ QString MessaggioFileDanneggiati(const std::vector<FileDanneggiato>& file) {
     testo += QStringLiteral(
         " Se i valori persi erano importanti, l'assistenza può recuperarli dalle copie di "
         "sicurezza.");
-  testo += QStringLiteral(" Il registro degli errori del programma indica i file danneggiati.");
+  // Worded without "errore": the window takes the error icon for a text that holds it, and
+  // this is a warning.
+  testo += QStringLiteral(" Il registro di diagnostica del programma indica i file danneggiati.");
   return testo;
 }
 

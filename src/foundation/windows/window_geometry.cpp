@@ -415,6 +415,33 @@ bool RipristinaGeometriaForm(QWidget& finestra, const QString& chiave) {
   return g.letto;
 }
 
+bool RipristinaGeometriaFormProgettata(QWidget& finestra, const QString& chiave) {
+  QSize progettata = finestra.sizeHint().expandedTo(finestra.minimumSizeHint());
+  if (RipristinaGeometriaForm(finestra, chiave)) return true;
+  // No saved geometry: the rectangle the rules gave is the default one of a large window;
+  // the window takes its designed size, within the work area, centred on that rectangle.
+  GeometriaForm g = GeometriaFormSalvata(finestra);
+  const QRect area = RilevaSchermiFinestre().areaLavoro;
+  progettata = progettata.boundedTo(area.size());
+  QSize mostrata = progettata;
+  if (ZoomFormAttivo())
+    mostrata = QSize(Arrotondato(progettata.width() * PercZoomFinestre / 100.0),
+                     Arrotondato(progettata.height() * PercZoomFinestre / 100.0));
+  finestra.resize(mostrata);
+  finestra.move(PosizioneCentrata(g.sinistra, g.larghezza, finestra.width()),
+                PosizioneCentrata(g.alto, g.altezza, finestra.height()));
+  g.larghezza = progettata.width();
+  g.altezza = progettata.height();
+  g.alto = finestra.y();
+  g.sinistra = finestra.x();
+  if (ZoomFormAttivo()) {
+    g.rapportoLarghezza = DividiReale(g.larghezza, finestra.width());
+    g.rapportoAltezza = DividiReale(g.altezza, finestra.height());
+  }
+  finestra.setProperty(kProprietaGeometria, QVariant::fromValue(g));
+  return false;
+}
+
 void SalvaGeometriaForm(QWidget& finestra) {
   const GeometriaForm g = GeometriaFormSalvata(finestra);
   if (g.chiave.isEmpty()) return;

@@ -138,6 +138,10 @@ struct GeometriaForm {
 // keeps the geometry with the window for SalvaGeometriaForm. Returns whether the file could
 // be opened.
 bool RipristinaGeometriaForm(QWidget& finestra, const QString& chiave = QString());
+// The same for a window that opens with its designed size when no geometry was saved: that
+// size (its layout's), within the work area and centred on the rectangle the rules gave,
+// becomes the saved geometry.
+bool RipristinaGeometriaFormProgettata(QWidget& finestra, const QString& chiave = QString());
 // On closing: saves the window's size and place (SalvaPosizioneForm) when they changed; the
 // second form also keeps a fifth value of the window's own (SalvaPosizioneFormValore).
 // Nothing happens for a window that RipristinaGeometriaForm did not restore.

@@ -4,7 +4,10 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <cstring>
 
 namespace qo {
 
@@ -28,16 +31,35 @@ bool PosizioneValida(const RecArchivio* archivio, int posizione) {
   return archivio != nullptr && IndiceValido(posizione, NumeroCampiDefiniti(archivio));
 }
 
-const QString& TestoDiElemento(const ELEM* elemento) {
-  static const QString vuoto;
-  return elemento != nullptr ? elemento->STR_ELEM.s : vuoto;
+// The field's definition when the position is valid and the field can be read.
+const INF_CAMPI* CampoLeggibile(const RecArchivio* archivio, int posizione) {
+  if (!PosizioneValida(archivio, posizione)) return nullptr;
+  const INF_CAMPI& campo = archivio->DatiCampi[posizione];
+  if (campo.InizioCampo < 1 || campo.LunghCampo < 0) return nullptr;
+  return &campo;
 }
 
 QString CampoDaTesto(const RecArchivio* archivio, const QString& testo, int posizione) {
-  if (!PosizioneValida(archivio, posizione)) return {};
-  const INF_CAMPI& campo = archivio->DatiCampi[posizione];
-  if (campo.InizioCampo < 1 || campo.LunghCampo < 0) return {};
-  return testo.mid(campo.InizioCampo - 1, campo.LunghCampo);
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr) return {};
+  return testo.mid(campo->InizioCampo - 1, campo->LunghCampo);
+}
+
+// Walks of the list read one field of each element in turn: reading one asks for the
+// text of an element a few places further on, so that its bytes are in the cache when
+// the walk gets there.
+void PrelevaPiuAvanti(const ELEM* elemento) {
+  constexpr int Distanza = 16;
+  const ELEM* avanti = elemento->Psucc;
+  for (int i = 1; i < Distanza && avanti != nullptr; ++i) avanti = avanti->Psucc;
+  if (avanti != nullptr) avanti->TestoMemorizzato().Preleva();
+}
+
+QString CampoDaElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr || elemento == nullptr) return {};
+  PrelevaPiuAvanti(elemento);
+  return elemento->TestoMemorizzato().Parte(campo->InizioCampo - 1, campo->LunghCampo);
 }
 
 // The text before the first "//" (the rest is the field's own note), trimmed.
@@ -46,12 +68,11 @@ QString SenzaNote(const QString& testo) {
   return PulisciTesto(nota < 0 ? testo : testo.left(nota));
 }
 
-bool ValoreDaTesto(const RecArchivio* archivio, const QString& testo, int posizione,
+bool ValoreDaCampo(const RecArchivio* archivio, const QString& campo, int posizione,
                    double& valore) {
   valore = 0.0;
   if (!PosizioneValida(archivio, posizione)) return false;
-  return ConvertiNumero(PulisciTesto(CampoDaTesto(archivio, testo, posizione)), valore,
-                        archivio->DatiCampi[posizione].ARRNM);
+  return ConvertiNumero(PulisciTesto(campo), valore, archivio->DatiCampi[posizione].ARRNM);
 }
 
 }  // namespace
@@ -203,16 +224,47 @@ void PreparaTestoRecord(REC_254& testo, bool pieno) {
   testo.s = pieno ? QString(LunghezzaTestoRecord, QLatin1Char(' ')) : QString();
 }
 
-void TestoChiaveElemento(const ELEM* elemento, REC_254& testo) {
-  testo.s = TestoDiElemento(elemento);
+QString TestoElemento(const ELEM* elemento) {
+  return elemento != nullptr ? elemento->TestoMemorizzato().Testo() : QString();
 }
 
 void ImpostaTestoElemento(ELEM* elemento, const QString& testo) {
-  if (elemento != nullptr) elemento->STR_ELEM.s = testo;
+  if (elemento != nullptr) elemento->TestoMemorizzato().Imposta(testo);
 }
 
-void ImpostaTestoElementoVar(PuntElem& elemento, const QString& testo) {
-  ImpostaTestoElemento(elemento, testo);
+// --- Elements.
+
+ELEM::ELEM(const ELEM& altro) {
+  *this = altro;
+}
+
+ELEM& ELEM::operator=(const ELEM& altro) {
+  if (this == &altro) return *this;
+  ValidoGrdPrec = altro.ValidoGrdPrec;
+  ValidoGrd = altro.ValidoGrd;
+  ValidoSel = altro.ValidoSel;
+  Duplicato2Ok = altro.Duplicato2Ok;
+  NumPrecRic = altro.NumPrecRic;
+  CodiceInt = altro.CodiceInt;
+  NUM_REC = altro.NUM_REC;
+  Psucc = altro.Psucc;
+  Pprec = altro.Pprec;
+  STR_ELEM = altro.STR_ELEM;
+  if (altro.valori_ != nullptr)
+    Valori() = *altro.valori_;
+  else if (valori_ != nullptr)
+    *valori_ = ValoriElem();
+  return *this;
+}
+
+ValoriElem& ELEM::Valori() {
+  if (valori_ == nullptr) valori_ = new ValoriElem();
+  return *valori_;
+}
+
+const ValoriElem& ELEM::Valori() const {
+  static const ValoriElem iniziali;
+  return valori_ != nullptr ? *valori_ : iniziali;
 }
 
 // --- Field access.
@@ -250,7 +302,7 @@ QString LeggiCampoSenzaNoteNum(const RecArchivio* archivio, const REC_254& testo
 }
 
 QString LeggiCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
-  return CampoDaTesto(archivio, TestoDiElemento(elemento), posizione);
+  return CampoDaElemento(archivio, elemento, posizione);
 }
 
 QString LeggiCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero) {
@@ -274,7 +326,7 @@ QString TestoCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento,
 }
 
 bool ValoreCampo(const RecArchivio* archivio, const REC_254& testo, int posizione, double& valore) {
-  return ValoreDaTesto(archivio, testo.s, posizione, valore);
+  return ValoreDaCampo(archivio, CampoDaTesto(archivio, testo.s, posizione), posizione, valore);
 }
 
 bool ValoreCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero, double& valore) {
@@ -283,7 +335,7 @@ bool ValoreCampoNum(const RecArchivio* archivio, const REC_254& testo, int numer
 
 bool ValoreCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,
                          double& valore) {
-  return ValoreDaTesto(archivio, TestoDiElemento(elemento), posizione, valore);
+  return ValoreDaCampo(archivio, CampoDaElemento(archivio, elemento, posizione), posizione, valore);
 }
 
 bool ValoreCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero,
@@ -298,6 +350,27 @@ double NumeroCampo(const RecArchivio* archivio, const REC_254& testo, int posizi
 
 double NumeroCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero) {
   return NumeroCampo(archivio, testo, NumCampoAttivo(archivio, numero));
+}
+
+int ByteCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,
+                      char* uscita) {
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr || elemento == nullptr) return 0;
+  PrelevaPiuAvanti(elemento);
+  return elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo, uscita);
+}
+
+bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento, int posizione,
+                              const TestoCercato& cercato) {
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr || elemento == nullptr) return false;
+  PrelevaPiuAvanti(elemento);
+  QVarLengthArray<char, 512> byte(campo->LunghCampo);
+  const int n = elemento->TestoMemorizzato().ByteParte(campo->InizioCampo - 1, campo->LunghCampo,
+                                                       byte.data());
+  // Compared whole, a field cut short by its text reads as padded with blanks.
+  if (n < campo->LunghCampo) std::memset(byte.data() + n, ' ', std::size_t(campo->LunghCampo - n));
+  return cercato.Corrisponde(byte.constData(), campo->LunghCampo);
 }
 
 QString LeggiNomeCampo(const RecArchivio* archivio, int posizione) {

@@ -8,10 +8,13 @@
 // Positions are 1-based: a field position is an index 1..Arita of DatiCampi, and a field
 // starts at the 1-based character InizioCampo of the record text.
 
+#include "registry/archive/element_text.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace qo {
 
@@ -163,20 +166,10 @@ struct REC_254 {
   QString s;
 };
 
-// One live record of an archive; the list is doubly linked in record-file order.
-struct ELEM;
-using PuntElem = ELEM*;
-struct ELEM {
-  bool ValidoGrdPrec = false;
-  bool ValidoGrd = false;
-  bool ValidoSel = false;
-  bool Duplicato2Ok = false;
-  std::int32_t NumPrecRic = 0;
-  std::int32_t CodiceInt = 0;
-  std::int32_t NUM_REC = 0;
-  REC_254 STR_ELEM;
-  PuntElem Psucc = nullptr;
-  PuntElem Pprec = nullptr;
+// Values that other code sets on an element before reading them: record numbers in other
+// files, a value held for sorting, the warehouse figures. An element gets them at its
+// first change; until then they read as below.
+struct ValoriElem {
   std::int32_t NREC_FILE1 = 0;
   std::int32_t NREC_FILE2 = 0;
   double VALORE_CAMPO = 0.0;
@@ -191,6 +184,58 @@ struct ELEM {
   std::int32_t DtPrimVd = 0;
   std::int32_t DtUltmVd = 0;
 };
+
+// One live record of an archive; the list is doubly linked in record-file order.
+//
+// An element keeps what identifies it (56 bytes); its record text STR_ELEM is the record's
+// stored bytes without the blank padding, in the block of the load that made the element,
+// decoded only when a field is read. An element whose text was set (ImpostaTestoElemento,
+// AggiornaElemento) holds its own copy. The elements of a load live in the load's block:
+// they are never deleted one by one; LiberaElementi frees them (and deletes elements made
+// with new and linked into the list).
+//
+// The text is reached only through the accessors below:
+// - a field as text: TestoCampoElemento / LeggiCampoElementoNumPulito (trimmed), or
+//   LeggiCampoElemento (as stored, blanks included); ValoreCampoElemento for numbers;
+// - a field's stored bytes without a string: ByteCampoElemento;
+// - a field compared with a text, for walks of the whole list (searches, duplicate
+//   checks, look-ups): a TestoCercato prepared once, then CampoElementoCorrisponde;
+// - the whole text to change it: TestoElemento (a private copy), ScriviCampo on the copy,
+//   then AggiornaElemento (file first, then the element) or ImpostaTestoElemento.
+struct ELEM;
+using PuntElem = ELEM*;
+struct ELEM {
+  ELEM() = default;
+  ~ELEM() { delete valori_; }
+  ELEM(const ELEM& altro);
+  ELEM& operator=(const ELEM& altro);
+
+  bool ValidoGrdPrec = false;
+  bool ValidoGrd = false;
+  bool ValidoSel = false;
+  bool Duplicato2Ok = false;
+  std::int32_t NumPrecRic = 0;
+  std::int32_t CodiceInt = 0;
+  std::int32_t NUM_REC = 0;
+  PuntElem Psucc = nullptr;
+  PuntElem Pprec = nullptr;
+
+  // The working values, made at the first call of the changing form.
+  bool HaValori() const { return valori_ != nullptr; }
+  ValoriElem& Valori();
+  const ValoriElem& Valori() const;
+
+  // The record text as held (see element_text.h); for the field access family and the load.
+  const TestoCompatto& TestoMemorizzato() const { return STR_ELEM; }
+  TestoCompatto& TestoMemorizzato() { return STR_ELEM; }
+
+ private:
+  TestoCompatto STR_ELEM;
+  ValoriElem* valori_ = nullptr;
+};
+
+// The memory of one load of an archive: its elements and their texts, each in one block.
+class BloccoCaricamento;
 
 // The context of one open archive.
 struct RecArchivio {
@@ -208,6 +253,9 @@ struct RecArchivio {
   REC_DATILOC DAT{};
   std::array<QString, MaxNumeriCampo + 1> NomeCampiDef3{};  // entries 1..180
   PuntElem PElemtr = nullptr;
+  // The elements and texts of the last load, shared by copies of the context; LiberaElementi
+  // lets go of them.
+  std::shared_ptr<BloccoCaricamento> Blocco;
 };
 
 // The four open registries; null while no registry is open.
@@ -244,9 +292,18 @@ void CalcolaCampiAttiviTutti(RecArchivio* archivio);
 
 // --- Record texts and elements.
 void PreparaTestoRecord(REC_254& testo, bool pieno);
-void TestoChiaveElemento(const ELEM* elemento, REC_254& testo);
+// The element's whole record text, blanks given back: a private copy to read or to change
+// (ScriviCampo) and write back (AggiornaElemento). Empty for no element.
+QString TestoElemento(const ELEM* elemento);
+inline void TestoChiaveElemento(const ELEM* elemento, REC_254& testo) {
+  testo.s = TestoElemento(elemento);
+}
+// The element's own copy of the text (characters that Windows-1252 cannot hold become "?",
+// as in the record file).
 void ImpostaTestoElemento(ELEM* elemento, const QString& testo);
-void ImpostaTestoElementoVar(PuntElem& elemento, const QString& testo);
+inline void ImpostaTestoElementoVar(PuntElem& elemento, const QString& testo) {
+  ImpostaTestoElemento(elemento, testo);
+}
 
 // --- Field access. An invalid archive, position or number gives an empty text (or false
 // and 0.0); a number is mapped to a position with NumCampoAttivo.
@@ -258,6 +315,8 @@ QString LeggiCampoNumPulito(const RecArchivio* archivio, const REC_254& testo, i
 QString TestoCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero);
 QString LeggiCampoSenzaNote(const RecArchivio* archivio, const REC_254& testo, int posizione);
 QString LeggiCampoSenzaNoteNum(const RecArchivio* archivio, const REC_254& testo, int numero);
+// On an element: only the field's characters are decoded. LeggiCampoElemento gives the
+// field as stored, blanks included (fewer characters when the text is shorter).
 QString LeggiCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione);
 QString LeggiCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero);
 QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemento, int posizione);
@@ -272,6 +331,15 @@ bool ValoreCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, i
                             double& valore);
 double NumeroCampo(const RecArchivio* archivio, const REC_254& testo, int posizione);
 double NumeroCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero);
+// The field's stored bytes written at uscita (room for LunghCampo), blanks given back;
+// their count (fewer when the text is shorter, 0 for no element or an invalid position).
+int ByteCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,
+                      char* uscita);
+// The field compared with a searched text without building a string: the form for walks
+// of the whole list (searches, duplicate checks, look-ups). False for no element or an
+// invalid position. Not pulito, the field is compared padded with blanks to LunghCampo.
+bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento, int posizione,
+                              const TestoCercato& cercato);
 QString LeggiNomeCampo(const RecArchivio* archivio, int posizione);
 QString LeggiNomeCampoNum(const RecArchivio* archivio, int numero);
 QString LeggiHelpCampo(const RecArchivio* archivio, int posizione);

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/large_blocks.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
@@ -25,78 +26,125 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace qo {
 
 namespace {
 
-// Records read per chunk while loading.
-constexpr int RecordPerBlocco = 256;
+// Bytes of records read per chunk while loading.
+constexpr qint64 ByteLetturaBlocco = 1 << 20;
 
-// Windows-1252 decoding of one byte, built once from the platform's conversion.
-const std::array<char16_t, 256>& TabellaWindows1252() {
-  static const std::array<char16_t, 256> tabella = [] {
-    std::array<char16_t, 256> t{};
-    QByteArray tutti(256, '\0');
-    for (int i = 0; i < 256; ++i) tutti[i] = char(i);
-    const QString testo = platform::DaWindows1252(tutti);
-    for (int i = 0; i < 256; ++i) t[i] = i < testo.size() ? testo.at(i).unicode() : char16_t(i);
-    return t;
-  }();
-  return tabella;
-}
+// Slack after the records read and after the text gathered: the blocks are copied in
+// pieces of this size, the last one running past the block's end.
+constexpr int MargineCopia = 16;
 
-// One record of the class laid out in dati: its code, status and text. Returns false when
-// the block lengths are impossible for the class (a length beyond its block, or text in a
-// block after one that is not full); the text is then read with the lengths clamped, as
-// the record file's reader does. The text is allocated once, at its exact length.
-bool DecodificaRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
-                      char& stato, QString& testo) {
-  const auto& tabella = TabellaWindows1252();
+// One record of the class laid out in dati: its code, status and text bytes (the blocks'
+// contents, concatenated at testo; their count in lunghezza). Returns false when the block
+// lengths are impossible for the class (a length beyond its block, or text in a block
+// after one that is not full); the text is then read with the lengths clamped, as the
+// record file's reader does. dati and testo have MargineCopia bytes of slack; the bytes
+// copied past a block's text are overwritten by the next block or lie past lunghezza.
+bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
+                    char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
   stato = dati[4];
   bool coerente = true;
   bool finito = false;  // a block that was not full has been met
-  int lunghezza = 0;
+  lunghezza = 0;
   int pos = 5;
   for (int capacita : blocchi) {
     const int n = quint8(dati[pos]);
     if (n > capacita || (finito && n > 0)) coerente = false;
     if (n < capacita) finito = true;
-    lunghezza += std::min(n, capacita);
-    pos += 1 + capacita;
-  }
-  testo = QString(lunghezza, Qt::Uninitialized);
-  char16_t* uscita = reinterpret_cast<char16_t*>(testo.data());
-  pos = 5;
-  for (int capacita : blocchi) {
-    const int n = std::min<int>(quint8(dati[pos]), capacita);
-    const auto* byte = reinterpret_cast<const unsigned char*>(dati + pos + 1);
-    for (int i = 0; i < n; ++i) *uscita++ = tabella[byte[i]];
+    const int letti = std::min(n, capacita);
+    for (int i = 0; i < letti; i += MargineCopia)
+      std::memcpy(testo + lunghezza + i, dati + pos + 1 + i, MargineCopia);
+    lunghezza += letti;
     pos += 1 + capacita;
   }
   return coerente;
 }
 
-ELEM* AggiungiElementoCaricato(RecArchivio* archivio, ELEM*& ultimo, std::int32_t codice,
-                               int numeroRecord, QString&& testo) {
-  auto* elemento = new ELEM();
-  elemento->ValidoGrd = false;
-  elemento->ValidoSel = false;
-  elemento->NumPrecRic = 0;
+}  // namespace
+
+// The elements of a load in one array, placed as the records are read, and their compact
+// texts in one block. Both are sized for every record of the file; the texts' block is
+// given back down to what the texts took once the load is over (pages never written are
+// never taken from the system).
+class BloccoCaricamento {
+ public:
+  BloccoCaricamento(std::size_t record, std::size_t byteTesti)
+      : elementi_(static_cast<ELEM*>(platform::AllocaBloccoGrande(record * sizeof(ELEM)))),
+        capacitaElementi_(record),
+        testi_(static_cast<std::uint8_t*>(platform::AllocaBloccoGrande(byteTesti))),
+        capacitaTesti_(byteTesti) {}
+  ~BloccoCaricamento() {
+    for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].~ELEM();
+    platform::LiberaBloccoGrande(elementi_);
+    platform::LiberaBloccoGrande(testi_);
+  }
+  BloccoCaricamento(const BloccoCaricamento&) = delete;
+  BloccoCaricamento& operator=(const BloccoCaricamento&) = delete;
+
+  bool Valido() const { return elementi_ != nullptr && testi_ != nullptr; }
+  bool Contiene(const ELEM* e) const {
+    return std::less_equal<const ELEM*>()(elementi_, e) &&
+           std::less<const ELEM*>()(e, elementi_ + costruiti_);
+  }
+
+  // A new element holding the compact form of n stored bytes of text.
+  ELEM* NuovoElemento(const char* testo, std::size_t n) {
+    if (costruiti_ >= capacitaElementi_ || usati_ + TestoCompatto::ByteMassimi(n) > capacitaTesti_)
+      return nullptr;
+    ELEM* e = new (elementi_ + costruiti_) ELEM();
+    ++costruiti_;
+    const std::size_t byte = TestoCompatto::Compatta(testo, n, testi_ + usati_);
+    e->TestoMemorizzato().Riferisci(testi_ + usati_, byte, std::uint32_t(n));
+    usati_ += byte;
+    return e;
+  }
+
+  // Gives back the room of the texts that was not used.
+  void Stringi() {
+    auto* stretto = static_cast<std::uint8_t*>(platform::StringiBloccoGrande(testi_, usati_));
+    if (stretto == nullptr) return;
+    if (stretto != testi_) {
+      const std::ptrdiff_t delta = stretto - testi_;
+      for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].TestoMemorizzato().Sposta(delta);
+    }
+    testi_ = stretto;
+    capacitaTesti_ = usati_;
+  }
+
+  std::size_t ByteTesti() const { return usati_; }
+
+ private:
+  ELEM* elementi_;
+  std::size_t capacitaElementi_;
+  std::size_t costruiti_ = 0;
+  std::uint8_t* testi_;
+  std::size_t capacitaTesti_;
+  std::size_t usati_ = 0;
+};
+
+namespace {
+
+void AccodaElemento(RecArchivio* archivio, ELEM*& ultimo, ELEM* elemento, std::int32_t codice,
+                    int numeroRecord) {
   elemento->CodiceInt = codice;
-  elemento->NumCodAuto = -1.0;
   elemento->NUM_REC = numeroRecord;
-  elemento->STR_ELEM.s = std::move(testo);
   elemento->Pprec = ultimo;
   if (ultimo != nullptr)
     ultimo->Psucc = elemento;
   else
     archivio->PE = elemento;
   ultimo = elemento;
-  return elemento;
 }
 
 void SegnalaDanno(const RecArchivio* archivio, const QString& testo, bool mostraErrore) {
@@ -126,7 +174,7 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
       PercorsoCompleto(DirArchivi, archivio->NOME_ARCH7 + QStringLiteral(".A1R")));
   const QString etichetta = QStringLiteral("CaricaArchivio >>> ") + percorso;
   QFile file(percorso);
-  if (dimensione <= 0 || !file.open(QIODevice::ReadOnly)) {
+  if (dimensione <= 0 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     platform::ImpostaRisultatoIO(platform::IO_NON_APERTO_LETTURA);
     ControllaIOLettura(etichetta);
     esito.ok = false;
@@ -135,11 +183,20 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   const qint64 byteTotali = file.size();
   const qint64 numeroRecord = byteTotali / dimensione;
   esito.codaIncompleta = byteTotali % dimensione != 0;
+  const std::size_t capacita = std::size_t(CapacitaTesto(archivio->TP_ARC));
+  auto blocco = std::make_shared<BloccoCaricamento>(
+      std::size_t(numeroRecord), std::size_t(numeroRecord) * TestoCompatto::ByteMassimi(capacita));
+  if (!blocco->Valido()) {
+    SegnalaDanno(archivio, QStringLiteral("memoria insufficiente per caricare l'archivio"), true);
+    esito.ok = false;
+    return esito;
+  }
   ELEM* ultimo = nullptr;
-  QByteArray dati(qsizetype(RecordPerBlocco) * dimensione, Qt::Uninitialized);
-  QString testo;
-  for (qint64 primo = 0; primo < numeroRecord; primo += RecordPerBlocco) {
-    const qint64 quanti = std::min<qint64>(RecordPerBlocco, numeroRecord - primo);
+  const qint64 perBlocco = std::max<qint64>(1, ByteLetturaBlocco / dimensione);
+  QByteArray dati(qsizetype(perBlocco) * dimensione + MargineCopia, Qt::Uninitialized);
+  std::vector<char> testo(capacita + MargineCopia);
+  for (qint64 primo = 0; primo < numeroRecord; primo += perBlocco) {
+    const qint64 quanti = std::min<qint64>(perBlocco, numeroRecord - primo);
     if (file.read(dati.data(), quanti * dimensione) != quanti * dimensione) {
       platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
       ControllaIOLettura(etichetta);
@@ -149,8 +206,9 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
     for (qint64 k = 0; k < quanti; ++k) {
       std::int32_t codice = 0;
       char stato = 0;
-      const bool coerente =
-          DecodificaRecord(dati.constData() + k * dimensione, blocchi, codice, stato, testo);
+      int lunghezza = 0;
+      const bool coerente = ScomponiRecord(dati.constData() + k * dimensione, blocchi, codice,
+                                           stato, testo.data(), lunghezza);
       // Only "R" and "A" are ever written; any other status still reads as live.
       if (!coerente || (stato != StatoRecordValido && stato != StatoRecordCancellato))
         ++esito.danneggiati;
@@ -158,13 +216,21 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
       if (stato == StatoRecordCancellato) {
         ++esito.cancellati;
       } else {
-        AggiungiElementoCaricato(archivio, ultimo, codice, esito.letti, std::move(testo));
+        ELEM* elemento = blocco->NuovoElemento(testo.data(), std::size_t(lunghezza));
+        if (elemento == nullptr) {  // the file grew while it was read
+          esito.ok = false;
+          break;
+        }
+        AccodaElemento(archivio, ultimo, elemento, codice, esito.letti);
         ++esito.vivi;
       }
       ++esito.letti;
     }
+    if (!esito.ok) break;
   }
   file.close();
+  blocco->Stringi();
+  archivio->Blocco = std::move(blocco);
   return esito;
 }
 
@@ -264,9 +330,10 @@ void LiberaElementi(RecArchivio* archivio) {
   ELEM* elemento = archivio->PE;
   while (elemento != nullptr) {
     ELEM* successivo = elemento->Psucc;
-    delete elemento;
+    if (archivio->Blocco == nullptr || !archivio->Blocco->Contiene(elemento)) delete elemento;
     elemento = successivo;
   }
+  archivio->Blocco.reset();
   archivio->PE = nullptr;
   archivio->PElemtr = nullptr;
 }
@@ -374,7 +441,7 @@ void LeggiTestoElemento(RecArchivio* archivio, const ELEM* elemento, REC_254& te
     return;
   }
   if (!ModoRete) {
-    testo.s = elemento->STR_ELEM.s;
+    testo.s = TestoElemento(elemento);
     return;
   }
   if (!ApriArchivio(archivio, true, true)) {
@@ -388,7 +455,7 @@ void LeggiTestoElemento(RecArchivio* archivio, const ELEM* elemento, REC_254& te
   // would then write over the record.
   testo.s = LeggiRecordArchivio(archivio, elemento->NUM_REC, codice, stato, letto)
                 ? letto
-                : elemento->STR_ELEM.s;
+                : TestoElemento(elemento);
   ChiudiArchivio(archivio);
 }
 
@@ -403,7 +470,7 @@ bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& test
   // Memory changes only with the file, never ahead of it.
   if (!AggiornaAnagrafica(archivio, elemento->NUM_REC, record.s, true, elemento->CodiceInt))
     return false;
-  elemento->STR_ELEM = record;
+  ImpostaTestoElemento(elemento, record.s);
   return true;
 }
 
@@ -413,7 +480,7 @@ void AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QStri
     return;
   }
   if (archivio == nullptr) return;
-  elemento->NumCodAuto = -1.0;
+  if (elemento->HaValori()) elemento->Valori().NumCodAuto = -1.0;
   // When the file cannot be opened (its open reports why) the element keeps its text, so
   // that memory never shows a change the file does not have.
   if (!ApriArchivio(archivio, true, false)) return;
@@ -546,9 +613,9 @@ ELEM* CercaElementoCampo(RecArchivio* archivio, const QString& testo, int numero
   if (archivio == nullptr) return nullptr;
   const int posizione = NumCampoAttivo(archivio, numeroCampo);
   if (posizione <= 0) return nullptr;
-  const QString cercato = PulisciTesto(testo).toUpper();
+  const TestoCercato cercato(testo, TestoCercato::Modo::Uguale, TestoCercato::Maiuscole::Completo);
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-    if (PulisciTesto(LeggiCampoElemento(archivio, e, posizione)).toUpper() == cercato) return e;
+    if (CampoElementoCorrisponde(archivio, e, posizione, cercato)) return e;
   return nullptr;
 }
 

@@ -207,6 +207,7 @@ bool ApriArchivio(RecArchivio* archivio, bool mostraErrore, bool bloccoCondiviso
                 file->Apri(percorso, platform::FileDati::Modo::LetturaScrittura);
   // A missing file is an error here: the archive would look empty and the next append
   // would create a new file in place of the records that could not be found.
+  const int codiceIO = platform::RisultatoIOPendente();
   aperto = ControllaIOScrittura(QStringLiteral("ApriArchivio")) && aperto;
   if (aperto && file->Dimensione() % DimensioneRecord(archivio->TP_ARC) != 0) {
     // A truncated last record: the whole records stay readable and the next append
@@ -217,8 +218,12 @@ bool ApriArchivio(RecArchivio* archivio, bool mostraErrore, bool bloccoCondiviso
               81);
   }
   if (!aperto) {
+    // The person is told why (not found, access denied, in use), in Italian.
+    const QString motivo = platform::TestoCodiceIO(codiceIO);
     if (mostraErrore)
-      ErroreConSuffisso(QStringLiteral("Nell'apertura dell'archivio "), archivio->NOME_ARCH7);
+      ErroreConSuffisso(QStringLiteral("Nell'apertura dell'archivio "),
+                        archivio->NOME_ARCH7 +
+                            (motivo.isEmpty() ? QString() : QStringLiteral(" (") + motivo + u')'));
     else
       ScriviErroreDebug(
           QStringLiteral("@08 Apertura Arch") + archivio->NOME_ARCH7 + QStringLiteral(" = "),

@@ -21,7 +21,7 @@ bool FiniscePer(const QString& maiuscolo, QChar lettera) {
 
 QString CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int numero) {
   if (elemento == nullptr) return QString();
-  return LeggiCampoNumPulito(archivio, elemento->STR_ELEM, numero);
+  return LeggiCampoElementoNumPulito(archivio, elemento, numero);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ QString TestoCampoCodice(const RecArchivio* archivio, int codice, int numeroCamp
 QString TestoCampoCodicePos(const RecArchivio* archivio, int codice, int posizione) {
   if (archivio == nullptr) return QString();
   for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    if (e->CodiceInt == codice) return LeggiCampoPulito(archivio, e->STR_ELEM, posizione);
+    if (e->CodiceInt == codice) return LeggiCampoElementoPulito(archivio, e, posizione);
   }
   return QString();
 }

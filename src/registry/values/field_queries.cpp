@@ -157,9 +157,9 @@ void CercaElementoPerCampo(RecArchivio* archivio, const QString& testo, int nume
   archivio->PElemtr = nullptr;
   if (!CampoAttivoValido(archivio, numero)) return;
   const int posizione = NumCampoAttivo(archivio, numero);
-  const QString cercato = PulisciMaiuscolo(testo);
+  const TestoCercato cercato(testo);
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    if (PulisciMaiuscolo(LeggiCampoElemento(archivio, e, posizione)) == cercato) {
+    if (CampoElementoCorrisponde(archivio, e, posizione, cercato)) {
       archivio->PElemtr = e;
       return;
     }
@@ -223,22 +223,23 @@ bool EsisteDuplicatoControllo(const RecArchivio* archivio, const QString& valore
   DuplicatoControllo1Ok = false;
   DuplicatoControllo2Ok = false;
   if (archivio == nullptr) return false;
-  const QString v1 = PulisciMaiuscolo(valore1);
-  QString v2 = PulisciMaiuscolo(valore2);
+  const TestoCercato v1(valore1);
+  const TestoCercato v2(valore2);
   const int c1 = archivio->DAT.CAMPO_EL_CONTR1;
   const int c2 = archivio->DAT.CAMPO_EL_CONTR2;
   if (!PosizioneAttiva(archivio, c1)) return false;
   const bool secondoAttivo = PosizioneAttiva(archivio, c2);
-  if (!secondoAttivo) v2.clear();
-  if (v1.isEmpty() && v2.isEmpty()) return false;
+  const bool usa1 = !v1.Testo().isEmpty();
+  const bool usa2 = secondoAttivo && !v2.Testo().isEmpty();
+  if (!usa1 && !usa2) return false;
   // A blank value never matches: a blank given value then matches nothing either.
-  auto corrisponde = [&](const QString& campo) {
-    return !campo.isEmpty() && (campo == v1 || campo == v2);
+  auto corrisponde = [&](const ELEM* e, int posizione) {
+    return (usa1 && CampoElementoCorrisponde(archivio, e, posizione, v1)) ||
+           (usa2 && CampoElementoCorrisponde(archivio, e, posizione, v2));
   };
   for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    const bool primo = corrisponde(PulisciMaiuscolo(LeggiCampoElemento(archivio, e, c1)));
-    const bool secondo =
-        secondoAttivo && corrisponde(PulisciMaiuscolo(LeggiCampoElemento(archivio, e, c2)));
+    const bool primo = corrisponde(e, c1);
+    const bool secondo = secondoAttivo && corrisponde(e, c2);
     if (primo || secondo) {
       DuplicatoControllo1Ok = primo;
       DuplicatoControllo2Ok = secondo;

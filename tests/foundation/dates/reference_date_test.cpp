@@ -129,6 +129,20 @@ TEST_F(DataRiferimentoTest, UnaDataDellAnnoPrimaCambiaLAnnoContabile) {
   EXPECT_EQ(GiornoLavoro, 31);
 }
 
+TEST_F(DataRiferimentoTest, LaPrimaAperturaHaLaDimensioneDelSuoContenuto) {
+  QSize aperta, contenuto;
+  porta().gestori[QStringLiteral("TFormDataOggi")] = [&](QDialog& d) {
+    aperta = d.size();
+    contenuto = d.sizeHint();
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(SceltaDataRiferimento());
+  // Not the default of a large window (about 1024 x 700) around three short lines.
+  EXPECT_EQ(aperta, contenuto);
+  EXPECT_LT(aperta.width(), 700);
+  EXPECT_LT(aperta.height(), 400);
+}
+
 TEST_F(DataRiferimentoTest, LaFinestraRiapreConLaDimensioneConCuiEStataChiusa) {
   porta().gestori[QStringLiteral("TFormDataOggi")] = [](QDialog& d) {
     d.resize(d.width(), d.height() + 30);

@@ -44,6 +44,11 @@ TEST_F(FinestraAttesaTest, ApriMostraTestoBarraTitoloECursore) {
   EXPECT_TRUE(Finestra().Timer_Crono->isActive());
   EXPECT_EQ(porta().cursoreAttesa, 1);
 
+  // The window was on screen with its text before the job went on: its first paint is not
+  // an empty box.
+  EXPECT_EQ(porta().attesiSuSchermo,
+            QStringList{QStringLiteral("TFormMessaggio: Ricostruzione archivio")});
+
   // Opening again on the shown window: same object, bar hidden, one hourglass only.
   TFormMessaggio* stessa = FinestraMessaggio();
   ApriMessaggioTradottoCon(QStringLiteral("Stampa pagina "), QStringLiteral("3"));
@@ -51,6 +56,7 @@ TEST_F(FinestraAttesaTest, ApriMostraTestoBarraTitoloECursore) {
   EXPECT_EQ(Etichetta(), QStringLiteral("Stampa pagina 3"));
   EXPECT_FALSE(Finestra().ProgressBar1->isVisible());
   EXPECT_EQ(porta().cursoreAttesa, 1);
+  EXPECT_EQ(porta().attesiSuSchermo.size(), 1);
 
   ChiudiMessaggio();
   EXPECT_FALSE(MessaggioMostrato());

@@ -91,6 +91,9 @@ TFormDomand::TFormDomand(QWidget* genitore) : QDialog(genitore) {
   principale->addWidget(CheckBox1, 0, Qt::AlignHCenter);
   principale->addWidget(CheckBox2, 0, Qt::AlignHCenter);
   principale->addWidget(Panel1n);
+  // The box takes the size of its text and buttons and cannot be resized: a window manager
+  // then draws no resize strip under it, which looked like a piece of the box cut off.
+  principale->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(Button1_si, &QPushButton::clicked, this, &TFormDomand::Button1Click);
   connect(Button2_no, &QPushButton::clicked, this, &TFormDomand::Button2Click);

@@ -165,7 +165,12 @@ void ApriMessaggio(const QString& testo, bool progresso) {
   finestraAttesa->LabelMessaggio->setText(testo);
   finestraAttesa->ProgressBar1->setVisible(progresso);
   finestraAttesa->ProgressBar1->setValue(0);
-  if (!finestraAttesa->isVisible()) finestraAttesa->show();
+  if (!finestraAttesa->isVisible()) {
+    finestraAttesa->show();
+    // Its first paint carries the text: an empty box would otherwise stay on screen while a
+    // job that lets no messages run (the start) keeps going.
+    platform::Porta().AttendiSuSchermo(*finestraAttesa);
+  }
   finestraAttesa->repaint();
 }
 

@@ -1,0 +1,268 @@
+// The compact record texts of registry elements and the searched texts compared with their
+// fields: every text reads back exactly as it was given, every window of it as QString::mid
+// gives it, and every comparison agrees with the same comparison made on strings.
+
+#include "registry/archive/element_text.h"
+#include "archive_fixture.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "platform/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace qo {
+namespace {
+
+QString Ripeti(char16_t c, int n) {
+  return QString(n, QChar(c));
+}
+
+struct CasoTesto {
+  const char* nome;
+  QString testo;
+};
+
+std::vector<CasoTesto> TestiProva() {
+  QString tuttiIByte;
+  for (int b = 1; b < 256; ++b)
+    tuttiIByte += QChar(platform::CarattereWindows1252(std::uint8_t(b)));
+  return {
+      {"vuoto", QString()},
+      {"solo spazi", Ripeti(u' ', 40)},
+      {"uno e due spazi in testa", QStringLiteral(" A  B")},
+      {"tre spazi in testa", QStringLiteral("   A")},
+      {"spazi in coda", QStringLiteral("Rossi") + Ripeti(u' ', 30)},
+      {"buchi di due e tre", QStringLiteral("a  b   c    d")},
+      {"buco oltre 253", QStringLiteral("x") + Ripeti(u' ', 300) + QStringLiteral("y")},
+      {"buco oltre 65535", QStringLiteral("x") + Ripeti(u' ', 70000) + QStringLiteral("y")},
+      {"pezzo oltre 253", Ripeti(u'k', 600) + QStringLiteral("   z")},
+      {"pezzo oltre 65535", Ripeti(u'k', 70000)},
+      {"ogni byte", tuttiIByte + Ripeti(u' ', 5) + tuttiIByte},
+      {"record pieno", QStringLiteral("C001") + Ripeti(u' ', 6) + QStringLiteral("Penna blu") +
+                           Ripeti(u' ', LunghezzaTestoRecord - 19)},
+  };
+}
+
+TEST(TestoCompatto, EveryTextReadsBackWholeAndInEveryWindow) {
+  for (const CasoTesto& c : TestiProva()) {
+    SCOPED_TRACE(c.nome);
+    TestoCompatto t;
+    t.Imposta(c.testo);
+    EXPECT_EQ(t.Lunghezza(), c.testo.size());
+    ASSERT_EQ(t.Testo(), c.testo);
+    EXPECT_TRUE(t.Proprio() || c.testo.trimmed().isEmpty());
+    if (c.testo.size() > 400) continue;  // the windows of the short texts suffice
+    for (int da = 0; da <= c.testo.size() + 1; ++da)
+      for (int n = 0; n <= c.testo.size() + 2 - da; ++n)
+        ASSERT_EQ(t.Parte(da, n), c.testo.mid(da, n)) << da << " " << n;
+  }
+}
+
+TEST(TestoCompatto, RandomTextsOfBlanksAndLettersReadBack) {
+  std::mt19937 caso(12345);
+  for (int prova = 0; prova < 500; ++prova) {
+    QString testo;
+    const int lunghezza = int(caso() % 700);
+    while (testo.size() < lunghezza) {
+      const int corsa = int(caso() % 9);
+      testo += caso() % 2 ? Ripeti(u' ', corsa) : Ripeti(char16_t(u'A' + caso() % 26), corsa);
+    }
+    SCOPED_TRACE(testo.toStdString());
+    TestoCompatto t;
+    t.Imposta(testo);
+    ASSERT_EQ(t.Testo(), testo);
+    const int da = lunghezza > 0 ? int(caso() % lunghezza) : 0;
+    const int n = int(caso() % 80);
+    ASSERT_EQ(t.Parte(da, n), testo.mid(da, n));
+    std::vector<char> byte(std::size_t(n) + 1);
+    const int letti = t.ByteParte(da, n, byte.data());
+    ASSERT_EQ(platform::DaWindows1252(byte.data(), letti), testo.mid(da, n));
+  }
+}
+
+TEST(TestoCompatto, PaddedRecordsKeepOnlyTheirContent) {
+  const QString testo = QStringLiteral("Rossi Mario") + Ripeti(u' ', 34) +
+                        QStringLiteral("Via Roma 1") + Ripeti(u' ', 1479);
+  TestoCompatto t;
+  t.Imposta(testo);
+  // Two pieces of one count each for the blanks before and one for the length.
+  EXPECT_EQ(t.ByteCompatti(), std::size_t(11 + 10 + 4));
+  EXPECT_EQ(t.Lunghezza(), 1534);
+}
+
+TEST(TestoCompatto, CopiesOfOwnTextsAreIndependentAndUnmappableCharactersBecomeQuestionMarks) {
+  TestoCompatto a;
+  a.Imposta(QStringLiteral("Łódź   €"));
+  EXPECT_EQ(a.Testo(), QStringLiteral("?ód?   €"));
+  TestoCompatto b = a;
+  a.Imposta(QStringLiteral("altro"));
+  EXPECT_EQ(b.Testo(), QStringLiteral("?ód?   €"));
+  b = b;
+  EXPECT_EQ(b.Testo(), QStringLiteral("?ód?   €"));
+
+  // A text referred to stays where it is; a copy refers to the same bytes.
+  std::vector<std::uint8_t> blocco(TestoCompatto::ByteMassimi(9));
+  const QByteArray byte = QByteArray("ab    cd ") + QByteArray(16, '\0');
+  const std::size_t n = TestoCompatto::Compatta(byte.constData(), 9, blocco.data());
+  TestoCompatto r;
+  r.Riferisci(blocco.data(), n, 9);
+  const TestoCompatto copia = r;
+  EXPECT_FALSE(copia.Proprio());
+  EXPECT_EQ(copia.Testo(), QStringLiteral("ab    cd "));
+}
+
+// --- Searched texts.
+
+struct CasoConfronto {
+  const char* nome;
+  QString campo;
+  QString cercato;
+};
+
+// The comparisons as the string code made them.
+bool Atteso(const QString& campo, const QString& cercato, TestoCercato::Modo modo,
+            TestoCercato::Maiuscole maiuscole, bool pulito) {
+  auto maiuscolo = [&](const QString& t) {
+    switch (maiuscole) {
+      case TestoCercato::Maiuscole::No:
+        return t;
+      case TestoCercato::Maiuscole::Carattere:
+        return Maiuscolo(t);
+      case TestoCercato::Maiuscole::Completo:
+        return t.toUpper();
+    }
+    return t;
+  };
+  const QString c = maiuscolo(pulito ? PulisciTesto(campo) : campo);
+  const QString t = maiuscolo(pulito ? PulisciTesto(cercato) : cercato);
+  switch (modo) {
+    case TestoCercato::Modo::Uguale:
+      return pulito ? c == t : c == t.leftJustified(campo.size(), u' ');
+    case TestoCercato::Modo::IniziaCon:
+      return c.startsWith(t);
+    case TestoCercato::Modo::Contiene:
+      return c.contains(t);
+  }
+  return false;
+}
+
+TEST(TestoCercato, AgreesWithTheStringComparisons) {
+  const std::vector<CasoConfronto> casi = {
+      {"uguali", QStringLiteral("Rossi     "), QStringLiteral("Rossi")},
+      {"lettere diverse", QStringLiteral("rossi     "), QStringLiteral("ROSSI")},
+      {"spazi in testa", QStringLiteral("  Rossi   "), QStringLiteral(" rossi ")},
+      {"prefisso", QStringLiteral("Rossini   "), QStringLiteral("Rossi")},
+      {"nel mezzo", QStringLiteral("Via Roma 1"), QStringLiteral("roma")},
+      {"tabulazione in coda", QStringLiteral("Rossi\t   "), QStringLiteral("Rossi")},
+      {"spazio interno", QStringLiteral("Ro ssi    "), QStringLiteral("Rossi")},
+      {"vuoto", QStringLiteral("          "), QString()},
+      {"vuoto contro testo", QStringLiteral("          "), QStringLiteral("A")},
+      {"testo piu lungo", QStringLiteral("Ros"), QStringLiteral("Rossi")},
+      {"esse tedesca", QStringLiteral("Straße    "), QStringLiteral("STRASSE")},
+      {"esse tedesca minuscola", QStringLiteral("straße    "), QStringLiteral("Straße")},
+      {"y con dieresi", QStringLiteral("ÿ         "), QStringLiteral("Ÿ")},
+      {"micro", QStringLiteral("5µm       "), QStringLiteral("5µM")},
+      {"euro", QStringLiteral("€ 10      "), QStringLiteral("€ 10")},
+      {"numerico", QStringLiteral("  12,50   "), QStringLiteral("12,50")},
+  };
+  using M = TestoCercato::Modo;
+  using U = TestoCercato::Maiuscole;
+  for (const CasoConfronto& c : casi) {
+    const QByteArray byte = platform::AWindows1252(c.campo);
+    for (M modo : {M::Uguale, M::IniziaCon, M::Contiene}) {
+      for (U maiuscole : {U::No, U::Carattere, U::Completo}) {
+        for (bool pulito : {true, false}) {
+          SCOPED_TRACE(std::string(c.nome) + " modo " + std::to_string(int(modo)) + " maiuscole " +
+                       std::to_string(int(maiuscole)) + (pulito ? " pulito" : " intero"));
+          const TestoCercato cercato(c.cercato, modo, maiuscole, pulito);
+          EXPECT_EQ(cercato.Corrisponde(byte.constData(), int(byte.size())),
+                    Atteso(c.campo, c.cercato, modo, maiuscole, pulito));
+        }
+      }
+    }
+  }
+}
+
+// Fields of elements compared as stored: the field cut short by the text reads as padded.
+TEST(TestoCercato, FieldsOfElementsAreComparedAsStored) {
+  RecArchivio* a = nullptr;
+  CreaContestoArchivio(a);
+  std::unique_ptr<RecArchivio> proprietario(a);
+  a->Arita = 2;
+  a->DatiCampi[1].InizioCampo = 1;
+  a->DatiCampi[1].LunghCampo = 10;
+  a->DatiCampi[2].InizioCampo = 11;
+  a->DatiCampi[2].LunghCampo = 20;
+  ELEM e;
+  ImpostaTestoElemento(&e, QStringLiteral("C001      Penna"));
+  using M = TestoCercato::Modo;
+  using U = TestoCercato::Maiuscole;
+  EXPECT_TRUE(CampoElementoCorrisponde(a, &e, 2, TestoCercato(QStringLiteral("penna"))));
+  EXPECT_TRUE(CampoElementoCorrisponde(
+      a, &e, 2, TestoCercato(QStringLiteral("PENNA"), M::Uguale, U::Completo, false)));
+  EXPECT_FALSE(CampoElementoCorrisponde(
+      a, &e, 2, TestoCercato(QStringLiteral("PEN"), M::Uguale, U::Completo, false)));
+  EXPECT_TRUE(CampoElementoCorrisponde(
+      a, &e, 2, TestoCercato(QStringLiteral("PEN"), M::IniziaCon, U::Completo, false)));
+  EXPECT_TRUE(CampoElementoCorrisponde(a, &e, 1, TestoCercato(QStringLiteral("c001"))));
+  EXPECT_FALSE(CampoElementoCorrisponde(a, &e, 3, TestoCercato(QString())));
+  EXPECT_FALSE(CampoElementoCorrisponde(a, nullptr, 1, TestoCercato(QString())));
+  char byte[20];
+  EXPECT_EQ(ByteCampoElemento(a, &e, 2, byte), 5);
+  EXPECT_EQ(QByteArray(byte, 5), QByteArray("Penna"));
+}
+
+// --- Elements of a load.
+
+class ElementiCaricatiTest : public test::ArchivioTest {};
+
+// Every element of a load reads the text of its record as the record file's reader gives it,
+// whatever its blanks and bytes; a changed element keeps its own copy; LiberaElementi also
+// deletes elements made with new and linked after the loaded ones.
+TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepTheirOwn) {
+  std::vector<test::RecordProva> record;
+  for (int i = 1; i <= 300; ++i) {
+    QString nome;
+    for (int k = 0; k < i % 30; ++k)
+      nome += (i + k) % 4 == 0 ? QChar(u' ') : QChar(char16_t(0x20 + (i * 7 + k) % 224));
+    record.push_back({i, i % 17 == 0 ? 'A' : 'R', QString::number(i), nome});
+  }
+  CreaArchivioProva(QStringLiteral("PROVA"), record);
+  test::ContestoProva a;
+  ASSERT_TRUE(CaricaArchivio(a.p, QStringLiteral("PROVA"), false, false));
+  const QByteArray dati = Leggi(QStringLiteral("PROVA.A1R"));
+  const int dimensione = DimensioneRecord(test::ClasseProva);
+  int vivi = 0;
+  for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc, ++vivi) {
+    std::int32_t codice = 0;
+    char stato = 0;
+    QString atteso;
+    bool errate = false;
+    ASSERT_TRUE(ScomponiRecordArchivio(test::ClasseProva,
+                                       dati.mid(e->NUM_REC * dimensione, dimensione), codice, stato,
+                                       atteso, errate));
+    ASSERT_EQ(TestoElemento(e), atteso) << e->NUM_REC;
+    EXPECT_EQ(e->CodiceInt, codice);
+    EXPECT_FALSE(e->TestoMemorizzato().Proprio());
+  }
+  EXPECT_EQ(vivi, 300 - 300 / 17);
+
+  ELEM* primo = a->PE;
+  ImpostaTestoElemento(primo, QStringLiteral("cambiato"));
+  EXPECT_TRUE(primo->TestoMemorizzato().Proprio());
+  EXPECT_EQ(LeggiCampoElemento(a.p, primo, 1), QStringLiteral("cambiato"));
+
+  auto* aggiunto = new ELEM();
+  ImpostaTestoElemento(aggiunto, QStringLiteral("nuovo"));
+  ELEM* ultimo = UltimoElemento(a->PE);
+  ultimo->Psucc = aggiunto;
+  aggiunto->Pprec = ultimo;
+  LiberaElementi(a.p);  // no leak and no double free under the sanitizers
+  EXPECT_EQ(a->PE, nullptr);
+  EXPECT_EQ(a->Blocco, nullptr);
+}
+
+}  // namespace
+}  // namespace qo

@@ -128,7 +128,7 @@ void Condizione(benchmark::State& state, int indice, CampoProva campo, const cha
   int trovati = 0;
   for (auto _ : state) trovati = qo::RicercaCondizione(a, c, true, true, false);
   state.counters["trovati"] = trovati;
-  state.counters["caratteri_record"] = double(a->PE->STR_ELEM.s.size());
+  state.counters["caratteri_record"] = double(a->PE->TestoMemorizzato().Lunghezza());
   state.SetItemsProcessed(state.iterations() * NumeroElementi);
 }
 

@@ -4,15 +4,13 @@
 #include "foundation/dates/dates.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/dates/dates.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/external_programs.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/windows/grids/table_window.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -298,7 +296,7 @@ QString ScegliArticoloCollegato(const QString& codici) {
     if (!e) continue;
     if (++riga >= g.rowCount()) g.setRowCount(g.rowCount() + 10);
     for (int i = 1; i <= ricerca; ++i)
-      g.ImpostaCella(i, riga, LeggiCampoPulito(articoli, e->STR_ELEM, posizioneRicerca(i)));
+      g.ImpostaCella(i, riga, LeggiCampoElementoPulito(articoli, e, posizioneRicerca(i)));
     g.ImpostaCella(colonne - 2, riga, codice);
   }
   QString descrizione;

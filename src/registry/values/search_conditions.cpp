@@ -4,6 +4,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
+#include "platform/codepage.h"
 #include "registry/values/placeholders.h"
 #include "warehouse/bills_of_materials.h"
 
@@ -16,22 +17,31 @@ namespace qo {
 
 namespace {
 
-// --- The two places where the search reads the elements' texts: a field as stored (with its
-// trailing blanks) and the whole record text. Nothing else in the search touches an element's
-// text.
+// --- The two places where the search reads the elements' texts, through the element's
+// accessors: a field as stored (with its trailing blanks) and the whole record text. Nothing
+// else in the search touches an element's text.
 
-// A field of an element as stored, seen in place.
+// A field of an element as stored: its stored bytes decoded into a buffer of this thread,
+// without building a string. The view holds until the next call.
 QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
   if (elemento == nullptr || archivio == nullptr || posizione < 1 || posizione > archivio->Arita)
     return {};
-  const INF_CAMPI& campo = archivio->DatiCampi[std::size_t(posizione)];
-  if (campo.InizioCampo < 1 || campo.LunghCampo <= 0) return {};
-  return QStringView(elemento->STR_ELEM.s).mid(campo.InizioCampo - 1, campo.LunghCampo);
+  const int lunghezza = archivio->DatiCampi[std::size_t(posizione)].LunghCampo;
+  if (lunghezza <= 0) return {};
+  thread_local std::vector<char> byte;
+  thread_local std::vector<char16_t> caratteri;
+  if (byte.size() < std::size_t(lunghezza)) {
+    byte.resize(std::size_t(lunghezza));
+    caratteri.resize(std::size_t(lunghezza));
+  }
+  const int n = ByteCampoElemento(archivio, elemento, posizione, byte.data());
+  platform::DecodificaWindows1252(byte.data(), n, caratteri.data());
+  return QStringView(caratteri.data(), n);
 }
 
-// The whole record text of an element, seen in place.
-QStringView TestoRecordElemento(const ELEM* elemento) {
-  return elemento ? QStringView(elemento->STR_ELEM.s) : QStringView();
+// The whole record text of an element.
+QString TestoRecordElemento(const ELEM* elemento) {
+  return TestoElemento(elemento);
 }
 
 // --- Character classes: ASCII letters and digits only.
@@ -363,8 +373,8 @@ void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, in
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     e->Duplicato2Ok = false;
     if (!archivioIntero && !e->ValidoGrd) continue;
-    voci.push_back({Comparabile(ricerca, tuttiCampi ? TestoRecordElemento(e)
-                                                    : CampoElemento(archivio, e, posizione)),
+    voci.push_back({tuttiCampi ? Comparabile(ricerca, TestoRecordElemento(e))
+                               : Comparabile(ricerca, CampoElemento(archivio, e, posizione)),
                     e});
   }
   std::stable_sort(voci.begin(), voci.end(),

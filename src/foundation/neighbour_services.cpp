@@ -9,7 +9,7 @@ namespace {
 
 ServiziSottosistemi ServiziNonCostruiti() {
   ServiziSottosistemi s;
-  s.StampaTesto = [](QTableWidget&, int, const QString&, QString&, int, int, int, int) {
+  s.StampaTesto = [](platform::Griglia&, int, const QString&, QString&, int, int, int, int) {
     QO_NON_ANCORA_COSTRUITO("StampaTesto");
   };
   s.VisualizzaTesto = [](const QString&, const QString&, bool, bool) {
@@ -18,7 +18,7 @@ ServiziSottosistemi ServiziNonCostruiti() {
   };
   s.ApriDatiSistema = [](int) { QO_NON_ANCORA_COSTRUITO("ApriDatiSistema"); };
   s.AvviaTeleassistenza = [] { QO_NON_ANCORA_COSTRUITO("AvviaTeleassistenza"); };
-  s.OrdinaGriglia = [](QTableWidget&, const QString&, int, int, int) {
+  s.OrdinaGriglia = [](platform::Griglia&, const QString&, int, int, int) {
     QO_NON_ANCORA_COSTRUITO("OrdinaGriglia");
     return false;
   };

@@ -13,7 +13,9 @@
 
 #include <functional>
 
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -21,7 +23,7 @@ struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
   // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
   // print configuration chosen between calls.
-  std::function<void(QTableWidget& griglia, int tipoStampa, const QString& titolo,
+  std::function<void(platform::Griglia& griglia, int tipoStampa, const QString& titolo,
                      QString& configurazione, int primaRiga, int ultimaRiga, int primaColonna,
                      int ultimaColonna)>
       StampaTesto;
@@ -34,7 +36,7 @@ struct ServiziSottosistemi {
   std::function<void()> AvviaTeleassistenza;
   // OrdinaGriglia: the sort dialog on rows primaRiga..ultimaRiga starting on a column; true
   // when the rows were sorted.
-  std::function<bool(QTableWidget& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
+  std::function<bool(platform::Griglia& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
                      int colonna)>
       OrdinaGriglia;
   // A phrase chosen from the notes table "Tab_Note.tab"; false when none was chosen.

@@ -18,7 +18,6 @@ void AzzeraStatoArchivi() {
   AzzeraStatoFileArchivi();
   AzzeraStatoContestoArchivi();
   AzzeraStatoOpzioniArchivi();
-  AzzeraStatoNomiMenu();
   AzzeraStatoInterrogazioniCampi();
   AzzeraStatoFinestreComuni();
 }

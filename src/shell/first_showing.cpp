@@ -32,6 +32,7 @@
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
 #include "registry/services/document_row_columns.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/windows/shared_windows.h"
 #include "retail/offline_import.h"
 #include "shell/company_switch.h"
@@ -49,13 +50,11 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <QTableWidget>
 #include <QUrl>
 
 namespace qo {
 
 bool PrimaAttivazione = true;
-int DimCarattereGriglieBase = 0;
 int ConflittiCodiceUtente = 0;
 
 namespace {
@@ -68,7 +67,6 @@ quint8 RivendicaCodice = 1;
 
 void AzzeraStatoPrimaMostra() {
   PrimaAttivazione = true;
-  DimCarattereGriglieBase = 0;
   ConflittiCodiceUtente = 0;
   RivendicaCodice = 1;
 }
@@ -171,9 +169,8 @@ void TForm1::FormShow() {
     return;
   }
   ScriviLogGenerale(QStringLiteral("Avvio programma"), 1);
-  DimCarattereGriglieBase = (FormTabell && FormTabell->StringGrid1)
-                                ? FormTabell->StringGrid1->font().pointSize()
-                                : font().pointSize();
+  // The base font size of the program's grids is that of the table window's grid.
+  CarattereBaseTabelle = FormTabell ? FormTabell->StringGrid1_Vis->font().pointSize() : font().pointSize();
   RipristinaPosizioneFinestra();
   DisponiPagine();
 

@@ -439,8 +439,8 @@ void ImpostaMenuScadenzeArchivi() {
 
 void ImpostaCaptionCodici() {
   if (!Form1) return;
-  if (ContatoreCaricamentoCategorie != Form1->ContatoreCategorieVisto) {
-    Form1->ContatoreCategorieVisto = ContatoreCaricamentoCategorie;
+  if (ContatoreCategorie != Form1->ContatoreCategorieVisto) {
+    Form1->ContatoreCategorieVisto = ContatoreCategorie;
     Testo({"CodCli11", "Tab_CodCli1t1"}, NomeTipoCategoria(0));
     Testo({"CodCli21", "Tab_CodCli2t1"}, NomeTipoCategoria(1));
     Testo({"CodCli31", "Tab_CodCli3t1"}, NomeTipoCategoria(2));

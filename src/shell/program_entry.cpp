@@ -22,6 +22,7 @@
 #include "printing/print_windows.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
+#include "registry/windows/grid_sort_window.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
@@ -238,6 +239,11 @@ void InstallaServiziVicini() {
   servizi.NomeElementiClienti = NomeElementiClienti;
   servizi.NomeElementiFornitori = NomeElementiFornitori;
   servizi.NomeElementiArticoli = NomeElementiArticoli;
+  servizi.OrdinaGriglia = [](platform::Griglia& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
+                             int colonna) {
+    OrdinaGriglia(griglia, titolo, QString(), colonna, 0, primaRiga, ultimaRiga, 2, 2, 2, false);
+    return OrdinamentoGrigliaFatto;
+  };
 }
 
 void CreaFinestreStabili() {

@@ -3,6 +3,7 @@
 // dispatch of every command to the subsystem that does the work.
 
 #include "foundation/windows/menu_commands.h"
+#include "registry/services/menu_commands.h"
 #include "shell/main_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -266,8 +267,9 @@ TEST_F(FinestraPrincipale, EveryCommandReachesTheEntryOfItsSubsystem) {
     const QString entrata = EntrataDi(v.esecutore);
     if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(v))) continue;
     const QString nome = QString::fromUtf8(v.nome);
-    // The foundation's built commands open their windows (tested with those windows).
+    // The built commands open their windows (tested with those windows).
     if (v.esecutore == Esecutore::Fondamenta && ComandoFondamentaCostruito(nome)) continue;
+    if (v.esecutore == Esecutore::Archivi && ComandoArchiviCostruito(nome)) continue;
     SCOPED_TRACE(nome.toStdString());
     Messaggi.clear();
     // Commands earlier in the loop refresh the menus: show and enable the item again.
@@ -286,6 +288,7 @@ TEST_F(FinestraPrincipale, EveryCommandReachesTheEntryOfItsSubsystem) {
     if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(*v))) continue;
     if (v->esecutore == Esecutore::Fondamenta && ComandoFondamentaCostruito(QString::fromUtf8(p.voce)))
       continue;
+    if (v->esecutore == Esecutore::Archivi && ComandoArchiviCostruito(QString::fromUtf8(p.voce))) continue;
     SCOPED_TRACE(p.nome);
     Messaggi.clear();
     B(p.nome)->click();

@@ -16,6 +16,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/registry_services.h"
 #include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"

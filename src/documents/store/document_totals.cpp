@@ -10,6 +10,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 
 #include <cmath>
 #include <limits>

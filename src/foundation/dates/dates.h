@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,10 @@ QString EtichettaData(int giorno, int mese, int anno);
 int CodificaData(int giorno, int mese, int anno);
 int CodificaDataValida(int giorno, int mese, int anno);
 int CodificaDataTesto(const QString& testo);
+// CodificaDataTesto of a text seen in place: three runs of digits with "/", "-" or "." between
+// them (blanks around allowed) are read here, with the same result, without building
+// strings; any other text by CodificaDataTesto. For the loops over many cells.
+int CodificaDataVista(QStringView testo);
 int CodificaDataTime(double x);
 QString CodificaDataInTesto(int giorno, int mese, int anno);
 void DecodificaData(int chiave, int& giorno, int& mese, int& anno);

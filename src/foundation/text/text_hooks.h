@@ -13,7 +13,9 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 class QWidget;
 
 namespace qo {
@@ -64,8 +66,8 @@ void TraduciRadioGroup(QGroupBox& gruppo);
 void TraduciRadioGroupAlt(QGroupBox& gruppo);
 // Hint and the column titles: the horizontal header items, or the cells of row 0 when
 // the grid has no header items.
-void TraduciTitoliGriglia(QTableWidget& griglia);
-void TraduciTitoliGrigliaJv(QTableWidget& griglia);
+void TraduciTitoliGriglia(platform::Griglia& griglia);
+void TraduciTitoliGrigliaJv(platform::Griglia& griglia);
 void TraduciHintCombo(QComboBox& combo);
 // Hint, the edit text (spaced) and every item; the same item stays selected.
 void TraduciCombo(QComboBox& combo);

@@ -576,4 +576,13 @@ bool ConfrontaTesti(bool numerico, bool crescente, const QString& a, const QStri
   return crescente ? ka < kb : ka > kb;
 }
 
+QString TestoConColore(const QString& testo, int colore) {
+  const qsizetype cancelletto = testo.lastIndexOf(QLatin1Char('#'));
+  QString resto = PulisciTesto(cancelletto >= 0 ? testo.left(cancelletto) : testo);
+  if (std::all_of(resto.begin(), resto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    resto.clear();
+  if (resto.isEmpty()) return QString::number(colore);
+  return resto + QStringLiteral(" #") + QString::number(colore);
+}
+
 }  // namespace qo

@@ -134,4 +134,8 @@ QString ChiaveConfronto(const QString& testo);
 // Whether a comes before b.
 bool ConfrontaTesti(bool numerico, bool crescente, const QString& a, const QString& b);
 
+// --- A colour number in a text: the text before its last "#" (dropped when only digits),
+// trimmed, then " #" and the colour; only the number when no text remains.
+QString TestoConColore(const QString& testo, int colore);
+
 }  // namespace qo

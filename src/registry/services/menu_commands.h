@@ -9,5 +9,7 @@ namespace qo {
 // the menu item or tool button. Returns true when the command was carried out (the caller then runs
 // the refresh and the log line that follow a confirmed command).
 bool EseguiComandoArchivi(const QString& voce);
+// Whether the item's command opens a window of the registry archives (not a placeholder).
+bool ComandoArchiviCostruito(const QString& voce);
 
 }  // namespace qo

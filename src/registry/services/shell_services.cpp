@@ -5,11 +5,6 @@
 
 namespace qo {
 
-void CaricaCategorie(bool conteggio) {
-  QO_NON_ANCORA_COSTRUITO("CaricaCategorie");
-  Q_UNUSED(conteggio);
-}
-
 QString ScegliCartella(const QString& cartellaIniziale, const QString& titolo) {
   QO_NON_ANCORA_COSTRUITO("ScegliCartella");
   const QString scelta = platform::Porta().ScegliCartella(titolo, cartellaIniziale);

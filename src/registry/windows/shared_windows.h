@@ -1,12 +1,13 @@
 #pragma once
 
 // The registry's long-lived windows: the record editor, the search window and the lookup-table
-// window. Each is an empty window with its caption, created once at start and kept until
-// the end.
+// window, created once at start and kept until the end. The record editor is not built yet: it
+// is an empty window with its caption.
+
+#include "registry/tables/table_window.h"
+#include "registry/windows/search_window.h"
 
 #include <QDialog>
-
-class QTableWidget;
 
 namespace qo {
 
@@ -19,27 +20,8 @@ class TFormInser : public QDialog {
 
 extern TFormInser* FormInser;
 
-class TFormRicer : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormRicer(QWidget* parent = nullptr);
-};
-
-extern TFormRicer* FormRicer;
-
-class TFormTabell : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormTabell(QWidget* parent = nullptr);
-  QTableWidget* StringGrid1 = nullptr;
-};
-
-extern TFormTabell* FormTabell;
-
-// Frees the three windows (their globals back to their start value, null; AzzeraStatoArchivi
-// calls it); a global added to this file gets its start value there too.
+// Frees the record editor window (its global back to its start value, null;
+// AzzeraStatoArchivi calls it); a global added to this file gets its start value there too.
 void AzzeraStatoFinestreComuni();
 
 }  // namespace qo

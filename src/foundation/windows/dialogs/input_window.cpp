@@ -2,7 +2,7 @@
 
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "foundation/windows/grids/string_grid.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QToolButton>
 
 #include <climits>
@@ -103,7 +102,7 @@ int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale) 
   return finestra.SpinEdit1->value();
 }
 
-bool EvidenziaCellaGriglia(QTableWidget& griglia, bool trovata, bool ridisegna) {
+bool EvidenziaCellaGriglia(platform::Griglia& griglia, bool trovata, bool ridisegna) {
   const Cella cella = trovata ? Cella{griglia.currentColumn(), griglia.currentRow()} : Cella{};
   const bool cambiata = !(cella == CellaTrovata);
   CellaTrovata = cella;
@@ -111,7 +110,7 @@ bool EvidenziaCellaGriglia(QTableWidget& griglia, bool trovata, bool ridisegna) 
   return ridisegna && cambiata;
 }
 
-bool CercaFraseGriglia(bool chiedi, QTableWidget& griglia, int primaRiga, int ultimaRiga) {
+bool CercaFraseGriglia(bool chiedi, platform::Griglia& griglia, int primaRiga, int ultimaRiga) {
   if (ultimaRiga < 1) ultimaRiga = griglia.rowCount() - 1;
   const int primaColonna = ColonneFisseGriglia(griglia);
   const int ultimaColonna = griglia.columnCount() - 1;

@@ -13,7 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 class QToolButton;
 
 namespace qo {
@@ -49,14 +51,14 @@ int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale);
 // Searches the phrase from the current cell on (or asks it and starts at the first row when
 // chiedi is set or no phrase is remembered). The grid's cursor goes to the cell found, or
 // just below the range when none; true when found.
-bool CercaFraseGriglia(bool chiedi, QTableWidget& griglia, int primaRiga, int ultimaRiga);
-inline bool CercaFraseGrigliaJv(bool chiedi, QTableWidget& griglia, int primaRiga, int ultimaRiga) {
+bool CercaFraseGriglia(bool chiedi, platform::Griglia& griglia, int primaRiga, int ultimaRiga);
+inline bool CercaFraseGrigliaJv(bool chiedi, platform::Griglia& griglia, int primaRiga, int ultimaRiga) {
   return CercaFraseGriglia(chiedi, griglia, primaRiga, ultimaRiga);
 }
 // Records the grid's current cell (or none when trovata is false) in CellaTrovata; with
 // ridisegna a changed cell repaints the grid and the answer is true.
-bool EvidenziaCellaGriglia(QTableWidget& griglia, bool trovata, bool ridisegna);
-inline void EvidenziaCellaGrigliaJv(QTableWidget& griglia, bool trovata, bool ridisegna) {
+bool EvidenziaCellaGriglia(platform::Griglia& griglia, bool trovata, bool ridisegna);
+inline void EvidenziaCellaGrigliaJv(platform::Griglia& griglia, bool trovata, bool ridisegna) {
   EvidenziaCellaGriglia(griglia, trovata, ridisegna);
 }
 

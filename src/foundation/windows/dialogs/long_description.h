@@ -7,7 +7,9 @@
 #include <QString>
 
 class QListWidget;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -43,7 +45,7 @@ void SalvaNoteStampa(int k);
 // The grid from the first row on, as tab-separated text on the clipboard: the ticked columns
 // of the check list; with modo 1 or 2 the numeric columns without blanks and thousands
 // points (and with "," as "." in modo 2).
-void CopiaGrigliaAppunti(const QTableWidget& griglia, const QListWidget& colonne, int modo,
+void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& colonne, int modo,
                          int primaRiga);
 
 }  // namespace qo

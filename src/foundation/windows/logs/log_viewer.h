@@ -16,7 +16,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -75,7 +77,7 @@ class TFormVisLog : public FinestraModale {
   QPushButton* BitBtn3;
   QPushButton* BitBtn2;
   QLabel* Label1;
-  QTableWidget* StringGrid1_Vis;
+  platform::Griglia* StringGrid1_Vis;
   // The rows as read from the file (the hidden grid of the viewer).
   std::vector<QStringList> StringGrid2_Letto;
 

@@ -295,7 +295,7 @@ void RiempiRigheSpeciali(RigheSpeciali& s) {
 // values in use are the defaults.
 void SegnalaFileNonLeggibile(const QString& nomeFile) {
   ErroreTreParti(QStringLiteral("Il file dei parametri del documento"),
-                 QStringLiteral(" \"") + NomeFileNudo(nomeFile) + QStringLiteral("\" "),
+                 QStringLiteral(" \"") + QFileInfo(nomeFile).fileName() + QStringLiteral("\" "),
                  QStringLiteral("non può essere letto (forse è in uso su un'altra postazione): "
                                 "sono stati usati i valori predefiniti e il file non è stato "
                                 "modificato"));
@@ -322,7 +322,7 @@ EsitoLettura LeggiFileParam(const QString& percorso, const TracciatoParametri& t
   esito.integro = apertoOk && !file.DaCopiaOld() && !file.Danneggiato();
   esito.righe = file.NumeroRighe();
   LeggiRighe(file, tracciato.Righe());
-  file.Chiudi(NomeFileNudo(percorso), true);
+  file.Chiudi(QFileInfo(percorso).fileName(), true);
   return esito;
 }
 

@@ -14,20 +14,20 @@ namespace qo {
 
 // --- Last-used choices (18 lines). Defaults are the line editor's: a missing file leaves
 // every value as it was.
-extern int PaginaEditorUltima;            // side page shown last (2-9)
-extern bool RicercaParteCodice;           // search with part of the product code
-extern bool RicercaParteDescrizione;      // search with part of the description
-extern bool SostituzioneAggiornaQta;      // replacing a row updates quantity, discount, ...
-extern bool InserisciNuovoProdotto;       // a code typed that does not exist makes a product
-extern bool RiportaSulCodice;             // copy onto the code ...
-extern bool RiportaCodArticolo;           // ... the article code
-extern bool RiportaCodBarre;              // ... the bar code
-extern bool RiportaCodFornitore;          // ... the supplier's code
-extern bool MaiuscoloDigitato;            // typed code and description in upper case
-extern bool UltimaSceltaRiservata1;       // kept and written back; nothing reads them
+extern int PaginaEditorUltima;        // side page shown last (2-9)
+extern bool RicercaParteCodice;       // search with part of the product code
+extern bool RicercaParteDescrizione;  // search with part of the description
+extern bool SostituzioneAggiornaQta;  // replacing a row updates quantity, discount, ...
+extern bool InserisciNuovoProdotto;   // a code typed that does not exist makes a product
+extern bool RiportaSulCodice;         // copy onto the code ...
+extern bool RiportaCodArticolo;       // ... the article code
+extern bool RiportaCodBarre;          // ... the bar code
+extern bool RiportaCodFornitore;      // ... the supplier's code
+extern bool MaiuscoloDigitato;        // typed code and description in upper case
+extern bool UltimaSceltaRiservata1;   // kept and written back; nothing reads them
 extern bool UltimaSceltaRiservata2;
-extern bool NascondiDati;                 // "Nascondi dati"
-extern int RipartizioneIva;               // VAT over instalments: 0 all, 1 first, 2 first = VAT
+extern bool NascondiDati;    // "Nascondi dati"
+extern int RipartizioneIva;  // VAT over instalments: 0 all, 1 first, 2 first = VAT
 // What a typed row amount recomputes: 0 nothing, 1 the discount chain, 2 the price, 3 the
 // discount.
 extern int ModoRicalcoloImporto;

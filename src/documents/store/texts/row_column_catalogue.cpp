@@ -161,10 +161,9 @@ void EtichetteSpeseDoc() {
                                                          : QStringLiteral("Spese Varie"));
   EtichettaSpeseBolli = prossima(QStringLiteral("Spese bolli"));
   EtichettaRitenuta = prossima(QStringLiteral("Ritenuta d'Acc."));
-  EtichettaContributi =
-      prossima(CassaPrevidenza == 1   ? QStringLiteral("INPS")
-               : CassaPrevidenza == 2 ? QStringLiteral("Enasarco")
-                                      : QStringLiteral("Contributi"));
+  EtichettaContributi = prossima(CassaPrevidenza == 1   ? QStringLiteral("INPS")
+                                 : CassaPrevidenza == 2 ? QStringLiteral("Enasarco")
+                                                        : QStringLiteral("Contributi"));
 }
 
 }  // namespace qo

@@ -55,12 +55,12 @@ bool TipoDocVendita(int tipo) {
 
 void RiempiTipiDocumento(QComboBox& elenco) {
   elenco.clear();
-  elenco.addItems({NomeFatture(true), NomeDdt(true), NomeOrdini(true), NomePreventivi(),
-                   NomeFattureOppure(QStringLiteral("Fatture di Acquisto"), false),
-                   NomeDdtOppure(QStringLiteral("DdT di Acquisto"),
-                                 QStringLiteral("DdT di Acquisto"), false),
-                   NomeOrdiniOppure(QStringLiteral("Ordini a Fornitori"),
-                                    QStringLiteral("Ordini a Fornitori"), false)});
+  elenco.addItems(
+      {NomeFatture(true), NomeDdt(true), NomeOrdini(true), NomePreventivi(),
+       NomeFattureOppure(QStringLiteral("Fatture di Acquisto"), false),
+       NomeDdtOppure(QStringLiteral("DdT di Acquisto"), QStringLiteral("DdT di Acquisto"), false),
+       NomeOrdiniOppure(QStringLiteral("Ordini a Fornitori"), QStringLiteral("Ordini a Fornitori"),
+                        false)});
   elenco.setCurrentIndex(TipoDocAttivo - 1);
 }
 

@@ -38,6 +38,9 @@ using FunzioneOrologioPc = std::function<QDateTime()>;
 void ImpostaOrologioPc(FunzioneOrologioPc orologio);
 QDateTime AdessoPc();
 QDate OggiPc();
+// The moment as "yyyy-mm-dd hh-nn-ss zzz", or "dd-mm-yyyy hh-nn-ss zzz" with giornoPrima: a
+// stamp that file names can carry.
+QString TimbroDataOra(bool giornoPrima);
 
 // --- Conversions between date values and the platform's dates (not for stored data).
 // Invalid for a value outside 01/01/0001 .. 31/12/9999 or not finite.

@@ -10,4 +10,17 @@ bool CodiceRigaSpeciale(const QString& codice) {
   return codice.startsWith(QStringLiteral("NOTE_INT"));
 }
 
+void EliminaRigheDettaglio(int modo) {
+  QO_NON_ANCORA_COSTRUITO("EliminaRigheDettaglio");
+}
+
+void CalcolaEsenzioneConai() {
+  QO_NON_ANCORA_COSTRUITO("CalcolaEsenzioneConai");
+}
+
+QString ElencoOrdiniCitati() {
+  QO_NON_ANCORA_COSTRUITO("ElencoOrdiniCitati");
+  return QString();
+}
+
 }  // namespace qo

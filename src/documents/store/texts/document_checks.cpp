@@ -114,6 +114,19 @@ bool AttendiDocumentoLibero(QString& nomeBlocco, bool successivo) {
   }
 }
 
+void ControllaSegniNotaCredito() {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (!t.NotaCreditoOk) return;
+  if (!(t.TOT_FATTURA < -0.01 || (UgualeAZero(t.TOT_FATTURA) && SommaQuantitaRighe() < -0.001)))
+    return;
+  if (TipoDocInInsieme(TipiDocFatture))
+    AvvisaTradotto(
+        QStringLiteral("Nelle Note di Credito gli Importi non devono essere inseriti in negativo"));
+  else if (TipoDocInInsieme(TipiDocDdt))
+    AvvisaTradotto(
+        QStringLiteral("Nei DdT di Reso gli Importi o le quantità non vanno inserite in negativo"));
+}
+
 bool VenditaConUtentiPassword() {
   return UtentiConPasswordOk && GestioneUtentiAttiva;
 }

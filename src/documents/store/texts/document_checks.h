@@ -26,6 +26,9 @@ void ControllaCampiImpegnato();
 // another station holds it, offers the next free number (with successivo; the lock name then
 // follows NumDocAttivo) or asks to retry. True when the lock was taken; the caller releases it.
 bool AttendiDocumentoLibero(QString& nomeBlocco, bool successivo);
+// On a credit note (or return note) whose total is negative, or zero with negative
+// quantities, warns that the amounts are not typed negative.
+void ControllaSegniNotaCredito();
 // Retail sales are tied to the users who log in with their password.
 bool VenditaConUtentiPassword();
 // What the duplicate search compares: the type's setting when above 0, else 3 for orders, 4

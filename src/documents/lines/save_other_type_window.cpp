@@ -109,10 +109,15 @@ void TFormExpDoc::Aggiorna() {
 bool SalvaDocumentoAltroTipo(const QString& paginaHelp) {
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
+  // Choosing in the window moves the current series of every type it passes through.
+  const auto serie = BollettariCorrenti;
   TFormExpDoc finestra;
   finestra.Prepara(paginaHelp);
   const bool confermato = platform::MostraModale(finestra) == QDialog::Accepted;
-  if (!confermato) RipristinaContestoDoc(contesto);
+  if (!confermato) {
+    BollettariCorrenti = serie;
+    RipristinaContestoDoc(contesto);
+  }
   return confermato;
 }
 

@@ -77,8 +77,7 @@ TEST_F(SalvataggioTest, SalvataggioRifiutatoTornaAlDettaglioSenzaPerdereNulla) {
 TEST_F(SalvataggioTest, NuovoDocumentoComeCopiaConfermataONo) {
   CreaDocumento(TipoDocFattura, {QStringLiteral("A1")});
   // Answered yes: a copy under the next number, the source as it was; the copy opens next.
-  dettaglio = {{10,
-                [] {
+  dettaglio = {{10, [] {
                   AggiungiRiga(QStringLiteral("A2"), 1, 10)();
                   VarianteSalvataggio = 1;
                 }}};
@@ -94,8 +93,7 @@ TEST_F(SalvataggioTest, NuovoDocumentoComeCopiaConfermataONo) {
 
   // Answered no: the document itself is saved.
   ImpostaBufferLog(2, QString());
-  dettaglio = {{10,
-                [] {
+  dettaglio = {{10, [] {
                   AggiungiRiga(QStringLiteral("A3"), 1, 10)();
                   VarianteSalvataggio = 1;
                 }}};
@@ -155,7 +153,8 @@ TEST_P(AltroTipoTest, CopiaConIlProssimoNumeroDelTipo) {
   ScriviUltimoNumero(c.destinazione, 0, 4);
   CreaDocumento(c.origine, {QStringLiteral("A1")});
   porta().gestori[QStringLiteral("TFormExpDoc")] = [c](QDialog& finestra) {
-    auto* tipi = test::Controllo<platform::GruppoRadio>(finestra, QStringLiteral("RadioGroup_Tipo"));
+    auto* tipi =
+        test::Controllo<platform::GruppoRadio>(finestra, QStringLiteral("RadioGroup_Tipo"));
     tipi->Pulsante(c.destinazione - 1)->click();
     test::Clicca(finestra, QStringLiteral("BitBtn_OK"));
   };
@@ -171,12 +170,11 @@ TEST_P(AltroTipoTest, CopiaConIlProssimoNumeroDelTipo) {
   if (altroLato) {
     EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 9999993);
     EXPECT_EQ(ChiaveDocAttiva.REC.NOMECLIFATT, 9999993);
-    EXPECT_TRUE(TestataDocAttiva.REC.DestFattNom1.startsWith(
-        QStringLiteral("N.B. >>> sostituire >>> ")));
+    EXPECT_TRUE(
+        TestataDocAttiva.REC.DestFattNom1.startsWith(QStringLiteral("N.B. >>> sostituire >>> ")));
     EXPECT_TRUE(porta().testiMostrati().contains(
         QStringLiteral("Ricordarsi di sostituire il ") +
-        (TipoDocVendita(c.destinazione) ? QStringLiteral("Cliente")
-                                            : QStringLiteral("Fornitore")) +
+        (TipoDocVendita(c.destinazione) ? QStringLiteral("Cliente") : QStringLiteral("Fornitore")) +
         QStringLiteral(" nel documento creato")));
   } else {
     EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 1);

@@ -73,8 +73,8 @@ class EditorDocumentiTest : public AmbienteTest {
     ASSERT_TRUE(CreaArchiviPredefiniti());
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
       ASSERT_TRUE(ControllaArchivioEsiste(tipo));
-      Aggiungi(ArchivioStandard(tipo), tipo == AArticoli78 ? QStringLiteral("Vite")
-                                                           : QStringLiteral("Rossi Srl"));
+      Aggiungi(ArchivioStandard(tipo),
+               tipo == AArticoli78 ? QStringLiteral("Vite") : QStringLiteral("Rossi Srl"));
     }
     // The records just written, loaded into the element lists.
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));

@@ -14,14 +14,14 @@ using test::PassoDettaglio;
 // One path through the windows by their close codes, and what the store holds after it.
 struct PercorsoCiclo {
   const char* nome;
-  bool testataPrima;              // the type opens new documents on the header
-  std::vector<int> testata;       // the header editor's codes, in order
-  std::vector<int> dettaglio;     // the rows editor's codes, in order (the first adds a row)
-  std::vector<int> datiFE;        // the e-invoice window's codes
-  std::vector<int> risposte;      // answers to the questions asked (1 Si, 2 No)
-  QString finestre;               // the windows shown, in order
+  bool testataPrima;           // the type opens new documents on the header
+  std::vector<int> testata;    // the header editor's codes, in order
+  std::vector<int> dettaglio;  // the rows editor's codes, in order (the first adds a row)
+  std::vector<int> datiFE;     // the e-invoice window's codes
+  std::vector<int> risposte;   // answers to the questions asked (1 Si, 2 No)
+  QString finestre;            // the windows shown, in order
   bool salvato;
-  int azioneUscita;               // the output window's action after the save (0 none)
+  int azioneUscita;  // the output window's action after the save (0 none)
 };
 
 class PercorsiCicloTest : public EditorDocumentiTest,
@@ -77,16 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PercorsoCiclo{"SalvaDalDettaglio", false, {}, {10}, {}, {}, "ND", true, 0},
         PercorsoCiclo{"AnnullaConModificheSiSalva", false, {}, {-10}, {}, {1}, "ND", true, 0},
-        PercorsoCiclo{"AnnullaConModificheNoLasciaLoStore", false, {}, {-10}, {}, {2}, "ND", false, 0},
+        PercorsoCiclo{
+            "AnnullaConModificheNoLasciaLoStore", false, {}, {-10}, {}, {2}, "ND", false, 0},
         PercorsoCiclo{"TestataPrimaPoiDettaglio", true, {2}, {10}, {}, {}, "NTD", true, 0},
-        PercorsoCiclo{"DalDettaglioAllaTestataEIndietro", false, {2}, {-2, 10}, {}, {}, "NDTD", true, 0},
+        PercorsoCiclo{
+            "DalDettaglioAllaTestataEIndietro", false, {2}, {-2, 10}, {}, {}, "NDTD", true, 0},
         PercorsoCiclo{"SalvaDallaTestata", false, {10}, {-2}, {}, {}, "NDT", true, 0},
         PercorsoCiclo{"SalvaEStampa", false, {}, {30}, {}, {}, "ND", true, 1},
         PercorsoCiclo{"DatiFEPoiFirma", false, {}, {1}, {40}, {}, "NDEFirma", true, 0},
         // From the e-invoice data, -2 goes to the other window: the header.
-        PercorsoCiclo{"DatiFEPoiTestataPoiDettaglio", false, {2}, {1, 10}, {-2}, {}, "NDETD", true, 0},
+        PercorsoCiclo{
+            "DatiFEPoiTestataPoiDettaglio", false, {2}, {1, 10}, {-2}, {}, "NDETD", true, 0},
         PercorsoCiclo{"AnnullaDallaTestataSenzaRighe", true, {-10}, {}, {}, {}, "NT", false, 0}),
-    [](const ::testing::TestParamInfo<PercorsoCiclo>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<PercorsoCiclo>& info) {
+      return std::string(info.param.nome);
+    });
 
 TEST_F(EditorDocumentiTest, FatturaElettronicaInviataOStampataInPec) {
   datiFE = {40};

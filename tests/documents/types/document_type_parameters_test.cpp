@@ -122,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                    PercContributi = -4;
                    CassaPrevidenza = 2;
                  },
-                 QStringLiteral("-4"),
-                 [] { return PercContributi == -4 && CassaPrevidenza == 2; }},
+                 QStringLiteral("-4"), [] { return PercContributi == -4 && CassaPrevidenza == 2; }},
         CasoRiga{"RispostaFE", 260 + 2 * 38, [] { RispostaDatoFE[38] = QStringLiteral("TP02"); },
-                 QStringLiteral("TP02"), [] { return RispostaDatoFE[38] == QLatin1String("TP02"); }},
+                 QStringLiteral("TP02"),
+                 [] { return RispostaDatoFE[38] == QLatin1String("TP02"); }},
         CasoRiga{"ColonnaAggiuntivaDodici", 508 + 3 * 12,
                  [] {
                    FormulaColonna[12] = QStringLiteral("$QT*2");
@@ -229,7 +229,8 @@ TEST_F(ParametriTipoTest, OgniTipoESerieHaIlSuoFile) {
   CaricaParamDocCorrente();
   for (const char* nome : {"SysFatA.dat", "SysFatB.dat", "SysOrFoB.dat"})
     EXPECT_TRUE(QFileInfo::exists(DirArchivi + QLatin1Char('/') + QLatin1String(nome))) << nome;
-  EXPECT_TRUE(NomeFileParamUtente(FileTipo()).startsWith(DirArchivi + QStringLiteral("/SysOrFoB_")));
+  EXPECT_TRUE(
+      NomeFileParamUtente(FileTipo()).startsWith(DirArchivi + QStringLiteral("/SysOrFoB_")));
 }
 
 // A file that ends after line 210 did not load whole: the values it had are kept, the person

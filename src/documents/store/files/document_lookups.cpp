@@ -39,7 +39,7 @@ void PreparaChiaveNuovoDoc() {
   k.StampatoDoc3 = t.StampatoDoc3;
   k.TrasfIncass = t.TrasfIncass;
   k.ScaricatoMag = t.ScaricatoMag;
-  k.DataDoc = CodificaData(t.DGG, t.DMM, t.DAA);
+  k.DataDoc = CodificaData31(t.DGG, t.DMM, t.DAA);
   k.REC.NOMECLIFATT = t.NOMECLIFATT;
   t.NumUtenteIns5 = static_cast<std::uint8_t>(CodiceUtenteCorrente());
   t.NumUtenteMod5 = 0;

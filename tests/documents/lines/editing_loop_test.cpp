@@ -222,3 +222,47 @@ TEST(PaginaHelpDocumento, PerTipoEModo) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// A document whose rows point into another document's is not opened for changes: the person
+// is told, and nothing of either document is written.
+using test::EditorDocumentiTest;
+
+TEST_F(EditorDocumentiTest, RigheCheRimandanoAdAltroDocumentoNonSiModificano) {
+  dettaglio = {{10, AggiungiRiga(QStringLiteral("A1"), 1, 5)}};
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  dettaglio = {{10, AggiungiRiga(QStringLiteral("B1"), 1, 5)}};
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  // Document 2's key, on both sides, made to point at document 1's rows.
+  TipoDocAttivo = TipoDocFattura;
+  for (bool specchio : {false, true}) {
+    platform::FileDati file;
+    ASSERT_TRUE(file.Apri(NomeFileDoc(QStringLiteral("KEY"), specchio),
+                          platform::FileDati::Modo::LetturaScrittura));
+    FILEKEY_TESTFATT2f primo, secondo;
+    ASSERT_TRUE(LeggiChiaveRec(file, 1, primo));
+    ASSERT_TRUE(LeggiChiaveRec(file, 2, secondo));
+    secondo.REC.NUMRECDETT3 = primo.REC.NUMRECDETT3;
+    ASSERT_TRUE(ScriviChiaveRec(file, 2, secondo));
+    file.Chiudi();
+  }
+  QByteArray prima;
+  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileDoc(QStringLiteral("DTT"), false), prima));
+  mostreDettaglio = 0;
+  porta().messaggi.clear();
+  dettaglio = {{10, AggiungiRiga(QStringLiteral("C1"), 1, 5)}};
+  numeroScelto = 2;
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, true, false, false, true, false, false, false);
+  EXPECT_EQ(mostreDettaglio, 0);
+  EXPECT_FALSE(porta().messaggi.empty());
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileDoc(QStringLiteral("DTT"), false), dopo));
+  EXPECT_EQ(dopo, prima);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(CodiciRighe(), QStringList{QStringLiteral("A1")});
+}
+
+}  // namespace
+}  // namespace qo

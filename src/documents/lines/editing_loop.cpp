@@ -218,8 +218,11 @@ void ApriDettaglioDocumento(int& passo) {
   SalvaContoAttivo(conto);
   CodiceChiusuraDettaglio = 0;
   ChiusoDaComando = false;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const int dataPrima = CodificaDataValida(t.DGG, t.DMM, t.DAA);
   RegistraTestata(true);
   AvvisaDatiAggiuntiviMancanti();
+  if (CodificaDataValida(t.DGG, t.DMM, t.DAA) != dataPrima) CalcolaScadenzeDocumento(true, false);
   ImpostaLarghezzeColonne(false);
   MostraStatoBlocco();
   AggiornaPannelloDettaglio(true);

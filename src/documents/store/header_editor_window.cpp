@@ -27,13 +27,33 @@ void ApriTestataDocumento(int& passo) {
   CalcolaDocModificabile();
 }
 
-void MostraTestata(bool mantieniDestinazione) {
-  QO_NON_ANCORA_COSTRUITO("MostraTestata");
+namespace {
+
+// What the window's additional-data grid holds: the questions and answers shown last. The
+// save empties the header's and takes them back from the window.
+struct DatiAggiuntiviMostrati {
+  bool mostrati = false;
+  DomandeDoc domande{};
+  DomandeDoc risposte{};
+};
+DatiAggiuntiviMostrati& Mostrati() {
+  static DatiAggiuntiviMostrati dati;
+  return dati;
 }
 
-// Without the window the header keeps what it holds.
+}  // namespace
+
+// Without the controls only the additional data are kept, as the window's grid keeps them.
+void MostraTestata(bool mantieniDestinazione) {
+  QO_NON_ANCORA_COSTRUITO("MostraTestata");
+  Mostrati() = {true, TestataDocAttiva.REC.DOMANDE3, TestataDocAttiva.REC.RISPOSTE3};
+}
+
 void RegistraTestata(bool segnalaAnno) {
   QO_NON_ANCORA_COSTRUITO("RegistraTestata");
+  if (!Mostrati().mostrati) return;
+  TestataDocAttiva.REC.DOMANDE3 = Mostrati().domande;
+  TestataDocAttiva.REC.RISPOSTE3 = Mostrati().risposte;
 }
 
 // The rule on the header's own state, in place of the window's state boxes.

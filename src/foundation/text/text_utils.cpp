@@ -1,9 +1,9 @@
 #include "foundation/text/text_utils.h"
 
 #include "foundation/globals.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/settings/system_settings.h"
 
 #include <algorithm>
 

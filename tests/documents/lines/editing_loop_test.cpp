@@ -266,3 +266,36 @@ TEST_F(EditorDocumentiTest, RigheCheRimandanoAdAltroDocumentoNonSiModificano) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+using test::EditorDocumentiTest;
+
+// The additional data of the header survive every save: the save takes them back from the
+// header editor after emptying them.
+TEST_F(EditorDocumentiTest, DatiAggiuntiviConservatiNelSalvataggio) {
+  FinestreEditor().Intestatario = [](RecArchivio* archivio, bool& nuovo, bool, bool) {
+    nuovo = ChiaveDocAttiva.REC.NOMECLIFATT <= 0;
+    if (nuovo) {
+      InizializzaTestataNuova(true);
+      TestataDocAttiva.REC.DOMANDE3[2] = QStringLiteral("Porto");
+      TestataDocAttiva.REC.RISPOSTE3[2] = QStringLiteral("Franco");
+    }
+    ChiaveDocAttiva.REC.NOMECLIFATT = 1;
+    TestataDocAttiva.REC.NOMECLIFATT = 1;
+    return true;
+  };
+  dettaglio = {{10, AggiungiRiga(QStringLiteral("A1"), 1, 5)}};
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  numeroScelto = 1;
+  dettaglio = {{10, AggiungiRiga(QStringLiteral("A2"), 1, 5)}};
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, true, false, false, true, false, false, false);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(CodiciRighe().size(), 2);
+  EXPECT_EQ(TestataDocAttiva.REC.DOMANDE3[2], QStringLiteral("Porto"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[2], QStringLiteral("Franco"));
+}
+
+}  // namespace
+}  // namespace qo

@@ -50,6 +50,7 @@ bool PostazioneServer = false;
 QString DirFilconad;
 bool CartellaModuliPresente = false;
 
+int AnnoAttivo = 0;
 int NumeroAzienda = 0;
 QString NomeAzienda;
 bool StessaPersonalizzazioneOk = false;

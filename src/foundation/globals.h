@@ -9,7 +9,7 @@
 namespace qo {
 
 // Product identity, used in titles and in log file names.
-extern const QString NomeProdotto;     // "Quillbright"
+extern const QString NomeProdotto;      // "Quillbright"
 extern const QString VersioneProdotto;  // "3"
 
 // Program folders. DirProgramma holds Dati (with Sys), Altri (with Tmp and Moduli) and
@@ -53,6 +53,9 @@ extern bool PostazioneServer;
 extern QString DirFilconad;
 // Whether the modules folder DirModuli existed when the program started.
 extern bool CartellaModuliPresente;
+
+// The working year of the documents: the year a document window opens on.
+extern int AnnoAttivo;
 
 // Current company: its number (0 for the first) and name.
 extern int NumeroAzienda;

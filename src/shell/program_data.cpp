@@ -45,7 +45,6 @@
 namespace qo {
 
 QString DirRadice;
-int AnnoAttivo = 0;
 int MeseContoAttivo = 0;
 int AnnoContoAttivo = 0;
 

@@ -25,8 +25,8 @@ inline const QString NomeArchivioContattiPredefinito = QStringLiteral("CONTATTI"
 // The program folder itself; the folders of globals.h follow from it.
 extern QString DirRadice;
 
-// The working year of the documents and the month card of the cash journal to open.
-extern int AnnoAttivo;
+// The month card of the cash journal to open (the working year of the documents, AnnoAttivo,
+// is in foundation/globals.h).
 extern int MeseContoAttivo;
 extern int AnnoContoAttivo;
 // Puts the four globals above back to their start values (AzzeraStatoShell calls it); a

@@ -1,7 +1,7 @@
 #include "documents/store/document_articles.h"
 
 #include "documents/store/document_totals.h"
-#include "documents/store/party_names.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"

@@ -1,6 +1,5 @@
 #include "documents/store/document_row_services.h"
 
-#include "foundation/settings/system_settings.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -11,10 +10,17 @@ bool CodiceRigaSpeciale(const QString& codice) {
   return codice.startsWith(QStringLiteral("NOTE_INT"));
 }
 
-// The packages column holds packages until the delivered-quantity choice exists.
-int FormatoColonnaColli() {
-  QO_NON_ANCORA_COSTRUITO("FormatoColonnaColli");
-  return CodFormatoQuantita;
+void EliminaRigheDettaglio(int modo) {
+  QO_NON_ANCORA_COSTRUITO("EliminaRigheDettaglio");
+}
+
+void CalcolaEsenzioneConai() {
+  QO_NON_ANCORA_COSTRUITO("CalcolaEsenzioneConai");
+}
+
+QString ElencoOrdiniCitati() {
+  QO_NON_ANCORA_COSTRUITO("ElencoOrdiniCitati");
+  return QString();
 }
 
 }  // namespace qo

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the document rows need of the line services of the document store: the special
-// row codes and the format of the packages column.
+// Row operations of the document store on the current document: the special row codes, the
+// deletion of rows by criterion, the CONAI exemption of the header and the order references
+// the rows cite.
 
 #include <QString>
 
@@ -10,8 +11,12 @@ namespace qo {
 // True for a code that marks a special row: the subtotal prefix of the type or a code
 // starting with "NOTE_INT".
 bool CodiceRigaSpeciale(const QString& codice);
-// Number-format code of the packages column: 17 when it holds the delivered quantity,
-// else the quantity format.
-int FormatoColonnaColli();
+// Deletes the rows of a kind: 1 with code and quantity 0, 2 without code and quantity 0, 3
+// without code and description.
+void EliminaRigheDettaglio(int modo);
+// The header's CONAI exemption from the party's record.
+void CalcolaEsenzioneConai();
+// The order references ("ORDINE N.") the rows cite.
+QString ElencoOrdiniCitati();
 
 }  // namespace qo

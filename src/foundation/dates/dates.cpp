@@ -200,6 +200,11 @@ QDate OggiPc() {
   return AdessoPc().date();
 }
 
+QString TimbroDataOra(bool giornoPrima) {
+  return AdessoPc().toString(giornoPrima ? QStringLiteral("dd-MM-yyyy hh-mm-ss zzz")
+                                         : QStringLiteral("yyyy-MM-dd hh-mm-ss zzz"));
+}
+
 // --- Conversions.
 
 QDate DateTimeInQDate(double x) {

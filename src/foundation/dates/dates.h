@@ -39,6 +39,9 @@ using FunzioneOrologioPc = std::function<QDateTime()>;
 void ImpostaOrologioPc(FunzioneOrologioPc orologio);
 QDateTime AdessoPc();
 QDate OggiPc();
+// The moment as "yyyy-mm-dd hh-nn-ss zzz", or "dd-mm-yyyy hh-nn-ss zzz" with giornoPrima: a
+// stamp that file names can carry.
+QString TimbroDataOra(bool giornoPrima);
 
 // Puts the working date, its flags and the clock back to their start values
 // (AzzeraStatoFondamenta calls it); a global added to this file gets its start value there too.

@@ -373,6 +373,24 @@ QString UnisciSePrimo(const QString& a, const QString& b) {
   return TestoNonVuoto(a) ? a + QLatin1Char(' ') + b : QString();
 }
 
+void DividiInDueParti(QString& primo, QString& secondo, const QString& testo) {
+  QString resto = testo;
+  for (const QChar separatore : {QLatin1Char(':'), QLatin1Char('.')}) {
+    const qsizetype i = resto.indexOf(separatore);
+    if (i >= 0) resto = resto.mid(i + 1);
+  }
+  resto = resto.trimmed();
+  qsizetype taglio = resto.indexOf(QLatin1Char('-'));
+  if (taglio < 0) taglio = resto.indexOf(QLatin1Char(' '));
+  if (taglio < 0) {
+    primo = resto;
+    secondo.clear();
+    return;
+  }
+  primo = resto.left(taglio).trimmed();
+  secondo = resto.mid(taglio + 1).trimmed();
+}
+
 QString UnisciSeSecondo(const QString& a, const QString& b) {
   return TestoNonVuoto(b) ? a + QLatin1Char(' ') + b : QString();
 }

@@ -4,6 +4,8 @@
 
 namespace qo {
 
+bool SchedaUnicaOk = false;
+
 void ImpostaContoAttivo(const QString& descrizione) {
   QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo");
 }

@@ -1,6 +1,7 @@
 #include "registry/tables/lookup_tables.h"
 
 #include "platform/placeholder.h"
+#include "registry/archive/archive_log_names.h"
 
 namespace qo {
 
@@ -22,6 +23,14 @@ QString ValoriTabellaCampo(RecArchivio& archivio, int numCampo) {
   // No table is loaded yet: every field reads as having no table.
   QO_NON_ANCORA_COSTRUITO("ValoriTabellaCampo");
   return QString();
+}
+
+void MostraCodiciScadenze(const QString& corrente, RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("MostraCodiciScadenze", corrente, archivio);
+}
+
+void MostraTabellaCampo(RecArchivio* archivio, int numCampo) {
+  QO_NON_ANCORA_COSTRUITO("MostraTabellaCampo", archivio, numCampo);
 }
 
 }  // namespace qo

@@ -23,5 +23,10 @@ QString DescrizioneCodiceTabella(const QString& prefisso, const QString& codice,
 // Values of the lookup table of an archive's field (standard field number) as a "|" list;
 // empty when the field is missing or names no table.
 QString ValoriTabellaCampo(RecArchivio& archivio, int numCampo);
+// The due-date codes table of the archive's due-date field, shown without a choice.
+void MostraCodiciScadenze(const QString& corrente, RecArchivio* archivio);
+// The lookup table of an archive's field (standard field number), shown without a choice;
+// the payment-condition fields show the payments table.
+void MostraTabellaCampo(RecArchivio* archivio, int numCampo);
 
 }  // namespace qo

@@ -26,10 +26,6 @@ void ConvertiDocumentiVersionePrecedente(bool cancella) {
   QO_NON_ANCORA_COSTRUITO("ConvertiDocumentiVersionePrecedente", cancella);
 }
 
-void ConvertiEstrattiContoVersionePrecedente(bool cancella) {
-  QO_NON_ANCORA_COSTRUITO("ConvertiEstrattiContoVersionePrecedente", cancella);
-}
-
 void ConvertiDatiVersione2() {
   QO_NON_ANCORA_COSTRUITO("ConvertiDatiVersione2");
 }

@@ -16,9 +16,9 @@ bool ApriRipristinaArchivi();
 // The folder of data to send to the assistance; true when it was made.
 bool ApriCopiaDatiAssistenza();
 
-// Conversions from earlier versions; cancella deletes each old file once converted.
+// Conversions from earlier versions (the statements of account in start_services.h); cancella
+// deletes each old file once converted.
 void ConvertiDocumentiVersionePrecedente(bool cancella);
-void ConvertiEstrattiContoVersionePrecedente(bool cancella);
 void ConvertiDatiVersione2();
 void RiconvertiEstrattiConto();
 

@@ -7,7 +7,7 @@ namespace qo {
 bool SchedaUnicaOk = false;
 
 void ImpostaContoAttivo(const QString& descrizione) {
-  QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo");
+  QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo", descrizione);
 }
 
 void CaricaComboConti(QComboBox* combo, bool numerati) {

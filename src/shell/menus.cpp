@@ -4,6 +4,7 @@
 #include "admin/data_tools.h"
 #include "admin/program_updates.h"
 #include "admin/registry_tools.h"
+#include "admin/start_services.h"
 #include "analysis/analysis_windows.h"
 #include "cashjournal/journal_windows.h"
 #include "documents/lines/document_editing.h"

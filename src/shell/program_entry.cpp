@@ -5,6 +5,7 @@
 #include "documents/store/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/globals.h"
+#include "documents/store/document_record_listing.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -231,6 +232,8 @@ void InstallaServiziVicini() {
   servizi.NomeElementiClienti = NomeElementiClienti;
   servizi.NomeElementiFornitori = NomeElementiFornitori;
   servizi.NomeElementiArticoli = NomeElementiArticoli;
+  servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
+  servizi.AnnoDocumenti = [] { return AnnoAttivo; };
 }
 
 void CreaFinestreStabili() {

@@ -18,8 +18,7 @@ void ScaricaFeRicevuteDaPec() {
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
                       bool fatturaElettronica) {
-  QO_NON_ANCORA_COSTRUITO("ImportaDocumento", tipoDocumento, modo, paginaHelp,
-                          fatturaElettronica);
+  QO_NON_ANCORA_COSTRUITO("ImportaDocumento", tipoDocumento, modo, paginaHelp, fatturaElettronica);
 }
 
 }  // namespace qo

@@ -22,9 +22,9 @@ namespace qo {
 
 // The raw records of one file of a document book, as the document-record viewer lists them.
 struct RecordLibroDocumenti {
-  bool aperto = false;        // the file could be opened
-  qint64 dimensione = 0;      // its size in bytes
-  int dimensioneRecord = 0;   // the record size of its kind
+  bool aperto = false;             // the file could be opened
+  qint64 dimensione = 0;           // its size in bytes
+  int dimensioneRecord = 0;        // the record size of its kind
   std::vector<QStringList> righe;  // the rows shown, six cells each
 };
 

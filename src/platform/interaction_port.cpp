@@ -103,7 +103,9 @@ void ElaboraMessaggi() {
   --profonditaLavoro;
 }
 
-bool LavoroInCorso() { return profonditaLavoro > 0; }
+bool LavoroInCorso() {
+  return profonditaLavoro > 0;
+}
 
 void ConsentiInputDuranteLavoro(QWidget* finestra) {
   auto& elenco = FinestreConInput();

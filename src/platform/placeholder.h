@@ -6,9 +6,9 @@
 // `git grep QO_NON_ANCORA_COSTRUITO` lists what is missing.
 //   QO_NON_ANCORA_COSTRUITO("ApriBilancio");
 //   QO_NON_ANCORA_COSTRUITO("ApriRiepilogo", tipo, modo);  // "ApriRiepilogo(1, 3)"
-#define QO_NON_ANCORA_COSTRUITO(nome, ...)                       \
-  ::qo::platform::SegnalaNonCostruito((nome), __FILE__, __LINE__ \
-                                      __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
+#define QO_NON_ANCORA_COSTRUITO(nome, ...) \
+  ::qo::platform::SegnalaNonCostruito(     \
+      (nome), __FILE__, __LINE__ __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
 
 #include <QString>
 #include <QStringList>
@@ -34,13 +34,27 @@ quint64 NonCostruitiRaggiunti();
 // One argument as the line shows it: numbers as digits, booleans as true or false, texts in
 // double quotes, a null pointer as nullptr. A pointer to a record of a subsystem is shown by
 // that subsystem's DescriviPerNonCostruito(record), found beside the record's type.
-inline QString TestoArgomento(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-inline QString TestoArgomento(int v) { return QString::number(v); }
-inline QString TestoArgomento(qint64 v) { return QString::number(v); }
-inline QString TestoArgomento(double v) { return QString::number(v); }
-inline QString TestoArgomento(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
-inline QString TestoArgomento(const char* v) { return TestoArgomento(QString::fromUtf8(v)); }
-inline QString TestoArgomento(std::nullptr_t) { return QStringLiteral("nullptr"); }
+inline QString TestoArgomento(bool v) {
+  return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString TestoArgomento(int v) {
+  return QString::number(v);
+}
+inline QString TestoArgomento(qint64 v) {
+  return QString::number(v);
+}
+inline QString TestoArgomento(double v) {
+  return QString::number(v);
+}
+inline QString TestoArgomento(const QString& v) {
+  return QLatin1Char('"') + v + QLatin1Char('"');
+}
+inline QString TestoArgomento(const char* v) {
+  return TestoArgomento(QString::fromUtf8(v));
+}
+inline QString TestoArgomento(std::nullptr_t) {
+  return QStringLiteral("nullptr");
+}
 template <class T>
 QString TestoArgomento(const T* v) {
   if (!v) return QStringLiteral("nullptr");

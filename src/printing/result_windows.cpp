@@ -9,10 +9,9 @@ void VisualizzaStorico(const QString& titolo, const QString& nomeFile) {
 }
 
 QString GestioneConfigurazioni(const QString& caption, const QString& nomeIniziale,
-                               const QString& cartella, const QString& tipo,
-                               const QString& filtro, const QString& prefisso,
-                               const QString& altreEstensioni, bool salva, bool dialogoFileOk,
-                               bool cancellaOk) {
+                               const QString& cartella, const QString& tipo, const QString& filtro,
+                               const QString& prefisso, const QString& altreEstensioni, bool salva,
+                               bool dialogoFileOk, bool cancellaOk) {
   QO_NON_ANCORA_COSTRUITO("GestioneConfigurazioni", caption, nomeIniziale, cartella, tipo, filtro,
                           prefisso, altreEstensioni, salva, dialogoFileOk, cancellaOk);
   return QString();

@@ -14,9 +14,8 @@ void VisualizzaStorico(const QString& titolo, const QString& nomeFile);
 // stores under a name the person types or picks, else the person picks one. Returns the full
 // name of the file chosen, empty when cancelled.
 QString GestioneConfigurazioni(const QString& caption, const QString& nomeIniziale,
-                               const QString& cartella, const QString& tipo,
-                               const QString& filtro, const QString& prefisso,
-                               const QString& altreEstensioni, bool salva, bool dialogoFileOk,
-                               bool cancellaOk);
+                               const QString& cartella, const QString& tipo, const QString& filtro,
+                               const QString& prefisso, const QString& altreEstensioni, bool salva,
+                               bool dialogoFileOk, bool cancellaOk);
 
 }  // namespace qo

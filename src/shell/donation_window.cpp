@@ -42,13 +42,14 @@ QString IndirizzoPaginaDonazione() {
 TFormDonaz::TFormDonaz(QWidget* genitore)
     : FinestraModale(genitore, "TFormDonaz", QStringLiteral("Donazione")) {
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
-  CheckBox1 =
-      CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Non visualizzare più questo messaggio"));
+  CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1",
+                                       QStringLiteral("Non visualizzare più questo messaggio"));
   Button_VisBrowser = CreaControllo<QPushButton>(this, "Button_VisBrowser", TestoApriNelBrowser);
   Button_VisBrowser->setToolTip(QStringLiteral(
       "Consente di visualizzare la pagina “Donazione” sul browser predefinito del tuo pc"));
   Panel1 = CreaControllo<QWidget>(this, "Panel1");
-  Panel1->setLayout(platform::LayoutRiga({CheckBox1, platform::Elastico{}, Button_VisBrowser, BitBtn2}));
+  Panel1->setLayout(
+      platform::LayoutRiga({CheckBox1, platform::Elastico{}, Button_VisBrowser, BitBtn2}));
   ImpostaPannello(Panel1);
   Panel_Browser = CreaControllo<QLabel>(this, "Panel_Browser");
   Panel_Browser->setAlignment(Qt::AlignCenter);

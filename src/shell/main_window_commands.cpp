@@ -1,8 +1,8 @@
 #include "shell/main_window_commands.h"
 
+#include "admin/data_tools.h"
 #include "admin/registry_tools.h"
 #include "admin/system_settings_window.h"
-#include "admin/data_tools.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_windows.h"
@@ -122,7 +122,8 @@ void ApriDatiUtente(int modo, int flag) {
   AggiornaPannelliPrincipali();
   for (RecArchivio* archivio : {ArchivioClienti, ArchivioFornitori, ArchivioArticoli})
     if (archivio) CaricaArchivio(archivio, archivio->NOME_ARCH7, false, true);
-  if (ArchivioContatti) CaricaArchivio(ArchivioContatti, ArchivioContatti->NOME_ARCH7, false, false);
+  if (ArchivioContatti)
+    CaricaArchivio(ArchivioContatti, ArchivioContatti->NOME_ARCH7, false, false);
   AggiornaNomiMenu();
 }
 
@@ -145,10 +146,9 @@ void ApriParametriDocumento(int tipoDocumento, int modo) {
 }
 
 void ApriCopiePdf(const QString& lettera) {
-  const QString scelto =
-      GestioneConfigurazioni(QStringLiteral("Copie Documenti in PDF"), QString(), DirPdf,
-                             QStringLiteral("pdf"), QString(), lettera, QString(), false, false,
-                             true);
+  const QString scelto = GestioneConfigurazioni(QStringLiteral("Copie Documenti in PDF"), QString(),
+                                                DirPdf, QStringLiteral("pdf"), QString(), lettera,
+                                                QString(), false, false, true);
   if (scelto.isEmpty() || !QFileInfo::exists(scelto)) return;
   platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(scelto));
 }
@@ -281,7 +281,8 @@ void Aggiornamentionline1Click() {
     return;
   }
   SaveUltima();
-  const bool chiudere = Conferma(QStringLiteral("Chiudo il programma per poter effettuare gli aggiornamenti"));
+  const bool chiudere =
+      Conferma(QStringLiteral("Chiudo il programma per poter effettuare gli aggiornamenti"));
   const QString pacchetto = QStringLiteral("aggiornamento_") + NomeProdotto.toLower() +
                             QLatin1Char('3') + EstensioneAggiornamento();
   const QString indirizzo = IndirizzoAggiornamenti + pacchetto;

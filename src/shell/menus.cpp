@@ -14,9 +14,9 @@
 #include "einvoice/deadline_check.h"
 #include "einvoice/einvoice_commands.h"
 #include "exchange/edi_formats.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
-#include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -98,10 +98,18 @@ void ParametriRegistro(RecArchivio* archivio, const char* testo, int codice, boo
   AggiornaNomiMenu();
   ScriviLogGenerale(QString::fromUtf8(testo), codice);
 }
-void Clienti3Click() { ParametriRegistro(ArchivioClienti, "Parametri Cliente", 8, false); }
-void Fornitori3Click() { ParametriRegistro(ArchivioFornitori, "Parametri Fornitore", 9, false); }
-void Articoli3Click() { ParametriRegistro(ArchivioArticoli, "Parametri Articoli", 7, true); }
-void Parametri_ppClick() { ParametriRegistro(ArchivioContatti, "Parametri Arch. Pers.", 12, false); }
+void Clienti3Click() {
+  ParametriRegistro(ArchivioClienti, "Parametri Cliente", 8, false);
+}
+void Fornitori3Click() {
+  ParametriRegistro(ArchivioFornitori, "Parametri Fornitore", 9, false);
+}
+void Articoli3Click() {
+  ParametriRegistro(ArchivioArticoli, "Parametri Articoli", 7, true);
+}
+void Parametri_ppClick() {
+  ParametriRegistro(ArchivioContatti, "Parametri Arch. Pers.", 12, false);
+}
 
 void Apri_pClick() {
   ChiediArchivioDaAprire();
@@ -114,55 +122,107 @@ void Categorie(int tipo) {
   PersonalizzaCategorie(tipo);
   ImpostaCaptionCodici();
 }
-void CodCli11Click() { Categorie(0); }
-void CodCli21Click() { Categorie(1); }
-void CodCli31Click() { Categorie(2); }
+void CodCli11Click() {
+  Categorie(0);
+}
+void CodCli21Click() {
+  Categorie(1);
+}
+void CodCli31Click() {
+  Categorie(2);
+}
 
 void CreaDocumentoElettronicoinXml1Click() {
   ApriStampaTipoDocumento(1, 3);
   AggiornaContoEMesi();
 }
-void Controllosufatturapagovit1Click() { ApriLinkControllo(); }
-void FirmaDigitale1Click() { ApriRiepilogoFE(1, 1, 0); }
-void Inviotramitepec1Click() { ApriRiepilogoFE(2, 1, 0); }
-void ControlloFattureInviateconpec1Click() { ControlloInvioFatture(0); }
-void InviofilearchivioFEzip1Click() { ApriRiepilogoFE(3, 1, 3); }
+void Controllosufatturapagovit1Click() {
+  ApriLinkControllo();
+}
+void FirmaDigitale1Click() {
+  ApriRiepilogoFE(1, 1, 0);
+}
+void Inviotramitepec1Click() {
+  ApriRiepilogoFE(2, 1, 0);
+}
+void ControlloFattureInviateconpec1Click() {
+  ControlloInvioFatture(0);
+}
+void InviofilearchivioFEzip1Click() {
+  ApriRiepilogoFE(3, 1, 3);
+}
 void ContabilizzaFattureElettroniche1Click() {
   ApriRiepilogo(1, 6);
   AggiornaDopoComando();
 }
-void InviaFatturealCommercialista1Click() { ApriRiepilogoFE(3, 1, 1); }
-void VisualizzatoreFattureElettroniche1Click() { EseguiFile(PercorsoVisualizzatoreFE()); }
-void Importa_FatPA_VendClick() { ImportaDocumento(1, 0, QString(), true); }
+void InviaFatturealCommercialista1Click() {
+  ApriRiepilogoFE(3, 1, 1);
+}
+void VisualizzatoreFattureElettroniche1Click() {
+  EseguiFile(PercorsoVisualizzatoreFE());
+}
+void Importa_FatPA_VendClick() {
+  ImportaDocumento(1, 0, QString(), true);
+}
 void Scaricadatidallapec1Click() {
   ApriRiepilogo(1, 7);
   AggiornaDopoComando();
 }
-void RiepilogoconDatiSdI1Click() { ApriRiepilogoFE(3, 1, 2); }
-void Archiviazione1Click() { ApriRiepilogoFE(3, 1, 0); }
-void ConservazioneFatturePA1Click() { ApriConservazione(1); }
-void FatturePA1Click() { EsploraCartella(DirFattureElettroniche); }
-void InviaFatturealCommercialista2Click() { ApriRiepilogoFE(3, 5, 1); }
-void CreafilearchivioFEzip1Click() { ApriRiepilogoFE(3, 5, 3); }
-void ImportaFatturaElettronica1_AcquClick() { ImportaDocumento(5, 0, QString(), true); }
-void ScaricadallapecleFERicevute1Click() { ScaricaFeRicevuteDaPec(); }
-void RiepilogoconDatiSdI2Click() { ApriRiepilogoFE(3, 5, 2); }
-void Archiviazione3Click() { ApriRiepilogoFE(3, 5, 0); }
-void Conservazione2Click() { ApriConservazione(5); }
+void RiepilogoconDatiSdI1Click() {
+  ApriRiepilogoFE(3, 1, 2);
+}
+void Archiviazione1Click() {
+  ApriRiepilogoFE(3, 1, 0);
+}
+void ConservazioneFatturePA1Click() {
+  ApriConservazione(1);
+}
+void FatturePA1Click() {
+  EsploraCartella(DirFattureElettroniche);
+}
+void InviaFatturealCommercialista2Click() {
+  ApriRiepilogoFE(3, 5, 1);
+}
+void CreafilearchivioFEzip1Click() {
+  ApriRiepilogoFE(3, 5, 3);
+}
+void ImportaFatturaElettronica1_AcquClick() {
+  ImportaDocumento(5, 0, QString(), true);
+}
+void ScaricadallapecleFERicevute1Click() {
+  ScaricaFeRicevuteDaPec();
+}
+void RiepilogoconDatiSdI2Click() {
+  ApriRiepilogoFE(3, 5, 2);
+}
+void Archiviazione3Click() {
+  ApriRiepilogoFE(3, 5, 0);
+}
+void Conservazione2Click() {
+  ApriConservazione(5);
+}
 
-void Calcolatrice1Click() { ApriCalcolatrice(QString(), false); }
-void AvviasoftwareperTeleassistenza1Click() { AvviaTeleassistenza(); }
+void Calcolatrice1Click() {
+  ApriCalcolatrice(QString(), false);
+}
+void AvviasoftwareperTeleassistenza1Click() {
+  AvviaTeleassistenza();
+}
 void AssistenzaTelefonica1Click() {
   MostraPaginaInfo(3, QStringLiteral("File \"Assistenza Telefonica\" non trovato"));
 }
-void CambioAnnoContabile1Click() { DatadiDefault1Click(); }
+void CambioAnnoContabile1Click() {
+  DatadiDefault1Click();
+}
 
 void ScegliConto1Click() {
   ScegliContoAttivo(true);
   MostraContoAttivo(DesContoAttivo);
   AbilitaComandiMese();
 }
-void ApriScheda1Click() { ApriSchedaScelta(false); }
+void ApriScheda1Click() {
+  ApriSchedaScelta(false);
+}
 
 // The quick accounts of the P.nota tool bar; with "Aprire anche la scheda" the card of the
 // working month opens too.
@@ -170,8 +230,12 @@ void ContoRapido(int numero) {
   AttivaContoRapido(numero);
   if (AprireAncheScheda) Meseatt1Click();
 }
-void ToolButton130Click() { ContoRapido(ContoCassaRapido); }
-void ToolButton134Click() { ContoRapido(ContoBancaRapido); }
+void ToolButton130Click() {
+  ContoRapido(ContoCassaRapido);
+}
+void ToolButton134Click() {
+  ContoRapido(ContoBancaRapido);
+}
 
 // The items of the choice popups tick themselves; the groups of buttons follow.
 void Vendita1vClick() {
@@ -195,16 +259,22 @@ VoceMenu T(VoceMenu v, int tag) {
 }
 
 constexpr VocePrincipale kVociPrincipali[] = {
-    {"Anagrafica_1", "&Anagrafica"},    {"Vendite_2", "&Documenti"},
-    {"Acquisti_3", "A&cquisti"},        {"ecClienti_4", "&E/Conto"},
-    {"Magazzino_5", "&Movimenti"},      {"Pnota_6", "&P. nota"},
-    {"Scadenze_7", "&Scadenze"},        {"Analisi_8", "A&nalisi"},
-    {"Archivi_9", "A&rchivi"},          {"abelle_10", "&Tabelle"},
-    {"Utilit_11", "&Utilità"},          {"Help_12", "&Help"},
-    {"eleassistenza_14", "Assistenza"}, {"Appuntamenti1", "Appuntamenti"},
+    {"Anagrafica_1", "&Anagrafica"},
+    {"Vendite_2", "&Documenti"},
+    {"Acquisti_3", "A&cquisti"},
+    {"ecClienti_4", "&E/Conto"},
+    {"Magazzino_5", "&Movimenti"},
+    {"Pnota_6", "&P. nota"},
+    {"Scadenze_7", "&Scadenze"},
+    {"Analisi_8", "A&nalisi"},
+    {"Archivi_9", "A&rchivi"},
+    {"abelle_10", "&Tabelle"},
+    {"Utilit_11", "&Utilità"},
+    {"Help_12", "&Help"},
+    {"eleassistenza_14", "Assistenza"},
+    {"Appuntamenti1", "Appuntamenti"},
     {"Donazione1", "Donazione", [] { MostraDonazione(false); }},
 };
-
 
 // clang-format off
 const VoceMenu kVoci[] = {

@@ -235,8 +235,8 @@ TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
   QProcess schermo;
   schermo.setProcessChannelMode(QProcess::SeparateChannels);
   schermo.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp")});
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   ASSERT_TRUE(schermo.waitForStarted(10000));
   QString numero;
   QElapsedTimer attesa;
@@ -293,9 +293,11 @@ TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
     return errori.contains(testo);
   };
   xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Clienti / Nuovo»: funzione non disponibile"))) << errori.toStdString();
+  EXPECT_TRUE(attendi(QStringLiteral("«Clienti / Nuovo»: funzione non disponibile")))
+      << errori.toStdString();
   xdo({QStringLiteral("key"), QStringLiteral("F4")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Fatture / Nuova»: funzione non disponibile"))) << errori.toStdString();
+  EXPECT_TRUE(attendi(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
+      << errori.toStdString();
 
   p->terminate();
   p->waitForFinished(30000);
@@ -303,8 +305,9 @@ TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
   EXPECT_TRUE(debug.contains(QStringLiteral(
       "Non ancora costruito: InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")))
       << debug.toStdString();
-  EXPECT_TRUE(debug.contains(QStringLiteral("Non ancora costruito: ApriGestioneDocumento(1, 3, 0, "
-                                            "false, false, false, true, true, false, false)")))
+  EXPECT_TRUE(
+      debug.contains(QStringLiteral("Non ancora costruito: ApriGestioneDocumento(1, 3, 0, "
+                                    "false, false, false, true, true, false, false)")))
       << debug.toStdString();
 }
 

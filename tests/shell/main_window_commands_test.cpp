@@ -3,6 +3,7 @@
 // arguments its command gives, writes its general-log line and runs its refresh. Routines not
 // built yet name their call in the line they write; built ones show their window.
 
+#include "shell/main_window_commands.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
 #include "documents/summaries/document_summaries.h"
@@ -10,14 +11,14 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
-#include "foundation/tools/external_programs.h"
-#include "foundation/windows/help/information_pages.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/tools/external_programs.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/help/information_pages.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
@@ -25,7 +26,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/windows/record_editor_window.h"
 #include "shell/main_window.h"
-#include "shell/main_window_commands.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/menus.h"
@@ -615,7 +615,8 @@ class ComandiFinestra : public test::AmbienteTest {
   void TearDown() override {
     platform::ImpostaRegistroNonCostruiti({});
     finestra_.reset();
-    for (RecArchivio** a : {&ArchivioClienti, &ArchivioFornitori, &ArchivioArticoli, &ArchivioContatti})
+    for (RecArchivio** a :
+         {&ArchivioClienti, &ArchivioFornitori, &ArchivioArticoli, &ArchivioContatti})
       LiberaRecArchivio(*a);
     AmbienteTest::TearDown();
   }
@@ -630,7 +631,8 @@ class ComandiFinestra : public test::AmbienteTest {
     platform::ImpostaRegistroNonCostruiti([this](const QString& riga) { righe_ << riga; });
   }
   bool Raggiunta(const QString& chiamata) const {
-    const QString atteso = QStringLiteral("Non ancora costruito: ") + chiamata + QStringLiteral(" (");
+    const QString atteso =
+        QStringLiteral("Non ancora costruito: ") + chiamata + QStringLiteral(" (");
     for (const QString& r : righe_)
       if (r.startsWith(atteso)) return true;
     return false;
@@ -680,7 +682,8 @@ class ComandiFinestra : public test::AmbienteTest {
     if (domanda) porta().Rispondi(2);
     esegui();
     if (domanda)
-      EXPECT_TRUE(!porta().messaggi.empty() && porta().messaggi[0].testo.startsWith(chiamata.mid(8)))
+      EXPECT_TRUE(!porta().messaggi.empty() &&
+                  porta().messaggi[0].testo.startsWith(chiamata.mid(8)))
           << porta().testiMostrati().join('\n').toStdString();
     else if (finestra)
       EXPECT_TRUE(finestraMostrata) << chiamata.toStdString();
@@ -779,11 +782,16 @@ TEST_F(ComandiFinestra, ElectronicInvoiceCommandsStoreTheirActionForTheSummary) 
     int azione;
     int sottoModo;
     int tipo;
-  } righe[] = {{"FirmaDigitale2", 1, 0, 1},         {"Inviotramitepec1", 2, 0, 1},
-               {"InviofilearchivioFEzip1", 3, 3, 1}, {"InviaFatturealCommercialista3", 3, 1, 1},
-               {"RiepilogoconDatiSdI1", 3, 2, 1},    {"Archiviazione2", 3, 0, 1},
-               {"InviaFatturealCommercialista2", 3, 1, 5}, {"CreafilearchivioFEzip2", 3, 3, 5},
-               {"RiepilogoconDatiSdI4", 3, 2, 5},    {"Archiviazione3", 3, 0, 5}};
+  } righe[] = {{"FirmaDigitale2", 1, 0, 1},
+               {"Inviotramitepec1", 2, 0, 1},
+               {"InviofilearchivioFEzip1", 3, 3, 1},
+               {"InviaFatturealCommercialista3", 3, 1, 1},
+               {"RiepilogoconDatiSdI1", 3, 2, 1},
+               {"Archiviazione2", 3, 0, 1},
+               {"InviaFatturealCommercialista2", 3, 1, 5},
+               {"CreafilearchivioFEzip2", 3, 3, 5},
+               {"RiepilogoconDatiSdI4", 3, 2, 5},
+               {"Archiviazione3", 3, 0, 5}};
   for (const auto& r : righe) {
     SCOPED_TRACE(r.voce);
     AzioneFE = SottoModoFE = -1;
@@ -938,7 +946,10 @@ TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheC
   EXPECT_EQ(porta().testiMostrati(),
             (QStringList{QStringLiteral("«Clienti / Nuovo") + nonDisponibile,
                          QStringLiteral("«Clienti: Nuovo") + nonDisponibile}));
-  EXPECT_EQ(righe_.filter(QStringLiteral("InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")).size(),
+  EXPECT_EQ(righe_
+                .filter(QStringLiteral(
+                    "InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)"))
+                .size(),
             1);
   porta().messaggi.clear();
   f().EseguiComando(QStringLiteral("Inserisci2"));
@@ -962,7 +973,8 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   EXPECT_TRUE(porta().messaggi.empty());
   // Afterwards the same command runs.
   A("Inserisci2")->trigger();
-  EXPECT_TRUE(Raggiunta(QStringLiteral("InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")));
+  EXPECT_TRUE(Raggiunta(
+      QStringLiteral("InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")));
 }
 
 // The real port's filter: during a job the shortcut of a main-window item does not reach its
@@ -979,7 +991,8 @@ TEST_F(ComandiFinestra, TheJobFilterStopsShortcutsOfTheMainWindow) {
   int consentite = 0;
   QObject::connect(&azioneConsentita, &QAction::triggered, [&consentite] { ++consentite; });
   QCoreApplication::postEvent(nuovo, new QShortcutEvent(nuovo->shortcut(), 0, false));
-  QCoreApplication::postEvent(&azioneConsentita, new QShortcutEvent(QKeySequence(Qt::Key_F8), 0, false));
+  QCoreApplication::postEvent(&azioneConsentita,
+                              new QShortcutEvent(QKeySequence(Qt::Key_F8), 0, false));
   platform::ElaboraMessaggi();
   platform::InstallaPorta(std::move(precedente));
   EXPECT_EQ(attivazioni, 0);

@@ -8,8 +8,7 @@ void ApriGestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modif
                            bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
                            bool serieImpostata, bool daAppunti) {
   QO_NON_ANCORA_COSTRUITO("ApriGestioneDocumento", tipoDoc, passo, opzioneNumero, modifica, riapri,
-                          numeroImpostato, apriAnagrafiche, inserimento, serieImpostata,
-                          daAppunti);
+                          numeroImpostato, apriAnagrafiche, inserimento, serieImpostata, daAppunti);
 }
 
 }  // namespace qo

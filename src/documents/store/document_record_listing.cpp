@@ -62,9 +62,9 @@ RecordLibroDocumenti LeggiRecordLibroDocumenti(int tipoDocumento, int anno, int 
       if (file == 0) {
         FILEKEY_TESTFATT2f chiave;
         if (!LeggiChiaveRec(dati, n, chiave)) break;
-        risultato.righe.push_back({numeroRiga, Numero(chiave.NumDocu), Numero(chiave.REC.NUMRECTEST),
-                                   Carattere(chiave.STATO1), Numero(chiave.REC.NUMRECDETT3),
-                                   Numero(chiave.NumFatt)});
+        risultato.righe.push_back({numeroRiga, Numero(chiave.NumDocu),
+                                   Numero(chiave.REC.NUMRECTEST), Carattere(chiave.STATO1),
+                                   Numero(chiave.REC.NUMRECDETT3), Numero(chiave.NumFatt)});
       } else if (file == 1) {
         FileRec_TestFatt2v testata;
         if (!LeggiTestataDoc(dati, n, nomeStringhe, testata)) break;
@@ -72,10 +72,9 @@ RecordLibroDocumenti LeggiRecordLibroDocumenti(int tipoDocumento, int anno, int 
         TestataDocAttiva = testata;
         if (testata.Stato2 == 'A' || !AccessoDocumento()) continue;
         const Rec_TestFatt2v& t = testata.REC;
-        risultato.righe.push_back({numeroRiga, Numero(t.NumDoc), t.PartitaIva,
-                                   Carattere(testata.Stato2),
-                                   t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2,
-                                   DataRecord(t.DGG, t.DMM, t.DAA)});
+        risultato.righe.push_back(
+            {numeroRiga, Numero(t.NumDoc), t.PartitaIva, Carattere(testata.Stato2),
+             t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2, DataRecord(t.DGG, t.DMM, t.DAA)});
       } else {
         FileRec_DettFatt2v riga;
         if (!LeggiDettaglioDoc(dati, n, nomeStringhe, riga)) break;

@@ -18,12 +18,12 @@ void ApriCancellaDocumenti(int tipoDocumento, int modo) {
 
 void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
                      int anno, int serie) {
-  QO_NON_ANCORA_COSTRUITO("CancellaFattura", tipoDocumento, soloAggiornamenti, preimpostato,
-                          numero, anno, serie);
+  QO_NON_ANCORA_COSTRUITO("CancellaFattura", tipoDocumento, soloAggiornamenti, preimpostato, numero,
+                          anno, serie);
 }
 
-void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
-                 int anno, int serie) {
+void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
+                 int serie) {
   QO_NON_ANCORA_COSTRUITO("CancellaDdt", tipoDocumento, soloAggiornamenti, preimpostato, numero,
                           anno, serie);
 }

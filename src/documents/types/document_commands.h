@@ -18,8 +18,8 @@ void ApriCancellaDocumenti(int tipoDocumento, int modo);
 // opens it on that document.
 void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
                      int anno, int serie);
-void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
-                 int anno, int serie);
+void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
+                 int serie);
 // The stock journal rewritten (riscrivi) or its movements cancelled.
 void ApriRiscritturaPnotaMag(bool riscrivi, bool quantitaAttuale);
 // The parameter window of a type for the current series; true when confirmed with OK.

@@ -10,9 +10,8 @@ bool AnagraficaVariata = false;
 void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool consentiSuccessione,
                          ELEM* elementoOrigine, bool senzaFinestra, bool usaRecordPreimpostato) {
   AnagraficaVariata = false;
-  QO_NON_ANCORA_COSTRUITO("InserisciAnagrafica", archivio, applicaPreimpostati,
-                          consentiSuccessione, elementoOrigine, senzaFinestra,
-                          usaRecordPreimpostato);
+  QO_NON_ANCORA_COSTRUITO("InserisciAnagrafica", archivio, applicaPreimpostati, consentiSuccessione,
+                          elementoOrigine, senzaFinestra, usaRecordPreimpostato);
 }
 
 void GestioneDati(RecArchivio* archivio, int modo) {

@@ -1,11 +1,11 @@
 // The document-record viewer: the size report of a book's file, the filters of its rows and
 // the window on the records the document store gives it.
 
+#include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/dates/dates.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/grids/string_grid.h"
-#include "foundation/windows/logs/document_record_viewer.h"
 #include "platform/radio_group.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -32,8 +32,9 @@ TEST(DimensioneFileDoc, ReportsRecordsAndMarksAFileThatIsNotWholeRecords) {
        "Size file = 1040   N.rec = 20 >>>  Size File x Rec = 52  Size Rec = 50 >>>>>>  E R R O R E "
        "<<<<<<"},
       // Shorter than one record: no record size of its own, damaged.
-      {30, 50, "Size file = 30   N.rec = 0 >>>  Size File x Rec = 0  Size Rec = 50 >>>>>>  E R R O R E "
-               "<<<<<<"},
+      {30, 50,
+       "Size file = 30   N.rec = 0 >>>  Size File x Rec = 0  Size Rec = 50 >>>>>>  E R R O R E "
+       "<<<<<<"},
       {0, 50, ""},
   };
   for (const auto& r : righe) {
@@ -71,7 +72,7 @@ class VistaRecordDoc : public test::AmbienteTest {
     AnnoLavoro = 2024;
     ServiziVicini().AnnoDocumenti = [] { return 2023; };
     ServiziVicini().LeggiRecordDocumenti = [this](int tipo, int anno, int serie, int file,
-                                                 bool copia, int massimo) {
+                                                  bool copia, int massimo) {
       richieste_ << QStringLiteral("%1 %2 %3 %4 %5 %6")
                         .arg(tipo)
                         .arg(anno)

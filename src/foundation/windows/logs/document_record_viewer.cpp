@@ -24,8 +24,8 @@ namespace {
 
 // Column titles of the three kinds of file.
 const QStringList TitoliColonne[] = {
-    {QStringLiteral("N."), QStringLiteral("N.Doc"), QStringLiteral("Rec-Test"), QStringLiteral("St"),
-     QStringLiteral("Rec-Dett"), QStringLiteral("NumFatt")},
+    {QStringLiteral("N."), QStringLiteral("N.Doc"), QStringLiteral("Rec-Test"),
+     QStringLiteral("St"), QStringLiteral("Rec-Dett"), QStringLiteral("NumFatt")},
     {QStringLiteral("N."), QStringLiteral("N.Doc"), QStringLiteral("P.IVA"), QStringLiteral("St"),
      QStringLiteral("Nome"), QStringLiteral("Data")},
     {QStringLiteral("N."), QStringLiteral("N.Doc"), QStringLiteral("N.Succ"), QStringLiteral("St"),
@@ -51,11 +51,12 @@ QString TestoDimensioneFileDoc(qint64 byte, int dimensioneRecord) {
   const qint64 record = byte / dimensioneRecord;
   // A file shorter than one record has no record size of its own: it is damaged.
   const qint64 perRecord = record > 0 ? byte / record : 0;
-  QString testo = QStringLiteral("Size file = %1   N.rec = %2 >>>  Size File x Rec = %3  Size Rec = %4")
-                      .arg(byte)
-                      .arg(record)
-                      .arg(perRecord)
-                      .arg(dimensioneRecord);
+  QString testo =
+      QStringLiteral("Size file = %1   N.rec = %2 >>>  Size File x Rec = %3  Size Rec = %4")
+          .arg(byte)
+          .arg(record)
+          .arg(perRecord)
+          .arg(dimensioneRecord);
   if (perRecord != dimensioneRecord) testo += QStringLiteral(" >>>>>>  E R R O R E <<<<<<");
   return testo;
 }
@@ -98,11 +99,11 @@ TFormLogDoc::TFormLogDoc(QWidget* genitore)
        QStringLiteral("Ordini ")},
       2);
   RadioGroup2->ImpostaItemIndex(0);
-  RadioGroup1 = new platform::GruppoRadio(
-      this, "RadioGroup1", QStringLiteral(" Bollettario "),
-      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-       QStringLiteral("E"), QStringLiteral("F")},
-      3);
+  RadioGroup1 =
+      new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Bollettario "),
+                                {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                 QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")},
+                                3);
   RadioGroup1->ImpostaItemIndex(0);
   RadioGroup3 = new platform::GruppoRadio(
       this, "RadioGroup3", QStringLiteral(" Record "),
@@ -139,11 +140,11 @@ TFormLogDoc::TFormLogDoc(QWidget* genitore)
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
 
   auto* scelte = CreaControllo<QWidget>(this, "Panel2");
-  scelte->setLayout(platform::LayoutRiga(
-      {CreaControllo<QLabel>(this, "Label1", QStringLiteral("Anno")), SpinEdit2, RadioGroup2,
-       RadioGroup1, RadioGroup3,
-       platform::LayoutColonna({CheckBox2_cp, CheckBox1, SpinEdit1, BitBtn1}),
-       platform::Elastico{}}));
+  scelte->setLayout(
+      platform::LayoutRiga({CreaControllo<QLabel>(this, "Label1", QStringLiteral("Anno")),
+                            SpinEdit2, RadioGroup2, RadioGroup1, RadioGroup3,
+                            platform::LayoutColonna({CheckBox2_cp, CheckBox1, SpinEdit1, BitBtn1}),
+                            platform::Elastico{}}));
   auto* cerca = CreaControllo<QWidget>(this, "Panel3");
   cerca->setLayout(platform::LayoutRiga(
       {CreaControllo<QLabel>(this, "Label2", QStringLiteral("Cerca in N. Doc.")), Edit_Cerca1,
@@ -181,9 +182,8 @@ void TFormLogDoc::VisualizzaFileDoc() {
 }
 
 void TFormLogDoc::FiltraRigheLog(bool tutti) {
-  const std::vector<const QStringList*> righe =
-      FiltraRigheDoc(StringGrid2_Letto, Edit_Cerca1->text(), Edit_Cerca2->text(),
-                     Edit_Cerca3->text(), tutti);
+  const std::vector<const QStringList*> righe = FiltraRigheDoc(
+      StringGrid2_Letto, Edit_Cerca1->text(), Edit_Cerca2->text(), Edit_Cerca3->text(), tutti);
   QTableWidget& g = *StringGrid1_Vis;
   g.setUpdatesEnabled(false);
   SvuotaGrigliaLog();

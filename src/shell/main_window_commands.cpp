@@ -82,23 +82,39 @@ void AggiornaContoEMesi() {
 
 // --- Tabs.
 
+void TabSheet1Show() {
+  DisponiIntestazioniBarre();
+  ImpostaVisibilitaAree(false);
+}
+
+void TabSheet2Show() {
+  TabSheet1Show();
+}
+
+void TabSheet6Show() {
+  DisponiIntestazioniBarre();
+  if (ModoRete) AggiornaComboConti();
+  AggiornaContoAttivo();
+  if (Form1 && Form1->ComboBox1) ImpostaContoAttivo(Form1->ComboBox1->currentText());
+  AbilitaComandiMese();
+  ControllaCodiceUtente();
+}
+
+void TabSheet9Show() {
+  ControllaCodiceUtente();
+  DisponiIntestazioniBarre();
+}
+
 void MostraPagina(QWidget* pagina) {
   if (!Form1 || !pagina) return;
-  const QString nome = pagina->objectName();
-  if (nome == QLatin1String("TabSheet1") || nome == QLatin1String("TabSheet2")) {
-    DisponiIntestazioniBarre();
-    ImpostaVisibilitaAree(false);
-  } else if (nome == QLatin1String("TabSheet6")) {
-    DisponiIntestazioniBarre();
-    if (ModoRete) AggiornaComboConti();
-    AggiornaContoAttivo();
-    if (Form1->ComboBox1) ImpostaContoAttivo(Form1->ComboBox1->currentText());
-    AbilitaComandiMese();
-    ControllaCodiceUtente();
-  } else if (nome != QLatin1String("TabSheet_App")) {
-    ControllaCodiceUtente();
-    DisponiIntestazioniBarre();
-  }
+  if (pagina == Form1->TabSheet1)
+    TabSheet1Show();
+  else if (pagina == Form1->TabSheet2)
+    TabSheet2Show();
+  else if (pagina == Form1->TabSheet6)
+    TabSheet6Show();
+  else if (pagina != Form1->TabSheet_App)
+    TabSheet9Show();
 }
 
 // --- Registries.

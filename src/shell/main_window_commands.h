@@ -24,8 +24,14 @@ void AggiornaContoEMesi();
 
 // --- Tabs.
 
-// The show handler of a work-area tab (TabSheet1Show, TabSheet2Show, TabSheet6Show,
-// TabSheet9Show).
+// The show handlers of the work-area tabs: Anagrafica and Documenti lay the headers out and
+// apply the area visibility; P.nota also shows and makes active the account of its combo;
+// Acquisti, E/Conto, Movimenti, Scadenze and Analisi check the station first.
+void TabSheet1Show();
+void TabSheet2Show();
+void TabSheet6Show();
+void TabSheet9Show();
+// The show handler of the tab that became the current page.
 void MostraPagina(QWidget* pagina);
 
 // --- Registries.

@@ -27,7 +27,6 @@
 #include "foundation/windows/help/about_window.h"
 #include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
-#include "platform/external_programs.h"
 #include "printing/result_windows.h"
 #include "registry/archive/archive_load.h"
 #include "registry/services/registry_services.h"
@@ -166,7 +165,7 @@ void ApriCopiePdf(const QString& lettera) {
                                                 DirPdf, QStringLiteral("pdf"), QString(), lettera,
                                                 QString(), false, false, true);
   if (scelto.isEmpty() || !QFileInfo::exists(scelto)) return;
-  platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(scelto));
+  ApriCollegamento(QUrl::fromLocalFile(scelto));
 }
 
 void EsportaDocumenti(int tipoDocumento) {
@@ -293,7 +292,7 @@ void Mettiinpausa1Click() {
 
 void Aggiornamentionline1Click() {
   if (!AggiornamentiOnlineAmmessi()) {
-    platform::ApriConProgrammaAssociato(QUrl(IndirizzoAggiornamenti));
+    ApriCollegamento(QUrl(IndirizzoAggiornamenti));
     return;
   }
   SaveUltima();
@@ -303,7 +302,7 @@ void Aggiornamentionline1Click() {
                             QLatin1Char('3') + EstensioneAggiornamento();
   const QString indirizzo = IndirizzoAggiornamenti + pacchetto;
   if (!AvviaAggiornamento(chiudere, CartellaInstallazionePredefinita(), indirizzo, pacchetto))
-    platform::ApriConProgrammaAssociato(QUrl(indirizzo));
+    ApriCollegamento(QUrl(indirizzo));
   if (!chiudere || !Form1) return;
   // As "Esci senza Backup": no backup at exit; the program is stopping, so the activation
   // and resize handlers do nothing more and no confirmation is asked.

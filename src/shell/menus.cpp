@@ -33,7 +33,6 @@
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "office/office_windows.h"
-#include "platform/external_programs.h"
 #include "printing/registry_expiry.h"
 #include "printing/registry_printing.h"
 #include "printing/result_windows.h"
@@ -824,7 +823,7 @@ const VoceMenu kVoci[] = {
     {"ApriCartella1", "FatturePA1", "Fatture Elettroniche", "", &FatturePA1Click},
     // --- "&Help", "Assistenza", "Appuntamenti", "Donazione".
     {"Help_12", "AvviasoftwareperTeleassistenza1", "Avvia Teleassistenza", "F12", &AvviasoftwareperTeleassistenza1Click},
-    {"Help_12", "ProgrammaperAssistenzaremota1", "Scarica software per Teleassistenza", "", [] { platform::ApriConProgrammaAssociato(QUrl(IndirizzoProgrammaAssistenza)); }},
+    {"Help_12", "ProgrammaperAssistenzaremota1", "Scarica software per Teleassistenza", "", [] { ApriCollegamento(QUrl(IndirizzoProgrammaAssistenza)); }},
     {"Help_12", "Versione1", "&Versione", "", [] { MostraVersione(); }},
     Sep("Help_12"),
     {"Help_12", "VerificasecisonoAggiornamenti1", "Verifica se ci sono Aggiornamenti", "", [] { if (ControllaAggiornamenti(0)) Aggiornamentionline1Click(); }},

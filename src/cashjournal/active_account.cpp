@@ -5,6 +5,8 @@
 
 namespace qo {
 
+bool SchedaUnicaOk = false;
+
 namespace {
 
 constexpr int MarcaContoSalvato = 0x51435341;
@@ -27,7 +29,7 @@ void RipristinaContoAttivo(const TSaveContoAttivo& conto) {
 }
 
 void ImpostaContoAttivo(const QString& descrizione) {
-  QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo");
+  QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo", descrizione);
 }
 
 void CaricaComboConti(QComboBox* combo, bool numerati) {

@@ -8,6 +8,9 @@ class QComboBox;
 
 namespace qo {
 
+// The active account keeps all its movements in a single card (account kinds N, R, S).
+extern bool SchedaUnicaOk;
+
 // The active account saved around work that may change it.
 struct TSaveContoAttivo {
   QString NumContoAttivo2;

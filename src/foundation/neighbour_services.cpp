@@ -1,5 +1,6 @@
 #include "foundation/neighbour_services.h"
 
+#include "foundation/dates/dates.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 
@@ -34,6 +35,13 @@ ServiziSottosistemi ServiziNonCostruiti() {
   s.NomeElementiClienti = [] { return QStringLiteral("Clienti"); };
   s.NomeElementiFornitori = [] { return QStringLiteral("Fornitori"); };
   s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };
+  s.LeggiRecordDocumenti = [](int tipoDocumento, int anno, int serie, int file, bool copia,
+                              int massimoRighe) {
+    QO_NON_ANCORA_COSTRUITO("LeggiRecordDocumenti", tipoDocumento, anno, serie, file, copia,
+                            massimoRighe);
+    return RecordLibroDocumenti{};
+  };
+  s.AnnoDocumenti = [] { return AnnoLavoro; };
   return s;
 }
 

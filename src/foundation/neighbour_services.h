@@ -11,13 +11,24 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <vector>
 
 namespace qo::platform {
 class Griglia;
 }  // namespace qo::platform
 
 namespace qo {
+
+// The raw records of one file of a document book, as the document-record viewer lists them.
+struct RecordLibroDocumenti {
+  bool aperto = false;             // the file could be opened
+  qint64 dimensione = 0;           // its size in bytes
+  int dimensioneRecord = 0;        // the record size of its kind
+  std::vector<QStringList> righe;  // the rows shown, six cells each
+};
 
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
@@ -50,6 +61,15 @@ struct ServiziSottosistemi {
   std::function<QString()> NomeElementiClienti;
   std::function<QString()> NomeElementiFornitori;
   std::function<QString()> NomeElementiArticoli;
+  // The document store: the records of one file (0 keys, 1 headers, 2 rows; copia the
+  // mirror) of the book of a document type, year and series, at most massimoRighe rows (0 no
+  // limit); headers only of live documents the user may see. The current document context
+  // is as it was afterwards.
+  std::function<RecordLibroDocumenti(int tipoDocumento, int anno, int serie, int file, bool copia,
+                                     int massimoRighe)>
+      LeggiRecordDocumenti;
+  // The year of the documents the viewer starts on (the working year while not installed).
+  std::function<int()> AnnoDocumenti;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

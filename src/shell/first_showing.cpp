@@ -250,7 +250,7 @@ void TForm1::FormShow() {
   RiduciLogAvvio();
   ImpostaMenuAssistenza();
   ImportaDatiOffLine(0);
-  if (ControllaAggiornamenti(1)) EseguiComando(QStringLiteral("Aggiornamentionline1"));
+  if (ControllaAggiornamenti(1)) Aggiornamentionline1Click();
   AggiornaTestiStato();
 }
 

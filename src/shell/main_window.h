@@ -113,6 +113,8 @@ class TForm1 : public QMainWindow {
   QToolButton* Pulsante(const QString& nome) const;
   // Runs the command of a menu item or tool button as a click on it would.
   void EseguiComando(const QString& nome);
+  // A command the person gave is running (commands never overlap).
+  bool ComandoInCorso = false;
   // A command the person gave (a click, a key, a double click): as EseguiComando, and when
   // its work reached a routine that is not built yet, one information message says so.
   void ComandoDellaPersona(const QString& nome);

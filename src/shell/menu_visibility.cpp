@@ -2,7 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "documents/store/menu_names.h"
-#include "exchange/menu_commands.h"
+#include "exchange/edi_formats.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/document_type_names.h"
@@ -14,7 +14,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
-#include "receivables/menu_commands.h"
+#include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/menu_names.h"

@@ -2,8 +2,11 @@
 
 #include "admin/system_settings_window.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/store/document_record_listing.h"
 #include "documents/store/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
@@ -13,8 +16,6 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
-#include "foundation/files/logs.h"
-#include "foundation/files/file_names.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -244,6 +245,8 @@ void InstallaServiziVicini() {
     OrdinaGriglia(griglia, titolo, QString(), colonna, 0, primaRiga, ultimaRiga, 2, 2, 2, false);
     return OrdinamentoGrigliaFatto;
   };
+  servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
+  servizi.AnnoDocumenti = [] { return AnnoAttivo; };
 }
 
 void CreaFinestreStabili() {

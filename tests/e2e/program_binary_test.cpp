@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -218,6 +219,96 @@ TEST_F(ProgrammaReale, SecondCopyIsRefusedOnAFolderThatCannotBeWritten) {
   EXPECT_FALSE(erroriPrimo.contains(QStringLiteral("Finestra TFormDomand")))
       << erroriPrimo.toStdString();
   QFile::setPermissions(home_, QFile::permissions(home_) | QFileDevice::WriteOwner);
+}
+
+// The program on a real X display (Xvfb), driven by real key presses (xdotool through the
+// XTEST extension): the shortcut of a registry command (Shift+F2, "Clienti" / "Nuovo") and of
+// a document command (F4, "Fatture" / "Nuova") reach their routines. Both are not built yet:
+// each tells the person so, and its call goes to the debug log.
+TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xvfb.isEmpty() || xdotool.isEmpty())
+    GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+
+  // A display of its own: Xvfb writes the number it took.
+  QProcess schermo;
+  schermo.setProcessChannelMode(QProcess::SeparateChannels);
+  schermo.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  ASSERT_TRUE(schermo.waitForStarted(10000));
+  QString numero;
+  QElapsedTimer attesa;
+  attesa.start();
+  while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
+    schermo.waitForReadyRead(200);
+    numero += QString::fromUtf8(schermo.readAllStandardOutput());
+  }
+  const QString display = QLatin1Char(':') + numero.trimmed();
+  ASSERT_NE(display, QStringLiteral(":")) << "Xvfb gave no display";
+  const auto fine = qScopeGuard([&schermo] {
+    schermo.terminate();
+    if (!schermo.waitForFinished(5000)) schermo.kill();
+  });
+
+  ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  ambiente_.insert(QStringLiteral("DISPLAY"), display);
+  auto p = Avvia(60000);
+  // Ready once the login of the first showing is written.
+  attesa.restart();
+  const auto entrato = [this] {
+    const QString accessi = Trova(QStringLiteral("QorLog.dat"));
+    return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
+  };
+  while (!entrato() && attesa.elapsed() < 30000 && p->state() == QProcess::Running)
+    QThread::msleep(50);
+  ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+
+  QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
+  envX.insert(QStringLiteral("DISPLAY"), display);
+  const auto xdo = [&](const QStringList& argomenti) {
+    QProcess x;
+    x.setProcessEnvironment(envX);
+    x.start(xdotool, argomenti);
+    x.waitForFinished(20000);
+    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  };
+  const QString finestra =
+      xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+           QStringLiteral("--name"), QStringLiteral("Dodadaze")})
+          .section(QLatin1Char('\n'), 0, 0);
+  ASSERT_FALSE(finestra.isEmpty()) << "main window not found on " << display.toStdString();
+  xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+  QThread::msleep(300);
+
+  QString errori;
+  const auto attendi = [&](const QString& testo) {
+    QElapsedTimer t;
+    t.start();
+    while (!errori.contains(testo) && t.elapsed() < 20000) {
+      p->waitForReadyRead(200);
+      errori += QString::fromUtf8(p->readAllStandardError());
+    }
+    return errori.contains(testo);
+  };
+  xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
+  EXPECT_TRUE(attendi(QStringLiteral("«Clienti / Nuovo»: funzione non disponibile")))
+      << errori.toStdString();
+  xdo({QStringLiteral("key"), QStringLiteral("F4")});
+  EXPECT_TRUE(attendi(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
+      << errori.toStdString();
+
+  p->terminate();
+  p->waitForFinished(30000);
+  const QString debug = Leggi(Trova(QStringLiteral("ErrDebug.dat")));
+  EXPECT_TRUE(debug.contains(QStringLiteral(
+      "Non ancora costruito: InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")))
+      << debug.toStdString();
+  // F4 starts the editing loop of a new invoice, whose first window is the number chooser.
+  EXPECT_TRUE(debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
+                                            "false, ")))
+      << debug.toStdString();
 }
 
 }  // namespace

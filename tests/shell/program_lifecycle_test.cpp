@@ -48,7 +48,8 @@ QStringList RoutineRaggiunte;
 
 void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo) {
   const QString prefisso = QStringLiteral("Non ancora costruito: ");
-  if (testo.startsWith(prefisso)) RoutineRaggiunte << testo.mid(prefisso.size()).section(' ', 0, 0);
+  if (testo.startsWith(prefisso))
+    RoutineRaggiunte << testo.mid(prefisso.size()).section(' ', 0, 0).section('(', 0, 0);
 }
 
 // Only the routines the test looks at, in the order they were reached.

@@ -7,8 +7,7 @@ namespace qo {
 bool SceltaTabellaDestPag = false;
 
 void ApriTabPagamenti(const QString& iniziale, QString& risultato) {
-  // The payments window is not built yet: nothing is chosen.
-  QO_NON_ANCORA_COSTRUITO("ApriTabPagamenti");
+  QO_NON_ANCORA_COSTRUITO("ApriTabPagamenti", iniziale);
   SceltaTabellaDestPag = false;
   risultato = iniziale;
 }

@@ -5,8 +5,7 @@
 namespace qo {
 
 void CreaCodiceScadenze(const QString& iniziale, bool riporta, QString& risultato) {
-  // The builder is not built yet: the code stays as it was.
-  QO_NON_ANCORA_COSTRUITO("CreaCodiceScadenze");
+  QO_NON_ANCORA_COSTRUITO("CreaCodiceScadenze", iniziale, riporta);
   risultato = iniziale;
 }
 

@@ -15,4 +15,26 @@ void AvviaTeleassistenza() {
   QO_NON_ANCORA_COSTRUITO("AvviaTeleassistenza");
 }
 
+void EseguiFile(const QString& nome) {
+  QO_NON_ANCORA_COSTRUITO("EseguiFile", nome);
+}
+
+void EsploraCartella(const QString& cartella) {
+  QO_NON_ANCORA_COSTRUITO("EsploraCartella", cartella);
+}
+
+bool ChiediArchivioDaAprire() {
+  QO_NON_ANCORA_COSTRUITO("ChiediArchivioDaAprire");
+  return false;
+}
+
+bool CancellaArchivio() {
+  QO_NON_ANCORA_COSTRUITO("CancellaArchivio");
+  return false;
+}
+
+void ImportaParametri(bool sistema) {
+  QO_NON_ANCORA_COSTRUITO("ImportaParametri", sistema);
+}
+
 }  // namespace qo

@@ -25,7 +25,7 @@
 #include "registry/tables/table_window.h"
 #include "registry/values/search_conditions.h"
 #include "registry/windows/grid_sort_window.h"
-#include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_groups.h"
 #include "registry/windows/search_parameters.h"
 

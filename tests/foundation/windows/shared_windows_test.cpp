@@ -13,7 +13,6 @@
 #include "foundation/windows/help/information_pages.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
-#include "foundation/windows/menu_commands.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -452,28 +451,6 @@ TEST(RisorsePrenotazione, NamesHolidaysAndDefaultColours) {
   ColoriPrenotazioniDefault();
   EXPECT_EQ(ColoreFerie, 15327181);
   EXPECT_EQ(ColorePrenotazioni, 255);
-}
-
-TEST_F(FinestreCondiviseTest, MenuItemsReachTheirWindows) {
-  const struct {
-    const char* voce;
-    const char* finestra;
-  } casi[] = {{"Calcolatrice1", "TFormCalc"},       {"Calcolatrice2", "TFormCalc"},
-              {"RicercaParametro1", "TFormRicParam"}, {"ListaErrori1", "TFormVisLog"},
-              {"ListacompletaErrorieDomande1", "TFormVisLog"}, {"Versione1", "TAboutBox"},
-              {"Manuale1", "TFormHelp"},            {"Aggiornamenti1", "TFormVisMan"}};
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.voce);
-    bool aperta = false;
-    porta().gestori.clear();
-    Gestisci(c.finestra, [&aperta](QDialog& d) {
-      aperta = true;
-      d.reject();
-    });
-    EXPECT_TRUE(EseguiComandoFondamenta(QLatin1String(c.voce)));
-    EXPECT_TRUE(aperta);
-  }
-  EXPECT_FALSE(EseguiComandoFondamenta(QStringLiteral("VoceSconosciuta1")));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ bool InserimentoRapidoOk = false;
 // Without the window: the next free number for a new document, the last one to open.
 bool SceltaNumeroDocumento(bool apertura, bool numeroImpostato, bool successione,
                            const QString& paginaHelp, int codiceIntestatario) {
-  QO_NON_ANCORA_COSTRUITO("SceltaNumeroDocumento");
+  QO_NON_ANCORA_COSTRUITO("SceltaNumeroDocumento", apertura, numeroImpostato, successione, paginaHelp,
+                          codiceIntestatario);
   InserimentoRapidoOk = false;
   if (!numeroImpostato && !ProssimoNumeroDoc()) return false;
   if (apertura && !numeroImpostato) NumDocAttivo = std::max(1, NumDocAttivo - 1);

@@ -1,0 +1,20 @@
+#include "printing/result_windows.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+void VisualizzaStorico(const QString& titolo, const QString& nomeFile) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaStorico", titolo, nomeFile);
+}
+
+QString GestioneConfigurazioni(const QString& caption, const QString& nomeIniziale,
+                               const QString& cartella, const QString& tipo, const QString& filtro,
+                               const QString& prefisso, const QString& altreEstensioni, bool salva,
+                               bool dialogoFileOk, bool cancellaOk) {
+  QO_NON_ANCORA_COSTRUITO("GestioneConfigurazioni", caption, nomeIniziale, cartella, tipo, filtro,
+                          prefisso, altreEstensioni, salva, dialogoFileOk, cancellaOk);
+  return QString();
+}
+
+}  // namespace qo

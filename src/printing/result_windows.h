@@ -1,0 +1,21 @@
+#pragma once
+
+// The result viewer of a stored history file and the saved-configurations window.
+
+#include <QString>
+
+namespace qo {
+
+// A file of the data folder shown read-only under "Storico" and the title; nothing for a
+// blank file name.
+void VisualizzaStorico(const QString& titolo, const QString& nomeFile);
+
+// The saved-configurations window on the files of a kind (their extension) in a folder; salva
+// stores under a name the person types or picks, else the person picks one. Returns the full
+// name of the file chosen, empty when cancelled.
+QString GestioneConfigurazioni(const QString& caption, const QString& nomeIniziale,
+                               const QString& cartella, const QString& tipo, const QString& filtro,
+                               const QString& prefisso, const QString& altreEstensioni, bool salva,
+                               bool dialogoFileOk, bool cancellaOk);
+
+}  // namespace qo

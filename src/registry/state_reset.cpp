@@ -3,7 +3,10 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/places/municipalities.h"
+#include "registry/places/municipalities_window.h"
 #include "registry/services/menu_names.h"
+#include "registry/structure/structure_change.h"
 #include "registry/values/field_queries.h"
 #include "registry/windows/shared_windows.h"
 
@@ -20,6 +23,9 @@ void AzzeraStatoArchivi() {
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
   AzzeraStatoFinestreComuni();
+  AzzeraStatoComuni();
+  AzzeraStatoFinestraComuni();
+  AzzeraStatoStruttura();
 }
 
 }  // namespace qo

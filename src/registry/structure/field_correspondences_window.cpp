@@ -196,7 +196,10 @@ void TFormArchNm::Riempi() {
       const QString collegato = i <= MaxNumeriCampo ? a->NomeCampiDef3[std::size_t(i)] : QString();
       g.ImpostaCella(ColNumero, i, QString::number(i));
       g.ImpostaCella(ColPredefinito, i, (manca ? SegnoMancante : QString()) + nome);
-      g.ImpostaCella(ColArchivio, i, collegato.trimmed().isEmpty() ? NessunCampo : collegato);
+      g.ImpostaCella(ColArchivio, i,
+                     collegato.trimmed().isEmpty() || collegato.trimmed() == NessunCampo.trimmed()
+                         ? NessunCampo
+                         : collegato);
     }
   }
   ListBox_B->clear();

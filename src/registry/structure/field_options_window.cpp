@@ -559,8 +559,8 @@ void TFormArchDt::BitBtn1Click() {
       const QString vecchio = a->DatiCampi[std::size_t(k)].NomeCampo;
       const QString nuovo = g.Cella(ColNome, k).trimmed();
       if (nuovo == vecchio) continue;
-      RinominaNomeCampoPredefinito(a, vecchio, nuovo);
       a->DatiCampi[std::size_t(k)].NomeCampo = nuovo;
+      RinominaNomeCampoPredefinito(a, vecchio, nuovo);
       if (nuovo.isEmpty()) continue;
       const QString da = u'[' + vecchio + u']';
       for (int r = 1; r <= a->Arita; ++r) {

@@ -292,6 +292,8 @@ void TFormArchst::Riempi() {
   if (riga >= 1) {
     g.setCurrentCell(riga, 1);
     StringGrid1Click(riga);
+    // The row selected at opening is not a click: the person's first click is the start.
+    clicFinale_ = false;
   }
   // Column widths: 15 % for the number and (except in the chooser) the length.
   const int larghezza = std::max(g.viewport()->width() + g.LarghezzaColonna(0), 300);

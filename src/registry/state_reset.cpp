@@ -8,6 +8,7 @@
 #include "registry/services/menu_names.h"
 #include "registry/structure/structure_change.h"
 #include "registry/values/field_queries.h"
+#include "registry/windows/search_window.h"
 #include "registry/windows/shared_windows.h"
 
 namespace qo {
@@ -23,6 +24,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
   AzzeraStatoFinestreComuni();
+  AzzeraStatoFinestraRicerca();
   AzzeraStatoComuni();
   AzzeraStatoFinestraComuni();
   AzzeraStatoStruttura();

@@ -258,7 +258,7 @@ void TFormRicer::ImpostaColonneFisse(int n) {
 void TFormRicer::OrdinaRisultati() {
   if (!Archivio) return;
   platform::Griglia& g = *DrawGrid1;
-  const int colonna = std::max(g.currentColumn(), 0);
+  const int colonna = ColonnaAttiva >= 0 ? ColonnaAttiva : std::max(g.currentColumn(), 0);
   int modoNumero = 0;
   int modoData = 2;
   const int posizione = PosizioneColonna(Archivio, colonna);
@@ -394,6 +394,7 @@ void TFormRicer::AssegnaValoreAttivo(bool assegna, bool cerca) {
 }
 
 void TFormRicer::ClicIntestazione(int colonna) {
+  ColonnaAttiva = colonna;
   if (colonna < 2 || !Archivio) return;
   DrawGrid1->setCurrentCell(std::max(DrawGrid1->currentRow(), 1), colonna);
   RigaPiuBassa().campo->setCurrentIndex(colonna - 1);

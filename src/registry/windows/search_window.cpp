@@ -117,6 +117,15 @@ QString ArticoloConteggio(const QString& conteggio) {
              : QStringLiteral("i ");
 }
 
+void AzzeraStatoFinestraRicerca() {
+  delete FormRicer;
+  FormRicer = nullptr;
+  RicercaConRisultati = false;
+  SceltaConfermata = false;
+  std::fill(std::begin(ColonnaRicordata), std::end(ColonnaRicordata), 0);
+  ArchivioStoria = -1;
+}
+
 TFormRicer& FinestraRicerca() {
   if (!FormRicer) FormRicer = new TFormRicer;
   return *FormRicer;
@@ -360,6 +369,8 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
       piena = TestoNonVuoto(DrawGrid1->Cella(c, riga));
     if (piena) InvertiMarcatore(riga);
   });
+  connect(DrawGrid1, &platform::Griglia::currentCellChanged, this,
+          [this](int, int colonna) { ColonnaAttiva = colonna; });
   connect(DrawGrid1, &platform::Griglia::cellClicked, this, [this](int riga, int colonna) {
     if (riga == 0) {
       ClicIntestazione(colonna);

@@ -203,6 +203,7 @@ class TFormRicer : public QDialog {
   int ArchivioLarghezze = -1;         // the archive whose column widths are applied
   bool OttimizzaConIntestazione = false;
   bool TrovatoInTabella = false;
+  int ColonnaAttiva = -1;  // the current column, or the heading clicked last ("N.", "Selez.")
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -217,6 +218,9 @@ class TFormRicer : public QDialog {
 extern TFormRicer* FormRicer;
 // The window, created when nothing created it yet (the program creates it at start).
 TFormRicer& FinestraRicerca();
+// Frees the window and puts the choice flags and the remembered columns and history back to
+// their start values (AzzeraStatoArchivi calls it).
+void AzzeraStatoFinestraRicerca();
 
 // --- Entry routines.
 bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QString& testo,

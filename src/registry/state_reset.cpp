@@ -6,6 +6,8 @@
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/services/menu_names.h"
+#include "registry/tables/column_bulk_edit_window.h"
+#include "registry/tables/table_chooser.h"
 #include "registry/structure/structure_change.h"
 #include "registry/values/field_queries.h"
 #include "registry/windows/search_window.h"
@@ -28,6 +30,8 @@ void AzzeraStatoArchivi() {
   AzzeraStatoComuni();
   AzzeraStatoFinestraComuni();
   AzzeraStatoStruttura();
+  AzzeraStatoModificaColonna();
+  AzzeraStatoSceltaTabella();
 }
 
 }  // namespace qo

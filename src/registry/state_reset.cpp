@@ -7,6 +7,7 @@
 #include "registry/places/municipalities_window.h"
 #include "registry/services/menu_names.h"
 #include "registry/tables/column_bulk_edit_window.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/tables/table_chooser.h"
 #include "registry/structure/structure_change.h"
 #include "registry/values/field_queries.h"
@@ -32,6 +33,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoStruttura();
   AzzeraStatoModificaColonna();
   AzzeraStatoSceltaTabella();
+  AzzeraStatoAiutiFile();
 }
 
 }  // namespace qo

@@ -11,6 +11,7 @@
 #include "registry/tables/table_chooser.h"
 #include "registry/structure/structure_change.h"
 #include "registry/values/field_queries.h"
+#include "registry/windows/article_variants_window.h"
 #include "registry/windows/search_window.h"
 #include "registry/windows/shared_windows.h"
 
@@ -34,6 +35,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoModificaColonna();
   AzzeraStatoSceltaTabella();
   AzzeraStatoAiutiFile();
+  AzzeraStatoInsMis();
 }
 
 }  // namespace qo

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <zip.h>
 #include <unzip.h>
+#include <zip.h>
 
 #include <cerrno>
 #include <cstring>
@@ -48,8 +48,8 @@ bool AggiungiVoce(zipFile z, const VoceZip& voce, QString* errore) {
   const zip_fileinfo zi = InfoVoce(QFileInfo(voce.file));
   const QByteArray nome = voce.nome.toUtf8();
   // Flag 0x800: the name is UTF-8.
-  if (zipOpenNewFileInZip4_64(z, nome.constData(), &zi, nullptr, 0, nullptr, 0, nullptr,
-                              Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+  if (zipOpenNewFileInZip4_64(z, nome.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
                               Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0x800,
                               file.size() >= 0xFFFFFFFFLL ? 1 : 0) != ZIP_OK) {
     Motivo(errore, QStringLiteral("impossibile scrivere la voce ") + voce.nome);
@@ -64,7 +64,8 @@ bool AggiungiVoce(zipFile z, const VoceZip& voce, QString* errore) {
       break;
     }
     if (zipWriteInFileInZip(z, dati.constData(), unsigned(dati.size())) != ZIP_OK) {
-      Motivo(errore, QStringLiteral("impossibile scrivere l'archivio (") + TestoErrno(errno) + u')');
+      Motivo(errore,
+             QStringLiteral("impossibile scrivere l'archivio (") + TestoErrno(errno) + u')');
       ok = false;
     }
   }
@@ -164,7 +165,8 @@ bool ElencoZip(const QString& zip, QStringList& nomi, QString* errore) {
   nomi.clear();
   unzFile u = unzOpen64(QFile::encodeName(zip).constData());
   if (u == nullptr) {
-    Motivo(errore, QStringLiteral("il file ") + zip + QStringLiteral(" non è un archivio ZIP leggibile"));
+    Motivo(errore,
+           QStringLiteral("il file ") + zip + QStringLiteral(" non è un archivio ZIP leggibile"));
     return false;
   }
   bool ok = true;
@@ -197,7 +199,8 @@ bool EstraiZip(const QString& zip, const QString& cartella, QStringList* estratt
   if (estratti) estratti->clear();
   unzFile u = unzOpen64(QFile::encodeName(zip).constData());
   if (u == nullptr) {
-    Motivo(errore, QStringLiteral("il file ") + zip + QStringLiteral(" non è un archivio ZIP leggibile"));
+    Motivo(errore,
+           QStringLiteral("il file ") + zip + QStringLiteral(" non è un archivio ZIP leggibile"));
     return false;
   }
   QString motivo;

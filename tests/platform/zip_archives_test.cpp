@@ -40,11 +40,12 @@ TEST_F(ZipTest, LeVociSiRileggonoUgualiComprese) {
   Scrivi(QStringLiteral("src/sotto/dati.bin"), binario);
   Scrivi(QStringLiteral("src/città è.txt"), "testo");
   QString errore;
-  ASSERT_TRUE(ScriviZip(P(QStringLiteral("a.zip")),
-                        {{QStringLiteral("fattura.xml"), P(QStringLiteral("src/fattura.xml"))},
-                         {QStringLiteral("sotto/dati.bin"), P(QStringLiteral("src/sotto/dati.bin"))},
-                         {QStringLiteral("città è.txt"), P(QStringLiteral("src/città è.txt"))}},
-                        &errore))
+  ASSERT_TRUE(
+      ScriviZip(P(QStringLiteral("a.zip")),
+                {{QStringLiteral("fattura.xml"), P(QStringLiteral("src/fattura.xml"))},
+                 {QStringLiteral("sotto/dati.bin"), P(QStringLiteral("src/sotto/dati.bin"))},
+                 {QStringLiteral("città è.txt"), P(QStringLiteral("src/città è.txt"))}},
+                &errore))
       << errore.toStdString();
   EXPECT_FALSE(QFile::exists(P(QStringLiteral("a.zip.nuovo"))));
   // Deflated: far smaller than the data.
@@ -65,9 +66,15 @@ TEST(ZipNomi, NomiCheUsciebberoDallaCartella) {
   const struct {
     const char* nome;
     bool sicuro;
-  } casi[] = {{"a.txt", true},          {"sotto/a.txt", true},       {"a..b.txt", true},
-              {"../a.txt", false},      {"sotto/../../a.txt", false}, {"/etc/passwd", false},
-              {"\\\\server\\x", false}, {"C:\\Windows\\x.ini", false}, {"sotto\\..\\..\\a", false},
+  } casi[] = {{"a.txt", true},
+              {"sotto/a.txt", true},
+              {"a..b.txt", true},
+              {"../a.txt", false},
+              {"sotto/../../a.txt", false},
+              {"/etc/passwd", false},
+              {"\\\\server\\x", false},
+              {"C:\\Windows\\x.ini", false},
+              {"sotto\\..\\..\\a", false},
               {"", false}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -99,8 +106,8 @@ TEST_F(ZipTest, UnaVoceConPuntiPuntiNonEsceDallaCartella) {
   ASSERT_TRUE(QFile::link(P(QStringLiteral("altrove")), P(QStringLiteral("dst/dentro/link"))));
   ASSERT_TRUE(ScriviZip(P(QStringLiteral("link.zip")),
                         {{QStringLiteral("link/x.txt"), P(QStringLiteral("f.txt"))}}));
-  EXPECT_FALSE(EstraiZip(P(QStringLiteral("link.zip")), P(QStringLiteral("dst/dentro")), nullptr,
-                         &errore));
+  EXPECT_FALSE(
+      EstraiZip(P(QStringLiteral("link.zip")), P(QStringLiteral("dst/dentro")), nullptr, &errore));
   EXPECT_FALSE(QFile::exists(P(QStringLiteral("altrove/x.txt"))));
 }
 
@@ -108,19 +115,22 @@ TEST_F(ZipTest, UnArchivioDanneggiatoNonLasciaMezziFile) {
   QByteArray dati;
   for (int i = 0; i < 200000; ++i) dati += char('a' + (i * 31) % 26);
   Scrivi(QStringLiteral("f.txt"), dati);
-  ASSERT_TRUE(ScriviZip(P(QStringLiteral("a.zip")), {{QStringLiteral("f.txt"), P(QStringLiteral("f.txt"))}}));
+  ASSERT_TRUE(ScriviZip(P(QStringLiteral("a.zip")),
+                        {{QStringLiteral("f.txt"), P(QStringLiteral("f.txt"))}}));
   QByteArray zip = Leggi(QStringLiteral("a.zip"));
   // Damage the compressed data in the middle of the entry.
   for (int i = 200; i < 260; ++i) zip[i] = char(zip[i] ^ 0x5A);
   Scrivi(QStringLiteral("rotto.zip"), zip);
   QString errore;
-  EXPECT_FALSE(EstraiZip(P(QStringLiteral("rotto.zip")), P(QStringLiteral("dst")), nullptr, &errore));
+  EXPECT_FALSE(
+      EstraiZip(P(QStringLiteral("rotto.zip")), P(QStringLiteral("dst")), nullptr, &errore));
   EXPECT_TRUE(errore.contains(QStringLiteral("danneggiat"))) << errore.toStdString();
   EXPECT_FALSE(QFile::exists(P(QStringLiteral("dst/f.txt"))));
   EXPECT_TRUE(QDir(P(QStringLiteral("dst"))).entryList(QDir::Files).isEmpty());
   // A truncated archive is no archive.
   Scrivi(QStringLiteral("corto.zip"), zip.left(100));
-  EXPECT_FALSE(EstraiZip(P(QStringLiteral("corto.zip")), P(QStringLiteral("dst")), nullptr, &errore));
+  EXPECT_FALSE(
+      EstraiZip(P(QStringLiteral("corto.zip")), P(QStringLiteral("dst")), nullptr, &errore));
   EXPECT_TRUE(errore.contains(QStringLiteral("non è un archivio ZIP"))) << errore.toStdString();
   QStringList nomi;
   EXPECT_FALSE(ElencoZip(P(QStringLiteral("corto.zip")), nomi));

@@ -1,11 +1,11 @@
 // Article variants by size and colour: their codes and descriptions, the full and the reduced
 // table, and the articles made from them without repeating a code.
 
+#include "registry/windows/article_variants.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "registry/tables/lookup_tables.h"
-#include "registry/windows/article_variants.h"
 #include "registry/windows/article_variants_window.h"
 #include "standard_registries_fixture.h"
 #include "support/ui_helpers.h"
@@ -132,11 +132,11 @@ TEST_F(VariantiTest, LaTabellaRidottaDaiContrassegni) {
   const QString taglie = a_->DatiCampi[std::size_t(NumCampoAttivo(a_, 50))].NFTAB.trimmed();
   const QString colori = a_->DatiCampi[std::size_t(NumCampoAttivo(a_, 51))].NFTAB.trimmed();
   ASSERT_FALSE(taglie.isEmpty());
-  ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoTabella(taglie),
-                                        {QStringLiteral("S"), QString(), QStringLiteral("M"), QString()}));
-  ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoTabella(colori),
-                                        {QStringLiteral("BIANCO #16777215"), QString(),
-                                         QStringLiteral("NERO"), QString()}));
+  ASSERT_TRUE(platform::SalvaRigheTesto(
+      PercorsoTabella(taglie), {QStringLiteral("S"), QString(), QStringLiteral("M"), QString()}));
+  ASSERT_TRUE(platform::SalvaRigheTesto(
+      PercorsoTabella(colori),
+      {QStringLiteral("BIANCO #16777215"), QString(), QStringLiteral("NERO"), QString()}));
   ASSERT_TRUE(PreparaInsMis(QString(), true, a_));
   Modello(QStringLiteral("POLO"), QStringLiteral("Polo"));
   porta().gestori[QStringLiteral("FormInsMis")] = [](QDialog& d) {
@@ -167,7 +167,8 @@ TEST_F(VariantiTest, LaTabellaRidottaDaiContrassegni) {
 TEST_F(VariantiTest, UnCodiceTroppoLungoSiSegnala) {
   InserimentoTaglieColori = 2;
   const QString taglie = a_->DatiCampi[std::size_t(NumCampoAttivo(a_, 50))].NFTAB.trimmed();
-  ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoTabella(taglie), {QStringLiteral("UNICA"), QString()}));
+  ASSERT_TRUE(
+      platform::SalvaRigheTesto(PercorsoTabella(taglie), {QStringLiteral("UNICA"), QString()}));
   ASSERT_TRUE(PreparaInsMis(QString(), true, a_));
   Modello(QString(40, QLatin1Char('X')), QStringLiteral("Lunga"));
   porta().gestori[QStringLiteral("FormInsMis")] = [](QDialog& d) {
@@ -175,7 +176,8 @@ TEST_F(VariantiTest, UnCodiceTroppoLungoSiSegnala) {
     Clicca(d, QStringLiteral("BitBtn1"));
   };
   ASSERT_TRUE(InserisciMisureColori(QString(), a_));
-  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Errore: Codice articolo troppo lungo")));
+  EXPECT_TRUE(
+      porta().testiMostrati().contains(QStringLiteral("Errore: Codice articolo troppo lungo")));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The check letters of numbers kept as texts, negative numbers included, and the names of the
 // additional row columns.
 
+#include "registry/values/check_letters.h"
 #include "foundation/settings/system_settings.h"
 #include "registry/tables/row_column_labels.h"
-#include "registry/values/check_letters.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ TEST(LettereControlloNegativi, IlMenoHaUnPesoDefinito) {
   } casi[] = {{"-5", "F"}, {"-12", "G"}, {"A-", "Y"}, {"5-", "K"}, {"---", "X"}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.testo);
-    EXPECT_EQ(CodFiscCarattereControllo(QString::fromLatin1(c.testo)), QString::fromLatin1(c.lettera));
+    EXPECT_EQ(CodFiscCarattereControllo(QString::fromLatin1(c.testo)),
+              QString::fromLatin1(c.lettera));
   }
   for (int n : {-5, -12, -2147483647, 7, 123456}) {
     SCOPED_TRACE(n);
@@ -41,8 +42,9 @@ class LettereControlloTest : public test::AmbienteTest {};
 TEST_F(LettereControlloTest, CifreErrateSiSegnalano) {
   // "A1A": the letter of "1A" is right, its digits are not.
   EXPECT_EQ(DecodificaNumeroControlloAvvisa(QStringLiteral("A1A")), 0);
-  EXPECT_EQ(porta().testiMostrati().value(0).contains(QStringLiteral("Valore numerico errato (1A)")),
-            true)
+  EXPECT_EQ(
+      porta().testiMostrati().value(0).contains(QStringLiteral("Valore numerico errato (1A)")),
+      true)
       << porta().testiMostrati().join('|').toStdString();
   EXPECT_EQ(DecodificaNumeroControlloAvvisa(QStringLiteral("C12")), 12);
   EXPECT_EQ(DecodificaNumeroControlloAvvisa(QStringLiteral("D12")), 0);  // altered: no message

@@ -1,9 +1,9 @@
 // The bulk edit of a grid column and the choice of a table file with its preview.
 
+#include "registry/tables/column_bulk_edit.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
 #include "platform/radio_group.h"
-#include "registry/tables/column_bulk_edit.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/table_chooser.h"
 #include "support/test_environment.h"
@@ -51,14 +51,20 @@ TEST_F(ModificaColonnaTest, OgniOperazioneSulleCelle) {
     QStringList dopo;
   };
   const std::vector<Caso> casi = {
-      {"percentuale", false, 12, {"100,00", "", "50"},
+      {"percentuale",
+       false,
+       12,
+       {"100,00", "", "50"},
        [](auto& p) {
          p.operazione = ModificaNumero;
          p.operatore = u'%';
          p.numero = QStringLiteral("10");
        },
        {"110,00", "", "55,00"}},
-      {"percentuale per difetto", false, 12, {"100"},
+      {"percentuale per difetto",
+       false,
+       12,
+       {"100"},
        [](auto& p) {
          p.operazione = ModificaNumero;
          p.operatore = u'%';
@@ -66,28 +72,40 @@ TEST_F(ModificaColonnaTest, OgniOperazioneSulleCelle) {
          p.direzione = 2;
        },
        {"133,33"}},
-      {"divisione", false, 12, {"10"},
+      {"divisione",
+       false,
+       12,
+       {"10"},
        [](auto& p) {
          p.operazione = ModificaNumero;
          p.operatore = u'/';
          p.numero = QStringLiteral("4");
        },
        {"2,50"}},
-      {"da 5 a 7 solo dove vale 5", false, 1, {"5", "5,0", "6", "15"},
+      {"da 5 a 7 solo dove vale 5",
+       false,
+       1,
+       {"5", "5,0", "6", "15"},
        [](auto& p) {
          p.operazione = ModificaDaA;
          p.vecchioValore = QStringLiteral("5");
          p.nuovoValore = QStringLiteral("7");
        },
        {"7", "7", "6", "15"}},
-      {"da qualsiasi a testo", true, 0, {"a", " b ", "a"},
+      {"da qualsiasi a testo",
+       true,
+       0,
+       {"a", " b ", "a"},
        [](auto& p) {
          p.operazione = ModificaDaA;
          p.vecchioValore = QStringLiteral("b");
          p.nuovoValore = QStringLiteral("x");
        },
        {"a", "x", "a"}},
-      {"progressivo con prefisso", true, 0, {"alfa", "beta"},
+      {"progressivo con prefisso",
+       true,
+       0,
+       {"alfa", "beta"},
        [](auto& p) {
          p.operazione = Progressivo;
          p.inizio = 1;
@@ -97,39 +115,57 @@ TEST_F(ModificaColonnaTest, OgniOperazioneSulleCelle) {
          p.numeroPrima = true;
        },
        {"001-alfa", "003-beta"}},
-      {"progressivo che sostituisce", true, 0, {"alfa", "beta"},
+      {"progressivo che sostituisce",
+       true,
+       0,
+       {"alfa", "beta"},
        [](auto& p) {
          p.operazione = Progressivo;
          p.inizio = 9;
          p.sostituisciCella = true;
        },
        {"9", "10"}},
-      {"sostituisci", true, 0, {"via roma via"},
+      {"sostituisci",
+       true,
+       0,
+       {"via roma via"},
        [](auto& p) {
          p.operazione = Sostituisci;
          p.vecchioValore = QStringLiteral("via");
          p.nuovoValore = QStringLiteral("V.");
        },
        {"V. roma V."}},
-      {"prefisso e suffisso", true, 0, {"x"},
+      {"prefisso e suffisso",
+       true,
+       0,
+       {"x"},
        [](auto& p) {
          p.operazione = AggiungiSuffisso;
          p.suffisso = QStringLiteral("!");
        },
        {"x!"}},
-      {"arrotondare", false, 0, {"3,14159", "abc"},
+      {"arrotondare",
+       false,
+       0,
+       {"3,14159", "abc"},
        [](auto& p) {
          p.operazione = Arrotondare;
          p.codiceArrotondamento = 12;
        },
        {"3,14", ""}},
-      {"assegna", true, 0, {"a", ""},
+      {"assegna",
+       true,
+       0,
+       {"a", ""},
        [](auto& p) {
          p.operazione = AssegnaValore;
          p.nuovoValore = QStringLiteral("z");
        },
        {"z", "z"}},
-      {"solo la parola 2", true, 0, {"Mario Rossi Via", "Uno"},
+      {"solo la parola 2",
+       true,
+       0,
+       {"Mario Rossi Via", "Uno"},
        [](auto& p) {
          p.operazione = PrendereParte;
          p.modoParte = 3;
@@ -155,7 +191,8 @@ TEST(ModificaColonnaParti, PartiDiUnTesto) {
   EXPECT_EQ(PrendiParteTesto(t, 1, 7, QString()), QStringLiteral("Rossi Via Roma"));
   EXPECT_EQ(PrendiParteTesto(t, 2, 2, QString()), QStringLiteral("Mario Rossi"));
   EXPECT_EQ(PrendiParteTesto(t, 4, 3, QString()), QStringLiteral("Via Roma"));
-  EXPECT_EQ(PrendiParteTesto(QStringLiteral("a;b;c"), 3, 3, QStringLiteral(";")), QStringLiteral("c"));
+  EXPECT_EQ(PrendiParteTesto(QStringLiteral("a;b;c"), 3, 3, QStringLiteral(";")),
+            QStringLiteral("c"));
   EXPECT_EQ(PrendiParteTesto(t, 3, 9, QString()), QString());
 }
 
@@ -256,8 +293,9 @@ class SceltaTabellaTest : public test::AmbienteTest {
     ASSERT_TRUE(QDir().mkpath(DirArchivi));
     ASSERT_TRUE(platform::SalvaRigheTesto(DirArchivi + QStringLiteral("/Beta.tab"),
                                           {QStringLiteral("B1"), QStringLiteral("commento b")}));
-    ASSERT_TRUE(platform::SalvaRigheTesto(DirArchivi + QStringLiteral("/alfa.tab"),
-                                          {QStringLiteral(" a1 "), QString(), QStringLiteral("a2")}));
+    ASSERT_TRUE(
+        platform::SalvaRigheTesto(DirArchivi + QStringLiteral("/alfa.tab"),
+                                  {QStringLiteral(" a1 "), QString(), QStringLiteral("a2")}));
     ASSERT_TRUE(platform::SalvaRigheTesto(DirArchivi + QStringLiteral("/altro.txt"), {}));
   }
 };
@@ -278,12 +316,14 @@ TEST_F(SceltaTabellaTest, LAnteprimaEIlNomeScelto) {
     Clicca(f, QStringLiteral("BitBtn1"));
   };
   ASSERT_TRUE(ScegliTabellaDaElenco(QStringLiteral("File tabella da copiare"),
-                                    DirArchivi + QStringLiteral("/alfa.tab"), QStringLiteral("tab")));
+                                    DirArchivi + QStringLiteral("/alfa.tab"),
+                                    QStringLiteral("tab")));
   EXPECT_EQ(TabellaSceltaElenco, DirArchivi + QStringLiteral("/Beta.TAB"));
   porta().gestori[QStringLiteral("TFormLeggiTab")] = [](QDialog& d) {
     Clicca(d, QStringLiteral("BitBtn2"));
   };
-  EXPECT_FALSE(ScegliTabellaDaElenco(QStringLiteral("x"), QStringLiteral("alfa"), QStringLiteral("tab")));
+  EXPECT_FALSE(
+      ScegliTabellaDaElenco(QStringLiteral("x"), QStringLiteral("alfa"), QStringLiteral("tab")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The file, folder and print helpers and the user archives.
 
+#include "registry/tables/file_helpers.h"
 #include "documents/store/document_records.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
@@ -10,7 +11,6 @@
 #include "platform/external_programs.h"
 #include "platform/file_io.h"
 #include "platform/zip_archives.h"
-#include "registry/tables/file_helpers.h"
 #include "registry/tables/picture_printing.h"
 #include "registry/tables/user_archives.h"
 #include "standard_registries_fixture.h"
@@ -65,7 +65,8 @@ TEST_F(AiutiFileTest, LaSceltaDiUnFile) {
                          QStringLiteral("A1K"), DirArchivi));
   EXPECT_EQ(NomeFileScelto, QStringLiteral("/dati/prova.A1K"));
   porta().fileScelti.push_back(QStringLiteral("/dati/prova.txt"));
-  ASSERT_TRUE(ScegliFileDaAprire(QStringLiteral("T"), QString(), DirDati, QString(), QStringLiteral("*")));
+  ASSERT_TRUE(
+      ScegliFileDaAprire(QStringLiteral("T"), QString(), DirDati, QString(), QStringLiteral("*")));
   EXPECT_EQ(NomeFileScelto, QStringLiteral("/dati/prova.txt"));
   EXPECT_TRUE(ChiediNomePdf(QStringLiteral("Fattura 1")).isEmpty());
   porta().fileScelti.push_back(QStringLiteral("/dati/Fattura 1"));
@@ -103,9 +104,11 @@ TEST_F(AiutiFileTest, DueAnnullamentiRavvicinatiPropongonoLAltraModalita) {
 TEST_F(AiutiFileTest, IlSiCambiaModalitaEMemorizza) {
   DialogoFileAlternativoOk = false;
   porta().Rispondi(1);
-  ScegliFileStandard(QStringLiteral("T"), QString(), QString(), 0, QString(), QStringLiteral("x"), DirDati);
+  ScegliFileStandard(QStringLiteral("T"), QString(), QString(), 0, QString(), QStringLiteral("x"),
+                     DirDati);
   adesso_ = adesso_.addSecs(1);
-  ScegliFileStandard(QStringLiteral("T"), QString(), QString(), 0, QString(), QStringLiteral("x"), DirDati);
+  ScegliFileStandard(QStringLiteral("T"), QString(), QString(), 0, QString(), QStringLiteral("x"),
+                     DirDati);
   EXPECT_TRUE(DialogoFileAlternativoOk);
   EXPECT_TRUE(platform::EsisteFile(PercorsoFileSys(FileUltima)));
 }
@@ -163,8 +166,8 @@ TEST_F(AiutiFileTest, DopoLaCreazioneDiUnFile) {
   ASSERT_TRUE(platform::SalvaFileIntero(UltimoFileCreato, "x"));
   AzioneDopoPdf = 2;
   MostraFileCreato();
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("File ") + UltimoFileCreato +
-                                                 QStringLiteral(" creato")});
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("File ") + UltimoFileCreato + QStringLiteral(" creato")});
   AzioneDopoPdf = 1;
   MostraFileCreato();
   EXPECT_EQ(aperti_, QStringList{UltimoFileCreato});
@@ -226,8 +229,9 @@ TEST_F(AiutiFileTest, StampaDiUnImmagineEDiUnAlbero) {
   auto* radice = new QTreeWidgetItem(&albero, {QStringLiteral("Tavolo")});
   auto* gamba = new QTreeWidgetItem(radice, {QStringLiteral("Gamba x4")});
   new QTreeWidgetItem(gamba, {QStringLiteral("Vite x8")});
-  EXPECT_EQ(RigheAlbero(albero), (QStringList{QStringLiteral("Tavolo"), QStringLiteral("\tGamba x4"),
-                                              QStringLiteral("\t\tVite x8")}));
+  EXPECT_EQ(RigheAlbero(albero),
+            (QStringList{QStringLiteral("Tavolo"), QStringLiteral("\tGamba x4"),
+                         QStringLiteral("\t\tVite x8")}));
 }
 
 TEST_F(AiutiFileTest, GliArchiviDellUtente) {
@@ -247,7 +251,8 @@ TEST_F(AiutiFileTest, GliArchiviDellUtente) {
   porta().messaggi.clear();
   porta().fileScelti.push_back(DirArchivi + QStringLiteral("/NUOVO.A1K"));
   EXPECT_FALSE(ChiediArchivioDaAprire());
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Archivio non trovato [NUOVO]")});
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Errore: Archivio non trovato [NUOVO]")});
 
   // A copy of the contacts archive becomes the fourth registry, then is deleted.
   for (const char* estensione : {".A1K", ".A1R", ".NCD"})

@@ -1,10 +1,10 @@
 // Provinces and regions, the municipalities tables (their records, the shipped ANPR table, the
 // lookup and the list window) and the save of an edited table.
 
+#include "registry/places/municipalities.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
-#include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/provinces.h"
 #include "support/full_disk.h"
@@ -32,14 +32,30 @@ TEST(ProvinceRegioni, RegioneDiOgniSigla) {
     const char* sigla;
     const char* regione;
   } casi[] = {
-      {"RM", "LAZIO"},          {"mi", "LOMBARDIA"},           {"BZ", "TRENTINO ALTO ADIGE"},
-      {"TN", "TRENTINO ALTO ADIGE"}, {"AO", "VALLE D'AOSTA"},  {"FC", "EMILIA ROMAGNA"},
-      {"FE", "EMILIA ROMAGNA"}, {"FO", "EMILIA ROMAGNA"},      {"EN", "SICILIA"},
-      {"KR", "CALABRIA"},       {"PS", "MARCHE"},              {"CI", "SARDEGNA"},
-      {"OG", "SARDEGNA"},       {"VS", "SARDEGNA"},            {"EE", "STATO ESTERO"},
-      {"st", "STATO ESTERO"},   {"EE ", "EMILIA ROMAGNA"},     {"EC", "EMILIA ROMAGNA"},
-      {"TORINO", "PIEMONTE"},   {"", ""},                      {"R", ""},
-      {"R1", ""},               {"SU", ""},                    {"ZZ", ""},
+      {"RM", "LAZIO"},
+      {"mi", "LOMBARDIA"},
+      {"BZ", "TRENTINO ALTO ADIGE"},
+      {"TN", "TRENTINO ALTO ADIGE"},
+      {"AO", "VALLE D'AOSTA"},
+      {"FC", "EMILIA ROMAGNA"},
+      {"FE", "EMILIA ROMAGNA"},
+      {"FO", "EMILIA ROMAGNA"},
+      {"EN", "SICILIA"},
+      {"KR", "CALABRIA"},
+      {"PS", "MARCHE"},
+      {"CI", "SARDEGNA"},
+      {"OG", "SARDEGNA"},
+      {"VS", "SARDEGNA"},
+      {"EE", "STATO ESTERO"},
+      {"st", "STATO ESTERO"},
+      {"EE ", "EMILIA ROMAGNA"},
+      {"EC", "EMILIA ROMAGNA"},
+      {"TORINO", "PIEMONTE"},
+      {"", ""},
+      {"R", ""},
+      {"R1", ""},
+      {"SU", ""},
+      {"ZZ", ""},
       {"ÀA", ""},
   };
   for (const auto& c : casi) {
@@ -75,7 +91,8 @@ TEST(ComuniRecord, RecordDelleTabelleAByte) {
   EXPECT_EQ(letta.provincia, QStringLiteral("RM"));
   EXPECT_EQ(letta.codice, QStringLiteral("H501"));
   // The 106-byte form: name width 90, capacity 100.
-  const QByteArray lungo = ComponiRecordCap(true, 1, {QStringLiteral("SAN+DONATO"), QStringLiteral("MI"), QStringLiteral("20097"), 'A'});
+  const QByteArray lungo = ComponiRecordCap(
+      true, 1, {QStringLiteral("SAN+DONATO"), QStringLiteral("MI"), QStringLiteral("20097"), 'A'});
   ASSERT_EQ(lungo.size(), 106);
   EXPECT_EQ(lungo[4], 'A');
   EXPECT_EQ(static_cast<unsigned char>(lungo[5]), 100);
@@ -92,8 +109,7 @@ class ComuniTest : public test::AmbienteTest {
   static void ScriviTabella(const QString& nome, bool formato2021,
                             const std::vector<RigaComune>& righe) {
     QString errore;
-    ASSERT_TRUE(SalvaTabellaComuni(File(nome), formato2021, righe, errore))
-        << errore.toStdString();
+    ASSERT_TRUE(SalvaTabellaComuni(File(nome), formato2021, righe, errore)) << errore.toStdString();
   }
   void ScegliNellaLista(int riga) {
     porta().gestori[QStringLiteral("FormAggCap")] = [this, riga](QDialog& d) {

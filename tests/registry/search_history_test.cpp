@@ -83,10 +83,10 @@ TEST(TabellaRisultati, LarghezzeEValoriDistinti) {
   EXPECT_EQ(LarghezzaPredefinitaColonna(30), 200);
   EXPECT_EQ(LarghezzaPredefinitaColonna(500), 800);
   // A, B, A: B then A, each at its last place.
-  const auto righe = ValoriDistintiColonna({QStringLiteral("A"), QStringLiteral("B"),
-                                            QStringLiteral(" A "), QString()},
-                                           {QStringLiteral("uno"), QStringLiteral("due"),
-                                            QStringLiteral("tre"), QStringLiteral("quattro")});
+  const auto righe = ValoriDistintiColonna(
+      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral(" A "), QString()},
+      {QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre"),
+       QStringLiteral("quattro")});
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0], std::make_pair(QStringLiteral("B"), QStringLiteral("due")));
   EXPECT_EQ(righe[1], std::make_pair(QStringLiteral("A"), QStringLiteral("tre")));
@@ -180,8 +180,7 @@ class StoricoRicercaTest : public test::RegistriStandardTest {
   }
   QStringList Risultati(const TFormRicer& f) const {
     QStringList nomi;
-    for (int r = 1; r <= f.NumeroRisultati; ++r)
-      nomi << f.DrawGrid1->Cella(ColonnaNome() + 1, r);
+    for (int r = 1; r <= f.NumeroRisultati; ++r) nomi << f.DrawGrid1->Cella(ColonnaNome() + 1, r);
     return nomi;
   }
   void Apri() {
@@ -197,7 +196,8 @@ TEST_F(StoricoRicercaTest, PrecedenteESuccessivaMostranoLeRicercheFatte) {
     Cerca(f, QStringLiteral("verdi"));
     EXPECT_EQ(a_->DAT.MaskNumPrecRic, 2);
     Clicca(f, QStringLiteral("BitBtn_Prec"));
-    EXPECT_EQ(Risultati(f), (QStringList{QStringLiteral("Rossi Mario"), QStringLiteral("Rossi Anna")}));
+    EXPECT_EQ(Risultati(f),
+              (QStringList{QStringLiteral("Rossi Mario"), QStringLiteral("Rossi Anna")}));
     EXPECT_EQ(f.Riga1.valore->currentText(), QStringLiteral("rossi"));
     EXPECT_FALSE(f.BitBtn_Prec->isEnabled());
     ASSERT_TRUE(f.BitBtn_Succ->isEnabled());
@@ -274,7 +274,8 @@ TEST_F(StoricoRicercaTest, IlSetDefaultSiCaricaEAvvia) {
   p.condizione1 = 30;
   p.valore1 = QStringLiteral("rossi");
   ASSERT_TRUE(QDir().mkpath(CartellaSysUtente()));
-  ASSERT_TRUE(platform::SalvaRigheTesto(NomeFileRicercaDefault(AClienti7), RigheParametriRicerca(p)));
+  ASSERT_TRUE(
+      platform::SalvaRigheTesto(NomeFileRicercaDefault(AClienti7), RigheParametriRicerca(p)));
   Gestisci([this](TFormRicer& f) {
     ASSERT_TRUE(f.Button_DefConf->isVisibleTo(&f));
     EXPECT_FALSE(f.ComboBox_Azione->isVisibleTo(&f));
@@ -285,8 +286,8 @@ TEST_F(StoricoRicercaTest, IlSetDefaultSiCaricaEAvvia) {
     // A field the archive no longer has leaves the field box without a choice.
     ParametriRicerca altro;
     altro.campo1 = QStringLiteral("Campo che non esiste");
-    ASSERT_TRUE(platform::SalvaRigheTesto(NomeFileRicercaDefault(AClienti7),
-                                          RigheParametriRicerca(altro)));
+    ASSERT_TRUE(
+        platform::SalvaRigheTesto(NomeFileRicercaDefault(AClienti7), RigheParametriRicerca(altro)));
     Clicca(f, QStringLiteral("Button_DefConf"));
     EXPECT_EQ(f.Riga1.campo->currentIndex(), -1);
     f.reject();
@@ -297,7 +298,8 @@ TEST_F(StoricoRicercaTest, IlSetDefaultSiCaricaEAvvia) {
   p.avvia = true;
   p.azione = 4;
   p.colonna = ColonnaNome() + 1;
-  ASSERT_TRUE(platform::SalvaRigheTesto(NomeFileRicercaDefault(AClienti7), RigheParametriRicerca(p)));
+  ASSERT_TRUE(
+      platform::SalvaRigheTesto(NomeFileRicercaDefault(AClienti7), RigheParametriRicerca(p)));
   int ordinamenti = 0;
   porta().gestori[QStringLiteral("TFormTabOrd")] = [&ordinamenti](QDialog& d) {
     ++ordinamenti;
@@ -308,7 +310,8 @@ TEST_F(StoricoRicercaTest, IlSetDefaultSiCaricaEAvvia) {
     EXPECT_TRUE(f.ComboBox_Azione->isVisibleTo(&f));
     EXPECT_EQ(f.NumeroRisultati, 2);
     EXPECT_TRUE(f.TabellaOrdinata);
-    EXPECT_EQ(Risultati(f), (QStringList{QStringLiteral("Rossi Anna"), QStringLiteral("Rossi Mario")}));
+    EXPECT_EQ(Risultati(f),
+              (QStringList{QStringLiteral("Rossi Anna"), QStringLiteral("Rossi Mario")}));
     f.reject();
   });
   Apri();
@@ -340,7 +343,8 @@ TEST_F(StoricoRicercaTest, ColoriDellaTabella) {
     f.InvertiMarcatore(2);
     const int c = ColonnaNome() + 1;
     // The searched value: light yellow, also on a marked row.
-    EXPECT_EQ(f.DrawGrid1->AspettoDi(c, 2).sfondo, ColoreDaNumero(CambiaLuminosita(ColoreValoreCercato, 15)));
+    EXPECT_EQ(f.DrawGrid1->AspettoDi(c, 2).sfondo,
+              ColoreDaNumero(CambiaLuminosita(ColoreValoreCercato, 15)));
     // Column "Selez." in red.
     EXPECT_EQ(f.DrawGrid1->AspettoDi(1, 2).testo, QColor(Qt::red));
     f.reject();
@@ -363,8 +367,9 @@ TEST_F(StoricoRicercaTest, LarghezzeMemorizzatePerArchivio) {
   Gestisci([c, this](TFormRicer& f) {
     EXPECT_EQ(f.DrawGrid1->LarghezzaColonna(c), 321);
     f.LarghezzeColonnePredefinite();
-    EXPECT_EQ(f.DrawGrid1->LarghezzaColonna(c),
-              LarghezzaPredefinitaColonna(a_->DatiCampi[std::size_t(NumCampoAttivo(a_, 1))].LunghCampo));
+    EXPECT_EQ(
+        f.DrawGrid1->LarghezzaColonna(c),
+        LarghezzaPredefinitaColonna(a_->DatiCampi[std::size_t(NumCampoAttivo(a_, 1))].LunghCampo));
     f.reject();
   });
   Apri();
@@ -401,7 +406,8 @@ TEST_F(StoricoRicercaTest, TabellaDelCampoEOrdinamento) {
   });
   Apri();
   QStringList righe;
-  ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoTabella(a_->DatiCampi[std::size_t(citta)].NFTAB), righe));
+  ASSERT_TRUE(
+      platform::LeggiRigheTesto(PercorsoTabella(a_->DatiCampi[std::size_t(citta)].NFTAB), righe));
   EXPECT_EQ(righe, (QStringList{QStringLiteral("Milano"), QString(), QStringLiteral("Roma"),
                                 QString(), QStringLiteral("Napoli"), QString()}));
 }

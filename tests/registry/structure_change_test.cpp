@@ -67,8 +67,7 @@ class StrutturaTest : public test::ArchivioTest {
       char stato = 0;
       REC_254 testo;
       bool errate = false;
-      ScomponiRecordArchivio(a_->TP_ARC, dati.mid(pos, dimensione), codice, stato, testo.s,
-                             errate);
+      ScomponiRecordArchivio(a_->TP_ARC, dati.mid(pos, dimensione), codice, stato, testo.s, errate);
       QStringList riga = {QString::number(codice)};
       for (int k = 1; k <= a_->Arita; ++k) riga << LeggiCampoPulito(a_.p, testo, k);
       valori.push_back(riga);

@@ -35,8 +35,8 @@ TEST(OpzioniCampi, CodiciDiArrotondamento) {
   const struct {
     int voce, decimali, codice;
   } casi[] = {
-      {ArrMigliaia, 0, 4},  {ArrUnita, 0, 1},     {ArrCentinaia, 1, 7}, {ArrUnita, 1, 5},
-      {ArrUnita, 2, 41},    {ArrUnita, 4, 43},    {ArrUnita, 6, 45},    {ArrNessuno, -1, 0},
+      {ArrMigliaia, 0, 4},   {ArrUnita, 0, 1},      {ArrCentinaia, 1, 7},  {ArrUnita, 1, 5},
+      {ArrUnita, 2, 41},     {ArrUnita, 4, 43},     {ArrUnita, 6, 45},     {ArrNessuno, -1, 0},
       {Arr1Decimale, 0, 21}, {Arr1Decimale, 2, 22}, {Arr2Decimali, 0, 10}, {Arr2Decimali, 2, 12},
       {Arr2Decimali, 3, 12}, {Arr3Decimali, 3, 23}, {Arr4Decimali, 1, 17}, {Arr4Decimali, 3, 24},
       {Arr6Decimali, 3, 28}, {Arr8Decimali, 0, 29},
@@ -48,10 +48,10 @@ TEST(OpzioniCampi, CodiciDiArrotondamento) {
   const struct {
     int codice, voce, decimali;
   } letture[] = {
-      {1, ArrUnita, 0},       {4, ArrMigliaia, 0},    {6, ArrDecine, 1},      {43, ArrUnita, 4},
-      {20, Arr2Decimali, 2},  {11, Arr2Decimali, 1},  {23, Arr3Decimali, 3},  {19, Arr1Decimale, -1},
-      {21, Arr1Decimale, 0},  {26, Arr6Decimali, 1},  {32, Arr8Decimali, 3},  {0, ArrNessuno, -1},
-      {33, ArrNessuno, -1},   {9, ArrNessuno, -1},
+      {1, ArrUnita, 0},      {4, ArrMigliaia, 0},   {6, ArrDecine, 1},     {43, ArrUnita, 4},
+      {20, Arr2Decimali, 2}, {11, Arr2Decimali, 1}, {23, Arr3Decimali, 3}, {19, Arr1Decimale, -1},
+      {21, Arr1Decimale, 0}, {26, Arr6Decimali, 1}, {32, Arr8Decimali, 3}, {0, ArrNessuno, -1},
+      {33, ArrNessuno, -1},  {9, ArrNessuno, -1},
   };
   for (const auto& l : letture) {
     SCOPED_TRACE(l.codice);
@@ -169,7 +169,8 @@ TEST_F(FinestreStrutturaTest, UnCampoPredefinitoMancanteSiRiaggiunge) {
 
   Gestisci<TFormArchst>("TFormArchst", [](TFormArchst& f) {
     ASSERT_TRUE(f.GroupBox_Predef->isVisibleTo(&f));
-    const auto voci = f.ListBox_Predef->findItems(QStringLiteral("Codice Fiscale"), Qt::MatchExactly);
+    const auto voci =
+        f.ListBox_Predef->findItems(QStringLiteral("Codice Fiscale"), Qt::MatchExactly);
     ASSERT_EQ(voci.size(), 1);
     f.ListBox_Predef->setCurrentItem(voci[0]);
     Clicca(f, QStringLiteral("Button_Predef"));
@@ -255,7 +256,8 @@ TEST_F(FinestreStrutturaTest, LeOpzioniDeiCampiSiScrivonoEMemorizzano) {
   const int sconto = NumCampoAttivo(a_, 20);
   const int nome = NumCampoAttivo(a_, 1);
   ASSERT_GT(sconto, 0);
-  a_->DatiCampi[std::size_t(sconto)].LFORM = QStringLiteral("[") + a_->DatiCampi[std::size_t(nome)].NomeCampo + QStringLiteral("]");
+  a_->DatiCampi[std::size_t(sconto)].LFORM =
+      QStringLiteral("[") + a_->DatiCampi[std::size_t(nome)].NomeCampo + QStringLiteral("]");
   SalvaStrutturaArchivio(a_, false, false);
   Gestisci<TFormArchDt>("TFormArchDt", [sconto, nome](TFormArchDt& f) {
     platform::Griglia& g = *f.StringGrid1;

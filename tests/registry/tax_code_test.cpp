@@ -1,11 +1,11 @@
 // The tax-code calculator: the code's parts by the published rules, worked cases of people
 // born in Italy and abroad with their homocodes, the reverse reading of a code, and the window.
 
+#include "registry/places/tax_code.h"
 #include "foundation/dates/dates.h"
 #include "platform/radio_group.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
-#include "registry/places/tax_code.h"
 #include "registry/places/tax_code_window.h"
 #include "registry/values/value_checks.h"
 #include "support/test_environment.h"
@@ -33,24 +33,24 @@ struct CasoCodice {
   const char* codice;
 };
 const CasoCodice Casi[] = {
-    {"ROSSI", "MARIO", false, 1980, 3, 15, "H501", "RSSMRA80C15H501M"},           // Roma
-    {"BIANCHI", "GIULIA", true, 1990, 1, 1, "F205", "BNCGLI90A41F205H"},          // Milano
-    {"FO", "GIANFRANCO", false, 1965, 12, 31, "L219", "FOXGFR65T31L219H"},        // Torino
-    {"VERDI", "MARCO", false, 2001, 6, 9, "A794", "VRDMRC01H09A794B"},            // Bergamo
-    {"D'ANGELO", "NICOLÒ", false, 1972, 10, 20, "F839", "DNGNCL72R20F839M"},      // Napoli
-    {"DE LUCA", "ELISABETTA", true, 1999, 11, 30, "D612", "DLCLBT99S70D612X"},    // Firenze
-    {"'AU", "IA", false, 1944, 9, 2, "G273", "AUXIAX44P02G273U"},                 // Palermo
-    {"SMITH", "JOHN", false, 1975, 7, 4, "Z404", "SMTJHN75L04Z404Z"},             // Stati Uniti
-    {"MÜLLER", "ANNA", true, 1958, 2, 5, "Z112", "MLLNNA58B45Z112F"},             // Germania
-    {"LI", "XU", true, 2010, 8, 17, "z210 ", "LIXXUX10M57Z210P"},                 // Cina
+    {"ROSSI", "MARIO", false, 1980, 3, 15, "H501", "RSSMRA80C15H501M"},         // Roma
+    {"BIANCHI", "GIULIA", true, 1990, 1, 1, "F205", "BNCGLI90A41F205H"},        // Milano
+    {"FO", "GIANFRANCO", false, 1965, 12, 31, "L219", "FOXGFR65T31L219H"},      // Torino
+    {"VERDI", "MARCO", false, 2001, 6, 9, "A794", "VRDMRC01H09A794B"},          // Bergamo
+    {"D'ANGELO", "NICOLÒ", false, 1972, 10, 20, "F839", "DNGNCL72R20F839M"},    // Napoli
+    {"DE LUCA", "ELISABETTA", true, 1999, 11, 30, "D612", "DLCLBT99S70D612X"},  // Firenze
+    {"'AU", "IA", false, 1944, 9, 2, "G273", "AUXIAX44P02G273U"},               // Palermo
+    {"SMITH", "JOHN", false, 1975, 7, 4, "Z404", "SMTJHN75L04Z404Z"},           // Stati Uniti
+    {"MÜLLER", "ANNA", true, 1958, 2, 5, "Z112", "MLLNNA58B45Z112F"},           // Germania
+    {"LI", "XU", true, 2010, 8, 17, "z210 ", "LIXXUX10M57Z210P"},               // Cina
 };
 
 TEST(CodiceFiscale, CasiSvoltiNatiInItaliaEAllEstero) {
   for (const CasoCodice& c : Casi) {
     SCOPED_TRACE(c.codice);
-    const QString codice = CalcolaCodiceFiscale(QString::fromUtf8(c.cognome),
-                                                QString::fromUtf8(c.nome), c.femmina, c.anno,
-                                                c.mese, c.giorno, QString::fromUtf8(c.comune));
+    const QString codice =
+        CalcolaCodiceFiscale(QString::fromUtf8(c.cognome), QString::fromUtf8(c.nome), c.femmina,
+                             c.anno, c.mese, c.giorno, QString::fromUtf8(c.comune));
     EXPECT_EQ(codice, QString::fromLatin1(c.codice));
     EXPECT_TRUE(ControllaCodiceFiscale(codice));
   }
@@ -69,8 +69,8 @@ TEST(CodiceFiscale, PartiDelCodice) {
   for (const auto& [g, m] : {std::pair{0, 5}, {32, 5}, {5, 0}, {5, 13}}) {
     SCOPED_TRACE(g * 100 + m);
     EXPECT_EQ(CodFiscDataSesso(g, m, 1980, false), QStringLiteral("****"));
-    EXPECT_EQ(CalcolaCodiceFiscale(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), false, 1980,
-                                   m, g, QStringLiteral("H501"))
+    EXPECT_EQ(CalcolaCodiceFiscale(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), false, 1980, m,
+                                   g, QStringLiteral("H501"))
                   .right(1),
               QStringLiteral("*"));
   }

@@ -177,8 +177,8 @@ bool ScomponiRecordCap(bool formato2021, const QByteArray& dati, int& numeroRiga
   if (dati.size() != DimensioneRecordCap(formato2021)) return false;
   numeroRiga = qFromLittleEndian<qint32>(dati.constData());
   riga.stato = dati[4];
-  const int lunghezza = std::min<int>(static_cast<unsigned char>(dati[InizioTesto]),
-                                      CapacitaTestoCap(formato2021));
+  const int lunghezza =
+      std::min<int>(static_cast<unsigned char>(dati[InizioTesto]), CapacitaTestoCap(formato2021));
   const TestoRecord t =
       DividiTesto(platform::DaWindows1252(dati.constData() + InizioTesto + 1, lunghezza),
                   LarghezzaNomeFormato(formato2021));

@@ -31,10 +31,10 @@ extern QString ProvinciaTrovata;
 extern QString RegioneTrovata;
 
 // --- Working state.
-extern bool CercaCapOk;         // the mode of the current lookup: postal codes
-extern bool FormatoCap2021Ok;   // the file in use has records of 106 bytes
-extern int LarghezzaNomeCap;    // W: 90 or 40
-extern int PosizioneCap;        // record examined last by the search; −1 when not opened
+extern bool CercaCapOk;             // the mode of the current lookup: postal codes
+extern bool FormatoCap2021Ok;       // the file in use has records of 106 bytes
+extern int LarghezzaNomeCap;        // W: 90 or 40
+extern int PosizioneCap;            // record examined last by the search; −1 when not opened
 extern QString FraseRicercaComune;  // the phrase the list window's search offers
 
 // Every global above and the files already warned about back to their start values

@@ -92,9 +92,9 @@ TFormAggCap::TFormAggCap(QWidget* genitore)
   Button_succ->setEnabled(false);
   Label_Cap = CreaControllo<QLabel>(this, "Label_Cap");
   Label_Cap->setStyleSheet(QStringLiteral("color: #800000"));
-  auto* pannello = Contenitore(platform::LayoutRiga(
-      {CheckBox1, Button_SavAll, Button_CancRiga, Button_trov, Button_succ, platform::Elastico{},
-       Button_Ok, Button_Chiudi}));
+  auto* pannello = Contenitore(
+      platform::LayoutRiga({CheckBox1, Button_SavAll, Button_CancRiga, Button_trov, Button_succ,
+                            platform::Elastico{}, Button_Ok, Button_Chiudi}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(this, {StringGrid1, Label_Cap, pannello});
   if (const QScreen* schermo = QGuiApplication::primaryScreen())
@@ -120,13 +120,11 @@ TFormAggCap::TFormAggCap(QWidget* genitore)
     StringGrid1->viewport()->update();
   });
   connect(Button_succ, &QPushButton::clicked, this, [this] {
-    Button_succ->setEnabled(
-        CercaFraseGriglia(false, *StringGrid1, 1, StringGrid1->rowCount() - 1));
+    Button_succ->setEnabled(CercaFraseGriglia(false, *StringGrid1, 1, StringGrid1->rowCount() - 1));
     StringGrid1->viewport()->update();
   });
-  connect(StringGrid1, &platform::Griglia::cellClicked, this, [this] {
-    EvidenziaCellaGriglia(*StringGrid1, true, true);
-  });
+  connect(StringGrid1, &platform::Griglia::cellClicked, this,
+          [this] { EvidenziaCellaGriglia(*StringGrid1, true, true); });
   connect(StringGrid1, &platform::Griglia::cellDoubleClicked, this, [this](int riga) {
     if (riga >= 1 && ScegliRiga()) accept();
   });
@@ -180,7 +178,8 @@ void TFormAggCap::AdattaColonne() {
   StringGrid1->ImpostaLarghezzaColonna(ColCod, quota(0.08));
   StringGrid1->ImpostaLarghezzaColonna(ColRegione, quota(0.24));
   StringGrid1->ImpostaLarghezzaColonna(
-      ColCitta, std::max(larghezza - quota(0.08) - quota(0.05) - quota(0.08) - quota(0.24) - 4, 40));
+      ColCitta,
+      std::max(larghezza - quota(0.08) - quota(0.05) - quota(0.08) - quota(0.24) - 4, 40));
 }
 
 void TFormAggCap::CaricaTabellaCap() {

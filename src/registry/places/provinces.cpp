@@ -8,16 +8,15 @@ namespace {
 
 // One list of second letters, shared by the first letters of its group.
 struct Regioni {
-  const char* prime;  // the first letters that read this list
-  const char* coppie;  // "<second letters>=<region>;..." 
+  const char* prime;   // the first letters that read this list
+  const char* coppie;  // "<second letters>=<region>;..."
 };
 
 // The province codes by first and second letter, the older ones (FO, PS, CI, OG, OT, VS)
 // included. The first letters of a group share one list, so a pair such as EC reads as
 // EMILIA ROMAGNA although no province has that code.
 constexpr Regioni Tabella[] = {
-    {"A",
-     "G=SICILIA;LT=PIEMONTE;NP=MARCHE;O=VALLE D'AOSTA;Q=ABRUZZO;R=TOSCANA;V=CAMPANIA"},
+    {"A", "G=SICILIA;LT=PIEMONTE;NP=MARCHE;O=VALLE D'AOSTA;Q=ABRUZZO;R=TOSCANA;V=CAMPANIA"},
     {"B",
      "ART=PUGLIA;GS=LOMBARDIA;I=PIEMONTE;L=VENETO;N=CAMPANIA;O=EMILIA ROMAGNA;"
      "Z=TRENTINO ALTO ADIGE"},

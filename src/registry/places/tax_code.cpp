@@ -64,8 +64,7 @@ QString CodFiscNome(const QString& testo) {
   if (testo.size() <= 2) return Breve(testo);
   QString consonanti, vocali;
   Lettere(testo, consonanti, vocali);
-  if (consonanti.size() >= 4)
-    return QString(consonanti[0]) + consonanti[2] + consonanti[3];
+  if (consonanti.size() >= 4) return QString(consonanti[0]) + consonanti[2] + consonanti[3];
   return TreLettere(consonanti + vocali);
 }
 
@@ -122,8 +121,8 @@ DatiCodiceFiscale DecodificaCodiceFiscale(const QString& codice, int annoRiferim
   // Letters where the name, the month, the place and the check go; digits (or their homocode
   // letters) where the year, the day and the place's number go.
   for (int i = 0; i < 16; ++i) {
-    const bool numerico = std::find(PostiNumerici.begin(), PostiNumerici.end(), i) !=
-                          PostiNumerici.end();
+    const bool numerico =
+        std::find(PostiNumerici.begin(), PostiNumerici.end(), i) != PostiNumerici.end();
     const bool ok = numerico ? CifraOOmocodia(c[i]) : (c[i] >= u'A' && c[i] <= u'Z');
     if (!ok) {
       d.errore = QStringLiteral("Il codice fiscale ") + c +
@@ -143,8 +142,9 @@ DatiCodiceFiscale DecodificaCodiceFiscale(const QString& codice, int annoRiferim
   const QString cifre = TogliOmocodia(c);
   const qsizetype mese = LettereMesi.indexOf(cifre[8]);
   if (mese < 0) {
-    d.errore = QStringLiteral("Il codice fiscale ") + c + QStringLiteral(": la lettera del mese (") +
-               cifre[8] + QStringLiteral(") non esiste");
+    d.errore = QStringLiteral("Il codice fiscale ") + c +
+               QStringLiteral(": la lettera del mese (") + cifre[8] +
+               QStringLiteral(") non esiste");
     return d;
   }
   int giorno = cifre.mid(9, 2).toInt();
@@ -155,8 +155,8 @@ DatiCodiceFiscale DecodificaCodiceFiscale(const QString& codice, int annoRiferim
   if (anno > annoRiferimento) anno -= 100;
   if (giorno < 1 || giorno > GiorniDelMese(int(mese) + 1, anno)) {
     d.errore = QStringLiteral("Il codice fiscale ") + c +
-               QStringLiteral(" porta una data di nascita impossibile (giorno ") +
-               cifre.mid(9, 2) + QStringLiteral(")");
+               QStringLiteral(" porta una data di nascita impossibile (giorno ") + cifre.mid(9, 2) +
+               QStringLiteral(")");
     return d;
   }
   d.giorno = giorno;

@@ -42,8 +42,9 @@ TFormCodFis::TFormCodFis(QWidget* genitore)
   SpinEdit1 = CasellaNumero(this, "SpinEdit1", 31);
   SpinEdit2 = CasellaNumero(this, "SpinEdit2", 12);
   SpinEdit3 = CasellaNumero(this, "SpinEdit3", 2100);
-  RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Sesso "),
-                                          {QStringLiteral("Maschile"), QStringLiteral("Femminile")});
+  RadioGroup1 =
+      new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Sesso "),
+                                {QStringLiteral("Maschile"), QStringLiteral("Femminile")});
   RadioGroup1->ImpostaItemIndex(0);
   StaticText1 = CreaControllo<QLabel>(this, "StaticText1", QStringLiteral("-"));
   StaticText1->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -64,23 +65,21 @@ TFormCodFis::TFormCodFis(QWidget* genitore)
 
   auto* dati = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Dati "));
   dati->setLayout(platform::LayoutColonna(
-      {platform::LayoutModulo(
-           {{new QLabel(QStringLiteral("Cognome"), this), Edit1},
-            {new QLabel(QStringLiteral("Nome"), this), Edit2},
-            {new QLabel(QStringLiteral("Luogo di nascita"), this),
-             Contenitore(platform::LayoutRiga({Edit3, Button1}))}}),
+      {platform::LayoutModulo({{new QLabel(QStringLiteral("Cognome"), this), Edit1},
+                               {new QLabel(QStringLiteral("Nome"), this), Edit2},
+                               {new QLabel(QStringLiteral("Luogo di nascita"), this),
+                                Contenitore(platform::LayoutRiga({Edit3, Button1}))}}),
        platform::LayoutRiga({new QLabel(QStringLiteral("Data di nascita:  giorno"), this),
                              SpinEdit1, new QLabel(QStringLiteral("mese"), this), SpinEdit2,
                              new QLabel(QStringLiteral("anno"), this), SpinEdit3,
                              platform::Elastico{}}),
        RadioGroup1}));
-  auto* pannello = Contenitore(
-      platform::RigaPulsanti({BitBtn1, BitBtn3, BitBtn2}));
+  auto* pannello = Contenitore(platform::RigaPulsanti({BitBtn1, BitBtn3, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this, {dati, StaticText1,
-             platform::LayoutRiga({new QLabel(QStringLiteral("Codice fiscale"), this),
-                                   Edit_CodFis, BitBtn_Decodifica}),
+             platform::LayoutRiga({new QLabel(QStringLiteral("Codice fiscale"), this), Edit_CodFis,
+                                   BitBtn_Decodifica}),
              pannello});
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormCodFis::BitBtn1Click);
@@ -132,7 +131,7 @@ void TFormCodFis::BitBtn_DecodificaClick() {
     Avvisa(QStringLiteral("Il codice del luogo di nascita ") + d.codiceComune +
            QStringLiteral(" non e' nella tabella dei comuni") +
            (d.codiceComune.startsWith(QLatin1Char('Z')) ? QStringLiteral(" (stato estero)")
-                                                         : QString()));
+                                                        : QString()));
 }
 
 void TFormCodFis::ImpostaDataNascita(const QString& codiceCliente, const QString& dataNascita) {

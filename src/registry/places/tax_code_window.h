@@ -23,13 +23,13 @@ class TFormCodFis : public FinestraModale {
  public:
   explicit TFormCodFis(QWidget* genitore = nullptr);
 
-  QLineEdit* Edit1;  // Cognome
-  QLineEdit* Edit2;  // Nome
-  QLineEdit* Edit3;  // Luogo di nascita
-  QPushButton* Button1;  // Sfoglia ...
-  QSpinBox* SpinEdit1;   // giorno
-  QSpinBox* SpinEdit2;   // mese
-  QSpinBox* SpinEdit3;   // anno
+  QLineEdit* Edit1;                    // Cognome
+  QLineEdit* Edit2;                    // Nome
+  QLineEdit* Edit3;                    // Luogo di nascita
+  QPushButton* Button1;                // Sfoglia ...
+  QSpinBox* SpinEdit1;                 // giorno
+  QSpinBox* SpinEdit2;                 // mese
+  QSpinBox* SpinEdit3;                 // anno
   platform::GruppoRadio* RadioGroup1;  // Sesso
   QLabel* StaticText1;                 // the computed code
   QPushButton* BitBtn1;                // Calcola

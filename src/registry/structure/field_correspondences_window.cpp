@@ -69,7 +69,8 @@ TFormArchNm::TFormArchNm(RecArchivio* archivio, QWidget* genitore)
   GroupBox_Scelta->setLayout(platform::LayoutRiga({ComboBox_Scelta, Button_Scelta}));
   ListBox_A = CreaControllo<QListWidget>(this, "ListBox_A");
   ListBox_B = CreaControllo<QListWidget>(this, "ListBox_B");
-  Button_AB = CreaControllo<QPushButton>(this, "Button_AB", QStringLiteral("Assegna corrispondenza A-B"));
+  Button_AB =
+      CreaControllo<QPushButton>(this, "Button_AB", QStringLiteral("Assegna corrispondenza A-B"));
   GroupBox_Manca = CreaControllo<QGroupBox>(this, "GroupBox_Manca",
                                             QStringLiteral(" Campi senza corrispondenza "));
   ListBox_Manca = CreaControllo<QListWidget>(this, "ListBox_Manca");
@@ -110,8 +111,7 @@ TFormArchNm::TFormArchNm(RecArchivio* archivio, QWidget* genitore)
   auto* pannello = Contenitore(platform::LayoutRiga(
       {BitBtn_Help, platform::Elastico{}, Button_Aggiorna, BitBtn_OK, BitBtn_Annulla}));
   ImpostaPannello(pannello);
-  platform::LayoutFinestra(this,
-                           {platform::LayoutRiga({PageControl1, GroupBox_Manca}), pannello});
+  platform::LayoutFinestra(this, {platform::LayoutRiga({PageControl1, GroupBox_Manca}), pannello});
   resize(900, 600);
 
   connect(BitBtn_OK, &QPushButton::clicked, this, [this] {
@@ -154,9 +154,8 @@ TFormArchNm::TFormArchNm(RecArchivio* archivio, QWidget* genitore)
     if (Mancante(riga)) {
       sfondo = 13620990;
       testo = 255;
-    } else if (colonna == ColArchivio &&
-               ChiaveNomeCampo(g.Cella(ColArchivio, riga)) !=
-                   ChiaveNomeCampo(g.Cella(ColPredefinito, riga))) {
+    } else if (colonna == ColArchivio && ChiaveNomeCampo(g.Cella(ColArchivio, riga)) !=
+                                             ChiaveNomeCampo(g.Cella(ColPredefinito, riga))) {
       sfondo = 13557727;
     }
     DisegnaCellaGriglia(g, colonna, riga, colonna == ColNumero, colonna == ColPredefinito, a,
@@ -240,9 +239,9 @@ void TFormArchNm::SpostaScelta() {
   const platform::Griglia& g = *StringGrid1;
   const int riga = g.currentRow();
   if (riga < 1) return;
-  const int selezionata = g.Cella(ColArchivio, riga).isEmpty() ? 0
-                                                               : ComboBox_Scelta->findText(
-                                                                     g.Cella(ColArchivio, riga));
+  const int selezionata = g.Cella(ColArchivio, riga).isEmpty()
+                              ? 0
+                              : ComboBox_Scelta->findText(g.Cella(ColArchivio, riga));
   ComboBox_Scelta->setCurrentIndex(std::max(selezionata, 0));
   const int alto = (riga - g.RigaInAlto()) * (g.AltezzaRighe() + 1) + 2;
   const int massimo = g.viewport()->height() - GroupBox_Scelta->height();

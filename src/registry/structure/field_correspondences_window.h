@@ -24,15 +24,15 @@ class TFormArchNm : public FinestraModale {
  public:
   explicit TFormArchNm(RecArchivio* archivio, QWidget* genitore = nullptr);
 
-  QTabWidget* PageControl1;  // "Elenco", "Campi"
-  QGroupBox* GroupBox1;      // around the grid, with the count of what is missing
+  QTabWidget* PageControl1;        // "Elenco", "Campi"
+  QGroupBox* GroupBox1;            // around the grid, with the count of what is missing
   platform::Griglia* StringGrid1;  // N., Campo predefinito da assegnare, Campo archivio
   QGroupBox* GroupBox_Scelta;      // " Scelta campo dell'archivio ", beside the selected row
   QComboBox* ComboBox_Scelta;
   QPushButton* Button_Scelta;
-  QListWidget* ListBox_A;  // A - Il campo dell'archivio
-  QListWidget* ListBox_B;  // B - Corrisponde al campo
-  QPushButton* Button_AB;  // Assegna corrispondenza A-B
+  QListWidget* ListBox_A;     // A - Il campo dell'archivio
+  QListWidget* ListBox_B;     // B - Corrisponde al campo
+  QPushButton* Button_AB;     // Assegna corrispondenza A-B
   QGroupBox* GroupBox_Manca;  // " Campi senza corrispondenza "
   QListWidget* ListBox_Manca;
   QPushButton* Button_Ricerca;

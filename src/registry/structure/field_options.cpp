@@ -15,10 +15,10 @@ bool TipoArticoli(const RecArchivio* a) {
 }  // namespace
 
 QStringList VociArrotondamento() {
-  return {QStringLiteral("migliaia"),    QStringLiteral("centinaia"),   QStringLiteral("decine"),
-          QStringLiteral("unità"),       QStringLiteral("nessuno"),     QStringLiteral("1 decimale"),
-          QStringLiteral("2 decimali"),  QStringLiteral("3 decimali"),  QStringLiteral("4 decimali"),
-          QStringLiteral("6 decimali"),  QStringLiteral("8 decimali")};
+  return {QStringLiteral("migliaia"),   QStringLiteral("centinaia"),  QStringLiteral("decine"),
+          QStringLiteral("unità"),      QStringLiteral("nessuno"),    QStringLiteral("1 decimale"),
+          QStringLiteral("2 decimali"), QStringLiteral("3 decimali"), QStringLiteral("4 decimali"),
+          QStringLiteral("6 decimali"), QStringLiteral("8 decimali")};
 }
 
 QStringList VociDecimali(int voce) {
@@ -124,13 +124,12 @@ void VociDaCodiceArrotondamento(int codice, int& voce, int& decimali) {
 }
 
 const QStringList& TagFormulaPredefiniti() {
-  static const QStringList tag = {
-      QStringLiteral("DATA OGGI"),      QStringLiteral("ORA OGGI"),
-      QStringLiteral("NOME UTENTE"),    QStringLiteral("NOTE UTENTE"),
-      QStringLiteral("POSTAZIONE"),     QStringLiteral("NOME AZIENDA"),
-      QStringLiteral("DATA AVANTIERI"), QStringLiteral("DATA IERI"),
-      QStringLiteral("LOTTO"),          QStringLiteral("DATA DOMANI"),
-      QStringLiteral("DATA DOPODOMANI")};
+  static const QStringList tag = {QStringLiteral("DATA OGGI"),      QStringLiteral("ORA OGGI"),
+                                  QStringLiteral("NOME UTENTE"),    QStringLiteral("NOTE UTENTE"),
+                                  QStringLiteral("POSTAZIONE"),     QStringLiteral("NOME AZIENDA"),
+                                  QStringLiteral("DATA AVANTIERI"), QStringLiteral("DATA IERI"),
+                                  QStringLiteral("LOTTO"),          QStringLiteral("DATA DOMANI"),
+                                  QStringLiteral("DATA DOPODOMANI")};
   return tag;
 }
 

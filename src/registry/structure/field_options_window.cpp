@@ -58,7 +58,8 @@ constexpr DatiColonna Colonne[] = {
     {"Mod", "Serve per controllare le modifiche accidentali del campo"},
     {"Help", "Help visualizzato nella finestra dell'anagrafica"},
     {"Formula",
-     "Formula che mette in relazione più campi dell'archivio (car.speciali:  $=campo   à=#   è=[ )"},
+     "Formula che mette in relazione più campi dell'archivio (car.speciali:  $=campo   à=#   è=[ "
+     ")"},
     {"Infomazioni", "File informazioni che viene visualizzato con il tasto help"},
     {"Tabella", "File tabella contenente valori di default del campo"},
     {"Info", "Indica se si vuole evidenziare il campo sulle info dell'anagrafica"},
@@ -104,14 +105,15 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
       Archivio(archivio),
       Completo(completo) {
   Label_Campo = CreaControllo<QLabel>(this, "Label_Campo");
-  StringGrid1 = new platform::Griglia(this, "StringGrid1", completo ? C::NumeroColonne : 2, 2, 1, 1);
+  StringGrid1 =
+      new platform::Griglia(this, "StringGrid1", completo ? C::NumeroColonne : 2, 2, 1, 1);
   StringGrid1->ImpostaModifica(true);
   Label_Hint = CreaControllo<QLabel>(this, "Label_Hint");
   RadioGroup_Num = new platform::GruppoRadio(
       this, "RadioGroup_Num", QStringLiteral(" Campo "),
       {QStringLiteral("alfanumerico"), QStringLiteral("numerico"), QStringLiteral("data")});
-  RadioGroup_Arr = new platform::GruppoRadio(this, "RadioGroup_Arr", QStringLiteral(" Arrotondamento "),
-                                             VociArrotondamento(), 2);
+  RadioGroup_Arr = new platform::GruppoRadio(
+      this, "RadioGroup_Arr", QStringLiteral(" Arrotondamento "), VociArrotondamento(), 2);
   RadioGroup_Dec =
       new platform::GruppoRadio(this, "RadioGroup_Dec", QStringLiteral(" Vis. le cifre decimali "));
   RadioGroup_Tras = new platform::GruppoRadio(
@@ -128,7 +130,8 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
   CheckBox_2Righe = CreaControllo<QCheckBox>(this, "CheckBox_2Righe", QStringLiteral("su 2 righe"));
   CheckBox_Interl =
       CreaControllo<QCheckBox>(this, "CheckBox_Interl", QStringLiteral("Interlinea 2"));
-  GroupBox_Evid->setLayout(platform::LayoutColonna({CheckBox_Info, CheckBox_2Righe, CheckBox_Interl}));
+  GroupBox_Evid->setLayout(
+      platform::LayoutColonna({CheckBox_Info, CheckBox_2Righe, CheckBox_Interl}));
   Panel_Colore = CreaControllo<QPushButton>(this, "Panel_Colore", QStringLiteral("Colore"));
   Button_ColDef = CreaControllo<QPushButton>(this, "Button_ColDef", QStringLiteral("Default"));
   Button_ColDef->setToolTip(QStringLiteral("Imposta i colori di default"));
@@ -149,11 +152,12 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
   Button_Succ = CreaControllo<QPushButton>(this, "Button_Succ", QStringLiteral("Successivo"));
   Button_Succ->setEnabled(false);
   ListBox_Predef = CreaControllo<QListWidget>(this, "ListBox_Predef");
-  Button_Riporta = CreaControllo<QPushButton>(this, "Button_Riporta",
-                                              QStringLiteral("Riporta il nome del campo predefinito"));
+  Button_Riporta = CreaControllo<QPushButton>(
+      this, "Button_Riporta", QStringLiteral("Riporta il nome del campo predefinito"));
   Button_NomiDef = CreaControllo<QPushButton>(this, "Button_NomiDef", QStringLiteral("Default"));
   Button_NomiDef->setToolTip(QStringLiteral("Assegna i nomi dei campi di default"));
-  CheckBox_Conferma = CreaControllo<QCheckBox>(this, "CheckBox_Conferma", QStringLiteral("Conferma"));
+  CheckBox_Conferma =
+      CreaControllo<QCheckBox>(this, "CheckBox_Conferma", QStringLiteral("Conferma"));
   CheckBox_Conferma->setChecked(true);
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
@@ -170,13 +174,14 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
          platform::LayoutRiga({RadioGroup_Pag, Button_PagDef}),
          platform::LayoutRiga({Button_Info, Button_Tab, Button_CopiaTab, Button_IncTab}),
          platform::Elastico{}}));
-    for (QWidget* w : {static_cast<QWidget*>(ListBox_Predef), static_cast<QWidget*>(Button_Riporta),
-                       static_cast<QWidget*>(Button_NomiDef),
-                       static_cast<QWidget*>(CheckBox_Conferma)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ListBox_Predef), static_cast<QWidget*>(Button_Riporta),
+          static_cast<QWidget*>(Button_NomiDef), static_cast<QWidget*>(CheckBox_Conferma)})
       w->hide();
   } else {
-    lato = Contenitore(platform::LayoutColonna(
-        {ListBox_Predef, Button_Riporta, platform::LayoutRiga({Button_NomiDef, CheckBox_Conferma})}));
+    lato = Contenitore(
+        platform::LayoutColonna({ListBox_Predef, Button_Riporta,
+                                 platform::LayoutRiga({Button_NomiDef, CheckBox_Conferma})}));
     for (QWidget* w :
          {static_cast<QWidget*>(RadioGroup_Num), static_cast<QWidget*>(RadioGroup_Arr),
           static_cast<QWidget*>(RadioGroup_Dec), static_cast<QWidget*>(RadioGroup_Tras),
@@ -188,8 +193,9 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
       w->hide();
   }
   platform::LayoutFinestra(
-      this, {Label_Campo, platform::LayoutRiga({platform::LayoutColonna({StringGrid1, Label_Hint}), lato}),
-             pannello});
+      this,
+      {Label_Campo,
+       platform::LayoutRiga({platform::LayoutColonna({StringGrid1, Label_Hint}), lato}), pannello});
   if (completo) {
     MantieniGeometria();
     resize(1000, 620);
@@ -198,8 +204,8 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
   }
 
   // The choices write their code into the selected row.
-  for (platform::GruppoRadio* g :
-       {RadioGroup_Num, RadioGroup_Arr, RadioGroup_Dec, RadioGroup_Tras, RadioGroup_Mod, RadioGroup_Pag})
+  for (platform::GruppoRadio* g : {RadioGroup_Num, RadioGroup_Arr, RadioGroup_Dec, RadioGroup_Tras,
+                                   RadioGroup_Mod, RadioGroup_Pag})
     connect(g, &platform::GruppoRadio::Cliccato, this, [this, g] {
       if (g == RadioGroup_Arr) ImpostaDecimali(RadioGroup_Arr->ItemIndex(), 0);
       ScriviScelta();
@@ -319,8 +325,7 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
       return;
     }
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
-    if (riga == CellaTrovata.riga)
-      sfondo = colonna == CellaTrovata.colonna ? 0x00F200 : 0xA6FFA6;
+    if (riga == CellaTrovata.riga) sfondo = colonna == CellaTrovata.colonna ? 0x00F200 : 0xA6FFA6;
     if (colonna == ColFormula) sfondo = CambiaLuminosita(sfondo, -6);
     int testo = 0;
     if (Completo && (colonna == ColNome || colonna == ColHelp)) {
@@ -413,7 +418,8 @@ void TFormArchDt::MostraRiga(int riga) {
     VociDaCodiceArrotondamento(NumeroCella(g.Cella(ColArr, riga), errore), voce, decimali);
     RadioGroup_Arr->ImpostaItemIndex(voce);
     ImpostaDecimali(voce, decimali);
-    RadioGroup_Tras->ImpostaItemIndex(std::clamp(NumeroCella(g.Cella(ColTras, riga), errore), 0, 6));
+    RadioGroup_Tras->ImpostaItemIndex(
+        std::clamp(NumeroCella(g.Cella(ColTras, riga), errore), 0, 6));
     RadioGroup_Mod->ImpostaItemIndex(std::clamp(NumeroCella(g.Cella(ColMod, riga), errore), 0, 4));
     const int pagina = NumeroCella(g.Cella(ColPag, riga), errore);
     RadioGroup_Pag->ImpostaItemIndex(pagina >= 0 && pagina <= 7 ? pagina : -1);
@@ -433,7 +439,7 @@ void TFormArchDt::MostraRiga(int riga) {
       const QColor c = ColoreDaNumero(colore);
       Panel_Colore->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
                                       .arg(c.name(), colore > 0x7FFFFF ? QStringLiteral("black")
-                                                                        : QStringLiteral("white")));
+                                                                       : QStringLiteral("white")));
     }
   }
   aggiornamento_ = false;
@@ -453,7 +459,8 @@ void TFormArchDt::ScriviScelta() {
     g.ImpostaCella(ColTras, riga, NumeroVuoto(std::max(RadioGroup_Tras->ItemIndex(), 0)));
   g.ImpostaCella(ColMod, riga, NumeroVuoto(std::max(RadioGroup_Mod->ItemIndex(), 0)));
   int evidenzia = CheckBox_Info->isChecked() ? 1 : 0;
-  if (evidenzia) evidenzia += (CheckBox_2Righe->isChecked() ? 2 : 0) + (CheckBox_Interl->isChecked() ? 4 : 0);
+  if (evidenzia)
+    evidenzia += (CheckBox_2Righe->isChecked() ? 2 : 0) + (CheckBox_Interl->isChecked() ? 4 : 0);
   g.ImpostaCella(ColEvid, riga, NumeroVuoto(evidenzia));
   if (!RadioGroup_Pag->isHidden() && RadioGroup_Pag->ItemIndex() >= 0)
     g.ImpostaCella(ColPag, riga, NumeroVuoto(RadioGroup_Pag->ItemIndex()));
@@ -467,13 +474,15 @@ void TFormArchDt::CompletaNomiFile(int riga) {
   if (g.Cella(ColInfo, riga).trimmed().isEmpty())
     g.ImpostaCella(ColInfo, riga, PrefissoTabellaCampo(Archivio->TipoArc7, nome, QString(), false));
   if (g.Cella(ColTabella, riga).trimmed().isEmpty())
-    g.ImpostaCella(ColTabella, riga, PrefissoTabellaCampo(Archivio->TipoArc7, nome, QString(), true));
+    g.ImpostaCella(ColTabella, riga,
+                   PrefissoTabellaCampo(Archivio->TipoArc7, nome, QString(), true));
 }
 
 void TFormArchDt::NormalizzaFormule() {
   const QStringList nomi = NomiGriglia();
   for (int k = 1; k <= Archivio->Arita; ++k)
-    StringGrid1->ImpostaCella(ColFormula, k, NormalizzaFormula(StringGrid1->Cella(ColFormula, k), nomi));
+    StringGrid1->ImpostaCella(ColFormula, k,
+                              NormalizzaFormula(StringGrid1->Cella(ColFormula, k), nomi));
   ControllaFormule();
 }
 

@@ -153,8 +153,8 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
       const int da = origine[std::size_t(k)];
       if (da > 0) ScriviCampo(nuovo, nuovoTesto, ValorePulito(vecchio, testo, da), k);
     }
-    buffer += ComponiRecordArchivio(nuovo->TP_ARC, elemento ? codici[i] : codice,
-                                    StatoRecordValido, nuovoTesto.s);
+    buffer += ComponiRecordArchivio(nuovo->TP_ARC, elemento ? codici[i] : codice, StatoRecordValido,
+                                    nuovoTesto.s);
     if (buffer.size() >= BloccoScrittura && !scarica()) break;
   }
   const bool scritto = scarica() && uscita.Svuota() && uscita.Chiudi();
@@ -172,8 +172,7 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
 bool SostituisciFileArchivio(RecArchivio* vecchio, const RecArchivio* nuovo,
                              const std::vector<int>& origine, QString& errore) {
   const QString record = PercorsoRecord(vecchio->NOME_ARCH7);
-  const QString struttura =
-      platform::TrovaPercorso(PercorsoStrutturaArchivio(vecchio->NOME_ARCH7));
+  const QString struttura = platform::TrovaPercorso(PercorsoStrutturaArchivio(vecchio->NOME_ARCH7));
   const QString recordNuovo = record + QStringLiteral(".nuovo");
   const QString strutturaNuova = struttura + QStringLiteral(".nuovo");
   const QString copiaRecord = CopiaAccanto(record, QStringLiteral("SsR"));
@@ -188,13 +187,13 @@ bool SostituisciFileArchivio(RecArchivio* vecchio, const RecArchivio* nuovo,
     return false;
   }
   QString motivo;
-  if (!platform::SalvaRigheTesto(strutturaNuova,
-                                 RigheStrutturaArchivio(nuovo->Arita, nuovo->TP_ARC,
-                                                        nuovo->DatiCampi, vecchio->NUMARCH),
-                                 &motivo)) {
+  if (!platform::SalvaRigheTesto(
+          strutturaNuova,
+          RigheStrutturaArchivio(nuovo->Arita, nuovo->TP_ARC, nuovo->DatiCampi, vecchio->NUMARCH),
+          &motivo)) {
     ControllaIOScrittura(QStringLiteral("AggiornaStrutturaArchivio >>> ") + strutturaNuova);
-    errore = QStringLiteral("impossibile scrivere ") + strutturaNuova + QStringLiteral(": ") +
-             motivo;
+    errore =
+        QStringLiteral("impossibile scrivere ") + strutturaNuova + QStringLiteral(": ") + motivo;
     pulisci();
     return false;
   }
@@ -357,14 +356,14 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
       return false;
     }
     if (lunghi > 0 &&
-        !ConfermaTradotto(
-            (lunghi == 1 ? QStringLiteral("Un valore del campo \"")
-                         : QString::number(lunghi) + QStringLiteral(" valori del campo \"")) +
-            archivio->DatiCampi[std::size_t(p)].NomeCampo.trimmed() +
-            (lunghi == 1 ? QStringLiteral("\" e' piu' lungo di ")
-                         : QStringLiteral("\" sono piu' lunghi di ")) +
-            QString::number(lunghezza) +
-            QStringLiteral(" caratteri e sara' troncato. Confermi la modifica")))
+        !ConfermaTradotto((lunghi == 1
+                               ? QStringLiteral("Un valore del campo \"")
+                               : QString::number(lunghi) + QStringLiteral(" valori del campo \"")) +
+                          archivio->DatiCampi[std::size_t(p)].NomeCampo.trimmed() +
+                          (lunghi == 1 ? QStringLiteral("\" e' piu' lungo di ")
+                                       : QStringLiteral("\" sono piu' lunghi di ")) +
+                          QString::number(lunghezza) +
+                          QStringLiteral(" caratteri e sara' troncato. Confermi la modifica")))
       return false;
   }
 
@@ -447,8 +446,8 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
   }
   SbloccaFileMultiUt(slot, fatto, false);
   if (!fatto) {
-    MostraErrore(QStringLiteral("Modifica della struttura dell'archivio ") +
-                 archivio->NOME_ARCH7 + QStringLiteral(" non riuscita: ") + errore +
+    MostraErrore(QStringLiteral("Modifica della struttura dell'archivio ") + archivio->NOME_ARCH7 +
+                 QStringLiteral(" non riuscita: ") + errore +
                  QStringLiteral(". L'archivio non e' stato modificato"));
     return false;
   }

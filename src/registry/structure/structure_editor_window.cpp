@@ -125,7 +125,8 @@ TFormArchst::TFormArchst(RecArchivio* archivio, int operazione, int lista, QWidg
       this, "GroupBox_Predef", QStringLiteral(" Campi gestiti dal programma non ancora definiti "));
   ListBox_Predef = CreaControllo<QListWidget>(this, "ListBox_Predef");
   Button_Predef = CreaControllo<QPushButton>(
-      this, "Button_Predef", QStringLiteral("Riporta la lunghezza e il nome del campo predefinito"));
+      this, "Button_Predef",
+      QStringLiteral("Riporta la lunghezza e il nome del campo predefinito"));
   GroupBox_Predef->setLayout(platform::LayoutColonna({ListBox_Predef, Button_Predef}));
   Label_Avviso1 = CreaControllo<QLabel>(this, "Label_Avviso1");
   Label_Avviso2 = CreaControllo<QLabel>(this, "Label_Avviso2");
@@ -145,13 +146,14 @@ TFormArchst::TFormArchst(RecArchivio* archivio, int operazione, int lista, QWidg
       platform::LayoutRiga({CheckBox_Succ, BitBtn_Help, platform::Elastico{}, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   auto* destra = platform::LayoutColonna(
-      {Label_Titolo, platform::LayoutRiga({Label_Campo, SpinEdit1, Label_Nome1, platform::Elastico{}}),
+      {Label_Titolo,
+       platform::LayoutRiga({Label_Campo, SpinEdit1, Label_Nome1, platform::Elastico{}}),
        platform::LayoutRiga({Label_Lung, SpinEdit2, Label_Nome2, platform::Elastico{}}),
        Label_MaxLung, Label_MaxCampi, platform::LayoutRiga({Label_NomeCampo, Edit_Nome}),
-       GroupBox_Predef, Label_Avviso1, Label_Avviso2, Label_Avviso3, Label_Totale,
-       Label_Attendere, platform::Elastico{}});
-  platform::LayoutFinestra(this, {Label_Archivio,
-                                  platform::LayoutRiga({StringGrid1, destra}), pannello});
+       GroupBox_Predef, Label_Avviso1, Label_Avviso2, Label_Avviso3, Label_Totale, Label_Attendere,
+       platform::Elastico{}});
+  platform::LayoutFinestra(this,
+                           {Label_Archivio, platform::LayoutRiga({StringGrid1, destra}), pannello});
   resize(760, 560);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormArchst::BitBtn1Click);
@@ -216,7 +218,8 @@ void TFormArchst::Riempi() {
       const int n = std::clamp(a->AritaAtt2_0Ana1Ric[std::size_t(Lista)], 0, MaxCampiArchivio);
       g.setRowCount(n + 1);
       for (int k = 1; k <= n; ++k) {
-        const int posizione = a->DatiCampi[std::size_t(k)].CorrDaAttANum21_0Ana1Ric[std::size_t(Lista)];
+        const int posizione =
+            a->DatiCampi[std::size_t(k)].CorrDaAttANum21_0Ana1Ric[std::size_t(Lista)];
         if (posizione < 1 || posizione > a->Arita) continue;
         g.ImpostaCella(0, k, QString::number(k));
         g.ImpostaCella(1, k, a->DatiCampi[std::size_t(posizione)].NomeCampo);
@@ -231,7 +234,8 @@ void TFormArchst::Riempi() {
         g.ImpostaCella(2, k, QString::number(a->DatiCampi[std::size_t(k)].LunghCampo));
         totale += a->DatiCampi[std::size_t(k)].LunghCampo;
       }
-      if (Operazione == AggiungiCampo) g.ImpostaCella(0, a->Arita + 1, QString::number(a->Arita + 1));
+      if (Operazione == AggiungiCampo)
+        g.ImpostaCella(0, a->Arita + 1, QString::number(a->Arita + 1));
     }
   }
   if (!attivi && totale > LunghezzaMassimaRecord && !scelta)
@@ -251,7 +255,7 @@ void TFormArchst::Riempi() {
   const int i = std::clamp(Operazione, 1, 5) - 1;
   Label_Titolo->setText(QString::fromUtf8(titoli[i]));
   BitBtn1->setText(QString::fromUtf8(pulsanti[i]));
-  Label_Campo->setText(Operazione == AggiungiCampo   ? QStringLiteral("Posizione")
+  Label_Campo->setText(Operazione == AggiungiCampo ? QStringLiteral("Posizione")
                        : Operazione == SpostaCampo ? QStringLiteral("Pos. Iniziale")
                                                    : QStringLiteral("Campo"));
   Label_Lung->setText(Operazione == SpostaCampo ? QStringLiteral("Pos. Finale")
@@ -276,7 +280,8 @@ void TFormArchst::Riempi() {
   ListBox_Predef->clear();
   if (Operazione == AggiungiCampo) {
     LoadNomeCampiDef(a);
-    for (int numero : PredefinitiNonAssegnati(a)) ListBox_Predef->addItem(NomePredefinito(a, numero));
+    for (int numero : PredefinitiNonAssegnati(a))
+      ListBox_Predef->addItem(NomePredefinito(a, numero));
   }
   GroupBox_Predef->setVisible(Operazione == AggiungiCampo && ListBox_Predef->count() > 0);
   if (ListBox_Predef->count() > 0) ListBox_Predef->setCurrentRow(0);
@@ -341,9 +346,10 @@ void TFormArchst::AggiornaAvvisi() {
                                       QStringLiteral(" di un campo comporta la")
                                 : QString());
   Label_Avviso2->setText(
-      avviso ? QStringLiteral("ridefinizione di alcuni parametri legati all'anagrafica") : QString());
-  Label_Avviso3->setText(
-      avviso ? QStringLiteral("(Es. etichette, moduli, stampa documenti, ecc.).") : QString());
+      avviso ? QStringLiteral("ridefinizione di alcuni parametri legati all'anagrafica")
+             : QString());
+  Label_Avviso3->setText(avviso ? QStringLiteral("(Es. etichette, moduli, stampa documenti, ecc.).")
+                                : QString());
 }
 
 void TFormArchst::AggiornaPulsante() {
@@ -395,7 +401,8 @@ void TFormArchst::BitBtn1Click() {
   const int p = SpinEdit1->value();
   const int q = SpinEdit2->value();
   const QString nomeCampo = Label_Nome1->text();
-  if (Operazione == EliminaCampo && !ConfermaTradotto(QStringLiteral("Confermi cancellazione campo")))
+  if (Operazione == EliminaCampo &&
+      !ConfermaTradotto(QStringLiteral("Confermi cancellazione campo")))
     return;
   if (Operazione == ScegliCampo) {
     PosCampoScelto = StringGrid1->Cella(0, p);
@@ -418,7 +425,8 @@ void TFormArchst::BitBtn1Click() {
 
 bool TFormArchst::eventFilter(QObject* oggetto, QEvent* evento) {
   if (oggetto == Label_Totale && evento->type() == QEvent::MouseButtonDblClick) {
-    MostraTesto(QStringLiteral("Totale ") + QString::number(Label_Totale->property("totale").toInt()) +
+    MostraTesto(QStringLiteral("Totale ") +
+                QString::number(Label_Totale->property("totale").toInt()) +
                 QStringLiteral(" (50-100-130-160-190-220-254-384-508-638-762-892-1016-1524-2032-"
                                "14986)"));
     return true;

@@ -14,15 +14,15 @@ namespace qo {
 
 // The operations, as the dialog offers them.
 enum OperazioneColonna : int {
-  ModificaDaA = 1,        // "Modifica da .. a"
-  ModificaNumero = 2,     // "Modifica": %, /, *, +, - and a number (numeric columns)
-  Sostituisci = 3,        // "Sostituisci ..."
-  AggiungiPrefisso = 4,   // "Aggiungi un prefisso ..."
-  AggiungiSuffisso = 5,   // "Aggiungi un suffisso ..."
-  Progressivo = 6,        // "Progressivo"
-  Arrotondare = 7,        // "Arrotondare a ..."
-  AssegnaValore = 8,      // "Assegna il valore  ..."
-  PrendereParte = 9,      // "Prendere ..."
+  ModificaDaA = 1,       // "Modifica da .. a"
+  ModificaNumero = 2,    // "Modifica": %, /, *, +, - and a number (numeric columns)
+  Sostituisci = 3,       // "Sostituisci ..."
+  AggiungiPrefisso = 4,  // "Aggiungi un prefisso ..."
+  AggiungiSuffisso = 5,  // "Aggiungi un suffisso ..."
+  Progressivo = 6,       // "Progressivo"
+  Arrotondare = 7,       // "Arrotondare a ..."
+  AssegnaValore = 8,     // "Assegna il valore  ..."
+  PrendereParte = 9,     // "Prendere ..."
 };
 
 // The columns of a grid that hold texts (column numbers 0..255; any other is numeric).
@@ -51,7 +51,7 @@ struct ParametriModificaColonna {
   int lunghezzaMinima = 1;
   bool sostituisciCella = false;
   bool numeroPrima = false;
-  QString separatore;  // 6 and 9
+  QString separatore;            // 6 and 9
   int codiceArrotondamento = 0;  // 7
   // 9: 0 the first N characters, 1 from character N on, 2 the first N words, 3 only word N,
   // 4 from word N on.

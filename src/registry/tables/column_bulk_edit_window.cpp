@@ -61,7 +61,8 @@ TFormModCol::TFormModCol(QWidget* genitore)
         QString::fromUtf8(NomiOperazioni[i]));
   Label_Vecchio = CreaControllo<QLabel>(this, "Label_Vecchio", QStringLiteral("Valore precedente"));
   Edit_Vecchio = CreaControllo<QLineEdit>(this, "Edit_Vecchio");
-  CheckBox_Qualsiasi = CreaControllo<QCheckBox>(this, "CheckBox_Qualsiasi", QStringLiteral("qualsiasi"));
+  CheckBox_Qualsiasi =
+      CreaControllo<QCheckBox>(this, "CheckBox_Qualsiasi", QStringLiteral("qualsiasi"));
   Label_Nuovo = CreaControllo<QLabel>(this, "Label_Nuovo", QStringLiteral("a   (nuovo valore)"));
   Edit_Nuovo = CreaControllo<QLineEdit>(this, "Edit_Nuovo");
   Edit_Numero = CreaControllo<QLineEdit>(this, "Edit_Numero");
@@ -83,10 +84,12 @@ TFormModCol::TFormModCol(QWidget* genitore)
   CheckBox_Sostituisci =
       CreaControllo<QCheckBox>(this, "CheckBox_Sostituisci", QStringLiteral("Sostituisci"));
   Edit_Separatore = CreaControllo<QLineEdit>(this, "Edit_Separatore");
-  CheckBox_Prefisso = CreaControllo<QCheckBox>(this, "CheckBox_Prefisso", QStringLiteral("Prefisso"));
+  CheckBox_Prefisso =
+      CreaControllo<QCheckBox>(this, "CheckBox_Prefisso", QStringLiteral("Prefisso"));
   Edit_Arrotondamento = CreaControllo<QLineEdit>(this, "Edit_Arrotondamento");
   Edit_Arrotondamento->setReadOnly(true);
-  Button_Arrotondamento = CreaControllo<QPushButton>(this, "Button_Arrotondamento", QStringLiteral("..."));
+  Button_Arrotondamento =
+      CreaControllo<QPushButton>(this, "Button_Arrotondamento", QStringLiteral("..."));
   RadioGroup_Parte = new platform::GruppoRadio(
       this, "RadioGroup_Parte", QStringLiteral(" Prendere "),
       {QStringLiteral("i primi N. caratteri"), QStringLiteral("dal carattere N in poi"),
@@ -95,7 +98,8 @@ TFormModCol::TFormModCol(QWidget* genitore)
   RadioGroup_Parte->ImpostaItemIndex(0);
   SpinEdit_N = Numero(this, "SpinEdit_N", 1, 1);
   Edit_SepParte = CreaControllo<QLineEdit>(this, "Edit_SepParte");
-  CheckBox_Tutte = CreaControllo<QCheckBox>(this, "CheckBox_Tutte", QStringLiteral("Tutte le righe"));
+  CheckBox_Tutte =
+      CreaControllo<QCheckBox>(this, "CheckBox_Tutte", QStringLiteral("Tutte le righe"));
   CheckBox_Tutte->setChecked(true);
   SpinEdit_Da = Numero(this, "SpinEdit_Da", 0, 1);
   SpinEdit_A = Numero(this, "SpinEdit_A", 0, 1);
@@ -111,12 +115,13 @@ TFormModCol::TFormModCol(QWidget* genitore)
        platform::LayoutRiga({Edit_Prefisso, Edit_Suffisso}),
        platform::LayoutRiga({new QLabel(QStringLiteral("N. iniziale"), this), SpinEdit_Inizio,
                              new QLabel(QStringLiteral("Incremento"), this), SpinEdit_Incremento,
-                             new QLabel(QStringLiteral("Lunghezza min."), this), SpinEdit_Lunghezza}),
+                             new QLabel(QStringLiteral("Lunghezza min."), this),
+                             SpinEdit_Lunghezza}),
        platform::LayoutRiga({CheckBox_Sostituisci, Edit_Separatore, CheckBox_Prefisso}),
        platform::LayoutRiga({Edit_Arrotondamento, Button_Arrotondamento}),
-       platform::LayoutRiga({RadioGroup_Parte, platform::LayoutColonna(
-                                                   {new QLabel(QStringLiteral("N."), this), SpinEdit_N,
-                                                    Edit_SepParte})}),
+       platform::LayoutRiga(
+           {RadioGroup_Parte, platform::LayoutColonna({new QLabel(QStringLiteral("N."), this),
+                                                       SpinEdit_N, Edit_SepParte})}),
        platform::Elastico{}});
   GroupBox1->setLayout(platform::LayoutRiga({operazioni, campi}));
   auto* pannello = Contenitore(platform::RigaPulsanti({BitBtn1, BitBtn2}));
@@ -230,7 +235,8 @@ bool ChiediModificaColonna(const QString& titoloColonna, const QString& valoreCo
   p.lunghezzaMinima = f.SpinEdit_Lunghezza->value();
   p.sostituisciCella = f.CheckBox_Sostituisci->isChecked();
   p.numeroPrima = f.CheckBox_Prefisso->isChecked();
-  p.separatore = p.operazione == PrendereParte ? f.Edit_SepParte->text() : f.Edit_Separatore->text();
+  p.separatore =
+      p.operazione == PrendereParte ? f.Edit_SepParte->text() : f.Edit_Separatore->text();
   p.codiceArrotondamento = f.CodiceArrotondamento;
   p.modoParte = std::max(f.RadioGroup_Parte->ItemIndex(), 0);
   p.n = f.SpinEdit_N->value();
@@ -243,8 +249,9 @@ bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int ul
   if (colonna < 0) return false;
   const bool testo = colonna < 256 && colonneTesto.test(std::size_t(colonna));
   ParametriModificaColonna p;
-  if (!ChiediModificaColonna(griglia.Cella(colonna, 0), griglia.Cella(colonna, griglia.currentRow()),
-                             testo, ultimaRiga, griglia.currentRow(), p))
+  if (!ChiediModificaColonna(griglia.Cella(colonna, 0),
+                             griglia.Cella(colonna, griglia.currentRow()), testo, ultimaRiga,
+                             griglia.currentRow(), p))
     return false;
   int prima = 1;
   int ultima = ultimaRiga;

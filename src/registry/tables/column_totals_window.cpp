@@ -71,24 +71,24 @@ TFormArSomm::TFormArSomm(QWidget* genitore)
 
   // The totals page: the count and the longest text always, the rest for numbers only.
   auto* totali = new QGroupBox(QStringLiteral(" Risultati "), this);
-  totaliNumerici_ = Contenitore(platform::LayoutModulo(
-      {{Titolo(this, "Massimo"), Label_Massimo},
-       {Titolo(this, "Media"), Label_Media},
-       {Titolo(this, "Somma"), Label_Somma},
-       {Titolo(this, "Negativi"), Label_Negativi},
-       {Titolo(this, "Positivi"), Label_Positivi}}));
+  totaliNumerici_ =
+      Contenitore(platform::LayoutModulo({{Titolo(this, "Massimo"), Label_Massimo},
+                                          {Titolo(this, "Media"), Label_Media},
+                                          {Titolo(this, "Somma"), Label_Somma},
+                                          {Titolo(this, "Negativi"), Label_Negativi},
+                                          {Titolo(this, "Positivi"), Label_Positivi}}));
   totali->setLayout(platform::LayoutColonna(
-      {platform::LayoutModulo({{Titolo(this, "N. elementi"), Label_Elementi},
-                               {Label_TitMinimo, Label_Minimo}}),
+      {platform::LayoutModulo(
+           {{Titolo(this, "N. elementi"), Label_Elementi}, {Label_TitMinimo, Label_Minimo}}),
        totaliNumerici_, platform::Elastico{}}));
   const auto pagina = [this](const char* titolo, QLabel* n, QLabel* min, QLabel* max, QLabel* media,
                              QLabel* somma) {
     auto* g = new QGroupBox(QString::fromUtf8(titolo), this);
     g->setLayout(platform::LayoutModulo({{Titolo(this, "N. elementi"), n},
-                                          {Titolo(this, "Minimo"), min},
-                                          {Titolo(this, "Massimo"), max},
-                                          {Titolo(this, "Media"), media},
-                                          {Titolo(this, "Somma"), somma}}));
+                                         {Titolo(this, "Minimo"), min},
+                                         {Titolo(this, "Massimo"), max},
+                                         {Titolo(this, "Media"), media},
+                                         {Titolo(this, "Somma"), somma}}));
     return g;
   };
   PageControl1->addTab(totali, QStringLiteral("Totali"));

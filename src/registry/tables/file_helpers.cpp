@@ -92,9 +92,9 @@ bool ScegliFile(const QString& titolo, const QString& pulsante, const QString& n
                         estensione, cartella);
 }
 
-bool ScegliFileStandard(const QString& titolo, const QString& pulsante,
-                        const QString& nomeIniziale, int flags, const QString& filtro,
-                        const QString& estensione, const QString& cartella) {
+bool ScegliFileStandard(const QString& titolo, const QString& pulsante, const QString& nomeIniziale,
+                        int flags, const QString& filtro, const QString& estensione,
+                        const QString& cartella) {
   return ScegliFileModo(true, titolo, pulsante, nomeIniziale, flags, filtro, estensione, cartella);
 }
 
@@ -105,8 +105,7 @@ bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsant
   if (!standard)
     return ScegliFileConfigurazioni(titolo, pulsante, nomeIniziale, flags, filtro, estensione,
                                     cartella);
-  const QString filtroUsato =
-      filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
+  const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
   const QString iniziale = PercorsoInCartella(CartellaOData(cartella), nomeIniziale);
   const QString scelto =
       (flags & SceltaFileSalva)
@@ -140,12 +139,10 @@ void ProponiAltraModalitaDialoghi() {
   }
 }
 
-bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale,
-                        const QString& cartella, const QString& filtro,
-                        const QString& estensione) {
+bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale, const QString& cartella,
+                        const QString& filtro, const QString& estensione) {
   NomeFileScelto.clear();
-  const QString filtroUsato =
-      filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
+  const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
   (void)nomeIniziale;
   const QString scelto = platform::Porta().ScegliFileDaAprire(titolo, CartellaOData(cartella),
                                                               FiltroDialogo(filtroUsato));
@@ -158,9 +155,10 @@ bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale,
 
 QString ChiediNomePdf(const QString& suggerito) {
   const QString nome = SoloStampabili(suggerito).trimmed();
-  const QString scelto = platform::Porta().ScegliFileDaSalvare(
-      QStringLiteral("Nome da dare al documento in Pdf"),
-      PercorsoInCartella(CartellaScambio(), nome), FiltroDialogo(QStringLiteral("File pdf |*.pdf")));
+  const QString scelto =
+      platform::Porta().ScegliFileDaSalvare(QStringLiteral("Nome da dare al documento in Pdf"),
+                                            PercorsoInCartella(CartellaScambio(), nome),
+                                            FiltroDialogo(QStringLiteral("File pdf |*.pdf")));
   return scelto.isEmpty() ? QString() : CambiaEstensione(scelto, QStringLiteral("pdf"));
 }
 
@@ -242,8 +240,8 @@ void ApriPrimoFileArchiviato(const QString& numero) {
   QString cartella;
   CartellaArchiviati(numero, false, cartella);
   if (!QFileInfo(cartella).isDir()) return;
-  const QStringList voci = QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name);
+  const QStringList voci =
+      QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   for (const QString& voce : voci) {
     if (voce.size() <= 3) continue;
     EseguiFile(PercorsoInCartella(cartella, voce));
@@ -253,8 +251,7 @@ void ApriPrimoFileArchiviato(const QString& numero) {
 
 void EsploraCartellaPrimaNota(const QString& numero) {
   const QString cifre = numero.trimmed();
-  const QString n =
-      SoloStampabili(cifre.size() < 6 ? AllineaZeri(cifre, 6) : cifre).trimmed();
+  const QString n = SoloStampabili(cifre.size() < 6 ? AllineaZeri(cifre, 6) : cifre).trimmed();
   if (numero.trimmed().isEmpty() || n.isEmpty()) return;
   const QString cartella = CartellaRelativaArchivi(QStringLiteral("Pnota/") + n);
   if (CreaCartellaSeManca(cartella)) EsploraCartella(cartella);
@@ -262,9 +259,9 @@ void EsploraCartellaPrimaNota(const QString& numero) {
 
 void MostraFileCreato(const QString& messaggio) {
   if (UltimoFileCreato.isEmpty() || !QFileInfo(UltimoFileCreato).isFile()) return;
-  const QString testo =
-      messaggio.isEmpty() ? QStringLiteral("File ") + UltimoFileCreato + QStringLiteral(" creato")
-                          : messaggio;
+  const QString testo = messaggio.isEmpty()
+                            ? QStringLiteral("File ") + UltimoFileCreato + QStringLiteral(" creato")
+                            : messaggio;
   switch (AzioneDopoPdf) {
     case 1:
       EseguiFile(UltimoFileCreato);
@@ -284,8 +281,8 @@ bool AccodaMemoAFile(const QPlainTextEdit& testo, const QString& file) {
   QStringList righe = {DataOraUtenteLog()};
   righe << testo.toPlainText().split(QLatin1Char('\n'));
   righe << QString() << QString() << QString();
-  const QByteArray dati = platform::AWindows1252(righe.join(QStringLiteral("\r\n")) +
-                                                 QStringLiteral("\r\n"));
+  const QByteArray dati =
+      platform::AWindows1252(righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
   const bool scritto = platform::AccodaAFile(file, dati);
   return ControllaIOScrittura(QStringLiteral("AccodaMemoAFile >>> ") + file) && scritto;
 }
@@ -306,8 +303,7 @@ bool ComprimiCartella(const QString& zip, const QString& cartella) {
     if (QFileInfo(file) == QFileInfo(zip)) continue;
     voci.push_back({radice.relativeFilePath(file), file});
   }
-  std::sort(voci.begin(), voci.end(),
-            [](const auto& a, const auto& b) { return a.nome < b.nome; });
+  std::sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
   QString errore;
   if (!platform::ScriviZip(zip, voci, &errore)) {
     MostraErrore(QStringLiteral("Compressione non riuscita: ") + errore);

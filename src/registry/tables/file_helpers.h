@@ -31,9 +31,9 @@ bool ScegliFile(const QString& titolo, const QString& pulsante, const QString& n
                 int flags, const QString& filtro, const QString& estensione,
                 const QString& cartella);
 // The same with the standard dialogs whatever the mode.
-bool ScegliFileStandard(const QString& titolo, const QString& pulsante,
-                        const QString& nomeIniziale, int flags, const QString& filtro,
-                        const QString& estensione, const QString& cartella);
+bool ScegliFileStandard(const QString& titolo, const QString& pulsante, const QString& nomeIniziale,
+                        int flags, const QString& filtro, const QString& estensione,
+                        const QString& cartella);
 bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsante,
                     const QString& nomeIniziale, int flags, const QString& filtro,
                     const QString& estensione, const QString& cartella);
@@ -41,9 +41,8 @@ bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsant
 // kind of file windows from now on.
 void ProponiAltraModalitaDialoghi();
 // The open dialog; the chosen name takes the extension given unless it is "*" or blank.
-bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale,
-                        const QString& cartella, const QString& filtro,
-                        const QString& estensione);
+bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale, const QString& cartella,
+                        const QString& filtro, const QString& estensione);
 inline bool ScegliFileEstensione(const QString& titolo, const QString& nome,
                                  const QString& cartella, const QString& estensione) {
   return ScegliFileDaAprire(titolo, nome, cartella, QString(), estensione);

@@ -53,9 +53,10 @@ bool StampaImmagine(const QString& file) {
     MostraErrore(QStringLiteral("Durante la stampa"));
     return false;
   }
-  StampaImmaginePagina(pittore, QRect(QPoint(0, 0), stampante.pageLayout().paintRectPixels(
-                                                        stampante.resolution()).size()),
-                       immagine);
+  StampaImmaginePagina(
+      pittore,
+      QRect(QPoint(0, 0), stampante.pageLayout().paintRectPixels(stampante.resolution()).size()),
+      immagine);
   if (!pittore.end()) {
     stampante.abort();
     MostraErrore(QStringLiteral("Durante la stampa"));
@@ -69,9 +70,8 @@ void StampaAlberoImmagine(QTreeWidget& albero, bool orizzontale) {
   const double larghezzaPagina = orizzontale ? 297.0 : 210.0;
   const double altezzaPagina = orizzontale ? 210.0 : 297.0;
   const QPixmap vista = albero.grab();
-  const double scala = std::max((vista.width() - 6) / larghezzaPagina,
-                                (vista.height() - 6) / altezzaPagina) +
-                       0.06;
+  const double scala =
+      std::max((vista.width() - 6) / larghezzaPagina, (vista.height() - 6) / altezzaPagina) + 0.06;
   const QSize dimensione(int(std::lround(scala * larghezzaPagina)),
                          int(std::lround(scala * altezzaPagina)));
   QImage immagine(dimensione.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

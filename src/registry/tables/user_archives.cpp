@@ -83,7 +83,8 @@ bool CancellaArchivio() {
                             platform::TrovaPercorso(PercorsoDatiArchMulti(contesto.get())),
                             platform::TrovaPercorso(PercorsoDatiArchMono(contesto.get()))};
   for (const QString& f : file) QFile::remove(f);
-  MostraTradotto(QStringLiteral("Cancellazione archivio \"") + nome + QStringLiteral("\" effettuata"));
+  MostraTradotto(QStringLiteral("Cancellazione archivio \"") + nome +
+                 QStringLiteral("\" effettuata"));
   if (nome.compare(NomeArchivioStandard(APersonale78), Qt::CaseInsensitive) == 0) {
     if (ArchivioContatti) LiberaElementi(ArchivioContatti);
     ChiediArchivioDaAprire();
@@ -92,10 +93,10 @@ bool CancellaArchivio() {
 }
 
 void ImportaParametri(bool sistema) {
-  if (!ConfermaTradotto(
-          sistema ? QStringLiteral("Confermi l’importazione dei Dati di Sistema")
-                  : QStringLiteral("Confermi l’importazione dei Parametri relativi alla "
-                                   "personalizzazione del Programma")))
+  if (!ConfermaTradotto(sistema
+                            ? QStringLiteral("Confermi l’importazione dei Dati di Sistema")
+                            : QStringLiteral("Confermi l’importazione dei Parametri relativi alla "
+                                             "personalizzazione del Programma")))
     return;
   const QString proprio = sistema ? FileSistema : FileUltima;
   const QString file = platform::Porta().ScegliFileDaAprire(

@@ -5,8 +5,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/messages/messages.h"
@@ -87,7 +87,8 @@ TFormInsMis::TFormInsMis(QWidget* genitore)
   Button_Misure = CreaControllo<QPushButton>(this, "Button_Misure", QStringLiteral("Misure"));
   Button_Colori = CreaControllo<QPushButton>(this, "Button_Colori", QStringLiteral("Colori"));
   Button_Tutti = CreaControllo<QPushButton>(this, "Button_Tutti", QStringLiteral("Tutti"));
-  Button_Tutti->setToolTip(QStringLiteral("Contrassegna tutte le misure e tutti i colori possibili"));
+  Button_Tutti->setToolTip(
+      QStringLiteral("Contrassegna tutte le misure e tutti i colori possibili"));
   Button_Azzera = CreaControllo<QPushButton>(this, "Button_Azzera", QStringLiteral("Azzera"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
@@ -200,7 +201,8 @@ void TFormInsMis::Prepara() {
     k2.ImpostaCella(0, 0, QStringLiteral("N."));
     k2.ImpostaCella(1, 0, PosizioneTaglia ? LeggiNomeCampo(a, PosizioneTaglia) : QString());
     k2.ImpostaCella(2, 0, PosizioneColore ? LeggiNomeCampo(a, PosizioneColore) : QString());
-    for (int c = 3; c < k2.columnCount(); ++c) k2.ImpostaCella(c, 0, LeggiNomeCampo(a, PosizioneColonna(c)));
+    for (int c = 3; c < k2.columnCount(); ++c)
+      k2.ImpostaCella(c, 0, LeggiNomeCampo(a, PosizioneColonna(c)));
     NumeraRigheGriglia(k2);
     k2.ImpostaModifica(true);
   } else {
@@ -264,9 +266,9 @@ void ScriviVariante(TFormInsMis& f, int riga, const QString& taglia, const QStri
   const PartiVariante perDescrizione{f.SpinEdit3tDa->value(), f.SpinEdit3tA->value(),
                                      f.SpinEdit3cDa->value(), f.SpinEdit3cA->value()};
   if (codice > 0)
-    k1.ImpostaCella(codice - 1, riga,
-                    ValoreVariante(k1.Cella(codice - 1, 0).trimmed(), taglia, colore, perCodice,
-                                   ridotta));
+    k1.ImpostaCella(
+        codice - 1, riga,
+        ValoreVariante(k1.Cella(codice - 1, 0).trimmed(), taglia, colore, perCodice, ridotta));
   if (descrizione > 0)
     k1.ImpostaCella(descrizione - 1, riga,
                     ValoreVariante(k1.Cella(descrizione - 1, 0).trimmed(), taglia, colore,
@@ -297,8 +299,8 @@ void TFormInsMis::RicostruisciRiga(int riga) {
 void TFormInsMis::InvertiCombinazione(int colonna, int riga) {
   if (riga < 1 || colonna < 1) return;
   platform::Griglia& k2 = *StringGridk2_Tgl;
-  k2.ImpostaCella(colonna, riga, k2.Cella(colonna, riga).isEmpty() ? Anteprima(colonna, riga)
-                                                                   : QString());
+  k2.ImpostaCella(colonna, riga,
+                  k2.Cella(colonna, riga).isEmpty() ? Anteprima(colonna, riga) : QString());
 }
 
 void TFormInsMis::SegnaTutti() {
@@ -321,8 +323,9 @@ bool TFormInsMis::TastoCella(int tasto) {
   if (riga < 1 || colonna < 1) return false;
   if (Ridotta) {
     const QString t = PulisciMaiuscolo(k2.Cella(colonna, riga));
-    k2.ImpostaCella(colonna, riga,
-                    t.isEmpty() || t.startsWith(QLatin1Char('N')) ? QString() : Anteprima(colonna, riga));
+    k2.ImpostaCella(
+        colonna, riga,
+        t.isEmpty() || t.startsWith(QLatin1Char('N')) ? QString() : Anteprima(colonna, riga));
     return false;
   }
   CompletaCellaCorrenteJv(k2, 1);
@@ -356,8 +359,9 @@ void TFormInsMis::ScegliDaTabellaColonna(int colonna, int riga) {
   if (p < 1 || riga < 1) return;
   const INF_CAMPI& campo = Archivio->DatiCampi[std::size_t(p)];
   QString scelto;
-  ScegliDaTabella(campo.NomeCampo, QString(), campo.NFTAB.trimmed() + Suffisso + QStringLiteral(".tab"),
-                  scelto, TipoCategoriaCampo(Archivio, p, false), true, true,
+  ScegliDaTabella(campo.NomeCampo, QString(),
+                  campo.NFTAB.trimmed() + Suffisso + QStringLiteral(".tab"), scelto,
+                  TipoCategoriaCampo(Archivio, p, false), true, true,
                   CampoCodiceScadenze(Archivio, p), StringGridk2_Tgl->Cella(colonna, riga));
   if (!TabellaConfermata) return;
   StringGridk2_Tgl->ImpostaCella(colonna, riga, scelto);
@@ -419,8 +423,8 @@ void TFormInsMis::FormShow() {
     k2.ImpostaLarghezzaColonna(2, PosizioneColore > 0 ? 75 : 3);
     for (int c = 3; c < k2.columnCount(); ++c) {
       const int p = PosizioneColonna(c);
-      const double quota =
-          std::clamp(p > 0 ? Archivio->DatiCampi[std::size_t(p)].LunghCampo / 120.0 : 0.07, 0.07, 1.0);
+      const double quota = std::clamp(
+          p > 0 ? Archivio->DatiCampi[std::size_t(p)].LunghCampo / 120.0 : 0.07, 0.07, 1.0);
       k2.ImpostaLarghezzaColonna(c, int(std::lround(800 * quota)));
     }
     if (PosizioneTaglia > 0) Button_Misure->setText(k2.Cella(1, 0).left(12));

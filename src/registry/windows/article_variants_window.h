@@ -23,7 +23,7 @@ class TFormInsMis : public FinestraModale {
  public:
   explicit TFormInsMis(QWidget* genitore = nullptr);
 
-  QTabWidget* PageControl1;  // "Articoli da inserire", "Parametri", "Debug" (hidden)
+  QTabWidget* PageControl1;             // "Articoli da inserire", "Parametri", "Debug" (hidden)
   platform::Griglia* StringGridk2_Tgl;  // the grid the person works in
   platform::Griglia* StringGridk1_Arc;  // the prepared rows: a column per field position
   QPushButton* Button_Misure;
@@ -102,6 +102,5 @@ QStringList TestiArticoliVarianti(const RecArchivio* archivio, QStringList& scar
 // Appends the articles of the prepared rows to the archive and loads its list again; the number
 // of articles made. The codes left out are told.
 int CreaArticoliVarianti(RecArchivio* archivio);
-
 
 }  // namespace qo

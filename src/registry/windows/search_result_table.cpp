@@ -180,9 +180,8 @@ void TFormRicer::ApplicaLarghezzeColonne() {
   for (int k = 1; k <= NumeroColonneRicerca(a); ++k) {
     const int posizione = PosizioneColonna(a, k + 1);
     if (posizione < 1) continue;
-    const int memorizzata = posizione < NumLarghezzeColonne
-                                ? LarghezzeColonne[std::size_t(posizione)]
-                                : 0;
+    const int memorizzata =
+        posizione < NumLarghezzeColonne ? LarghezzeColonne[std::size_t(posizione)] : 0;
     DrawGrid1->ImpostaLarghezzaColonna(
         k + 1, lette && memorizzata > 0
                    ? memorizzata
@@ -195,7 +194,8 @@ void TFormRicer::SalvaLarghezzeColonne() {
   if (!a || ArchivioLarghezze != a->NUMARCH) return;
   const platform::Griglia& g = *DrawGrid1;
   std::int64_t controllo = 0;
-  for (int c = 0; c < g.columnCount(); ++c) controllo += std::int64_t(g.LarghezzaColonna(c)) * (c + 1);
+  for (int c = 0; c < g.columnCount(); ++c)
+    controllo += std::int64_t(g.LarghezzaColonna(c)) * (c + 1);
   const auto numero = std::int32_t(controllo & 0x7FFFFFFF);
   if (numero == ControlloLarghCol) return;
   ControlloLarghCol = numero;
@@ -217,7 +217,8 @@ void TFormRicer::LarghezzeColonnePredefinite() {
     const int posizione = PosizioneColonna(Archivio, k + 1);
     if (posizione >= 1)
       DrawGrid1->ImpostaLarghezzaColonna(
-          k + 1, LarghezzaPredefinitaColonna(Archivio->DatiCampi[std::size_t(posizione)].LunghCampo));
+          k + 1,
+          LarghezzaPredefinitaColonna(Archivio->DatiCampi[std::size_t(posizione)].LunghCampo));
   }
 }
 
@@ -287,8 +288,9 @@ void TFormRicer::CreaTabellaCampo() {
   if (tabella.isEmpty()) return;
   const platform::Griglia& g = *DrawGrid1;
   const int colonna = Riga1.campo->currentIndex() + 1;
-  const int colonnaCommento =
-      !Riga2.campo->isHidden() && Riga2.campo->currentIndex() > 0 ? Riga2.campo->currentIndex() + 1 : -1;
+  const int colonnaCommento = !Riga2.campo->isHidden() && Riga2.campo->currentIndex() > 0
+                                  ? Riga2.campo->currentIndex() + 1
+                                  : -1;
   const int ultima = UltimaRigaUsata(g, colonna, colonna);
   QStringList valori, commenti;
   for (int r = 1; r <= ultima; ++r) {

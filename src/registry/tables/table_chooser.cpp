@@ -69,8 +69,8 @@ void TFormLeggiTab::Anteprima(const QString& nome) {
   platform::Griglia& g = *StringGrid1;
   QStringList righe;
   // A table that cannot be read shows an empty preview.
-  platform::LeggiRigheTesto(
-      PercorsoInCartella(DirArchivi, nome + QLatin1Char('.') + Estensione), righe);
+  platform::LeggiRigheTesto(PercorsoInCartella(DirArchivi, nome + QLatin1Char('.') + Estensione),
+                            righe);
   platform::LeggiRisultatoIO();
   platform::AggiornamentoGriglia blocco(g);
   g.setRowCount(31);

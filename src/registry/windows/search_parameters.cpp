@@ -52,13 +52,12 @@ TFormRicer* Finestra() {
 }  // namespace
 
 QStringList RigheParametriRicerca(const ParametriRicerca& p) {
-  QStringList righe = {Flag(p.conOriginale), Intero(p.condizione2), Flag(p.unoSolo),
-                       Intero(p.giacenza),   Intero(p.condizione1), Testo(p.campo1),
-                       Testo(p.valore1),     Intero(p.condizione3), Testo(p.valore2),
-                       Intero(p.attivi),     Testo(p.campo2),       Testo(p.campo3),
-                       Testo(p.valore3),     Flag(p.riga2),         Flag(p.riga3),
-                       Flag(p.soloLettere),  Flag(p.avvia),         Intero(p.azione),
-                       Intero(p.colonna)};
+  QStringList righe = {
+      Flag(p.conOriginale),  Intero(p.condizione2), Flag(p.unoSolo),  Intero(p.giacenza),
+      Intero(p.condizione1), Testo(p.campo1),       Testo(p.valore1), Intero(p.condizione3),
+      Testo(p.valore2),      Intero(p.attivi),      Testo(p.campo2),  Testo(p.campo3),
+      Testo(p.valore3),      Flag(p.riga2),         Flag(p.riga3),    Flag(p.soloLettere),
+      Flag(p.avvia),         Intero(p.azione),      Intero(p.colonna)};
   for (int i = 0; i < RigheVuote; ++i) righe << QString();
   righe << FineFile;
   return righe;
@@ -177,7 +176,8 @@ void ApplicaParametri(TFormRicer& f, const ParametriRicerca& p) {
 bool SalvaParametriRicerca(const QString& file) {
   TFormRicer* f = Finestra();
   if (file.isEmpty() || !f) return false;
-  const bool scritto = platform::SalvaRigheTesto(file, RigheParametriRicerca(ParametriDaFinestra(*f)));
+  const bool scritto =
+      platform::SalvaRigheTesto(file, RigheParametriRicerca(ParametriDaFinestra(*f)));
   return ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
 }
 

@@ -394,16 +394,16 @@ void TFormRicer::CreaStrumenti() {
   Button_LegConf = CreaControllo<QPushButton>(this, "Button_LegConf", QStringLiteral("Carica"));
   Button_LegConf->setToolTip(QStringLiteral("Carica i Parametri memorizzati"));
   Button_DefConf = CreaControllo<QPushButton>(this, "Button_DefConf", QStringLiteral("Default"));
-  Button_DefConf->setToolTip(QStringLiteral(
-      "Carica i parametri della ricerca \"Default\" precedentemente memorizzata"));
-  CheckBox_Avvia = CreaControllo<QCheckBox>(this, "CheckBox_Avvia", QStringLiteral("Avvia ricerca"));
+  Button_DefConf->setToolTip(
+      QStringLiteral("Carica i parametri della ricerca \"Default\" precedentemente memorizzata"));
+  CheckBox_Avvia =
+      CreaControllo<QCheckBox>(this, "CheckBox_Avvia", QStringLiteral("Avvia ricerca"));
   Label_Azione = CreaControllo<QLabel>(this, "Label_Azione", QStringLiteral("Azione:"));
   ComboBox_Azione = CreaControllo<QComboBox>(this, "ComboBox_Azione");
-  ComboBox_Azione->addItems({QStringLiteral("< Nessuna >"),
-                             QStringLiteral("Analisi dati campo generico"),
-                             QStringLiteral("Analisi dati campo numerico"),
-                             QStringLiteral("Crea tabella associata al campo"),
-                             QStringLiteral("Ordina i risultati")});
+  ComboBox_Azione->addItems(
+      {QStringLiteral("< Nessuna >"), QStringLiteral("Analisi dati campo generico"),
+       QStringLiteral("Analisi dati campo numerico"),
+       QStringLiteral("Crea tabella associata al campo"), QStringLiteral("Ordina i risultati")});
   Label_Azione->hide();
   ComboBox_Azione->hide();
   connect(CheckBox_Avvia, &QCheckBox::toggled, this, [this](bool avvia) {
@@ -447,7 +447,8 @@ void TFormRicer::CreaStrumenti() {
   connect(Button_Ord, &QPushButton::clicked, this, &TFormRicer::OrdinaRisultati);
   connect(Ordinairisultati1, &QAction::triggered, this, &TFormRicer::OrdinaRisultati);
   connect(Button_OptCol, &QPushButton::clicked, this, [this] { OttimizzaColonne(true); });
-  connect(Ottimizzalarghezzacolonne1, &QAction::triggered, this, [this] { OttimizzaColonne(true); });
+  connect(Ottimizzalarghezzacolonne1, &QAction::triggered, this,
+          [this] { OttimizzaColonne(true); });
   connect(Larghezzacolonnedidefault1, &QAction::triggered, this,
           &TFormRicer::LarghezzeColonnePredefinite);
   connect(ColonneFisse0, &QAction::triggered, this, [this] { ImpostaColonneFisse(0); });
@@ -459,7 +460,8 @@ void TFormRicer::CreaStrumenti() {
   });
   connect(AssegnavaloreDatoattivo1, &QAction::triggered, this,
           [this] { AssegnaValoreAttivo(true, false); });
-  connect(RicercaquestoDato1, &QAction::triggered, this, [this] { AssegnaValoreAttivo(true, true); });
+  connect(RicercaquestoDato1, &QAction::triggered, this,
+          [this] { AssegnaValoreAttivo(true, true); });
   connect(Creatabellaassalcampo1, &QAction::triggered, this, &TFormRicer::CreaTabellaCampo);
   connect(AnalisiDatiGenerico1, &QAction::triggered, this, [this] { AnalisiCampo(false); });
   connect(AnalisiDatiNumerico1, &QAction::triggered, this, [this] { AnalisiCampo(true); });

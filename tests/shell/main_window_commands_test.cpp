@@ -3,6 +3,7 @@
 // arguments its command gives, writes its general-log line and runs its refresh. Routines not
 // built yet name their call in the line they write; built ones show their window.
 
+#include "registry/archive/default_archives.h"
 #include "shell/main_window_commands.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
@@ -27,7 +28,6 @@
 #include "platform/placeholder.h"
 #include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
-#include "registry/archive/default_archives.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/windows/record_editor_window.h"
 #include "shell/main_window.h"

@@ -52,6 +52,12 @@ QString PercorsoDaNome(const QString& nome) {
   return QDir::isAbsolutePath(n) ? n : PercorsoInCartella(DirDati, n);
 }
 
+// Where a dialog starts: the folder, and the file in it when a name is given.
+QString InizioDialogo(const QString& cartella, const QString& nome) {
+  const QString c = CartellaOData(cartella);
+  return nome.trimmed().isEmpty() ? c : PercorsoInCartella(c, QFileInfo(nome.trimmed()).fileName());
+}
+
 QUrl IndirizzoDi(const QString& nome) {
   const QString n = nome.trimmed();
   const QUrl url(n);
@@ -106,12 +112,11 @@ bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsant
     return ScegliFileConfigurazioni(titolo, pulsante, nomeIniziale, flags, filtro, estensione,
                                     cartella);
   const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
-  const QString iniziale = PercorsoInCartella(CartellaOData(cartella), nomeIniziale);
+  const QString iniziale = InizioDialogo(cartella, nomeIniziale);
   const QString scelto =
       (flags & SceltaFileSalva)
           ? platform::Porta().ScegliFileDaSalvare(titolo, iniziale, FiltroDialogo(filtroUsato))
-          : platform::Porta().ScegliFileDaAprire(titolo, CartellaOData(cartella),
-                                                 FiltroDialogo(filtroUsato));
+          : platform::Porta().ScegliFileDaAprire(titolo, iniziale, FiltroDialogo(filtroUsato));
   if (scelto.isEmpty()) {
     ProponiAltraModalitaDialoghi();
     return false;
@@ -143,9 +148,8 @@ bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale, cons
                         const QString& filtro, const QString& estensione) {
   NomeFileScelto.clear();
   const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
-  (void)nomeIniziale;
-  const QString scelto = platform::Porta().ScegliFileDaAprire(titolo, CartellaOData(cartella),
-                                                              FiltroDialogo(filtroUsato));
+  const QString scelto = platform::Porta().ScegliFileDaAprire(
+      titolo, InizioDialogo(cartella, nomeIniziale), FiltroDialogo(filtroUsato));
   if (scelto.isEmpty()) return false;
   NomeFileScelto = estensione.trimmed().isEmpty() || estensione == QLatin1String("*")
                        ? scelto

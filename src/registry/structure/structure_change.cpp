@@ -50,6 +50,30 @@ QString ValorePulito(const RecArchivio* archivio, const REC_254& testo, int posi
   return PulisciControlli(LeggiCampo(archivio, testo, posizione));
 }
 
+// The new record text built straight from the old one: each field's characters without blanks
+// and control characters at its ends and without control characters inside (as ValorePulito
+// gives them), cut to the new length and left-aligned in the blank text.
+void ComponiTestoNuovo(const RecArchivio* vecchio, const QString& testo, const RecArchivio* nuovo,
+                       const std::vector<int>& origine, QString& uscita) {
+  QChar* scrivi = uscita.data();
+  const QChar* leggi = testo.constData();
+  const qsizetype lunghezza = testo.size();
+  for (std::size_t k = 1; k < origine.size(); ++k) {
+    const int da = origine[k];
+    if (da < 1) continue;
+    const INF_CAMPI& v = vecchio->DatiCampi[std::size_t(da)];
+    const INF_CAMPI& n = nuovo->DatiCampi[k];
+    qsizetype inizio = std::max(v.InizioCampo - 1, 0);
+    qsizetype fine = std::min<qsizetype>(inizio + std::max(v.LunghCampo, 0), lunghezza);
+    while (inizio < fine && leggi[inizio].unicode() < 33) ++inizio;
+    while (fine > inizio && leggi[fine - 1].unicode() < 33) --fine;
+    qsizetype posizione = n.InizioCampo - 1;
+    const qsizetype limite = std::min<qsizetype>(posizione + n.LunghCampo, uscita.size());
+    for (qsizetype i = inizio; i < fine && posizione < limite; ++i)
+      if (leggi[i].unicode() >= 32) scrivi[posizione++] = leggi[i];
+  }
+}
+
 // What a definition takes with it when it moves to another slot: everything but its start and
 // the correspondence arrays, which belong to the slot.
 void SpostaDefinizione(INF_CAMPI& verso, const INF_CAMPI& da) {
@@ -122,7 +146,6 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
     errore = QStringLiteral("impossibile creare ") + destinazione;
     return false;
   }
-  const int nuoviCampi = int(origine.size()) - 1;
   QByteArray buffer;
   qint64 posizione = 0;
   const auto scarica = [&]() {
@@ -134,6 +157,9 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
   };
   REC_254 testo;
   REC_254 nuovoTesto;
+  // The new text only as long as the new records hold: a full-size blank text per record would
+  // cost more than the rest of the rewrite.
+  const int capacita = std::max(CapacitaTesto(nuovo->TP_ARC), 1);
   for (std::size_t i = 0; i < ordine.size(); ++i) {
     QByteArray dati;
     std::int32_t codice = 0;
@@ -148,11 +174,8 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
     }
     const bool elemento = codici[i] >= 0;
     if (!elemento && stato == StatoRecordCancellato) continue;
-    PreparaTestoRecord(nuovoTesto, true);
-    for (int k = 1; k <= nuoviCampi; ++k) {
-      const int da = origine[std::size_t(k)];
-      if (da > 0) ScriviCampo(nuovo, nuovoTesto, ValorePulito(vecchio, testo, da), k);
-    }
+    nuovoTesto.s.fill(QLatin1Char(' '), capacita);
+    ComponiTestoNuovo(vecchio, testo.s, nuovo, origine, nuovoTesto.s);
     buffer += ComponiRecordArchivio(nuovo->TP_ARC, elemento ? codici[i] : codice, StatoRecordValido,
                                     nuovoTesto.s);
     if (buffer.size() >= BloccoScrittura && !scarica()) break;

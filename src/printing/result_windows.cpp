@@ -17,4 +17,12 @@ QString GestioneConfigurazioni(const QString& caption, const QString& nomeInizia
   return QString();
 }
 
+bool ScegliFileConfigurazioni(const QString& titolo, const QString& pulsante,
+                              const QString& nomeIniziale, int flags, const QString& filtro,
+                              const QString& estensione, const QString& cartella) {
+  QO_NON_ANCORA_COSTRUITO("ScegliFileConfigurazioni", titolo, pulsante, nomeIniziale, flags, filtro,
+                          estensione, cartella);
+  return false;
+}
+
 }  // namespace qo

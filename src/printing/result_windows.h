@@ -18,4 +18,10 @@ QString GestioneConfigurazioni(const QString& caption, const QString& nomeInizia
                                const QString& prefisso, const QString& altreEstensioni, bool salva,
                                bool dialogoFileOk, bool cancellaOk);
 
+// The saved-configurations list window (TFormScNfil) used for the file choices in place of
+// the standard dialogs: true when the person chose a file, its full name in NomeFileScelto.
+bool ScegliFileConfigurazioni(const QString& titolo, const QString& pulsante,
+                              const QString& nomeIniziale, int flags, const QString& filtro,
+                              const QString& estensione, const QString& cartella);
+
 }  // namespace qo

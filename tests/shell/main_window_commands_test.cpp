@@ -23,10 +23,12 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/help/information_pages.h"
 #include "foundation/windows/logs/log_viewer.h"
+#include "platform/external_programs.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/windows/record_editor_window.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
@@ -67,8 +69,9 @@ enum R : unsigned {
 struct RigaComando {
   const char* voce;
   // The routine's call as its placeholder names it, "finestra:" and the window it shows,
-  // "domanda:" and the start of the question it asks (answered no), or "-" for a command
-  // whose effect is tested on its own.
+  // "domanda:" and the start of the question it asks (answered no), "file:" and the title of
+  // the file choice it asks (cancelled), "apri:" and the file, folder or address it opens with
+  // the desktop, or "-" for a command whose effect is tested on its own.
   const char* chiamata;
   // The general-log line: "<code> text"; with a leading "?" the line is written only when the
   // record editor saved (its placeholders never do).
@@ -119,7 +122,7 @@ const RigaComando kComandi[] = {
     {"Moduli3", "StampaModuloArchivio(ARTICOLI, true, true)", "", R::Nessuno},
     {"Lettere3", "ApriLettereDocumenti(ARTICOLI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri15", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
-    {"Apri_p", "ChiediArchivioDaAprire", "<015> Apri Arch. Pers.", R::NomiMenu},
+    {"Apri_p", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
     {"Inserisci_p", "InserisciAnagrafica(CONTATTI, false, true, nullptr, false, false)", "?<076> Inserisci Arch. Pers.", R::Nessuno},
     {"Modifica_p", "GestioneDati(CONTATTI, 0)", "?<077> Modifica Arch. Pers.", R::Nessuno},
     {"Visualizza_p", "GestioneDati(CONTATTI, 1)", "", R::Nessuno},
@@ -212,13 +215,13 @@ const RigaComando kComandi[] = {
     {"InviofilearchivioFEzip2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"ContabilizzaFattureElettroniche2", "ApriRiepilogo(1, 6)", "", R::DopoComando},
     {"InviaFatturealCommercialista3", "ApriRiepilogo(1, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche1", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche1", "apri:@VisFE", "", R::Nessuno},
     {"Importa_FatPA_Vend", "ImportaDocumento(1, 0, \"\", true)", "", R::Nessuno},
     {"Scaricadatidallapec2", "ApriRiepilogo(1, 7)", "", R::DopoComando},
     {"RiepilogoconDatiSdI1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"Archiviazione1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"ConservazioneFatturePA1", "ApriConservazione(1)", "", R::Nessuno},
-    {"ApriCartella2", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella2", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"CreailFormatoElettronicoxml1", "ApriStampaTipoDocumento(1, 3)", "", R::ContoEMesi},
     {"Controllosufatturapagovit2", "ApriLinkControllo", "", R::Nessuno},
     {"FirmaDigitale2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
@@ -227,13 +230,13 @@ const RigaComando kComandi[] = {
     {"InviofilearchivioFEzip1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"ContabilizzaFattureElettroniche1", "ApriRiepilogo(1, 6)", "", R::DopoComando},
     {"InviaFatturealCommercialista1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche3", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche3", "apri:@VisFE", "", R::Nessuno},
     {"ImportaFatturaElettronica3_Vend", "ImportaDocumento(1, 0, \"\", true)", "", R::Nessuno},
     {"Scaricadatidallapec1", "ApriRiepilogo(1, 7)", "", R::DopoComando},
     {"RiepilogoconDatiSdI3", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"Archiviazione2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"Conservazione1", "ApriConservazione(1)", "", R::Nessuno},
-    {"ApriCartella3", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella3", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"Inserisci_Ord_Ac", "SceltaNumero(7, false)", "", R::DopoComando},
     {"Modifica_Ord_Ac", "SceltaNumero(7, true)", "", R::DopoComando},
     {"Stampa_Ord_Ac", "ApriStampaTipoDocumento(7, 1)", "", R::Nessuno},
@@ -280,21 +283,21 @@ const RigaComando kComandi[] = {
     {"CambioAnnoContabile2", "finestra:TFormDataOggi", "", R::Nessuno},
     {"InviaFatturealCommercialista4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"CreafilearchivioFEzip1", "ApriRiepilogo(5, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche2", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche2", "apri:@VisFE", "", R::Nessuno},
     {"ScaricadallapecleFERicevute2", "ScaricaFeRicevuteDaPec", "", R::Nessuno},
     {"RiepilogoconDatiSdI2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Archiviazione3", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Conservazione2", "ApriConservazione(5)", "", R::Nessuno},
-    {"ApriCartella4", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella4", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"InviaFatturealCommercialista2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"CreafilearchivioFEzip2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche4", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche4", "apri:@VisFE", "", R::Nessuno},
     {"ImportaFatturaElettronica2_Acqu", "ImportaDocumento(5, 0, \"\", true)", "", R::Nessuno},
     {"ScaricadallapecleFERicevute1", "ScaricaFeRicevuteDaPec", "", R::Nessuno},
     {"RiepilogoconDatiSdI4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Archiviazione4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Conservazione3", "ApriConservazione(5)", "", R::Nessuno},
-    {"ApriCartella5", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella5", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"Modifica4", "ApriEstrattiConto(CLIENTI)", "", R::Nessuno},
     {"Visualizza4", "ApriStampaEstrattiConto(1, CLIENTI)", "", R::Nessuno},
     {"Stampa7", "ApriStampaEstrattiConto(0, CLIENTI)", "", R::Nessuno},
@@ -406,48 +409,48 @@ const RigaComando kComandi[] = {
     {"CodProd21", "finestra:TFormCateg", "", R::Codici},
     {"CodProd31", "finestra:TFormCateg", "", R::Codici},
     {"Calcolatrice1", "finestra:TFormCalc", "", R::Nessuno},
-    {"Dati2", "ModificaDatiCampi(CLIENTI, true)", "", R::Nessuno},
+    {"Dati2", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva1", "PersonalizzazioneAnagrafica(CLIENTI)", "", R::Nessuno},
-    {"Sposta2", "ModificaStrutturaArchivio(CLIENTI, 4)", "", R::Nessuno},
-    {"NomiCampi1", "ApriCorrispondenzeCampi(CLIENTI)", "", R::NomiMenu|R::VociTabelle},
-    {"Cancella2", "ModificaStrutturaArchivio(CLIENTI, 2)", "", R::NomiMenu},
-    {"Aggiungi2", "ModificaStrutturaArchivio(CLIENTI, 3)", "", R::NomiMenu},
-    {"Rinomina1", "ModificaDatiCampi(CLIENTI, false)", "", R::Nessuno},
-    {"Lunghezza2", "ModificaStrutturaArchivio(CLIENTI, 1)", "", R::Nessuno},
+    {"Sposta2", "finestra:TFormArchst", "", R::Nessuno},
+    {"NomiCampi1", "finestra:TFormArchNm", "", R::NomiMenu|R::VociTabelle},
+    {"Cancella2", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi2", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina1", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza2", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa1", "ApriImportaDati(CLIENTI, 1)", "", R::Nessuno},
     {"Aggiorna1", "ApriImportaDati(CLIENTI, 0)", "", R::Nessuno},
     {"Parametri2", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
-    {"Dati3", "ModificaDatiCampi(FORNITOR, true)", "", R::Nessuno},
+    {"Dati3", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva2", "PersonalizzazioneAnagrafica(FORNITOR)", "", R::Nessuno},
-    {"Sposta3", "ModificaStrutturaArchivio(FORNITOR, 4)", "", R::Nessuno},
-    {"NomiCampi2", "ApriCorrispondenzeCampi(FORNITOR)", "", R::NomiMenu|R::VociTabelle},
-    {"Cancella3", "ModificaStrutturaArchivio(FORNITOR, 2)", "", R::NomiMenu},
-    {"Aggiungi3", "ModificaStrutturaArchivio(FORNITOR, 3)", "", R::NomiMenu},
-    {"Rinomina2", "ModificaDatiCampi(FORNITOR, false)", "", R::Nessuno},
-    {"Lunghezza3", "ModificaStrutturaArchivio(FORNITOR, 1)", "", R::Nessuno},
+    {"Sposta3", "finestra:TFormArchst", "", R::Nessuno},
+    {"NomiCampi2", "finestra:TFormArchNm", "", R::NomiMenu|R::VociTabelle},
+    {"Cancella3", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi3", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina2", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza3", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa2", "ApriImportaDati(FORNITOR, 1)", "", R::Nessuno},
     {"Aggiorna2", "ApriImportaDati(FORNITOR, 0)", "", R::Nessuno},
     {"Parametri3", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
-    {"Dati1", "ModificaDatiCampi(ARTICOLI, true)", "", R::Nessuno},
+    {"Dati1", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva3", "PersonalizzazioneAnagrafica(ARTICOLI)", "", R::Nessuno},
-    {"Sposta1", "ModificaStrutturaArchivio(ARTICOLI, 4)", "", R::Nessuno},
-    {"Nomi1", "ApriCorrispondenzeCampi(ARTICOLI)", "", R::VociTabelle},
-    {"Cancella1", "ModificaStrutturaArchivio(ARTICOLI, 2)", "", R::Nessuno},
-    {"Aggiungi1", "ModificaStrutturaArchivio(ARTICOLI, 3)", "", R::Nessuno},
-    {"Rinomina3", "ModificaDatiCampi(ARTICOLI, false)", "", R::Nessuno},
-    {"Lunghezza1", "ModificaStrutturaArchivio(ARTICOLI, 1)", "", R::Nessuno},
+    {"Sposta1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Nomi1", "finestra:TFormArchNm", "", R::VociTabelle},
+    {"Cancella1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Aggiungi1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Rinomina3", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza1", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa3", "ApriImportaDati(ARTICOLI, 1)", "", R::Nessuno},
     {"Aggiorna3", "ApriImportaDati(ARTICOLI, 0)", "", R::Nessuno},
     {"Parametri4", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
-    {"Apri_pp", "ChiediArchivioDaAprire", "<015> Apri Arch. Pers.", R::NomiMenu},
-    {"Dati_pp", "ModificaDatiCampi(CONTATTI, true)", "", R::Nessuno},
+    {"Apri_pp", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
+    {"Dati_pp", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva_pp", "PersonalizzazioneAnagrafica(CONTATTI)", "", R::Nessuno},
-    {"Sposta_pp", "ModificaStrutturaArchivio(CONTATTI, 4)", "", R::Nessuno},
-    {"Assegna_pp", "ApriCorrispondenzeCampi(CONTATTI)", "", R::NomiMenu},
-    {"Cancella_pp", "ModificaStrutturaArchivio(CONTATTI, 2)", "", R::NomiMenu},
-    {"Aggiungi_pp", "ModificaStrutturaArchivio(CONTATTI, 3)", "", R::NomiMenu},
-    {"Rinomina4", "ModificaDatiCampi(CONTATTI, false)", "", R::Nessuno},
-    {"Lunghezza_pp", "ModificaStrutturaArchivio(CONTATTI, 1)", "", R::Nessuno},
+    {"Sposta_pp", "finestra:TFormArchst", "", R::Nessuno},
+    {"Assegna_pp", "finestra:TFormArchNm", "", R::NomiMenu},
+    {"Cancella_pp", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi_pp", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina4", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza_pp", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa_pp", "ApriImportaDati(CONTATTI, 1)", "", R::Nessuno},
     {"Aggiorna_pp", "ApriImportaDati(CONTATTI, 0)", "", R::Nessuno},
     {"Parametri5", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
@@ -455,7 +458,7 @@ const RigaComando kComandi[] = {
     {"Rinomina_pp", "ApriDuplicaArchivio(1)", "", R::Nessuno},
     {"Duplica_pp", "ApriDuplicaArchivio(2)", "", R::Nessuno},
     {"CopiaElementi_pp", "ApriDuplicaArchivio(3)", "", R::Nessuno},
-    {"CancellaArchivio1", "CancellaArchivio", "", R::NomiMenu},
+    {"CancellaArchivio1", "file:Archivio da Cancellare", "", R::NomiMenu},
     {"Clienti_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
     {"Fornitori_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
     {"Articoli_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
@@ -468,16 +471,16 @@ const RigaComando kComandi[] = {
     {"Tab_CodCli1t1", "finestra:TFormCateg", "", R::Codici},
     {"Tab_CodCli2t1", "finestra:TFormCateg", "", R::Codici},
     {"Tab_CodCli3t1", "finestra:TFormCateg", "", R::Codici},
-    {"Tab_Scegli_Cl", "ApriTabellaCampoArchivio(CLIENTI)", "", R::Nessuno},
+    {"Tab_Scegli_Cl", "finestra:TFormArchst", "", R::Nessuno},
     {"Tab_Scadenze_Fo", "ApriTabPagamenti(\"\")", "", R::Nessuno},
     {"Tab_Listino_Fo", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_CondizionidiPagamento_Fo", "ApriTabPagamenti(\"\")", "", R::Nessuno},
     {"Tab_Sconti_Fo", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_TipidiPagamenti", "ScegliTipoIncasso(FORNITOR, false, false, \"\")", "", R::Nessuno},
-    {"Tab_Scegli_Fo", "ApriTabellaCampoArchivio(FORNITOR)", "", R::Nessuno},
+    {"Tab_Scegli_Fo", "finestra:TFormArchst", "", R::Nessuno},
     {"Tab_AliquoteIVA", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_ScontisulleVendite", "finestra:FormTabell", "", R::Nessuno},
-    {"Tab_Scegli_Art", "ApriTabellaCampoArchivio(ARTICOLI)", "", R::Nessuno},
+    {"Tab_Scegli_Art", "finestra:TFormArchst", "", R::Nessuno},
     {"Preventivi2v", "ScegliBollettario(4, true, false, false)", "", R::Nessuno},
     {"Ordini2v", "ScegliBollettario(3, true, false, false)", "", R::Nessuno},
     {"Ddt2v", "ScegliBollettario(2, true, false, false)", "", R::Nessuno},
@@ -489,8 +492,8 @@ const RigaComando kComandi[] = {
     {"Fornitori3", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
     {"Articoli3", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
     {"Parametri_pp", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
-    {"DatiSistema2", "ImportaParametri(true)", "", R::Nessuno},
-    {"ParametriProgramma1", "ImportaParametri(false)", "", R::Pannelli},
+    {"DatiSistema2", "domanda:Confermi l’importazione dei Dati di Sistema", "", R::Nessuno},
+    {"ParametriProgramma1", "domanda:Confermi l’importazione dei Parametri", "", R::Pannelli},
     {"Mail1", "ApriConfigEmail(0)", "", R::Nessuno},
     {"Pec1", "ApriConfigEmail(1)", "", R::MenuArchivi},
     {"Pec21", "ApriConfigEmail(2)", "", R::MenuArchivi},
@@ -533,12 +536,12 @@ const RigaComando kComandi[] = {
     {"RiconvertisologliEstrattiContoperlaversione31", "RiconvertiEstrattiConto", "", R::Nessuno},
     {"ConfigurazioneInizialedelProgramma1", "-", "", R::Nessuno},
     {"Mettiinpausa1", "-", "", R::Nessuno},
-    {"Livellosuperiore1", "EsploraCartella(\"@Superiore\")", "", R::Nessuno},
-    {"Programma1", "EsploraCartella(\"@DirProgramma\")", "", R::Nessuno},
-    {"ApriCartellaDati1", "EsploraCartella(\"@DirArchivi\")", "", R::Nessuno},
-    {"ApriCartellaPdf1", "EsploraCartella(\"@DirScambio\")", "", R::Nessuno},
-    {"FatturePA1", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
-    {"AvviasoftwareperTeleassistenza1", "AvviaTeleassistenza", "", R::Nessuno},
+    {"Livellosuperiore1", "apri:@Superiore", "", R::Nessuno},
+    {"Programma1", "apri:@DirProgramma", "", R::Nessuno},
+    {"ApriCartellaDati1", "apri:@DirArchivi", "", R::Nessuno},
+    {"ApriCartellaPdf1", "apri:@DirScambio", "", R::Nessuno},
+    {"FatturePA1", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"AvviasoftwareperTeleassistenza1", "apri:https://www.example.com/quillbright/teleassistenza/", "", R::Nessuno},
     {"Versione1", "finestra:TAboutBox", "", R::Nessuno},
     {"VerificasecisonoAggiornamenti1", "ControllaAggiornamenti(0)", "", R::Nessuno},
     {"Aggiornamentionline1", "-", "", R::Nessuno},
@@ -549,12 +552,12 @@ const RigaComando kComandi[] = {
     {"ComedisinstallareilProgramma1", "-", "", R::Nessuno},
     {"erminidiLicenza1", "-", "", R::Nessuno},
     {"Manuale1", "finestra:TFormHelp", "", R::Nessuno},
-    {"ManualeinPDF1", "EseguiFile(\"@ManualePdf\")", "", R::Nessuno},
-    {"FatturaNormale1", "EseguiFile(\"@FatturaPA0\")", "", R::Nessuno},
-    {"FatturaSemplificata1", "EseguiFile(\"@FatturaPA1\")", "", R::Nessuno},
-    {"Caratteristichedelprogramma1", "EseguiFile(\"@Caratteristiche\")", "", R::Nessuno},
+    {"ManualeinPDF1", "apri:@ManualePdf", "", R::Nessuno},
+    {"FatturaNormale1", "apri:@FatturaPA0", "", R::Nessuno},
+    {"FatturaSemplificata1", "apri:@FatturaPA1", "", R::Nessuno},
+    {"Caratteristichedelprogramma1", "apri:@Caratteristiche", "", R::Nessuno},
     {"VideoCorsisuYouTube1", "-", "", R::Nessuno},
-    {"eleassistenza2", "AvviaTeleassistenza", "", R::Nessuno},
+    {"eleassistenza2", "apri:https://www.example.com/quillbright/teleassistenza/", "", R::Nessuno},
     {"Informazioni1", "-", "", R::Nessuno},
     {"PrenotazionidelMese1", "ApriAppuntamenti(true)", "", R::Nessuno},
     {"PrenotazionidelGiorno1", "ApriAppuntamenti(false)", "", R::Nessuno},
@@ -617,6 +620,12 @@ class ComandiFinestra : public test::AmbienteTest {
     ASSERT_TRUE(QDir().mkpath(DirArchivi));
     ASSERT_TRUE(CreaArchiviPredefiniti());
     platform::ImpostaRegistroNonCostruiti([this](const QString& riga) { righe_ << riga; });
+    // What the desktop would open is written down instead.
+    platform::ImpostaApriConProgrammaAssociato([this](const QUrl& indirizzo) {
+      righe_ << QStringLiteral("apri:") +
+                    (indirizzo.isLocalFile() ? indirizzo.toLocalFile() : indirizzo.toString());
+      return true;
+    });
     // The document commands start the editing loop: its number chooser records the type and
     // whether an existing document is asked for, and ends the loop.
     FinestreEditor().SceltaNumero = [this](bool modifica, bool, bool, const QString&, int) {
@@ -696,6 +705,10 @@ class ComandiFinestra : public test::AmbienteTest {
       };
     const bool domanda = chiamata.startsWith(QLatin1String("domanda:"));
     if (domanda) porta().Rispondi(2);
+    const bool file = chiamata.startsWith(QLatin1String("file:"));
+    porta().fileChiesti.clear();
+    // Each command's file choice is the first cancel: none asks to change the kind of dialogs.
+    AzzeraStatoAiutiFile();
     esegui();
     if (domanda)
       EXPECT_TRUE(!porta().messaggi.empty() &&
@@ -703,6 +716,8 @@ class ComandiFinestra : public test::AmbienteTest {
           << porta().testiMostrati().join('\n').toStdString();
     else if (finestra)
       EXPECT_TRUE(finestraMostrata) << chiamata.toStdString();
+    else if (file)
+      EXPECT_EQ(porta().fileChiesti, QStringList{chiamata.mid(5)});
     else
       EXPECT_TRUE(Raggiunta(chiamata)) << "atteso " << chiamata.toStdString() << ", raggiunte:\n"
                                        << righe_.join('\n').toStdString();

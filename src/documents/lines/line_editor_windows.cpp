@@ -12,17 +12,7 @@ TFormMfat3::TFormMfat3(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Dati dettaglio documento"));
 }
 
-TFormInsMis* FormInsMis = nullptr;
-
-TFormInsMis::TFormInsMis(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormInsMis");
-  setObjectName(QStringLiteral("FormInsMis"));
-  setWindowTitle(QStringLiteral("Inserimento Misure e Colori"));
-}
-
 void AzzeraStatoRigheDocumento() {
-  delete FormInsMis;
-  FormInsMis = nullptr;
   delete FormMfat3;
   FormMfat3 = nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The long-lived windows of the document line editor: the editor itself and the
-// sizes-and-colours entry of a line. Each is an empty window with its caption, created
-// once at start and kept until the end.
+// The long-lived window of the document line editor, an empty window with its caption, created
+// once at start and kept until the end. (The sizes-and-colours window is the registry's:
+// registry/windows/article_variants_window.h.)
 
 #include <QDialog>
 
@@ -17,17 +17,8 @@ class TFormMfat3 : public QDialog {
 
 extern TFormMfat3* FormMfat3;
 
-class TFormInsMis : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormInsMis(QWidget* parent = nullptr);
-};
-
-extern TFormInsMis* FormInsMis;
-
-// The document lines' globals back to their start values: the two windows are freed and their
-// globals are null again. The tests call it before each test. The subsystem's globals are all in
+// The document lines' globals back to their start values: the window is freed and its
+// global is null again. The tests call it before each test. The subsystem's globals are all in
 // this file so far: a new one gets its start value here, and a file of the folder that gets globals
 // of its own gets a reset called from here.
 void AzzeraStatoRigheDocumento();

@@ -17,6 +17,7 @@
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -104,6 +105,33 @@ class TFormRicer : public QDialog {
   QLabel* Label_Tempo;
   QAction* VisualizzaNCampo1;
   QAction* Selezionaunosolo1;
+  // The parameter sets and the action after a load (search_parameters.cpp).
+  QPushButton* Button_SavConf;  // Memorizza gli attuali Parametri
+  QPushButton* Button_LegConf;  // Carica i Parametri memorizzati
+  QPushButton* Button_DefConf;  // the "Default" set
+  QCheckBox* CheckBox_Avvia;    // Avvia ricerca
+  QLabel* Label_Azione;
+  QComboBox* ComboBox_Azione;
+  // The result table's tools (search_result_table.cpp).
+  QLabel* Label_Pos;
+  QPushButton* Button_Ord;     // Ordina i risultati
+  QPushButton* Button_OptCol;  // Ottimizza larghezza colonne
+  QPushButton* Button_trovE;   // Trova ...
+  QPushButton* Button_succE;   // Trova successivo
+  QPushButton* BitBtn6;        // Catalogo
+  QMenu* PopupMenu1;
+  QAction* Ordinairisultati1;
+  QAction* Ottimizzalarghezzacolonne1;
+  QAction* Larghezzacolonnedidefault1;
+  QAction* ColonneFisse0;
+  QAction* ColonneFisse2;
+  QAction* ColonneFisse3;
+  QAction* Copia1;
+  QAction* AssegnavaloreDatoattivo1;
+  QAction* RicercaquestoDato1;
+  QAction* Creatabellaassalcampo1;
+  QAction* AnalisiDatiGenerico1;
+  QAction* AnalisiDatiNumerico1;
 
   // --- The work of the window (the archive is the one of the current call).
   void PreparaRicerca(bool storia, bool multipla);
@@ -131,6 +159,34 @@ class TFormRicer : public QDialog {
   // Closing: history, options, remembered values.
   void ChiudiRicerca();
 
+  // --- The result table (search_result_table.cpp).
+  void ColoraCellaRisultato(int colonna, int riga, platform::AspettoCella& aspetto);
+  // The table column of the field chosen in row 1; −1 with "Tutti i campi".
+  int ColonnaEvidenziata() const;
+  // The last row holding text in the first search column.
+  int UltimaRigaRisultati() const;
+  // The widths kept for the archive (or the defaults) applied when the archive changed since
+  // the last call; the widths stored when they changed, at the end of a call.
+  void ApplicaLarghezzeColonne();
+  void SalvaLarghezzeColonne();
+  void LarghezzeColonnePredefinite();
+  void OttimizzaColonne(bool comando);
+  void ImpostaColonneFisse(int n);
+  void OrdinaRisultati();
+  void CreaTabellaCampo();
+  void AnalisiCampo(bool numerico);
+  void MostraCatalogo();
+  void MostraAlbero();
+  void DecodificaCategorie();
+  void TrovaInTabella(bool successivo);
+  // The current cell's value into the lowest visible value box, its field selected; with cerca
+  // the search on the archive runs.
+  void AssegnaValoreAttivo(bool assegna, bool cerca);
+  void ClicIntestazione(int colonna);
+  RigaCondizione& RigaPiuBassa();
+  // The mask of the results shown and the buttons of the history, as the window opens.
+  void PreparaStorico();
+
   // State of the current call.
   RecArchivio* Archivio = nullptr;
   bool NuovoRichiesto = false;
@@ -143,12 +199,18 @@ class TFormRicer : public QDialog {
   int NumeroRisultati = 0;
   int TotaleElementi = 0;
   QString TestoTotale;
+  std::int32_t MascheraCorrente = 0;  // the bit of the stored result shown
+  int ArchivioLarghezze = -1;         // the archive whose column widths are applied
+  bool OttimizzaConIntestazione = false;
+  bool TrovatoInTabella = false;
+  int ColonnaAttiva = -1;  // the current column, or the heading clicked last ("N.", "Selez.")
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   RigaCondizione CreaRiga(const char* suffisso);
+  void CreaStrumenti();
   std::vector<ELEM*> elementiRighe_;  // the element of each result row (row r at r − 1)
   QElapsedTimer cronometro_;
 };
@@ -156,6 +218,9 @@ class TFormRicer : public QDialog {
 extern TFormRicer* FormRicer;
 // The window, created when nothing created it yet (the program creates it at start).
 TFormRicer& FinestraRicerca();
+// Frees the window and puts the choice flags and the remembered columns and history back to
+// their start values (AzzeraStatoArchivi calls it).
+void AzzeraStatoFinestraRicerca();
 
 // --- Entry routines.
 bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QString& testo,

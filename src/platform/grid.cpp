@@ -246,7 +246,7 @@ void DelegatoGriglia::paint(QPainter* pittore, const QStyleOptionViewItem& opzio
   font.setBold(a.neretto);
   pittore->setFont(font);
   pittore->setPen(a.testo);
-  const QString& testo = m.Cella(colonna, riga);
+  const QString& testo = a.sostituisciTesto ? a.testoMostrato : m.Cella(colonna, riga);
   if (!testo.isEmpty()) {
     const QFontMetrics metrica(font);
     const int larghezza = metrica.horizontalAdvance(testo);

@@ -34,6 +34,10 @@ struct AspettoCella {
   bool fissa = false;
   bool corrente = false;      // the current cell, or a selected one
   bool rigaCorrente = false;  // a cell of the current row
+  // A text drawn in place of the cell's own (a coded value with its description); the cell
+  // keeps its text.
+  bool sostituisciTesto = false;
+  QString testoMostrato;
 };
 
 // The look the program gives its grids (set from the settings by ImpostaAspettoGriglia).

@@ -1,0 +1,24 @@
+#include "registry/windows/article_variants.h"
+
+#include "platform/placeholder.h"
+#include "registry/archive/archive_log_names.h"
+
+namespace qo {
+
+void PreparaInsMis(const QString& suffisso, bool puoUsare, RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("PreparaInsMis", suffisso, puoUsare, archivio);
+  RigheVariantiPreparate().ImpostaRighe(1);
+}
+
+bool InserisciMisureColori(const QString& suffisso, RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("InserisciMisureColori", suffisso, archivio);
+  return false;
+}
+
+platform::ModelloGriglia& RigheVariantiPreparate() {
+  // Kept for the whole run, as the window that holds it will be.
+  static auto* griglia = new platform::ModelloGriglia;
+  return *griglia;
+}
+
+}  // namespace qo

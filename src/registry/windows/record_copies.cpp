@@ -231,12 +231,12 @@ void InserisciConsecutivi(TFormInser& f) {
   };
   for (int giro = 1; giro <= f.SpinEdit_InsN->value(); ++giro) {
     QString testo = base;
-    if (f.CheckBox_Cod->isVisible() && f.CheckBox_Cod->isChecked() &&
+    if (!f.CheckBox_Cod->isHidden() && f.CheckBox_Cod->isChecked() &&
         IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)) {
       const QString codice = valorePosizione(a->DAT.NUMC_CODICE_AUT);
       if (TestoNonVuoto(codice)) testo = PulisciTesto(testo + QLatin1Char(' ') + codice);
     }
-    if (f.CheckBox_Bar->isVisible() && f.CheckBox_Bar->isChecked() &&
+    if (!f.CheckBox_Bar->isHidden() && f.CheckBox_Bar->isChecked() &&
         IndiceValido(a->DAT.NumCCodBarAuto, a->Arita)) {
       const QString barre = valorePosizione(a->DAT.NumCCodBarAuto);
       if (TestoNonVuoto(barre)) testo = PulisciTesto(testo + QLatin1Char(' ') + barre);

@@ -67,6 +67,7 @@ int CampoColoreArticolo = -1;
 int CampoDuplicato1 = -1;
 int CampoDuplicato2 = -1;
 bool AnagraficaVariata = false;
+bool CancellazioneInMassa = false;
 
 void AzzeraStatoEditorAnagrafica() {
   ARCHATT = nullptr;
@@ -93,6 +94,7 @@ void AzzeraStatoEditorAnagrafica() {
   CampoCitta = CampoPartitaIva = CampoCodiceFiscale = CampoColoreArticolo = -1;
   CampoDuplicato1 = CampoDuplicato2 = -1;
   AnagraficaVariata = false;
+  CancellazioneInMassa = false;
   AzzeraStatoValoriPreimpostati();
 }
 
@@ -239,9 +241,9 @@ void LeggiRecordElemento() {
   LeggiTestoElemento(ARCHATT, ElementoAttivo, RecordAttivo);
 }
 
-// Deletes the selected elements without showing them, holding the record file open and
-// exclusive for the whole run when it is a mass run. An element another station is editing
-// keeps its record.
+// Deletes the chosen elements left without showing them. A mass run holds the record file
+// open and exclusive for the whole batch, so that no other station writes between two of its
+// deletions; network mode stays on. An element another station is editing keeps its record.
 void CancellaSelezionati(TFormInser& f, bool massa) {
   RecArchivio* a = ARCHATT;
   if (massa && !ApriArchivio(a, true, false)) return;
@@ -258,7 +260,6 @@ void CancellaSelezionati(TFormInser& f, bool massa) {
       if (e->CodiceInt >= 1 && !BloccoNominatoSemplice(nome)) {
         ++inUso;
       } else {
-        LeggiRecordElemento();
         const bool cancellato = CancellaElementoAttivo(f, massa);
         if (e->CodiceInt >= 1) SbloccaArchivio(nome);
         if (!cancellato) break;
@@ -319,16 +320,21 @@ void GestioneDati(RecArchivio* archivio, int modo) {
                 CaptionEditor() + QStringLiteral(": ") + QString::number(selezionati) +
                     QStringLiteral(" elementi"),
                 37);
-    if (modo == 2 && f.CheckBox3->isChecked()) {
-      CancellaSelezionati(f, massa);
-      AnagraficaVariata = true;
-    } else {
+    CancellazioneInMassa = massa && modo == 2;
+    const auto fineMassa = qScopeGuard([] { CancellazioneInMassa = false; });
+    {
       // The chosen elements by internal code: a linked area may load the archive again, and
       // a deleted element leaves the list.
       std::vector<std::int32_t> codici;
       for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
         if (e->ValidoSel) codici.push_back(e->CodiceInt);
       for (std::int32_t codice : codici) {
+        // "Cancella tutti" ticked: the rest goes without the window.
+        if (modo == 2 && f.CheckBox3->isChecked()) {
+          CancellaSelezionati(f, massa);
+          AnagraficaVariata = true;
+          break;
+        }
         ELEM* e = CercaElementoCodice(archivio->PE, codice);
         if (e == nullptr || !e->ValidoSel) continue;
         ElementoAttivo = e;
@@ -577,6 +583,16 @@ bool SalvaDati(TFormInser& f, bool suonoOk, bool messaggioForzato) {
   const int riga = f.RigaCorrente();
   if (riga >= 0) ConvalidaRiga(f, riga, false, true, false);
   const double quantitaPrima = QuantitaAttuale(RecordAttivo);
+  // A character the record file cannot hold would be stored as "?": nothing is written and
+  // the person is told which field holds it.
+  CopiaGrigliaInDati(f);
+  for (int p = 1; p <= a->Arita; ++p) {
+    const QString fuori = CaratteriNonSalvabili(f.StringGridk1->Cella(0, p - 1));
+    if (fuori.isEmpty()) continue;
+    MostraErrore(QStringLiteral("Il campo \"") + LeggiNomeCampo(a, p) +
+                 QStringLiteral("\" contiene caratteri che non possono essere salvati: ") + fuori);
+    return false;
+  }
   DatiModificatiOk = false;
   ComponiRecordAttivo(f);
   bool scritto = false;
@@ -604,15 +620,14 @@ bool SalvaDati(TFormInser& f, bool suonoOk, bool messaggioForzato) {
 
 // --- Deleting.
 
-bool CancellaElementoAttivo(TFormInser& f, bool massa) {
+bool CancellaElementoAttivo(TFormInser& f, bool fileAperto) {
   RecArchivio* a = ARCHATT;
   ELEM* e = ElementoAttivo;
   if (a == nullptr || e == nullptr) return false;
-  if (!massa)
+  if (!CancellazioneInMassa)
     ScriviLog(1, CaptionEditor() + QStringLiteral(": ") + LeggiCampoElementoNumPulito(a, e, 1),
               34);
-  // In a mass run the caller holds the record file open and exclusive for the whole run.
-  const bool cancellato = massa ? CancellaAnagrafica(a, e->NUM_REC) : CancellaElemento(a, e);
+  const bool cancellato = fileAperto ? CancellaAnagrafica(a, e->NUM_REC) : CancellaElemento(a, e);
   if (!cancellato) {
     MostraErrore(QStringLiteral("Cancellazione non riuscita"));
     return false;
@@ -628,7 +643,7 @@ bool CancellaElementoAttivo(TFormInser& f, bool massa) {
 // --- Commands.
 
 void PremiPulsantePrincipale(TFormInser& f) {
-  if (!f.BitBtn1->isEnabled() || !f.BitBtn1->isVisible()) return;
+  if (!f.BitBtn1->isEnabled() || f.BitBtn1->isHidden()) return;
   RecArchivio* a = ARCHATT;
   SalvatoOk = true;
   if (ModoModifica && DuplicaOk) {
@@ -657,7 +672,7 @@ void PremiPulsantePrincipale(TFormInser& f) {
       (ModoInserimento ||
        (ModoModifica && TestoChiaveRecord(a, RecordAttivo) != TestoChiaveIniziale)))
     CreaTabellaDaArchivio(a);
-  if (ModoInserimento && f.CheckBox4->isChecked() && f.CheckBox4->isVisible()) {
+  if (ModoInserimento && f.CheckBox4->isChecked() && !f.CheckBox4->isHidden()) {
     AssegnaCodiciNuovoRecord(f);
     ElementoAttivo = nullptr;
     f.FrameVsFt1->hide();

@@ -94,10 +94,12 @@ void ComponiRecordAttivo(TFormInser& f);
 // was written: a "No" to a confirmation or a write that failed (the person has been told and
 // the values stay in the window).
 bool SalvaDati(TFormInser& f, bool suonoOk, bool messaggioForzato);
-// Deletes ElementoAttivo (delete mode). In a mass run the caller holds the archive's record
-// file open and exclusive for the whole run and no log line is written per element. False
-// when the record was not deleted ("Cancellazione non riuscita").
-bool CancellaElementoAttivo(TFormInser& f, bool massa);
+// A deletion of more than 600 chosen elements: no log line is written per element.
+extern bool CancellazioneInMassa;
+// Deletes ElementoAttivo (delete mode). fileAperto: the caller holds the archive's record file
+// open and exclusive (the batch of "Cancella tutti"). False when the record was not deleted
+// ("Cancellazione non riuscita").
+bool CancellaElementoAttivo(TFormInser& f, bool fileAperto);
 // The main button (BitBtn1, F2): save, duplicate, new lot, consecutive insertion or delete
 // by mode; then the window closes unless "Inserisci in successione" keeps it open.
 void PremiPulsantePrincipale(TFormInser& f);

@@ -288,7 +288,7 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { PremiPulsantePrincipale(*this); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
   connect(Button_Dupl, &QPushButton::clicked, this, [this] {
-    if (Button_Dupl->isVisible() && Button_Dupl->isEnabled()) Duplica(*this);
+    if (!Button_Dupl->isHidden() && Button_Dupl->isEnabled()) Duplica(*this);
   });
   connect(SpeedButton_Trova, &QPushButton::clicked, this, [this] { TrovaInGriglia(*this, false); });
   connect(SpeedButton_Continua, &QPushButton::clicked, this,
@@ -562,7 +562,7 @@ void TFormInser::CreaMenu() {
   // The commands.
   connect(Salva1, &QAction::triggered, this, [this] { PremiPulsantePrincipale(*this); });
   const auto salvaEContinua = [this] {
-    if (ToolButton_sav->isVisible() && ToolButton_sav->isEnabled()) SalvaEContinua(*this);
+    if (!ToolButton_sav->isHidden() && ToolButton_sav->isEnabled()) SalvaEContinua(*this);
   };
   connect(SalvaEContinua1, &QAction::triggered, this, salvaEContinua);
   connect(ToolButton_sav, &QToolButton::clicked, this, salvaEContinua);
@@ -587,7 +587,7 @@ void TFormInser::CreaMenu() {
   connect(CopiaInAppunti1, &QAction::triggered, this, copia);
   connect(ToolButton9, &QToolButton::clicked, this, copia);
   const auto incolla = [this] {
-    if (ToolButton10->isEnabled() && ToolButton10->isVisible()) IncollaDaAppunti(*this);
+    if (ToolButton10->isEnabled() && !ToolButton10->isHidden()) IncollaDaAppunti(*this);
   };
   connect(IncollaDaAppunti1, &QAction::triggered, this, incolla);
   connect(ToolButton10, &QToolButton::clicked, this, incolla);
@@ -935,10 +935,10 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   else
     Label1->setText(QStringLiteral("Restano ") + QString::number(std::max(restano - 1, 0)));
   BitBtn1->setVisible(!(ModoVisualizza && !etichetta));
-  Salva1->setVisible(BitBtn1->isVisible());
+  Salva1->setVisible(!BitBtn1->isHidden());
   CheckBox3->setText(QStringLiteral("Cancella tutti (") + QString::number(restano) + u')');
   CheckBox3->setVisible(ModoCancella && restano > 1);
-  if (!CheckBox3->isVisible()) CheckBox3->setChecked(false);
+  if (CheckBox3->isHidden()) CheckBox3->setChecked(false);
   Label3->setVisible(!ModoCancella);
   RadioGroup_Help->setVisible(!ModoInserimento);
   const int vista = a != nullptr ? a->DAT.TpVisHelpIns : 0;
@@ -947,7 +947,7 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   Mostra(modifica, {CheckBox6, CheckBox1});
   CheckBox_Qta->setVisible(modifica && articoli);
   CheckBox4->setVisible(ModoInserimento && consentiSuccessione);
-  if (!CheckBox4->isVisible()) CheckBox4->setChecked(false);
+  if (CheckBox4->isHidden()) CheckBox4->setChecked(false);
   CheckBox2->setVisible(ModoInserimento);
   CheckBox_sav->setVisible(ModoModifica);
   CheckBox_NoMovQta->setVisible(ModoModifica && articoli);
@@ -964,8 +964,9 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   Mostra(modifica, {ToolButton5, ToolButton10}, {AzzeraDati1, IncollaDaAppunti1});
   const bool codiceAuto = modifica && a != nullptr && a->DAT.InserCodAutoOk;
   Mostra(codiceAuto, {ToolButton14}, {AssegnaNuovoCodice1});
+  // An empty hint tells the copies that the archive gives no automatic code.
   ToolButton14->setToolTip(
-      a != nullptr && IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)
+      a != nullptr && a->DAT.InserCodAutoOk && IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)
           ? QStringLiteral("Assegna il primo codice disponibile al campo \"") +
                 LeggiNomeCampo(a, a->DAT.NUMC_CODICE_AUT) + QLatin1Char('"')
           : QString());
@@ -1063,7 +1064,7 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
 
 void TFormInser::AbilitaComandi() {
   const bool anagrafica = PaginaAttiva == 0;
-  const bool salva = !(CheckBox_sav->isVisible() && CheckBox_sav->isChecked());
+  const bool salva = !(!CheckBox_sav->isHidden() && CheckBox_sav->isChecked());
   BitBtn1->setEnabled(salva);
   Salva1->setEnabled(salva);
   const bool continua = BitBtn1->isEnabled() && anagrafica && SalvaEContinua1->isVisible();
@@ -1232,9 +1233,8 @@ void TFormInser::MemorizzaOpzioni() {
   RecArchivio* a = ARCHATT;
   SchedaSegnalaSalvataggioOk = CheckBox1->isChecked();
   SchedaAzzeraDopoInsOk = CheckBox2->isChecked();
-  if (CheckBox4->isVisible() || ModoInserimento) {
-    if (CheckBox4->isVisibleTo(this)) SchedaInsSuccessioneOk = CheckBox4->isChecked();
-  }
+  // "Inserisci in successione" is kept only while it is shown.
+  if (!CheckBox4->isHidden()) SchedaInsSuccessioneOk = CheckBox4->isChecked();
   SchedaHelpDato = std::max(RadioGroup1->ItemIndex(), 0);
   SchedaTabelleDoppioClicOk = CheckBox_RcTab->isChecked();
   FraseAssistenza = Edit_FraseHotLine->text();

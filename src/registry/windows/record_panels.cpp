@@ -637,7 +637,7 @@ void CollegaComandiPannelli(TFormInser& f) {
   });
 
   Collega(f.LettereDocumenti1, f.ToolButton18, [pf] {
-    if (DatiModificatiOk && pf->ToolButton_sav->isVisible() && pf->ToolButton_sav->isEnabled() &&
+    if (DatiModificatiOk && !pf->ToolButton_sav->isHidden() && pf->ToolButton_sav->isEnabled() &&
         Conferma(QStringLiteral("Salvare i dati per poterli utilizzare nelle Lettere/Documenti")))
       SalvaEContinua(*pf);
     AreaCollegata(QStringLiteral("Lettere e Documenti"), true,

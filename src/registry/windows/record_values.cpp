@@ -18,6 +18,7 @@
 #include "foundation/tools/date_calculator_window.h"
 #include "foundation/tools/external_programs.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
 #include "platform/interaction_port.h"
 #include "receivables/registry_receivables.h"
 #include "registry/archive/archive_structure.h"
@@ -103,20 +104,20 @@ QString ValoreInserito(const QString& testo, int riga, int righe,
 }
 
 QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QString& valore,
-                            bool senzaSpaziSeLungo) {
+                            bool senzaSpaziSeLungo, QString* errore) {
   const INF_CAMPI* c = Campo(archivio, posizione);
   if (c == nullptr) return valore;
   QString v = valore;
+  const QString nome = QLatin1Char('"') + c->NomeCampo + QLatin1Char('"');
   if (c->NUMOK == 1) {
     double numero = 0.0;
     if (TestoNonVuoto(v)) {
       if (ConvertiNumero(v, numero, c->ARRNM) && std::isfinite(numero)) {
         v = FormattaCon(c->ARRNM, false, numero);
         if (v.size() > c->LunghCampo) v = TogliSpazi(SostituisciCarattere(v, u'.', u' '));
-      } else {
-        MostraErrore(QStringLiteral("Campo \"") + c->NomeCampo +
-                     QStringLiteral("\": valore numerico errato [") + PulisciTesto(v) +
-                     QLatin1Char(']'));
+      } else if (errore != nullptr) {
+        *errore = QStringLiteral("Campo ") + nome + QStringLiteral(": valore numerico errato [") +
+                  PulisciTesto(v) + QLatin1Char(']');
       }
     }
   } else if (c->NUMOK == 2) {
@@ -126,7 +127,18 @@ QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QS
     v = TrasformaCampo(archivio, v, posizione);
   }
   if (senzaSpaziSeLungo && v.size() > c->LunghCampo) v = TogliSpazi(v);
+  if (v.size() > c->LunghCampo && errore != nullptr && errore->isEmpty())
+    *errore = QStringLiteral("Campo ") + nome + QStringLiteral(" troppo lungo: il valore è stato "
+                                                               "tagliato a ") +
+              QString::number(c->LunghCampo) + QStringLiteral(" caratteri");
   return v.left(std::max(c->LunghCampo, 0));
+}
+
+QString CaratteriNonSalvabili(const QString& valore) {
+  QString fuori;
+  for (QChar c : valore)
+    if (platform::ByteWindows1252(c.unicode()) < 0 && !fuori.contains(c)) fuori += c;
+  return fuori;
 }
 
 bool ValoreFiscaleEscluso(const QString& valore) {
@@ -312,7 +324,9 @@ void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comun
       v = f.Valore(riga);
     }
     const bool fiscale = posizione == CampoPartitaIva || posizione == CampoCodiceFiscale;
-    v = FormattaValoreCampo(a, posizione, v, fiscale || posizione == CampoColoreArticolo);
+    QString errore;
+    v = FormattaValoreCampo(a, posizione, v, fiscale || posizione == CampoColoreArticolo, &errore);
+    if (!errore.isEmpty()) MostraErrore(errore);
     const QString senzaSpazi = TogliSpazi(v);
     if (posizione == CampoCodiceFiscale) v = v.toUpper();
     f.ImpostaValore(riga, v);

@@ -30,9 +30,12 @@ QString ValoreInserito(const QString& testo, int riga, int righe,
 // (points turned into blanks and blanks removed when the result is too long), a date checked
 // and, for a field of 8 characters, written with a two-digit year, a text field's
 // transformation; the VAT, tax-code and article-colour fields lose their blanks when too long;
-// the value cut to the field's length.
+// the value cut to the field's length. errore, when given, receives what the person is told: a
+// number that does not read (the value stays as typed) or a value cut to the field's length.
 QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QString& valore,
-                            bool senzaSpaziSeLungo);
+                            bool senzaSpaziSeLungo, QString* errore = nullptr);
+// The characters of a value that the record file cannot hold (outside Windows-1252), each once.
+QString CaratteriNonSalvabili(const QString& valore);
 // The errors of the fiscal checks of a committed value (none, one or two texts): the value is
 // the field's with every blank removed; partitaIva and codiceFiscale tell which checks the
 // field carries (both for a field that holds both).

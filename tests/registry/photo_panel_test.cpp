@@ -8,6 +8,7 @@
 #include "record_editor_fixture.h"
 #include "registry/archive/registry_files.h"
 #include "registry/windows/photo_panel.h"
+#include "registry/windows/search_window.h"
 #include "url_capture.h"
 
 #include <QApplication>
@@ -170,6 +171,32 @@ TEST_F(FotoAnagrafica, TheViewerShowsAPictureAndSwitchesItsFit) {
   };
   VisualizzaFoto(file);
   EXPECT_TRUE(mostrata);
+}
+
+TEST_F(FotoAnagrafica, TheSearchWindowShowsAndStoresThePhotoOfItsRows) {
+  a_->DAT.VisFotoRicOk = true;
+  const QString file = Scrivi(QStringLiteral("r.png"), DatiImmagine("PNG", Qt::red));
+  porta().fileScelti.push_back(file);
+  porta().Rispondi(1);  // the export
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    EXPECT_FALSE(f.Panel_VisFoto->isHidden());
+    EXPECT_FALSE(f.Button_InsFoto->isHidden());
+    f.DrawGrid1->setCurrentCell(1, 2);
+    EXPECT_FALSE(f.FrameVsFt1->HaFoto());
+    Clicca(f, QStringLiteral("Button_InsFoto"));
+    EXPECT_TRUE(f.FrameVsFt1->HaFoto());
+    f.DrawGrid1->setCurrentCell(2, 2);
+    EXPECT_FALSE(f.FrameVsFt1->HaFoto());
+    f.DrawGrid1->setCurrentCell(1, 2);
+    EXPECT_TRUE(f.FrameVsFt1->HaFoto());
+    Clicca(f, QStringLiteral("Button_ExpFoto"));
+    d.reject();
+  };
+  RicercaElementi(a_, QStringLiteral("Articolo"), false, true, false, true, false, false);
+  EXPECT_TRUE(QFile::exists(NomeFileFoto(a_, a_->PE, false)));
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Esportata una sola foto")));
+  EXPECT_TRUE(QFile::exists(DirScambio + QStringLiteral("/A1.jpg")));
 }
 
 // A value opened from the editor: an address or a document with its program, a program only

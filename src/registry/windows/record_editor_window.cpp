@@ -1127,7 +1127,8 @@ void TFormInser::AggiornaConsecutivi() {
 }
 
 void TFormInser::AggiornaEtichettaPosizione() {
-  if (!ModoInserimento || ARCHATT == nullptr) return;
+  // Counting walks the whole list: not for a save without the window.
+  if (!ModoInserimento || ARCHATT == nullptr || !isVisible()) return;
   Label1->setText(QStringLiteral("Ins.pos. ") + QString::number(ContaElementi(ARCHATT->PE) + 1));
 }
 
@@ -1269,6 +1270,7 @@ void TFormInser::FormShow() {
   if (RiquadroSostegno && SoloCifre(Valore(1)).size() > 3) AggiornaTotaliSostegno(*this);
   CalcolaLarghezzeColonne();
   AbilitaComandi();
+  AggiornaEtichettaPosizione();
   if (StringGridk2->rowCount() > 0) {
     StringGridk2->setFocus();
     StringGridk2->setCurrentCell(0, 2);

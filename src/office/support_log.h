@@ -11,13 +11,13 @@ namespace qo {
 
 // The totals the log computes for a customer.
 struct TotaliHotLine {
-  int tipo = 0;                // log kind (5, 6 or 9)
-  int numero = 0;              // calls
-  int secondi = 0;             // time used
-  int secondiDisponibili = 0;  // time bought
-  double residuo = 0.0;        // amount left
-  QString codice;              // the log's code text
-  QString dataRiferimento;     // "dd/mm/yyyy", empty when the log gives none
+  int tipo = 0;                     // log kind (5, 6 or 9)
+  int numero = 0;                   // calls
+  int secondi = 0;                  // time used
+  int secondiDisponibili = 0;       // time bought
+  double residuo = 0.0;             // amount left
+  QString codice;                   // the log's code text
+  QString dataRiferimento;          // "dd/mm/yyyy", empty when the log gives none
   std::array<double, 9> importi{};  // further amounts of the log
 };
 

@@ -5,6 +5,9 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/menu_names.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/preset_values.h"
+#include "registry/windows/article_variants.h"
+#include "registry/windows/municipalities.h"
 #include "registry/windows/shared_windows.h"
 
 namespace qo {
@@ -19,6 +22,9 @@ void AzzeraStatoArchivi() {
   AzzeraStatoContestoArchivi();
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
+  AzzeraStatoValoriPreimpostati();
+  AzzeraStatoComuni();
+  AzzeraStatoVarianti();
   AzzeraStatoFinestreComuni();
 }
 

@@ -251,10 +251,10 @@ class ProgrammaSuSchermo : public ProgrammaReale {
     }
     // A display of its own: Xvfb writes the number it took.
     schermo_.setProcessChannelMode(QProcess::SeparateChannels);
-    schermo_.start(xvfb,
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    schermo_.start(
+        xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")});
     if (!schermo_.waitForStarted(10000)) return false;
     QString numero;
     QElapsedTimer attesa;
@@ -298,10 +298,9 @@ class ProgrammaSuSchermo : public ProgrammaReale {
       // The version window that the first activation of a new start shows is closed as a
       // person would.
       if (AttendiFinestra(QStringLiteral("Versione"), 5000)) {
-        const QString versione =
-            Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("Versione")})
-                .section(QLatin1Char('\n'), 0, 0);
+        const QString versione = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("Versione")})
+                                     .section(QLatin1Char('\n'), 0, 0);
         Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), versione});
         Xdo({QStringLiteral("key"), QStringLiteral("Escape")});
         QThread::msleep(300);
@@ -369,8 +368,9 @@ TEST_F(ProgrammaSuSchermo, KeyboardShortcutsReachADocumentCommand) {
   programma_->waitForFinished(30000);
   const QString debug = Leggi(Trova(QStringLiteral("ErrDebug.dat")));
   // F4 starts the editing loop of a new invoice, whose first window is the number chooser.
-  EXPECT_TRUE(debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
-                                            "false, ")))
+  EXPECT_TRUE(
+      debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
+                                    "false, ")))
       << debug.toStdString();
 }
 

@@ -1,9 +1,9 @@
 // Prices, costs and parent quantities of the articles registry.
 
+#include "registry/values/article_prices.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
-#include "registry/values/article_prices.h"
 #include "standard_registries_fixture.h"
 
 namespace qo {

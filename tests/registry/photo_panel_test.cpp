@@ -1,13 +1,13 @@
 // Photos of elements (the panel, the viewer, the editor's photo commands and the search
 // window's export and import) and the values the editor opens as links or documents.
 
+#include "registry/windows/photo_panel.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/file_io.h"
 #include "record_editor_fixture.h"
 #include "registry/archive/registry_files.h"
-#include "registry/windows/photo_panel.h"
 #include "registry/windows/search_window.h"
 #include "url_capture.h"
 
@@ -66,7 +66,8 @@ TEST_F(FotoAnagrafica, ThePanelShowsPicturesAndRefusesOtherFiles) {
   EXPECT_FALSE(panel.LeggiFotoDaFile(Scrivi(QStringLiteral("testo.jpg"), "non sono una foto")));
   EXPECT_FALSE(panel.HaFoto());
   EXPECT_FALSE(panel.LeggiFotoDaFile(DirDati + QStringLiteral("/manca.jpg")));
-  ASSERT_TRUE(panel.LeggiFotoDaFile(Scrivi(QStringLiteral("foto.png"), DatiImmagine("PNG", Qt::red))));
+  ASSERT_TRUE(
+      panel.LeggiFotoDaFile(Scrivi(QStringLiteral("foto.png"), DatiImmagine("PNG", Qt::red))));
   EXPECT_TRUE(panel.HaFoto());
   EXPECT_EQ(panel.Immagine().size(), QSize(40, 30));
   // A picture larger than the panel is fitted into it and centred.
@@ -112,7 +113,8 @@ TEST_F(FotoAnagrafica, AFileThatIsNotAPictureLeavesThePhotoAsItWas) {
     Clicca(f, QStringLiteral("BitBtn1"));
   });
   GestioneDati(a_, 0);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("non contiene un'immagine")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("non contiene un'immagine")));
   EXPECT_FALSE(QFile::exists(NomeFileFoto(a_, Elemento(a_, QStringLiteral("A1")), false)));
 }
 
@@ -219,7 +221,8 @@ TEST_F(FotoAnagrafica, ValuesAreOpenedAsAddressesOrDocumentsNeverAsPrograms) {
   });
   GestioneDati(a_, 0);
   ASSERT_FALSE(porta().messaggi.empty());
-  EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QStringLiteral("Il collegamento avvia un programma")));
+  EXPECT_TRUE(
+      porta().messaggi[0].testo.startsWith(QStringLiteral("Il collegamento avvia un programma")));
   ASSERT_EQ(cattura.aperti.size(), 2);
   EXPECT_EQ(cattura.aperti[0].toLocalFile(), documento);
   EXPECT_EQ(cattura.aperti[1], QUrl(QStringLiteral("http://www.esempio.it")));

@@ -2,9 +2,9 @@
 // counter, the next valid EAN, the counter files of the stations (their names look swapped and
 // stay so), a counter that cannot be stored, and several stations issuing at once.
 
+#include "registry/values/progressive_codes.h"
 #include "archive_fixture.h"
 #include "foundation/multiuser/named_locks.h"
-#include "registry/values/progressive_codes.h"
 #include "support/child_processes.h"
 
 #include <QDir>
@@ -162,7 +162,8 @@ TEST_F(CodiciProgressivi, ACounterHeldByAnotherStationIsWaitedForOrGivenUp) {
   NumPostazione = 2;
   porta().Rispondi(2);  // not again
   EXPECT_EQ(NuovoCodiceProgressivo(A(), 12), 0.0);
-  EXPECT_TRUE(Mostrato(QStringLiteral("Il contatore dei codici risulta occupato dalla postazione N° 3")));
+  EXPECT_TRUE(
+      Mostrato(QStringLiteral("Il contatore dei codici risulta occupato dalla postazione N° 3")));
   EXPECT_TRUE(Mostrato(QStringLiteral("il contatore è occupato da un'altra postazione")));
   NumPostazione = 3;
   ASSERT_TRUE(SbloccaArchivio(QStringLiteral("CodBarProg_007.dat")));

@@ -2,6 +2,7 @@
 // InserisciAnagrafica, the preset record text, the record clipboard file shared by the
 // stations, and the automatic code of a new record.
 
+#include "registry/windows/record_copies.h"
 #include "foundation/files/paths.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -9,7 +10,6 @@
 #include "registry/archive/archive_options.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/value_checks.h"
-#include "registry/windows/record_copies.h"
 
 #include <QToolButton>
 
@@ -26,9 +26,9 @@ TEST_F(CopieAnagrafica, TheQueueIsWrittenAsThreeListsAndResolvedOnTheArchive) {
   AggiungiValoreNonVuoto(QStringLiteral("   "), 3);  // blank: not queued
   AggiungiValoreNonVuoto(QStringLiteral("Via Po"), 3);
   AggiungiValorePreimpostato(QStringLiteral("seconda riga"), 3, 1);
-  AggiungiValorePreimpostato(QStringLiteral("mai"), 0, 0);  // no field: not queued
-  AggiungiValore(QStringLiteral("Gialli"), 1);              // the later entry wins
-  AggiungiValore(QString(500, QLatin1Char('z')), 2);        // cut to the field
+  AggiungiValorePreimpostato(QStringLiteral("mai"), 0, 0);            // no field: not queued
+  AggiungiValore(QStringLiteral("Gialli"), 1);                        // the later entry wins
+  AggiungiValore(QString(500, QLatin1Char('z')), 2);                  // cut to the field
   AggiungiValorePreimpostato(QStringLiteral("sul campo 5"), 179, 5);  // field missing
   EXPECT_EQ(ListaCampiPreimpostati, QStringLiteral("1|3|3|1|2|179|"));
   EXPECT_EQ(ListaScostamentiPreimpostati, QStringLiteral("||1|||5|"));
@@ -40,8 +40,7 @@ TEST_F(CopieAnagrafica, TheQueueIsWrittenAsThreeListsAndResolvedOnTheArchive) {
   EXPECT_EQ(valori[0].posizione, NumCampoAttivo(a, 1));
   EXPECT_EQ(valori[0].valore, QStringLiteral("Verdi Spa"));
   EXPECT_EQ(valori[2].posizione, NumCampoAttivo(a, 3) + 1);
-  EXPECT_EQ(valori[4].valore.size(),
-            a->DatiCampi[std::size_t(NumCampoAttivo(a, 2))].LunghCampo);
+  EXPECT_EQ(valori[4].valore.size(), a->DatiCampi[std::size_t(NumCampoAttivo(a, 2))].LunghCampo);
   EXPECT_EQ(valori[5].posizione, 5);
   // Applying does not empty the queue.
   EXPECT_EQ(ValoriPreimpostatiArchivio(a).size(), 6u);
@@ -139,8 +138,9 @@ TEST_F(CopieAnagrafica, ANewArticleTakesTheFirstFreeCode) {
   AllaFinestra([](TFormInser& f) {
     EXPECT_EQ(Valore(f, 1), QStringLiteral("00011"));
     EXPECT_FALSE(DatiModificatiOk);
-    EXPECT_EQ(f.ToolButton14->toolTip(), QStringLiteral("Assegna il primo codice disponibile al campo \"") +
-                                              LeggiNomeCampoNum(ARCHATT, 1) + QLatin1Char('"'));
+    EXPECT_EQ(f.ToolButton14->toolTip(),
+              QStringLiteral("Assegna il primo codice disponibile al campo \"") +
+                  LeggiNomeCampoNum(ARCHATT, 1) + QLatin1Char('"'));
   });
   InserisciAnagrafica(a, false, true, nullptr, false, false);
 }

@@ -80,8 +80,8 @@ TEST_F(EditorAnagrafica, EveryRegistryGoesThroughTheSameEditor) {
     });
     InserisciAnagrafica(a, false, true, nullptr, false, false);
     // The name takes the text transformation of its field.
-    EXPECT_EQ(Nomi(a), QStringList{TrasformaCampo(a, QStringLiteral("Primo"),
-                                                  NumCampoAttivo(a, 1))});
+    EXPECT_EQ(Nomi(a),
+              QStringList{TrasformaCampo(a, QStringLiteral("Primo"), NumCampoAttivo(a, 1))});
     ASSERT_EQ(RecordFile(a).size(), 1u);
   }
 }
@@ -187,7 +187,8 @@ TEST_F(EditorAnagrafica, ASaveThatCannotBeWrittenMakesNoElementAndKeepsTheValues
   EXPECT_EQ(ArchivioClienti->PE, nullptr);
   EXPECT_FALSE(AnagraficaVariata);
   EXPECT_FALSE(SalvatoOk);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Inserimento non riuscito")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Inserimento non riuscito")));
 }
 
 TEST_F(EditorAnagrafica, ADuplicateAsksAndANoWritesNothing) {
@@ -262,8 +263,8 @@ TEST_F(EditorAnagrafica, AChangeIsRewrittenInPlaceAndLogged) {
 TEST_F(EditorAnagrafica, ViewingThreeElementsShowsEachInTurn) {
   for (const char* nome : {"Uno", "Due", "Tre"}) Aggiungi(ArchivioClienti, {{1, nome}});
   Ricarica(ArchivioClienti);
-  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Uno"), QStringLiteral("Due"),
-                                       QStringLiteral("Tre")});
+  SceltiNellaRicerca(ArchivioClienti,
+                     {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")});
   QStringList visti, etichette;
   porta().gestori[QStringLiteral("FormInser")] = [&](QDialog& d) {
     auto& f = static_cast<TFormInser&>(d);
@@ -282,8 +283,8 @@ TEST_F(EditorAnagrafica, ViewingThreeElementsShowsEachInTurn) {
   };
   RicercaInSuccessioneOk = true;
   GestioneDati(ArchivioClienti, 1);
-  EXPECT_EQ(visti, (QStringList{QStringLiteral("Uno"), QStringLiteral("Due"),
-                                QStringLiteral("Tre")}));
+  EXPECT_EQ(visti,
+            (QStringList{QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")}));
   EXPECT_EQ(etichette.value(0), QStringLiteral("Restano 2"));
   EXPECT_FALSE(AnagraficaVariata);
 }
@@ -317,7 +318,8 @@ TEST_F(EditorAnagrafica, DuplicatingSavesACopyAndKeepsTheOriginal) {
   });
   GestioneDati(ArchivioClienti, 4);
   EXPECT_TRUE(InseritoComeNuovoOk);
-  EXPECT_EQ(Nomi(ArchivioClienti), (QStringList{QStringLiteral("Rossi"), QStringLiteral("Rossi bis")}));
+  EXPECT_EQ(Nomi(ArchivioClienti),
+            (QStringList{QStringLiteral("Rossi"), QStringLiteral("Rossi bis")}));
   EXPECT_NE(ArchivioClienti->PE->CodiceInt, ArchivioClienti->PE->Psucc->CodiceInt);
   EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, ArchivioClienti->PE->Psucc, 3),
             QStringLiteral("Via Po"));
@@ -393,8 +395,8 @@ TEST_F(EditorAnagrafica, ARecordHeldByAnotherStationCanOnlyBeViewed) {
   Ricarica(ArchivioClienti);
   ModoReteStazione(false);
   NomeUtentePostazione = QStringLiteral("Anna");
-  const QString blocco = NomeFileElemento(QStringLiteral("RecArc"), AClienti7,
-                                          ArchivioClienti->PE->CodiceInt);
+  const QString blocco =
+      NomeFileElemento(QStringLiteral("RecArc"), AClienti7, ArchivioClienti->PE->CodiceInt);
   NumPostazione = 3;
   ASSERT_TRUE(BloccoNominatoSemplice(blocco));
   NumPostazione = 2;
@@ -462,11 +464,13 @@ TEST_F(EditorAnagrafica, ProtectedAndMandatoryFieldsWhenTheCursorLeavesThem) {
   });
   GestioneDati(ArchivioClienti, 0);
   const QStringList testi = porta().testiMostrati();
-  EXPECT_TRUE(testi.contains(QStringLiteral("Errore: Campo \"") + LeggiNomeCampoNum(ArchivioClienti, 3) +
+  EXPECT_TRUE(testi.contains(QStringLiteral("Errore: Campo \"") +
+                             LeggiNomeCampoNum(ArchivioClienti, 3) +
                              QStringLiteral("\" non modificabile (sbloccabile da Archivi ... "
                                             "Dati Campi)")))
       << testi.join('\n').toStdString();
-  EXPECT_TRUE(testi.contains(QStringLiteral("Errore: Campo \"") + LeggiNomeCampoNum(ArchivioClienti, 4) +
+  EXPECT_TRUE(testi.contains(QStringLiteral("Errore: Campo \"") +
+                             LeggiNomeCampoNum(ArchivioClienti, 4) +
                              QStringLiteral("\" obbligatorio")))
       << testi.join('\n').toStdString();
 }
@@ -478,8 +482,10 @@ TEST_F(EditorAnagrafica, TwoFormulasThatFeedEachOtherStop) {
   const int pos4 = NumCampoAttivo(ArchivioClienti, 4);
   const QString nome3 = LeggiNomeCampo(ArchivioClienti, pos3).toUpper();
   const QString nome4 = LeggiNomeCampo(ArchivioClienti, pos4).toUpper();
-  ArchivioClienti->DatiCampi[std::size_t(pos3)].LFORM = QStringLiteral("=[") + nome4 + QStringLiteral("]x");
-  ArchivioClienti->DatiCampi[std::size_t(pos4)].LFORM = QStringLiteral("=[") + nome3 + QStringLiteral("]y");
+  ArchivioClienti->DatiCampi[std::size_t(pos3)].LFORM =
+      QStringLiteral("=[") + nome4 + QStringLiteral("]x");
+  ArchivioClienti->DatiCampi[std::size_t(pos4)].LFORM =
+      QStringLiteral("=[") + nome3 + QStringLiteral("]y");
   AllaFinestra([&](TFormInser& f) {
     Digita(f, 1, QStringLiteral("Rossi"));
     EXPECT_LE(Valore(f, 3).size(), ArchivioClienti->DatiCampi[std::size_t(pos3)].LunghCampo);
@@ -504,14 +510,15 @@ TEST_F(EditorAnagrafica, ConsecutiveArticlesCarryTheirOwnCodes) {
     Clicca(f, QStringLiteral("BitBtn1"));
   });
   InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false);
-  EXPECT_TRUE(porta().testiMostrati().isEmpty()) << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
   QStringList descrizioni;
   for (const ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc)
     descrizioni << LeggiCampoElementoNumPulito(ArchivioArticoli, e, 1) + QLatin1Char(':') +
                        LeggiCampoElementoNumPulito(ArchivioArticoli, e, 3);
-  EXPECT_EQ(descrizioni, (QStringList{QStringLiteral("0001:Vite 0001"),
-                                      QStringLiteral("0002:Vite 0002"),
-                                      QStringLiteral("0003:Vite 0003")}));
+  EXPECT_EQ(descrizioni,
+            (QStringList{QStringLiteral("0001:Vite 0001"), QStringLiteral("0002:Vite 0002"),
+                         QStringLiteral("0003:Vite 0003")}));
 }
 
 TEST_F(EditorAnagrafica, CopyingAnArticleWithQuantitiesClearedLeavesTheOriginal) {

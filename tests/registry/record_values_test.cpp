@@ -3,12 +3,12 @@
 // the links, the colours, folders and support texts of the side panel, the clipboard file's
 // lines and the help pages.
 
+#include "registry/windows/record_values.h"
 #include "archive_fixture.h"
 #include "foundation/text/number_format.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_panels.h"
-#include "registry/windows/record_values.h"
 
 #include <QUrl>
 
@@ -28,7 +28,7 @@ class ValoriEditor : public test::ArchivioTest {
       int tipo;
       int formato;
     };
-    const Campo campi[] = {{"Nome", 20, 0, 0},  {"Cognome", 20, 0, 0}, {"Qta", 10, 1, 2},
+    const Campo campi[] = {{"Nome", 20, 0, 0},   {"Cognome", 20, 0, 0}, {"Qta", 10, 1, 2},
                            {"Prezzo", 10, 1, 2}, {"Totale", 8, 1, 2},   {"Data", 8, 2, 0}};
     int inizio = 1;
     for (int i = 1; i <= 6; ++i) {
@@ -124,8 +124,12 @@ TEST_F(ValoriEditor, FiscalChecksOfACommittedValue) {
 }
 
 TEST_F(ValoriEditor, FormulasOfTheEditor) {
-  QStringList valori = {QStringLiteral("Mario"), QStringLiteral("Rossi"), QStringLiteral("2"),
-                        QStringLiteral("3,5"), QString(), QString()};
+  QStringList valori = {QStringLiteral("Mario"),
+                        QStringLiteral("Rossi"),
+                        QStringLiteral("2"),
+                        QStringLiteral("3,5"),
+                        QString(),
+                        QString()};
   const auto valore = [&valori](int p) { return valori.value(p - 1); };
   // Text: "=", a name, a blank and another name; names match in any case, values keep theirs.
   EXPECT_EQ(CalcolaFormulaEditor(A(), 1, QStringLiteral("=[Nome] [cognome]"), QString(), valore),
@@ -138,9 +142,9 @@ TEST_F(ValoriEditor, FormulasOfTheEditor) {
   EXPECT_EQ(CalcolaFormulaEditor(A(), 5, QStringLiteral("[QTA]+[PREZZO]"), QString(), valore),
             Formattato(2, 2.0));
   // RISPOS keeps the current value when the result is not positive.
-  EXPECT_EQ(CalcolaFormulaEditor(A(), 5, QStringLiteral("RISPOS [QTA]-5"), QStringLiteral("9"),
-                                 valore),
-            QStringLiteral("9"));
+  EXPECT_EQ(
+      CalcolaFormulaEditor(A(), 5, QStringLiteral("RISPOS [QTA]-5"), QStringLiteral("9"), valore),
+      QStringLiteral("9"));
   // A formula that does not evaluate leaves its substituted text.
   EXPECT_EQ(CalcolaFormulaEditor(A(), 5, QStringLiteral("[QTA]*[NOME]"), QString(), valore),
             QStringLiteral("2*Mario"));
@@ -161,12 +165,9 @@ TEST_F(ValoriEditor, TextTransformationsOfTheContextMenu) {
     int tag;
     const char* testo;
     const char* atteso;
-  } casi[] = {{1, "via Roma", "VIA ROMA"},
-              {2, "VIA Roma", "via roma"},
-              {3, "VIA ROMA", "Via roma"},
-              {6, "Tel. 051-123", "051123"},
-              {7, "Via Roma 12", "Via Roma "},
-              {8, "A-1 b.2", "A1b2"}};
+  } casi[] = {{1, "via Roma", "VIA ROMA"},     {2, "VIA Roma", "via roma"},
+              {3, "VIA ROMA", "Via roma"},     {6, "Tel. 051-123", "051123"},
+              {7, "Via Roma 12", "Via Roma "}, {8, "A-1 b.2", "A1b2"}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.tag);
     EXPECT_EQ(TrasformaTestoMenu(QString::fromUtf8(c.testo), c.tag), QString::fromUtf8(c.atteso));
@@ -175,8 +176,10 @@ TEST_F(ValoriEditor, TextTransformationsOfTheContextMenu) {
 }
 
 TEST_F(ValoriEditor, TheAddressALinkOpens) {
-  EXPECT_EQ(IndirizzoLink(QStringLiteral(" www.esempio.it ")), QStringLiteral("http://www.esempio.it"));
-  EXPECT_EQ(IndirizzoLink(QStringLiteral("https://esempio.it")), QStringLiteral("https://esempio.it"));
+  EXPECT_EQ(IndirizzoLink(QStringLiteral(" www.esempio.it ")),
+            QStringLiteral("http://www.esempio.it"));
+  EXPECT_EQ(IndirizzoLink(QStringLiteral("https://esempio.it")),
+            QStringLiteral("https://esempio.it"));
   // Without a dot the value is searched on the web: it is never run as a program.
   const QUrl ricerca(IndirizzoLink(QStringLiteral("rm -rf")));
   EXPECT_EQ(ricerca.scheme(), QStringLiteral("https"));
@@ -245,8 +248,9 @@ TEST(PannelliEditor, SupportClockAndTotals) {
   campi[5] = QStringLiteral("40100");
   campi[16] = QStringLiteral("051 1");
   campi[18] = QStringLiteral("333 2");
-  EXPECT_EQ(TestoIdentificazione(QStringLiteral("01/02/2024 10:00"), campi, QStringLiteral("Anna")),
-            QStringLiteral("[01/02/2024 10:00] Tel a: Rossi Srl Lic BO-40100 Tel 051 1 - 333 2 @Anna"));
+  EXPECT_EQ(
+      TestoIdentificazione(QStringLiteral("01/02/2024 10:00"), campi, QStringLiteral("Anna")),
+      QStringLiteral("[01/02/2024 10:00] Tel a: Rossi Srl Lic BO-40100 Tel 051 1 - 333 2 @Anna"));
 }
 
 TEST_F(ValoriEditor, TheClipboardFileLinesRoundTripAndMatchByName) {
@@ -260,7 +264,8 @@ TEST_F(ValoriEditor, TheClipboardFileLinesRoundTripAndMatchByName) {
   // Another archive's file: matched by name, any case; a line without a name lands on its
   // line number; unmatched lines are dropped; values cut to the field.
   const QStringList altro = {QStringLiteral("Bianchi\t  COGNOME "), QStringLiteral("x\tCittà"),
-                             QStringLiteral("Luca"), QString(25, QLatin1Char('n')) + QStringLiteral("\tnome")};
+                             QStringLiteral("Luca"),
+                             QString(25, QLatin1Char('n')) + QStringLiteral("\tnome")};
   const auto letti = ValoriAppuntiAnagrafica(A(), altro);
   ASSERT_EQ(letti.size(), 3u);
   EXPECT_EQ(letti[0], std::make_pair(2, QStringLiteral("Bianchi")));
@@ -269,13 +274,15 @@ TEST_F(ValoriEditor, TheClipboardFileLinesRoundTripAndMatchByName) {
 }
 
 TEST(NomiEditor, HelpPagesByModeAndKind) {
-  EXPECT_EQ(PaginaHelpEditor(-1, AArticoli78), QStringLiteral("anagrafica\\inserisci_articoli.html"));
+  EXPECT_EQ(PaginaHelpEditor(-1, AArticoli78),
+            QStringLiteral("anagrafica\\inserisci_articoli.html"));
   EXPECT_EQ(PaginaHelpEditor(0, AClienti7), QStringLiteral("anagrafica\\modifica_clienti.html"));
   EXPECT_EQ(PaginaHelpEditor(1, AFornitori7),
             QStringLiteral("anagrafica\\visualizza_fornitori.html"));
   EXPECT_EQ(PaginaHelpEditor(1, APersonale78),
             QStringLiteral("anagrafica\\visualizza_elemento.html"));
-  EXPECT_EQ(PaginaHelpEditor(2, APersonale78), QStringLiteral("anagrafica\\cancella_elementi.html"));
+  EXPECT_EQ(PaginaHelpEditor(2, APersonale78),
+            QStringLiteral("anagrafica\\cancella_elementi.html"));
   EXPECT_EQ(PaginaHelpEditor(-1, APersonale78),
             QStringLiteral("anagrafica\\inserisci_elemento.html"));
   EXPECT_EQ(TestoCodiceAutomatico(11, 4), QStringLiteral("0011"));

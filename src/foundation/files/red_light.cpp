@@ -11,9 +11,8 @@
 namespace qo {
 
 QString NomeFileSemaforoRosso() {
-  return PercorsoCompleto(DirArchivi,
-                          QStringLiteral("Semaforo_") + QString::number(NumPostazione) +
-                              QStringLiteral(".dat"));
+  return PercorsoCompleto(DirArchivi, QStringLiteral("Semaforo_") + QString::number(NumPostazione) +
+                                          QStringLiteral(".dat"));
 }
 
 bool AccendiSemaforoRosso() {

@@ -110,8 +110,7 @@ void AggiornaCostiArticolo(REC_254& record, const QString& fornitore, const QStr
   if (fornitoriLegati && !fornitore.isEmpty()) {
     s1 = fornitore;
     if (MaxCaratteriUltimoCliFor > 0) {
-      const int lunghezza =
-          a->DatiCampi[std::size_t(NumCampoAttivo(a, CampoFornitori))].LunghCampo;
+      const int lunghezza = a->DatiCampi[std::size_t(NumCampoAttivo(a, CampoFornitori))].LunghCampo;
       const int h = std::max((lunghezza - 2) / 3, MaxCaratteriUltimoCliFor);
       s1 = PulisciTesto(s1.left(h));
     }
@@ -167,16 +166,14 @@ bool CalcolaQuantitaPadre(RecArchivio* archivio, bool selezionaTutti) {
       if (selezionaTutti) e->ValidoSel = true;
     }
     bool erroreQuantita = false;
-    e->Valori().QtaCar = ConvertiRealeFlag(
-        LeggiCampoElementoNumPulito(archivio, e, CampoQtaAttuale), CodFormatoQuantita,
-        erroreQuantita);
+    e->Valori().QtaCar =
+        ConvertiRealeFlag(LeggiCampoElementoNumPulito(archivio, e, CampoQtaAttuale),
+                          CodFormatoQuantita, erroreQuantita);
     errore = errore || erroreQuantita;
   }
-  static constexpr int Storia[] = {CampoFornitori,  CampoDataUltimaFornitura,
-                                   CampoDataPenultimo, CampoDataTerzultimo,
-                                   27,              CampoCostoUltimo,
-                                   CampoCostoPenultimo, CampoCostoTerzultimo,
-                                   CampoUltimiClienti};
+  static constexpr int Storia[] = {
+      CampoFornitori,   CampoDataUltimaFornitura, CampoDataPenultimo,   CampoDataTerzultimo, 27,
+      CampoCostoUltimo, CampoCostoPenultimo,      CampoCostoTerzultimo, CampoUltimiClienti};
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoSel || !e->ValidoGrdPrec) continue;
     REC_254 record;
@@ -190,8 +187,8 @@ bool CalcolaQuantitaPadre(RecArchivio* archivio, bool selezionaTutti) {
       if (!d->Duplicato2Ok) continue;
       somma += d->Valori().QtaCar;
       d->Duplicato2Ok = false;
-      const int data =
-          CodificaDataTesto(PrimaParola(LeggiCampoElementoNum(archivio, d, CampoDataUltimaFornitura)));
+      const int data = CodificaDataTesto(
+          PrimaParola(LeggiCampoElementoNum(archivio, d, CampoDataUltimaFornitura)));
       if (presa && ultimaData >= data) continue;
       presa = true;
       ultimaData = data;
@@ -199,8 +196,7 @@ bool CalcolaQuantitaPadre(RecArchivio* archivio, bool selezionaTutti) {
         if (EsisteCampo(archivio, numero))
           ScriviCampoNum(record, LeggiCampoElementoNum(archivio, d, numero), archivio, numero);
     }
-    ScriviCampoNum(record, FormattaCon(CodFormatoQuantita, true, somma), archivio,
-                   CampoQtaAttuale);
+    ScriviCampoNum(record, FormattaCon(CodFormatoQuantita, true, somma), archivio, CampoQtaAttuale);
     AggiornaElementoArchivio(archivio, e, record.s);
   }
   SegnalaDatiErrati(errore, QStringLiteral("Calcolo quantità articoli \"Padre\""));

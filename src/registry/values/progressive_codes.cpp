@@ -75,9 +75,9 @@ bool ContatoreInUso(const RecArchivio* archivio, bool codiceBarre) {
 }  // namespace
 
 QString NomeFileCodiceNumProg(const RecArchivio* archivio, bool codiceBarre) {
-  return PercorsoArchivi((codiceBarre ? QStringLiteral("CodNumProg_") : QStringLiteral("CodBarProg_")) +
-                         InteroZeriLarghezza(archivio ? archivio->NUMARCH : 0, 3) +
-                         QStringLiteral(".dat"));
+  return PercorsoArchivi(
+      (codiceBarre ? QStringLiteral("CodNumProg_") : QStringLiteral("CodBarProg_")) +
+      InteroZeriLarghezza(archivio ? archivio->NUMARCH : 0, 3) + QStringLiteral(".dat"));
 }
 
 void Load_CodiceNumProg(RecArchivio* archivio, bool codiceBarre) {
@@ -133,8 +133,9 @@ double NuovoCodiceProgressivo(RecArchivio* archivio, int maxCifre) {
   // the same counter.
   BloccoContatore blocco(archivio, false);
   if (!blocco.Preso()) {
-    MostraErrore(QStringLiteral("Il codice automatico non è stato assegnato: il contatore è "
-                                "occupato da un'altra postazione"));
+    MostraErrore(
+        QStringLiteral("Il codice automatico non è stato assegnato: il contatore è "
+                       "occupato da un'altra postazione"));
     return 0.0;
   }
   double& contatore = archivio->DAT.Ultm_NumProg;
@@ -172,8 +173,9 @@ bool NuovoCodiceBarre(RecArchivio* archivio) {
     return false;
   BloccoContatore blocco(archivio, true);
   if (!blocco.Preso()) {
-    MostraErrore(QStringLiteral("Il codice a barre non è stato assegnato: il contatore è "
-                                "occupato da un'altra postazione"));
+    MostraErrore(
+        QStringLiteral("Il codice a barre non è stato assegnato: il contatore è "
+                       "occupato da un'altra postazione"));
     return false;
   }
   double& ultimo = archivio->DAT.UltimoCodBar;

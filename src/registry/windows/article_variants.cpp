@@ -5,6 +5,12 @@
 
 namespace qo {
 
+namespace {
+
+platform::ModelloGriglia* GrigliaVarianti = nullptr;
+
+}  // namespace
+
 void PreparaInsMis(const QString& suffisso, bool puoUsare, RecArchivio* archivio) {
   QO_NON_ANCORA_COSTRUITO("PreparaInsMis", suffisso, puoUsare, archivio);
   RigheVariantiPreparate().ImpostaRighe(1);
@@ -16,9 +22,13 @@ bool InserisciMisureColori(const QString& suffisso, RecArchivio* archivio) {
 }
 
 platform::ModelloGriglia& RigheVariantiPreparate() {
-  // Kept for the whole run, as the window that holds it will be.
-  static auto* griglia = new platform::ModelloGriglia;
-  return *griglia;
+  if (GrigliaVarianti == nullptr) GrigliaVarianti = new platform::ModelloGriglia;
+  return *GrigliaVarianti;
+}
+
+void AzzeraStatoVarianti() {
+  delete GrigliaVarianti;
+  GrigliaVarianti = nullptr;
 }
 
 }  // namespace qo

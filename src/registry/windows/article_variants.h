@@ -19,5 +19,7 @@ bool InserisciMisureColori(const QString& suffisso, RecArchivio* archivio);
 // The prepared-rows grid (StringGridk1_Arc): one column per field position (column p − 1),
 // row 0 the template record, rows 1 and on one variant each.
 platform::ModelloGriglia& RigheVariantiPreparate();
+// Frees the prepared rows (AzzeraStatoArchivi calls it).
+void AzzeraStatoVarianti();
 
 }  // namespace qo

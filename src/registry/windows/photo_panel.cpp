@@ -235,8 +235,8 @@ void TFormCatImg::Carica(const QString& nomeFile) {
 
 void TFormCatImg::Adatta() {
   if (immagine_.isNull()) return;
-  const QSize misura = CatalogoAdattaOk ? MisuraAdattata(immagine_.size(), size(), true)
-                                        : immagine_.size();
+  const QSize misura =
+      CatalogoAdattaOk ? MisuraAdattata(immagine_.size(), size(), true) : immagine_.size();
   Image1->resize(misura);
   Image1->move((width() - misura.width()) / 2, (height() - misura.height()) / 2);
   SpeedButton1->raise();
@@ -320,8 +320,8 @@ int EsportaFotoElementi(const RecArchivio* archivio, const std::vector<const ELE
     QByteArray dati;
     QString errore;
     if (platform::LeggiFileIntero(foto, dati) &&
-        platform::SalvaFileIntero(PercorsoCompleto(DirScambio, nome + QStringLiteral(".jpg")),
-                                  dati, &errore))
+        platform::SalvaFileIntero(PercorsoCompleto(DirScambio, nome + QStringLiteral(".jpg")), dati,
+                                  &errore))
       ++copiate;
     platform::LeggiRisultatoIO();
   }
@@ -339,8 +339,7 @@ int ImportaFotoElementi(const RecArchivio* archivio, const std::vector<const ELE
   int importate = 0;
   for (int i = 0; i < righe; ++i) {
     const ELEM* e = elementi[std::size_t(i)];
-    if (attesa && i % passo == 0)
-      AggiornaMessaggio(QStringLiteral("Importo i dati"), i, righe);
+    if (attesa && i % passo == 0) AggiornaMessaggio(QStringLiteral("Importo i dati"), i, righe);
     const QString nome = CodiceElementoPerFile(archivio, e);
     if (nome.isEmpty()) continue;
     const QString file = PercorsoCompleto(cartella, nome + QLatin1Char('.') + estensione);
@@ -348,10 +347,9 @@ int ImportaFotoElementi(const RecArchivio* archivio, const std::vector<const ELE
     if (!panel.LeggiFotoDaFile(file) || !panel.SalvaFoto(NomeFileFoto(archivio, e, false)))
       continue;
     ++importate;
-    platform::AccodaAFile(log, platform::AWindows1252(QStringLiteral("-> ") +
-                                                      QString::number(importate) +
-                                                      QStringLiteral("   - ") + nome +
-                                                      QStringLiteral("\r\n")));
+    platform::AccodaAFile(
+        log, platform::AWindows1252(QStringLiteral("-> ") + QString::number(importate) +
+                                    QStringLiteral("   - ") + nome + QStringLiteral("\r\n")));
     platform::LeggiRisultatoIO();
   }
   if (attesa) ChiudiMessaggio();

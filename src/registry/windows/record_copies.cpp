@@ -69,19 +69,20 @@ void SalvaComeNuovo(TFormInser& f) {
 // --- Pure rules.
 
 QString TestoCodiceAutomatico(double numero, int larghezza) {
-  return QString::number(std::llround(numero)).rightJustified(std::max(larghezza, 0),
-                                                              QLatin1Char('0'));
+  return QString::number(std::llround(numero))
+      .rightJustified(std::max(larghezza, 0), QLatin1Char('0'));
 }
 
 int LarghezzaCodiceAutomatico(const RecArchivio* archivio) {
-  if (!CodiceAutomaticoValido(archivio)) return archivio != nullptr ? archivio->DAT.LUNG_CODICE_AUT : 0;
+  if (!CodiceAutomaticoValido(archivio))
+    return archivio != nullptr ? archivio->DAT.LUNG_CODICE_AUT : 0;
   return std::min(archivio->DatiCampi[std::size_t(archivio->DAT.NUMC_CODICE_AUT)].LunghCampo,
                   archivio->DAT.LUNG_CODICE_AUT);
 }
 
 const std::vector<int>& CampiQuantitaArticolo() {
-  static const std::vector<int> campi = {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                                         36, 37, 38, 39, 40, 41, 46, 47, 49, 52};
+  static const std::vector<int> campi = {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                         34, 35, 36, 37, 38, 39, 40, 41, 46, 47, 49, 52};
   return campi;
 }
 
@@ -95,7 +96,7 @@ QStringList RigheAppuntiAnagrafica(const RecArchivio* archivio, const QStringLis
 }
 
 std::vector<std::pair<int, QString>> ValoriAppuntiAnagrafica(const RecArchivio* archivio,
-                                                            const QStringList& righe) {
+                                                             const QStringList& righe) {
   std::vector<std::pair<int, QString>> valori;
   if (archivio == nullptr) return valori;
   QHash<QString, int> nomi;
@@ -212,16 +213,15 @@ void DuplicaNuovoLotto(TFormInser& f) {
 void InserisciConsecutivi(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   const int n = f.SpinEdit_InsN->value();
-  if (n > 3 && !ConfermaTreParti(QStringLiteral("Confermi l’inserimento automatico di "),
-                                 QString::number(n) + QStringLiteral("  ") +
-                                     NomeElementiArchivio(a),
-                                 QStringLiteral(" consecutivi aggiornando solo il codice")))
+  if (n > 3 &&
+      !ConfermaTreParti(QStringLiteral("Confermi l’inserimento automatico di "),
+                        QString::number(n) + QStringLiteral("  ") + NomeElementiArchivio(a),
+                        QStringLiteral(" consecutivi aggiornando solo il codice")))
     return;
   const bool articoli = ArticoliOk(a);
   const int bersaglio = articoli ? 3 : 1;
   if (f.CheckBox_CodAut->isChecked()) {
-    f.ImpostaCampoNum(articoli ? 1 : 8,
-                      QString::number(f.SpinEdit_CodAut->value()));
+    f.ImpostaCampoNum(articoli ? 1 : 8, QString::number(f.SpinEdit_CodAut->value()));
     f.SpinEdit_CodAut->setValue(f.SpinEdit_CodAut->value() + 1);
   }
   const QString base = f.ValoreCampoNum(bersaglio);
@@ -297,8 +297,7 @@ void IncollaDaAppunti(TFormInser& f) {
   QString testo = platform::DaWindows1252(dati);
   testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (testo.endsWith(QLatin1Char('\n'))) testo.chop(1);
-  for (const auto& [posizione, valore] :
-       ValoriAppuntiAnagrafica(a, testo.split(QLatin1Char('\n'))))
+  for (const auto& [posizione, valore] : ValoriAppuntiAnagrafica(a, testo.split(QLatin1Char('\n'))))
     f.ImpostaCampoPosizione(posizione, valore);
   DatiModificatiOk = true;
   if (a->DAT.GestFotoOk) {

@@ -33,7 +33,7 @@ QStringList RigheAppuntiAnagrafica(const RecArchivio* archivio, const QStringLis
 // fields' names (trimmed, upper-cased, first match), a line without a name on the field at its
 // line number; unmatched lines dropped. The value is trimmed and cut to the field's length.
 std::vector<std::pair<int, QString>> ValoriAppuntiAnagrafica(const RecArchivio* archivio,
-                                                            const QStringList& righe);
+                                                             const QStringList& righe);
 QString PercorsoAppuntiAnagrafica();
 
 // --- On the editor.

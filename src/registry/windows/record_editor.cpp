@@ -21,10 +21,10 @@
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/value_checks.h"
+#include "registry/windows/photo_panel.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_panels.h"
-#include "registry/windows/photo_panel.h"
 #include "registry/windows/record_values.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/registry_stock.h"
@@ -33,9 +33,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QScopeGuard>
 
 namespace qo {
 
@@ -95,7 +95,6 @@ void AzzeraStatoEditorAnagrafica() {
   CampoDuplicato1 = CampoDuplicato2 = -1;
   AnagraficaVariata = false;
   CancellazioneInMassa = false;
-  AzzeraStatoValoriPreimpostati();
 }
 
 TFormInser& FinestraEditor() {
@@ -143,8 +142,7 @@ QString PaginaHelpEditor(int codiceModo, Tarchivio tipo) {
       nome = codiceModo == 2 ? QStringLiteral("elementi") : QStringLiteral("elemento");
       break;
   }
-  return QStringLiteral("anagrafica\\") + verbo + QLatin1Char('_') + nome +
-         QStringLiteral(".html");
+  return QStringLiteral("anagrafica\\") + verbo + QLatin1Char('_') + nome + QStringLiteral(".html");
 }
 
 QString TestoChiaveRecord(const RecArchivio* archivio, const REC_254& record) {
@@ -190,11 +188,10 @@ double QuantitaAttuale(const REC_254& record) {
 
 // The stock movement of an article whose current quantity an insertion or a change set.
 void RegistraMovimentoQuantita(int tipo, const QString& causale, double nuova, double vecchia) {
-  RegistraMovimentoAnagrafica(tipo, GiornoLavoro, MeseLavoro, causale,
-                              LeggiCampoNumPulito(ARCHATT, RecordAttivo, 4),
-                              LeggiCampoNumPulito(ARCHATT, RecordAttivo, 3),
-                              LeggiCampoNumPulito(ARCHATT, RecordAttivo, 1), nuova, vecchia,
-                              AnnoLavoro);
+  RegistraMovimentoAnagrafica(
+      tipo, GiornoLavoro, MeseLavoro, causale, LeggiCampoNumPulito(ARCHATT, RecordAttivo, 4),
+      LeggiCampoNumPulito(ARCHATT, RecordAttivo, 3), LeggiCampoNumPulito(ARCHATT, RecordAttivo, 1),
+      nuova, vecchia, AnnoLavoro);
 }
 
 // Shows the window and waits for it (the interaction port in tests).
@@ -280,8 +277,7 @@ void CancellaSelezionati(TFormInser& f, bool massa) {
 void GestioneDati(RecArchivio* archivio, int modo) {
   AnagraficaVariata = false;
   ScriviErroreDebug(QStringLiteral("^ Inizio -> GestioneDati(") +
-                        (archivio != nullptr ? archivio->NOME_ARCH7 : QStringLiteral("nil")) +
-                        u')',
+                        (archivio != nullptr ? archivio->NOME_ARCH7 : QStringLiteral("nil")) + u')',
                     0);
   ARCHATT = archivio;
   DatoEstrattoConto = 1;
@@ -424,7 +420,8 @@ void CaricaRecordAttivo(TFormInser& f) {
   {
     platform::AggiornamentoGriglia bloccoPrincipale(*f.StringGridk2);
     for (int riga = 0; riga < f.StringGridk2->rowCount(); ++riga)
-      f.StringGridk2->ImpostaCella(2, riga, LeggiCampoPulito(a, RecordAttivo, f.PosizioneRiga(riga)));
+      f.StringGridk2->ImpostaCella(2, riga,
+                                   LeggiCampoPulito(a, RecordAttivo, f.PosizioneRiga(riga)));
     f.StringGridk1->SospendiAggiornamenti();
     f.StringGridk1->ImpostaRighe(std::max(a->Arita, 1));
     for (int p = 1; p <= a->Arita; ++p)
@@ -513,8 +510,8 @@ ELEM* SalvaInserimento(TFormInser& f, bool suonoOk, bool messaggioForzato) {
   if (IndiceValido(controllo, a->Arita)) {
     const QString valore = LeggiCampoPulito(a, RecordAttivo, controllo);
     const bool vuoto = TestoVuoto(valore);
-    if (vuoto && (a->DAT.ContrDuplInserOk || a->DAT.ContrDuplFinalOk ||
-                  TestoVuoto(RecordAttivo.s)) &&
+    if (vuoto &&
+        (a->DAT.ContrDuplInserOk || a->DAT.ContrDuplFinalOk || TestoVuoto(RecordAttivo.s)) &&
         !Conferma(QStringLiteral("Campo \"") + LeggiNomeCampo(a, controllo) +
                   QStringLiteral("\" vuoto confermi inserimento")))
       return nullptr;
@@ -625,8 +622,7 @@ bool CancellaElementoAttivo(TFormInser& f, bool fileAperto) {
   ELEM* e = ElementoAttivo;
   if (a == nullptr || e == nullptr) return false;
   if (!CancellazioneInMassa)
-    ScriviLog(1, CaptionEditor() + QStringLiteral(": ") + LeggiCampoElementoNumPulito(a, e, 1),
-              34);
+    ScriviLog(1, CaptionEditor() + QStringLiteral(": ") + LeggiCampoElementoNumPulito(a, e, 1), 34);
   const bool cancellato = fileAperto ? CancellaAnagrafica(a, e->NUM_REC) : CancellaElemento(a, e);
   if (!cancellato) {
     MostraErrore(QStringLiteral("Cancellazione non riuscita"));
@@ -729,8 +725,9 @@ void PrimaDiAreaCollegata() {
 
 bool DopoAreaCollegata() {
   if (ElementoAttivo == nullptr || ElementoAttivo->CodiceInt == CodiceAttivo) return true;
-  Avvisa(QStringLiteral("L’archivio è stato ricaricato, uscire immediatamente da questa "
-                        "finestra senza salvare"));
+  Avvisa(
+      QStringLiteral("L’archivio è stato ricaricato, uscire immediatamente da questa "
+                     "finestra senza salvare"));
   ElementoAttivo = nullptr;
   if (ARCHATT != nullptr) ARCHATT->PElemtr = nullptr;
   return false;

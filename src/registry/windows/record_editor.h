@@ -23,10 +23,10 @@ namespace qo {
 class TFormInser;
 
 // --- Editor state: one set, replaced by each entry routine.
-extern RecArchivio* ARCHATT;     // the archive being edited
-extern ELEM* ElementoAttivo;     // the element shown; null for a new record
-extern REC_254 RecordAttivo;     // the working copy of the record
-extern int CodiceAttivo;         // CodiceInt remembered around a linked area
+extern RecArchivio* ARCHATT;  // the archive being edited
+extern ELEM* ElementoAttivo;  // the element shown; null for a new record
+extern REC_254 RecordAttivo;  // the working copy of the record
+extern int CodiceAttivo;      // CodiceInt remembered around a linked area
 // Exactly one mode is set (internal codes −1 insert, 0 modify, 1 view, 2 delete).
 extern bool ModoInserimento;
 extern bool ModoModifica;

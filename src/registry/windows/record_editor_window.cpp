@@ -34,8 +34,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -121,8 +121,8 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   StringGrid_Tab = new platform::ModelloGriglia(this);
   StringGrid_Tab->setObjectName(QStringLiteral("StringGrid_Tab"));
   StringGrid_Tab->ImpostaColonne(2);
-  Button_tab = CreaControllo<QPushButton>(StringGridk2->viewport(), "Button_tab",
-                                          QStringLiteral("..."));
+  Button_tab =
+      CreaControllo<QPushButton>(StringGridk2->viewport(), "Button_tab", QStringLiteral("..."));
   Button_tab->setFixedWidth(22);
   Button_tab->hide();
 
@@ -151,7 +151,8 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   ComboBox_Ric->setEditable(true);
   ComboBox_Ric->setInsertPolicy(QComboBox::NoInsert);
   ComboBox_Ric->setMinimumWidth(140);
-  SpeedButton_Trova = CreaControllo<QPushButton>(this, "SpeedButton_Trova", QStringLiteral("Trova"));
+  SpeedButton_Trova =
+      CreaControllo<QPushButton>(this, "SpeedButton_Trova", QStringLiteral("Trova"));
   SpeedButton_Trova->setToolTip(QStringLiteral("Ricerca Parola"));
   SpeedButton_Continua =
       CreaControllo<QPushButton>(this, "SpeedButton_Continua", QStringLiteral(">>"));
@@ -190,17 +191,19 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   Timer_Crono = new QTimer(this);
   Timer_Crono->setObjectName(QStringLiteral("Timer_Crono"));
   Timer_Crono->setInterval(1000);
-  const auto sostegno = [this](const char* nome, const QString& testo, const QString& suggerimento) {
+  const auto sostegno = [this](const char* nome, const QString& testo,
+                               const QString& suggerimento) {
     auto* b = CreaControllo<QPushButton>(Panel_HotLine2, nome, testo);
     b->setToolTip(suggerimento);
     return b;
   };
   BitBtn_HotLine = sostegno("BitBtn_HotLine", QStringLiteral("&Hot-Line"), QString());
-  Button_RicHot = sostegno("Button_RicHot", QStringLiteral("R"), QStringLiteral("Ricerca nell'Hot Line"));
+  Button_RicHot =
+      sostegno("Button_RicHot", QStringLiteral("R"), QStringLiteral("Ricerca nell'Hot Line"));
   Button_AggHot = sostegno("Button_AggHot", QStringLiteral("T"),
                            QStringLiteral("Aggiorna il totale dell'Hot Line"));
-  Button_StatHot = sostegno("Button_StatHot", QStringLiteral("S"),
-                            QStringLiteral("Ricerca nell'Hot Line"));
+  Button_StatHot =
+      sostegno("Button_StatHot", QStringLiteral("S"), QStringLiteral("Ricerca nell'Hot Line"));
   Button_StRiep = sostegno("Button_StRiep", QStringLiteral("P"),
                            QStringLiteral("Ricerca nell'Hot Line e stampa del Riepilogo"));
   SpeedButton_M = sostegno("SpeedButton_M", QStringLiteral("M"),
@@ -254,15 +257,13 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   for (QMenu* m : findChildren<QMenu*>(QStringLiteral("MenuEditor"), Qt::FindDirectChildrenOnly))
     menu->addMenu(m);
   auto* colonna = platform::LayoutFinestra(
-      this,
-      {barra, divisore,
-       platform::LayoutRiga({Label2_help, Elastico{}, Label2_Tab, Label3}),
-       platform::LayoutRiga({Label_Trova, ComboBox_Ric, SpeedButton_Trova, SpeedButton_Continua,
-                             Elastico{}, Label_Bar, Panel_Bar}),
-       Panel_HotLine,
-       platform::LayoutRiga({Label1, CheckBox3, Label_CodInt, Elastico{}, Panel4_Colr,
-                             BitBtn_Colr, BitBtnCatRic, Button_DtNote, BitBtn_Note, BitBtn_EC,
-                             Button_Dupl, BitBtn1, BitBtn2})});
+      this, {barra, divisore, platform::LayoutRiga({Label2_help, Elastico{}, Label2_Tab, Label3}),
+             platform::LayoutRiga({Label_Trova, ComboBox_Ric, SpeedButton_Trova,
+                                   SpeedButton_Continua, Elastico{}, Label_Bar, Panel_Bar}),
+             Panel_HotLine,
+             platform::LayoutRiga({Label1, CheckBox3, Label_CodInt, Elastico{}, Panel4_Colr,
+                                   BitBtn_Colr, BitBtnCatRic, Button_DtNote, BitBtn_Note, BitBtn_EC,
+                                   Button_Dupl, BitBtn1, BitBtn2})});
   colonna->setMenuBar(menu);
   resize(760, 560);
 
@@ -325,11 +326,10 @@ void TFormInser::CreaPannelloLaterale() {
   PageControl1->addTab(TabSheet3, QStringLiteral("Parametri"));
   platform::LayoutFinestra(Panel2, {PageControl1})->setContentsMargins(0, 0, 0, 0);
 
-  RadioGroup_Help = new platform::GruppoRadio(
-      TabSheet1, "RadioGroup_Help", QString(),
-      {QStringLiteral("dato"), QStringLiteral("help"), QStringLiteral("info"),
-       QStringLiteral("note")},
-      4);
+  RadioGroup_Help = new platform::GruppoRadio(TabSheet1, "RadioGroup_Help", QString(),
+                                              {QStringLiteral("dato"), QStringLiteral("help"),
+                                               QStringLiteral("info"), QStringLiteral("note")},
+                                              4);
   RadioGroup1 = new platform::GruppoRadio(
       TabSheet1, "RadioGroup1", QStringLiteral("Visualizza in \"dato\" ..."),
       {QStringLiteral("Campo"), QStringLiteral("Tabella"), QStringLiteral("Tab.Privata")}, 3);
@@ -350,11 +350,11 @@ void TFormInser::CreaPannelloLaterale() {
   SpeedButton3->setToolTip(QStringLiteral("Copia il valore selezionato nella riga attiva"));
   SpeedButton4 = CreaControllo<QPushButton>(TabSheet1, "SpeedButton4", QStringLiteral("Copia"));
   SpeedButton4->setToolTip(QStringLiteral("Copia negli appunti il valore della cella attiva"));
-  platform::LayoutFinestra(TabSheet1,
-                           {RadioGroup_Help, RichEdit_Help,
-                            platform::LayoutRiga({SpeedButton1, SpeedButton2, SpeedButton3,
-                                                  SpeedButton4, Elastico{}}),
-                            RadioGroup1});
+  platform::LayoutFinestra(
+      TabSheet1,
+      {RadioGroup_Help, RichEdit_Help,
+       platform::LayoutRiga({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, Elastico{}}),
+       RadioGroup1});
   connect(SpeedButton1, &QPushButton::clicked, this, [this] {
     ZoomTesto += 20;
     AggiornaPannello();
@@ -374,7 +374,8 @@ void TFormInser::CreaPannelloLaterale() {
   CheckBox_VisFoto =
       CreaControllo<QCheckBox>(TabSheet2, "CheckBox_VisFoto", QStringLiteral("Visualizza la Foto"));
   CheckBox_VisFoto->setChecked(true);
-  Button_Ins_Foto = CreaControllo<QPushButton>(TabSheet2, "Button_Ins_Foto", QStringLiteral("Inserisci"));
+  Button_Ins_Foto =
+      CreaControllo<QPushButton>(TabSheet2, "Button_Ins_Foto", QStringLiteral("Inserisci"));
   Button_Ins_Foto->setToolTip(QStringLiteral("Consente di scegliere ed inserire un immagine"));
   Button_Carica_Foto =
       CreaControllo<QPushButton>(TabSheet2, "Button_Carica_Foto", QStringLiteral("Incolla"));
@@ -386,16 +387,16 @@ void TFormInser::CreaPannelloLaterale() {
       CreaControllo<QPushButton>(TabSheet2, "Button1_Zoom_Foto", QStringLiteral("Zoom"));
   Button_Poly = CreaControllo<QPushButton>(TabSheet2, "Button_Poly", QStringLiteral("Car&ica"));
   platform::LayoutFinestra(
-      TabSheet2,
-      {FrameVsFt1, platform::LayoutRiga({CheckBox_VisFoto, CheckBox_Foto2, Elastico{}}),
-       platform::LayoutRiga({Button_Ins_Foto, Button_Carica_Foto, Button1_Copia_Foto,
-                             Button2_Canc_Foto, Button1_Zoom_Foto, Button_Poly})});
+      TabSheet2, {FrameVsFt1, platform::LayoutRiga({CheckBox_VisFoto, CheckBox_Foto2, Elastico{}}),
+                  platform::LayoutRiga({Button_Ins_Foto, Button_Carica_Foto, Button1_Copia_Foto,
+                                        Button2_Canc_Foto, Button1_Zoom_Foto, Button_Poly})});
 
-  CheckBox1 = CreaControllo<QCheckBox>(TabSheet3, "CheckBox1", QStringLiteral("Segnala salvataggio"));
-  CheckBox2 = CreaControllo<QCheckBox>(TabSheet3, "CheckBox2",
-                                       QStringLiteral("Azzera dopo l'inserimento"));
-  CheckBox4 = CreaControllo<QCheckBox>(TabSheet3, "CheckBox4",
-                                       QStringLiteral("Inserisci in successione"));
+  CheckBox1 =
+      CreaControllo<QCheckBox>(TabSheet3, "CheckBox1", QStringLiteral("Segnala salvataggio"));
+  CheckBox2 =
+      CreaControllo<QCheckBox>(TabSheet3, "CheckBox2", QStringLiteral("Azzera dopo l'inserimento"));
+  CheckBox4 =
+      CreaControllo<QCheckBox>(TabSheet3, "CheckBox4", QStringLiteral("Inserisci in successione"));
   CheckBox6 = CreaControllo<QCheckBox>(TabSheet3, "CheckBox6",
                                        QStringLiteral("Attiva il controllo dei campi"));
   CheckBox6->setChecked(true);
@@ -407,8 +408,8 @@ void TFormInser::CreaPannelloLaterale() {
                                           QStringLiteral("Azzera i campi Q.tà nella copia"));
   CheckBox_RcTab = CreaControllo<QCheckBox>(
       TabSheet3, "CheckBox_RcTab", QStringLiteral("Richiamare le tabelle con il doppio clic"));
-  CheckBox_Commenti =
-      CreaControllo<QCheckBox>(TabSheet3, "CheckBox_Commenti", QStringLiteral("Visualizza i commenti"));
+  CheckBox_Commenti = CreaControllo<QCheckBox>(TabSheet3, "CheckBox_Commenti",
+                                               QStringLiteral("Visualizza i commenti"));
   CheckBox_Commenti->setChecked(true);
   Label_InsN = CreaControllo<QLabel>(TabSheet3, "Label_InsN");
   CheckBox_InsN = CreaControllo<QCheckBox>(TabSheet3, "CheckBox_InsN", QStringLiteral("Inserisci"));
@@ -423,45 +424,55 @@ void TFormInser::CreaPannelloLaterale() {
   CheckBox_Bar = CreaControllo<QCheckBox>(TabSheet3, "CheckBox_Bar", QStringLiteral("C. a barre"));
   Edit_FraseHotLine = CreaControllo<QLineEdit>(TabSheet3, "Edit_FraseHotLine");
   platform::LayoutFinestra(
-      TabSheet3,
-      {CheckBox1, CheckBox2, CheckBox4, CheckBox6, CheckBox_sav, CheckBox_NoMovQta, CheckBox_Qta,
-       CheckBox_RcTab, CheckBox_Commenti, Label_InsN,
-       platform::LayoutRiga({CheckBox_InsN, SpinEdit_InsN, Elastico{}}), Label_RipCod,
-       platform::LayoutRiga({CheckBox_CodAut, SpinEdit_CodAut, Elastico{}}),
-       platform::LayoutRiga({CheckBox_Cod, CheckBox_Bar, Elastico{}}), Edit_FraseHotLine,
-       Elastico{}});
+      TabSheet3, {CheckBox1, CheckBox2, CheckBox4, CheckBox6, CheckBox_sav, CheckBox_NoMovQta,
+                  CheckBox_Qta, CheckBox_RcTab, CheckBox_Commenti, Label_InsN,
+                  platform::LayoutRiga({CheckBox_InsN, SpinEdit_InsN, Elastico{}}), Label_RipCod,
+                  platform::LayoutRiga({CheckBox_CodAut, SpinEdit_CodAut, Elastico{}}),
+                  platform::LayoutRiga({CheckBox_Cod, CheckBox_Bar, Elastico{}}), Edit_FraseHotLine,
+                  Elastico{}});
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
     if (PageControl1->widget(indice) == TabSheet2) FrameVsFt1->CentraFoto();
   });
 }
 
 void TFormInser::CreaBarraStrumenti() {
-  ToolButton_sav = Strumento(this, "ToolButton_sav", QStringLiteral("S+C"), QStringLiteral("Salva e continua"));
-  ToolButton5 = Strumento(this, "ToolButton5", QStringLiteral("Azzera"), QStringLiteral("Azzera Dati"));
+  ToolButton_sav =
+      Strumento(this, "ToolButton_sav", QStringLiteral("S+C"), QStringLiteral("Salva e continua"));
+  ToolButton5 =
+      Strumento(this, "ToolButton5", QStringLiteral("Azzera"), QStringLiteral("Azzera Dati"));
   ToolButton3 = Strumento(this, "ToolButton3", QStringLiteral("Tab"),
                           QStringLiteral("Visualizza tabella associata al campo"));
-  ToolButton7 = Strumento(this, "ToolButton7", QStringLiteral("Calc"), QStringLiteral("Calcolatrice"));
-  ToolButton21 = Strumento(this, "ToolButton21", QStringLiteral("Date"), QStringLiteral("Calcolatrice Date"));
+  ToolButton7 =
+      Strumento(this, "ToolButton7", QStringLiteral("Calc"), QStringLiteral("Calcolatrice"));
+  ToolButton21 =
+      Strumento(this, "ToolButton21", QStringLiteral("Date"), QStringLiteral("Calcolatrice Date"));
   ToolButton_Link = Strumento(this, "ToolButton_Link", QStringLiteral("Link"),
                               QStringLiteral("Visualizza Dato (pdf, doc, link, ...)"));
   ToolButton14 = Strumento(this, "ToolButton14", QStringLiteral("Cod"), QString());
   ToolButton12 = Strumento(this, "ToolButton12", QStringLiteral("CF"), QString());
-  ToolButton9 = Strumento(this, "ToolButton9", QStringLiteral("Copia"), QStringLiteral("Copia in Appunti"));
-  ToolButton10 = Strumento(this, "ToolButton10", QStringLiteral("Incolla"), QStringLiteral("Incolla da Appunti"));
+  ToolButton9 =
+      Strumento(this, "ToolButton9", QStringLiteral("Copia"), QStringLiteral("Copia in Appunti"));
+  ToolButton10 = Strumento(this, "ToolButton10", QStringLiteral("Incolla"),
+                           QStringLiteral("Incolla da Appunti"));
   ToolButton_InsNu = Strumento(this, "ToolButton_InsNu", QStringLiteral("Dupl"), QString());
   ToolButton_InsLot = Strumento(this, "ToolButton_InsLot", QStringLiteral("Lotto"), QString());
   ToolButton13 = Strumento(this, "ToolButton13", QStringLiteral("Note"),
                            QStringLiteral("Visualizza note. Tasto rapido F4"));
-  ToolButton15 = Strumento(this, "ToolButton15", QStringLiteral("Word"), QStringLiteral("Word Interno"));
-  ToolButton17 = Strumento(this, "ToolButton17", QStringLiteral("?"), QStringLiteral("Visualizza Help"));
-  ToolButton18 = Strumento(this, "ToolButton18", QStringLiteral("Lett"), QStringLiteral("Lettere e Documenti"));
+  ToolButton15 =
+      Strumento(this, "ToolButton15", QStringLiteral("Word"), QStringLiteral("Word Interno"));
+  ToolButton17 =
+      Strumento(this, "ToolButton17", QStringLiteral("?"), QStringLiteral("Visualizza Help"));
+  ToolButton18 = Strumento(this, "ToolButton18", QStringLiteral("Lett"),
+                           QStringLiteral("Lettere e Documenti"));
   ToolButton19 = Strumento(this, "ToolButton19", QStringLiteral("Stampa"),
                            QStringLiteral("Stampa i dati dell'elemento visualizzato"));
   ToolButton20 = Strumento(this, "ToolButton20", QStringLiteral("Cart"), QString());
-  ToolButton22 = Strumento(this, "ToolButton22", QStringLiteral("PN"), QStringLiteral("Conti di Prima Nota"));
+  ToolButton22 =
+      Strumento(this, "ToolButton22", QStringLiteral("PN"), QStringLiteral("Conti di Prima Nota"));
   ToolButton23 = Strumento(this, "ToolButton23", QStringLiteral("Mag"),
                            QStringLiteral("Analisi P. Nota Magazzino"));
-  ToolButton24 = Strumento(this, "ToolButton24", QStringLiteral("Etic"), QStringLiteral("Etichette"));
+  ToolButton24 =
+      Strumento(this, "ToolButton24", QStringLiteral("Etic"), QStringLiteral("Etichette"));
   ToolButton6 = Strumento(this, "ToolButton6", QStringLiteral("Q.tà"),
                           QStringLiteral("Visualizza Q.tà Disponibile"));
   ToolButton_TabPrz = Strumento(this, "ToolButton_TabPrz", QStringLiteral("Visualizza Griglia"),
@@ -470,8 +481,8 @@ void TFormInser::CreaBarraStrumenti() {
                                 QStringLiteral("Listini per Categorie"));
   ToolButton_Scad = Strumento(this, "ToolButton_Scad", QStringLiteral("Scad"),
                               QStringLiteral("Visualizza la Scheda delle Scadenze"));
-  ToolButton_Email = Strumento(this, "ToolButton_Email", QStringLiteral("Email"),
-                               QStringLiteral("Componi Email"));
+  ToolButton_Email =
+      Strumento(this, "ToolButton_Email", QStringLiteral("Email"), QStringLiteral("Componi Email"));
 }
 
 void TFormInser::CreaMenu() {
@@ -500,17 +511,19 @@ void TFormInser::CreaMenu() {
       Azione(this, "AggiornaCodiceBarre1", QStringLiteral("Aggiorna Codice a Barre"));
   CalcoloCodiceFiscale1 =
       Azione(this, "CalcoloCodiceFiscale1", QStringLiteral("Calcolo Codice Fiscale"));
-  AggiornaTabRagSoc1 = Azione(this, "AggiornaTabRagSoc1", QStringLiteral("Aggiorna Tabella Rag Soc"));
+  AggiornaTabRagSoc1 =
+      Azione(this, "AggiornaTabRagSoc1", QStringLiteral("Aggiorna Tabella Rag Soc"));
   TabellaAssociata1 =
       Azione(this, "TabellaAssociata1", QStringLiteral("Tabella Associata al campo"), Qt::Key_F8);
   TabellaPrivata1 = Azione(this, "TabellaPrivata1", QStringLiteral("Tabella Privata Ass. al campo"),
                            QKeySequence(Qt::CTRL | Qt::Key_F8));
-  ControlloDuplicato1 = Azione(this, "ControlloDuplicato1",
-                               QStringLiteral("Controllo Elemento Duplicato"),
-                               QKeySequence(Qt::CTRL | Qt::Key_D));
+  ControlloDuplicato1 =
+      Azione(this, "ControlloDuplicato1", QStringLiteral("Controllo Elemento Duplicato"),
+             QKeySequence(Qt::CTRL | Qt::Key_D));
   RicercaParola1 = Azione(this, "RicercaParola1", QStringLiteral("Ricerca Parola"),
                           QKeySequence(Qt::CTRL | Qt::Key_F));
-  ContinuaRicerca1 = Azione(this, "ContinuaRicerca1", QStringLiteral("Continua Ricerca"), Qt::Key_F3);
+  ContinuaRicerca1 =
+      Azione(this, "ContinuaRicerca1", QStringLiteral("Continua Ricerca"), Qt::Key_F3);
   Calcolatrice1 = Azione(this, "Calcolatrice1", QStringLiteral("Calcolatrice"),
                          QKeySequence(Qt::ALT | Qt::Key_F3));
   modifica->addActions({AzzeraDati1, CopiaInAppunti1, IncollaDaAppunti1, AssegnaNuovoCodice1,
@@ -520,7 +533,8 @@ void TFormInser::CreaMenu() {
 
   Note1 = Azione(this, "Note1", QStringLiteral("Note"), Qt::Key_F4);
   EstrattoConto1 = Azione(this, "EstrattoConto1", QStringLiteral("Estratto Conto"), Qt::Key_F11);
-  ModificaScadenze1 = Azione(this, "ModificaScadenze1", QStringLiteral("Modifica Scadenze"), Qt::Key_F10);
+  ModificaScadenze1 =
+      Azione(this, "ModificaScadenze1", QStringLiteral("Modifica Scadenze"), Qt::Key_F10);
   ComponiEmail1 = Azione(this, "ComponiEmail1", QStringLiteral("Componi Email"), Qt::Key_F7);
   LettereDocumenti1 =
       Azione(this, "LettereDocumenti1", QStringLiteral("Lettere e Documenti"), Qt::Key_F9);
@@ -530,7 +544,8 @@ void TFormInser::CreaMenu() {
                            QKeySequence(Qt::CTRL | Qt::Key_H));
   InformazioniCampo1 =
       Azione(this, "InformazioniCampo1", QStringLiteral("Informazioni sul Campo"), Qt::Key_F1);
-  QAction* ottimizza = Azione(this, "OttimizzaColonne1", QStringLiteral("Ottimizza colonne tabella"));
+  QAction* ottimizza =
+      Azione(this, "OttimizzaColonne1", QStringLiteral("Ottimizza colonne tabella"));
   visualizza->addActions({Note1, EstrattoConto1, ModificaScadenze1, ComponiEmail1,
                           LettereDocumenti1, Foto1, ApriCartella1, VisualizzaHelp1,
                           InformazioniCampo1, ottimizza});
@@ -538,12 +553,14 @@ void TFormInser::CreaMenu() {
   // The context menu of the value: text transformations and the link.
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-  const QStringList trasformazioni = {
-      QStringLiteral("Trasformare in MAIUSCOLO"), QStringLiteral("Trasformare in minuscolo"),
-      QStringLiteral("In minuscolo (Tranne la prima)"),
-      QStringLiteral("In minuscolo (Tranne Le Prime)"), QStringLiteral("Invertire le parole"),
-      QStringLiteral("Lasciare solo i Numeri"), QStringLiteral("Lasciare solo le Lettere"),
-      QStringLiteral("Lasciare solo Lettere e Numeri")};
+  const QStringList trasformazioni = {QStringLiteral("Trasformare in MAIUSCOLO"),
+                                      QStringLiteral("Trasformare in minuscolo"),
+                                      QStringLiteral("In minuscolo (Tranne la prima)"),
+                                      QStringLiteral("In minuscolo (Tranne Le Prime)"),
+                                      QStringLiteral("Invertire le parole"),
+                                      QStringLiteral("Lasciare solo i Numeri"),
+                                      QStringLiteral("Lasciare solo le Lettere"),
+                                      QStringLiteral("Lasciare solo Lettere e Numeri")};
   for (int tag = 1; tag <= 8; ++tag) {
     QAction* voce = PopupMenu2->addAction(trasformazioni.at(tag - 1));
     voce->setObjectName(QStringLiteral("Trasforma%1").arg(tag));
@@ -555,9 +572,8 @@ void TFormInser::CreaMenu() {
   link->setObjectName(QStringLiteral("ApriLink1"));
   connect(link, &QAction::triggered, this, [this] { ApriLinkValore(*this); });
   StringGridk2->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(StringGridk2, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    PopupMenu2->popup(StringGridk2->viewport()->mapToGlobal(p));
-  });
+  connect(StringGridk2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu2->popup(StringGridk2->viewport()->mapToGlobal(p)); });
 
   // The commands.
   connect(Salva1, &QAction::triggered, this, [this] { PremiPulsantePrincipale(*this); });
@@ -567,8 +583,7 @@ void TFormInser::CreaMenu() {
   connect(SalvaEContinua1, &QAction::triggered, this, salvaEContinua);
   connect(ToolButton_sav, &QToolButton::clicked, this, salvaEContinua);
   const auto duplica = [this] {
-    if ((SalvacomeNuovo1->isVisible() && SalvacomeNuovo1->isEnabled()) || DuplicaOk)
-      Duplica(*this);
+    if ((SalvacomeNuovo1->isVisible() && SalvacomeNuovo1->isEnabled()) || DuplicaOk) Duplica(*this);
   };
   connect(SalvacomeNuovo1, &QAction::triggered, this, duplica);
   connect(ToolButton_InsNu, &QToolButton::clicked, this, duplica);
@@ -596,7 +611,8 @@ void TFormInser::CreaMenu() {
   connect(ToolButton14, &QToolButton::clicked, this, codice);
   connect(AggiornaCodiceBarre1, &QAction::triggered, this, [this] { AggiornaCodiceBarre(*this); });
   connect(AggiornaTabRagSoc1, &QAction::triggered, this, [] {
-    if (CreaTabellaDaArchivio(ARCHATT)) MostraTesto(QStringLiteral("La tabella è stata aggiornata"));
+    if (CreaTabellaDaArchivio(ARCHATT))
+      MostraTesto(QStringLiteral("La tabella è stata aggiornata"));
   });
   const auto tabella = [this] { TabellaCampoCorrente(*this, false, false); };
   connect(TabellaAssociata1, &QAction::triggered, this, tabella);
@@ -750,8 +766,8 @@ void TFormInser::CostruisciPagine() {
       const int p = PosizioneRiga(riga);
       const INF_CAMPI* c = IndiceValido(p, a->Arita) ? &a->DatiCampi[std::size_t(p)] : nullptr;
       const bool tabella = c != nullptr && c->EsisteTabOk;
-      StringGridk2->ImpostaCella(0, riga,
-                                 QString::number(riga + 1) + (tabella ? QStringLiteral(" #") : QString()));
+      StringGridk2->ImpostaCella(
+          0, riga, QString::number(riga + 1) + (tabella ? QStringLiteral(" #") : QString()));
       const bool controllo = (a->DAT.ContrDuplInserOk || a->DAT.ContrDuplFinalOk) &&
                              (p == a->DAT.CAMPO_EL_CONTR1 || p == a->DAT.CAMPO_EL_CONTR2);
       StringGridk2->ImpostaCella(1, riga,
@@ -844,10 +860,11 @@ void TFormInser::ColoraCellaEditor(const platform::Griglia& griglia, int colonna
   if (colonna == 2 && c != nullptr && c->EsisteTabOk && a->DAT.VisCommTabAnaOk &&
       CheckBox_Commenti->isChecked() && rigaPrincipale >= 0) {
     // The comments are computed at the load and at each commit; painting reads them only.
-    const QString commento = rigaPrincipale < StringGrid_Tab->Righe() &&
-                                     StringGrid_Tab->Cella(0, rigaPrincipale) == Valore(rigaPrincipale)
-                                 ? StringGrid_Tab->Cella(1, rigaPrincipale)
-                                 : QString();
+    const QString commento =
+        rigaPrincipale < StringGrid_Tab->Righe() &&
+                StringGrid_Tab->Cella(0, rigaPrincipale) == Valore(rigaPrincipale)
+            ? StringGrid_Tab->Cella(1, rigaPrincipale)
+            : QString();
     if (!commento.isEmpty()) {
       aspetto.testoMostrato = commento;
       aspetto.sostituisciTesto = true;
@@ -879,8 +896,8 @@ void TFormInser::CollocaPulsanteTabella() {
     Button_tab->hide();
     return;
   }
-  const QModelIndex indice = StringGridk2->model()->index(
-      StringGridk2->Modello().RigaVista(riga), StringGridk2->Modello().ColonnaVista(2));
+  const QModelIndex indice = StringGridk2->model()->index(StringGridk2->Modello().RigaVista(riga),
+                                                          StringGridk2->Modello().ColonnaVista(2));
   const QRect r = StringGridk2->visualRect(indice);
   if (!r.isValid() || r.bottom() > StringGridk2->viewport()->height()) {
     Button_tab->hide();
@@ -954,7 +971,8 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   Mostra(ModoModifica, {ToolButton_sav}, {SalvaEContinua1});
   const bool salvaNuovo = ModoModifica && !LottoOk && !DuplicaOk;
   Mostra(salvaNuovo, {ToolButton_InsNu}, {SalvacomeNuovo1});
-  ToolButton_InsNu->setToolTip(elemento + QStringLiteral(" che si sta modificando viene inserito come nuovo"));
+  ToolButton_InsNu->setToolTip(elemento +
+                               QStringLiteral(" che si sta modificando viene inserito come nuovo"));
   const bool lotto = ProduzioneAttiva() && modifica && articoli;
   Mostra(lotto, {ToolButton_InsLot}, {DuplicaLotto1});
   ToolButton_InsLot->setToolTip(ModoInserimento
@@ -965,11 +983,11 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   const bool codiceAuto = modifica && a != nullptr && a->DAT.InserCodAutoOk;
   Mostra(codiceAuto, {ToolButton14}, {AssegnaNuovoCodice1});
   // An empty hint tells the copies that the archive gives no automatic code.
-  ToolButton14->setToolTip(
-      a != nullptr && a->DAT.InserCodAutoOk && IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)
-          ? QStringLiteral("Assegna il primo codice disponibile al campo \"") +
-                LeggiNomeCampo(a, a->DAT.NUMC_CODICE_AUT) + QLatin1Char('"')
-          : QString());
+  ToolButton14->setToolTip(a != nullptr && a->DAT.InserCodAutoOk &&
+                                   IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)
+                               ? QStringLiteral("Assegna il primo codice disponibile al campo \"") +
+                                     LeggiNomeCampo(a, a->DAT.NUMC_CODICE_AUT) + QLatin1Char('"')
+                               : QString());
   AggiornaCodiceBarre1->setVisible(modifica && a != nullptr && a->DAT.InsCodBarAutoOk);
   CalcoloCodiceFiscale1->setVisible(modifica && !articoli);
   ToolButton12->setToolTip(articoli ? QStringLiteral("Consente di calcolare un nuovo codice a "
@@ -998,8 +1016,8 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
     BitBtn_Note->setToolTip(QStringLiteral("Visualizza note. Tasto rapido F4"));
   }
   Mostra(!ModoInserimento, {ToolButton20}, {ApriCartella1});
-  const bool ec = !ModoInserimento && !articoli && tipo != APersonale78 && ConsentiEstrattoContoOk &&
-                  !EstrattoContoAperto;
+  const bool ec = !ModoInserimento && !articoli && tipo != APersonale78 &&
+                  ConsentiEstrattoContoOk && !EstrattoContoAperto;
   Mostra(ec, {BitBtn_EC}, {EstrattoConto1});
   Button_Dupl->setVisible(!ec && salvaNuovo);
   Button_Dupl->setToolTip(QStringLiteral("Salva il tutto come un nuovo ") + elemento +
@@ -1072,8 +1090,8 @@ void TFormInser::AbilitaComandi() {
   SalvaEContinua1->setEnabled(continua);
   for (QToolButton* b : {ToolButton3, ToolButton5, ToolButton9, ToolButton14})
     b->setEnabled(anagrafica);
-  for (QAction* v : {TabellaAssociata1, TabellaPrivata1, AzzeraDati1, CopiaInAppunti1,
-                     AssegnaNuovoCodice1})
+  for (QAction* v :
+       {TabellaAssociata1, TabellaPrivata1, AzzeraDati1, CopiaInAppunti1, AssegnaNuovoCodice1})
     v->setEnabled(anagrafica);
   const bool appunti = anagrafica && platform::EsisteFile(PercorsoAppuntiAnagrafica());
   ToolButton10->setEnabled(appunti);
@@ -1088,11 +1106,11 @@ void TFormInser::AbilitaComandi() {
 
 void TFormInser::AggiornaConsecutivi() {
   const RecArchivio* a = ARCHATT;
-  const bool codice = a != nullptr && a->DAT.InserCodAutoOk &&
-                      IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita);
+  const bool codice =
+      a != nullptr && a->DAT.InserCodAutoOk && IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita);
   const bool barre = a != nullptr && a->DAT.InsCodBarAutoOk;
-  const bool visibili = ModoInserimento && !CheckBox4->isChecked() && !CheckBox2->isChecked() &&
-                        (codice || barre);
+  const bool visibili =
+      ModoInserimento && !CheckBox4->isChecked() && !CheckBox2->isChecked() && (codice || barre);
   const QString plurale = NomeElementiArchivio(a);
   Label_InsN->setText(plurale + QStringLiteral(" consecutivi"));
   const QString suggerimento =
@@ -1111,7 +1129,8 @@ void TFormInser::AggiornaConsecutivi() {
   CheckBox_Bar->setVisible(serie && barre);
   if (ArticoliOk(a)) {
     Label_RipCod->setText(QStringLiteral("Aggiungi nella descr."));
-    Label_RipCod->setToolTip(QStringLiteral("Indica se aggiungere nella Descrizione il Codice aggiornato"));
+    Label_RipCod->setToolTip(
+        QStringLiteral("Indica se aggiungere nella Descrizione il Codice aggiornato"));
     CheckBox_Cod->setToolTip(
         QStringLiteral("Indica se aggiungere nella Descrizione come suffisso il Codice Articolo"));
     CheckBox_Bar->setToolTip(

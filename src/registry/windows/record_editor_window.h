@@ -9,8 +9,8 @@
 #include "platform/grid.h"
 #include "registry/archive/archive_context.h"
 
-#include <QDialog>
 #include <QDateTime>
+#include <QDialog>
 
 #include <array>
 
@@ -57,9 +57,9 @@ class TFormInser : public QDialog {
   // --- Pages and grids. StringGridk2 has one row per active field: column 0 the row number
   // (" #" for a field with a lookup table), column 1 the name, column 2 the value.
   QTabWidget* PageControl2;
-  QWidget* TabSheet_all;                           // "Anagrafica"
-  std::array<QWidget*, 6> TabSheet_pg{};           // 1..5
-  platform::Griglia* StringGridk2;                 // the main grid
+  QWidget* TabSheet_all;                              // "Anagrafica"
+  std::array<QWidget*, 6> TabSheet_pg{};              // 1..5
+  platform::Griglia* StringGridk2;                    // the main grid
   std::array<platform::Griglia*, 6> StringGrid_pg{};  // 1..5: read-only copies of rows
   // Never shown: the values of every field (row p − 1 field position p), and per row of the
   // main grid the value last decoded and its lookup comment.
@@ -89,9 +89,9 @@ class TFormInser : public QDialog {
   // --- Side panel.
   QWidget* Panel2;
   QTabWidget* PageControl1;
-  QWidget* TabSheet1;  // Dato / Help / Info / Note
-  QWidget* TabSheet2;  // Foto
-  QWidget* TabSheet3;  // Parametri
+  QWidget* TabSheet1;                      // Dato / Help / Info / Note
+  QWidget* TabSheet2;                      // Foto
+  QWidget* TabSheet3;                      // Parametri
   platform::GruppoRadio* RadioGroup_Help;  // dato, help, info, note
   platform::GruppoRadio* RadioGroup1;      // Visualizza in "dato" ...: Campo, Tabella, Tab.Privata
   QTextEdit* RichEdit_Help;

@@ -9,9 +9,9 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
@@ -23,8 +23,8 @@
 #include "office/support_log.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
-#include "platform/radio_group.h"
 #include "platform/placeholder.h"
+#include "platform/radio_group.h"
 #include "printing/registry_printing.h"
 #include "printing/registry_record_print.h"
 #include "receivables/registry_receivables.h"
@@ -163,7 +163,8 @@ QString TestoInfo(const RecArchivio* archivio, const std::function<QString(int)>
     const QString nome = c.NomeCampo.toHtmlEscaped();
     const QString v = PulisciTesto(valore(p)).toHtmlEscaped();
     if (c.TpInfo == 3 || c.TpInfo == 7)
-      html += nome + QStringLiteral(": <br><font color=\"red\">") + v + QStringLiteral("</font><br>");
+      html +=
+          nome + QStringLiteral(": <br><font color=\"red\">") + v + QStringLiteral("</font><br>");
     else
       html += nome + QStringLiteral(": ") + v + QStringLiteral("<br>");
     if (c.TpInfo == 5 || c.TpInfo == 7) html += QStringLiteral("<br>");
@@ -246,8 +247,8 @@ void ApplicaColoriRecord(TFormInser& f) {
                          valore(marca).contains(QLatin1String("##"));
     n = ColoreSfondoRecord(n, true, oggi, chiave, clienti);
   }
-  const QColor colore = n > 100 ? ColoreDaNumero(n)
-                                : ColoreDaNumero(ColoreArchivio(a->TipoArc7, true));
+  const QColor colore =
+      n > 100 ? ColoreDaNumero(n) : ColoreDaNumero(ColoreArchivio(a->TipoArc7, true));
   for (platform::Griglia* g : {f.StringGridk2, f.StringGrid_pg[1], f.StringGrid_pg[2],
                                f.StringGrid_pg[3], f.StringGrid_pg[4], f.StringGrid_pg[5]}) {
     if (g == nullptr) continue;
@@ -346,9 +347,9 @@ QString CartellaArchiviati(TFormInser& f, bool& daCampo) {
     numero = modo == 2 ? 2 : modo == 3 ? 3 : 1;
   else
     numero = modo == 2 ? 1 : modo == 3 ? 10 : 8;
-  return PercorsoCompleto(DirArchivi, QStringLiteral("File_Archiviati/") + tipo + QLatin1Char('/') +
-                                          NomeCartellaElemento(f.ValoreCampoNum(numero),
-                                                               ElementoAttivo));
+  return PercorsoCompleto(DirArchivi,
+                          QStringLiteral("File_Archiviati/") + tipo + QLatin1Char('/') +
+                              NomeCartellaElemento(f.ValoreCampoNum(numero), ElementoAttivo));
 }
 
 void ApriCartellaElemento(TFormInser& f) {
@@ -435,8 +436,8 @@ void TickCronoSostegno(TFormInser& f) {
   if (!f.isVisible() || !f.Panel_HotLine->isVisible()) return;
   const qint64 secondi = f.InizioCrono.secsTo(QDateTime::currentDateTime());
   f.Label_Crono->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
-                         QStringLiteral(" - ") + QTime(0, 0).addSecs(int(secondi)).toString(
-                                                     QStringLiteral("HH:mm:ss")));
+                         QStringLiteral(" - ") +
+                         QTime(0, 0).addSecs(int(secondi)).toString(QStringLiteral("HH:mm:ss")));
   f.MinutiCrono = MinutiSostegno(secondi);
 }
 
@@ -487,11 +488,15 @@ void HotLine(TFormInser& f, int modo, bool daHotLine, bool avvisa = true) {
     codiceAuto = f.StringGridk1->Cella(0, a->DAT.NUMC_CODICE_AUT - 1);
   TotaliHotLine totali;
   bool confermato = false;
-  AreaCollegata(QStringLiteral("Hot-Line"), false, [&] {
-    confermato = ApriHotLine(modo, tipo, f.ValoreCampoNum(25), NomeUtenteAttivo,
-                             IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(),
-                             codiceAuto, totali);
-  }, avvisa);
+  AreaCollegata(
+      QStringLiteral("Hot-Line"), false,
+      [&] {
+        confermato =
+            ApriHotLine(modo, tipo, f.ValoreCampoNum(25), NomeUtenteAttivo,
+                        IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(),
+                        codiceAuto, totali);
+      },
+      avvisa);
   if (!confermato) return;
   if (f.PagineInUso)
     f.AggiornaPagine();
@@ -519,8 +524,8 @@ void RiepilogoHotLineEditor(TFormInser& f, bool stampa) {
   });
   if (!inviata || !IndiceValido(base + 15, a->Arita)) return;
   QString quindicesimo = f.StringGridk1->Cella(0, base + 14);
-  const QString oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
-                       QLatin1Char('-');
+  const QString oggi =
+      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-');
   if (!quindicesimo.startsWith(oggi)) quindicesimo = oggi + quindicesimo;
   quindicesimo.remove(QLatin1Char('M'));
   f.ImpostaCampoPosizione(base + 15, quindicesimo);
@@ -552,8 +557,8 @@ void RipristinaGeometriaEditor(TFormInser& f) {
     larghezza = std::clamp(schermo.width() * 93 / 100, 639, 799);
     const int righe = f.StringGridk2->rowCount();
     const bool minimo = a != nullptr && !a->DAT.GestFotoOk && a->DAT.TpVisHelpIns <= 0;
-    altezza = std::min(righe * (f.StringGridk2->AltezzaRighe() + 1) + 73,
-                       schermo.height() * 90 / 100);
+    altezza =
+        std::min(righe * (f.StringGridk2->AltezzaRighe() + 1) + 73, schermo.height() * 90 / 100);
     altezza = std::clamp(altezza, minimo ? 392 : 504, std::max(schermo.height() - 33, 392));
     sinistra = schermo.left() + (schermo.width() - larghezza) / 2;
     alto = schermo.top() + (schermo.height() - altezza) / 2;
@@ -575,8 +580,8 @@ void SalvaGeometriaEditor(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   const QString chiave = f.objectName() + QLatin1Char('-') + QString::number(a ? a->NUMARCH : 0);
   SalvaPosizioneFormValore(chiave, f.width(), f.height(), f.y(), f.x(), f.GeoLarghezza,
-                           f.GeoAltezza, f.GeoAlto, f.GeoSinistra, f.GeoPannello,
-                           f.Panel2->width(), 1.0, 1.0);
+                           f.GeoAltezza, f.GeoAlto, f.GeoSinistra, f.GeoPannello, f.Panel2->width(),
+                           1.0, 1.0);
 }
 
 // --- The commands.
@@ -618,9 +623,9 @@ void CollegaComandiPannelli(TFormInser& f) {
 
   Collega(f.ComponiEmail1, f.ToolButton_Email, [pf] {
     RecArchivio* a = ARCHATT;
-    const QString indirizzo =
-        IndiceValido(a->DAT.iNcEmail, a->Arita) ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
-                                                : QString();
+    const QString indirizzo = IndiceValido(a->DAT.iNcEmail, a->Arita)
+                                  ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
+                                  : QString();
     AreaCollegata(QStringLiteral("Componi Email"), true, [&] {
       ApriFinestraEmail(PulisciTesto(indirizzo), QString(), QString(), a, ElementoAttivo, 0,
                         QString());
@@ -629,9 +634,9 @@ void CollegaComandiPannelli(TFormInser& f) {
 
   QObject::connect(f.ToolButton15, &QToolButton::clicked, &f, [pf] {
     RecArchivio* a = ARCHATT;
-    const QString indirizzo =
-        IndiceValido(a->DAT.iNcEmail, a->Arita) ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
-                                                : QString();
+    const QString indirizzo = IndiceValido(a->DAT.iNcEmail, a->Arita)
+                                  ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
+                                  : QString();
     AreaCollegata(QStringLiteral("Word Interno"), true,
                   [&] { ApriEditorTesti(PulisciTesto(indirizzo)); });
   });
@@ -676,9 +681,8 @@ void CollegaComandiPannelli(TFormInser& f) {
   });
 
   QObject::connect(f.ToolButton6, &QToolButton::clicked, &f, [pf] {
-    const QuantitaArticolo q{pf->ValoreCampoNum(22), pf->ValoreCampoNum(49),
-                             pf->ValoreCampoNum(47), pf->ValoreCampoNum(68),
-                             pf->ValoreCampoNum(3)};
+    const QuantitaArticolo q{pf->ValoreCampoNum(22), pf->ValoreCampoNum(49), pf->ValoreCampoNum(47),
+                             pf->ValoreCampoNum(68), pf->ValoreCampoNum(3)};
     AreaCollegata(QStringLiteral("Visualizza Q.tà Disponibile"), false,
                   [&] { RiepilogoQuantita(q); });
   });
@@ -695,8 +699,7 @@ void CollegaComandiPannelli(TFormInser& f) {
         }
         const QString corrente = pf->StringGridk1->Cella(0, a->DAT.iNcTabPrz - 1);
         const int numero = PulisciTesto(corrente).toInt();
-        const int nuovo =
-            TabellaPrezzi(numero, pf->ValoreCampoNum(1), pf->ValoreCampoNum(3), 0);
+        const int nuovo = TabellaPrezzi(numero, pf->ValoreCampoNum(1), pf->ValoreCampoNum(3), 0);
         if (nuovo != numero) pf->ImpostaCampoPosizione(a->DAT.iNcTabPrz, QString::number(nuovo));
       });
       return;
@@ -705,9 +708,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     std::array<QString, 3> valori;
     bool confermato = false;
     AreaCollegata(QStringLiteral("Visualizza Tabella Vuoti"), true, [&] {
-      confermato = ElementoAttivo != nullptr &&
-                   TabellaVuoti(a->TipoArc7 == AClienti7, EditorInModifica(),
-                                ElementoAttivo->CodiceInt, campi, valori);
+      confermato =
+          ElementoAttivo != nullptr && TabellaVuoti(a->TipoArc7 == AClienti7, EditorInModifica(),
+                                                    ElementoAttivo->CodiceInt, campi, valori);
     });
     if (!confermato) return;
     for (std::size_t i = 0; i < 3; ++i)
@@ -775,9 +778,8 @@ void CollegaComandiPannelli(TFormInser& f) {
       file = PercorsoHelp(PrefissoTabellaCampo(a->TipoArc7, catalogo, QString(), false) +
                           QStringLiteral(".rtf"));
     }
-    AreaCollegata(QStringLiteral("Informazioni sul Campo"), false, [&] {
-      MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0);
-    });
+    AreaCollegata(QStringLiteral("Informazioni sul Campo"), false,
+                  [&] { MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0); });
   });
 
   Collega(f.VisualizzaHelp1, f.ToolButton17, [] { ApriHelp(PaginaHelp); });
@@ -786,8 +788,8 @@ void CollegaComandiPannelli(TFormInser& f) {
   // Photos.
   QObject::connect(f.Button_Ins_Foto, &QPushButton::clicked, &f, [pf] {
     const QString file = platform::Porta().ScegliFileDaAprire(
-        QStringLiteral("Foto"), pf->CartellaUltimaFoto.isEmpty() ? DirArchivi
-                                                                 : pf->CartellaUltimaFoto,
+        QStringLiteral("Foto"),
+        pf->CartellaUltimaFoto.isEmpty() ? DirArchivi : pf->CartellaUltimaFoto,
         QStringLiteral("All (*.jpg *.jpeg);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (file.isEmpty()) return;
     pf->CartellaUltimaFoto = QFileInfo(file).absolutePath();
@@ -812,8 +814,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     FotoDaCancellareOk = false;
   });
   QObject::connect(f.Button1_Copia_Foto, &QPushButton::clicked, &f, [pf] {
-    if (pf->FrameVsFt1->HaFoto())
-      QApplication::clipboard()->setImage(pf->FrameVsFt1->Immagine());
+    if (pf->FrameVsFt1->HaFoto()) QApplication::clipboard()->setImage(pf->FrameVsFt1->Immagine());
   });
   QObject::connect(f.Button2_Canc_Foto, &QPushButton::clicked, &f, [pf] {
     pf->FrameVsFt1->Svuota();

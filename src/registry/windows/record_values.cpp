@@ -3,11 +3,11 @@
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/amounts_in_words.h"
-#include "foundation/files/file_names.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
@@ -39,9 +39,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
@@ -128,8 +128,10 @@ QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QS
   }
   if (senzaSpaziSeLungo && v.size() > c->LunghCampo) v = TogliSpazi(v);
   if (v.size() > c->LunghCampo && errore != nullptr && errore->isEmpty())
-    *errore = QStringLiteral("Campo ") + nome + QStringLiteral(" troppo lungo: il valore è stato "
-                                                               "tagliato a ") +
+    *errore = QStringLiteral("Campo ") + nome +
+              QStringLiteral(
+                  " troppo lungo: il valore è stato "
+                  "tagliato a ") +
               QString::number(c->LunghCampo) + QStringLiteral(" caratteri");
   return v.left(std::max(c->LunghCampo, 0));
 }
@@ -331,8 +333,8 @@ void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comun
     if (posizione == CampoCodiceFiscale) v = v.toUpper();
     f.ImpostaValore(riga, v);
     if (fiscale && !estero)
-      for (const QString& errore : ErroriFiscali(senzaSpazi, posizione == CampoPartitaIva,
-                                                 posizione == CampoCodiceFiscale))
+      for (const QString& errore :
+           ErroriFiscali(senzaSpazi, posizione == CampoPartitaIva, posizione == CampoCodiceFiscale))
         MostraErrore(errore);
     if (posizione == CampoColoreArticolo) AggiornaColoreArticolo(f);
     if (c.EsisteTabOk) CommentoRiga(f, riga);
@@ -450,7 +452,8 @@ namespace {
 
 // The name of the field's table file, with ".tab" (the private one of the element with
 // privata).
-QString NomeTabellaCampo(const RecArchivio* a, int posizione, bool privata, const QString& categoria) {
+QString NomeTabellaCampo(const RecArchivio* a, int posizione, bool privata,
+                         const QString& categoria) {
   QString nome = PulisciTesto(a->DatiCampi[std::size_t(posizione)].NFTAB);
   if (!categoria.isEmpty()) nome += categoria;
   if (privata && ElementoAttivo != nullptr) {
@@ -473,16 +476,18 @@ QString CategoriaTaglieColori(TFormInser& f, const RecArchivio* a, int posizione
 void TabellaDestinazioni(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   if (!ModoModifica || ElementoAttivo == nullptr) {
-    MostraErrore(QStringLiteral("La tabella delle \"Destinazioni Merce\" è visualizzabile solo in "
-                                "fase di modifica del Cliente."));
+    MostraErrore(
+        QStringLiteral("La tabella delle \"Destinazioni Merce\" è visualizzabile solo in "
+                       "fase di modifica del Cliente."));
     return;
   }
-  const QString tabella = SoloStampabili(QStringLiteral("Dm_") +
-                                         InteroInTestoVuoto(ElementoAttivo->CodiceInt) +
-                                         QLatin1Char('_') + InteroInTestoVuoto(a->NUMARCH)) +
-                          QStringLiteral(".tab");
+  const QString tabella =
+      SoloStampabili(QStringLiteral("Dm_") + InteroInTestoVuoto(ElementoAttivo->CodiceInt) +
+                     QLatin1Char('_') + InteroInTestoVuoto(a->NUMARCH)) +
+      QStringLiteral(".tab");
   const QString iniziale = FormattaCampo(f.ValoreCampoNum(25)) +
-                           FormattaCampo(f.ValoreCampoNum(26)) + FormattaCampo(f.ValoreCampoNum(27));
+                           FormattaCampo(f.ValoreCampoNum(26)) +
+                           FormattaCampo(f.ValoreCampoNum(27));
   QString scelto;
   ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1);
   if (!SceltaTabellaDestPag) return;
@@ -512,8 +517,9 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
   const int posizione = f.PosizioneRiga(riga);
   if (a == nullptr || !IndiceValido(posizione, a->Arita)) return;
   if (privata && ((!ModoModifica && !ModoVisualizza) || ElementoAttivo == nullptr)) {
-    MostraErrore(QStringLiteral("La tabella \"Personale\" è visualizzabile solo in fase di "
-                                "visualizzazione o modifica"));
+    MostraErrore(
+        QStringLiteral("La tabella \"Personale\" è visualizzabile solo in fase di "
+                       "visualizzazione o modifica"));
     return;
   }
   INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
@@ -558,8 +564,8 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
     ControllaTabellaCampo(a->DatiCampi, posizione);
     if (!c.EsisteTabOk) return;
   }
-  ApriTabella(c.NomeCampo, QString(), tabella, scelto, TipoCategoriaCampo(a, posizione, true),
-              true, EditorInModifica(), CampoCodiceScadenze(a, posizione), corrente);
+  ApriTabella(c.NomeCampo, QString(), tabella, scelto, TipoCategoriaCampo(a, posizione, true), true,
+              EditorInModifica(), CampoCodiceScadenze(a, posizione), corrente);
   if (TabellaConfermata && EditorInModifica() && !(privata && TabellaModificata)) {
     QString valore = PulisciTesto(scelto);
     QString resto;
@@ -601,8 +607,8 @@ QString CommentoRiga(TFormInser& f, int riga) {
     return f.StringGrid_Tab->Cella(1, riga);
   QString commento;
   if (TestoNonVuoto(valore)) {
-    LeggiTabella(PercorsoCompleto(DirArchivi, PulisciTesto(c.NFTAB) + QStringLiteral(".tab")),
-                 true, true);
+    LeggiTabella(PercorsoCompleto(DirArchivi, PulisciTesto(c.NFTAB) + QStringLiteral(".tab")), true,
+                 true);
     QString descrizione = DescrizioneCodiceTabella(QString(), valore, QString());
     const int fine = descrizione.indexOf(QLatin1String("<<"));
     if (fine >= 0) descrizione = descrizione.left(fine);
@@ -663,8 +669,8 @@ void TrovaInGriglia(TFormInser& f, bool continua) {
 
 void CalcolatriceCampo(TFormInser& f) {
   const int riga = f.RigaCorrente();
-  const bool suValore = EditorInModifica() && PaginaAttiva == 0 && riga >= 0 &&
-                        f.StringGridk2->currentColumn() == 2;
+  const bool suValore =
+      EditorInModifica() && PaginaAttiva == 0 && riga >= 0 && f.StringGridk2->currentColumn() == 2;
   const QString risultato = ApriCalcolatrice(suValore ? f.Valore(riga) : QString(), suValore);
   if (suValore && risultato != f.Valore(riga)) {
     f.ImpostaValore(riga, risultato);
@@ -674,8 +680,8 @@ void CalcolatriceCampo(TFormInser& f) {
 
 void CalcolatriceDate(TFormInser& f) {
   const int riga = f.RigaCorrente();
-  const bool suValore = EditorInModifica() && PaginaAttiva == 0 && riga >= 0 &&
-                        f.StringGridk2->currentColumn() == 2;
+  const bool suValore =
+      EditorInModifica() && PaginaAttiva == 0 && riga >= 0 && f.StringGridk2->currentColumn() == 2;
   QString risultato;
   CalcolaDate(suValore ? f.Valore(riga) : QString(), suValore, false, risultato);
   if (suValore && !risultato.isEmpty() && risultato != f.Valore(riga)) {
@@ -700,9 +706,9 @@ void VisualizzaDato(TFormInser& f) {
     return;
   }
   if (!EditorInModifica()) return;
-  const QString file = platform::Porta().ScegliFileDaAprire(
-      QStringLiteral("File da collegare"), DirScambio,
-      QStringLiteral("File pdf (*.pdf);;Tutti i File (*.*)"));
+  const QString file =
+      platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), DirScambio,
+                                           QStringLiteral("File pdf (*.pdf);;Tutti i File (*.*)"));
   if (file.isEmpty()) return;
   f.ImpostaValore(riga, file);
   DatiModificatiOk = true;

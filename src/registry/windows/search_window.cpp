@@ -230,10 +230,10 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
   addActions({VisualizzaNCampo1, Selezionaunosolo1});
   Panel_VisFoto = CreaControllo<QWidget>(this, "Panel_VisFoto");
   FrameVsFt1 = new TFrameVsFt(Panel_VisFoto, "FrameVsFt1");
-  Button_InsFoto = CreaControllo<QPushButton>(Panel_VisFoto, "Button_InsFoto",
-                                              QStringLiteral("Inserisci Foto"));
-  Button_ExpFoto = CreaControllo<QPushButton>(Panel_VisFoto, "Button_ExpFoto",
-                                              QStringLiteral("Esporta Foto"));
+  Button_InsFoto =
+      CreaControllo<QPushButton>(Panel_VisFoto, "Button_InsFoto", QStringLiteral("Inserisci Foto"));
+  Button_ExpFoto =
+      CreaControllo<QPushButton>(Panel_VisFoto, "Button_ExpFoto", QStringLiteral("Esporta Foto"));
   Panel_VisFoto->setLayout(platform::LayoutColonna({FrameVsFt1, Button_InsFoto, Button_ExpFoto}));
   Panel_VisFoto->setFixedWidth(220);
   Panel_VisFoto->hide();
@@ -246,8 +246,8 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
   VisualizzaFoto1 = voceFoto("VisualizzaFoto1", QStringLiteral("Visualizza Foto"));
   InserisciFoto1 = voceFoto("InserisciFoto1", QStringLiteral("Inserisci Foto nella riga attiva"));
   EsportaFoto1 = voceFoto("EsportaFoto1", QStringLiteral("Esporta la Foto della riga attiva"));
-  ImportaleFotopertuttidaCodice1 = voceFoto(
-      "ImportaleFotopertuttidaCodice1", QStringLiteral("Importa le Foto per tutti dal Codice"));
+  ImportaleFotopertuttidaCodice1 = voceFoto("ImportaleFotopertuttidaCodice1",
+                                            QStringLiteral("Importa le Foto per tutti dal Codice"));
 
   using platform::Elastico;
   const auto rigaCondizione = [](const RigaCondizione& r) {
@@ -803,8 +803,9 @@ void TFormRicer::InserisciFotoRiga() {
 }
 
 void TFormRicer::EsportaFotoTabella() {
-  if (!qo::Conferma(QStringLiteral("Confermi l’esportazione di tutte le foto relativi agli elementi "
-                               "in tabella")))
+  if (!qo::Conferma(
+          QStringLiteral("Confermi l’esportazione di tutte le foto relativi agli elementi "
+                         "in tabella")))
     return;
   const int n = EsportaFotoElementi(Archivio, ElementiTabella());
   if (n == 0)
@@ -823,8 +824,8 @@ void TFormRicer::ImportaFotoTabella() {
   if (file.isEmpty()) return;
   UltimaFotoScelta = file;
   const QFileInfo info(file);
-  const int n = ImportaFotoElementi(Archivio, ElementiTabella(), info.absolutePath(),
-                                    info.suffix(), *FrameVsFt1);
+  const int n = ImportaFotoElementi(Archivio, ElementiTabella(), info.absolutePath(), info.suffix(),
+                                    *FrameVsFt1);
   if (n == 0)
     MostraTesto(QStringLiteral("Nessuna foto è stata importata"));
   else if (n == 1)

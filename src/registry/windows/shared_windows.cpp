@@ -1,6 +1,5 @@
 #include "registry/windows/shared_windows.h"
 
-#include "registry/windows/municipalities.h"
 #include "registry/windows/record_editor.h"
 
 namespace qo {
@@ -9,7 +8,6 @@ void AzzeraStatoFinestreComuni() {
   delete FormInser;
   FormInser = nullptr;
   AzzeraStatoEditorAnagrafica();
-  AzzeraStatoComuni();
 }
 
 }  // namespace qo

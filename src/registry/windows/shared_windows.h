@@ -9,9 +9,8 @@
 
 namespace qo {
 
-// Frees the record editor window and puts the editor's state, the preset values and the
-// results of the town lookup back to their start values (AzzeraStatoArchivi calls it); a
-// global added to this file gets its start value there too.
+// Frees the record editor window and puts the editor's state back to its start values
+// (AzzeraStatoArchivi calls it); a global added to this file gets its start value there too.
 void AzzeraStatoFinestreComuni();
 
 }  // namespace qo

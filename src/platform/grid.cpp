@@ -442,6 +442,19 @@ void Griglia::ImpostaModifica(bool attiva) {
   setTabKeyNavigation(attiva);
 }
 
+QWidget* Griglia::EditorAperto() const {
+  if (state() != QAbstractItemView::EditingState) return nullptr;
+  QWidget* fuoco = QApplication::focusWidget();
+  return fuoco != nullptr && viewport()->isAncestorOf(fuoco) ? fuoco : nullptr;
+}
+
+void Griglia::ConcludiModifica() {
+  QWidget* editor = EditorAperto();
+  if (editor == nullptr) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Griglia::ImpostaSelezioneRiga(bool attiva) {
   setSelectionBehavior(attiva ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }

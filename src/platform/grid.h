@@ -191,6 +191,11 @@ class Griglia : public QTableView {
 
   // Editing in the cells (goEditing), with Tab moving between cells (goTabs).
   void ImpostaModifica(bool attiva);
+  // The text typed into a cell whose editor is still open goes into the cell, and the editor
+  // closes (before a command reads the cells). Nothing while no cell is being edited.
+  void ConcludiModifica();
+  // The editor of the cell being edited, null while none is.
+  QWidget* EditorAperto() const;
   bool Modifica() const { return modifica_; }
   // Whole rows are selected (goRowSelect).
   void ImpostaSelezioneRiga(bool attiva);

@@ -15,9 +15,11 @@
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -60,6 +62,21 @@ TEST_F(EditorAnagrafica, ANewCustomerIsCheckedAppendedToTheRecordFileAndListed) 
   EXPECT_TRUE(LeggiBufferLog(LogGenerale)
                   .contains(PrefissoFinestre + QStringLiteral("Inserisci Cliente: Rossi Srl")));
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<036> ")));
+}
+
+// F2 while a value is still being typed into its cell saves that value.
+TEST_F(EditorAnagrafica, SavingWithTheCellEditorOpenKeepsTheTypedText) {
+  AllaFinestra([](TFormInser& f) {
+    f.StringGridk2->setFocus();
+    f.StringGridk2->setCurrentCell(0, 2);
+    f.StringGridk2->edit(f.StringGridk2->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("SCRITTO E SALVATO"));
+    f.Salva1->trigger();
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_EQ(Nomi(ArchivioClienti), QStringList{QStringLiteral("SCRITTO E SALVATO")});
 }
 
 TEST_F(EditorAnagrafica, EveryRegistryGoesThroughTheSameEditor) {

@@ -258,6 +258,7 @@ void InserisciConsecutivi(TFormInser& f) {
 void CopiaInAppunti(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   if (a == nullptr) return;
+  f.StringGridk2->ConcludiModifica();
   CopiaGrigliaInDati(f);
   QStringList valori;
   for (int p = 1; p <= a->Arita; ++p) valori << f.StringGridk1->Cella(0, p - 1);

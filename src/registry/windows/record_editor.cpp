@@ -194,11 +194,6 @@ void RegistraMovimentoQuantita(int tipo, const QString& causale, double nuova, d
       nuova, vecchia, AnnoLavoro);
 }
 
-// Shows the window and waits for it (the interaction port in tests).
-void MostraEditor(TFormInser& f) {
-  platform::MostraModale(f);
-}
-
 // Editing one element: the named lock, the window, the lock released.
 void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
   SalvatoOk = false;
@@ -213,6 +208,8 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
     const QString nome = NomeBloccoRecord(ARCHATT, ElementoAttivo->CodiceInt);
     if (BloccaArchivio(nome, QStringLiteral("Anagrafica"))) {
       blocco = nome;
+      // Another station may have changed the record before the lock was taken.
+      if (ModoRete) LeggiTestoElemento(ARCHATT, ElementoAttivo, RecordAttivo);
     } else if (ModoModifica && !DuplicaOk && !LottoOk) {
       // Another station changes the record (the question named it): it can only be seen.
       ImpostaModoEditor(1);
@@ -229,7 +226,7 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
   CaricaRecordAttivo(f);
   ImpostaStatoIniziale(f, false);
   MostraNoteAutomatiche(f);
-  MostraEditor(f);
+  platform::MostraModale(f);
   f.MemorizzaOpzioni();
 }
 
@@ -276,9 +273,8 @@ void CancellaSelezionati(TFormInser& f, bool massa) {
 
 void GestioneDati(RecArchivio* archivio, int modo) {
   AnagraficaVariata = false;
-  ScriviErroreDebug(QStringLiteral("^ Inizio -> GestioneDati(") +
-                        (archivio != nullptr ? archivio->NOME_ARCH7 : QStringLiteral("nil")) + u')',
-                    0);
+  TracciaVuota(QStringLiteral("^ Inizio -> GestioneDati(") +
+               (archivio != nullptr ? archivio->NOME_ARCH7 : QStringLiteral("nil")) + u')');
   ARCHATT = archivio;
   DatoEstrattoConto = 1;
   if (archivio == nullptr) return;
@@ -408,7 +404,7 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
     SalvatoOk = true;
     if (SalvaDati(f, true, false)) AnagraficaVariata = true;
   } else {
-    MostraEditor(f);
+    platform::MostraModale(f);
   }
   f.MemorizzaOpzioni();
 }
@@ -577,8 +573,11 @@ ELEM* SalvaInserimento(TFormInser& f, bool suonoOk, bool messaggioForzato) {
 bool SalvaDati(TFormInser& f, bool suonoOk, bool messaggioForzato) {
   RecArchivio* a = ARCHATT;
   if (a == nullptr || !EditorInModifica()) return false;
+  // The cell being edited: its typed text committed, without moving and without the town
+  // lookup.
+  f.StringGridk2->ConcludiModifica();
   const int riga = f.RigaCorrente();
-  if (riga >= 0) ConvalidaRiga(f, riga, false, true, false);
+  if (riga >= 0 && f.Valore(riga) != f.TestoIngresso) ConvalidaRiga(f, riga, false, true, false);
   const double quantitaPrima = QuantitaAttuale(RecordAttivo);
   // A character the record file cannot hold would be stored as "?": nothing is written and
   // the person is told which field holds it.
@@ -701,6 +700,9 @@ void AzzeraDatiEditor(TFormInser& f) {
 }
 
 bool ChiusuraConsentita(TFormInser& f) {
+  f.StringGridk2->ConcludiModifica();
+  const int riga = f.RigaCorrente();
+  if (riga >= 0 && EditorInModifica() && f.Valore(riga) != f.TestoIngresso) DatiModificatiOk = true;
   if (!f.BitBtn1->isEnabled() || !EditorInModifica() || (!DatiModificatiOk && !FotoDaSalvareOk))
     return true;
   switch (ChiediSalvaModifiche()) {

@@ -307,6 +307,19 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
     BitBtn1->show();
     StringGridk2->ImpostaModifica(true);
   });
+  // While a cell is being edited its length label follows each key, and a field that must stay
+  // empty in an insertion is emptied at once.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+    auto* editor = qobject_cast<QLineEdit*>(ora);
+    if (editor == nullptr || !StringGridk2->viewport()->isAncestorOf(editor) ||
+        editor->property("qoLunghezza").toBool())
+      return;
+    editor->setProperty("qoLunghezza", true);
+    connect(editor, &QLineEdit::textEdited, this, [this] {
+      ControlloNonInserire(*this);
+      AggiornaEtichettaLunghezza(*this);
+    });
+  });
   connect(Button_Mod_Vis, &QPushButton::clicked, this, [this] {
     if (!ModoModifica) return;
     ImpostaModoEditor(1);
@@ -1306,13 +1319,17 @@ void TFormInser::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     return;
   }
-  SalvaGeometriaEditor(*this);
+  QDialog::closeEvent(evento);
+}
+
+void TFormInser::done(int risultato) {
+  if (isVisible()) SalvaGeometriaEditor(*this);
   Timer_Crono->stop();
   if (SemaforoRossoAcceso) {
     SpegniSemaforoRosso();
     SemaforoRossoAcceso = false;
   }
-  QDialog::closeEvent(evento);
+  QDialog::done(risultato);
 }
 
 void TFormInser::resizeEvent(QResizeEvent* evento) {

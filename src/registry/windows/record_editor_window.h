@@ -266,6 +266,9 @@ class TFormInser : public QDialog {
  protected:
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  // Every way out of the window (save, "Chiudi", Escape): the geometry stored, the support
+  // clock stopped, a red light put out.
+  void done(int risultato) override;
   void resizeEvent(QResizeEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -405,13 +405,18 @@ void ApriNote(TFormInser& f, const QString& aggiunta, bool automatico) {
   if (ElementoAttivo == nullptr || a == nullptr) return;
   const QString chiave = f.Valore(ArticoliOk(a) ? 2 : 0);
   const QString flag = f.ValoreCampoNum(a->DAT.NcNote);
-  AreaCollegata(QStringLiteral("Note"), true, [&] {
-    QString nuovo;
-    if (MostraNoteAnagrafica(chiave, flag, aggiunta, automatico, CodiceModoEditor(),
-                             ElementoAttivo != nullptr ? ElementoAttivo->CodiceInt : 0, a, nuovo) &&
-        nuovo != flag && a->DAT.NcNote > 0)
-      f.ImpostaCampoNum(a->DAT.NcNote, nuovo);
-  });
+  // Opened by itself, the notes tell nothing when they are not available.
+  AreaCollegata(
+      QStringLiteral("Note"), true,
+      [&] {
+        QString nuovo;
+        if (MostraNoteAnagrafica(chiave, flag, aggiunta, automatico, CodiceModoEditor(),
+                                 ElementoAttivo != nullptr ? ElementoAttivo->CodiceInt : 0, a,
+                                 nuovo) &&
+            nuovo != flag && a->DAT.NcNote > 0)
+          f.ImpostaCampoNum(a->DAT.NcNote, nuovo);
+      },
+      !automatico);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -386,8 +387,11 @@ void ControlloNonInserire(TFormInser& f) {
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
   const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
-  if (c.MODIF != 4 || f.Valore(riga).isEmpty()) return;
+  auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
+  const QString testo = editor != nullptr ? editor->text() : f.Valore(riga);
+  if (c.MODIF != 4 || testo.isEmpty()) return;
   MostraErrore(QStringLiteral("Campo \"") + c.NomeCampo + QStringLiteral("\" da non inserire"));
+  if (editor != nullptr) editor->clear();
   f.ImpostaValore(riga, QString());
 }
 
@@ -400,7 +404,8 @@ void AggiornaEtichettaLunghezza(TFormInser& f) {
     return;
   }
   const int lunghezzaCampo = a->DatiCampi[std::size_t(posizione)].LunghCampo;
-  const int lunghezza = int(f.Valore(riga).size());
+  auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
+  const int lunghezza = int((editor != nullptr ? editor->text() : f.Valore(riga)).size());
   f.Label3->setText(TestoLunghezza(lunghezza, lunghezzaCampo));
   if (lunghezza > lunghezzaCampo) {
     f.Label3->setStyleSheet(QStringLiteral("background-color: #00FFFF;"));  // $FFFF00
@@ -442,6 +447,7 @@ void RicalcolaFormuleEditor(TFormInser& f) {
 }
 
 void TrasformaValoreCorrente(TFormInser& f, int tag) {
+  f.StringGridk2->ConcludiModifica();
   const int riga = f.RigaCorrente();
   if (riga < 0 || !EditorInModifica()) return;
   f.ImpostaValore(riga, TrasformaTestoMenu(f.Valore(riga), tag));

@@ -66,8 +66,10 @@ void ImpostaCampiControllo(TFormInser& f);
 void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comune);
 // The check of the row the cursor leaves (protected and mandatory fields).
 void ControlloUscitaRiga(TFormInser& f, int riga, bool altraRiga);
-// Insert mode: a field that must stay empty is emptied again, with an error.
+// Insert mode: a field that must stay empty is emptied again, with an error. While the cell's
+// editor is open its text is checked and emptied.
 void ControlloNonInserire(TFormInser& f);
+// The length label of the current value (the text of the cell's editor while it is open).
 void AggiornaEtichettaLunghezza(TFormInser& f);
 // Recomputes every formula until nothing changes (at most 61 passes).
 void RicalcolaFormuleEditor(TFormInser& f);

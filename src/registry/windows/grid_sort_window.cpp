@@ -2,8 +2,8 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"

@@ -13,11 +13,15 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
 #include "registry/values/value_checks.h"
+#include "office/support_log.h"
 #include "registry/windows/record_copies.h"
+#include "registry/windows/record_panels.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -560,6 +564,84 @@ TEST_F(EditorAnagrafica, CopyingAnArticleWithQuantitiesClearedLeavesTheOriginal)
   // The copy took a new internal barcode.
   EXPECT_NE(LeggiCampoElementoNumPulito(ArchivioArticoli, copia, 2),
             LeggiCampoElementoNumPulito(ArchivioArticoli, originale, 2));
+}
+
+// The support totals of the log go into the fields after "Fatturato": count, time, code (and
+// the mail mark in the fifteenth), summary with its colour mark, amounts, reference date.
+TEST_F(EditorAnagrafica, SupportTotalsAreWrittenIntoTheirFields) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}});
+  Ricarica(ArchivioClienti);
+  const int base = NumCampoAttivo(ArchivioClienti, 28);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("ROSSI")});
+  AllaFinestra([base](TFormInser& f) {
+    f.ImpostaCampoPosizione(base + 15, QStringLiteral("MaM"));
+    TotaliHotLine t;
+    t.tipo = 5;
+    t.numero = 3;
+    t.secondi = 125;
+    t.secondiDisponibili = 600;
+    t.residuo = 20;
+    t.codice = QStringLiteral("H1");
+    EXPECT_TRUE(ScriviTotaliSostegno(f, t));
+    const auto campo = [&f, base](int k) {
+      return f.StringGridk1->Cella(0, base + k - 1).trimmed();
+    };
+    // (In the default customers' layout the third field after 28 is 31, which then takes the
+    // reference date.)
+    EXPECT_EQ(campo(1), QStringLiteral("3"));
+    EXPECT_EQ(campo(2), QStringLiteral("2:05"));
+    EXPECT_EQ(campo(15), QStringLiteral("Ma"));
+    EXPECT_EQ(f.ValoreCampoNum(31), QStringLiteral("01/01/1999"));
+    EXPECT_TRUE(DatiModificatiOk);
+  });
+  GestioneDati(ArchivioClienti, 0);
+}
+
+TEST_F(EditorAnagrafica, TheArchivedFilesFolderIsMadeForTheElement) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}, {8, "C042"}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("ROSSI")});
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_TRUE(f.ToolButton20->toolTip().startsWith(QStringLiteral("Crea la cartella")));
+    Clicca(f, QStringLiteral("ToolButton20"));
+    EXPECT_TRUE(f.ToolButton20->toolTip().startsWith(QStringLiteral("Apre la cartella")));
+  });
+  GestioneDati(ArchivioClienti, 0);
+  EXPECT_TRUE(QFileInfo(DirArchivi + QStringLiteral("/File_Archiviati/Clienti/C042")).isDir());
+}
+
+// A blank value links a file chosen for it; a name longer than the field is refused.
+TEST_F(EditorAnagrafica, ABlankValueLinksAChosenFile) {
+  RecArchivio* a = ArchivioClienti;
+  Aggiungi(a, {{1, "ROSSI"}});
+  Ricarica(a);
+  const QString file = DirDati + QStringLiteral("/contratto.pdf");
+  porta().fileScelti = {file, file};
+  SceltiNellaRicerca(a, {QStringLiteral("ROSSI")});
+  AllaFinestra([&](TFormInser& f) {
+    // The longest and the shortest field of the main grid.
+    int lunga = 0, corta = 0;
+    const auto lunghezza = [&f, a](int riga) {
+      return a->DatiCampi[std::size_t(f.PosizioneRiga(riga))].LunghCampo;
+    };
+    for (int r = 1; r < f.StringGridk2->rowCount(); ++r) {
+      if (lunghezza(r) > lunghezza(lunga)) lunga = r;
+      if (lunghezza(r) < lunghezza(corta)) corta = r;
+    }
+    ASSERT_LE(file.size(), lunghezza(lunga));
+    ASSERT_GT(file.size(), lunghezza(corta));
+    f.ImpostaValore(lunga, QString());
+    f.StringGridk2->setCurrentCell(lunga, 2);
+    Clicca(f, QStringLiteral("ToolButton_Link"));
+    EXPECT_EQ(f.Valore(lunga), file);
+    EXPECT_TRUE(DatiModificatiOk);
+    f.ImpostaValore(corta, QString());
+    f.StringGridk2->setCurrentCell(corta, 2);
+    Clicca(f, QStringLiteral("ToolButton_Link"));
+    EXPECT_TRUE(f.Valore(corta).isEmpty()) << f.Valore(corta).toStdString() << " " << f.StringGridk2->Cella(1, corta).toStdString();
+  });
+  GestioneDati(a, 0);
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("il file non è stato collegato")));
 }
 
 }  // namespace

@@ -716,6 +716,14 @@ void VisualizzaDato(TFormInser& f) {
       platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), DirScambio,
                                            QStringLiteral("File pdf (*.pdf);;Tutti i File (*.*)"));
   if (file.isEmpty()) return;
+  // A name cut to the field would link another file, or none.
+  const INF_CAMPI* c = Campo(ARCHATT, f.PosizioneRiga(riga));
+  if (c != nullptr && file.size() > c->LunghCampo) {
+    MostraErrore(QStringLiteral("Il nome del file è più lungo del campo \"") + c->NomeCampo +
+                 QStringLiteral("\" (") + QString::number(c->LunghCampo) +
+                 QStringLiteral(" caratteri): il file non è stato collegato"));
+    return;
+  }
   f.ImpostaValore(riga, file);
   DatiModificatiOk = true;
 }

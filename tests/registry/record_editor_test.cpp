@@ -8,12 +8,12 @@
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "office/support_log.h"
 #include "record_editor_fixture.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
 #include "registry/values/value_checks.h"
-#include "office/support_log.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_panels.h"
 
@@ -21,11 +21,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace qo {
 namespace {
@@ -610,6 +610,25 @@ TEST_F(EditorAnagrafica, TheArchivedFilesFolderIsMadeForTheElement) {
   EXPECT_TRUE(QFileInfo(DirArchivi + QStringLiteral("/File_Archiviati/Clienti/C042")).isDir());
 }
 
+// The window keeps its size per archive from one showing to the next.
+TEST_F(EditorAnagrafica, TheWindowKeepsItsSizePerArchive) {
+  QSize data;
+  AllaFinestra([&data](TFormInser& f) {
+    f.resize(f.width() + 37, f.height() + 23);
+    data = f.size();
+    Clicca(f, QStringLiteral("BitBtn2"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  QSize vista;
+  AllaFinestra([&vista](TFormInser& f) { vista = f.size(); });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_EQ(vista, data);
+  // Another archive has a size of its own.
+  AllaFinestra([&vista](TFormInser& f) { vista = f.size(); });
+  InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false);
+  EXPECT_NE(vista, data);
+}
+
 // A blank value links a file chosen for it; a name longer than the field is refused.
 TEST_F(EditorAnagrafica, ABlankValueLinksAChosenFile) {
   RecArchivio* a = ArchivioClienti;
@@ -638,10 +657,12 @@ TEST_F(EditorAnagrafica, ABlankValueLinksAChosenFile) {
     f.ImpostaValore(corta, QString());
     f.StringGridk2->setCurrentCell(corta, 2);
     Clicca(f, QStringLiteral("ToolButton_Link"));
-    EXPECT_TRUE(f.Valore(corta).isEmpty()) << f.Valore(corta).toStdString() << " " << f.StringGridk2->Cella(1, corta).toStdString();
+    EXPECT_TRUE(f.Valore(corta).isEmpty())
+        << f.Valore(corta).toStdString() << " " << f.StringGridk2->Cella(1, corta).toStdString();
   });
   GestioneDati(a, 0);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("il file non è stato collegato")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("il file non è stato collegato")));
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ class TFormInser : public QDialog {
   void RipristinaOpzioni();
   void MemorizzaOpzioni();
 
-  // Cell tracking of the value column (Part of the commit rules).
+  // The value cell the cursor entered, and its text then (what a commit compares with).
   int ColonnaIngresso = -1;
   int RigaIngresso = -1;
   QString TestoIngresso;

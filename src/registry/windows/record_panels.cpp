@@ -55,6 +55,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -578,7 +579,8 @@ void RipristinaGeometriaEditor(TFormInser& f) {
   f.resize(larghezza, altezza);
   f.move(sinistra, alto);
   f.Panel2->setMinimumWidth(260);
-  f.Panel2->resize(pannello, f.Panel2->height());
+  if (auto* divisore = f.findChild<QSplitter*>(QStringLiteral("Splitter1")))
+    divisore->setSizes({std::max(larghezza - pannello, 100), pannello});
 }
 
 void SalvaGeometriaEditor(TFormInser& f) {

@@ -16,6 +16,7 @@
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_panels.h"
+#include "support/full_disk.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,6 +209,25 @@ TEST_F(EditorAnagrafica, ASaveThatCannotBeWrittenMakesNoElementAndKeepsTheValues
   EXPECT_EQ(ArchivioClienti->PE, nullptr);
   EXPECT_FALSE(AnagraficaVariata);
   EXPECT_FALSE(SalvatoOk);
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Inserimento non riuscito")));
+}
+
+// A full disk refuses the record: nothing is listed, the values stay in the open window.
+TEST_F(EditorAnagrafica, AFullDiskKeepsTheRecordInTheWindow) {
+  bool aperta = false;
+  AllaFinestra([&aperta](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("ROSSI SRL"));
+    {
+      test::DiscoPieno pieno(1);
+      Clicca(f, QStringLiteral("BitBtn1"));
+    }
+    aperta = f.isVisible() && Valore(f, 1) == QStringLiteral("ROSSI SRL");
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(ArchivioClienti->PE, nullptr);
+  EXPECT_TRUE(RecordFile(ArchivioClienti).empty());
   EXPECT_TRUE(
       porta().testiMostrati().join('\n').contains(QStringLiteral("Inserimento non riuscito")));
 }

@@ -13,6 +13,7 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/article_variants_window.h"
 #include "registry/windows/search_window.h"
+#include "registry/values/preset_values.h"
 #include "registry/windows/shared_windows.h"
 
 namespace qo {
@@ -27,6 +28,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoContestoArchivi();
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
+  AzzeraStatoValoriPreimpostati();
   AzzeraStatoFinestreComuni();
   AzzeraStatoFinestraRicerca();
   AzzeraStatoComuni();

@@ -36,13 +36,16 @@ class ProgrammaReale : public ::testing::Test {
   }
 
   // A program process on the test's program folder; it closes its main window that many
-  // milliseconds after showing it.
+  // milliseconds after showing it and answers its modal windows by itself. With a negative
+  // time it runs as for a person at the screen, until it is ended.
   std::unique_ptr<QProcess> Avvia(int chiudiDopoMs, const QStringList& parametri = {}) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUILLBRIGHT_HOME"), home_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
+    env.remove(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"));
+    if (chiudiDopoMs >= 0)
+      env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
     for (auto it = ambiente_.cbegin(); it != ambiente_.cend(); ++it)
       env.insert(it.key(), it.value());
     p->setProcessEnvironment(env);
@@ -221,94 +224,187 @@ TEST_F(ProgrammaReale, SecondCopyIsRefusedOnAFolderThatCannotBeWritten) {
   QFile::setPermissions(home_, QFile::permissions(home_) | QFileDevice::WriteOwner);
 }
 
-// The program on a real X display (Xvfb), driven by real key presses (xdotool through the
-// XTEST extension): the shortcut of a registry command (Shift+F2, "Clienti" / "Nuovo") and of
-// a document command (F4, "Fatture" / "Nuova") reach their routines. Both are not built yet:
-// each tells the person so, and its call goes to the debug log.
-TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xvfb.isEmpty() || xdotool.isEmpty())
-    GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
-
-  // A display of its own: Xvfb writes the number it took.
-  QProcess schermo;
-  schermo.setProcessChannelMode(QProcess::SeparateChannels);
-  schermo.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  ASSERT_TRUE(schermo.waitForStarted(10000));
-  QString numero;
-  QElapsedTimer attesa;
-  attesa.start();
-  while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
-    schermo.waitForReadyRead(200);
-    numero += QString::fromUtf8(schermo.readAllStandardOutput());
+// The program on a real X display of its own (Xvfb), driven by real key presses (xdotool
+// through the XTEST extension). Skipped when either program is missing.
+class ProgrammaSuSchermo : public ProgrammaReale {
+ protected:
+  void TearDown() override {
+    if (programma_ && programma_->state() != QProcess::NotRunning) {
+      programma_->terminate();
+      if (!programma_->waitForFinished(30000)) programma_->kill();
+    }
+    schermo_.terminate();
+    if (!schermo_.waitForFinished(5000)) schermo_.kill();
+    ProgrammaReale::TearDown();
   }
-  const QString display = QLatin1Char(':') + numero.trimmed();
-  ASSERT_NE(display, QStringLiteral(":")) << "Xvfb gave no display";
-  const auto fine = qScopeGuard([&schermo] {
-    schermo.terminate();
-    if (!schermo.waitForFinished(5000)) schermo.kill();
-  });
 
-  ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  ambiente_.insert(QStringLiteral("DISPLAY"), display);
-  auto p = Avvia(60000);
-  // Ready once the login of the first showing is written.
-  attesa.restart();
-  const auto entrato = [this] {
-    const QString accessi = Trova(QStringLiteral("QorLog.dat"));
-    return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
-  };
-  while (!entrato() && attesa.elapsed() < 30000 && p->state() == QProcess::Running)
-    QThread::msleep(50);
-  ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+  // Starts the display and the program, waits for the login and focuses the main window.
+  // conPersona: the program's modal windows wait for the keys as for a person (the first start
+  // of the installation is run before, by itself). False (with the reason as a failure or a
+  // skip) when it could not.
+  bool AvviaSuSchermo(bool conPersona = false) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool_.isEmpty()) {
+      saltato_ = true;
+      return false;
+    }
+    // A display of its own: Xvfb writes the number it took.
+    schermo_.setProcessChannelMode(QProcess::SeparateChannels);
+    schermo_.start(
+        xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")});
+    if (!schermo_.waitForStarted(10000)) return false;
+    QString numero;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
+      schermo_.waitForReadyRead(200);
+      numero += QString::fromUtf8(schermo_.readAllStandardOutput());
+    }
+    display_ = QLatin1Char(':') + numero.trimmed();
+    EXPECT_NE(display_, QStringLiteral(":")) << "Xvfb gave no display";
+    if (display_ == QStringLiteral(":")) return false;
 
-  QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
-  envX.insert(QStringLiteral("DISPLAY"), display);
-  const auto xdo = [&](const QStringList& argomenti) {
+    if (conPersona) {
+      auto primo = Avvia(300);
+      QString errori;
+      EXPECT_TRUE(Termina(*primo, errori)) << errori.toStdString();
+    }
+    ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente_.insert(QStringLiteral("DISPLAY"), display_);
+    programma_ = Avvia(conPersona ? -1 : 60000);
+    // Ready once the login of the first showing is written.
+    attesa.restart();
+    const auto entrato = [this] {
+      const QString accessi = Trova(QStringLiteral("QorLog.dat"));
+      return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
+    };
+    while (!entrato() && attesa.elapsed() < 30000 && programma_->state() == QProcess::Running)
+      QThread::msleep(50);
+    EXPECT_EQ(programma_->state(), QProcess::Running)
+        << programma_->readAllStandardError().toStdString();
+    if (programma_->state() != QProcess::Running) return false;
+    const QString finestra =
+        Xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral("Dodadaze")})
+            .section(QLatin1Char('\n'), 0, 0);
+    EXPECT_FALSE(finestra.isEmpty()) << "main window not found on " << display_.toStdString();
+    if (finestra.isEmpty()) return false;
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+    QThread::msleep(300);
+    if (conPersona) {
+      // The version window that the first activation of a new start shows is closed as a
+      // person would.
+      if (AttendiFinestra(QStringLiteral("Versione"), 5000)) {
+        const QString versione = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("Versione")})
+                                     .section(QLatin1Char('\n'), 0, 0);
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), versione});
+        Xdo({QStringLiteral("key"), QStringLiteral("Escape")});
+        QThread::msleep(300);
+      }
+      Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+      QThread::msleep(300);
+    }
+    return true;
+  }
+
+  QString Xdo(const QStringList& argomenti) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
     QProcess x;
-    x.setProcessEnvironment(envX);
-    x.start(xdotool, argomenti);
+    x.setProcessEnvironment(env);
+    x.start(xdotool_, argomenti);
     x.waitForFinished(20000);
     return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
-  };
-  const QString finestra =
-      xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-           QStringLiteral("--name"), QStringLiteral("Dodadaze")})
-          .section(QLatin1Char('\n'), 0, 0);
-  ASSERT_FALSE(finestra.isEmpty()) << "main window not found on " << display.toStdString();
-  xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
-  QThread::msleep(300);
+  }
 
-  QString errori;
-  const auto attendi = [&](const QString& testo) {
+  // Waits until the program's standard error holds the text.
+  bool AttendiErrori(const QString& testo) {
     QElapsedTimer t;
     t.start();
-    while (!errori.contains(testo) && t.elapsed() < 20000) {
-      p->waitForReadyRead(200);
-      errori += QString::fromUtf8(p->readAllStandardError());
+    while (!errori_.contains(testo) && t.elapsed() < 20000) {
+      programma_->waitForReadyRead(200);
+      errori_ += QString::fromUtf8(programma_->readAllStandardError());
     }
-    return errori.contains(testo);
-  };
-  xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Clienti / Nuovo»: funzione non disponibile")))
-      << errori.toStdString();
-  xdo({QStringLiteral("key"), QStringLiteral("F4")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
-      << errori.toStdString();
+    return errori_.contains(testo);
+  }
 
-  p->terminate();
-  p->waitForFinished(30000);
+  // Waits until a visible window whose title holds the text is on the display.
+  bool AttendiFinestra(const QString& titolo, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      if (!Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                titolo})
+               .isEmpty())
+        return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+
+  QProcess schermo_;
+  std::unique_ptr<QProcess> programma_;
+  QString display_;
+  QString xdotool_;
+  QString errori_;
+  bool saltato_ = false;
+};
+
+// The shortcut of a document command (F4, "Fatture" / "Nuova") reaches its routine, not built
+// yet: the person is told so, and its call goes to the debug log.
+TEST_F(ProgrammaSuSchermo, KeyboardShortcutsReachADocumentCommand) {
+  if (!AvviaSuSchermo()) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  Xdo({QStringLiteral("key"), QStringLiteral("F4")});
+  EXPECT_TRUE(AttendiErrori(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
+      << errori_.toStdString();
+  programma_->terminate();
+  programma_->waitForFinished(30000);
   const QString debug = Leggi(Trova(QStringLiteral("ErrDebug.dat")));
-  EXPECT_TRUE(debug.contains(QStringLiteral(
-      "Non ancora costruito: InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")))
-      << debug.toStdString();
   // F4 starts the editing loop of a new invoice, whose first window is the number chooser.
-  EXPECT_TRUE(debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
-                                            "false, ")))
+  EXPECT_TRUE(
+      debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
+                                    "false, ")))
       << debug.toStdString();
+}
+
+// A person opens "Clienti" / "Nuovo" with its shortcut, types the company name into the record
+// editor, moves on with Enter and saves with F2: the customer is in the record file.
+TEST_F(ProgrammaSuSchermo, ACustomerTypedIntoTheRecordEditorIsInTheRecordFile) {
+  if (!AvviaSuSchermo(true)) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  Xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
+  ASSERT_TRUE(AttendiFinestra(QStringLiteral("Inserisci Cliente"))) << errori_.toStdString();
+  QThread::msleep(300);
+  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+       QStringLiteral("Ferramenta Bianchi")});
+  Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+       QStringLiteral("di Luca")});
+  Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+  Xdo({QStringLiteral("key"), QStringLiteral("F2")});
+  // Saved: the record file holds the name.
+  const auto salvato = [this] {
+    const QString archivio = Trova(QStringLiteral("CLIENTI.A1R"));
+    if (archivio.isEmpty()) return false;
+    QFile f(archivio);
+    return f.open(QIODevice::ReadOnly) &&
+           f.readAll().toUpper().contains(QByteArray("FERRAMENTA BIANCHI"));
+  };
+  QElapsedTimer attesa;
+  attesa.start();
+  while (!salvato() && attesa.elapsed() < 20000) QThread::msleep(100);
+  EXPECT_TRUE(salvato());
+  EXPECT_FALSE(Leggi(Trova(QStringLiteral("ErrDebug.dat")))
+                   .contains(QStringLiteral("Non ancora costruito: InserisciAnagrafica")));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/archive/archive_load.h"
 #include "registry/windows/record_editor_window.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
@@ -81,12 +82,12 @@ struct RigaComando {
 
 // clang-format off
 const RigaComando kComandi[] = {
-    {"Inserisci2", "InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)", "?<068> Inserisci Cliente", R::Nessuno},
-    {"Modifica2", "GestioneDati(CLIENTI, 0)", "?<071> Modifica Cliente", R::Nessuno},
-    {"Visualizza8", "GestioneDati(CLIENTI, 1)", "", R::Nessuno},
+    {"Inserisci2", "finestra:FormInser", "?<068> Inserisci Cliente", R::Nessuno},
+    {"Modifica2", "finestra:FormRicer", "?<071> Modifica Cliente", R::Nessuno},
+    {"Visualizza8", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa2", "StampaAnagraficaSelezionati(CLIENTI, 0)", "", R::Nessuno},
-    {"Duplica8", "GestioneDati(CLIENTI, 4)", "?<071> Duplica Cliente", R::Nessuno},
-    {"Cancella6_Cli", "GestioneDati(CLIENTI, 2)", "?<074> Cancella Cliente", R::Nessuno},
+    {"Duplica8", "finestra:FormRicer", "?<071> Duplica Cliente", R::Nessuno},
+    {"Cancella6_Cli", "finestra:FormRicer", "?<074> Cancella Cliente", R::Nessuno},
     {"ModificaRapida1_Cli", "ModificaRapidaAnagrafica(CLIENTI, false)", "<002> Modifica Rapida Cliente", R::Nessuno},
     {"SeriediModRapide1_Cli", "ModificaRapidaAnagrafica(CLIENTI, true)", "<002> Modifica Rapida Cliente in Serie", R::Nessuno},
     {"Ordina2", "OrdinaArchivio(CLIENTI)", "<005> Ordina Archivio Cliente", R::Nessuno},
@@ -95,12 +96,12 @@ const RigaComando kComandi[] = {
     {"Email_CliRic", "InviaEmailRicercati(CLIENTI, false)", "", R::Nessuno},
     {"Lettere1", "ApriLettereDocumenti(CLIENTI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri13", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
-    {"Inserisci3", "InserisciAnagrafica(FORNITOR, false, true, nullptr, false, false)", "?<069> Inserisci Fornitore", R::Nessuno},
-    {"Modifica3", "GestioneDati(FORNITOR, 0)", "?<072> Modifica Fornitore", R::Nessuno},
-    {"Visualizza9", "GestioneDati(FORNITOR, 1)", "", R::Nessuno},
+    {"Inserisci3", "finestra:FormInser", "?<069> Inserisci Fornitore", R::Nessuno},
+    {"Modifica3", "finestra:FormRicer", "?<072> Modifica Fornitore", R::Nessuno},
+    {"Visualizza9", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa3", "StampaAnagraficaSelezionati(FORNITOR, 0)", "", R::Nessuno},
-    {"Duplica9", "GestioneDati(FORNITOR, 4)", "?<072> Duplica Fornitore", R::Nessuno},
-    {"Cancella7_For", "GestioneDati(FORNITOR, 2)", "?<075> Cancella Fornitore", R::Nessuno},
+    {"Duplica9", "finestra:FormRicer", "?<072> Duplica Fornitore", R::Nessuno},
+    {"Cancella7_For", "finestra:FormRicer", "?<075> Cancella Fornitore", R::Nessuno},
     {"ModificaRapida2_For", "ModificaRapidaAnagrafica(FORNITOR, false)", "<003> Modifica Rapida Fornitore", R::Nessuno},
     {"SeriediModRapide2_For", "ModificaRapidaAnagrafica(FORNITOR, true)", "<003> Modifica Rapida Fornitore in Serie", R::Nessuno},
     {"Ordina3", "OrdinaArchivio(FORNITOR)", "<006> Ordina Archivio Fornitore", R::Nessuno},
@@ -109,12 +110,12 @@ const RigaComando kComandi[] = {
     {"Email_ForRic", "InviaEmailRicercati(FORNITOR, false)", "", R::Nessuno},
     {"Lettere2", "ApriLettereDocumenti(FORNITOR, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri14", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
-    {"Inserisci1", "InserisciAnagrafica(ARTICOLI, false, true, nullptr, false, false)", "?<067> Inserisci Articoli", R::Nessuno},
-    {"Modifica1", "GestioneDati(ARTICOLI, 0)", "?<070> Modifica Articoli", R::Nessuno},
-    {"Visualizza7", "GestioneDati(ARTICOLI, 1)", "", R::Nessuno},
+    {"Inserisci1", "finestra:FormInser", "?<067> Inserisci Articoli", R::Nessuno},
+    {"Modifica1", "finestra:FormRicer", "?<070> Modifica Articoli", R::Nessuno},
+    {"Visualizza7", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa1", "StampaAnagraficaSelezionati(ARTICOLI, 0)", "", R::Nessuno},
-    {"Duplica10", "GestioneDati(ARTICOLI, 4)", "?<070> Modifica Duplica", R::Nessuno},
-    {"Cancella5_Art", "GestioneDati(ARTICOLI, 2)", "?<073> Cancella Articoli", R::Nessuno},
+    {"Duplica10", "finestra:FormRicer", "?<070> Modifica Duplica", R::Nessuno},
+    {"Cancella5_Art", "finestra:FormRicer", "?<073> Cancella Articoli", R::Nessuno},
     {"ModificaRapida3_Art", "ModificaRapidaAnagrafica(ARTICOLI, false)", "<001> Modifica Rapida Articoli", R::Nessuno},
     {"SeriediModRapide3_Art", "ModificaRapidaAnagrafica(ARTICOLI, true)", "<001> Modifica Rapida Articoli in Serie", R::Nessuno},
     {"Ordina1", "OrdinaArchivio(ARTICOLI)", "<004> Ordina Archivio Articoli", R::Nessuno},
@@ -123,12 +124,12 @@ const RigaComando kComandi[] = {
     {"Lettere3", "ApriLettereDocumenti(ARTICOLI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri15", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
     {"Apri_p", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
-    {"Inserisci_p", "InserisciAnagrafica(CONTATTI, false, true, nullptr, false, false)", "?<076> Inserisci Arch. Pers.", R::Nessuno},
-    {"Modifica_p", "GestioneDati(CONTATTI, 0)", "?<077> Modifica Arch. Pers.", R::Nessuno},
-    {"Visualizza_p", "GestioneDati(CONTATTI, 1)", "", R::Nessuno},
+    {"Inserisci_p", "finestra:FormInser", "?<076> Inserisci Arch. Pers.", R::Nessuno},
+    {"Modifica_p", "finestra:FormRicer", "?<077> Modifica Arch. Pers.", R::Nessuno},
+    {"Visualizza_p", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa_p", "StampaAnagraficaSelezionati(CONTATTI, 0)", "", R::Nessuno},
-    {"Duplica11", "GestioneDati(CONTATTI, 4)", "?<077> Duplica Arch. Pers.", R::Nessuno},
-    {"Cancella_p", "GestioneDati(CONTATTI, 2)", "?<078> Cancella Arch. Pers.", R::Nessuno},
+    {"Duplica11", "finestra:FormRicer", "?<077> Duplica Arch. Pers.", R::Nessuno},
+    {"Cancella_p", "finestra:FormRicer", "?<078> Cancella Arch. Pers.", R::Nessuno},
     {"ModificaRapida4_p", "ModificaRapidaAnagrafica(CONTATTI, false)", "<013> Modifica Rapida Arch. Pers.", R::Nessuno},
     {"SeriediModRapide4_p", "ModificaRapidaAnagrafica(CONTATTI, true)", "<013> Modifica Rapida Arch. Pers. in Serie", R::Nessuno},
     {"Ordina_p", "OrdinaArchivio(CONTATTI)", "<014> Ordina Arch. Pers.", R::Nessuno},
@@ -247,7 +248,7 @@ const RigaComando kComandi[] = {
     {"TrasferiscineiDdT2a", "ApriTrasferimento(10)", "", R::Nessuno},
     {"TrasferiscinelleFatture2a", "ApriTrasferimento(11)", "", R::Nessuno},
     {"Cancella12", "ApriCancellaDocumenti(7, 0)", "", R::Nessuno},
-    {"AggiornaDati1", "ApriCancellaDocumenti(7, 1)", "", R::Nessuno},
+    {"AggiornaDati1", "ApriCancellaDocumenti(7, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti4", "ApriCancellaDocumenti(7, 3)", "", R::Nessuno},
     {"Parametri10", "ScegliBollettario(7, false, false, true)", "", R::Nessuno},
     {"Inserisci_Ddt_Ac", "SceltaNumero(6, false)", "", R::DopoComando},
@@ -261,7 +262,7 @@ const RigaComando kComandi[] = {
     {"soloiDocumenti3", "ApriCancellaDocumenti(6, 0)", "", R::Nessuno},
     {"DocumentieAggiornamenti2", "CancellaDdt(6, false, false, 0, 0, 0)", "", R::Nessuno},
     {"sologliAggiornamenti4", "CancellaDdt(6, true, false, 0, 0, 0)", "", R::Nessuno},
-    {"AggiornaDati2", "ApriCancellaDocumenti(6, 1)", "", R::Nessuno},
+    {"AggiornaDati2", "ApriCancellaDocumenti(6, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti5", "ApriCancellaDocumenti(6, 3)", "", R::Nessuno},
     {"Parametri11", "ScegliBollettario(6, false, false, true)", "", R::Nessuno},
     {"Inserisci_Fat_Ac", "SceltaNumero(5, false)", "", R::DopoComando},
@@ -276,7 +277,7 @@ const RigaComando kComandi[] = {
     {"soloiDocumenti1", "ApriCancellaDocumenti(5, 0)", "", R::Nessuno},
     {"ancheAggiornamenti1", "CancellaFattura(5, false, false, 0, 0, 0)", "", R::ContoEMesi},
     {"sologliAggiornamenti1", "CancellaFattura(5, true, false, 0, 0, 0)", "", R::ContoEMesi},
-    {"AggiornaDati3", "ApriCancellaDocumenti(5, 1)", "", R::Nessuno},
+    {"AggiornaDati3", "ApriCancellaDocumenti(5, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti6", "ApriCancellaDocumenti(5, 3)", "", R::Nessuno},
     {"Parametri12", "ScegliBollettario(5, false, false, true)", "", R::Nessuno},
     {"Pagamento1", "ApriRiepilogo(5, 0)", "", R::DopoComando},
@@ -619,6 +620,10 @@ class ComandiFinestra : public test::AmbienteTest {
     // categories open them.
     ASSERT_TRUE(QDir().mkpath(DirArchivi));
     ASSERT_TRUE(CreaArchiviPredefiniti());
+    // Loaded as the program loads them at start: the record editor and the search window work
+    // on the loaded lists.
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78, APersonale78})
+      ASSERT_TRUE(ControllaArchivioEsiste(tipo));
     platform::ImpostaRegistroNonCostruiti([this](const QString& riga) { righe_ << riga; });
     // What the desktop would open is written down instead.
     platform::ImpostaApriConProgrammaAssociato([this](const QUrl& indirizzo) {
@@ -879,6 +884,7 @@ TEST_F(ComandiFinestra, QuickAccountButtonsOpenTheCardOnlyWhenAsked) {
 // whatever the person did.
 TEST_F(ComandiFinestra, RegistryCommandsLogOnlyWhatWasSaved) {
   ImpostaBufferLog(LogGenerale, QString());
+  porta().gestori[QStringLiteral("FormInser")] = [](QDialog& d) { d.reject(); };
   A("Inserisci2")->trigger();
   A("ModificaRapida1_Cli")->trigger();
   QString log = LeggiBufferLog(LogGenerale);
@@ -971,19 +977,15 @@ TEST_F(ComandiFinestra, ExitWithoutBackupSwitchesTheBackupOff) {
 // A command that reaches a routine not built yet tells the person, once per command, and the
 // routine's line goes to the debug log; a command the program runs by itself stays quiet.
 TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheCall) {
-  A("Inserisci2")->trigger();
-  B("ToolButton45")->click();
+  A("Stampa2")->trigger();
+  B("ToolButton48")->click();
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati(),
-            (QStringList{QStringLiteral("«Clienti / Nuovo") + nonDisponibile,
-                         QStringLiteral("«Clienti: Nuovo") + nonDisponibile}));
-  EXPECT_EQ(righe_
-                .filter(QStringLiteral(
-                    "InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)"))
-                .size(),
-            1);
+            (QStringList{QStringLiteral("«Clienti / Stampa") + nonDisponibile,
+                         QStringLiteral("«Clienti: Stampa") + nonDisponibile}));
+  EXPECT_EQ(righe_.filter(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")).size(), 1);
   porta().messaggi.clear();
-  f().EseguiComando(QStringLiteral("Inserisci2"));
+  f().EseguiComando(QStringLiteral("Stampa2"));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
@@ -995,7 +997,7 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   bool durante = false;
   QTimer::singleShot(0, &f(), [this, &durante] {
     durante = platform::LavoroInCorso();
-    A("Inserisci2")->trigger();
+    A("Stampa2")->trigger();
     B("ToolButton63")->click();
   });
   platform::ElaboraMessaggi();
@@ -1003,9 +1005,8 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   EXPECT_TRUE(righe_.isEmpty()) << righe_.join('\n').toStdString();
   EXPECT_TRUE(porta().messaggi.empty());
   // Afterwards the same command runs.
-  A("Inserisci2")->trigger();
-  EXPECT_TRUE(Raggiunta(
-      QStringLiteral("InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")));
+  A("Stampa2")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")));
 }
 
 // The real port's filter: during a job the shortcut of a main-window item does not reach its

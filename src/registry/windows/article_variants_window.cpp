@@ -74,6 +74,10 @@ TFormInsMis& FinestraInsMis() {
   return *FormInsMis;
 }
 
+platform::ModelloGriglia& RigheVariantiPreparate() {
+  return FinestraInsMis().StringGridk1_Arc->Modello();
+}
+
 void AzzeraStatoInsMis() {
   delete FormInsMis;
   FormInsMis = nullptr;

@@ -93,6 +93,9 @@ bool PreparaInsMis(const QString& suffisso, bool puoUsare, RecArchivio* archivio
 // Shows the window; when confirmed the work grid is copied into the prepared rows. True when
 // the person confirmed.
 bool InserisciMisureColori(const QString& suffisso, RecArchivio* archivio);
+// The prepared rows (StringGridk1_Arc): one column per field position (column p − 1), row 0
+// the template record, rows 1 and on one variant each.
+platform::ModelloGriglia& RigheVariantiPreparate();
 
 // The record texts of the prepared rows of the variants window that make articles: in the full
 // table the rows with a size or a colour, in the reduced one the rows whose first five cells

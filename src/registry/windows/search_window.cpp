@@ -2,6 +2,7 @@
 
 #include "documents/lines/selection_list.h"
 #include "foundation/dates/dates.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
@@ -22,10 +23,12 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/services/shell_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/search_conditions.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/photo_panel.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_groups.h"
 #include "registry/windows/search_parameters.h"
@@ -37,6 +40,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -235,6 +239,26 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
   Selezionaunosolo1->setObjectName(QStringLiteral("Selezionaunosolo1"));
   Selezionaunosolo1->setShortcut(QKeySequence(Qt::Key_F8));
   addActions({VisualizzaNCampo1, Selezionaunosolo1});
+  Panel_VisFoto = CreaControllo<QWidget>(this, "Panel_VisFoto");
+  FrameVsFt1 = new TFrameVsFt(Panel_VisFoto, "FrameVsFt1");
+  Button_InsFoto =
+      CreaControllo<QPushButton>(Panel_VisFoto, "Button_InsFoto", QStringLiteral("Inserisci Foto"));
+  Button_ExpFoto =
+      CreaControllo<QPushButton>(Panel_VisFoto, "Button_ExpFoto", QStringLiteral("Esporta Foto"));
+  Panel_VisFoto->setLayout(platform::LayoutColonna({FrameVsFt1, Button_InsFoto, Button_ExpFoto}));
+  Panel_VisFoto->setFixedWidth(220);
+  Panel_VisFoto->hide();
+  const auto voceFoto = [this](const char* nome, const QString& testo) {
+    auto* a = new QAction(testo, this);
+    a->setObjectName(QLatin1String(nome));
+    addAction(a);
+    return a;
+  };
+  VisualizzaFoto1 = voceFoto("VisualizzaFoto1", QStringLiteral("Visualizza Foto"));
+  InserisciFoto1 = voceFoto("InserisciFoto1", QStringLiteral("Inserisci Foto nella riga attiva"));
+  EsportaFoto1 = voceFoto("EsportaFoto1", QStringLiteral("Esporta la Foto della riga attiva"));
+  ImportaleFotopertuttidaCodice1 = voceFoto("ImportaleFotopertuttidaCodice1",
+                                            QStringLiteral("Importa le Foto per tutti dal Codice"));
 
   CreaStrumenti();
   using platform::Elastico;
@@ -258,7 +282,7 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
                              CheckBox_VisArtCmp, CheckBox_VisColr, CheckBox_VisFoto, Elastico{}}),
        platform::LayoutRiga({RadioGroup1_Attv, RadioGroup_gia, Elastico{}})}));
   platform::LayoutFinestra(
-      this, {Label8, Panel_ric, DrawGrid1,
+      this, {Label8, Panel_ric, platform::LayoutRiga({DrawGrid1, Panel_VisFoto}),
              platform::LayoutRiga({Label3, Label5, Label4, Label6, Elastico{}, Button_Ord,
                                    Button_OptCol, Button_trovE, Button_succE, BitBtn6, Label_Pos}),
              GroupBox2,
@@ -381,6 +405,24 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
                        QString::number(riga));
     if (!SceltaAutomatica && (QApplication::keyboardModifiers() & Qt::ControlModifier))
       InvertiMarcatore(riga);
+    MostraFotoRiga();
+  });
+  connect(DrawGrid1, &platform::Griglia::currentCellChanged, this, [this] { MostraFotoRiga(); });
+  connect(CheckBox_VisFoto, &QCheckBox::toggled, this, [this](bool attiva) {
+    FrameVsFt1->CheckBox_VisFoto->setChecked(attiva);
+    AggiornaPannelloFoto();
+  });
+  connect(FrameVsFt1->CheckBox_VisFoto, &QCheckBox::toggled, CheckBox_VisFoto,
+          &QCheckBox::setChecked);
+  connect(Button_InsFoto, &QPushButton::clicked, this, &TFormRicer::InserisciFotoRiga);
+  connect(InserisciFoto1, &QAction::triggered, this, &TFormRicer::InserisciFotoRiga);
+  connect(Button_ExpFoto, &QPushButton::clicked, this, &TFormRicer::EsportaFotoTabella);
+  connect(EsportaFoto1, &QAction::triggered, this, &TFormRicer::EsportaFotoTabella);
+  connect(ImportaleFotopertuttidaCodice1, &QAction::triggered, this,
+          &TFormRicer::ImportaFotoTabella);
+  connect(VisualizzaFoto1, &QAction::triggered, this, [this] {
+    if (const ELEM* e = ElementoRiga(DrawGrid1->currentRow()))
+      VisualizzaFoto(NomeFileFoto(Archivio, e, false));
   });
   DrawGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     ColoraCellaRisultato(colonna, riga, a);
@@ -660,6 +702,7 @@ void TFormRicer::RiempiGriglia(bool filtri) {
   DecodificaCategorie();
   if (CheckBox_Otmz->isChecked()) OttimizzaColonne(false);
   AggiornaEtichette();
+  MostraFotoRiga();
 }
 
 void TFormRicer::AggiornaEtichette() {
@@ -832,6 +875,76 @@ bool TFormRicer::RicercaPerGruppi() {
     SceltaConfermata = true;
   }
   return true;
+}
+
+// --- Photos.
+
+void TFormRicer::AggiornaPannelloFoto() {
+  const bool gestite = Archivio != nullptr && Archivio->DAT.GestFotoOk;
+  CheckBox_VisFoto->setVisible(gestite);
+  VisualizzaFoto1->setVisible(gestite);
+  Panel_VisFoto->setVisible(gestite && CheckBox_VisFoto->isChecked());
+  const bool comandi = FotoConsentite && !Panel_VisFoto->isHidden();
+  Button_InsFoto->setVisible(comandi);
+  Button_ExpFoto->setVisible(comandi);
+  InserisciFoto1->setVisible(comandi);
+  EsportaFoto1->setVisible(comandi);
+  ImportaleFotopertuttidaCodice1->setVisible(comandi);
+  MostraFotoRiga();
+}
+
+void TFormRicer::MostraFotoRiga() {
+  if (Panel_VisFoto->isHidden() || !CheckBox3->isChecked()) return;
+  const ELEM* e = ElementoRiga(DrawGrid1->currentRow());
+  if (e == nullptr) {
+    FrameVsFt1->Svuota();
+    return;
+  }
+  FrameVsFt1->LeggiFoto(Archivio, e, true, false);
+}
+
+std::vector<const ELEM*> TFormRicer::ElementiTabella() const {
+  return {elementiRighe_.begin(), elementiRighe_.end()};
+}
+
+void TFormRicer::InserisciFotoRiga() {
+  if (!CheckBox_VisFoto->isChecked()) return;
+  const ELEM* e = ElementoRiga(DrawGrid1->currentRow());
+  if (e == nullptr) return;
+  if (InserisciFotoElemento(Archivio, e, *FrameVsFt1, UltimaFotoScelta)) MostraFotoRiga();
+}
+
+void TFormRicer::EsportaFotoTabella() {
+  if (!qo::Conferma(
+          QStringLiteral("Confermi l’esportazione di tutte le foto relativi agli elementi "
+                         "in tabella")))
+    return;
+  const int n = EsportaFotoElementi(Archivio, ElementiTabella());
+  if (n == 0)
+    MostraTesto(QStringLiteral("Nessuna foto è stata esportata"));
+  else if (n == 1)
+    MostraTesto(QStringLiteral("Esportata una sola foto"));
+  else
+    MostraTesto(QStringLiteral("Esportate ") + QString::number(n) + QStringLiteral(" foto"));
+  EsploraCartella(DirScambio);
+}
+
+void TFormRicer::ImportaFotoTabella() {
+  const QString file = platform::Porta().ScegliFileDaAprire(
+      QStringLiteral("Importa Foto"), UltimaFotoScelta,
+      QStringLiteral("All (*.jpg *.jpeg);;Tutti i File (*.*)"));
+  if (file.isEmpty()) return;
+  UltimaFotoScelta = file;
+  const QFileInfo info(file);
+  const int n = ImportaFotoElementi(Archivio, ElementiTabella(), info.absolutePath(), info.suffix(),
+                                    *FrameVsFt1);
+  if (n == 0)
+    MostraTesto(QStringLiteral("Nessuna foto è stata importata"));
+  else if (n == 1)
+    MostraTesto(QStringLiteral("Importata una sola foto"));
+  else
+    MostraTesto(QStringLiteral("Importate ") + QString::number(n) + QStringLiteral(" foto"));
+  MostraFotoRiga();
 }
 
 ELEM* TFormRicer::ElementoRiga(int riga) const {
@@ -1018,6 +1131,7 @@ void PreparaMostra(TFormRicer& f) {
   RecArchivio* a = f.Archivio;
   RipristinaGeometriaForm(f, QStringLiteral("FormRicer"));
   f.CheckBox_VisFoto->setChecked(a->DAT.VisFotoRicOk && a->DAT.GestFotoOk);
+  f.AggiornaPannelloFoto();
   f.CheckBox_VisColr->setChecked(a->DAT.VisColrRicOk);
   f.Button_RicRapida->setVisible(a->DAT.GestRicercaRapidaOk);
   f.CheckBox_RicA1->setChecked(a->DAT.RicSoloLettNumAttOk);

@@ -30,6 +30,8 @@ class GruppoRadio;
 
 namespace qo {
 
+class TFrameVsFt;
+
 // Set only by SelezionaElementoCodice when its first search found something (the window was
 // then offered).
 extern bool RicercaConRisultati;
@@ -132,6 +134,15 @@ class TFormRicer : public QDialog {
   QAction* Creatabellaassalcampo1;
   QAction* AnalisiDatiGenerico1;
   QAction* AnalisiDatiNumerico1;
+  // The photo of the current row.
+  QWidget* Panel_VisFoto;
+  TFrameVsFt* FrameVsFt1;
+  QPushButton* Button_InsFoto;
+  QPushButton* Button_ExpFoto;
+  QAction* VisualizzaFoto1;
+  QAction* InserisciFoto1;
+  QAction* EsportaFoto1;
+  QAction* ImportaleFotopertuttidaCodice1;
 
   // --- The work of the window (the archive is the one of the current call).
   void PreparaRicerca(bool storia, bool multipla);
@@ -158,6 +169,18 @@ class TFormRicer : public QDialog {
   int PosizioneCampoRiga(const RigaCondizione& r) const;
   // Closing: history, options, remembered values.
   void ChiudiRicerca();
+  // The photo panel shown or hidden by "Visualizza Foto", and the photo of the current row.
+  void AggiornaPannelloFoto();
+  void MostraFotoRiga();
+  // The photo commands: a photo for the current row, the export of the table's photos, the
+  // import of photos named after the codes.
+  void InserisciFotoRiga();
+  void EsportaFotoTabella();
+  void ImportaFotoTabella();
+  // The rows' elements in table order.
+  std::vector<const ELEM*> ElementiTabella() const;
+  // The picture file chosen last in this run (its folder starts the next choice).
+  QString UltimaFotoScelta;
 
   // --- The result table (search_result_table.cpp).
   void ColoraCellaRisultato(int colonna, int riga, platform::AspettoCella& aspetto);

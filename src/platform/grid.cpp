@@ -510,6 +510,13 @@ void Griglia::SpostaCella(bool avanti) {
   setCurrentCell(riga, colonna);
 }
 
+void Griglia::ConcludiModifica() {
+  QWidget* editor = indexWidget(currentIndex());
+  if (editor == nullptr) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 bool Griglia::TastoMovimento(int tasto, Qt::KeyboardModifiers modificatori) {
   if (GestoreTasti && GestoreTasti(tasto, modificatori)) return true;
   if (!modifica_) return false;

@@ -187,6 +187,9 @@ class Griglia : public QTableView {
 
   // Editing in the cells (goEditing), with Tab moving between cells (goTabs).
   void ImpostaModifica(bool attiva);
+  // The text being typed in a cell's editor, when one is open, stored into the cell and the
+  // editor closed (a command that reads the cells first takes what the person typed).
+  void ConcludiModifica();
   bool Modifica() const { return modifica_; }
   // Whole rows are selected (goRowSelect).
   void ImpostaSelezioneRiga(bool attiva);

@@ -1,10 +1,19 @@
 #include "documents/lines/editing_loop.h"
 
 #include "cashjournal/active_account.h"
+#include "documents/lines/article_lookups.h"
 #include "documents/lines/column_positions.h"
+#include "documents/lines/document_rows_display.h"
 #include "documents/lines/document_save.h"
+#include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/lines/line_entry.h"
+#include "documents/lines/row_formulas.h"
+#include "documents/lines/rows_editor_preparation.h"
 #include "documents/lines/rows_editor_services.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/lines/totals_panel.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -231,8 +240,9 @@ void ApriDettaglioDocumento(int& passo) {
   AbilitaComandiDettaglio();
   if (DocModificabileOk && (FormulaQuantitaOk || CalcolaColonneAggiuntive)) RicalcolaImportiRighe();
 
-  if (FormMfat3 == nullptr) FormMfat3 = new TFormMfat3;
-  platform::MostraModale(*FormMfat3);
+  DettaglioApertoOk = true;
+  platform::MostraModale(FinestraDettaglio());
+  DettaglioApertoOk = false;
   if (!ChiusoDaComando) CodiceChiusuraDettaglio = -10;
   passo += CodiceChiusuraDettaglio;
   RipristinaContoAttivo(conto);
@@ -305,6 +315,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   SalvaSenzaConferma = false;
   AllegatoInSospeso.clear();
   AzzeraUltimaCella();
+  DettaglioApertoOk = false;
+  ControlloDataRegistrazioneSpento = false;
   EsportaOnLineOk = false;
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
@@ -467,8 +479,10 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       const EsitoFaseSalvataggio esito =
           FaseSalvataggio(passoCorrente, documento, nonContabilizzato, paginaHelp);
       salvato = salvato || esito == EsitoFaseSalvataggio::Salvato;
-      // A save the store refused goes back to the rows with every change kept.
+      // A save the store refused goes back to the rows with every change kept; a fifth VAT rate
+      // is shown on its row.
       if (esito == EsitoFaseSalvataggio::Fallito) {
+        ControllaAliquoteIvaDettaglio();
         PassoRipresa = 3;
         continue;
       }

@@ -1,16 +1,19 @@
 #include "documents/lines/line_editor_windows.h"
 
+#include "documents/lines/article_lookups.h"
+#include "documents/lines/editing_loop.h"
+#include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_to_rows.h"
+#include "documents/lines/line_entry.h"
+#include "documents/lines/price_table.h"
+#include "documents/lines/row_formulas.h"
+#include "documents/lines/rows_editor_preparation.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/lines/rows_grid_painting.h"
+#include "documents/lines/totals_panel.h"
 #include "platform/placeholder.h"
 
 namespace qo {
-
-TFormMfat3* FormMfat3 = nullptr;
-
-TFormMfat3::TFormMfat3(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormMfat3");
-  setObjectName(QStringLiteral("FormMfat3"));
-  setWindowTitle(QStringLiteral("Dati dettaglio documento"));
-}
 
 TFormInsMis* FormInsMis = nullptr;
 
@@ -25,6 +28,16 @@ void AzzeraStatoRigheDocumento() {
   FormInsMis = nullptr;
   delete FormMfat3;
   FormMfat3 = nullptr;
+  AzzeraStatoArticoloAttivo();
+  AzzeraStatoTotaliDettaglio();
+  AzzeraStatoGrigliaRighe();
+  AzzeraStatoImmissioneRighe();
+  AzzeraStatoTabellePrezzi();
+  AzzeraStatoFormuleRighe();
+  AzzeraStatoPreparazioneDettaglio();
+  AzzeraStatoColonneDettaglio();
+  AzzeraStatoColoriDettaglio();
+  AzzeraStatoPannelloDettaglio();
 }
 
 }  // namespace qo

@@ -1,21 +1,14 @@
 #pragma once
 
-// The long-lived windows of the document line editor: the editor itself and the
-// sizes-and-colours entry of a line. Each is an empty window with its caption, created
-// once at start and kept until the end.
+// The long-lived windows of the document line editor: the rows editor (rows_editor_window.h)
+// and the sizes-and-colours entry of a line, an empty window with its caption, created once
+// at start and kept until the end.
+
+#include "documents/lines/rows_editor_window.h"
 
 #include <QDialog>
 
 namespace qo {
-
-class TFormMfat3 : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormMfat3(QWidget* parent = nullptr);
-};
-
-extern TFormMfat3* FormMfat3;
 
 class TFormInsMis : public QDialog {
   Q_OBJECT
@@ -27,9 +20,7 @@ class TFormInsMis : public QDialog {
 extern TFormInsMis* FormInsMis;
 
 // The document lines' globals back to their start values: the two windows are freed and their
-// globals are null again. The tests call it before each test. The subsystem's globals are all in
-// this file so far: a new one gets its start value here, and a file of the folder that gets globals
-// of its own gets a reset called from here.
+// globals are null again, and each file of the folder with globals of its own is reset.
 void AzzeraStatoRigheDocumento();
 
 }  // namespace qo

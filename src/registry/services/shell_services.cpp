@@ -37,4 +37,13 @@ void ImportaParametri(bool sistema) {
   QO_NON_ANCORA_COSTRUITO("ImportaParametri", sistema);
 }
 
+bool VisualizzaFotoArticolo(const QString& codice) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaFotoArticolo", codice);
+  return false;
+}
+
+void ApriCartellaDocumento(const QString& chiave) {
+  QO_NON_ANCORA_COSTRUITO("ApriCartellaDocumento", chiave);
+}
+
 }  // namespace qo

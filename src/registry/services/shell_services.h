@@ -32,4 +32,11 @@ bool CancellaArchivio();
 // installation's copy and saved as the program's own.
 void ImportaParametri(bool sistema);
 
+// The article of the code becomes the articles' current element and its photo is shown;
+// false when no article has that code.
+bool VisualizzaFotoArticolo(const QString& codice);
+// The archive folder of the document named by the key, created when missing, opened in the
+// file manager.
+void ApriCartellaDocumento(const QString& chiave);
+
 }  // namespace qo

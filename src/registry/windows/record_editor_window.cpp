@@ -14,6 +14,12 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
                           elementoOrigine, senzaFinestra, usaRecordPreimpostato);
 }
 
+bool GestioneElemento(RecArchivio* archivio, ELEM* elemento, int modo) {
+  AnagraficaVariata = false;
+  QO_NON_ANCORA_COSTRUITO("GestioneElemento", archivio, elemento, modo);
+  return false;
+}
+
 void GestioneDati(RecArchivio* archivio, int modo) {
   AnagraficaVariata = false;
   QO_NON_ANCORA_COSTRUITO("GestioneDati", archivio, modo);

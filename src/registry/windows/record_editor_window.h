@@ -19,5 +19,7 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
                          ELEM* elementoOrigine, bool senzaFinestra, bool usaRecordPreimpostato);
 // modo 0 modify, 1 view, 2 delete, 3 new production lot (articles), 4 duplicate.
 void GestioneDati(RecArchivio* archivio, int modo);
+// The record editor on one element without a search; true when the record was saved.
+bool GestioneElemento(RecArchivio* archivio, ELEM* elemento, int modo);
 
 }  // namespace qo

@@ -38,6 +38,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 #include "receivables/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -85,6 +86,8 @@ bool AvvisiRigheMostrati = false;
 QDateTime OraUltimoAvvisoRighe;
 // The rows editor ended its showing through ChiudiDettaglio (any other close counts -10).
 bool ChiusoDaComando = false;
+// A document of the loop passed the number chooser: the person worked in the editor.
+bool DocumentoAperto = false;
 
 FinestreDocumento FinestreDelleParti() {
   FinestreDocumento f;
@@ -263,8 +266,13 @@ void ApriGestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modif
   CaricaRigheAppunti = daAppunti;
   SerieImpostata = serieImpostata;
   AnnoDocAttivo = AnnoAttivo;
+  // Once a document was opened, the parts of the editor not built yet are told by the editor's
+  // own commands: the menu command that opened it is not "missing".
+  const quint64 nonCostruiti = platform::NonCostruitiRaggiunti();
+  DocumentoAperto = false;
   GestioneDocumento(tipoDoc, passo, opzioneNumero, modifica, riapri, numeroImpostato,
                     apriAnagrafiche, inserimento, false);
+  if (DocumentoAperto) platform::RipristinaNonCostruitiRaggiunti(nonCostruiti);
   AnnoDocAttivo = AnnoAttivo;
   CaricaRigheAppunti = false;
   SerieImpostata = false;
@@ -354,6 +362,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     RipristinaContestoDoc(chiamante);
     return false;
   }
+
+  DocumentoAperto = true;
 
   // 8: the type's last choices and column order.
   CaricaUltimeScelteDoc();

@@ -281,8 +281,8 @@ void CercaCodiceDigitato(const QString& codice) {
       if (Spuntata(f.CheckBox_InsNvo)) {
         NuovoArticoloDaCodice(letto);
       } else {
-        // The row keeps the code as typed; it is marked as not in the registry.
-        platform::Bip();
+        // The row keeps the code as typed; it is marked as not in the registry (the error
+        // beeps).
         const int riga = G().currentRow();
         if (riga >= 1) G().ImpostaCella(0, riga, QStringLiteral("New"));
         ErroreTradotto(NomeElementoArticoli() + QStringLiteral(" non in anagrafica: ") + letto);

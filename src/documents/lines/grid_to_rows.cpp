@@ -96,7 +96,7 @@ void ScriviData(const QDate& data, std::uint8_t& giorno, std::uint8_t& mese, std
 void SalvaDatiTestata() {
   TFormMfat3& f = FinestraDettaglio();
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (f.GroupBox_Date->isVisibleTo(&f)) {
+  if (!f.GroupBox_Date->isHidden()) {
     const QDate registrazione = f.DateTimePicker2->date();
     ScriviData(registrazione, t.RgG, t.RgM, t.RgA);
     ScriviData(f.DateTimePicker3->date(), t.CpG, t.CpM, t.CpA);
@@ -122,6 +122,11 @@ void SalvaDatiTestata() {
 }  // namespace
 
 void SalvaGrigliaInRighe(bool soloSelezionate) {
+  CopiaGrigliaInRighe(soloSelezionate);
+  SalvaDatiTestata();
+}
+
+void CopiaGrigliaInRighe(bool soloSelezionate) {
   platform::Griglia& g = GrigliaDettaglio();
   LiberaRigheDoc();
   const int righe = RigheUsateDettaglio();
@@ -163,7 +168,6 @@ void SalvaGrigliaInRighe(bool soloSelezionate) {
     CalcolaImportoRiga(*riga);
     AccodaRiga(riga);
   }
-  SalvaDatiTestata();
   SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
   ApplicaRigheNoteInterne();
 }

@@ -31,6 +31,9 @@ void AzzeraStatoGrigliaRighe();
 // Rebuilds the row list and the header data from the grid; with soloSelezionate only the rows
 // marked in "Selez." (every row when none is).
 void SalvaGrigliaInRighe(bool soloSelezionate);
+// The row list alone, the header left as it is: the totals shown while rows are typed are
+// computed on it, and the header controls may still hold another document's values.
+void CopiaGrigliaInRighe(bool soloSelezionate);
 // The end of editing before a save or a print: sale point, sort, grid into rows, roundings,
 // CONAI exemption.
 void ChiudiModificaDettaglio();

@@ -226,7 +226,8 @@ void TFormMfat3::PageControl1Change() {
 
 void TFormMfat3::JvSgClick() {
   const int riga = JvSg->currentRow();
-  if (!(MoltiArticoliOk && riga == RigaPannelloMostrata)) AggiornaPannelloDettaglio(false);
+  // The panel in its current mode: the totals too while a change left them pending.
+  if (!(MoltiArticoliOk && riga == RigaPannelloMostrata)) AggiornaPannelloDettaglio(TotaliDaAggiornare);
   const int colonna = JvSg->currentColumn();
   TastieraSovrascrive = colonna != ColDescrizione();
   if (CaratteriGrandiAttivi() && PaginaVisibile(TabSheet_Touch) &&

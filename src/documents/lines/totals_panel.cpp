@@ -75,7 +75,7 @@ void AggiornaPannelloDettaglio(bool totali) {
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     if (f.CheckBox_TotStampa->isChecked()) {
       if (DocModificabileOk) {
-        SalvaGrigliaInRighe(false);
+        CopiaGrigliaInRighe(false);
         CalcolaTotaliDocumento();
       }
       CalcolaTotaliDettaglio();

@@ -82,10 +82,12 @@ TEST_F(ImmissioneRighe, NumbersThatAreNotNumbersAreToldAndKept) {
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
       QStringLiteral("Valore numerico errato (dieci)")));
   // An arithmetic expression is a number.
+  DigitaEInvio(ColPrezzo(), 1, QStringLiteral("1"));
+  Digita(ColQuantita(), 1, QStringLiteral("2*3"));
   porta().messaggi.clear();
-  DigitaEInvio(ColQuantita(), 1, QStringLiteral("2*3"));
+  Invio();
   EXPECT_EQ(C(ColQuantita(), 1), QStringLiteral("6"));
-  EXPECT_TRUE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
 }
 
 TEST_F(ImmissioneRighe, ShorthandsOfTheCells) {

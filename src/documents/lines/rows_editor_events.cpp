@@ -391,7 +391,7 @@ void TFormMfat3::Button_DataRegClick() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const QDate documento(t.DAA, t.DMM, t.DGG);
   DateTimePicker2->setDate(documento);
-  if (!DateTimePicker3->isVisible()) DateTimePicker3->setDate(documento);
+  if (DateTimePicker3->isHidden()) DateTimePicker3->setDate(documento);
 }
 
 void TFormMfat3::Button_DataCompClick() {

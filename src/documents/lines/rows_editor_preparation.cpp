@@ -254,7 +254,6 @@ void ImpostaDidascalieArchivi() {
   Didascalia("MenuElencoPredefinito",
              QStringLiteral("Elenco ") + p + QStringLiteral(" Predefiniti"));
   Didascalia("MenuElencoCarica", QStringLiteral("Carica ") + p);
-  Didascalia("MenuVisualizzaArticolo", QStringLiteral("Anagrafica ") + s);
   Didascalia("MenuFotoArticolo", QStringLiteral("Foto ") + s);
   Didascalia("MenuListinoPersonale", QStringLiteral("Listino Personale ") + c);
   Didascalia("MenuSottoscorta", QStringLiteral("Ricerca ") + p + QStringLiteral(" Sottoscorta"));

@@ -23,6 +23,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users_file.h"
 #include "foundation/windows/messages/messages.h"
+#include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/values/check_letters.h"
@@ -34,6 +35,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace qo {
 
@@ -121,6 +126,63 @@ void SalvaDatiTestata() {
 
 }  // namespace
 
+namespace {
+
+// From this many rows with a code the articles are found through one pass over the registry
+// rather than one search of the registry per row (a pass costs about as much as searching
+// for 30 codes).
+constexpr int RigheCollegamentoArticoli = 32;
+
+// Codes are short: a plain FNV-1a over their characters.
+struct HashCodice {
+  std::size_t operator()(const QString& testo) const noexcept {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const QChar c : testo) h = (h ^ c.unicode()) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+  }
+};
+
+}  // namespace
+
+void CollegaArticoliRighe() {
+  const RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr || a->PE == nullptr) return;
+  const int posizione = NumCampoAttivo(a, 1);
+  if (posizione < 1 || posizione > a->Arita) return;
+  int conCodice = 0;
+  for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    if (r->PArtc3 == nullptr && !r->REC.CodArt.trimmed().isEmpty()) ++conCodice;
+  if (conCodice < RigheCollegamentoArticoli) return;
+
+  // A code (in capitals) matches a field that holds it followed by blanks only, the field
+  // compared in capitals unless it is numeric: the first article of the list for each key.
+  const bool numerico = a->DatiCampi[posizione].NUMOK == 1;
+  std::unordered_map<QString, ELEM*, HashCodice> perCodice;
+  perCodice.reserve(static_cast<std::size_t>(std::max(a->NUM_EL_ARCH, 64)));
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    QString chiave = LeggiCampoElemento(a, e, posizione);
+    qsizetype fine = chiave.size();
+    while (fine > 0 && chiave.at(fine - 1) == QLatin1Char(' ')) --fine;
+    chiave.truncate(fine);
+    perCodice.try_emplace(numerico ? std::move(chiave) : chiave.toUpper(), e);
+  }
+
+  // Each hit is checked by the look-up's own comparison; a row left without its article is
+  // looked up as before, when it is needed.
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+    if (r->PArtc3 != nullptr) continue;
+    const QString codice = r->REC.CodArt.trimmed().toUpper();
+    if (codice.isEmpty()) continue;
+    const auto trovato = perCodice.find(codice);
+    if (trovato == perCodice.end()) continue;
+    const TestoCercato cercato(
+        codice, TestoCercato::Modo::Uguale,
+        numerico ? TestoCercato::Maiuscole::No : TestoCercato::Maiuscole::Completo, false);
+    if (CampoElementoCorrisponde(a, trovato->second, posizione, cercato))
+      r->PArtc3 = trovato->second;
+  }
+}
+
 void SalvaGrigliaInRighe(bool soloSelezionate) {
   CopiaGrigliaInRighe(soloSelezionate);
   SalvaDatiTestata();
@@ -170,6 +232,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   }
   SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
   ApplicaRigheNoteInterne();
+  CollegaArticoliRighe();
 }
 
 void ChiudiModificaDettaglio() {

@@ -34,6 +34,9 @@ void SalvaGrigliaInRighe(bool soloSelezionate);
 // The row list alone, the header left as it is: the totals shown while rows are typed are
 // computed on it, and the header controls may still hold another document's values.
 void CopiaGrigliaInRighe(bool soloSelezionate);
+// The rows' articles (as ArticoloDellaRiga finds them by code) found at once for a document of
+// many rows, through one pass over the articles registry; rows already linked are left alone.
+void CollegaArticoliRighe();
 // The end of editing before a save or a print: sale point, sort, grid into rows, roundings,
 // CONAI exemption.
 void ChiudiModificaDettaglio();

@@ -111,8 +111,54 @@ TEST_F(GrigliaInRighe, RowsShownAndStoredAgainAreTheSame) {
   }
 }
 
+// A document of many rows finds its rows' articles through one pass over the registry: each
+// row gets the article the code look-up finds (the first of two with the same code, whatever
+// the capitals typed), none for an unknown code.
+TEST_F(GrigliaInRighe, ManyRowsFindTheArticlesTheCodeLookUpFinds) {
+  std::vector<std::vector<std::pair<int, QString>>> articoli;
+  for (int i = 1; i <= 50; ++i)
+    articoli.push_back({{1, QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0'))},
+                        {3, QStringLiteral("Articolo %1").arg(i)}});
+  articoli.push_back({{1, QStringLiteral("B007")}, {3, QStringLiteral("Doppione")}});
+  articoli.push_back({{1, QStringLiteral("c100")}, {3, QStringLiteral("Minuscolo")}});
+  CreaArticoli(articoli);
+  const QStringList codici = {QStringLiteral("b007"), QStringLiteral("ZZZ"), QStringLiteral("C100"),
+                              QString()};
+  for (int r = 1; r <= 40; ++r) {
+    const QString codice = r <= static_cast<int>(codici.size())
+                               ? codici[r - 1]
+                               : QStringLiteral("B%1").arg(r, 3, 10, QLatin1Char('0'));
+    G().ImpostaCella(ColCodice(), r, codice);
+    G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
+  }
+  CopiaGrigliaInRighe(false);
+  ASSERT_EQ(ContaRighe(), 40);
+  int collegate = 0;
+  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+    const ELEM* collegato = riga->PArtc3;
+    const ELEM* cercato = CercaArticoloCodice(riga->REC.CodArt, 1);
+    if (collegato != nullptr) {
+      ++collegate;
+      EXPECT_EQ(collegato, cercato) << riga->REC.CodArt.toStdString();
+    }
+  }
+  EXPECT_EQ(collegate, 38);  // all but the unknown code and the row without one
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, RigheDocAttivo->PArtc3, 3).trimmed(),
+            QStringLiteral("Articolo 7"));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, RigheDocAttivo->Pasucc->Pasucc->PArtc3, 3)
+                .trimmed(),
+            QStringLiteral("Minuscolo"));
+
+  // A few rows are left to the look-up of each row when it is needed.
+  for (int r = 5; r <= 40; ++r) G().ImpostaCella(ColCodice(), r, QString());
+  CopiaGrigliaInRighe(false);
+  for (const ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc)
+    EXPECT_EQ(riga->PArtc3, nullptr);
+}
+
 TEST_F(GrigliaInRighe, OnlySelectedRowsOrEveryRowWhenNoneIs) {
-  for (int r = 1; r <= 3; ++r) G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
+  for (int r = 1; r <= 3; ++r)
+    G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
   SalvaGrigliaInRighe(true);
   EXPECT_EQ(ContaRighe(), 3);
   G().ImpostaCella(ColSelezione(), 2, QStringLiteral("X"));
@@ -230,11 +276,13 @@ TEST_F(GrigliaInRighe, DuplicateArticlesAreTold) {
   G().ImpostaCella(ColCodice(), 1, QStringLiteral("A"));
   G().ImpostaCella(ColCodice(), 2, QStringLiteral("B"));
   ControllaArticoliDuplicati();
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Nessun Articolo Duplicato")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Nessun Articolo Duplicato")));
   porta().messaggi.clear();
   G().ImpostaCella(ColCodice(), 4, QStringLiteral("B"));
   ControllaArticoliDuplicati();
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Articolo (B) duplicato")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Articolo (B) duplicato")));
 }
 
 TEST_F(GrigliaInRighe, TheKeypadTypesIntoTheCurrentCell) {

@@ -86,7 +86,7 @@ bool AvvisiRigheMostrati = false;
 QDateTime OraUltimoAvvisoRighe;
 // The rows editor ended its showing through ChiudiDettaglio (any other close counts -10).
 bool ChiusoDaComando = false;
-// A document of the loop passed the number chooser: the person worked in the editor.
+// A document of the loop reached the editor's windows: the person worked in them.
 bool DocumentoAperto = false;
 
 FinestreDocumento FinestreDelleParti() {
@@ -126,6 +126,10 @@ bool IntestatarioNoto() {
 
 FinestreDocumento& FinestreEditor() {
   return Finestre();
+}
+
+void AzzeraDocumentoAperto() {
+  DocumentoAperto = false;
 }
 
 void AzzeraFinestreDocumento() {
@@ -363,8 +367,6 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     return false;
   }
 
-  DocumentoAperto = true;
-
   // 8: the type's last choices and column order.
   CaricaUltimeScelteDoc();
   ImpostaColonneDettaglio();
@@ -444,6 +446,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       passoCorrente += 10;
     }
 
+    DocumentoAperto = true;
     for (;;) {
       // 22: the windows, by the codes they close with.
       if (PassoRipresa > 0) {

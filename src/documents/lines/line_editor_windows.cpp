@@ -38,6 +38,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoColonneDettaglio();
   AzzeraStatoColoriDettaglio();
   AzzeraStatoPannelloDettaglio();
+  AzzeraDocumentoAperto();
 }
 
 }  // namespace qo

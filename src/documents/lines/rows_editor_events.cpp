@@ -127,10 +127,6 @@ void TFormMfat3::closeEvent(QCloseEvent* evento) {
   QDialog::closeEvent(evento);
 }
 
-void TFormMfat3::keyReleaseEvent(QKeyEvent* evento) {
-  QDialog::keyReleaseEvent(evento);
-}
-
 bool TFormMfat3::eventFilter(QObject* oggetto, QEvent* evento) {
   if (oggetto == JvSg && evento->type() == QEvent::KeyPress) {
     auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -227,7 +223,8 @@ void TFormMfat3::PageControl1Change() {
 void TFormMfat3::JvSgClick() {
   const int riga = JvSg->currentRow();
   // The panel in its current mode: the totals too while a change left them pending.
-  if (!(MoltiArticoliOk && riga == RigaPannelloMostrata)) AggiornaPannelloDettaglio(TotaliDaAggiornare);
+  if (!(MoltiArticoliOk && riga == RigaPannelloMostrata))
+    AggiornaPannelloDettaglio(TotaliDaAggiornare);
   const int colonna = JvSg->currentColumn();
   TastieraSovrascrive = colonna != ColDescrizione();
   if (CaratteriGrandiAttivi() && PaginaVisibile(TabSheet_Touch) &&
@@ -307,7 +304,7 @@ bool TFormMfat3::JvSgKeyDown(int tasto, Qt::KeyboardModifiers modificatori) {
   return true;
 }
 
-void TFormMfat3::JvSgKeyUp(int tasto) {
+void TFormMfat3::JvSgKeyUp(int /*tasto*/) {
   MostraDescrizioneRiga();
 }
 

@@ -248,7 +248,6 @@ class TFormMfat3 : public QDialog {
   void showEvent(QShowEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
-  void keyReleaseEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:

@@ -444,6 +444,7 @@ void Griglia::ImpostaModifica(bool attiva) {
 
 QWidget* Griglia::EditorAperto() const {
   if (state() != QAbstractItemView::EditingState) return nullptr;
+  if (QWidget* editor = indexWidget(currentIndex())) return editor;
   QWidget* fuoco = QApplication::focusWidget();
   return fuoco != nullptr && viewport()->isAncestorOf(fuoco) ? fuoco : nullptr;
 }

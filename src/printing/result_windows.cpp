@@ -4,6 +4,10 @@
 
 namespace qo {
 
+void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n) {
+  QO_NON_ANCORA_COSTRUITO("CaricaInfoRtf", carica, base, n);
+}
+
 void VisualizzaStorico(const QString& titolo, const QString& nomeFile) {
   QO_NON_ANCORA_COSTRUITO("VisualizzaStorico", titolo, nomeFile);
 }

@@ -4,7 +4,13 @@
 
 #include <QString>
 
+class QTextEdit;
+
 namespace qo {
+
+// Information text n of a window ("<base>" + n) into a rich-text box; with carica the file is
+// read again, a negative n shows the last file again.
+void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
 
 // A file of the data folder shown read-only under "Storico" and the title; nothing for a
 // blank file name.

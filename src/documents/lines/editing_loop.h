@@ -86,6 +86,9 @@ struct FinestreDocumento {
 };
 FinestreDocumento& FinestreEditor();
 void AzzeraFinestreDocumento();
+// Whether the loop's last document passed the number chooser, back to its start value
+// (AzzeraStatoRigheDocumento calls it).
+void AzzeraDocumentoAperto();
 
 // --- Entry points.
 // The main window's entry (and the retail sale's, the appointments'): the loop for a type.

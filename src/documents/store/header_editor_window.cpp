@@ -98,4 +98,8 @@ void AzzeraMemoriaTestata() {
   QO_NON_ANCORA_COSTRUITO("AzzeraMemoriaTestata");
 }
 
+void AggiornaRisposteTestata(int modo) {
+  QO_NON_ANCORA_COSTRUITO("AggiornaRisposteTestata", modo);
+}
+
 }  // namespace qo

@@ -56,5 +56,8 @@ void AvvisaDatiAggiuntiviMancanti();
 // Clears what the window remembers of the previous document (the texts typed, the last
 // article warned for negative stock).
 void AzzeraMemoriaTestata();
+// The additional data of the header window into the current header, the computed answers
+// (date, time, ...) expanded.
+void AggiornaRisposteTestata(int modo);
 
 }  // namespace qo

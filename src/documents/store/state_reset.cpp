@@ -3,6 +3,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/header_editor_window.h"
 #include "documents/store/store_file_session.h"
@@ -15,6 +16,8 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoArticoliDoc();
   AzzeraStatoIODoc();
   AzzeraStatoTotaliDoc();
+  AzzeraStatoCodiciRighe();
+  AzzeraStatoFasceConai();
 }
 
 void AzzeraStatoDocumenti() {

@@ -79,6 +79,7 @@ bool ProdottiGaranzia;
 QString UMGaranzia = QStringLiteral("**");
 QString TestoGaranzia;
 bool StampaParziali;
+bool RigaVuotaAzzeraParziale = false;
 QString CodiceParziale;
 int LunghezzaCodiceParziale;
 bool SegnalaGiacenzaNegativa;
@@ -341,6 +342,7 @@ void AzzeraParamDoc() {
 void AzzeraStatoTipiDocumento() {
   AzzeraParamDoc();
   TabelleRisposteComuniOk = false;
+  RigaVuotaAzzeraParziale = false;
   NomeFileParamDoc = {};
 }
 

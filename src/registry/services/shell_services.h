@@ -7,3 +7,4 @@
 #include "registry/tables/file_helpers.h"
 #include "registry/tables/user_archives.h"
 #include "registry/windows/categories.h"
+#include "registry/windows/photo_panel.h"

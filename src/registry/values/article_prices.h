@@ -16,7 +16,7 @@ namespace qo {
 // conFattore, when the article has one that is not zero), 31..99 the additional price list
 // type − 30 after "Prezzo 5" (limited to NumPrezziAgg). forzaPrimo makes every type 1.
 QString PrezzoArticoloListino(const RecArchivio* archivio, const REC_254& record, int tipo,
-                              bool conFattore, bool forzaPrimo);
+                              bool conFattore = false, bool forzaPrimo = false);
 inline void PrezzoArticoloListino(const RecArchivio* archivio, const REC_254& record, int tipo,
                                   QString& testo, bool conFattore, bool forzaPrimo) {
   testo = PrezzoArticoloListino(archivio, record, tipo, conFattore, forzaPrimo);

@@ -5,6 +5,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/menu_names.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/municipalities.h"
 #include "registry/windows/shared_windows.h"
 
 namespace qo {
@@ -19,6 +20,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoContestoArchivi();
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
+  AzzeraStatoComuni();
   AzzeraStatoFinestreComuni();
 }
 

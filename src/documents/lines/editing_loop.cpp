@@ -5,6 +5,7 @@
 #include "documents/lines/document_save.h"
 #include "documents/lines/line_editor_windows.h"
 #include "documents/lines/rows_editor_services.h"
+#include "documents/store/deposits.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

@@ -72,10 +72,6 @@ void RiepilogaQuantitaCodice() {
   QO_NON_ANCORA_COSTRUITO("RiepilogaQuantitaCodice");
 }
 
-void CalcolaCauzioni() {
-  QO_NON_ANCORA_COSTRUITO("CalcolaCauzioni");
-}
-
 void DistribuisciCostiCommerciali() {
   QO_NON_ANCORA_COSTRUITO("DistribuisciCostiCommerciali");
 }

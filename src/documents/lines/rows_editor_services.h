@@ -33,7 +33,6 @@ void AzzeraUltimaCella();
 // The grid into the row list, before a save, a print or a posting.
 void ChiudiModificaDettaglio();
 void RiepilogaQuantitaCodice();
-void CalcolaCauzioni();
 void DistribuisciCostiCommerciali();
 void RicalcolaImportiRighe();
 void AggiornaPannelloDettaglio(bool totali);

@@ -1,9 +1,13 @@
 #include "documents/store/state_reset.h"
 
+#include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/header/number_chooser.h"
+#include "documents/store/header/party_binding.h"
+#include "documents/store/header/series_choice.h"
 #include "documents/store/header_editor_window.h"
 #include "documents/store/store_file_session.h"
 
@@ -15,12 +19,16 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoArticoliDoc();
   AzzeraStatoIODoc();
   AzzeraStatoTotaliDoc();
+  AzzeraStatoIntestatario();
+  AzzeraStatoSceltaNumero();
 }
 
 void AzzeraStatoDocumenti() {
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoSessioniFile();
   AzzeraStatoFinestraTestata();
+  AzzeraStatoSceltaBollettario();
+  AzzeraStatoTabelleDestPag();
 }
 
 }  // namespace qo

@@ -19,4 +19,11 @@ void GestioneDati(RecArchivio* archivio, int modo) {
   QO_NON_ANCORA_COSTRUITO("GestioneDati", archivio, modo);
 }
 
+bool GestioneElemento(RecArchivio* archivio, ELEM* elemento, int modo, int datoEstrattoConto,
+                      bool consentiEstrattoConto) {
+  QO_NON_ANCORA_COSTRUITO("GestioneElemento", archivio, elemento, modo, datoEstrattoConto,
+                          consentiEstrattoConto);
+  return false;
+}
+
 }  // namespace qo

@@ -19,5 +19,9 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
                          ELEM* elementoOrigine, bool senzaFinestra, bool usaRecordPreimpostato);
 // modo 0 modify, 1 view, 2 delete, 3 new production lot (articles), 4 duplicate.
 void GestioneDati(RecArchivio* archivio, int modo);
+// One element in the editor: modo 0 modify, 1 view, 2 delete; datoEstrattoConto goes on to the
+// statement of account, which consentiEstrattoConto allows. True when the person confirmed.
+bool GestioneElemento(RecArchivio* archivio, ELEM* elemento, int modo, int datoEstrattoConto,
+                      bool consentiEstrattoConto);
 
 }  // namespace qo

@@ -23,6 +23,12 @@ class TestataTest : public EditorDocumentiTest {
   void SetUp() override {
     EditorDocumentiTest::SetUp();
     AzzeraFinestreDocumento();
+    // The document editor's state that the header shares.
+    DettaglioModificato = false;
+    OraUltimaModifica = 0.0;
+    NuovoDocumento = false;
+    ForzaDateOk = false;
+    ApriAnagraficheAmmesso = true;
   }
 
   // A new element of a registry with fields by their standard numbers; the registry is

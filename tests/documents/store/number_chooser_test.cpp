@@ -48,8 +48,8 @@ class SceltaNumeroTest : public test::TestataTest {
     t.DAA = 2024;
     t.ScaricatoMag = scaricato;
     t.NomeDoc = QStringLiteral("Fattura");
-    test::ScriviDocumentoLibro(n, test::ChiaveInUso(intestatario, n, CodificaData31(giorno, 4, 2024)),
-                               t);
+    test::ScriviDocumentoLibro(
+        n, test::ChiaveInUso(intestatario, n, CodificaData31(giorno, 4, 2024)), t);
   }
   bool Scegli(bool apertura, std::function<void(TFormNumFat&)> fai, int intestatario = 0,
               bool successione = false) {
@@ -200,7 +200,8 @@ TEST_F(SceltaNumeroTest, FatturaContabilizzataEDataPrecedente) {
     test::Clicca(f, QStringLiteral("Button_CancAgg"));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   }));
-  EXPECT_TRUE(raggiunte.join('\n').contains(QStringLiteral("CancellaFattura(1, true, true, 1, 2024, 0)")))
+  EXPECT_TRUE(
+      raggiunte.join('\n').contains(QStringLiteral("CancellaFattura(1, true, true, 1, 2024, 0)")))
       << raggiunte.join('\n').toStdString();
 }
 

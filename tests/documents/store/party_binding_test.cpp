@@ -62,7 +62,9 @@ class IntestatarioTest : public test::TestataTest {
       emit f.Edit1->returnPressed();
     };
   }
-  bool Lega(bool& nuovo) { return CaricaDatiIntestatario(ArchivioIntestatario, nuovo, false, true); }
+  bool Lega(bool& nuovo) {
+    return CaricaDatiIntestatario(ArchivioIntestatario, nuovo, false, true);
+  }
 
   int verdi_ = 0;
   int bianchi_ = 0;
@@ -211,7 +213,8 @@ TEST_F(IntestatarioTest, RapidoEDocumentoInesistente) {
     CodiceRicercaRapida = QStringLiteral("7");
   });
   const int fornitore = AggiungiElemento(
-      ArchivioFornitori, {{C::Nome1, QStringLiteral("Fornitore rapido")}, {C::Codice, QStringLiteral("7")}});
+      ArchivioFornitori,
+      {{C::Nome1, QStringLiteral("Fornitore rapido")}, {C::Codice, QStringLiteral("7")}});
   Nuovo(TipoDocFatturaAcquisto);
   InserimentoRapidoOk = true;
   bool nuovo = false;

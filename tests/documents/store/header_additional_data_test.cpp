@@ -45,7 +45,8 @@ class DatiAggiuntiviTest : public test::TestataTest {
   static QStringList Righe() {
     const platform::Griglia& g = *FinestraTestata().StringGrid1;
     QStringList righe;
-    for (int r = 0; r < g.rowCount(); ++r) righe << g.Cella(0, r) + QLatin1Char('=') + g.Cella(1, r);
+    for (int r = 0; r < g.rowCount(); ++r)
+      righe << g.Cella(0, r) + QLatin1Char('=') + g.Cella(1, r);
     return righe;
   }
   void Avanza(int ms) { adesso_ = adesso_.addMSecs(ms); }
@@ -209,7 +210,8 @@ TEST_F(DatiAggiuntiviTest, CollegamentoDellaRiga) {
   porta().Rispondi(2);
   test::Clicca(FinestraTestata(), QStringLiteral("Button_Link"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QStringLiteral("Il collegamento avvia un programma")));
+  EXPECT_TRUE(
+      porta().messaggi[0].testo.startsWith(QStringLiteral("Il collegamento avvia un programma")));
   EXPECT_FALSE(QFile::exists(DirDati + QStringLiteral("/fatto")));
 
   porta().fileScelti.push_back(QStringLiteral("/percorso/contratto.pdf"));

@@ -8,6 +8,7 @@ bool InserimentoInSuccessioneOk = false;
 bool StessoClienteOk = false;
 bool InserimentoRapidoOk = false;
 int UltimoNumeroMostrato = 0;
+bool NumeroNuovoScelto = false;
 int BollettarioSuccessione = -1;
 int AnnoSuccessione = -1;
 
@@ -16,6 +17,7 @@ void AzzeraStatoSceltaNumero() {
   StessoClienteOk = false;
   InserimentoRapidoOk = false;
   UltimoNumeroMostrato = 0;
+  NumeroNuovoScelto = false;
   BollettarioSuccessione = -1;
   AnnoSuccessione = -1;
 }

@@ -14,6 +14,9 @@ extern bool StessoClienteOk;
 extern bool InserimentoRapidoOk;
 // The number the window proposed last: the reference of the jump check.
 extern int UltimoNumeroMostrato;
+// The chooser confirmed, for a new document, a number that held no document then. The party
+// binding takes it (and clears it): a document found there meanwhile is another station's.
+extern bool NumeroNuovoScelto;
 // Series index and year kept for the next document of a succession; -1 when none.
 extern int BollettarioSuccessione;
 extern int AnnoSuccessione;

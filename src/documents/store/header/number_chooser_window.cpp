@@ -250,6 +250,9 @@ void TFormNumFat::BitBtn1Click() {
   }
   CaricaParamDocCorrente();
   if (ControlloBuchiNumerazione) ControllaBuchiNumerazione(NumDocAttivo - 1);
+  // What the person saw: a new document at a free number (the store may change before the
+  // document is read; the binding then keeps this one new).
+  NumeroNuovoScelto = !Apertura && !esisteDocumento_;
   Confermato = true;
   accept();
 }
@@ -285,6 +288,7 @@ void TFormNumFat::Button_RapidoClick() {
 bool SceltaNumeroDocumento(bool apertura, bool numeroImpostato, bool successione,
                            const QString& paginaHelp, int codiceIntestatario) {
   InserimentoRapidoOk = false;
+  NumeroNuovoScelto = false;
   TFormNumFat finestra;
   finestra.Apertura = apertura;
   finestra.NumeroImpostato = numeroImpostato;

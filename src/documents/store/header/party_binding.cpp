@@ -14,6 +14,7 @@
 #include "documents/store/header/number_chooser.h"
 #include "documents/store/header/recipient_code_window.h"
 #include "documents/store/header_editor_window.h"
+#include "documents/store/store_files.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -270,6 +271,15 @@ bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, 
   CaricaParamDocCorrente();
   if (archivio == nullptr) return false;
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  // A number chosen free for a new document that another station filled meanwhile: its
+  // document is not this one. This one starts new; the save takes the next free number.
+  const bool numeroNuovo = NumeroNuovoScelto;
+  NumeroNuovoScelto = false;
+  if (numeroNuovo && !esistente && ChiaveDocAttiva.REC.NOMECLIFATT > 0) {
+    AzzeraChiaveDoc();
+    AzzeraTestataDoc();
+    LiberaRigheDoc();
+  }
   const std::int32_t codice = ChiaveDocAttiva.REC.NOMECLIFATT;
   ELEM* e = nullptr;
   if (codice > 0) {

@@ -2,8 +2,21 @@
 // tree and the files of a first start and close, and the refusal of a second copy.
 // The program closes its main window by itself under QUILLBRIGHT_CHIUDI_DOPO_MS.
 
+#include "documents/lines/editing_loop.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -12,6 +25,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,13 +50,15 @@ class ProgrammaReale : public ::testing::Test {
   }
 
   // A program process on the test's program folder; it closes its main window that many
-  // milliseconds after showing it.
+  // milliseconds after showing it, answering every modal window by itself meanwhile (below 0:
+  // a program run as a person runs it, its windows waiting for their answers).
   std::unique_ptr<QProcess> Avvia(int chiudiDopoMs, const QStringList& parametri = {}) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUILLBRIGHT_HOME"), home_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
+    if (chiudiDopoMs >= 0)
+      env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
     for (auto it = ambiente_.cbegin(); it != ambiente_.cend(); ++it)
       env.insert(it.key(), it.value());
     p->setProcessEnvironment(env);
@@ -68,6 +84,77 @@ class ProgrammaReale : public ::testing::Test {
     return finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   }
 
+  // Waits for the login of the first showing (its line in the access log).
+  void AttendiIngresso(QProcess& p) const {
+    QElapsedTimer attesa;
+    attesa.start();
+    const auto entrato = [this] {
+      const QString accessi = Trova(QStringLiteral("QorLog.dat"));
+      return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
+    };
+    while (!entrato() && attesa.elapsed() < 30000 && p.state() == QProcess::Running)
+      QThread::msleep(50);
+  }
+
+  // The program's data prepared through the program's own routines: a customer with code 77
+  // and a VAT number, invoices opening on their header with the customer asked by code, and the
+  // empty files of the year's invoice book (the program asks before creating them).
+  void PreparaFattura() {
+    using namespace qo;
+    ImpostaCartelleProgramma(home_);
+    DirArchivi = DirDati + QStringLiteral("/Archivi");
+    RecArchivio*& clienti = ArchivioStandard(AClienti7);
+    CreaContestoArchivio(clienti);
+    clienti->TipoArc7 = AClienti7;
+    clienti->NOME_ARCH7 = NomeArchivioStandard(AClienti7);
+    ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QStringLiteral("Bianchi Forniture Srl"), clienti, 1);
+    ScriviCampoNum(testo, QStringLiteral("77"), clienti, 8);
+    ScriviCampoNum(testo, QStringLiteral("01234567897"), clienti, 9);
+    codiceCliente_ = NuovoCodiceInterno(clienti);
+    ASSERT_GE(SalvaNuovaAnagrafica(clienti, testo.s, codiceCliente_), 0);
+    TipoDocAttivo = TipoDocFattura;
+    AnnoDocAttivo = QDate::currentDate().year();
+    ImpostaBollettario(0);
+    CaricaParamDocCorrente();
+    TestataPrimaInInserimento = true;
+    CercaClienteCodice = true;
+    ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura)));
+    for (const char* est : {"KEY", "TST", "DTT"})
+      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+  }
+
+  // Where "Salva" lies in a header editor of that size: the window's own layout, made here.
+  static QPoint PuntoSalva(const QSize& dimensioni) {
+    qo::TFormMfat1 finestra;
+    finestra.setMinimumSize(1, 1);
+    finestra.resize(dimensioni);
+    finestra.show();
+    QCoreApplication::processEvents();
+    const QPushButton* salva = finestra.BitBtn3_Salva;
+    const QPoint punto = salva->mapTo(&finestra, salva->rect().center());
+    finestra.hide();
+    return punto;
+  }
+
+  // The invoice as the program stored it.
+  void VerificaFattura(const QString& errori) const {
+    using namespace qo;
+    NumDocAttivo = 1;
+    ASSERT_TRUE(LeggiDocumentoCompleto());
+    EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N') << errori.toStdString();
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    EXPECT_EQ(t.NOMECLIFATT, codiceCliente_);
+    EXPECT_EQ(t.DestFattNom1, QStringLiteral("Bianchi Forniture Srl"));
+    EXPECT_EQ(t.PartitaIva, QStringLiteral("01234567897"));
+    EXPECT_EQ(t.DAA, AnnoDocAttivo);
+    QStringList ultimo;
+    platform::LeggiRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), ultimo);
+    EXPECT_EQ(ultimo.value(0), QStringLiteral("1"));
+  }
+
   QString Trova(const QString& maschera) const {
     QDirIterator it(home_, {maschera}, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
@@ -81,7 +168,8 @@ class ProgrammaReale : public ::testing::Test {
 
   QTemporaryDir cartella_;
   QString home_;
-  QStringList lanciatore_;            // e.g. setpriv to another user; empty: this user
+  QStringList lanciatore_;  // e.g. setpriv to another user; empty: this user
+  std::int32_t codiceCliente_ = 0;
   QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
 
@@ -221,67 +309,122 @@ TEST_F(ProgrammaReale, SecondCopyIsRefusedOnAFolderThatCannotBeWritten) {
   QFile::setPermissions(home_, QFile::permissions(home_) | QFileDevice::WriteOwner);
 }
 
-// The program on a real X display (Xvfb), driven by real key presses (xdotool through the
-// XTEST extension): the shortcut of a registry command (Shift+F2, "Clienti" / "Nuovo") and of
-// a document command (F4, "Fatture" / "Nuova") reach their routines. Both are not built yet:
-// each tells the person so, and its call goes to the debug log.
-TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xvfb.isEmpty() || xdotool.isEmpty())
-    GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
-
-  // A display of its own: Xvfb writes the number it took.
-  QProcess schermo;
-  schermo.setProcessChannelMode(QProcess::SeparateChannels);
-  schermo.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  ASSERT_TRUE(schermo.waitForStarted(10000));
-  QString numero;
-  QElapsedTimer attesa;
-  attesa.start();
-  while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
-    schermo.waitForReadyRead(200);
-    numero += QString::fromUtf8(schermo.readAllStandardOutput());
+// A display of its own on Xvfb and xdotool to press keys and click on it (through the XTEST
+// extension), as a person would.
+class SchermoVirtuale {
+ public:
+  // False, with the reason, when Xvfb or xdotool are missing or the display did not start.
+  bool Avvia(QString& motivo) {
+    xvfb_ = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb_.isEmpty() || xdotool_.isEmpty()) {
+      motivo = QStringLiteral("Xvfb or xdotool missing (scripts/install-deps installs them)");
+      return false;
+    }
+    // Xvfb writes the number of the display it took.
+    schermo_.setProcessChannelMode(QProcess::SeparateChannels);
+    schermo_.start(
+        xvfb_, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+    if (!schermo_.waitForStarted(10000)) {
+      motivo = QStringLiteral("Xvfb did not start");
+      return false;
+    }
+    QString numero;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
+      schermo_.waitForReadyRead(200);
+      numero += QString::fromUtf8(schermo_.readAllStandardOutput());
+    }
+    display_ = QLatin1Char(':') + numero.trimmed();
+    if (display_ == QStringLiteral(":")) {
+      motivo = QStringLiteral("Xvfb gave no display");
+      return false;
+    }
+    return true;
   }
-  const QString display = QLatin1Char(':') + numero.trimmed();
-  ASSERT_NE(display, QStringLiteral(":")) << "Xvfb gave no display";
-  const auto fine = qScopeGuard([&schermo] {
-    schermo.terminate();
-    if (!schermo.waitForFinished(5000)) schermo.kill();
-  });
+  ~SchermoVirtuale() {
+    if (schermo_.state() == QProcess::NotRunning) return;
+    schermo_.terminate();
+    if (!schermo_.waitForFinished(5000)) schermo_.kill();
+  }
+  const QString& Display() const { return display_; }
 
+  // Runs xdotool on the display, stopped after the time; its output, trimmed.
+  QString Xdo(const QStringList& argomenti, int ms = 20000) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    QProcess x;
+    x.setProcessEnvironment(env);
+    x.start(xdotool_, argomenti);
+    if (!x.waitForFinished(ms)) {
+      x.kill();
+      x.waitForFinished(5000);
+    }
+    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  }
+  // The first visible window whose name holds the text, waited for at most the time; empty
+  // when none came.
+  QString Finestra(const QString& nome, int ms = 20000) const {
+    return Xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--name"), nome},
+               ms)
+        .section(QLatin1Char('\n'), 0, 0);
+  }
+  void Tasti(const QString& finestra, const QStringList& tasti) const {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+    QThread::msleep(200);
+    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+        tasti);
+  }
+  void Scrivi(const QString& finestra, const QString& testo) const {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+    QThread::msleep(200);
+    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), testo});
+  }
+  // Width and height of a window.
+  QSize Dimensioni(const QString& finestra) const {
+    QSize dimensioni;
+    for (const QString& riga :
+         Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), finestra})
+             .split(QLatin1Char('\n'))) {
+      if (riga.startsWith(QStringLiteral("WIDTH="))) dimensioni.setWidth(riga.mid(6).toInt());
+      if (riga.startsWith(QStringLiteral("HEIGHT="))) dimensioni.setHeight(riga.mid(7).toInt());
+    }
+    return dimensioni;
+  }
+  void Clicca(const QString& finestra, const QPoint& punto) const {
+    Xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), finestra,
+         QString::number(punto.x()), QString::number(punto.y())});
+    QThread::msleep(200);
+    Xdo({QStringLiteral("click"), QStringLiteral("1")});
+  }
+
+ private:
+  QString xvfb_;
+  QString xdotool_;
+  QProcess schermo_;
+  QString display_;
+};
+
+// The program on a real X display, driven by real key presses: the shortcut of a registry
+// command (Shift+F2, "Clienti" / "Nuovo", not built yet: the person is told and the call goes
+// to the debug log) and of a document command (F4, "Fatture" / "Nuova", whose first window is
+// the number chooser, answered by the unattended run).
+TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
+  SchermoVirtuale x;
+  QString motivo;
+  if (!x.Avvia(motivo)) GTEST_SKIP() << motivo.toStdString();
   ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  ambiente_.insert(QStringLiteral("DISPLAY"), display);
+  ambiente_.insert(QStringLiteral("DISPLAY"), x.Display());
   auto p = Avvia(60000);
-  // Ready once the login of the first showing is written.
-  attesa.restart();
-  const auto entrato = [this] {
-    const QString accessi = Trova(QStringLiteral("QorLog.dat"));
-    return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
-  };
-  while (!entrato() && attesa.elapsed() < 30000 && p->state() == QProcess::Running)
-    QThread::msleep(50);
+  AttendiIngresso(*p);
   ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
 
-  QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
-  envX.insert(QStringLiteral("DISPLAY"), display);
-  const auto xdo = [&](const QStringList& argomenti) {
-    QProcess x;
-    x.setProcessEnvironment(envX);
-    x.start(xdotool, argomenti);
-    x.waitForFinished(20000);
-    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
-  };
-  const QString finestra =
-      xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-           QStringLiteral("--name"), QStringLiteral("Dodadaze")})
-          .section(QLatin1Char('\n'), 0, 0);
-  ASSERT_FALSE(finestra.isEmpty()) << "main window not found on " << display.toStdString();
-  xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
-  QThread::msleep(300);
-
+  const QString finestra = x.Finestra(QStringLiteral("Dodadaze"));
+  ASSERT_FALSE(finestra.isEmpty()) << "main window not found on " << x.Display().toStdString();
   QString errori;
   const auto attendi = [&](const QString& testo) {
     QElapsedTimer t;
@@ -292,12 +435,11 @@ TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
     }
     return errori.contains(testo);
   };
-  xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
+  x.Tasti(finestra, {QStringLiteral("shift+F2")});
   EXPECT_TRUE(attendi(QStringLiteral("«Clienti / Nuovo»: funzione non disponibile")))
       << errori.toStdString();
-  xdo({QStringLiteral("key"), QStringLiteral("F4")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
-      << errori.toStdString();
+  x.Tasti(finestra, {QStringLiteral("F4")});
+  EXPECT_TRUE(attendi(QStringLiteral("Finestra TFormNumFat:"))) << errori.toStdString();
 
   p->terminate();
   p->waitForFinished(30000);
@@ -305,10 +447,73 @@ TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
   EXPECT_TRUE(debug.contains(QStringLiteral(
       "Non ancora costruito: InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")))
       << debug.toStdString();
-  // F4 starts the editing loop of a new invoice, whose first window is the number chooser.
-  EXPECT_TRUE(debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
-                                            "false, ")))
-      << debug.toStdString();
+}
+
+// The real program creates a sales invoice for a customer: F4, the number chooser confirmed
+// with Enter, the customer given by its code, the header editor saved with a click on "Salva";
+// the test reads the header back from the store once the program has ended.
+TEST_F(ProgrammaReale, NewInvoiceHeaderForACustomerIsStored) {
+  SchermoVirtuale x;
+  QString motivo;
+  if (!x.Avvia(motivo)) GTEST_SKIP() << motivo.toStdString();
+  // A first start makes the data folder and the registries.
+  {
+    auto primo = Avvia(300);
+    QString errori;
+    ASSERT_TRUE(Termina(*primo, errori)) << errori.toStdString();
+  }
+  PreparaFattura();
+
+  ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  ambiente_.insert(QStringLiteral("DISPLAY"), x.Display());
+  auto p = Avvia(-1);
+  const auto fine = qScopeGuard([&p] {
+    if (p->state() == QProcess::NotRunning) return;
+    p->kill();
+    p->waitForFinished(10000);
+  });
+  AttendiIngresso(*p);
+  ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+  const QString principale = x.Finestra(QStringLiteral("Dodadaze"));
+  ASSERT_FALSE(principale.isEmpty());
+  // F4 opens the number chooser; the version box the program shows after its start is closed
+  // first, as a person would.
+  QString scelta;
+  for (int prova = 0; prova < 10 && scelta.isEmpty(); ++prova) {
+    const QString versione = x.Finestra(QStringLiteral("^Versione"), 500);
+    if (!versione.isEmpty()) x.Tasti(versione, {QStringLiteral("Escape")});
+    x.Tasti(principale, {QStringLiteral("F4")});
+    scelta = x.Finestra(QStringLiteral("Seleziona Anno e N. progressivo"), 3000);
+  }
+  ASSERT_FALSE(scelta.isEmpty()) << "number chooser not shown";
+  x.Tasti(scelta, {QStringLiteral("Return")});
+  const QString codice = x.Finestra(QStringLiteral("Scelta del Cliente destinatario"));
+  ASSERT_FALSE(codice.isEmpty()) << "customer code window not shown";
+  x.Scrivi(codice, QStringLiteral("77"));
+  x.Tasti(codice, {QStringLiteral("Return")});
+  const QString testata = x.Finestra(QStringLiteral("Dati testata"));
+  ASSERT_FALSE(testata.isEmpty()) << "header editor not shown";
+  // "Salva" of the header editor at the window's size, as the layout places it; clicked again
+  // when the window was still settling.
+  const auto aperta = [&x] {
+    return !x.Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                   QStringLiteral("--name"), QStringLiteral("Dati testata")})
+                .isEmpty();
+  };
+  for (int prova = 0; prova < 3 && aperta(); ++prova) {
+    QThread::msleep(500);
+    const QSize dimensioni = x.Dimensioni(testata);
+    ASSERT_TRUE(dimensioni.isValid());
+    x.Clicca(testata, PuntoSalva(dimensioni));
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 5000 && aperta()) QThread::msleep(200);
+  }
+  EXPECT_FALSE(aperta()) << "header editor still open";
+  // The program is stopped: the document was saved whole when "Salva" returned.
+  p->kill();
+  p->waitForFinished(30000);
+  VerificaFattura(QString::fromUtf8(p->readAllStandardError()));
 }
 
 }  // namespace

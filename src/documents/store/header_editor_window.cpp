@@ -28,6 +28,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -91,6 +92,8 @@ using platform::CreaControllo;
 // Colours of the editor (0xBBGGRR values of the settings are not given for these).
 const QString SfondoEvidenziato = QStringLiteral("background-color: #FFFFC0;");
 const QString SfondoFestivo = QStringLiteral("background-color: #FF8080;");
+// The buttons of the lower panel are at least this wide.
+constexpr int LarghezzaPulsanti = 90;
 // Background of the grids of a credit note.
 constexpr int ColoreNotaCredito = 16567778;
 
@@ -909,8 +912,11 @@ void ApriTestataDocumento(int& passo) {
   f.CheckBox_AggDest->setChecked(AggiornaDestinazioneOk);
   AggiornaTitoloTestata();
 
-  // 7.
+  // 7. The size and place of this type and series.
+  RipristinaGeometriaFormProgettata(
+      f, QStringLiteral("FormMfat1_") + QString::number(TipoDocAttivo) + CarattereBollettario());
   platform::MostraModale(f);
+  SalvaGeometriaForm(f);
   if (f.CodiceUscita == 0) f.CodiceUscita = UscitaTestataAnnulla;
   LarghezzaGruppoStato = f.Panel_Stato->width();
   AggiornaDatiAggiuntiviOk = f.CheckBox_DtAgg->isChecked();

@@ -17,6 +17,7 @@
 #include "documents/store/texts/type_names.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/globals.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/amounts_in_words.h"
@@ -658,6 +659,10 @@ void TFormMfat1::Collega() {
     SegnaDocModificato();
   });
 
+  StringGrid1->ColoraCella = [](int colonna, int riga, platform::AspettoCella& aspetto) {
+    ColoraCellaDatiAggiuntivi(colonna, riga, aspetto);
+  };
+  connect(Splitter1, &QSplitter::splitterMoved, this, [] { DisponiGrigliaDatiAggiuntivi(); });
   StringGrid1->GestoreTasti = [](int tasto, Qt::KeyboardModifiers m) {
     return TastoGrigliaDatiAggiuntivi(tasto, m);
   };

@@ -5,9 +5,12 @@
 #include "documents/store/header/header_store.h"
 #include "documents/store/header/party_binding.h"
 #include "documents/store/header_fixture.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "platform/file_io.h"
 #include "platform/radio_group.h"
+#include "registry/tables/lookup_tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -339,6 +342,86 @@ TEST_F(EditorTestataTest, AreePerTipo) {
     EXPECT_EQ(!F().Edit7->isHidden(), c.destinazione);
     EXPECT_TRUE(F().RadioGroup1->isHidden());
   }
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// A cost label renamed by a double click is kept with the labels of the sales documents once
+// the editor closes; the CONAI exemption's label is not kept.
+TEST_F(EditorTestataTest, EtichettaSpesaRinominata) {
+  MostraTestata(false);
+  EtichetteSpeseTestata();
+  porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("Imballo"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("FormMfat1")] = [](QDialog& d) {
+    RinominaEtichettaSpesa(1);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  int passo = 1;
+  ApriTestataDocumento(passo);
+  EXPECT_EQ(FinestraTestata().Label14_Spese->text(), QStringLiteral("Imballo"));
+  EtichetteSpeseVendite.clear();
+  LoadMulti();
+  EXPECT_TRUE(EtichetteSpeseVendite.contains(QStringLiteral("|Imballo|")))
+      << EtichetteSpeseVendite.toStdString();
+}
+
+// The work phases by the type's setting: type, phase and the label with their descriptions.
+TEST_F(EditorTestataTest, FasiDiLavorazione) {
+  ParametriTipo(TipoDocFattura, [] { FasiLavorazione = 1; });
+  ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoTabella(NomeTabellaFasi(-1)),
+                                        {QStringLiteral("2"), QStringLiteral("Montaggio")}));
+  ASSERT_TRUE(
+      platform::SalvaRigheTesto(PercorsoTabella(NomeTabellaFasi(2)),
+                                {QStringLiteral("5"), QStringLiteral("Collaudo // finale")}));
+  TestataDocAttiva.REC.TipoLavDoc = 2;
+  TestataDocAttiva.REC.NumFaseDoc = 5;
+  TestataDocAttiva.REC.FaseDocFineOk = true;
+  MostraTestata(false);
+  EXPECT_FALSE(F().Edit32b->isHidden());
+  EXPECT_EQ(F().Label12a->text(), QStringLiteral("Tipo"));
+  EXPECT_EQ(F().Label_Fasi->text(), QStringLiteral("Montaggio - Collaudo <<< CONCLUSE >>>"));
+  RegistraTestata(false);
+  EXPECT_EQ(TestataDocAttiva.REC.TipoLavDoc, 2);
+  EXPECT_EQ(TestataDocAttiva.REC.NumFaseDoc, 5);
+
+  ParametriTipo(TipoDocFattura, [] { FasiLavorazione = 3; });
+  MostraTestata(false);
+  EXPECT_TRUE(F().Edit32a->isHidden());
+  EXPECT_EQ(F().Label12a->text(), QStringLiteral("Prov. Agente liquidata"));
+}
+
+// A VAT number or tax code that does not check out is told on leaving the field; a foreign
+// party's is not.
+TEST_F(EditorTestataTest, PartitaIvaECodiceFiscaleControllati) {
+  MostraTestata(false);
+  F().Edit_Piva->setText(QStringLiteral("01234567890"));
+  F().Edit_PivaExit();
+  F().Edit_CF->setText(QStringLiteral("RSSMRA80A01"));
+  F().Edit_CFExit();
+  F().Edit_CF->setText(QStringLiteral("01234567897"));
+  F().Edit_CFExit();
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Partita IVA errata")));
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("Codice Fiscale errato")));
+}
+
+// A mandatory question left blank: its value cell in the mandatory colour, its name red.
+TEST_F(EditorTestataTest, ObbligatorioInEvidenza) {
+  AvvisaDatoAggiuntivo[1] = true;
+  TestataDocAttiva.REC.DOMANDE3[1] = QStringLiteral("CIG");
+  TestataDocAttiva.REC.DOMANDE3[2] = QStringLiteral("Note");
+  MostraTestata(false);
+  const platform::Griglia& g = *F().StringGrid1;
+  EXPECT_EQ(g.AspettoDi(0, 0).testo, QColor(0xFF, 0, 0));
+  EXPECT_EQ(g.AspettoDi(1, 0).sfondo, QColor(0xFF, 0xC0, 0xC0));
+  EXPECT_EQ(g.AspettoDi(0, 1).testo, QColor(0x80, 0, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "documents/store/header/party_binding.h"
 
+#include "documents/store/destination_payment_tables.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/header/number_chooser.h"
 #include "documents/store/header/recipient_code_window.h"
@@ -8,6 +10,7 @@
 #include "registry/windows/search_window.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -249,6 +252,118 @@ TEST_F(IntestatarioTest, TabellaDestinazioniDellIntestatario) {
   EXPECT_EQ(NomeTabellaDestinazioni(), QStringLiteral("Dm_12_1.tab"));
   TipoDocAttivo = TipoDocOrdineFornitore;
   EXPECT_EQ(NomeTabellaDestinazioni(), QStringLiteral("DestMerceUtente.tab"));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The header editor's party operations, on a document of Rossi Srl with additional data.
+class CambioIntestatarioTest : public IntestatarioTest {
+ protected:
+  void SetUp() override {
+    IntestatarioTest::SetUp();
+    ParametriTipo(TipoDocFattura, [] {
+      RispostaDatoAggiuntivo[1] = QStringLiteral("[Partita IVA]");
+      NomeDatoAggiuntivo[1] = QStringLiteral("P.IVA cliente");
+    });
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t.NOMECLIFATT = 1;
+    ChiaveDocAttiva.REC.NOMECLIFATT = 1;
+    t.DestFattNom1 = QStringLiteral("Rossi Srl");
+    t.DGG = 3;
+    t.DMM = 5;
+    t.DAA = 2024;
+    t.DOMANDE3[1] = QStringLiteral("P.IVA cliente");
+    t.RISPOSTE3[1] = QStringLiteral("scritta a mano");
+    CercaAnagraficaDoc(ArchivioClienti, 1, false);
+    MostraTestata(false);
+    FinestraTestata().Mostrata = true;
+    porta().gestori[QStringLiteral("FormRicer")] = [this](QDialog& d) {
+      auto& f = static_cast<TFormRicer&>(d);
+      for (int r = 1; r < f.DrawGrid1->rowCount(); ++r)
+        if (f.ElementoRiga(r) != nullptr && f.ElementoRiga(r)->CodiceInt == verdi_) {
+          f.DrawGrid1->setCurrentCell(r, 2);
+          test::Clicca(f, QStringLiteral("BitBtn3"));
+          return;
+        }
+      f.reject();
+    };
+  }
+};
+
+// The other party's data come in; the additional data typed stay unless "Dati Ag." is ticked.
+TEST_F(CambioIntestatarioTest, CambioMantieneIDatiAggiuntivi) {
+  porta().Rispondi(1);
+  test::Clicca(FinestraTestata(), QStringLiteral("SpeedButton_CbDest"));
+  EXPECT_EQ(porta().messaggi.at(0).testo, QStringLiteral("Confermi cambio Destinatario documento"));
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  EXPECT_EQ(t.NOMECLIFATT, verdi_);
+  EXPECT_EQ(ChiaveDocAttiva.REC.NOMECLIFATT, verdi_);
+  EXPECT_EQ(FinestraTestata().Edit3->text(), QStringLiteral("Verdi"));
+  EXPECT_EQ(t.RISPOSTE3[1], QStringLiteral("scritta a mano"));
+  EXPECT_TRUE(DocModificatoOk);
+
+  porta().Rispondi(1);
+  FinestraTestata().CheckBox_DtAgg->setChecked(true);
+  test::Clicca(FinestraTestata(), QStringLiteral("SpeedButton_CbDest"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[1], QStringLiteral("01234567897"));
+}
+
+// A change refused in the search leaves the previous party; "No" to the question changes
+// nothing.
+TEST_F(CambioIntestatarioTest, CambioAnnullatoLasciaIlPrecedente) {
+  porta().Rispondi(2);
+  test::Clicca(FinestraTestata(), QStringLiteral("SpeedButton_CbDest"));
+  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 1);
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) { d.reject(); };
+  porta().Rispondi(1);
+  test::Clicca(FinestraTestata(), QStringLiteral("SpeedButton_CbDest"));
+  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 1);
+  EXPECT_EQ(ChiaveDocAttiva.REC.NOMECLIFATT, 1);
+  ASSERT_NE(ArchivioClienti->PElemtr, nullptr);
+  EXPECT_EQ(ArchivioClienti->PElemtr->CodiceInt, 1);
+}
+
+// "Aggiorna" takes the recipient again from the party's record; a natural person's name is
+// shown as surname and first name.
+TEST_F(CambioIntestatarioTest, AggiornaDaAnagraficaEPersonaFisica) {
+  const int persona = AggiungiElemento(ArchivioClienti, {{C::Nome1, QStringLiteral("Bianchi Anna")},
+                                                         {C::Citta, QStringLiteral("Asti")},
+                                                         {C::PersonaFisica, QStringLiteral("S")}});
+  CercaAnagraficaDoc(ArchivioClienti, persona, false);
+  test::Clicca(FinestraTestata(), QStringLiteral("Button_AggDest"));
+  EXPECT_EQ(FinestraTestata().Edit3->text(), QStringLiteral("Bianchi Anna"));
+  EXPECT_EQ(FinestraTestata().Edit21->text(), QStringLiteral("Asti"));
+  EXPECT_FALSE(FinestraTestata().Label_Cognome->isHidden());
+  EXPECT_EQ(FinestraTestata().Label_Cognome->text(), QStringLiteral("Cognome: Bianchi"));
+  EXPECT_EQ(FinestraTestata().Label_Nome->text(), QStringLiteral("Nome: Anna"));
+  MostraCognomeNome(1);
+  EXPECT_TRUE(FinestraTestata().Label_Cognome->isHidden());
+}
+
+// The destinations table of the party: the chosen row fills the goods destination, and its
+// point-of-sale code becomes the value of question 6.
+TEST_F(CambioIntestatarioTest, DestinazioneDallaTabella) {
+  NomeDatoAggiuntivo[6] = QStringLiteral("Punto vendita");
+  TestataDocAttiva.REC.DOMANDE3[6] = QStringLiteral("Punto vendita");
+  MostraTestata(false);
+  ArchivioClienti->NUMARCH = 1;
+  ASSERT_TRUE(ScriviTabellaDestPag(QStringLiteral("Dm_1_1.tab"),
+                                   {{{QStringLiteral("Filiale Nord"), QStringLiteral("Via Po 1"),
+                                      QStringLiteral("10100 Torino"), QStringLiteral("PV12")},
+                                     QString()}},
+                                   4));
+  porta().gestori[QStringLiteral("TFormTab_D_M")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  test::Clicca(FinestraTestata(), QStringLiteral("Button1_dm"));
+  EXPECT_EQ(FinestraTestata().Edit7->text(), QStringLiteral("Filiale Nord"));
+  EXPECT_EQ(FinestraTestata().Edit9->text(), QStringLiteral("10100 Torino"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[6], QStringLiteral("PV12"));
+  EXPECT_TRUE(FinestraTestata().windowTitle().contains(QStringLiteral("(Dest. Filiale Nord)")));
 }
 
 }  // namespace

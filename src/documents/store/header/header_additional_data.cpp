@@ -20,6 +20,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/external_programs.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -61,6 +62,12 @@ QDateTime OraAvvisoMancanti;
 int CategorieRiempite = -1;
 
 constexpr int LunghezzaMassimaValore = 180;
+// Colours of the grid (0xBBGGRR): the mandatory colour is a setting not given here.
+constexpr int ColoreBianco = 0xFFFFFF;
+constexpr int ColoreNero = 0x000000;
+constexpr int ColoreRosso = 0x0000FF;
+constexpr int ColoreMarrone = 0x000080;
+constexpr int ColoreObbligatorio = 0xC0C0FF;
 const QString SfondoAutomatico = QStringLiteral("background-color: #E0E0E0;");
 
 bool Visibile(const QWidget* w) {
@@ -121,6 +128,33 @@ void AzzeraStatoAvvisiAggiuntivi() {
 
 // --- Additional data.
 
+void DisponiGrigliaDatiAggiuntivi() {
+  platform::Griglia& g = Griglia();
+  const int larghezza = g.viewport()->width();
+  g.ImpostaLarghezzaColonna(0, std::max(40, larghezza * 3 / 10));
+  g.ImpostaLarghezzaColonna(1, std::max(40, larghezza - g.LarghezzaColonna(0)));
+  if (g.rowCount() < 1) return;
+  const int minima = AltezzaRigheTabelle > 50 ? 18 : 21;
+  g.ImpostaAltezzaRighe(std::clamp((g.viewport()->height() - 13) / g.rowCount(), minima, 60));
+}
+
+void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& aspetto) {
+  const int n = DomandaRigaGriglia(riga);
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const bool mancante = n >= 1 && n <= NumDomandeDoc && AvvisaDatoAggiuntivo[n] &&
+                        t.DOMANDE3[n].trimmed().isEmpty() == false &&
+                        Griglia().Cella(1, riga).trimmed().isEmpty();
+  int sfondo = riga % 2 == 0 ? ColoreBianco : ColoreRigheDoc;
+  int testo = ColoreNero;
+  if (colonna == 0) {
+    sfondo = CambiaLuminosita(sfondo, -12);
+    testo = mancante ? ColoreRosso : ColoreMarrone;
+  } else if (mancante) {
+    sfondo = ColoreObbligatorio;
+  }
+  DisegnaCellaGriglia(Griglia(), colonna, riga, false, false, aspetto, sfondo, testo, 0);
+}
+
 int DomandaRigaGriglia(int riga) {
   return riga >= 0 && riga < int(DomandeRighe.size()) ? DomandeRighe[std::size_t(riga)] : 0;
 }
@@ -141,6 +175,7 @@ void MostraDatiAggiuntivi() {
   platform::AggiornamentoGriglia blocco(g);
   g.setRowCount(righe);
   bool segnaposti = false;
+  DisponiGrigliaDatiAggiuntivi();
   for (int r = 0; r < righe; ++r) {
     const int n = DomandaInPosizione(r + 1);
     DomandeRighe[std::size_t(r)] = n;

@@ -11,6 +11,10 @@
 
 namespace qo {
 
+namespace platform {
+struct AspettoCella;
+}
+
 // The notices shown once per document and the moments of the last repeated notice and of the
 // last warning on missing values back to their start (AzzeraMemoriaTestata and
 // AzzeraStatoFinestraTestata call it); a global added to this file gets its start value there
@@ -31,6 +35,12 @@ bool AggiornaDatiAggiuntivi(int domanda);
 void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie);
 // The value of question n (1-32) from the e-invoice writer, in the header and in its grid row.
 void ImpostaRispostaAggiuntiva(const QString& testo, int domanda);
+// The grid's columns (30 % the names) and rows (as many as fit, 21 to 60 pixels high).
+void DisponiGrigliaDatiAggiuntivi();
+// The colours of a cell: rows alternately white and the document's colour, the names a shade
+// darker, a mandatory value left blank in the mandatory colour with its name in red, the other
+// names maroon.
+void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& aspetto);
 // The question number of a grid row (0-based), 0 outside the rows.
 int DomandaRigaGriglia(int riga);
 // The additional-data group shows: the document has questions in use.

@@ -141,15 +141,17 @@ TEST_F(IntestatarioTest, CodiceScadenzeErratoEScontiDegliArticoli) {
   EXPECT_FALSE(TestataDocAttiva.REC.FatturaPaOk);
 }
 
-// A code that no party carries, an empty one and a text: false, with the message for the
-// last two; "Si" with an unknown code still answers true.
+// A code that no party carries, an empty one and a text: false, each told; "Si" with an
+// unknown code still answers true.
 TEST_F(IntestatarioTest, CodiceSconosciutoOErrato) {
   ParametriTipo(TipoDocFattura, [] { CercaClienteCodice = true; });
   struct Caso {
     const char* codice;
-    bool messaggio;
+    const char* messaggio;
   };
-  for (const Caso& c : {Caso{"999", false}, Caso{"", true}, Caso{"abc", true}}) {
+  for (const Caso& c :
+       {Caso{"999", "Nessun Cliente con il codice 999"}, Caso{"", "Valore numerico errato ()"},
+        Caso{"abc", "Valore numerico errato (abc)"}}) {
     SCOPED_TRACE(c.codice);
     porta().messaggi.clear();
     Nuovo(TipoDocFattura);
@@ -159,10 +161,9 @@ TEST_F(IntestatarioTest, CodiceSconosciutoOErrato) {
     EXPECT_FALSE(nuovo);
     EXPECT_TRUE(RipetiDocPrecedenteOk);
     EXPECT_LE(ChiaveDocAttiva.REC.NOMECLIFATT, 0);
-    ASSERT_EQ(porta().messaggi.size(), c.messaggio ? 1u : 0u);
-    if (c.messaggio)
-      EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QStringLiteral("Valore numerico errato (") +
-                                                     QString::fromLatin1(c.codice) + ')'));
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QString::fromLatin1(c.messaggio)))
+        << porta().messaggi[0].testo.toStdString();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/registry_names.h"
 #include "registry/values/field_queries.h"
 
 #include <QLabel>
@@ -58,11 +59,17 @@ bool ScegliDestinatarioCodice(RecArchivio* archivio, bool& ripeti) {
   if (testo.trimmed().isEmpty())
     ErroreTreParti(QStringLiteral("Valore numerico errato ("), testo, QStringLiteral(")"));
   ripeti = finestra.RadioGroup1->ItemIndex() == 1;
-  if (codice > 0)
-    CercaElementoPerNumero(archivio, codice, CampoCodice);
-  else
+  if (codice <= 0) {
     archivio->PElemtr = nullptr;
-  return archivio->PElemtr != nullptr;
+    return false;
+  }
+  // A code that no element carries leaves the document without a party: the person is told.
+  if (!CercaElementoPerNumero(archivio, codice, CampoCodice)) {
+    MostraErrore(QStringLiteral("Nessun ") + NomeElementoArchivio(archivio) +
+                 QStringLiteral(" con il codice ") + QString::number(codice));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace qo

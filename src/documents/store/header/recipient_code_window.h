@@ -31,8 +31,9 @@ class TFormScCodInt : public FinestraModale {
 
 // With no registry false without a window. Otherwise the window: on confirmation the code
 // typed positions the registry's current element on the element whose field 8 ("CODICE")
-// holds it (a code of 0 or less, or a text that is not a number, clears it) and ripeti takes
-// the "Duplica il precedente doc." answer. True when the registry has a current element.
+// holds it (a code of 0 or less, or a text that is not a number, clears it; a code that no
+// element holds is told) and ripeti takes the "Duplica il precedente doc." answer. True when the
+// registry has a current element.
 bool ScegliDestinatarioCodice(RecArchivio* archivio, bool& ripeti);
 
 }  // namespace qo

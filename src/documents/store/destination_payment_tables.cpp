@@ -99,6 +99,20 @@ TabellaDestPagLetta LeggiTabellaDestPag(const QString& nome, int colonne, bool p
     return esito;
   }
   esito.righe = LeggiRigheDestPag(letto.righe, colonne);
+  // Lines out of their pairs (a value line without fields, a last value without its comment):
+  // the rows read from there on may be shifted, which the person is told.
+  for (qsizetype i = 0; i < letto.righe.size() && esito.problema.isEmpty(); i += 2)
+    if (!letto.righe[i].trimmed().isEmpty() && !letto.righe[i].contains(QLatin1Char('|')))
+      esito.problema = QStringLiteral(
+                           "La tabella %1 ha righe non valide dalla riga %2: "
+                           "controllarla prima di salvarla")
+                           .arg(NomeBaseTabella(nome))
+                           .arg(i + 1);
+  if (esito.problema.isEmpty() && letto.righe.size() % 2 != 0)
+    esito.problema = QStringLiteral(
+                         "La tabella %1 ha un numero dispari di righe: l'ultimo "
+                         "valore (%2) non ha il suo commento")
+                         .arg(NomeBaseTabella(nome), letto.righe.last());
   return esito;
 }
 

@@ -57,7 +57,9 @@ QString PercorsoTabellaDestPagDefault(const QString& nome);
 struct TabellaDestPagLetta {
   std::vector<RigaTabellaDestPag> righe;
   bool danneggiata = false;  // there but unreadable: not to be written over
-  QString problema;          // what is wrong, in the program's words
+  // What is wrong, in the program's words: why it is unreadable, or its lines out of their
+  // pairs (read as they come).
+  QString problema;
 };
 // Reads the table; with predefinita a missing table is read from its default copy.
 TabellaDestPagLetta LeggiTabellaDestPag(const QString& nome, int colonne, bool predefinita);

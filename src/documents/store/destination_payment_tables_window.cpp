@@ -347,6 +347,8 @@ void ApriTabellaDestPag(const QString& suffissoTitolo, const QString& nome, cons
     // Shown empty and never written over: the person is told what is wrong with it.
     MostraErrore(letta.problema);
     finestra.Button_Mod->hide();
+  } else if (!letta.problema.isEmpty()) {
+    Avvisa(letta.problema);
   }
   finestra.Copia = letta.righe;
   finestra.MostraRighe(finestra.Copia);

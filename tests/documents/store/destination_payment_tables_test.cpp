@@ -79,6 +79,26 @@ TEST_F(TabelleDestPagTest, LetturaDiRigheSpezzate) {
   EXPECT_EQ(letta.righe[0].commento, QStringLiteral("commento"));
   EXPECT_EQ(letta.righe[1].dati, (QStringList{QStringLiteral("solo testo"), QString(), QString()}));
   EXPECT_TRUE(letta.righe[1].commento.isEmpty());
+  EXPECT_EQ(
+      letta.problema,
+      QStringLiteral("La tabella TabPag3 ha righe non valide dalla riga 3: controllarla prima "
+                     "di salvarla"));
+}
+
+// A table whose lines are out of their pairs opens with a warning and is not written unless
+// the person saves it; a last value without its comment is told too.
+TEST_F(TabelleDestPagTest, RigheSpezzateSegnalateNellaFinestra) {
+  const QByteArray spezzata = "Bonifico|1|MP05|\r\ncommento\r\nRiBa|2|MP12|\r\n";
+  Scrivi(Pagamenti(), spezzata);
+  Gestisci([](TFormTab_D_M& f) {
+    EXPECT_EQ(f.StringGrid1->Cella(0, 2), QStringLiteral("RiBa"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  QString scelta;
+  ApriTabPagamenti(QString(), scelta);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("numero dispari di righe")));
+  EXPECT_EQ(Leggi(Pagamenti()), spezzata);
 }
 
 // A missing table is read from its default copy in the temporary folder, at opening only.

@@ -2,8 +2,21 @@
 // tree and the files of a first start and close, and the refusal of a second copy.
 // The program closes its main window by itself under QUILLBRIGHT_CHIUDI_DOPO_MS.
 
+#include "documents/lines/editing_loop.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -12,12 +25,15 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <pwd.h>
 #include <sys/types.h>
@@ -71,6 +87,65 @@ class ProgrammaReale : public ::testing::Test {
     return finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   }
 
+  // The program's data prepared through the program's own routines: a customer with code 77
+  // and a VAT number, invoices opening on their header with the customer asked by code, and the
+  // empty files of the year's invoice book (the program asks before creating them).
+  void PreparaFattura() {
+    using namespace qo;
+    ImpostaCartelleProgramma(home_);
+    DirArchivi = DirDati + QStringLiteral("/Archivi");
+    RecArchivio*& clienti = ArchivioStandard(AClienti7);
+    CreaContestoArchivio(clienti);
+    clienti->TipoArc7 = AClienti7;
+    clienti->NOME_ARCH7 = NomeArchivioStandard(AClienti7);
+    ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QStringLiteral("Bianchi Forniture Srl"), clienti, 1);
+    ScriviCampoNum(testo, QStringLiteral("77"), clienti, 8);
+    ScriviCampoNum(testo, QStringLiteral("01234567897"), clienti, 9);
+    codiceCliente_ = NuovoCodiceInterno(clienti);
+    ASSERT_GE(SalvaNuovaAnagrafica(clienti, testo.s, codiceCliente_), 0);
+    TipoDocAttivo = TipoDocFattura;
+    AnnoDocAttivo = QDate::currentDate().year();
+    ImpostaBollettario(0);
+    CaricaParamDocCorrente();
+    TestataPrimaInInserimento = true;
+    CercaClienteCodice = true;
+    ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura)));
+    for (const char* est : {"KEY", "TST", "DTT"})
+      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+  }
+
+  // Where "Salva" lies in a header editor of that size: the window's own layout, made here.
+  static QPoint PuntoSalva(const QSize& dimensioni) {
+    qo::TFormMfat1 finestra;
+    finestra.setMinimumSize(1, 1);
+    finestra.resize(dimensioni);
+    finestra.show();
+    QCoreApplication::processEvents();
+    const QPushButton* salva = finestra.BitBtn3_Salva;
+    const QPoint punto = salva->mapTo(&finestra, salva->rect().center());
+    finestra.hide();
+    return punto;
+  }
+
+  // The invoice as the program stored it.
+  void VerificaFattura(const QString& errori) const {
+    using namespace qo;
+    NumDocAttivo = 1;
+    ASSERT_TRUE(LeggiDocumentoCompleto());
+    EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N') << errori.toStdString();
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    EXPECT_EQ(t.NOMECLIFATT, codiceCliente_);
+    EXPECT_EQ(t.DestFattNom1, QStringLiteral("Bianchi Forniture Srl"));
+    EXPECT_EQ(t.PartitaIva, QStringLiteral("01234567897"));
+    EXPECT_EQ(t.DAA, AnnoDocAttivo);
+    QStringList ultimo;
+    platform::LeggiRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), ultimo);
+    EXPECT_EQ(ultimo.value(0), QStringLiteral("1"));
+  }
+
   QString Trova(const QString& maschera) const {
     QDirIterator it(home_, {maschera}, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
@@ -85,6 +160,7 @@ class ProgrammaReale : public ::testing::Test {
   QTemporaryDir cartella_;
   QString home_;
   QStringList lanciatore_;            // e.g. setpriv to another user; empty: this user
+  std::int32_t codiceCliente_ = 0;
   QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
 
@@ -242,7 +318,8 @@ class ProgrammaSuSchermo : public ProgrammaReale {
   // conPersona: the program's modal windows wait for the keys as for a person (the first start
   // of the installation is run before, by itself). False (with the reason as a failure or a
   // skip) when it could not.
-  bool AvviaSuSchermo(bool conPersona = false) {
+  // primaDellAvvio runs between the first start and the program run on the display.
+  bool AvviaSuSchermo(bool conPersona = false, const std::function<void()>& primaDellAvvio = {}) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xvfb.isEmpty() || xdotool_.isEmpty()) {
@@ -272,6 +349,8 @@ class ProgrammaSuSchermo : public ProgrammaReale {
       QString errori;
       EXPECT_TRUE(Termina(*primo, errori)) << errori.toStdString();
     }
+    if (primaDellAvvio) primaDellAvvio();
+    if (::testing::Test::HasFatalFailure()) return false;
     ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     ambiente_.insert(QStringLiteral("DISPLAY"), display_);
     programma_ = Avvia(conPersona ? -1 : 60000);
@@ -354,24 +433,17 @@ class ProgrammaSuSchermo : public ProgrammaReale {
   bool saltato_ = false;
 };
 
-// The shortcut of a document command (F4, "Fatture" / "Nuova") reaches its routine, not built
-// yet: the person is told so, and its call goes to the debug log.
+// The shortcut of a document command (F4, "Fatture" / "Nuova") starts the editing loop of a
+// new invoice, whose first window is the number chooser (answered by the unattended run).
 TEST_F(ProgrammaSuSchermo, KeyboardShortcutsReachADocumentCommand) {
   if (!AvviaSuSchermo()) {
     if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
     return;
   }
   Xdo({QStringLiteral("key"), QStringLiteral("F4")});
-  EXPECT_TRUE(AttendiErrori(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
-      << errori_.toStdString();
+  EXPECT_TRUE(AttendiErrori(QStringLiteral("Finestra TFormNumFat:"))) << errori_.toStdString();
   programma_->terminate();
   programma_->waitForFinished(30000);
-  const QString debug = Leggi(Trova(QStringLiteral("ErrDebug.dat")));
-  // F4 starts the editing loop of a new invoice, whose first window is the number chooser.
-  EXPECT_TRUE(
-      debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
-                                    "false, ")))
-      << debug.toStdString();
 }
 
 // A person opens "Clienti" / "Nuovo" with its shortcut, types the company name into the record
@@ -405,6 +477,66 @@ TEST_F(ProgrammaSuSchermo, ACustomerTypedIntoTheRecordEditorIsInTheRecordFile) {
   EXPECT_TRUE(salvato());
   EXPECT_FALSE(Leggi(Trova(QStringLiteral("ErrDebug.dat")))
                    .contains(QStringLiteral("Non ancora costruito: InserisciAnagrafica")));
+}
+
+// The real program creates a sales invoice for a customer: F4, the number chooser confirmed
+// with Enter, the customer given by its code, the header editor saved with a click on "Salva";
+// the test reads the header back from the store once the program has ended.
+TEST_F(ProgrammaSuSchermo, NewInvoiceHeaderForACustomerIsStored) {
+  if (!AvviaSuSchermo(true, [this] { PreparaFattura(); })) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  const auto finestra = [this](const QString& titolo) {
+    if (!AttendiFinestra(titolo)) return QString();
+    return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                titolo})
+        .section(QLatin1Char('\n'), 0, 0);
+  };
+  const auto tasti = [this](const QString& id, const QStringList& sequenza) {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    QThread::msleep(200);
+    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+        sequenza);
+  };
+  Xdo({QStringLiteral("key"), QStringLiteral("F4")});
+  const QString scelta = finestra(QStringLiteral("Seleziona Anno e N. progressivo"));
+  ASSERT_FALSE(scelta.isEmpty()) << "number chooser not shown" << errori_.toStdString();
+  tasti(scelta, {QStringLiteral("Return")});
+  const QString codice = finestra(QStringLiteral("Scelta del Cliente destinatario"));
+  ASSERT_FALSE(codice.isEmpty()) << "customer code window not shown";
+  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+       QStringLiteral("77")});
+  tasti(codice, {QStringLiteral("Return")});
+  const QString testata = finestra(QStringLiteral("Dati testata"));
+  ASSERT_FALSE(testata.isEmpty()) << "header editor not shown";
+  // "Salva" of the header editor at the window's size, as the layout places it; clicked again
+  // when the window was still settling.
+  const auto aperta = [this] { return AttendiFinestra(QStringLiteral("Dati testata"), 1); };
+  for (int prova = 0; prova < 3 && aperta(); ++prova) {
+    QThread::msleep(500);
+    QSize dimensioni;
+    for (const QString& riga :
+         Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), testata})
+             .split(QLatin1Char('\n'))) {
+      if (riga.startsWith(QStringLiteral("WIDTH="))) dimensioni.setWidth(riga.mid(6).toInt());
+      if (riga.startsWith(QStringLiteral("HEIGHT="))) dimensioni.setHeight(riga.mid(7).toInt());
+    }
+    ASSERT_TRUE(dimensioni.isValid());
+    const QPoint punto = PuntoSalva(dimensioni);
+    Xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), testata,
+         QString::number(punto.x()), QString::number(punto.y())});
+    QThread::msleep(200);
+    Xdo({QStringLiteral("click"), QStringLiteral("1")});
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 5000 && aperta()) QThread::msleep(200);
+  }
+  EXPECT_FALSE(aperta()) << "header editor still open";
+  // The program is stopped: the document was saved whole when "Salva" returned.
+  programma_->kill();
+  programma_->waitForFinished(30000);
+  VerificaFattura(errori_ + QString::fromUtf8(programma_->readAllStandardError()));
 }
 
 }  // namespace

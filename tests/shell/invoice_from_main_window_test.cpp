@@ -1,6 +1,6 @@
 // A complete invoice written from the main window: the command "Fatture / Nuova" opens the
-// editing loop, the number chooser and the party binding (scripted until their windows are
-// built) give number 1 and the customer, and in the rows editor three articles are typed in
+// editing loop, the number chooser proposes number 1, the search window gives the customer,
+// the header goes on to the rows, and in the rows editor three articles are typed in
 // the grid as a person types them (code, Enter, quantity, Enter ...) and the document saved
 // with "Salva". The store holds the rows and the totals; "Fatture / Modifica" shows the same
 // rows again.
@@ -11,6 +11,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/header/number_chooser_window.h"
 #include "documents/store/header/party_binding.h"
 #include "documents/store/header_editor_window.h"
 #include "documents/types/document_type_parameters.h"
@@ -24,6 +25,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "registry/windows/search_window.h"
 #include "shell/main_window.h"
 #include "shell/program_data.h"
 #include "support/scripted_port.h"
@@ -34,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -76,7 +79,7 @@ class FatturaDalMenu : public test::AmbienteTest {
     ASSERT_TRUE(CreaArchiviPredefiniti());
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78})
       ASSERT_TRUE(ControllaArchivioEsiste(tipo));
-    Scrivi(ArchivioClienti, {{1, "Rossi Srl"}, {3, "Via Roma 1"}});
+    Scrivi(ArchivioClienti, {{1, "Rossi Srl"}, {3, "Via Roma 1"}, {9, "01234567897"}});
     Scrivi(ArchivioFornitori, {{1, "Ferramenta Spa"}});
     Scrivi(ArchivioArticoli, {{1, "A001"}, {3, "Vite M8"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}});
     Scrivi(ArchivioArticoli, {{1, "A002"}, {3, "Dado M8"}, {4, "PZ"}, {5, "22"}, {6, "0,30"}});
@@ -88,25 +91,19 @@ class FatturaDalMenu : public test::AmbienteTest {
     for (const char* est : {"KEY", "TST", "DTT"})
       ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
 
-    // The number chooser and the party binding: their windows are not built yet.
-    FinestreDocumento& f = FinestreEditor();
-    f.SceltaNumero = [this](bool modifica, bool, bool, const QString&, int) {
-      if (modifica)
-        NumDocAttivo = numeroDaAprire;
-      else
-        ProssimoNumeroDoc();
-      return true;
+    // The number chooser confirms what it proposes, the search window takes the customer,
+    // the header goes on to the rows.
+    porta().gestori[QStringLiteral("TFormNumFat")] = [this](QDialog& d) {
+      numeriProposti << static_cast<TFormNumFat&>(d).NumberBox_Num->value();
+      test::Clicca(d, QStringLiteral("BitBtn1"));
     };
-    f.Intestatario = [](RecArchivio* archivio, bool& nuovo, bool, bool) {
-      archivio->PElemtr = archivio->PE;
-      nuovo = ChiaveDocAttiva.REC.NOMECLIFATT <= 0;
-      if (nuovo) {
-        ChiaveDocAttiva.REC.NOMECLIFATT = archivio->PE->CodiceInt;
-        TestataDocAttiva.REC.NOMECLIFATT = archivio->PE->CodiceInt;
-        InizializzaTestataNuova(true);
-        TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Rossi Srl");
-      }
-      return true;
+    porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+      auto& f = static_cast<TFormRicer&>(d);
+      f.DrawGrid1->setCurrentCell(1, 2);
+      test::Clicca(f, QStringLiteral("BitBtn3"));
+    };
+    porta().gestori[QStringLiteral("FormMfat1")] = [](QDialog& d) {
+      test::Clicca(d, QStringLiteral("BitBtn2"));
     };
 
     ASSERT_NE(ArchivioClienti->PE, nullptr);
@@ -149,7 +146,7 @@ class FatturaDalMenu : public test::AmbienteTest {
   void Comando(const char* nome) { finestra_->Voce(QString::fromLatin1(nome))->trigger(); }
 
   std::unique_ptr<TForm1> finestra_;
-  int numeroDaAprire = 0;
+  QList<int> numeriProposti;
 };
 
 TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
@@ -175,6 +172,7 @@ TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
     test::Clicca(f, QStringLiteral("BitBtn3_Salva"));
   };
   Comando("Inserisci_Fat_Vd");
+  EXPECT_EQ(numeriProposti, QList<int>{1});
   EXPECT_FALSE(porta().testiMostrati().join('\n').contains(QStringLiteral("non disponibile")))
       << porta().testiMostrati().join('\n').toStdString();
 
@@ -206,8 +204,9 @@ TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
     EXPECT_TRUE(g.Cella(ColCodice(), 4).isEmpty());
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
-  numeroDaAprire = 1;
+  numeriProposti.clear();
   Comando("Modifica_Fat_Vd");
+  EXPECT_EQ(numeriProposti, QList<int>{1});
   EXPECT_EQ(mostrate, (QStringList{"A001 Vite M8 10 0,50 5,00", "A002 Dado M8 20 0,30 6,00",
                                    "A003 Rondella 100 0,10 10,00"}));
 }

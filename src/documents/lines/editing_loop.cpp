@@ -14,6 +14,7 @@
 #include "documents/lines/rows_editor_services.h"
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/lines/totals_panel.h"
+#include "documents/store/deposits.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

@@ -28,6 +28,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoColoriDettaglio();
   AzzeraStatoPannelloDettaglio();
   AzzeraDocumentoAperto();
+  AzzeraFinestreDocumento();
 }
 
 }  // namespace qo

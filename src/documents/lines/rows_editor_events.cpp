@@ -15,6 +15,7 @@
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/lines/rows_grid_painting.h"
 #include "documents/lines/totals_panel.h"
+#include "documents/store/deposits.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"

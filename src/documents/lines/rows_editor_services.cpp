@@ -129,10 +129,6 @@ void RicalcolaIvaAgevolata() {
   QO_NON_ANCORA_COSTRUITO("RicalcolaIvaAgevolata");
 }
 
-void CalcolaCauzioni() {
-  QO_NON_ANCORA_COSTRUITO("CalcolaCauzioni");
-}
-
 void AggiornaRimanenzeVuoti() {
   QO_NON_ANCORA_COSTRUITO("AggiornaRimanenzeVuoti");
 }

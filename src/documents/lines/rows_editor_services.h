@@ -55,7 +55,6 @@ void RicercaArticoliSottoscorta(int modo);
 
 // --- Reduced VAT, deposits and containers.
 void RicalcolaIvaAgevolata();
-void CalcolaCauzioni();
 void AggiornaRimanenzeVuoti();
 void RiportaVuotiNelDettaglio();
 // The containers page: the header's container list into its grid and back, its totals.

@@ -10,13 +10,15 @@
 namespace qo {
 
 // What belongs to the data of the company in use: the current document and its rows, the
-// current series, the warnings already given on its rows, the totals' accumulators and the
-// VAT descriptions read from the company's table. The company change calls it once the data
+// current series, the warnings already given on its rows, the totals' accumulators, the
+// VAT descriptions read from the company's table, the party of the current document and the
+// succession of new documents (elements of the company's registries). The company change calls it once the data
 // of the company left are closed, so that nothing of that company is read for the new one.
 void AzzeraStatoDocumentiAzienda();
 
-// Everything: the company part, the memory kept for the file sessions and the header
-// editor window (freed). The tests call it before each test.
+// Everything: the company part, the memory kept for the file sessions, the header editor
+// window (freed) with its state, and the last choice of series and of a destination or payment
+// row. The tests call it before each test.
 void AzzeraStatoDocumenti();
 
 }  // namespace qo

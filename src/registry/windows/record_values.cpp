@@ -480,7 +480,7 @@ QString CategoriaTaglieColori(TFormInser& f, const RecArchivio* a, int posizione
   return FormattaCon(0, true, categoria);
 }
 
-void TabellaDestinazioni(TFormInser& f) {
+void ApriTabellaDestinazioni(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   if (!ModoModifica || ElementoAttivo == nullptr) {
     MostraErrore(
@@ -505,7 +505,7 @@ void TabellaDestinazioni(TFormInser& f) {
   f.ImpostaCampoNum(56, CampoSuccessivo(lista));
 }
 
-void TabellaPagamenti(TFormInser& f, const std::array<int, 3>& campi) {
+void ApriTabellaPagamenti(TFormInser& f, const std::array<int, 3>& campi) {
   const QString iniziale = FormattaCampo(f.ValoreCampoNum(campi[0])) +
                            FormattaCampo(f.ValoreCampoNum(campi[1])) +
                            FormattaCampo(f.ValoreCampoNum(campi[2]));
@@ -542,7 +542,7 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
     }
     if (clienti && (posizione == NumCampoAttivo(a, 25) || posizione == NumCampoAttivo(a, 26) ||
                     posizione == NumCampoAttivo(a, 27))) {
-      TabellaDestinazioni(f);
+      ApriTabellaDestinazioni(f);
       return;
     }
     if ((clienti || fornitori) && TabellaPagamentiUnicaOk) {
@@ -550,7 +550,7 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
           clienti ? std::array<int, 3>{37, 19, 66} : std::array<int, 3>{29, 19, 53};
       for (int numero : campi)
         if (posizione == NumCampoAttivo(a, numero)) {
-          TabellaPagamenti(f, campi);
+          ApriTabellaPagamenti(f, campi);
           return;
         }
     }

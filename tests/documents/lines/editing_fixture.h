@@ -84,6 +84,9 @@ class EditorDocumentiTest : public AmbienteTest {
     // The records just written, loaded into the element lists.
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ASSERT_NE(ArchivioClienti->PE, nullptr);
+    // The customer has no VAT number: the header would warn about it at every showing.
+    ArchivioClienti->DAT.ControllarePivaOk = false;
+    ArchivioClienti->DAT.ControllareCFisOk = false;
     for (int tipo = 1; tipo <= 7; ++tipo) CreaArchivioVuoto(tipo, 0);
     TestataPrimaInInserimento = false;
     AzzeraParamDoc();
@@ -167,6 +170,7 @@ class EditorDocumentiTest : public AmbienteTest {
       TestataDocAttiva.REC.NOMECLIFATT = archivio->PE->CodiceInt;
       InizializzaTestataNuova(true);
       TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Rossi Srl");
+      TestataDocAttiva.REC.PartitaIva = QStringLiteral("01234567897");
       return true;
     };
     f.Testata = [this](int& passo) {

@@ -326,11 +326,19 @@ int AvviaProgramma(int argc, char* argv[]) {
   CreaFinestreStabili();
   principale->show();
   if (senzaPresenza) {
-    QTimer::singleShot(std::max(0, chiudiDopoMs), principale, [principale] {
-      if (!principale->isVisible()) return;
+    // The main window is closed once the time has passed and it is on screen; while the start
+    // still keeps it hidden the timer tries again, so an unattended run always ends.
+    auto* chiusura = new QTimer(principale);
+    QObject::connect(chiusura, &QTimer::timeout, principale, [principale, chiusura] {
+      if (!principale->isVisible()) {
+        chiusura->start(100);
+        return;
+      }
       UscitaDaPulsanteFine = true;
       principale->close();
     });
+    chiusura->setSingleShot(true);
+    chiusura->start(std::max(0, chiudiDopoMs));
   }
   const int esito = QApplication::exec();
 

@@ -1,6 +1,7 @@
 #include "registry/archive/element_text.h"
 
 #include "platform/codepage.h"
+#include "registry/archive/element_text_codes.h"
 
 #include <QVarLengthArray>
 
@@ -8,82 +9,60 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <new>
 
 namespace qo {
 
 namespace {
 
-// Runs of blanks this long or longer become counts.
-constexpr std::uint32_t SpaziMinimiBuco = 3;
+using namespace codici_testo;
 
-inline void ScriviConteggio(std::uint8_t*& p, std::uint32_t v) {
-  if (v < 254) [[likely]] {
-    *p++ = std::uint8_t(v);
-  } else if (v <= 0xFFFF) {
-    *p++ = 254;
-    *p++ = std::uint8_t(v);
-    *p++ = std::uint8_t(v >> 8);
-  } else {
-    *p++ = 255;
-    for (int i = 0; i < 4; ++i) *p++ = std::uint8_t(v >> (8 * i));
+// The characters a one-byte code gives back; 0 for the end, the escape and the runs whose
+// counts follow.
+constexpr std::array<std::uint8_t, 256> CostruisciPassi() {
+  std::array<std::uint8_t, 256> passi{};
+  for (int b = 1; b <= CorsaBreveMassima; ++b) passi[b] = std::uint8_t(b);
+  for (int b = 0x20; b < 0xA0; ++b) passi[b] = 1;
+  for (int b = 0xA1; b < 0x100; ++b) passi[b] = 2;
+  return passi;
+}
+
+constexpr std::array<std::uint8_t, 256> Passi = CostruisciPassi();
+
+// The code at p, which is not the end and not a one-byte code: its characters, and where
+// the next code starts.
+const std::uint8_t* LeggiCodiceLungo(const std::uint8_t* p, std::uint64_t& passi) {
+  switch (*p) {
+    case Corsa1:
+      passi = BaseCorsa1 + p[1];
+      return p + 2;
+    case Corsa2:
+      passi = std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8;
+      return p + 3;
+    case Corsa4:
+      passi = std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]) << 16 |
+              std::uint64_t(p[4]) << 24;
+      return p + 5;
+    default:  // Fuga
+      passi = 1;
+      return p + 2;
   }
 }
 
-inline std::uint32_t LeggiConteggio(const std::uint8_t*& p) {
-  std::uint32_t v = *p++;
-  if (v < 254) return v;
-  if (v == 254) {
-    v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8;
-    p += 2;
-    return v;
+// Moves p (a code) and pos (the position of its first character) past the codes that end
+// before the position da; stops at the code covering da or at the end code.
+const std::uint8_t* Salta(const std::uint8_t* p, std::uint64_t& pos, std::uint64_t da) {
+  for (;;) {
+    std::uint64_t passi = Passi[*p];
+    const std::uint8_t* dopo = p + 1;
+    if (passi == 0) [[unlikely]] {
+      if (*p == Fine) return p;
+      dopo = LeggiCodiceLungo(p, passi);
+    }
+    if (pos + passi > da) return p;
+    pos += passi;
+    p = dopo;
   }
-  v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-      std::uint32_t(p[3]) << 24;
-  p += 4;
-  return v;
-}
-
-// One piece: the blanks since the previous piece, its length and its bytes t[da, a). The
-// bytes go in pieces of 16, the last one running past the end (see Compatta).
-inline void ScriviPezzo(std::uint8_t*& p, const std::uint8_t* t, std::size_t finePrecedente,
-                        std::size_t da, std::size_t a) {
-  ScriviConteggio(p, std::uint32_t(da - finePrecedente));
-  ScriviConteggio(p, std::uint32_t(a - da));
-  for (std::size_t i = da; i < a; i += 16) std::memcpy(p + (i - da), t + i, 16);
-  p += a - da;
-}
-
-// Bit i of m := byte i is a blank, for the n bytes (words of 64 bits; the words past the
-// end are left as they are, the bits past n in the last word cleared).
-void MascheraSpazi(const std::uint8_t* t, std::size_t n, std::uint64_t* m) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i spazio = _mm_set1_epi8(' ');
-  const auto bit16 = [&](std::size_t da) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + da));
-    return std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, spazio))));
-  };
-  for (; i + 64 <= n; i += 64)
-    m[i / 64] = bit16(i) | bit16(i + 16) << 16 | bit16(i + 32) << 32 | bit16(i + 48) << 48;
-  if (i < n) {
-    std::uint64_t w = 0;
-    std::size_t j = i;
-    for (; j + 16 <= n; j += 16) w |= bit16(j) << (j - i);
-    for (; j < n; ++j) w |= std::uint64_t(t[j] == ' ') << (j - i);
-    m[i / 64] = w;
-  }
-#else
-  for (; i < n; i += 64) {
-    std::uint64_t w = 0;
-    const std::size_t fine = std::min(n, i + 64);
-    for (std::size_t j = i; j < fine; ++j) w |= std::uint64_t(t[j] == ' ') << (j - i);
-    m[i / 64] = w;
-  }
-#endif
 }
 
 struct TabelleMaiuscole {
@@ -123,159 +102,112 @@ TestoCompatto::TestoCompatto(const TestoCompatto& altro) {
 
 TestoCompatto& TestoCompatto::operator=(const TestoCompatto& altro) {
   if (this == &altro) return *this;
-  Libera();
-  lunghezza_ = altro.lunghezza_;
-  byte_ = altro.byte_;
-  if (altro.proprio_ && altro.byte_ > 0) {
-    auto* copia = static_cast<std::uint8_t*>(std::malloc(altro.byte_));
+  std::uintptr_t dati = altro.dati_;
+  if (altro.Proprio()) {
+    const std::size_t n = altro.ByteCompatti();
+    auto* copia = static_cast<std::uint8_t*>(std::malloc(n));
     if (copia == nullptr) throw std::bad_alloc();
-    std::memcpy(copia, altro.dati_, altro.byte_);
-    dati_ = copia;
-    proprio_ = 1;
-  } else {
-    dati_ = altro.dati_;
-    proprio_ = 0;
+    std::memcpy(copia, altro.Dati(), n);
+    dati = reinterpret_cast<std::uintptr_t>(copia) | 1;
   }
+  Libera();
+  dati_ = dati;
   return *this;
 }
 
 void TestoCompatto::Libera() {
-  if (proprio_) std::free(const_cast<std::uint8_t*>(dati_));
-  dati_ = nullptr;
-  byte_ = 0;
-  proprio_ = 0;
-  lunghezza_ = 0;
+  if (Proprio()) std::free(const_cast<std::uint8_t*>(Dati()));
+  dati_ = 0;
 }
 
-void TestoCompatto::Riferisci(const std::uint8_t* dati, std::size_t byte, std::uint32_t lunghezza) {
+int TestoCompatto::Lunghezza() const {
+  if (dati_ == 0) return 0;
+  std::uint64_t lunghezza = 0;
+  LeggiIntestazione(Dati(), lunghezza);
+  return int(lunghezza);
+}
+
+bool TestoCompatto::Proprio() const {
+  return (dati_ & 1) != 0;
+}
+
+std::size_t TestoCompatto::ByteCompatti() const {
+  if (dati_ == 0) return 0;
+  std::uint64_t lunghezza = 0;
+  std::uint64_t pos = 0;
+  const std::uint8_t* fine = Salta(LeggiIntestazione(Dati(), lunghezza), pos, UINT64_MAX);
+  return std::size_t(fine + 1 - Dati());
+}
+
+void TestoCompatto::Riferisci(const std::uint8_t* dati) {
   Libera();
-  dati_ = dati;
-  byte_ = std::uint32_t(byte);
-  lunghezza_ = lunghezza;
+  dati_ = reinterpret_cast<std::uintptr_t>(dati);
 }
 
 void TestoCompatto::Imposta(const QString& testo) {
   QByteArray byte = platform::AWindows1252(testo);
-  const qsizetype lunghezza = byte.size();
-  byte.append(MargineCompatta, '\0');
-  QVarLengthArray<std::uint8_t, 2048> compatto{};
-  compatto.resize(qsizetype(ByteMassimi(std::size_t(lunghezza))));
-  const std::size_t n = Compatta(byte.constData(), std::size_t(lunghezza), compatto.data());
-  std::uint8_t* propri = nullptr;
+  const auto n = std::size_t(byte.size());
+  std::uintptr_t propri = 0;
   if (n > 0) {
-    propri = static_cast<std::uint8_t*>(std::malloc(n));
-    if (propri == nullptr) throw std::bad_alloc();
-    std::memcpy(propri, compatto.constData(), n);
+    byte.append(qsizetype(MargineTesto), ' ');
+    QVarLengthArray<std::uint8_t, 2048> forma(qsizetype(ByteMassimi(n) + MargineUscita));
+    const std::size_t m = Scrivi(ViaScelta(), byte.data(), n, forma.data());
+    auto* copia = static_cast<std::uint8_t*>(std::malloc(m));
+    if (copia == nullptr) throw std::bad_alloc();
+    std::memcpy(copia, forma.constData(), m);
+    propri = reinterpret_cast<std::uintptr_t>(copia) | 1;
   }
   Libera();
   dati_ = propri;
-  byte_ = std::uint32_t(n);
-  proprio_ = propri != nullptr;
-  lunghezza_ = std::uint32_t(lunghezza);
-}
-
-std::size_t TestoCompatto::Compatta(const char* testo, std::size_t n, std::uint8_t* uscita) {
-  const auto* t = reinterpret_cast<const std::uint8_t*>(testo);
-  const std::size_t parole = (n + 63) / 64;
-  // Words: the blanks, then the blanks in runs of three or more (the runs that become
-  // counts); one word more, empty, on each side.
-  QVarLengthArray<std::uint64_t, 256> spazi(qsizetype(parole + 1));
-  QVarLengthArray<std::uint64_t, 256> buchi(qsizetype(parole + 1));
-  spazi[qsizetype(parole)] = 0;
-  MascheraSpazi(t, n, spazi.data());
-  std::uint64_t triplaPrima = 0;
-  for (std::size_t k = 0; k < parole; ++k) {
-    const std::uint64_t w = spazi[qsizetype(k)];
-    const std::uint64_t dopo = spazi[qsizetype(k) + 1];
-    // Bit i: bytes i, i + 1 and i + 2 are blanks.
-    const std::uint64_t tripla = w & ((w >> 1) | (dopo << 63)) & ((w >> 2) | (dopo << 62));
-    buchi[qsizetype(k)] =
-        tripla | (tripla << 1 | triplaPrima >> 63) | (tripla << 2 | triplaPrima >> 62);
-    triplaPrima = tripla;
-  }
-  static_assert(SpaziMinimiBuco == 3, "the masks above find runs of three blanks");
-
-  // The end of the last byte that is not a blank: the blanks after it are implied by the
-  // length.
-  std::size_t fine = n;
-  while (fine > 0) {
-    const std::size_t k = (fine - 1) / 64;
-    std::uint64_t w = ~spazi[qsizetype(k)];
-    const std::size_t bitValidi = fine - k * 64;
-    if (bitValidi < 64) w &= (std::uint64_t(1) << bitValidi) - 1;
-    if (w != 0) {
-      fine = k * 64 + 64 - std::size_t(__builtin_clzll(w));
-      break;
-    }
-    fine = k * 64;
-  }
-
-  // Each piece is a run of bytes before fine outside the runs of blanks: the bits of the
-  // words that change from the bit before them mark where pieces start and end, in turn.
-  std::uint8_t* p = uscita;
-  std::size_t finePrecedente = 0;
-  std::size_t inizio = 0;
-  bool dentro = false;  // a piece has started and not ended
-  std::uint64_t bitPrima = 0;
-  const std::size_t ultimaParola = (fine + 63) / 64;
-  for (std::size_t k = 0; k < ultimaParola; ++k) {
-    std::uint64_t pezzi = ~buchi[qsizetype(k)];
-    const std::size_t bitValidi = std::min<std::size_t>(64, fine - k * 64);
-    if (bitValidi < 64) pezzi &= (std::uint64_t(1) << bitValidi) - 1;
-    std::uint64_t cambi = pezzi ^ (pezzi << 1 | bitPrima);
-    bitPrima = pezzi >> 63;
-    while (cambi != 0) {
-      const std::size_t pos = k * 64 + std::size_t(__builtin_ctzll(cambi));
-      cambi &= cambi - 1;
-      if (!dentro) {
-        inizio = pos;
-      } else {
-        ScriviPezzo(p, t, finePrecedente, inizio, pos);
-        finePrecedente = pos;
-      }
-      dentro = !dentro;
-    }
-  }
-  if (dentro) {  // the last piece ends at fine
-    ScriviPezzo(p, t, finePrecedente, inizio, fine);
-  }
-  return std::size_t(p - uscita);
 }
 
 int TestoCompatto::ByteParte(int inizio, int n, char* uscita) const {
-  if (inizio < 0 || n <= 0 || std::uint32_t(inizio) >= lunghezza_) return 0;
-  const std::uint32_t da = std::uint32_t(inizio);
-  const std::uint32_t a = std::min<std::uint32_t>(lunghezza_, da + std::uint32_t(n));
+  if (dati_ == 0 || inizio < 0 || n <= 0) return 0;
+  std::uint64_t lunghezza = 0;
+  const std::uint8_t* p = LeggiIntestazione(Dati(), lunghezza);
+  const auto da = std::uint64_t(inizio);
+  if (da >= lunghezza) return 0;
+  const std::uint64_t a = std::min(lunghezza, da + std::uint64_t(n));
   std::memset(uscita, ' ', a - da);
-  const std::uint8_t* p = dati_;
-  const std::uint8_t* const fineDati = dati_ + byte_;
-  std::uint32_t pos = 0;
-  while (p < fineDati && pos < a) {
-    pos += LeggiConteggio(p);
-    const std::uint32_t quanti = LeggiConteggio(p);
-    const std::uint32_t fineParte = pos + quanti;
-    if (fineParte > da && pos < a) {
-      const std::uint32_t x = std::max(pos, da);
-      const std::uint32_t y = std::min(fineParte, a);
-      std::memcpy(uscita + (x - da), p + (x - pos), y - x);
+  std::uint64_t pos = 0;
+  p = Salta(p, pos, da);
+  // The first code covers da: a blank with its byte may start at da - 1, a run before da.
+  while (pos < a) {
+    const std::uint8_t b = *p++;
+    if (b >= 0x20) {
+      if (b < 0x80) {
+        uscita[pos - da] = char(b);
+      } else if (b < Fuga) {
+        uscita[pos - da] = char(b + SpostamentoAccentati);
+      } else if (b == Fuga) {
+        uscita[pos - da] = char(*p++);
+      } else if (++pos < a) {  // the blank is there already
+        uscita[pos - da] = char(b - SpazioPrima);
+      }
+      ++pos;
+    } else if (b <= CorsaBreveMassima) {
+      if (b == Fine) break;
+      pos += b;
+    } else {
+      std::uint64_t passi = 0;
+      p = LeggiCodiceLungo(p - 1, passi);
+      pos += passi;
     }
-    p += quanti;
-    pos = fineParte;
   }
   return int(a - da);
 }
 
 QString TestoCompatto::Parte(int inizio, int n) const {
-  if (inizio < 0 || n <= 0 || std::uint32_t(inizio) >= lunghezza_) return QString();
-  const int quanti =
-      int(std::min<std::uint32_t>(lunghezza_ - std::uint32_t(inizio), std::uint32_t(n)));
+  const int lunghezza = Lunghezza();
+  if (inizio < 0 || n <= 0 || inizio >= lunghezza) return QString();
+  const int quanti = std::min(lunghezza - inizio, n);
   QVarLengthArray<char, 1024> byte(quanti);
   ByteParte(inizio, quanti, byte.data());
   return platform::DaWindows1252(byte.constData(), quanti);
 }
 
 QString TestoCompatto::Testo() const {
-  return Parte(0, int(lunghezza_));
+  return Parte(0, Lunghezza());
 }
 
 // --- TestoCercato.

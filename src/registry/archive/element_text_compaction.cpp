@@ -1,0 +1,387 @@
+// Writing the compact form of element texts (element_text.h): the plain way, one byte at
+// a time, and two ways with vector instructions for the loads of whole registries.
+//
+// The vector ways look at the text in words of 64 bytes, with one bit per byte in masks:
+// the blanks, and the bytes that cannot stand as themselves (below 0x20 or from 0x80 on).
+// From the masks of a word and its neighbours they find the bytes to keep, the bytes after
+// a single blank (which take its place as byte | 0x80) and the runs of two blanks or more;
+// the code of each run is written over the run's first blanks in the text itself, which
+// is working room. Then the kept bytes of the word are packed side by side. A word with
+// bytes that need two-byte codes is packed one byte at a time.
+
+#include "registry/archive/element_text.h"
+
+#include "registry/archive/element_text_codes.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define QO_VIE_VETTORIALI 1
+#endif
+
+namespace qo {
+
+namespace {
+
+using namespace codici_testo;
+
+// --- The plain way.
+
+std::size_t CorpoSemplice(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
+  std::size_t fine = n;
+  while (fine > 0 && t[fine - 1] == ' ') --fine;
+  std::uint8_t* p = uscita;
+  std::size_t i = 0;
+  while (i < fine) {
+    const std::uint8_t b = t[i];
+    if (b != ' ') {
+      p = ScriviByte(p, b);
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (t[j] == ' ') ++j;  // a byte that is not a blank comes before fine
+    const std::uint8_t dopo = t[j];
+    if (j - i == 1 && dopo > 0x20 && dopo < 0x80) {
+      *p++ = std::uint8_t(dopo | SpazioPrima);
+      i = j + 1;
+      continue;
+    }
+    if (j - i == 1)
+      *p++ = ' ';
+    else
+      p = ScriviCorsa(p, j - i);
+    i = j;
+  }
+  *p++ = Fine;
+  return std::size_t(p - uscita);
+}
+
+#if defined(QO_VIE_VETTORIALI)
+
+constexpr std::uint64_t Tutti = ~std::uint64_t(0);
+
+// The masks of a text, one word per 64 bytes: Spazi (blanks) and Speciali (bytes below 0x20
+// or from 0x80 on), up to fine, the end of the last byte that is not a blank; one empty word
+// more. Distanze[w]: the blanks from the start of word w on.
+struct Maschere {
+  explicit Maschere(std::size_t n) {
+    const auto parole = qsizetype(n / 64 + 2);
+    Spazi.resize(parole);
+    Speciali.resize(parole);
+    Distanze.resize(parole);
+  }
+  QVarLengthArray<std::uint64_t, 256> Spazi;
+  QVarLengthArray<std::uint64_t, 256> Speciali;
+  QVarLengthArray<std::uint64_t, 256> Distanze;
+  std::size_t fine = 0;
+  std::size_t parole = 0;  // words up to fine
+
+  // Once Spazi and Speciali hold the n bytes' words: fine, parole and Distanze.
+  void Completa(std::size_t n) {
+    std::size_t w = (n + 63) / 64;
+    if (n % 64 != 0) Spazi[qsizetype(w - 1)] |= Tutti << (n % 64);  // past n: blanks
+    while (w > 0 && Spazi[qsizetype(w - 1)] == Tutti) --w;
+    parole = w;
+    fine = w == 0 ? 0 : 64 * w - std::size_t(std::countl_zero(~Spazi[qsizetype(w - 1)]));
+    if (fine % 64 != 0) {
+      const std::uint64_t validi = (std::uint64_t(1) << (fine % 64)) - 1;
+      Spazi[qsizetype(w - 1)] &= validi;
+      Speciali[qsizetype(w - 1)] &= validi;
+    }
+    Spazi[qsizetype(w)] = 0;
+    Speciali[qsizetype(w)] = 0;
+    Distanze[qsizetype(w)] = 0;
+    for (std::size_t k = w; k-- > 0;) {
+      const std::uint64_t altri = ~Spazi[qsizetype(k)];
+      Distanze[qsizetype(k)] =
+          altri != 0 ? std::uint64_t(std::countr_zero(altri)) : 64 + Distanze[qsizetype(k) + 1];
+    }
+  }
+};
+
+// What one word keeps and changes.
+struct Parola {
+  std::uint64_t tenuti;  // bytes kept
+  std::uint64_t uniti;   // bytes after a single blank, written | 0x80
+  std::uint64_t inizi;   // first blanks of the runs of two or more that start here
+  std::uint64_t ultimi;  // last blanks of those runs that end here
+  std::uint64_t spazi;
+  std::uint64_t speciali;
+};
+
+// What is carried from one word to the next.
+struct Riporto {
+  std::uint64_t spazio = 0;  // the word before ended with a blank
+  std::uint64_t unito = 0;   // its last byte is a single blank joined to this word's first
+  std::uint64_t tenuti = 0;  // the last bytes of a run's code that spill into this word
+};
+
+[[gnu::always_inline]] inline Parola Analizza(const Maschere& m, std::size_t w, Riporto& r) {
+  Parola p;
+  const auto i = qsizetype(w);
+  const std::uint64_t b = m.Spazi[i];
+  const std::uint64_t prima = b << 1 | r.spazio;             // the byte before is a blank
+  const std::uint64_t dopo = b >> 1 | m.Spazi[i + 1] << 63;  // the byte after is a blank
+  const std::uint64_t singoli = b & ~prima & ~dopo;
+  const std::uint64_t specialeDopo = m.Speciali[i] >> 1 | m.Speciali[i + 1] << 63;
+  const std::uint64_t uniti = singoli & ~specialeDopo;
+  const std::uint64_t validi =
+      64 * (w + 1) <= m.fine ? Tutti : (std::uint64_t(1) << (m.fine % 64)) - 1;
+  p.tenuti = (~b & validi) | (singoli & specialeDopo) | r.tenuti;
+  p.uniti = uniti << 1 | r.unito;
+  p.inizi = b & ~prima & dopo;
+  p.ultimi = b & prima & ~dopo;
+  // The run through the word's first byte began in the word before: its end is not here.
+  if (b & r.spazio & 1) p.ultimi &= p.ultimi - 1;
+  p.spazi = b;
+  p.speciali = m.Speciali[i];
+  r.spazio = b >> 63;
+  r.unito = uniti >> 63;
+  r.tenuti = 0;
+  return p;
+}
+
+// Writes the codes of the word's runs over their first blanks, one at a time, and keeps
+// their bytes.
+[[gnu::always_inline]] inline void ScriviCorseParola(std::uint8_t* parola, const Maschere& m,
+                                                     std::size_t w, Parola& p, Riporto& r) {
+  std::uint64_t inizi = p.inizi;
+  while (inizi != 0) {
+    const unsigned s = unsigned(std::countr_zero(inizi));
+    inizi &= inizi - 1;
+    const std::uint64_t altri = ~p.spazi >> s;
+    const std::size_t k =
+        altri != 0 ? std::size_t(std::countr_zero(altri)) : 64 - s + m.Distanze[qsizetype(w) + 1];
+    const std::size_t c = ByteCorsa(k);
+    ScriviCorsa(parola + s, k);
+    const std::uint64_t bit = (std::uint64_t(1) << c) - 1;
+    p.tenuti |= bit << s;
+    if (s + c > 64) r.tenuti |= bit >> (64 - s);
+  }
+}
+
+// Packs the kept bytes of a word one at a time.
+[[gnu::always_inline]] inline std::uint8_t* ImpacchettaSemplice(const std::uint8_t* parola,
+                                                                const Parola& p,
+                                                                std::uint8_t* uscita) {
+  std::uint64_t tenuti = p.tenuti;
+  while (tenuti != 0) {
+    const unsigned i = unsigned(std::countr_zero(tenuti));
+    tenuti &= tenuti - 1;
+    const std::uint8_t b = parola[i];
+    if (p.uniti >> i & 1)
+      *uscita++ = std::uint8_t(b | SpazioPrima);
+    else if (p.speciali >> i & 1)
+      uscita = ScriviByte(uscita, b);
+    else
+      *uscita++ = b;  // a byte as it is, a blank standing alone or a run's code
+  }
+  return uscita;
+}
+
+// --- SSSE3: words in four pieces of 16 bytes, packed eight bytes at a time through tables.
+
+struct TabelleSsse3 {
+  // For a mask of eight bytes: the places of the kept bytes, then 0x80 (nothing).
+  std::array<std::array<std::uint8_t, 8>, 256> posti{};
+  // For a mask of eight bytes: 0x80 at the bytes of the mask.
+  std::array<std::array<std::uint8_t, 8>, 256> alti{};
+};
+
+constexpr TabelleSsse3 CostruisciTabelleSsse3() {
+  TabelleSsse3 t;
+  for (int m = 0; m < 256; ++m) {
+    int j = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (m >> i & 1) t.posti[m][j++] = std::uint8_t(i);
+      t.alti[m][i] = m >> i & 1 ? 0x80 : 0;
+    }
+    for (; j < 8; ++j) t.posti[m][j] = 0x80;
+  }
+  return t;
+}
+
+constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
+
+[[gnu::target("ssse3,popcnt")]] std::size_t CorpoSsse3(std::uint8_t* t, std::size_t n,
+                                                       std::uint8_t* uscita) {
+  Maschere m(n);
+  const __m128i spazio = _mm_set1_epi8(' ');
+  const __m128i soglia = _mm_set1_epi8(0x20);
+  for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
+    std::uint64_t b = 0;
+    std::uint64_t s = 0;
+    for (int q = 0; q < 4; ++q) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 64 * w + 16 * q));
+      b |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, spazio)))) << (16 * q);
+      // Signed: the bytes from 0x80 on are below 0x20 too.
+      s |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmplt_epi8(v, soglia)))) << (16 * q);
+    }
+    m.Spazi[qsizetype(w)] = b;
+    m.Speciali[qsizetype(w)] = s;
+  }
+  m.Completa(n);
+
+  const __m128i otto = _mm_set_epi64x(0x0808080808080808LL, 0);
+  const auto metà = [](const std::array<std::array<std::uint8_t, 8>, 256>& tab, unsigned bassi,
+                       unsigned alti) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tab[bassi].data())),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tab[alti].data())));
+  };
+  std::uint8_t* o = uscita;
+  Riporto r;
+  for (std::size_t w = 0; w < m.parole; ++w) {
+    std::uint8_t* parola = t + 64 * w;
+    Parola p = Analizza(m, w, r);
+    ScriviCorseParola(parola, m, w, p, r);
+    if (p.speciali & p.tenuti) {
+      o = ImpacchettaSemplice(parola, p, o);
+      continue;
+    }
+    for (int q = 0; q < 4; ++q) {
+      const unsigned k = unsigned(p.tenuti >> (16 * q)) & 0xFFFF;
+      if (k == 0) continue;
+      const unsigned u = unsigned(p.uniti >> (16 * q)) & 0xFFFF;
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(parola + 16 * q));
+      v = _mm_or_si128(v, metà(Ssse3.alti, u & 0xFF, u >> 8));
+      v = _mm_shuffle_epi8(v, _mm_add_epi8(metà(Ssse3.posti, k & 0xFF, k >> 8), otto));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(o), v);
+      o += std::popcount(k & 0xFF);
+      _mm_storeh_pd(reinterpret_cast<double*>(o), _mm_castsi128_pd(v));
+      o += std::popcount(k >> 8);
+    }
+  }
+  *o++ = Fine;
+  return std::size_t(o - uscita);
+}
+
+// --- AVX-512: a word at a time. The lengths of the runs of a word are found side by side:
+// the places of their first and last blanks packed in order, one taken from the other;
+// a run that goes on past the word ends at the word's end plus the next words' blanks.
+
+[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")]] std::size_t CorpoAvx512(
+    std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
+  Maschere m(n);
+  const __m512i spazio = _mm512_set1_epi8(' ');
+  const __m512i soglia = _mm512_set1_epi8(0x20);
+  for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
+    const __m512i v = _mm512_loadu_si512(t + 64 * w);
+    m.Spazi[qsizetype(w)] = _mm512_cmpeq_epi8_mask(v, spazio);
+    m.Speciali[qsizetype(w)] = _mm512_cmplt_epi8_mask(v, soglia);  // signed, as above
+  }
+  m.Completa(n);
+
+  alignas(64) static constexpr std::array<std::uint8_t, 64> Posti = [] {
+    std::array<std::uint8_t, 64> a{};
+    for (int i = 0; i < 64; ++i) a[i] = std::uint8_t(i);
+    return a;
+  }();
+  const __m512i posti = _mm512_load_si512(Posti.data());
+  const __m512i uno = _mm512_set1_epi8(1);
+  const __m512i breve = _mm512_set1_epi8(char(CorsaBreveMassima));
+  const __m512i alto = _mm512_set1_epi8(char(SpazioPrima));
+  std::uint8_t* o = uscita;
+  Riporto r;
+  for (std::size_t w = 0; w < m.parole; ++w) {
+    std::uint8_t* parola = t + 64 * w;
+    Parola p = Analizza(m, w, r);
+    // A run on past the word: its end placed at 63 + the blanks after, up to 127 (any
+    // length above 28 takes the way below).
+    const auto oltre = char(std::min<std::uint64_t>(63 + m.Distanze[qsizetype(w) + 1], 127));
+    const __m512i primi = _mm512_maskz_compress_epi8(p.inizi, posti);
+    const __m512i ultimi = _mm512_mask_compress_epi8(_mm512_set1_epi8(oltre), p.ultimi, posti);
+    const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(ultimi, primi), uno);
+    const std::uint64_t corse = _bzhi_u64(Tutti, unsigned(std::popcount(p.inizi)));
+    const bool lunghe = (_mm512_cmpgt_epu8_mask(lunghezze, breve) & corse) != 0;
+    __m512i v;
+    if (lunghe || (p.speciali & p.tenuti)) [[unlikely]] {
+      ScriviCorseParola(parola, m, w, p, r);
+      if (p.speciali & p.tenuti) {
+        o = ImpacchettaSemplice(parola, p, o);
+        continue;
+      }
+      v = _mm512_loadu_si512(parola);
+    } else {
+      p.tenuti |= p.inizi;
+      v = _mm512_mask_expand_epi8(_mm512_loadu_si512(parola), p.inizi, lunghezze);
+    }
+    v = _mm512_mask_mov_epi8(v, p.uniti, _mm512_or_si512(v, alto));
+    _mm512_storeu_si512(o, _mm512_maskz_compress_epi8(p.tenuti, v));
+    o += std::popcount(p.tenuti);
+  }
+  *o++ = Fine;
+  return std::size_t(o - uscita);
+}
+
+#endif
+
+using Corpo = std::size_t (*)(std::uint8_t*, std::size_t, std::uint8_t*);
+
+Corpo CorpoDi(TestoCompatto::Via via) {
+#if defined(QO_VIE_VETTORIALI)
+  switch (via) {
+    case TestoCompatto::Via::Avx512:
+      return CorpoAvx512;
+    case TestoCompatto::Via::Ssse3:
+      return CorpoSsse3;
+    case TestoCompatto::Via::Semplice:
+      break;
+  }
+#endif
+  return CorpoSemplice;
+}
+
+TestoCompatto::Via ViaMigliore() {
+  using Via = TestoCompatto::Via;
+  for (Via via : {Via::Avx512, Via::Ssse3})
+    if (TestoCompatto::ViaDisponibile(via)) return via;
+  return Via::Semplice;
+}
+
+}  // namespace
+
+bool TestoCompatto::ViaDisponibile(Via via) {
+#if defined(QO_VIE_VETTORIALI)
+  switch (via) {
+    case Via::Avx512:
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+             __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
+             __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    case Via::Ssse3:
+      return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    case Via::Semplice:
+      return true;
+  }
+  return false;
+#else
+  return via == Via::Semplice;
+#endif
+}
+
+std::size_t TestoCompatto::Scrivi(Via via, char* testo, std::size_t n, std::uint8_t* uscita) {
+  std::uint8_t* p = ScriviIntestazione(uscita, n);
+  p += CorpoDi(via)(reinterpret_cast<std::uint8_t*>(testo), n, p);
+  return std::size_t(p - uscita);
+}
+
+TestoCompatto::Via TestoCompatto::ViaScelta() {
+  static const Via via = ViaMigliore();
+  return via;
+}
+
+std::size_t TestoCompatto::CompattaCon(Via via, char* testo, std::size_t n, std::uint8_t* uscita) {
+  return Scrivi(ViaDisponibile(via) ? via : Via::Semplice, testo, n, uscita);
+}
+
+std::size_t TestoCompatto::Compatta(char* testo, std::size_t n, std::uint8_t* uscita) {
+  return Scrivi(ViaScelta(), testo, n, uscita);
+}
+
+}  // namespace qo

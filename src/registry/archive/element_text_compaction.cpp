@@ -13,12 +13,11 @@
 
 #include "registry/archive/element_text_codes.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -68,41 +67,50 @@ std::size_t CorpoSemplice(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) 
 constexpr std::uint64_t Tutti = ~std::uint64_t(0);
 
 // The masks of a text, one word per 64 bytes: Spazi (blanks) and Speciali (bytes below 0x20
-// or from 0x80 on), up to fine, the end of the last byte that is not a blank; one empty word
-// more. Distanze[w]: the blanks from the start of word w on.
+// or from 0x80 on), up to fine, the end of the last byte that is not a blank; then one
+// empty word.
 struct Maschere {
   explicit Maschere(std::size_t n) {
-    const auto parole = qsizetype(n / 64 + 2);
-    Spazi.resize(parole);
-    Speciali.resize(parole);
-    Distanze.resize(parole);
+    if (n / 64 + 2 > ParoleLocali) {
+      altre.resize(2 * (n / 64 + 2));
+      Spazi = altre.data();
+      Speciali = altre.data() + n / 64 + 2;
+    }
   }
-  QVarLengthArray<std::uint64_t, 256> Spazi;
-  QVarLengthArray<std::uint64_t, 256> Speciali;
-  QVarLengthArray<std::uint64_t, 256> Distanze;
+  // The words of a record's text (15045 bytes at most) fit here; a longer text takes them
+  // from the heap.
+  static constexpr std::size_t ParoleLocali = 240;
+  std::uint64_t spaziLocali[ParoleLocali];
+  std::uint64_t specialiLocali[ParoleLocali];
+  std::vector<std::uint64_t> altre;
+  std::uint64_t* Spazi = spaziLocali;
+  std::uint64_t* Speciali = specialiLocali;
   std::size_t fine = 0;
   std::size_t parole = 0;  // words up to fine
 
-  // Once Spazi and Speciali hold the n bytes' words: fine, parole and Distanze.
+  // Once Spazi and Speciali hold the words of the n bytes: fine and parole.
   void Completa(std::size_t n) {
     std::size_t w = (n + 63) / 64;
-    if (n % 64 != 0) Spazi[qsizetype(w - 1)] |= Tutti << (n % 64);  // past n: blanks
-    while (w > 0 && Spazi[qsizetype(w - 1)] == Tutti) --w;
+    if (n % 64 != 0) Spazi[(w - 1)] |= Tutti << (n % 64);  // past n: blanks
+    while (w > 0 && Spazi[(w - 1)] == Tutti) --w;
     parole = w;
-    fine = w == 0 ? 0 : 64 * w - std::size_t(std::countl_zero(~Spazi[qsizetype(w - 1)]));
+    fine = w == 0 ? 0 : 64 * w - std::size_t(std::countl_zero(~Spazi[(w - 1)]));
     if (fine % 64 != 0) {
       const std::uint64_t validi = (std::uint64_t(1) << (fine % 64)) - 1;
-      Spazi[qsizetype(w - 1)] &= validi;
-      Speciali[qsizetype(w - 1)] &= validi;
+      Spazi[(w - 1)] &= validi;
+      Speciali[(w - 1)] &= validi;
     }
-    Spazi[qsizetype(w)] = 0;
-    Speciali[qsizetype(w)] = 0;
-    Distanze[qsizetype(w)] = 0;
-    for (std::size_t k = w; k-- > 0;) {
-      const std::uint64_t altri = ~Spazi[qsizetype(k)];
-      Distanze[qsizetype(k)] =
-          altri != 0 ? std::uint64_t(std::countr_zero(altri)) : 64 + Distanze[qsizetype(k) + 1];
-    }
+    Spazi[w] = 0;
+    Speciali[w] = 0;
+  }
+
+  // The blanks from bit s of word w on (bit s is a blank).
+  std::size_t Corsa(std::size_t w, unsigned s) const {
+    const std::uint64_t altri = ~Spazi[w] >> s;
+    if (altri != 0) return std::size_t(std::countr_zero(altri));
+    std::size_t k = 64 - s;
+    while (Spazi[(++w)] == Tutti) k += 64;
+    return k + std::size_t(std::countr_zero(~Spazi[w]));
   }
 };
 
@@ -112,7 +120,6 @@ struct Parola {
   std::uint64_t uniti;   // bytes after a single blank, written | 0x80
   std::uint64_t inizi;   // first blanks of the runs of two or more that start here
   std::uint64_t ultimi;  // last blanks of those runs that end here
-  std::uint64_t spazi;
   std::uint64_t speciali;
 };
 
@@ -120,12 +127,19 @@ struct Parola {
 struct Riporto {
   std::uint64_t spazio = 0;  // the word before ended with a blank
   std::uint64_t unito = 0;   // its last byte is a single blank joined to this word's first
-  std::uint64_t tenuti = 0;  // the last bytes of a run's code that spill into this word
+  std::uint64_t tenuti = 0;  // the last bytes of a run's code, written past the word before
 };
+
+// A word inside a run that began before it, with nothing of a code in it: it keeps nothing.
+[[gnu::always_inline]] inline bool Vuota(const Maschere& m, std::size_t w, Riporto& r) {
+  if (m.Spazi[w] != Tutti || r.spazio == 0 || r.tenuti != 0) return false;
+  r.unito = 0;
+  return true;
+}
 
 [[gnu::always_inline]] inline Parola Analizza(const Maschere& m, std::size_t w, Riporto& r) {
   Parola p;
-  const auto i = qsizetype(w);
+  const auto i = w;
   const std::uint64_t b = m.Spazi[i];
   const std::uint64_t prima = b << 1 | r.spazio;             // the byte before is a blank
   const std::uint64_t dopo = b >> 1 | m.Spazi[i + 1] << 63;  // the byte after is a blank
@@ -140,7 +154,6 @@ struct Riporto {
   p.ultimi = b & prima & ~dopo;
   // The run through the word's first byte began in the word before: its end is not here.
   if (b & r.spazio & 1) p.ultimi &= p.ultimi - 1;
-  p.spazi = b;
   p.speciali = m.Speciali[i];
   r.spazio = b >> 63;
   r.unito = uniti >> 63;
@@ -148,26 +161,29 @@ struct Riporto {
   return p;
 }
 
-// Writes the codes of the word's runs over their first blanks, one at a time, and keeps
-// their bytes.
-[[gnu::always_inline]] inline void ScriviCorseParola(std::uint8_t* parola, const Maschere& m,
-                                                     std::size_t w, Parola& p, Riporto& r) {
-  std::uint64_t inizi = p.inizi;
-  while (inizi != 0) {
-    const unsigned s = unsigned(std::countr_zero(inizi));
-    inizi &= inizi - 1;
-    const std::uint64_t altri = ~p.spazi >> s;
-    const std::size_t k =
-        altri != 0 ? std::size_t(std::countr_zero(altri)) : 64 - s + m.Distanze[qsizetype(w) + 1];
-    const std::size_t c = ByteCorsa(k);
-    ScriviCorsa(parola + s, k);
-    const std::uint64_t bit = (std::uint64_t(1) << c) - 1;
-    p.tenuti |= bit << s;
-    if (s + c > 64) r.tenuti |= bit >> (64 - s);
+// Writes the code of the run of k blanks at bit s of a word over its first blanks, and
+// keeps its bytes; those past the word are carried into the next one (r: between this
+// word's Analizza and the next one's).
+[[gnu::always_inline]] inline void ScriviCorsaParola(std::uint8_t* parola, unsigned s,
+                                                     std::size_t k, Parola& p, Riporto& r) {
+  const std::size_t c = ByteCorsa(k);
+  ScriviCorsa(parola + s, k);
+  const std::uint64_t bit = (std::uint64_t(1) << c) - 1;
+  p.tenuti |= bit << s;
+  if (s + c > 64) r.tenuti |= bit >> (64 - s);
+}
+
+// Writes the codes of the runs that start at the bits of inizi (see ScriviCorsaParola).
+[[gnu::always_inline]] inline void ScriviCorse(std::uint8_t* parola, const Maschere& m,
+                                               std::size_t w, std::uint64_t inizi, Parola& p,
+                                               Riporto& r) {
+  for (; inizi != 0; inizi &= inizi - 1) {
+    const auto s = unsigned(std::countr_zero(inizi));
+    ScriviCorsaParola(parola, s, m.Corsa(w, s), p, r);
   }
 }
 
-// Packs the kept bytes of a word one at a time.
+// Packs the kept bytes of a word one at a time (its runs' codes written).
 [[gnu::always_inline]] inline std::uint8_t* ImpacchettaSemplice(const std::uint8_t* parola,
                                                                 const Parola& p,
                                                                 std::uint8_t* uscita) {
@@ -224,8 +240,8 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
       // Signed: the bytes from 0x80 on are below 0x20 too.
       s |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmplt_epi8(v, soglia)))) << (16 * q);
     }
-    m.Spazi[qsizetype(w)] = b;
-    m.Speciali[qsizetype(w)] = s;
+    m.Spazi[w] = b;
+    m.Speciali[w] = s;
   }
   m.Completa(n);
 
@@ -235,14 +251,27 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
     return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tab[bassi].data())),
                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tab[alti].data())));
   };
+  // The codes of a word's runs are written while the word before is packed: a byte written
+  // just before its word is read in pieces of 16 would hold the reading up.
+  enum Tipo { Vuota_, Vettori, UnoAllaVolta };
+  const auto prepara = [&m, t](std::size_t w, Riporto& r, Parola& p) {
+    if (Vuota(m, w, r)) return Vuota_;
+    p = Analizza(m, w, r);
+    ScriviCorse(t + 64 * w, m, w, p.inizi, p, r);
+    return p.speciali & p.tenuti ? UnoAllaVolta : Vettori;
+  };
   std::uint8_t* o = uscita;
   Riporto r;
+  Parola p{};
+  Tipo tipo = m.parole > 0 ? prepara(0, r, p) : Vuota_;
   for (std::size_t w = 0; w < m.parole; ++w) {
-    std::uint8_t* parola = t + 64 * w;
-    Parola p = Analizza(m, w, r);
-    ScriviCorseParola(parola, m, w, p, r);
-    if (p.speciali & p.tenuti) {
-      o = ImpacchettaSemplice(parola, p, o);
+    Parola prossima{};
+    const Tipo tipoProssima = w + 1 < m.parole ? prepara(w + 1, r, prossima) : Vuota_;
+    const std::uint8_t* parola = t + 64 * w;
+    if (tipo == UnoAllaVolta) o = ImpacchettaSemplice(parola, p, o);
+    if (tipo != Vettori) {
+      p = prossima;
+      tipo = tipoProssima;
       continue;
     }
     for (int q = 0; q < 4; ++q) {
@@ -257,24 +286,64 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
       _mm_storeh_pd(reinterpret_cast<double*>(o), _mm_castsi128_pd(v));
       o += std::popcount(k >> 8);
     }
+    p = prossima;
+    tipo = tipoProssima;
   }
   *o++ = Fine;
   return std::size_t(o - uscita);
 }
 
 // --- AVX-512: a word at a time. The lengths of the runs of a word are found side by side:
-// the places of their first and last blanks packed in order, one taken from the other;
-// a run that goes on past the word ends at the word's end plus the next words' blanks.
+// the places of their first and last blanks packed in order, one taken from the other; the
+// codes of the runs then go into the word's bytes, in the places of their first blanks.
 
-[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")]] std::size_t CorpoAvx512(
-    std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
+#define QO_AVX512 gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")
+
+// Puts the codes of the runs longer than one code byte, starting at the bits of lunghe,
+// into the word's bytes v and keeps them; those past the word go into the text, kept in
+// the next word (riportati).
+[[QO_AVX512, gnu::noinline]] __m512i CodiciLunghi(__m512i v, std::uint8_t* parola,
+                                                  const Maschere& m, std::size_t w,
+                                                  std::uint64_t lunghe, std::uint64_t& tenuti,
+                                                  std::uint64_t& riportati) {
+  for (; lunghe != 0; lunghe &= lunghe - 1) {
+    const auto s = unsigned(std::countr_zero(lunghe));
+    std::uint8_t codice[8];
+    const auto c = unsigned(ScriviCorsa(codice, m.Corsa(w, s)) - codice);
+    for (unsigned j = 0; j < c; ++j) {
+      const unsigned i = s + j;
+      if (i < 64) {
+        v = _mm512_mask_mov_epi8(v, std::uint64_t(1) << i, _mm512_set1_epi8(char(codice[j])));
+        tenuti |= std::uint64_t(1) << i;
+      } else {
+        parola[i] = codice[j];
+        riportati |= std::uint64_t(1) << (i - 64);
+      }
+    }
+  }
+  return v;
+}
+
+// A word with bytes that need two-byte codes: the codes of its runs written into the text,
+// then its bytes packed one at a time.
+[[QO_AVX512, gnu::noinline]] std::uint8_t* ParolaUnoAllaVolta(std::uint8_t* parola,
+                                                              const Maschere& m, std::size_t w,
+                                                              Parola p, std::uint64_t& riportati,
+                                                              std::uint8_t* o) {
+  Riporto r;
+  ScriviCorse(parola, m, w, p.inizi, p, r);
+  riportati = r.tenuti;
+  return ImpacchettaSemplice(parola, p, o);
+}
+
+[[QO_AVX512]] std::size_t CorpoAvx512(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
   Maschere m(n);
   const __m512i spazio = _mm512_set1_epi8(' ');
   const __m512i soglia = _mm512_set1_epi8(0x20);
   for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
     const __m512i v = _mm512_loadu_si512(t + 64 * w);
-    m.Spazi[qsizetype(w)] = _mm512_cmpeq_epi8_mask(v, spazio);
-    m.Speciali[qsizetype(w)] = _mm512_cmplt_epi8_mask(v, soglia);  // signed, as above
+    m.Spazi[w] = _mm512_cmpeq_epi8_mask(v, spazio);
+    m.Speciali[w] = _mm512_cmplt_epi8_mask(v, soglia);  // signed, as above
   }
   m.Completa(n);
 
@@ -287,30 +356,62 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   const __m512i uno = _mm512_set1_epi8(1);
   const __m512i breve = _mm512_set1_epi8(char(CorsaBreveMassima));
   const __m512i alto = _mm512_set1_epi8(char(SpazioPrima));
+  // As Analizza, with what goes from word to word in registers.
+  const std::uint64_t validiUltima =
+      m.fine % 64 != 0 ? (std::uint64_t(1) << (m.fine % 64)) - 1 : Tutti;
+  std::uint64_t finale = 0;     // the word before ended with a blank
+  std::uint64_t unito = 0;      // its last byte is a single blank joined to this word's first
+  std::uint64_t riportati = 0;  // the last bytes of a run's code, written past the word before
   std::uint8_t* o = uscita;
-  Riporto r;
   for (std::size_t w = 0; w < m.parole; ++w) {
+    const std::uint64_t b = m.Spazi[w];
+    // Inside a run that began before, with nothing of a code: nothing kept.
+    if (b == Tutti && finale != 0 && riportati == 0) continue;
+    const std::uint64_t speciali = m.Speciali[w];
+    const std::uint64_t prima = b << 1 | finale;
+    const std::uint64_t dopo = b >> 1 | m.Spazi[w + 1] << 63;
+    const std::uint64_t singoli = b & ~(prima | dopo);
+    const std::uint64_t specialeDopo = speciali >> 1 | m.Speciali[w + 1] << 63;
+    const std::uint64_t uniti = singoli & ~specialeDopo;
+    Parola p;
+    p.tenuti =
+        (~b & (w + 1 < m.parole ? Tutti : validiUltima)) | (singoli & specialeDopo) | riportati;
+    p.uniti = uniti << 1 | unito;
+    p.inizi = b & ~prima & dopo;
+    p.ultimi = b & prima & ~dopo;
+    if (b & finale & 1) p.ultimi &= p.ultimi - 1;
+    p.speciali = speciali;
+    finale = b >> 63;
+    unito = uniti >> 63;
+    riportati = 0;
     std::uint8_t* parola = t + 64 * w;
-    Parola p = Analizza(m, w, r);
-    // A run on past the word: its end placed at 63 + the blanks after, up to 127 (any
-    // length above 28 takes the way below).
-    const auto oltre = char(std::min<std::uint64_t>(63 + m.Distanze[qsizetype(w) + 1], 127));
-    const __m512i primi = _mm512_maskz_compress_epi8(p.inizi, posti);
-    const __m512i ultimi = _mm512_mask_compress_epi8(_mm512_set1_epi8(oltre), p.ultimi, posti);
-    const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(ultimi, primi), uno);
-    const std::uint64_t corse = _bzhi_u64(Tutti, unsigned(std::popcount(p.inizi)));
-    const bool lunghe = (_mm512_cmpgt_epu8_mask(lunghezze, breve) & corse) != 0;
-    __m512i v;
-    if (lunghe || (p.speciali & p.tenuti)) [[unlikely]] {
-      ScriviCorseParola(parola, m, w, p, r);
-      if (p.speciali & p.tenuti) {
-        o = ImpacchettaSemplice(parola, p, o);
-        continue;
-      }
-      v = _mm512_loadu_si512(parola);
-    } else {
+    if (speciali & p.tenuti) [[unlikely]] {
+      std::uint64_t seguenti = 0;
+      o = ParolaUnoAllaVolta(parola, m, w, p, seguenti, o);
+      riportati = seguenti;
+      continue;
+    }
+    __m512i v = _mm512_loadu_si512(parola);
+    if (p.inizi != 0) {
+      // A run on past the word ends at 63 + the next word's first blanks, taken up to 127:
+      // any length above 28 is found again one blank at a time (CodiciLunghi).
+      const std::uint64_t seguente = m.Spazi[w + 1];
+      const auto oltre = char(63 + (seguente == Tutti ? 64 : std::countr_zero(~seguente)));
+      const __m512i primi = _mm512_maskz_compress_epi8(p.inizi, posti);
+      const __m512i ultimi = _mm512_mask_compress_epi8(_mm512_set1_epi8(oltre), p.ultimi, posti);
+      const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(ultimi, primi), uno);
+      const std::uint64_t corse = _bzhi_u64(Tutti, unsigned(std::popcount(p.inizi)));
+      const std::uint64_t lunghe =
+          _pdep_u64(_mm512_cmpgt_epu8_mask(lunghezze, breve) & corse, p.inizi);
+      v = _mm512_mask_expand_epi8(v, p.inizi, lunghezze);
       p.tenuti |= p.inizi;
-      v = _mm512_mask_expand_epi8(_mm512_loadu_si512(parola), p.inizi, lunghezze);
+      if (lunghe != 0) [[unlikely]] {
+        std::uint64_t tenuti = 0;
+        std::uint64_t seguenti = 0;
+        v = CodiciLunghi(v, parola, m, w, lunghe, tenuti, seguenti);
+        p.tenuti |= tenuti;
+        riportati = seguenti;
+      }
     }
     v = _mm512_mask_mov_epi8(v, p.uniti, _mm512_or_si512(v, alto));
     _mm512_storeu_si512(o, _mm512_maskz_compress_epi8(p.tenuti, v));

@@ -122,12 +122,15 @@ QByteArray Compatto(TestoCompatto::Via via, const QByteArray& s) {
   return forma;
 }
 
-// The stored bytes read back from a form.
-QByteArray Letti(const QByteArray& forma, int da = 0, int n = INT_MAX) {
+// The stored bytes read back from a form (followed by what reading may read past it), the
+// way via.
+QByteArray Letti(const QByteArray& forma, int da = 0, int n = INT_MAX,
+                 TestoCompatto::Via via = TestoCompatto::Via::Semplice) {
+  const QByteArray letta = forma + QByteArray(TestoCompatto::MargineLettura, '\x55');
   TestoCompatto t;
-  t.Riferisci(reinterpret_cast<const std::uint8_t*>(forma.constData()));
+  t.Riferisci(reinterpret_cast<const std::uint8_t*>(letta.constData()));
   QByteArray byte(std::min(n, std::max(t.Lunghezza() - da, 0)), '\0');
-  byte.truncate(t.ByteParte(da, n, byte.data()));
+  byte.truncate(t.ByteParteCon(via, da, n, byte.data()));
   return byte;
 }
 
@@ -185,9 +188,9 @@ TEST(TestoCompatto, EveryKindOfRecordReadsBackAndEveryWayWritesTheSameForm) {
   for (const auto& [nome, s] : RecordDiOgniTipo()) {
     SCOPED_TRACE(nome);
     const QByteArray semplice = Compatto(TestoCompatto::Via::Semplice, s);
-    ASSERT_EQ(Letti(semplice), s);
     for (TestoCompatto::Via via : VieDisponibili()) {
       SCOPED_TRACE(int(via));
+      ASSERT_EQ(Letti(semplice, 0, INT_MAX, via), s);
       ASSERT_EQ(Compatto(via, s).toHex().toStdString(), semplice.toHex().toStdString());
     }
   }
@@ -213,7 +216,8 @@ TEST(TestoCompatto, RandomStoredTextsReadBackInEveryWindowAndEveryWayAgrees) {
     for (int k = 0; k < 20; ++k) {
       const int da = int(caso() % (s.size() + 2));
       const int n = int(caso() % 90);
-      ASSERT_EQ(Letti(semplice, da, n), s.mid(da, n)) << da << " " << n;
+      for (TestoCompatto::Via via : VieDisponibili())
+        ASSERT_EQ(Letti(semplice, da, n, via), s.mid(da, n)) << da << " " << n << " " << int(via);
     }
   }
 }
@@ -328,6 +332,10 @@ TEST(TestoCercato, AgreesWithTheStringComparisons) {
       {"micro", QStringLiteral("5µm       "), QStringLiteral("5µM")},
       {"euro", QStringLiteral("€ 10      "), QStringLiteral("€ 10")},
       {"numerico", QStringLiteral("  12,50   "), QStringLiteral("12,50")},
+      {"uguali senza spazi", QStringLiteral("Rossi"), QStringLiteral("Rossi")},
+      {"accento dopo lettere uguali", QStringLiteral("Città     "), QStringLiteral("CITTÀ")},
+      {"altro dopo il testo", QStringLiteral("Rossi x   "), QStringLiteral("Rossi")},
+      {"campo pieno piu corto", QStringLiteral("Rossi"), QStringLiteral("Rossini")},
   };
   using M = TestoCercato::Modo;
   using U = TestoCercato::Maiuscole;

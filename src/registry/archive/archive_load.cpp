@@ -102,8 +102,10 @@ class BloccoCaricamento {
   // A new element holding the compact form of the n stored bytes at testo, which are
   // working room for it (TestoCompatto::Compatta).
   ELEM* NuovoElemento(char* testo, std::size_t n) {
-    if (costruiti_ >= capacitaElementi_ ||
-        usati_ + TestoCompatto::ByteMassimi(n) + TestoCompatto::MargineUscita > capacitaTesti_)
+    if (costruiti_ >= capacitaElementi_ || usati_ + TestoCompatto::ByteMassimi(n) +
+                                                   TestoCompatto::MargineUscita +
+                                                   TestoCompatto::MargineLettura >
+                                               capacitaTesti_)
       return nullptr;
     ELEM* e = new (elementi_ + costruiti_) ELEM();
     ++costruiti_;
@@ -116,7 +118,7 @@ class BloccoCaricamento {
   // Gives back the room that the load did not use.
   void Stringi() {
     platform::StringiBloccoGrande(elementi_, costruiti_ * sizeof(ELEM));
-    platform::StringiBloccoGrande(testi_, usati_);
+    platform::StringiBloccoGrande(testi_, usati_ + TestoCompatto::MargineLettura);
   }
 
  private:
@@ -181,7 +183,7 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   const std::size_t capacita = std::size_t(CapacitaTesto(archivio->TP_ARC));
   auto blocco = std::make_shared<BloccoCaricamento>(
       std::size_t(numeroRecord), std::size_t(numeroRecord) * TestoCompatto::ByteMassimi(capacita) +
-                                     TestoCompatto::MargineUscita);
+                                     TestoCompatto::MargineUscita + TestoCompatto::MargineLettura);
   if (!blocco->Valido()) {
     SegnalaDanno(archivio, QStringLiteral("memoria insufficiente per caricare l'archivio"), true);
     esito.ok = false;

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace qo {
 
 namespace {
@@ -29,39 +33,114 @@ constexpr std::array<std::uint8_t, 256> CostruisciPassi() {
 
 constexpr std::array<std::uint8_t, 256> Passi = CostruisciPassi();
 
-// The code at p, which is not the end and not a one-byte code: its characters, and where
-// the next code starts.
-const std::uint8_t* LeggiCodiceLungo(const std::uint8_t* p, std::uint64_t& passi) {
+// For a one-byte code: its characters (Passi) and, above them, the last one (a blank for a
+// run); 0 for the others.
+constexpr std::array<std::uint16_t, 256> CostruisciCodici() {
+  std::array<std::uint16_t, 256> codici{};
+  for (int b = 0; b < 256; ++b) {
+    int ultimo = ' ';
+    if (b >= 0x20 && b < 0x80) ultimo = b;
+    if (b >= 0x80 && b < Fuga) ultimo = b + SpostamentoAccentati;
+    if (b > Fuga) ultimo = b - SpazioPrima;
+    codici[b] = Passi[b] == 0 ? 0 : std::uint16_t(Passi[b] | ultimo << 8);
+  }
+  return codici;
+}
+
+constexpr std::array<std::uint16_t, 256> Codici = CostruisciCodici();
+
+// A code that is not the end and not a one-byte code: its characters, and where the next
+// code starts.
+struct CodiceLungo {
+  std::uint64_t passi;
+  const std::uint8_t* dopo;
+};
+
+inline CodiceLungo LeggiCodiceLungo(const std::uint8_t* p) {
   switch (*p) {
     case Corsa1:
-      passi = BaseCorsa1 + p[1];
-      return p + 2;
+      return {BaseCorsa1 + p[1], p + 2};
     case Corsa2:
-      passi = std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8;
-      return p + 3;
+      return {std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8, p + 3};
     case Corsa4:
-      passi = std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]) << 16 |
-              std::uint64_t(p[4]) << 24;
-      return p + 5;
+      return {std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]) << 16 |
+                  std::uint64_t(p[4]) << 24,
+              p + 5};
     default:  // Fuga
-      passi = 1;
-      return p + 2;
+      return {1, p + 2};
   }
 }
 
-// Moves p (a code) and pos (the position of its first character) past the codes that end
-// before the position da; stops at the code covering da or at the end code.
-const std::uint8_t* Salta(const std::uint8_t* p, std::uint64_t& pos, std::uint64_t da) {
+// A place in a compact text: a code and the position of its first character.
+struct Punto {
+  const std::uint8_t* p;
+  std::uint64_t pos;
+};
+
+// From the place q, past the codes that end before the position da: the code covering da,
+// or the end code. Sixteen codes at a time while they are all of one byte and end before da
+// (the sixteen bytes read may go past the end code: MargineLettura).
+Punto SaltaAvanti(Punto q, std::uint64_t da);
+
+inline Punto Salta(Punto q, std::uint64_t da) {
+  return q.pos == da ? q : SaltaAvanti(q, da);
+}
+
+Punto SaltaAvanti(Punto q, std::uint64_t da) {
+#if defined(__SSE2__)
+  alignas(16) static constexpr std::uint8_t Posti[16] = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                         8, 9, 10, 11, 12, 13, 14, 15};
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i posti = _mm_load_si128(reinterpret_cast<const __m128i*>(Posti));
   for (;;) {
-    std::uint64_t passi = Passi[*p];
-    const std::uint8_t* dopo = p + 1;
-    if (passi == 0) [[unlikely]] {
-      if (*p == Fine) return p;
-      dopo = LeggiCodiceLungo(p, passi);
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q.p));
+    // Runs of blanks 0x01..0x1C give that many characters; 0xA1..0xFF (a blank and a byte)
+    // two; the other one-byte codes one; 0x00, 0x1D..0x1F and 0xA0 are taken one at a time.
+    const __m128i corsa = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(CorsaBreveMassima)), x);
+    const __m128i doppio = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(char(Fuga + 1))), x);
+    const __m128i dopoCorsa1 = _mm_sub_epi8(x, _mm_set1_epi8(Corsa1));
+    const __m128i lunghi =
+        _mm_cmpeq_epi8(_mm_min_epu8(dopoCorsa1, _mm_set1_epi8(Corsa4 - Corsa1)), dopoCorsa1);
+    const __m128i altri = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, zero), lunghi),
+                                       _mm_cmpeq_epi8(x, _mm_set1_epi8(char(Fuga))));
+    const unsigned fermi = unsigned(_mm_movemask_epi8(altri));
+    __m128i passi = _mm_or_si128(_mm_and_si128(corsa, x),
+                                 _mm_andnot_si128(corsa, _mm_sub_epi8(_mm_set1_epi8(1), doppio)));
+    if (fermi == 0) [[likely]] {  // sixteen one-byte codes: the next sixteen follow
+      const __m128i somme = _mm_sad_epu8(passi, zero);
+      const auto tutti = std::uint64_t(_mm_cvtsi128_si32(somme) + _mm_extract_epi16(somme, 4));
+      if (q.pos + tutti > da) break;  // da is among them
+      q.pos += tutti;
+      q.p += 16;
+      continue;
     }
-    if (pos + passi > da) return p;
-    pos += passi;
-    p = dopo;
+    // The k codes before the one that stops the sixteen, then that one.
+    const int k = std::countr_zero(fermi);
+    passi = _mm_and_si128(passi, _mm_cmplt_epi8(posti, _mm_set1_epi8(char(k))));
+    const __m128i somme = _mm_sad_epu8(passi, zero);
+    const auto tutti = std::uint64_t(_mm_cvtsi128_si32(somme) + _mm_extract_epi16(somme, 4));
+    if (q.pos + tutti > da) break;
+    q.pos += tutti;
+    q.p += k;
+    if (*q.p == Fine) return q;
+    const CodiceLungo c = LeggiCodiceLungo(q.p);
+    if (q.pos + c.passi > da) return q;
+    q.pos += c.passi;
+    q.p = c.dopo;
+  }
+#endif
+  for (;;) {
+    std::uint64_t passi = Passi[*q.p];
+    const std::uint8_t* dopo = q.p + 1;
+    if (passi == 0) [[unlikely]] {
+      if (*q.p == Fine) return q;
+      const CodiceLungo c = LeggiCodiceLungo(q.p);
+      passi = c.passi;
+      dopo = c.dopo;
+    }
+    if (q.pos + passi > da) return q;
+    q.pos += passi;
+    q.p = dopo;
   }
 }
 
@@ -90,6 +169,151 @@ const TabelleMaiuscole& TabelleMaiuscoli() {
 
 }  // namespace
 
+// --- Reading a window of a compact text.
+
+// The window [da, a) being written at uscita, and the next code with the position of its
+// first character.
+struct Finestra {
+  const std::uint8_t* p;
+  std::uint64_t pos;
+  std::uint64_t da;
+  std::uint64_t a;
+};
+
+// The window from inizio, n long (less when the text is shorter), blanked, its first code
+// found (it covers da: it may start before it); false when the window is empty.
+[[gnu::always_inline]] inline bool ApriFinestra(const std::uint8_t* dati, std::uint64_t inizio,
+                                                std::uint64_t n, char* uscita, Finestra& f) {
+  std::uint64_t lunghezza = dati[0];
+  const std::uint8_t* p = dati + 1;
+  if (lunghezza >= 0x80) p = LeggiIntestazione(dati, lunghezza);
+  if (inizio >= lunghezza) return false;
+  f.da = inizio;
+  f.a = std::min(lunghezza, inizio + n);
+  std::memset(uscita, ' ', f.a - f.da);
+  const Punto primo = Salta({p, 0}, f.da);
+  f.p = primo.p;
+  f.pos = primo.pos;
+  return true;
+}
+
+// One code into the window; false once the window is complete. The window is blank
+// already: a one-byte code writes only its last character (for a run, a blank that is
+// there), which for the first code is in the window. A code that ends past the window gives
+// it only blanks.
+[[gnu::always_inline]] inline bool UnCodice(Finestra& f, char* uscita) {
+  const std::uint16_t codice = Codici[*f.p];
+  const std::uint64_t passi = codice & 0xFF;
+  if (passi == 0) [[unlikely]] {
+    if (*f.p == Fine) return false;
+    if (*f.p == Fuga) {
+      uscita[f.pos - f.da] = char(f.p[1]);
+      ++f.pos;
+      f.p += 2;
+    } else {
+      const CodiceLungo c = LeggiCodiceLungo(f.p);
+      f.pos += c.passi;
+      f.p = c.dopo;
+    }
+    return f.pos < f.a;
+  }
+  if (f.pos + passi > f.a) return false;
+  f.pos += passi;
+  uscita[f.pos - 1 - f.da] = char(codice >> 8);
+  ++f.p;
+  return f.pos < f.a;
+}
+
+int DecodificaSemplice(const std::uint8_t* dati, std::uint64_t inizio, std::uint64_t n,
+                       char* uscita) {
+  Finestra f;
+  if (!ApriFinestra(dati, inizio, n, uscita, f)) return 0;
+  while (UnCodice(f, uscita)) {
+  }
+  return int(f.a - f.da);
+}
+
+#if defined(__x86_64__)
+
+// For which of eight codes are a blank and a byte: the code each of the up to sixteen
+// characters comes from, 0x80 (none) for the blanks.
+constexpr std::array<std::array<std::uint8_t, 16>, 256> CostruisciEspansioni() {
+  std::array<std::array<std::uint8_t, 16>, 256> e{};
+  for (int m = 0; m < 256; ++m) {
+    int j = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (m >> i & 1) e[m][j++] = 0x80;
+      e[m][j++] = std::uint8_t(i);
+    }
+    for (; j < 16; ++j) e[m][j] = 0x80;
+  }
+  return e;
+}
+
+alignas(16) constexpr std::array<std::array<std::uint8_t, 16>, 256> Espansioni =
+    CostruisciEspansioni();
+
+// As DecodificaSemplice, taking at each step the codes of one or two characters (a byte,
+// or a blank and a byte) among the next eight together, while sixteen characters fit in
+// the window (the eight bytes read may go past the end code: MargineLettura).
+[[gnu::target("ssse3,popcnt")]] int DecodificaSsse3(const std::uint8_t* dati, std::uint64_t inizio,
+                                                    std::uint64_t n, char* uscita) {
+  Finestra f;
+  if (!ApriFinestra(dati, inizio, n, uscita, f)) return 0;
+  if (!UnCodice(f, uscita)) return int(f.a - f.da);  // the first code may start before da
+  alignas(16) static constexpr std::uint8_t Posti[16] = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                         8, 9, 10, 11, 12, 13, 14, 15};
+  const __m128i alto = _mm_set1_epi8(char(0x80));
+  const __m128i posti = _mm_load_si128(reinterpret_cast<const __m128i*>(Posti));
+  for (;;) {
+    if (f.pos + 16 > f.a) {
+      if (!UnCodice(f, uscita)) break;
+      continue;
+    }
+    // x = code ^ 0x80 as signed: a byte 0x20..0x7F below 0; 0x80..0x9F (a byte from 0xE0)
+    // 0..0x1F; the escape 0x20; a blank and a byte above; the runs and the end below -96.
+    const __m128i x = _mm_xor_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(f.p)), alto);
+    const __m128i altri =
+        _mm_or_si128(_mm_cmplt_epi8(x, _mm_set1_epi8(-96)), _mm_cmpeq_epi8(x, _mm_set1_epi8(0x20)));
+    const int k = std::countr_zero(unsigned(_mm_movemask_epi8(altri)) | 0x100u);
+    if (k == 0) {
+      if (!UnCodice(f, uscita)) break;
+      continue;
+    }
+    const __m128i spazio = _mm_cmpgt_epi8(x, _mm_set1_epi8(0x20));
+    const __m128i accentato = _mm_andnot_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()),
+                                               _mm_cmplt_epi8(x, _mm_set1_epi8(0x20)));
+    // The characters, none from the k-th code on: the code as it is, 0x80..0x9F | 0x60,
+    // a blank's byte & 0x7F.
+    __m128i c = _mm_or_si128(_mm_andnot_si128(_mm_and_si128(spazio, alto), _mm_xor_si128(x, alto)),
+                             _mm_and_si128(accentato, _mm_set1_epi8(0x60)));
+    c = _mm_and_si128(c, _mm_cmplt_epi8(posti, _mm_set1_epi8(char(k))));
+    const unsigned spazi = unsigned(_mm_movemask_epi8(spazio)) & ((1u << k) - 1);
+    c = _mm_shuffle_epi8(
+        c, _mm_load_si128(reinterpret_cast<const __m128i*>(Espansioni[spazi].data())));
+    // The blanks, and the characters of no code, come out as 0: no character is 0.
+    c = _mm_or_si128(c, _mm_and_si128(_mm_cmpeq_epi8(c, _mm_setzero_si128()), _mm_set1_epi8(' ')));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(uscita + (f.pos - f.da)), c);
+    f.pos += unsigned(k) + unsigned(std::popcount(spazi));
+    f.p += k;
+    if (f.pos >= f.a) break;
+    if (k < 8 && !UnCodice(f, uscita)) break;  // the code that stopped the eight
+  }
+  return int(f.a - f.da);
+}
+
+#endif
+
+using Decodifica = int (*)(const std::uint8_t*, std::uint64_t, std::uint64_t, char*);
+
+// The vector ways of writing a compact text read it with SSSE3.
+Decodifica DecodificaDi(TestoCompatto::Via via) {
+#if defined(__x86_64__)
+  if (via != TestoCompatto::Via::Semplice) return DecodificaSsse3;
+#endif
+  return DecodificaSemplice;
+}
+
 // --- TestoCompatto.
 
 TestoCompatto::~TestoCompatto() {
@@ -105,9 +329,10 @@ TestoCompatto& TestoCompatto::operator=(const TestoCompatto& altro) {
   std::uintptr_t dati = altro.dati_;
   if (altro.Proprio()) {
     const std::size_t n = altro.ByteCompatti();
-    auto* copia = static_cast<std::uint8_t*>(std::malloc(n));
+    auto* copia = static_cast<std::uint8_t*>(std::malloc(n + MargineLettura));
     if (copia == nullptr) throw std::bad_alloc();
     std::memcpy(copia, altro.Dati(), n);
+    std::memset(copia + n, 0, MargineLettura);
     dati = reinterpret_cast<std::uintptr_t>(copia) | 1;
   }
   Libera();
@@ -134,9 +359,8 @@ bool TestoCompatto::Proprio() const {
 std::size_t TestoCompatto::ByteCompatti() const {
   if (dati_ == 0) return 0;
   std::uint64_t lunghezza = 0;
-  std::uint64_t pos = 0;
-  const std::uint8_t* fine = Salta(LeggiIntestazione(Dati(), lunghezza), pos, UINT64_MAX);
-  return std::size_t(fine + 1 - Dati());
+  const Punto fine = Salta({LeggiIntestazione(Dati(), lunghezza), 0}, UINT64_MAX);
+  return std::size_t(fine.p + 1 - Dati());
 }
 
 void TestoCompatto::Riferisci(const std::uint8_t* dati) {
@@ -152,9 +376,10 @@ void TestoCompatto::Imposta(const QString& testo) {
     byte.append(qsizetype(MargineTesto), ' ');
     QVarLengthArray<std::uint8_t, 2048> forma(qsizetype(ByteMassimi(n) + MargineUscita));
     const std::size_t m = Scrivi(ViaScelta(), byte.data(), n, forma.data());
-    auto* copia = static_cast<std::uint8_t*>(std::malloc(m));
+    auto* copia = static_cast<std::uint8_t*>(std::malloc(m + MargineLettura));
     if (copia == nullptr) throw std::bad_alloc();
     std::memcpy(copia, forma.constData(), m);
+    std::memset(copia + m, 0, MargineLettura);
     propri = reinterpret_cast<std::uintptr_t>(copia) | 1;
   }
   Libera();
@@ -163,38 +388,14 @@ void TestoCompatto::Imposta(const QString& testo) {
 
 int TestoCompatto::ByteParte(int inizio, int n, char* uscita) const {
   if (dati_ == 0 || inizio < 0 || n <= 0) return 0;
-  std::uint64_t lunghezza = 0;
-  const std::uint8_t* p = LeggiIntestazione(Dati(), lunghezza);
-  const auto da = std::uint64_t(inizio);
-  if (da >= lunghezza) return 0;
-  const std::uint64_t a = std::min(lunghezza, da + std::uint64_t(n));
-  std::memset(uscita, ' ', a - da);
-  std::uint64_t pos = 0;
-  p = Salta(p, pos, da);
-  // The first code covers da: a blank with its byte may start at da - 1, a run before da.
-  while (pos < a) {
-    const std::uint8_t b = *p++;
-    if (b >= 0x20) {
-      if (b < 0x80) {
-        uscita[pos - da] = char(b);
-      } else if (b < Fuga) {
-        uscita[pos - da] = char(b + SpostamentoAccentati);
-      } else if (b == Fuga) {
-        uscita[pos - da] = char(*p++);
-      } else if (++pos < a) {  // the blank is there already
-        uscita[pos - da] = char(b - SpazioPrima);
-      }
-      ++pos;
-    } else if (b <= CorsaBreveMassima) {
-      if (b == Fine) break;
-      pos += b;
-    } else {
-      std::uint64_t passi = 0;
-      p = LeggiCodiceLungo(p - 1, passi);
-      pos += passi;
-    }
-  }
-  return int(a - da);
+  static const Decodifica decodifica = DecodificaDi(ViaScelta());
+  return decodifica(Dati(), std::uint64_t(inizio), std::uint64_t(n), uscita);
+}
+
+int TestoCompatto::ByteParteCon(Via via, int inizio, int n, char* uscita) const {
+  if (dati_ == 0 || inizio < 0 || n <= 0) return 0;
+  const Decodifica decodifica = DecodificaDi(ViaDisponibile(via) ? via : Via::Semplice);
+  return decodifica(Dati(), std::uint64_t(inizio), std::uint64_t(n), uscita);
 }
 
 QString TestoCompatto::Parte(int inizio, int n) const {
@@ -281,7 +482,25 @@ bool TestoCercato::Corrisponde(const char* byte, int n) const {
     ++j;
     return c == atteso;
   };
-  for (int i = da; i < a; ++i) {
+  // Bytes below 0x80 are one character each, upper-cased by the one table: while they agree
+  // with the text, they are taken in a tight loop (where most comparisons end).
+  int i = da;
+  {
+    const auto& unoPerUno = maiuscole_ == Maiuscole::No ? decodifica : tab.carattere;
+    while (i < a && j < lunghezzaCercato && b[i] < 0x80 && unoPerUno[b[i]] == cercato[j]) {
+      ++i;
+      ++j;
+    }
+    if (i > da && j >= lunghezzaCercato) {
+      if (prefisso) return true;
+      if (pulito_) {  // equal when only characters below 33 follow
+        for (int k = i; k < a; ++k)
+          if (b[k] >= 33) return false;
+        return true;
+      }
+    }
+  }
+  for (; i < a; ++i) {
     bool uguale = true;
     switch (maiuscole_) {
       case Maiuscole::No:

@@ -55,13 +55,16 @@ class TestoCompatto {
   // The text's own copy of a text (characters Windows-1252 has not become "?").
   void Imposta(const QString& testo);
   // Refers to a compact text written by Compatta elsewhere (the block of a load), at an
-  // even address, which must outlive it and every copy of it.
+  // even address and with MargineLettura bytes readable after it, which must outlive it and
+  // every copy of it.
   void Riferisci(const std::uint8_t* dati);
 
   // Bytes past a text's end that Compatta reads and may change (see Compatta).
   static constexpr std::size_t MargineTesto = 64;
   // Bytes past the compact form that Compatta may scribble on.
   static constexpr std::size_t MargineUscita = 64;
+  // Bytes past a compact form that reading it may read (and then ignore).
+  static constexpr std::size_t MargineLettura = 16;
   // The most bytes the compact form of n stored bytes takes.
   static std::size_t ByteMassimi(std::size_t n) { return 2 * n + 6; }
   // Writes the compact form of the n stored bytes at testo at uscita (room for
@@ -74,6 +77,8 @@ class TestoCompatto {
   enum class Via : std::uint8_t { Semplice, Ssse3, Avx512 };
   static bool ViaDisponibile(Via via);
   static std::size_t CompattaCon(Via via, char* testo, std::size_t n, std::uint8_t* uscita);
+  // ByteParte the way via (the vector ways read with SSSE3), for the tests that compare them.
+  int ByteParteCon(Via via, int inizio, int n, char* uscita) const;
 
  private:
   static Via ViaScelta();

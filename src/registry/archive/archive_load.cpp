@@ -38,7 +38,7 @@ namespace qo {
 namespace {
 
 // Bytes of records read per chunk while loading.
-constexpr qint64 ByteLetturaBlocco = 1 << 20;
+constexpr qint64 ByteLetturaBlocco = 1 << 17;
 
 // Slack after the records read and after the text gathered: the blocks are copied in
 // pieces of this size, the last one running past the block's end.

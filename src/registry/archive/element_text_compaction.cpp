@@ -72,9 +72,10 @@ constexpr std::uint64_t Tutti = ~std::uint64_t(0);
 struct Maschere {
   explicit Maschere(std::size_t n) {
     if (n / 64 + 2 > ParoleLocali) {
-      altre.resize(2 * (n / 64 + 2));
+      altre.resize(3 * (n / 64 + 2));
       Spazi = altre.data();
       Speciali = altre.data() + n / 64 + 2;
+      Fughe = altre.data() + 2 * (n / 64 + 2);
     }
   }
   // The words of a record's text (15045 bytes at most) fit here; a longer text takes them
@@ -82,26 +83,30 @@ struct Maschere {
   static constexpr std::size_t ParoleLocali = 240;
   std::uint64_t spaziLocali[ParoleLocali];
   std::uint64_t specialiLocali[ParoleLocali];
+  std::uint64_t fugheLocali[ParoleLocali];
   std::vector<std::uint64_t> altre;
   std::uint64_t* Spazi = spaziLocali;
   std::uint64_t* Speciali = specialiLocali;
+  std::uint64_t* Fughe = fugheLocali;  // the bytes that need an escape (filled by the AVX-512 way)
   std::size_t fine = 0;
   std::size_t parole = 0;  // words up to fine
 
   // Once Spazi and Speciali hold the words of the n bytes: fine and parole.
   void Completa(std::size_t n) {
     std::size_t w = (n + 63) / 64;
-    if (n % 64 != 0) Spazi[(w - 1)] |= Tutti << (n % 64);  // past n: blanks
-    while (w > 0 && Spazi[(w - 1)] == Tutti) --w;
+    if (n % 64 != 0) Spazi[w - 1] |= Tutti << (n % 64);  // past n: blanks
+    while (w > 0 && Spazi[w - 1] == Tutti) --w;
     parole = w;
-    fine = w == 0 ? 0 : 64 * w - std::size_t(std::countl_zero(~Spazi[(w - 1)]));
+    fine = w == 0 ? 0 : 64 * w - std::size_t(std::countl_zero(~Spazi[w - 1]));
     if (fine % 64 != 0) {
       const std::uint64_t validi = (std::uint64_t(1) << (fine % 64)) - 1;
-      Spazi[(w - 1)] &= validi;
-      Speciali[(w - 1)] &= validi;
+      Spazi[w - 1] &= validi;
+      Speciali[w - 1] &= validi;
+      Fughe[w - 1] &= validi;
     }
     Spazi[w] = 0;
     Speciali[w] = 0;
+    Fughe[w] = 0;
   }
 
   // The blanks from bit s of word w on (bit s is a blank).
@@ -109,7 +114,7 @@ struct Maschere {
     const std::uint64_t altri = ~Spazi[w] >> s;
     if (altri != 0) return std::size_t(std::countr_zero(altri));
     std::size_t k = 64 - s;
-    while (Spazi[(++w)] == Tutti) k += 64;
+    while (Spazi[++w] == Tutti) k += 64;
     return k + std::size_t(std::countr_zero(~Spazi[w]));
   }
 };
@@ -302,10 +307,11 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
 // Puts the codes of the runs longer than one code byte, starting at the bits of lunghe,
 // into the word's bytes v and keeps them; those past the word go into the text, kept in
 // the next word (riportati).
-[[QO_AVX512, gnu::noinline]] __m512i CodiciLunghi(__m512i v, std::uint8_t* parola,
-                                                  const Maschere& m, std::size_t w,
-                                                  std::uint64_t lunghe, std::uint64_t& tenuti,
-                                                  std::uint64_t& riportati) {
+[[gnu::always_inline, QO_AVX512]] inline __m512i CodiciLunghi(__m512i v, std::uint8_t* parola,
+                                                              const Maschere& m, std::size_t w,
+                                                              std::uint64_t lunghe,
+                                                              std::uint64_t& tenuti,
+                                                              std::uint64_t& riportati) {
   for (; lunghe != 0; lunghe &= lunghe - 1) {
     const auto s = unsigned(std::countr_zero(lunghe));
     std::uint8_t codice[8];
@@ -324,29 +330,12 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   return v;
 }
 
-// A word with bytes that need two-byte codes: the codes of its runs written into the text,
-// then its bytes packed one at a time.
-[[QO_AVX512, gnu::noinline]] std::uint8_t* ParolaUnoAllaVolta(std::uint8_t* parola,
-                                                              const Maschere& m, std::size_t w,
-                                                              Parola p, std::uint64_t& riportati,
-                                                              std::uint8_t* o) {
-  Riporto r;
-  ScriviCorse(parola, m, w, p.inizi, p, r);
-  riportati = r.tenuti;
-  return ImpacchettaSemplice(parola, p, o);
-}
-
-[[QO_AVX512]] std::size_t CorpoAvx512(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
-  Maschere m(n);
-  const __m512i spazio = _mm512_set1_epi8(' ');
-  const __m512i soglia = _mm512_set1_epi8(0x20);
-  for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
-    const __m512i v = _mm512_loadu_si512(t + 64 * w);
-    m.Spazi[w] = _mm512_cmpeq_epi8_mask(v, spazio);
-    m.Speciali[w] = _mm512_cmplt_epi8_mask(v, soglia);  // signed, as above
-  }
-  m.Completa(n);
-
+// The words from w on, up to the first with a byte that needs an escape (whose index it
+// returns) or to the last; as Analizza, with what goes from word to word (r, o) in
+// registers: no call in the loop makes it keep them in memory.
+[[QO_AVX512, gnu::noinline]] std::size_t ParoleAvx512(std::uint8_t* t, const Maschere& m,
+                                                      std::size_t w, Riporto& r,
+                                                      std::uint8_t*& uscita) {
   alignas(64) static constexpr std::array<std::uint8_t, 64> Posti = [] {
     std::array<std::uint8_t, 64> a{};
     for (int i = 0; i < 64; ++i) a[i] = std::uint8_t(i);
@@ -356,66 +345,86 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   const __m512i uno = _mm512_set1_epi8(1);
   const __m512i breve = _mm512_set1_epi8(char(CorsaBreveMassima));
   const __m512i alto = _mm512_set1_epi8(char(SpazioPrima));
-  // As Analizza, with what goes from word to word in registers.
+  const __m512i accento = _mm512_set1_epi8(SpostamentoAccentati);
   const std::uint64_t validiUltima =
       m.fine % 64 != 0 ? (std::uint64_t(1) << (m.fine % 64)) - 1 : Tutti;
-  std::uint64_t finale = 0;     // the word before ended with a blank
-  std::uint64_t unito = 0;      // its last byte is a single blank joined to this word's first
-  std::uint64_t riportati = 0;  // the last bytes of a run's code, written past the word before
+  std::uint64_t finale = r.spazio;  // the word before ended with a blank
+  std::uint64_t unito = r.unito;    // its last byte is a single blank joined to this one's first
+  std::uint64_t riportati =
+      r.tenuti;  // the last bytes of a run's code, written past the word before
   std::uint8_t* o = uscita;
-  for (std::size_t w = 0; w < m.parole; ++w) {
+  for (; w < m.parole; ++w) {
     const std::uint64_t b = m.Spazi[w];
     // Inside a run that began before, with nothing of a code: nothing kept.
     if (b == Tutti && finale != 0 && riportati == 0) continue;
+    if (m.Fughe[w] != 0) break;
     const std::uint64_t speciali = m.Speciali[w];
     const std::uint64_t prima = b << 1 | finale;
     const std::uint64_t dopo = b >> 1 | m.Spazi[w + 1] << 63;
     const std::uint64_t singoli = b & ~(prima | dopo);
     const std::uint64_t specialeDopo = speciali >> 1 | m.Speciali[w + 1] << 63;
     const std::uint64_t uniti = singoli & ~specialeDopo;
-    Parola p;
-    p.tenuti =
+    std::uint64_t tenuti =
         (~b & (w + 1 < m.parole ? Tutti : validiUltima)) | (singoli & specialeDopo) | riportati;
-    p.uniti = uniti << 1 | unito;
-    p.inizi = b & ~prima & dopo;
-    p.ultimi = b & prima & ~dopo;
-    if (b & finale & 1) p.ultimi &= p.ultimi - 1;
-    p.speciali = speciali;
+    const std::uint64_t inizi = b & ~prima & dopo;
+    std::uint64_t ultimi = b & prima & ~dopo;
+    if (b & finale & 1) ultimi &= ultimi - 1;
+    const std::uint64_t unitiQui = uniti << 1 | unito;
     finale = b >> 63;
     unito = uniti >> 63;
     riportati = 0;
     std::uint8_t* parola = t + 64 * w;
-    if (speciali & p.tenuti) [[unlikely]] {
-      std::uint64_t seguenti = 0;
-      o = ParolaUnoAllaVolta(parola, m, w, p, seguenti, o);
-      riportati = seguenti;
-      continue;
-    }
+    // The stored bytes from 0xE0 on are one code each, 0x60 less.
     __m512i v = _mm512_loadu_si512(parola);
-    if (p.inizi != 0) {
+    v = _mm512_mask_sub_epi8(v, speciali, v, accento);
+    if (inizi != 0) {
       // A run on past the word ends at 63 + the next word's first blanks, taken up to 127:
       // any length above 28 is found again one blank at a time (CodiciLunghi).
       const std::uint64_t seguente = m.Spazi[w + 1];
       const auto oltre = char(63 + (seguente == Tutti ? 64 : std::countr_zero(~seguente)));
-      const __m512i primi = _mm512_maskz_compress_epi8(p.inizi, posti);
-      const __m512i ultimi = _mm512_mask_compress_epi8(_mm512_set1_epi8(oltre), p.ultimi, posti);
-      const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(ultimi, primi), uno);
-      const std::uint64_t corse = _bzhi_u64(Tutti, unsigned(std::popcount(p.inizi)));
+      const __m512i primi = _mm512_maskz_compress_epi8(inizi, posti);
+      const __m512i ultimiPosti = _mm512_mask_compress_epi8(_mm512_set1_epi8(oltre), ultimi, posti);
+      const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(ultimiPosti, primi), uno);
+      const std::uint64_t corse = _bzhi_u64(Tutti, unsigned(std::popcount(inizi)));
       const std::uint64_t lunghe =
-          _pdep_u64(_mm512_cmpgt_epu8_mask(lunghezze, breve) & corse, p.inizi);
-      v = _mm512_mask_expand_epi8(v, p.inizi, lunghezze);
-      p.tenuti |= p.inizi;
-      if (lunghe != 0) [[unlikely]] {
-        std::uint64_t tenuti = 0;
-        std::uint64_t seguenti = 0;
-        v = CodiciLunghi(v, parola, m, w, lunghe, tenuti, seguenti);
-        p.tenuti |= tenuti;
-        riportati = seguenti;
-      }
+          _pdep_u64(_mm512_cmpgt_epu8_mask(lunghezze, breve) & corse, inizi);
+      v = _mm512_mask_expand_epi8(v, inizi, lunghezze);
+      tenuti |= inizi;
+      if (lunghe != 0) [[unlikely]]
+        v = CodiciLunghi(v, parola, m, w, lunghe, tenuti, riportati);
     }
-    v = _mm512_mask_mov_epi8(v, p.uniti, _mm512_or_si512(v, alto));
-    _mm512_storeu_si512(o, _mm512_maskz_compress_epi8(p.tenuti, v));
-    o += std::popcount(p.tenuti);
+    v = _mm512_mask_mov_epi8(v, unitiQui, _mm512_or_si512(v, alto));
+    _mm512_storeu_si512(o, _mm512_maskz_compress_epi8(tenuti, v));
+    o += std::popcount(tenuti);
+  }
+  r.spazio = finale;
+  r.unito = unito;
+  r.tenuti = riportati;
+  uscita = o;
+  return w;
+}
+
+[[QO_AVX512]] std::size_t CorpoAvx512(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
+  Maschere m(n);
+  const __m512i spazio = _mm512_set1_epi8(' ');
+  const __m512i soglia = _mm512_set1_epi8(0x20);
+  const __m512i accentati = _mm512_set1_epi8(char(PrimoAccentato));
+  for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
+    const __m512i v = _mm512_loadu_si512(t + 64 * w);
+    m.Spazi[w] = _mm512_cmpeq_epi8_mask(v, spazio);
+    // Signed: the bytes from 0x80 on are below 0x20 too.
+    m.Speciali[w] = _mm512_cmplt_epi8_mask(v, soglia);
+    m.Fughe[w] = m.Speciali[w] & _mm512_cmplt_epu8_mask(v, accentati);
+  }
+  m.Completa(n);
+  std::uint8_t* o = uscita;
+  Riporto r;
+  for (std::size_t w = ParoleAvx512(t, m, 0, r, o); w < m.parole;
+       w = ParoleAvx512(t, m, w + 1, r, o)) {
+    // A word with a byte that needs an escape, one byte at a time.
+    Parola p = Analizza(m, w, r);
+    ScriviCorse(t + 64 * w, m, w, p.inizi, p, r);
+    o = ImpacchettaSemplice(t + 64 * w, p, o);
   }
   *o++ = Fine;
   return std::size_t(o - uscita);

@@ -40,17 +40,14 @@ namespace {
 // Bytes of records read per chunk while loading.
 constexpr qint64 ByteLetturaBlocco = 1 << 17;
 
-// Slack after the records read and after the text gathered: the blocks are copied in
-// pieces of this size, the last one running past the block's end.
-constexpr int MargineCopia = 64;
-static_assert(MargineCopia <= int(TestoCompatto::MargineTesto));
+// The library's copy, not one the compiler writes in place for these short lengths.
+void* (*volatile const CopiaTesto)(void*, const void*, std::size_t) = std::memcpy;
 
 // One record of the class laid out in dati: its code, status and text bytes (the blocks'
 // contents, concatenated at testo; their count in lunghezza). Returns false when the block
 // lengths are impossible for the class (a length beyond its block, or text in a block
 // after one that is not full); the text is then read with the lengths clamped, as the
-// record file's reader does. dati and testo have MargineCopia bytes of slack; the bytes
-// copied past a block's text are overwritten by the next block or lie past lunghezza.
+// record file's reader does.
 bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
                     char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
@@ -64,8 +61,7 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
     if (n > capacita || (finito && n > 0)) coerente = false;
     if (n < capacita) finito = true;
     const int letti = std::min(n, capacita);
-    for (int i = 0; i < letti; i += MargineCopia)
-      std::memcpy(testo + lunghezza + i, dati + pos + 1 + i, MargineCopia);
+    CopiaTesto(testo + lunghezza, dati + pos + 1, std::size_t(letti));
     lunghezza += letti;
     pos += 1 + capacita;
   }
@@ -191,7 +187,7 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   }
   ELEM* ultimo = nullptr;
   const qint64 perBlocco = std::max<qint64>(1, ByteLetturaBlocco / dimensione);
-  QByteArray dati(qsizetype(perBlocco) * dimensione + MargineCopia, Qt::Uninitialized);
+  QByteArray dati(qsizetype(perBlocco) * dimensione, Qt::Uninitialized);
   std::vector<char> testo(capacita + TestoCompatto::MargineTesto);
   for (qint64 primo = 0; primo < numeroRecord; primo += perBlocco) {
     const qint64 quanti = std::min<qint64>(perBlocco, numeroRecord - primo);

@@ -389,14 +389,17 @@ TEST(TestoCercato, FieldsOfElementsAreComparedAsStored) {
 class ElementiCaricatiTest : public test::ArchivioTest {};
 
 // Every element of a load reads the text of its record as the record file's reader gives it,
-// whatever its blanks and bytes; a changed element keeps its own copy; LiberaElementi also
-// deletes elements made with new and linked after the loaded ones.
+// whatever its blanks and bytes (control bytes, the euro sign and the other high bytes
+// among them); a changed element keeps its own copy; LiberaElementi also deletes elements
+// made with new and linked after the loaded ones.
 TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepTheirOwn) {
   std::vector<test::RecordProva> record;
   for (int i = 1; i <= 300; ++i) {
     QString nome;
     for (int k = 0; k < i % 30; ++k)
-      nome += (i + k) % 4 == 0 ? QChar(u' ') : QChar(char16_t(0x20 + (i * 7 + k) % 224));
+      nome += (i + k) % 4 == 0
+                  ? QChar(u' ')
+                  : QChar(platform::CarattereWindows1252(std::uint8_t(1 + (i * 7 + k) % 255)));
     record.push_back({i, i % 17 == 0 ? 'A' : 'R', QString::number(i), nome});
   }
   CreaArchivioProva(QStringLiteral("PROVA"), record);

@@ -87,7 +87,7 @@ struct Maschere {
   std::vector<std::uint64_t> altre;
   std::uint64_t* Spazi = spaziLocali;
   std::uint64_t* Speciali = specialiLocali;
-  std::uint64_t* Fughe = fugheLocali;  // the bytes that need an escape (filled by the AVX-512 way)
+  std::uint64_t* Fughe = fugheLocali;  // the bytes that need an escape (below 0x20, 0x80..0xDF)
   std::size_t fine = 0;
   std::size_t parole = 0;  // words up to fine
 
@@ -236,17 +236,24 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   Maschere m(n);
   const __m128i spazio = _mm_set1_epi8(' ');
   const __m128i soglia = _mm_set1_epi8(0x20);
+  const __m128i primaDegliAccentati = _mm_set1_epi8(char(PrimoAccentato - 1));
   for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
     std::uint64_t b = 0;
     std::uint64_t s = 0;
+    std::uint64_t f = 0;
     for (int q = 0; q < 4; ++q) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 64 * w + 16 * q));
       b |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, spazio)))) << (16 * q);
       // Signed: the bytes from 0x80 on are below 0x20 too.
-      s |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmplt_epi8(v, soglia)))) << (16 * q);
+      const __m128i speciale = _mm_cmplt_epi8(v, soglia);
+      s |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(speciale))) << (16 * q);
+      const __m128i primaDi0xE0 = _mm_cmpeq_epi8(_mm_min_epu8(v, primaDegliAccentati), v);
+      f |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_and_si128(speciale, primaDi0xE0))))
+           << (16 * q);
     }
     m.Spazi[w] = b;
     m.Speciali[w] = s;
+    m.Fughe[w] = f;
   }
   m.Completa(n);
 
@@ -263,7 +270,7 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
     if (Vuota(m, w, r)) return Vuota_;
     p = Analizza(m, w, r);
     ScriviCorse(t + 64 * w, m, w, p.inizi, p, r);
-    return p.speciali & p.tenuti ? UnoAllaVolta : Vettori;
+    return m.Fughe[w] != 0 ? UnoAllaVolta : Vettori;
   };
   std::uint8_t* o = uscita;
   Riporto r;
@@ -285,6 +292,12 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
       const unsigned u = unsigned(p.uniti >> (16 * q)) & 0xFFFF;
       __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(parola + 16 * q));
       v = _mm_or_si128(v, metà(Ssse3.alti, u & 0xFF, u >> 8));
+      // The stored bytes from 0xE0 on are one code each, 0x60 less (0x80 at them, shifted
+      // right by one and by two, is 0x60).
+      if (const unsigned a = unsigned(p.speciali >> (16 * q)) & 0xFFFF; a != 0) {
+        const __m128i alti = metà(Ssse3.alti, a & 0xFF, a >> 8);
+        v = _mm_sub_epi8(v, _mm_or_si128(_mm_srli_epi16(alti, 1), _mm_srli_epi16(alti, 2)));
+      }
       v = _mm_shuffle_epi8(v, _mm_add_epi8(metà(Ssse3.posti, k & 0xFF, k >> 8), otto));
       _mm_storel_epi64(reinterpret_cast<__m128i*>(o), v);
       o += std::popcount(k & 0xFF);

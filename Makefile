@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-shuffled bench clean
 
 all: build
 
@@ -29,6 +29,11 @@ run: configure
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(CTEST_TIMEOUT) -j $(JOBS)
+
+# Each test executable once, all its tests in one process in a random order (the seed is
+# printed; QO_SEME_TEST=<seed> repeats it): catches a test that depends on the ones before it.
+test-shuffled: build
+	@scripts/run-tests-shuffled $(BUILD_DIR)
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qo_bench

@@ -5,7 +5,7 @@
 namespace qo {
 
 void ControlloIntegritaArchivi(int utente) {
-  QO_NON_ANCORA_COSTRUITO("ControlloIntegritaArchivi");
+  QO_NON_ANCORA_COSTRUITO("ControlloIntegritaArchivi", utente);
 }
 
 }  // namespace qo

@@ -5,7 +5,7 @@
 namespace qo {
 
 bool ControllaAggiornamenti(int automatico) {
-  QO_NON_ANCORA_COSTRUITO("ControllaAggiornamenti");
+  QO_NON_ANCORA_COSTRUITO("ControllaAggiornamenti", automatico);
   return false;
 }
 

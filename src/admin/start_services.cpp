@@ -20,8 +20,7 @@ void OrdinaElementiArchivio(RecArchivio* archivio, int campo1, int campo2, bool 
 }
 
 void ConvertiEstrattiContoVersionePrecedente(bool cancella) {
-  QO_NON_ANCORA_COSTRUITO("ConvertiEstrattiContoVersionePrecedente");
-  Q_UNUSED(cancella);
+  QO_NON_ANCORA_COSTRUITO("ConvertiEstrattiContoVersionePrecedente", cancella);
 }
 
 }  // namespace qo

@@ -5,7 +5,7 @@
 namespace qo {
 
 void ApriDatiSistema(int pagina) {
-  QO_NON_ANCORA_COSTRUITO("ApriDatiSistema");
+  QO_NON_ANCORA_COSTRUITO("ApriDatiSistema", pagina);
 }
 
 }  // namespace qo

@@ -4,8 +4,11 @@
 
 namespace qo {
 
+bool DatiUtenteVariati = false;
+
 void ApriFinestraDatiUtente(int modo, int flag) {
-  QO_NON_ANCORA_COSTRUITO("ApriFinestraDatiUtente");
+  DatiUtenteVariati = false;
+  QO_NON_ANCORA_COSTRUITO("ApriFinestraDatiUtente", modo, flag);
 }
 
 }  // namespace qo

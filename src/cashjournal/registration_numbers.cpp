@@ -9,6 +9,11 @@ namespace qo {
 int NumProgrPNota = 1000;
 int NumProgrPNota2 = 1000;
 
+void AzzeraStatoPrimaNota() {
+  NumProgrPNota = 1000;
+  NumProgrPNota2 = 1000;
+}
+
 void LoadNumProgrPNota(bool forza) {
   QO_NON_ANCORA_COSTRUITO("LoadNumProgrPNota");
   Q_UNUSED(forza);

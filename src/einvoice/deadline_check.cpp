@@ -5,7 +5,7 @@
 namespace qo {
 
 void ControlloInvioFatture(int automatico) {
-  QO_NON_ANCORA_COSTRUITO("ControlloInvioFatture");
+  QO_NON_ANCORA_COSTRUITO("ControlloInvioFatture", automatico);
 }
 
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "einvoice/einvoice_windows.h"
 
+#include "einvoice/document_einvoice.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -26,6 +27,16 @@ TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
   QO_NON_ANCORA_COSTRUITO("TFormDocXml");
   setObjectName(QStringLiteral("FormDocXml"));
   setWindowTitle(QStringLiteral("Creazione Documento Elettronico in formato Xml"));
+}
+
+void AzzeraStatoFattureElettroniche() {
+  AzzeraStatoFEDocumento();
+  delete FormDocXml;
+  FormDocXml = nullptr;
+  delete FormAcqXml;
+  FormAcqXml = nullptr;
+  delete FormConXml;
+  FormConXml = nullptr;
 }
 
 }  // namespace qo

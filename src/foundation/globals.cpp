@@ -50,6 +50,7 @@ bool PostazioneServer = false;
 QString DirFilconad;
 bool CartellaModuliPresente = false;
 
+int AnnoAttivo = 0;
 int NumeroAzienda = 0;
 QString NomeAzienda;
 bool StessaPersonalizzazioneOk = false;
@@ -58,5 +59,39 @@ bool ScambioPerAziendaOk = false;
 bool GestioneUtentiAttiva = false;
 int NumUtenteAttivo = 0;
 QString NomeUtenteAttivo;
+
+void AzzeraStatoGlobali() {
+  DirProgramma = {};
+  DirDati = {};
+  DirSys = {};
+  DirBackup = {};
+  DirAltri = {};
+  DirTmp = {};
+  DirModuli = {};
+  DirArchivi = {};
+  DirPrimaNota = {};
+  DirPdf = {};
+  DirFattureElettroniche = {};
+  DirScambio = {};
+  ProgrammaDaChiudere = false;
+  ChiusuraForzataOk = false;
+  EsecuzioneEcom = false;
+  EcomSecondoCanale = false;
+  ModoRete = false;
+  NumPostazione = 1;
+  NumPostazioni = 1;
+  NumTentativiRete = 3;
+  PostazioneServer = false;
+  DirFilconad = {};
+  CartellaModuliPresente = false;
+  NumeroAzienda = 0;
+  NomeAzienda = {};
+  GestioneUtentiAttiva = false;
+  NumUtenteAttivo = 0;
+  NomeUtenteAttivo = {};
+  FinestraPrincipaleAperta = false;
+  StessaPersonalizzazioneOk = false;
+  ScambioPerAziendaOk = false;
+}
 
 }  // namespace qo

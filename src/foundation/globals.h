@@ -9,7 +9,7 @@
 namespace qo {
 
 // Product identity, used in titles and in log file names.
-extern const QString NomeProdotto;     // "Quillbright"
+extern const QString NomeProdotto;      // "Quillbright"
 extern const QString VersioneProdotto;  // "3"
 
 // Program folders. DirProgramma holds Dati (with Sys), Altri (with Tmp and Moduli) and
@@ -54,6 +54,9 @@ extern QString DirFilconad;
 // Whether the modules folder DirModuli existed when the program started.
 extern bool CartellaModuliPresente;
 
+// The working year of the documents: the year a document window opens on.
+extern int AnnoAttivo;
+
 // Current company: its number (0 for the first) and name.
 extern int NumeroAzienda;
 extern QString NomeAzienda;
@@ -72,5 +75,9 @@ extern bool ScambioPerAziendaOk;
 extern bool GestioneUtentiAttiva;
 extern int NumUtenteAttivo;
 extern QString NomeUtenteAttivo;
+
+// Puts the globals of this header back to their start values (AzzeraStatoFondamenta calls it); a
+// global added here gets its start value there too.
+void AzzeraStatoGlobali();
 
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "foundation/neighbour_services.h"
 
+#include "foundation/dates/dates.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 ServiziSottosistemi ServiziNonCostruiti() {
   ServiziSottosistemi s;
-  s.StampaTesto = [](QTableWidget&, int, const QString&, QString&, int, int, int, int) {
+  s.StampaTesto = [](platform::Griglia&, int, const QString&, QString&, int, int, int, int) {
     QO_NON_ANCORA_COSTRUITO("StampaTesto");
   };
   s.VisualizzaTesto = [](const QString&, const QString&, bool, bool) {
@@ -18,7 +19,7 @@ ServiziSottosistemi ServiziNonCostruiti() {
   };
   s.ApriDatiSistema = [](int) { QO_NON_ANCORA_COSTRUITO("ApriDatiSistema"); };
   s.AvviaTeleassistenza = [] { QO_NON_ANCORA_COSTRUITO("AvviaTeleassistenza"); };
-  s.OrdinaGriglia = [](QTableWidget&, const QString&, int, int, int) {
+  s.OrdinaGriglia = [](platform::Griglia&, const QString&, int, int, int) {
     QO_NON_ANCORA_COSTRUITO("OrdinaGriglia");
     return false;
   };
@@ -34,6 +35,13 @@ ServiziSottosistemi ServiziNonCostruiti() {
   s.NomeElementiClienti = [] { return QStringLiteral("Clienti"); };
   s.NomeElementiFornitori = [] { return QStringLiteral("Fornitori"); };
   s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };
+  s.LeggiRecordDocumenti = [](int tipoDocumento, int anno, int serie, int file, bool copia,
+                              int massimoRighe) {
+    QO_NON_ANCORA_COSTRUITO("LeggiRecordDocumenti", tipoDocumento, anno, serie, file, copia,
+                            massimoRighe);
+    return RecordLibroDocumenti{};
+  };
+  s.AnnoDocumenti = [] { return AnnoLavoro; };
   return s;
 }
 

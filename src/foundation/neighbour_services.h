@@ -11,17 +11,30 @@
 
 #include <QString>
 
-#include <functional>
+#include <QStringList>
 
-class QTableWidget;
+#include <functional>
+#include <vector>
+
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
+
+// The raw records of one file of a document book, as the document-record viewer lists them.
+struct RecordLibroDocumenti {
+  bool aperto = false;             // the file could be opened
+  qint64 dimensione = 0;           // its size in bytes
+  int dimensioneRecord = 0;        // the record size of its kind
+  std::vector<QStringList> righe;  // the rows shown, six cells each
+};
 
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
   // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
   // print configuration chosen between calls.
-  std::function<void(QTableWidget& griglia, int tipoStampa, const QString& titolo,
+  std::function<void(platform::Griglia& griglia, int tipoStampa, const QString& titolo,
                      QString& configurazione, int primaRiga, int ultimaRiga, int primaColonna,
                      int ultimaColonna)>
       StampaTesto;
@@ -34,7 +47,7 @@ struct ServiziSottosistemi {
   std::function<void()> AvviaTeleassistenza;
   // OrdinaGriglia: the sort dialog on rows primaRiga..ultimaRiga starting on a column; true
   // when the rows were sorted.
-  std::function<bool(QTableWidget& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
+  std::function<bool(platform::Griglia& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
                      int colonna)>
       OrdinaGriglia;
   // A phrase chosen from the notes table "Tab_Note.tab"; false when none was chosen.
@@ -48,6 +61,15 @@ struct ServiziSottosistemi {
   std::function<QString()> NomeElementiClienti;
   std::function<QString()> NomeElementiFornitori;
   std::function<QString()> NomeElementiArticoli;
+  // The document store: the records of one file (0 keys, 1 headers, 2 rows; copia the
+  // mirror) of the book of a document type, year and series, at most massimoRighe rows (0 no
+  // limit); headers only of live documents the user may see. The current document context
+  // is as it was afterwards.
+  std::function<RecordLibroDocumenti(int tipoDocumento, int anno, int serie, int file, bool copia,
+                                     int massimoRighe)>
+      LeggiRecordDocumenti;
+  // The year of the documents the viewer starts on (the working year while not installed).
+  std::function<int()> AnnoDocumenti;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -70,6 +70,10 @@ int RisultatoIOPendente() { return RisultatoIO(); }
 
 void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
 
+void AzzeraStatoFileIO() {
+  RisultatoIO() = IO_OK;
+}
+
 QString TrovaPercorso(const QString& percorso) {
   if (percorso.isEmpty() || QFileInfo::exists(percorso)) return percorso;
   const QFileInfo info(percorso);

@@ -1,5 +1,6 @@
 #include "platform/interaction_port.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -26,6 +27,15 @@ std::unique_ptr<PortaInterazione>& PortaInstallata() {
 std::vector<QPointer<QWidget>>& FinestreConInput() {
   static std::vector<QPointer<QWidget>> finestre;
   return finestre;
+}
+
+int profonditaLavoro = 0;
+
+bool InFinestraConInput(const QWidget* widget) {
+  for (const auto& consentita : FinestreConInput()) {
+    if (consentita && (consentita == widget || consentita->isAncestorOf(widget))) return true;
+  }
+  return false;
 }
 
 bool EventoDellaPersona(QEvent::Type tipo) {
@@ -55,12 +65,18 @@ class FiltroInputLavoro : public QObject {
  public:
   bool eventFilter(QObject* oggetto, QEvent* evento) override {
     if (!EventoDellaPersona(evento->type())) return false;
+    // A key that a menu item or tool button holds as its shortcut reaches the action itself,
+    // not a widget: it passes only for an action of a window that takes input.
+    if (auto* azione = qobject_cast<QAction*>(oggetto)) {
+      for (QObject* associato : azione->associatedObjects()) {
+        auto* widget = qobject_cast<QWidget*>(associato);
+        if (widget && InFinestraConInput(widget)) return false;
+      }
+      return true;
+    }
     auto* widget = qobject_cast<QWidget*>(oggetto);
     if (!widget) return false;
-    for (const auto& consentita : FinestreConInput()) {
-      if (consentita && (consentita == widget || consentita->isAncestorOf(widget))) return false;
-    }
-    return true;
+    return !InFinestraConInput(widget);
   }
 };
 
@@ -81,11 +97,26 @@ std::unique_ptr<PortaInterazione> InstallaPorta(std::unique_ptr<PortaInterazione
   return precedente;
 }
 
+void ElaboraMessaggi() {
+  ++profonditaLavoro;
+  Porta().ElaboraMessaggi();
+  --profonditaLavoro;
+}
+
+bool LavoroInCorso() {
+  return profonditaLavoro > 0;
+}
+
 void ConsentiInputDuranteLavoro(QWidget* finestra) {
   auto& elenco = FinestreConInput();
   for (const auto& f : elenco)
     if (f == finestra) return;
   elenco.emplace_back(finestra);
+}
+
+void AzzeraStatoInterazione() {
+  PortaInstallata().reset();
+  FinestreConInput().clear();
 }
 
 int PortaQt::MostraModale(QDialog& finestra) { return finestra.exec(); }

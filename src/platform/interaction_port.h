@@ -49,7 +49,12 @@ std::unique_ptr<PortaInterazione> InstallaPorta(std::unique_ptr<PortaInterazione
 // Shortcuts used everywhere.
 inline int MostraModale(QDialog& finestra) { return Porta().MostraModale(finestra); }
 inline void Bip() { Porta().Bip(); }
-inline void ElaboraMessaggi() { Porta().ElaboraMessaggi(); }
+// Lets pending messages run inside a job (Porta().ElaboraMessaggi), marking the job in progress
+// for its length.
+void ElaboraMessaggi();
+// True while a job lets messages run: whatever those messages start (a timer, a command the
+// person gave before the filter saw it) must not start work of its own.
+bool LavoroInCorso();
 
 // Hourglass for the lifetime of the object.
 class CursoreAttesaGuardia {
@@ -63,6 +68,10 @@ class CursoreAttesaGuardia {
 // A widget (and its children) that still takes clicks and keys while ElaboraMessaggi
 // runs inside a job, such as the wait window that closes on a click.
 void ConsentiInputDuranteLavoro(QWidget* finestra);
+
+// No port installed and no window taking input during jobs, as at start (AzzeraStatoPiattaforma
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoInterazione();
 
 // The port of the real program, on Qt Widgets.
 class PortaQt : public PortaInterazione {

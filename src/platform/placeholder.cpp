@@ -13,15 +13,16 @@ quint64 raggiunti = 0;
 
 }  // namespace
 
-void SegnalaNonCostruito(const char* nome, const char* file, int riga) {
+void SegnalaNonCostruito(const char* nome, const char* file, int riga, const QString& argomenti) {
   ++raggiunti;
   // The source file from "src/" on, wherever the tree was built.
   QString sorgente = QString::fromUtf8(file);
   const qsizetype src = sorgente.lastIndexOf(QLatin1String("src/"));
   if (src > 0) sorgente = sorgente.mid(src);
-  const QString testo = QStringLiteral("Non ancora costruito: %1 (%2:%3)")
-                            .arg(QString::fromUtf8(nome), sorgente)
-                            .arg(riga);
+  QString chiamata = QString::fromUtf8(nome);
+  if (!argomenti.isNull()) chiamata += QLatin1Char('(') + argomenti + QLatin1Char(')');
+  const QString testo =
+      QStringLiteral("Non ancora costruito: %1 (%2:%3)").arg(chiamata, sorgente).arg(riga);
   if (!registro) {
     qDebug().noquote() << testo;
     return;
@@ -38,6 +39,10 @@ void ImpostaRegistroNonCostruiti(std::function<void(const QString& riga)> nuovo)
 
 quint64 NonCostruitiRaggiunti() {
   return raggiunti;
+}
+
+void RipristinaNonCostruitiRaggiunti(quint64 valore) {
+  raggiunti = valore;
 }
 
 }  // namespace qo::platform

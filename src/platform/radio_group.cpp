@@ -31,7 +31,18 @@ void GruppoRadio::ImpostaVoci(const QStringList& voci) {
   }
 }
 
-int GruppoRadio::ItemIndex() const { return gruppo_->checkedId(); }
+void GruppoRadio::ImpostaColonne(int colonne) {
+  colonne = std::max(colonne, 1);
+  if (colonne == colonne_) return;
+  colonne_ = colonne;
+  const int scelto = ItemIndex();
+  ImpostaVoci(QStringList(voci_));
+  ImpostaItemIndex(scelto);
+}
+
+int GruppoRadio::ItemIndex() const {
+  return gruppo_->checkedId();
+}
 
 void GruppoRadio::ImpostaItemIndex(int indice) {
   if (indice >= 0 && indice < voci_.size()) {

@@ -23,6 +23,9 @@ class GruppoRadio : public QGroupBox {
   void ImpostaVoci(const QStringList& voci);
   QStringList Voci() const { return voci_; }
   int Conta() const { return int(voci_.size()); }
+  // Columns of the items (Columns); the items are laid out again.
+  void ImpostaColonne(int colonne);
+  int Colonne() const { return colonne_; }
   int ItemIndex() const;
   // Chooses the item (−1 or an index out of range: none).
   void ImpostaItemIndex(int indice);

@@ -20,4 +20,11 @@ TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("-"));
 }
 
+void AzzeraStatoStampa() {
+  delete FormAnteprimaSt;
+  FormAnteprimaSt = nullptr;
+  delete FormModPdP;
+  FormModPdP = nullptr;
+}
+
 }  // namespace qo

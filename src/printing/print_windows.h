@@ -26,4 +26,10 @@ class TFormAnteprimaSt : public QDialog {
 
 extern TFormAnteprimaSt* FormAnteprimaSt;
 
+// Printing's globals back to their start values: the two windows are freed and their globals are
+// null again. The tests call it before each test. The subsystem's globals are all in this file so
+// far: a new one gets its start value here, and a file of the folder that gets globals of its own
+// gets a reset called from here.
+void AzzeraStatoStampa();
+
 }  // namespace qo

@@ -5,7 +5,15 @@
 namespace qo {
 
 void ApriScadenzario(int ricerca, int cancella, int periodo) {
-  QO_NON_ANCORA_COSTRUITO("ApriScadenzario");
+  QO_NON_ANCORA_COSTRUITO("ApriScadenzario", ricerca, cancella, periodo);
+}
+
+void ApriRiepilogoScadenze() {
+  QO_NON_ANCORA_COSTRUITO("ApriRiepilogoScadenze");
+}
+
+void ApriGestioneScadenzari() {
+  QO_NON_ANCORA_COSTRUITO("ApriGestioneScadenzari");
 }
 
 void RicostruisciScadenzari() {

@@ -5,7 +5,7 @@
 namespace qo {
 
 void ImportaDatiOffLine(int modo) {
-  QO_NON_ANCORA_COSTRUITO("ImportaDatiOffLine");
+  QO_NON_ANCORA_COSTRUITO("ImportaDatiOffLine", modo);
 }
 
 }  // namespace qo

@@ -2,6 +2,8 @@
 
 #include "admin/start_services.h"
 #include "cashjournal/active_account.h"
+#include "documents/store/state_reset.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
@@ -17,6 +19,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
+#include "registry/state_reset.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "shell/main_window_layout.h"
@@ -34,6 +37,10 @@
 namespace qo {
 
 bool CambioAziendaConAccessiOk = false;
+
+void AzzeraStatoCambioAzienda() {
+  CambioAziendaConAccessiOk = false;
+}
 
 namespace {
 
@@ -113,6 +120,12 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
   if (finestra == nullptr) finestra = Form1;
   SalvaSpunteMenu();
   ChiudiDatiProgramma();
+  // Nothing of the company left is read for the next one: its current document, the
+  // parameters of its document types, the VAT descriptions of its table and the record files
+  // of its registries. The rest of the program data IniziaDatiProgr sets again below.
+  AzzeraStatoDocumentiAzienda();
+  AzzeraStatoTipiDocumento();
+  AzzeraStatoArchiviAzienda();
 
   // The fourth registry's name is the one of the company being left, for both directions.
   const QStringList nomi = FileAziendaDaScambiare(scambiaImpostazioni);

@@ -21,6 +21,9 @@ inline const QStringList FileUscitaTemporanei = {
 
 // A company change with user management on already happened in this run.
 extern bool CambioAziendaConAccessiOk;
+// Puts CambioAziendaConAccessiOk back to its start value (AzzeraStatoShell calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoCambioAzienda();
 
 // Shows the company choice and switches. False only when the login for the new company
 // failed and the program is closing (the main window is then closed); true also when

@@ -32,6 +32,7 @@
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
 #include "registry/services/document_row_columns.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/windows/shared_windows.h"
 #include "retail/offline_import.h"
 #include "shell/company_switch.h"
@@ -49,13 +50,11 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <QTableWidget>
 #include <QUrl>
 
 namespace qo {
 
 bool PrimaAttivazione = true;
-int DimCarattereGriglieBase = 0;
 int ConflittiCodiceUtente = 0;
 
 namespace {
@@ -63,6 +62,16 @@ namespace {
 // The claim byte of the duplicate-station check: set at start, so that the first check
 // writes a fresh token; the slot file clears it once the token is written.
 quint8 RivendicaCodice = 1;
+
+}  // namespace
+
+void AzzeraStatoPrimaMostra() {
+  PrimaAttivazione = true;
+  ConflittiCodiceUtente = 0;
+  RivendicaCodice = 1;
+}
+
+namespace {
 
 // Product documents whose menu items show only when the file exists.
 QString PercorsoManualePdf() {
@@ -160,9 +169,8 @@ void TForm1::FormShow() {
     return;
   }
   ScriviLogGenerale(QStringLiteral("Avvio programma"), 1);
-  DimCarattereGriglieBase = (FormTabell && FormTabell->StringGrid1)
-                                ? FormTabell->StringGrid1->font().pointSize()
-                                : font().pointSize();
+  // The base font size of the program's grids is that of the table window's grid.
+  CarattereBaseTabelle = FormTabell ? FormTabell->StringGrid1_Vis->font().pointSize() : font().pointSize();
   RipristinaPosizioneFinestra();
   DisponiPagine();
 
@@ -242,7 +250,7 @@ void TForm1::FormShow() {
   RiduciLogAvvio();
   ImpostaMenuAssistenza();
   ImportaDatiOffLine(0);
-  if (ControllaAggiornamenti(1)) EseguiComando(QStringLiteral("Aggiornamentionline1"));
+  if (ControllaAggiornamenti(1)) Aggiornamentionline1Click();
   AggiornaTestiStato();
 }
 

@@ -17,10 +17,11 @@ inline const QString IndirizzoPaginaBenvenuto =
 
 // True until the first activation that passes the visibility check.
 extern bool PrimaAttivazione;
-// Base font size of the program's grids (that of the table window's grid).
-extern int DimCarattereGriglieBase;
 // Clashes of the station number met in this run.
 extern int ConflittiCodiceUtente;
+// Puts the three globals above and the claim of the station check back to their start values
+// (AzzeraStatoShell calls it); a global added to this file gets its start value there too.
+void AzzeraStatoPrimaMostra();
 
 // The duplicate-station check run by every visibility check: in multi-user mode claims
 // this station's slot; on a clash shows "Codice identificativo utente duplicato" and the

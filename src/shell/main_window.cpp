@@ -1,37 +1,21 @@
 #include "shell/main_window.h"
 
-#include "admin/menu_commands.h"
-#include "analysis/menu_commands.h"
-#include "cashjournal/active_account.h"
-#include "cashjournal/menu_commands.h"
-#include "documents/lines/menu_commands.h"
-#include "documents/store/menu_commands.h"
-#include "documents/summaries/menu_commands.h"
-#include "documents/types/menu_commands.h"
-#include "einvoice/menu_commands.h"
-#include "exchange/menu_commands.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/menu_commands.h"
 #include "foundation/windows/messages/message_windows_look.h"
-#include "office/menu_commands.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/interaction_port.h"
 #include "platform/placeholder.h"
-#include "printing/menu_commands.h"
-#include "receivables/menu_commands.h"
-#include "registry/services/menu_commands.h"
-#include "retail/menu_commands.h"
 #include "shell/main_window_commands.h"
 #include "shell/main_window_icons.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/menus.h"
 #include "shell/shutdown.h"
-#include "warehouse/menu_commands.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -44,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -52,6 +37,10 @@
 namespace qo {
 
 TForm1* Form1 = nullptr;
+
+void AzzeraStatoFinestraPrincipale() {
+  Form1 = nullptr;
+}
 
 namespace {
 
@@ -127,90 +116,6 @@ QMenu* TForm1::*MembroMenu(const QString& nome) {
       {"PopupMenu_acqu", &TForm1::PopupMenu_acqu},
   };
   return membri.value(nome, nullptr);
-}
-
-// The entry of the subsystem that does the work of a command.
-bool ChiamaEsecutore(Esecutore esecutore, const QString& voce) {
-  switch (esecutore) {
-    case Esecutore::Fondamenta:
-      return EseguiComandoFondamenta(voce);
-    case Esecutore::Archivi:
-      return EseguiComandoArchivi(voce);
-    case Esecutore::Documenti:
-      return EseguiComandoDocumenti(voce);
-    case Esecutore::RigheDocumento:
-      return EseguiComandoRigheDocumento(voce);
-    case Esecutore::TipiDocumento:
-      return EseguiComandoTipiDocumento(voce);
-    case Esecutore::Riepiloghi:
-      return EseguiComandoRiepiloghi(voce);
-    case Esecutore::Stampa:
-      return EseguiComandoStampa(voce);
-    case Esecutore::FattureElettr:
-      return EseguiComandoFattureElettroniche(voce);
-    case Esecutore::PrimaNota:
-      return EseguiComandoPrimaNota(voce);
-    case Esecutore::Scadenze:
-      return EseguiComandoScadenze(voce);
-    case Esecutore::Magazzino:
-      return EseguiComandoMagazzino(voce);
-    case Esecutore::Vendita:
-      return EseguiComandoVendita(voce);
-    case Esecutore::Analisi:
-      return EseguiComandoAnalisi(voce);
-    case Esecutore::Ufficio:
-      return EseguiComandoUfficio(voce);
-    case Esecutore::Scambio:
-      return EseguiComandoScambio(voce);
-    case Esecutore::Amministrazione:
-      return EseguiComandoAmministrazione(voce);
-    case Esecutore::Nessuno:
-    case Esecutore::Finestra:
-      return false;
-  }
-  return false;
-}
-
-void Aggiorna(Aggiornamento dopo, bool confermato) {
-  switch (dopo) {
-    case Aggiornamento::Nessuno:
-      break;
-    case Aggiornamento::DopoComando:
-      AggiornaDopoComando();
-      break;
-    case Aggiornamento::ContoEMesi:
-      AggiornaContoEMesi();
-      break;
-    case Aggiornamento::NomiMenu:
-      AggiornaNomiMenu();
-      break;
-    case Aggiornamento::NomiMenuSeConfermato:
-      if (confermato) AggiornaNomiMenu();
-      break;
-    case Aggiornamento::VisibilitaENomiSeConf:
-      if (confermato) {
-        ImpostaVisibilitaAree(false);
-        AggiornaNomiMenu();
-      }
-      break;
-    case Aggiornamento::Pannelli:
-      AggiornaPannelliPrincipali();
-      break;
-    case Aggiornamento::CaptionCodici:
-      ImpostaCaptionCodici();
-      break;
-    case Aggiornamento::MenuArchivi:
-      AbilitaMenuArchivi();
-      break;
-    case Aggiornamento::VociTabelleDatiEC:
-      ImpostaVociDatiEC();
-      ImpostaVociTabelle();
-      AggiornaNomiMenu();
-      break;
-    case Aggiornamento::VociTabelle:
-      ImpostaVociTabelle();
-      break;
-  }
 }
 
 }  // namespace
@@ -308,7 +213,7 @@ void TForm1::CreaMenu() {
     });
   }
   connect(Donazione1, &QMenu::aboutToShow, this,
-          [this] { EseguiComando(QStringLiteral("Donazione1")); });
+          [this] { ComandoDellaPersona(QStringLiteral("Donazione1")); });
 }
 
 void TForm1::CreaPagine() {
@@ -516,39 +421,20 @@ QToolButton* TForm1::Pulsante(const QString& nome) const {
 }
 
 void TForm1::EseguiComando(const QString& nome) {
-  // A tool button runs the command of its menu item, or its own handler.
-  const VoceMenu* voce = CercaVoceMenu(nome);
-  QString gestore;
-  if (voce) {
-    gestore = GestoreVoce(*voce);
-  } else {
-    for (const PulsanteBarra& p : PulsantiBarre()) {
-      if (nome != QLatin1String(p.nome)) continue;
-      if (*p.voce) {
-        EseguiComando(QString::fromLatin1(p.voce));
-        return;
-      }
-      break;
-    }
-    gestore = nome + QStringLiteral("Click");
-  }
-  if (EseguiGestoreFinestra(*this, gestore, nome)) return;
-  if (!voce || voce->esecutore == Esecutore::Nessuno) return;
-  // An "Email" command acts only while its own item is shown.
-  if (nome.startsWith(QLatin1String("Email_"))) {
-    const QAction* a = Voce(nome);
-    if (a && !a->isVisible()) return;
-  }
-  const bool fatto = ChiamaEsecutore(voce->esecutore, nome);
-  if (*voce->log && (voce->registra == Registrazione::Sempre ||
-                     (voce->registra == Registrazione::SeConfermato && fatto)))
-    ScriviLogGenerale(QString::fromUtf8(voce->log), voce->codiceLog);
-  Aggiorna(voce->dopo, fatto);
+  if (const Comando comando = ComandoDi(nome)) comando();
 }
 
 void TForm1::ComandoDellaPersona(const QString& nome) {
+  // A command the person gives while another command or a job runs (a shortcut or a click
+  // that reached the window while a job let the messages run) is not started: it would work
+  // on half-done state. Commands never overlap.
+  if (ComandoInCorso || platform::LavoroInCorso()) return;
   const quint64 prima = platform::NonCostruitiRaggiunti();
-  EseguiComando(nome);
+  {
+    ComandoInCorso = true;
+    const auto fine = qScopeGuard([this] { ComandoInCorso = false; });
+    EseguiComando(nome);
+  }
   if (platform::NonCostruitiRaggiunti() == prima) return;
   MostraTesto(QStringLiteral("«") + CaptionComando(nome) +
               QStringLiteral("»: funzione non disponibile in questa versione."));

@@ -113,6 +113,8 @@ class TForm1 : public QMainWindow {
   QToolButton* Pulsante(const QString& nome) const;
   // Runs the command of a menu item or tool button as a click on it would.
   void EseguiComando(const QString& nome);
+  // A command the person gave is running (commands never overlap).
+  bool ComandoInCorso = false;
   // A command the person gave (a click, a key, a double click): as EseguiComando, and when
   // its work reached a routine that is not built yet, one information message says so.
   void ComandoDellaPersona(const QString& nome);
@@ -180,5 +182,8 @@ class TForm1 : public QMainWindow {
 // The one main window while it exists (set by its constructor, cleared by its
 // destructor); the routines below act on it and do nothing without it.
 extern TForm1* Form1;
+// Puts Form1 (the window itself is its owner's) back to its start value (AzzeraStatoShell calls
+// it); a global added to this file gets its start value there too.
+void AzzeraStatoFinestraPrincipale();
 
 }  // namespace qo

@@ -1,230 +1,72 @@
 #include "shell/main_window_commands.h"
 
-#include "admin/archive_check.h"
-#include "admin/menu_commands.h"
-#include "admin/program_updates.h"
+#include "admin/data_tools.h"
+#include "admin/registry_tools.h"
 #include "admin/system_settings_window.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
-#include "cashjournal/menu_commands.h"
+#include "cashjournal/journal_windows.h"
 #include "documents/store/document_records.h"
+#include "documents/store/header/series_choice.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/types/document_commands.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/reference_date_window.h"
+#include "foundation/files/data_folders.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/store_version.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/tools/external_programs.h"
 #include "foundation/users/login.h"
-#include "foundation/windows/menu_commands.h"
-#include "receivables/due_date_register.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/help/about_window.h"
+#include "foundation/windows/logs/document_record_viewer.h"
+#include "foundation/windows/logs/log_viewer.h"
+#include "printing/result_windows.h"
+#include "registry/archive/archive_load.h"
 #include "registry/services/registry_services.h"
-#include "shell/company_switch.h"
 #include "shell/first_showing.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/program_data.h"
+#include "shell/program_entry.h"
+#include "shell/timed_jobs.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QHash>
-#include <QTabWidget>
-
-#include <functional>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace qo {
 
 namespace {
 
-bool Attiva(const TForm1& f, const QString& nome) {
-  const QAction* a = f.Voce(nome);
+bool VoceAttiva(const QString& nome) {
+  const QAction* a = Form1 ? Form1->Voce(nome) : nullptr;
   return a && a->isEnabled();
 }
 
-// Opens the card of the active account for MeseContoAttivo / AnnoContoAttivo.
-void VisualizzaSchedaMensile(const QString& voce) {
-  EseguiComandoPrimaNota(voce);
-}
-
-void ApriSchedaMese(const QString& voce, int mesi) {
+// Opens the card n months after (positive) or before (negative) the working month.
+void ApriSchedaSpostata(int mesi) {
   MeseSpostato(mesi, MeseContoAttivo, AnnoContoAttivo);
-  VisualizzaSchedaMensile(voce);
+  VisualizzaSchedaMensile();
 }
 
-void ComboBox1Change() {
-  if (!Form1 || !Form1->ComboBox1) return;
-  ImpostaContoAttivo(Form1->ComboBox1->currentText());
-  AbilitaComandiMese();
-}
-
-// Makes the account behind a quick button active; with "Aprire anche la scheda" also
-// opens the card of the working month.
-void AttivaContoRapido(const QString& voce) {
-  EseguiComandoPrimaNota(voce);  // the description of the quick account, made active
-  MostraContoAttivo(DesContoAttivo);
-  AbilitaComandiMese();
-  if (AprireAncheScheda) ApriSchedaMese(QStringLiteral("Meseatt1"), 0);
-}
-
-void Mettiinpausa1Click(TForm1& f) {
-  AbilitaMenuPrincipali(false);
-  if (LoginConArchivi(true))
-    AbilitaMenuPrincipali(true);
-  else
-    f.close();
-  AbilitaComandiAnagrafica();
-}
-
-void DatiSistema1Click() {
-  SalvaSpunteMenu();
-  ApriDatiSistema(0);
-  AggiornaTestiStato();
-  AggiornaPannelliPrincipali();
-  AggiornaNomiMenu();
-  if (ImpostaVisibilitaAree(false)) return;
-  AbilitaMenuArchivi();
-  EseguiComandoAmministrazione(QStringLiteral("DatiSistema1"));  // the daily backup timer
-  AggiornaContoAttivo();
-  DisponiIntestazioniBarre();
-  AggiornaTestiStato();
-  AggiornaColoriPrincipale();
-}
-
-using Gestore = std::function<void(TForm1&, const QString&)>;
-
-const QHash<QString, Gestore>& Gestori() {
-  static const QHash<QString, Gestore> gestori = {
-      {"EscisenzaBackup1Click", [](TForm1& f, const QString&) { f.EscisenzaBackup1Click(); }},
-      {"Vendita1vClick", [](TForm1& f, const QString&) { f.Vendita1vClick(); }},
-      {"CambioAnnoContabile1Click", [](TForm1&, const QString&) { DatadiDefault1Click(); }},
-      {"DatadiDefault1Click", [](TForm1&, const QString&) { DatadiDefault1Click(); }},
-      {"Mettiinpausa1Click", [](TForm1& f, const QString&) { Mettiinpausa1Click(f); }},
-      {"DatiSistema1Click", [](TForm1&, const QString&) { DatiSistema1Click(); }},
-      {"SelezionaAzienda1Click", [](TForm1&, const QString&) { CambiaAzienda(false); }},
-      {"ControlloAccessi1Click",
-       [](TForm1& f, const QString& nome) {
-         EseguiComandoFondamenta(nome);
-         if (QAction* a = f.Voce(QStringLiteral("Mettiinpausa1")))
-           a->setVisible(GestioneUtentiAttiva);
-       }},
-      {"ControlloDatiAnagrafica1Click",
-       [](TForm1&, const QString&) {
-         if (!ControllaSoloServer()) ControlloIntegritaArchivi(1);
-       }},
-      {"VerificasecisonoAggiornamenti1Click",
-       [](TForm1& f, const QString&) {
-         if (ControllaAggiornamenti(0)) f.EseguiComando(QStringLiteral("Aggiornamentionline1"));
-       }},
-      {"DatiUtente1Click", [](TForm1&, const QString&) { ApriFinestraDatiUtente(0, 0); }},
-      {"ConfigurazioneInizialedelProgramma1Click",
-       [](TForm1&, const QString&) {
-         if (Conferma(QStringLiteral("Attenzione! Confermi una nuova configurazione iniziale del "
-                                     "programma con la cancellazione di eventuali dati già "
-                                     "inseriti")))
-           ApriFinestraDatiUtente(1, 0);
-       }},
-      {"Modifica6Click", [](TForm1&, const QString&) { ApriScadenzario(0, 0, 0); }},
-      {"Visualizza6Click", [](TForm1&, const QString&) { ApriScadenzario(1, 0, 0); }},
-      {"ScadOdierne1Click", [](TForm1&, const QString&) { ApriScadenzario(1, 0, 1); }},
-      {"ScadSettimana1Click", [](TForm1&, const QString&) { ApriScadenzario(1, 0, 2); }},
-      {"ScMese1Click", [](TForm1&, const QString&) { ApriScadenzario(1, 0, 3); }},
-      {"Scadenze2Click", [](TForm1&, const QString&) { ApriScadenzario(1, 0, 5); }},
-      {"Cancella4Click", [](TForm1&, const QString&) { ApriScadenzario(1, 1, 0); }},
-      // The cash journal: active account and month cards.
-      {"ScegliConto1Click",
-       [](TForm1&, const QString& nome) {
-         EseguiComandoPrimaNota(nome);  // the account choice
-         MostraContoAttivo(DesContoAttivo);
-         AbilitaComandiMese();
-       }},
-      {"ApriScheda1Click",
-       [](TForm1&, const QString& nome) {
-         if (!EseguiComandoPrimaNota(nome)) return;  // month and year chosen by the user
-         AggiornaContoAttivo();
-         VisualizzaSchedaMensile(nome);
-         AbilitaComandiMese();
-       }},
-      {"Meseatt1Click",
-       [](TForm1& f, const QString& nome) {
-         if (Attiva(f, QStringLiteral("Meseatt1"))) ApriSchedaMese(nome, 0);
-       }},
-      {"Meseprec1Click",
-       [](TForm1& f, const QString& nome) {
-         if (Attiva(f, QStringLiteral("Meseprec1"))) ApriSchedaMese(nome, -1);
-       }},
-      {"s011Click",
-       [](TForm1& f, const QString& nome) {
-         const QAction* a = f.Voce(nome);
-         if (a) ApriSchedaMese(nome, a->data().toInt());
-       }},
-      {"PN011Click",
-       [](TForm1& f, const QString& nome) {
-         const QAction* a = f.Voce(nome);
-         if (a) ApriSchedaMese(nome, -(a->data().toInt() + 1));
-       }},
-      {"ToolButton130Click", [](TForm1&, const QString& nome) { AttivaContoRapido(nome); }},
-      {"ToolButton134Click", [](TForm1&, const QString& nome) { AttivaContoRapido(nome); }},
-      {"ComboBox1Click", [](TForm1&, const QString&) { ComboBox1Change(); }},
-      {"RegMultipla1Click",
-       [](TForm1&, const QString& nome) {
-         EseguiComandoPrimaNota(nome);
-         ComboBox1Change();
-       }},
-      {"SaldiMensili1Click",
-       [](TForm1&, const QString& nome) {
-         EseguiComandoPrimaNota(nome);
-         AggiornaContoAttivo();
-       }},
-      {"Conti1Click",
-       [](TForm1&, const QString& nome) {
-         if (!EseguiComandoPrimaNota(nome)) return;  // the accounts did not change
-         AggiornaComboConti();
-         MostraContoAttivo(DesContoAttivo);
-       }},
-      {"Donazione1Click", [](TForm1&, const QString& nome) { EseguiComandoAmministrazione(nome); }},
-  };
-  return gestori;
+// The program's default installation folder, offered to the updater.
+QString CartellaInstallazionePredefinita() {
+  return QDir::homePath() + QLatin1Char('/') + CartellaProgrammaPredefinita;
 }
 
 }  // namespace
 
-bool EseguiGestoreFinestra(TForm1& finestra, const QString& gestore, const QString& nome) {
-  const auto it = Gestori().constFind(gestore);
-  if (it == Gestori().constEnd()) return false;
-  it.value()(finestra, nome);
-  return true;
-}
-
-bool GestoreDellaFinestra(const QString& gestore) {
-  return Gestori().contains(gestore);
-}
-
-void MeseSpostato(int mesi, int& mese, int& anno) {
-  mese = MeseLavoro;
-  anno = AnnoLavoro;
-  for (int i = 0; i < mesi; ++i) MeseSuccessivo(mese, anno);
-  for (int i = 0; i > mesi; --i) MesePrecedente(mese, anno);
-}
-
-void MostraPagina(QWidget* pagina) {
-  if (!Form1 || !pagina) return;
-  const QString nome = pagina->objectName();
-  if (nome == QLatin1String("TabSheet1") || nome == QLatin1String("TabSheet2")) {
-    DisponiIntestazioniBarre();
-    ImpostaVisibilitaAree(false);
-  } else if (nome == QLatin1String("TabSheet6")) {
-    DisponiIntestazioniBarre();
-    if (ModoRete) AggiornaComboConti();
-    AggiornaContoAttivo();
-    if (Form1->ComboBox1) ImpostaContoAttivo(Form1->ComboBox1->currentText());
-    AbilitaComandiMese();
-    ControllaCodiceUtente();
-  } else if (nome != QLatin1String("TabSheet_App")) {
-    ControllaCodiceUtente();
-    DisponiIntestazioniBarre();
-  }
-}
+// --- Refresh after a command.
 
 void AggiornaDopoComando() {
   AggiornaNomiMenu();
@@ -233,9 +75,111 @@ void AggiornaDopoComando() {
 }
 
 void AggiornaContoEMesi() {
-  AggiornaContoAttivo();
-  ImpostaCaptionMesi();
+  MostraContoAttivo(DesContoAttivo);
+  AbilitaComandiMese();
 }
+
+// --- Tabs.
+
+void TabSheet1Show() {
+  DisponiIntestazioniBarre();
+  ImpostaVisibilitaAree(false);
+}
+
+void TabSheet2Show() {
+  TabSheet1Show();
+}
+
+void TabSheet6Show() {
+  DisponiIntestazioniBarre();
+  if (ModoRete) AggiornaComboConti();
+  AggiornaContoAttivo();
+  if (Form1 && Form1->ComboBox1) ImpostaContoAttivo(Form1->ComboBox1->currentText());
+  AbilitaComandiMese();
+  ControllaCodiceUtente();
+}
+
+void TabSheet9Show() {
+  ControllaCodiceUtente();
+  DisponiIntestazioniBarre();
+}
+
+void MostraPagina(QWidget* pagina) {
+  if (!Form1 || !pagina) return;
+  if (pagina == Form1->TabSheet1)
+    TabSheet1Show();
+  else if (pagina == Form1->TabSheet2)
+    TabSheet2Show();
+  else if (pagina == Form1->TabSheet6)
+    TabSheet6Show();
+  else if (pagina != Form1->TabSheet_App)
+    TabSheet9Show();
+}
+
+// --- Registries.
+
+void RegistraComandoAnagrafica(bool salvato, const QString& testo, int codice) {
+  if (salvato) ScriviLogGenerale(testo, codice);
+}
+
+void GestisciArchivioPersonale(int operazione) {
+  if (!ApriDuplicaArchivio(operazione)) return;
+  if (operazione != 1 && operazione != 2) return;
+  ParametriArchivio(ArchivioContatti);
+  AggiornaNomiMenu();
+}
+
+void ApriDatiUtente(int modo, int flag) {
+  ApriFinestraDatiUtente(modo, flag);
+  DisponiIntestazioniBarre();
+  if (!DatiUtenteVariati) return;
+  ApplicaSpunteMenu();
+  AggiornaPannelliPrincipali();
+  for (RecArchivio* archivio : {ArchivioClienti, ArchivioFornitori, ArchivioArticoli})
+    if (archivio) CaricaArchivio(archivio, archivio->NOME_ARCH7, false, true);
+  if (ArchivioContatti)
+    CaricaArchivio(ArchivioContatti, ArchivioContatti->NOME_ARCH7, false, false);
+  AggiornaNomiMenu();
+}
+
+bool ImportaDaAltroProgramma(int tipoProdotto) {
+  const int proprio = TipoProdotto;
+  TipoProdotto = tipoProdotto;
+  const bool ripristinato = ApriRipristinaArchivi();
+  TipoProdotto = proprio;
+  return ripristinato;
+}
+
+// --- Documents.
+
+void ApriParametriDocumento(int tipoDocumento, int modo) {
+  SuccessioneBollettarioOk = false;
+  do {
+    if (!ScegliBollettario(tipoDocumento, modo == 1, false, modo == 0)) return;
+    ApriParametriDocumento(tipoDocumento);
+  } while (SuccessioneBollettarioOk);
+}
+
+void ApriCopiePdf(const QString& lettera) {
+  const QString scelto = GestioneConfigurazioni(QStringLiteral("Copie Documenti in PDF"), QString(),
+                                                DirPdf, QStringLiteral("pdf"), QString(), lettera,
+                                                QString(), false, false, true);
+  if (scelto.isEmpty() || !QFileInfo::exists(scelto)) return;
+  ApriCollegamento(QUrl::fromLocalFile(scelto));
+}
+
+void EsportaDocumenti(int tipoDocumento) {
+  ApriStampaTipoDocumento(tipoDocumento, 0);
+}
+
+void ApriRiepilogoFE(int azione, int tipoDocumento, int sottoModo) {
+  AzioneFE = azione;
+  SottoModoFE = sottoModo;
+  ApriRiepilogo(tipoDocumento, 3);
+  AggiornaDopoComando();
+}
+
+// --- Cash journal.
 
 void MostraContoAttivo(const QString& descrizione) {
   if (!Form1) return;
@@ -254,6 +198,71 @@ void AggiornaComboConti() {
   if (Form1 && Form1->ComboBox1) CaricaComboConti(Form1->ComboBox1, false);
 }
 
+void ComboBox1Change() {
+  if (!Form1 || !Form1->ComboBox1) return;
+  ImpostaContoAttivo(Form1->ComboBox1->currentText());
+  AbilitaComandiMese();
+}
+
+void AttivaContoRapido(int numeroConto) {
+  ImpostaContoAttivo(DescrizioneContoNum(numeroConto));
+  MostraContoAttivo(DesContoAttivo);
+  AbilitaComandiMese();
+}
+
+void MeseSpostato(int mesi, int& mese, int& anno) {
+  mese = MeseLavoro;
+  anno = AnnoLavoro;
+  for (int i = 0; i < mesi; ++i) MeseSuccessivo(mese, anno);
+  for (int i = 0; i > mesi; --i) MesePrecedente(mese, anno);
+}
+
+void ApriSchedaMesiPrima(int n) {
+  ApriSchedaSpostata(-n);
+}
+
+void ApriSchedaMesiDopo(int n) {
+  ApriSchedaSpostata(n);
+}
+
+void ApriSchedaScelta(bool saltaScelta) {
+  if (!(saltaScelta && SchedaUnicaOk) && !ScegliSchedaPnota(QString(), false)) return;
+  AggiornaContoAttivo();
+  VisualizzaSchedaMensile();
+  AbilitaComandiMese();
+}
+
+// The two items stay disabled until the month commands are enabled (AbilitaComandiMese); a
+// caller that runs them as commands (the quick-account buttons) meets the same rule.
+void Meseatt1Click() {
+  if (VoceAttiva(QStringLiteral("Meseatt1"))) ApriSchedaSpostata(0);
+}
+
+void Meseprec1Click() {
+  if (VoceAttiva(QStringLiteral("Meseprec1"))) ApriSchedaSpostata(-1);
+}
+
+// --- Settings, dates, logs, pause, updates.
+
+void ApriDatiSistemaPrincipale(int pagina) {
+  SalvaSpunteMenu();
+  ApriDatiSistema(pagina);
+  AggiornaTestiStato();
+  AggiornaPannelliPrincipali();
+  AggiornaNomiMenu();
+}
+
+void DatiSistema1Click() {
+  ApriDatiSistemaPrincipale(0);
+  if (ImpostaVisibilitaAree(false)) return;
+  AbilitaMenuArchivi();
+  AvviaTimerSalvataggio();
+  AggiornaContoAttivo();
+  DisponiIntestazioniBarre();
+  AggiornaTestiStato();
+  AggiornaColoriPrincipale();
+}
+
 void DatadiDefault1Click() {
   if (!SceltaDataRiferimento()) return;
   ImpostaDataLavoro();
@@ -261,6 +270,45 @@ void DatadiDefault1Click() {
   AnnoAttivo = AnnoLavoro;
   AnnoDocAttivo = AnnoLavoro;
   ImpostaCaptionMesi();
+}
+
+void Documenti1Click() {
+  if (!ComandiRiservatiOk) return;
+  if (!AmministratoreLogVerificato) {
+    if (!ControllaAmministratore()) return;
+    AmministratoreLogVerificato = true;
+  }
+  VisualizzaRecordDocumenti();
+}
+
+void Mettiinpausa1Click() {
+  AbilitaMenuPrincipali(false);
+  if (LoginConArchivi(true))
+    AbilitaMenuPrincipali(true);
+  else if (Form1)
+    Form1->close();
+  AbilitaComandiAnagrafica();
+}
+
+void Aggiornamentionline1Click() {
+  if (!AggiornamentiOnlineAmmessi()) {
+    ApriCollegamento(QUrl(IndirizzoAggiornamenti));
+    return;
+  }
+  SaveUltima();
+  const bool chiudere =
+      Conferma(QStringLiteral("Chiudo il programma per poter effettuare gli aggiornamenti"));
+  const QString pacchetto = QStringLiteral("aggiornamento_") + NomeProdotto.toLower() +
+                            QLatin1Char('3') + EstensioneAggiornamento();
+  const QString indirizzo = IndirizzoAggiornamenti + pacchetto;
+  if (!AvviaAggiornamento(chiudere, CartellaInstallazionePredefinita(), indirizzo, pacchetto))
+    ApriCollegamento(QUrl(indirizzo));
+  if (!chiudere || !Form1) return;
+  // As "Esci senza Backup": no backup at exit; the program is stopping, so the activation
+  // and resize handlers do nothing more and no confirmation is asked.
+  SalvataggioPeriodicoOk = false;
+  ChiusuraForzataOk = true;
+  Form1->close();
 }
 
 bool LoginConArchivi(bool pausa) {

@@ -12,10 +12,10 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/window_geometry.h"
-#include "receivables/menu_commands.h"
+#include "platform/display.h"
+#include "receivables/statements.h"
 #include "shell/main_window.h"
 #include "shell/menu_visibility.h"
-#include "platform/display.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "documents/store/menu_names.h"
-#include "exchange/menu_commands.h"
+#include "exchange/edi_formats.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/document_type_names.h"
@@ -14,7 +14,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
-#include "receivables/menu_commands.h"
+#include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/menu_names.h"
@@ -439,8 +439,8 @@ void ImpostaMenuScadenzeArchivi() {
 
 void ImpostaCaptionCodici() {
   if (!Form1) return;
-  if (ContatoreCaricamentoCategorie != Form1->ContatoreCategorieVisto) {
-    Form1->ContatoreCategorieVisto = ContatoreCaricamentoCategorie;
+  if (ContatoreCategorie != Form1->ContatoreCategorieVisto) {
+    Form1->ContatoreCategorieVisto = ContatoreCategorie;
     Testo({"CodCli11", "Tab_CodCli1t1"}, NomeTipoCategoria(0));
     Testo({"CodCli21", "Tab_CodCli2t1"}, NomeTipoCategoria(1));
     Testo({"CodCli31", "Tab_CodCli3t1"}, NomeTipoCategoria(2));

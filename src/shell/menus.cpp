@@ -1,657 +1,867 @@
 #include "shell/menus.h"
 
+#include "admin/archive_check.h"
+#include "admin/data_tools.h"
+#include "admin/program_updates.h"
+#include "admin/registry_tools.h"
+#include "admin/start_services.h"
+#include "analysis/analysis_windows.h"
+#include "cashjournal/journal_windows.h"
+#include "documents/lines/editing_loop.h"
+#include "documents/store/due_date_code_builder.h"
+#include "documents/store/header/series_choice.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/types/document_commands.h"
+#include "einvoice/deadline_check.h"
+#include "einvoice/einvoice_commands.h"
+#include "exchange/edi_formats.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/tools/calculator_window.h"
+#include "foundation/tools/external_programs.h"
+#include "foundation/users/access_control_window.h"
+#include "foundation/windows/dialogs/parameter_search.h"
+#include "foundation/windows/help/about_window.h"
+#include "foundation/windows/help/help_window.h"
+#include "foundation/windows/help/information_pages.h"
+#include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/logs/log_viewer.h"
+#include "office/office_windows.h"
+#include "printing/registry_expiry.h"
+#include "printing/registry_printing.h"
+#include "printing/result_windows.h"
+#include "receivables/due_date_register.h"
+#include "receivables/statements.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_rewrite.h"
+#include "registry/services/shell_services.h"
+#include "registry/structure/field_correspondences_window.h"
+#include "registry/structure/field_options_window.h"
+#include "registry/structure/structure_editor_window.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
+#include "registry/windows/categories_window.h"
+#include "registry/windows/record_editor_window.h"
+#include "retail/offline_import.h"
+#include "shell/company_switch.h"
+#include "shell/donation_window.h"
+#include "shell/main_window.h"
+#include "shell/main_window_commands.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_visibility.h"
+#include "shell/program_data.h"
+#include "warehouse/warehouse_windows.h"
+
+#include <QAction>
 #include <QHash>
+#include <QUrl>
 
 namespace qo {
 
 namespace {
 
-using A = Aggiornamento;
-using R = Registrazione;
-using enum Esecutore;
+// The page from which the remote-support program is downloaded.
+const QString IndirizzoProgrammaAssistenza =
+    QStringLiteral("https://www.example.com/quillbright/teleassistenza/");
 
-// A menu item whose handler is its name + "Click".
-constexpr VoceMenu V(const char* genitore, const char* nome, const char* testo, const char* tasto,
-                     Esecutore esecutore, const char* routine, A dopo = A::Nessuno) {
-  return VoceMenu{genitore, nome, testo, tasto, "", esecutore, routine, dopo};
+QAction* VoceFinestra(const char* nome) {
+  return Form1 ? Form1->Voce(QString::fromLatin1(nome)) : nullptr;
 }
-// A menu item that shares the handler of another item.
-constexpr VoceMenu G(const char* genitore, const char* nome, const char* testo, const char* tasto,
-                     const char* gestore, Esecutore esecutore, const char* routine,
-                     A dopo = A::Nessuno) {
-  return VoceMenu{genitore, nome, testo, tasto, gestore, esecutore, routine, dopo};
+
+// An "Email" command acts only while its own item is shown.
+bool VoceVisibile(const char* nome) {
+  const QAction* a = VoceFinestra(nome);
+  return a && a->isVisible();
 }
+
+// The purchase mode of "Aggiorna Dati ..." that the main window holds.
+int ModoAggiornaDatiAcquisti() {
+  return Form1 ? Form1->ModoAggiornaDatiAcquisti : 1;
+}
+
+// After a restore or an import that needs the program started again.
+void ChiudiPrincipale() {
+  if (Form1) Form1->close();
+}
+
+// --- Handlers that several items share (a menu item, its twin in another menu or a drop-down).
+
+// The registry parameters: when confirmed the menus follow the new names (for the services
+// first the area visibility), then the general-log line.
+void ParametriRegistro(RecArchivio* archivio, const char* testo, int codice, bool visibilita) {
+  if (!ParametriArchivio(archivio)) return;
+  if (visibilita) ImpostaVisibilitaAree(false);
+  AggiornaNomiMenu();
+  ScriviLogGenerale(QString::fromUtf8(testo), codice);
+}
+void Clienti3Click() {
+  ParametriRegistro(ArchivioClienti, "Parametri Cliente", 8, false);
+}
+void Fornitori3Click() {
+  ParametriRegistro(ArchivioFornitori, "Parametri Fornitore", 9, false);
+}
+void Articoli3Click() {
+  ParametriRegistro(ArchivioArticoli, "Parametri Articoli", 7, true);
+}
+void Parametri_ppClick() {
+  ParametriRegistro(ArchivioContatti, "Parametri Arch. Pers.", 12, false);
+}
+
+void Apri_pClick() {
+  ChiediArchivioDaAprire();
+  ScriviLogGenerale(QStringLiteral("Apri Arch. Pers."), 15);
+  AggiornaNomiMenu();
+}
+
+// The categories carry names the person gives: the captions follow them.
+void Categorie(int tipo) {
+  PersonalizzaCategorie(tipo);
+  ImpostaCaptionCodici();
+}
+void CodCli11Click() {
+  Categorie(0);
+}
+void CodCli21Click() {
+  Categorie(1);
+}
+void CodCli31Click() {
+  Categorie(2);
+}
+
+void CreaDocumentoElettronicoinXml1Click() {
+  ApriStampaTipoDocumento(1, 3);
+  AggiornaContoEMesi();
+}
+void Controllosufatturapagovit1Click() {
+  ApriLinkControllo();
+}
+void FirmaDigitale1Click() {
+  ApriRiepilogoFE(1, 1, 0);
+}
+void Inviotramitepec1Click() {
+  ApriRiepilogoFE(2, 1, 0);
+}
+void ControlloFattureInviateconpec1Click() {
+  ControlloInvioFatture(0);
+}
+void InviofilearchivioFEzip1Click() {
+  ApriRiepilogoFE(3, 1, 3);
+}
+void ContabilizzaFattureElettroniche1Click() {
+  ApriRiepilogo(1, 6);
+  AggiornaDopoComando();
+}
+void InviaFatturealCommercialista1Click() {
+  ApriRiepilogoFE(3, 1, 1);
+}
+void VisualizzatoreFattureElettroniche1Click() {
+  EseguiFile(PercorsoVisualizzatoreFE());
+}
+void Importa_FatPA_VendClick() {
+  ImportaDocumento(1, 0, QString(), true);
+}
+void Scaricadatidallapec1Click() {
+  ApriRiepilogo(1, 7);
+  AggiornaDopoComando();
+}
+void RiepilogoconDatiSdI1Click() {
+  ApriRiepilogoFE(3, 1, 2);
+}
+void Archiviazione1Click() {
+  ApriRiepilogoFE(3, 1, 0);
+}
+void ConservazioneFatturePA1Click() {
+  ApriConservazione(1);
+}
+void FatturePA1Click() {
+  EsploraCartella(DirFattureElettroniche);
+}
+void InviaFatturealCommercialista2Click() {
+  ApriRiepilogoFE(3, 5, 1);
+}
+void CreafilearchivioFEzip1Click() {
+  ApriRiepilogoFE(3, 5, 3);
+}
+void ImportaFatturaElettronica1_AcquClick() {
+  ImportaDocumento(5, 0, QString(), true);
+}
+void ScaricadallapecleFERicevute1Click() {
+  ScaricaFeRicevuteDaPec();
+}
+void RiepilogoconDatiSdI2Click() {
+  ApriRiepilogoFE(3, 5, 2);
+}
+void Archiviazione3Click() {
+  ApriRiepilogoFE(3, 5, 0);
+}
+void Conservazione2Click() {
+  ApriConservazione(5);
+}
+
+void Calcolatrice1Click() {
+  ApriCalcolatrice(QString(), false);
+}
+void AvviasoftwareperTeleassistenza1Click() {
+  AvviaTeleassistenza();
+}
+void AssistenzaTelefonica1Click() {
+  MostraPaginaInfo(3, QStringLiteral("File \"Assistenza Telefonica\" non trovato"));
+}
+void CambioAnnoContabile1Click() {
+  DatadiDefault1Click();
+}
+
+void ScegliConto1Click() {
+  ScegliContoAttivo(true);
+  MostraContoAttivo(DesContoAttivo);
+  AbilitaComandiMese();
+}
+void ApriScheda1Click() {
+  ApriSchedaScelta(false);
+}
+
+// The quick accounts of the P.nota tool bar; with "Aprire anche la scheda" the card of the
+// working month opens too.
+void ContoRapido(int numero) {
+  AttivaContoRapido(numero);
+  if (AprireAncheScheda) Meseatt1Click();
+}
+void ToolButton130Click() {
+  ContoRapido(ContoCassaRapido);
+}
+void ToolButton134Click() {
+  ContoRapido(ContoBancaRapido);
+}
+
+// The items of the choice popups tick themselves; the groups of buttons follow.
+void Vendita1vClick() {
+  if (Form1) Form1->Vendita1vClick();
+}
+
 // A submenu.
 constexpr VoceMenu S(const char* genitore, const char* nome, const char* testo) {
-  VoceMenu v{genitore, nome, testo, "", "", Nessuno, ""};
+  VoceMenu v{genitore, nome, testo, "", nullptr};
   v.sottomenu = true;
   return v;
 }
 // A separator.
 constexpr VoceMenu Sep(const char* genitore, const char* nome = "-") {
-  return VoceMenu{genitore, nome, "", "", "", Nessuno, ""};
-}
-// The row with its general-log line.
-constexpr VoceMenu L(VoceMenu v, const char* log, int codice, R registra) {
-  v.log = log;
-  v.codiceLog = codice;
-  v.registra = registra;
-  return v;
+  return VoceMenu{genitore, nome, "", "", nullptr};
 }
 // The row with its tag.
-constexpr VoceMenu T(VoceMenu v, int tag) {
+VoceMenu T(VoceMenu v, int tag) {
   v.tag = tag;
   return v;
 }
 
 constexpr VocePrincipale kVociPrincipali[] = {
-    {"Anagrafica_1", "&Anagrafica"},    {"Vendite_2", "&Documenti"},
-    {"Acquisti_3", "A&cquisti"},        {"ecClienti_4", "&E/Conto"},
-    {"Magazzino_5", "&Movimenti"},      {"Pnota_6", "&P. nota"},
-    {"Scadenze_7", "&Scadenze"},        {"Analisi_8", "A&nalisi"},
-    {"Archivi_9", "A&rchivi"},          {"abelle_10", "&Tabelle"},
-    {"Utilit_11", "&Utilità"},          {"Help_12", "&Help"},
-    {"eleassistenza_14", "Assistenza"}, {"Appuntamenti1", "Appuntamenti"},
-    {"Donazione1", "Donazione"},
+    {"Anagrafica_1", "&Anagrafica"},
+    {"Vendite_2", "&Documenti"},
+    {"Acquisti_3", "A&cquisti"},
+    {"ecClienti_4", "&E/Conto"},
+    {"Magazzino_5", "&Movimenti"},
+    {"Pnota_6", "&P. nota"},
+    {"Scadenze_7", "&Scadenze"},
+    {"Analisi_8", "A&nalisi"},
+    {"Archivi_9", "A&rchivi"},
+    {"abelle_10", "&Tabelle"},
+    {"Utilit_11", "&Utilità"},
+    {"Help_12", "&Help"},
+    {"eleassistenza_14", "Assistenza"},
+    {"Appuntamenti1", "Appuntamenti"},
+    {"Donazione1", "Donazione", [] { MostraDonazione(false); }},
 };
 
 // clang-format off
 const VoceMenu kVoci[] = {
     // --- "&Anagrafica": the four registries.
     S("Anagrafica_1", "Clienti2", "&Clienti"),
-    L(V("Clienti2", "Inserisci2", "Nuovo", "Shift+F2", Archivi, "InserisciAnagrafica(ArchivioClienti, 0, 1, nessun elemento, 0, 0)"), "Inserisci Cliente", 68, R::SeConfermato),
-    L(V("Clienti2", "Modifica2", "Modifica", "F2", Archivi, "GestioneDati(ArchivioClienti, 0)"), "Modifica Cliente", 71, R::SeConfermato),
-    V("Clienti2", "Visualizza8", "Visualizza", "", Archivi, "GestioneDati(ArchivioClienti, 1)"),
-    V("Clienti2", "Stampa2", "Stampa", "", Stampa, "StampaArchivio(ArchivioClienti, 0)"),
-    L(V("Clienti2", "Duplica8", "Duplica", "", Archivi, "GestioneDati(ArchivioClienti, 4)"), "Duplica Cliente", 71, R::SeConfermato),
-    L(V("Clienti2", "Cancella6_Cli", "Cancella", "", Archivi, "GestioneDati(ArchivioClienti, 2)"), "Cancella Cliente", 74, R::SeConfermato),
-    L(V("Clienti2", "ModificaRapida1_Cli", "Modifica Rapida", "Ctrl+F2", Amministrazione, "ModificaRapidaArchivio(ArchivioClienti, 0)"), "Modifica Rapida Cliente", 2, R::Sempre),
-    L(V("Clienti2", "SeriediModRapide1_Cli", "Serie di Mod. Rapide", "", Amministrazione, "ModificaRapidaArchivio(ArchivioClienti, 1)"), "Modifica Rapida Cliente in Serie", 2, R::Sempre),
-    L(V("Clienti2", "Ordina2", "Ordina", "", Amministrazione, "OrdinaArchivio(ArchivioClienti)"), "Ordina Archivio Cliente", 5, R::Sempre),
-    V("Clienti2", "Etichette1", "Etichette", "", Stampa, "StampaEtichette(ArchivioClienti)"),
-    V("Clienti2", "Moduli1", "Moduli", "", Stampa, "StampaModuloArchivio(ArchivioClienti)"),
-    V("Clienti2", "Email_CliRic", "Email", "", Ufficio, "InviaEmailElementi(ArchivioClienti)"),
-    V("Clienti2", "Lettere1", "Lettere/Documenti", "", Ufficio, "ApriLettereDocumenti(ArchivioClienti)"),
-    L(G("Clienti2", "Parametri13", "Parametri Clienti", "", "Clienti3Click", Amministrazione, "ApriParametriArchivio(ArchivioClienti)", A::NomiMenuSeConfermato), "Parametri Cliente", 8, R::SeConfermato),
+    {"Clienti2", "Inserisci2", "Nuovo", "Shift+F2", [] { InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Cliente"), 68); }},
+    {"Clienti2", "Modifica2", "Modifica", "F2", [] { GestioneDati(ArchivioClienti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Cliente"), 71); }},
+    {"Clienti2", "Visualizza8", "Visualizza", "", [] { GestioneDati(ArchivioClienti, 1); }},
+    {"Clienti2", "Stampa2", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioClienti, 0); }},
+    {"Clienti2", "Duplica8", "Duplica", "", [] { GestioneDati(ArchivioClienti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Cliente"), 71); }},
+    {"Clienti2", "Cancella6_Cli", "Cancella", "", [] { GestioneDati(ArchivioClienti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Cliente"), 74); }},
+    {"Clienti2", "ModificaRapida1_Cli", "Modifica Rapida", "Ctrl+F2", [] { ModificaRapidaAnagrafica(ArchivioClienti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente"), 2); }},
+    {"Clienti2", "SeriediModRapide1_Cli", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioClienti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente in Serie"), 2); }},
+    {"Clienti2", "Ordina2", "Ordina", "", [] { OrdinaArchivio(ArchivioClienti); ScriviLogGenerale(QStringLiteral("Ordina Archivio Cliente"), 5); }},
+    {"Clienti2", "Etichette1", "Etichette", "", [] { StampaEtichette(ArchivioClienti, true, true, false, false, false, true); }},
+    {"Clienti2", "Moduli1", "Moduli", "", [] { StampaModuloArchivio(ArchivioClienti, true, true); }},
+    {"Clienti2", "Email_CliRic", "Email", "", [] { if (VoceVisibile("Email_CliRic")) InviaEmailRicercati(ArchivioClienti, false); }},
+    {"Clienti2", "Lettere1", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioClienti, true, true, true, false, false); }},
+    {"Clienti2", "Parametri13", "Parametri Clienti", "", &Clienti3Click},
     S("Anagrafica_1", "Fornitori1", "&Fornitori"),
-    L(V("Fornitori1", "Inserisci3", "Nuovo", "", Archivi, "InserisciAnagrafica(ArchivioFornitori, 0, 1, nessun elemento, 0, 0)"), "Inserisci Fornitore", 69, R::SeConfermato),
-    L(V("Fornitori1", "Modifica3", "Modifica", "", Archivi, "GestioneDati(ArchivioFornitori, 0)"), "Modifica Fornitore", 72, R::SeConfermato),
-    V("Fornitori1", "Visualizza9", "Visualizza", "", Archivi, "GestioneDati(ArchivioFornitori, 1)"),
-    V("Fornitori1", "Stampa3", "Stampa", "", Stampa, "StampaArchivio(ArchivioFornitori, 0)"),
-    L(V("Fornitori1", "Duplica9", "Duplica", "", Archivi, "GestioneDati(ArchivioFornitori, 4)"), "Duplica Fornitore", 72, R::SeConfermato),
-    L(V("Fornitori1", "Cancella7_For", "Cancella", "", Archivi, "GestioneDati(ArchivioFornitori, 2)"), "Cancella Fornitore", 75, R::SeConfermato),
-    L(V("Fornitori1", "ModificaRapida2_For", "Modifica Rapida", "Ctrl+F3", Amministrazione, "ModificaRapidaArchivio(ArchivioFornitori, 0)"), "Modifica Rapida Fornitore", 3, R::Sempre),
-    L(V("Fornitori1", "SeriediModRapide2_For", "Serie di Mod. Rapide", "", Amministrazione, "ModificaRapidaArchivio(ArchivioFornitori, 1)"), "Modifica Rapida Fornitore in Serie", 3, R::Sempre),
-    L(V("Fornitori1", "Ordina3", "Ordina", "", Amministrazione, "OrdinaArchivio(ArchivioFornitori)"), "Ordina Archivio Fornitore", 6, R::Sempre),
-    V("Fornitori1", "Etichette2", "Etichette", "", Stampa, "StampaEtichette(ArchivioFornitori)"),
-    V("Fornitori1", "Moduli2", "Moduli", "", Stampa, "StampaModuloArchivio(ArchivioFornitori)"),
-    V("Fornitori1", "Email_ForRic", "Email", "", Ufficio, "InviaEmailElementi(ArchivioFornitori)"),
-    V("Fornitori1", "Lettere2", "Lettere/Documenti", "", Ufficio, "ApriLettereDocumenti(ArchivioFornitori)"),
-    L(G("Fornitori1", "Parametri14", "Parametri Fornitori", "", "Fornitori3Click", Amministrazione, "ApriParametriArchivio(ArchivioFornitori)", A::NomiMenuSeConfermato), "Parametri Fornitore", 9, R::SeConfermato),
+    {"Fornitori1", "Inserisci3", "Nuovo", "", [] { InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Fornitore"), 69); }},
+    {"Fornitori1", "Modifica3", "Modifica", "", [] { GestioneDati(ArchivioFornitori, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Fornitore"), 72); }},
+    {"Fornitori1", "Visualizza9", "Visualizza", "", [] { GestioneDati(ArchivioFornitori, 1); }},
+    {"Fornitori1", "Stampa3", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioFornitori, 0); }},
+    {"Fornitori1", "Duplica9", "Duplica", "", [] { GestioneDati(ArchivioFornitori, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Fornitore"), 72); }},
+    {"Fornitori1", "Cancella7_For", "Cancella", "", [] { GestioneDati(ArchivioFornitori, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Fornitore"), 75); }},
+    {"Fornitori1", "ModificaRapida2_For", "Modifica Rapida", "Ctrl+F3", [] { ModificaRapidaAnagrafica(ArchivioFornitori, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore"), 3); }},
+    {"Fornitori1", "SeriediModRapide2_For", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioFornitori, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore in Serie"), 3); }},
+    {"Fornitori1", "Ordina3", "Ordina", "", [] { OrdinaArchivio(ArchivioFornitori); ScriviLogGenerale(QStringLiteral("Ordina Archivio Fornitore"), 6); }},
+    {"Fornitori1", "Etichette2", "Etichette", "", [] { StampaEtichette(ArchivioFornitori, true, true, false, false, false, true); }},
+    {"Fornitori1", "Moduli2", "Moduli", "", [] { StampaModuloArchivio(ArchivioFornitori, true, true); }},
+    {"Fornitori1", "Email_ForRic", "Email", "", [] { if (VoceVisibile("Email_ForRic")) InviaEmailRicercati(ArchivioFornitori, false); }},
+    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioFornitori, true, true, true, false, false); }},
+    {"Fornitori1", "Parametri14", "Parametri Fornitori", "", &Fornitori3Click},
     S("Anagrafica_1", "Articoli1", "Servizi"),
-    L(V("Articoli1", "Inserisci1", "Nuovo", "F6", Archivi, "InserisciAnagrafica(ArchivioArticoli, 0, 1, nessun elemento, 0, 0)"), "Inserisci Articoli", 67, R::SeConfermato),
-    L(V("Articoli1", "Modifica1", "Modifica", "F7", Archivi, "GestioneDati(ArchivioArticoli, 0)"), "Modifica Articoli", 70, R::SeConfermato),
-    V("Articoli1", "Visualizza7", "Visualizza", "", Archivi, "GestioneDati(ArchivioArticoli, 1)"),
-    V("Articoli1", "Stampa1", "Stampa", "", Stampa, "StampaArchivio(ArchivioArticoli, 0)"),
-    L(V("Articoli1", "Duplica10", "Duplica", "", Archivi, "GestioneDati(ArchivioArticoli, 4)"), "Modifica Duplica", 70, R::SeConfermato),
-    L(V("Articoli1", "Cancella5_Art", "Cancella", "", Archivi, "GestioneDati(ArchivioArticoli, 2)"), "Cancella Articoli", 73, R::SeConfermato),
-    L(V("Articoli1", "ModificaRapida3_Art", "Modifica Rapida", "Ctrl+F4", Amministrazione, "ModificaRapidaArchivio(ArchivioArticoli, 0)"), "Modifica Rapida Articoli", 1, R::Sempre),
-    L(V("Articoli1", "SeriediModRapide3_Art", "Serie di Mod. Rapide", "", Amministrazione, "ModificaRapidaArchivio(ArchivioArticoli, 1)"), "Modifica Rapida Articoli in Serie", 1, R::Sempre),
-    L(V("Articoli1", "Ordina1", "Ordina", "", Amministrazione, "OrdinaArchivio(ArchivioArticoli)"), "Ordina Archivio Articoli", 4, R::Sempre),
-    V("Articoli1", "Etichette3", "Etichette", "", Stampa, "StampaEtichette(ArchivioArticoli)"),
-    V("Articoli1", "Moduli3", "Moduli", "", Stampa, "StampaModuloArchivio(ArchivioArticoli)"),
-    V("Articoli1", "Lettere3", "Schede/Documenti", "", Ufficio, "ApriLettereDocumenti(ArchivioArticoli)"),
-    L(G("Articoli1", "Parametri15", "Parametri Servizi", "", "Articoli3Click", Amministrazione, "ApriParametriArchivio(ArchivioArticoli)", A::VisibilitaENomiSeConf), "Parametri Articoli", 7, R::SeConfermato),
+    {"Articoli1", "Inserisci1", "Nuovo", "F6", [] { InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Articoli"), 67); }},
+    {"Articoli1", "Modifica1", "Modifica", "F7", [] { GestioneDati(ArchivioArticoli, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Articoli"), 70); }},
+    {"Articoli1", "Visualizza7", "Visualizza", "", [] { GestioneDati(ArchivioArticoli, 1); }},
+    {"Articoli1", "Stampa1", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioArticoli, 0); }},
+    {"Articoli1", "Duplica10", "Duplica", "", [] { GestioneDati(ArchivioArticoli, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Duplica"), 70); }},
+    {"Articoli1", "Cancella5_Art", "Cancella", "", [] { GestioneDati(ArchivioArticoli, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Articoli"), 73); }},
+    {"Articoli1", "ModificaRapida3_Art", "Modifica Rapida", "Ctrl+F4", [] { ModificaRapidaAnagrafica(ArchivioArticoli, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli"), 1); }},
+    {"Articoli1", "SeriediModRapide3_Art", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioArticoli, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli in Serie"), 1); }},
+    {"Articoli1", "Ordina1", "Ordina", "", [] { OrdinaArchivio(ArchivioArticoli); ScriviLogGenerale(QStringLiteral("Ordina Archivio Articoli"), 4); }},
+    {"Articoli1", "Etichette3", "Etichette", "", [] { StampaEtichette(ArchivioArticoli, true, true, false, false, false, true); }},
+    {"Articoli1", "Moduli3", "Moduli", "", [] { StampaModuloArchivio(ArchivioArticoli, true, true); }},
+    {"Articoli1", "Lettere3", "Schede/Documenti", "", [] { ApriLettereDocumenti(ArchivioArticoli, true, true, true, false, false); }},
+    {"Articoli1", "Parametri15", "Parametri Servizi", "", &Articoli3Click},
     S("Anagrafica_1", "Personale_p", "Personale"),
-    L(V("Personale_p", "Apri_p", "Apri", "", Archivi, "ChiediArchivioDaAprire", A::NomiMenu), "Apri Arch. Pers.", 15, R::Sempre),
-    L(V("Personale_p", "Inserisci_p", "Nuovo", "", Archivi, "InserisciAnagrafica(ArchivioContatti, 0, 1, nessun elemento, 0, 0)"), "Inserisci Arch. Pers.", 76, R::SeConfermato),
-    L(V("Personale_p", "Modifica_p", "Modifica", "", Archivi, "GestioneDati(ArchivioContatti, 0)"), "Modifica Arch. Pers.", 77, R::SeConfermato),
-    V("Personale_p", "Visualizza_p", "Visualizza", "", Archivi, "GestioneDati(ArchivioContatti, 1)"),
-    V("Personale_p", "Stampa_p", "Stampa", "", Stampa, "StampaArchivio(ArchivioContatti, 0)"),
-    L(V("Personale_p", "Duplica11", "Duplica", "", Archivi, "GestioneDati(ArchivioContatti, 4)"), "Duplica Arch. Pers.", 77, R::SeConfermato),
-    L(V("Personale_p", "Cancella_p", "Cancella", "", Archivi, "GestioneDati(ArchivioContatti, 2)"), "Cancella Arch. Pers.", 78, R::SeConfermato),
-    L(V("Personale_p", "ModificaRapida4_p", "Modifica Rapida", "", Amministrazione, "ModificaRapidaArchivio(ArchivioContatti, 0)"), "Modifica Rapida Arch. Pers.", 13, R::Sempre),
-    L(V("Personale_p", "SeriediModRapide4_p", "Serie di Mod. Rapide", "", Amministrazione, "ModificaRapidaArchivio(ArchivioContatti, 1)"), "Modifica Rapida Arch. Pers. in Serie", 13, R::Sempre),
-    L(V("Personale_p", "Ordina_p", "Ordina", "", Amministrazione, "OrdinaArchivio(ArchivioContatti)"), "Ordina Arch. Pers.", 14, R::Sempre),
-    V("Personale_p", "Etichette_p", "Etichette", "", Stampa, "StampaEtichette(ArchivioContatti)"),
-    V("Personale_p", "Moduli_p", "Moduli", "", Stampa, "StampaModuloArchivio(ArchivioContatti)"),
-    V("Personale_p", "Email_PrsRic", "Email", "", Ufficio, "InviaEmailElementi(ArchivioContatti)"),
-    V("Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", Ufficio, "ApriLettereDocumenti(ArchivioContatti)"),
-    L(G("Personale_p", "Parametri16", "Parametri", "", "Parametri_ppClick", Amministrazione, "ApriParametriArchivio(ArchivioContatti)", A::NomiMenuSeConfermato), "Parametri Arch. Pers.", 12, R::SeConfermato),
+    {"Personale_p", "Apri_p", "Apri", "", &Apri_pClick},
+    {"Personale_p", "Inserisci_p", "Nuovo", "", [] { InserisciAnagrafica(ArchivioContatti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Arch. Pers."), 76); }},
+    {"Personale_p", "Modifica_p", "Modifica", "", [] { GestioneDati(ArchivioContatti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Arch. Pers."), 77); }},
+    {"Personale_p", "Visualizza_p", "Visualizza", "", [] { GestioneDati(ArchivioContatti, 1); }},
+    {"Personale_p", "Stampa_p", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioContatti, 0); }},
+    {"Personale_p", "Duplica11", "Duplica", "", [] { GestioneDati(ArchivioContatti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Arch. Pers."), 77); }},
+    {"Personale_p", "Cancella_p", "Cancella", "", [] { GestioneDati(ArchivioContatti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Arch. Pers."), 78); }},
+    {"Personale_p", "ModificaRapida4_p", "Modifica Rapida", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers."), 13); }},
+    {"Personale_p", "SeriediModRapide4_p", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers. in Serie"), 13); }},
+    {"Personale_p", "Ordina_p", "Ordina", "", [] { OrdinaArchivio(ArchivioContatti); ScriviLogGenerale(QStringLiteral("Ordina Arch. Pers."), 14); }},
+    {"Personale_p", "Etichette_p", "Etichette", "", [] { StampaEtichette(ArchivioContatti, true, true, false, false, false, true); }},
+    {"Personale_p", "Moduli_p", "Moduli", "", [] { StampaModuloArchivio(ArchivioContatti, true, true); }},
+    {"Personale_p", "Email_PrsRic", "Email", "", [] { if (VoceVisibile("Email_PrsRic")) InviaEmailRicercati(ArchivioContatti, false); }},
+    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioContatti, true, true, true, false, false); }},
+    {"Personale_p", "Parametri16", "Parametri", "", &Parametri_ppClick},
     Sep("Anagrafica_1"),
-    V("Anagrafica_1", "EscisenzaBackup1", "Esci senza Backup", "Ctrl+E", Finestra, "chiusura senza salvataggio periodico"),
-
+    {"Anagrafica_1", "EscisenzaBackup1", "Esci senza Backup", "Ctrl+E", [] { if (Form1) Form1->EscisenzaBackup1Click(); }},
     // --- "&Documenti": sales documents.
     S("Vendite_2", "Preventivi1v", "Preventivi"),
-    V("Preventivi1v", "Inserisci_Pre_Vd", "Nuovo", "Shift+F3", RigheDocumento, "ApriGestioneDocumento(4, 3, 0, nuovo documento)", A::DopoComando),
-    V("Preventivi1v", "Modifica_Pre_Vd", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(4, 3, 0, scelta documento)", A::DopoComando),
-    V("Preventivi1v", "Stampa_Pre_Vd", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(4, 1)"),
-    V("Preventivi1v", "Riepilogo_Pre_Vd", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(4, 1)", A::DopoComando),
-    V("Preventivi1v", "CreadocumentoinPDF2", "Crea documento in PDF", "", TipiDocumento, "ApriUscitaDocumenti(4, 6)"),
-    V("Preventivi1v", "Inviadocumentopermail2", "Invia documento per @mail", "", TipiDocumento, "ApriUscitaDocumenti(4, 7)"),
-    V("Preventivi1v", "Esporta1", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(4, 0)"),
-    V("Preventivi1v", "Importa_Prev", "Importa", "", FattureElettr, "ImportaDocumento(4, 0, nessun file, 0)"),
-    V("Preventivi1v", "Duplica3", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(6)"),
-    V("Preventivi1v", "TrasferiscinegliOrdini1v", "Trasferisci nei Lavori", "", TipiDocumento, "TrasferisciDocumenti(0)"),
-    V("Preventivi1v", "TrasferiscineiDdT1v", "Trasferisci nelle Fatture Proforma", "", TipiDocumento, "TrasferisciDocumenti(1)"),
-    V("Preventivi1v", "TrasferiscinelleFatture1v", "Trasferisci nelle Fatture", "", TipiDocumento, "TrasferisciDocumenti(2)"),
-    V("Preventivi1v", "Cancella8", "Cancella", "", TipiDocumento, "ManutenzioneDocumenti(4, 0)"),
-    V("Preventivi1v", "AggDatiAnalisi1", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(4, 2)"),
-    V("Preventivi1v", "ControllodeiDocumenti3", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(4, 3)"),
-    V("Preventivi1v", "Parametri6", "Parametri Preventivi", "", TipiDocumento, "ApriParametriDocumento(4, 0)"),
+    {"Preventivi1v", "Inserisci_Pre_Vd", "Nuovo", "Shift+F3", [] { ApriGestioneDocumento(4, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"Preventivi1v", "Modifica_Pre_Vd", "Modifica", "", [] { ApriGestioneDocumento(4, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Preventivi1v", "Stampa_Pre_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(4, 1); }},
+    {"Preventivi1v", "Riepilogo_Pre_Vd", "Riepilogo", "", [] { ApriRiepilogo(4, 1); AggiornaDopoComando(); }},
+    {"Preventivi1v", "CreadocumentoinPDF2", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(4, 6); }},
+    {"Preventivi1v", "Inviadocumentopermail2", "Invia documento per @mail", "", [] { ApriStampaTipoDocumento(4, 7); }},
+    {"Preventivi1v", "Esporta1", "Esporta", "", [] { EsportaDocumenti(4); }},
+    {"Preventivi1v", "Importa_Prev", "Importa", "", [] { ImportaDocumento(4, 0, QString(), false); }},
+    {"Preventivi1v", "Duplica3", "Duplica", "", [] { ApriTrasferimento(6); }},
+    {"Preventivi1v", "TrasferiscinegliOrdini1v", "Trasferisci nei Lavori", "", [] { ApriTrasferimento(0); }},
+    {"Preventivi1v", "TrasferiscineiDdT1v", "Trasferisci nelle Fatture Proforma", "", [] { ApriTrasferimento(1); }},
+    {"Preventivi1v", "TrasferiscinelleFatture1v", "Trasferisci nelle Fatture", "", [] { ApriTrasferimento(2); }},
+    {"Preventivi1v", "Cancella8", "Cancella", "", [] { ApriCancellaDocumenti(4, 0); }},
+    {"Preventivi1v", "AggDatiAnalisi1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(4, 2); }},
+    {"Preventivi1v", "ControllodeiDocumenti3", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(4, 3); }},
+    {"Preventivi1v", "Parametri6", "Parametri Preventivi", "", [] { ApriParametriDocumento(4, 0); }},
     S("Vendite_2", "Ordini1v", "Lavori - Anticipazioni"),
-    V("Ordini1v", "Inserisci_Ord_Vd", "Nuovo", "Shift+F4", RigheDocumento, "ApriGestioneDocumento(3, 3, 0, nuovo documento)", A::DopoComando),
-    V("Ordini1v", "Modifica_Ord_Vd", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(3, 3, 0, scelta documento)", A::DopoComando),
-    V("Ordini1v", "Stampa_Ord_Vd", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(3, 1)"),
-    V("Ordini1v", "Riepilogo_Ord_Vd", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(3, 1)", A::DopoComando),
-    V("Ordini1v", "CreadocumentoinPDF3", "Crea documento in PDF", "", TipiDocumento, "ApriUscitaDocumenti(3, 6)"),
-    V("Ordini1v", "Inviadocumentopermail3", "Invia documento per @mail", "", TipiDocumento, "ApriUscitaDocumenti(3, 7)"),
-    V("Ordini1v", "Esporta2", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(3, 0)"),
-    V("Ordini1v", "Importa_OrdCl", "Importa", "", FattureElettr, "ImportaDocumento(3, 0, nessun file, 0)"),
-    V("Ordini1v", "Duplica4", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(7)"),
-    V("Ordini1v", "TrasferiscineiDdT2v", "Trasferisci nelle Fatture Proforma", "", TipiDocumento, "TrasferisciDocumenti(3)"),
-    V("Ordini1v", "TrasferiscinelleFatture2v", "Trasferisci nelle &Fatture", "", TipiDocumento, "TrasferisciDocumenti(4)"),
-    V("Ordini1v", "Cancella13", "Cancella", "", TipiDocumento, "ManutenzioneDocumenti(3, 0)"),
-    V("Ordini1v", "AggiornaDatiAnalisi1", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(3, 2)"),
-    V("Ordini1v", "ControllodeiDocumenti2", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(3, 3)"),
-    V("Ordini1v", "Parametri7", "Parametri Lavori - Anticipazioni", "", TipiDocumento, "ApriParametriDocumento(3, 0)"),
+    {"Ordini1v", "Inserisci_Ord_Vd", "Nuovo", "Shift+F4", [] { ApriGestioneDocumento(3, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"Ordini1v", "Modifica_Ord_Vd", "Modifica", "", [] { ApriGestioneDocumento(3, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Ordini1v", "Stampa_Ord_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(3, 1); }},
+    {"Ordini1v", "Riepilogo_Ord_Vd", "Riepilogo", "", [] { ApriRiepilogo(3, 1); AggiornaDopoComando(); }},
+    {"Ordini1v", "CreadocumentoinPDF3", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(3, 6); }},
+    {"Ordini1v", "Inviadocumentopermail3", "Invia documento per @mail", "", [] { ApriStampaTipoDocumento(3, 7); }},
+    {"Ordini1v", "Esporta2", "Esporta", "", [] { EsportaDocumenti(3); }},
+    {"Ordini1v", "Importa_OrdCl", "Importa", "", [] { ImportaDocumento(3, 0, QString(), false); }},
+    {"Ordini1v", "Duplica4", "Duplica", "", [] { ApriTrasferimento(7); }},
+    {"Ordini1v", "TrasferiscineiDdT2v", "Trasferisci nelle Fatture Proforma", "", [] { ApriTrasferimento(3); }},
+    {"Ordini1v", "TrasferiscinelleFatture2v", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(4); }},
+    {"Ordini1v", "Cancella13", "Cancella", "", [] { ApriCancellaDocumenti(3, 0); }},
+    {"Ordini1v", "AggiornaDatiAnalisi1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(3, 2); }},
+    {"Ordini1v", "ControllodeiDocumenti2", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(3, 3); }},
+    {"Ordini1v", "Parametri7", "Parametri Lavori - Anticipazioni", "", [] { ApriParametriDocumento(3, 0); }},
     S("Vendite_2", "DdT1v", "Fatture Proforma"),
-    V("DdT1v", "Inserisci_Ddt_Vd", "Nuova", "F3", RigheDocumento, "ApriGestioneDocumento(2, 3, 0, nuovo documento)", A::DopoComando),
-    V("DdT1v", "Modifica_Ddt_Vd", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(2, 3, 0, scelta documento)", A::DopoComando),
-    V("DdT1v", "Stampa_Ddt_Vd", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(2, 1)"),
-    V("DdT1v", "Riepilogo_Ddt_Vd", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(2, 1)", A::DopoComando),
-    V("DdT1v", "CreadocumentoinPDF4", "Crea documento in PDF", "", TipiDocumento, "ApriUscitaDocumenti(2, 6)"),
-    V("DdT1v", "Inviadocumentopermail4", "Invia documento per @mail", "", TipiDocumento, "ApriUscitaDocumenti(2, 7)"),
-    V("DdT1v", "Esporta3", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(2, 0)"),
-    V("DdT1v", "Importa_DdtCl", "Importa", "", FattureElettr, "ImportaDocumento(2, 0, nessun file, 0)"),
-    V("DdT1v", "Duplica1", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(8)"),
-    V("DdT1v", "TrasferiscinelleFatture3v", "Trasferisci nelle &Fatture", "", TipiDocumento, "TrasferisciDocumenti(5)"),
-    V("DdT1v", "Calcella1", "Cancella", "", TipiDocumento, "ManutenzioneDocumenti(2, 0)"),
-    V("DdT1v", "AggDatiAnalisi2", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(2, 2)"),
-    V("DdT1v", "ControllodeiDocumenti1", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(2, 3)"),
-    V("DdT1v", "Parametri8", "Parametri Fatture Proforma", "", TipiDocumento, "ApriParametriDocumento(2, 0)"),
+    {"DdT1v", "Inserisci_Ddt_Vd", "Nuova", "F3", [] { ApriGestioneDocumento(2, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"DdT1v", "Modifica_Ddt_Vd", "Modifica", "", [] { ApriGestioneDocumento(2, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"DdT1v", "Stampa_Ddt_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(2, 1); }},
+    {"DdT1v", "Riepilogo_Ddt_Vd", "Riepilogo", "", [] { ApriRiepilogo(2, 1); AggiornaDopoComando(); }},
+    {"DdT1v", "CreadocumentoinPDF4", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(2, 6); }},
+    {"DdT1v", "Inviadocumentopermail4", "Invia documento per @mail", "", [] { ApriStampaTipoDocumento(2, 7); }},
+    {"DdT1v", "Esporta3", "Esporta", "", [] { EsportaDocumenti(2); }},
+    {"DdT1v", "Importa_DdtCl", "Importa", "", [] { ImportaDocumento(2, 0, QString(), false); }},
+    {"DdT1v", "Duplica1", "Duplica", "", [] { ApriTrasferimento(8); }},
+    {"DdT1v", "TrasferiscinelleFatture3v", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(5); }},
+    {"DdT1v", "Calcella1", "Cancella", "", [] { ApriCancellaDocumenti(2, 0); }},
+    {"DdT1v", "AggDatiAnalisi2", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(2, 2); }},
+    {"DdT1v", "ControllodeiDocumenti1", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(2, 3); }},
+    {"DdT1v", "Parametri8", "Parametri Fatture Proforma", "", [] { ApriParametriDocumento(2, 0); }},
     S("Vendite_2", "Fatture1v", "&Fatture"),
-    V("Fatture1v", "Inserisci_Fat_Vd", "Nuova", "F4", RigheDocumento, "ApriGestioneDocumento(1, 3, 0, nuovo documento)", A::DopoComando),
-    V("Fatture1v", "Modifica_Fat_Vd", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(1, 3, 0, scelta documento)", A::DopoComando),
-    V("Fatture1v", "Stampa_Fat_Vd", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(1, 1)", A::ContoEMesi),
-    V("Fatture1v", "Riepilogo_Fat_Vd", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(1, 1)", A::DopoComando),
-    V("Fatture1v", "CreadocumentoinPDF1", "Crea documento in PDF", "", TipiDocumento, "ApriUscitaDocumenti(1, 6)"),
-    V("Fatture1v", "Inviadocumentopermail1", "Invia doc. PDF per @mail", "", TipiDocumento, "ApriUscitaDocumenti(1, 7)"),
+    {"Fatture1v", "Inserisci_Fat_Vd", "Nuova", "F4", [] { ApriGestioneDocumento(1, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"Fatture1v", "Modifica_Fat_Vd", "Modifica", "", [] { ApriGestioneDocumento(1, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Fatture1v", "Stampa_Fat_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(1, 1); AggiornaContoEMesi(); }},
+    {"Fatture1v", "Riepilogo_Fat_Vd", "Riepilogo", "", [] { ApriRiepilogo(1, 1); AggiornaDopoComando(); }},
+    {"Fatture1v", "CreadocumentoinPDF1", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(1, 6); }},
+    {"Fatture1v", "Inviadocumentopermail1", "Invia doc. PDF per @mail", "", [] { ApriStampaTipoDocumento(1, 7); }},
     S("Fatture1v", "FattureElettroniche1_Vend", "XML"),
-    V("Fatture1v", "CreaFilconad1", "Crea file Filconad", "", TipiDocumento, "ApriUscitaDocumenti(1, 2)"),
-    V("Fatture1v", "RegistroVendite1", "Registro Vendite", "", Riepiloghi, "ApriRiepilogo(1, 2)", A::DopoComando),
-    V("Fatture1v", "Esporta4", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(1, 0)"),
-    V("Fatture1v", "Importa_FatCl", "Importa", "", FattureElettr, "ImportaDocumento(1, 0, nessun file, 0)"),
-    V("Fatture1v", "Duplica2", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(9)"),
+    {"Fatture1v", "CreaFilconad1", "Crea file Filconad", "", [] { ApriStampaTipoDocumento(1, 2); }},
+    {"Fatture1v", "RegistroVendite1", "Registro Vendite", "", [] { ApriRiepilogo(1, 2); AggiornaDopoComando(); }},
+    {"Fatture1v", "Esporta4", "Esporta", "", [] { EsportaDocumenti(1); }},
+    {"Fatture1v", "Importa_FatCl", "Importa", "", [] { ImportaDocumento(1, 0, QString(), false); }},
+    {"Fatture1v", "Duplica2", "Duplica", "", [] { ApriTrasferimento(9); }},
     S("Fatture1v", "Cancella9", "Cancella"),
-    V("Cancella9", "Daa1", "solo i Documenti", "", TipiDocumento, "ManutenzioneDocumenti(1, 0)"),
-    V("Cancella9", "UnsoloDoc1", "Documenti e Aggiornamenti", "", TipiDocumento, "CancellaFattura(1, 0, 0, 0)", A::ContoEMesi),
-    V("Cancella9", "sologliAggiornamenti2", "solo gli Aggiornamenti", "", TipiDocumento, "CancellaFattura(1, 1, 0, 0)", A::ContoEMesi),
-    V("Fatture1v", "AggDatiAnalisi3", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(1, 2)"),
-    V("Fatture1v", "ControllaDati1", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(1, 3)"),
-    V("Fatture1v", "Parametri9", "Parametri Fatture", "", TipiDocumento, "ApriParametriDocumento(1, 0)"),
+    {"Cancella9", "Daa1", "solo i Documenti", "", [] { ApriCancellaDocumenti(1, 0); }},
+    {"Cancella9", "UnsoloDoc1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(1, false, false, 0, 0, 0); AggiornaContoEMesi(); }},
+    {"Cancella9", "sologliAggiornamenti2", "solo gli Aggiornamenti", "", [] { CancellaFattura(1, true, false, 0, 0, 0); AggiornaContoEMesi(); }},
+    {"Fatture1v", "AggDatiAnalisi3", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(1, 2); }},
+    {"Fatture1v", "ControllaDati1", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(1, 3); }},
+    {"Fatture1v", "Parametri9", "Parametri Fatture", "", [] { ApriParametriDocumento(1, 0); }},
     Sep("Vendite_2"),
-    V("Vendite_2", "Incassi1", "Registra Incassi", "F9", Riepiloghi, "ApriRiepilogo(1, 0)", A::DopoComando),
+    {"Vendite_2", "Incassi1", "Registra Incassi", "F9", [] { ApriRiepilogo(1, 0); AggiornaDopoComando(); }},
     S("Vendite_2", "VisualizzadocinPDF1", "Visualizza doc. in PDF"),
-    V("VisualizzadocinPDF1", "Preventivi3", "Preventivi", "", TipiDocumento, "ApriCopiePdf(\"P\")"),
-    V("VisualizzadocinPDF1", "Ordini3", "Ordini", "", TipiDocumento, "ApriCopiePdf(\"O\")"),
-    V("VisualizzadocinPDF1", "DdT4", "DdT", "", TipiDocumento, "ApriCopiePdf(\"D\")"),
-    V("VisualizzadocinPDF1", "Fatture3", "Fatture", "", TipiDocumento, "ApriCopiePdf(\"F\")"),
-    V("VisualizzadocinPDF1", "utti1", "Tutti", "", TipiDocumento, "ApriCopiePdf(\"\")"),
-    G("Vendite_2", "CambioAnnoContabile1", "Cambio Anno Contabile", "", "CambioAnnoContabile1Click", Finestra, "Data di Default"),
-
+    {"VisualizzadocinPDF1", "Preventivi3", "Preventivi", "", [] { ApriCopiePdf(QStringLiteral("P")); }},
+    {"VisualizzadocinPDF1", "Ordini3", "Ordini", "", [] { ApriCopiePdf(QStringLiteral("O")); }},
+    {"VisualizzadocinPDF1", "DdT4", "DdT", "", [] { ApriCopiePdf(QStringLiteral("D")); }},
+    {"VisualizzadocinPDF1", "Fatture3", "Fatture", "", [] { ApriCopiePdf(QStringLiteral("F")); }},
+    {"VisualizzadocinPDF1", "utti1", "Tutti", "", [] { ApriCopiePdf(QString()); }},
+    {"Vendite_2", "CambioAnnoContabile1", "Cambio Anno Contabile", "", &CambioAnnoContabile1Click},
     // --- Electronic invoices of the sales side: the "XML" submenu and the drop-down of
     // the "XML" tool button.
-    G("FattureElettroniche1_Vend", "CreaDocumentoElettronicoinXml1", "Crea Fatture Elettroniche (in XML)", "", "CreaDocumentoElettronicoinXml1Click", TipiDocumento, "ApriUscitaDocumenti(1, 3)", A::ContoEMesi),
-    G("FattureElettroniche1_Vend", "Controllosufatturapagovit1", "Controllo Fattura Elettronica", "", "Controllosufatturapagovit1Click", FattureElettr, "ApriControlloFatturaPA"),
-    G("FattureElettroniche1_Vend", "FirmaDigitale1", "Firma Digitale", "", "FirmaDigitale1Click", Riepiloghi, "ApriRiepilogoFE(1, 1, 0)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "Inviotramitepec1", "Invio doc. XML tramite pec", "", "Inviotramitepec1Click", Riepiloghi, "ApriRiepilogoFE(2, 1, 0)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "ControlloFattureInviateconpec2", "Controllo Fatture non inviate al SdI", "", "ControlloFattureInviateconpec1Click", FattureElettr, "ControlloInvioFatture(0)"),
-    G("FattureElettroniche1_Vend", "InviofilearchivioFEzip2", "Invio file archivio FE (zip)", "", "InviofilearchivioFEzip1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 3)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "ContabilizzaFattureElettroniche2", "Contabilizza Fatture Elettroniche", "", "ContabilizzaFattureElettroniche1Click", Riepiloghi, "ApriRiepilogo(1, 6)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "InviaFatturealCommercialista3", "Esporta le FE per il Commercialista", "", "InviaFatturealCommercialista1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 1)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "VisualizzatoreFattureElettroniche1", "Visualizzatore Fatture Elettroniche", "", "VisualizzatoreFattureElettroniche1Click", Archivi, "EseguiFile(PercorsoVisualizzatoreFE)"),
-    G("FattureElettroniche1_Vend", "Importa_FatPA_Vend", "Importa Fattura Elettronica", "", "Importa_FatPA_VendClick", FattureElettr, "ImportaDocumento(1, 0, nessun file, 1)"),
-    G("FattureElettroniche1_Vend", "Scaricadatidallapec2", "Scarica i Dati dalla pec", "", "Scaricadatidallapec1Click", Riepiloghi, "ApriRiepilogo(1, 7)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "RiepilogoconDatiSdI1", "Riepilogo con Dati SdI", "", "RiepilogoconDatiSdI1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 2)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "Archiviazione1", "Archiviazione", "", "Archiviazione1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 0)", A::DopoComando),
-    G("FattureElettroniche1_Vend", "ConservazioneFatturePA1", "Conservazione ", "", "ConservazioneFatturePA1Click", FattureElettr, "ApriConservazione(1)"),
-    G("FattureElettroniche1_Vend", "ApriCartella2", " Apri Cartella", "", "FatturePA1Click", Archivi, "EsploraCartella(DirFattureElettroniche)"),
-    G("PopupMenu_FattPA", "CreailFormatoElettronicoxml1", "Crea Fatture Elettroniche (in XML)", "", "CreaDocumentoElettronicoinXml1Click", TipiDocumento, "ApriUscitaDocumenti(1, 3)", A::ContoEMesi),
-    G("PopupMenu_FattPA", "Controllosufatturapagovit2", "Controllo Fattura Elettronica", "", "Controllosufatturapagovit1Click", FattureElettr, "ApriControlloFatturaPA"),
-    G("PopupMenu_FattPA", "FirmaDigitale2", "Firma Digitale", "", "FirmaDigitale1Click", Riepiloghi, "ApriRiepilogoFE(1, 1, 0)", A::DopoComando),
-    G("PopupMenu_FattPA", "Inviotramitepec2", "Invio tramite pec", "", "Inviotramitepec1Click", Riepiloghi, "ApriRiepilogoFE(2, 1, 0)", A::DopoComando),
-    G("PopupMenu_FattPA", "ControlloFattureInviateconpec1", "Controllo Fatture non inviate al SdI", "", "ControlloFattureInviateconpec1Click", FattureElettr, "ControlloInvioFatture(0)"),
-    G("PopupMenu_FattPA", "InviofilearchivioFEzip1", "Invio file archivio FE (zip)", "", "InviofilearchivioFEzip1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 3)", A::DopoComando),
-    G("PopupMenu_FattPA", "ContabilizzaFattureElettroniche1", "Contabilizza Fatture Elettroniche", "", "ContabilizzaFattureElettroniche1Click", Riepiloghi, "ApriRiepilogo(1, 6)", A::DopoComando),
-    G("PopupMenu_FattPA", "InviaFatturealCommercialista1", "Esporta le FE per il Commercialista", "", "InviaFatturealCommercialista1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 1)", A::DopoComando),
-    G("PopupMenu_FattPA", "VisualizzatoreFattureElettroniche3", "Visualizzatore Fatture Elettroniche", "", "VisualizzatoreFattureElettroniche1Click", Archivi, "EseguiFile(PercorsoVisualizzatoreFE)"),
-    G("PopupMenu_FattPA", "ImportaFatturaElettronica3_Vend", "Importa Fattura Elettronica", "", "Importa_FatPA_VendClick", FattureElettr, "ImportaDocumento(1, 0, nessun file, 1)"),
-    G("PopupMenu_FattPA", "Scaricadatidallapec1", "Scarica i Dati dalla pec", "", "Scaricadatidallapec1Click", Riepiloghi, "ApriRiepilogo(1, 7)", A::DopoComando),
-    G("PopupMenu_FattPA", "RiepilogoconDatiSdI3", "Riepilogo con Dati SdI", "", "RiepilogoconDatiSdI1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 2)", A::DopoComando),
-    G("PopupMenu_FattPA", "Archiviazione2", "Archiviazione", "", "Archiviazione1Click", Riepiloghi, "ApriRiepilogoFE(3, 1, 0)", A::DopoComando),
-    G("PopupMenu_FattPA", "Conservazione1", "Conservazione", "", "ConservazioneFatturePA1Click", FattureElettr, "ApriConservazione(1)"),
-    G("PopupMenu_FattPA", "ApriCartella3", "Apri Cartella", "", "FatturePA1Click", Archivi, "EsploraCartella(DirFattureElettroniche)"),
-
+    {"FattureElettroniche1_Vend", "CreaDocumentoElettronicoinXml1", "Crea Fatture Elettroniche (in XML)", "", &CreaDocumentoElettronicoinXml1Click},
+    {"FattureElettroniche1_Vend", "Controllosufatturapagovit1", "Controllo Fattura Elettronica", "", &Controllosufatturapagovit1Click},
+    {"FattureElettroniche1_Vend", "FirmaDigitale1", "Firma Digitale", "", &FirmaDigitale1Click},
+    {"FattureElettroniche1_Vend", "Inviotramitepec1", "Invio doc. XML tramite pec", "", &Inviotramitepec1Click},
+    {"FattureElettroniche1_Vend", "ControlloFattureInviateconpec2", "Controllo Fatture non inviate al SdI", "", &ControlloFattureInviateconpec1Click},
+    {"FattureElettroniche1_Vend", "InviofilearchivioFEzip2", "Invio file archivio FE (zip)", "", &InviofilearchivioFEzip1Click},
+    {"FattureElettroniche1_Vend", "ContabilizzaFattureElettroniche2", "Contabilizza Fatture Elettroniche", "", &ContabilizzaFattureElettroniche1Click},
+    {"FattureElettroniche1_Vend", "InviaFatturealCommercialista3", "Esporta le FE per il Commercialista", "", &InviaFatturealCommercialista1Click},
+    {"FattureElettroniche1_Vend", "VisualizzatoreFattureElettroniche1", "Visualizzatore Fatture Elettroniche", "", &VisualizzatoreFattureElettroniche1Click},
+    {"FattureElettroniche1_Vend", "Importa_FatPA_Vend", "Importa Fattura Elettronica", "", &Importa_FatPA_VendClick},
+    {"FattureElettroniche1_Vend", "Scaricadatidallapec2", "Scarica i Dati dalla pec", "", &Scaricadatidallapec1Click},
+    {"FattureElettroniche1_Vend", "RiepilogoconDatiSdI1", "Riepilogo con Dati SdI", "", &RiepilogoconDatiSdI1Click},
+    {"FattureElettroniche1_Vend", "Archiviazione1", "Archiviazione", "", &Archiviazione1Click},
+    {"FattureElettroniche1_Vend", "ConservazioneFatturePA1", "Conservazione ", "", &ConservazioneFatturePA1Click},
+    {"FattureElettroniche1_Vend", "ApriCartella2", " Apri Cartella", "", &FatturePA1Click},
+    {"PopupMenu_FattPA", "CreailFormatoElettronicoxml1", "Crea Fatture Elettroniche (in XML)", "", &CreaDocumentoElettronicoinXml1Click},
+    {"PopupMenu_FattPA", "Controllosufatturapagovit2", "Controllo Fattura Elettronica", "", &Controllosufatturapagovit1Click},
+    {"PopupMenu_FattPA", "FirmaDigitale2", "Firma Digitale", "", &FirmaDigitale1Click},
+    {"PopupMenu_FattPA", "Inviotramitepec2", "Invio tramite pec", "", &Inviotramitepec1Click},
+    {"PopupMenu_FattPA", "ControlloFattureInviateconpec1", "Controllo Fatture non inviate al SdI", "", &ControlloFattureInviateconpec1Click},
+    {"PopupMenu_FattPA", "InviofilearchivioFEzip1", "Invio file archivio FE (zip)", "", &InviofilearchivioFEzip1Click},
+    {"PopupMenu_FattPA", "ContabilizzaFattureElettroniche1", "Contabilizza Fatture Elettroniche", "", &ContabilizzaFattureElettroniche1Click},
+    {"PopupMenu_FattPA", "InviaFatturealCommercialista1", "Esporta le FE per il Commercialista", "", &InviaFatturealCommercialista1Click},
+    {"PopupMenu_FattPA", "VisualizzatoreFattureElettroniche3", "Visualizzatore Fatture Elettroniche", "", &VisualizzatoreFattureElettroniche1Click},
+    {"PopupMenu_FattPA", "ImportaFatturaElettronica3_Vend", "Importa Fattura Elettronica", "", &Importa_FatPA_VendClick},
+    {"PopupMenu_FattPA", "Scaricadatidallapec1", "Scarica i Dati dalla pec", "", &Scaricadatidallapec1Click},
+    {"PopupMenu_FattPA", "RiepilogoconDatiSdI3", "Riepilogo con Dati SdI", "", &RiepilogoconDatiSdI1Click},
+    {"PopupMenu_FattPA", "Archiviazione2", "Archiviazione", "", &Archiviazione1Click},
+    {"PopupMenu_FattPA", "Conservazione1", "Conservazione", "", &ConservazioneFatturePA1Click},
+    {"PopupMenu_FattPA", "ApriCartella3", "Apri Cartella", "", &FatturePA1Click},
     // --- "A&cquisti": purchase documents.
     S("Acquisti_3", "Ordini1a", "Ordini"),
-    V("Ordini1a", "Inserisci_Ord_Ac", "Nuovo", "", RigheDocumento, "ApriGestioneDocumento(7, 3, 0, nuovo documento)", A::DopoComando),
-    V("Ordini1a", "Modifica_Ord_Ac", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(7, 3, 0, scelta documento)", A::DopoComando),
-    V("Ordini1a", "Stampa_Ord_Ac", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(7, 1)"),
-    V("Ordini1a", "Riepilogo_Ord_Ac", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(7, 1)", A::DopoComando),
-    V("Ordini1a", "Esporta5", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(7, 0)"),
-    V("Ordini1a", "Importa_OrdFo", "Importa", "", FattureElettr, "ImportaDocumento(7, 0, nessun file, 0)"),
-    V("Ordini1a", "Duplica7", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(13)"),
-    V("Ordini1a", "TrasferiscineiDdT2a", "Trasferisci nei &DdT", "", TipiDocumento, "TrasferisciDocumenti(10)"),
-    V("Ordini1a", "TrasferiscinelleFatture2a", "Trasferisci nelle &Fatture", "", TipiDocumento, "TrasferisciDocumenti(11)"),
-    V("Ordini1a", "Cancella12", "Cancella", "", TipiDocumento, "ManutenzioneDocumenti(7, 0)"),
-    V("Ordini1a", "AggiornaDati1", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(7, modo acquisti)"),
-    V("Ordini1a", "ControllodeiDocumenti4", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(7, 3)"),
-    V("Ordini1a", "Parametri10", "Parametri Ordini Fornitori", "", TipiDocumento, "ApriParametriDocumento(7, 0)"),
+    {"Ordini1a", "Inserisci_Ord_Ac", "Nuovo", "", [] { ApriGestioneDocumento(7, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"Ordini1a", "Modifica_Ord_Ac", "Modifica", "", [] { ApriGestioneDocumento(7, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Ordini1a", "Stampa_Ord_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(7, 1); }},
+    {"Ordini1a", "Riepilogo_Ord_Ac", "Riepilogo", "", [] { ApriRiepilogo(7, 1); AggiornaDopoComando(); }},
+    {"Ordini1a", "Esporta5", "Esporta", "", [] { EsportaDocumenti(7); }},
+    {"Ordini1a", "Importa_OrdFo", "Importa", "", [] { ImportaDocumento(7, 0, QString(), false); }},
+    {"Ordini1a", "Duplica7", "Duplica", "", [] { ApriTrasferimento(13); }},
+    {"Ordini1a", "TrasferiscineiDdT2a", "Trasferisci nei &DdT", "", [] { ApriTrasferimento(10); }},
+    {"Ordini1a", "TrasferiscinelleFatture2a", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(11); }},
+    {"Ordini1a", "Cancella12", "Cancella", "", [] { ApriCancellaDocumenti(7, 0); }},
+    {"Ordini1a", "AggiornaDati1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(7, ModoAggiornaDatiAcquisti()); }},
+    {"Ordini1a", "ControllodeiDocumenti4", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(7, 3); }},
+    {"Ordini1a", "Parametri10", "Parametri Ordini Fornitori", "", [] { ApriParametriDocumento(7, 0); }},
     S("Acquisti_3", "DdT1a", "DdT"),
-    V("DdT1a", "Inserisci_Ddt_Ac", "Nuovo", "", RigheDocumento, "ApriGestioneDocumento(6, 3, 0, nuovo documento)", A::DopoComando),
-    V("DdT1a", "Modifica_Ddt_Ac", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(6, 3, 0, scelta documento)", A::DopoComando),
-    V("DdT1a", "Stampa_Ddt_Ac", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(6, 1)"),
-    V("DdT1a", "Riepilogo_Ddt_Ac", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(6, 1)", A::DopoComando),
-    V("DdT1a", "Esporta6", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(6, 0)"),
-    V("DdT1a", "Importa_DdtFo", "Importa", "", FattureElettr, "ImportaDocumento(6, 0, nessun file, 0)"),
-    V("DdT1a", "Duplica5", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(14)"),
-    V("DdT1a", "TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", "", TipiDocumento, "TrasferisciDocumenti(12)"),
+    {"DdT1a", "Inserisci_Ddt_Ac", "Nuovo", "", [] { ApriGestioneDocumento(6, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"DdT1a", "Modifica_Ddt_Ac", "Modifica", "", [] { ApriGestioneDocumento(6, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"DdT1a", "Stampa_Ddt_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(6, 1); }},
+    {"DdT1a", "Riepilogo_Ddt_Ac", "Riepilogo", "", [] { ApriRiepilogo(6, 1); AggiornaDopoComando(); }},
+    {"DdT1a", "Esporta6", "Esporta", "", [] { EsportaDocumenti(6); }},
+    {"DdT1a", "Importa_DdtFo", "Importa", "", [] { ImportaDocumento(6, 0, QString(), false); }},
+    {"DdT1a", "Duplica5", "Duplica", "", [] { ApriTrasferimento(14); }},
+    {"DdT1a", "TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(12); }},
     S("DdT1a", "Cancella14", "Cancella"),
-    V("Cancella14", "soloiDocumenti3", "solo i Documenti", "", TipiDocumento, "ManutenzioneDocumenti(6, 0)"),
-    V("Cancella14", "DocumentieAggiornamenti2", "Documenti e Aggiornamenti", "", TipiDocumento, "CancellaDdt(6, 0, 0, 0)"),
-    V("Cancella14", "sologliAggiornamenti4", "solo gli Aggiornamenti", "", TipiDocumento, "CancellaDdt(6, 1, 0, 0)"),
-    V("DdT1a", "AggiornaDati2", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(6, modo acquisti)"),
-    V("DdT1a", "ControllodeiDocumenti5", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(6, 3)"),
-    V("DdT1a", "Parametri11", "Parametri DdT", "", TipiDocumento, "ApriParametriDocumento(6, 0)"),
+    {"Cancella14", "soloiDocumenti3", "solo i Documenti", "", [] { ApriCancellaDocumenti(6, 0); }},
+    {"Cancella14", "DocumentieAggiornamenti2", "Documenti e Aggiornamenti", "", [] { CancellaDdt(6, false, false, 0, 0, 0); }},
+    {"Cancella14", "sologliAggiornamenti4", "solo gli Aggiornamenti", "", [] { CancellaDdt(6, true, false, 0, 0, 0); }},
+    {"DdT1a", "AggiornaDati2", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(6, ModoAggiornaDatiAcquisti()); }},
+    {"DdT1a", "ControllodeiDocumenti5", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(6, 3); }},
+    {"DdT1a", "Parametri11", "Parametri DdT", "", [] { ApriParametriDocumento(6, 0); }},
     S("Acquisti_3", "Fatture1a", "Fatture"),
-    V("Fatture1a", "Inserisci_Fat_Ac", "Nuova", "F11", RigheDocumento, "ApriGestioneDocumento(5, 3, 0, nuovo documento)", A::DopoComando),
-    V("Fatture1a", "Modifica_Fat_Ac", "Modifica", "", RigheDocumento, "ApriGestioneDocumento(5, 3, 0, scelta documento)", A::DopoComando),
-    V("Fatture1a", "Stampa_Fat_Ac", "Stampa", "", TipiDocumento, "ApriUscitaDocumenti(5, 1)", A::ContoEMesi),
-    V("Fatture1a", "Riepilogo_Fat_Ac", "Riepilogo", "", Riepiloghi, "ApriRiepilogo(5, 1)", A::DopoComando),
+    {"Fatture1a", "Inserisci_Fat_Ac", "Nuova", "F11", [] { ApriGestioneDocumento(5, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
+    {"Fatture1a", "Modifica_Fat_Ac", "Modifica", "", [] { ApriGestioneDocumento(5, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Fatture1a", "Stampa_Fat_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(5, 1); AggiornaContoEMesi(); }},
+    {"Fatture1a", "Riepilogo_Fat_Ac", "Riepilogo", "", [] { ApriRiepilogo(5, 1); AggiornaDopoComando(); }},
     S("Fatture1a", "FattureElettroniche2_Acqu", "XML"),
-    V("Fatture1a", "ImportaFatturaElettronica1_Acqu", "Importa Fattura Elettronica", "", FattureElettr, "ImportaDocumento(5, 0, nessun file, 1)"),
-    V("Fatture1a", "RegistroAcquisti1", "Registro Acquisti", "", Riepiloghi, "ApriRiepilogo(5, 2)", A::DopoComando),
-    V("Fatture1a", "Esporta7", "Esporta", "", TipiDocumento, "ApriUscitaDocumenti(5, 0)"),
-    V("Fatture1a", "Importa_FatFo", "Importa", "", FattureElettr, "ImportaDocumento(5, 0, nessun file, 0)"),
-    V("Fatture1a", "Duplica6", "Duplica", "", TipiDocumento, "TrasferisciDocumenti(15)"),
+    {"Fatture1a", "ImportaFatturaElettronica1_Acqu", "Importa Fattura Elettronica", "", &ImportaFatturaElettronica1_AcquClick},
+    {"Fatture1a", "RegistroAcquisti1", "Registro Acquisti", "", [] { ApriRiepilogo(5, 2); AggiornaDopoComando(); }},
+    {"Fatture1a", "Esporta7", "Esporta", "", [] { EsportaDocumenti(5); }},
+    {"Fatture1a", "Importa_FatFo", "Importa", "", [] { ImportaDocumento(5, 0, QString(), false); }},
+    {"Fatture1a", "Duplica6", "Duplica", "", [] { ApriTrasferimento(15); }},
     S("Fatture1a", "CancellaOrdini1", "Cancella"),
-    V("CancellaOrdini1", "soloiDocumenti1", "solo i Documenti", "", TipiDocumento, "ManutenzioneDocumenti(5, 0)"),
-    V("CancellaOrdini1", "ancheAggiornamenti1", "Documenti e Aggiornamenti", "", TipiDocumento, "CancellaFattura(5, 0, 0, 0)", A::ContoEMesi),
-    V("CancellaOrdini1", "sologliAggiornamenti1", "solo gli Aggiornamenti", "", TipiDocumento, "CancellaFattura(5, 1, 0, 0)", A::ContoEMesi),
-    V("Fatture1a", "AggiornaDati3", "Aggiorna Dati ...", "", TipiDocumento, "ManutenzioneDocumenti(5, modo acquisti)"),
-    V("Fatture1a", "ControllodeiDocumenti6", "Controllo dei Documenti", "", TipiDocumento, "ManutenzioneDocumenti(5, 3)"),
-    V("Fatture1a", "Parametri12", "Parametri Fatture Acquisti", "", TipiDocumento, "ApriParametriDocumento(5, 0)"),
+    {"CancellaOrdini1", "soloiDocumenti1", "solo i Documenti", "", [] { ApriCancellaDocumenti(5, 0); }},
+    {"CancellaOrdini1", "ancheAggiornamenti1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(5, false, false, 0, 0, 0); AggiornaContoEMesi(); }},
+    {"CancellaOrdini1", "sologliAggiornamenti1", "solo gli Aggiornamenti", "", [] { CancellaFattura(5, true, false, 0, 0, 0); AggiornaContoEMesi(); }},
+    {"Fatture1a", "AggiornaDati3", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(5, ModoAggiornaDatiAcquisti()); }},
+    {"Fatture1a", "ControllodeiDocumenti6", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(5, 3); }},
+    {"Fatture1a", "Parametri12", "Parametri Fatture Acquisti", "", [] { ApriParametriDocumento(5, 0); }},
     Sep("Acquisti_3"),
-    V("Acquisti_3", "Pagamento1", "Registra Pagamenti", "", Riepiloghi, "ApriRiepilogo(5, 0)", A::DopoComando),
-    G("Acquisti_3", "CambioAnnoContabile2", "Cambio Anno Contabile", "", "CambioAnnoContabile1Click", Finestra, "Data di Default"),
-
+    {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", [] { ApriRiepilogo(5, 0); AggiornaDopoComando(); }},
+    {"Acquisti_3", "CambioAnnoContabile2", "Cambio Anno Contabile", "", &CambioAnnoContabile1Click},
     // --- Electronic invoices of the purchase side.
-    G("FattureElettroniche2_Acqu", "InviaFatturealCommercialista4", "Esporta le FE per il Commercialista", "", "InviaFatturealCommercialista2Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 1)", A::DopoComando),
-    G("FattureElettroniche2_Acqu", "CreafilearchivioFEzip1", "Crea file archivio FE (zip)", "", "CreafilearchivioFEzip1Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 3)", A::DopoComando),
-    G("FattureElettroniche2_Acqu", "VisualizzatoreFattureElettroniche2", "Visualizzatore Fatture Elettroniche", "", "VisualizzatoreFattureElettroniche1Click", Archivi, "EseguiFile(PercorsoVisualizzatoreFE)"),
-    G("FattureElettroniche2_Acqu", "ScaricadallapecleFERicevute2", "Scarica dalla pec le FE Ricevute", "", "ScaricadallapecleFERicevute1Click", FattureElettr, "ScaricaFERicevute"),
-    G("FattureElettroniche2_Acqu", "RiepilogoconDatiSdI2", "Riepilogo con Dati SdI", "", "RiepilogoconDatiSdI2Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 2)", A::DopoComando),
-    G("FattureElettroniche2_Acqu", "Archiviazione3", "Archiviazione", "", "Archiviazione3Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 0)", A::DopoComando),
-    G("FattureElettroniche2_Acqu", "Conservazione2", "Conservazione ", "", "Conservazione2Click", FattureElettr, "ApriConservazione(5)"),
-    G("FattureElettroniche2_Acqu", "ApriCartella4", " Apri Cartella", "", "FatturePA1Click", Archivi, "EsploraCartella(DirFattureElettroniche)"),
-    G("PopupMenu_FeAcqu", "InviaFatturealCommercialista2", "Esporta le FE per il Commercialista", "", "InviaFatturealCommercialista2Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 1)", A::DopoComando),
-    G("PopupMenu_FeAcqu", "CreafilearchivioFEzip2", "Crea file archivio FE (zip)", "", "CreafilearchivioFEzip1Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 3)", A::DopoComando),
-    G("PopupMenu_FeAcqu", "VisualizzatoreFattureElettroniche4", "Visualizzatore Fatture Elettroniche", "", "VisualizzatoreFattureElettroniche1Click", Archivi, "EseguiFile(PercorsoVisualizzatoreFE)"),
-    G("PopupMenu_FeAcqu", "ImportaFatturaElettronica2_Acqu", "Importa Fattura Elettronica", "", "ImportaFatturaElettronica1_AcquClick", FattureElettr, "ImportaDocumento(5, 0, nessun file, 1)"),
-    G("PopupMenu_FeAcqu", "ScaricadallapecleFERicevute1", "Scarica dalla pec le FE Ricevute", "", "ScaricadallapecleFERicevute1Click", FattureElettr, "ScaricaFERicevute"),
-    G("PopupMenu_FeAcqu", "RiepilogoconDatiSdI4", "Riepilogo con Dati SdI", "", "RiepilogoconDatiSdI2Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 2)", A::DopoComando),
-    G("PopupMenu_FeAcqu", "Archiviazione4", "Archiviazione", "", "Archiviazione3Click", Riepiloghi, "ApriRiepilogoFE(3, 5, 0)", A::DopoComando),
-    G("PopupMenu_FeAcqu", "Conservazione3", "Conservazione", "", "Conservazione2Click", FattureElettr, "ApriConservazione(5)"),
-    G("PopupMenu_FeAcqu", "ApriCartella5", " Apri Cartella", "", "FatturePA1Click", Archivi, "EsploraCartella(DirFattureElettroniche)"),
-
+    {"FattureElettroniche2_Acqu", "InviaFatturealCommercialista4", "Esporta le FE per il Commercialista", "", &InviaFatturealCommercialista2Click},
+    {"FattureElettroniche2_Acqu", "CreafilearchivioFEzip1", "Crea file archivio FE (zip)", "", &CreafilearchivioFEzip1Click},
+    {"FattureElettroniche2_Acqu", "VisualizzatoreFattureElettroniche2", "Visualizzatore Fatture Elettroniche", "", &VisualizzatoreFattureElettroniche1Click},
+    {"FattureElettroniche2_Acqu", "ScaricadallapecleFERicevute2", "Scarica dalla pec le FE Ricevute", "", &ScaricadallapecleFERicevute1Click},
+    {"FattureElettroniche2_Acqu", "RiepilogoconDatiSdI2", "Riepilogo con Dati SdI", "", &RiepilogoconDatiSdI2Click},
+    {"FattureElettroniche2_Acqu", "Archiviazione3", "Archiviazione", "", &Archiviazione3Click},
+    {"FattureElettroniche2_Acqu", "Conservazione2", "Conservazione ", "", &Conservazione2Click},
+    {"FattureElettroniche2_Acqu", "ApriCartella4", " Apri Cartella", "", &FatturePA1Click},
+    {"PopupMenu_FeAcqu", "InviaFatturealCommercialista2", "Esporta le FE per il Commercialista", "", &InviaFatturealCommercialista2Click},
+    {"PopupMenu_FeAcqu", "CreafilearchivioFEzip2", "Crea file archivio FE (zip)", "", &CreafilearchivioFEzip1Click},
+    {"PopupMenu_FeAcqu", "VisualizzatoreFattureElettroniche4", "Visualizzatore Fatture Elettroniche", "", &VisualizzatoreFattureElettroniche1Click},
+    {"PopupMenu_FeAcqu", "ImportaFatturaElettronica2_Acqu", "Importa Fattura Elettronica", "", &ImportaFatturaElettronica1_AcquClick},
+    {"PopupMenu_FeAcqu", "ScaricadallapecleFERicevute1", "Scarica dalla pec le FE Ricevute", "", &ScaricadallapecleFERicevute1Click},
+    {"PopupMenu_FeAcqu", "RiepilogoconDatiSdI4", "Riepilogo con Dati SdI", "", &RiepilogoconDatiSdI2Click},
+    {"PopupMenu_FeAcqu", "Archiviazione4", "Archiviazione", "", &Archiviazione3Click},
+    {"PopupMenu_FeAcqu", "Conservazione3", "Conservazione", "", &Conservazione2Click},
+    {"PopupMenu_FeAcqu", "ApriCartella5", " Apri Cartella", "", &FatturePA1Click},
     // --- "&E/Conto": statements of account.
     S("ecClienti_4", "Clienti4", "&Clienti"),
-    V("Clienti4", "Modifica4", "Modifica", "Shift+F12", Scadenze, "ModificaEstrattoConto(ArchivioClienti)"),
-    V("Clienti4", "Visualizza4", "Ricerca", "", Scadenze, "StampaEstrattoConto(1, ArchivioClienti)"),
-    V("Clienti4", "Stampa7", "Stampa", "", Scadenze, "StampaEstrattoConto(0, ArchivioClienti)"),
-    V("Clienti4", "StampainPdf1", "Crea E/C in PDF", "", Scadenze, "StampaEstrattoConto(4, ArchivioClienti)"),
-    V("Clienti4", "Riepilogo4", "Riepilogo", "", Scadenze, "StampaEstrattoConto(2, ArchivioClienti)"),
-    V("Clienti4", "Incasso1", "Registra movimento", "", Scadenze, "RegistraMovimentoEC(1)", A::Pannelli),
-    V("Clienti4", "AggiornaFatturatoMedio1", "Aggiorna Dati E/C in Anagrafica", "", Scadenze, "AggiornaDatiECAnagrafica(ArchivioClienti)"),
-    V("Clienti4", "Cancella10", "Cancella", "", Scadenze, "StampaEstrattoConto(3, ArchivioClienti)"),
-    V("Clienti4", "RiscriviOttimizza1", "Riscrivi/Ottimizza", "", Scadenze, "RiscriviEstrattiConto(ArchivioClienti)"),
+    {"Clienti4", "Modifica4", "Modifica", "Shift+F12", [] { ApriEstrattiConto(ArchivioClienti); }},
+    {"Clienti4", "Visualizza4", "Ricerca", "", [] { ApriStampaEstrattiConto(1, ArchivioClienti); }},
+    {"Clienti4", "Stampa7", "Stampa", "", [] { ApriStampaEstrattiConto(0, ArchivioClienti); }},
+    {"Clienti4", "StampainPdf1", "Crea E/C in PDF", "", [] { ApriStampaEstrattiConto(4, ArchivioClienti); }},
+    {"Clienti4", "Riepilogo4", "Riepilogo", "", [] { ApriStampaEstrattiConto(2, ArchivioClienti); }},
+    {"Clienti4", "Incasso1", "Registra movimento", "", [] { RegistraMovimentoCliFor(1); AggiornaPannelliPrincipali(); }},
+    {"Clienti4", "AggiornaFatturatoMedio1", "Aggiorna Dati E/C in Anagrafica", "", [] { AggiornaDatiECAnagrafica(ArchivioClienti); }},
+    {"Clienti4", "Cancella10", "Cancella", "", [] { ApriStampaEstrattiConto(3, ArchivioClienti); }},
+    {"Clienti4", "RiscriviOttimizza1", "Riscrivi/Ottimizza", "", [] { RiscriviEstrattiConto(ArchivioClienti); }},
     S("ecClienti_4", "Fornitori4", "&Fornitori"),
-    V("Fornitori4", "Modifica5", "Modifica", "Shift+F12", Scadenze, "ModificaEstrattoConto(ArchivioFornitori)"),
-    V("Fornitori4", "Visualizza5", "Ricerca", "", Scadenze, "StampaEstrattoConto(1, ArchivioFornitori)"),
-    V("Fornitori4", "Stampa8", "Stampa", "", Scadenze, "StampaEstrattoConto(0, ArchivioFornitori)"),
-    V("Fornitori4", "StampainPdf2", "Crea E/C in PDF", "", Scadenze, "StampaEstrattoConto(4, ArchivioFornitori)"),
-    V("Fornitori4", "Riepilogo5", "Riepilogo", "", Scadenze, "StampaEstrattoConto(2, ArchivioFornitori)"),
-    V("Fornitori4", "Pagamento2", "Registra movimento", "", Scadenze, "RegistraMovimentoEC(2)", A::Pannelli),
-    V("Fornitori4", "AggiornaFatturatoMedio2", "Aggiorna Dati E/C in Anagrafica", "", Scadenze, "AggiornaDatiECAnagrafica(ArchivioFornitori)"),
-    V("Fornitori4", "Cancella11", "Cancella", "", Scadenze, "StampaEstrattoConto(3, ArchivioFornitori)"),
-    V("Fornitori4", "RiscriviOttimizza2", "Riscrivi/Ottimizza", "", Scadenze, "RiscriviEstrattiConto(ArchivioFornitori)"),
-
+    {"Fornitori4", "Modifica5", "Modifica", "Shift+F12", [] { ApriEstrattiConto(ArchivioFornitori); }},
+    {"Fornitori4", "Visualizza5", "Ricerca", "", [] { ApriStampaEstrattiConto(1, ArchivioFornitori); }},
+    {"Fornitori4", "Stampa8", "Stampa", "", [] { ApriStampaEstrattiConto(0, ArchivioFornitori); }},
+    {"Fornitori4", "StampainPdf2", "Crea E/C in PDF", "", [] { ApriStampaEstrattiConto(4, ArchivioFornitori); }},
+    {"Fornitori4", "Riepilogo5", "Riepilogo", "", [] { ApriStampaEstrattiConto(2, ArchivioFornitori); }},
+    {"Fornitori4", "Pagamento2", "Registra movimento", "", [] { RegistraMovimentoCliFor(2); AggiornaPannelliPrincipali(); }},
+    {"Fornitori4", "AggiornaFatturatoMedio2", "Aggiorna Dati E/C in Anagrafica", "", [] { AggiornaDatiECAnagrafica(ArchivioFornitori); }},
+    {"Fornitori4", "Cancella11", "Cancella", "", [] { ApriStampaEstrattiConto(3, ArchivioFornitori); }},
+    {"Fornitori4", "RiscriviOttimizza2", "Riscrivi/Ottimizza", "", [] { RiscriviEstrattiConto(ArchivioFornitori); }},
     // --- "&Movimenti": stock journal and prices.
-    V("Magazzino_5", "VisualizzaPN1", "&Visualizza Movimenti Servizi", "", Magazzino, "ApriPrimaNotaMagazzino"),
-    V("Magazzino_5", "AnalisiPNota1", "&Ricerca", "", Magazzino, "RicercaPnotaMagazzino(nessun codice, nessun testo, 0)"),
-    V("Magazzino_5", "Grafici2", "&Grafici", "", Analisi, "ApriAnalisiMagazzino"),
+    {"Magazzino_5", "VisualizzaPN1", "&Visualizza Movimenti Servizi", "", [] { VisualizzaPnotaMag(); }},
+    {"Magazzino_5", "AnalisiPNota1", "&Ricerca", "", [] { RicercaPnotaMagazzino(QString(), QString(), false); }},
+    {"Magazzino_5", "Grafici2", "&Grafici", "", [] { ApriAnalisiMagazzino(); }},
     Sep("Magazzino_5"),
-    V("Magazzino_5", "ListinoPersonalizzato1", "Listino Personalizzato x Cliente", "", Magazzino, "ApriListinoPersonale(ArchivioClienti, nessun elemento, 0)"),
-    V("Magazzino_5", "StampaClienticonListinoP1", "Stampa Clienti con Listino Person.", "", Magazzino, "StampaClientiListino(ArchivioClienti)"),
+    {"Magazzino_5", "ListinoPersonalizzato1", "Listino Personalizzato x Cliente", "", [] { ApriListinoPersonale(ArchivioClienti, nullptr, false); }},
+    {"Magazzino_5", "StampaClienticonListinoP1", "Stampa Clienti con Listino Person.", "", [] { StampaClientiConListino(ArchivioClienti); }},
     S("Magazzino_5", "CalcolaAggiorna1", "&Calcola/Aggiorna"),
-    V("CalcolaAggiorna1", "PrezzodiListino1", "Prezzi / Costi", "", Magazzino, "CalcolaListinoPrezzi"),
-    V("CalcolaAggiorna1", "MediadelleVendite1", "Media delle Vendite", "", Magazzino, "AggiornaMediaVendite(0)"),
-    V("CalcolaAggiorna1", "ListinoPersonalizzato2", "Listino Personalizzato", "", Magazzino, "RicalcolaListiniPersonalizzati"),
+    {"CalcolaAggiorna1", "PrezzodiListino1", "Prezzi / Costi", "", [] { ApriCalcoloListino(); }},
+    {"CalcolaAggiorna1", "MediadelleVendite1", "Media delle Vendite", "", [] { ApriAggiornaMediaVendite(); }},
+    {"CalcolaAggiorna1", "ListinoPersonalizzato2", "Listino Personalizzato", "", [] { ApriAggiornaListiniPers(); }},
     Sep("Magazzino_5"),
-    V("Magazzino_5", "RiscriviCancella1", "Riscrivi Movimenti", "", TipiDocumento, "ApriCancellaMovimenti(1, 0)"),
-    V("Magazzino_5", "CancellaPrimaNota1", "Cancella Movimenti", "", TipiDocumento, "ApriCancellaMovimenti(0, 0)"),
-
+    {"Magazzino_5", "RiscriviCancella1", "Riscrivi Movimenti", "", [] { ApriRiscritturaPnotaMag(true, false); }},
+    {"Magazzino_5", "CancellaPrimaNota1", "Cancella Movimenti", "", [] { ApriRiscritturaPnotaMag(false, false); }},
     // --- "&P. nota": cash and bank journal.
-    G("Pnota_6", "N11", "N ...", "", "ScegliConto1Click", Finestra, "ScegliContoAttivo(1)"),
+    {"Pnota_6", "N11", "N ...", "", &ScegliConto1Click},
     Sep("Pnota_6"),
-    V("Pnota_6", "ScegliConto1", "&Scegli Conto", "", Finestra, "ScegliContoAttivo(1)"),
-    V("Pnota_6", "ApriScheda1", "&Apri Scheda di P.N.", "", Finestra, "ApriSchedaScelta(0)"),
+    {"Pnota_6", "ScegliConto1", "&Scegli Conto", "", &ScegliConto1Click},
+    {"Pnota_6", "ApriScheda1", "&Apri Scheda di P.N.", "", &ApriScheda1Click},
     S("Pnota_6", "SchedePNmesisuccessivi1", "Schede P.N. mesi successivi"),
-    T(G("SchedePNmesisuccessivi1", "SN011", "SN01", "", "s011Click", Finestra, "ApriSchedaMesiDopo(1)"), 1),
-    T(G("SchedePNmesisuccessivi1", "SN021", "SN02", "", "s011Click", Finestra, "ApriSchedaMesiDopo(2)"), 2),
-    T(G("SchedePNmesisuccessivi1", "Sn031", "SN03", "", "s011Click", Finestra, "ApriSchedaMesiDopo(3)"), 3),
+    T({"SchedePNmesisuccessivi1", "SN011", "SN01", "", [] { ApriSchedaMesiDopo(1); }}, 1),
+    T({"SchedePNmesisuccessivi1", "SN021", "SN02", "", [] { ApriSchedaMesiDopo(2); }}, 2),
+    T({"SchedePNmesisuccessivi1", "Sn031", "SN03", "", [] { ApriSchedaMesiDopo(3); }}, 3),
     S("Pnota_6", "SchedePNmesiprecedenti1", "Schede P.N. mesi precedenti"),
-    T(G("SchedePNmesiprecedenti1", "PN011", "PN01", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(2)"), 1),
-    T(G("SchedePNmesiprecedenti1", "PN021", "PN02", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(3)"), 2),
-    T(G("SchedePNmesiprecedenti1", "PN031", "PN03", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(4)"), 3),
-    T(G("SchedePNmesiprecedenti1", "PN041", "PN04", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(5)"), 4),
-    T(G("SchedePNmesiprecedenti1", "PN051", "PN05", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(6)"), 5),
-    T(G("SchedePNmesiprecedenti1", "PN061", "PN06", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(7)"), 6),
-    T(G("SchedePNmesiprecedenti1", "PN071", "PN07", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(8)"), 7),
-    T(G("SchedePNmesiprecedenti1", "PN081", "PN08", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(9)"), 8),
-    T(G("SchedePNmesiprecedenti1", "PN091", "PN09", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(10)"), 9),
-    T(G("SchedePNmesiprecedenti1", "PN101", "PN10", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(11)"), 10),
-    T(G("SchedePNmesiprecedenti1", "PN111", "PN11", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(12)"), 11),
-    T(G("SchedePNmesiprecedenti1", "PN121", "PN12", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(13)"), 12),
-    V("Pnota_6", "Meseprec1", "Mese prec", "", Finestra, "scheda del mese precedente"),
-    V("Pnota_6", "Meseatt1", "Mese att", "", Finestra, "scheda del mese di lavoro"),
+    T({"SchedePNmesiprecedenti1", "PN011", "PN01", "", [] { ApriSchedaMesiPrima(2); }}, 1),
+    T({"SchedePNmesiprecedenti1", "PN021", "PN02", "", [] { ApriSchedaMesiPrima(3); }}, 2),
+    T({"SchedePNmesiprecedenti1", "PN031", "PN03", "", [] { ApriSchedaMesiPrima(4); }}, 3),
+    T({"SchedePNmesiprecedenti1", "PN041", "PN04", "", [] { ApriSchedaMesiPrima(5); }}, 4),
+    T({"SchedePNmesiprecedenti1", "PN051", "PN05", "", [] { ApriSchedaMesiPrima(6); }}, 5),
+    T({"SchedePNmesiprecedenti1", "PN061", "PN06", "", [] { ApriSchedaMesiPrima(7); }}, 6),
+    T({"SchedePNmesiprecedenti1", "PN071", "PN07", "", [] { ApriSchedaMesiPrima(8); }}, 7),
+    T({"SchedePNmesiprecedenti1", "PN081", "PN08", "", [] { ApriSchedaMesiPrima(9); }}, 8),
+    T({"SchedePNmesiprecedenti1", "PN091", "PN09", "", [] { ApriSchedaMesiPrima(10); }}, 9),
+    T({"SchedePNmesiprecedenti1", "PN101", "PN10", "", [] { ApriSchedaMesiPrima(11); }}, 10),
+    T({"SchedePNmesiprecedenti1", "PN111", "PN11", "", [] { ApriSchedaMesiPrima(12); }}, 11),
+    T({"SchedePNmesiprecedenti1", "PN121", "PN12", "", [] { ApriSchedaMesiPrima(13); }}, 12),
+    {"Pnota_6", "Meseprec1", "Mese prec", "", &Meseprec1Click},
+    {"Pnota_6", "Meseatt1", "Mese att", "", &Meseatt1Click},
     Sep("Pnota_6"),
-    V("Pnota_6", "RegMultipla1", "Registrazioni di P.N.", "", PrimaNota, "ApriRegistrazioniMultiple"),
-    V("Pnota_6", "Bilancio1", "&Bilancio", "", PrimaNota, "ApriBilancio"),
-    V("Pnota_6", "Grafici1", "&Grafici", "", PrimaNota, "ApriAnalisiPrimaNota"),
-    V("Pnota_6", "Ricerca1", "&Ricerca", "", PrimaNota, "ApriRicercaPrimaNota"),
-    V("Pnota_6", "SaldiMensili1", "Saldi &Mensili", "", PrimaNota, "ApriSaldiMensili"),
-    V("Pnota_6", "SaldiTotali1", "&Totali Conti", "", PrimaNota, "ApriSaldiTotali"),
-    V("Pnota_6", "PrimaNota1", "&Riepilogo", "", PrimaNota, "ApriRiepilogoPrimaNota"),
-    V("Pnota_6", "RegistrieLiquidazioneIVA1", "Registri e Liquidazione IVA", "", PrimaNota, "ApriRegistriIva"),
+    {"Pnota_6", "RegMultipla1", "Registrazioni di P.N.", "", [] { ApriRegistrazioniMultiple(); ComboBox1Change(); }},
+    {"Pnota_6", "Bilancio1", "&Bilancio", "", [] { ApriBilancio(); }},
+    {"Pnota_6", "Grafici1", "&Grafici", "", [] { ApriAnalisiPrimaNota(); }},
+    {"Pnota_6", "Ricerca1", "&Ricerca", "", [] { ApriRicercaPrimaNota(); }},
+    {"Pnota_6", "SaldiMensili1", "Saldi &Mensili", "", [] { ApriSaldiMensili(); AggiornaContoAttivo(); }},
+    {"Pnota_6", "SaldiTotali1", "&Totali Conti", "", [] { ApriSaldiTotali(); }},
+    {"Pnota_6", "PrimaNota1", "&Riepilogo", "", [] { ApriRiepilogoPrimaNota(); }},
+    {"Pnota_6", "RegistrieLiquidazioneIVA1", "Registri e Liquidazione IVA", "", [] { ApriRegistriIva(); }},
     Sep("Pnota_6"),
-    V("Pnota_6", "Conti1", "&Conti", "", PrimaNota, "ApriListaConti"),
-    V("Pnota_6", "CodiciMovimento1", "Codici Mo&vimento (sottoconti)", "", PrimaNota, "ApriCodiciMovimento(1, controllo)"),
-    V("Pnota_6", "Modcodicidaa1", "Modifica da .. a", "", PrimaNota, "ModificaRapidaPrimaNota(nessun codice, scelta conto, 0)"),
-    V("Pnota_6", "Cancella15", "Cancella", "", PrimaNota, "ModificaRapidaPrimaNota(nessun codice, scelta conto, 2)"),
-    T(G("PopupMenu1_PNota", "s011", "SN01", "", "s011Click", Finestra, "ApriSchedaMesiDopo(1)"), 1),
-    T(G("PopupMenu1_PNota", "s021", "SN02", "", "s011Click", Finestra, "ApriSchedaMesiDopo(2)"), 2),
-    T(G("PopupMenu1_PNota", "s031", "SN03", "", "s011Click", Finestra, "ApriSchedaMesiDopo(3)"), 3),
+    {"Pnota_6", "Conti1", "&Conti", "", [] { if (!ApriListaConti()) return; AggiornaComboConti(); MostraContoAttivo(DesContoAttivo); }},
+    {"Pnota_6", "CodiciMovimento1", "Codici Mo&vimento (sottoconti)", "", [] { GestisciCodiciMov(true); }},
+    {"Pnota_6", "Modcodicidaa1", "Modifica da .. a", "", [] { ApriModificaRapida(QString(), true, 0); }},
+    {"Pnota_6", "Cancella15", "Cancella", "", [] { ApriModificaRapida(QString(), true, 2); }},
+    T({"PopupMenu1_PNota", "s011", "SN01", "", [] { ApriSchedaMesiDopo(1); }}, 1),
+    T({"PopupMenu1_PNota", "s021", "SN02", "", [] { ApriSchedaMesiDopo(2); }}, 2),
+    T({"PopupMenu1_PNota", "s031", "SN03", "", [] { ApriSchedaMesiDopo(3); }}, 3),
     Sep("PopupMenu1_PNota"),
-    T(G("PopupMenu1_PNota", "p011", "PN01", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(2)"), 1),
-    T(G("PopupMenu1_PNota", "p021", "PN02", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(3)"), 2),
-    T(G("PopupMenu1_PNota", "p031", "PN03", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(4)"), 3),
-    T(G("PopupMenu1_PNota", "p041", "PN04", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(5)"), 4),
-    T(G("PopupMenu1_PNota", "p051", "PN05", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(6)"), 5),
-    T(G("PopupMenu1_PNota", "p061", "PN06", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(7)"), 6),
-    T(G("PopupMenu1_PNota", "p071", "PN07", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(8)"), 7),
-    T(G("PopupMenu1_PNota", "p081", "PN08", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(9)"), 8),
-    T(G("PopupMenu1_PNota", "p091", "PN09", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(10)"), 9),
-    T(G("PopupMenu1_PNota", "p101", "PN10", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(11)"), 10),
-    T(G("PopupMenu1_PNota", "p111", "PN11", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(12)"), 11),
-    T(G("PopupMenu1_PNota", "p121", "PN12", "", "PN011Click", Finestra, "ApriSchedaMesiPrima(13)"), 12),
-
+    T({"PopupMenu1_PNota", "p011", "PN01", "", [] { ApriSchedaMesiPrima(2); }}, 1),
+    T({"PopupMenu1_PNota", "p021", "PN02", "", [] { ApriSchedaMesiPrima(3); }}, 2),
+    T({"PopupMenu1_PNota", "p031", "PN03", "", [] { ApriSchedaMesiPrima(4); }}, 3),
+    T({"PopupMenu1_PNota", "p041", "PN04", "", [] { ApriSchedaMesiPrima(5); }}, 4),
+    T({"PopupMenu1_PNota", "p051", "PN05", "", [] { ApriSchedaMesiPrima(6); }}, 5),
+    T({"PopupMenu1_PNota", "p061", "PN06", "", [] { ApriSchedaMesiPrima(7); }}, 6),
+    T({"PopupMenu1_PNota", "p071", "PN07", "", [] { ApriSchedaMesiPrima(8); }}, 7),
+    T({"PopupMenu1_PNota", "p081", "PN08", "", [] { ApriSchedaMesiPrima(9); }}, 8),
+    T({"PopupMenu1_PNota", "p091", "PN09", "", [] { ApriSchedaMesiPrima(10); }}, 9),
+    T({"PopupMenu1_PNota", "p101", "PN10", "", [] { ApriSchedaMesiPrima(11); }}, 10),
+    T({"PopupMenu1_PNota", "p111", "PN11", "", [] { ApriSchedaMesiPrima(12); }}, 11),
+    T({"PopupMenu1_PNota", "p121", "PN12", "", [] { ApriSchedaMesiPrima(13); }}, 12),
     // --- "&Scadenze": due dates.
-    V("Scadenze_7", "Modifica6", "&Modifica", "", Scadenze, "ApriScadenzario(0, 0, 0)"),
-    V("Scadenze_7", "Visualizza6", "&Ricerca", "", Scadenze, "ApriScadenzario(1, 0, 0)"),
-    V("Scadenze_7", "Riepilogo1", "Riepilogo", "", Scadenze, "ApriRiepilogoScadenze"),
+    {"Scadenze_7", "Modifica6", "&Modifica", "", [] { ApriScadenzario(0, 0, 0); }},
+    {"Scadenze_7", "Visualizza6", "&Ricerca", "", [] { ApriScadenzario(1, 0, 0); }},
+    {"Scadenze_7", "Riepilogo1", "Riepilogo", "", [] { ApriRiepilogoScadenze(); }},
     Sep("Scadenze_7"),
-    V("Scadenze_7", "ScadOdierne1", "&Odierne", "", Scadenze, "ApriScadenzario(1, 0, 1)"),
-    V("Scadenze_7", "ScadSettimana1", "S&ettimanali", "", Scadenze, "ApriScadenzario(1, 0, 2)"),
-    V("Scadenze_7", "ScMese1", "Me&nsili", "", Scadenze, "ApriScadenzario(1, 0, 3)"),
-    V("Scadenze_7", "Scadenze2", "In ... scadenza", "", Scadenze, "ApriScadenzario(1, 0, 5)"),
+    {"Scadenze_7", "ScadOdierne1", "&Odierne", "", [] { ApriScadenzario(1, 0, 1); }},
+    {"Scadenze_7", "ScadSettimana1", "S&ettimanali", "", [] { ApriScadenzario(1, 0, 2); }},
+    {"Scadenze_7", "ScMese1", "Me&nsili", "", [] { ApriScadenzario(1, 0, 3); }},
+    {"Scadenze_7", "Scadenze2", "In ... scadenza", "", [] { ApriScadenzario(1, 0, 5); }},
     Sep("Scadenze_7"),
     S("Scadenze_7", "ControllaScadenzedei1", "Controlla Scadenze dei ..."),
-    V("ControllaScadenzedei1", "ScadClienti1", "Clienti", "", Stampa, "ControllaScadenzeArchivio(ArchivioClienti, 0)"),
-    V("ControllaScadenzedei1", "ScadFornitori1", "Fornitori", "", Stampa, "ControllaScadenzeArchivio(ArchivioFornitori, 0)"),
-    V("ControllaScadenzedei1", "ScadArticoli1", "Articoli", "", Stampa, "ControllaScadenzeArchivio(ArchivioArticoli, 0)"),
-    V("ControllaScadenzedei1", "ScadPersonal1", "Personal", "", Stampa, "ControllaScadenzeArchivio(ArchivioContatti, 0)"),
-    V("Scadenze_7", "Scadenzari1", "&Scadenzari", "", Scadenze, "GestioneScadenzari"),
-    V("Scadenze_7", "Cancella4", "&Cancella", "", Scadenze, "ApriScadenzario(1, 1, 0)"),
-
+    {"ControllaScadenzedei1", "ScadClienti1", "Clienti", "", [] { ControllaScadenzeArchivio(ArchivioClienti, 0); }},
+    {"ControllaScadenzedei1", "ScadFornitori1", "Fornitori", "", [] { ControllaScadenzeArchivio(ArchivioFornitori, 0); }},
+    {"ControllaScadenzedei1", "ScadArticoli1", "Articoli", "", [] { ControllaScadenzeArchivio(ArchivioArticoli, 0); }},
+    {"ControllaScadenzedei1", "ScadPersonal1", "Personal", "", [] { ControllaScadenzeArchivio(ArchivioContatti, 0); }},
+    {"Scadenze_7", "Scadenzari1", "&Scadenzari", "", [] { ApriGestioneScadenzari(); }},
+    {"Scadenze_7", "Cancella4", "&Cancella", "", [] { ApriScadenzario(1, 1, 0); }},
     // --- "A&nalisi".
-    V("Analisi_8", "AnalisiPrimaNota1", "&Prima Nota Contabile", "", PrimaNota, "ApriAnalisiPrimaNota"),
+    {"Analisi_8", "AnalisiPrimaNota1", "&Prima Nota Contabile", "", [] { ApriAnalisiPrimaNota(); }},
     Sep("Analisi_8", "N69"),
-    V("Analisi_8", "Magazzino2", "Movimenti Servizi", "", Analisi, "ApriAnalisiMagazzino"),
-    V("Analisi_8", "Fatturato1", "Documenti", "", Analisi, "AnalisiDocumentiEmessi(1)"),
-    V("Analisi_8", "Clienti5", "Archivio Clienti", "", Analisi, "AnalisiArchivio(ArchivioClienti)"),
-    V("Analisi_8", "Fornitori5", "Archivio Fornitori", "", Analisi, "AnalisiArchivio(ArchivioFornitori)"),
-    V("Analisi_8", "Articoli4", "Archivio Servizi", "", Analisi, "AnalisiArchivio(ArchivioArticoli)"),
-    V("Analisi_8", "Analisi_p", "Analisi", "", Analisi, "AnalisiArchivio(ArchivioContatti)"),
+    {"Analisi_8", "Magazzino2", "Movimenti Servizi", "", [] { ApriAnalisiMagazzino(); }},
+    {"Analisi_8", "Fatturato1", "Documenti", "", [] { ApriAnalisiDocumenti(1); }},
+    {"Analisi_8", "Clienti5", "Archivio Clienti", "", [] { AnalisiDatiArchivio(ArchivioClienti); }},
+    {"Analisi_8", "Fornitori5", "Archivio Fornitori", "", [] { AnalisiDatiArchivio(ArchivioFornitori); }},
+    {"Analisi_8", "Articoli4", "Archivio Servizi", "", [] { AnalisiDatiArchivio(ArchivioArticoli); }},
+    {"Analisi_8", "Analisi_p", "Analisi", "", [] { AnalisiDatiArchivio(ArchivioContatti); }},
     Sep("Analisi_8"),
-    V("Analisi_8", "VariazioneVenduto1", "Variazione sui Mov. Servizi", "", Analisi, "AnalisiVariazioneMagazzino"),
-    V("Analisi_8", "VariazioneFatturato1", "Variazione sui Documenti", "", Analisi, "AnalisiVariazioneDocumenti(1)"),
-    V("Analisi_8", "RiepilogoMensile1", "Riepilogo Mensile Movimenti", "", Analisi, "CalcolaRiepilogoMensile"),
-    V("Analisi_8", "Confrontofra2annualit1", "Confronto fra 2 annualità", "", Analisi, "ConfrontoDueAnni(1)"),
-    V("Analisi_8", "ConfrontofraNannualit1", "Confronto fra N annualità", "", Analisi, "ConfrontoPiuAnni(1)"),
+    {"Analisi_8", "VariazioneVenduto1", "Variazione sui Mov. Servizi", "", [] { ApriAnalisiVariazioneMagazzino(); }},
+    {"Analisi_8", "VariazioneFatturato1", "Variazione sui Documenti", "", [] { ApriAnalisiVariazioneDocumenti(1); }},
+    {"Analisi_8", "RiepilogoMensile1", "Riepilogo Mensile Movimenti", "", [] { ApriRiepilogoMensileMagazzino(); }},
+    {"Analisi_8", "Confrontofra2annualit1", "Confronto fra 2 annualità", "", [] { ApriConfronto2Anni(1); }},
+    {"Analisi_8", "ConfrontofraNannualit1", "Confronto fra N annualità", "", [] { ApriConfrontoNAnni(1); }},
     Sep("Analisi_8"),
-    V("Analisi_8", "MappaClienti1", "Mappa Clienti", "", Riepiloghi, "MappaArchivio(ArchivioClienti, 0)"),
-    V("Analisi_8", "MappaFornitori1", "Mappa Fornitori", "", Riepiloghi, "MappaArchivio(ArchivioFornitori, 0)"),
-    V("Analisi_8", "MappaPers1", "Mappa Pers", "", Riepiloghi, "MappaArchivio(ArchivioContatti, 0)"),
+    {"Analisi_8", "MappaClienti1", "Mappa Clienti", "", [] { CreaMappaAnagrafiche(ArchivioClienti, false); }},
+    {"Analisi_8", "MappaFornitori1", "Mappa Fornitori", "", [] { CreaMappaAnagrafiche(ArchivioFornitori, false); }},
+    {"Analisi_8", "MappaPers1", "Mappa Pers", "", [] { CreaMappaAnagrafiche(ArchivioContatti, false); }},
     Sep("Analisi_8"),
     S("Analisi_8", "CategorieClienti1", "Categorie &Clienti/Fornitori"),
-    V("CategorieClienti1", "CodCli11", "Cod Cli 1", "", Archivi, "PersonalizzaCategorie(0)", A::CaptionCodici),
-    V("CategorieClienti1", "CodCli21", "Cod Cli 2", "", Archivi, "PersonalizzaCategorie(1)", A::CaptionCodici),
-    V("CategorieClienti1", "CodCli31", "Cod Cli 3", "", Archivi, "PersonalizzaCategorie(2)", A::CaptionCodici),
+    {"CategorieClienti1", "CodCli11", "Cod Cli 1", "", &CodCli11Click},
+    {"CategorieClienti1", "CodCli21", "Cod Cli 2", "", &CodCli21Click},
+    {"CategorieClienti1", "CodCli31", "Cod Cli 3", "", &CodCli31Click},
     S("Analisi_8", "CategorieProdotti1", "Categorie Servizi"),
-    V("CategorieProdotti1", "TipoProd1", "Tipo Serv", "", Archivi, "PersonalizzaCategorie(6)", A::CaptionCodici),
-    V("CategorieProdotti1", "CodProd11", "Cod Serv 1", "", Archivi, "PersonalizzaCategorie(3)", A::CaptionCodici),
-    V("CategorieProdotti1", "CodProd21", "Cod Serv 2", "", Archivi, "PersonalizzaCategorie(4)", A::CaptionCodici),
-    V("CategorieProdotti1", "CodProd31", "Cod Serv 3", "", Archivi, "PersonalizzaCategorie(5)", A::CaptionCodici),
+    {"CategorieProdotti1", "TipoProd1", "Tipo Serv", "", [] { PersonalizzaCategorie(6); ImpostaCaptionCodici(); }},
+    {"CategorieProdotti1", "CodProd11", "Cod Serv 1", "", [] { PersonalizzaCategorie(3); ImpostaCaptionCodici(); }},
+    {"CategorieProdotti1", "CodProd21", "Cod Serv 2", "", [] { PersonalizzaCategorie(4); ImpostaCaptionCodici(); }},
+    {"CategorieProdotti1", "CodProd31", "Cod Serv 3", "", [] { PersonalizzaCategorie(5); ImpostaCaptionCodici(); }},
     Sep("Analisi_8"),
-    V("Analisi_8", "Calcolatrice1", "&Calcolatrice", "", Fondamenta, "ApriCalcolatrice(nessuna espressione, nessun risultato)"),
-
+    {"Analisi_8", "Calcolatrice1", "&Calcolatrice", "", &Calcolatrice1Click},
     // --- "A&rchivi": structure of the registries.
     S("Archivi_9", "Clienti1", "&Clienti"),
-    V("Clienti1", "Dati2", "Dati Campi", "", Archivi, "ModificaDatiCampi(ArchivioClienti, 1)"),
-    V("Clienti1", "Attiva1", "Attiva Campi", "", Amministrazione, "PersonalizzaAnagrafica(ArchivioClienti, 0)"),
-    V("Clienti1", "Sposta2", "Sposta Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioClienti, 4)"),
-    V("Clienti1", "NomiCampi1", "Assegna Campi", "", Archivi, "AssegnaCampi(ArchivioClienti)", A::VociTabelleDatiEC),
-    V("Clienti1", "Cancella2", "Cancella Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioClienti, 2)", A::NomiMenu),
-    V("Clienti1", "Aggiungi2", "Aggiungi Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioClienti, 3)", A::NomiMenu),
-    V("Clienti1", "Rinomina1", "Rinomina Campi", "", Archivi, "ModificaDatiCampi(ArchivioClienti, 0)"),
-    V("Clienti1", "Lunghezza2", "Lunghezza Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioClienti, 1)"),
-    V("Clienti1", "Importa1", "Importa Clienti", "", Amministrazione, "ImportaDatiArchivio(ArchivioClienti, 1)"),
-    V("Clienti1", "Aggiorna1", "Aggiorna Clienti", "", Amministrazione, "ImportaDatiArchivio(ArchivioClienti, 0)"),
-    L(G("Clienti1", "Parametri2", "Parametri Clienti", "", "Clienti3Click", Amministrazione, "ApriParametriArchivio(ArchivioClienti)", A::NomiMenuSeConfermato), "Parametri Cliente", 8, R::SeConfermato),
+    {"Clienti1", "Dati2", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioClienti, true); }},
+    {"Clienti1", "Attiva1", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioClienti); }},
+    {"Clienti1", "Sposta2", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 4); }},
+    {"Clienti1", "NomiCampi1", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioClienti); ImpostaVociDatiEC(); ImpostaVociTabelle(); AggiornaNomiMenu(); }},
+    {"Clienti1", "Cancella2", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 2); AggiornaNomiMenu(); }},
+    {"Clienti1", "Aggiungi2", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 3); AggiornaNomiMenu(); }},
+    {"Clienti1", "Rinomina1", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioClienti, false); }},
+    {"Clienti1", "Lunghezza2", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 1); }},
+    {"Clienti1", "Importa1", "Importa Clienti", "", [] { ApriImportaDati(ArchivioClienti, 1); }},
+    {"Clienti1", "Aggiorna1", "Aggiorna Clienti", "", [] { ApriImportaDati(ArchivioClienti, 0); }},
+    {"Clienti1", "Parametri2", "Parametri Clienti", "", &Clienti3Click},
     S("Archivi_9", "Fornitori2", "&Fornitori"),
-    V("Fornitori2", "Dati3", "Dati Campi", "", Archivi, "ModificaDatiCampi(ArchivioFornitori, 1)"),
-    V("Fornitori2", "Attiva2", "Attiva Campi", "", Amministrazione, "PersonalizzaAnagrafica(ArchivioFornitori, 0)"),
-    V("Fornitori2", "Sposta3", "Sposta Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioFornitori, 4)"),
-    V("Fornitori2", "NomiCampi2", "Assegna Campi", "", Archivi, "AssegnaCampi(ArchivioFornitori)", A::VociTabelleDatiEC),
-    V("Fornitori2", "Cancella3", "Cancella Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioFornitori, 2)", A::NomiMenu),
-    V("Fornitori2", "Aggiungi3", "Aggiungi Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioFornitori, 3)", A::NomiMenu),
-    V("Fornitori2", "Rinomina2", "Rinomina Campi", "", Archivi, "ModificaDatiCampi(ArchivioFornitori, 0)"),
-    V("Fornitori2", "Lunghezza3", "Lunghezza Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioFornitori, 1)"),
-    V("Fornitori2", "Importa2", "Importa Fornitori", "", Amministrazione, "ImportaDatiArchivio(ArchivioFornitori, 1)"),
-    V("Fornitori2", "Aggiorna2", "Aggiorna Fornitori", "", Amministrazione, "ImportaDatiArchivio(ArchivioFornitori, 0)"),
-    L(G("Fornitori2", "Parametri3", "Parametri Fornitori", "", "Fornitori3Click", Amministrazione, "ApriParametriArchivio(ArchivioFornitori)", A::NomiMenuSeConfermato), "Parametri Fornitore", 9, R::SeConfermato),
+    {"Fornitori2", "Dati3", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioFornitori, true); }},
+    {"Fornitori2", "Attiva2", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioFornitori); }},
+    {"Fornitori2", "Sposta3", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 4); }},
+    {"Fornitori2", "NomiCampi2", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioFornitori); ImpostaVociDatiEC(); ImpostaVociTabelle(); AggiornaNomiMenu(); }},
+    {"Fornitori2", "Cancella3", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 2); AggiornaNomiMenu(); }},
+    {"Fornitori2", "Aggiungi3", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 3); AggiornaNomiMenu(); }},
+    {"Fornitori2", "Rinomina2", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioFornitori, false); }},
+    {"Fornitori2", "Lunghezza3", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 1); }},
+    {"Fornitori2", "Importa2", "Importa Fornitori", "", [] { ApriImportaDati(ArchivioFornitori, 1); }},
+    {"Fornitori2", "Aggiorna2", "Aggiorna Fornitori", "", [] { ApriImportaDati(ArchivioFornitori, 0); }},
+    {"Fornitori2", "Parametri3", "Parametri Fornitori", "", &Fornitori3Click},
     S("Archivi_9", "Articoli2", "&Servizi"),
-    V("Articoli2", "Dati1", "Dati Campi", "", Archivi, "ModificaDatiCampi(ArchivioArticoli, 1)"),
-    V("Articoli2", "Attiva3", "Attiva Campi", "", Amministrazione, "PersonalizzaAnagrafica(ArchivioArticoli, 0)"),
-    V("Articoli2", "Sposta1", "Sposta Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioArticoli, 4)"),
-    V("Articoli2", "Nomi1", "Assegna Campi", "", Archivi, "AssegnaCampi(ArchivioArticoli)", A::VociTabelle),
-    V("Articoli2", "Cancella1", "Cancella Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioArticoli, 2)"),
-    V("Articoli2", "Aggiungi1", "Aggiungi Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioArticoli, 3)"),
-    V("Articoli2", "Rinomina3", "Rinomina Campi", "", Archivi, "ModificaDatiCampi(ArchivioArticoli, 0)"),
-    V("Articoli2", "Lunghezza1", "Lunghezza Campi", "", Archivi, "ModificaStrutturaArchivio(ArchivioArticoli, 1)"),
-    V("Articoli2", "Importa3", "Importa Servizi", "", Amministrazione, "ImportaDatiArchivio(ArchivioArticoli, 1)"),
-    V("Articoli2", "Aggiorna3", "Aggiorna Servizi", "", Amministrazione, "ImportaDatiArchivio(ArchivioArticoli, 0)"),
-    L(G("Articoli2", "Parametri4", "Parametri Servizi", "", "Articoli3Click", Amministrazione, "ApriParametriArchivio(ArchivioArticoli)", A::VisibilitaENomiSeConf), "Parametri Articoli", 7, R::SeConfermato),
+    {"Articoli2", "Dati1", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioArticoli, true); }},
+    {"Articoli2", "Attiva3", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioArticoli); }},
+    {"Articoli2", "Sposta1", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 4); }},
+    {"Articoli2", "Nomi1", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioArticoli); ImpostaVociTabelle(); }},
+    {"Articoli2", "Cancella1", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 2); }},
+    {"Articoli2", "Aggiungi1", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 3); }},
+    {"Articoli2", "Rinomina3", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioArticoli, false); }},
+    {"Articoli2", "Lunghezza1", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 1); }},
+    {"Articoli2", "Importa3", "Importa Servizi", "", [] { ApriImportaDati(ArchivioArticoli, 1); }},
+    {"Articoli2", "Aggiorna3", "Aggiorna Servizi", "", [] { ApriImportaDati(ArchivioArticoli, 0); }},
+    {"Articoli2", "Parametri4", "Parametri Servizi", "", &Articoli3Click},
     S("Archivi_9", "Personale_pp", "Personale"),
-    L(G("Personale_pp", "Apri_pp", "Apri", "", "Apri_pClick", Archivi, "ChiediArchivioDaAprire", A::NomiMenu), "Apri Arch. Pers.", 15, R::Sempre),
-    G("Personale_pp", "Dati_pp", "Dati Campi", "", "Dati_ppClick", Archivi, "ModificaDatiCampi(ArchivioContatti, 1)"),
-    G("Personale_pp", "Attiva_pp", "Attiva Campi", "", "Attiva_ppClick", Amministrazione, "PersonalizzaAnagrafica(ArchivioContatti, 0)"),
-    G("Personale_pp", "Sposta_pp", "Sposta Campi", "", "Sposta_ppClick", Archivi, "ModificaStrutturaArchivio(ArchivioContatti, 4)"),
-    G("Personale_pp", "Assegna_pp", "Assegna Campi", "", "Assegna_ppClick", Archivi, "AssegnaCampi(ArchivioContatti)", A::NomiMenu),
-    G("Personale_pp", "Cancella_pp", "Cancella Campi", "", "Cancella_ppClick", Archivi, "ModificaStrutturaArchivio(ArchivioContatti, 2)", A::NomiMenu),
-    G("Personale_pp", "Aggiungi_pp", "Aggiungi Campi", "", "Aggiungi_ppClick", Archivi, "ModificaStrutturaArchivio(ArchivioContatti, 3)", A::NomiMenu),
-    V("Personale_pp", "Rinomina4", "Rinomina Campi", "", Archivi, "ModificaDatiCampi(ArchivioContatti, 0)"),
-    G("Personale_pp", "Lunghezza_pp", "Lunghezza Campi", "", "Lunghezza_ppClick", Archivi, "ModificaStrutturaArchivio(ArchivioContatti, 1)"),
-    G("Personale_pp", "Importa_pp", "Importa", "", "Importa_ppClick", Amministrazione, "ImportaDatiArchivio(ArchivioContatti, 1)"),
-    G("Personale_pp", "Aggiorna_pp", "Aggiorna", "", "Aggiorna_ppClick", Amministrazione, "ImportaDatiArchivio(ArchivioContatti, 0)"),
-    L(G("Personale_pp", "Parametri5", "Parametri", "", "Parametri_ppClick", Amministrazione, "ApriParametriArchivio(ArchivioContatti)", A::NomiMenuSeConfermato), "Parametri Arch. Pers.", 12, R::SeConfermato),
+    {"Personale_pp", "Apri_pp", "Apri", "", &Apri_pClick},
+    {"Personale_pp", "Dati_pp", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioContatti, true); }},
+    {"Personale_pp", "Attiva_pp", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioContatti); }},
+    {"Personale_pp", "Sposta_pp", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 4); }},
+    {"Personale_pp", "Assegna_pp", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioContatti); AggiornaNomiMenu(); }},
+    {"Personale_pp", "Cancella_pp", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 2); AggiornaNomiMenu(); }},
+    {"Personale_pp", "Aggiungi_pp", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 3); AggiornaNomiMenu(); }},
+    {"Personale_pp", "Rinomina4", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioContatti, false); }},
+    {"Personale_pp", "Lunghezza_pp", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 1); }},
+    {"Personale_pp", "Importa_pp", "Importa", "", [] { ApriImportaDati(ArchivioContatti, 1); }},
+    {"Personale_pp", "Aggiorna_pp", "Aggiorna", "", [] { ApriImportaDati(ArchivioContatti, 0); }},
+    {"Personale_pp", "Parametri5", "Parametri", "", &Parametri_ppClick},
     Sep("Archivi_9"),
-    V("Archivi_9", "CreaNuovo_pp", "Crea Nuovo Archivio", "", Amministrazione, "CreaNuovoArchivio, ApriParametriArchivio, ModificaDatiCampi, AssegnaCampi", A::NomiMenu),
-    V("Archivi_9", "Rinomina_pp", "Rinomina Archivio", "", Amministrazione, "GestisciArchivioPersonale(1)"),
-    V("Archivi_9", "Duplica_pp", "Duplica Archivio", "", Amministrazione, "GestisciArchivioPersonale(2)"),
-    V("Archivi_9", "CopiaElementi_pp", "Copia Elementi", "", Amministrazione, "GestisciArchivioPersonale(3)"),
-    V("Archivi_9", "CancellaArchivio1", "Cancella Archivio", "", Archivi, "CancellaArchivioPersonale", A::NomiMenu),
+    {"Archivi_9", "CreaNuovo_pp", "Crea Nuovo Archivio", "", [] { if (!ApriCreaArchivio()) return; if (ParametriArchivio(ArchivioContatti)) { ModificaDatiCampi(ArchivioContatti, true); ApriCorrispondenzeCampi(ArchivioContatti); } AggiornaNomiMenu(); RicaricaArchivioPersonale(); }},
+    {"Archivi_9", "Rinomina_pp", "Rinomina Archivio", "", [] { GestisciArchivioPersonale(1); }},
+    {"Archivi_9", "Duplica_pp", "Duplica Archivio", "", [] { GestisciArchivioPersonale(2); }},
+    {"Archivi_9", "CopiaElementi_pp", "Copia Elementi", "", [] { GestisciArchivioPersonale(3); }},
+    {"Archivi_9", "CancellaArchivio1", "Cancella Archivio", "", [] { CancellaArchivio(); AggiornaNomiMenu(); }},
     Sep("Archivi_9"),
     S("Archivi_9", "RiscriviArchivio1", " Riscrivi Archivio ..."),
-    V("RiscriviArchivio1", "Clienti_Save", "Clienti", "", Archivi, "RiscriviArchivio(ArchivioClienti)"),
-    V("RiscriviArchivio1", "Fornitori_Save", "Fornitori", "", Archivi, "RiscriviArchivio(ArchivioFornitori)"),
-    V("RiscriviArchivio1", "Articoli_Save", "Servizi", "", Archivi, "RiscriviArchivio(ArchivioArticoli)"),
-    V("RiscriviArchivio1", "Personale_Save", "Personale", "", Archivi, "RiscriviArchivio(ArchivioContatti)"),
-
+    {"RiscriviArchivio1", "Clienti_Save", "Clienti", "", [] { RiscriviArchivioConferma(ArchivioClienti); }},
+    {"RiscriviArchivio1", "Fornitori_Save", "Fornitori", "", [] { RiscriviArchivioConferma(ArchivioFornitori); }},
+    {"RiscriviArchivio1", "Articoli_Save", "Servizi", "", [] { RiscriviArchivioConferma(ArchivioArticoli); }},
+    {"RiscriviArchivio1", "Personale_Save", "Personale", "", [] { RiscriviArchivioConferma(ArchivioContatti); }},
     // --- "&Tabelle": lookup tables of the registry fields.
     S("abelle_10", "Clienti6", "Clienti"),
-    V("Clienti6", "Tab_Scadenze_Cl", "Scadenze", "", Archivi, "ApriTabScadenze(nessun testo, ArchivioClienti)"),
-    V("Clienti6", "Tab_Listino_Cl", "Listino", "", Archivi, "ApriTabellaCampo(ArchivioClienti, 21)"),
-    V("Clienti6", "Tab_CondizionidiPagamento_Cl", "Condizioni di Pagamento", "", Archivi, "ApriTabellaCampo(ArchivioClienti, 37)"),
-    V("Clienti6", "Tab_Sconti_Cl", "Sconti", "", Archivi, "ApriTabellaCampo(ArchivioClienti, 20)"),
-    V("Clienti6", "Tab_TipidiIncassi", "Incassi", "", Scadenze, "ScegliTipoIncasso(ArchivioClienti, 1, 0)"),
-    G("Clienti6", "Tab_CodCli1t1", "Cod Cli 1t", "", "CodCli11Click", Archivi, "PersonalizzaCategorie(0)", A::CaptionCodici),
-    G("Clienti6", "Tab_CodCli2t1", "Cod Cli 2t", "", "CodCli21Click", Archivi, "PersonalizzaCategorie(1)", A::CaptionCodici),
-    G("Clienti6", "Tab_CodCli3t1", "Cod Cli 3t", "", "CodCli31Click", Archivi, "PersonalizzaCategorie(2)", A::CaptionCodici),
-    V("Clienti6", "Tab_Scegli_Cl", "Scegli ...", "", Archivi, "ScegliTabellaCampo(ArchivioClienti)"),
+    {"Clienti6", "Tab_Scadenze_Cl", "Scadenze", "", [] { MostraCodiciScadenze(QString(), ArchivioClienti); }},
+    {"Clienti6", "Tab_Listino_Cl", "Listino", "", [] { MostraTabellaCampo(ArchivioClienti, 21); }},
+    {"Clienti6", "Tab_CondizionidiPagamento_Cl", "Condizioni di Pagamento", "", [] { MostraTabellaCampo(ArchivioClienti, 37); }},
+    {"Clienti6", "Tab_Sconti_Cl", "Sconti", "", [] { MostraTabellaCampo(ArchivioClienti, 20); }},
+    {"Clienti6", "Tab_TipidiIncassi", "Incassi", "", [] { ScegliTipoIncasso(ArchivioClienti, true, false, QString()); }},
+    {"Clienti6", "Tab_CodCli1t1", "Cod Cli 1t", "", &CodCli11Click},
+    {"Clienti6", "Tab_CodCli2t1", "Cod Cli 2t", "", &CodCli21Click},
+    {"Clienti6", "Tab_CodCli3t1", "Cod Cli 3t", "", &CodCli31Click},
+    {"Clienti6", "Tab_Scegli_Cl", "Scegli ...", "", [] { ApriTabellaCampoArchivio(ArchivioClienti); }},
     S("abelle_10", "Fornitori6", "Fornitori"),
-    V("Fornitori6", "Tab_Scadenze_Fo", "Scadenze", "", Archivi, "ApriTabScadenze(nessun testo, ArchivioFornitori)"),
-    V("Fornitori6", "Tab_Listino_Fo", "Listino", "", Archivi, "ApriTabellaCampo(ArchivioFornitori, 21)"),
-    V("Fornitori6", "Tab_CondizionidiPagamento_Fo", "Condizioni di Pagamento", "", Archivi, "ApriTabellaCampo(ArchivioFornitori, 29)"),
-    V("Fornitori6", "Tab_Sconti_Fo", "Sconti", "", Archivi, "ApriTabellaCampo(ArchivioFornitori, 20)"),
-    V("Fornitori6", "Tab_TipidiPagamenti", "Pagamenti", "", Scadenze, "ScegliTipoIncasso(ArchivioFornitori, 0, 0)"),
-    V("Fornitori6", "Tab_Scegli_Fo", "Scegli ...", "", Archivi, "ScegliTabellaCampo(ArchivioFornitori)"),
+    {"Fornitori6", "Tab_Scadenze_Fo", "Scadenze", "", [] { MostraCodiciScadenze(QString(), ArchivioFornitori); }},
+    {"Fornitori6", "Tab_Listino_Fo", "Listino", "", [] { MostraTabellaCampo(ArchivioFornitori, 21); }},
+    {"Fornitori6", "Tab_CondizionidiPagamento_Fo", "Condizioni di Pagamento", "", [] { MostraTabellaCampo(ArchivioFornitori, 29); }},
+    {"Fornitori6", "Tab_Sconti_Fo", "Sconti", "", [] { MostraTabellaCampo(ArchivioFornitori, 20); }},
+    {"Fornitori6", "Tab_TipidiPagamenti", "Pagamenti", "", [] { ScegliTipoIncasso(ArchivioFornitori, false, false, QString()); }},
+    {"Fornitori6", "Tab_Scegli_Fo", "Scegli ...", "", [] { ApriTabellaCampoArchivio(ArchivioFornitori); }},
     S("abelle_10", "Articoli5", "Servizi"),
-    V("Articoli5", "Tab_AliquoteIVA", "Aliquote IVA", "", Archivi, "ApriTabellaCampo(ArchivioArticoli, 5)"),
-    V("Articoli5", "Tab_ScontisulleVendite", "Sconti sulle Vendite", "", Archivi, "ApriTabellaCampo(ArchivioArticoli, 11)"),
-    V("Articoli5", "PrezzixQuantit1", "Prezzi x Quantità", "", Nessuno, ""),
-    V("Articoli5", "Tab_Scegli_Art", "Scegli ...", "", Archivi, "ScegliTabellaCampo(ArchivioArticoli)"),
-
+    {"Articoli5", "Tab_AliquoteIVA", "Aliquote IVA", "", [] { MostraTabellaCampo(ArchivioArticoli, 5); }},
+    {"Articoli5", "Tab_ScontisulleVendite", "Sconti sulle Vendite", "", [] { MostraTabellaCampo(ArchivioArticoli, 11); }},
+    {"Articoli5", "PrezzixQuantit1", "Prezzi x Quantità", "", nullptr},
+    {"Articoli5", "Tab_Scegli_Art", "Scegli ...", "", [] { ApriTabellaCampoArchivio(ArchivioArticoli); }},
     // --- "&Utilità".
     S("Utilit_11", "Parametri1", "&Parametri"),
     S("Parametri1", "Documenti2", "Documenti"),
-    V("Documenti2", "Preventivi2v", "Preventivi", "", TipiDocumento, "ApriParametriDocumento(4, 1)"),
-    V("Documenti2", "Ordini2v", "Lavori - Anticipazioni", "", TipiDocumento, "ApriParametriDocumento(3, 1)"),
-    V("Documenti2", "Ddt2v", "Fatture Proforma", "", TipiDocumento, "ApriParametriDocumento(2, 1)"),
-    V("Documenti2", "Fatture2v", "Fatture", "", TipiDocumento, "ApriParametriDocumento(1, 1)"),
+    {"Documenti2", "Preventivi2v", "Preventivi", "", [] { ApriParametriDocumento(4, 1); }},
+    {"Documenti2", "Ordini2v", "Lavori - Anticipazioni", "", [] { ApriParametriDocumento(3, 1); }},
+    {"Documenti2", "Ddt2v", "Fatture Proforma", "", [] { ApriParametriDocumento(2, 1); }},
+    {"Documenti2", "Fatture2v", "Fatture", "", [] { ApriParametriDocumento(1, 1); }},
     S("Parametri1", "Acquisto1", "Acquisto"),
-    V("Acquisto1", "Ordini2a", "Ordini", "", TipiDocumento, "ApriParametriDocumento(7, 1)"),
-    V("Acquisto1", "Ddt2a", "DdT", "", TipiDocumento, "ApriParametriDocumento(6, 1)"),
-    V("Acquisto1", "Fatture2a", "Fatture", "", TipiDocumento, "ApriParametriDocumento(5, 1)"),
+    {"Acquisto1", "Ordini2a", "Ordini", "", [] { ApriParametriDocumento(7, 1); }},
+    {"Acquisto1", "Ddt2a", "DdT", "", [] { ApriParametriDocumento(6, 1); }},
+    {"Acquisto1", "Fatture2a", "Fatture", "", [] { ApriParametriDocumento(5, 1); }},
     S("Parametri1", "Archivio1", "Archivio"),
-    L(V("Archivio1", "Clienti3", "Clienti", "", Amministrazione, "ApriParametriArchivio(ArchivioClienti)", A::NomiMenuSeConfermato), "Parametri Cliente", 8, R::SeConfermato),
-    L(V("Archivio1", "Fornitori3", "Fornitori", "", Amministrazione, "ApriParametriArchivio(ArchivioFornitori)", A::NomiMenuSeConfermato), "Parametri Fornitore", 9, R::SeConfermato),
-    L(V("Archivio1", "Articoli3", "Servizi", "", Amministrazione, "ApriParametriArchivio(ArchivioArticoli)", A::VisibilitaENomiSeConf), "Parametri Articoli", 7, R::SeConfermato),
-    L(V("Archivio1", "Parametri_pp", "Personale", "", Amministrazione, "ApriParametriArchivio(ArchivioContatti)", A::NomiMenuSeConfermato), "Parametri Arch. Pers.", 12, R::SeConfermato),
+    {"Archivio1", "Clienti3", "Clienti", "", &Clienti3Click},
+    {"Archivio1", "Fornitori3", "Fornitori", "", &Fornitori3Click},
+    {"Archivio1", "Articoli3", "Servizi", "", &Articoli3Click},
+    {"Archivio1", "Parametri_pp", "Personale", "", &Parametri_ppClick},
     S("Parametri1", "Importa4", "Importa ..."),
-    V("Importa4", "DatiSistema2", "Dati Sistema", "", Archivi, "ImportaParametri(1)"),
-    V("Importa4", "ParametriProgramma1", "Personalizzazione", "", Archivi, "ImportaParametri(0)", A::Pannelli),
+    {"Importa4", "DatiSistema2", "Dati Sistema", "", [] { ImportaParametri(true); }},
+    {"Importa4", "ParametriProgramma1", "Personalizzazione", "", [] { ImportaParametri(false); AggiornaPannelliPrincipali(); }},
     S("Parametri1", "Configura1", "Configura ..."),
-    V("Configura1", "Mail1", "Mail", "", Ufficio, "ApriConfigEmail(0)"),
-    V("Configura1", "Pec1", "Pec", "", Ufficio, "ApriConfigEmail(1)", A::MenuArchivi),
-    V("Configura1", "Pec21", "Pec 2", "", Ufficio, "ApriConfigEmail(2)", A::MenuArchivi),
+    {"Configura1", "Mail1", "Mail", "", [] { ApriConfigEmail(0); }},
+    {"Configura1", "Pec1", "Pec", "", [] { ApriConfigEmail(1); AbilitaMenuArchivi(); }},
+    {"Configura1", "Pec21", "Pec 2", "", [] { ApriConfigEmail(2); AbilitaMenuArchivi(); }},
     Sep("Configura1", "N_Filconad"),
     S("Configura1", "TracciatiFilconad1", "Tracciati Filconad"),
-    V("TracciatiFilconad1", "Ordine1", "Lavori-Anticipazioni", "", Scambio, "ApriTracciatiFilconad(3)"),
-    V("TracciatiFilconad1", "DdT1", "Fatture Proforme", "", Scambio, "ApriTracciatiFilconad(2)"),
-    V("TracciatiFilconad1", "Fatture1", "Fatture", "", Scambio, "ApriTracciatiFilconad(1)"),
-    V("Configura1", "DatiEuritmoEDI1", "Dati Euritmo (EDI)", "", Scambio, "ApriDatiEuritmo"),
-    V("Configura1", "DatadiDefault1", "Data di Default", "", Finestra, "SceltaDataRiferimento"),
-    V("Utilit_11", "DatiSistema1", "&Dati Sistema", "", Finestra, "ApriDatiSistema(0)"),
-    V("Utilit_11", "RicercaParametro1", "Cerca Parametro", "", Fondamenta, "CercaParametro"),
-    V("Utilit_11", "DatiUtente1", "Dati Utente / Studio", "", Amministrazione, "ApriDatiUtente(0, 0)"),
-    V("Utilit_11", "SelezionaAzienda1", "Seleziona Attività / Studio", "F5", Finestra, "CambiaAzienda(0)"),
+    {"TracciatiFilconad1", "Ordine1", "Lavori-Anticipazioni", "", [] { ApriListaTracciatiDaMenu(3); }},
+    {"TracciatiFilconad1", "DdT1", "Fatture Proforme", "", [] { ApriListaTracciatiDaMenu(2); }},
+    {"TracciatiFilconad1", "Fatture1", "Fatture", "", [] { ApriListaTracciatiDaMenu(1); }},
+    {"Configura1", "DatiEuritmoEDI1", "Dati Euritmo (EDI)", "", [] { DatiMittenteEuritmo(); }},
+    {"Configura1", "DatadiDefault1", "Data di Default", "", &DatadiDefault1Click},
+    {"Utilit_11", "DatiSistema1", "&Dati Sistema", "", &DatiSistema1Click},
+    {"Utilit_11", "RicercaParametro1", "Cerca Parametro", "", [] { CercaParametro(); }},
+    {"Utilit_11", "DatiUtente1", "Dati Utente / Studio", "", [] { ApriDatiUtente(0, 0); }},
+    {"Utilit_11", "SelezionaAzienda1", "Seleziona Attività / Studio", "F5", [] { CambiaAzienda(false); }},
     Sep("Utilit_11"),
-    G("Utilit_11", "Calcolatrice2", "Calcolatrice", "", "Calcolatrice1Click", Fondamenta, "ApriCalcolatrice(nessuna espressione, nessun risultato)"),
-    V("Utilit_11", "Wordinterno1", "Word Interno", "", Ufficio, "ApriEditorTesti(nessun file)"),
-    V("Utilit_11", "Codiciscadenze1", "&Codici Scadenze", "", Documenti, "CreaCodiceScadenze(nessun codice, 0)"),
+    {"Utilit_11", "Calcolatrice2", "Calcolatrice", "", &Calcolatrice1Click},
+    {"Utilit_11", "Wordinterno1", "Word Interno", "", [] { ApriEditorTesti(QString()); }},
+    {"Utilit_11", "Codiciscadenze1", "&Codici Scadenze", "", [] { QString codice; CreaCodiceScadenze(QString(), false, codice); }},
     Sep("Utilit_11"),
     S("Utilit_11", "Logprogramma1", "Log Programma"),
-    V("Logprogramma1", "Anagrafica2", "Anagrafica", "", Fondamenta, "VisualizzaLogModulo(1)"),
-    V("Logprogramma1", "VenditeAcquisti1", "Vendite/Acquisti", "", Fondamenta, "VisualizzaLogModulo(2)"),
-    V("Logprogramma1", "EstrattiConto1", "Estratti Conto", "", Fondamenta, "VisualizzaLogModulo(3)"),
-    V("Logprogramma1", "QuantitAttuale2", "Quantità Attuale", "", Fondamenta, "VisualizzaLogModulo(8)"),
-    V("Logprogramma1", "Magazzino3", "Magazzino", "", Fondamenta, "VisualizzaLogModulo(4)"),
-    V("Logprogramma1", "SchedediProduzione2", "Schede di Produzione", "", Stampa, "VisualizzaStorico(\"Schede di Produzione\", \"SchedaProd.log\")"),
-    V("Logprogramma1", "PrimaNota2", "Prima Nota", "", Fondamenta, "VisualizzaLogModulo(5)"),
-    V("Logprogramma1", "Scadenze3", "Scadenze", "", Fondamenta, "VisualizzaLogModulo(6)"),
-    V("Logprogramma1", "Documenti1", "Documenti", "", Fondamenta, "VisualizzaRecordDocumenti"),
+    {"Logprogramma1", "Anagrafica2", "Anagrafica", "", [] { VisualizzaLogModulo(QStringLiteral("Anagrafica"), 1); }},
+    {"Logprogramma1", "VenditeAcquisti1", "Vendite/Acquisti", "", [] { VisualizzaLogModulo(QStringLiteral("Vendite/Acquisti"), 2); }},
+    {"Logprogramma1", "EstrattiConto1", "Estratti Conto", "", [] { VisualizzaLogModulo(QStringLiteral("Estratti Conto"), 3); }},
+    {"Logprogramma1", "QuantitAttuale2", "Quantità Attuale", "", [] { VisualizzaLogModulo(QStringLiteral("Quantità Attuale"), 8); }},
+    {"Logprogramma1", "Magazzino3", "Magazzino", "", [] { VisualizzaLogModulo(QStringLiteral("Magazzino"), 4); }},
+    {"Logprogramma1", "SchedediProduzione2", "Schede di Produzione", "", [] { VisualizzaStorico(QStringLiteral("Schede di Produzione"), QStringLiteral("SchedaProd.log")); }},
+    {"Logprogramma1", "PrimaNota2", "Prima Nota", "", [] { VisualizzaLogModulo(QStringLiteral("Prima Nota"), 5); }},
+    {"Logprogramma1", "Scadenze3", "Scadenze", "", [] { VisualizzaLogModulo(QStringLiteral("Scadenze"), 6); }},
+    {"Logprogramma1", "Documenti1", "Documenti", "", &Documenti1Click},
     S("Logprogramma1", "OpzioniSelezionate1", "Opzioni Selezionate"),
-    V("OpzioniSelezionate1", "Annoincorso1", "Anno Contabile", "", Fondamenta, "VisualizzaLogModulo(9)"),
-    V("OpzioniSelezionate1", "Annoprecedente1", "Anno precedente", "", Fondamenta, "VisualizzaLogModulo(9, anno precedente)"),
-    V("Logprogramma1", "EsportazioneDati1", "Esportazione Dati", "", Fondamenta, "VisualizzaLogModulo(10)"),
-    V("Utilit_11", "ListaErrori1", "Lista Errori e Domande", "", Fondamenta, "VisualizzaLog(\"Lista Errori\", PercorsoListaErrori)"),
-    V("Utilit_11", "ListacompletaErrorieDomande1", "Lista completa Errori e Domande", "", Fondamenta, "VisualizzaLog(PercorsoListaErroriRete)"),
-    V("Utilit_11", "ControlloAccessi1", "Controllo Accessi", "", Fondamenta, "ApriControlloAccessi"),
+    {"OpzioniSelezionate1", "Annoincorso1", "Anno Contabile", "", [] { VisualizzaLogModulo(QStringLiteral("Opzioni Selezionate - Anno Contabile"), 9); }},
+    {"OpzioniSelezionate1", "Annoprecedente1", "Anno precedente", "", [] { --AnnoLavoro; VisualizzaLogModulo(QStringLiteral("Opzioni Selezionate - Anno precedente"), 9); ++AnnoLavoro; }},
+    {"Logprogramma1", "EsportazioneDati1", "Esportazione Dati", "", [] { VisualizzaLogModulo(QStringLiteral("Esportazione Dati"), 10); }},
+    {"Utilit_11", "ListaErrori1", "Lista Errori e Domande", "", [] { VisualizzaLog(QStringLiteral("Lista Errori"), PercorsoListaErrori(), QString(), false, QString()); }},
+    {"Utilit_11", "ListacompletaErrorieDomande1", "Lista completa Errori e Domande", "", [] { VisualizzaLog(QStringLiteral("Lista completa Errori di tutte le postazioni di lavoro"), PercorsoListaErroriRete(), QString(), false, QString()); }},
+    {"Utilit_11", "ControlloAccessi1", "Controllo Accessi", "", [] { ApriControlloAccessi(); if (QAction* pausa = VoceFinestra("Mettiinpausa1")) pausa->setVisible(GestioneUtentiAttiva); }},
     Sep("Utilit_11"),
-    V("Utilit_11", "SalvataggioPeriodico1", "&Salvataggio Dati", "", Amministrazione, "ApriSalvataggiDati"),
-    V("Utilit_11", "CopiaDatixPalmare1", "Esporta Archivi", "", Amministrazione, "EsportaArchivi"),
-    V("Utilit_11", "SbloccaArchivi1", "Sblocca Archivi", "", Fondamenta, "SbloccaArchiviMultiutenza"),
-    V("Utilit_11", "ControlloDatiAnagrafica1", "Controllo Archivi", "", Amministrazione, "ControlloIntegritaArchivi(1)"),
-    V("Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", Amministrazione, "RipristinaArchivi"),
+    {"Utilit_11", "SalvataggioPeriodico1", "&Salvataggio Dati", "", [] { ApriSalvataggioDati(); }},
+    {"Utilit_11", "CopiaDatixPalmare1", "Esporta Archivi", "", [] { ApriEsportaArchivi(); }},
+    {"Utilit_11", "SbloccaArchivi1", "Sblocca Archivi", "", [] { SbloccaArchiviMultiutenza(); }},
+    {"Utilit_11", "ControlloDatiAnagrafica1", "Controllo Archivi", "", [] { if (!ControllaSoloServer()) ControlloIntegritaArchivi(1); }},
+    {"Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", [] { if (ApriRipristinaArchivi()) ChiudiPrincipale(); }},
     Sep("Utilit_11"),
-    V("Utilit_11", "ImportadaBollaquint1", "Importa da ... Bollaquint", "", Amministrazione, "ImportaDaAltroProgramma(5)"),
-    V("Utilit_11", "ImportadaLurex1", "Importa da ... Lurex", "", Amministrazione, "ImportaDaAltroProgramma(3)"),
-    V("Utilit_11", "ImportadaQOR1", "Importa da ... QOR", "", Amministrazione, "ImportaDaAltroProgramma(1)"),
-    V("Utilit_11", "rasformadatiVersionePrecedente1", "Converti Dati dalla versione 1 alla v. 3", "", Amministrazione, "TrasformaDatiVersione1(0), TrasformaDatiVersione(0)"),
-    V("Utilit_11", "ConvertiDatidaVersione21", "Converti Dati dalla versione 2 alla v. 3", "", Amministrazione, "ConvertiDatiVersione2(0)"),
-    V("Utilit_11", "CaricaDaticreatiinoffline1", "Carica Dati creati in off-line", "", Vendita, "ImportaDatiOffLine(1)"),
-    V("Utilit_11", "RiconvertisologliEstrattiContoperlaversione31", "Riconverti solo gli Estratti Conto per la versione 3", "", Amministrazione, "RiconvertiEstrattiConto"),
-    V("Utilit_11", "ConfigurazioneInizialedelProgramma1", "Configurazione Iniziale del Programma", "", Amministrazione, "ApriDatiUtente(1, 0)"),
+    {"Utilit_11", "ImportadaBollaquint1", "Importa da ... Bollaquint", "", [] { if (ImportaDaAltroProgramma(5)) ChiudiPrincipale(); }},
+    {"Utilit_11", "ImportadaLurex1", "Importa da ... Lurex", "", [] { if (ImportaDaAltroProgramma(3)) ChiudiPrincipale(); }},
+    {"Utilit_11", "ImportadaQOR1", "Importa da ... QOR", "", [] { if (ImportaDaAltroProgramma(1)) ChiudiPrincipale(); }},
+    {"Utilit_11", "rasformadatiVersionePrecedente1", "Converti Dati dalla versione 1 alla v. 3", "", [] { if (!Conferma(QStringLiteral("Confermi la trasformazione dei dati della versione precedente del programma per poterli utilizzare in questa versione"))) return; ConvertiDocumentiVersionePrecedente(false); ConvertiEstrattiContoVersionePrecedente(false); }},
+    {"Utilit_11", "ConvertiDatidaVersione21", "Converti Dati dalla versione 2 alla v. 3", "", [] { ConvertiDatiVersione2(); }},
+    {"Utilit_11", "CaricaDaticreatiinoffline1", "Carica Dati creati in off-line", "", [] { ImportaDatiOffLine(1); }},
+    {"Utilit_11", "RiconvertisologliEstrattiContoperlaversione31", "Riconverti solo gli Estratti Conto per la versione 3", "", [] { RiconvertiEstrattiConto(); }},
+    {"Utilit_11", "ConfigurazioneInizialedelProgramma1", "Configurazione Iniziale del Programma", "", [] { if (Conferma(QStringLiteral("Attenzione! Confermi una nuova configurazione iniziale del programma con la cancellazione di eventuali dati già inseriti"))) ApriDatiUtente(1, 0); }},
     Sep("Utilit_11"),
-    V("Utilit_11", "Mettiinpausa1", "Metti in Pausa", "Ctrl+Z", Finestra, "LoginUtente(1)"),
+    {"Utilit_11", "Mettiinpausa1", "Metti in Pausa", "Ctrl+Z", &Mettiinpausa1Click},
     S("Utilit_11", "ApriCartella1", "Apri Cartella ..."),
-    V("ApriCartella1", "Livellosuperiore1", "Livello superiore", "", Archivi, "EsploraCartella(CartellaSuperiore(DirProgramma))"),
-    V("ApriCartella1", "Programma1", "Programma", "", Archivi, "EsploraCartella(DirProgramma)"),
-    V("ApriCartella1", "ApriCartellaDati1", "Archivi", "", Archivi, "EsploraCartella(DirArchivi)"),
-    V("ApriCartella1", "ApriCartellaPdf1", "di Scambio (Pdf)", "", Archivi, "EsploraCartella(DirScambio)"),
-    V("ApriCartella1", "FatturePA1", "Fatture Elettroniche", "", Archivi, "EsploraCartella(DirFattureElettroniche)"),
-
+    {"ApriCartella1", "Livellosuperiore1", "Livello superiore", "", [] { EsploraCartella(CartellaSuperiore(DirProgramma)); }},
+    {"ApriCartella1", "Programma1", "Programma", "", [] { EsploraCartella(DirProgramma); }},
+    {"ApriCartella1", "ApriCartellaDati1", "Archivi", "", [] { EsploraCartella(DirArchivi); }},
+    {"ApriCartella1", "ApriCartellaPdf1", "di Scambio (Pdf)", "", [] { EsploraCartella(DirScambio); }},
+    {"ApriCartella1", "FatturePA1", "Fatture Elettroniche", "", &FatturePA1Click},
     // --- "&Help", "Assistenza", "Appuntamenti", "Donazione".
-    V("Help_12", "AvviasoftwareperTeleassistenza1", "Avvia Teleassistenza", "F12", Archivi, "AvviaTeleassistenza"),
-    V("Help_12", "ProgrammaperAssistenzaremota1", "Scarica software per Teleassistenza", "", Amministrazione, "pagina del programma di assistenza remota"),
-    V("Help_12", "Versione1", "&Versione", "", Fondamenta, "MostraVersione"),
+    {"Help_12", "AvviasoftwareperTeleassistenza1", "Avvia Teleassistenza", "F12", &AvviasoftwareperTeleassistenza1Click},
+    {"Help_12", "ProgrammaperAssistenzaremota1", "Scarica software per Teleassistenza", "", [] { ApriCollegamento(QUrl(IndirizzoProgrammaAssistenza)); }},
+    {"Help_12", "Versione1", "&Versione", "", [] { MostraVersione(); }},
     Sep("Help_12"),
-    V("Help_12", "VerificasecisonoAggiornamenti1", "Verifica se ci sono Aggiornamenti", "", Amministrazione, "ControllaAggiornamenti(0)"),
-    V("Help_12", "Aggiornamentionline1", "Aggiornamenti online", "", Amministrazione, "AvviaAggiornamento"),
-    V("Help_12", "Aggiornamenti1", "Elenco Aggiornamenti", "", Fondamenta, "MostraManuale(\"Aggiornamenti\")"),
+    {"Help_12", "VerificasecisonoAggiornamenti1", "Verifica se ci sono Aggiornamenti", "", [] { if (ControllaAggiornamenti(0)) Aggiornamentionline1Click(); }},
+    {"Help_12", "Aggiornamentionline1", "Aggiornamenti online", "", &Aggiornamentionline1Click},
+    {"Help_12", "Aggiornamenti1", "Elenco Aggiornamenti", "", [] { MostraManuale(QStringLiteral("Aggiornamenti"), PercorsoFileAggiornamenti(), true, false, false); }},
     Sep("Help_12"),
-    V("Help_12", "AssistenzaTelefonica1", "Assistenza Telefonica", "", Fondamenta, "MostraPaginaInfo(3)"),
-    V("Help_12", "InvioDatiinAssistenza1", "Invio Dati in Assistenza", "", Amministrazione, "CreaCartellaAssistenza"),
-    V("Help_12", "ComerendereportableilProgramma1", "Come utilizzarlo su una chiavetta USB", "", Fondamenta, "MostraPaginaInfo(8)"),
-    V("Help_12", "ComedisinstallareilProgramma1", "Come disinstallare il Programma", "", Fondamenta, "MostraPaginaInfo(7)"),
-    V("Help_12", "erminidiLicenza1", "Visualizza i Termini di Licenza", "", Fondamenta, "MostraPaginaInfo(9)"),
+    {"Help_12", "AssistenzaTelefonica1", "Assistenza Telefonica", "", &AssistenzaTelefonica1Click},
+    {"Help_12", "InvioDatiinAssistenza1", "Invio Dati in Assistenza", "", [] { ApriCopiaDatiAssistenza(); }},
+    {"Help_12", "ComerendereportableilProgramma1", "Come utilizzarlo su una chiavetta USB", "", [] { MostraPaginaInfo(8, QStringLiteral("File \"Come utilizzarlo su una chiavetta USB\" non trovato")); }},
+    {"Help_12", "ComedisinstallareilProgramma1", "Come disinstallare il Programma", "", [] { MostraPaginaInfo(7, QStringLiteral("File \"Come disinstallare\" non trovato")); }},
+    {"Help_12", "erminidiLicenza1", "Visualizza i Termini di Licenza", "", [] { MostraPaginaInfo(9, QStringLiteral("Termini di Licenza")); }},
     Sep("Help_12"),
-    V("Help_12", "Manuale1", "Manuale", "Ctrl+M", Fondamenta, "ApriIntroduzioneHelp"),
-    V("Help_12", "ManualeinPDF1", "Manuale in \"PDF\"", "", Archivi, "EseguiFile(PercorsoManualePdf)"),
+    {"Help_12", "Manuale1", "Manuale", "Ctrl+M", [] { ApriIntroduzioneHelp(); }},
+    {"Help_12", "ManualeinPDF1", "Manuale in \"PDF\"", "", [] { EseguiFile(PercorsoManualePdf()); }},
     S("Help_12", "SpecificheTecniche1", "Specifiche Tecniche Fattura Elettronica"),
-    V("SpecificheTecniche1", "FatturaNormale1", "Fattura Normale", "", Archivi, "EseguiFile(NomePdfFormatoFattura(0))"),
-    V("SpecificheTecniche1", "FatturaSemplificata1", "Fattura Semplificata", "", Archivi, "EseguiFile(NomePdfFormatoFattura(1))"),
-    V("Help_12", "Caratteristichedelprogramma1", "Caratteristiche del programma", "", Archivi, "EseguiFile(PercorsoCaratteristiche)"),
-    V("Help_12", "VideoCorsisuYouTube1", "Video Corsi su YouTube", "", Amministrazione, "ApriVideoCorsi"),
-    G("eleassistenza_14", "eleassistenza2", "Avvia Teleassistenza", "", "AvviasoftwareperTeleassistenza1Click", Archivi, "AvviaTeleassistenza"),
-    G("eleassistenza_14", "Informazioni1", "Informazioni", "", "AssistenzaTelefonica1Click", Fondamenta, "MostraPaginaInfo(3)"),
-    V("Appuntamenti1", "PrenotazionidelMese1", "Prenotazioni del Mese …", "", Ufficio, "ApriPrenotazioni(1)"),
-    V("Appuntamenti1", "PrenotazionidelGiorno1", "Prenotazioni del Giorno …", "", Ufficio, "ApriPrenotazioni(0)"),
-    V("Appuntamenti1", "Parametri3app", "Parametri", "", Ufficio, "ApriParametriAgenda(0)"),
-
+    {"SpecificheTecniche1", "FatturaNormale1", "Fattura Normale", "", [] { EseguiFile(PercorsoHelpP(NomePdfFormatoFattura(false))); }},
+    {"SpecificheTecniche1", "FatturaSemplificata1", "Fattura Semplificata", "", [] { EseguiFile(PercorsoHelpP(NomePdfFormatoFattura(true))); }},
+    {"Help_12", "Caratteristichedelprogramma1", "Caratteristiche del programma", "", [] { EseguiFile(PercorsoCaratteristiche()); }},
+    {"Help_12", "VideoCorsisuYouTube1", "Video Corsi su YouTube", "", [] { ApriVideoCorsi(); }},
+    {"eleassistenza_14", "eleassistenza2", "Avvia Teleassistenza", "", &AvviasoftwareperTeleassistenza1Click},
+    {"eleassistenza_14", "Informazioni1", "Informazioni", "", &AssistenzaTelefonica1Click},
+    {"Appuntamenti1", "PrenotazionidelMese1", "Prenotazioni del Mese …", "", [] { ApriAppuntamenti(true); }},
+    {"Appuntamenti1", "PrenotazionidelGiorno1", "Prenotazioni del Giorno …", "", [] { ApriAppuntamenti(false); }},
+    {"Appuntamenti1", "Parametri3app", "Parametri", "", [] { ApriParametriAgenda(false); }},
     // --- Choice popups of the Documenti and Acquisti tabs (self-checking items).
-    G("PopupMenu_vend", "Incassi2v", "Incassi", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_vend", "Preventivi3v", "Preventivi", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_vend", "Ordini3v", "Ordini", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_vend", "DdT4v", "DdT", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_vend", "Fatture3v", "Fatture", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_acqu", "Pagamento3a", "Pagamento", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_acqu", "Ordini4a", "Ordini", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_acqu", "DdT5a", "DdT", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
-    G("PopupMenu_acqu", "Fatture4a", "Fatture", "", "Vendita1vClick", Finestra, "ApplicaSceltaPulsanti"),
+    {"PopupMenu_vend", "Incassi2v", "Incassi", "", &Vendita1vClick},
+    {"PopupMenu_vend", "Preventivi3v", "Preventivi", "", &Vendita1vClick},
+    {"PopupMenu_vend", "Ordini3v", "Ordini", "", &Vendita1vClick},
+    {"PopupMenu_vend", "DdT4v", "DdT", "", &Vendita1vClick},
+    {"PopupMenu_vend", "Fatture3v", "Fatture", "", &Vendita1vClick},
+    {"PopupMenu_acqu", "Pagamento3a", "Pagamento", "", &Vendita1vClick},
+    {"PopupMenu_acqu", "Ordini4a", "Ordini", "", &Vendita1vClick},
+    {"PopupMenu_acqu", "DdT5a", "DdT", "", &Vendita1vClick},
+    {"PopupMenu_acqu", "Fatture4a", "Fatture", "", &Vendita1vClick},
 };
 
 using P = TipoPulsante;
@@ -748,10 +958,10 @@ const PulsanteBarra kPulsanti[] = {
     {"ToolBar2", "ToolButton38", "", "", P::Separatore},
     // P.nota.
     {"ToolBar1", "ToolButton1", "", "", P::Inizio},
-    {"ToolBar1", "ComboBox1", "", "", P::Combo, "Conto Attivo"},
+    {"ToolBar1", "ComboBox1", "", "", P::Combo, "Conto Attivo", "", &ComboBox1Change},
     {"ToolBar1", "ToolButton137", "Scegli", "ScegliConto1"},
-    {"ToolBar1", "ToolButton130", "Cassa", "", P::Pulsante},
-    {"ToolBar1", "ToolButton134", "Banca", "", P::Pulsante},
+    {"ToolBar1", "ToolButton130", "Cassa", "", P::Pulsante, "", "", &ToolButton130Click},
+    {"ToolBar1", "ToolButton134", "Banca", "", P::Pulsante, "", "", &ToolButton134Click},
     {"ToolBar1", "ToolButton2", "   Apri   ", "ApriScheda1"},
     {"ToolBar1", "ToolButton106", "Mesi", "", P::Pulsante, "Consente di aprire direttamente le schede di P.N. relative ai mesi precedenti e successivi rispetto al mese corrente", "PopupMenu1_PNota"},
     {"ToolBar1", "ToolButton3", "Mese pr", "Meseprec1"},
@@ -820,9 +1030,23 @@ const VoceMenu* CercaVoceMenu(const QString& nome) {
   return indice.value(nome, nullptr);
 }
 
-QString GestoreVoce(const VoceMenu& voce) {
-  if (*voce.gestore) return QString::fromUtf8(voce.gestore);
-  return QString::fromUtf8(voce.nome) + QStringLiteral("Click");
+const PulsanteBarra* CercaPulsante(const QString& nome) {
+  static const QHash<QString, const PulsanteBarra*> indice = [] {
+    QHash<QString, const PulsanteBarra*> h;
+    for (const PulsanteBarra& p : kPulsanti) h.insert(QString::fromUtf8(p.nome), &p);
+    return h;
+  }();
+  return indice.value(nome, nullptr);
+}
+
+Comando ComandoDi(const QString& nome) {
+  if (const VoceMenu* v = CercaVoceMenu(nome)) return v->comando;
+  for (const VocePrincipale& v : kVociPrincipali)
+    if (nome == QLatin1String(v.nome)) return v.comando;
+  const PulsanteBarra* p = CercaPulsante(nome);
+  if (!p) return nullptr;
+  if (p->comando) return p->comando;
+  return *p->voce ? ComandoDi(QString::fromUtf8(p->voce)) : nullptr;
 }
 
 }  // namespace qo

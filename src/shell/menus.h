@@ -1,9 +1,10 @@
 #pragma once
 
-// The main window's menus and tool buttons as tables: every item and button with its
-// name, caption, shortcut and the command it runs. The main window builds its menus and
-// tool bars from these rows; a command runs the handler of its row, which calls the entry
-// routine of the subsystem that does the work and then refreshes the window.
+// The main window's menus and tool buttons as tables: every item and button with its name,
+// caption, shortcut and its command. A command is the handler itself, code that calls the
+// entry routine of the subsystem that does the work with its constant arguments, then writes
+// the general-log line and runs the refresh that the command asks for; the compiler checks
+// every call.
 
 #include <QString>
 
@@ -11,66 +12,19 @@
 
 namespace qo {
 
-// Who does the work of a command.
-enum class Esecutore {
-  Nessuno,          // the item only opens a submenu, or has no command of its own
-  Finestra,         // the main window itself (tabs, choices, date, pause, ...)
-  Fondamenta,       // foundation windows: calculator, logs, help, access control
-  Archivi,          // registry archives
-  Documenti,        // document store
-  RigheDocumento,   // document line editor
-  TipiDocumento,    // document types, output and maintenance
-  Riepiloghi,       // document summaries
-  Stampa,           // printing and layouts
-  FattureElettr,    // electronic invoicing
-  PrimaNota,        // cash journal and VAT registers
-  Scadenze,         // receivables and payables
-  Magazzino,        // warehouse, price lists and production
-  Vendita,          // retail sale
-  Analisi,          // analysis and statistics
-  Ufficio,          // office tools
-  Scambio,          // data exchange
-  Amministrazione,  // administration and maintenance
-};
+// A command of the main window: the handler of a menu item or tool button.
+using Comando = void (*)();
 
-// What the window refreshes after a command.
-enum class Aggiornamento {
-  Nessuno,
-  DopoComando,            // AggiornaDopoComando
-  ContoEMesi,             // AggiornaContoEMesi
-  NomiMenu,               // AggiornaNomiMenu
-  NomiMenuSeConfermato,   // AggiornaNomiMenu when the routine answered true
-  VisibilitaENomiSeConf,  // ImpostaVisibilitaAree(0), AggiornaNomiMenu when true
-  Pannelli,               // AggiornaPannelliPrincipali
-  CaptionCodici,          // ImpostaCaptionCodici
-  MenuArchivi,            // AbilitaMenuArchivi
-  VociTabelleDatiEC,      // ImpostaVociDatiEC, ImpostaVociTabelle, AggiornaNomiMenu
-  VociTabelle,            // ImpostaVociTabelle
-};
-
-// When the general log gets the row's line.
-enum class Registrazione {
-  Mai,
-  Sempre,        // after the routine returns, whatever it did
-  SeConfermato,  // only when the routine answered true (or the editor saved)
-};
-
-// One menu item. A row with an empty caption and the name "-" is a separator; a row
-// with sottomenu set opens the rows whose genitore is its name.
+// One menu item. A row with an empty caption is a separator; a row with sottomenu set opens
+// the rows whose genitore is its name.
 struct VoceMenu {
   const char* genitore;  // name of the menu that holds the item
   const char* nome;      // objectName
   const char* testo;     // caption as the form gives it
   const char* tasto;     // shortcut ("" none)
-  const char* gestore;   // handler; "" means nome + "Click"
-  Esecutore esecutore;
-  const char* routine;  // entry routine with its arguments
-  Aggiornamento dopo = Aggiornamento::Nessuno;
-  const char* log = "";  // text of the general-log line
-  int codiceLog = 0;
-  Registrazione registra = Registrazione::Mai;
-  bool sottomenu = false;
+  Comando comando;       // nullptr: a submenu, a separator or an item with no command of its own
   int tag = 0;
+  bool sottomenu = false;
 };
 
 // One element of a tool bar: a button, a separator button, or the section-start marker.
@@ -84,21 +38,26 @@ struct PulsanteBarra {
   TipoPulsante tipo = TipoPulsante::Pulsante;
   const char* suggerimento = "";  // hint
   const char* menu = "";          // drop-down menu shown by the button
+  Comando comando = nullptr;      // the button's own command, when it repeats no menu item
 };
 
-// The top-level items of MainMenu1, in order: name and caption.
+// The top-level items of MainMenu1, in order: name, caption and the command of the item
+// that has one ("Donazione", which opens no menu).
 struct VocePrincipale {
   const char* nome;
   const char* testo;
+  Comando comando = nullptr;
 };
 
 std::span<const VocePrincipale> VociPrincipali();
 std::span<const VoceMenu> VociMenu();
 std::span<const PulsanteBarra> PulsantiBarre();
 
-// The row of a menu item by name (nullptr when there is none).
+// The row of a menu item or tool button by name (nullptr when there is none).
 const VoceMenu* CercaVoceMenu(const QString& nome);
-// The handler's name of a row.
-QString GestoreVoce(const VoceMenu& voce);
+const PulsanteBarra* CercaPulsante(const QString& nome);
+// The command a click on the item or button runs: the item's own, or the one of the item
+// the button repeats; nullptr when it has none.
+Comando ComandoDi(const QString& nome);
 
 }  // namespace qo

@@ -45,9 +45,15 @@
 namespace qo {
 
 QString DirRadice;
-int AnnoAttivo = 0;
 int MeseContoAttivo = 0;
 int AnnoContoAttivo = 0;
+
+void AzzeraStatoDatiProgramma() {
+  DirRadice = {};
+  AnnoAttivo = 0;
+  MeseContoAttivo = 0;
+  AnnoContoAttivo = 0;
+}
 
 namespace {
 

@@ -25,10 +25,13 @@ inline const QString NomeArchivioContattiPredefinito = QStringLiteral("CONTATTI"
 // The program folder itself; the folders of globals.h follow from it.
 extern QString DirRadice;
 
-// The working year of the documents and the month card of the cash journal to open.
-extern int AnnoAttivo;
+// The month card of the cash journal to open (the working year of the documents, AnnoAttivo,
+// is in foundation/globals.h).
 extern int MeseContoAttivo;
 extern int AnnoContoAttivo;
+// Puts the four globals above back to their start values (AzzeraStatoShell calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoDatiProgramma();
 
 // The whole start-up initialisation (folders, defaults, installation marker, language,
 // then IniziaDatiGlobali). A failure is reported through ProgrammaDaChiudere.

@@ -2,8 +2,11 @@
 
 #include "admin/system_settings_window.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/store/document_record_listing.h"
 #include "documents/store/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
@@ -13,8 +16,6 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
-#include "foundation/files/logs.h"
-#include "foundation/files/file_names.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -22,6 +23,8 @@
 #include "printing/print_windows.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
+#include "registry/windows/article_variants_window.h"
+#include "registry/windows/grid_sort_window.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
@@ -165,6 +168,13 @@ void RilasciaCopiaUnica() {
   bloccoCopiaUnica.reset();
 }
 
+void AzzeraStatoIngresso() {
+  TipoProdotto = TipoProdottoProgramma;
+  AreaAttiva = 1;
+  ParametriAvvio = {};
+  RilasciaCopiaUnica();
+}
+
 void TForm1::FormCreate() {
   ChiusuraForzataOk = false;
   TipoProdotto = TipoProdottoProgramma;
@@ -231,6 +241,13 @@ void InstallaServiziVicini() {
   servizi.NomeElementiClienti = NomeElementiClienti;
   servizi.NomeElementiFornitori = NomeElementiFornitori;
   servizi.NomeElementiArticoli = NomeElementiArticoli;
+  servizi.OrdinaGriglia = [](platform::Griglia& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
+                             int colonna) {
+    OrdinaGriglia(griglia, titolo, QString(), colonna, 0, primaRiga, ultimaRiga, 2, 2, 2, false);
+    return OrdinamentoGrigliaFatto;
+  };
+  servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
+  servizi.AnnoDocumenti = [] { return AnnoAttivo; };
 }
 
 void CreaFinestreStabili() {

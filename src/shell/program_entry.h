@@ -62,6 +62,10 @@ void RilasciaCopiaUnica();
 // (the neighbour services): the folder choice, the remote support, the system settings
 // window and the element names of the main registries.
 void InstallaServiziVicini();
+// Puts the product kind, the work area and the start parameters back to their start values
+// and releases the lock of the running copy (AzzeraStatoShell calls it); a global added to
+// this file gets its start value there too.
+void AzzeraStatoIngresso();
 
 // Creates the long-lived windows after the main window, in their fixed order.
 void CreaFinestreStabili();

@@ -31,6 +31,10 @@ namespace qo {
 
 bool UscitaDaPulsanteFine = false;
 
+void AzzeraStatoChiusura() {
+  UscitaDaPulsanteFine = false;
+}
+
 void SalvaOpzioniArchivioVariate(RecArchivio* archivio) {
   if (!archivio) return;
   const REC_DATILOC& dat = archivio->DAT;

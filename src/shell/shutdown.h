@@ -10,6 +10,9 @@ struct RecArchivio;
 
 // Set by the exit button "F i n e" before it closes the main window: no confirmation.
 extern bool UscitaDaPulsanteFine;
+// Puts UscitaDaPulsanteFine back to its start value (AzzeraStatoShell calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoChiusura();
 
 // Closes the program data: access-log end line, this station's slot, installation marker,
 // last-used values, cash-journal numbers, changed registry options, the four registries,

@@ -5,6 +5,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/interaction_port.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
 
@@ -63,6 +64,13 @@ void AzzeraProgrammazioneEcom() {
   for (double& d : EcomProssimaEsportazione) d = -1.0;
 }
 
+void AzzeraStatoLavoriProgrammati() {
+  OrarioSalvataggio = 0.0;
+  UltimoSalvataggioGiornaliero = 0.0;
+  TimerEcomAttivo = false;
+  AzzeraProgrammazioneEcom();
+}
+
 double OrarioDaOreMinuti(int ore, int minuti) {
   while (minuti >= 60) {
     minuti -= 60;
@@ -100,12 +108,15 @@ void AvviaTimerEcom(bool abilita, bool azzera) {
     timer->stop();
 }
 
+// A timer that fires while a job lets the messages run (a save, a rewrite) waits for the next
+// tick: a backup or an export taken in the middle of the job would copy half-written files.
 void TForm1::Timer1Timer() {
+  if (platform::LavoroInCorso()) return;
   if (SalvaOgniGiornoOk) ControllaOraSalvataggio();
 }
 
 void TForm1::Timer_EcomTimer() {
-  if (!TimerEcomAttivo) return;
+  if (!TimerEcomAttivo || platform::LavoroInCorso()) return;
   EseguiEcomProgrammati(0);
   EseguiEcomProgrammati(1);
 }

@@ -33,6 +33,9 @@ extern double EcomUltimaEsportazione[10];
 extern double EcomProssimaEsportazione[2];
 // Resets the schedule state (done at every start and after a company change).
 void AzzeraProgrammazioneEcom();
+// Puts the backup time, the web-shop schedule and its timer flag back to their start values
+// (AzzeraStatoShell calls it); a global added to this file gets its start value there too.
+void AzzeraStatoLavoriProgrammati();
 
 // Time of day h:m:00 as a fraction of a day: 60 minutes or more carry into the hour, an
 // hour of 24 or more is taken modulo 24.

@@ -12,4 +12,9 @@ TFormCanPnM::TFormCanPnM(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Riscrivi Prima Nota"));
 }
 
+void AzzeraStatoMagazzino() {
+  delete FormCanPnM;
+  FormCanPnM = nullptr;
+}
+
 }  // namespace qo

@@ -1,8 +1,8 @@
 #include "registry/archive/archive_load.h"
 
 #include "archive_fixture.h"
-#include "foundation/settings/last_used_values.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
 #include "registry/archive/registry_names.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "registry/archive/default_archives.h"
 
 #include "archive_fixture.h"
-#include "foundation/settings/last_used_values.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/field_catalogue.h"
 

@@ -1,8 +1,8 @@
 #include "registry/values/field_queries.h"
 
 #include "foundation/globals.h"
-#include "foundation/text/number_format.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "registry/archive/archive_record_file.h"
 #include "support/test_environment.h"
 

@@ -1,7 +1,7 @@
 #include "registry/archive/registry_files.h"
 
-#include "foundation/globals.h"
 #include "foundation/files/logs.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_record_file.h"

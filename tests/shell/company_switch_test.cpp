@@ -1,5 +1,10 @@
 #include "shell/company_switch.h"
 
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -8,6 +13,7 @@
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/users/users.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
 #include "shell/program_data.h"
 #include "shell/program_data_fixture.h"
@@ -200,6 +206,56 @@ TEST_F(CambioAziendaTest, CartellaVuotaOSceltaAnnullataNonCambiaNulla) {
   EXPECT_TRUE(CambiaAzienda(false));
   EXPECT_EQ(ArchivioClienti, clienti);
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).isEmpty());
+}
+
+// The data of the company left are not read for the next one: its current document with its
+// rows, the parameters of its document type, the warnings given on its rows and its record
+// files left open. The run's own state stays: the program folder, the user logged in, a
+// change with user management already made.
+TEST_F(CambioAziendaTest, IlCambioDimenticaLAziendaLasciataMaNonLEsecuzione) {
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  ASSERT_NE(ArchivioClienti, nullptr);
+  const QString programma = DirProgramma;
+  NumUtenteAttivo = 3;
+  NomeUtenteAttivo = QStringLiteral("MARIA");
+  CambioAziendaConAccessiOk = true;
+
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2024;
+  NumDocAttivo = 57;
+  ChiaveDocAttiva.NumDocu = 57;
+  TestataDocAttiva.REC.NOMECLIFATT = 12;
+  AccodaRigaDescrizione(QStringLiteral("Consulenza"));
+  PrefissoNumero = QStringLiteral("A/");
+  NomeFileParamDoc = DirSys + QStringLiteral("/Fatture.par");
+  UltimaChiaveAvvisoCosto = QStringLiteral("57-1");
+  RecArchivio lasciato;
+  lasciato.TipoArc7 = AClienti7;
+  lasciato.NOME_ARCH7 = NomeArchivioClienti;
+  lasciato.TP_ARC = ArchivioClienti->TP_ARC;
+  ASSERT_TRUE(ApriArchivio(&lasciato, true, false));
+  ASSERT_GE(NumeroRecordArchivio(&lasciato), 0);
+
+  CambiaFileAzienda(QStringLiteral(".Archivi"), true);
+
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  EXPECT_EQ(RigheDocAttivo, nullptr);
+  EXPECT_EQ(UltimaRigaDocAttivo, nullptr);
+  EXPECT_EQ(NumDocAttivo, 0);
+  EXPECT_EQ(ChiaveDocAttiva.NumDocu, 0);
+  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 0);
+  EXPECT_TRUE(PrefissoNumero.isEmpty());
+  EXPECT_TRUE(NomeFileParamDoc.isEmpty());
+  EXPECT_TRUE(UltimaChiaveAvvisoCosto.isEmpty());
+  EXPECT_EQ(NumeroRecordArchivio(&lasciato), -1);
+
+  EXPECT_EQ(DirProgramma, programma);
+  EXPECT_EQ(NumUtenteAttivo, 3);
+  EXPECT_EQ(NomeUtenteAttivo, QStringLiteral("MARIA"));
+  EXPECT_TRUE(CambioAziendaConAccessiOk);
+  ASSERT_NE(ArchivioClienti, nullptr);
+  EXPECT_GT(ArchivioClienti->Arita, 0);
 }
 
 TEST_F(CambioAziendaTest, LoginDopoIlCambio) {

@@ -2,7 +2,6 @@
 // bar, the layout rules, the tool-button choices, the menu visibility rules and the
 // dispatch of every command to the subsystem that does the work.
 
-#include "foundation/windows/menu_commands.h"
 #include "shell/main_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -207,101 +206,6 @@ TEST_F(FinestraPrincipale, ShortcutsAreBoundToTheirItems) {
   EXPECT_EQ(A("Modifica5")->shortcut(), QKeySequence(QStringLiteral("Shift+F12")));
   EXPECT_EQ(A("Modifica4")->shortcutContext(), Qt::WindowShortcut);
   EXPECT_EQ(A("Modifica5")->shortcutContext(), Qt::WidgetShortcut);
-}
-
-// The entry of each subsystem, as its not-yet-built placeholder names itself.
-QString EntrataDi(Esecutore e) {
-  switch (e) {
-    case Esecutore::Fondamenta:
-      return QStringLiteral("EseguiComandoFondamenta");
-    case Esecutore::Archivi:
-      return QStringLiteral("EseguiComandoArchivi");
-    case Esecutore::Documenti:
-      return QStringLiteral("EseguiComandoDocumenti");
-    case Esecutore::RigheDocumento:
-      return QStringLiteral("EseguiComandoRigheDocumento");
-    case Esecutore::TipiDocumento:
-      return QStringLiteral("EseguiComandoTipiDocumento");
-    case Esecutore::Riepiloghi:
-      return QStringLiteral("EseguiComandoRiepiloghi");
-    case Esecutore::Stampa:
-      return QStringLiteral("EseguiComandoStampa");
-    case Esecutore::FattureElettr:
-      return QStringLiteral("EseguiComandoFattureElettroniche");
-    case Esecutore::PrimaNota:
-      return QStringLiteral("EseguiComandoPrimaNota");
-    case Esecutore::Scadenze:
-      return QStringLiteral("EseguiComandoScadenze");
-    case Esecutore::Magazzino:
-      return QStringLiteral("EseguiComandoMagazzino");
-    case Esecutore::Vendita:
-      return QStringLiteral("EseguiComandoVendita");
-    case Esecutore::Analisi:
-      return QStringLiteral("EseguiComandoAnalisi");
-    case Esecutore::Ufficio:
-      return QStringLiteral("EseguiComandoUfficio");
-    case Esecutore::Scambio:
-      return QStringLiteral("EseguiComandoScambio");
-    case Esecutore::Amministrazione:
-      return QStringLiteral("EseguiComandoAmministrazione");
-    case Esecutore::Nessuno:
-    case Esecutore::Finestra:
-      break;
-  }
-  return QString();
-}
-
-bool Raggiunta(const QString& entrata, const QString& voce) {
-  const QString atteso = entrata + QLatin1Char(' ') + voce;
-  for (const QString& m : Messaggi)
-    if (m.contains(atteso)) return true;
-  return false;
-}
-
-// Every item whose work belongs to another subsystem reaches that subsystem's entry with
-// its own name, whether clicked in its menu or through its tool button.
-TEST_F(FinestraPrincipale, EveryCommandReachesTheEntryOfItsSubsystem) {
-  int verificate = 0;
-  for (const VoceMenu& v : VociMenu()) {
-    const QString entrata = EntrataDi(v.esecutore);
-    if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(v))) continue;
-    const QString nome = QString::fromUtf8(v.nome);
-    // The foundation's built commands open their windows (tested with those windows).
-    if (v.esecutore == Esecutore::Fondamenta && ComandoFondamentaCostruito(nome)) continue;
-    SCOPED_TRACE(nome.toStdString());
-    Messaggi.clear();
-    // Commands earlier in the loop refresh the menus: show and enable the item again.
-    A(v.nome)->setVisible(true);
-    A(v.nome)->setEnabled(true);
-    A(v.nome)->trigger();
-    EXPECT_TRUE(Raggiunta(entrata, nome));
-    ++verificate;
-  }
-  EXPECT_GT(verificate, 300);
-  for (const PulsanteBarra& p : PulsantiBarre()) {
-    if (!*p.voce) continue;
-    const VoceMenu* v = CercaVoceMenu(QString::fromUtf8(p.voce));
-    ASSERT_NE(v, nullptr);
-    const QString entrata = EntrataDi(v->esecutore);
-    if (entrata.isEmpty() || GestoreDellaFinestra(GestoreVoce(*v))) continue;
-    if (v->esecutore == Esecutore::Fondamenta && ComandoFondamentaCostruito(QString::fromUtf8(p.voce)))
-      continue;
-    SCOPED_TRACE(p.nome);
-    Messaggi.clear();
-    B(p.nome)->click();
-    EXPECT_TRUE(Raggiunta(entrata, QString::fromUtf8(p.voce)));
-  }
-}
-
-TEST_F(FinestraPrincipale, CommandsLogTheirLineAlwaysOrOnlyWhenDone) {
-  ImpostaBufferLog(LogGenerale, QString());
-  A("ModificaRapida1_Cli")->trigger();  // always, even when nothing was chosen
-  A("Inserisci2")->trigger();           // only when the record editor saved
-  A("Parametri15")->trigger();          // only when the parameters were confirmed
-  const QString log = LeggiBufferLog(LogGenerale);
-  EXPECT_TRUE(log.contains(QStringLiteral("<002> Modifica Rapida Cliente")));
-  EXPECT_FALSE(log.contains(QStringLiteral("Inserisci Cliente")));
-  EXPECT_FALSE(log.contains(QStringLiteral("Parametri Articoli")));
 }
 
 TEST_F(FinestraPrincipale, PageHeightAndTabWidthFollowTheWindow) {
@@ -585,7 +489,6 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
     A(r.voce)->trigger();
     EXPECT_EQ(MeseContoAttivo, r.mese);
     EXPECT_EQ(AnnoContoAttivo, r.anno);
-    EXPECT_TRUE(Raggiunta(QStringLiteral("EseguiComandoPrimaNota"), QString::fromLatin1(r.voce)));
   }
 }
 
@@ -663,31 +566,6 @@ TEST_F(FinestraPrincipale, ATabIsNeverNarrowerThanItsCaption) {
     EXPECT_GE(f().PageControl1->tabBar()->tabRect(i).width(),
               f().PageControl1->tabBar()->fontMetrics().horizontalAdvance(testo));
   }
-}
-
-TEST_F(FinestraPrincipale, ACommandNotBuiltYetTellsThePersonOnceAndTheTerminalNothing) {
-  QStringList registro;
-  platform::ImpostaRegistroNonCostruiti([&registro](const QString& r) { registro << r; });
-  AggiornaNomiMenu();
-
-  A("Inserisci2")->trigger();
-  B("ToolButton45")->click();
-  A("Inserisci2")->trigger();
-  const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
-  EXPECT_EQ(porta().testiMostrati(),
-            (QStringList{QStringLiteral("«Clienti / Nuovo") + nonDisponibile,
-                         QStringLiteral("«Clienti: Nuovo") + nonDisponibile,
-                         QStringLiteral("«Clienti / Nuovo") + nonDisponibile}));
-  EXPECT_EQ(porta().messaggi[0].icona, QStringLiteral("Image_Ok"));
-  // The routine's own line goes to the debug log once, never to the terminal.
-  EXPECT_EQ(registro.filter(QStringLiteral("EseguiComandoArchivi Inserisci2")).size(), 1);
-  EXPECT_TRUE(Messaggi.filter(QStringLiteral("Non ancora costruito")).isEmpty());
-
-  // A command the program runs by itself (a start-time job) stays quiet.
-  porta().messaggi.clear();
-  f().EseguiComando(QStringLiteral("Inserisci2"));
-  EXPECT_TRUE(porta().messaggi.empty());
-  platform::ImpostaRegistroNonCostruiti({});
 }
 
 TEST_F(FinestraPrincipale, ABuiltCommandShowsItsWindowAndNoNotice) {

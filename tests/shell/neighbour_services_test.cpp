@@ -5,7 +5,9 @@
 #include "foundation/users/users.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive_fixture.h"
+#include "platform/grid.h"
 #include "support/test_environment.h"
+#include "support/ui_helpers.h"
 
 namespace qo {
 namespace {
@@ -45,6 +47,16 @@ TEST_F(ServiziViciniTest, LaSceltaDellaCartellaPassaDagliArchivi) {
   // Cancelled: the start folder.
   EXPECT_EQ(ServiziVicini().ScegliCartella(QStringLiteral("/dati"), QStringLiteral("Cartella")),
             QStringLiteral("/dati"));
+}
+
+TEST_F(ServiziViciniTest, TheGridsOfTheFoundationSortThroughTheSortDialog) {
+  platform::Griglia griglia(nullptr, "StringGrid1", 1, 4);
+  for (int r = 1; r < 4; ++r) griglia.ImpostaCella(0, r, QString::number(r * 2 % 5));
+  InstallaServiziVicini();
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) { test::Clicca(d, QStringLiteral("BitBtn1")); };
+  EXPECT_TRUE(ServiziVicini().OrdinaGriglia(griglia, QStringLiteral("Ordina"), 1, 3, 0));
+  EXPECT_EQ(griglia.Cella(0, 1), QStringLiteral("4"));  // numbers, largest first
+  EXPECT_EQ(griglia.Cella(0, 3), QStringLiteral("1"));
 }
 
 }  // namespace

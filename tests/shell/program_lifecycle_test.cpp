@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "printing/print_windows.h"
 #include "registry/archive/archive_context.h"
+#include "registry/windows/article_variants_window.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/first_showing.h"
 #include "shell/main_window.h"
@@ -48,7 +49,8 @@ QStringList RoutineRaggiunte;
 
 void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo) {
   const QString prefisso = QStringLiteral("Non ancora costruito: ");
-  if (testo.startsWith(prefisso)) RoutineRaggiunte << testo.mid(prefisso.size()).section(' ', 0, 0);
+  if (testo.startsWith(prefisso))
+    RoutineRaggiunte << testo.mid(prefisso.size()).section(' ', 0, 0).section('(', 0, 0);
 }
 
 // Only the routines the test looks at, in the order they were reached.

@@ -1,11 +1,49 @@
 #include "support/test_environment.h"
 
+#include "cashjournal/registration_numbers.h"
+#include "documents/lines/line_editor_windows.h"
+#include "documents/store/state_reset.h"
+#include "documents/types/document_type_parameters.h"
+#include "einvoice/einvoice_windows.h"
+#include "exchange/edi_formats.h"
 #include "foundation/globals.h"
+#include "foundation/state_reset.h"
+#include "platform/state_reset.h"
+#include "printing/print_windows.h"
+#include "receivables/statements.h"
+#include "registry/state_reset.h"
+#include "shell/state_reset.h"
+#include "warehouse/journal_rewrite_window.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <string_view>
+
 namespace qo::test {
+
+void AzzeraStatoProgramma() {
+  // The windows and the users of the state go first, the layers they stand on last.
+  AzzeraStatoShell();
+  AzzeraStatoScambio();
+  AzzeraStatoMagazzino();
+  AzzeraStatoScadenze();
+  AzzeraStatoPrimaNota();
+  AzzeraStatoFattureElettroniche();
+  AzzeraStatoStampa();
+  AzzeraStatoRigheDocumento();
+  AzzeraStatoTipiDocumento();
+  AzzeraStatoDocumenti();
+  AzzeraStatoArchivi();
+  AzzeraStatoFondamenta();
+  platform::AzzeraStatoPiattaforma();
+  InstallaPortaScriptata();
+}
+
+void AzzeramentoPerOgniTest::OnTestStart(const ::testing::TestInfo& test) {
+  if (std::string_view(test.name()).starts_with("DISABLED_")) return;
+  AzzeraStatoProgramma();
+}
 
 void AmbienteTest::SetUp() {
   cartella_ = std::make_unique<QTemporaryDir>();
@@ -15,7 +53,6 @@ void AmbienteTest::SetUp() {
   ImpostaCartelleProgramma(radice);
   for (const QString& d : {DirProgramma, DirDati, DirSys, DirBackup, DirAltri, DirTmp, DirModuli})
     ASSERT_TRUE(QDir().mkpath(d));
-  InstallaPortaScriptata();
 }
 
 void AmbienteTest::TearDown() {

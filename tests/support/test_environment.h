@@ -12,9 +12,24 @@
 
 namespace qo::test {
 
+// Every subsystem's globals back to their start values and a fresh scripted interaction
+// port: the state of a fresh process, whatever ran before in this one. A subsystem that gets
+// globals of its own gets its AzzeraStato… called from here.
+void AzzeraStatoProgramma();
+
+// Runs AzzeraStatoProgramma at the start of every test (the test main installs it), so that
+// no test depends on the tests that ran before it in the same process. A test that runs only
+// as a child process (DISABLED_, run by its parent test alone in a new process) is left with
+// the start values of that process, which some of them check.
+class AzzeramentoPerOgniTest : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo& test) override;
+};
+
 // Base of every test that touches files or windows: a fresh program folder in a
-// temporary directory (kept when the test fails, so the fault can be looked at), the
-// folder globals pointing into it and a fresh scripted interaction port.
+// temporary directory (kept when the test fails, so the fault can be looked at) and the
+// folder globals pointing into it; the rest of the state is that of a fresh process
+// (AzzeramentoPerOgniTest).
 class AmbienteTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -1,5 +1,7 @@
 // The main of every test executable: a QApplication on the offscreen platform, then
-// GoogleTest.
+// GoogleTest, with every test starting from the start state of the program's globals.
+#include "support/test_environment.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new qo::test::AzzeramentoPerOgniTest);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #include "documents/store/document_articles.h"
 
 #include "documents/store/document_totals.h"
-#include "documents/store/party_names.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
@@ -16,6 +16,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/registry_services.h"
 #include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
@@ -30,6 +31,14 @@ int CodFormatoPeso = 13;
 QString UltimoCodiceAvvisoGiacenza;
 QString UltimaChiaveAvvisoCosto;
 QString UltimaChiaveAvvisoPrezzo;
+
+void AzzeraStatoArticoliDoc() {
+  QtaConfezioneLetta = 1.0;
+  CodFormatoPeso = 13;
+  UltimoCodiceAvvisoGiacenza = {};
+  UltimaChiaveAvvisoCosto = {};
+  UltimaChiaveAvvisoPrezzo = {};
+}
 
 namespace {
 
@@ -276,16 +285,16 @@ double ValoreCampoArticolo(const ELEM* elemento, int campo) {
   return ValoreCampoElementoNum(ArchivioArticoli, elemento, campo, valore) ? valore : 0.0;
 }
 
-bool CampoArticoloAttivo(int campo) {
+bool CampoArticoliAttivo(int campo) {
   return PosizioneArticoli(campo) != 0;
 }
 
 bool ContributoConaiAttivo() {
-  return CampoArticoloAttivo(53) && SpeseVarieConai == 2;
+  return CampoArticoliAttivo(53) && SpeseVarieConai == 2;
 }
 
 bool ContributoConaiRighe() {
-  return ContributoConaiAttivo() && CampoArticoloAttivo(47);
+  return ContributoConaiAttivo() && CampoArticoliAttivo(47);
 }
 
 bool CampoFornitori38Attivo() {
@@ -569,11 +578,11 @@ bool GestioneImpegnatoAttiva() {
 }
 
 bool ImpegnatoClientiAttivo() {
-  return QtaImpegnataOk && CampoArticoloAttivo(47);
+  return QtaImpegnataOk && CampoArticoliAttivo(47);
 }
 
 bool OrdinatoFornitoriAttivo() {
-  return QtaImpegnataOk && CampoArticoloAttivo(49);
+  return QtaImpegnataOk && CampoArticoliAttivo(49);
 }
 
 void AvvisoScaricoDifferita() {

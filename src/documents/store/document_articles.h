@@ -25,6 +25,9 @@ extern int CodFormatoPeso;
 extern QString UltimoCodiceAvvisoGiacenza;
 extern QString UltimaChiaveAvvisoCosto;
 extern QString UltimaChiaveAvvisoPrezzo;
+// Puts the five globals above back to their start values (AzzeraStatoDocumentiAzienda calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoArticoliDoc();
 
 // --- Finding articles (all on ArchivioArticoli).
 
@@ -41,7 +44,7 @@ QString CampoArticoloCodice(const QString& codice, int campo);
 QString DescrizioneArticoloCodice(const QString& codice);
 QString SecondoCodiceArticolo(const QString& codice);
 double ValoreCampoArticolo(const ELEM* elemento, int campo);
-bool CampoArticoloAttivo(int campo);
+bool CampoArticoliAttivo(int campo);
 bool ContributoConaiAttivo();
 bool ContributoConaiRighe();
 bool CampoFornitori38Attivo();

@@ -16,6 +16,10 @@ namespace qo {
 
 std::array<std::int32_t, NumSlotSerieDoc> BollettariCorrenti{};
 
+void AzzeraStatoBollettari() {
+  BollettariCorrenti.fill(0);
+}
+
 namespace {
 
 int LimitaSerie(int n) {

@@ -33,6 +33,10 @@ using platform::FileDati;
 
 QString RiepilogoControlloDoc;
 
+void AzzeraStatoIODoc() {
+  RiepilogoControlloDoc = {};
+}
+
 namespace {
 
 constexpr int TentativiScrittura = 6;

@@ -68,6 +68,9 @@ void ScriviStoricoRighe(const RigheImpaccate& righe);
 // document has damage. The summary of each year is appended to RiepilogoControlloDoc.
 void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato);
 extern QString RiepilogoControlloDoc;
+// Puts RiepilogoControlloDoc back to its start value (AzzeraStatoDocumentiAzienda calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoIODoc();
 
 // --- Interrupted saves.
 // Path of the store's in-progress mark.

@@ -4,7 +4,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
-#include "documents/store/party_names.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"

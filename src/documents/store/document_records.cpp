@@ -14,6 +14,15 @@ FILEKEY_TESTFATT2f ChiaveDocAttiva;
 ARTC* RigheDocAttivo = nullptr;
 ARTC* UltimaRigaDocAttivo = nullptr;
 
+void AzzeraStatoDocumentoAttivo() {
+  TipoDocAttivo = TipoDocPreventivo;
+  AnnoDocAttivo = 0;
+  NumDocAttivo = 0;
+  TestataDocAttiva = {};
+  ChiaveDocAttiva = {};
+  LiberaRigheDoc();
+}
+
 namespace {
 
 // One row of the type table; an unknown type takes the quote's values after its warning.

@@ -287,11 +287,18 @@ extern FileRec_TestFatt2v TestataDocAttiva;
 extern FILEKEY_TESTFATT2f ChiaveDocAttiva;
 extern ARTC* RigheDocAttivo;       // head of the row list
 extern ARTC* UltimaRigaDocAttivo;  // tail of the row list
+// Puts the current document back to its start values and frees its rows
+// (AzzeraStatoDocumentiAzienda calls it); a global added to document_records.cpp gets its start
+// value there too.
+void AzzeraStatoDocumentoAttivo();
 
 // Current series of each series slot (stored as given; readers clamp it to 0..11). The
 // number of series and the default series of each slot are NumBollettari and
 // BollettariPredefiniti, the names NomiBollettari (settings).
 extern std::array<std::int32_t, NumSlotSerieDoc> BollettariCorrenti;
+// Puts BollettariCorrenti back to its start value (AzzeraStatoDocumentiAzienda calls it); a
+// global added to document_context.cpp gets its start value there too.
+void AzzeraStatoBollettari();
 
 // --- Saved contexts ----------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "documents/store/document_records.h"
 
 #include "documents/store/document_row_services.h"
+#include "documents/store/texts/row_column_catalogue.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"

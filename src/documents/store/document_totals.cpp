@@ -10,6 +10,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 
 #include <cmath>
 #include <limits>
@@ -39,7 +40,7 @@ double ArrotondaRiga(double x) {
 
 // Other costs or the packaging levy are computed from the articles of the rows.
 bool SpeseDaRighe() {
-  return (SpeseVarieConai == 1 || SpeseVarieConai == 2) && CampoArticoloAttivo(53);
+  return (SpeseVarieConai == 1 || SpeseVarieConai == 2) && CampoArticoliAttivo(53);
 }
 
 double FattoreTestata(bool primoSconto) {
@@ -161,7 +162,7 @@ void CalcolaTotaliRighe(bool primoSconto) {
                        r.QTA1 * netto);
   }
 
-  const bool pesoAttivo = CampoArticoloAttivo(48);
+  const bool pesoAttivo = CampoArticoliAttivo(48);
   if (pesoAttivo || speseDaRighe) {
     for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
       const ELEM* articolo = ArticoloDellaRiga(riga);
@@ -395,6 +396,12 @@ bool TotaliDocumentoSalvabili() {
   return false;
 }
 
+int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato) {
+  if (bloccati) return 1;
+  if (centesimoIva) return centesimoAssegnato ? 2 : 3;
+  return 0;
+}
+
 // --- Discount chains.
 
 void LeggiScontiComposti(const QString& testo, const QString& etichetta, double& primo,
@@ -534,6 +541,15 @@ void AzzeraCacheAliquotaIva() {
   CacheCodiceIva = 0.0;
   CacheNaturaIva.clear();
   CacheDescrizioneIva.clear();
+}
+
+void AzzeraStatoTotaliDoc() {
+  RiepilogoIvaIncompletoOk = false;
+  ImportoCodiciIvaNegativi = 0.0;
+  ImportoEsenteRitenuta = 0.0;
+  ImportoEsenteContributi = 0.0;
+  CodiciIvaSpecialiOk = false;
+  AzzeraCacheAliquotaIva();
 }
 
 void SeparaNaturaIva(const QString& commento, QString& natura, QString& descrizione) {

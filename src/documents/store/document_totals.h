@@ -53,6 +53,10 @@ void ControllaImportiNegativi();
 // amount (RiepilogoIvaIncompletoOk): the save and the output of a document call it.
 bool TotaliDocumentoSalvabili();
 
+// The header's total-lock code (TpBloccaTot): 1 totals locked; else 2 with the cent on the VAT
+// when the last total assignment put it there, 3 with the cent on the VAT otherwise; 0 none.
+int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato);
+
 // --- Discount chains.
 
 void LeggiScontiComposti(const QString& testo, const QString& etichetta, double& primo,
@@ -74,6 +78,10 @@ void DatiAliquotaIva(double codice, QString& natura, QString& descrizione);
 void SeparaNaturaIva(const QString& commento, QString& natura, QString& descrizione);
 // Forgets the last answer of DatiAliquotaIva; the lookup tables call it when one is saved.
 void AzzeraCacheAliquotaIva();
+// Puts the accumulated amounts, the flags and the VAT cache back to their start values
+// (AzzeraStatoDocumentiAzienda calls it); a global added to this file gets its start value there
+// too.
+void AzzeraStatoTotaliDoc();
 QString DescrizioneAliquotaIva(double codice);
 QString CodiceNaturaAliquota(double codice);
 QString CodiceNaturaIva(double codice);

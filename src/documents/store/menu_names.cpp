@@ -1,25 +1,21 @@
 #include "documents/store/menu_names.h"
 
-#include "platform/placeholder.h"
+#include "documents/store/texts/type_names.h"
 #include "registry/archive/archive_context.h"
 #include "registry/services/menu_names.h"
 
 namespace qo {
 
 QString NomeTrasfOrdini(bool vendite) {
-  QO_NON_ANCORA_COSTRUITO("NomeTrasfOrdini");
-  return vendite ? QStringLiteral("nei Lavori") : QStringLiteral("negli Ordini");
+  return InNomeOrdini(vendite);
 }
 
 QString NomeTrasfDdt(bool vendite) {
-  QO_NON_ANCORA_COSTRUITO("NomeTrasfDdt");
-  return vendite ? QStringLiteral("nelle Fatture Proforma") : QStringLiteral("nei &DdT");
+  return InNomeDdt(vendite);
 }
 
 QString NomeTrasfFatture(bool vendite) {
-  QO_NON_ANCORA_COSTRUITO("NomeTrasfFatture");
-  Q_UNUSED(vendite);
-  return QStringLiteral("nelle &Fatture");
+  return InNomeFatture(vendite);
 }
 
 bool CategorieComuniOk() {

@@ -8,7 +8,8 @@
 namespace qo {
 
 // The name of a transfer's target type with its preposition, for the sales side (flag set)
-// or the purchase side: into orders, delivery notes, invoices.
+// or the purchase side: into orders, delivery notes, invoices (InNomeOrdini, InNomeDdt,
+// InNomeFatture).
 QString NomeTrasfOrdini(bool vendite);
 QString NomeTrasfDdt(bool vendite);
 QString NomeTrasfFatture(bool vendite);

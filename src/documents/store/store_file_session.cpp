@@ -25,6 +25,10 @@ std::vector<Riusabile>& MemoriaRiusabile() {
 
 }  // namespace
 
+void AzzeraStatoSessioniFile() {
+  std::vector<Riusabile>().swap(MemoriaRiusabile());
+}
+
 MemoriaSessione::MemoriaSessione(std::size_t capienza) {
   capienza = std::max(capienza, CapienzaMinima);
   std::vector<Riusabile>& riserva = MemoriaRiusabile();

@@ -43,6 +43,10 @@ class MemoriaSessione {
   std::size_t capienza_ = 0;
 };
 
+// Frees the memory kept for the next sessions of this thread, as at start (AzzeraStatoDocumenti
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoSessioniFile();
+
 class SessioneFileRecord {
  public:
   explicit SessioneFileRecord(int dimensione) : dimensione_(dimensione) {}

@@ -178,6 +178,19 @@ void ImpostaOrologioPc(FunzioneOrologioPc orologio) {
   Orologio() = std::move(orologio);
 }
 
+void AzzeraStatoDate() {
+  AnnoLavoro = 0;
+  MeseLavoro = 0;
+  GiornoLavoro = 0;
+  ChiaveDataLavoro = 0;
+  VersioneFatturaPa = 2;
+  DataGiornoInTestaOk = true;
+  CompletaDataOk = true;
+  DataPcOk = true;
+  DataRiferimento = 0;
+  Orologio() = {};
+}
+
 QDateTime AdessoPc() {
   if (Orologio()) return Orologio()();
   return QDateTime::currentDateTime();
@@ -185,6 +198,11 @@ QDateTime AdessoPc() {
 
 QDate OggiPc() {
   return AdessoPc().date();
+}
+
+QString TimbroDataOra(bool giornoPrima) {
+  return AdessoPc().toString(giornoPrima ? QStringLiteral("dd-MM-yyyy hh-mm-ss zzz")
+                                         : QStringLiteral("yyyy-MM-dd hh-mm-ss zzz"));
 }
 
 // --- Conversions.
@@ -500,6 +518,33 @@ int CodificaDataTesto(const QString& testo) {
   int g = 0, m = 0, a = 0;
   if (!LeggiData(testo, g, m, a)) return 0;
   return CodificaData(g, m, a);
+}
+
+int CodificaDataVista(QStringView testo) {
+  qsizetype i = 0, j = testo.size();
+  while (i < j && testo[i].unicode() < 33) ++i;
+  while (j > i && testo[j - 1].unicode() < 33) --j;
+  if (i == j) return 0;
+  // Three runs of one to four digits with one "/", "-" or "." between them, as LeggiData reads
+  // them: the day and the year swapped without the day first, then the year completed.
+  int parti[3] = {0, 0, 0};
+  int parte = 0, cifre = 0;
+  for (qsizetype k = i; k < j; ++k) {
+    const QChar c = testo[k];
+    if (Cifra(c)) {
+      if (++cifre > 4) return CodificaDataTesto(testo.toString());
+      parti[parte] = parti[parte] * 10 + (c.unicode() - u'0');
+    } else if ((c == u'/' || c == u'-' || c == u'.') && cifre > 0 && parte < 2) {
+      ++parte;
+      cifre = 0;
+    } else {
+      return CodificaDataTesto(testo.toString());
+    }
+  }
+  if (parte != 2 || cifre == 0) return CodificaDataTesto(testo.toString());
+  int giorno = parti[0], mese = parti[1], anno = parti[2];
+  if (!DataGiornoInTestaOk) std::swap(giorno, anno);
+  return CodificaData(giorno, mese, NormalizzaAnno(anno));
 }
 
 int CodificaDataTime(double x) {

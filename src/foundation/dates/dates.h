@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,13 @@ using FunzioneOrologioPc = std::function<QDateTime()>;
 void ImpostaOrologioPc(FunzioneOrologioPc orologio);
 QDateTime AdessoPc();
 QDate OggiPc();
+// The moment as "yyyy-mm-dd hh-nn-ss zzz", or "dd-mm-yyyy hh-nn-ss zzz" with giornoPrima: a
+// stamp that file names can carry.
+QString TimbroDataOra(bool giornoPrima);
+
+// Puts the working date, its flags and the clock back to their start values
+// (AzzeraStatoFondamenta calls it); a global added to this file gets its start value there too.
+void AzzeraStatoDate();
 
 // --- Conversions between date values and the platform's dates (not for stored data).
 // Invalid for a value outside 01/01/0001 .. 31/12/9999 or not finite.
@@ -101,6 +109,10 @@ QString EtichettaData(int giorno, int mese, int anno);
 int CodificaData(int giorno, int mese, int anno);
 int CodificaDataValida(int giorno, int mese, int anno);
 int CodificaDataTesto(const QString& testo);
+// CodificaDataTesto of a text seen in place: three runs of digits with "/", "-" or "." between
+// them (blanks around allowed) are read here, with the same result, without building
+// strings; any other text by CodificaDataTesto. For the loops over many cells.
+int CodificaDataVista(QStringView testo);
 int CodificaDataTime(double x);
 QString CodificaDataInTesto(int giorno, int mese, int anno);
 void DecodificaData(int chiave, int& giorno, int& mese, int& anno);

@@ -372,6 +372,27 @@ QString NomeFileDaTesto(const QString& testo) {
   return r;
 }
 
+QString NomeFileSicuro(const QString& testo) {
+  QString nome;
+  nome.reserve(testo.size());
+  for (const QChar c : testo) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+        c.unicode() < 32 || c.unicode() == 127)
+      nome += QLatin1Char('-');
+    else if (c == QLatin1Char('.') && nome.endsWith(QLatin1Char('.')))
+      continue;
+    else
+      nome += c;
+  }
+  qsizetype inizio = 0;
+  qsizetype fine = nome.size();
+  const auto daTogliere = [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); };
+  while (inizio < fine && daTogliere(nome[inizio])) ++inizio;
+  while (fine > inizio && daTogliere(nome[fine - 1])) --fine;
+  nome = nome.mid(inizio, fine - inizio);
+  return nome.isEmpty() ? QStringLiteral("_") : nome;
+}
+
 QString AccorciaNomeFile(const QString& percorso, int n) {
   const QString nome = NomeFileSenzaCartella(percorso);
   if (nome.size() <= n) return nome;

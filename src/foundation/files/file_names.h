@@ -85,6 +85,11 @@ QString NomeFileStampabile(const QString& percorso);
 // The trimmed text keeping only blanks, "-", "_", digits and the letters A-Z, a-z.
 QString SoloStampabili(const QString& testo);
 QString NomeFileDaTesto(const QString& testo);
+// A text made one safe file or folder name, for names built from what a document or a
+// record holds: path separators ("/" and "\"), ":" and control characters become "-",
+// every run of dots becomes one dot, dots and blanks at either end go; "_" when nothing is
+// left. Such a name never leads outside the folder it is put in.
+QString NomeFileSicuro(const QString& testo);
 QString AccorciaNomeFile(const QString& percorso, int n);
 // When the path lies in the folder: "..." followed by the path from the separator after the
 // folder on (the folder's last character when it ends with one); otherwise the path. A path

@@ -46,6 +46,10 @@ void ImpostaEstrazioneRiduciLog(EstrazioneRiduciLog estrazione) {
   Estrazione() = std::move(estrazione);
 }
 
+void AzzeraStatoRiduzioneLog() {
+  Estrazione() = {};
+}
+
 bool RiduciLogAvvio() {
   if (Estrai() >= 10) return false;
   if (ModoRete && !PostazioneServer) return false;

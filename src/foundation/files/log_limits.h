@@ -27,4 +27,8 @@ void RiduciFileLog(const QString& percorso, int limiteMb);
 using EstrazioneRiduciLog = std::function<int()>;
 void ImpostaEstrazioneRiduciLog(EstrazioneRiduciLog estrazione);
 
+// Puts the random draw back (AzzeraStatoFondamenta calls it); a global added to this file
+// gets its start value there too.
+void AzzeraStatoRiduzioneLog();
+
 }  // namespace qo

@@ -100,6 +100,15 @@ void ImpostaOrologioLog(OrologioLog orologio) {
   Orologio() = std::move(orologio);
 }
 
+void AzzeraStatoLog() {
+  UltimaDataOraLog = {};
+  TracciaAvvioAttiva = true;
+  InizioTracciaAvvio = {};
+  UltimoTempoDebug = {};
+  Orologio() = {};
+  Buffers().fill(QString());
+}
+
 QDateTime OraLog() {
   return Orologio() ? Orologio()() : QDateTime::currentDateTime();
 }

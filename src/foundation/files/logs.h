@@ -46,6 +46,11 @@ using OrologioLog = std::function<QDateTime()>;
 void ImpostaOrologioLog(OrologioLog orologio);
 QDateTime OraLog();
 
+// Puts the log globals, the clock and the module buffers (their unsaved lines are dropped)
+// back to their start values (AzzeraStatoFondamenta calls it); a global added to this file gets
+// its start value there too.
+void AzzeraStatoLog();
+
 // The stamp of a log line: "dd/mm/yyyy hh:nn:ss zzz".
 QString TimbroLog(const QDateTime& quando);
 

@@ -26,6 +26,11 @@ const QString NomeInfoMuCf = QStringLiteral("InfoMuCf.dat");
 QString OccupanteBloccoNominato;
 bool ErroreReteBlocchiNominati = false;
 
+void AzzeraStatoBlocchiNominati() {
+  OccupanteBloccoNominato = {};
+  ErroreReteBlocchiNominati = false;
+}
+
 namespace {
 
 constexpr int PosUtente = 2;

@@ -33,6 +33,9 @@ constexpr int TentativiAperturaInfoMuCf = 7;
 extern QString OccupanteBloccoNominato;
 // True when the last call gave up because the file could not be opened.
 extern bool ErroreReteBlocchiNominati;
+// Puts the two globals above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoBlocchiNominati();
 
 // One record of the file.
 struct RecBloccoNominato {

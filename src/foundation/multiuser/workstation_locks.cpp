@@ -36,6 +36,22 @@ double ProssimoControlloCodice = 0;
 double ScalaAttesaTentativi = 1.0;
 int AttesaBloccoSistemaMs = 5000;
 
+namespace {
+
+// The missing byte-range locks were logged in this run.
+bool BloccoDiSistemaAssenteSegnalato = false;
+
+}  // namespace
+
+void AzzeraStatoBlocchiPostazioni() {
+  ContrassegnoPostazione = 0;
+  StatoDataInfoMu = 0;
+  ProssimoControlloCodice = 0;
+  ScalaAttesaTentativi = 1.0;
+  AttesaBloccoSistemaMs = 5000;
+  BloccoDiSistemaAssenteSegnalato = false;
+}
+
 int SegnoModifica(int slot, int postazione) {
   if (slot < PrimoSlotSegnato || slot > UltimoSlotSegnato) return -1;
   if (postazione < 1 || postazione > MaxPostazioniSegnate) return -1;
@@ -54,9 +70,8 @@ bool ChiediNuovoTentativo(const QString& domanda, int& giriChiusuraForzata) {
 }
 
 void SegnalaBloccoDiSistemaAssente(const QString& percorso) {
-  static bool segnalato = false;
-  if (segnalato) return;
-  segnalato = true;
+  if (BloccoDiSistemaAssenteSegnalato) return;
+  BloccoDiSistemaAssenteSegnalato = true;
   ScriviErroreDebug(QStringLiteral("Blocco di sistema non disponibile >>> ") + percorso, 0);
 }
 

@@ -97,4 +97,8 @@ bool ChiediNuovoTentativo(const QString& domanda, int& giriChiusuraForzata);
 // Logs once per run that the file system of the data folder keeps no byte-range locks.
 void SegnalaBloccoDiSistemaAssente(const QString& percorso);
 
+// Puts this file's globals back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoBlocchiPostazioni();
+
 }  // namespace qo

@@ -29,6 +29,11 @@ bool CopiaSicurezzaPresente(const QString& percorso) {
 
 }  // namespace
 
+void AzzeraStatoFileDanneggiati() {
+  raccoltaAttiva = false;
+  raccolti.clear();
+}
+
 void IniziaRaccoltaFileDanneggiati() {
   raccoltaAttiva = true;
   raccolti.clear();

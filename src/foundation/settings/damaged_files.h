@@ -49,6 +49,10 @@ const std::vector<FileDanneggiato>& FileDanneggiatiRaccolti();
 // in one warning; returns whether it showed one.
 bool MostraFileDanneggiati();
 
+// Stops gathering and drops what was gathered: the start state (AzzeraStatoFondamenta calls
+// it); a global added to this file gets its start value there too.
+void AzzeraStatoFileDanneggiati();
+
 // The text of that warning (after "Attenzione: ").
 QString MessaggioFileDanneggiati(const std::vector<FileDanneggiato>& file);
 

@@ -87,6 +87,12 @@ void ImpostaDefaultInstallazione() {
   DescrScadenzarioCorrente = ScadenzarioArchivio;
 }
 
+void AzzeraStatoUltima() {
+  ApplicaPredefiniti(ultima::TracciatoFileUltima());
+  ScadenzarioCorrente = QStringLiteral("0001");
+  DescrScadenzarioCorrente = QStringLiteral("Clienti");
+}
+
 bool LoadUltima(const QString& nomeFile, int& tentativi) {
   const bool fileProprio = TestoVuoto(nomeFile);
   const QString percorso = fileProprio ? PercorsoFileSys(FileUltima) : nomeFile;

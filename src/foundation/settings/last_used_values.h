@@ -30,6 +30,11 @@ constexpr int RigheMinimeFileUltima = 617;
 // Sets every value of the file to its default, and the working values that follow them
 // (the current due-date book). Called at the start of every load and at start-up.
 void ImpostaDefaultInstallazione();
+// Puts every value back to its start value: the defaults of the file's table without the
+// ones that follow the day and the user, and the first due-date book (AzzeraStatoFondamenta
+// calls it). A global added to this file or to its two value files gets its start value there
+// too.
+void AzzeraStatoUltima();
 
 // Working values that no file keeps, reset by ImpostaDefaultInstallazione: the current
 // due-date book, as four-digit text ("0001" to "9999"), and its description. Every load, save

@@ -302,6 +302,12 @@ void ImpostaDefaultMulti() {
   MultiCaricatoOk = false;
 }
 
+void AzzeraStatoMulti() {
+  ApplicaPredefiniti(TracciatoFileMulti());
+  MultiCaricatoOk = false;
+  ParametriPnotaFatture = {};
+}
+
 void LoadMulti() {
   FileMultiApertoOk = false;
   if (ProgrammaDaChiudere) return;

@@ -123,6 +123,10 @@ extern QString ParametriPnotaFatture;
 // Sets every value of qouMulti.dat to its default (the series counts excepted) and clears
 // MultiCaricatoOk.
 void ImpostaDefaultMulti();
+// Puts every value of qouMulti.dat, the series counts and MultiCaricatoOk included, and
+// ParametriPnotaFatture back to their start values (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoMulti();
 
 // Loads qouMulti.dat from the archives folder over its defaults; a missing file is silent
 // and leaves the defaults, bad numbers are reported naming the file. Then corrects the

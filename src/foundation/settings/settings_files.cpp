@@ -28,6 +28,14 @@ bool FileMultiApertoOk = false;
 bool FileSysMultiApertoOk = false;
 int StatoMarcaInstallazione = 0;
 
+void AzzeraStatoFileParametri() {
+  FileSistemaApertoOk = false;
+  FileUltimaApertoOk = false;
+  FileMultiApertoOk = false;
+  FileSysMultiApertoOk = false;
+  StatoMarcaInstallazione = 0;
+}
+
 namespace {
 
 // The first failure of a series stays pending for the check, as the platform layer does.

@@ -56,6 +56,10 @@ extern bool FileSysMultiApertoOk;
 // folder, 2 when it is missing (the first run after an installation).
 extern int StatoMarcaInstallazione;
 
+// Puts the five globals above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoFileParametri();
+
 // --- Line kinds: how a value is written on its line (Riga...) and read back (LeggiRiga...).
 // A reader returns false, leaving the value untouched, when the line cannot be read as its
 // kind; a bad number also sets `errore` and is remembered in TestoNumeroErrato

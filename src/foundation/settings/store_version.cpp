@@ -13,17 +13,24 @@ const QString FileVersioneStore = QStringLiteral("VersStore.txt");
 const QString ProgrammaAssistenzaStandard = QStringLiteral("AssistenzaRemota");
 const QString ProgrammaAssistenzaPersonalizzato = QStringLiteral("AssistenzaRemota_Q");
 
+// The folder VersioneStore looked in last, and what it found there.
+QString cartellaVersioneLetta;
+bool versioneStoreTrovata = false;
+
 }  // namespace
+
+void AzzeraStatoVersioneStore() {
+  cartellaVersioneLetta = {};
+  versioneStoreTrovata = false;
+}
 
 bool VersioneStore() {
   // Looked up once per program folder: the marker never changes while the program runs.
-  static QString cartellaLetta;
-  static bool store = false;
-  if (cartellaLetta.isEmpty() || cartellaLetta != DirAltri) {
-    cartellaLetta = DirAltri;
-    store = platform::EsisteFile(PercorsoFileAltri(FileVersioneStore));
+  if (cartellaVersioneLetta.isEmpty() || cartellaVersioneLetta != DirAltri) {
+    cartellaVersioneLetta = DirAltri;
+    versioneStoreTrovata = platform::EsisteFile(PercorsoFileAltri(FileVersioneStore));
   }
-  return store;
+  return versioneStoreTrovata;
 }
 
 bool AggiornamentiOnlineAmmessi() {

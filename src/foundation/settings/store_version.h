@@ -16,4 +16,8 @@ bool AggiornamentiOnlineAmmessi();
 // exist, the customised one.
 void PercorsoAssistenzaRemota(QString& percorso);
 
+// Forgets the look-up of VersioneStore (AzzeraStatoFondamenta calls it); a global added to
+// this file gets its start value there too.
+void AzzeraStatoVersioneStore();
+
 }  // namespace qo

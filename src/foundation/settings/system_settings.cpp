@@ -578,6 +578,23 @@ int NumeroCasuale(int minimo, int massimo) {
 
 }  // namespace
 
+void AzzeraStatoSistema() {
+  ApplicaPredefiniti(TracciatoFileSistema());
+  NomeFilePdfSenzaSpaziOk = false;
+  CartellaStampanteFiscale = {};
+  ModoCartelle = 0;
+  CambioLireEuro = 1936.27;
+  CodFormatoPunti = 0;
+  DimCarattereInUso = 9;
+  OrdineIncPagPn = {};
+  OrdineIncPagEc = {};
+  ComandiRiservatiOk = false;
+  PrefissoFinestre = {};
+  ColoreFinestre = 15790320;
+  ColorePannelli = 12683109;
+  ColoreBarraProgresso = 14120960;
+}
+
 void ImpostaDefaultSistema() {
   ApplicaPredefiniti(TracciatoFileSistema());
   GiorniSalvataggio1 = NumeroCasuale(1, 11);

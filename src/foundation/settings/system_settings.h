@@ -606,5 +606,9 @@ extern bool NomeFilePdfSenzaSpaziOk;
 // are drawn at random (1..11, 1..38, 0..3), so that workstations do not all back up on
 // the same day; ControlloArchiviOk is on in multi-user mode only.
 void ImpostaDefaultSistema();
+// Puts every setting back to its start value: the defaults of the qoSys.dat table, without
+// the draw of the backup intervals, and the start values of the settings outside the table
+// (AzzeraStatoFondamenta calls it). A global added to this file gets its start value there too.
+void AzzeraStatoSistema();
 
 }  // namespace qo

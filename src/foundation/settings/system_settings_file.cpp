@@ -136,6 +136,11 @@ bool CaricaDirSys() {
 
 }  // namespace
 
+void AzzeraStatoFileSistema() {
+  DirSysApertoOk = false;
+  cartelleLette = {};
+}
+
 bool LoadDatiSistema(const QString& nomeFile) {
   ImpostaDefaultSistema();
   const bool fileDefault = nomeFile.isEmpty();

@@ -42,4 +42,8 @@ bool SaveDirSys();
 // left alone.
 void ConvertiTipoRegistratore();
 
+// Forgets what the last load read (AzzeraStatoFondamenta calls it); a global added to this
+// file gets its start value there too.
+void AzzeraStatoFileSistema();
+
 }  // namespace qo

@@ -93,4 +93,10 @@ void CodiceLotto(const QString& prefisso, QString& codice) {
   }
 }
 
+void AzzeraStatoCodificaLotti() {
+  LottoCodifica = 0;
+  LottoGiorni = 0;
+  LottoDataPartenza = 0;
+}
+
 }  // namespace qo

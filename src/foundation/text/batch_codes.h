@@ -20,4 +20,8 @@ extern double LottoDataPartenza;
 // code), the prefix, the chosen separator and the code.
 void CodiceLotto(const QString& prefisso, QString& codice);
 
+// The batch settings back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoCodificaLotti();
+
 }  // namespace qo

@@ -17,6 +17,10 @@ namespace qo {
 
 bool ValutazioneLiberaOk = true;
 
+void AzzeraStatoValutatore() {
+  ValutazioneLiberaOk = true;
+}
+
 namespace {
 
 // Number-format codes used by the evaluator: 17 for percentages and their factors, 16

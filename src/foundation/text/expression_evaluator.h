@@ -13,6 +13,9 @@ namespace qo {
 // evaluator only while it is true, so the number reading that the evaluator itself does
 // never calls back into the evaluator.
 extern bool ValutazioneLiberaOk;
+// Puts ValutazioneLiberaOk back to its start value (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoValutatore();
 
 // Error codes of ValutaEspressione (MessaggioErroreEspressione gives their texts).
 enum CodiceErroreEspressione : int {

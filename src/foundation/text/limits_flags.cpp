@@ -249,4 +249,9 @@ bool ChiediMailInviata(const QString& domanda) {
   return inviata;
 }
 
+void AzzeraStatoLimitiFlag() {
+  MailInviataChiestaOk = false;
+  MailInviataAutomaticaOk = false;
+}
+
 }  // namespace qo

@@ -97,4 +97,8 @@ extern bool MailInviataAutomaticaOk;
 // The one question of a batch whether the mail was sent (see MailInviataChiestaOk).
 bool ChiediMailInviata(const QString& domanda);
 
+// The batch-mail flags back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoLimitiFlag();
+
 }  // namespace qo

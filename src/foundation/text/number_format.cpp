@@ -20,6 +20,10 @@ namespace qo {
 
 QString TestoNumeroErrato;
 
+void AzzeraStatoFormatoNumeri() {
+  TestoNumeroErrato = {};
+}
+
 namespace {
 
 // Longest text FormattaNumero writes with thousands grouping; a longer number loses its

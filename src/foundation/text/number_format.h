@@ -11,6 +11,9 @@ namespace qo {
 
 // The last text that ConvertiRealeFlag could not read; SegnalaDatiErrati clears it.
 extern QString TestoNumeroErrato;
+// Puts TestoNumeroErrato back to its start value (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoFormatoNumeri();
 // ValutazioneLiberaOk (expression_evaluator.h) keeps ConvertiNumero from falling back
 // into the evaluator while the evaluator itself reads a number.
 

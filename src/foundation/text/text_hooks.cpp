@@ -4,6 +4,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,13 +14,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QWidget>
 
 namespace qo {
 
 int LinguaInterfaccia = -1;
 const QString NomeFileLingua = QStringLiteral("Lingua.dat");
+
+void AzzeraStatoLingua() {
+  LinguaInterfaccia = -1;
+}
 
 bool TraduzioneAttiva() {
   return false;
@@ -63,21 +67,12 @@ void TraduciTestoEHint(QAbstractButton& pulsante) {
   TraduciSuggerimento(pulsante);
 }
 
-// The column titles of a grid are its header items; a grid without them keeps its
-// titles in row 0, as a string grid with a fixed first row does.
-void TraduciRigaTitoli(QTableWidget& griglia) {
+// The column titles of a grid are its row 0.
+void TraduciRigaTitoli(platform::Griglia& griglia) {
   TraduciSuggerimento(griglia);
-  bool conIntestazione = false;
-  for (int c = 0; c < griglia.columnCount(); ++c) {
-    if (auto* titolo = griglia.horizontalHeaderItem(c)) {
-      titolo->setText(TraduciFrase(titolo->text()));
-      conIntestazione = true;
-    }
-  }
-  if (conIntestazione || griglia.rowCount() == 0) return;
-  for (int c = 0; c < griglia.columnCount(); ++c) {
-    if (auto* cella = griglia.item(0, c)) cella->setText(TraduciFrase(cella->text()));
-  }
+  if (griglia.rowCount() == 0) return;
+  for (int c = 0; c < griglia.columnCount(); ++c)
+    griglia.ImpostaCella(c, 0, TraduciFrase(griglia.Cella(c, 0)));
 }
 
 }  // namespace
@@ -151,11 +146,11 @@ void TraduciRadioGroupAlt(QGroupBox& gruppo) {
   TraduciRadioGroup(gruppo);
 }
 
-void TraduciTitoliGriglia(QTableWidget& griglia) {
+void TraduciTitoliGriglia(platform::Griglia& griglia) {
   TraduciRigaTitoli(griglia);
 }
 
-void TraduciTitoliGrigliaJv(QTableWidget& griglia) {
+void TraduciTitoliGrigliaJv(platform::Griglia& griglia) {
   TraduciRigaTitoli(griglia);
 }
 

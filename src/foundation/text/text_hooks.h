@@ -13,13 +13,18 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 class QWidget;
 
 namespace qo {
 
 // Interface language number read from "Lingua.dat"; -1 until LeggiLingua runs.
 extern int LinguaInterfaccia;
+// Puts LinguaInterfaccia back to its start value (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoLingua();
 // Name of the language file in the Sys folder.
 extern const QString NomeFileLingua;  // "Lingua.dat"
 
@@ -61,8 +66,8 @@ void TraduciRadioGroup(QGroupBox& gruppo);
 void TraduciRadioGroupAlt(QGroupBox& gruppo);
 // Hint and the column titles: the horizontal header items, or the cells of row 0 when
 // the grid has no header items.
-void TraduciTitoliGriglia(QTableWidget& griglia);
-void TraduciTitoliGrigliaJv(QTableWidget& griglia);
+void TraduciTitoliGriglia(platform::Griglia& griglia);
+void TraduciTitoliGrigliaJv(platform::Griglia& griglia);
 void TraduciHintCombo(QComboBox& combo);
 // Hint, the edit text (spaced) and every item; the same item stays selected.
 void TraduciCombo(QComboBox& combo);

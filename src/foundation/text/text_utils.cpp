@@ -373,6 +373,24 @@ QString UnisciSePrimo(const QString& a, const QString& b) {
   return TestoNonVuoto(a) ? a + QLatin1Char(' ') + b : QString();
 }
 
+void DividiInDueParti(QString& primo, QString& secondo, const QString& testo) {
+  QString resto = testo;
+  for (const QChar separatore : {QLatin1Char(':'), QLatin1Char('.')}) {
+    const qsizetype i = resto.indexOf(separatore);
+    if (i >= 0) resto = resto.mid(i + 1);
+  }
+  resto = resto.trimmed();
+  qsizetype taglio = resto.indexOf(QLatin1Char('-'));
+  if (taglio < 0) taglio = resto.indexOf(QLatin1Char(' '));
+  if (taglio < 0) {
+    primo = resto;
+    secondo.clear();
+    return;
+  }
+  primo = resto.left(taglio).trimmed();
+  secondo = resto.mid(taglio + 1).trimmed();
+}
+
 QString UnisciSeSecondo(const QString& a, const QString& b) {
   return TestoNonVuoto(b) ? a + QLatin1Char(' ') + b : QString();
 }
@@ -574,6 +592,15 @@ bool ConfrontaTesti(bool numerico, bool crescente, const QString& a, const QStri
   const QString kb = ChiaveConfronto(b);
   // QString compares code unit by code unit, independent of the locale.
   return crescente ? ka < kb : ka > kb;
+}
+
+QString TestoConColore(const QString& testo, int colore) {
+  const qsizetype cancelletto = testo.lastIndexOf(QLatin1Char('#'));
+  QString resto = PulisciTesto(cancelletto >= 0 ? testo.left(cancelletto) : testo);
+  if (std::all_of(resto.begin(), resto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    resto.clear();
+  if (resto.isEmpty()) return QString::number(colore);
+  return resto + QStringLiteral(" #") + QString::number(colore);
 }
 
 }  // namespace qo

@@ -88,6 +88,10 @@ void TogliVirgolette(int tipo, const QString& testo, QString& risultato);
 QString UnisciConSpazio(const QString& a, const QString& b);
 QString UnisciConSeparatore(const QString& a, const QString& separatore, const QString& b);
 QString UnisciSePrimo(const QString& a, const QString& b);
+// The text after its first ":" and then after its first "." (each when present), trimmed,
+// split at the first "-" or, without one, at the first blank; both parts trimmed (the
+// second empty when there is no separator).
+void DividiInDueParti(QString& primo, QString& secondo, const QString& testo);
 QString UnisciSeSecondo(const QString& a, const QString& b);
 QString PrefissoSePieno(const QString& prefisso, const QString& testo);
 QString AccodaSePieno(const QString& testo, const QString& suffisso);
@@ -133,5 +137,9 @@ QString PosizioneCognomeTesto(QString& nome);
 QString ChiaveConfronto(const QString& testo);
 // Whether a comes before b.
 bool ConfrontaTesti(bool numerico, bool crescente, const QString& a, const QString& b);
+
+// --- A colour number in a text: the text before its last "#" (dropped when only digits),
+// trimmed, then " #" and the colour; only the number when no text remains.
+QString TestoConColore(const QString& testo, int colore);
 
 }  // namespace qo

@@ -7,6 +7,13 @@ std::array<QString, NumeroRisorsePrenotazione + 1> FerieRisorsePrenotazione;
 int ColoreFerie = ColoreFeriePredefinito;
 int ColorePrenotazioni = ColorePrenotazioniPredefinito;
 
+void AzzeraStatoRisorsePrenotazione() {
+  NomiRisorsePrenotazione.fill(QString());
+  FerieRisorsePrenotazione.fill(QString());
+  ColoreFerie = ColoreFeriePredefinito;
+  ColorePrenotazioni = ColorePrenotazioniPredefinito;
+}
+
 QString NomeRisorsaPrenotazione(int risorsa) {
   if (risorsa < 1 || risorsa > NumeroRisorsePrenotazione) return QString();
   return NomiRisorsePrenotazione[size_t(risorsa)];

@@ -18,6 +18,9 @@ extern std::array<QString, NumeroRisorsePrenotazione + 1> NomiRisorsePrenotazion
 extern std::array<QString, NumeroRisorsePrenotazione + 1> FerieRisorsePrenotazione;
 extern int ColoreFerie;
 extern int ColorePrenotazioni;
+// Puts the four globals above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoRisorsePrenotazione();
 
 // The name and the holiday list of resource 1..5; empty for any other number.
 QString NomeRisorsaPrenotazione(int risorsa);

@@ -7,6 +7,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QToolButton>
 
 namespace qo {
@@ -49,28 +49,22 @@ TFormCalcDate::TFormCalcDate(QWidget* genitore)
   Label_Settimana = CreaControllo<QLabel>(this, "Label_Settimana");
   SpeedButton_CopiaGiorno = TastoCopia(this, "SpeedButton_CopiaGiorno");
   SpeedButton_CopiaSettimana = TastoCopia(this, "SpeedButton_CopiaSettimana");
-  StringGrid_Calendario = CreaControllo<QTableWidget>(this, "StringGrid_Calendario");
-  StringGrid_Calendario->setRowCount(7);
-  StringGrid_Calendario->setColumnCount(7);
-  StringGrid_Calendario->horizontalHeader()->hide();
-  StringGrid_Calendario->verticalHeader()->hide();
-  StringGrid_Calendario->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid_Calendario = new platform::Griglia(this, "StringGrid_Calendario", 7, 7, 0, 0);
   StringGrid_Calendario->setToolTip(QStringLiteral("clic aggiorna data"));
   StringGrid_Calendario->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StringGrid_Calendario->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  for (int c = 0; c < 7; ++c)
-    for (int r = 0; r < 7; ++r) {
-      auto* cella = new QTableWidgetItem;
-      cella->setTextAlignment(Qt::AlignCenter);
-      if (r == 5) {
-        cella->setBackground(QColor(0xFF, 0xF0, 0xEA));  // 15397375, blue-green-red
-        cella->setForeground(QColor(0x80, 0, 0));
-      } else if (r == 6) {
-        cella->setBackground(QColor(0xFF, 0xC4, 0xC4));  // 12895487
-        cella->setForeground(QColor(0xFF, 0, 0));
-      }
-      StringGrid_Calendario->setItem(r, c, cella);
+  // Saturdays (row 5) and Sundays (row 6) in their colours, every day centred.
+  StringGrid_Calendario->ColoraCella = [](int, int riga, platform::AspettoCella& a) {
+    a.allineamento = Qt::AlignHCenter;
+    if (a.corrente) return;
+    if (riga == 5) {
+      a.sfondo = QColor(0xFF, 0xF0, 0xEA);  // 15397375, blue-green-red
+      a.testo = QColor(0x80, 0, 0);
+    } else if (riga == 6) {
+      a.sfondo = QColor(0xFF, 0xC4, 0xC4);  // 12895487
+      a.testo = QColor(0xFF, 0, 0);
     }
+  };
   Panel_Mese = CreaControllo<QLabel>(this, "Panel_Mese");
   Panel_Anno = CreaControllo<QLabel>(this, "Panel_Anno");
   UpDown_Mese = CreaControllo<QSpinBox>(this, "UpDown_Mese");
@@ -114,9 +108,9 @@ TFormCalcDate::TFormCalcDate(QWidget* genitore)
        platform::LayoutRiga({Button_Help, Elastico{}, Button_CancellaData, Button_Calcola,
                              Button_Conferma, Button_Chiudi})});
 
-  connect(StringGrid_Calendario, &QTableWidget::cellClicked, this,
+  connect(StringGrid_Calendario, &platform::Griglia::cellClicked, this,
           &TFormCalcDate::StringGrid_CalendarioClick);
-  connect(StringGrid_Calendario, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+  connect(StringGrid_Calendario, &platform::Griglia::cellDoubleClicked, this, [this](int r, int c) {
     StringGrid_CalendarioClick(r, c);
     if (Button_Conferma->isVisible()) Button_ConfermaClick();
   });
@@ -190,7 +184,7 @@ void TFormCalcDate::MostraCalendario(bool dalCampo) {
   }
   DisegnoAttivo = false;
   for (int c = 0; c < 7; ++c)
-    for (int r = 0; r < 7; ++r) StringGrid_Calendario->item(r, c)->setText(calendario.celle[c][r]);
+    for (int r = 0; r < 7; ++r) StringGrid_Calendario->ImpostaCella(c, r, calendario.celle[c][r]);
   if (dalCampo) {
     UpDown_Mese->setValue(mese);
     UpDown_Anno->setValue(anno % 2899);
@@ -238,7 +232,7 @@ void TFormCalcDate::Calcola() {
 
 void TFormCalcDate::StringGrid_CalendarioClick(int riga, int colonna) {
   bool ok = false;
-  const int giorno = StringGrid_Calendario->item(riga, colonna)->text().toInt(&ok);
+  const int giorno = StringGrid_Calendario->Cella(colonna, riga).toInt(&ok);
   if (colonna < 1 || !ok || giorno < 1 || giorno > 31) return;
   const QString data = FormattaData(giorno, UpDown_Mese->value(), UpDown_Anno->value());
   if (SecondoCampoUltimo && ModoGiorni()) {

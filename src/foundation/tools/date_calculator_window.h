@@ -11,7 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 class QToolButton;
 
 namespace qo {
@@ -36,7 +38,7 @@ class TFormCalcDate : public FinestraModale {
   QLabel* Label_Settimana;
   QToolButton* SpeedButton_CopiaGiorno;
   QToolButton* SpeedButton_CopiaSettimana;
-  QTableWidget* StringGrid_Calendario;
+  platform::Griglia* StringGrid_Calendario;
   QLabel* Panel_Mese;
   QLabel* Panel_Anno;
   QSpinBox* UpDown_Mese;

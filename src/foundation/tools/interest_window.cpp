@@ -24,6 +24,12 @@ QDate DataDalInteressi;
 QDate DataAlInteressi;
 QString RisultatoCalcoloInteressi;
 
+void AzzeraStatoCalcoloInteressi() {
+  DataDalInteressi = {};
+  DataAlInteressi = {};
+  RisultatoCalcoloInteressi = {};
+}
+
 namespace {
 
 using platform::CreaControllo;

@@ -22,6 +22,9 @@ namespace qo {
 extern QDate DataDalInteressi;
 extern QDate DataAlInteressi;
 extern QString RisultatoCalcoloInteressi;
+// Puts the three globals above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoCalcoloInteressi();
 
 // Opens the window on the amount text. accettato tells whether "Riporta" closed it;
 // risultato is then the capital plus interest as shown, otherwise the amount as passed.

@@ -11,11 +11,11 @@
 #include "foundation/users/login.h"
 #include "foundation/users/users_file.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "foundation/windows/grids/string_grid.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -29,7 +29,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include <cmath>
 
@@ -118,11 +117,11 @@ TFormDatiPassword::TFormDatiPassword(QWidget* genitore)
   PageControl1->addTab(TabSheet_Accessi, QStringLiteral("Accessi"));
   PageControl1->addTab(TabSheet_Vari, QStringLiteral(" Vari "));
 
-  StringGrid1 = CreaGriglia(TabSheet_Utente, "StringGrid1", 7, NumeroUtenti + 1, 1);
+  StringGrid1 = platform::CreaGriglia(TabSheet_Utente, "StringGrid1", 7, NumeroUtenti + 1, 1);
+  StringGrid1->ImpostaModifica(true);
   platform::LayoutFinestra(TabSheet_Utente, {StringGrid1});
 
-  StringGrid2 = CreaGriglia(TabSheet_Accessi, "StringGrid2", 2, NumeroModuliAccesso + 1, 1);
-  StringGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid2 = platform::CreaGriglia(TabSheet_Accessi, "StringGrid2", 2, NumeroModuliAccesso + 1, 1);
   Label_NomeUtente = CreaControllo<QLabel>(TabSheet_Accessi, "Label_NomeUtente");
   RadioGroup_Stato = new platform::GruppoRadio(TabSheet_Accessi, "RadioGroup_Stato",
                                                QStringLiteral(" Stato "), kStati);
@@ -187,7 +186,7 @@ TFormDatiPassword::TFormDatiPassword(QWidget* genitore)
     if (pagina == 1) EntraAccessi();
     paginaPrecedente_ = pagina;
   });
-  connect(StringGrid2, &QTableWidget::cellClicked, this, [this] { StringGrid2Click(); });
+  connect(StringGrid2, &platform::Griglia::cellClicked, this, [this] { StringGrid2Click(); });
   connect(RadioGroup_Stato, &platform::GruppoRadio::Cliccato, this, &TFormDatiPassword::RadioGroup_StatoClick);
   connect(Button_Liberi, &QPushButton::clicked, this, [this] {
     for (int m = 1; m <= NumeroModuliAccesso; ++m) ImpostaCella(*StringGrid2, 1, m, kStati[0]);
@@ -200,7 +199,7 @@ TFormDatiPassword::TFormDatiPassword(QWidget* genitore)
   connect(RadioGroup_Accesso, &platform::GruppoRadio::Cliccato, this, &TFormDatiPassword::AggiornaVisibilita);
   for (QCheckBox* c : {CheckBox_Escludi, CheckBox_Password, CheckBox_Cancella})
     connect(c, &QCheckBox::clicked, this, &TFormDatiPassword::AggiornaVisibilita);
-  connect(StringGrid1, &QTableWidget::cellChanged, this, &TFormDatiPassword::CompletaCellaUtenti);
+  connect(StringGrid1, &platform::Griglia::cellChanged, this, &TFormDatiPassword::CompletaCellaUtenti);
   connect(Button_Visualizza, &QPushButton::clicked, this, [] {
     VisualizzaLog(QStringLiteral("File Accessi"), PercorsoLogAccessi(), QString(), false, QString());
   });
@@ -226,10 +225,10 @@ TFormDatiPassword::TFormDatiPassword(QWidget* genitore)
 void TFormDatiPassword::LarghezzeColonne() {
   const int w = StringGrid1->viewport()->width();
   static const double frazioni[] = {0.05, 0.35, 0.25, 0.25, 0.10, 0.30, 0.24};
-  for (int c = 0; c < 7; ++c) StringGrid1->setColumnWidth(c, int(std::lround(w * frazioni[c])));
+  for (int c = 0; c < 7; ++c) StringGrid1->ImpostaLarghezzaColonna(c, int(std::lround(w * frazioni[c])));
   const int w2 = StringGrid2->viewport()->width();
-  StringGrid2->setColumnWidth(0, int(std::lround(w2 * 0.6)));
-  StringGrid2->setColumnWidth(1, w2 - StringGrid2->columnWidth(0));
+  StringGrid2->ImpostaLarghezzaColonna(0, int(std::lround(w2 * 0.6)));
+  StringGrid2->ImpostaLarghezzaColonna(1, w2 - StringGrid2->LarghezzaColonna(0));
 }
 
 void TFormDatiPassword::resizeEvent(QResizeEvent* evento) {
@@ -238,7 +237,7 @@ void TFormDatiPassword::resizeEvent(QResizeEvent* evento) {
 }
 
 void TFormDatiPassword::MostraDatiAccessi() {
-  QTableWidget& u = *StringGrid1;
+  platform::Griglia& u = *StringGrid1;
   const QStringList titoli = {QStringLiteral("N."), QStringLiteral("Note"), QStringLiteral("Nome Utente"),
                               QStringLiteral("Password"), QStringLiteral("Attivo S/"),
                               QStringLiteral("Accessi parziali"), QStringLiteral("Tipo Accesso")};

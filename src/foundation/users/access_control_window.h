@@ -18,7 +18,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 class QTabWidget;
 
 namespace qo {
@@ -58,8 +60,8 @@ class TFormDatiPassword : public FinestraModale {
   QWidget* TabSheet_Utente;
   QWidget* TabSheet_Accessi;
   QWidget* TabSheet_Vari;
-  QTableWidget* StringGrid1;
-  QTableWidget* StringGrid2;
+  platform::Griglia* StringGrid1;
+  platform::Griglia* StringGrid2;
   QLabel* Label_NomeUtente;
   platform::GruppoRadio* RadioGroup_Stato;
   QPushButton* Button_Liberi;

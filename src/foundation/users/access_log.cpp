@@ -71,4 +71,8 @@ void ImpostaInizioSessione() {
   if (InizioSessione < 0) InizioSessione = AdessoComeValore();
 }
 
+void AzzeraStatoLogAccessi() {
+  InizioSessione = -1;
+}
+
 }  // namespace qo

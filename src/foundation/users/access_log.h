@@ -21,6 +21,9 @@ extern double InizioSessione;
 
 // Sets InizioSessione to now when it is not set yet (the end of the first login of the run).
 void ImpostaInizioSessione();
+// Puts InizioSessione back to its start value (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoLogAccessi();
 
 QString PercorsoLogAccessi();
 // Appends: working date | time | " [station] " | keyword in 9 characters | user text |

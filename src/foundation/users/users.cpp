@@ -28,6 +28,16 @@ bool EscludiControlloPcOk = false;
 bool DocumentiClientiBloccatiOk = false;
 bool NoPasswordCambioAziendaOk = false;
 
+void AzzeraStatoUtenti() {
+  TabellaUtenti.fill(RecUtente{});
+  TabellaUtenti[0].Attivo = false;
+  AccessoAmministratoreOk = false;
+  PasswordAmministratore = PasswordAmministratorePredefinita;
+  EscludiControlloPcOk = false;
+  DocumentiClientiBloccatiOk = false;
+  NoPasswordCambioAziendaOk = false;
+}
+
 namespace {
 
 bool UtenteValido(int n) {

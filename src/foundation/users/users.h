@@ -53,6 +53,10 @@ extern bool DocumentiClientiBloccatiOk;
 // "Nella versione Multi-Azienda non chiedere la password quando si cambia Azienda".
 extern bool NoPasswordCambioAziendaOk;
 
+// Puts the users table and the login state above back to their start values (AzzeraStatoFondamenta
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoUtenti();
+
 // --- Checks (true for allowed).
 
 // The general check: modifica tells whether the caller wants to change data (it matters

@@ -20,6 +20,11 @@ namespace qo {
 bool FileUtentiDanneggiato = false;
 QString MotivoDannoFileUtenti;
 
+void AzzeraStatoFileUtenti() {
+  FileUtentiDanneggiato = false;
+  MotivoDannoFileUtenti = {};
+}
+
 namespace {
 
 // The scrambler's key: 13 decimal digits.

@@ -23,6 +23,9 @@ constexpr qint64 DimensioneMassimaFileUtenti = 2 * 1024 * 1024;
 // reason in the program's words.
 extern bool FileUtentiDanneggiato;
 extern QString MotivoDannoFileUtenti;
+// Puts the two globals above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoFileUtenti();
 
 // The scrambler of the users file and of other stored secrets: each character is combined
 // with the next digit of a fixed 13-digit key by exclusive or and replaced when the result

@@ -31,4 +31,8 @@ int CodiceEtichetteGrafico(bool percentuale, bool valore, bool etichetta) {
   return (percentuale ? 1 : 0) + (valore ? 2 : 0) + (etichetta ? 4 : 0);
 }
 
+void AzzeraStatoGrafici() {
+  IndiceColore = 0;
+}
+
 }  // namespace qo

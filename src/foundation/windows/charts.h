@@ -11,4 +11,8 @@ int ColoreSuccessivo();
 // The marks style of a chart, 0 to 7: percent + 2 * value + 4 * label.
 int CodiceEtichetteGrafico(bool percentuale, bool valore, bool etichetta);
 
+// Starts the cycle of ColoreSuccessivo again (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoGrafici();
+
 }  // namespace qo

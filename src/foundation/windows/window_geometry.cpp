@@ -30,6 +30,15 @@ double RapportoZoomLargPrincipale = 1;
 double RapportoZoomAltPrincipale = 1;
 int QuintoValorePosizione = 0;
 
+void AzzeraStatoGeometria() {
+  SecondoSchermoOk = false;
+  ForzaSchermoPrincipaleOk = false;
+  PosizioneFinestraPrincipaleOk = false;
+  RapportoZoomLargPrincipale = 1;
+  RapportoZoomAltPrincipale = 1;
+  QuintoValorePosizione = 0;
+}
+
 namespace {
 
 // A geometry file holds five short lines; anything larger is not one.

@@ -38,6 +38,9 @@ extern double RapportoZoomLargPrincipale;
 extern double RapportoZoomAltPrincipale;
 // The fifth value of the last geometry read by LeggiPosizioneForm and its twins.
 extern int QuintoValorePosizione;
+// Puts the state above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoGeometria();
 
 // Smallest usable saved size: a saved width below 300 together with a height below 150
 // means that nothing usable was saved.

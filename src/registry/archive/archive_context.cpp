@@ -3,6 +3,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
+#include "registry/archive/archive_load.h"
 
 #include <QVarLengthArray>
 
@@ -19,6 +20,18 @@ RecArchivio* ArchivioContatti = nullptr;
 int FormatoUnitaMisura = 0;
 bool MoltiArticoliOk = false;
 int ControlloCostiArticoli = 0;
+
+void AzzeraStatoContestoArchivi() {
+  for (RecArchivio** archivio :
+       {&ArchivioArticoli, &ArchivioClienti, &ArchivioFornitori, &ArchivioContatti}) {
+    if (*archivio != nullptr) LiberaElementi(*archivio);
+    delete *archivio;
+    *archivio = nullptr;
+  }
+  FormatoUnitaMisura = 0;
+  MoltiArticoliOk = false;
+  ControlloCostiArticoli = 0;
+}
 
 namespace {
 

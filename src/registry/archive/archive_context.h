@@ -272,6 +272,9 @@ extern int FormatoUnitaMisura;
 extern bool MoltiArticoliOk;
 // Set to 1 after every login while the access checks apply (AggiornaArchiviDopoLogin).
 extern int ControlloCostiArticoli;
+// Frees the four registries and puts the articles' load state back to its start values
+// (AzzeraStatoArchivi calls it); a global added to this file gets its start value there too.
+void AzzeraStatoContestoArchivi();
 
 // --- The context.
 // A new context for an archive being created: kind 6, number 0, no elements, no name,

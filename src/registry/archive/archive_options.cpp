@@ -439,6 +439,11 @@ void AzzeraLarghCol() {
   ControlloLarghCol = 0;
 }
 
+void AzzeraStatoOpzioniArchivi() {
+  for (auto& testi : TestiRicercaRecenti) testi.fill(QString());
+  AzzeraLarghCol();
+}
+
 bool LoadLarghColSG(int n) {
   AzzeraLarghCol();
   const QString percorso = NomeFileLarghCol(n);

@@ -49,6 +49,9 @@ bool SalvaDatiArchivio(RecArchivio* archivio);
 void MemorizzaProgressivi(RecArchivio* archivio);
 
 void AzzeraLarghCol();
+// Puts the recent search texts and the column widths back to their start values (AzzeraStatoArchivi
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoOpzioniArchivi();
 bool LoadLarghColSG(int n);
 bool SaveLarghColSG(int n);
 

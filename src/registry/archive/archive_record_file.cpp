@@ -237,6 +237,15 @@ bool ApriArchivio(RecArchivio* archivio, bool mostraErrore, bool bloccoCondiviso
   return true;
 }
 
+void ChiudiFileArchiviAperti() {
+  FileAperti().clear();
+}
+
+void AzzeraStatoFileArchivi() {
+  ChiudiFileArchiviAperti();
+  AppendVuoti = 0;
+}
+
 bool ChiudiArchivio(RecArchivio* archivio) {
   if (archivio->NUM_APRI <= 0) {
     ScriviErroreDebug(QStringLiteral("@03 Chiusura Arch"), archivio->NUM_APRI);

@@ -47,6 +47,14 @@ int SlotMultiUtArchivio(const RecArchivio* archivio);
 bool ApriArchivio(RecArchivio* archivio, bool mostraErrore, bool bloccoCondiviso);
 bool ChiudiArchivio(RecArchivio* archivio);
 void CREA_ARC_REC2(RecArchivio* archivio, const QString& nome, int classe, bool chiudiDopo);
+// Closes every record file left open. A file is kept by the address of its archive's record:
+// once the registries of a company are freed, a new record that takes the same address would
+// write into the file of the company left. The company change calls it
+// (AzzeraStatoArchiviAzienda).
+void ChiudiFileArchiviAperti();
+// Closes the files left open and puts the count of empty appends back to its start value
+// (AzzeraStatoArchivi calls it); a global added to this file gets its start value there too.
+void AzzeraStatoFileArchivi();
 // Number of whole records in the open file; -1 when it is not open.
 int NumeroRecordArchivio(const RecArchivio* archivio);
 

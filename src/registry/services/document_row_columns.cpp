@@ -1,12 +1,11 @@
 #include "registry/services/document_row_columns.h"
 
-#include "platform/placeholder.h"
+#include "documents/lines/column_positions.h"
 
 namespace qo {
 
 void RicostruisciColonneRighe() {
-  // The document parameters and their grid are not built yet: there is no map to rebuild.
-  QO_NON_ANCORA_COSTRUITO("RicostruisciColonneRighe");
+  ImpostaColonneDettaglio();
 }
 
 }  // namespace qo

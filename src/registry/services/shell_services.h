@@ -1,20 +1,10 @@
 #pragma once
 
 // Services of the registry subsystem that the shell calls at start and from its windows:
-// the category tables, the folder choice and the remote-support launcher.
+// the category tables, the file and folder helpers, the remote-support launcher, the choice
+// of the fourth registry's archive and the import of another installation's settings.
 
-#include <QString>
-
-namespace qo {
-
-// Loads the category settings file "CatAnalV.dat" of the archives folder into the category
-// tables; with conteggio the load counter is raised.
-void CaricaCategorie(bool conteggio);
-
-// Asks a folder, starting from the given one; the start folder when cancelled.
-QString ScegliCartella(const QString& cartellaIniziale, const QString& titolo);
-
-// Starts the remote-support program, or opens the remote-support address.
-void AvviaTeleassistenza();
-
-}  // namespace qo
+#include "registry/tables/file_helpers.h"
+#include "registry/tables/user_archives.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/photo_panel.h"

@@ -13,6 +13,11 @@ namespace qo {
 bool DuplicatoControllo1Ok = false;
 bool DuplicatoControllo2Ok = false;
 
+void AzzeraStatoInterrogazioniCampi() {
+  DuplicatoControllo1Ok = false;
+  DuplicatoControllo2Ok = false;
+}
+
 namespace {
 
 bool PosizioneAttiva(const RecArchivio* archivio, int posizione) {

@@ -16,6 +16,9 @@ namespace qo {
 // Which control field matched in the last EsisteDuplicatoControllo.
 extern bool DuplicatoControllo1Ok;
 extern bool DuplicatoControllo2Ok;
+// Puts the two flags above back to their start values (AzzeraStatoArchivi calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoInterrogazioniCampi();
 
 // --- Presence and special fields.
 bool CampoAttivoValido(const RecArchivio* archivio, int numero);

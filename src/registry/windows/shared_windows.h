@@ -1,41 +1,16 @@
 #pragma once
 
 // The registry's long-lived windows: the record editor, the search window and the lookup-table
-// window. Each is an empty window with its caption, created once at start and kept until
-// the end.
+// window, created once at start and kept until the end.
 
-#include <QDialog>
-
-class QTableWidget;
+#include "registry/tables/table_window.h"
+#include "registry/windows/record_editor_window.h"
+#include "registry/windows/search_window.h"
 
 namespace qo {
 
-class TFormInser : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormInser(QWidget* parent = nullptr);
-};
-
-extern TFormInser* FormInser;
-
-class TFormRicer : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormRicer(QWidget* parent = nullptr);
-};
-
-extern TFormRicer* FormRicer;
-
-class TFormTabell : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormTabell(QWidget* parent = nullptr);
-  QTableWidget* StringGrid1 = nullptr;
-};
-
-extern TFormTabell* FormTabell;
+// Frees the record editor window and puts the editor's state back to its start values
+// (AzzeraStatoArchivi calls it); a global added to this file gets its start value there too.
+void AzzeraStatoFinestreComuni();
 
 }  // namespace qo

@@ -80,6 +80,21 @@ TEST_F(DateTest, ConAnnoInTestaGiornoEAnnoSiScambiano) {
   EXPECT_EQ(Letta("24/3/12"), "ok 12/3/2024");
 }
 
+TEST_F(DateTest, TheKeyOfATextSeenInPlaceIsTheKeyOfTheText) {
+  for (bool giornoInTesta : {true, false}) {
+    DataGiornoInTestaOk = giornoInTesta;
+    for (const char* testo :
+         {"05/03/2021", " 31/12/1999 ", "00/00/0000", "45/45/2021", "29/02/2023", "5/3/2021",
+          "05-03-2021", "", "   ", "05/03/21", "marzo 2021", "ab/cd/efgh", "05/03/20211", "1.2.3",
+          "5//3/2021", "/5/3", "05/03/", "12345/1/1"}) {
+      SCOPED_TRACE(testo);
+      EXPECT_EQ(CodificaDataVista(QString::fromLatin1(testo)),
+                CodificaDataTesto(QString::fromLatin1(testo)));
+    }
+  }
+  DataGiornoInTestaOk = true;
+}
+
 TEST_F(DateTest, RilevaFormatoDataDalFormatoBreveDelSistema) {
   QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // 2022-06-11
   RilevaFormatoData();

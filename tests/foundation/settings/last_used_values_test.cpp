@@ -383,6 +383,24 @@ TEST_F(LastUsedValuesTest, GoldenFileLoadsEveryValueFromItsLine) {
   EXPECT_TRUE(test::Porta().messaggi.empty()) << Messaggi();
 }
 
+// After a load has changed every value, the reset gives back the start values of a fresh
+// process (those of LastUsedValuesInitialValues), without the defaults that follow the day
+// and the user.
+TEST_F(LastUsedValuesTest, ResetGivesTheStartValuesOfAFreshProcess) {
+  ScriviUltima();
+  ASSERT_TRUE(RicaricaUltima());
+  ScadenzarioCorrente = QStringLiteral("0007");
+  DescrScadenzarioCorrente = QStringLiteral("Agenti");
+
+  AzzeraStatoUltima();
+
+  ControllaCampioni(1, RigheFileUltima, false);
+  EXPECT_TRUE(RicercaUnFornitoreOk);
+  EXPECT_EQ(NumBollettari[6], 1);
+  EXPECT_EQ(ScadenzarioCorrente, QStringLiteral("0001"));
+  EXPECT_EQ(DescrScadenzarioCorrente, QStringLiteral("Clienti"));
+}
+
 TEST_F(LastUsedValuesTest, GoldenFileSavesByteForByteAndLoadsBackTheSameValues) {
   const QByteArray golden = LeggiFile(test::PercorsoFixture("settings_qoultima_golden.dat"));
   ScriviFile(File(), golden);

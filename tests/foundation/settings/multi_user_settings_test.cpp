@@ -389,6 +389,22 @@ TEST_F(MultiUserSettingsTest, GoldenMultiLoadsEveryValueFromItsLine) {
   EXPECT_TRUE(test::Porta().messaggi.empty()) << Mostrati().join('\n').toStdString();
 }
 
+// After a load has changed every value, the reset gives back the start values: the defaults
+// of the table, the series counts included, and no file loaded.
+TEST_F(MultiUserSettingsTest, ResetGivesTheStartValues) {
+  ScriviFile(FileMultiTest(), GoldenMulti());
+  LoadMulti();
+  ASSERT_TRUE(MultiCaricatoOk);
+  ParametriPnotaFatture = QStringLiteral("1|2|3");
+
+  AzzeraStatoMulti();
+
+  ControllaPredefinitiMulti(1, 136);
+  ControllaNomiSerie(false);
+  EXPECT_FALSE(MultiCaricatoOk);
+  EXPECT_TRUE(ParametriPnotaFatture.isEmpty());
+}
+
 TEST_F(MultiUserSettingsTest, GoldenMultiSavesByteForByteAndLoadsBackTheSameValues) {
   const QByteArray golden = GoldenMulti();
   ScriviFile(FileMultiTest(), golden);

@@ -657,6 +657,29 @@ TEST(SystemSettingsInitialValues, AreTheDefaults) {
   EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test"))) << uscita.toStdString();
 }
 
+// After a load has changed every setting, the reset of the settings gives back the start
+// values of a fresh process (those of the test above), without the draw of the backup
+// intervals, and the values outside the table their initial ones.
+TEST_F(SystemSettingsTest, ResetGivesTheStartValuesOfAFreshProcess) {
+  ScriviFile(FileSys(),
+             LeggiFile(test::PercorsoFixture(QStringLiteral("settings_qosys_golden.dat"))));
+  ScriviFile(FileDir(),
+             LeggiFile(test::PercorsoFixture(QStringLiteral("settings_3dirsys_golden.dat"))));
+  ASSERT_TRUE(LoadDatiSistema());
+
+  AzzeraStatoSistema();
+  AzzeraStatoFileSistema();
+
+  ControllaPredefiniti(1, 449);
+  EXPECT_EQ(GiorniSalvataggio1, 1);
+  EXPECT_EQ(GiorniSalvataggio2, 1);
+  EXPECT_EQ(GiorniSalvataggio3, 0);
+  EXPECT_EQ(DimCarattereInUso, 9);
+  EXPECT_EQ(CodFormatoPunti, 0);
+  EXPECT_EQ(ModoCartelle, 0);
+  EXPECT_TRUE(CartellaStampanteFiscale.isEmpty());
+}
+
 TEST_F(SystemSettingsTest, GoldenFileLoadsEveryValueFromItsLine) {
   ScriviFile(FileSys(),
              LeggiFile(test::PercorsoFixture(QStringLiteral("settings_qosys_golden.dat"))));

@@ -1,6 +1,7 @@
 #include "foundation/text/text_hooks.h"
 #include "foundation/files/file_names.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qo {
@@ -110,9 +110,9 @@ TEST(GanciTesto, GanciDeiControlliLascianoITestiInvariati) {
   auto* schede = new QTabWidget;
   auto* pagina = new QWidget;
   schede->addTab(pagina, QStringLiteral("&Generale"));
-  auto* griglia = new QTableWidget(2, 2);
-  griglia->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione")});
-  griglia->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Cod.")));
+  auto* griglia = new platform::Griglia(nullptr, "StringGrid1", 2, 2);
+  griglia->ImpostaCella(0, 0, QStringLiteral("Cod."));
+  griglia->ImpostaCella(1, 0, QStringLiteral("Descrizione"));
   for (QWidget* w : std::initializer_list<QWidget*>{pulsante, etichetta, edit, schede, griglia})
     layout->addWidget(w);
   QAction voce(QStringLiteral("&Esci"));
@@ -134,8 +134,8 @@ TEST(GanciTesto, GanciDeiControlliLascianoITestiInvariati) {
   EXPECT_EQ(edit->placeholderText(), QStringLiteral("cognome e nome"));
   EXPECT_EQ(edit->toolTip(), QStringLiteral("Nome del cliente"));
   EXPECT_EQ(schede->tabText(0), QStringLiteral("&Generale"));
-  EXPECT_EQ(griglia->horizontalHeaderItem(1)->text(), QStringLiteral("Descrizione"));
-  EXPECT_EQ(griglia->item(0, 0)->text(), QStringLiteral("Cod."));
+  EXPECT_EQ(griglia->Cella(1, 0), QStringLiteral("Descrizione"));
+  EXPECT_EQ(griglia->Cella(0, 0), QStringLiteral("Cod."));
   EXPECT_EQ(voce.text(), QStringLiteral("&Esci"));
 }
 

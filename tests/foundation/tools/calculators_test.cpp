@@ -10,6 +10,7 @@
 #include "foundation/tools/rounding_choice_window.h"
 #include "foundation/files/file_names.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 namespace qo {
 namespace {
@@ -238,13 +238,13 @@ TEST(CalcolaDateTest, DateArithmetic) {
 
 TEST_F(FinestreCalcoloTest, DatePickerReturnsTheDayClicked) {
   Gestisci("TFormCalcDate", [](QDialog& d) {
-    auto* griglia = Controllo<QTableWidget>(d, QStringLiteral("StringGrid_Calendario"));
-    EXPECT_EQ(griglia->item(4, 1)->text(), QStringLiteral("1"));
+    auto* griglia = Controllo<platform::Griglia>(d, QStringLiteral("StringGrid_Calendario"));
+    EXPECT_EQ(griglia->Cella(1, 4), QStringLiteral("1"));
     // 20 March 2024 is a Wednesday in the third week.
     int riga = -1, colonna = -1;
     for (int c = 1; c < 7; ++c)
       for (int r = 0; r < 7; ++r)
-        if (griglia->item(r, c)->text() == QStringLiteral("20")) riga = r, colonna = c;
+        if (griglia->Cella(c, r) == QStringLiteral("20")) riga = r, colonna = c;
     ASSERT_EQ(riga, 2);
     static_cast<TFormCalcDate*>(&d)->StringGrid_CalendarioClick(riga, colonna);
     EXPECT_EQ(Controllo<QPushButton>(d, QStringLiteral("Button_Conferma"))->text(), QStringLiteral("Riporta data"));

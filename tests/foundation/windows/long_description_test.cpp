@@ -6,6 +6,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/dialogs/long_description_window.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -256,14 +256,14 @@ TEST_F(DescrizioneLungaTest, IlBufferDelleNote) {
 }
 
 TEST_F(DescrizioneLungaTest, CopiaGrigliaNegliAppunti) {
-  QTableWidget griglia(4, 4);
+  platform::Griglia griglia(nullptr, "StringGrid1", 4, 4);
   const char* celle[4][4] = {{"Codice", "Importo", "Segni", "Note"},
                              {"A1", "1.234,50", "-", "x y"},
                              {"B2", " 12,00", "--", "1.000"},
                              {"C3", "", "-", "2,5"}};
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
-      griglia.setItem(r, c, new QTableWidgetItem(QString::fromUtf8(celle[r][c])));
+      griglia.ImpostaCella(c, r, QString::fromUtf8(celle[r][c]));
   QListWidget colonne;
   for (int c = 0; c < 4; ++c) {
     auto* voce = new QListWidgetItem(QString::number(c), &colonne);

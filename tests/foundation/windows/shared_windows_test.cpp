@@ -8,15 +8,14 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/dialogs/parameter_search.h"
 #include "foundation/windows/grids/grid_columns.h"
-#include "foundation/windows/grids/string_grid.h"
 #include "foundation/windows/grids/table_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/information_pages.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
-#include "foundation/windows/menu_commands.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "platform/rtf_codec.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -29,7 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -191,7 +189,7 @@ TEST_F(FinestreCondiviseTest, LogViewerSkipsBlankLinesSearchesAndPrints) {
   const QString file = Percorso(QStringLiteral("Dati/prova.log"));
   Scrivi(file, "uno|rossi|a|b|c\r\n\r\n   \r\ndue|bianchi\r\ntre|rossi mario\r\n");
   int stampe = 0;
-  ServiziVicini().StampaTesto = [&](QTableWidget&, int tipo, const QString& titolo, QString&, int, int ultima, int, int) {
+  ServiziVicini().StampaTesto = [&](platform::Griglia&, int tipo, const QString& titolo, QString&, int, int ultima, int, int) {
     ++stampe;
     EXPECT_EQ(tipo, 37);
     EXPECT_TRUE(titolo.endsWith(QStringLiteral("Log prova")));
@@ -292,7 +290,7 @@ TEST_F(FinestreCondiviseTest, SmallInputWindowAndPhraseSearch) {
   });
   EXPECT_EQ(LeggiIntero(QStringLiteral("Anno"), QStringLiteral("Anno "), 2024), 2024);
 
-  QTableWidget griglia;
+  platform::Griglia griglia;
   griglia.setColumnCount(4);
   griglia.setRowCount(50);
   ImpostaCella(griglia, 2, 3, QStringLiteral("una frase cercata"));
@@ -315,7 +313,7 @@ TEST_F(FinestreCondiviseTest, SmallInputWindowAndPhraseSearch) {
 TEST_F(FinestreCondiviseTest, TableWindowReadsPicksAndSavesItsFile) {
   const QString file = PercorsoConEstensione(CartellaArchivi(), QStringLiteral("Colori"), QStringLiteral("tab"));
   Scrivi(file, "ROSSO|R01|in più|\r\nun commento\r\nVERDE|\r\n\r\n");
-  QTableWidget* chiamante = CreaGriglia(nullptr, "Chiamante", 3, 3, 1);
+  platform::Griglia* chiamante = platform::CreaGriglia(nullptr, "Chiamante", 3, 3, 1);
   ImpostaCella(*chiamante, 1, 0, QStringLiteral("Colore*"));
   ImpostaCella(*chiamante, 2, 0, QStringLiteral("Codice"));
   ImpostaCella(*chiamante, 1, 1, QStringLiteral("vecchio"));
@@ -323,7 +321,7 @@ TEST_F(FinestreCondiviseTest, TableWindowReadsPicksAndSavesItsFile) {
   chiamante->setCurrentCell(1, 1);
   Gestisci("TFormTabGlo", [](QDialog& d) {
     auto* t = static_cast<TFormTabGlo*>(&d);
-    QTableWidget& g = *t->StringGrid1;
+    platform::Griglia& g = *t->StringGrid1;
     EXPECT_EQ(TestoCella(g, 0, 0), QStringLiteral("Colore"));
     EXPECT_EQ(TestoCella(g, 2, 0), QStringLiteral("Commento"));
     EXPECT_EQ(TestoCella(g, 1, 1), QStringLiteral("R01"));
@@ -374,24 +372,24 @@ TEST(LarghezzeColonne, FittingStretchingAndShrinking) {
 }
 
 TEST_F(FinestreCondiviseTest, SavedColumnWidthsLoadAndTheirChecks) {
-  QTableWidget griglia;
+  platform::Griglia griglia;
   griglia.setColumnCount(3);
   griglia.setRowCount(2);
   griglia.resize(600, 300);
   griglia.show();
-  for (int c = 0; c < 3; ++c) griglia.setColumnWidth(c, 40 + c);
+  for (int c = 0; c < 3; ++c) griglia.ImpostaLarghezzaColonna(c, 40 + c);
   SaveColStringGrid(griglia, QStringLiteral("Prova"));
   EXPECT_EQ(MarcaColonne(griglia), 1);
-  griglia.setColumnWidth(1, 99);
+  griglia.ImpostaLarghezzaColonna(1, 99);
   EXPECT_TRUE(LoadColStringGrid(griglia, QStringLiteral("Prova")));
-  EXPECT_EQ(griglia.columnWidth(1), 41);
+  EXPECT_EQ(griglia.LarghezzaColonna(1), 41);
   ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoFileColonne(QStringLiteral("Prova")),
                                         {QStringLiteral("50"), QStringLiteral("2"), QStringLiteral("60")}));
   EXPECT_FALSE(LoadColStringGrid(griglia, QStringLiteral("Prova")));
-  EXPECT_EQ(griglia.columnWidth(1), 30);
+  EXPECT_EQ(griglia.LarghezzaColonna(1), 30);
   EXPECT_EQ(MarcaColonne(griglia), 2);
   EXPECT_TRUE(LoadColJvSg(griglia, QStringLiteral("Prova")));
-  EXPECT_EQ(griglia.columnWidth(1), 2);
+  EXPECT_EQ(griglia.LarghezzaColonna(1), 2);
   TerzaDimensioneOk = true;
   EXPECT_TRUE(PercorsoFileColonne(QStringLiteral("Prova")).contains(QStringLiteral("LCP_Prova")));
   TerzaDimensioneOk = false;
@@ -453,28 +451,6 @@ TEST(RisorsePrenotazione, NamesHolidaysAndDefaultColours) {
   ColoriPrenotazioniDefault();
   EXPECT_EQ(ColoreFerie, 15327181);
   EXPECT_EQ(ColorePrenotazioni, 255);
-}
-
-TEST_F(FinestreCondiviseTest, MenuItemsReachTheirWindows) {
-  const struct {
-    const char* voce;
-    const char* finestra;
-  } casi[] = {{"Calcolatrice1", "TFormCalc"},       {"Calcolatrice2", "TFormCalc"},
-              {"RicercaParametro1", "TFormRicParam"}, {"ListaErrori1", "TFormVisLog"},
-              {"ListacompletaErrorieDomande1", "TFormVisLog"}, {"Versione1", "TAboutBox"},
-              {"Manuale1", "TFormHelp"},            {"Aggiornamenti1", "TFormVisMan"}};
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.voce);
-    bool aperta = false;
-    porta().gestori.clear();
-    Gestisci(c.finestra, [&aperta](QDialog& d) {
-      aperta = true;
-      d.reject();
-    });
-    EXPECT_TRUE(EseguiComandoFondamenta(QLatin1String(c.voce)));
-    EXPECT_TRUE(aperta);
-  }
-  EXPECT_FALSE(EseguiComandoFondamenta(QStringLiteral("VoceSconosciuta1")));
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ QString NomeAziendaScelta;
 QString CartellaAziendaScelta;
 bool AziendaAttivaScelta = false;
 
+void AzzeraStatoDatiAzienda() {
+  NomeAziendaScelta = {};
+  CartellaAziendaScelta = {};
+  AziendaAttivaScelta = false;
+}
+
 namespace {
 
 const QString CaptionDatiAz = QStringLiteral("Dati Azienda");

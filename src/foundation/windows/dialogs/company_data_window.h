@@ -16,6 +16,9 @@ namespace qo {
 extern QString NomeAziendaScelta;
 extern QString CartellaAziendaScelta;  // empty when the custom folder is off
 extern bool AziendaAttivaScelta;
+// Puts the three results above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoDatiAzienda();
 
 // Shows the window for one company; true when the user confirmed, with the results above.
 bool DatiAzienda(const QString& nome, const QString& cartella, bool attiva);

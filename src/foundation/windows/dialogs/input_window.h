@@ -13,7 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 class QToolButton;
 
 namespace qo {
@@ -31,6 +33,9 @@ struct Cella {
 };
 extern Cella CellaTrovata;
 extern bool TrovataInRigaZero;
+// Puts the search state above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoRicercaGriglia();
 
 // Asks for a text; the initial text when cancelled. With offriCasella the box "Non
 // visualizzare il campo" is offered and its answer is "[...]".
@@ -40,20 +45,23 @@ inline void LeggiStringa(const QString& caption, const QString& etichetta, const
                          QString& risultato, bool offriCasella) {
   risultato = LeggiStringa(caption, etichetta, iniziale, offriCasella);
 }
-// Asks for an integer; the initial value when cancelled.
+// Asks for an integer; the initial value when cancelled. LeggiInteroConfermato tells whether
+// the last one was confirmed.
 int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale);
+extern bool LeggiInteroConfermato;
 
 // Searches the phrase from the current cell on (or asks it and starts at the first row when
 // chiedi is set or no phrase is remembered). The grid's cursor goes to the cell found, or
 // just below the range when none; true when found.
-bool CercaFraseGriglia(bool chiedi, QTableWidget& griglia, int primaRiga, int ultimaRiga);
-inline bool CercaFraseGrigliaJv(bool chiedi, QTableWidget& griglia, int primaRiga, int ultimaRiga) {
+bool CercaFraseGriglia(bool chiedi, platform::Griglia& griglia, int primaRiga, int ultimaRiga);
+inline bool CercaFraseGrigliaJv(bool chiedi, platform::Griglia& griglia, int primaRiga,
+                                int ultimaRiga) {
   return CercaFraseGriglia(chiedi, griglia, primaRiga, ultimaRiga);
 }
 // Records the grid's current cell (or none when trovata is false) in CellaTrovata; with
 // ridisegna a changed cell repaints the grid and the answer is true.
-bool EvidenziaCellaGriglia(QTableWidget& griglia, bool trovata, bool ridisegna);
-inline void EvidenziaCellaGrigliaJv(QTableWidget& griglia, bool trovata, bool ridisegna) {
+bool EvidenziaCellaGriglia(platform::Griglia& griglia, bool trovata, bool ridisegna);
+inline void EvidenziaCellaGrigliaJv(platform::Griglia& griglia, bool trovata, bool ridisegna) {
   EvidenziaCellaGriglia(griglia, trovata, ridisegna);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/windows/dialogs/long_description_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +29,14 @@ bool RipartisciOk = false;
 QString FileDescrizioneLunga;
 QString RigheNoteStampa[NumeroRigheNoteStampa];
 
+void AzzeraStatoDescrizioneLunga() {
+  MantieniDaccapoOk = false;
+  RipartisciOk = false;
+  FileDescrizioneLunga = {};
+  for (QString& riga : RigheNoteStampa) riga = {};
+  LiberaDescrizioneLunga();
+}
+
 namespace {
 
 // The "|" fields of a text as lines.
@@ -39,9 +47,8 @@ QStringList CampiInRighe(const QString& testo) {
   return righe;
 }
 
-QString Cella(const QTableWidget& griglia, int riga, int colonna) {
-  const QTableWidgetItem* elemento = griglia.item(riga, colonna);
-  return elemento ? elemento->text() : QString();
+QString Cella(const platform::Griglia& griglia, int riga, int colonna) {
+  return griglia.Cella(colonna, riga);
 }
 
 // Numeric columns are checked up to this column.
@@ -112,7 +119,7 @@ void SalvaNoteStampa(int k) {
   SalvaNoteStGraf('1');
 }
 
-void CopiaGrigliaAppunti(const QTableWidget& griglia, const QListWidget& colonne, int modo,
+void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& colonne, int modo,
                          int primaRiga) {
   const int numeroColonne = griglia.columnCount();
   const int ultimaRiga = griglia.rowCount() - 1;

@@ -7,7 +7,9 @@
 #include <QString>
 
 class QListWidget;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -19,6 +21,10 @@ extern QString FileDescrizioneLunga;
 // The eight lines of print notes.
 constexpr int NumeroRigheNoteStampa = 8;
 extern QString RigheNoteStampa[NumeroRigheNoteStampa];
+// Puts the globals above back to their start values and frees the window of long
+// descriptions (AzzeraStatoFondamenta calls it); a global added to this file gets its start
+// value there too.
+void AzzeraStatoDescrizioneLunga();
 
 // Shows the window on the text (lines joined by "|"); true when "OK" was pressed, and then
 // lunghezza holds the box's value. The edited lines stay in the text area for the caller
@@ -39,7 +45,7 @@ void SalvaNoteStampa(int k);
 // The grid from the first row on, as tab-separated text on the clipboard: the ticked columns
 // of the check list; with modo 1 or 2 the numeric columns without blanks and thousands
 // points (and with "," as "." in modo 2).
-void CopiaGrigliaAppunti(const QTableWidget& griglia, const QListWidget& colonne, int modo,
+void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& colonne, int modo,
                          int primaRiga);
 
 }  // namespace qo

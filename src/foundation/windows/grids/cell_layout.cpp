@@ -89,4 +89,9 @@ void AdattaRettangolo(int& sinistra, int& destra, int& alto, int& basso, bool ce
   basso = alto + nuovaAltezza;
 }
 
+void AzzeraStatoLayoutCelle() {
+  LarghezzaDisponibile = 0;
+  LarghezzaUsata = 0;
+}
+
 }  // namespace qo

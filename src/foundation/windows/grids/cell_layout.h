@@ -27,4 +27,8 @@ void AdattaRettangolo(int& sinistra, int& destra, int& alto, int& basso, bool ce
                       bool centraOrizzontale, int altezzaImmagine, int larghezzaImmagine,
                       int rettAlto, int rettBasso, int rettSinistra, int rettDestra);
 
+// The column-width accumulator back to its start values (AzzeraStatoFondamenta calls it);
+// a global added to this file gets its start value there too.
+void AzzeraStatoLayoutCelle();
+
 }  // namespace qo

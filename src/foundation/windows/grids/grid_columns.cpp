@@ -4,14 +4,13 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/grids/string_grid.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableWidget>
 
 #include <cmath>
 
@@ -22,7 +21,7 @@ namespace {
 const char* const ProprietaMarca = "qo_marca_colonne";
 constexpr int RigheMisurateMassime = 300;  // beyond the first row measured
 
-MisuraColonne Misura(const QTableWidget& griglia) {
+MisuraColonne Misura(const platform::Griglia& griglia) {
   MisuraColonne m;
   m.colonne = griglia.columnCount();
   m.righe = griglia.rowCount();
@@ -33,20 +32,20 @@ MisuraColonne Misura(const QTableWidget& griglia) {
   return m;
 }
 
-std::vector<int> Larghezze(const QTableWidget& griglia) {
+std::vector<int> Larghezze(const platform::Griglia& griglia) {
   std::vector<int> l;
-  for (int c = 0; c < griglia.columnCount(); ++c) l.push_back(griglia.columnWidth(c));
+  for (int c = 0; c < griglia.columnCount(); ++c) l.push_back(griglia.LarghezzaColonna(c));
   return l;
 }
 
-void Applica(QTableWidget& griglia, const std::vector<int>& larghezze) {
+void Applica(platform::Griglia& griglia, const std::vector<int>& larghezze) {
   for (int c = 0; c < int(larghezze.size()) && c < griglia.columnCount(); ++c)
-    griglia.setColumnWidth(c, larghezze[size_t(c)]);
+    griglia.ImpostaLarghezzaColonna(c, larghezze[size_t(c)]);
 }
 
 int Limita(int valore, int minimo, int massimo) { return std::max(minimo, std::min(valore, massimo)); }
 
-bool LoadColonne(QTableWidget& griglia, const QString& nome, bool jv) {
+bool LoadColonne(platform::Griglia& griglia, const QString& nome, bool jv) {
   const QString percorso = PercorsoFileColonne(nome);
   const QString etichetta = (jv ? QStringLiteral("LoadColJvSg >>> ") : QStringLiteral("LoadColStringGrid >>> ")) + percorso;
   QStringList righe;
@@ -75,19 +74,19 @@ bool LoadColonne(QTableWidget& griglia, const QString& nome, bool jv) {
       errore = larghezza < 3 || larghezza > client;
     }
     if (errore)
-      griglia.setColumnWidth(i, 30);
+      griglia.ImpostaLarghezzaColonna(i, 30);
     else if (jv && larghezza == 0)
-      griglia.setColumnWidth(i, griglia.horizontalHeader()->defaultSectionSize());
+      griglia.ImpostaLarghezzaColonna(i, griglia.horizontalHeader()->defaultSectionSize());
     else
-      griglia.setColumnWidth(i, larghezza);
+      griglia.ImpostaLarghezzaColonna(i, larghezza);
   }
   ImpostaMarcaColonne(griglia, errore ? 2 : 1);
   return !errore;
 }
 
-void SaveColonne(QTableWidget& griglia, const QString& nome, const QString& etichetta) {
+void SaveColonne(platform::Griglia& griglia, const QString& nome, const QString& etichetta) {
   QStringList righe;
-  for (int c = 0; c < griglia.columnCount(); ++c) righe << QString::number(griglia.columnWidth(c));
+  for (int c = 0; c < griglia.columnCount(); ++c) righe << QString::number(griglia.LarghezzaColonna(c));
   QString errore;
   if (!platform::SalvaRigheTesto(PercorsoFileColonne(nome), righe, &errore)) ControllaIOScrittura(etichetta);
   ImpostaMarcaColonne(griglia, 1);
@@ -177,43 +176,43 @@ std::vector<int> CalcolaLarghezzeColonne(const MisuraColonne& g, std::vector<int
   return l;
 }
 
-void AdattaColonneGriglia(QTableWidget& griglia, int primaColonna, int ultimaColonna, int primaRiga,
+void AdattaColonneGriglia(platform::Griglia& griglia, int primaColonna, int ultimaColonna, int primaRiga,
                           int ultimaRiga, int colonnaElastica, int limiteCaratteri, bool riempi) {
   Applica(griglia, CalcolaLarghezzeColonne(Misura(griglia), Larghezze(griglia), primaColonna,
                                            ultimaColonna, primaRiga, ultimaRiga, colonnaElastica,
                                            limiteCaratteri, riempi));
 }
 
-void AdattaColonneIntervallo(QTableWidget& griglia, int primaColonna, int ultimaColonna,
+void AdattaColonneIntervallo(platform::Griglia& griglia, int primaColonna, int ultimaColonna,
                              int primaRiga, int ultimaRiga, int colonnaElastica, bool riempi) {
   AdattaColonneGriglia(griglia, primaColonna, ultimaColonna, primaRiga, ultimaRiga, colonnaElastica,
                        0, riempi);
 }
 
-void AdattaTutteColonne(QTableWidget& griglia) {
+void AdattaTutteColonne(platform::Griglia& griglia) {
   AdattaColonneGriglia(griglia, 0, -1, 0, -1, -1, 0, false);
 }
 
-void AdattaColonneAuto(QTableWidget& griglia) {
+void AdattaColonneAuto(platform::Griglia& griglia) {
   if (MarcaColonne(griglia) != 1) AdattaTutteColonne(griglia);
 }
 
-int MarcaColonne(const QTableWidget& griglia) { return griglia.property(ProprietaMarca).toInt(); }
+int MarcaColonne(const platform::Griglia& griglia) { return griglia.property(ProprietaMarca).toInt(); }
 
-void ImpostaMarcaColonne(QTableWidget& griglia, int marca) { griglia.setProperty(ProprietaMarca, marca); }
+void ImpostaMarcaColonne(platform::Griglia& griglia, int marca) { griglia.setProperty(ProprietaMarca, marca); }
 
 QString PercorsoFileColonne(const QString& nomeGriglia) {
   const QString nome = (TerzaDimensioneOk ? QStringLiteral("LCP_") : QStringLiteral("LC_")) + nomeGriglia;
   return PercorsoFileSysAzienda(nome, QStringLiteral("dat"));
 }
 
-bool LoadColStringGrid(QTableWidget& griglia, const QString& nome) { return LoadColonne(griglia, nome, false); }
-bool LoadColJvSg(QTableWidget& griglia, const QString& nome) { return LoadColonne(griglia, nome, true); }
+bool LoadColStringGrid(platform::Griglia& griglia, const QString& nome) { return LoadColonne(griglia, nome, false); }
+bool LoadColJvSg(platform::Griglia& griglia, const QString& nome) { return LoadColonne(griglia, nome, true); }
 
-void SaveColStringGrid(QTableWidget& griglia, const QString& nome) {
+void SaveColStringGrid(platform::Griglia& griglia, const QString& nome) {
   SaveColonne(griglia, nome, QStringLiteral("SaveColStringGrid"));
 }
-void SaveColJvSg(QTableWidget& griglia, const QString& nome) {
+void SaveColJvSg(platform::Griglia& griglia, const QString& nome) {
   SaveColonne(griglia, nome, QStringLiteral("SaveColJvSg"));
 }
 
@@ -222,11 +221,11 @@ void CancellaFileColonne(const QString& nome) {
   if (QFile::exists(percorso)) QFile::remove(percorso);
 }
 
-void CancellaColStringGrid(QTableWidget& griglia, const QString& nome) {
+void CancellaColStringGrid(platform::Griglia& griglia, const QString& nome) {
   CancellaFileColonne(nome);
   ImpostaMarcaColonne(griglia, 2);
 }
-void CancellaColJvSg(QTableWidget& griglia, const QString& nome) {
+void CancellaColJvSg(platform::Griglia& griglia, const QString& nome) {
   CancellaColStringGrid(griglia, nome);
 }
 

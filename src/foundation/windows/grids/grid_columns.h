@@ -14,7 +14,9 @@
 #include <functional>
 #include <vector>
 
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -32,39 +34,39 @@ std::vector<int> CalcolaLarghezzeColonne(const MisuraColonne& griglia, std::vect
                                          int ultimaRiga, int colonnaElastica, int limiteCaratteri,
                                          bool riempi);
 
-void AdattaColonneGriglia(QTableWidget& griglia, int primaColonna, int ultimaColonna,
+void AdattaColonneGriglia(platform::Griglia& griglia, int primaColonna, int ultimaColonna,
                           int primaRiga, int ultimaRiga, int colonnaElastica, int limiteCaratteri,
                           bool riempi);
-void AdattaColonneIntervallo(QTableWidget& griglia, int primaColonna, int ultimaColonna,
+void AdattaColonneIntervallo(platform::Griglia& griglia, int primaColonna, int ultimaColonna,
                              int primaRiga, int ultimaRiga, int colonnaElastica, bool riempi);
-void AdattaTutteColonne(QTableWidget& griglia);
-void AdattaColonneAuto(QTableWidget& griglia);
-inline void AdattaColonneGrigliaJv(QTableWidget& griglia, int primaColonna, int ultimaColonna,
+void AdattaTutteColonne(platform::Griglia& griglia);
+void AdattaColonneAuto(platform::Griglia& griglia);
+inline void AdattaColonneGrigliaJv(platform::Griglia& griglia, int primaColonna, int ultimaColonna,
                                    int primaRiga, int ultimaRiga, int colonnaElastica,
                                    int limiteCaratteri, bool riempi) {
   AdattaColonneGriglia(griglia, primaColonna, ultimaColonna, primaRiga, ultimaRiga,
                        colonnaElastica, limiteCaratteri, riempi);
 }
-inline void AdattaColonneIntervalloJv(QTableWidget& griglia, int primaColonna, int ultimaColonna,
+inline void AdattaColonneIntervalloJv(platform::Griglia& griglia, int primaColonna, int ultimaColonna,
                                       int primaRiga, int ultimaRiga, int colonnaElastica,
                                       bool riempi) {
   AdattaColonneIntervallo(griglia, primaColonna, ultimaColonna, primaRiga, ultimaRiga,
                           colonnaElastica, riempi);
 }
-inline void AdattaTutteColonneJv(QTableWidget& griglia) { AdattaTutteColonne(griglia); }
-inline void AdattaColonneAutoJv(QTableWidget& griglia) { AdattaColonneAuto(griglia); }
+inline void AdattaTutteColonneJv(platform::Griglia& griglia) { AdattaTutteColonne(griglia); }
+inline void AdattaColonneAutoJv(platform::Griglia& griglia) { AdattaColonneAuto(griglia); }
 
 // Mark of the grid's widths (0 none, 1 saved widths, 2 forgotten).
-int MarcaColonne(const QTableWidget& griglia);
-void ImpostaMarcaColonne(QTableWidget& griglia, int marca);
+int MarcaColonne(const platform::Griglia& griglia);
+void ImpostaMarcaColonne(platform::Griglia& griglia, int marca);
 
 QString PercorsoFileColonne(const QString& nomeGriglia);
-bool LoadColStringGrid(QTableWidget& griglia, const QString& nome);
-bool LoadColJvSg(QTableWidget& griglia, const QString& nome);
-void SaveColStringGrid(QTableWidget& griglia, const QString& nome);
-void SaveColJvSg(QTableWidget& griglia, const QString& nome);
-void CancellaColStringGrid(QTableWidget& griglia, const QString& nome);
-void CancellaColJvSg(QTableWidget& griglia, const QString& nome);
+bool LoadColStringGrid(platform::Griglia& griglia, const QString& nome);
+bool LoadColJvSg(platform::Griglia& griglia, const QString& nome);
+void SaveColStringGrid(platform::Griglia& griglia, const QString& nome);
+void SaveColJvSg(platform::Griglia& griglia, const QString& nome);
+void CancellaColStringGrid(platform::Griglia& griglia, const QString& nome);
+void CancellaColJvSg(platform::Griglia& griglia, const QString& nome);
 void CancellaFileColonne(const QString& nome);
 
 }  // namespace qo

@@ -9,9 +9,9 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
-#include "foundation/windows/grids/string_grid.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace qo {
 
@@ -32,6 +31,15 @@ bool ConfermaTabellaOk = false;
 bool TuttiTabellaOk = false;
 QString ValoriTuttiTabella;
 int RigheLetteTabella = 0;
+
+void AzzeraStatoTabella() {
+  FileTabellaGlobale = {};
+  ModificaTabellaOk = false;
+  ConfermaTabellaOk = false;
+  TuttiTabellaOk = false;
+  ValoriTuttiTabella = {};
+  RigheLetteTabella = 0;
+}
 
 namespace {
 
@@ -76,7 +84,7 @@ QStringList RigheFileTabella(const std::vector<QStringList>& righe) {
 }
 
 TFormTabGlo::TFormTabGlo(QWidget* genitore) : FinestraModale(genitore, "TFormTabGlo", QStringLiteral("Tabella ...")) {
-  StringGrid1 = CreaGriglia(this, "StringGrid1", 1, RigheTabella, 0);
+  StringGrid1 = platform::CreaGriglia(this, "StringGrid1", 1, RigheTabella, 0);
   StringGrid1->verticalHeader();
   BitBtn_OK = CreaControllo<QPushButton>(this, "BitBtn_OK", QStringLiteral("OK"));
   BitBtn_Annulla = CreaControllo<QPushButton>(this, "BitBtn_Annulla", QStringLiteral("Annulla"));
@@ -115,7 +123,7 @@ TFormTabGlo::TFormTabGlo(QWidget* genitore) : FinestraModale(genitore, "TFormTab
     ConfermaTabellaOk = true;
     accept();
   });
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+  connect(StringGrid1, &platform::Griglia::cellDoubleClicked, this, [this] {
     if (ModificaTabellaOk) return;
     ConfermaTabellaOk = true;
     accept();
@@ -193,7 +201,7 @@ TFormTabGlo::TFormTabGlo(QWidget* genitore) : FinestraModale(genitore, "TFormTab
         QStringLiteral("Tabella da copiare"), CartellaArchivi(), QStringLiteral("Tabelle (*.tab)"));
     if (!scelto.isEmpty()) CaricaTabellaGlobale(scelto);
   });
-  connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TFormTabGlo::AggiornaLunghezza);
+  connect(StringGrid1, &platform::Griglia::currentCellChanged, this, &TFormTabGlo::AggiornaLunghezza);
 }
 
 void TFormTabGlo::AggiornaLunghezza() {
@@ -261,7 +269,7 @@ void TFormTabGlo::FiltraTabella(bool mostraTutto) {
 }
 
 void TFormTabGlo::ModoVisualizza() {
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->ImpostaModifica(false);
   Edit_Filtro->show();
   Button_Filtro->show();
   for (QWidget* w : std::initializer_list<QWidget*>{ComboBox_Cerca, Button_Continua, Button_Su, Button_Giu,
@@ -272,7 +280,7 @@ void TFormTabGlo::ModoVisualizza() {
 
 void TFormTabGlo::ModoModifica() {
   ModificaTabellaOk = true;
-  StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  StringGrid1->ImpostaModifica(true);
   BitBtn_Modifica->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn_Importa, BitBtn_Riga, Label_Lunghezza,
                                                     ComboBox_Cerca, Button_Continua, Button_Su,
@@ -301,7 +309,7 @@ bool TFormTabGlo::CercaInTabella(int riga, int colonna) {
   return false;
 }
 
-bool TabellaGlobale(QTableWidget& griglia, bool& aggiungi, const QString& caption,
+bool TabellaGlobale(platform::Griglia& griglia, bool& aggiungi, const QString& caption,
                     const QString& nomeTabella, int primaColonna, int ultimaColonna,
                     int colonnaRaccolta, bool daFile, bool tutti, bool inverso) {
   FileTabellaGlobale.clear();
@@ -312,7 +320,7 @@ bool TabellaGlobale(QTableWidget& griglia, bool& aggiungi, const QString& captio
   if (daFile && (TestoVuoto(nome) || nome.startsWith(u'.'))) return false;
 
   TFormTabGlo finestra(QApplication::activeWindow());
-  QTableWidget& g = *finestra.StringGrid1;
+  platform::Griglia& g = *finestra.StringGrid1;
   const int fisse = ColonneFisseGriglia(griglia);
   if (daFile) {
     FileTabellaGlobale = PercorsoConEstensione(CartellaArchivi(), nome, QStringLiteral("tab"));

@@ -18,7 +18,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -29,6 +31,9 @@ extern bool ConfermaTabellaOk;
 extern bool TuttiTabellaOk;
 extern QString ValoriTuttiTabella;
 extern int RigheLetteTabella;
+// Puts the state of the last call back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoTabella();
 
 // The rows of a table file: each with colonneDati fields (missing ones empty, surplus
 // dropped) and the comment last. An unreadable file gives no row.
@@ -37,7 +42,7 @@ std::vector<QStringList> LeggiFileTabella(const QString& percorso, int colonneDa
 // comment, both cleaned of control characters.
 QStringList RigheFileTabella(const std::vector<QStringList>& righe);
 
-bool TabellaGlobale(QTableWidget& griglia, bool& aggiungi, const QString& caption,
+bool TabellaGlobale(platform::Griglia& griglia, bool& aggiungi, const QString& caption,
                     const QString& nomeTabella, int primaColonna, int ultimaColonna,
                     int colonnaRaccolta, bool daFile, bool tutti, bool inverso);
 
@@ -47,7 +52,7 @@ class TFormTabGlo : public FinestraModale {
  public:
   explicit TFormTabGlo(QWidget* genitore = nullptr);
 
-  QTableWidget* StringGrid1;
+  platform::Griglia* StringGrid1;
   QPushButton* BitBtn_OK;
   QPushButton* BitBtn_Annulla;
   QPushButton* BitBtn_Stampa;

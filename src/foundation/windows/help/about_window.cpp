@@ -19,6 +19,10 @@ namespace qo {
 
 QString TestoVersione;
 
+void AzzeraStatoInformazioni() {
+  TestoVersione = {};
+}
+
 namespace {
 
 using platform::CreaControllo;

@@ -17,6 +17,9 @@ namespace qo {
 // The program's version string; TestoVersione takes its five characters from the third.
 inline const QString StringaVersioneProgramma = QStringLiteral("v 3.0.8 del 15/04/2024");
 extern QString TestoVersione;
+// Puts TestoVersione back to its start value (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoInformazioni();
 
 // Addresses the window opens.
 inline const QString IndirizzoSitoProduttore = QStringLiteral("https://www.example.com/quillbright/");

@@ -31,6 +31,12 @@ std::array<QString, NumeroLinkHelp + 1> TabellaLinkHelp;
 QString FileIndiceHelp;
 QString PaginaHelpCorrente;
 
+void AzzeraStatoHelp() {
+  TabellaLinkHelp.fill(QString());
+  FileIndiceHelp = {};
+  PaginaHelpCorrente = {};
+}
+
 namespace {
 
 using platform::CreaControllo;

@@ -33,6 +33,9 @@ constexpr int NumeroLinkHelp = 900;
 extern std::array<QString, NumeroLinkHelp + 1> TabellaLinkHelp;
 extern QString FileIndiceHelp;
 extern QString PaginaHelpCorrente;
+// Puts the three globals above back to their start values (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoHelp();
 
 // The help window on the page (".html" added when it has no extension); a blank name opens
 // the introduction.

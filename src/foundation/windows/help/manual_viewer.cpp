@@ -22,6 +22,10 @@ namespace qo {
 
 QString FileInfoCorrente;
 
+void AzzeraStatoVisualizzaManuale() {
+  FileInfoCorrente = {};
+}
+
 namespace {
 
 using platform::CreaControllo;

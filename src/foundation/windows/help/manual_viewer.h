@@ -15,6 +15,9 @@ namespace qo {
 
 // The information file last loaded into a window's information box (empty when none).
 extern QString FileInfoCorrente;
+// Puts FileInfoCorrente back to its start value (AzzeraStatoFondamenta calls it); a
+// global added to this file gets its start value there too.
+void AzzeraStatoVisualizzaManuale();
 
 // Opens the viewer on the file; when the person chose "Salva" (or answered yes to saving at
 // closing) the text is written back to the same file as rich text.

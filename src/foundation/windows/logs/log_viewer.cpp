@@ -10,11 +10,11 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
-#include "foundation/windows/grids/string_grid.h"
 #include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <deque>
 
@@ -34,6 +33,12 @@ namespace qo {
 QString IntestazioniLog;
 QString ConfigStampaLog;
 bool AmministratoreLogVerificato = false;
+
+void AzzeraStatoVisualizzaLog() {
+  IntestazioniLog = {};
+  ConfigStampaLog = {};
+  AmministratoreLogVerificato = false;
+}
 
 namespace {
 
@@ -152,8 +157,7 @@ TFormVisLog::TFormVisLog(QWidget* genitore) : FinestraModale(genitore, "TFormVis
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Stampa"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   Label1 = CreaControllo<QLabel>(this, "Label1");
-  StringGrid1_Vis = CreaGriglia(this, "StringGrid1_Vis", 2, 2, 1);
-  StringGrid1_Vis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1_Vis = platform::CreaGriglia(this, "StringGrid1_Vis", 2, 2, 1);
   StringGrid1_Vis->setSelectionBehavior(QAbstractItemView::SelectRows);
   auto* pannello = CreaControllo<QWidget>(this, "Panel1");
   pannello->setLayout(platform::LayoutRiga(
@@ -173,7 +177,7 @@ TFormVisLog::TFormVisLog(QWidget* genitore) : FinestraModale(genitore, "TFormVis
 }
 
 void TFormVisLog::MostraRighe(const std::vector<const QStringList*>& righe) {
-  QTableWidget& g = *StringGrid1_Vis;
+  platform::Griglia& g = *StringGrid1_Vis;
   g.setUpdatesEnabled(false);
   SvuotaRigheGriglia(g, 1);
   ImpostaRigheGriglia(g, int(righe.size()) + 1 + RigheVuoteInCoda);
@@ -189,7 +193,7 @@ void TFormVisLog::MostraRighe(const std::vector<const QStringList*>& righe) {
 
 void TFormVisLog::CaricaLog(const QString& file) {
   const int colonne = ColonneLog(IntestazioniLog);
-  QTableWidget& g = *StringGrid1_Vis;
+  platform::Griglia& g = *StringGrid1_Vis;
   g.setColumnCount(colonne);
   ImpostaRigheGriglia(g, 1);
   ImpostaCella(g, 0, 0, QStringLiteral("N."));
@@ -216,12 +220,12 @@ void TFormVisLog::CercaLog(bool mostraTutto) {
 }
 
 void TFormVisLog::AdattaColonneLog() {
-  QTableWidget& g = *StringGrid1_Vis;
+  platform::Griglia& g = *StringGrid1_Vis;
   if (g.columnCount() > 2) {
     AdattaColonneGriglia(g, 0, -1, 1, -1, -1, 0, false);
   } else if (g.columnCount() == 2) {
-    g.setColumnWidth(0, std::max(g.fontMetrics().horizontalAdvance(QStringLiteral("000000")), 30));
-    g.setColumnWidth(1, std::max(g.viewport()->width() - g.columnWidth(0) - 16, 50));
+    g.ImpostaLarghezzaColonna(0, std::max(g.fontMetrics().horizontalAdvance(QStringLiteral("000000")), 30));
+    g.ImpostaLarghezzaColonna(1, std::max(g.viewport()->width() - g.LarghezzaColonna(0) - 16, 50));
   }
 }
 

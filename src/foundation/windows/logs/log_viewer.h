@@ -16,7 +16,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+namespace qo::platform {
+class Griglia;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -54,6 +56,9 @@ void VisualizzaLog(const QString& caption, const QString& file, const QString& c
 void VisualizzaLogModulo(const QString& caption, int modulo);
 // Whether the administrator check of the module logs was passed in this run.
 extern bool AmministratoreLogVerificato;
+// Puts the three globals of the viewer back to their start values (AzzeraStatoFondamenta calls it);
+// a global added to this file gets its start value there too.
+void AzzeraStatoVisualizzaLog();
 
 class TFormVisLog : public FinestraModale {
   Q_OBJECT
@@ -72,7 +77,7 @@ class TFormVisLog : public FinestraModale {
   QPushButton* BitBtn3;
   QPushButton* BitBtn2;
   QLabel* Label1;
-  QTableWidget* StringGrid1_Vis;
+  platform::Griglia* StringGrid1_Vis;
   // The rows as read from the file (the hidden grid of the viewer).
   std::vector<QStringList> StringGrid2_Letto;
 

@@ -337,4 +337,15 @@ void LiberaMessaggioMemo() {
   finestraMemo = nullptr;
 }
 
+void AzzeraStatoMessaggi() {
+  DomandaApertaOk = false;
+  RisultatoDomanda = RispostaAnnulla;
+  UltimoErrore = {};
+  OraUltimoErrore = {};
+  Orologio() = {};
+  MessaggiRinviati().clear();
+  LiberaMessaggioMemo();
+  cursoreMemoAttivo = false;
+}
+
 }  // namespace qo

@@ -83,4 +83,9 @@ void AggiungiRigaMemo(const QString& testo);
 void ChiudiMessaggioMemo();
 void LiberaMessaggioMemo();
 
+// Puts the module state and the clock back to their start values, drops the messages
+// waiting to be shown and frees the memo window (AzzeraStatoFondamenta calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoMessaggi();
+
 }  // namespace qo

@@ -251,6 +251,13 @@ void LiberaMessaggio() {
   finestraAttesa = nullptr;
 }
 
+void AzzeraStatoAttesa() {
+  MessaggiSospesiOk = false;
+  InizioAttesa = {};
+  LiberaMessaggio();
+  cursoreAttesaAttivo = false;
+}
+
 void AggiornaTitoloAttesa() {
   if (!finestraAttesa) return;
   const QDateTime adesso = AdessoMessaggi();

@@ -69,6 +69,11 @@ void AggiornaMessaggioTradottoCon(const QString& testo, const QString& suffisso)
 void ChiudiMessaggio();
 void LiberaMessaggio();
 
+// Puts the state of the wait window back to its start values and frees the window
+// (AzzeraStatoFondamenta calls it); a global added to this file gets its start value there
+// too.
+void AzzeraStatoAttesa();
+
 // The title "Attendere ... " + time of day + " - " + time elapsed since InizioAttesa;
 // run every second by the window's timer.
 void AggiornaTitoloAttesa();

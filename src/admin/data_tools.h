@@ -1,0 +1,25 @@
+#pragma once
+
+// The administration windows on the data as a whole: the backup settings, the export and
+// restore of the archives, the folder of data for the assistance, and the conversions of
+// data from earlier program versions.
+
+namespace qo {
+
+// "Salvataggi Dati".
+void ApriSalvataggioDati();
+// The data-copy window in export mode.
+void ApriEsportaArchivi();
+// The data-copy window in restore mode; true when data were restored (the program must then
+// be started again).
+bool ApriRipristinaArchivi();
+// The folder of data to send to the assistance; true when it was made.
+bool ApriCopiaDatiAssistenza();
+
+// Conversions from earlier versions (the statements of account in start_services.h); cancella
+// deletes each old file once converted.
+void ConvertiDocumentiVersionePrecedente(bool cancella);
+void ConvertiDatiVersione2();
+void RiconvertiEstrattiConto();
+
+}  // namespace qo

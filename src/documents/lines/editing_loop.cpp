@@ -1,0 +1,530 @@
+#include "documents/lines/editing_loop.h"
+
+#include "cashjournal/active_account.h"
+#include "documents/lines/article_lookups.h"
+#include "documents/lines/column_positions.h"
+#include "documents/lines/document_rows_display.h"
+#include "documents/lines/document_save.h"
+#include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_to_rows.h"
+#include "documents/lines/line_editor_windows.h"
+#include "documents/lines/line_entry.h"
+#include "documents/lines/row_formulas.h"
+#include "documents/lines/rows_editor_preparation.h"
+#include "documents/lines/rows_editor_services.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/lines/totals_panel.h"
+#include "documents/store/deposits.h"
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_row_services.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/files/document_lookups.h"
+#include "documents/store/header/number_chooser.h"
+#include "documents/store/header/party_binding.h"
+#include "documents/store/header/series_choice.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/texts/document_checks.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_output.h"
+#include "documents/types/document_type_parameters.h"
+#include "documents/types/last_used_choices.h"
+#include "einvoice/document_einvoice.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/percentages.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/interaction_port.h"
+#include "platform/placeholder.h"
+#include "receivables/due_dates.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/values/field_queries.h"
+#include "warehouse/document_stock_services.h"
+
+#include <QDate>
+
+namespace qo {
+
+bool DettaglioModificato = false;
+double OraUltimaModifica = 0.0;
+bool NuovoDocumento = false;
+bool AperturaInModifica = false;
+int VarianteSalvataggio = 0;
+int PassoRipresa = 0;
+int CodiceChiusuraDettaglio = 0;
+bool SalvaSenzaConferma = false;
+int DataUltimoInserimento = -1;
+ContestoDoc ContestoDaRiaprire;
+int EsitoSalvataggio = 0;
+bool DocSalvato = false;
+bool CaricaRigheAppunti = false;
+bool SerieImpostata = false;
+bool ApriAnagraficheAmmesso = false;
+bool ContabilizzaAllApertura = false;
+bool EsportaOnLineOk = false;
+QString AllegatoInSospeso;
+QString NumDocCreato;
+QString DataDocCreato;
+double FattoreAumentoCosti = 1.0;
+bool ControlloAumentoCostiOk = false;
+bool CostoCommercialeOk = false;
+int FormatoPeso = 13;
+int UltimaColonnaDigitata = 6;
+bool ForzaDateOk = false;
+
+namespace {
+
+// Party key of a document copied into a type of the other side: its party must be replaced.
+constexpr int CodiceIntestatarioDaSostituire = 9999993;
+
+// Kind-1 row notices are shown once per document; kind-2 ones at most every 1.5 seconds.
+bool AvvisiRigheMostrati = false;
+QDateTime OraUltimoAvvisoRighe;
+// The rows editor ended its showing through ChiudiDettaglio (any other close counts -10).
+bool ChiusoDaComando = false;
+// A document of the loop reached the editor's windows: the person worked in them.
+bool DocumentoAperto = false;
+
+FinestreDocumento FinestreDelleParti() {
+  FinestreDocumento f;
+  f.SceltaNumero = SceltaNumeroDocumento;
+  f.Intestatario = CaricaDatiIntestatario;
+  f.Testata = ApriTestataDocumento;
+  f.DatiFE = ApriDocXmlDaDocumento;
+  f.BollettarioSalvataggio = ScegliBollettarioDoc;
+  f.Uscita = ApriStampaDocumenti;
+  f.InvioXml = InviaXmlDocCorrente;
+  f.FirmaXml = ApriFirmaInvioXml;
+  return f;
+}
+
+FinestreDocumento& Finestre() {
+  static FinestreDocumento finestre = FinestreDelleParti();
+  return finestre;
+}
+
+// The date value of the moment (days since 30/12/1899 with the time as fraction).
+double AdessoDataValore() {
+  const QDateTime adesso = AdessoPc();
+  return QDateInDateTime(adesso.date()) + adesso.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// Sales or purchase side, and the commercial-cost mode, of the current type.
+void ImpostaLatoDocumento() {
+  CostoCommercialeOk = DocDiAcquisto() && CampoAttivoValido(ArchivioArticoli, 84);
+}
+
+bool IntestatarioNoto() {
+  return TestataDocAttiva.REC.NOMECLIFATT > 0;
+}
+
+}  // namespace
+
+FinestreDocumento& FinestreEditor() {
+  return Finestre();
+}
+
+void AzzeraDocumentoAperto() {
+  DocumentoAperto = false;
+}
+
+void AzzeraFinestreDocumento() {
+  Finestre() = FinestreDelleParti();
+}
+
+// --- Small steps.
+
+void SegnaDettaglioModificato(bool modificato) {
+  DettaglioModificato = modificato;
+  OraUltimaModifica = modificato ? AdessoDataValore() : 0.0;
+  AggiornaTitoloDettaglio();
+}
+
+void ImpostaAnnoData(int& giorno, int& mese, int& anno) {
+  if (anno == 0) return;
+  anno = AnnoDocAttivo;
+  if (giorno == 29 && mese == 2 && !QDate::isLeapYear(anno)) giorno = 28;
+}
+
+void ImpostaAnnoDateTestata() {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  int g = t.DGG;
+  int m = t.DMM;
+  int a = t.DAA;
+  ImpostaAnnoData(g, m, a);
+  t.DGG = static_cast<std::uint16_t>(g);
+  t.DMM = static_cast<std::uint16_t>(m);
+  t.DAA = static_cast<std::uint16_t>(a);
+  g = t.IncG;
+  m = t.IncM;
+  a = t.IncA;
+  ImpostaAnnoData(g, m, a);
+  t.IncG = static_cast<std::uint16_t>(g);
+  t.IncM = static_cast<std::uint16_t>(m);
+  t.IncA = static_cast<std::uint16_t>(a);
+}
+
+// The pickers are the rows editor's; the header carries the dates they show.
+void ImpostaDateDettaglio() {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (ForzaDateOk || t.RgA == 0) {
+    t.RgG = static_cast<std::uint8_t>(t.DGG);
+    t.RgM = static_cast<std::uint8_t>(t.DMM);
+    t.RgA = t.DAA;
+  }
+  if (ForzaDateOk || t.CpA == 0) {
+    t.CpG = static_cast<std::uint8_t>(t.DGG);
+    t.CpM = static_cast<std::uint8_t>(t.DMM);
+    t.CpA = t.DAA;
+  }
+  ForzaDateOk = false;
+}
+
+void MostraAvvisiRighe() {
+  if (MostraAvvisi == 2) return;
+  QStringList primi;
+  QStringList secondi;
+  for (const ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+    if (!riga->REC.CodArt.startsWith(QStringLiteral("NOTE_INT"))) continue;
+    const QString& descrizione = riga->REC.DSCR;
+    if (descrizione.startsWith(QStringLiteral("#P ")))
+      primi << descrizione.mid(3);
+    else if (descrizione.startsWith(QStringLiteral("#S ")))
+      secondi << descrizione.mid(3);
+  }
+  const bool conferma = MostraAvvisi == 1;
+  if (!primi.isEmpty() && !AvvisiRigheMostrati) {
+    AvvisiRigheMostrati = true;
+    MostraMessaggio(QStringLiteral("Avviso"), primi.join(QLatin1Char('\n')), conferma);
+  }
+  const QDateTime adesso = AdessoPc();
+  if (!secondi.isEmpty() &&
+      (!OraUltimoAvvisoRighe.isValid() || OraUltimoAvvisoRighe.msecsTo(adesso) >= 1500)) {
+    OraUltimoAvvisoRighe = adesso;
+    MostraMessaggio(QStringLiteral("Avviso"), secondi.join(QLatin1Char('\n')), conferma);
+  }
+}
+
+QString PaginaHelpDocumento(int tipo, bool modifica) {
+  struct Pagina {
+    const char* inserimento;
+    const char* modifica;
+  };
+  static const Pagina pagine[] = {
+      {"vendite\\ins_fatture.html", "vendite\\modifica_fatture.html"},
+      {"vendite\\ins_ddt.html", "vendite\\modifica_ddt.html"},
+      {"vendite\\ins_ordine.html", "vendite\\modifica_ordine.html"},
+      {"vendite\\ins_preventivi.html", "vendite\\modifica_preventivi.html"},
+      {"acquisti\\ins_fat_ac.html", "acquisti\\modifica_fat_ac.html"},
+      {"acquisti\\ins_ddt_ac.html", "acquisti\\modifica_ddt_ac.html"},
+      {"acquisti\\ins_ordine_forn.html", "acquisti\\modifica_ordine_forn.html"},
+  };
+  const Pagina& p = pagine[tipo >= 1 && tipo <= 6 ? tipo - 1 : 6];
+  return QString::fromLatin1(modifica ? p.modifica : p.inserimento);
+}
+
+// --- The rows editor.
+
+void ApriDettaglioDocumento(int& passo) {
+  TSaveContoAttivo conto;
+  SalvaContoAttivo(conto);
+  CodiceChiusuraDettaglio = 0;
+  ChiusoDaComando = false;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const int dataPrima = CodificaDataValida(t.DGG, t.DMM, t.DAA);
+  RegistraTestata(true);
+  AvvisaDatiAggiuntiviMancanti();
+  if (CodificaDataValida(t.DGG, t.DMM, t.DAA) != dataPrima) CalcolaScadenzeDocumento(true, false);
+  ImpostaLarghezzeColonne(false);
+  MostraStatoBlocco();
+  AggiornaPannelloDettaglio(true);
+  AggiornaTitoloDettaglio();
+  ImpostaDateDettaglio();
+  AbilitaComandiDettaglio();
+  if (DocModificabileOk && (FormulaQuantitaOk || CalcolaColonneAggiuntive)) RicalcolaImportiRighe();
+
+  DettaglioApertoOk = true;
+  platform::MostraModale(FinestraDettaglio());
+  DettaglioApertoOk = false;
+  if (!ChiusoDaComando) CodiceChiusuraDettaglio = -10;
+  passo += CodiceChiusuraDettaglio;
+  RipristinaContoAttivo(conto);
+}
+
+void ChiudiDettaglio(int codice) {
+  ConvalidaCellaAttiva();
+  CodiceChiusuraDettaglio = codice;
+  ChiusoDaComando = true;
+  if (FormMfat3 != nullptr) FormMfat3->close();
+}
+
+// --- The loop.
+
+void ApriGestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
+                           bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
+                           bool serieImpostata, bool daAppunti) {
+  CaricaRigheAppunti = daAppunti;
+  SerieImpostata = serieImpostata;
+  AnnoDocAttivo = AnnoAttivo;
+  // Once a document was opened, the parts of the editor not built yet are told by the editor's
+  // own commands: the menu command that opened it is not "missing".
+  const quint64 nonCostruiti = platform::NonCostruitiRaggiunti();
+  DocumentoAperto = false;
+  GestioneDocumento(tipoDoc, passo, opzioneNumero, modifica, riapri, numeroImpostato,
+                    apriAnagrafiche, inserimento, false);
+  if (DocumentoAperto) platform::RipristinaNonCostruitiRaggiunti(nonCostruiti);
+  AnnoDocAttivo = AnnoAttivo;
+  CaricaRigheAppunti = false;
+  SerieImpostata = false;
+}
+
+void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
+                       bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
+                       bool contabilizzaAcquisto) {
+  InserimentoInSuccessioneOk = false;
+  StessoClienteOk = false;
+  ElementoStessoCliente = nullptr;
+  ContestoDoc chiamante;
+  SalvaContestoDoc(chiamante);
+  AperturaInModifica = modifica;
+  int tipo = tipoDoc;
+  bool riaperto = riapri;
+  for (;;) {
+    ContestoDaRiaprire.NumDoc = 0;
+    const bool salvato =
+        CicloDocumento(tipo, passo, opzioneNumero, modifica, riaperto, numeroImpostato,
+                       apriAnagrafiche, inserimento, contabilizzaAcquisto);
+    // A copy made by a save variant opens next, without the number chooser.
+    const bool copia = salvato && ContestoDaRiaprire.NumDoc > 0;
+    if (copia) {
+      RipristinaContestoDoc(ContestoDaRiaprire);
+      riaperto = true;
+      tipo = ContestoDaRiaprire.TipoDoc;
+    } else {
+      RipristinaContestoDoc(chiamante);
+      riaperto = riapri;
+      tipo = tipoDoc;
+    }
+    if (!salvato || !(copia || (inserimento && InserimentoInSuccessioneOk))) break;
+  }
+  InserimentoInSuccessioneOk = false;
+  StessoClienteOk = false;
+  ElementoStessoCliente = nullptr;
+  RipristinaContestoDoc(chiamante);
+}
+
+bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
+                    bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
+                    bool contabilizzaAcquisto) {
+  // 1-2: a fresh start for this document.
+  ContabilizzaAllApertura =
+      contabilizzaAcquisto && (tipoDoc == TipoDocFatturaAcquisto || tipoDoc == TipoDocDdtAcquisto);
+  AvvisiRigheMostrati = false;
+  SalvaSenzaConferma = false;
+  AllegatoInSospeso.clear();
+  AzzeraUltimaCella();
+  DettaglioApertoOk = false;
+  ControlloDataRegistrazioneSpento = false;
+  EsportaOnLineOk = false;
+  ContestoDoc chiamante;
+  SalvaContestoDoc(chiamante);
+  AzzeraMemoriaTestata();
+  VarianteSalvataggio = 0;
+  ForzaDateOk = false;
+  ApriAnagraficheAmmesso = apriAnagrafiche;
+  SegnaDettaglioModificato(false);
+
+  // 3: the type and what follows from it.
+  TipoDocAttivo = tipoDoc;
+  FattoreAumentoCosti = FattorePercSemplice(PercAumentoCosti);
+  ControlloAumentoCostiOk = DocDiAcquisto() && PercAumentoCosti != 0.0;
+  ImpostaLatoDocumento();
+  const int posizionePeso = NumCampoAttivo(ArchivioArticoli, 48);
+  FormatoPeso = CampoAttivoValido(ArchivioArticoli, 48)
+                    ? ArchivioArticoli->DatiCampi[posizionePeso].ARRNM
+                    : 13;
+
+  // 4-5: access, parameters, registries.
+  const int modulo = ModuloAccessoDocumento(tipoDoc);
+  if (!ControllaAccesso(modulo, !(inserimento && DocumentiClientiBloccatiOk), true)) return false;
+  CaricaParamDocCorrente();
+  ArchivioIntestatario = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  RuoloIntestatario = DocDiVendita() ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
+  if (ArchivioIntestatario == nullptr) return false;
+  ImpostaDidascalieArchivi();
+  CaricaScadenzari();
+  if (!ControllaArchivioEsiste(AArticoli78)) return false;
+
+  // 6-7: help page and number.
+  const QString paginaHelp = PaginaHelpDocumento(tipoDoc, modifica);
+  if (!riapri &&
+      !Finestre().SceltaNumero(modifica, numeroImpostato, inserimento, paginaHelp, opzioneNumero)) {
+    RipristinaContestoDoc(chiamante);
+    return false;
+  }
+
+  // 8: the type's last choices and column order.
+  CaricaUltimeScelteDoc();
+  ImpostaColonneDettaglio();
+  ModificaSbloccataOk = false;
+
+  // 9: the document's lock, held until the end.
+  QString nomeBlocco = ChiaveDocTesto();
+  bool salvato = false;
+  if (AttendiDocumentoLibero(nomeBlocco, !modifica)) {
+    // 10: the document. One that cannot be read whole is not edited: a save would write the
+    // damaged reading over what the mirror copy may still hold.
+    const bool letto = LeggiDocumentoCompleto();
+    ContestoDoc documento;
+    SalvaContestoDoc(documento);
+    VerificaRitenutaTipoCorrente();
+
+    // 11-12: same date as the previous document of a succession; access; party.
+    const bool stessaData = !riapri && inserimento && InserimentoInSuccessioneOk &&
+                            !IntestatarioNoto() && DataUltimoInserimento > 0;
+    bool nuovo = false;
+    if (!letto || !ControllaAccesso(modulo, IntestatarioNoto(), true) ||
+        !Finestre().Intestatario(ArchivioIntestatario, nuovo, modifica, true) ||
+        !AccessoDocumentoAvvisa()) {
+      SbloccaArchivio(nomeBlocco);
+      RipristinaContestoDoc(chiamante);
+      return false;
+    }
+    NuovoDocumento = nuovo;
+
+    // 13-17: the editor prepared for this document.
+    AttivaFormuleColonne();
+    if (IntestatarioNoto()) MostraNoteAnagrafica(ArchivioIntestatario, NomeIntestatarioDoc());
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    if (stessaData) {
+      const int chiave = DataUltimoInserimento;
+      t.DAA = static_cast<std::uint16_t>(chiave / 500);
+      t.DMM = static_cast<std::uint16_t>((chiave % 500) / 35);
+      t.DGG = static_cast<std::uint16_t>((chiave % 500) % 35);
+    }
+    MostraInfoCliente();
+    if (IntestatarioNoto() && GestioneListiniPers != 0)
+      CaricaListinoPersonale(t.NOMECLIFATT, false);
+    UltimaColonnaDigitata = DigitaFinoA;
+    PreparaDettaglioDocumento();
+    ImpostaColoriPannello();
+    for (int n = 1; n <= NumDomandeDoc; ++n) t.RISPOSTE3[n] = SostituisciCampiDoc(t.RISPOSTE3[n]);
+    OrdinaDomandeUsate(false);
+    MostraCodiceScadenze(true);
+    MostraTestata(false);
+    CalcolaDocModificabile();
+    if (DocModificabileOk) CalcolaTotaliDocumento();
+    if (CaricaRigheAppunti) {
+      CaricaRigheAppunti = false;
+      CaricaRigheDaFile(NomeFileAppunti());
+    } else if (RipetiDocPrecedenteOk) {
+      CaricaDocPrecedenteCliente();
+    }
+    if (GestioneCauzioni == 2) CalcolaCauzioni();
+    MostraRigheDettaglio(true, true);
+    ComponiDescrizioneDoc();
+    MostraDocumentiCollegati();
+    TraduciDettaglio();
+
+    // 18-21: the first window, and the posting on opening.
+    int passoCorrente = passo;
+    if (passo < 4 && ((modifica && (TestataPrimaInModifica ||
+                                    t.NOMECLIFATT == CodiceIntestatarioDaSostituire)) ||
+                      (!modifica && TestataPrimaInInserimento)))
+      passoCorrente = 1;
+    int precedente = passoCorrente;
+    const bool nonContabilizzato = !t.TrasfIncass && t.ScaricatoMag == 0;
+    EtichetteSpeseTestata();
+    PassoRipresa = 0;
+    DistribuisciCostiCommerciali();
+    if (ContabilizzaAllApertura && ControllaContiDettaglio()) {
+      ContabilizzaDocumento(false);
+      passoCorrente += 10;
+    }
+
+    DocumentoAperto = true;
+    for (;;) {
+      // 22: the windows, by the codes they close with.
+      if (PassoRipresa > 0) {
+        passoCorrente = PassoRipresa;
+        PassoRipresa = 0;
+      }
+      do {
+        CalcolaDocModificabile();
+        if (passoCorrente == 2) passoCorrente = precedente == 1 ? 3 : 1;
+        const int eseguito = passoCorrente;
+        switch (passoCorrente) {
+          case 1:
+            Finestre().Testata(passoCorrente);
+            MostraInfoCliente();
+            break;
+          case 3:
+            MostraAvvisiRighe();
+            ApriDettaglioDocumento(passoCorrente);
+            if (DocModificabileOk && IntestatarioNoto()) CalcolaEsenzioneConai();
+            break;
+          case 4:
+            PreparaDocumentoPerSalvataggio();
+            CalcolaTotaliDocumento();
+            AggiornaScadenzeSalvataggio();
+            RigheModificateDaXml = false;
+            Finestre().DatiFE(passoCorrente);
+            if (RigheModificateDaXml) MostraRigheDettaglio(false, false);
+            break;
+          case 5:
+            CalcolaTotaliDocumento();
+            AggiornaScadenzeSalvataggio();
+            break;
+          default:
+            break;
+        }
+        TipoDocAttivo = tipoDoc;
+        ImpostaLatoDocumento();
+        precedente = eseguito;
+      } while (passoCorrente >= 1 && passoCorrente <= 4);
+
+      // 23-24: the last choices, then the save.
+      SalvaUltimeScelteDoc();
+      const EsitoFaseSalvataggio esito =
+          FaseSalvataggio(passoCorrente, documento, nonContabilizzato, paginaHelp);
+      salvato = salvato || esito == EsitoFaseSalvataggio::Salvato;
+      // A save the store refused goes back to the rows with every change kept; a fifth VAT rate
+      // is shown on its row.
+      if (esito == EsitoFaseSalvataggio::Fallito) {
+        ControllaAliquoteIvaDettaglio();
+        PassoRipresa = 3;
+        continue;
+      }
+      // 25: "e continua" and the PDF copy go on with the same document, no longer new.
+      if (PassoRipresa <= 0) break;
+      NuovoDocumento = false;
+      VarianteSalvataggio = 0;
+      SegnaDettaglioModificato(false);
+      if (PassoRipresa == 4) {
+        Finestre().Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 4);
+        AllegatoInSospeso = UltimoPdfCreato;
+      }
+    }
+
+    // 26: end of the document.
+    FineDatiPrimaNota(false);
+    if (DocDiAcquisto()) LiberaScadenzari();
+    SbloccaArchivio(nomeBlocco);
+  }
+
+  // 27-28: the date for the next document of a succession; the caller's context.
+  DataUltimoInserimento =
+      !riapri && inserimento && InserimentoInSuccessioneOk
+          ? CodificaDataValida(TestataDocAttiva.REC.DGG, TestataDocAttiva.REC.DMM,
+                               TestataDocAttiva.REC.DAA)
+          : -1;
+  RipristinaContestoDoc(chiamante);
+  return salvato;
+}
+
+}  // namespace qo

@@ -1,0 +1,211 @@
+#include "documents/store/files/document_files.h"
+
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/data_folders.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+#include "platform/rtf_codec.h"
+#include "registry/archive/archive_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace qo {
+
+namespace {
+
+QString NomeNota(const QString& corpo) {
+  return PercorsoArchivi(QStringLiteral("Nota_") + PrefissoTipoDoc() + corpo);
+}
+
+}  // namespace
+
+QString NomeFileNotaDoc() {
+  return NomeNota(AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() + NumArchivioDocTesto() +
+                  QLatin1Char('_') + QString::number(NumDocAttivo) + QStringLiteral(".rtf"));
+}
+
+QString NomeFileNotaDefault() {
+  return NomeNota(QLatin1Char('_') + QString(CarattereBollettario()) +
+                  QStringLiteral("_Default.rtf"));
+}
+
+QString NomeFileTabNote() {
+  return PercorsoArchivi(QStringLiteral("Tab_Note.tab"));
+}
+
+bool CreaFileNotaVuota(const QString& percorso) {
+  QTextDocument nota;
+  const QDate oggi = OggiPc();
+  nota.setPlainText(QStringLiteral("T:") + FormattaData(oggi.day(), oggi.month(), oggi.year()));
+  QString errore;
+  if (platform::SalvaFileRtf(percorso, nota, &errore)) return true;
+  ErroreTreParti(QStringLiteral("Il file delle note"),
+                 QStringLiteral(" \"") + NomeFileSenzaCartella(percorso) + QStringLiteral("\" "),
+                 QStringLiteral("non può essere scritto: ") + errore);
+  return false;
+}
+
+bool CreaNotaDoc() {
+  const QString nota = NomeFileNotaDoc();
+  if (platform::EsisteFile(nota)) return true;
+  const QString predefinita = NomeFileNotaDefault();
+  if (!platform::EsisteFile(predefinita) && !CreaFileNotaVuota(predefinita)) return false;
+  return CopiaFile(predefinita, nota);
+}
+
+void ApriNotaDefault() {
+  const QString predefinita = NomeFileNotaDefault();
+  if (!platform::EsisteFile(predefinita) && !CreaFileNotaVuota(predefinita)) return;
+  MostraManuale(QStringLiteral("File di default"), predefinita, true, true, true);
+}
+
+bool CancellaNotaDoc() {
+  if (!ConfermaTradotto(
+          QStringLiteral("Confermi la cancellazione del file \"Note\" associato al documento")))
+    return false;
+  const QString nota = platform::TrovaPercorso(NomeFileNotaDoc());
+  if (!QFileInfo(nota).isFile()) return false;
+  if (QFile::remove(nota)) return true;
+  ErroreTreParti(QStringLiteral("Il file delle note"),
+                 QStringLiteral(" \"") + NomeFileSenzaCartella(nota) + QStringLiteral("\" "),
+                 QStringLiteral("non può essere cancellato"));
+  return false;
+}
+
+bool CaricaNotaDoc(QTextDocument& nota) {
+  const QString percorso = platform::TrovaPercorso(NomeFileNotaDoc());
+  nota.clear();
+  if (!QFileInfo(percorso).isFile()) return false;
+  const QString nome =
+      QStringLiteral(" \"") + NomeFileSenzaCartella(percorso) + QStringLiteral("\" ");
+  QByteArray inizio;
+  {
+    QFile file(percorso);
+    if (file.open(QIODevice::ReadOnly)) inizio = file.read(64);
+  }
+  QString errore;
+  const bool letta = platform::CaricaFileRtf(percorso, nota, &errore);
+  if (!letta) {
+    ErroreTreParti(QStringLiteral("Il file delle note"), nome, errore);
+    return !nota.isEmpty();
+  }
+  if (!platform::ERtf(inizio))
+    AvvisaTreParti(QStringLiteral("Il file delle note"), nome,
+                   QStringLiteral("non è in formato RTF: è mostrato come testo semplice"));
+  return true;
+}
+
+bool SalvaNotaDoc(const QTextDocument& nota) {
+  const QString percorso = NomeFileNotaDoc();
+  QString errore;
+  if (platform::SalvaFileRtf(percorso, nota, &errore)) return true;
+  ErroreTreParti(QStringLiteral("Il file delle note"),
+                 QStringLiteral(" \"") + NomeFileSenzaCartella(percorso) + QStringLiteral("\" "),
+                 QStringLiteral("non può essere scritto: ") + errore);
+  return false;
+}
+
+QString NomeFileAllegatoDoc(int copia, const QString& estensione) {
+  if (!TestoVuoto(estensione)) return NomeAllegatoDocCartella(DirPdf, estensione, copia);
+  const QString pdf = NomeAllegatoDocCartella(DirPdf, QStringLiteral("pdf"), copia);
+  if (copia == TuttiGliAllegatiDoc || platform::EsisteFile(pdf)) return pdf;
+  return NomeAllegatoDocCartella(DirPdf, QStringLiteral("jpg"), copia);
+}
+
+QString NomeFileArticoliIniziali() {
+  const QString tipoSerie = QString::number(TipoDocAttivo) + CarattereBollettario();
+  const RecArchivio* anagrafica = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  if (ArticoliPredefinitiPerCliente && anagrafica != nullptr && anagrafica->PElemtr != nullptr) {
+    const QString risposta = SoloStampabili(TestataDocAttiva.REC.RISPOSTE3[6]);
+    const QString puntoVendita =
+        TestoVuoto(risposta) ? QString() : NomeFileSicuro(risposta) + QLatin1Char('_');
+    return PercorsoArchivi(QStringLiteral("ArtcIniz_") + puntoVendita +
+                           QString::number(anagrafica->PElemtr->CodiceInt) + tipoSerie +
+                           QStringLiteral(".Dat"));
+  }
+  return PercorsoArchivi(QStringLiteral("ArtcIniz") + tipoSerie + QStringLiteral(".Dat"));
+}
+
+QString NomeConTipoDoc(const QString& testo) {
+  return testo + QLatin1Char('_') + QString::number(TipoDocAttivo) + QLatin1Char('_') +
+         CarattereBollettario();
+}
+
+QString NomeArchivioStorico() {
+  const QString base = QStringLiteral("Archivio Storico");
+  if (SottocartellaArchivioStorico == 1)
+    return base + (DocDiVendita() ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
+  if (SottocartellaArchivioStorico == 2 && TipoDocAttivo >= 1 &&
+      TipoDocAttivo != TipoDocVenditaBanco)
+    return NomeFileSicuro(base + QLatin1Char(' ') + TitoloArchivioDoc());
+  return base;
+}
+
+bool ArchiviaFileImportato(const QString& percorso, bool elimina) {
+  const QString sorgente = platform::TrovaPercorso(percorso);
+  const QString cartella = PercorsoCompleto(CartellaFile(sorgente), NomeArchivioStorico());
+  if (!CreaCartellaSeManca(cartella)) return false;
+  QString nome = NomeFileSenzaCartella(sorgente);
+  if (DataNeiFileSpostati == 1) {
+    nome = SoloStampabili(TimbroDataOra(false)) + QLatin1Char(' ') + nome;
+  } else if (DataNeiFileSpostati == 2) {
+    const QString timbro = SoloStampabili(TimbroDataOra(true));
+    const qsizetype punto = nome.indexOf(QLatin1Char('.'));
+    nome = punto >= 0 ? nome.left(punto) + QLatin1Char(' ') + timbro + nome.mid(punto)
+                      : nome + QLatin1Char(' ') + timbro;
+  }
+  const QString copia = PercorsoCompleto(cartella, nome);
+  if (!CopiaFile(sorgente, copia) || !platform::EsisteFile(copia)) return false;
+  if (elimina && QFileInfo(sorgente).isFile() && !QFile::remove(sorgente))
+    ErroreTreParti(QStringLiteral("Il file"),
+                   QStringLiteral(" \"") + NomeFileSenzaCartella(sorgente) + QStringLiteral("\" "),
+                   QStringLiteral("è stato archiviato ma non può essere cancellato"));
+  return true;
+}
+
+bool CartellaDocumento(const QString& testo, QString& cartella, bool crea) {
+  const QString radice = PercorsoArchivi(QStringLiteral("File_Archiviati"));
+  const QString anno = QString::number(AnnoDocAttivo);
+  QString tipo;
+  QString documento;
+  if (EsploraCartelleDocumentiOk) {
+    tipo = NomeFileSicuro(TestataDocAttiva.REC.NomeDoc);
+    const QString nome = TestoVuoto(testo) ? QString::number(NumDocAttivo) : testo.trimmed();
+    documento = NomeFileSicuro(QString(CarattereBollettario()) + QLatin1Char('_') + nome);
+  } else {
+    tipo = SiglaTipoDoc();
+    documento = anno + CarattereBollettario() + PrefissoTipoDoc() + QString::number(NumDocAttivo);
+  }
+  cartella = PercorsoCompleto(PercorsoCompleto(PercorsoCompleto(radice, tipo), anno), documento);
+  if (crea) {
+    if (!QDir().mkpath(cartella)) {
+      ErroreTreParti(QStringLiteral("La cartella"),
+                     QStringLiteral(" \"") + cartella + QStringLiteral("\" "),
+                     QStringLiteral("non può essere creata"));
+      return false;
+    }
+    if (!TestoVuoto(FileCartellaDocumento)) {
+      const QString copia =
+          PercorsoCompleto(cartella, NomeFileSenzaCartella(FileCartellaDocumento));
+      if (!platform::EsisteFile(copia)) CopiaFile(FileCartellaDocumento, copia);
+    }
+  }
+  return QFileInfo(cartella).isDir();
+}
+
+}  // namespace qo

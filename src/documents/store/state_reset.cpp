@@ -1,0 +1,37 @@
+#include "documents/store/state_reset.h"
+
+#include "documents/store/destination_payment_tables.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_row_services.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/header/number_chooser.h"
+#include "documents/store/header/party_binding.h"
+#include "documents/store/header/series_choice.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/store_file_session.h"
+
+namespace qo {
+
+void AzzeraStatoDocumentiAzienda() {
+  AzzeraStatoDocumentoAttivo();
+  AzzeraStatoBollettari();
+  AzzeraStatoArticoliDoc();
+  AzzeraStatoIODoc();
+  AzzeraStatoTotaliDoc();
+  AzzeraStatoCodiciRighe();
+  AzzeraStatoFasceConai();
+  AzzeraStatoIntestatario();
+  AzzeraStatoSceltaNumero();
+}
+
+void AzzeraStatoDocumenti() {
+  AzzeraStatoDocumentiAzienda();
+  AzzeraStatoSessioniFile();
+  AzzeraStatoFinestraTestata();
+  AzzeraStatoSceltaBollettario();
+  AzzeraStatoTabelleDestPag();
+}
+
+}  // namespace qo

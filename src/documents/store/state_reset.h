@@ -1,0 +1,24 @@
+#pragma once
+
+// The document store's globals back to their start values. Each file of the store that
+// holds globals (namespace-scope variables, statics that keep state between calls) has its
+// own AzzeraStato… beside them, giving each the value it was declared with; the two
+// routines below call them all. A new global gets its start value in its file's reset; a
+// new file with globals gets a reset of its own, called from here (from the company part
+// when its state belongs to the company's data).
+
+namespace qo {
+
+// What belongs to the data of the company in use: the current document and its rows, the
+// current series, the warnings already given on its rows, the totals' accumulators, the
+// VAT descriptions read from the company's table, the party of the current document and the
+// succession of new documents (elements of the company's registries). The company change calls it once the data
+// of the company left are closed, so that nothing of that company is read for the new one.
+void AzzeraStatoDocumentiAzienda();
+
+// Everything: the company part, the memory kept for the file sessions, the header editor
+// window (freed) with its state, and the last choice of series and of a destination or payment
+// row. The tests call it before each test.
+void AzzeraStatoDocumenti();
+
+}  // namespace qo

@@ -1,0 +1,39 @@
+#pragma once
+
+// The words of the document types that the configured names of the books (names in
+// foundation/settings/document_type_names.h) do not give: the names with their Italian
+// preposition, the state words of the current type, the list of the seven types and the
+// marked name of the current document.
+
+#include <QString>
+
+class QComboBox;
+
+namespace qo {
+
+// "negli ", "nelle " or "nei " followed by the configured name of the side's orders, DdT or
+// invoices ("negli Ordini", "nelle Fatture Proforma", "nei DdT").
+QString InNomeOrdini(bool vendite);
+QString InNomeDdt(bool vendite);
+QString InNomeFatture(bool vendite);
+// The contracted preposition "in" + article of a name: "negli " before a vowel or "H",
+// "nelle " for a name ending in "A" or "E", "nei " otherwise; the name follows as given.
+QString InNome(const QString& nome);
+
+// The state words of the current type (TestoEvaso / TestoEvasi), or "Confermato" /
+// "Confermati" for quotes, "Evaso" / "Evasi" for purchase types, "Ultimato" / "Ultimati" for
+// the others.
+QString ParolaStatoEvaso();
+QString ParolaStatoEvasi();
+
+// Types 1, 2, 3, 4 and 30 are on the sales side.
+bool TipoDocVendita(int tipo);
+
+// Fills the list with the seven types in order (item n is type n + 1) and selects the current.
+void RiempiTipiDocumento(QComboBox& elenco);
+
+// The current header's document name, with "*" before it for cash-basis VAT and, on
+// invoices, "D-" (deferred kind 10) or "I-" (immediate kind 11).
+QString NomeDocMarcato();
+
+}  // namespace qo

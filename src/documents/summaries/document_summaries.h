@@ -1,0 +1,24 @@
+#pragma once
+
+// The document summaries as the main window opens them, and the map of a registry's
+// elements.
+
+namespace qo {
+
+struct RecArchivio;
+
+// Set by the opener of the electronic-document summary (mode 3) before it opens it: the
+// action (1 signature, 2 dispatch by certified mail, 3 the others) and its sub-mode (0
+// archiving, 1 export for the accountant, 2 summary with the exchange system's data, 3 zip
+// archive file).
+extern int AzioneFE;
+extern int SottoModoFE;
+
+// modo 0 collections or payments, 1 summary, 2 sales or purchase register, 3 electronic
+// documents, 6 posting of electronic documents, 7 the exchange system's data from certified
+// mail.
+void ApriRiepilogo(int tipoDocumento, int modo);
+// The towns of the chosen elements on a map (daRiepilogo: the elements of a summary).
+void CreaMappaAnagrafiche(RecArchivio* archivio, bool daRiepilogo);
+
+}  // namespace qo

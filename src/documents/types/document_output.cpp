@@ -1,0 +1,14 @@
+#include "documents/types/document_output.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+QString UltimoPdfCreato;
+
+void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
+  QO_NON_ANCORA_COSTRUITO("ApriStampaDocumenti");
+  UltimoPdfCreato.clear();
+}
+
+}  // namespace qo

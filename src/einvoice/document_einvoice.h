@@ -1,0 +1,45 @@
+#pragma once
+
+// What the document editor uses of the electronic invoice of the current document: its window,
+// the total check against the XML file, the state of a copy, the signature and the dispatch,
+// and the off-line copy of the document.
+
+#include <QStringList>
+
+namespace qo {
+
+// The kind of action 40 of the e-invoice window: on for "Invio -> pec", off for the signature.
+extern bool TipoInvioDocXml;
+// The e-invoice window changed the rows of the document (they are shown again).
+extern bool RigheModificateDaXml;
+
+// The e-invoice window's option "Se l'ultima modifica è successiva alla creazione del file
+// XML": a document changed after its XML file was written asks before going on.
+extern bool ControlloModificaDopoXmlOk;
+// Puts the three globals above back to their start values (AzzeraStatoFattureElettroniche
+// calls it); a global added to this file gets its start value there too.
+void AzzeraStatoFEDocumento();
+
+// The payment modes of the e-invoice (the items of the e-invoice window's payment list): the
+// code, three blanks and the description, "MP01   contanti" to "MP23   PagoPA".
+QStringList VociModalitaPagamentoFE();
+
+// Opens the e-invoice window of the current document and adds its action code to azione (40
+// for the signature or the dispatch, 10 for the PDF copy after setting PassoRipresa 4).
+void ApriDocXmlDaDocumento(int& azione);
+// The e-invoice window's setting "Quando si salva controllare se i totali sul documento
+// corrispondono ai totali sul file xml".
+bool ControlloTotaliXmlAttivo();
+// Compares the totals of the current document with those of its XML file.
+void ControllaTotFat_Xml();
+// The e-invoice data of a document just copied from another: rebuilt without sending number
+// and file progressive (cancella false) or emptied; the exchange data, file name and state go.
+void AzzeraDatiFEDocumento(bool cancella);
+// Sends the current document's XML by certified mail.
+void InviaXmlDocCorrente();
+// The signature and sending window in a mode (1 after a save).
+void ApriFirmaInvioXml(int modo);
+// The off-line copy of the current document; false, with the person told, on failure.
+bool SalvaCopiaOffLine(bool forza);
+
+}  // namespace qo

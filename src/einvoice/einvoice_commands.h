@@ -1,0 +1,23 @@
+#pragma once
+
+// The electronic-invoicing work the main window reaches directly: the public check page of
+// an e-invoice, the legal preservation, the received invoices read from certified mail and
+// the import of documents.
+
+#include <QString>
+
+namespace qo {
+
+// Opens the check page chosen in the e-invoice window ("Nessuno" opens none).
+void ApriLinkControllo();
+// The preservation window for sales (1) or purchase (5) invoices.
+void ApriConservazione(int tipoDocumento);
+// The received-invoices mode of the certified-mail reader.
+void ScaricaFeRicevuteDaPec();
+// The import window for a document type: modo 0 from files, 2 from the list of received
+// invoices; paginaHelp empty for the type's own page; fatturaElettronica starts on the
+// electronic-invoice source.
+void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
+                      bool fatturaElettronica);
+
+}  // namespace qo

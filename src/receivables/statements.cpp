@@ -1,0 +1,51 @@
+#include "receivables/statements.h"
+
+#include "receivables/registry_receivables.h"
+
+#include "platform/placeholder.h"
+#include "registry/archive/archive_log_names.h"
+
+namespace qo {
+
+bool TastoRegMovimentoMenuOk = false;
+
+bool CampiEstrattoContoPresenti(const RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("CampiEstrattoContoPresenti");
+  Q_UNUSED(archivio);
+  return false;
+}
+
+void ApriEstrattiConto(RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("ApriEstrattiConto", archivio);
+}
+
+bool ApriStampaEstrattiConto(int modo, RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("ApriStampaEstrattiConto", modo, archivio);
+  return false;
+}
+
+void AggiornaDatiECAnagrafica(RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("AggiornaDatiECAnagrafica", archivio);
+}
+
+void RiscriviEstrattiConto(RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("RiscriviEstrattiConto", archivio);
+}
+
+bool RegistraMovimentoCliFor(int tipo) {
+  QO_NON_ANCORA_COSTRUITO("RegistraMovimentoCliFor", tipo);
+  return false;
+}
+
+QString ScegliTipoIncasso(RecArchivio* archivio, bool incasso, bool scelta,
+                          const QString& corrente) {
+  QO_NON_ANCORA_COSTRUITO("ScegliTipoIncasso", archivio, incasso, scelta, corrente);
+  return corrente;
+}
+
+void AzzeraStatoScadenze() {
+  TastoRegMovimentoMenuOk = false;
+  AzzeraStatoServiziRegistri();
+}
+
+}  // namespace qo

@@ -1,0 +1,503 @@
+#include "registry/values/search_conditions.h"
+
+#include "foundation/dates/dates.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "platform/codepage.h"
+#include "registry/values/placeholders.h"
+#include "warehouse/bills_of_materials.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+namespace qo {
+
+namespace {
+
+// --- The two places where the search reads the elements' texts, through the element's
+// accessors: a field as stored (with its trailing blanks) and the whole record text. Nothing
+// else in the search touches an element's text.
+
+// A field of an element as stored: its stored bytes decoded into a buffer of this thread,
+// without building a string. The view holds until the next call.
+QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  if (elemento == nullptr || archivio == nullptr || posizione < 1 || posizione > archivio->Arita)
+    return {};
+  const int lunghezza = archivio->DatiCampi[std::size_t(posizione)].LunghCampo;
+  if (lunghezza <= 0) return {};
+  thread_local std::vector<char> byte;
+  thread_local std::vector<char16_t> caratteri;
+  if (byte.size() < std::size_t(lunghezza)) {
+    byte.resize(std::size_t(lunghezza));
+    caratteri.resize(std::size_t(lunghezza));
+  }
+  const int n = ByteCampoElemento(archivio, elemento, posizione, byte.data());
+  platform::DecodificaWindows1252(byte.data(), n, caratteri.data());
+  return QStringView(caratteri.data(), n);
+}
+
+// The whole record text of an element.
+QString TestoRecordElemento(const ELEM* elemento) {
+  return TestoElemento(elemento);
+}
+
+// --- Character classes: ASCII letters and digits only.
+bool Cifra(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+bool Lettera(QChar c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+QStringView TogliSotto33(QStringView t) {
+  qsizetype i = 0, j = t.size();
+  while (i < j && t[i].unicode() < 33) ++i;
+  while (j > i && t[j - 1].unicode() < 33) --j;
+  return t.mid(i, j - i);
+}
+
+QString SoloLettereCifre(QStringView t) {
+  QString r;
+  r.reserve(t.size());
+  for (QChar c : t)
+    if (Lettera(c) || Cifra(c)) r += c;
+  return r;
+}
+
+bool TuttiTali(QStringView t, bool (*prova)(QChar)) {
+  return std::all_of(t.begin(), t.end(), prova);
+}
+bool AlmenoUno(QStringView t, bool (*prova)(QChar)) {
+  return std::any_of(t.begin(), t.end(), prova);
+}
+
+bool Attivo(QStringView t) {
+  const QStringView v = TogliSotto33(t);
+  return v.isEmpty() || v.front() == u'S' || v.front() == u's';
+}
+
+// A search date reads when it is empty, or made of digits and separators (month names allowed)
+// and, with all three parts given, a real day. A missing part reads as 0.
+bool DataLeggibile(const QString& testo) {
+  const QString t = SostituisciNomeMese(PulisciTesto(testo));
+  if (t.isEmpty()) return true;
+  for (QChar c : t)
+    if (!Cifra(c) && c != u'/' && c != u'-' && c != u'.' && c != u' ') return false;
+  int g = 0, m = 0, a = 0;
+  if (!LeggiData(t, g, m, a)) return false;
+  return g == 0 || m == 0 || a == 0 || QDate::isValid(a, m, g);
+}
+
+double ChiaveNumero(QStringView valore) {
+  return ConvertiReale(valore.toString(), 30);
+}
+
+// The comparable form of a value for the text class: kinds 9 and 14..21 trimmed, then letters
+// and digits only (all kinds but 0 and 9), then upper case. Used where the upper-cased text
+// itself is needed (duplicates, the order of texts, lists); the other tests compare without
+// copying, ignoring case.
+QString Comparabile(const RicercaPreparata& r, QStringView valore) {
+  QStringView v = valore;
+  if (r.tipo == 9 || (r.tipo >= 14 && r.tipo <= 21)) v = TogliSotto33(v);
+  QString t = r.soloLettere && r.tipo != 0 && r.tipo != 9 ? SoloLettereCifre(v) : v.toString();
+  return r.maiuscolo ? t.toUpper() : t;
+}
+
+// Case ignored the quick way for ASCII (the search text is already upper case).
+inline char16_t MaiuscolaVeloce(char16_t u) {
+  if (u < 128) return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+  return char16_t(QChar::toUpper(char32_t(u)));
+}
+
+bool Uguali(QStringView v, QStringView s, bool maiuscolo) {
+  if (!maiuscolo) return v == s;
+  if (v.size() != s.size()) return false;
+  for (qsizetype i = 0; i < v.size(); ++i)
+    if (MaiuscolaVeloce(v[i].unicode()) != s[i].unicode()) return false;
+  return true;
+}
+
+// The order of the upper-cased value against the search text, code unit by code unit.
+int Confronta(QStringView v, QStringView s, bool maiuscolo) {
+  if (!maiuscolo) return v.compare(s);
+  const qsizetype n = std::min(v.size(), s.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t a = MaiuscolaVeloce(v[i].unicode());
+    if (a != s[i].unicode()) return a < s[i].unicode() ? -1 : 1;
+  }
+  return v.size() == s.size() ? 0 : v.size() < s.size() ? -1 : 1;
+}
+
+bool Contiene(QStringView v, QStringView s, bool maiuscolo) {
+  if (!maiuscolo) return v.contains(s);
+  const qsizetype m = s.size();
+  for (qsizetype i = 0; i + m <= v.size(); ++i) {
+    if (MaiuscolaVeloce(v[i].unicode()) != s[0].unicode()) continue;
+    qsizetype k = 1;
+    while (k < m && MaiuscolaVeloce(v[i + k].unicode()) == s[k].unicode()) ++k;
+    if (k == m) return true;
+  }
+  return false;
+}
+
+// Whether the text, with its characters other than letters and digits left out when filtra is
+// set, contains the search text (made of letters and digits then, and upper case when case is
+// ignored). A long text (a whole record) is made comparable in a buffer kept between calls and
+// searched by Boyer-Moore-Horspool; a short one (a field) is searched in place.
+bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::CaseSensitivity cs) {
+  const qsizetype m = cercato.size();
+  if (m == 0) return true;
+  if (testo.size() < 64) {
+    if (!filtra) return Contiene(testo, cercato, cs == Qt::CaseInsensitive);
+    return Contiene(SoloLettereCifre(testo), cercato, cs == Qt::CaseInsensitive);
+  }
+  thread_local std::vector<char16_t> comparabile;
+  if (comparabile.size() < std::size_t(testo.size())) comparabile.resize(std::size_t(testo.size()));
+  const char16_t* in = reinterpret_cast<const char16_t*>(testo.utf16());
+  char16_t* out = comparabile.data();
+  qsizetype n = 0;
+  const bool maiuscolo = cs == Qt::CaseInsensitive;
+  if (filtra) {
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+      const char16_t u = in[i];
+      if (u >= u'a' && u <= u'z')
+        out[n++] = maiuscolo ? char16_t(u - 32) : u;
+      else if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+        out[n++] = u;
+    }
+  } else if (maiuscolo) {
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+      const char16_t u = in[i];
+      out[n++] = u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u)
+                         : char16_t(QChar::toUpper(char32_t(u)));
+    }
+  } else {
+    std::copy(in, in + testo.size(), out);
+    n = testo.size();
+  }
+  if (n < m) return false;
+  // The skip of each character (by its low byte: a shared entry only shortens a skip).
+  qsizetype salto[256];
+  std::fill(std::begin(salto), std::end(salto), m);
+  for (qsizetype i = 0; i + 1 < m; ++i) salto[cercato[i].unicode() & 0xFF] = m - 1 - i;
+  const char16_t* t = comparabile.data();
+  const char16_t* p = reinterpret_cast<const char16_t*>(cercato.utf16());
+  for (qsizetype i = 0; i + m <= n;) {
+    const char16_t ultimo = t[i + m - 1];
+    if (ultimo == p[m - 1] && std::equal(p, p + m - 1, t + i)) return true;
+    i += salto[ultimo & 0xFF];
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList VociCondizioniRicerca() {
+  return {QStringLiteral("che iniziano con"),
+          QStringLiteral("che contengono"),
+          QStringLiteral("=   uguali a"),
+          QStringLiteral("#   diversi da"),
+          QStringLiteral(">   maggiore di"),
+          QStringLiteral("<   minore di"),
+          QStringLiteral(">=  maggiore o uguale di"),
+          QStringLiteral("<=  minore o uguale di"),
+          QStringLiteral("duplicati"),
+          QStringLiteral("contenuti nella lista"),
+          QStringLiteral("che NON iniziano con"),
+          QStringLiteral("che NON contengono"),
+          QStringLiteral("NON duplicati"),
+          QStringLiteral("NON contenuti nella lista"),
+          QStringLiteral("Vuoto"),
+          QStringLiteral("con solo Numeri"),
+          QStringLiteral("con solo Lettere"),
+          QStringLiteral("NON Vuoto"),
+          QStringLiteral("senza Numeri"),
+          QStringLiteral("senza Lettere"),
+          QStringLiteral("con Almeno un Numero"),
+          QStringLiteral("se Alfanumerico")};
+}
+
+int TipoConfronto(int indice, const QString& valore) {
+  switch (indice) {
+    case 0:
+    case 10:
+      return PulisciMaiuscolo(valore).startsWith(QLatin1Char('*')) ? 100 : 0;
+    case 11:
+      return 1;
+    case 12:
+      return 8;
+    case 13:
+      return 9;
+    default:
+      return indice >= 0 && indice < NumCondizioniRicerca ? indice : -1;
+  }
+}
+
+bool CondizioneInvertita(int indice) {
+  return indice >= 10 && indice <= 13;
+}
+
+bool CondizioneConValore(int indice) {
+  return indice != 8 && indice != 12 && !(indice >= 14 && indice <= 21);
+}
+
+RicercaPreparata PreparaRicerca(const RecArchivio* archivio, int indice, const QString& valore,
+                                int posizione, bool tuttiCampi, bool soloLettere) {
+  RicercaPreparata r;
+  if (tuttiCampi && indice != 1 && indice != 11) indice = 1;
+  r.soloLettere = soloLettere;
+  QString testo = valore;
+  if (indice == 0 || indice == 10) testo = PulisciMaiuscolo(testo);
+  r.tipo = TipoConfronto(indice, testo);
+  QString espanso;
+  EspandiSegnaposti(testo, QString(), QString(), espanso, QString(), QString());
+  testo = TogliSotto33(espanso).toString().toUpper();
+  if (r.tipo != 0 && r.tipo != 9 && soloLettere) testo = SoloLettereCifre(testo);
+  if (r.tipo == 9) testo = QLatin1Char(' ') + testo + QLatin1Char(' ');
+  const bool campoValido = archivio && posizione >= 1 && posizione <= archivio->Arita;
+  const int numok = campoValido ? archivio->DatiCampi[std::size_t(posizione)].NUMOK : 0;
+  if (r.tipo >= 4 && r.tipo <= 7 && !tuttiCampi) r.classe = numok == 1 ? 1 : numok == 2 ? 2 : 0;
+  r.maiuscolo = tuttiCampi || numok == 0;
+  if (r.tipo >= 2 && r.tipo <= 8 && !soloLettere && campoValido && !tuttiCampi)
+    testo = AllineaSinistra(testo, archivio->DatiCampi[std::size_t(posizione)].LunghCampo);
+  const QString nomeCampo =
+      campoValido ? archivio->DatiCampi[std::size_t(posizione)].NomeCampo.trimmed() : QString();
+  if (r.classe == 2) {
+    r.chiave = CodificaDataTesto(testo);
+    if (!DataLeggibile(testo))
+      r.errore = QStringLiteral("\"%1\" non è una data valida per il campo %2")
+                     .arg(testo.trimmed(), nomeCampo);
+  }
+  if (r.classe == 1) {
+    double numero = 0.0;
+    if (ConvertiNumero(testo, numero, 30))
+      r.chiave = numero;
+    else
+      r.errore = QStringLiteral("\"%1\" non è un numero valido per il campo %2")
+                     .arg(testo.trimmed(), nomeCampo);
+  }
+  r.testo = testo;
+  r.lunghezza = int(testo.size());
+  return r;
+}
+
+bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
+  if (r.classe != 0) {
+    const double chiave = r.classe == 1 ? ChiaveNumero(valore) : CodificaDataVista(valore);
+    switch (r.tipo) {
+      case 4:
+        return chiave > r.chiave;
+      case 5:
+        return chiave < r.chiave;
+      case 6:
+        return chiave >= r.chiave;
+      case 7:
+        return chiave <= r.chiave;
+      default:
+        return true;
+    }
+  }
+  const QStringView s = r.testo;
+  const Qt::CaseSensitivity cs = r.maiuscolo ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  QStringView v = valore;
+  if (r.tipo >= 14 && r.tipo <= 21) v = TogliSotto33(v);
+  const bool filtra = r.soloLettere && r.tipo != 0 && r.tipo != 9;
+  QString filtrato;
+  if (filtra && r.tipo != 1) {
+    filtrato = SoloLettereCifre(v);
+    v = filtrato;
+  }
+  switch (r.tipo) {
+    case 0:
+      return v.size() >= r.lunghezza && Uguali(v.left(r.lunghezza), s, r.maiuscolo);
+    case 1:
+      return ContieneFiltrato(v, s, filtra, cs);
+    case 2:
+    case 8:
+      return Uguali(v, s, r.maiuscolo);
+    case 3:
+      return !Uguali(v, s, r.maiuscolo);
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+      const int confronto = Confronta(v, s, r.maiuscolo);
+      return r.tipo == 4   ? confronto > 0
+             : r.tipo == 5 ? confronto < 0
+             : r.tipo == 6 ? confronto >= 0
+                           : confronto <= 0;
+    }
+    case 9:
+      return s.contains(QString(QLatin1Char(' ') + Comparabile(r, valore) + QLatin1Char(' ')));
+    case 14:
+      return v.isEmpty();
+    case 15:
+      return !v.isEmpty() && TuttiTali(v, Cifra);
+    case 16:
+      return TuttiTali(v, [](QChar c) { return c == u' ' || Lettera(c); });
+    case 17:
+      return !v.isEmpty();
+    case 18:
+      return !AlmenoUno(v, Cifra);
+    case 19:
+      return !AlmenoUno(v, Lettera);
+    case 20:
+      return AlmenoUno(v, Cifra);
+    case 21:
+      return TuttiTali(v, [](QChar c) { return Lettera(c) || Cifra(c); });
+    case 100: {
+      const qsizetype n = std::min(v.size(), s.size());
+      for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = r.maiuscolo ? v[i].toUpper() : v[i];
+        if (s[i] != u'*' && s[i] != c) return false;
+      }
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, int posizione,
+                      bool tuttiCampi, bool archivioIntero, bool conOriginale) {
+  // The comparable values of the elements in scope, sorted stably so that each group of equal
+  // values keeps the list order: the first of a group is the original, the others its copies.
+  struct Voce {
+    QString valore;
+    ELEM* elemento;
+  };
+  std::vector<Voce> voci;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    e->Duplicato2Ok = false;
+    if (!archivioIntero && !e->ValidoGrd) continue;
+    voci.push_back({tuttiCampi ? Comparabile(ricerca, TestoRecordElemento(e))
+                               : Comparabile(ricerca, CampoElemento(archivio, e, posizione)),
+                    e});
+  }
+  std::stable_sort(voci.begin(), voci.end(),
+                   [](const Voce& a, const Voce& b) { return a.valore < b.valore; });
+  for (std::size_t i = 0; i < voci.size();) {
+    std::size_t j = i + 1;
+    while (j < voci.size() && voci[j].valore == voci[i].valore) ++j;
+    if (j - i > 1) {
+      for (std::size_t k = i + 1; k < j; ++k) voci[k].elemento->Duplicato2Ok = true;
+      if (conOriginale) voci[i].elemento->Duplicato2Ok = true;
+    }
+    i = j;
+  }
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = e->Duplicato2Ok;
+}
+
+int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool archivioIntero,
+                      bool applica, bool mostraTutti, QString* errore) {
+  if (archivio == nullptr) return 0;
+  int trovati = 0;
+  if (mostraTutti) {
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+      e->ValidoGrd = true;
+      e->ValidoSel = false;
+      ++trovati;
+    }
+    return trovati;
+  }
+  const int indice = c.tuttiCampi && c.indice != 1 && c.indice != 11 ? 1 : c.indice;
+  const RicercaPreparata r =
+      PreparaRicerca(archivio, indice, c.valore, c.posizione, c.tuttiCampi, c.soloLettere);
+  if (!r.errore.isEmpty()) {
+    if (errore) *errore = r.errore;
+    return -1;
+  }
+  const bool invertita = applica && CondizioneInvertita(indice);
+  if (invertita && !archivioIntero)
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoGrdPrec = e->ValidoGrd;
+  if (r.tipo == 8) {
+    RicercaDuplicati(archivio, r, c.posizione, c.tuttiCampi, archivioIntero, c.conOriginale);
+  } else if (r.tipo == 1 && c.tuttiCampi) {
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = ConfrontaValore(r, TestoRecordElemento(e));
+  } else {
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+      if (archivioIntero || e->ValidoGrd)
+        e->ValidoGrd = ConfrontaValore(r, CampoElemento(archivio, e, c.posizione));
+  }
+  if (invertita) {
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+      e->ValidoGrd = archivioIntero ? !e->ValidoGrd : e->ValidoGrdPrec && !e->ValidoGrd;
+  }
+  for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) trovati += e->ValidoGrd ? 1 : 0;
+  return trovati;
+}
+
+// --- The other sets.
+
+void FiltraAttivi(RecArchivio* archivio, int scelta) {
+  if (archivio == nullptr || scelta < 0 || scelta > 1) return;
+  const int posizione = archivio->DAT.iNcAttivo;
+  if (posizione < 1 || posizione > archivio->Arita) return;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    if (!e->ValidoGrd) continue;
+    const bool attivo = Attivo(CampoElemento(archivio, e, posizione));
+    e->ValidoGrd = scelta == 0 ? attivo : !attivo;
+  }
+}
+
+void FiltraGiacenza(RecArchivio* archivio, bool soloPositiva, bool composti) {
+  if (archivio == nullptr || !soloPositiva) return;
+  const int quantita = NumCampoAttivo(archivio, 22);
+  if (quantita < 1 || quantita > archivio->Arita) return;
+  const int composto = NumCampoAttivo(archivio, 59);
+  const bool conComposti = composti && composto >= 1 && composto <= archivio->Arita;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    if (!e->ValidoGrd) continue;
+    if (ChiaveNumero(CampoElemento(archivio, e, quantita)) > 0) continue;
+    if (conComposti) {
+      const QStringView v = CampoElemento(archivio, e, composto);
+      if (!v.isEmpty() && (v.front() == u'S' || v.front() == u's')) continue;
+    }
+    e->ValidoGrd = false;
+  }
+}
+
+int SelezionaRapida(RecArchivio* archivio, bool gestione, const QString& lettere) {
+  if (archivio == nullptr) return 0;
+  const int posizione = archivio->DAT.iNcRicRapd;
+  const QString scelte = TogliSpazi(lettere);
+  int trovati = 0;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    bool tiene = true;
+    if (gestione) {
+      const QStringView campo = TogliSotto33(CampoElemento(archivio, e, posizione));
+      if (scelte.isEmpty())
+        tiene = !campo.isEmpty();
+      else
+        tiene = std::any_of(scelte.begin(), scelte.end(),
+                            [&campo](QChar c) { return campo.contains(c); });
+    }
+    e->ValidoGrd = tiene;
+    trovati += tiene ? 1 : 0;
+  }
+  return trovati;
+}
+
+int SelezionaGruppo(RecArchivio* archivio, int gruppo) {
+  if (archivio == nullptr) return 0;
+  const QString cercato = QLatin1Char('|') + QString::number(gruppo) + QLatin1Char('|');
+  int trovati = 0;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    e->ValidoGrd =
+        TogliSotto33(CampoElemento(archivio, e, archivio->DAT.iNcCatRic)).contains(cercato);
+    trovati += e->ValidoGrd ? 1 : 0;
+  }
+  return trovati;
+}
+
+void FiltraDistintaBase(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+    e->ValidoGrd = HaDistintaBase(e->CodiceInt);
+}
+
+}  // namespace qo

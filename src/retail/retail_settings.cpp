@@ -1,0 +1,7 @@
+#include "retail/retail_settings.h"
+
+namespace qo {
+
+bool UtentiConPasswordOk = false;
+
+}  // namespace qo

@@ -1,0 +1,49 @@
+#include "warehouse/warehouse_windows.h"
+
+#include "platform/placeholder.h"
+#include "registry/archive/archive_log_names.h"
+
+namespace qo {
+
+void VisualizzaPnotaMag() {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaPnotaMag");
+}
+
+void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
+  QO_NON_ANCORA_COSTRUITO("RicercaPnotaMagazzino", codice, cliFor, conPredefiniti);
+}
+
+bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {
+  QO_NON_ANCORA_COSTRUITO("ApriListinoPersonale", archivio, elemento, singolo);
+  return false;
+}
+
+void StampaClientiConListino(RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("StampaClientiConListino", archivio);
+}
+
+void ApriCalcoloListino() {
+  QO_NON_ANCORA_COSTRUITO("ApriCalcoloListino");
+}
+
+void ApriAggiornaMediaVendite() {
+  QO_NON_ANCORA_COSTRUITO("ApriAggiornaMediaVendite");
+}
+
+void ApriAggiornaListiniPers() {
+  QO_NON_ANCORA_COSTRUITO("ApriAggiornaListiniPers");
+}
+
+void VisualizzaAlbero(RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero", archivio);
+}
+
+void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo) {
+  QO_NON_ANCORA_COSTRUITO("MostraMovimentiQtaAttuale", codice, cliFor, modo);
+}
+
+void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaMovimentiArticolo", codice, cliFor, modo);
+}
+
+}  // namespace qo

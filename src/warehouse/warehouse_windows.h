@@ -1,0 +1,32 @@
+#pragma once
+
+// The warehouse windows the main window opens: the stock journal and its search, the
+// personalised price lists of customers, and the recalculation of prices, sales averages and
+// personalised lists.
+
+#include <QString>
+
+namespace qo {
+
+struct ELEM;
+struct RecArchivio;
+
+void VisualizzaPnotaMag();
+// The stock-journal search, filtered on an article code and a customer or supplier when not
+// blank; conPredefiniti for callers that open it on one article.
+void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti);
+// The personalised list of the element (singolo) or of each customer the person chooses;
+// true when the last window was confirmed.
+bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo);
+// Prints the chosen customers that have a personalised list.
+void StampaClientiConListino(RecArchivio* archivio);
+void ApriCalcoloListino();
+void ApriAggiornaMediaVendite();
+void ApriAggiornaListiniPers();
+// The tree of the bill of materials of the registry's current article.
+void VisualizzaAlbero(RecArchivio* archivio);
+// The movements of an article's current quantity, and its stock movements, for a party.
+void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo);
+void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo);
+
+}  // namespace qo

@@ -1,0 +1,209 @@
+#include "documents/lines/document_save.h"
+
+#include "documents/lines/editing_fixture.h"
+#include "documents/lines/save_other_type_window.h"
+#include "documents/store/texts/type_names.h"
+#include "platform/radio_group.h"
+#include "support/ui_helpers.h"
+
+#include <QAbstractButton>
+
+namespace qo {
+namespace {
+
+using test::EditorDocumentiTest;
+using test::PassoDettaglio;
+
+class SalvataggioTest : public EditorDocumentiTest {
+ protected:
+  // Document numero of the type saved once with the rows given, through the editor.
+  void CreaDocumento(int tipo, std::vector<QString> codici) {
+    PassoDettaglio passo{10, [codici] {
+                           for (const QString& c : codici) AggiungiRiga(c, 1, 10)();
+                         }};
+    dettaglio.push_back(passo);
+    ApriGestioneDocumento(tipo, 3, 0, false, false, false, true, true, false, false);
+    dettaglio.clear();
+    finestre.clear();
+    mostreDettaglio = 0;
+    ImpostaBufferLog(2, QString());
+  }
+  // Opens an existing document for changes.
+  void ApriDocumento(int tipo, int numero) {
+    numeroScelto = numero;
+    ApriGestioneDocumento(tipo, 3, 0, true, false, false, true, false, false, false);
+  }
+  static void ScriviUltimoNumero(int tipo, int serie, int numero) {
+    TipoDocAttivo = tipo;
+    ImpostaBollettario(serie);
+    ASSERT_TRUE(platform::SalvaRigheTesto(NomeFileDoc(QStringLiteral("NID"), false),
+                                          {QString::number(numero)}));
+  }
+
+  QStringList righeAlRitorno;
+  bool modificatoAlRitorno = false;
+};
+
+// A save that the store refuses (five VAT rates) keeps the document as it was edited: no
+// number is taken, nothing is logged or output, and the rows editor comes back; once the
+// rows are put right the document saves.
+TEST_F(SalvataggioTest, SalvataggioRifiutatoTornaAlDettaglioSenzaPerdereNulla) {
+  dettaglio = {{30,
+                [] {
+                  for (double iva : {4.0, 5.0, 10.0, 21.0, 22.0})
+                    AggiungiRiga(QStringLiteral("I%1").arg(iva), 1, 10, iva)();
+                }},
+               {10, [this] {
+                  // Back in the editor: the five rows are still there and still changed.
+                  righeAlRitorno = CodiciGriglia();
+                  modificatoAlRitorno = DettaglioModificato;
+                  TogliUltimaRiga();
+                }}};
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+
+  EXPECT_EQ(mostreDettaglio, 2);
+  EXPECT_EQ(righeAlRitorno.size(), 5);
+  EXPECT_TRUE(modificatoAlRitorno);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().testiMostrati().front().contains(QStringLiteral("aliquote IVA")));
+  EXPECT_TRUE(uscite.empty());
+  EXPECT_EQ(LeggiBufferLog(2).count(QStringLiteral("Ins.")), 1);
+  EXPECT_EQ(UltimoNumero(TipoDocFattura), QStringLiteral("1"));
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(CodiciRighe().size(), 4);
+}
+
+TEST_F(SalvataggioTest, NuovoDocumentoComeCopiaConfermataONo) {
+  CreaDocumento(TipoDocFattura, {QStringLiteral("A1")});
+  // Answered yes: a copy under the next number, the source as it was; the copy opens next.
+  dettaglio = {{10, [] {
+                  AggiungiRiga(QStringLiteral("A2"), 1, 10)();
+                  VarianteSalvataggio = 1;
+                }}};
+  porta().Rispondi(1);
+  ApriDocumento(TipoDocFattura, 1);
+  EXPECT_EQ(mostreDettaglio, 2);  // the copy was opened
+  EXPECT_TRUE(LeggiBufferLog(2).contains(QStringLiteral("Salva come Nuovo doc.")));
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(CodiciRighe(), QStringList{QStringLiteral("A1")});
+  ASSERT_TRUE(Leggi(TipoDocFattura, 2));
+  EXPECT_EQ(CodiciRighe(), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+  EXPECT_EQ(EsitoSalvataggio, 2);
+
+  // Answered no: the document itself is saved.
+  ImpostaBufferLog(2, QString());
+  dettaglio = {{10, [] {
+                  AggiungiRiga(QStringLiteral("A3"), 1, 10)();
+                  VarianteSalvataggio = 1;
+                }}};
+  porta().Rispondi(2);
+  ApriDocumento(TipoDocFattura, 1);
+  EXPECT_TRUE(LeggiBufferLog(2).contains(QStringLiteral("Mod.")));
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(CodiciRighe(), (QStringList{QStringLiteral("A1"), QStringLiteral("A3")}));
+  EXPECT_FALSE(Leggi(TipoDocFattura, 3));
+  EXPECT_EQ(EsitoSalvataggio, 1);
+}
+
+// A duplicate on another series keeps the source's number when that series' next number is
+// not above it, and asks otherwise.
+TEST_F(SalvataggioTest, DuplicatoSuAltroBollettarioStessoNumero) {
+  for (int& n : NumBollettari) n = 2;
+  CreaArchivioVuoto(TipoDocFattura, 1);
+  FinestreEditor().BollettarioSalvataggio = [] {
+    ImpostaBollettario(1);
+    return true;
+  };
+  ScriviUltimoNumero(TipoDocFattura, 0, 2);
+  CreaDocumento(TipoDocFattura, {QStringLiteral("A1")});  // number 3
+  const auto duplica = [this](int variante) {
+    dettaglio = {{10, [variante] { VarianteSalvataggio = variante; }}};
+    ApriDocumento(TipoDocFattura, 3);
+  };
+  duplica(4);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 3, 1));
+  EXPECT_EQ(CodiciRighe(), QStringList{QStringLiteral("A1")});
+  EXPECT_TRUE(porta().risposte.empty());
+
+  // Series B now ahead of the source: the person chooses the number.
+  ScriviUltimoNumero(TipoDocFattura, 1, 5);
+  porta().Rispondi(2);
+  duplica(4);
+  EXPECT_TRUE(Leggi(TipoDocFattura, 6, 1));
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral(
+      "Confermi salvataggio sul progressivo precedente 3 invece del nuovo progressivo 6")));
+  porta().Rispondi(1);
+  duplica(5);
+  EXPECT_TRUE(Leggi(TipoDocFattura, 3, 1));
+  EXPECT_TRUE(LeggiBufferLog(2).contains(QStringLiteral("Salva su altro bollettario (Tp=5)")));
+}
+
+// Saving into another type gives the target the next number of its own series, for every
+// pair of types the window offers; a copy to the other side carries the party marker.
+struct CoppiaTipi {
+  int origine;
+  int destinazione;
+};
+
+class AltroTipoTest : public SalvataggioTest, public ::testing::WithParamInterface<CoppiaTipi> {};
+
+TEST_P(AltroTipoTest, CopiaConIlProssimoNumeroDelTipo) {
+  const CoppiaTipi c = GetParam();
+  ScriviUltimoNumero(c.destinazione, 0, 4);
+  CreaDocumento(c.origine, {QStringLiteral("A1")});
+  porta().gestori[QStringLiteral("TFormExpDoc")] = [c](QDialog& finestra) {
+    auto* tipi =
+        test::Controllo<platform::GruppoRadio>(finestra, QStringLiteral("RadioGroup_Tipo"));
+    tipi->Pulsante(c.destinazione - 1)->click();
+    test::Clicca(finestra, QStringLiteral("BitBtn_OK"));
+  };
+  dettaglio = {{10, [] { VarianteSalvataggio = 3; }}};
+  ApriDocumento(c.origine, 1);
+
+  EXPECT_EQ(mostreDettaglio, 2);  // the copy opened after the save
+  ASSERT_TRUE(Leggi(c.destinazione, 5));
+  EXPECT_EQ(CodiciRighe(), QStringList{QStringLiteral("A1")});
+  EXPECT_EQ(UltimoNumero(c.destinazione), QStringLiteral("5"));
+  const bool altroLato = TipoDocVendita(c.origine) != TipoDocVendita(c.destinazione);
+  ASSERT_TRUE(Leggi(c.destinazione, 5));
+  if (altroLato) {
+    EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 9999993);
+    EXPECT_EQ(ChiaveDocAttiva.REC.NOMECLIFATT, 9999993);
+    EXPECT_TRUE(
+        TestataDocAttiva.REC.DestFattNom1.startsWith(QStringLiteral("N.B. >>> sostituire >>> ")));
+    EXPECT_TRUE(porta().testiMostrati().contains(
+        QStringLiteral("Ricordarsi di sostituire il ") +
+        (TipoDocVendita(c.destinazione) ? QStringLiteral("Cliente") : QStringLiteral("Fornitore")) +
+        QStringLiteral(" nel documento creato")));
+  } else {
+    EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 1);
+  }
+  EXPECT_TRUE(LeggiBufferLog(2).contains(QStringLiteral("Esporta doc.")));
+  // The source stays as it was.
+  ASSERT_TRUE(Leggi(c.origine, 1));
+  EXPECT_EQ(CodiciRighe(), QStringList{QStringLiteral("A1")});
+}
+
+std::vector<CoppiaTipi> TutteLeCoppie() {
+  std::vector<CoppiaTipi> coppie;
+  for (int o = 1; o <= 7; ++o)
+    for (int d = 1; d <= 7; ++d)
+      if (o != d) coppie.push_back({o, d});
+  return coppie;
+}
+
+INSTANTIATE_TEST_SUITE_P(Coppie, AltroTipoTest, ::testing::ValuesIn(TutteLeCoppie()),
+                         [](const ::testing::TestParamInfo<CoppiaTipi>& info) {
+                           return "da" + std::to_string(info.param.origine) + "a" +
+                                  std::to_string(info.param.destinazione);
+                         });
+
+TEST(TestoVarianteSalvataggio, TestiDelLog) {
+  EXPECT_EQ(TestoVarianteSalvataggio(1), QStringLiteral("Salva come Nuovo doc."));
+  EXPECT_EQ(TestoVarianteSalvataggio(2), QStringLiteral("Salva su altro bollettario (Tp=2)"));
+  EXPECT_EQ(TestoVarianteSalvataggio(3), QStringLiteral("Esporta doc."));
+  EXPECT_EQ(TestoVarianteSalvataggio(0), QString());
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,1035 @@
+// The commands of the main window: every menu item and tool button, triggered through its real
+// QAction or clicked, reaches the entry routine of the subsystem that does the work with the
+// arguments its command gives, writes its general-log line and runs its refresh. Routines not
+// built yet name their call in the line they write; built ones show their window.
+
+#include "registry/archive/default_archives.h"
+#include "shell/main_window_commands.h"
+#include "admin/user_data_window.h"
+#include "cashjournal/active_account.h"
+#include "documents/lines/editing_loop.h"
+#include "documents/store/document_records.h"
+#include "documents/summaries/document_summaries.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/tools/external_programs.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/help/information_pages.h"
+#include "foundation/windows/logs/log_viewer.h"
+#include "platform/external_programs.h"
+#include "platform/interaction_port.h"
+#include "platform/placeholder.h"
+#include "receivables/statements.h"
+#include "registry/archive/archive_context.h"
+#include "registry/tables/file_helpers.h"
+#include "registry/archive/archive_load.h"
+#include "registry/windows/record_editor_window.h"
+#include "shell/main_window.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_visibility.h"
+#include "shell/menus.h"
+#include "shell/program_data.h"
+#include "support/test_environment.h"
+#include "support/ui_helpers.h"
+
+#include <QDir>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSet>
+#include <QShortcutEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace qo {
+namespace {
+
+// What a command refreshes, as the window shows it afterwards.
+enum R : unsigned {
+  Nessuno = 0,
+  NomiMenu = 1u << 0,     // the menu names (AggiornaNomiMenu)
+  ContoAttivo = 1u << 1,  // the active account's caption (MostraContoAttivo)
+  ComandiMese = 1u << 2,  // the month commands enabled (AbilitaComandiMese)
+  Pannelli = 1u << 3,     // AggiornaPannelliPrincipali
+  Codici = 1u << 4,       // ImpostaCaptionCodici
+  MenuArchivi = 1u << 5,  // AbilitaMenuArchivi
+  VociTabelle = 1u << 6,  // ImpostaVociTabelle (AggiornaNomiMenu runs it too)
+  ContoEMesi = ContoAttivo | ComandiMese,
+  DopoComando = NomiMenu | ContoEMesi | Pannelli,
+};
+
+struct RigaComando {
+  const char* voce;
+  // The routine's call as its placeholder names it, "finestra:" and the window it shows,
+  // "domanda:" and the start of the question it asks (answered no), "file:" and the title of
+  // the file choice it asks (cancelled), "apri:" and the file, folder or address it opens with
+  // the desktop, or "-" for a command whose effect is tested on its own.
+  const char* chiamata;
+  // The general-log line: "<code> text"; with a leading "?" the line is written only when the
+  // record editor saved (its placeholders never do).
+  const char* log;
+  unsigned aggiorna;
+};
+
+// clang-format off
+const RigaComando kComandi[] = {
+    {"Inserisci2", "finestra:FormInser", "?<068> Inserisci Cliente", R::Nessuno},
+    {"Modifica2", "finestra:FormRicer", "?<071> Modifica Cliente", R::Nessuno},
+    {"Visualizza8", "finestra:FormRicer", "", R::Nessuno},
+    {"Stampa2", "StampaAnagraficaSelezionati(CLIENTI, 0)", "", R::Nessuno},
+    {"Duplica8", "finestra:FormRicer", "?<071> Duplica Cliente", R::Nessuno},
+    {"Cancella6_Cli", "finestra:FormRicer", "?<074> Cancella Cliente", R::Nessuno},
+    {"ModificaRapida1_Cli", "ModificaRapidaAnagrafica(CLIENTI, false)", "<002> Modifica Rapida Cliente", R::Nessuno},
+    {"SeriediModRapide1_Cli", "ModificaRapidaAnagrafica(CLIENTI, true)", "<002> Modifica Rapida Cliente in Serie", R::Nessuno},
+    {"Ordina2", "OrdinaArchivio(CLIENTI)", "<005> Ordina Archivio Cliente", R::Nessuno},
+    {"Etichette1", "StampaEtichette(CLIENTI, true, true, false, false, false, true)", "", R::Nessuno},
+    {"Moduli1", "StampaModuloArchivio(CLIENTI, true, true)", "", R::Nessuno},
+    {"Email_CliRic", "InviaEmailRicercati(CLIENTI, false)", "", R::Nessuno},
+    {"Lettere1", "ApriLettereDocumenti(CLIENTI, true, true, true, false, false)", "", R::Nessuno},
+    {"Parametri13", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
+    {"Inserisci3", "finestra:FormInser", "?<069> Inserisci Fornitore", R::Nessuno},
+    {"Modifica3", "finestra:FormRicer", "?<072> Modifica Fornitore", R::Nessuno},
+    {"Visualizza9", "finestra:FormRicer", "", R::Nessuno},
+    {"Stampa3", "StampaAnagraficaSelezionati(FORNITOR, 0)", "", R::Nessuno},
+    {"Duplica9", "finestra:FormRicer", "?<072> Duplica Fornitore", R::Nessuno},
+    {"Cancella7_For", "finestra:FormRicer", "?<075> Cancella Fornitore", R::Nessuno},
+    {"ModificaRapida2_For", "ModificaRapidaAnagrafica(FORNITOR, false)", "<003> Modifica Rapida Fornitore", R::Nessuno},
+    {"SeriediModRapide2_For", "ModificaRapidaAnagrafica(FORNITOR, true)", "<003> Modifica Rapida Fornitore in Serie", R::Nessuno},
+    {"Ordina3", "OrdinaArchivio(FORNITOR)", "<006> Ordina Archivio Fornitore", R::Nessuno},
+    {"Etichette2", "StampaEtichette(FORNITOR, true, true, false, false, false, true)", "", R::Nessuno},
+    {"Moduli2", "StampaModuloArchivio(FORNITOR, true, true)", "", R::Nessuno},
+    {"Email_ForRic", "InviaEmailRicercati(FORNITOR, false)", "", R::Nessuno},
+    {"Lettere2", "ApriLettereDocumenti(FORNITOR, true, true, true, false, false)", "", R::Nessuno},
+    {"Parametri14", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
+    {"Inserisci1", "finestra:FormInser", "?<067> Inserisci Articoli", R::Nessuno},
+    {"Modifica1", "finestra:FormRicer", "?<070> Modifica Articoli", R::Nessuno},
+    {"Visualizza7", "finestra:FormRicer", "", R::Nessuno},
+    {"Stampa1", "StampaAnagraficaSelezionati(ARTICOLI, 0)", "", R::Nessuno},
+    {"Duplica10", "finestra:FormRicer", "?<070> Modifica Duplica", R::Nessuno},
+    {"Cancella5_Art", "finestra:FormRicer", "?<073> Cancella Articoli", R::Nessuno},
+    {"ModificaRapida3_Art", "ModificaRapidaAnagrafica(ARTICOLI, false)", "<001> Modifica Rapida Articoli", R::Nessuno},
+    {"SeriediModRapide3_Art", "ModificaRapidaAnagrafica(ARTICOLI, true)", "<001> Modifica Rapida Articoli in Serie", R::Nessuno},
+    {"Ordina1", "OrdinaArchivio(ARTICOLI)", "<004> Ordina Archivio Articoli", R::Nessuno},
+    {"Etichette3", "StampaEtichette(ARTICOLI, true, true, false, false, false, true)", "", R::Nessuno},
+    {"Moduli3", "StampaModuloArchivio(ARTICOLI, true, true)", "", R::Nessuno},
+    {"Lettere3", "ApriLettereDocumenti(ARTICOLI, true, true, true, false, false)", "", R::Nessuno},
+    {"Parametri15", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
+    {"Apri_p", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
+    {"Inserisci_p", "finestra:FormInser", "?<076> Inserisci Arch. Pers.", R::Nessuno},
+    {"Modifica_p", "finestra:FormRicer", "?<077> Modifica Arch. Pers.", R::Nessuno},
+    {"Visualizza_p", "finestra:FormRicer", "", R::Nessuno},
+    {"Stampa_p", "StampaAnagraficaSelezionati(CONTATTI, 0)", "", R::Nessuno},
+    {"Duplica11", "finestra:FormRicer", "?<077> Duplica Arch. Pers.", R::Nessuno},
+    {"Cancella_p", "finestra:FormRicer", "?<078> Cancella Arch. Pers.", R::Nessuno},
+    {"ModificaRapida4_p", "ModificaRapidaAnagrafica(CONTATTI, false)", "<013> Modifica Rapida Arch. Pers.", R::Nessuno},
+    {"SeriediModRapide4_p", "ModificaRapidaAnagrafica(CONTATTI, true)", "<013> Modifica Rapida Arch. Pers. in Serie", R::Nessuno},
+    {"Ordina_p", "OrdinaArchivio(CONTATTI)", "<014> Ordina Arch. Pers.", R::Nessuno},
+    {"Etichette_p", "StampaEtichette(CONTATTI, true, true, false, false, false, true)", "", R::Nessuno},
+    {"Moduli_p", "StampaModuloArchivio(CONTATTI, true, true)", "", R::Nessuno},
+    {"Email_PrsRic", "InviaEmailRicercati(CONTATTI, false)", "", R::Nessuno},
+    {"LettereDocumenti_p", "ApriLettereDocumenti(CONTATTI, true, true, true, false, false)", "", R::Nessuno},
+    {"Parametri16", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
+    {"EscisenzaBackup1", "-", "", R::Nessuno},
+    {"Inserisci_Pre_Vd", "SceltaNumero(4, false)", "", R::DopoComando},
+    {"Modifica_Pre_Vd", "SceltaNumero(4, true)", "", R::DopoComando},
+    {"Stampa_Pre_Vd", "ApriStampaTipoDocumento(4, 1)", "", R::Nessuno},
+    {"Riepilogo_Pre_Vd", "ApriRiepilogo(4, 1)", "", R::DopoComando},
+    {"CreadocumentoinPDF2", "ApriStampaTipoDocumento(4, 6)", "", R::Nessuno},
+    {"Inviadocumentopermail2", "ApriStampaTipoDocumento(4, 7)", "", R::Nessuno},
+    {"Esporta1", "ApriStampaTipoDocumento(4, 0)", "", R::Nessuno},
+    {"Importa_Prev", "ImportaDocumento(4, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica3", "ApriTrasferimento(6)", "", R::Nessuno},
+    {"TrasferiscinegliOrdini1v", "ApriTrasferimento(0)", "", R::Nessuno},
+    {"TrasferiscineiDdT1v", "ApriTrasferimento(1)", "", R::Nessuno},
+    {"TrasferiscinelleFatture1v", "ApriTrasferimento(2)", "", R::Nessuno},
+    {"Cancella8", "ApriCancellaDocumenti(4, 0)", "", R::Nessuno},
+    {"AggDatiAnalisi1", "ApriCancellaDocumenti(4, 2)", "", R::Nessuno},
+    {"ControllodeiDocumenti3", "ApriCancellaDocumenti(4, 3)", "", R::Nessuno},
+    {"Parametri6", "ApriParametriDocumento(4)", "", R::Nessuno},
+    {"Inserisci_Ord_Vd", "SceltaNumero(3, false)", "", R::DopoComando},
+    {"Modifica_Ord_Vd", "SceltaNumero(3, true)", "", R::DopoComando},
+    {"Stampa_Ord_Vd", "ApriStampaTipoDocumento(3, 1)", "", R::Nessuno},
+    {"Riepilogo_Ord_Vd", "ApriRiepilogo(3, 1)", "", R::DopoComando},
+    {"CreadocumentoinPDF3", "ApriStampaTipoDocumento(3, 6)", "", R::Nessuno},
+    {"Inviadocumentopermail3", "ApriStampaTipoDocumento(3, 7)", "", R::Nessuno},
+    {"Esporta2", "ApriStampaTipoDocumento(3, 0)", "", R::Nessuno},
+    {"Importa_OrdCl", "ImportaDocumento(3, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica4", "ApriTrasferimento(7)", "", R::Nessuno},
+    {"TrasferiscineiDdT2v", "ApriTrasferimento(3)", "", R::Nessuno},
+    {"TrasferiscinelleFatture2v", "ApriTrasferimento(4)", "", R::Nessuno},
+    {"Cancella13", "ApriCancellaDocumenti(3, 0)", "", R::Nessuno},
+    {"AggiornaDatiAnalisi1", "ApriCancellaDocumenti(3, 2)", "", R::Nessuno},
+    {"ControllodeiDocumenti2", "ApriCancellaDocumenti(3, 3)", "", R::Nessuno},
+    {"Parametri7", "ApriParametriDocumento(3)", "", R::Nessuno},
+    {"Inserisci_Ddt_Vd", "SceltaNumero(2, false)", "", R::DopoComando},
+    {"Modifica_Ddt_Vd", "SceltaNumero(2, true)", "", R::DopoComando},
+    {"Stampa_Ddt_Vd", "ApriStampaTipoDocumento(2, 1)", "", R::Nessuno},
+    {"Riepilogo_Ddt_Vd", "ApriRiepilogo(2, 1)", "", R::DopoComando},
+    {"CreadocumentoinPDF4", "ApriStampaTipoDocumento(2, 6)", "", R::Nessuno},
+    {"Inviadocumentopermail4", "ApriStampaTipoDocumento(2, 7)", "", R::Nessuno},
+    {"Esporta3", "ApriStampaTipoDocumento(2, 0)", "", R::Nessuno},
+    {"Importa_DdtCl", "ImportaDocumento(2, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica1", "ApriTrasferimento(8)", "", R::Nessuno},
+    {"TrasferiscinelleFatture3v", "ApriTrasferimento(5)", "", R::Nessuno},
+    {"Calcella1", "ApriCancellaDocumenti(2, 0)", "", R::Nessuno},
+    {"AggDatiAnalisi2", "ApriCancellaDocumenti(2, 2)", "", R::Nessuno},
+    {"ControllodeiDocumenti1", "ApriCancellaDocumenti(2, 3)", "", R::Nessuno},
+    {"Parametri8", "ApriParametriDocumento(2)", "", R::Nessuno},
+    {"Inserisci_Fat_Vd", "SceltaNumero(1, false)", "", R::DopoComando},
+    {"Modifica_Fat_Vd", "SceltaNumero(1, true)", "", R::DopoComando},
+    {"Stampa_Fat_Vd", "ApriStampaTipoDocumento(1, 1)", "", R::ContoEMesi},
+    {"Riepilogo_Fat_Vd", "ApriRiepilogo(1, 1)", "", R::DopoComando},
+    {"CreadocumentoinPDF1", "ApriStampaTipoDocumento(1, 6)", "", R::Nessuno},
+    {"Inviadocumentopermail1", "ApriStampaTipoDocumento(1, 7)", "", R::Nessuno},
+    {"CreaFilconad1", "ApriStampaTipoDocumento(1, 2)", "", R::Nessuno},
+    {"RegistroVendite1", "ApriRiepilogo(1, 2)", "", R::DopoComando},
+    {"Esporta4", "ApriStampaTipoDocumento(1, 0)", "", R::Nessuno},
+    {"Importa_FatCl", "ImportaDocumento(1, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica2", "ApriTrasferimento(9)", "", R::Nessuno},
+    {"Daa1", "ApriCancellaDocumenti(1, 0)", "", R::Nessuno},
+    {"UnsoloDoc1", "CancellaFattura(1, false, false, 0, 0, 0)", "", R::ContoEMesi},
+    {"sologliAggiornamenti2", "CancellaFattura(1, true, false, 0, 0, 0)", "", R::ContoEMesi},
+    {"AggDatiAnalisi3", "ApriCancellaDocumenti(1, 2)", "", R::Nessuno},
+    {"ControllaDati1", "ApriCancellaDocumenti(1, 3)", "", R::Nessuno},
+    {"Parametri9", "ApriParametriDocumento(1)", "", R::Nessuno},
+    {"Incassi1", "ApriRiepilogo(1, 0)", "", R::DopoComando},
+    {"Preventivi3", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"P\", \"\", false, false, true)", "", R::Nessuno},
+    {"Ordini3", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"O\", \"\", false, false, true)", "", R::Nessuno},
+    {"DdT4", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"D\", \"\", false, false, true)", "", R::Nessuno},
+    {"Fatture3", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"F\", \"\", false, false, true)", "", R::Nessuno},
+    {"utti1", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"\", \"\", false, false, true)", "", R::Nessuno},
+    {"CambioAnnoContabile1", "finestra:TFormDataOggi", "", R::Nessuno},
+    {"CreaDocumentoElettronicoinXml1", "ApriStampaTipoDocumento(1, 3)", "", R::ContoEMesi},
+    {"Controllosufatturapagovit1", "ApriLinkControllo", "", R::Nessuno},
+    {"FirmaDigitale1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"Inviotramitepec1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"ControlloFattureInviateconpec2", "ControlloInvioFatture(0)", "", R::Nessuno},
+    {"InviofilearchivioFEzip2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"ContabilizzaFattureElettroniche2", "ApriRiepilogo(1, 6)", "", R::DopoComando},
+    {"InviaFatturealCommercialista3", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"VisualizzatoreFattureElettroniche1", "apri:@VisFE", "", R::Nessuno},
+    {"Importa_FatPA_Vend", "ImportaDocumento(1, 0, \"\", true)", "", R::Nessuno},
+    {"Scaricadatidallapec2", "ApriRiepilogo(1, 7)", "", R::DopoComando},
+    {"RiepilogoconDatiSdI1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"Archiviazione1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"ConservazioneFatturePA1", "ApriConservazione(1)", "", R::Nessuno},
+    {"ApriCartella2", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"CreailFormatoElettronicoxml1", "ApriStampaTipoDocumento(1, 3)", "", R::ContoEMesi},
+    {"Controllosufatturapagovit2", "ApriLinkControllo", "", R::Nessuno},
+    {"FirmaDigitale2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"Inviotramitepec2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"ControlloFattureInviateconpec1", "ControlloInvioFatture(0)", "", R::Nessuno},
+    {"InviofilearchivioFEzip1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"ContabilizzaFattureElettroniche1", "ApriRiepilogo(1, 6)", "", R::DopoComando},
+    {"InviaFatturealCommercialista1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"VisualizzatoreFattureElettroniche3", "apri:@VisFE", "", R::Nessuno},
+    {"ImportaFatturaElettronica3_Vend", "ImportaDocumento(1, 0, \"\", true)", "", R::Nessuno},
+    {"Scaricadatidallapec1", "ApriRiepilogo(1, 7)", "", R::DopoComando},
+    {"RiepilogoconDatiSdI3", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"Archiviazione2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
+    {"Conservazione1", "ApriConservazione(1)", "", R::Nessuno},
+    {"ApriCartella3", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"Inserisci_Ord_Ac", "SceltaNumero(7, false)", "", R::DopoComando},
+    {"Modifica_Ord_Ac", "SceltaNumero(7, true)", "", R::DopoComando},
+    {"Stampa_Ord_Ac", "ApriStampaTipoDocumento(7, 1)", "", R::Nessuno},
+    {"Riepilogo_Ord_Ac", "ApriRiepilogo(7, 1)", "", R::DopoComando},
+    {"Esporta5", "ApriStampaTipoDocumento(7, 0)", "", R::Nessuno},
+    {"Importa_OrdFo", "ImportaDocumento(7, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica7", "ApriTrasferimento(13)", "", R::Nessuno},
+    {"TrasferiscineiDdT2a", "ApriTrasferimento(10)", "", R::Nessuno},
+    {"TrasferiscinelleFatture2a", "ApriTrasferimento(11)", "", R::Nessuno},
+    {"Cancella12", "ApriCancellaDocumenti(7, 0)", "", R::Nessuno},
+    {"AggiornaDati1", "ApriCancellaDocumenti(7, 2)", "", R::Nessuno},
+    {"ControllodeiDocumenti4", "ApriCancellaDocumenti(7, 3)", "", R::Nessuno},
+    {"Parametri10", "ApriParametriDocumento(7)", "", R::Nessuno},
+    {"Inserisci_Ddt_Ac", "SceltaNumero(6, false)", "", R::DopoComando},
+    {"Modifica_Ddt_Ac", "SceltaNumero(6, true)", "", R::DopoComando},
+    {"Stampa_Ddt_Ac", "ApriStampaTipoDocumento(6, 1)", "", R::Nessuno},
+    {"Riepilogo_Ddt_Ac", "ApriRiepilogo(6, 1)", "", R::DopoComando},
+    {"Esporta6", "ApriStampaTipoDocumento(6, 0)", "", R::Nessuno},
+    {"Importa_DdtFo", "ImportaDocumento(6, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica5", "ApriTrasferimento(14)", "", R::Nessuno},
+    {"TrasferiscinelleFatture3a", "ApriTrasferimento(12)", "", R::Nessuno},
+    {"soloiDocumenti3", "ApriCancellaDocumenti(6, 0)", "", R::Nessuno},
+    {"DocumentieAggiornamenti2", "CancellaDdt(6, false, false, 0, 0, 0)", "", R::Nessuno},
+    {"sologliAggiornamenti4", "CancellaDdt(6, true, false, 0, 0, 0)", "", R::Nessuno},
+    {"AggiornaDati2", "ApriCancellaDocumenti(6, 2)", "", R::Nessuno},
+    {"ControllodeiDocumenti5", "ApriCancellaDocumenti(6, 3)", "", R::Nessuno},
+    {"Parametri11", "ApriParametriDocumento(6)", "", R::Nessuno},
+    {"Inserisci_Fat_Ac", "SceltaNumero(5, false)", "", R::DopoComando},
+    {"Modifica_Fat_Ac", "SceltaNumero(5, true)", "", R::DopoComando},
+    {"Stampa_Fat_Ac", "ApriStampaTipoDocumento(5, 1)", "", R::ContoEMesi},
+    {"Riepilogo_Fat_Ac", "ApriRiepilogo(5, 1)", "", R::DopoComando},
+    {"ImportaFatturaElettronica1_Acqu", "ImportaDocumento(5, 0, \"\", true)", "", R::Nessuno},
+    {"RegistroAcquisti1", "ApriRiepilogo(5, 2)", "", R::DopoComando},
+    {"Esporta7", "ApriStampaTipoDocumento(5, 0)", "", R::Nessuno},
+    {"Importa_FatFo", "ImportaDocumento(5, 0, \"\", false)", "", R::Nessuno},
+    {"Duplica6", "ApriTrasferimento(15)", "", R::Nessuno},
+    {"soloiDocumenti1", "ApriCancellaDocumenti(5, 0)", "", R::Nessuno},
+    {"ancheAggiornamenti1", "CancellaFattura(5, false, false, 0, 0, 0)", "", R::ContoEMesi},
+    {"sologliAggiornamenti1", "CancellaFattura(5, true, false, 0, 0, 0)", "", R::ContoEMesi},
+    {"AggiornaDati3", "ApriCancellaDocumenti(5, 2)", "", R::Nessuno},
+    {"ControllodeiDocumenti6", "ApriCancellaDocumenti(5, 3)", "", R::Nessuno},
+    {"Parametri12", "ApriParametriDocumento(5)", "", R::Nessuno},
+    {"Pagamento1", "ApriRiepilogo(5, 0)", "", R::DopoComando},
+    {"CambioAnnoContabile2", "finestra:TFormDataOggi", "", R::Nessuno},
+    {"InviaFatturealCommercialista4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"CreafilearchivioFEzip1", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"VisualizzatoreFattureElettroniche2", "apri:@VisFE", "", R::Nessuno},
+    {"ScaricadallapecleFERicevute2", "ScaricaFeRicevuteDaPec", "", R::Nessuno},
+    {"RiepilogoconDatiSdI2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"Archiviazione3", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"Conservazione2", "ApriConservazione(5)", "", R::Nessuno},
+    {"ApriCartella4", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"InviaFatturealCommercialista2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"CreafilearchivioFEzip2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"VisualizzatoreFattureElettroniche4", "apri:@VisFE", "", R::Nessuno},
+    {"ImportaFatturaElettronica2_Acqu", "ImportaDocumento(5, 0, \"\", true)", "", R::Nessuno},
+    {"ScaricadallapecleFERicevute1", "ScaricaFeRicevuteDaPec", "", R::Nessuno},
+    {"RiepilogoconDatiSdI4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"Archiviazione4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
+    {"Conservazione3", "ApriConservazione(5)", "", R::Nessuno},
+    {"ApriCartella5", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"Modifica4", "ApriEstrattiConto(CLIENTI)", "", R::Nessuno},
+    {"Visualizza4", "ApriStampaEstrattiConto(1, CLIENTI)", "", R::Nessuno},
+    {"Stampa7", "ApriStampaEstrattiConto(0, CLIENTI)", "", R::Nessuno},
+    {"StampainPdf1", "ApriStampaEstrattiConto(4, CLIENTI)", "", R::Nessuno},
+    {"Riepilogo4", "ApriStampaEstrattiConto(2, CLIENTI)", "", R::Nessuno},
+    {"Incasso1", "RegistraMovimentoCliFor(1)", "", R::Pannelli},
+    {"AggiornaFatturatoMedio1", "AggiornaDatiECAnagrafica(CLIENTI)", "", R::Nessuno},
+    {"Cancella10", "ApriStampaEstrattiConto(3, CLIENTI)", "", R::Nessuno},
+    {"RiscriviOttimizza1", "RiscriviEstrattiConto(CLIENTI)", "", R::Nessuno},
+    {"Modifica5", "ApriEstrattiConto(FORNITOR)", "", R::Nessuno},
+    {"Visualizza5", "ApriStampaEstrattiConto(1, FORNITOR)", "", R::Nessuno},
+    {"Stampa8", "ApriStampaEstrattiConto(0, FORNITOR)", "", R::Nessuno},
+    {"StampainPdf2", "ApriStampaEstrattiConto(4, FORNITOR)", "", R::Nessuno},
+    {"Riepilogo5", "ApriStampaEstrattiConto(2, FORNITOR)", "", R::Nessuno},
+    {"Pagamento2", "RegistraMovimentoCliFor(2)", "", R::Pannelli},
+    {"AggiornaFatturatoMedio2", "AggiornaDatiECAnagrafica(FORNITOR)", "", R::Nessuno},
+    {"Cancella11", "ApriStampaEstrattiConto(3, FORNITOR)", "", R::Nessuno},
+    {"RiscriviOttimizza2", "RiscriviEstrattiConto(FORNITOR)", "", R::Nessuno},
+    {"VisualizzaPN1", "VisualizzaPnotaMag", "", R::Nessuno},
+    {"AnalisiPNota1", "RicercaPnotaMagazzino(\"\", \"\", false)", "", R::Nessuno},
+    {"Grafici2", "ApriAnalisiMagazzino", "", R::Nessuno},
+    {"ListinoPersonalizzato1", "ApriListinoPersonale(CLIENTI, nullptr, false)", "", R::Nessuno},
+    {"StampaClienticonListinoP1", "StampaClientiConListino(CLIENTI)", "", R::Nessuno},
+    {"PrezzodiListino1", "ApriCalcoloListino", "", R::Nessuno},
+    {"MediadelleVendite1", "ApriAggiornaMediaVendite", "", R::Nessuno},
+    {"ListinoPersonalizzato2", "ApriAggiornaListiniPers", "", R::Nessuno},
+    {"RiscriviCancella1", "ApriRiscritturaPnotaMag(true, false)", "", R::Nessuno},
+    {"CancellaPrimaNota1", "ApriRiscritturaPnotaMag(false, false)", "", R::Nessuno},
+    {"N11", "ScegliContoAttivo(true)", "", R::ContoAttivo|R::ComandiMese},
+    {"ScegliConto1", "ScegliContoAttivo(true)", "", R::ContoAttivo|R::ComandiMese},
+    {"ApriScheda1", "ScegliSchedaPnota(\"\", false)", "", R::Nessuno},
+    {"SN011", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"SN021", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"Sn031", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN011", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN021", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN031", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN041", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN051", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN061", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN071", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN081", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN091", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN101", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN111", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"PN121", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"Meseprec1", "-", "", R::Nessuno},
+    {"Meseatt1", "-", "", R::Nessuno},
+    {"RegMultipla1", "ApriRegistrazioniMultiple", "", R::ComandiMese},
+    {"Bilancio1", "ApriBilancio", "", R::Nessuno},
+    {"Grafici1", "ApriAnalisiPrimaNota", "", R::Nessuno},
+    {"Ricerca1", "ApriRicercaPrimaNota", "", R::Nessuno},
+    {"SaldiMensili1", "ApriSaldiMensili", "", R::ContoAttivo},
+    {"SaldiTotali1", "ApriSaldiTotali", "", R::Nessuno},
+    {"PrimaNota1", "ApriRiepilogoPrimaNota", "", R::Nessuno},
+    {"RegistrieLiquidazioneIVA1", "ApriRegistriIva", "", R::Nessuno},
+    {"Conti1", "ApriListaConti", "", R::Nessuno},
+    {"CodiciMovimento1", "GestisciCodiciMov(true)", "", R::Nessuno},
+    {"Modcodicidaa1", "ApriModificaRapida(\"\", true, 0)", "", R::Nessuno},
+    {"Cancella15", "ApriModificaRapida(\"\", true, 2)", "", R::Nessuno},
+    {"s011", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"s021", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"s031", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p011", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p021", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p031", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p041", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p051", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p061", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p071", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p081", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p091", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p101", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p111", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"p121", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"Modifica6", "ApriScadenzario(0, 0, 0)", "", R::Nessuno},
+    {"Visualizza6", "ApriScadenzario(1, 0, 0)", "", R::Nessuno},
+    {"Riepilogo1", "ApriRiepilogoScadenze", "", R::Nessuno},
+    {"ScadOdierne1", "ApriScadenzario(1, 0, 1)", "", R::Nessuno},
+    {"ScadSettimana1", "ApriScadenzario(1, 0, 2)", "", R::Nessuno},
+    {"ScMese1", "ApriScadenzario(1, 0, 3)", "", R::Nessuno},
+    {"Scadenze2", "ApriScadenzario(1, 0, 5)", "", R::Nessuno},
+    {"ScadClienti1", "ControllaScadenzeArchivio(CLIENTI, 0)", "", R::Nessuno},
+    {"ScadFornitori1", "ControllaScadenzeArchivio(FORNITOR, 0)", "", R::Nessuno},
+    {"ScadArticoli1", "ControllaScadenzeArchivio(ARTICOLI, 0)", "", R::Nessuno},
+    {"ScadPersonal1", "ControllaScadenzeArchivio(CONTATTI, 0)", "", R::Nessuno},
+    {"Scadenzari1", "ApriGestioneScadenzari", "", R::Nessuno},
+    {"Cancella4", "ApriScadenzario(1, 1, 0)", "", R::Nessuno},
+    {"AnalisiPrimaNota1", "ApriAnalisiPrimaNota", "", R::Nessuno},
+    {"Magazzino2", "ApriAnalisiMagazzino", "", R::Nessuno},
+    {"Fatturato1", "ApriAnalisiDocumenti(1)", "", R::Nessuno},
+    {"Clienti5", "AnalisiDatiArchivio(CLIENTI)", "", R::Nessuno},
+    {"Fornitori5", "AnalisiDatiArchivio(FORNITOR)", "", R::Nessuno},
+    {"Articoli4", "AnalisiDatiArchivio(ARTICOLI)", "", R::Nessuno},
+    {"Analisi_p", "AnalisiDatiArchivio(CONTATTI)", "", R::Nessuno},
+    {"VariazioneVenduto1", "ApriAnalisiVariazioneMagazzino", "", R::Nessuno},
+    {"VariazioneFatturato1", "ApriAnalisiVariazioneDocumenti(1)", "", R::Nessuno},
+    {"RiepilogoMensile1", "ApriRiepilogoMensileMagazzino", "", R::Nessuno},
+    {"Confrontofra2annualit1", "ApriConfronto2Anni(1)", "", R::Nessuno},
+    {"ConfrontofraNannualit1", "ApriConfrontoNAnni(1)", "", R::Nessuno},
+    {"MappaClienti1", "CreaMappaAnagrafiche(CLIENTI, false)", "", R::Nessuno},
+    {"MappaFornitori1", "CreaMappaAnagrafiche(FORNITOR, false)", "", R::Nessuno},
+    {"MappaPers1", "CreaMappaAnagrafiche(CONTATTI, false)", "", R::Nessuno},
+    {"CodCli11", "finestra:TFormCateg", "", R::Codici},
+    {"CodCli21", "finestra:TFormCateg", "", R::Codici},
+    {"CodCli31", "finestra:TFormCateg", "", R::Codici},
+    {"TipoProd1", "finestra:TFormCateg", "", R::Codici},
+    {"CodProd11", "finestra:TFormCateg", "", R::Codici},
+    {"CodProd21", "finestra:TFormCateg", "", R::Codici},
+    {"CodProd31", "finestra:TFormCateg", "", R::Codici},
+    {"Calcolatrice1", "finestra:TFormCalc", "", R::Nessuno},
+    {"Dati2", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Attiva1", "PersonalizzazioneAnagrafica(CLIENTI)", "", R::Nessuno},
+    {"Sposta2", "finestra:TFormArchst", "", R::Nessuno},
+    {"NomiCampi1", "finestra:TFormArchNm", "", R::NomiMenu|R::VociTabelle},
+    {"Cancella2", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi2", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina1", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza2", "finestra:TFormArchst", "", R::Nessuno},
+    {"Importa1", "ApriImportaDati(CLIENTI, 1)", "", R::Nessuno},
+    {"Aggiorna1", "ApriImportaDati(CLIENTI, 0)", "", R::Nessuno},
+    {"Parametri2", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
+    {"Dati3", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Attiva2", "PersonalizzazioneAnagrafica(FORNITOR)", "", R::Nessuno},
+    {"Sposta3", "finestra:TFormArchst", "", R::Nessuno},
+    {"NomiCampi2", "finestra:TFormArchNm", "", R::NomiMenu|R::VociTabelle},
+    {"Cancella3", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi3", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina2", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza3", "finestra:TFormArchst", "", R::Nessuno},
+    {"Importa2", "ApriImportaDati(FORNITOR, 1)", "", R::Nessuno},
+    {"Aggiorna2", "ApriImportaDati(FORNITOR, 0)", "", R::Nessuno},
+    {"Parametri3", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
+    {"Dati1", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Attiva3", "PersonalizzazioneAnagrafica(ARTICOLI)", "", R::Nessuno},
+    {"Sposta1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Nomi1", "finestra:TFormArchNm", "", R::VociTabelle},
+    {"Cancella1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Aggiungi1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Rinomina3", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Importa3", "ApriImportaDati(ARTICOLI, 1)", "", R::Nessuno},
+    {"Aggiorna3", "ApriImportaDati(ARTICOLI, 0)", "", R::Nessuno},
+    {"Parametri4", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
+    {"Apri_pp", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
+    {"Dati_pp", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Attiva_pp", "PersonalizzazioneAnagrafica(CONTATTI)", "", R::Nessuno},
+    {"Sposta_pp", "finestra:TFormArchst", "", R::Nessuno},
+    {"Assegna_pp", "finestra:TFormArchNm", "", R::NomiMenu},
+    {"Cancella_pp", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi_pp", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina4", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza_pp", "finestra:TFormArchst", "", R::Nessuno},
+    {"Importa_pp", "ApriImportaDati(CONTATTI, 1)", "", R::Nessuno},
+    {"Aggiorna_pp", "ApriImportaDati(CONTATTI, 0)", "", R::Nessuno},
+    {"Parametri5", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
+    {"CreaNuovo_pp", "ApriCreaArchivio", "", R::Nessuno},
+    {"Rinomina_pp", "ApriDuplicaArchivio(1)", "", R::Nessuno},
+    {"Duplica_pp", "ApriDuplicaArchivio(2)", "", R::Nessuno},
+    {"CopiaElementi_pp", "ApriDuplicaArchivio(3)", "", R::Nessuno},
+    {"CancellaArchivio1", "file:Archivio da Cancellare", "", R::NomiMenu},
+    {"Clienti_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
+    {"Fornitori_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
+    {"Articoli_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
+    {"Personale_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
+    {"Tab_Scadenze_Cl", "finestra:TFormTab_D_M", "", R::Nessuno},
+    {"Tab_Listino_Cl", "finestra:FormTabell", "", R::Nessuno},
+    {"Tab_CondizionidiPagamento_Cl", "finestra:TFormTab_D_M", "", R::Nessuno},
+    {"Tab_Sconti_Cl", "finestra:FormTabell", "", R::Nessuno},
+    {"Tab_TipidiIncassi", "ScegliTipoIncasso(CLIENTI, true, false, \"\")", "", R::Nessuno},
+    {"Tab_CodCli1t1", "finestra:TFormCateg", "", R::Codici},
+    {"Tab_CodCli2t1", "finestra:TFormCateg", "", R::Codici},
+    {"Tab_CodCli3t1", "finestra:TFormCateg", "", R::Codici},
+    {"Tab_Scegli_Cl", "finestra:TFormArchst", "", R::Nessuno},
+    {"Tab_Scadenze_Fo", "finestra:TFormTab_D_M", "", R::Nessuno},
+    {"Tab_Listino_Fo", "finestra:FormTabell", "", R::Nessuno},
+    {"Tab_CondizionidiPagamento_Fo", "finestra:TFormTab_D_M", "", R::Nessuno},
+    {"Tab_Sconti_Fo", "finestra:FormTabell", "", R::Nessuno},
+    {"Tab_TipidiPagamenti", "ScegliTipoIncasso(FORNITOR, false, false, \"\")", "", R::Nessuno},
+    {"Tab_Scegli_Fo", "finestra:TFormArchst", "", R::Nessuno},
+    {"Tab_AliquoteIVA", "finestra:FormTabell", "", R::Nessuno},
+    {"Tab_ScontisulleVendite", "finestra:FormTabell", "", R::Nessuno},
+    {"Tab_Scegli_Art", "finestra:TFormArchst", "", R::Nessuno},
+    {"Preventivi2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ordini2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ddt2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Fatture2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ordini2a", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ddt2a", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Fatture2a", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Clienti3", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
+    {"Fornitori3", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
+    {"Articoli3", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
+    {"Parametri_pp", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
+    {"DatiSistema2", "domanda:Confermi l’importazione dei Dati di Sistema", "", R::Nessuno},
+    {"ParametriProgramma1", "domanda:Confermi l’importazione dei Parametri", "", R::Pannelli},
+    {"Mail1", "ApriConfigEmail(0)", "", R::Nessuno},
+    {"Pec1", "ApriConfigEmail(1)", "", R::MenuArchivi},
+    {"Pec21", "ApriConfigEmail(2)", "", R::MenuArchivi},
+    {"Ordine1", "ApriListaTracciatiDaMenu(3)", "", R::Nessuno},
+    {"DdT1", "ApriListaTracciatiDaMenu(2)", "", R::Nessuno},
+    {"Fatture1", "ApriListaTracciatiDaMenu(1)", "", R::Nessuno},
+    {"DatiEuritmoEDI1", "DatiMittenteEuritmo", "", R::Nessuno},
+    {"DatadiDefault1", "finestra:TFormDataOggi", "", R::Nessuno},
+    {"DatiSistema1", "ApriDatiSistema(0)", "", R::NomiMenu|R::ContoAttivo|R::Pannelli|R::MenuArchivi},
+    {"RicercaParametro1", "finestra:TFormRicParam", "", R::Nessuno},
+    {"DatiUtente1", "ApriFinestraDatiUtente(0, 0)", "", R::Nessuno},
+    {"SelezionaAzienda1", "-", "", R::Nessuno},
+    {"Calcolatrice2", "finestra:TFormCalc", "", R::Nessuno},
+    {"Wordinterno1", "ApriEditorTesti(\"\")", "", R::Nessuno},
+    {"Anagrafica2", "-", "", R::Nessuno},
+    {"VenditeAcquisti1", "-", "", R::Nessuno},
+    {"EstrattiConto1", "-", "", R::Nessuno},
+    {"QuantitAttuale2", "-", "", R::Nessuno},
+    {"Magazzino3", "-", "", R::Nessuno},
+    {"SchedediProduzione2", "VisualizzaStorico(\"Schede di Produzione\", \"SchedaProd.log\")", "", R::Nessuno},
+    {"PrimaNota2", "-", "", R::Nessuno},
+    {"Scadenze3", "-", "", R::Nessuno},
+    {"Documenti1", "-", "", R::Nessuno},
+    {"Annoincorso1", "-", "", R::Nessuno},
+    {"EsportazioneDati1", "-", "", R::Nessuno},
+    {"ListaErrori1", "finestra:TFormVisLog", "", R::Nessuno},
+    {"ListacompletaErrorieDomande1", "finestra:TFormVisLog", "", R::Nessuno},
+    {"ControlloAccessi1", "-", "", R::Nessuno},
+    {"SalvataggioPeriodico1", "ApriSalvataggioDati", "", R::Nessuno},
+    {"CopiaDatixPalmare1", "ApriEsportaArchivi", "", R::Nessuno},
+    {"SbloccaArchivi1", "-", "", R::Nessuno},
+    {"ControlloDatiAnagrafica1", "ControlloIntegritaArchivi(1)", "", R::Nessuno},
+    {"RipristinaArchiviSalvati1", "ApriRipristinaArchivi", "", R::Nessuno},
+    {"ImportadaBollaquint1", "ApriRipristinaArchivi", "", R::Nessuno},
+    {"ImportadaLurex1", "ApriRipristinaArchivi", "", R::Nessuno},
+    {"ImportadaQOR1", "ApriRipristinaArchivi", "", R::Nessuno},
+    {"rasformadatiVersionePrecedente1", "-", "", R::Nessuno},
+    {"ConvertiDatidaVersione21", "ConvertiDatiVersione2", "", R::Nessuno},
+    {"CaricaDaticreatiinoffline1", "ImportaDatiOffLine(1)", "", R::Nessuno},
+    {"RiconvertisologliEstrattiContoperlaversione31", "RiconvertiEstrattiConto", "", R::Nessuno},
+    {"ConfigurazioneInizialedelProgramma1", "-", "", R::Nessuno},
+    {"Mettiinpausa1", "-", "", R::Nessuno},
+    {"Livellosuperiore1", "apri:@Superiore", "", R::Nessuno},
+    {"Programma1", "apri:@DirProgramma", "", R::Nessuno},
+    {"ApriCartellaDati1", "apri:@DirArchivi", "", R::Nessuno},
+    {"ApriCartellaPdf1", "apri:@DirScambio", "", R::Nessuno},
+    {"FatturePA1", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"AvviasoftwareperTeleassistenza1", "apri:https://www.example.com/quillbright/teleassistenza/", "", R::Nessuno},
+    {"Versione1", "finestra:TAboutBox", "", R::Nessuno},
+    {"VerificasecisonoAggiornamenti1", "ControllaAggiornamenti(0)", "", R::Nessuno},
+    {"Aggiornamentionline1", "-", "", R::Nessuno},
+    {"Aggiornamenti1", "finestra:TFormVisMan", "", R::Nessuno},
+    {"AssistenzaTelefonica1", "-", "", R::Nessuno},
+    {"InvioDatiinAssistenza1", "ApriCopiaDatiAssistenza", "", R::Nessuno},
+    {"ComerendereportableilProgramma1", "-", "", R::Nessuno},
+    {"ComedisinstallareilProgramma1", "-", "", R::Nessuno},
+    {"erminidiLicenza1", "-", "", R::Nessuno},
+    {"Manuale1", "finestra:TFormHelp", "", R::Nessuno},
+    {"ManualeinPDF1", "apri:@ManualePdf", "", R::Nessuno},
+    {"FatturaNormale1", "apri:@FatturaPA0", "", R::Nessuno},
+    {"FatturaSemplificata1", "apri:@FatturaPA1", "", R::Nessuno},
+    {"Caratteristichedelprogramma1", "apri:@Caratteristiche", "", R::Nessuno},
+    {"VideoCorsisuYouTube1", "-", "", R::Nessuno},
+    {"eleassistenza2", "apri:https://www.example.com/quillbright/teleassistenza/", "", R::Nessuno},
+    {"Informazioni1", "-", "", R::Nessuno},
+    {"PrenotazionidelMese1", "ApriAppuntamenti(true)", "", R::Nessuno},
+    {"PrenotazionidelGiorno1", "ApriAppuntamenti(false)", "", R::Nessuno},
+    {"Parametri3app", "ApriParametriAgenda(false)", "", R::Nessuno},
+    {"Incassi2v", "-", "", R::Nessuno},
+    {"Preventivi3v", "-", "", R::Nessuno},
+    {"Ordini3v", "-", "", R::Nessuno},
+    {"DdT4v", "-", "", R::Nessuno},
+    {"Fatture3v", "-", "", R::Nessuno},
+    {"Pagamento3a", "-", "", R::Nessuno},
+    {"Ordini4a", "-", "", R::Nessuno},
+    {"DdT5a", "-", "", R::Nessuno},
+    {"Fatture4a", "-", "", R::Nessuno},
+    {"Codiciscadenze1", "finestra:TFormCreaSc", "", R::Nessuno},
+    {"Annoprecedente1", "-", "", R::Nessuno},
+    {"ProgrammaperAssistenzaremota1", "-", "", R::Nessuno},
+};
+// clang-format on
+
+// The folders and files of the test's program folder that a call names, written in the table
+// as "@" and a name.
+QString ConValori(QString chiamata) {
+  const std::pair<const char*, QString> valori[] = {
+      {"@PDF", DirPdf},
+      {"@Superiore", CartellaSuperiore(DirProgramma)},
+      {"@DirFattureElettroniche", DirFattureElettroniche},
+      {"@DirProgramma", DirProgramma},
+      {"@DirArchivi", DirArchivi},
+      {"@DirScambio", DirScambio},
+      {"@VisFE", PercorsoVisualizzatoreFE()},
+      {"@ManualePdf", PercorsoManualePdf()},
+      {"@FatturaPA0", PercorsoHelpP(NomePdfFormatoFattura(false))},
+      {"@FatturaPA1", PercorsoHelpP(NomePdfFormatoFattura(true))},
+      {"@Caratteristiche", PercorsoCaratteristiche()},
+  };
+  for (const auto& [segno, valore] : valori) chiamata.replace(QLatin1String(segno), valore);
+  return chiamata;
+}
+
+class ComandiFinestra : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    ScelteBarreSN.clear();
+    ScelteTrasferimentiSN.clear();
+    MultiCaricatoOk = true;
+    ModoRete = false;
+    PostazioneServer = false;
+    NumPostazioni = 1;
+    ComandiRiservatiOk = false;
+    for (bool& v : MenuAreaVisibileOk) v = true;
+    DirArchivi = DirProgramma + QStringLiteral("/Dati/Archivi");
+    DirPdf = DirProgramma + QStringLiteral("/Pdf");
+    CreaRecArchivio(ArchivioClienti, AClienti7, NomeArchivioClienti);
+    CreaRecArchivio(ArchivioFornitori, AFornitori7, NomeArchivioFornitori);
+    CreaRecArchivio(ArchivioArticoli, AArticoli78, NomeArchivioArticoli);
+    CreaRecArchivio(ArchivioContatti, APersonale78, NomeArchivioContattiPredefinito);
+    // The registries' files on disk: the document commands and those of the tables and
+    // categories open them.
+    ASSERT_TRUE(QDir().mkpath(DirArchivi));
+    ASSERT_TRUE(CreaArchiviPredefiniti());
+    // Loaded as the program loads them at start: the record editor and the search window work
+    // on the loaded lists.
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78, APersonale78})
+      ASSERT_TRUE(ControllaArchivioEsiste(tipo));
+    platform::ImpostaRegistroNonCostruiti([this](const QString& riga) { righe_ << riga; });
+    // What the desktop would open is written down instead.
+    platform::ImpostaApriConProgrammaAssociato([this](const QUrl& indirizzo) {
+      righe_ << QStringLiteral("apri:") +
+                    (indirizzo.isLocalFile() ? indirizzo.toLocalFile() : indirizzo.toString());
+      return true;
+    });
+    // The document commands start the editing loop: its number chooser records the type and
+    // whether an existing document is asked for, and ends the loop.
+    FinestreEditor().SceltaNumero = [this](bool modifica, bool, bool, const QString&, int) {
+      righe_ << QStringLiteral("SceltaNumero(%1, %2)")
+                    .arg(TipoDocAttivo)
+                    .arg(modifica ? QStringLiteral("true") : QStringLiteral("false"));
+      return false;
+    };
+    finestra_ = std::make_unique<TForm1>();
+    AggiornaNomiMenu();
+  }
+  void TearDown() override {
+    platform::ImpostaRegistroNonCostruiti({});
+    finestra_.reset();
+    for (RecArchivio** a :
+         {&ArchivioClienti, &ArchivioFornitori, &ArchivioArticoli, &ArchivioContatti})
+      LiberaRecArchivio(*a);
+    AmbienteTest::TearDown();
+  }
+
+  TForm1& f() { return *finestra_; }
+  QAction* A(const char* nome) { return f().Voce(QString::fromLatin1(nome)); }
+  QToolButton* B(const char* nome) { return f().Pulsante(QString::fromLatin1(nome)); }
+
+  // Starts a new capture of the routines reached (the lines are written once per text).
+  void NuovaCattura() {
+    righe_.clear();
+    platform::ImpostaRegistroNonCostruiti([this](const QString& riga) { righe_ << riga; });
+  }
+  bool Raggiunta(const QString& chiamata) const {
+    const QString atteso =
+        QStringLiteral("Non ancora costruito: ") + chiamata + QStringLiteral(" (");
+    for (const QString& r : righe_)
+      if (r.startsWith(atteso) || r == chiamata) return true;
+    return false;
+  }
+
+  // Marks what each refresh routine puts right, so that afterwards the marks it cleared say
+  // which of them ran.
+  void PreparaSegni() {
+    DesContoAttivo = QStringLiteral("Cassa sede");
+    TastoRegMovimentoMenuOk = false;
+    A("Preventivi1v")->setText(QStringLiteral("#"));
+    A("N11")->setText(QStringLiteral("#"));
+    B("ToolButton3")->setEnabled(false);
+    B("ToolButton107")->setVisible(true);
+    f().ContatoreCategorieVisto = -99;
+    A("SbloccaArchivi1")->setVisible(true);
+    A("Tab_Scadenze_Cl")->setVisible(false);  // ImpostaVociTabelle always shows it
+  }
+  unsigned SegniCambiati() {
+    unsigned r = Nessuno;
+    if (A("Preventivi1v")->text() != QLatin1String("#")) r |= NomiMenu;
+    if (A("N11")->text() != QLatin1String("#")) r |= ContoAttivo;
+    if (B("ToolButton3")->isEnabled()) r |= ComandiMese;
+    if (B("ToolButton107")->isHidden()) r |= Pannelli;
+    if (f().ContatoreCategorieVisto != -99) r |= Codici;
+    if (A("SbloccaArchivi1")->isVisible() == false) r |= MenuArchivi;
+    if (A("Tab_Scadenze_Cl")->isVisible()) r |= VociTabelle;
+    return r;
+  }
+
+  // Runs the row's command through trigger (a menu item) or click (a tool button) and checks
+  // the routine reached, the log line and the refresh.
+  void Verifica(const RigaComando& r, const std::function<void()>& esegui) {
+    const QString chiamata = ConValori(QString::fromUtf8(r.chiamata));
+    if (chiamata == QLatin1String("-")) return;
+    NuovaCattura();
+    ImpostaBufferLog(LogGenerale, QString());
+    PreparaSegni();
+    bool finestraMostrata = false;
+    const bool finestra = chiamata.startsWith(QLatin1String("finestra:"));
+    if (finestra)
+      porta().gestori[chiamata.mid(9)] = [&finestraMostrata](QDialog& d) {
+        finestraMostrata = true;
+        d.reject();
+      };
+    const bool domanda = chiamata.startsWith(QLatin1String("domanda:"));
+    if (domanda) porta().Rispondi(2);
+    const bool file = chiamata.startsWith(QLatin1String("file:"));
+    porta().fileChiesti.clear();
+    // Each command's file choice is the first cancel: none asks to change the kind of dialogs.
+    AzzeraStatoAiutiFile();
+    esegui();
+    if (domanda)
+      EXPECT_TRUE(!porta().messaggi.empty() &&
+                  porta().messaggi[0].testo.startsWith(chiamata.mid(8)))
+          << porta().testiMostrati().join('\n').toStdString();
+    else if (finestra)
+      EXPECT_TRUE(finestraMostrata) << chiamata.toStdString();
+    else if (file)
+      EXPECT_EQ(porta().fileChiesti, QStringList{chiamata.mid(5)});
+    else
+      EXPECT_TRUE(Raggiunta(chiamata)) << "atteso " << chiamata.toStdString() << ", raggiunte:\n"
+                                       << righe_.join('\n').toStdString();
+    const QString log = LeggiBufferLog(LogGenerale);
+    const QString atteso = QString::fromUtf8(r.log);
+    if (atteso.startsWith(QLatin1Char('?')))
+      EXPECT_FALSE(log.contains(atteso.mid(1))) << log.toStdString();
+    else if (!atteso.isEmpty())
+      EXPECT_TRUE(log.contains(atteso)) << log.toStdString();
+    else
+      EXPECT_FALSE(log.contains(QLatin1Char('<'))) << log.toStdString();
+    unsigned aggiorna = r.aggiorna;
+    if (aggiorna & NomiMenu) aggiorna |= VociTabelle;
+    EXPECT_EQ(SegniCambiati(), aggiorna);
+    porta().gestori.clear();
+    porta().messaggi.clear();
+  }
+
+  std::unique_ptr<TForm1> finestra_;
+  QStringList righe_;
+};
+
+const RigaComando* RigaDi(const QString& voce) {
+  for (const RigaComando& r : kComandi)
+    if (voce == QLatin1String(r.voce)) return &r;
+  return nullptr;
+}
+
+// Each item is a command, a submenu or a separator, never two of them; each tool button runs
+// one command: its item's, its own, or the drop-down menu it opens. The table below names
+// every item that has a command.
+TEST_F(ComandiFinestra, EveryItemAndButtonHasExactlyOneCommand) {
+  int comandi = 0;
+  for (const VoceMenu& v : VociMenu()) {
+    SCOPED_TRACE(v.nome);
+    const bool separatore = !*v.testo;
+    if (v.sottomenu || separatore) {
+      EXPECT_EQ(v.comando, nullptr);
+      continue;
+    }
+    // "Prezzi x Quantità" has no command of its own.
+    if (QLatin1String(v.nome) == QLatin1String("PrezzixQuantit1")) {
+      EXPECT_EQ(v.comando, nullptr);
+      continue;
+    }
+    EXPECT_NE(v.comando, nullptr);
+    EXPECT_NE(RigaDi(QString::fromLatin1(v.nome)), nullptr) << "not in the table of commands";
+    ++comandi;
+  }
+  EXPECT_EQ(comandi, int(std::size(kComandi)));
+  for (const PulsanteBarra& p : PulsantiBarre()) {
+    SCOPED_TRACE(p.nome);
+    const int fonti = (*p.voce ? 1 : 0) + (p.comando ? 1 : 0) + (*p.menu ? 1 : 0);
+    if (p.tipo == TipoPulsante::Pulsante || p.tipo == TipoPulsante::Combo)
+      EXPECT_EQ(fonti, 1);
+    else
+      EXPECT_EQ(fonti, 0);
+    if (*p.voce) EXPECT_NE(ComandoDi(QString::fromLatin1(p.voce)), nullptr);
+  }
+}
+
+TEST_F(ComandiFinestra, EachItemReachesItsRoutineWritesItsLogLineAndRefreshes) {
+  for (const RigaComando& r : kComandi) {
+    SCOPED_TRACE(r.voce);
+    QAction* a = A(r.voce);
+    ASSERT_NE(a, nullptr);
+    // Commands earlier in the loop refresh the menus: show and enable the item again.
+    a->setVisible(true);
+    a->setEnabled(true);
+    Verifica(r, [a] { a->trigger(); });
+  }
+}
+
+TEST_F(ComandiFinestra, EachToolButtonRunsTheCommandOfItsItem) {
+  int pulsanti = 0;
+  for (const PulsanteBarra& p : PulsantiBarre()) {
+    if (!*p.voce) continue;
+    SCOPED_TRACE(p.nome);
+    const RigaComando* r = RigaDi(QString::fromLatin1(p.voce));
+    ASSERT_NE(r, nullptr);
+    QToolButton* b = B(p.nome);
+    ASSERT_NE(b, nullptr);
+    Verifica(*r, [b] { b->click(); });
+    ++pulsanti;
+  }
+  EXPECT_GT(pulsanti, 90);
+}
+
+// The electronic-invoice actions reach the summary with the action and sub-mode they store.
+TEST_F(ComandiFinestra, ElectronicInvoiceCommandsStoreTheirActionForTheSummary) {
+  const struct {
+    const char* voce;
+    int azione;
+    int sottoModo;
+    int tipo;
+  } righe[] = {{"FirmaDigitale2", 1, 0, 1},
+               {"Inviotramitepec1", 2, 0, 1},
+               {"InviofilearchivioFEzip1", 3, 3, 1},
+               {"InviaFatturealCommercialista3", 3, 1, 1},
+               {"RiepilogoconDatiSdI1", 3, 2, 1},
+               {"Archiviazione2", 3, 0, 1},
+               {"InviaFatturealCommercialista2", 3, 1, 5},
+               {"CreafilearchivioFEzip2", 3, 3, 5},
+               {"RiepilogoconDatiSdI4", 3, 2, 5},
+               {"Archiviazione3", 3, 0, 5}};
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.voce);
+    AzioneFE = SottoModoFE = -1;
+    NuovaCattura();
+    A(r.voce)->trigger();
+    EXPECT_EQ(AzioneFE, r.azione);
+    EXPECT_EQ(SottoModoFE, r.sottoModo);
+    EXPECT_TRUE(Raggiunta(QStringLiteral("ApriRiepilogo(%1, 3)").arg(r.tipo)));
+  }
+}
+
+// The month cards: the card to open is set before the card routine is reached.
+TEST_F(ComandiFinestra, MonthCardCommandsSetTheCardToOpen) {
+  MeseLavoro = 1;
+  AnnoLavoro = 2024;
+  AbilitaComandiMese();
+  const struct {
+    const char* voce;
+    int mese;
+    int anno;
+  } righe[] = {{"Meseatt1", 1, 2024}, {"Meseprec1", 12, 2023}, {"PN011", 11, 2023},
+               {"p121", 12, 2022},    {"SN011", 2, 2024},      {"s031", 4, 2024}};
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.voce);
+    MeseContoAttivo = AnnoContoAttivo = 0;
+    NuovaCattura();
+    A(r.voce)->trigger();
+    EXPECT_EQ(MeseContoAttivo, r.mese);
+    EXPECT_EQ(AnnoContoAttivo, r.anno);
+    EXPECT_TRUE(Raggiunta(QStringLiteral("VisualizzaSchedaMensile")));
+  }
+}
+
+// "Cassa" makes the quick account active; with "Aprire anche la scheda" the card of the
+// working month opens too.
+TEST_F(ComandiFinestra, QuickAccountButtonsOpenTheCardOnlyWhenAsked) {
+  ContoCassaRapido = 1;
+  ContoBancaRapido = 2;
+  AbilitaComandiMese();
+  for (bool apri : {false, true}) {
+    SCOPED_TRACE(apri);
+    AprireAncheScheda = apri;
+    NuovaCattura();
+    B("ToolButton130")->click();
+    EXPECT_TRUE(Raggiunta(QStringLiteral("DescrizioneContoNum(1)")));
+    EXPECT_EQ(Raggiunta(QStringLiteral("VisualizzaSchedaMensile")), apri);
+    NuovaCattura();
+    B("ToolButton134")->click();
+    EXPECT_TRUE(Raggiunta(QStringLiteral("DescrizioneContoNum(2)")));
+  }
+}
+
+// A registry command logs its line only when the record editor saved; "Modifica Rapida" logs
+// whatever the person did.
+TEST_F(ComandiFinestra, RegistryCommandsLogOnlyWhatWasSaved) {
+  ImpostaBufferLog(LogGenerale, QString());
+  porta().gestori[QStringLiteral("FormInser")] = [](QDialog& d) { d.reject(); };
+  A("Inserisci2")->trigger();
+  A("ModificaRapida1_Cli")->trigger();
+  QString log = LeggiBufferLog(LogGenerale);
+  EXPECT_FALSE(log.contains(QStringLiteral("Inserisci Cliente")));
+  EXPECT_TRUE(log.contains(QStringLiteral("<002> Modifica Rapida Cliente")));
+  RegistraComandoAnagrafica(true, QStringLiteral("Inserisci Cliente"), 68);
+  log = LeggiBufferLog(LogGenerale);
+  EXPECT_TRUE(log.contains(QStringLiteral("<068> Inserisci Cliente")));
+}
+
+// The "Email" command acts only while its own item is shown.
+TEST_F(ComandiFinestra, AnEmailCommandActsOnlyWhileItsItemIsShown) {
+  A("Email_CliRic")->setVisible(false);
+  NuovaCattura();
+  f().EseguiComando(QStringLiteral("Email_CliRic"));
+  EXPECT_FALSE(Raggiunta(QStringLiteral("InviaEmailRicercati(CLIENTI, false)")));
+  A("Email_CliRic")->setVisible(true);
+  f().EseguiComando(QStringLiteral("Email_CliRic"));
+  EXPECT_TRUE(Raggiunta(QStringLiteral("InviaEmailRicercati(CLIENTI, false)")));
+}
+
+// The purchase side's "Aggiorna Dati ..." passes the mode the main window holds.
+TEST_F(ComandiFinestra, PurchaseDataUpdatePassesTheWindowsMode) {
+  for (int modo : {1, 2}) {
+    f().ModoAggiornaDatiAcquisti = modo;
+    NuovaCattura();
+    A("AggiornaDati2")->trigger();
+    EXPECT_TRUE(Raggiunta(QStringLiteral("ApriCancellaDocumenti(6, %1)").arg(modo)));
+  }
+}
+
+// Two confirmations come before their command: a no leaves everything as it was.
+TEST_F(ComandiFinestra, ConversionsAndTheNewConfigurationAskFirst) {
+  const struct {
+    const char* voce;
+    const char* domanda;
+    const char* chiamata;
+  } righe[] = {
+      {"rasformadatiVersionePrecedente1", "Confermi la trasformazione dei dati",
+       "ConvertiDocumentiVersionePrecedente(false)"},
+      {"ConfigurazioneInizialedelProgramma1", "Attenzione! Confermi una nuova configurazione",
+       "ApriFinestraDatiUtente(1, 0)"},
+  };
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.voce);
+    for (int risposta : {2, 1}) {
+      NuovaCattura();
+      porta().messaggi.clear();
+      porta().Rispondi(risposta);
+      A(r.voce)->trigger();
+      ASSERT_FALSE(porta().messaggi.empty());
+      EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QString::fromUtf8(r.domanda)));
+      EXPECT_EQ(Raggiunta(QString::fromUtf8(r.chiamata)), risposta == 1);
+    }
+  }
+  NuovaCattura();
+  porta().Rispondi(1);
+  A("rasformadatiVersionePrecedente1")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("ConvertiEstrattiContoVersionePrecedente(false)")));
+}
+
+// The raw document records are for the administrator, while the reserved commands are on; the
+// password is asked once in a run.
+TEST_F(ComandiFinestra, DocumentRecordsNeedTheReservedCommandsAndTheAdministrator) {
+  int mostrate = 0;
+  porta().gestori[QStringLiteral("TFormLogDoc")] = [&mostrate](QDialog& d) {
+    ++mostrate;
+    d.reject();
+  };
+  AmministratoreLogVerificato = false;
+  ComandiRiservatiOk = false;
+  A("Documenti1")->trigger();
+  EXPECT_EQ(mostrate, 0);
+  ComandiRiservatiOk = true;
+  AmministratoreLogVerificato = true;  // the check passed earlier in this run
+  A("Documenti1")->trigger();
+  EXPECT_EQ(mostrate, 1);
+  ComandiRiservatiOk = false;
+  AmministratoreLogVerificato = false;
+}
+
+// "Esci senza Backup" closes the program with the periodic backup switched off.
+TEST_F(ComandiFinestra, ExitWithoutBackupSwitchesTheBackupOff) {
+  SalvataggioPeriodicoOk = true;
+  f().ChiusuraEseguita = true;  // only the close of the window, not the program's close-down
+  A("EscisenzaBackup1")->trigger();
+  EXPECT_FALSE(SalvataggioPeriodicoOk);
+}
+
+// A command that reaches a routine not built yet tells the person, once per command, and the
+// routine's line goes to the debug log; a command the program runs by itself stays quiet.
+TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheCall) {
+  A("Stampa2")->trigger();
+  B("ToolButton48")->click();
+  const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
+  EXPECT_EQ(porta().testiMostrati(),
+            (QStringList{QStringLiteral("«Clienti / Stampa") + nonDisponibile,
+                         QStringLiteral("«Clienti: Stampa") + nonDisponibile}));
+  EXPECT_EQ(righe_.filter(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")).size(), 1);
+  porta().messaggi.clear();
+  f().EseguiComando(QStringLiteral("Stampa2"));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// While a job lets the messages run (a save, a rewrite: the wait window pumps them), a
+// command the person gives is not started: a shortcut that reached its action, a click, or
+// the daily backup's timer would work on half-written data.
+TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
+  NuovaCattura();
+  bool durante = false;
+  QTimer::singleShot(0, &f(), [this, &durante] {
+    durante = platform::LavoroInCorso();
+    A("Stampa2")->trigger();
+    B("ToolButton63")->click();
+  });
+  platform::ElaboraMessaggi();
+  EXPECT_TRUE(durante);
+  EXPECT_TRUE(righe_.isEmpty()) << righe_.join('\n').toStdString();
+  EXPECT_TRUE(porta().messaggi.empty());
+  // Afterwards the same command runs.
+  A("Stampa2")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")));
+}
+
+// The real port's filter: during a job the shortcut of a main-window item does not reach its
+// action, while a window that takes input during the job still gets its keys.
+TEST_F(ComandiFinestra, TheJobFilterStopsShortcutsOfTheMainWindow) {
+  auto precedente = platform::InstallaPorta(std::make_unique<platform::PortaQt>());
+  int attivazioni = 0;
+  QAction* nuovo = A("Inserisci_Fat_Vd");
+  QObject::connect(nuovo, &QAction::triggered, [&attivazioni] { ++attivazioni; });
+  QWidget consentita;
+  platform::ConsentiInputDuranteLavoro(&consentita);
+  QAction azioneConsentita(&consentita);
+  consentita.addAction(&azioneConsentita);
+  int consentite = 0;
+  QObject::connect(&azioneConsentita, &QAction::triggered, [&consentite] { ++consentite; });
+  QCoreApplication::postEvent(nuovo, new QShortcutEvent(nuovo->shortcut(), 0, false));
+  QCoreApplication::postEvent(&azioneConsentita,
+                              new QShortcutEvent(QKeySequence(Qt::Key_F8), 0, false));
+  platform::ElaboraMessaggi();
+  platform::InstallaPorta(std::move(precedente));
+  EXPECT_EQ(attivazioni, 0);
+  EXPECT_EQ(consentite, 1);
+}
+
+}  // namespace
+}  // namespace qo

@@ -51,7 +51,11 @@ void* AllocaBloccoGrande(std::size_t byte) {
   if (dimensione < PaginaGrande) {
     blocco = static_cast<char*>(Mappa(dimensione));
   } else {
-    // Mapped with a large page's room more, then cut to start on a large page.
+    // Mapped with a large page's room more, then cut to start on a large page, so that a
+    // system giving large pages to all memory can give them here. They are not asked for
+    // (MADV_HUGEPAGE): where the system gives them only on request, a request makes the
+    // first fill of a block wait while the system frees and clears whole large pages, which
+    // made the first load of a registry, the one at the start, many times slower.
     if (dimensione > SIZE_MAX - PaginaGrande) return nullptr;
     char* mappa = static_cast<char*>(Mappa(dimensione + PaginaGrande));
     if (mappa == nullptr) return nullptr;
@@ -60,9 +64,6 @@ void* AllocaBloccoGrande(std::size_t byte) {
     if (blocco > mappa) munmap(mappa, std::size_t(blocco - mappa));
     const std::size_t coda = std::size_t(mappa + dimensione + PaginaGrande - (blocco + dimensione));
     if (coda > 0) munmap(blocco + dimensione, coda);
-#if defined(MADV_HUGEPAGE)
-    madvise(blocco, dimensione, MADV_HUGEPAGE);
-#endif
   }
   if (blocco == nullptr) return nullptr;
   Blocchi& r = Registro();

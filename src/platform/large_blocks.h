@@ -5,8 +5,8 @@
 // - a block is room reserved for its size, without committing memory for it; a page is
 //   taken only when it is first written, so a block may be asked for at the most a load
 //   could ever need;
-// - pages of 2 MiB are asked for where the system has them, so that filling a block costs
-//   one page fault per 2 MiB instead of one per 4 KiB;
+// - a block of 2 MiB or more starts on a 2 MiB boundary, so that a system giving large
+//   pages to all memory can fill it one large page at a time;
 // - a block is shortened in place (StringiBloccoGrande): what was written in it never
 //   moves.
 

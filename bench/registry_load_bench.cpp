@@ -2,13 +2,14 @@
 // characters filled) into its element list, searching the list by a field, and reading
 // the same record file's bytes sequentially as the floor that the load cannot beat. The
 // archive is generated once, with the default customers catalogue, in a temporary folder.
-// The load reports the heap it keeps per element, and that heap less the record's
-// characters that are not blanks.
+// The load reports the memory it keeps per element, and that memory less the record's
+// characters that are not blanks, and less its characters outside the blank padding.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
+#include "platform/large_blocks.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
@@ -89,9 +90,10 @@ class ArchivioClienti {
   int capacita_ = 0;
 };
 
-std::size_t HeapInUso() {
+// The heap in use and the large blocks mapped beside it (a load's elements and texts).
+std::size_t MemoriaInUso() {
   const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
+  return m.uordblks + m.hblkhd + qo::platform::ByteBlocchiGrandi();
 }
 
 void BM_CaricaArchivioClienti(benchmark::State& state) {
@@ -106,7 +108,7 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   for (auto _ : state) {
     // The previous load's elements go first, untimed: the time is one load's.
     qo::LiberaElementi(a);
-    const std::size_t prima = HeapInUso();
+    const std::size_t prima = MemoriaInUso();
     const auto inizio = std::chrono::steady_clock::now();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
     state.SetIterationTime(
@@ -115,7 +117,7 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
       state.SkipWithError("caricamento fallito");
       break;
     }
-    const double perElemento = double(HeapInUso() - prima) / NumeroClienti;
+    const double perElemento = double(MemoriaInUso() - prima) / NumeroClienti;
     state.counters["byte_per_elemento"] = perElemento;
     state.counters["oltre_i_non_spazi"] = perElemento - archivio.NonSpaziPerRecord();
     state.counters["oltre_il_contenuto"] = perElemento - archivio.ContenutoPerRecord();

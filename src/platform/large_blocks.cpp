@@ -1,9 +1,12 @@
 #include "platform/large_blocks.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <map>
+#include <mutex>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace qo::platform {
 
@@ -11,25 +14,93 @@ namespace {
 
 constexpr std::size_t PaginaGrande = std::size_t(1) << 21;
 
+std::size_t Pagina() {
+  static const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+  return pagina;
+}
+
+std::size_t ArrotondaA(std::size_t byte, std::size_t unita) {
+  return (byte + unita - 1) / unita * unita;
+}
+
+// The blocks held and their sizes in bytes (whole pages).
+struct Blocchi {
+  std::mutex guardia;
+  std::map<void*, std::size_t> dimensioni;
+  std::size_t totale = 0;
+};
+
+// Never destroyed: a block may be given back by a destructor that runs at exit.
+Blocchi& Registro() {
+  static Blocchi* const blocchi = new Blocchi;
+  return *blocchi;
+}
+
+void* Mappa(std::size_t byte) {
+  void* p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                 -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
 }  // namespace
 
 void* AllocaBloccoGrande(std::size_t byte) {
-  // Below a few large pages the ordinary heap serves as well.
-  if (byte < 4 * PaginaGrande) return std::malloc(std::max<std::size_t>(byte, 1));
-  const std::size_t arrotondato = (byte + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
-  void* p = std::aligned_alloc(PaginaGrande, arrotondato);
-#if defined(MADV_HUGEPAGE)
-  if (p != nullptr) madvise(p, arrotondato, MADV_HUGEPAGE);
-#endif
-  return p;
+  const std::size_t dimensione = ArrotondaA(std::max<std::size_t>(byte, 1), Pagina());
+  if (dimensione < byte) return nullptr;  // the size wrapped around
+  char* blocco = nullptr;
+  if (dimensione < PaginaGrande) {
+    blocco = static_cast<char*>(Mappa(dimensione));
+  } else {
+    // Mapped with a large page's room more, then cut to start on a large page, so that a
+    // system giving large pages to all memory can give them here. They are not asked for
+    // (MADV_HUGEPAGE): where the system gives them only on request, a request makes the
+    // first fill of a block wait while the system frees and clears whole large pages, which
+    // made the first load of a registry, the one at the start, many times slower.
+    if (dimensione > SIZE_MAX - PaginaGrande) return nullptr;
+    char* mappa = static_cast<char*>(Mappa(dimensione + PaginaGrande));
+    if (mappa == nullptr) return nullptr;
+    blocco =
+        reinterpret_cast<char*>(ArrotondaA(reinterpret_cast<std::uintptr_t>(mappa), PaginaGrande));
+    if (blocco > mappa) munmap(mappa, std::size_t(blocco - mappa));
+    const std::size_t coda = std::size_t(mappa + dimensione + PaginaGrande - (blocco + dimensione));
+    if (coda > 0) munmap(blocco + dimensione, coda);
+  }
+  if (blocco == nullptr) return nullptr;
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  r.dimensioni[blocco] = dimensione;
+  r.totale += dimensione;
+  return blocco;
 }
 
-void* StringiBloccoGrande(void* blocco, std::size_t byte) {
-  return std::realloc(blocco, std::max<std::size_t>(byte, 1));
+void StringiBloccoGrande(void* blocco, std::size_t byte) {
+  if (blocco == nullptr) return;
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  const auto voce = r.dimensioni.find(blocco);
+  if (voce == r.dimensioni.end()) return;
+  const std::size_t nuova = ArrotondaA(std::max<std::size_t>(byte, 1), Pagina());
+  if (nuova >= voce->second) return;
+  if (munmap(static_cast<char*>(blocco) + nuova, voce->second - nuova) != 0) return;
+  r.totale -= voce->second - nuova;
+  voce->second = nuova;
 }
 
 void LiberaBloccoGrande(void* blocco) {
-  std::free(blocco);
+  if (blocco == nullptr) return;
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  const auto voce = r.dimensioni.find(blocco);
+  if (voce == r.dimensioni.end()) return;
+  munmap(blocco, voce->second);
+  r.totale -= voce->second;
+  r.dimensioni.erase(voce);
+}
+
+std::size_t ByteBlocchiGrandi() {
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  return r.totale;
 }
 
 }  // namespace qo::platform

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
+#include <string>
+#include <utility>
 
 namespace qo {
 namespace {
@@ -82,16 +85,6 @@ TEST(TestoCompatto, RandomTextsOfBlanksAndLettersReadBack) {
   }
 }
 
-TEST(TestoCompatto, PaddedRecordsKeepOnlyTheirContent) {
-  const QString testo = QStringLiteral("Rossi Mario") + Ripeti(u' ', 34) +
-                        QStringLiteral("Via Roma 1") + Ripeti(u' ', 1479);
-  TestoCompatto t;
-  t.Imposta(testo);
-  // Two pieces of one count each for the blanks before and one for the length.
-  EXPECT_EQ(t.ByteCompatti(), std::size_t(11 + 10 + 4));
-  EXPECT_EQ(t.Lunghezza(), 1534);
-}
-
 TEST(TestoCompatto, CopiesOfOwnTextsAreIndependentAndUnmappableCharactersBecomeQuestionMarks) {
   TestoCompatto a;
   a.Imposta(QStringLiteral("Łódź   €"));
@@ -101,16 +94,189 @@ TEST(TestoCompatto, CopiesOfOwnTextsAreIndependentAndUnmappableCharactersBecomeQ
   EXPECT_EQ(b.Testo(), QStringLiteral("?ód?   €"));
   b = b;
   EXPECT_EQ(b.Testo(), QStringLiteral("?ód?   €"));
+  EXPECT_TRUE(b.Proprio());
 
   // A text referred to stays where it is; a copy refers to the same bytes.
-  std::vector<std::uint8_t> blocco(TestoCompatto::ByteMassimi(9));
-  const QByteArray byte = QByteArray("ab    cd ") + QByteArray(16, '\0');
-  const std::size_t n = TestoCompatto::Compatta(byte.constData(), 9, blocco.data());
+  std::vector<std::uint8_t> blocco(TestoCompatto::ByteMassimi(9) + TestoCompatto::MargineUscita);
+  QByteArray byte = QByteArray("ab    cd ") + QByteArray(TestoCompatto::MargineTesto, '\0');
+  const std::size_t n = TestoCompatto::Compatta(byte.data(), 9, blocco.data());
   TestoCompatto r;
-  r.Riferisci(blocco.data(), n, 9);
+  r.Riferisci(blocco.data());
   const TestoCompatto copia = r;
   EXPECT_FALSE(copia.Proprio());
+  EXPECT_EQ(copia.ByteCompatti(), n);
   EXPECT_EQ(copia.Testo(), QStringLiteral("ab    cd "));
+}
+
+// --- The compact form, written each way this processor has.
+
+// The stored bytes s, compacted the way via; the form.
+QByteArray Compatto(TestoCompatto::Via via, const QByteArray& s) {
+  QByteArray lavoro = s + QByteArray(TestoCompatto::MargineTesto, '\x7f');
+  QByteArray forma(
+      qsizetype(TestoCompatto::ByteMassimi(std::size_t(s.size())) + TestoCompatto::MargineUscita),
+      '\0');
+  const std::size_t n = TestoCompatto::CompattaCon(via, lavoro.data(), std::size_t(s.size()),
+                                                   reinterpret_cast<std::uint8_t*>(forma.data()));
+  forma.truncate(qsizetype(n));
+  return forma;
+}
+
+// The stored bytes read back from a form (followed by what reading may read past it), the
+// way via.
+QByteArray Letti(const QByteArray& forma, int da = 0, int n = INT_MAX,
+                 TestoCompatto::Via via = TestoCompatto::Via::Semplice) {
+  const QByteArray letta = forma + QByteArray(TestoCompatto::MargineLettura, '\x55');
+  TestoCompatto t;
+  t.Riferisci(reinterpret_cast<const std::uint8_t*>(letta.constData()));
+  QByteArray byte(std::min(n, std::max(t.Lunghezza() - da, 0)), '\0');
+  byte.truncate(t.ByteParteCon(via, da, n, byte.data()));
+  return byte;
+}
+
+std::vector<TestoCompatto::Via> VieDisponibili() {
+  std::vector<TestoCompatto::Via> vie;
+  for (auto via :
+       {TestoCompatto::Via::Semplice, TestoCompatto::Via::Ssse3, TestoCompatto::Via::Avx512})
+    if (TestoCompatto::ViaDisponibile(via)) vie.push_back(via);
+  return vie;
+}
+
+QByteArray Spazi(int n) {
+  return QByteArray(n, ' ');
+}
+
+// Stored records of every kind: blank or full, runs of every length at the start, the end
+// and between bytes, across the 64-byte words the vector ways read, and every byte after
+// none, one and two blanks.
+std::vector<std::pair<std::string, QByteArray>> RecordDiOgniTipo() {
+  std::vector<std::pair<std::string, QByteArray>> r;
+  r.push_back({"vuoto", QByteArray()});
+  r.push_back({"tutto spazi", Spazi(1524)});
+  QByteArray pieno;
+  for (int i = 0; i < 1524; ++i) pieno += char('0' + i % 75);
+  r.push_back({"nessuno spazio", pieno});
+  for (int k = 1; k <= 300; ++k) {
+    r.push_back({"corsa in testa " + std::to_string(k), Spazi(k) + "Rossi"});
+    r.push_back({"corsa in coda " + std::to_string(k), "Rossi" + Spazi(k)});
+    r.push_back({"corsa tra campi " + std::to_string(k), "Rossi" + Spazi(k) + "Via Roma 1"});
+  }
+  for (int k : {65535, 65536, 70000})
+    r.push_back({"corsa lunga " + std::to_string(k), "a" + Spazi(k) + "b"});
+  for (int inizio = 0; inizio < 140; ++inizio)
+    for (int k : {1, 2, 3, 28, 29, 30}) {
+      QByteArray t = QByteArray(inizio, 'x') + Spazi(k) + QByteArray(200, 'y');
+      r.push_back({"bordo " + std::to_string(inizio) + " " + std::to_string(k), t});
+    }
+  QByteArray ogniByte;
+  for (int b = 0; b < 256; ++b) {
+    ogniByte += char(b);
+    ogniByte += ' ';
+    ogniByte += char(b);
+    ogniByte += "  ";
+    ogniByte += char(b);
+  }
+  r.push_back({"ogni byte dopo zero, uno e due spazi", ogniByte});
+  r.push_back({"ogni byte prima di uno spazio", ogniByte.mid(1) + ' '});
+  r.push_back({"controlli", QByteArray("\x00\x01 \x1f  x\t\r\n ", 13) + Spazi(40) + '\x00'});
+  r.push_back(
+      {"euro e accenti", QByteArray("Citt\xe0 \x80 10,00 perch\xe9 \xc8 N\xb0 \xff\xa0 \x7f")});
+  return r;
+}
+
+TEST(TestoCompatto, EveryKindOfRecordReadsBackAndEveryWayWritesTheSameForm) {
+  for (const auto& [nome, s] : RecordDiOgniTipo()) {
+    SCOPED_TRACE(nome);
+    const QByteArray semplice = Compatto(TestoCompatto::Via::Semplice, s);
+    for (TestoCompatto::Via via : VieDisponibili()) {
+      SCOPED_TRACE(int(via));
+      ASSERT_EQ(Letti(semplice, 0, INT_MAX, via), s);
+      ASSERT_EQ(Compatto(via, s).toHex().toStdString(), semplice.toHex().toStdString());
+    }
+  }
+}
+
+TEST(TestoCompatto, RandomStoredTextsReadBackInEveryWindowAndEveryWayAgrees) {
+  std::mt19937 caso(4321);
+  for (int prova = 0; prova < 3000; ++prova) {
+    // Mostly blanks and letters in runs, with bytes of every value among them.
+    QByteArray s;
+    const int lunghezza = int(caso() % (prova % 10 == 0 ? 3000 : 400));
+    while (s.size() < lunghezza) {
+      const unsigned tipo = caso() % 10;
+      const int corsa = int(caso() % (tipo == 0 ? 200 : 8)) + 1;
+      for (int i = 0; i < corsa; ++i)
+        s += tipo < 5 ? ' ' : tipo < 9 ? char('a' + caso() % 26) : char(caso() % 256);
+    }
+    SCOPED_TRACE(s.toHex().toStdString());
+    const QByteArray semplice = Compatto(TestoCompatto::Via::Semplice, s);
+    ASSERT_EQ(Letti(semplice), s);
+    for (TestoCompatto::Via via : VieDisponibili())
+      ASSERT_EQ(Compatto(via, s).toHex().toStdString(), semplice.toHex().toStdString());
+    for (int k = 0; k < 20; ++k) {
+      const int da = int(caso() % (s.size() + 2));
+      const int n = int(caso() % 90);
+      for (TestoCompatto::Via via : VieDisponibili())
+        ASSERT_EQ(Letti(semplice, da, n, via), s.mid(da, n)) << da << " " << n << " " << int(via);
+    }
+  }
+}
+
+// The codes themselves, so that the form cannot change unnoticed.
+TEST(TestoCompatto, FormsOfKnownTexts) {
+  struct Caso {
+    QByteArray testo;
+    QByteArray forma;  // without the header
+  };
+  const Caso casi[] = {
+      {"Rossi Mario", QByteArray("Rossi\xcd"
+                                 "ario\x00",
+                                 11)},
+      {"a  b", QByteArray("a\x02"
+                          "b\x00",
+                          4)},
+      {"a" + Spazi(28) + "b", QByteArray("a\x1c"
+                                         "b\x00",
+                                         4)},
+      {"a" + Spazi(29) + "b", QByteArray("a\x1d\x00"
+                                         "b\x00",
+                                         5)},
+      {"a" + Spazi(284) + "b", QByteArray("a\x1d\xff"
+                                          "b\x00",
+                                          5)},
+      {"a" + Spazi(300) + "b", QByteArray("a\x1e\x2c\x01"
+                                          "b\x00",
+                                          6)},
+      {"a" + Spazi(70000) + "b", QByteArray("a\x1f\x70\x11\x01\x00"
+                                            "b\x00",
+                                            8)},
+      {" x   ", QByteArray("\xf8\x00", 2)},
+      {"citt\xe0 \x80", QByteArray("citt\x80 \xa0\x80\x00", 9)},
+      {"\x01 ~", QByteArray("\xa0\x01\xfe\x00", 4)},
+      {Spazi(5), QByteArray("\x00", 1)},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo.left(20).toHex().toStdString());
+    QByteArray intestazione;
+    for (std::uint64_t v = std::uint64_t(c.testo.size());; v >>= 7) {
+      intestazione += char(v >= 0x80 ? (v & 0x7F) | 0x80 : v);
+      if (v < 0x80) break;
+    }
+    EXPECT_EQ(Compatto(TestoCompatto::Via::Semplice, c.testo).toHex().toStdString(),
+              (intestazione + c.forma).toHex().toStdString());
+  }
+}
+
+TEST(TestoCompatto, PaddedRecordsKeepLittleMoreThanTheirCharacters) {
+  const QString testo = QStringLiteral("Rossi Mario") + Ripeti(u' ', 34) +
+                        QStringLiteral("Via Roma 1") + Ripeti(u' ', 1479);
+  TestoCompatto t;
+  t.Imposta(testo);
+  // The 18 characters that are not blanks, two bytes for the run of 34, two of header and
+  // the end.
+  EXPECT_EQ(t.ByteCompatti(), std::size_t(18 + 2 + 2 + 1));
+  EXPECT_EQ(t.Lunghezza(), 1534);
+  EXPECT_EQ(t.Testo(), testo);
 }
 
 // --- Searched texts.
@@ -166,6 +332,10 @@ TEST(TestoCercato, AgreesWithTheStringComparisons) {
       {"micro", QStringLiteral("5µm       "), QStringLiteral("5µM")},
       {"euro", QStringLiteral("€ 10      "), QStringLiteral("€ 10")},
       {"numerico", QStringLiteral("  12,50   "), QStringLiteral("12,50")},
+      {"uguali senza spazi", QStringLiteral("Rossi"), QStringLiteral("Rossi")},
+      {"accento dopo lettere uguali", QStringLiteral("Città     "), QStringLiteral("CITTÀ")},
+      {"altro dopo il testo", QStringLiteral("Rossi x   "), QStringLiteral("Rossi")},
+      {"campo pieno piu corto", QStringLiteral("Rossi"), QStringLiteral("Rossini")},
   };
   using M = TestoCercato::Modo;
   using U = TestoCercato::Maiuscole;
@@ -219,14 +389,17 @@ TEST(TestoCercato, FieldsOfElementsAreComparedAsStored) {
 class ElementiCaricatiTest : public test::ArchivioTest {};
 
 // Every element of a load reads the text of its record as the record file's reader gives it,
-// whatever its blanks and bytes; a changed element keeps its own copy; LiberaElementi also
-// deletes elements made with new and linked after the loaded ones.
+// whatever its blanks and bytes (control bytes, the euro sign and the other high bytes
+// among them); a changed element keeps its own copy; LiberaElementi also deletes elements
+// made with new and linked after the loaded ones.
 TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepTheirOwn) {
   std::vector<test::RecordProva> record;
   for (int i = 1; i <= 300; ++i) {
     QString nome;
     for (int k = 0; k < i % 30; ++k)
-      nome += (i + k) % 4 == 0 ? QChar(u' ') : QChar(char16_t(0x20 + (i * 7 + k) % 224));
+      nome += (i + k) % 4 == 0
+                  ? QChar(u' ')
+                  : QChar(platform::CarattereWindows1252(std::uint8_t(1 + (i * 7 + k) % 255)));
     record.push_back({i, i % 17 == 0 ? 'A' : 'R', QString::number(i), nome});
   }
   CreaArchivioProva(QStringLiteral("PROVA"), record);

@@ -187,9 +187,10 @@ struct ValoriElem {
 
 // One live record of an archive; the list is doubly linked in record-file order.
 //
-// An element keeps what identifies it (56 bytes); its record text STR_ELEM is the record's
-// stored bytes without the blank padding, in the block of the load that made the element,
-// decoded only when a field is read. An element whose text was set (ImpostaTestoElemento,
+// An element keeps what identifies it (48 bytes); its record text STR_ELEM is the record's
+// stored bytes in a compact form (blank padding and the single blanks between words take
+// almost no room), in the block of the load that made the element, decoded only when a
+// field is read. An element whose text was set (ImpostaTestoElemento,
 // AggiornaElemento) holds its own copy. The elements of a load live in the load's block:
 // they are never deleted one by one; LiberaElementi frees them (and deletes elements made
 // with new and linked into the list).

@@ -38,18 +38,16 @@ namespace qo {
 namespace {
 
 // Bytes of records read per chunk while loading.
-constexpr qint64 ByteLetturaBlocco = 1 << 20;
+constexpr qint64 ByteLetturaBlocco = 1 << 17;
 
-// Slack after the records read and after the text gathered: the blocks are copied in
-// pieces of this size, the last one running past the block's end.
-constexpr int MargineCopia = 16;
+// The library's copy, not one the compiler writes in place for these short lengths.
+void* (*volatile const CopiaTesto)(void*, const void*, std::size_t) = std::memcpy;
 
 // One record of the class laid out in dati: its code, status and text bytes (the blocks'
 // contents, concatenated at testo; their count in lunghezza). Returns false when the block
 // lengths are impossible for the class (a length beyond its block, or text in a block
 // after one that is not full); the text is then read with the lengths clamped, as the
-// record file's reader does. dati and testo have MargineCopia bytes of slack; the bytes
-// copied past a block's text are overwritten by the next block or lie past lunghezza.
+// record file's reader does.
 bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
                     char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
@@ -63,8 +61,7 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
     if (n > capacita || (finito && n > 0)) coerente = false;
     if (n < capacita) finito = true;
     const int letti = std::min(n, capacita);
-    for (int i = 0; i < letti; i += MargineCopia)
-      std::memcpy(testo + lunghezza + i, dati + pos + 1 + i, MargineCopia);
+    CopiaTesto(testo + lunghezza, dati + pos + 1, std::size_t(letti));
     lunghezza += letti;
     pos += 1 + capacita;
   }
@@ -74,9 +71,9 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
 }  // namespace
 
 // The elements of a load in one array, placed as the records are read, and their compact
-// texts in one block. Both are sized for every record of the file; the texts' block is
-// given back down to what the texts took once the load is over (pages never written are
-// never taken from the system).
+// texts in one block. Both are reserved for every record of the file at its longest (pages
+// never written are never taken from the system) and cut to what the load used at its
+// end; neither ever moves.
 class BloccoCaricamento {
  public:
   BloccoCaricamento(std::size_t record, std::size_t byteTesti)
@@ -98,31 +95,27 @@ class BloccoCaricamento {
            std::less<const ELEM*>()(e, elementi_ + costruiti_);
   }
 
-  // A new element holding the compact form of n stored bytes of text.
-  ELEM* NuovoElemento(const char* testo, std::size_t n) {
-    if (costruiti_ >= capacitaElementi_ || usati_ + TestoCompatto::ByteMassimi(n) > capacitaTesti_)
+  // A new element holding the compact form of the n stored bytes at testo, which are
+  // working room for it (TestoCompatto::Compatta).
+  ELEM* NuovoElemento(char* testo, std::size_t n) {
+    if (costruiti_ >= capacitaElementi_ || usati_ + TestoCompatto::ByteMassimi(n) +
+                                                   TestoCompatto::MargineUscita +
+                                                   TestoCompatto::MargineLettura >
+                                               capacitaTesti_)
       return nullptr;
     ELEM* e = new (elementi_ + costruiti_) ELEM();
     ++costruiti_;
     const std::size_t byte = TestoCompatto::Compatta(testo, n, testi_ + usati_);
-    e->TestoMemorizzato().Riferisci(testi_ + usati_, byte, std::uint32_t(n));
-    usati_ += byte;
+    e->TestoMemorizzato().Riferisci(testi_ + usati_);
+    usati_ += (byte + 1) & ~std::size_t(1);  // texts start at even addresses
     return e;
   }
 
-  // Gives back the room of the texts that was not used.
+  // Gives back the room that the load did not use.
   void Stringi() {
-    auto* stretto = static_cast<std::uint8_t*>(platform::StringiBloccoGrande(testi_, usati_));
-    if (stretto == nullptr) return;
-    if (stretto != testi_) {
-      const std::ptrdiff_t delta = stretto - testi_;
-      for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].TestoMemorizzato().Sposta(delta);
-    }
-    testi_ = stretto;
-    capacitaTesti_ = usati_;
+    platform::StringiBloccoGrande(elementi_, costruiti_ * sizeof(ELEM));
+    platform::StringiBloccoGrande(testi_, usati_ + TestoCompatto::MargineLettura);
   }
-
-  std::size_t ByteTesti() const { return usati_; }
 
  private:
   ELEM* elementi_;
@@ -185,7 +178,8 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   esito.codaIncompleta = byteTotali % dimensione != 0;
   const std::size_t capacita = std::size_t(CapacitaTesto(archivio->TP_ARC));
   auto blocco = std::make_shared<BloccoCaricamento>(
-      std::size_t(numeroRecord), std::size_t(numeroRecord) * TestoCompatto::ByteMassimi(capacita));
+      std::size_t(numeroRecord), std::size_t(numeroRecord) * TestoCompatto::ByteMassimi(capacita) +
+                                     TestoCompatto::MargineUscita + TestoCompatto::MargineLettura);
   if (!blocco->Valido()) {
     SegnalaDanno(archivio, QStringLiteral("memoria insufficiente per caricare l'archivio"), true);
     esito.ok = false;
@@ -193,8 +187,8 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   }
   ELEM* ultimo = nullptr;
   const qint64 perBlocco = std::max<qint64>(1, ByteLetturaBlocco / dimensione);
-  QByteArray dati(qsizetype(perBlocco) * dimensione + MargineCopia, Qt::Uninitialized);
-  std::vector<char> testo(capacita + MargineCopia);
+  QByteArray dati(qsizetype(perBlocco) * dimensione, Qt::Uninitialized);
+  std::vector<char> testo(capacita + TestoCompatto::MargineTesto);
   for (qint64 primo = 0; primo < numeroRecord; primo += perBlocco) {
     const qint64 quanti = std::min<qint64>(perBlocco, numeroRecord - primo);
     if (file.read(dati.data(), quanti * dimensione) != quanti * dimensione) {

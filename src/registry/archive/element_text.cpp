@@ -1,6 +1,7 @@
 #include "registry/archive/element_text.h"
 
 #include "platform/codepage.h"
+#include "registry/archive/element_text_codes.h"
 
 #include <QVarLengthArray>
 
@@ -8,82 +9,139 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace qo {
 
 namespace {
 
-// Runs of blanks this long or longer become counts.
-constexpr std::uint32_t SpaziMinimiBuco = 3;
+using namespace codici_testo;
 
-inline void ScriviConteggio(std::uint8_t*& p, std::uint32_t v) {
-  if (v < 254) [[likely]] {
-    *p++ = std::uint8_t(v);
-  } else if (v <= 0xFFFF) {
-    *p++ = 254;
-    *p++ = std::uint8_t(v);
-    *p++ = std::uint8_t(v >> 8);
-  } else {
-    *p++ = 255;
-    for (int i = 0; i < 4; ++i) *p++ = std::uint8_t(v >> (8 * i));
+// The characters a one-byte code gives back; 0 for the end, the escape and the runs whose
+// counts follow.
+constexpr std::array<std::uint8_t, 256> CostruisciPassi() {
+  std::array<std::uint8_t, 256> passi{};
+  for (int b = 1; b <= CorsaBreveMassima; ++b) passi[b] = std::uint8_t(b);
+  for (int b = 0x20; b < 0xA0; ++b) passi[b] = 1;
+  for (int b = 0xA1; b < 0x100; ++b) passi[b] = 2;
+  return passi;
+}
+
+constexpr std::array<std::uint8_t, 256> Passi = CostruisciPassi();
+
+// For a one-byte code: its characters (Passi) and, above them, the last one (a blank for a
+// run); 0 for the others.
+constexpr std::array<std::uint16_t, 256> CostruisciCodici() {
+  std::array<std::uint16_t, 256> codici{};
+  for (int b = 0; b < 256; ++b) {
+    int ultimo = ' ';
+    if (b >= 0x20 && b < 0x80) ultimo = b;
+    if (b >= 0x80 && b < Fuga) ultimo = b + SpostamentoAccentati;
+    if (b > Fuga) ultimo = b - SpazioPrima;
+    codici[b] = Passi[b] == 0 ? 0 : std::uint16_t(Passi[b] | ultimo << 8);
+  }
+  return codici;
+}
+
+constexpr std::array<std::uint16_t, 256> Codici = CostruisciCodici();
+
+// A code that is not the end and not a one-byte code: its characters, and where the next
+// code starts.
+struct CodiceLungo {
+  std::uint64_t passi;
+  const std::uint8_t* dopo;
+};
+
+inline CodiceLungo LeggiCodiceLungo(const std::uint8_t* p) {
+  switch (*p) {
+    case Corsa1:
+      return {BaseCorsa1 + p[1], p + 2};
+    case Corsa2:
+      return {std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8, p + 3};
+    case Corsa4:
+      return {std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]) << 16 |
+                  std::uint64_t(p[4]) << 24,
+              p + 5};
+    default:  // Fuga
+      return {1, p + 2};
   }
 }
 
-inline std::uint32_t LeggiConteggio(const std::uint8_t*& p) {
-  std::uint32_t v = *p++;
-  if (v < 254) return v;
-  if (v == 254) {
-    v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8;
-    p += 2;
-    return v;
-  }
-  v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-      std::uint32_t(p[3]) << 24;
-  p += 4;
-  return v;
+// A place in a compact text: a code and the position of its first character.
+struct Punto {
+  const std::uint8_t* p;
+  std::uint64_t pos;
+};
+
+// From the place q, past the codes that end before the position da: the code covering da,
+// or the end code. Sixteen codes at a time while they are all of one byte and end before da
+// (the sixteen bytes read may go past the end code: MargineLettura).
+Punto SaltaAvanti(Punto q, std::uint64_t da);
+
+inline Punto Salta(Punto q, std::uint64_t da) {
+  return q.pos == da ? q : SaltaAvanti(q, da);
 }
 
-// One piece: the blanks since the previous piece, its length and its bytes t[da, a). The
-// bytes go in pieces of 16, the last one running past the end (see Compatta).
-inline void ScriviPezzo(std::uint8_t*& p, const std::uint8_t* t, std::size_t finePrecedente,
-                        std::size_t da, std::size_t a) {
-  ScriviConteggio(p, std::uint32_t(da - finePrecedente));
-  ScriviConteggio(p, std::uint32_t(a - da));
-  for (std::size_t i = da; i < a; i += 16) std::memcpy(p + (i - da), t + i, 16);
-  p += a - da;
-}
-
-// Bit i of m := byte i is a blank, for the n bytes (words of 64 bits; the words past the
-// end are left as they are, the bits past n in the last word cleared).
-void MascheraSpazi(const std::uint8_t* t, std::size_t n, std::uint64_t* m) {
-  std::size_t i = 0;
+Punto SaltaAvanti(Punto q, std::uint64_t da) {
 #if defined(__SSE2__)
-  const __m128i spazio = _mm_set1_epi8(' ');
-  const auto bit16 = [&](std::size_t da) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + da));
-    return std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, spazio))));
-  };
-  for (; i + 64 <= n; i += 64)
-    m[i / 64] = bit16(i) | bit16(i + 16) << 16 | bit16(i + 32) << 32 | bit16(i + 48) << 48;
-  if (i < n) {
-    std::uint64_t w = 0;
-    std::size_t j = i;
-    for (; j + 16 <= n; j += 16) w |= bit16(j) << (j - i);
-    for (; j < n; ++j) w |= std::uint64_t(t[j] == ' ') << (j - i);
-    m[i / 64] = w;
-  }
-#else
-  for (; i < n; i += 64) {
-    std::uint64_t w = 0;
-    const std::size_t fine = std::min(n, i + 64);
-    for (std::size_t j = i; j < fine; ++j) w |= std::uint64_t(t[j] == ' ') << (j - i);
-    m[i / 64] = w;
+  alignas(16) static constexpr std::uint8_t Posti[16] = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                         8, 9, 10, 11, 12, 13, 14, 15};
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i posti = _mm_load_si128(reinterpret_cast<const __m128i*>(Posti));
+  for (;;) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q.p));
+    // Runs of blanks 0x01..0x1C give that many characters; 0xA1..0xFF (a blank and a byte)
+    // two; the other one-byte codes one; 0x00, 0x1D..0x1F and 0xA0 are taken one at a time.
+    const __m128i corsa = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(CorsaBreveMassima)), x);
+    const __m128i doppio = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(char(Fuga + 1))), x);
+    const __m128i dopoCorsa1 = _mm_sub_epi8(x, _mm_set1_epi8(Corsa1));
+    const __m128i lunghi =
+        _mm_cmpeq_epi8(_mm_min_epu8(dopoCorsa1, _mm_set1_epi8(Corsa4 - Corsa1)), dopoCorsa1);
+    const __m128i altri = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, zero), lunghi),
+                                       _mm_cmpeq_epi8(x, _mm_set1_epi8(char(Fuga))));
+    const unsigned fermi = unsigned(_mm_movemask_epi8(altri));
+    __m128i passi = _mm_or_si128(_mm_and_si128(corsa, x),
+                                 _mm_andnot_si128(corsa, _mm_sub_epi8(_mm_set1_epi8(1), doppio)));
+    if (fermi == 0) [[likely]] {  // sixteen one-byte codes: the next sixteen follow
+      const __m128i somme = _mm_sad_epu8(passi, zero);
+      const auto tutti = std::uint64_t(_mm_cvtsi128_si32(somme) + _mm_extract_epi16(somme, 4));
+      if (q.pos + tutti > da) break;  // da is among them
+      q.pos += tutti;
+      q.p += 16;
+      continue;
+    }
+    // The k codes before the one that stops the sixteen, then that one.
+    const int k = std::countr_zero(fermi);
+    passi = _mm_and_si128(passi, _mm_cmplt_epi8(posti, _mm_set1_epi8(char(k))));
+    const __m128i somme = _mm_sad_epu8(passi, zero);
+    const auto tutti = std::uint64_t(_mm_cvtsi128_si32(somme) + _mm_extract_epi16(somme, 4));
+    if (q.pos + tutti > da) break;
+    q.pos += tutti;
+    q.p += k;
+    if (*q.p == Fine) return q;
+    const CodiceLungo c = LeggiCodiceLungo(q.p);
+    if (q.pos + c.passi > da) return q;
+    q.pos += c.passi;
+    q.p = c.dopo;
   }
 #endif
+  for (;;) {
+    std::uint64_t passi = Passi[*q.p];
+    const std::uint8_t* dopo = q.p + 1;
+    if (passi == 0) [[unlikely]] {
+      if (*q.p == Fine) return q;
+      const CodiceLungo c = LeggiCodiceLungo(q.p);
+      passi = c.passi;
+      dopo = c.dopo;
+    }
+    if (q.pos + passi > da) return q;
+    q.pos += passi;
+    q.p = dopo;
+  }
 }
 
 struct TabelleMaiuscole {
@@ -111,6 +169,151 @@ const TabelleMaiuscole& TabelleMaiuscoli() {
 
 }  // namespace
 
+// --- Reading a window of a compact text.
+
+// The window [da, a) being written at uscita, and the next code with the position of its
+// first character.
+struct Finestra {
+  const std::uint8_t* p;
+  std::uint64_t pos;
+  std::uint64_t da;
+  std::uint64_t a;
+};
+
+// The window from inizio, n long (less when the text is shorter), blanked, its first code
+// found (it covers da: it may start before it); false when the window is empty.
+[[gnu::always_inline]] inline bool ApriFinestra(const std::uint8_t* dati, std::uint64_t inizio,
+                                                std::uint64_t n, char* uscita, Finestra& f) {
+  std::uint64_t lunghezza = dati[0];
+  const std::uint8_t* p = dati + 1;
+  if (lunghezza >= 0x80) p = LeggiIntestazione(dati, lunghezza);
+  if (inizio >= lunghezza) return false;
+  f.da = inizio;
+  f.a = std::min(lunghezza, inizio + n);
+  std::memset(uscita, ' ', f.a - f.da);
+  const Punto primo = Salta({p, 0}, f.da);
+  f.p = primo.p;
+  f.pos = primo.pos;
+  return true;
+}
+
+// One code into the window; false once the window is complete. The window is blank
+// already: a one-byte code writes only its last character (for a run, a blank that is
+// there), which for the first code is in the window. A code that ends past the window gives
+// it only blanks.
+[[gnu::always_inline]] inline bool UnCodice(Finestra& f, char* uscita) {
+  const std::uint16_t codice = Codici[*f.p];
+  const std::uint64_t passi = codice & 0xFF;
+  if (passi == 0) [[unlikely]] {
+    if (*f.p == Fine) return false;
+    if (*f.p == Fuga) {
+      uscita[f.pos - f.da] = char(f.p[1]);
+      ++f.pos;
+      f.p += 2;
+    } else {
+      const CodiceLungo c = LeggiCodiceLungo(f.p);
+      f.pos += c.passi;
+      f.p = c.dopo;
+    }
+    return f.pos < f.a;
+  }
+  if (f.pos + passi > f.a) return false;
+  f.pos += passi;
+  uscita[f.pos - 1 - f.da] = char(codice >> 8);
+  ++f.p;
+  return f.pos < f.a;
+}
+
+int DecodificaSemplice(const std::uint8_t* dati, std::uint64_t inizio, std::uint64_t n,
+                       char* uscita) {
+  Finestra f;
+  if (!ApriFinestra(dati, inizio, n, uscita, f)) return 0;
+  while (UnCodice(f, uscita)) {
+  }
+  return int(f.a - f.da);
+}
+
+#if defined(__x86_64__)
+
+// For which of eight codes are a blank and a byte: the code each of the up to sixteen
+// characters comes from, 0x80 (none) for the blanks.
+constexpr std::array<std::array<std::uint8_t, 16>, 256> CostruisciEspansioni() {
+  std::array<std::array<std::uint8_t, 16>, 256> e{};
+  for (int m = 0; m < 256; ++m) {
+    int j = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (m >> i & 1) e[m][j++] = 0x80;
+      e[m][j++] = std::uint8_t(i);
+    }
+    for (; j < 16; ++j) e[m][j] = 0x80;
+  }
+  return e;
+}
+
+alignas(16) constexpr std::array<std::array<std::uint8_t, 16>, 256> Espansioni =
+    CostruisciEspansioni();
+
+// As DecodificaSemplice, taking at each step the codes of one or two characters (a byte,
+// or a blank and a byte) among the next eight together, while sixteen characters fit in
+// the window (the eight bytes read may go past the end code: MargineLettura).
+[[gnu::target("ssse3,popcnt")]] int DecodificaSsse3(const std::uint8_t* dati, std::uint64_t inizio,
+                                                    std::uint64_t n, char* uscita) {
+  Finestra f;
+  if (!ApriFinestra(dati, inizio, n, uscita, f)) return 0;
+  if (!UnCodice(f, uscita)) return int(f.a - f.da);  // the first code may start before da
+  alignas(16) static constexpr std::uint8_t Posti[16] = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                         8, 9, 10, 11, 12, 13, 14, 15};
+  const __m128i alto = _mm_set1_epi8(char(0x80));
+  const __m128i posti = _mm_load_si128(reinterpret_cast<const __m128i*>(Posti));
+  for (;;) {
+    if (f.pos + 16 > f.a) {
+      if (!UnCodice(f, uscita)) break;
+      continue;
+    }
+    // x = code ^ 0x80 as signed: a byte 0x20..0x7F below 0; 0x80..0x9F (a byte from 0xE0)
+    // 0..0x1F; the escape 0x20; a blank and a byte above; the runs and the end below -96.
+    const __m128i x = _mm_xor_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(f.p)), alto);
+    const __m128i altri =
+        _mm_or_si128(_mm_cmplt_epi8(x, _mm_set1_epi8(-96)), _mm_cmpeq_epi8(x, _mm_set1_epi8(0x20)));
+    const int k = std::countr_zero(unsigned(_mm_movemask_epi8(altri)) | 0x100u);
+    if (k == 0) {
+      if (!UnCodice(f, uscita)) break;
+      continue;
+    }
+    const __m128i spazio = _mm_cmpgt_epi8(x, _mm_set1_epi8(0x20));
+    const __m128i accentato = _mm_andnot_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()),
+                                               _mm_cmplt_epi8(x, _mm_set1_epi8(0x20)));
+    // The characters, none from the k-th code on: the code as it is, 0x80..0x9F | 0x60,
+    // a blank's byte & 0x7F.
+    __m128i c = _mm_or_si128(_mm_andnot_si128(_mm_and_si128(spazio, alto), _mm_xor_si128(x, alto)),
+                             _mm_and_si128(accentato, _mm_set1_epi8(0x60)));
+    c = _mm_and_si128(c, _mm_cmplt_epi8(posti, _mm_set1_epi8(char(k))));
+    const unsigned spazi = unsigned(_mm_movemask_epi8(spazio)) & ((1u << k) - 1);
+    c = _mm_shuffle_epi8(
+        c, _mm_load_si128(reinterpret_cast<const __m128i*>(Espansioni[spazi].data())));
+    // The blanks, and the characters of no code, come out as 0: no character is 0.
+    c = _mm_or_si128(c, _mm_and_si128(_mm_cmpeq_epi8(c, _mm_setzero_si128()), _mm_set1_epi8(' ')));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(uscita + (f.pos - f.da)), c);
+    f.pos += unsigned(k) + unsigned(std::popcount(spazi));
+    f.p += k;
+    if (f.pos >= f.a) break;
+    if (k < 8 && !UnCodice(f, uscita)) break;  // the code that stopped the eight
+  }
+  return int(f.a - f.da);
+}
+
+#endif
+
+using Decodifica = int (*)(const std::uint8_t*, std::uint64_t, std::uint64_t, char*);
+
+// The vector ways of writing a compact text read it with SSSE3.
+Decodifica DecodificaDi(TestoCompatto::Via via) {
+#if defined(__x86_64__)
+  if (via != TestoCompatto::Via::Semplice) return DecodificaSsse3;
+#endif
+  return DecodificaSemplice;
+}
+
 // --- TestoCompatto.
 
 TestoCompatto::~TestoCompatto() {
@@ -123,159 +326,89 @@ TestoCompatto::TestoCompatto(const TestoCompatto& altro) {
 
 TestoCompatto& TestoCompatto::operator=(const TestoCompatto& altro) {
   if (this == &altro) return *this;
-  Libera();
-  lunghezza_ = altro.lunghezza_;
-  byte_ = altro.byte_;
-  if (altro.proprio_ && altro.byte_ > 0) {
-    auto* copia = static_cast<std::uint8_t*>(std::malloc(altro.byte_));
+  std::uintptr_t dati = altro.dati_;
+  if (altro.Proprio()) {
+    const std::size_t n = altro.ByteCompatti();
+    auto* copia = static_cast<std::uint8_t*>(std::malloc(n + MargineLettura));
     if (copia == nullptr) throw std::bad_alloc();
-    std::memcpy(copia, altro.dati_, altro.byte_);
-    dati_ = copia;
-    proprio_ = 1;
-  } else {
-    dati_ = altro.dati_;
-    proprio_ = 0;
+    std::memcpy(copia, altro.Dati(), n);
+    std::memset(copia + n, 0, MargineLettura);
+    dati = reinterpret_cast<std::uintptr_t>(copia) | 1;
   }
+  Libera();
+  dati_ = dati;
   return *this;
 }
 
 void TestoCompatto::Libera() {
-  if (proprio_) std::free(const_cast<std::uint8_t*>(dati_));
-  dati_ = nullptr;
-  byte_ = 0;
-  proprio_ = 0;
-  lunghezza_ = 0;
+  if (Proprio()) std::free(const_cast<std::uint8_t*>(Dati()));
+  dati_ = 0;
 }
 
-void TestoCompatto::Riferisci(const std::uint8_t* dati, std::size_t byte, std::uint32_t lunghezza) {
+int TestoCompatto::Lunghezza() const {
+  if (dati_ == 0) return 0;
+  std::uint64_t lunghezza = 0;
+  LeggiIntestazione(Dati(), lunghezza);
+  return int(lunghezza);
+}
+
+bool TestoCompatto::Proprio() const {
+  return (dati_ & 1) != 0;
+}
+
+std::size_t TestoCompatto::ByteCompatti() const {
+  if (dati_ == 0) return 0;
+  std::uint64_t lunghezza = 0;
+  const Punto fine = Salta({LeggiIntestazione(Dati(), lunghezza), 0}, UINT64_MAX);
+  return std::size_t(fine.p + 1 - Dati());
+}
+
+void TestoCompatto::Riferisci(const std::uint8_t* dati) {
   Libera();
-  dati_ = dati;
-  byte_ = std::uint32_t(byte);
-  lunghezza_ = lunghezza;
+  dati_ = reinterpret_cast<std::uintptr_t>(dati);
 }
 
 void TestoCompatto::Imposta(const QString& testo) {
   QByteArray byte = platform::AWindows1252(testo);
-  const qsizetype lunghezza = byte.size();
-  byte.append(MargineCompatta, '\0');
-  QVarLengthArray<std::uint8_t, 2048> compatto{};
-  compatto.resize(qsizetype(ByteMassimi(std::size_t(lunghezza))));
-  const std::size_t n = Compatta(byte.constData(), std::size_t(lunghezza), compatto.data());
-  std::uint8_t* propri = nullptr;
+  const auto n = std::size_t(byte.size());
+  std::uintptr_t propri = 0;
   if (n > 0) {
-    propri = static_cast<std::uint8_t*>(std::malloc(n));
-    if (propri == nullptr) throw std::bad_alloc();
-    std::memcpy(propri, compatto.constData(), n);
+    byte.append(qsizetype(MargineTesto), ' ');
+    QVarLengthArray<std::uint8_t, 2048> forma(qsizetype(ByteMassimi(n) + MargineUscita));
+    const std::size_t m = Scrivi(ViaScelta(), byte.data(), n, forma.data());
+    auto* copia = static_cast<std::uint8_t*>(std::malloc(m + MargineLettura));
+    if (copia == nullptr) throw std::bad_alloc();
+    std::memcpy(copia, forma.constData(), m);
+    std::memset(copia + m, 0, MargineLettura);
+    propri = reinterpret_cast<std::uintptr_t>(copia) | 1;
   }
   Libera();
   dati_ = propri;
-  byte_ = std::uint32_t(n);
-  proprio_ = propri != nullptr;
-  lunghezza_ = std::uint32_t(lunghezza);
-}
-
-std::size_t TestoCompatto::Compatta(const char* testo, std::size_t n, std::uint8_t* uscita) {
-  const auto* t = reinterpret_cast<const std::uint8_t*>(testo);
-  const std::size_t parole = (n + 63) / 64;
-  // Words: the blanks, then the blanks in runs of three or more (the runs that become
-  // counts); one word more, empty, on each side.
-  QVarLengthArray<std::uint64_t, 256> spazi(qsizetype(parole + 1));
-  QVarLengthArray<std::uint64_t, 256> buchi(qsizetype(parole + 1));
-  spazi[qsizetype(parole)] = 0;
-  MascheraSpazi(t, n, spazi.data());
-  std::uint64_t triplaPrima = 0;
-  for (std::size_t k = 0; k < parole; ++k) {
-    const std::uint64_t w = spazi[qsizetype(k)];
-    const std::uint64_t dopo = spazi[qsizetype(k) + 1];
-    // Bit i: bytes i, i + 1 and i + 2 are blanks.
-    const std::uint64_t tripla = w & ((w >> 1) | (dopo << 63)) & ((w >> 2) | (dopo << 62));
-    buchi[qsizetype(k)] =
-        tripla | (tripla << 1 | triplaPrima >> 63) | (tripla << 2 | triplaPrima >> 62);
-    triplaPrima = tripla;
-  }
-  static_assert(SpaziMinimiBuco == 3, "the masks above find runs of three blanks");
-
-  // The end of the last byte that is not a blank: the blanks after it are implied by the
-  // length.
-  std::size_t fine = n;
-  while (fine > 0) {
-    const std::size_t k = (fine - 1) / 64;
-    std::uint64_t w = ~spazi[qsizetype(k)];
-    const std::size_t bitValidi = fine - k * 64;
-    if (bitValidi < 64) w &= (std::uint64_t(1) << bitValidi) - 1;
-    if (w != 0) {
-      fine = k * 64 + 64 - std::size_t(__builtin_clzll(w));
-      break;
-    }
-    fine = k * 64;
-  }
-
-  // Each piece is a run of bytes before fine outside the runs of blanks: the bits of the
-  // words that change from the bit before them mark where pieces start and end, in turn.
-  std::uint8_t* p = uscita;
-  std::size_t finePrecedente = 0;
-  std::size_t inizio = 0;
-  bool dentro = false;  // a piece has started and not ended
-  std::uint64_t bitPrima = 0;
-  const std::size_t ultimaParola = (fine + 63) / 64;
-  for (std::size_t k = 0; k < ultimaParola; ++k) {
-    std::uint64_t pezzi = ~buchi[qsizetype(k)];
-    const std::size_t bitValidi = std::min<std::size_t>(64, fine - k * 64);
-    if (bitValidi < 64) pezzi &= (std::uint64_t(1) << bitValidi) - 1;
-    std::uint64_t cambi = pezzi ^ (pezzi << 1 | bitPrima);
-    bitPrima = pezzi >> 63;
-    while (cambi != 0) {
-      const std::size_t pos = k * 64 + std::size_t(__builtin_ctzll(cambi));
-      cambi &= cambi - 1;
-      if (!dentro) {
-        inizio = pos;
-      } else {
-        ScriviPezzo(p, t, finePrecedente, inizio, pos);
-        finePrecedente = pos;
-      }
-      dentro = !dentro;
-    }
-  }
-  if (dentro) {  // the last piece ends at fine
-    ScriviPezzo(p, t, finePrecedente, inizio, fine);
-  }
-  return std::size_t(p - uscita);
 }
 
 int TestoCompatto::ByteParte(int inizio, int n, char* uscita) const {
-  if (inizio < 0 || n <= 0 || std::uint32_t(inizio) >= lunghezza_) return 0;
-  const std::uint32_t da = std::uint32_t(inizio);
-  const std::uint32_t a = std::min<std::uint32_t>(lunghezza_, da + std::uint32_t(n));
-  std::memset(uscita, ' ', a - da);
-  const std::uint8_t* p = dati_;
-  const std::uint8_t* const fineDati = dati_ + byte_;
-  std::uint32_t pos = 0;
-  while (p < fineDati && pos < a) {
-    pos += LeggiConteggio(p);
-    const std::uint32_t quanti = LeggiConteggio(p);
-    const std::uint32_t fineParte = pos + quanti;
-    if (fineParte > da && pos < a) {
-      const std::uint32_t x = std::max(pos, da);
-      const std::uint32_t y = std::min(fineParte, a);
-      std::memcpy(uscita + (x - da), p + (x - pos), y - x);
-    }
-    p += quanti;
-    pos = fineParte;
-  }
-  return int(a - da);
+  if (dati_ == 0 || inizio < 0 || n <= 0) return 0;
+  static const Decodifica decodifica = DecodificaDi(ViaScelta());
+  return decodifica(Dati(), std::uint64_t(inizio), std::uint64_t(n), uscita);
+}
+
+int TestoCompatto::ByteParteCon(Via via, int inizio, int n, char* uscita) const {
+  if (dati_ == 0 || inizio < 0 || n <= 0) return 0;
+  const Decodifica decodifica = DecodificaDi(ViaDisponibile(via) ? via : Via::Semplice);
+  return decodifica(Dati(), std::uint64_t(inizio), std::uint64_t(n), uscita);
 }
 
 QString TestoCompatto::Parte(int inizio, int n) const {
-  if (inizio < 0 || n <= 0 || std::uint32_t(inizio) >= lunghezza_) return QString();
-  const int quanti =
-      int(std::min<std::uint32_t>(lunghezza_ - std::uint32_t(inizio), std::uint32_t(n)));
+  const int lunghezza = Lunghezza();
+  if (inizio < 0 || n <= 0 || inizio >= lunghezza) return QString();
+  const int quanti = std::min(lunghezza - inizio, n);
   QVarLengthArray<char, 1024> byte(quanti);
   ByteParte(inizio, quanti, byte.data());
   return platform::DaWindows1252(byte.constData(), quanti);
 }
 
 QString TestoCompatto::Testo() const {
-  return Parte(0, int(lunghezza_));
+  return Parte(0, Lunghezza());
 }
 
 // --- TestoCercato.
@@ -349,7 +482,25 @@ bool TestoCercato::Corrisponde(const char* byte, int n) const {
     ++j;
     return c == atteso;
   };
-  for (int i = da; i < a; ++i) {
+  // Bytes below 0x80 are one character each, upper-cased by the one table: while they agree
+  // with the text, they are taken in a tight loop (where most comparisons end).
+  int i = da;
+  {
+    const auto& unoPerUno = maiuscole_ == Maiuscole::No ? decodifica : tab.carattere;
+    while (i < a && j < lunghezzaCercato && b[i] < 0x80 && unoPerUno[b[i]] == cercato[j]) {
+      ++i;
+      ++j;
+    }
+    if (i > da && j >= lunghezzaCercato) {
+      if (prefisso) return true;
+      if (pulito_) {  // equal when only characters below 33 follow
+        for (int k = i; k < a; ++k)
+          if (b[k] >= 33) return false;
+        return true;
+      }
+    }
+  }
+  for (; i < a; ++i) {
     bool uguale = true;
     switch (maiuscole_) {
       case Maiuscole::No:

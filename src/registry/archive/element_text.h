@@ -1,14 +1,24 @@
 #pragma once
 
 // The record text of a registry element as it is kept in memory: its stored Windows-1252
-// bytes without the runs of blanks that pad most fields, and a text prepared once to be
-// compared with fields of many elements without building a string for each.
+// bytes in a compact form, and a text prepared once to be compared with fields of many
+// elements without building a string for each.
 //
-// A compact text is a sequence of pieces, each made of the number of blanks before it,
-// the number of its bytes and the bytes themselves; the blanks after the last piece, up to
-// the text's length, are not stored. A run of three blanks or more between two pieces
-// becomes a count; shorter runs stay among the bytes. A count below 254 takes one byte,
-// 254 is followed by two bytes and 255 by four (little-endian).
+// A compact text is a header, the codes of the text and an end code. The header is the
+// text's length in groups of seven bits from the lowest (the top bit of a byte: another one
+// follows). Each code gives back one or more stored bytes:
+//   0x00            the end; the text's blanks after its last code are not stored
+//   0x01..0x1C      that many blanks
+//   0x1D n          29 + n blanks
+//   0x1E a b        a + 256·b blanks
+//   0x1F a b c d    a + 2^8·b + 2^16·c + 2^24·d blanks
+//   0x20..0x7F      the byte itself
+//   0x80..0x9F      the byte + 0x60 (à, è, é, ì, ò, ù and the other stored bytes 0xE0..0xFF)
+//   0xA0 x          the byte x as it is (the control bytes and the stored bytes 0x80..0xDF)
+//   0xA1..0xFF      a blank, then the byte − 0x80 (0x21..0x7F)
+// So the single blanks between words take no byte, and every other run of blanks one (two
+// from 29 blanks on). The form is unique: a single blank goes with the byte after it when
+// it can, a longer run is one code of the shortest kind.
 
 #include <QString>
 
@@ -25,10 +35,10 @@ class TestoCompatto {
   TestoCompatto& operator=(const TestoCompatto& altro);
 
   // Characters of the text, trailing blanks included.
-  int Lunghezza() const { return int(lunghezza_); }
-  // Bytes held, in the load's block or in the text's own memory.
-  std::size_t ByteCompatti() const { return byte_; }
-  bool Proprio() const { return proprio_; }
+  int Lunghezza() const;
+  // Bytes held (header, codes and end), in the load's block or in the text's own memory.
+  std::size_t ByteCompatti() const;
+  bool Proprio() const;
 
   // The whole text, blanks given back.
   QString Testo() const;
@@ -39,34 +49,48 @@ class TestoCompatto {
 
   // Asks for the first bytes of the text to be brought into the cache ahead of use.
   void Preleva() const {
-    if (dati_ != nullptr) __builtin_prefetch(dati_);
+    if (dati_ != 0) __builtin_prefetch(Dati());
   }
 
   // The text's own copy of a text (characters Windows-1252 has not become "?").
   void Imposta(const QString& testo);
-  // Refers to a compact text held elsewhere (the block of a load), which must outlive it.
-  void Riferisci(const std::uint8_t* dati, std::size_t byte, std::uint32_t lunghezza);
-  // After the block referred to moved by delta bytes.
-  void Sposta(std::ptrdiff_t delta) {
-    if (!proprio_ && dati_ != nullptr) dati_ += delta;
-  }
+  // Refers to a compact text written by Compatta elsewhere (the block of a load), at an
+  // even address and with MargineLettura bytes readable after it, which must outlive it and
+  // every copy of it.
+  void Riferisci(const std::uint8_t* dati);
 
-  // Bytes that Compatta may read past a text's end.
-  static constexpr std::size_t MargineCompatta = 16;
-  // The room that Compatta needs to write the compact form of n stored bytes (some bytes
-  // past what it writes are scribbled on).
-  static std::size_t ByteMassimi(std::size_t n) { return n + n / 64 + 32; }
-  // Writes the compact form of n stored bytes at uscita; the number of bytes written.
-  // testo must be readable MargineCompatta bytes past n.
-  static std::size_t Compatta(const char* testo, std::size_t n, std::uint8_t* uscita);
+  // Bytes past a text's end that Compatta reads and may change (see Compatta).
+  static constexpr std::size_t MargineTesto = 64;
+  // Bytes past the compact form that Compatta may scribble on.
+  static constexpr std::size_t MargineUscita = 64;
+  // Bytes past a compact form that reading it may read (and then ignore).
+  static constexpr std::size_t MargineLettura = 16;
+  // The most bytes the compact form of n stored bytes takes.
+  static std::size_t ByteMassimi(std::size_t n) { return 2 * n + 6; }
+  // Writes the compact form of the n stored bytes at testo at uscita (room for
+  // ByteMassimi(n) + MargineUscita); the number of bytes of the form. The bytes at testo,
+  // and MargineTesto bytes past them, are working room: they are left changed.
+  static std::size_t Compatta(char* testo, std::size_t n, std::uint8_t* uscita);
+
+  // The ways of writing the compact form, all giving the same bytes: plain code, and the
+  // vector instructions of the processors that have them (chosen by Compatta).
+  enum class Via : std::uint8_t { Semplice, Ssse3, Avx512 };
+  static bool ViaDisponibile(Via via);
+  static std::size_t CompattaCon(Via via, char* testo, std::size_t n, std::uint8_t* uscita);
+  // ByteParte the way via (the vector ways read with SSSE3), for the tests that compare them.
+  int ByteParteCon(Via via, int inizio, int n, char* uscita) const;
 
  private:
+  static Via ViaScelta();
+  static std::size_t Scrivi(Via via, char* testo, std::size_t n, std::uint8_t* uscita);
+  const std::uint8_t* Dati() const {
+    return reinterpret_cast<const std::uint8_t*>(dati_ & ~std::uintptr_t(1));
+  }
   void Libera();
 
-  const std::uint8_t* dati_ = nullptr;
-  std::uint32_t byte_ : 31 = 0;
-  std::uint32_t proprio_ : 1 = 0;
-  std::uint32_t lunghezza_ = 0;
+  // The compact text's address; its lowest bit set when the text is its own copy (known
+  // without reading the text, so that freeing a load's elements does not touch their texts).
+  std::uintptr_t dati_ = 0;
 };
 
 // A searched text, prepared once, and how a field is compared with it.

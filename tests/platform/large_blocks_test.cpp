@@ -1,0 +1,69 @@
+#include "platform/large_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace qo::platform {
+namespace {
+
+constexpr std::size_t MiB = std::size_t(1) << 20;
+
+// Blocks of every size read as zeros, keep what is written in them where it was when they
+// are cut, and are counted while they are held, whole pages at a time.
+TEST(BlocchiGrandi, ReadAsZerosKeepTheirBytesWhenCutAndAreCountedWhileHeld) {
+  for (std::size_t dimensione : {std::size_t(1), std::size_t(5000), 3 * MiB + 17, 9 * MiB}) {
+    SCOPED_TRACE(dimensione);
+    const std::size_t prima = ByteBlocchiGrandi();
+    auto* blocco = static_cast<unsigned char*>(AllocaBloccoGrande(dimensione));
+    ASSERT_NE(blocco, nullptr);
+    EXPECT_GE(ByteBlocchiGrandi() - prima, dimensione);
+    EXPECT_LT(ByteBlocchiGrandi() - prima, dimensione + 4096);
+    EXPECT_EQ(blocco[0], 0);
+    EXPECT_EQ(blocco[dimensione - 1], 0);
+    std::memset(blocco, 0x5A, dimensione);
+
+    StringiBloccoGrande(blocco, 1);  // one page stays
+    EXPECT_EQ(blocco[0], 0x5A);
+    EXPECT_LE(ByteBlocchiGrandi() - prima, std::size_t(4096 * 4));
+    StringiBloccoGrande(blocco, dimensione);  // a block never grows
+    EXPECT_LE(ByteBlocchiGrandi() - prima, std::size_t(4096 * 4));
+
+    LiberaBloccoGrande(blocco);
+    EXPECT_EQ(ByteBlocchiGrandi(), prima);
+  }
+}
+
+// The large ones start on a page of 2 MiB, so that the system can give them large pages.
+TEST(BlocchiGrandi, LargeBlocksStartOnALargePage) {
+  void* blocco = AllocaBloccoGrande(4 * MiB);
+  ASSERT_NE(blocco, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocco) % (2 * MiB), 0u);
+  LiberaBloccoGrande(blocco);
+}
+
+// Room is only reserved: a block far larger than anything written in it costs nothing until
+// it is written.
+TEST(BlocchiGrandi, RoomReservedIsNotMemoryTaken) {
+  auto* blocco = static_cast<unsigned char*>(AllocaBloccoGrande(std::size_t(1) << 30));
+  ASSERT_NE(blocco, nullptr);
+  blocco[0] = 1;
+  StringiBloccoGrande(blocco, 1);
+  EXPECT_EQ(blocco[0], 1);
+  LiberaBloccoGrande(blocco);
+}
+
+TEST(BlocchiGrandi, NullAndUnknownBlocksAreIgnored) {
+  const std::size_t prima = ByteBlocchiGrandi();
+  LiberaBloccoGrande(nullptr);
+  StringiBloccoGrande(nullptr, 10);
+  int altro = 0;
+  StringiBloccoGrande(&altro, 1);
+  LiberaBloccoGrande(&altro);
+  EXPECT_EQ(ByteBlocchiGrandi(), prima);
+  EXPECT_EQ(AllocaBloccoGrande(SIZE_MAX), nullptr);
+}
+
+}  // namespace
+}  // namespace qo::platform

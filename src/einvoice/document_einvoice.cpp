@@ -8,6 +8,11 @@ namespace qo {
 bool TipoInvioDocXml = false;
 bool RigheModificateDaXml = false;
 
+void AzzeraStatoFEDocumento() {
+  TipoInvioDocXml = false;
+  RigheModificateDaXml = false;
+}
+
 void ApriDocXmlDaDocumento(int& azione) {
   QO_NON_ANCORA_COSTRUITO("ApriDocXmlDaDocumento");
 }

@@ -10,6 +10,8 @@ namespace qo {
 extern bool TipoInvioDocXml;
 // The e-invoice window changed the rows of the document (they are shown again).
 extern bool RigheModificateDaXml;
+// Both back to their start values; AzzeraStatoFattureElettroniche calls it.
+void AzzeraStatoFEDocumento();
 
 // Opens the e-invoice window of the current document and adds its action code to azione (40
 // for the signature or the dispatch, 10 for the PDF copy after setting PassoRipresa 4).

@@ -1,5 +1,6 @@
 #include "einvoice/einvoice_windows.h"
 
+#include "einvoice/document_einvoice.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -29,6 +30,7 @@ TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
 }
 
 void AzzeraStatoFattureElettroniche() {
+  AzzeraStatoFEDocumento();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

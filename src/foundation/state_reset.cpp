@@ -30,6 +30,7 @@
 #include "foundation/windows/dialogs/company_data_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/help/manual_viewer.h"
@@ -73,6 +74,7 @@ void AzzeraStatoFondamenta() {
   AzzeraStatoHelp();
   AzzeraStatoRicercaGriglia();
   AzzeraStatoVisualizzaLog();
+  AzzeraStatoVisualizzaRecordDoc();
   AzzeraStatoDescrizioneLunga();
   AzzeraStatoVisualizzaManuale();
   AzzeraStatoMessaggi();

@@ -3,14 +3,26 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
-#include "registry/services/menu_names.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_chooser.h"
+#include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/grid_sort_window.h"
+#include "registry/windows/record_editor_window.h"
+#include "registry/windows/search_groups.h"
+#include "registry/windows/search_groups_window.h"
+#include "registry/windows/search_window.h"
 #include "registry/windows/shared_windows.h"
 
 namespace qo {
 
 void AzzeraStatoArchiviAzienda() {
   ChiudiFileArchiviAperti();
+  AzzeraStatoTabelle();
+  AzzeraStatoCategorieAzienda();
+  AzzeraStatoRicercaAzienda();
 }
 
 void AzzeraStatoArchivi() {
@@ -20,6 +32,15 @@ void AzzeraStatoArchivi() {
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
   AzzeraStatoFinestreComuni();
+  AzzeraStatoEditorAnagrafiche();
+  AzzeraStatoRicerca();
+  AzzeraStatoFinestraGruppi();
+  AzzeraStatoGruppiRicerca();
+  AzzeraStatoOrdinamentoGriglia();
+  AzzeraStatoCategorie();
+  AzzeraStatoFinestraTabelle();
+  AzzeraStatoSceltaTabella();
+  AzzeraStatoGriglieTabelle();
 }
 
 }  // namespace qo

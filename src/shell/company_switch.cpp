@@ -121,11 +121,13 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
   SalvaSpunteMenu();
   ChiudiDatiProgramma();
   // Nothing of the company left is read for the next one: its current document, the
-  // parameters of its document types, the VAT descriptions of its table and the record files
-  // of its registries. The rest of the program data IniziaDatiProgr sets again below.
+  // parameters and last choices of its document types, the VAT descriptions of its table, the
+  // record files of its registries, the lookup table loaded last, its categories and the kind
+  // of its active account. The rest of the program data IniziaDatiProgr sets again below.
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoTipiDocumento();
   AzzeraStatoArchiviAzienda();
+  AzzeraStatoContoAttivo();
 
   // The fourth registry's name is the one of the company being left, for both directions.
   const QStringList nomi = FileAziendaDaScambiare(scambiaImpostazioni);

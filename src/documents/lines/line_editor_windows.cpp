@@ -1,5 +1,7 @@
 #include "documents/lines/line_editor_windows.h"
 
+#include "documents/lines/column_positions.h"
+#include "documents/lines/editing_loop.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -21,6 +23,8 @@ TFormInsMis::TFormInsMis(QWidget* parent) : QDialog(parent) {
 }
 
 void AzzeraStatoRigheDocumento() {
+  AzzeraStatoCicloDocumento();
+  AzzeraStatoPosizioniColonne();
   delete FormInsMis;
   FormInsMis = nullptr;
   delete FormMfat3;

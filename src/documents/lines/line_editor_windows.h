@@ -26,10 +26,10 @@ class TFormInsMis : public QDialog {
 
 extern TFormInsMis* FormInsMis;
 
-// The document lines' globals back to their start values: the two windows are freed and their
-// globals are null again. The tests call it before each test. The subsystem's globals are all in
-// this file so far: a new one gets its start value here, and a file of the folder that gets globals
-// of its own gets a reset called from here.
+// The document lines' globals back to their start values: the editing loop's and the column
+// positions' through their files' resets, and the two windows freed, their globals null again.
+// The tests call it before each test. A new global of this file gets its start value here, and a
+// file of the folder that gets globals of its own gets a reset called from here.
 void AzzeraStatoRigheDocumento();
 
 }  // namespace qo

@@ -6,6 +6,10 @@ namespace qo {
 
 bool SceltaTabellaDestPag = false;
 
+void AzzeraStatoTabelleDestPag() {
+  SceltaTabellaDestPag = false;
+}
+
 void ApriTabPagamenti(const QString& iniziale, QString& risultato) {
   QO_NON_ANCORA_COSTRUITO("ApriTabPagamenti", iniziale);
   SceltaTabellaDestPag = false;

@@ -14,6 +14,32 @@ bool ModificaSbloccataOk = false;
 RecArchivio* ArchivioIntestatario = nullptr;
 QString RuoloIntestatario;
 
+namespace {
+
+// What the window's additional-data grid holds: the questions and answers shown last. The
+// save empties the header's and takes them back from the window.
+struct DatiAggiuntiviMostrati {
+  bool mostrati = false;
+  DomandeDoc domande{};
+  DomandeDoc risposte{};
+};
+DatiAggiuntiviMostrati DatiMostrati;
+
+DatiAggiuntiviMostrati& Mostrati() {
+  return DatiMostrati;
+}
+
+}  // namespace
+
+void AzzeraStatoTestataAzienda() {
+  DocModificabileOk = true;
+  DocModificatoOk = false;
+  ModificaSbloccataOk = false;
+  ArchivioIntestatario = nullptr;
+  RuoloIntestatario.clear();
+  DatiMostrati = {};
+}
+
 void AzzeraStatoFinestraTestata() {
   delete FormMfat1;
   FormMfat1 = nullptr;
@@ -31,22 +57,6 @@ void ApriTestataDocumento(int& passo) {
   passo += 2;
   CalcolaDocModificabile();
 }
-
-namespace {
-
-// What the window's additional-data grid holds: the questions and answers shown last. The
-// save empties the header's and takes them back from the window.
-struct DatiAggiuntiviMostrati {
-  bool mostrati = false;
-  DomandeDoc domande{};
-  DomandeDoc risposte{};
-};
-DatiAggiuntiviMostrati& Mostrati() {
-  static DatiAggiuntiviMostrati dati;
-  return dati;
-}
-
-}  // namespace
 
 // Without the controls only the additional data are kept, as the window's grid keeps them.
 void MostraTestata(bool mantieniDestinazione) {

@@ -20,9 +20,13 @@ class TFormMfat1 : public QDialog {
 };
 
 extern TFormMfat1* FormMfat1;
-// Frees the window (FormMfat1 back to its start value, null; AzzeraStatoDocumenti calls it); a
-// global added to this file gets its start value there too.
+// Frees the window (FormMfat1 back to its start value, null; AzzeraStatoDocumenti calls it).
 void AzzeraStatoFinestraTestata();
+// The other globals of this file back to their start values: the party's registry (one of the
+// company in use), the lock and change flags and the additional data shown. The company change
+// calls it through AzzeraStatoDocumentiAzienda, the window staying. A global added to this file
+// gets its start value in one of the two.
+void AzzeraStatoTestataAzienda();
 
 // The document may be changed (CalcolaDocModificabile) and has unsaved header changes.
 extern bool DocModificabileOk;

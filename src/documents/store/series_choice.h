@@ -13,5 +13,7 @@ namespace qo {
 bool ScegliBollettario(int tipoDocumento, bool forza, bool modificaOk, bool successione);
 // Whether the box "Modifica in successione dei Parametri" was ticked at the last choice.
 extern bool SuccessioneBollettarioOk;
+// SuccessioneBollettarioOk back to its start value; AzzeraStatoDocumenti calls it.
+void AzzeraStatoSceltaBollettario();
 
 }  // namespace qo

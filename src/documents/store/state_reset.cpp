@@ -1,11 +1,17 @@
 #include "documents/store/state_reset.h"
 
+#include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/header/number_chooser.h"
+#include "documents/store/header/party_binding.h"
 #include "documents/store/header_editor_window.h"
+#include "documents/store/series_choice.h"
 #include "documents/store/store_file_session.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
 
 namespace qo {
 
@@ -15,12 +21,19 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoArticoliDoc();
   AzzeraStatoIODoc();
   AzzeraStatoTotaliDoc();
+  AzzeraStatoTestataAzienda();
+  AzzeraStatoIntestatarioDoc();
+  AzzeraStatoTestiTestata();
+  AzzeraStatoCatalogoColonne();
 }
 
 void AzzeraStatoDocumenti() {
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoSessioniFile();
   AzzeraStatoFinestraTestata();
+  AzzeraStatoSceltaNumero();
+  AzzeraStatoSceltaBollettario();
+  AzzeraStatoTabelleDestPag();
 }
 
 }  // namespace qo

@@ -10,13 +10,15 @@
 namespace qo {
 
 // What belongs to the data of the company in use: the current document and its rows, the
-// current series, the warnings already given on its rows, the totals' accumulators and the
-// VAT descriptions read from the company's table. The company change calls it once the data
+// current series, the warnings already given on its rows, the totals' accumulators, the VAT
+// descriptions read from the company's table, the header's party registry and the party kept
+// for a succession (elements of the company's registries), the questions in use, the numbers
+// of a batch and the labels of the type's cost lines. The company change calls it once the data
 // of the company left are closed, so that nothing of that company is read for the new one.
 void AzzeraStatoDocumentiAzienda();
 
-// Everything: the company part, the memory kept for the file sessions and the header
-// editor window (freed). The tests call it before each test.
+// Everything: the company part, the memory kept for the file sessions, the header editor
+// window (freed) and the answers of the number, series and table choices. The tests call it before each test.
 void AzzeraStatoDocumenti();
 
 }  // namespace qo

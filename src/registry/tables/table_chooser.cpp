@@ -6,6 +6,10 @@ namespace qo {
 
 QString TabellaSceltaElenco;
 
+void AzzeraStatoSceltaTabella() {
+  TabellaSceltaElenco.clear();
+}
+
 bool ScegliTabellaDaElenco(const QString& titolo, const QString& tabella,
                            const QString& estensione) {
   // The table chooser is not built yet: nothing is chosen.

@@ -7,6 +7,10 @@ namespace qo {
 
 bool AnagraficaVariata = false;
 
+void AzzeraStatoEditorAnagrafiche() {
+  AnagraficaVariata = false;
+}
+
 void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool consentiSuccessione,
                          ELEM* elementoOrigine, bool senzaFinestra, bool usaRecordPreimpostato) {
   AnagraficaVariata = false;

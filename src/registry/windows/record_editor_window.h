@@ -10,6 +10,8 @@ namespace qo {
 // Cleared when an entry starts, set when the editor saved a record (the main window logs
 // its registry commands by it).
 extern bool AnagraficaVariata;
+// The globals of this file back to their start values; AzzeraStatoArchivi calls it.
+void AzzeraStatoEditorAnagrafiche();
 
 // Inserts one new record: applicaPreimpostati applies the queued preset values,
 // consentiSuccessione shows "Inserisci in successione", elementoOrigine (may be null) gives

@@ -83,6 +83,19 @@ bool Marcata(const platform::Griglia& g, int riga) {
 
 }  // namespace
 
+void AzzeraStatoRicercaAzienda() {
+  ArchivioStoria = -1;
+}
+
+void AzzeraStatoRicerca() {
+  delete FormRicer;
+  FormRicer = nullptr;
+  RicercaConRisultati = false;
+  SceltaConfermata = false;
+  for (int& colonna : ColonnaRicordata) colonna = 0;
+  AzzeraStatoRicercaAzienda();
+}
+
 namespace {
 
 // " Attivi ": shown when the archive names its active field.

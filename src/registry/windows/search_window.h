@@ -156,6 +156,12 @@ class TFormRicer : public QDialog {
 extern TFormRicer* FormRicer;
 // The window, created when nothing created it yet (the program creates it at start).
 TFormRicer& FinestraRicerca();
+// The value boxes refilled with the search history at the next search: the company change
+// calls it, since the new company's registries may carry the numbers of the ones left.
+void AzzeraStatoRicercaAzienda();
+// The window freed (FormRicer null) and every global of this file back to its start value;
+// AzzeraStatoArchivi calls it. A global added to this file gets its start value there too.
+void AzzeraStatoRicerca();
 
 // --- Entry routines.
 bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QString& testo,

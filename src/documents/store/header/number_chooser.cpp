@@ -13,6 +13,12 @@ bool InserimentoInSuccessioneOk = false;
 bool StessoClienteOk = false;
 bool InserimentoRapidoOk = false;
 
+void AzzeraStatoSceltaNumero() {
+  InserimentoInSuccessioneOk = false;
+  StessoClienteOk = false;
+  InserimentoRapidoOk = false;
+}
+
 // Without the window: the next free number for a new document, the last one to open.
 bool SceltaNumeroDocumento(bool apertura, bool numeroImpostato, bool successione,
                            const QString& paginaHelp, int codiceIntestatario) {

@@ -12,6 +12,8 @@ extern bool InserimentoInSuccessioneOk;
 extern bool StessoClienteOk;
 // "Rapido": the party binding takes the preset party without a search.
 extern bool InserimentoRapidoOk;
+// The three flags back to their start values; AzzeraStatoDocumenti calls it.
+void AzzeraStatoSceltaNumero();
 
 // True when the person confirmed; NumDocAttivo, AnnoDocAttivo and the series hold the
 // choice and the type's parameters are those of the series.

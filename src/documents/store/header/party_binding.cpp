@@ -14,6 +14,11 @@ namespace qo {
 ELEM* ElementoStessoCliente = nullptr;
 bool RipetiDocPrecedenteOk = false;
 
+void AzzeraStatoIntestatarioDoc() {
+  ElementoStessoCliente = nullptr;
+  RipetiDocPrecedenteOk = false;
+}
+
 // Without the search window only a party already known binds: the document's own, or the
 // party of a succession.
 bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, bool nuovaTestata) {

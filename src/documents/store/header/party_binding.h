@@ -14,6 +14,9 @@ extern ELEM* ElementoStessoCliente;
 // The party was found through the search by field and its previous document is to be
 // repeated in the new one.
 extern bool RipetiDocPrecedenteOk;
+// Both back to their start values. The kept party is an element of a registry of the company
+// in use: the company change calls it (through AzzeraStatoDocumentiAzienda), and so do the tests.
+void AzzeraStatoIntestatarioDoc();
 
 // True when the document is bound to a party; nuovo is set when a party was chosen now (a
 // new document). With esistente a document without party is told as missing; nuovaTestata

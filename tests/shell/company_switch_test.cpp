@@ -1,8 +1,14 @@
 #include "shell/company_switch.h"
 
+#include "cashjournal/active_account.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_output.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/last_used_choices.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"
@@ -15,6 +21,10 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/search_groups_window.h"
 #include "shell/program_data.h"
 #include "shell/program_data_fixture.h"
 
@@ -256,6 +266,61 @@ TEST_F(CambioAziendaTest, IlCambioDimenticaLAziendaLasciataMaNonLEsecuzione) {
   EXPECT_TRUE(CambioAziendaConAccessiOk);
   ASSERT_NE(ArchivioClienti, nullptr);
   EXPECT_GT(ArchivioClienti->Arita, 0);
+}
+
+// What the company left had loaded or chosen is not taken for the next one either: the lookup
+// table loaded last and the last choices of its document type (a save of either would write
+// into the company left), its last PDF, the registry of its header's party, the questions in
+// use, the numbers of a batch, the labels of its cost lines and the kind of its active account.
+// The run's own state stays: the table window, the remembered choices of the windows and the
+// categories counter, which keeps counting so that the main window takes the new company's
+// categories as a change.
+TEST_F(CambioAziendaTest, IlCambioDimenticaTabellaEScelteDellAziendaLasciata) {
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  const QString tabella = PercorsoTabella(QStringLiteral("Pagamenti"));
+  Scrivi(tabella, "30gg\r\nTrenta giorni\r\n");
+  // Loaded as the table window loads it.
+  TabellaAperta = tabella;
+  LeggiTabella(TabellaAperta, false, false);
+  TipoDocAttivo = TipoDocFattura;
+  CaricaUltimeScelteDoc();
+  ASSERT_FALSE(NomeFileUltimeScelte.isEmpty());
+  RicercaParteCodice = true;
+  UltimoPdfCreato = DirDati + QStringLiteral("/Archivi/Pdf/FT 57.pdf");
+  ArchivioIntestatario = ArchivioClienti;
+  RuoloIntestatario = QStringLiteral("Destinatario");
+  NumDomandeUsate = 1;
+  ListaDomandeUsate[1] = 4;
+  ElencoNumeriDoc = QStringLiteral("56-57");
+  EtichettaTrasporto = QStringLiteral("Porto");
+  SchedaUnicaOk = true;
+  AiutoGruppiVisibile = true;
+  const TFormTabell* finestraTabella = FormTabell;
+  ASSERT_NE(finestraTabella, nullptr);
+  const int categorieViste = ContatoreCategorie;
+
+  CambiaFileAzienda(QStringLiteral(".Archivi"), true);
+
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  EXPECT_TRUE(TabellaAperta.isEmpty());
+  EXPECT_FALSE(ScriviTabella());
+  EXPECT_EQ(Leggi(tabella), "30gg\r\nTrenta giorni\r\n");
+  EXPECT_TRUE(NomeFileUltimeScelte.isEmpty());
+  EXPECT_FALSE(SalvaUltimeScelteDoc());
+  EXPECT_FALSE(RicercaParteCodice);
+  EXPECT_TRUE(UltimoPdfCreato.isEmpty());
+  EXPECT_EQ(ArchivioIntestatario, nullptr);
+  EXPECT_TRUE(RuoloIntestatario.isEmpty());
+  EXPECT_EQ(NumDomandeUsate, 0);
+  EXPECT_EQ(ListaDomandeUsate[1], 0);
+  EXPECT_TRUE(ElencoNumeriDoc.isEmpty());
+  EXPECT_EQ(EtichettaTrasporto, QStringLiteral("Trasporto"));
+  EXPECT_FALSE(SchedaUnicaOk);
+
+  EXPECT_EQ(FormTabell, finestraTabella);
+  EXPECT_TRUE(AiutoGruppiVisibile);
+  EXPECT_GT(ContatoreCategorie, categorieViste);
 }
 
 TEST_F(CambioAziendaTest, LoginDopoIlCambio) {

@@ -18,7 +18,8 @@ namespace qo {
 void AzzeraStatoDocumentiAzienda();
 
 // Everything: the company part, the memory kept for the file sessions, the header editor
-// window (freed) and the answers of the number, series and table choices. The tests call it before each test.
+// window (freed) and the answers of the number, series and table choices. The tests call it
+// before each test.
 void AzzeraStatoDocumenti();
 
 }  // namespace qo

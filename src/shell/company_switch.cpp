@@ -122,8 +122,9 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
   ChiudiDatiProgramma();
   // Nothing of the company left is read for the next one: its current document, the
   // parameters and last choices of its document types, the VAT descriptions of its table, the
-  // record files of its registries, the lookup table loaded last, its categories and the kind
-  // of its active account. The rest of the program data IniziaDatiProgr sets again below.
+  // record files of its registries, the lookup table loaded last, its categories, the search
+  // history shown and the kind of its active account. The rest of the program data
+  // IniziaDatiProgr sets again below.
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoTipiDocumento();
   AzzeraStatoArchiviAzienda();

@@ -7,10 +7,46 @@ namespace qo {
 
 bool TipoInvioDocXml = false;
 bool RigheModificateDaXml = false;
+bool ControlloModificaDopoXmlOk = false;
 
 void AzzeraStatoFEDocumento() {
   TipoInvioDocXml = false;
   RigheModificateDaXml = false;
+  ControlloModificaDopoXmlOk = false;
+}
+
+QStringList VociModalitaPagamentoFE() {
+  static const char* const descrizioni[] = {
+      "contanti",
+      "assegno",
+      "assegno circolare",
+      "contanti presso Tesoreria",
+      "bonifico",
+      "vaglia cambiario",
+      "bollettino bancario",
+      "carta di pagamento",
+      "RID",
+      "RID utenze",
+      "RID veloce",
+      "RIBA",
+      "MAV",
+      "quietanza erario",
+      "giroconto su conti di contabilità speciale",
+      "domiciliazione bancaria",
+      "domiciliazione postale",
+      "bollettino di c/c postale",
+      "SEPA Direct Debit",
+      "SEPA Direct Debit CORE",
+      "SEPA Direct Debit B2B",
+      "Trattenuta su somme già riscosse",
+      "PagoPA",
+  };
+  QStringList voci;
+  int n = 0;
+  for (const char* descrizione : descrizioni)
+    voci << QStringLiteral("MP%1   ").arg(++n, 2, 10, QLatin1Char('0')) +
+                QString::fromUtf8(descrizione);
+  return voci;
 }
 
 void ApriDocXmlDaDocumento(int& azione) {

@@ -4,14 +4,25 @@
 // the total check against the XML file, the state of a copy, the signature and the dispatch,
 // and the off-line copy of the document.
 
+#include <QStringList>
+
 namespace qo {
 
 // The kind of action 40 of the e-invoice window: on for "Invio -> pec", off for the signature.
 extern bool TipoInvioDocXml;
 // The e-invoice window changed the rows of the document (they are shown again).
 extern bool RigheModificateDaXml;
-// Both back to their start values; AzzeraStatoFattureElettroniche calls it.
+
+// The e-invoice window's option "Se l'ultima modifica è successiva alla creazione del file
+// XML": a document changed after its XML file was written asks before going on.
+extern bool ControlloModificaDopoXmlOk;
+// Puts the three globals above back to their start values (AzzeraStatoFattureElettroniche
+// calls it); a global added to this file gets its start value there too.
 void AzzeraStatoFEDocumento();
+
+// The payment modes of the e-invoice (the items of the e-invoice window's payment list): the
+// code, three blanks and the description, "MP01   contanti" to "MP23   PagoPA".
+QStringList VociModalitaPagamentoFE();
 
 // Opens the e-invoice window of the current document and adds its action code to azione (40
 // for the signature or the dispatch, 10 for the PDF copy after setting PassoRipresa 4).

@@ -9,6 +9,9 @@ namespace qo::platform {
 
 namespace {
 
+// Where the addresses go instead of the desktop (tests only); empty: the desktop.
+std::function<bool(const QUrl&)> ApritoreProva;
+
 // Extensions that run something when opened, on Windows or on a Linux desktop.
 const QSet<QString>& EstensioniEseguibili() {
   static const QSet<QString> estensioni = {
@@ -84,7 +87,16 @@ bool CollegamentoEseguibile(const QUrl& indirizzo) {
 }
 
 bool ApriConProgrammaAssociato(const QUrl& indirizzo) {
+  if (ApritoreProva) return ApritoreProva(indirizzo);
   return QDesktopServices::openUrl(indirizzo);
+}
+
+void ImpostaApriConProgrammaAssociato(std::function<bool(const QUrl&)> apri) {
+  ApritoreProva = std::move(apri);
+}
+
+void AzzeraStatoProgrammiEsterni() {
+  ApritoreProva = nullptr;
 }
 
 }  // namespace qo::platform

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace qo::platform {
 
 // Starts the program detached (it outlives the call), in the given folder when not empty.
@@ -30,5 +32,10 @@ bool CollegamentoEseguibile(const QUrl& indirizzo);
 
 // Opens a document, folder or address with the program the desktop associates to it.
 bool ApriConProgrammaAssociato(const QUrl& indirizzo);
+// Tests only: the addresses go to the function instead of the desktop; an empty function gives
+// them back to the desktop.
+void ImpostaApriConProgrammaAssociato(std::function<bool(const QUrl&)> apri);
+// The desktop back as the opener, as at start (AzzeraStatoPiattaforma calls it).
+void AzzeraStatoProgrammiEsterni();
 
 }  // namespace qo::platform

@@ -246,7 +246,7 @@ void DelegatoGriglia::paint(QPainter* pittore, const QStyleOptionViewItem& opzio
   font.setBold(a.neretto);
   pittore->setFont(font);
   pittore->setPen(a.testo);
-  const QString& testo = m.Cella(colonna, riga);
+  const QString& testo = a.sostituisciTesto ? a.testoMostrato : m.Cella(colonna, riga);
   if (!testo.isEmpty()) {
     const QFontMetrics metrica(font);
     const int larghezza = metrica.horizontalAdvance(testo);
@@ -440,6 +440,20 @@ void Griglia::ImpostaModifica(bool attiva) {
                                QAbstractItemView::AnyKeyPressed
                          : QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(attiva);
+}
+
+QWidget* Griglia::EditorAperto() const {
+  if (state() != QAbstractItemView::EditingState) return nullptr;
+  if (QWidget* editor = indexWidget(currentIndex())) return editor;
+  QWidget* fuoco = QApplication::focusWidget();
+  return fuoco != nullptr && viewport()->isAncestorOf(fuoco) ? fuoco : nullptr;
+}
+
+void Griglia::ConcludiModifica() {
+  QWidget* editor = EditorAperto();
+  if (editor == nullptr) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void Griglia::ImpostaSelezioneRiga(bool attiva) {

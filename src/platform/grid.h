@@ -34,6 +34,10 @@ struct AspettoCella {
   bool fissa = false;
   bool corrente = false;      // the current cell, or a selected one
   bool rigaCorrente = false;  // a cell of the current row
+  // A text drawn in place of the cell's own (a coded value with its description); the cell
+  // keeps its text.
+  bool sostituisciTesto = false;
+  QString testoMostrato;
 };
 
 // The look the program gives its grids (set from the settings by ImpostaAspettoGriglia).
@@ -187,6 +191,11 @@ class Griglia : public QTableView {
 
   // Editing in the cells (goEditing), with Tab moving between cells (goTabs).
   void ImpostaModifica(bool attiva);
+  // The text typed into a cell whose editor is still open goes into the cell, and the editor
+  // closes (before a command reads the cells). Nothing while no cell is being edited.
+  void ConcludiModifica();
+  // The editor of the cell being edited, null while none is.
+  QWidget* EditorAperto() const;
   bool Modifica() const { return modifica_; }
   // Whole rows are selected (goRowSelect).
   void ImpostaSelezioneRiga(bool attiva);

@@ -41,4 +41,8 @@ quint64 NonCostruitiRaggiunti() {
   return raggiunti;
 }
 
+void RipristinaNonCostruitiRaggiunti(quint64 valore) {
+  raggiunti = valore;
+}
+
 }  // namespace qo::platform

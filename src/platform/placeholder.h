@@ -30,6 +30,9 @@ void ImpostaRegistroNonCostruiti(std::function<void(const QString& riga)> regist
 // How many times a routine not built yet was reached since the process started: a command
 // the person gave compares the count before and after, to tell the person it is missing.
 quint64 NonCostruitiRaggiunti();
+// The count taken back to an earlier value: what was reached since then belongs to a window the
+// person worked in, which tells of its own missing commands, not to the command that opened it.
+void RipristinaNonCostruitiRaggiunti(quint64 valore);
 
 // One argument as the line shows it: numbers as digits, booleans as true or false, texts in
 // double quotes, a null pointer as nullptr. A pointer to a record of a subsystem is shown by

@@ -4,6 +4,10 @@
 
 namespace qo {
 
+void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n) {
+  QO_NON_ANCORA_COSTRUITO("CaricaInfoRtf", carica, base, n);
+}
+
 void VisualizzaStorico(const QString& titolo, const QString& nomeFile) {
   QO_NON_ANCORA_COSTRUITO("VisualizzaStorico", titolo, nomeFile);
 }
@@ -15,6 +19,14 @@ QString GestioneConfigurazioni(const QString& caption, const QString& nomeInizia
   QO_NON_ANCORA_COSTRUITO("GestioneConfigurazioni", caption, nomeIniziale, cartella, tipo, filtro,
                           prefisso, altreEstensioni, salva, dialogoFileOk, cancellaOk);
   return QString();
+}
+
+bool ScegliFileConfigurazioni(const QString& titolo, const QString& pulsante,
+                              const QString& nomeIniziale, int flags, const QString& filtro,
+                              const QString& estensione, const QString& cartella) {
+  QO_NON_ANCORA_COSTRUITO("ScegliFileConfigurazioni", titolo, pulsante, nomeIniziale, flags, filtro,
+                          estensione, cartella);
+  return false;
 }
 
 }  // namespace qo

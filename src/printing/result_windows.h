@@ -4,7 +4,13 @@
 
 #include <QString>
 
+class QTextEdit;
+
 namespace qo {
+
+// Information text n of a window ("<base>" + n) into a rich-text box; with carica the file is
+// read again, a negative n shows the last file again.
+void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
 
 // A file of the data folder shown read-only under "Storico" and the title; nothing for a
 // blank file name.
@@ -17,5 +23,11 @@ QString GestioneConfigurazioni(const QString& caption, const QString& nomeInizia
                                const QString& cartella, const QString& tipo, const QString& filtro,
                                const QString& prefisso, const QString& altreEstensioni, bool salva,
                                bool dialogoFileOk, bool cancellaOk);
+
+// The saved-configurations list window (TFormScNfil) used for the file choices in place of
+// the standard dialogs: true when the person chose a file, its full name in NomeFileScelto.
+bool ScegliFileConfigurazioni(const QString& titolo, const QString& pulsante,
+                              const QString& nomeIniziale, int flags, const QString& filtro,
+                              const QString& estensione, const QString& cartella);
 
 }  // namespace qo

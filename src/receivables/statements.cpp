@@ -1,5 +1,7 @@
 #include "receivables/statements.h"
 
+#include "receivables/registry_receivables.h"
+
 #include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
 
@@ -43,6 +45,7 @@ QString ScegliTipoIncasso(RecArchivio* archivio, bool incasso, bool scelta,
 
 void AzzeraStatoScadenze() {
   TastoRegMovimentoMenuOk = false;
+  AzzeraStatoServiziRegistri();
 }
 
 }  // namespace qo

@@ -23,6 +23,7 @@
 #include "printing/print_windows.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
+#include "registry/windows/article_variants_window.h"
 #include "registry/windows/grid_sort_window.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/main_window.h"

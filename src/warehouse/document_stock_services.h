@@ -2,7 +2,19 @@
 
 // What the document editor uses of the price lists and the bills of materials.
 
+#include <QString>
+
 namespace qo {
+
+// The text holds a price placeholder of the column formulas ($NC, $SC, $PR, $PC, $IM, $IV,
+// $CS, $CM, $CA, $CB, $CC, $QT or $C1..$C9, $C0, $CU, $CD), once trimmed; case-sensitive.
+bool CercaSegnaposti(const QString& testo);
+// The party's personal price of an article code in the loaded personal list (the price
+// format of the type), or the default when the code is not listed.
+QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito);
+// The price type of the party's personal list of price types at an index (1-1000); 6 when
+// personal types are off or the arguments are out of range.
+int ListinoTipoPersonale(int codiceIntestatario, int indice);
 
 // Loads the party's personal price list.
 void CaricaListinoPersonale(int codiceIntestatario, bool avvisa);

@@ -34,4 +34,16 @@ void ApriAggiornaListiniPers() {
   QO_NON_ANCORA_COSTRUITO("ApriAggiornaListiniPers");
 }
 
+void VisualizzaAlbero(RecArchivio* archivio) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero", archivio);
+}
+
+void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo) {
+  QO_NON_ANCORA_COSTRUITO("MostraMovimentiQtaAttuale", codice, cliFor, modo);
+}
+
+void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaMovimentiArticolo", codice, cliFor, modo);
+}
+
 }  // namespace qo

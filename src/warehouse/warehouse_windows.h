@@ -23,5 +23,10 @@ void StampaClientiConListino(RecArchivio* archivio);
 void ApriCalcoloListino();
 void ApriAggiornaMediaVendite();
 void ApriAggiornaListiniPers();
+// The tree of the bill of materials of the registry's current article.
+void VisualizzaAlbero(RecArchivio* archivio);
+// The movements of an article's current quantity, and its stock movements, for a party.
+void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo);
+void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo);
 
 }  // namespace qo

@@ -2,8 +2,21 @@
 // tree and the files of a first start and close, and the refusal of a second copy.
 // The program closes its main window by itself under QUILLBRIGHT_CHIUDI_DOPO_MS.
 
+#include "documents/lines/editing_loop.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -12,12 +25,15 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <pwd.h>
 #include <sys/types.h>
@@ -36,13 +52,16 @@ class ProgrammaReale : public ::testing::Test {
   }
 
   // A program process on the test's program folder; it closes its main window that many
-  // milliseconds after showing it.
+  // milliseconds after showing it and answers its modal windows by itself. With a negative
+  // time it runs as for a person at the screen, until it is ended.
   std::unique_ptr<QProcess> Avvia(int chiudiDopoMs, const QStringList& parametri = {}) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUILLBRIGHT_HOME"), home_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
+    env.remove(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"));
+    if (chiudiDopoMs >= 0)
+      env.insert(QStringLiteral("QUILLBRIGHT_CHIUDI_DOPO_MS"), QString::number(chiudiDopoMs));
     for (auto it = ambiente_.cbegin(); it != ambiente_.cend(); ++it)
       env.insert(it.key(), it.value());
     p->setProcessEnvironment(env);
@@ -68,6 +87,65 @@ class ProgrammaReale : public ::testing::Test {
     return finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   }
 
+  // The program's data prepared through the program's own routines: a customer with code 77
+  // and a VAT number, invoices opening on their header with the customer asked by code, and the
+  // empty files of the year's invoice book (the program asks before creating them).
+  void PreparaFattura() {
+    using namespace qo;
+    ImpostaCartelleProgramma(home_);
+    DirArchivi = DirDati + QStringLiteral("/Archivi");
+    RecArchivio*& clienti = ArchivioStandard(AClienti7);
+    CreaContestoArchivio(clienti);
+    clienti->TipoArc7 = AClienti7;
+    clienti->NOME_ARCH7 = NomeArchivioStandard(AClienti7);
+    ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QStringLiteral("Bianchi Forniture Srl"), clienti, 1);
+    ScriviCampoNum(testo, QStringLiteral("77"), clienti, 8);
+    ScriviCampoNum(testo, QStringLiteral("01234567897"), clienti, 9);
+    codiceCliente_ = NuovoCodiceInterno(clienti);
+    ASSERT_GE(SalvaNuovaAnagrafica(clienti, testo.s, codiceCliente_), 0);
+    TipoDocAttivo = TipoDocFattura;
+    AnnoDocAttivo = QDate::currentDate().year();
+    ImpostaBollettario(0);
+    CaricaParamDocCorrente();
+    TestataPrimaInInserimento = true;
+    CercaClienteCodice = true;
+    ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura)));
+    for (const char* est : {"KEY", "TST", "DTT"})
+      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+  }
+
+  // Where "Salva" lies in a header editor of that size: the window's own layout, made here.
+  static QPoint PuntoSalva(const QSize& dimensioni) {
+    qo::TFormMfat1 finestra;
+    finestra.setMinimumSize(1, 1);
+    finestra.resize(dimensioni);
+    finestra.show();
+    QCoreApplication::processEvents();
+    const QPushButton* salva = finestra.BitBtn3_Salva;
+    const QPoint punto = salva->mapTo(&finestra, salva->rect().center());
+    finestra.hide();
+    return punto;
+  }
+
+  // The invoice as the program stored it.
+  void VerificaFattura(const QString& errori) const {
+    using namespace qo;
+    NumDocAttivo = 1;
+    ASSERT_TRUE(LeggiDocumentoCompleto());
+    EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N') << errori.toStdString();
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    EXPECT_EQ(t.NOMECLIFATT, codiceCliente_);
+    EXPECT_EQ(t.DestFattNom1, QStringLiteral("Bianchi Forniture Srl"));
+    EXPECT_EQ(t.PartitaIva, QStringLiteral("01234567897"));
+    EXPECT_EQ(t.DAA, AnnoDocAttivo);
+    QStringList ultimo;
+    platform::LeggiRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), ultimo);
+    EXPECT_EQ(ultimo.value(0), QStringLiteral("1"));
+  }
+
   QString Trova(const QString& maschera) const {
     QDirIterator it(home_, {maschera}, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
@@ -82,6 +160,7 @@ class ProgrammaReale : public ::testing::Test {
   QTemporaryDir cartella_;
   QString home_;
   QStringList lanciatore_;            // e.g. setpriv to another user; empty: this user
+  std::int32_t codiceCliente_ = 0;
   QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
 
@@ -221,94 +300,243 @@ TEST_F(ProgrammaReale, SecondCopyIsRefusedOnAFolderThatCannotBeWritten) {
   QFile::setPermissions(home_, QFile::permissions(home_) | QFileDevice::WriteOwner);
 }
 
-// The program on a real X display (Xvfb), driven by real key presses (xdotool through the
-// XTEST extension): the shortcut of a registry command (Shift+F2, "Clienti" / "Nuovo") and of
-// a document command (F4, "Fatture" / "Nuova") reach their routines. Both are not built yet:
-// each tells the person so, and its call goes to the debug log.
-TEST_F(ProgrammaReale, KeyboardShortcutsReachARegistryAndADocumentCommand) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-  if (xvfb.isEmpty() || xdotool.isEmpty())
-    GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
-
-  // A display of its own: Xvfb writes the number it took.
-  QProcess schermo;
-  schermo.setProcessChannelMode(QProcess::SeparateChannels);
-  schermo.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  ASSERT_TRUE(schermo.waitForStarted(10000));
-  QString numero;
-  QElapsedTimer attesa;
-  attesa.start();
-  while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
-    schermo.waitForReadyRead(200);
-    numero += QString::fromUtf8(schermo.readAllStandardOutput());
+// The program on a real X display of its own (Xvfb), driven by real key presses (xdotool
+// through the XTEST extension). Skipped when either program is missing.
+class ProgrammaSuSchermo : public ProgrammaReale {
+ protected:
+  void TearDown() override {
+    if (programma_ && programma_->state() != QProcess::NotRunning) {
+      programma_->terminate();
+      if (!programma_->waitForFinished(30000)) programma_->kill();
+    }
+    schermo_.terminate();
+    if (!schermo_.waitForFinished(5000)) schermo_.kill();
+    ProgrammaReale::TearDown();
   }
-  const QString display = QLatin1Char(':') + numero.trimmed();
-  ASSERT_NE(display, QStringLiteral(":")) << "Xvfb gave no display";
-  const auto fine = qScopeGuard([&schermo] {
-    schermo.terminate();
-    if (!schermo.waitForFinished(5000)) schermo.kill();
-  });
 
-  ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  ambiente_.insert(QStringLiteral("DISPLAY"), display);
-  auto p = Avvia(60000);
-  // Ready once the login of the first showing is written.
-  attesa.restart();
-  const auto entrato = [this] {
-    const QString accessi = Trova(QStringLiteral("QorLog.dat"));
-    return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
-  };
-  while (!entrato() && attesa.elapsed() < 30000 && p->state() == QProcess::Running)
-    QThread::msleep(50);
-  ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+  // Starts the display and the program, waits for the login and focuses the main window.
+  // conPersona: the program's modal windows wait for the keys as for a person (the first start
+  // of the installation is run before, by itself). False (with the reason as a failure or a
+  // skip) when it could not.
+  // primaDellAvvio runs between the first start and the program run on the display.
+  bool AvviaSuSchermo(bool conPersona = false, const std::function<void()>& primaDellAvvio = {}) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool_.isEmpty()) {
+      saltato_ = true;
+      return false;
+    }
+    // A display of its own: Xvfb writes the number it took.
+    schermo_.setProcessChannelMode(QProcess::SeparateChannels);
+    schermo_.start(
+        xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")});
+    if (!schermo_.waitForStarted(10000)) return false;
+    QString numero;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (!numero.contains(QLatin1Char('\n')) && attesa.elapsed() < 20000) {
+      schermo_.waitForReadyRead(200);
+      numero += QString::fromUtf8(schermo_.readAllStandardOutput());
+    }
+    display_ = QLatin1Char(':') + numero.trimmed();
+    EXPECT_NE(display_, QStringLiteral(":")) << "Xvfb gave no display";
+    if (display_ == QStringLiteral(":")) return false;
 
-  QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
-  envX.insert(QStringLiteral("DISPLAY"), display);
-  const auto xdo = [&](const QStringList& argomenti) {
+    if (conPersona) {
+      auto primo = Avvia(300);
+      QString errori;
+      EXPECT_TRUE(Termina(*primo, errori)) << errori.toStdString();
+    }
+    if (primaDellAvvio) primaDellAvvio();
+    if (::testing::Test::HasFatalFailure()) return false;
+    ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente_.insert(QStringLiteral("DISPLAY"), display_);
+    programma_ = Avvia(conPersona ? -1 : 60000);
+    // Ready once the login of the first showing is written.
+    attesa.restart();
+    const auto entrato = [this] {
+      const QString accessi = Trova(QStringLiteral("QorLog.dat"));
+      return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
+    };
+    while (!entrato() && attesa.elapsed() < 30000 && programma_->state() == QProcess::Running)
+      QThread::msleep(50);
+    EXPECT_EQ(programma_->state(), QProcess::Running)
+        << programma_->readAllStandardError().toStdString();
+    if (programma_->state() != QProcess::Running) return false;
+    const QString finestra =
+        Xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral("Dodadaze")})
+            .section(QLatin1Char('\n'), 0, 0);
+    EXPECT_FALSE(finestra.isEmpty()) << "main window not found on " << display_.toStdString();
+    if (finestra.isEmpty()) return false;
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+    QThread::msleep(300);
+    if (conPersona) {
+      // The version window that the first activation of a new start shows is closed as a
+      // person would.
+      if (AttendiFinestra(QStringLiteral("Versione"), 5000)) {
+        const QString versione = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("Versione")})
+                                     .section(QLatin1Char('\n'), 0, 0);
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), versione});
+        Xdo({QStringLiteral("key"), QStringLiteral("Escape")});
+        QThread::msleep(300);
+      }
+      Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
+      QThread::msleep(300);
+    }
+    return true;
+  }
+
+  QString Xdo(const QStringList& argomenti) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
     QProcess x;
-    x.setProcessEnvironment(envX);
-    x.start(xdotool, argomenti);
+    x.setProcessEnvironment(env);
+    x.start(xdotool_, argomenti);
     x.waitForFinished(20000);
     return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
-  };
-  const QString finestra =
-      xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-           QStringLiteral("--name"), QStringLiteral("Dodadaze")})
-          .section(QLatin1Char('\n'), 0, 0);
-  ASSERT_FALSE(finestra.isEmpty()) << "main window not found on " << display.toStdString();
-  xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), finestra});
-  QThread::msleep(300);
+  }
 
-  QString errori;
-  const auto attendi = [&](const QString& testo) {
+  // Waits until the program's standard error holds the text.
+  bool AttendiErrori(const QString& testo) {
     QElapsedTimer t;
     t.start();
-    while (!errori.contains(testo) && t.elapsed() < 20000) {
-      p->waitForReadyRead(200);
-      errori += QString::fromUtf8(p->readAllStandardError());
+    while (!errori_.contains(testo) && t.elapsed() < 20000) {
+      programma_->waitForReadyRead(200);
+      errori_ += QString::fromUtf8(programma_->readAllStandardError());
     }
-    return errori.contains(testo);
-  };
-  xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Clienti / Nuovo»: funzione non disponibile")))
-      << errori.toStdString();
-  xdo({QStringLiteral("key"), QStringLiteral("F4")});
-  EXPECT_TRUE(attendi(QStringLiteral("«Fatture / Nuova»: funzione non disponibile")))
-      << errori.toStdString();
+    return errori_.contains(testo);
+  }
 
-  p->terminate();
-  p->waitForFinished(30000);
-  const QString debug = Leggi(Trova(QStringLiteral("ErrDebug.dat")));
-  EXPECT_TRUE(debug.contains(QStringLiteral(
-      "Non ancora costruito: InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")))
-      << debug.toStdString();
-  // F4 starts the editing loop of a new invoice, whose first window is the number chooser.
-  EXPECT_TRUE(debug.contains(QStringLiteral("Non ancora costruito: SceltaNumeroDocumento(false, "
-                                            "false, ")))
-      << debug.toStdString();
+  // Waits until a visible window whose title holds the text is on the display.
+  bool AttendiFinestra(const QString& titolo, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      if (!Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                titolo})
+               .isEmpty())
+        return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+
+  QProcess schermo_;
+  std::unique_ptr<QProcess> programma_;
+  QString display_;
+  QString xdotool_;
+  QString errori_;
+  bool saltato_ = false;
+};
+
+// The shortcut of a document command (F4, "Fatture" / "Nuova") starts the editing loop of a
+// new invoice, whose first window is the number chooser (answered by the unattended run).
+TEST_F(ProgrammaSuSchermo, KeyboardShortcutsReachADocumentCommand) {
+  if (!AvviaSuSchermo()) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  Xdo({QStringLiteral("key"), QStringLiteral("F4")});
+  EXPECT_TRUE(AttendiErrori(QStringLiteral("Finestra TFormNumFat:"))) << errori_.toStdString();
+  programma_->terminate();
+  programma_->waitForFinished(30000);
+}
+
+// A person opens "Clienti" / "Nuovo" with its shortcut, types the company name into the record
+// editor, moves on with Enter and saves with F2: the customer is in the record file.
+TEST_F(ProgrammaSuSchermo, ACustomerTypedIntoTheRecordEditorIsInTheRecordFile) {
+  if (!AvviaSuSchermo(true)) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  Xdo({QStringLiteral("key"), QStringLiteral("shift+F2")});
+  ASSERT_TRUE(AttendiFinestra(QStringLiteral("Inserisci Cliente"))) << errori_.toStdString();
+  QThread::msleep(300);
+  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+       QStringLiteral("Ferramenta Bianchi")});
+  Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+       QStringLiteral("di Luca")});
+  Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+  Xdo({QStringLiteral("key"), QStringLiteral("F2")});
+  // Saved: the record file holds the name.
+  const auto salvato = [this] {
+    const QString archivio = Trova(QStringLiteral("CLIENTI.A1R"));
+    if (archivio.isEmpty()) return false;
+    QFile f(archivio);
+    return f.open(QIODevice::ReadOnly) &&
+           f.readAll().toUpper().contains(QByteArray("FERRAMENTA BIANCHI"));
+  };
+  QElapsedTimer attesa;
+  attesa.start();
+  while (!salvato() && attesa.elapsed() < 20000) QThread::msleep(100);
+  EXPECT_TRUE(salvato());
+  EXPECT_FALSE(Leggi(Trova(QStringLiteral("ErrDebug.dat")))
+                   .contains(QStringLiteral("Non ancora costruito: InserisciAnagrafica")));
+}
+
+// The real program creates a sales invoice for a customer: F4, the number chooser confirmed
+// with Enter, the customer given by its code, the header editor saved with a click on "Salva";
+// the test reads the header back from the store once the program has ended.
+TEST_F(ProgrammaSuSchermo, NewInvoiceHeaderForACustomerIsStored) {
+  if (!AvviaSuSchermo(true, [this] { PreparaFattura(); })) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  const auto finestra = [this](const QString& titolo) {
+    if (!AttendiFinestra(titolo)) return QString();
+    return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                titolo})
+        .section(QLatin1Char('\n'), 0, 0);
+  };
+  const auto tasti = [this](const QString& id, const QStringList& sequenza) {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    QThread::msleep(200);
+    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+        sequenza);
+  };
+  Xdo({QStringLiteral("key"), QStringLiteral("F4")});
+  const QString scelta = finestra(QStringLiteral("Seleziona Anno e N. progressivo"));
+  ASSERT_FALSE(scelta.isEmpty()) << "number chooser not shown" << errori_.toStdString();
+  tasti(scelta, {QStringLiteral("Return")});
+  const QString codice = finestra(QStringLiteral("Scelta del Cliente destinatario"));
+  ASSERT_FALSE(codice.isEmpty()) << "customer code window not shown";
+  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+       QStringLiteral("77")});
+  tasti(codice, {QStringLiteral("Return")});
+  const QString testata = finestra(QStringLiteral("Dati testata"));
+  ASSERT_FALSE(testata.isEmpty()) << "header editor not shown";
+  // "Salva" of the header editor at the window's size, as the layout places it; clicked again
+  // when the window was still settling.
+  const auto aperta = [this] { return AttendiFinestra(QStringLiteral("Dati testata"), 1); };
+  for (int prova = 0; prova < 3 && aperta(); ++prova) {
+    QThread::msleep(500);
+    QSize dimensioni;
+    for (const QString& riga :
+         Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), testata})
+             .split(QLatin1Char('\n'))) {
+      if (riga.startsWith(QStringLiteral("WIDTH="))) dimensioni.setWidth(riga.mid(6).toInt());
+      if (riga.startsWith(QStringLiteral("HEIGHT="))) dimensioni.setHeight(riga.mid(7).toInt());
+    }
+    ASSERT_TRUE(dimensioni.isValid());
+    const QPoint punto = PuntoSalva(dimensioni);
+    Xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), testata,
+         QString::number(punto.x()), QString::number(punto.y())});
+    QThread::msleep(200);
+    Xdo({QStringLiteral("click"), QStringLiteral("1")});
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 5000 && aperta()) QThread::msleep(200);
+  }
+  EXPECT_FALSE(aperta()) << "header editor still open";
+  // The program is stopped: the document was saved whole when "Salva" returned.
+  programma_->kill();
+  programma_->waitForFinished(30000);
+  VerificaFattura(errori_ + QString::fromUtf8(programma_->readAllStandardError()));
 }
 
 }  // namespace

@@ -23,10 +23,13 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/help/information_pages.h"
 #include "foundation/windows/logs/log_viewer.h"
+#include "platform/external_programs.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
+#include "registry/tables/file_helpers.h"
+#include "registry/archive/archive_load.h"
 #include "registry/windows/record_editor_window.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
@@ -67,8 +70,9 @@ enum R : unsigned {
 struct RigaComando {
   const char* voce;
   // The routine's call as its placeholder names it, "finestra:" and the window it shows,
-  // "domanda:" and the start of the question it asks (answered no), or "-" for a command
-  // whose effect is tested on its own.
+  // "domanda:" and the start of the question it asks (answered no), "file:" and the title of
+  // the file choice it asks (cancelled), "apri:" and the file, folder or address it opens with
+  // the desktop, or "-" for a command whose effect is tested on its own.
   const char* chiamata;
   // The general-log line: "<code> text"; with a leading "?" the line is written only when the
   // record editor saved (its placeholders never do).
@@ -78,12 +82,12 @@ struct RigaComando {
 
 // clang-format off
 const RigaComando kComandi[] = {
-    {"Inserisci2", "InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)", "?<068> Inserisci Cliente", R::Nessuno},
-    {"Modifica2", "GestioneDati(CLIENTI, 0)", "?<071> Modifica Cliente", R::Nessuno},
-    {"Visualizza8", "GestioneDati(CLIENTI, 1)", "", R::Nessuno},
+    {"Inserisci2", "finestra:FormInser", "?<068> Inserisci Cliente", R::Nessuno},
+    {"Modifica2", "finestra:FormRicer", "?<071> Modifica Cliente", R::Nessuno},
+    {"Visualizza8", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa2", "StampaAnagraficaSelezionati(CLIENTI, 0)", "", R::Nessuno},
-    {"Duplica8", "GestioneDati(CLIENTI, 4)", "?<071> Duplica Cliente", R::Nessuno},
-    {"Cancella6_Cli", "GestioneDati(CLIENTI, 2)", "?<074> Cancella Cliente", R::Nessuno},
+    {"Duplica8", "finestra:FormRicer", "?<071> Duplica Cliente", R::Nessuno},
+    {"Cancella6_Cli", "finestra:FormRicer", "?<074> Cancella Cliente", R::Nessuno},
     {"ModificaRapida1_Cli", "ModificaRapidaAnagrafica(CLIENTI, false)", "<002> Modifica Rapida Cliente", R::Nessuno},
     {"SeriediModRapide1_Cli", "ModificaRapidaAnagrafica(CLIENTI, true)", "<002> Modifica Rapida Cliente in Serie", R::Nessuno},
     {"Ordina2", "OrdinaArchivio(CLIENTI)", "<005> Ordina Archivio Cliente", R::Nessuno},
@@ -92,12 +96,12 @@ const RigaComando kComandi[] = {
     {"Email_CliRic", "InviaEmailRicercati(CLIENTI, false)", "", R::Nessuno},
     {"Lettere1", "ApriLettereDocumenti(CLIENTI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri13", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
-    {"Inserisci3", "InserisciAnagrafica(FORNITOR, false, true, nullptr, false, false)", "?<069> Inserisci Fornitore", R::Nessuno},
-    {"Modifica3", "GestioneDati(FORNITOR, 0)", "?<072> Modifica Fornitore", R::Nessuno},
-    {"Visualizza9", "GestioneDati(FORNITOR, 1)", "", R::Nessuno},
+    {"Inserisci3", "finestra:FormInser", "?<069> Inserisci Fornitore", R::Nessuno},
+    {"Modifica3", "finestra:FormRicer", "?<072> Modifica Fornitore", R::Nessuno},
+    {"Visualizza9", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa3", "StampaAnagraficaSelezionati(FORNITOR, 0)", "", R::Nessuno},
-    {"Duplica9", "GestioneDati(FORNITOR, 4)", "?<072> Duplica Fornitore", R::Nessuno},
-    {"Cancella7_For", "GestioneDati(FORNITOR, 2)", "?<075> Cancella Fornitore", R::Nessuno},
+    {"Duplica9", "finestra:FormRicer", "?<072> Duplica Fornitore", R::Nessuno},
+    {"Cancella7_For", "finestra:FormRicer", "?<075> Cancella Fornitore", R::Nessuno},
     {"ModificaRapida2_For", "ModificaRapidaAnagrafica(FORNITOR, false)", "<003> Modifica Rapida Fornitore", R::Nessuno},
     {"SeriediModRapide2_For", "ModificaRapidaAnagrafica(FORNITOR, true)", "<003> Modifica Rapida Fornitore in Serie", R::Nessuno},
     {"Ordina3", "OrdinaArchivio(FORNITOR)", "<006> Ordina Archivio Fornitore", R::Nessuno},
@@ -106,12 +110,12 @@ const RigaComando kComandi[] = {
     {"Email_ForRic", "InviaEmailRicercati(FORNITOR, false)", "", R::Nessuno},
     {"Lettere2", "ApriLettereDocumenti(FORNITOR, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri14", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
-    {"Inserisci1", "InserisciAnagrafica(ARTICOLI, false, true, nullptr, false, false)", "?<067> Inserisci Articoli", R::Nessuno},
-    {"Modifica1", "GestioneDati(ARTICOLI, 0)", "?<070> Modifica Articoli", R::Nessuno},
-    {"Visualizza7", "GestioneDati(ARTICOLI, 1)", "", R::Nessuno},
+    {"Inserisci1", "finestra:FormInser", "?<067> Inserisci Articoli", R::Nessuno},
+    {"Modifica1", "finestra:FormRicer", "?<070> Modifica Articoli", R::Nessuno},
+    {"Visualizza7", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa1", "StampaAnagraficaSelezionati(ARTICOLI, 0)", "", R::Nessuno},
-    {"Duplica10", "GestioneDati(ARTICOLI, 4)", "?<070> Modifica Duplica", R::Nessuno},
-    {"Cancella5_Art", "GestioneDati(ARTICOLI, 2)", "?<073> Cancella Articoli", R::Nessuno},
+    {"Duplica10", "finestra:FormRicer", "?<070> Modifica Duplica", R::Nessuno},
+    {"Cancella5_Art", "finestra:FormRicer", "?<073> Cancella Articoli", R::Nessuno},
     {"ModificaRapida3_Art", "ModificaRapidaAnagrafica(ARTICOLI, false)", "<001> Modifica Rapida Articoli", R::Nessuno},
     {"SeriediModRapide3_Art", "ModificaRapidaAnagrafica(ARTICOLI, true)", "<001> Modifica Rapida Articoli in Serie", R::Nessuno},
     {"Ordina1", "OrdinaArchivio(ARTICOLI)", "<004> Ordina Archivio Articoli", R::Nessuno},
@@ -119,13 +123,13 @@ const RigaComando kComandi[] = {
     {"Moduli3", "StampaModuloArchivio(ARTICOLI, true, true)", "", R::Nessuno},
     {"Lettere3", "ApriLettereDocumenti(ARTICOLI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri15", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
-    {"Apri_p", "ChiediArchivioDaAprire", "<015> Apri Arch. Pers.", R::NomiMenu},
-    {"Inserisci_p", "InserisciAnagrafica(CONTATTI, false, true, nullptr, false, false)", "?<076> Inserisci Arch. Pers.", R::Nessuno},
-    {"Modifica_p", "GestioneDati(CONTATTI, 0)", "?<077> Modifica Arch. Pers.", R::Nessuno},
-    {"Visualizza_p", "GestioneDati(CONTATTI, 1)", "", R::Nessuno},
+    {"Apri_p", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
+    {"Inserisci_p", "finestra:FormInser", "?<076> Inserisci Arch. Pers.", R::Nessuno},
+    {"Modifica_p", "finestra:FormRicer", "?<077> Modifica Arch. Pers.", R::Nessuno},
+    {"Visualizza_p", "finestra:FormRicer", "", R::Nessuno},
     {"Stampa_p", "StampaAnagraficaSelezionati(CONTATTI, 0)", "", R::Nessuno},
-    {"Duplica11", "GestioneDati(CONTATTI, 4)", "?<077> Duplica Arch. Pers.", R::Nessuno},
-    {"Cancella_p", "GestioneDati(CONTATTI, 2)", "?<078> Cancella Arch. Pers.", R::Nessuno},
+    {"Duplica11", "finestra:FormRicer", "?<077> Duplica Arch. Pers.", R::Nessuno},
+    {"Cancella_p", "finestra:FormRicer", "?<078> Cancella Arch. Pers.", R::Nessuno},
     {"ModificaRapida4_p", "ModificaRapidaAnagrafica(CONTATTI, false)", "<013> Modifica Rapida Arch. Pers.", R::Nessuno},
     {"SeriediModRapide4_p", "ModificaRapidaAnagrafica(CONTATTI, true)", "<013> Modifica Rapida Arch. Pers. in Serie", R::Nessuno},
     {"Ordina_p", "OrdinaArchivio(CONTATTI)", "<014> Ordina Arch. Pers.", R::Nessuno},
@@ -150,7 +154,7 @@ const RigaComando kComandi[] = {
     {"Cancella8", "ApriCancellaDocumenti(4, 0)", "", R::Nessuno},
     {"AggDatiAnalisi1", "ApriCancellaDocumenti(4, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti3", "ApriCancellaDocumenti(4, 3)", "", R::Nessuno},
-    {"Parametri6", "ScegliBollettario(4, false, false, true)", "", R::Nessuno},
+    {"Parametri6", "ApriParametriDocumento(4)", "", R::Nessuno},
     {"Inserisci_Ord_Vd", "SceltaNumero(3, false)", "", R::DopoComando},
     {"Modifica_Ord_Vd", "SceltaNumero(3, true)", "", R::DopoComando},
     {"Stampa_Ord_Vd", "ApriStampaTipoDocumento(3, 1)", "", R::Nessuno},
@@ -165,7 +169,7 @@ const RigaComando kComandi[] = {
     {"Cancella13", "ApriCancellaDocumenti(3, 0)", "", R::Nessuno},
     {"AggiornaDatiAnalisi1", "ApriCancellaDocumenti(3, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti2", "ApriCancellaDocumenti(3, 3)", "", R::Nessuno},
-    {"Parametri7", "ScegliBollettario(3, false, false, true)", "", R::Nessuno},
+    {"Parametri7", "ApriParametriDocumento(3)", "", R::Nessuno},
     {"Inserisci_Ddt_Vd", "SceltaNumero(2, false)", "", R::DopoComando},
     {"Modifica_Ddt_Vd", "SceltaNumero(2, true)", "", R::DopoComando},
     {"Stampa_Ddt_Vd", "ApriStampaTipoDocumento(2, 1)", "", R::Nessuno},
@@ -179,7 +183,7 @@ const RigaComando kComandi[] = {
     {"Calcella1", "ApriCancellaDocumenti(2, 0)", "", R::Nessuno},
     {"AggDatiAnalisi2", "ApriCancellaDocumenti(2, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti1", "ApriCancellaDocumenti(2, 3)", "", R::Nessuno},
-    {"Parametri8", "ScegliBollettario(2, false, false, true)", "", R::Nessuno},
+    {"Parametri8", "ApriParametriDocumento(2)", "", R::Nessuno},
     {"Inserisci_Fat_Vd", "SceltaNumero(1, false)", "", R::DopoComando},
     {"Modifica_Fat_Vd", "SceltaNumero(1, true)", "", R::DopoComando},
     {"Stampa_Fat_Vd", "ApriStampaTipoDocumento(1, 1)", "", R::ContoEMesi},
@@ -196,7 +200,7 @@ const RigaComando kComandi[] = {
     {"sologliAggiornamenti2", "CancellaFattura(1, true, false, 0, 0, 0)", "", R::ContoEMesi},
     {"AggDatiAnalisi3", "ApriCancellaDocumenti(1, 2)", "", R::Nessuno},
     {"ControllaDati1", "ApriCancellaDocumenti(1, 3)", "", R::Nessuno},
-    {"Parametri9", "ScegliBollettario(1, false, false, true)", "", R::Nessuno},
+    {"Parametri9", "ApriParametriDocumento(1)", "", R::Nessuno},
     {"Incassi1", "ApriRiepilogo(1, 0)", "", R::DopoComando},
     {"Preventivi3", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"P\", \"\", false, false, true)", "", R::Nessuno},
     {"Ordini3", "GestioneConfigurazioni(\"Copie Documenti in PDF\", \"\", \"@PDF\", \"pdf\", \"\", \"O\", \"\", false, false, true)", "", R::Nessuno},
@@ -212,13 +216,13 @@ const RigaComando kComandi[] = {
     {"InviofilearchivioFEzip2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"ContabilizzaFattureElettroniche2", "ApriRiepilogo(1, 6)", "", R::DopoComando},
     {"InviaFatturealCommercialista3", "ApriRiepilogo(1, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche1", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche1", "apri:@VisFE", "", R::Nessuno},
     {"Importa_FatPA_Vend", "ImportaDocumento(1, 0, \"\", true)", "", R::Nessuno},
     {"Scaricadatidallapec2", "ApriRiepilogo(1, 7)", "", R::DopoComando},
     {"RiepilogoconDatiSdI1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"Archiviazione1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"ConservazioneFatturePA1", "ApriConservazione(1)", "", R::Nessuno},
-    {"ApriCartella2", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella2", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"CreailFormatoElettronicoxml1", "ApriStampaTipoDocumento(1, 3)", "", R::ContoEMesi},
     {"Controllosufatturapagovit2", "ApriLinkControllo", "", R::Nessuno},
     {"FirmaDigitale2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
@@ -227,13 +231,13 @@ const RigaComando kComandi[] = {
     {"InviofilearchivioFEzip1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"ContabilizzaFattureElettroniche1", "ApriRiepilogo(1, 6)", "", R::DopoComando},
     {"InviaFatturealCommercialista1", "ApriRiepilogo(1, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche3", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche3", "apri:@VisFE", "", R::Nessuno},
     {"ImportaFatturaElettronica3_Vend", "ImportaDocumento(1, 0, \"\", true)", "", R::Nessuno},
     {"Scaricadatidallapec1", "ApriRiepilogo(1, 7)", "", R::DopoComando},
     {"RiepilogoconDatiSdI3", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"Archiviazione2", "ApriRiepilogo(1, 3)", "", R::DopoComando},
     {"Conservazione1", "ApriConservazione(1)", "", R::Nessuno},
-    {"ApriCartella3", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella3", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"Inserisci_Ord_Ac", "SceltaNumero(7, false)", "", R::DopoComando},
     {"Modifica_Ord_Ac", "SceltaNumero(7, true)", "", R::DopoComando},
     {"Stampa_Ord_Ac", "ApriStampaTipoDocumento(7, 1)", "", R::Nessuno},
@@ -244,9 +248,9 @@ const RigaComando kComandi[] = {
     {"TrasferiscineiDdT2a", "ApriTrasferimento(10)", "", R::Nessuno},
     {"TrasferiscinelleFatture2a", "ApriTrasferimento(11)", "", R::Nessuno},
     {"Cancella12", "ApriCancellaDocumenti(7, 0)", "", R::Nessuno},
-    {"AggiornaDati1", "ApriCancellaDocumenti(7, 1)", "", R::Nessuno},
+    {"AggiornaDati1", "ApriCancellaDocumenti(7, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti4", "ApriCancellaDocumenti(7, 3)", "", R::Nessuno},
-    {"Parametri10", "ScegliBollettario(7, false, false, true)", "", R::Nessuno},
+    {"Parametri10", "ApriParametriDocumento(7)", "", R::Nessuno},
     {"Inserisci_Ddt_Ac", "SceltaNumero(6, false)", "", R::DopoComando},
     {"Modifica_Ddt_Ac", "SceltaNumero(6, true)", "", R::DopoComando},
     {"Stampa_Ddt_Ac", "ApriStampaTipoDocumento(6, 1)", "", R::Nessuno},
@@ -258,9 +262,9 @@ const RigaComando kComandi[] = {
     {"soloiDocumenti3", "ApriCancellaDocumenti(6, 0)", "", R::Nessuno},
     {"DocumentieAggiornamenti2", "CancellaDdt(6, false, false, 0, 0, 0)", "", R::Nessuno},
     {"sologliAggiornamenti4", "CancellaDdt(6, true, false, 0, 0, 0)", "", R::Nessuno},
-    {"AggiornaDati2", "ApriCancellaDocumenti(6, 1)", "", R::Nessuno},
+    {"AggiornaDati2", "ApriCancellaDocumenti(6, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti5", "ApriCancellaDocumenti(6, 3)", "", R::Nessuno},
-    {"Parametri11", "ScegliBollettario(6, false, false, true)", "", R::Nessuno},
+    {"Parametri11", "ApriParametriDocumento(6)", "", R::Nessuno},
     {"Inserisci_Fat_Ac", "SceltaNumero(5, false)", "", R::DopoComando},
     {"Modifica_Fat_Ac", "SceltaNumero(5, true)", "", R::DopoComando},
     {"Stampa_Fat_Ac", "ApriStampaTipoDocumento(5, 1)", "", R::ContoEMesi},
@@ -273,28 +277,28 @@ const RigaComando kComandi[] = {
     {"soloiDocumenti1", "ApriCancellaDocumenti(5, 0)", "", R::Nessuno},
     {"ancheAggiornamenti1", "CancellaFattura(5, false, false, 0, 0, 0)", "", R::ContoEMesi},
     {"sologliAggiornamenti1", "CancellaFattura(5, true, false, 0, 0, 0)", "", R::ContoEMesi},
-    {"AggiornaDati3", "ApriCancellaDocumenti(5, 1)", "", R::Nessuno},
+    {"AggiornaDati3", "ApriCancellaDocumenti(5, 2)", "", R::Nessuno},
     {"ControllodeiDocumenti6", "ApriCancellaDocumenti(5, 3)", "", R::Nessuno},
-    {"Parametri12", "ScegliBollettario(5, false, false, true)", "", R::Nessuno},
+    {"Parametri12", "ApriParametriDocumento(5)", "", R::Nessuno},
     {"Pagamento1", "ApriRiepilogo(5, 0)", "", R::DopoComando},
     {"CambioAnnoContabile2", "finestra:TFormDataOggi", "", R::Nessuno},
     {"InviaFatturealCommercialista4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"CreafilearchivioFEzip1", "ApriRiepilogo(5, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche2", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche2", "apri:@VisFE", "", R::Nessuno},
     {"ScaricadallapecleFERicevute2", "ScaricaFeRicevuteDaPec", "", R::Nessuno},
     {"RiepilogoconDatiSdI2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Archiviazione3", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Conservazione2", "ApriConservazione(5)", "", R::Nessuno},
-    {"ApriCartella4", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella4", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"InviaFatturealCommercialista2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"CreafilearchivioFEzip2", "ApriRiepilogo(5, 3)", "", R::DopoComando},
-    {"VisualizzatoreFattureElettroniche4", "EseguiFile(\"@VisFE\")", "", R::Nessuno},
+    {"VisualizzatoreFattureElettroniche4", "apri:@VisFE", "", R::Nessuno},
     {"ImportaFatturaElettronica2_Acqu", "ImportaDocumento(5, 0, \"\", true)", "", R::Nessuno},
     {"ScaricadallapecleFERicevute1", "ScaricaFeRicevuteDaPec", "", R::Nessuno},
     {"RiepilogoconDatiSdI4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Archiviazione4", "ApriRiepilogo(5, 3)", "", R::DopoComando},
     {"Conservazione3", "ApriConservazione(5)", "", R::Nessuno},
-    {"ApriCartella5", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
+    {"ApriCartella5", "apri:@DirFattureElettroniche", "", R::Nessuno},
     {"Modifica4", "ApriEstrattiConto(CLIENTI)", "", R::Nessuno},
     {"Visualizza4", "ApriStampaEstrattiConto(1, CLIENTI)", "", R::Nessuno},
     {"Stampa7", "ApriStampaEstrattiConto(0, CLIENTI)", "", R::Nessuno},
@@ -406,48 +410,48 @@ const RigaComando kComandi[] = {
     {"CodProd21", "finestra:TFormCateg", "", R::Codici},
     {"CodProd31", "finestra:TFormCateg", "", R::Codici},
     {"Calcolatrice1", "finestra:TFormCalc", "", R::Nessuno},
-    {"Dati2", "ModificaDatiCampi(CLIENTI, true)", "", R::Nessuno},
+    {"Dati2", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva1", "PersonalizzazioneAnagrafica(CLIENTI)", "", R::Nessuno},
-    {"Sposta2", "ModificaStrutturaArchivio(CLIENTI, 4)", "", R::Nessuno},
-    {"NomiCampi1", "ApriCorrispondenzeCampi(CLIENTI)", "", R::NomiMenu|R::VociTabelle},
-    {"Cancella2", "ModificaStrutturaArchivio(CLIENTI, 2)", "", R::NomiMenu},
-    {"Aggiungi2", "ModificaStrutturaArchivio(CLIENTI, 3)", "", R::NomiMenu},
-    {"Rinomina1", "ModificaDatiCampi(CLIENTI, false)", "", R::Nessuno},
-    {"Lunghezza2", "ModificaStrutturaArchivio(CLIENTI, 1)", "", R::Nessuno},
+    {"Sposta2", "finestra:TFormArchst", "", R::Nessuno},
+    {"NomiCampi1", "finestra:TFormArchNm", "", R::NomiMenu|R::VociTabelle},
+    {"Cancella2", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi2", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina1", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza2", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa1", "ApriImportaDati(CLIENTI, 1)", "", R::Nessuno},
     {"Aggiorna1", "ApriImportaDati(CLIENTI, 0)", "", R::Nessuno},
     {"Parametri2", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
-    {"Dati3", "ModificaDatiCampi(FORNITOR, true)", "", R::Nessuno},
+    {"Dati3", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva2", "PersonalizzazioneAnagrafica(FORNITOR)", "", R::Nessuno},
-    {"Sposta3", "ModificaStrutturaArchivio(FORNITOR, 4)", "", R::Nessuno},
-    {"NomiCampi2", "ApriCorrispondenzeCampi(FORNITOR)", "", R::NomiMenu|R::VociTabelle},
-    {"Cancella3", "ModificaStrutturaArchivio(FORNITOR, 2)", "", R::NomiMenu},
-    {"Aggiungi3", "ModificaStrutturaArchivio(FORNITOR, 3)", "", R::NomiMenu},
-    {"Rinomina2", "ModificaDatiCampi(FORNITOR, false)", "", R::Nessuno},
-    {"Lunghezza3", "ModificaStrutturaArchivio(FORNITOR, 1)", "", R::Nessuno},
+    {"Sposta3", "finestra:TFormArchst", "", R::Nessuno},
+    {"NomiCampi2", "finestra:TFormArchNm", "", R::NomiMenu|R::VociTabelle},
+    {"Cancella3", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi3", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina2", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza3", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa2", "ApriImportaDati(FORNITOR, 1)", "", R::Nessuno},
     {"Aggiorna2", "ApriImportaDati(FORNITOR, 0)", "", R::Nessuno},
     {"Parametri3", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
-    {"Dati1", "ModificaDatiCampi(ARTICOLI, true)", "", R::Nessuno},
+    {"Dati1", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva3", "PersonalizzazioneAnagrafica(ARTICOLI)", "", R::Nessuno},
-    {"Sposta1", "ModificaStrutturaArchivio(ARTICOLI, 4)", "", R::Nessuno},
-    {"Nomi1", "ApriCorrispondenzeCampi(ARTICOLI)", "", R::VociTabelle},
-    {"Cancella1", "ModificaStrutturaArchivio(ARTICOLI, 2)", "", R::Nessuno},
-    {"Aggiungi1", "ModificaStrutturaArchivio(ARTICOLI, 3)", "", R::Nessuno},
-    {"Rinomina3", "ModificaDatiCampi(ARTICOLI, false)", "", R::Nessuno},
-    {"Lunghezza1", "ModificaStrutturaArchivio(ARTICOLI, 1)", "", R::Nessuno},
+    {"Sposta1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Nomi1", "finestra:TFormArchNm", "", R::VociTabelle},
+    {"Cancella1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Aggiungi1", "finestra:TFormArchst", "", R::Nessuno},
+    {"Rinomina3", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza1", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa3", "ApriImportaDati(ARTICOLI, 1)", "", R::Nessuno},
     {"Aggiorna3", "ApriImportaDati(ARTICOLI, 0)", "", R::Nessuno},
     {"Parametri4", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
-    {"Apri_pp", "ChiediArchivioDaAprire", "<015> Apri Arch. Pers.", R::NomiMenu},
-    {"Dati_pp", "ModificaDatiCampi(CONTATTI, true)", "", R::Nessuno},
+    {"Apri_pp", "file:Archivio da aprire", "<015> Apri Arch. Pers.", R::NomiMenu},
+    {"Dati_pp", "finestra:TFormArchDt", "", R::Nessuno},
     {"Attiva_pp", "PersonalizzazioneAnagrafica(CONTATTI)", "", R::Nessuno},
-    {"Sposta_pp", "ModificaStrutturaArchivio(CONTATTI, 4)", "", R::Nessuno},
-    {"Assegna_pp", "ApriCorrispondenzeCampi(CONTATTI)", "", R::NomiMenu},
-    {"Cancella_pp", "ModificaStrutturaArchivio(CONTATTI, 2)", "", R::NomiMenu},
-    {"Aggiungi_pp", "ModificaStrutturaArchivio(CONTATTI, 3)", "", R::NomiMenu},
-    {"Rinomina4", "ModificaDatiCampi(CONTATTI, false)", "", R::Nessuno},
-    {"Lunghezza_pp", "ModificaStrutturaArchivio(CONTATTI, 1)", "", R::Nessuno},
+    {"Sposta_pp", "finestra:TFormArchst", "", R::Nessuno},
+    {"Assegna_pp", "finestra:TFormArchNm", "", R::NomiMenu},
+    {"Cancella_pp", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Aggiungi_pp", "finestra:TFormArchst", "", R::NomiMenu},
+    {"Rinomina4", "finestra:TFormArchDt", "", R::Nessuno},
+    {"Lunghezza_pp", "finestra:TFormArchst", "", R::Nessuno},
     {"Importa_pp", "ApriImportaDati(CONTATTI, 1)", "", R::Nessuno},
     {"Aggiorna_pp", "ApriImportaDati(CONTATTI, 0)", "", R::Nessuno},
     {"Parametri5", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
@@ -455,42 +459,42 @@ const RigaComando kComandi[] = {
     {"Rinomina_pp", "ApriDuplicaArchivio(1)", "", R::Nessuno},
     {"Duplica_pp", "ApriDuplicaArchivio(2)", "", R::Nessuno},
     {"CopiaElementi_pp", "ApriDuplicaArchivio(3)", "", R::Nessuno},
-    {"CancellaArchivio1", "CancellaArchivio", "", R::NomiMenu},
+    {"CancellaArchivio1", "file:Archivio da Cancellare", "", R::NomiMenu},
     {"Clienti_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
     {"Fornitori_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
     {"Articoli_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
     {"Personale_Save", "domanda:Riscrivo l’archivio ", "", R::Nessuno},
-    {"Tab_Scadenze_Cl", "ApriTabPagamenti(\"\")", "", R::Nessuno},
+    {"Tab_Scadenze_Cl", "finestra:TFormTab_D_M", "", R::Nessuno},
     {"Tab_Listino_Cl", "finestra:FormTabell", "", R::Nessuno},
-    {"Tab_CondizionidiPagamento_Cl", "ApriTabPagamenti(\"\")", "", R::Nessuno},
+    {"Tab_CondizionidiPagamento_Cl", "finestra:TFormTab_D_M", "", R::Nessuno},
     {"Tab_Sconti_Cl", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_TipidiIncassi", "ScegliTipoIncasso(CLIENTI, true, false, \"\")", "", R::Nessuno},
     {"Tab_CodCli1t1", "finestra:TFormCateg", "", R::Codici},
     {"Tab_CodCli2t1", "finestra:TFormCateg", "", R::Codici},
     {"Tab_CodCli3t1", "finestra:TFormCateg", "", R::Codici},
-    {"Tab_Scegli_Cl", "ApriTabellaCampoArchivio(CLIENTI)", "", R::Nessuno},
-    {"Tab_Scadenze_Fo", "ApriTabPagamenti(\"\")", "", R::Nessuno},
+    {"Tab_Scegli_Cl", "finestra:TFormArchst", "", R::Nessuno},
+    {"Tab_Scadenze_Fo", "finestra:TFormTab_D_M", "", R::Nessuno},
     {"Tab_Listino_Fo", "finestra:FormTabell", "", R::Nessuno},
-    {"Tab_CondizionidiPagamento_Fo", "ApriTabPagamenti(\"\")", "", R::Nessuno},
+    {"Tab_CondizionidiPagamento_Fo", "finestra:TFormTab_D_M", "", R::Nessuno},
     {"Tab_Sconti_Fo", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_TipidiPagamenti", "ScegliTipoIncasso(FORNITOR, false, false, \"\")", "", R::Nessuno},
-    {"Tab_Scegli_Fo", "ApriTabellaCampoArchivio(FORNITOR)", "", R::Nessuno},
+    {"Tab_Scegli_Fo", "finestra:TFormArchst", "", R::Nessuno},
     {"Tab_AliquoteIVA", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_ScontisulleVendite", "finestra:FormTabell", "", R::Nessuno},
-    {"Tab_Scegli_Art", "ApriTabellaCampoArchivio(ARTICOLI)", "", R::Nessuno},
-    {"Preventivi2v", "ScegliBollettario(4, true, false, false)", "", R::Nessuno},
-    {"Ordini2v", "ScegliBollettario(3, true, false, false)", "", R::Nessuno},
-    {"Ddt2v", "ScegliBollettario(2, true, false, false)", "", R::Nessuno},
-    {"Fatture2v", "ScegliBollettario(1, true, false, false)", "", R::Nessuno},
-    {"Ordini2a", "ScegliBollettario(7, true, false, false)", "", R::Nessuno},
-    {"Ddt2a", "ScegliBollettario(6, true, false, false)", "", R::Nessuno},
-    {"Fatture2a", "ScegliBollettario(5, true, false, false)", "", R::Nessuno},
+    {"Tab_Scegli_Art", "finestra:TFormArchst", "", R::Nessuno},
+    {"Preventivi2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ordini2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ddt2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Fatture2v", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ordini2a", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Ddt2a", "finestra:TFormBolFat", "", R::Nessuno},
+    {"Fatture2a", "finestra:TFormBolFat", "", R::Nessuno},
     {"Clienti3", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
     {"Fornitori3", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
     {"Articoli3", "ParametriArchivio(ARTICOLI)", "", R::Nessuno},
     {"Parametri_pp", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
-    {"DatiSistema2", "ImportaParametri(true)", "", R::Nessuno},
-    {"ParametriProgramma1", "ImportaParametri(false)", "", R::Pannelli},
+    {"DatiSistema2", "domanda:Confermi l’importazione dei Dati di Sistema", "", R::Nessuno},
+    {"ParametriProgramma1", "domanda:Confermi l’importazione dei Parametri", "", R::Pannelli},
     {"Mail1", "ApriConfigEmail(0)", "", R::Nessuno},
     {"Pec1", "ApriConfigEmail(1)", "", R::MenuArchivi},
     {"Pec21", "ApriConfigEmail(2)", "", R::MenuArchivi},
@@ -533,12 +537,12 @@ const RigaComando kComandi[] = {
     {"RiconvertisologliEstrattiContoperlaversione31", "RiconvertiEstrattiConto", "", R::Nessuno},
     {"ConfigurazioneInizialedelProgramma1", "-", "", R::Nessuno},
     {"Mettiinpausa1", "-", "", R::Nessuno},
-    {"Livellosuperiore1", "EsploraCartella(\"@Superiore\")", "", R::Nessuno},
-    {"Programma1", "EsploraCartella(\"@DirProgramma\")", "", R::Nessuno},
-    {"ApriCartellaDati1", "EsploraCartella(\"@DirArchivi\")", "", R::Nessuno},
-    {"ApriCartellaPdf1", "EsploraCartella(\"@DirScambio\")", "", R::Nessuno},
-    {"FatturePA1", "EsploraCartella(\"@DirFattureElettroniche\")", "", R::Nessuno},
-    {"AvviasoftwareperTeleassistenza1", "AvviaTeleassistenza", "", R::Nessuno},
+    {"Livellosuperiore1", "apri:@Superiore", "", R::Nessuno},
+    {"Programma1", "apri:@DirProgramma", "", R::Nessuno},
+    {"ApriCartellaDati1", "apri:@DirArchivi", "", R::Nessuno},
+    {"ApriCartellaPdf1", "apri:@DirScambio", "", R::Nessuno},
+    {"FatturePA1", "apri:@DirFattureElettroniche", "", R::Nessuno},
+    {"AvviasoftwareperTeleassistenza1", "apri:https://www.example.com/quillbright/teleassistenza/", "", R::Nessuno},
     {"Versione1", "finestra:TAboutBox", "", R::Nessuno},
     {"VerificasecisonoAggiornamenti1", "ControllaAggiornamenti(0)", "", R::Nessuno},
     {"Aggiornamentionline1", "-", "", R::Nessuno},
@@ -549,12 +553,12 @@ const RigaComando kComandi[] = {
     {"ComedisinstallareilProgramma1", "-", "", R::Nessuno},
     {"erminidiLicenza1", "-", "", R::Nessuno},
     {"Manuale1", "finestra:TFormHelp", "", R::Nessuno},
-    {"ManualeinPDF1", "EseguiFile(\"@ManualePdf\")", "", R::Nessuno},
-    {"FatturaNormale1", "EseguiFile(\"@FatturaPA0\")", "", R::Nessuno},
-    {"FatturaSemplificata1", "EseguiFile(\"@FatturaPA1\")", "", R::Nessuno},
-    {"Caratteristichedelprogramma1", "EseguiFile(\"@Caratteristiche\")", "", R::Nessuno},
+    {"ManualeinPDF1", "apri:@ManualePdf", "", R::Nessuno},
+    {"FatturaNormale1", "apri:@FatturaPA0", "", R::Nessuno},
+    {"FatturaSemplificata1", "apri:@FatturaPA1", "", R::Nessuno},
+    {"Caratteristichedelprogramma1", "apri:@Caratteristiche", "", R::Nessuno},
     {"VideoCorsisuYouTube1", "-", "", R::Nessuno},
-    {"eleassistenza2", "AvviaTeleassistenza", "", R::Nessuno},
+    {"eleassistenza2", "apri:https://www.example.com/quillbright/teleassistenza/", "", R::Nessuno},
     {"Informazioni1", "-", "", R::Nessuno},
     {"PrenotazionidelMese1", "ApriAppuntamenti(true)", "", R::Nessuno},
     {"PrenotazionidelGiorno1", "ApriAppuntamenti(false)", "", R::Nessuno},
@@ -568,7 +572,7 @@ const RigaComando kComandi[] = {
     {"Ordini4a", "-", "", R::Nessuno},
     {"DdT5a", "-", "", R::Nessuno},
     {"Fatture4a", "-", "", R::Nessuno},
-    {"Codiciscadenze1", "CreaCodiceScadenze(\"\", false)", "", R::Nessuno},
+    {"Codiciscadenze1", "finestra:TFormCreaSc", "", R::Nessuno},
     {"Annoprecedente1", "-", "", R::Nessuno},
     {"ProgrammaperAssistenzaremota1", "-", "", R::Nessuno},
 };
@@ -616,7 +620,17 @@ class ComandiFinestra : public test::AmbienteTest {
     // categories open them.
     ASSERT_TRUE(QDir().mkpath(DirArchivi));
     ASSERT_TRUE(CreaArchiviPredefiniti());
+    // Loaded as the program loads them at start: the record editor and the search window work
+    // on the loaded lists.
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78, APersonale78})
+      ASSERT_TRUE(ControllaArchivioEsiste(tipo));
     platform::ImpostaRegistroNonCostruiti([this](const QString& riga) { righe_ << riga; });
+    // What the desktop would open is written down instead.
+    platform::ImpostaApriConProgrammaAssociato([this](const QUrl& indirizzo) {
+      righe_ << QStringLiteral("apri:") +
+                    (indirizzo.isLocalFile() ? indirizzo.toLocalFile() : indirizzo.toString());
+      return true;
+    });
     // The document commands start the editing loop: its number chooser records the type and
     // whether an existing document is asked for, and ends the loop.
     FinestreEditor().SceltaNumero = [this](bool modifica, bool, bool, const QString&, int) {
@@ -696,6 +710,10 @@ class ComandiFinestra : public test::AmbienteTest {
       };
     const bool domanda = chiamata.startsWith(QLatin1String("domanda:"));
     if (domanda) porta().Rispondi(2);
+    const bool file = chiamata.startsWith(QLatin1String("file:"));
+    porta().fileChiesti.clear();
+    // Each command's file choice is the first cancel: none asks to change the kind of dialogs.
+    AzzeraStatoAiutiFile();
     esegui();
     if (domanda)
       EXPECT_TRUE(!porta().messaggi.empty() &&
@@ -703,6 +721,8 @@ class ComandiFinestra : public test::AmbienteTest {
           << porta().testiMostrati().join('\n').toStdString();
     else if (finestra)
       EXPECT_TRUE(finestraMostrata) << chiamata.toStdString();
+    else if (file)
+      EXPECT_EQ(porta().fileChiesti, QStringList{chiamata.mid(5)});
     else
       EXPECT_TRUE(Raggiunta(chiamata)) << "atteso " << chiamata.toStdString() << ", raggiunte:\n"
                                        << righe_.join('\n').toStdString();
@@ -864,6 +884,7 @@ TEST_F(ComandiFinestra, QuickAccountButtonsOpenTheCardOnlyWhenAsked) {
 // whatever the person did.
 TEST_F(ComandiFinestra, RegistryCommandsLogOnlyWhatWasSaved) {
   ImpostaBufferLog(LogGenerale, QString());
+  porta().gestori[QStringLiteral("FormInser")] = [](QDialog& d) { d.reject(); };
   A("Inserisci2")->trigger();
   A("ModificaRapida1_Cli")->trigger();
   QString log = LeggiBufferLog(LogGenerale);
@@ -956,19 +977,15 @@ TEST_F(ComandiFinestra, ExitWithoutBackupSwitchesTheBackupOff) {
 // A command that reaches a routine not built yet tells the person, once per command, and the
 // routine's line goes to the debug log; a command the program runs by itself stays quiet.
 TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheCall) {
-  A("Inserisci2")->trigger();
-  B("ToolButton45")->click();
+  A("Stampa2")->trigger();
+  B("ToolButton48")->click();
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati(),
-            (QStringList{QStringLiteral("«Clienti / Nuovo") + nonDisponibile,
-                         QStringLiteral("«Clienti: Nuovo") + nonDisponibile}));
-  EXPECT_EQ(righe_
-                .filter(QStringLiteral(
-                    "InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)"))
-                .size(),
-            1);
+            (QStringList{QStringLiteral("«Clienti / Stampa") + nonDisponibile,
+                         QStringLiteral("«Clienti: Stampa") + nonDisponibile}));
+  EXPECT_EQ(righe_.filter(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")).size(), 1);
   porta().messaggi.clear();
-  f().EseguiComando(QStringLiteral("Inserisci2"));
+  f().EseguiComando(QStringLiteral("Stampa2"));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
@@ -980,7 +997,7 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   bool durante = false;
   QTimer::singleShot(0, &f(), [this, &durante] {
     durante = platform::LavoroInCorso();
-    A("Inserisci2")->trigger();
+    A("Stampa2")->trigger();
     B("ToolButton63")->click();
   });
   platform::ElaboraMessaggi();
@@ -988,9 +1005,8 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   EXPECT_TRUE(righe_.isEmpty()) << righe_.join('\n').toStdString();
   EXPECT_TRUE(porta().messaggi.empty());
   // Afterwards the same command runs.
-  A("Inserisci2")->trigger();
-  EXPECT_TRUE(Raggiunta(
-      QStringLiteral("InserisciAnagrafica(CLIENTI, false, true, nullptr, false, false)")));
+  A("Stampa2")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")));
 }
 
 // The real port's filter: during a job the shortcut of a main-window item does not reach its

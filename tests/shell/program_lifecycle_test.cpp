@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "printing/print_windows.h"
 #include "registry/archive/archive_context.h"
+#include "registry/windows/article_variants_window.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/first_showing.h"
 #include "shell/main_window.h"

@@ -123,7 +123,8 @@ int PortaScriptata::GestisciDomanda(QDialog& finestra) {
   return finestra.result();
 }
 
-QString PortaScriptata::ScegliFileDaAprire(const QString&, const QString&, const QString&) {
+QString PortaScriptata::ScegliFileDaAprire(const QString& titolo, const QString&, const QString&) {
+  fileChiesti << titolo;
   if (fileScelti.empty()) return {};
   QString f = fileScelti.front();
   fileScelti.pop_front();

@@ -70,6 +70,8 @@ class PortaScriptata : public platform::PortaInterazione {
   std::map<QString, std::function<void(QDialog&)>> gestori;
   // Chosen files and folders, taken in order; empty when the queue is empty (cancel).
   std::deque<QString> fileScelti;
+  // The titles of the file choices asked, in order.
+  QStringList fileChiesti;
   std::deque<QString> cartelleScelte;
 
  private:

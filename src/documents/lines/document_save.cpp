@@ -1,8 +1,10 @@
 #include "documents/lines/document_save.h"
 
 #include "documents/lines/editing_loop.h"
+#include "documents/lines/grid_to_rows.h"
 #include "documents/lines/rows_editor_services.h"
 #include "documents/lines/save_other_type_window.h"
+#include "documents/store/deposits.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

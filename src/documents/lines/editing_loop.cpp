@@ -1,10 +1,20 @@
 #include "documents/lines/editing_loop.h"
 
 #include "cashjournal/active_account.h"
+#include "documents/lines/article_lookups.h"
 #include "documents/lines/column_positions.h"
+#include "documents/lines/document_rows_display.h"
 #include "documents/lines/document_save.h"
+#include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/lines/line_entry.h"
+#include "documents/lines/row_formulas.h"
+#include "documents/lines/rows_editor_preparation.h"
 #include "documents/lines/rows_editor_services.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/lines/totals_panel.h"
+#include "documents/store/deposits.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -29,6 +39,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 #include "receivables/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -76,6 +87,8 @@ bool AvvisiRigheMostrati = false;
 QDateTime OraUltimoAvvisoRighe;
 // The rows editor ended its showing through ChiudiDettaglio (any other close counts -10).
 bool ChiusoDaComando = false;
+// A document of the loop reached the editor's windows: the person worked in them.
+bool DocumentoAperto = false;
 
 FinestreDocumento FinestreDelleParti() {
   FinestreDocumento f;
@@ -150,6 +163,7 @@ void AzzeraStatoCicloDocumento() {
   AvvisiRigheMostrati = false;
   OraUltimoAvvisoRighe = {};
   ChiusoDaComando = false;
+  DocumentoAperto = false;
   AzzeraFinestreDocumento();
 }
 
@@ -264,8 +278,9 @@ void ApriDettaglioDocumento(int& passo) {
   AbilitaComandiDettaglio();
   if (DocModificabileOk && (FormulaQuantitaOk || CalcolaColonneAggiuntive)) RicalcolaImportiRighe();
 
-  if (FormMfat3 == nullptr) FormMfat3 = new TFormMfat3;
-  platform::MostraModale(*FormMfat3);
+  DettaglioApertoOk = true;
+  platform::MostraModale(FinestraDettaglio());
+  DettaglioApertoOk = false;
   if (!ChiusoDaComando) CodiceChiusuraDettaglio = -10;
   passo += CodiceChiusuraDettaglio;
   RipristinaContoAttivo(conto);
@@ -286,8 +301,13 @@ void ApriGestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modif
   CaricaRigheAppunti = daAppunti;
   SerieImpostata = serieImpostata;
   AnnoDocAttivo = AnnoAttivo;
+  // Once a document was opened, the parts of the editor not built yet are told by the editor's
+  // own commands: the menu command that opened it is not "missing".
+  const quint64 nonCostruiti = platform::NonCostruitiRaggiunti();
+  DocumentoAperto = false;
   GestioneDocumento(tipoDoc, passo, opzioneNumero, modifica, riapri, numeroImpostato,
                     apriAnagrafiche, inserimento, false);
+  if (DocumentoAperto) platform::RipristinaNonCostruitiRaggiunti(nonCostruiti);
   AnnoDocAttivo = AnnoAttivo;
   CaricaRigheAppunti = false;
   SerieImpostata = false;
@@ -338,6 +358,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   SalvaSenzaConferma = false;
   AllegatoInSospeso.clear();
   AzzeraUltimaCella();
+  DettaglioApertoOk = false;
+  ControlloDataRegistrazioneSpento = false;
   EsportaOnLineOk = false;
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
@@ -455,6 +477,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       passoCorrente += 10;
     }
 
+    DocumentoAperto = true;
     for (;;) {
       // 22: the windows, by the codes they close with.
       if (PassoRipresa > 0) {
@@ -500,8 +523,10 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       const EsitoFaseSalvataggio esito =
           FaseSalvataggio(passoCorrente, documento, nonContabilizzato, paginaHelp);
       salvato = salvato || esito == EsitoFaseSalvataggio::Salvato;
-      // A save the store refused goes back to the rows with every change kept.
+      // A save the store refused goes back to the rows with every change kept; a fifth VAT rate
+      // is shown on its row.
       if (esito == EsitoFaseSalvataggio::Fallito) {
+        ControllaAliquoteIvaDettaglio();
         PassoRipresa = 3;
         continue;
       }

@@ -1,34 +1,35 @@
 #include "documents/lines/line_editor_windows.h"
 
+#include "documents/lines/article_lookups.h"
 #include "documents/lines/column_positions.h"
 #include "documents/lines/editing_loop.h"
-#include "platform/placeholder.h"
+#include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_to_rows.h"
+#include "documents/lines/line_entry.h"
+#include "documents/lines/price_table.h"
+#include "documents/lines/row_formulas.h"
+#include "documents/lines/rows_editor_preparation.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/lines/rows_grid_painting.h"
+#include "documents/lines/totals_panel.h"
 
 namespace qo {
 
-TFormMfat3* FormMfat3 = nullptr;
-
-TFormMfat3::TFormMfat3(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormMfat3");
-  setObjectName(QStringLiteral("FormMfat3"));
-  setWindowTitle(QStringLiteral("Dati dettaglio documento"));
-}
-
-TFormInsMis* FormInsMis = nullptr;
-
-TFormInsMis::TFormInsMis(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormInsMis");
-  setObjectName(QStringLiteral("FormInsMis"));
-  setWindowTitle(QStringLiteral("Inserimento Misure e Colori"));
-}
-
 void AzzeraStatoRigheDocumento() {
-  AzzeraStatoCicloDocumento();
-  AzzeraStatoPosizioniColonne();
-  delete FormInsMis;
-  FormInsMis = nullptr;
   delete FormMfat3;
   FormMfat3 = nullptr;
+  AzzeraStatoArticoloAttivo();
+  AzzeraStatoTotaliDettaglio();
+  AzzeraStatoGrigliaRighe();
+  AzzeraStatoImmissioneRighe();
+  AzzeraStatoTabellePrezzi();
+  AzzeraStatoFormuleRighe();
+  AzzeraStatoPreparazioneDettaglio();
+  AzzeraStatoColonneDettaglio();
+  AzzeraStatoColoriDettaglio();
+  AzzeraStatoPannelloDettaglio();
+  AzzeraStatoCicloDocumento();
+  AzzeraStatoPosizioniColonne();
 }
 
 }  // namespace qo

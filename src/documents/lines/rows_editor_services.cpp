@@ -1,108 +1,353 @@
 #include "documents/lines/rows_editor_services.h"
 
 #include "platform/placeholder.h"
+#include "registry/archive/archive_context.h"
 
 namespace qo {
 
-void ImpostaDidascalieArchivi() {
-  QO_NON_ANCORA_COSTRUITO("ImpostaDidascalieArchivi");
-}
-
-void PreparaDettaglioDocumento() {
-  QO_NON_ANCORA_COSTRUITO("PreparaDettaglioDocumento");
-}
-
-void TraduciDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("TraduciDettaglio");
-}
-
-void AggiornaTitoloDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaTitoloDettaglio");
-}
-
-void AbilitaComandiDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("AbilitaComandiDettaglio");
-}
-
-void AttivaFormuleColonne() {
-  QO_NON_ANCORA_COSTRUITO("AttivaFormuleColonne");
+void MostraDatiRigaPannello(int riga) {
+  QO_NON_ANCORA_COSTRUITO("MostraDatiRigaPannello", riga);
 }
 
 void ImpostaColoriPannello() {
   QO_NON_ANCORA_COSTRUITO("ImpostaColoriPannello");
 }
 
-void ImpostaLarghezzeColonne(bool forza) {
-  QO_NON_ANCORA_COSTRUITO("ImpostaLarghezzeColonne");
+void AbilitaModificaDocumento() {
+  QO_NON_ANCORA_COSTRUITO("AbilitaModificaDocumento");
 }
 
-void MostraCodiceScadenze(bool daTestata) {
-  QO_NON_ANCORA_COSTRUITO("MostraCodiceScadenze");
+void MostraNotaArticolo() {
+  QO_NON_ANCORA_COSTRUITO("MostraNotaArticolo");
 }
 
-void MostraDocumentiCollegati() {
-  QO_NON_ANCORA_COSTRUITO("MostraDocumentiCollegati");
+void ConvertiValutaRighe(bool inLire) {
+  QO_NON_ANCORA_COSTRUITO("ConvertiValutaRighe", inLire);
 }
 
-void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
-  QO_NON_ANCORA_COSTRUITO("MostraRigheDettaglio");
+void MostraFotoRiga(bool aggiorna) {
+  QO_NON_ANCORA_COSTRUITO("MostraFotoRiga", aggiorna);
 }
 
-void MostraInfoCliente() {
-  QO_NON_ANCORA_COSTRUITO("MostraInfoCliente");
+void ScontoQuantitaFisse(int riga) {
+  QO_NON_ANCORA_COSTRUITO("ScontoQuantitaFisse", riga);
 }
 
-void MostraNoteAnagrafica(const RecArchivio* archivio, const QString& nome) {
-  QO_NON_ANCORA_COSTRUITO("MostraNoteAnagrafica");
+void ScontoQuantitaArticolo(int riga) {
+  QO_NON_ANCORA_COSTRUITO("ScontoQuantitaArticolo", riga);
 }
 
-void ConvalidaCellaAttiva() {
-  QO_NON_ANCORA_COSTRUITO("ConvalidaCellaAttiva");
+void ApplicaImportoRiga(int riga) {
+  QO_NON_ANCORA_COSTRUITO("ApplicaImportoRiga", riga);
 }
 
-void AzzeraUltimaCella() {
-  QO_NON_ANCORA_COSTRUITO("AzzeraUltimaCella");
+// Without the discount rules a row takes no discount from its article.
+QString ScontoArticoloRiga(const QString& codice) {
+  QO_NON_ANCORA_COSTRUITO("ScontoArticoloRiga", codice);
+  return QString();
 }
 
-void ChiudiModificaDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("ChiudiModificaDettaglio");
-}
-
-void RiepilogaQuantitaCodice() {
-  QO_NON_ANCORA_COSTRUITO("RiepilogaQuantitaCodice");
-}
-
-void CalcolaCauzioni() {
-  QO_NON_ANCORA_COSTRUITO("CalcolaCauzioni");
+void CompletaCostiRighe(bool azzeraPrima) {
+  QO_NON_ANCORA_COSTRUITO("CompletaCostiRighe", azzeraPrima);
 }
 
 void DistribuisciCostiCommerciali() {
   QO_NON_ANCORA_COSTRUITO("DistribuisciCostiCommerciali");
 }
 
-void RicalcolaImportiRighe() {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaImportiRighe");
+void AssegnaTotaleDocumento() {
+  QO_NON_ANCORA_COSTRUITO("AssegnaTotaleDocumento");
 }
 
-void AggiornaPannelloDettaglio(bool totali) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaPannelloDettaglio");
+void RicalcolaPrezziQuantitaRighe() {
+  QO_NON_ANCORA_COSTRUITO("RicalcolaPrezziQuantitaRighe");
 }
 
-void MostraStatoBlocco() {
-  QO_NON_ANCORA_COSTRUITO("MostraStatoBlocco");
+void AggiornaCostoUltimoArticoli() {
+  QO_NON_ANCORA_COSTRUITO("AggiornaCostoUltimoArticoli");
 }
 
-void FineDatiPrimaNota(bool salvaInAnagrafica) {
-  QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota");
+void VerificaAumentoCosti() {
+  QO_NON_ANCORA_COSTRUITO("VerificaAumentoCosti");
 }
 
-void ContabilizzaDocumento(bool chiedi) {
-  QO_NON_ANCORA_COSTRUITO("ContabilizzaDocumento");
+void SceltaListinoDettaglio() {
+  QO_NON_ANCORA_COSTRUITO("SceltaListinoDettaglio");
+}
+
+void ScorporaIvaRiga(int riga, bool togli, bool aggiorna) {
+  QO_NON_ANCORA_COSTRUITO("ScorporaIvaRiga", riga, togli, aggiorna);
+}
+
+void ScorporaIvaRighe(bool togli) {
+  QO_NON_ANCORA_COSTRUITO("ScorporaIvaRighe", togli);
+}
+
+void SegnaArticoliNuovi(bool automatico, bool crea) {
+  QO_NON_ANCORA_COSTRUITO("SegnaArticoliNuovi", automatico, crea);
+}
+
+bool CreaArticoloDaRiga(int riga, bool automatico) {
+  QO_NON_ANCORA_COSTRUITO("CreaArticoloDaRiga", riga, automatico);
+  return false;
+}
+
+void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico) {
+  QO_NON_ANCORA_COSTRUITO("AggiornaRigheAnagrafica", righeDaAnagrafica, automatico);
+}
+
+void ControllaCodiciDuplicati() {
+  QO_NON_ANCORA_COSTRUITO("ControllaCodiciDuplicati");
+}
+
+void InvertiSegnoQuantita() {
+  QO_NON_ANCORA_COSTRUITO("InvertiSegnoQuantita");
+}
+
+int SelezionaArticoliRighe() {
+  QO_NON_ANCORA_COSTRUITO("SelezionaArticoliRighe");
+  return 0;
+}
+
+void MostraArticoliIntestatario(bool righeDirette) {
+  QO_NON_ANCORA_COSTRUITO("MostraArticoliIntestatario", righeDirette);
+}
+
+void RiepilogaQuantitaCodice(bool segnaModificato) {
+  QO_NON_ANCORA_COSTRUITO("RiepilogaQuantitaCodice", segnaModificato);
+}
+
+void SommaQuantitaAttuale(int segno) {
+  QO_NON_ANCORA_COSTRUITO("SommaQuantitaAttuale", segno);
+}
+
+void RicercaArticoliSottoscorta(int modo) {
+  QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
+}
+
+void RicalcolaIvaAgevolata() {
+  QO_NON_ANCORA_COSTRUITO("RicalcolaIvaAgevolata");
+}
+
+void AggiornaRimanenzeVuoti() {
+  QO_NON_ANCORA_COSTRUITO("AggiornaRimanenzeVuoti");
+}
+
+void RiportaVuotiNelDettaglio() {
+  QO_NON_ANCORA_COSTRUITO("RiportaVuotiNelDettaglio");
+}
+
+void CaricaVuotiDocumento() {
+  QO_NON_ANCORA_COSTRUITO("CaricaVuotiDocumento");
+}
+
+void SalvaVuotiDocumento() {
+  QO_NON_ANCORA_COSTRUITO("SalvaVuotiDocumento");
+}
+
+void MostraTotaliVuoti() {
+  QO_NON_ANCORA_COSTRUITO("MostraTotaliVuoti");
+}
+
+void CaricaListaIntestatario() {
+  QO_NON_ANCORA_COSTRUITO("CaricaListaIntestatario");
+}
+
+void CreaListaIntestatario() {
+  QO_NON_ANCORA_COSTRUITO("CreaListaIntestatario");
+}
+
+void CancellaListaIntestatario() {
+  QO_NON_ANCORA_COSTRUITO("CancellaListaIntestatario");
+}
+
+void CaricaElencoPredefinito() {
+  QO_NON_ANCORA_COSTRUITO("CaricaElencoPredefinito");
+}
+
+void CreaElencoPredefinito() {
+  QO_NON_ANCORA_COSTRUITO("CreaElencoPredefinito");
+}
+
+void CancellaElencoPredefinito() {
+  QO_NON_ANCORA_COSTRUITO("CancellaElencoPredefinito");
+}
+
+void IncollaListaArticoli() {
+  QO_NON_ANCORA_COSTRUITO("IncollaListaArticoli");
+}
+
+void SalvaListaArticoli(bool aggiungi) {
+  QO_NON_ANCORA_COSTRUITO("SalvaListaArticoli", aggiungi);
+}
+
+void ImportaDettaglioPrecedente() {
+  QO_NON_ANCORA_COSTRUITO("ImportaDettaglioPrecedente");
+}
+
+void AggiornaListinoPersonaleDoc() {
+  QO_NON_ANCORA_COSTRUITO("AggiornaListinoPersonaleDoc");
+}
+
+void PassaAVenditaDettaglio() {
+  QO_NON_ANCORA_COSTRUITO("PassaAVenditaDettaglio");
+}
+
+void AbilitaElencoPredefinito() {
+  QO_NON_ANCORA_COSTRUITO("AbilitaElencoPredefinito");
+}
+
+void AbilitaListaIntestatario() {
+  QO_NON_ANCORA_COSTRUITO("AbilitaListaIntestatario");
+}
+
+void MostraCodiceScadenze(bool daTestata) {
+  QO_NON_ANCORA_COSTRUITO("MostraCodiceScadenze", daTestata);
+}
+
+void ScegliCodiceScadenze() {
+  QO_NON_ANCORA_COSTRUITO("ScegliCodiceScadenze");
+}
+
+void RiportaScadenzeAnagrafica() {
+  QO_NON_ANCORA_COSTRUITO("RiportaScadenzeAnagrafica");
+}
+
+void AggiornaDatiAggiuntiviTestata() {
+  QO_NON_ANCORA_COSTRUITO("AggiornaDatiAggiuntiviTestata");
+}
+
+void ImmettiArticoliRicerca(bool collegati) {
+  QO_NON_ANCORA_COSTRUITO("ImmettiArticoliRicerca", collegati);
+}
+
+void RiportaDistintaBase(bool personalizzata) {
+  QO_NON_ANCORA_COSTRUITO("RiportaDistintaBase", personalizzata);
+}
+
+void NuovoLottoProduzione() {
+  QO_NON_ANCORA_COSTRUITO("NuovoLottoProduzione");
+}
+
+void SpostaMerceMagazzini(int modo) {
+  QO_NON_ANCORA_COSTRUITO("SpostaMerceMagazzini", modo);
+}
+
+// Without the batch window no batch is given: the row is filled without one.
+bool LeggiLotto(QString& lotto, const QString& etichetta, const QString& dataInizio, int modo) {
+  QO_NON_ANCORA_COSTRUITO("LeggiLotto", etichetta, dataInizio, modo);
+  return true;
+}
+
+void InserisciRigaDettaglio() {
+  QO_NON_ANCORA_COSTRUITO("InserisciRigaDettaglio");
+}
+
+void EliminaRigaDettaglio() {
+  QO_NON_ANCORA_COSTRUITO("EliminaRigaDettaglio");
+}
+
+void SpostaRigheBlocco(bool giu) {
+  QO_NON_ANCORA_COSTRUITO("SpostaRigheBlocco", giu);
+}
+
+void OrdinaRighe(int colonna) {
+  QO_NON_ANCORA_COSTRUITO("OrdinaRighe", colonna);
+}
+
+void EliminaRigheSpeciali(int criterio, int opzione) {
+  QO_NON_ANCORA_COSTRUITO("EliminaRigheSpeciali", criterio, opzione);
+}
+
+void CancellaRigheCon(int colonna, int riga) {
+  QO_NON_ANCORA_COSTRUITO("CancellaRigheCon", colonna, riga);
+}
+
+void RaggruppaRigheDettaglio(bool raggruppa) {
+  QO_NON_ANCORA_COSTRUITO("RaggruppaRigheDettaglio", raggruppa);
+}
+
+void ApplicaCodiceProdotto(int tipo) {
+  QO_NON_ANCORA_COSTRUITO("ApplicaCodiceProdotto", tipo);
+}
+
+void TrovaSuccessivo(int chiedi) {
+  QO_NON_ANCORA_COSTRUITO("TrovaSuccessivo", chiedi);
+}
+
+void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo) {
+  QO_NON_ANCORA_COSTRUITO("DescrizioneLungaRighe", daTesto, mantieniRitorni, testo);
+}
+
+void ImportaRigheDaFileDoc() {
+  QO_NON_ANCORA_COSTRUITO("ImportaRigheDaFileDoc");
+}
+
+void PassaAProduzione(bool automatico) {
+  QO_NON_ANCORA_COSTRUITO("PassaAProduzione", automatico);
+}
+
+void StampaRigheTesto() {
+  QO_NON_ANCORA_COSTRUITO("StampaRigheTesto");
+}
+
+void ParametriImportDettaglio() {
+  QO_NON_ANCORA_COSTRUITO("ParametriImportDettaglio");
+}
+
+void PreparaNoteDocumento(int modo) {
+  QO_NON_ANCORA_COSTRUITO("PreparaNoteDocumento", modo);
+}
+
+void CaricaNoteDocumento(int modifica, int opzione) {
+  QO_NON_ANCORA_COSTRUITO("CaricaNoteDocumento", modifica, opzione);
+}
+
+// Without the notes page there is nothing to save: the window may close.
+bool SalvaNoteDocumento() {
+  QO_NON_ANCORA_COSTRUITO("SalvaNoteDocumento");
+  return true;
+}
+
+void InserisciFraseNote() {
+  QO_NON_ANCORA_COSTRUITO("InserisciFraseNote");
+}
+
+void ApriFileCollegato() {
+  QO_NON_ANCORA_COSTRUITO("ApriFileCollegato");
+}
+
+void InserisciFileCollegato() {
+  QO_NON_ANCORA_COSTRUITO("InserisciFileCollegato");
+}
+
+void CancellaFileCollegato() {
+  QO_NON_ANCORA_COSTRUITO("CancellaFileCollegato");
+}
+
+void MostraFileCollegato(int posizione) {
+  QO_NON_ANCORA_COSTRUITO("MostraFileCollegato", posizione);
+}
+
+void ApriPdfDocumento() {
+  QO_NON_ANCORA_COSTRUITO("ApriPdfDocumento");
+}
+
+void ApriFirmaDocumento() {
+  QO_NON_ANCORA_COSTRUITO("ApriFirmaDocumento");
+}
+
+void ApriProgrammaSeriali(int modo) {
+  QO_NON_ANCORA_COSTRUITO("ApriProgrammaSeriali", modo);
+}
+
+void MostraNoteAnagrafica(const RecArchivio* archivio, const QString& nome) {
+  QO_NON_ANCORA_COSTRUITO("MostraNoteAnagrafica", nome);
 }
 
 // Without the rows editor's due-date grid the stored due dates stay as they are.
-bool CalcolaScadenzeDocumento(bool chiedi, bool salvataggio) {
-  QO_NON_ANCORA_COSTRUITO("CalcolaScadenzeDocumento");
+bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
+  QO_NON_ANCORA_COSTRUITO("CalcolaScadenzeDocumento", scriviDate, forza);
   return false;
 }
 
@@ -116,10 +361,126 @@ bool RicalcoloScadenzeBloccato() {
   return true;
 }
 
+void CaricaTabellaScadenze() {
+  QO_NON_ANCORA_COSTRUITO("CaricaTabellaScadenze");
+}
+
+void SpostaScadenzeAnnoSuccessivo() {
+  QO_NON_ANCORA_COSTRUITO("SpostaScadenzeAnnoSuccessivo");
+}
+
+void MostraIvaPrimaRata() {
+  QO_NON_ANCORA_COSTRUITO("MostraIvaPrimaRata");
+}
+
+void MostraDescrizioneCodiceScadenze() {
+  QO_NON_ANCORA_COSTRUITO("MostraDescrizioneCodiceScadenze");
+}
+
+void LarghezzeScadenze() {
+  QO_NON_ANCORA_COSTRUITO("LarghezzeScadenze");
+}
+
+void ApriContrattoDocumento(int modo) {
+  QO_NON_ANCORA_COSTRUITO("ApriContrattoDocumento", modo);
+}
+
+void MostraDocumentiCollegati() {
+  QO_NON_ANCORA_COSTRUITO("MostraDocumentiCollegati");
+}
+
 // No posting configuration to check yet: the accounts pass.
 bool ControllaContiDettaglio() {
   QO_NON_ANCORA_COSTRUITO("ControllaContiDettaglio");
   return true;
+}
+
+void ContabilizzaDocumento(bool soloMagazzino) {
+  QO_NON_ANCORA_COSTRUITO("ContabilizzaDocumento", soloMagazzino);
+}
+
+void FineDatiPrimaNota(bool salvaInAnagrafica) {
+  QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
+}
+
+void InizioDatiPrimaNota() {
+  QO_NON_ANCORA_COSTRUITO("InizioDatiPrimaNota");
+}
+
+void MostraPaginaPrimaNota() {
+  QO_NON_ANCORA_COSTRUITO("MostraPaginaPrimaNota");
+}
+
+void MostraOpzioniContabilizzazione() {
+  QO_NON_ANCORA_COSTRUITO("MostraOpzioniContabilizzazione");
+}
+
+void MostraPulsanteContabilizza() {
+  QO_NON_ANCORA_COSTRUITO("MostraPulsanteContabilizza");
+}
+
+void ImpostaOpzioniContabilizzazione() {
+  QO_NON_ANCORA_COSTRUITO("ImpostaOpzioniContabilizzazione");
+}
+
+void MostraStatoPagamento(bool pagato) {
+  QO_NON_ANCORA_COSTRUITO("MostraStatoPagamento", pagato);
+}
+
+void MostraDataPagamento() {
+  QO_NON_ANCORA_COSTRUITO("MostraDataPagamento");
+}
+
+void DatiPrimaNotaDocumento() {
+  QO_NON_ANCORA_COSTRUITO("DatiPrimaNotaDocumento");
+}
+
+void VisualizzaLogDocumento(int modo) {
+  QO_NON_ANCORA_COSTRUITO("VisualizzaLogDocumento", modo);
+}
+
+void ImpostaMagazzinoAttivo(int codice) {
+  QO_NON_ANCORA_COSTRUITO("ImpostaMagazzinoAttivo", codice);
+}
+
+bool ScegliMagazzinoAttivo() {
+  QO_NON_ANCORA_COSTRUITO("ScegliMagazzinoAttivo");
+  return false;
+}
+
+QString TestoMagazzinoAttivo() {
+  QO_NON_ANCORA_COSTRUITO("TestoMagazzinoAttivo");
+  return QString();
+}
+
+int CodiceMagazzinoAttivo() {
+  QO_NON_ANCORA_COSTRUITO("CodiceMagazzinoAttivo");
+  return 1000;
+}
+
+void RiepilogoQuantita() {
+  QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita");
+}
+
+bool InserisciMultiploColonna(const QString& titolo, QString& valori, bool offriEliminaZero,
+                              bool& eliminaZero) {
+  QO_NON_ANCORA_COSTRUITO("InserisciMultiploColonna", titolo, offriEliminaZero);
+  eliminaZero = false;
+  return false;
+}
+
+void AnalisiDocumento(const QString& caption, bool vendita) {
+  QO_NON_ANCORA_COSTRUITO("AnalisiDocumento", caption, vendita);
+}
+
+// Without the under-stock quantities the row keeps its quantity.
+QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita) {
+  QO_NON_ANCORA_COSTRUITO("QuantitaRiordinoArticolo", quantita);
+  return quantita;
+}
+
+void ApriControlloDdT() {
+  QO_NON_ANCORA_COSTRUITO("ApriControlloDdT");
 }
 
 }  // namespace qo

@@ -285,16 +285,16 @@ double ValoreCampoArticolo(const ELEM* elemento, int campo) {
   return ValoreCampoElementoNum(ArchivioArticoli, elemento, campo, valore) ? valore : 0.0;
 }
 
-bool CampoArticoloAttivo(int campo) {
+bool CampoArticoliAttivo(int campo) {
   return PosizioneArticoli(campo) != 0;
 }
 
 bool ContributoConaiAttivo() {
-  return CampoArticoloAttivo(53) && SpeseVarieConai == 2;
+  return CampoArticoliAttivo(53) && SpeseVarieConai == 2;
 }
 
 bool ContributoConaiRighe() {
-  return ContributoConaiAttivo() && CampoArticoloAttivo(47);
+  return ContributoConaiAttivo() && CampoArticoliAttivo(47);
 }
 
 bool CampoFornitori38Attivo() {
@@ -578,11 +578,11 @@ bool GestioneImpegnatoAttiva() {
 }
 
 bool ImpegnatoClientiAttivo() {
-  return QtaImpegnataOk && CampoArticoloAttivo(47);
+  return QtaImpegnataOk && CampoArticoliAttivo(47);
 }
 
 bool OrdinatoFornitoriAttivo() {
-  return QtaImpegnataOk && CampoArticoloAttivo(49);
+  return QtaImpegnataOk && CampoArticoliAttivo(49);
 }
 
 void AvvisoScaricoDifferita() {

@@ -44,7 +44,7 @@ QString CampoArticoloCodice(const QString& codice, int campo);
 QString DescrizioneArticoloCodice(const QString& codice);
 QString SecondoCodiceArticolo(const QString& codice);
 double ValoreCampoArticolo(const ELEM* elemento, int campo);
-bool CampoArticoloAttivo(int campo);
+bool CampoArticoliAttivo(int campo);
 bool ContributoConaiAttivo();
 bool ContributoConaiRighe();
 bool CampoFornitori38Attivo();

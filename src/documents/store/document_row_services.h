@@ -1,22 +1,66 @@
 #pragma once
 
-// Row operations of the document store on the current document: the special row codes, the
-// deletion of rows by criterion, the CONAI exemption of the header and the order references
-// the rows cite.
+// Row operations of the document store on the current document's rows (RigheDocAttivo):
+// deleting rows by criterion or by the marks typed into them, the delivered quantity of order
+// rows (partial fulfilment), quantity totals and sign inversion, and the CONAI packaging
+// exemption of a sales document computed by bands. The rules on row codes are in row_codes.h.
+
+#include "documents/store/row_codes.h"
 
 #include <QString>
 
+#include <array>
+
 namespace qo {
 
-// True for a code that marks a special row: the subtotal prefix of the type or a code
-// starting with "NOTE_INT".
-bool CodiceRigaSpeciale(const QString& codice);
-// Deletes the rows of a kind: 1 with code and quantity 0, 2 without code and quantity 0, 3
-// without code and description.
-void EliminaRigheDettaglio(int modo);
-// The header's CONAI exemption from the party's record.
+struct ARTC;
+struct ELEM;
+struct RecArchivio;
+
+// CONAI bands, slots 1..15 (0 unused): the customer's exemption percentage of each band
+// key, the key of each band (0 free), the CONAI rate of each band (0 free) and the weight of
+// each band (unit weight times quantity of its rows).
+inline constexpr int NumFasceConai = 15;
+extern std::array<double, NumFasceConai + 1> EsenzioniConaiCliente;
+extern std::array<int, NumFasceConai + 1> ChiaviFasceConai;
+extern std::array<double, NumFasceConai + 1> ContributoFasceConai;
+extern std::array<double, NumFasceConai + 1> PesoFasceConai;
+// The four band tables back to their start values (AzzeraStatoDocumentiAzienda calls it).
+void AzzeraStatoFasceConai();
+
+// Deletes every row of a criterion: 1 code and description with quantity zero, 2 no code, a
+// description and quantity zero, 3 neither code nor description. With avvisa the person is
+// told how many went. True when a row was deleted.
+bool EliminaRigheDettaglio(int criterio, bool avvisa = false);
+
+// --- Delivered quantity (partial fulfilment of orders): packages with setting 1, the text of
+// additional column 7 (quantity format) otherwise.
+double QtaEvasaRiga(const ARTC* riga);
+void ImpostaQtaEvasa(ARTC* riga, double valore);
+// With the flag: the row has a delivered quantity and it equals the row quantity.
+bool RigaEvasaTotalmente(const ARTC* riga, bool evaso);
+// Deletes the rows marked not to print (modo 0) or not to transfer (modo 1), for every type
+// or for the current one by its letter; the letters text limits additional column 6's type
+// letters. True when a row was deleted.
+bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere);
+// A text carries a print (modo 0) or transfer (modo 1) mark for the current type.
+bool TestoMarcato(const QString& testo, int modo);
+// Sum of the row quantities, each less its delivered quantity with the flag.
+double TotaleQtaRighe(bool menoEvaso);
+// Each row loses its delivered quantity, which is then cleared (the current rows when null).
+void TogliQtaEvasaRighe(ARTC* primo = nullptr);
+// Quantity and packages of every row change sign (the current rows when null).
+void InvertiSegnoRighe(ARTC* primo = nullptr);
+
+// --- CONAI exemption.
+// Fills the bands from the customer and the rows; the number of bands used (0 when the
+// document does not compute CONAI on weight).
+int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+// The customer's exemption percentage of a band's key; 0 outside 1..15.
+double PercEsenzioneConaiFascia(int fascia);
+// The header's PercEsenzCONAI from the bands.
+void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+// On the customers registry and its current element.
 void CalcolaEsenzioneConai();
-// The order references ("ORDINE N.") the rows cite.
-QString ElencoOrdiniCitati();
 
 }  // namespace qo

@@ -40,7 +40,7 @@ double ArrotondaRiga(double x) {
 
 // Other costs or the packaging levy are computed from the articles of the rows.
 bool SpeseDaRighe() {
-  return (SpeseVarieConai == 1 || SpeseVarieConai == 2) && CampoArticoloAttivo(53);
+  return (SpeseVarieConai == 1 || SpeseVarieConai == 2) && CampoArticoliAttivo(53);
 }
 
 double FattoreTestata(bool primoSconto) {
@@ -162,7 +162,7 @@ void CalcolaTotaliRighe(bool primoSconto) {
                        r.QTA1 * netto);
   }
 
-  const bool pesoAttivo = CampoArticoloAttivo(48);
+  const bool pesoAttivo = CampoArticoliAttivo(48);
   if (pesoAttivo || speseDaRighe) {
     for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
       const ELEM* articolo = ArticoloDellaRiga(riga);
@@ -394,6 +394,12 @@ bool TotaliDocumentoSalvabili() {
                  QStringLiteral(": il documento non può essere salvato né stampato finché le "
                                 "righe hanno più di 4 aliquote IVA diverse"));
   return false;
+}
+
+int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato) {
+  if (bloccati) return 1;
+  if (centesimoIva) return centesimoAssegnato ? 2 : 3;
+  return 0;
 }
 
 // --- Discount chains.

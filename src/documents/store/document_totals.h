@@ -53,6 +53,10 @@ void ControllaImportiNegativi();
 // amount (RiepilogoIvaIncompletoOk): the save and the output of a document call it.
 bool TotaliDocumentoSalvabili();
 
+// The header's total-lock code (TpBloccaTot): 1 totals locked; else 2 with the cent on the VAT
+// when the last total assignment put it there, 3 with the cent on the VAT otherwise; 0 none.
+int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato);
+
 // --- Discount chains.
 
 void LeggiScontiComposti(const QString& testo, const QString& etichetta, double& primo,

@@ -4,11 +4,13 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/header/number_chooser.h"
 #include "documents/store/header/party_binding.h"
+#include "documents/store/header/series_choice.h"
 #include "documents/store/header_editor_window.h"
-#include "documents/store/series_choice.h"
+#include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -21,8 +23,11 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoArticoliDoc();
   AzzeraStatoIODoc();
   AzzeraStatoTotaliDoc();
+  AzzeraStatoCodiciRighe();
+  AzzeraStatoFasceConai();
+  AzzeraStatoIntestatario();
+  AzzeraStatoSceltaNumero();
   AzzeraStatoTestataAzienda();
-  AzzeraStatoIntestatarioDoc();
   AzzeraStatoTestiTestata();
   AzzeraStatoCatalogoColonne();
 }
@@ -31,7 +36,6 @@ void AzzeraStatoDocumenti() {
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoSessioniFile();
   AzzeraStatoFinestraTestata();
-  AzzeraStatoSceltaNumero();
   AzzeraStatoSceltaBollettario();
   AzzeraStatoTabelleDestPag();
 }

@@ -81,6 +81,7 @@ bool ProdottiGaranzia;
 QString UMGaranzia = QStringLiteral("**");
 QString TestoGaranzia;
 bool StampaParziali;
+bool RigaVuotaAzzeraParziale = false;
 QString CodiceParziale;
 int LunghezzaCodiceParziale;
 bool SegnalaGiacenzaNegativa;
@@ -348,6 +349,7 @@ void AzzeraStatoTipiDocumento() {
   DatiPagamentoFE = QStringLiteral("SSSS");
   LarghezzaDescrizione = 60;
   TabelleRisposteComuniOk = false;
+  RigaVuotaAzzeraParziale = false;
   NomeFileParamDoc = {};
   AzzeraStatoUltimeScelte();
   AzzeraStatoUscitaDocumento();

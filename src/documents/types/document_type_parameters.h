@@ -85,6 +85,9 @@ extern QString UMGaranzia;
 extern QString TestoGaranzia;
 extern bool StampaParziali;
 extern QString CodiceParziale;
+// "la riga vuota deve azzerare il parziale": kept for the run only (no line in the file), off
+// at start.
+extern bool RigaVuotaAzzeraParziale;
 extern int LunghezzaCodiceParziale;   // length of CodiceParziale, set by every load and save
 extern bool SegnalaGiacenzaNegativa;  // purchase types: warn about articles not in the registry
 extern bool AumentaRigheDettaglio;

@@ -474,18 +474,18 @@ bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& test
   return true;
 }
 
-void AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
+bool AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
   if (elemento == nullptr) {
     MostraErrore(QStringLiteral("Elemento nullo I°"));
-    return;
+    return false;
   }
-  if (archivio == nullptr) return;
+  if (archivio == nullptr) return false;
   if (elemento->HaValori()) elemento->Valori().NumCodAuto = -1.0;
   // When the file cannot be opened (its open reports why) the element keeps its text, so
   // that memory never shows a change the file does not have.
-  if (!ApriArchivio(archivio, true, false)) return;
-  AggiornaElemento(archivio, elemento, testo);
-  ChiudiArchivio(archivio);
+  if (!ApriArchivio(archivio, true, false)) return false;
+  const bool scritto = AggiornaElemento(archivio, elemento, testo);
+  return ChiudiArchivio(archivio) && scritto;
 }
 
 std::int32_t NuovoCodiceInterno(RecArchivio* archivio) {
@@ -515,6 +515,32 @@ std::int32_t NuovoCodiceInterno(RecArchivio* archivio) {
   archivio->MAX_NUMCOD_EL = m + 1;
   ++archivio->NUM_EL_ARCH;
   return m + 1;
+}
+
+void AccodaElemento(RecArchivio* archivio, ELEM* elemento) {
+  if (archivio == nullptr || elemento == nullptr) return;
+  elemento->Psucc = nullptr;
+  elemento->Pprec = UltimoElemento(archivio->PE);
+  if (elemento->Pprec != nullptr)
+    elemento->Pprec->Psucc = elemento;
+  else
+    archivio->PE = elemento;
+}
+
+void StaccaElemento(RecArchivio* archivio, ELEM* elemento) {
+  if (archivio == nullptr || elemento == nullptr) return;
+  if (elemento->Pprec != nullptr)
+    elemento->Pprec->Psucc = elemento->Psucc;
+  else if (archivio->PE == elemento)
+    archivio->PE = elemento->Psucc;
+  if (elemento->Psucc != nullptr) elemento->Psucc->Pprec = elemento->Pprec;
+  if (archivio->PElemtr == elemento) archivio->PElemtr = nullptr;
+  if (archivio->Blocco == nullptr || !archivio->Blocco->Contiene(elemento)) {
+    delete elemento;
+  } else {
+    elemento->Psucc = elemento->Pprec = nullptr;
+    ImpostaTestoElemento(elemento, QString());
+  }
 }
 
 // --- Element lists.

@@ -48,10 +48,16 @@ void LeggiTestoElemento(RecArchivio* archivio, const ELEM* elemento, REC_254& te
 // record keeping the stored internal code and, once written, stores the text in the
 // element. False when the record could not be written: the element keeps its text.
 bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& testo);
-// As AggiornaElemento, opening (exclusive) and closing the file around the rewrite.
-void AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo);
+// As AggiornaElemento, opening (exclusive) and closing the file around the rewrite; false when
+// the file could not be opened or the record not written.
+bool AggiornaElementoArchivio(RecArchivio* archivio, ELEM* elemento, const QString& testo);
 // The internal code for a new record of the archive.
 std::int32_t NuovoCodiceInterno(RecArchivio* archivio);
+// Appends a new element (made with new, owned by the list) at the end of the list.
+void AccodaElemento(RecArchivio* archivio, ELEM* elemento);
+// Unlinks an element from the list (PElemtr is cleared when it pointed at it) and frees it
+// when the list owns it apart from the load's block.
+void StaccaElemento(RecArchivio* archivio, ELEM* elemento);
 
 // --- Element lists: each walks Psucc from the given first element.
 ELEM* UltimoElemento(ELEM* primo);

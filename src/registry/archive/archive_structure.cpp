@@ -324,18 +324,8 @@ bool LOAD_A1K(QString& nome, int& Arita, int& TP_ARC, TINF_CAMPI& campi, int& NU
   return true;
 }
 
-void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH) {
+QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH) {
   const int n = std::clamp(Arita, 0, MaxCampiArchivio);
-  const QString percorso = PercorsoStruttura(nome);
-  if (QFileInfo::exists(platform::TrovaPercorso(percorso))) {
-    const int cifra = static_cast<int>(QRandomGenerator::global()->bounded(3));
-    const QString copia =
-        PercorsoCompleto(DirArchivi, nome + QStringLiteral(".Sk") + QString::number(cifra));
-    // The backup is a copy, so that a structure file that cannot be rewritten is still
-    // there under its own name.
-    QFile::remove(platform::TrovaPercorso(copia));
-    QFile::copy(platform::TrovaPercorso(percorso), copia);
-  }
   QStringList righe;
   righe << QStringLiteral("0") << QString::number(n) << QString::number(NUMARCH)
         << QString::number(TP_ARC);
@@ -353,7 +343,25 @@ void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& camp
     righe << QString::number(campi[i].TpInfo) << QString::number(campi[i].Colore)
           << QString::number(campi[i].NumPgVis);
   for (int i = 1; i <= n; ++i) righe << RigaFlag(campi[i].CampoAttivoOk_0Ana1Ric_Def[1]);
-  platform::SalvaRigheTesto(percorso, righe);
+  return righe;
+}
+
+QString PercorsoStrutturaArchivio(const QString& nome) {
+  return PercorsoStruttura(nome);
+}
+
+void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH) {
+  const QString percorso = PercorsoStruttura(nome);
+  if (QFileInfo::exists(platform::TrovaPercorso(percorso))) {
+    const int cifra = static_cast<int>(QRandomGenerator::global()->bounded(3));
+    const QString copia =
+        PercorsoCompleto(DirArchivi, nome + QStringLiteral(".Sk") + QString::number(cifra));
+    // The backup is a copy, so that a structure file that cannot be rewritten is still
+    // there under its own name.
+    QFile::remove(platform::TrovaPercorso(copia));
+    QFile::copy(platform::TrovaPercorso(percorso), copia);
+  }
+  platform::SalvaRigheTesto(percorso, RigheStrutturaArchivio(Arita, TP_ARC, campi, NUMARCH));
   ControllaIOScrittura(QStringLiteral("SAVE_A1K"));
 }
 

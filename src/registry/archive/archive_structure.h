@@ -16,12 +16,16 @@
 #include "registry/archive/archive_context.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qo {
 
 // --- The structure file.
 bool LOAD_A1K(QString& nome, int& Arita, int& TP_ARC, TINF_CAMPI& campi, int& NUMARCH);
 void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH);
+// The lines SAVE_A1K writes, and the path of an archive's structure file.
+QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH);
+QString PercorsoStrutturaArchivio(const QString& nome);
 void SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa);
 
 // --- The activation file of the workstation.

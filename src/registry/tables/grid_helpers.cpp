@@ -9,6 +9,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/placeholder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -551,6 +552,12 @@ void PosizionaCellaGrigliaJv(platform::Griglia& griglia, int riga, int colonna, 
   const int corrente = griglia.currentRow();
   if (corrente >= v && v >= 0) griglia.ImpostaRigaInAlto(corrente - v);
   griglia.viewport()->update();
+}
+
+bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int righeUsate,
+                           const std::vector<int>& colonneTesto) {
+  QO_NON_ANCORA_COSTRUITO("ModificaRapidaColonna", codiceFormato, righeUsate);
+  return false;
 }
 
 }  // namespace qo

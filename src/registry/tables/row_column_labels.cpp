@@ -12,4 +12,13 @@ QString EtichettaColonnaAgg(const QString& prefisso, int n) {
   return QStringLiteral("C") + QString::number(n) + QLatin1Char('-') + nome;
 }
 
+QString NomeColonnaAggDefault(const QString& predefinito, int n) {
+  if (n < 1 || n > 12) return QString();
+  return TestoODefault(NomeColonnaAgg[n], predefinito + QString::number(n));
+}
+
+QString NomeColonnaAggOppureC(int n) {
+  return NomeColonnaAggDefault(QStringLiteral("C"), n);
+}
+
 }  // namespace qo

@@ -11,6 +11,11 @@ namespace {
 // "1", ...).
 constexpr int PesiDispari[26] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
                                  20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
+// The "-" of a negative number has no place in the tax code's tables: it weighs 0 at an odd
+// position and its value, −3, at an even one. The sum may then be negative, so the letter is
+// taken from its non-negative remainder, the same in coding and in checking.
+constexpr int ValoreMeno = '-' - '0';
+constexpr int PesoDispariMeno = 0;
 
 }  // namespace
 
@@ -28,7 +33,7 @@ QString CodFiscCarattereControllo(const QString& testo) {
     else
       return QStringLiteral("*");
     // Positions count from 1: index 0 is the first, odd position.
-    if (i % 2 == 0) valore = valore >= 0 && valore < 26 ? PesiDispari[valore] : 0;
+    if (i % 2 == 0) valore = valore == ValoreMeno ? PesoDispariMeno : PesiDispari[valore];
     somma += valore;
   }
   return QString(QChar(u'A' + ((somma % 26) + 26) % 26));
@@ -53,6 +58,12 @@ int DecodificaNumeroControllo(const QString& testo, bool& errore) {
   const QString t = testo.trimmed();
   if (t.isEmpty() || !VerificaCarattereControllo(t)) return 0;
   return static_cast<int>(ConvertiInteroFlag(t.mid(1), errore));
+}
+
+int DecodificaNumeroControlloAvvisa(const QString& testo) {
+  const QString t = testo.trimmed();
+  if (t.isEmpty() || !VerificaCarattereControllo(t)) return 0;
+  return ConvertiInteroAvvisa(t.mid(1));
 }
 
 int DecodificaCoppiaNumeri(const QString& testo, int& secondo) {

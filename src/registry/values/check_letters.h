@@ -7,9 +7,10 @@
 
 namespace qo {
 
-// "A" + (weighted sum mod 26) over the trimmed text: letters "A".."Z" and digits (and "-")
-// weigh their value at even positions and the tax code's odd-position weight at odd ones.
-// "*" for an empty text or any other character.
+// "A" + (weighted sum mod 26) over the trimmed text: letters "A".."Z" and digits weigh their
+// value at even positions and the tax code's odd-position weight at odd ones; "-" weighs −3 at
+// an even position and 0 at an odd one (the remainder is taken non-negative). "*" for an empty
+// text or any other character.
 QString CodFiscCarattereControllo(const QString& testo);
 // The check letter of n's decimal text followed by that text; empty for 0.
 QString CodificaNumeroControllo(int n);
@@ -19,6 +20,8 @@ QString CodificaCoppiaNumeri(int a, int b);
 bool VerificaCarattereControllo(const QString& testo);
 // The number of a coded text; 0 when empty, altered or not a number (errore set then).
 int DecodificaNumeroControllo(const QString& testo, bool& errore);
+// The same, the bad digits told with "Valore numerico errato (...)".
+int DecodificaNumeroControlloAvvisa(const QString& testo);
 // The first number of a coded pair (the second through secondo).
 int DecodificaCoppiaNumeri(const QString& testo, int& secondo);
 

@@ -2,6 +2,7 @@
 
 #include "documents/lines/selection_list.h"
 #include "foundation/dates/dates.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
@@ -14,6 +15,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -21,13 +23,16 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/services/shell_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/search_conditions.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/photo_panel.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_groups.h"
 #include "registry/windows/search_parameters.h"
+#include "registry/windows/search_result_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,10 +40,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTime>
@@ -54,7 +61,6 @@ namespace {
 using platform::CreaControllo;
 
 const QString Marcatore = QStringLiteral("###");
-constexpr int ColoreMarcato = 10933759;
 
 // The field column chosen last per archive slot (IndiceArchivio), while the program runs.
 int ColonnaRicordata[4] = {0, 0, 0, 0};
@@ -80,23 +86,6 @@ QString TestoConteggio(int n) {
 bool Marcata(const platform::Griglia& g, int riga) {
   return g.Cella(1, riga) == Marcatore;
 }
-
-}  // namespace
-
-void AzzeraStatoRicercaAzienda() {
-  ArchivioStoria = -1;
-}
-
-void AzzeraStatoRicerca() {
-  delete FormRicer;
-  FormRicer = nullptr;
-  RicercaConRisultati = false;
-  SceltaConfermata = false;
-  for (int& colonna : ColonnaRicordata) colonna = 0;
-  AzzeraStatoRicercaAzienda();
-}
-
-namespace {
 
 // " Attivi ": shown when the archive names its active field.
 void ImpostaAttivi(TFormRicer& f) {
@@ -126,6 +115,19 @@ QString ArticoloConteggio(const QString& conteggio) {
   return conteggio == QLatin1String("11") || conteggio.startsWith(QLatin1Char('8'))
              ? QStringLiteral("gli ")
              : QStringLiteral("i ");
+}
+
+void AzzeraStatoRicercaAzienda() {
+  ArchivioStoria = -1;
+}
+
+void AzzeraStatoFinestraRicerca() {
+  delete FormRicer;
+  FormRicer = nullptr;
+  RicercaConRisultati = false;
+  SceltaConfermata = false;
+  std::fill(std::begin(ColonnaRicordata), std::end(ColonnaRicordata), 0);
+  AzzeraStatoRicercaAzienda();
 }
 
 TFormRicer& FinestraRicerca() {
@@ -237,7 +239,28 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
   Selezionaunosolo1->setObjectName(QStringLiteral("Selezionaunosolo1"));
   Selezionaunosolo1->setShortcut(QKeySequence(Qt::Key_F8));
   addActions({VisualizzaNCampo1, Selezionaunosolo1});
+  Panel_VisFoto = CreaControllo<QWidget>(this, "Panel_VisFoto");
+  FrameVsFt1 = new TFrameVsFt(Panel_VisFoto, "FrameVsFt1");
+  Button_InsFoto =
+      CreaControllo<QPushButton>(Panel_VisFoto, "Button_InsFoto", QStringLiteral("Inserisci Foto"));
+  Button_ExpFoto =
+      CreaControllo<QPushButton>(Panel_VisFoto, "Button_ExpFoto", QStringLiteral("Esporta Foto"));
+  Panel_VisFoto->setLayout(platform::LayoutColonna({FrameVsFt1, Button_InsFoto, Button_ExpFoto}));
+  Panel_VisFoto->setFixedWidth(220);
+  Panel_VisFoto->hide();
+  const auto voceFoto = [this](const char* nome, const QString& testo) {
+    auto* a = new QAction(testo, this);
+    a->setObjectName(QLatin1String(nome));
+    addAction(a);
+    return a;
+  };
+  VisualizzaFoto1 = voceFoto("VisualizzaFoto1", QStringLiteral("Visualizza Foto"));
+  InserisciFoto1 = voceFoto("InserisciFoto1", QStringLiteral("Inserisci Foto nella riga attiva"));
+  EsportaFoto1 = voceFoto("EsportaFoto1", QStringLiteral("Esporta la Foto della riga attiva"));
+  ImportaleFotopertuttidaCodice1 = voceFoto("ImportaleFotopertuttidaCodice1",
+                                            QStringLiteral("Importa le Foto per tutti dal Codice"));
 
+  CreaStrumenti();
   using platform::Elastico;
   const auto rigaCondizione = [](const RigaCondizione& r) {
     return platform::LayoutRiga({r.campo, r.condizione, r.valore, r.tabella});
@@ -249,7 +272,9 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
        platform::LayoutRiga({rigaCondizione(Riga2), Riga3.piu}), rigaCondizione(Riga3),
        platform::LayoutRiga({BitBtn1, BitBtn2, BitBtn9, Button_RicAll, Button_Inc, Button_IncVai,
                              Button_RicRapida, Button_RicGruppi, Button_disb, BitBtn_Prec,
-                             BitBtn_Succ, Label_Tempo, Elastico{}})}));
+                             BitBtn_Succ, Label_Tempo, Elastico{}}),
+       platform::LayoutRiga({Button_SavConf, Button_LegConf, Button_DefConf, CheckBox_Avvia,
+                             Label_Azione, ComboBox_Azione, Elastico{}})}));
   GroupBox2->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga(
            {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox_Otmz, Elastico{}}),
@@ -257,8 +282,10 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
                              CheckBox_VisArtCmp, CheckBox_VisColr, CheckBox_VisFoto, Elastico{}}),
        platform::LayoutRiga({RadioGroup1_Attv, RadioGroup_gia, Elastico{}})}));
   platform::LayoutFinestra(
-      this, {Label8, Panel_ric, DrawGrid1,
-             platform::LayoutRiga({Label3, Label5, Label4, Label6, Elastico{}}), GroupBox2,
+      this, {Label8, Panel_ric, platform::LayoutRiga({DrawGrid1, Panel_VisFoto}),
+             platform::LayoutRiga({Label3, Label5, Label4, Label6, Elastico{}, Button_Ord,
+                                   Button_OptCol, Button_trovE, Button_succE, BitBtn6, Label_Pos}),
+             GroupBox2,
              platform::LayoutRiga({SpeedButton1, SpeedButton3, SpeedButton6, BitBtn_Help,
                                    Elastico{}, BitBtn3, BitBtn5, BitBtn7, BitBtn4})});
   resize(900, 620);
@@ -335,12 +362,13 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
   connect(BitBtn7, &QPushButton::clicked, this, &TFormRicer::ScegliTuttoArchivio);
   connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
   connect(SpeedButton1, &QPushButton::clicked, this, &TFormRicer::SelezionaDeseleziona);
+  connect(SpeedButton6, &QPushButton::clicked, this, &TFormRicer::MostraAlbero);
   connect(SpeedButton3, &QPushButton::clicked, this, [this] {
     NuovoRichiesto = true;
     reject();
   });
-  connect(BitBtn_Prec, &QPushButton::clicked, this, [this] { MostraRicercaMemorizzata(0); });
-  connect(BitBtn_Succ, &QPushButton::clicked, this, [this] { MostraRicercaMemorizzata(1); });
+  connect(BitBtn_Prec, &QPushButton::clicked, this, [] { MostraRicercaPrecedente(); });
+  connect(BitBtn_Succ, &QPushButton::clicked, this, [] { MostraRicercaSuccessiva(); });
   connect(BitBtn_Help, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("finestraricerca.html")); });
   connect(CheckBox3, &QCheckBox::toggled, this, [this] {
@@ -365,18 +393,133 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
       piena = TestoNonVuoto(DrawGrid1->Cella(c, riga));
     if (piena) InvertiMarcatore(riga);
   });
-  connect(DrawGrid1, &platform::Griglia::cellClicked, this, [this](int riga) {
+  connect(DrawGrid1, &platform::Griglia::currentCellChanged, this,
+          [this](int, int colonna) { ColonnaAttiva = colonna; });
+  connect(DrawGrid1, &platform::Griglia::cellClicked, this, [this](int riga, int colonna) {
+    if (riga == 0) {
+      ClicIntestazione(colonna);
+      return;
+    }
+    if (SceltaConfermata) return;
+    Label_Pos->setText(QStringLiteral("c ") + QString::number(colonna) + QStringLiteral("   r ") +
+                       QString::number(riga));
     if (!SceltaAutomatica && (QApplication::keyboardModifiers() & Qt::ControlModifier))
       InvertiMarcatore(riga);
+    MostraFotoRiga();
+  });
+  connect(DrawGrid1, &platform::Griglia::currentCellChanged, this, [this] { MostraFotoRiga(); });
+  connect(CheckBox_VisFoto, &QCheckBox::toggled, this, [this](bool attiva) {
+    FrameVsFt1->CheckBox_VisFoto->setChecked(attiva);
+    AggiornaPannelloFoto();
+  });
+  connect(FrameVsFt1->CheckBox_VisFoto, &QCheckBox::toggled, CheckBox_VisFoto,
+          &QCheckBox::setChecked);
+  connect(Button_InsFoto, &QPushButton::clicked, this, &TFormRicer::InserisciFotoRiga);
+  connect(InserisciFoto1, &QAction::triggered, this, &TFormRicer::InserisciFotoRiga);
+  connect(Button_ExpFoto, &QPushButton::clicked, this, &TFormRicer::EsportaFotoTabella);
+  connect(EsportaFoto1, &QAction::triggered, this, &TFormRicer::EsportaFotoTabella);
+  connect(ImportaleFotopertuttidaCodice1, &QAction::triggered, this,
+          &TFormRicer::ImportaFotoTabella);
+  connect(VisualizzaFoto1, &QAction::triggered, this, [this] {
+    if (const ELEM* e = ElementoRiga(DrawGrid1->currentRow()))
+      VisualizzaFoto(NomeFileFoto(Archivio, e, false));
   });
   DrawGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
-    if (a.fissa || !Archivio) return;
-    if (colonna == 1) a.testo = Qt::red;
-    if (Marcata(*DrawGrid1, riga) && !a.corrente) a.sfondo = ColoreDaNumero(ColoreMarcato);
-    const int posizione = PosizioneColonnaRicerca(Archivio, colonna - 1);
-    if (posizione > 0 && Archivio->DatiCampi[std::size_t(posizione)].NUMOK == 1)
-      a.allineamento = Qt::AlignRight;
+    ColoraCellaRisultato(colonna, riga, a);
   };
+}
+
+void TFormRicer::CreaStrumenti() {
+  // The parameter sets.
+  Button_SavConf = CreaControllo<QPushButton>(this, "Button_SavConf", QStringLiteral("Memorizza"));
+  Button_SavConf->setToolTip(QStringLiteral("Memorizza gli attuali Parametri"));
+  Button_LegConf = CreaControllo<QPushButton>(this, "Button_LegConf", QStringLiteral("Carica"));
+  Button_LegConf->setToolTip(QStringLiteral("Carica i Parametri memorizzati"));
+  Button_DefConf = CreaControllo<QPushButton>(this, "Button_DefConf", QStringLiteral("Default"));
+  Button_DefConf->setToolTip(
+      QStringLiteral("Carica i parametri della ricerca \"Default\" precedentemente memorizzata"));
+  CheckBox_Avvia =
+      CreaControllo<QCheckBox>(this, "CheckBox_Avvia", QStringLiteral("Avvia ricerca"));
+  Label_Azione = CreaControllo<QLabel>(this, "Label_Azione", QStringLiteral("Azione:"));
+  ComboBox_Azione = CreaControllo<QComboBox>(this, "ComboBox_Azione");
+  ComboBox_Azione->addItems(
+      {QStringLiteral("< Nessuna >"), QStringLiteral("Analisi dati campo generico"),
+       QStringLiteral("Analisi dati campo numerico"),
+       QStringLiteral("Crea tabella associata al campo"), QStringLiteral("Ordina i risultati")});
+  Label_Azione->hide();
+  ComboBox_Azione->hide();
+  connect(CheckBox_Avvia, &QCheckBox::toggled, this, [this](bool avvia) {
+    Label_Azione->setVisible(avvia);
+    ComboBox_Azione->setVisible(avvia);
+  });
+  connect(Button_SavConf, &QPushButton::clicked, this, [] { MemorizzaParametriRicerca(); });
+  connect(Button_LegConf, &QPushButton::clicked, this, [] { CaricaParametriMemorizzati(); });
+  connect(Button_DefConf, &QPushButton::clicked, this, [] { CaricaParametriDefault(); });
+
+  // The result table's tools, as buttons and in the table's popup menu.
+  Label_Pos = CreaControllo<QLabel>(this, "Label_Pos");
+  Button_Ord = CreaControllo<QPushButton>(this, "Button_Ord", QStringLiteral("Ordina"));
+  Button_Ord->setToolTip(QStringLiteral("Ordina i risultati"));
+  Button_OptCol = CreaControllo<QPushButton>(this, "Button_OptCol", QStringLiteral("Ottimizza"));
+  Button_OptCol->setToolTip(QStringLiteral("Ottimizza larghezza colonne"));
+  Button_trovE = CreaControllo<QPushButton>(this, "Button_trovE", QStringLiteral("Trova ..."));
+  Button_succE =
+      CreaControllo<QPushButton>(this, "Button_succE", QStringLiteral("Trova successivo"));
+  BitBtn6 = CreaControllo<QPushButton>(this, "BitBtn6", QStringLiteral("Catalogo"));
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  const auto voce = [this](const char* nome, const char* testo) {
+    QAction* a = PopupMenu1->addAction(QString::fromUtf8(testo));
+    a->setObjectName(QLatin1String(nome));
+    return a;
+  };
+  Ordinairisultati1 = voce("Ordinairisultati1", "Ordina i risultati");
+  Ottimizzalarghezzacolonne1 = voce("Ottimizzalarghezzacolonne1", "Ottimizza larghezza colonne");
+  Larghezzacolonnedidefault1 = voce("Larghezzacolonnedidefault1", "Larghezza colonne di default");
+  ColonneFisse0 = voce("ColonneFisse0", "Colonne Fisse = 0");
+  ColonneFisse2 = voce("ColonneFisse2", "Colonne Fisse = 2");
+  ColonneFisse3 = voce("ColonneFisse3", "Colonne Fisse = 3");
+  Copia1 = voce("Copia1", "Copia");
+  AssegnavaloreDatoattivo1 =
+      voce("AssegnavaloreDatoattivo1", "Assegna il valore del dato attivo alla ricerca");
+  RicercaquestoDato1 = voce("RicercaquestoDato1", "Ricerca questo dato su tutto l'archivio");
+  Creatabellaassalcampo1 = voce("Creatabellaassalcampo1", "Crea tabella ass. al campo");
+  AnalisiDatiGenerico1 = voce("AnalisiDatiGenerico1", "Analisi dati campo generico");
+  AnalisiDatiNumerico1 = voce("AnalisiDatiNumerico1", "Analisi dati campo numerico");
+  connect(Button_Ord, &QPushButton::clicked, this, &TFormRicer::OrdinaRisultati);
+  connect(Ordinairisultati1, &QAction::triggered, this, &TFormRicer::OrdinaRisultati);
+  connect(Button_OptCol, &QPushButton::clicked, this, [this] { OttimizzaColonne(true); });
+  connect(Ottimizzalarghezzacolonne1, &QAction::triggered, this,
+          [this] { OttimizzaColonne(true); });
+  connect(Larghezzacolonnedidefault1, &QAction::triggered, this,
+          &TFormRicer::LarghezzeColonnePredefinite);
+  connect(ColonneFisse0, &QAction::triggered, this, [this] { ImpostaColonneFisse(0); });
+  connect(ColonneFisse2, &QAction::triggered, this, [this] { ImpostaColonneFisse(2); });
+  connect(ColonneFisse3, &QAction::triggered, this, [this] { ImpostaColonneFisse(3); });
+  connect(Copia1, &QAction::triggered, this, [this] {
+    QApplication::clipboard()->setText(
+        DrawGrid1->Cella(DrawGrid1->currentColumn(), DrawGrid1->currentRow()));
+  });
+  connect(AssegnavaloreDatoattivo1, &QAction::triggered, this,
+          [this] { AssegnaValoreAttivo(true, false); });
+  connect(RicercaquestoDato1, &QAction::triggered, this,
+          [this] { AssegnaValoreAttivo(true, true); });
+  connect(Creatabellaassalcampo1, &QAction::triggered, this, &TFormRicer::CreaTabellaCampo);
+  connect(AnalisiDatiGenerico1, &QAction::triggered, this, [this] { AnalisiCampo(false); });
+  connect(AnalisiDatiNumerico1, &QAction::triggered, this, [this] { AnalisiCampo(true); });
+  connect(Button_trovE, &QPushButton::clicked, this, [this] { TrovaInTabella(false); });
+  connect(Button_succE, &QPushButton::clicked, this, [this] { TrovaInTabella(true); });
+  connect(BitBtn6, &QPushButton::clicked, this, &TFormRicer::MostraCatalogo);
+  DrawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(DrawGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+    const Qt::KeyboardModifiers tasti = QApplication::keyboardModifiers();
+    if (tasti & (Qt::ShiftModifier | Qt::ControlModifier)) {
+      AssegnaValoreAttivo(true, false);
+      return;
+    }
+    AssegnaValoreAttivo(false, false);
+    PopupMenu1->popup(DrawGrid1->viewport()->mapToGlobal(punto));
+  });
 }
 
 int TFormRicer::PosizioneCampoRiga(const RigaCondizione& r) const {
@@ -483,13 +626,8 @@ void TFormRicer::PreparaRicerca(bool storia, bool multipla) {
   g.ImpostaAspetto(aspetto);
   ScriviIntestazioni();
   InizializzaComboBox();
-  LoadLarghColSG(IndiceArchivio(a->TipoArc7));
-  for (int k = 1; k <= NumeroColonneRicerca(a); ++k) {
-    const int posizione = PosizioneColonnaRicerca(a, k);
-    if (posizione > 0 && posizione < NumLarghezzeColonne &&
-        LarghezzeColonne[std::size_t(posizione)] > 0)
-      g.ImpostaLarghezzaColonna(k + 1, LarghezzeColonne[std::size_t(posizione)]);
-  }
+  ApplicaLarghezzeColonne();
+  PreparaStorico();
   MostraRiga(2, false);
   for (RigaCondizione* r : {&Riga2, &Riga3}) {
     r->condizione->setCurrentIndex(1);
@@ -561,8 +699,10 @@ void TFormRicer::RiempiGriglia(bool filtri) {
     g.ImpostaRigaInAlto(alto);
     g.setCurrentCell(alto, 2);
   }
-  if (CheckBox_Otmz->isChecked()) AdattaColonneGriglia(g, 0, -1, 0, -1, -1, 0, false);
+  DecodificaCategorie();
+  if (CheckBox_Otmz->isChecked()) OttimizzaColonne(false);
   AggiornaEtichette();
+  MostraFotoRiga();
 }
 
 void TFormRicer::AggiornaEtichette() {
@@ -606,6 +746,8 @@ void TFormRicer::AggiornaEtichette() {
     BitBtn3->setToolTip(QStringLiteral("Conferma solo ") + ArticoloConteggio(n) + n +
                         QStringLiteral(" elementi selezionati"));
   }
+  Button_Ord->setVisible(!BitBtn3->isHidden());
+  Ordinairisultati1->setVisible(!BitBtn3->isHidden());
   const bool articoli = Archivio && Archivio->TipoArc7 == AArticoli78 && ProduzioneAttiva();
   SpeedButton6->setVisible(articoli && !BitBtn3->isHidden());
   Button_disb->setVisible(articoli);
@@ -735,7 +877,80 @@ bool TFormRicer::RicercaPerGruppi() {
   return true;
 }
 
+// --- Photos.
+
+void TFormRicer::AggiornaPannelloFoto() {
+  const bool gestite = Archivio != nullptr && Archivio->DAT.GestFotoOk;
+  CheckBox_VisFoto->setVisible(gestite);
+  VisualizzaFoto1->setVisible(gestite);
+  Panel_VisFoto->setVisible(gestite && CheckBox_VisFoto->isChecked());
+  const bool comandi = FotoConsentite && !Panel_VisFoto->isHidden();
+  Button_InsFoto->setVisible(comandi);
+  Button_ExpFoto->setVisible(comandi);
+  InserisciFoto1->setVisible(comandi);
+  EsportaFoto1->setVisible(comandi);
+  ImportaleFotopertuttidaCodice1->setVisible(comandi);
+  MostraFotoRiga();
+}
+
+void TFormRicer::MostraFotoRiga() {
+  if (Panel_VisFoto->isHidden() || !CheckBox3->isChecked()) return;
+  const ELEM* e = ElementoRiga(DrawGrid1->currentRow());
+  if (e == nullptr) {
+    FrameVsFt1->Svuota();
+    return;
+  }
+  FrameVsFt1->LeggiFoto(Archivio, e, true, false);
+}
+
+std::vector<const ELEM*> TFormRicer::ElementiTabella() const {
+  return {elementiRighe_.begin(), elementiRighe_.end()};
+}
+
+void TFormRicer::InserisciFotoRiga() {
+  if (!CheckBox_VisFoto->isChecked()) return;
+  const ELEM* e = ElementoRiga(DrawGrid1->currentRow());
+  if (e == nullptr) return;
+  if (InserisciFotoElemento(Archivio, e, *FrameVsFt1, UltimaFotoScelta)) MostraFotoRiga();
+}
+
+void TFormRicer::EsportaFotoTabella() {
+  if (!qo::Conferma(
+          QStringLiteral("Confermi l’esportazione di tutte le foto relativi agli elementi "
+                         "in tabella")))
+    return;
+  const int n = EsportaFotoElementi(Archivio, ElementiTabella());
+  if (n == 0)
+    MostraTesto(QStringLiteral("Nessuna foto è stata esportata"));
+  else if (n == 1)
+    MostraTesto(QStringLiteral("Esportata una sola foto"));
+  else
+    MostraTesto(QStringLiteral("Esportate ") + QString::number(n) + QStringLiteral(" foto"));
+  EsploraCartella(DirScambio);
+}
+
+void TFormRicer::ImportaFotoTabella() {
+  const QString file = platform::Porta().ScegliFileDaAprire(
+      QStringLiteral("Importa Foto"), UltimaFotoScelta,
+      QStringLiteral("All (*.jpg *.jpeg);;Tutti i File (*.*)"));
+  if (file.isEmpty()) return;
+  UltimaFotoScelta = file;
+  const QFileInfo info(file);
+  const int n = ImportaFotoElementi(Archivio, ElementiTabella(), info.absolutePath(), info.suffix(),
+                                    *FrameVsFt1);
+  if (n == 0)
+    MostraTesto(QStringLiteral("Nessuna foto è stata importata"));
+  else if (n == 1)
+    MostraTesto(QStringLiteral("Importata una sola foto"));
+  else
+    MostraTesto(QStringLiteral("Importate ") + QString::number(n) + QStringLiteral(" foto"));
+  MostraFotoRiga();
+}
+
 ELEM* TFormRicer::ElementoRiga(int riga) const {
+  // A sorted table's rows keep the number they had when filled.
+  if (TabellaOrdinata && riga >= 1 && riga < DrawGrid1->rowCount())
+    riga = DrawGrid1->Cella(0, riga).toInt();
   if (riga < 1 || riga > int(elementiRighe_.size())) return nullptr;
   return elementiRighe_[std::size_t(riga - 1)];
 }
@@ -916,10 +1131,17 @@ void PreparaMostra(TFormRicer& f) {
   RecArchivio* a = f.Archivio;
   RipristinaGeometriaForm(f, QStringLiteral("FormRicer"));
   f.CheckBox_VisFoto->setChecked(a->DAT.VisFotoRicOk && a->DAT.GestFotoOk);
+  f.AggiornaPannelloFoto();
   f.CheckBox_VisColr->setChecked(a->DAT.VisColrRicOk);
   f.Button_RicRapida->setVisible(a->DAT.GestRicercaRapidaOk);
   f.CheckBox_RicA1->setChecked(a->DAT.RicSoloLettNumAttOk);
   f.Label_Tempo->clear();
+  f.CheckBox_Avvia->setChecked(false);
+  f.ComboBox_Azione->setCurrentIndex(0);
+  f.Button_DefConf->setVisible(platform::EsisteFile(NomeFileRicercaDefault(a->TipoArc7)));
+  f.BitBtn6->setVisible(a->DAT.GestFotoOk);
+  f.Button_trovE->setEnabled(true);
+  f.Button_succE->setEnabled(false);
   ApplicaColoriFinestra(f, nullptr);
 }
 
@@ -979,6 +1201,7 @@ void ChiusuraComune(TFormRicer& f, bool soloUno) {
   RicercaSelezionaUnicoOk = f.CheckBox4->isChecked();
   RicercaOttimizzaColonneOk = f.CheckBox_Otmz->isChecked();
   RicercaNumeroCampoOk = f.VisualizzaNCampo1->isChecked();
+  f.SalvaLarghezzeColonne();
   CompletaDataOk = true;
   f.ChiudiRicerca();
   if (f.NuovoRichiesto) {
@@ -1053,6 +1276,8 @@ bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QStr
   }
   f.CheckBox_Blocca->setVisible(bloccaOk);
   if (!SceltaConfermata && bloccaOk) RipristinaBlocca(IndiceArchivio(archivio->TipoArc7) + 1);
+  if (!SceltaConfermata && RicercaInSuccessioneOk && f.BitBtn_Prec->isEnabled())
+    MostraRicercaPrecedente();
   MostraEChiudi(f);
   if (bloccaOk) MemorizzaBlocca(IndiceArchivio(archivio->TipoArc7) + 1);
   ChiusuraComune(f, soloUno);

@@ -17,6 +17,7 @@
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,8 @@ class GruppoRadio;
 }
 
 namespace qo {
+
+class TFrameVsFt;
 
 // Set only by SelezionaElementoCodice when its first search found something (the window was
 // then offered).
@@ -104,6 +107,42 @@ class TFormRicer : public QDialog {
   QLabel* Label_Tempo;
   QAction* VisualizzaNCampo1;
   QAction* Selezionaunosolo1;
+  // The parameter sets and the action after a load (search_parameters.cpp).
+  QPushButton* Button_SavConf;  // Memorizza gli attuali Parametri
+  QPushButton* Button_LegConf;  // Carica i Parametri memorizzati
+  QPushButton* Button_DefConf;  // the "Default" set
+  QCheckBox* CheckBox_Avvia;    // Avvia ricerca
+  QLabel* Label_Azione;
+  QComboBox* ComboBox_Azione;
+  // The result table's tools (search_result_table.cpp).
+  QLabel* Label_Pos;
+  QPushButton* Button_Ord;     // Ordina i risultati
+  QPushButton* Button_OptCol;  // Ottimizza larghezza colonne
+  QPushButton* Button_trovE;   // Trova ...
+  QPushButton* Button_succE;   // Trova successivo
+  QPushButton* BitBtn6;        // Catalogo
+  QMenu* PopupMenu1;
+  QAction* Ordinairisultati1;
+  QAction* Ottimizzalarghezzacolonne1;
+  QAction* Larghezzacolonnedidefault1;
+  QAction* ColonneFisse0;
+  QAction* ColonneFisse2;
+  QAction* ColonneFisse3;
+  QAction* Copia1;
+  QAction* AssegnavaloreDatoattivo1;
+  QAction* RicercaquestoDato1;
+  QAction* Creatabellaassalcampo1;
+  QAction* AnalisiDatiGenerico1;
+  QAction* AnalisiDatiNumerico1;
+  // The photo of the current row.
+  QWidget* Panel_VisFoto;
+  TFrameVsFt* FrameVsFt1;
+  QPushButton* Button_InsFoto;
+  QPushButton* Button_ExpFoto;
+  QAction* VisualizzaFoto1;
+  QAction* InserisciFoto1;
+  QAction* EsportaFoto1;
+  QAction* ImportaleFotopertuttidaCodice1;
 
   // --- The work of the window (the archive is the one of the current call).
   void PreparaRicerca(bool storia, bool multipla);
@@ -130,6 +169,46 @@ class TFormRicer : public QDialog {
   int PosizioneCampoRiga(const RigaCondizione& r) const;
   // Closing: history, options, remembered values.
   void ChiudiRicerca();
+  // The photo panel shown or hidden by "Visualizza Foto", and the photo of the current row.
+  void AggiornaPannelloFoto();
+  void MostraFotoRiga();
+  // The photo commands: a photo for the current row, the export of the table's photos, the
+  // import of photos named after the codes.
+  void InserisciFotoRiga();
+  void EsportaFotoTabella();
+  void ImportaFotoTabella();
+  // The rows' elements in table order.
+  std::vector<const ELEM*> ElementiTabella() const;
+  // The picture file chosen last in this run (its folder starts the next choice).
+  QString UltimaFotoScelta;
+
+  // --- The result table (search_result_table.cpp).
+  void ColoraCellaRisultato(int colonna, int riga, platform::AspettoCella& aspetto);
+  // The table column of the field chosen in row 1; −1 with "Tutti i campi".
+  int ColonnaEvidenziata() const;
+  // The last row holding text in the first search column.
+  int UltimaRigaRisultati() const;
+  // The widths kept for the archive (or the defaults) applied when the archive changed since
+  // the last call; the widths stored when they changed, at the end of a call.
+  void ApplicaLarghezzeColonne();
+  void SalvaLarghezzeColonne();
+  void LarghezzeColonnePredefinite();
+  void OttimizzaColonne(bool comando);
+  void ImpostaColonneFisse(int n);
+  void OrdinaRisultati();
+  void CreaTabellaCampo();
+  void AnalisiCampo(bool numerico);
+  void MostraCatalogo();
+  void MostraAlbero();
+  void DecodificaCategorie();
+  void TrovaInTabella(bool successivo);
+  // The current cell's value into the lowest visible value box, its field selected; with cerca
+  // the search on the archive runs.
+  void AssegnaValoreAttivo(bool assegna, bool cerca);
+  void ClicIntestazione(int colonna);
+  RigaCondizione& RigaPiuBassa();
+  // The mask of the results shown and the buttons of the history, as the window opens.
+  void PreparaStorico();
 
   // State of the current call.
   RecArchivio* Archivio = nullptr;
@@ -143,12 +222,18 @@ class TFormRicer : public QDialog {
   int NumeroRisultati = 0;
   int TotaleElementi = 0;
   QString TestoTotale;
+  std::int32_t MascheraCorrente = 0;  // the bit of the stored result shown
+  int ArchivioLarghezze = -1;         // the archive whose column widths are applied
+  bool OttimizzaConIntestazione = false;
+  bool TrovatoInTabella = false;
+  int ColonnaAttiva = -1;  // the current column, or the heading clicked last ("N.", "Selez.")
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   RigaCondizione CreaRiga(const char* suffisso);
+  void CreaStrumenti();
   std::vector<ELEM*> elementiRighe_;  // the element of each result row (row r at r − 1)
   QElapsedTimer cronometro_;
 };
@@ -159,9 +244,9 @@ TFormRicer& FinestraRicerca();
 // The value boxes refilled with the search history at the next search: the company change
 // calls it, since the new company's registries may carry the numbers of the ones left.
 void AzzeraStatoRicercaAzienda();
-// The window freed (FormRicer null) and every global of this file back to its start value;
-// AzzeraStatoArchivi calls it. A global added to this file gets its start value there too.
-void AzzeraStatoRicerca();
+// Frees the window and puts the choice flags and the remembered columns and history back to
+// their start values (AzzeraStatoArchivi calls it).
+void AzzeraStatoFinestraRicerca();
 
 // --- Entry routines.
 bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QString& testo,

@@ -55,10 +55,9 @@ TEST_F(SalvataggioTest, SalvataggioRifiutatoTornaAlDettaglioSenzaPerdereNulla) {
                 }},
                {10, [this] {
                   // Back in the editor: the five rows are still there and still changed.
-                  righeAlRitorno = CodiciRighe();
+                  righeAlRitorno = CodiciGriglia();
                   modificatoAlRitorno = DettaglioModificato;
-                  ARTC* ultima = UltimaRigaDocAttivo;
-                  EliminaRiga(ultima);
+                  TogliUltimaRiga();
                 }}};
   ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
 

@@ -7,10 +7,14 @@
 // of the rows), the output and the e-invoice dispatch recorded.
 
 #include "documents/lines/editing_loop.h"
+#include "documents/lines/editor_totals.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/header/party_binding.h"
 #include "documents/store/header_editor_window.h"
 #include "documents/types/document_type_parameters.h"
@@ -21,6 +25,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -79,6 +84,9 @@ class EditorDocumentiTest : public AmbienteTest {
     // The records just written, loaded into the element lists.
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ASSERT_NE(ArchivioClienti->PE, nullptr);
+    // The customer has no VAT number: the header would warn about it at every showing.
+    ArchivioClienti->DAT.ControllarePivaOk = false;
+    ArchivioClienti->DAT.ControllareCFisOk = false;
     for (int tipo = 1; tipo <= 7; ++tipo) CreaArchivioVuoto(tipo, 0);
     TestataPrimaInInserimento = false;
     AzzeraParamDoc();
@@ -162,6 +170,7 @@ class EditorDocumentiTest : public AmbienteTest {
       TestataDocAttiva.REC.NOMECLIFATT = archivio->PE->CodiceInt;
       InizializzaTestataNuova(true);
       TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Rossi Srl");
+      TestataDocAttiva.REC.PartitaIva = QStringLiteral("01234567897");
       return true;
     };
     f.Testata = [this](int& passo) {
@@ -181,20 +190,34 @@ class EditorDocumentiTest : public AmbienteTest {
     f.FirmaXml = [this](int) { finestre << QStringLiteral("Firma"); };
   }
 
-  // A row appended to the document being edited, marking it changed.
+  // A row typed into the rows grid after its last row, marking the document changed.
   static std::function<void()> AggiungiRiga(const QString& codice, double quantita, double prezzo,
                                             double iva = 22) {
     return [=] {
-      ARTC* riga = new ARTC;
-      AzzeraRiga(*riga);
-      riga->REC.CodArt = codice;
-      riga->REC.DSCR = QStringLiteral("Riga ") + codice;
-      riga->REC.QTA1 = quantita;
-      riga->REC.PRZ = prezzo;
-      riga->REC.IVA3 = iva;
-      AccodaRiga(riga);
+      platform::Griglia& g = GrigliaDettaglio();
+      const int riga = RigheUsateDettaglio() + 1;
+      if (g.rowCount() <= riga) g.setRowCount(riga + 1);
+      const auto numero = [](int codiceFormato, double valore) {
+        QString testo;
+        FormattaNumero(codiceFormato, false, testo, valore);
+        return testo;
+      };
+      g.ImpostaCella(ColCodice(), riga, codice);
+      g.ImpostaCella(ColDescrizione(), riga, QStringLiteral("Riga ") + codice);
+      g.ImpostaCella(ColQuantita(), riga, numero(CodFormatoQuantita, quantita));
+      g.ImpostaCella(ColPrezzo(), riga, numero(FormatoPrezzo(), prezzo));
+      g.ImpostaCella(ColIva(), riga, numero(CodFormatoIva, iva));
       SegnaDettaglioModificato(true);
     };
+  }
+  // The last row of the grid emptied.
+  static void TogliUltimaRiga() { GrigliaDettaglio().Modello().Svuota(RigheUsateDettaglio(), 1); }
+  // The codes of the grid's rows in use.
+  static QStringList CodiciGriglia() {
+    QStringList codici;
+    for (int r = 1; r <= RigheUsateDettaglio(); ++r)
+      codici << GrigliaDettaglio().Cella(ColCodice(), r);
+    return codici;
   }
 
   // The document of that type, year, series and number as stored; false when missing.

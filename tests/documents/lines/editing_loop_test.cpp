@@ -5,6 +5,8 @@
 #include "documents/store/header/number_chooser.h"
 #include "einvoice/document_einvoice.h"
 
+#include <QDateEdit>
+
 namespace qo {
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(EditorDocumentiTest, FatturaElettronicaInviataOStampataInPec) {
 TEST_F(EditorDocumentiTest, UscitaSenzaModificheNonChiede) {
   dettaglio = {{-10, {}}};
   ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
-  EXPECT_TRUE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
   EXPECT_FALSE(Leggi(TipoDocFattura, 1));
 }
 
@@ -174,7 +176,8 @@ TEST_F(EditorDocumentiTest, InserimentiInSuccessioneStessoIntestatario) {
   dettaglio = {{10,
                 [] {
                   AggiungiRiga(QStringLiteral("A1"), 1, 5)();
-                  TestataDocAttiva.REC.DGG = 20;  // a date of its own
+                  // A date of its own, typed in the header editor.
+                  FinestraTestata().DateTimePicker1->setDate(QDate(2024, 5, 20));
                 }},
                {10, AggiungiRiga(QStringLiteral("B1"), 1, 5)}};
   ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);

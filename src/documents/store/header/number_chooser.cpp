@@ -1,34 +1,36 @@
 #include "documents/store/header/number_chooser.h"
 
-#include "documents/store/document_numbering.h"
-#include "documents/store/document_records.h"
-#include "documents/types/document_type_parameters.h"
-#include "platform/placeholder.h"
-
-#include <algorithm>
+#include "foundation/text/limits_flags.h"
 
 namespace qo {
 
 bool InserimentoInSuccessioneOk = false;
 bool StessoClienteOk = false;
 bool InserimentoRapidoOk = false;
+int UltimoNumeroMostrato = 0;
+bool NumeroNuovoScelto = false;
+int BollettarioSuccessione = -1;
+int AnnoSuccessione = -1;
 
 void AzzeraStatoSceltaNumero() {
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   InserimentoRapidoOk = false;
+  UltimoNumeroMostrato = 0;
+  NumeroNuovoScelto = false;
+  BollettarioSuccessione = -1;
+  AnnoSuccessione = -1;
 }
 
-// Without the window: the next free number for a new document, the last one to open.
-bool SceltaNumeroDocumento(bool apertura, bool numeroImpostato, bool successione,
-                           const QString& paginaHelp, int codiceIntestatario) {
-  QO_NON_ANCORA_COSTRUITO("SceltaNumeroDocumento", apertura, numeroImpostato, successione, paginaHelp,
-                          codiceIntestatario);
-  InserimentoRapidoOk = false;
-  if (!numeroImpostato && !ProssimoNumeroDoc()) return false;
-  if (apertura && !numeroImpostato) NumDocAttivo = std::max(1, NumDocAttivo - 1);
-  CaricaParamDocCorrente();
-  return true;
+int ControllaSaltoNumero(int numero) {
+  if (numero > UltimoNumeroMostrato + SaltoNumeroAvvisato &&
+      !Conferma(QStringLiteral("Attenzione! Nel numero progressivo esiste un salto di ") +
+                QString::number(numero - UltimoNumeroMostrato) + QStringLiteral(". Continuo")))
+    numero = UltimoNumeroMostrato;
+  if (numero > NumeroProgressivoMassimo &&
+      !Conferma(QStringLiteral("Attenzione! Numero progressivo troppo grande. Continuo")))
+    numero = UltimoNumeroMostrato;
+  return numero;
 }
 
 }  // namespace qo

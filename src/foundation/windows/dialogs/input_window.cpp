@@ -23,10 +23,13 @@ QString FraseRicercaGriglia;
 Cella CellaTrovata;
 bool TrovataInRigaZero = false;
 
+bool LeggiInteroConfermato = false;
+
 void AzzeraStatoRicercaGriglia() {
   FraseRicercaGriglia = {};
   CellaTrovata = {};
   TrovataInRigaZero = false;
+  LeggiInteroConfermato = false;
 }
 
 namespace {
@@ -37,14 +40,16 @@ const QString CaptionLeggi = QStringLiteral("Leggi");
 
 }  // namespace
 
-TFormLeggiStr::TFormLeggiStr(QWidget* genitore) : FinestraModale(genitore, "TFormLeggiStr", CaptionLeggi) {
+TFormLeggiStr::TFormLeggiStr(QWidget* genitore)
+    : FinestraModale(genitore, "TFormLeggiStr", CaptionLeggi) {
   Label1 = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Anno "));
   SpinEdit1 = CreaControllo<QSpinBox>(this, "SpinEdit1");
   SpinEdit1->setRange(INT_MIN, INT_MAX);
   Label2 = CreaControllo<QLabel>(this, "Label2");
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
   Edit1->setMinimumWidth(320);
-  CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Non visualizzare il campo"));
+  CheckBox1 =
+      CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Non visualizzare il campo"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   SpeedButton1 = CreaControllo<QToolButton>(this, "SpeedButton1", QStringLiteral("Incolla"));
@@ -52,10 +57,9 @@ TFormLeggiStr::TFormLeggiStr(QWidget* genitore) : FinestraModale(genitore, "TFor
   SpeedButton2 = CreaControllo<QToolButton>(this, "SpeedButton2", QStringLiteral("Incolla e vai"));
   SpeedButton2->setToolTip(QStringLiteral(
       "\"Incolla e vai\" - Incolla il contenuto degli appunti di Windows e conferma con \"OK\""));
-  platform::LayoutFinestra(
-      this, {platform::LayoutRiga({Label1, SpinEdit1, platform::Elastico{}}), Label2,
-             platform::LayoutRiga({Edit1, SpeedButton1, SpeedButton2}), CheckBox1,
-             platform::RigaPulsanti({BitBtn1, BitBtn2})});
+  platform::LayoutFinestra(this, {platform::LayoutRiga({Label1, SpinEdit1, platform::Elastico{}}),
+                                  Label2, platform::LayoutRiga({Edit1, SpeedButton1, SpeedButton2}),
+                                  CheckBox1, platform::RigaPulsanti({BitBtn1, BitBtn2})});
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Edit1, &QLineEdit::textEdited, this, [this] { CheckBox1->setChecked(false); });
@@ -83,14 +87,16 @@ QString LeggiStringa(const QString& caption, const QString& etichetta, const QSt
   finestra.Edit1->setFocus();
   if (platform::MostraModale(finestra) != QDialog::Accepted) return iniziale;
   if (!offriCasella) return finestra.Edit1->text();
-  if (finestra.CheckBox1->isChecked() || finestra.Edit1->text().isEmpty()) return CampoNonVisualizzato;
+  if (finestra.CheckBox1->isChecked() || finestra.Edit1->text().isEmpty())
+    return CampoNonVisualizzato;
   return finestra.Edit1->text();
 }
 
 int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale) {
   TFormLeggiStr finestra(QApplication::activeWindow());
-  for (QWidget* w : std::initializer_list<QWidget*>{finestra.CheckBox1, finestra.Edit1, finestra.Label2,
-                                                    finestra.SpeedButton1, finestra.SpeedButton2})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{finestra.CheckBox1, finestra.Edit1, finestra.Label2,
+                                       finestra.SpeedButton1, finestra.SpeedButton2})
     w->hide();
   QString testo;
   PrefissoCaption(caption, testo);
@@ -98,8 +104,8 @@ int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale) 
   finestra.Label1->setText(etichetta);
   finestra.SpinEdit1->setValue(iniziale);
   finestra.SpinEdit1->setFocus();
-  if (platform::MostraModale(finestra) != QDialog::Accepted) return iniziale;
-  return finestra.SpinEdit1->value();
+  LeggiInteroConfermato = platform::MostraModale(finestra) == QDialog::Accepted;
+  return LeggiInteroConfermato ? finestra.SpinEdit1->value() : iniziale;
 }
 
 bool EvidenziaCellaGriglia(platform::Griglia& griglia, bool trovata, bool ridisegna) {
@@ -116,9 +122,10 @@ bool CercaFraseGriglia(bool chiedi, platform::Griglia& griglia, int primaRiga, i
   const int ultimaColonna = griglia.columnCount() - 1;
   int riga = 0, colonna = primaColonna;
   if (chiedi || TestoVuoto(FraseRicercaGriglia)) {
-    FraseRicercaGriglia = LeggiStringa(QStringLiteral("Ricerca frase"),
-                                       QStringLiteral("Frase da ricercare"), FraseRicercaGriglia, false)
-                              .toUpper();
+    FraseRicercaGriglia =
+        LeggiStringa(QStringLiteral("Ricerca frase"), QStringLiteral("Frase da ricercare"),
+                     FraseRicercaGriglia, false)
+            .toUpper();
     riga = primaRiga;
   } else {
     const bool righeIntere = griglia.selectionBehavior() == QAbstractItemView::SelectRows;
@@ -147,10 +154,12 @@ bool CercaFraseGriglia(bool chiedi, platform::Griglia& griglia, int primaRiga, i
   const int primaDati = 1;
   if (trovata) {
     TrovataInRigaZero = rigaTrovata == 0;
-    griglia.setCurrentCell(std::clamp(rigaTrovata, primaDati, std::max(griglia.rowCount() - 1, primaDati)),
-                           colonnaTrovata);
+    griglia.setCurrentCell(
+        std::clamp(rigaTrovata, primaDati, std::max(griglia.rowCount() - 1, primaDati)),
+        colonnaTrovata);
   } else {
-    const int destinazione = ultimaRiga < griglia.rowCount() - 1 ? ultimaRiga + 1 : std::max(ultimaRiga, 1);
+    const int destinazione =
+        ultimaRiga < griglia.rowCount() - 1 ? ultimaRiga + 1 : std::max(ultimaRiga, 1);
     griglia.setCurrentCell(destinazione, primaColonna);
   }
   EvidenziaCellaGriglia(griglia, trovata, true);

@@ -45,14 +45,17 @@ inline void LeggiStringa(const QString& caption, const QString& etichetta, const
                          QString& risultato, bool offriCasella) {
   risultato = LeggiStringa(caption, etichetta, iniziale, offriCasella);
 }
-// Asks for an integer; the initial value when cancelled.
+// Asks for an integer; the initial value when cancelled. LeggiInteroConfermato tells whether
+// the last one was confirmed.
 int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale);
+extern bool LeggiInteroConfermato;
 
 // Searches the phrase from the current cell on (or asks it and starts at the first row when
 // chiedi is set or no phrase is remembered). The grid's cursor goes to the cell found, or
 // just below the range when none; true when found.
 bool CercaFraseGriglia(bool chiedi, platform::Griglia& griglia, int primaRiga, int ultimaRiga);
-inline bool CercaFraseGrigliaJv(bool chiedi, platform::Griglia& griglia, int primaRiga, int ultimaRiga) {
+inline bool CercaFraseGrigliaJv(bool chiedi, platform::Griglia& griglia, int primaRiga,
+                                int ultimaRiga) {
   return CercaFraseGriglia(chiedi, griglia, primaRiga, ultimaRiga);
 }
 // Records the grid's current cell (or none when trovata is false) in CellaTrovata; with

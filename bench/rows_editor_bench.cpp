@@ -1,0 +1,247 @@
+// The rows editor of an invoice, shown offscreen with an articles registry of 1,000 articles:
+//  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
+//    (what the totals panel and the save do with the grid);
+//  - the same grid summed by the editor's own totals;
+//  - one cell finished by the person: a quantity typed and Enter pressed (the row recomputed,
+//    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
+//    pressed (the article looked up and the row filled), on documents of 20 and of 1,000
+//    rows: the panel's totals go over the whole grid at each cell.
+
+#include "bench/bench_support.h"
+#include "documents/lines/article_lookups.h"
+#include "documents/lines/column_positions.h"
+#include "documents/lines/document_rows_display.h"
+#include "documents/lines/editing_loop.h"
+#include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_to_rows.h"
+#include "documents/lines/line_entry.h"
+#include "documents/lines/row_formulas.h"
+#include "documents/lines/rows_editor_preparation.h"
+#include "documents/lines/rows_editor_window.h"
+#include "documents/lines/rows_grid_columns.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/header/party_binding.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "platform/grid.h"
+#include "platform/placeholder.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/default_archives.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int NumRighe = 1000;
+constexpr int NumArticoli = 1000;
+
+QString CodiceArticolo(int i) {
+  return QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+bool ScriviAnagrafica(qo::RecArchivio* a, const std::vector<std::pair<int, QString>>& campi) {
+  qo::REC_254 testo;
+  qo::PreparaTestoRecord(testo, true);
+  for (const auto& [numero, valore] : campi) qo::ScriviCampoNum(testo, valore, a, numero);
+  std::int32_t codice = qo::NuovoCodiceInterno(a);
+  return qo::SalvaNuovaAnagrafica(a, testo.s, codice) >= 0;
+}
+
+// The program's folders, the three registries, and the rows editor prepared for a new invoice
+// of the customer, as the editing loop prepares it.
+class Editor {
+ public:
+  static Editor& Unico() {
+    static Editor editor;
+    return editor;
+  }
+  // Empty when the editor is ready; else what failed.
+  const char* Errore() const { return errore_; }
+
+  // A document of article rows shown in the grid; the cursor on row 1.
+  void MostraDocumento(int righe = NumRighe) const {
+    qo::LiberaRigheDoc();
+    for (int i = 1; i <= righe; ++i) {
+      auto* riga = new qo::ARTC;
+      qo::AzzeraRiga(*riga);
+      riga->REC.CodArt = CodiceArticolo(1 + (i - 1) % NumArticoli);
+      riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
+      riga->REC.UM3 = QStringLiteral("PZ");
+      riga->REC.QTA1 = i % 50 + 1;
+      riga->REC.PRZ = 0.25 * (i % 40 + 1);
+      riga->REC.IVA3 = i % 3 == 0 ? 10 : 22;
+      qo::AccodaRiga(riga);
+    }
+    qo::MostraRigheDettaglio(false, false);
+    qo::GrigliaDettaglio().setCurrentCell(1, qo::ColCodice());
+  }
+
+ private:
+  Editor() {
+    qo::bench::PreparaCartellaBenchmark(dir_);
+    qo::platform::ImpostaRegistroNonCostruiti([](const QString&) {});
+    qo::TracciaAvvioAttiva = false;
+    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
+                             qo::DirTmp, qo::DirModuli})
+      QDir().mkpath(d);
+    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
+    QDir().mkpath(qo::DirArchivi);
+    qo::ModoRete = false;
+    qo::GestioneUtentiAttiva = false;
+    qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
+    qo::MeseLavoro = 5;
+    qo::GiornoLavoro = 3;
+    qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
+    for (int& n : qo::NumBollettari) n = 1;
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
+      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
+      qo::CreaContestoArchivio(globale);
+      globale->TipoArc7 = tipo;
+      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
+    }
+    errore_ = "archivi non creati";
+    if (!qo::CreaArchiviPredefiniti()) return;
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
+      if (!qo::ControllaArchivioEsiste(tipo)) return;
+    errore_ = "anagrafiche non scritte";
+    if (!ScriviAnagrafica(qo::ArchivioClienti, {{1, QStringLiteral("Rossi Srl")}}) ||
+        !ScriviAnagrafica(qo::ArchivioFornitori, {{1, QStringLiteral("Ferramenta Spa")}}))
+      return;
+    for (int i = 1; i <= NumArticoli; ++i)
+      if (!ScriviAnagrafica(qo::ArchivioArticoli,
+                            {{1, CodiceArticolo(i)},
+                             {3, QStringLiteral("Articolo %1").arg(i)},
+                             {4, QStringLiteral("PZ")},
+                             {5, i % 3 == 0 ? QStringLiteral("10") : QStringLiteral("22")},
+                             {6, QStringLiteral("%1,50").arg(i % 20)}}))
+        return;
+    errore_ = "archivi non caricati";
+    if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr) return;
+
+    qo::FormMfat3 = new qo::TFormMfat3;
+    qo::TipoDocAttivo = qo::TipoDocFattura;
+    qo::ImpostaBollettario(0);
+    qo::CaricaParamDocCorrente();
+    qo::ImpostaColonneDettaglio();
+    qo::AzzeraTestataDoc();
+    qo::Rec_TestFatt2v& t = qo::TestataDocAttiva.REC;
+    t.DGG = 3;
+    t.DMM = 5;
+    t.DAA = 2024;
+    t.Listino = 1;
+    qo::ArchivioIntestatario = qo::ArchivioClienti;
+    qo::ArchivioIntestatario->PElemtr = qo::ArchivioIntestatario->PE;
+    t.NOMECLIFATT = qo::ArchivioIntestatario->PE->CodiceInt;
+    qo::NuovoDocumento = true;
+    qo::DocModificabileOk = true;
+    qo::UltimaColonnaDigitata = qo::DigitaFinoA;
+    qo::AttivaFormuleColonne();
+    qo::MostraInfoCliente();
+    qo::PreparaDettaglioDocumento();
+    MostraDocumento();
+    qo::AbilitaComandiDettaglio();
+    qo::DettaglioApertoOk = true;
+    qo::FinestraDettaglio().show();
+    QCoreApplication::processEvents();
+    errore_ = qo::RigheUsateDettaglio() == NumRighe ? "" : "righe non mostrate nella griglia";
+  }
+
+  QTemporaryDir dir_;
+  const char* errore_ = "";
+};
+
+void Invio() {
+  QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&qo::GrigliaDettaglio(), &premuto);
+  QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&qo::GrigliaDettaglio(), &rilasciato);
+}
+
+void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (*e.Errore() != '\0') {
+    stato.SkipWithError(e.Errore());
+    return;
+  }
+  e.MostraDocumento();
+  for (auto _ : stato) {
+    qo::SalvaGrigliaInRighe(false);
+    qo::CalcolaTotaliDocumento();
+  }
+  if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+BENCHMARK(BM_GrigliaInRigheETotali1000)->Unit(benchmark::kMillisecond);
+
+void BM_TotaliEditor1000(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (*e.Errore() != '\0') {
+    stato.SkipWithError(e.Errore());
+    return;
+  }
+  e.MostraDocumento();
+  for (auto _ : stato) qo::CalcolaTotaliDettaglio();
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+BENCHMARK(BM_TotaliEditor1000)->Unit(benchmark::kMillisecond);
+
+// A quantity typed in the middle row of a document of range(0) rows and Enter pressed.
+void BM_CellaQuantita(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (*e.Errore() != '\0') {
+    stato.SkipWithError(e.Errore());
+    return;
+  }
+  const int righe = static_cast<int>(stato.range(0));
+  e.MostraDocumento(righe);
+  qo::platform::Griglia& g = qo::GrigliaDettaglio();
+  const int riga = (righe + 1) / 2;
+  int n = 0;
+  for (auto _ : stato) {
+    qo::PosizionaCellaSenzaEventi(qo::ColQuantita(), riga);
+    g.ImpostaCella(qo::ColQuantita(), riga, QString::number(1 + n++ % 90));
+    Invio();
+  }
+  if (g.currentColumn() == qo::ColQuantita()) stato.SkipWithError("il cursore non e' avanzato");
+}
+BENCHMARK(BM_CellaQuantita)->Arg(20)->Arg(NumRighe)->Unit(benchmark::kMicrosecond);
+
+// An article code typed in the middle row of a document of range(0) rows and Enter pressed: the
+// article found among 1,000 and the row filled from it.
+void BM_CellaCodice(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (*e.Errore() != '\0') {
+    stato.SkipWithError(e.Errore());
+    return;
+  }
+  const int righe = static_cast<int>(stato.range(0));
+  e.MostraDocumento(righe);
+  qo::platform::Griglia& g = qo::GrigliaDettaglio();
+  const int riga = (righe + 1) / 2;
+  int n = 0;
+  for (auto _ : stato) {
+    qo::PosizionaCellaSenzaEventi(qo::ColCodice(), riga);
+    g.ImpostaCella(qo::ColCodice(), riga, CodiceArticolo(1 + (n++ * 37) % NumArticoli));
+    Invio();
+  }
+  if (g.Cella(qo::ColDescrizione(), riga).isEmpty()) stato.SkipWithError("riga non riempita");
+}
+BENCHMARK(BM_CellaCodice)->Arg(20)->Arg(NumRighe)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

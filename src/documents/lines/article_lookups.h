@@ -1,0 +1,67 @@
+#pragma once
+
+// The current article of the rows editor (the article of the row being entered) and what is
+// read of it: fields, unit of measure, prices by price list and price table, warehouse
+// quantities; the counterpart's information line and VAT exemption; the categories of the
+// current row; the base of a percentage row.
+
+#include "registry/archive/archive_context.h"
+
+#include <QString>
+
+namespace qo {
+
+// The current article: its element, record text and record number, kept together.
+struct ArticoloCorrente {
+  ELEM* elemento = nullptr;
+  REC_254 testo;
+  int record = 0;
+};
+extern ArticoloCorrente ArticoloAttivo;
+// The price type the last price look-up used, and whether the price came from a price table
+// by quantity or from a promotion in force.
+extern int ListinoUsatoRiga;
+extern bool PrezzoDaTabellaOk;
+extern bool PrezzoPromozioneOk;
+// The counterpart's VAT rate ("IVA" field), 0 when none.
+extern double IvaIntestatario;
+// The state above back to its start values (AzzeraStatoRigheDocumento calls it).
+void AzzeraStatoArticoloAttivo();
+
+void ImpostaArticoloAttivo(ELEM* elemento);
+// The current row's article is known (looked up by its code when none is current); with
+// avvisa, an error when it is not in the registry.
+bool CercaArticoloRiga(bool avvisa);
+QString CampoArticoloAttivo(int campo);
+QString CampoArticoloZero(int campo);
+double CampoArticoloReale(int campo);
+QString CampoArticoloEtichetta(int campo);
+// The unit of measure (field 95 on the purchase side when not blank, else field 4).
+QString UnitaMisuraArticolo();
+// 11 on the sales side, 61 on the purchase side.
+int CampoScontoArticolo();
+int ColorePrezzoDocumento(int predefinito, bool scuro);
+// "(" + each warehouse's quantity ("0" when blank) joined by "/" + ")".
+QString QuantitaMagazzini();
+// The price tables by quantity apply to the document.
+bool TabellaPrezziAttiva();
+// The current article's price table: its internal code with one table per article, else its
+// table-number field; true when above 0.
+bool ScaglioneArticolo(int& numero);
+// The price of the quantity in the current article's price table; empty when no table applies.
+QString PrezzoDaTabella(const QString& quantita);
+// The price text of the current article for a price type (the price table first on sales
+// documents); type 8 takes the counterpart's price type for the row's first category.
+QString PrezzoArticoloTipo(int tipo, const QString& quantita, const QString& categoria);
+// The price of the current article for a row: the document's list (bands redirecting to
+// another list), the counterpart's personal price, a promotion in force.
+QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const QString& categoria,
+                           bool conPromozione, bool consentiPersonale);
+QString TestoListinoTipo();
+// The base of a percentage row r: the amount of the first row above with an amount whose unit
+// is not "%" (quantity x price with its discount copied to row r when it has one).
+QString ImponibileRigaPercentuale(int riga);
+void MostraInfoCliente();
+void MostraCategorieRiga();
+
+}  // namespace qo

@@ -1,0 +1,59 @@
+#pragma once
+
+// The running totals of the document while its rows are written, computed from the rows grid:
+// taxable, VAT, discounts, exempt and withholding, with the header's transport, stamp duty,
+// sundry costs and contributions; the partial-total rows, the packages total, the roundings
+// per VAT line and the two row commands that change the totals.
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace qo {
+
+// The five editor totals.
+struct TotaliDettaglio {
+  double imponibile = 0.0;
+  double iva = 0.0;
+  double sconti = 0.0;
+  double esente = 0.0;
+  double ritenuta = 0.0;
+};
+extern TotaliDettaglio TotaliEditor;
+// The last "Assegna il totale uguale a ..." put the rounding cent on the VAT.
+extern bool CentesimoIvaAssegnato;
+// Back to its start value (AzzeraStatoRigheDocumento calls it).
+void AzzeraStatoTotaliDettaglio();
+
+// The rows in use of the grid: the last row with a code or a description (no command
+// enabling; ContaRigheDettaglio does that too).
+int RigheUsateDettaglio();
+
+void SommaPerAliquota(double aliquota, double importo);
+void CalcolaTotaliDettaglio();
+void CalcolaSubtotali();
+QString TotaleColli();
+void MostraArrotondamentiIva();
+void LeggiArrotondamentiIva();
+void AzzeraScontiRighe();
+void AzzeraRigheDescrittive();
+void ControllaTotaliManuali();
+QString TestoConSegno(bool vuotoSeZero, double valore);
+// Summary-page helpers.
+void MostraImportoRiepilogo(QLabel* etichetta, QLineEdit* casella, bool mostra, double valore);
+void MostraValoreRiepilogo(QLabel* etichetta, QLineEdit* casella, double valore);
+void MostraRigaIvaRiepilogo(QLineEdit* aliquota, QLineEdit* imponibile, QLineEdit* iva, int linea);
+
+// The document total the totals page shows (taxable + VAT - withholding).
+double TotaleDocumentoDettaglio();
+
+// After the store's totals were computed: the first row (1-based, in the grid) whose VAT code
+// found no line among the four of the summary, 0 when every row found one; -1 when only the
+// header's costs did not fit.
+int RigaAliquotaIvaEccedente();
+// When the store's last computation dropped an amount (a fifth VAT code), tells the person
+// which row to correct, puts the cursor there and returns false.
+bool ControllaAliquoteIvaDettaglio();
+
+}  // namespace qo

@@ -1,0 +1,67 @@
+#pragma once
+
+// The rows grid stored into the current document: its rows become the row list
+// (RigheDocAttivo) and the editor's header data (dates, payment code, total locks) go into the
+// header, before every save, print or posting. Also the small row tools around the grid: its
+// size and numbering, the sale-point column, sorting, the duplicate check, the row mark and the
+// on-screen keypad.
+
+#include <QString>
+
+namespace qo {
+
+// The cell the cursor last arrived in, for the entry engine (line_entry.h).
+struct CellaRicordata {
+  int colonna = -1;
+  int riga = -1;
+  QString testo;
+};
+extern CellaRicordata UltimaCellaDettaglio;
+// Raised while the rows are sorted, so that grid events are ignored.
+extern bool OrdinamentoDettaglioInCorso;
+// The document has at most 100 rows (set when the grid is sized).
+extern bool DocumentoPiccolo;
+// The next key of the keypad replaces the cell (one shot).
+extern bool TastieraSovrascrive;
+// The warning on a registration date before the document date is off for this editing loop.
+extern bool ControlloDataRegistrazioneSpento;
+// The state above back to its start values (AzzeraStatoRigheDocumento calls it).
+void AzzeraStatoGrigliaRighe();
+
+// Rebuilds the row list and the header data from the grid; with soloSelezionate only the rows
+// marked in "Selez." (every row when none is).
+void SalvaGrigliaInRighe(bool soloSelezionate);
+// The row list alone, the header left as it is: the totals shown while rows are typed are
+// computed on it, and the header controls may still hold another document's values.
+void CopiaGrigliaInRighe(bool soloSelezionate);
+// The rows' articles (as ArticoloDellaRiga finds them by code) found at once for a document of
+// many rows, through one pass over the articles registry; rows already linked are left alone.
+void CollegaArticoliRighe();
+// The end of editing before a save or a print: sale point, sort, grid into rows, roundings,
+// CONAI exemption.
+void ChiudiModificaDettaglio();
+// Writes extra column n (1..12 only) of a row.
+void ScriviColonnaAggiuntiva(int n, int riga, const QString& testo);
+void RiportaPuntoVendita();
+void OrdinaRigheDettaglio();
+void ControllaArticoliDuplicati();
+// The not-to-print / not-to-transfer mark of the current row (extra column 6).
+void CambiaNonStampare();
+// The grid grown for a document of that many rows, then numbered.
+void ImpostaNumeroRigheGriglia(int righeDocumento);
+// Row numbers into column 0 (with tutte false a "New" mark stays).
+void NumeraRigheDettaglio(bool tutte);
+// Every cell but column 0 and the headings emptied.
+void SvuotaGrigliaDettaglio();
+bool RigaAttivaHaCodice();
+// The keypad: a character typed into the current cell, the last one deleted, the cell cleared.
+void DigitaCarattereCella(const QString& testo);
+void CancellaUltimoCarattere();
+void CancellaCella();
+void AzzeraUltimaCella();
+// The cost as the cost cell holds it for the person: plain with access to purchase costs,
+// scrambled without; the scrambler is its own inverse, so the same call turns a cell back
+// into the plain cost.
+QString TestoCostoRiga(const QString& testo);
+
+}  // namespace qo

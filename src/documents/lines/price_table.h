@@ -1,0 +1,63 @@
+#pragma once
+
+// Price tables by quantity: for an article, a row of quantity thresholds and under each the
+// unit price from that quantity on, kept in "TabPrz<n>.tbp" of the archives folder. The
+// document rows, the retail sale and the record editor ask TabellaPrezzi for the price of a
+// quantity (kind 2) or open the table window on it (kind 1 to choose a table).
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qo {
+
+inline constexpr const char* NomeBaseFileTabPrz = "TabPrz";
+inline constexpr const char* EstensioneFileTabPrz = ".tbp";
+// The highest table number a table is saved and returned under.
+inline constexpr int MaxNumeroTabellaPrezzi = 999999;
+
+// A table as held: row 0 the quantity thresholds, row 1 the prices, column 0 the headings.
+struct TabellaPrezziQta {
+  QString annotazione;
+  QStringList misure;              // six measure fields, kept as read
+  QStringList intervallo;          // quantity from, to, step (used to create a table)
+  std::vector<QStringList> celle;  // celle[riga][colonna], two rows
+
+  int Colonne() const { return celle.empty() ? 0 : static_cast<int>(celle[0].size()); }
+  QString Cella(int colonna, int riga) const;
+  void ImpostaCella(int colonna, int riga, const QString& testo);
+  // The headings only, the other cells of ncolonne columns empty.
+  void Dimensiona(int ncolonne);
+};
+
+// Set by every call of TabellaPrezzi: whether a table applied to the lookup.
+extern bool TabellaPrezziTrovata;
+// The number of the last table loaded (the retail editor's menu opens it again).
+extern int UltimaTabellaPrezzi;
+// The state above back to its start values (AzzeraStatoRigheDocumento calls it).
+void AzzeraStatoTabellePrezzi();
+
+// The full path of table n ("TabPrz" + n + ".tbp" in the archives folder).
+QString NomeFileTabPrz(int numero);
+// An empty table: headings, annotation (the description given), default measures and range.
+TabellaPrezziQta TabellaPrezziVuota(const QString& descrizione);
+// The thresholds of the quantity range (from, to, step) with empty prices.
+void CreaTabellaQuantita(TabellaPrezziQta& tabella);
+// Reads a table; false (with the default table created from the range) when the file cannot
+// be opened; false with the person told when it is damaged.
+bool CaricaTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella);
+// Writes a table; false, with the person told, when it could not be written.
+bool SalvaTabellaPrezzi(const QString& percorso, const TabellaPrezziQta& tabella);
+// The price of a quantity: the last threshold not above it (the first price below the first
+// threshold). Thresholds are read with the quantity format, prices with the sale-price one.
+double PrezzoPerQuantita(const TabellaPrezziQta& tabella, double quantita);
+
+// The entry point. Kind 2: the unit price of the quantity without showing anything (a table
+// number of 0 or less returns the number). Kind 1: the window to view and choose a table;
+// returns the number chosen with "Seleziona" (the number passed in otherwise). Any other kind
+// shows the table and returns the number passed in.
+double TabellaPrezzi(int numero, const QString& codice, const QString& descrizione, int tipo,
+                     double larghezza, double altezza, double quantita);
+
+}  // namespace qo

@@ -1,0 +1,50 @@
+#include "documents/lines/registry_record_services.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+void CaricaNoteRecord(int codiceInterno, RecArchivio* archivio, QTextEdit& testo) {
+  QO_NON_ANCORA_COSTRUITO("CaricaNoteRecord", codiceInterno);
+}
+
+bool MostraNoteAnagrafica(const QString& chiave, const QString& flag, const QString& aggiunta,
+                          bool automatico, int modo, int codiceInterno, RecArchivio* archivio,
+                          QString& nuovoFlag) {
+  QO_NON_ANCORA_COSTRUITO("MostraNoteAnagrafica", chiave, flag, automatico, modo, codiceInterno);
+  nuovoFlag = flag;
+  return false;
+}
+
+bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
+                    int tipo, QString& nome) {
+  QO_NON_ANCORA_COSTRUITO("LeggiNomeLotto", proposto, etichetta, tipo);
+  nome = proposto;
+  return false;
+}
+
+void RiepilogoQuantita(const QuantitaArticolo& quantita) {
+  QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita", quantita.descrizione);
+}
+
+int TabellaPrezzi(int numero, const QString& codice, const QString& descrizione, int tipo) {
+  QO_NON_ANCORA_COSTRUITO("TabellaPrezzi", numero, codice, tipo);
+  return numero;
+}
+
+bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
+                  std::array<QString, 3>& valori) {
+  QO_NON_ANCORA_COSTRUITO("TabellaVuoti", cliente, modifica, codiceInterno);
+  campi = {};
+  valori = {};
+  return false;
+}
+
+bool ContiPrimaNotaFornitore(RecArchivio* archivio, const QString& correnti, const QString& nome,
+                             QString& conti) {
+  QO_NON_ANCORA_COSTRUITO("ContiPrimaNotaFornitore", correnti, nome);
+  conti = correnti;
+  return false;
+}
+
+}  // namespace qo

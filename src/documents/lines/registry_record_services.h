@@ -1,0 +1,43 @@
+#pragma once
+
+// What the line editor's subsystem offers the record editor: the notes of a registry record,
+// the production-lot window, the quantity summary of an article, the price table of an
+// article, the returnables table of a customer or supplier and the prima-nota accounts of a
+// supplier. Each returns its results to the caller.
+
+#include <QString>
+
+#include <array>
+
+class QTextEdit;
+
+namespace qo {
+
+struct RecArchivio;
+
+// The notes of the registry record (by its internal code) into the text box.
+void CaricaNoteRecord(int codiceInterno, RecArchivio* archivio, QTextEdit& testo);
+// Shows the record's notes by the archive's note option; true when they changed, the new notes
+// flag in nuovoFlag.
+bool MostraNoteAnagrafica(const QString& chiave, const QString& flag, const QString& aggiunta,
+                          bool automatico, int modo, int codiceInterno, RecArchivio* archivio,
+                          QString& nuovoFlag);
+// The lot window ("Lotto"); true when confirmed, the name in nome.
+bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
+                    int tipo, QString& nome);
+// The quantity summary of an article.
+struct QuantitaArticolo {
+  QString attuale, inArrivo, impegnata, disponibile, descrizione;
+};
+void RiepilogoQuantita(const QuantitaArticolo& quantita);
+// The price table of an article; the table number in use.
+int TabellaPrezzi(int numero, const QString& codice, const QString& descrizione, int tipo);
+// The returnables table of a customer (cliente) or supplier; true when confirmed, the three
+// field numbers and values to store in campi and valori.
+bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
+                  std::array<QString, 3>& valori);
+// The prima-nota accounts of a supplier; true when confirmed, the new accounts text in conti.
+bool ContiPrimaNotaFornitore(RecArchivio* archivio, const QString& correnti, const QString& nome,
+                             QString& conti);
+
+}  // namespace qo

@@ -1,0 +1,285 @@
+#pragma once
+
+// The rows editor "Dati dettaglio documento": the long-lived window where the rows of every
+// commercial document are written. It holds the rows grid JvSg, the bottom button panel, the
+// tool bar, the main menu and the grid's popup menu, and the page control below the grid
+// ("Totali", "Info", "Vari", "Riepilogo", "Scadenze", "Parametri", "Prima Nota",
+// "Touch-screen", "Tastiera", "Note", "Riepilogo Vuoti"). The editing loop shows it for each
+// document and reads its close code; the routines of the editor (rows_grid_columns.h,
+// line_entry.h, grid_to_rows.h, ...) reach its controls through FinestraDettaglio().
+
+#include "platform/grid.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace qo {
+
+class TFormMfat3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormMfat3(QWidget* parent = nullptr);
+
+  // --- The grids.
+  platform::Griglia* JvSg = nullptr;        // the rows (30 columns)
+  platform::Griglia* JvSg_scad = nullptr;   // the instalments ("Scadenze")
+  platform::Griglia* JvSg_Vuoti = nullptr;  // the returnable containers ("Riepilogo Vuoti")
+  platform::Griglia* JvSg_Arrot = nullptr;  // the roundings per VAT line ("Vari")
+
+  // --- Bottom button panel.
+  QWidget* Panel_Tasti = nullptr;
+  QPushButton* BitBtn1 = nullptr;        // "Annulla"
+  QPushButton* BitBtn3_Salva = nullptr;  // "Salva"
+  QPushButton* BitBtn4 = nullptr;        // "Stampa..."
+  QPushButton* BitBtn5 = nullptr;        // "&Dati Testata"
+  QPushButton* BitBtn6 = nullptr;        // help
+  QPushButton* BitBtn7 = nullptr;        // "Contabilizza doc. (M/E/P/S)"
+  QPushButton* Button_SoloMag = nullptr;
+  QPushButton* Button_FtPa = nullptr;
+  QPushButton* JvXPButton6 = nullptr;  // "Seriali"
+  QPushButton* Button_CpIniz = nullptr;
+  QPushButton* Button_SvCont = nullptr;
+  QPushButton* Button_Dupl = nullptr;
+  QPushButton* Button_Par = nullptr;
+  QLabel* Label_Stato = nullptr;  // the lock banner
+
+  // --- Tool bar, menus.
+  QToolBar* ToolBar1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  // Every menu entry and tool button by its object name.
+  QAction* Voce(const QString& nome) const { return voci_.value(nome); }
+  QToolButton* Tasto(const QString& nome) const { return tasti_.value(nome); }
+
+  // --- Pages.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet_Totali = nullptr;
+  QWidget* TabSheet_Info = nullptr;
+  QWidget* TabSheet_Vari = nullptr;
+  QWidget* TabSheet_Riepilogo = nullptr;
+  QWidget* TabSheet_Scadenze = nullptr;
+  QWidget* TabSheet_Parametri = nullptr;
+  QWidget* TabSheet_PrimaNota = nullptr;
+  QWidget* TabSheet_Touch = nullptr;
+  QWidget* TabSheet_Tastiera = nullptr;
+  QWidget* TabSheet_Note = nullptr;
+  QWidget* TabSheet_Vuoti = nullptr;
+  bool PaginaVisibile(QWidget* pagina) const;
+  void MostraPagina(QWidget* pagina, bool visibile);
+  void AttivaPagina(QWidget* pagina);
+  QWidget* PaginaAttiva() const;
+
+  // "Totali": the totals, the VAT summary lines, the article panel and the analysis box.
+  QLabel* Label_Imponibile = nullptr;
+  QLabel* Label_Imposta = nullptr;
+  QLabel* Label_TotaleDoc = nullptr;
+  QLabel* Label_Esente = nullptr;
+  QLabel* Label_Sconti = nullptr;
+  QLabel* Label_Colli = nullptr;
+  QLineEdit* Edit_Aliq[5] = {};  // lines 1..4 of the VAT summary
+  QLineEdit* Edit_ImpIva[5] = {};
+  QLineEdit* Edit_Iva[5] = {};
+  QLabel* Label_Prezzo = nullptr;          // "Prezzo di vendita" / "Costo d'acquisto"
+  QLabel* Label_PrezzoScontato = nullptr;  // ... + " scontato"
+  QLabel* Label_Restano = nullptr;         // "Restano" / "Totale"
+  QLabel* Label_QtaMag = nullptr;          // "Qtà in Mag."
+  QLabel* Label_Mag = nullptr;             // "Mag."
+  QLabel* Label_InfoCli1 = nullptr;        // the party's information field
+  QLabel* Label_InfoCli2 = nullptr;
+  QLabel* Label_Contrassegno = nullptr;   // the row's not-to-print mark
+  QLabel* Label_LungDescr = nullptr;      // "Lung. " + length + "/" + width
+  QGroupBox* GroupBox_Analisi = nullptr;  // " Per l'analisi dei dati "
+  QLabel* Label_Cat[5] = {};              // the four category labels (1..4)
+  QComboBox* ComboBox_Cat[5] = {};        // the four category boxes (1..4)
+  QWidget* Panel_Foto = nullptr;
+  QCheckBox* CheckBox_Nascondi = nullptr;  // "Nascondi dati"
+  QCheckBox* CheckBox_Foto = nullptr;      // "Foto"
+  QCheckBox* CheckBox_Colori = nullptr;    // "Colori"
+  QCheckBox* CheckBox_Sottoscorta = nullptr;
+  QCheckBox* CheckBox_Iva = nullptr;  // "IVA"
+
+  // "Info": the article's prices.
+  QLabel* Label_PrezzoInfo[6] = {};  // prices 1..5
+  QLabel* Label_PrezzoMedio = nullptr;
+  QLabel* Label_PrezzoPers = nullptr;
+  QPushButton* Button_Listino = nullptr;  // "Listino applicato"
+  QPushButton* Button_VisArt = nullptr;   // "Visualizza Articolo"
+  QPushButton* Button_Lire = nullptr;
+  QPushButton* Button_Euro = nullptr;
+
+  // "Vari": manual totals, locks, roundings, dates, posting boxes, files, moving rows.
+  QGroupBox* GroupBox_Totali = nullptr;  // " Totali "
+  QLineEdit* Edit_TotImp = nullptr;
+  QLineEdit* Edit_TotIva = nullptr;
+  QLineEdit* Edit_TotDoc = nullptr;
+  QCheckBox* CheckBox_blocca = nullptr;  // "Blocca i Totali"
+  QCheckBox* CheckBox_Cent = nullptr;    // "+0.01 su IVA"
+  QLineEdit* Edit_ArrtoTot = nullptr;
+  QGroupBox* GroupBox_Date = nullptr;    // " Date "
+  QDateEdit* DateTimePicker2 = nullptr;  // "Data di Registrazione"
+  QDateEdit* DateTimePicker3 = nullptr;  // "Data di Competenza"
+  QLabel* Label_DataReg = nullptr;
+  QLabel* Label_DataComp = nullptr;
+  QPushButton* Button_DataReg = nullptr;
+  QPushButton* Button_DataComp = nullptr;
+  QCheckBox* CheckBox_Mag = nullptr;
+  QCheckBox* CheckBox_ec = nullptr;
+  QCheckBox* CheckBox_Sc = nullptr;
+  QCheckBox* CheckBox_Pn = nullptr;
+  QSpinBox* SpinEdit_Posizione = nullptr;  // "Posizione"
+  QPushButton* Button_FileVis = nullptr;   // "Visualizza"
+  QPushButton* Button_FileIns = nullptr;   // "Inserisci"
+  QPushButton* Button_Pdf = nullptr;       // "Doc.PDF"
+  QPushButton* Button_Ordina = nullptr;    // "Ordina"
+  QPushButton* Button_Contrassegna = nullptr;
+  QPushButton* Button_Cartella = nullptr;
+  QPushButton* Button_Su = nullptr;
+  QPushButton* Button_Giu = nullptr;
+  QSpinBox* SpinEdit_Righe = nullptr;  // "N. righe"
+
+  // "Riepilogo".
+  QLabel* Label_Riepilogo = nullptr;
+  QPushButton* Button_InsDett = nullptr;  // "Ins. in dettaglio"
+
+  // "Scadenze".
+  QLineEdit* Edit_CodPag = nullptr;  // the payment-terms code
+  QLabel* Label_DescrPag = nullptr;
+  QCheckBox* CheckBox_BloccaScad = nullptr;  // "Blocca il ricalcolo delle scadenze"
+  QPushButton* Button_Calcola = nullptr;     // "Calcola"
+  QPushButton* Button_TabScad = nullptr;
+  QPushButton* Button_RiportaScad = nullptr;
+  QPushButton* Button_AnnoSucc = nullptr;
+  QComboBox* ComboBox_IvaRate = nullptr;  // "Riporta l'Imposta:"
+  QRadioButton* RadioButton_RateAuto = nullptr;
+  QRadioButton* RadioButton_RateMan = nullptr;
+
+  // "Parametri": the entry options.
+  QCheckBox* CheckBox_RicCod = nullptr;
+  QCheckBox* CheckBox_AggQta = nullptr;
+  QCheckBox* CheckBox_RicDes = nullptr;
+  QCheckBox* CheckBox_InsNvo = nullptr;
+  QCheckBox* CheckBox_Rip = nullptr;
+  QCheckBox* CheckBox_RipArt = nullptr;
+  QCheckBox* CheckBox_RipBar = nullptr;
+  QCheckBox* CheckBox_RipFor = nullptr;
+  QCheckBox* CheckBox_Maiusc = nullptr;
+  QCheckBox* CheckBox_QtaPos = nullptr;
+  QCheckBox* CheckBox_Importo = nullptr;  // "Quando si modifica l'importo ricalcolare ... "
+  QRadioButton* RadioButton_Sconto = nullptr;
+  QRadioButton* RadioButton_Prezzo = nullptr;
+  QCheckBox* CheckBox_ScPiu = nullptr;      // "10+5..."
+  QCheckBox* CheckBox_TotStampa = nullptr;  // "Calcola il totale complessivo ..."
+  QCheckBox* CheckBox_Conferma = nullptr;   // "Chiedi conferma prima della contabilizzazione"
+  QComboBox* ComboBox_Pagina = nullptr;     // the page shown first
+  QPushButton* Button_SalvaPar = nullptr;   // "Salva parametri"
+  QTextEdit* RichEdit_Info = nullptr;
+
+  // "Touch-screen" and "Tastiera": the keypad keys by caption.
+  QWidget* Panel_Tastiera = nullptr;
+  QHash<QString, QPushButton*> TastiTastiera;
+
+  // "Note".
+  QTextEdit* RichEdit_Note = nullptr;
+
+  // "Riepilogo Vuoti".
+  QLabel* Label_Vuoti = nullptr;
+
+  // --- Events (window and grids).
+  void FormCreate();
+  void FormShow();
+  void FormResize();
+  bool FormCloseQuery();
+  void FormClose();
+  void JvSgClick();
+  void JvSgDblClick(int riga, int colonna);
+  bool JvSgKeyDown(int tasto, Qt::KeyboardModifiers modificatori);
+  void JvSgKeyUp(int tasto);
+  void JvSgDrawCell(int colonna, int riga, platform::AspettoCella& aspetto);
+  bool JvSg_scadKeyDown(int tasto);
+  void PageControl1Change();
+
+  // --- Bottom buttons (their commands are in rows_editor_commands.h).
+  void BitBtn1Click();
+  void BitBtn3_SalvaClick();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  void BitBtn6Click();
+  void BitBtn7Click();
+  void Button_SoloMagClick();
+  void Button_FtPaClick();
+  void Button_CpInizClick();
+  void Button_SvContClick();
+  void Button_DuplClick();
+  void Button_ParClick();
+
+  // --- Page controls.
+  void CheckBox_bloccaClick();
+  void Button_DataRegClick();
+  void Button_DataCompClick();
+  void TotaleManualeUscita(QLineEdit* casella);
+
+  // The keypad's key that types its caption into the current cell.
+  void TastoTastieraClick(const QString& tasto);
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+ private:
+  void CreaPannelloTasti();
+  void CreaPagine();
+  void CreaPaginaTotali();
+  void CreaPaginaInfo();
+  void CreaPaginaVari();
+  void CreaPaginaScadenze();
+  void CreaPaginaParametri();
+  void CreaPaginaTastiera(QWidget* pagina, const char* nome);
+  void CreaMenu();
+  void CreaBarraStrumenti();
+  void CollegaPagine();
+  // A menu entry with its object name; an entry that only forwards to the routine of another
+  // operation tells the person when that routine is not available yet.
+  QAction* AggiungiVoce(QMenu* menu, const char* nome, const QString& caption,
+                        const QKeySequence& scorciatoia, std::function<void()> comando,
+                        bool inoltro = false);
+  // A tool button that runs the menu entry of that name.
+  QToolButton* AggiungiTasto(const QString& caption, const char* voce, const QString& suggerimento);
+
+  QHash<QString, QAction*> voci_;
+  QHash<QString, QToolButton*> tasti_;
+  QHash<QString, int> nomiUsati_;
+  bool inChiusura_ = false;
+};
+
+extern TFormMfat3* FormMfat3;
+// The rows editor, created when nothing created it yet (the program creates it at start).
+TFormMfat3& FinestraDettaglio();
+// Its rows grid.
+platform::Griglia& GrigliaDettaglio();
+
+}  // namespace qo

@@ -1,0 +1,162 @@
+#include "documents/store/deposits.h"
+
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/text/number_format.h"
+#include "registry/archive/archive_context.h"
+
+#include <cmath>
+
+namespace qo {
+
+namespace {
+
+// A copy of a row outside the document, at the front of a working list.
+void MettiInTesta(ARTC*& lista, ARTC* nodo) {
+  nodo->Paprec = nullptr;
+  nodo->Pasucc = lista;
+  if (lista != nullptr) lista->Paprec = nodo;
+  lista = nodo;
+}
+
+ARTC* CopiaRiga(const ARTC& riga) {
+  auto* copia = new ARTC(riga);
+  copia->Pasucc = nullptr;
+  copia->Paprec = nullptr;
+  return copia;
+}
+
+ARTC* NodoConCodice(ARTC* lista, const QString& codice) {
+  for (ARTC* n = lista; n != nullptr; n = n->Pasucc)
+    if (n->REC.CodArt == codice) return n;
+  return nullptr;
+}
+
+// Moves every node of the list, in order, to the end of the document's rows.
+void AccodaLista(ARTC*& lista) {
+  while (lista != nullptr) {
+    ARTC* nodo = lista;
+    lista = nodo->Pasucc;
+    AccodaRiga(nodo);
+  }
+}
+
+bool IntestazioneBloccoCauzioni(const ARTC& riga) {
+  return riga.REC.DSCR.trimmed().toUpper() == IntestazioneResi ||
+         riga.REC.DSCR == IntestazioneCauzioni || CodiceCauzione(riga.REC.CodArt) ||
+         ParoleResi(riga.REC.DSCR);
+}
+
+}  // namespace
+
+bool CodiceCauzione(const QString& codice) {
+  if (codice.isEmpty() || ArchivioArticoli == nullptr) return false;
+  const QString& prefisso = ArchivioArticoli->DAT.PrefCodArtCauzione;
+  return !prefisso.isEmpty() && codice.startsWith(prefisso);
+}
+
+bool ParoleResi(const QString& testo) {
+  QString lettere;
+  for (const QChar c : testo)
+    if (c.isLetter()) lettere += c.toUpper();
+  return lettere == QLatin1String("RESO") || lettere == QLatin1String("RESI");
+}
+
+bool CalcolaCauzioni() {
+  const bool mantieniDigitate = GestioneVuoti;
+  const bool sottraiResi = ResiDaCauzioni;
+
+  // 1: the rows of the block made before (with typed deposits kept, only those after the last
+  // deposits heading).
+  bool marca = true;
+  for (ARTC* r = UltimaRigaDocAttivo; r != nullptr; r = r->Paprec) {
+    r->ArtcRaggrOk = marca;
+    if (mantieniDigitate && r->REC.DSCR == IntestazioneCauzioni) marca = false;
+  }
+
+  // 2: the typed deposits and returns, in document order.
+  ARTC* cauzioni = nullptr;
+  ARTC* resi = nullptr;
+  for (ARTC* r = UltimaRigaDocAttivo; r != nullptr; r = r->Paprec) {
+    if (!CodiceCauzione(r->REC.CodArt)) continue;
+    if (r->REC.QTA1 < 0.0 && (sottraiResi || r->ArtcRaggrOk))
+      MettiInTesta(resi, CopiaRiga(*r));
+    else if (r->REC.QTA1 > 0.0 && sottraiResi)
+      MettiInTesta(cauzioni, CopiaRiga(*r));
+  }
+
+  // 3: the old block goes.
+  for (ARTC* r = RigheDocAttivo; r != nullptr;) {
+    ARTC* succ = r->Pasucc;
+    if (r->ArtcRaggrOk && IntestazioneBloccoCauzioni(*r)) EliminaRiga(r);
+    r = succ;
+  }
+
+  // 4: the deposits of the containers the goods rows need.
+  bool derivate = false;
+  bool errore = false;
+  if (!sottraiResi) {
+    for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+      if (r->REC.CodArt.isEmpty() || CodiceCauzione(r->REC.CodArt)) continue;
+      const QString collegamento = CampoArticoloCodice(r->REC.CodArt, CampoCollegamentoCauzione);
+      const qsizetype cancelletto = collegamento.indexOf(QLatin1Char('#'));
+      const QString contenitore = collegamento.left(cancelletto).trimmed();
+      if (contenitore.isEmpty() || !CodiceCauzione(contenitore)) continue;
+      const double fattore =
+          cancelletto < 0 ? 0.0 : ConvertiRealeFlag(collegamento.mid(cancelletto + 1), 17, errore);
+      const double quantita =
+          fattore == 0.0 ? r->REC.QTA1 : std::nearbyint(r->REC.QTA1 * fattore + 0.499);
+      if (ARTC* nodo = NodoConCodice(cauzioni, contenitore)) {
+        nodo->REC.QTA1 += quantita;
+        continue;
+      }
+      auto* nodo = new ARTC;
+      AzzeraRiga(*nodo);
+      nodo->REC.CodArt = contenitore;
+      nodo->REC.QTA1 = quantita;
+      MettiInTesta(cauzioni, nodo);
+      derivate = true;
+    }
+  }
+
+  // 5: no empty rows before the new block.
+  while (UltimaRigaDocAttivo != nullptr && UltimaRigaDocAttivo->REC.CodArt.trimmed().isEmpty() &&
+         UltimaRigaDocAttivo->REC.DSCR.trimmed().isEmpty()) {
+    ARTC* ultima = UltimaRigaDocAttivo;
+    EliminaRiga(ultima);
+  }
+
+  // 6: returns netted against the deposits.
+  if (sottraiResi) {
+    for (const ARTC* r = resi; r != nullptr; r = r->Pasucc) {
+      if (ARTC* nodo = NodoConCodice(cauzioni, r->REC.CodArt))
+        nodo->REC.QTA1 += r->REC.QTA1;
+      else
+        MettiInTesta(cauzioni, CopiaRiga(*r));
+    }
+    LiberaListaRighe(resi);
+  }
+
+  // 7-9: the new block.
+  const bool conCauzioni = cauzioni != nullptr;
+  if (conCauzioni) {
+    AccodaRigaDescrizione(QString());
+    AccodaRigaDescrizione(IntestazioneCauzioni);
+    for (ARTC* n = cauzioni; n != nullptr; n = n->Pasucc) CompletaRigaDaArticolo(n);
+    AccodaLista(cauzioni);
+  }
+  if (!sottraiResi) {
+    if (resi != nullptr || (ScrittaResi && conCauzioni)) {
+      AccodaRigaDescrizione(QString());
+      AccodaRigaDescrizione(IntestazioneResi);
+    }
+    AccodaLista(resi);
+  }
+
+  // 10.
+  SegnalaDatiErrati(errore, QStringLiteral("Calcolo Cauzioni"));
+  return derivate;
+}
+
+}  // namespace qo

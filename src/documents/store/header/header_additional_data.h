@@ -1,0 +1,101 @@
+#pragma once
+
+// The areas of the header editor with rules of their own: the additional data of the document
+// (up to 33 named values, made from the type's templates, checked for mandatory entries,
+// carrying notices), the analysis categories, the cost labels and the automatic stamp duty,
+// withholding and contributions, and the work phases; with what the e-invoice writer calls on
+// the header.
+
+#include <QString>
+#include <Qt>
+
+namespace qo {
+
+namespace platform {
+struct AspettoCella;
+}
+
+// The notices shown once per document and the moments of the last repeated notice and of the
+// last warning on missing values back to their start (AzzeraMemoriaTestata and
+// AzzeraStatoFinestraTestata call it); a global added to this file gets its start value there
+// too.
+void AzzeraStatoAvvisiAggiuntivi();
+
+// --- Additional data.
+// The grid from the header's questions in use: the values' totals and categories first, then
+// the party's fields of any bracketed name.
+void MostraDatiAggiuntivi();
+// The grid back into the header (the values only while the group shows).
+void RegistraDatiAggiuntivi();
+// The values of question n (every one with 0) whose template holds "[" made again from it;
+// true when one was.
+bool AggiornaDatiAggiuntivi(int domanda);
+// The values whose template holds column totals ("[TOT-$C1]" ...) or category tags
+// ("[CAT-$A]" ...) made again, while the document may be changed.
+void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie);
+// The value of question n (1-32) from the e-invoice writer, in the header and in its grid row.
+void ImpostaRispostaAggiuntiva(const QString& testo, int domanda);
+// The grid's columns (30 % the names) and rows (as many as fit, 21 to 60 pixels high).
+void DisponiGrigliaDatiAggiuntivi();
+// The colours of a cell: rows alternately white and the document's colour, the names a shade
+// darker, a mandatory value left blank in the mandatory colour with its name in red, the other
+// names maroon.
+void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& aspetto);
+// The question number of a grid row (0-based), 0 outside the rows.
+int DomandaRigaGriglia(int riga);
+// The additional-data group shows: the document has questions in use.
+bool DatiAggiuntiviInUso();
+
+// The grid's commands: the table of the current row's question, its link (a file or an
+// address opened, or a file chosen for an empty row), copy and paste of all the values through a
+// file in the exchange folder, every value emptied, and Enter or Tab in a cell.
+void TabellaRigaDatiAggiuntivi();
+void CollegamentoRigaDatiAggiuntivi();
+void CopiaDatiAggiuntivi();
+void IncollaDatiAggiuntivi();
+void AzzeraDatiAggiuntivi();
+bool TastoGrigliaDatiAggiuntivi(int tasto, Qt::KeyboardModifiers modificatori);
+// The file "Copia" and "Incolla" go through.
+QString FileAppuntiDatiTestata();
+
+// --- Notices and checks.
+// The notices held in the values after the first ("#P " once per document, "#S " each time).
+void AvvisaNoteAggiuntive();
+// Mandatory values left blank, named in one warning at most once a second.
+void AvvisaDatiAggiuntiviMancanti();
+
+// --- The document changed after its XML file.
+// "   >>> Diff. " and the difference as a time of day when it lies within a day, else empty.
+QString TestoDifferenzaOrario(double dopo, double prima);
+// Asks whether to go on when the header changed more than a minute after the XML file was
+// written (and the e-invoice option asks for it); true to go on.
+bool ConfermaModificaDopoXml(const QString& fileXml);
+// AggiornaDataUltimaModifica, then ConfermaModificaDopoXml.
+bool ControllaModificaDopoXml(const QString& fileXml);
+
+// --- Costs.
+// The automatic stamp duty of the type: the target field (costs or stamp duty) disabled and
+// coloured as automatic while the first value holds the key phrase.
+void CalcolaBolliAutomatici();
+// Withholding, contributions and CONAI exemption controls shown as the type says.
+void AggiornaControlliRitenuta();
+// The withholding management turned on without asking when the header carries withholding or
+// contributions that the editor would hide.
+void OffriGestioneRitenuta();
+// A double click on a cost label: its new name.
+void RinominaEtichettaSpesa(int indice);
+
+// --- Categories.
+// The category boxes and their labels, filled again when the categories changed.
+void AggiornaCategorie(bool forza);
+// Each box showing the header's category.
+void MostraCategorieTestata();
+// The text of a box made "nn name" from its leading number.
+void NormalizzaCategoria(int indice);
+
+// --- Work phases.
+// The phase controls by the type's setting, and the label of the work type and phase.
+void AggiornaFasiLavorazione();
+void AggiornaEtichettaFasi();
+
+}  // namespace qo

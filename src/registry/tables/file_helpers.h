@@ -1,0 +1,95 @@
+#pragma once
+
+// The program's shared helpers for files and folders: choosing a file (the standard dialogs or
+// the saved-configurations list) or a folder, opening files, folders and addresses with the
+// desktop, the folders of the archived files of a document, what follows the writing of an
+// output file, and the small text and ZIP writers.
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace qo {
+
+// The full name chosen by the last file choice (emptied at the start of each).
+extern QString NomeFileScelto;
+// The file written last by an output command, and the last document output file (set by the
+// output routines, read here).
+extern QString UltimoFileCreato;
+extern QString UltimoFileDocumento;
+// The globals above, and the cancels counted for the dialog-mode question, back to their start
+// values (AzzeraStatoArchivi calls it).
+void AzzeraStatoAiutiFile();
+
+// Flags of ScegliFile.
+inline constexpr int SceltaFileSalva = 1;  // the save dialog, else the open dialog
+
+// --- Choosing files. Filters are written as the program always wrote them:
+// "Descrizione|*.est|Altra|*.x" (a description and its pattern, "|" between).
+// The mode of the installation: the standard dialogs, or the saved-configurations list.
+bool ScegliFile(const QString& titolo, const QString& pulsante, const QString& nomeIniziale,
+                int flags, const QString& filtro, const QString& estensione,
+                const QString& cartella);
+// The same with the standard dialogs whatever the mode.
+bool ScegliFileStandard(const QString& titolo, const QString& pulsante, const QString& nomeIniziale,
+                        int flags, const QString& filtro, const QString& estensione,
+                        const QString& cartella);
+bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsante,
+                    const QString& nomeIniziale, int flags, const QString& filtro,
+                    const QString& estensione, const QString& cartella);
+// After a cancelled standard dialog: two cancels within 3 seconds ask whether to use the other
+// kind of file windows from now on.
+void ProponiAltraModalitaDialoghi();
+// The open dialog; the chosen name takes the extension given unless it is "*" or blank.
+bool ScegliFileDaAprire(const QString& titolo, const QString& nomeIniziale, const QString& cartella,
+                        const QString& filtro, const QString& estensione);
+inline bool ScegliFileEstensione(const QString& titolo, const QString& nome,
+                                 const QString& cartella, const QString& estensione) {
+  return ScegliFileDaAprire(titolo, nome, cartella, QString(), estensione);
+}
+// The name to give a PDF file (extension pdf), empty when cancelled.
+QString ChiediNomePdf(const QString& suggerito);
+// A program filter ("Descrizione|*.est|...") as the dialogs take it ("Descrizione (*.est);;...").
+QString FiltroDialogo(const QString& filtro);
+
+// --- Folders and the desktop.
+// Asks a folder, starting from the given one; the start folder when cancelled.
+QString ScegliCartella(const QString& cartellaIniziale, const QString& titolo);
+// Opens a file, program or address with the desktop; a relative name lies in the Dati folder.
+void EseguiFile(const QString& nome);
+// Opens a folder in the file manager; a name starting with "." is relative to the data folder.
+void EsploraCartella(const QString& cartella);
+// Starts the remote-support program of the Help folder, or opens the remote-support page.
+void AvviaTeleassistenza();
+// The remote-support page.
+extern const QString IndirizzoTeleassistenza;
+
+// --- The archived files of the current document (File_Archiviati in the archives folder).
+// The per-type form ("<type plural>/<year>/<series>_<number>") or the flat form
+// ("<type code>/<year><series><archive><_><number>"); with crea the missing folders are made.
+QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea);
+// The folder of the document by the system setting; with crea made and given the last
+// document output file. False without crea or when the folder cannot be made.
+bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella);
+void EsploraCartellaArchiviati(const QString& numero);
+void ApriPrimoFileArchiviato(const QString& numero);
+// File_Archiviati/Pnota/<movement number in six digits>, made and opened; nothing for a blank
+// number.
+void EsploraCartellaPrimaNota(const QString& numero);
+
+// What follows the writing of UltimoFileCreato, by the setting "Dopo la creazione dei Pdf ...".
+void MostraFileCreato(const QString& messaggio = QString());
+
+// --- Text and ZIP files.
+// Appends to the file a line with date, time and user, every line of the box and three empty
+// lines; false when the file could not be written.
+bool AccodaMemoAFile(const QPlainTextEdit& testo, const QString& file);
+// The box's lines as the whole file (replaced safely); nothing for a blank name.
+bool SalvaRigheTesto(const QString& file, const QPlainTextEdit& testo);
+// The folder's whole contents (its subfolders included) into a new ZIP file.
+bool ComprimiCartella(const QString& zip, const QString& cartella);
+// A new ZIP file with the files of the "|" list (joined to the folder when one is given) that
+// exist, each under its own name.
+bool ComprimiFile(const QString& zip, const QString& cartella, const QString& elenco);
+
+}  // namespace qo

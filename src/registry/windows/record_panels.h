@@ -1,0 +1,73 @@
+#pragma once
+
+// Around the record editor's grid: the side panel (the value, help, info and notes of the
+// current field), the photo, the colours the record gives the window, the turnover bar, the
+// folder of files archived for the element, the support panel with its clock, the window's
+// geometry and the commands that open the other areas on the element shown.
+
+#include "registry/archive/archive_context.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qo {
+
+class TFormInser;
+struct TotaliHotLine;
+
+// --- Pure rules.
+// The colour a value names: the digits of the (at most 20) characters after its last "#", or
+// of the whole value without one; 0 when there are none.
+int NumeroColoreValore(const QString& valore);
+// The background of the record: the number the background field names (0 when colours are not
+// managed), then the due-date rule: with the due date not yet within the warning days, the
+// customers' "##" mark gives $B5D5DD and otherwise the colour is dropped; else (due, past,
+// blank or invalid) $CCCEFF. Above 100 a colour, else none.
+int ColoreSfondoRecord(int numeroSfondo, bool scadenzaGestita, int chiaveOggi, int chiaveScadenza,
+                       bool marcaClienti);
+// The side-panel colour of a text's marks (<ColRed>, <ColBlue>, <ColGreen>, <ColViola>); -1
+// for the window colour.
+int ColoreMarcheTesto(const QString& testo);
+// The folder name of an element: the trimmed value, printable characters only; a blank one
+// the internal code in six digits, "Def" without an element.
+QString NomeCartellaElemento(const QString& valore, const ELEM* elemento);
+// The "info" view: for each field with an info kind, its name and value.
+QString TestoInfo(const RecArchivio* archivio, const std::function<QString(int)>& valore);
+// Minutes of the support clock: elapsed minutes + 0.49 rounded, at least 1.
+int MinutiSostegno(qint64 secondiTrascorsi);
+// "mm:ss" of a time in seconds.
+QString TempoSostegno(int secondi);
+// The summary field of the support totals.
+QString RiepilogoSostegno(int secondi, int secondiDisponibili, double residuo);
+// The identification text of a customer for a support call.
+QString TestoIdentificazione(const QString& dataOra, const QStringList& campi,
+                             const QString& consulente);
+
+// --- On the editor.
+void AggiornaColoreArticolo(TFormInser& f);
+void ApplicaColoriRecord(TFormInser& f);
+void MostraFotoEditor(TFormInser& f);
+// The photo changes waiting for the save, on the element saved.
+void SalvaModificheFoto(TFormInser& f, const ELEM* elemento);
+void CancellaFotoElemento(const RecArchivio* archivio, const ELEM* elemento);
+void AggiornaBarraFatturato(TFormInser& f);
+void AggiornaPulsanteCartella(TFormInser& f);
+// The notes window opens by itself when the record's notes flag asks for it.
+void MostraNoteAutomatiche(TFormInser& f);
+// The support panel: the clock started at showing, and its tick.
+void AvviaCronoSostegno(TFormInser& f);
+void TickCronoSostegno(TFormInser& f);
+// The support totals refreshed from the log without opening it (at showing).
+void AggiornaTotaliSostegno(TFormInser& f);
+// Writes the support totals into the fields after the position of standard field 28; true
+// when they count as changed.
+bool ScriviTotaliSostegno(TFormInser& f, const TotaliHotLine& totali);
+// Geometry of the window, per archive: applied at showing, stored at closing.
+void RipristinaGeometriaEditor(TFormInser& f);
+void SalvaGeometriaEditor(TFormInser& f);
+// Connects the commands of the linked areas, the photo, colours, folder and support panel.
+void CollegaComandiPannelli(TFormInser& f);
+
+}  // namespace qo

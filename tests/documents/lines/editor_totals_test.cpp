@@ -1,0 +1,232 @@
+// The running totals of the rows editor: taxable, VAT, exempt, discounts and withholding from
+// the grid with the header's costs and contributions, the partial-total rows, the two row
+// commands that change the totals, the roundings, and the row that brings a fifth VAT rate.
+
+#include "documents/lines/rows_editor_fixture.h"
+#include "documents/lines/totals_panel.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "support/scripted_port.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qo {
+namespace {
+
+class TotaliEditorTest : public test::DettaglioTest {
+ protected:
+  void Riga(int r, const char* quantita, const char* prezzo, const char* iva,
+            const char* sconto = "") {
+    G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
+    G().ImpostaCella(ColQuantita(), r, QString::fromLatin1(quantita));
+    G().ImpostaCella(ColPrezzo(), r, QString::fromLatin1(prezzo));
+    G().ImpostaCella(ColIva(), r, QString::fromLatin1(iva));
+    G().ImpostaCella(ColSconto(), r, QString::fromLatin1(sconto));
+  }
+};
+
+TEST_F(TotaliEditorTest, RowsCostsWithholdingAndContributions) {
+  struct Caso {
+    const char* nome;
+    double trasporto;
+    double percRitenuta;
+    double imponibile, iva, esente, ritenuta;
+  } casi[] = {
+      {"trasporto in frazione", 0.05, 0, 1000 + 50, 220 + 11, 0, 0},
+      {"trasporto di 0,50", 0.5, 0, 1000.5, 220.11, 0, 0},
+      {"ritenuta a importo fisso", 0, -150, 1000, 220, 0, 150},
+      {"ritenuta in percentuale", 0, 20, 1000, 220, 0, 200},
+  };
+  Riga(1, "10", "100", "22");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t.TrasportoDoc = c.trasporto;
+    t.IVATRASP = 22;
+    t.PercRitAcc = static_cast<float>(c.percRitenuta);
+    CalcolaTotaliDettaglio();
+    EXPECT_NEAR(TotaliEditor.imponibile, c.imponibile, 1e-6);
+    EXPECT_NEAR(TotaliEditor.iva, c.iva, 1e-6);
+    EXPECT_NEAR(TotaliEditor.esente, c.esente, 1e-6);
+    EXPECT_NEAR(TotaliEditor.ritenuta, c.ritenuta, 1e-6);
+  }
+}
+
+TEST_F(TotaliEditorTest, VatCodesAndPricesIncludingVat) {
+  Riga(1, "1", "100", "122");  // 122 taxes at 22%
+  Riga(2, "1", "50", "0");     // exempt
+  Riga(3, "1", "30", "-5");    // taxable without VAT
+  Riga(4, "2", "10", "22", "50");
+  CalcolaTotaliDettaglio();
+  EXPECT_NEAR(TotaliEditor.imponibile, 100 + 30 + 10, 1e-9);
+  EXPECT_NEAR(TotaliEditor.iva, 22 + 2.2, 1e-9);
+  EXPECT_NEAR(TotaliEditor.esente, 50, 1e-9);
+  EXPECT_NEAR(TotaliEditor.sconti, 10, 1e-9);
+
+  PrezziIvaCompresaOk = true;
+  G().Modello().Svuota(1, 1);
+  Riga(1, "1", "122", "22");
+  CalcolaTotaliDettaglio();
+  EXPECT_NEAR(TotaliEditor.imponibile, 100, 1e-9);
+  EXPECT_NEAR(TotaliEditor.iva, 22, 1e-9);
+}
+
+TEST_F(TotaliEditorTest, ContributionsTakeTheTypesRateWhenTheHeaderHasNone) {
+  IvaContributi = 10;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.PercContrb3 = 4;
+  t.IvaContrb3 = 0;
+  Riga(1, "1", "1000", "22");
+  CalcolaTotaliDettaglio();
+  EXPECT_DOUBLE_EQ(t.TotaleContrb, 40);
+  EXPECT_FLOAT_EQ(t.IvaContrb3, 10);
+  EXPECT_NEAR(TotaliEditor.imponibile, 1040, 1e-9);
+  EXPECT_NEAR(TotaliEditor.iva, 220 + 4, 1e-9);
+}
+
+TEST_F(TotaliEditorTest, PartialRowsTakeTheRunningValues) {
+  StampaParziali = true;
+  CodiceParziale = QStringLiteral("PARZ");
+  Riga(1, "2", "10", "22");
+  Riga(2, "3", "5", "22");
+  G().ImpostaCella(ColCodice(), 3, QStringLiteral("PARZQTA"));
+  G().ImpostaCella(ColDescrizione(), 3, QStringLiteral("subtotale"));
+  G().ImpostaCella(ColPrezzo(), 3, QStringLiteral("99"));
+  Riga(4, "1", "7", "22");
+  G().ImpostaCella(ColCodice(), 5, QStringLiteral("PARZ"));
+  G().ImpostaCella(ColDescrizione(), 5, QStringLiteral("parziale"));
+  CalcolaTotaliDettaglio();
+  EXPECT_EQ(C(ColQuantita(), 3), QStringLiteral("5"));
+  EXPECT_TRUE(C(ColImporto(), 3).isEmpty());
+  EXPECT_TRUE(C(ColPrezzo(), 3).isEmpty());
+  EXPECT_EQ(C(ColDescrizione(), 3), QStringLiteral("subtotale"));
+  // The running values started again after the quantity subtotal.
+  EXPECT_EQ(C(ColQuantita(), 5), QStringLiteral("1"));
+  EXPECT_EQ(C(ColImporto(), 5), QStringLiteral("7,00"));
+
+  // An empty row resets them when the type asks.
+  RigaVuotaAzzeraParziale = true;
+  G().Modello().Svuota(1, 1);
+  Riga(1, "2", "10", "22");
+  Riga(3, "1", "4", "22");
+  G().ImpostaCella(ColCodice(), 4, QStringLiteral("PARZ"));
+  CalcolaTotaliDettaglio();
+  EXPECT_EQ(C(ColQuantita(), 4), QStringLiteral("1"));
+  EXPECT_EQ(C(ColImporto(), 4), QStringLiteral("4,00"));
+}
+
+TEST_F(TotaliEditorTest, DiscountsTurnedIntoPrices) {
+  AzzeraScontiRighe();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Non vi sono sconti")));
+  porta().messaggi.clear();
+  Riga(1, "2", "10", "22", "10");
+  Riga(2, "4", "5", "22", "50");
+  Riga(3, "1", "3", "22");
+  RicalcolaImportiRighe();
+  AzzeraScontiRighe();
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("9,00"));
+  EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("2,50"));
+  EXPECT_TRUE(C(ColSconto(), 1).isEmpty());
+  EXPECT_EQ(C(ColPrezzo(), 3), QStringLiteral("3"));
+  EXPECT_TRUE(DettaglioModificato);
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("2 sconti azzerati")));
+}
+
+TEST_F(TotaliEditorTest, DescriptiveRowsLoseTheirValues) {
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("nota"));
+  G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
+  G().ImpostaCella(ColUnita(), 1, QStringLiteral("PZ"));
+  Riga(2, "1", "5", "22");
+  RicalcolaImportiRighe();
+  AzzeraRigheDescrittive();
+  EXPECT_TRUE(C(ColIva(), 1).isEmpty());
+  EXPECT_TRUE(C(ColUnita(), 1).isEmpty());
+  EXPECT_EQ(C(ColIva(), 2), QStringLiteral("22"));
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Una sola riga descrittiva")));
+}
+
+TEST_F(TotaliEditorTest, RoundingsGoBackAndForthAndBadOnesAreTold) {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 100;
+  t.ArrotVentIva[1] = 0.01f;
+  t.ArrotTotDoc = -0.02f;
+  MostraArrotondamentiIva();
+  TFormMfat3& f = FinestraDettaglio();
+  EXPECT_EQ(f.JvSg_Arrot->Cella(1, 1), QStringLiteral("100,00"));
+  t.ArrotVentIva[1] = 0;
+  t.ArrotTotDoc = 0;
+  LeggiArrotondamentiIva();
+  EXPECT_FLOAT_EQ(t.ArrotVentIva[1], 0.01f);
+  EXPECT_FLOAT_EQ(t.ArrotTotDoc, -0.02f);
+  f.JvSg_Arrot->ImpostaCella(2, 2, QStringLiteral("uno"));
+  LeggiArrotondamentiIva();
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Arrotondamenti")));
+}
+
+TEST_F(TotaliEditorTest, ManualTotalsThatDoNotAddUpTurnRed) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.Edit_TotImp->setText(QStringLiteral("100,00"));
+  f.Edit_TotIva->setText(QStringLiteral("22,00"));
+  f.Edit_TotDoc->setText(QStringLiteral("122,00"));
+  ControllaTotaliManuali();
+  EXPECT_TRUE(f.Edit_TotDoc->styleSheet().isEmpty());
+  f.Edit_TotDoc->setText(QStringLiteral("122,02"));
+  ControllaTotaliManuali();
+  EXPECT_TRUE(f.Edit_TotDoc->styleSheet().contains(QStringLiteral("255, 210, 210")));
+  EXPECT_EQ(TestoConSegno(true, 5), QStringLiteral("+5,00"));
+  EXPECT_EQ(TestoConSegno(true, -5), QStringLiteral("-5,00"));
+  EXPECT_TRUE(TestoConSegno(true, 0).isEmpty());
+}
+
+TEST_F(TotaliEditorTest, ThePanelShowsTheTotalsAsRowsChange) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_TotStampa->setChecked(false);
+  Riga(1, "2", "10", "22");
+  Riga(2, "1", "5", "4");
+  G().setCurrentCell(1, ColQuantita());
+  AggiornaPannelloDettaglio(true);
+  EXPECT_EQ(f.Label_Imponibile->text(), QStringLiteral("25,00"));
+  EXPECT_EQ(f.Label_Imposta->text(), QStringLiteral("4,60"));
+  EXPECT_EQ(f.Label_TotaleDoc->text(), QStringLiteral("29,60"));
+  // Through the store's computation (the total of the print), with the VAT summary lines.
+  f.CheckBox_TotStampa->setChecked(true);
+  AggiornaPannelloDettaglio(true);
+  EXPECT_EQ(f.Label_TotaleDoc->text(), QStringLiteral("29,60"));
+  EXPECT_EQ(f.Edit_ImpIva[1]->text(), QStringLiteral("20,00"));
+  EXPECT_EQ(f.Edit_ImpIva[2]->text(), QStringLiteral("5,00"));
+  EXPECT_TRUE(f.Edit_Aliq[3]->isHidden());
+  // Typing a quantity refreshes them.
+  DigitaEInvio(ColQuantita(), 2, QStringLiteral("3"));
+  EXPECT_EQ(f.Label_TotaleDoc->text(), QStringLiteral("40,00"));
+}
+
+TEST_F(TotaliEditorTest, AFifthVatRateNamesItsRowAndIsNotSaved) {
+  const char* aliquote[] = {"4", "5", "10", "22", "21"};
+  for (int r = 1; r <= 5; ++r) Riga(r, "1", "10", aliquote[r - 1]);
+  G().ImpostaCella(ColCodice(), 3, QStringLiteral("C3"));
+  SalvaGrigliaInRighe(false);
+  CalcolaTotaliDocumento();
+  EXPECT_TRUE(RiepilogoIvaIncompletoOk);
+  EXPECT_EQ(RigaAliquotaIvaEccedente(), 5);
+  porta().messaggi.clear();
+  EXPECT_FALSE(ControllaAliquoteIvaDettaglio());
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Riga 5")));
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("21")));
+  EXPECT_EQ(G().currentRow(), 5);
+  EXPECT_EQ(G().currentColumn(), ColIva());
+  // The store refuses to save such a document.
+  EXPECT_FALSE(TotaliDocumentoSalvabili());
+  // Put right, the check passes.
+  G().ImpostaCella(ColIva(), 5, QStringLiteral("22"));
+  SalvaGrigliaInRighe(false);
+  CalcolaTotaliDocumento();
+  EXPECT_TRUE(ControllaAliquoteIvaDettaglio());
+}
+
+}  // namespace
+}  // namespace qo

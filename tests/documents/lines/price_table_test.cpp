@@ -1,0 +1,180 @@
+// Price tables by quantity: the price of a quantity, the file "TabPrz<n>.tbp" written and read
+// back, damaged files, the kind-2 lookup without a window, and the table window's choice.
+
+#include "documents/lines/price_table.h"
+
+#include "documents/lines/price_table_window.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
+#include "support/scripted_port.h"
+#include "support/test_environment.h"
+#include "support/ui_helpers.h"
+
+#include <QDir>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+class TabellePrezzi : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    DirArchivi = DirDati + QStringLiteral("/Archivi");
+    ASSERT_TRUE(QDir().mkpath(DirArchivi));
+    CodFormatoQuantita = 14;
+    CodFormatoPrezzi = 12;
+  }
+  // A table of thresholds and prices (texts as the window writes them).
+  static TabellaPrezziQta Tabella(std::initializer_list<std::pair<const char*, const char*>> colonne) {
+    TabellaPrezziQta t = TabellaPrezziVuota(QStringLiteral("Cavo"));
+    t.Dimensiona(static_cast<int>(colonne.size()) + 1);
+    int c = 1;
+    for (const auto& [soglia, prezzo] : colonne) {
+      t.ImpostaCella(c, 0, QString::fromLatin1(soglia));
+      t.ImpostaCella(c, 1, QString::fromLatin1(prezzo));
+      ++c;
+    }
+    return t;
+  }
+};
+
+TEST_F(TabellePrezzi, ThePriceOfTheLastThresholdNotAboveTheQuantity) {
+  const TabellaPrezziQta t = Tabella({{"1", "5,00"}, {"10", "4,50"}, {"50", "4,00"}});
+  struct Caso {
+    double quantita;
+    double prezzo;
+  } casi[] = {{0.5, 5.0}, {1, 5.0}, {9.99, 5.0}, {10, 4.5}, {49, 4.5}, {50, 4.0}, {1000, 4.0}};
+  for (const Caso& c : casi) EXPECT_DOUBLE_EQ(PrezzoPerQuantita(t, c.quantita), c.prezzo) << c.quantita;
+  const TabellaPrezziQta una = Tabella({{"100", "2,00"}});
+  EXPECT_DOUBLE_EQ(PrezzoPerQuantita(una, 1), 2.0);
+  EXPECT_DOUBLE_EQ(PrezzoPerQuantita(una, 500), 2.0);
+  const TabellaPrezziQta vuoto = Tabella({{"1", ""}, {"5", "3,00"}});
+  EXPECT_DOUBLE_EQ(PrezzoPerQuantita(vuoto, 2), 0.0);
+}
+
+// The kind-2 lookup reads its thresholds with the quantity format, whatever a window set.
+TEST_F(TabellePrezzi, KindTwoLooksTheQuantityUpWithoutAWindow) {
+  ASSERT_TRUE(SalvaTabellaPrezzi(NomeFileTabPrz(7), Tabella({{"1", "5,00"}, {"2,5", "4,50"}, {"10", "4,00"}})));
+  TabellaPrezziUnicaOk = false;
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(7, QString(), QString(), 2, 0, 0, 2.6), 4.5);
+  EXPECT_TRUE(TabellaPrezziTrovata);
+  EXPECT_EQ(UltimaTabellaPrezzi, 7);
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(7, QString(), QString(), 2, 0, 0, -20), 4.0);  // |quantity|
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(7, QString(), QString(), 2, 0, 0, 2.4), 5.0);
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(0, QString(), QString(), 2, 0, 0, 5), 0.0);
+  EXPECT_FALSE(TabellaPrezziTrovata);
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(-3, QString(), QString(), 2, 0, 0, 5), -3.0);
+}
+
+TEST_F(TabellePrezzi, AMissingFileByTheSettingOfOneTablePerArticle) {
+  TabellaPrezziUnicaOk = true;
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(44, QString(), QString(), 2, 0, 0, 5), 0.0);
+  EXPECT_FALSE(TabellaPrezziTrovata);
+  TabellaPrezziUnicaOk = false;
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(44, QString(), QString(), 2, 0, 0, 5), 0.0);
+  EXPECT_TRUE(TabellaPrezziTrovata);
+  EXPECT_TRUE(test::Porta().messaggi.empty());
+}
+
+TEST_F(TabellePrezzi, TheFileHasItsLayout) {
+  TabellaPrezziQta t = Tabella({{"1", "5,00"}, {"10", "4,50"}});
+  t.annotazione = QStringLiteral("Cavo | rame");
+  ASSERT_TRUE(SalvaTabellaPrezzi(NomeFileTabPrz(15), t));
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(DirArchivi + QStringLiteral("/TabPrz15.tbp"), righe));
+  const QStringList attese = {
+      QStringLiteral("Cavo   rame|600|1400|100|700|2000|100|0|100|10|"),
+      {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+      QStringLiteral("ScNfilVx9Ukj"),
+      QStringLiteral("2"), QStringLiteral("3"),
+      QStringLiteral("Quantità"), QStringLiteral("1"), QStringLiteral("10"),
+      QStringLiteral("Prezzo"), QStringLiteral("5,00"), QStringLiteral("4,50")};
+  EXPECT_EQ(righe, attese);
+  QByteArray dati;
+  ASSERT_TRUE(platform::LeggiFileIntero(DirArchivi + QStringLiteral("/TabPrz15.tbp"), dati));
+  EXPECT_TRUE(dati.contains("Quantit\xe0\r\n"));  // Windows-1252, CR LF
+
+  TabellaPrezziQta letta = TabellaPrezziVuota(QString());
+  ASSERT_TRUE(CaricaTabellaPrezzi(NomeFileTabPrz(15), letta));
+  EXPECT_EQ(letta.annotazione, QStringLiteral("Cavo   rame"));
+  EXPECT_EQ(letta.Cella(2, 1), QStringLiteral("4,50"));
+  EXPECT_EQ(letta.intervallo, (QStringList{"0", "100", "10"}));
+}
+
+TEST_F(TabellePrezzi, TheMarkerIsLookedForAndDamagedFilesAreTold) {
+  const QString percorso = NomeFileTabPrz(3);
+  // Lines before the marker are skipped, whatever their number.
+  ASSERT_TRUE(platform::SalvaRigheTesto(
+      percorso, {QStringLiteral("nota|"), QStringLiteral("x"), QStringLiteral("ScNfilVx9Ukj"),
+                 QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("Quantità"),
+                 QStringLiteral("1"), QStringLiteral("Prezzo"), QStringLiteral("7,00")}));
+  TabellaPrezziQta t;
+  ASSERT_TRUE(CaricaTabellaPrezzi(percorso, t));
+  EXPECT_DOUBLE_EQ(PrezzoPerQuantita(t, 3), 7.0);
+
+  struct Caso {
+    const char* nome;
+    QStringList righe;
+    const char* messaggio;
+  } casi[] = {
+      {"conteggi non numerici", {"n|", "ScNfilVx9Ukj", "due", "3"}, "Dati numerici errati"},
+      {"righe diverse da due", {"n|", "ScNfilVx9Ukj", "5", "3"}, "è danneggiata"},
+      {"colonne impossibili", {"n|", "ScNfilVx9Ukj", "2", "900000000"}, "è danneggiata"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    test::Porta().messaggi.clear();
+    ASSERT_TRUE(platform::SalvaRigheTesto(percorso, c.righe));
+    TabellaPrezziQta danneggiata;
+    EXPECT_FALSE(CaricaTabellaPrezzi(percorso, danneggiata));
+    EXPECT_LE(danneggiata.Colonne(), 1);
+    ASSERT_FALSE(test::Porta().messaggi.empty());
+    EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QString::fromUtf8(c.messaggio)))
+        << test::Porta().messaggi[0].testo.toStdString();
+    // The lookup on a damaged table gives no price.
+    TabellaPrezziUnicaOk = false;
+    EXPECT_DOUBLE_EQ(TabellaPrezzi(3, QString(), QString(), 2, 0, 0, 1), 0.0);
+  }
+}
+
+TEST_F(TabellePrezzi, AMissingTableOpensAsTheRangeOfItsCreation) {
+  TabellaPrezziQta t = TabellaPrezziVuota(QStringLiteral("Vite"));
+  EXPECT_FALSE(CaricaTabellaPrezzi(NomeFileTabPrz(99), t));
+  ASSERT_EQ(t.Colonne(), 12);
+  EXPECT_EQ(t.Cella(1, 0), QStringLiteral("0"));
+  EXPECT_EQ(t.Cella(11, 0), QStringLiteral("100"));
+  EXPECT_EQ(t.annotazione, QStringLiteral("Vite"));
+}
+
+TEST_F(TabellePrezzi, TheWindowChoosesATableAndRefusesANumberAboveTheLast) {
+  TabellaPrezziUnicaOk = false;
+  ASSERT_TRUE(SalvaTabellaPrezzi(NomeFileTabPrz(5), Tabella({{"1", "2,00"}})));
+  test::Porta().gestori[QStringLiteral("FormTabPrz")] = [](QDialog& d) {
+    auto& f = static_cast<TFormTabPrz&>(d);
+    EXPECT_EQ(f.windowTitle().right(46),
+              QStringLiteral("Tabella Prezzi x Quantità dell'articolo : Cavo [cod. C1]").right(46));
+    EXPECT_EQ(f.StringGrid1->Cella(1, 1), QStringLiteral("2,00"));
+    f.SpinEdit_Numero->setValue(1000000);
+    test::Clicca(f, QStringLiteral("BitBtn_Seleziona"));  // refused, the window stays
+    EXPECT_TRUE(f.isVisible());
+    f.SpinEdit_Numero->setValue(8);
+    test::Clicca(f, QStringLiteral("BitBtn_Seleziona"));
+  };
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(5, QStringLiteral("C1"), QStringLiteral("Cavo"), 1, 0, 0, 0), 8.0);
+  ASSERT_EQ(test::Porta().messaggi.size(), 1u);
+  EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QStringLiteral("999.999")));
+  EXPECT_TRUE(platform::EsisteFile(NomeFileTabPrz(8)));
+  EXPECT_FALSE(platform::EsisteFile(NomeFileTabPrz(1000000)));
+  EXPECT_FALSE(platform::EsisteFile(NomeFileTabPrz(999999)));
+
+  // Closed without choosing: the number passed in.
+  test::Porta().gestori[QStringLiteral("FormTabPrz")] = [](QDialog& d) { d.reject(); };
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(5, QString(), QString(), 1, 0, 0, 0), 5.0);
+}
+
+}  // namespace
+}  // namespace qo

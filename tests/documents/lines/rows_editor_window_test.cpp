@@ -1,0 +1,302 @@
+// The rows editor's window: its buttons and menus reach their commands, the commands that
+// decide something themselves, the grid's events and the controls of the pages.
+
+#include "documents/lines/rows_editor_commands.h"
+#include "documents/lines/rows_editor_fixture.h"
+#include "documents/lines/totals_panel.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/tools/calculator_window.h"
+#include "platform/placeholder.h"
+#include "support/scripted_port.h"
+#include "support/ui_helpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace qo {
+namespace {
+
+using test::DettaglioTest;
+
+class FinestraDettaglioTest : public DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    CreaArticoli({{{1, "A001"}, {3, "Vite M8"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}}});
+    ApriDettaglio(TipoDocFattura);
+  }
+  QAction* V(const char* nome) { return FinestraDettaglio().Voce(QLatin1String(nome)); }
+};
+
+// Each menu entry is there under its name with the shortcut of its command; Shift+F8 belongs
+// to "Colonna "Costo"" alone.
+TEST_F(FinestraDettaglioTest, MenuEntriesAndShortcuts) {
+  const struct {
+    const char* nome;
+    const char* testo;
+    const char* scorciatoia;
+  } voci[] = {
+      {"MenuImportaDati", "Importa Dati", "Ctrl+I"},
+      {"MenuSalvaStampa", "Salva e &Stampa, Crea, Invia, ... doc.", "F4"},
+      {"MenuSalvaContinua", "Salva e continua", "Shift+F3"},
+      {"MenuStampaEtichette", "Stampa Etichette", "F11"},
+      {"MenuSalvaEsci", "Salva ed &Esci", "F10"},
+      {"MenuSalvaNuovo", "Salva-Duplica come Nuovo doc.", "Shift+F10"},
+      {"MenuBollRaggruppato", "come Duplicato Raggruppato", "Shift+F5"},
+      {"MenuListaImporta", "Importa Lista", "Shift+F4"},
+      {"MenuElencoCrea", "Crea Elenco", "Shift+F6"},
+      {"MenuAssegnaTotale", "Assegna il totale uguale a ...", "Ctrl+U"},
+      {"MenuDescrizioneLunga", "Digita descrizione lunga", "F8"},
+      {"MenuAggAuto", "Dati del Dettaglio in modo Automatico", "Ctrl+D"},
+      {"MenuColonnaCosto", "Colonna \"Costo\"", "Shift+F8"},
+      {"MenuCreaDatiRiga", "Crea con Dati riga", ""},
+      {"MenuPrezziQuantita", "Prezzi x Quantità", "Ctrl+G"},
+      {"MenuScontoInPrezzo", "Converti Sconto in Prezzo Scontato", "Shift+F2"},
+      {"MenuEliminaCodiceQta0", "le righe con Codice e Quantità = 0", "Shift+F7"},
+      {"MenuEliminaImporto0", "gli altri dati sulle righe con Importo = 0", "Ctrl+F12"},
+      {"MenuOmaggio", "Segna / Togli  \" - Omaggio\"", "Ctrl+O"},
+      {"MenuListinoPersonale", "Listino Personale Cliente", "Ctrl+Alt+L"},
+      {"MenuTabellaDescrizioni", "Tabella delle Descrizioni", "Ctrl+T"},
+      {"MenuRicerca", "&Ricerca", "F5"},
+      {"MenuRicercaRapida", "Ricerca Rapida", "Ctrl+F5"},
+      {"MenuVisualizzaArticolo", "Visualizza/Modifica Anagrafica", "F7"},
+      {"MenuAssocia", "Associa nuovo Articolo “New”", "Ctrl+W"},
+      {"MenuCreaInserisci", "&Crea e inserisci", "F6"},
+      {"MenuRaggruppa", "Raggruppa Articoli", "F12"},
+      {"MenuRicercaAltro", "Ricerca su altro Archivio", "Ctrl+R"},
+      {"MenuTrovaTesto", "Trova", "Ctrl+F"},
+      {"MenuTrovaSucc", "Trova succ.", "F3"},
+      {"MenuDuplicati", "Articolo Duplicato nel Dettaglio", "Ctrl+Alt+D"},
+      {"MenuCalcolatrice", "&Calcolatrice", "Alt+F3"},
+      {"MenuQuantitaTotale", "Calcola Quantità Totale", "F9"},
+      {"MenuControlloDdt", "Controlla e Gestisci DdT", "Alt+F5"},
+      {"MenuDBDefault", "Distinta Base di Default", "Ctrl+E"},
+      {"MenuProduzioneManuale", "Produzione Manuale", "F2"},
+      {"MenuVenditaDettaglio", "Passa a Vendita al Dettaglio", "Ctrl+Alt+V"},
+      {"MenuSpostaMerce", "Sposta Merce fra Magazzini", "Ctrl+F7"},
+  };
+  for (const auto& v : voci) {
+    SCOPED_TRACE(v.nome);
+    QAction* voce = V(v.nome);
+    ASSERT_NE(voce, nullptr);
+    // The grouped duplicate and the duplicate check take the names of the series and of the
+    // articles when the document is prepared.
+    const std::string_view nome(v.nome);
+    if (nome != "MenuBollRaggruppato" && nome != "MenuDuplicati")
+      EXPECT_EQ(voce->text(), QString::fromUtf8(v.testo));
+    EXPECT_EQ(voce->shortcut(), QKeySequence(QString::fromLatin1(v.scorciatoia)));
+  }
+  int conShiftF8 = 0;
+  for (QAction* a : FinestraDettaglio().findChildren<QAction*>())
+    if (a->shortcut() == QKeySequence(QStringLiteral("Shift+F8"))) ++conShiftF8;
+  EXPECT_EQ(conShiftF8, 1);
+  // The popup menu holds the four entries of its own and the shared ones.
+  TFormMfat3& f = FinestraDettaglio();
+  QStringList popup;
+  for (QAction* a : f.PopupMenu1->actions()) popup << a->objectName();
+  EXPECT_TRUE(popup.contains(QStringLiteral("MenuDigitaFinoA")));
+  EXPECT_TRUE(popup.contains(QStringLiteral("MenuCancellaRiga")));
+  EXPECT_EQ(V("MenuDuplicati")->text(), QStringLiteral("Articolo Duplicato"));
+}
+
+TEST_F(FinestraDettaglioTest, ToolButtonsRunTheirEntries) {
+  TFormMfat3& f = FinestraDettaglio();
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("una riga"));
+  ContaRigheDettaglio();
+  porta().Rispondi(2);  // "Confermi la cancellazione di tutte le righe": no
+  f.Tasto(QStringLiteral("MenuAzzeraDettaglio"))->click();
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("una riga"));
+  porta().Rispondi(1);
+  f.Tasto(QStringLiteral("MenuAzzeraDettaglio"))->click();
+  EXPECT_TRUE(C(ColDescrizione(), 1).isEmpty());
+  EXPECT_TRUE(DettaglioModificato);
+  EXPECT_EQ(f.Tasto(QStringLiteral("MenuAzzeraDettaglio"))->text(), QStringLiteral("Azzera"));
+}
+
+TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
+  V("MenuInvertiQuantita")->setEnabled(true);
+  V("MenuInvertiQuantita")->trigger();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("«Inverti Quantità»: funzione non disponibile in questa versione."));
+  porta().messaggi.clear();
+  V("MenuDuplicati")->trigger();  // built: its own message only
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_FALSE(porta().messaggi[0].testo.contains(QStringLiteral("non disponibile")));
+}
+
+// Through the editing loop: leaving with "Annulla" commits nothing of the cell being typed;
+// "Salva" commits it and the document is stored with it.
+TEST_F(FinestraDettaglioTest, CancelCommitsNothingAndSaveCommitsTheCell) {
+  porta().gestori[QStringLiteral("FormMfat3")] = [](QDialog& d) {
+    auto& f = static_cast<TFormMfat3&>(d);
+    Digita(ColCodice(), 1, QStringLiteral("A001"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  EXPECT_FALSE(Leggi(TipoDocFattura, 1));
+  EXPECT_TRUE(porta().messaggi.empty());
+
+  porta().gestori[QStringLiteral("FormMfat3")] = [](QDialog& d) {
+    auto& f = static_cast<TFormMfat3&>(d);
+    Digita(ColCodice(), 1, QStringLiteral("A001"));
+    test::Clicca(f, QStringLiteral("BitBtn3_Salva"));
+  };
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  ASSERT_EQ(ContaRighe(), 1);
+  EXPECT_EQ(RigheDocAttivo->REC.DSCR, QStringLiteral("Vite M8"));
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 0.5);
+  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TOT_FATTURA, 0.61);
+}
+
+// A fifth VAT rate stops "Salva" with the row to put right; the window stays.
+TEST_F(FinestraDettaglioTest, SaveRefusesAFifthVatRateAndShowsTheRow) {
+  int mostre = 0;
+  porta().gestori[QStringLiteral("FormMfat3")] = [this, &mostre](QDialog& d) {
+    auto& f = static_cast<TFormMfat3&>(d);
+    if (++mostre > 1) {
+      d.reject();
+      return;
+    }
+    const char* aliquote[] = {"4", "5", "10", "22", "21"};
+    for (int r = 1; r <= 5; ++r) {
+      G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga"));
+      G().ImpostaCella(ColQuantita(), r, QStringLiteral("1"));
+      G().ImpostaCella(ColPrezzo(), r, QStringLiteral("10"));
+      G().ImpostaCella(ColIva(), r, QString::fromLatin1(aliquote[r - 1]));
+    }
+    SegnaDettaglioModificato(true);
+    test::Clicca(f, QStringLiteral("BitBtn3_Salva"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(G().currentRow(), 5);
+    EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Riga 5")));
+    G().ImpostaCella(ColIva(), 5, QStringLiteral("22"));
+    test::Clicca(f, QStringLiteral("BitBtn3_Salva"));
+  };
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(ContaRighe(), 5);
+  EXPECT_EQ(mostre, 1);
+}
+
+TEST_F(FinestraDettaglioTest, SaveAndContinueDoesNothingOnAReadOnlyDocument) {
+  DocModificabileOk = false;
+  SalvaEContinua();
+  EXPECT_EQ(PassoRipresa, 0);
+  EXPECT_TRUE(FinestraDettaglio().isVisible());
+}
+
+TEST_F(FinestraDettaglioTest, ClearingTheEInvoiceDataKeepsRowsAndTotals) {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.sFattutaPa = QStringLiteral("dati");
+  t.nf_Xml = QStringLiteral("IT123_0001.xml");
+  t.StatoFE = 3;
+  t.TOT_FATTURA = 12.2;
+  porta().Rispondi(2);
+  AzzeraDatiFEDettaglio();
+  EXPECT_EQ(t.nf_Xml, QStringLiteral("IT123_0001.xml"));
+  porta().Rispondi(1);
+  AzzeraDatiFEDettaglio();
+  EXPECT_TRUE(t.sFattutaPa.isEmpty());
+  EXPECT_TRUE(t.nf_Xml.isEmpty());
+  EXPECT_EQ(t.StatoFE, 0);
+  EXPECT_DOUBLE_EQ(t.TOT_FATTURA, 12.2);
+}
+
+TEST_F(FinestraDettaglioTest, TheCalculatorReplacesANumberAndAppendsToAText) {
+  porta().gestori[QStringLiteral("TFormCalc")] = [](QDialog& d) {
+    static_cast<TFormCalc&>(d).ImpostaEspressione(QStringLiteral("6*7"));
+    test::Clicca(d, QStringLiteral("Button_Riporta"));
+  };
+  G().ImpostaCella(ColQuantita(), 1, QStringLiteral("3"));
+  G().setCurrentCell(1, ColQuantita());
+  CalcolatriceDettaglio();
+  EXPECT_EQ(C(ColQuantita(), 1), QStringLiteral("42"));
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("Tubo lungo"));
+  G().setCurrentCell(1, ColDescrizione());
+  CalcolatriceDettaglio();
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Tubo lungo 42"));
+  // Closed without transferring: the quantity stays.
+  porta().gestori[QStringLiteral("TFormCalc")] = [](QDialog& d) { d.reject(); };
+  G().setCurrentCell(1, ColQuantita());
+  CalcolatriceDettaglio();
+  EXPECT_EQ(C(ColQuantita(), 1), QStringLiteral("42"));
+}
+
+TEST_F(FinestraDettaglioTest, TypingTheQuantityEmptiesThePackagesItFills) {
+  GestioneColli = 1;
+  G().ImpostaCella(ColColli(), 2, QStringLiteral("4"));
+  G().setCurrentCell(2, ColQuantita());
+  Tasto(Qt::Key_5);
+  EXPECT_TRUE(C(ColColli(), 2).isEmpty());
+  G().ImpostaCella(ColQuantita(), 2, QStringLiteral("4"));
+  G().setCurrentCell(2, ColColli());
+  Tasto(Qt::Key_5);
+  EXPECT_EQ(C(ColQuantita(), 2), QStringLiteral("4"));
+  GestioneColli = 4;
+  Tasto(Qt::Key_5);
+  EXPECT_TRUE(C(ColQuantita(), 2).isEmpty());
+}
+
+TEST_F(FinestraDettaglioTest, TotalLocksAndDatesOfTheVariousPage) {
+  TFormMfat3& f = FinestraDettaglio();
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  struct Caso {
+    bool blocca;
+    bool cent;
+    bool assegnato;
+    int codice;
+  } casi[] = {{true, true, true, 1}, {false, true, true, 2}, {false, true, false, 3}, {false, false, true, 0}};
+  for (const Caso& c : casi) {
+    f.CheckBox_blocca->setChecked(c.blocca);
+    f.CheckBox_Cent->setChecked(c.cent);
+    CentesimoIvaAssegnato = c.assegnato;
+    f.CheckBox_bloccaClick();
+    EXPECT_EQ(t.TpBloccaTot, c.codice);
+  }
+  // The registration button sets the competence date too while its picker is hidden.
+  f.DateTimePicker2->setDate(QDate(2024, 1, 1));
+  f.DateTimePicker3->setDate(QDate(2024, 1, 2));
+  f.Button_DataReg->click();
+  EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 5, 3));
+  EXPECT_EQ(f.DateTimePicker3->date(), QDate(2024, 1, 2));  // its picker is shown
+  f.Button_DataComp->click();
+  EXPECT_EQ(f.DateTimePicker3->date(), QDate(2024, 5, 3));
+  // A total box takes the amount format on leaving.
+  f.Edit_TotDoc->setText(QStringLiteral("100"));
+  f.TotaleManualeUscita(f.Edit_TotDoc);
+  EXPECT_EQ(f.Edit_TotDoc->text(), QStringLiteral("100,00"));
+  f.Edit_TotDoc->setText(QStringLiteral("0"));
+  f.TotaleManualeUscita(f.Edit_TotDoc);
+  EXPECT_EQ(f.Edit_TotDoc->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(FinestraDettaglioTest, TheHelpPageFollowsTheType) {
+  EXPECT_EQ(PaginaHelpDettaglio(1), QStringLiteral("vendite\\test3_fatture.html"));
+  EXPECT_EQ(PaginaHelpDettaglio(6), QStringLiteral("acquisti\\test3_ddt_ac.html"));
+  EXPECT_EQ(PaginaHelpDettaglio(30), QStringLiteral("acquisti\\test3_ord_forn.html"));
+}
+
+TEST_F(FinestraDettaglioTest, TheDescriptionLengthIsShownOnItsColumn) {
+  TFormMfat3& f = FinestraDettaglio();
+  LarghezzaDescrizione = 20;
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("Vite a testa esagonale"));
+  G().setCurrentCell(1, ColDescrizione());
+  MostraDescrizioneRiga();
+  EXPECT_EQ(f.Label_LungDescr->text(), QStringLiteral("Lung. 22/20"));
+  G().setCurrentCell(1, ColQuantita());
+  MostraDescrizioneRiga();
+  EXPECT_TRUE(f.Label_LungDescr->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,689 @@
+// The record editor through its window: a new customer typed and saved into the record file,
+// a change, a view, a deletion and a mass deletion; the checks and questions of a save; a save
+// that cannot be written; the record lock between stations.
+
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "office/support_log.h"
+#include "record_editor_fixture.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_options.h"
+#include "registry/archive/registry_files.h"
+#include "registry/values/value_checks.h"
+#include "registry/windows/record_copies.h"
+#include "registry/windows/record_panels.h"
+#include "support/full_disk.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace qo {
+namespace {
+
+using test::Clicca;
+
+class EditorAnagrafica : public test::EditorTest {};
+
+TEST_F(EditorAnagrafica, ANewCustomerIsCheckedAppendedToTheRecordFileAndListed) {
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_EQ(f.windowTitle(), PrefissoFinestre + QStringLiteral("Inserisci Cliente"));
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("&Salva"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Ins.pos. 1"));
+    Digita(f, 1, QStringLiteral("Rossi Srl"));
+    Digita(f, 3, QStringLiteral("Via Roma 1"));
+    Digita(f, 9, QStringLiteral("12345670017"));
+    Digita(f, 10, QStringLiteral("rssmra80a01h501u"));
+    EXPECT_EQ(Valore(f, 10), QStringLiteral("RSSMRA80A01H501U"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(AnagraficaVariata);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_EQ(Nomi(ArchivioClienti), QStringList{QStringLiteral("Rossi Srl")});
+  const auto record = RecordFile(ArchivioClienti);
+  ASSERT_EQ(record.size(), 1u);
+  EXPECT_EQ(record[0].first, QStringLiteral("Rossi Srl"));
+  EXPECT_EQ(record[0].second, StatoRecordValido);
+  // A fresh load finds it with every value.
+  Ricarica(ArchivioClienti);
+  const ELEM* e = Elemento(ArchivioClienti, QStringLiteral("Rossi Srl"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 3), QStringLiteral("Via Roma 1"));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 9), QStringLiteral("12345670017"));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 10),
+            QStringLiteral("RSSMRA80A01H501U"));
+  EXPECT_TRUE(LeggiBufferLog(LogGenerale)
+                  .contains(PrefissoFinestre + QStringLiteral("Inserisci Cliente: Rossi Srl")));
+  EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<036> ")));
+}
+
+// F2 while a value is still being typed into its cell saves that value.
+TEST_F(EditorAnagrafica, SavingWithTheCellEditorOpenKeepsTheTypedText) {
+  AllaFinestra([](TFormInser& f) {
+    f.StringGridk2->setFocus();
+    f.StringGridk2->setCurrentCell(0, 2);
+    f.StringGridk2->edit(f.StringGridk2->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("SCRITTO E SALVATO"));
+    f.Salva1->trigger();
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_EQ(Nomi(ArchivioClienti), QStringList{QStringLiteral("SCRITTO E SALVATO")});
+}
+
+TEST_F(EditorAnagrafica, EveryRegistryGoesThroughTheSameEditor) {
+  const struct {
+    RecArchivio** archivio;
+    const char* titolo;
+  } righe[] = {{&ArchivioClienti, "Inserisci Cliente"},
+               {&ArchivioFornitori, "Inserisci Fornitore"},
+               {&ArchivioArticoli, "Inserisci Articolo"},
+               {&ArchivioContatti, "Inserisci Elemento"}};
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.titolo);
+    RecArchivio* a = *r.archivio;
+    AllaFinestra([&r](TFormInser& f) {
+      EXPECT_EQ(f.windowTitle(), PrefissoFinestre + QString::fromUtf8(r.titolo));
+      Digita(f, 1, QStringLiteral("Primo"));
+      Clicca(f, QStringLiteral("BitBtn1"));
+    });
+    InserisciAnagrafica(a, false, true, nullptr, false, false);
+    // The name takes the text transformation of its field.
+    EXPECT_EQ(Nomi(a),
+              QStringList{TrasformaCampo(a, QStringLiteral("Primo"), NumCampoAttivo(a, 1))});
+    ASSERT_EQ(RecordFile(a).size(), 1u);
+  }
+}
+
+// The fiscal checks only inform: the value stays and the record can be saved.
+TEST_F(EditorAnagrafica, FiscalChecksTellWhatIsWrongAndKeepTheValue) {
+  const struct {
+    const char* nome;
+    int campo;
+    const char* valore;
+    const char* paese;
+    const char* messaggio;
+  } casi[] = {
+      {"partita_iva_giusta", 9, "12345670017", "", ""},
+      {"partita_iva_errata", 9, "12345670018", "", "Errore: Partita IVA errata"},
+      {"partita_iva_corta", 9, "1234567", "", "Errore: Partita IVA errata"},
+      {"zeri_non_controllati", 9, "00000000000", "", ""},
+      {"nove_non_controllati", 9, "99999999999", "", ""},
+      {"codice_fiscale_giusto", 10, "RSSMRA80A01H501U", "", ""},
+      {"codice_fiscale_errato", 10, "RSSMRA80A01H501X", "", "Errore: Codice Fiscale errato"},
+      {"codice_fiscale_lungo", 10, "RSSMRA80A01H501", "", "Errore: Codice Fiscale errato"},
+      {"codice_fiscale_di_ditta", 10, "12345670017", "", ""},
+      {"estero_non_controllato", 9, "DE123", "DE", ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    NuoviMessaggi();
+    AllaFinestra([&c](TFormInser& f) {
+      if (*c.paese) Digita(f, 50, QString::fromUtf8(c.paese));
+      Digita(f, c.campo, QString::fromUtf8(c.valore));
+      EXPECT_EQ(Valore(f, c.campo), QString::fromUtf8(c.valore));
+    });
+    InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+    const QStringList attesi =
+        *c.messaggio ? QStringList{QString::fromUtf8(c.messaggio)} : QStringList{};
+    EXPECT_EQ(porta().testiMostrati(), attesi);
+  }
+}
+
+TEST_F(EditorAnagrafica, ShorthandsCopyTheRowAboveOrANumberedRow) {
+  AllaFinestra([](TFormInser& f) {
+    // A plus sign alone on the first row stays: there is no row above.
+    f.StringGridk2->ImpostaCella(2, 0, QStringLiteral("+"));
+    ConvalidaRiga(f, 0, false, true, false);
+    EXPECT_EQ(f.Valore(0), QStringLiteral("+"));
+    f.ImpostaValore(0, QStringLiteral("Rossi"));
+    f.StringGridk2->ImpostaCella(2, 1, QStringLiteral("+"));
+    ConvalidaRiga(f, 1, false, true, false);
+    EXPECT_EQ(f.Valore(1), QStringLiteral("Rossi"));
+    f.ImpostaValore(2, QStringLiteral("VIA PO"));
+    f.StringGridk2->ImpostaCella(2, 3, QStringLiteral("++3"));
+    ConvalidaRiga(f, 3, false, true, false);
+    EXPECT_EQ(f.Valore(3), QStringLiteral("VIA PO"));
+    f.StringGridk2->ImpostaCella(2, 3, QStringLiteral("++X"));
+    ConvalidaRiga(f, 3, false, true, false);
+    EXPECT_EQ(f.Valore(3), QStringLiteral("++X"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+}
+
+TEST_F(EditorAnagrafica, AValueLongerThanItsFieldIsCutWithAMessage) {
+  const int lunghezza =
+      ArchivioClienti->DatiCampi[std::size_t(NumCampoAttivo(ArchivioClienti, 3))].LunghCampo;
+  AllaFinestra([lunghezza](TFormInser& f) {
+    Digita(f, 3, QString(lunghezza + 5, QLatin1Char('x')));
+    EXPECT_EQ(Valore(f, 3), QString(lunghezza, QLatin1Char('x')));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  ASSERT_EQ(porta().testiMostrati().size(), 1);
+  EXPECT_TRUE(porta().testiMostrati()[0].contains(QStringLiteral("troppo lungo")));
+}
+
+TEST_F(EditorAnagrafica, CharactersTheFileCannotHoldAreRefusedAndNothingIsWritten) {
+  bool aperta = false;
+  AllaFinestra([&aperta](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("Rossi ✓"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+    aperta = f.isVisible();
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(aperta);
+  EXPECT_TRUE(RecordFile(ArchivioClienti).empty());
+  EXPECT_EQ(ArchivioClienti->PE, nullptr);
+  ASSERT_FALSE(porta().testiMostrati().isEmpty());
+  EXPECT_TRUE(porta().testiMostrati().last().contains(QStringLiteral("✓")));
+}
+
+// The record file cannot be opened when the record is saved: no element aliasing a record,
+// the person told, the typed values still in the open window.
+TEST_F(EditorAnagrafica, ASaveThatCannotBeWrittenMakesNoElementAndKeepsTheValues) {
+  bool aperta = false;
+  QString nome;
+  AllaFinestra([&](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("Rossi Srl"));
+    ASSERT_TRUE(QFile::remove(DirArchivi + QStringLiteral("/CLIENTI.A1R")));
+    Clicca(f, QStringLiteral("BitBtn1"));
+    aperta = f.isVisible();
+    nome = Valore(f, 1);
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(nome, QStringLiteral("Rossi Srl"));
+  EXPECT_EQ(ArchivioClienti->PE, nullptr);
+  EXPECT_FALSE(AnagraficaVariata);
+  EXPECT_FALSE(SalvatoOk);
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Inserimento non riuscito")));
+}
+
+// A full disk refuses the record: nothing is listed, the values stay in the open window.
+TEST_F(EditorAnagrafica, AFullDiskKeepsTheRecordInTheWindow) {
+  bool aperta = false;
+  AllaFinestra([&aperta](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("ROSSI SRL"));
+    {
+      test::DiscoPieno pieno(1);
+      Clicca(f, QStringLiteral("BitBtn1"));
+    }
+    aperta = f.isVisible() && Valore(f, 1) == QStringLiteral("ROSSI SRL");
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(ArchivioClienti->PE, nullptr);
+  EXPECT_TRUE(RecordFile(ArchivioClienti).empty());
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Inserimento non riuscito")));
+}
+
+TEST_F(EditorAnagrafica, ADuplicateAsksAndANoWritesNothing) {
+  Aggiungi(ArchivioClienti, {{1, "Rossi Srl"}});
+  Ricarica(ArchivioClienti);
+  for (int risposta : {2, 1}) {
+    SCOPED_TRACE(risposta);
+    NuoviMessaggi();
+    porta().Rispondi(risposta);
+    bool aperta = false;
+    AllaFinestra([&aperta](TFormInser& f) {
+      Digita(f, 1, QStringLiteral("ROSSI SRL"));
+      Clicca(f, QStringLiteral("BitBtn1"));
+      aperta = f.isVisible();
+    });
+    InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_EQ(porta().messaggi[0].testo,
+              QStringLiteral("1> ROSSI SRL duplicato confermi inserimento"));
+    EXPECT_EQ(aperta, risposta == 2);
+    EXPECT_EQ(RecordFile(ArchivioClienti).size(), risposta == 2 ? 1u : 2u);
+  }
+}
+
+TEST_F(EditorAnagrafica, ABlankFirstControlFieldAsksOnlyWhileDuplicatesAreControlled) {
+  const QString domanda = QStringLiteral("Campo \"") + LeggiNomeCampo(ArchivioClienti, 1) +
+                          QStringLiteral("\" vuoto confermi inserimento");
+  porta().Rispondi(2);
+  AllaFinestra([](TFormInser& f) {
+    Digita(f, 3, QStringLiteral("Via Po"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_EQ(porta().testiMostrati(), QStringList{domanda});
+  EXPECT_TRUE(RecordFile(ArchivioClienti).empty());
+
+  NuoviMessaggi();
+  ArchivioClienti->DAT.ContrDuplInserOk = false;
+  ArchivioClienti->DAT.ContrDuplFinalOk = false;
+  // An archive with no element is loaded again at each command: the options go to its files.
+  ASSERT_TRUE(SalvaDatiArchivio(ArchivioClienti));
+  AllaFinestra([](TFormInser& f) {
+    Digita(f, 3, QStringLiteral("Via Po"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty());
+  EXPECT_EQ(RecordFile(ArchivioClienti).size(), 1u);
+}
+
+TEST_F(EditorAnagrafica, AChangeIsRewrittenInPlaceAndLogged) {
+  Aggiungi(ArchivioClienti, {{1, "Bianchi"}, {3, "Via Vecchia"}});
+  Aggiungi(ArchivioClienti, {{1, "Verdi"}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Bianchi")});
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_EQ(f.windowTitle(), PrefissoFinestre + QStringLiteral("Modifica Cliente"));
+    EXPECT_EQ(Valore(f, 3), QStringLiteral("Via Vecchia"));
+    Digita(f, 3, QStringLiteral("Via Nuova"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(ArchivioClienti, 0);
+  EXPECT_TRUE(AnagraficaVariata);
+  const auto record = RecordFile(ArchivioClienti);
+  ASSERT_EQ(record.size(), 2u);
+  Ricarica(ArchivioClienti);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, ArchivioClienti->PE, 3),
+            QStringLiteral("Via Nuova"));
+  EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<035> ")));
+}
+
+TEST_F(EditorAnagrafica, ViewingThreeElementsShowsEachInTurn) {
+  for (const char* nome : {"Uno", "Due", "Tre"}) Aggiungi(ArchivioClienti, {{1, nome}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti,
+                     {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")});
+  QStringList visti, etichette;
+  porta().gestori[QStringLiteral("FormInser")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormInser&>(d);
+    visti << f.Valore(0);
+    etichette << f.Label1->text();
+    EXPECT_FALSE(f.StringGridk2->Modifica());
+    // "Ok" moves to the next element; the last one has only "Chiudi".
+    if (f.BitBtn1->isHidden()) {
+      Clicca(f, QStringLiteral("BitBtn2"));
+      return;
+    }
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Ok"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+    // The search would open again with "La ricerca in successione": the run ends here.
+    porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& r) { r.reject(); };
+  };
+  RicercaInSuccessioneOk = true;
+  GestioneDati(ArchivioClienti, 1);
+  EXPECT_EQ(visti,
+            (QStringList{QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")}));
+  EXPECT_EQ(etichette.value(0), QStringLiteral("Restano 2"));
+  EXPECT_FALSE(AnagraficaVariata);
+}
+
+TEST_F(EditorAnagrafica, DuplicateModeClosedWithChiudiStopsAfterTheFirstElement) {
+  for (const char* nome : {"Uno", "Due"}) Aggiungi(ArchivioClienti, {{1, nome}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Uno"), QStringLiteral("Due")});
+  int mostrate = 0;
+  AllaFinestra([&mostrate](TFormInser& f) {
+    ++mostrate;
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("&Duplica"));
+    EXPECT_EQ(f.windowTitle(), PrefissoFinestre + QStringLiteral("Duplica Cliente"));
+    Clicca(f, QStringLiteral("BitBtn2"));
+  });
+  GestioneDati(ArchivioClienti, 4);
+  EXPECT_EQ(mostrate, 1);
+  EXPECT_FALSE(SalvatoOk);
+  EXPECT_EQ(RecordFile(ArchivioClienti).size(), 2u);
+}
+
+TEST_F(EditorAnagrafica, DuplicatingSavesACopyAndKeepsTheOriginal) {
+  Aggiungi(ArchivioClienti, {{1, "Rossi"}, {3, "Via Po"}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Rossi")});
+  porta().Rispondi(1);  // "Confermi variazione Codice"
+  porta().Rispondi(1);  // the duplicate of the name
+  AllaFinestra([](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("Rossi bis"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(ArchivioClienti, 4);
+  EXPECT_TRUE(InseritoComeNuovoOk);
+  EXPECT_EQ(Nomi(ArchivioClienti),
+            (QStringList{QStringLiteral("Rossi"), QStringLiteral("Rossi bis")}));
+  EXPECT_NE(ArchivioClienti->PE->CodiceInt, ArchivioClienti->PE->Psucc->CodiceInt);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, ArchivioClienti->PE->Psucc, 3),
+            QStringLiteral("Via Po"));
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Inserimento effettuato")));
+}
+
+TEST_F(EditorAnagrafica, DeletingMarksTheRecordAndTakesTheElementOut) {
+  for (const char* nome : {"Uno", "Due", "Tre"}) Aggiungi(ArchivioClienti, {{1, nome}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Due")});
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Cancella"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(ArchivioClienti, 2);
+  EXPECT_EQ(Nomi(ArchivioClienti), (QStringList{QStringLiteral("Uno"), QStringLiteral("Tre")}));
+  EXPECT_EQ(ArchivioClienti->PE->Psucc->Pprec, ArchivioClienti->PE);
+  const auto record = RecordFile(ArchivioClienti);
+  ASSERT_EQ(record.size(), 3u);
+  EXPECT_EQ(record[1].second, StatoRecordCancellato);
+  EXPECT_EQ(record[0].second, StatoRecordValido);
+  EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<034> ")));
+}
+
+// "Cancella tutti" on 601 chosen elements: the first is shown and deleted, the rest go
+// without the window while the record file is held open and exclusive for the whole batch;
+// network mode stays on, one log line names the count.
+TEST_F(EditorAnagrafica, AMassDeletionHoldsTheArchiveOnceAndLogsOneLine) {
+  constexpr int Quanti = 601;
+  {
+    ASSERT_TRUE(ApriArchivio(ArchivioClienti, true, false));
+    for (int i = 0; i < Quanti; ++i) {
+      REC_254 testo;
+      PreparaTestoRecord(testo, true);
+      ScriviCampoNum(testo, QStringLiteral("Cliente %1").arg(i), ArchivioClienti, 1);
+      std::int32_t codice = i + 1;
+      ASSERT_GE(AppendAnagrafica(ArchivioClienti, testo.s, codice, false), 0);
+    }
+    ChiudiArchivio(ArchivioClienti);
+  }
+  Ricarica(ArchivioClienti);
+  ModoReteStazione(false);
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    ImpostaSelezioneTutti(ArchivioClienti->PE, true);
+    SceltaConfermata = true;
+    d.accept();
+  };
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_EQ(f.CheckBox3->text(), QStringLiteral("Cancella tutti (601)"));
+    f.CheckBox3->setChecked(true);
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(ArchivioClienti, 2);
+  EXPECT_TRUE(ModoRete);
+  EXPECT_EQ(ArchivioClienti->PE, nullptr);
+  EXPECT_EQ(ArchivioClienti->NUM_APRI, 0);
+  const auto record = RecordFile(ArchivioClienti);
+  ASSERT_EQ(record.size(), std::size_t(Quanti));
+  for (const auto& r : record) EXPECT_EQ(r.second, StatoRecordCancellato) << r.first.toStdString();
+  const QString log = LeggiBufferLog(LogGenerale);
+  EXPECT_EQ(log.count(QStringLiteral("<037> ")), 1) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral(": 601 elementi")));
+  EXPECT_FALSE(log.contains(QStringLiteral("<034> ")));
+  // The slot of the archive is free again.
+  EXPECT_EQ(BloccaFileMultiUt(SlotMultiUtArchivio(ArchivioClienti), false), 0);
+  SbloccaFileMultiUt(SlotMultiUtArchivio(ArchivioClienti), false, false);
+}
+
+// Another station changes the record: this one is told which station holds it and can only
+// view it; its own change takes the lock for as long as the window is open.
+TEST_F(EditorAnagrafica, ARecordHeldByAnotherStationCanOnlyBeViewed) {
+  Aggiungi(ArchivioClienti, {{1, "Rossi"}});
+  Ricarica(ArchivioClienti);
+  ModoReteStazione(false);
+  NomeUtentePostazione = QStringLiteral("Anna");
+  const QString blocco =
+      NomeFileElemento(QStringLiteral("RecArc"), AClienti7, ArchivioClienti->PE->CodiceInt);
+  NumPostazione = 3;
+  ASSERT_TRUE(BloccoNominatoSemplice(blocco));
+  NumPostazione = 2;
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Rossi")});
+  porta().Rispondi(2);  // not again
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_EQ(f.windowTitle(), PrefissoFinestre + QStringLiteral("Visualizza Cliente"));
+    EXPECT_FALSE(f.StringGridk2->Modifica());
+  });
+  GestioneDati(ArchivioClienti, 0);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("L'Archivio Anagrafica risulta occupato dalla postazione N° 3 - Anna. "
+                           "Riprovare"));
+
+  NumPostazione = 3;
+  ASSERT_TRUE(SbloccaArchivio(blocco));
+  NumPostazione = 2;
+  NuoviMessaggi();
+  bool presoDurante = false;
+  AllaFinestra([&](TFormInser& f) {
+    EXPECT_EQ(f.windowTitle(), PrefissoFinestre + QStringLiteral("Modifica Cliente"));
+    NumPostazione = 3;
+    presoDurante = !BloccoNominatoSemplice(blocco);
+    NumPostazione = 2;
+  });
+  GestioneDati(ArchivioClienti, 0);
+  EXPECT_TRUE(presoDurante);
+  EXPECT_TRUE(porta().messaggi.empty());
+  NumPostazione = 3;
+  EXPECT_TRUE(BloccoNominatoSemplice(blocco)) << "the editor gave the record back";
+}
+
+TEST_F(EditorAnagrafica, AnInsertionHoldsTheArchivesInsertionLock) {
+  ModoReteStazione(false);
+  const QString blocco = NomeFileElemento(QStringLiteral("RecArc"), AClienti7, 0);
+  bool preso = false;
+  AllaFinestra([&](TFormInser&) {
+    NumPostazione = 3;
+    preso = !BloccoNominatoSemplice(blocco);
+    NumPostazione = 2;
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_TRUE(preso);
+  NumPostazione = 3;
+  EXPECT_TRUE(BloccoNominatoSemplice(blocco));
+}
+
+TEST_F(EditorAnagrafica, ProtectedAndMandatoryFieldsWhenTheCursorLeavesThem) {
+  Aggiungi(ArchivioClienti, {{1, "Rossi"}, {3, "Via Po"}});
+  Ricarica(ArchivioClienti);
+  const int pos3 = NumCampoAttivo(ArchivioClienti, 3);
+  const int pos4 = NumCampoAttivo(ArchivioClienti, 4);
+  ArchivioClienti->DatiCampi[std::size_t(pos3)].MODIF = 2;
+  ArchivioClienti->DatiCampi[std::size_t(pos4)].MODIF = 3;
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Rossi")});
+  AllaFinestra([&](TFormInser& f) {
+    const int riga3 = f.RigaPosizione(pos3);
+    const int riga4 = f.RigaPosizione(pos4);
+    f.StringGridk2->setCurrentCell(riga3, 2);
+    f.StringGridk2->ImpostaCella(2, riga3, QStringLiteral("Via Nuova"));
+    f.StringGridk2->setCurrentCell(riga4, 2);
+    EXPECT_EQ(f.Valore(riga3), QStringLiteral("Via Po"));
+    f.StringGridk2->setCurrentCell(0, 2);
+  });
+  GestioneDati(ArchivioClienti, 0);
+  const QStringList testi = porta().testiMostrati();
+  EXPECT_TRUE(testi.contains(QStringLiteral("Errore: Campo \"") +
+                             LeggiNomeCampoNum(ArchivioClienti, 3) +
+                             QStringLiteral("\" non modificabile (sbloccabile da Archivi ... "
+                                            "Dati Campi)")))
+      << testi.join('\n').toStdString();
+  EXPECT_TRUE(testi.contains(QStringLiteral("Errore: Campo \"") +
+                             LeggiNomeCampoNum(ArchivioClienti, 4) +
+                             QStringLiteral("\" obbligatorio")))
+      << testi.join('\n').toStdString();
+}
+
+TEST_F(EditorAnagrafica, TwoFormulasThatFeedEachOtherStop) {
+  Aggiungi(ArchivioClienti, {{1, "Bianchi"}});
+  Ricarica(ArchivioClienti);
+  const int pos3 = NumCampoAttivo(ArchivioClienti, 3);
+  const int pos4 = NumCampoAttivo(ArchivioClienti, 4);
+  const QString nome3 = LeggiNomeCampo(ArchivioClienti, pos3).toUpper();
+  const QString nome4 = LeggiNomeCampo(ArchivioClienti, pos4).toUpper();
+  ArchivioClienti->DatiCampi[std::size_t(pos3)].LFORM =
+      QStringLiteral("=[") + nome4 + QStringLiteral("]x");
+  ArchivioClienti->DatiCampi[std::size_t(pos4)].LFORM =
+      QStringLiteral("=[") + nome3 + QStringLiteral("]y");
+  AllaFinestra([&](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("Rossi"));
+    EXPECT_LE(Valore(f, 3).size(), ArchivioClienti->DatiCampi[std::size_t(pos3)].LunghCampo);
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+}
+
+TEST_F(EditorAnagrafica, ConsecutiveArticlesCarryTheirOwnCodes) {
+  ArchivioArticoli->DAT.InserCodAutoOk = true;
+  ArchivioArticoli->DAT.NUMC_CODICE_AUT = NumCampoAttivo(ArchivioArticoli, 1);
+  ArchivioArticoli->DAT.LUNG_CODICE_AUT = 4;
+  ASSERT_TRUE(SalvaDatiArchivio(ArchivioArticoli));
+  SchedaInsSuccessioneOk = false;
+  SchedaAzzeraDopoInsOk = false;
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_EQ(Valore(f, 1), QStringLiteral("0001"));
+    Digita(f, 3, QStringLiteral("Vite"));
+    f.CheckBox_InsN->setChecked(true);
+    f.SpinEdit_InsN->setValue(3);
+    ASSERT_FALSE(f.CheckBox_Cod->isHidden());
+    f.CheckBox_Cod->setChecked(true);
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
+  QStringList descrizioni;
+  for (const ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc)
+    descrizioni << LeggiCampoElementoNumPulito(ArchivioArticoli, e, 1) + QLatin1Char(':') +
+                       LeggiCampoElementoNumPulito(ArchivioArticoli, e, 3);
+  EXPECT_EQ(descrizioni,
+            (QStringList{QStringLiteral("0001:Vite 0001"), QStringLiteral("0002:Vite 0002"),
+                         QStringLiteral("0003:Vite 0003")}));
+}
+
+TEST_F(EditorAnagrafica, CopyingAnArticleWithQuantitiesClearedLeavesTheOriginal) {
+  Aggiungi(ArchivioArticoli, {{1, "A1"}, {3, "Vite"}, {22, "15"}, {21, "10"}});
+  Ricarica(ArchivioArticoli);
+  ArchivioArticoli->DAT.InserCodAutoOk = false;
+  SceltiNellaRicerca(ArchivioArticoli, {QStringLiteral("A1")});
+  porta().Rispondi(1);  // "Confermi variazione Codice a Barre"
+  porta().Rispondi(1);  // the duplicate of the code
+  AllaFinestra([](TFormInser& f) {
+    f.CheckBox_Qta->setChecked(true);
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(ArchivioArticoli, 4);
+  ASSERT_EQ(Nomi(ArchivioArticoli).size(), 2) << porta().testiMostrati().join('\n').toStdString();
+  const ELEM* originale = ArchivioArticoli->PE;
+  const ELEM* copia = originale->Psucc;
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, originale, 22), QStringLiteral("15"));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, copia, 22), QString());
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, copia, 21), QString());
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, copia, 3), QStringLiteral("Vite"));
+  // The copy took a new internal barcode.
+  EXPECT_NE(LeggiCampoElementoNumPulito(ArchivioArticoli, copia, 2),
+            LeggiCampoElementoNumPulito(ArchivioArticoli, originale, 2));
+}
+
+// The support totals of the log go into the fields after "Fatturato": count, time, code (and
+// the mail mark in the fifteenth), summary with its colour mark, amounts, reference date.
+TEST_F(EditorAnagrafica, SupportTotalsAreWrittenIntoTheirFields) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}});
+  Ricarica(ArchivioClienti);
+  const int base = NumCampoAttivo(ArchivioClienti, 28);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("ROSSI")});
+  AllaFinestra([base](TFormInser& f) {
+    f.ImpostaCampoPosizione(base + 15, QStringLiteral("MaM"));
+    TotaliHotLine t;
+    t.tipo = 5;
+    t.numero = 3;
+    t.secondi = 125;
+    t.secondiDisponibili = 600;
+    t.residuo = 20;
+    t.codice = QStringLiteral("H1");
+    EXPECT_TRUE(ScriviTotaliSostegno(f, t));
+    const auto campo = [&f, base](int k) {
+      return f.StringGridk1->Cella(0, base + k - 1).trimmed();
+    };
+    // (In the default customers' layout the third field after 28 is 31, which then takes the
+    // reference date.)
+    EXPECT_EQ(campo(1), QStringLiteral("3"));
+    EXPECT_EQ(campo(2), QStringLiteral("2:05"));
+    EXPECT_EQ(campo(15), QStringLiteral("Ma"));
+    EXPECT_EQ(f.ValoreCampoNum(31), QStringLiteral("01/01/1999"));
+    EXPECT_TRUE(DatiModificatiOk);
+  });
+  GestioneDati(ArchivioClienti, 0);
+}
+
+TEST_F(EditorAnagrafica, TheArchivedFilesFolderIsMadeForTheElement) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}, {8, "C042"}});
+  Ricarica(ArchivioClienti);
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("ROSSI")});
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_TRUE(f.ToolButton20->toolTip().startsWith(QStringLiteral("Crea la cartella")));
+    Clicca(f, QStringLiteral("ToolButton20"));
+    EXPECT_TRUE(f.ToolButton20->toolTip().startsWith(QStringLiteral("Apre la cartella")));
+  });
+  GestioneDati(ArchivioClienti, 0);
+  EXPECT_TRUE(QFileInfo(DirArchivi + QStringLiteral("/File_Archiviati/Clienti/C042")).isDir());
+}
+
+// The window keeps its size per archive from one showing to the next.
+TEST_F(EditorAnagrafica, TheWindowKeepsItsSizePerArchive) {
+  QSize data;
+  AllaFinestra([&data](TFormInser& f) {
+    f.resize(f.width() + 37, f.height() + 23);
+    data = f.size();
+    Clicca(f, QStringLiteral("BitBtn2"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  QSize vista;
+  AllaFinestra([&vista](TFormInser& f) { vista = f.size(); });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  EXPECT_EQ(vista, data);
+  // Another archive has a size of its own.
+  AllaFinestra([&vista](TFormInser& f) { vista = f.size(); });
+  InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false);
+  EXPECT_NE(vista, data);
+}
+
+// A blank value links a file chosen for it; a name longer than the field is refused.
+TEST_F(EditorAnagrafica, ABlankValueLinksAChosenFile) {
+  RecArchivio* a = ArchivioClienti;
+  Aggiungi(a, {{1, "ROSSI"}});
+  Ricarica(a);
+  const QString file = DirDati + QStringLiteral("/contratto.pdf");
+  porta().fileScelti = {file, file};
+  SceltiNellaRicerca(a, {QStringLiteral("ROSSI")});
+  AllaFinestra([&](TFormInser& f) {
+    // The longest and the shortest field of the main grid.
+    int lunga = 0, corta = 0;
+    const auto lunghezza = [&f, a](int riga) {
+      return a->DatiCampi[std::size_t(f.PosizioneRiga(riga))].LunghCampo;
+    };
+    for (int r = 1; r < f.StringGridk2->rowCount(); ++r) {
+      if (lunghezza(r) > lunghezza(lunga)) lunga = r;
+      if (lunghezza(r) < lunghezza(corta)) corta = r;
+    }
+    ASSERT_LE(file.size(), lunghezza(lunga));
+    ASSERT_GT(file.size(), lunghezza(corta));
+    f.ImpostaValore(lunga, QString());
+    f.StringGridk2->setCurrentCell(lunga, 2);
+    Clicca(f, QStringLiteral("ToolButton_Link"));
+    EXPECT_EQ(f.Valore(lunga), file);
+    EXPECT_TRUE(DatiModificatiOk);
+    f.ImpostaValore(corta, QString());
+    f.StringGridk2->setCurrentCell(corta, 2);
+    Clicca(f, QStringLiteral("ToolButton_Link"));
+    EXPECT_TRUE(f.Valore(corta).isEmpty())
+        << f.Valore(corta).toStdString() << " " << f.StringGridk2->Cella(1, corta).toStdString();
+  });
+  GestioneDati(a, 0);
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("il file non è stato collegato")));
+}
+
+}  // namespace
+}  // namespace qo

@@ -18,6 +18,7 @@
 #include "registry/windows/article_variants_window.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/record_editor.h"
 #include "registry/windows/search_groups.h"
 #include "registry/windows/search_groups_window.h"
 #include "registry/windows/search_window.h"
@@ -30,6 +31,8 @@ void AzzeraStatoArchiviAzienda() {
   AzzeraStatoTabelle();
   AzzeraStatoCategorieAzienda();
   AzzeraStatoRicercaAzienda();
+  AzzeraStatoEditorAnagrafica();
+  AzzeraStatoValoriPreimpostati();
 }
 
 void AzzeraStatoArchivi() {
@@ -38,7 +41,6 @@ void AzzeraStatoArchivi() {
   AzzeraStatoContestoArchivi();
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
-  AzzeraStatoValoriPreimpostati();
   AzzeraStatoFinestreComuni();
   AzzeraStatoFinestraRicerca();
   AzzeraStatoFinestraGruppi();

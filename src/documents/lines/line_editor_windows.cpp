@@ -15,14 +15,18 @@
 
 namespace qo {
 
+void AzzeraStatoRigheDocumentoAzienda() {
+  AzzeraStatoArticoloAttivo();
+  AzzeraStatoTabellePrezzi();
+}
+
 void AzzeraStatoRigheDocumento() {
   delete FormMfat3;
   FormMfat3 = nullptr;
-  AzzeraStatoArticoloAttivo();
+  AzzeraStatoRigheDocumentoAzienda();
   AzzeraStatoTotaliDettaglio();
   AzzeraStatoGrigliaRighe();
   AzzeraStatoImmissioneRighe();
-  AzzeraStatoTabellePrezzi();
   AzzeraStatoFormuleRighe();
   AzzeraStatoPreparazioneDettaglio();
   AzzeraStatoColonneDettaglio();

@@ -27,7 +27,8 @@ namespace qo::test {
 
 void AzzeraStatoProgramma() {
   // The windows and the users of the state go first, the layers they stand on last; the
-  // document types after the store, since their start values follow the start type.
+  // document types at the very end, since their start values follow the start type of the
+  // store and the default column order of the system settings.
   AzzeraStatoShell();
   AzzeraStatoAmministrazione();
   AzzeraStatoScambio();
@@ -40,10 +41,10 @@ void AzzeraStatoProgramma() {
   AzzeraStatoRiepiloghi();
   AzzeraStatoRigheDocumento();
   AzzeraStatoDocumenti();
-  AzzeraStatoTipiDocumento();
   AzzeraStatoArchivi();
   AzzeraStatoFondamenta();
   platform::AzzeraStatoPiattaforma();
+  AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }
 

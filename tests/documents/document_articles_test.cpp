@@ -7,6 +7,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "support/test_environment.h"
 
@@ -194,6 +195,20 @@ TEST_F(ArticoliDocumento, RowArticleIsFoundAndCached) {
   ARTC* perFornitore = Riga("F-100");
   EXPECT_EQ(ArticoloDellaRiga(perFornitore), nullptr);  // kind 1: code only
   EXPECT_EQ(ArticoloRigaDoc(perFornitore), vite8);      // kind 6: supplier codes too
+}
+
+// A row's cached article is dropped once loaded elements are freed anywhere (a registry
+// reloaded after another station's change frees the list the pointer came from): the row is
+// looked up again instead of reading a freed element.
+TEST_F(ArticoliDocumento, RowArticleCacheIsDroppedWhenElementsAreFreed) {
+  ARTC* riga = Riga("VITE");
+  ASSERT_EQ(ArticoloDellaRiga(riga), vite);
+  riga->REC.CodArt = QStringLiteral("F-100");
+  EXPECT_EQ(ArticoloRigaDoc(riga), vite);  // still cached
+  RecArchivio ricaricato;
+  LiberaElementi(&ricaricato);
+  EXPECT_EQ(ArticoloMemorizzato(riga), nullptr);
+  EXPECT_EQ(ArticoloRigaDoc(riga), vite8);  // looked up again
 }
 
 TEST_F(ArticoliDocumento, ArticleNotKeptInStock) {

@@ -41,6 +41,9 @@
 
 namespace {
 
+// The articles typed into the invoice, with their quantities.
+constexpr const char* kRigheFattura[][2] = {{"A001", "10"}, {"A002", "20"}, {"A003", "100"}};
+
 class ProgrammaReale : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,10 +90,13 @@ class ProgrammaReale : public ::testing::Test {
     return finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   }
 
+  using Campi = std::initializer_list<std::pair<int, const char*>>;
+
   // The program's data prepared through the program's own routines: a customer with code 77
   // and a VAT number, invoices opening on their header with the customer asked by code, and the
-  // empty files of the year's invoice book (the program asks before creating them).
-  void PreparaFattura() {
+  // empty files of the year's invoice book (the program asks before creating them). With
+  // articoli, also three articles in the registry the program created at its first start.
+  void PreparaFattura(bool articoli = false) {
     using namespace qo;
     ImpostaCartelleProgramma(home_);
     DirArchivi = DirDati + QStringLiteral("/Archivi");
@@ -99,13 +105,20 @@ class ProgrammaReale : public ::testing::Test {
     clienti->TipoArc7 = AClienti7;
     clienti->NOME_ARCH7 = NomeArchivioStandard(AClienti7);
     ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
-    REC_254 testo;
-    PreparaTestoRecord(testo, true);
-    ScriviCampoNum(testo, QStringLiteral("Bianchi Forniture Srl"), clienti, 1);
-    ScriviCampoNum(testo, QStringLiteral("77"), clienti, 8);
-    ScriviCampoNum(testo, QStringLiteral("01234567897"), clienti, 9);
-    codiceCliente_ = NuovoCodiceInterno(clienti);
-    ASSERT_GE(SalvaNuovaAnagrafica(clienti, testo.s, codiceCliente_), 0);
+    codiceCliente_ = Scrivi(clienti, {{1, "Bianchi Forniture Srl"}, {8, "77"}, {9, "01234567897"}});
+    ASSERT_GE(codiceCliente_, 0);
+    if (articoli) {
+      RecArchivio*& catalogo = ArchivioStandard(AArticoli78);
+      CreaContestoArchivio(catalogo);
+      catalogo->TipoArc7 = AArticoli78;
+      catalogo->NOME_ARCH7 = NomeArchivioStandard(AArticoli78);
+      ASSERT_TRUE(ControllaArchivioEsiste(AArticoli78));
+      for (const auto& campi :
+           {Campi{{1, "A001"}, {3, "Vite M8"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}},
+            Campi{{1, "A002"}, {3, "Dado M8"}, {4, "PZ"}, {5, "22"}, {6, "0,30"}},
+            Campi{{1, "A003"}, {3, "Rondella"}, {4, "PZ"}, {5, "10"}, {6, "0,10"}}})
+        ASSERT_GE(Scrivi(catalogo, campi), 0);
+    }
     TipoDocAttivo = TipoDocFattura;
     AnnoDocAttivo = QDate::currentDate().year();
     ImpostaBollettario(0);
@@ -115,6 +128,17 @@ class ProgrammaReale : public ::testing::Test {
     ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura)));
     for (const char* est : {"KEY", "TST", "DTT"})
       ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+  }
+
+  // A new record of the registry with those fields (by number); its internal code, or a
+  // negative number when it was not saved.
+  static std::int32_t Scrivi(qo::RecArchivio* archivio, Campi campi) {
+    qo::REC_254 testo;
+    qo::PreparaTestoRecord(testo, true);
+    for (const auto& [numero, valore] : campi)
+      qo::ScriviCampoNum(testo, QString::fromUtf8(valore), archivio, numero);
+    std::int32_t codice = qo::NuovoCodiceInterno(archivio);
+    return qo::SalvaNuovaAnagrafica(archivio, testo.s, codice) >= 0 ? codice : -1;
   }
 
   // Where "Salva" lies in a header editor of that size: the window's own layout, made here.
@@ -146,6 +170,27 @@ class ProgrammaReale : public ::testing::Test {
     EXPECT_EQ(ultimo.value(0), QStringLiteral("1"));
   }
 
+  // The rows and totals of the invoice read by VerificaFattura: the three articles typed, each
+  // filled from the articles registry (description, price, VAT rate).
+  static void VerificaRighe(const QString& errori) {
+    using namespace qo;
+    QStringList righe;
+    for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+      righe << QStringLiteral("%1 %2 x%3 %4 %5%")
+                   .arg(r->REC.CodArt, r->REC.DSCR.trimmed())
+                   .arg(r->REC.QTA1)
+                   .arg(r->REC.PRZ, 0, 'f', 2)
+                   .arg(r->REC.IVA3);
+    EXPECT_EQ(righe.join(QStringLiteral(" | ")).toStdString(),
+              "A001 Vite M8 x10 0.50 22% | A002 Dado M8 x20 0.30 22% | "
+              "A003 Rondella x100 0.10 10%")
+        << errori.toStdString();
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    EXPECT_NEAR(t.TOT_IMPONIBILE, 21.00, 0.001);
+    EXPECT_NEAR(t.TOT_IMPOSTA, 3.42, 0.001);
+    EXPECT_NEAR(t.TOT_FATTURA, 24.42, 0.001);
+  }
+
   QString Trova(const QString& maschera) const {
     QDirIterator it(home_, {maschera}, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
@@ -159,7 +204,7 @@ class ProgrammaReale : public ::testing::Test {
 
   QTemporaryDir cartella_;
   QString home_;
-  QStringList lanciatore_;            // e.g. setpriv to another user; empty: this user
+  QStringList lanciatore_;  // e.g. setpriv to another user; empty: this user
   std::int32_t codiceCliente_ = 0;
   QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
@@ -351,16 +396,25 @@ class ProgrammaSuSchermo : public ProgrammaReale {
     }
     if (primaDellAvvio) primaDellAvvio();
     if (::testing::Test::HasFatalFailure()) return false;
+    return AvviaProgrammaSuSchermo(conPersona);
+  }
+
+  // The program started on the test's display (again, after one that ended), its login
+  // waited for and its main window focused.
+  bool AvviaProgrammaSuSchermo(bool conPersona) {
     ambiente_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     ambiente_.insert(QStringLiteral("DISPLAY"), display_);
-    programma_ = Avvia(conPersona ? -1 : 60000);
-    // Ready once the login of the first showing is written.
-    attesa.restart();
-    const auto entrato = [this] {
-      const QString accessi = Trova(QStringLiteral("QorLog.dat"));
-      return !accessi.isEmpty() && Leggi(accessi).contains(QStringLiteral("Inizio:"));
+    const auto accessi = [this] {
+      const QString registro = Trova(QStringLiteral("QorLog.dat"));
+      return registro.isEmpty() ? 0 : Leggi(registro).count(QStringLiteral("Inizio:"));
     };
-    while (!entrato() && attesa.elapsed() < 30000 && programma_->state() == QProcess::Running)
+    const int accessiPrima = accessi();
+    programma_ = Avvia(conPersona ? -1 : 60000);
+    // Ready once the login of its first showing is written.
+    QElapsedTimer attesa;
+    attesa.start();
+    while (accessi() == accessiPrima && attesa.elapsed() < 30000 &&
+           programma_->state() == QProcess::Running)
       QThread::msleep(50);
     EXPECT_EQ(programma_->state(), QProcess::Running)
         << programma_->readAllStandardError().toStdString();
@@ -398,6 +452,65 @@ class ProgrammaSuSchermo : public ProgrammaReale {
     x.start(xdotool_, argomenti);
     x.waitForFinished(20000);
     return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  }
+
+  // The id of the visible window whose title holds the text, once it is shown; empty when it
+  // was not shown in time.
+  QString IdFinestra(const QString& titolo, int ms = 20000) {
+    if (!AttendiFinestra(titolo, ms)) return {};
+    return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                titolo})
+        .section(QLatin1Char('\n'), 0, 0);
+  }
+
+  // The keys pressed one after the other on the window.
+  void Tasti(const QString& id, const QStringList& sequenza) const {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    QThread::msleep(200);
+    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+        sequenza);
+  }
+
+  // The text typed as keys on the window.
+  void Digita(const QString& id, const QString& testo) const {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), testo});
+  }
+
+  // F4 ("Fatture" / "Nuova"), the number chooser confirmed with Enter and the customer given by
+  // its code 77: the id of the header editor then shown, empty (with a failure) when a window
+  // did not come.
+  QString NuovaFatturaFinoAllaTestata() {
+    Xdo({QStringLiteral("key"), QStringLiteral("F4")});
+    const QString scelta = IdFinestra(QStringLiteral("Seleziona Anno e N. progressivo"));
+    EXPECT_FALSE(scelta.isEmpty()) << "number chooser not shown" << errori_.toStdString();
+    if (scelta.isEmpty()) return {};
+    Tasti(scelta, {QStringLiteral("Return")});
+    const QString codice = IdFinestra(QStringLiteral("Scelta del Cliente destinatario"));
+    EXPECT_FALSE(codice.isEmpty()) << "customer code window not shown";
+    if (codice.isEmpty()) return {};
+    Digita(codice, QStringLiteral("77"));
+    Tasti(codice, {QStringLiteral("Return")});
+    const QString testata = IdFinestra(QStringLiteral("Dati testata"));
+    EXPECT_FALSE(testata.isEmpty()) << "header editor not shown";
+    return testata;
+  }
+
+  // "Salva" of the rows editor with its key F10 ("Salva ed Esci"); once the editor has closed,
+  // the program is ended as a person ends it, with ctrl+E ("Esci senza Backup"), which the main
+  // window takes only when the document's save has returned. The program must then end by
+  // itself, asking nothing.
+  void SalvaEdEsci(const QString& righe) {
+    Tasti(righe, {QStringLiteral("F10")});
+    const auto aperta = [this] { return AttendiFinestra(QStringLiteral("Dati Fattura"), 1); };
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 30000 && aperta()) QThread::msleep(200);
+    EXPECT_FALSE(aperta()) << "rows editor still open";
+    Tasti(IdFinestra(QStringLiteral("Dodadaze")), {QStringLiteral("ctrl+e")});
+    QString errori;
+    EXPECT_TRUE(Termina(*programma_, errori, 30000)) << errori.toStdString();
+    errori_ += errori;
   }
 
   // Waits until the program's standard error holds the text.
@@ -487,29 +600,8 @@ TEST_F(ProgrammaSuSchermo, NewInvoiceHeaderForACustomerIsStored) {
     if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
     return;
   }
-  const auto finestra = [this](const QString& titolo) {
-    if (!AttendiFinestra(titolo)) return QString();
-    return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                titolo})
-        .section(QLatin1Char('\n'), 0, 0);
-  };
-  const auto tasti = [this](const QString& id, const QStringList& sequenza) {
-    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    QThread::msleep(200);
-    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
-        sequenza);
-  };
-  Xdo({QStringLiteral("key"), QStringLiteral("F4")});
-  const QString scelta = finestra(QStringLiteral("Seleziona Anno e N. progressivo"));
-  ASSERT_FALSE(scelta.isEmpty()) << "number chooser not shown" << errori_.toStdString();
-  tasti(scelta, {QStringLiteral("Return")});
-  const QString codice = finestra(QStringLiteral("Scelta del Cliente destinatario"));
-  ASSERT_FALSE(codice.isEmpty()) << "customer code window not shown";
-  Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
-       QStringLiteral("77")});
-  tasti(codice, {QStringLiteral("Return")});
-  const QString testata = finestra(QStringLiteral("Dati testata"));
-  ASSERT_FALSE(testata.isEmpty()) << "header editor not shown";
+  const QString testata = NuovaFatturaFinoAllaTestata();
+  ASSERT_FALSE(testata.isEmpty());
   // "Salva" of the header editor at the window's size, as the layout places it; clicked again
   // when the window was still settling.
   const auto aperta = [this] { return AttendiFinestra(QStringLiteral("Dati testata"), 1); };
@@ -537,6 +629,62 @@ TEST_F(ProgrammaSuSchermo, NewInvoiceHeaderForACustomerIsStored) {
   programma_->kill();
   programma_->waitForFinished(30000);
   VerificaFattura(errori_ + QString::fromUtf8(programma_->readAllStandardError()));
+}
+
+// A person writes a whole invoice: the header editor goes on to the rows with its accelerator
+// (alt+D, "&Dettaglio"), three articles are typed in the grid (code, Enter, quantity, Enter
+// over discount, price and amount to the next row's code) and the rows editor saves with its
+// key F10 ("Salva ed Esci", the same as "Salva"). The store holds the rows and the totals.
+TEST_F(ProgrammaSuSchermo, InvoiceWithThreeArticleRowsIsStoredWithItsTotals) {
+  if (!AvviaSuSchermo(true, [this] { PreparaFattura(true); })) {
+    if (saltato_) GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps installs them)";
+    return;
+  }
+  const QString testata = NuovaFatturaFinoAllaTestata();
+  ASSERT_FALSE(testata.isEmpty());
+  // alt+D pressed again while the header editor is still there alone (it was settling); never
+  // once the rows editor is shown, where it would go back to the header ("&Dati Testata").
+  QString righe;
+  for (int prova = 0;
+       prova < 3 && righe.isEmpty() && AttendiFinestra(QStringLiteral("Dati testata"), 1);
+       ++prova) {
+    Tasti(testata, {QStringLiteral("alt+d")});
+    righe = IdFinestra(QStringLiteral("Dati Fattura 1"), 10000);
+  }
+  if (righe.isEmpty()) righe = IdFinestra(QStringLiteral("Dati Fattura 1"));
+  ASSERT_FALSE(righe.isEmpty()) << "rows editor not shown" << errori_.toStdString();
+  for (const char* const* riga : {kRigheFattura[0], kRigheFattura[1], kRigheFattura[2]}) {
+    Digita(righe, QString::fromLatin1(riga[0]));
+    Tasti(righe, {QStringLiteral("Return")});
+    Digita(righe, QString::fromLatin1(riga[1]));
+    Tasti(righe, {QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("Return"),
+                  QStringLiteral("Return")});
+  }
+  SalvaEdEsci(righe);
+  VerificaFattura(errori_);
+  VerificaRighe(errori_);
+
+  // Opened again to change it ("Documenti" / "Fatture" / "Modifica", number 1 as proposed), the
+  // rows editor shows the stored rows. Its grid cannot be read from outside the program (the
+  // cells shown are checked by the in-process test of the same invoice), so it is saved again
+  // as it was shown: the rows stored anew come from the grid, and they are the same three with
+  // the same totals.
+  const QString dtt = qo::NomeFileDoc(QStringLiteral("DTT"), false);
+  const QDateTime scrittoPrima = QFileInfo(dtt).lastModified();
+  ASSERT_TRUE(AvviaProgrammaSuSchermo(true));
+  Tasti(IdFinestra(QStringLiteral("Dodadaze")),
+        {QStringLiteral("alt+d"), QStringLiteral("Down"), QStringLiteral("Down"),
+         QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
+         QStringLiteral("Return")});
+  const QString scelta = IdFinestra(QStringLiteral("Seleziona Anno e N. progressivo"));
+  ASSERT_FALSE(scelta.isEmpty()) << "number chooser not shown" << errori_.toStdString();
+  Tasti(scelta, {QStringLiteral("Return")});
+  const QString riaperte = IdFinestra(QStringLiteral("Dati Fattura 1"));
+  ASSERT_FALSE(riaperte.isEmpty()) << "rows editor not shown again" << errori_.toStdString();
+  SalvaEdEsci(riaperte);
+  EXPECT_GT(QFileInfo(dtt).lastModified(), scrittoPrima) << "the invoice was not saved again";
+  VerificaFattura(errori_);
+  VerificaRighe(errori_);
 }
 
 }  // namespace

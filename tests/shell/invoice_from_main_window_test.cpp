@@ -5,37 +5,20 @@
 // with "Salva". The store holds the rows and the totals; "Fatture / Modifica" shows the same
 // rows again.
 
-#include "documents/lines/editing_loop.h"
+#include "documents/lines/editing_fixture.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/lines/rows_editor_window.h"
 #include "documents/lines/rows_grid_columns.h"
-#include "documents/store/document_io.h"
-#include "documents/store/document_numbering.h"
-#include "documents/store/document_records.h"
 #include "documents/store/header/number_chooser_window.h"
-#include "documents/store/header/party_binding.h"
-#include "documents/store/header_editor_window.h"
-#include "documents/types/document_type_parameters.h"
-#include "foundation/dates/dates.h"
-#include "foundation/globals.h"
-#include "foundation/settings/last_used_values.h"
-#include "foundation/settings/settings_files.h"
-#include "foundation/settings/system_settings.h"
-#include "platform/file_io.h"
-#include "registry/archive/archive_context.h"
-#include "registry/archive/archive_load.h"
-#include "registry/archive/archive_record_file.h"
-#include "registry/archive/default_archives.h"
 #include "registry/windows/search_window.h"
 #include "shell/main_window.h"
-#include "shell/program_data.h"
 #include "support/scripted_port.h"
-#include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include <memory>
@@ -51,46 +34,18 @@ struct RigaAttesa {
 };
 const RigaAttesa kRighe[] = {{"A001", "10"}, {"A002", "20"}, {"A003", "100"}};
 
-class FatturaDalMenu : public test::AmbienteTest {
+// The editing tests' data folder (customer "Rossi Srl", supplier, the article "Vite", the
+// stores of the year) with the program's own windows in place of the scripted ones.
+class FatturaDalMenu : public test::EditorDocumentiTest {
  protected:
   void SetUp() override {
-    AmbienteTest::SetUp();
-    DirArchivi = DirDati + QStringLiteral("/Archivi");
-    ASSERT_TRUE(QDir().mkpath(DirArchivi));
-    ModoRete = false;
-    GestioneUtentiAttiva = false;
-    AnnoLavoro = 2024;
-    MeseLavoro = 5;
-    GiornoLavoro = 3;
-    DataPcOk = false;
-    DataRiferimento = QDateInDateTime(QDate(2024, 5, 3));
-    AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
-    StatoMarcaInstallazione = 2;
-    for (int& n : NumBollettari) n = 1;
-    for (std::int32_t& s : BollettariCorrenti) s = 0;
-    NomeArchivioContatti = QStringLiteral("CONTATTI");
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
-    }
-    ASSERT_TRUE(CreaArchiviPredefiniti());
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78})
-      ASSERT_TRUE(ControllaArchivioEsiste(tipo));
-    Scrivi(ArchivioClienti, {{1, "Rossi Srl"}, {3, "Via Roma 1"}, {9, "01234567897"}});
-    Scrivi(ArchivioFornitori, {{1, "Ferramenta Spa"}});
+    EditorDocumentiTest::SetUp();
+    AzzeraFinestreDocumento();
+    porta().gestori.erase(QStringLiteral("FormMfat3"));
     Scrivi(ArchivioArticoli, {{1, "A001"}, {3, "Vite M8"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}});
     Scrivi(ArchivioArticoli, {{1, "A002"}, {3, "Dado M8"}, {4, "PZ"}, {5, "22"}, {6, "0,30"}});
     Scrivi(ArchivioArticoli, {{1, "A003"}, {3, "Rondella"}, {4, "PZ"}, {5, "10"}, {6, "0,10"}});
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
-    // The invoices' store of the year, empty.
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
-    for (const char* est : {"KEY", "TST", "DTT"})
-      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
-
     // The number chooser confirms what it proposes, the search window takes the customer,
     // the header goes on to the rows.
     porta().gestori[QStringLiteral("TFormNumFat")] = [this](QDialog& d) {
@@ -105,24 +60,11 @@ class FatturaDalMenu : public test::AmbienteTest {
     porta().gestori[QStringLiteral("FormMfat1")] = [](QDialog& d) {
       test::Clicca(d, QStringLiteral("BitBtn2"));
     };
-
-    ASSERT_NE(ArchivioClienti->PE, nullptr);
     finestra_ = std::make_unique<TForm1>();
-    FormMfat3 = new TFormMfat3;
   }
   void TearDown() override {
-    AzzeraFinestreDocumento();
     finestra_.reset();
-    delete FormMfat3;
-    FormMfat3 = nullptr;
-    LiberaRigheDoc();
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      LiberaElementi(globale);
-      delete globale;
-      globale = nullptr;
-    }
-    AmbienteTest::TearDown();
+    EditorDocumentiTest::TearDown();
   }
 
   static void Scrivi(RecArchivio* a, std::initializer_list<std::pair<int, const char*>> campi) {

@@ -150,8 +150,8 @@ void CollegaArticoliRighe() {
   const int posizione = NumCampoAttivo(a, 1);
   if (posizione < 1 || posizione > a->Arita) return;
   int conCodice = 0;
-  for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
-    if (r->PArtc3 == nullptr && !r->REC.CodArt.trimmed().isEmpty()) ++conCodice;
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    if (ArticoloMemorizzato(r) == nullptr && !r->REC.CodArt.trimmed().isEmpty()) ++conCodice;
   if (conCodice < RigheCollegamentoArticoli) return;
 
   // A code (in capitals) matches a field that holds it followed by blanks only, the field
@@ -170,7 +170,7 @@ void CollegaArticoliRighe() {
   // Each hit is checked by the look-up's own comparison; a row left without its article is
   // looked up as before, when it is needed.
   for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
-    if (r->PArtc3 != nullptr) continue;
+    if (ArticoloMemorizzato(r) != nullptr) continue;
     const QString codice = r->REC.CodArt.trimmed().toUpper();
     if (codice.isEmpty()) continue;
     const auto trovato = perCodice.find(codice);
@@ -179,7 +179,7 @@ void CollegaArticoliRighe() {
         codice, TestoCercato::Modo::Uguale,
         numerico ? TestoCercato::Maiuscole::No : TestoCercato::Maiuscole::Completo, false);
     if (CampoElementoCorrisponde(a, trovato->second, posizione, cercato))
-      r->PArtc3 = trovato->second;
+      MemorizzaArticolo(r, trovato->second);
   }
 }
 

@@ -190,22 +190,33 @@ bool CercaArticolo(const QString& testo) {
   return CercaArticoloCodice(testo, 1) != nullptr;
 }
 
+ELEM* ArticoloMemorizzato(ARTC* riga) {
+  if (riga == nullptr || riga->PArtc3 == nullptr) return nullptr;
+  if (riga->GenerazioneArtc3 != GenerazioneElementi()) riga->PArtc3 = nullptr;
+  return riga->PArtc3;
+}
+
+void MemorizzaArticolo(ARTC* riga, ELEM* articolo) {
+  riga->PArtc3 = articolo;
+  riga->GenerazioneArtc3 = GenerazioneElementi();
+}
+
 ELEM* ArticoloDellaRiga(ARTC* riga) {
   if (riga == nullptr) return nullptr;
-  if (riga->PArtc3 != nullptr) return riga->PArtc3;
+  if (ELEM* e = ArticoloMemorizzato(riga)) return e;
   ELEM* e = CercaArticoloCodice(riga->REC.CodArt, 1);
   if (e == nullptr && DecodificaPerDescrizioneOk) e = CercaArticoloCodice(riga->REC.DSCR, 4);
-  riga->PArtc3 = e;
+  MemorizzaArticolo(riga, e);
   return e;
 }
 
 ELEM* ArticoloRigaDoc(ARTC* riga) {
   if (riga == nullptr) return nullptr;
-  if (riga->PArtc3 != nullptr) return riga->PArtc3;
+  if (ELEM* e = ArticoloMemorizzato(riga)) return e;
   ELEM* e = CercaArticoloCodice(riga->REC.CodArt, 6);
   if (e == nullptr && DecodificaPerDescrizioneOk && !riga->REC.DSCR.trimmed().isEmpty())
     e = CercaArticoloCodice(riga->REC.DSCR, 4);
-  riga->PArtc3 = e;
+  MemorizzaArticolo(riga, e);
   return e;
 }
 
@@ -217,7 +228,7 @@ ELEM* ArticoloDellaRigaNoMag(ARTC* riga) {
     return nullptr;
   e = CercaArticoloCodice(QString::fromLatin1(CodiceArticoloNoMag), 1);
   if (e == nullptr) return nullptr;
-  riga->PArtc3 = e;
+  MemorizzaArticolo(riga, e);
   if (riga->REC.CodArt.trimmed().isEmpty())
     riga->REC.CodArt = QString::fromLatin1(CodiceArticoloNoMag);
   return e;

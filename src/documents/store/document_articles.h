@@ -35,6 +35,10 @@ void AzzeraStatoArticoliDoc();
 // second code, then the supplier codes. Kinds 4 and 5 match the start of the field.
 ELEM* CercaArticoloCodice(const QString& testo, int tipo);
 bool CercaArticolo(const QString& testo);
+// The row's cached article, or null when none was cached or the articles were freed since
+// (a reload after another station's change, a deletion): the cache is then dropped.
+ELEM* ArticoloMemorizzato(ARTC* riga);
+void MemorizzaArticolo(ARTC* riga, ELEM* articolo);
 ELEM* ArticoloDellaRiga(ARTC* riga);
 ELEM* ArticoloRigaDoc(ARTC* riga);
 ELEM* ArticoloDellaRigaNoMag(ARTC* riga);

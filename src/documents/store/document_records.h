@@ -244,7 +244,10 @@ struct FileRec_DettFatt2v {
 // one (EliminaRiga, LiberaRigheDoc, LiberaListaRighe).
 struct ARTC {
   Rec_DettFatt2v REC;
-  ELEM* PArtc3 = nullptr;    // the row's article, cached; null until looked up
+  // The row's article, cached (null until looked up), and the count of element freeings it
+  // was taken at: read it through ArticoloMemorizzato, which drops it once the list is freed.
+  ELEM* PArtc3 = nullptr;
+  std::uint64_t GenerazioneArtc3 = 0;
   ARTC* Pasucc = nullptr;    // next row
   ARTC* Paprec = nullptr;    // previous row
   bool ArtcRaggrOk = false;  // work mark

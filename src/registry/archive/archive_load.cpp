@@ -325,8 +325,17 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
   return true;
 }
 
+namespace {
+std::uint64_t ContatoreLiberazioni = 0;
+}  // namespace
+
+std::uint64_t GenerazioneElementi() {
+  return ContatoreLiberazioni;
+}
+
 void LiberaElementi(RecArchivio* archivio) {
   if (archivio == nullptr) return;
+  ++ContatoreLiberazioni;
   ELEM* elemento = archivio->PE;
   while (elemento != nullptr) {
     ELEM* successivo = elemento->Psucc;
@@ -535,6 +544,7 @@ void StaccaElemento(RecArchivio* archivio, ELEM* elemento) {
     archivio->PE = elemento->Psucc;
   if (elemento->Psucc != nullptr) elemento->Psucc->Pprec = elemento->Pprec;
   if (archivio->PElemtr == elemento) archivio->PElemtr = nullptr;
+  ++ContatoreLiberazioni;
   if (archivio->Blocco == nullptr || !archivio->Blocco->Contiene(elemento)) {
     delete elemento;
   } else {

@@ -22,6 +22,10 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
                     bool mostraErrore);
 // Frees every element along Psucc from PE; PE and PElemtr become null, NUM_EL_ARCH stays.
 void LiberaElementi(RecArchivio* archivio);
+// Grows at every freeing of loaded elements (a whole list or one element) of any archive: a
+// pointer to an element kept outside its list is good only while the count it was taken at
+// still stands. It only grows, so it is never reset.
+std::uint64_t GenerazioneElementi();
 // Loads the standard registries of the kinds (0 articles, 1 customers, 2 suppliers, 3
 // articles and customers, 4 all three, 5 articles and suppliers, 6 the fourth registry)
 // whose list is empty or that another workstation changed. True when one that had to be

@@ -498,8 +498,10 @@ bool TFormArchDt::ControllaFormule() {
   return valide;
 }
 
-void TFormArchDt::ColoriPredefiniti() {
-  // The defaults are computed on the names the grid shows now.
+// The defaults of one column (colours or pages), computed on the field names the grid shows
+// now, written into that column.
+void TFormArchDt::ImpostaColonnaPredefinita(
+    int colonna, std::vector<int> (*predefiniti)(const RecArchivio*), const QString& messaggio) {
   RecArchivio copia;
   copia.TipoArc7 = Archivio->TipoArc7;
   copia.Arita = Archivio->Arita;
@@ -507,26 +509,23 @@ void TFormArchDt::ColoriPredefiniti() {
   copia.DatiCampi = Archivio->DatiCampi;
   for (int k = 1; k <= Archivio->Arita; ++k)
     copia.DatiCampi[std::size_t(k)].NomeCampo = StringGrid1->Cella(ColNome, k);
-  const std::vector<int> colori = ColoriPredefinitiCampi(&copia);
+  const std::vector<int> valori = predefiniti(&copia);
   for (int k = 1; k <= Archivio->Arita; ++k)
-    StringGrid1->ImpostaCella(ColColore, k, NumeroVuoto(colori[std::size_t(k)]));
+    StringGrid1->ImpostaCella(colonna, k, NumeroVuoto(valori[std::size_t(k)]));
   MostraRiga(StringGrid1->currentRow());
-  MostraTradotto(QStringLiteral("I colori di default per i campi sono stati impostati"));
+  MostraTradotto(messaggio);
+}
+
+void TFormArchDt::ColoriPredefiniti() {
+  ImpostaColonnaPredefinita(
+      ColColore, ColoriPredefinitiCampi,
+      QStringLiteral("I colori di default per i campi sono stati impostati"));
 }
 
 void TFormArchDt::PaginePredefinite() {
-  RecArchivio copia;
-  copia.TipoArc7 = Archivio->TipoArc7;
-  copia.Arita = Archivio->Arita;
-  copia.DAT = Archivio->DAT;
-  copia.DatiCampi = Archivio->DatiCampi;
-  for (int k = 1; k <= Archivio->Arita; ++k)
-    copia.DatiCampi[std::size_t(k)].NomeCampo = StringGrid1->Cella(ColNome, k);
-  const std::vector<int> pagine = PaginePredefiniteCampi(&copia);
-  for (int k = 1; k <= Archivio->Arita; ++k)
-    StringGrid1->ImpostaCella(ColPag, k, NumeroVuoto(pagine[std::size_t(k)]));
-  MostraRiga(StringGrid1->currentRow());
-  MostraTradotto(QStringLiteral("I raggruppamenti di default per i campi sono stati impostati"));
+  ImpostaColonnaPredefinita(
+      ColPag, PaginePredefiniteCampi,
+      QStringLiteral("I raggruppamenti di default per i campi sono stati impostati"));
 }
 
 void TFormArchDt::NomiPredefiniti() {

@@ -9,6 +9,8 @@
 #include "platform/grid.h"
 #include "registry/archive/archive_context.h"
 
+#include <vector>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -87,6 +89,9 @@ class TFormArchDt : public FinestraModale {
   bool ControllaFormule();
   void ColoriPredefiniti();
   void PaginePredefinite();
+  void ImpostaColonnaPredefinita(int colonna,
+                                 std::vector<int> (*predefiniti)(const RecArchivio*),
+                                 const QString& messaggio);
   void NomiPredefiniti();
   // OK: the grid copied back into the definitions and the structure saved.
   void BitBtn1Click();

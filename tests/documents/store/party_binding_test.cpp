@@ -6,6 +6,7 @@
 #include "documents/store/header/number_chooser.h"
 #include "documents/store/header/recipient_code_window.h"
 #include "documents/store/header_fixture.h"
+#include "registry/archive/archive_load.h"
 #include "platform/radio_group.h"
 #include "registry/windows/search_window.h"
 
@@ -207,6 +208,15 @@ TEST_F(IntestatarioTest, SuccessioneStessoCliente) {
   ASSERT_TRUE(Lega(nuovo));
   EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, verdi_);
   EXPECT_EQ(TestataDocAttiva.REC.NumDoc, 2);
+  // The customers reloaded between two documents (another station changed them): the party
+  // is found again by its code, not read from the freed list.
+  ASSERT_FALSE(RicaricaArchiviVariati(1, true, true));
+  Nuovo(TipoDocFattura);
+  NumDocAttivo = 3;
+  ASSERT_TRUE(Lega(nuovo));
+  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, verdi_);
+  ASSERT_NE(ElementoStessoCliente, nullptr);
+  EXPECT_EQ(ElementoStessoCliente->CodiceInt, verdi_);
 }
 
 // "Rapido" takes the party of the type's quick code; a document that must exist but has no

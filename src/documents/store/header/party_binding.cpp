@@ -27,6 +27,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/placeholders.h"
 #include "registry/windows/search_window.h"
@@ -41,6 +42,10 @@
 namespace qo {
 
 ELEM* ElementoStessoCliente = nullptr;
+// The internal code of ElementoStessoCliente and the count of element freeings it was taken
+// at: a registry reloaded between two documents of a run finds the party again by its code.
+std::int32_t CodiceStessoCliente = 0;
+std::uint64_t GenerazioneStessoCliente = 0;
 bool RipetiDocPrecedenteOk = false;
 bool ClienteDocPresetOk = false;
 ELEM* ClienteDocPreset = nullptr;
@@ -52,6 +57,8 @@ bool MostraNoteIntestatario = false;
 
 void AzzeraStatoIntestatario() {
   ElementoStessoCliente = nullptr;
+  CodiceStessoCliente = 0;
+  GenerazioneStessoCliente = 0;
   RipetiDocPrecedenteOk = false;
   ClienteDocPresetOk = false;
   ClienteDocPreset = nullptr;
@@ -119,8 +126,15 @@ QChar LetteraNoteTipo() {
 ELEM* ScegliIntestatario(RecArchivio* a, bool nuovaTestata) {
   if (ClienteDocPresetOk && a == ArchivioClienti) return ClienteDocPreset;
   if (InserimentoInSuccessioneOk && StessoClienteOk && nuovaTestata &&
-      ElementoStessoCliente != nullptr)
-    return ElementoStessoCliente;
+      ElementoStessoCliente != nullptr) {
+    if (GenerazioneStessoCliente != GenerazioneElementi()) {
+      a->PElemtr = nullptr;
+      CercaAnagraficaDoc(a, CodiceStessoCliente, false);
+      ElementoStessoCliente = a->PElemtr;
+      GenerazioneStessoCliente = GenerazioneElementi();
+    }
+    if (ElementoStessoCliente != nullptr) return ElementoStessoCliente;
+  }
   if (InserimentoRapidoOk && RicercaRapidaFornitore && !CodiceRicercaRapida.trimmed().isEmpty()) {
     const int codice = ConvertiInteroAvvisa(CodiceRicercaRapida);
     return CercaElementoPerNumero(a, codice, C::Codice) ? a->PElemtr : nullptr;
@@ -305,8 +319,11 @@ bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, 
     archivio->PElemtr = e;
     e->ValidoSel = true;
     // 5.
-    if (InserimentoInSuccessioneOk && StessoClienteOk && ElementoStessoCliente == nullptr)
+    if (InserimentoInSuccessioneOk && StessoClienteOk && ElementoStessoCliente == nullptr) {
       ElementoStessoCliente = e;
+      CodiceStessoCliente = e->CodiceInt;
+      GenerazioneStessoCliente = GenerazioneElementi();
+    }
     nuovo = true;
     ChiaveDocAttiva.REC.NOMECLIFATT = e->CodiceInt;
     t.NOMECLIFATT = e->CodiceInt;

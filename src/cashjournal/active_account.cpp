@@ -7,6 +7,10 @@ namespace qo {
 
 bool SchedaUnicaOk = false;
 
+void AzzeraStatoContoAttivo() {
+  SchedaUnicaOk = false;
+}
+
 namespace {
 
 constexpr int MarcaContoSalvato = 0x51435341;

@@ -10,6 +10,9 @@ namespace qo {
 
 // The active account keeps all its movements in a single card (account kinds N, R, S).
 extern bool SchedaUnicaOk;
+// SchedaUnicaOk back to its start value: it tells the kind of an account of the company in use,
+// so the company change calls it, and so does AzzeraStatoPrimaNota.
+void AzzeraStatoContoAttivo();
 
 // The active account saved around work that may change it.
 struct TSaveContoAttivo {

@@ -8,6 +8,10 @@ namespace qo {
 
 bool TabellaCodiciRiscritta = false;
 
+void AzzeraStatoCodiciMovimento() {
+  TabellaCodiciRiscritta = false;
+}
+
 QString PercorsoCodiciMov() {
   QString nome;
   const QChar tipo = TipContoAttivo.toUpper();

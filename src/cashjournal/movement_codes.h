@@ -9,6 +9,8 @@ namespace qo {
 // Set when the groups window rewrote the movement-code table of the active account; the
 // journal's code window reloads its table then.
 extern bool TabellaCodiciRiscritta;
+// TabellaCodiciRiscritta back to its start value; AzzeraStatoPrimaNota calls it.
+void AzzeraStatoCodiciMovimento();
 
 // The codes file of the active account's kind in the cash-journal folder: "CodBanca.cmv" for
 // the kinds B and N, "Conto_" + account + ".cmv" for P and R, "CodCassa.cmv" otherwise.

@@ -1,5 +1,7 @@
 #include "cashjournal/registration_numbers.h"
 
+#include "cashjournal/active_account.h"
+#include "cashjournal/movement_codes.h"
 #include "platform/placeholder.h"
 
 #include <QtGlobal>
@@ -12,6 +14,8 @@ int NumProgrPNota2 = 1000;
 void AzzeraStatoPrimaNota() {
   NumProgrPNota = 1000;
   NumProgrPNota2 = 1000;
+  AzzeraStatoContoAttivo();
+  AzzeraStatoCodiciMovimento();
 }
 
 void LoadNumProgrPNota(bool forza) {

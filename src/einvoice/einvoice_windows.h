@@ -35,10 +35,10 @@ class TFormDocXml : public QDialog {
 
 extern TFormDocXml* FormDocXml;
 
-// The electronic invoices' globals back to their start values: the three windows are freed and
-// their globals are null again. The tests call it before each test. The subsystem's globals are all
-// in this file so far: a new one gets its start value here, and a file of the folder that gets
-// globals of its own gets a reset called from here.
+// The electronic invoices' globals back to their start values: the document's e-invoice flags
+// through their file's reset, and the three windows freed, their globals null again. The tests
+// call it before each test. A new global of this file gets its start value here, and a file of
+// the folder that gets globals of its own gets a reset called from here.
 void AzzeraStatoFattureElettroniche();
 
 }  // namespace qo

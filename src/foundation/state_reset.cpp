@@ -3,9 +3,11 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/log_limits.h"
 #include "foundation/files/logs.h"
+#include "foundation/global_totals.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -13,12 +15,9 @@
 #include "foundation/settings/store_version.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
-#include "foundation/text/expression_evaluator.h"
-#include "foundation/global_totals.h"
 #include "foundation/text/batch_codes.h"
+#include "foundation/text/expression_evaluator.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/charts.h"
-#include "foundation/windows/grids/cell_layout.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/tools/booking_resources.h"
@@ -26,16 +25,18 @@
 #include "foundation/users/access_log.h"
 #include "foundation/users/users.h"
 #include "foundation/users/users_file.h"
-#include "foundation/windows/help/about_window.h"
+#include "foundation/windows/charts.h"
 #include "foundation/windows/dialogs/company_data_window.h"
-#include "foundation/windows/help/help_window.h"
 #include "foundation/windows/dialogs/input_window.h"
-#include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/dialogs/long_description.h"
-#include "foundation/windows/help/manual_viewer.h"
-#include "foundation/windows/messages/messages.h"
-#include "foundation/neighbour_services.h"
+#include "foundation/windows/grids/cell_layout.h"
 #include "foundation/windows/grids/table_window.h"
+#include "foundation/windows/help/about_window.h"
+#include "foundation/windows/help/help_window.h"
+#include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/logs/document_record_viewer.h"
+#include "foundation/windows/logs/log_viewer.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
 
@@ -73,6 +74,7 @@ void AzzeraStatoFondamenta() {
   AzzeraStatoHelp();
   AzzeraStatoRicercaGriglia();
   AzzeraStatoVisualizzaLog();
+  AzzeraStatoVisualizzaRecordDoc();
   AzzeraStatoDescrizioneLunga();
   AzzeraStatoVisualizzaManuale();
   AzzeraStatoMessaggi();

@@ -72,6 +72,7 @@ void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
 
 void AzzeraStatoFileIO() {
   RisultatoIO() = IO_OK;
+  ImpostaCartelleNonScrivibili({});
 }
 
 QString TrovaPercorso(const QString& percorso) {

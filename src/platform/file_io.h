@@ -29,8 +29,8 @@ enum CodiceIO : int {
 int LeggiRisultatoIO();            // reads and clears
 int RisultatoIOPendente();          // reads without clearing
 void ImpostaRisultatoIO(int codice);
-// No result pending, as at start (AzzeraStatoPiattaforma calls it); a global added to this
-// file gets its start value there too.
+// No result pending and no folder counted as not writable, as at start (AzzeraStatoPiattaforma
+// calls it); a global added to this file gets its start value there too.
 void AzzeraStatoFileIO();
 
 // A file of fixed-size records, opened for checked positional reads and writes.

@@ -5,21 +5,34 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
-#include "registry/services/menu_names.h"
 #include "registry/structure/structure_change.h"
+#include "registry/structure/structure_editor_window.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_chooser.h"
+#include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
-#include "registry/windows/article_variants_window.h"
-#include "registry/windows/search_window.h"
 #include "registry/values/preset_values.h"
+#include "registry/windows/article_variants_window.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/grid_sort_window.h"
+#include "registry/windows/record_editor.h"
+#include "registry/windows/search_groups.h"
+#include "registry/windows/search_groups_window.h"
+#include "registry/windows/search_window.h"
 #include "registry/windows/shared_windows.h"
 
 namespace qo {
 
 void AzzeraStatoArchiviAzienda() {
   ChiudiFileArchiviAperti();
+  AzzeraStatoTabelle();
+  AzzeraStatoCategorieAzienda();
+  AzzeraStatoRicercaAzienda();
+  AzzeraStatoEditorAnagrafica();
+  AzzeraStatoValoriPreimpostati();
 }
 
 void AzzeraStatoArchivi() {
@@ -28,14 +41,20 @@ void AzzeraStatoArchivi() {
   AzzeraStatoContestoArchivi();
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
-  AzzeraStatoValoriPreimpostati();
   AzzeraStatoFinestreComuni();
   AzzeraStatoFinestraRicerca();
+  AzzeraStatoFinestraGruppi();
+  AzzeraStatoGruppiRicerca();
+  AzzeraStatoOrdinamentoGriglia();
+  AzzeraStatoCategorie();
+  AzzeraStatoFinestraTabelle();
+  AzzeraStatoSceltaTabella();
+  AzzeraStatoGriglieTabelle();
   AzzeraStatoComuni();
   AzzeraStatoFinestraComuni();
   AzzeraStatoStruttura();
+  AzzeraStatoEditorStruttura();
   AzzeraStatoModificaColonna();
-  AzzeraStatoSceltaTabella();
   AzzeraStatoAiutiFile();
   AzzeraStatoInsMis();
 }

@@ -10,8 +10,10 @@
 namespace qo {
 
 // What belongs to the data of the company in use and is not loaded again with the new
-// company's registries: the record files left open. The company change calls it once the
-// registries of the company left are closed.
+// company's registries: the record files left open, the lookup table loaded last (a file of
+// that company), its categories, the search history the search window shows, the record
+// editor's archive, element and record and the preset values queued for an insertion. The
+// company change calls it once the registries of the company left are closed.
 void AzzeraStatoArchiviAzienda();
 
 // Everything: the company part, the four registries (freed), the options, counters and

@@ -4,4 +4,8 @@ namespace qo {
 
 bool UtentiConPasswordOk = false;
 
+void AzzeraStatoVenditaDettaglio() {
+  UtentiConPasswordOk = false;
+}
+
 }  // namespace qo

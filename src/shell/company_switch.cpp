@@ -2,6 +2,7 @@
 
 #include "admin/start_services.h"
 #include "cashjournal/active_account.h"
+#include "documents/lines/line_editor_windows.h"
 #include "documents/store/state_reset.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/data_folders.h"
@@ -120,12 +121,17 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
   if (finestra == nullptr) finestra = Form1;
   SalvaSpunteMenu();
   ChiudiDatiProgramma();
-  // Nothing of the company left is read for the next one: its current document, the
-  // parameters of its document types, the VAT descriptions of its table and the record files
-  // of its registries. The rest of the program data IniziaDatiProgr sets again below.
+  // Nothing of the company left is read for the next one: its current document with its
+  // header and party, the current row's article and the price table loaded last, the
+  // parameters and last choices of its document types, the VAT descriptions of its table, the
+  // record files of its registries, the record editor's record, the lookup table loaded last,
+  // its categories, the search history shown and the kind of its active account. The rest of
+  // the program data IniziaDatiProgr sets again below.
   AzzeraStatoDocumentiAzienda();
+  AzzeraStatoRigheDocumentoAzienda();
   AzzeraStatoTipiDocumento();
   AzzeraStatoArchiviAzienda();
+  AzzeraStatoContoAttivo();
 
   // The fourth registry's name is the one of the company being left, for both directions.
   const QStringList nomi = FileAziendaDaScambiare(scambiaImpostazioni);

@@ -59,6 +59,10 @@ namespace {
 
 std::unique_ptr<QLockFile> bloccoCopiaUnica;
 
+// The debug log RegistraNonCostruito read last, and the lines of routines not built it holds.
+QString logNonCostruitiLetto;
+QSet<QString> nonCostruitiRegistrati;
+
 // The port of a run under QUILLBRIGHT_CHIUDI_DOPO_MS: nobody is at the screen, so every
 // modal window is written to the standard error and answered at once with its first
 // button.
@@ -85,25 +89,23 @@ class PortaSenzaPresenza : public platform::PortaQt {
 // A routine not built yet, in the debug log: once per installation, not at every start (the
 // start reaches the same ones each time), so the log does not grow by itself.
 void RegistraNonCostruito(const QString& riga) {
-  static QString fileLetto;
-  static QSet<QString> registrate;
   if (DirSys.isEmpty() || !QFileInfo(DirSys).isDir()) return;
   const QString percorso = PercorsoFileSys(FileErrDebug);
-  if (fileLetto != percorso) {
-    fileLetto = percorso;
-    registrate.clear();
+  if (logNonCostruitiLetto != percorso) {
+    logNonCostruitiLetto = percorso;
+    nonCostruitiRegistrati.clear();
     // Reached in the middle of any work: the caller's pending I/O result stays as it was.
     const int pendente = platform::RisultatoIOPendente();
     QStringList righe;
     if (platform::LeggiRigheTesto(percorso, righe))
       for (const QString& r : righe) {
         const qsizetype inizio = r.indexOf(QLatin1String("Non ancora costruito: "));
-        if (inizio >= 0) registrate.insert(r.mid(inizio));
+        if (inizio >= 0) nonCostruitiRegistrati.insert(r.mid(inizio));
       }
     platform::ImpostaRisultatoIO(pendente);
   }
-  if (registrate.contains(riga)) return;
-  registrate.insert(riga);
+  if (nonCostruitiRegistrati.contains(riga)) return;
+  nonCostruitiRegistrati.insert(riga);
   AccodaRigaLog(riga, percorso, 1);
 }
 
@@ -173,6 +175,8 @@ void AzzeraStatoIngresso() {
   AreaAttiva = 1;
   ParametriAvvio = {};
   RilasciaCopiaUnica();
+  logNonCostruitiLetto.clear();
+  nonCostruitiRegistrati.clear();
 }
 
 void TForm1::FormCreate() {

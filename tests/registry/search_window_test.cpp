@@ -3,6 +3,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "registry/archive/archive_options.h"
+#include "registry/state_reset.h"
 #include "registry/values/search_conditions.h"
 #include "registry/windows/grid_sort_window.h"
 #include "standard_registries_fixture.h"
@@ -101,6 +102,28 @@ TEST_F(FinestraRicercaTest, SearchAndConfirmTheActiveElement) {
   // The value went to the top of the history, saved with the archive's options.
   EXPECT_EQ(TestiRicercaRecenti[std::size_t(IndiceArchivio(AClienti7))][0],
             QStringLiteral("rossi"));
+}
+
+// The value boxes keep the history of the registry they were filled for. The registry of the
+// next company carries the same number: after a company change they show its own history.
+TEST_F(FinestraRicercaTest, AfterACompanyChangeTheBoxesOfferTheNewRegistrysHistory) {
+  auto& storia = TestiRicercaRecenti[std::size_t(IndiceArchivio(AClienti7))];
+  QStringList offerti;
+  Gestisci([&offerti](TFormRicer& f) {
+    offerti.clear();
+    for (int i = 0; i < f.Riga1.valore->count(); ++i) offerti << f.Riga1.valore->itemText(i);
+    f.reject();
+  });
+  storia.fill(QString());
+  storia[0] = QStringLiteral("rossi");
+  RicercaElementi(a_, QStringLiteral("Cliente"), false, true, false, false, false, false);
+  EXPECT_EQ(offerti, QStringList{QStringLiteral("rossi")});
+
+  // The new company's registry options hold its own history.
+  storia[0] = QStringLiteral("bianchi");
+  AzzeraStatoArchiviAzienda();
+  RicercaElementi(a_, QStringLiteral("Cliente"), false, true, false, false, false, false);
+  EXPECT_EQ(offerti, QStringList{QStringLiteral("bianchi")});
 }
 
 TEST_F(FinestraRicercaTest, MarkingSeveralRowsAndTheRowsTwoAndThreeNarrowTheResult) {

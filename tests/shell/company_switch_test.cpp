@@ -1,10 +1,20 @@
 #include "shell/company_switch.h"
 
+#include "cashjournal/active_account.h"
+#include "documents/lines/article_lookups.h"
+#include "documents/lines/line_editor_windows.h"
+#include "documents/lines/price_table.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/header/header_store.h"
+#include "documents/store/header/number_chooser.h"
+#include "documents/store/header/party_binding.h"
+#include "documents/store/header_editor_window.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_output.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/globals.h"
-#include "foundation/settings/last_used_values.h"
+#include "documents/types/last_used_choices.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -15,6 +25,12 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
+#include "registry/values/preset_values.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/record_editor.h"
+#include "registry/windows/search_groups_window.h"
 #include "shell/program_data.h"
 #include "shell/program_data_fixture.h"
 
@@ -256,6 +272,128 @@ TEST_F(CambioAziendaTest, IlCambioDimenticaLAziendaLasciataMaNonLEsecuzione) {
   EXPECT_TRUE(CambioAziendaConAccessiOk);
   ASSERT_NE(ArchivioClienti, nullptr);
   EXPECT_GT(ArchivioClienti->Arita, 0);
+}
+
+// What the company left had loaded or chosen is not taken for the next one either: the lookup
+// table loaded last and the last choices of its document type (a save of either would write
+// into the company left), its last PDF, the registry of its header's party, the questions in
+// use, the numbers of a batch, the labels of its cost lines and the kind of its active account.
+// The run's own state stays: the table window, the remembered choices of the windows and the
+// categories counter, which keeps counting so that the main window takes the new company's
+// categories as a change.
+TEST_F(CambioAziendaTest, IlCambioDimenticaTabellaEScelteDellAziendaLasciata) {
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  const QString tabella = PercorsoTabella(QStringLiteral("Pagamenti"));
+  Scrivi(tabella, "30gg\r\nTrenta giorni\r\n");
+  // Loaded as the table window loads it.
+  TabellaAperta = tabella;
+  LeggiTabella(TabellaAperta, false, false);
+  TipoDocAttivo = TipoDocFattura;
+  CaricaUltimeScelteDoc();
+  ASSERT_FALSE(NomeFileUltimeScelte.isEmpty());
+  RicercaParteCodice = true;
+  UltimoPdfCreato = DirDati + QStringLiteral("/Archivi/Pdf/FT 57.pdf");
+  ArchivioIntestatario = ArchivioClienti;
+  RuoloIntestatario = QStringLiteral("Destinatario");
+  NumDomandeUsate = 1;
+  ListaDomandeUsate[1] = 4;
+  ElencoNumeriDoc = QStringLiteral("56-57");
+  EtichettaTrasporto = QStringLiteral("Porto");
+  SchedaUnicaOk = true;
+  AiutoGruppiVisibile = true;
+  const TFormTabell* finestraTabella = FormTabell;
+  ASSERT_NE(finestraTabella, nullptr);
+  const int categorieViste = ContatoreCategorie;
+
+  CambiaFileAzienda(QStringLiteral(".Archivi"), true);
+
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  EXPECT_TRUE(TabellaAperta.isEmpty());
+  EXPECT_FALSE(ScriviTabella());
+  EXPECT_EQ(Leggi(tabella), "30gg\r\nTrenta giorni\r\n");
+  EXPECT_TRUE(NomeFileUltimeScelte.isEmpty());
+  EXPECT_FALSE(SalvaUltimeScelteDoc());
+  EXPECT_FALSE(RicercaParteCodice);
+  EXPECT_TRUE(UltimoPdfCreato.isEmpty());
+  EXPECT_EQ(ArchivioIntestatario, nullptr);
+  EXPECT_TRUE(RuoloIntestatario.isEmpty());
+  EXPECT_EQ(NumDomandeUsate, 0);
+  EXPECT_EQ(ListaDomandeUsate[1], 0);
+  EXPECT_TRUE(ElencoNumeriDoc.isEmpty());
+  EXPECT_EQ(EtichettaTrasporto, QStringLiteral("Trasporto"));
+  EXPECT_FALSE(SchedaUnicaOk);
+
+  EXPECT_EQ(FormTabell, finestraTabella);
+  EXPECT_TRUE(AiutoGruppiVisibile);
+  EXPECT_GT(ContatoreCategorie, categorieViste);
+}
+
+// Nor are the elements and records of its registries that the document and record editors
+// kept: the party preset for a document and its figures, the party and series of a succession
+// of new documents, the unlock and state copies of its header, the current row's article with
+// the party's VAT rate and the price table loaded last, the record editor's archive, element
+// and record, and the preset values queued for an insertion. Each would be read for the new
+// company (an element of a freed registry, a record of another layout). The windows and the
+// choices the person made in them stay.
+TEST_F(CambioAziendaTest, IlCambioDimenticaGliElementiDeiSuoiArchivi) {
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  ELEM cliente;
+  ELEM articolo;
+  ClienteDocPresetOk = true;
+  ClienteDocPreset = &cliente;
+  ElementoStessoCliente = &cliente;
+  FidoIntestatario = 5000.0;
+  SaldoIntestatario = 1200.0;
+  NoteIntestatario = QStringLiteral("Pagamento anticipato");
+  InserimentoInSuccessioneOk = true;
+  BollettarioSuccessione = 2;
+  AnnoSuccessione = 2024;
+  ModificaSbloccataOk = true;
+  StatoStampatoTestata = 1;
+  ArticoloAttivo.elemento = &articolo;
+  ArticoloAttivo.record = 7;
+  IvaIntestatario = 22.0;
+  UltimaTabellaPrezzi = 7;
+  ARCHATT = ArchivioClienti;
+  ElementoAttivo = &cliente;
+  RecordAttivo.s = QStringLiteral("ROSSI SRL");
+  ListaCampiPreimpostati = QStringLiteral("3|");
+  RecordPreimpostato = QStringLiteral("ROSSI SRL");
+  AggiornaDestinazioneOk = true;
+  LarghezzaGruppoStato = 240;
+  const TFormMfat1* testata = &FinestraTestata();
+  const TFormMfat3* dettaglio = &FinestraDettaglio();
+
+  CambiaFileAzienda(QStringLiteral(".Archivi"), true);
+
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  EXPECT_FALSE(ClienteDocPresetOk);
+  EXPECT_EQ(ClienteDocPreset, nullptr);
+  EXPECT_EQ(ElementoStessoCliente, nullptr);
+  EXPECT_EQ(FidoIntestatario, 0.0);
+  EXPECT_EQ(SaldoIntestatario, 0.0);
+  EXPECT_TRUE(NoteIntestatario.isEmpty());
+  EXPECT_FALSE(InserimentoInSuccessioneOk);
+  EXPECT_EQ(BollettarioSuccessione, -1);
+  EXPECT_EQ(AnnoSuccessione, -1);
+  EXPECT_FALSE(ModificaSbloccataOk);
+  EXPECT_EQ(StatoStampatoTestata, 0);
+  EXPECT_EQ(ArticoloAttivo.elemento, nullptr);
+  EXPECT_EQ(ArticoloAttivo.record, 0);
+  EXPECT_EQ(IvaIntestatario, 0.0);
+  EXPECT_EQ(UltimaTabellaPrezzi, 0);
+  EXPECT_EQ(ARCHATT, nullptr);
+  EXPECT_EQ(ElementoAttivo, nullptr);
+  EXPECT_TRUE(RecordAttivo.s.isEmpty());
+  EXPECT_TRUE(ListaCampiPreimpostati.isEmpty());
+  EXPECT_TRUE(RecordPreimpostato.isEmpty());
+
+  EXPECT_EQ(FormMfat1, testata);
+  EXPECT_EQ(FormMfat3, dettaglio);
+  EXPECT_TRUE(AggiornaDestinazioneOk);
+  EXPECT_EQ(LarghezzaGruppoStato, 240);
 }
 
 TEST_F(CambioAziendaTest, LoginDopoIlCambio) {

@@ -1,8 +1,10 @@
 #include "support/test_environment.h"
 
+#include "admin/user_data_window.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/lines/line_editor_windows.h"
 #include "documents/store/state_reset.h"
+#include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/einvoice_windows.h"
 #include "exchange/edi_formats.h"
@@ -12,6 +14,7 @@
 #include "printing/print_windows.h"
 #include "receivables/statements.h"
 #include "registry/state_reset.h"
+#include "retail/retail_settings.h"
 #include "shell/state_reset.h"
 #include "warehouse/journal_rewrite_window.h"
 
@@ -23,20 +26,25 @@
 namespace qo::test {
 
 void AzzeraStatoProgramma() {
-  // The windows and the users of the state go first, the layers they stand on last.
+  // The windows and the users of the state go first, the layers they stand on last; the
+  // document types at the very end, since their start values follow the start type of the
+  // store and the default column order of the system settings.
   AzzeraStatoShell();
+  AzzeraStatoAmministrazione();
   AzzeraStatoScambio();
+  AzzeraStatoVenditaDettaglio();
   AzzeraStatoMagazzino();
   AzzeraStatoScadenze();
   AzzeraStatoPrimaNota();
   AzzeraStatoFattureElettroniche();
   AzzeraStatoStampa();
+  AzzeraStatoRiepiloghi();
   AzzeraStatoRigheDocumento();
-  AzzeraStatoTipiDocumento();
   AzzeraStatoDocumenti();
   AzzeraStatoArchivi();
   AzzeraStatoFondamenta();
   platform::AzzeraStatoPiattaforma();
+  AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }
 

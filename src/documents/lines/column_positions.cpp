@@ -9,6 +9,11 @@ int PosColonnaDettaglio[NumVociCatalogoDettaglio + 1] = {0,  1,  2,  3,  4,  5, 
                                                          20, 21, 22, 23, 24, 25, 26, 27};
 int NumColonneCatalogo = NumVociCatalogoDettaglio;
 
+void AzzeraStatoPosizioniColonne() {
+  for (int k = 0; k <= NumVociCatalogoDettaglio; ++k) PosColonnaDettaglio[k] = k;
+  NumColonneCatalogo = NumVociCatalogoDettaglio;
+}
+
 void ImpostaColonneDettaglio() {
   for (int k = 1; k <= NumVociCatalogoDettaglio; ++k)
     PosColonnaDettaglio[k] = PosizioneColonnaDoc(k, k, NumVociCatalogoDettaglio);

@@ -12,6 +12,9 @@ constexpr int NumVociCatalogoDettaglio = 27;
 extern int PosColonnaDettaglio[NumVociCatalogoDettaglio + 1];
 // Kinds in the catalogue (27 once positioned).
 extern int NumColonneCatalogo;
+// The positions back to their start values (every kind in its own column);
+// AzzeraStatoRigheDocumento calls it.
+void AzzeraStatoPosizioniColonne();
 
 // Kind k goes to the position of its letter in the type's personalised column order, or
 // stays in column k.

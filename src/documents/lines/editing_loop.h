@@ -86,9 +86,11 @@ struct FinestreDocumento {
 };
 FinestreDocumento& FinestreEditor();
 void AzzeraFinestreDocumento();
-// Whether the loop's last document passed the number chooser, back to its start value
-// (AzzeraStatoRigheDocumento calls it).
-void AzzeraDocumentoAperto();
+// Every global of the loop back to its start value, the owners' windows put back;
+// AzzeraStatoRigheDocumento calls it. Each loop sets its own state as it starts and no loop is
+// open across a company change, which leaves it alone. A global added to this file gets its
+// start value there too.
+void AzzeraStatoCicloDocumento();
 
 // --- Entry points.
 // The main window's entry (and the retail sale's, the appointments'): the loop for a type.

@@ -1,6 +1,7 @@
 #include "documents/lines/line_editor_windows.h"
 
 #include "documents/lines/article_lookups.h"
+#include "documents/lines/column_positions.h"
 #include "documents/lines/editing_loop.h"
 #include "documents/lines/editor_totals.h"
 #include "documents/lines/grid_to_rows.h"
@@ -14,21 +15,25 @@
 
 namespace qo {
 
+void AzzeraStatoRigheDocumentoAzienda() {
+  AzzeraStatoArticoloAttivo();
+  AzzeraStatoTabellePrezzi();
+}
+
 void AzzeraStatoRigheDocumento() {
   delete FormMfat3;
   FormMfat3 = nullptr;
-  AzzeraStatoArticoloAttivo();
+  AzzeraStatoRigheDocumentoAzienda();
   AzzeraStatoTotaliDettaglio();
   AzzeraStatoGrigliaRighe();
   AzzeraStatoImmissioneRighe();
-  AzzeraStatoTabellePrezzi();
   AzzeraStatoFormuleRighe();
   AzzeraStatoPreparazioneDettaglio();
   AzzeraStatoColonneDettaglio();
   AzzeraStatoColoriDettaglio();
   AzzeraStatoPannelloDettaglio();
-  AzzeraDocumentoAperto();
-  AzzeraFinestreDocumento();
+  AzzeraStatoCicloDocumento();
+  AzzeraStatoPosizioniColonne();
 }
 
 }  // namespace qo

@@ -68,19 +68,23 @@ bool AggiornaDestinazioneOk = false;
 int LarghezzaGruppoStato = 180;
 int ColoreRigheDoc = 0;
 
-void AzzeraStatoFinestraTestata() {
-  delete FormMfat1;
-  FormMfat1 = nullptr;
+void AzzeraStatoTestataAzienda() {
   DocModificabileOk = true;
   ModificaSbloccataOk = false;
   ArchivioIntestatario = nullptr;
   RuoloIntestatario.clear();
+  AzzeraStatoRegistraTestata();
+  AzzeraStatoAvvisiAggiuntivi();
+}
+
+void AzzeraStatoFinestraTestata() {
+  delete FormMfat1;
+  FormMfat1 = nullptr;
+  AzzeraStatoTestataAzienda();
   AggiornaDatiAggiuntiviOk = false;
   AggiornaDestinazioneOk = false;
   LarghezzaGruppoStato = 180;
   ColoreRigheDoc = 0;
-  AzzeraStatoRegistraTestata();
-  AzzeraStatoAvvisiAggiuntivi();
 }
 
 TFormMfat1& FinestraTestata() {

@@ -227,6 +227,10 @@ TFormMfat1& FinestraTestata();
 // Frees the window and puts this file's globals back to their start values (AzzeraStatoDocumenti
 // calls it); a global added to this file gets its start value there too.
 void AzzeraStatoFinestraTestata();
+// Part of it: the party's registry (one of the company in use), the lock, the state copies and
+// the notices of the document left. The company change calls it through
+// AzzeraStatoDocumentiAzienda, the window and its settings staying.
+void AzzeraStatoTestataAzienda();
 
 // The document may be changed (CalcolaDocModificabile) and has unsaved changes, with the
 // moment of the last change: the document editor's own state (editing_loop.h), which the

@@ -10,7 +10,10 @@
 #include "documents/store/header/party_binding.h"
 #include "documents/store/header/series_choice.h"
 #include "documents/store/header_editor_window.h"
+#include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
 
 namespace qo {
 
@@ -24,6 +27,9 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoFasceConai();
   AzzeraStatoIntestatario();
   AzzeraStatoSceltaNumero();
+  AzzeraStatoTestataAzienda();
+  AzzeraStatoTestiTestata();
+  AzzeraStatoCatalogoColonne();
 }
 
 void AzzeraStatoDocumenti() {

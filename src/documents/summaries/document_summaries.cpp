@@ -8,6 +8,11 @@ namespace qo {
 int AzioneFE = 0;
 int SottoModoFE = 0;
 
+void AzzeraStatoRiepiloghi() {
+  AzioneFE = 0;
+  SottoModoFE = 0;
+}
+
 void ApriRiepilogo(int tipoDocumento, int modo) {
   QO_NON_ANCORA_COSTRUITO("ApriRiepilogo", tipoDocumento, modo);
 }

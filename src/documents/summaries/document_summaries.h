@@ -13,6 +13,10 @@ struct RecArchivio;
 // archive file).
 extern int AzioneFE;
 extern int SottoModoFE;
+// The summaries' globals back to their start values: the two above. The tests call it before
+// each test; the opener sets both before each opening, so a company change leaves them alone.
+// A new global of the folder gets its start value here (or in a reset called from here).
+void AzzeraStatoRiepiloghi();
 
 // modo 0 collections or payments, 1 summary, 2 sales or purchase register, 3 electronic
 // documents, 6 posting of electronic documents, 7 the exchange system's data from certified

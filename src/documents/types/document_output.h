@@ -11,6 +11,9 @@ struct ElemElencoDoc;
 
 // The PDF file the last automatic PDF action made; empty when none.
 extern QString UltimoPdfCreato;
+// UltimoPdfCreato back to its start value (a file of the company in use); AzzeraStatoTipiDocumento
+// calls it.
+void AzzeraStatoUscitaDocumento();
 
 // Opens the output window of a type (for one document number, or 0), optionally running one
 // action at once: 2 e-mail, 3 certified mail, 4 PDF files, 5 posting, 6 Filconad; any other

@@ -2,7 +2,9 @@
 
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/types/document_output.h"
 #include "documents/types/document_type_parameter_lines.h"
+#include "documents/types/last_used_choices.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -341,9 +343,16 @@ void AzzeraParamDoc() {
 
 void AzzeraStatoTipiDocumento() {
   AzzeraParamDoc();
+  // The values a load corrects after the file's defaults start as the corrected ones.
+  ControlloProgressione = 2;
+  ControlloPartitaIva = 2;
+  DatiPagamentoFE = QStringLiteral("SSSS");
+  LarghezzaDescrizione = 60;
   TabelleRisposteComuniOk = false;
   RigaVuotaAzzeraParziale = false;
   NomeFileParamDoc = {};
+  AzzeraStatoUltimeScelte();
+  AzzeraStatoUscitaDocumento();
 }
 
 bool CaricaParamDoc(const QString& nomeFile) {

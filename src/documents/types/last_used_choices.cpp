@@ -69,6 +69,30 @@ const std::vector<RigaParametri>& TracciatoUltimeScelte() {
 
 }  // namespace
 
+void AzzeraStatoUltimeScelte() {
+  // The lines have no default of their own: every value starts as zero or off.
+  PaginaEditorUltima = 0;
+  RicercaParteCodice = false;
+  RicercaParteDescrizione = false;
+  SostituzioneAggiornaQta = false;
+  InserisciNuovoProdotto = false;
+  RiportaSulCodice = false;
+  RiportaCodArticolo = false;
+  RiportaCodBarre = false;
+  RiportaCodFornitore = false;
+  MaiuscoloDigitato = false;
+  UltimaSceltaRiservata1 = false;
+  UltimaSceltaRiservata2 = false;
+  NascondiDati = false;
+  RipartizioneIva = 0;
+  ModoRicalcoloImporto = 0;
+  MostraFoto = false;
+  MostraColori = false;
+  MostraSottoscorta = false;
+  UltimeScelteTrovate = false;
+  NomeFileUltimeScelte.clear();
+}
+
 QString NomeFileUltimeScelteDi(const QString& fileParametri) {
   return NomeFileUtente(QStringLiteral("Ultm_"), fileParametri);
 }

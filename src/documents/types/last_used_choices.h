@@ -40,6 +40,9 @@ extern bool MostraSottoscorta;
 extern bool UltimeScelteTrovate;
 // The type parameter file whose companion the last load read and the next save writes.
 extern QString NomeFileUltimeScelte;
+// The choices and the two globals above back to their start values: they are those of a type
+// of the company in use, so AzzeraStatoTipiDocumento calls it.
+void AzzeraStatoUltimeScelte();
 
 // The last-used choices file of a type parameter file.
 QString NomeFileUltimeScelteDi(const QString& fileParametri);

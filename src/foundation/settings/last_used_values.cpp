@@ -89,6 +89,7 @@ void ImpostaDefaultInstallazione() {
 
 void AzzeraStatoUltima() {
   ApplicaPredefiniti(ultima::TracciatoFileUltima());
+  MenuAreaVisibileOk[0] = false;  // no area 0: no line of the file holds it
   ScadenzarioCorrente = QStringLiteral("0001");
   DescrScadenzarioCorrente = QStringLiteral("Clienti");
 }

@@ -37,6 +37,11 @@ namespace qo {
 QString PosCampoScelto;
 QString NomeCampoScelto;
 
+void AzzeraStatoEditorStruttura() {
+  PosCampoScelto.clear();
+  NomeCampoScelto.clear();
+}
+
 namespace {
 
 using platform::CreaControllo;

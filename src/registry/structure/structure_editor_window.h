@@ -22,6 +22,9 @@ namespace qo {
 // and the field's name.
 extern QString PosCampoScelto;
 extern QString NomeCampoScelto;
+// The choice back to its start value, nothing chosen (AzzeraStatoArchivi calls it); a global
+// added to this file gets its start value there too.
+void AzzeraStatoEditorStruttura();
 
 class TFormArchst : public FinestraModale {
   Q_OBJECT

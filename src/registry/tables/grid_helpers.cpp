@@ -369,6 +369,12 @@ void AzzeraCellaTrovata() {
   ColonnaTrovata = -1;
 }
 
+void AzzeraStatoGriglieTabelle() {
+  CarattereBaseTabelle = 8;
+  NomeCarattereTabelle = QStringLiteral("Arial");
+  AzzeraCellaTrovata();
+}
+
 bool CercaTestoGriglia(int primaRiga, int primaColonna, int rigaInizio, QComboBox& combo,
                        platform::Griglia& griglia, int& colonna, int colonnaInizio) {
   return CercaTesto(primaRiga, primaColonna, rigaInizio, combo, griglia, colonna, colonnaInizio,

@@ -24,6 +24,9 @@ namespace qo {
 // name of the grids (the table window's Label_font).
 extern int CarattereBaseTabelle;
 extern QString NomeCarattereTabelle;
+// The grids' font and the last search hit back to their start values; AzzeraStatoArchivi calls
+// it. A global added to this file gets its start value there too.
+void AzzeraStatoGriglieTabelle();
 // The current cell's colour and the current row's colour (0xBBGGRR).
 inline constexpr int ColoreCellaAttiva = 15780518;
 inline constexpr int ColoreRigaAttiva = 15920870;

@@ -27,6 +27,17 @@ QString ElencoValoriTabella;
 bool TabellaDanneggiata = false;
 QString ProblemaTabella;
 
+void AzzeraStatoTabelle() {
+  TabellaAperta.clear();
+  NumRigheTabella = 1;
+  CommentiPresenti = false;
+  MostraDueColonne = true;
+  TitoloValoreTabella = QStringLiteral("Valore");
+  ElencoValoriTabella.clear();
+  TabellaDanneggiata = false;
+  ProblemaTabella.clear();
+}
+
 namespace {
 
 const QString EtichettaLettura = QStringLiteral("LeggiTabella >>> ");

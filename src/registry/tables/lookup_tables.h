@@ -23,6 +23,10 @@ extern QString ElencoValoriTabella;  // the values of ValoriTabella as a "|" lis
 // The file loaded last could not be read (too large, not text): it is not written over.
 extern bool TabellaDanneggiata;
 extern QString ProblemaTabella;  // what is wrong with it
+// The state of the loaded table back to its start values: no table loaded. The company change
+// calls it (the table loaded last is a file of the company left), and so do the tests through
+// AzzeraStatoArchivi; a global added to this file gets its start value there too.
+void AzzeraStatoTabelle();
 
 // --- Names and places. A table is named by its bare name: any folder or extension is
 // dropped; a blank name or one starting with "." names no table.

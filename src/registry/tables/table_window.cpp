@@ -89,6 +89,21 @@ TFormTabell& FinestraTabella() {
   return *FormTabell;
 }
 
+void AzzeraStatoFinestraTabelle() {
+  delete FormTabell;
+  FormTabell = nullptr;
+  ModificaTabellaAttiva = false;
+  TabellaInUso = false;
+  TabellaConfermata = false;
+  TabellaModificata = false;
+  TipoTabellaCategorie = -1;
+  ModoCodiciScadenze = false;
+  SceltaConsentita = false;
+  CommentoScelto.clear();
+  ColonnaTrovataTabella = 0;
+  TitoloIva = false;
+}
+
 TFormTabell::TFormTabell(QWidget* genitore) : QDialog(genitore) {
   setObjectName(QStringLiteral("FormTabell"));
   setWindowTitle(QStringLiteral("Tabella"));

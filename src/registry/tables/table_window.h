@@ -113,6 +113,9 @@ class TFormTabell : public QDialog {
 extern TFormTabell* FormTabell;
 // The window, created when nothing created it yet (the program creates it at start).
 TFormTabell& FinestraTabella();
+// The window freed (FormTabell null) and its state back to its start values; AzzeraStatoArchivi
+// calls it. A global added to this file gets its start value there too.
+void AzzeraStatoFinestraTabelle();
 
 // --- The main routine: loads the table, shows it when asked and returns the choice.
 // Arguments: title; value-column title; table name; result (in and out, it starts as the

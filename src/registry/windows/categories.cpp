@@ -73,6 +73,17 @@ void AggiornaCampo(RecArchivio* archivio, int numero, int tipo, const QString& e
 
 }  // namespace
 
+void AzzeraStatoCategorieAzienda() {
+  SvuotaCategorie();
+  CategorieDanneggiate = false;
+  ProblemaCategorie.clear();
+}
+
+void AzzeraStatoCategorie() {
+  AzzeraStatoCategorieAzienda();
+  ContatoreCategorie = 0;
+}
+
 // --- Reading and formatting.
 
 QString NomeCategoria(int tipo, int n, int modo) {

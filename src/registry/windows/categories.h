@@ -30,6 +30,14 @@ extern int ContatoreCategorie;
 extern bool CategorieDanneggiate;
 extern QString ProblemaCategorie;
 
+// The categories of the company left forgotten (the table, the labels and the damage found);
+// the company change calls it. The counter keeps counting: the main window compares it with
+// the value it saw last, and the new company's categories must count as a change.
+void AzzeraStatoCategorieAzienda();
+// Every global of this file back to its start value, the counter included; AzzeraStatoArchivi
+// calls it. A global added to this file gets its start value in one of the two.
+void AzzeraStatoCategorie();
+
 // --- Reading and formatting (kind 0..6, number 1..1000).
 // Mode 1 the name without its first bracketed part, 2 "<n>-<name>" (or "<n>"), 3 as stored;
 // a blank result with n not 0 becomes n.

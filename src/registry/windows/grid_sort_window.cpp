@@ -84,6 +84,11 @@ void EseguiOrdinamento(TFormTabOrd& f, bool mostrata) {
 
 }  // namespace
 
+void AzzeraStatoOrdinamentoGriglia() {
+  OrdinamentoGrigliaFatto = false;
+  Parametri = ParametriOrdinamento{};
+}
+
 TFormTabOrd::TFormTabOrd(QWidget* genitore)
     : FinestraModale(genitore, "TFormTabOrd", QStringLiteral("Ordinamento Dati")) {
   Label1 = CreaControllo<QLabel>(this, "Label1");

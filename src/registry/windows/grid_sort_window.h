@@ -21,6 +21,8 @@ namespace qo {
 
 // A sort ran on the last call (the rows were reordered).
 extern bool OrdinamentoGrigliaFatto;
+// The globals of this file back to their start values; AzzeraStatoArchivi calls it.
+void AzzeraStatoOrdinamentoGriglia();
 
 class TFormTabOrd : public FinestraModale {
   Q_OBJECT

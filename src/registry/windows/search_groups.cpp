@@ -76,6 +76,11 @@ void Foglie(const std::vector<NodoGruppo>& nodi, std::vector<const NodoGruppo*>&
 
 }  // namespace
 
+void AzzeraStatoGruppiRicerca() {
+  PercorsoGruppoScelto.clear();
+  NumArchivioGruppi = 0;
+}
+
 // --- Files.
 
 QString FileGruppiRicerca(int numArch) {

@@ -29,6 +29,8 @@ inline const QString AlfabetoCodiciMov = QStringLiteral("1234567890ABCDEFGHIJKLM
 
 // The path chosen by the last ScegliGruppoRicerca.
 extern QString PercorsoGruppoScelto;
+// The globals of this file back to their start values; AzzeraStatoArchivi calls it.
+void AzzeraStatoGruppiRicerca();
 
 // --- Files.
 // "CatRc<archive number>.dat" in the archives folder.

@@ -33,6 +33,11 @@ namespace qo {
 bool AiutoGruppiVisibile = false;
 bool AlberoGruppiEspanso[5] = {false, false, false, false, false};
 
+void AzzeraStatoFinestraGruppi() {
+  AiutoGruppiVisibile = false;
+  for (bool& espanso : AlberoGruppiEspanso) espanso = false;
+}
+
 namespace {
 
 using platform::CreaControllo;

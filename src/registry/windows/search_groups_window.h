@@ -21,6 +21,8 @@ namespace qo {
 // (articles, customers, staff, others; then the movement codes).
 extern bool AiutoGruppiVisibile;
 extern bool AlberoGruppiEspanso[5];
+// The remembered choices back to their start values; AzzeraStatoArchivi calls it.
+void AzzeraStatoFinestraGruppi();
 
 class TFormRicCat : public FinestraModale {
   Q_OBJECT

@@ -87,10 +87,6 @@ bool Marcata(const platform::Griglia& g, int riga) {
   return g.Cella(1, riga) == Marcatore;
 }
 
-}  // namespace
-
-namespace {
-
 // " Attivi ": shown when the archive names its active field.
 void ImpostaAttivi(TFormRicer& f) {
   RecArchivio* a = f.Archivio;
@@ -121,13 +117,17 @@ QString ArticoloConteggio(const QString& conteggio) {
              : QStringLiteral("i ");
 }
 
+void AzzeraStatoRicercaAzienda() {
+  ArchivioStoria = -1;
+}
+
 void AzzeraStatoFinestraRicerca() {
   delete FormRicer;
   FormRicer = nullptr;
   RicercaConRisultati = false;
   SceltaConfermata = false;
   std::fill(std::begin(ColonnaRicordata), std::end(ColonnaRicordata), 0);
-  ArchivioStoria = -1;
+  AzzeraStatoRicercaAzienda();
 }
 
 TFormRicer& FinestraRicerca() {

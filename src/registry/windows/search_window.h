@@ -241,6 +241,9 @@ class TFormRicer : public QDialog {
 extern TFormRicer* FormRicer;
 // The window, created when nothing created it yet (the program creates it at start).
 TFormRicer& FinestraRicerca();
+// The value boxes refilled with the search history at the next search: the company change
+// calls it, since the new company's registries may carry the numbers of the ones left.
+void AzzeraStatoRicercaAzienda();
 // Frees the window and puts the choice flags and the remembered columns and history back to
 // their start values (AzzeraStatoArchivi calls it).
 void AzzeraStatoFinestraRicerca();

@@ -380,5 +380,18 @@ TEST_F(ParametriTipoTest, RitenutaAttivataQuandoLaTestataNeHa) {
   TestataDocAttiva = FileRec_TestFatt2v();
 }
 
+// The start values of a type follow the system settings' default column order: the reset
+// before each test gives them from the settings' own start values, never from those a test
+// before left.
+TEST(AzzeramentoParametriTipo, NonSegueLeImpostazioniDelTestPrecedente) {
+  OrdineColonnePersDefaultOk = true;
+  OrdineColonneDefault = QStringLiteral("BAC");
+  test::AzzeraStatoProgramma();
+  EXPECT_FALSE(OrdineColonnePersDefaultOk);
+  EXPECT_TRUE(OrdineColonneDefault.isEmpty());
+  EXPECT_FALSE(OrdineColonnePers);
+  EXPECT_TRUE(OrdineColonne.isEmpty());
+}
+
 }  // namespace
 }  // namespace qo

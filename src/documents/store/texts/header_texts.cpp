@@ -30,6 +30,15 @@ int NumDomandeUsate = 0;
 QString ElencoNumeriDoc;
 int UltimoNumeroElenco = 0;
 
+void AzzeraStatoTestiTestata() {
+  SiglaRifDocumentiOk = false;
+  std::fill(std::begin(ListaDomandeUsate), std::end(ListaDomandeUsate), 0);
+  std::fill(std::begin(PosizioniDomande), std::end(PosizioniDomande), 0);
+  NumDomandeUsate = 0;
+  ElencoNumeriDoc.clear();
+  UltimoNumeroElenco = 0;
+}
+
 namespace {
 
 const Rec_TestFatt2v& Testata() {

@@ -26,6 +26,10 @@ extern int NumDomandeUsate;
 // The numbers a batch processed ("1 -2 -3 ... -14 ...30") and the last one added.
 extern QString ElencoNumeriDoc;
 extern int UltimoNumeroElenco;
+// The globals of this file back to their start values: the questions in use of the current
+// document or type and the numbers of a batch belong to the company in use, so the company
+// change calls it (through AzzeraStatoDocumentiAzienda), and so do the tests.
+void AzzeraStatoTestiTestata();
 
 // --- Due dates.
 // "date - amount; " per stored due date; blanks for " - " and then " ..." at the end when

@@ -22,6 +22,14 @@ QString EtichettaSpeseBolli = QStringLiteral("Spese bolli");
 QString EtichettaRitenuta = QStringLiteral("Ritenuta d'Acc.");
 QString EtichettaContributi = QStringLiteral("Contributi");
 
+void AzzeraStatoCatalogoColonne() {
+  EtichettaTrasporto = QStringLiteral("Trasporto");
+  EtichettaSpeseVarie = QStringLiteral("Spese Varie");
+  EtichettaSpeseBolli = QStringLiteral("Spese bolli");
+  EtichettaRitenuta = QStringLiteral("Ritenuta d'Acc.");
+  EtichettaContributi = QStringLiteral("Contributi");
+}
+
 namespace {
 
 // Category kinds of the four category columns, in column order.

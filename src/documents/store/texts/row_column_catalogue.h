@@ -19,6 +19,9 @@ extern QString EtichettaSpeseVarie;
 extern QString EtichettaSpeseBolli;
 extern QString EtichettaRitenuta;
 extern QString EtichettaContributi;
+// The labels back to their start values: they are those of a type of the company in use, so
+// the company change calls it (through AzzeraStatoDocumentiAzienda), and so do the tests.
+void AzzeraStatoCatalogoColonne();
 
 // The label of a column letter of the rows grid ("Selez." for "["); empty for any other
 // character.

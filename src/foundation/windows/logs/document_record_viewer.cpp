@@ -46,6 +46,10 @@ QString ConfigStampaLogDoc;
 
 }  // namespace
 
+void AzzeraStatoVisualizzaRecordDoc() {
+  ConfigStampaLogDoc.clear();
+}
+
 QString TestoDimensioneFileDoc(qint64 byte, int dimensioneRecord) {
   if (byte <= 0 || dimensioneRecord <= 0) return QString();
   const qint64 record = byte / dimensioneRecord;

@@ -28,6 +28,10 @@ class GruppoRadio;
 
 namespace qo {
 
+// The print configuration kept between prints back to its start value; AzzeraStatoFondamenta
+// calls it.
+void AzzeraStatoVisualizzaRecordDoc();
+
 // The size report of a file: "Size file = " bytes, the records, the bytes per record and the
 // record size, with the error mark when the two sizes differ; empty for an empty file.
 QString TestoDimensioneFileDoc(qint64 byte, int dimensioneRecord);

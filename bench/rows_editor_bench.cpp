@@ -237,6 +237,8 @@ void BM_CellaCodice(benchmark::State& stato) {
   int n = 0;
   for (auto _ : stato) {
     qo::PosizionaCellaSenzaEventi(qo::ColCodice(), riga);
+    // A code typed on a row without description is looked up; one with it is kept as typed.
+    g.ImpostaCella(qo::ColDescrizione(), riga, QString());
     g.ImpostaCella(qo::ColCodice(), riga, CodiceArticolo(1 + (n++ * 37) % NumArticoli));
     Invio();
   }

@@ -3,6 +3,7 @@
 #include "documents/lines/article_lookups.h"
 #include "documents/lines/editing_loop.h"
 #include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_row_versions.h"
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_entry.h"
 #include "documents/lines/price_table.h"
@@ -19,6 +20,7 @@ void AzzeraStatoRigheDocumento() {
   FormMfat3 = nullptr;
   AzzeraStatoArticoloAttivo();
   AzzeraStatoTotaliDettaglio();
+  AzzeraStatoVersioniRighe();
   AzzeraStatoGrigliaRighe();
   AzzeraStatoImmissioneRighe();
   AzzeraStatoTabellePrezzi();

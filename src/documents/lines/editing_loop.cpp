@@ -130,6 +130,35 @@ FinestreDocumento& FinestreEditor() {
 }
 
 void AzzeraDocumentoAperto() {
+  DettaglioModificato = false;
+  OraUltimaModifica = 0.0;
+  NuovoDocumento = false;
+  AperturaInModifica = false;
+  VarianteSalvataggio = 0;
+  PassoRipresa = 0;
+  CodiceChiusuraDettaglio = 0;
+  SalvaSenzaConferma = false;
+  DataUltimoInserimento = -1;
+  ContestoDaRiaprire = ContestoDoc();
+  EsitoSalvataggio = 0;
+  DocSalvato = false;
+  CaricaRigheAppunti = false;
+  SerieImpostata = false;
+  ApriAnagraficheAmmesso = false;
+  ContabilizzaAllApertura = false;
+  EsportaOnLineOk = false;
+  AllegatoInSospeso.clear();
+  NumDocCreato.clear();
+  DataDocCreato.clear();
+  FattoreAumentoCosti = 1.0;
+  ControlloAumentoCostiOk = false;
+  CostoCommercialeOk = false;
+  FormatoPeso = 13;
+  UltimaColonnaDigitata = 6;
+  ForzaDateOk = false;
+  AvvisiRigheMostrati = false;
+  OraUltimoAvvisoRighe = QDateTime();
+  ChiusoDaComando = false;
   DocumentoAperto = false;
 }
 

@@ -86,8 +86,8 @@ struct FinestreDocumento {
 };
 FinestreDocumento& FinestreEditor();
 void AzzeraFinestreDocumento();
-// Whether the loop's last document passed the number chooser, back to its start value
-// (AzzeraStatoRigheDocumento calls it).
+// The editing loop's state (the document's flags, whether the loop's last document passed
+// the number chooser, ...) back to its start values (AzzeraStatoRigheDocumento calls it).
 void AzzeraDocumentoAperto();
 
 // --- Entry points.

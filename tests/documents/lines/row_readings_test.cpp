@@ -237,5 +237,24 @@ TEST_F(LettureRigheTest, AChangeGivesANewVersionToItsRowOnly) {
   }
 }
 
+// The summary asks the VAT table for its codes at every refresh: the answers kept per code are
+// those of a fresh look-up, whatever the order of the codes.
+TEST_F(LettureRigheTest, VatCodesKeptPerCodeAnswerAsAFreshLookUp) {
+  const double codici[] = {22, 10, 4, 22, 0, 10, 122, 4, 22};
+  std::vector<QStringList> fresche;
+  for (const double codice : codici) {
+    AzzeraCacheAliquotaIva();
+    fresche.push_back({CodiceNaturaIva(codice), DescrizioneAliquotaIva(codice)});
+  }
+  AzzeraCacheAliquotaIva();
+  for (int giro = 0; giro < 2; ++giro)
+    for (std::size_t i = 0; i < std::size(codici); ++i) {
+      SCOPED_TRACE(codici[i]);
+      EXPECT_EQ(QStringList({CodiceNaturaIva(codici[i]), DescrizioneAliquotaIva(codici[i])}),
+                fresche[i]);
+    }
+  EXPECT_NE(fresche[0], fresche[1]);
+}
+
 }  // namespace
 }  // namespace qo

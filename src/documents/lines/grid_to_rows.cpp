@@ -68,9 +68,6 @@ struct RigaLetta {
 std::vector<RigaLetta> RigheLette;
 ContestoLetturaRighe ContestoRigheLette;
 
-// The grid rows the current row list was last built from, in order.
-std::vector<int> RigheCopiate;
-
 }  // namespace
 
 void AzzeraStatoGrigliaRighe() {
@@ -81,7 +78,6 @@ void AzzeraStatoGrigliaRighe() {
   ControlloDataRegistrazioneSpento = false;
   RigheLette.clear();
   ContestoRigheLette = ContestoLetturaRighe();
-  RigheCopiate.clear();
 }
 
 namespace {
@@ -277,18 +273,17 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   const ContestoLetturaRighe contesto = ContestoAttualeRighe();
   if (!(contesto == ContestoRigheLette)) {
     RigheLette.clear();
-    RigheCopiate.clear();
     ContestoRigheLette = contesto;
   }
   if (RigheLette.size() < static_cast<std::size_t>(righe) + 1)
     RigheLette.resize(static_cast<std::size_t>(righe) + 1);
-  RigheCopiate.clear();
   LiberaRigheDoc();
 
   const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
   const QString numero = numeroDoc ? NumeroDocStampa() : QString();
   bool errore = false;
   int conCodice = 0;
+  std::vector<int> copiate;  // the grid rows of the list's nodes, in order
   for (int r = 1; r <= righe; ++r) {
     if (selezionate && g.Cella(ColSelezione(), r).trimmed().isEmpty()) continue;
     if (numeroDoc) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
@@ -313,7 +308,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     riga->REC = letta.rec;
     CalcolaImportoRiga(*riga);
     AccodaRiga(riga);
-    RigheCopiate.push_back(r);
+    copiate.push_back(r);
   }
   SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
   ApplicaRigheNoteInterne();
@@ -322,7 +317,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   // registry was reloaded since), the pass links the others.
   const bool collegamento = conCodice >= RigheCollegamentoArticoli;
   ARTC* nodo = RigheDocAttivo;
-  for (const int r : RigheCopiate) {
+  for (const int r : copiate) {
     if (nodo == nullptr) break;
     const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
     if (collegamento && nodo->REC.CodArt == letta.rec.CodArt) {
@@ -333,7 +328,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   }
   CollegaArticoliRighe();
   nodo = RigheDocAttivo;
-  for (const int r : RigheCopiate) {
+  for (const int r : copiate) {
     if (nodo == nullptr) break;
     RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
     letta.articolo = ArticoloMemorizzato(nodo);

@@ -5,7 +5,7 @@
 //  - one cell finished by the person: a quantity typed and Enter pressed (the row recomputed,
 //    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
 //    pressed (the article looked up and the row filled), on documents of 20 and of 1,000
-//    rows: the panel's totals go over the whole grid at each cell.
+//    rows: the panel's totals read again only the rows that changed.
 
 #include "bench/bench_support.h"
 #include "documents/lines/article_lookups.h"
@@ -237,6 +237,8 @@ void BM_CellaCodice(benchmark::State& stato) {
   int n = 0;
   for (auto _ : stato) {
     qo::PosizionaCellaSenzaEventi(qo::ColCodice(), riga);
+    // A code typed on a row without description is looked up; one with it is kept as typed.
+    g.ImpostaCella(qo::ColDescrizione(), riga, QString());
     g.ImpostaCella(qo::ColCodice(), riga, CodiceArticolo(1 + (n++ * 37) % NumArticoli));
     Invio();
   }

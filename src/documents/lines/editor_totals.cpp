@@ -1,6 +1,7 @@
 #include "documents/lines/editor_totals.h"
 
 #include "documents/lines/editing_loop.h"
+#include "documents/lines/grid_row_versions.h"
 #include "documents/lines/row_formulas.h"
 #include "documents/lines/rows_editor_preparation.h"
 #include "documents/lines/rows_editor_window.h"
@@ -20,15 +21,80 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace qo {
 
 TotaliDettaglio TotaliEditor;
 bool CentesimoIvaAssegnato = false;
 
+namespace {
+
+// What one row gives the editor totals, read when its cells last changed.
+struct ContributoRiga {
+  std::uint64_t versione = 0;  // of the row when read (0 not read)
+  bool errore = false;         // its recomputation or a number could not be read
+  QString testoErrato;         // the text that could not be read, if any
+  double iva = 0.0;            // the VAT code
+  double sconto = 0.0;         // the discount on the amount before discount
+  double importo = 0.0;        // the amount after discount
+};
+// The packages of one row.
+struct ColliRiga {
+  std::uint64_t versione = 0;
+  bool errore = false;
+  QString testoErrato;
+  double colli = 0.0;
+};
+
+// Kept per grid row (index = row), with the settings they were read with.
+std::vector<ContributoRiga> ContributiRighe;
+ContestoLetturaRighe ContestoContributi;
+std::vector<ColliRiga> ColliRighe;
+ContestoLetturaRighe ContestoColli;
+
+// The kept readings of rows 1..righe, forgotten when the settings changed since.
+template <typename Lettura>
+void PreparaLetture(std::vector<Lettura>& letture, ContestoLetturaRighe& contesto, int righe) {
+  const ContestoLetturaRighe attuale = ContestoAttualeRighe();
+  if (!(attuale == contesto)) {
+    letture.clear();
+    contesto = attuale;
+  }
+  if (letture.size() < static_cast<std::size_t>(righe) + 1)
+    letture.resize(static_cast<std::size_t>(righe) + 1);
+}
+
+// Reads a row's numbers as a reading of the whole grid would; the text that could not be read
+// kept with the row, so that the message names the same text.
+template <typename Lettura, typename Leggi>
+void LeggiRiga(Lettura& lettura, int riga, Leggi leggi) {
+  const QString prima = TestoNumeroErrato;
+  TestoNumeroErrato.clear();
+  lettura.errore = leggi();
+  lettura.testoErrato = TestoNumeroErrato;
+  if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
+  lettura.versione = VersioneRigaDettaglio(riga);
+}
+
+// At summing, a row read with an error tells its text as the reading did.
+template <typename Lettura>
+void RiportaErrore(const Lettura& lettura, bool& errore) {
+  if (!lettura.errore) return;
+  errore = true;
+  if (!lettura.testoErrato.isEmpty()) TestoNumeroErrato = lettura.testoErrato;
+}
+
+}  // namespace
+
 void AzzeraStatoTotaliDettaglio() {
   TotaliEditor = TotaliDettaglio();
   CentesimoIvaAssegnato = false;
+  ContributiRighe.clear();
+  ContestoContributi = ContestoLetturaRighe();
+  ColliRighe.clear();
+  ContestoColli = ContestoLetturaRighe();
 }
 
 namespace {
@@ -93,16 +159,33 @@ void CalcolaTotaliDettaglio() {
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const int righe = RigheUsateDettaglio();
   const bool ivaInclusa = PrezziIvaInclusa();
+  // A row is recomputed and read again only when one of its cells changed since it was last
+  // read; with a formula in force every row is recomputed, a formula may read other rows. The
+  // sums are then made over every row in order, as over a reading of the whole grid, so the
+  // totals are the same to the last bit.
+  PreparaLetture(ContributiRighe, ContestoContributi, righe);
+  const bool formule = FormuleRigheAttive();
   bool errore = false;
   for (int r = 1; r <= righe; ++r) {
-    errore = RicalcolaRigaSenzaAvviso(r) || errore;
-    const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
-    const double iva = ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, errore);
-    const double lordo = ScorporaPerc(ivaInclusa, iva, p * q);
-    const double fattore = FattoreScontoTesto(Cella(ColSconto(), r));
-    TotaliEditor.sconti += (1.0 - fattore) * lordo;
-    SommaPerAliquota(iva, fattore * lordo);
+    ContributoRiga& c = ContributiRighe[static_cast<std::size_t>(r)];
+    const bool ricalcolo = formule && RicalcolaRigaSenzaAvviso(r);
+    if (c.versione != VersioneRigaDettaglio(r)) {
+      LeggiRiga(c, r, [&] {
+        bool e = !formule && RicalcolaRigaSenzaAvviso(r);
+        const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, e);
+        const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(), e);
+        c.iva = ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, e);
+        const double lordo = ScorporaPerc(ivaInclusa, c.iva, p * q);
+        const double fattore = FattoreScontoTesto(Cella(ColSconto(), r));
+        c.sconto = (1.0 - fattore) * lordo;
+        c.importo = fattore * lordo;
+        return e;
+      });
+    }
+    errore = errore || ricalcolo;
+    RiportaErrore(c, errore);
+    TotaliEditor.sconti += c.sconto;
+    SommaPerAliquota(c.iva, c.importo);
   }
   if (t.TrasportoDoc != 0.0) {
     const double trasporto =
@@ -164,8 +247,19 @@ QString TotaleColli() {
   bool errore = false;
   double totale = 0.0;
   const int righe = RigheUsateDettaglio();
-  for (int r = 1; r <= righe; ++r)
-    totale += ConvertiRealeFlag(Cella(ColColli(), r), FormatoColonnaColli(), errore);
+  PreparaLetture(ColliRighe, ContestoColli, righe);
+  for (int r = 1; r <= righe; ++r) {
+    ColliRiga& c = ColliRighe[static_cast<std::size_t>(r)];
+    if (c.versione != VersioneRigaDettaglio(r)) {
+      LeggiRiga(c, r, [&] {
+        bool e = false;
+        c.colli = ConvertiRealeFlag(Cella(ColColli(), r), FormatoColonnaColli(), e);
+        return e;
+      });
+    }
+    RiportaErrore(c, errore);
+    totale += c.colli;
+  }
   SegnalaDatiErrati(errore, QStringLiteral("Numero ") +
                                 EtichettaColonnaColli(QStringLiteral("Consegnato"), QString()));
   QString testo;

@@ -2,6 +2,7 @@
 
 #include "documents/lines/editing_loop.h"
 #include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_row_versions.h"
 #include "documents/lines/row_marks_window.h"
 #include "documents/lines/rows_editor_preparation.h"
 #include "documents/lines/rows_editor_services.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace qo {
 
@@ -48,12 +50,34 @@ bool DocumentoPiccolo = false;
 bool TastieraSovrascrive = false;
 bool ControlloDataRegistrazioneSpento = false;
 
+namespace {
+
+// A row of the grid as a stored row, read when its cells last changed.
+struct RigaLetta {
+  std::uint64_t versione = 0;  // of the grid row when read (0 not read)
+  bool errore = false;         // a number could not be read
+  QString testoErrato;         // that number's text
+  Rec_DettFatt2v rec;
+  bool conCodice = false;  // the row has a code
+  // The article the articles pass linked to the row's node, kept until the row changes.
+  ELEM* articolo = nullptr;
+  std::uint64_t generazioneArticolo = 0;
+};
+
+// Kept per grid row (index = row), with the settings they were read with.
+std::vector<RigaLetta> RigheLette;
+ContestoLetturaRighe ContestoRigheLette;
+
+}  // namespace
+
 void AzzeraStatoGrigliaRighe() {
   UltimaCellaDettaglio = CellaRicordata();
   OrdinamentoDettaglioInCorso = false;
   DocumentoPiccolo = false;
   TastieraSovrascrive = false;
   ControlloDataRegistrazioneSpento = false;
+  RigheLette.clear();
+  ContestoRigheLette = ContestoLetturaRighe();
 }
 
 namespace {
@@ -150,9 +174,21 @@ void CollegaArticoliRighe() {
   const int posizione = NumCampoAttivo(a, 1);
   if (posizione < 1 || posizione > a->Arita) return;
   int conCodice = 0;
-  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
-    if (ArticoloMemorizzato(r) == nullptr && !r->REC.CodArt.trimmed().isEmpty()) ++conCodice;
-  if (conCodice < RigheCollegamentoArticoli) return;
+  int daCollegare = 0;
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+    if (r->REC.CodArt.trimmed().isEmpty()) continue;
+    ++conCodice;
+    if (ArticoloMemorizzato(r) == nullptr) ++daCollegare;
+  }
+  if (conCodice < RigheCollegamentoArticoli || daCollegare == 0) return;
+  // A few rows left (those changed since the list was last linked): one look-up each.
+  if (daCollegare < RigheCollegamentoArticoli) {
+    for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+      if (ArticoloMemorizzato(r) != nullptr || r->REC.CodArt.trimmed().isEmpty()) continue;
+      if (ELEM* e = CercaArticoloCodice(r->REC.CodArt, 1)) MemorizzaArticolo(r, e);
+    }
+    return;
+  }
 
   // A code (in capitals) matches a field that holds it followed by blanks only, the field
   // compared in capitals unless it is numeric: the first article of the list for each key.
@@ -188,9 +224,40 @@ void SalvaGrigliaInRighe(bool soloSelezionate) {
   SalvaDatiTestata();
 }
 
+namespace {
+
+// The grid row's cells as a stored row (the codes and descriptions first put in capitals
+// when so chosen); true when a number could not be read.
+bool LeggiRigaGriglia(int r, Rec_DettFatt2v& rec) {
+  platform::Griglia& g = GrigliaDettaglio();
+  bool errore = false;
+  MaiuscoloCodiceDescrizione(r);
+  AzzeraRecRiga(rec);
+  rec.CodArt = PulisciControlli(g.Cella(ColCodice(), r));
+  rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
+  rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+  LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
+  rec.PRZ = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
+  rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, errore);
+  rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
+  rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), errore);
+  rec.CodProd0 = NumeroIniziale(g.Cella(ColCategoria(1), r));
+  rec.CodProd1 = NumeroIniziale(g.Cella(ColCategoria(2), r));
+  rec.CodProd2 = NumeroIniziale(g.Cella(ColCategoria(3), r));
+  rec.CodProd3 = NumeroIniziale(g.Cella(ColCategoria(4), r));
+  rec.CstUlt = ConvertiRealeFlag(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore);
+  for (int n = 1; n <= NumColonneAggDoc; ++n)
+    rec.ColAgg2[n] = PulisciControlli(g.Cella(ColonnaAggiuntiva(n), r));
+  int secondo = 0;
+  rec.nRecDbase = DecodificaCoppiaNumeri(g.Cella(ColonnaDistintaRiga, r), secondo);
+  rec.RecInz3 = secondo;
+  return errore;
+}
+
+}  // namespace
+
 void CopiaGrigliaInRighe(bool soloSelezionate) {
   platform::Griglia& g = GrigliaDettaglio();
-  LiberaRigheDoc();
   const int righe = RigheUsateDettaglio();
   bool selezionate = false;
   if (soloSelezionate) {
@@ -200,39 +267,74 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     CalcolaTotaliDettaglio();
   }
 
+  // A row is read again only when one of its cells changed since it was last read; the rows
+  // left as they were give the list the same rows a reading of the whole grid would, and
+  // keep the articles they found.
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  if (!(contesto == ContestoRigheLette)) {
+    RigheLette.clear();
+    ContestoRigheLette = contesto;
+  }
+  if (RigheLette.size() < static_cast<std::size_t>(righe) + 1)
+    RigheLette.resize(static_cast<std::size_t>(righe) + 1);
+  LiberaRigheDoc();
+
+  const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
+  const QString numero = numeroDoc ? NumeroDocStampa() : QString();
   bool errore = false;
+  int conCodice = 0;
+  std::vector<int> copiate;  // the grid rows of the list's nodes, in order
   for (int r = 1; r <= righe; ++r) {
     if (selezionate && g.Cella(ColSelezione(), r).trimmed().isEmpty()) continue;
-    MaiuscoloCodiceDescrizione(r);
+    if (numeroDoc) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
+    RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    if (letta.versione != VersioneRigaDettaglio(r)) {
+      const QString prima = TestoNumeroErrato;
+      TestoNumeroErrato.clear();
+      letta.errore = LeggiRigaGriglia(r, letta.rec);
+      letta.conCodice = !letta.rec.CodArt.trimmed().isEmpty();
+      letta.testoErrato = TestoNumeroErrato;
+      if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
+      letta.articolo = nullptr;
+      letta.versione = VersioneRigaDettaglio(r);
+    }
+    if (letta.errore) {
+      errore = true;
+      if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
+    }
+    if (letta.conCodice) ++conCodice;
+    // A new node as AzzeraRiga leaves it, its record then the row's.
     ARTC* riga = new ARTC;
-    AzzeraRiga(*riga);
-    Rec_DettFatt2v& rec = riga->REC;
-    rec.CodArt = PulisciControlli(g.Cella(ColCodice(), r));
-    rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
-    rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
-    rec.PRZ = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
-    rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, errore);
-    rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
-    rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), errore);
-    rec.CodProd0 = NumeroIniziale(g.Cella(ColCategoria(1), r));
-    rec.CodProd1 = NumeroIniziale(g.Cella(ColCategoria(2), r));
-    rec.CodProd2 = NumeroIniziale(g.Cella(ColCategoria(3), r));
-    rec.CodProd3 = NumeroIniziale(g.Cella(ColCategoria(4), r));
-    rec.CstUlt = ConvertiRealeFlag(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore);
-    if (NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6)
-      ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, NumeroDocStampa());
-    for (int n = 1; n <= NumColonneAggDoc; ++n)
-      rec.ColAgg2[n] = PulisciControlli(g.Cella(ColonnaAggiuntiva(n), r));
-    int secondo = 0;
-    rec.nRecDbase = DecodificaCoppiaNumeri(g.Cella(ColonnaDistintaRiga, r), secondo);
-    rec.RecInz3 = secondo;
+    riga->REC = letta.rec;
     CalcolaImportoRiga(*riga);
     AccodaRiga(riga);
+    copiate.push_back(r);
   }
   SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
   ApplicaRigheNoteInterne();
+  // The articles pass links every row of a document of many rows: the rows unchanged since
+  // the last pass take the article it found them (dropped by ArticoloMemorizzato if the
+  // registry was reloaded since), the pass links the others.
+  const bool collegamento = conCodice >= RigheCollegamentoArticoli;
+  ARTC* nodo = RigheDocAttivo;
+  for (const int r : copiate) {
+    if (nodo == nullptr) break;
+    const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    if (collegamento && nodo->REC.CodArt == letta.rec.CodArt) {
+      nodo->PArtc3 = letta.articolo;
+      nodo->GenerazioneArtc3 = letta.generazioneArticolo;
+    }
+    nodo = nodo->Pasucc;
+  }
   CollegaArticoliRighe();
+  nodo = RigheDocAttivo;
+  for (const int r : copiate) {
+    if (nodo == nullptr) break;
+    RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    letta.articolo = ArticoloMemorizzato(nodo);
+    letta.generazioneArticolo = nodo->GenerazioneArtc3;
+    nodo = nodo->Pasucc;
+  }
 }
 
 void ChiudiModificaDettaglio() {

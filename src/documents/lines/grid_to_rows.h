@@ -35,7 +35,8 @@ void SalvaGrigliaInRighe(bool soloSelezionate);
 // computed on it, and the header controls may still hold another document's values.
 void CopiaGrigliaInRighe(bool soloSelezionate);
 // The rows' articles (as ArticoloDellaRiga finds them by code) found at once for a document of
-// many rows, through one pass over the articles registry; rows already linked are left alone.
+// many rows, through one pass over the articles registry; rows already linked are left alone,
+// and when only a few rows are left to link each is looked up on its own.
 void CollegaArticoliRighe();
 // The end of editing before a save or a print: sale point, sort, grid into rows, roundings,
 // CONAI exemption.

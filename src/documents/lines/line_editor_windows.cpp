@@ -4,6 +4,7 @@
 #include "documents/lines/column_positions.h"
 #include "documents/lines/editing_loop.h"
 #include "documents/lines/editor_totals.h"
+#include "documents/lines/grid_row_versions.h"
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_entry.h"
 #include "documents/lines/price_table.h"
@@ -25,6 +26,7 @@ void AzzeraStatoRigheDocumento() {
   FormMfat3 = nullptr;
   AzzeraStatoRigheDocumentoAzienda();
   AzzeraStatoTotaliDettaglio();
+  AzzeraStatoVersioniRighe();
   AzzeraStatoGrigliaRighe();
   AzzeraStatoImmissioneRighe();
   AzzeraStatoFormuleRighe();

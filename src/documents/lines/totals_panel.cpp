@@ -71,7 +71,6 @@ void AggiornaPannelloDettaglio(bool totali) {
   TFormMfat3& f = *FormMfat3;
   const int riga = f.JvSg->currentRow();
   if (DettaglioApertoOk && riga > 0 && totali) {
-    TotaliDaAggiornare = false;
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     if (f.CheckBox_TotStampa->isChecked()) {
       if (DocModificabileOk) {
@@ -90,6 +89,8 @@ void AggiornaPannelloDettaglio(bool totali) {
       MostraRigaIvaRiepilogo(f.Edit_Aliq[linea], f.Edit_ImpIva[linea], f.Edit_Iva[linea], linea);
     f.Label_Colli->setText(TotaleColli());
     MostraPulsanteContabilizza();
+    // The rows the computation recomputed are in the totals just shown.
+    TotaliDaAggiornare = false;
   }
   // The current article follows the row under the cursor.
   if (riga >= 1) {

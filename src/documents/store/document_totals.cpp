@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qo {
 
@@ -532,15 +533,19 @@ QString TestoSconti(double primo, int secondo, int terzo) {
 // --- VAT table.
 
 namespace {
-double CacheCodiceIva = 0.0;
-QString CacheNaturaIva;
-QString CacheDescrizioneIva;
+// The answers of DatiAliquotaIva for the few codes a document uses (the summary shows up to
+// four, refreshed at every cell typed): each look-up opens the VAT table.
+struct AliquotaLetta {
+  double codice = 0.0;
+  QString natura;
+  QString descrizione;
+};
+constexpr std::size_t MaxAliquoteLette = 16;
+std::vector<AliquotaLetta> AliquoteLette;
 }  // namespace
 
 void AzzeraCacheAliquotaIva() {
-  CacheCodiceIva = 0.0;
-  CacheNaturaIva.clear();
-  CacheDescrizioneIva.clear();
+  AliquoteLette.clear();
 }
 
 void AzzeraStatoTotaliDoc() {
@@ -573,9 +578,10 @@ void DatiAliquotaIva(double codice, QString& natura, QString& descrizione) {
   natura.clear();
   descrizione.clear();
   if (codice == 0.0) return;
-  if (std::abs(codice - CacheCodiceIva) < 0.01) {
-    natura = CacheNaturaIva;
-    descrizione = CacheDescrizioneIva;
+  for (const AliquotaLetta& letta : AliquoteLette) {
+    if (std::abs(codice - letta.codice) >= 0.01) continue;
+    natura = letta.natura;
+    descrizione = letta.descrizione;
     return;
   }
   QString commento;
@@ -592,9 +598,8 @@ void DatiAliquotaIva(double codice, QString& natura, QString& descrizione) {
     commento = DescrizioneCodiceTabella(QString(), testoCodice.trimmed(), QString());
   }
   SeparaNaturaIva(commento, natura, descrizione);
-  CacheCodiceIva = codice;
-  CacheNaturaIva = natura;
-  CacheDescrizioneIva = descrizione;
+  if (AliquoteLette.size() >= MaxAliquoteLette) AliquoteLette.erase(AliquoteLette.begin());
+  AliquoteLette.push_back({codice, natura, descrizione});
 }
 
 QString DescrizioneAliquotaIva(double codice) {

@@ -76,7 +76,8 @@ void DatiAliquotaIva(double codice, QString& natura, QString& descrizione);
 // The nature code and the description left of a VAT table comment (steps of
 // DatiAliquotaIva after the look-up).
 void SeparaNaturaIva(const QString& commento, QString& natura, QString& descrizione);
-// Forgets the last answer of DatiAliquotaIva; the lookup tables call it when one is saved.
+// Forgets the answers DatiAliquotaIva keeps per code; the lookup tables call it when one is
+// saved.
 void AzzeraCacheAliquotaIva();
 // Puts the accumulated amounts, the flags and the VAT cache back to their start values
 // (AzzeraStatoDocumentiAzienda calls it); a global added to this file gets its start value there

@@ -9,8 +9,12 @@
 #include "warehouse/bills_of_materials.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qo {
@@ -21,23 +25,46 @@ namespace {
 // accessors: a field as stored (with its trailing blanks) and the whole record text. Nothing
 // else in the search touches an element's text.
 
-// A field of an element as stored: its stored bytes decoded into a buffer of this thread,
-// without building a string. The view holds until the next call.
-QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+// A field of an element as its stored bytes, in a buffer of this thread, without building a
+// string. The view holds until the next call.
+std::string_view ByteCampo(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
   if (elemento == nullptr || archivio == nullptr || posizione < 1 || posizione > archivio->Arita)
     return {};
   const int lunghezza = archivio->DatiCampi[std::size_t(posizione)].LunghCampo;
   if (lunghezza <= 0) return {};
   thread_local std::vector<char> byte;
-  thread_local std::vector<char16_t> caratteri;
-  if (byte.size() < std::size_t(lunghezza)) {
-    byte.resize(std::size_t(lunghezza));
-    caratteri.resize(std::size_t(lunghezza));
-  }
+  if (byte.size() < std::size_t(lunghezza)) byte.resize(std::size_t(lunghezza));
   const int n = ByteCampoElemento(archivio, elemento, posizione, byte.data());
-  platform::DecodificaWindows1252(byte.data(), n, caratteri.data());
-  return QStringView(caratteri.data(), n);
+  return {byte.data(), std::size_t(n)};
 }
+
+// A field of an element as stored: its stored bytes decoded into a buffer of this thread.
+// The view holds until the next call.
+QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  const std::string_view byte = ByteCampo(archivio, elemento, posizione);
+  thread_local std::vector<char16_t> caratteri;
+  if (caratteri.size() < byte.size()) caratteri.resize(byte.size());
+  platform::DecodificaWindows1252(byte.data(), qsizetype(byte.size()), caratteri.data());
+  return QStringView(caratteri.data(), qsizetype(byte.size()));
+}
+
+// The numbers of a field over a walk of the list, read from the stored bytes. A field that is
+// not a plain number is read as text once for each distinct value (the reading depends only on
+// the text and on settings that do not change during a walk).
+class NumeriCampo {
+ public:
+  double Leggi(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+    const std::string_view byte = ByteCampo(archivio, elemento, posizione);
+    double valore = 0.0;
+    if (LeggiNumeroSempliceByte(byte.data(), int(byte.size()), 30, valore)) return valore;
+    const auto [voce, nuova] = altri_.try_emplace(std::string(byte), 0.0);
+    if (nuova) voce->second = ConvertiRealeByte(byte.data(), int(byte.size()), 30);
+    return voce->second;
+  }
+
+ private:
+  std::unordered_map<std::string, double> altri_;
+};
 
 // The whole record text of an element.
 QString TestoRecordElemento(const ELEM* elemento) {
@@ -284,22 +311,29 @@ RicercaPreparata PreparaRicerca(const RecArchivio* archivio, int indice, const Q
   return r;
 }
 
-bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
-  if (r.classe != 0) {
-    const double chiave = r.classe == 1 ? ChiaveNumero(valore) : CodificaDataVista(valore);
-    switch (r.tipo) {
-      case 4:
-        return chiave > r.chiave;
-      case 5:
-        return chiave < r.chiave;
-      case 6:
-        return chiave >= r.chiave;
-      case 7:
-        return chiave <= r.chiave;
-      default:
-        return true;
-    }
+namespace {
+
+// The number or date key of a value against the search's key.
+bool ConfrontaChiave(const RicercaPreparata& r, double chiave) {
+  switch (r.tipo) {
+    case 4:
+      return chiave > r.chiave;
+    case 5:
+      return chiave < r.chiave;
+    case 6:
+      return chiave >= r.chiave;
+    case 7:
+      return chiave <= r.chiave;
+    default:
+      return true;
   }
+}
+
+}  // namespace
+
+bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
+  if (r.classe != 0)
+    return ConfrontaChiave(r, r.classe == 1 ? ChiaveNumero(valore) : CodificaDataVista(valore));
   const QStringView s = r.testo;
   const Qt::CaseSensitivity cs = r.maiuscolo ? Qt::CaseInsensitive : Qt::CaseSensitive;
   QStringView v = valore;
@@ -361,32 +395,74 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
   }
 }
 
+namespace {
+
+// A stored byte as the comparable form of a value takes it: its character, or that character
+// upper-cased as QString::toUpper does (one or two characters: "ß" becomes "SS").
+struct CaratteriByte {
+  std::array<std::array<char16_t, 2>, 256> carattere{};
+  std::array<std::uint8_t, 256> quanti{};
+};
+
+const CaratteriByte& CaratteriComparabili(bool maiuscolo) {
+  static const std::array<CaratteriByte, 2> tabelle = [] {
+    std::array<CaratteriByte, 2> t;
+    for (int b = 0; b < 256; ++b) {
+      const QString c(QChar(platform::CarattereWindows1252(std::uint8_t(b))));
+      for (int m = 0; m < 2; ++m) {
+        const QString u = m == 1 ? c.toUpper() : c;
+        const int n = int(std::min<qsizetype>(u.size(), 2));
+        t[std::size_t(m)].quanti[std::size_t(b)] = std::uint8_t(n);
+        for (int i = 0; i < n; ++i)
+          t[std::size_t(m)].carattere[std::size_t(b)][std::size_t(i)] = u[i].unicode();
+      }
+    }
+    return t;
+  }();
+  return tabelle[maiuscolo ? 1 : 0];
+}
+
+// Comparabile of a field of the duplicates search (no trimming for it) from its stored bytes,
+// written at the end of chiavi.
+void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::u16string& chiavi) {
+  const CaratteriByte& tabella = CaratteriComparabili(r.maiuscolo);
+  const bool filtra = r.soloLettere && r.tipo != 0 && r.tipo != 9;
+  for (const char c : byte) {
+    const auto b = std::uint8_t(c);
+    if (filtra && !(Lettera(QChar(char16_t(b))) || Cifra(QChar(char16_t(b))))) continue;
+    chiavi.append(tabella.carattere[b].data(), tabella.quanti[b]);
+  }
+}
+
+}  // namespace
+
 void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, int posizione,
                       bool tuttiCampi, bool archivioIntero, bool conOriginale) {
-  // The comparable values of the elements in scope, sorted stably so that each group of equal
-  // values keeps the list order: the first of a group is the original, the others its copies.
-  struct Voce {
-    QString valore;
-    ELEM* elemento;
-  };
-  std::vector<Voce> voci;
+  // The comparable values of the elements in scope, side by side in one text. In list order,
+  // the first element of each value is the original, the others its copies.
+  std::vector<ELEM*> elementi;
+  std::vector<std::size_t> fini;
+  std::u16string chiavi;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     e->Duplicato2Ok = false;
     if (!archivioIntero && !e->ValidoGrd) continue;
-    voci.push_back({tuttiCampi ? Comparabile(ricerca, TestoRecordElemento(e))
-                               : Comparabile(ricerca, CampoElemento(archivio, e, posizione)),
-                    e});
-  }
-  std::stable_sort(voci.begin(), voci.end(),
-                   [](const Voce& a, const Voce& b) { return a.valore < b.valore; });
-  for (std::size_t i = 0; i < voci.size();) {
-    std::size_t j = i + 1;
-    while (j < voci.size() && voci[j].valore == voci[i].valore) ++j;
-    if (j - i > 1) {
-      for (std::size_t k = i + 1; k < j; ++k) voci[k].elemento->Duplicato2Ok = true;
-      if (conOriginale) voci[i].elemento->Duplicato2Ok = true;
+    if (tuttiCampi) {
+      const QString valore = Comparabile(ricerca, TestoRecordElemento(e));
+      chiavi.append(reinterpret_cast<const char16_t*>(valore.utf16()), std::size_t(valore.size()));
+    } else {
+      AggiungiComparabile(ricerca, ByteCampo(archivio, e, posizione), chiavi);
     }
-    i = j;
+    elementi.push_back(e);
+    fini.push_back(chiavi.size());
+  }
+  std::unordered_map<std::u16string_view, ELEM*> originali;
+  originali.reserve(elementi.size());
+  for (std::size_t i = 0, inizio = 0; i < elementi.size(); inizio = fini[i++]) {
+    const std::u16string_view chiave(chiavi.data() + inizio, fini[i] - inizio);
+    const auto [voce, nuova] = originali.try_emplace(chiave, elementi[i]);
+    if (nuova) continue;
+    elementi[i]->Duplicato2Ok = true;
+    if (conOriginale) voce->second->Duplicato2Ok = true;
   }
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = e->Duplicato2Ok;
 }
@@ -416,8 +492,16 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
   if (r.tipo == 8) {
     RicercaDuplicati(archivio, r, c.posizione, c.tuttiCampi, archivioIntero, c.conOriginale);
   } else if (r.tipo == 1 && c.tuttiCampi) {
+    // Over all fields: the search text (upper case) in the record text, upper-cased character
+    // by character, and only its letters and digits with soloLettere.
+    const TestoCercatoNelRecord cercato(r.testo, r.soloLettere);
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = ConfrontaValore(r, TestoRecordElemento(e));
+      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = TestoElementoContiene(e, cercato);
+  } else if (r.classe == 1) {
+    NumeriCampo numeri;
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+      if (archivioIntero || e->ValidoGrd)
+        e->ValidoGrd = ConfrontaChiave(r, numeri.Leggi(archivio, e, c.posizione));
   } else {
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
       if (archivioIntero || e->ValidoGrd)
@@ -450,9 +534,10 @@ void FiltraGiacenza(RecArchivio* archivio, bool soloPositiva, bool composti) {
   if (quantita < 1 || quantita > archivio->Arita) return;
   const int composto = NumCampoAttivo(archivio, 59);
   const bool conComposti = composti && composto >= 1 && composto <= archivio->Arita;
+  NumeriCampo numeri;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoGrd) continue;
-    if (ChiaveNumero(CampoElemento(archivio, e, quantita)) > 0) continue;
+    if (numeri.Leggi(archivio, e, quantita) > 0) continue;
     if (conComposti) {
       const QStringView v = CampoElemento(archivio, e, composto);
       if (!v.isEmpty() && (v.front() == u'S' || v.front() == u's')) continue;

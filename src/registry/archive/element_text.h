@@ -144,7 +144,8 @@ class TestoCercatoNelRecord {
   // The searched text as stored bytes standing each for its character class: the first
   // stored byte that upper-cases to the character.
   std::string cercato_;
-  bool impossibile_ = false;  // a character that no stored byte upper-cases to
+  // A character that no stored byte upper-cases to, or one of those left out: never found.
+  bool impossibile_ = false;
   bool soloLettereCifre_;
   // For each one-byte code: the classes it gives (up to two) and how many; 0xFF for the
   // codes read one by one (the end, the long runs, the escape and, unless only letters and

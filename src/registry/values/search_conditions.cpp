@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -179,7 +180,11 @@ bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::C
   if (m == 0) return true;
   if (testo.size() < 64) {
     if (!filtra) return Contiene(testo, cercato, cs == Qt::CaseInsensitive);
-    return Contiene(SoloLettereCifre(testo), cercato, cs == Qt::CaseInsensitive);
+    char16_t filtrato[64];
+    qsizetype n = 0;
+    for (const QChar c : testo)
+      if (Lettera(c) || Cifra(c)) filtrato[n++] = c.unicode();
+    return Contiene(QStringView(filtrato, n), cercato, cs == Qt::CaseInsensitive);
   }
   thread_local std::vector<char16_t> comparabile;
   if (comparabile.size() < std::size_t(testo.size())) comparabile.resize(std::size_t(testo.size()));
@@ -364,8 +369,14 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
              : r.tipo == 6 ? confronto >= 0
                            : confronto <= 0;
     }
-    case 9:
-      return s.contains(QString(QLatin1Char(' ') + Comparabile(r, valore) + QLatin1Char(' ')));
+    case 9: {
+      // The value as a word of the list: between two blanks of the blank-framed list.
+      const QString parola = Comparabile(r, valore);
+      for (qsizetype i = s.indexOf(parola, 1); i >= 1; i = s.indexOf(parola, i + 1))
+        if (s[i - 1] == u' ' && i + parola.size() < s.size() && s[i + parola.size()] == u' ')
+          return true;
+      return false;
+    }
     case 14:
       return v.isEmpty();
     case 15:
@@ -427,11 +438,16 @@ const CaratteriByte& CaratteriComparabili(bool maiuscolo) {
 void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::u16string& chiavi) {
   const CaratteriByte& tabella = CaratteriComparabili(r.maiuscolo);
   const bool filtra = r.soloLettere && r.tipo != 0 && r.tipo != 9;
+  const std::size_t inizio = chiavi.size();
+  chiavi.resize(inizio + 2 * byte.size());  // at most two characters a byte
+  char16_t* uscita = chiavi.data() + inizio;
   for (const char c : byte) {
     const auto b = std::uint8_t(c);
     if (filtra && !(Lettera(QChar(char16_t(b))) || Cifra(QChar(char16_t(b))))) continue;
-    chiavi.append(tabella.carattere[b].data(), tabella.quanti[b]);
+    std::memcpy(uscita, tabella.carattere[b].data(), sizeof(char16_t) * 2);
+    uscita += tabella.quanti[b];
   }
+  chiavi.resize(std::size_t(uscita - chiavi.data()));
 }
 
 }  // namespace
@@ -455,14 +471,29 @@ void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, in
     elementi.push_back(e);
     fini.push_back(chiavi.size());
   }
-  std::unordered_map<std::u16string_view, ELEM*> originali;
-  originali.reserve(elementi.size());
-  for (std::size_t i = 0, inizio = 0; i < elementi.size(); inizio = fini[i++]) {
-    const std::u16string_view chiave(chiavi.data() + inizio, fini[i] - inizio);
-    const auto [voce, nuova] = originali.try_emplace(chiave, elementi[i]);
-    if (nuova) continue;
-    elementi[i]->Duplicato2Ok = true;
-    if (conOriginale) voce->second->Duplicato2Ok = true;
+  // The first element of each value, found by the value's hash in an open table (the index
+  // of the element plus one, 0 for a free place).
+  const auto chiave = [&](std::size_t i) {
+    const std::size_t inizio = i == 0 ? 0 : fini[i - 1];
+    return std::u16string_view(chiavi.data() + inizio, fini[i] - inizio);
+  };
+  std::size_t posti = 16;
+  while (posti < 2 * elementi.size()) posti *= 2;
+  std::vector<std::uint32_t> originali(posti, 0);
+  const std::hash<std::u16string_view> hash;
+  for (std::size_t i = 0; i < elementi.size(); ++i) {
+    const std::u16string_view valore = chiave(i);
+    for (std::size_t p = hash(valore) & (posti - 1);; p = (p + 1) & (posti - 1)) {
+      if (originali[p] == 0) {
+        originali[p] = std::uint32_t(i + 1);
+        break;
+      }
+      const std::size_t originale = originali[p] - 1;
+      if (chiave(originale) != valore) continue;
+      elementi[i]->Duplicato2Ok = true;
+      if (conOriginale) elementi[originale]->Duplicato2Ok = true;
+      break;
+    }
   }
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = e->Duplicato2Ok;
 }

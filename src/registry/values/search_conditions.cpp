@@ -454,42 +454,47 @@ void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::
 
 void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, int posizione,
                       bool tuttiCampi, bool archivioIntero, bool conOriginale) {
-  // The comparable values of the elements in scope, side by side in one text. In list order,
-  // the first element of each value is the original, the others its copies.
+  // The comparable value of an element, written into uscita.
+  const auto scrivi = [&](const ELEM* e, std::u16string& uscita) {
+    uscita.clear();
+    if (tuttiCampi) {
+      const QString testo = Comparabile(ricerca, TestoRecordElemento(e));
+      uscita.assign(reinterpret_cast<const char16_t*>(testo.utf16()), std::size_t(testo.size()));
+    } else {
+      AggiungiComparabile(ricerca, ByteCampo(archivio, e, posizione), uscita);
+    }
+  };
+  // The elements in scope and the hashes of their values. In list order, the first element
+  // of each value is the original, the others its copies.
   std::vector<ELEM*> elementi;
-  std::vector<std::size_t> fini;
-  std::u16string chiavi;
+  std::vector<std::size_t> hash;
+  std::u16string valore;
+  std::u16string altro;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     e->Duplicato2Ok = false;
     if (!archivioIntero && !e->ValidoGrd) continue;
-    if (tuttiCampi) {
-      const QString valore = Comparabile(ricerca, TestoRecordElemento(e));
-      chiavi.append(reinterpret_cast<const char16_t*>(valore.utf16()), std::size_t(valore.size()));
-    } else {
-      AggiungiComparabile(ricerca, ByteCampo(archivio, e, posizione), chiavi);
-    }
+    scrivi(e, valore);
     elementi.push_back(e);
-    fini.push_back(chiavi.size());
+    hash.push_back(std::hash<std::u16string_view>()(valore));
   }
-  // The first element of each value, found by the value's hash in an open table (the index
-  // of the element plus one, 0 for a free place).
-  const auto chiave = [&](std::size_t i) {
-    const std::size_t inizio = i == 0 ? 0 : fini[i - 1];
-    return std::u16string_view(chiavi.data() + inizio, fini[i] - inizio);
-  };
+  // The first element of each value, in an open table by hash (the element's index plus one,
+  // 0 for a free place); two values of one hash are written again to be compared.
   std::size_t posti = 16;
   while (posti < 2 * elementi.size()) posti *= 2;
   std::vector<std::uint32_t> originali(posti, 0);
-  const std::hash<std::u16string_view> hash;
   for (std::size_t i = 0; i < elementi.size(); ++i) {
-    const std::u16string_view valore = chiave(i);
-    for (std::size_t p = hash(valore) & (posti - 1);; p = (p + 1) & (posti - 1)) {
+    bool scritto = false;
+    for (std::size_t p = hash[i] & (posti - 1);; p = (p + 1) & (posti - 1)) {
       if (originali[p] == 0) {
         originali[p] = std::uint32_t(i + 1);
         break;
       }
       const std::size_t originale = originali[p] - 1;
-      if (chiave(originale) != valore) continue;
+      if (hash[originale] != hash[i]) continue;
+      if (!scritto) scrivi(elementi[i], valore);
+      scritto = true;
+      scrivi(elementi[originale], altro);
+      if (altro != valore) continue;
       elementi[i]->Duplicato2Ok = true;
       if (conOriginale) elementi[originale]->Duplicato2Ok = true;
       break;

@@ -22,9 +22,10 @@ namespace qo {
 
 namespace {
 
-// --- The two places where the search reads the elements' texts, through the element's
-// accessors: a field as stored (with its trailing blanks) and the whole record text. Nothing
-// else in the search touches an element's text.
+// --- Where the search reads the elements' texts, through the element's accessors: a field's
+// stored bytes (with its trailing blanks), the whole record text, and the search of a text
+// in the whole record (TestoElementoContiene, in RicercaCondizione). Nothing else in the
+// search touches an element's text.
 
 // A field of an element as its stored bytes, in a buffer of this thread, without building a
 // string. The view holds until the next call.

@@ -384,6 +384,75 @@ TEST(TestoCercato, FieldsOfElementsAreComparedAsStored) {
   EXPECT_EQ(QByteArray(byte, 5), QByteArray("Penna"));
 }
 
+// --- Texts searched in whole records.
+
+// The record text as the search over all fields compares it: every character upper-cased on
+// its own, and only the ASCII letters and digits with soloLettereCifre.
+QString RecordComparabile(const QString& testo, bool soloLettereCifre) {
+  QString r;
+  for (const QChar c : testo) {
+    const bool alfanumerico = c.unicode() < 128 && c.isLetterOrNumber();
+    if (!soloLettereCifre || alfanumerico) r += c.toUpper();
+  }
+  return r;
+}
+
+// Records of fields with blanks, accented letters, the euro sign, empty fields and a field
+// at the record's end, and long runs of blanks; searched for every piece of them (as typed,
+// upper-cased by the search) and for texts that are not there.
+TEST(TestoCercatoNelRecord, AgreesWithTheSearchOfTheRecordString) {
+  std::vector<CasoTesto> record = TestiProva();
+  const QString vuoto10 = Ripeti(u' ', 10);
+  record.push_back({"campi", QStringLiteral("Città di Castello  ") + vuoto10 +
+                                 QStringLiteral("Via Roma 12") + Ripeti(u' ', 40) +
+                                 QStringLiteral("€ 1.234,50") + vuoto10 + QStringLiteral("CAFÉ")});
+  record.push_back({"campo pieno in coda", Ripeti(u' ', 60) + QStringLiteral("Straße µ ÿ ß")});
+  record.push_back({"tabulazioni e segni", QStringLiteral("a\tb\x1C  A-B/C  ä Ä å") + vuoto10});
+  record.push_back({"campi vuoti e corse", QStringLiteral("X") + Ripeti(u' ', 500) +
+                                               QStringLiteral("Y  Z") + Ripeti(u' ', 70)});
+  const QString altri[] = {QString(),
+                           QStringLiteral("X    Y"),
+                           QStringLiteral("Y  Z "),
+                           QStringLiteral("ROMA 12"),
+                           QStringLiteral("ROMA12"),
+                           QStringLiteral("CASTELLOVIA"),
+                           QStringLiteral("€ 1.234"),
+                           QStringLiteral("STRASSE"),
+                           QStringLiteral("ŸŸ"),
+                           QStringLiteral("ÀÉ"),
+                           QStringLiteral("\u4E2D"),
+                           QStringLiteral("KKKKZ"),
+                           QStringLiteral("K   Z")};
+  for (const CasoTesto& c : record) {
+    TestoCompatto t;
+    t.Imposta(c.testo);
+    const QString testo = t.Testo();
+    // Pieces from a few places, of a few lengths, across the fields and their blanks.
+    std::vector<QString> cercati(std::begin(altri), std::end(altri));
+    for (int da = 0; da < testo.size(); da += std::max<qsizetype>(1, testo.size() / 23))
+      for (int n : {1, 2, 5, 13, 40})
+        if (da + n <= testo.size()) cercati.push_back(testo.mid(da, n).toUpper());
+    for (const QString& cercato : cercati) {
+      for (bool soloLettereCifre : {false, true}) {
+        SCOPED_TRACE(std::string(c.nome) + " \"" + cercato.toStdString() + "\"" +
+                     (soloLettereCifre ? " solo lettere e cifre" : ""));
+        const QString comeCercato = soloLettereCifre ? RecordComparabile(cercato, true) : cercato;
+        EXPECT_EQ(TestoCercatoNelRecord(comeCercato, soloLettereCifre).TrovatoIn(t),
+                  RecordComparabile(testo, soloLettereCifre).contains(comeCercato));
+        // A text with something other than letters and digits is never among them.
+        if (soloLettereCifre && cercato != comeCercato && !comeCercato.isEmpty())
+          EXPECT_FALSE(TestoCercatoNelRecord(cercato, true).TrovatoIn(t));
+      }
+    }
+  }
+  ELEM e;
+  ImpostaTestoElemento(&e, QStringLiteral("C001      Penna blu"));
+  EXPECT_TRUE(TestoElementoContiene(&e, TestoCercatoNelRecord(u"C001 ", false)));
+  EXPECT_TRUE(TestoElementoContiene(&e, TestoCercatoNelRecord(u"C001PENNA", true)));
+  EXPECT_FALSE(TestoElementoContiene(&e, TestoCercatoNelRecord(u"C001 PENNA", false)));
+  EXPECT_FALSE(TestoElementoContiene(nullptr, TestoCercatoNelRecord(u"C", false)));
+}
+
 // --- Elements of a load.
 
 class ElementiCaricatiTest : public test::ArchivioTest {};

@@ -6,6 +6,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
 
 #include <QRegularExpression>
 
@@ -605,6 +606,61 @@ bool ConvertiNumero(const QString& testo, double& valore, int codice) {
 double ConvertiReale(const QString& testo, int codice) {
   double valore = 0.0;
   return ConvertiNumero(testo, valore, codice) ? valore : 0.0;
+}
+
+bool LeggiNumeroSempliceByte(const char* byte, int n, int codice, double& valore) {
+  const auto* b = reinterpret_cast<const unsigned char*>(byte);
+  int da = 0;
+  int a = std::max(n, 0);
+  while (da < a && b[da] <= 32) ++da;
+  while (a > da && b[a - 1] <= 32) --a;
+  if (da == a) {
+    valore = 0.0;
+    return true;
+  }
+  // The plain form: an optional "-", one to fifteen digits with any points among them when
+  // a comma follows (thousands points, which the reading drops), then optionally "," and one
+  // to eight digits. It is read with the sums and the rounding of LeggiNumeroSemplice; a
+  // whole part of up to fifteen digits is exact in a double, as strtod gives it.
+  if (codice == 20) return false;  // minutes after the comma, hours with ":"
+  int i = da;
+  const bool negativo = b[i] == '-';
+  if (negativo) ++i;
+  double parteIntera = 0.0;
+  int cifreIntere = 0;
+  bool punti = false;
+  for (; i < a && ((b[i] >= '0' && b[i] <= '9') || b[i] == '.'); ++i) {
+    if (b[i] == '.') {
+      punti = true;
+      continue;
+    }
+    parteIntera = parteIntera * 10.0 + (b[i] - '0');
+    ++cifreIntere;
+  }
+  if (cifreIntere < 1 || cifreIntere > 15) return false;
+  double decimali = 0.0;
+  if (i < a) {
+    if (b[i] != ',') return false;
+    const int inizioDecimali = ++i;
+    int g = 0;
+    while (i < a && b[i] >= '0' && b[i] <= '9') g = g * 10 + (b[i++] - '0');
+    const int cifre = i - inizioDecimali;
+    if (i != a || cifre < 1 || cifre > 8) return false;
+    decimali = g / PotenzaDieci(cifre);
+  } else if (punti) {
+    return false;  // points without a comma: decimals or thousands by the settings
+  }
+  double v = ArrotondaPerCodice(codice, false, parteIntera + decimali);
+  if (negativo) v = -v;
+  if (!std::isfinite(v)) return false;
+  valore = v + 0.0;  // no negative zero
+  return true;
+}
+
+double ConvertiRealeByte(const char* byte, int n, int codice) {
+  double valore = 0.0;
+  if (LeggiNumeroSempliceByte(byte, n, codice, valore)) return valore;
+  return ConvertiReale(platform::DaWindows1252(byte, std::max(n, 0)), codice);
 }
 
 double ConvertiRealeFlag(const QString& testo, int codice, bool& errore) {

@@ -40,6 +40,12 @@ bool ConvertiNumero(const QString& testo, double& valore, int codice);
 double ConvertiReale(const QString& testo, int codice);
 double ConvertiRealeFlag(const QString& testo, int codice, bool& errore);
 double ConvertiRealeAvvisa(const QString& testo, int codice);
+// ConvertiReale of n Windows-1252 bytes (a stored field, blanks included), always the same
+// value: a plain number ("-1.234,56", blanks around it) is read in place by
+// LeggiNumeroSempliceByte, without building a string; any other text goes the way of
+// ConvertiReale. LeggiNumeroSempliceByte is false, with valore untouched, for those others.
+double ConvertiRealeByte(const char* byte, int n, int codice);
+bool LeggiNumeroSempliceByte(const char* byte, int n, int codice, double& valore);
 int ConvertiIntero(const QString& testo);
 int ConvertiInteroFlag(const QString& testo, bool& errore);
 int ConvertiInteroAvvisa(const QString& testo);

@@ -386,6 +386,12 @@ bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento,
   return cercato.Corrisponde(byte.constData(), campo->LunghCampo);
 }
 
+bool TestoElementoContiene(const ELEM* elemento, const TestoCercatoNelRecord& cercato) {
+  if (elemento == nullptr) return false;
+  PrelevaPiuAvanti(elemento);
+  return cercato.TrovatoIn(elemento->TestoMemorizzato());
+}
+
 QString LeggiNomeCampo(const RecArchivio* archivio, int posizione) {
   if (!PosizioneValida(archivio, posizione)) return {};
   return archivio->DatiCampi[posizione].NomeCampo;

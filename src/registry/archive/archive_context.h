@@ -201,6 +201,7 @@ struct ValoriElem {
 // - a field's stored bytes without a string: ByteCampoElemento;
 // - a field compared with a text, for walks of the whole list (searches, duplicate
 //   checks, look-ups): a TestoCercato prepared once, then CampoElementoCorrisponde;
+// - the whole text searched for a text: a TestoCercatoNelRecord, then TestoElementoContiene;
 // - the whole text to change it: TestoElemento (a private copy), ScriviCampo on the copy,
 //   then AggiornaElemento (file first, then the element) or ImpostaTestoElemento.
 struct ELEM;
@@ -344,6 +345,9 @@ int ByteCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int pos
 // invalid position. Not pulito, the field is compared padded with blanks to LunghCampo.
 bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento, int posizione,
                               const TestoCercato& cercato);
+// Whether the element's whole record text holds the searched text (see TestoCercatoNelRecord),
+// read without building a string: the form for searches over all fields.
+bool TestoElementoContiene(const ELEM* elemento, const TestoCercatoNelRecord& cercato);
 QString LeggiNomeCampo(const RecArchivio* archivio, int posizione);
 QString LeggiNomeCampoNum(const RecArchivio* archivio, int numero);
 QString LeggiHelpCampo(const RecArchivio* archivio, int posizione);

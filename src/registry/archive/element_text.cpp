@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -525,6 +526,110 @@ bool TestoCercato::Corrisponde(const char* byte, int n) const {
     }
   }
   return j == lunghezzaConfronto;
+}
+
+// --- TestoCercatoNelRecord.
+
+TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
+    : soloLettereCifre_(soloLettereCifre) {
+  const TabelleMaiuscole& tab = TabelleMaiuscoli();
+  // The class of a stored byte: the first byte that upper-cases to the same character.
+  std::array<std::uint8_t, 256> classe{};
+  for (int b = 0; b < 256; ++b)
+    for (int primo = 0; primo <= b; ++primo)
+      if (tab.carattere[std::size_t(primo)] == tab.carattere[std::size_t(b)]) {
+        classe[std::size_t(b)] = std::uint8_t(primo);
+        break;
+      }
+  const auto tenuto = [soloLettereCifre](int b) {
+    return !soloLettereCifre || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') ||
+           (b >= 'a' && b <= 'z');
+  };
+  for (const QChar c : cercato) {
+    int b = 0;
+    while (b < 256 && tab.carattere[std::size_t(b)] != c.unicode()) ++b;
+    if (b == 256 || !tenuto(b)) {
+      impossibile_ = true;
+      break;
+    }
+    cercato_ += char(classe[std::size_t(b)]);
+  }
+  for (int c = 0; c < 256; ++c) {
+    fuga_[std::size_t(c)] = tenuto(c) ? std::int16_t(classe[std::size_t(c)]) : std::int16_t(-1);
+    std::uint8_t& quanti = quanti_[std::size_t(c)];
+    if (c == Fine || c == Fuga || (c >= Corsa1 && c <= Corsa4)) {
+      quanti = 0xFF;
+      continue;
+    }
+    if (c <= CorsaBreveMassima) {  // blanks: left out, or kept up to the searched length
+      quanti = soloLettereCifre ? 0 : 0xFF;
+      continue;
+    }
+    int byte[2];
+    int n = 0;
+    if (c < 0x80) {
+      byte[n++] = c;
+    } else if (c < Fuga) {
+      byte[n++] = c + SpostamentoAccentati;
+    } else {
+      byte[n++] = ' ';
+      byte[n++] = c - SpazioPrima;
+    }
+    for (int i = 0; i < n; ++i)
+      if (tenuto(byte[i])) uscita_[std::size_t(c)][quanti++] = char(classe[std::size_t(byte[i])]);
+  }
+}
+
+// The record's characters are written as classes into a buffer and the searched classes
+// looked for there. A run of blanks longer than the searched text is written as long as the
+// text: no match can hold a longer run whole (the text has something other than a blank at
+// its start), so the shorter run has a match exactly when the longer one has.
+bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
+  if (impossibile_) return false;
+  if (cercato_.empty()) return true;
+  if (testo.dati_ == 0) return false;
+  std::uint64_t lunghezza = 0;
+  const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
+  const std::uint64_t m = cercato_.size();
+  thread_local std::string buffer;
+  // Every character gives at most one class; the two of a code are written together.
+  if (buffer.size() < lunghezza + 2) buffer.resize(lunghezza + 2);
+  char* uscita = buffer.data();
+  std::size_t n = 0;
+  std::uint64_t pos = 0;
+  const auto spazi = [&](std::uint64_t k) {
+    pos += k;
+    if (soloLettereCifre_) return;
+    const std::size_t scritti = std::size_t(std::min(k, m));
+    std::memset(uscita + n, ' ', scritti);
+    n += scritti;
+  };
+  for (;;) {
+    const std::uint8_t c = *p;
+    const std::uint8_t quanti = quanti_[c];
+    if (quanti != 0xFF) [[likely]] {
+      std::memcpy(uscita + n, uscita_[c].data(), 2);
+      n += quanti;
+      pos += Passi[c];
+      ++p;
+      continue;
+    }
+    if (c == Fine) break;
+    if (c <= CorsaBreveMassima) {
+      spazi(c);
+      ++p;
+    } else if (c == Fuga) {
+      if (fuga_[p[1]] >= 0) uscita[n++] = char(fuga_[p[1]]);
+      ++pos;
+      p += 2;
+    } else {
+      const CodiceLungo lungo = LeggiCodiceLungo(p);
+      spazi(lungo.passi);
+      p = lungo.dopo;
+    }
+  }
+  if (pos < lunghezza) spazi(lunghezza - pos);  // the blanks after the last code
+  return std::string_view(uscita, n).find(cercato_) != std::string_view::npos;
 }
 
 }  // namespace qo

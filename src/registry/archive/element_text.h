@@ -21,9 +21,12 @@
 // it can, a longer run is one code of the shortest kind.
 
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qo {
 
@@ -88,6 +91,8 @@ class TestoCompatto {
   }
   void Libera();
 
+  friend class TestoCercatoNelRecord;
+
   // The compact text's address; its lowest bit set when the text is its own copy (known
   // without reading the text, so that freeing a load's elements does not touch their texts).
   std::uintptr_t dati_ = 0;
@@ -123,6 +128,32 @@ class TestoCercato {
   Modo modo_;
   Maiuscole maiuscole_;
   bool pulito_;
+};
+
+// A text searched in whole record texts, as the search over all fields looks for it: each
+// character of the record upper-cased on its own (QChar::toUpper), and with soloLettereCifre
+// only the ASCII letters and digits of the record kept (the blanks between fields left out
+// too). The record is read in its compact form, without giving it back as a string.
+class TestoCercatoNelRecord {
+ public:
+  // cercato: the text as searched, already upper case.
+  TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre);
+  bool TrovatoIn(const TestoCompatto& testo) const;
+
+ private:
+  // The searched text as stored bytes standing each for its character class: the first
+  // stored byte that upper-cases to the character.
+  std::string cercato_;
+  // A character that no stored byte upper-cases to, or one of those left out: never found.
+  bool impossibile_ = false;
+  bool soloLettereCifre_;
+  // For each one-byte code: the classes it gives (up to two) and how many; 0xFF for the
+  // codes read one by one (the end, the long runs, the escape and, unless only letters and
+  // digits are kept, the short runs).
+  std::array<std::array<char, 2>, 256> uscita_{};
+  std::array<std::uint8_t, 256> quanti_{};
+  // For the escape code: the class of each stored byte, -1 for the bytes left out.
+  std::array<std::int16_t, 256> fuga_{};
 };
 
 }  // namespace qo

@@ -9,35 +9,64 @@
 #include "warehouse/bills_of_materials.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qo {
 
 namespace {
 
-// --- The two places where the search reads the elements' texts, through the element's
-// accessors: a field as stored (with its trailing blanks) and the whole record text. Nothing
-// else in the search touches an element's text.
+// --- Where the search reads the elements' texts, through the element's accessors: a field's
+// stored bytes (with its trailing blanks), the whole record text, and the search of a text
+// in the whole record (TestoElementoContiene, in RicercaCondizione). Nothing else in the
+// search touches an element's text.
 
-// A field of an element as stored: its stored bytes decoded into a buffer of this thread,
-// without building a string. The view holds until the next call.
-QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+// A field of an element as its stored bytes, in a buffer of this thread, without building a
+// string. The view holds until the next call.
+std::string_view ByteCampo(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
   if (elemento == nullptr || archivio == nullptr || posizione < 1 || posizione > archivio->Arita)
     return {};
   const int lunghezza = archivio->DatiCampi[std::size_t(posizione)].LunghCampo;
   if (lunghezza <= 0) return {};
   thread_local std::vector<char> byte;
-  thread_local std::vector<char16_t> caratteri;
-  if (byte.size() < std::size_t(lunghezza)) {
-    byte.resize(std::size_t(lunghezza));
-    caratteri.resize(std::size_t(lunghezza));
-  }
+  if (byte.size() < std::size_t(lunghezza)) byte.resize(std::size_t(lunghezza));
   const int n = ByteCampoElemento(archivio, elemento, posizione, byte.data());
-  platform::DecodificaWindows1252(byte.data(), n, caratteri.data());
-  return QStringView(caratteri.data(), n);
+  return {byte.data(), std::size_t(n)};
 }
+
+// A field of an element as stored: its stored bytes decoded into a buffer of this thread.
+// The view holds until the next call.
+QStringView CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+  const std::string_view byte = ByteCampo(archivio, elemento, posizione);
+  thread_local std::vector<char16_t> caratteri;
+  if (caratteri.size() < byte.size()) caratteri.resize(byte.size());
+  platform::DecodificaWindows1252(byte.data(), qsizetype(byte.size()), caratteri.data());
+  return QStringView(caratteri.data(), qsizetype(byte.size()));
+}
+
+// The numbers of a field over a walk of the list, read from the stored bytes. A field that is
+// not a plain number is read as text once for each distinct value (the reading depends only on
+// the text and on settings that do not change during a walk).
+class NumeriCampo {
+ public:
+  double Leggi(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
+    const std::string_view byte = ByteCampo(archivio, elemento, posizione);
+    double valore = 0.0;
+    if (LeggiNumeroSempliceByte(byte.data(), int(byte.size()), 30, valore)) return valore;
+    const auto [voce, nuova] = altri_.try_emplace(std::string(byte), 0.0);
+    if (nuova) voce->second = ConvertiRealeByte(byte.data(), int(byte.size()), 30);
+    return voce->second;
+  }
+
+ private:
+  std::unordered_map<std::string, double> altri_;
+};
 
 // The whole record text of an element.
 QString TestoRecordElemento(const ELEM* elemento) {
@@ -152,7 +181,11 @@ bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::C
   if (m == 0) return true;
   if (testo.size() < 64) {
     if (!filtra) return Contiene(testo, cercato, cs == Qt::CaseInsensitive);
-    return Contiene(SoloLettereCifre(testo), cercato, cs == Qt::CaseInsensitive);
+    char16_t filtrato[64];
+    qsizetype n = 0;
+    for (const QChar c : testo)
+      if (Lettera(c) || Cifra(c)) filtrato[n++] = c.unicode();
+    return Contiene(QStringView(filtrato, n), cercato, cs == Qt::CaseInsensitive);
   }
   thread_local std::vector<char16_t> comparabile;
   if (comparabile.size() < std::size_t(testo.size())) comparabile.resize(std::size_t(testo.size()));
@@ -284,22 +317,29 @@ RicercaPreparata PreparaRicerca(const RecArchivio* archivio, int indice, const Q
   return r;
 }
 
-bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
-  if (r.classe != 0) {
-    const double chiave = r.classe == 1 ? ChiaveNumero(valore) : CodificaDataVista(valore);
-    switch (r.tipo) {
-      case 4:
-        return chiave > r.chiave;
-      case 5:
-        return chiave < r.chiave;
-      case 6:
-        return chiave >= r.chiave;
-      case 7:
-        return chiave <= r.chiave;
-      default:
-        return true;
-    }
+namespace {
+
+// The number or date key of a value against the search's key.
+bool ConfrontaChiave(const RicercaPreparata& r, double chiave) {
+  switch (r.tipo) {
+    case 4:
+      return chiave > r.chiave;
+    case 5:
+      return chiave < r.chiave;
+    case 6:
+      return chiave >= r.chiave;
+    case 7:
+      return chiave <= r.chiave;
+    default:
+      return true;
   }
+}
+
+}  // namespace
+
+bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
+  if (r.classe != 0)
+    return ConfrontaChiave(r, r.classe == 1 ? ChiaveNumero(valore) : CodificaDataVista(valore));
   const QStringView s = r.testo;
   const Qt::CaseSensitivity cs = r.maiuscolo ? Qt::CaseInsensitive : Qt::CaseSensitive;
   QStringView v = valore;
@@ -330,8 +370,14 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
              : r.tipo == 6 ? confronto >= 0
                            : confronto <= 0;
     }
-    case 9:
-      return s.contains(QString(QLatin1Char(' ') + Comparabile(r, valore) + QLatin1Char(' ')));
+    case 9: {
+      // The value as a word of the list: between two blanks of the blank-framed list.
+      const QString parola = Comparabile(r, valore);
+      for (qsizetype i = s.indexOf(parola, 1); i >= 1; i = s.indexOf(parola, i + 1))
+        if (s[i - 1] == u' ' && i + parola.size() < s.size() && s[i + parola.size()] == u' ')
+          return true;
+      return false;
+    }
     case 14:
       return v.isEmpty();
     case 15:
@@ -361,32 +407,99 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
   }
 }
 
+namespace {
+
+// A stored byte as the comparable form of a value takes it: its character, or that character
+// upper-cased as QString::toUpper does (one or two characters: "ß" becomes "SS").
+struct CaratteriByte {
+  std::array<std::array<char16_t, 2>, 256> carattere{};
+  std::array<std::uint8_t, 256> quanti{};
+};
+
+const CaratteriByte& CaratteriComparabili(bool maiuscolo) {
+  static const std::array<CaratteriByte, 2> tabelle = [] {
+    std::array<CaratteriByte, 2> t;
+    for (int b = 0; b < 256; ++b) {
+      const QString c(QChar(platform::CarattereWindows1252(std::uint8_t(b))));
+      for (int m = 0; m < 2; ++m) {
+        const QString u = m == 1 ? c.toUpper() : c;
+        const int n = int(std::min<qsizetype>(u.size(), 2));
+        t[std::size_t(m)].quanti[std::size_t(b)] = std::uint8_t(n);
+        for (int i = 0; i < n; ++i)
+          t[std::size_t(m)].carattere[std::size_t(b)][std::size_t(i)] = u[i].unicode();
+      }
+    }
+    return t;
+  }();
+  return tabelle[maiuscolo ? 1 : 0];
+}
+
+// Comparabile of a field of the duplicates search (no trimming for it) from its stored bytes,
+// written at the end of chiavi.
+void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::u16string& chiavi) {
+  const CaratteriByte& tabella = CaratteriComparabili(r.maiuscolo);
+  const bool filtra = r.soloLettere && r.tipo != 0 && r.tipo != 9;
+  const std::size_t inizio = chiavi.size();
+  chiavi.resize(inizio + 2 * byte.size());  // at most two characters a byte
+  char16_t* uscita = chiavi.data() + inizio;
+  for (const char c : byte) {
+    const auto b = std::uint8_t(c);
+    if (filtra && !(Lettera(QChar(char16_t(b))) || Cifra(QChar(char16_t(b))))) continue;
+    std::memcpy(uscita, tabella.carattere[b].data(), sizeof(char16_t) * 2);
+    uscita += tabella.quanti[b];
+  }
+  chiavi.resize(std::size_t(uscita - chiavi.data()));
+}
+
+}  // namespace
+
 void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, int posizione,
                       bool tuttiCampi, bool archivioIntero, bool conOriginale) {
-  // The comparable values of the elements in scope, sorted stably so that each group of equal
-  // values keeps the list order: the first of a group is the original, the others its copies.
-  struct Voce {
-    QString valore;
-    ELEM* elemento;
+  // The comparable value of an element, written into uscita.
+  const auto scrivi = [&](const ELEM* e, std::u16string& uscita) {
+    uscita.clear();
+    if (tuttiCampi) {
+      const QString testo = Comparabile(ricerca, TestoRecordElemento(e));
+      uscita.assign(reinterpret_cast<const char16_t*>(testo.utf16()), std::size_t(testo.size()));
+    } else {
+      AggiungiComparabile(ricerca, ByteCampo(archivio, e, posizione), uscita);
+    }
   };
-  std::vector<Voce> voci;
+  // The elements in scope and the hashes of their values. In list order, the first element
+  // of each value is the original, the others its copies.
+  std::vector<ELEM*> elementi;
+  std::vector<std::size_t> hash;
+  std::u16string valore;
+  std::u16string altro;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     e->Duplicato2Ok = false;
     if (!archivioIntero && !e->ValidoGrd) continue;
-    voci.push_back({tuttiCampi ? Comparabile(ricerca, TestoRecordElemento(e))
-                               : Comparabile(ricerca, CampoElemento(archivio, e, posizione)),
-                    e});
+    scrivi(e, valore);
+    elementi.push_back(e);
+    hash.push_back(std::hash<std::u16string_view>()(valore));
   }
-  std::stable_sort(voci.begin(), voci.end(),
-                   [](const Voce& a, const Voce& b) { return a.valore < b.valore; });
-  for (std::size_t i = 0; i < voci.size();) {
-    std::size_t j = i + 1;
-    while (j < voci.size() && voci[j].valore == voci[i].valore) ++j;
-    if (j - i > 1) {
-      for (std::size_t k = i + 1; k < j; ++k) voci[k].elemento->Duplicato2Ok = true;
-      if (conOriginale) voci[i].elemento->Duplicato2Ok = true;
+  // The first element of each value, in an open table by hash (the element's index plus one,
+  // 0 for a free place); two values of one hash are written again to be compared.
+  std::size_t posti = 16;
+  while (posti < 2 * elementi.size()) posti *= 2;
+  std::vector<std::uint32_t> originali(posti, 0);
+  for (std::size_t i = 0; i < elementi.size(); ++i) {
+    bool scritto = false;
+    for (std::size_t p = hash[i] & (posti - 1);; p = (p + 1) & (posti - 1)) {
+      if (originali[p] == 0) {
+        originali[p] = std::uint32_t(i + 1);
+        break;
+      }
+      const std::size_t originale = originali[p] - 1;
+      if (hash[originale] != hash[i]) continue;
+      if (!scritto) scrivi(elementi[i], valore);
+      scritto = true;
+      scrivi(elementi[originale], altro);
+      if (altro != valore) continue;
+      elementi[i]->Duplicato2Ok = true;
+      if (conOriginale) elementi[originale]->Duplicato2Ok = true;
+      break;
     }
-    i = j;
   }
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = e->Duplicato2Ok;
 }
@@ -416,8 +529,16 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
   if (r.tipo == 8) {
     RicercaDuplicati(archivio, r, c.posizione, c.tuttiCampi, archivioIntero, c.conOriginale);
   } else if (r.tipo == 1 && c.tuttiCampi) {
+    // Over all fields: the search text (upper case) in the record text, upper-cased character
+    // by character, and only its letters and digits with soloLettere.
+    const TestoCercatoNelRecord cercato(r.testo, r.soloLettere);
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = ConfrontaValore(r, TestoRecordElemento(e));
+      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = TestoElementoContiene(e, cercato);
+  } else if (r.classe == 1) {
+    NumeriCampo numeri;
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
+      if (archivioIntero || e->ValidoGrd)
+        e->ValidoGrd = ConfrontaChiave(r, numeri.Leggi(archivio, e, c.posizione));
   } else {
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
       if (archivioIntero || e->ValidoGrd)
@@ -450,9 +571,10 @@ void FiltraGiacenza(RecArchivio* archivio, bool soloPositiva, bool composti) {
   if (quantita < 1 || quantita > archivio->Arita) return;
   const int composto = NumCampoAttivo(archivio, 59);
   const bool conComposti = composti && composto >= 1 && composto <= archivio->Arita;
+  NumeriCampo numeri;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoGrd) continue;
-    if (ChiaveNumero(CampoElemento(archivio, e, quantita)) > 0) continue;
+    if (numeri.Leggi(archivio, e, quantita) > 0) continue;
     if (conComposti) {
       const QStringView v = CampoElemento(archivio, e, composto);
       if (!v.isEmpty() && (v.front() == u'S' || v.front() == u's')) continue;

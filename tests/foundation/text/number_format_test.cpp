@@ -1,12 +1,14 @@
 #include "foundation/text/number_format.h"
 
-#include "foundation/text/expression_evaluator.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/expression_evaluator.h"
+#include "platform/codepage.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -346,6 +348,43 @@ TEST_F(FormatoNumeri, TroncaDecimaliDecideSeLaLetturaArrotonda) {
   EXPECT_DOUBLE_EQ(ConvertiReale("1,23456", 12), 1.23);
   TroncaDecimaliOk = false;
   EXPECT_DOUBLE_EQ(ConvertiReale("1,23456", 12), 1.23456);
+}
+
+// A stored field read in place gives what the string reading gives, for every code and both
+// rounding settings: plain numbers (the quick way) and every other form (handed on).
+TEST_F(FormatoNumeri, ConvertiRealeByteLeggeComeConvertiReale) {
+  const char* const testi[] = {
+      "", "          ", "0", "-0", "7", "  2500,50   ", "-2500,5", "1234567,12345678",
+      "1,123456789", "123456789012345", "1234567890123456", "9999999999999999999999", "0,004",
+      "-0,005", "0,0049999999", "12,345", "007,50", ",5", "-", "--5", "1.234,56", "1.234", "12.5",
+      "1 234", "12,5%", "1:30", "3+", "2*3", "1,2,3", "12,", "abc", "+5", "5-", "1e3", "12,5 ",
+      "1000,", "-1.234,56", "1.2.3,5", ".234,5", "1,5.5", "1.", "1.234.567", "0.5", "-0.5",
+      // the euro sign, an accented letter, tabs
+      "\x80 12", "12 \x80", "\xE0",
+      "\x09"
+      "12,5\x09"};
+  for (const int codice : {0, 1, 12, 15, 20, 30, 32}) {
+    for (const bool tronca : {true, false}) {
+      TroncaDecimaliOk = tronca;
+      for (const char* testo : testi) {
+        const QByteArray byte(testo);
+        SCOPED_TRACE(testing::Message() << "codice " << codice << " tronca " << tronca
+                                        << " testo \"" << testo << "\"");
+        const double atteso = ConvertiReale(platform::DaWindows1252(byte), codice);
+        const double letto = ConvertiRealeByte(byte.constData(), int(byte.size()), codice);
+        EXPECT_EQ(letto, atteso);
+        EXPECT_EQ(std::signbit(letto), std::signbit(atteso));
+      }
+    }
+  }
+  // The forms the program writes are read in place.
+  for (const char* testo :
+       {"", "   ", "2500,50   ", "-1.234,56", "1.234.567,1", "0,00000001", "123456789012345"}) {
+    SCOPED_TRACE(testo);
+    double valore = -1.0;
+    EXPECT_TRUE(LeggiNumeroSempliceByte(testo, int(std::strlen(testo)), 12, valore));
+    EXPECT_EQ(valore, ConvertiReale(QString::fromLatin1(testo), 12));
+  }
 }
 
 TEST_F(FormatoNumeri, ConvertiInteroArrotondaAlPari) {

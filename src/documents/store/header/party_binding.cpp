@@ -276,6 +276,17 @@ void DatiDaAnagrafica(RecArchivio* a, const ELEM* e, bool nuovaTestata) {
                   : CodiceNessunaScadenza;
 }
 
+// The party's name and address from its record into the header editor.
+void MostraIndirizzoIntestatario(TFormMfat1& f, const RecArchivio* a, const ELEM* e) {
+  f.Edit3->setText(Campo(a, e, C::Nome1));
+  f.Edit4->setText(Campo(a, e, C::Nome2));
+  f.Edit5->setText(Campo(a, e, C::Indirizzo));
+  f.Edit6->setText(Campo(a, e, C::Cap));
+  f.Edit21->setText(Campo(a, e, C::Citta));
+  f.Edit22->setText(Campo(a, e, C::Provincia));
+  f.Edit23->setText(Campo(a, e, C::Regione));
+}
+
 }  // namespace
 
 bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, bool nuovaTestata) {
@@ -431,13 +442,7 @@ void AggiornaDaAnagrafica() {
   if (a == nullptr || a->PElemtr == nullptr) return;
   const ELEM* e = a->PElemtr;
   TFormMfat1& f = FinestraTestata();
-  f.Edit3->setText(Campo(a, e, C::Nome1));
-  f.Edit4->setText(Campo(a, e, C::Nome2));
-  f.Edit5->setText(Campo(a, e, C::Indirizzo));
-  f.Edit6->setText(Campo(a, e, C::Cap));
-  f.Edit21->setText(Campo(a, e, C::Citta));
-  f.Edit22->setText(Campo(a, e, C::Provincia));
-  f.Edit23->setText(Campo(a, e, C::Regione));
+  MostraIndirizzoIntestatario(f, a, e);
   f.Edit_Piva->setText(Campo(a, e, C::PartitaIva));
   f.Edit_CF->setText(Campo(a, e, C::CodiceFiscale));
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -479,13 +484,7 @@ void CercaDestinazioneMerce(RecArchivio* archivio, bool soloDestinazione) {
       f.Edit8->setText(Campo(archivio, e, C::DestIndirizzo));
       f.Edit9->setText(Campo(archivio, e, C::DestCitta));
     } else if (!soloDestinazione && !f.CheckBox_AggDest->isChecked()) {
-      f.Edit3->setText(Campo(archivio, e, C::Nome1));
-      f.Edit4->setText(Campo(archivio, e, C::Nome2));
-      f.Edit5->setText(Campo(archivio, e, C::Indirizzo));
-      f.Edit6->setText(Campo(archivio, e, C::Cap));
-      f.Edit21->setText(Campo(archivio, e, C::Citta));
-      f.Edit22->setText(Campo(archivio, e, C::Provincia));
-      f.Edit23->setText(Campo(archivio, e, C::Regione));
+      MostraIndirizzoIntestatario(f, archivio, e);
       MostraCognomeNome(CampoSi(archivio, e, C::PersonaFisica) ? 2 : 1);
     } else {
       f.Edit7->setText(

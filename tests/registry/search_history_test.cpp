@@ -153,16 +153,7 @@ class StoricoRicercaTest : public test::RegistriStandardTest {
  protected:
   void SetUp() override {
     RegistriStandardTest::SetUp();
-    RicercaUnFornitoreOk = false;
-    RicercaNumeroCampoOk = false;
-    RicercaTornaInizioOk = true;
-    RicercaSelezionaUnicoOk = false;
-    RicercaOttimizzaColonneOk = false;
-    a_ = ArchivioClienti;
-    for (const char* nome :
-         {"Rossi Mario", "Bianchi Luca", "Rossi Anna", "Verdi Giorgio", "Neri Paolo"})
-      Aggiungi(a_, {{1, nome}});
-    Ricarica(a_);
+    a_ = ClientiPerRicerca();
   }
   void Gestisci(std::function<void(TFormRicer&)> gestore) {
     porta().gestori[QStringLiteral("FormRicer")] = [gestore](QDialog& d) {

@@ -24,16 +24,7 @@ class FinestraRicercaTest : public test::RegistriStandardTest {
  protected:
   void SetUp() override {
     RegistriStandardTest::SetUp();
-    RicercaUnFornitoreOk = false;
-    RicercaSelezionaUnicoOk = false;
-    RicercaTornaInizioOk = true;
-    RicercaNumeroCampoOk = false;
-    RicercaOttimizzaColonneOk = false;
-    a_ = ArchivioClienti;
-    for (const char* nome :
-         {"Rossi Mario", "Bianchi Luca", "Rossi Anna", "Verdi Giorgio", "Neri Paolo"})
-      Aggiungi(a_, {{1, nome}});
-    Ricarica(a_);
+    a_ = ClientiPerRicerca();
     a_->DAT.RicercaInversaOk = false;
     a_->DAT.NumElemRicerca = 3000;
   }

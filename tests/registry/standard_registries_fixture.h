@@ -55,6 +55,21 @@ class RegistriStandardTest : public ArchivioTest {
     ASSERT_GE(SalvaNuovaAnagrafica(a, testo.s, codice), 0);
   }
   // Loads the registry again from its files.
+  // The search window's options of the search tests, and five customers in the registry:
+  // returns the customers' archive.
+  static RecArchivio* ClientiPerRicerca() {
+    RicercaUnFornitoreOk = false;
+    RicercaNumeroCampoOk = false;
+    RicercaTornaInizioOk = true;
+    RicercaSelezionaUnicoOk = false;
+    RicercaOttimizzaColonneOk = false;
+    RecArchivio* a = ArchivioClienti;
+    for (const char* nome :
+         {"Rossi Mario", "Bianchi Luca", "Rossi Anna", "Verdi Giorgio", "Neri Paolo"})
+      Aggiungi(a, {{1, nome}});
+    Ricarica(a);
+    return a;
+  }
   static void Ricarica(RecArchivio* a) {
     LiberaElementi(a);
     ASSERT_TRUE(CaricaArchivio(a, a->NOME_ARCH7, false, true));

@@ -166,7 +166,11 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   } else if (colonna == ColImporto()) {
     ApplicaImportoRiga(riga);
   } else if (colonna == ColIva()) {
+    // A rate typed as zero is written "0", not blanked: only an empty cell takes the default
+    // rate below.
     Riformatta(colonna, riga, CodFormatoIva);
+    if (!testo.trimmed().isEmpty() && g.Cella(colonna, riga).isEmpty())
+      g.ImpostaCella(colonna, riga, Formatta(CodFormatoIva, 0.0, false));
   } else if (colonna == ColColli()) {
     Riformatta(colonna, riga, FormatoColonnaColli());
   } else if (colonna == ColCosto()) {

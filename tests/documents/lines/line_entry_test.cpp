@@ -221,6 +221,31 @@ TEST_F(ImmissioneRighe, APartyExemptFromVatLeavesTheVatEmpty) {
   EXPECT_EQ(C(ColIva(), 2), QStringLiteral("10"));
 }
 
+// A VAT rate of 0 typed by the person stays 0 (the row is stored with it); only an empty VAT
+// cell takes the default rate.
+TEST_F(ImmissioneRighe, AZeroVatTypedStaysZeroAndOnlyAnEmptyCellTakesTheDefault) {
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("A001"));
+  EXPECT_EQ(C(ColIva(), 1), QStringLiteral("22"));
+  IvaIntestatario = 10;
+  for (const char* zero : {"0", "0,00", " 0 "}) {
+    SCOPED_TRACE(zero);
+    DigitaEInvio(ColIva(), 1, QString::fromLatin1(zero));
+    EXPECT_EQ(C(ColIva(), 1), QStringLiteral("0"));
+    EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("0,50"));
+  }
+  DigitaEInvio(ColQuantita(), 1, QStringLiteral("3"));
+  EXPECT_EQ(C(ColIva(), 1), QStringLiteral("0"));
+  // Emptied: the party's rate.
+  DigitaEInvio(ColIva(), 1, QString());
+  EXPECT_EQ(C(ColIva(), 1), QStringLiteral("10"));
+  DigitaEInvio(ColIva(), 1, QStringLiteral("0"));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+  SalvaGrigliaInRighe(false);
+  ASSERT_EQ(ContaRighe(), 1);
+  EXPECT_EQ(UltimaRigaDocAttivo->REC.IVA3, 0.0);
+  EXPECT_EQ(UltimaRigaDocAttivo->REC.QTA1, 3.0);
+}
+
 TEST_F(ImmissioneRighe, TheSupplierCodeIsStoredInTheFirstFreeSlot) {
   RecArchivio* a = ArchivioArticoli;
   a->DAT.NumCodFornit = 2;

@@ -34,6 +34,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/shell_services.h"
+#include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
@@ -191,7 +192,9 @@ void AzzeraDatiFEDettaglio() {
 
 void ModificaDatiColonna() {
   platform::Griglia& g = G();
-  const std::vector<int> testi = {ColCodice(), ColDescrizione(), ColUnita(), ColSconto()};
+  ColonneTesto testi;
+  for (const int colonna : {ColCodice(), ColDescrizione(), ColUnita(), ColSconto()})
+    if (colonna >= 0 && colonna < int(testi.size())) testi.set(std::size_t(colonna));
   if (!ModificaRapidaColonna(g, FormatoColonnaAttiva(), RigheUsateDettaglio(), testi)) return;
   RicalcolaImportiRighe();
   AggiornaPannelloDettaglio(true);

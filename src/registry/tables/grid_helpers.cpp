@@ -9,7 +9,6 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/wait_window.h"
-#include "platform/placeholder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -552,12 +551,6 @@ void PosizionaCellaGrigliaJv(platform::Griglia& griglia, int riga, int colonna, 
   const int corrente = griglia.currentRow();
   if (corrente >= v && v >= 0) griglia.ImpostaRigaInAlto(corrente - v);
   griglia.viewport()->update();
-}
-
-bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int righeUsate,
-                           const std::vector<int>& colonneTesto) {
-  QO_NON_ANCORA_COSTRUITO("ModificaRapidaColonna", codiceFormato, righeUsate);
-  return false;
 }
 
 }  // namespace qo

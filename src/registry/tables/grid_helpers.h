@@ -169,13 +169,6 @@ void SelezionaDaIntestazione(platform::Griglia& griglia, int colonna, int riga);
 // rows (4 rows from the bottom for 0 or less).
 void PosizionaCellaGrigliaJv(platform::Griglia& griglia, int riga, int colonna, int quota);
 
-// --- Quick change of a column.
-// The quick column-change window on the current column: numeric columns read and written with
-// the format code, the columns of colonneTesto (positions) changed as texts; true when cells
-// were changed.
-bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int righeUsate,
-                           const std::vector<int>& colonneTesto);
-
 // --- The twins that are the same helper.
 inline bool RigaVuotaJv(const platform::Griglia& g, int r, int a, int b) {
   return RigaVuota(g, r, a, b);

@@ -8,17 +8,21 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/tools/calculator_window.h"
 #include "platform/placeholder.h"
+#include "registry/tables/column_bulk_edit_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace qo {
@@ -119,6 +123,44 @@ TEST_F(FinestraDettaglioTest, ToolButtonsRunTheirEntries) {
   EXPECT_TRUE(C(ColDescrizione(), 1).isEmpty());
   EXPECT_TRUE(DettaglioModificato);
   EXPECT_EQ(f.Tasto(QStringLiteral("MenuAzzeraDettaglio"))->text(), QStringLiteral("Azzera"));
+}
+
+// "Modifica dati colonna" opens the quick column change on the current column over the used
+// rows: the prices are doubled and the amounts follow.
+TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsFollow) {
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("A001"));
+  DigitaEInvio(ColCodice(), 2, QStringLiteral("A001"));
+  DigitaEInvio(ColQuantita(), 2, QStringLiteral("4"));
+  EXPECT_EQ(C(ColImporto(), 2), QStringLiteral("2,00"));
+  G().setCurrentCell(1, ColPrezzo());
+  DettaglioModificato = false;
+  int mostrate = 0;
+  porta().gestori[QStringLiteral("TFormModCol")] = [&mostrate](QDialog& d) {
+    auto& f = static_cast<TFormModCol&>(d);
+    ++mostrate;
+    EXPECT_EQ(f.SpinEdit_A->value(), 2);  // the used rows
+    f.RadioButton[ModificaNumero]->setChecked(true);
+    f.ComboBox_Operatore->setCurrentIndex(2);  // *
+    f.Edit_Numero->setText(QStringLiteral("2"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  V("MenuModificaColonna")->setEnabled(true);
+  V("MenuModificaColonna")->trigger();
+  EXPECT_EQ(mostrate, 1);
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("1,00"));
+  EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("1,00"));
+  EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("1,00"));
+  EXPECT_EQ(C(ColImporto(), 2), QStringLiteral("4,00"));
+  EXPECT_TRUE(DettaglioModificato);
+  // Cancelled: nothing changes.
+  DettaglioModificato = false;
+  porta().messaggi.clear();
+  porta().gestori[QStringLiteral("TFormModCol")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  V("MenuModificaColonna")->trigger();
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("1,00"));
+  EXPECT_FALSE(DettaglioModificato);
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {

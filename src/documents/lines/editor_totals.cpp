@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace qo {
@@ -101,8 +102,8 @@ namespace {
 
 // Number-format code of the roundings per VAT line.
 constexpr int FormatoArrotondamenti = 30;
-// Within this the manual total agrees with taxable + VAT.
-constexpr double ToleranzaTotaliManuali = 0.01;
+// Within this many cents the manual total agrees with taxable + VAT.
+constexpr long long ToleranzaTotaliManualiCentesimi = 1;
 
 QString Cella(int colonna, int riga) {
   return GrigliaDettaglio().Cella(colonna, riga);
@@ -349,7 +350,10 @@ void ControllaTotaliManuali() {
   const double imponibile = ConvertiRealeFlag(f.Edit_TotImp->text(), FormatoImporto(), errore);
   const double iva = ConvertiRealeFlag(f.Edit_TotIva->text(), FormatoImporto(), errore);
   const double totale = ConvertiRealeFlag(f.Edit_TotDoc->text(), FormatoImporto(), errore);
-  const bool diverso = std::abs(totale - (imponibile + iva)) > ToleranzaTotaliManuali;
+  // In whole cents, so that a difference of exactly one cent is not taken for more.
+  const auto centesimi = [](double importo) { return std::llround(importo * 100.0); };
+  const bool diverso = std::llabs(centesimi(totale) - centesimi(imponibile) - centesimi(iva)) >
+                       ToleranzaTotaliManualiCentesimi;
   f.Edit_TotDoc->setStyleSheet(diverso ? QStringLiteral("background-color: rgb(255, 210, 210);")
                                        : QString());
 }

@@ -177,6 +177,27 @@ TEST_F(TotaliEditorTest, ManualTotalsThatDoNotAddUpTurnRed) {
   f.Edit_TotDoc->setText(QStringLiteral("122,02"));
   ControllaTotaliManuali();
   EXPECT_TRUE(f.Edit_TotDoc->styleSheet().contains(QStringLiteral("255, 210, 210")));
+  // Red only for more than one cent of difference, whatever the binary fractions.
+  const struct {
+    const char* imponibile;
+    const char* iva;
+    const char* totale;
+    bool rosso;
+  } casi[] = {
+      {"100,00", "0,00", "100,01", false},     {"100,00", "0,00", "99,99", false},
+      {"0,10", "0,20", "0,31", false},         {"0,10", "0,20", "0,29", false},
+      {"80,00", "20,00", "100,02", true},      {"0,10", "0,20", "0,28", true},
+      {"1000,00", "220,00", "1220,01", false}, {"-50,00", "-11,00", "-61,01", false},
+      {"-50,00", "-11,00", "-61,02", true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(c.imponibile) + " + " + c.iva + " = " + c.totale);
+    f.Edit_TotImp->setText(QString::fromLatin1(c.imponibile));
+    f.Edit_TotIva->setText(QString::fromLatin1(c.iva));
+    f.Edit_TotDoc->setText(QString::fromLatin1(c.totale));
+    ControllaTotaliManuali();
+    EXPECT_EQ(!f.Edit_TotDoc->styleSheet().isEmpty(), c.rosso);
+  }
   EXPECT_EQ(TestoConSegno(true, 5), QStringLiteral("+5,00"));
   EXPECT_EQ(TestoConSegno(true, -5), QStringLiteral("-5,00"));
   EXPECT_TRUE(TestoConSegno(true, 0).isEmpty());

@@ -145,6 +145,17 @@ TEST(ControlliValoriTest, CodiceFiscaleAgreesWithPublishedTables) {
   EXPECT_FALSE(ControllaCodiceFiscale(QStringLiteral("RSSMRA85T10A562S ")));  // 17 chars
 }
 
+// A character that is neither a letter nor a digit among the first fifteen gives no check
+// character ("*"): a code that ends in "*" is not thereby valid.
+TEST(ControlliValoriTest, ACodeWithABadCharacterIsRefusedWhateverItsLast) {
+  for (const char* codice : {"RSSMRA80A01H50-*", "RSSMRA80A01H5 1*", "rssmra80a01h501*",
+                             "RSSMRA80A01H501*", "****************"}) {
+    SCOPED_TRACE(codice);
+    EXPECT_FALSE(ControllaCodiceFiscale(QString::fromLatin1(codice)));
+    EXPECT_FALSE(ControllaCodiceFiscalePulito(QString::fromLatin1(codice)));
+  }
+}
+
 TEST(ControlliValoriTest, EanAgreesWithGs1CheckDigit) {
   // Published examples, then codes completed with the reference rule.
   for (const char* e :
@@ -213,6 +224,12 @@ TEST(ControlliValoriTest, TrasformaCampoOnlyOnTextFields) {
   EXPECT_EQ(TrasformaCampo(&arch, QStringLiteral("a1b"), 3), QStringLiteral("a1b"));
   EXPECT_EQ(TrasformaCampo(&arch, QStringLiteral("abc"), 0), QStringLiteral("abc"));
   EXPECT_EQ(TrasformaCampo(nullptr, QStringLiteral("abc"), 1), QStringLiteral("abc"));
+  // A position beyond the archive's fields is not a field of it, whatever its slot holds.
+  arch.DatiCampi[4].NUMOK = 0;
+  arch.DatiCampi[4].ARRNM = 1;
+  EXPECT_EQ(TrasformaCampo(&arch, QStringLiteral("abc"), 4), QStringLiteral("abc"));
+  arch.Arita = 4;
+  EXPECT_EQ(TrasformaCampo(&arch, QStringLiteral("abc"), 4), QStringLiteral("ABC"));
 }
 
 class ControlliValoriAmbienteTest : public test::AmbienteTest {};

@@ -101,7 +101,10 @@ QChar CarattereControlloCodFisc(const QString& testo) {
 }
 
 bool ControllaCodiceFiscale(const QString& testo) {
-  return testo.size() == 16 && testo.at(15) == CarattereControlloCodFisc(testo);
+  if (testo.size() != 16) return false;
+  // "*" says the first fifteen give no check character: it never matches a last "*".
+  const QChar controllo = CarattereControlloCodFisc(testo);
+  return controllo != QLatin1Char('*') && testo.at(15) == controllo;
 }
 
 bool ControllaCodiceFiscalePulito(const QString& testo) {
@@ -189,7 +192,9 @@ QString TrasformaTesto(const QString& testo, int tipo) {
 }
 
 QString TrasformaCampo(const RecArchivio* archivio, const QString& testo, int posizione) {
-  if (archivio == nullptr || posizione < 1 || posizione > MaxCampiArchivio) return testo;
+  if (archivio == nullptr || posizione < 1 || posizione > archivio->Arita ||
+      posizione > MaxCampiArchivio)
+    return testo;
   const INF_CAMPI& campo = archivio->DatiCampi[static_cast<std::size_t>(posizione)];
   if (campo.NUMOK != 0 || campo.ARRNM < 1 || campo.ARRNM > 6 || Vuoto(testo)) return testo;
   return TrasformaTesto(testo, campo.ARRNM);

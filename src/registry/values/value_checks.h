@@ -41,7 +41,8 @@ void DividiPartitaIva(const QString& testo, const QString& paeseDefault, QString
 // --- Tax code.
 // Check character of the first 15 characters ("A".."Z"), or "*".
 QChar CarattereControlloCodFisc(const QString& testo);
-// Exactly 16 characters whose 16th is the check character; the text is used unchanged.
+// Exactly 16 characters whose 16th is the check character (never when the first fifteen give
+// none); the text is used unchanged.
 bool ControllaCodiceFiscale(const QString& testo);
 // ControllaCodiceFiscale after removing the blanks and upper-casing.
 bool ControllaCodiceFiscalePulito(const QString& testo);
@@ -52,7 +53,8 @@ bool ControllaEanNumero(double valore);
 
 // --- Text transformations.
 QString TrasformaTesto(const QString& testo, int tipo);
-// The transformation of the text field at a position of the archive (types 1 to 6 only).
+// The transformation of the text field at a position of the archive (1..Arita; types 1 to 6
+// only).
 QString TrasformaCampo(const RecArchivio* archivio, const QString& testo, int posizione);
 // The unit-of-measure transformation (FormatoUnitaMisura), then PulisciTesto.
 QString ApplicaTrasformazione(const QString& testo);

@@ -79,6 +79,12 @@ TEST_F(CategorieTest, NamesAndNumbersInEveryMode) {
       {"mode 2 of an empty name", NomeCategoria(1, 7, 2), "7"},
       {"number 0 is empty", NomeCategoria(1, 0, 1), ""},
       {"a number outside the range", NomeCategoria(1, 1200, 3), "1200"},
+      // No category: an empty text in mode 2 too, never "0".
+      {"number 0 in mode 2 is empty", NomeCategoria(1, 0, 2), ""},
+      {"a number outside the range in mode 2", NomeCategoria(1, 1001, 2), "1001"},
+      {"a negative number in mode 2", NomeCategoria(1, -3, 2), "-3"},
+      {"a row without a category", CategoriaNumNomeDaTesto(1, QString()), ""},
+      {"a text without leading digits", CategoriaNumNomeDaTesto(1, QStringLiteral("x5")), ""},
       {"from the leading digits of a text", CategoriaNumNomeDaTesto(1, QStringLiteral(" 5 x")),
        "5-Grossisti"},
       {"with number, mode 0", CategoriaConNumero(1, 5, 0), "05 Grossisti [E1201]"},

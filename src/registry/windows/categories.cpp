@@ -94,6 +94,9 @@ QString NomeCategoria(int tipo, int n, int modo) {
       r = TogliParentesiQuadre(nome).trimmed();
       break;
     case 2: {
+      // A number outside the categories has no number-and-name text: only the rule below
+      // may still write its number (never for 0, no category).
+      if (n < 1 || n > MaxCategorie) break;
       const QString senza = TogliParentesiQuadre(nome).trimmed();
       r = senza.isEmpty() ? QString::number(n) : QString::number(n) + QLatin1Char('-') + senza;
       break;

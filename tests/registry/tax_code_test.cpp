@@ -94,6 +94,49 @@ TEST(CodiceFiscale, OmocodieEDecodifica) {
   }
 }
 
+// The birth date a customer's code suggests when none is known. Worked by hand on date keys
+// (day + month x 35 + year x 500): 1 January 1960 is 980036; on 15 May 2024 (1012190) the
+// span is |980036 - 1012190 + 9000| = 23154; the key 980036 + n is split into year (key div
+// 500), month and day (the rest div and mod 35), then limited to real dates.
+TEST(CodiceFiscale, UnaDataDiNascitaPlausibileDalCodiceCliente) {
+  const int quindiciMaggio2024 = 15 + 5 * 35 + 2024 * 500;
+  const struct {
+    const char* nome;
+    const char* codice;
+    int chiaveLavoro, annoLavoro;
+    bool data;
+    int giorno, mese, anno;
+  } casi[] = {
+      {"twelve days on", "C0012", quindiciMaggio2024, 2024, true, 13, 1, 1960},
+      {"ten years on", "5000", quindiciMaggio2024, 2024, true, 1, 1, 1970},
+      {"day 0 becomes 1", "CLI-499", quindiciMaggio2024, 2024, true, 1, 1, 1961},
+      {"month 13 becomes 12", "A2934", quindiciMaggio2024, 2024, true, 15, 12, 1965},
+      {"day 31 of February", "565", quindiciMaggio2024, 2024, true, 28, 2, 1961},
+      // 100000 mod 23154 = 7384: key 987420, year 1974, rest 420: month 12, day 0.
+      {"beyond the span it folds", "100000", quindiciMaggio2024, 2024, true, 1, 12, 1974},
+      // On 10 June 1975 (987720) the span is 1316: key 981351, year 1962, month 10, day 1,
+      // and the year no later than 1957 but no earlier than 1960.
+      {"the year limited", "1315", 10 + 6 * 35 + 1975 * 500, 1975, true, 1, 10, 1960},
+      {"no digits", "ABC", quindiciMaggio2024, 2024, false, 0, 0, 0},
+      {"zero", "C000", quindiciMaggio2024, 2024, false, 0, 0, 0},
+      {"empty", "", quindiciMaggio2024, 2024, false, 0, 0, 0},
+      {"not an integer", "99999999999", quindiciMaggio2024, 2024, false, 0, 0, 0},
+      // On 1 January 1978 the span is 0: no date rather than a division by zero.
+      {"an empty span", "12", 1 + 35 + 1978 * 500, 1978, false, 0, 0, 0},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    int giorno = 0, mese = 0, anno = 0;
+    EXPECT_EQ(DataNascitaDaCodiceCliente(QString::fromLatin1(c.codice), c.chiaveLavoro,
+                                         c.annoLavoro, giorno, mese, anno),
+              c.data);
+    if (!c.data) continue;
+    EXPECT_EQ(giorno, c.giorno);
+    EXPECT_EQ(mese, c.mese);
+    EXPECT_EQ(anno, c.anno);
+  }
+}
+
 class CodiceFiscaleTest : public test::AmbienteTest {};
 
 TEST_F(CodiceFiscaleTest, LaDecodificaDaDataSessoELuogo) {
@@ -157,12 +200,18 @@ TEST_F(CodiceFiscaleTest, UnCodiceMalFormatoSiSpiega) {
 }
 
 TEST_F(CodiceFiscaleTest, IlCalcolatoreRiportaIlCodiceSoloSeRichiesto) {
+  GiornoLavoro = 15;
+  MeseLavoro = 5;
+  AnnoLavoro = 2024;
+  ChiaveDataLavoro = CodificaData(15, 5, 2024);
   porta().gestori[QStringLiteral("FormCodFis")] = [](QDialog& d) {
     auto& f = static_cast<TFormCodFis&>(d);
     EXPECT_FALSE(f.BitBtn3->isVisibleTo(&f));
-    // No birth date given: the date stays empty, none is made up.
-    EXPECT_EQ(f.SpinEdit1->value(), 0);
-    EXPECT_EQ(f.SpinEdit3->value(), 0);
+    // No birth date given: a plausible one from the customer's code, 123 key steps after
+    // 1 January 1960 (key 980159: year 1960, rest 159, month 4, day 19).
+    EXPECT_EQ(f.SpinEdit1->value(), 19);
+    EXPECT_EQ(f.SpinEdit2->value(), 4);
+    EXPECT_EQ(f.SpinEdit3->value(), 1960);
     f.SpinEdit1->setValue(15);
     f.SpinEdit2->setValue(3);
     f.SpinEdit3->setValue(1980);

@@ -1,12 +1,16 @@
 #include "registry/places/tax_code.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
 #include "registry/places/municipalities.h"
 #include "registry/values/value_checks.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 
 namespace qo {
 
@@ -174,6 +178,27 @@ bool DataNascitaDaTesto(const QString& testo, int& giorno, int& mese, int& anno)
   anno = std::max(a, 1900);
   mese = std::clamp(m, 1, 12);
   giorno = std::clamp(g, 1, GiorniDelMese(mese, anno));
+  return true;
+}
+
+bool DataNascitaDaCodiceCliente(const QString& codiceCliente, int chiaveLavoro, int annoLavoro,
+                                int& giorno, int& mese, int& anno) {
+  bool letto = false;
+  qint64 n = SoloCifre(codiceCliente).toInt(&letto);
+  if (!letto || n <= 0) return false;
+  // Date keys (day + month × 35 + year × 500) from 1 January 1960 up to eighteen years (9000
+  // key steps) before the working date.
+  const qint64 inizio = CodificaDataValida(1, 1, 1960);
+  const qint64 ampiezza = std::llabs(inizio - chiaveLavoro + 9000);
+  if (ampiezza < n) {
+    if (ampiezza == 0) return false;  // no span to fold the number into
+    n %= ampiezza;
+  }
+  std::uint16_t g = 0, m = 0, a = 0;
+  DecodificaDataAssoluta(int(inizio + n), g, m, a);
+  anno = LimitaValore(a, 1960, annoLavoro - 18);
+  mese = LimitaValore(m, 1, 12);
+  giorno = LimitaValore(g, 1, GiorniDelMese(mese, anno));
   return true;
 }
 

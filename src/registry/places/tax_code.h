@@ -49,5 +49,12 @@ DatiCodiceFiscale DecodificaCodiceFiscale(const QString& codice, int annoRiferim
 // Day, month and year of a birth date text (year at least 1900, month 1..12, day within the
 // month); false, leaving them as they were, when the text is empty or not a date.
 bool DataNascitaDaTesto(const QString& testo, int& giorno, int& mese, int& anno);
+// A plausible birth date made from the digits of a customer's code, for the calculator to
+// open on when no date is known: 1 January 1960 plus the code's number as date-key steps,
+// folded within the span that ends eighteen years before the working date (chiaveLavoro, its
+// CodificaData key); the year within 1960..annoLavoro − 18, the month 1..12, the day within
+// the month. False, leaving them as they were, when the digits make no positive number.
+bool DataNascitaDaCodiceCliente(const QString& codiceCliente, int chiaveLavoro, int annoLavoro,
+                                int& giorno, int& mese, int& anno);
 
 }  // namespace qo

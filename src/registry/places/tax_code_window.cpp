@@ -135,10 +135,12 @@ void TFormCodFis::BitBtn_DecodificaClick() {
 }
 
 void TFormCodFis::ImpostaDataNascita(const QString& codiceCliente, const QString& dataNascita) {
-  // The customer's code says nothing of a birth date: without a date the boxes stay empty.
-  (void)codiceCliente;
+  // The birth date given, else a plausible one from the customer's code for the person to
+  // correct; with neither the boxes keep their values.
   int giorno = 0, mese = 0, anno = 0;
-  if (!DataNascitaDaTesto(dataNascita, giorno, mese, anno)) return;
+  if (!DataNascitaDaTesto(dataNascita, giorno, mese, anno) &&
+      !DataNascitaDaCodiceCliente(codiceCliente, ChiaveDataLavoro, AnnoLavoro, giorno, mese, anno))
+    return;
   SpinEdit3->setValue(anno);
   SpinEdit2->setValue(mese);
   SpinEdit1->setValue(giorno);

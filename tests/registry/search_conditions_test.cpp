@@ -211,6 +211,24 @@ TEST_F(CondizioniRicercaTest, DuplicatesShowTheLaterCopiesOrTheWholeGroup) {
   EXPECT_EQ(Trovati(), (std::vector<int>{9}));
 }
 
+// "NON duplicati" applied shows only the elements without an equal: the first copy goes too,
+// whether or not the originals were asked for, over the archive and within the table (as rows
+// 2 and 3 of the window run it).
+TEST_F(CondizioniRicercaTest, NotDuplicatesLeavesOutTheFirstCopyToo) {
+  CondizioneRicerca c;
+  c.posizione = Nome;
+  c.indice = 12;
+  c.conOriginale = false;
+  RicercaCondizione(a_, c, true, true, false);
+  EXPECT_EQ(Trovati(), (std::vector<int>{1, 4, 5, 6, 7, 8}));
+  Solo({0, 1, 2, 4, 8});
+  RicercaCondizione(a_, c, false, true, false);
+  EXPECT_EQ(Trovati(), (std::vector<int>{1, 4, 8}));
+  // Without apply there is no inversion: the copies, as "duplicati" shows them.
+  RicercaCondizione(a_, c, true, false, false);
+  EXPECT_EQ(Trovati(), (std::vector<int>{2, 3, 9}));
+}
+
 TEST_F(CondizioniRicercaTest, DuplicatesOfTheValuesABAA) {
   const char* valori[] = {"A", "B", "A", "A"};
   int i = 0;

@@ -142,6 +142,39 @@ TEST_F(FinestraRicercaTest, MarkingSeveralRowsAndTheRowsTwoAndThreeNarrowTheResu
   EXPECT_EQ(NomeCorrente(a_), QStringLiteral("Bianchi Luca"));
 }
 
+// "NON duplicati" on row 2 or 3 leaves out every copy of a repeated name, the first one too,
+// as on row 1, and ticks "visualizza anche l'originale" as row 1 does.
+TEST_F(FinestraRicercaTest, NotDuplicatesOnTheRowsTwoAndThreeLeavesOutTheFirstCopy) {
+  Aggiungi(a_, {{1, "Rossi Mario"}});
+  Ricarica(a_);
+  for (int riga : {2, 3}) {
+    SCOPED_TRACE(riga);
+    int risultati = -1;
+    bool originale = false;
+    Gestisci([this, riga, &risultati, &originale](TFormRicer& f) {
+      f.CheckBox_dpl->setChecked(false);
+      Clicca(f, QStringLiteral("Button_and"));
+      TFormRicer::RigaCondizione* r = &f.Riga2;
+      if (riga == 3) {
+        Clicca(f, QStringLiteral("Button_and3"));
+        f.Riga2.campo->setCurrentIndex(ColonnaNome());
+        f.Riga2.condizione->setCurrentIndex(1);  // contengono "": every element
+        f.Riga2.valore->setEditText(QString());
+        r = &f.Riga3;
+      }
+      r->campo->setCurrentIndex(ColonnaNome());
+      r->condizione->setCurrentIndex(12);
+      Cerca(f, ColonnaNome(), 11, QStringLiteral("zzz"));  // NON contengono: all six
+      risultati = f.NumeroRisultati;
+      originale = f.CheckBox_dpl->isChecked();
+      f.reject();
+    });
+    RicercaElementi(a_, QStringLiteral("Clienti"), false, true, false, false, false, false);
+    EXPECT_EQ(risultati, 4);  // Bianchi Luca, Rossi Anna, Verdi Giorgio, Neri Paolo
+    EXPECT_TRUE(originale);
+  }
+}
+
 TEST_F(FinestraRicercaTest, OneOnlyClosesAtTheFirstMark) {
   Gestisci([](TFormRicer& f) {
     EXPECT_TRUE(f.CheckBox1->isChecked());

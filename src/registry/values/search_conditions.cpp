@@ -527,7 +527,9 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
   if (invertita && !archivioIntero)
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoGrdPrec = e->ValidoGrd;
   if (r.tipo == 8) {
-    RicercaDuplicati(archivio, r, c.posizione, c.tuttiCampi, archivioIntero, c.conOriginale);
+    // "NON duplicati" applied leaves out the first copy too: it always takes the originals.
+    RicercaDuplicati(archivio, r, c.posizione, c.tuttiCampi, archivioIntero,
+                     c.conOriginale || invertita);
   } else if (r.tipo == 1 && c.tuttiCampi) {
     // Over all fields: the search text (upper case) in the record text, upper-cased character
     // by character, and only its letters and digits with soloLettere.

@@ -52,7 +52,8 @@ struct CondizioneRicerca {
   int posizione = 1;          // field position of the field box
   bool tuttiCampi = false;    // ">>>  Tutti i campi  <<<"
   bool soloLettere = false;   // "Ricerca solo lettere e numeri"
-  bool conOriginale = false;  // duplicates: "visualizza anche l'originale"
+  bool conOriginale = false;  // duplicates: "visualizza anche l'originale" ("NON duplicati"
+                              // applied takes it always)
 };
 // One condition over the elements: every element (archivio) or those with ValidoGrd; applica
 // applies the inversion of the "NON" conditions; mostraTutti makes every element a result and

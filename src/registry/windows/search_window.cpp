@@ -765,27 +765,29 @@ void TFormRicer::AvviaRicerca(bool archivioIntero, bool applica, bool mostraTutt
   cronometro_.start();
   {
     platform::CursoreAttesaGuardia attesa;
-    const auto condizione = [this](const RigaCondizione& r) {
+    // The condition of a row; "NON duplicati" applied, on any row, ticks "visualizza anche
+    // l'originale".
+    const auto condizione = [this](const RigaCondizione& r, bool applicata) {
       CondizioneRicerca c;
       c.indice = r.condizione->currentIndex();
       c.valore = r.valore->currentText();
       c.tuttiCampi = r.campo->currentIndex() <= 0;
       c.posizione = c.tuttiCampi ? 1 : PosizioneCampoRiga(r);
       c.soloLettere = CheckBox_RicA1->isChecked();
+      if (applicata && c.indice == 12) CheckBox_dpl->setChecked(true);
       c.conOriginale = CheckBox_dpl->isChecked();
       return c;
     };
-    if (applica && Riga1.condizione->currentIndex() == 12) CheckBox_dpl->setChecked(true);
     QString errore;
-    if (RicercaCondizione(Archivio, condizione(Riga1), archivioIntero, applica, mostraTutti,
-                          &errore) < 0) {
+    if (RicercaCondizione(Archivio, condizione(Riga1, applica), archivioIntero, applica,
+                          mostraTutti, &errore) < 0) {
       Avvisa(errore);
       return;
     }
     if (usaRighe && !mostraTutti) {
       for (const RigaCondizione* r : {&Riga2, &Riga3}) {
         if (r->campo->isHidden()) break;
-        if (RicercaCondizione(Archivio, condizione(*r), false, true, false, &errore) < 0) {
+        if (RicercaCondizione(Archivio, condizione(*r, true), false, true, false, &errore) < 0) {
           Avvisa(errore);
           break;
         }

@@ -13,6 +13,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
+#include "registry/places/municipalities.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_panels.h"
@@ -141,6 +142,45 @@ TEST_F(EditorAnagrafica, FiscalChecksTellWhatIsWrongAndKeepTheValue) {
         *c.messaggio ? QStringList{QString::fromUtf8(c.messaggio)} : QStringList{};
     EXPECT_EQ(porta().testiMostrati(), attesi);
   }
+}
+
+// A town typed in a customer's record fills province, postal code and region from the
+// postal-code table (never the town's cadastral code of the tax-code table), and the record
+// is saved with them.
+TEST_F(EditorAnagrafica, ATownFillsProvincePostalCodeAndRegionAndIsSavedWithThem) {
+  QString errore;
+  ASSERT_TRUE(SalvaTabellaComuni(
+      PercorsoFileAltri(FileCap2021), true,
+      {{QStringLiteral("MILANO"), QStringLiteral("MI"), QStringLiteral("20121"), 'N'},
+       {QStringLiteral("ROMA"), QStringLiteral("RM"), QStringLiteral("00118"), 'N'}},
+      errore))
+      << errore.toStdString();
+  ASSERT_TRUE(SalvaTabellaComuni(
+      PercorsoFileAltri(FileCodiciFiscali), false,
+      {{QStringLiteral("MILANO"), QStringLiteral("MI"), QStringLiteral("F205"), 'N'},
+       {QStringLiteral("ROMA"), QStringLiteral("RM"), QStringLiteral("H501"), 'N'}},
+      errore))
+      << errore.toStdString();
+  AllaFinestra([](TFormInser& f) {
+    Digita(f, 1, QStringLiteral("Rossi Srl"));
+    Digita(f, 4, QStringLiteral("Milano"));
+    EXPECT_EQ(Valore(f, 4), QStringLiteral("MILANO"));
+    EXPECT_EQ(f.ValoreCampoNum(5), QStringLiteral("MI"));
+    EXPECT_EQ(f.ValoreCampoNum(6), QStringLiteral("20121"));
+    // The region cut to its field's length.
+    const int regione = NumCampoAttivo(ARCHATT, 7);
+    EXPECT_EQ(
+        f.ValoreCampoNum(7),
+        QStringLiteral("LOMBARDIA").left(ARCHATT->DatiCampi[std::size_t(regione)].LunghCampo));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+  Ricarica(ArchivioClienti);
+  const ELEM* e = Elemento(ArchivioClienti, QStringLiteral("Rossi Srl"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 4), QStringLiteral("MILANO"));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 5), QStringLiteral("MI"));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 6), QStringLiteral("20121"));
 }
 
 TEST_F(EditorAnagrafica, ShorthandsCopyTheRowAboveOrANumberedRow) {

@@ -314,8 +314,9 @@ void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comun
         !a->DAT.TipoArchArticoliOk && IndiceValido(posPaese, a->Arita) &&
         PaeseEstero(posPaese == posizione ? v : f.ValoreCampoNum(CampoPrefissoPaese(a)));
     if (cambio) DatiModificatiOk = true;
+    // The town is looked up in the postal-code table: the postal code goes into the CAP field.
     if (!estero && comune && posizione == CampoCitta && TestoNonVuoto(v) &&
-        CercaComune(v, false, false)) {
+        CercaComune(v, true, false)) {
       v = PulisciTesto(ComuneTrovato);
       f.ImpostaCampoNum(5, ProvinciaTrovata);
       f.ImpostaCampoNum(6, CapTrovato);

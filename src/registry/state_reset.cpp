@@ -5,6 +5,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
+#include "registry/services/installed_services.h"
 #include "registry/structure/structure_change.h"
 #include "registry/structure/structure_editor_window.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -57,6 +58,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoModificaColonna();
   AzzeraStatoAiutiFile();
   AzzeraStatoInsMis();
+  AzzeraServiziSuperiori();
 }
 
 }  // namespace qo

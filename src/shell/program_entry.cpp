@@ -2,6 +2,7 @@
 
 #include "admin/system_settings_window.h"
 #include "documents/lines/line_editor_windows.h"
+#include "documents/lines/price_table.h"
 #include "documents/store/document_record_listing.h"
 #include "documents/store/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
@@ -21,6 +22,7 @@
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/print_windows.h"
+#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/windows/article_variants_window.h"
@@ -252,6 +254,11 @@ void InstallaServiziVicini() {
   };
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
+
+  ServiziSuperiori().TabellaPrezzi = [](int numero, const QString& codice,
+                                        const QString& descrizione, int tipo) {
+    return int(TabellaPrezzi(numero, codice, descrizione, tipo, 0.0, 0.0, 0.0));
+  };
 }
 
 void CreaFinestreStabili() {

@@ -60,7 +60,8 @@ void RilasciaCopiaUnica();
 
 // Gives the foundation the routines of the subsystems above it that its own routines call
 // (the neighbour services): the folder choice, the remote support, the system settings
-// window and the element names of the main registries.
+// window and the element names of the main registries; and gives the registries theirs: the
+// price table by quantity of the line editor.
 void InstallaServiziVicini();
 // Puts the product kind, the work area and the start parameters back to their start values
 // and releases the lock of the running copy (AzzeraStatoShell calls it); a global added to

@@ -2,6 +2,8 @@
 // a change, a view, a deletion and a mass deletion; the checks and questions of a save; a save
 // that cannot be written; the record lock between stations.
 
+#include "documents/lines/price_table.h"
+#include "documents/lines/price_table_window.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
@@ -9,6 +11,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "office/support_log.h"
+#include "platform/file_io.h"
 #include "record_editor_fixture.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
@@ -17,6 +20,7 @@
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_panels.h"
+#include "shell/program_entry.h"
 #include "support/full_disk.h"
 
 #include <QAction>
@@ -181,6 +185,93 @@ TEST_F(EditorAnagrafica, ATownFillsProvincePostalCodeAndRegionAndIsSavedWithThem
   EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 4), QStringLiteral("MILANO"));
   EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 5), QStringLiteral("MI"));
   EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, e, 6), QStringLiteral("20121"));
+}
+
+// "Visualizza Griglia" of an article opens the price table by quantity its field names; the
+// person may choose another table there, whose number the field then takes.
+class TabellaPrezziEditor : public test::EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    InstallaServiziVicini();
+    TabellaPrezziQtaOk = true;
+    TabellaPrezziUnicaOk = false;
+    CodFormatoQuantita = 14;
+    CodFormatoPrezzi = 12;
+  }
+  // A table with the thresholds 1 and 100 and their prices.
+  static void ScriviTabella(int numero, const char* primo, const char* secondo) {
+    TabellaPrezziQta t = TabellaPrezziVuota(QStringLiteral("Vite M8"));
+    t.Dimensiona(3);
+    t.ImpostaCella(1, 0, QStringLiteral("1"));
+    t.ImpostaCella(1, 1, QString::fromLatin1(primo));
+    t.ImpostaCella(2, 0, QStringLiteral("100"));
+    t.ImpostaCella(2, 1, QString::fromLatin1(secondo));
+    ASSERT_TRUE(SalvaTabellaPrezzi(NomeFileTabPrz(numero), t));
+  }
+  int mostrate_ = 0;
+};
+
+TEST_F(TabellaPrezziEditor, TheArticlesTableOpensAndTheChosenOneIsStored) {
+  ScriviTabella(15, "0,50", "0,40");
+  Aggiungi(ArchivioArticoli, {{1, "A001"}, {3, "Vite M8"}, {72, "15"}});
+  Ricarica(ArchivioArticoli);
+  SceltiNellaRicerca(ArchivioArticoli, {QStringLiteral("A001")});
+  porta().gestori[QStringLiteral("FormTabPrz")] = [this](QDialog& d) {
+    auto& w = static_cast<TFormTabPrz&>(d);
+    ++mostrate_;
+    EXPECT_TRUE(w.windowTitle().endsWith(
+        QStringLiteral("Tabella Prezzi x Quantità dell'articolo : Vite M8 [cod. A001]")))
+        << w.windowTitle().toStdString();
+    EXPECT_EQ(w.SpinEdit_Numero->value(), 15);
+    EXPECT_EQ(w.StringGrid1->Cella(2, 1), QStringLiteral("0,40"));
+    ASSERT_TRUE(w.BitBtn_Seleziona->isVisibleTo(&w));
+    w.SpinEdit_Numero->setValue(16);
+    Clicca(w, QStringLiteral("BitBtn_Seleziona"));
+  };
+  AllaFinestra([](TFormInser& f) {
+    ASSERT_TRUE(f.ToolButton_TabPrz->isVisibleTo(&f));
+    Clicca(f, QStringLiteral("ToolButton_TabPrz"));
+    EXPECT_EQ(f.ValoreCampoNum(72), QStringLiteral("16"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(ArchivioArticoli, 0);
+  EXPECT_EQ(mostrate_, 1);
+  EXPECT_FALSE(porta().testiMostrati().join('\n').contains(QStringLiteral("non disponibile")))
+      << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_TRUE(platform::EsisteFile(NomeFileTabPrz(16)));
+  Ricarica(ArchivioArticoli);
+  const ELEM* e = Elemento(ArchivioArticoli, QStringLiteral("A001"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, e, 72), QStringLiteral("16"));
+}
+
+// With one table for each article the table is the one numbered by the article's internal
+// code: no number to choose, nothing stored.
+TEST_F(TabellaPrezziEditor, OneTableForEachArticleIsNumberedByItsInternalCode) {
+  TabellaPrezziUnicaOk = true;
+  Aggiungi(ArchivioArticoli, {{1, "A001"}, {3, "Vite M8"}});
+  Ricarica(ArchivioArticoli);
+  const ELEM* articolo = Elemento(ArchivioArticoli, QStringLiteral("A001"));
+  ASSERT_NE(articolo, nullptr);
+  ScriviTabella(articolo->CodiceInt, "0,70", "0,60");
+  SceltiNellaRicerca(ArchivioArticoli, {QStringLiteral("A001")});
+  porta().gestori[QStringLiteral("FormTabPrz")] = [this](QDialog& d) {
+    auto& w = static_cast<TFormTabPrz&>(d);
+    ++mostrate_;
+    EXPECT_EQ(w.StringGrid1->Cella(1, 1), QStringLiteral("0,70"));
+    EXPECT_FALSE(w.BitBtn_Seleziona->isVisibleTo(&w));
+    EXPECT_FALSE(w.SpinEdit_Numero->isVisibleTo(&w));
+    Clicca(w, QStringLiteral("BitBtn_Chiudi"));
+  };
+  AllaFinestra([](TFormInser& f) {
+    ASSERT_TRUE(f.ToolButton_TabPrz->isVisibleTo(&f));
+    Clicca(f, QStringLiteral("ToolButton_TabPrz"));
+    EXPECT_FALSE(DatiModificatiOk);
+  });
+  GestioneDati(ArchivioArticoli, 0);
+  EXPECT_EQ(mostrate_, 1);
+  EXPECT_FALSE(porta().testiMostrati().join('\n').contains(QStringLiteral("non disponibile")));
 }
 
 TEST_F(EditorAnagrafica, ShorthandsCopyTheRowAboveOrANumberedRow) {

@@ -27,11 +27,6 @@ void RiepilogoQuantita(const QuantitaArticolo& quantita) {
   QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita", quantita.descrizione);
 }
 
-int TabellaPrezzi(int numero, const QString& codice, const QString& descrizione, int tipo) {
-  QO_NON_ANCORA_COSTRUITO("TabellaPrezzi", numero, codice, tipo);
-  return numero;
-}
-
 bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
                   std::array<QString, 3>& valori) {
   QO_NON_ANCORA_COSTRUITO("TabellaVuoti", cliente, modifica, codiceInterno);

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the line editor's subsystem offers the record editor: the notes of a registry record,
-// the production-lot window, the quantity summary of an article, the price table of an
-// article, the returnables table of a customer or supplier and the prima-nota accounts of a
-// supplier. Each returns its results to the caller.
+// the production-lot window, the quantity summary of an article, the returnables table of a
+// customer or supplier and the prima-nota accounts of a supplier. Each returns its results to
+// the caller. (The price table of an article is a service installed for the registries:
+// registry/services/installed_services.h.)
 
 #include <QString>
 
@@ -30,8 +31,6 @@ struct QuantitaArticolo {
   QString attuale, inArrivo, impegnata, disponibile, descrizione;
 };
 void RiepilogoQuantita(const QuantitaArticolo& quantita);
-// The price table of an article; the table number in use.
-int TabellaPrezzi(int numero, const QString& codice, const QString& descrizione, int tipo);
 // The returnables table of a customer (cliente) or supplier; true when confirmed, the three
 // field numbers and values to store in campi and valori.
 bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,

@@ -31,6 +31,8 @@
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/places/tax_code_window.h"
+#include "registry/services/installed_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/values/field_queries.h"
@@ -40,7 +42,6 @@
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_values.h"
 #include "registry/windows/search_groups.h"
-#include "registry/places/tax_code_window.h"
 #include "warehouse/registry_stock.h"
 
 #include <QAction>
@@ -698,15 +699,18 @@ void CollegaComandiPannelli(TFormInser& f) {
     RecArchivio* a = ARCHATT;
     if (ArticoliOk(a)) {
       AreaCollegata(QStringLiteral("Visualizza Griglia"), true, [&] {
+        auto& tabellaPrezzi = ServiziSuperiori().TabellaPrezzi;
+        // One table for each article: the one numbered by its internal code, only shown.
         if (TabellaPrezziUnicaOk) {
           if (ElementoAttivo != nullptr)
-            TabellaPrezzi(ElementoAttivo->CodiceInt, pf->ValoreCampoNum(1), pf->ValoreCampoNum(3),
+            tabellaPrezzi(ElementoAttivo->CodiceInt, pf->ValoreCampoNum(1), pf->ValoreCampoNum(3),
                           0);
           return;
         }
+        // The table the field names, where another may be chosen: its number is stored.
         const QString corrente = pf->StringGridk1->Cella(0, a->DAT.iNcTabPrz - 1);
         const int numero = PulisciTesto(corrente).toInt();
-        const int nuovo = TabellaPrezzi(numero, pf->ValoreCampoNum(1), pf->ValoreCampoNum(3), 0);
+        const int nuovo = tabellaPrezzi(numero, pf->ValoreCampoNum(1), pf->ValoreCampoNum(3), 1);
         if (nuovo != numero) pf->ImpostaCampoPosizione(a->DAT.iNcTabPrz, QString::number(nuovo));
       });
       return;

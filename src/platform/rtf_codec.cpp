@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QPixmap>
-#include <QSet>
 #include <QImage>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -586,6 +587,11 @@ bool LettoreRtf::Leggi(QString* errore) {
   };
   documento_.clear();
   cursore_ = QTextCursor(&documento_);
+  // One edit block for the whole text: outside one, every run inserted lays out its whole
+  // paragraph again to place the cursor, which makes a paragraph of many runs quadratic. The
+  // document is laid out once, when the block ends.
+  cursore_.beginEditBlock();
+  const auto fineBlocco = qScopeGuard([this] { cursore_.endEditBlock(); });
   const qsizetype n = dati_.size();
   qsizetype pos = 0;
   while (pos < n && (dati_[pos] == ' ' || dati_[pos] == '\r' || dati_[pos] == '\n' ||

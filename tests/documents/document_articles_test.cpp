@@ -486,6 +486,44 @@ TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("5"));
 }
 
+// Another station deleted an article while this one still lists it: an order that names it
+// leaves the deleted record as it is (deleted, its committed quantity unchanged) and does not
+// count it, and the next article is updated as usual.
+TEST_F(ArticoliDocumento, AnArticleDeletedByAnotherStationIsNotBroughtBackByAnOrder) {
+  ModoRete = false;
+  DirArchivi = DirDati;
+  RegistroProva magazzino(AArticoli78, {{1, 10}, {47, 8, 1, 14}});
+  magazzino.a.NOME_ARCH7 = QStringLiteral("ARTICOLI");
+  ELEM* cancellato = magazzino.Aggiungi({{1, "A1"}, {47, "5"}});
+  ELEM* vivo = magazzino.Aggiungi({{1, "B1"}, {47, "7"}});
+  CREA_ARC_REC2(&magazzino.a, magazzino.a.NOME_ARCH7, 0, true);
+  for (ELEM& e : magazzino.elementi) {
+    std::int32_t codice = e.CodiceInt;
+    e.NUM_REC = SalvaNuovaAnagrafica(&magazzino.a, TestoElemento(&e), codice);
+  }
+  ArchivioArticoli = &magazzino.a;
+  // The other station's deletion: the record marked deleted, this station's list unchanged.
+  ASSERT_TRUE(ApriArchivio(&magazzino.a, true, false));
+  ASSERT_TRUE(CancellaAnagrafica(&magazzino.a, cancellato->NUM_REC));
+  ChiudiArchivio(&magazzino.a);
+  Riga("A1")->REC.QTA1 = 3;
+  Riga("B1")->REC.QTA1 = 2;
+  const auto registrato = [&](ELEM* e) {
+    std::int32_t codice = 0;
+    char stato = 0;
+    QString testo;
+    EXPECT_TRUE(ApriArchivio(&magazzino.a, true, true));
+    EXPECT_TRUE(LeggiRecordArchivio(&magazzino.a, e->NUM_REC, codice, stato, testo));
+    ChiudiArchivio(&magazzino.a);
+    return std::make_pair(stato, LeggiCampoNumPulito(&magazzino.a, REC_254{testo}, 47));
+  };
+
+  TipoDocAttivo = TipoDocOrdineCliente;
+  EXPECT_EQ(IncrementaImpegnato(), 1);
+  EXPECT_EQ(registrato(cancellato), std::make_pair(StatoRecordCancellato, QStringLiteral("5")));
+  EXPECT_EQ(registrato(vivo), std::make_pair(StatoRecordValido, QStringLiteral("9")));
+}
+
 // --- Counterparts.
 
 class ControparteDocumento : public test::AmbienteTest {

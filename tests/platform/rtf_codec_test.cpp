@@ -349,6 +349,67 @@ TEST(RtfPerformance, LargeTextReadsInLinearTime) {
   EXPECT_EQ(documento.blockCount(), 100001);
 }
 
+// Many runs with their own formatting in one paragraph, in a bare document and in one laid
+// out at a width as an editor's document is: each run inserted on its own re-laid the whole
+// paragraph, quadratic work that took minutes here; read once per paragraph it takes well
+// under a second. Every run keeps its text and formatting.
+TEST(RtfPerformance, ManyRunsInOneParagraphReadInLinearTime) {
+  struct Forma {
+    const char* nome;
+    int giri;           // each giro three runs: bold, coloured and in Courier; plain; italic
+    int giriParagrafo;  // giri per paragraph
+    bool impaginato;    // laid out at a width
+  };
+  const Forma forme[] = {
+      {"one paragraph", 10000, 10000, false},
+      {"one paragraph laid out", 10000, 10000, true},
+      {"twenty paragraphs laid out", 10000, 500, true},
+  };
+  for (const Forma& forma : forme) {
+    SCOPED_TRACE(forma.nome);
+    QByteArray rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+        "{\\colortbl;\\red1\\green2\\blue3;}";
+    for (int i = 0; i < forma.giri; ++i) {
+      rtf += "{\\b\\cf1\\f1 parola} \\'e8 {\\i altra}";
+      if ((i + 1) % forma.giriParagrafo == 0 && i + 1 < forma.giri) rtf += "\\par\r\n";
+    }
+    rtf += "}";
+    QTextDocument documento;
+    if (forma.impaginato) documento.setTextWidth(600);
+    const auto inizio = std::chrono::steady_clock::now();
+    ASSERT_TRUE(LeggiRtf(rtf, documento));
+    if (forma.impaginato) EXPECT_GT(documento.size().height(), 0.0);  // laid out whole
+    const double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    EXPECT_LT(secondi, 10.0);
+
+    const int paragrafi = forma.giri / forma.giriParagrafo;
+    ASSERT_EQ(documento.blockCount(), paragrafi);
+    const QColor colore(1, 2, 3);
+    int n = 0;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it, ++n) {
+        const QTextFragment pezzo = it.fragment();
+        const QTextCharFormat f = pezzo.charFormat();
+        const int tipo = n % 3;
+        ASSERT_EQ(pezzo.text(), tipo == 0   ? QStringLiteral("parola")
+                                : tipo == 1 ? QStringLiteral(" \u00e8 ")
+                                            : QStringLiteral("altra"))
+            << n;
+        ASSERT_EQ(f.fontWeight() >= QFont::DemiBold, tipo == 0) << n;
+        ASSERT_EQ(f.fontItalic(), tipo == 2) << n;
+        ASSERT_EQ(f.hasProperty(QTextFormat::ForegroundBrush), tipo == 0) << n;
+        if (tipo == 0) ASSERT_EQ(f.foreground().color(), colore) << n;
+        ASSERT_EQ(f.fontFamilies().toStringList(),
+                  tipo == 0 ? QStringList{QStringLiteral("Courier New")} : QStringList{})
+            << n;
+      }
+    }
+    EXPECT_EQ(n, 3 * forma.giri);
+  }
+}
+
 // Random and cut RTF: every input gives a document or a reason, never a crash or a hang.
 TEST(RtfFuzz, RandomAndTruncatedTextNeverCrashesOrHangs) {
   std::mt19937 generatore(20240315u + qgetenv("QO_FUZZ_SEME").toUInt());

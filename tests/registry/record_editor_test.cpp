@@ -602,6 +602,128 @@ TEST_F(EditorAnagrafica, ARecordHeldByAnotherStationCanOnlyBeViewed) {
   EXPECT_TRUE(BloccoNominatoSemplice(blocco)) << "the editor gave the record back";
 }
 
+// A window opened only to view a record held by another station, then switched to modify:
+// its save asks for the record's lock as the opening did, and while the other station holds it
+// nothing is written and the typed value stays in the window.
+TEST_F(EditorAnagrafica, ASaveFromAWindowOpenedToViewTakesTheRecordLock) {
+  Aggiungi(ArchivioClienti, {{1, "Rossi"}, {3, "Via Po"}});
+  Ricarica(ArchivioClienti);
+  ModoReteStazione(false);
+  NomeUtentePostazione = QStringLiteral("Anna");
+  const QString blocco =
+      NomeFileElemento(QStringLiteral("RecArc"), AClienti7, ArchivioClienti->PE->CodiceInt);
+  NumPostazione = 3;
+  ASSERT_TRUE(BloccoNominatoSemplice(blocco));
+  NumPostazione = 2;
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Rossi")});
+  porta().Rispondi(2);  // the record held at the opening: not again, view it
+  porta().Rispondi(2);  // the record still held at the save: not again
+  AllaFinestra([](TFormInser& f) {
+    EXPECT_TRUE(ModoVisualizza);
+    f.Button_Vis_Mod->click();
+    ASSERT_TRUE(ModoModifica);
+    Digita(f, 3, QStringLiteral("Via Nuova"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(f.isVisible()) << "the window closed without saving";
+    EXPECT_EQ(Valore(f, 3), QStringLiteral("Via Nuova"));
+  });
+  GestioneDati(ArchivioClienti, 0);
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_EQ(porta().messaggi[1].testo,
+            QStringLiteral("L'Archivio Anagrafica risulta occupato dalla postazione N° 3 - Anna. "
+                           "Riprovare"));
+  Ricarica(ArchivioClienti);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioClienti, ArchivioClienti->PE, 3),
+            QStringLiteral("Via Po"));
+  // The lock is still the other station's.
+  EXPECT_FALSE(BloccoNominatoSemplice(blocco));
+}
+
+// Another writer changes fields of the record while the window is open (another station's
+// order, a stock movement): a save writes only the fields the person changed, over the record
+// as it is then in the file; after "Salva e continua" the next save writes only what the
+// person changed since.
+TEST_F(EditorAnagrafica, ASaveKeepsWhatAnotherWriterStoredWhileTheWindowWasOpen) {
+  RecArchivio* a = ArchivioClienti;
+  for (int numero : {2, 3, 7}) ASSERT_GT(NumCampoAttivo(a, numero), 0) << numero;
+  Aggiungi(a, {{1, "Bianchi"}, {2, "Primo"}, {3, "Via Vecchia"}, {7, "Nord"}});
+  Ricarica(a);
+  ELEM* e = a->PE;
+  // One field written straight into the record file, as another station writes it: this
+  // station's list does not see it.
+  const auto altroScrittore = [a, e](int numero, const QString& valore) {
+    ASSERT_TRUE(ApriArchivio(a, true, false));
+    std::int32_t codice = 0;
+    char stato = 0;
+    REC_254 record;
+    ASSERT_TRUE(LeggiRecordArchivio(a, e->NUM_REC, codice, stato, record.s));
+    ScriviCampoNum(record, valore, a, numero);
+    ASSERT_TRUE(AggiornaAnagrafica(a, e->NUM_REC, record.s, true, codice));
+    ChiudiArchivio(a);
+  };
+  const auto nelFile = [a, e](int numero) {
+    QString testo;
+    EXPECT_TRUE(ApriArchivio(a, true, true));
+    LeggiAnagrafica(a, e->NUM_REC, testo);
+    ChiudiArchivio(a);
+    return LeggiCampoNumPulito(a, REC_254{testo}, numero);
+  };
+  SceltiNellaRicerca(a, {QStringLiteral("Bianchi")});
+  struct Atteso {
+    int numero;
+    const char* valore;
+  };
+  const auto controlla = [&](const char* quando, std::initializer_list<Atteso> attesi) {
+    for (const Atteso& atteso : attesi)
+      EXPECT_EQ(nelFile(atteso.numero).toStdString(), atteso.valore)
+          << quando << ", campo " << atteso.numero;
+  };
+  AllaFinestra([&](TFormInser& f) {
+    altroScrittore(7, QStringLiteral("Sud"));
+    Digita(f, 3, QStringLiteral("Via Nuova"));
+    SalvaEContinua(f);
+    controlla("dopo Salva e continua",
+              {{1, "Bianchi"}, {2, "Primo"}, {3, "Via Nuova"}, {7, "Sud"}});
+
+    altroScrittore(2, QStringLiteral("Secondo"));
+    altroScrittore(3, QStringLiteral("Via Altrui"));
+    Digita(f, 7, QStringLiteral("Est"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+  });
+  GestioneDati(a, 0);
+  // The field changed by both keeps the person's value; the others keep the other writer's.
+  controlla("dopo Salva", {{1, "Bianchi"}, {2, "Secondo"}, {3, "Via Altrui"}, {7, "Est"}});
+  EXPECT_EQ(LeggiCampoElementoNumPulito(a, e, 2), QStringLiteral("Secondo"));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
+}
+
+// A record that another station deleted while the window was open is not written back: the
+// person is told and the values stay in the window.
+TEST_F(EditorAnagrafica, ASaveOverARecordDeletedMeanwhileWritesNothing) {
+  Aggiungi(ArchivioClienti, {{1, "Rossi"}, {3, "Via Po"}});
+  Ricarica(ArchivioClienti);
+  RecArchivio* a = ArchivioClienti;
+  ELEM* e = a->PE;
+  SceltiNellaRicerca(a, {QStringLiteral("Rossi")});
+  AllaFinestra([&](TFormInser& f) {
+    ASSERT_TRUE(ApriArchivio(a, true, false));
+    ASSERT_TRUE(CancellaAnagrafica(a, e->NUM_REC));
+    ChiudiArchivio(a);
+    Digita(f, 3, QStringLiteral("Via Nuova"));
+    Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(f.isVisible());
+  });
+  GestioneDati(a, 0);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.endsWith(
+      QStringLiteral("Modifica non riuscita: Cliente cancellato da un'altra postazione, i dati "
+                     "restano nella finestra")))
+      << porta().messaggi[0].testo.toStdString();
+  const auto record = RecordFile(a);
+  ASSERT_EQ(record.size(), 1u);
+  EXPECT_EQ(record[0].second, StatoRecordCancellato);
+}
+
 TEST_F(EditorAnagrafica, AnInsertionHoldsTheArchivesInsertionLock) {
   ModoReteStazione(false);
   const QString blocco = NomeFileElemento(QStringLiteral("RecArc"), AClienti7, 0);

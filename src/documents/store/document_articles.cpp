@@ -557,8 +557,15 @@ int AggiornaImpegnato(int campo, int segno) {
     for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
       ELEM* e = ArticoloDellaRiga(riga);
       if (e == nullptr || riga->REC.QTA1 == 0.0) continue;
+      // The record as it is now in the file, read and rewritten under the archive's exclusive
+      // lock. A record another station deleted, or one that no longer holds this article, is
+      // left alone: rewriting it would bring a deleted article back.
       REC_254 record;
-      LeggiAnagrafica(a, e->NUM_REC, record.s);
+      std::int32_t codice = 0;
+      char stato = 0;
+      if (!LeggiRecordArchivio(a, e->NUM_REC, codice, stato, record.s) ||
+          stato != StatoRecordValido || codice != e->CodiceInt)
+        continue;
       double vecchio = 0.0;
       if (!ValoreCampo(a, record, posizione, vecchio)) continue;
       ++aggiornati;

@@ -68,6 +68,8 @@ int CampoDuplicato1 = -1;
 int CampoDuplicato2 = -1;
 bool AnagraficaVariata = false;
 bool CancellazioneInMassa = false;
+QStringList ValoriCaricatiEditor;
+QString BloccoRecordEditor;
 
 void AzzeraStatoEditorAnagrafica() {
   ARCHATT = nullptr;
@@ -95,6 +97,8 @@ void AzzeraStatoEditorAnagrafica() {
   CampoDuplicato1 = CampoDuplicato2 = -1;
   AnagraficaVariata = false;
   CancellazioneInMassa = false;
+  ValoriCaricatiEditor.clear();
+  BloccoRecordEditor.clear();
 }
 
 TFormInser& FinestraEditor() {
@@ -194,6 +198,15 @@ void RegistraMovimentoQuantita(int tipo, const QString& causale, double nuova, d
       nuova, vecchia, AnnoLavoro);
 }
 
+// The value of every field as the window holds it, by position (row p - 1 of the all-fields
+// grid).
+QStringList ValoriFinestra(TFormInser& f) {
+  CopiaGrigliaInDati(f);
+  QStringList valori;
+  for (int p = 1; p <= ARCHATT->Arita; ++p) valori << f.StringGridk1->Cella(0, p - 1);
+  return valori;
+}
+
 // Editing one element: the named lock, the window, the lock released.
 void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
   SalvatoOk = false;
@@ -202,6 +215,7 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
   FotoDaCancellareOk = false;
   ImpostaModoEditor(modo);
   ConsentiEstrattoContoOk = consentiEstrattoConto;
+  const QString bloccoPrecedente = BloccoRecordEditor;
   QString blocco;
   if ((ModoModifica || ModoCancella) && ElementoAttivo != nullptr &&
       ElementoAttivo->CodiceInt >= 1) {
@@ -217,7 +231,9 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
       return;
     }
   }
-  const auto sblocca = qScopeGuard([&blocco] {
+  BloccoRecordEditor = blocco;
+  const auto sblocca = qScopeGuard([&blocco, bloccoPrecedente] {
+    BloccoRecordEditor = bloccoPrecedente;
     if (!blocco.isEmpty()) SbloccaArchivio(blocco);
   });
   f.CostruisciPagine();
@@ -226,6 +242,7 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
   CaricaRecordAttivo(f);
   ImpostaStatoIniziale(f, false);
   MostraNoteAutomatiche(f);
+  ValoriCaricatiEditor = ValoriFinestra(f);
   platform::MostraModale(f);
   f.MemorizzaOpzioni();
 }
@@ -484,10 +501,58 @@ void ComponiRecordAttivo(TFormInser& f) {
 
 namespace {
 
-bool SalvaModifica(TFormInser& f, double quantitaPrima) {
+// Rewrites the element under its record lock, with the fields the person changed written over
+// the record as it is now in the file: another station may have written other fields of it
+// since the window read it (an order's committed quantity, a stock movement), and those stay.
+// The file is read and written under the archive's exclusive lock, as every other write of a
+// record is, so that no write of another station falls between the two.
+bool SalvaModifica(TFormInser& f) {
   RecArchivio* a = ARCHATT;
+  ELEM* e = ElementoAttivo;
   if (f.CheckBox1->isChecked()) platform::Porta().Bip();
-  if (!AggiornaElementoArchivio(a, ElementoAttivo, RecordAttivo.s)) return false;
+  if (e == nullptr) {
+    MostraErrore(QStringLiteral("Elemento nullo I°"));
+    return false;
+  }
+  // A window opened to view the record holds no lock: its save takes one.
+  QString blocco;
+  if (e->CodiceInt >= 1 && BloccoRecordEditor != NomeBloccoRecord(a, e->CodiceInt)) {
+    const QString nome = NomeBloccoRecord(a, e->CodiceInt);
+    if (!BloccaArchivio(nome, QStringLiteral("Anagrafica"))) return false;
+    blocco = nome;
+  }
+  const auto sblocca = qScopeGuard([&blocco] {
+    if (!blocco.isEmpty()) SbloccaArchivio(blocco);
+  });
+  const QStringList valori = ValoriFinestra(f);
+  // Without the values the window started from, every field counts as changed.
+  const bool confronto = ValoriCaricatiEditor.size() == valori.size();
+  if (e->HaValori()) e->Valori().NumCodAuto = -1.0;
+  if (!ApriArchivio(a, true, false)) return false;
+  std::int32_t codice = 0;
+  char stato = 0;
+  REC_254 attuale;
+  double quantitaPrima = 0.0;
+  bool scritto = false;
+  const QString restano = QStringLiteral(", i dati restano nella finestra");
+  if (!LeggiRecordArchivio(a, e->NUM_REC, codice, stato, attuale.s)) {
+    MostraErrore(QStringLiteral("Modifica non riuscita: ") + NomeElementoArchivio(a) +
+                 QStringLiteral(" non leggibile nell'archivio") + restano);
+  } else if (stato != StatoRecordValido || codice != e->CodiceInt) {
+    MostraErrore(QStringLiteral("Modifica non riuscita: ") + NomeElementoArchivio(a) +
+                 QStringLiteral(" cancellato da un'altra postazione") + restano);
+  } else {
+    quantitaPrima = QuantitaAttuale(attuale);
+    for (int p = 1; p <= a->Arita; ++p)
+      if (!confronto || valori[p - 1] != ValoriCaricatiEditor[p - 1])
+        ScriviCampo(a, attuale, LeggiCampo(a, RecordAttivo, p), p);
+    scritto = AggiornaElemento(a, e, attuale.s);
+  }
+  scritto = ChiudiArchivio(a) && scritto;
+  if (!scritto) return false;
+  // The window goes on from what was written: a further save writes only what changes next.
+  RecordAttivo.s = TestoElemento(e);
+  ValoriCaricatiEditor = valori;
   QString riga = CaptionEditor() + QStringLiteral(": ") + LeggiCampoNumPulito(a, RecordAttivo, 1);
   const bool senzaMovimento = ArticoliOk(a) && f.CheckBox_NoMovQta->isChecked();
   if (senzaMovimento) riga += QStringLiteral(" ### No reg. in Mov. Qtà Attuale");
@@ -578,7 +643,6 @@ bool SalvaDati(TFormInser& f, bool suonoOk, bool messaggioForzato) {
   f.StringGridk2->ConcludiModifica();
   const int riga = f.RigaCorrente();
   if (riga >= 0 && f.Valore(riga) != f.TestoIngresso) ConvalidaRiga(f, riga, false, true, false);
-  const double quantitaPrima = QuantitaAttuale(RecordAttivo);
   // A character the record file cannot hold would be stored as "?": nothing is written and
   // the person is told which field holds it.
   CopiaGrigliaInDati(f);
@@ -594,7 +658,7 @@ bool SalvaDati(TFormInser& f, bool suonoOk, bool messaggioForzato) {
   bool scritto = false;
   const ELEM* salvato = nullptr;
   if (ModoModifica) {
-    scritto = SalvaModifica(f, quantitaPrima);
+    scritto = SalvaModifica(f);
     salvato = ElementoAttivo;
   } else {
     ELEM* nuovo = SalvaInserimento(f, suonoOk, messaggioForzato);

@@ -14,6 +14,7 @@
 #include "registry/archive/archive_context.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <utility>
@@ -54,6 +55,12 @@ extern int CampoCodiceFiscale;
 extern int CampoColoreArticolo;
 extern int CampoDuplicato1;
 extern int CampoDuplicato2;
+// The value of every field (by position) as the window got it, loaded or last saved: a save in
+// modify mode writes only the fields whose value differs from it.
+extern QStringList ValoriCaricatiEditor;
+// The named lock of the record that the editing holds; empty when it holds none (view mode):
+// a save of a record whose lock the editing does not hold takes the lock for the write.
+extern QString BloccoRecordEditor;
 
 // The editor's globals back to their start values (AzzeraStatoArchivi calls it); a global
 // added to this file gets its start value there too.

@@ -270,6 +270,24 @@ TEST_F(NoteRecord, ClosingEditedNotesAsks) {
   EXPECT_EQ(LeggiNoteRecord(4, &archivio_), QStringList{QStringLiteral("prima")});
 }
 
+// "Copia in" writes the lines to "App_Note.tmp" of the exchange folder, "Incolla da" puts
+// them back in place of the text.
+TEST_F(NoteRecord, NotesPassThroughTheExchangeFile) {
+  ASSERT_TRUE(Salva(4, {QStringLiteral("riga 1"), QStringLiteral("riga 2")}));
+  test::Porta().gestori[QStringLiteral("FormArNote")] = [](QDialog& d) {
+    auto& f = static_cast<TFormArNote&>(d);
+    test::Clicca(f, QStringLiteral("Button_Copia"));
+    f.RichEdit1->setPlainText(QStringLiteral("altro"));
+    test::Clicca(f, QStringLiteral("Button_Incolla"));
+    EXPECT_EQ(f.RichEdit1->toPlainText(), QStringLiteral("riga 1\nriga 2"));
+    f.reject();
+  };
+  QString nuovo;
+  EXPECT_FALSE(
+      MostraNoteAnagrafica(QString(), QString(), QString(), false, 0, 4, &archivio_, nuovo));
+  EXPECT_EQ(Leggi(NomeFileAppuntiNote()), QByteArray("riga 1\r\nriga 2\r\n"));
+}
+
 // The actions that add a text: 1 at the top, 2 at the end, 3 in place of the notes, each saved
 // without a window; 101 at the top with the window open for editing.
 TEST_F(NoteRecord, TextAddedByTheActions) {

@@ -384,5 +384,30 @@ TEST_F(FinestraDettaglioTest, WithoutNotesManagementNoNoteIsTouched) {
   EXPECT_EQ(letta.toPlainText(), QStringLiteral("Nuova nota"));
 }
 
+// "Modifica" on the page of a document without a note makes it from the type's default note
+// (made first), opens it in the text viewer and then shows it on the page.
+TEST_F(FinestraDettaglioTest, ModifyMakesTheNoteFromTheDefaultAndShowsIt) {
+  TFormMfat3& f = FinestraDettaglio();
+  NumDocAttivo = 18;
+  GestioneNoteDoc = true;
+  PreparaDettaglioDocumento();
+  EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("Button_NoteCrea"))->toolTip(),
+            QStringLiteral("Se non esiste, crea il file \"Note\" associato al documento "
+                           "inizializzandolo con il contenuto del file ") +
+                QFileInfo(NomeFileNotaDefault()).fileName());
+  bool vista = false;
+  porta().gestori[QStringLiteral("TFormVisMan")] = [&vista](QDialog& d) {
+    vista = true;
+    d.close();
+  };
+  test::Clicca(f, QStringLiteral("Button_NoteModifica"));
+  EXPECT_TRUE(vista);
+  EXPECT_TRUE(platform::EsisteFile(NomeFileNotaDefault()));
+  ASSERT_TRUE(platform::EsisteFile(NomeFileNotaDoc()));
+  EXPECT_TRUE(f.RichEdit_Note->toPlainText().startsWith(QStringLiteral("T:")));
+  EXPECT_FALSE(f.RichEdit_Note->isReadOnly());
+  EXPECT_TRUE(f.FormCloseQuery());  // loaded, not changed: nothing is asked
+}
+
 }  // namespace
 }  // namespace qo

@@ -9,6 +9,7 @@
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_editor_windows.h"
 #include "documents/lines/line_entry.h"
+#include "documents/lines/notes/document_notes.h"
 #include "documents/lines/row_formulas.h"
 #include "documents/lines/rows_editor_preparation.h"
 #include "documents/lines/rows_editor_services.h"

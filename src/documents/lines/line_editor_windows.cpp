@@ -7,6 +7,8 @@
 #include "documents/lines/grid_row_versions.h"
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_entry.h"
+#include "documents/lines/notes/document_notes.h"
+#include "documents/lines/notes/record_notes.h"
 #include "documents/lines/price_table.h"
 #include "documents/lines/row_formulas.h"
 #include "documents/lines/rows_editor_preparation.h"
@@ -19,6 +21,7 @@ namespace qo {
 void AzzeraStatoRigheDocumentoAzienda() {
   AzzeraStatoArticoloAttivo();
   AzzeraStatoTabellePrezzi();
+  AzzeraStatoNoteRecord();
 }
 
 void AzzeraStatoRigheDocumento() {
@@ -36,6 +39,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoPannelloDettaglio();
   AzzeraStatoCicloDocumento();
   AzzeraStatoPosizioniColonne();
+  AzzeraStatoNoteDocumento();
 }
 
 }  // namespace qo

@@ -13,7 +13,8 @@ namespace qo {
 // global is null again, and each file of the folder with globals of its own is reset.
 void AzzeraStatoRigheDocumento();
 // What of it belongs to the data of the company in use: the current row's article (an element
-// of the company's articles registry), the party's VAT rate and the price table loaded last.
+// of the company's articles registry), the party's VAT rate, the price table loaded last and
+// the archive whose record notes were read last.
 // The company change calls it, so that none of them is taken for the new company; the rows
 // editor's window and its session choices stay.
 void AzzeraStatoRigheDocumentoAzienda();

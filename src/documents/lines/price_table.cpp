@@ -9,6 +9,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 
@@ -112,40 +113,75 @@ void CreaTabellaQuantita(TabellaPrezziQta& tabella) {
   for (int c = 0; c < soglie.size(); ++c) tabella.ImpostaCella(c + 1, 0, soglie[c]);
 }
 
-bool CaricaTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella) {
+EsitoTabellaPrezzi LeggiTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella) {
   const QString descrizione = tabella.annotazione;
   tabella = TabellaPrezziVuota(descrizione);
-  if (TestoVuoto(percorso)) return false;
+  if (TestoVuoto(percorso)) return EsitoTabellaPrezzi::Mancante;
   const QString trovato = platform::TrovaPercorso(percorso);
-  QStringList righe;
-  const bool aperto = QFileInfo(trovato).size() <= MaxDimensioneFileTabella &&
-                      platform::LeggiRigheTesto(trovato, righe);
   if (QFileInfo(trovato).size() > MaxDimensioneFileTabella) {
     AvvisaTabellaDanneggiata(percorso, QStringLiteral("file troppo grande"));
-    return false;
+    return EsitoTabellaPrezzi::Danneggiata;
   }
-  if (!ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso) || !aperto) {
-    CreaTabellaQuantita(tabella);
-    return false;
+  QByteArray dati;
+  const bool letto = platform::LeggiFileIntero(trovato, dati);
+  const int codiceIO = platform::RisultatoIOPendente();
+  if (!ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso) || !letto) {
+    // A missing table is no fault: it opens as the range of its creation. One that is there
+    // but cannot be read is damaged, so that nothing writes over it unasked.
+    if (!QFileInfo::exists(trovato)) {
+      CreaTabellaQuantita(tabella);
+      return EsitoTabellaPrezzi::Mancante;
+    }
+    AvvisaTabellaDanneggiata(percorso, QStringLiteral("il file non può essere letto: ") +
+                                           platform::TestoCodiceIO(codiceIO));
+    return EsitoTabellaPrezzi::Danneggiata;
   }
+  QString testo = platform::DaWindows1252(dati);
+  testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  testo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // Every line the program writes ends with its line end: a last line without one was cut.
+  const bool ultimaChiusa = testo.isEmpty() || testo.endsWith(QLatin1Char('\n'));
+  QStringList righe = testo.split(QLatin1Char('\n'));
+  if (ultimaChiusa) righe.removeLast();
 
   int n = 0;
   const auto prossima = [&righe, &n]() { return n < righe.size() ? righe[n++] : QString(); };
   QString intestazione = prossima();
   for (int k = 0; k < MaxRigheMarcatore && n < righe.size(); ++k)
     if (prossima() == QLatin1String(MarcatoreTabella)) break;
+  if (righe.size() - n < 2) {
+    AvvisaTabellaDanneggiata(percorso,
+                             QStringLiteral("file troppo corto: mancano righe e colonne"));
+    return EsitoTabellaPrezzi::Danneggiata;
+  }
   bool errore = false;
   const int nrighe = ConvertiInteroFlag(prossima(), errore);
   const int ncolonne = ConvertiInteroFlag(prossima(), errore);
   if (errore) {
     SegnalaDatiErrati(errore, percorso);
-    return false;
+    return EsitoTabellaPrezzi::Danneggiata;
   }
   if (nrighe != 2 || ncolonne < 1 || ncolonne > MaxColonneTabella) {
     AvvisaTabellaDanneggiata(percorso, QStringLiteral("righe ") + QString::number(nrighe) +
                                            QStringLiteral(", colonne ") +
                                            QString::number(ncolonne));
-    return false;
+    return EsitoTabellaPrezzi::Danneggiata;
+  }
+  // The cells the counts declare must all be there: a file cut at a line end inside them
+  // would give its missing prices as empty, and a row would silently take another price.
+  const qsizetype dichiarate = qsizetype(nrighe) * ncolonne;
+  const qsizetype presenti = righe.size() - n;
+  if (presenti < dichiarate) {
+    AvvisaTabellaDanneggiata(percorso, QStringLiteral("file troppo corto: ") +
+                                           QString::number(dichiarate) +
+                                           QStringLiteral(" celle dichiarate, ") +
+                                           QString::number(presenti) + QStringLiteral(" presenti"));
+    return EsitoTabellaPrezzi::Danneggiata;
+  }
+  if (presenti == dichiarate && !ultimaChiusa) {
+    AvvisaTabellaDanneggiata(percorso, QStringLiteral("file troncato: l'ultima cella non è "
+                                                      "completa"));
+    return EsitoTabellaPrezzi::Danneggiata;
   }
   tabella.Dimensiona(ncolonne);
   for (int r = 0; r < nrighe; ++r)
@@ -154,7 +190,7 @@ bool CaricaTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella) {
   tabella.annotazione = CampoSuccessivo(intestazione);
   for (int k = 0; k < 6; ++k) tabella.misure[k] = CampoSuccessivo(intestazione);
   for (int k = 0; k < 3; ++k) tabella.intervallo[k] = CampoSuccessivo(intestazione);
-  return true;
+  return EsitoTabellaPrezzi::Letta;
 }
 
 bool SalvaTabellaPrezzi(const QString& percorso, const TabellaPrezziQta& tabella) {
@@ -199,10 +235,16 @@ double TabellaPrezzi(int numero, const QString& codice, const QString& descrizio
 
   if (tipo == 2) {
     TabellaPrezziQta tabella = TabellaPrezziVuota(descrizione);
-    const bool letta =
-        nella <= MaxNumeroTabellaPrezzi && CaricaTabellaPrezzi(NomeFileTabPrz(nella), tabella);
-    if (letta) UltimaTabellaPrezzi = nella;
-    if (!letta && TabellaPrezziUnicaOk) TabellaPrezziTrovata = false;
+    const EsitoTabellaPrezzi esito = nella <= MaxNumeroTabellaPrezzi
+                                         ? LeggiTabellaPrezzi(NomeFileTabPrz(nella), tabella)
+                                         : EsitoTabellaPrezzi::Mancante;
+    if (esito == EsitoTabellaPrezzi::Letta) UltimaTabellaPrezzi = nella;
+    // A damaged table is never used: no price comes from it.
+    if (esito == EsitoTabellaPrezzi::Danneggiata) {
+      TabellaPrezziTrovata = false;
+      return 0.0;
+    }
+    if (esito != EsitoTabellaPrezzi::Letta && TabellaPrezziUnicaOk) TabellaPrezziTrovata = false;
     return PrezzoPerQuantita(tabella, std::abs(quantita));
   }
 
@@ -224,11 +266,8 @@ double TabellaPrezzi(int numero, const QString& codice, const QString& descrizio
   QString arrotondamento;
   FormattaNumero(CodFormatoPrezzi, false, arrotondamento, 0.0);
   finestra.Label_Arrotondamento->setText(arrotondamento);
-  finestra.Tabella = TabellaPrezziVuota(descrizione);
-  if (nella <= MaxNumeroTabellaPrezzi &&
-      CaricaTabellaPrezzi(NomeFileTabPrz(nella), finestra.Tabella))
-    UltimaTabellaPrezzi = nella;
-  finestra.MostraTabella();
+  finestra.CaricaNumero(nella);
+  if (finestra.Esito == EsitoTabellaPrezzi::Letta) UltimaTabellaPrezzi = nella;
   platform::MostraModale(finestra);
   if (!finestra.Selezionata) return numero;
   const int scelto = finestra.SpinEdit_Numero->value();

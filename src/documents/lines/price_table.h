@@ -44,9 +44,21 @@ QString NomeFileTabPrz(int numero);
 TabellaPrezziQta TabellaPrezziVuota(const QString& descrizione);
 // The thresholds of the quantity range (from, to, step) with empty prices.
 void CreaTabellaQuantita(TabellaPrezziQta& tabella);
-// Reads a table; false (with the default table created from the range) when the file cannot
-// be opened; false with the person told when it is damaged.
-bool CaricaTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella);
+// What reading a table file found.
+enum class EsitoTabellaPrezzi {
+  Letta,       // read whole
+  Mancante,    // no file (or a blank path): the default table created from the range
+  Danneggiata  // there but unreadable, cut short or malformed: the person told, not used
+};
+// Reads a table. A file that is there but cannot be read, is larger than any table, or does
+// not hold every cell its counts declare (cut at a line end, or its last cell cut without its
+// line end) is damaged: the person is told, naming the file, and the table holds only its
+// headings.
+EsitoTabellaPrezzi LeggiTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella);
+// True when the table was read whole.
+inline bool CaricaTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella) {
+  return LeggiTabellaPrezzi(percorso, tabella) == EsitoTabellaPrezzi::Letta;
+}
 // Writes a table; false, with the person told, when it could not be written.
 bool SalvaTabellaPrezzi(const QString& percorso, const TabellaPrezziQta& tabella);
 // The price of a quantity: the last threshold not above it (the first price below the first
@@ -54,9 +66,10 @@ bool SalvaTabellaPrezzi(const QString& percorso, const TabellaPrezziQta& tabella
 double PrezzoPerQuantita(const TabellaPrezziQta& tabella, double quantita);
 
 // The entry point. Kind 2: the unit price of the quantity without showing anything (a table
-// number of 0 or less returns the number). Kind 1: the window to view and choose a table;
-// returns the number chosen with "Seleziona" (the number passed in otherwise). Any other kind
-// shows the table and returns the number passed in.
+// number of 0 or less returns the number); a damaged table gives 0 with TabellaPrezziTrovata
+// false. Kind 1: the window to view and choose a table; returns the number chosen with
+// "Seleziona" (the number passed in otherwise). Any other kind shows the table and returns
+// the number passed in. A damaged table is written over only when the person confirms it.
 double TabellaPrezzi(int numero, const QString& codice, const QString& descrizione, int tipo,
                      double larghezza, double altezza, double quantita);
 

@@ -1,5 +1,6 @@
 #include "documents/lines/price_table_window.h"
 
+#include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/window_helpers.h"
 
@@ -59,20 +60,33 @@ void TFormTabPrz::LeggiTabella() {
     for (int c = 1; c < g.columnCount(); ++c) Tabella.ImpostaCella(c, r, g.Cella(c, r));
 }
 
-void TFormTabPrz::SpinEdit_NumeroChange() {
-  if (Caricamento) return;
-  const int numero = SpinEdit_Numero->value();
+void TFormTabPrz::CaricaNumero(int numero) {
   Tabella = TabellaPrezziVuota(Descrizione);
-  if (numero <= MaxNumeroTabellaPrezzi) CaricaTabellaPrezzi(NomeFileTabPrz(numero), Tabella);
+  Esito = numero <= MaxNumeroTabellaPrezzi ? LeggiTabellaPrezzi(NomeFileTabPrz(numero), Tabella)
+                                           : EsitoTabellaPrezzi::Mancante;
   MostraTabella();
 }
 
+void TFormTabPrz::SpinEdit_NumeroChange() {
+  if (Caricamento) return;
+  CaricaNumero(SpinEdit_Numero->value());
+}
+
 void TFormTabPrz::BitBtn_SelezionaClick() {
-  if (SpinEdit_Numero->value() > MaxNumeroTabellaPrezzi) {
+  const int numero = SpinEdit_Numero->value();
+  if (numero > MaxNumeroTabellaPrezzi) {
     ErroreTradotto(QStringLiteral("Il numero della tabella prezzi deve essere compreso fra 1 e ") +
                    QStringLiteral("999.999"));
     return;
   }
+  // Choosing saves the table shown under its number: a file that was refused as damaged is
+  // replaced only when the person says so; otherwise the window stays and nothing is written.
+  if (Esito == EsitoTabellaPrezzi::Danneggiata &&
+      !ConfermaTradotto(QStringLiteral("La tabella dei prezzi per quantità \"") +
+                        NomeFileTabPrz(numero) +
+                        QStringLiteral("\" è danneggiata e non è stata letta: sostituirla con "
+                                       "la tabella mostrata? I dati del file andranno persi")))
+    return;
   Selezionata = true;
   accept();
 }

@@ -30,10 +30,13 @@ class TFormTabPrz : public QDialog {
   QPushButton* BitBtn_Seleziona = nullptr;
   QPushButton* BitBtn_Chiudi = nullptr;
 
-  // The table shown and the choice made.
+  // The table shown, what reading its file found, and the choice made.
   TabellaPrezziQta Tabella;
+  EsitoTabellaPrezzi Esito = EsitoTabellaPrezzi::Mancante;
   bool Selezionata = false;
 
+  // Reads table n (nothing above MaxNumeroTabellaPrezzi) and shows it.
+  void CaricaNumero(int numero);
   void MostraTabella();
   void LeggiTabella();
   void SpinEdit_NumeroChange();

@@ -4,18 +4,6 @@
 
 namespace qo {
 
-void CaricaNoteRecord(int codiceInterno, RecArchivio* archivio, QTextEdit& testo) {
-  QO_NON_ANCORA_COSTRUITO("CaricaNoteRecord", codiceInterno);
-}
-
-bool MostraNoteAnagrafica(const QString& chiave, const QString& flag, const QString& aggiunta,
-                          bool automatico, int modo, int codiceInterno, RecArchivio* archivio,
-                          QString& nuovoFlag) {
-  QO_NON_ANCORA_COSTRUITO("MostraNoteAnagrafica", chiave, flag, automatico, modo, codiceInterno);
-  nuovoFlag = flag;
-  return false;
-}
-
 bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
                     int tipo, QString& nome) {
   QO_NON_ANCORA_COSTRUITO("LeggiNomeLotto", proposto, etichetta, tipo);

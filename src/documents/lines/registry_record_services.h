@@ -1,28 +1,21 @@
 #pragma once
 
-// What the line editor's subsystem offers the record editor: the notes of a registry record,
-// the production-lot window, the quantity summary of an article, the returnables table of a
-// customer or supplier and the prima-nota accounts of a supplier. Each returns its results to
-// the caller. (The price table of an article is a service installed for the registries:
-// registry/services/installed_services.h.)
+// What the line editor's subsystem offers the record editor: the notes of a registry record
+// (notes/record_notes.h), the production-lot window, the quantity summary of an article, the
+// returnables table of a customer or supplier and the prima-nota accounts of a supplier. Each
+// returns its results to the caller. (The price table of an article is a service installed for
+// the registries: registry/services/installed_services.h.)
+
+#include "documents/lines/notes/record_notes.h"
 
 #include <QString>
 
 #include <array>
 
-class QTextEdit;
-
 namespace qo {
 
 struct RecArchivio;
 
-// The notes of the registry record (by its internal code) into the text box.
-void CaricaNoteRecord(int codiceInterno, RecArchivio* archivio, QTextEdit& testo);
-// Shows the record's notes by the archive's note option; true when they changed, the new notes
-// flag in nuovoFlag.
-bool MostraNoteAnagrafica(const QString& chiave, const QString& flag, const QString& aggiunta,
-                          bool automatico, int modo, int codiceInterno, RecArchivio* archivio,
-                          QString& nuovoFlag);
 // The lot window ("Lotto"); true when confirmed, the name in nome.
 bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
                     int tipo, QString& nome);

@@ -5,6 +5,7 @@
 #include "documents/lines/editor_totals.h"
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_entry.h"
+#include "documents/lines/notes/document_notes.h"
 #include "documents/lines/price_table.h"
 #include "documents/lines/row_formulas.h"
 #include "documents/lines/rows_editor_preparation.h"
@@ -152,7 +153,7 @@ void ParametriDaDettaglio() {
   f.Button_Par->setEnabled(false);
   if (ApriParametriDocumento(TipoDocAttivo)) {
     AttivaFormuleColonne();
-    PreparaNoteDocumento(0);
+    PreparaPagineNoteVuoti(false);
     if (TestataDocAttiva.REC.ScaricatoMag == 0) {
       UltimaColonnaDigitata = DigitaFinoA;
       ImpostaIntestazioniColonne();

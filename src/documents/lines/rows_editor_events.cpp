@@ -6,6 +6,7 @@
 #include "documents/lines/editor_totals.h"
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_entry.h"
+#include "documents/lines/notes/document_notes.h"
 #include "documents/lines/row_formulas.h"
 #include "documents/lines/row_marks_window.h"
 #include "documents/lines/rows_editor_commands.h"
@@ -524,22 +525,23 @@ void TFormMfat3::CollegaPagine() {
   connect(Button_SalvaPar, &QPushButton::clicked, this, [] { SalvaOpzioniDettaglio(); });
   // "Note".
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteFrasi")), &QPushButton::clicked, this,
-          [] { InserisciFraseNote(); });
+          [] { InserisciAnnotazioneNote(); });
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteModifica")), &QPushButton::clicked,
-          this, [] { CaricaNoteDocumento(1, 1); });
+          this, [] { CaricaNoteDocumento(true, true); });
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteRileggi")), &QPushButton::clicked,
-          this, [] { CaricaNoteDocumento(0, 0); });
+          this, [] { CaricaNoteDocumento(false, false); });
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteCancella")), &QPushButton::clicked,
           this, [] {
-            if (CancellaNotaDoc()) CaricaNoteDocumento(0, 0);
+            if (CancellaNotaDoc()) CaricaNoteDocumento(false, false);
           });
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteSalva")), &QPushButton::clicked, this,
-          [this] { SalvaNotaDoc(*RichEdit_Note->document()); });
+          [] { SalvaPaginaNoteDocumento(); });
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteCrea")), &QPushButton::clicked, this,
           [] {
             CreaNotaDoc();
-            CaricaNoteDocumento(0, 0);
+            CaricaNoteDocumento(false, false);
           });
+  connect(RichEdit_Note, &QTextEdit::textChanged, this, [] { SegnaNoteDocModificate(true); });
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteDefault")), &QPushButton::clicked,
           this, [] { ApriNotaDefault(); });
   // "Riepilogo Vuoti".

@@ -1,6 +1,7 @@
 #include "documents/lines/rows_editor_preparation.h"
 
 #include "documents/lines/editing_loop.h"
+#include "documents/lines/notes/document_notes.h"
 #include "documents/lines/rows_editor_services.h"
 #include "documents/lines/rows_editor_window.h"
 #include "documents/lines/rows_grid_columns.h"
@@ -223,8 +224,7 @@ void PreparaDettaglioDocumento() {
 
   // 10: look, pages, the first page.
   ImpostaAspettoGriglieDettaglio();
-  PreparaNoteDocumento(0);
-  f.MostraPagina(f.TabSheet_Vuoti, CampoRiepilogoVuoti() != 0);
+  PreparaPagineNoteVuoti(true);
   QWidget* prima = PaginaIniziale(PaginaInizialeDettaglio);
   f.AttivaPagina(f.PaginaVisibile(prima) ? prima : f.TabSheet_Totali);
 

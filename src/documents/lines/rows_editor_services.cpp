@@ -295,24 +295,6 @@ void ParametriImportDettaglio() {
   QO_NON_ANCORA_COSTRUITO("ParametriImportDettaglio");
 }
 
-void PreparaNoteDocumento(int modo) {
-  QO_NON_ANCORA_COSTRUITO("PreparaNoteDocumento", modo);
-}
-
-void CaricaNoteDocumento(int modifica, int opzione) {
-  QO_NON_ANCORA_COSTRUITO("CaricaNoteDocumento", modifica, opzione);
-}
-
-// Without the notes page there is nothing to save: the window may close.
-bool SalvaNoteDocumento() {
-  QO_NON_ANCORA_COSTRUITO("SalvaNoteDocumento");
-  return true;
-}
-
-void InserisciFraseNote() {
-  QO_NON_ANCORA_COSTRUITO("InserisciFraseNote");
-}
-
 void ApriFileCollegato() {
   QO_NON_ANCORA_COSTRUITO("ApriFileCollegato");
 }
@@ -339,10 +321,6 @@ void ApriFirmaDocumento() {
 
 void ApriProgrammaSeriali(int modo) {
   QO_NON_ANCORA_COSTRUITO("ApriProgrammaSeriali", modo);
-}
-
-void MostraNoteAnagrafica(const RecArchivio* archivio, const QString& nome) {
-  QO_NON_ANCORA_COSTRUITO("MostraNoteAnagrafica", nome);
 }
 
 // Without the rows editor's due-date grid the stored due dates stay as they are.

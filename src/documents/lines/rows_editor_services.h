@@ -108,12 +108,7 @@ void PassaAProduzione(bool automatico);
 void StampaRigheTesto();
 void ParametriImportDettaglio();
 
-// --- Notes, attached files, signature, serial numbers.
-void PreparaNoteDocumento(int modo);
-void CaricaNoteDocumento(int modifica, int opzione);
-// The notes page saved (false when saving failed or the person cancelled).
-bool SalvaNoteDocumento();
-void InserisciFraseNote();
+// --- Notes (notes/document_notes.h), attached files, signature, serial numbers.
 void ApriFileCollegato();
 void InserisciFileCollegato();
 void CancellaFileCollegato();
@@ -121,7 +116,6 @@ void MostraFileCollegato(int posizione);
 void ApriPdfDocumento();
 void ApriFirmaDocumento();
 void ApriProgrammaSeriali(int modo);
-void MostraNoteAnagrafica(const RecArchivio* archivio, const QString& nome);
 
 // --- Instalments.
 bool CalcolaScadenzeDocumento(bool scriviDate, bool forza);

@@ -407,12 +407,15 @@ void ApriNote(TFormInser& f, const QString& aggiunta, bool automatico) {
   if (ElementoAttivo == nullptr || a == nullptr) return;
   const QString chiave = f.Valore(ArticoliOk(a) ? 2 : 0);
   const QString flag = f.ValoreCampoNum(a->DAT.NcNote);
-  // Opened by itself, the notes tell nothing when they are not available.
+  // Opened by itself, the notes tell nothing when they are not available. A text to add goes
+  // at the top of the notes, which then open for editing (action 101); otherwise they open as
+  // they are (action 0).
+  const int azione = aggiunta.isEmpty() ? 0 : 101;
   AreaCollegata(
       QStringLiteral("Note"), true,
       [&] {
         QString nuovo;
-        if (MostraNoteAnagrafica(chiave, flag, aggiunta, automatico, CodiceModoEditor(),
+        if (MostraNoteAnagrafica(chiave, flag, aggiunta, automatico, azione,
                                  ElementoAttivo != nullptr ? ElementoAttivo->CodiceInt : 0, a,
                                  nuovo) &&
             nuovo != flag && a->DAT.NcNote > 0)

@@ -7,6 +7,7 @@
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/row_codes.h"
 #include "foundation/globals.h"
+#include "platform/file_io.h"
 #include "support/scripted_port.h"
 
 #include <QCheckBox>
@@ -209,6 +210,33 @@ TEST_F(ImmissioneRighe, ThePriceTableByQuantityPricesTheRow) {
   TabellaPrezziQtaOk = false;
   DigitaEInvio(ColCodice(), 2, QStringLiteral("T001"));
   EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("9,00"));
+}
+
+// A price table cut short is not read as a table with empty prices: the row keeps the list
+// price, and the person is told which table file is damaged.
+TEST_F(ImmissioneRighe, ACutPriceTableIsToldAndTheRowKeepsTheListPrice) {
+  TabellaPrezziQtaOk = true;
+  TabellaPrezziUnicaOk = false;
+  TabellaPrezziQta tabella = TabellaPrezziVuota(QStringLiteral("Cavo"));
+  tabella.Dimensiona(3);
+  tabella.ImpostaCella(1, 0, QStringLiteral("1"));
+  tabella.ImpostaCella(2, 0, QStringLiteral("10"));
+  tabella.ImpostaCella(1, 1, QStringLiteral("5,00"));
+  tabella.ImpostaCella(2, 1, QStringLiteral("4,50"));
+  const QString percorso = NomeFileTabPrz(15);
+  ASSERT_TRUE(SalvaTabellaPrezzi(percorso, tabella));
+  QByteArray dati;
+  ASSERT_TRUE(platform::LeggiFileIntero(percorso, dati));
+  // Cut after the first price: the second price line is gone.
+  dati.chop(QByteArrayLiteral("4,50\r\n").size());
+  ASSERT_TRUE(platform::SalvaFileIntero(percorso, dati));
+
+  porta().messaggi.clear();
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("T001"));
+  DigitaEInvio(ColQuantita(), 1, QStringLiteral("10"));
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("9,00"));
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(percorso));
 }
 
 TEST_F(ImmissioneRighe, APartyExemptFromVatLeavesTheVatEmpty) {

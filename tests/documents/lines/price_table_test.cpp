@@ -141,6 +141,50 @@ TEST_F(TabellePrezzi, TheMarkerIsLookedForAndDamagedFilesAreTold) {
   }
 }
 
+// A table file cut at any line end inside its cells, or inside its last cell, does not read
+// as a whole table with empty prices: it is damaged, the person is told naming the file, and
+// no price comes from it.
+TEST_F(TabellePrezzi, ACutTableIsDamagedAndGivesNoPrice) {
+  TabellaPrezziUnicaOk = false;
+  const QString percorso = NomeFileTabPrz(4);
+  ASSERT_TRUE(
+      SalvaTabellaPrezzi(percorso, Tabella({{"1", "5,00"}, {"10", "4,50"}, {"50", "14,00"}})));
+  QByteArray intero;
+  ASSERT_TRUE(platform::LeggiFileIntero(percorso, intero));
+  // The whole file reads, and 60 pieces cost 14,00 each.
+  TabellaPrezziQta t;
+  ASSERT_TRUE(CaricaTabellaPrezzi(percorso, t));
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(4, QString(), QString(), 2, 0, 0, 60), 14.0);
+  ASSERT_TRUE(test::Porta().messaggi.empty());
+
+  // The line ends of the file: line 16 holds the column count, the eight cells follow.
+  QList<qsizetype> fini;
+  for (qsizetype i = intero.indexOf("\r\n"); i >= 0; i = intero.indexOf("\r\n", i + 2))
+    fini << i + 2;
+  ASSERT_EQ(fini.size(), 24);
+  struct Taglio {
+    QString nome;
+    qsizetype lunghezza;
+  };
+  std::vector<Taglio> tagli;
+  for (int riga = 16; riga < 24; ++riga)
+    tagli.push_back({QStringLiteral("dopo la riga %1").arg(riga), fini[riga - 1]});
+  // Inside the last price: "14,00" cut to "1".
+  tagli.push_back({QStringLiteral("dentro l'ultima cella"), fini[23] - 6});
+  for (const Taglio& taglio : tagli) {
+    SCOPED_TRACE(taglio.nome.toStdString());
+    test::Porta().messaggi.clear();
+    ASSERT_TRUE(platform::SalvaFileIntero(percorso, intero.left(taglio.lunghezza)));
+    TabellaPrezziQta tagliata;
+    EXPECT_FALSE(CaricaTabellaPrezzi(percorso, tagliata));
+    ASSERT_EQ(test::Porta().messaggi.size(), 1u);
+    EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(percorso));
+    EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QStringLiteral("danneggiata")));
+    EXPECT_DOUBLE_EQ(TabellaPrezzi(4, QString(), QString(), 2, 0, 0, 60), 0.0);
+    EXPECT_FALSE(TabellaPrezziTrovata);
+  }
+}
+
 TEST_F(TabellePrezzi, AMissingTableOpensAsTheRangeOfItsCreation) {
   TabellaPrezziQta t = TabellaPrezziVuota(QStringLiteral("Vite"));
   EXPECT_FALSE(CaricaTabellaPrezzi(NomeFileTabPrz(99), t));
@@ -174,6 +218,60 @@ TEST_F(TabellePrezzi, TheWindowChoosesATableAndRefusesANumberAboveTheLast) {
   // Closed without choosing: the number passed in.
   test::Porta().gestori[QStringLiteral("FormTabPrz")] = [](QDialog& d) { d.reject(); };
   EXPECT_DOUBLE_EQ(TabellaPrezzi(5, QString(), QString(), 1, 0, 0, 0), 5.0);
+}
+
+// A table refused as damaged is not written over by "Seleziona" unless the person says so:
+// answered no, the window stays and the file keeps its bytes; answered yes, it is replaced.
+TEST_F(TabellePrezzi, TheWindowWritesOverADamagedTableOnlyWhenThePersonSaysSo) {
+  TabellaPrezziUnicaOk = false;
+  const QString percorso = NomeFileTabPrz(6);
+  ASSERT_TRUE(SalvaTabellaPrezzi(percorso, Tabella({{"1", "5,00"}, {"10", "4,50"}})));
+  QByteArray intero;
+  ASSERT_TRUE(platform::LeggiFileIntero(percorso, intero));
+  const QByteArray tagliato = intero.left(intero.size() - 6);  // the last price lost
+  ASSERT_TRUE(platform::SalvaFileIntero(percorso, tagliato));
+
+  bool restata = false;
+  test::Porta().gestori[QStringLiteral("FormTabPrz")] = [&restata](QDialog& d) {
+    test::Porta().Rispondi(2);  // "sostituirla con la tabella mostrata?": no
+    test::Clicca(d, QStringLiteral("BitBtn_Seleziona"));
+    restata = d.isVisible() && d.result() != QDialog::Accepted;
+    d.reject();
+  };
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(6, QString(), QStringLiteral("Cavo"), 1, 0, 0, 0), 6.0);
+  EXPECT_TRUE(restata);
+  EXPECT_TRUE(test::Porta().risposte.empty());
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(percorso, dopo));
+  EXPECT_EQ(dopo, tagliato);
+  // The person was told of the damage and asked before anything was written.
+  ASSERT_EQ(test::Porta().messaggi.size(), 2u);
+  EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QStringLiteral("danneggiata")));
+  EXPECT_TRUE(test::Porta().messaggi[1].domanda);
+
+  // Moving to another number and back reads the damaged file again: still not written over.
+  test::Porta().messaggi.clear();
+  test::Porta().gestori[QStringLiteral("FormTabPrz")] = [](QDialog& d) {
+    auto& f = static_cast<TFormTabPrz&>(d);
+    f.SpinEdit_Numero->setValue(7);
+    f.SpinEdit_Numero->setValue(6);
+    test::Porta().Rispondi(0);
+    test::Clicca(f, QStringLiteral("BitBtn_Seleziona"));
+    f.reject();
+  };
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(7, QString(), QStringLiteral("Cavo"), 1, 0, 0, 0), 7.0);
+  ASSERT_TRUE(platform::LeggiFileIntero(percorso, dopo));
+  EXPECT_EQ(dopo, tagliato);
+  EXPECT_FALSE(platform::EsisteFile(NomeFileTabPrz(7)));
+
+  // Answered yes: the table shown replaces the damaged file, which then reads whole.
+  test::Porta().gestori[QStringLiteral("FormTabPrz")] = [](QDialog& d) {
+    test::Porta().Rispondi(1);
+    test::Clicca(d, QStringLiteral("BitBtn_Seleziona"));
+  };
+  EXPECT_DOUBLE_EQ(TabellaPrezzi(6, QString(), QStringLiteral("Cavo"), 1, 0, 0, 0), 6.0);
+  TabellaPrezziQta letta;
+  EXPECT_TRUE(CaricaTabellaPrezzi(percorso, letta));
 }
 
 }  // namespace

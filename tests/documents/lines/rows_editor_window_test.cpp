@@ -4,9 +4,11 @@
 #include "documents/lines/rows_editor_commands.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/lines/totals_panel.h"
+#include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/tools/calculator_window.h"
+#include "platform/file_io.h"
 #include "platform/placeholder.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "support/scripted_port.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace qo {
@@ -338,6 +343,112 @@ TEST_F(FinestraDettaglioTest, TheDescriptionLengthIsShownOnItsColumn) {
   G().setCurrentCell(1, ColQuantita());
   MostraDescrizioneRiga();
   EXPECT_TRUE(f.Label_LungDescr->text().isEmpty());
+}
+
+// The "Note" page of a type that manages notes shows the document's stored note, so that
+// "Salva" and the closing question write back what was read and changed, never an empty page
+// over a stored note.
+TEST_F(FinestraDettaglioTest, TheNotesPageShowsTheStoredNoteBeforeSavingIt) {
+  TFormMfat3& f = FinestraDettaglio();
+  NumDocAttivo = 15;
+  QTextDocument nota;
+  nota.setPlainText(QStringLiteral("Consegnare al piano terra"));
+  ASSERT_TRUE(SalvaNotaDoc(nota));
+  GestioneNoteDoc = true;
+  PreparaDettaglioDocumento();  // as the loop prepares the editor for the document
+  ASSERT_TRUE(f.PaginaVisibile(f.TabSheet_Note));
+  EXPECT_EQ(f.RichEdit_Note->toPlainText(), QStringLiteral("Consegnare al piano terra"));
+
+  const auto riletta = [] {
+    QTextDocument letta;
+    EXPECT_TRUE(CaricaNotaDoc(letta));
+    return letta.toPlainText();
+  };
+  test::Clicca(f, QStringLiteral("Button_NoteSalva"));
+  EXPECT_EQ(riletta(), QStringLiteral("Consegnare al piano terra"));
+
+  // A change is kept by "Salva", and by "Si" to the question when the editor closes.
+  f.RichEdit_Note->setPlainText(QStringLiteral("Consegnare al primo piano"));
+  test::Clicca(f, QStringLiteral("Button_NoteSalva"));
+  EXPECT_EQ(riletta(), QStringLiteral("Consegnare al primo piano"));
+  f.RichEdit_Note->setPlainText(QStringLiteral("Chiamare prima"));
+  porta().Rispondi(0);  // "Salvare le modifiche": Annulla keeps the editor open
+  EXPECT_FALSE(f.FormCloseQuery());
+  porta().Rispondi(1);
+  EXPECT_TRUE(f.FormCloseQuery());
+  EXPECT_EQ(riletta(), QStringLiteral("Chiamare prima"));
+  EXPECT_TRUE(f.FormCloseQuery());  // saved: nothing more is asked
+  EXPECT_TRUE(porta().risposte.empty());
+}
+
+// A stored note that cannot be read whole (cut short) is told, and the page never writes over
+// it: "Salva" is refused with the file as it was.
+TEST_F(FinestraDettaglioTest, TheNotesPageNeverWritesOverANoteItCouldNotRead) {
+  TFormMfat3& f = FinestraDettaglio();
+  NumDocAttivo = 16;
+  const QByteArray tagliata("{\\rtf1\\ansi {\\b Consegnare al piano");
+  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileNotaDoc(), tagliata));
+  GestioneNoteDoc = true;
+  porta().messaggi.clear();
+  PreparaDettaglioDocumento();
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QFileInfo(NomeFileNotaDoc()).fileName()));
+
+  f.RichEdit_Note->setPlainText(QString());
+  test::Clicca(f, QStringLiteral("Button_NoteSalva"));
+  EXPECT_TRUE(f.FormCloseQuery());
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileNotaDoc(), dopo));
+  EXPECT_EQ(dopo, tagliata);
+}
+
+// With notes management off the page is hidden and no note file is touched; showing the notes
+// on opening with no note file creates none.
+TEST_F(FinestraDettaglioTest, WithoutNotesManagementNoNoteIsTouched) {
+  TFormMfat3& f = FinestraDettaglio();
+  NumDocAttivo = 17;
+  GestioneNoteDoc = false;
+  PreparaDettaglioDocumento();
+  EXPECT_FALSE(f.PaginaVisibile(f.TabSheet_Note));
+  EXPECT_TRUE(f.FormCloseQuery());
+  GestioneNoteDoc = true;
+  MostraNoteDoc = true;
+  PreparaDettaglioDocumento();
+  EXPECT_TRUE(f.PaginaVisibile(f.TabSheet_Note));
+  EXPECT_TRUE(f.RichEdit_Note->toPlainText().isEmpty());
+  EXPECT_FALSE(platform::EsisteFile(NomeFileNotaDoc()));
+  EXPECT_FALSE(platform::EsisteFile(NomeFileNotaDefault()));
+  // Typed into the empty page and saved, the note is made.
+  f.RichEdit_Note->setPlainText(QStringLiteral("Nuova nota"));
+  test::Clicca(f, QStringLiteral("Button_NoteSalva"));
+  QTextDocument letta;
+  ASSERT_TRUE(CaricaNotaDoc(letta));
+  EXPECT_EQ(letta.toPlainText(), QStringLiteral("Nuova nota"));
+}
+
+// "Modifica" on the page of a document without a note makes it from the type's default note
+// (made first), opens it in the text viewer and then shows it on the page.
+TEST_F(FinestraDettaglioTest, ModifyMakesTheNoteFromTheDefaultAndShowsIt) {
+  TFormMfat3& f = FinestraDettaglio();
+  NumDocAttivo = 18;
+  GestioneNoteDoc = true;
+  PreparaDettaglioDocumento();
+  EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("Button_NoteCrea"))->toolTip(),
+            QStringLiteral("Se non esiste, crea il file \"Note\" associato al documento "
+                           "inizializzandolo con il contenuto del file ") +
+                QFileInfo(NomeFileNotaDefault()).fileName());
+  bool vista = false;
+  porta().gestori[QStringLiteral("TFormVisMan")] = [&vista](QDialog& d) {
+    vista = true;
+    d.close();
+  };
+  test::Clicca(f, QStringLiteral("Button_NoteModifica"));
+  EXPECT_TRUE(vista);
+  EXPECT_TRUE(platform::EsisteFile(NomeFileNotaDefault()));
+  ASSERT_TRUE(platform::EsisteFile(NomeFileNotaDoc()));
+  EXPECT_TRUE(f.RichEdit_Note->toPlainText().startsWith(QStringLiteral("T:")));
+  EXPECT_FALSE(f.RichEdit_Note->isReadOnly());
+  EXPECT_TRUE(f.FormCloseQuery());  // loaded, not changed: nothing is asked
 }
 
 }  // namespace

@@ -87,9 +87,10 @@ bool CancellaNotaDoc() {
   return false;
 }
 
-bool CaricaNotaDoc(QTextDocument& nota) {
+bool CaricaNotaDoc(QTextDocument& nota, bool* intera) {
   const QString percorso = platform::TrovaPercorso(NomeFileNotaDoc());
   nota.clear();
+  if (intera) *intera = false;
   if (!QFileInfo(percorso).isFile()) return false;
   const QString nome =
       QStringLiteral(" \"") + NomeFileSenzaCartella(percorso) + QStringLiteral("\" ");
@@ -107,6 +108,7 @@ bool CaricaNotaDoc(QTextDocument& nota) {
   if (!platform::ERtf(inizio))
     AvvisaTreParti(QStringLiteral("Il file delle note"), nome,
                    QStringLiteral("non è in formato RTF: è mostrato come testo semplice"));
+  if (intera) *intera = true;
   return true;
 }
 

@@ -33,8 +33,9 @@ void ApriNotaDefault();
 bool CancellaNotaDoc();
 // Reads the document's note. A file that is not rich text is read as plain text and the
 // person is told; a damaged one keeps what could be read. Nothing is ever written here.
-// False when the note cannot be read at all or is missing.
-bool CaricaNotaDoc(QTextDocument& nota);
+// False when the note cannot be read at all or is missing. intera, when given, tells whether
+// the note was read whole (false for a missing, unreadable or damaged one).
+bool CaricaNotaDoc(QTextDocument& nota, bool* intera = nullptr);
 // Writes the document's note as rich text, replacing it whole; a failure is told.
 bool SalvaNotaDoc(const QTextDocument& nota);
 

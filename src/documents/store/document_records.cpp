@@ -1,26 +1,35 @@
 #include "documents/store/document_records.h"
 
+#include "documents/store/document.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
 
 namespace qo {
 
-std::int32_t TipoDocAttivo = TipoDocPreventivo;
-std::int32_t AnnoDocAttivo = 0;
-std::int32_t NumDocAttivo = 0;
-FileRec_TestFatt2v TestataDocAttiva;
-FILEKEY_TESTFATT2f ChiaveDocAttiva;
-ARTC* RigheDocAttivo = nullptr;
-ARTC* UltimaRigaDocAttivo = nullptr;
+namespace {
+
+// The current document. Defined before the references below, in the same file, so that it
+// exists before any of them is bound.
+Documento DocumentoCorrente;
+
+}  // namespace
+
+Documento& DocumentoAttivo() {
+  return DocumentoCorrente;
+}
+
+std::int32_t& TipoDocAttivo = DocumentoCorrente.Tipo;
+std::int32_t& AnnoDocAttivo = DocumentoCorrente.Anno;
+std::int32_t& NumDocAttivo = DocumentoCorrente.Numero;
+FileRec_TestFatt2v& TestataDocAttiva = DocumentoCorrente.Testata;
+FILEKEY_TESTFATT2f& ChiaveDocAttiva = DocumentoCorrente.Chiave;
+ARTC*& RigheDocAttivo = DocumentoCorrente.Righe.Testa;
+ARTC*& UltimaRigaDocAttivo = DocumentoCorrente.Righe.Coda;
 
 void AzzeraStatoDocumentoAttivo() {
-  TipoDocAttivo = TipoDocPreventivo;
-  AnnoDocAttivo = 0;
-  NumDocAttivo = 0;
-  TestataDocAttiva = {};
-  ChiaveDocAttiva = {};
   LiberaRigheDoc();
+  DocumentoCorrente = Documento();
 }
 
 namespace {

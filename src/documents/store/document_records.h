@@ -154,6 +154,8 @@ struct Rec_TestFatt2v {
   float PercImpRit = 0.0f;                         // % of the taxable subject to withholding
   std::uint8_t StatoFE = 0;                        // electronic-invoice delivery state
   std::int32_t RecInz3 = 0;                        // first record of the overflow text; 0 for none
+
+  bool operator==(const Rec_TestFatt2v&) const = default;
 };
 
 // Header with its state.
@@ -161,6 +163,8 @@ struct FileRec_TestFatt2v {
   Rec_TestFatt2v REC;
   std::int32_t NumDoc = 0;  // copy of the document number
   char Stato2 = 0;          // 'A' empty or cancelled, 'N' written
+
+  bool operator==(const FileRec_TestFatt2v&) const = default;
 };
 
 // --- Key ---------------------------------------------------------------------------
@@ -230,6 +234,8 @@ struct Rec_DettFatt2v {
   double Altezza3 = 0.0;
   double Profondita = 0.0;
   std::int32_t RecInz3 = 0;  // first record of the overflow text; 0 for none
+
+  bool operator==(const Rec_DettFatt2v&) const = default;
 };
 
 // Row with its state.
@@ -283,13 +289,15 @@ inline const InsiemeTipiDoc TipiDocOrdiniPreventivi{3, 4, 7};
 
 // --- Current document ----------------------------------------------------------------
 
-extern std::int32_t TipoDocAttivo;  // type code; 4 at start
-extern std::int32_t AnnoDocAttivo;  // year
-extern std::int32_t NumDocAttivo;   // document number
-extern FileRec_TestFatt2v TestataDocAttiva;
-extern FILEKEY_TESTFATT2f ChiaveDocAttiva;
-extern ARTC* RigheDocAttivo;       // head of the row list
-extern ARTC* UltimaRigaDocAttivo;  // tail of the row list
+// The parts of the current document (DocumentoAttivo(), documents/store/document.h), by the
+// names the rest of the program uses; each refers to the member of that one value.
+extern std::int32_t& TipoDocAttivo;  // type code; 4 at start
+extern std::int32_t& AnnoDocAttivo;  // year
+extern std::int32_t& NumDocAttivo;   // document number
+extern FileRec_TestFatt2v& TestataDocAttiva;
+extern FILEKEY_TESTFATT2f& ChiaveDocAttiva;
+extern ARTC*& RigheDocAttivo;       // head of the row list
+extern ARTC*& UltimaRigaDocAttivo;  // tail of the row list
 // Puts the current document back to its start values and frees its rows
 // (AzzeraStatoDocumentiAzienda calls it); a global added to document_records.cpp gets its start
 // value there too.

@@ -1,0 +1,113 @@
+#pragma once
+
+// A document as a value: its identity (type, year, series, number), key, header, rows, note
+// and archived files. Engines that work on documents (totals, posting, printing, the
+// e-invoice writer, transfers, lists, batch output) take a const Documento& or a list of
+// them, so they can be used on two documents at once and tested on documents built in the
+// test, with no store, window or globals.
+//
+// The current document of the editor is one Documento (DocumentoAttivo()); the globals
+// TipoDocAttivo, AnnoDocAttivo, NumDocAttivo, TestataDocAttiva, ChiaveDocAttiva,
+// RigheDocAttivo and UltimaRigaDocAttivo are references into it.
+
+#include "documents/store/document_records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <iterator>
+
+namespace qo {
+
+// The rows of a document: the doubly-linked list of ARTC nodes that the editor and the
+// store work on, owned by the value. Copying copies every node (the copy's article caches
+// start empty); destroying frees them.
+class RigheDocumento {
+ public:
+  RigheDocumento() = default;
+  RigheDocumento(const RigheDocumento& altre);
+  RigheDocumento(RigheDocumento&& altre) noexcept;
+  RigheDocumento& operator=(const RigheDocumento& altre);
+  RigheDocumento& operator=(RigheDocumento&& altre) noexcept;
+  ~RigheDocumento();
+
+  // Appends a copy of the row (its links and article cache are not copied); returns the node.
+  ARTC& Accoda(const ARTC& riga);
+  ARTC& Accoda(const Rec_DettFatt2v& rec);
+  // Frees every row.
+  void Libera();
+  int Conta() const;
+  bool Vuote() const { return Testa == nullptr; }
+
+  template <typename Nodo>
+  class Iteratore {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = ARTC;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Nodo*;
+    using reference = Nodo&;
+    Iteratore() = default;
+    explicit Iteratore(Nodo* nodo) : nodo_(nodo) {}
+    reference operator*() const { return *nodo_; }
+    pointer operator->() const { return nodo_; }
+    Iteratore& operator++() {
+      nodo_ = nodo_->Pasucc;
+      return *this;
+    }
+    Iteratore operator++(int) {
+      Iteratore prima = *this;
+      nodo_ = nodo_->Pasucc;
+      return prima;
+    }
+    bool operator==(const Iteratore& altro) const = default;
+
+   private:
+    Nodo* nodo_ = nullptr;
+  };
+  using iterator = Iteratore<ARTC>;
+  using const_iterator = Iteratore<const ARTC>;
+  iterator begin() { return iterator(Testa); }
+  iterator end() { return iterator(); }
+  const_iterator begin() const { return const_iterator(Testa); }
+  const_iterator end() const { return const_iterator(); }
+
+  // Equal when they hold the same rows in the same order: every stored field of each row
+  // and the values computed on it (amount, weight, costs, actual quantity, origin, e-invoice
+  // note); the article caches and the work marks are not compared.
+  bool operator==(const RigheDocumento& altre) const;
+
+  // First and last node; null when there are no rows. The current document's globals
+  // RigheDocAttivo and UltimaRigaDocAttivo refer to these two members.
+  ARTC* Testa = nullptr;
+  ARTC* Coda = nullptr;
+};
+
+// The same stored fields and computed values (see RigheDocumento::operator==).
+bool RigheUguali(const ARTC& a, const ARTC& b);
+
+struct Documento {
+  std::int32_t Tipo = TipoDocPreventivo;  // type code (TipoDocFattura, ...)
+  std::int32_t Anno = 0;                  // year of the store
+  std::int32_t Bollettario = 0;           // series 0..11 (A..L)
+  std::int32_t Numero = 0;                // document number = record number of its key
+  FILEKEY_TESTFATT2f Chiave;
+  FileRec_TestFatt2v Testata;
+  RigheDocumento Righe;
+  // The document's rich-text note as stored (empty when it has none) and the archived files
+  // of the document (full paths), as the store's readers find them.
+  QString Nota;
+  QStringList FileArchiviati;
+
+  bool operator==(const Documento& altro) const;
+};
+
+// The current document of the editor.
+Documento& DocumentoAttivo();
+
+// A copy of the current document with its series taken from the current series of its
+// type (the globals keep the series per type, not per document).
+Documento CopiaDocumentoAttivo();
+
+}  // namespace qo

@@ -355,6 +355,19 @@ bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
   return true;
 }
 
+bool SincronizzaSuDisco(const QString& percorso) {
+  // Read-only is enough for fsync, and opens a folder as well as a file.
+  const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Fallimento(CodiceDaErrno(errno));
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0;
+  if (!ok) Fallimento(IO_ERRORE_SCRITTURA);
+  ::close(fd);
+  return ok;
+}
+
 namespace {
 
 QStringList& CartelleNonScrivibili() {

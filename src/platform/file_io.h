@@ -92,6 +92,10 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati);
 
 // Moves nuovo over destinazione in one step (rename), replacing it.
 bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione);
+// Puts what was written to a file, or the names changed in a folder, on the disk before it
+// returns (fsync), so that a later step never reaches the disk before it. False when the
+// system could not.
+bool SincronizzaSuDisco(const QString& percorso);
 
 // --- Reasons in the program's words. The system's texts are English: a person is told the
 // reason in Italian ("accesso negato", "il disco è pieno").

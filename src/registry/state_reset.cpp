@@ -3,6 +3,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/archive/structure_swap.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/services/installed_services.h"
@@ -54,6 +55,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoComuni();
   AzzeraStatoFinestraComuni();
   AzzeraStatoStruttura();
+  AzzeraStatoScambioStruttura();
   AzzeraStatoEditorStruttura();
   AzzeraStatoModificaColonna();
   AzzeraStatoAiutiFile();

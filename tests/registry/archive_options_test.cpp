@@ -217,7 +217,8 @@ TEST_F(OpzioniArchivio, GarbageIsReportedWithDefaultsAndNothingOverwritten) {
 
   // Binary garbage: reported, all defaults, the file left as it was.
   porta().messaggi.clear();
-  QByteArray spazzatura("\x01\x00\xff\xfe garbage \x00\x00\r\n\x7f", 20);
+  const char byte[] = "\x01\x00\xff\xfe garbage \x00\x00\r\n\x7f";
+  const QByteArray spazzatura(byte, sizeof byte - 1);
   Scrivi(percorso, spazzatura);
   const QString mono = PercorsoDatiArchMono(&clienti_);
   Scrivi(mono, spazzatura);

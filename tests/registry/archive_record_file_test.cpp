@@ -1,6 +1,7 @@
 #include "registry/archive/archive_record_file.h"
 
 #include "foundation/globals.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -216,6 +217,52 @@ TEST_F(FileArchivioTest, AppendThatTheDiskRefusesIsAFailure) {
   EXPECT_EQ(numero, RecordNonScritto);
   EXPECT_EQ(arch_.NUM_APRI, 0);
   EXPECT_TRUE(Contenuto().isEmpty());
+}
+
+// The disk fills in the middle of an append of a large record: the append fails and the file
+// ends at its last whole record again at once, instead of keeping the part of the record that
+// was written (which the next load would report and the next append write over). A cut record
+// that was already at the end goes with it.
+TEST_F(FileArchivioTest, RefusedAppendLeavesNoPieceOfTheRecord) {
+  constexpr int Classe = 107;  // six blocks of 254 characters: 1,535 bytes
+  const int dimensione = DimensioneRecord(Classe);
+  ASSERT_EQ(dimensione, 1535);
+  arch_.TP_ARC = Classe;
+  const QByteArray interi = ComponiRecordArchivio(Classe, 1, 'R', QStringLiteral("Uno")) +
+                            ComponiRecordArchivio(Classe, 2, 'R', QStringLiteral("Due"));
+  struct Caso {
+    const char* nome;
+    QByteArray coda;  // already at the end of the file
+    qint64 oltre;     // bytes the disk still takes
+  };
+  const Caso casi[] = {
+      {"one byte of room", {}, 1},
+      {"half a record of room", {}, 767},
+      {"all but the last byte", {}, 1534},
+      {"a cut record at the end", QByteArray(100, 'x'), 10},
+  };
+  const QString testo = QString(1500, QLatin1Char('T'));
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    {
+      QFile f(PercorsoFile());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(f.write(interi + caso.coda), interi.size() + caso.coda.size());
+    }
+    std::int32_t codice = 3;
+    int numero = 0;
+    {
+      test::DiscoPieno pieno(rlim_t(interi.size() + caso.coda.size() + caso.oltre));
+      numero = SalvaNuovaAnagrafica(&arch_, testo, codice);
+    }
+    EXPECT_EQ(numero, RecordNonScritto);
+    EXPECT_EQ(arch_.NUM_APRI, 0);
+    EXPECT_EQ(Contenuto().size(), interi.size());
+    EXPECT_EQ(Contenuto(), interi);
+    // With room again the record goes right after the whole ones.
+    EXPECT_EQ(SalvaNuovaAnagrafica(&arch_, testo, codice), 2);
+    EXPECT_EQ(Contenuto(), interi + ComponiRecordArchivio(Classe, 3, 'R', testo));
+  }
 }
 
 TEST_F(FileArchivioTest, TruncatedFileKeepsItsWholeRecords) {

@@ -178,7 +178,8 @@ std::vector<std::pair<std::string, QByteArray>> RecordDiOgniTipo() {
   }
   r.push_back({"ogni byte dopo zero, uno e due spazi", ogniByte});
   r.push_back({"ogni byte prima di uno spazio", ogniByte.mid(1) + ' '});
-  r.push_back({"controlli", QByteArray("\x00\x01 \x1f  x\t\r\n ", 13) + Spazi(40) + '\x00'});
+  const char controlli[] = "\x00\x01 \x1f  x\t\r\n ";
+  r.push_back({"controlli", QByteArray(controlli, sizeof controlli - 1) + Spazi(40) + '\x00'});
   r.push_back(
       {"euro e accenti", QByteArray("Citt\xe0 \x80 10,00 perch\xe9 \xc8 N\xb0 \xff\xa0 \x7f")});
   return r;

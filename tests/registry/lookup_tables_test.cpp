@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "registry/archive/archive_context.h"
 
 namespace qo {
@@ -192,6 +195,74 @@ TEST_F(TabelleTest, ADamagedTableIsNotReadAndNeverWrittenOver) {
     EXPECT_TRUE(testi[0].contains(QStringLiteral("non viene letta né sovrascritta")));
     EXPECT_TRUE(testi[1].contains(QStringLiteral("non è stata salvata")));
   }
+}
+
+// A table that is there but cannot be read (no permission for this user, or a passing fault of
+// a shared folder) is not an empty table: the person is told, and a value typed and confirmed
+// does not replace the stored ones. The read is refused by taking away the file's permissions;
+// as root, which reads whatever the permissions say, the read runs as the unprivileged user,
+// and the save afterwards as root again, which could write over the file.
+class LetturaNegata {
+ public:
+  LetturaNegata(const QString& file, const QString& radice) {
+    QFile::setPermissions(file, QFileDevice::Permissions());
+    if (geteuid() != 0) return;
+    // The folders down to the file must be crossed by the other user.
+    for (QString d = QFileInfo(file).absolutePath(); d.startsWith(radice);
+         d = QFileInfo(d).absolutePath()) {
+      ::chmod(QFile::encodeName(d).constData(), 0755);
+      if (d == radice) break;
+    }
+    attivo_ = ::seteuid(65534) == 0;  // nobody
+  }
+  ~LetturaNegata() { Ripristina(); }
+  void Ripristina() {
+    if (attivo_) attivo_ = ::seteuid(0) != 0;
+  }
+  // Whether the file can really not be read now (a file system may ignore the permissions).
+  static bool Negata(const QString& file) {
+    QFile f(file);
+    return !f.open(QIODevice::ReadOnly);
+  }
+
+ private:
+  bool attivo_ = false;
+};
+
+TEST_F(TabelleTest, AnUnreadableTableIsReportedAndNeverWrittenOver) {
+  const QString file = File(QStringLiteral("Chiusa.tab"));
+  const QByteArray prima("1\r\nuno\r\n2\r\ndue\r\n3\r\ntre\r\n");
+  Scrivi(file, prima);
+  const QString radice = QFileInfo(DirProgramma).absolutePath();
+  {
+    LetturaNegata negata(file, radice);
+    if (!LetturaNegata::Negata(file)) GTEST_SKIP() << "i permessi del file non negano la lettura";
+    const FileTestoLetto letto = LeggiFileTestoRegistro(file, QString());
+    EXPECT_EQ(letto.esito, EsitoFileTesto::Danneggiato);
+    EXPECT_EQ(letto.problema, QStringLiteral("Il file ") + file +
+                                  QStringLiteral(" non si può leggere (accesso negato)"));
+    EXPECT_TRUE(letto.righe.isEmpty());
+
+    // Shown for a choice, edited and confirmed: the save runs with the rights to write.
+    Gestisci([&negata](TFormTabell& f) {
+      negata.Ripristina();
+      EXPECT_EQ(Griglia().Cella(0, 1), QString());
+      f.EntraModifica();
+      Griglia().ImpostaCella(0, 1, QStringLiteral("nuovo"));
+      f.BitBtn1Click();
+    });
+    QString risultato;
+    ApriTabella(QStringLiteral("Chiusa"), QString(), QStringLiteral("Chiusa"), risultato, -1, true,
+                true, false, QString());
+  }
+  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_TRUE(TabellaDanneggiata);
+  EXPECT_EQ(Leggi(file), prima);
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_EQ(testi.size(), 2) << testi.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(testi[0].contains(QStringLiteral("non si può leggere")));
+  EXPECT_TRUE(testi[0].contains(QStringLiteral("non viene letta né sovrascritta")));
+  EXPECT_TRUE(testi[1].contains(QStringLiteral("non è stata salvata")));
 }
 
 TEST_F(TabelleTest, AnOddTableIsReadAndThePersonWarned) {

@@ -20,6 +20,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
 #include "registry/archive/archive_structure.h"
+#include "registry/archive/structure_swap.h"
 #include "registry/values/placeholders.h"
 
 #include <QFile>
@@ -243,6 +244,10 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
   LiberaElementi(archivio);
   archivio->PE = nullptr;
   archivio->DAT.MaskNumPrecRic = 0;
+
+  // A structure change stopped between the replacement of the two files is finished or undone
+  // first: the structure and the records read next belong together.
+  if (!RiprendiModificaStruttura(archivio, nome, mostraErrore)) return false;
 
   QString nomeStruttura = nome;
   int arita = 0;

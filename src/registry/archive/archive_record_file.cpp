@@ -45,9 +45,21 @@ bool ScriviRecord(RecArchivio* archivio, int numero, std::int32_t codice, char s
   platform::FileDati* file = FileArchivio(archivio);
   const QByteArray dati = ComponiRecordArchivio(archivio->TP_ARC, codice, stato, testo);
   if (file == nullptr || dati.isEmpty()) return false;
+  const qint64 posizione = qint64(numero) * dati.size();
+  const qint64 prima = file->Dimensione();
   // Flushed at once: a write that only reached the buffer (a full disk) would otherwise
   // be reported as done and fail unseen at the close.
-  return file->Scrivi(qint64(numero) * dati.size(), dati) && file->Svuota();
+  if (file->Scrivi(posizione, dati) && file->Svuota()) return true;
+  // A refused write past the whole records (an append) may still have put part of the record
+  // there: the file goes back to its whole records at once, so that no piece of a record is
+  // left at its end.
+  const qint64 interi = prima - prima % dati.size();
+  if (posizione >= interi && file->Dimensione() > interi && !file->Tronca(interi))
+    ScriviLog(1,
+              QStringLiteral("Archivio ") + archivio->NOME_ARCH7 +
+                  QStringLiteral(": record incompleto rimasto in fondo al file"),
+              81);
+  return false;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/field_catalogue.h"
 #include "registry/archive/registry_files.h"
+#include "registry/archive/structure_swap.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,12 +37,6 @@ constexpr qint64 BloccoScrittura = 1 << 20;
 
 QString PercorsoRecord(const QString& nome) {
   return platform::TrovaPercorso(PercorsoCompleto(DirArchivi, nome + QStringLiteral(".A1R")));
-}
-
-QString CopiaAccanto(const QString& percorso, const QString& estensione) {
-  const QFileInfo info(percorso);
-  return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') +
-         estensione;
 }
 
 // A field's value as the new layout takes it: without blanks at the ends and without control
@@ -190,62 +185,101 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
   return true;
 }
 
-// Builds the new files beside the old ones and swaps them in. Runs under the archive's
-// exclusive slot. On failure nothing on disk has changed.
+// Builds the new files beside the old ones and swaps them in, whole or not at all even when the
+// program is stopped on the way (see structure_swap.h). Runs under the archive's exclusive
+// slot. On failure the archive is as it was, unless invariato says otherwise: then a step of
+// the undoing failed and the next load of the archive finishes it.
 bool SostituisciFileArchivio(RecArchivio* vecchio, const RecArchivio* nuovo,
-                             const std::vector<int>& origine, QString& errore) {
-  const QString record = PercorsoRecord(vecchio->NOME_ARCH7);
-  const QString struttura = platform::TrovaPercorso(PercorsoStrutturaArchivio(vecchio->NOME_ARCH7));
-  const QString recordNuovo = record + QStringLiteral(".nuovo");
-  const QString strutturaNuova = struttura + QStringLiteral(".nuovo");
-  const QString copiaRecord = CopiaAccanto(record, QStringLiteral("SsR"));
-  const QString copiaStruttura = CopiaAccanto(struttura, QStringLiteral("SsK"));
+                             const std::vector<int>& origine, QString& errore, bool& invariato) {
+  invariato = true;
+  const FileScambioStruttura f = FileScambioArchivio(vecchio->NOME_ARCH7);
+  // A swap another program left half done comes first. When it changed the files, the
+  // structure this change starts from is no longer the one on disk.
+  switch (RiprendiScambio(f, errore)) {
+    case EsitoRipresaScambio::Fallito:
+      return false;
+    case EsitoRipresaScambio::Completato:
+    case EsitoRipresaScambio::Annullato:
+      errore = QStringLiteral(
+          "una modifica precedente interrotta e' stata appena sistemata: "
+          "aprire di nuovo l'archivio e ripetere la modifica");
+      return false;
+    default:
+      break;
+  }
   const auto pulisci = [&]() {
-    QFile::remove(recordNuovo);
-    QFile::remove(strutturaNuova);
+    QFile::remove(f.recordNuovo);
+    QFile::remove(f.strutturaNuova);
   };
 
-  if (!ScriviRecordNuovi(vecchio, nuovo, origine, record, recordNuovo, errore)) {
+  if (!ScriviRecordNuovi(vecchio, nuovo, origine, f.record, f.recordNuovo, errore)) {
     pulisci();
     return false;
   }
+  SegnaPassoScambio(PassoRecordNuovoScritto);
   QString motivo;
   if (!platform::SalvaRigheTesto(
-          strutturaNuova,
+          f.strutturaNuova,
           RigheStrutturaArchivio(nuovo->Arita, nuovo->TP_ARC, nuovo->DatiCampi, vecchio->NUMARCH),
           &motivo)) {
-    ControllaIOScrittura(QStringLiteral("AggiornaStrutturaArchivio >>> ") + strutturaNuova);
+    ControllaIOScrittura(QStringLiteral("AggiornaStrutturaArchivio >>> ") + f.strutturaNuova);
     errore =
-        QStringLiteral("impossibile scrivere ") + strutturaNuova + QStringLiteral(": ") + motivo;
+        QStringLiteral("impossibile scrivere ") + f.strutturaNuova + QStringLiteral(": ") + motivo;
     pulisci();
     return false;
   }
+  SegnaPassoScambio(PassoStrutturaNuovaScritta);
   // The old files stay as copies; the archive's files are only ever replaced whole.
-  QFile::remove(copiaRecord);
-  QFile::remove(copiaStruttura);
-  if (!QFile::copy(record, copiaRecord) || !QFile::copy(struttura, copiaStruttura)) {
+  QFile::remove(f.copiaRecord);
+  QFile::remove(f.copiaStruttura);
+  if (!QFile::copy(f.record, f.copiaRecord) || !QFile::copy(f.struttura, f.copiaStruttura)) {
     errore = QStringLiteral("impossibile fare la copia di sicurezza dell'archivio");
     pulisci();
     return false;
   }
-  if (!platform::SostituisciConRinomina(strutturaNuova, struttura)) {
-    errore = QStringLiteral("impossibile sostituire ") + struttura;
-    pulisci();
+  // Everything the mark relies on is on the disk before it.
+  for (const QString& percorso : {f.recordNuovo, f.strutturaNuova, f.copiaRecord, f.copiaStruttura})
+    if (!platform::SincronizzaSuDisco(percorso)) {
+      ControllaIOScrittura(QStringLiteral("AggiornaStrutturaArchivio >>> ") + percorso);
+      errore = QStringLiteral("impossibile scrivere su disco ") + percorso;
+      pulisci();
+      return false;
+    }
+  SegnaPassoScambio(PassoCopieFatte);
+  if (!ScriviMarcaScambio(f, ScambioAvanti)) {
+    errore = QStringLiteral("impossibile scrivere ") + f.marca;
+    // No rename has begun: without the mark the new files are nothing (the mark goes first,
+    // as it would complete the swap with them). A mark that cannot go is turned back.
+    if (CancellaMarcaScambio(f)) {
+      pulisci();
+    } else if (!AnnullaScambio(f, motivo)) {
+      invariato = false;
+      errore += QStringLiteral(" (") + motivo + u')';
+    }
     return false;
   }
-  if (!platform::SostituisciConRinomina(recordNuovo, record)) {
+  SegnaPassoScambio(PassoMarcaScritta);
+  const bool struttura = platform::SostituisciConRinomina(f.strutturaNuova, f.struttura);
+  if (struttura) SegnaPassoScambio(PassoStrutturaSostituita);
+  if (!struttura || !platform::SostituisciConRinomina(f.recordNuovo, f.record)) {
+    ControllaIOScrittura(QStringLiteral("AggiornaStrutturaArchivio >>> ") + f.record);
+    errore = QStringLiteral("impossibile sostituire ") + (struttura ? f.record : f.struttura);
     // The structure goes back to the one the records on disk still have.
-    QFile::remove(strutturaNuova);
-    if (!QFile::copy(copiaStruttura, strutturaNuova) ||
-        !platform::SostituisciConRinomina(strutturaNuova, struttura))
-      ScriviLog(1,
-                QStringLiteral("Errore su AggiornaStrutturaArchivio: ripristinare ") + struttura +
-                    QStringLiteral(" da ") + copiaStruttura,
-                84);
-    errore = QStringLiteral("impossibile sostituire ") + record;
-    pulisci();
+    if (!AnnullaScambio(f, motivo)) {
+      invariato = false;
+      errore += QStringLiteral(" (") + motivo + u')';
+    }
     return false;
   }
+  SegnaPassoScambio(PassoRecordSostituito);
+  platform::SincronizzaSuDisco(QFileInfo(f.record).absolutePath());
+  platform::LeggiRisultatoIO();
+  // A mark that stays asks the next load for nothing more: both files are in place.
+  if (!CancellaMarcaScambio(f))
+    ScriviLog(
+        1, QStringLiteral("Errore su AggiornaStrutturaArchivio: impossibile cancellare ") + f.marca,
+        84);
+  SegnaPassoScambio(PassoMarcaTolta);
   return true;
 }
 
@@ -463,15 +497,18 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
   }
   QString errore;
   bool fatto = false;
+  bool invariato = true;
   {
     platform::CursoreAttesaGuardia attesa;
-    fatto = SostituisciFileArchivio(archivio, nuovo.get(), origine, errore);
+    fatto = SostituisciFileArchivio(archivio, nuovo.get(), origine, errore, invariato);
   }
-  SbloccaFileMultiUt(slot, fatto, false);
+  SbloccaFileMultiUt(slot, fatto || !invariato, false);
   if (!fatto) {
     MostraErrore(QStringLiteral("Modifica della struttura dell'archivio ") + archivio->NOME_ARCH7 +
                  QStringLiteral(" non riuscita: ") + errore +
-                 QStringLiteral(". L'archivio non e' stato modificato"));
+                 (invariato ? QStringLiteral(". L'archivio non e' stato modificato")
+                            : QStringLiteral(". L'archivio sara' rimesso in ordine alla prossima "
+                                             "apertura")));
     return false;
   }
   archivio->DatiCampi = nuovo->DatiCampi;

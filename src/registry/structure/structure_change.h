@@ -7,8 +7,9 @@
 // then the live records no element refers to, appended meanwhile by another workstation; the
 // deleted ones are dropped) under a temporary name, together with the new structure file, while
 // the archive's slot is held exclusively; then the old files are kept as copies ("<name>.SsR"
-// and "<name>.SsK") and the new ones are swapped in by renames. On any failure the archive is
-// left as it was.
+// and "<name>.SsK") and the new ones are swapped in by renames under a mark, so that a program
+// stopped between them leaves a swap the next load finishes (structure_swap.h). On any failure
+// the archive is left as it was.
 
 #include "registry/archive/archive_context.h"
 

@@ -22,7 +22,15 @@ FileTestoLetto LeggiFileTestoRegistro(const QString& percorso, const QString& et
   }
   QByteArray dati;
   if (!platform::LeggiFileIntero(reale, dati)) {
+    const int codice = platform::RisultatoIOPendente();
     ControllaIOLettura(etichetta + percorso);
+    // Gone since it was seen: missing. Any other failure leaves a file whose values are not
+    // known, which an empty list saved back would wipe out.
+    if (codice == platform::IO_FILE_NON_TROVATO) return letto;
+    letto.esito = EsitoFileTesto::Danneggiato;
+    const QString motivo = platform::TestoCodiceIO(codice);
+    letto.problema = QStringLiteral("Il file %1 non si può leggere").arg(percorso) +
+                     (motivo.isEmpty() ? QString() : QStringLiteral(" (") + motivo + u')');
     return letto;
   }
   if (dati.contains('\0')) {

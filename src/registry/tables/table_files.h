@@ -2,8 +2,8 @@
 
 // Reading and writing the registry's small text files (lookup tables, the categories file,
 // the group trees): one value per line, Windows-1252, CR LF when written, CR LF or LF when
-// read. A file that is over 16 MB or holds a NUL byte (a binary file, not one of these) is
-// not read, and its caller keeps it from being written over.
+// read. A file that is over 16 MB, holds a NUL byte (a binary file, not one of these) or is
+// there but cannot be read is not read, and its caller keeps it from being written over.
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +14,8 @@ inline constexpr qint64 DimensioneMassimaFileTesto = 16 * 1024 * 1024;
 
 enum class EsitoFileTesto {
   Letto,
-  Mancante,     // not found or not readable: an empty list
-  Danneggiato,  // too large or not text: not read, not to be written over
+  Mancante,     // not found: an empty list
+  Danneggiato,  // too large, not text or not readable: not read, not to be written over
 };
 
 struct FileTestoLetto {

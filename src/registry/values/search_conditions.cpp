@@ -420,7 +420,7 @@ const CaratteriByte& CaratteriComparabili(bool maiuscolo) {
   static const std::array<CaratteriByte, 2> tabelle = [] {
     std::array<CaratteriByte, 2> t;
     for (int b = 0; b < 256; ++b) {
-      const QString c(QChar(platform::CarattereWindows1252(std::uint8_t(b))));
+      const QString c(QChar(platform::CarattereWindows1252(static_cast<std::uint8_t>(b))));
       for (int m = 0; m < 2; ++m) {
         const QString u = m == 1 ? c.toUpper() : c;
         const int n = int(std::min<qsizetype>(u.size(), 2));

@@ -1063,7 +1063,8 @@ TEST_F(SystemSettingsTest, SaveThatCannotWriteIsReportedAndTheFolderFileIsStillW
 TEST_F(SystemSettingsTest, DamagedFileKeepsItsSafetyCopyEvenWhenTheFolderFileIsSound) {
   const QByteArray buono = UnisciRighe(RigheGolden());
   ScriviFile(DirSys + QStringLiteral("/qoSys.Old"), buono);
-  ScriviFile(FileSys(), QByteArray("1\r\n\0\0\0garbage", 15));
+  const char danneggiato[] = "1\r\n\0\0\0garbage";
+  ScriviFile(FileSys(), QByteArray(danneggiato, sizeof danneggiato - 1));
   ScriviDirSys(LeggiFile(test::PercorsoFixture(QStringLiteral("settings_3dirsys_golden.dat"))));
 
   LoadDatiSistema();

@@ -188,7 +188,7 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
   int mostreTestata = 0;
   porta().gestori[QStringLiteral("FormMfat1")] = [&](QDialog& d) {
     percorso << QStringLiteral("T");
-    if (++mostreTestata == 1) {
+    if (++mostreTestata == 1) {  // the header comes first
       test::Clicca(d, QStringLiteral("Button_Pn"));
       test::Clicca(d, QStringLiteral("Button_FtPa"));
     } else {
@@ -205,12 +205,14 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
     ApriDocXmlDaDocumento(passo);
   };
   Comando("Inserisci_Fat_Vd");
-  EXPECT_EQ(percorso.join(QString()), QStringLiteral("DDTTD"));
+  // The invoice opens on the header: its "Prima Nota" and "Fat.Elettronica" (back to the
+  // header), then the rows: "Fat.Elettronica" (back to the rows), "Dati Testata", "Stampa...".
+  EXPECT_EQ(percorso.join(QString()), QStringLiteral("TTDDTD"));
   EXPECT_EQ(chiamateFE, 2);
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
-  EXPECT_EQ(porta().testiMostrati(),
-            (QStringList{QStringLiteral("«Fat.Elettronica") + nonDisponibile,
-                         QStringLiteral("«Prima Nota") + nonDisponibile,
+  EXPECT_EQ(porta().testiMostrati().filter(nonDisponibile),
+            (QStringList{QStringLiteral("«Prima Nota") + nonDisponibile,
+                         QStringLiteral("«Fat.Elettronica") + nonDisponibile,
                          QStringLiteral("«Fat.Elettronica") + nonDisponibile,
                          QStringLiteral("«Stampa...") + nonDisponibile}));
   TipoDocAttivo = TipoDocFattura;

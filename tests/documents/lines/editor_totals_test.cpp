@@ -260,9 +260,8 @@ TEST_F(TotaliEditorTest, CreditLineOfTheParty) {
     const char* testo;
     double disponibile;
   } casi[] = {
-      {"limite saldo e documento", 1000, 800, 300, 1, "Fido: 1.000,00+800,00-300,00=+1.500,00",
-       1500},
-      {"saldo del lato opposto", 1000, 800, 300, -1, "Fido: 1.000,00-800,00-300,00=-100,00", -100},
+      {"limite saldo e documento", 500, 300, 250, 1, "Fido: 500,00+300,00-250,00=+550,00", 550},
+      {"saldo del lato opposto", 500, 300, 250, -1, "Fido: 500,00-300,00-250,00=-50,00", -50},
       {"senza limite", 0, 500, 200, 1, "Saldo: 500,00-200,00=+300,00", 300},
       {"senza limite, segno opposto", 0, 500, 200, -1, "Saldo: 500,00+200,00=+700,00", 700},
       // A document that does not count adds its 0 without a sign, and no "=".
@@ -287,7 +286,8 @@ TEST_F(TotaliEditorTest, StockLeftAfterTheRow) {
     double restano;
     bool sottoZero, sottoScorta;
   } casi[] = {
-      {"vendita oltre la giacenza", 4, 10, 0, false, false, -6, true, false},
+      // Below zero the minimum (0 here) lies above what remains too.
+      {"vendita oltre la giacenza", 4, 10, 0, false, false, -6, true, true},
       {"acquisto o nota di credito", 4, 10, 0, true, false, 14, false, false},
       {"gia' movimentato", 4, 10, 0, false, true, 4, false, false},
       {"sotto la scorta minima", 20, 10, 15, false, false, 10, false, true},

@@ -128,13 +128,13 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   platform::Griglia& g = G();
   if (!f.isVisible() || !g.Modifica() || !DocModificabileOk || riga < 1 || colonna < 1) return;
 
-  // 1-2: the change, then the completion of the text ("+", "++n", controls and blanks).
+  // The change, then the completion of the text ("+", "++n", controls and blanks).
   if (UltimaCellaDettaglio.colonna == colonna && UltimaCellaDettaglio.riga == riga &&
       CellaRicordataCambiata())
     SegnaDettaglioModificato(true);
   CompletaCellaGrigliaJv(g, colonna, riga, 1);
 
-  // 3: by column.
+  // What the edited column's text sets off.
   const QString testo = g.Cella(colonna, riga);
   if (colonna == ColCodice()) {
     RigaPannelloMostrata = 0;
@@ -183,7 +183,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
         g.ImpostaCella(colonna, riga, TestoCategoria(TipiCategoriaDettaglio[k], testo));
   }
 
-  // 4: the default VAT of a row with quantity and description.
+  // The default VAT of a row with quantity and description.
   if (Spuntata(f.CheckBox_Iva) && g.Cella(ColIva(), riga).trimmed().isEmpty() &&
       !g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
       !g.Cella(ColDescrizione(), riga).trimmed().isEmpty()) {
@@ -192,21 +192,21 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
     if (iva == 0.0) iva = IvaPredefinita;
     g.ImpostaCella(ColIva(), riga, Formatta(CodFormatoIva, iva, false));
   }
-  // 5: the unit's text transformation.
+  // The unit's text transformation.
   if (colonna == ColUnita())
     g.ImpostaCella(colonna, riga, ApplicaTrasformazione(g.Cella(colonna, riga)));
-  // 6: the recomputation.
+  // A change to a value the row's amount depends on recomputes the row.
   const bool formule = FormulaQuantitaAttiva || CalcolaColonneAggiuntive ||
                        (FormulaQuantitaUMAttiva && UmConSecondaFormula(g.Cella(ColUnita(), riga)));
   if (colonna == ColQuantita() || colonna == ColPrezzo() || colonna == ColIva() ||
       colonna == ColColli() || (colonna == ColDescrizione() && OmaggiOk) ||
       (formule && ColonnaAggiuntivaInsieme(colonna)))
     RicalcolaRiga(riga);
-  // 7: a quantity never stands without a description.
+  // A quantity never stands without a description.
   if (!g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
       g.Cella(ColDescrizione(), riga).trimmed().isEmpty())
     g.ImpostaCella(ColDescrizione(), riga, QStringLiteral("-"));
-  // 8: the totals.
+  // The totals panel, when asked for and the totals changed.
   if (aggiorna && TotaliDaAggiornare) AggiornaPannelloDettaglio(TotaliDaAggiornare);
 }
 
@@ -390,7 +390,7 @@ void ImmettiCodiceArticolo(bool riordino, bool associa) {
 bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa) {
   platform::Griglia& g = G();
   TFormMfat3& f = F();
-  // 1-2: the current article and its description.
+  // The current article and its description.
   QuantitaRiferimento = -1.0;
   ImpostaArticoloAttivo(articolo);
   if (TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5)
@@ -399,16 +399,16 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   const QString codice = CampoArticoloAttivo(1);
   QString descrizione =
       EspandiTestoDoc(ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
-  // 3: the production batch.
+  // The production batch.
   QString lotto;
   if (LottoInDescrizione && ProduzioneAttiva() && !ChiediLottoRiga(codice, descrizione, lotto))
     return false;
-  // 4: room below the row.
+  // Room below the row.
   if (g.rowCount() < riga + RigheRiservaRiempimento) {
     EstendiGrigliaJv(g, riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
     NumeraRigheDettaglio(false);
   }
-  // 5-6: code and description.
+  // Code and description.
   const bool aggiorna = !associa && !(!Spuntata(f.CheckBox_AggQta) &&
                                       !g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
                                       !g.Cella(ColDescrizione(), riga).trimmed().isEmpty());
@@ -418,7 +418,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   g.ImpostaCella(ColCodice(), riga, codice);
   g.ImpostaCella(ColDescrizione(), riga, descrizione);
   if (g.Cella(0, riga) == QLatin1String("New")) g.ImpostaCella(0, riga, QString::number(riga));
-  // 7: the quantity.
+  // The quantity.
   if (aggiorna) {
     QString quantita = QuantitaPredefinitaRiga();
     if (CampoAttivoValido(ArchivioArticoli, 82) && QtaConfezioneLetta != 1.0)
@@ -426,7 +426,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
                           ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta, true);
     g.ImpostaCella(ColQuantita(), riga, quantita);
   }
-  // 8-15: the article's data.
+  // The article's data.
   if (aggiorna || codice != codicePrima) {
     if (riordino)
       g.ImpostaCella(ColQuantita(), riga,
@@ -477,7 +477,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     }
     if (NumeroDocInColonna) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, riga, NumeroDocStampa());
   }
-  // 16: decoding, upper case, repeated columns, the row recomputed.
+  // Decoding, upper case, repeated columns, the row recomputed.
   g.ImpostaCella(ColonnaDistintaRiga, riga, QString());
   DecodificaCampiRiga(riga, 2);
   MaiuscoloCodiceDescrizione(riga);

@@ -7,7 +7,10 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
+
+#include <QFileInfo>
 
 namespace qo {
 namespace {
@@ -90,6 +93,30 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
   NumDocAttivo = -3;
   ScriviUltimoNumero();
   EXPECT_EQ(LeggiNid(), QStringLiteral("0"));
+}
+
+// The last number on a full disk: the NID file keeps its number, the save of the number says
+// it failed and the person is told which number was not recorded.
+TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
+  ScriviNid(QStringLiteral("10"));
+  NumDocAttivo = 1234567;
+  {
+    test::DiscoPieno pieno(4);  // "10\r\n" fits, "1234567\r\n" does not
+    EXPECT_FALSE(AggiornaUltimoNumero());
+    EXPECT_FALSE(ScriviUltimoNumero());
+  }
+  EXPECT_EQ(LeggiNid(), QStringLiteral("10"));
+  EXPECT_EQ(NumDocAttivo, 1234567);
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  for (const auto& m : porta().messaggi) {
+    EXPECT_TRUE(
+        m.testo.startsWith(QStringLiteral("Impossibile salvare l'ultimo numero usato (1234567)")))
+        << m.testo.toStdString();
+    EXPECT_TRUE(m.testo.contains(QFileInfo(NomeFileDoc(QStringLiteral("NID"), false)).fileName()));
+  }
+  // With room again the number is recorded.
+  EXPECT_TRUE(AggiornaUltimoNumero());
+  EXPECT_EQ(LeggiNid(), QStringLiteral("1234567"));
 }
 
 TEST_F(NumerazioneDocTest, NumeroLiberoSaltaLeChiaviInUsoSoloInRete) {

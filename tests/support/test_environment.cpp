@@ -53,6 +53,14 @@ void AzzeramentoPerOgniTest::OnTestStart(const ::testing::TestInfo& test) {
   AzzeraStatoProgramma();
 }
 
+void AzzeramentoPerOgniTest::OnTestEnd(const ::testing::TestInfo& test) {
+  // The listener's end runs before the result is printed, while failures still count for
+  // the test. A test that failed or was skipped stopped early: what it left is no news.
+  const ::testing::TestResult* esito = test.result();
+  if (esito == nullptr || esito->Failed() || esito->Skipped()) return;
+  ControllaScriptUsato(Porta());
+}
+
 void AmbienteTest::SetUp() {
   cartella_ = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(cartella_->isValid());

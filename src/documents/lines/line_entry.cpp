@@ -72,12 +72,6 @@ bool Spuntata(QCheckBox* casella) {
   return casella != nullptr && casella->isChecked();
 }
 
-QString Formatta(int codice, double valore, bool vuotoSeZero) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
-}
-
 // A numeric cell re-formatted by its code; a text that is not a number is kept and told.
 void Riformatta(int colonna, int riga, int codice) {
   QString risultato;
@@ -170,7 +164,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
     // rate below.
     Riformatta(colonna, riga, CodFormatoIva);
     if (!testo.trimmed().isEmpty() && g.Cella(colonna, riga).isEmpty())
-      g.ImpostaCella(colonna, riga, Formatta(CodFormatoIva, 0.0, false));
+      g.ImpostaCella(colonna, riga, FormattaNumero(CodFormatoIva, false, 0.0));
   } else if (colonna == ColColli()) {
     Riformatta(colonna, riga, FormatoColonnaColli());
   } else if (colonna == ColCosto()) {
@@ -190,7 +184,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
     double iva = IvaIntestatario;
     if (iva == 0.0) iva = IvaPredefinitaDoc;
     if (iva == 0.0) iva = IvaPredefinita;
-    g.ImpostaCella(ColIva(), riga, Formatta(CodFormatoIva, iva, false));
+    g.ImpostaCella(ColIva(), riga, FormattaNumero(CodFormatoIva, false, iva));
   }
   // The unit's text transformation.
   if (colonna == ColUnita())
@@ -422,8 +416,8 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   if (aggiorna) {
     QString quantita = QuantitaPredefinitaRiga();
     if (CampoAttivoValido(ArchivioArticoli, 82) && QtaConfezioneLetta != 1.0)
-      quantita = Formatta(CodFormatoQuantita,
-                          ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta, true);
+      quantita = FormattaNumero(CodFormatoQuantita, true,
+                                ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta);
     g.ImpostaCella(ColQuantita(), riga, quantita);
   }
   // The article's data.
@@ -435,10 +429,11 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     if (aggiorna) {
       const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), riga),
                                                 g.Cella(ColCategoria(1), riga), true, true);
-      g.ImpostaCella(ColPrezzo(), riga,
-                     prezzo.trimmed().isEmpty()
-                         ? QString()
-                         : Formatta(FormatoPrezzo(), ConvertiReale(prezzo, FormatoPrezzo()), true));
+      g.ImpostaCella(
+          ColPrezzo(), riga,
+          prezzo.trimmed().isEmpty()
+              ? QString()
+              : FormattaNumero(FormatoPrezzo(), true, ConvertiReale(prezzo, FormatoPrezzo())));
       g.ImpostaCella(ColSconto(), riga,
                      PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
       QString iva;
@@ -446,7 +441,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
         const double aliquota = IvaIntestatario != 0.0
                                     ? IvaIntestatario
                                     : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
-        iva = Formatta(CodFormatoIva, aliquota, false);
+        iva = FormattaNumero(CodFormatoIva, false, aliquota);
       }
       g.ImpostaCella(ColIva(), riga, iva);
     }
@@ -462,8 +457,8 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     g.ImpostaCella(
         ColCosto(), riga,
         TestoCostoRiga(costo.isEmpty() ? QString()
-                                       : Formatta(CodFormatoCosti,
-                                                  ConvertiReale(costo, CodFormatoCosti), true)));
+                                       : FormattaNumero(CodFormatoCosti, true,
+                                                        ConvertiReale(costo, CodFormatoCosti))));
     for (int n = 1; n <= 12; ++n) {
       QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
       if (valore.isEmpty()) valore = FormulaColonna[n];
@@ -501,7 +496,7 @@ void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna) {
       bool errore = false;
       const double prodotto = ConvertiRealeFlag(questa, CodFormatoQuantita, errore) *
                               ConvertiRealeFlag(sopra, CodFormatoQuantita, errore);
-      g.ImpostaCella(ColQuantita(), riga, Formatta(CodFormatoQuantita, prodotto, true));
+      g.ImpostaCella(ColQuantita(), riga, FormattaNumero(CodFormatoQuantita, true, prodotto));
     }
   }
   const struct {
@@ -567,9 +562,9 @@ QString QuantitaPredefinitaRiga() {
     PesoDaCodiceLetto.clear();
   } else {
     const QString articolo = CampoArticoloAttivo(62);
-    quantita = !articolo.isEmpty()
-                   ? Formatta(CodFormatoQuantita, ConvertiReale(articolo, CodFormatoQuantita), true)
-                   : Formatta(CodFormatoQuantita, QuantitaIniz, true);
+    quantita = !articolo.isEmpty() ? FormattaNumero(CodFormatoQuantita, true,
+                                                    ConvertiReale(articolo, CodFormatoQuantita))
+                                   : FormattaNumero(CodFormatoQuantita, true, QuantitaIniz);
   }
   LettereRipetizione = CampoArticoloAttivo(88);
   return quantita;

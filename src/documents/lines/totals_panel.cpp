@@ -43,9 +43,7 @@ void AzzeraStatoPannelloDettaglio() {
 namespace {
 
 QString Importo(double valore) {
-  QString testo;
-  FormattaNumero(FormatoImporto(), false, testo, valore);
-  return testo;
+  return FormattaNumero(FormatoImporto(), false, valore);
 }
 
 // The totals shown on the "Totali" page and, unless locked, in the three total boxes.

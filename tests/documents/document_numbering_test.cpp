@@ -100,19 +100,20 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
 TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
   ScriviNid(QStringLiteral("10"));
   NumDocAttivo = 1234567;
-  {
-    test::DiscoPieno pieno(4);  // "10\r\n" fits, "1234567\r\n" does not
-    EXPECT_FALSE(AggiornaUltimoNumero());
-    EXPECT_FALSE(ScriviUltimoNumero());
-  }
-  EXPECT_EQ(LeggiNid(), QStringLiteral("10"));
-  EXPECT_EQ(NumDocAttivo, 1234567);
-  ASSERT_EQ(porta().messaggi.size(), 2u);
-  for (const auto& m : porta().messaggi) {
+  for (bool (*scrivi)() : {AggiornaUltimoNumero, ScriviUltimoNumero}) {
+    porta().messaggi.clear();
+    {
+      test::DiscoPieno pieno(4);  // "10\r\n" fits, "1234567\r\n" does not
+      EXPECT_FALSE(scrivi());
+    }
+    EXPECT_EQ(LeggiNid(), QStringLiteral("10"));
+    EXPECT_EQ(NumDocAttivo, 1234567);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    const QString& testo = porta().messaggi[0].testo;
     EXPECT_TRUE(
-        m.testo.startsWith(QStringLiteral("Impossibile salvare l'ultimo numero usato (1234567)")))
-        << m.testo.toStdString();
-    EXPECT_TRUE(m.testo.contains(QFileInfo(NomeFileDoc(QStringLiteral("NID"), false)).fileName()));
+        testo.startsWith(QStringLiteral("Impossibile salvare l'ultimo numero usato (1234567)")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QFileInfo(NomeFileDoc(QStringLiteral("NID"), false)).fileName()));
   }
   // With room again the number is recorded.
   EXPECT_TRUE(AggiornaUltimoNumero());

@@ -14,11 +14,14 @@
 #include "shell/menu_visibility.h"
 #include "shell/menus.h"
 #include "shell/program_data.h"
+#include "platform/menu_accelerators.h"
 #include "platform/placeholder.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -90,7 +93,9 @@ TEST_F(FinestraPrincipale, MainMenuHasItsTopLevelItemsInOrder) {
       "ecClienti_4=&E/Conto",        "Magazzino_5=&Movimenti",     "Pnota_6=&P. nota",
       "Scadenze_7=&Scadenze",        "Analisi_8=A&nalisi",         "Archivi_9=A&rchivi",
       "abelle_10=&Tabelle",          "Utilit_11=&Utilità",         "Help_12=&Help",
-      "eleassistenza_14=Assistenza", "Appuntamenti1=Appuntamenti", "Donazione1=Donazione"};
+      // Letters the captions' own marks leave free: "i" of Assistenza, "o" of Donazione;
+      // every letter of "Appuntamenti" is taken by the items before it.
+      "eleassistenza_14=Ass&istenza", "Appuntamenti1=Appuntamenti", "Donazione1=D&onazione"};
   QStringList trovati;
   for (const QAction* a : f().menuBar()->actions())
     trovati << a->objectName() + QLatin1Char('=') + a->text();
@@ -157,7 +162,9 @@ TEST_F(FinestraPrincipale, EveryMenuRowAndButtonExistsUnderAUniqueName) {
     nomi.insert(nome);
     const QAction* a = f().Voce(nome);
     ASSERT_NE(a, nullptr);
-    if (*v.testo) EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
+    if (*v.testo)
+      EXPECT_EQ(platform::TestoSenzaAcceleratore(a->text()),
+                platform::TestoSenzaAcceleratore(QString::fromUtf8(v.testo)));
   }
   for (const PulsanteBarra& p : PulsantiBarre()) {
     const QString nome = QString::fromUtf8(p.nome);
@@ -167,6 +174,45 @@ TEST_F(FinestraPrincipale, EveryMenuRowAndButtonExistsUnderAUniqueName) {
     EXPECT_NE(f().findChild<QWidget*>(nome), nullptr);
     if (*p.voce) EXPECT_NE(CercaVoceMenu(QString::fromUtf8(p.voce)), nullptr);
   }
+}
+
+// A keyboard user reaches every command by letters: in each menu every item shows one
+// accelerator, no two items share it, and the captions' own letters stay where they were.
+TEST_F(FinestraPrincipale, EveryMenuItemHasAnAcceleratorUniqueInItsMenu) {
+  QList<QWidget*> menu{f().menuBar()};
+  for (QMenu* m : f().findChildren<QMenu*>()) menu << m;
+  for (QWidget* m : menu) {
+    SCOPED_TRACE(m->objectName().toStdString());
+    QSet<int> lettere;
+    for (const QAction* a : m->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString testo = platform::TestoSenzaAcceleratore(a->text());
+      // A caption whose every letter is taken before it has none left to take.
+      if (a->objectName() == QLatin1String("Appuntamenti1")) continue;
+      const QKeySequence tasto = QKeySequence::mnemonic(a->text());
+      ASSERT_FALSE(tasto.isEmpty()) << a->objectName().toStdString() << " " << testo.toStdString();
+      EXPECT_FALSE(lettere.contains(tasto[0].key())) << a->objectName().toStdString();
+      lettere.insert(tasto[0].key());
+    }
+  }
+  for (const char* nome : {"Clienti2", "Fornitori1", "Fatture1v", "TrasferiscinelleFatture2v"})
+    EXPECT_TRUE(A(nome)->text().contains(QStringLiteral("&F")) ||
+                A(nome)->text().contains(QStringLiteral("&C")))
+        << nome;
+  // A caption changed later gets its letter again.
+  A("Stampa2")->setText(QStringLiteral("Zeta"));
+  EXPECT_EQ(A("Stampa2")->text(), QStringLiteral("&Zeta"));
+}
+
+// After Alt+D (the "Documenti" menu open), typing "f" reaches "Fatture".
+TEST_F(FinestraPrincipale, TypingALetterInAnOpenMenuReachesItsItem) {
+  QMenu* documenti = f().findChild<QMenu*>(QStringLiteral("Vendite_2"));
+  ASSERT_NE(documenti, nullptr);
+  documenti->popup(QPoint(0, 0));
+  QKeyEvent premuto(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+  QApplication::sendEvent(documenti, &premuto);
+  EXPECT_EQ(documenti->activeAction(), A("Fatture1v"));
+  documenti->hide();
 }
 
 TEST_F(FinestraPrincipale, ShortcutsAreBoundToTheirItems) {
@@ -195,7 +241,7 @@ TEST_F(FinestraPrincipale, ShortcutsAreBoundToTheirItems) {
     SCOPED_TRACE(r.voce);
     const QAction* a = A(r.voce);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->text(), QString::fromUtf8(r.testo));
+    EXPECT_EQ(platform::TestoSenzaAcceleratore(a->text()), QString::fromUtf8(r.testo));
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.tasto)));
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
     const auto* menu = f().findChild<QMenu*>(QLatin1String(r.genitore));

@@ -62,7 +62,9 @@ QString CaptionData(const QAction* a) {
   return a->text();
 }
 
-bool inCorso = false;
+// The menus being given their letters now: a change that one assignment makes reaches the
+// same menu again, and is not worked twice.
+QSet<QWidget*> inCorso;
 
 class FiltroAcceleratori : public QObject {
  public:
@@ -92,8 +94,8 @@ class FiltroAcceleratori : public QObject {
 };
 
 void FiltroAcceleratori::AssegnaAcceleratoriSenza(QWidget* menu, const QAction* escluso) {
-  if (inCorso || !menu) return;
-  inCorso = true;
+  if (!menu || inCorso.contains(menu)) return;
+  inCorso.insert(menu);
   QList<QAction*> voci;
   QStringList captions;
   QList<bool> secondari;
@@ -110,7 +112,7 @@ void FiltroAcceleratori::AssegnaAcceleratoriSenza(QWidget* menu, const QAction* 
     a->setProperty(kCaptionScritta, nuovi[i]);
     if (a->text() != nuovi[i]) a->setText(nuovi[i]);
   }
-  inCorso = false;
+  inCorso.remove(menu);
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ class FinestraPrincipale : public test::AmbienteTest {
 
   TForm1& f() { return *finestra_; }
   QAction* A(const char* nome) { return f().Voce(QString::fromLatin1(nome)); }
+  // An item's caption as the person reads it, without its accelerator mark.
+  QString T(const char* nome) { return platform::TestoSenzaAcceleratore(A(nome)->text()); }
   QToolButton* B(const char* nome) { return f().Pulsante(QString::fromLatin1(nome)); }
 
   std::unique_ptr<TForm1> finestra_;
@@ -184,15 +186,26 @@ TEST_F(FinestraPrincipale, EveryMenuItemHasAnAcceleratorUniqueInItsMenu) {
   for (QWidget* m : menu) {
     SCOPED_TRACE(m->objectName().toStdString());
     QSet<int> lettere;
+    QList<const QAction*> senza;
     for (const QAction* a : m->actions()) {
-      if (a->isSeparator() || !a->isVisible()) continue;
-      const QString testo = platform::TestoSenzaAcceleratore(a->text());
-      // A caption whose every letter is taken before it has none left to take.
-      if (a->objectName() == QLatin1String("Appuntamenti1")) continue;
+      // Hidden items count too: no two items of a menu ever share a letter.
+      if (a->isSeparator()) continue;
       const QKeySequence tasto = QKeySequence::mnemonic(a->text());
-      ASSERT_FALSE(tasto.isEmpty()) << a->objectName().toStdString() << " " << testo.toStdString();
+      if (tasto.isEmpty()) {
+        senza << a;
+        continue;
+      }
       EXPECT_FALSE(lettere.contains(tasto[0].key())) << a->objectName().toStdString();
       lettere.insert(tasto[0].key());
+    }
+    // An item goes without only when the others already hold every letter of its caption.
+    for (const QAction* a : senza) {
+      const QString testo = platform::TestoSenzaAcceleratore(a->text());
+      for (const QChar c : testo)
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+          EXPECT_TRUE(lettere.contains(QKeySequence::mnemonic(QStringLiteral("&") + c)[0].key()))
+              << a->objectName().toStdString() << ": " << testo.toStdString() << " libera "
+              << QString(c).toStdString();
     }
   }
   for (const char* nome : {"Clienti2", "Fornitori1", "Fatture1v", "TrasferiscinelleFatture2v"})
@@ -507,17 +520,17 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
   MeseLavoro = 1;
   AnnoLavoro = 2025;
   ImpostaCaptionMesi();
-  EXPECT_EQ(A("Meseatt1")->text(), QStringLiteral("P.N. di Gennaio"));
-  EXPECT_EQ(A("Meseprec1")->text(), QStringLiteral("P.N. di Dicembre"));
+  EXPECT_EQ(T("Meseatt1"), QStringLiteral("P.N. di Gennaio"));
+  EXPECT_EQ(T("Meseprec1"), QStringLiteral("P.N. di Dicembre"));
   EXPECT_EQ(B("ToolButton3")->text(), QStringLiteral("Dicembre"));
   EXPECT_EQ(B("ToolButton4")->toolTip(),
             QStringLiteral("Visualizza la scheda di Prima Nota del mese di Gennaio"));
-  EXPECT_EQ(A("PN011")->text(), QStringLiteral("Novembre 2024"));
-  EXPECT_EQ(A("PN121")->text(), QStringLiteral("Dicembre 2023"));
-  EXPECT_EQ(A("p011")->text(), QStringLiteral("Novembre 2024"));
-  EXPECT_EQ(A("SN011")->text(), QStringLiteral("Febbraio 2025"));
-  EXPECT_EQ(A("Sn031")->text(), QStringLiteral("Aprile 2025"));
-  EXPECT_EQ(A("s021")->text(), QStringLiteral("Marzo 2025"));
+  EXPECT_EQ(T("PN011"), QStringLiteral("Novembre 2024"));
+  EXPECT_EQ(T("PN121"), QStringLiteral("Dicembre 2023"));
+  EXPECT_EQ(T("p011"), QStringLiteral("Novembre 2024"));
+  EXPECT_EQ(T("SN011"), QStringLiteral("Febbraio 2025"));
+  EXPECT_EQ(T("Sn031"), QStringLiteral("Aprile 2025"));
+  EXPECT_EQ(T("s021"), QStringLiteral("Marzo 2025"));
 
   struct Riga {
     const char* voce;
@@ -541,14 +554,14 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
 TEST_F(FinestraPrincipale, MenuNamesComeFromTheDocumentAndRegistryNames) {
   ComandiRiservatiOk = false;
   AggiornaNomiMenu();
-  EXPECT_EQ(f().HeaderControl1_Vend->Testo(1), A("Preventivi1v")->text());
-  EXPECT_EQ(f().HeaderControl1_Vend->Testo(4), A("Fatture1v")->text());
-  EXPECT_EQ(f().HeaderControl3_Acqu->Testo(2), A("DdT1a")->text());
-  EXPECT_TRUE(A("TrasferiscinelleFatture2v")->text().startsWith(QStringLiteral("Trasferisci ")));
+  EXPECT_EQ(f().HeaderControl1_Vend->Testo(1), T("Preventivi1v"));
+  EXPECT_EQ(f().HeaderControl1_Vend->Testo(4), T("Fatture1v"));
+  EXPECT_EQ(f().HeaderControl3_Acqu->Testo(2), T("DdT1a"));
+  EXPECT_TRUE(T("TrasferiscinelleFatture2v").startsWith(QStringLiteral("Trasferisci ")));
   // Without open registries the default titles stand in.
-  EXPECT_EQ(A("Clienti2")->text(), QStringLiteral("  Clienti"));
-  EXPECT_EQ(A("Clienti5")->text(), QStringLiteral("Archivio Clienti"));
-  EXPECT_EQ(A("MappaFornitori1")->text(), QStringLiteral("Visualizza Mappa Fornitori"));
+  EXPECT_EQ(T("Clienti2"), QStringLiteral("  Clienti"));
+  EXPECT_EQ(T("Clienti5"), QStringLiteral("Archivio Clienti"));
+  EXPECT_EQ(T("MappaFornitori1"), QStringLiteral("Visualizza Mappa Fornitori"));
   EXPECT_EQ(f().HeaderControl2_Anag->Testo(3), QStringLiteral("Articoli"));
   EXPECT_EQ(f().HeaderControl4_Estc->Testo(2), QStringLiteral("Fornitori"));
   EXPECT_FALSE(A("Logprogramma1")->isVisible());
@@ -575,7 +588,7 @@ TEST_F(FinestraPrincipale, MenuCaptionsHaveNoDoubleBlanksBetweenWords) {
     SCOPED_TRACE(v.nome);
     EXPECT_FALSE(QString::fromUtf8(v.testo).contains(doppio)) << v.testo;
   }
-  EXPECT_EQ(A("CreaNuovo_pp")->text(), QStringLiteral("Crea Nuovo Archivio"));
+  EXPECT_EQ(T("CreaNuovo_pp"), QStringLiteral("Crea Nuovo Archivio"));
 }
 
 TEST_F(FinestraPrincipale, RegistryGroupsAreCaptionedAndEachButtonNamesItsRegistry) {

@@ -9,14 +9,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace qo::test {
 
@@ -39,6 +43,13 @@ bool Interno(const QWidget* w) {
 bool InScorrimento(const QWidget* w, const QWidget* finestra) {
   for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
     if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+  return false;
+}
+// Inside a list, grid or text view (its editors and the like), not a plain scroll area.
+bool InVista(const QWidget* w, const QWidget* finestra) {
+  for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p))
+      return true;
   return false;
 }
 
@@ -81,22 +92,16 @@ void ControllaEtichetta(const QLabel* l, QStringList& difetti) {
 void ControllaPulsante(const QAbstractButton* b, QStringList& difetti) {
   const QString testo = platform::TestoSenzaAcceleratore(b->text());
   if (testo.isEmpty()) return;
-  int serve = Larghezza(b, testo);
-  if (!b->icon().isNull()) serve += b->iconSize().width() + 4;
-  const QStyle* s = b->style();
-  if (qobject_cast<const QCheckBox*>(b)) {
-    serve += s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
-             s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
-  } else if (qobject_cast<const QRadioButton*>(b)) {
-    serve += s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
-             s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
-  } else if (const auto* t = qobject_cast<const QToolButton*>(b)) {
-    if (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()) return;
-    if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
-      serve = Larghezza(b, testo);
-    serve += 4;
+  int serve = 0;
+  if (qobject_cast<const QPushButton*>(b)) {
+    // A push button's own size hint has a floor of its style's; what it needs is its text,
+    // its icon and its frame.
+    serve = Larghezza(b, testo) + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                               nullptr, b) + 4;
+    if (!b->icon().isNull()) serve += b->iconSize().width() + 4;
   } else {
-    serve += 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
+    // Check boxes, radio buttons and tool buttons: the size their style gives their contents.
+    serve = b->sizeHint().width();
   }
   if (serve > b->width())
     difetti << QStringLiteral("%1: \"%2\" largo %3 in %4").arg(Nome(b), testo).arg(serve).arg(
@@ -137,7 +142,7 @@ void ControllaControlli(QWidget& finestra, QStringList& difetti) {
       else if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
         difetti << QStringLiteral("%1: fuori da %2").arg(Nome(w), Nome(w->parentWidget()));
     }
-    if (scorre) continue;
+    if (InVista(w, &finestra)) continue;
     if (const auto* l = qobject_cast<const QLabel*>(w))
       ControllaEtichetta(l, difetti);
     else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
@@ -171,10 +176,16 @@ QStringList DifettiAdattamento(QWidget& finestra) {
       finestra.fontMetrics().horizontalAdvance(titolo) + kPulsantiTitolo > finestra.width())
     difetti << QStringLiteral("%1: titolo \"%2\" tagliato").arg(nome, titolo);
 
+  // QO_IMMAGINI_FINESTRE=<folder> keeps a picture of each window looked at.
+  const QString cartella = qEnvironmentVariable("QO_IMMAGINI_FINESTRE");
+  if (!cartella.isEmpty()) finestra.grab().save(cartella + QLatin1Char('/') + nome + ".png");
+
   // Each page of each tab widget in turn, then the page that was shown.
   ControllaControlli(finestra, difetti);
   for (QTabWidget* schede : finestra.findChildren<QTabWidget*>()) {
     if (!schede->isVisibleTo(&finestra)) continue;
+    // The pages change without their handlers: the look, not the window's work, is checked.
+    const QSignalBlocker blocco(schede);
     const int corrente = schede->currentIndex();
     for (int i = 0; i < schede->count(); ++i) {
       if (i == corrente || !schede->isTabVisible(i)) continue;

@@ -124,6 +124,9 @@ void TFormNumFat::Riempi() {
                       NomeTipoDocSottotipo(TipoDocFornDefault()),
                   caption);
   setWindowTitle(caption);
+  // Wide enough for the whole title beside the title bar's icon and buttons.
+  const int perTitolo = fontMetrics().horizontalAdvance(caption) + 120;
+  if (width() < perTitolo) resize(perTitolo, height());
   if (TouchScreenOk) {
     for (QSpinBox* box : {NumberBox_Anno, NumberBox_Num}) {
       QFont font = box->font();

@@ -198,8 +198,10 @@ TEST_F(FinestraPrincipale, EveryMenuItemHasAnAcceleratorUniqueInItsMenu) {
       EXPECT_FALSE(lettere.contains(tasto[0].key())) << a->objectName().toStdString();
       lettere.insert(tasto[0].key());
     }
-    // An item goes without only when the others already hold every letter of its caption.
+    // An item goes without only when the others already hold every letter of its caption (an
+    // item shared with another menu keeps the letter that menu gave it).
     for (const QAction* a : senza) {
+      if (a->associatedObjects().size() > 1) continue;
       const QString testo = platform::TestoSenzaAcceleratore(a->text());
       for (const QChar c : testo)
         if (c.unicode() < 128 && c.isLetterOrNumber())

@@ -125,8 +125,7 @@ void TFormNumFat::Riempi() {
                   caption);
   setWindowTitle(caption);
   // Wide enough for the whole title beside the title bar's icon and buttons.
-  const int perTitolo = fontMetrics().horizontalAdvance(caption) + 120;
-  if (width() < perTitolo) resize(perTitolo, height());
+  setMinimumWidth(fontMetrics().horizontalAdvance(caption) + 120);
   if (TouchScreenOk) {
     for (QSpinBox* box : {NumberBox_Anno, NumberBox_Num}) {
       QFont font = box->font();

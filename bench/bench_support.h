@@ -6,11 +6,17 @@
 
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -34,11 +40,64 @@ inline void SoloAvvisi(QtMsgType tipo, const QMessageLogContext&, const QString&
 }
 
 // Points the program folders at "Quillbright" inside the temporary folder and installs
-// the silent port.
+// the silent port; the lines of the routines not built yet go to a log, as the program's do.
 inline void PreparaCartellaBenchmark(const QTemporaryDir& cartella) {
   qInstallMessageHandler(SoloAvvisi);
+  platform::ImpostaRegistroNonCostruiti([](const QString&) {});
   platform::InstallaPorta(std::make_unique<PortaMuta>());
   ImpostaCartelleProgramma(cartella.path() + QStringLiteral("/Quillbright"));
 }
+
+// The program folders of one fixture: taken when the fixture has made them, put back each
+// time a benchmark of the fixture runs, so that a fixture never reads another's files
+// whatever the order of the benchmarks.
+class CartelleFixture {
+ public:
+  void Ricorda() {
+    valori_ = {DirProgramma, DirDati,         DirSys, DirBackup,
+               DirAltri,     DirTmp,          DirModuli, DirArchivi,
+               DirPrimaNota, DirPdf,          DirFattureElettroniche, DirScambio};
+  }
+  void Attiva() const {
+    if (valori_[0].isEmpty()) return;
+    QString* const globali[] = {&DirProgramma, &DirDati,   &DirSys,     &DirBackup,
+                                &DirAltri,     &DirTmp,    &DirModuli,  &DirArchivi,
+                                &DirPrimaNota, &DirPdf,    &DirFattureElettroniche, &DirScambio};
+    for (std::size_t i = 0; i < valori_.size(); ++i) *globali[i] = valori_[i];
+  }
+
+ private:
+  std::array<QString, 12> valori_;
+};
+
+// The seconds of the fastest of a few runs of f.
+template <class F>
+double SecondiMinimi(F&& f, int volte = 5) {
+  double minimo = 1e30;
+  for (int i = 0; i < volte; ++i) {
+    const auto inizio = std::chrono::steady_clock::now();
+    f();
+    const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio;
+    minimo = std::min(minimo, durata.count());
+  }
+  return minimo;
+}
+
+// Times the benchmark's loop by hand, so that its time per iteration can be set against a
+// floor measured in the same run: the floor in milliseconds and the ratio as counters.
+class CronometroGiri {
+ public:
+  CronometroGiri() : inizio_(std::chrono::steady_clock::now()) {}
+  void Riporta(benchmark::State& stato, double secondiPavimento) const {
+    const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio_;
+    if (stato.iterations() == 0 || secondiPavimento <= 0) return;
+    const double perGiro = durata.count() / double(stato.iterations());
+    stato.counters["pavimento_ms"] = secondiPavimento * 1e3;
+    stato.counters["volte_pavimento"] = perGiro / secondiPavimento;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point inizio_;
+};
 
 }  // namespace qo::bench

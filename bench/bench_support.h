@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace qo::bench {
@@ -70,15 +70,22 @@ class CartelleFixture {
   std::array<QString, 12> valori_;
 };
 
+// The processor seconds of the calling thread: the floors and the loops set against them are
+// timed on it, so that the other work of a busy machine does not count.
+inline double SecondiThread() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The seconds of the fastest of a few runs of f.
 template <class F>
 double SecondiMinimi(F&& f, int volte = 5) {
   double minimo = 1e30;
   for (int i = 0; i < volte; ++i) {
-    const auto inizio = std::chrono::steady_clock::now();
+    const double inizio = SecondiThread();
     f();
-    const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio;
-    minimo = std::min(minimo, durata.count());
+    minimo = std::min(minimo, SecondiThread() - inizio);
   }
   return minimo;
 }
@@ -87,17 +94,17 @@ double SecondiMinimi(F&& f, int volte = 5) {
 // floor measured in the same run: the floor in milliseconds and the ratio as counters.
 class CronometroGiri {
  public:
-  CronometroGiri() : inizio_(std::chrono::steady_clock::now()) {}
+  CronometroGiri() : inizio_(SecondiThread()) {}
   void Riporta(benchmark::State& stato, double secondiPavimento) const {
-    const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio_;
+    const double durata = SecondiThread() - inizio_;
     if (stato.iterations() == 0 || secondiPavimento <= 0) return;
-    const double perGiro = durata.count() / double(stato.iterations());
+    const double perGiro = durata / double(stato.iterations());
     stato.counters["pavimento_ms"] = secondiPavimento * 1e3;
     stato.counters["volte_pavimento"] = perGiro / secondiPavimento;
   }
 
  private:
-  std::chrono::steady_clock::time_point inizio_;
+  double inizio_;
 };
 
 }  // namespace qo::bench

@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -41,15 +42,23 @@ class ArchivioRicerca {
   }
   qo::RecArchivio* Archivio() const { return ok_ ? contesto_.get() : nullptr; }
   int Posizione(int numero) const { return qo::NumCampoAttivo(contesto_.get(), numero); }
-  // The seconds of scanning the record file's bytes in memory for a byte they do not hold.
+  // The seconds of scanning the record file's bytes in memory with memchr for their rarest
+  // byte, every occurrence.
   double Pavimento() const {
     if (pavimento_ == 0) {
-      std::array<bool, 256> presenti{};
-      for (const char c : file_) presenti[std::uint8_t(c)] = true;
-      int assente = 1;
-      while (assente < 256 && presenti[std::size_t(assente)]) ++assente;
+      std::array<qint64, 256> volte{};
+      for (const char c : file_) ++volte[std::uint8_t(c)];
+      const int raro = int(std::min_element(volte.begin(), volte.end()) - volte.begin());
       pavimento_ = qo::bench::SecondiMinimi([&] {
-        benchmark::DoNotOptimize(std::memchr(file_.constData(), assente, std::size_t(file_.size())));
+        const char* p = file_.constData();
+        const char* const fine = p + file_.size();
+        qint64 trovati = 0;
+        while ((p = static_cast<const char*>(std::memchr(p, raro, std::size_t(fine - p)))) !=
+               nullptr) {
+          ++trovati;
+          if (++p == fine) break;
+        }
+        benchmark::DoNotOptimize(trovati);
       });
     }
     return pavimento_;

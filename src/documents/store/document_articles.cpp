@@ -120,6 +120,12 @@ ELEM* CercaCodiciArticolo(const RecArchivio* a, const QString& testo, int& salta
     const int posizione = PosizioneArticoli(numero);
     if (posizione == 0) continue;
     const TestoCercato cercato = CodiceCercato(a, posizione, testo, false);
+    // The first match, when none is skipped, comes from the field's index.
+    if (salta == 0) {
+      ELEM* e = ElementoConCodice(a, posizione, a->DatiCampi[posizione].NUMOK == 1, testo);
+      if (e != nullptr && CampoCoincide(a, e, posizione, cercato)) return e;
+      if (e == nullptr) continue;
+    }
     if (ELEM* e = PrimoElemento(
             a, [&](const ELEM* x) { return CampoCoincide(a, x, posizione, cercato); }, salta))
       return e;

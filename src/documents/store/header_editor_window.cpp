@@ -29,6 +29,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/missing_commands.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -119,9 +120,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo)
 }
 
 QString Numero(int codice, bool vuotoSeZero, double valore) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
+  return FormattaNumero(codice, vuotoSeZero, valore);
 }
 
 // The value rounded in the header by its code, and its text.
@@ -599,8 +598,10 @@ void TFormMfat1::Collega() {
           [] { CercaDestinazioneMerce(ArchivioClienti, true); });
   connect(Button_RicPers, &QPushButton::clicked, this,
           [] { CercaDestinazioneMerce(ArchivioContatti, false); });
-  connect(Button_Pn, &QPushButton::clicked, this, [] {
-    if (ScegliSchedaPnota(QString(), false)) VisualizzaSchedaMensile();
+  connect(Button_Pn, &QPushButton::clicked, this, [this] {
+    EseguiComandoAvvisando(Button_Pn->text(), [] {
+      if (ScegliSchedaPnota(QString(), false)) VisualizzaSchedaMensile();
+    });
   });
 
   for (QCheckBox* box : {CheckBox_FtPa, CheckBox_Iva, CheckBox_SpPy})

@@ -6,12 +6,18 @@
 
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace qo::bench {
@@ -34,11 +40,71 @@ inline void SoloAvvisi(QtMsgType tipo, const QMessageLogContext&, const QString&
 }
 
 // Points the program folders at "Quillbright" inside the temporary folder and installs
-// the silent port.
+// the silent port; the lines of the routines not built yet go to a log, as the program's do.
 inline void PreparaCartellaBenchmark(const QTemporaryDir& cartella) {
   qInstallMessageHandler(SoloAvvisi);
+  platform::ImpostaRegistroNonCostruiti([](const QString&) {});
   platform::InstallaPorta(std::make_unique<PortaMuta>());
   ImpostaCartelleProgramma(cartella.path() + QStringLiteral("/Quillbright"));
 }
+
+// The program folders of one fixture: taken when the fixture has made them, put back each
+// time a benchmark of the fixture runs, so that a fixture never reads another's files
+// whatever the order of the benchmarks.
+class CartelleFixture {
+ public:
+  void Ricorda() {
+    valori_ = {DirProgramma, DirDati,         DirSys, DirBackup,
+               DirAltri,     DirTmp,          DirModuli, DirArchivi,
+               DirPrimaNota, DirPdf,          DirFattureElettroniche, DirScambio};
+  }
+  void Attiva() const {
+    if (valori_[0].isEmpty()) return;
+    QString* const globali[] = {&DirProgramma, &DirDati,   &DirSys,     &DirBackup,
+                                &DirAltri,     &DirTmp,    &DirModuli,  &DirArchivi,
+                                &DirPrimaNota, &DirPdf,    &DirFattureElettroniche, &DirScambio};
+    for (std::size_t i = 0; i < valori_.size(); ++i) *globali[i] = valori_[i];
+  }
+
+ private:
+  std::array<QString, 12> valori_;
+};
+
+// The processor seconds of the calling thread: the floors and the loops set against them are
+// timed on it, so that the other work of a busy machine does not count.
+inline double SecondiThread() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The seconds of the fastest of a few runs of f.
+template <class F>
+double SecondiMinimi(F&& f, int volte = 5) {
+  double minimo = 1e30;
+  for (int i = 0; i < volte; ++i) {
+    const double inizio = SecondiThread();
+    f();
+    minimo = std::min(minimo, SecondiThread() - inizio);
+  }
+  return minimo;
+}
+
+// Times the benchmark's loop by hand, so that its time per iteration can be set against a
+// floor measured in the same run: the floor in milliseconds and the ratio as counters.
+class CronometroGiri {
+ public:
+  CronometroGiri() : inizio_(SecondiThread()) {}
+  void Riporta(benchmark::State& stato, double secondiPavimento) const {
+    const double durata = SecondiThread() - inizio_;
+    if (stato.iterations() == 0 || secondiPavimento <= 0) return;
+    const double perGiro = durata / double(stato.iterations());
+    stato.counters["pavimento_ms"] = secondiPavimento * 1e3;
+    stato.counters["volte_pavimento"] = perGiro / secondiPavimento;
+  }
+
+ private:
+  double inizio_;
+};
 
 }  // namespace qo::bench

@@ -37,7 +37,25 @@ class Libro {
     return libro;
   }
   bool Ok() const { return ok_; }
+  // The seconds of reading the KEY file (and the TST file) whole in 1 MB blocks.
+  static qint64 LeggiFile(bool conTestate) {
+    QStringList nomi{qo::NomeFileDoc(QStringLiteral("KEY"), false)};
+    if (conTestate) nomi << qo::NomeFileDoc(QStringLiteral("TST"), false);
+    QByteArray blocco(1 << 20, '\0');
+    qint64 totale = 0;
+    for (const QString& nome : nomi) {
+      QFile f(nome);
+      if (!f.open(QIODevice::ReadOnly)) continue;
+      qint64 letti;
+      while ((letti = f.read(blocco.data(), blocco.size())) > 0) totale += letti;
+    }
+    return totale;
+  }
+  static double Pavimento(bool conTestate) {
+    return qo::bench::SecondiMinimi([&] { benchmark::DoNotOptimize(LeggiFile(conTestate)); });
+  }
   void Seleziona() const {
+    cartelle_.Attiva();
     qo::TipoDocAttivo = qo::TipoDocFattura;
     qo::AnnoDocAttivo = AnnoLibro;
     qo::ImpostaBollettario(0);
@@ -47,6 +65,7 @@ class Libro {
   Libro() {
     qo::bench::PreparaCartellaBenchmark(dir_);
     QDir().mkpath(qo::DirArchivi);
+    cartelle_.Ricorda();
     qo::ModoRete = false;
     Seleziona();
     ok_ = Genera();
@@ -92,6 +111,7 @@ class Libro {
   }
 
   QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
   bool ok_ = false;
 };
 
@@ -103,11 +123,14 @@ void BM_ElencoChiaviFiltrate(benchmark::State& state) {
   qo::ElemElencoDoc* lista = nullptr;
   const int da = qo::CodificaData31(1, 3, AnnoLibro);
   const int a = qo::CodificaData31(31, 5, AnnoLibro);
+  const double pavimento = Libro::Pavimento(false);
+  const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) {
     qo::CaricaElencoDocumenti(lista, 1, NumDocumenti, QString(), true, false, 7, AnnoLibro,
                               AnnoLibro, 0, 0, 0, 0, 0, 0, 0, da, a);
     benchmark::DoNotOptimize(lista);
   }
+  cronometro.Riporta(state, pavimento);
   state.counters["elencati"] = qo::ContaElemElenco(lista);
   state.SetItemsProcessed(state.iterations() * NumDocumenti);
   qo::LiberaLista(lista);
@@ -120,11 +143,14 @@ void BM_ElencoConNoteCredito(benchmark::State& state) {
   if (!libro.Ok()) return state.SkipWithError("libro non generato");
   libro.Seleziona();
   qo::ElemElencoDoc* lista = nullptr;
+  const double pavimento = Libro::Pavimento(true);
+  const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) {
     qo::CaricaElencoDocumenti(lista, 1, NumDocumenti, QString(), true, true, 0, AnnoLibro,
                               AnnoLibro, 0, 0, 0, 0, 0, 0, 0, 0, 99999999);
     benchmark::DoNotOptimize(lista);
   }
+  cronometro.Riporta(state, pavimento);
   state.SetItemsProcessed(state.iterations() * NumDocumenti);
   qo::LiberaLista(lista);
 }
@@ -140,11 +166,14 @@ void ElencoConFiltro(benchmark::State& state, int campi) {
   qo::FiltroTestataDoc filtro;
   filtro.filtro = QStringLiteral("ROSSI");
   filtro.numeriCampo = campi;
+  const double pavimento = Libro::Pavimento(true);
+  const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) {
     qo::CaricaElencoDocumenti(lista, 1, NumDocumenti, QString(), true, true, 0, AnnoLibro,
                               AnnoLibro, 0, 0, 0, 0, 0, 0, 0, 0, 99999999, &filtro);
     benchmark::DoNotOptimize(lista);
   }
+  cronometro.Riporta(state, pavimento);
   state.counters["trovati"] = qo::ContaElemElenco(lista);
   state.SetItemsProcessed(state.iterations() * NumDocumenti);
   qo::LiberaLista(lista);

@@ -32,7 +32,11 @@ class Archivio {
     static Archivio archivio;
     return archivio;
   }
-  bool Ok() const { return ok_; }
+  // True when the store was made; its folders become the program's.
+  bool Ok() const {
+    cartelle_.Attiva();
+    return ok_;
+  }
 
   void ImpostaDocumento() const {
     qo::LiberaRigheDoc();
@@ -70,6 +74,7 @@ class Archivio {
     qo::TracciaAvvioAttiva = false;
     qo::DirArchivi = dir_.path() + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
+    cartelle_.Ricorda();
     qo::ModoRete = false;
     qo::TipoDocAttivo = qo::TipoDocFattura;
     qo::AnnoDocAttivo = 2024;
@@ -87,6 +92,7 @@ class Archivio {
   }
 
   QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
   qo::FileRec_TestFatt2v testata_;
   bool ok_ = false;
 };
@@ -99,9 +105,12 @@ void BM_SalvaDocumento1000Righe(benchmark::State& stato) {
   }
   qo::NumDocAttivo = 1;
   qo::LeggiDocumentoCompleto();
+  const double pavimento = qo::bench::SecondiMinimi([&] { benchmark::DoNotOptimize(a.LeggiByte()); });
+  const qo::bench::CronometroGiri cronometro;
   for (auto _ : stato) {
     if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
   }
+  cronometro.Riporta(stato, pavimento);
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 BENCHMARK(BM_SalvaDocumento1000Righe)->Unit(benchmark::kMillisecond);
@@ -116,11 +125,14 @@ void BM_LeggiDocumento1000Righe(benchmark::State& stato) {
     stato.SkipWithError("archivio non creato");
     return;
   }
+  const double pavimento = qo::bench::SecondiMinimi([&] { benchmark::DoNotOptimize(a.LeggiByte()); });
+  const qo::bench::CronometroGiri cronometro;
   for (auto _ : stato) {
     qo::NumDocAttivo = 1;
     if (!qo::LeggiDocumentoCompleto() || qo::ContaRighe() != NumRighe)
       stato.SkipWithError("lettura errata");
   }
+  cronometro.Riporta(stato, pavimento);
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 BENCHMARK(BM_LeggiDocumento1000Righe)->Unit(benchmark::kMillisecond);
@@ -142,7 +154,7 @@ BENCHMARK(BM_LetturaByteFileArchivio)->Unit(benchmark::kMillisecond);
 
 // New documents of 1,000 rows, each appended to the store: header, rows, chains and key
 // past the ends, and the history of their rows. Registered last, as they grow the store
-// that the benchmarks above read; counted only (strace as above).
+// that the benchmarks above read; timed (50 documents) and counted (strace as above).
 void BM_SalvaNuovoDocumento1000Righe(benchmark::State& stato) {
   Archivio& a = Archivio::Unico();
   if (!a.Ok()) {
@@ -161,6 +173,7 @@ void BM_SalvaNuovoDocumento1000Righe(benchmark::State& stato) {
   }
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
+BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo1")->Iterations(1);
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo11")->Iterations(11);
 

@@ -5,6 +5,9 @@
 // to exit, less those 50 ms, so at most the time to the main window plus the exit; the
 // peak memory is the process's largest resident size. The folder is made once: a first start
 // on an empty folder writes the default registries, then their record files are filled.
+// The baseline, measured in the same run: the program started on a folder whose default
+// registries are empty (made by a first start as well); the counters give the ratio of the
+// times and the memory over it.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -18,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -86,10 +90,12 @@ class CartellaQuattroArchivi {
   }
   bool Ok() const { return ok_; }
   QString Home() const { return dir_.path() + QStringLiteral("/Quillbright"); }
+  QString HomeVuota() const { return vuota_.path() + QStringLiteral("/Quillbright"); }
 
  private:
   CartellaQuattroArchivi() {
     qo::bench::PreparaCartellaBenchmark(dir_);
+    if (EseguiProgramma(HomeVuota(), ChiudiDopoMs).stato != 0) return;
     if (EseguiProgramma(Home(), ChiudiDopoMs).stato != 0) return;
     qo::DirArchivi = Home() + QStringLiteral("/Dati/Archivi");
     qo::ModoRete = false;
@@ -120,20 +126,36 @@ class CartellaQuattroArchivi {
   }
 
   QTemporaryDir dir_;
+  QTemporaryDir vuota_;
   bool ok_ = false;
 };
 
 void BM_AvvioQuattroArchivi(benchmark::State& state) {
   CartellaQuattroArchivi& cartella = CartellaQuattroArchivi::Unica();
   if (!cartella.Ok()) return state.SkipWithError("cartella non preparata");
+  // The baseline: the fastest of three starts on the folder of empty registries.
+  double base = 1e30;
+  long piccoBase = 0;
+  for (int i = 0; i < 3; ++i) {
+    const Esecuzione e = EseguiProgramma(cartella.HomeVuota(), ChiudiDopoMs);
+    if (e.stato != 0) return state.SkipWithError("il programma non si e' chiuso da solo");
+    base = std::min(base, e.secondi - ChiudiDopoMs / 1000.0);
+    piccoBase = std::max(piccoBase, e.piccoKiB);
+  }
   long picco = 0;
+  double totale = 0;
   for (auto _ : state) {
     const Esecuzione e = EseguiProgramma(cartella.Home(), ChiudiDopoMs);
     if (e.stato != 0) return state.SkipWithError("il programma non si e' chiuso da solo");
     state.SetIterationTime(e.secondi - ChiudiDopoMs / 1000.0);
+    totale += e.secondi - ChiudiDopoMs / 1000.0;
     picco = std::max(picco, e.piccoKiB);
   }
   state.counters["picco_MB"] = double(picco) / 1024.0;
+  state.counters["vuota_ms"] = base * 1e3;
+  state.counters["vuota_picco_MB"] = double(piccoBase) / 1024.0;
+  if (state.iterations() > 0 && base > 0)
+    state.counters["volte_vuota"] = totale / double(state.iterations()) / base;
 }
 BENCHMARK(BM_AvvioQuattroArchivi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

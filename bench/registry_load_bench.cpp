@@ -41,7 +41,21 @@ class ArchivioClienti {
     static ArchivioClienti archivio;
     return archivio;
   }
-  bool Ok() const { return ok_; }
+  // True when the archive was made; its folders become the program's.
+  bool Ok() const {
+    cartelle_.Attiva();
+    return ok_;
+  }
+  // The file read front to back in chunks of 1 MiB, nothing decoded; the bytes read.
+  qint64 LeggiFile() const {
+    QByteArray buffer(1 << 20, '\0');
+    QFile file(FileDati());
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    qint64 letti = 0;
+    qint64 n = 0;
+    while ((n = file.read(buffer.data(), buffer.size())) > 0) letti += n;
+    return letti;
+  }
   QString FileDati() const { return qo::DirArchivi + QStringLiteral("/CLIENTI.A1R"); }
   qint64 Byte() const { return QFile(FileDati()).size(); }
   double NonSpaziPerRecord() const { return nonSpaziPerRecord_; }
@@ -54,6 +68,7 @@ class ArchivioClienti {
     QDir().mkpath(qo::DirSys);
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
+    cartelle_.Ricorda();
     qo::ModoRete = false;
     if (!qo::CreaArchiviPredefiniti()) return;
     qo::RecArchivio* a = nullptr;
@@ -84,6 +99,7 @@ class ArchivioClienti {
   }
 
   QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
   bool ok_ = false;
   double nonSpaziPerRecord_ = 0.0;
   double contenutoPerRecord_ = 0.0;
@@ -105,14 +121,20 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   qo::RecArchivio* a = nullptr;
   qo::CreaContestoArchivio(a);
   a->TipoArc7 = qo::AClienti7;
+  // The floor in the same run: the fastest of five reads of the file.
+  const double pavimento =
+      qo::bench::SecondiMinimi([&] { benchmark::DoNotOptimize(archivio.LeggiFile()); });
+  double totale = 0;
   for (auto _ : state) {
     // The previous load's elements go first, untimed: the time is one load's.
     qo::LiberaElementi(a);
     const std::size_t prima = MemoriaInUso();
     const auto inizio = std::chrono::steady_clock::now();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
-    state.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+    const double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    state.SetIterationTime(secondi);
+    totale += secondi;
     if (!caricato || a->NUM_EL_ARCH != NumeroClienti) {
       state.SkipWithError("caricamento fallito");
       break;
@@ -126,6 +148,10 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   for (const qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc)
     compatti += double(e->TestoMemorizzato().ByteCompatti());
   state.counters["byte_testo"] = compatti / NumeroClienti;
+  if (state.iterations() > 0) {
+    state.counters["pavimento_ms"] = pavimento * 1e3;
+    state.counters["volte_pavimento"] = totale / double(state.iterations()) / pavimento;
+  }
   state.counters["non_spazi_per_record"] = archivio.NonSpaziPerRecord();
   state.counters["riempimento"] = archivio.NonSpaziPerRecord() / archivio.Capacita();
   state.SetItemsProcessed(state.iterations() * NumeroClienti);
@@ -168,16 +194,12 @@ void BM_LetturaSequenzialeArchivio(benchmark::State& state) {
     state.SkipWithError("archivio non generato");
     return;
   }
-  QByteArray buffer(1 << 20, '\0');
   for (auto _ : state) {
-    QFile file(archivio.FileDati());
-    if (!file.open(QIODevice::ReadOnly)) {
+    const qint64 letti = archivio.LeggiFile();
+    if (letti < 0) {
       state.SkipWithError("file non aperto");
       break;
     }
-    qint64 letti = 0;
-    qint64 n = 0;
-    while ((n = file.read(buffer.data(), buffer.size())) > 0) letti += n;
     benchmark::DoNotOptimize(letti);
   }
   state.SetItemsProcessed(state.iterations() * NumeroClienti);

@@ -1,6 +1,8 @@
-// The rows editor of an invoice, shown offscreen with an articles registry of 1,000 articles:
+// The rows editor of an invoice, shown offscreen with an articles registry of 100,000
+// articles:
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
-//    (what the totals panel and the save do with the grid);
+//    (what the totals panel and the save do with the grid), with every row read again (the
+//    grid just shown) and with the rows kept from the pass before;
 //  - the same grid summed by the editor's own totals;
 //  - one cell finished by the person: a quantity typed and Enter pressed (the row recomputed,
 //    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
@@ -19,6 +21,7 @@
 #include "documents/lines/rows_editor_preparation.h"
 #include "documents/lines/rows_editor_window.h"
 #include "documents/lines/rows_grid_columns.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/header/party_binding.h"
@@ -37,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -49,10 +53,32 @@
 namespace {
 
 constexpr int NumRighe = 1000;
-constexpr int NumArticoli = 1000;
+constexpr int NumArticoli = 100000;
 
 QString CodiceArticolo(int i) {
-  return QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0'));
+  return QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+// The articles written straight into the registry's record file, in blocks.
+bool ScriviArticoli(qo::RecArchivio* a) {
+  QFile file(qo::DirArchivi + QStringLiteral("/ARTICOLI.A1R"));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QByteArray blocco;
+  for (int i = 1; i <= NumArticoli; ++i) {
+    qo::REC_254 testo;
+    qo::PreparaTestoRecord(testo, true);
+    qo::ScriviCampoNum(testo, CodiceArticolo(i), a, 1);
+    qo::ScriviCampoNum(testo, QStringLiteral("Articolo %1").arg(i), a, 3);
+    qo::ScriviCampoNum(testo, QStringLiteral("PZ"), a, 4);
+    qo::ScriviCampoNum(testo, i % 3 == 0 ? QStringLiteral("10") : QStringLiteral("22"), a, 5);
+    qo::ScriviCampoNum(testo, QStringLiteral("%1,50").arg(i % 20), a, 6);
+    blocco += qo::ComponiRecordArchivio(a->TP_ARC, i, qo::StatoRecordValido, testo.s);
+    if (blocco.size() > (1 << 22) || i == NumArticoli) {
+      if (file.write(blocco) != blocco.size()) return false;
+      blocco.resize(0);
+    }
+  }
+  return file.flush();
 }
 
 bool ScriviAnagrafica(qo::RecArchivio* a, const std::vector<std::pair<int, QString>>& campi) {
@@ -71,8 +97,11 @@ class Editor {
     static Editor editor;
     return editor;
   }
-  // Empty when the editor is ready; else what failed.
-  const char* Errore() const { return errore_; }
+  // Empty when the editor is ready; else what failed. Its folders become the program's.
+  const char* Errore() const {
+    cartelle_.Attiva();
+    return errore_;
+  }
 
   // A document of article rows shown in the grid; the cursor on row 1.
   void MostraDocumento(int righe = NumRighe) const {
@@ -102,6 +131,7 @@ class Editor {
       QDir().mkpath(d);
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
+    cartelle_.Ricorda();
     qo::ModoRete = false;
     qo::GestioneUtentiAttiva = false;
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
@@ -123,16 +153,11 @@ class Editor {
     if (!ScriviAnagrafica(qo::ArchivioClienti, {{1, QStringLiteral("Rossi Srl")}}) ||
         !ScriviAnagrafica(qo::ArchivioFornitori, {{1, QStringLiteral("Ferramenta Spa")}}))
       return;
-    for (int i = 1; i <= NumArticoli; ++i)
-      if (!ScriviAnagrafica(qo::ArchivioArticoli,
-                            {{1, CodiceArticolo(i)},
-                             {3, QStringLiteral("Articolo %1").arg(i)},
-                             {4, QStringLiteral("PZ")},
-                             {5, i % 3 == 0 ? QStringLiteral("10") : QStringLiteral("22")},
-                             {6, QStringLiteral("%1,50").arg(i % 20)}}))
-        return;
+    if (!ScriviArticoli(qo::ArchivioArticoli)) return;
+    qo::LiberaElementi(qo::ArchivioArticoli);
     errore_ = "archivi non caricati";
     if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr) return;
+    if (qo::ArchivioArticoli->PE == nullptr) return;
 
     qo::FormMfat3 = new qo::TFormMfat3;
     qo::TipoDocAttivo = qo::TipoDocFattura;
@@ -163,6 +188,7 @@ class Editor {
   }
 
   QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
   const char* errore_ = "";
 };
 
@@ -173,21 +199,38 @@ void Invio() {
   QCoreApplication::sendEvent(&qo::GrigliaDettaglio(), &rilasciato);
 }
 
+// range(0) 1: every row read again (the document shown anew before each pass, out of the
+// time); 0: the rows kept from the pass before.
 void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   Editor& e = Editor::Unico();
   if (*e.Errore() != '\0') {
     stato.SkipWithError(e.Errore());
     return;
   }
+  const bool rilette = stato.range(0) != 0;
   e.MostraDocumento();
   for (auto _ : stato) {
+    if (rilette) {
+      stato.PauseTiming();
+      e.MostraDocumento();
+      stato.ResumeTiming();
+    }
     qo::SalvaGrigliaInRighe(false);
     qo::CalcolaTotaliDocumento();
   }
   if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
+  int collegate = 0;
+  for (qo::ARTC* r = qo::RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    collegate += qo::ArticoloMemorizzato(r) != nullptr ? 1 : 0;
+  stato.counters["righe_con_articolo"] = collegate;
+  stato.counters["articoli"] = qo::ArchivioArticoli->NUM_EL_ARCH;
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
-BENCHMARK(BM_GrigliaInRigheETotali1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrigliaInRigheETotali1000)
+    ->ArgName("rilette")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TotaliEditor1000(benchmark::State& stato) {
   Editor& e = Editor::Unico();
@@ -223,7 +266,7 @@ void BM_CellaQuantita(benchmark::State& stato) {
 BENCHMARK(BM_CellaQuantita)->Arg(20)->Arg(NumRighe)->Unit(benchmark::kMicrosecond);
 
 // An article code typed in the middle row of a document of range(0) rows and Enter pressed: the
-// article found among 1,000 and the row filled from it.
+// article found among 100,000 and the row filled from it.
 void BM_CellaCodice(benchmark::State& stato) {
   Editor& e = Editor::Unico();
   if (*e.Errore() != '\0') {

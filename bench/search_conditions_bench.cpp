@@ -1,8 +1,11 @@
 // Every search condition over a customers archive of 100,000 elements (default catalogue,
-// loaded from its record file), the sort of a 100,000-row grid by a text, a number and a date
+// every text field filled to a third of its width as offices have them, loaded from its
+// record file), each set against the floor of scanning the record file's bytes in memory
+// with memchr (measured in the same run: the counters pavimento_ms and volte_pavimento), the sort of a 100,000-row grid by a text, a number and a date
 // column, and the load of a 5,000-line lookup table into the table window.
 
 #include "bench/bench_support.h"
+#include "bench/registry_records.h"
 #include "foundation/globals.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -18,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -36,6 +42,28 @@ class ArchivioRicerca {
   }
   qo::RecArchivio* Archivio() const { return ok_ ? contesto_.get() : nullptr; }
   int Posizione(int numero) const { return qo::NumCampoAttivo(contesto_.get(), numero); }
+  // The seconds of scanning the record file's bytes in memory with memchr for their rarest
+  // byte, every occurrence.
+  double Pavimento() const {
+    if (pavimento_ == 0) {
+      std::array<qint64, 256> volte{};
+      for (const char c : file_) ++volte[std::uint8_t(c)];
+      const int raro = int(std::min_element(volte.begin(), volte.end()) - volte.begin());
+      pavimento_ = qo::bench::SecondiMinimi([&] {
+        const char* p = file_.constData();
+        const char* const fine = p + file_.size();
+        qint64 trovati = 0;
+        while ((p = static_cast<const char*>(std::memchr(p, raro, std::size_t(fine - p)))) !=
+               nullptr) {
+          ++trovati;
+          if (++p == fine) break;
+        }
+        benchmark::DoNotOptimize(trovati);
+      });
+    }
+    return pavimento_;
+  }
+  void Attiva() const { cartelle_.Attiva(); }
   int PosizioneNumerica() const { return numerica_; }
   int PosizioneData() const { return data_; }
 
@@ -46,6 +74,7 @@ class ArchivioRicerca {
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
     qo::ModoRete = false;
+    cartelle_.Ricorda();
     if (!qo::CreaArchiviPredefiniti()) return;
     qo::RecArchivio* a = nullptr;
     qo::CreaContestoArchivio(a);
@@ -60,8 +89,8 @@ class ArchivioRicerca {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     QByteArray blocco;
     for (int i = 1; i <= NumeroElementi; ++i) {
-      qo::REC_254 testo;
-      qo::PreparaTestoRecord(testo, true);
+      // A third of the record filled as offices have it, then the fields the conditions read.
+      qo::REC_254 testo{qo::bench::TestoRecordTerzoPieno(a, i, QString())};
       qo::ScriviCampoNum(testo, QStringLiteral("Cliente %1 %2").arg(i % 9973).arg(Citta[i % 7]), a,
                          1);
       qo::ScriviCampoNum(testo, QStringLiteral("Via Roma ") + QString::number(i), a, 3);
@@ -84,11 +113,17 @@ class ArchivioRicerca {
       }
     }
     file.close();
+    if (!file.open(QIODevice::ReadOnly)) return;
+    file_ = file.readAll();
+    file.close();
     qo::LiberaElementi(a);
     ok_ = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
   }
 
   QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
+  QByteArray file_;
+  mutable double pavimento_ = 0;
   std::unique_ptr<qo::RecArchivio> contesto_;
   int numerica_ = 0;
   int data_ = 0;
@@ -125,10 +160,17 @@ void Condizione(benchmark::State& state, int indice, CampoProva campo, const cha
       c.posizione = archivio.PosizioneData();
       break;
   }
+  archivio.Attiva();
+  const double pavimento = archivio.Pavimento();
   int trovati = 0;
+  const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) trovati = qo::RicercaCondizione(a, c, true, true, false);
+  cronometro.Riporta(state, pavimento);
   state.counters["trovati"] = trovati;
   state.counters["caratteri_record"] = double(a->PE->TestoMemorizzato().Lunghezza());
+  int pieni = 0;
+  for (const QChar ch : a->PE->TestoMemorizzato().Testo()) pieni += ch != QLatin1Char(' ');
+  state.counters["caratteri_pieni"] = pieni;
   state.SetItemsProcessed(state.iterations() * NumeroElementi);
 }
 
@@ -210,7 +252,7 @@ BENCHMARK(BM_OrdinaGriglia100000)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMill
 // --- A lookup table of 5,000 lines loaded into the table window.
 
 void BM_CaricaTabella5000Righe(benchmark::State& state) {
-  ArchivioRicerca::Istanza();  // the program folder
+  ArchivioRicerca::Istanza().Attiva();  // the program folder
   const QString file = qo::DirArchivi + QStringLiteral("/Grande.tab");
   {
     QStringList righe;

@@ -1,6 +1,7 @@
 #include "platform/placeholder.h"
 
 #include <QDebug>
+#include <QPair>
 #include <QSet>
 
 namespace qo::platform {
@@ -9,12 +10,17 @@ namespace {
 
 std::function<void(const QString&)> registro;
 QSet<QString> giaRegistrati;
+// The places (file and line) of the calls without arguments whose line the destination has
+// had: a routine reached in a loop formats its line once, not at every pass.
+QSet<QPair<const void*, int>> postiRegistrati;
 quint64 raggiunti = 0;
 
 }  // namespace
 
 void SegnalaNonCostruito(const char* nome, const char* file, int riga, const QString& argomenti) {
   ++raggiunti;
+  const QPair<const void*, int> posto(file, riga);
+  if (registro && argomenti.isNull() && postiRegistrati.contains(posto)) return;
   // The source file from "src/" on, wherever the tree was built.
   QString sorgente = QString::fromUtf8(file);
   const qsizetype src = sorgente.lastIndexOf(QLatin1String("src/"));
@@ -27,6 +33,7 @@ void SegnalaNonCostruito(const char* nome, const char* file, int riga, const QSt
     qDebug().noquote() << testo;
     return;
   }
+  if (argomenti.isNull()) postiRegistrati.insert(posto);
   if (giaRegistrati.contains(testo)) return;
   giaRegistrati.insert(testo);
   registro(testo);
@@ -35,6 +42,7 @@ void SegnalaNonCostruito(const char* nome, const char* file, int riga, const QSt
 void ImpostaRegistroNonCostruiti(std::function<void(const QString& riga)> nuovo) {
   registro = std::move(nuovo);
   giaRegistrati.clear();
+  postiRegistrati.clear();
 }
 
 quint64 NonCostruitiRaggiunti() {

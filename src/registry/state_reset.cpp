@@ -3,6 +3,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/archive/element_code_index.h"
 #include "registry/archive/structure_swap.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
@@ -41,6 +42,7 @@ void AzzeraStatoArchivi() {
   AzzeraStatoArchiviAzienda();
   AzzeraStatoFileArchivi();
   AzzeraStatoContestoArchivi();
+  AzzeraStatoIndiceCodici();
   AzzeraStatoOpzioniArchivi();
   AzzeraStatoInterrogazioniCampi();
   AzzeraStatoFinestreComuni();

@@ -454,6 +454,48 @@ TEST(TestoCercatoNelRecord, AgreesWithTheSearchOfTheRecordString) {
   EXPECT_FALSE(TestoElementoContiene(nullptr, TestoCercatoNelRecord(u"C", false)));
 }
 
+// Texts of ASCII characters with short runs of blanks are looked for in the compact bytes
+// themselves. Records whose long codes carry counts and escaped bytes that read like those
+// characters (a run of 94 blanks counts 0x41, "A"; an escaped "Á" is 0xC1, " A"; a run of 29
+// counts 0, as the end does; the control bytes 0x1D..0x1F open long codes) must give the
+// same answer as the record string, at the record's start, end and across a block of 32.
+TEST(TestoCercatoNelRecord, SearchesTheCompactBytesAsTheRecordString) {
+  const QString ingannevoli[] = {
+      Ripeti(u' ', 94),  Ripeti(u' ', 29), Ripeti(u' ', 541), QStringLiteral("\u00C1"),
+      QStringLiteral("\u00C1B"), QString(QChar(0x1D)), QString(QChar(0x1E)) + QStringLiteral("A"),
+      QString(QChar(0x1F)), QString(QChar(0)),    QStringLiteral("\u00E0"),
+      QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("B"),
+      QStringLiteral("ab"), QStringLiteral(" ab c"), QStringLiteral("Z"), QStringLiteral("1")};
+  const QString cercati[] = {QStringLiteral("A"),     QStringLiteral("AB"),
+                             QStringLiteral("A B"),   QStringLiteral("AB C"),
+                             QStringLiteral("B  A"),  QStringLiteral("AB  C"),
+                             QStringLiteral("ZAB"),   QStringLiteral("1A"),
+                             QStringLiteral("ABABAB"), QStringLiteral("A ZB 1")};
+  std::mt19937 caso(28);
+  for (int prova = 0; prova < 3000; ++prova) {
+    QString testo;
+    const int pezzi = int(caso() % 12);
+    for (int i = 0; i < pezzi; ++i)
+      testo += ingannevoli[caso() % std::size(ingannevoli)];
+    TestoCompatto t;
+    t.Imposta(testo);
+    const QString comeLetto = t.Testo();
+    for (const QString& cercato : cercati) {
+      const TestoCercatoNelRecord r(cercato, false);
+      ASSERT_TRUE(r.Diretto()) << cercato.toStdString();
+      const bool atteso = RecordComparabile(comeLetto, false).contains(cercato);
+      ASSERT_EQ(r.TrovatoIn(t), atteso)
+          << "\"" << cercato.toStdString() << "\" in \"" << comeLetto.toStdString() << "\"";
+    }
+  }
+  // Texts with a blank at an end, a long run or other characters are searched expanded.
+  for (const QString& altro : {QStringLiteral(" A"), QStringLiteral("A "),
+                               QStringLiteral("A") + Ripeti(u' ', 29) + QStringLiteral("B"),
+                               QStringLiteral("\u00C0")})
+    EXPECT_FALSE(TestoCercatoNelRecord(altro, false).Diretto()) << altro.toStdString();
+  EXPECT_FALSE(TestoCercatoNelRecord(u"AB", true).Diretto());
+}
+
 // --- Elements of a load.
 
 class ElementiCaricatiTest : public test::ArchivioTest {};

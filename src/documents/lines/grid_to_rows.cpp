@@ -39,7 +39,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace qo {
@@ -150,19 +149,9 @@ void SalvaDatiTestata() {
 
 namespace {
 
-// From this many rows with a code the articles are found through one pass over the registry
-// rather than one search of the registry per row (a pass costs about as much as searching
-// for 30 codes).
+// From this many rows with a code the rows' articles are linked together after the rows are
+// copied (the rows left as they were keep the articles found before).
 constexpr int RigheCollegamentoArticoli = 32;
-
-// Codes are short: a plain FNV-1a over their characters.
-struct HashCodice {
-  std::size_t operator()(const QString& testo) const noexcept {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const QChar c : testo) h = (h ^ c.unicode()) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-  }
-};
 
 }  // namespace
 
@@ -172,48 +161,15 @@ void CollegaArticoliRighe() {
   const int posizione = NumCampoAttivo(a, 1);
   if (posizione < 1 || posizione > a->Arita) return;
   int conCodice = 0;
-  int daCollegare = 0;
-  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
-    if (r->REC.CodArt.trimmed().isEmpty()) continue;
-    ++conCodice;
-    if (ArticoloMemorizzato(r) == nullptr) ++daCollegare;
-  }
-  if (conCodice < RigheCollegamentoArticoli || daCollegare == 0) return;
-  // A few rows left (those changed since the list was last linked): one look-up each.
-  if (daCollegare < RigheCollegamentoArticoli) {
-    for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
-      if (ArticoloMemorizzato(r) != nullptr || r->REC.CodArt.trimmed().isEmpty()) continue;
-      if (ELEM* e = CercaArticoloCodice(r->REC.CodArt, 1)) MemorizzaArticolo(r, e);
-    }
-    return;
-  }
-
-  // A code (in capitals) matches a field that holds it followed by blanks only, the field
-  // compared in capitals unless it is numeric: the first article of the list for each key.
-  const bool numerico = a->DatiCampi[posizione].NUMOK == 1;
-  std::unordered_map<QString, ELEM*, HashCodice> perCodice;
-  perCodice.reserve(static_cast<std::size_t>(std::max(a->NUM_EL_ARCH, 64)));
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-    QString chiave = LeggiCampoElemento(a, e, posizione);
-    qsizetype fine = chiave.size();
-    while (fine > 0 && chiave.at(fine - 1) == QLatin1Char(' ')) --fine;
-    chiave.truncate(fine);
-    perCodice.try_emplace(numerico ? std::move(chiave) : chiave.toUpper(), e);
-  }
-
-  // Each hit is checked by the look-up's own comparison; a row left without its article is
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    if (!r->REC.CodArt.trimmed().isEmpty()) ++conCodice;
+  if (conCodice < RigheCollegamentoArticoli) return;
+  // Each row still without its article is looked up by code through the articles' index,
+  // the hit checked by the look-up's own comparison; a row left without its article is
   // looked up as before, when it is needed.
   for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
-    if (ArticoloMemorizzato(r) != nullptr) continue;
-    const QString codice = r->REC.CodArt.trimmed().toUpper();
-    if (codice.isEmpty()) continue;
-    const auto trovato = perCodice.find(codice);
-    if (trovato == perCodice.end()) continue;
-    const TestoCercato cercato(
-        codice, TestoCercato::Modo::Uguale,
-        numerico ? TestoCercato::Maiuscole::No : TestoCercato::Maiuscole::Completo, false);
-    if (CampoElementoCorrisponde(a, trovato->second, posizione, cercato))
-      MemorizzaArticolo(r, trovato->second);
+    if (ArticoloMemorizzato(r) != nullptr || r->REC.CodArt.trimmed().isEmpty()) continue;
+    if (ELEM* e = CercaArticoloCodice(r->REC.CodArt, 1)) MemorizzaArticolo(r, e);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/archive/element_code_index.h"
 #include "registry/services/registry_services.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
@@ -119,6 +120,12 @@ ELEM* CercaCodiciArticolo(const RecArchivio* a, const QString& testo, int& salta
     const int posizione = PosizioneArticoli(numero);
     if (posizione == 0) continue;
     const TestoCercato cercato = CodiceCercato(a, posizione, testo, false);
+    // The first match, when none is skipped, comes from the field's index.
+    if (salta == 0) {
+      ELEM* e = ElementoConCodice(a, posizione, a->DatiCampi[posizione].NUMOK == 1, testo);
+      if (e != nullptr && CampoCoincide(a, e, posizione, cercato)) return e;
+      if (e == nullptr) continue;
+    }
     if (ELEM* e = PrimoElemento(
             a, [&](const ELEM* x) { return CampoCoincide(a, x, posizione, cercato); }, salta))
       return e;
@@ -158,6 +165,12 @@ ELEM* CercaArticoloCodice(const QString& testo, int tipo) {
     const int posizione = PosizioneArticoli(numero);
     if (posizione == 0) return nullptr;
     const TestoCercato codice = CodiceCercato(a, posizione, cercato, prefisso);
+    // A whole code is found through the index of the field; its hit is checked by the same
+    // comparison as the walk of the list, which stays for the prefixes.
+    if (!prefisso) {
+      ELEM* e = ElementoConCodice(a, posizione, a->DatiCampi[posizione].NUMOK == 1, cercato);
+      if (e == nullptr || CampoCoincide(a, e, posizione, codice)) return e;
+    }
     return PrimoElemento(
         a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, codice); }, salta);
   };

@@ -4,6 +4,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/element_code_index.h"
 
 #include <QVarLengthArray>
 
@@ -242,7 +243,9 @@ QString TestoElemento(const ELEM* elemento) {
 }
 
 void ImpostaTestoElemento(ELEM* elemento, const QString& testo) {
-  if (elemento != nullptr) elemento->TestoMemorizzato().Imposta(testo);
+  if (elemento == nullptr) return;
+  SegnaElementiCambiati();
+  elemento->TestoMemorizzato().Imposta(testo);
 }
 
 // --- Elements.
@@ -253,6 +256,7 @@ ELEM::ELEM(const ELEM& altro) {
 
 ELEM& ELEM::operator=(const ELEM& altro) {
   if (this == &altro) return *this;
+  SegnaElementiCambiati();
   ValidoGrdPrec = altro.ValidoGrdPrec;
   ValidoGrd = altro.ValidoGrd;
   ValidoSel = altro.ValidoSel;

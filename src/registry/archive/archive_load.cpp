@@ -17,6 +17,7 @@
 #include "platform/interaction_port.h"
 #include "platform/large_blocks.h"
 #include "registry/archive/archive_options.h"
+#include "registry/archive/element_code_index.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
 #include "registry/archive/archive_structure.h"
@@ -131,6 +132,7 @@ namespace {
 
 void AccodaElemento(RecArchivio* archivio, ELEM*& ultimo, ELEM* elemento, std::int32_t codice,
                     int numeroRecord) {
+  SegnaElementiCambiati();
   elemento->CodiceInt = codice;
   elemento->NUM_REC = numeroRecord;
   elemento->Pprec = ultimo;
@@ -335,6 +337,7 @@ std::uint64_t GenerazioneElementi() {
 void LiberaElementi(RecArchivio* archivio) {
   if (archivio == nullptr) return;
   ++ContatoreLiberazioni;
+  SegnaElementiCambiati();
   ELEM* elemento = archivio->PE;
   while (elemento != nullptr) {
     ELEM* successivo = elemento->Psucc;
@@ -527,6 +530,7 @@ std::int32_t NuovoCodiceInterno(RecArchivio* archivio) {
 
 void AccodaElemento(RecArchivio* archivio, ELEM* elemento) {
   if (archivio == nullptr || elemento == nullptr) return;
+  SegnaElementiCambiati();
   elemento->Psucc = nullptr;
   elemento->Pprec = UltimoElemento(archivio->PE);
   if (elemento->Pprec != nullptr)
@@ -544,6 +548,7 @@ void StaccaElemento(RecArchivio* archivio, ELEM* elemento) {
   if (elemento->Psucc != nullptr) elemento->Psucc->Pprec = elemento->Pprec;
   if (archivio->PElemtr == elemento) archivio->PElemtr = nullptr;
   ++ContatoreLiberazioni;
+  SegnaElementiCambiati();
   if (archivio->Blocco == nullptr || !archivio->Blocco->Contiene(elemento)) {
     delete elemento;
   } else {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -530,6 +531,134 @@ bool TestoCercato::Corrisponde(const char* byte, int n) const {
 
 // --- TestoCercatoNelRecord.
 
+namespace {
+
+// A code byte with the lower-case ASCII letter it gives (alone or after a blank) made upper
+// case; the other bytes as they are.
+constexpr std::array<std::uint8_t, 256> CostruisciPiegati() {
+  std::array<std::uint8_t, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    const int basso = b & 0x7F;
+    t[std::size_t(b)] = std::uint8_t(basso >= 'a' && basso <= 'z' ? b - 0x20 : b);
+  }
+  return t;
+}
+
+constexpr std::array<std::uint8_t, 256> Piegati = CostruisciPiegati();
+
+// The codes whose next bytes are not codes: the long runs and the escape.
+inline bool Apre(std::uint8_t b) {
+  return (b >= Corsa1 && b <= Corsa4) || b == Fuga;
+}
+
+// Whether one of the bytes [da, a) opens a long code.
+inline bool ApreTra(const std::uint8_t* da, const std::uint8_t* a) {
+  for (; da < a; ++da)
+    if (Apre(*da)) return true;
+  return false;
+}
+
+// The searched classes as the codes of a compact text (empty when they cannot be searched
+// so): characters 0x21..0x7F, each after no blank, one blank (joined to it) or a run of up
+// to CorsaBreveMassima blanks (one code); no blank at either end.
+std::string AgoCompatto(const std::string& classi) {
+  std::string ago;
+  std::size_t spazi = 0;
+  for (const char carattere : classi) {
+    const auto c = std::uint8_t(carattere);
+    if (c == ' ') {
+      if (ago.empty()) return {};
+      ++spazi;
+      continue;
+    }
+    if (c < 0x21 || c > 0x7F || spazi > CorsaBreveMassima) return {};
+    if (spazi == 1) {
+      ago += char(c | SpazioPrima);
+    } else {
+      if (spazi > 1) ago += char(spazi);
+      ago += char(c);
+    }
+    spazi = 0;
+  }
+  if (spazi > 0) return {};
+  return ago;
+}
+
+// Where the text's codes [p, fine) have the needle: at a byte whose folded character (with
+// or without a blank before it) is the needle's first, followed by the needle's other codes
+// folded. Every position from p to fine - m is tried; -1 when none has it.
+std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
+                             const std::string& ago, const std::uint8_t* da) {
+  const std::size_t m = ago.size();
+  const auto primo = std::uint8_t(ago[0]);
+  for (const std::uint8_t* i = da; i + m <= fine; ++i) {
+    if ((Piegati[*i] & 0x7F) != primo) continue;
+    std::size_t j = 1;
+    while (j < m && Piegati[i[j]] == std::uint8_t(ago[j])) ++j;
+    if (j == m) return i - p;
+  }
+  return -1;
+}
+
+#if defined(__x86_64__)
+// Piegati on 32 code bytes.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Piega32(__m256i v) {
+  const __m256i t = _mm256_and_si256(v, _mm256_set1_epi8(0x7F));
+  const __m256i minuscola = _mm256_and_si256(_mm256_cmpgt_epi8(t, _mm256_set1_epi8('a' - 1)),
+                                             _mm256_cmpgt_epi8(_mm256_set1_epi8('z' + 1), t));
+  return _mm256_sub_epi8(v, _mm256_and_si256(minuscola, _mm256_set1_epi8(0x20)));
+}
+
+// As CercaSemplice, 32 positions at a time: the first and the last byte of the needle
+// compared at every position together, the bytes between only where both agree.
+[[gnu::target("avx2,bmi")]] std::ptrdiff_t CercaAvx2(const std::uint8_t* p,
+                                                     const std::uint8_t* fine,
+                                                     const std::string& ago,
+                                                     const std::uint8_t* da) {
+  const std::size_t m = ago.size();
+  if (fine - da < std::ptrdiff_t(m + 31)) return CercaSemplice(p, fine, ago, da);
+  const __m256i basso = _mm256_set1_epi8(0x7F);
+  const __m256i primo = _mm256_set1_epi8(ago[0]);
+  const __m256i ultimo = _mm256_set1_epi8(ago[m - 1]);
+  // The last block starts where its last byte is the text's last.
+  const std::uint8_t* ultimoBlocco = fine - std::ptrdiff_t(m + 31);
+  for (const std::uint8_t* s = da;; s += 32) {
+    if (s > ultimoBlocco) {
+      if (s >= ultimoBlocco + 32) break;
+      s = ultimoBlocco;
+    }
+    const __m256i x = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+    __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, basso), primo);
+    if (m > 1) {
+      const __m256i y =
+          Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
+      uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
+    }
+    for (auto bit = unsigned(_mm256_movemask_epi8(uguali)); bit != 0; bit &= bit - 1) {
+      const std::uint8_t* i = s + std::countr_zero(bit);
+      std::size_t j = 1;
+      while (j + 1 < m && Piegati[i[j]] == std::uint8_t(ago[j])) ++j;
+      if (j + 1 >= m) return i - p;
+    }
+    if (s == ultimoBlocco) break;
+  }
+  return -1;
+}
+#endif
+
+using Cerca = std::ptrdiff_t (*)(const std::uint8_t*, const std::uint8_t*, const std::string&,
+                                 const std::uint8_t*);
+
+Cerca CercaScelta() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) return CercaAvx2;
+#endif
+  return CercaSemplice;
+}
+
+}  // namespace
+
+
 TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
     : soloLettereCifre_(soloLettereCifre) {
   const TabelleMaiuscole& tab = TabelleMaiuscoli();
@@ -578,6 +707,7 @@ TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLette
     for (int i = 0; i < n; ++i)
       if (tenuto(byte[i])) uscita_[std::size_t(c)][quanti++] = char(classe[std::size_t(byte[i])]);
   }
+  if (!soloLettereCifre && !impossibile_) ago_ = AgoCompatto(cercato_);
 }
 
 // The record's characters are written as classes into a buffer and the searched classes
@@ -588,6 +718,10 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   if (impossibile_) return false;
   if (cercato_.empty()) return true;
   if (testo.dati_ == 0) return false;
+  return Diretto() ? TrovatoNeiByte(testo) : TrovatoEspandendo(testo);
+}
+
+bool TestoCercatoNelRecord::TrovatoEspandendo(const TestoCompatto& testo) const {
   std::uint64_t lunghezza = 0;
   const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
   const std::uint64_t m = cercato_.size();
@@ -630,6 +764,25 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   }
   if (pos < lunghezza) spazi(lunghezza - pos);  // the blanks after the last code
   return std::string_view(uscita, n).find(cercato_) != std::string_view::npos;
+}
+
+// The needle looked for in the codes as they are. The codes end at the first 0 byte unless
+// a long code opens just before it (its count or escaped byte may be 0): then the end is
+// found code by code. A place where the needle is found is a match when no long code opens
+// in the four bytes before it: then none of its bytes is a long code's count or escaped
+// byte (the needle holds no byte that opens one), so they are its codes. Otherwise the
+// record is expanded and searched as the other texts are.
+bool TestoCercatoNelRecord::TrovatoNeiByte(const TestoCompatto& testo) const {
+  static const Cerca cerca = CercaScelta();
+  std::uint64_t lunghezza = 0;
+  const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
+  const auto* fine = static_cast<const std::uint8_t*>(
+      std::memchr(p, Fine, TestoCompatto::ByteMassimi(std::size_t(lunghezza))));
+  if (fine == nullptr || ApreTra(std::max(p, fine - 4), fine)) fine = Salta({p, 0}, UINT64_MAX).p;
+  const std::ptrdiff_t trovato = cerca(p, fine, ago_, p);
+  if (trovato < 0) return false;
+  const std::uint8_t* i = p + trovato;
+  return !ApreTra(std::max(p, i - 4), i) || TrovatoEspandendo(testo);
 }
 
 }  // namespace qo

@@ -139,8 +139,18 @@ class TestoCercatoNelRecord {
   // cercato: the text as searched, already upper case.
   TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre);
   bool TrovatoIn(const TestoCompatto& testo) const;
+  // Whether TrovatoIn looks for the text in the compact bytes themselves (see ago_).
+  bool Diretto() const { return !ago_.empty(); }
 
  private:
+  bool TrovatoEspandendo(const TestoCompatto& testo) const;
+  bool TrovatoNeiByte(const TestoCompatto& testo) const;
+
+  // The searched text in compact form, letters folded to upper case, when it is made only of
+  // ASCII characters other than blanks with runs of up to 28 blanks between them: its match
+  // in a record is then that sequence of one-byte codes, the first one with or without the
+  // blank before it. Empty for the other texts, which are searched by expanding the record.
+  std::string ago_;
   // The searched text as stored bytes standing each for its character class: the first
   // stored byte that upper-cases to the character.
   std::string cercato_;

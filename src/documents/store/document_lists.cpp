@@ -1072,16 +1072,25 @@ void AggiornaNumFattDaAlfa() {
   t.NUM_FATT = n != 0 ? n : t.NumDoc;
 }
 
-void ImpostaNumeroAlfa(const QString& testo) {
-  TestataDocAttiva.REC.ALFN_FATT2 = testo;
-  AggiornaNumFattDaAlfa();
+void ImpostaNumeroAlfa(Rec_TestFatt2v& testata, const QString& testo) {
+  testata.ALFN_FATT2 = testo;
+  const int n = NumeroDaTestoAlfa(testo).toInt();
+  testata.NUM_FATT = n != 0 ? n : testata.NumDoc;
 }
 
-QString TestoSenzaBarreAcquisto(const QString& testo) {
-  if ((TipoDocAttivo == TipoDocDdtAcquisto || TipoDocAttivo == TipoDocOrdineFornitore) &&
+void ImpostaNumeroAlfa(const QString& testo) {
+  ImpostaNumeroAlfa(TestataDocAttiva.REC, testo);
+}
+
+QString TestoSenzaBarreAcquisto(int tipo, const QString& testo) {
+  if ((tipo == TipoDocDdtAcquisto || tipo == TipoDocOrdineFornitore) &&
       testo.contains(QLatin1Char('|')))
     return QString();
   return testo;
+}
+
+QString TestoSenzaBarreAcquisto(const QString& testo) {
+  return TestoSenzaBarreAcquisto(TipoDocAttivo, testo);
 }
 
 bool DocInProduzione() {

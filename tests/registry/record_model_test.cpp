@@ -1,9 +1,9 @@
 // The record editor's value check on a plain record of the customers' registry, with no
 // window: what it stores, what it tells and which other fields it sets.
 
+#include "registry/windows/record_model.h"
 #include "foundation/files/file_names.h"
 #include "registry/places/municipalities.h"
-#include "registry/windows/record_model.h"
 #include "standard_registries_fixture.h"
 
 namespace qo {
@@ -49,10 +49,9 @@ TEST_F(ModelloRecordTest, ATownFillsProvincePostalCodeRegionAndCountry) {
       ControllaValoreRecord(record, Pos(4), QStringLiteral("Milano"), opzioni);
   EXPECT_EQ(esito.Valore, QStringLiteral("MILANO"));
   EXPECT_TRUE(esito.Messaggi.isEmpty()) << esito.Messaggi.join('\n').toStdString();
-  std::vector<CampoImpostato> attesi = {
-      {Pos(5), QStringLiteral("MI")},
-      {Pos(6), QStringLiteral("20121")},
-      {Pos(7), QStringLiteral("LOMBARDIA").left(Lunghezza(7))}};
+  std::vector<CampoImpostato> attesi = {{Pos(5), QStringLiteral("MI")},
+                                        {Pos(6), QStringLiteral("20121")},
+                                        {Pos(7), QStringLiteral("LOMBARDIA").left(Lunghezza(7))}};
   if (Pos(50) > 0) attesi.push_back({Pos(50), QStringLiteral("IT")});
   EXPECT_EQ(esito.Collegati, attesi);
   EXPECT_TRUE(record.Valore(Pos(5)).isEmpty());
@@ -73,22 +72,23 @@ TEST_F(ModelloRecordTest, TheTownLookupRunsOnlyWhereItApplies) {
   };
   ModelloRecord estero = Vuoto();
   estero.ImpostaValore(Pos(50), QStringLiteral("de"));
-  EXPECT_TRUE(ControllaValoreRecord(estero, Pos(4), QStringLiteral("Roma"), opzioni)
-                  .Collegati.empty());
+  EXPECT_TRUE(
+      ControllaValoreRecord(estero, Pos(4), QStringLiteral("Roma"), opzioni).Collegati.empty());
   EXPECT_EQ(ricerche, 0);
 
   OpzioniValoreRecord senza = opzioni;
   senza.CercaComune = false;
-  EXPECT_TRUE(ControllaValoreRecord(Vuoto(), Pos(4), QStringLiteral("Roma"), senza)
-                  .Collegati.empty());
-  EXPECT_TRUE(ControllaValoreRecord(Vuoto(), Pos(1), QStringLiteral("Roma"), opzioni)
-                  .Collegati.empty());
+  EXPECT_TRUE(
+      ControllaValoreRecord(Vuoto(), Pos(4), QStringLiteral("Roma"), senza).Collegati.empty());
+  EXPECT_TRUE(
+      ControllaValoreRecord(Vuoto(), Pos(1), QStringLiteral("Roma"), opzioni).Collegati.empty());
   EXPECT_EQ(ricerche, 0);
 
   EXPECT_TRUE(ControllaValoreRecord(Vuoto(), Pos(4), QStringLiteral("Atlantide"), opzioni)
                   .Collegati.empty());
   // Without a region the country is not set.
-  const EsitoValoreRecord roma = ControllaValoreRecord(Vuoto(), Pos(4), QStringLiteral("Roma"), opzioni);
+  const EsitoValoreRecord roma =
+      ControllaValoreRecord(Vuoto(), Pos(4), QStringLiteral("Roma"), opzioni);
   EXPECT_EQ(ricerche, 2);
   EXPECT_EQ(roma.Collegati.size(), 3u);
   EXPECT_EQ(roma.Collegati.back(), (CampoImpostato{Pos(7), QString()}));
@@ -115,8 +115,7 @@ TEST_F(ModelloRecordTest, FiscalChecksReturnTheirMessages) {
        "Codice Fiscale errato"},
       {"codice_fiscale_di_ditta", false, true, "", "12345670017", "12345670017", ""},
       {"dati_fiscali_uno_giusto", true, true, "", "12345670017", "12345670017", ""},
-      {"dati_fiscali_errati", true, true, "", "12345670018", "12345670018",
-       "Dati Fiscali errati"},
+      {"dati_fiscali_errati", true, true, "", "12345670018", "12345670018", "Dati Fiscali errati"},
   };
   for (const auto& caso : casi) {
     SCOPED_TRACE(caso.nome);
@@ -130,8 +129,8 @@ TEST_F(ModelloRecordTest, FiscalChecksReturnTheirMessages) {
     const EsitoValoreRecord esito =
         ControllaValoreRecord(record, campo, QString::fromLatin1(caso.valore), opzioni);
     EXPECT_EQ(esito.Valore, QString::fromLatin1(caso.atteso));
-    EXPECT_EQ(esito.Messaggi, *caso.messaggio ? QStringList{QString::fromLatin1(caso.messaggio)}
-                                              : QStringList{});
+    EXPECT_EQ(esito.Messaggi,
+              *caso.messaggio ? QStringList{QString::fromLatin1(caso.messaggio)} : QStringList{});
   }
 }
 
@@ -156,8 +155,8 @@ TEST_F(ModelloRecordTest, ADuplicateOfAControlFieldIsReported) {
       ControllaValoreRecord(Vuoto(), Pos(9), QStringLiteral("12345670017"), opzioni);
   ASSERT_EQ(secondo.Messaggi.size(), 1);
   EXPECT_TRUE(secondo.Messaggi[0].endsWith(QStringLiteral("\" duplicato [12345670017]")));
-  EXPECT_TRUE(ControllaValoreRecord(Vuoto(), Pos(9), QStringLiteral("  "), opzioni)
-                  .Messaggi.isEmpty());
+  EXPECT_TRUE(
+      ControllaValoreRecord(Vuoto(), Pos(9), QStringLiteral("  "), opzioni).Messaggi.isEmpty());
   const std::vector<std::pair<QString, QString>> attese = {
       {QStringLiteral("ROSSI"), QString()}, {QString(), QStringLiteral("12345670017")}};
   EXPECT_EQ(chiamate, attese);
@@ -188,8 +187,7 @@ TEST_F(ModelloRecordTest, FormulasAreLinkedFieldsOfTheCheck) {
   const EsitoValoreRecord esito =
       ControllaValoreRecord(record, primo, QStringLiteral("Mario"), opzioni);
   EXPECT_EQ(esito.Valore, QStringLiteral("Mario"));
-  EXPECT_EQ(esito.Collegati,
-            (std::vector<CampoImpostato>{{somma, QStringLiteral("Mario Rossi")}}));
+  EXPECT_EQ(esito.Collegati, (std::vector<CampoImpostato>{{somma, QStringLiteral("Mario Rossi")}}));
 
   // Not editing: no formula runs.
   opzioni.Formule = false;
@@ -203,6 +201,89 @@ TEST_F(ModelloRecordTest, FormulasAreLinkedFieldsOfTheCheck) {
   ModelloRecord ciclo = Vuoto();
   EXPECT_EQ(RicalcolaFormule(ciclo).size(), 61u);
   EXPECT_EQ(ciclo.Valore(somma), QString(61, QLatin1Char('X')));
+}
+
+// Leaving a protected or mandatory field: what is restored, told or asked, by the field's rule,
+// the mode and "Attiva il controllo dei campi".
+TEST(CampiProtetti, LeavingARowFollowsTheFieldsRule) {
+  const QString bloccato =
+      QStringLiteral("Campo \"Codice\" non modificabile (sbloccabile da Archivi ... Dati Campi)");
+  const struct {
+    const char* nome;
+    int modif;
+    bool inserimento, controllo, cambiato, altraRiga;
+    const char* valore;
+    bool ripristina;
+    QString errore;
+    QString domanda;
+  } casi[] = {
+      {"non_modificabile_in_modifica", 2, false, false, true, true, "B", true, bloccato, {}},
+      {"non_modificabile_in_inserimento", 2, true, false, true, true, "B", true, bloccato, {}},
+      {"non_modificabile_invariato", 2, false, true, false, true, "A", false, {}, {}},
+      {"conferma_in_modifica",
+       1,
+       false,
+       true,
+       true,
+       false,
+       "B",
+       false,
+       {},
+       QStringLiteral("Confermi variazione")},
+      {"conferma_senza_controllo", 1, false, false, true, true, "B", false, {}, {}},
+      {"conferma_in_inserimento", 1, true, true, true, true, "B", false, {}, {}},
+      {"da_non_inserire_in_modifica",
+       4,
+       false,
+       true,
+       true,
+       true,
+       "B",
+       false,
+       {},
+       QStringLiteral("Confermi variazione")},
+      {"obbligatorio_vuoto",
+       3,
+       true,
+       true,
+       false,
+       true,
+       " ",
+       false,
+       QStringLiteral("Campo \"Codice\" obbligatorio"),
+       {}},
+      {"obbligatorio_stessa_riga", 3, true, true, false, false, "", false, {}, {}},
+      {"obbligatorio_senza_controllo", 3, true, false, false, true, "", false, {}, {}},
+      {"obbligatorio_pieno", 3, false, true, true, true, "A", false, {}, {}},
+      {"libero", 0, false, true, true, true, "", false, {}, {}},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    INF_CAMPI campo;
+    campo.NomeCampo = QStringLiteral("Codice");
+    campo.MODIF = caso.modif;
+    const EsitoUscitaCampo esito =
+        ControllaUscitaCampo(campo, caso.inserimento, !caso.inserimento, caso.controllo,
+                             caso.cambiato, caso.altraRiga, QString::fromLatin1(caso.valore));
+    EXPECT_EQ(esito.Ripristina, caso.ripristina);
+    EXPECT_EQ(esito.Errore, caso.errore);
+    EXPECT_EQ(esito.Domanda, caso.domanda);
+  }
+}
+
+// In insert mode, with the control ticked, a field that must stay empty and holds a text is an
+// error; nothing in the other cases.
+TEST(CampiProtetti, AFieldNotToBeInsertedIsAnError) {
+  INF_CAMPI campo;
+  campo.NomeCampo = QStringLiteral("Saldo");
+  campo.MODIF = 4;
+  EXPECT_EQ(ErroreCampoDaNonInserire(campo, true, true, QStringLiteral("5")),
+            QStringLiteral("Campo \"Saldo\" da non inserire"));
+  EXPECT_TRUE(ErroreCampoDaNonInserire(campo, true, true, QString()).isEmpty());
+  EXPECT_TRUE(ErroreCampoDaNonInserire(campo, true, false, QStringLiteral("5")).isEmpty());
+  EXPECT_TRUE(ErroreCampoDaNonInserire(campo, false, true, QStringLiteral("5")).isEmpty());
+  campo.MODIF = 3;
+  EXPECT_TRUE(ErroreCampoDaNonInserire(campo, true, true, QStringLiteral("5")).isEmpty());
 }
 
 }  // namespace

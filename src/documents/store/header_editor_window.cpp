@@ -7,9 +7,9 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/header/document_status_window.h"
 #include "documents/store/header/header_additional_data.h"
 #include "documents/store/header/header_store.h"
-#include "documents/store/header/document_status_window.h"
 #include "documents/store/header/number_chooser.h"
 #include "documents/store/header/party_binding.h"
 #include "documents/store/texts/document_checks.h"
@@ -1252,7 +1252,8 @@ void AggiornaGruppoStato() {
   ApplicaDocModificabile();
   f.RadioGroup1->setEnabled(g.TipoAbilitato);
   f.CheckBox_Iva->setStyleSheet(g.IvaRossa ? rosso : QString());
-  for (QLineEdit* e : {f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag}) e->setVisible(g.PagamentoVisibile);
+  for (QLineEdit* e : {f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag})
+    e->setVisible(g.PagamentoVisibile);
   f.Label_Pag_Trasf->setVisible(g.EtichettaPagamentoVisibile);
   f.Label_Pag_Trasf->setText(g.EtichettaPagamento);
 }

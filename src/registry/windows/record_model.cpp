@@ -54,8 +54,8 @@ void ModelloRecord::ImpostaValore(int posizione, const QString& valore) {
 
 bool ModelloRecord::ImpostaCampo(int posizione, const QString& valore) {
   if (!Campo(Archivio, posizione)) return false;
-  ImpostaValore(posizione, PulisciTesto(valore).left(
-                               std::max(Archivio->DatiCampi[std::size_t(posizione)].LunghCampo, 0)));
+  ImpostaValore(posizione, PulisciTesto(valore).left(std::max(
+                               Archivio->DatiCampi[std::size_t(posizione)].LunghCampo, 0)));
   return true;
 }
 
@@ -106,6 +106,36 @@ std::vector<CampoImpostato> RicalcolaFormule(ModelloRecord& record) {
     if (!cambiato) break;
   }
   return cambiati;
+}
+
+// --- Protected and mandatory fields.
+
+EsitoUscitaCampo ControllaUscitaCampo(const INF_CAMPI& campo, bool inserimento, bool modifica,
+                                      bool controlloAttivo, bool cambiato, bool altraRiga,
+                                      const QString& valore) {
+  EsitoUscitaCampo esito;
+  if (!controlloAttivo && campo.MODIF != 2) return esito;
+  const QString nome = QLatin1Char('"') + campo.NomeCampo + QLatin1Char('"');
+  const bool protetto = (modifica && (campo.MODIF == 1 || campo.MODIF == 2 || campo.MODIF == 4)) ||
+                        (inserimento && campo.MODIF == 2);
+  if (protetto && cambiato) {
+    if (campo.MODIF == 2) {
+      esito.Ripristina = true;
+      esito.Errore = QStringLiteral("Campo ") + nome +
+                     QStringLiteral(" non modificabile (sbloccabile da Archivi ... Dati Campi)");
+    } else {
+      esito.Domanda = QStringLiteral("Confermi variazione");
+    }
+  }
+  if (campo.MODIF == 3 && altraRiga && TestoVuoto(valore))
+    esito.Errore = QStringLiteral("Campo ") + nome + QStringLiteral(" obbligatorio");
+  return esito;
+}
+
+QString ErroreCampoDaNonInserire(const INF_CAMPI& campo, bool inserimento, bool controlloAttivo,
+                                 const QString& testo) {
+  if (!inserimento || !controlloAttivo || campo.MODIF != 4 || testo.isEmpty()) return {};
+  return QStringLiteral("Campo \"") + campo.NomeCampo + QStringLiteral("\" da non inserire");
 }
 
 // --- The check of one value.
@@ -170,8 +200,7 @@ EsitoValoreRecord ControllaValoreRecord(const ModelloRecord& record, int posizio
     if (!trovato && posizione == campi.Duplicato2) trovato = duplicato(QString(), v);
     if (trovato)
       esito.Messaggi << QStringLiteral("ATTENZIONE, \"") + NomeElementoArchivio(a) +
-                            QStringLiteral("\" duplicato [") + PulisciTesto(v) +
-                            QLatin1Char(']');
+                            QStringLiteral("\" duplicato [") + PulisciTesto(v) + QLatin1Char(']');
   }
   esito.Valore = v;
   return esito;

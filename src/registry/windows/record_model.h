@@ -95,6 +95,23 @@ struct EsitoValoreRecord {
 EsitoValoreRecord ControllaValoreRecord(const ModelloRecord& record, int posizione,
                                         const QString& valore, const OpzioniValoreRecord& opzioni);
 
+// What leaving the row of a protected or mandatory field asks for (MODIF 1 to 4). The rules
+// 1, 3 and 4 apply only while "Attiva il controllo dei campi" is ticked, rule 2 always.
+struct EsitoUscitaCampo {
+  bool Ripristina = false;  // the value on entry goes back at once
+  QString Errore;           // shown
+  QString Domanda;          // asked: a No puts the value on entry back
+};
+// cambiato: the row is the one the cursor entered and its value differs from the value then;
+// altraRiga: the cursor went to another row; valore: the row's value.
+EsitoUscitaCampo ControllaUscitaCampo(const INF_CAMPI& campo, bool inserimento, bool modifica,
+                                      bool controlloAttivo, bool cambiato, bool altraRiga,
+                                      const QString& valore);
+// Insert mode: the error of a field that must stay empty (MODIF 4) and holds a text; empty when
+// none.
+QString ErroreCampoDaNonInserire(const INF_CAMPI& campo, bool inserimento, bool controlloAttivo,
+                                 const QString& testo);
+
 // Recomputes every formula until a pass changes nothing (at most 61 passes); the fields that
 // changed, in the order they changed.
 std::vector<CampoImpostato> RicalcolaFormule(ModelloRecord& record);

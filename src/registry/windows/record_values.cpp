@@ -23,6 +23,8 @@
 #include "receivables/registry_receivables.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_names.h"
+#include "registry/places/municipalities.h"
+#include "registry/places/municipalities_window.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
@@ -30,8 +32,6 @@
 #include "registry/values/placeholders.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
-#include "registry/places/municipalities.h"
-#include "registry/places/municipalities_window.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_model.h"
@@ -344,36 +344,27 @@ void ControlloUscitaRiga(TFormInser& f, int riga, bool altraRiga) {
   if (a == nullptr || !EditorInModifica() || riga < 0) return;
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
-  const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
-  if (!f.CheckBox6->isChecked() && c.MODIF != 2) return;
-  const QString nome = QLatin1Char('"') + c.NomeCampo + QLatin1Char('"');
   const QString valore = f.Valore(riga);
-  const bool protetto = (ModoModifica && (c.MODIF == 1 || c.MODIF == 2 || c.MODIF == 4)) ||
-                        (ModoInserimento && c.MODIF == 2);
-  if (protetto && riga == f.RigaIngresso && valore != f.TestoIngresso) {
-    if (c.MODIF == 2) {
-      f.ImpostaValore(riga, f.TestoIngresso);
-      MostraErrore(QStringLiteral("Campo ") + nome +
-                   QStringLiteral(" non modificabile (sbloccabile da Archivi ... Dati Campi)"));
-    } else if (!Conferma(QStringLiteral("Confermi variazione"))) {
-      f.ImpostaValore(riga, f.TestoIngresso);
-    }
-  }
-  if (c.MODIF == 3 && altraRiga && TestoVuoto(f.Valore(riga)))
-    MostraErrore(QStringLiteral("Campo ") + nome + QStringLiteral(" obbligatorio"));
+  const EsitoUscitaCampo esito = ControllaUscitaCampo(
+      a->DatiCampi[std::size_t(posizione)], ModoInserimento, ModoModifica, f.CheckBox6->isChecked(),
+      riga == f.RigaIngresso && valore != f.TestoIngresso, altraRiga, valore);
+  if (esito.Ripristina) f.ImpostaValore(riga, f.TestoIngresso);
+  if (!esito.Errore.isEmpty()) MostraErrore(esito.Errore);
+  if (!esito.Domanda.isEmpty() && !Conferma(esito.Domanda)) f.ImpostaValore(riga, f.TestoIngresso);
 }
 
 void ControlloNonInserire(TFormInser& f) {
   RecArchivio* a = ARCHATT;
-  if (a == nullptr || !ModoInserimento || !f.CheckBox6->isChecked()) return;
+  if (a == nullptr) return;
   const int riga = f.RigaCorrente();
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
-  const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
   auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
   const QString testo = editor != nullptr ? editor->text() : f.Valore(riga);
-  if (c.MODIF != 4 || testo.isEmpty()) return;
-  MostraErrore(QStringLiteral("Campo \"") + c.NomeCampo + QStringLiteral("\" da non inserire"));
+  const QString errore = ErroreCampoDaNonInserire(a->DatiCampi[std::size_t(posizione)],
+                                                  ModoInserimento, f.CheckBox6->isChecked(), testo);
+  if (errore.isEmpty()) return;
+  MostraErrore(errore);
   if (editor != nullptr) editor->clear();
   f.ImpostaValore(riga, QString());
 }

@@ -27,7 +27,7 @@ class TFormInser;
 // valoreRiga gives the value of a 0-based row; righe is the number of rows.
 QString ValoreInserito(const QString& testo, int riga, int righe,
                        const std::function<QString(int)>& valoreRiga);
-// Steps 7 to 9 of the commit: a number re-read and re-written with the field's format code
+// The formatting of a committed value: a number re-read and re-written with the field's format code
 // (points turned into blanks and blanks removed when the result is too long), a date checked
 // and, for a field of 8 characters, written with a two-digit year, a text field's
 // transformation; the VAT, tax-code and article-colour fields lose their blanks when too long;

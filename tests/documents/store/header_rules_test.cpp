@@ -30,7 +30,8 @@ ContestoTestata ContestoFattura() {
   return x;
 }
 
-EsitoRegistraTestata Registra(const ControlliTestata& c, const ContestoTestata& x = ContestoFattura(),
+EsitoRegistraTestata Registra(const ControlliTestata& c,
+                              const ContestoTestata& x = ContestoFattura(),
                               const Rec_TestFatt2v& t = {}) {
   return RegistraTestataDaControlli(t, c, x);
 }
@@ -170,10 +171,8 @@ TEST(RegoleTestata, TheKindComesFromTheGroupOrStays) {
     std::uint8_t prima;
     int atteso;
   } casi[] = {
-      {"nascosto_senza_tipo", false, 1, 2, 0, 11},
-      {"nascosto_tipo_differito", false, 1, 2, 10, 10},
-      {"senza_scelta", true, -1, 2, 0, 11},
-      {"due_voci", true, 0, 2, 0, 10},
+      {"nascosto_senza_tipo", false, 1, 2, 0, 11}, {"nascosto_tipo_differito", false, 1, 2, 10, 10},
+      {"senza_scelta", true, -1, 2, 0, 11},        {"due_voci", true, 0, 2, 0, 10},
       {"quattro_voci", true, 2, 4, 11, 2},
   };
   for (const auto& caso : casi) {

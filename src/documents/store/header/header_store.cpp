@@ -105,7 +105,8 @@ void PreparaTestataDaMostrare(Rec_TestFatt2v& t, const ContestoTestata& x) {
     *valore = ArrotondaPerCodice(CodFormatoPerc, false, *valore);
   for (double* valore : {&t.SPEVARIE, &t.SPEBOLLI})
     *valore = ArrotondaPerCodice(CodFormatoImporti, false, *valore);
-  if (t.TpContributi_123 == 0) t.TpContributi_123 = static_cast<std::uint8_t>(x.CassaPrevidenza + 1);
+  if (t.TpContributi_123 == 0)
+    t.TpContributi_123 = static_cast<std::uint8_t>(x.CassaPrevidenza + 1);
 }
 
 ControlliTestata ControlliDaTestata(const Rec_TestFatt2v& t, const ContestoTestata& x) {
@@ -206,7 +207,7 @@ AspettoGruppoStato CalcolaGruppoStato(const ControlliTestata& c, const ContestoT
     // document shows them always.
     g.PagamentoVisibile = c.Trasferito || !c.ImportoPagamento.trimmed().isEmpty();
     g.EtichettaPagamentoVisibile = c.Trasferito || g.PagamentoVisibile;
-    g.EtichettaPagamento = !c.Trasferito                  ? QStringLiteral("Acconto:")
+    g.EtichettaPagamento = !c.Trasferito                    ? QStringLiteral("Acconto:")
                            : TipoIn(x.Tipo, TipiDocVendita) ? QStringLiteral("Incasso:")
                                                             : QStringLiteral("Pagamento:");
   } else {
@@ -326,8 +327,7 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   t.TipoIncasso = c.TipoPagamento;
   t.ImpIncasso = numeri.Reale(c.ImportoPagamento, CodFormatoImporti);
   int g = 0, m = 0, a = 0;
-  if (!c.DataPagamento.trimmed().isEmpty() && !LeggiData(c.DataPagamento, g, m, a))
-    g = m = a = 0;
+  if (!c.DataPagamento.trimmed().isEmpty() && !LeggiData(c.DataPagamento, g, m, a)) g = m = a = 0;
   t.IncG = static_cast<std::uint16_t>(g);
   t.IncM = static_cast<std::uint16_t>(m);
   t.IncA = static_cast<std::uint16_t>(a);
@@ -336,12 +336,12 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   int giorno = c.Data.day(), mese = c.Data.month(), anno = c.Data.year();
   if (DataNellAnnoAttivo(giorno, mese, anno, x.Anno)) {
     esito.DataSpostata = true;
-    esito.AvvisoData =
-        QStringLiteral("Attenzione! La data del documento (") +
-        FormattaData(c.Data.day(), c.Data.month(), c.Data.year()) +
-        QStringLiteral(") non rientra nell’anno contabile attivo (") + QString::number(x.Anno) +
-        QStringLiteral("). La data del documento verrà sostituita con la data: ") +
-        FormattaData(giorno, mese, anno);
+    esito.AvvisoData = QStringLiteral("Attenzione! La data del documento (") +
+                       FormattaData(c.Data.day(), c.Data.month(), c.Data.year()) +
+                       QStringLiteral(") non rientra nell’anno contabile attivo (") +
+                       QString::number(x.Anno) +
+                       QStringLiteral("). La data del documento verrà sostituita con la data: ") +
+                       FormattaData(giorno, mese, anno);
   }
   t.DGG = static_cast<std::uint16_t>(giorno);
   t.DMM = static_cast<std::uint16_t>(mese);
@@ -363,8 +363,8 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   if (!c.TipoDocumentoVisibile || c.TipoDocumento < 0) {
     if (t.TipoDocForn2 == 0) t.TipoDocForn2 = 11;
   } else {
-    t.TipoDocForn2 = static_cast<std::uint8_t>(
-        c.VociTipoDocumento == 2 ? c.TipoDocumento + 10 : c.TipoDocumento);
+    t.TipoDocForn2 = static_cast<std::uint8_t>(c.VociTipoDocumento == 2 ? c.TipoDocumento + 10
+                                                                        : c.TipoDocumento);
   }
 
   // Discounts, costs, withholding, contributions and work phases, each read with its format
@@ -372,8 +372,8 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   const auto sconto = [](const QString& testo, bool visibile) {
     return visibile ? testo : QString();
   };
-  t.ScontoPercAgg = numeri.Reale(sconto(c.ScontoAggiuntivo, c.ScontoAggiuntivoVisibile),
-                                 CodFormatoPerc);
+  t.ScontoPercAgg =
+      numeri.Reale(sconto(c.ScontoAggiuntivo, c.ScontoAggiuntivoVisibile), CodFormatoPerc);
   t.ScontoPerc1 = numeri.Reale(sconto(c.Sconti[0], c.ScontiVisibili[0]), CodFormatoPerc);
   t.SCONTO2PERC = numeri.Intero(sconto(c.Sconti[1], c.ScontiVisibili[1]));
   t.SCONTO3PERC = numeri.Intero(sconto(c.Sconti[2], c.ScontiVisibili[2]));
@@ -438,9 +438,8 @@ int ControllaDuplicatiDoc(bool aRichiesta) {
   ApriMessaggioAttesa(QStringLiteral("Controllo i documenti precedentemente inseriti"));
   const auto cerca = [&] {
     return CercaDocumentoDuplicato(t.NOMECLIFATT, t.NumDoc, t.DGG, false, QString(),
-                                   c.DestinazioneNome, c.DestinazioneIndirizzo,
-                                   c.DestinazioneCitta, c.Nome1, c.Nome2, c.NumeroStampato, t.DMM,
-                                   t.DAA);
+                                   c.DestinazioneNome, c.DestinazioneIndirizzo, c.DestinazioneCitta,
+                                   c.Nome1, c.Nome2, c.NumeroStampato, t.DMM, t.DAA);
   };
   int trovato = cerca();
   QString anno;

@@ -32,38 +32,38 @@ void AzzeraStatoRegistraTestata();
 // and the rules below take it, so that they run on a record with no window.
 struct ControlliTestata {
   // Document.
-  QString NomeDoc;         // Edit1_NomeDoc
-  QString NumeroStampato;  // Edit2
-  QDate Data;              // DateTimePicker1
+  QString NomeDoc;           // Edit1_NomeDoc
+  QString NumeroStampato;    // Edit2
+  QDate Data;                // DateTimePicker1
   bool NotaCredito = false;  // CheckBox5_NcReso
   bool NotaCreditoVisibile = false;
   bool IvaPerCassa = false;  // CheckBox_Iva
   bool IvaPerCassaVisibile = false;
   bool Elettronico = false;  // CheckBox_FtPa
   bool ElettronicoVisibile = false;
-  bool Semplificata = false;   // CheckBox_Sempl
-  bool SplitPayment = false;   // CheckBox_SpPy
+  bool Semplificata = false;  // CheckBox_Sempl
+  bool SplitPayment = false;  // CheckBox_SpPy
   bool SplitPaymentVisibile = false;
-  int TipoDocumento = -1;      // RadioGroup1: the chosen item, -1 none
-  int VociTipoDocumento = 0;   // its number of items
+  int TipoDocumento = -1;     // RadioGroup1: the chosen item, -1 none
+  int VociTipoDocumento = 0;  // its number of items
   bool TipoDocumentoVisibile = false;
 
   // Party.
-  QString Nome1;          // Edit3
-  QString Nome2;          // Edit4
-  QString Indirizzo;      // Edit5
-  QString Cap;            // Edit6
-  QString Citta;          // Edit21
-  QString Provincia;      // Edit22
-  QString Zona;           // Edit23
-  QString PartitaIva;     // Edit_Piva
-  QString CodiceFiscale;  // Edit_CF
+  QString Nome1;              // Edit3
+  QString Nome2;              // Edit4
+  QString Indirizzo;          // Edit5
+  QString Cap;                // Edit6
+  QString Citta;              // Edit21
+  QString Provincia;          // Edit22
+  QString Zona;               // Edit23
+  QString PartitaIva;         // Edit_Piva
+  QString CodiceFiscale;      // Edit_CF
   bool NuovoCliente = false;  // CheckBox4
 
   // Goods destination and analysis categories.
-  QString DestinazioneNome;       // Edit7
-  QString DestinazioneIndirizzo;  // Edit8
-  QString DestinazioneCitta;      // Edit9
+  QString DestinazioneNome;          // Edit7
+  QString DestinazioneIndirizzo;     // Edit8
+  QString DestinazioneCitta;         // Edit9
   std::array<QString, 3> Categorie;  // ComboBox1..ComboBox3
 
   // Discounts, costs, withholding and contributions.
@@ -71,19 +71,19 @@ struct ControlliTestata {
   bool ScontoAggiuntivoVisibile = true;
   std::array<QString, 3> Sconti;  // Edit13, Edit14, Edit15
   std::array<bool, 3> ScontiVisibili{true, true, true};
-  QString Trasporto;           // Edit16
-  QString IvaTrasporto;        // Edit17
-  QString SpeseVarie;          // Edit18
-  QString IvaSpeseVarie;       // Edit19
-  QString Bolli;               // Edit20
-  QString Ritenuta;            // Edit28
+  QString Trasporto;      // Edit16
+  QString IvaTrasporto;   // Edit17
+  QString SpeseVarie;     // Edit18
+  QString IvaSpeseVarie;  // Edit19
+  QString Bolli;          // Edit20
+  QString Ritenuta;       // Edit28
   bool RitenutaVisibile = false;
   QString ImponibileRitenuta;  // Edit28b
   bool ImponibileRitenutaVisibile = false;
-  QString Contributi;          // Edit29_Contr
-  int TipoContributi = 0;      // ComboBox_Contr: 0 "Cassa", 1 "INPS", 2 "Enasarco"
-  QString EsenzioneConai;      // Edit29_Esz
-  QString IvaContributi;       // Edit31
+  QString Contributi;      // Edit29_Contr
+  int TipoContributi = 0;  // ComboBox_Contr: 0 "Cassa", 1 "INPS", 2 "Enasarco"
+  QString EsenzioneConai;  // Edit29_Esz
+  QString IvaContributi;   // Edit31
 
   // Work phases.
   QString TipoLavorazione;    // Edit32a
@@ -91,10 +91,10 @@ struct ControlliTestata {
   bool FaseConclusa = false;  // CheckBox_Fase
 
   // State.
-  bool Stampato = false;    // CheckBox1
-  bool Scaricato = false;   // CheckBox2 (posted, or transferred for types other than DdT)
-  bool Trasferito = false;  // CheckBox3 (collected, paid, transferred or the confirmation word)
-  bool Sbloccato = false;   // CheckBox6 "Modifica"
+  bool Stampato = false;     // CheckBox1
+  bool Scaricato = false;    // CheckBox2 (posted, or transferred for types other than DdT)
+  bool Trasferito = false;   // CheckBox3 (collected, paid, transferred or the confirmation word)
+  bool Sbloccato = false;    // CheckBox6 "Modifica"
   QString TipoPagamento;     // Edit_TpPag
   QString ImportoPagamento;  // Edit_ImPag
   QString DataPagamento;     // Edit_DtPag
@@ -107,12 +107,12 @@ struct ContestoTestata {
   std::int32_t NumDoc = 0;         // NumDocAttivo
   std::uint8_t StatoStampato = 0;  // StatoStampatoTestata
   std::uint8_t StatoScaricato = 0;
-  std::uint8_t BloccaTotali = 0;        // the header's TpBloccaTot
-  int ModificaTrasferiti = 0;           // the type's lock: 0 free, 1 unlockable, 2 always locked
+  std::uint8_t BloccaTotali = 0;  // the header's TpBloccaTot
+  int ModificaTrasferiti = 0;     // the type's lock: 0 free, 1 unlockable, 2 always locked
   bool BloccaDifferitoImmediato = false;
-  int DocumentoElettronicoIniz = 0;     // the type's electronic-invoice choice (0..3)
-  bool NumeroAlfanumerico = false;      // the printed number is the alphanumeric one
-  int CassaPrevidenza = 0;              // the type's contribution kind: 0 fund, 1 INPS, 2 Enasarco
+  int DocumentoElettronicoIniz = 0;  // the type's electronic-invoice choice (0..3)
+  bool NumeroAlfanumerico = false;   // the printed number is the alphanumeric one
+  int CassaPrevidenza = 0;           // the type's contribution kind: 0 fund, 1 INPS, 2 Enasarco
   // The payment label of a type that is not an invoice: the kind's name + " trasferito " + the
   // reference of the document that took it over.
   QString TestoTrasferito;
@@ -145,11 +145,11 @@ bool DocumentoElettronico(const ControlliTestata& c, const ContestoTestata& x);
 
 // What the state group shows after a click in it.
 struct AspettoGruppoStato {
-  bool CaselleAbilitate = false;         // CheckBox1..CheckBox3, CheckBox_AggImp; CheckBox_ModDom shown
-  std::array<bool, 3> EtichetteRosse{};  // Label_c1..Label_c3: their box is ticked
-  bool TipoAbilitato = false;            // RadioGroup1
-  bool IvaRossa = false;                 // CheckBox_Iva ticked
-  bool PagamentoVisibile = false;        // Edit_TpPag, Edit_ImPag, Edit_DtPag
+  bool CaselleAbilitate = false;  // CheckBox1..CheckBox3, CheckBox_AggImp; CheckBox_ModDom shown
+  std::array<bool, 3> EtichetteRosse{};     // Label_c1..Label_c3: their box is ticked
+  bool TipoAbilitato = false;               // RadioGroup1
+  bool IvaRossa = false;                    // CheckBox_Iva ticked
+  bool PagamentoVisibile = false;           // Edit_TpPag, Edit_ImPag, Edit_DtPag
   bool EtichettaPagamentoVisibile = false;  // Label_Pag_Trasf
   QString EtichettaPagamento;
 };

@@ -345,9 +345,10 @@ void ControlloUscitaRiga(TFormInser& f, int riga, bool altraRiga) {
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
   const QString valore = f.Valore(riga);
-  const EsitoUscitaCampo esito = ControllaUscitaCampo(
-      a->DatiCampi[std::size_t(posizione)], ModoInserimento, ModoModifica, f.CheckBox6->isChecked(),
-      riga == f.RigaIngresso && valore != f.TestoIngresso, altraRiga, valore);
+  const EsitoUscitaCampo esito =
+      ControllaUscitaCampo(a->DatiCampi[std::size_t(posizione)], ModoInserimento, ModoModifica,
+                           f.Opzioni().ControlloCampi,
+                           riga == f.RigaIngresso && valore != f.TestoIngresso, altraRiga, valore);
   if (esito.Ripristina) f.ImpostaValore(riga, f.TestoIngresso);
   if (!esito.Errore.isEmpty()) MostraErrore(esito.Errore);
   if (!esito.Domanda.isEmpty() && !Conferma(esito.Domanda)) f.ImpostaValore(riga, f.TestoIngresso);
@@ -361,8 +362,8 @@ void ControlloNonInserire(TFormInser& f) {
   if (!IndiceValido(posizione, a->Arita)) return;
   auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
   const QString testo = editor != nullptr ? editor->text() : f.Valore(riga);
-  const QString errore = ErroreCampoDaNonInserire(a->DatiCampi[std::size_t(posizione)],
-                                                  ModoInserimento, f.CheckBox6->isChecked(), testo);
+  const QString errore = ErroreCampoDaNonInserire(
+      a->DatiCampi[std::size_t(posizione)], ModoInserimento, f.Opzioni().ControlloCampi, testo);
   if (errore.isEmpty()) return;
   MostraErrore(errore);
   if (editor != nullptr) editor->clear();

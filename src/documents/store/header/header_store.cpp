@@ -93,9 +93,7 @@ ContestoTestata ContestoTestataAttiva() {
 namespace {
 
 QString Numero(int codice, bool vuotoSeZero, double valore) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
+  return FormattaNumero(codice, vuotoSeZero, valore);
 }
 
 }  // namespace

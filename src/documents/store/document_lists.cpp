@@ -1072,25 +1072,16 @@ void AggiornaNumFattDaAlfa() {
   t.NUM_FATT = n != 0 ? n : t.NumDoc;
 }
 
-void ImpostaNumeroAlfa(Rec_TestFatt2v& testata, const QString& testo) {
-  testata.ALFN_FATT2 = testo;
-  const int n = NumeroDaTestoAlfa(testo).toInt();
-  testata.NUM_FATT = n != 0 ? n : testata.NumDoc;
-}
-
 void ImpostaNumeroAlfa(const QString& testo) {
-  ImpostaNumeroAlfa(TestataDocAttiva.REC, testo);
-}
-
-QString TestoSenzaBarreAcquisto(int tipo, const QString& testo) {
-  if ((tipo == TipoDocDdtAcquisto || tipo == TipoDocOrdineFornitore) &&
-      testo.contains(QLatin1Char('|')))
-    return QString();
-  return testo;
+  TestataDocAttiva.REC.ALFN_FATT2 = testo;
+  AggiornaNumFattDaAlfa();
 }
 
 QString TestoSenzaBarreAcquisto(const QString& testo) {
-  return TestoSenzaBarreAcquisto(TipoDocAttivo, testo);
+  if ((TipoDocAttivo == TipoDocDdtAcquisto || TipoDocAttivo == TipoDocOrdineFornitore) &&
+      testo.contains(QLatin1Char('|')))
+    return QString();
+  return testo;
 }
 
 bool DocInProduzione() {

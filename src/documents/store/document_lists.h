@@ -137,13 +137,7 @@ bool TipoFEConsentito(int k);
 QString NumeroDaTestoAlfa(const QString& testo);
 void AggiornaNumFattDaAlfa();
 void ImpostaNumeroAlfa(const QString& testo);
-// The printed number of a header from its text: ALFN_FATT2 takes it, NUM_FATT its number (NumDoc
-// when it holds none).
-void ImpostaNumeroAlfa(Rec_TestFatt2v& testata, const QString& testo);
 QString TestoSenzaBarreAcquisto(const QString& testo);
-// For purchase DdT and supplier orders (types 6 and 7) a text holding "|" is no destination:
-// empty; any other text as it is.
-QString TestoSenzaBarreAcquisto(int tipo, const QString& testo);
 bool DocInProduzione();
 QString EstraiParola(const QString& testo, int n);
 void LogDocumento(const QString& testo);

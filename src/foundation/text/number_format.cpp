@@ -684,10 +684,6 @@ int ConvertiIntero(const QString& testo) {
   return LeggiIntero(testo, ok);
 }
 
-int LeggiInteroOk(const QString& testo, bool& ok) {
-  return LeggiIntero(testo, ok);
-}
-
 int ConvertiInteroFlag(const QString& testo, bool& errore) {
   bool ok = false;
   const int n = LeggiIntero(testo, ok);

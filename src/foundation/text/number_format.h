@@ -53,8 +53,6 @@ double ConvertiRealeByte(const char* byte, int n, int codice);
 bool LeggiNumeroSempliceByte(const char* byte, int n, int codice, double& valore);
 int ConvertiIntero(const QString& testo);
 int ConvertiInteroFlag(const QString& testo, bool& errore);
-// ConvertiIntero with its success in ok (false for a text that is no 32-bit integer, 0 then).
-int LeggiInteroOk(const QString& testo, bool& ok);
 int ConvertiInteroAvvisa(const QString& testo);
 void SegnalaDatiErrati(bool errore, const QString& nomeCampo);
 

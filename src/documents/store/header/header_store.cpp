@@ -22,6 +22,7 @@
 #include "registry/windows/categories.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace qo {
@@ -55,17 +56,38 @@ struct LettoreNumeri {
   float Singolo(const QString& testo, int codice) {
     return static_cast<float>(Reale(testo, codice));
   }
+  // Read as ConvertiIntero reads it: a number rounded to the nearest integer, within 32 bits.
   int Intero(const QString& testo) {
-    bool ok = false;
-    const int n = LeggiInteroOk(testo, ok);
-    if (!ok) Errato(testo);
-    return n;
+    double v = 0.0;
+    const bool ok = ConvertiNumero(testo, v, 0);
+    v = std::nearbyint(v);
+    if (!ok || !(v >= INT_MIN && v <= INT_MAX)) {
+      Errato(testo);
+      return 0;
+    }
+    return static_cast<int>(v);
   }
   void Errato(const QString& testo) {
     errore = true;
     testoErrato = testo;
   }
 };
+
+// For purchase DdT and supplier orders a text holding "|" is no destination.
+QString TestoSenzaBarre(int tipo, const QString& testo) {
+  if ((tipo == TipoDocDdtAcquisto || tipo == TipoDocOrdineFornitore) &&
+      testo.contains(QLatin1Char('|')))
+    return QString();
+  return testo;
+}
+
+// The printed number: ALFN_FATT2 takes the text, NUM_FATT its number (NumDoc when it holds
+// none).
+void ImpostaNumeroStampato(Rec_TestFatt2v& t, const QString& testo) {
+  t.ALFN_FATT2 = testo;
+  const int n = NumeroDaTestoAlfa(testo).toInt();
+  t.NUM_FATT = n != 0 ? n : t.NumDoc;
+}
 
 }  // namespace
 
@@ -129,8 +151,8 @@ ControlliTestata ControlliDaTestata(const Rec_TestFatt2v& t, const ContestoTesta
   c.CodiceFiscale = t.CodiceFisc;
   c.NuovoCliente = t.NuovoCli;
   // For purchase DdT and supplier orders a destination holding "|" shows empty.
-  c.DestinazioneNome = TestoSenzaBarreAcquisto(x.Tipo, t.DestMercNom);
-  c.DestinazioneIndirizzo = TestoSenzaBarreAcquisto(x.Tipo, t.DestMercInd);
+  c.DestinazioneNome = TestoSenzaBarre(x.Tipo, t.DestMercNom);
+  c.DestinazioneIndirizzo = TestoSenzaBarre(x.Tipo, t.DestMercInd);
   c.DestinazioneCitta = t.DestMercCit;
 
   c.ScontoAggiuntivo = Numero(CodFormatoPerc, true, t.ScontoPercAgg);
@@ -293,7 +315,7 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   // Number, name and printed number.
   t.NumDoc = x.NumDoc;
   t.NomeDoc = c.NomeDoc;
-  ImpostaNumeroAlfa(t, c.NumeroStampato);
+  ImpostaNumeroStampato(t, c.NumeroStampato);
 
   // The party's and the goods destination's texts, cleaned of control characters.
   t.DestFattNom1 = pulito(c.Nome1);
@@ -304,7 +326,7 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   // stays as it is.
   const auto destinazione = [&](const QString& controllo, QString& campo) {
     const QString testo = pulito(controllo);
-    if (testo.isEmpty() && TestoSenzaBarreAcquisto(x.Tipo, campo).isEmpty() && !campo.isEmpty())
+    if (testo.isEmpty() && TestoSenzaBarre(x.Tipo, campo).isEmpty() && !campo.isEmpty())
       return;
     campo = testo;
   };

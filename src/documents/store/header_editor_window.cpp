@@ -7,6 +7,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/header/document_status_window.h"
 #include "documents/store/header/header_additional_data.h"
 #include "documents/store/header/header_store.h"
 #include "documents/store/header/number_chooser.h"
@@ -120,25 +121,8 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo)
   return CreaControllo<QPushButton>(genitore, nome, testo);
 }
 
-QString Numero(int codice, bool vuotoSeZero, double valore) {
-  return FormattaNumero(codice, vuotoSeZero, valore);
-}
-
-// The value rounded in the header by its code, and its text.
-QString Arrotondato(double& valore, int codice) {
-  QString testo;
-  ArrotondaFormatta(valore, codice, true, testo);
-  return testo;
-}
-
 bool Visibile(const QWidget* w) {
   return FormMfat1 != nullptr && w->isVisibleTo(FormMfat1);
-}
-
-// The header's text shown in a goods-destination field: for purchase DdT and supplier orders a
-// text holding "|" is no destination.
-QString TestoDestinazione(const QString& testo) {
-  return TestoSenzaBarreAcquisto(testo);
 }
 
 // The recipient fields follow "Modifica dati ..." and the editable state.
@@ -904,33 +888,34 @@ void TFormMfat1::Label5DoppioClick() {
 
 void ApriTestataDocumento(int& passo) {
   TFormMfat1& f = FinestraTestata();
-  // 1.
+  // No button pressed yet; the description, kind label and caption of the document.
   f.CodiceUscita = 0;
   ComponiDescrizioneDoc();
   AggiornaTipoDocumento();
   f.EtichetteCambiate = false;
-  // 2.
+  // The flags group as wide as last left, within 144 and a third of the window.
   int larghezza = LarghezzaGruppoStato < 144 ? 180 : LarghezzaGruppoStato;
   larghezza = std::clamp(larghezza, 144, std::max(144, f.width() / 3));
   f.Panel_Stato->setFixedWidth(larghezza);
-  // 3.
+  // The registry view is offered unless the record editor is already showing.
   f.Button_VisAna->setVisible(ApriAnagraficheAmmesso &&
                               !(FormInser != nullptr && FormInser->isVisible()));
-  // 4.
+  // Shown from now on, the date not yet changed; the grid on its first question.
   f.Mostrata = true;
   f.DataCambiata = false;
   if (f.StringGrid1->rowCount() > 1) f.StringGrid1->setCurrentCell(1, 1);
-  // 5.
+  // The additional data's notices and the number of the current question.
   AvvisaNoteAggiuntive();
   f.Label_nr->setText(QStringLiteral("N. ") +
                       QString::number(DomandaRigaGriglia(f.StringGrid1->currentRow())));
-  // 6.
+  // The goods destination's caption and the two boxes as last left.
   f.Label5->setText(TitoloDestinazioni());
   f.CheckBox_DtAgg->setChecked(AggiornaDatiAggiuntiviOk);
   f.CheckBox_AggDest->setChecked(AggiornaDestinazioneOk);
   AggiornaTitoloTestata();
 
-  // 7. The size and place of this type and series.
+  // The size and place of this type and series; the window shown modally, and what it leaves
+  // remembered.
   RipristinaGeometriaFormProgettata(
       f, QStringLiteral("FormMfat1_") + QString::number(TipoDocAttivo) + CarattereBollettario());
   platform::MostraModale(f);
@@ -940,7 +925,8 @@ void ApriTestataDocumento(int& passo) {
   AggiornaDatiAggiuntiviOk = f.CheckBox_DtAgg->isChecked();
   AggiornaDestinazioneOk = f.CheckBox_AggDest->isChecked();
 
-  // 8.
+  // Cost labels renamed and confirmed: the side's label list stored in the multi-user
+  // settings when it differs.
   if (f.EtichetteCambiate) {
     QString elenco;
     for (const QLabel* l :
@@ -954,24 +940,90 @@ void ApriTestataDocumento(int& passo) {
     }
   }
 
-  // 9.
+  // No longer shown; the editable state recomputed and the exit code added to the step.
   f.Mostrata = false;
   CalcolaDocModificabile();
   passo += f.CodiceUscita;
 }
 
+void ScriviControlliTestata(const ControlliTestata& c, bool destinazione) {
+  TFormMfat1& f = FinestraTestata();
+  f.Edit1_NomeDoc->setText(c.NomeDoc);
+  f.Edit2->setText(c.NumeroStampato);
+  {
+    const QSignalBlocker blocco(f.DateTimePicker1);
+    f.DateTimePicker1->setDate(c.Data);
+  }
+  f.CheckBox5_NcReso->setChecked(c.NotaCredito);
+  f.CheckBox_Iva->setChecked(c.IvaPerCassa);
+  f.CheckBox_FtPa->setChecked(c.Elettronico);
+  f.CheckBox_Sempl->setChecked(c.Semplificata);
+  f.CheckBox_SpPy->setChecked(c.SplitPayment);
+
+  f.Edit3->setText(c.Nome1);
+  f.Edit4->setText(c.Nome2);
+  f.Edit5->setText(c.Indirizzo);
+  f.Edit6->setText(c.Cap);
+  f.Edit21->setText(c.Citta);
+  f.Edit22->setText(c.Provincia);
+  f.Edit23->setText(c.Zona);
+  f.Edit_Piva->setText(c.PartitaIva);
+  f.Edit_CF->setText(c.CodiceFiscale);
+  f.CheckBox4->setChecked(c.NuovoCliente);
+  if (destinazione) {
+    f.Edit7->setText(c.DestinazioneNome);
+    f.Edit8->setText(c.DestinazioneIndirizzo);
+    f.Edit9->setText(c.DestinazioneCitta);
+  }
+
+  f.Edit30->setText(c.ScontoAggiuntivo);
+  f.Edit13->setText(c.Sconti[0]);
+  f.Edit14->setText(c.Sconti[1]);
+  f.Edit15->setText(c.Sconti[2]);
+  f.Edit16->setText(c.Trasporto);
+  f.Edit17->setText(c.IvaTrasporto);
+  f.Edit18->setText(c.SpeseVarie);
+  f.Edit19->setText(c.IvaSpeseVarie);
+  f.Edit20->setText(c.Bolli);
+  f.Edit28->setText(c.Ritenuta);
+  f.Edit28b->setText(c.ImponibileRitenuta);
+  f.Edit29_Contr->setText(c.Contributi);
+  f.ComboBox_Contr->setCurrentIndex(c.TipoContributi);
+  f.Edit29_Esz->setText(c.EsenzioneConai);
+  f.Edit31->setText(c.IvaContributi);
+
+  f.Edit32a->setText(c.TipoLavorazione);
+  f.Edit32b->setText(c.FaseLavorazione);
+  f.CheckBox_Fase->setChecked(c.FaseConclusa);
+
+  f.CheckBox1->setChecked(c.Stampato);
+  f.CheckBox2->setChecked(c.Scaricato);
+  f.CheckBox3->setChecked(c.Trasferito);
+  f.CheckBox6->setChecked(c.Sbloccato);
+  f.Edit_TpPag->setText(c.TipoPagamento);
+  f.Edit_ImPag->setText(c.ImportoPagamento);
+  f.Edit_DtPag->setText(c.DataPagamento);
+}
+
 void MostraTestata(bool mantieniDestinazione) {
   TFormMfat1& f = FinestraTestata();
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  // 1.
+  // The controls no longer hold the header; the category controls follow a changed count;
+  // contributions of documents dated 2018 or earlier take the later form.
   f.Riempita = false;
   AggiornaCategorie(false);
   if (t.DAA <= 2018) ConvertiConaiPre2019();
-  // 2-4.
+  const ContestoTestata contesto = ContestoTestataAttiva();
+  PreparaTestataDaMostrare(t, contesto);
+  ControlliTestata controlli = ControlliDaTestata(t, contesto);
+  controlli.Sbloccato = ModificaSbloccataOk;
+
+  // The discounts' hint and colour, and the progressive number.
   SuggerimentiSconti();
   f.Label1->setText(t.NumDoc > 0 ? QStringLiteral("N. progressivo ") + QString::number(t.NumDoc)
                                  : QString());
-  // 5-7.
+  // The electronic-invoice box by the type; "Aggiorna Impegnato" where committed quantities
+  // are kept; a header without a recipient address opens its fields for editing.
   f.CheckBox_FtPa->setVisible((DocumentoElettronicoIniz == 0 || DocumentoElettronicoIniz == 3) &&
                               DocTipoFattura());
   const bool impegnato = GestioneImpegnatoAttiva();
@@ -980,89 +1032,39 @@ void MostraTestata(bool mantieniDestinazione) {
   if (t.DestFattNom2.trimmed().isEmpty() && t.DestFattInd.trimmed().isEmpty() &&
       t.DestFattCit.trimmed().isEmpty())
     f.CheckBox_Mod->setChecked(true);
-  // 8.
-  f.Edit1_NomeDoc->setText(t.NomeDoc);
-  f.Edit2->setText(NumeroDocStampa());
-  f.Edit3->setText(t.DestFattNom1);
-  f.Edit4->setText(t.DestFattNom2);
-  f.Edit5->setText(t.DestFattInd);
-  f.Edit6->setText(t.Cap);
+
+  // The header's values into the controls (the goods destination unless kept), and the
+  // warning about a party without VAT number or tax code when its registry asks for them.
   f.DestinazioneMantenuta = mantieniDestinazione && !f.CheckBox_AggDest->isChecked();
-  if (!f.DestinazioneMantenuta) {
-    f.Edit7->setText(TestoDestinazione(t.DestMercNom));
-    f.Edit8->setText(TestoDestinazione(t.DestMercInd));
-    f.Edit9->setText(t.DestMercCit);
-  }
-  f.Edit_Piva->setText(t.PartitaIva);
-  f.Edit_CF->setText(t.CodiceFisc);
+  ScriviControlliTestata(controlli, !f.DestinazioneMantenuta);
+  StatoScaricatoTestata = t.ScaricatoMag;
+  StatoStampatoTestata = t.StampatoDoc3;
   if (ArchivioIntestatario != nullptr)
     AvvisoClienteSenzaPiva(ArchivioIntestatario->DAT.ControllarePivaOk ||
                            ArchivioIntestatario->DAT.ControllareCFisOk);
-  // 9.
   MostraDatiAggiuntivi();
-  // 10.
-  f.Edit30->setText(Arrotondato(t.ScontoPercAgg, CodFormatoPerc));
-  f.Edit13->setText(Arrotondato(t.ScontoPerc1, CodFormatoPerc));
-  f.Edit14->setText(Numero(0, true, t.SCONTO2PERC));
-  f.Edit15->setText(Numero(0, true, t.SCONTO3PERC));
-  f.Edit16->setText(Arrotondato(t.TrasportoDoc, CodFormatoPerc));
-  f.Edit17->setText(Numero(CodFormatoIva, false, t.IVATRASP));
-  f.Edit18->setText(Arrotondato(t.SPEVARIE, CodFormatoImporti));
-  f.Edit19->setText(Numero(CodFormatoIva, false, t.IVAVARIE));
-  f.Edit20->setText(Arrotondato(t.SPEBOLLI, CodFormatoImporti));
+  // Miscellaneous costs are typed only when the type computes none; stamp duty computed when
+  // the type asks for it; the work phases.
   f.Edit18->setEnabled(SpeseVarieConai == 0);
   CalcolaBolliAutomatici();
-  // 11.
-  f.Edit28->setText(Numero(CodFormatoPerc, false, t.PercRitAcc));
-  f.Edit28b->setText(Numero(CodFormatoPerc, false, t.PercImpRit));
-  if (t.TpContributi_123 == 0) t.TpContributi_123 = static_cast<std::uint8_t>(CassaPrevidenza + 1);
-  f.Edit29_Contr->setText(Numero(CodFormatoPerc, false, std::fabs(t.PercContrb3)));
-  f.ComboBox_Contr->setCurrentIndex(std::clamp(int(t.TpContributi_123) - 1, 0, 2));
-  f.Edit29_Esz->setText(Numero(CodFormatoPerc, false, std::fabs(t.PercEsenzCONAI)));
-  f.Edit31->setText(Numero(CodFormatoIva, false, t.IvaContrb3));
-  f.Edit21->setText(t.DestFattCit);
-  f.Edit22->setText(t.Prov);
-  f.Edit23->setText(t.Zona);
-  f.Edit32a->setText(Numero(0, true, t.TipoLavDoc));
-  f.Edit32b->setText(Numero(0, true, t.NumFaseDoc));
-  f.CheckBox_Fase->setChecked(t.FaseDocFineOk);
   AggiornaFasiLavorazione();
-  f.Edit_TpPag->setText(t.TipoIncasso);
-  f.Edit_ImPag->setText(Numero(CodFormatoImporti, true, t.ImpIncasso));
-  f.Edit_DtPag->setText(t.IncA > 0 ? FormattaData(t.IncG, t.IncM, t.IncA) : QString());
-  // 12.
   f.Label18_Ut->setText(TestoUtenti());
-  // 13.
-  {
-    const QSignalBlocker blocco(f.DateTimePicker1);
-    f.DateTimePicker1->setDate(QDate(t.DAA, t.DMM, t.DGG));
-  }
-  StatoScaricatoTestata = t.ScaricatoMag;
-  StatoStampatoTestata = t.StampatoDoc3;
-  f.CheckBox3->setChecked(t.TrasfIncass);
-  f.CheckBox4->setChecked(t.NuovoCli);
-  f.CheckBox_FtPa->setChecked(t.FatturaPaOk);
-  f.CheckBox_Sempl->setChecked(t.FE_SemplificataOk);
-  f.CheckBox_SpPy->setChecked(t.SplitPaymentOk);
-  f.CheckBox6->setChecked(ModificaSbloccataOk);
   MostraCategorieTestata();
   f.Label8->setVisible(true);
-  // 14-15.
+
+  // Captions by the party's role and the type, and the withholding controls.
   DidascalieRuolo();
   f.GroupBox_DtAg->setTitle(TipoDocInInsieme(TipiDocFatture)
                                 ? QStringLiteral(" Dati aggiuntivi non utilizzati nella Fattura "
                                                  "Elettronica ")
                                 : QStringLiteral(" Dati aggiuntivi "));
   AggiornaControlliRitenuta();
-  // 16.
-  f.CheckBox5_NcReso->setChecked(t.NotaCreditoOk);
-  f.CheckBox_Iva->setChecked(t.TpIvaPerCassa != 0);
+  // Cash VAT fixed by the party (2 and above) cannot be unticked.
   f.CheckBox_Iva->setEnabled(t.TpIvaPerCassa < 2);
-  // 17.
-  f.CheckBox1->setChecked(StatoStampatoTestata > 0);
-  f.CheckBox2->setChecked(StatoScaricatoTestata > 0);
   DidascalieStato();
-  // 18.
+
+  // What the type shows; filled from here on: the discounts' visibility, the date's colour,
+  // the state group, the recipient's edit state and the natural person's names.
   VisibilitaPerTipo();
   f.Riempita = true;
   AggiornaVisibilitaSconti();
@@ -1107,9 +1109,181 @@ void AggiornaTitoloTestata() {
 
 bool DocumentoElettronicoTestata() {
   TFormMfat1& f = FinestraTestata();
-  return f.CheckBox_FtPa->isChecked() &&
-         (Visibile(f.CheckBox_FtPa) || DocumentoElettronicoIniz == 1 ||
-          DocumentoElettronicoIniz == 3);
+  ControlliTestata c;
+  c.Elettronico = f.CheckBox_FtPa->isChecked();
+  c.ElettronicoVisibile = Visibile(f.CheckBox_FtPa);
+  ContestoTestata x;
+  x.DocumentoElettronicoIniz = DocumentoElettronicoIniz;
+  return DocumentoElettronico(c, x);
+}
+
+ControlliTestata LeggiControlliTestata() {
+  const TFormMfat1& f = FinestraTestata();
+  ControlliTestata c;
+  c.NomeDoc = f.Edit1_NomeDoc->text();
+  c.NumeroStampato = f.Edit2->text();
+  c.Data = f.DateTimePicker1->date();
+  c.NotaCredito = f.CheckBox5_NcReso->isChecked();
+  c.NotaCreditoVisibile = Visibile(f.CheckBox5_NcReso);
+  c.IvaPerCassa = f.CheckBox_Iva->isChecked();
+  c.IvaPerCassaVisibile = Visibile(f.CheckBox_Iva);
+  c.Elettronico = f.CheckBox_FtPa->isChecked();
+  c.ElettronicoVisibile = Visibile(f.CheckBox_FtPa);
+  c.Semplificata = f.CheckBox_Sempl->isChecked();
+  c.SplitPayment = f.CheckBox_SpPy->isChecked();
+  c.SplitPaymentVisibile = Visibile(f.CheckBox_SpPy);
+  c.TipoDocumento = f.RadioGroup1->ItemIndex();
+  c.VociTipoDocumento = f.RadioGroup1->Conta();
+  c.TipoDocumentoVisibile = Visibile(f.RadioGroup1);
+
+  c.Nome1 = f.Edit3->text();
+  c.Nome2 = f.Edit4->text();
+  c.Indirizzo = f.Edit5->text();
+  c.Cap = f.Edit6->text();
+  c.Citta = f.Edit21->text();
+  c.Provincia = f.Edit22->text();
+  c.Zona = f.Edit23->text();
+  c.PartitaIva = f.Edit_Piva->text();
+  c.CodiceFiscale = f.Edit_CF->text();
+  c.NuovoCliente = f.CheckBox4->isChecked();
+
+  c.DestinazioneNome = f.Edit7->text();
+  c.DestinazioneIndirizzo = f.Edit8->text();
+  c.DestinazioneCitta = f.Edit9->text();
+  for (std::size_t i = 0; i < 3; ++i) c.Categorie[i] = f.ComboCategoria[i]->currentText();
+
+  c.ScontoAggiuntivo = f.Edit30->text();
+  c.ScontoAggiuntivoVisibile = Visibile(f.Edit30);
+  const QLineEdit* sconti[] = {f.Edit13, f.Edit14, f.Edit15};
+  for (std::size_t i = 0; i < 3; ++i) {
+    c.Sconti[i] = sconti[i]->text();
+    c.ScontiVisibili[i] = Visibile(sconti[i]);
+  }
+  c.Trasporto = f.Edit16->text();
+  c.IvaTrasporto = f.Edit17->text();
+  c.SpeseVarie = f.Edit18->text();
+  c.IvaSpeseVarie = f.Edit19->text();
+  c.Bolli = f.Edit20->text();
+  c.Ritenuta = f.Edit28->text();
+  c.RitenutaVisibile = Visibile(f.Edit28);
+  c.ImponibileRitenuta = f.Edit28b->text();
+  c.ImponibileRitenutaVisibile = Visibile(f.Edit28b);
+  c.Contributi = f.Edit29_Contr->text();
+  c.TipoContributi = f.ComboBox_Contr->currentIndex();
+  c.EsenzioneConai = f.Edit29_Esz->text();
+  c.IvaContributi = f.Edit31->text();
+
+  c.TipoLavorazione = f.Edit32a->text();
+  c.FaseLavorazione = f.Edit32b->text();
+  c.FaseConclusa = f.CheckBox_Fase->isChecked();
+
+  c.Stampato = f.CheckBox1->isChecked();
+  c.Scaricato = f.CheckBox2->isChecked();
+  c.Trasferito = f.CheckBox3->isChecked();
+  c.Sbloccato = f.CheckBox6->isChecked();
+  c.TipoPagamento = f.Edit_TpPag->text();
+  c.ImportoPagamento = f.Edit_ImPag->text();
+  c.DataPagamento = f.Edit_DtPag->text();
+  return c;
+}
+
+void SvuotaScontiNascosti() {
+  TFormMfat1& f = FinestraTestata();
+  for (QLineEdit* e : {f.Edit30, f.Edit13, f.Edit14, f.Edit15})
+    if (!Visibile(e)) e->clear();
+}
+
+void MostraDataTestata(const QDate& data) {
+  TFormMfat1& f = FinestraTestata();
+  const QSignalBlocker blocco(f.DateTimePicker1);
+  f.DateTimePicker1->setDate(data);
+}
+
+void SegnaDocModificato() {
+  if (FormMfat1 == nullptr || !FormMfat1->Mostrata) return;
+  SegnaDettaglioModificato(true);
+  AggiornaTitoloTestata();
+}
+
+// --- The editable state and the state group.
+
+void ApplicaDocModificabile() {
+  TFormMfat1& f = FinestraTestata();
+  const bool m = DocModificabileOk;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           f.CheckBox_SpPy, f.CheckBox5_NcReso, f.CheckBox_FtPa, f.CheckBox_Sempl,
+           f.DateTimePicker1, f.Panel5, f.SpeedButton_CbDest, f.Button_Azz, f.Button_Tab,
+           f.CheckBox_ModDom, f.Button1_dm, f.Button_RicCli, f.Button_RicPers, f.Button_TabNomeDoc,
+           f.JvXPButton2, f.ComboBox_Contr})
+    w->setEnabled(m);
+  f.CheckBox_Iva->setEnabled(m && TestataDocAttiva.REC.TpIvaPerCassa < 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           f.Button_AggRisp, f.Button_AggSingRisp, f.Button_AzzRisp, f.Button_Inc, f.Button_SvCont})
+    w->setVisible(m);
+  for (QLineEdit* e :
+       {f.Edit1_NomeDoc, f.Edit2,  f.Edit7,  f.Edit8,      f.Edit9,      f.Edit14,    f.Edit15,
+        f.Edit16,        f.Edit17, f.Edit18, f.Edit19,     f.Edit20,     f.Edit28,    f.Edit28b,
+        f.Edit29_Contr,  f.Edit30, f.Edit31, f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag})
+    e->setReadOnly(!m);
+  f.Edit29_Esz->setReadOnly(
+      !m && ArchivioIntestatario != nullptr &&
+      NumCampoAttivo(ArchivioIntestatario, CampoIntestatario::EsenzioneConai) > 0);
+  f.StringGrid1->ImpostaModifica(m);
+  f.BitBtn3_Salva->setEnabled(m || ComandiRiservatiOk);
+  f.CheckBox_Mod->setVisible(m || ApriAnagraficheAmmesso);
+  AggiornaFasiLavorazione();
+  f.Button_Pn->setVisible(true);
+}
+
+void AggiornaEtichetteStato() {
+  TFormMfat1& f = FinestraTestata();
+  f.Label_c1->setText(EtichettaStatoStampato(f.CheckBox1->text(), StatoStampatoTestata));
+  f.Label_c2->setText(EtichettaStatoScaricato(f.CheckBox2->text(), StatoScaricatoTestata));
+  f.Label_c3->setText(f.CheckBox3->text());
+}
+
+void AggiornaGruppoStato() {
+  TFormMfat1& f = FinestraTestata();
+  const ControlliTestata c = LeggiControlliTestata();
+  ModificaSbloccataOk = c.Sbloccato;
+  // While the window holds no document the header's state decides.
+  CalcolaDocModificabile();
+  const AspettoGruppoStato g = CalcolaGruppoStato(c, ContestoTestataAttiva(), DocModificabileOk);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox_AggImp})
+    w->setEnabled(g.CaselleAbilitate);
+  const QString rosso = QStringLiteral("color: #FF0000;");
+  QLabel* const etichette[] = {f.Label_c1, f.Label_c2, f.Label_c3};
+  for (std::size_t i = 0; i < 3; ++i)
+    etichette[i]->setStyleSheet(g.EtichetteRosse[i] ? rosso : QString());
+  f.CheckBox_ModDom->setVisible(g.CaselleAbilitate);
+
+  ApplicaDocModificabile();
+  f.RadioGroup1->setEnabled(g.TipoAbilitato);
+  f.CheckBox_Iva->setStyleSheet(g.IvaRossa ? rosso : QString());
+  for (QLineEdit* e : {f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag})
+    e->setVisible(g.PagamentoVisibile);
+  f.Label_Pag_Trasf->setVisible(g.EtichettaPagamentoVisibile);
+  f.Label_Pag_Trasf->setText(g.EtichettaPagamento);
+}
+
+void ModificaStatoStampato() {
+  TFormMfat1& f = FinestraTestata();
+  if (!f.Mostrata || !f.CheckBox1->isEnabled()) return;
+  ModificaStatoDocumento(StatoStampatoTestata, false, QString());
+  f.CheckBox1->setChecked(StatoStampatoTestata > 0);
+  AggiornaEtichetteStato();
+  AggiornaGruppoStato();
+}
+
+void ModificaStatoScaricato() {
+  TFormMfat1& f = FinestraTestata();
+  if (!f.Mostrata || !f.CheckBox2->isEnabled()) return;
+  ModificaStatoDocumento(StatoScaricatoTestata, true,
+                         TestoRifEvasione(false, StatoScaricatoTestata));
+  f.CheckBox2->setChecked(StatoScaricatoTestata > 0);
+  AggiornaEtichetteStato();
+  AggiornaGruppoStato();
 }
 
 void AggiornaTipoDocumento() {

@@ -14,6 +14,7 @@
 #include "foundation/windows/modal_window.h"
 #include "platform/grid.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -268,8 +269,29 @@ QString ComponiDescrizioneDoc();
 QString DescrizioneDoc(const QString& numero, const QString& serie, const QString& data);
 // The kind label and the e-invoice captions.
 void AggiornaTipoDocumento();
-// A credit note, or an electronic document as the box and the type say.
+// An electronic document as the box and the type say.
 bool DocumentoElettronicoTestata();
+// The controls as the person left them, one named field each (header_store.h).
+ControlliTestata LeggiControlliTestata();
+// The record's values into the controls (the goods destination only with destinazione); the
+// visibility flags and the categories are not written.
+void ScriviControlliTestata(const ControlliTestata& c, bool destinazione);
+// The discount fields that are hidden are emptied: the store takes them as empty.
+void SvuotaScontiNascosti();
+// The date shown, without counting it as a change of the person's.
+void MostraDataTestata(const QDate& data);
+// While the editor shows: DocModificatoOk with the moment of the change, and the caption.
+void SegnaDocModificato();
+// The editable state applied to the editor's controls.
+void ApplicaDocModificabile();
+// The state group after a click in it: enabled boxes, label colours, payment fields and the
+// editable state.
+void AggiornaGruppoStato();
+// The label texts of the state group.
+void AggiornaEtichetteStato();
+// A click on the printed or on the posted box: the status panel on its byte.
+void ModificaStatoStampato();
+void ModificaStatoScaricato();
 // Background of the document's grids: a credit note, else the alternate-row colour of the
 // side (0xBBGGRR).
 int ImpostaColoreRigheDoc();

@@ -158,7 +158,7 @@ bool AssegnaCodiceBarre(TFormInser& f, bool salvaOpzioni) {
 }
 
 void AssegnaNuovoCodice(TFormInser& f) {
-  if (f.CheckBox6->isChecked() &&
+  if (f.Opzioni().ControlloCampi &&
       !Conferma(QStringLiteral("Confermi variazione Codice") +
                 (ArticoliOk(ARCHATT) ? QStringLiteral(" Articolo") : QString())))
     return;
@@ -167,7 +167,7 @@ void AssegnaNuovoCodice(TFormInser& f) {
 
 void AggiornaCodiceBarre(TFormInser& f) {
   if (!ArticoliOk(ARCHATT)) return;
-  if (f.CheckBox6->isChecked() && !Conferma(QStringLiteral("Confermi variazione Codice a Barre")))
+  if (f.Opzioni().ControlloCampi && !Conferma(QStringLiteral("Confermi variazione Codice a Barre")))
     return;
   if (AssegnaCodiceBarre(f, true)) DatiModificatiOk = true;
 }

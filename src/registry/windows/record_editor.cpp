@@ -306,7 +306,7 @@ void GestioneDati(RecArchivio* archivio, int modo) {
   ImpostaModoEditor(modo);
   PaginaHelp = PaginaHelpEditor(modo, archivio->TipoArc7);
   TFormInser& f = FinestraEditor();
-  f.CheckBox3->setChecked(false);
+  f.AnnullaCancellaTutti();
   const QString elemento = NomeElementoArchivio(archivio);
   QString titolo;
   if (DuplicaOk)
@@ -339,7 +339,7 @@ void GestioneDati(RecArchivio* archivio, int modo) {
         if (e->ValidoSel) codici.push_back(e->CodiceInt);
       for (std::int32_t codice : codici) {
         // "Cancella tutti" ticked: the rest goes without the window.
-        if (modo == 2 && f.CheckBox3->isChecked()) {
+        if (modo == 2 && f.Opzioni().CancellaTutti) {
           CancellaSelezionati(f, massa);
           AnagraficaVariata = true;
           break;
@@ -396,7 +396,7 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
   const int codiceOrigine = elementoOrigine != nullptr ? elementoOrigine->CodiceInt : 0;
   if (!ArchivioPresente(archivio) || !AccessoConsentito(archivio, true)) return;
   TFormInser& f = FinestraEditor();
-  f.CheckBox3->setChecked(false);
+  f.AnnullaCancellaTutti();
   ARCHATT = archivio;
   const QString blocco = NomeBloccoRecord(archivio, 0);
   if (!BloccaArchivio(blocco, QStringLiteral("Anagrafica"))) return;
@@ -509,7 +509,7 @@ namespace {
 bool SalvaModifica(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   ELEM* e = ElementoAttivo;
-  if (f.CheckBox1->isChecked()) platform::Porta().Bip();
+  if (f.Opzioni().SegnalaSalvataggio) platform::Porta().Bip();
   if (e == nullptr) {
     MostraErrore(QStringLiteral("Elemento nullo I°"));
     return false;
@@ -614,7 +614,7 @@ ELEM* SalvaInserimento(TFormInser& f, bool suonoOk, bool messaggioForzato) {
             36);
   PreparaTestoRecord(RecordAttivo, false);
   f.AggiornaEtichettaPosizione();
-  if (suonoOk && (f.CheckBox1->isChecked() || messaggioForzato)) {
+  if (suonoOk && (f.Opzioni().SegnalaSalvataggio || messaggioForzato)) {
     platform::Porta().Bip();
     if (messaggioForzato) {
       MostraTesto(QStringLiteral("Inserimento effettuato"));
@@ -629,7 +629,7 @@ ELEM* SalvaInserimento(TFormInser& f, bool suonoOk, bool messaggioForzato) {
       }
     }
   }
-  if (f.CheckBox2->isChecked()) AzzeraDatiEditor(f);
+  if (f.Opzioni().AzzeraDopoInserimento) AzzeraDatiEditor(f);
   return nuovo;
 }
 
@@ -731,7 +731,7 @@ void PremiPulsantePrincipale(TFormInser& f) {
       (ModoInserimento ||
        (ModoModifica && TestoChiaveRecord(a, RecordAttivo) != TestoChiaveIniziale)))
     CreaTabellaDaArchivio(a);
-  if (ModoInserimento && f.CheckBox4->isChecked() && !f.CheckBox4->isHidden()) {
+  if (ModoInserimento && f.Opzioni().InserisciInSuccessione) {
     AssegnaCodiciNuovoRecord(f);
     ElementoAttivo = nullptr;
     f.FrameVsFt1->hide();

@@ -737,6 +737,20 @@ int TFormInser::RigaPosizione(int posizione) const {
   return PosizioneRiga(attiva - 1) == posizione ? attiva - 1 : -1;
 }
 
+OpzioniEditorRecord TFormInser::Opzioni() const {
+  OpzioniEditorRecord o;
+  o.SegnalaSalvataggio = CheckBox1->isChecked();
+  o.AzzeraDopoInserimento = CheckBox2->isChecked();
+  o.CancellaTutti = CheckBox3->isChecked();
+  o.InserisciInSuccessione = CheckBox4->isChecked() && !CheckBox4->isHidden();
+  o.ControlloCampi = CheckBox6->isChecked();
+  return o;
+}
+
+void TFormInser::AnnullaCancellaTutti() {
+  CheckBox3->setChecked(false);
+}
+
 QString TFormInser::Valore(int riga) const {
   return StringGridk2->Cella(2, riga);
 }

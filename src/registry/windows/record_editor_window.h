@@ -48,6 +48,15 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
 // modo 0 modify, 1 view, 2 delete, 3 new production lot (articles), 4 duplicate.
 void GestioneDati(RecArchivio* archivio, int modo);
 
+// The editor's options as the person left them: the "Parametri" page and "Cancella tutti".
+struct OpzioniEditorRecord {
+  bool SegnalaSalvataggio = false;      // CheckBox1 "Segnala salvataggio"
+  bool AzzeraDopoInserimento = false;   // CheckBox2 "Azzera dopo l'inserimento"
+  bool CancellaTutti = false;           // CheckBox3 "Cancella tutti (n)"
+  bool InserisciInSuccessione = false;  // CheckBox4, ticked and shown
+  bool ControlloCampi = false;          // CheckBox6 "Attiva il controllo dei campi"
+};
+
 class TFormInser : public QDialog {
   Q_OBJECT
 
@@ -242,6 +251,9 @@ class TFormInser : public QDialog {
   void ImpostaCampoPosizione(int posizione, const QString& valore);
   // Restores or stores the window options kept in the settings and the archive's options.
   void RipristinaOpzioni();
+  // The options as the person left them, and "Cancella tutti" unticked for a new call.
+  OpzioniEditorRecord Opzioni() const;
+  void AnnullaCancellaTutti();
   void MemorizzaOpzioni();
 
   // The value cell the cursor entered, and its text then (what a commit compares with).

@@ -23,6 +23,8 @@
 #include "receivables/registry_receivables.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_names.h"
+#include "registry/places/municipalities.h"
+#include "registry/places/municipalities_window.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
@@ -30,10 +32,9 @@
 #include "registry/values/placeholders.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
-#include "registry/places/municipalities.h"
-#include "registry/places/municipalities_window.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "registry/windows/record_model.h"
 #include "registry/windows/record_panels.h"
 #include "registry/windows/search_groups.h"
 
@@ -55,8 +56,6 @@ namespace qo {
 
 namespace {
 
-constexpr int MaxPassateFormule = 61;
-
 bool Cifre(const QString& testo) {
   if (testo.isEmpty()) return false;
   for (QChar c : testo)
@@ -67,16 +66,6 @@ bool Cifre(const QString& testo) {
 const INF_CAMPI* Campo(const RecArchivio* a, int posizione) {
   if (a == nullptr || !IndiceValido(posizione, a->Arita)) return nullptr;
   return &a->DatiCampi[std::size_t(posizione)];
-}
-
-// Blank and "0" count as the same value of a computed field.
-bool CambioFormula(const QString& vecchio, const QString& nuovo) {
-  if (vecchio == nuovo) return false;
-  const QString v = vecchio.trimmed();
-  const QString n = nuovo.trimmed();
-  if ((v.isEmpty() && n == QLatin1String("0")) || (v == QLatin1String("0") && n.isEmpty()))
-    return false;
-  return true;
 }
 
 }  // namespace
@@ -294,6 +283,21 @@ void ImpostaCampiControllo(TFormInser& f) {
   }
 }
 
+ModelloRecord ModelloRecordEditor(const TFormInser& f) {
+  ModelloRecord m;
+  m.Archivio = ARCHATT;
+  const RecArchivio* a = ARCHATT;
+  if (a == nullptr) return m;
+  for (int p = 1; p <= a->Arita; ++p) m.Valori.append(f.StringGridk1->Cella(0, p - 1));
+  // The main grid holds the values as typed: they are the record's.
+  for (int riga = 0; riga < f.StringGridk2->rowCount(); ++riga) {
+    const int p = f.PosizioneRiga(riga);
+    m.Mostrati.push_back(p);
+    if (IndiceValido(p, a->Arita)) m.ImpostaValore(p, f.Valore(riga));
+  }
+  return m;
+}
+
 void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comune) {
   RecArchivio* a = ARCHATT;
   if (f.ConvalidaInCorso || a == nullptr) return;
@@ -302,47 +306,24 @@ void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comun
   if (IndiceValido(posizione, a->Arita)) {
     const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
     const int righe = f.StringGridk2->rowCount();
-    QString v = ValoreInserito(f.Valore(riga), riga, righe, [&f](int r) { return f.Valore(r); });
-    const int posPaese = NumCampoAttivo(a, CampoPrefissoPaese(a));
-    const bool estero =
-        !a->DAT.TipoArchArticoliOk && IndiceValido(posPaese, a->Arita) &&
-        PaeseEstero(posPaese == posizione ? v : f.ValoreCampoNum(CampoPrefissoPaese(a)));
+    const QString v =
+        ValoreInserito(f.Valore(riga), riga, righe, [&f](int r) { return f.Valore(r); });
     if (cambio) DatiModificatiOk = true;
-    // The town is looked up in the postal-code table: the postal code goes into the CAP field.
-    if (!estero && comune && posizione == CampoCitta && TestoNonVuoto(v) &&
-        CercaComune(v, true, false)) {
-      v = PulisciTesto(ComuneTrovato);
-      f.ImpostaCampoNum(5, ProvinciaTrovata);
-      f.ImpostaCampoNum(6, CapTrovato);
-      f.ImpostaCampoNum(7, RegioneTrovata);
-      if (TestoNonVuoto(RegioneTrovata)) f.ImpostaCampoNum(50, QStringLiteral("IT"));
-    }
-    f.ImpostaValore(riga, v);
-    if (EditorInModifica()) {
-      RicalcolaFormuleEditor(f);
-      v = f.Valore(riga);
-    }
-    const bool fiscale = posizione == CampoPartitaIva || posizione == CampoCodiceFiscale;
-    QString errore;
-    v = FormattaValoreCampo(a, posizione, v, fiscale || posizione == CampoColoreArticolo, &errore);
-    if (!errore.isEmpty()) MostraErrore(errore);
-    const QString senzaSpazi = TogliSpazi(v);
-    if (posizione == CampoCodiceFiscale) v = v.toUpper();
-    f.ImpostaValore(riga, v);
-    if (fiscale && !estero)
-      for (const QString& errore :
-           ErroriFiscali(senzaSpazi, posizione == CampoPartitaIva, posizione == CampoCodiceFiscale))
-        MostraErrore(errore);
+    OpzioniValoreRecord opzioni;
+    opzioni.Campi = CampiControlloEditor();
+    opzioni.CercaComune = comune;
+    opzioni.Formule = EditorInModifica();
+    ModelloRecord record = ModelloRecordEditor(f);
+    record.ImpostaValore(posizione, v);
+    const EsitoValoreRecord esito = ControllaValoreRecord(record, posizione, v, opzioni);
+    // The all-fields grid takes the main grid's values, as the formulas read them.
+    if (opzioni.Formule) CopiaGrigliaInDati(f);
+    for (const CampoImpostato& collegato : esito.Collegati)
+      f.ImpostaCampoPosizione(collegato.Posizione, collegato.Valore);
+    f.ImpostaValore(riga, esito.Valore);
+    for (const QString& messaggio : esito.Messaggi) MostraErrore(messaggio);
     if (posizione == CampoColoreArticolo) AggiornaColoreArticolo(f);
     if (c.EsisteTabOk) CommentoRiga(f, riga);
-    if (TestoNonVuoto(v) && (posizione == CampoDuplicato1 || posizione == CampoDuplicato2)) {
-      bool trovato = posizione == CampoDuplicato1 && EsisteDuplicatoControllo(a, v, QString());
-      if (!trovato && posizione == CampoDuplicato2)
-        trovato = EsisteDuplicatoControllo(a, QString(), v);
-      if (trovato)
-        MostraErrore(QStringLiteral("ATTENZIONE, \"") + NomeElementoArchivio(a) +
-                     QStringLiteral("\" duplicato [") + PulisciTesto(v) + QLatin1Char(']'));
-    }
   }
   f.ConvalidaInCorso = false;
   if (sposta) {
@@ -357,36 +338,28 @@ void ControlloUscitaRiga(TFormInser& f, int riga, bool altraRiga) {
   if (a == nullptr || !EditorInModifica() || riga < 0) return;
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
-  const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
-  if (!f.CheckBox6->isChecked() && c.MODIF != 2) return;
-  const QString nome = QLatin1Char('"') + c.NomeCampo + QLatin1Char('"');
   const QString valore = f.Valore(riga);
-  const bool protetto = (ModoModifica && (c.MODIF == 1 || c.MODIF == 2 || c.MODIF == 4)) ||
-                        (ModoInserimento && c.MODIF == 2);
-  if (protetto && riga == f.RigaIngresso && valore != f.TestoIngresso) {
-    if (c.MODIF == 2) {
-      f.ImpostaValore(riga, f.TestoIngresso);
-      MostraErrore(QStringLiteral("Campo ") + nome +
-                   QStringLiteral(" non modificabile (sbloccabile da Archivi ... Dati Campi)"));
-    } else if (!Conferma(QStringLiteral("Confermi variazione"))) {
-      f.ImpostaValore(riga, f.TestoIngresso);
-    }
-  }
-  if (c.MODIF == 3 && altraRiga && TestoVuoto(f.Valore(riga)))
-    MostraErrore(QStringLiteral("Campo ") + nome + QStringLiteral(" obbligatorio"));
+  const EsitoUscitaCampo esito =
+      ControllaUscitaCampo(a->DatiCampi[std::size_t(posizione)], ModoInserimento, ModoModifica,
+                           f.Opzioni().ControlloCampi,
+                           riga == f.RigaIngresso && valore != f.TestoIngresso, altraRiga, valore);
+  if (esito.Ripristina) f.ImpostaValore(riga, f.TestoIngresso);
+  if (!esito.Errore.isEmpty()) MostraErrore(esito.Errore);
+  if (!esito.Domanda.isEmpty() && !Conferma(esito.Domanda)) f.ImpostaValore(riga, f.TestoIngresso);
 }
 
 void ControlloNonInserire(TFormInser& f) {
   RecArchivio* a = ARCHATT;
-  if (a == nullptr || !ModoInserimento || !f.CheckBox6->isChecked()) return;
+  if (a == nullptr) return;
   const int riga = f.RigaCorrente();
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
-  const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
   auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
   const QString testo = editor != nullptr ? editor->text() : f.Valore(riga);
-  if (c.MODIF != 4 || testo.isEmpty()) return;
-  MostraErrore(QStringLiteral("Campo \"") + c.NomeCampo + QStringLiteral("\" da non inserire"));
+  const QString errore = ErroreCampoDaNonInserire(
+      a->DatiCampi[std::size_t(posizione)], ModoInserimento, f.Opzioni().ControlloCampi, testo);
+  if (errore.isEmpty()) return;
+  MostraErrore(errore);
   if (editor != nullptr) editor->clear();
   f.ImpostaValore(riga, QString());
 }
@@ -413,33 +386,11 @@ void AggiornaEtichettaLunghezza(TFormInser& f) {
 }
 
 void RicalcolaFormuleEditor(TFormInser& f) {
-  RecArchivio* a = ARCHATT;
-  if (a == nullptr) return;
+  if (ARCHATT == nullptr) return;
   CopiaGrigliaInDati(f);
-  std::vector<int> conFormula;
-  for (int p = 1; p <= a->Arita; ++p)
-    if (FormulaAttiva(a->DatiCampi[std::size_t(p)].LFORM)) conFormula.push_back(p);
-  if (conFormula.empty()) return;
-  const auto valore = [&f](int p) { return f.StringGridk1->Cella(0, p - 1); };
-  const auto calcola = [&](int p) {
-    const QString& formula = a->DatiCampi[std::size_t(p)].LFORM;
-    const QString corrente = valore(p);
-    if (formula.startsWith(QLatin1Char('#')) && TestoNonVuoto(corrente)) return false;
-    const QString nuovo = CalcolaFormulaEditor(a, p, formula, corrente, valore);
-    if (!CambioFormula(corrente, nuovo)) return false;
-    f.ImpostaCampoPosizione(p, nuovo);
-    return true;
-  };
-  for (int passata = 0; passata < MaxPassateFormule; ++passata) {
-    bool cambiato = false;
-    for (int riga = 0; riga < f.StringGridk2->rowCount(); ++riga) {
-      const int p = f.PosizioneRiga(riga);
-      if (IndiceValido(p, a->Arita) && FormulaAttiva(a->DatiCampi[std::size_t(p)].LFORM))
-        cambiato = calcola(p) || cambiato;
-    }
-    for (int p : conFormula) cambiato = calcola(p) || cambiato;
-    if (!cambiato) break;
-  }
+  ModelloRecord record = ModelloRecordEditor(f);
+  for (const CampoImpostato& c : RicalcolaFormule(record))
+    f.ImpostaCampoPosizione(c.Posizione, c.Valore);
 }
 
 void TrasformaValoreCorrente(TFormInser& f, int tag) {

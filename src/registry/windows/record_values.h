@@ -8,6 +8,7 @@
 // calculators and the links. The editor's state is in record_editor.h.
 
 #include "registry/archive/archive_context.h"
+#include "registry/windows/record_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,8 @@ QString IndirizzoLink(const QString& valore);
 QString TestoLunghezza(int lunghezza, int lunghezzaCampo);
 
 // --- On the editor (the window prepared for the archive).
+// The record the grids hold: the all-fields grid with the main grid's values over it.
+ModelloRecord ModelloRecordEditor(const TFormInser& f);
 // The field slots of the checks, set when the window is prepared.
 void ImpostaCampiControllo(TFormInser& f);
 // The commit of a main-grid row: special inputs, cleaning, the town lookup, the formulas, the

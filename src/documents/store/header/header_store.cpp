@@ -19,18 +19,10 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
-#include "platform/radio_group.h"
-#include "registry/archive/archive_context.h"
 #include "registry/windows/categories.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace qo {
@@ -45,21 +37,152 @@ void AzzeraStatoRegistraTestata() {
 
 namespace {
 
-const QString ColoreRosso = QStringLiteral("color: #FF0000;");
-
-bool Visibile(const QWidget* w) {
-  return FormMfat1 != nullptr && w->isVisibleTo(FormMfat1);
+bool TipoIn(int tipo, const InsiemeTipiDoc& insieme) {
+  return tipo >= 0 && tipo < 256 && insieme.bit.test(std::size_t(tipo));
 }
 
-QString Pulito(const QLineEdit* e) {
-  return PulisciControlli(e->text()).trimmed();
+// The numbers of the header read one after the other: an unreadable one becomes 0, sets the
+// error and leaves its text as the one to report.
+struct LettoreNumeri {
+  bool errore = false;
+  QString testoErrato;
+
+  double Reale(const QString& testo, int codice) {
+    double valore = 0.0;
+    if (ConvertiNumero(testo, valore, codice)) return valore;
+    Errato(testo);
+    return 0.0;
+  }
+  float Singolo(const QString& testo, int codice) {
+    return static_cast<float>(Reale(testo, codice));
+  }
+  // Read as ConvertiIntero reads it: a number rounded to the nearest integer, within 32 bits.
+  int Intero(const QString& testo) {
+    double v = 0.0;
+    const bool ok = ConvertiNumero(testo, v, 0);
+    v = std::nearbyint(v);
+    if (!ok || !(v >= INT_MIN && v <= INT_MAX)) {
+      Errato(testo);
+      return 0;
+    }
+    return static_cast<int>(v);
+  }
+  void Errato(const QString& testo) {
+    errore = true;
+    testoErrato = testo;
+  }
+};
+
+// For purchase DdT and supplier orders a text holding "|" is no destination.
+QString TestoSenzaBarre(int tipo, const QString& testo) {
+  if ((tipo == TipoDocDdtAcquisto || tipo == TipoDocOrdineFornitore) &&
+      testo.contains(QLatin1Char('|')))
+    return QString();
+  return testo;
 }
 
-void ImpostaSolaLettura(std::initializer_list<QLineEdit*> campi, bool solaLettura) {
-  for (QLineEdit* e : campi) e->setReadOnly(solaLettura);
+// The printed number: ALFN_FATT2 takes the text, NUM_FATT its number (NumDoc when it holds
+// none).
+void ImpostaNumeroStampato(Rec_TestFatt2v& t, const QString& testo) {
+  t.ALFN_FATT2 = testo;
+  const int n = NumeroDaTestoAlfa(testo).toInt();
+  t.NUM_FATT = n != 0 ? n : t.NumDoc;
 }
 
 }  // namespace
+
+ContestoTestata ContestoTestataAttiva() {
+  ContestoTestata x;
+  x.Tipo = TipoDocAttivo;
+  x.Anno = AnnoDocAttivo;
+  x.NumDoc = NumDocAttivo;
+  x.StatoStampato = StatoStampatoTestata;
+  x.StatoScaricato = StatoScaricatoTestata;
+  x.BloccaTotali = TestataDocAttiva.REC.TpBloccaTot;
+  x.ModificaTrasferiti = ModificaTrasferiti;
+  x.BloccaDifferitoImmediato = BloccaDifferitoImmediato;
+  x.DocumentoElettronicoIniz = DocumentoElettronicoIniz;
+  x.NumeroAlfanumerico = NumeroAlfanumerico;
+  x.CassaPrevidenza = CassaPrevidenza;
+  if (!TipoIn(x.Tipo, TipiDocFatture))
+    x.TestoTrasferito = NomeTipoDocSottotipo(0) + QStringLiteral(" trasferito ") +
+                        TestoRifEvasione(true, StatoScaricatoTestata);
+  return x;
+}
+
+// --- Showing a header.
+
+namespace {
+
+QString Numero(int codice, bool vuotoSeZero, double valore) {
+  return FormattaNumero(codice, vuotoSeZero, valore);
+}
+
+}  // namespace
+
+void PreparaTestataDaMostrare(Rec_TestFatt2v& t, const ContestoTestata& x) {
+  for (double* valore : {&t.ScontoPercAgg, &t.ScontoPerc1, &t.TrasportoDoc})
+    *valore = ArrotondaPerCodice(CodFormatoPerc, false, *valore);
+  for (double* valore : {&t.SPEVARIE, &t.SPEBOLLI})
+    *valore = ArrotondaPerCodice(CodFormatoImporti, false, *valore);
+  if (t.TpContributi_123 == 0)
+    t.TpContributi_123 = static_cast<std::uint8_t>(x.CassaPrevidenza + 1);
+}
+
+ControlliTestata ControlliDaTestata(const Rec_TestFatt2v& t, const ContestoTestata& x) {
+  ControlliTestata c;
+  c.NomeDoc = t.NomeDoc;
+  c.NumeroStampato = x.NumeroAlfanumerico ? t.ALFN_FATT2 : NumeroDueCifreVuoto(t.NUM_FATT);
+  c.Data = QDate(t.DAA, t.DMM, t.DGG);
+  c.NotaCredito = t.NotaCreditoOk;
+  c.IvaPerCassa = t.TpIvaPerCassa != 0;
+  c.Elettronico = t.FatturaPaOk;
+  c.Semplificata = t.FE_SemplificataOk;
+  c.SplitPayment = t.SplitPaymentOk;
+
+  c.Nome1 = t.DestFattNom1;
+  c.Nome2 = t.DestFattNom2;
+  c.Indirizzo = t.DestFattInd;
+  c.Cap = t.Cap;
+  c.Citta = t.DestFattCit;
+  c.Provincia = t.Prov;
+  c.Zona = t.Zona;
+  c.PartitaIva = t.PartitaIva;
+  c.CodiceFiscale = t.CodiceFisc;
+  c.NuovoCliente = t.NuovoCli;
+  // For purchase DdT and supplier orders a destination holding "|" shows empty.
+  c.DestinazioneNome = TestoSenzaBarre(x.Tipo, t.DestMercNom);
+  c.DestinazioneIndirizzo = TestoSenzaBarre(x.Tipo, t.DestMercInd);
+  c.DestinazioneCitta = t.DestMercCit;
+
+  c.ScontoAggiuntivo = Numero(CodFormatoPerc, true, t.ScontoPercAgg);
+  c.Sconti = {Numero(CodFormatoPerc, true, t.ScontoPerc1), Numero(0, true, t.SCONTO2PERC),
+              Numero(0, true, t.SCONTO3PERC)};
+  c.Trasporto = Numero(CodFormatoPerc, true, t.TrasportoDoc);
+  c.IvaTrasporto = Numero(CodFormatoIva, false, t.IVATRASP);
+  c.SpeseVarie = Numero(CodFormatoImporti, true, t.SPEVARIE);
+  c.IvaSpeseVarie = Numero(CodFormatoIva, false, t.IVAVARIE);
+  c.Bolli = Numero(CodFormatoImporti, true, t.SPEBOLLI);
+  c.Ritenuta = Numero(CodFormatoPerc, false, t.PercRitAcc);
+  c.ImponibileRitenuta = Numero(CodFormatoPerc, false, t.PercImpRit);
+  // Contributions show positive whatever their kind; the kinds are 1..3.
+  c.Contributi = Numero(CodFormatoPerc, false, std::fabs(t.PercContrb3));
+  c.TipoContributi = std::clamp(int(t.TpContributi_123) - 1, 0, 2);
+  c.EsenzioneConai = Numero(CodFormatoPerc, false, std::fabs(t.PercEsenzCONAI));
+  c.IvaContributi = Numero(CodFormatoIva, false, t.IvaContrb3);
+
+  c.TipoLavorazione = Numero(0, true, t.TipoLavDoc);
+  c.FaseLavorazione = Numero(0, true, t.NumFaseDoc);
+  c.FaseConclusa = t.FaseDocFineOk;
+
+  c.Stampato = t.StampatoDoc3 > 0;
+  c.Scaricato = t.ScaricatoMag > 0;
+  c.Trasferito = t.TrasfIncass;
+  c.TipoPagamento = t.TipoIncasso;
+  c.ImportoPagamento = Numero(CodFormatoImporti, true, t.ImpIncasso);
+  c.DataPagamento = t.IncA > 0 ? FormattaData(t.IncG, t.IncM, t.IncA) : QString();
+  return c;
+}
 
 // --- Editable state.
 
@@ -71,6 +194,11 @@ bool DocumentoModificabile(int modificaTrasferiti, bool sbloccato, int tipo, std
   return !(trasferito && (tipo == TipoDocDdt || tipo == TipoDocDdtAcquisto));
 }
 
+bool DocumentoModificabile(const ControlliTestata& c, const ContestoTestata& x) {
+  return DocumentoModificabile(x.ModificaTrasferiti, c.Sbloccato, x.Tipo, x.StatoStampato,
+                               x.BloccaTotali, c.Scaricato, c.Trasferito);
+}
+
 void CalcolaDocModificabile() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (FormMfat1 == nullptr || !FormMfat1->Riempita) {
@@ -79,112 +207,54 @@ void CalcolaDocModificabile() {
                               t.StampatoDoc3, t.TpBloccaTot, t.ScaricatoMag != 0, t.TrasfIncass);
     return;
   }
-  TFormMfat1& f = *FormMfat1;
-  DocModificabileOk = DocumentoModificabile(ModificaTrasferiti, f.CheckBox6->isChecked(),
-                                            TipoDocAttivo, StatoStampatoTestata, t.TpBloccaTot,
-                                            f.CheckBox2->isChecked(), f.CheckBox3->isChecked());
+  DocModificabileOk = DocumentoModificabile(LeggiControlliTestata(), ContestoTestataAttiva());
 }
 
-void ApplicaDocModificabile() {
-  TFormMfat1& f = FinestraTestata();
-  const bool m = DocModificabileOk;
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           f.CheckBox_SpPy, f.CheckBox5_NcReso, f.CheckBox_FtPa, f.CheckBox_Sempl,
-           f.DateTimePicker1, f.Panel5, f.SpeedButton_CbDest, f.Button_Azz, f.Button_Tab,
-           f.CheckBox_ModDom, f.Button1_dm, f.Button_RicCli, f.Button_RicPers, f.Button_TabNomeDoc,
-           f.JvXPButton2, f.ComboBox_Contr})
-    w->setEnabled(m);
-  f.CheckBox_Iva->setEnabled(m && TestataDocAttiva.REC.TpIvaPerCassa < 2);
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           f.Button_AggRisp, f.Button_AggSingRisp, f.Button_AzzRisp, f.Button_Inc, f.Button_SvCont})
-    w->setVisible(m);
-  ImpostaSolaLettura(
-      {f.Edit1_NomeDoc, f.Edit2,  f.Edit7,  f.Edit8,      f.Edit9,      f.Edit14,    f.Edit15,
-       f.Edit16,        f.Edit17, f.Edit18, f.Edit19,     f.Edit20,     f.Edit28,    f.Edit28b,
-       f.Edit29_Contr,  f.Edit30, f.Edit31, f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag},
-      !m);
-  f.Edit29_Esz->setReadOnly(
-      !m && ArchivioIntestatario != nullptr &&
-      NumCampoAttivo(ArchivioIntestatario, CampoIntestatario::EsenzioneConai) > 0);
-  f.StringGrid1->ImpostaModifica(m);
-  f.BitBtn3_Salva->setEnabled(m || ComandiRiservatiOk);
-  f.CheckBox_Mod->setVisible(m || ApriAnagraficheAmmesso);
-  AggiornaFasiLavorazione();
-  f.Button_Pn->setVisible(true);
+bool DocumentoElettronico(const ControlliTestata& c, const ContestoTestata& x) {
+  return c.Elettronico && (c.ElettronicoVisibile || x.DocumentoElettronicoIniz == 1 ||
+                           x.DocumentoElettronicoIniz == 3);
 }
 
-void AggiornaEtichetteStato() {
-  TFormMfat1& f = FinestraTestata();
-  const auto tra = [](const QString& testo) {
-    return testo.isEmpty() ? QString() : QStringLiteral(" (") + testo + QLatin1Char(')');
-  };
-  f.Label_c1->setText(f.CheckBox1->text() + tra(TestoStatoUscita(StatoStampatoTestata)));
-  f.Label_c2->setText(f.CheckBox2->text() + tra(TestoFlagsDoc(StatoScaricatoTestata, QString())));
-  f.Label_c3->setText(f.CheckBox3->text());
-}
-
-void AggiornaGruppoStato() {
-  TFormMfat1& f = FinestraTestata();
-  const bool sblocca = f.CheckBox6->isChecked();
-  ModificaSbloccataOk = sblocca;
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox_AggImp})
-    w->setEnabled(sblocca);
-  const std::pair<QCheckBox*, QLabel*> coppie[] = {
-      {f.CheckBox1, f.Label_c1}, {f.CheckBox2, f.Label_c2}, {f.CheckBox3, f.Label_c3}};
-  for (const auto& [box, etichetta] : coppie)
-    etichetta->setStyleSheet(box->isChecked() ? ColoreRosso : QString());
-  f.CheckBox_ModDom->setVisible(sblocca);
-
-  CalcolaDocModificabile();
-  ApplicaDocModificabile();
-  f.RadioGroup1->setEnabled(!f.CheckBox2->isChecked() && DocModificabileOk &&
-                            !BloccaDifferitoImmediato);
-  f.CheckBox_Iva->setStyleSheet(f.CheckBox_Iva->isChecked() ? ColoreRosso : QString());
-
-  const bool fattura = TipoDocInInsieme(TipiDocFatture);
-  if (fattura) {
-    const bool pagamento = f.CheckBox3->isChecked() || !f.Edit_ImPag->text().trimmed().isEmpty();
-    for (QLineEdit* e : {f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag}) e->setVisible(pagamento);
-    f.Label_Pag_Trasf->setVisible(f.CheckBox3->isChecked() || pagamento);
-    f.Label_Pag_Trasf->setText(!f.CheckBox3->isChecked() ? QStringLiteral("Acconto:")
-                               : DocDiVendita()          ? QStringLiteral("Incasso:")
-                                                         : QStringLiteral("Pagamento:"));
+AspettoGruppoStato CalcolaGruppoStato(const ControlliTestata& c, const ContestoTestata& x,
+                                      bool modificabile) {
+  AspettoGruppoStato g;
+  g.CaselleAbilitate = c.Sbloccato;
+  g.EtichetteRosse = {c.Stampato, c.Scaricato, c.Trasferito};
+  g.TipoAbilitato = !c.Scaricato && modificabile && !x.BloccaDifferitoImmediato;
+  g.IvaRossa = c.IvaPerCassa;
+  if (TipoIn(x.Tipo, TipiDocFatture)) {
+    // A down payment shows its fields while it holds an amount; a collected (or paid)
+    // document shows them always.
+    g.PagamentoVisibile = c.Trasferito || !c.ImportoPagamento.trimmed().isEmpty();
+    g.EtichettaPagamentoVisibile = c.Trasferito || g.PagamentoVisibile;
+    g.EtichettaPagamento = !c.Trasferito                    ? QStringLiteral("Acconto:")
+                           : TipoIn(x.Tipo, TipiDocVendita) ? QStringLiteral("Incasso:")
+                                                            : QStringLiteral("Pagamento:");
   } else {
-    for (QLineEdit* e : {f.Edit_TpPag, f.Edit_ImPag, f.Edit_DtPag}) e->setVisible(false);
-    const QCheckBox* trasferito = TipoDocInInsieme(TipiDocDdt) ? f.CheckBox3 : f.CheckBox2;
-    f.Label_Pag_Trasf->setVisible(trasferito->isChecked());
-    f.Label_Pag_Trasf->setText(NomeTipoDocSottotipo(0) + QStringLiteral(" trasferito ") +
-                               TestoRifEvasione(true, StatoScaricatoTestata));
+    // The transferred box is the third for DdT types, the second for the others.
+    g.EtichettaPagamentoVisibile = TipoIn(x.Tipo, TipiDocDdt) ? c.Trasferito : c.Scaricato;
+    g.EtichettaPagamento = x.TestoTrasferito;
   }
+  return g;
 }
 
-void ModificaStatoStampato() {
-  TFormMfat1& f = FinestraTestata();
-  if (!f.Mostrata || !f.CheckBox1->isEnabled()) return;
-  ModificaStatoDocumento(StatoStampatoTestata, false, QString());
-  f.CheckBox1->setChecked(StatoStampatoTestata > 0);
-  AggiornaEtichetteStato();
-  AggiornaGruppoStato();
+namespace {
+
+QString TraParentesi(const QString& testo) {
+  return testo.isEmpty() ? QString() : QStringLiteral(" (") + testo + QLatin1Char(')');
 }
 
-void ModificaStatoScaricato() {
-  TFormMfat1& f = FinestraTestata();
-  if (!f.Mostrata || !f.CheckBox2->isEnabled()) return;
-  ModificaStatoDocumento(StatoScaricatoTestata, true,
-                         TestoRifEvasione(false, StatoScaricatoTestata));
-  f.CheckBox2->setChecked(StatoScaricatoTestata > 0);
-  AggiornaEtichetteStato();
-  AggiornaGruppoStato();
+}  // namespace
+
+QString EtichettaStatoStampato(const QString& didascalia, std::uint8_t stato) {
+  return didascalia + TraParentesi(TestoStatoUscita(stato));
+}
+
+QString EtichettaStatoScaricato(const QString& didascalia, std::uint8_t stato) {
+  return didascalia + TraParentesi(TestoFlagsDoc(stato, QString()));
 }
 
 // --- Changes.
-
-void SegnaDocModificato() {
-  if (FormMfat1 == nullptr || !FormMfat1->Mostrata) return;
-  SegnaDettaglioModificato(true);
-  AggiornaTitoloTestata();
-}
 
 void AggiornaDataUltimaModifica() {
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -234,144 +304,162 @@ bool DataNellAnnoAttivo(int& giorno, int& mese, int& anno, int annoAttivo) {
 
 // --- Store.
 
-void RegistraTestata(bool segnalaAnno) {
-  // A window that holds no document (none shown since this one started) has nothing to give.
-  if (FormMfat1 == nullptr || !FormMfat1->Riempita) return;
-  TFormMfat1& f = *FormMfat1;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
+                                                const ControlliTestata& c,
+                                                const ContestoTestata& x) {
+  EsitoRegistraTestata esito;
+  esito.Testata = testata;
+  Rec_TestFatt2v& t = esito.Testata;
+  const auto pulito = [](const QString& testo) { return PulisciControlli(testo).trimmed(); };
 
-  // 1.
-  for (QLineEdit* e : {f.Edit30, f.Edit13, f.Edit14, f.Edit15})
-    if (!Visibile(e)) e->clear();
-  const Rec_TestFatt2v prima = t;
+  // Number, name and printed number.
+  t.NumDoc = x.NumDoc;
+  t.NomeDoc = c.NomeDoc;
+  ImpostaNumeroStampato(t, c.NumeroStampato);
 
-  // 2-3.
-  t.NumDoc = NumDocAttivo;
-  t.NomeDoc = f.Edit1_NomeDoc->text();
-  ImpostaNumeroAlfa(f.Edit2->text());
-  t.DestFattNom1 = Pulito(f.Edit3);
-  t.DestFattNom2 = Pulito(f.Edit4);
-  t.DestFattInd = Pulito(f.Edit5);
-  t.Cap = Pulito(f.Edit6);
+  // The party's and the goods destination's texts, cleaned of control characters.
+  t.DestFattNom1 = pulito(c.Nome1);
+  t.DestFattNom2 = pulito(c.Nome2);
+  t.DestFattInd = pulito(c.Indirizzo);
+  t.Cap = pulito(c.Cap);
   // A purchase DdT or supplier order shows a destination holding "|" empty: left empty, it
   // stays as it is.
-  const auto destinazione = [](const QLineEdit* e, QString& campo) {
-    const QString testo = Pulito(e);
-    if (testo.isEmpty() && TestoSenzaBarreAcquisto(campo).isEmpty() && !campo.isEmpty()) return;
+  const auto destinazione = [&](const QString& controllo, QString& campo) {
+    const QString testo = pulito(controllo);
+    if (testo.isEmpty() && TestoSenzaBarre(x.Tipo, campo).isEmpty() && !campo.isEmpty())
+      return;
     campo = testo;
   };
-  destinazione(f.Edit7, t.DestMercNom);
-  destinazione(f.Edit8, t.DestMercInd);
-  t.DestMercCit = Pulito(f.Edit9);
-  t.PartitaIva = Pulito(f.Edit_Piva);
-  t.CodiceFisc = Pulito(f.Edit_CF);
-  RegistraDatiAggiuntivi();
-  t.DestFattCit = Pulito(f.Edit21);
-  t.Prov = Pulito(f.Edit22);
-  t.Zona = Pulito(f.Edit23);
+  destinazione(c.DestinazioneNome, t.DestMercNom);
+  destinazione(c.DestinazioneIndirizzo, t.DestMercInd);
+  t.DestMercCit = pulito(c.DestinazioneCitta);
+  t.PartitaIva = pulito(c.PartitaIva);
+  t.CodiceFisc = pulito(c.CodiceFiscale);
+  t.DestFattCit = pulito(c.Citta);
+  t.Prov = pulito(c.Provincia);
+  t.Zona = pulito(c.Zona);
 
-  // 4.
-  bool errore = false;
-  t.NuovoCli = f.CheckBox4->isChecked();
+  // New party, categories, payment and the document date.
+  LettoreNumeri numeri;
+  t.NuovoCli = c.NuovoCliente;
   std::int32_t* categorie[] = {&t.CodCli1, &t.CodCli2, &t.CodCli3};
-  for (int i = 0; i < 3; ++i) *categorie[i] = NumeroIniziale(f.ComboCategoria[i]->currentText());
-  t.TipoIncasso = f.Edit_TpPag->text();
-  t.ImpIncasso = ConvertiRealeFlag(f.Edit_ImPag->text(), CodFormatoImporti, errore);
+  for (int i = 0; i < 3; ++i) *categorie[i] = NumeroIniziale(c.Categorie[std::size_t(i)]);
+  t.TipoIncasso = c.TipoPagamento;
+  t.ImpIncasso = numeri.Reale(c.ImportoPagamento, CodFormatoImporti);
   int g = 0, m = 0, a = 0;
-  if (!f.Edit_DtPag->text().trimmed().isEmpty() && !LeggiData(f.Edit_DtPag->text(), g, m, a))
-    g = m = a = 0;
+  if (!c.DataPagamento.trimmed().isEmpty() && !LeggiData(c.DataPagamento, g, m, a)) g = m = a = 0;
   t.IncG = static_cast<std::uint16_t>(g);
   t.IncM = static_cast<std::uint16_t>(m);
   t.IncA = static_cast<std::uint16_t>(a);
-  const QDate data = f.DateTimePicker1->date();
-  int giorno = data.day(), mese = data.month(), anno = data.year();
 
-  // 5.
-  if (DataNellAnnoAttivo(giorno, mese, anno, AnnoDocAttivo)) {
-    if (segnalaAnno)
-      AvvisaTradotto(QStringLiteral("Attenzione! La data del documento (") +
-                     FormattaData(data.day(), data.month(), data.year()) +
-                     QStringLiteral(") non rientra nell’anno contabile attivo (") +
-                     QString::number(AnnoDocAttivo) +
-                     QStringLiteral("). La data del documento verrà sostituita con la data: ") +
-                     FormattaData(giorno, mese, anno));
-    const QSignalBlocker blocco(f.DateTimePicker1);
-    f.DateTimePicker1->setDate(QDate(anno, mese, giorno));
-    // The rows editor's registration and accrual dates follow the corrected date.
-    ForzaDateOk = true;
+  // The date within the active year, with the warning that tells the move.
+  int giorno = c.Data.day(), mese = c.Data.month(), anno = c.Data.year();
+  if (DataNellAnnoAttivo(giorno, mese, anno, x.Anno)) {
+    esito.DataSpostata = true;
+    esito.AvvisoData = QStringLiteral("Attenzione! La data del documento (") +
+                       FormattaData(c.Data.day(), c.Data.month(), c.Data.year()) +
+                       QStringLiteral(") non rientra nell’anno contabile attivo (") +
+                       QString::number(x.Anno) +
+                       QStringLiteral("). La data del documento verrà sostituita con la data: ") +
+                       FormattaData(giorno, mese, anno);
   }
   t.DGG = static_cast<std::uint16_t>(giorno);
   t.DMM = static_cast<std::uint16_t>(mese);
   t.DAA = static_cast<std::uint16_t>(anno);
 
-  // 6.
-  t.ScaricatoMag = StatoScaricatoTestata;
-  t.StampatoDoc3 = StatoStampatoTestata;
-  t.TrasfIncass = f.CheckBox3->isChecked();
-  t.FE_SemplificataOk = f.CheckBox_Sempl->isChecked();
-  t.FatturaPaOk = DocumentoElettronicoTestata();
-  t.SplitPaymentOk = Visibile(f.CheckBox_SpPy) && f.CheckBox_SpPy->isChecked();
-  t.NotaCreditoOk = Visibile(f.CheckBox5_NcReso) && f.CheckBox5_NcReso->isChecked();
-  if (Visibile(f.CheckBox_Iva) && t.TpIvaPerCassa < 2)
-    t.TpIvaPerCassa = f.CheckBox_Iva->isChecked();
+  // The state copies and the flags; a hidden box gives no split payment and no credit note,
+  // and cash VAT fixed by the party (2 and above) stays.
+  t.ScaricatoMag = x.StatoScaricato;
+  t.StampatoDoc3 = x.StatoStampato;
+  t.TrasfIncass = c.Trasferito;
+  t.FE_SemplificataOk = c.Semplificata;
+  t.FatturaPaOk = DocumentoElettronico(c, x);
+  t.SplitPaymentOk = c.SplitPaymentVisibile && c.SplitPayment;
+  t.NotaCreditoOk = c.NotaCreditoVisibile && c.NotaCredito;
+  if (c.IvaPerCassaVisibile && t.TpIvaPerCassa < 2) t.TpIvaPerCassa = c.IvaPerCassa;
 
-  // 7. The kind chosen in the group; with the group hidden a kind already given (a deferred
+  // The kind chosen in the group; with the group hidden a kind already given (a deferred
   // invoice made from delivery notes) stays, and a header without one takes the immediate kind.
-  const int indice = f.RadioGroup1->ItemIndex();
-  if (!Visibile(f.RadioGroup1) || indice < 0) {
+  if (!c.TipoDocumentoVisibile || c.TipoDocumento < 0) {
     if (t.TipoDocForn2 == 0) t.TipoDocForn2 = 11;
   } else {
-    t.TipoDocForn2 = static_cast<std::uint8_t>(f.RadioGroup1->Conta() == 2 ? indice + 10 : indice);
+    t.TipoDocForn2 = static_cast<std::uint8_t>(c.VociTipoDocumento == 2 ? c.TipoDocumento + 10
+                                                                        : c.TipoDocumento);
   }
 
-  // 8.
-  t.ScontoPercAgg = ConvertiRealeFlag(f.Edit30->text(), CodFormatoPerc, errore);
-  t.ScontoPerc1 = ConvertiRealeFlag(f.Edit13->text(), CodFormatoPerc, errore);
-  t.SCONTO2PERC = ConvertiInteroFlag(f.Edit14->text(), errore);
-  t.SCONTO3PERC = ConvertiInteroFlag(f.Edit15->text(), errore);
-  t.TrasportoDoc = ConvertiRealeFlag(f.Edit16->text(), CodFormatoPerc, errore);
-  t.IVATRASP = static_cast<float>(ConvertiRealeFlag(f.Edit17->text(), CodFormatoIva, errore));
-  t.IVAVARIE = static_cast<float>(ConvertiRealeFlag(f.Edit19->text(), CodFormatoIva, errore));
-  t.SPEVARIE = ConvertiRealeFlag(f.Edit18->text(), CodFormatoImporti, errore);
-  t.SPEBOLLI = ConvertiRealeFlag(f.Edit20->text(), CodFormatoImporti, errore);
-  if (Visibile(f.Edit28))
-    t.PercRitAcc = static_cast<float>(ConvertiRealeFlag(f.Edit28->text(), CodFormatoPerc, errore));
+  // Discounts, costs, withholding, contributions and work phases, each read with its format
+  // code; a hidden discount field counts as empty.
+  const auto sconto = [](const QString& testo, bool visibile) {
+    return visibile ? testo : QString();
+  };
+  t.ScontoPercAgg =
+      numeri.Reale(sconto(c.ScontoAggiuntivo, c.ScontoAggiuntivoVisibile), CodFormatoPerc);
+  t.ScontoPerc1 = numeri.Reale(sconto(c.Sconti[0], c.ScontiVisibili[0]), CodFormatoPerc);
+  t.SCONTO2PERC = numeri.Intero(sconto(c.Sconti[1], c.ScontiVisibili[1]));
+  t.SCONTO3PERC = numeri.Intero(sconto(c.Sconti[2], c.ScontiVisibili[2]));
+  t.TrasportoDoc = numeri.Reale(c.Trasporto, CodFormatoPerc);
+  t.IVATRASP = numeri.Singolo(c.IvaTrasporto, CodFormatoIva);
+  t.IVAVARIE = numeri.Singolo(c.IvaSpeseVarie, CodFormatoIva);
+  t.SPEVARIE = numeri.Reale(c.SpeseVarie, CodFormatoImporti);
+  t.SPEBOLLI = numeri.Reale(c.Bolli, CodFormatoImporti);
+  if (c.RitenutaVisibile) t.PercRitAcc = numeri.Singolo(c.Ritenuta, CodFormatoPerc);
   t.PercImpRit =
-      Visibile(f.Edit28b)
-          ? static_cast<float>(ConvertiRealeFlag(f.Edit28b->text(), CodFormatoPerc, errore))
-          : 0.0f;
-  t.PercContrb3 = static_cast<float>(
-      std::fabs(ConvertiRealeFlag(f.Edit29_Contr->text(), CodFormatoPerc, errore)));
-  t.TpContributi_123 = static_cast<std::uint8_t>(std::max(0, f.ComboBox_Contr->currentIndex()) + 1);
-  t.PercEsenzCONAI = static_cast<float>(
-      std::fabs(ConvertiRealeFlag(f.Edit29_Esz->text(), CodFormatoPerc, errore)));
+      c.ImponibileRitenutaVisibile ? numeri.Singolo(c.ImponibileRitenuta, CodFormatoPerc) : 0.0f;
+  t.PercContrb3 = std::fabs(numeri.Singolo(c.Contributi, CodFormatoPerc));
+  t.TpContributi_123 = static_cast<std::uint8_t>(std::max(0, c.TipoContributi) + 1);
+  t.PercEsenzCONAI = std::fabs(numeri.Singolo(c.EsenzioneConai, CodFormatoPerc));
+  // Enasarco contributions are stored negative.
   if (t.TpContributi_123 == 3) t.PercContrb3 = -t.PercContrb3;
-  t.IvaContrb3 = static_cast<float>(ConvertiRealeFlag(f.Edit31->text(), CodFormatoIva, errore));
-  t.TipoLavDoc = static_cast<std::uint16_t>(
-      std::clamp(ConvertiInteroFlag(f.Edit32a->text(), errore), 0, 65025));
-  t.NumFaseDoc = static_cast<std::uint16_t>(
-      std::clamp(ConvertiInteroFlag(f.Edit32b->text(), errore), 0, 65025));
-  t.FaseDocFineOk = f.CheckBox_Fase->isChecked();
+  t.IvaContrb3 = numeri.Singolo(c.IvaContributi, CodFormatoIva);
+  t.TipoLavDoc = static_cast<std::uint16_t>(std::clamp(numeri.Intero(c.TipoLavorazione), 0, 65025));
+  t.NumFaseDoc = static_cast<std::uint16_t>(std::clamp(numeri.Intero(c.FaseLavorazione), 0, 65025));
+  t.FaseDocFineOk = c.FaseConclusa;
 
-  // 9-11.
+  esito.NumeriErrati = numeri.errore;
+  esito.TestoNumeroErrato = numeri.testoErrato;
+  return esito;
+}
+
+void RegistraTestata(bool segnalaAnno) {
+  // A window that holds no document (none shown since this one started) has nothing to give.
+  if (FormMfat1 == nullptr || !FormMfat1->Riempita) return;
+  SvuotaScontiNascosti();
+  const ControlliTestata controlli = LeggiControlliTestata();
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v prima = t;
+
+  // The additional data go into the header first, from their own grid.
+  RegistraDatiAggiuntivi();
+  const EsitoRegistraTestata esito =
+      RegistraTestataDaControlli(t, controlli, ContestoTestataAttiva());
+  if (esito.DataSpostata) {
+    if (segnalaAnno) AvvisaTradotto(esito.AvvisoData);
+    MostraDataTestata(QDate(esito.Testata.DAA, esito.Testata.DMM, esito.Testata.DGG));
+    // The rows editor's registration and accrual dates follow the corrected date.
+    ForzaDateOk = true;
+  }
+  t = esito.Testata;
+
+  // The change marking, the one report of unreadable numbers, the grids' colour and, for a new
+  // document whose type asks for it, the duplicate search.
   if (TestataCambiata(prima, t)) SegnaDocModificato();
-  SegnalaDatiErrati(errore, QStringLiteral("nella testata doc"));
+  if (esito.NumeriErrati) TestoNumeroErrato = esito.TestoNumeroErrato;
+  SegnalaDatiErrati(esito.NumeriErrati, QStringLiteral("nella testata doc"));
   ImpostaColoreRigheDoc();
-
-  // 12.
   if (NuovoDocumento && ControlloDuplicati) ControllaDuplicatiDoc(false);
 }
 
 // --- Duplicates.
 
 int ControllaDuplicatiDoc(bool aRichiesta) {
-  TFormMfat1& f = FinestraTestata();
+  FinestraTestata();
+  const ControlliTestata c = LeggiControlliTestata();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   ApriMessaggioAttesa(QStringLiteral("Controllo i documenti precedentemente inseriti"));
   const auto cerca = [&] {
     return CercaDocumentoDuplicato(t.NOMECLIFATT, t.NumDoc, t.DGG, false, QString(),
-                                   f.Edit7->text(), f.Edit8->text(), f.Edit9->text(),
-                                   f.Edit3->text(), f.Edit4->text(), f.Edit2->text(), t.DMM, t.DAA);
+                                   c.DestinazioneNome, c.DestinazioneIndirizzo, c.DestinazioneCitta,
+                                   c.Nome1, c.Nome2, c.NumeroStampato, t.DMM, t.DAA);
   };
   int trovato = cerca();
   QString anno;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace qo {
 namespace {
@@ -29,7 +30,11 @@ Documento DocumentoProva(int tipo, int serie, int n, int v) {
   d.Chiave = ChiaveDocAzzerata();
   d.Chiave.REC.NOMECLIFATT = prova.testata.REC.NOMECLIFATT;
   d.Testata = prova.testata;
-  for (const Rec_DettFatt2v& r : prova.righe) d.Righe.Accoda(r);
+  // The store keeps texts without their trailing blanks: the value holds them as stored.
+  for (Rec_DettFatt2v r : prova.righe) {
+    r.DSCR = r.DSCR.trimmed();
+    d.Righe.Accoda(r);
+  }
   return d;
 }
 
@@ -38,11 +43,49 @@ QString File(const Documento& d, const char* est, bool specchio = false) {
 }
 
 // The main files of the document's store, empty, so that no save asks to create them.
-void CreaArchivioVuoto(const Documento& d) {
+void CreaArchivioVuotoDi(const Documento& d) {
   for (const char* est : {"KEY", "TST", "DTT"}) {
     QFile f(File(d, est));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
+}
+
+// The parts in which two documents differ; empty when they are equal.
+std::string Differenze(const Documento& a, const Documento& b) {
+  std::string d;
+  if (a.Tipo != b.Tipo || a.Anno != b.Anno || a.Bollettario != b.Bollettario ||
+      a.Numero != b.Numero)
+    d += "identita; ";
+  if (ImpaccaChiave(a.Chiave) != ImpaccaChiave(b.Chiave)) d += "chiave; ";
+  if (a.Testata.Stato2 != b.Testata.Stato2 || a.Testata.NumDoc != b.Testata.NumDoc)
+    d += "stato o numero della testata; ";
+  if (!(a.Testata.REC == b.Testata.REC)) {
+    d += "testata";
+    if (test::ImmagineTestata(a.Testata.REC) != test::ImmagineTestata(b.Testata.REC))
+      d += " (immagine)";
+    if (a.Testata.REC.RecInz3 != b.Testata.REC.RecInz3) d += " (RecInz3)";
+    if (a.Testata.REC.LungStrDoc != b.Testata.REC.LungStrDoc) d += " (LungStrDoc)";
+    d += "; ";
+  }
+  if (!(a.Righe == b.Righe)) {
+    d += "righe";
+    const ARTC* x = a.Righe.Testa;
+    const ARTC* y = b.Righe.Testa;
+    for (int i = 1; x && y; x = x->Pasucc, y = y->Pasucc, ++i) {
+      if (!(x->REC == y->REC)) {
+        d += " (riga " + std::to_string(i);
+        if (x->REC.RecInz3 != y->REC.RecInz3) d += " RecInz3";
+        if (test::ImmagineRiga(x->REC) != test::ImmagineRiga(y->REC)) d += " immagine";
+        if (x->REC.DSCR != y->REC.DSCR) d += " descrizione";
+        d += ")";
+      } else if (!RigheUguali(*x, *y)) {
+        d += " (riga " + std::to_string(i) + " valori calcolati)";
+      }
+    }
+    d += "; ";
+  }
+  if (a.Nota != b.Nota || a.FileArchiviati != b.FileArchiviati) d += "nota o file; ";
+  return d;
 }
 
 QStringList Descrizioni(const RigheDocumento& righe) {
@@ -91,7 +134,7 @@ TEST_F(DocumentoComeValoreArchivio, DocumentsOfAnyStoreSaveAndReadBackEqual) {
     SCOPED_TRACE(c.chiave);
     Documento primo = DocumentoProva(c.tipo, c.serie, 1, 1);
     Documento secondo = DocumentoProva(c.tipo, c.serie, 2, 2);
-    CreaArchivioVuoto(primo);
+    CreaArchivioVuotoDi(primo);
     ASSERT_TRUE(ScriviDocumento(primo, true, true));
     ASSERT_TRUE(ScriviDocumento(secondo, true, true));
     EXPECT_EQ(QFileInfo(File(primo, "KEY")).fileName(), QString::fromLatin1(c.chiave));
@@ -101,8 +144,8 @@ TEST_F(DocumentoComeValoreArchivio, DocumentsOfAnyStoreSaveAndReadBackEqual) {
     const std::optional<Documento> letto1 = LeggiDocumento(c.tipo, 2024, c.serie, 1);
     const std::optional<Documento> letto2 = LeggiDocumento(c.tipo, 2024, c.serie, 2);
     ASSERT_TRUE(letto1 && letto2);
-    EXPECT_EQ(*letto1, primo);
-    EXPECT_EQ(*letto2, secondo);
+    EXPECT_EQ(Differenze(*letto1, primo), "");
+    EXPECT_EQ(Differenze(*letto2, secondo), "");
     EXPECT_EQ(test::ImmagineTestata(letto1->Testata.REC),
               test::ImmagineTestata(test::CreaDocumentoProva(1, 1).testata.REC));
     EXPECT_EQ(letto2->Righe.Conta(), static_cast<int>(test::CreaDocumentoProva(2, 2).righe.size()));
@@ -115,7 +158,7 @@ TEST_F(DocumentoComeValoreArchivio, DocumentsOfAnyStoreSaveAndReadBackEqual) {
 TEST_F(DocumentoComeValoreArchivio, RowsMoveFromOneDocumentToAnother) {
   Documento sorgente = DocumentoProva(TipoDocFattura, 0, 1, 1);
   Documento destinazione = DocumentoProva(TipoDocFattura, 0, 2, 2);
-  CreaArchivioVuoto(sorgente);
+  CreaArchivioVuotoDi(sorgente);
   ASSERT_TRUE(ScriviDocumento(sorgente, true, true));
   ASSERT_TRUE(ScriviDocumento(destinazione, true, true));
 
@@ -138,7 +181,7 @@ TEST_F(DocumentoComeValoreArchivio, RowsMoveFromOneDocumentToAnother) {
 // following, and the person is told; the document already there is left as it was.
 TEST_F(DocumentoComeValoreArchivio, NewDocumentNeverGoesOverALiveOne) {
   Documento esistente = DocumentoProva(TipoDocPreventivo, 0, 1, 1);
-  CreaArchivioVuoto(esistente);
+  CreaArchivioVuotoDi(esistente);
   ASSERT_TRUE(ScriviDocumento(esistente, true, true));
   Documento nuovo = DocumentoProva(TipoDocPreventivo, 0, 1, 2);
   ASSERT_TRUE(ScriviDocumento(nuovo, true, true));
@@ -155,7 +198,7 @@ TEST_F(DocumentoComeValoreArchivio, NewDocumentNeverGoesOverALiveOne) {
 // key and header; the store reads as before it.
 TEST_F(DocumentoComeValoreArchivio, FailedSaveLeavesTheValueAsItWas) {
   Documento d = DocumentoProva(TipoDocFattura, 0, 1, 1);
-  CreaArchivioVuoto(d);
+  CreaArchivioVuotoDi(d);
   ASSERT_TRUE(ScriviDocumento(d, true, true));
   const Documento salvato = d;
   ASSERT_TRUE(QFile::rename(File(d, "DTT"), File(d, "DTT") + QStringLiteral(".via")));

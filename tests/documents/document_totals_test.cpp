@@ -1,5 +1,6 @@
 #include "documents/store/document_totals.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
@@ -25,21 +26,17 @@ struct RigaProva {
   int sconto3 = 0;
 };
 
-// A current document of type 1 dated 2024 with the given rows, under settings that each
-// test states: amounts and prices with two decimals, truncation on, no header discounts
-// summed into the rows, no gifts, prices without VAT, withholding handled.
+// A document of type 1 dated 2024 with the given rows, built in the test as a value (no
+// store, no current document), under settings that each test states: amounts and prices
+// with two decimals, truncation on, no header discounts summed into the rows, no gifts,
+// prices without VAT, withholding handled.
 class TotaliDocumento : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
     Azzera();
   }
-  void TearDown() override {
-    LiberaRigheDoc();
-    AmbienteTest::TearDown();
-  }
-  static void Azzera() {
-    LiberaRigheDoc();
+  void Azzera() {
     TroncaDecimaliOk = true;
     CodFormatoImporti = 12;
     CodFormatoPrezzi = 12;
@@ -61,28 +58,31 @@ class TotaliDocumento : public test::AmbienteTest {
     BolliConSpese = false;
     IvaSpeseBolliIniz = 0.0;
     ArchivioArticoli = nullptr;
-    TipoDocAttivo = TipoDocFattura;
-    TestataDocAttiva = FileRec_TestFatt2v{};
-    TestataDocAttiva.REC.DGG = 15;
-    TestataDocAttiva.REC.DMM = 6;
-    TestataDocAttiva.REC.DAA = 2024;
-    RiepilogoIvaIncompletoOk = false;
+    doc = Documento();
+    doc.Tipo = TipoDocFattura;
+    doc.Anno = 2024;
+    doc.Testata.REC.DGG = 15;
+    doc.Testata.REC.DMM = 6;
+    doc.Testata.REC.DAA = 2024;
   }
-  static void Righe(const std::vector<RigaProva>& righe) {
-    LiberaRigheDoc();
+  void Righe(const std::vector<RigaProva>& righe) {
+    doc.Righe.Libera();
     for (const RigaProva& r : righe) {
-      ARTC* nodo = new ARTC;
-      nodo->REC.DSCR = QString::fromUtf8(r.descrizione);
-      nodo->REC.QTA1 = r.quantita;
-      nodo->REC.PRZ = r.prezzo;
-      nodo->REC.IVA3 = r.iva;
-      nodo->REC.SC1 = r.sconto1;
-      nodo->REC.SC2 = r.sconto2;
-      nodo->REC.SC_3 = r.sconto3;
-      AccodaRiga(nodo);
+      Rec_DettFatt2v riga;
+      riga.DSCR = QString::fromUtf8(r.descrizione);
+      riga.QTA1 = r.quantita;
+      riga.PRZ = r.prezzo;
+      riga.IVA3 = r.iva;
+      riga.SC1 = r.sconto1;
+      riga.SC2 = r.sconto2;
+      riga.SC_3 = r.sconto3;
+      doc.Righe.Accoda(riga);
     }
   }
-  static Rec_TestFatt2v& T() { return TestataDocAttiva.REC; }
+  Rec_TestFatt2v& T() { return doc.Testata.REC; }
+  void CalcolaTotali() { CalcolaTotaliDocumento(doc); }
+
+  Documento doc;
 };
 
 struct CasoTotali {
@@ -436,7 +436,7 @@ TEST_F(TotaliDocumento, WorkedExamples) {
     porta().messaggi.clear();
     Righe(caso.righe);
     caso.prepara(T());
-    CalcolaTotaliDocumento();
+    CalcolaTotali();
     EXPECT_NEAR(T().TOT_IMPONIBILE, caso.imponibile, 0.0001);
     EXPECT_NEAR(T().TOT_IMPOSTA, caso.imposta, 0.0001);
     EXPECT_NEAR(T().TOT_NON_SOGG, caso.nonSoggetto, 0.0001);
@@ -446,7 +446,7 @@ TEST_F(TotaliDocumento, WorkedExamples) {
       EXPECT_NEAR(T().TotaleRitAcc, caso.ritenuta, 0.0001);
       EXPECT_NEAR(T().TotaleContrb, caso.contributo, 0.0001);
     }
-    EXPECT_FALSE(RiepilogoIvaIncompletoOk);
+    EXPECT_FALSE(doc.RiepilogoIvaIncompleto);
     EXPECT_TRUE(porta().messaggi.empty());
   }
 }
@@ -457,7 +457,7 @@ TEST_F(TotaliDocumento, SummaryLinesAndSideTotals) {
   T().IVATRASP = 22;
   ScontiTestataSommatiOk = true;
   T().ScontoPerc1 = 50;
-  CalcolaTotaliDocumento();
+  CalcolaTotali();
   // Lines in the order the codes first occur; the price-0 row holds a line of 0.
   EXPECT_EQ(T().ALQ_IVA[1], 22);
   EXPECT_EQ(T().ALQ_IVA[2], 10);
@@ -467,27 +467,27 @@ TEST_F(TotaliDocumento, SummaryLinesAndSideTotals) {
   EXPECT_NEAR(T().TOTALI_IMP[3], 50, 0.0001);
   EXPECT_NEAR(T().TotTrasportoDoc, 10, 0.0001);
   EXPECT_NEAR(T().TotaleMerce, 200, 0.0001);  // goods before the header discount
-  EXPECT_NEAR(ImportoIvaLinea(1), 13.20, 0.0001);
-  EXPECT_NEAR(ImportoIvaLinea(3), 2, 0.0001);
-  EXPECT_EQ(ImportoIvaLinea(0), 0);
-  EXPECT_EQ(ImportoIvaLinea(5), 0);
-  EXPECT_NEAR(FattoreScontiTestata(), 0.5, 1e-12);
+  EXPECT_NEAR(ImportoIvaLinea(T(), 1), 13.20, 0.0001);
+  EXPECT_NEAR(ImportoIvaLinea(T(), 3), 2, 0.0001);
+  EXPECT_EQ(ImportoIvaLinea(T(), 0), 0);
+  EXPECT_EQ(ImportoIvaLinea(T(), 5), 0);
+  EXPECT_NEAR(FattoreScontiTestata(T()), 0.5, 1e-12);
 }
 
 TEST_F(TotaliDocumento, CentAdjustmentGoesToTheLargestVatLine) {
   Righe({{"A", 1, 90.99, 22}, {"B", 1, 9, 10}});
   T().TpBloccaTot = 2;
-  CalcolaTotaliDocumento();
+  CalcolaTotali();
   EXPECT_NEAR(T().TOT_IMPOSTA, 20.02 + 0.90 + 0.01, 0.0001);
-  EXPECT_NEAR(ImportoRiepilogoIva(1), 20.03, 0.0001);
-  EXPECT_NEAR(ImportoRiepilogoIva(2), 0.90, 0.0001);
+  EXPECT_NEAR(ImportoRiepilogoIva(T(), 1), 20.03, 0.0001);
+  EXPECT_NEAR(ImportoRiepilogoIva(T(), 2), 0.90, 0.0001);
 }
 
 TEST_F(TotaliDocumento, FullHeaderDiscountLeavesFiniteTotals) {
   Righe({{"A", 1, 1000, 22}});
   ScontiTestataSommatiOk = true;
   T().ScontoPerc1 = 100;
-  CalcolaTotaliDocumento();
+  CalcolaTotali();
   EXPECT_EQ(T().TOT_FATTURA, 0);
   EXPECT_NEAR(T().TOT_SCONTOF, 1000, 0.0001);
   EXPECT_TRUE(std::isfinite(T().TotaleMerce));
@@ -504,7 +504,7 @@ TEST_F(TotaliDocumento, FrozenTotalsKeepTheWholeHeader) {
   T().ScontoPerc1 = 4.1;
   T().TpBloccaTot = 1;
   T().TOT_FATTURA = 1170;
-  CalcolaTotaliDocumento();
+  CalcolaTotali();
   EXPECT_EQ(T().SPEBOLLI, 0);
   EXPECT_EQ(T().ScontoPerc1, 4.1);
   EXPECT_EQ(T().TOT_FATTURA, 1170);
@@ -516,32 +516,59 @@ TEST_F(TotaliDocumento, FifthVatCodeBlocksSavingUntilCorrected) {
          {"C", 1, 100, 10},
          {"D", 1, 100, 22},
          {"E", 1, 100, 21}});
-  CalcolaTotaliDocumento();
+  CalcolaTotali();
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(porta().messaggi.front().testo.contains(QString::fromUtf8(TestoTroppeAliquoteIva)));
   // The fifth amount is missing from the taxable total: the totals are wrong.
   EXPECT_NEAR(T().TOT_IMPONIBILE, 400, 0.0001);
-  EXPECT_TRUE(RiepilogoIvaIncompletoOk);
+  EXPECT_TRUE(doc.RiepilogoIvaIncompleto);
   porta().messaggi.clear();
-  EXPECT_FALSE(TotaliDocumentoSalvabili());
+  EXPECT_FALSE(TotaliDocumentoSalvabili(doc));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi.front().testo.contains(QStringLiteral("non può essere salvato")));
 
   // Once the rows use four codes again the totals are whole and the document may be saved.
-  UltimaRigaDocAttivo->REC.IVA3 = 22;
-  CalcolaTotaliDocumento();
-  EXPECT_FALSE(RiepilogoIvaIncompletoOk);
+  doc.Righe.Coda->REC.IVA3 = 22;
+  CalcolaTotali();
+  EXPECT_FALSE(doc.RiepilogoIvaIncompleto);
   EXPECT_NEAR(T().TOT_IMPONIBILE, 500, 0.0001);
-  EXPECT_TRUE(TotaliDocumentoSalvabili());
+  EXPECT_TRUE(TotaliDocumentoSalvabili(doc));
 }
 
 TEST_F(TotaliDocumento, FifthCodeFromTransportAlsoBlocksSaving) {
   Righe({{"A", 1, 100, 4}, {"B", 1, 100, 5}, {"C", 1, 100, 10}, {"D", 1, 100, 22}});
   T().TrasportoDoc = 20;
   T().IVATRASP = 21;
-  CalcolaTotaliDocumento();
-  EXPECT_TRUE(RiepilogoIvaIncompletoOk);
-  EXPECT_FALSE(TotaliDocumentoSalvabili());
+  CalcolaTotali();
+  EXPECT_TRUE(doc.RiepilogoIvaIncompleto);
+  EXPECT_FALSE(TotaliDocumentoSalvabili(doc));
+}
+
+// Totals are worked out on the document they are given: two documents computed one after
+// the other keep their own totals and their own incomplete-summary mark, and the editor's
+// current document is not touched.
+TEST_F(TotaliDocumento, DocumentsComputedApartKeepTheirOwnTotals) {
+  DocumentoAttivo().Righe.Accoda(Rec_DettFatt2v{});
+  TestataDocAttiva.REC.TOT_FATTURA = 7;
+  RiepilogoIvaIncompletoOk = false;
+
+  Righe({{"A", 1, 100, 4}, {"B", 1, 100, 5}, {"C", 1, 100, 10}, {"D", 1, 100, 22}, {"E", 1, 1, 21}});
+  Documento cinqueAliquote = doc;
+  Righe({{"A", 1, 100, 22}});
+  Documento unaAliquota = doc;
+  CalcolaTotaliDocumento(cinqueAliquote);
+  CalcolaTotaliDocumento(unaAliquota);
+
+  EXPECT_TRUE(cinqueAliquote.RiepilogoIvaIncompleto);
+  EXPECT_NEAR(cinqueAliquote.Testata.REC.TOT_IMPONIBILE, 400, 0.0001);
+  EXPECT_FALSE(unaAliquota.RiepilogoIvaIncompleto);
+  EXPECT_NEAR(unaAliquota.Testata.REC.TOT_FATTURA, 122, 0.0001);
+  EXPECT_EQ(TestataDocAttiva.REC.TOT_FATTURA, 7);
+  EXPECT_FALSE(RiepilogoIvaIncompletoOk);
+  EXPECT_EQ(DocumentoAttivo().Righe.Conta(), 1);
+  porta().messaggi.clear();
+  EXPECT_TRUE(TotaliDocumentoSalvabili());
+  EXPECT_FALSE(TotaliDocumentoSalvabili(cinqueAliquote));
 }
 
 TEST_F(TotaliDocumento, CreditNoteWithNegativeAmountsIsWarned) {
@@ -562,11 +589,11 @@ TEST_F(TotaliDocumento, CreditNoteWithNegativeAmountsIsWarned) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     porta().messaggi.clear();
-    TipoDocAttivo = c.tipo;
+    doc.Tipo = c.tipo;
     T().NotaCreditoOk = c.notaCredito;
     Righe({{"A", c.quantita, 10, 22}});
-    CalcolaTotaliDocumento();
-    ControllaImportiNegativi();
+    CalcolaTotali();
+    ControllaImportiNegativi(doc);
     if (c.avviso == nullptr) {
       EXPECT_TRUE(porta().messaggi.empty());
     } else {

@@ -239,24 +239,6 @@ void MostraAvvisiRighe() {
   }
 }
 
-QString PaginaHelpDocumento(int tipo, bool modifica) {
-  struct Pagina {
-    const char* inserimento;
-    const char* modifica;
-  };
-  static const Pagina pagine[] = {
-      {"vendite\\ins_fatture.html", "vendite\\modifica_fatture.html"},
-      {"vendite\\ins_ddt.html", "vendite\\modifica_ddt.html"},
-      {"vendite\\ins_ordine.html", "vendite\\modifica_ordine.html"},
-      {"vendite\\ins_preventivi.html", "vendite\\modifica_preventivi.html"},
-      {"acquisti\\ins_fat_ac.html", "acquisti\\modifica_fat_ac.html"},
-      {"acquisti\\ins_ddt_ac.html", "acquisti\\modifica_ddt_ac.html"},
-      {"acquisti\\ins_ordine_forn.html", "acquisti\\modifica_ordine_forn.html"},
-  };
-  const Pagina& p = pagine[tipo >= 1 && tipo <= 6 ? tipo - 1 : 6];
-  return QString::fromLatin1(modifica ? p.modifica : p.inserimento);
-}
-
 // --- The rows editor.
 
 void ApriDettaglioDocumento(int& passo) {

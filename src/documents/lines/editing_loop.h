@@ -12,6 +12,7 @@
 // e-invoice.
 
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 
 #include <QString>
 
@@ -121,7 +122,5 @@ void ImpostaAnnoDateTestata();
 void ImpostaDateDettaglio();
 // The notices of the rows ("NOTE_INT" rows whose description starts "#P " or "#S ").
 void MostraAvvisiRighe();
-// The help page of the editing windows of a type (new or changed documents).
-QString PaginaHelpDocumento(int tipo, bool modifica);
 
 }  // namespace qo

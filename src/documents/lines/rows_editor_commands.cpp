@@ -70,25 +70,6 @@ QString CellaRigaAttiva(int colonna) {
 
 }  // namespace
 
-QString PaginaHelpDettaglio(int tipo) {
-  switch (tipo) {
-    case 1:
-      return QStringLiteral("vendite\\test3_fatture.html");
-    case 2:
-      return QStringLiteral("vendite\\test3_ddt.html");
-    case 3:
-      return QStringLiteral("vendite\\test3_ordini.html");
-    case 4:
-      return QStringLiteral("vendite\\test3_preventivi.html");
-    case 5:
-      return QStringLiteral("acquisti\\test3_fat_ac.html");
-    case 6:
-      return QStringLiteral("acquisti\\test3_ddt_ac.html");
-    default:
-      return QStringLiteral("acquisti\\test3_ord_forn.html");
-  }
-}
-
 void AiutoDettaglio() {
   ApriHelp(PaginaHelpDettaglio(TipoDocAttivo));
 }

@@ -7,12 +7,13 @@
 // current article in the record editor, the search in another archive, the calculator, and the
 // small commands of the menus.
 
+#include "documents/store/document_types.h"
+
 #include <QString>
 
 namespace qo {
 
 // The help page of the rows editor for a document type.
-QString PaginaHelpDettaglio(int tipo);
 void AiutoDettaglio();
 // Leaves the editor with a close code that saves (10, 30): the cell being typed is committed;
 // the posting accounts must pass and the rows must not carry a fifth VAT rate.

@@ -17,27 +17,6 @@ namespace qo {
 
 using platform::CreaControllo;
 
-QString PaginaHelpAltroTipo(int tipo) {
-  switch (tipo) {
-    case 1:
-      return QStringLiteral("vendite\\test3_fatture.html");
-    case 2:
-      return QStringLiteral("vendite\\test3_ddt.html");
-    case 3:
-      return QStringLiteral("vendite\\test3_ordini.html");
-    case 4:
-      return QStringLiteral("vendite\\test3_preventivi_mod.html");
-    case 5:
-      return QStringLiteral("acquisti\\test3_fat_ac.html");
-    case 6:
-      return QStringLiteral("acquisti\\test3_ddt_ac.html");
-    case 7:
-      return QStringLiteral("acquisti\\test3_ord_forn.html");
-    default:
-      return QString();
-  }
-}
-
 TFormExpDoc::TFormExpDoc(QWidget* genitore)
     : FinestraModale(genitore, "TFormExpDoc", QStringLiteral("Salva documento su altro tipo ...")) {
   RadioGroup_Tipo =

@@ -5,6 +5,7 @@
 // document's context designates the target; otherwise it stays as it was.
 
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "foundation/windows/modal_window.h"
 
 #include <QString>
@@ -22,8 +23,6 @@ class GruppoRadio;
 // True when confirmed with "OK": TipoDocAttivo, AnnoDocAttivo, the series and NumDocAttivo
 // then designate the target, its number the next free one of its series.
 bool SalvaDocumentoAltroTipo(const QString& paginaHelp);
-// The help page of the window for a type; empty for another type.
-QString PaginaHelpAltroTipo(int tipo);
 
 class TFormExpDoc : public FinestraModale {
   Q_OBJECT

@@ -37,6 +37,23 @@ ARTC& RigheDocumento::Accoda(const ARTC& riga) {
   ARTC* nodo = new ARTC(riga);
   nodo->PArtc3 = nullptr;
   nodo->GenerazioneArtc3 = 0;
+  return AccodaNodo(nodo);
+}
+
+ARTC* RigheDocumento::StaccaTesta() {
+  ARTC* nodo = Testa;
+  if (nodo == nullptr) return nullptr;
+  Testa = nodo->Pasucc;
+  if (Testa != nullptr)
+    Testa->Paprec = nullptr;
+  else
+    Coda = nullptr;
+  nodo->Pasucc = nullptr;
+  nodo->Paprec = nullptr;
+  return nodo;
+}
+
+ARTC& RigheDocumento::AccodaNodo(ARTC* nodo) {
   nodo->Pasucc = nullptr;
   nodo->Paprec = Coda;
   if (Coda != nullptr) Coda->Pasucc = nodo;

@@ -8,7 +8,7 @@
 //
 // The current document of the editor is one Documento (DocumentoAttivo()); the globals
 // TipoDocAttivo, AnnoDocAttivo, NumDocAttivo, TestataDocAttiva, ChiaveDocAttiva,
-// RigheDocAttivo and UltimaRigaDocAttivo are references into it.
+// RigheDocAttivo, UltimaRigaDocAttivo and RiepilogoIvaIncompletoOk are references into it.
 
 #include "documents/store/document_records.h"
 
@@ -32,6 +32,10 @@ class RigheDocumento {
   RigheDocumento& operator=(RigheDocumento&& altre) noexcept;
   ~RigheDocumento();
 
+  // Appends a node made with new, which the rows then own.
+  ARTC& AccodaNodo(ARTC* nodo);
+  // Unlinks the first node and gives it to the caller; null when there are no rows.
+  ARTC* StaccaTesta();
   // Appends a copy of the row (its links and article cache are not copied); returns the node.
   ARTC& Accoda(const ARTC& riga);
   ARTC& Accoda(const Rec_DettFatt2v& rec);
@@ -99,9 +103,21 @@ struct Documento {
   // of the document (full paths), as the store's readers find them.
   QString Nota;
   QStringList FileArchiviati;
+  // Set by the computation of the totals when an amount found no free line of the four of
+  // the VAT summary: the totals are wrong and the document must not be saved or output.
+  // Not stored, and not compared.
+  bool RiepilogoIvaIncompleto = false;
 
   bool operator==(const Documento& altro) const;
 };
+
+// The header of a new document: state 'A', the working date, price list 1, no counterpart,
+// the default invoice kind and the total-lock code of the settings.
+FileRec_TestFatt2v TestataDocNuova();
+
+// Sums over the rows of a document (retail-sale payment rows left out).
+double SommaQuantitaRighe(const RigheDocumento& righe);
+double SommaColonnaAggRighe(const RigheDocumento& righe, int n);
 
 // The current document of the editor.
 Documento& DocumentoAttivo();

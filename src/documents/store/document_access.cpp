@@ -1,16 +1,21 @@
 #include "documents/store/document_access.h"
 
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "foundation/globals.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 
 namespace qo {
 
-bool AccessoDocumento() {
+bool AccessoDocumento(const Rec_TestFatt2v& testata) {
   if (!ControlloAccessiAttivo() || !AccessiParzialiUtente().contains(QStringLiteral("DOC")))
     return true;
-  return TestataDocAttiva.REC.NumUtenteIns5 == NumUtenteAttivo;
+  return testata.NumUtenteIns5 == NumUtenteAttivo;
+}
+
+bool AccessoDocumento() {
+  return AccessoDocumento(TestataDocAttiva.REC);
 }
 
 bool AccessoDocumentoAvvisa() {
@@ -20,24 +25,7 @@ bool AccessoDocumentoAvvisa() {
 }
 
 int ModuloAccessoDocumento(int tipoDocumento) {
-  switch (tipoDocumento) {
-    case 1:
-      return 6;
-    case 2:
-      return 5;
-    case 3:
-      return 19;
-    case 4:
-      return 4;
-    case 5:
-      return 9;
-    case 6:
-      return 21;
-    case 7:
-      return 20;
-    default:
-      return AvvisoTipoNonCorrispondente(4);
-  }
+  return ModuloAccessoTipo(tipoDocumento);
 }
 
 }  // namespace qo

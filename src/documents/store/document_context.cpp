@@ -2,7 +2,10 @@
 // context, and the clearing of the header.
 
 #include "documents/store/document_records.h"
+
+#include "documents/store/document.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -29,25 +32,7 @@ int LimitaSerie(int n) {
 }  // namespace
 
 int SlotTipoBollettario() {
-  switch (TipoDocAttivo) {
-    case TipoDocPreventivo:
-      return 0;
-    case TipoDocDdt:
-      return 1;
-    case TipoDocFattura:
-    case TipoDocVenditaBanco:
-      return 2;
-    case TipoDocFatturaAcquisto:
-      return 3;
-    case TipoDocDdtAcquisto:
-      return 4;
-    case TipoDocOrdineFornitore:
-      return 5;
-    case TipoDocOrdineCliente:
-      return 6;
-    default:
-      return AvvisoTipoNonCorrispondente(0);
-  }
+  return SlotTipoBollettario(TipoDocAttivo);
 }
 
 int ImpostaBollettario(int n) {
@@ -163,9 +148,13 @@ void RipristinaContestoDocAus(const RecParamDocAus& contesto) {
 
 void AzzeraTestataDoc() {
   RiepilogoIvaIncompletoOk = false;  // a new header has no totals yet
-  TestataDocAttiva = FileRec_TestFatt2v();
-  TestataDocAttiva.Stato2 = 'A';
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  TestataDocAttiva = TestataDocNuova();
+}
+
+FileRec_TestFatt2v TestataDocNuova() {
+  FileRec_TestFatt2v testata;
+  testata.Stato2 = 'A';
+  Rec_TestFatt2v& t = testata.REC;
   t.DGG = static_cast<std::uint16_t>(GiornoLavoro);
   t.DMM = static_cast<std::uint16_t>(MeseLavoro);
   t.DAA = static_cast<std::uint16_t>(AnnoLavoro);
@@ -173,6 +162,7 @@ void AzzeraTestataDoc() {
   t.NOMECLIFATT = -1;
   t.TipoDocForn2 = static_cast<std::uint8_t>(TipoDocFornDefault());
   t.TpBloccaTot = ArrotondamentoImpostaOk ? 3 : 0;
+  return testata;
 }
 
 void AzzeraDomandeRisposte() {

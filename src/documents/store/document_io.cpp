@@ -1,9 +1,12 @@
 #include "documents/store/document_io.h"
 
+#include "documents/store/document.h"
+
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -23,6 +26,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
@@ -44,13 +48,45 @@ constexpr int TentativiScrittura = 6;
 constexpr int FaseFilePrincipali = 1;
 constexpr int FaseFileSpecchio = 2;
 
-QString EtichettaAnno(const QString& testo) {
-  return testo + QStringLiteral(" anno '") + AnnoDueCifre(AnnoDocAttivo);
+QString EtichettaAnno(const QString& testo, int anno) {
+  return testo + QStringLiteral(" anno '") + AnnoDueCifre(anno);
+}
+
+// The store of a document: its type, year and series select the files and the lock slot.
+struct ArchivioDoc {
+  int tipo;
+  int anno;
+  int serie;
+  QString Nome(const QString& estensione, bool specchio) const {
+    return NomeFileDoc(tipo, anno, serie, estensione, specchio);
+  }
+  QString Nome(const char* estensione, bool specchio) const {
+    return Nome(QString::fromLatin1(estensione), specchio);
+  }
+  int Slot() const { return SlotMultiUtDoc(tipo, serie, anno); }
+};
+
+ArchivioDoc ArchivioDi(const Documento& d) {
+  return {d.Tipo, d.Anno, std::clamp<int>(d.Bollettario, 0, NumSerieDoc - 1)};
+}
+
+// The store of the current document: the series is the current one of its type.
+ArchivioDoc ArchivioCorrente() {
+  return {TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente()};
+}
+
+bool BloccaArchivio(const ArchivioDoc& a, bool condiviso) {
+  if (!ModoRete) return false;
+  return BloccaFileMultiUt(a.Slot(), condiviso) != 0;
+}
+
+void SbloccaArchivio(const ArchivioDoc& a) {
+  if (ModoRete) SbloccaFileMultiUt(a.Slot(), false, false);
 }
 
 // Name of the store as the person knows its files ("FT_24A1").
-QString NomeArchivioDoc() {
-  return QFileInfo(NomeFileDoc(QStringLiteral("KEY"), false)).completeBaseName();
+QString NomeArchivioDoc(const ArchivioDoc& a) {
+  return QFileInfo(a.Nome("KEY", false)).completeBaseName();
 }
 
 // Whether anything is in the way of the name (a file, or a folder that cannot be one).
@@ -107,19 +143,19 @@ FILEKEY_TESTFATT2f ChiaveDaRecord(const char* b) {
 // created without asking); for a read each is tried once.
 class LatoArchivio {
  public:
-  LatoArchivio(bool specchio, bool scrittura)
-      : specchio_(specchio),
+  LatoArchivio(const ArchivioDoc& archivio, bool specchio, bool scrittura)
+      : archivio_(archivio),
+        specchio_(specchio),
         scrittura_(scrittura),
-        chiavi_{NomeFileDoc(QStringLiteral("KEY"), specchio), "Archivio Key doc.", DimRecKeyDoc},
-        testate_{NomeFileDoc(QStringLiteral("TST"), specchio), "Archivio testata doc.",
-                 DimRecTestataDoc},
-        dettaglio_{NomeFileDoc(QStringLiteral("DTT"), specchio), "Archivio dettaglio doc.",
-                   DimRecDettaglioDoc},
-        stringhe_(NomeFileStringheDoc(specchio), scrittura) {}
+        chiavi_{archivio.Nome("KEY", specchio), "Archivio Key doc.", DimRecKeyDoc},
+        testate_{archivio.Nome("TST", specchio), "Archivio testata doc.", DimRecTestataDoc},
+        dettaglio_{archivio.Nome("DTT", specchio), "Archivio dettaglio doc.", DimRecDettaglioDoc},
+        stringhe_(archivio.Nome("STR", specchio), scrittura) {}
   ~LatoArchivio() { Chiudi(); }
   LatoArchivio(const LatoArchivio&) = delete;
   LatoArchivio& operator=(const LatoArchivio&) = delete;
 
+  const ArchivioDoc& Archivio() const { return archivio_; }
   bool Specchio() const { return specchio_; }
   const QString& PercorsoChiavi() const { return chiavi_.percorso; }
   const QString& PercorsoTestate() const { return testate_.percorso; }
@@ -163,13 +199,15 @@ class LatoArchivio {
     }
     f.provato = true;
     const bool aperto = scrittura_ ? ApriPerScrittura(f.sessione.File(), f.percorso,
-                                                      EtichettaAnno(f.nome), specchio_)
+                                                      EtichettaAnno(f.nome, archivio_.anno),
+                                                      specchio_)
                                    : ApriPerLettura(f.sessione.File(), f.percorso);
     if (!aperto) return nullptr;
     f.sessione.Inizia();
     return &f.sessione;
   }
 
+  ArchivioDoc archivio_;
   bool specchio_;
   bool scrittura_;
   FileLato chiavi_;
@@ -194,31 +232,32 @@ FILEKEY_TESTFATT2f ChiaveSulLato(LatoArchivio& lato, std::int32_t n, bool* manca
   return k;
 }
 
-FILEKEY_TESTFATT2f ChiaveSulLato(std::int32_t n, bool specchio, bool* mancante = nullptr) {
-  LatoArchivio lato(specchio, false);
+FILEKEY_TESTFATT2f ChiaveSulLato(const ArchivioDoc& a, std::int32_t n, bool specchio,
+                                 bool* mancante = nullptr) {
+  LatoArchivio lato(a, specchio, false);
   return ChiaveSulLato(lato, n, mancante);
 }
 
 // Points the in-memory key at the records of document n on one side: those of that side's
 // own key when it holds the document, else none (the header and rows will be appended).
 // Main and mirror never share record numbers.
-void UsaRecordDelLato(LatoArchivio& lato) {
-  const FILEKEY_TESTFATT2f k = ChiaveSulLato(lato, NumDocAttivo);
-  const bool valida = !ChiaveLibera(k) && k.NumDocu == NumDocAttivo;
-  ChiaveDocAttiva.REC.NUMRECTEST = valida ? k.REC.NUMRECTEST : NessunRecordDoc;
-  ChiaveDocAttiva.REC.NUMRECDETT3 = valida ? k.REC.NUMRECDETT3 : NessunRecordDoc;
+void UsaRecordDelLato(LatoArchivio& lato, Documento& d) {
+  const FILEKEY_TESTFATT2f k = ChiaveSulLato(lato, d.Numero);
+  const bool valida = !ChiaveLibera(k) && k.NumDocu == d.Numero;
+  d.Chiave.REC.NUMRECTEST = valida ? k.REC.NUMRECTEST : NessunRecordDoc;
+  d.Chiave.REC.NUMRECDETT3 = valida ? k.REC.NUMRECDETT3 : NessunRecordDoc;
 }
 
-// Moves NumDocAttivo past the keys in use of an open KEY file; true when it moved.
-bool SaltaNumeriOccupati(SessioneFileRecord& chiavi) {
-  const std::int32_t iniziale = NumDocAttivo;
-  while (NumDocAttivo < chiavi.Record()) {
-    const char* b = chiavi.Leggi(NumDocAttivo, 256);
+// Moves the number past the keys in use of an open KEY file; true when it moved.
+bool SaltaNumeriOccupati(SessioneFileRecord& chiavi, std::int32_t& numero) {
+  const std::int32_t iniziale = numero;
+  while (numero < chiavi.Record()) {
+    const char* b = chiavi.Leggi(numero, 256);
     if (b == nullptr || ChiaveLibera(ChiaveDaRecord(b))) break;
-    ++NumDocAttivo;
+    ++numero;
   }
   platform::LeggiRisultatoIO();
-  return NumDocAttivo != iniziale;
+  return numero != iniziale;
 }
 
 // Whether a stored row differs from the new one in what the person can change: the
@@ -226,9 +265,10 @@ bool SaltaNumeriOccupati(SessioneFileRecord& chiavi) {
 // are compared as bytes; others (from another writer, or damaged) field by field, as the
 // person sees them. An old text that cannot be read whole counts as changed.
 bool RigaCambiata(const char* vecchia, const RigheImpaccate& nuove, std::size_t i,
-                  const Rec_DettFatt2v& riga, int posizione, FileStringheDoc& stringhe) {
+                  const Rec_DettFatt2v& riga, std::int32_t numero, int posizione,
+                  FileStringheDoc& stringhe) {
   bool danneggiato = false;
-  const QByteArray testo = TestoRigaByte(vecchia, NumDocAttivo, posizione, &stringhe, &danneggiato);
+  const QByteArray testo = TestoRigaByte(vecchia, numero, posizione, &stringhe, &danneggiato);
   if (danneggiato) return true;
   // QTA1, Ncolli, PRZ, CstUlt, IVA3 and SC1 as doubles; SC2, SC_3, the four product codes
   // and the bill-of-materials link as integers.
@@ -246,21 +286,21 @@ bool RigaCambiata(const char* vecchia, const RigheImpaccate& nuove, std::size_t 
   return ta + oa != tb + ob;
 }
 
-RigheImpaccate ImpaccaRigheDoc() {
-  std::vector<const Rec_DettFatt2v*> righe;
-  for (const ARTC* p = RigheDocAttivo; p; p = p->Pasucc) righe.push_back(&p->REC);
-  return RigheImpaccate(righe);
+RigheImpaccate ImpaccaRighe(const RigheDocumento& righe) {
+  std::vector<const Rec_DettFatt2v*> record;
+  for (const ARTC& r : righe) record.push_back(&r.REC);
+  return RigheImpaccate(record);
 }
 
 // --- The in-progress mark.
 // The mark is one fixed-size line rewritten in place by a single write, so that a program
 // killed at any moment leaves either the old mark or the new one (or, before anything of
 // the save was written, an empty file, which names no document).
-bool ScriviMarca(std::int32_t numero, int fase) {
+bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
   QByteArray riga =
       QByteArray::number(numero).rightJustified(10, ' ') + ' ' + QByteArray::number(fase);
   riga = riga.leftJustified(14, ' ') + "\r\n";
-  QFile f(NomeFileSalvataggioInCorso());
+  QFile f(a.Nome("INC", false));
   const bool ok = f.open(QIODevice::ReadWrite) && f.write(riga) == riga.size() && f.flush();
   if (!ok) {
     ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + f.fileName() +
@@ -270,8 +310,8 @@ bool ScriviMarca(std::int32_t numero, int fase) {
   return ok;
 }
 
-bool LeggiMarca(std::int32_t& numero, int& fase) {
-  const QString percorso = NomeFileSalvataggioInCorso();
+bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
+  const QString percorso = a.Nome("INC", false);
   if (!QFile::exists(percorso)) return false;
   QByteArray dati;
   const bool ok = platform::LeggiFileIntero(percorso, dati);
@@ -284,17 +324,17 @@ bool LeggiMarca(std::int32_t& numero, int& fase) {
 }
 
 // True when no mark is left.
-bool CancellaMarca() {
-  const QString percorso = NomeFileSalvataggioInCorso();
+bool CancellaMarca(const ArchivioDoc& a) {
+  const QString percorso = a.Nome("INC", false);
   return QFile::remove(percorso) || !QFileInfo::exists(percorso);
 }
 
 // Whether a mark naming another document than n is still there (one that could not be
 // completed): a new mark would take its place and the copy it asks for would be lost.
-bool MarcaDiAltroDocumento(std::int32_t n) {
+bool MarcaDiAltroDocumento(const ArchivioDoc& a, std::int32_t n) {
   std::int32_t numero = 0;
   int fase = 0;
-  return LeggiMarca(numero, fase) && numero >= 1 && numero != n &&
+  return LeggiMarca(a, numero, fase) && numero >= 1 && numero != n &&
          (fase == FaseFilePrincipali || fase == FaseFileSpecchio);
 }
 
@@ -310,44 +350,21 @@ bool PresenteMaNonApribile(const QString& percorso) {
 }
 
 // The steps of reading and saving, on the files of one side (no lock taken).
-void LeggiKeyLato(LatoArchivio& lato);
+void LeggiKeyLato(LatoArchivio& lato, Documento& d);
 // False when the header's overflow text could not be read whole (the header read is then
 // incomplete). segnala: the damage is shown here.
-bool LeggiTestataLato(LatoArchivio& lato, bool segnala);
-QString LeggiDettaglioLato(LatoArchivio& lato, bool segnala);
-bool ScriviTestataLato(LatoArchivio& lato);
-// The packed rows are those of the current rows (ImpaccaRigheDoc).
-bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate& righe,
-                         bool& riuscito);
-bool ScriviKeyLato(LatoArchivio& lato, bool controlla);
-
-// The current document set aside while another document of the store is handled.
-struct DocumentoAccantonato {
-  std::int32_t numero;
-  FILEKEY_TESTFATT2f chiave;
-  FileRec_TestFatt2v testata;
-  ARTC* testa;
-  ARTC* coda;
-  DocumentoAccantonato()
-      : numero(NumDocAttivo),
-        chiave(ChiaveDocAttiva),
-        testata(TestataDocAttiva),
-        testa(RigheDocAttivo),
-        coda(UltimaRigaDocAttivo) {
-    RigheDocAttivo = nullptr;
-    UltimaRigaDocAttivo = nullptr;
-  }
-  ~DocumentoAccantonato() {
-    LiberaRigheDoc();
-    NumDocAttivo = numero;
-    ChiaveDocAttiva = chiave;
-    TestataDocAttiva = testata;
-    RigheDocAttivo = testa;
-    UltimaRigaDocAttivo = coda;
-  }
-  DocumentoAccantonato(const DocumentoAccantonato&) = delete;
-  DocumentoAccantonato& operator=(const DocumentoAccantonato&) = delete;
-};
+bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala);
+QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala);
+bool ScriviTestataLato(LatoArchivio& lato, Documento& d);
+// The packed rows are those of the document's rows (ImpaccaRighe).
+bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
+                         const RigheImpaccate& righe, bool& riuscito);
+bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla);
+void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImpaccate& righe);
+void CreaCopieSpecchio(const ArchivioDoc& a);
+bool CompletaSalvataggioInterrotto(const ArchivioDoc& a);
+int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio);
+void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio);
 
 enum class EsitoRicopia {
   Copiato,
@@ -357,22 +374,26 @@ enum class EsitoRicopia {
 
 // Copies document n whole from one side onto the other, each side keeping its own record
 // numbers. A document that the source side does not hold (its key free, or past the end of
-// its KEY) is freed on the other side. The caller holds the lock and has set the current
-// document aside.
-EsitoRicopia RicopiaDocumento(std::int32_t n, bool daSpecchio) {
-  NumDocAttivo = n;
+// its KEY) is freed on the other side. The caller holds the lock. The document passes
+// through a value of its own: the document in memory is not touched.
+EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecchio) {
+  Documento d;
+  d.Tipo = a.tipo;
+  d.Anno = a.anno;
+  d.Bollettario = a.serie;
+  d.Numero = n;
   const bool verso = !daSpecchio;
   // A source that cannot be read now says nothing about the document: in particular a KEY
   // that does not open must not read as a free key and free the copy on the other side.
   for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
-    if (PresenteMaNonApribile(NomeFileDoc(QString::fromLatin1(est), daSpecchio)))
+    if (PresenteMaNonApribile(a.Nome(est, daSpecchio)))
       return EsitoRicopia::NonCompletato;
   }
-  LatoArchivio origine(daSpecchio, false);
-  LeggiKeyLato(origine);
-  const FILEKEY_TESTFATT2f sorgente = ChiaveDocAttiva;
+  LatoArchivio origine(a, daSpecchio, false);
+  LeggiKeyLato(origine, d);
+  const FILEKEY_TESTFATT2f sorgente = d.Chiave;
   if (ChiaveLibera(sorgente) || sorgente.NumDocu != n) {
-    const QString chiavi = NomeFileDoc(QStringLiteral("KEY"), verso);
+    const QString chiavi = a.Nome("KEY", verso);
     if (!Esiste(chiavi)) return EsitoRicopia::Copiato;  // nothing there to free
     FileDati f;
     if (f.Apri(chiavi, FileDati::Modo::LetturaScrittura)) {
@@ -388,26 +409,25 @@ EsitoRicopia RicopiaDocumento(std::int32_t n, bool daSpecchio) {
                ? EsitoRicopia::Copiato
                : EsitoRicopia::NonCompletato;
   }
-  const bool testataIntera = LeggiTestataLato(origine, false);
-  LiberaRigheDoc();
-  const QString errore = LeggiDettaglioLato(origine, false);
+  const bool testataIntera = LeggiTestataLato(origine, d, false);
+  const QString errore = LeggiDettaglioLato(origine, d, false);
   origine.Chiudi();
-  if (!testataIntera || !errore.isEmpty() || TestataDocAttiva.NumDoc != sorgente.NumDocu)
+  if (!testataIntera || !errore.isEmpty() || d.Testata.NumDoc != sorgente.NumDocu)
     return EsitoRicopia::SorgenteNonSana;
-  LatoArchivio destinazione(verso, true);
-  UsaRecordDelLato(destinazione);
+  LatoArchivio destinazione(a, verso, true);
+  UsaRecordDelLato(destinazione, d);
   bool righeOk = false;
-  bool ok = ScriviTestataLato(destinazione);
-  if (ok) ScriviDettaglioLato(destinazione, false, ImpaccaRigheDoc(), righeOk);
-  ok = ok && righeOk && ScriviKeyLato(destinazione, false);
+  bool ok = ScriviTestataLato(destinazione, d);
+  if (ok) ScriviDettaglioLato(destinazione, d, false, ImpaccaRighe(d.Righe), righeOk);
+  ok = ok && righeOk && ScriviKeyLato(destinazione, d, false);
   ok = destinazione.Chiudi() && ok;
   return ok ? EsitoRicopia::Copiato : EsitoRicopia::NonCompletato;
 }
 
 // Whether the document in memory is a new one: its key in memory holds no document of
 // this number (the number chooser, and the read of a free slot, leave it cleared).
-bool DocumentoNuovoInMemoria() {
-  return ChiaveLibera(ChiaveDocAttiva) || ChiaveDocAttiva.NumDocu != NumDocAttivo;
+bool DocumentoNuovoInMemoria(const Documento& d) {
+  return ChiaveLibera(d.Chiave) || d.Chiave.NumDocu != d.Numero;
 }
 
 // A new document never goes over a live one, in either mode: when the number it was
@@ -415,22 +435,22 @@ bool DocumentoNuovoInMemoria() {
 // another station took it), it takes the next free number of the keys and the person is
 // told; the printed number follows when the type numbers during insertion. The caller
 // holds the exclusive lock.
-void PortaANumeroLibero(LatoArchivio& principale) {
-  if (!DocumentoNuovoInMemoria()) return;
-  const std::int32_t vecchio = NumDocAttivo;
+void PortaANumeroLibero(LatoArchivio& principale, Documento& d) {
+  if (!DocumentoNuovoInMemoria(d)) return;
+  const std::int32_t vecchio = d.Numero;
   SessioneFileRecord* chiavi = principale.Chiavi(false);
   platform::LeggiRisultatoIO();
-  if (chiavi == nullptr || !SaltaNumeriOccupati(*chiavi)) return;
+  if (chiavi == nullptr || !SaltaNumeriOccupati(*chiavi, d.Numero)) return;
   AvvisaTradotto(
       QStringLiteral("Documento esistente. E' stato modificato il numero del nuovo documento da ") +
-      InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(NumDocAttivo));
-  if (InizializzaNumero) AssegnaNumeroFiscale();
+      InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(d.Numero));
+  if (InizializzaNumero) AssegnaNumeroFiscale(d);
 }
 
-void MessaggioDocumentoDanneggiato(std::int32_t n) {
+void MessaggioDocumentoDanneggiato(const ArchivioDoc& a, std::int32_t n) {
   MostraErrore(
       QStringLiteral("Il documento N.") + QString::number(n) + QStringLiteral(" dell'archivio ") +
-      NomeArchivioDoc() +
+      NomeArchivioDoc(a) +
       QStringLiteral(" è danneggiato sia nei file principali che nella copia di sicurezza"));
 }
 
@@ -438,22 +458,24 @@ void MessaggioDocumentoDanneggiato(std::int32_t n) {
 
 // --- Locks.
 
+int SlotMultiUtDoc(int tipo, int serie, int anno) {
+  return BaseBloccoTipoDoc(tipo) + 2 * serie + ((anno % 2) + 2) % 2;
+}
+
 int SlotMultiUtDoc() {
-  return BaseBloccoTipoDoc() + 2 * BollettarioCorrente() + ((AnnoDocAttivo % 2) + 2) % 2;
+  return ArchivioCorrente().Slot();
 }
 
 bool BloccaArchivioDoc() {
-  if (!ModoRete) return false;
-  return BloccaFileMultiUt(SlotMultiUtDoc(), true) != 0;
+  return BloccaArchivio(ArchivioCorrente(), true);
 }
 
 bool BloccaArchivioDocEscl() {
-  if (!ModoRete) return false;
-  return BloccaFileMultiUt(SlotMultiUtDoc(), false) != 0;
+  return BloccaArchivio(ArchivioCorrente(), false);
 }
 
 void SbloccaArchivioDoc() {
-  if (ModoRete) SbloccaFileMultiUt(SlotMultiUtDoc(), false, false);
+  SbloccaArchivio(ArchivioCorrente());
 }
 
 void SbloccaArchivioDocSe(bool sblocca) {
@@ -461,35 +483,35 @@ void SbloccaArchivioDocSe(bool sblocca) {
 }
 
 QString NomeFileSalvataggioInCorso() {
-  return NomeFileDoc(QStringLiteral("INC"), false);
+  return ArchivioCorrente().Nome("INC", false);
 }
 
 // --- Readers.
 
 namespace {
 
-void LeggiKeyLato(LatoArchivio& lato) {
-  if (NumDocAttivo <= 0) NumDocAttivo = 1;
-  AzzeraChiaveDoc();
+void LeggiKeyLato(LatoArchivio& lato, Documento& d) {
+  if (d.Numero <= 0) d.Numero = 1;
+  d.Chiave = ChiaveDocAzzerata();
   SessioneFileRecord* f = lato.Chiavi(false);
   if (f == nullptr) return;
-  if (NumDocAttivo <= f->Record() - 1) {
-    if (const char* b = f->Leggi(NumDocAttivo)) ChiaveDocAttiva = ChiaveDaRecord(b);
-    if (ChiaveDocAttiva.STATO1 == 'A') AzzeraChiaveDoc();
+  if (d.Numero <= f->Record() - 1) {
+    if (const char* b = f->Leggi(d.Numero)) d.Chiave = ChiaveDaRecord(b);
+    if (d.Chiave.STATO1 == 'A') AzzeraChiaveDoc();
   }
   ControllaIOLettura(QStringLiteral("LeggiKeyDoc >>> ") + lato.PercorsoChiavi());
 }
 
-bool LeggiTestataLato(LatoArchivio& lato, bool segnala) {
-  AzzeraTestataDoc();
-  const std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
+bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala) {
+  d.Testata = TestataDocNuova();
+  const std::int32_t rec = d.Chiave.REC.NUMRECTEST;
   if (rec < 0 || rec >= NessunRecordDoc) return true;
   bool danneggiata = false;
   SessioneFileRecord* f = lato.Testate();
   if (f == nullptr) return true;
   if (rec < f->Record()) {
     const char* b = f->Leggi(rec);
-    TestataDocAttiva = b ? SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
+    d.Testata = b ? SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
                                                  &lato.Stringhe(), segnala ? nullptr : &danneggiata)
                          : FileRec_TestFatt2v{};
   }
@@ -504,12 +526,13 @@ struct RigaLetta {
   qsizetype lunghezza;
 };
 
-QString LeggiDettaglioLato(LatoArchivio& lato, bool segnala) {
+QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
+  d.Righe.Libera();
   QString errore;
-  const std::int32_t inizio = ChiaveDocAttiva.REC.NUMRECDETT3;
+  const std::int32_t inizio = d.Chiave.REC.NUMRECDETT3;
   if (inizio == NessunRecordDoc) return errore;
   const QString& percorso = lato.PercorsoDettaglio();
-  const std::int32_t numero = ChiaveDocAttiva.NumDocu;
+  const std::int32_t numero = d.Chiave.NumDocu;
   SessioneFileRecord* f = lato.Dettaglio();
   if (f == nullptr) {
     // The key says the document has rows: a row file that cannot be read is no "no rows".
@@ -580,7 +603,7 @@ QString LeggiDettaglioLato(LatoArchivio& lato, bool segnala) {
       SpacchettaTestoRiga(QStringView(caratteri).mid(l.inizio, l.lunghezza), l.nodo->REC);
     else
       SpacchettaTestoRiga(platform::DaWindows1252(testi.mid(l.inizio, l.lunghezza)), l.nodo->REC);
-    AccodaRiga(l.nodo);
+    d.Righe.AccodaNodo(l.nodo);
   }
   if (errore.isEmpty() && r != NessunRecordDoc) {
     // The chain leads past the end of the file (a detail file cut short) or to a bad link.
@@ -596,7 +619,7 @@ QString LeggiDettaglioLato(LatoArchivio& lato, bool segnala) {
   ControllaIOLettura(QStringLiteral("LeggiDettaglioCorrente >>> ") + percorso);
   if (taglia) {
     if (ultimoBuono < 0) {
-      ChiaveDocAttiva.REC.NUMRECDETT3 = NessunRecordDoc;
+      d.Chiave.REC.NUMRECDETT3 = NessunRecordDoc;
     } else {
       FileDati w;
       QByteArray b;
@@ -622,8 +645,8 @@ void LeggiKeyDoc(bool blocca, bool specchio) {
   if (NumDocAttivo <= 0) NumDocAttivo = 1;
   AzzeraChiaveDoc();
   if (blocca && BloccaArchivioDoc()) return;
-  LatoArchivio lato(specchio, false);
-  LeggiKeyLato(lato);
+  LatoArchivio lato(ArchivioCorrente(), specchio, false);
+  LeggiKeyLato(lato, DocumentoAttivo());
   lato.Chiudi();
   SbloccaArchivioDocSe(blocca);
 }
@@ -633,8 +656,8 @@ void LeggiTestataCorrente(bool blocca, bool specchio) {
   const std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
   if (rec < 0 || rec >= NessunRecordDoc) return;
   if (blocca && BloccaArchivioDoc()) return;
-  LatoArchivio lato(specchio, false);
-  LeggiTestataLato(lato, true);
+  LatoArchivio lato(ArchivioCorrente(), specchio, false);
+  LeggiTestataLato(lato, DocumentoAttivo(), true);
   lato.Chiudi();
   SbloccaArchivioDocSe(blocca);
 }
@@ -643,108 +666,139 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
   if (azzeraLista) LiberaRigheDoc();
   if (ChiaveDocAttiva.REC.NUMRECDETT3 == NessunRecordDoc) return QString();
   if (blocca && BloccaArchivioDoc()) return QString();
-  LatoArchivio lato(specchio, false);
-  const QString errore = LeggiDettaglioLato(lato, segnala);
+  LatoArchivio lato(ArchivioCorrente(), specchio, false);
+  // The rows read are added after those already in the list.
+  Documento letto;
+  letto.Chiave = ChiaveDocAttiva;
+  const QString errore = LeggiDettaglioLato(lato, letto, segnala);
   lato.Chiudi();
+  ChiaveDocAttiva.REC.NUMRECDETT3 = letto.Chiave.REC.NUMRECDETT3;
+  while (ARTC* riga = letto.Righe.StaccaTesta()) AccodaRiga(riga);
   SbloccaArchivioDocSe(blocca);
   return errore;
 }
 
-bool LeggiDocumento() {
-  if (BloccaArchivioDoc()) {
-    MostraErrore(QStringLiteral("Nella lettura del documento N.") + QString::number(NumDocAttivo));
+namespace {
+
+// Key and header of the main files under one shared lock.
+bool LeggiChiaveETestata(Documento& d) {
+  const ArchivioDoc a = ArchivioDi(d);
+  if (BloccaArchivio(a, true)) {
+    MostraErrore(QStringLiteral("Nella lettura del documento N.") + QString::number(d.Numero));
     return false;
   }
-  CompletaSalvataggioInterrotto();
+  CompletaSalvataggioInterrotto(a);
   {
-    LatoArchivio lato(false, false);
-    LeggiKeyLato(lato);
-    LeggiTestataLato(lato, true);
+    LatoArchivio lato(a, false, false);
+    LeggiKeyLato(lato, d);
+    LeggiTestataLato(lato, d, true);
   }
-  SbloccaArchivioDoc();
-  // The totals read are those of a saved document: an incomplete VAT summary left by the
-  // computation of another document does not apply to them.
-  RiepilogoIvaIncompletoOk = false;
+  SbloccaArchivio(a);
   return true;
 }
 
-bool LeggiDocumentoCompleto() {
-  RiepilogoIvaIncompletoOk = false;
-  if (NumDocAttivo <= 0) NumDocAttivo = 1;
-  const std::int32_t n = NumDocAttivo;
-  if (BloccaArchivioDoc()) {
+}  // namespace
+
+bool LeggiDocumento(Documento& d) {
+  // The totals read are those of a saved document: an incomplete VAT summary left by an
+  // earlier computation does not apply to them.
+  d.RiepilogoIvaIncompleto = false;
+  if (d.Numero <= 0) d.Numero = 1;
+  const std::int32_t n = d.Numero;
+  const ArchivioDoc a = ArchivioDi(d);
+  if (BloccaArchivio(a, true)) {
     MostraErrore(QStringLiteral("Nella lettura del documento N.") + QString::number(n));
     return false;
   }
-  CreaCopieSpecchio();
-  CompletaSalvataggioInterrotto();
+  CreaCopieSpecchio(a);
+  CompletaSalvataggioInterrotto(a);
 
   bool intero;
   {
-    LatoArchivio principale(false, false);
-    LeggiKeyLato(principale);
-    const bool testataIntera = LeggiTestataLato(principale, false);
-    LiberaRigheDoc();
-    const QString errore = LeggiDettaglioLato(principale, false);
+    LatoArchivio principale(a, false, false);
+    LeggiKeyLato(principale, d);
+    const bool testataIntera = LeggiTestataLato(principale, d, false);
+    const QString errore = LeggiDettaglioLato(principale, d, false);
     bool chiaveMancante = false;
-    if (ChiaveDocAttiva.NumDocu == 0) ChiaveSulLato(principale, n, &chiaveMancante);
+    if (d.Chiave.NumDocu == 0) ChiaveSulLato(principale, n, &chiaveMancante);
     const FILEKEY_TESTFATT2f specchioChiave =
-        chiaveMancante ? ChiaveSulLato(n, true) : ChiaveDocAzzerata();
+        chiaveMancante ? ChiaveSulLato(a, n, true) : ChiaveDocAzzerata();
     // A key missing from a KEY file cut short is damage too when the mirror holds the
     // document; a key freed on purpose is not.
     const bool mancaNelPrincipale = chiaveMancante && !ChiaveLibera(specchioChiave);
-    intero = errore.isEmpty() && testataIntera &&
-             TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu && !mancaNelPrincipale;
+    intero = errore.isEmpty() && testataIntera && d.Testata.NumDoc == d.Chiave.NumDocu &&
+             !mancaNelPrincipale;
   }
   if (intero) {
-    SbloccaArchivioDoc();
+    SbloccaArchivio(a);
     return true;
   }
 
   bool specchioSano;
   {
-    LatoArchivio specchio(true, false);
-    LeggiKeyLato(specchio);
-    const bool testataIntera = LeggiTestataLato(specchio, false);
-    LiberaRigheDoc();
-    const QString errore = LeggiDettaglioLato(specchio, true);
-    specchioSano = errore.isEmpty() && testataIntera && !ChiaveLibera(ChiaveDocAttiva) &&
-                   ChiaveDocAttiva.NumDocu == n &&
-                   TestataDocAttiva.NumDoc == ChiaveDocAttiva.NumDocu;
+    LatoArchivio specchio(a, true, false);
+    LeggiKeyLato(specchio, d);
+    const bool testataIntera = LeggiTestataLato(specchio, d, false);
+    const QString errore = LeggiDettaglioLato(specchio, d, true);
+    specchioSano = errore.isEmpty() && testataIntera && !ChiaveLibera(d.Chiave) &&
+                   d.Chiave.NumDocu == n && d.Testata.NumDoc == d.Chiave.NumDocu;
   }
   bool ok = false;
   if (specchioSano) {
     // Repair the main files from the mirror, into the main files' own records, under the
     // mark of a save of the main files: a repair cut short is taken up again by the next
     // read or save.
-    if (!MarcaDiAltroDocumento(n) && ScriviMarca(n, FaseFilePrincipali)) {
-      LatoArchivio principale(false, true);
-      UsaRecordDelLato(principale);
+    if (!MarcaDiAltroDocumento(a, n) && ScriviMarca(a, n, FaseFilePrincipali)) {
+      LatoArchivio principale(a, false, true);
+      UsaRecordDelLato(principale, d);
       bool righeOk = false;
-      ok = ScriviTestataLato(principale);
-      if (ok) ScriviDettaglioLato(principale, false, ImpaccaRigheDoc(), righeOk);
-      ok = ok && righeOk && ScriviKeyLato(principale, false);
+      ok = ScriviTestataLato(principale, d);
+      if (ok) ScriviDettaglioLato(principale, d, false, ImpaccaRighe(d.Righe), righeOk);
+      ok = ok && righeOk && ScriviKeyLato(principale, d, false);
       ok = principale.Chiudi() && ok;
-      if (ok) CancellaMarca();
+      if (ok) CancellaMarca(a);
       ScriviErroreDebug(
           (ok ? QStringLiteral("Documento ripristinato dalla copia di sicurezza [")
               : QStringLiteral("Ripristino dalla copia di sicurezza non riuscito [")) +
-              NomeArchivioDoc() + QLatin1Char(']'),
+              NomeArchivioDoc(a) + QLatin1Char(']'),
           n);
     }
     ok = true;  // the document in memory is whole even when the repair could not be written
   } else {
     // Neither side holds it whole: show what the main files still hold, write nothing.
-    MessaggioDocumentoDanneggiato(n);
-    NumDocAttivo = n;
-    LatoArchivio principale(false, false);
-    LeggiKeyLato(principale);
-    LeggiTestataLato(principale, true);
-    LiberaRigheDoc();
-    LeggiDettaglioLato(principale, false);
+    MessaggioDocumentoDanneggiato(a, n);
+    d.Numero = n;
+    LatoArchivio principale(a, false, false);
+    LeggiKeyLato(principale, d);
+    LeggiTestataLato(principale, d, true);
+    LeggiDettaglioLato(principale, d, false);
   }
-  SbloccaArchivioDoc();
+  SbloccaArchivio(a);
   return ok;
+}
+
+std::optional<Documento> LeggiDocumento(int tipo, int anno, int serie, std::int32_t numero) {
+  Documento d;
+  d.Tipo = tipo;
+  d.Anno = anno;
+  d.Bollettario = serie;
+  d.Numero = numero;
+  if (!LeggiDocumento(d)) return std::nullopt;
+  return d;
+}
+
+bool LeggiDocumento() {
+  Documento& d = DocumentoAttivo();
+  d.Bollettario = BollettarioCorrente();
+  const bool ok = LeggiChiaveETestata(d);
+  if (ok) RiepilogoIvaIncompletoOk = false;
+  return ok;
+}
+
+bool LeggiDocumentoCompleto() {
+  Documento& d = DocumentoAttivo();
+  d.Bollettario = BollettarioCorrente();
+  return LeggiDocumento(d);
 }
 
 // --- Writers.
@@ -753,27 +807,27 @@ namespace {
 
 // A key number below 1 is logged and becomes 1 (or the header's number when the caller
 // does not check numbers and the header has one).
-void CorreggiNumeroChiave(bool controlla) {
-  if (NumDocAttivo >= 1) return;
+void CorreggiNumeroChiave(Documento& d, bool controlla) {
+  if (d.Numero >= 1) return;
   LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. Minore di Zero <<< LETNUMDOC=") +
-               QString::number(NumDocAttivo) + QStringLiteral(" Testata.NumDoc=") +
-               QString::number(TestataDocAttiva.REC.NumDoc));
-  NumDocAttivo = (controlla || TestataDocAttiva.REC.NumDoc < 1) ? 1 : TestataDocAttiva.REC.NumDoc;
+               QString::number(d.Numero) + QStringLiteral(" Testata.NumDoc=") +
+               QString::number(d.Testata.REC.NumDoc));
+  d.Numero = (controlla || d.Testata.REC.NumDoc < 1) ? 1 : d.Testata.REC.NumDoc;
 }
 
 // Keys written free at a time when a new number lies past the end of the KEY file.
 constexpr qint64 BloccoChiaviLibere = 4096;
 
-bool ScriviKeyLato(LatoArchivio& lato, bool controlla) {
-  CorreggiNumeroChiave(controlla);
+bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
+  CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
   SessioneFileRecord* f = lato.Chiavi(true);
   if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
     return false;
   }
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  FILEKEY_TESTFATT2f& k = ChiaveDocAttiva;
+  const Rec_TestFatt2v& t = d.Testata.REC;
+  FILEKEY_TESTFATT2f& k = d.Chiave;
   k.NumFatt = t.NUM_FATT;
   k.StampatoDoc3 = t.StampatoDoc3;
   k.TrasfIncass = t.TrasfIncass;
@@ -784,21 +838,21 @@ bool ScriviKeyLato(LatoArchivio& lato, bool controlla) {
   bool ok = true;
   // Only a new document moves past taken numbers: a document's own live slot is no reason
   // to write its key under another number than its header and rows.
-  if (totale >= NumDocAttivo && ModoRete && controlla && DocumentoNuovoInMemoria())
-    spostato = SaltaNumeriOccupati(*f);
-  if (totale >= NumDocAttivo && !lato.Specchio() && ControlloProgressione == 1 &&
-      NumDocAttivo > 1 && t.NUM_FATT > 0) {
+  if (totale >= d.Numero && ModoRete && controlla && DocumentoNuovoInMemoria(d))
+    spostato = SaltaNumeriOccupati(*f, d.Numero);
+  if (totale >= d.Numero && !lato.Specchio() && ControlloProgressione == 1 &&
+      d.Numero > 1 && t.NUM_FATT > 0) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
-    nuova.NumDocu = NumDocAttivo;
-    if (const char* b = f->Leggi(NumDocAttivo - 1))
+    nuova.NumDocu = d.Numero;
+    if (const char* b = f->Leggi(d.Numero - 1))
       ControllaProgressioneNumero(nuova, ChiaveDaRecord(b));
     platform::LeggiRisultatoIO();
   }
   // Records missing before the document's own (a new number past the end) become free
   // keys holding their own numbers: a gap of zero bytes would read as keys in use.
-  for (qint64 i = totale; i < NumDocAttivo && ok; i += BloccoChiaviLibere) {
-    const qint64 fine = std::min<qint64>(NumDocAttivo, i + BloccoChiaviLibere);
+  for (qint64 i = totale; i < d.Numero && ok; i += BloccoChiaviLibere) {
+    const qint64 fine = std::min<qint64>(d.Numero, i + BloccoChiaviLibere);
     QByteArray libere;
     libere.reserve((fine - i) * DimRecKeyDoc);
     for (qint64 j = i; j < fine; ++j) {
@@ -809,17 +863,17 @@ bool ScriviKeyLato(LatoArchivio& lato, bool controlla) {
     ok = fine - 1 <= MaxRecordDoc && f->AccodaSubito(libere);
   }
   k.STATO1 = 'N';
-  k.NumDocu = NumDocAttivo;
-  ok = ok && NumDocAttivo <= MaxRecordDoc && f->Scrivi(NumDocAttivo, ImpaccaChiave(k));
+  k.NumDocu = d.Numero;
+  ok = ok && d.Numero <= MaxRecordDoc && f->Scrivi(d.Numero, ImpaccaChiave(k));
   ok = ok && f->ScriviTenuti();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
     Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") +
-           QString::number(NumDocAttivo));
+           QString::number(d.Numero));
   return ok;
 }
 
-bool ScriviTestataLato(LatoArchivio& lato) {
+bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
   const QString& percorso = lato.PercorsoTestate();
   SessioneFileRecord* f = lato.Testate();
   if (f == nullptr) {
@@ -827,7 +881,7 @@ bool ScriviTestataLato(LatoArchivio& lato) {
     return false;
   }
   const qint64 totale = f->Record();
-  std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
+  std::int32_t rec = d.Chiave.REC.NUMRECTEST;
   std::int32_t primoCatena = 0;
   if (rec < 0 || rec >= totale) {
     rec = static_cast<std::int32_t>(totale);
@@ -837,34 +891,34 @@ bool ScriviTestataLato(LatoArchivio& lato) {
     const char* b = f->Leggi(rec);
     const std::int32_t numA = b ? PrendiI32(b, 0) : 0;
     const std::int32_t numB = b ? PrendiI32(b, OffsetNumDocFile) : 0;
-    const bool proprio = numA == NumDocAttivo || numB == NumDocAttivo || (numA < 1 && numB < 1);
+    const bool proprio = numA == d.Numero || numB == d.Numero || (numA < 1 && numB < 1);
     if (proprio) {
       primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
     } else {
       LogDocumento(QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
-                   QString::number(NumDocAttivo) + QStringLiteral(" .NumDoc=") +
+                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
                    QString::number(numB) + QStringLiteral(" [") + percorso + QLatin1Char(']'));
       rec = static_cast<std::int32_t>(totale);
     }
   }
-  ChiaveDocAttiva.REC.NUMRECTEST = rec;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  d.Chiave.REC.NUMRECTEST = rec;
+  Rec_TestFatt2v& t = d.Testata.REC;
   if (t.DestFattNom1.trimmed().isEmpty()) t.DestFattNom1 = QStringLiteral("-");
-  TestataDocAttiva.Stato2 = 'N';
-  TestataDocAttiva.NumDoc = NumDocAttivo;
-  t.NumDoc = NumDocAttivo;
+  d.Testata.Stato2 = 'N';
+  d.Testata.NumDoc = d.Numero;
+  t.NumDoc = d.Numero;
   QByteArray record;
   QByteArray overflow;
   ImpaccaTestataByte(t, record, overflow);
   // When the overflow cannot be written the stored header stays as it was.
   std::int32_t primo = primoCatena;
-  bool ok = ScriviTestoCatenaByte(lato.Stringhe(), primo, NumDocAttivo, 0, overflow);
+  bool ok = ScriviTestoCatenaByte(lato.Stringhe(), primo, d.Numero, 0, overflow);
   if (ok) {
     t.RecInz3 = primo;
     MettiI32(record, OffsetRecInzTestata, primo);
     record.append(DimRecTestataDoc - DimTestataImpaccata, '\0');
-    MettiI32(record, OffsetNumDocFile, TestataDocAttiva.NumDoc);
-    record[OffsetStato2] = TestataDocAttiva.Stato2;
+    MettiI32(record, OffsetNumDocFile, d.Testata.NumDoc);
+    record[OffsetStato2] = d.Testata.Stato2;
     ok = rec <= MaxRecordDoc && f->Scrivi(rec, record);
     // The chain first: the header that points into it is written after it.
     ok = ok && lato.Stringhe().ScriviTenuti() && f->ScriviTenuti();
@@ -873,11 +927,11 @@ bool ScriviTestataLato(LatoArchivio& lato) {
   return ok;
 }
 
-bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate& righe,
-                         bool& riuscito) {
+bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
+                         const RigheImpaccate& righe, bool& riuscito) {
   riuscito = false;
-  if (!RigheDocAttivo) {
-    ChiaveDocAttiva.REC.NUMRECDETT3 = NessunRecordDoc;
+  if (!d.Righe.Testa) {
+    d.Chiave.REC.NUMRECDETT3 = NessunRecordDoc;
     riuscito = true;
     return false;
   }
@@ -891,12 +945,12 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
   FileStringheDoc& stringhe = lato.Stringhe();
   qint64 totale = f->Record();
   const qint64 totaleIniziale = totale;
-  std::int32_t r = ChiaveDocAttiva.REC.NUMRECDETT3;
+  std::int32_t r = d.Chiave.REC.NUMRECDETT3;
   const bool accoda = r < 0 || r >= totale;
   int ultimaDimensione = 0;
   bool perso = false;
   if (accoda) {
-    ultimaDimensione = LeggiUltimaDimensioneDtt(specchio);
+    ultimaDimensione = LeggiUltimaDimensioneDtt(lato.Archivio(), specchio);
     perso = totale < ultimaDimensione;
   }
   f->Riserva(static_cast<qint64>(righe.Numero()));
@@ -909,7 +963,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
   std::unordered_set<std::int32_t> catene;
   char record[DimRecDettaglioDoc];
   std::size_t i = 0;
-  for (ARTC* p = RigheDocAttivo; p && ok; p = p->Pasucc, ++i) {
+  for (ARTC* p = d.Righe.Testa; p && ok; p = p->Pasucc, ++i) {
     ++posizione;
     const bool ultima = p->Pasucc == nullptr;
     const char* vecchio = nullptr;
@@ -918,10 +972,10 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
       if (!visti.count(r)) vecchio = f->Leggi(r, static_cast<qint64>(righe.Numero() - i));
       if (vecchio != nullptr) {
         const std::int32_t numDoc = PrendiI32(vecchio, 4);
-        if (numDoc != NumDocAttivo && numDoc >= 1 && NumDocAttivo >= 1) {
+        if (numDoc != d.Numero && numDoc >= 1 && d.Numero >= 1) {
           divergente = true;
           LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. DIVERSO <<< LETNUMDOC=") +
-                       QString::number(NumDocAttivo) + QStringLiteral(" .NumDoc=") +
+                       QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
                        QString::number(numDoc));
           vecchio = nullptr;
         }
@@ -936,7 +990,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
     std::int32_t primo = 0;
     if (sulPosto) {
       visti.insert(r);
-      if (RigaCambiata(vecchio, righe, i, p->REC, posizione, stringhe)) cambiate = true;
+      if (RigaCambiata(vecchio, righe, i, p->REC, d.Numero, posizione, stringhe)) cambiate = true;
       // The row's own stored chain is reused, never one that an earlier row of this save
       // already took (two rows copied from one another carry the same first record).
       const std::int32_t vecchioSuccessivo = PrendiI32(vecchio, 0);
@@ -956,17 +1010,17 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
       r = NessunRecordDoc;  // once appending, every further row is appended
       cambiate = true;
     }
-    ok = ScriviTestoCatenaByte(stringhe, primo, NumDocAttivo, posizione, righe.Overflow(i));
+    ok = ScriviTestoCatenaByte(stringhe, primo, d.Numero, posizione, righe.Overflow(i));
     if (!ok) break;
     if (primo > 0) catene.insert(primo);
     MettiI32(record, 0, successivo);
-    MettiI32(record, 4, NumDocAttivo);
+    MettiI32(record, 4, d.Numero);
     record[8] = 'N';
     MettiI32(record, OffsetRecInzRiga, primo);
     ok = f->Scrivi(dove, record);
     if (ok && !sulPosto) {
       if (precedente == NessunRecordDoc) {
-        ChiaveDocAttiva.REC.NUMRECDETT3 = dove;
+        d.Chiave.REC.NUMRECDETT3 = dove;
       } else if (char* prec = f->Tenuto(precedente)) {
         MettiI32(prec, 0, dove);
       } else {
@@ -989,11 +1043,11 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
       LogDocumento(percorso + QStringLiteral(" ERRORE >>> Numero di record su file <<< FileSize=") +
                    QString::number(totaleIniziale) + QStringLiteral(" UltmFileSize=") +
                    QString::number(ultimaDimensione) + QStringLiteral(" LetNumDoc=") +
-                   QString::number(NumDocAttivo) + QStringLiteral(" [v.") + VersioneProdotto +
+                   QString::number(d.Numero) + QStringLiteral(" [v.") + VersioneProdotto +
                    QLatin1Char(']'));
     }
     if (ultimaDimensione < totale || perso)
-      ScriviUltimaDimensioneDtt(static_cast<int>(totale), specchio);
+      ScriviUltimaDimensioneDtt(lato.Archivio(), static_cast<int>(totale), specchio);
   }
   if (divergente && segnala && !specchio) {
     MostraErrore(
@@ -1007,10 +1061,10 @@ bool ScriviDettaglioLato(LatoArchivio& lato, bool segnala, const RigheImpaccate&
 }  // namespace
 
 bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
-  CorreggiNumeroChiave(controlla);
+  CorreggiNumeroChiave(DocumentoAttivo(), controlla);
   if (blocca && BloccaArchivioDocEscl()) return false;
-  LatoArchivio lato(specchio, true);
-  bool ok = ScriviKeyLato(lato, controlla);
+  LatoArchivio lato(ArchivioCorrente(), specchio, true);
+  bool ok = ScriviKeyLato(lato, DocumentoAttivo(), controlla);
   ok = lato.Chiudi() && ok;
   SbloccaArchivioDocSe(blocca);
   return ok;
@@ -1018,8 +1072,8 @@ bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
 
 bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio) {
   if (blocca && BloccaArchivioDocEscl()) return false;
-  LatoArchivio lato(specchio, true);
-  bool ok = ScriviTestataLato(lato);
+  LatoArchivio lato(ArchivioCorrente(), specchio, true);
+  bool ok = ScriviTestataLato(lato, DocumentoAttivo());
   ok = lato.Chiudi() && ok;
   SbloccaArchivioDocSe(blocca);
   return ok;
@@ -1033,9 +1087,10 @@ bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala
     return false;
   }
   if (blocca && BloccaArchivioDocEscl()) return false;
-  LatoArchivio lato(specchio, true);
+  LatoArchivio lato(ArchivioCorrente(), specchio, true);
   bool ok = false;
-  const bool cambiate = ScriviDettaglioLato(lato, segnala, ImpaccaRigheDoc(), ok);
+  Documento& d = DocumentoAttivo();
+  const bool cambiate = ScriviDettaglioLato(lato, d, segnala, ImpaccaRighe(d.Righe), ok);
   ok = lato.Chiudi() && ok;
   SbloccaArchivioDocSe(blocca);
   if (riuscito) *riuscito = ok;
@@ -1050,166 +1105,166 @@ bool ErroreSalvataggio(std::int32_t n) {
   return false;
 }
 
-// A save given up under the lock: memory goes back to what it held before the save.
-bool AnnullaSalvataggio(std::int32_t n, const FILEKEY_TESTFATT2f& chiave,
-                        const FileRec_TestFatt2v& testata) {
-  NumDocAttivo = n;
-  ChiaveDocAttiva = chiave;
-  TestataDocAttiva = testata;
-  SbloccaArchivioDoc();
-  return ErroreSalvataggio(n);
-}
-
 }  // namespace
 
-bool SalvaDocumento() {
-  // Totals that dropped a fifth VAT rate must not reach the store.
-  if (!TotaliDocumentoSalvabili()) return false;
-  const std::int32_t n = NumDocAttivo;
+bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
+  const ArchivioDoc a = ArchivioDi(d);
+  const std::int32_t numeroPrima = d.Numero;
   // No document has a number below 1: writing would put this one over document 1.
-  if (n < 1 || BloccaArchivioDocEscl()) return ErroreSalvataggio(n);
-  // The mirror is made whole before a document is written into it.
-  CreaCopieSpecchio();
-  CompletaSalvataggioInterrotto();
-  const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
-  const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
-  bool ok;
-  {
-    LatoArchivio principale(false, true);
-    PortaANumeroLibero(principale);
-    // The mark of another document's save that could not be completed is never replaced.
-    ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
-         ScriviTestataLato(principale) && ScriviKeyLato(principale, false);
-    ok = principale.Chiudi() && ok;
-  }
-  if (!ok) return AnnullaSalvataggio(n, chiavePrima, testataPrima);
-  const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
-  const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
-  // Should the mark not move on, it goes: a mark still naming the main files would have the
-  // next read put the old copy back over them. When it can neither move on nor go, the save
-  // is undone by that next read and is reported as failed.
-  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca())
-    return AnnullaSalvataggio(n, chiavePrima, testataPrima);
-  {
-    bool specchioOk;
-    LatoArchivio specchio(true, true);
-    const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, NumDocAttivo);
-    if (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == NumDocAttivo) {
-      UsaRecordDelLato(specchio);
-      specchioOk = ScriviTestataLato(specchio) && ScriviKeyLato(specchio, false);
-      specchioOk = specchio.Chiudi() && specchioOk;
-    } else {
-      // The mirror lacks the document: it takes it whole, rows included, from the main files.
-      specchio.Chiudi();
-      DocumentoAccantonato accantonato;
-      specchioOk = RicopiaDocumento(accantonato.numero, false) == EsitoRicopia::Copiato;
-    }
-    if (specchioOk) CancellaMarca();
-  }
-  ChiaveDocAttiva = chiavePrincipale;
-  TestataDocAttiva.REC.RecInz3 = recInz;
-  SbloccaArchivioDoc();
-  return true;
-}
-
-bool SalvaDocumentoCompleto(bool controlla) {
-  if (!TotaliDocumentoSalvabili()) return false;
-  const std::int32_t numeroPrima = NumDocAttivo;
-  // No document has a number below 1: writing would put this one over document 1.
-  if (numeroPrima < 1 || BloccaArchivioDocEscl()) return ErroreSalvataggio(numeroPrima);
-  const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
-  const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
-  // A save cut short is completed first, so that the number check sees the store as it is.
-  CreaCopieSpecchio();
-  CompletaSalvataggioInterrotto();
+  if (numeroPrima < 1 || BloccaArchivio(a, false)) return ErroreSalvataggio(numeroPrima);
+  const FILEKEY_TESTFATT2f chiavePrima = d.Chiave;
+  const FileRec_TestFatt2v testataPrima = d.Testata;
+  // A save given up under the lock: the document goes back to what it held before.
+  const auto annulla = [&] {
+    d.Numero = numeroPrima;
+    d.Chiave = chiavePrima;
+    d.Testata = testataPrima;
+    SbloccaArchivio(a);
+    return ErroreSalvataggio(numeroPrima);
+  };
+  // A save cut short is completed first, so that the number check sees the store as it is;
+  // and the mirror is made whole before a document is written into it.
+  CreaCopieSpecchio(a);
+  CompletaSalvataggioInterrotto(a);
 
   bool cambiate = false;
   bool ok;
   // The rows are packed once for both sides.
-  const RigheImpaccate righe = ImpaccaRigheDoc();
+  const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
   {
-    LatoArchivio principale(false, true);
-    PortaANumeroLibero(principale);
+    LatoArchivio principale(a, false, true);
+    PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
-    ok = !MarcaDiAltroDocumento(NumDocAttivo) && ScriviMarca(NumDocAttivo, FaseFilePrincipali) &&
-         ScriviTestataLato(principale);
-    if (ok) {
+    ok = !MarcaDiAltroDocumento(a, d.Numero) && ScriviMarca(a, d.Numero, FaseFilePrincipali) &&
+         ScriviTestataLato(principale, d);
+    if (ok && conRighe) {
       bool righeOk = false;
-      cambiate = ScriviDettaglioLato(principale, true, righe, righeOk);
-      ok = righeOk && ScriviKeyLato(principale, controlla);
+      cambiate = ScriviDettaglioLato(principale, d, true, righe, righeOk);
+      ok = righeOk;
     }
+    ok = ok && ScriviKeyLato(principale, d, controlla);
     ok = principale.Chiudi() && ok;
   }
-  if (!ok) {
-    // The mark stays: the next read takes this document from the mirror, which holds it
-    // as it was before this save, and repairs the main files.
-    return AnnullaSalvataggio(numeroPrima, chiavePrima, testataPrima);
-  }
+  // The mark stays: the next read takes this document from the mirror, which holds it as
+  // it was before this save, and repairs the main files.
+  if (!ok) return annulla();
 
   // The mirror: the same content into the mirror's own records.
-  const FILEKEY_TESTFATT2f chiavePrincipale = ChiaveDocAttiva;
-  const std::int32_t recInz = TestataDocAttiva.REC.RecInz3;
-  // A mark that can neither move on nor go has the next read undo this save: say so.
-  if (!ScriviMarca(NumDocAttivo, FaseFileSpecchio) && !CancellaMarca())
-    return AnnullaSalvataggio(numeroPrima, chiavePrima, testataPrima);
+  const FILEKEY_TESTFATT2f chiavePrincipale = d.Chiave;
+  const std::int32_t recInz = d.Testata.REC.RecInz3;
+  // Should the mark not move on, it goes: a mark still naming the main files would have the
+  // next read put the old copy back over them. When it can neither move on nor go, the save
+  // is undone by that next read and is reported as failed.
+  if (!ScriviMarca(a, d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
   {
-    LatoArchivio specchio(true, true);
-    UsaRecordDelLato(specchio);
-    bool specchioOk = ScriviTestataLato(specchio);
-    bool righeSpecchioOk = false;
-    if (specchioOk) ScriviDettaglioLato(specchio, false, righe, righeSpecchioOk);
-    specchioOk = specchioOk && righeSpecchioOk && ScriviKeyLato(specchio, false);
-    specchioOk = specchio.Chiudi() && specchioOk;
+    bool specchioOk;
+    LatoArchivio specchio(a, true, true);
+    const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, d.Numero);
+    if (conRighe || (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == d.Numero)) {
+      UsaRecordDelLato(specchio, d);
+      specchioOk = ScriviTestataLato(specchio, d);
+      if (specchioOk && conRighe) {
+        bool righeSpecchioOk = false;
+        ScriviDettaglioLato(specchio, d, false, righe, righeSpecchioOk);
+        specchioOk = righeSpecchioOk;
+      }
+      specchioOk = specchioOk && ScriviKeyLato(specchio, d, false);
+      specchioOk = specchio.Chiudi() && specchioOk;
+    } else {
+      // The mirror lacks the document and this save has no rows: it takes it whole, rows
+      // included, from the main files.
+      specchio.Chiudi();
+      specchioOk = RicopiaDocumento(a, d.Numero, false) == EsitoRicopia::Copiato;
+    }
     // A mirror left behind keeps the mark: the next read or save copies the document.
-    if (specchioOk) CancellaMarca();
+    if (specchioOk) CancellaMarca(a);
   }
-  ChiaveDocAttiva = chiavePrincipale;
-  TestataDocAttiva.REC.RecInz3 = recInz;
-  if (cambiate) ScriviStoricoRighe(righe);
-  SbloccaArchivioDoc();
+  d.Chiave = chiavePrincipale;
+  d.Testata.REC.RecInz3 = recInz;
+  if (cambiate) ScriviStoricoRighe(a, d, righe);
+  SbloccaArchivio(a);
   return true;
 }
 
+bool SalvaDocumento() {
+  // Totals that dropped a fifth VAT rate must not reach the store.
+  if (!TotaliDocumentoSalvabili()) return false;
+  Documento& d = DocumentoAttivo();
+  d.Bollettario = BollettarioCorrente();
+  return ScriviDocumento(d, false, false);
+}
+
+bool SalvaDocumentoCompleto(bool controlla) {
+  if (!TotaliDocumentoSalvabili()) return false;
+  Documento& d = DocumentoAttivo();
+  d.Bollettario = BollettarioCorrente();
+  return ScriviDocumento(d, controlla, true);
+}
+
 bool CompletaSalvataggioInterrotto() {
-  std::int32_t numero = 0;
-  int fase = 0;
-  if (!LeggiMarca(numero, fase)) return true;
-  EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
-  if (numero >= 1 && (fase == FaseFilePrincipali || fase == FaseFileSpecchio)) {
-    DocumentoAccantonato accantonato;
-    esito = RicopiaDocumento(numero, fase == FaseFilePrincipali);
-  }
-  const bool ok = esito == EsitoRicopia::Copiato;
-  if (!ok) {
-    ScriviErroreDebug(QStringLiteral("Salvataggio interrotto non completato [") +
-                          NomeArchivioDoc() + QStringLiteral("] fase ") + QString::number(fase),
-                      numero);
-    if (numero >= 1) MessaggioDocumentoDanneggiato(numero);
-  }
-  // A copy that could not be made now is tried again by the next read or save; a source
-  // that does not hold the document whole has nothing to give, and the mark goes.
-  if (esito != EsitoRicopia::NonCompletato) CancellaMarca();
-  return ok;
+  return CompletaSalvataggioInterrotto(ArchivioCorrente());
 }
 
 void CreaCopieSpecchio() {
-  if (platform::EsisteFile(NomeFileDoc(QStringLiteral("KEY"), true))) return;
-  // The mirror KEY is copied last: its presence says that the other copies are there.
-  // The strings file goes too, since mirror headers and rows point into it.
-  for (const char* est : {"TST", "DTT", "STR", "DAT", "KEY"}) {
-    const QString e = QString::fromLatin1(est);
-    const QString da = NomeFileDoc(e, false);
-    // A copy that failed leaves the mirror KEY out, so that the next call tries again.
-    if (platform::EsisteFile(da) && !CopiaFile(da, NomeFileDoc(e, true))) return;
-  }
+  CreaCopieSpecchio(ArchivioCorrente());
 }
 
 int LeggiUltimaDimensioneDtt(bool specchio) {
+  return LeggiUltimaDimensioneDtt(ArchivioCorrente(), specchio);
+}
+
+void ScriviUltimaDimensioneDtt(int record, bool specchio) {
+  ScriviUltimaDimensioneDtt(ArchivioCorrente(), record, specchio);
+}
+
+void ScriviStoricoRighe() {
+  Documento& d = DocumentoAttivo();
+  if (d.Righe.Testa) ScriviStoricoRighe(ArchivioCorrente(), d, ImpaccaRighe(d.Righe));
+}
+
+void ScriviStoricoRighe(const RigheImpaccate& righe) {
+  ScriviStoricoRighe(ArchivioCorrente(), DocumentoAttivo(), righe);
+}
+
+namespace {
+
+bool CompletaSalvataggioInterrotto(const ArchivioDoc& a) {
+  std::int32_t numero = 0;
+  int fase = 0;
+  if (!LeggiMarca(a, numero, fase)) return true;
+  EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
+  if (numero >= 1 && (fase == FaseFilePrincipali || fase == FaseFileSpecchio))
+    esito = RicopiaDocumento(a, numero, fase == FaseFilePrincipali);
+  const bool ok = esito == EsitoRicopia::Copiato;
+  if (!ok) {
+    ScriviErroreDebug(QStringLiteral("Salvataggio interrotto non completato [") +
+                          NomeArchivioDoc(a) + QStringLiteral("] fase ") + QString::number(fase),
+                      numero);
+    if (numero >= 1) MessaggioDocumentoDanneggiato(a, numero);
+  }
+  // A copy that could not be made now is tried again by the next read or save; a source
+  // that does not hold the document whole has nothing to give, and the mark goes.
+  if (esito != EsitoRicopia::NonCompletato) CancellaMarca(a);
+  return ok;
+}
+
+void CreaCopieSpecchio(const ArchivioDoc& a) {
+  if (platform::EsisteFile(a.Nome("KEY", true))) return;
+  // The mirror KEY is copied last: its presence says that the other copies are there.
+  // The strings file goes too, since mirror headers and rows point into it.
+  for (const char* est : {"TST", "DTT", "STR", "DAT", "KEY"}) {
+    const QString da = a.Nome(est, false);
+    // A copy that failed leaves the mirror KEY out, so that the next call tries again.
+    if (platform::EsisteFile(da) && !CopiaFile(da, a.Nome(est, true))) return;
+  }
+}
+
+int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio) {
   // One line of a few digits: its first bytes are enough.
   FileDati f;
   QByteArray dati(4096, Qt::Uninitialized);
   qint64 letti = -1;
-  if (f.Apri(NomeFileDoc(QStringLiteral("DAT"), specchio), FileDati::Modo::Lettura))
+  if (f.Apri(a.Nome("DAT", specchio), FileDati::Modo::Lettura))
     letti = f.LeggiFino(0, dati.data(), dati.size());
   f.Chiudi();
   platform::LeggiRisultatoIO();
@@ -1221,19 +1276,15 @@ int LeggiUltimaDimensioneDtt(bool specchio) {
   return platform::DaWindows1252(dati.left(fine - dati.cbegin())).trimmed().toInt();
 }
 
-void ScriviUltimaDimensioneDtt(int record, bool specchio) {
-  const QString percorso = NomeFileDoc(QStringLiteral("DAT"), specchio);
+void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio) {
+  const QString percorso = a.Nome("DAT", specchio);
   platform::SalvaRigheTesto(percorso, {QString::number(record)});
   ControllaIOScrittura(QStringLiteral("ScriviUltimaDimensioneDtt >>> ") + percorso);
 }
 
-void ScriviStoricoRighe() {
-  if (RigheDocAttivo) ScriviStoricoRighe(ImpaccaRigheDoc());
-}
-
-void ScriviStoricoRighe(const RigheImpaccate& righe) {
-  if (!RigheDocAttivo || righe.Numero() == 0) return;
-  const QString percorso = NomeFileDoc(QStringLiteral("DSV"), false);
+void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImpaccate& righe) {
+  if (!d.Righe.Testa || righe.Numero() == 0) return;
+  const QString percorso = a.Nome("DSV", false);
   SessioneFileRecord storico(DimRecDettaglioDoc);
   FileDati& f = storico.File();
   bool aperto = false;
@@ -1258,7 +1309,7 @@ void ScriviStoricoRighe(const RigheImpaccate& righe) {
     if (!ScriviTestoCatenaByte(stringhe, primo, 0, 1, righe.Overflow(i))) break;
     QByteArray record(righe.Record(i), DimRecDettaglioDoc);
     MettiI32(record, 0, timbro);
-    MettiI32(record, 4, NumDocAttivo);
+    MettiI32(record, 4, d.Numero);
     record[8] = 'N';
     MettiI32(record, OffsetRecInzRiga, primo);
     if (!storico.Scrivi(storico.Record(), record)) break;
@@ -1269,6 +1320,8 @@ void ScriviStoricoRighe(const RigheImpaccate& righe) {
   storico.Chiudi();
   ControllaIOScrittura(QStringLiteral("ScriviStoricoRighe >>> ") + percorso);
 }
+
+}  // namespace
 
 void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
   TipoDocAttivo = tipo;

@@ -1,9 +1,10 @@
 #pragma once
 
-// Reading and saving the current document (TipoDocAttivo, AnnoDocAttivo, NumDocAttivo and
-// the current series select the store) under the store's slot in the shared lock file:
-// key, header and row chain, on the main files and then on the mirror files, which keep
-// record numbers of their own.
+// Reading and saving a document (its type, year, series and number select the store and
+// the record) under the store's slot in the shared lock file: key, header and row chain, on
+// the main files and then on the mirror files, which keep record numbers of their own.
+// LeggiDocumento and ScriviDocumento work on a Documento; the routines without one work on
+// the current document (TipoDocAttivo, AnnoDocAttivo, NumDocAttivo and the current series).
 //
 // A complete save first leaves a small mark beside the store ("in corso" file, extension
 // INC) naming the document and the side being written; the mark is cleared once both
@@ -16,9 +17,34 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace qo {
 
-// Lock slot of the current store: the type's lock base + 2 x series + year mod 2.
+struct Documento;
+
+// --- A document as a value.
+// Reads the document that doc's type, year, series and number name (a number below 1 reads
+// document 1): key, header and rows, from the mirror when the main files disagree (and then
+// the main files are repaired). False when the lock failed or neither side holds the
+// document whole (the person is told which document of which store is damaged); doc then
+// holds what the main files still hold. The totals read are those saved.
+bool LeggiDocumento(Documento& doc);
+// The same from its identity; nothing when the read failed.
+std::optional<Documento> LeggiDocumento(int tipo, int anno, int serie, std::int32_t numero);
+// Saves doc into its store: key and header, with conRighe the rows too (and their history
+// when they changed), main files then mirror, under the exclusive lock and the in-progress
+// mark. controlla: the number checks of a new or changed document. A new document that
+// finds its number taken moves to the next free one. The document takes the record numbers
+// written. False when the main files could not be written: doc is then left as it was.
+// The totals are not checked here: the caller of a document whose totals dropped a VAT
+// rate does not save it (TotaliDocumentoSalvabili).
+bool ScriviDocumento(Documento& doc, bool controlla, bool conRighe);
+
+// Lock slot of a store: the type's lock base + 2 x series + year mod 2; the form without
+// arguments that of the current store.
+int SlotMultiUtDoc(int tipo, int serie, int anno);
 int SlotMultiUtDoc();
 // Locks (nothing to do and success while ModoRete is off). True when the lock could not
 // be taken.
@@ -32,11 +58,9 @@ void LeggiKeyDoc(bool blocca, bool specchio);
 void LeggiTestataCorrente(bool blocca, bool specchio);
 // The rows into the row list; returns the error text (empty when the chain is sound).
 QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio);
-// Key and header under one shared lock. False when the lock failed.
+// Key and header of the current document under one shared lock. False when the lock failed.
 bool LeggiDocumento();
-// Key, header and rows, from the mirror when the main files disagree (and then the main
-// files are repaired). False when the lock failed or neither side holds the document whole
-// (the person is told which document of which store is damaged).
+// LeggiDocumento on the current document.
 bool LeggiDocumentoCompleto();
 
 // --- Writers (controlla: the number checks of a new or changed document; blocca: take
@@ -47,11 +71,11 @@ bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio);
 // True when the rows changed; riuscito (when given) tells whether every row was written.
 bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala,
                         bool* riuscito = nullptr);
-// Key and header, main then mirror. False when the save failed.
+// ScriviDocumento on the current document, without and with its rows, once its totals
+// are found sound (TotaliDocumentoSalvabili). False when the save failed: the caller must
+// not take the document as saved, and NumDocAttivo, the key and the header are left as
+// they were before the call.
 bool SalvaDocumento();
-// Key, header and rows, main then mirror, then the history. False when the main files
-// could not be written: the caller must not take the document as saved, and NumDocAttivo,
-// the key and the header are left as they were before the call.
 bool SalvaDocumentoCompleto(bool controlla);
 
 // Creates the mirror files from the main ones when the mirror KEY is missing.

@@ -6,6 +6,7 @@
 #include "documents/store/document_store_services.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/store_files.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -732,27 +733,6 @@ bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo,
 
 // --- Names and titles.
 
-QString NomeTipoDoc(int tipo) {
-  switch (tipo) {
-    case TipoDocFattura:
-      return NomeFatture(true);
-    case TipoDocFatturaAcquisto:
-      return NomeFatture(false);
-    case TipoDocDdt:
-      return NomeDdt(true);
-    case TipoDocDdtAcquisto:
-      return NomeDdt(false);
-    case TipoDocOrdineCliente:
-      return NomeOrdini(true);
-    case TipoDocOrdineFornitore:
-      return NomeOrdini(false);
-    case TipoDocPreventivo:
-      return NomePreventivi();
-    default:
-      return AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Preventivi"));
-  }
-}
-
 QString NomeTipoDocCorrente() {
   return NomeTipoDoc(TipoDocAttivo);
 }
@@ -762,27 +742,7 @@ QString NomeTipoDocBreve(int tipo) {
 }
 
 QString TitoloArchivioDoc() {
-  switch (TipoDocAttivo) {
-    case TipoDocFattura:
-    case TipoDocVenditaBanco:
-      return NomeFattureOppure(QStringLiteral("Fatture Emesse"), true);
-    case TipoDocDdt:
-      return NomeDdtOppure(QStringLiteral("DdT di Vendita"), QStringLiteral("Fatture Proforma"),
-                           true);
-    case TipoDocOrdineCliente:
-      return NomeOrdiniEsteso(true);
-    case TipoDocOrdineFornitore:
-      return NomeOrdiniEsteso(false);
-    case TipoDocPreventivo:
-      return NomePreventivi();
-    case TipoDocFatturaAcquisto:
-      return NomeFattureOppure(QStringLiteral("Fatture di Acquisto"), false);
-    case TipoDocDdtAcquisto:
-      return NomeDdtOppure(QStringLiteral("DdT di Acquisto"), QStringLiteral("DdT di Acquisto"),
-                           false);
-    default:
-      return AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Preventivi"));
-  }
+  return TitoloArchivioDoc(TipoDocAttivo);
 }
 
 QString TitoloArchivioDocTipo() {
@@ -797,65 +757,38 @@ QString TitoloArchivioDocTipo() {
 
 QString NomeTipoDocSottotipo(int sottotipo) {
   QString nome;
-  switch (TipoDocAttivo) {
-    case TipoDocFattura:
-    case TipoDocVenditaBanco:
-      nome = NomeFattura(true);
-      break;
-    case TipoDocDdt:
-      nome = NomeDdtSingolare(true);
-      break;
-    case TipoDocDdtAcquisto:
-      nome = NomeDdtSingolare(false);
-      break;
-    case TipoDocOrdineCliente:
-      nome = NomeOrdine(true);
-      break;
-    case TipoDocOrdineFornitore:
-      nome = NomeOrdine(false);
-      break;
-    case TipoDocPreventivo:
-      nome = NomePreventivo();
-      break;
-    case TipoDocFatturaAcquisto:
-      switch (sottotipo) {
-        case 0:
-          nome = QStringLiteral("Ordine");
-          break;
-        case 1:
-          nome = QStringLiteral("Ddt acquisto");
-          break;
-        case 2:
-        case 10:
-          nome = QStringLiteral("Fattura Differita");
-          break;
-        case 3:
-        case 11:
-          nome = NomeFattureOppure(QStringLiteral("Fattura Immediata"), false);
-          break;
-        default:
-          nome = NomeFattura(false);
-          break;
-      }
-      break;
-    default:
-      nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"));
-      break;
+  if (TipoDocAttivo == TipoDocFatturaAcquisto) {
+    switch (sottotipo) {
+      case 0:
+        nome = QStringLiteral("Ordine");
+        break;
+      case 1:
+        nome = QStringLiteral("Ddt acquisto");
+        break;
+      case 2:
+      case 10:
+        nome = QStringLiteral("Fattura Differita");
+        break;
+      case 3:
+      case 11:
+        nome = NomeFattureOppure(QStringLiteral("Fattura Immediata"), false);
+        break;
+      default:
+        nome = NomeFattura(false);
+        break;
+    }
+  } else if (const FattiTipoDoc* f = FattiDelTipo(TipoDocAttivo)) {
+    nome = f->NomeSingolare();
+  } else {
+    nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"));
   }
   return TestoPieno(nome) ? nome : QStringLiteral("Documento");
 }
 
 QString TitoloDocReso() {
-  switch (TipoDocAttivo) {
-    case TipoDocFattura:
-    case TipoDocFatturaAcquisto:
-      return QStringLiteral("Nota di Credito");
-    case TipoDocDdt:
-    case TipoDocDdtAcquisto:
-      return QStringLiteral("Doc di Reso");
-    default:
-      return QString();
-  }
+  if (TipoFatture(TipoDocAttivo)) return QStringLiteral("Nota di Credito");
+  if (TipoDdt(TipoDocAttivo)) return QStringLiteral("Doc di Reso");
+  return QString();
 }
 
 QString TitoloDocNumero() {

@@ -5,6 +5,7 @@
 // tags and per-type file names of the current document and type.
 
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "platform/file_io.h"
 
 #include <QString>
@@ -84,7 +85,6 @@ bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo,
 
 // --- Names and titles.
 
-QString NomeTipoDoc(int tipo);
 QString NomeTipoDocCorrente();
 QString NomeTipoDocBreve(int tipo);
 QString TitoloArchivioDoc();

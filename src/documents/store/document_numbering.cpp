@@ -1,8 +1,11 @@
 #include "documents/store/document_numbering.h"
 
+#include "documents/store/document.h"
+
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_store_services.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
@@ -159,14 +162,17 @@ QString NumeroDueCifreVuoto(int n) {
 }
 
 void AssegnaNumeroFiscale() {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (t.DAA == AnnoVariazioneNumero)
-    t.NUM_FATT = std::max(NumDocAttivo + VariazioneNumero, 0);
-  else
-    t.NUM_FATT = NumDocAttivo;
+  AssegnaNumeroFiscale(DocumentoAttivo());
+}
 
-  if (TipoDocAttivo == TipoDocDdt || TipoDocAttivo == TipoDocOrdineCliente ||
-      TipoDocAttivo == TipoDocPreventivo)
+void AssegnaNumeroFiscale(Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  if (t.DAA == AnnoVariazioneNumero)
+    t.NUM_FATT = std::max(doc.Numero + VariazioneNumero, 0);
+  else
+    t.NUM_FATT = doc.Numero;
+
+  if (NumeroDueCifreTipo(doc.Tipo))
     t.ALFN_FATT2 = InteroDueCifre(t.NUM_FATT);
   else
     t.ALFN_FATT2 = InteroInTestoVuoto(t.NUM_FATT);

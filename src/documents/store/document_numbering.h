@@ -12,6 +12,10 @@
 #include <QString>
 
 namespace qo {
+struct Documento;
+}  // namespace qo
+
+namespace qo {
 
 // --- Last number of the store.
 
@@ -48,6 +52,8 @@ void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova,
 // NUM_FATT = NumDocAttivo (+ the type's offset for its year, never below 0) and
 // ALFN_FATT2 built from it with the type's prefix and suffix patterns.
 void AssegnaNumeroFiscale();
+// The same on a document: its printed number from its number, as its type writes it.
+void AssegnaNumeroFiscale(Documento& doc);
 // AssegnaNumeroFiscale when the type initialises numbers during insertion, else NUM_FATT
 // 0 and ALFN_FATT2 empty.
 void AggiornaNumeroFiscale();

@@ -41,14 +41,9 @@ RecordLibroDocumenti LeggiRecordLibroDocumenti(int tipoDocumento, int anno, int 
   if (file < 0 || file > 2) return risultato;
   risultato.dimensioneRecord = dimensioni[file];
 
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  const FileRec_TestFatt2v testataPrima = TestataDocAttiva;
-  TipoDocAttivo = tipoDocumento;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
-  const QString nome = NomeFileDoc(estensioni[file], copia);
-  const QString nomeStringhe = NomeFileStringheDoc(copia);
+  // The store is named from its type, year and series: the current document is not touched.
+  const QString nome = NomeFileDoc(tipoDocumento, anno, serie, estensioni[file], copia);
+  const QString nomeStringhe = NomeFileDoc(tipoDocumento, anno, serie, QStringLiteral("STR"), copia);
 
   platform::FileDati dati;
   if (dati.Apri(nome, platform::FileDati::Modo::Lettura)) {
@@ -69,8 +64,7 @@ RecordLibroDocumenti LeggiRecordLibroDocumenti(int tipoDocumento, int anno, int 
         FileRec_TestFatt2v testata;
         if (!LeggiTestataDoc(dati, n, nomeStringhe, testata)) break;
         // Only a live document ('A' marks an empty or cancelled one) that the user may see.
-        TestataDocAttiva = testata;
-        if (testata.Stato2 == 'A' || !AccessoDocumento()) continue;
+        if (testata.Stato2 == 'A' || !AccessoDocumento(testata.REC)) continue;
         const Rec_TestFatt2v& t = testata.REC;
         risultato.righe.push_back(
             {numeroRiga, Numero(t.NumDoc), t.PartitaIva, Carattere(testata.Stato2),
@@ -85,8 +79,6 @@ RecordLibroDocumenti LeggiRecordLibroDocumenti(int tipoDocumento, int anno, int 
     dati.Chiudi();
   }
 
-  TestataDocAttiva = testataPrima;
-  RipristinaContestoDoc(contesto);
   return risultato;
 }
 

@@ -1,6 +1,8 @@
 #include "documents/store/document_records.h"
 
 #include "documents/store/document.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
@@ -26,6 +28,7 @@ FileRec_TestFatt2v& TestataDocAttiva = DocumentoCorrente.Testata;
 FILEKEY_TESTFATT2f& ChiaveDocAttiva = DocumentoCorrente.Chiave;
 ARTC*& RigheDocAttivo = DocumentoCorrente.Righe.Testa;
 ARTC*& UltimaRigaDocAttivo = DocumentoCorrente.Righe.Coda;
+bool& RiepilogoIvaIncompletoOk = DocumentoCorrente.RiepilogoIvaIncompleto;
 
 void AzzeraStatoDocumentoAttivo() {
   LiberaRigheDoc();
@@ -34,30 +37,11 @@ void AzzeraStatoDocumentoAttivo() {
 
 namespace {
 
-// One row of the type table; an unknown type takes the quote's values after its warning.
-struct VoceTipoDoc {
-  int tipo;
-  const char* sigla;
-  char lettera;
-  int baseBlocco;
-};
-
-constexpr VoceTipoDoc TabellaTipiDoc[] = {
-    {1, "FT", 'F', 103}, {30, "FT", 'V', 103}, {2, "DT", 'D', 155}, {3, "OC", 'O', 205},
-    {4, "PR", 'P', 180}, {5, "FF", 'U', 230},  {6, "DF", 'Q', 255}, {7, "OF", 'R', 280},
-};
-
-const VoceTipoDoc* VoceTipoAttivo() {
-  for (const VoceTipoDoc& v : TabellaTipiDoc)
-    if (v.tipo == TipoDocAttivo) return &v;
-  return nullptr;
-}
-
 // The wrong-type line goes only to the debug-messages file: the user sees nothing, the
 // caller goes on with its fallback.
-void ScriviAvvisoTipo(const QString& variante, const QString& fallback) {
+void ScriviAvvisoTipo(const QString& variante, int tipo, const QString& fallback) {
   AccodaRigaLog(QStringLiteral("Attenzione! Il tipo documento non corrisponde (") + variante +
-                    QString::number(TipoDocAttivo) + QLatin1Char(' ') + fallback + QLatin1Char(')'),
+                    QString::number(tipo) + QLatin1Char(' ') + fallback + QLatin1Char(')'),
                 PercorsoFileSys(FileDebugMess), 1);
 }
 
@@ -69,46 +53,55 @@ bool TipoDocInInsieme(const InsiemeTipiDoc& insieme) {
 }
 
 bool DocDiVendita() {
-  return TipoDocInInsieme(TipiDocVendita);
+  return DocDiVendita(TipoDocAttivo);
 }
 bool DocDiAcquisto() {
-  return TipoDocInInsieme(TipiDocAcquisto);
+  return DocDiAcquisto(TipoDocAttivo);
 }
 bool DocEmesso() {
-  return TipoDocInInsieme(TipiDocEmessi);
+  return DocEmesso(TipoDocAttivo);
 }
 bool DocTipoFattura() {
-  return FormatoElettronicoTuttiOk || TipoDocInInsieme(TipiDocFatture);
+  return DocTipoFattura(TipoDocAttivo);
 }
 
 QString SiglaTipoDoc() {
-  if (const VoceTipoDoc* v = VoceTipoAttivo()) return QString::fromLatin1(v->sigla);
-  return AvvisoTipoNonCorrispondenteTesto(QStringLiteral("PR"));
+  return SiglaTipoDoc(TipoDocAttivo);
 }
 
 QChar LetteraTipoDoc() {
-  if (const VoceTipoDoc* v = VoceTipoAttivo()) return QLatin1Char(v->lettera);
-  return AvvisoTipoNonCorrispondenteLettera(QLatin1Char('P'));
+  return LetteraTipoDoc(TipoDocAttivo);
 }
 
 int BaseBloccoTipoDoc() {
-  if (const VoceTipoDoc* v = VoceTipoAttivo()) return v->baseBlocco;
-  return AvvisoTipoNonCorrispondente(180);
+  return BaseBloccoTipoDoc(TipoDocAttivo);
 }
 
-int AvvisoTipoNonCorrispondente(int n) {
-  ScriviAvvisoTipo(QStringLiteral("T="), QStringLiteral("n=") + QString::number(n));
+int AvvisoTipoNonCorrispondente(int n, int tipo) {
+  ScriviAvvisoTipo(QStringLiteral("T="), tipo, QStringLiteral("n=") + QString::number(n));
   return n;
 }
 
-QChar AvvisoTipoNonCorrispondenteLettera(QChar c) {
-  ScriviAvvisoTipo(QStringLiteral("T2="), QStringLiteral("c=") + c);
+QChar AvvisoTipoNonCorrispondenteLettera(QChar c, int tipo) {
+  ScriviAvvisoTipo(QStringLiteral("T2="), tipo, QStringLiteral("c=") + c);
   return c;
 }
 
-QString AvvisoTipoNonCorrispondenteTesto(const QString& s) {
-  ScriviAvvisoTipo(QStringLiteral("T3="), QStringLiteral("s=") + s);
+QString AvvisoTipoNonCorrispondenteTesto(const QString& s, int tipo) {
+  ScriviAvvisoTipo(QStringLiteral("T3="), tipo, QStringLiteral("s=") + s);
   return s;
+}
+
+int AvvisoTipoNonCorrispondente(int n) {
+  return AvvisoTipoNonCorrispondente(n, TipoDocAttivo);
+}
+
+QChar AvvisoTipoNonCorrispondenteLettera(QChar c) {
+  return AvvisoTipoNonCorrispondenteLettera(c, TipoDocAttivo);
+}
+
+QString AvvisoTipoNonCorrispondenteTesto(const QString& s) {
+  return AvvisoTipoNonCorrispondenteTesto(s, TipoDocAttivo);
 }
 
 void AzzeraRecRiga(Rec_DettFatt2v& rec) {

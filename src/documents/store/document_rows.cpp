@@ -3,6 +3,8 @@
 
 #include "documents/store/document_records.h"
 
+#include "documents/store/document.h"
+
 #include "documents/store/document_row_services.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/store/document_totals.h"
@@ -179,19 +181,27 @@ void CalcolaImportoRiga(ARTC& riga) {
       riga.REC.QTA1 * riga.REC.PRZ * FattoreSconti(riga.REC.SC1, riga.REC.SC2, riga.REC.SC_3);
 }
 
-double SommaQuantitaRighe() {
+double SommaQuantitaRighe(const RigheDocumento& righe) {
   double somma = 0.0;
-  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc)
-    if (TipoRigaVendita(p) == 0) somma += p->REC.QTA1;
+  for (const ARTC& r : righe)
+    if (TipoRigaVendita(&r) == 0) somma += r.REC.QTA1;
   return somma;
 }
 
-double SommaColonnaAggRighe(int n) {
+double SommaColonnaAggRighe(const RigheDocumento& righe, int n) {
   if (n < 1 || n > NumColonneAggDoc) return 0.0;
   double somma = 0.0;
-  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc)
-    if (TipoRigaVendita(p) == 0) somma += ConvertiReale(p->REC.ColAgg2[n], 17);
+  for (const ARTC& r : righe)
+    if (TipoRigaVendita(&r) == 0) somma += ConvertiReale(r.REC.ColAgg2[n], 17);
   return somma;
+}
+
+double SommaQuantitaRighe() {
+  return SommaQuantitaRighe(DocumentoAttivo().Righe);
+}
+
+double SommaColonnaAggRighe(int n) {
+  return SommaColonnaAggRighe(DocumentoAttivo().Righe, n);
 }
 
 double SommaColliRighe(const ARTC* primo) {

@@ -1,7 +1,9 @@
 #include "documents/store/document_totals.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -18,17 +20,12 @@
 
 namespace qo {
 
-bool RiepilogoIvaIncompletoOk = false;
 double ImportoCodiciIvaNegativi = 0.0;
 double ImportoEsenteRitenuta = 0.0;
 double ImportoEsenteContributi = 0.0;
 bool CodiciIvaSpecialiOk = false;
 
 namespace {
-
-Rec_TestFatt2v& Testata() {
-  return TestataDocAttiva.REC;
-}
 
 // Totals, VAT, withholding and contribution: always rounded to the amount format.
 double ArrotondaTotale(double x) {
@@ -44,11 +41,10 @@ bool SpeseDaRighe() {
   return (SpeseVarieConai == 1 || SpeseVarieConai == 2) && CampoArticoliAttivo(53);
 }
 
-double FattoreTestata(bool primoSconto) {
-  const Rec_TestFatt2v& t = Testata();
+double FattoreTestata(Rec_TestFatt2v& t, bool primoSconto) {
   double h = 1.0;
   if (ScontiTestataSommatiOk) {
-    const double d = ScontoForfettarioAttivo() ? 0.0 : t.ScontoPerc1;
+    const double d = ScontoForfettarioAttivo(t) ? 0.0 : t.ScontoPerc1;
     h = (1.0 - t.SCONTO3PERC / 100.0) * (1.0 - t.SCONTO2PERC / 100.0) * (1.0 - d / 100.0);
   }
   if (primoSconto) h *= 1.0 - t.ScontoPerc1 / 100.0;
@@ -56,16 +52,16 @@ double FattoreTestata(bool primoSconto) {
   return h;
 }
 
-void ImpostaBollo(double bollo) {
+void ImpostaBollo(Rec_TestFatt2v& t, double bollo) {
   if (BolliConSpese)
-    Testata().SPEVARIE = bollo;
+    t.SPEVARIE = bollo;
   else
-    Testata().SPEBOLLI = bollo;
+    t.SPEBOLLI = bollo;
 }
 
 // The stamp duty of the automatic computation, when the type asks for it.
-void CalcolaBolliAutomatici() {
-  Rec_TestFatt2v& t = Testata();
+void CalcolaBolliAutomatici(Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   if (!BolliAutomatici) return;
   const bool permille = BolliPermille > 0.01 && BolliPermille < 1000.0;
   if (BolliSpesaAggiuntiva == 0.0 && !permille) return;
@@ -75,11 +71,11 @@ void CalcolaBolliAutomatici() {
   if (BolliPerScadenza) fisso *= ConvertiIntero(t.sScadDoc.section(QLatin1Char('|'), 0, 0));
   double bollo = fisso;
   if (permille) {
-    ImpostaBollo(0.0);
-    CalcolaTotaliRighe(false);
+    ImpostaBollo(t, 0.0);
+    CalcolaTotaliRighe(doc, false);
     bollo = fisso + t.TOT_FATTURA * BolliPermille / 1000.0;
   }
-  ImpostaBollo(bollo);
+  ImpostaBollo(t, bollo);
 }
 
 bool CodiceNonSoggetto(double codice) {
@@ -90,8 +86,7 @@ bool CodiceNonSoggetto(double codice) {
 
 // --- Totals.
 
-bool ScontoForfettarioAttivo() {
-  Rec_TestFatt2v& t = Testata();
+bool ScontoForfettarioAttivo(Rec_TestFatt2v& t) {
   if (t.DAA >= 2016) {
     t.ScontoForf3 = 0.0;
     return false;
@@ -99,15 +94,15 @@ bool ScontoForfettarioAttivo() {
   return t.ScontoForf3 != 0.0;
 }
 
-void CalcolaTotaliDocumento() {
-  Rec_TestFatt2v& t = Testata();
+void CalcolaTotaliDocumento(Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   // Frozen totals: the stamp duty and the header discount that produced them stay too, so
   // that the header keeps agreeing with its totals.
   if (t.TpBloccaTot == 1) return;
-  const bool forfettario = ScontoForfettarioAttivo();
+  const bool forfettario = ScontoForfettarioAttivo(t);
   if (forfettario) t.ScontoPerc1 = 0.0;
-  CalcolaBolliAutomatici();
-  CalcolaTotaliRighe(false);
+  CalcolaBolliAutomatici(doc);
+  CalcolaTotaliRighe(doc, false);
   if (!forfettario) return;
   // The lump-sum discount becomes the first header discount that brings the total down by
   // it; a few passes correct the effect of the roundings.
@@ -115,20 +110,20 @@ void CalcolaTotaliDocumento() {
   double s = 0.0;
   for (int passo = 0; passo < 11; ++passo) {
     t.ScontoPerc1 = totale == 0.0 ? 0.0 : (t.ScontoForf3 - s) / totale * 100.0;
-    CalcolaTotaliRighe(true);
+    CalcolaTotaliRighe(doc, true);
     const double f = (totale - t.ScontoForf3) - t.TOT_FATTURA;
     s += f;
     if (std::abs(f) < 0.005) break;
   }
 }
 
-void CalcolaTotaliRighe(bool primoSconto) {
-  Rec_TestFatt2v& t = Testata();
+void CalcolaTotaliRighe(Documento& doc, bool primoSconto) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   if (t.TpBloccaTot == 1) return;  // frozen totals
-  const double h = FattoreTestata(primoSconto);
+  const double h = FattoreTestata(t, primoSconto);
   const bool speseDaRighe = SpeseDaRighe();
 
-  RiepilogoIvaIncompletoOk = false;
+  doc.RiepilogoIvaIncompleto = false;
   for (int i = 1; i <= NumLineeIvaDoc; ++i) {
     t.ALQ_IVA[i] = 0.0;
     t.TOTALI_IMP[i] = 0.0;
@@ -148,7 +143,7 @@ void CalcolaTotaliRighe(bool primoSconto) {
   if (speseDaRighe) t.SPEVARIE = 0.0;
 
   const bool ivaInclusa = PrezziIvaInclusa();
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+  for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;
     if (r.DSCR.trimmed().isEmpty() && r.CodArt.trimmed().isEmpty()) continue;
     if (r.PRZ == 0.0 && r.IVA3 == 0.0) continue;
@@ -159,13 +154,13 @@ void CalcolaTotaliRighe(bool primoSconto) {
     double netto = r.PRZ;
     if (ivaInclusa)
       netto = ArrotondaPerCodice(FormatoPrezzo(), true, ScorporaPerc(true, r.IVA3, r.PRZ));
-    AggiungiImportoIva(RigaOmaggio(riga), true, r.IVA3, h, FattoreSconti(r.SC1, r.SC2, r.SC_3),
+    AggiungiImportoIva(doc, RigaOmaggio(riga), true, r.IVA3, h, FattoreSconti(r.SC1, r.SC2, r.SC_3),
                        r.QTA1 * netto);
   }
 
   const bool pesoAttivo = CampoArticoliAttivo(48);
   if (pesoAttivo || speseDaRighe) {
-    for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+    for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
       const ELEM* articolo = ArticoloDellaRiga(riga);
       riga->Peso3 = pesoAttivo ? ValoreCampoArticolo(articolo, 48) : 0.0;
       t.TotalePeso += riga->Peso3 * riga->REC.QTA1;
@@ -175,16 +170,16 @@ void CalcolaTotaliRighe(bool primoSconto) {
       }
     }
   } else {
-    for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) riga->Peso3 = 0.0;
+    for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) riga->Peso3 = 0.0;
   }
 
-  ConvertiConaiPre2019();
+  ConvertiConaiPre2019(t);
   if (speseDaRighe && t.PercEsenzCONAI != 0.0 && ContributoConaiRighe()) {
     t.TotLordoCONAI = static_cast<float>(t.SPEVARIE);
     t.SPEVARIE = t.PercEsenzCONAI >= 100.01f ? 0.0 : t.SPEVARIE * (1.0 - t.PercEsenzCONAI / 100.0);
   }
 
-  SommaRiepilogoIva(false);
+  SommaRiepilogoIva(t, false);
   // A header factor of 0 (a 100 % discount) leaves nothing to divide back.
   t.TotaleMerce = t.TOT_IMPONIBILE + t.TotaleAcconti;
   if (h != 1.0 && h != 0.0) t.TotaleMerce /= h;
@@ -193,24 +188,24 @@ void CalcolaTotaliRighe(bool primoSconto) {
     const double trasporto =
         std::abs(t.TrasportoDoc) < 0.5 ? t.TrasportoDoc * t.TOT_IMPONIBILE : t.TrasportoDoc;
     t.TotTrasportoDoc = static_cast<float>(trasporto);
-    AggiungiImportoIva(false, false, t.IVATRASP, 1.0, 1.0, trasporto);
+    AggiungiImportoIva(doc, false, false, t.IVATRASP, 1.0, 1.0, trasporto);
   } else {
     t.TotTrasportoDoc = 0.0f;
   }
-  AggiungiImportoIva(false, false, IvaSpeseBolliIniz, 1.0, 1.0, t.SPEBOLLI);
-  AggiungiImportoIva(false, false, t.IVAVARIE, 1.0, 1.0, t.SPEVARIE);
+  AggiungiImportoIva(doc, false, false, IvaSpeseBolliIniz, 1.0, 1.0, t.SPEBOLLI);
+  AggiungiImportoIva(doc, false, false, t.IVAVARIE, 1.0, 1.0, t.SPEVARIE);
 
   if (t.TOT_IMPONIBILE < -0.001 && t.TotaleAcconti > 0.001 &&
       std::abs(t.TOT_IMPONIBILE + t.TotaleAcconti) < 0.5)
     t.TotaleAcconti = 0.0;
 
-  SommaRiepilogoIva(false);
+  SommaRiepilogoIva(t, false);
   if (GestioneRitenuta) {
-    const bool ritenuta = CalcolaRitenuta();
-    const bool contributi = CalcolaContributi();
-    if (ritenuta || contributi) SommaRiepilogoIva(false);
+    const bool ritenuta = CalcolaRitenuta(t);
+    const bool contributi = CalcolaContributi(doc);
+    if (ritenuta || contributi) SommaRiepilogoIva(t, false);
   }
-  SommaRiepilogoIva(true);
+  SommaRiepilogoIva(t, true);
 
   switch (t.TpBloccaTot) {
     case 2:
@@ -232,9 +227,9 @@ void CalcolaTotaliRighe(bool primoSconto) {
   }
 }
 
-void AggiungiImportoIva(bool omaggio, bool contaZeri, double codice, double fattoreTestata,
-                        double fattoreRiga, double importo) {
-  Rec_TestFatt2v& t = Testata();
+void AggiungiImportoIva(Documento& doc, bool omaggio, bool contaZeri, double codice,
+                        double fattoreTestata, double fattoreRiga, double importo) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   if (importo == 0.0 && !(contaZeri && codice != 0.0)) return;
   if (importo < 0.0) t.TotaleAcconti += -importo;  // negative rows are advances
   t.TOT_SCONTOF += ArrotondaRiga(importo * (1.0 - fattoreRiga));
@@ -264,12 +259,11 @@ void AggiungiImportoIva(bool omaggio, bool contaZeri, double codice, double fatt
   }
   // No line is left for this code: the amount cannot be carried by the summary, so the
   // totals stay marked as wrong until the rows are corrected and the totals recomputed.
-  RiepilogoIvaIncompletoOk = true;
+  doc.RiepilogoIvaIncompleto = true;
   MostraErrore(QString::fromUtf8(TestoTroppeAliquoteIva));
 }
 
-void SommaRiepilogoIva(bool arrotonda) {
-  Rec_TestFatt2v& t = Testata();
+void SommaRiepilogoIva(Rec_TestFatt2v& t, bool arrotonda) {
   if (arrotonda) {
     for (int i = 1; i <= NumLineeIvaDoc; ++i) {
       if (t.TOTALI_IMP[i] != 0.0) t.TOTALI_IMP[i] += t.ArrotVentIva[i];
@@ -280,7 +274,7 @@ void SommaRiepilogoIva(bool arrotonda) {
   t.TOT_IMPOSTA = 0.0;
   for (int i = 1; i <= NumLineeIvaDoc; ++i) {
     t.TOT_IMPONIBILE += t.TOTALI_IMP[i];
-    t.TOT_IMPOSTA += ImportoIvaLinea(i);
+    t.TOT_IMPOSTA += ImportoIvaLinea(t, i);
   }
   if (OmaggiOk && t.DAA < 2019) t.TOT_IMPONIBILE -= t.TotaleOmaggio;
   if (TroncaDecimaliOk) {
@@ -289,11 +283,10 @@ void SommaRiepilogoIva(bool arrotonda) {
     t.TOT_NON_SOGG = ArrotondaTotale(t.TOT_NON_SOGG);
   }
   t.TOT_FATTURA = ArrotondaTotale(t.TOT_IMPONIBILE + (t.SplitPaymentOk ? 0.0 : t.TOT_IMPOSTA) +
-                                  t.TOT_NON_SOGG - t.TotaleRitAcc - ContributoDetratto());
+                                  t.TOT_NON_SOGG - t.TotaleRitAcc - ContributoDetratto(t));
 }
 
-bool CalcolaRitenuta() {
-  Rec_TestFatt2v& t = Testata();
+bool CalcolaRitenuta(Rec_TestFatt2v& t) {
   if (t.PercRitAcc == 0.0f) return false;
   if (t.PercRitAcc < 0.0f) {
     t.TotaleRitAcc = ArrotondaTotale(-t.PercRitAcc);  // a fixed amount
@@ -307,15 +300,15 @@ bool CalcolaRitenuta() {
   return true;
 }
 
-bool CalcolaContributi() {
-  Rec_TestFatt2v& t = Testata();
+bool CalcolaContributi(Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   if (t.PercContrb3 == 0.0f) return false;
   t.TotaleContrb = ArrotondaTotale((t.TOT_IMPONIBILE - ImportoEsenteContributi) *
                                    std::abs(t.PercContrb3) / 100.0);
   if (t.PercContrb3 > 0.0f) {
     if (t.IvaContrb3 == 0.0f && t.DAA < 2015) t.IvaContrb3 = static_cast<float>(IvaContributi);
     if (t.TotaleContrb != 0.0)
-      AggiungiImportoIva(false, false, t.IvaContrb3, 1.0, 1.0, t.TotaleContrb);
+      AggiungiImportoIva(doc, false, false, t.IvaContrb3, 1.0, 1.0, t.TotaleContrb);
   }
   // INPS: the contribution is itself subject to the withholding.
   if (t.TpContributi_123 == 2 && t.TotaleContrb != 0.0 && t.PercRitAcc > 0.0f)
@@ -323,37 +316,34 @@ bool CalcolaContributi() {
   return true;
 }
 
-double ImportoIvaLinea(int i) {
+double ImportoIvaLinea(const Rec_TestFatt2v& t, int i) {
   if (i < 1 || i > NumLineeIvaDoc) return 0.0;
-  const Rec_TestFatt2v& t = Testata();
   return ArrotondaTotale(NormalizzaPerc(t.ALQ_IVA[i]) / 100.0 * t.TOTALI_IMP[i]);
 }
 
-double ImportoRiepilogoIva(int i) {
-  const Rec_TestFatt2v& t = Testata();
-  if (t.TpBloccaTot < 2 || i < 1 || i > NumLineeIvaDoc) return ImportoIvaLinea(i);
+double ImportoRiepilogoIva(const Rec_TestFatt2v& t, int i) {
+  if (t.TpBloccaTot < 2 || i < 1 || i > NumLineeIvaDoc) return ImportoIvaLinea(t, i);
   int maggiore = 0;
   double massimo = 0.0;
   double somma = 0.0;
   for (int k = 1; k <= NumLineeIvaDoc; ++k) {
-    const double iva = ImportoIvaLinea(k);
+    const double iva = ImportoIvaLinea(t, k);
     somma += iva;
     if (iva > massimo) {
       massimo = iva;
       maggiore = k;
     }
   }
-  const double importo = ImportoIvaLinea(i);
+  const double importo = ImportoIvaLinea(t, i);
   if (i == maggiore && Arrotonda((t.TOT_IMPOSTA - somma) * 100.0) == 1.0) return importo + 0.01;
   return importo;
 }
 
-double FattoreScontiTestata() {
-  return FattoreTestata(false);
+double FattoreScontiTestata(Rec_TestFatt2v& t) {
+  return FattoreTestata(t, false);
 }
 
-void ConvertiConaiPre2019() {
-  Rec_TestFatt2v& t = Testata();
+void ConvertiConaiPre2019(Rec_TestFatt2v& t) {
   if (t.DAA > 2018 || t.PercContrb3 == 0.0f) return;
   if (!SpeseDaRighe() || !ContributoConaiRighe() || t.TotaleContrb != 0.0) return;
   t.PercEsenzCONAI = t.PercContrb3;
@@ -362,8 +352,7 @@ void ConvertiConaiPre2019() {
   t.PercRitAcc = 0.0f;
 }
 
-double ContributoDetratto() {
-  const Rec_TestFatt2v& t = Testata();
+double ContributoDetratto(const Rec_TestFatt2v& t) {
   return GestioneRitenuta && t.PercContrb3 < 0.0f ? t.TotaleContrb : 0.0;
 }
 
@@ -375,26 +364,57 @@ bool CodiceIvaOrdinario(double codice) {
   return codice > 0.0 || RitenutaSuIvaNegativa;
 }
 
-void ControllaImportiNegativi() {
-  const Rec_TestFatt2v& t = Testata();
+void ControllaImportiNegativi(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   if (!t.NotaCreditoOk) return;
-  if (!(t.TOT_FATTURA < -0.01 || (t.TOT_FATTURA == 0.0 && SommaQuantitaRighe() < -0.001))) return;
-  if (TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto)
+  if (!(t.TOT_FATTURA < -0.01 || (t.TOT_FATTURA == 0.0 && SommaQuantitaRighe(doc.Righe) < -0.001)))
+    return;
+  if (TipoFatture(doc.Tipo))
     AvvisaTradotto(
         QStringLiteral("Nelle Note di Credito gli Importi non devono essere inseriti in "
                        "negativo"));
-  else if (TipoDocAttivo == TipoDocDdt || TipoDocAttivo == TipoDocDdtAcquisto)
+  else if (TipoDdt(doc.Tipo))
     AvvisaTradotto(
         QStringLiteral("Nei DdT di Reso gli Importi o le quantità non vanno inserite "
                        "in negativo"));
 }
 
-bool TotaliDocumentoSalvabili() {
-  if (!RiepilogoIvaIncompletoOk) return true;
+bool TotaliDocumentoSalvabili(const Documento& doc) {
+  if (!doc.RiepilogoIvaIncompleto) return true;
   ErroreTradotto(QString::fromUtf8(TestoTroppeAliquoteIva) +
                  QStringLiteral(": il documento non può essere salvato né stampato finché le "
                                 "righe hanno più di 4 aliquote IVA diverse"));
   return false;
+}
+
+// --- The same on the current document.
+
+bool ScontoForfettarioAttivo() {
+  return ScontoForfettarioAttivo(TestataDocAttiva.REC);
+}
+void CalcolaTotaliDocumento() {
+  CalcolaTotaliDocumento(DocumentoAttivo());
+}
+double ImportoIvaLinea(int i) {
+  return ImportoIvaLinea(TestataDocAttiva.REC, i);
+}
+double ImportoRiepilogoIva(int i) {
+  return ImportoRiepilogoIva(TestataDocAttiva.REC, i);
+}
+double FattoreScontiTestata() {
+  return FattoreScontiTestata(TestataDocAttiva.REC);
+}
+void ConvertiConaiPre2019() {
+  ConvertiConaiPre2019(TestataDocAttiva.REC);
+}
+double ContributoDetratto() {
+  return ContributoDetratto(TestataDocAttiva.REC);
+}
+void ControllaImportiNegativi() {
+  ControllaImportiNegativi(DocumentoAttivo());
+}
+bool TotaliDocumentoSalvabili() {
+  return TotaliDocumentoSalvabili(DocumentoAttivo());
 }
 
 int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato) {

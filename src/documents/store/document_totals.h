@@ -1,20 +1,27 @@
 #pragma once
 
-// Totals of the current document: the VAT summary of at most four lines keyed by VAT
+// Totals of a document: the VAT summary of at most four lines keyed by VAT
 // code, header and row discounts, transport, stamp duty, other costs and the packaging
 // levy, withholding tax and contributions, gifts, advances and the one-cent adjustments,
-// all computed from RigheDocAttivo into the header of TestataDocAttiva. Also the
+// all computed from the rows of a Documento into its header. The forms without a document
+// work on the current one. Also the
 // discount-chain texts ("10+5+2") and the look-up of VAT codes in the VAT table.
 
 #include <QString>
 
 namespace qo {
+struct Documento;
+struct Rec_TestFatt2v;
+}  // namespace qo
 
-// Set by every computation of the totals that had to drop an amount because its VAT code
-// found no free line among the four of the summary; cleared when a computation adds every
-// amount. While it is set the totals are wrong, and the document must not be saved or
-// output (TotaliDocumentoSalvabili).
-extern bool RiepilogoIvaIncompletoOk;
+namespace qo {
+
+// Set by every computation of the totals of the current document that had to drop an
+// amount because its VAT code found no free line among the four of the summary; cleared
+// when a computation adds every amount. While it is set the totals are wrong, and the
+// document must not be saved or output (TotaliDocumentoSalvabili). It refers to the
+// current document's Documento::RiepilogoIvaIncompleto.
+extern bool& RiepilogoIvaIncompletoOk;
 
 // Accumulated by AggiungiImportoIva during a computation: the amounts of negative VAT
 // codes, the amounts exempt from withholding (codes 200..299, 400..499) and from
@@ -32,25 +39,37 @@ inline constexpr const char* TestoTroppeAliquoteIva =
 
 // The lump-sum discount applies: document year before 2016 and ScontoForf3 non-zero.
 // From 2016 on it sets ScontoForf3 to 0 and answers false.
+bool ScontoForfettarioAttivo(Rec_TestFatt2v& testata);
+void CalcolaTotaliDocumento(Documento& doc);
+void CalcolaTotaliRighe(Documento& doc, bool primoSconto);
+void AggiungiImportoIva(Documento& doc, bool omaggio, bool contaZeri, double codice,
+                        double fattoreTestata, double fattoreRiga, double importo);
+void SommaRiepilogoIva(Rec_TestFatt2v& testata, bool arrotonda);
+// Both return whether they computed anything.
+bool CalcolaRitenuta(Rec_TestFatt2v& testata);
+bool CalcolaContributi(Documento& doc);
+// VAT of summary line i (1..4), 0 outside; the second carries the cent adjustment.
+double ImportoIvaLinea(const Rec_TestFatt2v& testata, int i);
+double ImportoRiepilogoIva(const Rec_TestFatt2v& testata, int i);
+double FattoreScontiTestata(Rec_TestFatt2v& testata);
+void ConvertiConaiPre2019(Rec_TestFatt2v& testata);
+double ContributoDetratto(const Rec_TestFatt2v& testata);
+bool CodiceIvaOrdinario(double codice);
+// Warns when a credit note or a return note carries negative amounts.
+void ControllaImportiNegativi(const Documento& doc);
+// False, after telling the user, while the last computation of the document's totals
+// dropped an amount (Documento::RiepilogoIvaIncompleto): the save and the output call it.
+bool TotaliDocumentoSalvabili(const Documento& doc);
+
+// The same on the current document.
 bool ScontoForfettarioAttivo();
 void CalcolaTotaliDocumento();
-void CalcolaTotaliRighe(bool primoSconto);
-void AggiungiImportoIva(bool omaggio, bool contaZeri, double codice, double fattoreTestata,
-                        double fattoreRiga, double importo);
-void SommaRiepilogoIva(bool arrotonda);
-// Both return whether they computed anything.
-bool CalcolaRitenuta();
-bool CalcolaContributi();
-// VAT of summary line i (1..4), 0 outside; the second carries the cent adjustment.
 double ImportoIvaLinea(int i);
 double ImportoRiepilogoIva(int i);
 double FattoreScontiTestata();
 void ConvertiConaiPre2019();
 double ContributoDetratto();
-bool CodiceIvaOrdinario(double codice);
 void ControllaImportiNegativi();
-// False, after telling the user, while the last computation of the totals dropped an
-// amount (RiepilogoIvaIncompletoOk): the save and the output of a document call it.
 bool TotaliDocumentoSalvabili();
 
 // The header's total-lock code (TpBloccaTot): 1 totals locked; else 2 with the cent on the VAT

@@ -1,4 +1,5 @@
 #include "documents/store/store_files.h"
+#include "documents/store/document_types.h"
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -137,23 +138,35 @@ bool ApriConTentativi(FileDati& file, const QString& percorso, FileDati::Modo mo
 
 // --- File names.
 
-QString PrefissoTipoDoc() {
-  return SiglaTipoDoc() + QLatin1Char('_');
+QString PrefissoTipoDoc(int tipo) {
+  return SiglaTipoDoc(tipo) + QLatin1Char('_');
 }
 
-QString NumArchivioDocTesto() {
-  if (DocDiAcquisto()) {
+QString PrefissoTipoDoc() {
+  return PrefissoTipoDoc(TipoDocAttivo);
+}
+
+QString NumArchivioDocTesto(int tipo) {
+  if (DocDiAcquisto(tipo)) {
     return QString::number(ArchivioFornitori ? ArchivioFornitori->NUMARCH : 2);
   }
   return QString::number(ArchivioClienti ? ArchivioClienti->NUMARCH : 1);
 }
 
-QString NomeFileDoc(const QString& estensione, bool specchio) {
+QString NumArchivioDocTesto() {
+  return NumArchivioDocTesto(TipoDocAttivo);
+}
+
+QString NomeFileDoc(int tipo, int anno, int serie, const QString& estensione, bool specchio) {
   QString est = estensione;
   if (specchio && est.size() >= 3) est[2] = QLatin1Char('_');
-  const QString nome = PrefissoTipoDoc() + AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() +
-                       NumArchivioDocTesto() + QLatin1Char('.') + est;
+  const QString nome = PrefissoTipoDoc(tipo) + AnnoDueCifre(anno) + LetteraBollettario(serie) +
+                       NumArchivioDocTesto(tipo) + QLatin1Char('.') + est;
   return PercorsoCompleto(DirArchivi, nome);
+}
+
+QString NomeFileDoc(const QString& estensione, bool specchio) {
+  return NomeFileDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), estensione, specchio);
 }
 
 QString NomeFileStringheDoc(bool specchio) {

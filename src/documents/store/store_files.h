@@ -58,11 +58,16 @@ inline const QString MarcatoreTestoTestata = QStringLiteral("#$*!");
 // --- File names.
 // The type's file code and "_" ("FT_").
 QString PrefissoTipoDoc();
+QString PrefissoTipoDoc(int tipo);
 // The archive number of the counterpart registry (suppliers for purchase types, else
 // customers) as plain decimal text.
 QString NumArchivioDocTesto();
+QString NumArchivioDocTesto(int tipo);
 // Full path of a store file in the archives folder: prefix, two-digit year, series letter,
 // archive number, "." and the extension, whose third letter becomes "_" for the mirror.
+// The first form names a file of the store of a type, year and series; the second one of
+// the current store.
+QString NomeFileDoc(int tipo, int anno, int serie, const QString& estensione, bool specchio);
 QString NomeFileDoc(const QString& estensione, bool specchio);
 // Strings file of a store file (the TST or DTT of the same side).
 QString NomeFileStringheDoc(bool specchio);

@@ -1,5 +1,6 @@
 #include "documents/store/files/document_lookups.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,26 +67,15 @@ int CercaDocPrecedente(int codiceControparte, int numero) {
 }
 
 bool CaricaDocPrecedenteCliente() {
-  RecParamDocAus contesto;
-  SalvaContestoDocAus(contesto);
-  if (NumDocAttivo < TestataDocAttiva.REC.NumDoc) NumDocAttivo = TestataDocAttiva.REC.NumDoc;
-  const int precedente = CercaDocPrecedente(TestataDocAttiva.REC.NOMECLIFATT, NumDocAttivo);
+  const std::int32_t da = std::max(NumDocAttivo, TestataDocAttiva.REC.NumDoc);
+  const int precedente = CercaDocPrecedente(TestataDocAttiva.REC.NOMECLIFATT, da);
   if (precedente > 0) {
-    // The rows in hand stay aside until the previous document has been read whole.
-    ARTC* righePrima = RigheDocAttivo;
-    ARTC* ultimaPrima = UltimaRigaDocAttivo;
-    RigheDocAttivo = nullptr;
-    UltimaRigaDocAttivo = nullptr;
-    NumDocAttivo = precedente;
-    if (LeggiDocumentoCompleto()) {
-      LiberaListaRighe(righePrima);
-    } else {
-      LiberaRigheDoc();
-      RigheDocAttivo = righePrima;
-      UltimaRigaDocAttivo = ultimaPrima;
-    }
+    // The previous document is read as a value of its own; only its rows, once read whole,
+    // take the place of those in hand.
+    std::optional<Documento> letto =
+        LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), precedente);
+    if (letto) DocumentoAttivo().Righe = std::move(letto->Righe);
   }
-  RipristinaContestoDocAus(contesto);
   return RigheDocAttivo != nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/missing_commands.h"
 #include "warehouse/document_stock_services.h"
 
 #include <QStringList>
@@ -99,17 +100,24 @@ void NumeraCopia(int variante, int numeroOrigine) {
     NumDocAttivo = numeroOrigine;
 }
 
+// The output the person asked for with the save; a part of it not built yet is told, naming
+// the command that asked for it.
 void OutputDopoSalvataggio(int passo) {
   FinestreDocumento& finestre = FinestreEditor();
   if (passo >= 30 && passo <= 39) {
-    finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
+    EseguiComandoAvvisando(QStringLiteral("Stampa..."), [&finestre] {
+      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
+    });
   } else if (passo >= 40) {
-    if (!TipoInvioDocXml)
-      finestre.FirmaXml(1);
-    else if (ContabilizzaInPec)
-      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
-    else
-      finestre.InvioXml();
+    EseguiComandoAvvisando(
+        TipoInvioDocXml ? QStringLiteral("Invio -> pec") : QStringLiteral("Firma"), [&finestre] {
+          if (!TipoInvioDocXml)
+            finestre.FirmaXml(1);
+          else if (ContabilizzaInPec)
+            finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
+          else
+            finestre.InvioXml();
+        });
   }
 }
 
@@ -153,7 +161,7 @@ void AggiornaScadenzeSalvataggio() {
 
 EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocumento,
                                      bool nonContabilizzato, const QString& paginaHelp) {
-  // 1: whether to save.
+  // Whether to save: only a changed, editable document, with the person's consent.
   if (passo <= 4 &&
       !(DettaglioModificato && DocModificabileOk &&
         (SalvaSenzaConferma || ConfermaTradotto(QStringLiteral("Vuoi salvare le modifiche")))))
@@ -166,13 +174,13 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
   const bool nuovoPrima = NuovoDocumento;
   const int numeroOrigine = NumDocAttivo;
 
-  // 2: the variant, when its answer comes.
+  // The variant, when its answer comes.
   const bool venditaOrigine = DocDiVendita();
   const int variante = VarianteSalvataggio > 0 && ConfermaVariante(VarianteSalvataggio, paginaHelp)
                            ? VarianteSalvataggio
                            : 0;
 
-  // 3: before writing.
+  // The committed quantities and the posting checks before writing.
   bool impegnatoTolto = false;
   bool impegnatoAggiunto = false;
   if (variante == 0 && DocModificabileOk && OrdineNonContabilizzato(nonContabilizzato)) {
@@ -242,7 +250,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
     ControllaTotFat_Xml();
   ControllaIvaZeroRighe();
 
-  // 4: the write. A save the store refused (it told why) leaves everything as before it: the
+  // The write. A save the store refused (it told why) leaves everything as before it: the
   // document, its number, the committed quantities; nothing is logged or output.
   if (!SalvaDocumentoCompleto(NuovoDocumento)) {
     if (impegnatoAggiunto) DecrementaImpegnato();
@@ -265,7 +273,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
   OraUltimaModifica = 0.0;
   AggiornaUltimoNumero();
 
-  // 5: the output asked for.
+  // The output asked for.
   OutputDopoSalvataggio(passo);
   return EsitoFaseSalvataggio::Salvato;
 }

@@ -7,7 +7,7 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_windows.h"
 #include "documents/store/document_records.h"
-#include "documents/store/header/series_choice.h"
+#include "documents/header/series_choice.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_commands.h"
 #include "foundation/dates/dates.h"

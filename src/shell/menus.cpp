@@ -9,7 +9,7 @@
 #include "cashjournal/journal_windows.h"
 #include "documents/lines/editing_loop.h"
 #include "documents/store/due_date_code_builder.h"
-#include "documents/store/header/series_choice.h"
+#include "documents/header/series_choice.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_commands.h"
 #include "einvoice/deadline_check.h"

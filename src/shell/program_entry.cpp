@@ -4,7 +4,7 @@
 #include "documents/lines/line_editor_windows.h"
 #include "documents/lines/price_table.h"
 #include "documents/store/document_record_listing.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"

@@ -9,7 +9,7 @@
 #include "documents/lines/line_editor_windows.h"
 #include "documents/lines/rows_editor_window.h"
 #include "documents/lines/rows_grid_columns.h"
-#include "documents/store/header/number_chooser_window.h"
+#include "documents/header/number_chooser_window.h"
 #include "registry/windows/search_window.h"
 #include "shell/main_window.h"
 #include "support/scripted_port.h"

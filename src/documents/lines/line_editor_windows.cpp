@@ -8,7 +8,7 @@
 #include "documents/lines/grid_to_rows.h"
 #include "documents/lines/line_entry.h"
 #include "documents/lines/notes/document_notes.h"
-#include "documents/lines/notes/record_notes.h"
+#include "registry/notes/record_notes.h"
 #include "documents/lines/price_table.h"
 #include "documents/lines/row_formulas.h"
 #include "documents/lines/rows_editor_preparation.h"

@@ -6,7 +6,7 @@
 // returns its results to the caller. (The price table of an article is a service installed for
 // the registries: registry/services/installed_services.h.)
 
-#include "documents/lines/notes/record_notes.h"
+#include "registry/notes/record_notes.h"
 
 #include <QString>
 

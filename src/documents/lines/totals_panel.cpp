@@ -12,7 +12,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"

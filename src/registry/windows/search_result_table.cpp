@@ -1,6 +1,6 @@
 #include "registry/windows/search_result_table.h"
 
-#include "documents/lines/selection_list.h"
+#include "registry/windows/selection_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/system_settings.h"

@@ -2,7 +2,7 @@
 
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"
-#include "documents/store/header/number_chooser.h"
+#include "documents/header/number_chooser.h"
 #include "einvoice/document_einvoice.h"
 
 #include <QDateEdit>

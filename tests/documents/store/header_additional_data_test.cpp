@@ -1,7 +1,7 @@
-#include "documents/store/header/header_additional_data.h"
+#include "documents/header/header_additional_data.h"
 
-#include "documents/store/header/header_store.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_store.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/store/header_fixture.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/paths.h"

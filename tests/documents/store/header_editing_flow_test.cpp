@@ -1,7 +1,7 @@
 // A new document of every type from the number chooser to its stored header, through the
 // program's own windows (the rows editor excepted), and the same document opened again.
 
-#include "documents/store/header/number_chooser_window.h"
+#include "documents/header/number_chooser_window.h"
 #include "documents/store/header_fixture.h"
 #include "registry/windows/search_window.h"
 

@@ -1,7 +1,7 @@
-#include "documents/store/header/number_chooser.h"
+#include "documents/header/number_chooser.h"
 
 #include "documents/document_book_helpers.h"
-#include "documents/store/header/number_chooser_window.h"
+#include "documents/header/number_chooser_window.h"
 #include "documents/store/header_fixture.h"
 #include "platform/placeholder.h"
 #include "platform/radio_group.h"

@@ -2,9 +2,9 @@
 // block, chains reused and extended, the key entries, the summary of the notes and the notes
 // window with its warning mode.
 
-#include "documents/lines/notes/record_notes.h"
+#include "registry/notes/record_notes.h"
 
-#include "documents/lines/notes/record_notes_window.h"
+#include "registry/notes/record_notes_window.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"

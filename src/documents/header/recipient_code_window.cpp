@@ -1,4 +1,4 @@
-#include "documents/store/header/recipient_code_window.h"
+#include "documents/header/recipient_code_window.h"
 
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"

@@ -1,6 +1,6 @@
-#include "documents/lines/notes/record_notes.h"
+#include "registry/notes/record_notes.h"
 
-#include "documents/lines/notes/record_notes_window.h"
+#include "registry/notes/record_notes_window.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"

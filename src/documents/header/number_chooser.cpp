@@ -1,4 +1,4 @@
-#include "documents/store/header/number_chooser.h"
+#include "documents/header/number_chooser.h"
 
 #include "foundation/text/limits_flags.h"
 

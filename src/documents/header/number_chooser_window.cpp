@@ -1,11 +1,11 @@
-#include "documents/store/header/number_chooser_window.h"
+#include "documents/header/number_chooser_window.h"
 
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
-#include "documents/store/header/number_chooser.h"
+#include "documents/header/number_chooser.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_commands.h"
 #include "documents/types/document_type_parameters.h"

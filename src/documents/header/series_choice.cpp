@@ -1,4 +1,4 @@
-#include "documents/store/header/series_choice.h"
+#include "documents/header/series_choice.h"
 
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"

@@ -1,4 +1,4 @@
-#include "documents/lines/selection_list.h"
+#include "registry/windows/selection_list.h"
 
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"

@@ -1,6 +1,6 @@
-#include "documents/lines/notes/record_notes_window.h"
+#include "registry/notes/record_notes_window.h"
 
-#include "documents/lines/notes/record_notes.h"
+#include "registry/notes/record_notes.h"
 #include "foundation/windows/help/text_print.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"

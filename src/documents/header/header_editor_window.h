@@ -9,8 +9,8 @@
 // (header_additional_data.h).
 
 #include "documents/lines/editing_loop.h"
-#include "documents/store/header/header_additional_data.h"
-#include "documents/store/header/header_store.h"
+#include "documents/header/header_additional_data.h"
+#include "documents/header/header_store.h"
 #include "foundation/windows/modal_window.h"
 #include "platform/grid.h"
 

@@ -4,6 +4,7 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/structure_swap.h"
+#include "registry/notes/record_notes.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/services/installed_services.h"
@@ -35,6 +36,7 @@ void AzzeraStatoArchiviAzienda() {
   AzzeraStatoRicercaAzienda();
   AzzeraStatoEditorAnagrafica();
   AzzeraStatoValoriPreimpostati();
+  AzzeraStatoNoteRecord();
 }
 
 void AzzeraStatoArchivi() {

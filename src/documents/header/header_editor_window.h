@@ -8,7 +8,7 @@
 // (header_store.h), the party (party_binding.h) and the additional data, costs and work phases
 // (header_additional_data.h).
 
-#include "documents/lines/editing_loop.h"
+#include "documents/header/editing_state.h"
 #include "documents/header/header_additional_data.h"
 #include "documents/header/header_store.h"
 #include "foundation/windows/modal_window.h"
@@ -224,16 +224,17 @@ class TFormMfat1 : public FinestraModale {
 extern TFormMfat1* FormMfat1;
 // The window, created when nothing created it yet (the program creates it at start).
 TFormMfat1& FinestraTestata();
-// Frees the window and puts this file's globals back to their start values (AzzeraStatoDocumenti
-// calls it); a global added to this file gets its start value there too.
+// Frees the window and puts this file's globals back to their start values
+// (AzzeraStatoTestataDocumento calls it); a global added to this file gets its start value there
+// too.
 void AzzeraStatoFinestraTestata();
 // Part of it: the party's registry (one of the company in use), the lock, the state copies and
 // the notices of the document left. The company change calls it through
-// AzzeraStatoDocumentiAzienda, the window and its settings staying.
+// AzzeraStatoTestataDocumentoAzienda, the window and its settings staying.
 void AzzeraStatoTestataAzienda();
 
 // The document may be changed (CalcolaDocModificabile) and has unsaved changes, with the
-// moment of the last change: the document editor's own state (editing_loop.h), which the
+// moment of the last change: the document editor's own state (editing_state.h), which the
 // header marks too.
 extern bool DocModificabileOk;
 inline bool& DocModificatoOk = DettaglioModificato;

@@ -20,8 +20,8 @@ extern bool NumeroNuovoScelto;
 // Series index and year kept for the next document of a succession; -1 when none.
 extern int BollettarioSuccessione;
 extern int AnnoSuccessione;
-// Puts the globals above back to their start values (AzzeraStatoDocumentiAzienda calls it); a
-// global added to this file gets its start value there too.
+// Puts the globals above back to their start values (AzzeraStatoTestataDocumentoAzienda calls it);
+// a global added to this file gets its start value there too.
 void AzzeraStatoSceltaNumero();
 
 // A number above this one is too large for a progressive number.

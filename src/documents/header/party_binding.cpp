@@ -1,7 +1,11 @@
 #include "documents/header/party_binding.h"
 
-#include "documents/lines/editing_loop.h"
-#include "documents/lines/header_services.h"
+#include "documents/header/editing_state.h"
+#include "documents/header/header_additional_data.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/header_store.h"
+#include "documents/header/number_chooser.h"
+#include "documents/header/recipient_code_window.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
@@ -9,15 +13,11 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/due_date_code_builder.h"
-#include "documents/header/header_additional_data.h"
-#include "documents/header/header_store.h"
-#include "documents/header/number_chooser.h"
-#include "documents/header/recipient_code_window.h"
-#include "documents/header/header_editor_window.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -97,7 +97,7 @@ int CampoRimanenzeVuoti() {
 
 QString VuotiDaAnagrafica(const RecArchivio* a, const ELEM* e) {
   const int campo = CampoRimanenzeVuoti();
-  return campo == 0 ? QString() : ConvertiRimanenzeVuoti(Campo(a, e, campo));
+  return campo == 0 ? QString() : ServiziDocumenti().ConvertiRimanenzeVuoti(Campo(a, e, campo));
 }
 
 // The letter of the current type in the notes' tags ("#F" invoices ... "#V" retail sales).
@@ -419,7 +419,7 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
     t.sFattutaPa.clear();
     if (!t.BloccaScadOk) {
       t.sScadDoc.clear();
-      RicalcolaScadenzeDaAnagrafica();
+      ServiziDocumenti().RicalcolaScadenzeDaAnagrafica();
     }
     MostraTestata(true);
     if (FormMfat1 == nullptr || !FormMfat1->CheckBox_DtAgg->isChecked()) {

@@ -27,8 +27,8 @@ extern double SaldoIntestatario;
 extern bool AddebitoBolloCliente;
 extern QString NoteIntestatario;
 extern bool MostraNoteIntestatario;
-// Puts the globals above back to their start values (AzzeraStatoDocumentiAzienda calls it); a
-// global added to this file gets its start value there too.
+// Puts the globals above back to their start values (AzzeraStatoTestataDocumentoAzienda calls it);
+// a global added to this file gets its start value there too.
 void AzzeraStatoIntestatario();
 
 // Registry fields of the party, by their standard number.

@@ -12,7 +12,7 @@ namespace qo {
 // "Modifica in successione dei Parametri" was ticked at the last confirmation: the callers
 // that edit the type parameters series by series choose again while it stays set.
 extern bool SuccessioneBollettarioOk;
-// Puts it back to its start value (AzzeraStatoDocumenti calls it); a global added to this
+// Puts it back to its start value (AzzeraStatoTestataDocumento calls it); a global added to this
 // file gets its start value there too.
 void AzzeraStatoSceltaBollettario();
 

@@ -51,33 +51,6 @@
 
 namespace qo {
 
-bool DettaglioModificato = false;
-double OraUltimaModifica = 0.0;
-bool NuovoDocumento = false;
-bool AperturaInModifica = false;
-int VarianteSalvataggio = 0;
-int PassoRipresa = 0;
-int CodiceChiusuraDettaglio = 0;
-bool SalvaSenzaConferma = false;
-int DataUltimoInserimento = -1;
-ContestoDoc ContestoDaRiaprire;
-int EsitoSalvataggio = 0;
-bool DocSalvato = false;
-bool CaricaRigheAppunti = false;
-bool SerieImpostata = false;
-bool ApriAnagraficheAmmesso = false;
-bool ContabilizzaAllApertura = false;
-bool EsportaOnLineOk = false;
-QString AllegatoInSospeso;
-QString NumDocCreato;
-QString DataDocCreato;
-double FattoreAumentoCosti = 1.0;
-bool ControlloAumentoCostiOk = false;
-bool CostoCommercialeOk = false;
-int FormatoPeso = 13;
-int UltimaColonnaDigitata = 6;
-bool ForzaDateOk = false;
-
 namespace {
 
 // Party key of a document copied into a type of the other side: its party must be replaced.
@@ -107,12 +80,6 @@ FinestreDocumento FinestreDelleParti() {
 FinestreDocumento& Finestre() {
   static FinestreDocumento finestre = FinestreDelleParti();
   return finestre;
-}
-
-// The date value of the moment (days since 30/12/1899 with the time as fraction).
-double AdessoDataValore() {
-  const QDateTime adesso = AdessoPc();
-  return QDateInDateTime(adesso.date()) + adesso.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 // Sales or purchase side, and the commercial-cost mode, of the current type.
@@ -169,12 +136,6 @@ void AzzeraStatoCicloDocumento() {
 }
 
 // --- Small steps.
-
-void SegnaDettaglioModificato(bool modificato) {
-  DettaglioModificato = modificato;
-  OraUltimaModifica = modificato ? AdessoDataValore() : 0.0;
-  AggiornaTitoloDettaglio();
-}
 
 void ImpostaAnnoData(int& giorno, int& mese, int& anno) {
   if (anno == 0) return;

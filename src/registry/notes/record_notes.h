@@ -34,7 +34,7 @@ extern QString RiassuntoNote;
 // The key of the last record whose warning a document editor showed, so that it is shown
 // again only when another record is chosen.
 extern QString UltimoAvvisoNote;
-// The unit's state back to its start values (AzzeraStatoRigheDocumentoAzienda calls it).
+// The unit's state back to its start values (AzzeraStatoArchiviAzienda calls it).
 void AzzeraStatoNoteRecord();
 
 // --- The files of the archive whose notes are open (the last one given to the routines below).

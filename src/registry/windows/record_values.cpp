@@ -1,7 +1,5 @@
 #include "registry/windows/record_values.h"
 
-#include "documents/store/destination_payment_tables.h"
-#include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -20,18 +18,19 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/interaction_port.h"
-#include "receivables/registry_receivables.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_names.h"
+#include "registry/places/municipalities.h"
+#include "registry/places/municipalities_window.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/person_names.h"
 #include "registry/values/placeholders.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
-#include "registry/places/municipalities.h"
-#include "registry/places/municipalities_window.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_panels.h"
@@ -497,8 +496,8 @@ void ApriTabellaDestinazioni(TFormInser& f) {
                            FormattaCampo(f.ValoreCampoNum(26)) +
                            FormattaCampo(f.ValoreCampoNum(27));
   QString scelto;
-  ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1);
-  if (!SceltaTabellaDestPag) return;
+  if (!ServiziSuperiori().ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1))
+    return;
   QString lista = scelto;
   f.ImpostaCampoNum(25, CampoSuccessivo(lista));
   f.ImpostaCampoNum(26, CampoSuccessivo(lista));
@@ -511,8 +510,7 @@ void ApriTabellaPagamenti(TFormInser& f, const std::array<int, 3>& campi) {
                            FormattaCampo(f.ValoreCampoNum(campi[1])) +
                            FormattaCampo(f.ValoreCampoNum(campi[2]));
   QString scelto;
-  ApriTabPagamenti(iniziale, scelto);
-  if (!SceltaTabellaDestPag) return;
+  if (!ServiziSuperiori().ApriTabPagamenti(iniziale, scelto)) return;
   QString lista = scelto;
   for (int numero : campi) f.ImpostaCampoNum(numero, CampoSuccessivo(lista));
 }

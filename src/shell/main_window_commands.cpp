@@ -9,7 +9,7 @@
 #include "documents/store/document_records.h"
 #include "documents/header/series_choice.h"
 #include "documents/summaries/document_summaries.h"
-#include "documents/types/document_commands.h"
+#include "documents/output/document_commands.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/reference_date_window.h"
 #include "foundation/files/data_folders.h"

@@ -11,7 +11,7 @@
 #include "documents/store/due_date_code_builder.h"
 #include "documents/header/series_choice.h"
 #include "documents/summaries/document_summaries.h"
-#include "documents/types/document_commands.h"
+#include "documents/output/document_commands.h"
 #include "einvoice/deadline_check.h"
 #include "einvoice/einvoice_commands.h"
 #include "exchange/edi_formats.h"

@@ -12,7 +12,7 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
-#include "documents/types/document_output.h"
+#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/last_used_choices.h"
 #include "foundation/files/logs.h"

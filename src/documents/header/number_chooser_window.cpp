@@ -7,7 +7,7 @@
 #include "documents/store/document_records.h"
 #include "documents/header/number_chooser.h"
 #include "documents/store/texts/header_texts.h"
-#include "documents/types/document_commands.h"
+#include "documents/output/document_commands.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"

@@ -28,7 +28,7 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
-#include "documents/types/document_output.h"
+#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/last_used_choices.h"
 #include "einvoice/document_einvoice.h"

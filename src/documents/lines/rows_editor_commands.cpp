@@ -20,7 +20,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/header/header_editor_window.h"
 #include "documents/store/texts/header_texts.h"
-#include "documents/types/document_commands.h"
+#include "documents/output/document_commands.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"

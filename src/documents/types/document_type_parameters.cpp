@@ -1,6 +1,6 @@
 #include "documents/types/document_type_parameters.h"
 
-#include "documents/types/document_output.h"
+#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameter_lines.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/installed_services.h"

@@ -1,4 +1,4 @@
-#include "documents/types/document_commands.h"
+#include "documents/output/document_commands.h"
 
 #include "platform/placeholder.h"
 

@@ -1,4 +1,4 @@
-#include "documents/types/document_output.h"
+#include "documents/output/document_output.h"
 
 #include "platform/placeholder.h"
 

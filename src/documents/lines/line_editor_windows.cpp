@@ -15,6 +15,7 @@
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/lines/rows_grid_painting.h"
 #include "documents/lines/totals_panel.h"
+#include "documents/output/document_output.h"
 
 namespace qo {
 
@@ -22,6 +23,7 @@ void AzzeraStatoRigheDocumentoAzienda() {
   AzzeraStatoArticoloAttivo();
   AzzeraStatoTabellePrezzi();
   AzzeraStatoTestataDocumentoAzienda();
+  AzzeraStatoUscitaDocumento();
 }
 
 void AzzeraStatoRigheDocumento() {

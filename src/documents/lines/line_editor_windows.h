@@ -15,7 +15,8 @@ namespace qo {
 void AzzeraStatoRigheDocumento();
 // What of it belongs to the data of the company in use: the current row's article (an element
 // of the company's articles registry), the party's VAT rate, the price table loaded last and
-// the header editor's company part (AzzeraStatoTestataDocumentoAzienda).
+// the header editor's company part (AzzeraStatoTestataDocumentoAzienda) and the last PDF the
+// document output made (AzzeraStatoUscitaDocumento).
 // The company change calls it, so that none of them is taken for the new company; the rows
 // editor's window and its session choices stay.
 void AzzeraStatoRigheDocumentoAzienda();

@@ -11,8 +11,8 @@ struct ElemElencoDoc;
 
 // The PDF file the last automatic PDF action made; empty when none.
 extern QString UltimoPdfCreato;
-// UltimoPdfCreato back to its start value (a file of the company in use); AzzeraStatoTipiDocumento
-// calls it.
+// UltimoPdfCreato back to its start value (a file of the company in use);
+// AzzeraStatoRigheDocumentoAzienda calls it.
 void AzzeraStatoUscitaDocumento();
 
 // Opens the output window of a type (for one document number, or 0), optionally running one

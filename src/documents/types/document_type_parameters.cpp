@@ -1,6 +1,5 @@
 #include "documents/types/document_type_parameters.h"
 
-#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameter_lines.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/installed_services.h"
@@ -351,7 +350,6 @@ void AzzeraStatoTipiDocumento() {
   RigaVuotaAzzeraParziale = false;
   NomeFileParamDoc = {};
   AzzeraStatoUltimeScelte();
-  AzzeraStatoUscitaDocumento();
 }
 
 bool CaricaParamDoc(const QString& nomeFile) {

@@ -2,7 +2,7 @@
 
 #include "documents/document_book_helpers.h"
 #include "documents/header/number_chooser_window.h"
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 #include "platform/placeholder.h"
 #include "platform/radio_group.h"
 

@@ -4,7 +4,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/header/header_store.h"
 #include "documents/header/party_binding.h"
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"

@@ -2,7 +2,7 @@
 
 #include "documents/header/header_store.h"
 #include "documents/header/header_editor_window.h"
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"

@@ -5,7 +5,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/header/number_chooser.h"
 #include "documents/header/recipient_code_window.h"
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 #include "registry/archive/archive_load.h"
 #include "platform/radio_group.h"
 #include "registry/windows/search_window.h"

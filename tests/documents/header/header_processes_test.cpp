@@ -5,7 +5,7 @@
 
 #include "documents/document_book_helpers.h"
 #include "documents/header/number_chooser_window.h"
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "registry/windows/search_window.h"
 #include "support/child_processes.h"

@@ -2,7 +2,7 @@
 // program's own windows (the rows editor excepted), and the same document opened again.
 
 #include "documents/header/number_chooser_window.h"
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 #include "registry/windows/search_window.h"
 
 #include <QLineEdit>

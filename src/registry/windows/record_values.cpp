@@ -560,9 +560,11 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
   QString scelto = corrente;
   if ((clienti || fornitori) && a->DAT.NcIncPag > 0 &&
       posizione == NumCampoAttivo(a, a->DAT.NcIncPag) && !privata) {
-    if (ApriTipiPagamento(c.NomeCampo, tabella, corrente, posizione, EditorInModifica()) &&
+    QString tipoScelto;
+    if (ServiziSuperiori().ApriTipiPagamento(c.NomeCampo, tabella, corrente, posizione,
+                                             EditorInModifica(), tipoScelto) &&
         EditorInModifica())
-      f.ImpostaValore(riga, TipoPagamentoScelto.left(c.LunghCampo));
+      f.ImpostaValore(riga, tipoScelto.left(c.LunghCampo));
     ConvalidaRiga(f, riga, false, true, true);
     return;
   }

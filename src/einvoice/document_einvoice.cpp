@@ -49,6 +49,8 @@ QStringList VociModalitaPagamentoFE() {
   return voci;
 }
 
+// No e-invoice window yet: no code is added, so the editing loop goes back to the window the
+// person came from, and tells them the command is not available.
 void ApriDocXmlDaDocumento(int& azione) {
   QO_NON_ANCORA_COSTRUITO("ApriDocXmlDaDocumento");
 }

@@ -10,14 +10,22 @@
 #include "documents/lines/rows_editor_window.h"
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/header/number_chooser_window.h"
+#include "documents/lines/totals_panel.h"
+#include "einvoice/document_einvoice.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
+#include "platform/file_io.h"
+#include "registry/values/field_queries.h"
 #include "registry/windows/search_window.h"
 #include "shell/main_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -151,6 +159,119 @@ TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
   EXPECT_EQ(numeriProposti, QList<int>{1});
   EXPECT_EQ(mostrate, (QStringList{"A001 Vite M8 10 0,50 5,00", "A002 Dado M8 20 0,30 6,00",
                                    "A003 Rondella 100 0,10 10,00"}));
+}
+
+// "Fat.Elettronica" of the rows editor and of the header, whose window is not built yet: the
+// person is told, and is back in the window the command was given in; the document is then
+// saved as usual. "Prima Nota" of the header says so too, and "Stampa..." saves and says that
+// the printing is missing. Nothing is said of "Fatture / Nuova", which works.
+TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
+  QStringList percorso;
+  int mostreDettaglio = 0;
+  porta().gestori[QStringLiteral("FormMfat3")] = [&](QDialog& d) {
+    percorso << QStringLiteral("D");
+    switch (++mostreDettaglio) {
+      case 1:
+        AggiungiRiga(QStringLiteral("A001"), 2, 10)();
+        test::Clicca(d, QStringLiteral("Button_FtPa"));
+        break;
+      case 2:
+        test::Clicca(d, QStringLiteral("BitBtn5"));  // "Dati Testata"
+        break;
+      case 3:
+        test::Clicca(d, QStringLiteral("BitBtn4"));  // "Stampa..."
+        break;
+      default:
+        test::Clicca(d, QStringLiteral("BitBtn1"));
+    }
+  };
+  int mostreTestata = 0;
+  porta().gestori[QStringLiteral("FormMfat1")] = [&](QDialog& d) {
+    percorso << QStringLiteral("T");
+    if (++mostreTestata == 1) {  // the header comes first
+      test::Clicca(d, QStringLiteral("Button_Pn"));
+      test::Clicca(d, QStringLiteral("Button_FtPa"));
+    } else {
+      test::Clicca(d, QStringLiteral("BitBtn2"));
+    }
+  };
+  // The e-invoice window as the program has it, stopped after a few calls should the loop spin.
+  int chiamateFE = 0;
+  FinestreEditor().DatiFE = [&chiamateFE](int& passo) {
+    if (++chiamateFE > 4) {
+      passo = -10;
+      return;
+    }
+    ApriDocXmlDaDocumento(passo);
+  };
+  Comando("Inserisci_Fat_Vd");
+  // The invoice opens on the header: its "Prima Nota" and "Fat.Elettronica" (back to the
+  // header), then the rows: "Fat.Elettronica" (back to the rows), "Dati Testata", "Stampa...".
+  EXPECT_EQ(percorso.join(QString()), QStringLiteral("TTDDTD"));
+  EXPECT_EQ(chiamateFE, 2);
+  const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
+  EXPECT_EQ(porta().testiMostrati().filter(nonDisponibile),
+            (QStringList{QStringLiteral("«Prima Nota") + nonDisponibile,
+                         QStringLiteral("«Fat.Elettronica") + nonDisponibile,
+                         QStringLiteral("«Fat.Elettronica") + nonDisponibile,
+                         QStringLiteral("«Stampa...") + nonDisponibile}));
+  TipoDocAttivo = TipoDocFattura;
+  ImpostaBollettario(0);
+  NumDocAttivo = 1;
+  ASSERT_TRUE(LeggiDocumentoCompleto());
+  EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N');
+  // A file of column widths that was never saved is no I/O error.
+  QByteArray debug;
+  platform::LeggiFileIntero(PercorsoFileSys(FileErrDebug), debug);
+  EXPECT_FALSE(debug.contains("LC_FormMfat3")) << debug.toStdString();
+}
+
+// Escape in the number chooser cancels the new invoice: nothing is missing, nothing is said.
+TEST_F(FatturaDalMenu, EscapeInTheNumberChooserSaysNothing) {
+  porta().gestori[QStringLiteral("TFormNumFat")] = [](QDialog& d) { d.reject(); };
+  int mostre = 0;
+  porta().gestori[QStringLiteral("FormMfat3")] = [&mostre](QDialog& d) {
+    ++mostre;
+    d.reject();
+  };
+  Comando("Inserisci_Fat_Vd");
+  EXPECT_EQ(mostre, 0);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+}
+
+// A saved invoice opened again shows its totals before anything is typed, and the panel of the
+// row under the cursor shows the article's stock and what remains after the row.
+TEST_F(FatturaDalMenu, ReopenedInvoiceShowsItsTotalsAndTheRowPanel) {
+  // An article with 4 pieces in stock; the invoice takes 10.
+  ASSERT_TRUE(CampoAttivoValido(ArchivioArticoli, 22));
+  Scrivi(ArchivioArticoli, {{1, "A009"}, {3, "Bullone"}, {4, "PZ"}, {5, "22"}, {22, "4"}});
+  ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+  porta().gestori[QStringLiteral("FormMfat3")] = [](QDialog& d) {
+    AggiungiRiga(QStringLiteral("A009"), 10, 2)();
+    test::Clicca(d, QStringLiteral("BitBtn3_Salva"));
+  };
+  Comando("Inserisci_Fat_Vd");
+
+  QStringList totali;
+  QString restano, colore;
+  porta().gestori[QStringLiteral("FormMfat3")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormMfat3&>(d);
+    totali << f.Edit_TotImp->text().trimmed() << f.Edit_TotIva->text().trimmed()
+           << f.Edit_TotDoc->text().trimmed() << f.Label_Imponibile->text().trimmed();
+    f.CheckBox_Sottoscorta->setChecked(true);
+    f.JvSg->setCurrentCell(1, ColQuantita());
+    AggiornaPannelloDettaglio(false);
+    restano = f.Label_Restano->text();
+    colore = f.JvSg->Cella(ColonnaColoreRiga, 1);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  numeriProposti.clear();
+  porta().messaggi.clear();
+  Comando("Modifica_Fat_Vd");
+  // 10 x 2,00 at 22 %: 20,00 + 4,40 = 24,40.
+  EXPECT_EQ(totali, (QStringList{"20,00", "4,40", "24,40", "20,00"}));
+  EXPECT_EQ(restano, QStringLiteral("Restano -6 <<< "));
+  EXPECT_EQ(colore, QStringLiteral("2"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/missing_commands.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -599,8 +600,10 @@ void TFormMfat1::Collega() {
           [] { CercaDestinazioneMerce(ArchivioClienti, true); });
   connect(Button_RicPers, &QPushButton::clicked, this,
           [] { CercaDestinazioneMerce(ArchivioContatti, false); });
-  connect(Button_Pn, &QPushButton::clicked, this, [] {
-    if (ScegliSchedaPnota(QString(), false)) VisualizzaSchedaMensile();
+  connect(Button_Pn, &QPushButton::clicked, this, [this] {
+    EseguiComandoAvvisando(Button_Pn->text(), [] {
+      if (ScegliSchedaPnota(QString(), false)) VisualizzaSchedaMensile();
+    });
   });
 
   for (QCheckBox* box : {CheckBox_FtPa, CheckBox_Iva, CheckBox_SpPy})

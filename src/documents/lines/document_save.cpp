@@ -22,6 +22,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/missing_commands.h"
 #include "warehouse/document_stock_services.h"
 
 #include <QStringList>
@@ -99,17 +100,24 @@ void NumeraCopia(int variante, int numeroOrigine) {
     NumDocAttivo = numeroOrigine;
 }
 
+// The output the person asked for with the save; a part of it not built yet is told, naming
+// the command that asked for it.
 void OutputDopoSalvataggio(int passo) {
   FinestreDocumento& finestre = FinestreEditor();
   if (passo >= 30 && passo <= 39) {
-    finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
+    EseguiComandoAvvisando(QStringLiteral("Stampa..."), [&finestre] {
+      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
+    });
   } else if (passo >= 40) {
-    if (!TipoInvioDocXml)
-      finestre.FirmaXml(1);
-    else if (ContabilizzaInPec)
-      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
-    else
-      finestre.InvioXml();
+    EseguiComandoAvvisando(
+        TipoInvioDocXml ? QStringLiteral("Invio -> pec") : QStringLiteral("Firma"), [&finestre] {
+          if (!TipoInvioDocXml)
+            finestre.FirmaXml(1);
+          else if (ContabilizzaInPec)
+            finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
+          else
+            finestre.InvioXml();
+        });
   }
 }
 

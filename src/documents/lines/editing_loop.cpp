@@ -39,6 +39,7 @@
 #include "foundation/text/percentages.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/missing_commands.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "receivables/due_dates.h"
@@ -61,8 +62,6 @@ bool AvvisiRigheMostrati = false;
 QDateTime OraUltimoAvvisoRighe;
 // The rows editor ended its showing through ChiudiDettaglio (any other close counts -10).
 bool ChiusoDaComando = false;
-// A document of the loop reached the editor's windows: the person worked in them.
-bool DocumentoAperto = false;
 
 FinestreDocumento FinestreDelleParti() {
   FinestreDocumento f;
@@ -131,7 +130,6 @@ void AzzeraStatoCicloDocumento() {
   AvvisiRigheMostrati = false;
   OraUltimoAvvisoRighe = {};
   ChiusoDaComando = false;
-  DocumentoAperto = false;
   AzzeraFinestreDocumento();
 }
 
@@ -234,13 +232,15 @@ void ApriDettaglioDocumento(int& passo) {
   if (CodificaDataValida(t.DGG, t.DMM, t.DAA) != dataPrima) CalcolaScadenzeDocumento(true, false);
   ImpostaLarghezzeColonne(false);
   MostraStatoBlocco();
+  // The editor counts as open from here: the panel refreshes its totals only for an open editor,
+  // and a document reopened shows its totals before the person types anything.
+  DettaglioApertoOk = true;
   AggiornaPannelloDettaglio(true);
   AggiornaTitoloDettaglio();
   ImpostaDateDettaglio();
   AbilitaComandiDettaglio();
   if (DocModificabileOk && (FormulaQuantitaOk || CalcolaColonneAggiuntive)) RicalcolaImportiRighe();
 
-  DettaglioApertoOk = true;
   platform::MostraModale(FinestraDettaglio());
   DettaglioApertoOk = false;
   if (!ChiusoDaComando) CodiceChiusuraDettaglio = -10;
@@ -263,13 +263,14 @@ void ApriGestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modif
   CaricaRigheAppunti = daAppunti;
   SerieImpostata = serieImpostata;
   AnnoDocAttivo = AnnoAttivo;
-  // Once a document was opened, the parts of the editor not built yet are told by the editor's
-  // own commands: the menu command that opened it is not "missing".
+  // The editor is built: the parts of it not built yet are told by the commands that reach them
+  // (the windows' buttons, the e-invoice data, the output after a save). What the loop reaches
+  // on its own way (a number choice cancelled, the preparation of the windows) does not make
+  // the menu command that opened it "missing".
   const quint64 nonCostruiti = platform::NonCostruitiRaggiunti();
-  DocumentoAperto = false;
   GestioneDocumento(tipoDoc, passo, opzioneNumero, modifica, riapri, numeroImpostato,
                     apriAnagrafiche, inserimento, false);
-  if (DocumentoAperto) platform::RipristinaNonCostruitiRaggiunti(nonCostruiti);
+  platform::RipristinaNonCostruitiRaggiunti(nonCostruiti);
   AnnoDocAttivo = AnnoAttivo;
   CaricaRigheAppunti = false;
   SerieImpostata = false;
@@ -313,10 +314,11 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
 bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
                     bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
                     bool contabilizzaAcquisto) {
-  // 1-2: a fresh start for this document.
+  // A fresh start for this document: its notices shown again, nothing pending from the last one.
   ContabilizzaAllApertura =
       contabilizzaAcquisto && (tipoDoc == TipoDocFatturaAcquisto || tipoDoc == TipoDocDdtAcquisto);
   AvvisiRigheMostrati = false;
+  AzzeraAvvisiPannelloDocumento();
   SalvaSenzaConferma = false;
   AllegatoInSospeso.clear();
   AzzeraUltimaCella();
@@ -331,7 +333,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   ApriAnagraficheAmmesso = apriAnagrafiche;
   SegnaDettaglioModificato(false);
 
-  // 3: the type and what follows from it.
+  // The document type and what follows from it: the cost-increase check, the commercial costs,
+  // the weight format.
   TipoDocAttivo = tipoDoc;
   FattoreAumentoCosti = FattorePercSemplice(PercAumentoCosti);
   ControlloAumentoCostiOk = DocDiAcquisto() && PercAumentoCosti != 0.0;
@@ -341,7 +344,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
                     ? ArchivioArticoli->DatiCampi[posizionePeso].ARRNM
                     : 13;
 
-  // 4-5: access, parameters, registries.
+  // The person's access, the type's parameters and the registries the document needs.
   const int modulo = ModuloAccessoDocumento(tipoDoc);
   if (!ControllaAccesso(modulo, !(inserimento && DocumentiClientiBloccatiOk), true)) return false;
   CaricaParamDocCorrente();
@@ -352,7 +355,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   CaricaScadenzari();
   if (!ControllaArchivioEsiste(AArticoli78)) return false;
 
-  // 6-7: help page and number.
+  // The help page, then the number chosen by the person (a cancelled choice leaves quietly).
   const QString paginaHelp = PaginaHelpDocumento(tipoDoc, modifica);
   if (!riapri &&
       !Finestre().SceltaNumero(modifica, numeroImpostato, inserimento, paginaHelp, opzioneNumero)) {
@@ -360,23 +363,23 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     return false;
   }
 
-  // 8: the type's last choices and column order.
+  // The type's last choices and the column order of the rows grid.
   CaricaUltimeScelteDoc();
   ImpostaColonneDettaglio();
   ModificaSbloccataOk = false;
 
-  // 9: the document's lock, held until the end.
+  // The document's lock, held until the document is left.
   QString nomeBlocco = ChiaveDocTesto();
   bool salvato = false;
   if (AttendiDocumentoLibero(nomeBlocco, !modifica)) {
-    // 10: the document. One that cannot be read whole is not edited: a save would write the
+    // The document read. One that cannot be read whole is not edited: a save would write the
     // damaged reading over what the mirror copy may still hold.
     const bool letto = LeggiDocumentoCompleto();
     ContestoDoc documento;
     SalvaContestoDoc(documento);
     VerificaRitenutaTipoCorrente();
 
-    // 11-12: same date as the previous document of a succession; access; party.
+    // The same date as the previous document of a succession; access again; the party.
     const bool stessaData = !riapri && inserimento && InserimentoInSuccessioneOk &&
                             !IntestatarioNoto() && DataUltimoInserimento > 0;
     bool nuovo = false;
@@ -389,7 +392,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     }
     NuovoDocumento = nuovo;
 
-    // 13-17: the editor prepared for this document.
+    // The editor prepared for this document: formulas, notes, header, totals, rows.
     AttivaFormuleColonne();
     if (IntestatarioNoto()) MostraNoteAnagrafica(ArchivioIntestatario, NomeIntestatarioDoc());
     Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -423,7 +426,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     MostraDocumentiCollegati();
     TraduciDettaglio();
 
-    // 18-21: the first window, and the posting on opening.
+    // The first window to show, and the posting on opening of an imported purchase.
     int passoCorrente = passo;
     if (passo < 4 && ((modifica && (TestataPrimaInModifica ||
                                     t.NOMECLIFATT == CodiceIntestatarioDaSostituire)) ||
@@ -439,9 +442,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       passoCorrente += 10;
     }
 
-    DocumentoAperto = true;
     for (;;) {
-      // 22: the windows, by the codes they close with.
+      // The windows in turn, each adding the code it closed with to the step.
       if (PassoRipresa > 0) {
         passoCorrente = PassoRipresa;
         PassoRipresa = 0;
@@ -465,7 +467,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
             CalcolaTotaliDocumento();
             AggiornaScadenzeSalvataggio();
             RigheModificateDaXml = false;
-            Finestre().DatiFE(passoCorrente);
+            EseguiComandoAvvisando(QStringLiteral("Fat.Elettronica"),
+                                   [&passoCorrente] { Finestre().DatiFE(passoCorrente); });
             if (RigheModificateDaXml) MostraRigheDettaglio(false, false);
             break;
           case 5:
@@ -475,12 +478,17 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
           default:
             break;
         }
+        // A window that closed without a code (one not built yet shows nothing) would be shown
+        // again at once, for ever: its step ends, back to the window before it, or out of the
+        // loop when it was the first.
+        if (passoCorrente == eseguito && eseguito >= 1 && eseguito <= 4)
+          passoCorrente = precedente != eseguito ? precedente : -10;
         TipoDocAttivo = tipoDoc;
         ImpostaLatoDocumento();
         precedente = eseguito;
       } while (passoCorrente >= 1 && passoCorrente <= 4);
 
-      // 23-24: the last choices, then the save.
+      // The last choices kept, then the save.
       SalvaUltimeScelteDoc();
       const EsitoFaseSalvataggio esito =
           FaseSalvataggio(passoCorrente, documento, nonContabilizzato, paginaHelp);
@@ -492,7 +500,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
         PassoRipresa = 3;
         continue;
       }
-      // 25: "e continua" and the PDF copy go on with the same document, no longer new.
+      // "e continua" and the PDF copy go on with the same document, no longer new.
       if (PassoRipresa <= 0) break;
       NuovoDocumento = false;
       VarianteSalvataggio = 0;
@@ -503,13 +511,13 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       }
     }
 
-    // 26: end of the document.
+    // The document left: its posting page ended, the due-date books and the lock released.
     FineDatiPrimaNota(false);
     if (DocDiAcquisto()) LiberaScadenzari();
     SbloccaArchivio(nomeBlocco);
   }
 
-  // 27-28: the date for the next document of a succession; the caller's context.
+  // The date for the next document of a succession; the caller's context back.
   DataUltimoInserimento =
       !riapri && inserimento && InserimentoInSuccessioneOk
           ? CodificaDataValida(TestataDocAttiva.REC.DGG, TestataDocAttiva.REC.DMM,

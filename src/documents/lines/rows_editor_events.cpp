@@ -33,6 +33,7 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/messages/missing_commands.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/grid_helpers.h"
@@ -213,7 +214,7 @@ void TFormMfat3::PageControl1Change() {
     ImpostaCaratteriGrandi(false);
   } else if (pagina == TabSheet_PrimaNota) {
     ImpostaCaratteriGrandi(false);
-    MostraPaginaPrimaNota();
+    EseguiComandoAvvisando(QStringLiteral("Prima Nota"), MostraPaginaPrimaNota);
   } else if (pagina == TabSheet_Scadenze) {
     ImpostaCaratteriGrandi(false);
     MostraCodiceScadenze(false);
@@ -355,11 +356,12 @@ void TFormMfat3::BitBtn5Click() {
 void TFormMfat3::BitBtn6Click() {
   AiutoDettaglio();
 }
+// The posting is not built yet everywhere: the buttons say so when they reach what is missing.
 void TFormMfat3::BitBtn7Click() {
-  ContabilizzaDaDettaglio();
+  EseguiComandoAvvisando(BitBtn7->text(), ContabilizzaDaDettaglio);
 }
 void TFormMfat3::Button_SoloMagClick() {
-  ContabilizzaSoloMagazzino();
+  EseguiComandoAvvisando(Button_SoloMag->text(), ContabilizzaSoloMagazzino);
 }
 void TFormMfat3::Button_FtPaClick() {
   ChiudiDettaglio(1);
@@ -374,7 +376,7 @@ void TFormMfat3::Button_DuplClick() {
   DuplicaComeNuovoDocumento();
 }
 void TFormMfat3::Button_ParClick() {
-  ParametriDaDettaglio();
+  EseguiComandoAvvisando(Button_Par->text(), ParametriDaDettaglio);
 }
 
 // --- Page controls.
@@ -426,8 +428,19 @@ void TFormMfat3::TastoTastieraClick(const QString& tasto) {
   }
 }
 
+namespace {
+
+// The click of a button whose command may reach a routine not built yet: the person is told.
+std::function<void()> Avvisando(QAbstractButton* tasto, std::function<void()> comando) {
+  return [tasto, comando = std::move(comando)] { EseguiComandoAvvisando(tasto->text(), comando); };
+}
+
+}  // namespace
+
 void TFormMfat3::CollegaPagine() {
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  connect(JvXPButton6, &QPushButton::clicked, this,
+          Avvisando(JvXPButton6, [] { ApriProgrammaSeriali(1); }));
   // "Totali".
   for (int n = 1; n <= 4; ++n)
     connect(ComboBox_Cat[n], &QComboBox::activated, this, [this, n] {
@@ -442,10 +455,13 @@ void TFormMfat3::CollegaPagine() {
       JvSg->viewport()->update();
     });
   // "Info".
-  connect(Button_Listino, &QPushButton::clicked, this, [] { SceltaListinoDettaglio(); });
+  connect(Button_Listino, &QPushButton::clicked, this,
+          Avvisando(Button_Listino, [] { SceltaListinoDettaglio(); }));
   connect(Button_VisArt, &QPushButton::clicked, this, [] { VisualizzaArticoloRiga(); });
-  connect(Button_Lire, &QPushButton::clicked, this, [] { ConvertiValutaRighe(true); });
-  connect(Button_Euro, &QPushButton::clicked, this, [] { ConvertiValutaRighe(false); });
+  connect(Button_Lire, &QPushButton::clicked, this,
+          Avvisando(Button_Lire, [] { ConvertiValutaRighe(true); }));
+  connect(Button_Euro, &QPushButton::clicked, this,
+          Avvisando(Button_Euro, [] { ConvertiValutaRighe(false); }));
   // "Vari".
   for (QLineEdit* e : {Edit_TotImp, Edit_TotIva, Edit_TotDoc})
     connect(e, &QLineEdit::editingFinished, this, [this, e] { TotaleManualeUscita(e); });
@@ -464,40 +480,46 @@ void TFormMfat3::CollegaPagine() {
     }
     return false;
   };
-  connect(CheckBox_Pn, &QCheckBox::clicked, this, [] { MostraPaginaPrimaNota(); });
+  connect(CheckBox_Pn, &QCheckBox::clicked, this,
+          [] { EseguiComandoAvvisando(QStringLiteral("Prima Nota"), MostraPaginaPrimaNota); });
   for (QCheckBox* c : {CheckBox_ec, CheckBox_Mag})
     connect(c, &QCheckBox::clicked, this, [] { MostraPulsanteContabilizza(); });
   connect(CheckBox_Sc, &QCheckBox::clicked, this, [] {
     MostraOpzioniContabilizzazione();
     MostraPulsanteContabilizza();
   });
-  connect(Button_FileVis, &QPushButton::clicked, this, [] { ApriFileCollegato(); });
-  connect(Button_FileIns, &QPushButton::clicked, this, [] { InserisciFileCollegato(); });
-  connect(Button_Pdf, &QPushButton::clicked, this, [] { ApriPdfDocumento(); });
+  connect(Button_FileVis, &QPushButton::clicked, this,
+          Avvisando(Button_FileVis, ApriFileCollegato));
+  connect(Button_FileIns, &QPushButton::clicked, this,
+          Avvisando(Button_FileIns, InserisciFileCollegato));
+  connect(Button_Pdf, &QPushButton::clicked, this, Avvisando(Button_Pdf, ApriPdfDocumento));
   connect(Button_Ordina, &QPushButton::clicked, this, [] { OrdinaDettaglioColonna(); });
   connect(Button_Contrassegna, &QPushButton::clicked, this, [] { CambiaNonStampare(); });
   connect(Button_Cartella, &QPushButton::clicked, this, [this] {
     if (QAction* voce = Voce(QStringLiteral("MenuCartella"))) voce->trigger();
   });
   connect(SpinEdit_Posizione, &QSpinBox::valueChanged, this, [](int n) { MostraFileCollegato(n); });
-  connect(Button_Su, &QPushButton::clicked, this, [] { SpostaRigheBlocco(false); });
-  connect(Button_Giu, &QPushButton::clicked, this, [] { SpostaRigheBlocco(true); });
+  connect(Button_Su, &QPushButton::clicked, this,
+          Avvisando(Button_Su, [] { SpostaRigheBlocco(false); }));
+  connect(Button_Giu, &QPushButton::clicked, this,
+          Avvisando(Button_Giu, [] { SpostaRigheBlocco(true); }));
   connect(Button_DataReg, &QPushButton::clicked, this, [this] { Button_DataRegClick(); });
   connect(Button_DataComp, &QPushButton::clicked, this, [this] { Button_DataCompClick(); });
   // "Riepilogo".
-  connect(Button_InsDett, &QPushButton::clicked, this, [] { MostraNotaArticolo(); });
+  connect(Button_InsDett, &QPushButton::clicked, this,
+          Avvisando(Button_InsDett, MostraNotaArticolo));
   // "Scadenze".
-  connect(Button_TabScad, &QPushButton::clicked, this, [] {
-    ScegliCodiceScadenze();
-    MostraMenuFunzioni();
-  });
+  connect(Button_TabScad, &QPushButton::clicked, this, Avvisando(Button_TabScad, [] {
+            ScegliCodiceScadenze();
+            MostraMenuFunzioni();
+          }));
   for (QRadioButton* r : {RadioButton_RateAuto, RadioButton_RateMan})
     connect(r, &QRadioButton::clicked, this, [] {
       MostraMenuFunzioni();
       CalcolaScadenzeDocumento(true, false);
     });
   connect(Button_Calcola, &QPushButton::clicked, this,
-          [] { CalcolaScadenzeDocumento(true, true); });
+          Avvisando(Button_Calcola, [] { CalcolaScadenzeDocumento(true, true); }));
   connect(Edit_CodPag, &QLineEdit::textChanged, this, [] { MostraIvaPrimaRata(); });
   connect(Edit_CodPag, &QLineEdit::editingFinished, this, [] {
     CalcolaScadenzeDocumento(true, false);
@@ -509,8 +531,10 @@ void TFormMfat3::CollegaPagine() {
           [] { CalcolaScadenzeDocumento(true, false); });
   connect(ComboBox_IvaRate, &QComboBox::activated, this,
           [] { CalcolaScadenzeDocumento(false, false); });
-  connect(Button_RiportaScad, &QPushButton::clicked, this, [] { RiportaScadenzeAnagrafica(); });
-  connect(Button_AnnoSucc, &QPushButton::clicked, this, [] { SpostaScadenzeAnnoSuccessivo(); });
+  connect(Button_RiportaScad, &QPushButton::clicked, this,
+          Avvisando(Button_RiportaScad, RiportaScadenzeAnagrafica));
+  connect(Button_AnnoSucc, &QPushButton::clicked, this,
+          Avvisando(Button_AnnoSucc, SpostaScadenzeAnnoSuccessivo));
   // "Parametri".
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
            RadioButton_Prezzo, RadioButton_Sconto, CheckBox_Importo, CheckBox_ScPiu,
@@ -545,12 +569,12 @@ void TFormMfat3::CollegaPagine() {
   connect(findChild<QPushButton*>(QStringLiteral("Button_NoteDefault")), &QPushButton::clicked,
           this, [] { ApriNotaDefault(); });
   // "Riepilogo Vuoti".
-  connect(findChild<QPushButton*>(QStringLiteral("Button_VuotiRimanenze")), &QPushButton::clicked,
-          this, [] { AggiornaRimanenzeVuoti(); });
+  auto* rimanenze = findChild<QPushButton*>(QStringLiteral("Button_VuotiRimanenze"));
+  connect(rimanenze, &QPushButton::clicked, this, Avvisando(rimanenze, AggiornaRimanenzeVuoti));
   connect(findChild<QPushButton*>(QStringLiteral("Button_VuotiConsegnato")), &QPushButton::clicked,
           this, [] { CalcolaCauzioni(); });
-  connect(findChild<QPushButton*>(QStringLiteral("Button_VuotiRiporta")), &QPushButton::clicked,
-          this, [] { RiportaVuotiNelDettaglio(); });
+  auto* riporta = findChild<QPushButton*>(QStringLiteral("Button_VuotiRiporta"));
+  connect(riporta, &QPushButton::clicked, this, Avvisando(riporta, RiportaVuotiNelDettaglio));
 }
 
 }  // namespace qo

@@ -5,10 +5,6 @@
 
 namespace qo {
 
-void MostraDatiRigaPannello(int riga) {
-  QO_NON_ANCORA_COSTRUITO("MostraDatiRigaPannello", riga);
-}
-
 void ImpostaColoriPannello() {
   QO_NON_ANCORA_COSTRUITO("ImpostaColoriPannello");
 }

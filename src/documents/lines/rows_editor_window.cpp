@@ -248,6 +248,9 @@ void TFormMfat3::CreaPaginaTotali() {
   Label_InfoCli1 = etichetta("Label_InfoCli1");
   Label_InfoCli2 = etichetta("Label_InfoCli2");
   Label_Contrassegno = etichetta("Label_Contrassegno");
+  Label_Fido = etichetta("Label_Fido");
+  Label_Fido->setToolTip(QStringLiteral(
+      "Visualizza il saldo dell'Estratto Conto considerando anche l'eventuale Fido Concesso"));
   Label_LungDescr = etichetta("Label_LungDescr");
   Label_LungDescr->setToolTip(QStringLiteral("Lunghezza descrizione in caratteri"));
   GroupBox_Analisi =
@@ -274,13 +277,14 @@ void TFormMfat3::CreaPaginaTotali() {
   CheckBox_Sottoscorta->setToolTip(QStringLiteral("Evidenzia il sottoscorta e la giacenza < 0"));
   CheckBox_Iva = CreaControllo<QCheckBox>(p, "CheckBox_Iva", QStringLiteral("IVA"));
   CheckBox_Iva->setChecked(true);
-  p->setLayout(LayoutRiga({totali, riepilogo,
-                           LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag,
-                                          Label_Restano, Label_Mag, Label_InfoCli1, Label_InfoCli2,
-                                          Label_Contrassegno, Label_LungDescr, Elastico{}}),
-                           GroupBox_Analisi, Panel_Foto,
-                           LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
-                                          CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
+  p->setLayout(
+      LayoutRiga({totali, riepilogo,
+                  LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag, Label_Restano,
+                                 Label_Mag, Label_InfoCli1, Label_InfoCli2, Label_Contrassegno,
+                                 Label_Fido, Label_LungDescr, Elastico{}}),
+                  GroupBox_Analisi, Panel_Foto,
+                  LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
+                                 CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
 }
 
 void TFormMfat3::CreaPaginaInfo() {

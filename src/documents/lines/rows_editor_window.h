@@ -110,6 +110,7 @@ class TFormMfat3 : public QDialog {
   QLabel* Label_InfoCli1 = nullptr;        // the party's information field
   QLabel* Label_InfoCli2 = nullptr;
   QLabel* Label_Contrassegno = nullptr;   // the row's not-to-print mark
+  QLabel* Label_Fido = nullptr;           // the party's credit line ("Fido: ..." or "Saldo: ...")
   QLabel* Label_LungDescr = nullptr;      // "Lung. " + length + "/" + width
   QGroupBox* GroupBox_Analisi = nullptr;  // " Per l'analisi dei dati "
   QLabel* Label_Cat[5] = {};              // the four category labels (1..4)

@@ -3,15 +3,46 @@
 // The totals under the rows grid: refreshed after every change of the rows (from the store's
 // computation when "Calcola il totale complessivo che si avrà nella stampa" is ticked, else
 // from the grid), with the current row's article kept as the current article, and the lock
-// banner of the totals. The rest of the current-row panel (prices, stock, credit, colours of
-// the row) is not built yet.
+// banner of the totals; the panel of the current row: its article's stock and what remains
+// after the row, the row's colour code, the rise of a purchase cost, the party's credit line.
+
+#include <QString>
 
 namespace qo {
+
+// The party's credit line: "Fido: " + limit + balance + this document (each with its sign), or
+// "Saldo: " + balance + this document, followed by "=" + the amount available when at least two
+// of the three are not zero.
+struct LineaFido {
+  QString testo;
+  double disponibile = 0.0;
+};
+// segno: +1 or -1 as the balance counts for this side (sales or purchases, and the setting
+// "Saldo Estratto Conto = Avere - Dare"); documento: what this document adds (0 when it does not
+// count). Amounts in the amount format.
+LineaFido CalcolaLineaFido(double fido, double saldo, double documento, int segno);
+
+// The stock left after a row: the quantity available less the row's quantity (counted negative
+// on purchases and credit notes, not counted when the document already moved the stock).
+struct GiacenzaRiga {
+  double restano = 0.0;
+  bool negativa = false;     // below -0.000005
+  bool sottoScorta = false;  // the minimum stock lies above what remains
+};
+GiacenzaRiga CalcolaGiacenzaRiga(double disponibile, double quantitaRiga, double scortaMinima,
+                                 bool quantitaNegativa, bool giaMovimentato);
+
+// The net unit cost of a purchase row against the article's last cost: true when their ratio
+// exceeds the threshold factor (1 + p/100), with the rise in percent (0 when the last cost is 0).
+bool AumentoCostoOltreSoglia(double costoNetto, double ultimoCosto, double fattoreSoglia,
+                             double& aumentoPercentuale);
 
 // The row the panel showed last (0 none).
 extern int RigaPannelloMostrata;
 // Back to its start value (AzzeraStatoRigheDocumento calls it).
 void AzzeraStatoPannelloDettaglio();
+// A document opens: its credit warning may be shown again.
+void AzzeraAvvisiPannelloDocumento();
 
 void AggiornaPannelloDettaglio(bool totali);
 // Every row recomputed, then the panel refreshed.

@@ -3,6 +3,7 @@
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"
 #include "documents/header/number_chooser.h"
+#include "documents/output/document_output.h"
 #include "einvoice/document_einvoice.h"
 
 #include <QDateEdit>
@@ -299,6 +300,127 @@ TEST_F(EditorDocumentiTest, DatiAggiuntiviConservatiNelSalvataggio) {
   EXPECT_EQ(TestataDocAttiva.REC.DOMANDE3[2], QStringLiteral("Porto"));
   EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[2], QStringLiteral("Franco"));
 }
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+using test::EditorDocumentiTest;
+using test::PassoDettaglio;
+
+// Each window step of the loop with the routines not built yet that it reaches (the e-invoice
+// window, the output, the signature, the dispatch): none may leave the loop spinning on its
+// step, and the person is told once which command is not available.
+struct PassoNonCostruito {
+  const char* nome;
+  int passoIniziale;
+  bool testataPrima;
+  std::vector<int> testata;
+  std::vector<int> dettaglio;  // the first showing adds a row
+  std::vector<int> datiFE;     // scripted codes of the e-invoice window; empty: the real one
+  bool invioPec;
+  QString finestre;
+  bool salvato;
+  const char* comando;  // the command named in the message
+};
+
+class PassiNonCostruitiTest : public EditorDocumentiTest,
+                              public ::testing::WithParamInterface<PassoNonCostruito> {};
+
+TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
+  const PassoNonCostruito& p = GetParam();
+  TipoDocAttivo = TipoDocFattura;
+  CaricaParamDocCorrente();
+  TestataPrimaInInserimento = p.testataPrima;
+  SalvaParamDoc(NomeFileSysDoc(TipoDocFattura));
+  for (int c : p.testata) testata.push_back(c);
+  bool prima = true;
+  for (int c : p.dettaglio) {
+    PassoDettaglio passo{c, {}};
+    if (prima) passo.azione = AggiungiRiga(QStringLiteral("A1"), 2, 10);
+    prima = false;
+    dettaglio.push_back(passo);
+  }
+  TipoInvioDocXml = p.invioPec;
+  // The output routines as the program has them; the e-invoice window too unless the case
+  // scripts it. A loop that spins on a step is stopped after a few calls so that it fails
+  // rather than hangs.
+  FinestreDocumento& f = FinestreEditor();
+  int chiamateFE = 0;
+  if (p.datiFE.empty()) {
+    f.DatiFE = [this, &chiamateFE](int& passo) {
+      finestre << QStringLiteral("E");
+      if (++chiamateFE > 3) {
+        passo = -10;
+        return;
+      }
+      ApriDocXmlDaDocumento(passo);
+    };
+  } else {
+    for (int c : p.datiFE) datiFE.push_back(c);
+  }
+  f.Uscita = ApriStampaDocumenti;
+  f.FirmaXml = ApriFirmaInvioXml;
+  f.InvioXml = InviaXmlDocCorrente;
+
+  ApriGestioneDocumento(TipoDocFattura, p.passoIniziale, 0, false, false, false, true, true, false,
+                        false);
+
+  EXPECT_LE(chiamateFE, 1);
+  EXPECT_EQ(finestre.join(QString()), p.finestre);
+  EXPECT_EQ(Leggi(TipoDocFattura, 1), p.salvato);
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("«") + QString::fromUtf8(p.comando) +
+                        QStringLiteral("»: funzione non disponibile in questa versione.")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passi, PassiNonCostruitiTest,
+    ::testing::Values(
+        // From the rows editor the e-invoice window, not built, leads back to the rows.
+        PassoNonCostruito{"DatiFEDalDettaglio",
+                          3,
+                          false,
+                          {},
+                          {1, 10},
+                          {},
+                          false,
+                          "NDED",
+                          true,
+                          "Fat.Elettronica"},
+        // From the header, back to the header.
+        PassoNonCostruito{"DatiFEDallaTestata",
+                          3,
+                          true,
+                          {3, 2},
+                          {10},
+                          {},
+                          false,
+                          "NTETD",
+                          true,
+                          "Fat.Elettronica"},
+        // As the first step there is no window to go back to: the loop is left.
+        PassoNonCostruito{
+            "DatiFEComePrimoPasso", 4, false, {}, {}, {}, false, "NE", false, "Fat.Elettronica"},
+        PassoNonCostruito{
+            "StampaDopoIlSalvataggio", 3, false, {}, {30}, {}, false, "ND", true, "Stampa..."},
+        PassoNonCostruito{
+            "FirmaDopoIlSalvataggio", 3, false, {}, {1}, {40}, false, "NDE", true, "Firma"},
+        PassoNonCostruito{"InvioPecDopoIlSalvataggio",
+                          3,
+                          false,
+                          {},
+                          {1},
+                          {40},
+                          true,
+                          "NDE",
+                          true,
+                          "Invio -> pec"}),
+    [](const ::testing::TestParamInfo<PassoNonCostruito>& info) {
+      return std::string(info.param.nome);
+    });
 
 }  // namespace
 }  // namespace qo

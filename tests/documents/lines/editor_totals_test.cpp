@@ -249,5 +249,71 @@ TEST_F(TotaliEditorTest, AFifthVatRateNamesItsRowAndIsNotSaved) {
   EXPECT_TRUE(ControllaAliquoteIvaDettaglio());
 }
 
+// The party's credit line, worked out by hand from its rule: with a limit, balance x sign +
+// limit - document; without, balance - document x sign; "=" and the amount available once two
+// of the three are not zero.
+TEST_F(TotaliEditorTest, CreditLineOfTheParty) {
+  struct Caso {
+    const char* nome;
+    double fido, saldo, documento;
+    int segno;
+    const char* testo;
+    double disponibile;
+  } casi[] = {
+      {"limite saldo e documento", 500, 300, 250, 1, "Fido: 500,00+300,00-250,00=+550,00", 550},
+      {"saldo del lato opposto", 500, 300, 250, -1, "Fido: 500,00-300,00-250,00=-50,00", -50},
+      {"senza limite", 0, 500, 200, 1, "Saldo: 500,00-200,00=+300,00", 300},
+      {"senza limite, segno opposto", 0, 500, 200, -1, "Saldo: 500,00+200,00=+700,00", 700},
+      // A document that does not count adds its 0 without a sign, and no "=".
+      {"solo il saldo", 0, 500, 0, 1, "Saldo: 500,000,00", 500},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const LineaFido linea = CalcolaLineaFido(c.fido, c.saldo, c.documento, c.segno);
+    EXPECT_EQ(linea.testo, QString::fromUtf8(c.testo));
+    EXPECT_DOUBLE_EQ(linea.disponibile, c.disponibile);
+  }
+}
+
+// What remains after a row: 10 pieces of an article with 4 in stock leave -6 (a purchase or a
+// credit note adds them; a document that already moved the stock counts nothing), and a
+// minimum of 15 lies above the 10 that 20 leave.
+TEST_F(TotaliEditorTest, StockLeftAfterTheRow) {
+  struct Caso {
+    const char* nome;
+    double disponibile, quantita, minima;
+    bool negativa, movimentato;
+    double restano;
+    bool sottoZero, sottoScorta;
+  } casi[] = {
+      // Below zero the minimum (0 here) lies above what remains too.
+      {"vendita oltre la giacenza", 4, 10, 0, false, false, -6, true, true},
+      {"acquisto o nota di credito", 4, 10, 0, true, false, 14, false, false},
+      {"gia' movimentato", 4, 10, 0, false, true, 4, false, false},
+      {"sotto la scorta minima", 20, 10, 15, false, false, 10, false, true},
+      {"esattamente zero", 10, 10, 0, false, false, 0, false, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const GiacenzaRiga g =
+        CalcolaGiacenzaRiga(c.disponibile, c.quantita, c.minima, c.negativa, c.movimentato);
+    EXPECT_DOUBLE_EQ(g.restano, c.restano);
+    EXPECT_EQ(g.negativa, c.sottoZero);
+    EXPECT_EQ(g.sottoScorta, c.sottoScorta);
+  }
+}
+
+// A purchase cost of 12 against a last cost of 10 rose by 20 %: beyond a threshold of 10 %
+// (factor 1.10), not beyond one of 25 %; a last cost of 0 is never compared.
+TEST_F(TotaliEditorTest, PurchaseCostRiseBeyondTheThreshold) {
+  double aumento = -1;
+  EXPECT_TRUE(AumentoCostoOltreSoglia(12, 10, 1.10, aumento));
+  EXPECT_DOUBLE_EQ(aumento, 20);
+  EXPECT_FALSE(AumentoCostoOltreSoglia(12, 10, 1.25, aumento));
+  EXPECT_FALSE(AumentoCostoOltreSoglia(11, 10, 1.10, aumento));
+  EXPECT_FALSE(AumentoCostoOltreSoglia(12, 0, 1.10, aumento));
+  EXPECT_DOUBLE_EQ(aumento, 0);
+}
+
 }  // namespace
 }  // namespace qo

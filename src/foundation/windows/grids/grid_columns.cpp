@@ -49,9 +49,9 @@ bool LoadColonne(platform::Griglia& griglia, const QString& nome, bool jv) {
   const QString percorso = PercorsoFileColonne(nome);
   const QString etichetta = (jv ? QStringLiteral("LoadColJvSg >>> ") : QStringLiteral("LoadColStringGrid >>> ")) + percorso;
   QStringList righe;
+  // No saved widths is the usual case (the window fits its columns), not a failed read: nothing
+  // goes to the error log.
   if (!platform::EsisteFile(percorso)) {
-    platform::ImpostaRisultatoIO(platform::IO_FILE_NON_TROVATO);
-    ControllaIOLettura(etichetta);
     ImpostaMarcaColonne(griglia, 2);
     return false;
   }

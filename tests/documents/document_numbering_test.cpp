@@ -7,7 +7,10 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
+
+#include <QFileInfo>
 
 namespace qo {
 namespace {
@@ -90,6 +93,31 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
   NumDocAttivo = -3;
   ScriviUltimoNumero();
   EXPECT_EQ(LeggiNid(), QStringLiteral("0"));
+}
+
+// The last number on a full disk: the NID file keeps its number, the save of the number says
+// it failed and the person is told which number was not recorded.
+TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
+  ScriviNid(QStringLiteral("10"));
+  NumDocAttivo = 1234567;
+  for (bool (*scrivi)() : {AggiornaUltimoNumero, ScriviUltimoNumero}) {
+    porta().messaggi.clear();
+    {
+      test::DiscoPieno pieno(4);  // "10\r\n" fits, "1234567\r\n" does not
+      EXPECT_FALSE(scrivi());
+    }
+    EXPECT_EQ(LeggiNid(), QStringLiteral("10"));
+    EXPECT_EQ(NumDocAttivo, 1234567);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    const QString& testo = porta().messaggi[0].testo;
+    EXPECT_TRUE(
+        testo.startsWith(QStringLiteral("Impossibile salvare l'ultimo numero usato (1234567)")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QFileInfo(NomeFileDoc(QStringLiteral("NID"), false)).fileName()));
+  }
+  // With room again the number is recorded.
+  EXPECT_TRUE(AggiornaUltimoNumero());
+  EXPECT_EQ(LeggiNid(), QStringLiteral("1234567"));
 }
 
 TEST_F(NumerazioneDocTest, NumeroLiberoSaltaLeChiaviInUsoSoloInRete) {

@@ -1,14 +1,20 @@
 #include "registry/archive/archive_structure.h"
 
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/windows/messages/messages.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qo {
 namespace {
@@ -125,6 +131,69 @@ TEST_F(StrutturaArchivioTest, SavingKeepsThePreviousFileAsBackup) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^PROVA\\.Sk[0-2]$")).match(copie[0]).hasMatch());
   EXPECT_EQ(Leggi(copie[0]), QByteArray("vecchio\r\n"));
   EXPECT_EQ(Leggi(QStringLiteral("PROVA.A1K")), ImmagineDueCampi);
+}
+
+// Each description file of an archive, written again on a full disk: the writer says so, the
+// person is told which file was not saved, and the file keeps what it held.
+TEST_F(StrutturaArchivioTest, AFullDiskKeepsEachDescriptionFileAndTellsThePerson) {
+  auto archivio = std::make_unique<RecArchivio>();
+  archivio->TipoArc7 = AClienti7;
+  archivio->NOME_ARCH7 = QStringLiteral("PIENO");
+  archivio->TP_ARC = 1;
+  archivio->NUMARCH = 7;
+  DefinizioniDueCampi(archivio->DatiCampi);
+  archivio->Arita = 2;
+  ModoRete = true;  // the activation file is written per workstation in network mode
+  CampiAnagraficaPerUtenteOk = true;
+  const struct {
+    const char* nome;
+    const char* file;  // the end of the file's name
+    std::function<bool()> scrivi;
+    std::function<void()> cambia;
+  } casi[] = {
+      {"SAVE_A1K", "PIENO.A1K",
+       [&] {
+         return SAVE_A1K(archivio->NOME_ARCH7, archivio->Arita, archivio->TP_ARC,
+                         archivio->DatiCampi, archivio->NUMARCH);
+       },
+       [&] { archivio->DatiCampi[1].NomeCampo = QStringLiteral("Cambiato"); }},
+      {"SaveNomeCampiDef", "PIENO.NCD", [&] { return SaveNomeCampiDef(archivio.get()); },
+       [&] { archivio->NomeCampiDef3[1] = QStringLiteral("Cambiato"); }},
+      {"SaveCorrispLoc", "_c.Dat", [&] { return SaveCorrispLoc(archivio.get()); },
+       [&] {
+         archivio->DatiCampi[2].CampoAttivoOk_0Ana1Ric_Att = {true, true};
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(c.scrivi());
+    QString percorso;
+    for (QDirIterator it(cartella_->path(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString f = it.next();
+      if (f.endsWith(QLatin1String(c.file)) && f.contains(QLatin1String("PIENO"))) percorso = f;
+    }
+    ASSERT_FALSE(percorso.isEmpty());
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray prima = file.readAll();
+    file.close();
+    ASSERT_GT(prima.size(), 16);
+    c.cambia();
+    porta().messaggi.clear();
+    {
+      test::DiscoPieno pieno(16);
+      EXPECT_FALSE(c.scrivi());
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), prima);
+    file.close();
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(
+        porta().messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare il file")));
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QFileInfo(percorso).fileName()))
+        << porta().messaggi[0].testo.toStdString();
+  }
 }
 
 TEST_F(StrutturaArchivioTest, OlderFileEndingAfterTheLengthsLoadsWithDefaults) {

@@ -11,11 +11,6 @@ namespace {
 
 class PrezziArticoli : public test::RegistriStandardTest {
  protected:
-  static QString Formattato(int codice, double valore, bool vuoto = true) {
-    QString t;
-    FormattaNumero(codice, vuoto, t, valore);
-    return t;
-  }
   // An article's record with the fields given by their numbers.
   static REC_254 Record(std::initializer_list<std::pair<int, QString>> campi) {
     REC_254 r;
@@ -49,7 +44,7 @@ TEST_F(PrezziArticoli, ThePriceOfAPriceType) {
   // The last cost, times a conversion factor that is not zero.
   EXPECT_EQ(PrezzoArticoloListino(a, r, 7, true, false), QStringLiteral("10,00"));
   ScriviCampoNum(r, QStringLiteral("2"), a, 69);
-  EXPECT_EQ(PrezzoArticoloListino(a, r, 7, true, false), Formattato(CodFormatoCosti, 20));
+  EXPECT_EQ(PrezzoArticoloListino(a, r, 7, true, false), FormattaNumero(CodFormatoCosti, true, 20));
   EXPECT_EQ(PrezzoArticoloListino(a, r, 7, false, false), QStringLiteral("10,00"));
 }
 
@@ -69,13 +64,13 @@ TEST_F(PrezziArticoli, ANewCostMovesTheHistoryOnlyWhenItDiffers) {
   AggiornaCostiArticolo(r, QString(), QString(), 2024, 3, 5, 10.0);
   EXPECT_EQ(Campo(r, 29), QStringLiteral("9,00"));
   EXPECT_EQ(Campo(r, 25), QStringLiteral("01/12/23"));
-  EXPECT_EQ(Campo(r, 28), Formattato(CodFormatoCosti, 10.0, false));
+  EXPECT_EQ(Campo(r, 28), FormattaNumero(CodFormatoCosti, false, 10.0));
   EXPECT_TRUE(Campo(r, 24).startsWith(QStringLiteral("05/03/")));
 
   AggiornaCostiArticolo(r, QString(), QString(), 2024, 4, 6, 12.5);
   EXPECT_EQ(Campo(r, 30), QStringLiteral("9,00"));
-  EXPECT_EQ(Campo(r, 29), Formattato(CodFormatoCosti, 10.0, false));
-  EXPECT_EQ(Campo(r, 28), Formattato(CodFormatoCosti, 12.5, false));
+  EXPECT_EQ(Campo(r, 29), FormattaNumero(CodFormatoCosti, false, 10.0));
+  EXPECT_EQ(Campo(r, 28), FormattaNumero(CodFormatoCosti, false, 12.5));
   EXPECT_TRUE(Campo(r, 26).startsWith(QStringLiteral("01/12/")));
   EXPECT_TRUE(Campo(r, 25).startsWith(QStringLiteral("05/03/")));
   EXPECT_TRUE(Campo(r, 24).startsWith(QStringLiteral("06/04/")));
@@ -117,7 +112,7 @@ TEST_F(PrezziArticoli, ParentArticlesSumTheirDerivedArticles) {
   ASSERT_TRUE(CalcolaQuantitaPadre(a, true));
   Ricarica(a);
   const ELEM* padre = a->PE;
-  EXPECT_EQ(LeggiCampoElementoNumPulito(a, padre, 22), Formattato(CodFormatoQuantita, 5));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(a, padre, 22), FormattaNumero(CodFormatoQuantita, true, 5));
   EXPECT_EQ(LeggiCampoElementoNumPulito(a, padre, 24), QStringLiteral("15/02/24"));
   EXPECT_EQ(LeggiCampoElementoNumPulito(a, padre, 28), QStringLiteral("5,00"));
   // A parent without derived articles gets a blank quantity.
@@ -135,7 +130,8 @@ TEST_F(PrezziArticoli, AProductionCostIsStoredInTheRecordFile) {
   GiornoLavoro = 7;
   ASSERT_TRUE(AggiornaCostiProduzione(a, a->PE, 12.0));
   Ricarica(a);
-  EXPECT_EQ(LeggiCampoElementoNumPulito(a, a->PE, 28), Formattato(CodFormatoCosti, 12.0, false));
+  EXPECT_EQ(LeggiCampoElementoNumPulito(a, a->PE, 28),
+            FormattaNumero(CodFormatoCosti, false, 12.0));
   EXPECT_EQ(LeggiCampoElementoNumPulito(a, a->PE, 29), QStringLiteral("10,00"));
   EXPECT_TRUE(LeggiCampoElementoNumPulito(a, a->PE, 24).startsWith(QStringLiteral("07/06/")));
   EXPECT_FALSE(AggiornaCostiProduzione(a, nullptr, 12.0));

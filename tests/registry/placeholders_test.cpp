@@ -96,6 +96,16 @@ TEST_F(FormuleTest, EspandiSegnapostiAndCampiRecord) {
   EXPECT_EQ(CampoSegnapostoInTesto(&arch_, QStringLiteral("x Totale prezzo")), 0);
 }
 
+// "[ORA OGGI]" is the time of the computer's clock as the program reads it (a test sets it).
+TEST_F(FormuleTest, OraOggiFollowsTheComputerClock) {
+  ImpostaOrologioPc([] { return QDateTime(QDate(2024, 3, 5), QTime(7, 9, 30)); });
+  QString r;
+  EspandiSegnaposti(QStringLiteral("alle [ORA OGGI]"), QString(), QString(), r, QString(),
+                    QString());
+  ImpostaOrologioPc({});
+  EXPECT_EQ(r, QStringLiteral("alle 07:09"));
+}
+
 TEST_F(FormuleTest, FormulaWithHashFillsOnlyAnEmptyField) {
   arch_.DatiCampi[3].LFORM = QStringLiteral("#[PREZZO]*2");
   ScriviCampo(&arch_, rec_, QStringLiteral("4"), 2);

@@ -44,11 +44,6 @@ class ValoriEditor : public test::ArchivioTest {
     a->TP_ARC = 1;
   }
   RecArchivio* A() const { return a_->p; }
-  static QString Formattato(int codice, double valore) {
-    QString t;
-    FormattaNumero(codice, false, t, valore);
-    return t;
-  }
   std::unique_ptr<test::ContestoProva> a_;
 };
 
@@ -76,7 +71,8 @@ TEST_F(ValoriEditor, ShorthandsOfAValueCell) {
 
 TEST_F(ValoriEditor, FormattingByTheFieldsKind) {
   QString errore;
-  EXPECT_EQ(FormattaValoreCampo(A(), 3, QStringLiteral("2,5"), false, &errore), Formattato(2, 2.5));
+  EXPECT_EQ(FormattaValoreCampo(A(), 3, QStringLiteral("2,5"), false, &errore),
+            FormattaNumero(2, false, 2.5));
   EXPECT_TRUE(errore.isEmpty());
   // A number that does not read stays as typed and is told.
   EXPECT_EQ(FormattaValoreCampo(A(), 3, QStringLiteral("abc"), false, &errore),
@@ -136,11 +132,11 @@ TEST_F(ValoriEditor, FormulasOfTheEditor) {
             QStringLiteral("Mario Rossi"));
   // A product of two numeric fields on a numeric field, formatted by its code.
   EXPECT_EQ(CalcolaFormulaEditor(A(), 5, QStringLiteral("[QTA]*[PREZZO]"), QString(), valore),
-            Formattato(2, 7.0));
+            FormattaNumero(2, false, 7.0));
   // A blank number counts as 0.
   valori[3].clear();
   EXPECT_EQ(CalcolaFormulaEditor(A(), 5, QStringLiteral("[QTA]+[PREZZO]"), QString(), valore),
-            Formattato(2, 2.0));
+            FormattaNumero(2, false, 2.0));
   // RISPOS keeps the current value when the result is not positive.
   EXPECT_EQ(
       CalcolaFormulaEditor(A(), 5, QStringLiteral("RISPOS [QTA]-5"), QStringLiteral("9"), valore),

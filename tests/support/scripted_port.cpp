@@ -32,6 +32,27 @@ PortaScriptata& InstallaPortaScriptata() {
   return *portaCorrente;
 }
 
+QStringList PortaScriptata::NonUsati() const {
+  QStringList restanti;
+  for (const Risposta& r : risposte)
+    restanti << QStringLiteral("risposta mai usata: %1").arg(r.codice);
+  for (const QString& f : fileScelti) restanti << QStringLiteral("file scelto mai chiesto: ") + f;
+  for (const QString& c : cartelleScelte)
+    restanti << QStringLiteral("cartella scelta mai chiesta: ") + c;
+  for (const auto& [nome, gestore] : gestori)
+    if (!gestoriChiamati.contains(nome))
+      restanti << QStringLiteral("gestore mai chiamato: ") + nome;
+  if (nonMostrarePiuAlProssimoMessaggio)
+    restanti << QStringLiteral(
+        "\"Non visualizzare piu'\" mai spuntato: nessun messaggio lo mostrava");
+  return restanti;
+}
+
+void ControllaScriptUsato(const PortaScriptata& porta) {
+  for (const QString& voce : porta.NonUsati())
+    ADD_FAILURE() << "script del test non usato del tutto: " << voce.toStdString();
+}
+
 QStringList PortaScriptata::testiMostrati() const {
   QStringList testi;
   for (const auto& m : messaggi) testi << m.testo;
@@ -54,6 +75,7 @@ int PortaScriptata::MostraModale(QDialog& finestra) {
       ADD_FAILURE() << "finestra modale senza gestore nel test: "
                     << finestra.objectName().toStdString();
     } else {
+      gestoriChiamati.insert(it->first);
       it->second(finestra);
     }
     risultato = finestra.result();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QDialog;
@@ -68,11 +69,18 @@ class PortaScriptata : public platform::PortaInterazione {
   // controls (see ui_helpers.h) and must close the window; a window with no handler
   // fails the test.
   std::map<QString, std::function<void(QDialog&)>> gestori;
+  // The handlers that worked a window, by objectName.
+  std::set<QString> gestoriChiamati;
   // Chosen files and folders, taken in order; empty when the queue is empty (cancel).
   std::deque<QString> fileScelti;
   // The titles of the file choices asked, in order.
   QStringList fileChiesti;
   std::deque<QString> cartelleScelte;
+
+  // What the script prepared and the test never reached: answers, files and folders still
+  // queued, handlers never called, a "Non visualizzare piu'" tick never given. Each entry says
+  // what was left; empty when the script was used whole.
+  QStringList NonUsati() const;
 
  private:
   int GestisciDomanda(QDialog& finestra);
@@ -82,5 +90,9 @@ class PortaScriptata : public platform::PortaInterazione {
 PortaScriptata& Porta();
 // Installs a fresh scripted port (the test environment does it for every test).
 PortaScriptata& InstallaPortaScriptata();
+// Fails the running test for each thing the port's script left unused (PortaScriptata::
+// NonUsati): a test whose questions, windows or choices did not come as it expected must not
+// pass. Run at the end of every test that has not already failed.
+void ControllaScriptUsato(const PortaScriptata& porta);
 
 }  // namespace qo::test

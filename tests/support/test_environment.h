@@ -21,9 +21,13 @@ void AzzeraStatoProgramma();
 // no test depends on the tests that ran before it in the same process. A test that runs only
 // as a child process (DISABLED_, run by its parent test alone in a new process) is left with
 // the start values of that process, which some of them check.
+// At the end of every test that has not already failed, the scripted port's script must have
+// been used whole (ControllaScriptUsato); for now only with QO_CONTROLLA_SCRIPT=1 in the
+// environment, until the tests it catches are mended.
 class AzzeramentoPerOgniTest : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo& test) override;
+  void OnTestEnd(const ::testing::TestInfo& test) override;
 };
 
 // Base of every test that touches files or windows: a fresh program folder in a

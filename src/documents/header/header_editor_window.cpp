@@ -120,9 +120,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo)
 }
 
 QString Numero(int codice, bool vuotoSeZero, double valore) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
+  return FormattaNumero(codice, vuotoSeZero, valore);
 }
 
 // The value rounded in the header by its code, and its text.

@@ -57,7 +57,7 @@ class TFormNumFat : public FinestraModale {
   void BollettarioOAnnoCambiato();
   // What is at the chosen number, and the buttons that follow from it.
   void Aggiorna();
-  // Step 4 of Aggiorna: the controls that follow the boxes.
+  // The last part of Aggiorna: the controls that follow the boxes.
   void AggiornaControlli();
   // Number, year and series into the current document's globals.
   void ScriviScelta();

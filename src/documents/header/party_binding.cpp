@@ -161,7 +161,7 @@ void AzzeraTotaliTestata(Rec_TestFatt2v& t) {
   t.COPASC9 = 0;
 }
 
-// Step 6 of the binding: the type's values of a new header.
+// The document type's starting values of a new header.
 void ValoriTipoNuovaTestata(Rec_TestFatt2v& t) {
   t.NomeDoc.clear();
   InizializzaTestataNuova(true);
@@ -186,24 +186,24 @@ void ValoriTipoNuovaTestata(Rec_TestFatt2v& t) {
   AzzeraTotaliTestata(t);
 }
 
-// Steps 7 to 10 of the binding: the additional data and the header's fields from the party.
+// The additional data and the header's fields taken from the party's record.
 void DatiDaAnagrafica(RecArchivio* a, const ELEM* e, bool nuovaTestata) {
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const bool vendita = DocDiVendita();
   REC_254 record;
   TestoChiaveElemento(e, record);
-  // 7.
+  // The additional data: each question with its answer expanded from the party's fields.
   for (int n = 1; n <= NumDomandeDoc; ++n) {
     t.DOMANDE3[n] = NomeDatoAggiuntivo[n];
     EspandiCampiRecord(SostituisciCampiDoc(RispostaDatoAggiuntivo[n]), a, record, t.RISPOSTE3[n]);
   }
-  // 8.
+  // Invoices before 2009 warn of a party with neither VAT number nor tax code.
   if (TipoDocAttivo == TipoDocFattura && AnnoDocAttivo < 2009 &&
       (NumCampoAttivo(a, C::PartitaIva) > 0 || NumCampoAttivo(a, C::CodiceFiscale) > 0) &&
       Campo(a, e, C::PartitaIva).isEmpty() && Campo(a, e, C::CodiceFiscale).isEmpty() &&
       (a->DAT.ControllarePivaOk || a->DAT.ControllareCFisOk) && ControlloPartitaIva == 1)
     Avvisa(QStringLiteral("Cliente senza Partita IVA"));
-  // 9.
+  // The party's name, address, tax data, e-invoice choice and destination.
   t.DestFattNom1 = Campo(a, e, C::Nome1);
   t.DestFattNom2 = Campo(a, e, C::Nome2);
   t.DestFattInd = Campo(a, e, C::Indirizzo);
@@ -240,7 +240,8 @@ void DatiDaAnagrafica(RecArchivio* a, const ELEM* e, bool nuovaTestata) {
     t.sRegPnotaDoc2 = Campo(a, e, C::CategoriaA);
   }
   t.sVuotiDoc = VuotiDaAnagrafica(a, e);
-  // 10.
+  // Withholding, contributions, CONAI exemption, price list, categories, notes, discounts
+  // and payment terms from the party.
   if (GestioneRitenuta) {
     const int campoRitenuta = vendita ? C::RitenutaClienti : C::RitenutaFornitori;
     const double ritenuta = CampoNumero(a, e, campoRitenuta, CodFormatoPerc);
@@ -290,7 +291,7 @@ void MostraIndirizzoIntestatario(TFormMfat1& f, const RecArchivio* a, const ELEM
 }  // namespace
 
 bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, bool nuovaTestata) {
-  // 1.
+  // Start from the current document type's parameters, with no party notes shown.
   MostraNoteIntestatario = false;
   nuovo = false;
   CaricaParamDocCorrente();
@@ -308,7 +309,7 @@ bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, 
   const std::int32_t codice = ChiaveDocAttiva.REC.NOMECLIFATT;
   ELEM* e = nullptr;
   if (codice > 0) {
-    // 2. The document's own party.
+    // The document already names its party: find it, and fill what the header lacks.
     if (t.NOMECLIFATT != codice) t.NOMECLIFATT = codice;
     if (archivio->PE != nullptr) CercaAnagraficaDoc(archivio, codice, true);
     e = archivio->PElemtr;
@@ -317,19 +318,19 @@ bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, 
     if (CampoRimanenzeVuoti() != 0 && t.sVuotiDoc.trimmed().isEmpty())
       t.sVuotiDoc = VuotiDaAnagrafica(archivio, e);
   } else {
-    // 3.
+    // An existing document must name its party.
     if (esistente) {
       MostraErrore(QStringLiteral("Documento n.") + QString::number(NumDocAttivo) +
                    QStringLiteral(" inesistente"));
       return false;
     }
-    // 4.
+    // A new document: the person chooses the party.
     RipetiDocPrecedenteOk = false;
     e = ScegliIntestatario(archivio, nuovaTestata);
     if (e == nullptr) return false;
     archivio->PElemtr = e;
     e->ValidoSel = true;
-    // 5.
+    // Entry in succession for the same party remembers the first one chosen.
     if (InserimentoInSuccessioneOk && StessoClienteOk && ElementoStessoCliente == nullptr) {
       ElementoStessoCliente = e;
       CodiceStessoCliente = e->CodiceInt;
@@ -338,11 +339,11 @@ bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, 
     nuovo = true;
     ChiaveDocAttiva.REC.NOMECLIFATT = e->CodiceInt;
     t.NOMECLIFATT = e->CodiceInt;
-    // 6-10.
+    // A new header takes the type's values, then the party's.
     if (nuovaTestata) ValoriTipoNuovaTestata(t);
     DatiDaAnagrafica(archivio, e, nuovaTestata);
   }
-  // 11.
+  // The party's credit limit, balance and stamp charge, and the rows' colours.
   if (CampoRimanenzeVuoti() == 0) t.sVuotiDoc.clear();
   FidoIntestatario = ConvertiReale(Campo(archivio, e, C::Fido), CodFormatoImporti);
   SaldoIntestatario = ConvertiReale(Campo(archivio, e, C::Saldo), CodFormatoImporti);
@@ -405,7 +406,7 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
                                          QStringLiteral(" documento")))
     return;
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  // 2.
+  // Keep the additional data and the current party, to put back if no new party is chosen.
   const DomandeDoc domande = t.DOMANDE3;
   const DomandeDoc risposte = t.RISPOSTE3;
   RegistraTestata(false);
@@ -413,7 +414,7 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
   const std::int32_t intestatarioPrima = t.NOMECLIFATT;
   ELEM* elementoPrima = a->PElemtr;
   ChiaveDocAttiva.REC.NOMECLIFATT = -1;
-  // 3.
+  // Bind the newly chosen party and show the header again with it.
   bool nuovo = false;
   if (CaricaDatiIntestatario(a, nuovo, false, false)) {
     t.sFattutaPa.clear();
@@ -433,7 +434,7 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
     t.NOMECLIFATT = intestatarioPrima;
     a->PElemtr = elementoPrima;
   }
-  // 4.
+  // Show the party's name, the new one or the one kept.
   MostraCognomeNome(0);
 }
 

@@ -54,9 +54,7 @@ int CampoInfoIntestatario() {
 }
 
 QString FormattaPrezzo(double valore) {
-  QString testo;
-  FormattaNumero(FormatoPrezzo(), false, testo, valore);
-  return testo;
+  return FormattaNumero(FormatoPrezzo(), false, valore);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ void AggiornaScadenzeSalvataggio() {
 
 EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocumento,
                                      bool nonContabilizzato, const QString& paginaHelp) {
-  // 1: whether to save.
+  // Whether to save: only a changed, editable document, with the person's consent.
   if (passo <= 4 &&
       !(DettaglioModificato && DocModificabileOk &&
         (SalvaSenzaConferma || ConfermaTradotto(QStringLiteral("Vuoi salvare le modifiche")))))
@@ -174,13 +174,13 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
   const bool nuovoPrima = NuovoDocumento;
   const int numeroOrigine = NumDocAttivo;
 
-  // 2: the variant, when its answer comes.
+  // The variant, when its answer comes.
   const bool venditaOrigine = DocDiVendita();
   const int variante = VarianteSalvataggio > 0 && ConfermaVariante(VarianteSalvataggio, paginaHelp)
                            ? VarianteSalvataggio
                            : 0;
 
-  // 3: before writing.
+  // The committed quantities and the posting checks before writing.
   bool impegnatoTolto = false;
   bool impegnatoAggiunto = false;
   if (variante == 0 && DocModificabileOk && OrdineNonContabilizzato(nonContabilizzato)) {
@@ -250,7 +250,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
     ControllaTotFat_Xml();
   ControllaIvaZeroRighe();
 
-  // 4: the write. A save the store refused (it told why) leaves everything as before it: the
+  // The write. A save the store refused (it told why) leaves everything as before it: the
   // document, its number, the committed quantities; nothing is logged or output.
   if (!SalvaDocumentoCompleto(NuovoDocumento)) {
     if (impegnatoAggiunto) DecrementaImpegnato();
@@ -273,7 +273,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
   OraUltimaModifica = 0.0;
   AggiornaUltimoNumero();
 
-  // 5: the output asked for.
+  // The output asked for.
   OutputDopoSalvataggio(passo);
   return EsitoFaseSalvataggio::Salvato;
 }

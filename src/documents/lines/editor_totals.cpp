@@ -110,9 +110,7 @@ QString Cella(int colonna, int riga) {
 }
 
 QString FormattaImporto(double valore, bool vuotoSeZero) {
-  QString testo;
-  FormattaNumero(FormatoImporto(), vuotoSeZero, testo, valore);
-  return testo;
+  return FormattaNumero(FormatoImporto(), vuotoSeZero, valore);
 }
 
 bool RigaVuotaDettaglio(int riga) {
@@ -263,9 +261,7 @@ QString TotaleColli() {
   }
   SegnalaDatiErrati(errore, QStringLiteral("Numero ") +
                                 EtichettaColonnaColli(QStringLiteral("Consegnato"), QString()));
-  QString testo;
-  FormattaNumero(FormatoTestoColonnaColli(), false, testo, totale);
-  return testo;
+  return FormattaNumero(FormatoTestoColonnaColli(), false, totale);
 }
 
 void MostraArrotondamentiIva() {

@@ -91,9 +91,7 @@ const QDate InizioControlloDataRegistrazione(2016, 4, 1);
 
 // The row number as column 0 shows it: thousands separators, blank for 0.
 QString TestoNumeroRiga(int riga) {
-  QString testo;
-  FormattaNumero(1, true, testo, riga);
-  return testo;
+  return FormattaNumero(1, true, riga);
 }
 
 // The registration date of the rows editor, checked against the document date.

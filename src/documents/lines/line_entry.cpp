@@ -72,12 +72,6 @@ bool Spuntata(QCheckBox* casella) {
   return casella != nullptr && casella->isChecked();
 }
 
-QString Formatta(int codice, double valore, bool vuotoSeZero) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
-}
-
 // A numeric cell re-formatted by its code; a text that is not a number is kept and told.
 void Riformatta(int colonna, int riga, int codice) {
   QString risultato;
@@ -128,13 +122,13 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   platform::Griglia& g = G();
   if (!f.isVisible() || !g.Modifica() || !DocModificabileOk || riga < 1 || colonna < 1) return;
 
-  // 1-2: the change, then the completion of the text ("+", "++n", controls and blanks).
+  // The change, then the completion of the text ("+", "++n", controls and blanks).
   if (UltimaCellaDettaglio.colonna == colonna && UltimaCellaDettaglio.riga == riga &&
       CellaRicordataCambiata())
     SegnaDettaglioModificato(true);
   CompletaCellaGrigliaJv(g, colonna, riga, 1);
 
-  // 3: by column.
+  // What the edited column's text sets off.
   const QString testo = g.Cella(colonna, riga);
   if (colonna == ColCodice()) {
     RigaPannelloMostrata = 0;
@@ -170,7 +164,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
     // rate below.
     Riformatta(colonna, riga, CodFormatoIva);
     if (!testo.trimmed().isEmpty() && g.Cella(colonna, riga).isEmpty())
-      g.ImpostaCella(colonna, riga, Formatta(CodFormatoIva, 0.0, false));
+      g.ImpostaCella(colonna, riga, FormattaNumero(CodFormatoIva, false, 0.0));
   } else if (colonna == ColColli()) {
     Riformatta(colonna, riga, FormatoColonnaColli());
   } else if (colonna == ColCosto()) {
@@ -183,30 +177,30 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
         g.ImpostaCella(colonna, riga, TestoCategoria(TipiCategoriaDettaglio[k], testo));
   }
 
-  // 4: the default VAT of a row with quantity and description.
+  // The default VAT of a row with quantity and description.
   if (Spuntata(f.CheckBox_Iva) && g.Cella(ColIva(), riga).trimmed().isEmpty() &&
       !g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
       !g.Cella(ColDescrizione(), riga).trimmed().isEmpty()) {
     double iva = IvaIntestatario;
     if (iva == 0.0) iva = IvaPredefinitaDoc;
     if (iva == 0.0) iva = IvaPredefinita;
-    g.ImpostaCella(ColIva(), riga, Formatta(CodFormatoIva, iva, false));
+    g.ImpostaCella(ColIva(), riga, FormattaNumero(CodFormatoIva, false, iva));
   }
-  // 5: the unit's text transformation.
+  // The unit's text transformation.
   if (colonna == ColUnita())
     g.ImpostaCella(colonna, riga, ApplicaTrasformazione(g.Cella(colonna, riga)));
-  // 6: the recomputation.
+  // A change to a value the row's amount depends on recomputes the row.
   const bool formule = FormulaQuantitaAttiva || CalcolaColonneAggiuntive ||
                        (FormulaQuantitaUMAttiva && UmConSecondaFormula(g.Cella(ColUnita(), riga)));
   if (colonna == ColQuantita() || colonna == ColPrezzo() || colonna == ColIva() ||
       colonna == ColColli() || (colonna == ColDescrizione() && OmaggiOk) ||
       (formule && ColonnaAggiuntivaInsieme(colonna)))
     RicalcolaRiga(riga);
-  // 7: a quantity never stands without a description.
+  // A quantity never stands without a description.
   if (!g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
       g.Cella(ColDescrizione(), riga).trimmed().isEmpty())
     g.ImpostaCella(ColDescrizione(), riga, QStringLiteral("-"));
-  // 8: the totals.
+  // The totals panel, when asked for and the totals changed.
   if (aggiorna && TotaliDaAggiornare) AggiornaPannelloDettaglio(TotaliDaAggiornare);
 }
 
@@ -390,7 +384,7 @@ void ImmettiCodiceArticolo(bool riordino, bool associa) {
 bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa) {
   platform::Griglia& g = G();
   TFormMfat3& f = F();
-  // 1-2: the current article and its description.
+  // The current article and its description.
   QuantitaRiferimento = -1.0;
   ImpostaArticoloAttivo(articolo);
   if (TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5)
@@ -399,16 +393,16 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   const QString codice = CampoArticoloAttivo(1);
   QString descrizione =
       EspandiTestoDoc(ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
-  // 3: the production batch.
+  // The production batch.
   QString lotto;
   if (LottoInDescrizione && ProduzioneAttiva() && !ChiediLottoRiga(codice, descrizione, lotto))
     return false;
-  // 4: room below the row.
+  // Room below the row.
   if (g.rowCount() < riga + RigheRiservaRiempimento) {
     EstendiGrigliaJv(g, riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
     NumeraRigheDettaglio(false);
   }
-  // 5-6: code and description.
+  // Code and description.
   const bool aggiorna = !associa && !(!Spuntata(f.CheckBox_AggQta) &&
                                       !g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
                                       !g.Cella(ColDescrizione(), riga).trimmed().isEmpty());
@@ -418,15 +412,15 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   g.ImpostaCella(ColCodice(), riga, codice);
   g.ImpostaCella(ColDescrizione(), riga, descrizione);
   if (g.Cella(0, riga) == QLatin1String("New")) g.ImpostaCella(0, riga, QString::number(riga));
-  // 7: the quantity.
+  // The quantity.
   if (aggiorna) {
     QString quantita = QuantitaPredefinitaRiga();
     if (CampoAttivoValido(ArchivioArticoli, 82) && QtaConfezioneLetta != 1.0)
-      quantita = Formatta(CodFormatoQuantita,
-                          ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta, true);
+      quantita = FormattaNumero(CodFormatoQuantita, true,
+                                ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta);
     g.ImpostaCella(ColQuantita(), riga, quantita);
   }
-  // 8-15: the article's data.
+  // The article's data.
   if (aggiorna || codice != codicePrima) {
     if (riordino)
       g.ImpostaCella(ColQuantita(), riga,
@@ -435,10 +429,11 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     if (aggiorna) {
       const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), riga),
                                                 g.Cella(ColCategoria(1), riga), true, true);
-      g.ImpostaCella(ColPrezzo(), riga,
-                     prezzo.trimmed().isEmpty()
-                         ? QString()
-                         : Formatta(FormatoPrezzo(), ConvertiReale(prezzo, FormatoPrezzo()), true));
+      g.ImpostaCella(
+          ColPrezzo(), riga,
+          prezzo.trimmed().isEmpty()
+              ? QString()
+              : FormattaNumero(FormatoPrezzo(), true, ConvertiReale(prezzo, FormatoPrezzo())));
       g.ImpostaCella(ColSconto(), riga,
                      PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
       QString iva;
@@ -446,7 +441,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
         const double aliquota = IvaIntestatario != 0.0
                                     ? IvaIntestatario
                                     : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
-        iva = Formatta(CodFormatoIva, aliquota, false);
+        iva = FormattaNumero(CodFormatoIva, false, aliquota);
       }
       g.ImpostaCella(ColIva(), riga, iva);
     }
@@ -462,8 +457,8 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     g.ImpostaCella(
         ColCosto(), riga,
         TestoCostoRiga(costo.isEmpty() ? QString()
-                                       : Formatta(CodFormatoCosti,
-                                                  ConvertiReale(costo, CodFormatoCosti), true)));
+                                       : FormattaNumero(CodFormatoCosti, true,
+                                                        ConvertiReale(costo, CodFormatoCosti))));
     for (int n = 1; n <= 12; ++n) {
       QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
       if (valore.isEmpty()) valore = FormulaColonna[n];
@@ -477,7 +472,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     }
     if (NumeroDocInColonna) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, riga, NumeroDocStampa());
   }
-  // 16: decoding, upper case, repeated columns, the row recomputed.
+  // Decoding, upper case, repeated columns, the row recomputed.
   g.ImpostaCella(ColonnaDistintaRiga, riga, QString());
   DecodificaCampiRiga(riga, 2);
   MaiuscoloCodiceDescrizione(riga);
@@ -501,7 +496,7 @@ void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna) {
       bool errore = false;
       const double prodotto = ConvertiRealeFlag(questa, CodFormatoQuantita, errore) *
                               ConvertiRealeFlag(sopra, CodFormatoQuantita, errore);
-      g.ImpostaCella(ColQuantita(), riga, Formatta(CodFormatoQuantita, prodotto, true));
+      g.ImpostaCella(ColQuantita(), riga, FormattaNumero(CodFormatoQuantita, true, prodotto));
     }
   }
   const struct {
@@ -567,9 +562,9 @@ QString QuantitaPredefinitaRiga() {
     PesoDaCodiceLetto.clear();
   } else {
     const QString articolo = CampoArticoloAttivo(62);
-    quantita = !articolo.isEmpty()
-                   ? Formatta(CodFormatoQuantita, ConvertiReale(articolo, CodFormatoQuantita), true)
-                   : Formatta(CodFormatoQuantita, QuantitaIniz, true);
+    quantita = !articolo.isEmpty() ? FormattaNumero(CodFormatoQuantita, true,
+                                                    ConvertiReale(articolo, CodFormatoQuantita))
+                                   : FormattaNumero(CodFormatoQuantita, true, QuantitaIniz);
   }
   LettereRipetizione = CampoArticoloAttivo(88);
   return quantita;

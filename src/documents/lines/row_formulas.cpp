@@ -64,7 +64,7 @@ bool RicalcolaRigaConErrore(int riga) {
   const bool prima = ErroreRigheDettaglio;
   ErroreRigheDettaglio = false;
 
-  // 1: the extra columns.
+  // The extra columns.
   if (CalcolaColonneAggiuntive) {
     const bool vuota = g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
                        g.Cella(ColDescrizione(), riga).trimmed().isEmpty();
@@ -76,7 +76,7 @@ bool RicalcolaRigaConErrore(int riga) {
                                                    ArrotondaColonna[n], riga));
     }
   }
-  // 2-3: quantity and price.
+  // Quantity and price.
   if (FormulaQuantitaUMAttiva && UmConSecondaFormula(g.Cella(ColUnita(), riga)))
     ApplicaFormulaQuantita(FormulaQuantitaUM, riga);
   else if (FormulaQuantitaAttiva)
@@ -86,7 +86,7 @@ bool RicalcolaRigaConErrore(int riga) {
                    CalcolaFormulaRiga(FormulaPrezzo, FormatoPrezzo(), true, false, riga));
   errore = ErroreRigheDettaglio;
 
-  // 4-6: amount and cost.
+  // Amount and cost.
   const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), riga), CodFormatoQuantita, errore);
   const double p = ConvertiRealeFlag(g.Cella(ColPrezzo(), riga), FormatoPrezzo(), errore);
   const double netto = p * FattoreScontoTesto(g.Cella(ColSconto(), riga));

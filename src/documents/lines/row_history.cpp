@@ -32,12 +32,6 @@ constexpr int TipiCategoria[] = {6, 3, 4, 5};
 // Records read at once from the history file.
 constexpr qint64 BloccoStorico = 512;
 
-QString Numero(int codice, double valore) {
-  QString testo;
-  FormattaNumero(codice, true, testo, valore);
-  return testo;
-}
-
 QString NumeroArrotondato(int codice, double valore) {
   QString testo;
   ArrotondaFormatta(valore, codice, true, testo);
@@ -123,16 +117,16 @@ RigheStorico CaricaStoricoDettaglio(int numero, bool mostraCosti) {
     celle[PosizioneStorico(2)] = d.DSCR;
     celle[PosizioneStorico(3)] = NumeroArrotondato(CodFormatoQuantita, d.QTA1);
     celle[PosizioneStorico(4)] = TestoSconti(d.SC1, d.SC2, d.SC_3);
-    celle[PosizioneStorico(5)] = Numero(FormatoPrezzo(), d.PRZ);
-    celle[PosizioneStorico(6)] =
-        Numero(FormatoImporto(), d.PRZ * d.QTA1 * FattoreSconti(d.SC1, d.SC2, d.SC_3));
-    celle[PosizioneStorico(7)] = Numero(CodFormatoIva, d.IVA3);
+    celle[PosizioneStorico(5)] = FormattaNumero(FormatoPrezzo(), true, d.PRZ);
+    celle[PosizioneStorico(6)] = FormattaNumero(
+        FormatoImporto(), true, d.PRZ * d.QTA1 * FattoreSconti(d.SC1, d.SC2, d.SC_3));
+    celle[PosizioneStorico(7)] = FormattaNumero(CodFormatoIva, true, d.IVA3);
     celle[PosizioneStorico(8)] = d.UM3;
-    celle[PosizioneStorico(9)] = Numero(FormatoColonnaColli(), d.Ncolli);
+    celle[PosizioneStorico(9)] = FormattaNumero(FormatoColonnaColli(), true, d.Ncolli);
     const int categorie[] = {d.CodProd0, d.CodProd1, d.CodProd2, d.CodProd3};
     for (int k = 0; k < 4; ++k)
       celle[PosizioneStorico(10 + k)] = CategoriaNumNome(TipiCategoria[k], categorie[k]);
-    const QString costo = Numero(CodFormatoCosti, d.CstUlt);
+    const QString costo = FormattaNumero(CodFormatoCosti, true, d.CstUlt);
     celle[PosizioneStorico(14)] = mostraCosti ? costo : CodificaTesto(costo);
     for (int n = 1; n <= NumColonneAggDoc; ++n) celle[PosizioneStorico(14 + n)] = d.ColAgg2[n];
     celle[ColonnaStoricoDistinta] = CodificaCoppiaNumeri(d.nRecDbase, d.RecInz3);

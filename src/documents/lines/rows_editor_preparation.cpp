@@ -152,7 +152,7 @@ void PreparaDettaglioDocumento() {
   const int tipo = TipoDocAttivo;
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
 
-  // 1-2: rights, stock field, visibility by type and side.
+  // Rights, stock field, visibility by type and side.
   AccessoCostiDettaglio = AccessoCostiAcquisto();
   CampoGiacenzaDettaglio = CampoAttivoValido(ArchivioArticoli, 22);
   f.JvSg->setColumnCount(NumColonneDettaglio);
@@ -186,14 +186,14 @@ void PreparaDettaglioDocumento() {
        {"MenuSceltaMagazzini", "MenuSpostaMerce", "MenuCaricaAltroMag", "MenuMagazzinoAttivo"})
     Visibile(nome, false);
 
-  // 3: the grouped duplicate.
+  // The grouped duplicate.
   QString raggruppato = QStringLiteral("come Duplicato Raggruppato");
   if (DuplicaSuBollettario && BollettarioDuplica >= 0 && BollettarioDuplica < NumSerieDoc)
     raggruppato = QStringLiteral("Raggruppato in \"") +
                   NomeBollettario(BollettarioDuplica).left(33) + QLatin1Char('"');
   Didascalia("MenuBollRaggruppato", raggruppato);
 
-  // 4: the side's texts and colours, the headings.
+  // The side's texts and colours, the headings.
   f.Label_Prezzo->setText(vendita ? QStringLiteral("Prezzo di vendita")
                                   : QStringLiteral("Costo d'acquisto"));
   ColoreRigheDocumento =
@@ -203,7 +203,7 @@ void PreparaDettaglioDocumento() {
   if (f.JvSg->rowCount() > 1) f.JvSg->setCurrentCell(1, ColCodice());
   f.Label_Restano->setText(vendita ? QStringLiteral("Restano") : QStringLiteral("Totale"));
 
-  // 5-7: warehouse, payment date, posting button.
+  // Warehouse, payment date, posting button.
   if (BloccaMagazzinoOrigineOk) ImpostaMagazzinoAttivo(MagazzinoOrigineBloccato);
   MostraDataPagamento();
   const bool contabilizza =
@@ -211,24 +211,24 @@ void PreparaDettaglioDocumento() {
   f.BitBtn7->setVisible(contabilizza);
   Visibile("MenuContabilizza", contabilizza);
 
-  // 8: the entry options.
+  // The entry options.
   MostraOpzioniRicordate();
   ImpostaRiportaCodice();
 
-  // 9: costs.
+  // The cost analysis menu, for those allowed to see costs.
   Visibile("MenuAnalisiCosti", AccessoCostiDettaglio);
   Suggerimento("MenuAnalisiCosti",
                vendita ? QStringLiteral("Analizza i costi, l'utile e il ricarico degli articoli")
                        : QStringLiteral("Analizza i costi e l'eventuale aumento degli articoli"));
   f.CheckBox_TotStampa->setChecked(true);
 
-  // 10: look, pages, the first page.
+  // Look, pages, the first page.
   ImpostaAspettoGriglieDettaglio();
   PreparaPagineNoteVuoti(true);
   QWidget* prima = PaginaIniziale(PaginaInizialeDettaglio);
   f.AttivaPagina(f.PaginaVisibile(prima) ? prima : f.TabSheet_Totali);
 
-  // 11-13: posting, amount choice, price tables, menus.
+  // Posting, amount choice, price tables, menus.
   ImpostaOpzioniContabilizzazione();
   f.RadioButton_Prezzo->setText(QStringLiteral("il ") + TestoPrezzoCosto());
   const bool tabelle = vendita && TabellaPrezziQtaOk &&

@@ -60,9 +60,7 @@ void AzzeraAvvisiPannelloDocumento() {
 namespace {
 
 QString Importo(double valore) {
-  QString testo;
-  FormattaNumero(FormatoImporto(), false, testo, valore);
-  return testo;
+  return FormattaNumero(FormatoImporto(), false, valore);
 }
 
 // An amount with "+" before it when positive (a negative one carries its own "-").

@@ -67,7 +67,7 @@ bool CalcolaCauzioni() {
   const bool mantieniDigitate = GestioneVuoti;
   const bool sottraiResi = ResiDaCauzioni;
 
-  // 1: the rows of the block made before (with typed deposits kept, only those after the last
+  // The rows of the block made before (with typed deposits kept, only those after the last
   // deposits heading).
   bool marca = true;
   for (ARTC* r = UltimaRigaDocAttivo; r != nullptr; r = r->Paprec) {
@@ -75,7 +75,7 @@ bool CalcolaCauzioni() {
     if (mantieniDigitate && r->REC.DSCR == IntestazioneCauzioni) marca = false;
   }
 
-  // 2: the typed deposits and returns, in document order.
+  // The typed deposits and returns, in document order.
   ARTC* cauzioni = nullptr;
   ARTC* resi = nullptr;
   for (ARTC* r = UltimaRigaDocAttivo; r != nullptr; r = r->Paprec) {
@@ -86,14 +86,14 @@ bool CalcolaCauzioni() {
       MettiInTesta(cauzioni, CopiaRiga(*r));
   }
 
-  // 3: the old block goes.
+  // The old block goes.
   for (ARTC* r = RigheDocAttivo; r != nullptr;) {
     ARTC* succ = r->Pasucc;
     if (r->ArtcRaggrOk && IntestazioneBloccoCauzioni(*r)) EliminaRiga(r);
     r = succ;
   }
 
-  // 4: the deposits of the containers the goods rows need.
+  // The deposits of the containers the goods rows need.
   bool derivate = false;
   bool errore = false;
   if (!sottraiResi) {
@@ -120,14 +120,14 @@ bool CalcolaCauzioni() {
     }
   }
 
-  // 5: no empty rows before the new block.
+  // No empty rows before the new block.
   while (UltimaRigaDocAttivo != nullptr && UltimaRigaDocAttivo->REC.CodArt.trimmed().isEmpty() &&
          UltimaRigaDocAttivo->REC.DSCR.trimmed().isEmpty()) {
     ARTC* ultima = UltimaRigaDocAttivo;
     EliminaRiga(ultima);
   }
 
-  // 6: returns netted against the deposits.
+  // Returns netted against the deposits.
   if (sottraiResi) {
     for (const ARTC* r = resi; r != nullptr; r = r->Pasucc) {
       if (ARTC* nodo = NodoConCodice(cauzioni, r->REC.CodArt))
@@ -138,7 +138,7 @@ bool CalcolaCauzioni() {
     LiberaListaRighe(resi);
   }
 
-  // 7-9: the new block.
+  // The new block: the deposits, then the returns under their own heading.
   const bool conCauzioni = cauzioni != nullptr;
   if (conCauzioni) {
     AccodaRigaDescrizione(QString());
@@ -154,7 +154,7 @@ bool CalcolaCauzioni() {
     AccodaLista(resi);
   }
 
-  // 10.
+  // Report rows whose data could not be read.
   SegnalaDatiErrati(errore, QStringLiteral("Calcolo Cauzioni"));
   return derivate;
 }

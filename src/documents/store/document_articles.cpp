@@ -138,12 +138,6 @@ bool AvvisoDisattivabile(const QString& testo, const QString& valori) {
   return mostra;
 }
 
-QString FormattaCon(int codice, double valore) {
-  QString testo;
-  FormattaNumero(codice, false, testo, valore);
-  return testo.trimmed();
-}
-
 int Impegnato(int segno) {
   if (RigheDocAttivo == nullptr) return segno;
   if (TipoDocAttivo == TipoDocOrdineCliente) return AggiornaImpegnato(47, segno);
@@ -489,9 +483,9 @@ void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QSt
           nome + TraduciFrase(QStringLiteral(" ha il Prezzo di Vendita ") +
                               (q > p ? QStringLiteral("minore del") : QStringLiteral("uguale al")) +
                               QStringLiteral(" Costo di Acquisto"));
-      const QString valori = QLatin1Char(' ') + FormattaCon(12, p) +
+      const QString valori = QLatin1Char(' ') + FormattaNumero(12, false, p).trimmed() +
                              (q > p ? QStringLiteral(" < ") : QStringLiteral(" = ")) +
-                             FormattaCon(12, q);
+                             FormattaNumero(12, false, q).trimmed();
       if (!AvvisoDisattivabile(testo, valori)) {
         AvvisoIncongruenzeVenditaOk = false;
         SaveDatiSistema();
@@ -506,8 +500,8 @@ void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QSt
     const QString testo = nome +
                           TraduciFrase(QStringLiteral(" ha il Prezzo di Vendita minore del ")) +
                           QStringLiteral("\"Prezzo Minimo\"");
-    const QString valori = QLatin1Char(' ') + FormattaCon(12, prezzoOriginale) +
-                           QStringLiteral(" < ") + FormattaCon(12, minimo);
+    const QString valori = QLatin1Char(' ') + FormattaNumero(12, false, prezzoOriginale).trimmed() +
+                           QStringLiteral(" < ") + FormattaNumero(12, false, minimo).trimmed();
     if (!AvvisoDisattivabile(testo, valori)) {
       AvvisoIncongruenzeVenditaOk = false;
       SaveDatiSistema();
@@ -521,8 +515,9 @@ void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QSt
       UltimaChiaveAvvisoPrezzo = chiave;
       const QString testo = nome + TraduciFrase(QStringLiteral(" ha lo Sconto maggiore dello ")) +
                             QStringLiteral("\"Sconto Max\"");
-      const QString valori = QLatin1Char(' ') + FormattaCon(10, fattoreMassimo) +
-                             QStringLiteral(" > ") + FormattaCon(10, fattoreRiga);
+      const QString valori =
+          QLatin1Char(' ') + FormattaNumero(10, false, fattoreMassimo).trimmed() +
+          QStringLiteral(" > ") + FormattaNumero(10, false, fattoreRiga).trimmed();
       if (!AvvisoDisattivabile(testo, valori)) {
         AvvisoIncongruenzeVenditaOk = false;
         SaveDatiSistema();
@@ -714,10 +709,13 @@ void PreimpostaAnagraficaDaTestata() {
     AggiungiValore(t.DestMercCit, 27);
   }
   if (GestioneRitenuta) {
-    AggiungiValore(FormattaCon(CodFormatoPerc, t.PercRitAcc), vendite ? 43 : 33);
-    AggiungiValore(FormattaCon(CodFormatoPerc, t.PercContrb3), vendite ? 44 : 34);
+    AggiungiValore(FormattaNumero(CodFormatoPerc, false, t.PercRitAcc).trimmed(),
+                   vendite ? 43 : 33);
+    AggiungiValore(FormattaNumero(CodFormatoPerc, false, t.PercContrb3).trimmed(),
+                   vendite ? 44 : 34);
   }
-  if (vendite) AggiungiValore(FormattaCon(CodFormatoPerc, t.PercEsenzCONAI), 47);
+  if (vendite)
+    AggiungiValore(FormattaNumero(CodFormatoPerc, false, t.PercEsenzCONAI).trimmed(), 47);
 }
 
 }  // namespace qo

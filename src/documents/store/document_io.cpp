@@ -1252,7 +1252,7 @@ void ScriviStoricoRighe(const RigheImpaccate& righe) {
   storico.Inizia();
   // Each row's text gets a chain of its own in the history's strings file.
   FileStringheDoc stringhe(NomeFileStrRighe(percorso), true);
-  const std::int32_t timbro = TimbroStoricoRighe(QDateTime::currentDateTime());
+  const std::int32_t timbro = TimbroStoricoRighe(AdessoPc());
   for (std::size_t i = 0; i < righe.Numero(); ++i) {
     std::int32_t primo = 0;
     if (!ScriviTestoCatenaByte(stringhe, primo, 0, 1, righe.Overflow(i))) break;

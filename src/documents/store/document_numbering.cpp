@@ -64,22 +64,29 @@ bool ProssimoNumeroDoc() {
   return true;
 }
 
-void ScriviUltimoNumero() {
-  if (BloccaArchivioDocEscl()) return;
+bool ScriviUltimoNumero() {
+  if (BloccaArchivioDocEscl()) return false;
   const QString riga = QString::number(std::max(NumDocAttivo, 0));
-  platform::SalvaRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), {riga});
+  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
+  QString motivo;
+  const bool scritto = platform::SalvaRigheTesto(percorso, {riga}, &motivo);
   platform::LeggiRisultatoIO();
   SbloccaArchivioDoc();
+  if (!scritto)
+    MostraErrore(QStringLiteral("Impossibile salvare l'ultimo numero usato (") + riga +
+                 QStringLiteral(") nel file ") + percorso + QStringLiteral(" (") + motivo +
+                 QLatin1Char(')'));
+  return scritto;
 }
 
-void AggiornaUltimoNumero() {
+bool AggiornaUltimoNumero() {
   const int ricordato = NumDocAttivo;
   // When the store could not be read the last number is unknown: writing the current one
   // could move the file back, so nothing is written.
-  if (!ProssimoNumeroDoc()) return;
+  if (!ProssimoNumeroDoc()) return false;
   const int prossimo = NumDocAttivo;
   NumDocAttivo = ricordato;
-  if (ricordato >= prossimo) ScriviUltimoNumero();
+  return ricordato < prossimo || ScriviUltimoNumero();
 }
 
 // --- Numbers taken by other workstations.

@@ -19,10 +19,12 @@ namespace qo {
 // missing). False, with NumDocAttivo unchanged, when the lock could not be taken.
 bool ProssimoNumeroDoc();
 // Under the exclusive lock: rewrites the NID file with NumDocAttivo (0 when negative);
-// nothing when the lock fails.
-void ScriviUltimoNumero();
-// Records NumDocAttivo as the last number, never moving the NID file back.
-void AggiornaUltimoNumero();
+// nothing when the lock fails. False when the lock or the write failed; a failed write keeps
+// the file as it was and tells the person.
+bool ScriviUltimoNumero();
+// Records NumDocAttivo as the last number, never moving the NID file back. False when the
+// store could not be locked or the number not written.
+bool AggiornaUltimoNumero();
 
 // --- Numbers taken by other workstations.
 

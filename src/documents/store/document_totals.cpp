@@ -457,9 +457,7 @@ double FattoreScontoTesto(const QString& testo) {
 
 QString ScontoEquivalente(const QString& testo) {
   if (testo.trimmed().isEmpty()) return QStringLiteral("0.0");
-  QString risultato;
-  FormattaNumero(CodFormatoPerc, false, risultato, (1.0 - FattoreScontoTesto(testo)) * 100.0);
-  return risultato;
+  return FormattaNumero(CodFormatoPerc, false, (1.0 - FattoreScontoTesto(testo)) * 100.0);
 }
 
 QString ScomponiSconto(bool soloInteri, double p) {

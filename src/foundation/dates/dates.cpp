@@ -649,9 +649,7 @@ int AnnoOggi() {
 }
 
 QString ChiaveDataTesto(const QString& testoData) {
-  QString testo;
-  FormattaNumero(0, true, testo, CodificaDataTesto(testoData));
-  return testo;
+  return FormattaNumero(0, true, CodificaDataTesto(testoData));
 }
 
 QString DataDaChiaveTesto(const QString& testoChiave) {

@@ -1,5 +1,6 @@
 #include "foundation/files/red_light.h"
 
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/globals.h"
@@ -22,7 +23,7 @@ bool AccendiSemaforoRosso() {
 
 bool AggiungiSemaforoRosso(const QString& testo) {
   const QString riga =
-      QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + testo;
+      AdessoPc().time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + testo;
   const bool scritto = platform::AccodaAFile(NomeFileSemaforoRosso(),
                                              platform::AWindows1252(riga + QStringLiteral("\r\n")));
   return ControllaIOScrittura(QStringLiteral("AggiungiSemaforoRosso")) && scritto;

@@ -424,7 +424,7 @@ void ControllaDataInfoMu() {
     const QDate d = info.lastModified().date();
     chiaveFile = CodificaData(d.day(), d.month(), d.year());
   }
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = OggiPc();
   const int chiaveOggi = CodificaData(oggi.day(), oggi.month(), oggi.year());
   StatoDataInfoMu = (chiaveFile < 1 || chiaveOggi - chiaveFile < 1) ? 2 : 1;
 }

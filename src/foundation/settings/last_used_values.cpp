@@ -30,8 +30,12 @@ namespace ultima {
 const std::vector<RigaParametri>& TracciatoFileUltima() {
   static const TracciatoParametri tracciato = [] {
     TracciatoParametri t(FileUltima);
-    AggiungiRighePrimaParte(t);
-    AggiungiRigheSecondaParte(t);
+    AggiungiRigheProgramma(t);
+    AggiungiRigheDocumenti(t);
+    AggiungiRigheVenditaMagazzino(t);
+    AggiungiRigheContabilita(t);
+    AggiungiRigheFattureElettroniche(t);
+    t.Ordina();
     t.Controlla(RigheFileUltima);
     if (t.Righe().front().riga != 2)
       qFatal("qoultima.dat: la prima riga della tabella non e' la 2");

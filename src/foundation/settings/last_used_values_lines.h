@@ -1,10 +1,10 @@
 #pragma once
 
-// The line layout of "qoultima.dat", shared by the two files that define its values
-// (last_used_values_choices.cpp: the windows' remembered choices and general parameters,
-// lines 2 to 460; last_used_values_options.cpp: the later options, lines 461 to 826). Each
-// line carries its number, its kind, the value it holds and that value's default, so that
-// loading, saving and the defaults walk one table. Only the loader and saver use it.
+// The line layout of "qoultima.dat", shared by the files that define its values, one per topic
+// (last_used_values_<topic>.cpp). Each line carries its number, its kind, the value it holds
+// and that value's default, so that loading, saving and the defaults walk one table. Each
+// topic adds its own lines; the table puts them in line order. Only the loader and saver use
+// it.
 
 #include "foundation/settings/settings_table.h"
 
@@ -12,12 +12,15 @@
 
 namespace qo::ultima {
 
-// The lines of each half, in their order.
-void AggiungiRighePrimaParte(TracciatoParametri& t);    // 2 to 460
-void AggiungiRigheSecondaParte(TracciatoParametri& t);  // 461 to 826
+// The lines of each topic, in their order.
+void AggiungiRigheProgramma(TracciatoParametri& t);            // program, tools, grid layouts
+void AggiungiRigheDocumenti(TracciatoParametri& t);            // documents and their output
+void AggiungiRigheVenditaMagazzino(TracciatoParametri& t);     // retail sale and warehouse
+void AggiungiRigheContabilita(TracciatoParametri& t);          // cash journal and receivables
+void AggiungiRigheFattureElettroniche(TracciatoParametri& t);  // electronic invoices
 
-// Lines 2 to 826, built once; a line added or left out stops the program at once instead of
-// shifting every later value.
+// Lines 2 to 826, built once; a line added twice or left out stops the program at once
+// instead of shifting every later value.
 const std::vector<RigaParametri>& TracciatoFileUltima();
 
 }  // namespace qo::ultima

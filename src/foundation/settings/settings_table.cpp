@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -138,6 +139,11 @@ ValoreRiga PuntatoreNullo(TipoRiga tipo) {
 
 void TracciatoParametri::Ignorato(int riga, TipoRiga tipo) {
   Aggiungi(riga, tipo, PuntatoreNullo(tipo), std::monostate());
+}
+
+void TracciatoParametri::Ordina() {
+  std::stable_sort(righe_.begin(), righe_.end(),
+                   [](const RigaParametri& a, const RigaParametri& b) { return a.riga < b.riga; });
 }
 
 void TracciatoParametri::Controlla(int ultimaRiga) const {

@@ -109,6 +109,8 @@ class TracciatoParametri {
   RigaParametri& Ultima() { return righe_.back(); }
   const std::vector<RigaParametri>& Righe() const { return righe_; }
 
+  // Puts the lines in line order, for a table whose lines are added topic by topic.
+  void Ordina();
   // Stops the program unless the lines run from the first one added to ultimaRiga without
   // a gap, and each line's value and default are of its kind.
   void Controlla(int ultimaRiga) const;

@@ -311,9 +311,9 @@ int DecimaliCodice(int codice) {
 
 // --- Formatting.
 
-void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore) {
-  testo.clear();
-  if (vuotoSeZero && UgualeAZero(valore)) return;
+QString FormattaNumero(int codice, bool vuotoSeZero, double valore) {
+  QString testo;
+  if (vuotoSeZero && UgualeAZero(valore)) return testo;
   int larghezza = 0;
   if (codice >= 41 && codice <= 45) {
     larghezza = codice - 40;
@@ -333,6 +333,7 @@ void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore)
   if (vuotoSeZero && testo == QLatin1String("0")) testo.clear();
   if (codice >= 5 && codice <= 8) testo += QStringLiteral(",00");
   if (larghezza > 0) testo = RiempiZeriSinistra(testo, larghezza);
+  return testo;
 }
 
 void ArrotondaFormatta(double& valore, int codice, bool vuotoSeZero, QString& testo) {

@@ -18,7 +18,12 @@ void AzzeraStatoFormatoNumeri();
 // into the evaluator while the evaluator itself reads a number.
 
 // --- Formatting.
-void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore);
+// valore as text under the format code: decimal comma, thousands separator of
+// SeparatoreMigliaia; empty for a zero with vuotoSeZero.
+QString FormattaNumero(int codice, bool vuotoSeZero, double valore);
+inline void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore) {
+  testo = FormattaNumero(codice, vuotoSeZero, valore);
+}
 // valore rounded by ArrotondaPerCodice(codice, false, ...), then written.
 void ArrotondaFormatta(double& valore, int codice, bool vuotoSeZero, QString& testo);
 // The code of the same precision that shows only the decimals needed.

@@ -16,12 +16,6 @@ namespace qo {
 
 namespace {
 
-QString Formatta(int codice, bool vuotoSeZero, double valore) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
-}
-
 // The amount text with its "," removed, or with `zeri` appended when it has none.
 QString SenzaVirgola(const QString& testo, const QString& zeri) {
   if (!testo.contains(QLatin1Char(','))) return testo + zeri;
@@ -122,68 +116,69 @@ void Ordina3(int& a, int& b, int& c) {
 // --- Arithmetic on numeric texts.
 
 QString SommaTestiNumerici(const QString& a, const QString& b, int codice) {
-  return Formatta(codice, true, ConvertiReale(a, codice) + ConvertiReale(b, codice));
+  return FormattaNumero(codice, true, ConvertiReale(a, codice) + ConvertiReale(b, codice));
 }
 
 QString SottraiTestiNumerici(const QString& a, const QString& b, int codice) {
-  return Formatta(codice, true, ConvertiReale(a, codice) - ConvertiReale(b, codice));
+  return FormattaNumero(codice, true, ConvertiReale(a, codice) - ConvertiReale(b, codice));
 }
 
 QString MoltiplicaTestiNumerici(const QString& a, const QString& b, int codice) {
-  return Formatta(codice, true, ConvertiReale(a, codice) * ConvertiReale(b, codice));
+  return FormattaNumero(codice, true, ConvertiReale(a, codice) * ConvertiReale(b, codice));
 }
 
 QString DividiTestiNumerici(const QString& a, const QString& b, int codice) {
-  return Formatta(codice, true, DividiReale(ConvertiReale(a, codice), ConvertiReale(b, codice)));
+  return FormattaNumero(codice, true,
+                        DividiReale(ConvertiReale(a, codice), ConvertiReale(b, codice)));
 }
 
 QString SommaTestoNumerico(const QString& a, int codice, double x) {
-  return Formatta(codice, true, ConvertiReale(a, codice) + x);
+  return FormattaNumero(codice, true, ConvertiReale(a, codice) + x);
 }
 
 QString MoltiplicaTestoNumerico(const QString& a, int codice, double x) {
-  return Formatta(codice, true, ConvertiReale(a, codice) * x);
+  return FormattaNumero(codice, true, ConvertiReale(a, codice) * x);
 }
 
 QString SommaTestiNumericiFlag(const QString& a, const QString& b, int codice, bool& errore) {
   const double va = ConvertiRealeFlag(a, codice, errore);
   const double vb = ConvertiRealeFlag(b, codice, errore);
-  return Formatta(codice, true, va + vb);
+  return FormattaNumero(codice, true, va + vb);
 }
 
 QString SommaInteroTesto(const QString& a, int n) {
-  return Formatta(0, true, static_cast<double>(ConvertiIntero(a)) + n);
+  return FormattaNumero(0, true, static_cast<double>(ConvertiIntero(a)) + n);
 }
 
 // --- Number texts for files and prints.
 
 QString FormattaCentesimi(double x) {
-  return SenzaVirgola(Formatta(12, false, x), "00");
+  return SenzaVirgola(FormattaNumero(12, false, x), "00");
 }
 
 QString FormattaDecimi(double x) {
-  return SenzaVirgola(Formatta(22, false, x), "0");
+  return SenzaVirgola(FormattaNumero(22, false, x), "0");
 }
 
 QString FormattaMillesimi(double x) {
-  return SenzaVirgola(Formatta(15, false, x), "000");
+  return SenzaVirgola(FormattaNumero(15, false, x), "000");
 }
 
 QString FormattaCentomillesimi(double x) {
-  const QString t = Formatta(27, false, x);
+  const QString t = FormattaNumero(27, false, x);
   return SenzaVirgola(t.left(t.size() - 1), "00000");
 }
 
 QString InteroInTesto(int n) {
-  return Formatta(1, false, n);
+  return FormattaNumero(1, false, n);
 }
 
 QString InteroInTestoVuoto(int n) {
-  return Formatta(1, true, n);
+  return FormattaNumero(1, true, n);
 }
 
 QString InteroSenzaSepVuoto(int n) {
-  return Formatta(0, true, n);
+  return FormattaNumero(0, true, n);
 }
 
 QString NumeroDueCifre(int n) {
@@ -232,7 +227,7 @@ QString RiempiSpaziSinistra(const QString& testo, int n) {
 }
 
 QString InteroZeriLarghezza(int n, int larghezza) {
-  return AllineaZeri(Formatta(0, false, n), larghezza);
+  return AllineaZeri(FormattaNumero(0, false, n), larghezza);
 }
 
 QString InteroQuattroCifre(int n) {
@@ -328,7 +323,7 @@ QString TogliSeparatoriMigliaia(const QString& testo) {
 }
 
 QString SostituisciEuro(const QString& testo) {
-  const QString cambio = Formatta(10, false, CambioLireEuro);
+  const QString cambio = FormattaNumero(10, false, CambioLireEuro);
   QString t = testo;
   qsizetype p = t.indexOf(QChar(0x20AC));
   if (p >= 0) t.replace(p, 1, cambio);

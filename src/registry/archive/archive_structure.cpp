@@ -71,6 +71,19 @@ class LettoreRighe {
   qsizetype indice_ = 0;
 };
 
+// Writes one of an archive's description files; a failure is logged under the label and the
+// person is told which file was not saved and why.
+bool ScriviFileDescrizione(const QString& percorso, const QStringList& righe,
+                           const QString& etichetta) {
+  QString motivo;
+  const bool scritto = platform::SalvaRigheTesto(percorso, righe, &motivo);
+  ControllaIOScrittura(etichetta);
+  if (!scritto)
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
+                 motivo + QLatin1Char(')'));
+  return scritto;
+}
+
 void RifiutaStruttura(const QString& nome, const QString& motivo) {
   ErroreTreParti(QStringLiteral("La struttura dell'archivio "), nome,
                  QStringLiteral(" non e' valida: ") + motivo);
@@ -350,7 +363,7 @@ QString PercorsoStrutturaArchivio(const QString& nome) {
   return PercorsoStruttura(nome);
 }
 
-void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH) {
+bool SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH) {
   const QString percorso = PercorsoStruttura(nome);
   if (QFileInfo::exists(platform::TrovaPercorso(percorso))) {
     const int cifra = static_cast<int>(QRandomGenerator::global()->bounded(3));
@@ -361,20 +374,21 @@ void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& camp
     QFile::remove(platform::TrovaPercorso(copia));
     QFile::copy(platform::TrovaPercorso(percorso), copia);
   }
-  platform::SalvaRigheTesto(percorso, RigheStrutturaArchivio(Arita, TP_ARC, campi, NUMARCH));
-  ControllaIOScrittura(QStringLiteral("SAVE_A1K"));
+  return ScriviFileDescrizione(percorso, RigheStrutturaArchivio(Arita, TP_ARC, campi, NUMARCH),
+                               QStringLiteral("SAVE_A1K"));
 }
 
-void SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa) {
-  if (archivio == nullptr) return;
+bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa) {
+  if (archivio == nullptr) return false;
   if (mostraAttesa) {
     ApriMessaggioAttesa(QStringLiteral("Salvo i dati"));
     ControllaTabelleCampi(archivio->DatiCampi);
   }
-  SAVE_A1K(archivio->NOME_ARCH7, archivio->Arita, archivio->TP_ARC, archivio->DatiCampi,
-           archivio->NUMARCH);
+  const bool salvato = SAVE_A1K(archivio->NOME_ARCH7, archivio->Arita, archivio->TP_ARC,
+                                archivio->DatiCampi, archivio->NUMARCH);
   if (ricarica) CaricaArchivio(archivio, archivio->NOME_ARCH7, false, false);
   if (mostraAttesa) ChiudiMessaggio();
+  return salvato;
 }
 
 void LoadCorrispLoc(const QString& nome, int numero, TINF_CAMPI& campi) {
@@ -397,15 +411,15 @@ void LoadCorrispLoc(const QString& nome, int numero, TINF_CAMPI& campi) {
   SegnalaDatiErrati(r.errore_, nome + QStringLiteral("_c.Dat"));
 }
 
-void SaveCorrispLoc(RecArchivio* archivio) {
-  if (archivio == nullptr || !AttivazionePerPostazione()) return;
+bool SaveCorrispLoc(RecArchivio* archivio) {
+  if (archivio == nullptr || !AttivazionePerPostazione()) return true;
   QStringList righe;
   const int n = std::clamp(archivio->Arita, 0, MaxCampiArchivio);
   for (int i = 1; i <= n; ++i)
     righe << RigaFlag(archivio->DatiCampi[i].CampoAttivoOk_0Ana1Ric_Att[0])
           << RigaFlag(archivio->DatiCampi[i].CampoAttivoOk_0Ana1Ric_Att[1]);
-  platform::SalvaRigheTesto(PercorsoAttivazione(archivio->NOME_ARCH7), righe);
-  ControllaIOScrittura(QStringLiteral("SaveCorrispLoc"));
+  return ScriviFileDescrizione(PercorsoAttivazione(archivio->NOME_ARCH7), righe,
+                               QStringLiteral("SaveCorrispLoc"));
 }
 
 void CaricaNomiCampiPredefiniti(RecArchivio* archivio) {
@@ -437,12 +451,12 @@ void LoadNomeCampiDef(RecArchivio* archivio) {
   AggiornaCorrispondenzeCampi(archivio);
 }
 
-void SaveNomeCampiDef(RecArchivio* archivio) {
-  if (archivio == nullptr || ChiusuraForzataOk) return;
+bool SaveNomeCampiDef(RecArchivio* archivio) {
+  if (archivio == nullptr || ChiusuraForzataOk) return true;
   QStringList righe;
   for (int n = 1; n <= MaxNumeriCampo; ++n) righe << RigaTesto(archivio->NomeCampiDef3[n]);
-  platform::SalvaRigheTesto(PercorsoNomiPredefiniti(archivio->NOME_ARCH7), righe);
-  ControllaIOScrittura(QStringLiteral("SaveNomeCampiDef"));
+  return ScriviFileDescrizione(PercorsoNomiPredefiniti(archivio->NOME_ARCH7), righe,
+                               QStringLiteral("SaveNomeCampiDef"));
 }
 
 void NomeCampoPredefinitoAnagrafica(int numero, int tipo, QString& nome) {

@@ -22,19 +22,21 @@ namespace qo {
 
 // --- The structure file.
 bool LOAD_A1K(QString& nome, int& Arita, int& TP_ARC, TINF_CAMPI& campi, int& NUMARCH);
-void SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH);
+// The writers below keep the file as it was when they cannot write it, tell the person which
+// file was not saved and why, and return false.
+bool SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH);
 // The lines SAVE_A1K writes, and the path of an archive's structure file.
 QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH);
 QString PercorsoStrutturaArchivio(const QString& nome);
-void SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa);
+bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa);
 
 // --- The activation file of the workstation.
 void LoadCorrispLoc(const QString& nome, int numero, TINF_CAMPI& campi);
-void SaveCorrispLoc(RecArchivio* archivio);
+bool SaveCorrispLoc(RecArchivio* archivio);  // true when there is nothing to write
 
 // --- Default names.
 void LoadNomeCampiDef(RecArchivio* archivio);
-void SaveNomeCampiDef(RecArchivio* archivio);
+bool SaveNomeCampiDef(RecArchivio* archivio);
 void CaricaNomiCampiPredefiniti(RecArchivio* archivio);
 void NomeCampoPredefinito(const RecArchivio* archivio, int numero, QString& nome);
 // tipo: 1 and 6 customers-like, every other kind suppliers-like.

@@ -87,8 +87,9 @@ bool CreaArchivioPredefinito(int tipo) {
   CaricaNomiCampiPredefiniti(contesto);
 
   CREA_ARC_REC2(contesto, nome, contesto->TP_ARC, true);
-  SAVE_A1K(nome, contesto->Arita, contesto->TP_ARC, contesto->DatiCampi, contesto->NUMARCH);
-  SaveNomeCampiDef(contesto);
+  if (!SAVE_A1K(nome, contesto->Arita, contesto->TP_ARC, contesto->DatiCampi, contesto->NUMARCH) ||
+      !SaveNomeCampiDef(contesto))
+    return false;
   SalvaDatiArchivio(contesto);
   return EsisteInArchivi(nome + QStringLiteral(".A1R")) &&
          EsisteInArchivi(nome + QStringLiteral(".A1K"));

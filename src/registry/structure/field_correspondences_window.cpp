@@ -115,11 +115,10 @@ TFormArchNm::TFormArchNm(RecArchivio* archivio, QWidget* genitore)
   resize(900, 600);
 
   connect(BitBtn_OK, &QPushButton::clicked, this, [this] {
-    Memorizza();
-    accept();
+    if (Memorizza()) accept();
   });
   connect(Button_Aggiorna, &QPushButton::clicked, this, [this] {
-    Memorizza();
+    if (!Memorizza()) return;
     Riempi();
     BitBtn_Annulla->setText(QStringLiteral("Fine"));
   });
@@ -291,14 +290,15 @@ void TFormArchNm::AssegnaAB() {
   }
 }
 
-void TFormArchNm::Memorizza() {
+bool TFormArchNm::Memorizza() {
   RecArchivio* a = Archivio;
   const platform::Griglia& g = *StringGrid1;
   for (int r = 1; r < g.rowCount() && r <= MaxNumeriCampo; ++r)
     a->NomeCampiDef3[std::size_t(r)] = g.Cella(ColArchivio, r);
-  SaveNomeCampiDef(a);
+  if (!SaveNomeCampiDef(a)) return false;
   LoadNomeCampiDef(a);
   ScriviLog(1, QStringLiteral("Mod. ") + windowTitle(), 39);
+  return true;
 }
 
 void ApriCorrispondenzeCampi(RecArchivio* archivio) {

@@ -49,7 +49,7 @@ class TFormArchNm : public FinestraModale {
   int Ricerca();
   void AssegnaAB();
   // The cells written into the links and the predefined-name file saved and read again.
-  void Memorizza();
+  bool Memorizza();  // false when the names could not be saved (the person was told)
   void SpostaScelta();
 
   RecArchivio* Archivio;

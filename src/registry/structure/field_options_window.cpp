@@ -600,7 +600,8 @@ void TFormArchDt::BitBtn1Click() {
   } else {
     for (int k = 1; k <= a->Arita; ++k) RinominaCampo(a, k, g.Cella(ColNome, k));
   }
-  SalvaStrutturaArchivio(a, false, true);
+  // A structure that could not be written keeps the window open (the person was told why).
+  if (!SalvaStrutturaArchivio(a, false, true)) return;
   Salvato = true;
   ApplicaAccessoCostiArticoli(a);
   ScriviLog(1, windowTitle(), 40);

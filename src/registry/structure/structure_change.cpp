@@ -355,7 +355,7 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
   const int n = archivio->Arita;
   const int lunghezzaRecord = LunghezzaRecordCampi(archivio);
 
-  // 1. Checks and counts.
+  // Checks and counts.
   int vecchi = n;
   int nuovi = n;
   switch (operazione) {
@@ -389,7 +389,7 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
   if (p > vecchi) p = vecchi;
   if (p < 1) return false;
 
-  // 2. The new length of a modified or added field.
+  // The new length of a modified or added field.
   int lunghezza = 0;
   if (operazione == ModificaLunghezzaCampo || operazione == AggiungiCampo) {
     int spazio = LunghezzaMassimaRecord - lunghezzaRecord;
@@ -424,7 +424,7 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
       return false;
   }
 
-  // 3-6. The new definitions, in a context of their own until the files are in place.
+  // The new definitions, in a context of their own until the files are in place.
   auto nuovo = std::make_unique<RecArchivio>();
   nuovo->TipoArc7 = archivio->TipoArc7;
   nuovo->NOME_ARCH7 = archivio->NOME_ARCH7;
@@ -484,7 +484,7 @@ bool AggiornaStrutturaArchivio(RecArchivio* archivio, int operazione, int p, int
   ControllaTabelleCampi(d);
   const std::vector<int> origine = OrigineCampiNuovi(operazione, n, p, q);
 
-  // 7-8. The files, rewritten under the archive's exclusive hold.
+  // The files, rewritten under the archive's exclusive hold.
   if (archivio->NUM_APRI > 0) {
     archivio->NUM_APRI = 1;
     ChiudiArchivio(archivio);

@@ -18,9 +18,7 @@ namespace {
 using platform::CreaControllo;
 
 QString Cifra(int codice, double valore) {
-  QString testo;
-  FormattaNumero(codice, false, testo, valore);
-  return testo + QLatin1Char(' ');
+  return FormattaNumero(codice, false, valore) + QLatin1Char(' ');
 }
 
 QLabel* Valore(QWidget* genitore, const char* nome) {

@@ -38,12 +38,6 @@ constexpr int CampoCostoSenzaSconto = 60;
 constexpr int CampoFattoreConversione = 69;
 constexpr int CampoCostoCommerciale = 84;
 
-QString FormattaCon(int codice, bool vuotoSeZero, double valore) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
-}
-
 }  // namespace
 
 QString PrezzoArticoloListino(const RecArchivio* archivio, const REC_254& record, int tipo,
@@ -66,7 +60,8 @@ QString PrezzoArticoloListino(const RecArchivio* archivio, const REC_254& record
       TestoNonVuoto(testo)) {
     const double fattore = NumeroCampoNum(archivio, record, CampoFattoreConversione);
     if (DiversoDaZero(fattore))
-      testo = FormattaCon(CodFormatoCosti, true, ConvertiReale(testo, CodFormatoCosti) * fattore);
+      testo =
+          FormattaNumero(CodFormatoCosti, true, ConvertiReale(testo, CodFormatoCosti) * fattore);
   }
   return testo;
 }
@@ -119,7 +114,7 @@ void AggiornaCostiArticolo(REC_254& record, const QString& fornitore, const QStr
   for (int numero : {CampoCostoUltimo, CampoCostoSenzaSconto, CampoCostoCommerciale}) {
     if (!EsisteCampo(a, numero)) continue;
     const int codice = CodFormatoCampoArticoli(NumCampoAttivo(a, numero), CodFormatoCosti);
-    scrivi(numero, FormattaCon(codice, false, costo));
+    scrivi(numero, FormattaNumero(codice, false, costo));
   }
   if (EsisteCampo(a, CampoDataUltimaFornitura)) {
     const int posizione = NumCampoAttivo(a, CampoDataUltimaFornitura);
@@ -196,7 +191,8 @@ bool CalcolaQuantitaPadre(RecArchivio* archivio, bool selezionaTutti) {
         if (EsisteCampo(archivio, numero))
           ScriviCampoNum(record, LeggiCampoElementoNum(archivio, d, numero), archivio, numero);
     }
-    ScriviCampoNum(record, FormattaCon(CodFormatoQuantita, true, somma), archivio, CampoQtaAttuale);
+    ScriviCampoNum(record, FormattaNumero(CodFormatoQuantita, true, somma), archivio,
+                   CampoQtaAttuale);
     AggiornaElementoArchivio(archivio, e, record.s);
   }
   SegnalaDatiErrati(errore, QStringLiteral("Calcolo quantità articoli \"Padre\""));

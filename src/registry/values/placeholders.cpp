@@ -41,7 +41,7 @@ QString DataOggi() {
 }
 
 QString OraOggi() {
-  return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+  return AdessoPc().time().toString(QStringLiteral("hh:mm"));
 }
 
 // Replaces every occurrence of the placeholder p (any case) by the value, left to right.

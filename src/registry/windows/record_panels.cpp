@@ -83,7 +83,7 @@ void ImpostaSfondo(QWidget* w, const QColor& colore) {
 }
 
 QString DataOra() {
-  return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+  return AdessoPc().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 QString PrimaLetteraUtente() {
@@ -430,15 +430,16 @@ void MostraNoteAutomatiche(TFormInser& f) {
 // --- Support panel.
 
 void AvviaCronoSostegno(TFormInser& f) {
-  f.InizioCrono = QDateTime::currentDateTime();
+  f.InizioCrono = AdessoPc();
   f.MinutiCrono = 0;
   f.Timer_Crono->start();
 }
 
 void TickCronoSostegno(TFormInser& f) {
   if (!f.isVisible() || !f.Panel_HotLine->isVisible()) return;
-  const qint64 secondi = f.InizioCrono.secsTo(QDateTime::currentDateTime());
-  f.Label_Crono->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+  const QDateTime adesso = AdessoPc();
+  const qint64 secondi = f.InizioCrono.secsTo(adesso);
+  f.Label_Crono->setText(adesso.time().toString(QStringLiteral("HH:mm:ss")) +
                          QStringLiteral(" - ") +
                          QTime(0, 0).addSecs(int(secondi)).toString(QStringLiteral("HH:mm:ss")));
   f.MinutiCrono = MinutiSostegno(secondi);
@@ -528,8 +529,7 @@ void RiepilogoHotLineEditor(TFormInser& f, bool stampa) {
   });
   if (!inviata || !IndiceValido(base + 15, a->Arita)) return;
   QString quindicesimo = f.StringGridk1->Cella(0, base + 14);
-  const QString oggi =
-      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-');
+  const QString oggi = OggiPc().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-');
   if (!quindicesimo.startsWith(oggi)) quindicesimo = oggi + quindicesimo;
   quindicesimo.remove(QLatin1Char('M'));
   f.ImpostaCampoPosizione(base + 15, quindicesimo);

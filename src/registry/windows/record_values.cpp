@@ -68,12 +68,6 @@ const INF_CAMPI* Campo(const RecArchivio* a, int posizione) {
   return &a->DatiCampi[std::size_t(posizione)];
 }
 
-QString FormattaCon(int codice, bool vuotoSeZero, double valore) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
-}
-
 // Blank and "0" count as the same value of a computed field.
 bool CambioFormula(const QString& vecchio, const QString& nuovo) {
   if (vecchio == nuovo) return false;
@@ -114,7 +108,7 @@ QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QS
     double numero = 0.0;
     if (TestoNonVuoto(v)) {
       if (ConvertiNumero(v, numero, c->ARRNM) && std::isfinite(numero)) {
-        v = FormattaCon(c->ARRNM, false, numero);
+        v = FormattaNumero(c->ARRNM, false, numero);
         if (v.size() > c->LunghCampo) v = TogliSpazi(SostituisciCarattere(v, u'.', u' '));
       } else if (errore != nullptr) {
         *errore = QStringLiteral("Campo ") + nome + QStringLiteral(": valore numerico errato [") +
@@ -222,7 +216,7 @@ QString CalcolaFormulaEditor(const RecArchivio* archivio, int posizione, const Q
   const double risultato = ValutaEspressione(f, pos, errore);
   if (errore != 0 || !std::isfinite(risultato)) return f;
   if (rispos && risultato <= 0.0) return corrente;
-  return FormattaCon(campo != nullptr ? campo->ARRNM : 0, false, risultato);
+  return FormattaNumero(campo != nullptr ? campo->ARRNM : 0, false, risultato);
 }
 
 QString TrasformaTestoMenu(const QString& testo, int tag) {
@@ -477,7 +471,7 @@ QString CategoriaTaglieColori(TFormInser& f, const RecArchivio* a, int posizione
   if (posizione != NumCampoAttivo(a, 50) && posizione != NumCampoAttivo(a, 51)) return {};
   double categoria = 0.0;
   ConvertiNumero(f.ValoreCampoNum(16), categoria, 0);
-  return FormattaCon(0, true, categoria);
+  return FormattaNumero(0, true, categoria);
 }
 
 void ApriTabellaDestinazioni(TFormInser& f) {

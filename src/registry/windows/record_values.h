@@ -26,12 +26,12 @@ class TFormInser;
 // valoreRiga gives the value of a 0-based row; righe is the number of rows.
 QString ValoreInserito(const QString& testo, int riga, int righe,
                        const std::function<QString(int)>& valoreRiga);
-// Steps 7 to 9 of the commit: a number re-read and re-written with the field's format code
-// (points turned into blanks and blanks removed when the result is too long), a date checked
-// and, for a field of 8 characters, written with a two-digit year, a text field's
-// transformation; the VAT, tax-code and article-colour fields lose their blanks when too long;
-// the value cut to the field's length. errore, when given, receives what the person is told: a
-// number that does not read (the value stays as typed) or a value cut to the field's length.
+// The value of a field as the commit stores it: a number re-read and re-written with the field's
+// format code (points turned into blanks and blanks removed when the result is too long), a date
+// checked and, for a field of 8 characters, written with a two-digit year, a text field's
+// transformation; the VAT, tax-code and article-colour fields lose their blanks when too long; the
+// value cut to the field's length. errore, when given, receives what the person is told: a number
+// that does not read (the value stays as typed) or a value cut to the field's length.
 QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QString& valore,
                             bool senzaSpaziSeLungo, QString* errore = nullptr);
 // The characters of a value that the record file cannot hold (outside Windows-1252), each once.

@@ -78,9 +78,7 @@ int PosizioneColonnaRicerca(const RecArchivio* a, int k) {
 }
 
 QString TestoConteggio(int n) {
-  QString t;
-  FormattaNumero(1, false, t, n);
-  return t.trimmed();
+  return FormattaNumero(1, false, n).trimmed();
 }
 
 bool Marcata(const platform::Griglia& g, int riga) {

@@ -15,12 +15,6 @@
 namespace qo {
 namespace {
 
-QString Formatta(int codice, double valore, bool vuotoSeZero = false) {
-  QString testo;
-  FormattaNumero(codice, vuotoSeZero, testo, valore);
-  return testo;
-}
-
 // Every test starts from the settings the examples assume: the point as thousands
 // separator and rounding to the shown decimals.
 class FormatoNumeri : public ::testing::Test {
@@ -104,7 +98,21 @@ TEST_F(FormatoNumeri, FormattaNumeroScriveLaTabellaDegliEsempi) {
   };
   for (const auto& r : righe) {
     SCOPED_TRACE(testing::Message() << "codice " << r.codice << " valore " << r.valore);
-    EXPECT_EQ(Formatta(r.codice, r.valore), QString::fromUtf8(r.atteso));
+    EXPECT_EQ(FormattaNumero(r.codice, false, r.valore), QString::fromUtf8(r.atteso));
+  }
+}
+
+// The form with an out-parameter writes the same text as the returning one, replacing
+// whatever the text held.
+TEST_F(FormatoNumeri, LaFormaConParametroScriveLoStessoTesto) {
+  const std::vector<RigaFormato> righe = {
+      {12, 1234.5, "1.234,50"}, {1, -1234, "-1.234"}, {20, 10.5, "10:30"}, {12, 0, ""}};
+  for (const auto& r : righe) {
+    SCOPED_TRACE(testing::Message() << "codice " << r.codice << " valore " << r.valore);
+    QString testo = QStringLiteral("testo di prima");
+    FormattaNumero(r.codice, true, testo, r.valore);
+    EXPECT_EQ(testo, QString::fromUtf8(r.atteso));
+    EXPECT_EQ(FormattaNumero(r.codice, true, r.valore), QString::fromUtf8(r.atteso));
   }
 }
 
@@ -134,82 +142,82 @@ TEST_F(FormatoNumeri, FormattaNumeroCasiLimite) {
   };
   for (const auto& r : righe) {
     SCOPED_TRACE(testing::Message() << "codice " << r.codice << " valore " << r.valore);
-    EXPECT_EQ(Formatta(r.codice, r.valore), QString::fromUtf8(r.atteso));
+    EXPECT_EQ(FormattaNumero(r.codice, false, r.valore), QString::fromUtf8(r.atteso));
   }
 }
 
 TEST_F(FormatoNumeri, VuotoSeZeroGuardaIlValoreEIlTestoArrotondato) {
-  EXPECT_EQ(Formatta(12, 0, true), "");
-  EXPECT_EQ(Formatta(12, 0.0000009, true), "");
-  EXPECT_EQ(Formatta(0, 0.3, true), "");  // the rounded text is "0"
-  EXPECT_EQ(Formatta(12, 0.000001, true), "0,00");
-  EXPECT_EQ(Formatta(5, 0.3, true), ",00");  // ",00" is appended after the emptying
-  EXPECT_EQ(Formatta(12, 0, false), "0,00");
+  EXPECT_EQ(FormattaNumero(12, true, 0), "");
+  EXPECT_EQ(FormattaNumero(12, true, 0.0000009), "");
+  EXPECT_EQ(FormattaNumero(0, true, 0.3), "");  // the rounded text is "0"
+  EXPECT_EQ(FormattaNumero(12, true, 0.000001), "0,00");
+  EXPECT_EQ(FormattaNumero(5, true, 0.3), ",00");  // ",00" is appended after the emptying
+  EXPECT_EQ(FormattaNumero(12, false, 0), "0,00");
 }
 
 TEST_F(FormatoNumeri, LeDecimaliVicineAlLimiteRiportanoNellaParteIntera) {
   // Just below a rounding boundary the digits would reach a whole unit: the unit goes
   // into the whole part and the code writes its empty decimals.
-  EXPECT_EQ(Formatta(12, 2.99499), "3,00");
-  EXPECT_EQ(Formatta(10, 2.99499), "3");
-  EXPECT_EQ(Formatta(11, 2.99499), "3");
-  EXPECT_EQ(Formatta(12, -2.99499), "-3,00");
-  EXPECT_EQ(Formatta(12, 999.99499), "1.000,00");
-  EXPECT_EQ(Formatta(15, 0.9994999), "1,000");
-  EXPECT_EQ(Formatta(22, 9.94999), "10,0");
-  EXPECT_EQ(Formatta(20, 0.994975), "01:00");  // never ":60"
-  EXPECT_EQ(Formatta(20, 9.994975), "10:00");
+  EXPECT_EQ(FormattaNumero(12, false, 2.99499), "3,00");
+  EXPECT_EQ(FormattaNumero(10, false, 2.99499), "3");
+  EXPECT_EQ(FormattaNumero(11, false, 2.99499), "3");
+  EXPECT_EQ(FormattaNumero(12, false, -2.99499), "-3,00");
+  EXPECT_EQ(FormattaNumero(12, false, 999.99499), "1.000,00");
+  EXPECT_EQ(FormattaNumero(15, false, 0.9994999), "1,000");
+  EXPECT_EQ(FormattaNumero(22, false, 9.94999), "10,0");
+  EXPECT_EQ(FormattaNumero(20, false, 0.994975), "01:00");  // never ":60"
+  EXPECT_EQ(FormattaNumero(20, false, 9.994975), "10:00");
   // One step further from the boundary the digits stay.
-  EXPECT_EQ(Formatta(12, 2.9948), "2,99");
+  EXPECT_EQ(FormattaNumero(12, false, 2.9948), "2,99");
 }
 
 TEST_F(FormatoNumeri, IMezziArrotondanoPerEccesso) {
-  EXPECT_EQ(Formatta(0, 3.5), "4");
-  EXPECT_EQ(Formatta(0, 2.5), "3");
-  EXPECT_EQ(Formatta(1, 1234567.5), "1.234.568");
-  EXPECT_EQ(Formatta(0, -3.5), "-4");
-  EXPECT_EQ(Formatta(0, 0.49999999999999994), "0");
-  EXPECT_EQ(Formatta(0, 4503599627370495.5), "4503599627370496");
-  EXPECT_EQ(Formatta(0, 9007199254740993.0), "9007199254740992");
+  EXPECT_EQ(FormattaNumero(0, false, 3.5), "4");
+  EXPECT_EQ(FormattaNumero(0, false, 2.5), "3");
+  EXPECT_EQ(FormattaNumero(1, false, 1234567.5), "1.234.568");
+  EXPECT_EQ(FormattaNumero(0, false, -3.5), "-4");
+  EXPECT_EQ(FormattaNumero(0, false, 0.49999999999999994), "0");
+  EXPECT_EQ(FormattaNumero(0, false, 4503599627370495.5), "4503599627370496");
+  EXPECT_EQ(FormattaNumero(0, false, 9007199254740993.0), "9007199254740992");
 }
 
 TEST_F(FormatoNumeri, SeparatoreDelleMigliaiaDalleImpostazioni) {
   SeparatoreMigliaia = 1;
-  EXPECT_EQ(Formatta(12, 1234567.5), "1 234 567,50");
+  EXPECT_EQ(FormattaNumero(12, false, 1234567.5), "1 234 567,50");
   SeparatoreMigliaia = 2;
-  EXPECT_EQ(Formatta(12, 1234567.5), "1234567,50");
+  EXPECT_EQ(FormattaNumero(12, false, 1234567.5), "1234567,50");
   SeparatoreMigliaia = 7;  // any other value acts as the point
-  EXPECT_EQ(Formatta(12, 1234567.5), "1.234.567,50");
-  EXPECT_EQ(Formatta(0, 1234567.5), "1234568");  // code 0 never groups
+  EXPECT_EQ(FormattaNumero(12, false, 1234567.5), "1.234.567,50");
+  EXPECT_EQ(FormattaNumero(0, false, 1234567.5), "1234568");  // code 0 never groups
 }
 
 TEST_F(FormatoNumeri, NumeriTroppoLunghi) {
   SeparatoreMigliaia = 2;
-  EXPECT_EQ(Formatta(12, 1e22), "Errore...");
-  EXPECT_EQ(Formatta(12, 1e20), "100000000000000000000,00");
+  EXPECT_EQ(FormattaNumero(12, false, 1e22), "Errore...");
+  EXPECT_EQ(FormattaNumero(12, false, 1e20), "100000000000000000000,00");
   SeparatoreMigliaia = 0;
   // Reaching 24 characters drops every separator, then the digits go on.
-  EXPECT_EQ(Formatta(1, 1e22), "10000000000000000000000");
-  EXPECT_EQ(Formatta(1, 1e17), "100.000.000.000.000.000");
-  EXPECT_EQ(Formatta(12, 1e30), "1000000000000000019884624838656,00");
+  EXPECT_EQ(FormattaNumero(1, false, 1e22), "10000000000000000000000");
+  EXPECT_EQ(FormattaNumero(1, false, 1e17), "100.000.000.000.000.000");
+  EXPECT_EQ(FormattaNumero(12, false, 1e30), "1000000000000000019884624838656,00");
   SeparatoreMigliaia = 2;
-  EXPECT_EQ(Formatta(5, -1e30), "-Errore...,00");
+  EXPECT_EQ(FormattaNumero(5, false, -1e30), "-Errore...,00");
   SeparatoreMigliaia = 0;
   // Four decimals: the grouped text jumps from 23 to 25 characters and still loses its
   // separators.
-  EXPECT_EQ(Formatta(18, 1e15), "1000000000000000,0000");
+  EXPECT_EQ(FormattaNumero(18, false, 1e15), "1000000000000000,0000");
   // Code 0 and the zero-padded codes never group and never overflow.
-  EXPECT_EQ(Formatta(0, 1e25), "10000000000000000905969664");
+  EXPECT_EQ(FormattaNumero(0, false, 1e25), "10000000000000000905969664");
 }
 
 TEST_F(FormatoNumeri, ValoriNonFinitiNonDiventanoNumeri) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(Formatta(12, nan), "Errore...");
-  EXPECT_EQ(Formatta(12, inf), "Errore...");
-  EXPECT_EQ(Formatta(12, -inf), "-Errore...");
-  EXPECT_EQ(Formatta(0, inf), "Errore...");
-  EXPECT_EQ(Formatta(12, nan, true), "Errore...");
+  EXPECT_EQ(FormattaNumero(12, false, nan), "Errore...");
+  EXPECT_EQ(FormattaNumero(12, false, inf), "Errore...");
+  EXPECT_EQ(FormattaNumero(12, false, -inf), "-Errore...");
+  EXPECT_EQ(FormattaNumero(0, false, inf), "Errore...");
+  EXPECT_EQ(FormattaNumero(12, true, nan), "Errore...");
 }
 
 TEST_F(FormatoNumeri, Arrotonda) {

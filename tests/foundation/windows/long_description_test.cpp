@@ -7,6 +7,7 @@
 #include "foundation/windows/dialogs/long_description_window.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -253,6 +254,22 @@ TEST_F(DescrizioneLungaTest, IlBufferDelleNote) {
   EXPECT_TRUE(FinestraDescrizioneLunga()->Righe().isEmpty());
   SalvaNoteStGraf('9');
   EXPECT_EQ(Leggi(PercorsoNoteStGraf(QChar('9'))), QByteArray());
+}
+
+// The print notes on a full disk: the file keeps what it held and the person is told.
+TEST_F(DescrizioneLungaTest, NoteNonSalvateSuDiscoPienoLoDice) {
+  ASSERT_TRUE(SalvaNoteStampa(0));
+  const QString percorso = PercorsoNoteStGraf(QChar('1'));
+  const QByteArray prima = Leggi(percorso);
+  RigheNoteStampa[1] = QStringLiteral("Una nota che non entra in un disco pieno");
+  {
+    test::DiscoPieno pieno(8);
+    EXPECT_FALSE(SalvaNoteStampa(0));
+  }
+  EXPECT_EQ(Leggi(percorso), prima);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo.left(28), QStringLiteral("Impossibile salvare il file "));
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Note1StGraf.tmp")));
 }
 
 TEST_F(DescrizioneLungaTest, CopiaGrigliaNegliAppunti) {

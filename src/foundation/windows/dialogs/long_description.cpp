@@ -96,9 +96,16 @@ void AggiungiNoteStampa(const QString& testo) {
   finestra->ImpostaRighe(righe);
 }
 
-void SalvaNoteStGraf(int n) {
-  platform::SalvaRigheTesto(PercorsoNoteStGraf(QChar(n)), FinestraDescrizioneLunga()->Righe());
+bool SalvaNoteStGraf(int n) {
+  const QString percorso = PercorsoNoteStGraf(QChar(n));
+  QString motivo;
+  const bool scritto =
+      platform::SalvaRigheTesto(percorso, FinestraDescrizioneLunga()->Righe(), &motivo);
   platform::LeggiRisultatoIO();
+  if (!scritto)
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
+                 motivo + QLatin1Char(')'));
+  return scritto;
 }
 
 void CaricaNoteStGraf(int n) {
@@ -109,14 +116,14 @@ void CaricaNoteStGraf(int n) {
   FinestraDescrizioneLunga()->ImpostaRighe(righe);
 }
 
-void SalvaNoteStampa(int k) {
+bool SalvaNoteStampa(int k) {
   QStringList righe;
   for (int i = 0; i < k; ++i) righe << QString();
   for (const QString& nota : RigheNoteStampa)
     if (TestoNonVuoto(nota)) righe << nota;
   if (righe.isEmpty()) righe << QString();
   FinestraDescrizioneLunga()->ImpostaRighe(righe);
-  SalvaNoteStGraf('1');
+  return SalvaNoteStGraf('1');
 }
 
 void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& colonne, int modo,

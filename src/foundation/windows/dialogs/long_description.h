@@ -37,11 +37,13 @@ void SvuotaNoteStampa();
 // Each "|" field of the text as one more line; an empty text adds one empty line.
 void AggiungiNoteStampa(const QString& testo);
 // Saves the text area to PercorsoNoteStGraf(character n), or loads it (empty when missing).
-void SalvaNoteStGraf(int n);
+// A save that fails keeps the file as it was, tells the person which file and why, and
+// returns false.
+bool SalvaNoteStGraf(int n);
 void CaricaNoteStGraf(int n);
 // k empty lines, then every non-blank line of RigheNoteStampa, at least one line, saved to
-// "Note1StGraf.tmp".
-void SalvaNoteStampa(int k);
+// "Note1StGraf.tmp"; false when it could not be saved (the person was told).
+bool SalvaNoteStampa(int k);
 // The grid from the first row on, as tab-separated text on the clipboard: the ticked columns
 // of the check list; with modo 1 or 2 the numeric columns without blanks and thousands
 // points (and with "," as "." in modo 2).

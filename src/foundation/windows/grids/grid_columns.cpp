@@ -98,13 +98,13 @@ std::vector<int> CalcolaLarghezzeColonne(const MisuraColonne& g, std::vector<int
                                          int r1, int r2, int elastica, int limite, bool riempi) {
   l.resize(size_t(std::max(g.colonne, 0)), 0);
   if (g.colonne <= 0 || g.righe <= 0) return l;
-  // 1. Bounds.
+  // The range clamped to the grid.
   if (c2 < 0 || c2 >= g.colonne) c2 = g.colonne - 1;
   if (c1 < 0 || c1 > c2) c1 = 0;
   if (r2 < 0 || r2 >= g.righe) r2 = g.righe - 1;
   if (r1 < 0 || r1 > r2) r1 = 0;
   if (elastica < 0 || elastica >= g.colonne) elastica = g.colonne - 1;
-  // 2. Trailing blank rows are left out; the last column of the range is not looked at.
+  // Trailing blank rows are left out; the last column of the range is not looked at.
   const int primaRiga = r1;
   const auto rigaVuota = [&](int r) {
     for (int c = c1; c < c2; ++c)
@@ -114,7 +114,7 @@ std::vector<int> CalcolaLarghezzeColonne(const MisuraColonne& g, std::vector<int
   while (r2 >= r1 && rigaVuota(r2)) --r2;
   if (r2 < r1 && primaRiga == 1) r1 = 0;
   if (r2 - r1 > RigheMisurateMassime) r2 = r1 + RigheMisurateMassime;
-  // 3. Each column to its widest text.
+  // Each column to its widest text.
   const int massimo = int(std::lround(g.larghezzaClient * 0.8));
   for (int c = c1; c <= c2; ++c) {
     int w = 0;
@@ -131,13 +131,13 @@ std::vector<int> CalcolaLarghezzeColonne(const MisuraColonne& g, std::vector<int
     else
       l[size_t(c)] = Limita(w + 3, 1, std::max(massimo, 1));
   }
-  // 4. The total up to the limit column.
+  // The total up to the limit column.
   const int limiteColonna = elastica >= 3 ? elastica : c2;
   int totale = 0;
   for (int c = 0; c <= limiteColonna; ++c) totale += l[size_t(c)] + 1;
   const int n = c2 - c1 + 1;
   const int client = g.larghezzaClient;
-  // 5. Widening.
+  // Narrower than the client area: widen the columns in proportion, the last taking the rest.
   if (totale + 2 * n < client && (riempi || limiteColonna >= c2)) {
     const double rapporto = double(client) / (totale + 2 * n);
     const int bersaglio = elastica > c1 ? elastica : c2;
@@ -147,7 +147,7 @@ std::vector<int> CalcolaLarghezzeColonne(const MisuraColonne& g, std::vector<int
     l[size_t(bersaglio)] = client - prima - 1;
     return l;
   }
-  // 6. Shrinking.
+  // Wider than the client area: narrow the widest columns up to the elastic one.
   if (riempi && elastica >= c1 + 2 && totale > client) {
     int largo = c1;
     for (int c = c1; c <= elastica; ++c)

@@ -1,5 +1,6 @@
 #include "foundation/windows/help/help_window.h"
 
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/text/field_lists.h"
@@ -51,7 +52,7 @@ QString PercorsoPaginaHelp(const QString& file) {
 }
 
 void RegistraArgomentoMancante(const QString& pagina) {
-  const QDateTime adesso = QDateTime::currentDateTime();
+  const QDateTime adesso = AdessoPc();
   const QString riga = adesso.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
                        QStringLiteral(" -> ") + pagina + QStringLiteral("\r\n");
   platform::AccodaAFile(PercorsoFileSys(FileArgomentiMancanti), platform::AWindows1252(riga));

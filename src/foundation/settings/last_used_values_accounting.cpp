@@ -1,0 +1,267 @@
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/last_used_values_lines.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
+
+// The remembered values of qoultima.dat about one topic, and their lines. Cash journal, receivables
+// and payables: account cards, collections and payments, statements of account, RiBa, VAT
+// registers, registrations and the export to the accountant. The values have no initialisers here:
+// their defaults are those of the table, given to them before the program starts
+// (last_used_values.cpp) and by every ImpostaDefaultInstallazione.
+
+namespace qo {
+
+int ContoCassaRapido;
+int ContoBancaRapido;
+double EcSaldoMinore;
+double EcSaldoMaggiore;
+bool SoloPartiteAperteOk;
+int RiportoSaldoPrecedente;
+QString ScadenzarioCodice;
+QString ScadenzarioArchivio;
+QString NumContoAttivo;
+QString DesContoAttivo;
+bool ContoAttivoImpostatoOk;
+QChar TipContoAttivo;
+QString SaldiTotaliColonne;
+int StatisticheGrafici;
+bool SchedaDescrCodiciOk;
+QString IncassoDescrizione;
+bool AnalisiMensileErrateOk;
+bool RidistribuisciSaldoOk;
+bool ScadenzeAllAvvioOk;
+QString RegMultiplaModo;
+bool SchedaStampaTabellareOk;
+QString RegPnotaDocUltimi;
+bool SchedaStampaTotaliOk;
+QString IncassoCodice1;
+int IncassoConto1;
+bool EcTipoStampa;
+bool IncassoAggiornaPnotaOk;
+bool EcStampaMittenteOk;
+bool EcStampaDestinatarioOk;
+int EcColonnaDestinatario;
+bool PagamentoAggiornaPnotaOk;
+QString PagamentoDescrizione;
+QString PagamentoCodice1;
+int PagamentoConto1;
+bool PagDocComePnotaOk;
+bool PagDocComePnota2Ok;
+bool SchedaBloccaModificaOk;
+bool IncassoAggiornaProvvigioniOk;
+bool SchedaRicevutaMittenteOk;
+int SchedaRicevutaRigheNote;
+int SchedaRicevutaColonna;
+int SchedaRicevutaCopie;
+int EcCopie;
+int RegMovimentoComePnota;
+int RegMovimentoComePnota2;
+bool EcDettagliTuttiOk;
+bool StampaPiuEcPaginaOk;
+bool IncassoScadenzeAutoOk;
+bool IncassoConto2Ok;
+int IncassoConto2;
+QString IncassoCodice2;
+bool PagamentoConto2Ok;
+int PagamentoConto2;
+QString PagamentoCodice2;
+QString SchedaPrefisso;
+QString RibaNomeFileBanca;
+int EcAltezzaPannello;
+bool EcDettagliSoloOk;
+QString ColonneScadenzari;
+QString ColonneEstrattoConto;
+QString ColonneRiba;
+QString ColonneRiepEc;
+QString ColonneScadenze;
+int CodificaLettere;
+QString PagamentoDescrizione2;
+QString PagamentoDescrizione3;
+double AbbuonoMax;
+int LettereRaccoglitore;
+QString RiepFattFiltro;
+bool SchedaColonnaProgressivoOk;
+QString RegMultiplaDato1;
+QString RegMultiplaDato2;
+bool SchedaEvidenziaRigheOk;
+bool EcEvidenziaRigheOk;
+bool RibaPaginaFile;
+bool RegistroTuttiDatiOk;
+bool RegistroTuttiDati2Ok;
+bool SchedaSaltaAnnotazioneOk;
+bool IncassoRicordaPagamentoOk;
+bool IncassoPagaScadenzeOk;
+QString ColonnePrimaNota;
+int RiepDettIncassiPeriodo;
+int RiepDettPagamentiPeriodo;
+int RiepDettIncassiValore;
+int RiepDettPagamentiValore;
+int AnalisiMensileCampo;
+bool AnalisiMensileCampoOk;
+QString ColonneRiepScadenze;
+bool RiepScadenzeFiltriOk;
+QString RegistroIvaTitolo1;
+QString RegistroIvaTitolo2;
+int RegistroIvaData;
+QString RegistroIvaMaggiorazione;
+bool SoloScadenzeConScadOk;
+bool ExpCommCreaCartellaOk;
+QString ExpCommCartella;
+bool ExpCommCreaCartella2Ok;
+QString ExpCommCartella2;
+bool SchedaCartellaRegistrazioneOk;
+bool ExpCommZipOk;
+bool ExpCommZip2Ok;
+bool ExpCommMailOk;
+bool ExpCommMail2Ok;
+QString ExpCommMail;
+QString ExpCommMail2;
+int RegMultiplaRegistra;
+bool IncassoTutteScadenzeOk;
+bool ExpCommGruppiOk;
+bool ExpCommGruppi2Ok;
+int ExpCommGruppo;
+int ExpCommGruppo2;
+bool AprireAncheScheda;
+bool ControlloScadenzeArchiviOk[5];
+int ControlloScadenzeGiorni;
+bool ExpCommPecOk;
+bool ExpCommPec2Ok;
+QString TastoRapidoCassaTesto;
+QString TastoRapidoBancaTesto;
+QString RegMultiplaUltimo;
+
+}  // namespace qo
+
+namespace qo::ultima {
+
+void AggiungiRigheContabilita(TracciatoParametri& t) {
+  t.Intero(24, ContoCassaRapido, 0);
+  t.Intero(25, ContoBancaRapido, 0);
+  t.Decimale(35, EcSaldoMinore, 0.1);
+  t.Decimale(36, EcSaldoMaggiore, 0.1);
+  t.Flag(37, SoloPartiteAperteOk, false);
+  t.Intero(38, RiportoSaldoPrecedente, 1);
+  t.Testo(41, ScadenzarioCodice, QStringLiteral("0001"));
+  t.Testo(42, ScadenzarioArchivio, QStringLiteral("Clienti"));
+  t.Testo5(43, NumContoAttivo, QStringLiteral("01"));
+  t.Testo(44, DesContoAttivo, QStringLiteral("Cassa"));
+  t.Flag(45, ContoAttivoImpostatoOk, false);
+  t.Ultima().regola = RegolaLettura::VeroDopoLettura;
+  t.Carattere(46, TipContoAttivo, u'C');
+  // The default is a text of 102 letters "A", one per column.
+  t.Testo(51, SaldiTotaliColonne,
+          QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+                         "AAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
+  t.Intero(54, StatisticheGrafici, 2);
+  t.Flag(57, SchedaDescrCodiciOk, true);
+  t.Testo(59, IncassoDescrizione, QStringLiteral("Incasso Fattura"));
+  t.Flag(61, AnalisiMensileErrateOk, false);
+  t.Flag(63, RidistribuisciSaldoOk, false);
+  t.Flag(68, ScadenzeAllAvvioOk, false);
+  t.Testo(111, RegMultiplaModo, QString());
+  t.Flag(112, SchedaStampaTabellareOk, true);
+  t.Testo(113, RegPnotaDocUltimi, QString());
+  t.Flag(114, SchedaStampaTotaliOk, false);
+  t.Testo(115, IncassoCodice1, QString());
+  t.Intero(116, IncassoConto1, 1);
+  t.Flag(120, EcTipoStampa, true);
+  t.Flag(123, IncassoAggiornaPnotaOk, true);
+  t.Flag(129, EcStampaMittenteOk, true);
+  t.Flag(131, EcStampaDestinatarioOk, true);
+  t.Intero(133, EcColonnaDestinatario, 45);
+  t.Flag(135, PagamentoAggiornaPnotaOk, true);
+  t.Testo(136, PagamentoDescrizione, QStringLiteral("Pagamento Fattura"));
+  t.Testo(137, PagamentoCodice1, QString());
+  t.Intero(138, PagamentoConto1, 1);
+  t.Flag(140, PagDocComePnotaOk, false);
+  t.Flag(141, PagDocComePnota2Ok, false);
+  t.Flag(142, SchedaBloccaModificaOk, false);
+  t.Flag(144, IncassoAggiornaProvvigioniOk, false);
+  t.Flag(146, SchedaRicevutaMittenteOk, true);
+  t.Intero(147, SchedaRicevutaRigheNote, 3);
+  t.Intero(148, SchedaRicevutaColonna, 21);
+  t.Intero(149, SchedaRicevutaCopie, 2);
+  t.Intero(171, EcCopie, 1);
+  t.Intero(178, RegMovimentoComePnota, 2);
+  t.Intero(179, RegMovimentoComePnota2, 1);
+  t.Flag(189, EcDettagliTuttiOk, false);
+  t.Flag(231, StampaPiuEcPaginaOk, false);
+  t.Flag(238, IncassoScadenzeAutoOk, true);
+  t.Flag(244, IncassoConto2Ok, false);
+  t.Intero(245, IncassoConto2, 8);
+  t.Testo(246, IncassoCodice2, QString());
+  t.Flag(247, PagamentoConto2Ok, false);
+  t.Intero(248, PagamentoConto2, 8);
+  t.Testo(249, PagamentoCodice2, QString());
+  t.Testo(250, SchedaPrefisso, QStringLiteral("-> "));
+  t.Testo(252, RibaNomeFileBanca, QStringLiteral("RiBaCost"));
+  t.Intero(253, EcAltezzaPannello, 115);
+  t.Flag(257, EcDettagliSoloOk, false);
+  t.Testo(285, ColonneScadenzari, QString());
+  t.Testo(286, ColonneEstrattoConto, QStringLiteral("SSSSSSNNN"));
+  t.Testo(292, ColonneRiba, QString());
+  t.Testo(295, ColonneRiepEc, QString());
+  t.Testo(296, ColonneScadenze, QString());
+  t.Intero(349, CodificaLettere, 0);
+  t.Testo(359, PagamentoDescrizione2, QStringLiteral("Incasso Fattura"));
+  t.Testo(360, PagamentoDescrizione3, QStringLiteral("Pagamento Fattura"));
+  t.Decimale(373, AbbuonoMax, 0.1);
+  t.Intero(377, LettereRaccoglitore, 0);
+  t.Testo(380, RiepFattFiltro, QString());
+  t.Flag(382, SchedaColonnaProgressivoOk, false);
+  t.Testo(384, RegMultiplaDato1, QString());
+  t.Testo(385, RegMultiplaDato2, QString());
+  t.FlagInvertito(389, SchedaEvidenziaRigheOk, true);
+  t.FlagInvertito(390, EcEvidenziaRigheOk, true);
+  t.Flag(398, RibaPaginaFile, false);
+  t.Flag(418, RegistroTuttiDatiOk, false);
+  t.Flag(419, RegistroTuttiDati2Ok, false);
+  t.Flag(422, SchedaSaltaAnnotazioneOk, false);
+  t.Flag(431, IncassoRicordaPagamentoOk, true);
+  t.FlagInvertito(439, IncassoPagaScadenzeOk, true);
+  t.Testo(440, ColonnePrimaNota, QString());
+  t.Intero(443, RiepDettIncassiPeriodo, 0);
+  t.Intero(444, RiepDettPagamentiPeriodo, 0);
+  t.Intero(445, RiepDettIncassiValore, 1);
+  t.Intero(446, RiepDettPagamentiValore, 1);
+  t.Intero(517, AnalisiMensileCampo, 0);
+  t.Flag(518, AnalisiMensileCampoOk, false);
+  t.Testo(519, ColonneRiepScadenze, QString());
+  t.Flag(520, RiepScadenzeFiltriOk, false);
+  t.Testo(523, RegistroIvaTitolo1, QString());
+  t.Testo(524, RegistroIvaTitolo2, QString());
+  t.Intero(525, RegistroIvaData, 1);
+  t.Testo(526, RegistroIvaMaggiorazione, QString());
+  t.Flag(555, SoloScadenzeConScadOk, false);
+  t.Flag(646, ExpCommCreaCartellaOk, false);
+  t.Testo(647, ExpCommCartella, QString());
+  t.Flag(648, ExpCommCreaCartella2Ok, false);
+  t.Testo(649, ExpCommCartella2, QString());
+  t.Flag(666, SchedaCartellaRegistrazioneOk, false);
+  t.FlagInvertito(669, ExpCommZipOk, true);
+  t.FlagInvertito(670, ExpCommZip2Ok, true);
+  t.FlagInvertito(671, ExpCommMailOk, true);
+  t.FlagInvertito(672, ExpCommMail2Ok, true);
+  t.Testo(673, ExpCommMail, QString());
+  t.Testo(674, ExpCommMail2, QString());
+  t.Intero(678, RegMultiplaRegistra, 1);
+  t.Flag(687, IncassoTutteScadenzeOk, false);
+  t.Flag(691, ExpCommGruppiOk, false);
+  t.Flag(692, ExpCommGruppi2Ok, false);
+  t.Intero(693, ExpCommGruppo, 0);
+  t.Intero(694, ExpCommGruppo2, 0);
+  t.FlagInvertito(722, AprireAncheScheda, false);
+  t.Flag(776, ControlloScadenzeArchiviOk[1], false);
+  t.Flag(777, ControlloScadenzeArchiviOk[2], false);
+  t.Flag(778, ControlloScadenzeArchiviOk[3], false);
+  t.Flag(779, ControlloScadenzeArchiviOk[4], false);
+  t.Intero(780, ControlloScadenzeGiorni, 7);
+  t.Flag(787, ExpCommPecOk, false);
+  t.Flag(788, ExpCommPec2Ok, false);
+  t.Testo(813, TastoRapidoCassaTesto, QString());
+  t.Testo(814, TastoRapidoBancaTesto, QString());
+  t.Testo(818, RegMultiplaUltimo, QString());
+}
+
+}  // namespace qo::ultima

@@ -9,6 +9,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "platform/menu_accelerators.h"
 #include "platform/placeholder.h"
 #include "shell/main_window_commands.h"
 #include "shell/main_window_icons.h"
@@ -153,6 +154,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreaMenu() {
+  // Every item of every menu gets its accelerator letter as it is added or renamed.
+  platform::AttivaAcceleratoriAutomatici();
   QMenuBar* barra = menuBar();
   barra->setObjectName(QStringLiteral("MainMenu1"));
   QHash<QString, QMenu*> menu;
@@ -316,7 +319,7 @@ void TForm1::CreaPagine() {
         QString suggerimento = QString::fromUtf8(p.suggerimento);
         if (suggerimento.isEmpty() && *p.voce)
           if (const VoceMenu* v = CercaVoceMenu(QString::fromLatin1(p.voce)))
-            suggerimento = QString(QString::fromUtf8(v->testo)).remove(QLatin1Char('&')).trimmed();
+            suggerimento = platform::TestoSenzaAcceleratore(QString::fromUtf8(v->testo)).trimmed();
         pulsante->setToolTip(suggerimento);
         if (*p.menu) {
           if (QMenu* TForm1::*membro = MembroMenu(QString::fromLatin1(p.menu))) {
@@ -441,7 +444,9 @@ void TForm1::ComandoDellaPersona(const QString& nome) {
 }
 
 QString TForm1::CaptionComando(const QString& nome) const {
-  const auto pulito = [](QString testo) { return testo.remove(QLatin1Char('&')).trimmed(); };
+  const auto pulito = [](const QString& testo) {
+    return platform::TestoSenzaAcceleratore(testo).trimmed();
+  };
   if (const QToolButton* b = Pulsante(nome)) {
     const QString suggerimento = pulito(b->toolTip());
     return suggerimento.isEmpty() ? pulito(b->text()) : suggerimento;

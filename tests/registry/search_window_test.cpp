@@ -77,6 +77,29 @@ TEST_F(FinestraRicercaTest, OpensWithEveryElementListedAndTheHeadings) {
   EXPECT_EQ(a_->PElemtr, nullptr);
 }
 
+// The document's party picker runs the quick search first; when it chooses nothing the window
+// shows every element it counts, none marked, as an opening without it does.
+TEST_F(FinestraRicercaTest, AQuickSearchThatChoosesNothingLeavesEveryCountedRowShown) {
+  bool vista = false;
+  Gestisci([this, &vista](TFormRicer& f) {
+    vista = true;
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("5 / 5"));
+    QStringList nomi;
+    for (int r = 1; r <= 5; ++r) {
+      nomi << f.DrawGrid1->Cella(ColonnaNome() + 1, r);
+      EXPECT_TRUE(f.DrawGrid1->Cella(1, r).isEmpty()) << "riga " << r << " marcata";
+    }
+    nomi.sort();
+    EXPECT_EQ(nomi, (QStringList{"Bianchi Luca", "Neri Paolo", "Rossi Anna", "Rossi Mario",
+                                 "Verdi Giorgio"}));
+    EXPECT_EQ(f.Label6->text(), QString());
+    f.reject();
+  });
+  EXPECT_FALSE(RicercaElementi(a_, QStringLiteral("Cliente documento"), true, false, true, false,
+                               false, true));
+  EXPECT_TRUE(vista);
+}
+
 TEST_F(FinestraRicercaTest, SearchAndConfirmTheActiveElement) {
   Gestisci([this](TFormRicer& f) {
     Cerca(f, ColonnaNome(), 1, QStringLiteral("rossi"));

@@ -14,11 +14,14 @@
 #include "shell/menu_visibility.h"
 #include "shell/menus.h"
 #include "shell/program_data.h"
+#include "platform/menu_accelerators.h"
 #include "platform/placeholder.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -78,6 +81,8 @@ class FinestraPrincipale : public test::AmbienteTest {
 
   TForm1& f() { return *finestra_; }
   QAction* A(const char* nome) { return f().Voce(QString::fromLatin1(nome)); }
+  // An item's caption as the person reads it, without its accelerator mark.
+  QString T(const char* nome) { return platform::TestoSenzaAcceleratore(A(nome)->text()); }
   QToolButton* B(const char* nome) { return f().Pulsante(QString::fromLatin1(nome)); }
 
   std::unique_ptr<TForm1> finestra_;
@@ -90,7 +95,9 @@ TEST_F(FinestraPrincipale, MainMenuHasItsTopLevelItemsInOrder) {
       "ecClienti_4=&E/Conto",        "Magazzino_5=&Movimenti",     "Pnota_6=&P. nota",
       "Scadenze_7=&Scadenze",        "Analisi_8=A&nalisi",         "Archivi_9=A&rchivi",
       "abelle_10=&Tabelle",          "Utilit_11=&Utilità",         "Help_12=&Help",
-      "eleassistenza_14=Assistenza", "Appuntamenti1=Appuntamenti", "Donazione1=Donazione"};
+      // Letters the captions' own marks leave free: "i" of Assistenza, "o" of Donazione;
+      // every letter of "Appuntamenti" is taken by the items before it.
+      "eleassistenza_14=Ass&istenza", "Appuntamenti1=Appuntamenti", "Donazione1=D&onazione"};
   QStringList trovati;
   for (const QAction* a : f().menuBar()->actions())
     trovati << a->objectName() + QLatin1Char('=') + a->text();
@@ -157,7 +164,9 @@ TEST_F(FinestraPrincipale, EveryMenuRowAndButtonExistsUnderAUniqueName) {
     nomi.insert(nome);
     const QAction* a = f().Voce(nome);
     ASSERT_NE(a, nullptr);
-    if (*v.testo) EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
+    if (*v.testo)
+      EXPECT_EQ(platform::TestoSenzaAcceleratore(a->text()),
+                platform::TestoSenzaAcceleratore(QString::fromUtf8(v.testo)));
   }
   for (const PulsanteBarra& p : PulsantiBarre()) {
     const QString nome = QString::fromUtf8(p.nome);
@@ -167,6 +176,58 @@ TEST_F(FinestraPrincipale, EveryMenuRowAndButtonExistsUnderAUniqueName) {
     EXPECT_NE(f().findChild<QWidget*>(nome), nullptr);
     if (*p.voce) EXPECT_NE(CercaVoceMenu(QString::fromUtf8(p.voce)), nullptr);
   }
+}
+
+// A keyboard user reaches every command by letters: in each menu every item shows one
+// accelerator, no two items share it, and the captions' own letters stay where they were.
+TEST_F(FinestraPrincipale, EveryMenuItemHasAnAcceleratorUniqueInItsMenu) {
+  QList<QWidget*> menu{f().menuBar()};
+  for (QMenu* m : f().findChildren<QMenu*>()) menu << m;
+  for (QWidget* m : menu) {
+    SCOPED_TRACE(m->objectName().toStdString());
+    QSet<int> lettere;
+    QList<const QAction*> senza;
+    for (const QAction* a : m->actions()) {
+      // Hidden items count too: no two items of a menu ever share a letter.
+      if (a->isSeparator()) continue;
+      const QKeySequence tasto = QKeySequence::mnemonic(a->text());
+      if (tasto.isEmpty()) {
+        senza << a;
+        continue;
+      }
+      EXPECT_FALSE(lettere.contains(tasto[0].key())) << a->objectName().toStdString();
+      lettere.insert(tasto[0].key());
+    }
+    // An item goes without only when the others already hold every letter of its caption (an
+    // item shared with another menu keeps the letter that menu gave it).
+    for (const QAction* a : senza) {
+      if (a->associatedObjects().size() > 1) continue;
+      const QString testo = platform::TestoSenzaAcceleratore(a->text());
+      for (const QChar c : testo)
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+          EXPECT_TRUE(lettere.contains(QKeySequence::mnemonic(QStringLiteral("&") + c)[0].key()))
+              << a->objectName().toStdString() << ": " << testo.toStdString() << " libera "
+              << QString(c).toStdString();
+    }
+  }
+  for (const char* nome : {"Clienti2", "Fornitori1", "Fatture1v", "TrasferiscinelleFatture2v"})
+    EXPECT_TRUE(A(nome)->text().contains(QStringLiteral("&F")) ||
+                A(nome)->text().contains(QStringLiteral("&C")))
+        << nome;
+  // A caption changed later gets its letter again.
+  A("Stampa2")->setText(QStringLiteral("Zeta"));
+  EXPECT_EQ(A("Stampa2")->text(), QStringLiteral("&Zeta"));
+}
+
+// After Alt+D (the "Documenti" menu open), typing "f" reaches "Fatture".
+TEST_F(FinestraPrincipale, TypingALetterInAnOpenMenuReachesItsItem) {
+  QMenu* documenti = f().findChild<QMenu*>(QStringLiteral("Vendite_2"));
+  ASSERT_NE(documenti, nullptr);
+  documenti->popup(QPoint(0, 0));
+  QKeyEvent premuto(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+  QApplication::sendEvent(documenti, &premuto);
+  EXPECT_EQ(documenti->activeAction(), A("Fatture1v"));
+  documenti->hide();
 }
 
 TEST_F(FinestraPrincipale, ShortcutsAreBoundToTheirItems) {
@@ -195,7 +256,7 @@ TEST_F(FinestraPrincipale, ShortcutsAreBoundToTheirItems) {
     SCOPED_TRACE(r.voce);
     const QAction* a = A(r.voce);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->text(), QString::fromUtf8(r.testo));
+    EXPECT_EQ(platform::TestoSenzaAcceleratore(a->text()), QString::fromUtf8(r.testo));
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.tasto)));
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
     const auto* menu = f().findChild<QMenu*>(QLatin1String(r.genitore));
@@ -461,17 +522,17 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
   MeseLavoro = 1;
   AnnoLavoro = 2025;
   ImpostaCaptionMesi();
-  EXPECT_EQ(A("Meseatt1")->text(), QStringLiteral("P.N. di Gennaio"));
-  EXPECT_EQ(A("Meseprec1")->text(), QStringLiteral("P.N. di Dicembre"));
+  EXPECT_EQ(T("Meseatt1"), QStringLiteral("P.N. di Gennaio"));
+  EXPECT_EQ(T("Meseprec1"), QStringLiteral("P.N. di Dicembre"));
   EXPECT_EQ(B("ToolButton3")->text(), QStringLiteral("Dicembre"));
   EXPECT_EQ(B("ToolButton4")->toolTip(),
             QStringLiteral("Visualizza la scheda di Prima Nota del mese di Gennaio"));
-  EXPECT_EQ(A("PN011")->text(), QStringLiteral("Novembre 2024"));
-  EXPECT_EQ(A("PN121")->text(), QStringLiteral("Dicembre 2023"));
-  EXPECT_EQ(A("p011")->text(), QStringLiteral("Novembre 2024"));
-  EXPECT_EQ(A("SN011")->text(), QStringLiteral("Febbraio 2025"));
-  EXPECT_EQ(A("Sn031")->text(), QStringLiteral("Aprile 2025"));
-  EXPECT_EQ(A("s021")->text(), QStringLiteral("Marzo 2025"));
+  EXPECT_EQ(T("PN011"), QStringLiteral("Novembre 2024"));
+  EXPECT_EQ(T("PN121"), QStringLiteral("Dicembre 2023"));
+  EXPECT_EQ(T("p011"), QStringLiteral("Novembre 2024"));
+  EXPECT_EQ(T("SN011"), QStringLiteral("Febbraio 2025"));
+  EXPECT_EQ(T("Sn031"), QStringLiteral("Aprile 2025"));
+  EXPECT_EQ(T("s021"), QStringLiteral("Marzo 2025"));
 
   struct Riga {
     const char* voce;
@@ -495,14 +556,14 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
 TEST_F(FinestraPrincipale, MenuNamesComeFromTheDocumentAndRegistryNames) {
   ComandiRiservatiOk = false;
   AggiornaNomiMenu();
-  EXPECT_EQ(f().HeaderControl1_Vend->Testo(1), A("Preventivi1v")->text());
-  EXPECT_EQ(f().HeaderControl1_Vend->Testo(4), A("Fatture1v")->text());
-  EXPECT_EQ(f().HeaderControl3_Acqu->Testo(2), A("DdT1a")->text());
-  EXPECT_TRUE(A("TrasferiscinelleFatture2v")->text().startsWith(QStringLiteral("Trasferisci ")));
+  EXPECT_EQ(f().HeaderControl1_Vend->Testo(1), T("Preventivi1v"));
+  EXPECT_EQ(f().HeaderControl1_Vend->Testo(4), T("Fatture1v"));
+  EXPECT_EQ(f().HeaderControl3_Acqu->Testo(2), T("DdT1a"));
+  EXPECT_TRUE(T("TrasferiscinelleFatture2v").startsWith(QStringLiteral("Trasferisci ")));
   // Without open registries the default titles stand in.
-  EXPECT_EQ(A("Clienti2")->text(), QStringLiteral("  Clienti"));
-  EXPECT_EQ(A("Clienti5")->text(), QStringLiteral("Archivio Clienti"));
-  EXPECT_EQ(A("MappaFornitori1")->text(), QStringLiteral("Visualizza Mappa Fornitori"));
+  EXPECT_EQ(T("Clienti2"), QStringLiteral("  Clienti"));
+  EXPECT_EQ(T("Clienti5"), QStringLiteral("Archivio Clienti"));
+  EXPECT_EQ(T("MappaFornitori1"), QStringLiteral("Visualizza Mappa Fornitori"));
   EXPECT_EQ(f().HeaderControl2_Anag->Testo(3), QStringLiteral("Articoli"));
   EXPECT_EQ(f().HeaderControl4_Estc->Testo(2), QStringLiteral("Fornitori"));
   EXPECT_FALSE(A("Logprogramma1")->isVisible());
@@ -529,7 +590,7 @@ TEST_F(FinestraPrincipale, MenuCaptionsHaveNoDoubleBlanksBetweenWords) {
     SCOPED_TRACE(v.nome);
     EXPECT_FALSE(QString::fromUtf8(v.testo).contains(doppio)) << v.testo;
   }
-  EXPECT_EQ(A("CreaNuovo_pp")->text(), QStringLiteral("Crea Nuovo Archivio"));
+  EXPECT_EQ(T("CreaNuovo_pp"), QStringLiteral("Crea Nuovo Archivio"));
 }
 
 TEST_F(FinestraPrincipale, RegistryGroupsAreCaptionedAndEachButtonNamesItsRegistry) {

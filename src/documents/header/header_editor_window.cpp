@@ -32,6 +32,7 @@
 #include "foundation/windows/messages/missing_commands.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
+#include "platform/mark_only_check_box.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -360,8 +361,10 @@ TFormMfat1::TFormMfat1(QWidget* parent)
                   LayoutRiga({Edit6, Edit21, Edit22, Edit23}),
                   LayoutRiga({Etichetta(GroupBox1, "Label26", QStringLiteral("P.IVA")), Edit_Piva,
                               Label27, Edit_CF}),
+                  // The party's commands in two rows, each control as wide as its caption.
                   LayoutRiga({CheckBox_Mod, SpeedButton_CbDest, Button_AggDest, Button_Azz,
-                              Button_VisAna, CheckBox_DtAgg, CheckBox4, Button_Ctrl}),
+                              Elastico{}}),
+                  LayoutRiga({Button_VisAna, CheckBox_DtAgg, CheckBox4, Button_Ctrl, Elastico{}}),
                   LayoutRiga({Label5, Button1_dm, Button_RicCli, Button_RicPers, CheckBox_AggDest,
                               Elastico{}}),
                   Edit7, Edit8, Edit9});
@@ -384,6 +387,7 @@ TFormMfat1::TFormMfat1(QWidget* parent)
   Label_sc = Etichetta(
       costi, "Label_sc",
       QStringLiteral("Attenzione. Gli sconti in % vengono aggiunti a quelli del dettaglio"));
+  Label_sc->setWordWrap(true);
   Label6_sc = Etichetta(costi, "Label6_sc", QStringLiteral("Sconti"));
   Label12_sc = Etichetta(costi, "Label12_sc", QStringLiteral("__________ Sconti __________"));
   Label9 = Etichetta(costi, "Label9", QStringLiteral("Aggiuntivo"));
@@ -448,11 +452,13 @@ TFormMfat1::TFormMfat1(QWidget* parent)
 
   // State.
   Panel_Stato = CreaControllo<QWidget>(this, "Panel_Stato");
-  CheckBox1 = CreaControllo<QCheckBox>(Panel_Stato, "CheckBox1", QStringLiteral("Stato"));
+  // The three state boxes show their box only: the label beside each gives its words.
+  CheckBox1 = CreaControllo<platform::CasellaSoloSegno>(Panel_Stato, "CheckBox1",
+                                                        QStringLiteral("Stato"));
   Label_c1 = Etichetta(Panel_Stato, "Label_c1", QStringLiteral("Stampato"));
-  CheckBox2 = CreaControllo<QCheckBox>(Panel_Stato, "CheckBox2", QString());
+  CheckBox2 = CreaControllo<platform::CasellaSoloSegno>(Panel_Stato, "CheckBox2", QString());
   Label_c2 = Etichetta(Panel_Stato, "Label_c2", QStringLiteral("Scaricato"));
-  CheckBox3 = CreaControllo<QCheckBox>(Panel_Stato, "CheckBox3", QString());
+  CheckBox3 = CreaControllo<platform::CasellaSoloSegno>(Panel_Stato, "CheckBox3", QString());
   Label_c3 = Etichetta(Panel_Stato, "Label_c3", QStringLiteral("Incassato"));
   CheckBox6 = CreaControllo<QCheckBox>(Panel_Stato, "CheckBox6", QStringLiteral("Modifica"));
   CheckBox_AggImp = CreaControllo<QCheckBox>(Panel_Stato, "CheckBox_AggImp",

@@ -124,6 +124,8 @@ void TFormNumFat::Riempi() {
                       NomeTipoDocSottotipo(TipoDocFornDefault()),
                   caption);
   setWindowTitle(caption);
+  // Wide enough for the whole title beside the title bar's icon and buttons.
+  setMinimumWidth(fontMetrics().horizontalAdvance(caption) + 120);
   if (TouchScreenOk) {
     for (QSpinBox* box : {NumberBox_Anno, NumberBox_Num}) {
       QFont font = box->font();

@@ -125,9 +125,12 @@ void TFormMfat3::CreaPannelloTasti() {
                                      "(Shift+F10)"));
   Button_Par = tasto("Button_Par", QStringLiteral("Parametri"),
                      QStringLiteral("I \"Parametri\" del documento"));
-  Panel_Tasti->setLayout(LayoutRiga({BitBtn6, Button_Par, Button_CpIniz, Button_SoloMag, BitBtn7,
-                                     JvXPButton6, Elastico{}, Button_FtPa, BitBtn5, Button_Dupl,
-                                     Button_SvCont, BitBtn4, BitBtn3_Salva, BitBtn1}));
+  // Two rows, the saving and closing buttons in the second, so that the window fits a
+  // 1024-pixel screen with every button whole.
+  Panel_Tasti->setLayout(LayoutColonna(
+      {LayoutRiga({BitBtn6, Button_Par, Button_CpIniz, Button_SoloMag, BitBtn7, JvXPButton6,
+                   Elastico{}, Button_FtPa, BitBtn5}),
+       LayoutRiga({Elastico{}, Button_Dupl, Button_SvCont, BitBtn4, BitBtn3_Salva, BitBtn1})}));
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn3_Salva, &QPushButton::clicked, this, [this] { BitBtn3_SalvaClick(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
@@ -223,10 +226,16 @@ void TFormMfat3::CreaPaginaTotali() {
       {QStringLiteral("Imponibile"), Label_Imponibile}, {QStringLiteral("IVA"), Label_Imposta},
       {QStringLiteral("Totale"), Label_TotaleDoc},      {QStringLiteral("Esente"), Label_Esente},
       {QStringLiteral("Sconti"), Label_Sconti},         {QStringLiteral("Colli"), Label_Colli}};
+  // Each total shows in a sunken box of its own beside its caption, so that the six captions
+  // read with their six values and apart from the four rows of the VAT summary.
   int r = 0;
   for (const auto& [titolo, valore] : righe) {
+    valore->setFrameShape(QFrame::Panel);
+    valore->setFrameShadow(QFrame::Sunken);
+    valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valore->setMinimumWidth(90);
     totali->addWidget(new QLabel(titolo, p), r, 0);
-    totali->addWidget(valore, r, 1, Qt::AlignRight);
+    totali->addWidget(valore, r, 1);
     ++r;
   }
   auto* riepilogo = new QGridLayout;
@@ -277,14 +286,17 @@ void TFormMfat3::CreaPaginaTotali() {
   CheckBox_Sottoscorta->setToolTip(QStringLiteral("Evidenzia il sottoscorta e la giacenza < 0"));
   CheckBox_Iva = CreaControllo<QCheckBox>(p, "CheckBox_Iva", QStringLiteral("IVA"));
   CheckBox_Iva->setChecked(true);
-  p->setLayout(
-      LayoutRiga({totali, riepilogo,
-                  LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag, Label_Restano,
-                                 Label_Mag, Label_InfoCli1, Label_InfoCli2, Label_Contrassegno,
-                                 Label_Fido, Label_LungDescr, Elastico{}}),
-                  GroupBox_Analisi, Panel_Foto,
-                  LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
-                                 CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
+  auto* separatore = new QFrame(p);
+  separatore->setFrameShape(QFrame::VLine);
+  separatore->setFrameShadow(QFrame::Sunken);
+  p->setLayout(LayoutRiga({LayoutColonna({totali, Elastico{}}), separatore,
+                           LayoutColonna({riepilogo, Elastico{}}),
+                           LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag,
+                                          Label_Restano, Label_Mag, Label_InfoCli1, Label_InfoCli2,
+                                          Label_Contrassegno, Label_Fido, Label_LungDescr, Elastico{}}),
+                           GroupBox_Analisi, Panel_Foto,
+                           LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
+                                          CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
 }
 
 void TFormMfat3::CreaPaginaInfo() {

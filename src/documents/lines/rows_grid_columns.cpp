@@ -157,6 +157,18 @@ bool AggiornaColonneCategorie() {
   return true;
 }
 
+namespace {
+
+// The width a column's heading needs, with room for the "*" of the last column typed.
+int LarghezzaIntestazione(const platform::Griglia& g, int colonna) {
+  QString testo = g.Cella(colonna, 0);
+  if (testo.isEmpty()) return 0;
+  if (!testo.startsWith(QLatin1Char('*'))) testo.prepend(QLatin1Char('*'));
+  return g.horizontalHeader()->fontMetrics().horizontalAdvance(testo) + 12;
+}
+
+}  // namespace
+
 QString NomeLarghezzeDettaglio() {
   return NomeConTipoDoc(QStringLiteral("FormMfat3"));
 }
@@ -175,21 +187,33 @@ void ImpostaLarghezzeColonne(bool forza) {
     const int prezzo = LarghColFraz(0.08);
     const int importo = LarghColFraz(0.09);
     const int iva = LarghColFraz(0.04);
-    g.ImpostaLarghezzaColonna(0, numero);
-    g.ImpostaLarghezzaColonna(ColCodice(), codice);
-    g.ImpostaLarghezzaColonna(ColQuantita(), quantita);
-    g.ImpostaLarghezzaColonna(ColSconto(), sconto);
-    g.ImpostaLarghezzaColonna(ColPrezzo(), prezzo);
-    g.ImpostaLarghezzaColonna(ColImporto(), importo);
-    g.ImpostaLarghezzaColonna(ColIva(), iva);
-    g.ImpostaLarghezzaColonna(ColUnita(), iva);
-    g.ImpostaLarghezzaColonna(ColColli(), prezzo);
-    for (int n = 1; n <= 4; ++n) g.ImpostaLarghezzaColonna(ColCategoria(n), codice);
-    for (int n = 1; n <= 12; ++n) g.ImpostaLarghezzaColonna(ColonnaAggiuntiva(n), codice);
-    g.ImpostaLarghezzaColonna(ColCosto(), AccessoCostiDettaglio ? prezzo : 1);
-    g.ImpostaLarghezzaColonna(ColSelezione(), prezzo);
+    // A default width is never narrower than its column's heading, with room for the "*" of
+    // the last column typed; what the headings take more comes off the description.
+    int oltre = 0;
+    const auto imposta = [&g, &oltre](int colonna, int larghezza, bool contata) {
+      const int serve = LarghezzaIntestazione(g, colonna);
+      if (larghezza > 1 && serve > larghezza) {
+        if (contata) oltre += serve - larghezza;
+        larghezza = serve;
+      }
+      g.ImpostaLarghezzaColonna(colonna, larghezza);
+    };
+    imposta(0, numero, true);
+    imposta(ColCodice(), codice, true);
+    imposta(ColQuantita(), quantita, true);
+    imposta(ColSconto(), sconto, true);
+    imposta(ColPrezzo(), prezzo, true);
+    imposta(ColImporto(), importo, true);
+    imposta(ColIva(), iva, true);
+    imposta(ColUnita(), iva, false);
+    imposta(ColColli(), prezzo, false);
+    for (int n = 1; n <= 4; ++n) imposta(ColCategoria(n), codice, false);
+    for (int n = 1; n <= 12; ++n) imposta(ColonnaAggiuntiva(n), codice, false);
+    imposta(ColCosto(), AccessoCostiDettaglio ? prezzo : 1, false);
+    imposta(ColSelezione(), prezzo, false);
     g.ImpostaLarghezzaColonna(ColonnaColoreRiga, 1);
     g.ImpostaLarghezzaColonna(ColonnaDistintaRiga, 1);
+    g.ImpostaLarghezzaColonna(ColDescrizione(), std::max(1, LarghColResto() - oltre));
     g.ImpostaLarghezzaColonna(ColDescrizione(), std::max(1, LarghColResto()));
   }
   const int tab = std::max((f.width() - 21) / 10, 81);

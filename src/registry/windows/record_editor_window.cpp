@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
+#include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
@@ -44,6 +45,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -195,6 +197,8 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
                                const QString& suggerimento) {
     auto* b = CreaControllo<QPushButton>(Panel_HotLine2, nome, testo);
     b->setToolTip(suggerimento);
+    // The one- and two-letter buttons take the width of their letters, not a word's.
+    if (testo.size() <= 2) b->setFixedWidth(b->fontMetrics().horizontalAdvance(testo) + 20);
     return b;
   };
   BitBtn_HotLine = sostegno("BitBtn_HotLine", QStringLiteral("&Hot-Line"), QString());
@@ -256,16 +260,21 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   menu->setObjectName(QStringLiteral("MainMenu1"));
   for (QMenu* m : findChildren<QMenu*>(QStringLiteral("MenuEditor"), Qt::FindDirectChildrenOnly))
     menu->addMenu(m);
+  // The tool bar and the support bar scroll sideways on a narrow screen; the buttons take two
+  // rows, the saving ones last, so that "Salva" and "Chiudi" always show.
   auto* colonna = platform::LayoutFinestra(
-      this, {barra, divisore, platform::LayoutRiga({Label2_help, Elastico{}, Label2_Tab, Label3}),
+      this, {platform::RigaScorrevole(this, "ScrollBox_ToolBar1", barra), divisore,
+             platform::LayoutRiga({Label2_help, Elastico{}, Label2_Tab, Label3}),
              platform::LayoutRiga({Label_Trova, ComboBox_Ric, SpeedButton_Trova,
                                    SpeedButton_Continua, Elastico{}, Label_Bar, Panel_Bar}),
-             Panel_HotLine,
+             platform::RigaScorrevole(this, "ScrollBox_HotLine", Panel_HotLine),
              platform::LayoutRiga({Label1, CheckBox3, Label_CodInt, Elastico{}, Panel4_Colr,
-                                   BitBtn_Colr, BitBtnCatRic, Button_DtNote, BitBtn_Note, BitBtn_EC,
-                                   Button_Dupl, BitBtn1, BitBtn2})});
+                                   BitBtn_Colr, BitBtnCatRic, Button_DtNote}),
+             platform::LayoutRiga({Elastico{}, BitBtn_Note, BitBtn_EC, Button_Dupl, BitBtn1,
+                                   BitBtn2})});
   colonna->setMenuBar(menu);
-  resize(760, 560);
+  // Room for the fields grid beside the side panel with its longest captions.
+  resize(980, 600);
 
   CollegaGriglia();
   CollegaComandiPannelli(*this);
@@ -401,8 +410,8 @@ void TFormInser::CreaPannelloLaterale() {
   Button_Poly = CreaControllo<QPushButton>(TabSheet2, "Button_Poly", QStringLiteral("Car&ica"));
   platform::LayoutFinestra(
       TabSheet2, {FrameVsFt1, platform::LayoutRiga({CheckBox_VisFoto, CheckBox_Foto2, Elastico{}}),
-                  platform::LayoutRiga({Button_Ins_Foto, Button_Carica_Foto, Button1_Copia_Foto,
-                                        Button2_Canc_Foto, Button1_Zoom_Foto, Button_Poly})});
+                  platform::LayoutRiga({Button_Ins_Foto, Button_Carica_Foto, Button1_Copia_Foto}),
+                  platform::LayoutRiga({Button2_Canc_Foto, Button1_Zoom_Foto, Button_Poly})});
 
   CheckBox1 =
       CreaControllo<QCheckBox>(TabSheet3, "CheckBox1", QStringLiteral("Segnala salvataggio"));

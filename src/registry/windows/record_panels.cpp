@@ -569,6 +569,9 @@ void RipristinaGeometriaEditor(TFormInser& f) {
     pannello = 0;
   }
   if (pannello < 260) pannello = larghezza * 3625 / 10000;
+  // The side panel is never narrower than its captions need.
+  const int minimoPannello = std::max(260, f.Panel2->minimumSizeHint().width());
+  pannello = std::max(pannello, minimoPannello);
   f.GeoLarghezza = larghezza;
   f.GeoAltezza = altezza;
   f.GeoAlto = alto;
@@ -576,7 +579,7 @@ void RipristinaGeometriaEditor(TFormInser& f) {
   f.GeoPannello = pannello;
   f.resize(larghezza, altezza);
   f.move(sinistra, alto);
-  f.Panel2->setMinimumWidth(260);
+  f.Panel2->setMinimumWidth(minimoPannello);
   if (auto* divisore = f.findChild<QSplitter*>(QStringLiteral("Splitter1")))
     divisore->setSizes({std::max(larghezza - pannello, 100), pannello});
 }

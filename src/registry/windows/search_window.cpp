@@ -268,8 +268,10 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
       {platform::LayoutRiga({Label_campo, Label_condz, Label7, Label_tutti, Elastico{}}),
        platform::LayoutRiga({rigaCondizione(Riga1), Riga2.piu}),
        platform::LayoutRiga({rigaCondizione(Riga2), Riga3.piu}), rigaCondizione(Riga3),
+       // The search buttons in two rows, so that the window fits a 1024-pixel screen.
        platform::LayoutRiga({BitBtn1, BitBtn2, BitBtn9, Button_RicAll, Button_Inc, Button_IncVai,
-                             Button_RicRapida, Button_RicGruppi, Button_disb, BitBtn_Prec,
+                             Elastico{}}),
+       platform::LayoutRiga({Button_RicRapida, Button_RicGruppi, Button_disb, BitBtn_Prec,
                              BitBtn_Succ, Label_Tempo, Elastico{}}),
        platform::LayoutRiga({Button_SavConf, Button_LegConf, Button_DefConf, CheckBox_Avvia,
                              Label_Azione, ComboBox_Azione, Elastico{}})}));
@@ -277,7 +279,8 @@ TFormRicer::TFormRicer(QWidget* parent) : QDialog(parent) {
       {platform::LayoutRiga(
            {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox_Otmz, Elastico{}}),
        platform::LayoutRiga({CheckBox_RicA1, CheckBox_dpl, CheckBox_Blocca, CheckBox_RicCat,
-                             CheckBox_VisArtCmp, CheckBox_VisColr, CheckBox_VisFoto, Elastico{}}),
+                             Elastico{}}),
+       platform::LayoutRiga({CheckBox_VisArtCmp, CheckBox_VisColr, CheckBox_VisFoto, Elastico{}}),
        platform::LayoutRiga({RadioGroup1_Attv, RadioGroup_gia, Elastico{}})}));
   platform::LayoutFinestra(
       this, {Label8, Panel_ric, platform::LayoutRiga({DrawGrid1, Panel_VisFoto}),
@@ -1254,10 +1257,9 @@ bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QStr
   PreparaMostra(f);
   if (rapidaOk || (f.CheckBox_RicCat->isChecked() && f.Button_RicGruppi->isHidden() &&
                    !f.Button_RicRapida->isHidden())) {
-    if (!f.RicercaRapida(false)) {
-      f.DrawGrid1->Modello().Svuota(1, 1);
-      NumeraRigheGriglia(*f.DrawGrid1);
-    }
+    // A quick search that chose nothing leaves the list the window opened with, unmarked,
+    // so that its rows and its counts agree.
+    if (!f.RicercaRapida(false)) f.PreparaRicerca(true, tuttiOk);
   }
   if (!SceltaConfermata) {
     if (conCampo) f.AvviaRicerca(true, false, false, false);

@@ -67,6 +67,8 @@ TAboutBox::TAboutBox(QWidget* genitore) : FinestraModale(genitore, "TAboutBox", 
   CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1",
                                        QStringLiteral("Mostra questa finestra all'avvio del programma"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
+  // Enter closes the window, whichever control holds the focus.
+  BitBtn1->setDefault(true);
   JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("Visualizza Manuale"));
   JvXPButton1->setToolTip(QStringLiteral("Consente di visualizzare il manuale del programma"));
   Button_Es = CreaControllo<QPushButton>(this, "Button_Es", QStringLiteral("Avvia Teleassistenza"));

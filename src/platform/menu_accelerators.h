@@ -1,0 +1,35 @@
+#pragma once
+
+// Accelerator letters of menus, given automatically as the original's menus had them: every
+// item of a menu or menu bar gets one letter of its caption, unique within that menu, so that
+// a keyboard user reaches each command by letters. A caption that carries its own "&" keeps
+// it while no earlier item of the same menu holds that letter. Captions that change later
+// (names of the registries, the company's documents) get their letter again when they change.
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace qo::platform {
+
+// The caption without its accelerator mark ("&&" stays one "&").
+QString TestoSenzaAcceleratore(const QString& testo);
+
+// The captions of one menu's items with one accelerator each, in the items' order. A caption
+// with its own accelerator keeps it when the letter is still free; the others take the first
+// free letter or digit that starts a word, else the first free one anywhere. Items listed in
+// `secondari` choose after the others (hidden items, so that the shown ones get letters first).
+// An empty caption (a separator) stays empty; a caption with no free letter gets none.
+QStringList CaptionConAcceleratori(const QStringList& captions,
+                                   const QList<bool>& secondari = {});
+
+// Gives the items of a menu or menu bar their accelerators now.
+void AssegnaAcceleratori(QWidget* menu);
+
+// From now on every menu and menu bar of the program keeps its items' accelerators up to
+// date as items are added or renamed (an event filter on the application, installed once).
+void AttivaAcceleratoriAutomatici();
+
+}  // namespace qo::platform

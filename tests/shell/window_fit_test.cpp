@@ -1,0 +1,252 @@
+// Every window of the program at its default size, offscreen: it fits a 1280x800 screen and
+// shrinks to the 1024x700 VNC screen, no control lies outside it and no caption or label is
+// cut. The windows that need a document or a registry are opened as a person opens them
+// (a new invoice from the main window, a customer to change), the others as they are built.
+
+#include "documents/lines/editing_fixture.h"
+#include "documents/lines/notes/record_notes_window.h"
+#include "documents/lines/price_table_window.h"
+#include "documents/lines/row_history_window.h"
+#include "documents/lines/row_marks_window.h"
+#include "documents/lines/rows_editor_window.h"
+#include "documents/lines/save_other_type_window.h"
+#include "documents/store/destination_payment_tables_window.h"
+#include "documents/store/due_date_code_window.h"
+#include "documents/store/header/document_status_window.h"
+#include "documents/store/header/number_chooser_window.h"
+#include "documents/store/header/recipient_code_window.h"
+#include "documents/store/header/series_choice_window.h"
+#include "documents/store/header_editor_window.h"
+#include "einvoice/einvoice_windows.h"
+#include "foundation/dates/reference_date_window.h"
+#include "foundation/tools/calculator_window.h"
+#include "foundation/tools/date_calculator_window.h"
+#include "foundation/tools/interest_window.h"
+#include "foundation/tools/rounding_choice_window.h"
+#include "foundation/users/access_control_window.h"
+#include "foundation/users/login_window.h"
+#include "foundation/windows/dialogs/company_data_window.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/dialogs/long_description_window.h"
+#include "foundation/windows/dialogs/parameter_search.h"
+#include "foundation/windows/grids/table_window.h"
+#include "foundation/windows/help/about_window.h"
+#include "foundation/windows/help/help_window.h"
+#include "foundation/windows/help/information_pages.h"
+#include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/logs/document_record_viewer.h"
+#include "foundation/windows/logs/log_viewer.h"
+#include "foundation/windows/messages/memo_window.h"
+#include "foundation/windows/messages/question_window.h"
+#include "foundation/windows/messages/wait_window.h"
+#include "printing/print_windows.h"
+#include "registry/places/municipalities_window.h"
+#include "registry/places/tax_code_window.h"
+#include "registry/structure/field_correspondences_window.h"
+#include "registry/structure/field_options_window.h"
+#include "registry/structure/structure_editor_window.h"
+#include "registry/tables/column_bulk_edit_window.h"
+#include "registry/tables/column_totals_window.h"
+#include "registry/tables/table_chooser.h"
+#include "registry/tables/table_window.h"
+#include "registry/windows/article_variants_window.h"
+#include "registry/windows/categories_window.h"
+#include "registry/windows/grid_sort_window.h"
+#include "registry/windows/photo_panel.h"
+#include "registry/windows/record_editor_window.h"
+#include "registry/windows/search_groups_window.h"
+#include "registry/windows/search_window.h"
+#include "shell/donation_window.h"
+#include "shell/main_window.h"
+#include "shell/working_folder_window.h"
+#include "support/scripted_port.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+#include "warehouse/journal_rewrite_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QSpinBox>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace qo {
+namespace {
+
+// Keeps a window's show handler from running: a window built on its own is looked at as its
+// constructor lays it out, without the document or element its showing would fill it from.
+class SenzaGestoreMostra : public QObject {
+ public:
+  explicit SenzaGestoreMostra(QObject* finestra) : finestra_(finestra) {
+    finestra->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    return oggetto == finestra_ && evento->type() == QEvent::Show;
+  }
+
+ private:
+  QObject* finestra_;
+};
+
+class FinestreAdattate : public test::EditorDocumentiTest {
+ protected:
+  void SetUp() override {
+    EditorDocumentiTest::SetUp();
+    AzzeraFinestreDocumento();
+  }
+
+  // Checks a window where a handler of the scripted port meets it. The windows still to be
+  // laid out again are listed: their faults are printed, and a listed window that fits fails
+  // the test until it leaves the list.
+  static void Controlla(QWidget& finestra) {
+    const QStringList difetti = test::DifettiAdattamento(finestra);
+    if (kDaAdattare.contains(finestra.objectName())) {
+      EXPECT_FALSE(difetti.isEmpty()) << finestra.objectName().toStdString()
+                                      << " ora si adatta: toglierla da kDaAdattare";
+      std::cout << "[ da adattare ] " << difetti.join(QLatin1Char('\n')).toStdString() << '\n';
+      return;
+    }
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
+  }
+
+  // Windows whose faults are known and not mended yet.
+  inline static const QStringList kDaAdattare = {
+      "Form1",         "TFormArchDt", "TFormRicCat", "TFormTabGlo", "TFormExpDoc",
+      "TFormScCodInt", "FormMfat1",   "FormMfat3"};
+};
+
+// The windows a person reaches without a document or a chosen element, as they are built.
+TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
+  struct Riga {
+    const char* nome;
+    std::function<std::unique_ptr<QWidget>()> crea;
+  };
+  RecArchivio* clienti = ArchivioClienti;
+  const auto fa = [](auto* w) { return std::unique_ptr<QWidget>(w); };
+  const Riga righe[] = {
+      {"TFormCanPnM", [&] { return fa(new TFormCanPnM); }},
+      {"TFormConXml", [&] { return fa(new TFormConXml); }},
+      {"TFormAcqXml", [&] { return fa(new TFormAcqXml); }},
+      {"TFormDocXml", [&] { return fa(new TFormDocXml); }},
+      {"TForm1", [&] { return fa(new TForm1); }},
+      {"TFormDirLav", [&] { return fa(new TFormDirLav); }},
+      {"TFormDonaz", [&] { return fa(new TFormDonaz); }},
+      {"TFormArchst", [&] { return fa(new TFormArchst(clienti, 0, 0)); }},
+      {"TFormArchDt", [&] { return fa(new TFormArchDt(clienti, true)); }},
+      {"TFormArchNm", [&] { return fa(new TFormArchNm(clienti)); }},
+      {"TFormAggCap", [&] { return fa(new TFormAggCap); }},
+      {"TFormCodFis", [&] { return fa(new TFormCodFis); }},
+      {"TFormTabell", [&] { return fa(new TFormTabell); }},
+      {"TFormLeggiTab", [&] { return fa(new TFormLeggiTab); }},
+      {"TFormModCol", [&] { return fa(new TFormModCol); }},
+      {"TFormArSomm", [&] { return fa(new TFormArSomm); }},
+      {"TFormTabOrd", [&] { return fa(new TFormTabOrd); }},
+      {"TFormRicCat", [&] { return fa(new TFormRicCat(nullptr, true, false, false, false, 0)); }},
+      {"TFormCateg", [&] { return fa(new TFormCateg(nullptr, 0)); }},
+      {"TFormCatImg", [&] { return fa(new TFormCatImg); }},
+      {"TFormInsMis", [&] { return fa(new TFormInsMis); }},
+      {"TFormModPdP", [&] { return fa(new TFormModPdP); }},
+      {"TFormAnteprimaSt", [&] { return fa(new TFormAnteprimaSt); }},
+      {"TFormPassWord", [&] { return fa(new TFormPassWord); }},
+      {"TFormDatiPassword", [&] { return fa(new TFormDatiPassword); }},
+      {"TFormTabGlo", [&] { return fa(new TFormTabGlo); }},
+      {"TFormVisLog", [&] { return fa(new TFormVisLog); }},
+      {"TFormLogDoc", [&] { return fa(new TFormLogDoc); }},
+      {"TFormRicParam", [&] { return fa(new TFormRicParam); }},
+      {"TFormDatiAz", [&] { return fa(new TFormDatiAz); }},
+      {"TFormFtDesc", [&] { return fa(new TFormFtDesc); }},
+      {"TFormLeggiStr", [&] { return fa(new TFormLeggiStr); }},
+      {"TFormMesInMemo", [&] { return fa(new TFormMesInMemo); }},
+      {"TFormMessaggio", [&] { return fa(new TFormMessaggio); }},
+      {"TFormDomand", [&] { return fa(new TFormDomand); }},
+      {"TAboutBox", [&] { return fa(new TAboutBox); }},
+      {"TFormVisMan", [&] { return fa(new TFormVisMan); }},
+      {"TFormVisMes", [&] { return fa(new TFormVisMes); }},
+      {"TFormHelp", [&] { return fa(new TFormHelp); }},
+      {"TFormLeggiNomeLink", [&] { return fa(new TFormLeggiNomeLink); }},
+      {"TFormCalcIn", [&] { return fa(new TFormCalcIn); }},
+      {"TFormCalc", [&] { return fa(new TFormCalc); }},
+      {"TFormArroSc", [&] { return fa(new TFormArroSc); }},
+      {"TFormCalcDate", [&] { return fa(new TFormCalcDate); }},
+      {"TFormDataOggi", [&] { return fa(new TFormDataOggi); }},
+      {"TFormDttSto", [&] { return fa(new TFormDttSto); }},
+      {"TFormStTrasf", [&] { return fa(new TFormStTrasf); }},
+      {"TFormArNote", [&] { return fa(new TFormArNote); }},
+      {"TFormExpDoc", [&] { return fa(new TFormExpDoc); }},
+      {"TFormTabPrz", [&] { return fa(new TFormTabPrz); }},
+      {"TFormScaric", [&] { return fa(new TFormScaric); }},
+      {"TFormScCodInt", [&] { return fa(new TFormScCodInt); }},
+      {"TFormBolFat", [&] { return fa(new TFormBolFat); }},
+      {"TFormNumFat", [&] { return fa(new TFormNumFat); }},
+      {"TFormCreaSc", [&] { return fa(new TFormCreaSc); }},
+      {"TFormTab_D_M", [&] { return fa(new TFormTab_D_M(nullptr, 0)); }},
+      {"TFormMfat1", [&] { return fa(new TFormMfat1); }},
+      {"TFormMfat3", [&] { return fa(new TFormMfat3); }},
+      {"TFormInser", [&] { return fa(new TFormInser); }},
+      {"TFormRicer", [&] { return fa(new TFormRicer); }},
+  };
+  for (const Riga& r : righe) {
+    SCOPED_TRACE(r.nome);
+    std::unique_ptr<QWidget> finestra = r.crea();
+    SenzaGestoreMostra filtro(finestra.get());
+    Controlla(*finestra);
+    finestra->hide();
+  }
+}
+
+// A new invoice from the main window: the number chooser, the customer picker, the header
+// and the rows editor, each as the person meets it.
+TEST_F(FinestreAdattate, TheWindowsOfANewInvoiceFit) {
+  QStringList viste;
+  porta().gestori[QStringLiteral("TFormNumFat")] = [&viste](QDialog& d) {
+    viste << d.objectName();
+    Controlla(d);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("FormRicer")] = [&viste](QDialog& d) {
+    viste << d.objectName();
+    Controlla(d);
+    auto& f = static_cast<TFormRicer&>(d);
+    f.DrawGrid1->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().gestori[QStringLiteral("FormMfat1")] = [&viste](QDialog& d) {
+    viste << d.objectName();
+    Controlla(d);
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  porta().gestori[QStringLiteral("FormMfat3")] = [&viste](QDialog& d) {
+    viste << d.objectName();
+    Controlla(d);
+    d.reject();
+  };
+  TForm1 principale;
+  principale.Voce(QStringLiteral("Inserisci_Fat_Vd"))->trigger();
+  EXPECT_TRUE(viste.contains(QStringLiteral("FormMfat1"))) << viste.join(' ').toStdString();
+  EXPECT_TRUE(viste.contains(QStringLiteral("FormMfat3"))) << viste.join(' ').toStdString();
+}
+
+// "Modifica Cliente": the record editor on the registry's customer.
+TEST_F(FinestreAdattate, TheCustomerEditorFits) {
+  bool vista = false;
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    f.DrawGrid1->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().gestori[QStringLiteral("FormInser")] = [&vista](QDialog& d) {
+    vista = true;
+    Controlla(d);
+    d.reject();
+  };
+  TForm1 principale;
+  principale.Voce(QStringLiteral("Modifica2"))->trigger();
+  EXPECT_TRUE(vista);
+}
+
+}  // namespace
+}  // namespace qo

@@ -5,6 +5,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/element_code_index.h"
 #include "registry/archive/structure_swap.h"
+#include "registry/notes/record_notes.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/services/installed_services.h"
@@ -36,6 +37,7 @@ void AzzeraStatoArchiviAzienda() {
   AzzeraStatoRicercaAzienda();
   AzzeraStatoEditorAnagrafica();
   AzzeraStatoValoriPreimpostati();
+  AzzeraStatoNoteRecord();
 }
 
 void AzzeraStatoArchivi() {

@@ -1,10 +1,9 @@
 #include "shell/program_entry.h"
 
 #include "admin/system_settings_window.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/lines/line_editor_windows.h"
-#include "documents/lines/price_table.h"
 #include "documents/store/document_record_listing.h"
-#include "documents/store/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -22,7 +21,6 @@
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/print_windows.h"
-#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/windows/article_variants_window.h"
@@ -32,6 +30,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/program_data.h"
+#include "shell/service_installation.h"
 #include "shell/shutdown.h"
 #include "shell/timed_jobs.h"
 #include "warehouse/journal_rewrite_window.h"
@@ -255,10 +254,8 @@ void InstallaServiziVicini() {
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
 
-  ServiziSuperiori().TabellaPrezzi = [](int numero, const QString& codice,
-                                        const QString& descrizione, int tipo) {
-    return int(TabellaPrezzi(numero, codice, descrizione, tipo, 0.0, 0.0, 0.0));
-  };
+  InstallaServiziSuperioriArchivi();
+  InstallaServiziDocumenti();
 }
 
 void CreaFinestreStabili() {

@@ -3,7 +3,7 @@
 // and the close-down.
 
 #include "documents/lines/line_editor_windows.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"

@@ -15,6 +15,7 @@
 #include "receivables/statements.h"
 #include "registry/state_reset.h"
 #include "retail/retail_settings.h"
+#include "shell/service_installation.h"
 #include "shell/state_reset.h"
 #include "warehouse/journal_rewrite_window.h"
 
@@ -44,6 +45,11 @@ void AzzeraStatoProgramma() {
   AzzeraStatoArchivi();
   AzzeraStatoFondamenta();
   platform::AzzeraStatoPiattaforma();
+  // The services the shell installs at start, so that the folders reach the routines above
+  // them as in the program (the document types' start values read the current type through
+  // them).
+  InstallaServiziSuperioriArchivi();
+  InstallaServiziDocumenti();
   AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }

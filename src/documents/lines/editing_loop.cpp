@@ -22,13 +22,13 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/files/document_lookups.h"
-#include "documents/store/header/number_chooser.h"
-#include "documents/store/header/party_binding.h"
-#include "documents/store/header/series_choice.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/number_chooser.h"
+#include "documents/header/party_binding.h"
+#include "documents/header/series_choice.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
-#include "documents/types/document_output.h"
+#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/last_used_choices.h"
 #include "einvoice/document_einvoice.h"
@@ -51,33 +51,6 @@
 #include <QDate>
 
 namespace qo {
-
-bool DettaglioModificato = false;
-double OraUltimaModifica = 0.0;
-bool NuovoDocumento = false;
-bool AperturaInModifica = false;
-int VarianteSalvataggio = 0;
-int PassoRipresa = 0;
-int CodiceChiusuraDettaglio = 0;
-bool SalvaSenzaConferma = false;
-int DataUltimoInserimento = -1;
-ContestoDoc ContestoDaRiaprire;
-int EsitoSalvataggio = 0;
-bool DocSalvato = false;
-bool CaricaRigheAppunti = false;
-bool SerieImpostata = false;
-bool ApriAnagraficheAmmesso = false;
-bool ContabilizzaAllApertura = false;
-bool EsportaOnLineOk = false;
-QString AllegatoInSospeso;
-QString NumDocCreato;
-QString DataDocCreato;
-double FattoreAumentoCosti = 1.0;
-bool ControlloAumentoCostiOk = false;
-bool CostoCommercialeOk = false;
-int FormatoPeso = 13;
-int UltimaColonnaDigitata = 6;
-bool ForzaDateOk = false;
 
 namespace {
 
@@ -106,12 +79,6 @@ FinestreDocumento FinestreDelleParti() {
 FinestreDocumento& Finestre() {
   static FinestreDocumento finestre = FinestreDelleParti();
   return finestre;
-}
-
-// The date value of the moment (days since 30/12/1899 with the time as fraction).
-double AdessoDataValore() {
-  const QDateTime adesso = AdessoPc();
-  return QDateInDateTime(adesso.date()) + adesso.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 // Sales or purchase side, and the commercial-cost mode, of the current type.
@@ -167,12 +134,6 @@ void AzzeraStatoCicloDocumento() {
 }
 
 // --- Small steps.
-
-void SegnaDettaglioModificato(bool modificato) {
-  DettaglioModificato = modificato;
-  OraUltimaModifica = modificato ? AdessoDataValore() : 0.0;
-  AggiornaTitoloDettaglio();
-}
 
 void ImpostaAnnoData(int& giorno, int& mese, int& anno) {
   if (anno == 0) return;

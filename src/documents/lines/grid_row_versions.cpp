@@ -7,7 +7,7 @@
 #include "documents/lines/rows_editor_window.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"

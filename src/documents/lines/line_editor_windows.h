@@ -10,11 +10,13 @@
 namespace qo {
 
 // The document lines' globals back to their start values: the rows editor is freed and its
-// global is null again, and each file of the folder with globals of its own is reset.
+// global is null again, each file of the folder with globals of its own is reset, and so is
+// the header editor (AzzeraStatoTestataDocumento).
 void AzzeraStatoRigheDocumento();
 // What of it belongs to the data of the company in use: the current row's article (an element
 // of the company's articles registry), the party's VAT rate, the price table loaded last and
-// the archive whose record notes were read last.
+// the header editor's company part (AzzeraStatoTestataDocumentoAzienda) and the last PDF the
+// document output made (AzzeraStatoUscitaDocumento).
 // The company change calls it, so that none of them is taken for the new company; the rows
 // editor's window and its session choices stay.
 void AzzeraStatoRigheDocumentoAzienda();

@@ -1,12 +1,11 @@
 #pragma once
 
-// What the line editor's subsystem offers the record editor: the notes of a registry record
-// (notes/record_notes.h), the production-lot window, the quantity summary of an article, the
-// returnables table of a customer or supplier and the prima-nota accounts of a supplier. Each
-// returns its results to the caller. (The price table of an article is a service installed for
-// the registries: registry/services/installed_services.h.)
+// What the line editor's subsystem offers the record editor, which reaches it through the
+// registries' installed services (registry/services/installed_services.h): the production-lot
+// window, the quantity summary of an article, the returnables table of a customer or supplier
+// and the prima-nota accounts of a supplier. Each returns its results to the caller.
 
-#include "documents/lines/notes/record_notes.h"
+#include "registry/services/installed_services.h"
 
 #include <QString>
 
@@ -19,10 +18,7 @@ struct RecArchivio;
 // The lot window ("Lotto"); true when confirmed, the name in nome.
 bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
                     int tipo, QString& nome);
-// The quantity summary of an article.
-struct QuantitaArticolo {
-  QString attuale, inArrivo, impegnata, disponibile, descrizione;
-};
+// The quantity summary of an article (QuantitaArticolo: registry/services/installed_services.h).
 void RiepilogoQuantita(const QuantitaArticolo& quantita);
 // The returnables table of a customer (cliente) or supplier; true when confirmed, the three
 // field numbers and values to store in campi and valori.

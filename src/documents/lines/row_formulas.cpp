@@ -7,7 +7,7 @@
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"

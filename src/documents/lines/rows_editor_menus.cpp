@@ -11,7 +11,7 @@
 #include "documents/lines/rows_editor_window.h"
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/store/deposits.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "office/office_windows.h"
 #include "platform/placeholder.h"

@@ -1,13 +1,13 @@
 #include "documents/store/document_lists.h"
 
-#include "cashjournal/registration_notes.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
-#include "documents/store/texts/header_texts.h"
 #include "documents/store/store_files.h"
 #include "documents/store/document_types.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -1037,7 +1037,7 @@ QString EstraiParola(const QString& testo, int n) {
 
 QString RiferimentoLogDoc() {
   QString tagPostazione;
-  NotaRegPrimaNotaUltima(tagPostazione);
+  ServiziDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
   return QStringLiteral(" [") + TitoloArchivioDocTipo() + QStringLiteral(" ND=") +
          InteroInTesto(NumDocAttivo) + TestoSerieBollettario() + QLatin1Char('/') +
          QString::number(AnnoDocAttivo) + QStringLiteral(" NF=") + NumeroDocStampa() +

@@ -9,6 +9,8 @@
 // TOTALI_IMP[1] is the first summary line. Loops run from 1 to the count given by the
 // matching constant.
 
+#include "documents/types/document_type_codes.h"
+
 #include <QChar>
 #include <QString>
 
@@ -33,19 +35,10 @@ constexpr std::int32_t MaxRecordDoc = 99999998;
 
 constexpr int NumLineeIvaDoc = 4;     // VAT summary lines of a header
 constexpr int NumColonneAggDoc = 12;  // extra fields of a row
-constexpr int NumDomandeDoc = 33;     // additional questions of a header
 constexpr int NumSerieDoc = 12;       // numbering series per type, A to L
 constexpr int NumSlotSerieDoc = 7;    // series slots (one per type, invoices and retail share)
 
-// Document type codes.
-constexpr int TipoDocFattura = 1;
-constexpr int TipoDocDdt = 2;
-constexpr int TipoDocOrdineCliente = 3;
-constexpr int TipoDocPreventivo = 4;
-constexpr int TipoDocFatturaAcquisto = 5;
-constexpr int TipoDocDdtAcquisto = 6;
-constexpr int TipoDocOrdineFornitore = 7;
-constexpr int TipoDocVenditaBanco = 30;
+// The document type codes (TipoDocFattura ...) are in documents/types/document_type_codes.h.
 
 // --- Header ----------------------------------------------------------------------
 

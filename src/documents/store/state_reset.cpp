@@ -6,14 +6,11 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/header/number_chooser.h"
-#include "documents/store/header/party_binding.h"
-#include "documents/store/header/series_choice.h"
-#include "documents/store/header_editor_window.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/installed_services.h"
 
 namespace qo {
 
@@ -25,9 +22,6 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoTotaliDoc();
   AzzeraStatoCodiciRighe();
   AzzeraStatoFasceConai();
-  AzzeraStatoIntestatario();
-  AzzeraStatoSceltaNumero();
-  AzzeraStatoTestataAzienda();
   AzzeraStatoTestiTestata();
   AzzeraStatoCatalogoColonne();
 }
@@ -35,9 +29,8 @@ void AzzeraStatoDocumentiAzienda() {
 void AzzeraStatoDocumenti() {
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoSessioniFile();
-  AzzeraStatoFinestraTestata();
-  AzzeraStatoSceltaBollettario();
   AzzeraStatoTabelleDestPag();
+  AzzeraServiziDocumenti();
 }
 
 }  // namespace qo

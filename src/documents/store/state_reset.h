@@ -11,17 +11,15 @@ namespace qo {
 
 // What belongs to the data of the company in use: the current document and its rows, the
 // current series, the warnings already given on its rows, the totals' accumulators, the VAT
-// descriptions read from the company's table, the row codes and CONAI bands, the party of the
-// current document and the succession of new documents (elements of the company's registries),
-// the header's party registry and the lock and notices of the document left, the questions in
-// use, the numbers of a batch and the labels of the type's cost lines. The company change calls
-// it once the data of the company left are closed, so that nothing of that company is read for
-// the new one.
+// descriptions read from the company's table, the row codes and CONAI bands, the lock of the
+// document left, the questions in use, the numbers of a batch and the labels of the type's
+// cost lines. The company change calls it once the data of the company left are closed, so
+// that nothing of that company is read for the new one.
 void AzzeraStatoDocumentiAzienda();
 
-// Everything: the company part, the memory kept for the file sessions, the header editor
-// window (freed) with its state, and the last choice of series and of a destination or payment
-// row. The tests call it before each test.
+// Everything: the company part, the memory kept for the file sessions and the last choice of
+// a destination or payment row. (The header editor's state has its own reset,
+// documents/header/state_reset.h.) The tests call it before each test.
 void AzzeraStatoDocumenti();
 
 }  // namespace qo

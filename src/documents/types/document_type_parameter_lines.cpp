@@ -1,8 +1,8 @@
 #include "documents/types/document_type_parameter_lines.h"
 
-#include "documents/store/document_lists.h"
-#include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
@@ -13,7 +13,7 @@ namespace {
 
 // The word of the type's default print module 1.
 QString ParolaModuloTipo() {
-  switch (TipoDocAttivo) {
+  switch (ServiziDocumenti().TipoDocAttivo()) {
     case TipoDocFattura:
       return QStringLiteral("Fattura");
     case TipoDocDdt:
@@ -30,9 +30,9 @@ QString ParolaModuloTipo() {
 }
 
 void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s) {
-  const bool fattura = TipoDocInInsieme({1, 5});
-  const bool fatturaODdt = TipoDocInInsieme({1, 2, 5, 6});
-  t.Testo(1, NomeDocumento, TestoODefault(NomeTipoDocSottotipo(-1), QStringLiteral("-")));
+  const bool fattura = TipoDocAttivoTra({1, 5});
+  const bool fatturaODdt = TipoDocAttivoTra({1, 2, 5, 6});
+  t.Testo(1, NomeDocumento, TestoODefault(ServiziDocumenti().NomeTipoDocSottotipo(-1), QStringLiteral("-")));
   t.Ultima().scriviDa = &s.nomeScritto;
   t.Decimale(2, SpeseBolliIniz, 0.0);
   t.Decimale(3, SpeseVarieIniz, 0.0);
@@ -120,7 +120,7 @@ void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s) {
   t.Intero(210, RigaPagamentiDatiAgg, 0);
   t.FlagInvertito(211, ControlloBuchiNumerazione, fatturaODdt);
   t.TestoGrezzo(212, SuffissoNumero,
-                TipoDocInInsieme({1, 2}) ? TestoSerieBollettario() : QString());
+                TipoDocAttivoTra({1, 2}) ? ServiziDocumenti().TestoSerieBollettario() : QString());
   t.Flag(213, SoloNumeroTrasf, false);
   t.Flag(214, BloccaDatiAggiuntivi, false);
   t.Intero(215, CassaPrevidenza, 0);

@@ -1,9 +1,8 @@
 #include "documents/types/document_type_parameters.h"
 
-#include "documents/store/document_lists.h"
-#include "documents/store/document_records.h"
-#include "documents/types/document_output.h"
 #include "documents/types/document_type_parameter_lines.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/installed_services.h"
 #include "documents/types/last_used_choices.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -15,7 +14,6 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
-#include "printing/print_layout_services.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/values/field_queries.h"
@@ -267,7 +265,7 @@ void ApplicaRigheSpeciali(const RigheSpeciali& s) {
   if (TestoEvasi.isEmpty()) TestoEvasi = TestoEvaso;
   // A field number of the party's registry stands for that field's value: the default answer
   // becomes the field's name in brackets, which the header fills from the party's record.
-  const RecArchivio* anagrafica = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  const RecArchivio* anagrafica = ServiziDocumenti().DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
   for (int i = 1; i <= NumDomandeDoc; ++i) {
     const int campo = s.campoRisposta[i];
     if (campo > 0 && CampoAttivoValido(anagrafica, campo))
@@ -277,12 +275,12 @@ void ApplicaRigheSpeciali(const RigheSpeciali& s) {
 
 // The corrections of every load, whether or not the file was read.
 void CorreggiValoriCaricati() {
-  if (TipoDocAttivo == TipoDocFattura) InizializzaNumero = true;
-  if (TipoDocInInsieme({1, 2, 5, 6}) && ModificaTrasferiti < 1) ModificaTrasferiti = 1;
+  if (ServiziDocumenti().TipoDocAttivo() == TipoDocFattura) InizializzaNumero = true;
+  if (TipoDocAttivoTra({1, 2, 5, 6}) && ModificaTrasferiti < 1) ModificaTrasferiti = 1;
   SuffissoFileEdi = SoloStampabili(SuffissoFileEdi);
   UMFormulaQuantita = PulisciMaiuscolo(UMFormulaQuantita);
   if (TestoVuoto(DatiPagamentoFE)) DatiPagamentoFE = QStringLiteral("SSSS");
-  const int perTipo = TipoDocInInsieme({1, 2}) ? 1 : 2;
+  const int perTipo = TipoDocAttivoTra({1, 2}) ? 1 : 2;
   if (ControlloProgressione < 1) ControlloProgressione = perTipo;
   if (ControlloPartitaIva < 1) ControlloPartitaIva = perTipo;
 }
@@ -352,7 +350,6 @@ void AzzeraStatoTipiDocumento() {
   RigaVuotaAzzeraParziale = false;
   NomeFileParamDoc = {};
   AzzeraStatoUltimeScelte();
-  AzzeraStatoUscitaDocumento();
 }
 
 bool CaricaParamDoc(const QString& nomeFile) {
@@ -412,7 +409,7 @@ bool SalvaParamDoc(const QString& nomeFile) {
 }
 
 bool CaricaParamDocCorrente() {
-  return CaricaParamDoc(NomeFileSysDoc(TipoDocAttivo));
+  return CaricaParamDoc(ServiziDocumenti().NomeFileSysDoc(ServiziDocumenti().TipoDocAttivo()));
 }
 
 // --- Print modules.
@@ -420,9 +417,9 @@ bool CaricaParamDocCorrente() {
 namespace {
 
 QChar LetteraModuliTipo() {
-  if (TipoDocInInsieme({1, 5})) return QLatin1Char('F');
-  if (TipoDocInInsieme({2, 6})) return QLatin1Char('D');
-  if (TipoDocInInsieme({3, 7})) return QLatin1Char('O');
+  if (TipoDocAttivoTra({1, 5})) return QLatin1Char('F');
+  if (TipoDocAttivoTra({2, 6})) return QLatin1Char('D');
+  if (TipoDocAttivoTra({3, 7})) return QLatin1Char('O');
   return QLatin1Char('P');
 }
 
@@ -470,10 +467,10 @@ bool AssegnaModuliStampa(bool moduliStandard) {
       const QStringList trovati = ModuliCartella(DirArchivi, filtro);
       return trovati.isEmpty() ? QString() : trovati.front();
     };
-    if (TipoDocInInsieme({1, 5})) {
+    if (TipoDocAttivoTra({1, 5})) {
       const QString nome = primo(QStringLiteral("FAT058*.pdp"));
       if (!nome.isEmpty()) ModuloStampa6 = nome;
-    } else if (TipoDocAttivo == TipoDocPreventivo) {
+    } else if (ServiziDocumenti().TipoDocAttivo() == TipoDocPreventivo) {
       const QString nome = primo(QStringLiteral("PRE023*.pdp"));
       if (!nome.isEmpty()) ModuloStampa2 = nome;
     }
@@ -484,7 +481,7 @@ bool AssegnaModuliStampa(bool moduliStandard) {
 void ApplicaModuloPredefinito() {
   if (ModuloStampa2 != QLatin1String("-") || ModuloStampa3 != QLatin1String("-")) return;
   AssegnaModuliStampa(true);
-  CaricaNomiDatiAggiuntivi(ModuloStampa1, QStringLiteral("Pdp"), true);
+  ServiziDocumenti().CaricaNomiDatiAggiuntivi(ModuloStampa1, QStringLiteral("Pdp"), true);
 }
 
 void AttivaRitenutaTipoCorrente() {
@@ -495,8 +492,7 @@ void AttivaRitenutaTipoCorrente() {
 }
 
 void VerificaRitenutaTipoCorrente() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (!GestioneRitenuta && (t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0))
+  if (!GestioneRitenuta && ServiziDocumenti().ContributiORitenuteTestata())
     AttivaRitenutaTipoCorrente();
 }
 

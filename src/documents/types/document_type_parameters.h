@@ -285,11 +285,12 @@ extern QString NomeFileParamDoc;
 // Every value of the set to its default (the type's defaults for TipoDocAttivo).
 void AzzeraParamDoc();
 // Puts every parameter of the set and NomeFileParamDoc back to their start values: the set
-// of no loaded type; so are the last-used choices and the last PDF made (the other files of
-// the folder). The company change calls it once the data of the company left are closed, so
+// of no loaded type; so are the last-used choices (the other file of the folder). The
+// company change calls it once the data of the company left are closed, so
 // that no parameter of that company's types is taken for the new one; the tests call it before
-// each test. The defaults of some parameters follow the current type and series: the store's
-// reset (AzzeraStatoDocumentiAzienda) comes first, so that they are those of the start type. A
+// each test. The defaults of some parameters follow the current type and series (read through
+// the installed services, documents/types/installed_services.h): the store's reset
+// (AzzeraStatoDocumentiAzienda) comes first, so that they are those of the start type. A
 // global added to this file gets its start value there too.
 void AzzeraStatoTipiDocumento();
 // Loads a type parameter file and its per-user companion into the set. A missing type file

@@ -1,7 +1,7 @@
 #include "documents/types/last_used_choices.h"
 
-#include "documents/store/document_lists.h"
-#include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/installed_services.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/settings_table.h"
@@ -110,7 +110,7 @@ void LeggiUltimeScelte(const QString& fileParametri) {
 }
 
 void CaricaUltimeScelteDoc() {
-  NomeFileUltimeScelte = NomeFileSysDoc(TipoDocAttivo);
+  NomeFileUltimeScelte = ServiziDocumenti().NomeFileSysDoc(ServiziDocumenti().TipoDocAttivo());
   LeggiUltimeScelte(NomeFileUltimeScelte);
 }
 

@@ -1,11 +1,10 @@
 #include "registry/services/document_row_columns.h"
-
-#include "documents/lines/column_positions.h"
+#include "registry/services/installed_services.h"
 
 namespace qo {
 
 void RicostruisciColonneRighe() {
-  ImpostaColonneDettaglio();
+  ServiziSuperiori().ImpostaColonneDettaglio();
 }
 
 }  // namespace qo

@@ -1,6 +1,5 @@
 #include "registry/tables/control_helpers.h"
 
-#include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/field_lists.h"
@@ -16,6 +15,7 @@
 #include "platform/radio_group.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/row_column_labels.h"
 #include "registry/tables/table_window.h"
 #include "registry/windows/categories.h"
@@ -112,9 +112,7 @@ bool VoceMenuAttiva(const QAction& voce) {
 namespace {
 
 QStringList NomiBollettari() {
-  QStringList nomi;
-  for (int n = 0; n <= UltimoBollettario(); ++n) nomi << NomeBollettario(n);
-  return nomi;
+  return ServiziSuperiori().NomiBollettari();
 }
 
 }  // namespace
@@ -135,12 +133,12 @@ void RiempiElencoBollettari(QComboBox& elenco) {
 }
 
 void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista) {
-  riquadro.setVisible(!BollettarioUnico());
-  if (BollettarioUnico()) return;
+  riquadro.setVisible(!ServiziSuperiori().BollettarioUnico());
+  if (ServiziSuperiori().BollettarioUnico()) return;
   lista.clear();
   lista.addItems(NomiBollettari());
   for (int i = 0; i < lista.count(); ++i) Spunta(lista, i, false);
-  const int corrente = BollettarioCorrente();
+  const int corrente = ServiziSuperiori().BollettarioCorrente();
   if (corrente >= 0 && corrente <= 11 && corrente < lista.count()) Spunta(lista, corrente, true);
 }
 

@@ -1,8 +1,5 @@
 #include "registry/tables/file_helpers.h"
 
-#include "documents/store/document_lists.h"
-#include "documents/store/document_records.h"
-#include "documents/store/store_files.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
@@ -20,7 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/zip_archives.h"
-#include "printing/result_windows.h"
+#include "registry/services/installed_services.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -109,8 +106,8 @@ bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsant
                     const QString& estensione, const QString& cartella) {
   NomeFileScelto.clear();
   if (!standard)
-    return ScegliFileConfigurazioni(titolo, pulsante, nomeIniziale, flags, filtro, estensione,
-                                    cartella);
+    return ServiziSuperiori().ScegliFileConfigurazioni(titolo, pulsante, nomeIniziale, flags,
+                                                       filtro, estensione, cartella);
   const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
   const QString iniziale = InizioDialogo(cartella, nomeIniziale);
   const QString scelto =
@@ -200,18 +197,19 @@ void AvviaTeleassistenza() {
 }
 
 QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea) {
+  const DocumentoAttivoCartella doc = ServiziSuperiori().DocumentoAttivoPerCartella();
   QString n = SoloStampabili(numero).trimmed();
-  if (n.isEmpty()) n = QString::number(NumDocAttivo);
+  if (n.isEmpty()) n = QString::number(doc.numero);
   QStringList livelli;
   if (perTipo) {
-    const QString anno = QString::number(AnnoDocAttivo);
-    livelli << SoloStampabili(NomeTipoDocCorrente()).trimmed()
+    const QString anno = QString::number(doc.anno);
+    livelli << SoloStampabili(doc.nomeTipo).trimmed()
             << (anno.size() < 2 ? AllineaZeri(anno, 2) : anno)
-            << SoloStampabili(QString(CarattereBollettario()) + u'_' + n).trimmed();
+            << SoloStampabili(QString(doc.serie) + u'_' + n).trimmed();
   } else {
-    livelli << SiglaTipoDoc()
-            << SoloStampabili(QString::number(AnnoDocAttivo) + CarattereBollettario() +
-                              NumArchivioDocTesto() + u'_' + QString::number(NumDocAttivo))
+    livelli << doc.siglaTipo
+            << SoloStampabili(QString::number(doc.anno) + doc.serie + doc.archivio + u'_' +
+                              QString::number(doc.numero))
                    .trimmed();
   }
   QString relativa;

@@ -1,6 +1,5 @@
 #include "registry/tables/lookup_tables.h"
 
-#include "documents/store/document_totals.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -9,6 +8,7 @@
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
@@ -232,7 +232,7 @@ bool ScriviTabella() {
   } else {
     scritto = ScriviFileTestoRegistro(TabellaAperta, linee, EtichettaScrittura);
   }
-  AzzeraCacheAliquotaIva();
+  ServiziSuperiori().AzzeraCacheAliquotaIva();
   return scritto;
 }
 

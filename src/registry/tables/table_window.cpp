@@ -1,31 +1,25 @@
 #include "registry/tables/table_window.h"
 
-#include "documents/store/destination_payment_tables.h"
-#include "documents/store/document_lists.h"
-#include "documents/store/document_records.h"
-#include "documents/store/due_date_code_builder.h"
-#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/dates/dates.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/text/limits_flags.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/neighbour_services.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
-#include "receivables/payment_types.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
@@ -429,11 +423,12 @@ void TFormTabell::BitBtn4Click() {
   if (riga < 1) return;
   if (ModificaTabellaAttiva) {
     QString codice;
-    CreaCodiceScadenze(g.Cella(0, riga), true, codice);
+    ServiziSuperiori().CreaCodiceScadenze(g.Cella(0, riga), true, codice);
     g.ImpostaCella(0, riga, codice);
   } else {
     QString codice;
-    CreaCodiceScadenze(g.Cella(std::max(g.currentColumn(), 0), riga), false, codice);
+    ServiziSuperiori().CreaCodiceScadenze(g.Cella(std::max(g.currentColumn(), 0), riga), false,
+                                          codice);
   }
 }
 
@@ -664,8 +659,7 @@ void ScegliRicercaRapida(RecArchivio* archivio, const QString& corrente, QString
 void ScegliCodiceScadenze(const QString& corrente, bool scelta, RecArchivio* archivio,
                           QString& risultato) {
   if (TabellaPagamentiUnicaOk) {
-    ApriTabPagamenti(corrente, risultato);
-    TabellaConfermata = SceltaTabellaDestPag;
+    TabellaConfermata = ServiziSuperiori().ApriTabPagamenti(corrente, risultato);
     if (TabellaConfermata) {
       QString lista = risultato;
       CampoSuccessivo(lista);
@@ -706,7 +700,7 @@ void MostraTabellaCampo(RecArchivio* archivio, int numCampo) {
     for (int n : CampiPagamento(archivio))
       if (n == numCampo) {
         QString scartato;
-        ApriTabPagamenti(QString(), scartato);
+        ServiziSuperiori().ApriTabPagamenti(QString(), scartato);
         return;
       }
   }
@@ -717,7 +711,7 @@ void MostraTabellaCampo(RecArchivio* archivio, int numCampo) {
 void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore) {
   static const int campi[] = {0, 1, 2, 3, 4, 7, 5, 6, 25, 26, 27, 0, 9, 10};
   const int g = raggruppamento.isHidden() ? 0 : raggruppamento.currentIndex();
-  RecArchivio* archivio = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  RecArchivio* archivio = ServiziSuperiori().DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
   QString titolo;
   QString tabella;
   int posizione = 0;
@@ -725,13 +719,13 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore) {
     posizione = NumCampoAttivo(archivio, campi[g]);
   } else if (g >= 14) {
     const int q = g - 14;
-    if (q >= 1 && q <= NumDomandeDoc) {
-      const QString definizione = NomeDatoAggiuntivo[q];
+    if (q >= 1 && q <= ServiziSuperiori().NumDomandeDoc()) {
+      const QString definizione = ServiziSuperiori().NomeDatoAggiuntivo(q);
       titolo = PulisciTesto(definizione.section(QLatin1Char('['), 0, 0));
       posizione = CampoSegnapostoInTesto(archivio, definizione);
       if (!(archivio && posizione >= 1 && posizione <= archivio->Arita)) {
         posizione = 0;
-        tabella = NomeFileRisposte(q);
+        tabella = ServiziSuperiori().NomeFileRisposte(q);
       }
     }
   }
@@ -744,7 +738,8 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore) {
   }
   titolo += QStringLiteral(" (") + NomeBaseTabella(tabella) + QLatin1Char(')');
   if (g == 11) {
-    const QString tipo = ScegliTipoIncasso(archivio, DocDiVendita(), false);
+    const QString tipo =
+        ServiziSuperiori().ScegliTipoIncasso(archivio, ServiziSuperiori().DocDiVendita(), false);
     if (!tipo.isEmpty()) valore.setEditText(PulisciTesto(tipo.section(QLatin1Char('['), 0, 0)));
     return;
   }

@@ -1,21 +1,20 @@
 #include "registry/windows/categories_window.h"
 
-#include "cashjournal/active_account.h"
-#include "cashjournal/movement_codes.h"
+#include "foundation/dates/dates.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/dates/dates.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/neighbour_services.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/categories.h"
 
@@ -113,8 +112,8 @@ void TFormCateg::resizeEvent(QResizeEvent* evento) {
 void TFormCateg::Button_CodMovClick() {
   const int riga = StringGrid1->currentRow();
   if (riga < 1) return;
-  ImpostaContoAttivo(DesContoAttivo);
-  const QString codice = ScegliCodMov(false, false, false);
+  ServiziSuperiori().ImpostaContoAttivo(DesContoAttivo);
+  const QString codice = ServiziSuperiori().ScegliCodMov(false, false, false);
   if (codice.isEmpty()) return;
   StringGrid1->ImpostaCella(1, riga,
                             TogliParentesiQuadre(StringGrid1->Cella(1, riga)).trimmed() +

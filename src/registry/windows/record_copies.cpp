@@ -1,6 +1,5 @@
 #include "registry/windows/record_copies.h"
 
-#include "documents/lines/registry_record_services.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
@@ -14,6 +13,7 @@
 #include "platform/file_io.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_names.h"
+#include "registry/services/installed_services.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/progressive_codes.h"
 #include "registry/windows/article_variants_window.h"
@@ -199,7 +199,9 @@ void DuplicaNuovoLotto(TFormInser& f) {
   QString proposto;
   CodiceLotto(QString(), proposto);
   QString lotto;
-  if (!LeggiNomeLotto(proposto, QStringLiteral("Nome"), QStringLiteral("Lotto"), 0, lotto)) return;
+  if (!ServiziSuperiori().LeggiNomeLotto(proposto, QStringLiteral("Nome"), QStringLiteral("Lotto"),
+                                         0, lotto))
+    return;
   QString codice;
   CodiceSenzaSuffisso(f.ValoreCampoNum(1), codice);
   f.ImpostaCampoNum(1, PulisciTesto(codice) + QLatin1Char('+') + PulisciTesto(lotto));

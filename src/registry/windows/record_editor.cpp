@@ -17,6 +17,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
@@ -27,7 +28,6 @@
 #include "registry/windows/record_panels.h"
 #include "registry/windows/record_values.h"
 #include "registry/windows/search_window.h"
-#include "warehouse/registry_stock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -192,7 +192,7 @@ double QuantitaAttuale(const REC_254& record) {
 
 // The stock movement of an article whose current quantity an insertion or a change set.
 void RegistraMovimentoQuantita(int tipo, const QString& causale, double nuova, double vecchia) {
-  RegistraMovimentoAnagrafica(
+  ServiziSuperiori().RegistraMovimentoAnagrafica(
       tipo, GiornoLavoro, MeseLavoro, causale, LeggiCampoNumPulito(ARCHATT, RecordAttivo, 4),
       LeggiCampoNumPulito(ARCHATT, RecordAttivo, 3), LeggiCampoNumPulito(ARCHATT, RecordAttivo, 1),
       nuova, vecchia, AnnoLavoro);

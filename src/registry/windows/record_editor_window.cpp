@@ -1,6 +1,5 @@
 #include "registry/windows/record_editor_window.h"
 
-#include "documents/lines/registry_record_services.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/files/red_light.h"
@@ -18,12 +17,13 @@
 #include "platform/rtf_codec.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
-#include "receivables/registry_receivables.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/notes/record_notes.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/values/field_queries.h"
@@ -1053,7 +1053,7 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   }
   Mostra(!ModoInserimento, {ToolButton20}, {ApriCartella1});
   const bool ec = !ModoInserimento && !articoli && tipo != APersonale78 &&
-                  ConsentiEstrattoContoOk && !EstrattoContoAperto;
+                  ConsentiEstrattoContoOk && !ServiziSuperiori().EstrattoContoAperto();
   Mostra(ec, {BitBtn_EC}, {EstrattoConto1});
   Button_Dupl->setVisible(!ec && salvaNuovo);
   Button_Dupl->setToolTip(QStringLiteral("Salva il tutto come un nuovo ") + elemento +

@@ -1,7 +1,5 @@
 #include "registry/windows/record_panels.h"
 
-#include "documents/lines/registry_record_services.h"
-#include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -18,31 +16,26 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
-#include "office/office_windows.h"
-#include "office/registry_mail.h"
-#include "office/support_log.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "platform/radio_group.h"
-#include "printing/registry_printing.h"
-#include "printing/registry_record_print.h"
-#include "receivables/registry_receivables.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/notes/record_notes.h"
 #include "registry/places/tax_code_window.h"
 #include "registry/services/installed_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/person_names.h"
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_values.h"
 #include "registry/windows/search_groups.h"
-#include "warehouse/registry_stock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -502,10 +495,10 @@ void HotLine(TFormInser& f, int modo, bool daHotLine, bool avvisa = true) {
   AreaCollegata(
       QStringLiteral("Hot-Line"), false,
       [&] {
-        confermato =
-            ApriHotLine(modo, tipo, f.ValoreCampoNum(25), NomeUtenteAttivo,
-                        IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(),
-                        codiceAuto, totali);
+        confermato = ServiziSuperiori().ApriHotLine(
+            modo, tipo, f.ValoreCampoNum(25), NomeUtenteAttivo,
+            IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(), codiceAuto,
+            totali);
       },
       avvisa);
   if (!confermato) return;
@@ -527,11 +520,12 @@ void RiepilogoHotLineEditor(TFormInser& f, bool stampa) {
   const int base = NumCampoAttivo(a, 28);
   bool inviata = false;
   AreaCollegata(QStringLiteral("Ricerca nell'Hot Line"), false, [&] {
-    ImpostaAnagraficaEmail(ElementoAttivo, a);
-    inviata = RiepilogoHotLine(codiceAuto, f.ValoreCampoNum(25),
-                               IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(),
-                               stampa, f.ValoreCampoNum(15), NomeUtenteAttivo);
-    AzzeraAnagraficaEmail();
+    ServiziSuperiori().ImpostaAnagraficaEmail(ElementoAttivo, a);
+    inviata = ServiziSuperiori().RiepilogoHotLine(
+        codiceAuto, f.ValoreCampoNum(25),
+        IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(), stampa,
+        f.ValoreCampoNum(15), NomeUtenteAttivo);
+    ServiziSuperiori().AzzeraAnagraficaEmail();
   });
   if (!inviata || !IndiceValido(base + 15, a->Arita)) return;
   QString quindicesimo = f.StringGridk1->Cella(0, base + 14);
@@ -618,7 +612,8 @@ void CollegaComandiPannelli(TFormInser& f) {
 
   const auto estrattoConto = [pf] {
     AreaCollegata(QStringLiteral("Estratto Conto"), true, [] {
-      ApriEstrattoConto(ARCHATT, ElementoAttivo, EditorInModifica(), DatoEstrattoConto, true);
+      ServiziSuperiori().ApriEstrattoConto(ARCHATT, ElementoAttivo, EditorInModifica(),
+                                           DatoEstrattoConto, true);
     });
   };
   Collega(f.EstrattoConto1, nullptr, estrattoConto);
@@ -629,9 +624,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     const int parte = a->TipoArc7 == AClienti7 ? 1 : a->TipoArc7 == AFornitori7 ? 2 : 0;
     const QString nome = ArticoliOk(a) ? QString() : pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Modifica Scadenze"), false, [&] {
-      ImpostaAnagraficaEmail(ElementoAttivo, a);
-      ApriScadenzarioNome(true, true, false, nome, parte, 0);
-      AzzeraAnagraficaEmail();
+      ServiziSuperiori().ImpostaAnagraficaEmail(ElementoAttivo, a);
+      ServiziSuperiori().ApriScadenzarioNome(true, true, false, nome, parte, 0);
+      ServiziSuperiori().AzzeraAnagraficaEmail();
     });
   });
 
@@ -641,8 +636,8 @@ void CollegaComandiPannelli(TFormInser& f) {
                                   ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
                                   : QString();
     AreaCollegata(QStringLiteral("Componi Email"), true, [&] {
-      ApriFinestraEmail(PulisciTesto(indirizzo), QString(), QString(), a, ElementoAttivo, 0,
-                        QString());
+      ServiziSuperiori().ApriFinestraEmail(PulisciTesto(indirizzo), QString(), QString(), a,
+                                           ElementoAttivo, 0, QString());
     });
   });
 
@@ -652,21 +647,23 @@ void CollegaComandiPannelli(TFormInser& f) {
                                   ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
                                   : QString();
     AreaCollegata(QStringLiteral("Word Interno"), true,
-                  [&] { ApriEditorTesti(PulisciTesto(indirizzo)); });
+                  [&] { ServiziSuperiori().ApriEditorTesti(PulisciTesto(indirizzo)); });
   });
 
   Collega(f.LettereDocumenti1, f.ToolButton18, [pf] {
     if (DatiModificatiOk && !pf->ToolButton_sav->isHidden() && pf->ToolButton_sav->isEnabled() &&
         Conferma(QStringLiteral("Salvare i dati per poterli utilizzare nelle Lettere/Documenti")))
       SalvaEContinua(*pf);
-    AreaCollegata(QStringLiteral("Lettere e Documenti"), true,
-                  [] { ApriLettereDocumenti(ARCHATT, true, false, false, false, true); });
+    AreaCollegata(QStringLiteral("Lettere e Documenti"), true, [] {
+      ServiziSuperiori().ApriLettereDocumenti(ARCHATT, true, false, false, false, true);
+    });
   });
 
   QObject::connect(f.ToolButton24, &QToolButton::clicked, &f, [] {
     SelezionaElementoCorrente(ARCHATT);
-    AreaCollegata(QStringLiteral("Etichette"), true,
-                  [] { StampaEtichette(ARCHATT, true, false, false, false, true, false); });
+    AreaCollegata(QStringLiteral("Etichette"), true, [] {
+      ServiziSuperiori().StampaEtichette(ARCHATT, true, false, false, false, true, false);
+    });
   });
 
   QObject::connect(f.ToolButton19, &QToolButton::clicked, &f, [pf] {
@@ -679,9 +676,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QString note =
         pf->RadioGroup_Help->ItemIndex() == 3 ? pf->RichEdit_Help->toPlainText() : QString();
     AreaCollegata(QStringLiteral("Stampa"), false, [&] {
-      ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
-      AnteprimaGrigliaRecord(*griglia, titolo, note);
-      AzzeraAnagraficaEmail();
+      ServiziSuperiori().ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
+      ServiziSuperiori().AnteprimaGrigliaRecord(*griglia, titolo, note);
+      ServiziSuperiori().AzzeraAnagraficaEmail();
     });
   });
 
@@ -689,8 +686,8 @@ void CollegaComandiPannelli(TFormInser& f) {
     const bool articoli = ArticoliOk(ARCHATT);
     const QString valore = pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Analisi P. Nota Magazzino"), true, [&] {
-      VisualizzaMovimentiArticolo(articoli ? valore : QString(), articoli ? QString() : valore,
-                                  false);
+      ServiziSuperiori().VisualizzaMovimentiArticolo(articoli ? valore : QString(),
+                                                     articoli ? QString() : valore, false);
     });
   });
 
@@ -698,7 +695,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QuantitaArticolo q{pf->ValoreCampoNum(22), pf->ValoreCampoNum(49), pf->ValoreCampoNum(47),
                              pf->ValoreCampoNum(68), pf->ValoreCampoNum(3)};
     AreaCollegata(QStringLiteral("Visualizza Q.tà Disponibile"), false,
-                  [&] { RiepilogoQuantita(q); });
+                  [&] { ServiziSuperiori().RiepilogoQuantita(q); });
   });
 
   QObject::connect(f.ToolButton_TabPrz, &QToolButton::clicked, &f, [pf] {
@@ -725,9 +722,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     std::array<QString, 3> valori;
     bool confermato = false;
     AreaCollegata(QStringLiteral("Visualizza Tabella Vuoti"), true, [&] {
-      confermato =
-          ElementoAttivo != nullptr && TabellaVuoti(a->TipoArc7 == AClienti7, EditorInModifica(),
-                                                    ElementoAttivo->CodiceInt, campi, valori);
+      confermato = ElementoAttivo != nullptr &&
+                   ServiziSuperiori().TabellaVuoti(a->TipoArc7 == AClienti7, EditorInModifica(),
+                                                   ElementoAttivo->CodiceInt, campi, valori);
     });
     if (!confermato) return;
     for (std::size_t i = 0; i < 3; ++i)
@@ -739,7 +736,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     const int codice = ElementoAttivo != nullptr ? ElementoAttivo->CodiceInt : 0;
     const QString nome = pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Listini per Categorie"), false,
-                  [&] { ListinoPerCategorie(codice, nome); });
+                  [&] { ServiziSuperiori().ListinoPerCategorie(codice, nome); });
   });
 
   QObject::connect(f.ToolButton22, &QToolButton::clicked, &f, [pf] {
@@ -748,7 +745,8 @@ void CollegaComandiPannelli(TFormInser& f) {
     QString conti;
     bool confermato = false;
     AreaCollegata(QStringLiteral("Conti di Prima Nota"), false, [&] {
-      confermato = ContiPrimaNotaFornitore(a, correnti, pf->ValoreCampoNum(1), conti);
+      confermato =
+          ServiziSuperiori().ContiPrimaNotaFornitore(a, correnti, pf->ValoreCampoNum(1), conti);
     });
     if (confermato) pf->ImpostaCampoPosizione(a->DAT.iNcRegPnot, conti);
   });
@@ -795,8 +793,9 @@ void CollegaComandiPannelli(TFormInser& f) {
       file = PercorsoHelp(PrefissoTabellaCampo(a->TipoArc7, catalogo, QString(), false) +
                           QStringLiteral(".rtf"));
     }
-    AreaCollegata(QStringLiteral("Informazioni sul Campo"), false,
-                  [&] { MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0); });
+    AreaCollegata(QStringLiteral("Informazioni sul Campo"), false, [&] {
+      ServiziSuperiori().MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0);
+    });
   });
 
   Collega(f.VisualizzaHelp1, f.ToolButton17, [] { ApriHelp(PaginaHelp); });

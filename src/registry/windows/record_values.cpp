@@ -1,7 +1,5 @@
 #include "registry/windows/record_values.h"
 
-#include "documents/store/destination_payment_tables.h"
-#include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -20,15 +18,16 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/interaction_port.h"
-#include "receivables/registry_receivables.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/registry_names.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/person_names.h"
 #include "registry/values/placeholders.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
@@ -442,8 +441,8 @@ void ApriTabellaDestinazioni(TFormInser& f) {
                            FormattaCampo(f.ValoreCampoNum(26)) +
                            FormattaCampo(f.ValoreCampoNum(27));
   QString scelto;
-  ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1);
-  if (!SceltaTabellaDestPag) return;
+  if (!ServiziSuperiori().ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1))
+    return;
   QString lista = scelto;
   f.ImpostaCampoNum(25, CampoSuccessivo(lista));
   f.ImpostaCampoNum(26, CampoSuccessivo(lista));
@@ -456,8 +455,7 @@ void ApriTabellaPagamenti(TFormInser& f, const std::array<int, 3>& campi) {
                            FormattaCampo(f.ValoreCampoNum(campi[1])) +
                            FormattaCampo(f.ValoreCampoNum(campi[2]));
   QString scelto;
-  ApriTabPagamenti(iniziale, scelto);
-  if (!SceltaTabellaDestPag) return;
+  if (!ServiziSuperiori().ApriTabPagamenti(iniziale, scelto)) return;
   QString lista = scelto;
   for (int numero : campi) f.ImpostaCampoNum(numero, CampoSuccessivo(lista));
 }
@@ -507,9 +505,11 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
   QString scelto = corrente;
   if ((clienti || fornitori) && a->DAT.NcIncPag > 0 &&
       posizione == NumCampoAttivo(a, a->DAT.NcIncPag) && !privata) {
-    if (ApriTipiPagamento(c.NomeCampo, tabella, corrente, posizione, EditorInModifica()) &&
+    QString tipoScelto;
+    if (ServiziSuperiori().ApriTipiPagamento(c.NomeCampo, tabella, corrente, posizione,
+                                             EditorInModifica(), tipoScelto) &&
         EditorInModifica())
-      f.ImpostaValore(riga, TipoPagamentoScelto.left(c.LunghCampo));
+      f.ImpostaValore(riga, tipoScelto.left(c.LunghCampo));
     ConvalidaRiga(f, riga, false, true, true);
     return;
   }

@@ -1,11 +1,11 @@
 #include "registry/windows/search_groups.h"
 
-#include "cashjournal/movement_codes.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/table_files.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ void Foglie(const std::vector<NodoGruppo>& nodi, std::vector<const NodoGruppo*>&
       if (percorso.size() > 5) troppoProfondo = true;
       QStringList testi;
       for (std::size_t k = 0; k + 1 < catena.size(); ++k) testi << catena[k]->testo.trimmed();
-      righe << PulisciControlli(CodMovDaGruppo(percorso))
+      righe << PulisciControlli(ServiziSuperiori().CodMovDaGruppo(percorso))
             << PulisciControlli(testi.join(QStringLiteral(" - ")));
     } else {
       Foglie(n.figli, catena, righe, troppoProfondo);
@@ -91,7 +91,8 @@ QString FileGruppiRicerca(int numArch) {
 
 QString FileGruppiCodiciMov() {
   return DirPrimaNota + QStringLiteral("/GruppiCodMov") +
-         QFileInfo(PercorsoCodiciMov()).completeBaseName() + QStringLiteral(".gmv");
+         QFileInfo(ServiziSuperiori().PercorsoCodiciMov()).completeBaseName() +
+         QStringLiteral(".gmv");
 }
 
 QString FileGruppiCodiciMovDefault() {

@@ -1,21 +1,21 @@
 #include "registry/windows/search_groups_window.h"
 
-#include "cashjournal/movement_codes.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/neighbour_services.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/table_files.h"
 
 #include <QCheckBox>
@@ -390,11 +390,11 @@ bool TFormRicCat::Salva() {
       bool troppoProfondo = false;
       const QStringList righe = RigheTabellaCodiciMov(albero, troppoProfondo);
       if (troppoProfondo) Avvisa(QStringLiteral("Max quattro livelli di sottogruppi"));
-      if (!ScriviFileTestoRegistro(PercorsoCodiciMov(), righe,
+      if (!ScriviFileTestoRegistro(ServiziSuperiori().PercorsoCodiciMov(), righe,
                                    QStringLiteral("SalvaCodiciMov >>> "))) {
         MostraErrore(QStringLiteral("Nel salvataggio codici movimento"));
       } else {
-        TabellaCodiciRiscritta = true;
+        ServiziSuperiori().SegnaTabellaCodiciRiscritta();
       }
     }
   }

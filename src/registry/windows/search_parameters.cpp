@@ -9,9 +9,9 @@
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/radio_group.h"
-#include "printing/result_windows.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/services/installed_services.h"
 #include "registry/windows/search_window.h"
 
 #include <QAction>
@@ -314,9 +314,9 @@ void EseguiAzioneRicerca() {
 void MemorizzaParametriRicerca() {
   TFormRicer* f = Finestra();
   if (!f) return;
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(),
-                                              CodiceConfigurazioneRicerca(f->Archivio->TipoArc7),
-                                              QString(), QString(), QString(), true, false, false);
+  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+      QString(), QString(), QString(), CodiceConfigurazioneRicerca(f->Archivio->TipoArc7),
+      QString(), QString(), QString(), true, false, false);
   SalvaParametriRicerca(file);
   f->Button_DefConf->setVisible(
       platform::EsisteFile(NomeFileRicercaDefault(f->Archivio->TipoArc7)));
@@ -325,9 +325,9 @@ void MemorizzaParametriRicerca() {
 void CaricaParametriMemorizzati() {
   TFormRicer* f = Finestra();
   if (!f) return;
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(),
-                                              CodiceConfigurazioneRicerca(f->Archivio->TipoArc7),
-                                              QString(), QString(), QString(), false, false, false);
+  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+      QString(), QString(), QString(), CodiceConfigurazioneRicerca(f->Archivio->TipoArc7),
+      QString(), QString(), QString(), false, false, false);
   if (CaricaParametriRicerca(file) && f->CheckBox_Avvia->isChecked()) EseguiAzioneRicerca();
 }
 

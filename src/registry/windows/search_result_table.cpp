@@ -1,6 +1,5 @@
 #include "registry/windows/search_result_table.h"
 
-#include "documents/lines/selection_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/system_settings.h"
@@ -16,12 +15,13 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
 #include "registry/windows/search_window.h"
-#include "warehouse/bills_of_materials.h"
+#include "registry/windows/selection_list.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -352,7 +352,7 @@ void TFormRicer::MostraAlbero() {
   ELEM* e = ElementoRiga(DrawGrid1->currentRow());
   if (!Archivio || !e) return;
   Archivio->PElemtr = e;
-  VisualizzaAlbero(Archivio, e);
+  ServiziSuperiori().VisualizzaAlbero(Archivio, e);
 }
 
 void TFormRicer::DecodificaCategorie() {

@@ -1,6 +1,6 @@
 #include "registry/windows/search_window.h"
 
-#include "documents/lines/selection_list.h"
+#include "registry/windows/selection_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"

@@ -2,8 +2,8 @@
 
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"
-#include "documents/store/header/number_chooser.h"
-#include "documents/types/document_output.h"
+#include "documents/header/number_chooser.h"
+#include "documents/output/document_output.h"
 #include "einvoice/document_einvoice.h"
 
 #include <QDateEdit>

@@ -17,7 +17,7 @@
 #include "documents/lines/rows_grid_columns.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/header_editor_window.h"
+#include "documents/header/header_editor_window.h"
 #include "registry/archive/archive_load.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "documents/store/deposits.h"
 
-#include "documents/store/header_fixture.h"
+#include "documents/header/header_fixture.h"
 
 namespace qo {
 namespace {

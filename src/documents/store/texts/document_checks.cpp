@@ -4,6 +4,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -14,7 +15,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/field_catalogue.h"
 #include "registry/values/field_queries.h"
-#include "retail/retail_settings.h"
 
 namespace qo {
 
@@ -128,7 +128,7 @@ void ControllaSegniNotaCredito() {
 }
 
 bool VenditaConUtentiPassword() {
-  return UtentiConPasswordOk && GestioneUtentiAttiva;
+  return ServiziDocumenti().UtentiConPasswordVendita() && GestioneUtentiAttiva;
 }
 
 int CriterioDuplicatiDoc() {

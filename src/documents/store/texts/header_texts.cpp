@@ -5,17 +5,16 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "receivables/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/values/placeholders.h"
-#include "warehouse/stock_movements.h"
 
 #include <QStringList>
 
@@ -74,7 +73,8 @@ QString TestoScadenzeDoc(int larghezza) {
   const Rec_TestFatt2v& t = Testata();
   if (TestoVuoto(t.sScadDoc)) {
     if (t.COPASC9 == 400) return QString();
-    return TestoScadenzeCodice(t.DGG, t.DMM, t.DAA, t.TOT_FATTURA, 1000, t.COPASC9);
+    return ServiziDocumenti().TestoScadenzeCodice(t.DGG, t.DMM, t.DAA, t.TOT_FATTURA, 1000,
+                                                  t.COPASC9);
   }
   QString testo;
   for (const auto& [data, importo] : ScadenzeMemorizzate())
@@ -98,7 +98,8 @@ QString ElencoRateDoc(int tipoPagamento) {
   QString date;
   QString rata;
   int numero = 0;
-  CalcolaScadenze(t.DGG, t.DMM, t.DAA, tipoPagamento, t.TOT_FATTURA, false, date, rata, numero);
+  ServiziDocumenti().CalcolaScadenze(t.DGG, t.DMM, t.DAA, tipoPagamento, t.TOT_FATTURA, false, date,
+                                     rata, numero);
   if (numero <= 0) return QString();
   const QStringList elencoDate = date.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const double importoRata = ConvertiReale(rata, CodFormatoImporti);
@@ -302,21 +303,6 @@ QString NomeIntestatarioDocPerData() {
   return NomeIntestatarioDoc();
 }
 
-void DividiNomeCognome(const QString& nome1, const QString& nome2, QString& primo,
-                       QString& secondo) {
-  if (TestoVuoto(nome1) || TestoVuoto(nome2)) {
-    DividiInDueParti(primo, secondo, nome1);
-    return;
-  }
-  QString riga2 = nome2;
-  if (riga2.toUpper().startsWith(QStringLiteral("DI "))) riga2 = riga2.mid(3);
-  DividiInDueParti(primo, secondo, riga2);
-  if (secondo.isEmpty()) {
-    primo = nome1;
-    secondo = riga2;
-  }
-}
-
 void DividiNomeCognomeDoc(QString& primo, QString& secondo) {
   DividiNomeCognome(Testata().DestFattNom1, Testata().DestFattNom2, primo, secondo);
 }
@@ -369,7 +355,8 @@ QString TestoSenzaTag(const QString& testo) {
 }
 
 QString TagAnagraficaDoc(int tipoMovimento) {
-  return TagAnagraficaCF(MovimentoScarico(tipoMovimento), Testata().Cap, Testata().NOMECLIFATT);
+  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), Testata().Cap,
+                         Testata().NOMECLIFATT);
 }
 
 // --- Processed numbers.

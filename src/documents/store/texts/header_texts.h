@@ -5,6 +5,8 @@
 // counterpart's name, totals, the reference tags that ledger entries carry and the tag that
 // links a text to a registry record; and the list of the numbers a batch processed.
 
+#include "registry/values/person_names.h"
+
 #include <QString>
 
 namespace qo {
@@ -84,9 +86,7 @@ QString NomeIntestatarioDocSemplice();
 QString NomeIntestatarioDocScelto(bool normalizzato);
 // Before 11 March 2019 the first name line alone, later NomeIntestatarioDoc.
 QString NomeIntestatarioDocPerData();
-// Splits a natural person's name lines into surname and first name.
-void DividiNomeCognome(const QString& nome1, const QString& nome2, QString& primo,
-                       QString& secondo);
+// DividiNomeCognome (registry/values/person_names.h) on the document's invoice name lines.
 void DividiNomeCognomeDoc(QString& primo, QString& secondo);
 
 // --- Totals.

@@ -1,0 +1,40 @@
+#include "documents/output/document_commands.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+void ApriStampaTipoDocumento(int tipoDocumento, int operazione) {
+  QO_NON_ANCORA_COSTRUITO("ApriStampaTipoDocumento", tipoDocumento, operazione);
+}
+
+void ApriTrasferimento(int tipo) {
+  QO_NON_ANCORA_COSTRUITO("ApriTrasferimento", tipo);
+}
+
+void ApriCancellaDocumenti(int tipoDocumento, int modo) {
+  QO_NON_ANCORA_COSTRUITO("ApriCancellaDocumenti", tipoDocumento, modo);
+}
+
+void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
+                     int anno, int serie) {
+  QO_NON_ANCORA_COSTRUITO("CancellaFattura", tipoDocumento, soloAggiornamenti, preimpostato, numero,
+                          anno, serie);
+}
+
+void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
+                 int serie) {
+  QO_NON_ANCORA_COSTRUITO("CancellaDdt", tipoDocumento, soloAggiornamenti, preimpostato, numero,
+                          anno, serie);
+}
+
+void ApriRiscritturaPnotaMag(bool riscrivi, bool quantitaAttuale) {
+  QO_NON_ANCORA_COSTRUITO("ApriRiscritturaPnotaMag", riscrivi, quantitaAttuale);
+}
+
+bool ApriParametriDocumento(int tipoDocumento) {
+  QO_NON_ANCORA_COSTRUITO("ApriParametriDocumento", tipoDocumento);
+  return false;
+}
+
+}  // namespace qo

@@ -1,0 +1,23 @@
+#pragma once
+
+// The output of documents (print, PDF, mail, certified mail, posting) as the document editor
+// opens it for one document.
+
+#include <QString>
+
+namespace qo {
+
+struct ElemElencoDoc;
+
+// The PDF file the last automatic PDF action made; empty when none.
+extern QString UltimoPdfCreato;
+// UltimoPdfCreato back to its start value (a file of the company in use);
+// AzzeraStatoRigheDocumentoAzienda calls it.
+void AzzeraStatoUscitaDocumento();
+
+// Opens the output window of a type (for one document number, or 0), optionally running one
+// action at once: 2 e-mail, 3 certified mail, 4 PDF files, 5 posting, 6 Filconad; any other
+// value shows the window.
+void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione);
+
+}  // namespace qo

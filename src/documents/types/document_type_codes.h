@@ -1,0 +1,20 @@
+#pragma once
+
+// The codes of the document types and the number of additional questions a type defines for
+// its headers: what the document types, the store and every folder above them share.
+
+namespace qo {
+
+constexpr int NumDomandeDoc = 33;  // additional questions of a header
+
+// Document type codes.
+constexpr int TipoDocFattura = 1;
+constexpr int TipoDocDdt = 2;
+constexpr int TipoDocOrdineCliente = 3;
+constexpr int TipoDocPreventivo = 4;
+constexpr int TipoDocFatturaAcquisto = 5;
+constexpr int TipoDocDdtAcquisto = 6;
+constexpr int TipoDocOrdineFornitore = 7;
+constexpr int TipoDocVenditaBanco = 30;
+
+}  // namespace qo

@@ -1,0 +1,78 @@
+#pragma once
+
+// Routines of the folders above the document types that the types, the document store and
+// the header editor call: the current document of the store (for the types), the rows editor, the ledgers (receivables, warehouse, cash
+// journal), the retail sale, printing and the e-invoice. Those folders cannot include the
+// subsystems above them, so the shell installs their routines at start
+// (InstallaServiziDocumenti). A service that is not installed keeps its default body, which
+// marks it as not built and gives the least result.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+namespace qo {
+
+struct ServiziSuperioriDocumenti {
+  // --- The document store: the current document, as the type parameters read it.
+  // The current type code (TipoDocAttivo) and whether it is a sales type (DocDiVendita).
+  std::function<int()> TipoDocAttivo;
+  std::function<bool()> DocDiVendita;
+  // NomeTipoDocSottotipo: the name of the current type (of a subtype, -1 the current one).
+  std::function<QString(int sottotipo)> NomeTipoDocSottotipo;
+  // TestoSerieBollettario: the series text of the current series.
+  std::function<QString()> TestoSerieBollettario;
+  // NomeFileSysDoc: the parameters file name of a type.
+  std::function<QString(int tipo)> NomeFileSysDoc;
+  // The current header carries social-security contributions or withholdings.
+  std::function<bool()> ContributiORitenuteTestata;
+
+  // --- The rows editor.
+  // AggiornaTitoloDettaglio: the rows editor's caption shows whether the document changed.
+  std::function<void()> AggiornaTitoloDettaglio;
+  // ConvertiRimanenzeVuoti: the party's returnables balance ("|" pairs of code and quantity)
+  // as the document's returnables text.
+  std::function<QString(const QString& saldo)> ConvertiRimanenzeVuoti;
+  // RicalcolaScadenzeDaAnagrafica: the due dates recomputed from the party's payment terms.
+  std::function<void()> RicalcolaScadenzeDaAnagrafica;
+
+  // --- Receivables and payables.
+  // CalcolaScadenze: the due dates of a payment-terms code for a document of that date and
+  // total: the dates separated by blanks, the instalment amount as text and their number.
+  std::function<void(int giorno, int mese, int anno, int codice, double totale, bool ultimaDiversa,
+                     QString& date, QString& rata, int& numero)>
+      CalcolaScadenze;
+  // TestoScadenzeCodice: the display text of the due dates of a code, cut to the width.
+  std::function<QString(int giorno, int mese, int anno, double totale, int larghezza, int codice)>
+      TestoScadenzeCodice;
+
+  // --- The warehouse and the cash journal.
+  // MovimentoScarico: the movement kind takes goods out of the warehouse.
+  std::function<bool(int tipo)> MovimentoScarico;
+  // NotaRegPrimaNotaUltima: the tag of the last cash-journal registration, " {PN=n}".
+  std::function<void(QString& testo)> NotaRegPrimaNotaUltima;
+
+  // --- The retail sale.
+  // Retail sales are tied to the logged-in user (UtentiConPasswordOk).
+  std::function<bool()> UtentiConPasswordVendita;
+
+  // --- Printing and the e-invoice.
+  // CaricaNomiDatiAggiuntivi: the additional-data names of a type's print module published to
+  // the type's parameters, then their default answers asked for with riempi.
+  std::function<int(const QString& modulo, const QString& estensione, bool riempi)>
+      CaricaNomiDatiAggiuntivi;
+  // VociModalitaPagamentoFE: the payment modes of the e-invoice, "MP01   contanti" and so on.
+  std::function<QStringList()> VociModalitaPagamentoFE;
+};
+
+// The installed services; every member is callable (a not-built service logs itself).
+ServiziSuperioriDocumenti& ServiziDocumenti();
+// Every service back to its default body (AzzeraStatoDocumenti calls it).
+void AzzeraServiziDocumenti();
+
+// The current type is one of tipi.
+bool TipoDocAttivoTra(std::initializer_list<int> tipi);
+
+}  // namespace qo

@@ -1,0 +1,149 @@
+#include "shell/service_installation.h"
+
+#include "cashjournal/active_account.h"
+#include "cashjournal/movement_codes.h"
+#include "cashjournal/registration_notes.h"
+#include "documents/lines/column_positions.h"
+#include "documents/lines/header_services.h"
+#include "documents/lines/price_table.h"
+#include "documents/lines/registry_record_services.h"
+#include "documents/lines/rows_editor_preparation.h"
+#include "documents/store/destination_payment_tables.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/due_date_code_builder.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
+#include "einvoice/document_einvoice.h"
+#include "office/office_windows.h"
+#include "office/registry_mail.h"
+#include "office/support_log.h"
+#include "printing/print_layout_services.h"
+#include "printing/registry_printing.h"
+#include "printing/registry_record_print.h"
+#include "printing/result_windows.h"
+#include "receivables/due_dates.h"
+#include "receivables/payment_types.h"
+#include "receivables/registry_receivables.h"
+#include "registry/services/installed_services.h"
+#include "retail/retail_settings.h"
+#include "warehouse/bills_of_materials.h"
+#include "warehouse/registry_stock.h"
+#include "warehouse/stock_movements.h"
+
+#include <iterator>
+
+namespace qo {
+
+void InstallaServiziSuperioriArchivi() {
+  ServiziSuperioriArchivi& s = ServiziSuperiori();
+  s.TabellaPrezzi = [](int numero, const QString& codice, const QString& descrizione, int tipo) {
+    return int(TabellaPrezzi(numero, codice, descrizione, tipo, 0.0, 0.0, 0.0));
+  };
+  s.ImpostaColonneDettaglio = ImpostaColonneDettaglio;
+  s.LeggiNomeLotto = LeggiNomeLotto;
+  s.RiepilogoQuantita = RiepilogoQuantita;
+  s.TabellaVuoti = TabellaVuoti;
+  s.ContiPrimaNotaFornitore = ContiPrimaNotaFornitore;
+
+  s.NomiBollettari = [] {
+    QStringList nomi;
+    for (int n = 0; n <= UltimoBollettario(); ++n) nomi << NomeBollettario(n);
+    return nomi;
+  };
+  s.BollettarioUnico = [] { return BollettarioUnico(); };
+  s.BollettarioCorrente = [] { return BollettarioCorrente(); };
+  s.DocumentoAttivoPerCartella = [] {
+    DocumentoAttivoCartella d;
+    d.nomeTipo = NomeTipoDocCorrente();
+    d.siglaTipo = SiglaTipoDoc();
+    d.anno = AnnoDocAttivo;
+    d.numero = NumDocAttivo;
+    d.serie = CarattereBollettario();
+    d.archivio = NumArchivioDocTesto();
+    return d;
+  };
+  s.AzzeraCacheAliquotaIva = AzzeraCacheAliquotaIva;
+  s.CreaCodiceScadenze = CreaCodiceScadenze;
+  s.ApriTabellaDestPag = [](const QString& suffissoTitolo, const QString& nome,
+                            const QString& iniziale, QString& risultato, int tipo) {
+    ApriTabellaDestPag(suffissoTitolo, nome, iniziale, risultato, tipo);
+    return SceltaTabellaDestPag;
+  };
+  s.ApriTabPagamenti = [](const QString& iniziale, QString& risultato) {
+    ApriTabPagamenti(iniziale, risultato);
+    return SceltaTabellaDestPag;
+  };
+  s.CercaArticoloCodice = CercaArticoloCodice;
+  s.DocDiVendita = [] { return DocDiVendita(); };
+  s.NumDomandeDoc = [] { return NumDomandeDoc; };
+  s.NomeDatoAggiuntivo = [](int n) {
+    return n >= 0 && n < int(std::size(NomeDatoAggiuntivo)) ? NomeDatoAggiuntivo[n] : QString();
+  };
+  s.NomeFileRisposte = NomeFileRisposte;
+
+  s.HaDistintaBase = HaDistintaBase;
+  s.VisualizzaAlbero = VisualizzaAlbero;
+  s.RegistraMovimentoAnagrafica = RegistraMovimentoAnagrafica;
+  s.VisualizzaMovimentiArticolo = VisualizzaMovimentiArticolo;
+  s.ListinoPerCategorie = ListinoPerCategorie;
+
+  s.EstrattoContoAperto = [] { return EstrattoContoAperto; };
+  s.ApriEstrattoConto = ApriEstrattoConto;
+  s.ApriScadenzarioNome = ApriScadenzarioNome;
+  s.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
+                           const QString& corrente, int posizione, bool scelta, QString& scelto) {
+    const bool ok = ApriTipiPagamento(nomeCampo, tabella, corrente, posizione, scelta);
+    scelto = TipoPagamentoScelto;
+    return ok;
+  };
+  s.ScegliTipoIncasso = ScegliTipoIncasso;
+
+  s.ImpostaContoAttivo = ImpostaContoAttivo;
+  s.ScegliCodMov = ScegliCodMov;
+  s.PercorsoCodiciMov = PercorsoCodiciMov;
+  s.CodMovDaGruppo = CodMovDaGruppo;
+  s.SegnaTabellaCodiciRiscritta = [] { TabellaCodiciRiscritta = true; };
+
+  s.ApriFinestraEmail = ApriFinestraEmail;
+  s.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
+  s.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
+  s.ApriEditorTesti = ApriEditorTesti;
+  s.ApriLettereDocumenti = ApriLettereDocumenti;
+  s.ApriHotLine = ApriHotLine;
+  s.RiepilogoHotLine = RiepilogoHotLine;
+
+  s.StampaEtichette = StampaEtichette;
+  s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
+  s.MostraTestoRtf = MostraTestoRtf;
+  s.GestioneConfigurazioni = GestioneConfigurazioni;
+  s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
+}
+
+void InstallaServiziDocumenti() {
+  ServiziSuperioriDocumenti& s = ServiziDocumenti();
+  s.TipoDocAttivo = [] { return int(TipoDocAttivo); };
+  s.DocDiVendita = [] { return DocDiVendita(); };
+  s.NomeTipoDocSottotipo = NomeTipoDocSottotipo;
+  s.TestoSerieBollettario = TestoSerieBollettario;
+  s.NomeFileSysDoc = NomeFileSysDoc;
+  s.ContributiORitenuteTestata = [] {
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    return t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0;
+  };
+  s.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
+  s.ConvertiRimanenzeVuoti = ConvertiRimanenzeVuoti;
+  s.RicalcolaScadenzeDaAnagrafica = RicalcolaScadenzeDaAnagrafica;
+  s.CalcolaScadenze = CalcolaScadenze;
+  s.TestoScadenzeCodice = TestoScadenzeCodice;
+  s.MovimentoScarico = MovimentoScarico;
+  s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
+  s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
+  s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
+  s.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
+}
+
+}  // namespace qo

@@ -1,0 +1,15 @@
+#pragma once
+
+// The services that the shell installs at start for the folders below it: the routines of the
+// document store and editor, the ledgers, printing and the office tools that the registries'
+// windows call (registry/services/installed_services.h) and those that the document types, the
+// document store and the header editor call (documents/types/installed_services.h).
+
+namespace qo {
+
+// Installs the registries' services of the subsystems above them.
+void InstallaServiziSuperioriArchivi();
+// Installs the services of the subsystems above the document types, store and header editor.
+void InstallaServiziDocumenti();
+
+}  // namespace qo

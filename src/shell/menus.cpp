@@ -7,7 +7,7 @@
 #include "admin/start_services.h"
 #include "analysis/analysis_windows.h"
 #include "cashjournal/journal_windows.h"
-#include "documents/lines/editing_loop.h"
+#include "documents/lines/saving/editing_loop.h"
 #include "documents/store/due_date_code_builder.h"
 #include "documents/header/series_choice.h"
 #include "documents/summaries/document_summaries.h"

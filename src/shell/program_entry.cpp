@@ -2,7 +2,7 @@
 
 #include "admin/system_settings_window.h"
 #include "documents/header/header_editor_window.h"
-#include "documents/lines/line_editor_windows.h"
+#include "documents/lines/editor/line_editor_windows.h"
 #include "documents/store/document_record_listing.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"

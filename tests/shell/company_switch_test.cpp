@@ -1,9 +1,9 @@
 #include "shell/company_switch.h"
 
 #include "cashjournal/active_account.h"
-#include "documents/lines/article_lookups.h"
-#include "documents/lines/line_editor_windows.h"
-#include "documents/lines/price_table.h"
+#include "documents/lines/entry/article_lookups.h"
+#include "documents/lines/editor/line_editor_windows.h"
+#include "documents/lines/entry/price_table.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/header/header_store.h"

@@ -7,7 +7,7 @@
 #include "shell/main_window_commands.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
-#include "documents/lines/editing_loop.h"
+#include "documents/lines/saving/editing_loop.h"
 #include "documents/store/document_records.h"
 #include "documents/summaries/document_summaries.h"
 #include "foundation/dates/dates.h"

@@ -2,7 +2,7 @@
 // first showing with its start-time jobs, the unattended web-shop run, the close query
 // and the close-down.
 
-#include "documents/lines/line_editor_windows.h"
+#include "documents/lines/editor/line_editor_windows.h"
 #include "documents/header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/dates.h"

@@ -6,10 +6,10 @@
 // scripted port (its handler closes it with the next code of a queue, after an optional change
 // of the rows), the output and the e-invoice dispatch recorded.
 
-#include "documents/lines/editing_loop.h"
-#include "documents/lines/editor_totals.h"
-#include "documents/lines/line_editor_windows.h"
-#include "documents/lines/rows_grid_columns.h"
+#include "documents/lines/saving/editing_loop.h"
+#include "documents/lines/totals/editor_totals.h"
+#include "documents/lines/editor/line_editor_windows.h"
+#include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"

@@ -1,4 +1,4 @@
-#include "documents/lines/editing_loop.h"
+#include "documents/lines/saving/editing_loop.h"
 
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"

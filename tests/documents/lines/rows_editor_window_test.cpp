@@ -1,9 +1,9 @@
 // The rows editor's window: its buttons and menus reach their commands, the commands that
 // decide something themselves, the grid's events and the controls of the pages.
 
-#include "documents/lines/rows_editor_commands.h"
+#include "documents/lines/editor/rows_editor_commands.h"
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/totals_panel.h"
+#include "documents/lines/totals/totals_panel.h"
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"

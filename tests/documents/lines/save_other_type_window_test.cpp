@@ -1,4 +1,4 @@
-#include "documents/lines/save_other_type_window.h"
+#include "documents/lines/editor/save_other_type_window.h"
 
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"

@@ -1,7 +1,7 @@
 #include "documents/lines/notes/document_notes.h"
 
 #include "registry/notes/record_notes.h"
-#include "documents/lines/rows_editor_window.h"
+#include "documents/lines/editor/rows_editor_window.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
 #include "documents/store/row_codes.h"

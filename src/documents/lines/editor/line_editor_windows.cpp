@@ -1,0 +1,48 @@
+#include "documents/lines/editor/line_editor_windows.h"
+
+#include "documents/header/state_reset.h"
+#include "documents/lines/entry/article_lookups.h"
+#include "documents/lines/grid/column_positions.h"
+#include "documents/lines/saving/editing_loop.h"
+#include "documents/lines/totals/editor_totals.h"
+#include "documents/lines/grid/grid_row_versions.h"
+#include "documents/lines/grid/grid_to_rows.h"
+#include "documents/lines/entry/line_entry.h"
+#include "documents/lines/notes/document_notes.h"
+#include "documents/lines/entry/price_table.h"
+#include "documents/lines/entry/row_formulas.h"
+#include "documents/lines/editor/rows_editor_preparation.h"
+#include "documents/lines/grid/rows_grid_columns.h"
+#include "documents/lines/grid/rows_grid_painting.h"
+#include "documents/lines/totals/totals_panel.h"
+#include "documents/output/document_output.h"
+
+namespace qo {
+
+void AzzeraStatoRigheDocumentoAzienda() {
+  AzzeraStatoArticoloAttivo();
+  AzzeraStatoTabellePrezzi();
+  AzzeraStatoTestataDocumentoAzienda();
+  AzzeraStatoUscitaDocumento();
+}
+
+void AzzeraStatoRigheDocumento() {
+  delete FormMfat3;
+  FormMfat3 = nullptr;
+  AzzeraStatoRigheDocumentoAzienda();
+  AzzeraStatoTotaliDettaglio();
+  AzzeraStatoVersioniRighe();
+  AzzeraStatoGrigliaRighe();
+  AzzeraStatoImmissioneRighe();
+  AzzeraStatoFormuleRighe();
+  AzzeraStatoPreparazioneDettaglio();
+  AzzeraStatoColonneDettaglio();
+  AzzeraStatoColoriDettaglio();
+  AzzeraStatoPannelloDettaglio();
+  AzzeraStatoCicloDocumento();
+  AzzeraStatoPosizioniColonne();
+  AzzeraStatoNoteDocumento();
+  AzzeraStatoTestataDocumento();
+}
+
+}  // namespace qo

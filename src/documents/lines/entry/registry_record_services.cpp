@@ -1,0 +1,33 @@
+#include "documents/lines/entry/registry_record_services.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
+                    int tipo, QString& nome) {
+  QO_NON_ANCORA_COSTRUITO("LeggiNomeLotto", proposto, etichetta, tipo);
+  nome = proposto;
+  return false;
+}
+
+void RiepilogoQuantita(const QuantitaArticolo& quantita) {
+  QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita", quantita.descrizione);
+}
+
+bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
+                  std::array<QString, 3>& valori) {
+  QO_NON_ANCORA_COSTRUITO("TabellaVuoti", cliente, modifica, codiceInterno);
+  campi = {};
+  valori = {};
+  return false;
+}
+
+bool ContiPrimaNotaFornitore(RecArchivio* archivio, const QString& correnti, const QString& nome,
+                             QString& conti) {
+  QO_NON_ANCORA_COSTRUITO("ContiPrimaNotaFornitore", correnti, nome);
+  conti = correnti;
+  return false;
+}
+
+}  // namespace qo

@@ -1,0 +1,281 @@
+#include "documents/lines/saving/document_save.h"
+
+#include "documents/lines/saving/editing_loop.h"
+#include "documents/lines/grid/grid_to_rows.h"
+#include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/save_other_type_window.h"
+#include "documents/store/deposits.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_row_services.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/files/document_lookups.h"
+#include "documents/header/party_binding.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/store/texts/document_checks.h"
+#include "documents/types/document_type_parameters.h"
+#include "einvoice/document_einvoice.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/missing_commands.h"
+#include "warehouse/document_stock_services.h"
+
+#include <QStringList>
+
+namespace qo {
+
+namespace {
+
+constexpr int CodiceIntestatarioDaSostituire = 9999993;
+// A last-change time below this date value (March 2023) is not a real moment.
+constexpr double DataValoreMinimaModifica = 45000.0;
+
+// A variant of type 3 is being saved (the header's date check stays quiet for it).
+bool SalvataggioAltroTipoInCorso = false;
+
+bool OrdineNonContabilizzato(bool nonContabilizzato) {
+  return nonContabilizzato && TipoDocInInsieme({TipoDocOrdineCliente, TipoDocOrdineFornitore}) &&
+         AggiornaImpegnatoSpuntato() && GestioneImpegnatoAttiva();
+}
+
+// The committed quantities of the rows as stored: taken off (or put back) while the rows in
+// hand, which the save is about to write, stay aside.
+void ImpegnatoRigheMemorizzate(bool incrementa) {
+  ARTC* inMano = RigheDocAttivo;
+  ARTC* ultima = UltimaRigaDocAttivo;
+  RigheDocAttivo = nullptr;
+  UltimaRigaDocAttivo = nullptr;
+  LeggiDettaglioCorrente(true, true, true, false);
+  if (incrementa)
+    IncrementaImpegnato();
+  else
+    DecrementaImpegnato();
+  LiberaRigheDoc();
+  RigheDocAttivo = inMano;
+  UltimaRigaDocAttivo = ultima;
+}
+
+// Items 7 and 8 of the e-invoice data text (items joined by "~", counted from 1) emptied.
+void SvuotaDatiInvioFE() {
+  QString& dati = TestataDocAttiva.REC.sFattutaPa;
+  QStringList voci = dati.split(QLatin1Char('~'));
+  for (int voce : {8, 7}) {
+    if (voci.size() >= voce) voci[voce - 1].clear();
+  }
+  dati = voci.join(QLatin1Char('~'));
+}
+
+// The variant asks its answer: a confirmation, a series or a type; without it the document is
+// saved as it is.
+bool ConfermaVariante(int variante, const QString& paginaHelp) {
+  switch (variante) {
+    case 1:
+      return ConfermaTradotto(QStringLiteral("Confermi salvataggio come nuovo doc."));
+    case 2:
+    case 4:
+    case 5:
+      return FinestreEditor().BollettarioSalvataggio();
+    case 3:
+      return SalvaDocumentoAltroTipo(paginaHelp);
+    default:
+      return false;
+  }
+}
+
+// The numbering of the copy: the next number of its series; a duplicate (4, 5) keeps the
+// source's number when that lies at or after it, or when the person prefers it.
+void NumeraCopia(int variante, int numeroOrigine) {
+  ProssimoNumeroDoc();
+  if (variante != 4 && variante != 5) return;
+  if (numeroOrigine >= NumDocAttivo ||
+      ConfermaTradotto(QStringLiteral("Confermi salvataggio sul progressivo precedente ") +
+                       QString::number(numeroOrigine) +
+                       QStringLiteral(" invece del nuovo progressivo ") +
+                       QString::number(NumDocAttivo)))
+    NumDocAttivo = numeroOrigine;
+}
+
+// The output the person asked for with the save; a part of it not built yet is told, naming
+// the command that asked for it.
+void OutputDopoSalvataggio(int passo) {
+  FinestreDocumento& finestre = FinestreEditor();
+  if (passo >= 30 && passo <= 39) {
+    EseguiComandoAvvisando(QStringLiteral("Stampa..."), [&finestre] {
+      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
+    });
+  } else if (passo >= 40) {
+    EseguiComandoAvvisando(
+        TipoInvioDocXml ? QStringLiteral("Invio -> pec") : QStringLiteral("Firma"), [&finestre] {
+          if (!TipoInvioDocXml)
+            finestre.FirmaXml(1);
+          else if (ContabilizzaInPec)
+            finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
+          else
+            finestre.InvioXml();
+        });
+  }
+}
+
+}  // namespace
+
+QString TestoVarianteSalvataggio(int variante) {
+  switch (variante) {
+    case 1:
+      return QStringLiteral("Salva come Nuovo doc.");
+    case 3:
+      return QStringLiteral("Esporta doc.");
+    case 2:
+    case 4:
+    case 5:
+      return QStringLiteral("Salva su altro bollettario (Tp=") + QString::number(variante) +
+             QLatin1Char(')');
+    default:
+      return QString();
+  }
+}
+
+void PreparaDocumentoPerSalvataggio() {
+  if (SommaQuantitaColonna1) RiepilogaQuantitaCodice();
+  AzzeraDomandeRisposte();
+  RegistraTestata(!SalvataggioAltroTipoInCorso);
+  ImpostaDateDettaglio();
+  DistribuisciCostiCommerciali();
+  ChiudiModificaDettaglio();
+  if (EliminaRigheCodiceQta0) EliminaRigheDettaglio(1);
+  if (EliminaRigheSenzaCodiceQta0) EliminaRigheDettaglio(2);
+  if (EliminaRigheVuote) EliminaRigheDettaglio(3);
+  if (GestioneCauzioni == 2) CalcolaCauzioni();
+  ControllaTabellaIvaRighe();
+  ControllaSegniNotaCredito();
+}
+
+void AggiornaScadenzeSalvataggio() {
+  if (RicalcoloScadenzeBloccato() || (!DocModificabileOk && VarianteSalvataggio == 0)) return;
+  if (CalcolaScadenzeDocumento(false, true)) TestataDocAttiva.REC.sScadDoc = TestoTabellaScadenze();
+}
+
+EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocumento,
+                                     bool nonContabilizzato, const QString& paginaHelp) {
+  // Whether to save: only a changed, editable document, with the person's consent.
+  if (passo <= 4 &&
+      !(DettaglioModificato && DocModificabileOk &&
+        (SalvaSenzaConferma || ConfermaTradotto(QStringLiteral("Vuoi salvare le modifiche")))))
+    return EsitoFaseSalvataggio::NonSalvato;
+
+  // What a failed write puts back: the document as it was, its type's parameters, the
+  // committed quantities.
+  RecParamDocAus primaDelSalvataggio;
+  SalvaContestoDocAus(primaDelSalvataggio);
+  const bool nuovoPrima = NuovoDocumento;
+  const int numeroOrigine = NumDocAttivo;
+
+  // The variant, when its answer comes.
+  const bool venditaOrigine = DocDiVendita();
+  const int variante = VarianteSalvataggio > 0 && ConfermaVariante(VarianteSalvataggio, paginaHelp)
+                           ? VarianteSalvataggio
+                           : 0;
+
+  // The committed quantities and the posting checks before writing.
+  bool impegnatoTolto = false;
+  bool impegnatoAggiunto = false;
+  if (variante == 0 && DocModificabileOk && OrdineNonContabilizzato(nonContabilizzato)) {
+    ImpegnatoRigheMemorizzate(false);
+    impegnatoTolto = true;
+    LogDocumento(QStringLiteral("Decrementa Impegnato"));
+  }
+  if (variante > 0) {
+    LogDocumento(TestoVarianteSalvataggio(variante));
+    if (TipoDocAttivo == TipoDocFattura && TestataDocAttiva.REC.FatturaPaOk) SvuotaDatiInvioFE();
+  }
+  SalvataggioAltroTipoInCorso = variante == 3;
+  PreparaDocumentoPerSalvataggio();
+  SalvataggioAltroTipoInCorso = false;
+  if (variante == 5) RaggruppaRighe(RaggruppamentoArticoli, RaggruppaConDescrizione);
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (variante == 3 && DocDiVendita() != venditaOrigine) {
+    t.NOMECLIFATT = CodiceIntestatarioDaSostituire;
+    ChiaveDocAttiva.REC.NOMECLIFATT = CodiceIntestatarioDaSostituire;
+    t.DestFattNom1 = QStringLiteral("N.B. >>> sostituire >>> ") + t.DestFattNom1;
+    MostraTreParti(QStringLiteral("Ricordarsi di sostituire il "),
+                   DocDiVendita() ? QStringLiteral("Cliente") : QStringLiteral("Fornitore"),
+                   QStringLiteral(" nel documento creato"));
+  }
+  if ((variante > 0 || DocModificabileOk) && OrdineNonContabilizzato(nonContabilizzato)) {
+    IncrementaImpegnato();
+    impegnatoAggiunto = true;
+    LogDocumento(QStringLiteral("Incrementa Impegnato"));
+  }
+  if (variante > 0) {
+    EsitoSalvataggio = 2;
+    if (variante != 3 && variante != 4 && variante != 5) AnnoDocAttivo = AnnoLavoro;
+    if (variante >= 2) {
+      CaricaParamDocCorrente();
+      t.NomeDoc = NomeDocumento;
+    }
+    NumeraCopia(variante, numeroOrigine);
+    const bool dateOdierne =
+        !(variante == 4 || variante == 5 || (variante == 3 && AnnoDocAttivo != AnnoLavoro));
+    InizializzaTestataNuova(dateOdierne);
+    if (variante == 3) ImpostaAnnoDateTestata();
+    PreparaChiaveNuovoDoc();
+    NuovoDocumento = true;
+    SalvaContestoDoc(ContestoDaRiaprire);
+  } else {
+    EsitoSalvataggio = 1;
+  }
+  if (DocModificabileOk || variante > 0) {
+    CalcolaTotaliDocumento();
+    AggiornaScadenzeSalvataggio();
+  }
+  if (!ListiniSoloInStampa && AggiornaListiniPers != 0 && t.NOMECLIFATT > 0 && !t.NotaCreditoOk)
+    AggiornaListiniPersonalizzati(t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
+  if (variante > 0) {
+    AzzeraRifDistintaRighe(DistintaBaseDocumentiOk);
+    AzzeraDatiFEDocumento(false);
+  }
+  DuplicaDistinteRighe();
+  if (variante == 0) {
+    RipristinaContestoDoc(contestoDocumento);
+    if (!NuovoDocumento) t.NumUtenteMod5 = static_cast<std::uint8_t>(CodiceUtenteCorrente());
+  }
+  if (OraUltimaModifica > DataValoreMinimaModifica && OraUltimaModifica > t.DataUltmMod)
+    t.DataUltmMod = OraUltimaModifica;
+  if (ControlloTotaliXmlAttivo() && !NuovoDocumento && variante == 0 && t.FatturaPaOk &&
+      TipoDocInInsieme(TipiDocFatture))
+    ControllaTotFat_Xml();
+  ControllaIvaZeroRighe();
+
+  // The write. A save the store refused (it told why) leaves everything as before it: the
+  // document, its number, the committed quantities; nothing is logged or output.
+  if (!SalvaDocumentoCompleto(NuovoDocumento)) {
+    if (impegnatoAggiunto) DecrementaImpegnato();
+    RipristinaContestoDocAus(primaDelSalvataggio);
+    CaricaParamDocCorrente();
+    if (impegnatoTolto) ImpegnatoRigheMemorizzate(true);
+    NuovoDocumento = nuovoPrima;
+    ContestoDaRiaprire.NumDoc = 0;
+    EsitoSalvataggio = 0;
+    return EsitoFaseSalvataggio::Fallito;
+  }
+  DocSalvato = true;
+  if ((ModoOffLine == 1 || ModoOffLine == 3) && (NuovoDocumento || EsportaOnLineOk))
+    SalvaCopiaOffLine(false);
+  NumDocCreato = QString::number(NumDocAttivo);
+  DataDocCreato = FormattaData(t.DGG, t.DMM, t.DAA);
+  if (variante == 0) AvvisaDatiAggiuntiviMancanti();
+  LogDocumento(NuovoDocumento ? QStringLiteral("Ins.") : QStringLiteral("Mod."));
+  SegnaDettaglioModificato(false);
+  OraUltimaModifica = 0.0;
+  AggiornaUltimoNumero();
+
+  // The output asked for.
+  OutputDopoSalvataggio(passo);
+  return EsitoFaseSalvataggio::Salvato;
+}
+
+}  // namespace qo

@@ -6,6 +6,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
@@ -102,6 +103,7 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
   NumDocAttivo = 1234567;
   for (bool (*scrivi)() : {AggiornaUltimoNumero, ScriviUltimoNumero}) {
     porta().messaggi.clear();
+    OraUltimoErrore = QDateTime();  // each writer's error is news, not a repeat held back
     {
       test::DiscoPieno pieno(4);  // "10\r\n" fits, "1234567\r\n" does not
       EXPECT_FALSE(scrivi());
@@ -111,7 +113,8 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
     ASSERT_EQ(porta().messaggi.size(), 1u);
     const QString& testo = porta().messaggi[0].testo;
     EXPECT_TRUE(
-        testo.startsWith(QStringLiteral("Impossibile salvare l'ultimo numero usato (1234567)")))
+        testo.startsWith(
+            QStringLiteral("Errore: Impossibile salvare l'ultimo numero usato (1234567)")))
         << testo.toStdString();
     EXPECT_TRUE(testo.contains(QFileInfo(NomeFileDoc(QStringLiteral("NID"), false)).fileName()));
   }

@@ -62,7 +62,11 @@ TEST_F(ProgrammaArchivioDoc, DISABLED_Esegui) {
   DirArchivi = qEnvironmentVariable("QO_DOC_ARCHIVI");
   ASSERT_FALSE(DirArchivi.isEmpty());
   const QString ruolo = qEnvironmentVariable("QO_DOC_RUOLO");
-  for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  {
+    // Yes to every question of a busy number or store, however many the race brings.
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  }
   InizializzaNumero = false;
   if (ruolo == QLatin1String("nuovi")) {
     // A station that saves new invoices, numbered as the number chooser does.

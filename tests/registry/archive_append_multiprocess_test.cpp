@@ -33,7 +33,11 @@ TEST_F(AccodaFiglio, DISABLED_Esegui) {
   NumTentativiRete = 20;
   ScalaAttesaTentativi = 0.005;
   const int quanti = qEnvironmentVariable("QO_ACCODA_RECORD").toInt();
-  for (int i = 0; i < 100000; ++i) porta().Rispondi(1);  // "Archivio occupato, riprovare": yes
+  {
+    // "Archivio occupato, riprovare": yes, however many the race brings.
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  }
 
   test::ContestoProva a;
   ASSERT_TRUE(CaricaArchivio(a.p, Prova, false, true));

@@ -190,7 +190,7 @@ TEST_F(StrutturaArchivioTest, AFullDiskKeepsEachDescriptionFileAndTellsThePerson
     file.close();
     ASSERT_EQ(porta().messaggi.size(), 1u);
     EXPECT_TRUE(
-        porta().messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare il file")));
+        porta().messaggi[0].testo.startsWith(QStringLiteral("Errore: Impossibile salvare il file")));
     EXPECT_TRUE(porta().messaggi[0].testo.contains(QFileInfo(percorso).fileName()))
         << porta().messaggi[0].testo.toStdString();
   }

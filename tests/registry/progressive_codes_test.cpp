@@ -183,7 +183,11 @@ TEST_F(CodiciFiglio, DISABLED_Esegui) {
   NumPostazioni = 9;
   NumTentativiRete = 20;
   ScalaAttesaTentativi = 0.005;
-  for (int i = 0; i < 100000; ++i) porta().Rispondi(1);  // "occupato, riprovare": yes
+  {
+    // "occupato, riprovare": yes, however many the race brings.
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  }
   test::ContestoProva a;
   ASSERT_TRUE(CaricaArchivio(a.p, Prova, false, true));
   a->DAT.NUMC_CODICE_AUT = 1;

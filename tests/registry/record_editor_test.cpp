@@ -482,8 +482,7 @@ TEST_F(EditorAnagrafica, DuplicatingSavesACopyAndKeepsTheOriginal) {
   Aggiungi(ArchivioClienti, {{1, "Rossi"}, {3, "Via Po"}});
   Ricarica(ArchivioClienti);
   SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("Rossi")});
-  porta().Rispondi(1);  // "Confermi variazione Codice"
-  porta().Rispondi(1);  // the duplicate of the name
+  porta().Rispondi(1);  // "Confermi variazione Codice"; "Rossi bis" is no duplicate name
   AllaFinestra([](TFormInser& f) {
     Digita(f, 1, QStringLiteral("Rossi bis"));
     Clicca(f, QStringLiteral("BitBtn1"));

@@ -54,6 +54,7 @@ class FatturaDalMenu : public test::EditorDocumentiTest {
     Scrivi(ArchivioArticoli, {{1, "A002"}, {3, "Dado M8"}, {4, "PZ"}, {5, "22"}, {6, "0,30"}});
     Scrivi(ArchivioArticoli, {{1, "A003"}, {3, "Rondella"}, {4, "PZ"}, {5, "10"}, {6, "0,10"}});
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+    auto facoltativo = porta().Facoltativo();
     // The number chooser confirms what it proposes, the search window takes the customer,
     // the header goes on to the rows.
     porta().gestori[QStringLiteral("TFormNumFat")] = [this](QDialog& d) {

@@ -86,8 +86,12 @@ class CicloProgramma : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    // The first activation shows the about window while VersioneAllAvvioOk is on.
-    porta().gestori[QStringLiteral("TAboutBox")] = [](QDialog& d) { d.reject(); };
+    // The first activation shows the about window while VersioneAllAvvioOk is on; not every
+    // test gets that far.
+    {
+      auto facoltativo = porta().Facoltativo();
+      porta().gestori[QStringLiteral("TAboutBox")] = [](QDialog& d) { d.reject(); };
+    }
     RoutineRaggiunte.clear();
     qInstallMessageHandler(CatturaMessaggi);
     const QDateTime adesso(QDate(2026, 3, 10), QTime(10, 0));

@@ -39,7 +39,11 @@ class AvvioSuCartellaInutilizzabile : public test::AmbienteTest {
     // The per-user lock of a folder that cannot hold one goes to this test's own folder.
     ASSERT_TRUE(utente_.isValid());
     qputenv("XDG_RUNTIME_DIR", utente_.path().toLocal8Bit());
-    porta().gestori[QStringLiteral("TAboutBox")] = [](QDialog& d) { d.reject(); };
+    {
+      // Only the starts that get as far as the first activation show the about window.
+      auto facoltativo = porta().Facoltativo();
+      porta().gestori[QStringLiteral("TAboutBox")] = [](QDialog& d) { d.reject(); };
+    }
     ImpostaOrologioPc([] { return QDateTime(QDate(2025, 6, 15), QTime(10, 0)); });
     ProgrammaDaChiudere = ChiusuraForzataOk = EsecuzioneEcom = false;
     PrimaAttivazione = true;

@@ -32,15 +32,27 @@ PortaScriptata& InstallaPortaScriptata() {
   return *portaCorrente;
 }
 
+ScriptFacoltativo::ScriptFacoltativo(PortaScriptata& porta) : porta_(porta) {
+  ++porta_.facoltativiAperti_;
+  for (const auto& [nome, gestore] : porta_.gestori) gestoriPrima_.insert(nome);
+}
+
+ScriptFacoltativo::~ScriptFacoltativo() {
+  --porta_.facoltativiAperti_;
+  for (const auto& [nome, gestore] : porta_.gestori)
+    if (!gestoriPrima_.contains(nome)) porta_.gestoriFacoltativi_.insert(nome);
+}
+
 QStringList PortaScriptata::NonUsati() const {
   QStringList restanti;
   for (const Risposta& r : risposte)
-    restanti << QStringLiteral("risposta mai usata: %1").arg(r.codice);
+    if (!r.facoltativa)
+      restanti << QStringLiteral("risposta mai usata: %1").arg(r.codice);
   for (const QString& f : fileScelti) restanti << QStringLiteral("file scelto mai chiesto: ") + f;
   for (const QString& c : cartelleScelte)
     restanti << QStringLiteral("cartella scelta mai chiesta: ") + c;
   for (const auto& [nome, gestore] : gestori)
-    if (!gestoriChiamati.contains(nome))
+    if (!gestoriChiamati.contains(nome) && !gestoriFacoltativi_.contains(nome))
       restanti << QStringLiteral("gestore mai chiamato: ") + nome;
   if (nonMostrarePiuAlProssimoMessaggio)
     restanti << QStringLiteral(

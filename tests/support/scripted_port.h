@@ -30,6 +30,26 @@ struct MessaggioMostrato {
 struct Risposta {
   int codice = 1;             // 1 Si, 2 No, 3 Tutti, 0 Annulla (or close box)
   bool nonMostrarePiu = false;  // tick "Non visualizzare piu' questo messaggio"
+  bool facoltativa = false;     // queued by a fixture for its tests that need it
+};
+
+class PortaScriptata;
+
+// While it lives, the answers queued and the handlers set on the port are
+// the fixture's: prepared for every test of it, used by some. NonUsati leaves it out, so only
+// what a test prepares itself must be used. Open it around the script of a fixture's SetUp:
+//   { auto facoltativo = porta().Facoltativo(); porta().gestori[...] = ...; }
+// Answers are taken in the order queued, so the fixture's go to the first questions.
+class ScriptFacoltativo {
+ public:
+  explicit ScriptFacoltativo(PortaScriptata& porta);
+  ~ScriptFacoltativo();
+  ScriptFacoltativo(const ScriptFacoltativo&) = delete;
+  ScriptFacoltativo& operator=(const ScriptFacoltativo&) = delete;
+
+ private:
+  PortaScriptata& porta_;
+  std::set<QString> gestoriPrima_;
 };
 
 // The interaction port of the tests: records every message, answers questions from a
@@ -60,7 +80,7 @@ class PortaScriptata : public platform::PortaInterazione {
   // What the person will do. A question with no answer queued fails the test.
   std::deque<Risposta> risposte;
   void Rispondi(int codice, bool nonMostrarePiu = false) {
-    risposte.push_back({codice, nonMostrarePiu});
+    risposte.push_back({codice, nonMostrarePiu, facoltativiAperti_ > 0});
   }
   // A message takes no answer; this ticks "Non visualizzare piu'" on the next message
   // that shows the box (then it is cleared).
@@ -81,8 +101,16 @@ class PortaScriptata : public platform::PortaInterazione {
   // queued, handlers never called, a "Non visualizzare piu'" tick never given. Each entry says
   // what was left; empty when the script was used whole.
   QStringList NonUsati() const;
+  // Marks what is added to the script until the returned scope ends as the fixture's, which a
+  // test may leave unused (ScriptFacoltativo).
+  [[nodiscard]] ScriptFacoltativo Facoltativo() { return ScriptFacoltativo(*this); }
 
  private:
+  friend class ScriptFacoltativo;
+  int facoltativiAperti_ = 0;
+  // Handlers set inside a ScriptFacoltativo.
+  std::set<QString> gestoriFacoltativi_;
+
   int GestisciDomanda(QDialog& finestra);
 };
 

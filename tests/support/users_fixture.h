@@ -72,6 +72,8 @@ class UtentiTest : public AmbienteTest {
     // in a row is not held back by the 3-second rule.
     orologioMessaggi_ = adesso_;
     ImpostaOrologioMessaggi([this] { return orologioMessaggi_ = orologioMessaggi_.addSecs(5); });
+    // Not every test shows the login dialog.
+    auto facoltativo = porta().Facoltativo();
     porta().gestori[QStringLiteral("TFormPassWord")] = [this](QDialog& d) { Rispondi(d); };
   }
 

@@ -75,8 +75,11 @@ TEST_F(ProgrammaTestata, DISABLED_Esegui) {
   NomeUtentePostazione = QStringLiteral("U") + QString::number(NumPostazione);
   NumTentativiRete = 40;
   ScalaAttesaTentativi = 0.005;
-  // The questions of a busy number or store are answered yes.
-  for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  // The questions of a busy number or store are answered yes, however many the race brings.
+  {
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  }
   const int documenti = qEnvironmentVariableIntValue("QO_TESTATA_GIRI");
   for (int s = 1; s <= documenti; ++s) {
     FinestreStazione(porta(), QStringLiteral("S%1-%2").arg(NumPostazione).arg(s));

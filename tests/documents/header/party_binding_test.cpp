@@ -292,6 +292,8 @@ class CambioIntestatarioTest : public IntestatarioTest {
     CercaAnagraficaDoc(ArchivioClienti, 1, false);
     MostraTestata(false);
     FinestraTestata().Mostrata = true;
+    // The search window is there for the tests that change the party.
+    auto facoltativo = porta().Facoltativo();
     porta().gestori[QStringLiteral("FormRicer")] = [this](QDialog& d) {
       auto& f = static_cast<TFormRicer&>(d);
       for (int r = 1; r < f.DrawGrid1->rowCount(); ++r)

@@ -99,6 +99,8 @@ class EditorDocumentiTest : public AmbienteTest {
     LiberaRigheDoc();
     FormMfat3 = new TFormMfat3;
     InstallaFinestre();
+    // The row editor is there for the tests that reach it.
+    auto facoltativo = porta().Facoltativo();
     porta().gestori[QStringLiteral("FormMfat3")] = [this](QDialog&) {
       ++mostreDettaglio;
       finestre << QStringLiteral("D");

@@ -93,7 +93,11 @@ TEST_F(PostazioneFiglio, DISABLED_Esegui) {
   NomeUtentePostazione = Env("QO_BLOCCHI_UTENTE");
   NumTentativiRete = 20;
   ScalaAttesaTentativi = 0.005;
-  for (int i = 0; i < 100000; ++i) porta().Rispondi(1);  // "Archivio occupato, riprovare": yes
+  {
+    // "Archivio occupato, riprovare": yes, however many the race brings.
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  }
   const QString chi = QStringLiteral("postazione ") + QString::number(NumPostazione);
 
   if (ruolo == QLatin1String("libro")) {

@@ -268,7 +268,9 @@ TEST_F(DescrizioneLungaTest, NoteNonSalvateSuDiscoPienoLoDice) {
   }
   EXPECT_EQ(Leggi(percorso), prima);
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_EQ(porta().messaggi[0].testo.left(28), QStringLiteral("Impossibile salvare il file "));
+  EXPECT_TRUE(porta().messaggi[0].testo.startsWith(
+      QStringLiteral("Errore: Impossibile salvare il file ")))
+      << porta().messaggi[0].testo.toStdString();
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Note1StGraf.tmp")));
 }
 

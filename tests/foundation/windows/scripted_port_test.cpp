@@ -48,6 +48,23 @@ TEST_F(PortaScriptataTest, WhatTheScriptLeftUnusedFailsTheTest) {
   }
 }
 
+// What a fixture prepares inside its optional scope may be left unused; what the test adds
+// after the scope, and a handler set before it, must still be used.
+TEST_F(PortaScriptataTest, TheFixturesOptionalScriptMayBeLeftUnused) {
+  test::PortaScriptata& porta = test::InstallaPortaScriptata();
+  porta.gestori[QStringLiteral("TFormPrima")] = [](QDialog&) {};
+  {
+    auto facoltativo = porta.Facoltativo();
+    porta.Rispondi(3);
+    porta.gestori[QStringLiteral("TFormFixture")] = [](QDialog&) {};
+  }
+  porta.Rispondi(2);
+  porta.gestori[QStringLiteral("TFormTest")] = [](QDialog&) {};
+  EXPECT_EQ(porta.NonUsati(), QStringList({QStringLiteral("risposta mai usata: 2"),
+                                           QStringLiteral("gestore mai chiamato: TFormPrima"),
+                                           QStringLiteral("gestore mai chiamato: TFormTest")}));
+}
+
 // A script used whole leaves nothing behind: the answer taken by the question, the file and
 // the folder by their choices, the handler by its window.
 TEST_F(PortaScriptataTest, AScriptUsedWholeLeavesNothing) {

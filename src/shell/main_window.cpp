@@ -253,7 +253,7 @@ void TForm1::CreaPagine() {
     carattere.setPointSizeF(carattere.pointSizeF() - 1);
     barra->setFont(carattere);
     auto* riga = new QHBoxLayout(barra);
-    riga->setContentsMargins(a.tag == 6 ? 6 : 4, 1, 4, 1);
+    riga->setContentsMargins(a.tag == 6 ? 6 : 2, 1, 2, 1);
     riga->setSpacing(0);
     // A bar wider than the window is cut at its right edge; it never widens the window.
     riga->setSizeConstraint(QLayout::SetNoConstraint);
@@ -292,7 +292,7 @@ void TForm1::CreaPagine() {
         separatore->setObjectName(nome);
         separatore->setFrameShape(QFrame::VLine);
         separatore->setFrameShadow(QFrame::Sunken);
-        separatore->setFixedWidth(8);
+        separatore->setFixedWidth(4);
         riga->addWidget(separatore);
         break;
       }

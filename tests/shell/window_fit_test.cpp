@@ -114,9 +114,7 @@ class FinestreAdattate : public test::EditorDocumentiTest {
   }
 
   // Windows whose faults are known and not mended yet.
-  inline static const QStringList kDaAdattare = {
-      "Form1",         "TFormArchDt", "TFormRicCat", "TFormTabGlo", "TFormExpDoc",
-      "TFormScCodInt", "FormMfat1",   "FormMfat3"};
+  inline static const QStringList kDaAdattare = {"Form1"};
 };
 
 // The windows a person reaches without a document or a chosen element, as they are built.

@@ -56,6 +56,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QUrl>
 
@@ -509,12 +510,20 @@ TFormMfat1::TFormMfat1(QWidget* parent)
                    RadioGroup1, Elastico{}}),
        LayoutRiga(
            {GroupBox1, platform::LayoutColonna({Panel5, costi, fasi, Elastico{}}), Panel_Stato})});
+  // The header's fields keep their width and scroll inside the window when the screen is
+  // smaller than they are.
+  auto* scorreSuperiore = CreaControllo<QScrollArea>(this, "ScrollBox_Superiore");
+  scorreSuperiore->setFrameShape(QFrame::NoFrame);
+  scorreSuperiore->setWidgetResizable(true);
+  scorreSuperiore->setWidget(superiore);
   Splitter1 = CreaControllo<QSplitter>(this, "Splitter1");
   Splitter1->setOrientation(Qt::Vertical);
-  Splitter1->addWidget(superiore);
+  Splitter1->addWidget(scorreSuperiore);
   Splitter1->addWidget(GroupBox_DtAg);
+  Splitter1->setSizes({superiore->sizeHint().height(), GroupBox_DtAg->sizeHint().height()});
   platform::LayoutFinestra(this, {Splitter1, Panel_Bottoni});
-  setMinimumSize(777, 562);
+  superiore_ = superiore;
+  resize(sizeHint());
 
   for (QWidget* w : std::initializer_list<QWidget*>{
            Label27, Label5, Label12_Trasp, Label14_Spese, Label16_Bolli, Label23_Contr3,
@@ -734,6 +743,18 @@ void TFormMfat1::Esci(int codice) {
 void TFormMfat1::closeEvent(QCloseEvent* evento) {
   if (CodiceUscita == 0) CodiceUscita = UscitaTestataAnnulla;
   FinestraModale::closeEvent(evento);
+}
+
+QSize TFormMfat1::sizeHint() const {
+  if (!superiore_) return FinestraModale::sizeHint();
+  const int margini = 2 * layout()->contentsMargins().left() + 4;
+  // The additional data are hidden when no document uses them.
+  const QSize datiAggiuntivi = GroupBox_DtAg->isHidden() ? QSize() : GroupBox_DtAg->sizeHint();
+  const QSize contenuto(
+      std::max(superiore_->sizeHint().width(), datiAggiuntivi.width()) + margini,
+      superiore_->sizeHint().height() + std::max(datiAggiuntivi.height(), 0) +
+          Panel_Bottoni->sizeHint().height() + 2 * margini);
+  return contenuto.boundedTo(QSize(1270, 760));
 }
 
 void TFormMfat1::resizeEvent(QResizeEvent* evento) {

@@ -218,8 +218,14 @@ class TFormMfat1 : public FinestraModale {
   void resizeEvent(QResizeEvent* evento) override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
+  // The size that shows the whole header without scrolling, within a 1280x800 screen: the
+  // scroll area holding the fields would give only a part.
+  QSize sizeHint() const override;
+
  private:
   void Collega();
+
+  QWidget* superiore_ = nullptr;  // the header's fields, inside their scroll area
 };
 
 extern TFormMfat1* FormMfat1;

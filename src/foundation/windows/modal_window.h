@@ -4,7 +4,8 @@
 // and the protocol every window follows on showing and closing. On its first showing the
 // window restores its saved geometry (when it keeps one), takes the program's colours (its
 // button panel the gradient), passes its caption through the text hooks and then runs the
-// window's own FormShow; on closing it saves its geometry.
+// window's own FormShow; on closing it saves its geometry. The window is never narrower than
+// its title, so the title bar shows the caption whole.
 
 #include <QDialog>
 
@@ -15,6 +16,11 @@ namespace qo {
 // A plain widget holding the layout without margins, to put a row where a form wants one
 // control.
 QWidget* Contenitore(QLayout* layout);
+
+// Lays a tab page out with its content in a scroll area inside it: a window narrower than the
+// content (a small screen) scrolls the page sideways, while the page stays the widget its tab
+// shows. The page keeps the content's height.
+void LayoutPaginaScorrevole(QWidget* pagina, QLayout* contenuto);
 
 class FinestraModale : public QDialog {
   Q_OBJECT
@@ -29,12 +35,16 @@ class FinestraModale : public QDialog {
   void MantieniGeometria(const QString& chiave = QString());
 
  protected:
+  bool event(QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void hideEvent(QHideEvent* evento) override;
   // The window's own show handler, after the common steps.
   virtual void FormShow() {}
 
  private:
+  // Widens the window's minimum to its title, within the smallest screen.
+  void AdattaLarghezzaTitolo();
+
   QWidget* pannello_ = nullptr;
   bool geometria_ = false;
   QString chiave_;

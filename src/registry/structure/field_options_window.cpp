@@ -37,6 +37,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace qo {
 
@@ -191,6 +193,17 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
           static_cast<QWidget*>(Button_Info), static_cast<QWidget*>(Button_Tab),
           static_cast<QWidget*>(Button_CopiaTab), static_cast<QWidget*>(Button_IncTab)})
       w->hide();
+  }
+  if (completo) {
+    // The column of options is taller than a small screen: it scrolls, at its own width.
+    auto* scorre = CreaControllo<QScrollArea>(this, "ScrollBox_Opzioni");
+    scorre->setFrameShape(QFrame::NoFrame);
+    scorre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorre->setWidgetResizable(true);
+    scorre->setWidget(lato);
+    scorre->setMinimumWidth(lato->sizeHint().width() +
+                            scorre->verticalScrollBar()->sizeHint().width());
+    lato = scorre;
   }
   platform::LayoutFinestra(
       this,

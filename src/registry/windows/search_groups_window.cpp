@@ -154,10 +154,11 @@ TFormRicCat::TFormRicCat(QWidget* genitore, bool gruppiRicerca, bool associa, bo
       {platform::LayoutRiga({Edit_Testo, Label_Nome}),
        platform::LayoutRiga({Button_Gruppo, Button_SottoGr, Button_Rinomina, Button_Cancella}),
        GroupBox_CodMov}));
-  auto* pannello = Contenitore(
-      platform::LayoutRiga({CheckBox_Modifica, CheckBox_Aiuto, Button_Espandi, Button_Stampa,
-                            CheckBox_SoloTesto, CheckBox_Orizzontale, platform::Elastico{},
-                            Button_SalvaEsci, Button_Passa, Button_Scegli, BitBtn_Annulla}));
+  // The view's switches above the closing buttons: in one row they would not fit the window.
+  auto* pannello = Contenitore(platform::LayoutColonna(
+      {platform::LayoutRiga({CheckBox_Modifica, CheckBox_Aiuto, Button_Espandi, Button_Stampa,
+                             CheckBox_SoloTesto, CheckBox_Orizzontale, platform::Elastico{}}),
+       platform::RigaPulsanti({Button_SalvaEsci, Button_Passa, Button_Scegli, BitBtn_Annulla})}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({TreeView1, RichEdit_Aiuto}), Panel_Modifica, pannello});

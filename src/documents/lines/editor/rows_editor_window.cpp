@@ -174,11 +174,11 @@ void TFormMfat3::CreaPagine() {
   Label_Riepilogo = CreaControllo<QLabel>(TabSheet_Riepilogo, "Label_Riepilogo");
   Button_InsDett = CreaControllo<QPushButton>(TabSheet_Riepilogo, "Button_InsDett",
                                               QStringLiteral("Ins. in dettaglio"));
-  TabSheet_Riepilogo->setLayout(
+  LayoutPaginaScorrevole(TabSheet_Riepilogo, 
       LayoutColonna({Label_Riepilogo, LayoutRiga({Button_InsDett, Elastico{}})}));
 
   auto* labelPnota = CreaControllo<QLabel>(TabSheet_PrimaNota, "Label_PrimaNota");
-  TabSheet_PrimaNota->setLayout(LayoutColonna({labelPnota, Elastico{}}));
+  LayoutPaginaScorrevole(TabSheet_PrimaNota, LayoutColonna({labelPnota, Elastico{}}));
 
   RichEdit_Note = CreaControllo<QTextEdit>(TabSheet_Note, "RichEdit_Note");
   auto notaTasto = [this](const char* nome, const QString& testo) {
@@ -192,7 +192,7 @@ void TFormMfat3::CreaPagine() {
   QPushButton* salva = notaTasto("Button_NoteSalva", QStringLiteral("Salva"));
   QPushButton* crea = notaTasto("Button_NoteCrea", QStringLiteral("Crea"));
   QPushButton* predefinita = notaTasto("Button_NoteDefault", QStringLiteral("Mod. Default"));
-  TabSheet_Note->setLayout(LayoutRiga(
+  LayoutPaginaScorrevole(TabSheet_Note, LayoutRiga(
       {RichEdit_Note,
        LayoutColonna({frasi, modifica, rileggi, cancella, salva, crea, predefinita, Elastico{}})}));
 
@@ -206,7 +206,7 @@ void TFormMfat3::CreaPagine() {
   QPushButton* consegnato =
       vuotiTasto("Button_VuotiConsegnato", QStringLiteral("Consegnato e Reso"));
   QPushButton* riporta = vuotiTasto("Button_VuotiRiporta", QStringLiteral("Riporta nel dettaglio"));
-  TabSheet_Vuoti->setLayout(LayoutColonna(
+  LayoutPaginaScorrevole(TabSheet_Vuoti, LayoutColonna(
       {JvSg_Vuoti, Label_Vuoti, LayoutRiga({rimanenze, consegnato, riporta, Elastico{}})}));
 }
 
@@ -289,7 +289,7 @@ void TFormMfat3::CreaPaginaTotali() {
   auto* separatore = new QFrame(p);
   separatore->setFrameShape(QFrame::VLine);
   separatore->setFrameShadow(QFrame::Sunken);
-  p->setLayout(LayoutRiga({LayoutColonna({totali, Elastico{}}), separatore,
+  LayoutPaginaScorrevole(p, LayoutRiga({LayoutColonna({totali, Elastico{}}), separatore,
                            LayoutColonna({riepilogo, Elastico{}}),
                            LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag,
                                           Label_Restano, Label_Mag, Label_InfoCli1, Label_InfoCli2,
@@ -320,7 +320,7 @@ void TFormMfat3::CreaPaginaInfo() {
   Button_Lire->setToolTip(QStringLiteral("Converte gli importi in Lire"));
   Button_Euro = CreaControllo<QPushButton>(p, "Button_Euro", QStringLiteral("Euro"));
   Button_Euro->setToolTip(QStringLiteral("Converte gli importi in Euro"));
-  p->setLayout(LayoutRiga(
+  LayoutPaginaScorrevole(p, LayoutRiga(
       {prezzi, LayoutColonna({Label_PrezzoMedio, Label_PrezzoPers, Elastico{}}),
        LayoutColonna({Button_Listino, Button_VisArt, Button_Lire, Button_Euro, Elastico{}})}));
 }
@@ -402,7 +402,7 @@ void TFormMfat3::CreaPaginaVari() {
   auto* sposta = CreaControllo<QGroupBox>(p, "GroupBox_Sposta", QStringLiteral(" Sposta "));
   sposta->setLayout(LayoutRiga(
       {Button_Su, Button_Giu, new QLabel(QStringLiteral("N. righe"), sposta), SpinEdit_Righe}));
-  p->setLayout(LayoutRiga(
+  LayoutPaginaScorrevole(p, LayoutRiga(
       {GroupBox_Totali, arrotondamenti, LayoutColonna({GroupBox_Date, sposta, Elastico{}}),
        LayoutColonna({CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn, Elastico{}}),
        LayoutColonna({LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione}),
@@ -437,7 +437,7 @@ void TFormMfat3::CreaPaginaScadenze() {
       CreaControllo<QRadioButton>(calcolo, "RadioButton_RateMan", QStringLiteral("manuale"));
   RadioButton_RateAuto->setChecked(true);
   calcolo->setLayout(LayoutColonna({RadioButton_RateAuto, RadioButton_RateMan}));
-  p->setLayout(LayoutRiga(
+  LayoutPaginaScorrevole(p, LayoutRiga(
       {JvSg_scad, LayoutColonna({LayoutRiga({Edit_CodPag, Button_TabScad, Button_RiportaScad}),
                                  Label_DescrPag, calcolo, Button_Calcola, CheckBox_BloccaScad,
                                  LayoutRiga({new QLabel(QStringLiteral("Riporta l’Imposta:"), p),
@@ -488,7 +488,7 @@ void TFormMfat3::CreaPaginaParametri() {
       CreaControllo<QPushButton>(p, "Button_SalvaPar", QStringLiteral("Salva parametri"));
   RichEdit_Info = CreaControllo<QTextEdit>(p, "RichEdit_Info");
   RichEdit_Info->setReadOnly(true);
-  p->setLayout(LayoutRiga(
+  LayoutPaginaScorrevole(p, LayoutRiga(
       {LayoutColonna({CheckBox_RicCod, CheckBox_RicDes, CheckBox_AggQta, CheckBox_InsNvo,
                       LayoutRiga({CheckBox_Rip, CheckBox_RipArt, CheckBox_RipBar, CheckBox_RipFor}),
                       CheckBox_Maiusc, CheckBox_QtaPos, Elastico{}}),
@@ -548,7 +548,7 @@ void TFormMfat3::CreaPaginaTastiera(QWidget* pagina, const char* nome) {
   sotto->addWidget(stampa);
   sotto->addWidget(dati);
   pannello->setLayout(LayoutColonna({sopra, sotto}));
-  pagina->setLayout(LayoutColonna({pannello}));
+  LayoutPaginaScorrevole(pagina, LayoutColonna({pannello}));
   connect(ultimo, &QPushButton::clicked, this,
           [this] { TastoTastieraClick(QStringLiteral("<-")); });
   connect(cancella, &QPushButton::clicked, this,

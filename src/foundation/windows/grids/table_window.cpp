@@ -114,7 +114,10 @@ TFormTabGlo::TFormTabGlo(QWidget* genitore) : FinestraModale(genitore, "TFormTab
                              Button_Giu, Label_Lunghezza, platform::Elastico{}}),
        platform::LayoutRiga({CheckBox_Aggiungi, CheckBox_Colonne, BitBtn_Modifica, BitBtn_Importa,
                              BitBtn_Ordina, BitBtn_Azzera, BitBtn_Riga, Button_Incolla, BitBtn_Stampa,
-                             platform::Elastico{}, BitBtn_OkTutti, BitBtn_OK, BitBtn_Annulla})}));
+                             platform::Elastico{}}),
+       // The closing buttons on a row of their own: with the editing ones the panel would be
+       // wider than a small screen.
+       platform::RigaPulsanti({BitBtn_OkTutti, BitBtn_OK, BitBtn_Annulla})}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(this, {StringGrid1, pannello});
   resize(760, 520);

@@ -1,11 +1,12 @@
 #include "admin/company_start_choice.h"
 
-#include "admin/company/company_list.h"
+#include "platform/placeholder.h"
 
 namespace qo {
 
 bool ChiediAziendaAllAvvio() {
-  return ChiediAziendaAvvio();
+  QO_NON_ANCORA_COSTRUITO("ChiediAziendaAllAvvio");
+  return false;
 }
 
 }  // namespace qo

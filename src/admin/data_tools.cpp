@@ -4,6 +4,10 @@
 
 namespace qo {
 
+void ApriSalvataggioDati() {
+  QO_NON_ANCORA_COSTRUITO("ApriSalvataggioDati");
+}
+
 void ApriEsportaArchivi() {
   QO_NON_ANCORA_COSTRUITO("ApriEsportaArchivi");
 }

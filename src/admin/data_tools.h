@@ -6,7 +6,7 @@
 
 namespace qo {
 
-// "Salvataggi Dati" (admin/backup/manual_backup_window.h).
+// "Salvataggi Dati".
 void ApriSalvataggioDati();
 // The data-copy window in export mode.
 void ApriEsportaArchivi();

@@ -1,8 +1,6 @@
 #include "admin/user_data_window.h"
 
-#include "admin/backup/manual_backup_window.h"
-#include "admin/company/company_data_window.h"
-#include "admin/company/company_list.h"
+#include "platform/placeholder.h"
 
 namespace qo {
 
@@ -10,12 +8,11 @@ bool DatiUtenteVariati = false;
 
 void AzzeraStatoAmministrazione() {
   DatiUtenteVariati = false;
-  CartellaSalvataggioManuale.clear();
-  AzzeraStatoAziende();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {
-  DatiUtenteVariati = ApriDatiAzienda(modo == 1, false, flag == 1);
+  DatiUtenteVariati = false;
+  QO_NON_ANCORA_COSTRUITO("ApriFinestraDatiUtente", modo, flag);
 }
 
 }  // namespace qo

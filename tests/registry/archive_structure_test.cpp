@@ -178,11 +178,13 @@ TEST_F(StrutturaArchivioTest, AFullDiskKeepsEachDescriptionFileAndTellsThePerson
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray prima = file.readAll();
     file.close();
-    ASSERT_GT(prima.size(), 16);
+    // The full disk cuts the file in half: smaller than any of these files written whole.
+    ASSERT_GT(prima.size(), 4);
+    const qint64 limite = prima.size() / 2;
     c.cambia();
     porta().messaggi.clear();
     {
-      test::DiscoPieno pieno(16);
+      test::DiscoPieno pieno(limite);
       EXPECT_FALSE(c.scrivi());
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+// The default body of a service: the routine is built in a folder above this one and the shell
+// installs it at start, so this runs only where the services were not installed (a test that
+// does not need them). It says so as a routine not built yet does, and gives the least result.
+#define QO_SERVIZIO_NON_INSTALLATO(nome, ...) \
+  ::qo::platform::SegnalaNonCostruito(     \
+      (nome), __FILE__, __LINE__ __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
+
+
 namespace qo {
 
 namespace {
@@ -12,60 +20,60 @@ namespace {
 ServiziSuperioriDocumenti ServiziNonCostruiti() {
   ServiziSuperioriDocumenti s;
   s.TipoDocAttivo = [] {
-    QO_NON_ANCORA_COSTRUITO("TipoDocAttivo");
+    QO_SERVIZIO_NON_INSTALLATO("TipoDocAttivo");
     return TipoDocPreventivo;
   };
   s.DocDiVendita = [] {
-    QO_NON_ANCORA_COSTRUITO("DocDiVendita");
+    QO_SERVIZIO_NON_INSTALLATO("DocDiVendita");
     return true;
   };
   s.NomeTipoDocSottotipo = [](int sottotipo) {
-    QO_NON_ANCORA_COSTRUITO("NomeTipoDocSottotipo", sottotipo);
+    QO_SERVIZIO_NON_INSTALLATO("NomeTipoDocSottotipo", sottotipo);
     return QString();
   };
   s.TestoSerieBollettario = [] {
-    QO_NON_ANCORA_COSTRUITO("TestoSerieBollettario");
+    QO_SERVIZIO_NON_INSTALLATO("TestoSerieBollettario");
     return QString();
   };
   s.NomeFileSysDoc = [](int tipo) {
-    QO_NON_ANCORA_COSTRUITO("NomeFileSysDoc", tipo);
+    QO_SERVIZIO_NON_INSTALLATO("NomeFileSysDoc", tipo);
     return QString();
   };
   s.ContributiORitenuteTestata = [] {
-    QO_NON_ANCORA_COSTRUITO("ContributiORitenuteTestata");
+    QO_SERVIZIO_NON_INSTALLATO("ContributiORitenuteTestata");
     return false;
   };
-  s.AggiornaTitoloDettaglio = [] { QO_NON_ANCORA_COSTRUITO("AggiornaTitoloDettaglio"); };
+  s.AggiornaTitoloDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("AggiornaTitoloDettaglio"); };
   s.ConvertiRimanenzeVuoti = [](const QString& saldo) {
-    QO_NON_ANCORA_COSTRUITO("ConvertiRimanenzeVuoti", saldo);
+    QO_SERVIZIO_NON_INSTALLATO("ConvertiRimanenzeVuoti", saldo);
     return saldo;
   };
   s.RicalcolaScadenzeDaAnagrafica = [] {
-    QO_NON_ANCORA_COSTRUITO("RicalcolaScadenzeDaAnagrafica");
+    QO_SERVIZIO_NON_INSTALLATO("RicalcolaScadenzeDaAnagrafica");
   };
   s.CalcolaScadenze = [](int, int, int, int codice, double, bool, QString& date, QString& rata,
                          int& numero) {
-    QO_NON_ANCORA_COSTRUITO("CalcolaScadenze", codice);
+    QO_SERVIZIO_NON_INSTALLATO("CalcolaScadenze", codice);
     date.clear();
     rata.clear();
     numero = 0;
   };
   s.TestoScadenzeCodice = [](int, int, int, double, int, int codice) {
-    QO_NON_ANCORA_COSTRUITO("TestoScadenzeCodice", codice);
+    QO_SERVIZIO_NON_INSTALLATO("TestoScadenzeCodice", codice);
     return QString();
   };
   s.MovimentoScarico = [](int tipo) {
-    QO_NON_ANCORA_COSTRUITO("MovimentoScarico", tipo);
+    QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
     return false;
   };
-  s.NotaRegPrimaNotaUltima = [](QString&) { QO_NON_ANCORA_COSTRUITO("NotaRegPrimaNotaUltima"); };
+  s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
   s.UtentiConPasswordVendita = [] { return false; };
   s.CaricaNomiDatiAggiuntivi = [](const QString& modulo, const QString& estensione, bool) {
-    QO_NON_ANCORA_COSTRUITO("CaricaNomiDatiAggiuntivi", modulo, estensione);
+    QO_SERVIZIO_NON_INSTALLATO("CaricaNomiDatiAggiuntivi", modulo, estensione);
     return 0;
   };
   s.VociModalitaPagamentoFE = [] {
-    QO_NON_ANCORA_COSTRUITO("VociModalitaPagamentoFE");
+    QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
     return QStringList();
   };
   return s;

@@ -174,7 +174,7 @@ void AggiungiRigheProgramma(TracciatoParametri& t) {
   t.Testo(109, ParametriPnotaFattureLocale, QString());
   t.Ultima().scriviDa = &ParametriPnotaFatture;  // the shared value of qoSysMul.dat
   t.RiservatoFlag(122, true);
-  // 125-127, 139: defaults of the day and of the logged-in user (ImpostaDefaultInstallazione).
+  // Lines 125 to 127 and 139 of the file: defaults of the day and of the logged-in user (ImpostaDefaultInstallazione).
   t.Intero(125, DataSalvataggio1, 0);
   t.Intero(126, DataSalvataggio2, 0);
   t.Intero(127, DataSalvataggio3, 0);

@@ -2,6 +2,14 @@
 
 #include "platform/placeholder.h"
 
+// The default body of a service: the routine is built in a folder above this one and the shell
+// installs it at start, so this runs only where the services were not installed (a test that
+// does not need them). It says so as a routine not built yet does, and gives the least result.
+#define QO_SERVIZIO_NON_INSTALLATO(nome, ...) \
+  ::qo::platform::SegnalaNonCostruito(     \
+      (nome), __FILE__, __LINE__ __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
+
+
 namespace qo {
 
 namespace {
@@ -9,176 +17,176 @@ namespace {
 ServiziSuperioriArchivi ServiziNonCostruiti() {
   ServiziSuperioriArchivi s;
   s.TabellaPrezzi = [](int numero, const QString& codice, const QString&, int tipo) {
-    QO_NON_ANCORA_COSTRUITO("TabellaPrezzi", numero, codice, tipo);
+    QO_SERVIZIO_NON_INSTALLATO("TabellaPrezzi", numero, codice, tipo);
     return numero;
   };
-  s.ImpostaColonneDettaglio = [] { QO_NON_ANCORA_COSTRUITO("ImpostaColonneDettaglio"); };
+  s.ImpostaColonneDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ImpostaColonneDettaglio"); };
   s.LeggiNomeLotto = [](const QString& proposto, const QString&, const QString&, int tipo,
                         QString& nome) {
-    QO_NON_ANCORA_COSTRUITO("LeggiNomeLotto", proposto, tipo);
+    QO_SERVIZIO_NON_INSTALLATO("LeggiNomeLotto", proposto, tipo);
     nome = proposto;
     return false;
   };
   s.RiepilogoQuantita = [](const QuantitaArticolo& q) {
-    QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita", q.descrizione);
+    QO_SERVIZIO_NON_INSTALLATO("RiepilogoQuantita", q.descrizione);
   };
   s.TabellaVuoti = [](bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
                       std::array<QString, 3>& valori) {
-    QO_NON_ANCORA_COSTRUITO("TabellaVuoti", cliente, modifica, codiceInterno);
+    QO_SERVIZIO_NON_INSTALLATO("TabellaVuoti", cliente, modifica, codiceInterno);
     campi = {};
     valori = {};
     return false;
   };
   s.ContiPrimaNotaFornitore = [](RecArchivio*, const QString& correnti, const QString& nome,
                                  QString& conti) {
-    QO_NON_ANCORA_COSTRUITO("ContiPrimaNotaFornitore", correnti, nome);
+    QO_SERVIZIO_NON_INSTALLATO("ContiPrimaNotaFornitore", correnti, nome);
     conti = correnti;
     return false;
   };
   s.NomiBollettari = [] {
-    QO_NON_ANCORA_COSTRUITO("NomiBollettari");
+    QO_SERVIZIO_NON_INSTALLATO("NomiBollettari");
     return QStringList{QStringLiteral("Bollettario A")};
   };
   s.BollettarioUnico = [] {
-    QO_NON_ANCORA_COSTRUITO("BollettarioUnico");
+    QO_SERVIZIO_NON_INSTALLATO("BollettarioUnico");
     return true;
   };
   s.BollettarioCorrente = [] {
-    QO_NON_ANCORA_COSTRUITO("BollettarioCorrente");
+    QO_SERVIZIO_NON_INSTALLATO("BollettarioCorrente");
     return 0;
   };
   s.DocumentoAttivoPerCartella = [] {
-    QO_NON_ANCORA_COSTRUITO("DocumentoAttivoPerCartella");
+    QO_SERVIZIO_NON_INSTALLATO("DocumentoAttivoPerCartella");
     return DocumentoAttivoCartella{};
   };
-  s.AzzeraCacheAliquotaIva = [] { QO_NON_ANCORA_COSTRUITO("AzzeraCacheAliquotaIva"); };
+  s.AzzeraCacheAliquotaIva = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraCacheAliquotaIva"); };
   s.CreaCodiceScadenze = [](const QString& iniziale, bool riporta, QString& risultato) {
-    QO_NON_ANCORA_COSTRUITO("CreaCodiceScadenze", iniziale, riporta);
+    QO_SERVIZIO_NON_INSTALLATO("CreaCodiceScadenze", iniziale, riporta);
     risultato = iniziale;
   };
   s.ApriTabellaDestPag = [](const QString&, const QString& nome, const QString& iniziale,
                             QString& risultato, int tipo) {
-    QO_NON_ANCORA_COSTRUITO("ApriTabellaDestPag", nome, tipo);
+    QO_SERVIZIO_NON_INSTALLATO("ApriTabellaDestPag", nome, tipo);
     risultato = iniziale;
     return false;
   };
   s.ApriTabPagamenti = [](const QString& iniziale, QString& risultato) {
-    QO_NON_ANCORA_COSTRUITO("ApriTabPagamenti", iniziale);
+    QO_SERVIZIO_NON_INSTALLATO("ApriTabPagamenti", iniziale);
     risultato = iniziale;
     return false;
   };
   s.CercaArticoloCodice = [](const QString& testo, int tipo) -> ELEM* {
-    QO_NON_ANCORA_COSTRUITO("CercaArticoloCodice", testo, tipo);
+    QO_SERVIZIO_NON_INSTALLATO("CercaArticoloCodice", testo, tipo);
     return nullptr;
   };
   s.DocDiVendita = [] {
-    QO_NON_ANCORA_COSTRUITO("DocDiVendita");
+    QO_SERVIZIO_NON_INSTALLATO("DocDiVendita");
     return true;
   };
   s.NumDomandeDoc = [] {
-    QO_NON_ANCORA_COSTRUITO("NumDomandeDoc");
+    QO_SERVIZIO_NON_INSTALLATO("NumDomandeDoc");
     return 0;
   };
   s.NomeDatoAggiuntivo = [](int n) {
-    QO_NON_ANCORA_COSTRUITO("NomeDatoAggiuntivo", n);
+    QO_SERVIZIO_NON_INSTALLATO("NomeDatoAggiuntivo", n);
     return QString();
   };
   s.NomeFileRisposte = [](int n) {
-    QO_NON_ANCORA_COSTRUITO("NomeFileRisposte", n);
+    QO_SERVIZIO_NON_INSTALLATO("NomeFileRisposte", n);
     return QString();
   };
   s.HaDistintaBase = [](qint32 codiceInterno) {
-    QO_NON_ANCORA_COSTRUITO("HaDistintaBase", codiceInterno);
+    QO_SERVIZIO_NON_INSTALLATO("HaDistintaBase", codiceInterno);
     return false;
   };
-  s.VisualizzaAlbero = [](RecArchivio*, ELEM*) { QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero"); };
+  s.VisualizzaAlbero = [](RecArchivio*, ELEM*) { QO_SERVIZIO_NON_INSTALLATO("VisualizzaAlbero"); };
   s.RegistraMovimentoAnagrafica = [](int tipo, int, int, const QString&, const QString&,
                                      const QString&, const QString& codice, double, double, int) {
-    QO_NON_ANCORA_COSTRUITO("RegistraMovimentoAnagrafica", tipo, codice);
+    QO_SERVIZIO_NON_INSTALLATO("RegistraMovimentoAnagrafica", tipo, codice);
   };
   s.VisualizzaMovimentiArticolo = [](const QString& codice, const QString& nomeParte, bool) {
-    QO_NON_ANCORA_COSTRUITO("VisualizzaMovimentiArticolo", codice, nomeParte);
+    QO_SERVIZIO_NON_INSTALLATO("VisualizzaMovimentiArticolo", codice, nomeParte);
   };
   s.ListinoPerCategorie = [](int codiceCliente, const QString&) {
-    QO_NON_ANCORA_COSTRUITO("ListinoPerCategorie", codiceCliente);
+    QO_SERVIZIO_NON_INSTALLATO("ListinoPerCategorie", codiceCliente);
   };
   s.EstrattoContoAperto = [] { return false; };
   s.ApriEstrattoConto = [](RecArchivio*, ELEM*, bool, int dato, bool) {
-    QO_NON_ANCORA_COSTRUITO("ApriEstrattoConto", dato);
+    QO_SERVIZIO_NON_INSTALLATO("ApriEstrattoConto", dato);
   };
   s.ApriScadenzarioNome = [](bool, bool, bool, const QString& nome, int tipoParte, int) {
-    QO_NON_ANCORA_COSTRUITO("ApriScadenzarioNome", nome, tipoParte);
+    QO_SERVIZIO_NON_INSTALLATO("ApriScadenzarioNome", nome, tipoParte);
   };
   s.ApriTipiPagamento = [](const QString& nomeCampo, const QString&, const QString&, int, bool,
                            QString& scelto) {
-    QO_NON_ANCORA_COSTRUITO("ApriTipiPagamento", nomeCampo);
+    QO_SERVIZIO_NON_INSTALLATO("ApriTipiPagamento", nomeCampo);
     scelto.clear();
     return false;
   };
   s.ScegliTipoIncasso = [](RecArchivio*, bool incassi, bool) {
-    QO_NON_ANCORA_COSTRUITO("ScegliTipoIncasso", incassi);
+    QO_SERVIZIO_NON_INSTALLATO("ScegliTipoIncasso", incassi);
     return QString();
   };
   s.ImpostaContoAttivo = [](const QString& descrizione) {
-    QO_NON_ANCORA_COSTRUITO("ImpostaContoAttivo", descrizione);
+    QO_SERVIZIO_NON_INSTALLATO("ImpostaContoAttivo", descrizione);
   };
   s.ScegliCodMov = [](bool, bool, bool) {
-    QO_NON_ANCORA_COSTRUITO("ScegliCodMov");
+    QO_SERVIZIO_NON_INSTALLATO("ScegliCodMov");
     return QString();
   };
   s.PercorsoCodiciMov = [] {
-    QO_NON_ANCORA_COSTRUITO("PercorsoCodiciMov");
+    QO_SERVIZIO_NON_INSTALLATO("PercorsoCodiciMov");
     return QString();
   };
   s.CodMovDaGruppo = [](const QString& chiave) {
-    QO_NON_ANCORA_COSTRUITO("CodMovDaGruppo", chiave);
+    QO_SERVIZIO_NON_INSTALLATO("CodMovDaGruppo", chiave);
     return QString();
   };
-  s.SegnaTabellaCodiciRiscritta = [] { QO_NON_ANCORA_COSTRUITO("SegnaTabellaCodiciRiscritta"); };
+  s.SegnaTabellaCodiciRiscritta = [] { QO_SERVIZIO_NON_INSTALLATO("SegnaTabellaCodiciRiscritta"); };
   s.ApriFinestraEmail = [](const QString& destinatario, const QString&, const QString&,
                            RecArchivio*, ELEM*, int tipo, const QString&) {
-    QO_NON_ANCORA_COSTRUITO("ApriFinestraEmail", destinatario, tipo);
+    QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", destinatario, tipo);
   };
   s.ImpostaAnagraficaEmail = [](ELEM*, RecArchivio*) {
-    QO_NON_ANCORA_COSTRUITO("ImpostaAnagraficaEmail");
+    QO_SERVIZIO_NON_INSTALLATO("ImpostaAnagraficaEmail");
   };
-  s.AzzeraAnagraficaEmail = [] { QO_NON_ANCORA_COSTRUITO("AzzeraAnagraficaEmail"); };
+  s.AzzeraAnagraficaEmail = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraAnagraficaEmail"); };
   s.ApriEditorTesti = [](const QString& destinatario) {
-    QO_NON_ANCORA_COSTRUITO("ApriEditorTesti", destinatario);
+    QO_SERVIZIO_NON_INSTALLATO("ApriEditorTesti", destinatario);
   };
   s.ApriLettereDocumenti = [](RecArchivio*, bool, bool, bool, bool, bool singolo) {
-    QO_NON_ANCORA_COSTRUITO("ApriLettereDocumenti", singolo);
+    QO_SERVIZIO_NON_INSTALLATO("ApriLettereDocumenti", singolo);
   };
   s.ApriHotLine = [](int modo, int tipo, const QString&, const QString&, const QString&,
                      const QString& codice, TotaliHotLine& totali) {
-    QO_NON_ANCORA_COSTRUITO("ApriHotLine", modo, tipo, codice);
+    QO_SERVIZIO_NON_INSTALLATO("ApriHotLine", modo, tipo, codice);
     totali = TotaliHotLine{};
     return false;
   };
   s.RiepilogoHotLine = [](const QString& codice, const QString&, const QString&, bool,
                           const QString&, const QString&) {
-    QO_NON_ANCORA_COSTRUITO("RiepilogoHotLine", codice);
+    QO_SERVIZIO_NON_INSTALLATO("RiepilogoHotLine", codice);
     return false;
   };
   s.StampaEtichette = [](RecArchivio*, bool stampa, bool, bool, bool, bool singolo, bool) {
-    QO_NON_ANCORA_COSTRUITO("StampaEtichette", stampa, singolo);
+    QO_SERVIZIO_NON_INSTALLATO("StampaEtichette", stampa, singolo);
   };
   s.AnteprimaGrigliaRecord = [](const platform::Griglia&, const QString& titolo, const QString&) {
-    QO_NON_ANCORA_COSTRUITO("AnteprimaGrigliaRecord", titolo);
+    QO_SERVIZIO_NON_INSTALLATO("AnteprimaGrigliaRecord", titolo);
   };
   s.MostraTestoRtf = [](const QString& titolo, const QString& nomeFile, int) {
-    QO_NON_ANCORA_COSTRUITO("MostraTestoRtf", titolo, nomeFile);
+    QO_SERVIZIO_NON_INSTALLATO("MostraTestoRtf", titolo, nomeFile);
   };
   s.GestioneConfigurazioni = [](const QString& caption, const QString&, const QString& cartella,
                                 const QString& tipo, const QString&, const QString&, const QString&,
                                 bool, bool, bool) {
-    QO_NON_ANCORA_COSTRUITO("GestioneConfigurazioni", caption, cartella, tipo);
+    QO_SERVIZIO_NON_INSTALLATO("GestioneConfigurazioni", caption, cartella, tipo);
     return QString();
   };
   s.ScegliFileConfigurazioni = [](const QString& titolo, const QString&, const QString&, int,
                                   const QString&, const QString& estensione,
                                   const QString& cartella) {
-    QO_NON_ANCORA_COSTRUITO("ScegliFileConfigurazioni", titolo, estensione, cartella);
+    QO_SERVIZIO_NON_INSTALLATO("ScegliFileConfigurazioni", titolo, estensione, cartella);
     return false;
   };
   return s;

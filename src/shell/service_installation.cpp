@@ -129,7 +129,7 @@ void InstallaServiziDocumenti() {
   s.DocDiVendita = [] { return DocDiVendita(); };
   s.NomeTipoDocSottotipo = NomeTipoDocSottotipo;
   s.TestoSerieBollettario = TestoSerieBollettario;
-  s.NomeFileSysDoc = NomeFileSysDoc;
+  s.NomeFileSysDoc = [](int tipo) { return NomeFileSysDoc(tipo); };
   s.ContributiORitenuteTestata = [] {
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     return t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0;

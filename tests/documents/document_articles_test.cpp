@@ -1,5 +1,6 @@
 #include "documents/store/document_articles.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/test_registries.h"
@@ -484,6 +485,19 @@ TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
   TipoDocAttivo = TipoDocFattura;
   EXPECT_EQ(DecrementaImpegnato(), -1);
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("5"));
+
+  // An order as a value, while the current document is an invoice: its own rows and type count.
+  Documento ordine;
+  ordine.Tipo = TipoDocOrdineCliente;
+  Rec_DettFatt2v riga;
+  riga.CodArt = QStringLiteral("A1");
+  riga.QTA1 = 4;
+  ordine.Righe.Accoda(riga);
+  EXPECT_EQ(IncrementaImpegnato(ordine), 1);
+  EXPECT_EQ(impegnato(conNumero), QStringLiteral("9"));
+  EXPECT_EQ(DecrementaImpegnato(ordine), 1);
+  EXPECT_EQ(impegnato(conNumero), QStringLiteral("5"));
+  EXPECT_EQ(TipoDocAttivo, TipoDocFattura);
 }
 
 // Another station deleted an article while this one still lists it: an order that names it

@@ -1,8 +1,12 @@
 #include "documents/store/document_records.h"
 
+#include "documents/store/document.h"
+#include "documents/store/document_row_services.h"
+#include "documents/store/row_codes.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/file_names.h"
+#include "foundation/text/field_lists.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
@@ -417,6 +421,87 @@ TEST_F(FileRigheTest, DistintaBaseConservataSoloSeDuplicata) {
   }
   EXPECT_EQ(NomeFileStrRighe(QStringLiteral("/x/Appunti.tmp")), QStringLiteral("/x/Appunti.tmw"));
   EXPECT_EQ(NomeFileAppunti(), PercorsoFileTmp(QStringLiteral("Appunti.tmp")));
+}
+
+
+// The row routines on a document's rows work on those rows alone: the current document's rows,
+// which hold other rows, stay as they were, and the rows of the value stay linked both ways.
+TEST_F(FileRigheTest, RowRoutinesWorkOnTheRowsTheyAreGiven) {
+  Riempi(2);  // the current document: "A", "B"
+  const auto descrizioni = [](const RigheDocumento& righe) {
+    QStringList testi;
+    for (const ARTC& r : righe) testi << r.REC.DSCR;
+    QStringList indietro;
+    for (const ARTC* p = righe.Coda; p != nullptr; p = p->Paprec) indietro.prepend(p->REC.DSCR);
+    EXPECT_EQ(testi, indietro) << "forward and backward links differ";
+    return testi;
+  };
+  const auto quantita = [](const RigheDocumento& righe) {
+    std::vector<double> q;
+    for (const ARTC& r : righe) q.push_back(r.REC.QTA1);
+    return q;
+  };
+
+  Documento doc;
+  RigheDocumento& righe = doc.Righe;
+  AccodaRiga(righe, NuovaRiga("c1", "Vite"));
+  AccodaRiga(righe, NuovaRiga("", "Ordine n. 12 del 3/3"));
+  InserisciRigaInTesta(righe, NuovaRiga("", "Testa"));
+  InserisciPrimaDellUltima(righe, NuovaRiga("c2", "Dado"));
+  AccodaRigaDescrizione(righe, QStringLiteral("Coda"));
+  InserisciRigaDescrizioneInTesta(righe, QStringLiteral("Prima"));
+  EXPECT_EQ(descrizioni(righe), QString("Prima,Testa,Vite,Dado,Ordine n. 12 del 3/3,Coda")
+                                    .split(QLatin1Char(',')));
+  ARTC* coda = righe.Coda;
+  EliminaRiga(righe, coda);
+  EXPECT_EQ(coda, nullptr);
+  EXPECT_EQ(righe.Conta(), 5);
+
+  // Descriptions first (mode 2), then the coded rows.
+  OrdinaRigheDescrizioni(righe, 2);
+  EXPECT_EQ(descrizioni(righe),
+            QString("Prima,Testa,Ordine n. 12 del 3/3,Vite,Dado").split(QLatin1Char(',')));
+  EXPECT_EQ(ElencoOrdiniCitati(righe), FormattaCampo(QStringLiteral("ORDINE N. 12 DEL 3/3")));
+
+  // Quantities: only negative ones, inverted; then every sign changes.
+  int i = 0;
+  for (ARTC& r : righe) r.REC.QTA1 = -double(++i);
+  InvertiQuantitaNotaCredito(righe);
+  EXPECT_EQ(quantita(righe), (std::vector<double>{1, 2, 3, 4, 5}));
+  EXPECT_DOUBLE_EQ(TotaleQtaRighe(righe, false), 15.0);
+  InvertiSegnoRighe(righe);
+  EXPECT_EQ(quantita(righe), (std::vector<double>{-1, -2, -3, -4, -5}));
+
+  for (ARTC& r : righe) {
+    r.REC.nRecDbase = 4;
+    r.REC.RecInz3 = 9;
+    r.ArtcRaggrOk = true;
+  }
+  AzzeraRifDistintaRighe(righe, true);
+  AzzeraRaggruppamentoRighe(righe);
+  for (const ARTC& r : righe) {
+    EXPECT_EQ(r.REC.nRecDbase, -4);
+    EXPECT_EQ(r.REC.RecInz3, 0);
+    EXPECT_FALSE(r.ArtcRaggrOk);
+  }
+  AggiungiPrefissoCodici(righe, QStringLiteral("F-"));
+  QStringList codici;
+  for (const ARTC& r : righe) codici << r.REC.CodArt;
+  EXPECT_EQ(codici, QString(",,,F-c1,F-c2").split(QLatin1Char(',')));
+
+  // A row file written from the value reads back into another value.
+  SalvaRigheSuFile(righe, nome_, false);
+  Documento copia;
+  EXPECT_TRUE(CaricaRigheDaFile(copia.Righe, nome_));
+  EXPECT_EQ(descrizioni(copia.Righe), descrizioni(righe));
+
+  // Rows with neither code nor description go (criterion 3).
+  AccodaRiga(righe, NuovaRiga("", ""));
+  EXPECT_TRUE(EliminaRigheDettaglio(righe, 3));
+  EXPECT_EQ(righe.Conta(), 5);
+
+  EXPECT_EQ(Descrizioni(), (QStringList{"A", "B"}));
+  EXPECT_TRUE(porta().messaggi.empty());
 }
 
 }  // namespace

@@ -81,6 +81,61 @@ TEST_F(TipiDocumento, UnknownTypeIsNoneOfTheFamiliesAndTakesTheQuoteValues) {
   EXPECT_EQ(NomeTipoDoc(TipoDocVenditaBanco), QStringLiteral("Preventivi"));
 }
 
+// The file-name words of each type: parameters, settings, answer tables and lock names; the
+// retail sale shares the invoices' answer tables and lock names, and has no parameter or
+// settings files of its own.
+TEST_F(TipiDocumento, FileWordsOfEachType) {
+  struct Caso {
+    int tipo;
+    const char* parametri;
+    const char* impostazioni;
+    const char* risposte;
+    const char* chiavi;
+  };
+  const Caso casi[] = {
+      {1, "SysFat", "ImpFat", "RisFat", "KeyFat"},
+      {2, "SysDdt", "ImpDdt", "RisDdT", "KeyDdT"},
+      {3, "SysOrCl", "ImpOrCl", "RisOrC", "KeyOrC"},
+      {4, "SysPre", "ImpPre", "RisPre", "KeyPre"},
+      {5, "SysFatFo", "ImpFatFo", "RisDoF", "KeyDoF"},
+      {6, "SysDdtFo", "ImpDdtFo", "RisDFo", "KeyDFo"},
+      {7, "SysOrFo", "ImpOrFo", "RisOrF", "KeyOrF"},
+      {30, "SysPre", "ImpPre", "RisFat", "KeyFat"},
+      {9, "SysPre", "ImpPre", "RisPre", "KeyPre"},
+  };
+  TipoDocAttivo = TipoDocDdt;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.tipo);
+    EXPECT_EQ(ParolaFileTipo(FileTipoDoc::Parametri, c.tipo), QString::fromLatin1(c.parametri));
+    EXPECT_EQ(ParolaFileTipo(FileTipoDoc::Impostazioni, c.tipo),
+              QString::fromLatin1(c.impostazioni));
+    EXPECT_EQ(ParolaFileTipo(FileTipoDoc::Risposte, c.tipo), QString::fromLatin1(c.risposte));
+    EXPECT_EQ(ParolaFileTipo(FileTipoDoc::Chiavi, c.tipo), QString::fromLatin1(c.chiavi));
+  }
+}
+
+// The captions of the second and third state box; types 3, 4 and 7 (and any other) take the
+// confirmation word of the settings for the third, which the table leaves empty.
+TEST_F(TipiDocumento, StateCaptionsOfEachType) {
+  const struct {
+    int tipo;
+    const char* secondo;
+    const char* terzo;
+  } casi[] = {
+      {1, "Contabilizzata", "Incassata"}, {2, "Accettato", "Trasferito"},
+      {3, "Trasferito", ""},              {4, "Trasferito", ""},
+      {5, "Contabilizzata", "Pagata"},    {6, "Caricato", "Trasferito"},
+      {7, "Trasferito", ""},              {30, "Trasferito", ""},
+  };
+  TipoDocAttivo = TipoDocFattura;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.tipo);
+    const DidascalieStatoTipo d = DidascalieStato(c.tipo);
+    EXPECT_EQ(d.Secondo, QString::fromLatin1(c.secondo));
+    EXPECT_EQ(d.Terzo, QString::fromLatin1(c.terzo));
+  }
+}
+
 TEST_F(TipiDocumento, HelpPagesOfEachType) {
   struct Caso {
     int tipo;

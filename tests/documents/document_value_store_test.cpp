@@ -3,7 +3,9 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
 #include "store_test_support.h"
 
 #include <QDir>
@@ -192,6 +194,34 @@ TEST_F(DocumentoComeValoreArchivio, NewDocumentNeverGoesOverALiveOne) {
   porta().messaggi.clear();
   EXPECT_EQ(LeggiDocumento(TipoDocPreventivo, 2024, 0, 1), esistente);
   EXPECT_EQ(LeggiDocumento(TipoDocPreventivo, 2024, 0, 2), nuovo);
+}
+
+// A document saved while another type is current is numbered by its own type's settings: the
+// parameter set in use (the current type's) plays no part, and stays as it was.
+TEST_F(DocumentoComeValoreArchivio, ANewDocumentIsNumberedByItsOwnTypesSettings) {
+  // The quotes' parameter file: alphanumeric numbers with a prefix, proposed while inserting.
+  NumeroAlfanumerico = true;
+  InizializzaNumero = true;
+  PrefissoNumero = QStringLiteral("P-");
+  SuffissoNumero.clear();
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocPreventivo, 0)));
+  // The set in use, the delivery notes' (the current type): another prefix, no number proposed.
+  PrefissoNumero = QStringLiteral("D-");
+  InizializzaNumero = false;
+  const NumerazioneTipoDoc inUso = NumerazioneCaricata();
+
+  Documento esistente = DocumentoProva(TipoDocPreventivo, 0, 1, 1);
+  CreaArchivioVuotoDi(esistente);
+  ASSERT_TRUE(ScriviDocumento(esistente, true, true));
+  Documento nuovo = DocumentoProva(TipoDocPreventivo, 0, 1, 2);
+  ASSERT_TRUE(ScriviDocumento(nuovo, true, true));
+  EXPECT_EQ(nuovo.Numero, 2);
+  EXPECT_EQ(nuovo.Testata.REC.NUM_FATT, 2);
+  // Quotes print their numbers with two digits at least.
+  EXPECT_EQ(nuovo.Testata.REC.ALFN_FATT2, QStringLiteral("P-02"));
+  EXPECT_EQ(LeggiDocumento(TipoDocPreventivo, 2024, 0, 2), nuovo);
+  EXPECT_EQ(NumerazioneCaricata(), inUso);
+  porta().messaggi.clear();
 }
 
 // A save that cannot write the main files says so and leaves the value as it was: number,

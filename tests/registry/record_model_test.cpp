@@ -115,8 +115,10 @@ TEST_F(ModelloRecordTest, FiscalChecksReturnTheirMessages) {
        "Codice Fiscale errato"},
       {"codice_fiscale_di_ditta", false, true, "", "12345670017", "12345670017", ""},
       {"dati_fiscali_uno_giusto", true, true, "", "12345670017", "12345670017", ""},
-      // Still open: a field that is both VAT number and tax code, with a wrong check digit, gives
-      // no message today where "Dati Fiscali errati" is expected; to be settled and tested.
+      {"dati_fiscali_errati", true, true, "", "12345670018", "12345670018", "Dati Fiscali errati"},
+      {"dati_fiscali_codice_persona", true, true, "", "RSSMRA80A01H501U", "RSSMRA80A01H501U", ""},
+      {"dati_fiscali_lettere_errate", true, true, "", "RSSMRA80A01H501X", "RSSMRA80A01H501X",
+       "Dati Fiscali errati"},
   };
   for (const auto& caso : casi) {
     SCOPED_TRACE(caso.nome);

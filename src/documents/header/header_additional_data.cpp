@@ -1,5 +1,6 @@
 #include "documents/header/header_additional_data.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
@@ -218,7 +219,19 @@ bool AggiornaDatiAggiuntivi(int domanda) {
 
 void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie) {
   if (!DocModificabileOk) return;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  // The categories as the editor shows them; without the editor no category tag is made.
+  std::optional<std::array<QString, 3>> testiCategorie;
+  if (categorie && FormMfat1 != nullptr) {
+    testiCategorie.emplace();
+    for (std::size_t i = 0; i < 3; ++i)
+      (*testiCategorie)[i] = FormMfat1->ComboCategoria[i]->currentText();
+  }
+  AggiornaSegnapostiAggiuntivi(DocumentoAttivo(), totali, testiCategorie);
+}
+
+void AggiornaSegnapostiAggiuntivi(Documento& doc, bool totali,
+                                  const std::optional<std::array<QString, 3>>& categorie) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   for (int n = 1; n <= NumDomandeDoc; ++n) {
     const QString& modello = RispostaDatoAggiuntivo[n];
     if (!modello.contains(QLatin1Char('[')) || !modello.contains(QLatin1Char(']'))) continue;
@@ -227,15 +240,14 @@ void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie) {
         const QString tag = QStringLiteral("[TOT-") + SegnapostoColonnaPrezzo(k) + QLatin1Char(']');
         if (!modello.contains(tag)) continue;
         QString totale;
-        FormattaNumero(ArrotondaColonna[k], false, totale, SommaColonnaAggRighe(k));
+        FormattaNumero(ArrotondaColonna[k], false, totale, SommaColonnaAggRighe(doc.Righe, k));
         t.RISPOSTE3[n] = QString(modello).replace(tag, totale);
       }
     }
-    if (categorie && modello.contains(QLatin1String("[CAT-$")) && FormMfat1 != nullptr) {
+    if (categorie && modello.contains(QLatin1String("[CAT-$"))) {
       QString valore = modello;
       static const char* const tag[] = {"[CAT-$A]", "[CAT-$B]", "[CAT-$C]"};
-      for (int i = 0; i < 3; ++i)
-        valore.replace(QLatin1String(tag[i]), FormMfat1->ComboCategoria[i]->currentText());
+      for (std::size_t i = 0; i < 3; ++i) valore.replace(QLatin1String(tag[i]), (*categorie)[i]);
       if (valore != modello) t.RISPOSTE3[n] = valore;
     }
   }
@@ -446,28 +458,40 @@ bool ControllaModificaDopoXml(const QString& fileXml) {
 
 // --- Costs.
 
+BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool modificato) {
+  BolliAutomaticiTestata b;
+  b.CampoSpeseVarie = BolliConSpese;
+  const bool permille = BolliPermille > 0.01 && BolliPermille < 1000.0;
+  if (!BolliAutomatici || (BolliSpesaAggiuntiva == 0.0 && !permille) ||
+      BolliFraseChiave.trimmed().isEmpty() ||
+      !primoValore.contains(BolliFraseChiave.trimmed(), Qt::CaseInsensitive))
+    return b;
+  b.Automatico = true;
+  if (!modificato) return b;
+  b.Scrivi = true;
+  // A fixed amount without a per-thousand rate is written; any other amount is computed with
+  // the totals, and the field is emptied.
+  if (BolliPermille == 0.0 && BolliSpesaAggiuntiva != 0.0)
+    FormattaNumero(CodFormatoImporti, true, b.Testo, BolliSpesaAggiuntiva);
+  return b;
+}
+
 void CalcolaBolliAutomatici() {
   TFormMfat1& f = FinestraTestata();
-  QLineEdit* campo = BolliConSpese ? f.Edit18 : f.Edit20;
   f.Edit18->setEnabled(SpeseVarieConai == 0);
   f.Edit20->setEnabled(true);
   for (QLineEdit* e : {f.Edit18, f.Edit20}) e->setStyleSheet(QString());
-  const bool permille = BolliPermille > 0.01 && BolliPermille < 1000.0;
   const QString primo = f.StringGrid1->rowCount() > 0 ? f.StringGrid1->Cella(1, 0) : QString();
-  if (!BolliAutomatici || (BolliSpesaAggiuntiva == 0.0 && !permille) ||
-      BolliFraseChiave.trimmed().isEmpty() ||
-      !primo.contains(BolliFraseChiave.trimmed(), Qt::CaseInsensitive))
-    return;
+  const BolliAutomaticiTestata b = CalcolaBolliAutomatici(primo, DocModificatoOk);
+  if (!b.Automatico) return;
+  QLineEdit* campo = b.CampoSpeseVarie ? f.Edit18 : f.Edit20;
   campo->setEnabled(false);
   campo->setStyleSheet(SfondoAutomatico);
-  if (!DocModificatoOk) return;
-  if (BolliPermille == 0.0 && BolliSpesaAggiuntiva != 0.0) {
-    QString testo;
-    FormattaNumero(CodFormatoImporti, true, testo, BolliSpesaAggiuntiva);
-    campo->setText(testo);
-  } else {
+  if (!b.Scrivi) return;
+  if (b.Testo.isEmpty())
     campo->clear();
-  }
+  else
+    campo->setText(b.Testo);
 }
 
 void AggiornaControlliRitenuta() {

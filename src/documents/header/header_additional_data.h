@@ -9,7 +9,12 @@
 #include <QString>
 #include <Qt>
 
+#include <array>
+#include <optional>
+
 namespace qo {
+
+struct Documento;
 
 namespace platform {
 struct AspettoCella;
@@ -33,6 +38,10 @@ bool AggiornaDatiAggiuntivi(int domanda);
 // The values whose template holds column totals ("[TOT-$C1]" ...) or category tags
 // ("[CAT-$A]" ...) made again, while the document may be changed.
 void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie);
+// The same on a document: the column totals of its rows, and the category tags from the texts
+// of the three categories when given.
+void AggiornaSegnapostiAggiuntivi(Documento& doc, bool totali,
+                                  const std::optional<std::array<QString, 3>>& categorie);
 // The value of question n (1-32) from the e-invoice writer, in the header and in its grid row.
 void ImpostaRispostaAggiuntiva(const QString& testo, int domanda);
 // The grid's columns (30 % the names) and rows (as many as fit, 21 to 60 pixels high).
@@ -77,6 +86,17 @@ bool ControllaModificaDopoXml(const QString& fileXml);
 // The automatic stamp duty of the type: the target field (costs or stamp duty) disabled and
 // coloured as automatic while the first value holds the key phrase.
 void CalcolaBolliAutomatici();
+// The rule of it: the stamp duty is automatic when the type computes it (an additional amount
+// or a per-thousand rate, and a key phrase) and the first value holds the key phrase; it goes
+// into the costs field (CampoSpeseVarie) or the stamp-duty field. On a changed document the
+// field is written: the additional amount when there is no rate, else emptied.
+struct BolliAutomaticiTestata {
+  bool Automatico = false;
+  bool CampoSpeseVarie = false;
+  bool Scrivi = false;
+  QString Testo;
+};
+BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool modificato);
 // Withholding, contributions and CONAI exemption controls shown as the type says.
 void AggiornaControlliRitenuta();
 // The withholding management turned on without asking when the header carries withholding or

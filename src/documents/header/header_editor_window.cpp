@@ -12,6 +12,7 @@
 #include "documents/header/header_store.h"
 #include "documents/header/number_chooser.h"
 #include "documents/header/party_binding.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -204,36 +205,13 @@ QString TestoUtenti() {
 }
 
 // Captions of the state group by the type.
-void DidascalieStato() {
+void MostraDidascalieStato() {
   TFormMfat1& f = FinestraTestata();
   f.CheckBox6->setVisible(ModificaTrasferiti != 2);
   f.CheckBox1->setText(QStringLiteral("Stato"));
-  QString secondo;
-  QString terzo;
-  switch (TipoDocAttivo) {
-    case TipoDocFattura:
-      secondo = QStringLiteral("Contabilizzata");
-      terzo = QStringLiteral("Incassata");
-      break;
-    case TipoDocDdt:
-      secondo = QStringLiteral("Accettato");
-      terzo = QStringLiteral("Trasferito");
-      break;
-    case TipoDocFatturaAcquisto:
-      secondo = QStringLiteral("Contabilizzata");
-      terzo = QStringLiteral("Pagata");
-      break;
-    case TipoDocDdtAcquisto:
-      secondo = QStringLiteral("Caricato");
-      terzo = QStringLiteral("Trasferito");
-      break;
-    default:
-      secondo = QStringLiteral("Trasferito");
-      terzo = ParolaStatoEvaso();
-      break;
-  }
-  f.CheckBox2->setText(secondo);
-  f.CheckBox3->setText(terzo);
+  const DidascalieStatoTipo d = DidascalieStato(TipoDocAttivo);
+  f.CheckBox2->setText(d.Secondo);
+  f.CheckBox3->setText(d.Terzo.isEmpty() ? ParolaStatoEvaso() : d.Terzo);
   AggiornaEtichetteStato();
 }
 
@@ -981,21 +959,8 @@ void ScriviControlliTestata(const ControlliTestata& c, bool destinazione) {
   f.CheckBox_Sempl->setChecked(c.Semplificata);
   f.CheckBox_SpPy->setChecked(c.SplitPayment);
 
-  f.Edit3->setText(c.Nome1);
-  f.Edit4->setText(c.Nome2);
-  f.Edit5->setText(c.Indirizzo);
-  f.Edit6->setText(c.Cap);
-  f.Edit21->setText(c.Citta);
-  f.Edit22->setText(c.Provincia);
-  f.Edit23->setText(c.Zona);
-  f.Edit_Piva->setText(c.PartitaIva);
-  f.Edit_CF->setText(c.CodiceFiscale);
+  ScriviControlliIntestatario(c, true, true, destinazione);
   f.CheckBox4->setChecked(c.NuovoCliente);
-  if (destinazione) {
-    f.Edit7->setText(c.DestinazioneNome);
-    f.Edit8->setText(c.DestinazioneIndirizzo);
-    f.Edit9->setText(c.DestinazioneCitta);
-  }
 
   f.Edit30->setText(c.ScontoAggiuntivo);
   f.Edit13->setText(c.Sconti[0]);
@@ -1024,6 +989,29 @@ void ScriviControlliTestata(const ControlliTestata& c, bool destinazione) {
   f.Edit_TpPag->setText(c.TipoPagamento);
   f.Edit_ImPag->setText(c.ImportoPagamento);
   f.Edit_DtPag->setText(c.DataPagamento);
+}
+
+void ScriviControlliIntestatario(const ControlliTestata& c, bool indirizzo, bool fiscali,
+                                 bool destinazione) {
+  TFormMfat1& f = FinestraTestata();
+  if (indirizzo) {
+    f.Edit3->setText(c.Nome1);
+    f.Edit4->setText(c.Nome2);
+    f.Edit5->setText(c.Indirizzo);
+    f.Edit6->setText(c.Cap);
+    f.Edit21->setText(c.Citta);
+    f.Edit22->setText(c.Provincia);
+    f.Edit23->setText(c.Zona);
+  }
+  if (fiscali) {
+    f.Edit_Piva->setText(c.PartitaIva);
+    f.Edit_CF->setText(c.CodiceFiscale);
+  }
+  if (destinazione) {
+    f.Edit7->setText(c.DestinazioneNome);
+    f.Edit8->setText(c.DestinazioneIndirizzo);
+    f.Edit9->setText(c.DestinazioneCitta);
+  }
 }
 
 void MostraTestata(bool mantieniDestinazione) {
@@ -1082,7 +1070,7 @@ void MostraTestata(bool mantieniDestinazione) {
   AggiornaControlliRitenuta();
   // Cash VAT fixed by the party (2 and above) cannot be unticked.
   f.CheckBox_Iva->setEnabled(t.TpIvaPerCassa < 2);
-  DidascalieStato();
+  MostraDidascalieStato();
 
   // What the type shows; filled from here on: the discounts' visibility, the date's colour,
   // the state group, the recipient's edit state and the natural person's names.
@@ -1171,6 +1159,7 @@ ControlliTestata LeggiControlliTestata() {
   c.DestinazioneNome = f.Edit7->text();
   c.DestinazioneIndirizzo = f.Edit8->text();
   c.DestinazioneCitta = f.Edit9->text();
+  c.AggiornaDestinazione = f.CheckBox_AggDest->isChecked();
   for (std::size_t i = 0; i < 3; ++i) c.Categorie[i] = f.ComboCategoria[i]->currentText();
 
   c.ScontoAggiuntivo = f.Edit30->text();

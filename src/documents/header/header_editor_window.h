@@ -283,6 +283,11 @@ ControlliTestata LeggiControlliTestata();
 // The record's values into the controls (the goods destination only with destinazione); the
 // visibility flags and the categories are not written.
 void ScriviControlliTestata(const ControlliTestata& c, bool destinazione);
+// The party's fields of the record into the controls: with indirizzo the names and address
+// (Edit3..Edit6, Edit21..Edit23), with fiscali the VAT number and tax code, with destinazione
+// the goods destination (Edit7..Edit9).
+void ScriviControlliIntestatario(const ControlliTestata& c, bool indirizzo, bool fiscali,
+                                 bool destinazione);
 // The discount fields that are hidden are emptied: the store takes them as empty.
 void SvuotaScontiNascosti();
 // The date shown, without counting it as a change of the person's.

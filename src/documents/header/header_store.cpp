@@ -20,6 +20,8 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "registry/windows/categories.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -346,7 +348,11 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   t.TipoIncasso = c.TipoPagamento;
   t.ImpIncasso = numeri.Reale(c.ImportoPagamento, CodFormatoImporti);
   int g = 0, m = 0, a = 0;
-  if (!c.DataPagamento.trimmed().isEmpty() && !LeggiData(c.DataPagamento, g, m, a)) g = m = a = 0;
+  // A text that reads as no real date (a word, a lone day, 31/04) stores no date: the reader
+  // gives day and month 0 with the year 2000 for it, which is no collection date.
+  if (c.DataPagamento.trimmed().isEmpty() || !LeggiData(c.DataPagamento, g, m, a) ||
+      !QDate(a, m, g).isValid())
+    g = m = a = 0;
   t.IncG = static_cast<std::uint16_t>(g);
   t.IncM = static_cast<std::uint16_t>(m);
   t.IncA = static_cast<std::uint16_t>(a);

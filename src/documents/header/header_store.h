@@ -64,6 +64,7 @@ struct ControlliTestata {
   QString DestinazioneNome;          // Edit7
   QString DestinazioneIndirizzo;     // Edit8
   QString DestinazioneCitta;         // Edit9
+  bool AggiornaDestinazione = false;  // CheckBox_AggDest "Dest.M.": the party's updates reach it
   std::array<QString, 3> Categorie;  // ComboBox1..ComboBox3
 
   // Discounts, costs, withholding and contributions.

@@ -277,18 +277,91 @@ void DatiDaAnagrafica(RecArchivio* a, const ELEM* e, bool nuovaTestata) {
                   : CodiceNessunaScadenza;
 }
 
-// The party's name and address from its record into the header editor.
-void MostraIndirizzoIntestatario(TFormMfat1& f, const RecArchivio* a, const ELEM* e) {
-  f.Edit3->setText(Campo(a, e, C::Nome1));
-  f.Edit4->setText(Campo(a, e, C::Nome2));
-  f.Edit5->setText(Campo(a, e, C::Indirizzo));
-  f.Edit6->setText(Campo(a, e, C::Cap));
-  f.Edit21->setText(Campo(a, e, C::Citta));
-  f.Edit22->setText(Campo(a, e, C::Provincia));
-  f.Edit23->setText(Campo(a, e, C::Regione));
+// The party's name and address from its record into the controls' record.
+void IndirizzoDaAnagrafica(ControlliTestata& c, const RecArchivio* a, const ELEM* e) {
+  c.Nome1 = Campo(a, e, C::Nome1);
+  c.Nome2 = Campo(a, e, C::Nome2);
+  c.Indirizzo = Campo(a, e, C::Indirizzo);
+  c.Cap = Campo(a, e, C::Cap);
+  c.Citta = Campo(a, e, C::Citta);
+  c.Provincia = Campo(a, e, C::Provincia);
+  c.Zona = Campo(a, e, C::Regione);
 }
 
 }  // namespace
+
+bool DestinazioneDaAnagraficaAmmessa(const ControlliTestata& c, int tipo) {
+  return c.AggiornaDestinazione && tipo >= 1 && tipo <= 4;
+}
+
+ControlliTestata ControlliDaAnagrafica(ControlliTestata c, const RecArchivio* a, const ELEM* e,
+                                       int tipo) {
+  IndirizzoDaAnagrafica(c, a, e);
+  c.PartitaIva = Campo(a, e, C::PartitaIva);
+  c.CodiceFiscale = Campo(a, e, C::CodiceFiscale);
+  if (DestinazioneDaAnagraficaAmmessa(c, tipo)) {
+    c.DestinazioneNome = PulisciTesto(Campo(a, e, C::DestNome));
+    c.DestinazioneIndirizzo = PulisciTesto(Campo(a, e, C::DestIndirizzo));
+    c.DestinazioneCitta = Campo(a, e, C::DestCitta);
+  }
+  return c;
+}
+
+DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio* a,
+                                           const ELEM* e, bool soloDestinazione) {
+  DestinazioneTrovata esito;
+  const QString nomeDestinazione = Campo(a, e, C::DestNome);
+  if (soloDestinazione && !nomeDestinazione.isEmpty() &&
+      nomeDestinazione.toUpper() != QLatin1String("IDEM")) {
+    c.DestinazioneNome = nomeDestinazione;
+    c.DestinazioneIndirizzo = Campo(a, e, C::DestIndirizzo);
+    c.DestinazioneCitta = Campo(a, e, C::DestCitta);
+    esito.Destinazione = true;
+  } else if (!soloDestinazione && !c.AggiornaDestinazione) {
+    IndirizzoDaAnagrafica(c, a, e);
+    esito.Indirizzo = true;
+    esito.PersonaFisica = CampoSi(a, e, C::PersonaFisica);
+  } else {
+    c.DestinazioneNome = (Campo(a, e, C::Nome1) + QLatin1Char(' ') + Campo(a, e, C::Nome2)).trimmed();
+    c.DestinazioneIndirizzo = Campo(a, e, C::Indirizzo);
+    c.DestinazioneCitta = (Campo(a, e, C::Cap) + QLatin1Char(' ') + Campo(a, e, C::Citta) +
+                           QLatin1Char(' ') + Campo(a, e, C::Provincia))
+                              .trimmed();
+    esito.Destinazione = true;
+  }
+  esito.Controlli = std::move(c);
+  return esito;
+}
+
+DestinazioneScelta DestinazioneDaTabella(ControlliTestata c, const QString& riga) {
+  QString lista = riga;
+  c.DestinazioneNome = CampoSuccessivo(lista);
+  c.DestinazioneIndirizzo = CampoSuccessivo(lista);
+  c.DestinazioneCitta = CampoSuccessivo(lista);
+  return {std::move(c), CampoSuccessivo(lista).trimmed()};
+}
+
+QString DescrizioneTabellaDestinazioni(const ControlliTestata& c) {
+  return FormattaCampo(c.DestinazioneNome) + FormattaCampo(c.DestinazioneIndirizzo) +
+         FormattaCampo(c.DestinazioneCitta);
+}
+
+AspettoCognomeNome CalcolaCognomeNome(bool persona, const QString& nome1, const QString& nome2) {
+  AspettoCognomeNome a;
+  a.Persona = persona;
+  if (!persona) return a;
+  QString cognome, nome;
+  DividiNomeCognome(nome1, nome2, cognome, nome);
+  // A "&" shows as itself, not as an accelerator; a long name goes without its prefix.
+  const auto etichetta = [](const QString& prefisso, QString testo) {
+    const qsizetype e = testo.indexOf(QLatin1Char('&'));
+    if (e >= 0) testo.insert(e, QLatin1Char('&'));
+    return testo.size() <= 24 ? prefisso + testo : testo;
+  };
+  a.Cognome = etichetta(QStringLiteral("Cognome: "), cognome);
+  a.Nome = etichetta(QStringLiteral("Nome: "), nome);
+  return a;
+}
 
 bool CaricaDatiIntestatario(RecArchivio* archivio, bool& nuovo, bool esistente, bool nuovaTestata) {
   // Start from the current document type's parameters, with no party notes shown.
@@ -441,62 +514,33 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
 void AggiornaDaAnagrafica() {
   RecArchivio* a = ArchivioIntestatario;
   if (a == nullptr || a->PElemtr == nullptr) return;
-  const ELEM* e = a->PElemtr;
-  TFormMfat1& f = FinestraTestata();
-  MostraIndirizzoIntestatario(f, a, e);
-  f.Edit_Piva->setText(Campo(a, e, C::PartitaIva));
-  f.Edit_CF->setText(Campo(a, e, C::CodiceFiscale));
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  const QString piva = t.PartitaIva;
-  const QString cf = t.CodiceFisc;
-  const QString nome1 = t.DestFattNom1;
-  const QString nome2 = t.DestFattNom2;
-  t.PartitaIva = f.Edit_Piva->text();
-  t.CodiceFisc = f.Edit_CF->text();
-  t.DestFattNom1 = f.Edit3->text();
-  t.DestFattNom2 = f.Edit4->text();
-  AvvisoClienteSenzaPiva(a->DAT.ControllarePivaOk || a->DAT.ControllareCFisOk);
-  t.PartitaIva = piva;
-  t.CodiceFisc = cf;
-  t.DestFattNom1 = nome1;
-  t.DestFattNom2 = nome2;
-  if (f.CheckBox_AggDest->isChecked() && TipoDocAttivo >= 1 && TipoDocAttivo <= 4) {
-    f.Edit7->setText(PulisciTesto(Campo(a, e, C::DestNome)));
-    f.Edit8->setText(PulisciTesto(Campo(a, e, C::DestIndirizzo)));
-    f.Edit9->setText(Campo(a, e, C::DestCitta));
-    AggiornaTitoloTestata();
-  }
+  const ControlliTestata c = ControlliDaAnagrafica(LeggiControlliTestata(), a, a->PElemtr, TipoDocAttivo);
+  const bool destinazione = DestinazioneDaAnagraficaAmmessa(c, TipoDocAttivo);
+  ScriviControlliIntestatario(c, true, true, destinazione);
+  // The warning judges the names and fiscal codes shown, not the header's.
+  Rec_TestFatt2v mostrata = TestataDocAttiva.REC;
+  mostrata.PartitaIva = c.PartitaIva;
+  mostrata.CodiceFisc = c.CodiceFiscale;
+  mostrata.DestFattNom1 = c.Nome1;
+  mostrata.DestFattNom2 = c.Nome2;
+  AvvisoClienteSenzaPiva(a->DAT.ControllarePivaOk || a->DAT.ControllareCFisOk, TipoDocAttivo,
+                         AnnoDocAttivo, mostrata);
+  if (destinazione) AggiornaTitoloTestata();
   SegnaDocModificato();
   MostraCognomeNome(0);
 }
 
 void CercaDestinazioneMerce(RecArchivio* archivio, bool soloDestinazione) {
   if (archivio == nullptr) return;
-  TFormMfat1& f = FinestraTestata();
   ELEM* corrente = archivio->PElemtr;
   if (RicercaElementi(archivio, QStringLiteral("Destinazione Merce"), true, false, false, false,
                       false, true) &&
       archivio->PElemtr != nullptr) {
-    const ELEM* e = archivio->PElemtr;
-    const QString nomeDestinazione = Campo(archivio, e, C::DestNome);
-    if (soloDestinazione && !nomeDestinazione.isEmpty() &&
-        nomeDestinazione.toUpper() != QLatin1String("IDEM")) {
-      f.Edit7->setText(nomeDestinazione);
-      f.Edit8->setText(Campo(archivio, e, C::DestIndirizzo));
-      f.Edit9->setText(Campo(archivio, e, C::DestCitta));
-    } else if (!soloDestinazione && !f.CheckBox_AggDest->isChecked()) {
-      MostraIndirizzoIntestatario(f, archivio, e);
-      MostraCognomeNome(CampoSi(archivio, e, C::PersonaFisica) ? 2 : 1);
-    } else {
-      f.Edit7->setText(
-          (Campo(archivio, e, C::Nome1) + QLatin1Char(' ') + Campo(archivio, e, C::Nome2))
-              .trimmed());
-      f.Edit8->setText(Campo(archivio, e, C::Indirizzo));
-      f.Edit9->setText((Campo(archivio, e, C::Cap) + QLatin1Char(' ') +
-                        Campo(archivio, e, C::Citta) + QLatin1Char(' ') +
-                        Campo(archivio, e, C::Provincia))
-                           .trimmed());
-    }
+    const DestinazioneTrovata d =
+        DestinazioneDaElemento(LeggiControlliTestata(), archivio, archivio->PElemtr,
+                               soloDestinazione);
+    ScriviControlliIntestatario(d.Controlli, d.Indirizzo, false, d.Destinazione);
+    if (d.Indirizzo) MostraCognomeNome(d.PersonaFisica ? 2 : 1);
     SegnaDocModificato();
   }
   archivio->PElemtr = corrente;
@@ -515,21 +559,16 @@ QString NomeTabellaDestinazioni() {
 
 void ScegliDestinazioneMerce() {
   if (!DocModificabileOk) return;
-  TFormMfat1& f = FinestraTestata();
-  const QString iniziale = FormattaCampo(f.Edit7->text()) + FormattaCampo(f.Edit8->text()) +
-                           FormattaCampo(f.Edit9->text());
+  const ControlliTestata c = LeggiControlliTestata();
   QString scelta;
-  ApriTabellaDestPag(f.Edit3->text(), NomeTabellaDestinazioni(), iniziale, scelta,
+  ApriTabellaDestPag(c.Nome1, NomeTabellaDestinazioni(), DescrizioneTabellaDestinazioni(c), scelta,
                      TabellaDestinazioni);
   if (!SceltaTabellaDestPag) return;
-  QString lista = scelta;
-  f.Edit7->setText(CampoSuccessivo(lista));
-  f.Edit8->setText(CampoSuccessivo(lista));
-  f.Edit9->setText(CampoSuccessivo(lista));
-  const QString puntoVendita = CampoSuccessivo(lista).trimmed();
-  if (!puntoVendita.isEmpty()) {
+  const DestinazioneScelta d = DestinazioneDaTabella(c, scelta);
+  ScriviControlliIntestatario(d.Controlli, false, false, true);
+  if (!d.PuntoVendita.isEmpty()) {
     RegistraDatiAggiuntivi();
-    TestataDocAttiva.REC.RISPOSTE3[6] = puntoVendita;
+    TestataDocAttiva.REC.RISPOSTE3[6] = d.PuntoVendita;
     MostraDatiAggiuntivi();
   }
   SegnaDocModificato();
@@ -546,25 +585,19 @@ void MostraCognomeNome(int modo) {
     else
       persona = modo == 2;
   }
-  f.Label_Cognome->setVisible(persona);
-  f.Label_Nome->setVisible(persona);
-  if (persona) {
-    QString cognome, nome;
-    DividiNomeCognome(f.Edit3->text(), f.Edit4->text(), cognome, nome);
-    const auto etichetta = [](const QString& prefisso, QString testo) {
-      const qsizetype e = testo.indexOf(QLatin1Char('&'));
-      if (e >= 0) testo.insert(e, QLatin1Char('&'));
-      return testo.size() <= 24 ? prefisso + testo : testo;
-    };
-    f.Label_Cognome->setText(etichetta(QStringLiteral("Cognome: "), cognome));
-    f.Label_Nome->setText(etichetta(QStringLiteral("Nome: "), nome));
+  const AspettoCognomeNome aspetto = CalcolaCognomeNome(persona, f.Edit3->text(), f.Edit4->text());
+  f.Label_Cognome->setVisible(aspetto.Persona);
+  f.Label_Nome->setVisible(aspetto.Persona);
+  if (aspetto.Persona) {
+    f.Label_Cognome->setText(aspetto.Cognome);
+    f.Label_Nome->setText(aspetto.Nome);
     f.Edit3->setFixedWidth(180);
   } else {
     f.Edit3->setMinimumWidth(0);
     f.Edit3->setMaximumWidth(QWIDGETSIZE_MAX);
   }
-  const QString colore = persona ? QStringLiteral("background-color: #EAF0FD;")
-                                 : QStringLiteral("background-color: #FFFBF0;");
+  const QString colore = aspetto.Persona ? QStringLiteral("background-color: #EAF0FD;")
+                                         : QStringLiteral("background-color: #FFFBF0;");
   f.Edit3->setStyleSheet(colore);
   f.Edit4->setStyleSheet(colore);
   f.Edit4->setMinimumWidth(f.Edit3->minimumWidth());

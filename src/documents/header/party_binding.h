@@ -4,6 +4,8 @@
 // built from the type's defaults, the party's record and the working date; with the header
 // editor's operations that change or refresh the party afterwards.
 
+#include "documents/header/header_store.h"
+
 #include <QString>
 
 namespace qo {
@@ -52,6 +54,43 @@ void InizializzaTestataNuova(bool date);
 // The header discounts from the party's discount field: a chain of up to three ("10+5+2") when
 // the type's rows use the header discount, else none.
 void ScontiTestataDaAnagrafica(const QString& sconto);
+
+// --- The rules of the header editor's party operations, on the controls' record.
+// The party's registry fields update the goods destination too: "Dest.M." ticked, types 1-4.
+bool DestinazioneDaAnagraficaAmmessa(const ControlliTestata& c, int tipo);
+// The recipient's names, address, VAT number and tax code from the party's record; the goods
+// destination from its destination fields when DestinazioneDaAnagraficaAmmessa.
+ControlliTestata ControlliDaAnagrafica(ControlliTestata c, const RecArchivio* a, const ELEM* e,
+                                       int tipo);
+// An element chosen in a registry's search: with soloDestinazione and a destination name other
+// than "IDEM", its destination fields; else without soloDestinazione and "Dest.M." unticked,
+// the recipient's names and address; else its names, address and town as the goods
+// destination. Which controls changed, and whether the element is a natural person.
+struct DestinazioneTrovata {
+  ControlliTestata Controlli;
+  bool Indirizzo = false;
+  bool Destinazione = false;
+  bool PersonaFisica = false;
+};
+DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio* a,
+                                           const ELEM* e, bool soloDestinazione);
+// A line of the destinations table ("name|address|town|point of sale|") as the goods
+// destination, and its point-of-sale code (trimmed; empty for none).
+struct DestinazioneScelta {
+  ControlliTestata Controlli;
+  QString PuntoVendita;
+};
+DestinazioneScelta DestinazioneDaTabella(ControlliTestata c, const QString& riga);
+// The goods destination as a line of the destinations table, to find it there.
+QString DescrizioneTabellaDestinazioni(const ControlliTestata& c);
+// Surname and first name labels of a natural person's recipient names ("Cognome: ", "Nome: "
+// before a text of up to 24 characters; a "&" doubled so that it shows).
+struct AspettoCognomeNome {
+  bool Persona = false;
+  QString Cognome;
+  QString Nome;
+};
+AspettoCognomeNome CalcolaCognomeNome(bool persona, const QString& nome1, const QString& nome2);
 
 // --- The header editor's party operations.
 // Another party for the document (asking first unless senzaDomanda); the additional data stay

@@ -1,6 +1,7 @@
 #include "documents/store/deposits.h"
 
 #include "documents/store/document_articles.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/number_format.h"
@@ -34,11 +35,11 @@ ARTC* NodoConCodice(ARTC* lista, const QString& codice) {
 }
 
 // Moves every node of the list, in order, to the end of the document's rows.
-void AccodaLista(ARTC*& lista) {
+void AccodaLista(RigheDocumento& righe, ARTC*& lista) {
   while (lista != nullptr) {
     ARTC* nodo = lista;
     lista = nodo->Pasucc;
-    AccodaRiga(nodo);
+    righe.AccodaNodo(nodo);
   }
 }
 
@@ -64,13 +65,17 @@ bool ParoleResi(const QString& testo) {
 }
 
 bool CalcolaCauzioni() {
+  return CalcolaCauzioni(DocumentoAttivo().Righe);
+}
+
+bool CalcolaCauzioni(RigheDocumento& righe) {
   const bool mantieniDigitate = GestioneVuoti;
   const bool sottraiResi = ResiDaCauzioni;
 
   // The rows of the block made before (with typed deposits kept, only those after the last
   // deposits heading).
   bool marca = true;
-  for (ARTC* r = UltimaRigaDocAttivo; r != nullptr; r = r->Paprec) {
+  for (ARTC* r = righe.Coda; r != nullptr; r = r->Paprec) {
     r->ArtcRaggrOk = marca;
     if (mantieniDigitate && r->REC.DSCR == IntestazioneCauzioni) marca = false;
   }
@@ -78,7 +83,7 @@ bool CalcolaCauzioni() {
   // The typed deposits and returns, in document order.
   ARTC* cauzioni = nullptr;
   ARTC* resi = nullptr;
-  for (ARTC* r = UltimaRigaDocAttivo; r != nullptr; r = r->Paprec) {
+  for (ARTC* r = righe.Coda; r != nullptr; r = r->Paprec) {
     if (!CodiceCauzione(r->REC.CodArt)) continue;
     if (r->REC.QTA1 < 0.0 && (sottraiResi || r->ArtcRaggrOk))
       MettiInTesta(resi, CopiaRiga(*r));
@@ -87,9 +92,9 @@ bool CalcolaCauzioni() {
   }
 
   // The old block goes.
-  for (ARTC* r = RigheDocAttivo; r != nullptr;) {
+  for (ARTC* r = righe.Testa; r != nullptr;) {
     ARTC* succ = r->Pasucc;
-    if (r->ArtcRaggrOk && IntestazioneBloccoCauzioni(*r)) EliminaRiga(r);
+    if (r->ArtcRaggrOk && IntestazioneBloccoCauzioni(*r)) EliminaRiga(righe, r);
     r = succ;
   }
 
@@ -97,7 +102,7 @@ bool CalcolaCauzioni() {
   bool derivate = false;
   bool errore = false;
   if (!sottraiResi) {
-    for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+    for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc) {
       if (r->REC.CodArt.isEmpty() || CodiceCauzione(r->REC.CodArt)) continue;
       const QString collegamento = CampoArticoloCodice(r->REC.CodArt, CampoCollegamentoCauzione);
       const qsizetype cancelletto = collegamento.indexOf(QLatin1Char('#'));
@@ -121,10 +126,10 @@ bool CalcolaCauzioni() {
   }
 
   // No empty rows before the new block.
-  while (UltimaRigaDocAttivo != nullptr && UltimaRigaDocAttivo->REC.CodArt.trimmed().isEmpty() &&
-         UltimaRigaDocAttivo->REC.DSCR.trimmed().isEmpty()) {
-    ARTC* ultima = UltimaRigaDocAttivo;
-    EliminaRiga(ultima);
+  while (righe.Coda != nullptr && righe.Coda->REC.CodArt.trimmed().isEmpty() &&
+         righe.Coda->REC.DSCR.trimmed().isEmpty()) {
+    ARTC* ultima = righe.Coda;
+    EliminaRiga(righe, ultima);
   }
 
   // Returns netted against the deposits.
@@ -141,17 +146,17 @@ bool CalcolaCauzioni() {
   // The new block: the deposits, then the returns under their own heading.
   const bool conCauzioni = cauzioni != nullptr;
   if (conCauzioni) {
-    AccodaRigaDescrizione(QString());
-    AccodaRigaDescrizione(IntestazioneCauzioni);
+    AccodaRigaDescrizione(righe, QString());
+    AccodaRigaDescrizione(righe, IntestazioneCauzioni);
     for (ARTC* n = cauzioni; n != nullptr; n = n->Pasucc) CompletaRigaDaArticolo(n);
-    AccodaLista(cauzioni);
+    AccodaLista(righe, cauzioni);
   }
   if (!sottraiResi) {
     if (resi != nullptr || (ScrittaResi && conCauzioni)) {
-      AccodaRigaDescrizione(QString());
-      AccodaRigaDescrizione(IntestazioneResi);
+      AccodaRigaDescrizione(righe, QString());
+      AccodaRigaDescrizione(righe, IntestazioneResi);
     }
-    AccodaLista(resi);
+    AccodaLista(righe, resi);
   }
 
   // Report rows whose data could not be read.

@@ -9,6 +9,8 @@
 
 namespace qo {
 
+class RigheDocumento;
+
 inline const QString IntestazioneCauzioni = QStringLiteral(">>> CAUZIONI <<<");
 inline const QString IntestazioneResi = QStringLiteral(">>> RESI <<<");
 
@@ -25,5 +27,7 @@ bool ParoleResi(const QString& testo);
 // Rebuilds the deposits block of the current rows; true when a deposit row was derived from a
 // container link.
 bool CalcolaCauzioni();
+// The same on a document's rows.
+bool CalcolaCauzioni(RigheDocumento& righe);
 
 }  // namespace qo

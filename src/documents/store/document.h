@@ -119,6 +119,24 @@ FileRec_TestFatt2v TestataDocNuova();
 double SommaQuantitaRighe(const RigheDocumento& righe);
 double SommaColonnaAggRighe(const RigheDocumento& righe, int n);
 
+// The row routines of document_records.h on a document's rows (the forms there work on the
+// current document's).
+void InserisciRigaInTesta(RigheDocumento& righe, ARTC* riga);
+void AccodaRiga(RigheDocumento& righe, ARTC* riga);
+void InserisciPrimaDellUltima(RigheDocumento& righe, ARTC* riga);
+void InserisciRigaDescrizioneInTesta(RigheDocumento& righe, const QString& testo);
+void AccodaRigaDescrizione(RigheDocumento& righe, const QString& testo);
+void EliminaRiga(RigheDocumento& righe, ARTC*& riga);
+void AzzeraRifDistintaRighe(RigheDocumento& righe, bool mantieni);
+void AzzeraRaggruppamentoRighe(RigheDocumento& righe);
+void InvertiQuantitaNotaCredito(RigheDocumento& righe);
+void OrdinaRigheDescrizioni(RigheDocumento& righe, int modo);
+void CodiciSenzaSuffissoRighe(RigheDocumento& righe);
+bool ControllaIvaZeroRighe(RigheDocumento& righe);
+bool ControllaTabellaIvaRighe(const RigheDocumento& righe);
+void SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda);
+bool CaricaRigheDaFile(RigheDocumento& righe, const QString& nomeFile);
+
 // The current document of the editor.
 Documento& DocumentoAttivo();
 

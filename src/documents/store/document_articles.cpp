@@ -1,5 +1,6 @@
 #include "documents/store/document_articles.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -145,11 +146,16 @@ bool AvvisoDisattivabile(const QString& testo, const QString& valori) {
   return mostra;
 }
 
-int Impegnato(int segno) {
-  if (RigheDocAttivo == nullptr) return segno;
-  if (TipoDocAttivo == TipoDocOrdineCliente) return AggiornaImpegnato(47, segno);
-  if (TipoDocAttivo == TipoDocOrdineFornitore) return AggiornaImpegnato(49, segno);
+// The article caches of the rows are filled on the way.
+int Impegnato(Documento& doc, int segno) {
+  if (doc.Righe.Vuote()) return segno;
+  if (doc.Tipo == TipoDocOrdineCliente) return AggiornaImpegnato(doc.Righe, 47, segno);
+  if (doc.Tipo == TipoDocOrdineFornitore) return AggiornaImpegnato(doc.Righe, 49, segno);
   return segno;
+}
+
+int Impegnato(int segno) {
+  return Impegnato(DocumentoAttivo(), segno);
 }
 
 }  // namespace
@@ -557,12 +563,17 @@ void AvvisoGiacenza(const QString& codice) {
 }
 
 int AggiornaImpegnato(int campo, int segno) {
+  return AggiornaImpegnato(DocumentoAttivo().Righe, campo, segno);
+}
+
+int AggiornaImpegnato(RigheDocumento& righe, int campo, int segno) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr || !ApriArchivio(a, true, false)) return 0;
   ApriMessaggio(QStringLiteral("Aggiorno Impegnato"), false);
   int aggiornati = 0;
   if (const int posizione = PosizioneArticoli(campo); posizione != 0) {
-    for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+    for (ARTC& r : righe) {
+      ARTC* riga = &r;
       ELEM* e = ArticoloDellaRiga(riga);
       if (e == nullptr || riga->REC.QTA1 == 0.0) continue;
       // The record as it is now in the file, read and rewritten under the archive's exclusive
@@ -596,6 +607,14 @@ int DecrementaImpegnato() {
 
 int IncrementaImpegnato() {
   return Impegnato(1);
+}
+
+int DecrementaImpegnato(Documento& doc) {
+  return Impegnato(doc, -1);
+}
+
+int IncrementaImpegnato(Documento& doc) {
+  return Impegnato(doc, 1);
 }
 
 bool GestioneImpegnatoAttiva() {

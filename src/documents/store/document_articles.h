@@ -12,6 +12,9 @@
 
 namespace qo {
 
+struct Documento;
+class RigheDocumento;
+
 // The article that stands for goods not kept in stock.
 inline constexpr const char* CodiceArticoloNoMag = "ART-NO-MAG";
 
@@ -83,8 +86,15 @@ void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QSt
 
 void AvvisoGiacenza(const QString& codice);
 int AggiornaImpegnato(int campo, int segno);
+// The same with the quantities of the given rows.
+int AggiornaImpegnato(RigheDocumento& righe, int campo, int segno);
 int DecrementaImpegnato();
 int IncrementaImpegnato();
+// The committed (customer orders) or ordered (supplier orders) quantities of the articles,
+// lowered or raised by the rows of a document of those types (the rows' article caches are
+// filled on the way).
+int DecrementaImpegnato(Documento& doc);
+int IncrementaImpegnato(Documento& doc);
 bool GestioneImpegnatoAttiva();
 bool ImpegnatoClientiAttivo();
 bool OrdinatoFornitoriAttivo();

@@ -50,16 +50,28 @@ int BollettarioCorrente() {
 }
 
 int BollettarioPredefinito() {
-  if (BollettarioUnico()) return 0;
-  return LimitaSerie(BollettariPredefiniti[SlotTipoBollettario()]);
+  return BollettarioPredefinito(TipoDocAttivo);
+}
+
+int BollettarioPredefinito(int tipo) {
+  if (BollettarioUnico(tipo)) return 0;
+  return LimitaSerie(BollettariPredefiniti[SlotTipoBollettario(tipo)]);
 }
 
 int NumeroBollettari() {
-  return std::clamp(NumBollettari[SlotTipoBollettario()], 1, NumSerieDoc);
+  return NumeroBollettari(TipoDocAttivo);
+}
+
+int NumeroBollettari(int tipo) {
+  return std::clamp(NumBollettari[SlotTipoBollettario(tipo)], 1, NumSerieDoc);
 }
 
 bool BollettarioUnico() {
-  return NumeroBollettari() < 2;
+  return BollettarioUnico(TipoDocAttivo);
+}
+
+bool BollettarioUnico(int tipo) {
+  return NumeroBollettari(tipo) < 2;
 }
 
 int UltimoBollettario() {
@@ -100,11 +112,21 @@ QString SuffissoBollettario() {
 }
 
 QString NomeBollettario(int n) {
+  return NomeBollettario(TipoDocAttivo, n);
+}
+
+QString NomeBollettario(int tipo, int n) {
   if (n >= 0 && n < NumSerieDoc) {
-    const QString& nome = NomiBollettari[SlotTipoBollettario()][n];
+    const QString& nome = NomiBollettari[SlotTipoBollettario(tipo)][n];
     if (!nome.trimmed().isEmpty()) return nome;
   }
   return QStringLiteral("Bollettario ") + LetteraBollettario(n);
+}
+
+QStringList ElencoNomiBollettari(int tipo) {
+  QStringList nomi;
+  for (int n = 0; n < NumeroBollettari(tipo); ++n) nomi << NomeBollettario(tipo, n);
+  return nomi;
 }
 
 QString TestoBollettarioTitolo() {

@@ -435,7 +435,8 @@ bool DocumentoNuovoInMemoria(const Documento& d) {
 // another station took it), it takes the next free number of the keys and the person is
 // told; the printed number follows when the type numbers during insertion. The caller
 // holds the exclusive lock.
-void PortaANumeroLibero(LatoArchivio& principale, Documento& d) {
+void PortaANumeroLibero(LatoArchivio& principale, Documento& d,
+                        const NumerazioneTipoDoc& numerazione) {
   if (!DocumentoNuovoInMemoria(d)) return;
   const std::int32_t vecchio = d.Numero;
   SessioneFileRecord* chiavi = principale.Chiavi(false);
@@ -444,7 +445,7 @@ void PortaANumeroLibero(LatoArchivio& principale, Documento& d) {
   AvvisaTradotto(
       QStringLiteral("Documento esistente. E' stato modificato il numero del nuovo documento da ") +
       InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(d.Numero));
-  if (InizializzaNumero) AssegnaNumeroFiscale(d);
+  if (numerazione.Inizializza) AssegnaNumeroFiscale(d, numerazione);
 }
 
 void MessaggioDocumentoDanneggiato(const ArchivioDoc& a, std::int32_t n) {
@@ -468,6 +469,14 @@ int SlotMultiUtDoc() {
 
 bool BloccaArchivioDoc() {
   return BloccaArchivio(ArchivioCorrente(), true);
+}
+
+bool BloccaArchivioDoc(int tipo, int anno, int serie) {
+  return BloccaArchivio(ArchivioDoc{tipo, anno, serie}, true);
+}
+
+void SbloccaArchivioDoc(int tipo, int anno, int serie) {
+  SbloccaArchivio(ArchivioDoc{tipo, anno, serie});
 }
 
 bool BloccaArchivioDocEscl() {
@@ -664,17 +673,24 @@ void LeggiTestataCorrente(bool blocca, bool specchio) {
 
 QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio) {
   if (azzeraLista) LiberaRigheDoc();
-  if (ChiaveDocAttiva.REC.NUMRECDETT3 == NessunRecordDoc) return QString();
-  if (blocca && BloccaArchivioDoc()) return QString();
-  LatoArchivio lato(ArchivioCorrente(), specchio, false);
+  Documento& d = DocumentoAttivo();
+  d.Bollettario = BollettarioCorrente();
+  return LeggiDettaglioDocumento(d, blocca, segnala, specchio);
+}
+
+QString LeggiDettaglioDocumento(Documento& d, bool blocca, bool segnala, bool specchio) {
+  if (d.Chiave.REC.NUMRECDETT3 == NessunRecordDoc) return QString();
+  const ArchivioDoc a = ArchivioDi(d);
+  if (blocca && BloccaArchivio(a, true)) return QString();
+  LatoArchivio lato(a, specchio, false);
   // The rows read are added after those already in the list.
   Documento letto;
-  letto.Chiave = ChiaveDocAttiva;
+  letto.Chiave = d.Chiave;
   const QString errore = LeggiDettaglioLato(lato, letto, segnala);
   lato.Chiudi();
-  ChiaveDocAttiva.REC.NUMRECDETT3 = letto.Chiave.REC.NUMRECDETT3;
-  while (ARTC* riga = letto.Righe.StaccaTesta()) AccodaRiga(riga);
-  SbloccaArchivioDocSe(blocca);
+  d.Chiave.REC.NUMRECDETT3 = letto.Chiave.REC.NUMRECDETT3;
+  while (ARTC* riga = letto.Righe.StaccaTesta()) d.Righe.AccodaNodo(riga);
+  if (blocca) SbloccaArchivio(a);
   return errore;
 }
 
@@ -840,8 +856,9 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   // to write its key under another number than its header and rows.
   if (totale >= d.Numero && ModoRete && controlla && DocumentoNuovoInMemoria(d))
     spostato = SaltaNumeriOccupati(*f, d.Numero);
-  if (totale >= d.Numero && !lato.Specchio() && ControlloProgressione == 1 &&
-      d.Numero > 1 && t.NUM_FATT > 0) {
+  // The progression check is the setting of the document's own type and series.
+  if (totale >= d.Numero && !lato.Specchio() && d.Numero > 1 && t.NUM_FATT > 0 &&
+      NumerazioneTipo(d.Tipo, d.Bollettario).ControlloProgressione == 1) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
     nuova.NumDocu = d.Numero;
@@ -1061,6 +1078,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
 }  // namespace
 
 bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
+  DocumentoAttivo().Bollettario = BollettarioCorrente();
   CorreggiNumeroChiave(DocumentoAttivo(), controlla);
   if (blocca && BloccaArchivioDocEscl()) return false;
   LatoArchivio lato(ArchivioCorrente(), specchio, true);
@@ -1133,7 +1151,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
   {
     LatoArchivio principale(a, false, true);
-    PortaANumeroLibero(principale, d);
+    PortaANumeroLibero(principale, d, NumerazioneTipo(d.Tipo, d.Bollettario));
     // The mark of another document's save that could not be completed is never replaced.
     ok = !MarcaDiAltroDocumento(a, d.Numero) && ScriviMarca(a, d.Numero, FaseFilePrincipali) &&
          ScriviTestataLato(principale, d);

@@ -51,6 +51,9 @@ int SlotMultiUtDoc();
 bool BloccaArchivioDoc();
 bool BloccaArchivioDocEscl();
 void SbloccaArchivioDoc();
+// The shared lock of the store of a type, year and series, and its release.
+bool BloccaArchivioDoc(int tipo, int anno, int serie);
+void SbloccaArchivioDoc(int tipo, int anno, int serie);
 void SbloccaArchivioDocSe(bool sblocca);
 
 // --- Readers (blocca: take the shared lock around the read; specchio: the mirror files).
@@ -58,6 +61,8 @@ void LeggiKeyDoc(bool blocca, bool specchio);
 void LeggiTestataCorrente(bool blocca, bool specchio);
 // The rows into the row list; returns the error text (empty when the chain is sound).
 QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio);
+// The rows of a document's key, from its store, added after the rows it holds.
+QString LeggiDettaglioDocumento(Documento& doc, bool blocca, bool segnala, bool specchio);
 // Key and header of the current document under one shared lock. False when the lock failed.
 bool LeggiDocumento();
 // LeggiDocumento on the current document.

@@ -1093,38 +1093,28 @@ void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto) 
 
 namespace {
 
-// The per-type word of a file name, for types 1 to 7; the type warning and the quotes'
-// word for any other type.
-QString ParolaPerTipo(const std::array<const char*, 7>& parole, int tipo) {
-  if (tipo >= 1 && tipo <= 7) return QString::fromLatin1(parole[tipo - 1]);
-  return AvvisoTipoNonCorrispondenteTesto(QString::fromLatin1(parole[TipoDocPreventivo - 1]));
-}
-
-// As ParolaPerTipo, with the retail sale sharing the invoices' word.
-QString ParolaPerTipoConBanco(const std::array<const char*, 7>& parole) {
-  return ParolaPerTipo(parole,
-                       TipoDocAttivo == TipoDocVenditaBanco ? TipoDocFattura : TipoDocAttivo);
+// The retail sale keeps its answer tables and lock names under the invoices' words.
+int TipoConBanco() {
+  return TipoDocAttivo == TipoDocVenditaBanco ? TipoDocFattura : TipoDocAttivo;
 }
 
 }  // namespace
 
 QString NomeFileSysDoc(int tipo) {
-  static const std::array<const char*, 7> parole = {"SysFat",   "SysDdt",   "SysOrCl", "SysPre",
-                                                    "SysFatFo", "SysDdtFo", "SysOrFo"};
-  return PercorsoCompleto(
-      DirArchivi, ParolaPerTipo(parole, tipo) + CarattereBollettario() + QStringLiteral(".dat"));
+  return NomeFileSysDoc(tipo, BollettarioCorrente());
+}
+
+QString NomeFileSysDoc(int tipo, int serie) {
+  return PercorsoCompleto(DirArchivi, ParolaFileTipo(FileTipoDoc::Parametri, tipo) +
+                                          LetteraBollettario(serie) + QStringLiteral(".dat"));
 }
 
 QString PrefissoImpTipo() {
-  static const std::array<const char*, 7> parole = {"ImpFat",   "ImpDdt",   "ImpOrCl", "ImpPre",
-                                                    "ImpFatFo", "ImpDdtFo", "ImpOrFo"};
-  return ParolaPerTipo(parole, TipoDocAttivo) + CarattereBollettario();
+  return ParolaFileTipo(FileTipoDoc::Impostazioni, TipoDocAttivo) + CarattereBollettario();
 }
 
 QString PrefissoRisTipo() {
-  static const std::array<const char*, 7> parole = {"RisFat", "RisDdT", "RisOrC", "RisPre",
-                                                    "RisDoF", "RisDFo", "RisOrF"};
-  return ParolaPerTipoConBanco(parole);
+  return ParolaFileTipo(FileTipoDoc::Risposte, TipoConBanco());
 }
 
 QString NomeFileRisposte(int n) {
@@ -1147,9 +1137,7 @@ QString NomeTabellaFasi(int n) {
 }
 
 QString PrefissoKeyTipo() {
-  static const std::array<const char*, 7> parole = {"KeyFat", "KeyDdT", "KeyOrC", "KeyPre",
-                                                    "KeyDoF", "KeyDFo", "KeyOrF"};
-  return ParolaPerTipoConBanco(parole);
+  return ParolaFileTipo(FileTipoDoc::Chiavi, TipoConBanco());
 }
 
 QString ChiaveDocTesto() {

@@ -111,28 +111,6 @@ QString TestoSeFlag(bool flag, const QString& testo);
 bool ConvertiNumeroCopia(const QString& testo, double& valore, int codice);
 bool FlagTipoDoc(const QString& flags);
 void ImpostaFlagTipoDoc(QString& flags, bool valore);
-// The argument for the current type: 4, 3, 2, 5, 6, 7 in this order; any other type the
-// last one.
-template <typename T>
-T ValorePerTipo(const T& preventivo, const T& ordine, const T& ddt, const T& fatturaAcquisto,
-                const T& ddtAcquisto, const T& ordineFornitore, const T& altro) {
-  switch (TipoDocAttivo) {
-    case TipoDocPreventivo:
-      return preventivo;
-    case TipoDocOrdineCliente:
-      return ordine;
-    case TipoDocDdt:
-      return ddt;
-    case TipoDocFatturaAcquisto:
-      return fatturaAcquisto;
-    case TipoDocDdtAcquisto:
-      return ddtAcquisto;
-    case TipoDocOrdineFornitore:
-      return ordineFornitore;
-    default:
-      return altro;
-  }
-}
 bool TipoFEConsentito(int k);
 QString NumeroDaTestoAlfa(const QString& testo);
 void AggiornaNumFattDaAlfa();
@@ -150,6 +128,8 @@ void ScomponiRiferimentoDoc(const QString& testo, QString& numero, QString& anno
 // --- File names (current type, year and series).
 
 QString NomeFileSysDoc(int tipo);
+// The parameter file of a type and series, whatever the current ones.
+QString NomeFileSysDoc(int tipo, int serie);
 QString PrefissoImpTipo();
 QString PrefissoRisTipo();
 QString NomeFileRisposte(int n);

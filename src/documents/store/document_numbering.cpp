@@ -30,9 +30,8 @@ namespace {
 constexpr qint64 BloccoChiaviScansione = 4096;
 
 // The one number of a NID file; a missing or unreadable file reads as 0.
-int LeggiNumeroNid() {
+int LeggiNumeroNid(const QString& percorso) {
   QStringList righe;
-  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
   if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe) ||
       righe.isEmpty()) {
     platform::LeggiRisultatoIO();
@@ -61,10 +60,18 @@ QString BaseNomeFileFE(const QString& nome) {
 // --- Last number of the store.
 
 bool ProssimoNumeroDoc() {
-  if (BloccaArchivioDoc()) return false;
-  NumDocAttivo = LeggiNumeroNid() + 1;
-  SbloccaArchivioDoc();
+  const std::optional<int> n =
+      ProssimoNumeroDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente());
+  if (!n) return false;
+  NumDocAttivo = *n;
   return true;
+}
+
+std::optional<int> ProssimoNumeroDoc(int tipo, int anno, int serie) {
+  if (BloccaArchivioDoc(tipo, anno, serie)) return std::nullopt;
+  const int n = LeggiNumeroNid(NomeFileDoc(tipo, anno, serie, QStringLiteral("NID"), false)) + 1;
+  SbloccaArchivioDoc(tipo, anno, serie);
+  return n;
 }
 
 bool ScriviUltimoNumero() {
@@ -162,13 +169,13 @@ QString NumeroDueCifreVuoto(int n) {
 }
 
 void AssegnaNumeroFiscale() {
-  AssegnaNumeroFiscale(DocumentoAttivo());
+  AssegnaNumeroFiscale(DocumentoAttivo(), NumerazioneCaricata());
 }
 
-void AssegnaNumeroFiscale(Documento& doc) {
+void AssegnaNumeroFiscale(Documento& doc, const NumerazioneTipoDoc& numerazione) {
   Rec_TestFatt2v& t = doc.Testata.REC;
-  if (t.DAA == AnnoVariazioneNumero)
-    t.NUM_FATT = std::max(doc.Numero + VariazioneNumero, 0);
+  if (t.DAA == numerazione.AnnoVariazione)
+    t.NUM_FATT = std::max(doc.Numero + numerazione.Variazione, 0);
   else
     t.NUM_FATT = doc.Numero;
 
@@ -177,11 +184,17 @@ void AssegnaNumeroFiscale(Documento& doc) {
   else
     t.ALFN_FATT2 = InteroInTestoVuoto(t.NUM_FATT);
 
-  if (NumeroAlfanumerico) {
-    if (!SuffissoNumero.trimmed().isEmpty()) t.ALFN_FATT2 += EspandiAnno(SuffissoNumero, t.DAA);
-    if (!PrefissoNumero.trimmed().isEmpty())
-      t.ALFN_FATT2 = EspandiAnno(PrefissoNumero, t.DAA) + t.ALFN_FATT2;
+  if (numerazione.Alfanumerico) {
+    if (!numerazione.Suffisso.trimmed().isEmpty())
+      t.ALFN_FATT2 += EspandiAnno(numerazione.Suffisso, t.DAA);
+    if (!numerazione.Prefisso.trimmed().isEmpty())
+      t.ALFN_FATT2 = EspandiAnno(numerazione.Prefisso, t.DAA) + t.ALFN_FATT2;
   }
+}
+
+NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie) {
+  if (tipo == TipoDocAttivo && serie == BollettarioCorrente()) return NumerazioneCaricata();
+  return LeggiNumerazioneParamDoc(NomeFileSysDoc(tipo, serie), tipo, serie);
 }
 
 void AggiornaNumeroFiscale() {

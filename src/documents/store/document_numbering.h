@@ -8,8 +8,11 @@
 // NumDocAttivo, the current series and TestataDocAttiva).
 
 #include "documents/store/document_records.h"
+#include "documents/types/document_type_parameters.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace qo {
 struct Documento;
@@ -22,6 +25,9 @@ namespace qo {
 // Under the store's shared lock: NumDocAttivo = the NID number + 1 (1 when the file is
 // missing). False, with NumDocAttivo unchanged, when the lock could not be taken.
 bool ProssimoNumeroDoc();
+// The next number of the store of a type, year and series (its NID number + 1), read under
+// that store's shared lock; nothing when the lock could not be taken.
+std::optional<int> ProssimoNumeroDoc(int tipo, int anno, int serie);
 // Under the exclusive lock: rewrites the NID file with NumDocAttivo (0 when negative);
 // nothing when the lock fails. False when the lock or the write failed; a failed write keeps
 // the file as it was and tells the person.
@@ -52,8 +58,12 @@ void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova,
 // NUM_FATT = NumDocAttivo (+ the type's offset for its year, never below 0) and
 // ALFN_FATT2 built from it with the type's prefix and suffix patterns.
 void AssegnaNumeroFiscale();
-// The same on a document: its printed number from its number, as its type writes it.
-void AssegnaNumeroFiscale(Documento& doc);
+// The same on a document: its printed number from its number, by the given numbering of its
+// type (NumerazioneTipo).
+void AssegnaNumeroFiscale(Documento& doc, const NumerazioneTipoDoc& numerazione);
+// The numbering of a type and series: the parameter set in use when they are the current
+// type and series (the set is always theirs), else read from that type's parameter file.
+NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie);
 // AssegnaNumeroFiscale when the type initialises numbers during insertion, else NUM_FATT
 // 0 and ALFN_FATT2 empty.
 void AggiornaNumeroFiscale();

@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <bitset>
@@ -362,6 +363,13 @@ QString TestoSerieSeMultipla();
 QString SuffissoBollettario();
 QString NomeBollettario(int n);
 QString TestoBollettarioTitolo();
+// The same of a given type, whatever the current one.
+int NumeroBollettari(int tipo);
+bool BollettarioUnico(int tipo);
+int BollettarioPredefinito(int tipo);
+QString NomeBollettario(int tipo, int n);
+// The names of the type's series, first to last.
+QStringList ElencoNomiBollettari(int tipo);
 
 void SalvaContestoDoc(ContestoDoc& contesto);
 void RipristinaContestoDoc(const ContestoDoc& contesto);

@@ -1,5 +1,6 @@
 #include "documents/store/document_row_services.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
@@ -74,12 +75,16 @@ double CampoArticoloNumero(const ELEM* articolo, int campo) {
 }  // namespace
 
 bool EliminaRigheDettaglio(int criterio, bool avvisa) {
+  return EliminaRigheDettaglio(DocumentoAttivo().Righe, criterio, avvisa);
+}
+
+bool EliminaRigheDettaglio(RigheDocumento& righe, int criterio, bool avvisa) {
   int eliminate = 0;
-  ARTC* riga = RigheDocAttivo;
+  ARTC* riga = righe.Testa;
   while (riga != nullptr) {
     ARTC* successiva = riga->Pasucc;
     if (RigaDaEliminare(riga, criterio)) {
-      EliminaRiga(riga);
+      EliminaRiga(righe, riga);
       ++eliminate;
     }
     riga = successiva;
@@ -131,8 +136,12 @@ bool TestoMarcato(const QString& testo, int modo) {
 }
 
 bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere) {
+  return EliminaRigheMarcate(DocumentoAttivo().Righe, modo, evaso, lettere);
+}
+
+bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere) {
   bool eliminate = false;
-  ARTC* riga = RigheDocAttivo;
+  ARTC* riga = righe.Testa;
   while (riga != nullptr) {
     ARTC* successiva = riga->Pasucc;
     const QString& contrassegno = riga->REC.ColAgg2[ColonnaContrassegno];
@@ -143,7 +152,7 @@ bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere) {
         TestoMarcato(riga->REC.UM3, modo) ||
         (modo == 1 ? RigaEvasaTotalmente(riga, evaso) : RigaNoteInterne(riga->REC.CodArt));
     if (daEliminare) {
-      EliminaRiga(riga);
+      EliminaRiga(righe, riga);
       eliminate = true;
     }
     riga = successiva;
@@ -152,15 +161,20 @@ bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere) {
 }
 
 double TotaleQtaRighe(bool menoEvaso) {
+  return TotaleQtaRighe(DocumentoAttivo().Righe, menoEvaso);
+}
+
+double TotaleQtaRighe(const RigheDocumento& righe, bool menoEvaso) {
   double totale = 0.0;
-  for (const ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc)
-    totale += riga->REC.QTA1 - (menoEvaso ? QtaEvasaRiga(riga) : 0.0);
+  for (const ARTC& riga : righe) totale += riga.REC.QTA1 - (menoEvaso ? QtaEvasaRiga(&riga) : 0.0);
   return totale;
 }
 
-void TogliQtaEvasaRighe(ARTC* primo) {
-  for (ARTC* riga = primo != nullptr ? primo : RigheDocAttivo; riga != nullptr;
-       riga = riga->Pasucc) {
+namespace {
+
+// From a row to the end of its list.
+void TogliQtaEvasaDa(ARTC* primo) {
+  for (ARTC* riga = primo; riga != nullptr; riga = riga->Pasucc) {
     riga->REC.QTA1 -= QtaEvasaRiga(riga);
     if (QtaConsegnata == 1)
       riga->REC.Ncolli = 0.0;
@@ -169,12 +183,29 @@ void TogliQtaEvasaRighe(ARTC* primo) {
   }
 }
 
-void InvertiSegnoRighe(ARTC* primo) {
-  for (ARTC* riga = primo != nullptr ? primo : RigheDocAttivo; riga != nullptr;
-       riga = riga->Pasucc) {
+void InvertiSegnoDa(ARTC* primo) {
+  for (ARTC* riga = primo; riga != nullptr; riga = riga->Pasucc) {
     riga->REC.QTA1 = -riga->REC.QTA1;
     riga->REC.Ncolli = -riga->REC.Ncolli;
   }
+}
+
+}  // namespace
+
+void TogliQtaEvasaRighe(ARTC* primo) {
+  TogliQtaEvasaDa(primo != nullptr ? primo : RigheDocAttivo);
+}
+
+void TogliQtaEvasaRighe(RigheDocumento& righe) {
+  TogliQtaEvasaDa(righe.Testa);
+}
+
+void InvertiSegnoRighe(ARTC* primo) {
+  InvertiSegnoDa(primo != nullptr ? primo : RigheDocAttivo);
+}
+
+void InvertiSegnoRighe(RigheDocumento& righe) {
+  InvertiSegnoDa(righe.Testa);
 }
 
 int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {

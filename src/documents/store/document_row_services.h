@@ -1,6 +1,7 @@
 #pragma once
 
-// Row operations of the document store on the current document's rows (RigheDocAttivo):
+// Row operations of the document store on a document's rows, each with a form on the current
+// document's rows (RigheDocAttivo):
 // deleting rows by criterion or by the marks typed into them, the delivered quantity of order
 // rows (partial fulfilment), quantity totals and sign inversion, and the CONAI packaging
 // exemption of a sales document computed by bands. The rules on row codes are in row_codes.h.
@@ -14,6 +15,7 @@
 namespace qo {
 
 struct ARTC;
+class RigheDocumento;
 struct ELEM;
 struct RecArchivio;
 
@@ -32,6 +34,7 @@ void AzzeraStatoFasceConai();
 // description and quantity zero, 3 neither code nor description. With avvisa the person is
 // told how many went. True when a row was deleted.
 bool EliminaRigheDettaglio(int criterio, bool avvisa = false);
+bool EliminaRigheDettaglio(RigheDocumento& righe, int criterio, bool avvisa = false);
 
 // --- Delivered quantity (partial fulfilment of orders): packages with setting 1, the text of
 // additional column 7 (quantity format) otherwise.
@@ -43,14 +46,18 @@ bool RigaEvasaTotalmente(const ARTC* riga, bool evaso);
 // or for the current one by its letter; the letters text limits additional column 6's type
 // letters. True when a row was deleted.
 bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere);
+bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere);
 // A text carries a print (modo 0) or transfer (modo 1) mark for the current type.
 bool TestoMarcato(const QString& testo, int modo);
 // Sum of the row quantities, each less its delivered quantity with the flag.
 double TotaleQtaRighe(bool menoEvaso);
+double TotaleQtaRighe(const RigheDocumento& righe, bool menoEvaso);
 // Each row loses its delivered quantity, which is then cleared (the current rows when null).
 void TogliQtaEvasaRighe(ARTC* primo = nullptr);
+void TogliQtaEvasaRighe(RigheDocumento& righe);
 // Quantity and packages of every row change sign (the current rows when null).
 void InvertiSegnoRighe(ARTC* primo = nullptr);
+void InvertiSegnoRighe(RigheDocumento& righe);
 
 // --- CONAI exemption.
 // Fills the bands from the customer and the rows; the number of bands used (0 when the

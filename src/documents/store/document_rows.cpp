@@ -1,4 +1,5 @@
-// The row list of the current document: linking and unlinking nodes, per-row and per-list
+// The row list of a document (each routine with a form on the current document's rows):
+// linking and unlinking nodes, per-row and per-list
 // computations, the checks before saving, and the row files (the clipboard of rows).
 
 #include "documents/store/document_records.h"
@@ -44,10 +45,10 @@ int GenerazioneFatturaElettronica() {
   return 0;
 }
 
-// Links the nodes of v in order as the current list.
-void RicollegaRighe(const std::vector<ARTC*>& v) {
-  RigheDocAttivo = v.empty() ? nullptr : v.front();
-  UltimaRigaDocAttivo = v.empty() ? nullptr : v.back();
+// Links the nodes of v in order as the list of the rows.
+void RicollegaRighe(RigheDocumento& righe, const std::vector<ARTC*>& v) {
+  righe.Testa = v.empty() ? nullptr : v.front();
+  righe.Coda = v.empty() ? nullptr : v.back();
   for (std::size_t i = 0; i < v.size(); ++i) {
     v[i]->Paprec = i > 0 ? v[i - 1] : nullptr;
     v[i]->Pasucc = i + 1 < v.size() ? v[i + 1] : nullptr;
@@ -58,32 +59,35 @@ void RicollegaRighe(const std::vector<ARTC*>& v) {
 
 // --- List operations ------------------------------------------------------------------
 
-void InserisciRigaInTesta(ARTC* riga) {
+void InserisciRigaInTesta(RigheDocumento& righe, ARTC* riga) {
   if (riga == nullptr) return;
   riga->Paprec = nullptr;
-  riga->Pasucc = RigheDocAttivo;
-  if (RigheDocAttivo != nullptr) RigheDocAttivo->Paprec = riga;
-  RigheDocAttivo = riga;
-  if (UltimaRigaDocAttivo == nullptr) UltimaRigaDocAttivo = riga;
+  riga->Pasucc = righe.Testa;
+  if (righe.Testa != nullptr) righe.Testa->Paprec = riga;
+  righe.Testa = riga;
+  if (righe.Coda == nullptr) righe.Coda = riga;
+}
+
+void InserisciRigaInTesta(ARTC* riga) {
+  InserisciRigaInTesta(DocumentoAttivo().Righe, riga);
+}
+
+void AccodaRiga(RigheDocumento& righe, ARTC* riga) {
+  if (riga != nullptr) righe.AccodaNodo(riga);
 }
 
 void AccodaRiga(ARTC* riga) {
-  if (riga == nullptr) return;
-  riga->Pasucc = nullptr;
-  riga->Paprec = UltimaRigaDocAttivo;
-  if (UltimaRigaDocAttivo != nullptr) UltimaRigaDocAttivo->Pasucc = riga;
-  UltimaRigaDocAttivo = riga;
-  if (RigheDocAttivo == nullptr) RigheDocAttivo = riga;
+  AccodaRiga(DocumentoAttivo().Righe, riga);
 }
 
-void InserisciPrimaDellUltima(ARTC* riga) {
+void InserisciPrimaDellUltima(RigheDocumento& righe, ARTC* riga) {
   if (riga == nullptr) return;
-  ARTC* ultima = UltimaRigaDocAttivo;
+  ARTC* ultima = righe.Coda;
   riga->Pasucc = ultima;
   riga->Paprec = nullptr;
   if (ultima == nullptr) {
-    RigheDocAttivo = riga;
-    UltimaRigaDocAttivo = riga;
+    righe.Testa = riga;
+    righe.Coda = riga;
     return;
   }
   if (ultima->Paprec != nullptr) {
@@ -91,31 +95,52 @@ void InserisciPrimaDellUltima(ARTC* riga) {
     riga->Paprec = ultima->Paprec;
   }
   ultima->Paprec = riga;
-  if (RigheDocAttivo == ultima) RigheDocAttivo = riga;
+  if (righe.Testa == ultima) righe.Testa = riga;
+}
+
+void InserisciPrimaDellUltima(ARTC* riga) {
+  InserisciPrimaDellUltima(DocumentoAttivo().Righe, riga);
+}
+
+namespace {
+
+ARTC* NuovaRigaDescrizione(const QString& testo) {
+  ARTC* riga = new ARTC;
+  AzzeraRiga(*riga);
+  riga->REC.DSCR = testo;
+  return riga;
+}
+
+}  // namespace
+
+void InserisciRigaDescrizioneInTesta(RigheDocumento& righe, const QString& testo) {
+  InserisciRigaInTesta(righe, NuovaRigaDescrizione(testo));
 }
 
 void InserisciRigaDescrizioneInTesta(const QString& testo) {
-  ARTC* riga = new ARTC;
-  AzzeraRiga(*riga);
-  riga->REC.DSCR = testo;
-  InserisciRigaInTesta(riga);
+  InserisciRigaDescrizioneInTesta(DocumentoAttivo().Righe, testo);
+}
+
+void AccodaRigaDescrizione(RigheDocumento& righe, const QString& testo) {
+  righe.AccodaNodo(NuovaRigaDescrizione(testo));
 }
 
 void AccodaRigaDescrizione(const QString& testo) {
-  ARTC* riga = new ARTC;
-  AzzeraRiga(*riga);
-  riga->REC.DSCR = testo;
-  AccodaRiga(riga);
+  AccodaRigaDescrizione(DocumentoAttivo().Righe, testo);
 }
 
-void EliminaRiga(ARTC*& riga) {
+void EliminaRiga(RigheDocumento& righe, ARTC*& riga) {
   if (riga == nullptr) return;
   if (riga->Paprec != nullptr) riga->Paprec->Pasucc = riga->Pasucc;
   if (riga->Pasucc != nullptr) riga->Pasucc->Paprec = riga->Paprec;
-  if (RigheDocAttivo == riga) RigheDocAttivo = riga->Pasucc;
-  if (UltimaRigaDocAttivo == riga) UltimaRigaDocAttivo = riga->Paprec;
+  if (righe.Testa == riga) righe.Testa = riga->Pasucc;
+  if (righe.Coda == riga) righe.Coda = riga->Paprec;
   delete riga;
   riga = nullptr;
+}
+
+void EliminaRiga(ARTC*& riga) {
+  EliminaRiga(DocumentoAttivo().Righe, riga);
 }
 
 void LiberaListaRighe(ARTC*& testa) {
@@ -127,8 +152,7 @@ void LiberaListaRighe(ARTC*& testa) {
 }
 
 void LiberaRigheDoc() {
-  LiberaListaRighe(RigheDocAttivo);
-  UltimaRigaDocAttivo = nullptr;
+  DocumentoAttivo().Righe.Libera();
 }
 
 int ContaNodi(const ARTC* primo) {
@@ -138,7 +162,7 @@ int ContaNodi(const ARTC* primo) {
 }
 
 int ContaRighe() {
-  return ContaNodi(RigheDocAttivo);
+  return DocumentoAttivo().Righe.Conta();
 }
 
 int ContaRigheConCodice(const ARTC* primo) {
@@ -210,26 +234,38 @@ double SommaColliRighe(const ARTC* primo) {
   return somma;
 }
 
-void AzzeraRifDistintaRighe(bool mantieni) {
-  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+void AzzeraRifDistintaRighe(RigheDocumento& righe, bool mantieni) {
+  for (ARTC& r : righe) {
     if (!mantieni)
-      p->REC.nRecDbase = 0;
-    else if (p->REC.nRecDbase > 0)
-      p->REC.nRecDbase = -p->REC.nRecDbase;
-    p->REC.RecInz3 = 0;
+      r.REC.nRecDbase = 0;
+    else if (r.REC.nRecDbase > 0)
+      r.REC.nRecDbase = -r.REC.nRecDbase;
+    r.REC.RecInz3 = 0;
   }
 }
 
+void AzzeraRifDistintaRighe(bool mantieni) {
+  AzzeraRifDistintaRighe(DocumentoAttivo().Righe, mantieni);
+}
+
+void AzzeraRaggruppamentoRighe(RigheDocumento& righe) {
+  for (ARTC& r : righe) r.ArtcRaggrOk = false;
+}
+
 void AzzeraRaggruppamentoRighe() {
-  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) p->ArtcRaggrOk = false;
+  AzzeraRaggruppamentoRighe(DocumentoAttivo().Righe);
 }
 
 void InvertiQuantitaNotaCredito() {
+  InvertiQuantitaNotaCredito(DocumentoAttivo().Righe);
+}
+
+void InvertiQuantitaNotaCredito(RigheDocumento& righe) {
   int negative = 0;
   int positive = 0;
-  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
-    if (p->REC.QTA1 < -0.001) ++negative;
-    if (p->REC.QTA1 > 0.001) ++positive;
+  for (const ARTC& r : righe) {
+    if (r.REC.QTA1 < -0.001) ++negative;
+    if (r.REC.QTA1 > 0.001) ++positive;
   }
   if (negative > 0 && positive > 0) {
     AvvisaTradotto(
@@ -237,15 +273,19 @@ void InvertiQuantitaNotaCredito() {
                        "quantità verranno invertite, controllare il documento dopo "
                        "l'importazione"));
   } else if (negative > 0) {
-    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) p->REC.QTA1 = -p->REC.QTA1;
+    for (ARTC& r : righe) r.REC.QTA1 = -r.REC.QTA1;
   }
 }
 
 void OrdinaRigheDescrizioni(int modo) {
+  OrdinaRigheDescrizioni(DocumentoAttivo().Righe, modo);
+}
+
+void OrdinaRigheDescrizioni(RigheDocumento& righe, int modo) {
   if (modo != 2 && modo != 3) return;
   std::vector<ARTC*> descrizioni;
   std::vector<ARTC*> codificate;
-  ARTC* p = RigheDocAttivo;
+  ARTC* p = righe.Testa;
   while (p != nullptr) {
     ARTC* succ = p->Pasucc;
     if (Vuoto(p->REC.DSCR))
@@ -259,15 +299,19 @@ void OrdinaRigheDescrizioni(int modo) {
   std::vector<ARTC*>& prime = modo == 2 ? descrizioni : codificate;
   std::vector<ARTC*>& seconde = modo == 2 ? codificate : descrizioni;
   prime.insert(prime.end(), seconde.begin(), seconde.end());
-  RicollegaRighe(prime);
+  RicollegaRighe(righe, prime);
+}
+
+void CodiciSenzaSuffissoRighe(RigheDocumento& righe) {
+  for (ARTC& r : righe) {
+    QString codice;
+    CodiceSenzaSuffisso(r.REC.CodArt, codice);
+    r.REC.CodArt = codice;
+  }
 }
 
 void CodiciSenzaSuffissoRighe() {
-  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
-    QString codice;
-    CodiceSenzaSuffisso(p->REC.CodArt, codice);
-    p->REC.CodArt = codice;
-  }
+  CodiciSenzaSuffissoRighe(DocumentoAttivo().Righe);
 }
 
 int NumeroColli(const QString& quantita, const QString& perCollo) {
@@ -308,8 +352,12 @@ QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QSt
 // --- Checks before saving ---------------------------------------------------------------
 
 bool ControllaIvaZeroRighe() {
+  return ControllaIvaZeroRighe(DocumentoAttivo().Righe);
+}
+
+bool ControllaIvaZeroRighe(RigheDocumento& righe) {
   if (!AvvisoIvaZeroOk) return true;
-  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+  for (ARTC* p = righe.Testa; p != nullptr; p = p->Pasucc) {
     if (Vuoto(p->REC.DSCR) || p->REC.IVA3 != 0.0) continue;
     CalcolaImportoRiga(*p);
     if (p->Importo3 == 0.0 || CodiceRigaSpeciale(p->REC.CodArt)) continue;
@@ -330,11 +378,15 @@ bool ControllaIvaZeroRighe() {
 }
 
 bool ControllaTabellaIvaRighe() {
+  return ControllaTabellaIvaRighe(DocumentoAttivo().Righe);
+}
+
+bool ControllaTabellaIvaRighe(const RigheDocumento& righe) {
   if (ArchivioArticoli == nullptr) return true;
   const QString valori = ValoriTabellaCampo(*ArchivioArticoli, 5).trimmed();
   if (valori.isEmpty()) return true;
   const QString elenco = QLatin1Char('|') + valori + QLatin1Char('|');
-  for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+  for (const ARTC* p = righe.Testa; p != nullptr; p = p->Pasucc) {
     if (p->REC.IVA3 == 0.0) continue;
     QString codice;
     FormattaNumero(CodFormatoIva, false, codice, p->REC.IVA3);
@@ -362,12 +414,17 @@ QString NomeFileStrRighe(const QString& nomeFile) {
 }
 
 void SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
+  SalvaRigheSuFile(DocumentoAttivo().Righe, nomeFile, accoda);
+}
+
+void SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda) {
   if (nomeFile.isEmpty()) return;
   const bool accodaAFileEsistente = accoda && platform::EsisteFile(nomeFile);
   const QString nomeStr = NomeFileStrRighe(nomeFile);
   int scritte = 0;
-  const bool daScrivere = RigheDocAttivo != nullptr && (RigheDocAttivo->Pasucc != nullptr ||
-                                                        !RigheDocAttivo->REC.DSCR.isEmpty());
+  const ARTC* prima = righe.Testa;
+  const bool daScrivere =
+      prima != nullptr && (prima->Pasucc != nullptr || !prima->REC.DSCR.isEmpty());
   if (daScrivere) {
     // The rows already in a file being appended to keep their overflow texts in its
     // strings file: only a file written anew starts with a new strings file.
@@ -376,7 +433,7 @@ void SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
     if (file.Apri(nomeFile, accodaAFileEsistente ? platform::FileDati::Modo::LetturaScrittura
                                                  : platform::FileDati::Modo::Crea)) {
       qint64 n = accodaAFileEsistente ? NumeroRecord(file, DimRecDettaglioDoc) : 0;
-      for (const ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+      for (const ARTC* p = prima; p != nullptr; p = p->Pasucc) {
         FileRec_DettFatt2v rec;
         rec.REC_F = p->REC;
         // The row's chain belongs to the store it came from: here it gets a new one, so
@@ -394,6 +451,10 @@ void SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
 }
 
 bool CaricaRigheDaFile(const QString& nomeFile) {
+  return CaricaRigheDaFile(DocumentoAttivo().Righe, nomeFile);
+}
+
+bool CaricaRigheDaFile(RigheDocumento& righe, const QString& nomeFile) {
   if (nomeFile.isEmpty() || !platform::EsisteFile(nomeFile)) return false;
   platform::FileDati file;
   if (!file.Apri(nomeFile, platform::FileDati::Modo::Lettura)) return false;
@@ -407,7 +468,7 @@ bool CaricaRigheDaFile(const QString& nomeFile) {
     riga->REC = rec.REC_F;
     if (!mantieniDistinta) riga->REC.nRecDbase = 0;
     riga->REC.RecInz3 = 0;
-    AccodaRiga(riga);
+    righe.AccodaNodo(riga);
   }
   return true;
 }

@@ -76,31 +76,31 @@ constexpr FattiTipoDoc TabellaTipiDoc[] = {
     {TipoDocFattura, "FT", 'F', 103, 2, false, true, true, F::Fatture, 6, NomeFattureVendita,
      TitoloFattureEmesse, FatturaVendita, "vendite\\ins_fatture.html",
      "vendite\\modifica_fatture.html", "vendite\\test3_fatture.html",
-     "vendite\\test3_fatture.html"},
+     "vendite\\test3_fatture.html", "SysFat", "ImpFat", "RisFat", "KeyFat", "Contabilizzata", "Incassata"},
     {TipoDocDdt, "DT", 'D', 155, 1, true, true, true, F::Ddt, 5, NomeDdtVendita, TitoloDdtVendita,
      DdtVendita, "vendite\\ins_ddt.html", "vendite\\modifica_ddt.html", "vendite\\test3_ddt.html",
-     "vendite\\test3_ddt.html"},
+     "vendite\\test3_ddt.html", "SysDdt", "ImpDdt", "RisDdT", "KeyDdT", "Accettato", "Trasferito"},
     {TipoDocOrdineCliente, "OC", 'O', 205, 6, true, true, true, F::Ordini, 19, NomeOrdiniClienti,
      TitoloOrdiniClienti, OrdineCliente, "vendite\\ins_ordine.html",
-     "vendite\\modifica_ordine.html", "vendite\\test3_ordini.html", "vendite\\test3_ordini.html"},
+     "vendite\\modifica_ordine.html", "vendite\\test3_ordini.html", "vendite\\test3_ordini.html", "SysOrCl", "ImpOrCl", "RisOrC", "KeyOrC", "Trasferito", nullptr},
     {TipoDocPreventivo, "PR", 'P', 180, 0, true, true, true, F::Preventivi, 4, NomePreventivi,
      NomePreventivi, NomePreventivo, "vendite\\ins_preventivi.html",
      "vendite\\modifica_preventivi.html", "vendite\\test3_preventivi.html",
-     "vendite\\test3_preventivi_mod.html"},
+     "vendite\\test3_preventivi_mod.html", "SysPre", "ImpPre", "RisPre", "KeyPre", "Trasferito", nullptr},
     {TipoDocFatturaAcquisto, "FF", 'U', 230, 3, false, false, false, F::Fatture, 9,
      NomeFattureAcquisto, TitoloFattureAcquisto, FatturaAcquisto, "acquisti\\ins_fat_ac.html",
      "acquisti\\modifica_fat_ac.html", "acquisti\\test3_fat_ac.html",
-     "acquisti\\test3_fat_ac.html"},
+     "acquisti\\test3_fat_ac.html", "SysFatFo", "ImpFatFo", "RisDoF", "KeyDoF", "Contabilizzata", "Pagata"},
     {TipoDocDdtAcquisto, "DF", 'Q', 255, 4, false, false, true, F::Ddt, 21, NomeDdtAcquisto,
      TitoloDdtAcquisto, DdtAcquisto, "acquisti\\ins_ddt_ac.html", "acquisti\\modifica_ddt_ac.html",
-     "acquisti\\test3_ddt_ac.html", "acquisti\\test3_ddt_ac.html"},
+     "acquisti\\test3_ddt_ac.html", "acquisti\\test3_ddt_ac.html", "SysDdtFo", "ImpDdtFo", "RisDFo", "KeyDFo", "Caricato", "Trasferito"},
     {TipoDocOrdineFornitore, "OF", 'R', 280, 5, false, false, true, F::Ordini, 20,
      NomeOrdiniFornitori, TitoloOrdiniFornitori, OrdineFornitore, AiutoInsOrdForn, AiutoModOrdForn,
-     AiutoDettOrdForn, "acquisti\\test3_ord_forn.html"},
-    // The retail sale shares the invoices' codes, lock, series and titles; it has no plural
-    // name and no help pages of its own.
+     AiutoDettOrdForn, "acquisti\\test3_ord_forn.html", "SysOrFo", "ImpOrFo", "RisOrF", "KeyOrF", "Trasferito", nullptr},
+    // The retail sale shares the invoices' codes, lock, series, titles, answer tables and lock
+    // names; it has no plural name, no help pages and no parameter files of its own.
     {TipoDocVenditaBanco, "FT", 'V', 103, 2, false, true, false, F::Banco, 0, nullptr,
-     TitoloFattureEmesse, FatturaVendita, nullptr, nullptr, nullptr, nullptr},
+     TitoloFattureEmesse, FatturaVendita, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "RisFat", "KeyFat", "Trasferito", nullptr},
 };
 
 QString Testo(const char* s) {
@@ -190,6 +190,35 @@ QString TitoloArchivioDoc(int tipo) {
   const FattiTipoDoc* f = FattiDelTipo(tipo);
   if (f != nullptr && f->Titolo != nullptr) return f->Titolo();
   return AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Preventivi"), tipo);
+}
+
+QString ParolaFileTipo(FileTipoDoc file, int tipo) {
+  const char* parola = nullptr;
+  if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
+    switch (file) {
+      case FileTipoDoc::Parametri:
+        parola = f->ParolaParametri;
+        break;
+      case FileTipoDoc::Impostazioni:
+        parola = f->ParolaImpostazioni;
+        break;
+      case FileTipoDoc::Risposte:
+        parola = f->ParolaRisposte;
+        break;
+      case FileTipoDoc::Chiavi:
+        parola = f->ParolaChiavi;
+        break;
+    }
+  }
+  if (parola != nullptr) return QString::fromLatin1(parola);
+  const QString preventivi = ParolaFileTipo(file, TipoDocPreventivo);
+  return AvvisoTipoNonCorrispondenteTesto(preventivi, tipo);
+}
+
+DidascalieStatoTipo DidascalieStato(int tipo) {
+  const FattiTipoDoc* f = FattiDelTipo(tipo);
+  if (f == nullptr) f = FattiDelTipo(TipoDocPreventivo);
+  return {Testo(f->StatoSecondo), Testo(f->StatoTerzo)};
 }
 
 QString PaginaHelpDocumento(int tipo, bool modifica) {

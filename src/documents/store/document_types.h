@@ -34,6 +34,17 @@ struct FattiTipoDoc {
   const char* AiutoModifica;
   const char* AiutoDettaglio;
   const char* AiutoAltroTipo;
+  // Words of the type's file names: its parameter file ("SysFat"), its settings files
+  // ("ImpFat"), its answer tables ("RisFat") and its lock names ("KeyFat"); null where the type
+  // has none of its own (the routine then warns and uses the quotes' word).
+  const char* ParolaParametri;
+  const char* ParolaImpostazioni;
+  const char* ParolaRisposte;
+  const char* ParolaChiavi;
+  // Captions of the second and third box of the header's state group; a null third caption is
+  // the confirmation word of the settings (ParolaStatoEvaso).
+  const char* StatoSecondo;
+  const char* StatoTerzo;
 };
 
 // The facts of a type; null for a code that is no document type.
@@ -75,6 +86,18 @@ QString TitoloArchivioDoc(int tipo);
 bool NumeroDueCifreTipo(int tipo);
 // The access module of a type's documents; an unknown type is logged and gives 4.
 int ModuloAccessoTipo(int tipo);
+
+// --- File-name words of a type; a type without one is logged and takes the quotes' word.
+enum class FileTipoDoc { Parametri, Impostazioni, Risposte, Chiavi };
+QString ParolaFileTipo(FileTipoDoc file, int tipo);
+
+// --- Captions of the header's state boxes 2 and 3 of a type; an empty third caption stands
+// for the confirmation word of the settings.
+struct DidascalieStatoTipo {
+  QString Secondo;
+  QString Terzo;
+};
+DidascalieStatoTipo DidascalieStato(int tipo);
 
 // --- Help pages of a type.
 QString PaginaHelpDocumento(int tipo, bool modifica);

@@ -1,5 +1,6 @@
 #include "documents/store/row_codes.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -90,8 +91,12 @@ int TipoCodiceSpeciale(const QString& codice) {
 }
 
 bool ApplicaRigheNoteInterne() {
+  return ApplicaRigheNoteInterne(DocumentoAttivo());
+}
+
+bool ApplicaRigheNoteInterne(Documento& doc) {
   bool trovate = false;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+  for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     if (!RigaNoteInterne(riga->REC.CodArt)) continue;
     trovate = true;
     const QString codice = riga->REC.CodArt;
@@ -113,7 +118,7 @@ bool ApplicaRigheNoteInterne() {
     const QString prima = uguale < 0 ? descrizione : descrizione.left(uguale);
     const int numero = ConvertiIntero(prima.mid(6, 6).trimmed());
     if (numero >= 1 && numero <= NumDomandeDoc)
-      TestataDocAttiva.REC.RISPOSTE3[numero] =
+      doc.Testata.REC.RISPOSTE3[numero] =
           uguale < 0 ? QString() : descrizione.mid(uguale + 1).trimmed();
   }
   return trovate;
@@ -135,12 +140,17 @@ int CampoRiepilogoVuoti() {
 }
 
 QString ElencoOrdiniCitati() {
-  OrdiniCitatiDoc.clear();
-  for (const ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
-    const QString testo = RiduciSpazi(PulisciMaiuscoloAscii(riga->REC.DSCR));
-    if (testo.contains(QLatin1String("ORDINE N."))) OrdiniCitatiDoc += FormattaCampo(testo);
-  }
+  OrdiniCitatiDoc = ElencoOrdiniCitati(DocumentoAttivo().Righe);
   return OrdiniCitatiDoc;
+}
+
+QString ElencoOrdiniCitati(const RigheDocumento& righe) {
+  QString elenco;
+  for (const ARTC& riga : righe) {
+    const QString testo = RiduciSpazi(PulisciMaiuscoloAscii(riga.REC.DSCR));
+    if (testo.contains(QLatin1String("ORDINE N."))) elenco += FormattaCampo(testo);
+  }
+  return elenco;
 }
 
 void AssociaCodiceFornitoreArticolo(const QString& codice) {
@@ -174,10 +184,14 @@ QString PrefissoCodiciFornitore(const RecArchivio* archivio) {
 }
 
 void AggiungiPrefissoCodici(const QString& prefisso) {
+  AggiungiPrefissoCodici(DocumentoAttivo().Righe, prefisso);
+}
+
+void AggiungiPrefissoCodici(RigheDocumento& righe, const QString& prefisso) {
   if (prefisso.isEmpty()) return;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
-    riga->REC.CodArt = riga->REC.CodArt.trimmed();
-    if (!riga->REC.CodArt.isEmpty()) riga->REC.CodArt = prefisso + riga->REC.CodArt;
+  for (ARTC& riga : righe) {
+    riga.REC.CodArt = riga.REC.CodArt.trimmed();
+    if (!riga.REC.CodArt.isEmpty()) riga.REC.CodArt = prefisso + riga.REC.CodArt;
   }
 }
 

@@ -13,6 +13,8 @@
 namespace qo {
 
 struct ARTC;
+struct Documento;
+class RigheDocumento;
 
 // The weight read from the last barcode normalised, as text in the quantity format; empty
 // when the code carried none.
@@ -49,6 +51,7 @@ int TipoCodiceSpeciale(const QString& codice);
 // additional column 6 kept); one whose description reads "SET-DAn=text" sets answer n of the
 // header. True when there was any internal-note row.
 bool ApplicaRigheNoteInterne();
+bool ApplicaRigheNoteInterne(Documento& doc);
 bool RigaCauzioni(const QString& testo);
 bool RigaResi(const QString& testo);
 // The counterpart's field of the returnable-containers table (74 customers, 54 suppliers)
@@ -56,12 +59,15 @@ bool RigaResi(const QString& testo);
 int CampoRiepilogoVuoti();
 // Fills OrdiniCitatiDoc from the rows and returns it.
 QString ElencoOrdiniCitati();
+// The same text of a document's rows (OrdiniCitatiDoc is left alone).
+QString ElencoOrdiniCitati(const RigheDocumento& righe);
 // Stores the code among the supplier codes (field 14) of the first selected article.
 void AssociaCodiceFornitoreArticolo(const QString& codice);
 // The supplier's article-code prefix (field 51 of its current record), purchase types only.
 QString PrefissoCodiciFornitore(const RecArchivio* archivio);
 // Every row's code (trimmed, when not blank) gets the prefix.
 void AggiungiPrefissoCodici(const QString& prefisso);
+void AggiungiPrefissoCodici(RigheDocumento& righe, const QString& prefisso);
 // What a receipt prints for the row (description, code or the article's short description).
 QString TestoRigaScontrino(const ARTC* riga);
 // The article's promotion price for a price list (empty without the flag).

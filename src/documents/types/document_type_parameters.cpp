@@ -21,6 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <variant>
+#include <vector>
+
 namespace qo {
 
 QString NomeDocumento = QStringLiteral("Preventivo");
@@ -331,6 +334,67 @@ EsitoLettura LeggiFileParam(const QString& percorso, const TracciatoParametri& t
 
 QString NomeFileParamUtente(const QString& nomeFile) {
   return NomeFileUtente(QString(), nomeFile);
+}
+
+NumerazioneTipoDoc NumerazioneCaricata() {
+  NumerazioneTipoDoc n;
+  n.Alfanumerico = NumeroAlfanumerico;
+  n.Inizializza = InizializzaNumero;
+  n.Variazione = VariazioneNumero;
+  n.AnnoVariazione = AnnoVariazioneNumero;
+  n.Prefisso = PrefissoNumero;
+  n.Suffisso = SuffissoNumero;
+  n.ControlloProgressione = ControlloProgressione;
+  return n;
+}
+
+NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, int serie) {
+  const bool fatturaODdt = tipo == TipoDocFattura || tipo == TipoDocDdt;
+  NumerazioneTipoDoc n;
+  // The defaults of the type's lines: the series in the suffix of invoices and delivery notes.
+  if (fatturaODdt && serie > 0) n.Suffisso = QStringLiteral("/") + QChar(u'A' + serie);
+  int alfanumerico = 1;
+  int controllo = 0;
+  // The type file's own table, with the numbering lines read into the value and every other
+  // line read and set aside: one table of lines, and the set in use stays as it is.
+  auto tracciati = paramdoc::CreaTracciatiParamDoc();
+  std::vector<RigaParametri> righe = tracciati->tipo.Righe();
+  for (RigaParametri& r : righe) {
+    r.scriviDa.reset();
+    const auto legata = [&r](auto* valore) {
+      using T = decltype(valore);
+      return std::holds_alternative<T>(r.valore) && std::get<T>(r.valore) == valore;
+    };
+    if (legata(&tracciati->speciali.alfanumerico))
+      r.valore = &alfanumerico;
+    else if (legata(&InizializzaNumero))
+      r.valore = &n.Inizializza;
+    else if (legata(&VariazioneNumero))
+      r.valore = &n.Variazione;
+    else if (legata(&AnnoVariazioneNumero))
+      r.valore = &n.AnnoVariazione;
+    else if (legata(&PrefissoNumero))
+      r.valore = &n.Prefisso;
+    else if (legata(&SuffissoNumero))
+      r.valore = &n.Suffisso;
+    else if (legata(&ControlloProgressione))
+      r.valore = &controllo;
+    else
+      r.valore = std::visit([](auto* valore) -> ValoreRiga { return decltype(valore){nullptr}; },
+                            r.valore);
+  }
+  if (QFileInfo::exists(platform::TrovaPercorso(nomeFile))) {
+    LettoreParametri file;
+    bool apertoOk = false;
+    if (ApriFileParametriLettura(file, apertoOk, nomeFile, false)) {
+      LeggiRighe(file, righe);
+      file.Chiudi(QFileInfo(nomeFile).fileName(), false);
+    }
+  }
+  n.Alfanumerico = alfanumerico != 2;
+  if (tipo == TipoDocFattura) n.Inizializza = true;
+  n.ControlloProgressione = controllo >= 1 ? controllo : fatturaODdt ? 1 : 2;
+  return n;
 }
 
 void AzzeraParamDoc() {

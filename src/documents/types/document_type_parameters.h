@@ -306,6 +306,25 @@ bool CaricaParamDocCorrente();
 // The per-user companion of a type file.
 QString NomeFileParamUtente(const QString& nomeFile);
 
+// The numbering parameters of a type and series, as a value: those the save of a document
+// uses, whatever type the set holds.
+struct NumerazioneTipoDoc {
+  bool Alfanumerico = true;
+  bool Inizializza = true;
+  int Variazione = 0;
+  int AnnoVariazione = 0;
+  QString Prefisso;
+  QString Suffisso;
+  int ControlloProgressione = 2;
+  bool operator==(const NumerazioneTipoDoc&) const = default;
+};
+// The numbering of the set loaded.
+NumerazioneTipoDoc NumerazioneCaricata();
+// The numbering held by the parameter file of a type and series, read without touching the
+// set, with the corrections a load makes (always proposed for invoices; the type's progression
+// check when the file gives none). A missing file, or lines it lacks, give the type's defaults.
+NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, int serie);
+
 // Checks and fills the print-module names 2-6 from the layouts of the type's letter; with
 // moduliStandard the standard layouts of invoices and quotes too. True when a name was taken
 // from the layout folder.

@@ -118,8 +118,12 @@ QStringList NomiBollettari() {
 }  // namespace
 
 void RiempiRadioBollettari(platform::GruppoRadio& gruppo, int altezza, bool adatta) {
+  RiempiRadioBollettari(gruppo, NomiBollettari(), altezza, adatta);
+}
+
+void RiempiRadioBollettari(platform::GruppoRadio& gruppo, const QStringList& nomi, int altezza,
+                           bool adatta) {
   if (altezza <= 0) altezza = gruppo.height();
-  const QStringList nomi = NomiBollettari();
   const int n = int(nomi.size());
   const int righe = altezza / 18 - 1;
   if (adatta && n < righe) gruppo.setFixedHeight(LimitaValore(19 * (n + 1), 45, altezza));

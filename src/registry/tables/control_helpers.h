@@ -48,6 +48,9 @@ bool VoceMenuAttiva(const QAction& voce);
 
 // --- Document series.
 void RiempiRadioBollettari(platform::GruppoRadio& gruppo, int altezza, bool adatta);
+// The same with the series names given (those of another type than the current one).
+void RiempiRadioBollettari(platform::GruppoRadio& gruppo, const QStringList& nomi, int altezza,
+                           bool adatta);
 void RiempiElencoBollettari(QComboBox& elenco);
 void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista);
 

@@ -135,12 +135,14 @@ bool ValoreFiscaleEscluso(const QString& valore) {
 QStringList ErroriFiscali(const QString& valore, bool partitaIva, bool codiceFiscale) {
   if (ValoreFiscaleEscluso(valore) || (!partitaIva && !codiceFiscale)) return {};
   const bool pivaErrata = partitaIva && !ControllaPartitaIva(valore);
-  // A company's tax code may be its VAT number: digits only pass.
-  const bool cfErrato =
-      codiceFiscale && !ControllaCodiceFiscale(valore.toUpper()) && !Cifre(valore);
+  const bool cfPersonaErrato = codiceFiscale && !ControllaCodiceFiscale(valore.toUpper());
+  // One field holding both is wrong when the value is neither a VAT number nor a personal tax
+  // code: a company's tax code is its VAT number, which the VAT test has already judged.
   if (partitaIva && codiceFiscale)
-    return pivaErrata && cfErrato ? QStringList{QStringLiteral("Dati Fiscali errati")}
-                                  : QStringList{};
+    return pivaErrata && cfPersonaErrato ? QStringList{QStringLiteral("Dati Fiscali errati")}
+                                         : QStringList{};
+  // A company's tax code may be its VAT number: digits only pass.
+  const bool cfErrato = cfPersonaErrato && !Cifre(valore);
   if (pivaErrata) return {QStringLiteral("Partita IVA errata")};
   if (cfErrato) return {QStringLiteral("Codice Fiscale errato")};
   return {};

@@ -3,6 +3,7 @@
 #include "documents/header/header_store.h"
 #include "documents/header/header_editor_window.h"
 #include "documents/header/header_fixture.h"
+#include "documents/store/document.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
@@ -176,6 +177,53 @@ TEST_F(DatiAggiuntiviTest, BolliAutomaticiDallaFraseChiave) {
   TestataDocAttiva.REC.RISPOSTE3[1] = QStringLiteral("imponibile");
   MostraTestata(false);
   EXPECT_TRUE(FinestraTestata().Edit20->isEnabled());
+}
+
+// The rules of the values' tags and of the automatic stamp duty on plain values, with no
+// window: a document built in the test gets its column totals and the categories given, the
+// current document is left alone.
+TEST_F(DatiAggiuntiviTest, TagsAndStampDutyRulesWorkOnValues) {
+  RispostaDatoAggiuntivo[1] = QStringLiteral("Colli: [TOT-$C1]");
+  RispostaDatoAggiuntivo[2] = QStringLiteral("Zona [CAT-$A] [CAT-$C]");
+  ArrotondaColonna[1] = 0;
+  Documento doc;
+  for (const char* v : {"5", "6"}) {
+    Rec_DettFatt2v r;
+    r.CodArt = QStringLiteral("A");
+    r.ColAgg2[1] = QString::fromLatin1(v);
+    doc.Righe.Accoda(r);
+  }
+  const Rec_TestFatt2v corrente = TestataDocAttiva.REC;
+  AggiornaSegnapostiAggiuntivi(doc, true, std::nullopt);
+  EXPECT_EQ(doc.Testata.REC.RISPOSTE3[1], QStringLiteral("Colli: 11"));
+  EXPECT_TRUE(doc.Testata.REC.RISPOSTE3[2].isEmpty());
+  AggiornaSegnapostiAggiuntivi(doc, false,
+                               std::array<QString, 3>{QStringLiteral("02 Nord"), QString(),
+                                                      QStringLiteral("7")});
+  EXPECT_EQ(doc.Testata.REC.RISPOSTE3[2], QStringLiteral("Zona 02 Nord 7"));
+  EXPECT_TRUE(TestataDocAttiva.REC == corrente);
+
+  BolliAutomatici = true;
+  BolliFraseChiave = QStringLiteral("esente");
+  BolliConSpese = false;
+  BolliSpesaAggiuntiva = 2.0;
+  BolliPermille = 0.0;
+  BolliAutomaticiTestata b = CalcolaBolliAutomatici(QStringLiteral("Operazione ESENTE"), true);
+  EXPECT_TRUE(b.Automatico);
+  EXPECT_FALSE(b.CampoSpeseVarie);
+  EXPECT_TRUE(b.Scrivi);
+  EXPECT_EQ(b.Testo, QStringLiteral("2,00"));
+  // Not changed: automatic, nothing written; no key phrase: not automatic.
+  EXPECT_FALSE(CalcolaBolliAutomatici(QStringLiteral("esente"), false).Scrivi);
+  EXPECT_FALSE(CalcolaBolliAutomatici(QStringLiteral("imponibile"), true).Automatico);
+  // A per-thousand rate: computed with the totals, the field emptied; into the costs field.
+  BolliPermille = 1.5;
+  BolliConSpese = true;
+  b = CalcolaBolliAutomatici(QStringLiteral("esente"), true);
+  EXPECT_TRUE(b.Automatico && b.Scrivi && b.CampoSpeseVarie);
+  EXPECT_TRUE(b.Testo.isEmpty());
+  BolliFraseChiave = QStringLiteral("  ");
+  EXPECT_FALSE(CalcolaBolliAutomatici(QStringLiteral("esente"), true).Automatico);
 }
 
 // "Copia" and "Incolla" carry every value through the exchange folder; "Azzera" empties them.

@@ -255,8 +255,16 @@ TEST(RegoleTestata, CategoriesAndCollectionDate) {
   EXPECT_EQ(t.IncA, 2024);
   EXPECT_DOUBLE_EQ(t.ImpIncasso, 100.5);
   EXPECT_EQ(t.TipoIncasso, QStringLiteral("BB"));
-  // Still open: a collection date that is not a date ("domani") stores year 2000 today, not an
-  // empty date; to be settled against the header's rules before it is tested here.
+  // A text that is no real date leaves none: the date reader alone would give day 0, month 0
+  // and year 2000 for a word or a lone day.
+  for (const char* testo : {"domani", "12", "31/04/2024", "  "}) {
+    SCOPED_TRACE(testo);
+    c.DataPagamento = QString::fromLatin1(testo);
+    t = Registra(c).Testata;
+    EXPECT_EQ(t.IncG, 0);
+    EXPECT_EQ(t.IncM, 0);
+    EXPECT_EQ(t.IncA, 0);
+  }
 }
 
 // A header shown in the controls and stored back is the same header.

@@ -257,6 +257,72 @@ TEST_F(IntestatarioTest, DocumentoConIntestatario) {
   EXPECT_EQ(ArchivioClienti->PElemtr->CodiceInt, verdi_);
 }
 
+// The party operations' rules on the controls' record, with no window: the recipient from the
+// registry (the destination only with "Dest.M." on types 1-4), an element chosen in a search,
+// a line of the destinations table and the natural person's labels.
+TEST_F(IntestatarioTest, PartyRulesTakeAndGiveTheControlsRecord) {
+  CercaAnagraficaDoc(ArchivioClienti, verdi_, false);
+  const ELEM* e = ArchivioClienti->PElemtr;
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->CodiceInt, verdi_);
+  ControlliTestata c;
+  c.Nome1 = QStringLiteral("Rossi");
+  c.DestinazioneNome = QStringLiteral("Deposito");
+  c.NumeroStampato = QStringLiteral("7");
+  ControlliTestata dopo = ControlliDaAnagrafica(c, ArchivioClienti, e, TipoDocFattura);
+  EXPECT_EQ(dopo.Nome1, QStringLiteral("Verdi"));
+  EXPECT_EQ(dopo.Nome2, QStringLiteral("Giorgio"));
+  EXPECT_EQ(dopo.Indirizzo, QStringLiteral("Via Po 3"));
+  EXPECT_EQ(dopo.Cap, QStringLiteral("10100"));
+  EXPECT_EQ(dopo.Citta, QStringLiteral("Torino"));
+  EXPECT_EQ(dopo.Provincia, QStringLiteral("TO"));
+  EXPECT_EQ(dopo.PartitaIva, QStringLiteral("01234567897"));
+  EXPECT_EQ(dopo.DestinazioneNome, QStringLiteral("Deposito"));
+  EXPECT_EQ(dopo.NumeroStampato, QStringLiteral("7"));
+  c.AggiornaDestinazione = true;
+  EXPECT_EQ(ControlliDaAnagrafica(c, ArchivioClienti, e, TipoDocFattura).DestinazioneNome,
+            QStringLiteral("Magazzino Verdi"));
+  EXPECT_EQ(ControlliDaAnagrafica(c, ArchivioClienti, e, TipoDocFatturaAcquisto).DestinazioneNome,
+            QStringLiteral("Deposito"));
+
+  // From a search: its destination; or, with no destination asked and "Dest.M." unticked, the
+  // recipient; or its name and address as the destination.
+  DestinazioneTrovata d = DestinazioneDaElemento(c, ArchivioClienti, e, true);
+  EXPECT_TRUE(d.Destinazione);
+  EXPECT_FALSE(d.Indirizzo);
+  EXPECT_EQ(d.Controlli.DestinazioneNome, QStringLiteral("Magazzino Verdi"));
+  d = DestinazioneDaElemento(c, ArchivioClienti, e, false);
+  EXPECT_TRUE(d.Destinazione);
+  EXPECT_EQ(d.Controlli.DestinazioneNome, QStringLiteral("Verdi Giorgio"));
+  EXPECT_EQ(d.Controlli.DestinazioneCitta, QStringLiteral("10100 Torino TO"));
+  EXPECT_EQ(d.Controlli.Nome1, QStringLiteral("Rossi"));
+  c.AggiornaDestinazione = false;
+  d = DestinazioneDaElemento(c, ArchivioClienti, e, false);
+  EXPECT_TRUE(d.Indirizzo);
+  EXPECT_FALSE(d.Destinazione);
+  EXPECT_FALSE(d.PersonaFisica);
+  EXPECT_EQ(d.Controlli.Nome1, QStringLiteral("Verdi"));
+  EXPECT_EQ(d.Controlli.DestinazioneNome, QStringLiteral("Deposito"));
+
+  const DestinazioneScelta t =
+      DestinazioneDaTabella(c, QStringLiteral("Filiale Nord|Via Po 1|10100 Torino| PV12 |"));
+  EXPECT_EQ(t.Controlli.DestinazioneNome, QStringLiteral("Filiale Nord"));
+  EXPECT_EQ(t.Controlli.DestinazioneIndirizzo, QStringLiteral("Via Po 1"));
+  EXPECT_EQ(t.Controlli.DestinazioneCitta, QStringLiteral("10100 Torino"));
+  EXPECT_EQ(t.PuntoVendita, QStringLiteral("PV12"));
+  EXPECT_EQ(DescrizioneTabellaDestinazioni(t.Controlli),
+            QStringLiteral("Filiale Nord|Via Po 1|10100 Torino|"));
+
+  const AspettoCognomeNome persona =
+      CalcolaCognomeNome(true, QStringLiteral("Bianchi Anna"), QString());
+  EXPECT_TRUE(persona.Persona);
+  EXPECT_EQ(persona.Cognome, QStringLiteral("Cognome: Bianchi"));
+  EXPECT_EQ(persona.Nome, QStringLiteral("Nome: Anna"));
+  EXPECT_EQ(CalcolaCognomeNome(true, QStringLiteral("Neri & Co"), QStringLiteral("Ugo")).Cognome,
+            QStringLiteral("Cognome: Neri && Co"));
+  EXPECT_FALSE(CalcolaCognomeNome(false, QStringLiteral("Bianchi Anna"), QString()).Persona);
+}
+
 TEST_F(IntestatarioTest, TabellaDestinazioniDellIntestatario) {
   TestataDocAttiva.REC.NOMECLIFATT = 12;
   ArchivioClienti->NUMARCH = 1;

@@ -1,5 +1,6 @@
 #include "documents/lines/editor/save_other_type_window.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
@@ -43,30 +44,42 @@ class AltroTipoFinestraTest : public test::AmbienteTest {
   }
 };
 
-// From quotes to orders: the orders' series and their default, and the orders' next number.
+// From quotes to orders: the orders' series and their default, and the orders' next number,
+// in the window's value; the current document is not touched while the person chooses.
 TEST_F(AltroTipoFinestraTest, CambioTipoRiempieBollettariEProssimoNumero) {
   NumBollettari[6] = 3;  // customer orders
   BollettariPredefiniti[6] = 2;
   UltimoNumero(TipoDocOrdineCliente, 2024, 2, 11);
+  Documento origine;
+  origine.Tipo = TipoDocPreventivo;
+  origine.Anno = 2024;
+  origine.Numero = 7;
   TFormExpDoc finestra;
-  finestra.Prepara(QString());
+  finestra.Prepara(origine, QString());
   EXPECT_FALSE(finestra.RadioGroup_Bollettario->isVisibleTo(&finestra));  // quotes: one series
   EXPECT_EQ(finestra.Label_Numero->text(), QStringLiteral(" con il N. 01"));
   EXPECT_EQ(finestra.PaginaHelp, QStringLiteral("vendite\\test3_preventivi_mod.html"));
 
   finestra.RadioGroup_Tipo->Pulsante(TipoDocOrdineCliente - 1)->click();
-  EXPECT_EQ(TipoDocAttivo, TipoDocOrdineCliente);
+  EXPECT_EQ(finestra.Destinazione.Tipo, TipoDocOrdineCliente);
   EXPECT_EQ(finestra.RadioGroup_Bollettario->Conta(), 3);
   EXPECT_EQ(finestra.RadioGroup_Bollettario->ItemIndex(), 2);
   EXPECT_TRUE(finestra.RadioGroup_Bollettario->isVisibleTo(&finestra));
-  EXPECT_EQ(NumDocAttivo, 12);
+  EXPECT_EQ(finestra.Destinazione.Bollettario, 2);
+  EXPECT_EQ(finestra.Destinazione.Numero, 12);
   EXPECT_EQ(finestra.Label_Numero->text(), QStringLiteral(" con il N. 12"));
 
   // Only the year: the number follows that year's book.
   UltimoNumero(TipoDocOrdineCliente, 2025, 2, 3);
   finestra.SpinEdit_Anno->setValue(2025);
-  EXPECT_EQ(AnnoDocAttivo, 2025);
-  EXPECT_EQ(NumDocAttivo, 4);
+  EXPECT_EQ(finestra.Destinazione.Anno, 2025);
+  EXPECT_EQ(finestra.Destinazione.Numero, 4);
+
+  EXPECT_EQ(TipoDocAttivo, TipoDocPreventivo);
+  EXPECT_EQ(AnnoDocAttivo, 2024);
+  EXPECT_EQ(NumDocAttivo, 7);
+  TipoDocAttivo = TipoDocOrdineCliente;
+  EXPECT_EQ(BollettarioCorrente(), 0);
 }
 
 // Cancelled after several changes, the context is exactly what it was.
@@ -86,6 +99,28 @@ TEST_F(AltroTipoFinestraTest, AnnullaRipristinaIlContesto) {
   EXPECT_EQ(BollettarioCorrente(), 0);
   TipoDocAttivo = TipoDocDdt;
   EXPECT_EQ(BollettarioCorrente(), 0);
+}
+
+// Confirmed: the target's series, and the series chosen for a type gone through on the way,
+// become those types' current series.
+TEST_F(AltroTipoFinestraTest, OkLasciaLeSerieScelte) {
+  NumBollettari[1] = 4;  // delivery notes
+  NumBollettari[3] = 3;  // purchase invoices
+  UltimoNumero(TipoDocFatturaAcquisto, 2024, 1, 5);
+  porta().gestori[QStringLiteral("TFormExpDoc")] = [](QDialog& f) {
+    auto& finestra = static_cast<TFormExpDoc&>(f);
+    finestra.RadioGroup_Tipo->Pulsante(TipoDocDdt - 1)->click();
+    finestra.RadioGroup_Bollettario->Pulsante(3)->click();
+    finestra.RadioGroup_Tipo->Pulsante(TipoDocFatturaAcquisto - 1)->click();
+    finestra.RadioGroup_Bollettario->Pulsante(1)->click();
+    test::Clicca(finestra, QStringLiteral("BitBtn_OK"));
+  };
+  EXPECT_TRUE(SalvaDocumentoAltroTipo(QString()));
+  EXPECT_EQ(TipoDocAttivo, TipoDocFatturaAcquisto);
+  EXPECT_EQ(BollettarioCorrente(), 1);
+  EXPECT_EQ(NumDocAttivo, 6);
+  TipoDocAttivo = TipoDocDdt;
+  EXPECT_EQ(BollettarioCorrente(), 3);
 }
 
 TEST_F(AltroTipoFinestraTest, OkLasciaIlContestoSullaDestinazione) {

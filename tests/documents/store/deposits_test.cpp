@@ -1,6 +1,7 @@
 #include "documents/store/deposits.h"
 
 #include "documents/header/header_fixture.h"
+#include "documents/store/document.h"
 
 namespace qo {
 namespace {
@@ -54,6 +55,26 @@ TEST_F(CauzioniTest, ContenitoriDerivatiDaiColli) {
   EXPECT_DOUBLE_EQ(UltimaRigaDocAttivo->REC.PRZ, 3.0);
   CalcolaCauzioni();
   EXPECT_EQ(Righe(), attese);
+}
+
+// The deposits of a document built as a value: its own rows get the block, the current
+// document's rows stay as they are.
+TEST_F(CauzioniTest, IlBloccoDiUnDocumentoComeValore) {
+  Riga(QStringLiteral("X"), 1);
+  Documento doc;
+  Rec_DettFatt2v bottiglie;
+  bottiglie.CodArt = QStringLiteral("BOT");
+  bottiglie.DSCR = QStringLiteral("BOT");
+  bottiglie.QTA1 = 10;
+  doc.Righe.Accoda(bottiglie);
+  EXPECT_TRUE(CalcolaCauzioni(doc.Righe));
+  QStringList righe;
+  for (const ARTC& r : doc.Righe)
+    righe << QStringLiteral("%1|%2|%3").arg(r.REC.CodArt, r.REC.DSCR).arg(r.REC.QTA1);
+  EXPECT_EQ(righe, (QStringList{QStringLiteral("BOT|BOT|10"), QStringLiteral("||0"),
+                                QStringLiteral("|>>> CAUZIONI <<<|0"),
+                                QStringLiteral("CR01|Cassa 5 bottiglie|2")}));
+  EXPECT_EQ(Righe(), QStringList{QStringLiteral("X|X|1")});
 }
 
 // A factor rounded up (7 bottles need 2 crates) and a link without a factor (one per unit).

@@ -1,5 +1,6 @@
 #include "documents/store/texts/document_checks.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
@@ -49,6 +50,16 @@ TEST_F(ControlliDocTest, RigaSenzaPrezzo) {
   EXPECT_FALSE(EsisteRigaSenzaPrezzo());
   Riga(1, 0);
   EXPECT_TRUE(EsisteRigaSenzaPrezzo());
+  // A document's rows of its own: only they count.
+  Documento doc;
+  Rec_DettFatt2v r;
+  r.QTA1 = 2;
+  r.PRZ = 5;
+  doc.Righe.Accoda(r);
+  EXPECT_FALSE(EsisteRigaSenzaPrezzo(doc.Righe));
+  r.PRZ = 0;
+  doc.Righe.Accoda(r);
+  EXPECT_TRUE(EsisteRigaSenzaPrezzo(doc.Righe));
 }
 
 TEST_F(ControlliDocTest, ArticoloNonInAnagrafica) {

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <optional>
+
 namespace qo {
 
 using platform::CreaControllo;
@@ -48,13 +50,20 @@ TFormExpDoc::TFormExpDoc(QWidget* genitore)
 }
 
 void TFormExpDoc::RiempiBollettari() {
-  RiempiRadioBollettari(*RadioGroup_Bollettario, 0, false);
+  const int tipo = Destinazione.Tipo;
+  RiempiRadioBollettari(*RadioGroup_Bollettario, ElencoNomiBollettari(tipo), 0, false);
   RadioGroup_Bollettario->ImpostaItemIndex(
-      std::min(BollettarioPredefinito(), RadioGroup_Bollettario->Conta() - 1));
+      std::min(BollettarioPredefinito(tipo), RadioGroup_Bollettario->Conta() - 1));
 }
 
-void TFormExpDoc::Prepara(const QString& paginaHelp) {
+void TFormExpDoc::Prepara(const Documento& origine, const QString& paginaHelp) {
   preparato_ = false;
+  Destinazione = Documento();
+  Destinazione.Tipo = origine.Tipo;
+  Destinazione.Anno = origine.Anno;
+  Destinazione.Bollettario = origine.Bollettario;
+  Destinazione.Numero = origine.Numero;
+  SerieScelte.clear();
   RiempiBollettari();
   RadioGroup_Tipo->ImpostaVoci(
       {NomeFattureOppure(QStringLiteral("Fatture Clienti"), true),
@@ -62,42 +71,61 @@ void TFormExpDoc::Prepara(const QString& paginaHelp) {
        NomeOrdiniEsteso(true), NomePreventivi(),
        NomeFattureOppure(QStringLiteral("Fatture Fornitori"), false),
        QStringLiteral("DdT Fornitori"), QStringLiteral("Ordini Fornitori")});
-  RadioGroup_Tipo->ImpostaItemIndex(TipoDocAttivo - 1);
-  SpinEdit_Anno->setValue(AnnoDocAttivo);
+  RadioGroup_Tipo->ImpostaItemIndex(origine.Tipo - 1);
+  SpinEdit_Anno->setValue(origine.Anno);
   preparato_ = true;
   Aggiorna();
-  PaginaHelp = paginaHelp.isEmpty() ? PaginaHelpAltroTipo(TipoDocAttivo) : paginaHelp;
+  PaginaHelp = paginaHelp.isEmpty() ? PaginaHelpAltroTipo(origine.Tipo) : paginaHelp;
   BitBtn_Help->setVisible(!PaginaHelp.isEmpty());
 }
 
 void TFormExpDoc::Aggiorna() {
   if (!preparato_) return;
+  Documento& d = Destinazione;
   const int tipo = RadioGroup_Tipo->ItemIndex() + 1;
-  if (tipo >= 1 && tipo != TipoDocAttivo) {
-    TipoDocAttivo = tipo;
+  if (tipo >= 1 && tipo != d.Tipo) {
+    d.Tipo = tipo;
     RiempiBollettari();
   }
-  AnnoDocAttivo = SpinEdit_Anno->value();
-  RadioGroup_Bollettario->setVisible(!BollettarioUnico());
-  const int serie = BollettarioUnico() ? 0 : std::max(0, RadioGroup_Bollettario->ItemIndex());
-  ImpostaBollettario(serie);
-  ProssimoNumeroDoc();
-  Label_Numero->setText(QStringLiteral(" con il N. ") + NumeroDueCifre(NumDocAttivo));
+  d.Anno = SpinEdit_Anno->value();
+  const bool unico = BollettarioUnico(d.Tipo);
+  RadioGroup_Bollettario->setVisible(!unico);
+  d.Bollettario = unico ? 0 : std::max(0, RadioGroup_Bollettario->ItemIndex());
+  SerieScelte[d.Tipo] = d.Bollettario;
+  // A store whose lock cannot be taken leaves the number shown as it was.
+  if (const std::optional<int> n = ProssimoNumeroDoc(d.Tipo, d.Anno, d.Bollettario)) d.Numero = *n;
+  Label_Numero->setText(QStringLiteral(" con il N. ") + NumeroDueCifre(d.Numero));
+}
+
+bool ScegliDocumentoAltroTipo(const Documento& origine, const QString& paginaHelp,
+                              Documento& destinazione, std::map<int, int>& serieScelte) {
+  TFormExpDoc finestra;
+  finestra.Prepara(origine, paginaHelp);
+  if (platform::MostraModale(finestra) != QDialog::Accepted) return false;
+  destinazione = finestra.Destinazione;
+  serieScelte = finestra.SerieScelte;
+  return true;
 }
 
 bool SalvaDocumentoAltroTipo(const QString& paginaHelp) {
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  // Choosing in the window moves the current series of every type it passes through.
-  const auto serie = BollettariCorrenti;
-  TFormExpDoc finestra;
-  finestra.Prepara(paginaHelp);
-  const bool confermato = platform::MostraModale(finestra) == QDialog::Accepted;
-  if (!confermato) {
-    BollettariCorrenti = serie;
-    RipristinaContestoDoc(contesto);
-  }
-  return confermato;
+  // Only the identity of the current document counts for the choice.
+  Documento origine;
+  origine.Tipo = TipoDocAttivo;
+  origine.Anno = AnnoDocAttivo;
+  origine.Bollettario = BollettarioCorrente();
+  origine.Numero = NumDocAttivo;
+  Documento destinazione;
+  std::map<int, int> serieScelte;
+  if (!ScegliDocumentoAltroTipo(origine, paginaHelp, destinazione, serieScelte)) return false;
+  // The types gone through keep the series chosen for them: the current series of a type
+  // follows the person's last choice of it.
+  for (const auto& [tipo, serie] : serieScelte)
+    BollettariCorrenti[SlotTipoBollettario(tipo)] = serie;
+  TipoDocAttivo = destinazione.Tipo;
+  AnnoDocAttivo = destinazione.Anno;
+  ImpostaBollettario(destinazione.Bollettario);
+  NumDocAttivo = destinazione.Numero;
+  return true;
 }
 
 }  // namespace qo

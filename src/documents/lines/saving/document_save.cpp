@@ -5,6 +5,7 @@
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/save_other_type_window.h"
 #include "documents/store/deposits.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -43,21 +44,21 @@ bool OrdineNonContabilizzato(bool nonContabilizzato) {
          AggiornaImpegnatoSpuntato() && GestioneImpegnatoAttiva();
 }
 
-// The committed quantities of the rows as stored: taken off (or put back) while the rows in
-// hand, which the save is about to write, stay aside.
+// The committed quantities of the rows as stored, taken off (or put back): the stored rows are
+// read into a document of their own, beside the rows in hand that the save is about to write.
 void ImpegnatoRigheMemorizzate(bool incrementa) {
-  ARTC* inMano = RigheDocAttivo;
-  ARTC* ultima = UltimaRigaDocAttivo;
-  RigheDocAttivo = nullptr;
-  UltimaRigaDocAttivo = nullptr;
-  LeggiDettaglioCorrente(true, true, true, false);
+  Documento memorizzato;
+  memorizzato.Tipo = TipoDocAttivo;
+  memorizzato.Anno = AnnoDocAttivo;
+  memorizzato.Bollettario = BollettarioCorrente();
+  memorizzato.Numero = NumDocAttivo;
+  memorizzato.Chiave = ChiaveDocAttiva;
+  LeggiDettaglioDocumento(memorizzato, true, true, false);
+  ChiaveDocAttiva.REC.NUMRECDETT3 = memorizzato.Chiave.REC.NUMRECDETT3;
   if (incrementa)
-    IncrementaImpegnato();
+    IncrementaImpegnato(memorizzato);
   else
-    DecrementaImpegnato();
-  LiberaRigheDoc();
-  RigheDocAttivo = inMano;
-  UltimaRigaDocAttivo = ultima;
+    DecrementaImpegnato(memorizzato);
 }
 
 // Items 7 and 8 of the e-invoice data text (items joined by "~", counted from 1) emptied.

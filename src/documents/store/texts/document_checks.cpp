@@ -1,6 +1,7 @@
 #include "documents/store/texts/document_checks.h"
 
 #include "documents/store/document_lists.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -43,9 +44,12 @@ QString FraseDocumento() {
 }  // namespace
 
 bool EsisteRigaSenzaPrezzo() {
-  for (const ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
-    if (DiversoDaZero(riga->REC.QTA1) && UgualeAZero(riga->REC.PRZ)) return true;
-  }
+  return EsisteRigaSenzaPrezzo(DocumentoAttivo().Righe);
+}
+
+bool EsisteRigaSenzaPrezzo(const RigheDocumento& righe) {
+  for (const ARTC& riga : righe)
+    if (DiversoDaZero(riga.REC.QTA1) && UgualeAZero(riga.REC.PRZ)) return true;
   return false;
 }
 
@@ -57,11 +61,14 @@ void AvvisoArticoloNonInAnagrafica(const QString& codice, const QString& descriz
 }
 
 void AvvisoClienteSenzaPiva(bool avvisa) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (!avvisa || AnnoDocAttivo <= 2008 || TipoDocAttivo != TipoDocFattura ||
-      !TestoVuoto(t.PartitaIva) || !TestoVuoto(t.CodiceFisc) || ControlloPartitaIva != 1)
+  AvvisoClienteSenzaPiva(avvisa, TipoDocAttivo, AnnoDocAttivo, TestataDocAttiva.REC);
+}
+
+void AvvisoClienteSenzaPiva(bool avvisa, int tipo, int anno, const Rec_TestFatt2v& t) {
+  if (!avvisa || anno <= 2008 || tipo != TipoDocFattura || !TestoVuoto(t.PartitaIva) ||
+      !TestoVuoto(t.CodiceFisc) || ControlloPartitaIva != 1)
     return;
-  AvvisaTreParti(QStringLiteral("Cliente ("), NomeIntestatarioDoc(),
+  AvvisaTreParti(QStringLiteral("Cliente ("), NomeIntestatarioDoc(t),
                  QStringLiteral(") senza Partita IVA e/o Codice Fiscale"));
 }
 

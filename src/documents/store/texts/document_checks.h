@@ -8,13 +8,19 @@
 
 namespace qo {
 
+struct Rec_TestFatt2v;
+class RigheDocumento;
+
 // Some row has a quantity and no price (the first one ends the walk).
 bool EsisteRigaSenzaPrezzo();
+bool EsisteRigaSenzaPrezzo(const RigheDocumento& righe);
 // "L’articolo (code description ) non è in anagrafica", when the type asks for it and both
 // texts are filled.
 void AvvisoArticoloNonInAnagrafica(const QString& codice, const QString& descrizione);
 // A sales invoice from 2009 on without VAT number and tax code, when the type checks it.
 void AvvisoClienteSenzaPiva(bool avvisa);
+// The same for a document of a type and year with the given header.
+void AvvisoClienteSenzaPiva(bool avvisa, int tipo, int anno, const Rec_TestFatt2v& testata);
 // Sizes and colours are entered in the easy way and the articles have one of their fields.
 bool TaglieColoriAttive();
 // Articles field 22 ("Quantità Attuale") numeric with the quantity format.

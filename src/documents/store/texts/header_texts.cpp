@@ -285,7 +285,12 @@ QString TestoRicercaTestata() {
 // --- Counterpart names.
 
 QString NomeIntestatarioDoc() {
-  return SpaziPerSeparatori(NomeIntestatarioDocSemplice()).trimmed();
+  return NomeIntestatarioDoc(Testata());
+}
+
+QString NomeIntestatarioDoc(const Rec_TestFatt2v& t) {
+  return SpaziPerSeparatori((t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2).trimmed())
+      .trimmed();
 }
 
 QString NomeIntestatarioDocSemplice() {

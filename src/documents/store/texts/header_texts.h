@@ -13,6 +13,7 @@ namespace qo {
 
 struct RecArchivio;
 struct ELEM;
+struct Rec_TestFatt2v;
 
 // Ledger entries carry the reference tag of their document (system option; off until the
 // settings hold it).
@@ -81,6 +82,8 @@ QString TestoRicercaTestata();
 // --- Counterpart names.
 // The two name lines joined by a blank, ":" and "-" turned into blanks, trimmed.
 QString NomeIntestatarioDoc();
+// The same of a header.
+QString NomeIntestatarioDoc(const Rec_TestFatt2v& testata);
 // The two name lines joined by a blank, trimmed.
 QString NomeIntestatarioDocSemplice();
 QString NomeIntestatarioDocScelto(bool normalizzato);

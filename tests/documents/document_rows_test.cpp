@@ -6,8 +6,8 @@
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/file_names.h"
-#include "foundation/text/field_lists.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 
@@ -423,7 +423,6 @@ TEST_F(FileRigheTest, DistintaBaseConservataSoloSeDuplicata) {
   EXPECT_EQ(NomeFileAppunti(), PercorsoFileTmp(QStringLiteral("Appunti.tmp")));
 }
 
-
 // The row routines on a document's rows work on those rows alone: the current document's rows,
 // which hold other rows, stay as they were, and the rows of the value stay linked both ways.
 TEST_F(FileRigheTest, RowRoutinesWorkOnTheRowsTheyAreGiven) {
@@ -450,8 +449,8 @@ TEST_F(FileRigheTest, RowRoutinesWorkOnTheRowsTheyAreGiven) {
   InserisciPrimaDellUltima(righe, NuovaRiga("c2", "Dado"));
   AccodaRigaDescrizione(righe, QStringLiteral("Coda"));
   InserisciRigaDescrizioneInTesta(righe, QStringLiteral("Prima"));
-  EXPECT_EQ(descrizioni(righe), QString("Prima,Testa,Vite,Dado,Ordine n. 12 del 3/3,Coda")
-                                    .split(QLatin1Char(',')));
+  EXPECT_EQ(descrizioni(righe),
+            QString("Prima,Testa,Vite,Dado,Ordine n. 12 del 3/3,Coda").split(QLatin1Char(',')));
   ARTC* coda = righe.Coda;
   EliminaRiga(righe, coda);
   EXPECT_EQ(coda, nullptr);

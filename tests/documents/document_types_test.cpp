@@ -122,10 +122,14 @@ TEST_F(TipiDocumento, StateCaptionsOfEachType) {
     const char* secondo;
     const char* terzo;
   } casi[] = {
-      {1, "Contabilizzata", "Incassata"}, {2, "Accettato", "Trasferito"},
-      {3, "Trasferito", ""},              {4, "Trasferito", ""},
-      {5, "Contabilizzata", "Pagata"},    {6, "Caricato", "Trasferito"},
-      {7, "Trasferito", ""},              {30, "Trasferito", ""},
+      {1, "Contabilizzata", "Incassata"},
+      {2, "Accettato", "Trasferito"},
+      {3, "Trasferito", ""},
+      {4, "Trasferito", ""},
+      {5, "Contabilizzata", "Pagata"},
+      {6, "Caricato", "Trasferito"},
+      {7, "Trasferito", ""},
+      {30, "Trasferito", ""},
   };
   TipoDocAttivo = TipoDocFattura;
   for (const auto& c : casi) {

@@ -61,11 +61,11 @@ struct ControlliTestata {
   bool NuovoCliente = false;  // CheckBox4
 
   // Goods destination and analysis categories.
-  QString DestinazioneNome;          // Edit7
-  QString DestinazioneIndirizzo;     // Edit8
-  QString DestinazioneCitta;         // Edit9
+  QString DestinazioneNome;           // Edit7
+  QString DestinazioneIndirizzo;      // Edit8
+  QString DestinazioneCitta;          // Edit9
   bool AggiornaDestinazione = false;  // CheckBox_AggDest "Dest.M.": the party's updates reach it
-  std::array<QString, 3> Categorie;  // ComboBox1..ComboBox3
+  std::array<QString, 3> Categorie;   // ComboBox1..ComboBox3
 
   // Discounts, costs, withholding and contributions.
   QString ScontoAggiuntivo;  // Edit30

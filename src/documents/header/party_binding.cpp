@@ -307,8 +307,8 @@ ControlliTestata ControlliDaAnagrafica(ControlliTestata c, const RecArchivio* a,
   return c;
 }
 
-DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio* a,
-                                           const ELEM* e, bool soloDestinazione) {
+DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio* a, const ELEM* e,
+                                           bool soloDestinazione) {
   DestinazioneTrovata esito;
   const QString nomeDestinazione = Campo(a, e, C::DestNome);
   if (soloDestinazione && !nomeDestinazione.isEmpty() &&
@@ -322,7 +322,8 @@ DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio
     esito.Indirizzo = true;
     esito.PersonaFisica = CampoSi(a, e, C::PersonaFisica);
   } else {
-    c.DestinazioneNome = (Campo(a, e, C::Nome1) + QLatin1Char(' ') + Campo(a, e, C::Nome2)).trimmed();
+    c.DestinazioneNome =
+        (Campo(a, e, C::Nome1) + QLatin1Char(' ') + Campo(a, e, C::Nome2)).trimmed();
     c.DestinazioneIndirizzo = Campo(a, e, C::Indirizzo);
     c.DestinazioneCitta = (Campo(a, e, C::Cap) + QLatin1Char(' ') + Campo(a, e, C::Citta) +
                            QLatin1Char(' ') + Campo(a, e, C::Provincia))
@@ -514,7 +515,8 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
 void AggiornaDaAnagrafica() {
   RecArchivio* a = ArchivioIntestatario;
   if (a == nullptr || a->PElemtr == nullptr) return;
-  const ControlliTestata c = ControlliDaAnagrafica(LeggiControlliTestata(), a, a->PElemtr, TipoDocAttivo);
+  const ControlliTestata c =
+      ControlliDaAnagrafica(LeggiControlliTestata(), a, a->PElemtr, TipoDocAttivo);
   const bool destinazione = DestinazioneDaAnagraficaAmmessa(c, TipoDocAttivo);
   ScriviControlliIntestatario(c, true, true, destinazione);
   // The warning judges the names and fiscal codes shown, not the header's.
@@ -536,9 +538,8 @@ void CercaDestinazioneMerce(RecArchivio* archivio, bool soloDestinazione) {
   if (RicercaElementi(archivio, QStringLiteral("Destinazione Merce"), true, false, false, false,
                       false, true) &&
       archivio->PElemtr != nullptr) {
-    const DestinazioneTrovata d =
-        DestinazioneDaElemento(LeggiControlliTestata(), archivio, archivio->PElemtr,
-                               soloDestinazione);
+    const DestinazioneTrovata d = DestinazioneDaElemento(LeggiControlliTestata(), archivio,
+                                                         archivio->PElemtr, soloDestinazione);
     ScriviControlliIntestatario(d.Controlli, d.Indirizzo, false, d.Destinazione);
     if (d.Indirizzo) MostraCognomeNome(d.PersonaFisica ? 2 : 1);
     SegnaDocModificato();

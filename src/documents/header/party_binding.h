@@ -72,8 +72,8 @@ struct DestinazioneTrovata {
   bool Destinazione = false;
   bool PersonaFisica = false;
 };
-DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio* a,
-                                           const ELEM* e, bool soloDestinazione);
+DestinazioneTrovata DestinazioneDaElemento(ControlliTestata c, const RecArchivio* a, const ELEM* e,
+                                           bool soloDestinazione);
 // A line of the destinations table ("name|address|town|point of sale|") as the goods
 // destination, and its point-of-sale code (trimmed; empty for none).
 struct DestinazioneScelta {

@@ -1,7 +1,7 @@
 #include "documents/store/deposits.h"
 
-#include "documents/store/document_articles.h"
 #include "documents/store/document.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/number_format.h"

@@ -72,36 +72,47 @@ constexpr const char* AiutoInsOrdForn = "acquisti\\ins_ordine_forn.html";
 constexpr const char* AiutoModOrdForn = "acquisti\\modifica_ordine_forn.html";
 constexpr const char* AiutoDettOrdForn = "acquisti\\test3_ord_forn.html";
 
+// One row a type, packed by hand: clang-format would put every field on a line of its own.
+// clang-format off
 constexpr FattiTipoDoc TabellaTipiDoc[] = {
     {TipoDocFattura, "FT", 'F', 103, 2, false, true, true, F::Fatture, 6, NomeFattureVendita,
      TitoloFattureEmesse, FatturaVendita, "vendite\\ins_fatture.html",
      "vendite\\modifica_fatture.html", "vendite\\test3_fatture.html",
-     "vendite\\test3_fatture.html", "SysFat", "ImpFat", "RisFat", "KeyFat", "Contabilizzata", "Incassata"},
+     "vendite\\test3_fatture.html",
+     {"SysFat", "ImpFat", "RisFat", "KeyFat"}, {"Contabilizzata", "Incassata"}},
     {TipoDocDdt, "DT", 'D', 155, 1, true, true, true, F::Ddt, 5, NomeDdtVendita, TitoloDdtVendita,
      DdtVendita, "vendite\\ins_ddt.html", "vendite\\modifica_ddt.html", "vendite\\test3_ddt.html",
-     "vendite\\test3_ddt.html", "SysDdt", "ImpDdt", "RisDdT", "KeyDdT", "Accettato", "Trasferito"},
+     "vendite\\test3_ddt.html",
+     {"SysDdt", "ImpDdt", "RisDdT", "KeyDdT"}, {"Accettato", "Trasferito"}},
     {TipoDocOrdineCliente, "OC", 'O', 205, 6, true, true, true, F::Ordini, 19, NomeOrdiniClienti,
      TitoloOrdiniClienti, OrdineCliente, "vendite\\ins_ordine.html",
-     "vendite\\modifica_ordine.html", "vendite\\test3_ordini.html", "vendite\\test3_ordini.html", "SysOrCl", "ImpOrCl", "RisOrC", "KeyOrC", "Trasferito", nullptr},
+     "vendite\\modifica_ordine.html", "vendite\\test3_ordini.html", "vendite\\test3_ordini.html",
+     {"SysOrCl", "ImpOrCl", "RisOrC", "KeyOrC"}, {"Trasferito", nullptr}},
     {TipoDocPreventivo, "PR", 'P', 180, 0, true, true, true, F::Preventivi, 4, NomePreventivi,
      NomePreventivi, NomePreventivo, "vendite\\ins_preventivi.html",
      "vendite\\modifica_preventivi.html", "vendite\\test3_preventivi.html",
-     "vendite\\test3_preventivi_mod.html", "SysPre", "ImpPre", "RisPre", "KeyPre", "Trasferito", nullptr},
+     "vendite\\test3_preventivi_mod.html",
+     {"SysPre", "ImpPre", "RisPre", "KeyPre"}, {"Trasferito", nullptr}},
     {TipoDocFatturaAcquisto, "FF", 'U', 230, 3, false, false, false, F::Fatture, 9,
      NomeFattureAcquisto, TitoloFattureAcquisto, FatturaAcquisto, "acquisti\\ins_fat_ac.html",
      "acquisti\\modifica_fat_ac.html", "acquisti\\test3_fat_ac.html",
-     "acquisti\\test3_fat_ac.html", "SysFatFo", "ImpFatFo", "RisDoF", "KeyDoF", "Contabilizzata", "Pagata"},
+     "acquisti\\test3_fat_ac.html",
+     {"SysFatFo", "ImpFatFo", "RisDoF", "KeyDoF"}, {"Contabilizzata", "Pagata"}},
     {TipoDocDdtAcquisto, "DF", 'Q', 255, 4, false, false, true, F::Ddt, 21, NomeDdtAcquisto,
      TitoloDdtAcquisto, DdtAcquisto, "acquisti\\ins_ddt_ac.html", "acquisti\\modifica_ddt_ac.html",
-     "acquisti\\test3_ddt_ac.html", "acquisti\\test3_ddt_ac.html", "SysDdtFo", "ImpDdtFo", "RisDFo", "KeyDFo", "Caricato", "Trasferito"},
+     "acquisti\\test3_ddt_ac.html", "acquisti\\test3_ddt_ac.html",
+     {"SysDdtFo", "ImpDdtFo", "RisDFo", "KeyDFo"}, {"Caricato", "Trasferito"}},
     {TipoDocOrdineFornitore, "OF", 'R', 280, 5, false, false, true, F::Ordini, 20,
      NomeOrdiniFornitori, TitoloOrdiniFornitori, OrdineFornitore, AiutoInsOrdForn, AiutoModOrdForn,
-     AiutoDettOrdForn, "acquisti\\test3_ord_forn.html", "SysOrFo", "ImpOrFo", "RisOrF", "KeyOrF", "Trasferito", nullptr},
+     AiutoDettOrdForn, "acquisti\\test3_ord_forn.html",
+     {"SysOrFo", "ImpOrFo", "RisOrF", "KeyOrF"}, {"Trasferito", nullptr}},
     // The retail sale shares the invoices' codes, lock, series, titles, answer tables and lock
     // names; it has no plural name, no help pages and no parameter files of its own.
     {TipoDocVenditaBanco, "FT", 'V', 103, 2, false, true, false, F::Banco, 0, nullptr,
-     TitoloFattureEmesse, FatturaVendita, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "RisFat", "KeyFat", "Trasferito", nullptr},
+     TitoloFattureEmesse, FatturaVendita, nullptr, nullptr, nullptr, nullptr,
+     {nullptr, nullptr, "RisFat", "KeyFat"}, {"Trasferito", nullptr}},
 };
+// clang-format on
 
 QString Testo(const char* s) {
   return s != nullptr ? QString::fromLatin1(s) : QString();
@@ -197,16 +208,16 @@ QString ParolaFileTipo(FileTipoDoc file, int tipo) {
   if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
     switch (file) {
       case FileTipoDoc::Parametri:
-        parola = f->ParolaParametri;
+        parola = f->ParoleFile.Parametri;
         break;
       case FileTipoDoc::Impostazioni:
-        parola = f->ParolaImpostazioni;
+        parola = f->ParoleFile.Impostazioni;
         break;
       case FileTipoDoc::Risposte:
-        parola = f->ParolaRisposte;
+        parola = f->ParoleFile.Risposte;
         break;
       case FileTipoDoc::Chiavi:
-        parola = f->ParolaChiavi;
+        parola = f->ParoleFile.Chiavi;
         break;
     }
   }
@@ -218,7 +229,7 @@ QString ParolaFileTipo(FileTipoDoc file, int tipo) {
 DidascalieStatoTipo DidascalieStato(int tipo) {
   const FattiTipoDoc* f = FattiDelTipo(tipo);
   if (f == nullptr) f = FattiDelTipo(TipoDocPreventivo);
-  return {Testo(f->StatoSecondo), Testo(f->StatoTerzo)};
+  return {Testo(f->Stato.Secondo), Testo(f->Stato.Terzo)};
 }
 
 QString PaginaHelpDocumento(int tipo, bool modifica) {

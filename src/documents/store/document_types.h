@@ -37,14 +37,18 @@ struct FattiTipoDoc {
   // Words of the type's file names: its parameter file ("SysFat"), its settings files
   // ("ImpFat"), its answer tables ("RisFat") and its lock names ("KeyFat"); null where the type
   // has none of its own (the routine then warns and uses the quotes' word).
-  const char* ParolaParametri;
-  const char* ParolaImpostazioni;
-  const char* ParolaRisposte;
-  const char* ParolaChiavi;
+  struct {
+    const char* Parametri;
+    const char* Impostazioni;
+    const char* Risposte;
+    const char* Chiavi;
+  } ParoleFile;
   // Captions of the second and third box of the header's state group; a null third caption is
   // the confirmation word of the settings (ParolaStatoEvaso).
-  const char* StatoSecondo;
-  const char* StatoTerzo;
+  struct {
+    const char* Secondo;
+    const char* Terzo;
+  } Stato;
 };
 
 // The facts of a type; null for a code that is no document type.

@@ -1,8 +1,8 @@
 #include "documents/header/header_additional_data.h"
 
-#include "documents/header/header_store.h"
 #include "documents/header/header_editor_window.h"
 #include "documents/header/header_fixture.h"
+#include "documents/header/header_store.h"
 #include "documents/store/document.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/paths.h"
@@ -197,9 +197,9 @@ TEST_F(DatiAggiuntiviTest, TagsAndStampDutyRulesWorkOnValues) {
   AggiornaSegnapostiAggiuntivi(doc, true, std::nullopt);
   EXPECT_EQ(doc.Testata.REC.RISPOSTE3[1], QStringLiteral("Colli: 11"));
   EXPECT_TRUE(doc.Testata.REC.RISPOSTE3[2].isEmpty());
-  AggiornaSegnapostiAggiuntivi(doc, false,
-                               std::array<QString, 3>{QStringLiteral("02 Nord"), QString(),
-                                                      QStringLiteral("7")});
+  AggiornaSegnapostiAggiuntivi(
+      doc, false,
+      std::array<QString, 3>{QStringLiteral("02 Nord"), QString(), QStringLiteral("7")});
   EXPECT_EQ(doc.Testata.REC.RISPOSTE3[2], QStringLiteral("Zona 02 Nord 7"));
   EXPECT_TRUE(TestataDocAttiva.REC == corrente);
 

@@ -202,8 +202,9 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(
       aggiorna, "MenuNonValorizzati", QStringLiteral("Dati dettaglio non valorizzati"),
       Tasti("Ctrl+F8"), [] { RaggruppaRigheDettaglio(false); }, inoltro);
-  AggiungiVoce(aggiorna, "MenuCauzioni", QStringLiteral("Calcolo delle \"Cauzioni\""),
-               Tasti("Shift+F12"), CalcolaCauzioni, inoltro);
+  AggiungiVoce(
+      aggiorna, "MenuCauzioni", QStringLiteral("Calcolo delle \"Cauzioni\""), Tasti("Shift+F12"),
+      [] { CalcolaCauzioni(); }, inoltro);
   AggiungiVoce(
       aggiorna, "MenuSommaQta", QStringLiteral("Somma \"Quantità Attuale\""), {},
       [] { SommaQuantitaAttuale(1); }, inoltro);

@@ -1,7 +1,7 @@
 #include "documents/store/texts/document_checks.h"
 
-#include "documents/store/document_lists.h"
 #include "documents/store/document.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"

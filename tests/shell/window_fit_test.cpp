@@ -114,7 +114,7 @@ class FinestreAdattate : public test::EditorDocumentiTest {
   }
 
   // Windows whose faults are known and not mended yet.
-  inline static const QStringList kDaAdattare = {"Form1"};
+  inline static const QStringList kDaAdattare = {};
 };
 
 // The windows a person reaches without a document or a chosen element, as they are built.

@@ -456,7 +456,7 @@ void TFormMfat3::CollegaPagine() {
     });
   // "Info".
   connect(Button_Listino, &QPushButton::clicked, this,
-          Avvisando(Button_Listino, [] { SceltaListinoDettaglio(); }));
+          Avvisando(Button_Listino, [] { ApplicaListinoRighe(); }));
   connect(Button_VisArt, &QPushButton::clicked, this, [] { VisualizzaArticoloRiga(); });
   connect(Button_Lire, &QPushButton::clicked, this,
           Avvisando(Button_Lire, [] { ConvertiValutaRighe(true); }));

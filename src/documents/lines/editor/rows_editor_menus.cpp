@@ -181,12 +181,9 @@ void TFormMfat3::CreaMenu() {
       [] { AggiornaRigheAnagrafica(true, false); }, inoltro);
   AggiungiVoce(
       aggiorna, "MenuColonnaCosto", QStringLiteral("Colonna \"Costo\""), Tasti("Shift+F8"),
-      [] {
-        if (DocModificabileOk) CompletaCostiRighe(true);
-      },
-      inoltro);
+      RicalcolaCostiRighe, inoltro);
   AggiungiVoce(aggiorna, "MenuPrezziQuantita", QStringLiteral("Prezzi x Quantità"), Tasti("Ctrl+G"),
-               RicalcolaPrezziQuantitaRighe, inoltro);
+               RicalcolaPrezziRighe, inoltro);
   AggiungiVoce(aggiorna, "MenuScontoInPrezzo", QStringLiteral("Converti Sconto in Prezzo Scontato"),
                Tasti("Shift+F2"), AzzeraScontiRighe);
   QMenu* decodifica = menu(aggiorna, "MenuDecodifica",
@@ -206,10 +203,10 @@ void TFormMfat3::CreaMenu() {
                Tasti("Shift+F12"), CalcolaCauzioni, inoltro);
   AggiungiVoce(
       aggiorna, "MenuSommaQta", QStringLiteral("Somma \"Quantità Attuale\""), {},
-      [] { SommaQuantitaAttuale(1); }, inoltro);
+      [] { AggiungiQuantitaArticolo(1); }, inoltro);
   AggiungiVoce(
       aggiorna, "MenuSottraiQta", QStringLiteral("Sottrai  \"Quantità Attuale\""), {},
-      [] { SommaQuantitaAttuale(-1); }, inoltro);
+      [] { AggiungiQuantitaArticolo(-1); }, inoltro);
   AggiungiVoce(aggiorna, "MenuQuotaBeni",
                QStringLiteral("Calcolo della \"Quota beni significativi\""), Tasti("Shift+F11"),
                RicalcolaIvaAgevolata, inoltro);
@@ -328,7 +325,7 @@ void TFormMfat3::CreaMenu() {
       articoli, "MenuAggiornaAnagrafica", QStringLiteral("Aggiorna l'Anagrafica Articoli"),
       Tasti("Ctrl+J"), [] { AggiornaRigheAnagrafica(false, false); }, inoltro);
   AggiungiVoce(articoli, "MenuCostoUltimo", QStringLiteral("Aggiorna Costo Ultimo in Anagrafica"),
-               Tasti("Ctrl+H"), AggiornaCostoUltimoArticoli, inoltro);
+               Tasti("Ctrl+H"), AggiornaCostiAnagrafica, inoltro);
   AggiungiVoce(articoli, "MenuAssocia", QStringLiteral("Associa nuovo Articolo “New”"),
                Tasti("Ctrl+W"), AssociaArticoloRiga);
   AggiungiVoce(articoli, "MenuCreaInserisci", QStringLiteral("&Crea e inserisci"), Tasti("F6"),
@@ -391,7 +388,7 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(utilita, "MenuParametri", QStringLiteral("&Parametri"), {},
                [this] { Button_ParClick(); });
   AggiungiVoce(utilita, "MenuSceltaListino", QStringLiteral("Scelta Listino"), Tasti("Ctrl+F9"),
-               SceltaListinoDettaglio, inoltro);
+               ApplicaListinoRighe, inoltro);
   AggiungiVoce(utilita, "MenuAnalisiCosti", QStringLiteral("Analisi dei Costi"), {},
                AnalisiCostiDettaglio, inoltro);
   AggiungiVoce(
@@ -403,7 +400,7 @@ void TFormMfat3::CreaMenu() {
       utilita, "MenuQuantitaTotale", QStringLiteral("Calcola Quantità Totale"), Tasti("F9"),
       [] { RiepilogaQuantitaCodice(true); }, inoltro);
   AggiungiVoce(utilita, "MenuAumentoCosti", QStringLiteral("Controllo aumento dei Costi"), {},
-               VerificaAumentoCosti, inoltro);
+               ControllaAumentoCosti, inoltro);
   AggiungiVoce(utilita, "MenuControlloDdt", QStringLiteral("Controlla e Gestisci DdT"),
                Tasti("Alt+F5"), ControlloDdtDettaglio, inoltro);
   AggiungiVoce(utilita, "MenuFirma", QStringLiteral("Firma grafica con il pennino"),

@@ -30,28 +30,28 @@ TEST_F(FinestrePrezzi, RoundingButtonsStartFromTheWorkingTotal) {
   TFormLegTot finestra;
   finestra.Prepara(QStringLiteral("Assegna Totale Documento"), QStringLiteral("Totale Documento"),
                    1234.56, true, true, false);
-  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1.234,56"));
+  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1 234,56"));
   struct Caso {
     QPushButton* pulsante;
     const char* testo;
   } casi[] = {
-      {finestra.Button_TogliDecimali, "1.234"}, {finestra.Button_TogliUnita, "1.230"},
-      {finestra.Button_TogliDecine, "1.200"},   {finestra.Button_ArrDecimali, "1.235"},
-      {finestra.Button_ArrUnita, "1.230"},      {finestra.Button_ArrDecine, "1.200"},
+      {finestra.Button_TogliDecimali, "1 234"}, {finestra.Button_TogliUnita, "1 230"},
+      {finestra.Button_TogliDecine, "1 200"},   {finestra.Button_ArrDecimali, "1 235"},
+      {finestra.Button_ArrUnita, "1 230"},      {finestra.Button_ArrDecine, "1 200"},
   };
   for (const Caso& c : casi) {
     c.pulsante->click();
     EXPECT_EQ(finestra.Edit_Totale->text(), QLatin1String(c.testo)) << c.testo;
   }
-  // 1.299,99 loses its hundreds down to 1.200, and rounds up to 1.300.
+  // 1 299,99 loses its hundreds down to 1 200, and rounds up to 1 300.
   finestra.Prepara(QString(), QString(), 1299.99, true, true, false);
   finestra.Button_TogliDecine->click();
-  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1.200"));
+  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1 200"));
   finestra.Button_ArrDecine->click();
-  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1.300"));
+  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1 300"));
   finestra.Edit_Totale->setText(QStringLiteral("5"));
   finestra.Button_Ripristina->click();
-  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1.299,99"));
+  EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("1 299,99"));
 }
 
 TEST_F(FinestrePrezzi, TheTotalWindowReturnsOnlyWhatWasConfirmed) {
@@ -64,7 +64,8 @@ TEST_F(FinestrePrezzi, TheTotalWindowReturnsOnlyWhatWasConfirmed) {
     auto& finestra = static_cast<TFormLegTot&>(f);
     EXPECT_FALSE(finestra.RadioGroup_Ambito->isVisible());
     EXPECT_TRUE(finestra.Label_Centesimo->isVisible());
-    finestra.RadioGroup_Modo->ImpostaItemIndex(1);
+    finestra.RadioGroup_Modo->Pulsante(1)->click();
+    EXPECT_TRUE(finestra.CheckBox_ScPiu->isVisible());
     finestra.CheckBox_ScPiu->setChecked(true);
     test::Scrivi(f, QStringLiteral("Edit_Totale"), QStringLiteral("120"));
     test::Clicca(f, QStringLiteral("BitBtn_OK"));

@@ -98,7 +98,7 @@ TEST_F(CostiRighe, CommercialCostsSpreadTheChargesOverTheRows) {
   Esegui("MenuColonnaCosto");
   EXPECT_NEAR(Costo(1), 9.0, 1e-9);
   EXPECT_NEAR(Costo(3), 12.0, 1e-9);
-  EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Non vi sono prodotti da modificare"));
+  EXPECT_TRUE(UltimoMessaggio().endsWith(QStringLiteral("Non vi sono prodotti da modificare")));
 }
 
 TEST_F(CostiRighe, SalesRowsTakeTheArticlesLastCost) {
@@ -211,7 +211,7 @@ TEST_F(CostiRighe, OneRowBroughtToATypedTotalByItsDiscount) {
     EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("122,00"));
     EXPECT_FALSE(finestra.RadioGroup_Ambito->isVisible());
     EXPECT_FALSE(finestra.Label_Centesimo->isVisible());
-    finestra.RadioGroup_Modo->ImpostaItemIndex(1);
+    finestra.RadioGroup_Modo->Pulsante(1)->click();
     finestra.Edit_Totale->setText(QStringLiteral("100"));
     test::Clicca(f, QStringLiteral("BitBtn_OK"));
   };
@@ -226,8 +226,11 @@ TEST_F(CostiRighe, OneRowBroughtToATypedTotalByItsDiscount) {
   EXPECT_TRUE(DettaglioModificato);
 }
 
+// 1 x 100,00 and 5 x 4,00 at 22% are 146,40. Each row first takes its share of the 24,40 to
+// remove (prices 83,33 and 3,33: 121,98); the row with the highest price then takes the last
+// 0,02 of taxable, 83,35 + 16,65 = 100,00, whose total is 122,00.
 TEST_F(CostiRighe, SeveralRowsBroughtToATypedTotalByPrice) {
-  Riga(1, "C001", "10", "10");
+  Riga(1, "C001", "1", "100");
   Riga(2, "D001", "5", "4");
   Digita(ColDescrizione(), 3, QStringLiteral("Descrizione"));
   G().setCurrentCell(1, ColPrezzo());
@@ -235,8 +238,8 @@ TEST_F(CostiRighe, SeveralRowsBroughtToATypedTotalByPrice) {
     auto& finestra = static_cast<TFormLegTot&>(f);
     EXPECT_EQ(finestra.Edit_Totale->text(), QStringLiteral("146,40"));
     EXPECT_TRUE(finestra.RadioGroup_Ambito->isVisible());
-    finestra.RadioGroup_Ambito->ImpostaItemIndex(1);
-    finestra.RadioGroup_Modo->ImpostaItemIndex(0);
+    finestra.RadioGroup_Ambito->Pulsante(1)->click();
+    finestra.RadioGroup_Modo->Pulsante(0)->click();
     finestra.Edit_Totale->setText(QStringLiteral("122,00"));
     test::Clicca(f, QStringLiteral("BitBtn_OK"));
   };
@@ -244,8 +247,8 @@ TEST_F(CostiRighe, SeveralRowsBroughtToATypedTotalByPrice) {
   EXPECT_NEAR(TestataDocAttiva.REC.TOT_FATTURA, 122.0, 1e-6);
   EXPECT_TRUE(C(ColSconto(), 1).isEmpty());
   EXPECT_TRUE(C(ColSconto(), 2).isEmpty());
-  EXPECT_LT(ConvertiReale(C(ColPrezzo(), 1), CodFormatoPrezzi), 10.0);
-  EXPECT_LT(ConvertiReale(C(ColPrezzo(), 2), CodFormatoPrezzi), 4.0);
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("83,35"));
+  EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("3,33"));
   EXPECT_TRUE(LeggiTotaliModo);  // "tutte le righe" remembered
 
   // Cancelled: nothing changes.

@@ -8,6 +8,7 @@
 #include "documents/lines/prices/price_list_window.h"
 #include "documents/lines/prices/row_prices.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/lines/totals/totals_panel.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace qo {
@@ -87,7 +89,7 @@ class PrezziRighe : public test::DettaglioTest {
          {8, "16,00"}, {11, "5 -3 20"}},
         {{1, "Q012"}, {3, "Confezione da 12"}, {4, "PZ"}, {5, "22"}, {6, "10,00"}, {42, "12"}},
         {{1, "Q001"}, {3, "Confezione da 1"}, {4, "PZ"}, {5, "22"}, {6, "10,00"}, {42, "1"}},
-        {{1, "S100"}, {3, "A soglie"}, {4, "PZ"}, {5, "22"}, {6, "10,00"}, {42, "10 50 100"},
+        {{1, "S100"}, {3, "A soglie"}, {4, "PZ"}, {5, "22"}, {6, "10,00"}, {42, "2 5 9"},
          {11, "0 5 10"}},
     });
     TipoScontoDettaglio = 0;
@@ -215,16 +217,16 @@ TEST_F(PrezziRighe, ArticleQuantityDiscountOnTheQuantityCommit) {
   struct Caso {
     const char* quantita;
     const char* sconto;
-  } casi[] = {{"30", "5"}, {"10", ""}, {"500", "10"}, {"51", "10"}};
+  } casi[] = {{"3", "5"}, {"2", ""}, {"1", ""}, {"50", "10"}, {"6", "10"}, {"5", "5"}};
   DigitaEInvio(ColCodice(), 1, QStringLiteral("S100"));
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.quantita);
     DigitaEInvio(ColQuantita(), 1, QLatin1String(c.quantita));
     EXPECT_EQ(C(ColSconto(), 1), QLatin1String(c.sconto));
   }
-  // 500 x 10,00 less 10%.
-  DigitaEInvio(ColQuantita(), 1, QStringLiteral("500"));
-  EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("4.500,00"));
+  // 150 x 10,00 less 10%.
+  DigitaEInvio(ColQuantita(), 1, QStringLiteral("150"));
+  EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("1 350,00"));
 }
 
 TEST_F(PrezziRighe, TheListChosenPricesTheRowsAgain) {
@@ -250,7 +252,7 @@ TEST_F(PrezziRighe, TheListChosenPricesTheRowsAgain) {
   EXPECT_EQ(FinestraDettaglio().Label_Listino->text(), QStringLiteral("2"));
   EXPECT_TRUE(DettaglioModificato);
   AggiornaPannelloDettaglio(true);
-  EXPECT_NEAR(TotaliEditor.imponibile, 16 + 18 + 5, 1e-9);
+  EXPECT_NEAR(TotaliEditor.imponibile, 16 + 18, 1e-9);  // the free row has no quantity
 
   // Without the box ticked only the list changes.
   porta().gestori[QStringLiteral("TFormListSc")] = [](QDialog& f) {

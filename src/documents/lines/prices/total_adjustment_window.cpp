@@ -1,6 +1,7 @@
 #include "documents/lines/prices/total_adjustment_window.h"
 
 #include "documents/lines/editor/rows_editor_preparation.h"
+#include "documents/lines/editor/rows_editor_window.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -132,7 +133,8 @@ void TFormLegTot::Prepara(const QString& caption, const QString& messaggio, doub
   RadioGroup_Ambito->setVisible(ambitoVisibile);
   RadioGroup_Ambito->setEnabled(ambitoAbilitato);
   RadioGroup_Ambito->ImpostaItemIndex(ambitoAbilitato && !LeggiTotaliModo ? 0 : 1);
-  const int modo = ModoImporto();
+  // The defaults follow the rows editor's amount mode (none while the editor is not open).
+  const int modo = FormMfat3 != nullptr ? ModoImporto() : 0;
   RadioGroup_Modo->ImpostaItemIndex(modo == 1 || modo == 3 ? 1 : 0);
   CheckBox_ScPiu->setChecked(modo == 1);
   Label_Centesimo->setVisible(notaCentesimo);

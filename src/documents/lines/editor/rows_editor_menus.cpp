@@ -175,10 +175,10 @@ void TFormMfat3::CreaMenu() {
                AggiornaDatiAggiuntiviTestata, inoltro);
   AggiungiVoce(
       aggiorna, "MenuAggAuto", QStringLiteral("Dati del Dettaglio in modo Automatico"),
-      Tasti("Ctrl+D"), [] { AggiornaRigheAnagrafica(true, true); }, inoltro);
+      Tasti("Ctrl+D"), [] { AggiornaRigheAnagrafica(true, true); });
   AggiungiVoce(
       aggiorna, "MenuAggScelta", QStringLiteral("Dati del Dettaglio con Scelta"), {},
-      [] { AggiornaRigheAnagrafica(true, false); }, inoltro);
+      [] { AggiornaRigheAnagrafica(true, false); });
   AggiungiVoce(
       aggiorna, "MenuColonnaCosto", QStringLiteral("Colonna \"Costo\""), Tasti("Shift+F8"),
       RicalcolaCostiRighe);
@@ -323,7 +323,7 @@ void TFormMfat3::CreaMenu() {
                Tasti("Ctrl+L"), NuovoLottoProduzione, inoltro);
   AggiungiVoce(
       articoli, "MenuAggiornaAnagrafica", QStringLiteral("Aggiorna l'Anagrafica Articoli"),
-      Tasti("Ctrl+J"), [] { AggiornaRigheAnagrafica(false, false); }, inoltro);
+      Tasti("Ctrl+J"), [] { AggiornaRigheAnagrafica(false, false); });
   AggiungiVoce(articoli, "MenuCostoUltimo", QStringLiteral("Aggiorna Costo Ultimo in Anagrafica"),
                Tasti("Ctrl+H"), AggiornaCostiAnagrafica);
   AggiungiVoce(articoli, "MenuAssocia", QStringLiteral("Associa nuovo Articolo “New”"),

@@ -25,10 +25,6 @@ void MostraFotoRiga(bool aggiorna) {
   QO_NON_ANCORA_COSTRUITO("MostraFotoRiga", aggiorna);
 }
 
-void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaRigheAnagrafica", righeDaAnagrafica, automatico);
-}
-
 void ControllaCodiciDuplicati() {
   QO_NON_ANCORA_COSTRUITO("ControllaCodiciDuplicati");
 }

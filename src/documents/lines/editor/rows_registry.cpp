@@ -2,10 +2,12 @@
 
 #include "documents/header/editing_state.h"
 #include "documents/header/header_editor_window.h"
+#include "documents/lines/editor/registry_update_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/article_lookups.h"
+#include "documents/lines/entry/line_entry.h"
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/grid/grid_to_rows.h"
 #include "documents/lines/grid/rows_grid_columns.h"
@@ -14,27 +16,33 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 #include "registry/archive/registry_names.h"
 #include "registry/values/article_prices.h"
+#include "registry/tables/row_column_labels.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor_window.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <map>
 
 namespace qo {
 
 bool ArticoliNuoviPresenti = false;
+QString SceltaAggiornaDettaglio;
 
 void AzzeraStatoRigheAnagrafica() {
   ArticoliNuoviPresenti = false;
+  SceltaAggiornaDettaglio.clear();
 }
 
 namespace {
@@ -209,6 +217,154 @@ void AggiungiQuantitaArticolo(int segno) {
     ++contati;
   }
   ConcludiQuantita(errore, contati);
+}
+
+namespace {
+
+// The items of the update choice, in their order, each followed by "|".
+QString VociAggiornaDettaglio() {
+  TFormMfat3& f = FinestraDettaglio();
+  QString voci = QStringLiteral(
+      "Descrizione|Quantità di default|Prezzo|Sconti|Aliquota IVA|Unità di Misura|");
+  for (int n = 1; n <= 4; ++n) voci += f.Label_Cat[n]->text() + QLatin1Char('|');
+  voci += QStringLiteral("Costo di Acquisto|");
+  for (int n = 1; n <= 12; ++n)
+    voci += EtichettaColonnaAgg(QStringLiteral("Colonna aggiuntiva "), n) + QLatin1Char('|');
+  return voci;
+}
+
+// The grid column of item k (3..23 beyond the description and quantity) and the article field
+// it is written into.
+struct VoceAggiornamento {
+  int colonna = 0;
+  int campo = 0;
+  bool numerica = false;
+};
+
+VoceAggiornamento VoceRegistro(int k) {
+  switch (k) {
+    case 1: return {ColDescrizione(), 3, false};
+    case 2: return {ColQuantita(), 62, true};
+    case 3: return {ColPrezzo(), CampoListinoArticolo(), true};
+    case 4: return {ColSconto(), CampoScontoArticolo(), false};
+    case 5: return {ColIva(), 5, true};
+    case 6: return {ColUnita(), 4, false};
+    case 7:
+    case 8:
+    case 9:
+    case 10: return {ColCategoria(k - 6), 16 + (k - 7), true};
+    case 11: return {ColCosto(), 28, true};
+    default: {
+      const int n = k - 11;
+      return {ColonnaAggiuntiva(n), CampoArticoloColonnaAgg(n), ArrotondaColonna[n] > 0};
+    }
+  }
+}
+
+void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
+  platform::Griglia& g = G();
+  SegnaDettaglioModificato(true);
+  const int righe = RigheUsateDettaglio();
+  bool errore = false;
+  auto scelto = [&scelta](int k) { return FlagSImpostato(scelta, k - 1); };
+  for (int r = 1; r <= righe; ++r) {
+    const QString chiave =
+        g.Cella(perCodice ? ColCodice() : ColDescrizione(), r).trimmed();
+    if (chiave.isEmpty()) continue;
+    ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
+    if (articolo == nullptr) continue;
+    ImpostaArticoloAttivo(articolo);
+    const QString codice = CampoArticoloAttivo(1);
+    g.ImpostaCella(ColCodice(), r, codice);
+    if (scelto(1)) g.ImpostaCella(ColDescrizione(), r, CampoArticoloAttivo(3));
+    if (scelto(2)) g.ImpostaCella(ColQuantita(), r, QuantitaPredefinitaRiga());
+    if (scelto(7))
+      g.ImpostaCella(ColCategoria(1), r, CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16)));
+    if (scelto(3)) {
+      const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), r),
+                                                g.Cella(ColCategoria(1), r), true, true);
+      g.ImpostaCella(ColPrezzo(), r,
+                     FormattaNumero(FormatoPrezzo(), true, ConvertiReale(prezzo, FormatoPrezzo())));
+    }
+    if (scelto(4)) g.ImpostaCella(ColSconto(), r, ScontoArticoloRiga(codice));
+    if (scelto(5)) g.ImpostaCella(ColIva(), r, CampoArticoloAttivo(5));
+    if (scelto(6)) g.ImpostaCella(ColUnita(), r, UnitaMisuraArticolo());
+    const int tipi[] = {0, 0, 3, 4, 5};
+    for (int n = 2; n <= 4; ++n)
+      if (scelto(6 + n))
+        g.ImpostaCella(ColCategoria(n), r,
+                       CategoriaNumNomeDaTesto(tipi[n], CampoArticoloAttivo(15 + n)));
+    if (scelto(11)) {
+      const QString costo = CampoArticoloAttivo(28);
+      g.ImpostaCella(ColCosto(), r,
+                     TestoCostoRiga(costo.isEmpty() ? QString()
+                                                    : FormattaNumero(CodFormatoCosti, true,
+                                                                     ConvertiReale(costo, CodFormatoCosti))));
+    }
+    for (int n = 1; n <= 12; ++n) {
+      if (!scelto(11 + n)) continue;
+      QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
+      if (valore.isEmpty()) valore = FormulaColonna[n];
+      g.ImpostaCella(ColonnaAggiuntiva(n), r, valore);
+    }
+    if (!LettereRipetizione.isEmpty()) RipetiRigaPrecedente(LettereRipetizione, r, false);
+    LettereRipetizione.clear();
+    errore = RicalcolaRigaSenzaAvviso(r) || errore;
+  }
+  SegnalaDatiErrati(errore, QString());
+  DecodificaCampiDettaglio(1);
+  AggiornaPannelloDettaglio(true);
+}
+
+void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
+  RecArchivio* a = ArchivioArticoli;
+  platform::Griglia& g = G();
+  if (!ApriArchivio(a, false, false)) return;
+  ImpostaRiportaCodice();
+  const int righe = RigheUsateDettaglio();
+  for (int r = 1; r <= righe; ++r) {
+    const QString chiave =
+        g.Cella(perCodice ? ColCodice() : ColDescrizione(), r).trimmed();
+    if (chiave.isEmpty()) continue;
+    ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
+    if (articolo == nullptr) continue;
+    QString letto;
+    LeggiAnagrafica(a, articolo->NUM_REC, letto);
+    REC_254 testo;
+    testo.s = letto;
+    bool scritto = false;
+    for (int k = 1; k <= 23; ++k) {
+      if (!FlagSImpostato(scelta, k - 1)) continue;
+      const VoceAggiornamento v = VoceRegistro(k);
+      QString valore = g.Cella(v.colonna, r);
+      if (k == 11) valore = TestoCostoRiga(valore);
+      if (k >= 7 && k <= 10) valore = CifreIniziali(valore);
+      if (valore.trimmed().isEmpty() || v.campo < 1) continue;
+      if (v.numerica && ConvertiReale(valore, CodFormatoQuantita) == 0.0) continue;
+      ScriviCampoNum(testo, valore.trimmed(), a, v.campo);
+      scritto = true;
+    }
+    if (scritto && !AggiornaElemento(a, articolo, testo.s)) break;
+  }
+  ChiudiArchivio(a);
+  AggiornaPannelloDettaglio(true);
+}
+
+}  // namespace
+
+void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico) {
+  if (ArchivioArticoli == nullptr || ContaRigheDettaglio() < 1) return;
+  if (righeDaAnagrafica && !DocModificabileOk) return;
+  QString scelta = SceltaAggiornaDettaglio;
+  bool perCodice = true;
+  if (!AggiornaDettaglioAnagrafica(VociAggiornaDettaglio(), scelta, perCodice, automatico,
+                                   righeDaAnagrafica ? 1 : 0))
+    return;
+  SceltaAggiornaDettaglio = scelta;
+  if (righeDaAnagrafica)
+    RigheDaAnagrafica(scelta, perCodice);
+  else
+    AnagraficaDaRighe(scelta, perCodice);
 }
 
 int SelezionaArticoliRighe() {

@@ -5,10 +5,14 @@
 // bulk (sign inverted, the stock quantity added or subtracted), and the articles of the rows
 // selected in the registry.
 
+#include <QString>
+
 namespace qo {
 
 // At least one row was marked "New" by the last marking.
 extern bool ArticoliNuoviPresenti;
+// The items chosen at the last update between rows and registry, one "S" or "N" each.
+extern QString SceltaAggiornaDettaglio;
 // Back to its start value (AzzeraStatoRigheDocumento calls it).
 void AzzeraStatoRigheAnagrafica();
 

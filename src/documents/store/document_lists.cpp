@@ -86,7 +86,7 @@ class CampiTestata {
   virtual int TipoFE() = 0;  // Tp_0no_1PA_2B2B
 };
 
-// The value of filter field n of a header; 48 to 51 are made from the current header.
+// The value of filter field n of a header; 48 to 51 are made from its fields.
 QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
   switch (n) {
     case 1:
@@ -118,13 +118,13 @@ QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
     case 14:
       return t.ALFN_FATT2;
     case 48:
-      return spazio = TestoScadenzeDoc(100);
+      return spazio = TestoScadenzeTestata(t, 100);
     case 49:
       return spazio = NomeUtenteCodice(t.NumUtenteIns5);
     case 50:
       return spazio = NomeUtenteCodice(t.NumUtenteMod5);
     case 51:
-      return spazio = SottotipoDocXml();
+      return spazio = SottotipoDoc(t, TipoDocAttivo);
     case 52:
       return t.nf_Xml;
     case 61:
@@ -236,6 +236,8 @@ int IndiceTildeCampo(int n) {
   static constexpr int primi[15] = {-1, 0, 1, 3, 4, 10, 8, 9, 2, 5, 6, 7, 13, 14, 12};
   if (n >= 1 && n <= 14) return primi[n];
   if (n >= 15 && n <= 47) return 2 * n - 12;  // RISPOSTE3[n - 14], after its question
+  if (n == 48) return 16;                     // sScadDoc
+  if (n == 51) return 11;                     // NomeDoc
   if (n >= 52 && n <= 60) return 84;          // nf_Xml (83) and sDati_SdI (84)
   return -1;
 }
@@ -278,18 +280,43 @@ void AccodaTestoFette(const char* record, int ultimo, QByteArray& byte, bool& co
 }
 
 // The filter fields of a stored header straight from its record: the texts from the
-// packed text in the record (given as characters), the flags and users from their bytes.
-// The header is unpacked whole, into the current header, only when a field lies past what
-// the record gives, or is made from the current header (the due dates, the sub-type tag);
-// a header missing from its file reads as a cleared one.
+// packed text in the record (given as characters), the flags, users, dates and totals from
+// their bytes; the due dates (48) and the sub-type letter (51) are made from a header that
+// holds only the fields they read. The header is unpacked whole, into the current header,
+// only when a field lies past what the record gives; a header missing from its file reads as
+// a cleared one.
 class CampiTestataRecord : public CampiTestata {
  public:
+  // parziale: a header the due dates and the sub-type letter are made from, reused from one
+  // record to the next.
   CampiTestataRecord(const char* record, QStringView testo, bool completo,
-                     FileStringheDoc& stringhe)
-      : record_(record), testo_(testo), completo_(completo), stringhe_(stringhe) {}
+                     FileStringheDoc& stringhe, Rec_TestFatt2v& parziale)
+      : record_(record),
+        testo_(testo),
+        completo_(completo),
+        stringhe_(stringhe),
+        parziale_(parziale) {}
 
   QStringView Valore(int n, QString& spazio) override {
-    if (intera_ || n == 48 || n == 51) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (n == 48 || n == 51) {
+      const QStringView campo = Campo(IndiceTildeCampo(n), n, spazio);
+      if (intera_) return campo;  // already the value, from the whole header
+      Rec_TestFatt2v& t = parziale_;
+      if (n == 51) {
+        t.NomeDoc = campo.toString();
+        t.NotaCreditoOk = Byte(256) != 0;
+        t.TipoDocForn2 = static_cast<std::uint8_t>(Byte(257) % 20);
+      } else {
+        t.sScadDoc = campo.toString();
+        t.COPASC9 = qFromLittleEndian<qint32>(record_ + 22);
+        t.DGG = qFromLittleEndian<quint16>(record_ + 28);
+        t.DMM = qFromLittleEndian<quint16>(record_ + 30);
+        t.DAA = qFromLittleEndian<quint16>(record_ + 32);
+        t.TOT_FATTURA = qFromLittleEndian<double>(record_ + 112);
+      }
+      return ValoreCampoFiltro(t, n, spazio);
+    }
     if (n == 49) return spazio = NomeUtenteCodice(Byte(OffsetUtenteIns));
     if (n == 50) return spazio = NomeUtenteCodice(Byte(OffsetUtenteMod));
     if (n == 61) return spazio = QString::number(Byte(OffsetStatoFE));
@@ -362,6 +389,7 @@ class CampiTestataRecord : public CampiTestata {
   std::vector<qsizetype> inizi_;  // of the fields, a start past the end once the text ends
   bool completo_;
   FileStringheDoc& stringhe_;
+  Rec_TestFatt2v& parziale_;
   bool intera_ = false;
 };
 
@@ -391,6 +419,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
   const int serie = BollettarioCorrente();
   FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
   const int ultimoCampo = filtro ? UltimoCampoTilde(*filtro) : -1;
+  Rec_TestFatt2v parziale;
   std::vector<TestataElencata> voci;
   voci.reserve(static_cast<std::size_t>(elencati));
   bool nuovo = true;
@@ -402,7 +431,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
       voci.push_back(voce);
     } else if (voce.daFiltrare) {
       // A header missing from its file: the filter sees a cleared one.
-      CampiTestataRecord vuota(nullptr, {}, true, stringhe);
+      CampiTestataRecord vuota(nullptr, {}, true, stringhe, parziale);
       if (!VerificaFiltro(*filtro, vuota)) voci.push_back({-1, e, true, false});
     }
   }
@@ -459,7 +488,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
         if (!unoAUno) proprio = platform::DaWindows1252(testi.mid(inizio, lunghezza));
         const QStringView testo =
             unoAUno ? QStringView(caratteri).mid(inizio, lunghezza) : QStringView(proprio);
-        CampiTestataRecord campi(record(v), testo, parti[k - i].second, stringhe);
+        CampiTestataRecord campi(record(v), testo, parti[k - i].second, stringhe, parziale);
         v.tenuto = VerificaFiltro(*filtro, campi);
       }
     }

@@ -273,6 +273,9 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       {"I", 51, false, false, true, 0},
       {"F", 51, true, false, true, 0},
       {"04/2024 - 100", 0, false, false, false, 0},
+      {"AMMINISTRATORE", 0, false, false, false, 0},
+      {"SCARTATA", 0, false, false, false, 0},
+      {"rossi mario 1", 0, true, false, false, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.filtro << " su " << c.campi);

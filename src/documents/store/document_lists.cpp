@@ -84,7 +84,19 @@ class CampiTestata {
   virtual QStringView Valore(int n, QString& spazio) = 0;
   virtual int StatoFE() = 0;
   virtual int TipoFE() = 0;  // Tp_0no_1PA_2B2B
+  // False only when no text field of the header can hold the condition (upper case): none
+  // of them is then read one by one.
+  virtual bool TestiPossono(const QString& condizione) {
+    (void)condizione;
+    return true;
+  }
 };
+
+// Filter fields that are pieces of the header's packed text (the due dates, users, the
+// sub-type letter and the state are made from it or from other bytes).
+bool CampoDiTesto(int n) {
+  return (n >= 1 && n <= 47) || (n >= 52 && n <= 60);
+}
 
 // The value of filter field n of a header; 48 to 51 are made from its fields.
 QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
@@ -210,7 +222,11 @@ FiltroAnalizzato AnalizzaFiltro(const QString& filtro, int domandeInUso, int num
 bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestata& campi) {
   if (c.campo != 0) return CondizioneSuCampo(c.testo, c.campo, c.esatto, campi);
   const bool fatture = TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto;
+  const bool speciale = c.testo == QLatin1String("< CAMPO VUOTO >") ||
+                        c.testo == QLatin1String("< CAMPO NON VUOTO >");
+  const bool testi = speciale || campi.TestiPossono(c.testo);
   for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
+    if (!testi && CampoDiTesto(n)) continue;
     if (n >= 8 && n <= 10 && !DocEmesso()) continue;
     if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
     if (n >= 53 && !fatture) continue;
@@ -332,6 +348,21 @@ class CampiTestataRecord : public CampiTestata {
     if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
     if (sdi == MarcatoreTestoTestata) return {};
     return CampoBarraPosizione(sdi, n <= 57 ? n - 51 : n - 49);
+  }
+  bool TestiPossono(const QString& condizione) override {
+    // Every text field is a piece of the packed text, when the record holds it whole: a
+    // condition found nowhere in it (letters folded as the fields fold them) is in none.
+    if (intera_ || record_ == nullptr || !completo_ || Catena()) return true;
+    if (condizione.isEmpty()) return true;
+    const QChar primo = condizione.front();
+    const qsizetype n = testo_.size() - condizione.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+      if (testo_[i].toUpper() != primo) continue;
+      qsizetype k = 1;
+      while (k < condizione.size() && testo_[i + k].toUpper() == condizione[k]) ++k;
+      if (k == condizione.size()) return true;
+    }
+    return false;
   }
   int StatoFE() override { return intera_ ? Intera().StatoFE : Byte(OffsetStatoFE); }
   int TipoFE() override {

@@ -12,7 +12,7 @@ QString SottotipoDoc(const Rec_TestFatt2v& t, int tipo) {
       if (t.NotaCreditoOk) return QStringLiteral("N");
       QString nome = t.NomeDoc.toUpper();
       nome.remove(QLatin1Char(' '));
-      static const struct {
+      const struct {
         const char* parola;
         const char* lettera;
       } nomi[] = {{"PARCELLA", "P"},

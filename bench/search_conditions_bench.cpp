@@ -13,8 +13,10 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
+#include "registry/windows/search_window.h"
 #include "registry/values/search_conditions.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -248,6 +250,47 @@ void BM_OrdinaGriglia100000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * NumeroElementi);
 }
 BENCHMARK(BM_OrdinaGriglia100000)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// --- "Vis. tutti" over 100,000 results: the table filled and its first screen painted, and
+// the memory it takes (counter mb_in_piu, the growth of the resident set over the first fill).
+
+long KbResidenti() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& riga : f.readAll().split('\n'))
+    if (riga.startsWith("VmRSS:")) return riga.mid(6).trimmed().split(' ').value(0).toLong();
+  return 0;
+}
+
+void BM_RisultatiVisTutti100000(benchmark::State& state) {
+  ArchivioRicerca& archivio = ArchivioRicerca::Istanza();
+  qo::RecArchivio* a = archivio.Archivio();
+  if (!a) {
+    state.SkipWithError("archivio non creato");
+    return;
+  }
+  archivio.Attiva();
+  qo::TFormRicer& f = qo::FinestraRicerca();
+  f.Archivio = a;
+  f.PreparaRicerca(false, true);
+  f.resize(1000, 700);
+  f.CheckBox3->setChecked(true);
+  f.CheckBox_Otmz->setChecked(false);
+  for (qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = true;
+  const long prima = KbResidenti();
+  bool primo = true;
+  double mb = 0;
+  for (auto _ : state) {
+    f.RiempiGriglia(false);
+    benchmark::DoNotOptimize(f.DrawGrid1->grab());
+    if (primo) mb = double(KbResidenti() - prima) / 1024.0;
+    primo = false;
+  }
+  state.counters["mb_in_piu"] = mb;
+  state.counters["righe"] = f.DrawGrid1->rowCount() - 1;
+  f.Archivio = nullptr;
+}
+BENCHMARK(BM_RisultatiVisTutti100000)->Unit(benchmark::kMillisecond);
 
 // --- A lookup table of 5,000 lines loaded into the table window.
 

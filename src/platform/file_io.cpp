@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,6 +96,10 @@ QString TrovaPercorso(const QString& percorso) {
 }
 
 bool EsisteFile(const QString& percorso) {
+  // The exact name first: one look at the disk when it is there.
+  struct stat dati {};
+  if (!percorso.isEmpty() && ::stat(QFile::encodeName(percorso).constData(), &dati) == 0)
+    return S_ISREG(dati.st_mode);
   return QFileInfo(TrovaPercorso(percorso)).isFile();
 }
 
@@ -102,7 +107,10 @@ FileDati::~FileDati() { Chiudi(); }
 
 bool FileDati::Apri(const QString& percorso, Modo modo) {
   Chiudi();
-  const QString reale = TrovaPercorso(percorso);
+  // A file that must exist is opened by its exact name first, and looked for under another
+  // case only when that fails; a file that may be created is looked for first, so that it
+  // is never made again beside one named in another case.
+  QString reale = modo == Modo::Crea ? TrovaPercorso(percorso) : percorso;
   file_ = std::make_unique<QFile>(reale);
   // Unbuffered: every write reaches the operating system at once, so a full disk or a
   // file-size limit fails the write that meets it, never a later flush or close.
@@ -111,7 +119,16 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
     m = QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
   if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
   if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
-  if (!file_->open(m)) {
+  bool aperto = file_->open(m);
+  if (!aperto && modo != Modo::Crea && file_->error() == QFileDevice::OpenError) {
+    const QString trovato = TrovaPercorso(percorso);
+    if (trovato != reale) {
+      reale = trovato;
+      file_ = std::make_unique<QFile>(reale);
+      aperto = file_->open(m);
+    }
+  }
+  if (!aperto) {
     Fallimento(CodiceDaQFile(*file_, reale, IO_ACCESSO_NEGATO));
     file_.reset();
     return false;
@@ -174,11 +191,8 @@ bool FileDati::Scrivi(qint64 pos, const QByteArray& dati) {
     Fallimento(IO_NON_APERTO_SCRITTURA);
     return false;
   }
-  if (pos < 0 || !file_->seek(pos) || file_->write(dati) != dati.size()) {
-    Fallimento(IO_ERRORE_SCRITTURA);
-    return false;
-  }
-  return true;
+  // At its place in one call (no seek first).
+  return ScriviRun(pos, dati.constData(), dati.size());
 }
 
 qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {

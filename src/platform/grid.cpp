@@ -49,7 +49,7 @@ void ModelloGriglia::ImpostaRighe(int righe) {
   if (visteDopo > vistePrima) beginInsertRows(QModelIndex(), vistePrima, visteDopo - 1);
   if (visteDopo < vistePrima) beginRemoveRows(QModelIndex(), visteDopo, vistePrima - 1);
   righe_ = righe;
-  celle_.resize(std::size_t(righe_) * std::size_t(colonne_));
+  celle_.resize(std::size_t(righe_));
   if (visteDopo > vistePrima) endInsertRows();
   if (visteDopo < vistePrima) endRemoveRows();
   if (visteDopo == vistePrima && righeFisse_ > 0)
@@ -60,13 +60,10 @@ void ModelloGriglia::ImpostaColonne(int colonne) {
   colonne = std::max(colonne, 0);
   if (colonne == colonne_) return;
   beginResetModel();
-  std::vector<QString> nuove(std::size_t(righe_) * std::size_t(colonne));
-  const int comuni = std::min(colonne, colonne_);
-  for (int r = 0; r < righe_; ++r)
-    for (int c = 0; c < comuni; ++c)
-      nuove[std::size_t(r) * colonne + c] = std::move(celle_[std::size_t(r) * colonne_ + c]);
-  celle_ = std::move(nuove);
+  for (RigaCelle& r : celle_)
+    if (int(r.celle.size()) > colonne) r.celle.resize(std::size_t(colonne));
   colonne_ = colonne;
+  fatte_.clear();
   endResetModel();
 }
 
@@ -77,16 +74,53 @@ void ModelloGriglia::ImpostaFisse(int righe, int colonne) {
   endResetModel();
 }
 
-const QString& ModelloGriglia::Cella(int colonna, int riga) const {
+namespace {
+
+// Texts made by a source kept at most (then all are made again as asked).
+constexpr std::size_t MassimoFatte = 20000;
+
+// A written empty text: not null, so that it is told apart from a cell never written.
+const QString& VuotoScritto() {
+  static const QString vuoto = QStringLiteral("");
+  return vuoto;
+}
+
+quint64 ChiaveFatta(int colonna, int rigaFonte) {
+  return (quint64(quint32(rigaFonte)) << 32) | quint32(colonna);
+}
+
+}  // namespace
+
+QString ModelloGriglia::DaFonte(int colonna, int rigaFonte) const {
+  const quint64 chiave = ChiaveFatta(colonna, rigaFonte);
+  const auto i = fatte_.find(chiave);
+  if (i != fatte_.end()) return i->second;
+  QString testo = fonte_(colonna, rigaFonte);
+  if (testo.isEmpty()) return testo;  // nothing worth keeping
+  if (fatte_.size() >= MassimoFatte) fatte_.clear();
+  fatte_.emplace(chiave, testo);
+  return testo;
+}
+
+QString ModelloGriglia::Cella(int colonna, int riga) const {
   if (colonna < 0 || riga < 0 || colonna >= colonne_ || riga >= righe_) return Vuoto();
-  return celle_[std::size_t(riga) * colonne_ + colonna];
+  const RigaCelle& r = celle_[std::size_t(riga)];
+  const bool scritta =
+      colonna < int(r.celle.size()) && !r.celle[std::size_t(colonna)].isNull();
+  if (scritta || r.fonte < 0 || colonna < fonteColonna_)
+    return colonna < int(r.celle.size()) ? r.celle[std::size_t(colonna)] : Vuoto();
+  return DaFonte(colonna, r.fonte);
 }
 
 void ModelloGriglia::ImpostaCella(int colonna, int riga, const QString& testo) {
   if (colonna < 0 || riga < 0 || colonna >= colonne_ || riga >= righe_) return;
-  QString& cella = celle_[std::size_t(riga) * colonne_ + colonna];
-  if (cella == testo) return;
-  cella = testo;
+  RigaCelle& r = celle_[std::size_t(riga)];
+  const bool daFonte = r.fonte >= 0 && colonna >= fonteColonna_;
+  if (daFonte ? Cella(colonna, riga) == testo
+              : (colonna < int(r.celle.size()) ? r.celle[std::size_t(colonna)] : Vuoto()) == testo)
+    return;
+  if (colonna >= int(r.celle.size())) r.celle.resize(std::size_t(colonna) + 1);
+  r.celle[std::size_t(colonna)] = daFonte && testo.isNull() ? VuotoScritto() : testo;
   Cambiata(colonna, riga);
 }
 
@@ -98,18 +132,47 @@ void ModelloGriglia::ImpostaRiga(int riga, const QStringList& celle, int primaCo
   RiprendiAggiornamenti();
 }
 
+void ModelloGriglia::FissaDaFonte(int riga, int da, int a) {
+  RigaCelle& r = celle_[std::size_t(riga)];
+  if (r.fonte < 0) return;
+  da = std::max(da, fonteColonna_);
+  a = std::min(a, colonne_);
+  if (da >= a) return;
+  if (int(r.celle.size()) < a) r.celle.resize(std::size_t(a));
+  for (int c = da; c < a; ++c)
+    if (r.celle[std::size_t(c)].isNull()) {
+      const QString testo = DaFonte(c, r.fonte);
+      r.celle[std::size_t(c)] = testo.isNull() ? VuotoScritto() : testo;
+    }
+}
+
 void ModelloGriglia::Svuota(int primaRiga, int primaColonna) {
   SospendiAggiornamenti();
-  for (int r = std::max(primaRiga, 0); r < righe_; ++r)
-    for (int c = std::max(primaColonna, 0); c < colonne_; ++c)
-      celle_[std::size_t(r) * colonne_ + c].clear();
+  const int da = std::max(primaColonna, 0);
+  for (int r = std::max(primaRiga, 0); r < righe_; ++r) {
+    RigaCelle& riga = celle_[std::size_t(r)];
+    // The columns to the left stay as they read.
+    FissaDaFonte(r, 0, da);
+    riga.fonte = -1;
+    if (int(riga.celle.size()) > da) riga.celle.resize(std::size_t(da));
+  }
   RiprendiAggiornamenti();
 }
 
 void ModelloGriglia::ScambiaRighe(int a, int b, int primaColonna) {
   if (a == b || a < 0 || b < 0 || a >= righe_ || b >= righe_) return;
-  for (int c = std::max(primaColonna, 0); c < colonne_; ++c) {
-    std::swap(celle_[std::size_t(a) * colonne_ + c], celle_[std::size_t(b) * colonne_ + c]);
+  const int da = std::max(primaColonna, 0);
+  FissaDaFonte(a, 0, da);
+  FissaDaFonte(b, 0, da);
+  RigaCelle& ra = celle_[std::size_t(a)];
+  RigaCelle& rb = celle_[std::size_t(b)];
+  std::swap(ra.fonte, rb.fonte);
+  const std::size_t larghe = std::max(ra.celle.size(), rb.celle.size());
+  ra.celle.resize(larghe);
+  rb.celle.resize(larghe);
+  for (int c = da; c < int(ra.celle.size()); ++c)
+    std::swap(ra.celle[std::size_t(c)], rb.celle[std::size_t(c)]);
+  for (int c = da; c < colonne_; ++c) {
     Cambiata(c, a);
     Cambiata(c, b);
   }
@@ -120,19 +183,58 @@ void ModelloGriglia::RiordinaRighe(int primaRiga, const std::vector<int>& ordine
   const int n = int(ordine.size());
   if (primaRiga < 0 || primaRiga + n > righe_ || n == 0) return;
   const int da = std::max(primaColonna, 0);
-  const int larghezza = colonne_ - da;
-  if (larghezza <= 0) return;
-  std::vector<QString> copia(std::size_t(n) * larghezza);
-  for (int i = 0; i < n; ++i)
-    for (int c = 0; c < larghezza; ++c)
-      copia[std::size_t(i) * larghezza + c] =
-          std::move(celle_[std::size_t(primaRiga + ordine[std::size_t(i)]) * colonne_ + da + c]);
-  for (int i = 0; i < n; ++i)
-    for (int c = 0; c < larghezza; ++c)
-      celle_[std::size_t(primaRiga + i) * colonne_ + da + c] =
-          std::move(copia[std::size_t(i) * larghezza + c]);
+  if (colonne_ - da <= 0) return;
+  std::vector<RigaCelle> copia(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    FissaDaFonte(primaRiga + i, 0, da);
+    RigaCelle& origine = celle_[std::size_t(primaRiga + i)];
+    RigaCelle& c = copia[std::size_t(i)];
+    c.fonte = origine.fonte;
+    if (int(origine.celle.size()) > da) {
+      c.celle.assign(std::make_move_iterator(origine.celle.begin() + da),
+                     std::make_move_iterator(origine.celle.end()));
+      origine.celle.resize(std::size_t(da));
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    RigaCelle& destinazione = celle_[std::size_t(primaRiga + i)];
+    RigaCelle& c = copia[std::size_t(ordine[std::size_t(i)])];
+    destinazione.fonte = c.fonte;
+    if (!c.celle.empty()) {
+      destinazione.celle.resize(std::size_t(da));
+      destinazione.celle.insert(destinazione.celle.end(), std::make_move_iterator(c.celle.begin()),
+                                std::make_move_iterator(c.celle.end()));
+    }
+  }
   SospendiAggiornamenti();
   RiprendiAggiornamenti();
+}
+
+void ModelloGriglia::ImpostaFonte(int primaRiga, int ultimaRiga, int primaColonna,
+                                  FonteCelle fonte) {
+  SospendiAggiornamenti();
+  for (RigaCelle& r : celle_) r.fonte = -1;
+  fatte_.clear();
+  fonte_ = std::move(fonte);
+  fonteColonna_ = std::max(primaColonna, 0);
+  if (fonte_) {
+    for (int r = std::max(primaRiga, 0); r <= ultimaRiga && r < righe_; ++r) {
+      RigaCelle& riga = celle_[std::size_t(r)];
+      if (int(riga.celle.size()) > fonteColonna_) riga.celle.resize(std::size_t(fonteColonna_));
+      riga.fonte = r - primaRiga;
+    }
+  }
+  RiprendiAggiornamenti();
+}
+
+void ModelloGriglia::RinnovaFonte() {
+  fatte_.clear();
+  SospendiAggiornamenti();
+  RiprendiAggiornamenti();
+}
+
+int ModelloGriglia::RigaFonte(int riga) const {
+  return riga >= 0 && riga < righe_ ? celle_[std::size_t(riga)].fonte : -1;
 }
 
 void ModelloGriglia::SospendiAggiornamenti() {

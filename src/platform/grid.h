@@ -19,6 +19,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace qo::platform {
@@ -69,7 +70,7 @@ class ModelloGriglia : public QAbstractTableModel {
   void ImpostaFisse(int righe, int colonne);
 
   // An empty text outside the grid.
-  const QString& Cella(int colonna, int riga) const;
+  QString Cella(int colonna, int riga) const;
   // Nothing outside the grid.
   void ImpostaCella(int colonna, int riga, const QString& testo);
   // The cells of a row from the first column on (missing ones empty).
@@ -80,6 +81,19 @@ class ModelloGriglia : public QAbstractTableModel {
   // Rows primaRiga .. primaRiga + n − 1 take, in order, the rows primaRiga + ordine[i]
   // (columns from primaColonna on; the ones to the left stay).
   void RiordinaRighe(int primaRiga, const std::vector<int>& ordine, int primaColonna = 0);
+
+  // Cells made on demand: rows primaRiga .. ultimaRiga, from column primaColonna on, read
+  // fonte(colonna, i) for the i-th row of the range (counted from 0 when set), so that a grid
+  // of many rows holds no text for the cells nobody looks at. Their stored texts are emptied;
+  // a cell written afterwards keeps what was written; rows moved by ScambiaRighe and
+  // RiordinaRighe take their source row with them; Svuota over a row ends its source. Texts
+  // made are kept for a while (the view asks for a cell several times as it paints it).
+  using FonteCelle = std::function<QString(int colonna, int rigaFonte)>;
+  void ImpostaFonte(int primaRiga, int ultimaRiga, int primaColonna, FonteCelle fonte);
+  // The source's texts made again when next asked for (what they are made from changed).
+  void RinnovaFonte();
+  // The row of the source a grid row reads, −1 for none.
+  int RigaFonte(int riga) const;
 
   // Bulk changes: between the two calls no signal is sent for each cell; the end sends one
   // change of the whole grid. Calls nest.
@@ -111,13 +125,25 @@ class ModelloGriglia : public QAbstractTableModel {
  private:
   QVariant Ruolo(int colonna, int riga, int ruolo) const;
   void Cambiata(int colonna, int riga);
+  // Columns da .. a − 1 of a row that reads the source take the source's texts as their own.
+  void FissaDaFonte(int riga, int da, int a);
+  QString DaFonte(int colonna, int rigaFonte) const;
 
+  // One row: the texts written (up to the last written column; a null text is none) and the
+  // source row it reads, −1 for none.
+  struct RigaCelle {
+    std::vector<QString> celle;
+    int fonte = -1;
+  };
   int righe_ = 0;
   int colonne_ = 0;
   int righeFisse_ = 0;
   int colonneFisse_ = 0;
-  std::vector<QString> celle_;
+  std::vector<RigaCelle> celle_;
   int sospensioni_ = 0;
+  FonteCelle fonte_;
+  int fonteColonna_ = 0;
+  mutable std::unordered_map<quint64, QString> fatte_;  // texts made by the source
 };
 
 class Griglia;

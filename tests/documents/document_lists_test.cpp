@@ -2,6 +2,7 @@
 
 #include "documents/document_book_helpers.h"
 #include "documents/store/document_numbering.h"
+#include "documents/store/document_store_services.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -12,6 +13,9 @@
 #include "foundation/users/users.h"
 #include "support/test_environment.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -216,6 +220,13 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     t.NumUtenteIns5 = static_cast<std::uint8_t>(NumUtenteAmministratore);
     t.StatoFE = static_cast<std::uint8_t>(n % 4);
     t.Tp_0no_1PA_2B2B = static_cast<std::uint8_t>(n % 3);
+    // Due dates stored for some, a payment code without due dates for others, and document
+    // names that give the sub-type letters.
+    if (n % 3 == 1) t.sScadDoc = QStringLiteral("1|0%1/04/2024|100,00|").arg(n);
+    if (n % 3 == 2) t.COPASC9 = 400;
+    const char* nomi[] = {"Fattura", "Parcella", "Ricevuta  Fiscale", "autofattura", "Nota di addebito"};
+    t.NomeDoc = QString::fromLatin1(nomi[n % 5]);
+    t.TipoDocForn2 = static_cast<std::uint8_t>(n == 10 ? 10 : 0);
     if (n >= 10) {
       // Texts long enough that the answers and what follows lie in the strings file.
       t.sRegPnotaDoc2 = QString(2500, QLatin1Char('r'));
@@ -253,6 +264,18 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       {"2", 61, false, false, true, 0},
       {"TORINO", 4, true, false, false, 0},
       {"XYZ", 0, false, false, false, 33},
+      {"04/04/2024", 48, false, false, false, 0},
+      {"100,00;", 48, false, false, false, 0},
+      {"< CAMPO VUOTO >", 48, false, false, false, 0},
+      {"N", 51, false, false, true, 0},
+      {"P", 51, false, false, true, 0},
+      {"R", 51, false, false, true, 0},
+      {"I", 51, false, false, true, 0},
+      {"F", 51, true, false, true, 0},
+      {"04/2024 - 100", 0, false, false, false, 0},
+      {"AMMINISTRATORE", 0, false, false, false, 0},
+      {"SCARTATA", 0, false, false, false, 0},
+      {"rossi mario 1", 0, true, false, false, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.filtro << " su " << c.campi);
@@ -285,6 +308,19 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
       elencati.emplace_back(e->NumDoc, e->NotaCredito);
     EXPECT_EQ(elencati, attesi);
+    // The letters and due dates as the spelled-out rules give them.
+    const std::map<std::string, std::vector<int>> scelti = {
+        {"N/51", {4, 8, 12}},   {"P/51", {1, 6, 11}},     {"R/51", {2, 7}},
+        {"I/51", {10}},         {"04/04/2024/48", {4}},   {"100,00;/48", {1, 4, 7}},
+        {"04/2024 - 100/0", {1, 4, 7}},
+    };
+    const auto s = scelti.find(std::string(c.filtro) + "/" + std::to_string(c.campi));
+    if (s != scelti.end()) {
+      std::vector<int> numeri;
+      for (const auto& [numero, notaCredito] : elencati) numeri.push_back(numero);
+      std::sort(numeri.begin(), numeri.end());
+      EXPECT_EQ(numeri, s->second);
+    }
     // The last listed header read whole is the current one (13 has none in the file).
     int ultimo = 0;
     for (const auto& [numero, notaCredito] : elencati)
@@ -350,6 +386,38 @@ TEST_F(FiltriDocTest, CondizioniSuiCampiDellaTestata) {
     EXPECT_EQ(VerificaFiltroDoc(QString::fromUtf8(c.filtro), c.domande, c.campi, c.negaSecondo,
                                 c.negaPrimo, c.esatto, c.esatto),
               c.atteso);
+  }
+}
+
+// The sub-type letter by type, credit-note flag, document name and supplier kind, as the
+// export's table gives it.
+TEST(SottotipoDocumento, LetteraPerTipoNomeENotaDiCredito) {
+  struct Caso {
+    int tipo;
+    bool notaCredito;
+    const char* nome;
+    int tipoFornitore;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {1, true, "Parcella", 0, "N"},        {5, true, "", 2, "N"},
+      {1, false, "Parcella n.", 0, "P"},    {1, false, "ricevuta fiscale", 0, "R"},
+      {1, false, "RICEVUTAFISCALE", 0, "R"}, {5, false, "Auto fattura", 0, "M"},
+      {1, false, "Nota di Addebito", 0, "O"}, {1, false, "Parcella autofattura", 0, "P"},
+      {5, false, "Fattura", 2, "I"},        {5, false, "", 10, "I"},
+      {1, false, "Fattura", 1, "F"},        {1, false, "Ricevuta", 0, "F"},
+      {2, true, "Parcella", 0, "D"},        {3, false, "", 0, "C"},
+      {4, false, "", 0, "Q"},               {6, false, "", 0, "H"},
+      {7, false, "", 0, "E"},               {30, false, "", 0, "B"},
+      {8, false, "", 0, ""},                {0, true, "", 0, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.tipo << " " << c.nome << " " << c.tipoFornitore);
+    Rec_TestFatt2v t;
+    t.NotaCreditoOk = c.notaCredito;
+    t.NomeDoc = QString::fromLatin1(c.nome);
+    t.TipoDocForn2 = static_cast<std::uint8_t>(c.tipoFornitore);
+    EXPECT_EQ(SottotipoDoc(t, c.tipo), QString::fromLatin1(c.atteso));
   }
 }
 

@@ -51,8 +51,17 @@ TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
             Percorso("Dati/Archivi/CLIENTI.A1R"));
   EXPECT_TRUE(EsisteFile(Percorso("Dati/archivi/clienti.A1R")));
   EXPECT_FALSE(EsisteFile(Percorso("Dati/Archivi/FORNITORI.A1R")));
+  EXPECT_FALSE(EsisteFile(Percorso("Dati/Archivi")));  // a folder is not a file
   FileDati f;
   EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/clienti.a1r"), FileDati::Modo::Lettura));
+  EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/Clienti.A1R"), FileDati::Modo::LetturaScrittura));
+  EXPECT_TRUE(f.Scrivi(1, "yz"));
+  f.Chiudi();
+  // A file made anew under another case replaces the one that is there, never beside it.
+  EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/clienti.A1R"), FileDati::Modo::Crea));
+  f.Chiudi();
+  EXPECT_EQ(QDir(Percorso("Dati/Archivi")).entryList(QDir::Files),
+            QStringList{QStringLiteral("CLIENTI.A1R")});
 }
 
 TEST_F(FileIO, TextFilesAreWrittenWithCrLfAndReadWithEither) {

@@ -232,6 +232,57 @@ TEST(Griglia, RowsSwapAndReorderFromAColumnOn) {
   EXPECT_EQ(g.Cella(1, 4), QStringLiteral("c"));
 }
 
+// A source of cells: the grid asks it only for the cells it shows or that are read, a written
+// cell keeps its text (an empty one too), moved rows take their source row, emptied rows
+// leave it, and the columns to the left of a move stay as they read.
+TEST(Griglia, CellsMadeOnDemandByASource) {
+  Griglia g(nullptr, "G", 4, 100001, 1, 1);
+  int chiamate = 0;
+  g.Modello().ImpostaFonte(1, 100000, 0, [&chiamate](int colonna, int i) {
+    ++chiamate;
+    return QStringLiteral("%1:%2").arg(colonna).arg(i);
+  });
+  EXPECT_EQ(chiamate, 0);
+  EXPECT_EQ(g.Cella(2, 1), QStringLiteral("2:0"));
+  EXPECT_EQ(g.Cella(3, 100000), QStringLiteral("3:99999"));
+  EXPECT_EQ(g.Cella(2, 0), QString());  // the title row has no source
+  EXPECT_EQ(g.Modello().RigaFonte(5), 4);
+  g.resize(300, 200);
+  g.grab();
+  EXPECT_LT(chiamate, 1000);  // the first screen, not the 400,000 cells
+  g.ImpostaCella(2, 1, QStringLiteral("scritta"));
+  g.ImpostaCella(3, 1, QString());
+  EXPECT_EQ(g.Cella(2, 1), QStringLiteral("scritta"));
+  EXPECT_EQ(g.Cella(3, 1), QString());
+  EXPECT_EQ(g.Cella(1, 1), QStringLiteral("1:0"));
+  // Whole rows swapped and reordered carry their source rows and written cells.
+  g.Modello().ScambiaRighe(1, 2, 0);
+  EXPECT_EQ(g.Cella(2, 2), QStringLiteral("scritta"));
+  EXPECT_EQ(g.Cella(1, 1), QStringLiteral("1:1"));
+  g.Modello().RiordinaRighe(1, {2, 1, 0});
+  EXPECT_EQ(g.Cella(0, 1), QStringLiteral("0:2"));
+  EXPECT_EQ(g.Cella(2, 2), QStringLiteral("scritta"));
+  EXPECT_EQ(g.Cella(0, 3), QStringLiteral("0:1"));
+  // From column 1 on: column 0 stays as it read.
+  g.Modello().RiordinaRighe(1, {1, 0}, 1);
+  EXPECT_EQ(g.Cella(0, 1), QStringLiteral("0:2"));
+  EXPECT_EQ(g.Cella(2, 1), QStringLiteral("scritta"));
+  EXPECT_EQ(g.Cella(3, 2), QStringLiteral("3:2"));
+  g.Modello().ScambiaRighe(10, 11, 2);
+  EXPECT_EQ(g.Cella(1, 10), QStringLiteral("1:9"));
+  EXPECT_EQ(g.Cella(2, 10), QStringLiteral("2:10"));
+  // Emptied from column 2: the columns to the left keep their texts.
+  g.Modello().Svuota(99999, 2);
+  EXPECT_EQ(g.Cella(1, 99999), QStringLiteral("1:99998"));
+  EXPECT_EQ(g.Cella(2, 99999), QString());
+  EXPECT_EQ(g.Modello().RigaFonte(99999), -1);
+  // A smaller grid, then a larger one: the new rows have no source.
+  g.setRowCount(50);
+  g.setRowCount(60);
+  EXPECT_EQ(g.Cella(2, 55), QString());
+  EXPECT_EQ(g.Cella(2, 49), QStringLiteral("2:48"));
+}
+
 TEST(Griglia, BulkChangesSendOneChangeAtTheEnd) {
   Griglia g(nullptr, "G", 2, 1000);
   Spia celle;

@@ -26,10 +26,13 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
+
+#include <unistd.h>
 
 namespace qo {
 
@@ -296,19 +299,56 @@ RigheImpaccate ImpaccaRighe(const RigheDocumento& righe) {
 // The mark is one fixed-size line rewritten in place by a single write, so that a program
 // killed at any moment leaves either the old mark or the new one (or, before anything of
 // the save was written, an empty file, which names no document).
-bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
-  QByteArray riga =
+QByteArray RigaMarca(std::int32_t numero, int fase) {
+  const QByteArray riga =
       QByteArray::number(numero).rightJustified(10, ' ') + ' ' + QByteArray::number(fase);
-  riga = riga.leftJustified(14, ' ') + "\r\n";
+  return riga.leftJustified(14, ' ') + "\r\n";
+}
+
+void SegnalaMarcaNonScritta(const QFile& f, std::int32_t numero) {
+  ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + f.fileName() +
+                        QStringLiteral(" ") + f.errorString(),
+                    numero);
+}
+
+bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
+  const QByteArray riga = RigaMarca(numero, fase);
   QFile f(a.Nome("INC", false));
   const bool ok = f.open(QIODevice::ReadWrite) && f.write(riga) == riga.size() && f.flush();
-  if (!ok) {
-    ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + f.fileName() +
-                          QStringLiteral(" ") + f.errorString(),
-                      numero);
-  }
+  if (!ok) SegnalaMarcaNonScritta(f, numero);
   return ok;
 }
+
+// The mark of one save, written at each phase into the file opened at its first writing
+// (one opening for the save's phases).
+class MarcaSalvataggio {
+ public:
+  explicit MarcaSalvataggio(const ArchivioDoc& a) : file_(a.Nome("INC", false)) {}
+  bool Scrivi(std::int32_t numero, int fase) {
+    const QByteArray riga = RigaMarca(numero, fase);
+    if (!file_.isOpen() && !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+      SegnalaMarcaNonScritta(file_, numero);
+      return false;
+    }
+    qint64 scritti = 0;
+    while (scritti < riga.size()) {
+      const ssize_t r = ::pwrite(file_.handle(), riga.constData() + scritti,
+                                 std::size_t(riga.size() - scritti), scritti);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) {
+        ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + file_.fileName() +
+                              QStringLiteral(" ") + QString::fromLocal8Bit(std::strerror(errno)),
+                          numero);
+        return false;
+      }
+      scritti += r;
+    }
+    return true;
+  }
+
+ private:
+  QFile file_;
+};
 
 bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
   const QString percorso = a.Nome("INC", false);
@@ -1141,9 +1181,14 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     return ErroreSalvataggio(numeroPrima);
   };
   // A save cut short is completed first, so that the number check sees the store as it is;
-  // and the mirror is made whole before a document is written into it.
+  // and the mirror is made whole before a document is written into it. Without a mark none
+  // appears under the lock: it is not looked for again before this save writes its own.
   CreaCopieSpecchio(a);
-  CompletaSalvataggioInterrotto(a);
+  std::int32_t numeroMarca = 0;
+  int faseMarca = 0;
+  const bool marcaTrovata = LeggiMarca(a, numeroMarca, faseMarca);
+  if (marcaTrovata) CompletaSalvataggioInterrotto(a);
+  MarcaSalvataggio marca(a);
 
   bool cambiate = false;
   bool ok;
@@ -1153,7 +1198,8 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     LatoArchivio principale(a, false, true);
     PortaANumeroLibero(principale, d, NumerazioneTipo(d.Tipo, d.Bollettario));
     // The mark of another document's save that could not be completed is never replaced.
-    ok = !MarcaDiAltroDocumento(a, d.Numero) && ScriviMarca(a, d.Numero, FaseFilePrincipali) &&
+    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
+         marca.Scrivi(d.Numero, FaseFilePrincipali) &&
          ScriviTestataLato(principale, d);
     if (ok && conRighe) {
       bool righeOk = false;
@@ -1173,7 +1219,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // Should the mark not move on, it goes: a mark still naming the main files would have the
   // next read put the old copy back over them. When it can neither move on nor go, the save
   // is undone by that next read and is reported as failed.
-  if (!ScriviMarca(a, d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
+  if (!marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
   {
     bool specchioOk;
     LatoArchivio specchio(a, true, true);

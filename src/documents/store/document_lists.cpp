@@ -84,9 +84,21 @@ class CampiTestata {
   virtual QStringView Valore(int n, QString& spazio) = 0;
   virtual int StatoFE() = 0;
   virtual int TipoFE() = 0;  // Tp_0no_1PA_2B2B
+  // False only when no text field of the header can hold the condition (upper case): none
+  // of them is then read one by one.
+  virtual bool TestiPossono(const QString& condizione) {
+    (void)condizione;
+    return true;
+  }
 };
 
-// The value of filter field n of a header; 48 to 51 are made from the current header.
+// Filter fields that are pieces of the header's packed text (the due dates, users, the
+// sub-type letter and the state are made from it or from other bytes).
+bool CampoDiTesto(int n) {
+  return (n >= 1 && n <= 47) || (n >= 52 && n <= 60);
+}
+
+// The value of filter field n of a header; 48 to 51 are made from its fields.
 QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
   switch (n) {
     case 1:
@@ -118,13 +130,13 @@ QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
     case 14:
       return t.ALFN_FATT2;
     case 48:
-      return spazio = TestoScadenzeDoc(100);
+      return spazio = TestoScadenzeTestata(t, 100);
     case 49:
       return spazio = NomeUtenteCodice(t.NumUtenteIns5);
     case 50:
       return spazio = NomeUtenteCodice(t.NumUtenteMod5);
     case 51:
-      return spazio = SottotipoDocXml();
+      return spazio = SottotipoDoc(t, TipoDocAttivo);
     case 52:
       return t.nf_Xml;
     case 61:
@@ -210,7 +222,11 @@ FiltroAnalizzato AnalizzaFiltro(const QString& filtro, int domandeInUso, int num
 bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestata& campi) {
   if (c.campo != 0) return CondizioneSuCampo(c.testo, c.campo, c.esatto, campi);
   const bool fatture = TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto;
+  const bool speciale = c.testo == QLatin1String("< CAMPO VUOTO >") ||
+                        c.testo == QLatin1String("< CAMPO NON VUOTO >");
+  const bool testi = speciale || campi.TestiPossono(c.testo);
   for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
+    if (!testi && CampoDiTesto(n)) continue;
     if (n >= 8 && n <= 10 && !DocEmesso()) continue;
     if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
     if (n >= 53 && !fatture) continue;
@@ -236,6 +252,8 @@ int IndiceTildeCampo(int n) {
   static constexpr int primi[15] = {-1, 0, 1, 3, 4, 10, 8, 9, 2, 5, 6, 7, 13, 14, 12};
   if (n >= 1 && n <= 14) return primi[n];
   if (n >= 15 && n <= 47) return 2 * n - 12;  // RISPOSTE3[n - 14], after its question
+  if (n == 48) return 16;                     // sScadDoc
+  if (n == 51) return 11;                     // NomeDoc
   if (n >= 52 && n <= 60) return 84;          // nf_Xml (83) and sDati_SdI (84)
   return -1;
 }
@@ -278,18 +296,43 @@ void AccodaTestoFette(const char* record, int ultimo, QByteArray& byte, bool& co
 }
 
 // The filter fields of a stored header straight from its record: the texts from the
-// packed text in the record (given as characters), the flags and users from their bytes.
-// The header is unpacked whole, into the current header, only when a field lies past what
-// the record gives, or is made from the current header (the due dates, the sub-type tag);
-// a header missing from its file reads as a cleared one.
+// packed text in the record (given as characters), the flags, users, dates and totals from
+// their bytes; the due dates (48) and the sub-type letter (51) are made from a header that
+// holds only the fields they read. The header is unpacked whole, into the current header,
+// only when a field lies past what the record gives; a header missing from its file reads as
+// a cleared one.
 class CampiTestataRecord : public CampiTestata {
  public:
+  // parziale: a header the due dates and the sub-type letter are made from, reused from one
+  // record to the next.
   CampiTestataRecord(const char* record, QStringView testo, bool completo,
-                     FileStringheDoc& stringhe)
-      : record_(record), testo_(testo), completo_(completo), stringhe_(stringhe) {}
+                     FileStringheDoc& stringhe, Rec_TestFatt2v& parziale)
+      : record_(record),
+        testo_(testo),
+        completo_(completo),
+        stringhe_(stringhe),
+        parziale_(parziale) {}
 
   QStringView Valore(int n, QString& spazio) override {
-    if (intera_ || n == 48 || n == 51) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (n == 48 || n == 51) {
+      const QStringView campo = Campo(IndiceTildeCampo(n), n, spazio);
+      if (intera_) return campo;  // already the value, from the whole header
+      Rec_TestFatt2v& t = parziale_;
+      if (n == 51) {
+        t.NomeDoc = campo.toString();
+        t.NotaCreditoOk = Byte(256) != 0;
+        t.TipoDocForn2 = static_cast<std::uint8_t>(Byte(257) % 20);
+      } else {
+        t.sScadDoc = campo.toString();
+        t.COPASC9 = qFromLittleEndian<qint32>(record_ + 22);
+        t.DGG = qFromLittleEndian<quint16>(record_ + 28);
+        t.DMM = qFromLittleEndian<quint16>(record_ + 30);
+        t.DAA = qFromLittleEndian<quint16>(record_ + 32);
+        t.TOT_FATTURA = qFromLittleEndian<double>(record_ + 112);
+      }
+      return ValoreCampoFiltro(t, n, spazio);
+    }
     if (n == 49) return spazio = NomeUtenteCodice(Byte(OffsetUtenteIns));
     if (n == 50) return spazio = NomeUtenteCodice(Byte(OffsetUtenteMod));
     if (n == 61) return spazio = QString::number(Byte(OffsetStatoFE));
@@ -305,6 +348,21 @@ class CampiTestataRecord : public CampiTestata {
     if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
     if (sdi == MarcatoreTestoTestata) return {};
     return CampoBarraPosizione(sdi, n <= 57 ? n - 51 : n - 49);
+  }
+  bool TestiPossono(const QString& condizione) override {
+    // Every text field is a piece of the packed text, when the record holds it whole: a
+    // condition found nowhere in it (letters folded as the fields fold them) is in none.
+    if (intera_ || record_ == nullptr || !completo_ || Catena()) return true;
+    if (condizione.isEmpty()) return true;
+    const QChar primo = condizione.front();
+    const qsizetype n = testo_.size() - condizione.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+      if (testo_[i].toUpper() != primo) continue;
+      qsizetype k = 1;
+      while (k < condizione.size() && testo_[i + k].toUpper() == condizione[k]) ++k;
+      if (k == condizione.size()) return true;
+    }
+    return false;
   }
   int StatoFE() override { return intera_ ? Intera().StatoFE : Byte(OffsetStatoFE); }
   int TipoFE() override {
@@ -362,6 +420,7 @@ class CampiTestataRecord : public CampiTestata {
   std::vector<qsizetype> inizi_;  // of the fields, a start past the end once the text ends
   bool completo_;
   FileStringheDoc& stringhe_;
+  Rec_TestFatt2v& parziale_;
   bool intera_ = false;
 };
 
@@ -391,6 +450,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
   const int serie = BollettarioCorrente();
   FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
   const int ultimoCampo = filtro ? UltimoCampoTilde(*filtro) : -1;
+  Rec_TestFatt2v parziale;
   std::vector<TestataElencata> voci;
   voci.reserve(static_cast<std::size_t>(elencati));
   bool nuovo = true;
@@ -402,7 +462,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
       voci.push_back(voce);
     } else if (voce.daFiltrare) {
       // A header missing from its file: the filter sees a cleared one.
-      CampiTestataRecord vuota(nullptr, {}, true, stringhe);
+      CampiTestataRecord vuota(nullptr, {}, true, stringhe, parziale);
       if (!VerificaFiltro(*filtro, vuota)) voci.push_back({-1, e, true, false});
     }
   }
@@ -459,7 +519,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
         if (!unoAUno) proprio = platform::DaWindows1252(testi.mid(inizio, lunghezza));
         const QStringView testo =
             unoAUno ? QStringView(caratteri).mid(inizio, lunghezza) : QStringView(proprio);
-        CampiTestataRecord campi(record(v), testo, parti[k - i].second, stringhe);
+        CampiTestataRecord campi(record(v), testo, parti[k - i].second, stringhe, parziale);
         v.tenuto = VerificaFiltro(*filtro, campi);
       }
     }

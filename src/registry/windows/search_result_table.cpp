@@ -355,20 +355,22 @@ void TFormRicer::MostraAlbero() {
   ServiziSuperiori().VisualizzaAlbero(Archivio, e);
 }
 
-void TFormRicer::DecodificaCategorie() {
+QString TFormRicer::TestoCellaRisultato(int colonna, int i) const {
+  if (colonna == 0) return QString::number(i + 1);
   RecArchivio* a = Archivio;
-  if (!a || !a->DAT.DecodCatInRicOk) return;
-  platform::Griglia& g = *DrawGrid1;
-  platform::AggiornamentoGriglia blocco(g);
-  for (int c = 2; c < g.columnCount(); ++c) {
-    const int tipo = TipoCategoriaCampo(a, PosizioneColonna(a, c), false);
-    if (tipo < 0) continue;
-    for (int r = 1; r <= NumeroRisultati && r < g.rowCount(); ++r) {
-      const QString cella = g.Cella(c, r);
-      const int numero = cella.trimmed().isEmpty() ? 0 : NumeroIniziale(cella);
-      if (numero > 0) g.ImpostaCella(c, r, CategoriaConNumero(tipo, numero, 0));
+  if (colonna < 2 || !a || i < 0 || i >= int(elementiRighe_.size())) return QString();
+  if (colonna - 1 > NumeroColonneRicerca(a)) return QString();
+  QString testo = PulisciControlli(
+      LeggiCampoElementoPulito(a, elementiRighe_[std::size_t(i)], PosizioneColonna(a, colonna)));
+  // A category field shows its number with the category's name.
+  if (a->DAT.DecodCatInRicOk) {
+    const int tipo = TipoCategoriaCampo(a, PosizioneColonna(a, colonna), false);
+    if (tipo >= 0) {
+      const int numero = testo.trimmed().isEmpty() ? 0 : NumeroIniziale(testo);
+      if (numero > 0) testo = CategoriaConNumero(tipo, numero, 0);
     }
   }
+  return testo;
 }
 
 void TFormRicer::TrovaInTabella(bool successivo) {

@@ -670,22 +670,15 @@ void TFormRicer::RiempiGriglia(bool filtri) {
     for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
       if (e->ValidoGrd) elementiRighe_.push_back(e);
     if (a->DAT.RicercaInversaOk) std::reverse(elementiRighe_.begin(), elementiRighe_.end());
-    const int n = NumeroColonneRicerca(a);
     platform::AggiornamentoGriglia blocco(g);
-    if (g.rowCount() < NumeroRisultati + 1) {
-      g.setRowCount(NumeroRisultati + 1);
-      NumeraRigheGriglia(g);
-    }
-    g.Modello().Svuota(1, 1);
-    for (int r = 1; r <= int(elementiRighe_.size()); ++r) {
-      const ELEM* e = elementiRighe_[std::size_t(r - 1)];
-      g.ImpostaCella(0, r, QString::number(r));
-      if (e->ValidoSel) g.ImpostaCella(1, r, Marcatore);
-      for (int k = 1; k <= n; ++k)
-        g.ImpostaCella(
-            k + 1, r,
-            PulisciControlli(LeggiCampoElementoPulito(a, e, PosizioneColonnaRicerca(a, k))));
-    }
+    if (g.rowCount() < NumeroRisultati + 1) g.setRowCount(NumeroRisultati + 1);
+    // The rows' numbers and fields are made as the table shows them: a result of many rows
+    // holds no text for the rows nobody scrolls to. The marks of the rows are written.
+    g.Modello().ImpostaFonte(1, g.rowCount() - 1, 0, [this](int colonna, int i) {
+      return TestoCellaRisultato(colonna, i);
+    });
+    for (int r = 1; r <= int(elementiRighe_.size()); ++r)
+      if (elementiRighe_[std::size_t(r - 1)]->ValidoSel) g.ImpostaCella(1, r, Marcatore);
   } else {
     platform::AggiornamentoGriglia blocco(g);
     g.setRowCount(31);
@@ -700,7 +693,6 @@ void TFormRicer::RiempiGriglia(bool filtri) {
     g.ImpostaRigaInAlto(alto);
     g.setCurrentCell(alto, 2);
   }
-  DecodificaCategorie();
   if (CheckBox_Otmz->isChecked()) OttimizzaColonne(false);
   AggiornaEtichette();
   MostraFotoRiga();

@@ -200,7 +200,10 @@ class TFormRicer : public QDialog {
   void AnalisiCampo(bool numerico);
   void MostraCatalogo();
   void MostraAlbero();
-  void DecodificaCategorie();
+  // The text of a result cell: the row's number in column 0, the i-th result's field in the
+  // search columns (from column 2; a category's number with its name when the archive
+  // decodes them), empty past the results.
+  QString TestoCellaRisultato(int colonna, int i) const;
   void TrovaInTabella(bool successivo);
   // The current cell's value into the lowest visible value box, its field selected; with cerca
   // the search on the archive runs.

@@ -262,7 +262,7 @@ void CercaCodiceDigitato(const QString& codice) {
   TFormMfat3& f = F();
   bool finestraMostrata = false;
   if (CercaArticoloLetto(letto)) {
-    ImmettiCodiceArticolo(false, false);
+    ImmettiCodiceArticolo(false, false, ArchivioArticoli->PElemtr);
   } else if (Spuntata(f.CheckBox_RicCod) &&
              CercaArticoloTesto(ArchivioArticoli, letto, true, DocDiVendita())) {
     ImmettiCodiceArticolo(false, false);
@@ -345,17 +345,26 @@ void AssociaArticoloRiga() {
 }
 
 void ImmettiCodiceArticolo(bool riordino, bool associa) {
+  ImmettiCodiceArticolo(riordino, associa, nullptr);
+}
+
+void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
   platform::Griglia& g = G();
   int riga = std::max(1, g.currentRow());
   int ultima = riga;
   ArticoloSenzaCodice = false;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-    if (!e->ValidoSel) continue;
-    if (!RiempiRigaDaArticolo(e, riga, riordino, associa)) continue;
+  const auto riempi = [&](ELEM* e) {
+    if (!RiempiRigaDaArticolo(e, riga, riordino, associa)) return;
     ultima = riga;
     ++riga;
+  };
+  if (solo != nullptr) {
+    if (solo->ValidoSel) riempi(solo);
+  } else {
+    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
+      if (e->ValidoSel) riempi(e);
   }
   if (ultima < g.rowCount()) {
     PosizionaCellaSenzaEventi(g.currentColumn() < 1 ? ColCodice() : g.currentColumn(), ultima);

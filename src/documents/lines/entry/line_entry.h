@@ -47,6 +47,9 @@ void CercaArticoloRigaAttiva(bool importa, bool rapida);
 void AssociaArticoloRiga();
 // Every selected article of the articles registry into the rows from the current one.
 void ImmettiCodiceArticolo(bool riordino, bool associa);
+// The same when the caller knows that solo is the only selected article (a code just read):
+// the registry is not walked for the selection.
+void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo);
 // One article into row r; false when the article was skipped (its batch was not given).
 bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa);
 void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna);

@@ -52,9 +52,9 @@ void TroncaConPuntini(QString& testo) {
   if (testo.size() >= 4) testo = testo.left(testo.size() - 4) + QStringLiteral(" ...");
 }
 
-// The stored due dates as (date, amount) pairs.
-QList<QPair<QString, QString>> ScadenzeMemorizzate() {
-  QString elenco = Testata().sScadDoc;
+// The stored due dates of a header as (date, amount) pairs.
+QList<QPair<QString, QString>> ScadenzeMemorizzate(const Rec_TestFatt2v& t = Testata()) {
+  QString elenco = t.sScadDoc;
   const int numero = std::clamp(ConvertiIntero(CampoSuccessivo(elenco)), 0, MaxScadenzeElenco);
   QList<QPair<QString, QString>> scadenze;
   for (int i = 0; i < numero && !elenco.isEmpty(); ++i) {
@@ -70,14 +70,17 @@ QList<QPair<QString, QString>> ScadenzeMemorizzate() {
 // --- Due dates.
 
 QString TestoScadenzeDoc(int larghezza) {
-  const Rec_TestFatt2v& t = Testata();
+  return TestoScadenzeTestata(Testata(), larghezza);
+}
+
+QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   if (TestoVuoto(t.sScadDoc)) {
     if (t.COPASC9 == 400) return QString();
     return ServiziDocumenti().TestoScadenzeCodice(t.DGG, t.DMM, t.DAA, t.TOT_FATTURA, 1000,
                                                   t.COPASC9);
   }
   QString testo;
-  for (const auto& [data, importo] : ScadenzeMemorizzate())
+  for (const auto& [data, importo] : ScadenzeMemorizzate(t))
     testo += data + QStringLiteral(" - ") + importo + QStringLiteral("; ");
   if (testo.size() > larghezza) testo.replace(QStringLiteral(" - "), QStringLiteral(" "));
   if (testo.size() > larghezza) TroncaConPuntini(testo);

@@ -38,6 +38,8 @@ void AzzeraStatoTestiTestata();
 // "date - amount; " per stored due date; blanks for " - " and then " ..." at the end when
 // longer than the width. Nothing stored: the due dates of the payment code (none for 400).
 QString TestoScadenzeDoc(int larghezza);
+// The same text of a given header (the lists read it from headers that are not the current one).
+QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza);
 // "date - " per due date, the last " - " dropped, " ..." at the end when longer than the width.
 QString TestoDateScadenzeDoc(int larghezza);
 // The stored-due-dates list (count, then date and amount of each, "|"-terminated) computed

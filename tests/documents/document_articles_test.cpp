@@ -1,4 +1,5 @@
 #include "documents/store/document_articles.h"
+#include "documents/store/document_lists.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
@@ -8,6 +9,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "support/test_environment.h"
@@ -384,6 +386,37 @@ TEST_F(ArticoliDocumento, StockWarningOncePerCode) {
   SegnalaGiacenzaNegativa = false;
   AvvisoGiacenza(QStringLiteral("DADO"));
   EXPECT_EQ(porta().messaggi.size(), 2u);
+}
+
+// "Do not show again" is stored in the type file, but a type file that could not be read is
+// never replaced by the defaults its failed load left in memory.
+TEST_F(ArticoliDocumento, StockWarningSwitchedOffKeepsAnUnreadableTypeFile) {
+  const QString file = NomeFileSysDoc(TipoDocAttivo);
+  SegnalaGiacenzaNegativa = true;
+  ASSERT_TRUE(SalvaParamDoc(file));
+  ASSERT_TRUE(CaricaParamDoc(file));
+  ASSERT_TRUE(SegnalaGiacenzaNegativa);
+  porta().nonMostrarePiuAlProssimoMessaggio = true;
+  AvvisoGiacenza(QStringLiteral("VITE"));
+  EXPECT_FALSE(SegnalaGiacenzaNegativa);
+  SegnalaGiacenzaNegativa = true;
+  ASSERT_TRUE(CaricaParamDoc(file));
+  EXPECT_FALSE(SegnalaGiacenzaNegativa);
+
+  const QByteArray binario("Fattura\r\n\0\0\x01\x02", 13);
+  ASSERT_TRUE(platform::SalvaFileIntero(file, binario));
+  porta().messaggi.clear();
+  SegnalaGiacenzaNegativa = true;
+  porta().nonMostrarePiuAlProssimoMessaggio = true;
+  AvvisoGiacenza(QStringLiteral("DADO"));
+  EXPECT_FALSE(SegnalaGiacenzaNegativa);
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(file, dopo));
+  EXPECT_EQ(dopo, binario);
+  // The warning, then the file that cannot be read; no failed save after it.
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().testiMostrati()[1].contains(QStringLiteral("non è un file di testo")))
+      << porta().testiMostrati()[1].toStdString();
 }
 
 TEST_F(ArticoliDocumento, DeferredInvoiceWarningCanBeSwitchedOff) {

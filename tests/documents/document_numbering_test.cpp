@@ -1,6 +1,7 @@
 #include "documents/store/document_numbering.h"
 
 #include "documents/document_book_helpers.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -265,6 +266,25 @@ TEST_F(NumerazioneDocTest, BuchiNumerazioneIlPrimoMancante) {
   porta().nonMostrarePiuAlProssimoMessaggio = true;
   ControllaBuchiNumerazione(4);
   EXPECT_FALSE(ControlloBuchiNumerazione);
+}
+
+TEST_F(NumerazioneDocTest, BuchiNumerazioneDisattivatoSenzaRiscrivereFileTipoIlleggibile) {
+  test::ScriviChiaveLibro(1, test::ChiaveInUso(8, 1, 0));
+  test::ScriviChiaveLibro(3, test::ChiaveInUso(8, 3, 0));
+  const QString file = NomeFileSysDoc(TipoDocAttivo);
+  const QByteArray binario("Fattura\r\n\0\0\x01\x02", 13);
+  ASSERT_TRUE(platform::SalvaFileIntero(file, binario));
+  ControlloBuchiNumerazione = true;
+  porta().messaggi.clear();
+  porta().nonMostrarePiuAlProssimoMessaggio = true;
+  ControllaBuchiNumerazione(3);
+  EXPECT_FALSE(ControlloBuchiNumerazione);
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(file, dopo));
+  EXPECT_EQ(dopo, binario);
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().testiMostrati()[1].contains(QStringLiteral("non è un file di testo")))
+      << porta().testiMostrati()[1].toStdString();
 }
 
 class DuplicatiDocTest : public NumerazioneDocTest {

@@ -556,10 +556,12 @@ void AvvisoGiacenza(const QString& codice) {
   bool mostra = true;
   AvvisaDisattivabile(testo, mostra);
   if (mostra) return;
+  // The choice is kept for this session; a type file that could not be read (the load told
+  // the person) is not written over with the defaults the failed load left in the set.
   const QString file = NomeFileParamDoc;
-  CaricaParamDoc(file);
+  const bool letto = CaricaParamDoc(file);
   SegnalaGiacenzaNegativa = false;
-  SalvaParamDoc(file);
+  if (letto) SalvaParamDoc(file);
 }
 
 int AggiornaImpegnato(int campo, int segno) {

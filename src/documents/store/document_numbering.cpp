@@ -244,10 +244,11 @@ void ControllaBuchiNumerazione(int ultimo) {
   AvvisaDisattivabileConSuffisso(QStringLiteral("Manca il documento"),
                                  QStringLiteral(" N. ") + QString::number(mancante), mostra);
   if (!mostra) {
+    // As the stock warning's: an unreadable type file is never written over with defaults.
     const QString nome = NomeFileSysDoc(TipoDocAttivo);
-    CaricaParamDoc(nome);
+    const bool letto = CaricaParamDoc(nome);
     ControlloBuchiNumerazione = false;
-    SalvaParamDoc(nome);
+    if (letto) SalvaParamDoc(nome);
   }
 }
 

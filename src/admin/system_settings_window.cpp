@@ -3,6 +3,8 @@
 #include "admin/backup/periodic_backup.h"
 #include "admin/company/company_data_rules.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/data_folders.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
@@ -10,7 +12,10 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/tools/rounding_choice.h"
+#include "foundation/tools/rounding_choice_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
@@ -20,6 +25,7 @@
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,8 +83,8 @@ const DefPagina* TrovaPagina(int codice) {
   return nullptr;
 }
 
-enum class Tipo { Flag, Indice, Numero, Testo };
-using Valore = std::variant<bool*, int*, QString*>;
+enum class Tipo { Flag, Indice, Numero, Testo, Reale, Formato };
+using Valore = std::variant<bool*, int*, QString*, double*>;
 
 // One control of a page: the setting it shows, and whether "Modifica" guards it.
 struct DefControllo {
@@ -91,6 +97,8 @@ struct DefControllo {
   int minimo = 0;
   int massimo = 99999;
   bool protetto = false;
+  // Indice: the stored value is the item index plus this offset. Reale: the format code.
+  int scarto = 0;
 };
 
 const QStringList VociSiNoCartella1 = {QStringLiteral("Si"), QStringLiteral("No"),
@@ -108,10 +116,72 @@ const std::vector<DefControllo>& Controlli() {
       {10, Tipo::Testo, "Edit25o", "Ordini (acquisto)", &TitoloOrdiniFornitori},
       {10, Tipo::Testo, "Edit25d", "DdT (acquisto)", &TitoloDdtAcquisti},
       {10, Tipo::Testo, "Edit25f", "Fatture (acquisto)", &TitoloFattureAcquisti},
+      {11, Tipo::Flag, "CheckBox_oriz", "Orizzontale", &MenuOrizzontaleOk},
+      {11, Tipo::Flag, "CheckBox_vert", "Verticale", &MenuVerticaleOk},
+      {11, Tipo::Flag, "CheckBox1m_Anag", "Anagrafica", &MenuAreaVisibileOk[1], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox2m_Vend", "Documenti", &MenuAreaVisibileOk[2], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox3m_Acqu", "Acquisti", &MenuAreaVisibileOk[3], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox4m_EsCo", "E/Conto", &MenuAreaVisibileOk[4], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox5m_Magz", "Movimenti", &MenuAreaVisibileOk[5], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox6m_Pnot", "Prima Nota", &MenuAreaVisibileOk[6], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox7m_Scad", "Scadenze", &MenuAreaVisibileOk[7], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox8m_Stat", "Analisi", &MenuAreaVisibileOk[8], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox9m_Arch", "Archivi", &MenuAreaVisibileOk[9], {}, 0, 0, true},
+      {11, Tipo::Flag, "CheckBox10m_Tab", "Tabelle", &MenuAreaVisibileOk[10], {}, 0, 0, true},
+      {20, Tipo::Flag, "CheckBox29", "Gestire la stampa dello scontrino su stampante fiscale",
+       &ScontrinoFiscaleOk},
+      {20, Tipo::Indice, "ComboBox2", "Selezionare Tipo / Funzionamento ", &TipoRegistratoreCassa,
+       {"Stampanti Fiscali o Registratori di cassa con collegamento XON-XOFF",
+        "Registratori con modalità \"AutoRun\" per il driver \"WinEcrCom\"",
+        "Linea Olivetti o altri che utilizzano il programma \"ELA Execute\"",
+        "Linea RCH che utilizzano il programma esterno per il collegamento",
+        "Linea MICRELEC che utilizzano il programma esterno per il collegamento"},
+       0, 0, false, 10},
+      {20, Tipo::Numero, "SpinEdit12", "Principale", &RepartoPrincipale, {}, 1, 99},
+      {20, Tipo::Indice, "ComboBox3", "Tipo: Fisso o Variabile", &TipoReparto,
+       {"Fisso = al Principale", "Variabile con l'IVA", "Var. Categoria Merc.", "Var. Categoria A",
+        "Var. Categoria B", "Var. Categoria C"}},
+      {20, Tipo::Indice, "RadioGroup_InizCom1", " Inizializzare la COM del pc ", &InizializzaCom,
+       {"all'avvio", "ad ogni scontrino", "non inizializzare"}},
+      {20, Tipo::Testo, "Edit_cr", "Cartella di Scambio dati con la stampante fiscale",
+       &CartellaStampanteFiscale},
+      {20, Tipo::Flag, "CheckBox_00", "Esprimere gli importi in centesimi", &ImportiInCentesimiOk},
+      {20, Tipo::Numero, "SpinEdit_NcarReg", "N.caratteri", &CaratteriDescrizioneScontrino, {}, 0,
+       999},
+      {20, Tipo::Numero, "SpinEdit_COM", "Impostare COM", &PortaCom, {}, 1, 99},
+      {20, Tipo::Flag, "CheckBox_Maiusc", "Trasformare la descrizione o il codice in Maiuscolo",
+       &ScontrinoMaiuscoloOk},
+      {20, Tipo::Flag, "CheckBox41", "Visualizzare la nuova interfaccia \"Cassa\"",
+       &NuovaInterfacciaCassaOk},
+      {20, Tipo::Indice, "RadioGroup_StCodDesc", " Stampare ... ", &StampaScontrinoCodDesc,
+       {"Descrizione", "Codice", "Descrizione breve"}},
+      {20, Tipo::Testo, "Edit_Lotteria", "Lotteria", &ComandoLotteria},
+      {20, Tipo::Testo, "Edit_Chiusura", "Chiusura", &ComandoChiusura},
+      {20, Tipo::Flag, "CheckBox61", "Stampare i Codici Articolo sullo scontrino",
+       &CodiciArticoloScontrinoOk},
       {30, Tipo::Indice, "RadioGroup_Migl", " Separatore delle migliaia ", &SeparatoreMigliaia,
        {"punto", "spazio", "niente"}},
       {30, Tipo::Flag, "CheckBox5", "Troncare la parte non visualizzata dei decimali",
        &TroncaDecimaliOk, {}, 0, 0, true},
+      {30, Tipo::Flag, "CheckBox32",
+       "Riportare eventuale arrotondamento di un centesimo nell'imposta", &ArrotondamentoImpostaOk,
+       {}, 0, 0, true},
+      {31, Tipo::Formato, "Edit_a1", "Totali Documenti", &CodFormatoImporti},
+      {31, Tipo::Formato, "Edit_a2", "Prezzi di Vendita", &CodFormatoPrezzi},
+      {31, Tipo::Formato, "Edit_a3", "Importi Prima Nota", &CodFormatoPrimaNota},
+      {31, Tipo::Formato, "Edit_a4", "Importi Estratti Conto", &CodFormatoEstrattiConto},
+      {31, Tipo::Formato, "Edit_a5", "Importi Scadenze", &CodFormatoScadenze},
+      {31, Tipo::Formato, "Edit_a6", "Importi in \"Moneta 2\"", &CodFormatoMoneta2},
+      {31, Tipo::Formato, "Edit_a7", "Quantità ", &CodFormatoQuantita},
+      {31, Tipo::Formato, "Edit_a8", "Percentuali +", &CodFormatoPerc},
+      {31, Tipo::Formato, "Edit_a9", "Percentuali -", &CodFormatoPercMeno},
+      {31, Tipo::Formato, "Edit_a10", "Importi", &CodFormatoImportiGenerici},
+      {31, Tipo::Formato, "Edit_a11", "Costi di Acquisto", &CodFormatoCosti},
+      {41, Tipo::Testo, "Edit_DirServer", "Cartella Dati", &DirArchivi},
+      {41, Tipo::Testo, "Edit_DirPnot", "Cartella prima nota", &DirPrimaNota},
+      {41, Tipo::Testo, "Edit_DirPdf", "Cartella doc. in Pdf", &DirPdf},
+      {41, Tipo::Testo, "Edit_DirStPdf", "Cartella di scambio", &DirScambio},
+      {41, Tipo::Testo, "Edit_DirFtPa", "Cartella Fatture El.", &DirFattureElettroniche},
       {40, Tipo::Testo, "Edit10", "Nome", &NomeUtentePostazione},
       {40, Tipo::Numero, "SpinEdit4", "Codice identificativo utente", &NumPostazione, {}, 1, 99},
       {40, Tipo::Flag, "CheckBox25", "Controllare l'integrità degli archivi", &ControlloArchiviOk},
@@ -119,6 +189,21 @@ const std::vector<DefControllo>& Controlli() {
       {40, Tipo::Numero, "SpinEdit13",
        "Tentativi aggiuntivi per verificare la disponibilità della rete", &TentativiReteAggiuntivi,
        {}, 0, 99},
+      {40, Tipo::Flag, "CheckBox_DpFtPA", "Duplica le Fatture El. nella cartella di Scambio",
+       &DuplicaFattureElScambioOk},
+      {40, Tipo::Flag, "CheckBox_AttCp", "Attivazione campi anagrafica diversi per Utente",
+       &CampiAnagraficaPerUtenteOk},
+      {40, Tipo::Flag, "CheckBox_Laa", "Cartella di scambio per la copia dei documenti",
+       &CartellaScambioCopieOk},
+      {40, Tipo::Flag, "CheckBox47",
+       "Parametri locali per Vendita al Dettaglio, Carico Prodotti, ...", &ParametriLocaliVenditaOk},
+      {40, Tipo::Flag, "CheckBox_PersUt",
+       "Personalizzazioni per \"Utente\" invece che per \"Postazione\"", &PersonalizzaPerUtenteOk},
+      {40, Tipo::Flag, "CheckBox54",
+       "Facilitare l'esplorazione delle cartelle associate ai singoli documenti",
+       &EsploraCartelleDocumentiOk},
+      {40, Tipo::Flag, "CheckBox55", "Condividere le configurazioni fra gli utenti",
+       &ConfigurazioniCondiviseOk},
       {50, Tipo::Flag, "CheckBox12", "Effettuare il salvataggio dei dati", &SalvataggioPeriodicoOk},
       {50, Tipo::Flag, "CheckBox18", "All'avvio del programma", &SalvaAllAvvioOk},
       {50, Tipo::Flag, "CheckBox19", "All'uscita del programma", &SalvaAllUscitaOk},
@@ -169,8 +254,275 @@ const std::vector<DefControllo>& Controlli() {
       {60, Tipo::Testo, "Edit_DL1", "Firma 1", &Firma1},
       {60, Tipo::Testo, "Edit_DL2", "Firma 2", &Firma2},
       {60, Tipo::Testo, "Edit_DL3", "Firma 3", &Firma3},
+      {70, Tipo::Indice, "RadioGroup5", " Gestire i Codici Movimenti ... ", &VistaCodiciMovimento,
+       {"in forma Tabellare", "ad Albero", "in entrambi i modi"}, 0, 0, true},
+      {70, Tipo::Flag, "CheckBox_N", "Visualizzare il progressivo a fine registrazione",
+       &ProgressivoFineRegistrazioneOk, {}, 0, 0, true},
+      {70, Tipo::Flag, "CheckBox50", "significativo", &ProgressivoSignificativoOk, {}, 0, 0, true},
+      {70, Tipo::Flag, "CheckBox53", "Riportare i dati fiscali nelle registrazioni dei documenti",
+       &DatiFiscaliInRegistrazioniOk, {}, 0, 0, true},
+      {71, Tipo::Flag, "CheckBox22",
+       "Aggiornare in modo automatico il conto di prima nota \"Incassi/Pagamenti\"",
+       &AggiornaContoIncassiOk, {}, 0, 0, true},
+      {71, Tipo::Testo, "EditPnInc", "Codice per gli Incassi", &CodMovIncassi, {}, 0, 0, true},
+      {71, Tipo::Testo, "EditPnPag", "Codice per i Pagamenti", &CodMovPagamenti, {}, 0, 0, true},
+      {71, Tipo::Flag, "CheckBox_iva", "Gestire l'applicazione dell'IVA \"per cassa\"",
+       &IvaPerCassaOk, {}, 0, 0, true},
+      {71, Tipo::Testo, "Edit_IVAacq", "Codice IVA acquisti", &CodMovIvaAcquisti, {}, 0, 0, true},
+      {71, Tipo::Testo, "Edit_IVAven", "Codice IVA vendite", &CodMovIvaVendite, {}, 0, 0, true},
+      {71, Tipo::Testo, "Edit_PrefIncPn", "Prima Nota: Prefisso Inc.", &PrefissoIncassiPn},
+      {71, Tipo::Testo, "Edit_PrefPagPn", "Prima Nota: Prefisso Pag.", &PrefissoPagamentiPn},
+      {71, Tipo::Testo, "Edit_OrdDtPn", "Prima Nota: Ordine", &OrdineIncPagPn},
+      {71, Tipo::Testo, "Edit_PrefIncEc", "Estratto Conto: Prefisso Inc.", &PrefissoIncassiEc},
+      {71, Tipo::Testo, "Edit_PrefPagEc", "Estratto Conto: Prefisso Pag.", &PrefissoPagamentiEc},
+      {71, Tipo::Testo, "Edit_OrdDtEc", "Estratto Conto: Ordine", &OrdineIncPagEc},
+      {80, Tipo::Indice, "RadioGroup1", " Aggiorna anagrafica dagli estratti conto ",
+       &AggiornaAnagraficaDaEC,
+       {"No", "Si, rif. stesso periodo anno precedente", "Si, rif. tutto l'anno precedente"}},
+      {80, Tipo::Indice, "RadioGroup2", " Convertire le descrizioni di alcune registrazioni ",
+       &ConversioneDescrizioni,
+       {"convertire tutti i caratteri in maiuscolo", "nessuna conversione",
+        "convertire solo il primo carattere in maiuscolo"}},
+      {80, Tipo::Flag, "CheckBox_RiBa", "Riportare i dati per le Ri.Ba. nelle scadenze clienti",
+       &DatiRibaInScadenzeOk},
+      {80, Tipo::Flag, "CheckBox9", "Visualizzare le scadenze all'avvio del programma",
+       &ScadenzeAllAvvioOk},
+      {80, Tipo::Indice, "RadioGroup7", "Dopo la creazione dei Pdf ...", &AzioneDopoPdf,
+       {"chiedi se visualizzarli", "visualizzali direttamente", "avvisa solo che è stato creato",
+        "non fare niente"}},
+      {80, Tipo::Indice, "GroupBox_Off_Line",
+       " Funzionamento della presente installazione del programma ", &ModoOffLine,
+       {"normale", "in off-line", "on-line", "storage"}, 0, 0, true},
+      {80, Tipo::Testo, "DirectoryEdit1",
+       "Cartella dove salvare e/o importare i dati prodotti con il funzionamento in \"off-line\"",
+       &CartellaOffLine, {}, 0, 0, true},
+      {80, Tipo::Flag, "CheckBox51", "Decodificare i prodotti anche per \"Descrizione\"",
+       &DecodificaPerDescrizioneOk},
+      {80, Tipo::Numero, "SpinEdit_mm", "Mesi precedenti da analizzare nella Prima Nota Movimenti",
+       &MesiAnalisiPnotaMag, {}, 0, 999},
+      {80, Tipo::Flag, "CheckBox57", "Visualizzare i codici IVA N1...N7 delle F.E.",
+       &CodiciNaturaFeOk},
+      {80, Tipo::Indice, "RadioGroup_sec", " Riportare le scadenze documenti nell'estratto conto ",
+       &ScadenzeInEstrattoConto, {"No", "si, date e importi", "si, solo le date "}},
+      {81, Tipo::Testo, "Edit2", "Codice Articolo di default per i Movimenti",
+       &CodArticoloDefaultMag},
+      {81, Tipo::Testo, "Edit3", "Colonne aggiuntive da riportare nei Movimenti",
+       &ColonneAggiuntiveMag},
+      {81, Tipo::Indice, "RadioGroup4", " Calcolo provvigione Agenti ", &CalcoloProvvigioni,
+       {"no", "% sui servizi", "% sugli agenti", "% sui clienti"}},
+      {81, Tipo::Flag, "CheckBox_Prov", "Provvigione sulla differenza fra Prezzo di Vendita e Minimo",
+       &ProvvigioneSuMargineOk},
+      {81, Tipo::Flag, "CheckBox_PmPerc", "Prezzo Minimo in %", &PrezzoMinimoPercOk},
+      {81, Tipo::Flag, "CheckBox26",
+       "Negli articoli dare priorità al codice articolo e non al codice interno",
+       &PrioritaCodiceArticoloOk},
+      {81, Tipo::Flag, "CheckBox7", "Saldo Estratto Conto = Avere - Dare", &SaldoAvereMenoDareOk,
+       {}, 0, 0, true},
+      {81, Tipo::Flag, "CheckBox42",
+       "Nel Lancio della Produzione tenere conto della Giacenza in Magazzino",
+       &ProduzioneConGiacenzaOk, {}, 0, 0, true},
+      {81, Tipo::Flag, "CheckBox44",
+       "Agganciare la Distinta Base al campo degli Articoli \"ID Distinta Base\"",
+       &DistintaBaseSuCampoIdOk, {}, 0, 0, true},
+      {81, Tipo::Flag, "CheckBox_Qta01",
+       "Modifica le Q.tà=0 in Q.tà=1 nel carico/scarico dei prodotti", &QtaZeroInUnoOk, {}, 0, 0,
+       true},
+      {82, Tipo::Flag, "CheckBox_TabPrz", "La Tabella dei Prezzi x Quantità", &TabellaPrezziQtaOk,
+       {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox_TabUnc", "Tabella unica per ogni articolo", &TabellaPrezziUnicaOk,
+       {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox_PrzInf", "prezzo inferiore ", &PrezzoInferioreOk, {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox_db", "La distinta base nei documenti", &DistintaBaseDocumentiOk,
+       {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox_db_dupl", "duplicare", &DuplicaDistintaBaseOk, {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox_Omg", "I prodotti in omaggio", &OmaggiOk, {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox3", "Gli archivi personalizzabili", &ArchiviPersonalizzabiliOk, {},
+       0, 0, true},
+      {82, Tipo::Flag, "CheckBox_Qimp", "La quantità impegnata/in arrivo", &QtaImpegnataOk, {}, 0,
+       0, true},
+      {82, Tipo::Flag, "CheckBox_LixCat", "I Listini per Categorie Merceologiche",
+       &ListiniCategorieOk, {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox34", "I codici articolo fornitori duplicati",
+       &CodiciFornitoreDuplicatiOk, {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox_CdC", "I Centri di Costo in Prima Nota", &CentriCostoOk, {}, 0, 0,
+       true},
+      {82, Tipo::Flag, "CheckBox_TabPag", "Una Tabella unica per Pagamenti e Scadenze",
+       &TabellaPagamentiUnicaOk, {}, 0, 0, true},
+      {82, Tipo::Flag, "CheckBox45", "La ricerca in successione", &RicercaInSuccessioneOk},
+      {82, Tipo::Indice, "RadioGroup_Padre",
+       " Gestire gli articoli \"Padre\" nei Lotti di produzione ", &ArticoliPadreLotti,
+       {"No", "Si, automaticamente", "Si, manualmente"}, 0, 0, true},
+      {83, Tipo::Flag, "CheckBox_ScDiff", "Se viene scaricata o contabilizzata una fattura differita",
+       &AvvisoFatturaDifferitaOk, {}, 0, 0, true},
+      {83, Tipo::Flag, "CheckBox24", "Se la vendita presenta delle incongruenze",
+       &AvvisoIncongruenzeVenditaOk, {}, 0, 0, true},
+      {83, Tipo::Flag, "CheckBox11", "L'inserimento dell'anagrafica", &AvvisoInserimentoAnagraficaOk,
+       {}, 0, 0, true},
+      {83, Tipo::Flag, "CheckBox_Fido", "L'avvenuto sforamento del fido concesso", &AvvisoFidoOk,
+       {}, 0, 0, true},
+      {83, Tipo::Flag, "CheckBox39", "La disponibilità degli aggiornamenti al programma",
+       &AvvisoAggiornamentiOk, {}, 0, 0, true},
+      {83, Tipo::Flag, "CheckBox43", "Presenza di righe dettaglio con IVA = 0", &AvvisoIvaZeroOk,
+       {}, 0, 0, true},
+      {83, Tipo::Reale, "Edit26", "% per il controllo dell'aumento dei costi di acquisto",
+       &PercAumentoCosti, {}, 0, 0, false, -1},
+      {83, Tipo::Reale, "Edit_IvaDef", "Valore da inserire quando l’IVA non viene specificata",
+       &IvaPredefinita, {}, 0, 0, false, 30},
+      {83, Tipo::Flag, "CheckBox_Promz1", "Attivare le promozioni", &PromozioniOk},
+      {83, Tipo::Flag, "CheckBox_Promz2", "su tutti i Listini", &PromozioniTuttiListiniOk},
+      {83, Tipo::Flag, "CheckBox_OrdAlf",
+       "Nell’ordinamento considerare solo i caratteri alfanumerici", &OrdinaSoloAlfanumericiOk},
+      {83, Tipo::Flag, "CheckBox_prod", "Disattivare modulo produzione", &ProduzioneDisattivataOk,
+       {}, 0, 0, true},
+      {90, Tipo::Flag, "CheckBox1", "Prezzi di vendita IVA compresa", &PrezziIvaCompresaOk, {}, 0,
+       0, true},
+      {90, Tipo::Flag, "CheckBox2", "Costi d'acquisto IVA compresa", &CostiIvaCompresaOk, {}, 0, 0,
+       true},
+      {90, Tipo::Flag, "CheckBox6", "Stampare la data odiena nelle stampe", &StampaDataOggiOk},
+      {90, Tipo::Flag, "CheckBox10", "Attiva tutti i comandi riservati del programma",
+       &ComandiRiservatiOk},
+      {90, Tipo::Flag, "CheckBox_Lcf", "Legare i costi ultimi ai Fornitori",
+       &CostiUltimiPerFornitoreOk},
+      {90, Tipo::Numero, "SpinEdit2", "Max caratteri ultimo Fornitore/Cliente",
+       &MaxCaratteriUltimoCliFor, {}, 0, 999},
+      {90, Tipo::Testo, "Edit_Pref", "Prefisso PDF / Export", &PrefissoPdfExport},
+      {90, Tipo::Reale, "Edit_FtPdf", "Fattore di scala per i PDF", &FattoreScalaPdf, {}, 0, 0,
+       false, 30},
+      {90, Tipo::Flag, "CheckBox21", "Vis. comandi di conversione monetarea",
+       &ComandiConversioneMonetaOk},
+      {90, Tipo::Flag, "CheckBox4", "Nome file PDF senza spazi", &NomeFilePdfSenzaSpaziOk},
+      {90, Tipo::Flag, "CheckBox_dtc",
+       "Differenziare le tabelle di taglie e colori in base alla categoria",
+       &TaglieColoriPerCategoriaOk},
+      {90, Tipo::Indice, "RadioGroup_tgl", " Inserimento facilitato degli articoli con Taglie e Colori ",
+       &InserimentoTaglieColori, {"no", "si ", "si Tab. ridotta"}},
+      {90, Tipo::Indice, "RadioGroup_nfData", " Inserisci la data nei file spostati ",
+       &DataNeiFileSpostati, {"no", "si come Prefisso", "si come Suffisso"}},
+      {90, Tipo::Flag, "CheckBox30", "Anno a due cifre (Es. 04/10/08)", &AnnoDueCifreOk},
+      {90, Tipo::Flag, "CheckBox35", "Utilizza seleziona cartelle precedente",
+       &SelezioneCartellePrecedenteOk},
+      {90, Tipo::Flag, "CheckBox38", "Formato Elettronico per tutti i documenti",
+       &FormatoElettronicoTuttiOk, {}, 0, 0, true},
+      {90, Tipo::Flag, "CheckBox40", "Dare priorità all’analisi \"Movimenti Quantità Attuale\"",
+       &PrioritaMovimentiQtaOk},
+      {91, Tipo::Flag, "CheckBox_UgTab",
+       "Tabelle \"Dati Aggiuntivi Testata\" uguali per tutte le tipologie dei documenti",
+       &TabelleDatiAggiuntiviUgualiOk, {}, 0, 0, true},
+      {91, Tipo::Flag, "CheckBox_ImpEs",
+       "Sommare il totale IVA esente nell'imponibile dei documenti", &SommaIvaEsenteOk, {}, 0, 0,
+       true},
+      {91, Tipo::Flag, "CheckBox_Trasf",
+       "Nel trasferimento doc. utilizzare i parametri del doc. di destinazione",
+       &TrasferimentoParamDestOk, {}, 0, 0, true},
+      {91, Tipo::Flag, "CheckBox31",
+       "Inserire il numero utente nel terzo codice cliente relativo all'analisi vendite",
+       &NumUtenteInCodice3Ok, {}, 0, 0, true},
+      {91, Tipo::Flag, "CheckBox8",
+       "Sommare gli sconti % della testata a quelli del dettaglio documento",
+       &ScontiTestataSommatiOk, {}, 0, 0, true},
+      {91, Tipo::Numero, "SpinEdit_DtAg",
+       "Riportare nelle annotazioni delle scadenze il contenuto del dato aggiuntivo N.",
+       &DatoAggiuntivoInScadenze, {}, 0, 99, true},
+      {91, Tipo::Flag, "CheckBox_ScadNm",
+       "Nelle scadenze inserire prima il nome e poi i riferimenti del documento",
+       &ScadenzeNomePrimaOk, {}, 0, 0, true},
+      {91, Tipo::Numero, "SpinEdit11",
+       "In \"Raggruppa Servizi\" usare solo i primi ... caratteri del codice",
+       &CaratteriRaggruppaArticoli, {}, 0, 99, true},
+      {91, Tipo::Testo, "Edit1", "Alternativa per indicare \"Doc N.\" nel dettaglio doc.",
+       &AlternativaDdtN},
+      {91, Tipo::Flag, "CheckBox59",
+       "In \"Raggruppa Articoli\" riportare anche gli articoli con Quantità = 0",
+       &RaggruppaQtaZeroOk, {}, 0, 0, true},
+      {92, Tipo::Flag, "CheckBox_Grad", "Personalizza il colore delle Finestre",
+       &ColoreFinestrePersOk, {}, 0, 0, true},
+      {92, Tipo::Indice, "ComboBox3sc", "Apertura delle finestre", &PosizioneFinestre,
+       {" nello schermo principale ", " nella finestra principale", " libera",
+        " nel 1° e/o 2° schermo", " agganciate alla finestra principale",
+        " uguali alla finestra principale"},
+       0, 0, true},
+      {92, Tipo::Numero, "SpinEdit_sxTab", "Margini testo nelle celle: sx", &MargineSxCelle, {}, 0,
+       99},
+      {92, Tipo::Numero, "SpinEdit_dxTab", "Margini testo nelle celle: dx", &MargineDxCelle, {}, 0,
+       99},
+      {92, Tipo::Numero, "SpinEdit_Htab", "Altezza righe tabelle (15-30)", &AltezzaRigheTabelle, {},
+       0, 50},
+      {92, Tipo::Numero, "SpinEdit_car", "Aumentare il carattere nelle tabelle di punti",
+       &AumentoCarattereTabelle, {}, 0, 99},
+      {92, Tipo::Numero, "SpinEdit9", "Dimensioni carattere di stampa", &DimCarattereStampa, {}, 0,
+       99},
+      {92, Tipo::Flag, "CheckBox_touch", "Programma visualizzato su monitor touch-screen",
+       &TouchScreenOk, {}, 0, 0, true},
+      {92, Tipo::Flag, "CheckBox_Close",
+       "Chiedere conferma quando si chiude la finestra principale del programma",
+       &ConfermaChiusuraOk},
+      {92, Tipo::Flag, "CheckBox_RigaEv", "Evidenziare la riga attiva nelle tabelle",
+       &EvidenziaRigaAttivaOk},
+      {92, Tipo::Flag, "CheckBox46", "Prima riga e colonna delle tabelle in Neretto",
+       &IntestazioniNeretteOk},
+      {92, Tipo::Flag, "CheckBox_Xp", "Utilizzo su Sistema Operativo Xp o precedenti",
+       &SistemaXpOk},
+      {92, Tipo::Flag, "CheckBox_ScaleBy", "Modifica la dimensione delle finestre", &ZoomFinestreOk,
+       {}, 0, 0, true},
+      {93, Tipo::Flag, "CheckBox_FtPaDig", "alla Firma Digitale", &FeFirmaDigitaleOk, {}, 0, 0,
+       true},
+      {93, Tipo::Flag, "CheckBox_FtPaPec", "all'Invio tramite pec", &FeInvioPecOk, {}, 0, 0, true},
+      {93, Tipo::Flag, "CheckBox_FtPaCons", "alla Conservazione", &FeConservazioneOk, {}, 0, 0,
+       true},
+      {93, Tipo::Flag, "CheckBox36", "Anteprima di stampa Tabellare per le Fatture Elettroniche",
+       &AnteprimaTabellareFeOk},
+      {93, Tipo::Flag, "CheckBox37",
+       "Aggiungere un prefisso ai nomi dei file xml che verranno inviati al Commercialista",
+       &PrefissoXmlCommercialistaOk, {}, 0, 0, true},
+      {93, Tipo::Flag, "CheckBox52",
+       "Riportare in \"2.1.1.8 - Sconto/Maggiorazione\" gli sconti della testata doc.",
+       &ScontiTestataInXmlOk},
+      {93, Tipo::Flag, "CheckBox58", "Archiviare in modo automatico le notifiche scaricate dalla pec",
+       &ArchiviaNotifichePecOk},
   };
   return c;
+}
+
+const char* const ProprietaCodice = "codice";
+
+// A subfolder of the server folder when it exists, else the server folder itself.
+QString SottocartellaServer(const QString& server, const QString& nome) {
+  const QString sotto = server + QLatin1Char('/') + nome;
+  return QFileInfo(RisolviCartellaRelativa(sotto)).isDir() ? sotto : server;
+}
+
+// The folders typed on the folder page (already in the settings) applied as a whole; with
+// "Imposta di default le altre cartelle" the others follow the server folder. A changed
+// server or cash-journal folder needs a new start, and the shared files of the new server
+// folder are read at once.
+void ApplicaCartelleDati(bool predefinite, const QString& archiviPrima,
+                         const QString& primaNotaPrima) {
+  const QString server = DirArchivi.trimmed();
+  QString primaNota = DirPrimaNota, pdf = DirPdf, scambio = DirScambio,
+          fatture = DirFattureElettroniche;
+  if (predefinite) {
+    ModoCartelle = 1;
+    primaNota = server;
+    scambio = SottocartellaServer(server, QStringLiteral("Pdf"));
+    pdf = SottocartellaServer(server, SottocartellaDocPdf);
+    fatture = SottocartellaServer(server, SottocartellaXml);
+  } else {
+    ModoCartelle = 2;
+  }
+  const bool serverCambiato = server != archiviPrima.trimmed();
+  if (serverCambiato || primaNota.trimmed() != primaNotaPrima.trimmed())
+    AvvisaTradotto(QStringLiteral("Uscire e rientrare nel programma per consentire il "
+                                  "caricamento dei dati"));
+  ImpostaCartelleDati(server, primaNota, pdf, fatture, scambio);
+  if (serverCambiato) {
+    LoadSysMulti();
+    LoadMulti();
+  }
+}
+
+// The format code of a real number's field; -1 stands for the percentages' code.
+int FormatoReale(const DefControllo& c) {
+  return c.scarto < 0 ? CodFormatoPerc : c.scarto;
 }
 
 template <class T>
@@ -272,10 +624,31 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
           break;
         }
         case Tipo::Testo:
+        case Tipo::Reale:
           modulo->addRow(etichetta, CreaControllo<QLineEdit>(pagina, c.nome));
           break;
+        case Tipo::Formato: {
+          // The code in words; the button chooses another, kept in the field until OK.
+          auto* campo = CreaControllo<QLineEdit>(pagina, c.nome);
+          campo->setReadOnly(true);
+          auto* scegli = CreaControllo<QPushButton>(
+              pagina, (QByteArray("Button_") + QByteArray(c.nome).mid(5)).constData(),
+              QStringLiteral("..."));
+          scegli->setToolTip(QStringLiteral("Consente la modifica del tipo di arrotondamento"));
+          connect(scegli, &QPushButton::clicked, this, [campo, etichetta] {
+            const int codice =
+                ScegliArrotondamento(etichetta, campo->property(ProprietaCodice).toInt());
+            campo->setProperty(ProprietaCodice, codice);
+            campo->setText(DescrizioneArrotondamento(codice));
+          });
+          modulo->addRow(etichetta, platform::LayoutRiga({campo, scegli}));
+          break;
+        }
       }
     }
+    if (p.codice == 41)
+      modulo->addRow(CreaControllo<QCheckBox>(pagina, "CheckBox_DirDef",
+                                              QStringLiteral("Imposta di default le altre cartelle")));
     area->setWidget(pagina);
     JvPageControl1->addWidget(area);
   }
@@ -303,7 +676,8 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
   connect(ripristina, &QPushButton::clicked, this, &TFormDatSys::Button_defClick);
   connect(help, &QPushButton::clicked, this, &TFormDatSys::BitBtn4Click);
   connect(CheckBox_AttPar, &QCheckBox::toggled, this, &TFormDatSys::AggiornaStatoControlli);
-  for (const char* n : {"CheckBox12", "CheckBox20", "CheckBox15", "CheckBox16", "CheckBox17"})
+  for (const char* n : {"CheckBox12", "CheckBox20", "CheckBox15", "CheckBox16", "CheckBox17",
+                        "CheckBox_DirDef"})
     connect(Trova<QCheckBox>(this, n), &QCheckBox::toggled, this,
             &TFormDatSys::AggiornaStatoControlli);
   connect(Trova<platform::GruppoRadio>(this, "RadioGroup_MinMax"), &platform::GruppoRadio::Cliccato,
@@ -356,7 +730,7 @@ void TFormDatSys::CaricaDatiSistemaForm() {
         break;
       case Tipo::Indice: {
         auto* g = Trova<platform::GruppoRadio>(this, c.nome);
-        g->ImpostaItemIndex(qBound(0, *std::get<int*>(c.valore), g->Conta() - 1));
+        g->ImpostaItemIndex(qBound(0, *std::get<int*>(c.valore) - c.scarto, g->Conta() - 1));
         break;
       }
       case Tipo::Numero:
@@ -365,19 +739,34 @@ void TFormDatSys::CaricaDatiSistemaForm() {
       case Tipo::Testo:
         Trova<QLineEdit>(this, c.nome)->setText(*std::get<QString*>(c.valore));
         break;
+      case Tipo::Reale:
+        Trova<QLineEdit>(this, c.nome)
+            ->setText(FormattaNumero(FormatoReale(c), false, *std::get<double*>(c.valore)));
+        break;
+      case Tipo::Formato: {
+        auto* campo = Trova<QLineEdit>(this, c.nome);
+        campo->setProperty(ProprietaCodice, *std::get<int*>(c.valore));
+        campo->setText(DescrizioneArrotondamento(*std::get<int*>(c.valore)));
+        break;
+      }
     }
   }
+  Trova<QCheckBox>(this, "CheckBox_DirDef")->setChecked(ModoCartelle == 1);
   AggiornaStatoControlli();
 }
 
 void TFormDatSys::SalvaDatiSistemaForm() {
+  QString campoErrato;
+  // The folders typed on the folder page are applied together below, after the others.
+  const QString archiviPrima = DirArchivi, primaNotaPrima = DirPrimaNota;
   for (const DefControllo& c : Controlli()) {
     switch (c.tipo) {
       case Tipo::Flag:
         *std::get<bool*>(c.valore) = Trova<QCheckBox>(this, c.nome)->isChecked();
         break;
       case Tipo::Indice:
-        *std::get<int*>(c.valore) = qMax(0, Trova<platform::GruppoRadio>(this, c.nome)->ItemIndex());
+        *std::get<int*>(c.valore) =
+            qMax(0, Trova<platform::GruppoRadio>(this, c.nome)->ItemIndex()) + c.scarto;
         break;
       case Tipo::Numero:
         *std::get<int*>(c.valore) = Trova<QSpinBox>(this, c.nome)->value();
@@ -385,13 +774,34 @@ void TFormDatSys::SalvaDatiSistemaForm() {
       case Tipo::Testo:
         *std::get<QString*>(c.valore) = Trova<QLineEdit>(this, c.nome)->text();
         break;
+      case Tipo::Formato:
+        *std::get<int*>(c.valore) = Trova<QLineEdit>(this, c.nome)->property(ProprietaCodice).toInt();
+        break;
+      case Tipo::Reale: {
+        // A number that does not parse is stored as 0 and the first such field is reported
+        // once the others are stored.
+        bool errore = false;
+        const double v =
+            ConvertiRealeFlag(Trova<QLineEdit>(this, c.nome)->text(), FormatoReale(c), errore);
+        *std::get<double*>(c.valore) = errore ? 0.0 : v;
+        if (errore && campoErrato.isEmpty()) campoErrato = QString::fromUtf8(c.etichetta);
+        break;
+      }
     }
   }
+  if (FattoreScalaPdf < 0.01) FattoreScalaPdf = 1.332;
+  CartellaStampanteFiscale = CartellaStampanteFiscale.trimmed();
+  // A larger table font with no row height set gets a row height that fits it.
+  if (AumentoCarattereTabelle > 1 && AltezzaRigheTabelle == 0)
+    AltezzaRigheTabelle = AumentoCarattereTabelle * 2 + 18;
   for (QString* cartella : {&CartellaSalvataggio1, &CartellaSalvataggio2, &CartellaSalvataggio3})
     *cartella = PulisciTesto(*cartella);
+  ApplicaCartelleDati(Trova<QCheckBox>(this, "CheckBox_DirDef")->isChecked(), archiviPrima,
+                      primaNotaPrima);
   ApplicaTipoSalvataggio(TipoSalvataggio, SalvaFileAccessori, SalvaFoto, TipoSalvataggioCartella3);
   if (NumPostazione < 1) NumPostazione = 1;
   PostazioneServer = ModoRete && NumPostazione == 1;
+  SegnalaDatiErrati(!campoErrato.isEmpty(), campoErrato);
 }
 
 void TFormDatSys::AggiornaStatoControlli() {
@@ -420,6 +830,10 @@ void TFormDatSys::AggiornaStatoControlli() {
   Trova<QWidget>(this, "RadioGroup8")
       ->setEnabled(salva && Trova<QCheckBox>(this, "CheckBox17")->isChecked());
   Trova<QWidget>(this, "CheckBox_NumAz")->setEnabled(salva);
+  // The folders that follow the server folder are typed only while they do not.
+  const bool cartelleLibere = !Trova<QCheckBox>(this, "CheckBox_DirDef")->isChecked();
+  for (const char* n : {"Edit_DirPnot", "Edit_DirPdf", "Edit_DirFtPa"})
+    Trova<QWidget>(this, n)->setEnabled(cartelleLibere);
 }
 
 void TFormDatSys::BitBtn1Click() {

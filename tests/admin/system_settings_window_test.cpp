@@ -129,5 +129,64 @@ TEST_F(DatiSistemaTest, AnnullaRicaricaEScritturaFallitaTieneAperto) {
   EXPECT_EQ(test::LeggiFile(DirSys + QStringLiteral("/qoSys.dat")), prima);
 }
 
+// The pages of the cash register, checks, personalisation and interface store what the
+// person typed with their rules: the printer type kept as 10 to 14, a scale factor below
+// 0.01 as 1.332, a table font increase with no row height as a row height that fits it, a
+// number that does not parse as 0 with one message; the guarded settings wait for "Modifica".
+TEST_F(DatiSistemaTest, LePagineSalvanoConLeLoroRegole) {
+  TipoRegistratoreCassa = 17;
+  AltezzaRigheTabelle = 0;
+  TabelleDatiAggiuntiviUgualiOk = true;
+  ASSERT_TRUE(SaveDatiSistema());
+  porta().gestori[QStringLiteral("TFormDatSys")] = [&](QDialog& f) {
+    auto* tipo = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("ComboBox2"));
+    EXPECT_EQ(tipo->ItemIndex(), 4);  // beyond the items: the last one, the MICRELEC line
+    auto* uguali = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_UgTab"));
+    EXPECT_FALSE(uguali->isEnabled());
+    test::Clicca(f, QStringLiteral("CheckBox_AttPar"));
+    EXPECT_TRUE(uguali->isEnabled());
+    uguali->setChecked(false);
+    test::Scrivi(f, QStringLiteral("Edit_FtPdf"), QStringLiteral("0"));
+    test::Scrivi(f, QStringLiteral("Edit26"), QStringLiteral("tre"));
+    test::Scrivi(f, QStringLiteral("Edit_IvaDef"), QStringLiteral("10"));
+    test::Controllo<QSpinBox>(f, QStringLiteral("SpinEdit_car"))->setValue(3);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(ApriDatiSistema(0));
+  EXPECT_TRUE(porta().testiMostrati().join(QLatin1Char('\n')).contains(
+      QStringLiteral("% per il controllo dell'aumento dei costi di acquisto")));
+  ImpostaDefaultSistema();
+  ASSERT_TRUE(LoadDatiSistema());
+  EXPECT_EQ(TipoRegistratoreCassa, 14);
+  EXPECT_FALSE(TabelleDatiAggiuntiviUgualiOk);
+  EXPECT_DOUBLE_EQ(FattoreScalaPdf, 1.332);
+  EXPECT_DOUBLE_EQ(PercAumentoCosti, 0.0);
+  EXPECT_DOUBLE_EQ(IvaPredefinita, 10.0);
+  EXPECT_EQ(AumentoCarattereTabelle, 3);
+  EXPECT_EQ(AltezzaRigheTabelle, 24);
+}
+
+// A changed cash-journal folder needs a new start and says so; confirming with no change
+// says nothing.
+TEST_F(DatiSistemaTest, CartellaPrimaNotaCambiataChiedeDiRientrare) {
+  const QString rientra =
+      QStringLiteral("Uscire e rientrare nel programma per consentire il caricamento dei dati");
+  DirPrimaNota = QStringLiteral(".Archivi");
+  ModoCartelle = 2;
+  ASSERT_TRUE(SaveDatiSistema());
+  for (const bool cambia : {false, true}) {
+    SCOPED_TRACE(cambia);
+    porta().messaggi.clear();
+    porta().gestori[QStringLiteral("TFormDatSys")] = [&](QDialog& f) {
+      EXPECT_FALSE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_DirDef"))->isChecked());
+      if (cambia) test::Scrivi(f, QStringLiteral("Edit_DirPnot"), QStringLiteral(".PrimaNota"));
+      test::Clicca(f, QStringLiteral("BitBtn1"));
+    };
+    EXPECT_TRUE(ApriDatiSistema(0));
+    EXPECT_EQ(porta().testiMostrati().join(QLatin1Char('\n')).contains(rientra), cambia);
+    EXPECT_EQ(DirPrimaNota, cambia ? QStringLiteral(".PrimaNota") : QStringLiteral(".Archivi"));
+  }
+}
+
 }  // namespace
 }  // namespace qo

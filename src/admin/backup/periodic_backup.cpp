@@ -482,19 +482,8 @@ QString CopiaFileIntero(const QString& sorgente, const QString& destinazione) {
     QFile::remove(temporaneo);
     return motivo(testo);
   };
-  constexpr qint64 Blocco = 4 << 20;
-  QByteArray buffer(Blocco, Qt::Uninitialized);
-  for (;;) {
-    const qint64 letti = in.read(buffer.data(), Blocco);
-    if (letti < 0) return fallito(in.errorString());
-    if (letti == 0) break;
-    qint64 scritti = 0;
-    while (scritti < letti) {
-      const qint64 n = out.write(buffer.constData() + scritti, letti - scritti);
-      if (n <= 0) return fallito(out.errorString());
-      scritti += n;
-    }
-  }
+  QString errore;
+  if (platform::CopiaDatiFile(in, out, errore) < 0) return fallito(errore);
   if (out.size() != in.size()) return fallito(QStringLiteral("copia incompleta"));
   out.setPermissions(in.permissions());
   out.setFileTime(QFileInfo(in).lastModified(), QFileDevice::FileModificationTime);

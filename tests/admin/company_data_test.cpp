@@ -5,13 +5,17 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -290,6 +294,42 @@ TEST_F(DatiAziendaFileTest, SoloMittenteMostraSoloLaFatturaElettronica) {
   };
   ApriFinestraDatiUtente(0, 1);
   EXPECT_FALSE(DatiUtenteVariati);
+}
+
+// "Incolla" takes the clipboard's picture as the logo, stored only with "OK"; a clipboard
+// without a picture is an error. The conservation notice counts as read whichever button
+// closed the window, and is not asked again once read.
+TEST_F(DatiAziendaFileTest, IncollaLogoDagliAppuntiEInformativaConservazione) {
+  const QString logo = DirDati + QStringLiteral("/Archivi/Logo1.bmp");
+  ConservazioneLettaOk = false;
+  InvioSdiPortaleOk = false;
+  ASSERT_TRUE(SaveUltima());
+  QImage rosso(30, 20, QImage::Format_RGB32);
+  rosso.fill(Qt::red);
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    porta().messaggi.clear();
+    porta().gestori[QStringLiteral("TFormSysAzi")] = [&](QDialog& f) {
+      auto* conservazione = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Cons"));
+      EXPECT_EQ(conservazione->isHidden(), ok);  // read in the first opening
+      if (!ok) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("solo testo"));
+        test::Clicca(f, QStringLiteral("JvXPButton7"));
+        EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
+            QStringLiteral("L’immagine contenuta negli appunti non è compatibile")));
+      }
+      QGuiApplication::clipboard()->setImage(rosso);
+      test::Clicca(f, QStringLiteral("JvXPButton7"));
+      if (!ok) conservazione->setChecked(true);
+      test::Clicca(f, ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"));
+    };
+    ApriFinestraDatiUtente(0, 0);
+    EXPECT_EQ(QFileInfo::exists(logo), ok);
+    RicaricaUltima();
+    EXPECT_TRUE(ConservazioneLettaOk);
+  }
+  EXPECT_EQ(QImage(logo).size(), QSize(30, 20));
+  EXPECT_EQ(QImage(logo).pixelColor(5, 5), QColor(Qt::red));
 }
 
 }  // namespace

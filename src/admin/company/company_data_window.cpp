@@ -23,6 +23,8 @@
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -211,6 +213,7 @@ TFormSysAzi::TFormSysAzi(bool soloMittente, QWidget* genitore) : QDialog(genitor
                            "Logo con effetto filigrana (dimensioni consigliate 1000x600)"};
   const char* leggi[2] = {"JvXPButton1", "JvXPButton2"};
   const char* nessuno[2] = {"JvXPButton11", "JvXPButton12"};
+  const char* incolla[2] = {"JvXPButton7", "JvXPButton8"};
   const char* immagini[2] = {"Image1", "Image2"};
   auto* riga = new QHBoxLayout;
   for (int n = 0; n < 2; ++n) {
@@ -221,12 +224,15 @@ TFormSysAzi::TFormSysAzi(bool soloMittente, QWidget* genitore) : QDialog(genitor
     Immagine[n]->setAlignment(Qt::AlignCenter);
     Immagine[n]->setFrameShape(QFrame::Box);
     auto* bLeggi = CreaControllo<QPushButton>(gruppo, leggi[n], QStringLiteral("Leggi e Importa"));
+    auto* bIncolla = CreaControllo<QPushButton>(gruppo, incolla[n], QStringLiteral("Incolla"));
     auto* bNessuno = CreaControllo<QPushButton>(gruppo, nessuno[n], QStringLiteral("Nessuno"));
     bNessuno->setToolTip(
         QStringLiteral("Cancella il logo e nei documenti non viene utilizzato nessun logo."));
-    platform::LayoutFinestra(gruppo, {Immagine[n], platform::LayoutRiga({bLeggi, bNessuno})});
+    platform::LayoutFinestra(gruppo,
+                             {Immagine[n], platform::LayoutRiga({bLeggi, bIncolla, bNessuno})});
     riga->addWidget(gruppo);
     connect(bLeggi, &QPushButton::clicked, this, [this, n] { LeggiLogo(n); });
+    connect(bIncolla, &QPushButton::clicked, this, [this, n] { IncollaLogo(n); });
     connect(bNessuno, &QPushButton::clicked, this, [this, n] { NessunLogo(n); });
   }
   platform::LayoutFinestra(TabSheet5_Logo, {riga, platform::Elastico{}});
@@ -276,6 +282,7 @@ TFormSysAzi::TFormSysAzi(bool soloMittente, QWidget* genitore) : QDialog(genitor
   });
 
   if (soloMittente) {
+    CheckBox_Cons->hide();
     PageControl1->addTab(TabSheet3_FtPA, QStringLiteral("Fattura Elettronica"));
     for (QWidget* w : {TabSheet1_DtUt, TabSheet4_Parm, TabSheet5_Logo, TabSheet7_Aziende})
       w->hide();
@@ -361,6 +368,13 @@ QWidget* TFormSysAzi::CreaPaginaMittente() {
       interno, "CheckBox_RapprIt_13",
       QStringLiteral("Il Cedente/Prestatore/Mittente si avvale di un rappresentante fiscale in "
                      "Italia"));
+  // Asked until the person confirms having read it, and not when the invoices are uploaded
+  // to the exchange system's portal.
+  CheckBox_Cons = CreaControllo<QCheckBox>(
+      interno, "CheckBox_Cons",
+      QStringLiteral("Confermo di aver letto l’informativa sulla \"Conservazione Sostitutiva\""));
+  CheckBox_Cons->setChecked(ConservazioneLettaOk);
+  CheckBox_Cons->setVisible(!ConservazioneLettaOk && !InvioSdiPortaleOk);
   auto* copia = CreaControllo<QPushButton>(interno, "Button_CopyFE", QStringLiteral("Copia Dati"));
   auto* incolla = CreaControllo<QPushButton>(interno, "Button_IncFE", QStringLiteral("Incolla Dati"));
   incolla->setVisible(platform::EsisteFile(PercorsoTrasferimento(FileTrasferimentoMittente)));
@@ -368,7 +382,7 @@ QWidget* TFormSysAzi::CreaPaginaMittente() {
       interno, {gruppi[0], CheckBox_VisDatAna, gruppi[1], CheckBox_VisDatAgg, gruppi[2],
                 CheckBox_NonRes_121, gruppi[3], CheckBox_IscrRea_124, gruppi[4],
                 CheckBox_RapprIt_13, gruppi[5],
-                platform::LayoutRiga({copia, incolla, platform::Elastico{}})});
+                platform::LayoutRiga({copia, incolla, platform::Elastico{}}), CheckBox_Cons});
   platform::LayoutFinestra(pagina, {area});
 
   for (QCheckBox* c : {CheckBox_Fis2, CheckBox_Fis3, CheckBox_VisDatAna, CheckBox_VisDatAgg,
@@ -553,6 +567,24 @@ void TFormSysAzi::LeggiLogo(int n) {
   MostraLogo(n);
 }
 
+void TFormSysAzi::IncollaLogo(int n) {
+  const QImage immagine = QGuiApplication::clipboard()->image();
+  if (immagine.isNull()) {
+    MostraErrore(QStringLiteral("L’immagine contenuta negli appunti non è compatibile"));
+    return;
+  }
+  if (immagine.width() > MaxLatoLogo || immagine.height() > MaxLatoLogo) {
+    MostraErrore(QStringLiteral("L'immagine del logo è troppo grande (%1 x %2 punti, al massimo %3)")
+                     .arg(immagine.width())
+                     .arg(immagine.height())
+                     .arg(MaxLatoLogo));
+    return;
+  }
+  logo[n] = immagine;
+  logoCambiato[n] = true;
+  MostraLogo(n);
+}
+
 void TFormSysAzi::NessunLogo(int n) {
   QImage vuota(Immagine[n]->size(), QImage::Format_RGB32);
   vuota.fill(Qt::white);
@@ -698,16 +730,25 @@ bool ApriDatiAzienda(bool configurazioneIniziale, bool soloAttivita, bool soloMi
   PrefissoCaption(finestra.windowTitle(), titolo);
   finestra.setWindowTitle(titolo);
   platform::MostraModale(finestra);
+  // The conservation notice counts as read by whichever button closed the window.
+  const bool conservazioneLetta = finestra.CheckBox_Cons->isChecked();
+  auto registraConservazione = [conservazioneLetta] {
+    if (ConservazioneLettaOk == conservazioneLetta) return;
+    ConservazioneLettaOk = conservazioneLetta;
+    SaveUltima();
+  };
   if (finestra.confermato) {
     if (configurazioneIniziale && PrezziIvaCompresaOk) {
       TroncaDecimaliOk = false;
       SaveDatiSistema();
     }
+    registraConservazione();
     return true;
   }
   RicaricaUltima();
   LoadDatiSistema();
   LoadDatiAzienda();
+  registraConservazione();
   return false;
 }
 

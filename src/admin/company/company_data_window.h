@@ -81,6 +81,8 @@ class TFormSysAzi : public QDialog {
   QCheckBox* CheckBox_NonRes_121;
   QCheckBox* CheckBox_IscrRea_124;
   QCheckBox* CheckBox_RapprIt_13;
+  // "Confermo di aver letto l’informativa sulla "Conservazione Sostitutiva"".
+  QCheckBox* CheckBox_Cons;
   QCheckBox* CheckBox_Fis3;
   QCheckBox* CheckBox_VisDatAna;
   QCheckBox* CheckBox_VisDatAgg;
@@ -112,6 +114,8 @@ class TFormSysAzi : public QDialog {
   void Button_CopyFEClick();
   void Button_IncFEClick();
   void LeggiLogo(int n);
+  // The picture of the clipboard as logo n; an error when the clipboard holds none.
+  void IncollaLogo(int n);
   void NessunLogo(int n);
   void CampoFiscaleExit(QLineEdit* edit, QLineEdit* paese, bool togliSpazi);
   void NazioneExit(QLineEdit* edit);

@@ -19,8 +19,10 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
+#include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "printing/result_windows.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 
@@ -34,12 +36,15 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <array>
 #include <variant>
 
 namespace qo {
+
+bool HelpDatiSistemaVisibileOk = false;
 
 namespace {
 
@@ -652,6 +657,14 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
     area->setWidget(pagina);
     JvPageControl1->addWidget(area);
   }
+  RichEdit1 = CreaControllo<QTextEdit>(this, "RichEdit1");
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setToolTip(QStringLiteral("Fare doppio clic per ingrandire l'Help"));
+  RichEdit1->setMaximumHeight(110);
+  auto* etichettaHelp = CreaControllo<QLabel>(this, "Label50", QStringLiteral("Help"));
+  CheckBox27 = CreaControllo<QCheckBox>(this, "CheckBox27");
+  CheckBox27->setToolTip(QStringLiteral("Attiva o disattiva la visualizzazione dell'Help"));
+  auto* ingrandisci = CreaControllo<QPushButton>(this, "Button_Ingr", QStringLiteral("Ingrandisci"));
   CheckBox_AttPar = CreaControllo<QCheckBox>(this, "CheckBox_AttPar", QStringLiteral("Modifica"));
   auto* ok = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   auto* ripristina = CreaControllo<QPushButton>(this, "Button_def", QStringLiteral("Ripristina"));
@@ -666,8 +679,9 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
   divisore->addWidget(destra);
   divisore->setSizes({260, 740});
   platform::LayoutFinestra(
-      this, {divisore, platform::LayoutRiga({CheckBox_AttPar, platform::Elastico{}, ok,
-                                             ripristina, help, annulla})});
+      this, {divisore, RichEdit1,
+             platform::LayoutRiga({etichettaHelp, CheckBox27, ingrandisci, CheckBox_AttPar,
+                                   platform::Elastico{}, ok, ripristina, help, annulla})});
   resize(1040, 680);
 
   connect(TreeView1, &QTreeWidget::itemClicked, this, &TFormDatSys::TreeView1Click);
@@ -675,6 +689,10 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
   connect(annulla, &QPushButton::clicked, this, &TFormDatSys::BitBtn2Click);
   connect(ripristina, &QPushButton::clicked, this, &TFormDatSys::Button_defClick);
   connect(help, &QPushButton::clicked, this, &TFormDatSys::BitBtn4Click);
+  connect(ingrandisci, &QPushButton::clicked, this, &TFormDatSys::Button_IngrClick);
+  connect(CheckBox27, &QCheckBox::clicked, this, &TFormDatSys::CheckBox27Click);
+  CheckBox27->setChecked(HelpDatiSistemaVisibileOk);
+  RichEdit1->setVisible(HelpDatiSistemaVisibileOk);
   connect(CheckBox_AttPar, &QCheckBox::toggled, this, &TFormDatSys::AggiornaStatoControlli);
   for (const char* n : {"CheckBox12", "CheckBox20", "CheckBox15", "CheckBox16", "CheckBox17",
                         "CheckBox_DirDef"})
@@ -708,7 +726,24 @@ bool TFormDatSys::AttivaPaginaCodice(int codice) {
   QWidget* p = Pagina(codice);
   if (!p) return false;
   JvPageControl1->setCurrentWidget(p);
+  // The page's info text: its code, except the two measure pages (texts 9 and 1).
+  MostraInfoParametro(codice == 100 ? 9 : codice == 101 ? 1 : codice);
   return true;
+}
+
+void TFormDatSys::MostraInfoParametro(int n) {
+  if (CheckBox27->isChecked()) CaricaInfoRtf(RichEdit1, true, QStringLiteral("FormDatSys"), n);
+}
+
+void TFormDatSys::CheckBox27Click() {
+  HelpDatiSistemaVisibileOk = CheckBox27->isChecked();
+  RichEdit1->setVisible(HelpDatiSistemaVisibileOk);
+  const int pagina = PaginaAttiva();
+  if (HelpDatiSistemaVisibileOk) MostraInfoParametro(pagina == 100 ? 9 : pagina == 101 ? 1 : pagina);
+}
+
+void TFormDatSys::Button_IngrClick() {
+  ApriManualeCorrente();
 }
 
 int TFormDatSys::PaginaAttiva() const {

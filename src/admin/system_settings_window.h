@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QStackedWidget;
+class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -41,6 +42,10 @@ std::vector<NodoPagina> NodiAlberoPagine(int modo);
 bool SalvataggioScaduto();
 QString PrefissoSalvataggioScaduto();
 
+// The help panel's switch of the settings windows: kept for the rest of the run of the
+// program and applied again at the next opening (AzzeraStatoAmministrazione resets it).
+extern bool HelpDatiSistemaVisibileOk;
+
 class TFormDatSys : public QDialog {
   Q_OBJECT
 
@@ -60,6 +65,8 @@ class TFormDatSys : public QDialog {
   QLabel* Label_cf;
   QStackedWidget* JvPageControl1;
   QCheckBox* CheckBox_AttPar;
+  QTextEdit* RichEdit1;
+  QCheckBox* CheckBox27;
   bool ok = false;
 
  public slots:
@@ -68,6 +75,10 @@ class TFormDatSys : public QDialog {
   void BitBtn2Click();
   void Button_defClick();
   void BitBtn4Click();
+  void CheckBox27Click();
+  void Button_IngrClick();
+  // Info text n of the window into the help panel, only while the panel is on.
+  void MostraInfoParametro(int n);
 
  private:
   void CostruisciAlberoPagine(int modo);

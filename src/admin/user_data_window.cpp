@@ -3,6 +3,7 @@
 #include "admin/backup/manual_backup_window.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
+#include "admin/system_settings_window.h"
 
 namespace qo {
 
@@ -11,6 +12,7 @@ bool DatiUtenteVariati = false;
 void AzzeraStatoAmministrazione() {
   DatiUtenteVariati = false;
   CartellaSalvataggioManuale.clear();
+  HelpDatiSistemaVisibileOk = false;
   AzzeraStatoAziende();
 }
 

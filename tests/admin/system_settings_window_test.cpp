@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace qo {
@@ -186,6 +187,23 @@ TEST_F(DatiSistemaTest, CartellaPrimaNotaCambiataChiedeDiRientrare) {
     EXPECT_EQ(porta().testiMostrati().join(QLatin1Char('\n')).contains(rientra), cambia);
     EXPECT_EQ(DirPrimaNota, cambia ? QStringLiteral(".PrimaNota") : QStringLiteral(".Archivi"));
   }
+}
+
+// The help panel's switch outlives the window for the rest of the run: the next opening shows
+// the panel as it was left.
+TEST_F(DatiSistemaTest, PannelloHelpRicordatoFraUnaAperturaELAltra) {
+  int aperture = 0;
+  porta().gestori[QStringLiteral("TFormDatSys")] = [&](QDialog& f) {
+    auto& finestra = static_cast<TFormDatSys&>(f);
+    EXPECT_EQ(finestra.CheckBox27->isChecked(), aperture == 1);
+    EXPECT_EQ(finestra.RichEdit1->isHidden(), aperture == 0);
+    if (aperture++ == 0) test::Clicca(f, QStringLiteral("CheckBox27"));
+    EXPECT_FALSE(finestra.RichEdit1->isHidden());
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(ApriDatiSistema(0));
+  EXPECT_FALSE(ApriDatiSistema(0));
+  EXPECT_EQ(aperture, 2);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
@@ -237,17 +238,31 @@ void TForm1::CreaPagine() {
     auto* pagina = new QWidget;
     pagina->setObjectName(QString::fromLatin1(a.nome));
     pagina->setProperty("Tag", a.tag);
-    auto* strati = new QVBoxLayout(pagina);
+    // The page's header and bar scroll sideways together when the window is narrower than
+    // the bar: every button keeps its full width and stays reachable on a small screen.
+    auto* scorrimento = new QScrollArea(pagina);
+    scorrimento->setObjectName(QString::fromLatin1(a.nome) + QStringLiteral("_Scorrimento"));
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sopra = new QVBoxLayout(pagina);
+    sopra->setContentsMargins(0, 0, 0, 0);
+    sopra->addWidget(scorrimento);
+    auto* contenuto = new QWidget;
+    contenuto->setObjectName(QString::fromLatin1(a.nome) + QStringLiteral("_Contenuto"));
+    scorrimento->setWidget(contenuto);
+    auto* strati = new QVBoxLayout(contenuto);
     strati->setContentsMargins(0, 0, 0, 0);
     strati->setSpacing(0);
     if (a.intestazione) {
-      auto* intestazione = new THeaderControl(a.sezioni, pagina);
+      auto* intestazione = new THeaderControl(a.sezioni, contenuto);
       intestazione->setObjectName(QString::fromLatin1(a.nomeIntestazione));
       if (*a.titolo) intestazione->ImpostaTesto(1, QString::fromUtf8(a.titolo));
       strati->addWidget(intestazione);
       this->*a.intestazione = intestazione;
     }
-    auto* barra = new QWidget(pagina);
+    auto* barra = new QWidget(contenuto);
     barra->setObjectName(QString::fromLatin1(a.nomeBarra));
     QFont carattere = barra->font();
     carattere.setPointSizeF(carattere.pointSizeF() - 1);
@@ -255,9 +270,8 @@ void TForm1::CreaPagine() {
     auto* riga = new QHBoxLayout(barra);
     riga->setContentsMargins(a.tag == 6 ? 6 : 2, 1, 2, 1);
     riga->setSpacing(0);
-    // A bar wider than the window is cut at its right edge; it never widens the window.
-    riga->setSizeConstraint(QLayout::SetNoConstraint);
-    barra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A bar wider than the page makes its scroll area scroll; it never widens the window.
+    riga->setSizeConstraint(QLayout::SetMinimumSize);
     strati->addWidget(barra);
     strati->addStretch(1);
     this->*a.barra = barra;
@@ -339,6 +353,7 @@ void TForm1::CreaPagine() {
 
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
     if (!FinestraPrincipaleAperta || ProgrammaDaChiudere || ChiusuraForzataOk) return;
+    DisponiPagine();  // a page wider than the window needs room for its scroll bar
     MostraPagina(PageControl1->widget(indice));
   });
 

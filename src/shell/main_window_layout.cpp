@@ -26,6 +26,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -203,11 +205,42 @@ void SalvaPosizioneFinestra() {
 
 // --- Pages and header panel
 
+namespace {
+
+// The height that the pages grew by to make room for a sideways scroll bar: kept on the page
+// control, so that the height saved at the end is the person's own.
+constexpr const char* kAggiuntaScorrimento = "AggiuntaScorrimento";
+
+// A scroll bar's height when the current page's header and bar are wider than the page and
+// scroll sideways, else 0.
+int AggiuntaScorrimentoPagine() {
+  const QTabWidget* pagine = Form1->PageControl1;
+  const QWidget* pagina = pagine->currentWidget();
+  const auto* scorrimento =
+      pagina ? pagina->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!scorrimento || !scorrimento->widget()) return 0;
+  // The page's width inside the tab frame, also before the page was first laid out.
+  const int disponibile = pagina->isVisible() ? pagina->width() : pagine->width() - 4;
+  if (scorrimento->widget()->minimumSizeHint().width() <= disponibile) return 0;
+  return scorrimento->horizontalScrollBar()->sizeHint().height();
+}
+
+}  // namespace
+
+int AltezzaPaginePersona() {
+  if (!Form1) return 0;
+  return Form1->PageControl1->height() -
+         Form1->PageControl1->property(kAggiuntaScorrimento).toInt();
+}
+
 void DisponiPagine() {
   if (!Form1) return;
   QTabWidget* pagine = Form1->PageControl1;
   int altezza = AltezzaPagine;
   if (altezza < 70) altezza = pagine->width() > 720 ? 90 : 130;
+  const int aggiunta = AggiuntaScorrimentoPagine();
+  pagine->setProperty(kAggiuntaScorrimento, aggiunta);
+  altezza += aggiunta;
   if (pagine->height() != altezza) pagine->setFixedHeight(altezza);
 
   int larghezzaLinguetta = (Form1->width() - 40) / 9;

@@ -78,6 +78,8 @@ class THeaderControl : public QWidget {
 void RipristinaPosizioneFinestra();
 void SalvaPosizioneFinestra();
 void DisponiPagine();
+// The pages' height as the person left it, without the room of a sideways scroll bar.
+int AltezzaPaginePersona();
 void DisponiPannelloTitolo();
 void CaricaImmagineTitolo(int tipo);
 void AggiornaImmagineTitolo();

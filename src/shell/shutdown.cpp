@@ -89,7 +89,7 @@ void TForm1::FormClose() {
   SalvaSpunteMenu();
 
   if (PageControl1 && !PageControl1->isHidden()) {
-    AltezzaPagine = PageControl1->height();
+    AltezzaPagine = AltezzaPaginePersona();
     QWidget* const schede[] = {TabSheet1, TabSheet2, TabSheet3_Acq, TabSheet4,
                                TabSheet5, TabSheet6, TabSheet7,     TabSheet8};
     AreaAttiva = 0;  // TabSheet_App has no area number

@@ -25,6 +25,11 @@ QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito
   return predefinito;
 }
 
+QString ScontoListinoPersonale(const QString& codice, const QString& predefinito) {
+  QO_NON_ANCORA_COSTRUITO("ScontoListinoPersonale", codice);
+  return predefinito;
+}
+
 int ListinoTipoPersonale(int codiceIntestatario, int indice) {
   QO_NON_ANCORA_COSTRUITO("ListinoTipoPersonale", codiceIntestatario, indice);
   return 6;

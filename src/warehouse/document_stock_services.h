@@ -12,6 +12,9 @@ bool CercaSegnaposti(const QString& testo);
 // The party's personal price of an article code in the loaded personal list (the price
 // format of the type), or the default when the code is not listed.
 QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito);
+// The discount chain the party's loaded personal price list records for an article code
+// (compared in upper case), or the default when the code is not listed.
+QString ScontoListinoPersonale(const QString& codice, const QString& predefinito);
 // The price type of the party's personal list of price types at an index (1-1000); 6 when
 // personal types are off or the arguments are out of range.
 int ListinoTipoPersonale(int codiceIntestatario, int indice);

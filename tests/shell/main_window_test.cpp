@@ -29,6 +29,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -294,6 +296,32 @@ TEST_F(FinestraPrincipale, PageHeightAndTabWidthFollowTheWindow) {
     auto* linguette = static_cast<TPageControl*>(f().PageControl1)->Linguette();
     EXPECT_EQ(linguette->LarghezzaLinguette(), r.linguetta);
     if (r.linguetta > 0) EXPECT_EQ(linguette->tabRect(0).width(), r.linguetta);
+  }
+}
+
+// On a window narrower than a page's tool bar the page scrolls sideways: every button keeps
+// its full width, and the pages grow by the scroll bar's height so that it covers no button;
+// the height saved at the end is the person's own, without that room.
+TEST_F(FinestraPrincipale, ANarrowWindowScrollsTheBarSidewaysAndKeepsItsButtonsWhole) {
+  f().PageControl1->setCurrentWidget(f().TabSheet2);
+  QWidget* barra = f().ToolBar6_Vend;
+  const int piena = barra->minimumSizeHint().width();
+  ASSERT_GT(piena, 700);
+  auto* scorrimento = f().TabSheet2->findChild<QScrollArea*>();
+  ASSERT_NE(scorrimento, nullptr);
+  const int barraScorrimento = scorrimento->horizontalScrollBar()->sizeHint().height();
+  struct Riga {
+    int larghezza;
+    int altezza;
+  };
+  for (const Riga r : {Riga{700, 130 + barraScorrimento}, Riga{piena + 40, 90}}) {
+    SCOPED_TRACE(r.larghezza);
+    Dimensiona(r.larghezza);
+    DisponiPagine();
+    EXPECT_EQ(f().PageControl1->height(), r.altezza);
+    EXPECT_EQ(AltezzaPaginePersona(), r.altezza == 90 ? 90 : 130);
+    for (QToolButton* b : barra->findChildren<QToolButton*>())
+      if (!b->isHidden()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
   }
 }
 

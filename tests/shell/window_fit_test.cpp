@@ -10,6 +10,9 @@
 #include "documents/lines/editor/row_marks_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/editor/save_other_type_window.h"
+#include "documents/lines/editor/active_warehouse_window.h"
+#include "documents/lines/prices/price_list_window.h"
+#include "documents/lines/prices/total_adjustment_window.h"
 #include "documents/store/destination_payment_tables_window.h"
 #include "documents/store/due_date_code_window.h"
 #include "documents/header/document_status_window.h"
@@ -114,7 +117,7 @@ class FinestreAdattate : public test::EditorDocumentiTest {
   }
 
   // Windows whose faults are known and not mended yet.
-  inline static const QStringList kDaAdattare = {"Form1"};
+  inline static const QStringList kDaAdattare = {};
 };
 
 // The windows a person reaches without a document or a chosen element, as they are built.
@@ -176,6 +179,20 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormArNote", [&] { return fa(new TFormArNote); }},
       {"TFormExpDoc", [&] { return fa(new TFormExpDoc); }},
       {"TFormTabPrz", [&] { return fa(new TFormTabPrz); }},
+      {"TFormListSc",
+       [&] {
+         auto* f = new TFormListSc;
+         f->Prepara(true, 1, true, true);
+         return fa(f);
+       }},
+      {"TFormLegTot",
+       [&] {
+         auto* f = new TFormLegTot;
+         f->Prepara(QStringLiteral("Assegna Totale Documento"), QStringLiteral("Totale Documento"),
+                    1234.56, true, true, true);
+         return fa(f);
+       }},
+      {"TFormMagDef", [&] { return fa(new TFormMagDef); }},
       {"TFormScaric", [&] { return fa(new TFormScaric); }},
       {"TFormScCodInt", [&] { return fa(new TFormScCodInt); }},
       {"TFormBolFat", [&] { return fa(new TFormBolFat); }},

@@ -62,9 +62,7 @@ void AzzeramentoPerOgniTest::OnTestStart(const ::testing::TestInfo& test) {
 void AzzeramentoPerOgniTest::OnTestEnd(const ::testing::TestInfo& test) {
   // The listener's end runs before the result is printed, while failures still count for
   // the test. A test that failed or was skipped stopped early: what it left is no news.
-  // Opt-in for now (QO_CONTROLLA_SCRIPT=1) until every test executable has been run with it;
-  // what a fixture prepares for only some of its tests goes in porta().Facoltativo().
-  if (qEnvironmentVariableIntValue("QO_CONTROLLA_SCRIPT") != 1) return;
+  // What a fixture prepares for only some of its tests goes in porta().Facoltativo().
   const ::testing::TestResult* esito = test.result();
   if (esito == nullptr || esito->Failed() || esito->Skipped()) return;
   ControllaScriptUsato(Porta());

@@ -22,8 +22,8 @@ void AzzeraStatoProgramma();
 // as a child process (DISABLED_, run by its parent test alone in a new process) is left with
 // the start values of that process, which some of them check.
 // At the end of every test that has not already failed, the scripted port's script must have
-// been used whole (ControllaScriptUsato); for now only with QO_CONTROLLA_SCRIPT=1 in the
-// environment, until the tests it catches are mended.
+// been used whole (ControllaScriptUsato): an answer queued and never asked for, or a handler
+// never called, means the test did not go where it meant to.
 class AzzeramentoPerOgniTest : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo& test) override;

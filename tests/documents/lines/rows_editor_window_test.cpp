@@ -169,11 +169,12 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
-  V("MenuInvertiQuantita")->setEnabled(true);
-  V("MenuInvertiQuantita")->trigger();
+  V("MenuCodiciFornitore")->setEnabled(true);
+  V("MenuCodiciFornitore")->trigger();
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Inverti Quantità»: funzione non disponibile in questa versione."));
+            QStringLiteral("«Codici Art. Fornitore Duplicati»: funzione non disponibile in questa "
+                           "versione."));
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only
   ASSERT_EQ(porta().messaggi.size(), 1u);

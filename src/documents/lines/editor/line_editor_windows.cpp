@@ -11,7 +11,10 @@
 #include "documents/lines/notes/document_notes.h"
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/row_formulas.h"
+#include "documents/lines/editor/active_warehouse_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
+#include "documents/lines/editor/rows_registry.h"
+#include "documents/lines/prices/price_list_window.h"
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/lines/grid/rows_grid_painting.h"
 #include "documents/lines/totals/totals_panel.h"
@@ -43,6 +46,9 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoPosizioniColonne();
   AzzeraStatoNoteDocumento();
   AzzeraStatoTestataDocumento();
+  AzzeraStatoSceltaListino();
+  AzzeraStatoMagazzinoAttivo();
+  AzzeraStatoRigheAnagrafica();
 }
 
 }  // namespace qo

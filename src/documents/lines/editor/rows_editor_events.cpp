@@ -455,8 +455,7 @@ void TFormMfat3::CollegaPagine() {
       JvSg->viewport()->update();
     });
   // "Info".
-  connect(Button_Listino, &QPushButton::clicked, this,
-          Avvisando(Button_Listino, [] { SceltaListinoDettaglio(); }));
+  connect(Button_Listino, &QPushButton::clicked, this, [] { ApplicaListinoRighe(); });
   connect(Button_VisArt, &QPushButton::clicked, this, [] { VisualizzaArticoloRiga(); });
   connect(Button_Lire, &QPushButton::clicked, this,
           Avvisando(Button_Lire, [] { ConvertiValutaRighe(true); }));

@@ -159,7 +159,7 @@ void TFormMfat3::CreaMenu() {
       modifica, "MenuContrattoModifica", QStringLiteral("Contratto ..."), Tasti("Ctrl+Alt+Z"),
       [] { ApriContrattoDocumento(1); }, inoltro);
   AggiungiVoce(modifica, "MenuAssegnaTotale", QStringLiteral("Assegna il totale uguale a ..."),
-               Tasti("Ctrl+U"), AssegnaTotaleDocumento, inoltro);
+               Tasti("Ctrl+U"), AssegnaTotaleDocumento);
   AggiungiVoce(modifica, "MenuModificaColonna", QStringLiteral("Modifica dati colonna"), {},
                ModificaDatiColonna, inoltro);
   AggiungiVoce(modifica, "MenuDescrizioneLunga", QStringLiteral("Digita descrizione lunga"),
@@ -167,7 +167,7 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(modifica, "MenuSblocca", QStringLiteral("Sblocca il documento"), {},
                AbilitaModificaDocumento, inoltro);
   AggiungiVoce(modifica, "MenuInvertiQuantita", QStringLiteral("Inverti Quantità"), {},
-               InvertiSegnoQuantita, inoltro);
+               InvertiSegnoQuantita);
   AggiungiVoce(modifica, "MenuInserisciMultiplo", QStringLiteral("Inserisci ..."), {},
                ModificaCellaDialogo, inoltro);
   QMenu* aggiorna = menu(modifica, "MenuAggiorna", QStringLiteral("Aggiorna ..."));
@@ -175,18 +175,15 @@ void TFormMfat3::CreaMenu() {
                AggiornaDatiAggiuntiviTestata, inoltro);
   AggiungiVoce(
       aggiorna, "MenuAggAuto", QStringLiteral("Dati del Dettaglio in modo Automatico"),
-      Tasti("Ctrl+D"), [] { AggiornaRigheAnagrafica(true, true); }, inoltro);
+      Tasti("Ctrl+D"), [] { AggiornaRigheAnagrafica(true, true); });
   AggiungiVoce(
       aggiorna, "MenuAggScelta", QStringLiteral("Dati del Dettaglio con Scelta"), {},
-      [] { AggiornaRigheAnagrafica(true, false); }, inoltro);
+      [] { AggiornaRigheAnagrafica(true, false); });
   AggiungiVoce(
       aggiorna, "MenuColonnaCosto", QStringLiteral("Colonna \"Costo\""), Tasti("Shift+F8"),
-      [] {
-        if (DocModificabileOk) CompletaCostiRighe(true);
-      },
-      inoltro);
+      RicalcolaCostiRighe);
   AggiungiVoce(aggiorna, "MenuPrezziQuantita", QStringLiteral("Prezzi x Quantità"), Tasti("Ctrl+G"),
-               RicalcolaPrezziQuantitaRighe, inoltro);
+               RicalcolaPrezziRighe);
   AggiungiVoce(aggiorna, "MenuScontoInPrezzo", QStringLiteral("Converti Sconto in Prezzo Scontato"),
                Tasti("Shift+F2"), AzzeraScontiRighe);
   QMenu* decodifica = menu(aggiorna, "MenuDecodifica",
@@ -206,10 +203,10 @@ void TFormMfat3::CreaMenu() {
                Tasti("Shift+F12"), CalcolaCauzioni, inoltro);
   AggiungiVoce(
       aggiorna, "MenuSommaQta", QStringLiteral("Somma \"Quantità Attuale\""), {},
-      [] { SommaQuantitaAttuale(1); }, inoltro);
+      [] { AggiungiQuantitaArticolo(1); });
   AggiungiVoce(
       aggiorna, "MenuSottraiQta", QStringLiteral("Sottrai  \"Quantità Attuale\""), {},
-      [] { SommaQuantitaAttuale(-1); }, inoltro);
+      [] { AggiungiQuantitaArticolo(-1); });
   AggiungiVoce(aggiorna, "MenuQuotaBeni",
                QStringLiteral("Calcolo della \"Quota beni significativi\""), Tasti("Shift+F11"),
                RicalcolaIvaAgevolata, inoltro);
@@ -326,24 +323,24 @@ void TFormMfat3::CreaMenu() {
                Tasti("Ctrl+L"), NuovoLottoProduzione, inoltro);
   AggiungiVoce(
       articoli, "MenuAggiornaAnagrafica", QStringLiteral("Aggiorna l'Anagrafica Articoli"),
-      Tasti("Ctrl+J"), [] { AggiornaRigheAnagrafica(false, false); }, inoltro);
+      Tasti("Ctrl+J"), [] { AggiornaRigheAnagrafica(false, false); });
   AggiungiVoce(articoli, "MenuCostoUltimo", QStringLiteral("Aggiorna Costo Ultimo in Anagrafica"),
-               Tasti("Ctrl+H"), AggiornaCostoUltimoArticoli, inoltro);
+               Tasti("Ctrl+H"), AggiornaCostiAnagrafica);
   AggiungiVoce(articoli, "MenuAssocia", QStringLiteral("Associa nuovo Articolo “New”"),
                Tasti("Ctrl+W"), AssociaArticoloRiga);
   AggiungiVoce(articoli, "MenuCreaInserisci", QStringLiteral("&Crea e inserisci"), Tasti("F6"),
                CreaEInserisciArticolo, inoltro);
   AggiungiVoce(articoli, "MenuCreaDatiRiga", QStringLiteral("Crea con Dati riga"), {},
-               CreaArticoloDaRigaAttiva, inoltro);
+               CreaArticoloDaRigaAttiva);
   AggiungiVoce(
       articoli, "MenuCreaTutti", QStringLiteral("Crea tutti in Successione"), Tasti("Ctrl+F6"),
-      [] { SegnaArticoliNuovi(false, true); }, inoltro);
+      [] { SegnaArticoliNuovi(false, true); });
   AggiungiVoce(
       articoli, "MenuCreaAuto", QStringLiteral("Crea tutti in Modo Automatico"), Tasti("Ctrl+F10"),
-      [] { SegnaArticoliNuovi(true, true); }, inoltro);
+      [] { SegnaArticoliNuovi(true, true); });
   AggiungiVoce(
       articoli, "MenuPrimaColonna", QStringLiteral("Aggiorna prima colonna (1,2... o New)"),
-      Tasti("Ctrl+Alt+N"), [] { SegnaArticoliNuovi(false, false); }, inoltro);
+      Tasti("Ctrl+Alt+N"), [] { SegnaArticoliNuovi(false, false); });
   AggiungiVoce(
       articoli, "MenuRaggruppa", QStringLiteral("Raggruppa Articoli"), Tasti("F12"),
       [] { RaggruppaRigheDettaglio(true); }, inoltro);
@@ -391,7 +388,7 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(utilita, "MenuParametri", QStringLiteral("&Parametri"), {},
                [this] { Button_ParClick(); });
   AggiungiVoce(utilita, "MenuSceltaListino", QStringLiteral("Scelta Listino"), Tasti("Ctrl+F9"),
-               SceltaListinoDettaglio, inoltro);
+               ApplicaListinoRighe);
   AggiungiVoce(utilita, "MenuAnalisiCosti", QStringLiteral("Analisi dei Costi"), {},
                AnalisiCostiDettaglio, inoltro);
   AggiungiVoce(
@@ -401,9 +398,9 @@ void TFormMfat3::CreaMenu() {
                OrdinaDettaglioColonna, inoltro);
   AggiungiVoce(
       utilita, "MenuQuantitaTotale", QStringLiteral("Calcola Quantità Totale"), Tasti("F9"),
-      [] { RiepilogaQuantitaCodice(true); }, inoltro);
+      [] { RiepilogaQuantitaCodice(true); });
   AggiungiVoce(utilita, "MenuAumentoCosti", QStringLiteral("Controllo aumento dei Costi"), {},
-               VerificaAumentoCosti, inoltro);
+               ControllaAumentoCosti);
   AggiungiVoce(utilita, "MenuControlloDdt", QStringLiteral("Controlla e Gestisci DdT"),
                Tasti("Alt+F5"), ControlloDdtDettaglio, inoltro);
   AggiungiVoce(utilita, "MenuFirma", QStringLiteral("Firma grafica con il pennino"),
@@ -453,7 +450,7 @@ void TFormMfat3::CreaMenu() {
       magazzini, "MenuCaricaAltroMag", QStringLiteral("Carica Merce su altro Magazzino"), {},
       [] { SpostaMerceMagazzini(0); }, inoltro);
   AggiungiVoce(magazzini, "MenuMagazzinoAttivo", QStringLiteral("Scelta Magazzino Attivo"), {},
-               SceltaMagazzinoAttivoDettaglio, inoltro);
+               SceltaMagazzinoAttivoDettaglio);
 
   // The grid's popup menu: the main menu's entries of the same caption and its own.
   PopupMenu1 = new QMenu(this);
@@ -464,16 +461,16 @@ void TFormMfat3::CreaMenu() {
   QMenu* iva = PopupMenu1->addMenu(QStringLiteral("Scorpora / Aggiungi IVA"));
   AggiungiVoce(
       iva, "MenuScorporaRiga", QStringLiteral("Scorpora l'IVA dal Prezzo sulla riga attiva"), {},
-      [this] { ScorporaIvaRiga(JvSg->currentRow(), true, true); }, inoltro);
+      [this] { ScorporaIvaRiga(JvSg->currentRow(), true, true); });
   AggiungiVoce(
       iva, "MenuAggiungiIvaRiga", QStringLiteral("Aggiungi l'IVA al Prezzo sulla riga attiva"), {},
-      [this] { ScorporaIvaRiga(JvSg->currentRow(), false, true); }, inoltro);
+      [this] { ScorporaIvaRiga(JvSg->currentRow(), false, true); });
   AggiungiVoce(
       iva, "MenuScorporaTutte", QStringLiteral("Scorpora l'IVA dai Prezzi su tutte le righe"), {},
-      [] { ScorporaIvaRighe(true); }, inoltro);
+      [] { ScorporaIvaRighe(true); });
   AggiungiVoce(
       iva, "MenuAggiungiIvaTutte", QStringLiteral("Aggiungi l'IVA ai Prezzi di tutte le righe"), {},
-      [] { ScorporaIvaRighe(false); }, inoltro);
+      [] { ScorporaIvaRighe(false); });
   for (const char* nome :
        {"MenuCancellaRiga", "MenuContrassegna", "MenuCancellaRigheCon", "MenuCauzioni",
         "MenuAssocia", "MenuInserisciRiga", "MenuDescrizioneLunga", "MenuCreaDatiRiga",

@@ -203,6 +203,7 @@ void PreparaDettaglioDocumento() {
   if (f.JvSg->rowCount() > 1) f.JvSg->setCurrentCell(1, ColCodice());
   f.Label_Restano->setText(vendita ? QStringLiteral("Restano") : QStringLiteral("Totale"));
 
+  MostraListinoApplicato();
   // Warehouse, payment date, posting button.
   if (BloccaMagazzinoOrigineOk) ImpostaMagazzinoAttivo(MagazzinoOrigineBloccato);
   MostraDataPagamento();

@@ -25,96 +25,12 @@ void MostraFotoRiga(bool aggiorna) {
   QO_NON_ANCORA_COSTRUITO("MostraFotoRiga", aggiorna);
 }
 
-void ScontoQuantitaFisse(int riga) {
-  QO_NON_ANCORA_COSTRUITO("ScontoQuantitaFisse", riga);
-}
-
-void ScontoQuantitaArticolo(int riga) {
-  QO_NON_ANCORA_COSTRUITO("ScontoQuantitaArticolo", riga);
-}
-
-void ApplicaImportoRiga(int riga) {
-  QO_NON_ANCORA_COSTRUITO("ApplicaImportoRiga", riga);
-}
-
-// Without the discount rules a row takes no discount from its article.
-QString ScontoArticoloRiga(const QString& codice) {
-  QO_NON_ANCORA_COSTRUITO("ScontoArticoloRiga", codice);
-  return QString();
-}
-
-void CompletaCostiRighe(bool azzeraPrima) {
-  QO_NON_ANCORA_COSTRUITO("CompletaCostiRighe", azzeraPrima);
-}
-
-void DistribuisciCostiCommerciali() {
-  QO_NON_ANCORA_COSTRUITO("DistribuisciCostiCommerciali");
-}
-
-void AssegnaTotaleDocumento() {
-  QO_NON_ANCORA_COSTRUITO("AssegnaTotaleDocumento");
-}
-
-void RicalcolaPrezziQuantitaRighe() {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaPrezziQuantitaRighe");
-}
-
-void AggiornaCostoUltimoArticoli() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaCostoUltimoArticoli");
-}
-
-void VerificaAumentoCosti() {
-  QO_NON_ANCORA_COSTRUITO("VerificaAumentoCosti");
-}
-
-void SceltaListinoDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("SceltaListinoDettaglio");
-}
-
-void ScorporaIvaRiga(int riga, bool togli, bool aggiorna) {
-  QO_NON_ANCORA_COSTRUITO("ScorporaIvaRiga", riga, togli, aggiorna);
-}
-
-void ScorporaIvaRighe(bool togli) {
-  QO_NON_ANCORA_COSTRUITO("ScorporaIvaRighe", togli);
-}
-
-void SegnaArticoliNuovi(bool automatico, bool crea) {
-  QO_NON_ANCORA_COSTRUITO("SegnaArticoliNuovi", automatico, crea);
-}
-
-bool CreaArticoloDaRiga(int riga, bool automatico) {
-  QO_NON_ANCORA_COSTRUITO("CreaArticoloDaRiga", riga, automatico);
-  return false;
-}
-
-void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaRigheAnagrafica", righeDaAnagrafica, automatico);
-}
-
 void ControllaCodiciDuplicati() {
   QO_NON_ANCORA_COSTRUITO("ControllaCodiciDuplicati");
 }
 
-void InvertiSegnoQuantita() {
-  QO_NON_ANCORA_COSTRUITO("InvertiSegnoQuantita");
-}
-
-int SelezionaArticoliRighe() {
-  QO_NON_ANCORA_COSTRUITO("SelezionaArticoliRighe");
-  return 0;
-}
-
 void MostraArticoliIntestatario(bool righeDirette) {
   QO_NON_ANCORA_COSTRUITO("MostraArticoliIntestatario", righeDirette);
-}
-
-void RiepilogaQuantitaCodice(bool segnaModificato) {
-  QO_NON_ANCORA_COSTRUITO("RiepilogaQuantitaCodice", segnaModificato);
-}
-
-void SommaQuantitaAttuale(int segno) {
-  QO_NON_ANCORA_COSTRUITO("SommaQuantitaAttuale", segno);
 }
 
 void RicercaArticoliSottoscorta(int modo) {
@@ -411,25 +327,6 @@ void DatiPrimaNotaDocumento() {
 
 void VisualizzaLogDocumento(int modo) {
   QO_NON_ANCORA_COSTRUITO("VisualizzaLogDocumento", modo);
-}
-
-void ImpostaMagazzinoAttivo(int codice) {
-  QO_NON_ANCORA_COSTRUITO("ImpostaMagazzinoAttivo", codice);
-}
-
-bool ScegliMagazzinoAttivo() {
-  QO_NON_ANCORA_COSTRUITO("ScegliMagazzinoAttivo");
-  return false;
-}
-
-QString TestoMagazzinoAttivo() {
-  QO_NON_ANCORA_COSTRUITO("TestoMagazzinoAttivo");
-  return QString();
-}
-
-int CodiceMagazzinoAttivo() {
-  QO_NON_ANCORA_COSTRUITO("CodiceMagazzinoAttivo");
-  return 1000;
 }
 
 void RiepilogoQuantita() {

@@ -6,6 +6,12 @@
 // lists, payment code and production, row operations, long descriptions and imports, notes and
 // attached files, instalments, posting, the active warehouse and the tool windows.
 
+#include "documents/lines/editor/active_warehouse_window.h"
+#include "documents/lines/editor/rows_registry.h"
+#include "documents/lines/prices/row_costs.h"
+#include "documents/lines/prices/row_prices.h"
+#include "documents/lines/prices/total_assignment.h"
+
 #include <QString>
 
 namespace qo {
@@ -22,24 +28,10 @@ void MostraNotaArticolo();
 void ConvertiValutaRighe(bool inLire);
 void MostraFotoRiga(bool aggiorna);
 
-// --- Prices, discounts and costs of rows.
-void ScontoQuantitaFisse(int riga);
-void ScontoQuantitaArticolo(int riga);
-// The amount typed in a row turned back into a discount or a price.
-void ApplicaImportoRiga(int riga);
-// The article's discount for the rows (field 11 or 61 by the type's discount mode).
-QString ScontoArticoloRiga(const QString& codice);
-void CompletaCostiRighe(bool azzeraPrima);
-void DistribuisciCostiCommerciali();
-void AssegnaTotaleDocumento();
-void RicalcolaPrezziQuantitaRighe();
-void AggiornaCostoUltimoArticoli();
-void VerificaAumentoCosti();
-void SceltaListinoDettaglio();
-void ScorporaIvaRiga(int riga, bool togli, bool aggiorna);
-void ScorporaIvaRighe(bool togli);
+// --- Prices, discounts and costs of rows: prices/row_prices.h, prices/row_costs.h and
+// prices/total_assignment.h.
 
-// --- Rows and the articles registry.
+// --- Rows and the articles registry (also editor/rows_registry.h).
 void SegnaArticoliNuovi(bool automatico, bool crea);
 bool CreaArticoloDaRiga(int riga, bool automatico);
 void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico);
@@ -49,8 +41,6 @@ void InvertiSegnoQuantita();
 int SelezionaArticoliRighe();
 void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
-// Adds (1) or subtracts (-1) the article's current quantity.
-void SommaQuantitaAttuale(int segno);
 void RicercaArticoliSottoscorta(int modo);
 
 // --- Reduced VAT, deposits and containers.
@@ -143,11 +133,7 @@ void MostraDataPagamento();
 void DatiPrimaNotaDocumento();
 void VisualizzaLogDocumento(int modo);
 
-// --- Active warehouse, quantities, tool windows.
-void ImpostaMagazzinoAttivo(int codice);
-bool ScegliMagazzinoAttivo();
-QString TestoMagazzinoAttivo();
-int CodiceMagazzinoAttivo();
+// --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h).
 void RiepilogoQuantita();
 bool InserisciMultiploColonna(const QString& titolo, QString& valori, bool offriEliminaZero,
                               bool& eliminaZero);

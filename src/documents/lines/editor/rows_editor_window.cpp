@@ -314,6 +314,7 @@ void TFormMfat3::CreaPaginaInfo() {
   Label_PrezzoPers = CreaControllo<QLabel>(p, "Label_PrezzoPers");
   Button_Listino =
       CreaControllo<QPushButton>(p, "Button_Listino", QStringLiteral("Listino applicato"));
+  Label_Listino = CreaControllo<QLabel>(p, "Label_Listino");
   Button_VisArt =
       CreaControllo<QPushButton>(p, "Button_VisArt", QStringLiteral("Visualizza Articolo"));
   Button_Lire = CreaControllo<QPushButton>(p, "Button_Lire", QStringLiteral("Lire"));
@@ -322,7 +323,7 @@ void TFormMfat3::CreaPaginaInfo() {
   Button_Euro->setToolTip(QStringLiteral("Converte gli importi in Euro"));
   LayoutPaginaScorrevole(p, LayoutRiga(
       {prezzi, LayoutColonna({Label_PrezzoMedio, Label_PrezzoPers, Elastico{}}),
-       LayoutColonna({Button_Listino, Button_VisArt, Button_Lire, Button_Euro, Elastico{}})}));
+       LayoutColonna({Button_Listino, Label_Listino, Button_VisArt, Button_Lire, Button_Euro, Elastico{}})}));
 }
 
 void TFormMfat3::CreaPaginaVari() {

@@ -127,6 +127,7 @@ class TFormMfat3 : public QDialog {
   QLabel* Label_PrezzoMedio = nullptr;
   QLabel* Label_PrezzoPers = nullptr;
   QPushButton* Button_Listino = nullptr;  // "Listino applicato"
+  QLabel* Label_Listino = nullptr;        // the name of the list applied to the rows
   QPushButton* Button_VisArt = nullptr;   // "Visualizza Articolo"
   QPushButton* Button_Lire = nullptr;
   QPushButton* Button_Euro = nullptr;

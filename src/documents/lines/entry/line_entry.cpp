@@ -88,14 +88,6 @@ QString RiferimentoDdtDaCompletare() {
   return testo;
 }
 
-// The price of the new quantity from the article's price table; the typed price stays when
-// the table gives none.
-void PrezzoTabellaRiga(int riga) {
-  if (!TabellaPrezziAttiva() || !CercaArticoloRiga(false)) return;
-  const QString prezzo = PrezzoDaTabella(G().Cella(ColQuantita(), riga));
-  if (!prezzo.isEmpty()) G().ImpostaCella(ColPrezzo(), riga, prezzo);
-}
-
 // A cell's text changed since the cursor arrived in it.
 bool CellaRicordataCambiata() {
   const CellaRicordata& c = UltimaCellaDettaglio;
@@ -152,7 +144,8 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
       ScontoQuantitaFisse(riga);
     else if (TipoScontoDettaglio == 4)
       ScontoQuantitaArticolo(riga);
-    PrezzoTabellaRiga(riga);
+    // A new quantity re-prices only a row priced by a price table by quantity.
+    if (TabellaPrezziAttiva()) RicalcolaPrezzoRigaTabella(riga);
   } else if (colonna == ColSconto()) {
     RicalcolaRiga(riga);
   } else if (colonna == ColPrezzo()) {

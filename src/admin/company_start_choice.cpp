@@ -1,12 +1,11 @@
 #include "admin/company_start_choice.h"
 
-#include "platform/placeholder.h"
+#include "admin/company/company_list.h"
 
 namespace qo {
 
 bool ChiediAziendaAllAvvio() {
-  QO_NON_ANCORA_COSTRUITO("ChiediAziendaAllAvvio");
-  return false;
+  return ChiediAziendaAvvio();
 }
 
 }  // namespace qo

@@ -4,10 +4,6 @@
 
 namespace qo {
 
-void ApriSalvataggioDati() {
-  QO_NON_ANCORA_COSTRUITO("ApriSalvataggioDati");
-}
-
 void ApriEsportaArchivi() {
   QO_NON_ANCORA_COSTRUITO("ApriEsportaArchivi");
 }

@@ -6,7 +6,7 @@
 
 namespace qo {
 
-// "Salvataggi Dati".
+// "Salvataggi Dati" (admin/backup/manual_backup_window.h).
 void ApriSalvataggioDati();
 // The data-copy window in export mode.
 void ApriEsportaArchivi();

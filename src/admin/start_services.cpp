@@ -4,11 +4,6 @@
 
 namespace qo {
 
-bool ScegliAzienda() {
-  QO_NON_ANCORA_COSTRUITO("ScegliAzienda");
-  return false;
-}
-
 void OrdinaElementiArchivio(RecArchivio* archivio, int campo1, int campo2, bool interattivo,
                             bool crescente) {
   QO_NON_ANCORA_COSTRUITO("OrdinaElementiArchivio");

@@ -1,6 +1,9 @@
 #include "admin/user_data_window.h"
 
-#include "platform/placeholder.h"
+#include "admin/backup/manual_backup_window.h"
+#include "admin/company/company_data_window.h"
+#include "admin/company/company_list.h"
+#include "admin/system_settings_window.h"
 
 namespace qo {
 
@@ -8,11 +11,13 @@ bool DatiUtenteVariati = false;
 
 void AzzeraStatoAmministrazione() {
   DatiUtenteVariati = false;
+  CartellaSalvataggioManuale.clear();
+  HelpDatiSistemaVisibileOk = false;
+  AzzeraStatoAziende();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {
-  DatiUtenteVariati = false;
-  QO_NON_ANCORA_COSTRUITO("ApriFinestraDatiUtente", modo, flag);
+  DatiUtenteVariati = ApriDatiAzienda(modo == 1, false, flag == 1);
 }
 
 }  // namespace qo

@@ -4,7 +4,8 @@
 
 namespace qo {
 
-// Opens the window in the given mode after the access check of module 17; sets
+// The company data window (admin/company/company_data_window.h): modo 1 is the initial
+// configuration, flag 1 shows only the sender data of the electronic invoice. Sets
 // DatiUtenteVariati when confirmed.
 void ApriFinestraDatiUtente(int modo, int flag);
 // Set when the user and office data window was confirmed.

@@ -34,6 +34,7 @@
 #include "foundation/windows/help/about_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/messages/messages.h"
@@ -71,6 +72,7 @@ void AzzeraStatoFondamenta() {
   AzzeraStatoFileUtenti();
   AzzeraStatoInformazioni();
   AzzeraStatoDatiAzienda();
+  AzzeraStatoIdentitaAzienda();
   AzzeraStatoHelp();
   AzzeraStatoRicercaGriglia();
   AzzeraStatoVisualizzaLog();

@@ -521,4 +521,51 @@ void ImpostaCartelleNonScrivibili(const QStringList& cartelle) {
     CartelleNonScrivibili().append(QDir::cleanPath(QDir(c).absolutePath()));
 }
 
+qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore) {
+  qint64 totale = 0;
+  // The kernel copies without the bytes passing through the program; a system or file system
+  // that cannot do it answers at the first call, and the buffer takes over.
+  bool nelKernel = true;
+  for (;;) {
+    const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr,
+                                        std::size_t(1) << 30, 0);
+    if (n > 0) {
+      totale += n;
+      continue;
+    }
+    if (n == 0) break;
+    const int e = errno;
+    if (e == EINTR) continue;
+    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP ||
+                        e == EBADF)) {
+      nelKernel = false;
+      break;
+    }
+    errore = TestoErrno(e);
+    return -1;
+  }
+  if (nelKernel) return totale;
+  constexpr qint64 Blocco = 1 << 20;
+  QByteArray buffer(Blocco, Qt::Uninitialized);
+  for (;;) {
+    const qint64 letti = in.read(buffer.data(), Blocco);
+    if (letti < 0) {
+      errore = TestoErroreSistema(in.errorString());
+      return -1;
+    }
+    if (letti == 0) break;
+    qint64 scritti = 0;
+    while (scritti < letti) {
+      const qint64 n = out.write(buffer.constData() + scritti, letti - scritti);
+      if (n <= 0) {
+        errore = TestoErroreSistema(out.errorString());
+        return -1;
+      }
+      scritti += n;
+    }
+    totale += letti;
+  }
+  return totale;
+}
+
 }  // namespace qo::platform

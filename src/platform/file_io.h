@@ -106,6 +106,13 @@ QString TestoErroreSistema(const QString& testo);
 // The reason of a pending I/O result code (IO_ACCESSO_NEGATO: "accesso negato").
 QString TestoCodiceIO(int codice);
 
+// --- Copying the bytes of one open file into another.
+// Copies everything from the read position of in to the write position of out (both open,
+// out unbuffered), in the kernel where the system allows it, else through a buffer. Returns
+// the bytes copied, or -1 with the system's reason (Italian) in errore: a full disk or a
+// file-size limit is a failure, never a short copy reported as whole.
+qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore);
+
 // --- Folders the program must be able to write.
 // Whether a file can be created in the folder: one is made and removed at once. False with
 // the reason (Italian) when the folder is missing or cannot be written.

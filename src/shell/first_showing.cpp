@@ -1,7 +1,7 @@
 #include "shell/first_showing.h"
 
 #include "admin/archive_check.h"
-#include "admin/backup.h"
+#include "admin/backup/periodic_backup.h"
 #include "admin/company_start_choice.h"
 #include "admin/program_updates.h"
 #include "admin/system_settings_window.h"

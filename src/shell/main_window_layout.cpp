@@ -1,6 +1,6 @@
 #include "shell/main_window_layout.h"
 
-#include "admin/backup_state.h"
+#include "admin/backup/periodic_backup.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"

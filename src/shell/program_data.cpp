@@ -4,6 +4,7 @@
 #include "cashjournal/posting_parameters.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/logs.h"
@@ -286,6 +287,7 @@ void IniziaDatiGlobali() {
   }
 
   LoadMulti();
+  LoadDatiAzienda();
   LoadNumProgrPNota(false);
 
   // The unattended web-shop run ("ECOM") may run beside the interactive copies of the

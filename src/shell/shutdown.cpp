@@ -1,6 +1,6 @@
 #include "shell/shutdown.h"
 
-#include "admin/backup.h"
+#include "admin/backup/periodic_backup.h"
 #include "cashjournal/registration_numbers.h"
 #include "exchange/web_shop_export.h"
 #include "foundation/dates/dates.h"

@@ -1,6 +1,6 @@
 #include "shell/timed_jobs.h"
 
-#include "admin/backup.h"
+#include "admin/backup/periodic_backup.h"
 #include "exchange/web_shop_export.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"

@@ -218,8 +218,14 @@ TEST_F(CambioAziendaTest, CartellaVuotaOSceltaAnnullataNonCambiaNulla) {
   ImpostaBufferLog(LogGenerale, QString());
   CambiaFileAzienda(QStringLiteral("  "), true);
   EXPECT_EQ(ArchivioClienti, clienti);
-  // The company list offers no choice: nothing happens and nothing is logged.
+  // The company list is closed without a choice: nothing happens and nothing is logged.
+  int mostrate = 0;
+  porta().gestori[QStringLiteral("TFormMultAz")] = [&mostrate](QDialog& d) {
+    ++mostrate;
+    d.reject();
+  };
   EXPECT_TRUE(CambiaAzienda(false));
+  EXPECT_EQ(mostrate, 1);
   EXPECT_EQ(ArchivioClienti, clienti);
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).isEmpty());
 }

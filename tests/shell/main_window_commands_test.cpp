@@ -503,9 +503,9 @@ const RigaComando kComandi[] = {
     {"Fatture1", "ApriListaTracciatiDaMenu(1)", "", R::Nessuno},
     {"DatiEuritmoEDI1", "DatiMittenteEuritmo", "", R::Nessuno},
     {"DatadiDefault1", "finestra:TFormDataOggi", "", R::Nessuno},
-    {"DatiSistema1", "ApriDatiSistema(0)", "", R::NomiMenu|R::ContoAttivo|R::Pannelli|R::MenuArchivi},
+    {"DatiSistema1", "finestra:TFormDatSys", "", R::NomiMenu|R::ContoAttivo|R::Pannelli|R::MenuArchivi},
     {"RicercaParametro1", "finestra:TFormRicParam", "", R::Nessuno},
-    {"DatiUtente1", "ApriFinestraDatiUtente(0, 0)", "", R::Nessuno},
+    {"DatiUtente1", "finestra:TFormSysAzi", "", R::Nessuno},
     {"SelezionaAzienda1", "-", "", R::Nessuno},
     {"Calcolatrice2", "finestra:TFormCalc", "", R::Nessuno},
     {"Wordinterno1", "ApriEditorTesti(\"\")", "", R::Nessuno},
@@ -523,7 +523,7 @@ const RigaComando kComandi[] = {
     {"ListaErrori1", "finestra:TFormVisLog", "", R::Nessuno},
     {"ListacompletaErrorieDomande1", "finestra:TFormVisLog", "", R::Nessuno},
     {"ControlloAccessi1", "-", "", R::Nessuno},
-    {"SalvataggioPeriodico1", "ApriSalvataggioDati", "", R::Nessuno},
+    {"SalvataggioPeriodico1", "finestra:TFormSavPer", "", R::Nessuno},
     {"CopiaDatixPalmare1", "ApriEsportaArchivi", "", R::Nessuno},
     {"SbloccaArchivi1", "-", "", R::Nessuno},
     {"ControlloDatiAnagrafica1", "ControlloIntegritaArchivi(1)", "", R::Nessuno},
@@ -926,18 +926,30 @@ TEST_F(ComandiFinestra, ConversionsAndTheNewConfigurationAskFirst) {
       {"rasformadatiVersionePrecedente1", "Confermi la trasformazione dei dati",
        "ConvertiDocumentiVersionePrecedente(false)"},
       {"ConfigurazioneInizialedelProgramma1", "Attenzione! Confermi una nuova configurazione",
-       "ApriFinestraDatiUtente(1, 0)"},
+       "finestra:TFormSysAzi"},
   };
   for (const auto& r : righe) {
     SCOPED_TRACE(r.voce);
+    const QString chiamata = QString::fromUtf8(r.chiamata);
+    const bool finestra = chiamata.startsWith(QLatin1String("finestra:"));
     for (int risposta : {2, 1}) {
       NuovaCattura();
       porta().messaggi.clear();
+      int mostrate = 0;
+      auto facoltativo = porta().Facoltativo();
+      if (finestra)
+        porta().gestori[chiamata.mid(9)] = [&mostrate](QDialog& d) {
+          ++mostrate;
+          d.reject();
+        };
       porta().Rispondi(risposta);
       A(r.voce)->trigger();
       ASSERT_FALSE(porta().messaggi.empty());
       EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QString::fromUtf8(r.domanda)));
-      EXPECT_EQ(Raggiunta(QString::fromUtf8(r.chiamata)), risposta == 1);
+      if (finestra)
+        EXPECT_EQ(mostrate, risposta == 1 ? 1 : 0);
+      else
+        EXPECT_EQ(Raggiunta(chiamata), risposta == 1);
     }
   }
   NuovaCattura();

@@ -443,7 +443,32 @@ TEST_F(FinestraPrincipale, StatusTextsNameFoldersAndBackupState) {
   DirArchivi = DirProgramma + QStringLiteral("2/Archivi");
   AggiornaTestiStato();
   EXPECT_EQ(f().PannelloStato[2]->text(), QStringLiteral(" Lavoro: ") + DirArchivi);
-  EXPECT_EQ(f().BitBtn1->text(), QStringLiteral("F i n e"));
+
+  // The exit button's caption warns with "# " while the backup at exit is on and a backup
+  // folder in use is due: its last backup is at least its interval of days old.
+  SalvataggioPeriodicoOk = SalvaAllUscitaOk = true;
+  SalvaCartella1Ok = true;
+  SalvaCartella2Ok = SalvaCartella3Ok = false;
+  CartellaSalvataggio1 = QStringLiteral(".Salva1");
+  GiorniSalvataggio1 = 2;
+  const int oggi = CodificaData(GiornoLavoro, MeseLavoro, AnnoLavoro);
+  const struct {
+    const char* nome;
+    bool uscita;
+    int ultimo;
+    const char* fine;
+  } casi[] = {
+      {"saved yesterday, every two days", true, oggi - 1, "F i n e"},
+      {"saved two days ago", true, oggi - 2, "# F i n e"},
+      {"due, but no backup at exit", false, oggi - 2, "F i n e"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SalvaAllUscitaOk = c.uscita;
+    DataSalvataggio1 = c.ultimo;
+    AggiornaTestiStato();
+    EXPECT_EQ(f().BitBtn1->text(), QString::fromLatin1(c.fine));
+  }
 }
 
 // The choice string positions read one at a time.

@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 
@@ -47,7 +48,18 @@ namespace {
 // are the start-time and close-down jobs of other subsystems.
 QStringList RoutineRaggiunte;
 
+// The periodic backup is built: a run into a new folder puts the folder in place only when
+// whole, so the folder's appearance between two reached routines marks the backup's turn.
+QString CartellaCopiaOsservata;
+void NotaCopiaOsservata() {
+  const QString nome = QStringLiteral("SalvataggioPeriodico");
+  if (!CartellaCopiaOsservata.isEmpty() && QFileInfo(CartellaCopiaOsservata).isDir() &&
+      !RoutineRaggiunte.contains(nome))
+    RoutineRaggiunte << nome;
+}
+
 void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo) {
+  NotaCopiaOsservata();
   const QString prefisso = QStringLiteral("Non ancora costruito: ");
   if (testo.startsWith(prefisso))
     RoutineRaggiunte << testo.mid(prefisso.size()).section(' ', 0, 0).section('(', 0, 0);
@@ -55,6 +67,7 @@ void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo)
 
 // Only the routines the test looks at, in the order they were reached.
 QStringList Solo(const QStringList& nomi) {
+  NotaCopiaOsservata();
   QStringList r;
   for (const QString& n : RoutineRaggiunte)
     if (nomi.contains(n)) r << n;
@@ -93,6 +106,7 @@ class CicloProgramma : public test::AmbienteTest {
       porta().gestori[QStringLiteral("TAboutBox")] = [](QDialog& d) { d.reject(); };
     }
     RoutineRaggiunte.clear();
+    CartellaCopiaOsservata.clear();
     qInstallMessageHandler(CatturaMessaggi);
     const QDateTime adesso(QDate(2026, 3, 10), QTime(10, 0));
     ImpostaOrologioPc([adesso] { return adesso; });
@@ -132,8 +146,20 @@ class CicloProgramma : public test::AmbienteTest {
     QCoreApplication::processEvents();
   }
   bool Aperta() const { return finestra->isVisible(); }
+  // A backup without questions into one new folder, due today.
+  void CopiaOsservata() {
+    ASSERT_TRUE(copie.isValid());
+    CartellaCopiaOsservata = copie.filePath(QStringLiteral("Salva1"));
+    SalvataggioPeriodicoOk = SalvaCartella1Ok = true;
+    SalvaCartella2Ok = SalvaCartella3Ok = false;
+    ConfermaSalvataggioOk = false;
+    CartellaSalvataggio1 = CartellaCopiaOsservata;
+    GiorniSalvataggio1 = 1;
+    DataSalvataggio1 = 0;
+  }
 
   TForm1* finestra = nullptr;
+  QTemporaryDir copie;
 };
 
 TEST_F(CicloProgramma, FirstParameterSetsRunFlags) {
@@ -226,6 +252,7 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   EcomConfermaOk[0] = EcomConfermaOk[1] = false;
   SalvaAllAvvioOk = ScadenzeAllAvvioOk = ControlloFEAllAvvioOk = true;
   for (int i = 1; i <= 4; ++i) ControlloScadenzeArchiviOk[i] = true;
+  CopiaOsservata();
   RoutineRaggiunte.clear();
   Mostra();
   EXPECT_TRUE(Aperta());
@@ -356,6 +383,7 @@ TEST_F(CicloProgramma, CloseDownSavesInOrderAndFreesTheStation) {
   ConfermaChiusuraOk = false;
   StatoMarcaInstallazione = 2;
   finestra->PageControl1->setCurrentWidget(finestra->TabSheet6);
+  CopiaOsservata();
   RoutineRaggiunte.clear();
 
   finestra->close();
@@ -467,10 +495,15 @@ TEST_F(CicloProgramma, FirstActivationShowsTheOneTimeNoticesOnce) {
     ++versioni;
     d.reject();
   };
+  int datiUtente = 0;  // the company data window, shown once
+  porta().gestori[QStringLiteral("TFormSysAzi")] = [&datiUtente](QDialog& d) {
+    ++datiUtente;
+    d.reject();
+  };
   porta().attesiSuSchermo.clear();
   finestra->FormActivate();
   finestra->FormActivate();
-  EXPECT_EQ(Solo({"ApriFinestraDatiUtente"}).join(' ').toStdString(), "ApriFinestraDatiUtente");
+  EXPECT_EQ(datiUtente, 1);
   EXPECT_EQ(versioni, 1);
   // No wait window flashes over the main window: the pending painting just runs.
   EXPECT_TRUE(porta().attesiSuSchermo.isEmpty()) << porta().attesiSuSchermo.join(' ').toStdString();

@@ -1,0 +1,582 @@
+#include "admin/backup/periodic_backup.h"
+
+#include "documents/store/document_records.h"
+#include "documents/store/files/document_files.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/data_folders.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/settings/system_settings_file.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/text_hooks.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
+#include "platform/file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace qo {
+
+namespace {
+
+// Suffixes of the temporary names: a file being written and a backup folder being built.
+const QString SuffissoFileParziale = QStringLiteral(".qo-parziale");
+const QString SuffissoCartellaParziale = QStringLiteral(".qo-incompleta");
+// How many reasons of failed copies one message lists.
+constexpr int MaxErroriMostrati = 8;
+
+// State of one run: the counter of the progress lines, whether the progress window is open
+// and the copies that failed since the last destination began.
+struct Esecuzione {
+  int contatore = 0;
+  bool progressoAperto = false;
+  QStringList errori;
+  // A complete copy turns the date optimisation off for its duration.
+  bool senzaOttimizzazione = false;
+};
+
+QString Unisci(const QString& cartella, const QString& nome) {
+  return PercorsoInCartella(cartella, nome);
+}
+
+QString SenzaBarraFinale(QString c) {
+  while (c.size() > 1 && (c.endsWith(QLatin1Char('/')) || c.endsWith(QLatin1Char('\\'))))
+    c.chop(1);
+  return c;
+}
+
+// The folder exists, or one level could be made (its parent must exist).
+bool CreaUnLivello(const QString& cartella) {
+  if (TestoVuoto(cartella)) return false;
+  const QString c = SenzaBarraFinale(ConvertiPercorsoWindows(cartella));
+  const QFileInfo info(c);
+  if (info.isDir()) return true;
+  if (info.exists()) return false;
+  return QDir().mkdir(c);
+}
+
+// Resolves a source folder setting: blank means the data folder.
+QString CartellaSorgente(const QString& impostazione) {
+  if (TestoVuoto(impostazione)) return DirDati;
+  return RisolviCartellaRelativa(ConvertiPercorsoWindows(impostazione));
+}
+
+QString Canonica(const QString& cartella) {
+  const QFileInfo info(SenzaBarraFinale(cartella));
+  const QString c = info.canonicalFilePath();
+  return c.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : c;
+}
+
+bool StessaCartella(const QString& a, const QString& b) {
+  return Canonica(a) == Canonica(b);
+}
+
+void AccodaProgresso(Esecuzione& es, const QString& riga) {
+  if (es.progressoAperto) AggiungiRigaMemo(riga);
+}
+
+// The entries of a folder matching a mask (Windows rules: "*.*" matches every name; letter
+// case does not count).
+QFileInfoList VociCartella(const QString& cartella, QString maschera) {
+  maschera = PulisciTesto(maschera);
+  if (maschera.isEmpty() || maschera == QStringLiteral("*.*")) maschera = QStringLiteral("*");
+  QDir dir(SenzaBarraFinale(cartella));
+  dir.setNameFilters({maschera});
+  dir.setFilter(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  dir.setSorting(QDir::Name);
+  return dir.entryInfoList();
+}
+
+// The copy and, for the extensions Arc, Dat, Key, Rec and Tab, the safety copy whose
+// extension has its third letter turned into "-" (CLIENTI.Da- beside CLIENTI.Dat).
+QString CopiaFileConRiservaIntero(const QString& sorgente, const QString& destinazione) {
+  QString errore = CopiaFileIntero(sorgente, destinazione);
+  if (!errore.isEmpty()) return errore;
+  const QString estensione = QFileInfo(sorgente).suffix().toUpper();
+  for (const char* e : {"Arc", "Dat", "Key", "Rec", "Tab"}) {
+    QString seconda = QString::fromLatin1(e);
+    if (estensione != seconda.toUpper()) continue;
+    seconda[2] = QLatin1Char('-');
+    return CopiaFileIntero(sorgente, CambiaEstensione(destinazione, seconda));
+  }
+  return QString();
+}
+
+// One file into the folder: false when the class or date rules leave it out or the copy
+// failed (the reason goes to the run's errors).
+bool CopiaFileBackup(Esecuzione& es, const QString& cartella, const QFileInfo& file, int classe,
+                     bool riserva) {
+  const ClasseFileBackup tipo = ClasseFile(file.fileName());
+  if (tipo == ClasseFileBackup::Esclusa) return false;
+  if (tipo == ClasseFileBackup::Accessoria && !CopiaConAccessori(classe)) return false;
+  const QString destinazione = Unisci(cartella, file.fileName());
+  const QFileInfo esistente(destinazione);
+  if (SalvataggioOttimizzatoOk && !es.senzaOttimizzazione && esistente.exists() &&
+      esistente.lastModified() >= file.lastModified()) {
+    const bool recente = GiorniSalvataggioRecenti > 0 &&
+                         file.lastModified() >= AdessoPc().addDays(-GiorniSalvataggioRecenti);
+    if (!recente) return false;
+  }
+  const QString errore = riserva ? CopiaFileConRiservaIntero(file.filePath(), destinazione)
+                                 : CopiaFileIntero(file.filePath(), destinazione);
+  if (!errore.isEmpty()) {
+    es.errori << errore;
+    return false;
+  }
+  return true;
+}
+
+bool CopiaCartella(Esecuzione& es, const QString& origine, const QString& destinazione,
+                   const QString& maschera, int classe, bool elenca, bool riserva, bool attesa,
+                   const QString& prefissoRiga = QStringLiteral("Copia di: ")) {
+  if (!CreaUnLivello(destinazione)) return false;
+  const bool conAttesa = attesa && !elenca;
+  if (conAttesa) ApriMessaggioAttesa(QStringLiteral("Copia di backup su ") + destinazione);
+  ScriviDataSalvataggio(destinazione);
+  bool risultato = false;
+  if (QFileInfo(SenzaBarraFinale(origine)).isDir()) {
+    const QFileInfoList voci = VociCartella(origine, maschera);
+    for (const QFileInfo& voce : voci) {
+      risultato = true;
+      if (voce.isDir()) continue;
+      const bool copiato = CopiaFileBackup(es, destinazione, voce, classe, riserva);
+      if (elenca) {
+        ++es.contatore;
+        if (copiato && es.contatore % 5 == 0) AccodaProgresso(es, prefissoRiga + voce.fileName());
+      }
+    }
+  }
+  if (conAttesa) ChiudiMessaggio();
+  return risultato;
+}
+
+// Copies the files of a folder named in a list mask into the folder (no subfolders).
+bool CopiaMaschera(Esecuzione& es, const QString& maschera, const QString& destinazione) {
+  QString percorso = maschera;
+  if (percorso.startsWith(QLatin1Char('.')))
+    percorso = Unisci(DirDati, percorso.mid(1));
+  else if (!percorso.contains(QLatin1Char(':')) && !percorso.startsWith(QLatin1Char('/')) &&
+           !percorso.startsWith(QLatin1Char('\\')))
+    percorso = Unisci(CartellaSorgente(DirArchivi), percorso);
+  percorso = ConvertiPercorsoWindows(percorso);
+  const QFileInfo info(percorso);
+  return CopiaCartella(es, info.path(), destinazione, info.fileName(), 2, true, true, false);
+}
+
+bool CopiaListaBackup(Esecuzione& es, const QString& destinazione) {
+  if (!CreaUnLivello(destinazione)) return false;
+  QStringList righe;
+  if (!platform::EsisteFile(PercorsoListaSalva()) ||
+      !platform::LeggiRigheTesto(platform::TrovaPercorso(PercorsoListaSalva()), righe)) {
+    MostraErrore(QStringLiteral("File lista non definito"));
+    return false;
+  }
+  ScriviDataSalvataggio(destinazione);
+  bool risultato = false;
+  for (const QString& riga : righe) {
+    const QString maschera = PulisciTesto(riga);
+    if (maschera.isEmpty()) continue;
+    if (CopiaMaschera(es, maschera, destinazione)) risultato = true;
+  }
+  return risultato;
+}
+
+void ApriProgressoSalvataggio(Esecuzione& es, bool& scegli) {
+  if (!es.progressoAperto) {
+    ApriMessaggioMemo(TitoloProgressoSalvataggio);
+    es.progressoAperto = true;
+  }
+  scegli = false;
+}
+
+bool ConfermaDestinazione(const QString& d) {
+  if (TestoVuoto(d)) return false;
+  if (!ConfermaSalvataggioOk) return true;
+  return Conferma(TraduciFrase(QStringLiteral(
+                      "Confermi salvataggio periodico dei dati (backup - copia di sicurezza)")) +
+                  QLatin1Char('\n') + TraduciFrase(QStringLiteral("su: ")) + d);
+}
+
+struct Sorgenti {
+  QString archivi, primaNota, pdf;
+};
+
+Sorgenti CartelleSorgenti() {
+  return {CartellaSorgente(DirArchivi), CartellaSorgente(DirPrimaNota),
+          TestoVuoto(DirPdf) ? QString() : CartellaSorgente(DirPdf)};
+}
+
+void CopiaFotoBackup(Esecuzione& es, const QString& d, const QString& archivi) {
+  const QString dati = Unisci(d, QStringLiteral("Dati"));
+  if (!CreaUnLivello(dati)) return;
+  for (int i = 0; i <= 9; ++i) {
+    const QString sotto = QStringLiteral("d") + QString::number(i);
+    const QString origine = Unisci(Unisci(archivi, QStringLiteral("Dati")), sotto);
+    if (!QFileInfo(origine).isDir()) continue;
+    CopiaCartella(es, origine, Unisci(dati, sotto), QStringLiteral("F*.jpg"), 0, true, false,
+                  false, QStringLiteral("Copia foto: "));
+  }
+}
+
+// The historical-archive subfolder of a document type, named as the store names it.
+QString SottocartellaStorico(int tipo) {
+  const std::int32_t tipoPrima = TipoDocAttivo;
+  TipoDocAttivo = tipo;
+  const QString nome = NomeArchivioStorico();
+  TipoDocAttivo = tipoPrima;
+  return nome;
+}
+
+void CopiaFattureElettronicheBackup(Esecuzione& es, const QString& sorgente, const QString& d,
+                                    int classe, int primoAnno, const QString& archivi) {
+  if (TestoVuoto(DirFattureElettroniche)) return;
+  const QString xml = Unisci(d, QStringLiteral("Xml"));
+  if (!CreaUnLivello(xml)) return;
+  if (!StessaCartella(sorgente, archivi))
+    CopiaCartella(es, sorgente, xml, QString(), classe, true, true, false);
+  if (primoAnno < 1) primoAnno = AnnoLavoro - 3;
+  for (int anno = primoAnno; anno <= AnnoLavoro; ++anno) {
+    const QString nome = QStringLiteral("Anno_") + QString::number(anno);
+    const QString origine = Unisci(sorgente, nome);
+    if (!QFileInfo(origine).isDir()) continue;
+    if (!CreaUnLivello(Unisci(xml, nome))) continue;
+    CopiaCartella(es, origine, Unisci(xml, nome), QString(), classe, true, true, false,
+                  QStringLiteral("Copia FE: "));
+  }
+  std::vector<int> tipi{1};
+  if (SottocartellaArchivioStorico == 1) tipi = {1, 5};
+  if (SottocartellaArchivioStorico == 2) tipi = {1, 5, 2, 6, 3, 7, 4};
+  for (int tipo : tipi) {
+    const QString nome = SottocartellaStorico(tipo);
+    const QString origine = Unisci(sorgente, nome);
+    if (!QFileInfo(origine).isDir()) continue;
+    CopiaCartella(es, origine, Unisci(xml, nome), QString(), classe, true, true, false,
+                  QStringLiteral("Copia: "));
+  }
+}
+
+// The folders of the data copied into destination d with class c after the archives.
+void CopiaInsiemeCartelle(Esecuzione& es, const QString& d, int c) {
+  const Sorgenti s = CartelleSorgenti();
+  if (!StessaCartella(s.primaNota, s.archivi))
+    CopiaCartella(es, s.primaNota, d, QString(), c, true, true, false);
+  if (!s.pdf.isEmpty() && !StessaCartella(s.pdf, s.archivi) && !StessaCartella(s.pdf, s.primaNota))
+    CopiaCartella(es, s.pdf, d, QString(), c, true, true, false);
+  if (CopiaFotoConsentita(c)) CopiaFotoBackup(es, d, s.archivi);
+  CopiaFattureElettronicheBackup(es, CartellaSorgente(DirFattureElettroniche), d, c, 0,
+                                 s.archivi);
+  if (!s.pdf.isEmpty() && !StessaCartella(s.pdf, s.archivi)) {
+    const QString docPdf = Unisci(d, SottocartellaDocPdf);
+    if (CreaUnLivello(docPdf))
+      CopiaCartella(es, s.pdf, docPdf, QStringLiteral("*.pdf"), c, true, true, false,
+                    QStringLiteral("Copia PDF: "));
+  }
+  const QString hl = Unisci(d, QStringLiteral("HL"));
+  const QString origineHl = Unisci(s.archivi, QStringLiteral("HL"));
+  if (QFileInfo(origineHl).isDir() && CreaUnLivello(hl))
+    CopiaCartella(es, origineHl, hl, QStringLiteral("*.hlt"), 0, true, true, false,
+                  QStringLiteral("Copia HL: "));
+  if (TestoVuoto(d)) return;
+  for (const QString& nome :
+       {FileSistema, FileUltima, QStringLiteral("CLIENTI_m.Dat"), QStringLiteral("FORNITOR_m.Dat"),
+        QStringLiteral("ARTICOLI_m.Dat")}) {
+    const QString origine = platform::TrovaPercorso(PercorsoFileSys(nome));
+    const QFileInfo info(origine);
+    if (!info.isFile()) continue;
+    const QString errore = CopiaFileConRiservaIntero(origine, Unisci(d, nome));
+    if (!errore.isEmpty()) es.errori << errore;
+  }
+}
+
+void MostraErroriCopia(const QString& d, const QStringList& errori) {
+  QString testo = TestoNonSiSalvaSu + d;
+  for (int i = 0; i < errori.size() && i < MaxErroriMostrati; ++i)
+    testo += QLatin1Char('\n') + errori.at(i);
+  if (errori.size() > MaxErroriMostrati)
+    testo += QStringLiteral("\n... e altri ") + QString::number(errori.size() - MaxErroriMostrati) +
+             QStringLiteral(" file non copiati");
+  MostraErrore(testo);
+}
+
+// Backs one destination up: the archives, then (with the progress window open) the other
+// folders. A destination that does not exist yet is built under a temporary name and put in
+// place when whole. False, with the reason shown, when nothing or not everything was saved.
+bool SalvaDestinazione(Esecuzione& es, bool& scegli, const QString& d, int classe,
+                       bool lista) {
+  const QString interna = DestinazioneInternaAiDati(d);
+  if (!interna.isEmpty()) {
+    MostraErrore(TestoNonSiSalvaSu + d + QLatin1Char('\n') + interna);
+    return false;
+  }
+  const QString finale = SenzaBarraFinale(ConvertiPercorsoWindows(d));
+  const bool nuova = !QFileInfo(finale).exists();
+  const QString superiore = QFileInfo(finale).path();
+  const QString lavoro =
+      nuova ? Unisci(superiore, QLatin1Char('.') + QFileInfo(finale).fileName() +
+                                    SuffissoCartellaParziale)
+            : finale;
+  QString motivo;
+  if (!platform::ProvaScritturaCartella(nuova ? superiore : finale, &motivo)) {
+    MostraErrore(TestoNonSiSalvaSu + d + QLatin1Char('\n') + motivo);
+    return false;
+  }
+  if (nuova && QFileInfo(lavoro).exists()) QDir(lavoro).removeRecursively();
+  es.errori.clear();
+  // The date file of a destination that already holds a backup tells when the last whole
+  // backup was made: a failed run puts it back as it was.
+  const QString fileData = Unisci(finale, FileDataSalvataggio);
+  QByteArray dataPrima;
+  const bool conDataPrima = !nuova && platform::LeggiFileIntero(fileData, dataPrima);
+  auto scarta = [&] {
+    if (nuova) {
+      QDir(lavoro).removeRecursively();
+    } else if (conDataPrima) {
+      platform::SalvaFileIntero(fileData, dataPrima);
+    } else {
+      QFile::remove(fileData);
+    }
+  };
+  if (lista) {
+    if (!CopiaListaBackup(es, lavoro)) {
+      scarta();
+      return false;
+    }
+  } else {
+    if (!CopiaCartella(es, CartelleSorgenti().archivi, lavoro, QString(), classe, true, true,
+                       true)) {
+      scarta();
+      MostraErroriCopia(d, es.errori);
+      return false;
+    }
+    ApriProgressoSalvataggio(es, scegli);
+    CopiaInsiemeCartelle(es, lavoro, classe);
+  }
+  if (!es.errori.isEmpty()) {
+    scarta();
+    MostraErroriCopia(d, es.errori);
+    return false;
+  }
+  if (nuova && !platform::SostituisciConRinomina(lavoro, finale)) {
+    scarta();
+    MostraErrore(TestoNonSiSalvaSu + d);
+    return false;
+  }
+  return true;
+}
+
+QString NotaSalvataggio(int n) {
+  return QString::number(n) + QStringLiteral("° ") +
+         AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+int ChiaveOggi() {
+  return CodificaData(GiornoLavoro, MeseLavoro, AnnoLavoro);
+}
+
+}  // namespace
+
+ClasseFileBackup ClasseFile(const QString& nomeFile) {
+  const qsizetype punto = nomeFile.lastIndexOf(QLatin1Char('.'));
+  if (punto < 0) return ClasseFileBackup::Esclusa;
+  const QString e = nomeFile.mid(punto + 1).toUpper();
+  if (e.size() < 2 || e.size() > 3) return ClasseFileBackup::Esclusa;
+  for (const char* x : {"EXE", "HLP", "INF", "DB", "CAP"})
+    if (e == QLatin1String(x)) return ClasseFileBackup::Esclusa;
+  for (const char* x : {"PDF", "PDP", "ETC", "TAD", "SAV", "OLD"})
+    if (e == QLatin1String(x)) return ClasseFileBackup::Accessoria;
+  if (e.size() == 3 && e.at(2).isDigit() &&
+      (e.startsWith(QLatin1String("SV")) || e.startsWith(QLatin1String("SK")) ||
+       e.startsWith(QLatin1String("SR"))))
+    return ClasseFileBackup::Accessoria;
+  return ClasseFileBackup::Normale;
+}
+
+bool CopiaConAccessori(int classe) {
+  if (classe == 1) return true;
+  if ((classe == 2 || classe == 3) && SalvaFileAccessori == 0) return true;
+  return classe == 3 && SalvaFileAccessori == 2;
+}
+
+bool CopiaFotoConsentita(int classe) {
+  return classe == 1 || SalvaFoto == 0 || (SalvaFoto == 2 && classe == 3);
+}
+
+QString PercorsoListaSalva() {
+  return Unisci(Unisci(DirDati, QStringLiteral("Sys")), FileListaSalva3);
+}
+
+QString CartellaBackup(int n) {
+  QString nome = n == 1 ? CartellaSalvataggio1 : n == 2 ? CartellaSalvataggio2 : CartellaSalvataggio3;
+  nome = PulisciTesto(nome);
+  if (nome.isEmpty()) return QString();
+  if (n == 3 && TipoSalvataggioCartella3 == 1) {
+    if (nome.endsWith(QLatin1Char('\\')) || nome.endsWith(QLatin1Char('/'))) nome.chop(1);
+    nome += QLatin1Char('-') + NomeMeseBreve(MeseLavoro);
+  }
+  return PercorsoRelativoBackup(nome);
+}
+
+QString DestinazioneInternaAiDati(const QString& destinazione) {
+  if (TestoVuoto(destinazione)) return QString();
+  const QString d = Canonica(ConvertiPercorsoWindows(destinazione)) + QLatin1Char('/');
+  const Sorgenti s = CartelleSorgenti();
+  QStringList dati{DirDati, s.archivi, s.primaNota};
+  if (!s.pdf.isEmpty()) dati << s.pdf;
+  if (!TestoVuoto(DirFattureElettroniche)) dati << CartellaSorgente(DirFattureElettroniche);
+  for (const QString& c : dati) {
+    if (TestoVuoto(c)) continue;
+    if (d.startsWith(Canonica(c) + QLatin1Char('/')))
+      return QStringLiteral("La cartella di salvataggio non può essere dentro la cartella dei "
+                            "dati da salvare: ") +
+             c;
+  }
+  return QString();
+}
+
+bool SalvataggioDovuto() {
+  const int oggi = ChiaveOggi();
+  const bool attive[] = {SalvaCartella1Ok, SalvaCartella2Ok, SalvaCartella3Ok};
+  const int date[] = {DataSalvataggio1, DataSalvataggio2, DataSalvataggio3};
+  const int giorni[] = {GiorniSalvataggio1, GiorniSalvataggio2, GiorniSalvataggio3};
+  for (int i = 0; i < 3; ++i)
+    if (attive[i] && !CartellaBackup(i + 1).isEmpty() && oggi - date[i] - giorni[i] >= 0)
+      return true;
+  return false;
+}
+
+void ScriviDataSalvataggio(const QString& destinazione) {
+  const QString riga = QStringLiteral(" >>> Ultimo salvataggio >>> ") +
+                       AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  platform::SalvaRigheTesto(Unisci(SenzaBarraFinale(destinazione), FileDataSalvataggio), {riga});
+}
+
+QString CopiaFileIntero(const QString& sorgente, const QString& destinazione) {
+  QFile in(sorgente);
+  const QString nome = QFileInfo(destinazione).fileName();
+  auto motivo = [&](const QString& testo) {
+    return nome + QStringLiteral(": ") + platform::TestoErroreSistema(testo);
+  };
+  if (!in.open(QIODevice::ReadOnly)) {
+    // A file that vanished while the folder was read is no failure of the backup.
+    if (!QFileInfo::exists(sorgente)) return QString();
+    return motivo(in.errorString());
+  }
+  const QString temporaneo =
+      Unisci(QFileInfo(destinazione).path(), QLatin1Char('.') + nome + SuffissoFileParziale);
+  QFile out(temporaneo);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    return motivo(out.errorString());
+  auto fallito = [&](const QString& testo) {
+    out.close();
+    QFile::remove(temporaneo);
+    return motivo(testo);
+  };
+  QString errore;
+  if (platform::CopiaDatiFile(in, out, errore) < 0) return fallito(errore);
+  if (out.size() != in.size()) return fallito(QStringLiteral("copia incompleta"));
+  out.setPermissions(in.permissions());
+  out.setFileTime(QFileInfo(in).lastModified(), QFileDevice::FileModificationTime);
+  out.close();
+  if (out.error() != QFileDevice::NoError) return fallito(out.errorString());
+  if (std::rename(QFile::encodeName(temporaneo).constData(),
+                  QFile::encodeName(destinazione).constData()) != 0) {
+    const int e = errno;
+    QFile::remove(temporaneo);
+    return nome + QStringLiteral(": ") + platform::TestoErrno(e);
+  }
+  return QString();
+}
+
+bool CopiaCartellaBackup(const QString& origine, const QString& destinazione,
+                         const QString& maschera, int classe, bool elenca, bool riserva,
+                         bool attesa) {
+  Esecuzione es;
+  const bool risultato =
+      CopiaCartella(es, origine, destinazione, maschera, classe, elenca, riserva, attesa);
+  if (!es.errori.isEmpty()) {
+    MostraErroriCopia(destinazione, es.errori);
+    return false;
+  }
+  return risultato;
+}
+
+bool CopiaCartellaCompleta(const QString& origine, const QString& destinazione,
+                           const QString& maschera, bool riserva, bool attesa) {
+  Esecuzione es;
+  es.senzaOttimizzazione = true;
+  const bool risultato =
+      CopiaCartella(es, origine, destinazione, maschera, 1, false, riserva, attesa);
+  if (!es.errori.isEmpty()) {
+    MostraErroriCopia(destinazione, es.errori);
+    return false;
+  }
+  return risultato;
+}
+
+EsitoSalvataggio EseguiSalvataggioPeriodico(bool manuale) {
+  EsitoSalvataggio esito;
+  if (!SalvataggioPeriodicoOk) return esito;
+  if (!manuale && platform::EsisteFile(Unisci(DirDati, FileBloccoSalvataggi))) {
+    MostraErrore(QStringLiteral("Salvataggi bloccati dalla presenza del file: \"") +
+                 FileBloccoSalvataggi + QLatin1Char('"'));
+    return esito;
+  }
+  const int oggi = ChiaveOggi();
+  const QString d[] = {CartellaBackup(1), CartellaBackup(2), CartellaBackup(3)};
+  const bool attive[] = {SalvaCartella1Ok, SalvaCartella2Ok, SalvaCartella3Ok};
+  const int date[] = {DataSalvataggio1, DataSalvataggio2, DataSalvataggio3};
+  const int giorni[] = {GiorniSalvataggio1, GiorniSalvataggio2, GiorniSalvataggio3};
+  int g[3];
+  for (int i = 0; i < 3; ++i)
+    g[i] = attive[i] && !TestoVuoto(d[i]) ? oggi - date[i] - giorni[i] : -10;
+
+  Esecuzione es;
+  bool scegli = true;
+  if (scegli && g[2] >= 0) {
+    scegli = ConfermaDestinazione(d[2]);
+    if (scegli) {
+      const bool lista = TipoSalvataggioCartella3 == 2;
+      if (SalvaDestinazione(es, scegli, d[2], 2, lista)) {
+        DataSalvataggio3 = oggi;
+        UltimoSalvataggioTesto = NotaSalvataggio(3);
+        esito.salvate |= 4;
+      } else {
+        esito.fallito = true;
+      }
+    }
+  }
+  if (scegli && g[1] >= 0 && ConfermaDestinazione(d[1])) {
+    if (SalvaDestinazione(es, scegli, d[1], 2, false)) {
+      DataSalvataggio2 = oggi;
+      UltimoSalvataggioTesto = NotaSalvataggio(2);
+      esito.salvate |= 2;
+    } else {
+      esito.fallito = true;
+    }
+  }
+  if (((scegli && g[0] >= 0) || (!manuale && SalvaCartella1Ok && GiorniSalvataggio1 == 0)) &&
+      ConfermaDestinazione(d[0])) {
+    if (SalvaDestinazione(es, scegli, d[0], 3, false)) {
+      DataSalvataggio1 = oggi;
+      UltimoSalvataggioTesto = NotaSalvataggio(1);
+      esito.salvate |= 1;
+    } else {
+      esito.fallito = true;
+    }
+  }
+  if (es.progressoAperto) ChiudiMessaggioMemo();
+  return esito;
+}
+
+}  // namespace qo

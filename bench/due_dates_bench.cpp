@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 void BM_EspandiScadenze10000(benchmark::State& stato) {
@@ -67,10 +69,13 @@ void BM_CaricaScadenzario100000(benchmark::State& stato) {
   libro.Attiva();
   qo::ImpostaScadenzario(1);
   const QString percorso = qo::PercorsoFileScadenze();
+  qint64 byte = 0;
   const double pavimento = qo::bench::SecondiMinimi([&] {
     QByteArray dati;
-    qo::platform::LeggiFileIntero(percorso, dati);
-    benchmark::DoNotOptimize(dati.data());
+    if (!qo::platform::LeggiFileIntero(percorso, dati)) std::abort();
+    byte = dati.size();
+    // Reading the bytes and finding their lines: the least any reading of the file does.
+    benchmark::DoNotOptimize(std::count(dati.cbegin(), dati.cend(), '\n'));
   });
   qo::bench::CronometroGiri cronometro;
   for (auto _ : stato) {
@@ -78,6 +83,8 @@ void BM_CaricaScadenzario100000(benchmark::State& stato) {
     benchmark::DoNotOptimize(qo::ElencoScadenze.size());
   }
   cronometro.Riporta(stato, pavimento);
+  stato.counters["scadenze"] = double(qo::ElencoScadenze.size());
+  stato.counters["MB"] = double(byte) / 1e6;
   qo::LiberaScadenze();
 }
 BENCHMARK(BM_CaricaScadenzario100000)->Unit(benchmark::kMillisecond);

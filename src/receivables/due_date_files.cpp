@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/settings_files.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/article_codes.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -12,12 +13,15 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace qo {
 
@@ -30,18 +34,68 @@ namespace {
 // back over that file.
 bool ElencoScadenzeDanneggiato = false;
 
-// The line after the layout mark "#<+>#" of the oldest book files: the entry and every later
-// one carry two more annotation lines.
-constexpr QLatin1String MarcaDieciRighe("#<+>#");
 
-bool SoloRigheVuote(const QStringList& righe, qsizetype da) {
-  for (qsizetype i = da; i < righe.size(); ++i)
-    if (TestoNonVuoto(righe.at(i))) return false;
-  return true;
+// A line of a text file seen in place in its bytes. The lines follow the rules of the text
+// files (CR LF, LF or a lone CR ends a line; a line end at the end of the file opens none).
+struct Riga {
+  const char* p = nullptr;
+  qsizetype n = 0;
+  QString Testo() const { return platform::DaWindows1252(p, n); }
+  bool Vuota() const {
+    for (qsizetype i = 0; i < n; ++i)
+      if (static_cast<unsigned char>(p[i]) > 32) return false;
+    return true;
+  }
+};
+
+std::vector<Riga> DividiRighe(const QByteArray& dati) {
+  std::vector<Riga> righe;
+  const char* p = dati.constData();
+  const char* const fine = p + dati.size();
+  righe.reserve(static_cast<std::size_t>(std::count(p, fine, '\n')) + 1);
+  while (p < fine) {
+    const char* e = p;
+    while (e < fine && *e != '\n' && *e != '\r') ++e;
+    righe.push_back({p, e - p});
+    if (e == fine) break;
+    e += (*e == '\r' && e + 1 < fine && e[1] == '\n') ? 2 : 1;
+    p = e;
+  }
+  return righe;
 }
 
-int LeggiInteroRiga(const QString& riga, bool& errore) {
-  return ConvertiInteroFlag(riga.trimmed(), errore);
+// The plain integers the program writes (an optional minus and up to nine digits) are read in
+// place; any other text goes the way of ConvertiInteroFlag.
+int LeggiInteroRiga(const Riga& riga, bool& errore) {
+  const qsizetype n = riga.n;
+  const bool meno = n > 0 && riga.p[0] == '-';
+  if (n > (meno ? 1 : 0) && n <= (meno ? 10 : 9)) {
+    int valore = 0;
+    qsizetype i = meno ? 1 : 0;
+    for (; i < n && riga.p[i] >= '0' && riga.p[i] <= '9'; ++i) valore = valore * 10 + (riga.p[i] - '0');
+    if (i == n) return meno ? -valore : valore;
+  }
+  return ConvertiInteroFlag(riga.Testo().trimmed(), errore);
+}
+
+// An amount line: with the letter "E" beyond its 10th character a number in exponent
+// notation; otherwise every point becomes a comma and the text is read with format code 30.
+double LeggiImportoRiga(const Riga& riga, bool& errore) {
+  const char* e = static_cast<const char*>(std::memchr(riga.p, 'E', static_cast<size_t>(riga.n)));
+  if (e != nullptr && e - riga.p >= 10) return LeggiNumeroEsp(riga.Testo().trimmed(), errore);
+  QByteArray testo(riga.p, riga.n);
+  testo.replace('.', ',');
+  double valore = 0.0;
+  if (testo.size() <= 64 &&
+      LeggiNumeroSempliceByte(testo.constData(), static_cast<int>(testo.size()), 30, valore))
+    return valore;
+  return ConvertiRealeFlag(platform::DaWindows1252(testo), 30, errore);
+}
+
+bool SoloRigheVuote(const std::vector<Riga>& righe, std::size_t da) {
+  for (std::size_t i = da; i < righe.size(); ++i)
+    if (!righe[i].Vuota()) return false;
+  return true;
 }
 
 uint16_t Breve(int n) {
@@ -60,15 +114,16 @@ void CaricaScadenzari() {
   LiberaScadenzari();
   const QString percorso = PercorsoCompleto(DirArchivi, FileElencoScadenzari);
   if (!platform::EsisteFile(percorso)) return;
-  QStringList righe;
-  if (!platform::LeggiRigheTesto(percorso, righe)) {
+  QByteArray dati;
+  if (!platform::LeggiFileIntero(percorso, dati)) {
     MostraErrore(QStringLiteral("L'elenco degli Scadenzari non può essere letto (") +
                  platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
                  percorso);
     return;
   }
-  if (righe.isEmpty()) return;
-  const QString marca = righe.first().trimmed();
+  const std::vector<Riga> righe = DividiRighe(dati);
+  if (righe.empty()) return;
+  const QString marca = righe.front().Testo().trimmed();
   int perVoce = 2;
   qsizetype pos = 0;
   if (marca == MarcaElencoScadenzari) {
@@ -81,12 +136,12 @@ void CaricaScadenzari() {
   bool errore = false;
   while (pos < righe.size() && !SoloRigheVuote(righe, pos)) {
     CodS s;
-    auto riga = [&]() { return pos < righe.size() ? righe.at(pos++) : QString(); };
+    auto riga = [&]() { return pos < righe.size() ? righe[pos++] : Riga(); };
     s.Codice = LeggiInteroRiga(riga(), errore);
-    s.Descr = PulisciTesto(riga());
+    s.Descr = PulisciTesto(riga().Testo());
     if (perVoce >= 5) {
-      const QString avviso = riga();
-      s.AvvisoOk = TestoNonVuoto(avviso) && LeggiInteroRiga(avviso, errore) > 0;
+      const Riga avviso = riga();
+      s.AvvisoOk = !avviso.Vuota() && LeggiInteroRiga(avviso, errore) > 0;
       s.ggPrima = LeggiInteroRiga(riga(), errore);
       s.ggDopo = LeggiInteroRiga(riga(), errore);
       if (perVoce == 6) s.Utente = LeggiInteroRiga(riga(), errore);
@@ -146,30 +201,41 @@ void RicalcolaChiaviScadenze() {
 }
 
 void OrdinaScadenze() {
-  // The comparison keys are made once, not at every comparison.
-  struct Voce {
-    int rd;
-    QString chiave;
-    RecGSCA rec;
-  };
-  std::vector<Voce> voci;
-  voci.reserve(ElencoScadenze.size());
-  for (RecGSCA& s : ElencoScadenze) voci.push_back({s.Rd, ChiaveConfronto(s.Annotz), std::move(s)});
-  std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
-    if (a.rd != b.rd) return a.rd < b.rd;
-    return QString::compare(a.chiave, b.chiave, Qt::CaseSensitive) < 0;
+  // Positions are sorted, not records: by date key, then, only among entries of one date, by
+  // the annotation's comparison key, made once per such entry. Stable throughout.
+  const qsizetype n = ElencoScadenze.size();
+  std::vector<qsizetype> ordine(static_cast<std::size_t>(n));
+  for (qsizetype i = 0; i < n; ++i) ordine[static_cast<std::size_t>(i)] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [](qsizetype a, qsizetype b) {
+    return ElencoScadenze[a].Rd < ElencoScadenze[b].Rd;
   });
-  ElencoScadenze.clear();
-  ElencoScadenze.reserve(static_cast<qsizetype>(voci.size()));
-  for (Voce& v : voci) ElencoScadenze.append(std::move(v.rec));
+  std::vector<QString> chiavi(static_cast<std::size_t>(n));
+  for (auto inizio = ordine.begin(); inizio != ordine.end();) {
+    const int rd = ElencoScadenze[*inizio].Rd;
+    auto fine = inizio + 1;
+    while (fine != ordine.end() && ElencoScadenze[*fine].Rd == rd) ++fine;
+    if (fine - inizio > 1) {
+      for (auto i = inizio; i != fine; ++i)
+        chiavi[static_cast<std::size_t>(*i)] = ChiaveConfronto(ElencoScadenze[*i].Annotz);
+      std::stable_sort(inizio, fine, [&chiavi](qsizetype a, qsizetype b) {
+        return QString::compare(chiavi[static_cast<std::size_t>(a)],
+                                chiavi[static_cast<std::size_t>(b)], Qt::CaseSensitive) < 0;
+      });
+    }
+    inizio = fine;
+  }
+  QList<RecGSCA> ordinate;
+  ordinate.reserve(n);
+  for (qsizetype i : ordine) ordinate.append(std::move(ElencoScadenze[i]));
+  ElencoScadenze = std::move(ordinate);
 }
 
 bool CaricaScadenze() {
   LiberaScadenze();
   const QString percorso = PercorsoFileScadenze();
   if (!platform::EsisteFile(percorso)) return true;
-  QStringList righe;
-  if (!platform::LeggiRigheTesto(percorso, righe)) {
+  QByteArray dati;
+  if (!platform::LeggiFileIntero(percorso, dati)) {
     ElencoScadenzeDanneggiato = true;
     MostraErrore(QStringLiteral("Lo Scadenzario ") + ScadenzarioCorrente +
                  QStringLiteral(" non può essere letto (") +
@@ -177,11 +243,12 @@ bool CaricaScadenze() {
                  percorso);
     return false;
   }
-  qsizetype pos = 0;
-  int perVoce = 7;
+  const std::vector<Riga> righe = DividiRighe(dati);
+  std::size_t pos = 0;
+  std::size_t perVoce = 7;
   bool antico = true;
-  if (!righe.isEmpty()) {
-    const QString marca = righe.first().trimmed();
+  if (!righe.empty()) {
+    const QString marca = righe.front().Testo().trimmed();
     if (marca == MarcaScadenzario) {
       perVoce = 9;
       antico = false;
@@ -191,24 +258,28 @@ bool CaricaScadenze() {
       pos = 1;
     }
   }
+  ElencoScadenze.reserve(static_cast<qsizetype>(righe.size() / perVoce + 1));
   bool errore = false;
   bool tronco = false;
   bool dieciRighe = false;
+  const QString annuale = QStringLiteral("ANNUALE");
   while (pos < righe.size() && !SoloRigheVuote(righe, pos)) {
-    const qsizetype necessarie = dieciRighe ? 10 : perVoce;
+    const std::size_t necessarie = dieciRighe ? 10 : perVoce;
     if (righe.size() - pos < necessarie) {
       tronco = true;
       break;
     }
-    auto riga = [&]() { return pos < righe.size() ? righe.at(pos++) : QString(); };
+    auto riga = [&]() { return pos < righe.size() ? righe[pos++] : Riga(); };
     RecGSCA s;
     s.SG = Breve(LeggiInteroRiga(riga(), errore));
     s.SM = Breve(LeggiInteroRiga(riga(), errore));
     s.SA = Breve(LeggiInteroRiga(riga(), errore));
-    s.IMPORTO = LeggiNumeroEsp(riga().trimmed(), errore);
-    s.Annotz = riga();
-    QString tipo = riga();
-    if (antico && !dieciRighe && tipo.left(5) == MarcaDieciRighe) {
+    s.IMPORTO = LeggiImportoRiga(riga(), errore);
+    s.Annotz = riga().Testo();
+    // In the oldest layout a kind line "#<+>#" marks an entry (and every later one) of ten
+    // lines: the kind, the paid mark and two more annotation lines follow it.
+    Riga tipo = riga();
+    if (antico && !dieciRighe && tipo.n >= 5 && std::memcmp(tipo.p, "#<+>#", 5) == 0) {
       dieciRighe = true;
       if (righe.size() - pos < 4) {
         tronco = true;
@@ -216,18 +287,20 @@ bool CaricaScadenze() {
       }
     }
     if (dieciRighe) tipo = riga();
-    s.TIPOSC = antico && !dieciRighe ? tipo.left(5) : tipo;
-    const QString pagato = riga();
-    s.Pagato = pagato.isEmpty() ? QChar(u' ') : pagato.front();
+    if (antico && !dieciRighe) tipo.n = std::min<qsizetype>(tipo.n, 5);
+    s.TIPOSC = tipo.Testo();
+    const Riga pagato = riga();
+    s.Pagato = pagato.n == 0 ? QChar(u' ') : QChar(platform::CarattereWindows1252(
+                                                 static_cast<unsigned char>(pagato.p[0])));
     if (dieciRighe) {
-      s.Annotz += QLatin1Char(' ') + riga();
-      s.Annotz += QLatin1Char(' ') + riga();
+      s.Annotz += QLatin1Char(' ') + riga().Testo();
+      s.Annotz += QLatin1Char(' ') + riga().Testo();
     } else if (perVoce == 9) {
       s.DataPag = LeggiInteroRiga(riga(), errore);
-      s.NotePag = riga();
+      s.NotePag = riga().Testo();
     }
-    ConvertiMaiuscoleCodice(s.Annotz, s.Annotz);
-    if (s.TIPOSC == QStringLiteral("ANNUALE") && s.SA < AnnoLavoro) {
+    if (ConversioneDescrizioni != 1) ConvertiMaiuscoleCodice(s.Annotz, s.Annotz);
+    if (s.SA < AnnoLavoro && s.TIPOSC == annuale) {
       s.SA = Breve(AnnoLavoro);
       s.Pagato = QLatin1Char(' ');
       // 29 February rolled into a year that has none is the 28th.

@@ -131,7 +131,7 @@ TEST_F(ScadenzariTest, OlderLayoutsAndYearlyRollOver) {
   // "333": seven lines per entry, no payment date or notes. An amount with the letter "E"
   // beyond its 10th character is in exponent notation.
   ScriviByte(Libro("GSCA0001.DAT"), Righe({"333", "10", "5", "2023", "99.9", "Affitto",
-                                           "ANNUALE", "P", "29", "2", "2020", "7", "Bisestile",
+                                           "ANNUALE", "P", "29", "2", "2020", "2.3456", "Bisestile",
                                            "ANNUALE", "P", "5", "5", "2025", "1.23456789012E+3",
                                            "Altro", "ANNUALE", "P"}));
   ImpostaScadenzario(1);
@@ -144,6 +144,7 @@ TEST_F(ScadenzariTest, OlderLayoutsAndYearlyRollOver) {
   EXPECT_EQ(ElencoScadenze[0].SM, 2);
   EXPECT_EQ(ElencoScadenze[0].SA, 2025);
   EXPECT_EQ(ElencoScadenze[0].Pagato, QChar(u' '));
+  EXPECT_DOUBLE_EQ(ElencoScadenze[0].IMPORTO, 2.3456);
   EXPECT_EQ(ElencoScadenze[1].Annotz, QStringLiteral("Altro"));
   EXPECT_EQ(ElencoScadenze[1].Pagato, QChar(u'P'));
   EXPECT_DOUBLE_EQ(ElencoScadenze[1].IMPORTO, 1234.56789012);

@@ -45,6 +45,8 @@ namespace {
 struct SelezioneLetta {
   bool nota = false;
   const RecArchivio* archivio = nullptr;
+  const ELEM* primo = nullptr;        // the archive's first element then
+  const void* caricamento = nullptr;  // and the block of its load
   ELEM* marcato = nullptr;
   std::uint64_t versione = 0;
   std::uint64_t generazione = 0;
@@ -310,7 +312,8 @@ bool CercaArticoloLetto(const QString& testo) {
   // Every element unmarked; when the last read code left one element marked and nothing was
   // marked or changed since, that one alone.
   SelezioneLetta& nota = UltimaSelezioneLetta;
-  if (nota.nota && nota.archivio == a && nota.versione == VersioneElementi() &&
+  if (nota.nota && nota.archivio == a && nota.primo == a->PE &&
+      nota.caricamento == a->Blocco.get() && nota.versione == VersioneElementi() &&
       nota.generazione == GenerazioneElementi() && nota.marche == MarcheSelezione()) {
     if (nota.marcato != nullptr) nota.marcato->ValidoSel = false;
   } else {
@@ -320,6 +323,8 @@ bool CercaArticoloLetto(const QString& testo) {
   const auto annota = [&](ELEM* marcato) {
     nota.nota = true;
     nota.archivio = a;
+    nota.primo = a->PE;
+    nota.caricamento = a->Blocco.get();
     nota.marcato = marcato;
     nota.versione = VersioneElementi();
     nota.generazione = GenerazioneElementi();

@@ -237,7 +237,8 @@ TEST_F(LettureRigheTest, AnEditedRowsTotalsFollowAndRenewedRowsAreFreshRows) {
   AggiornaPannelloDettaglio(true);
   const std::vector<Nodo> nuovi = nodiLista();
   ASSERT_EQ(inPosto.size(), nuovi.size());
-  for (std::size_t i = 0; i < nuovi.size(); ++i) EXPECT_TRUE(inPosto[i] == nuovi[i]) << "riga " << i + 1;
+  for (std::size_t i = 0; i < nuovi.size(); ++i)
+    EXPECT_TRUE(inPosto[i] == nuovi[i]) << "riga " << i + 1;
   EXPECT_EQ(t.TOT_FATTURA, totale);
 }
 

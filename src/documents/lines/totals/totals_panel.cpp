@@ -333,8 +333,7 @@ void MostraDescrizioneRiga() {
   f.Label_LungDescr->setText(QStringLiteral("Lung. ") + QString::number(lunghezza) +
                              QLatin1Char('/') + QString::number(larghezza));
   const bool oltre = larghezza > 0 && lunghezza > larghezza;
-  ImpostaStile(f.Label_LungDescr, oltre ? QStringLiteral("background-color: #00FFFF;")
-                                         : QString());
+  ImpostaStile(f.Label_LungDescr, oltre ? QStringLiteral("background-color: #00FFFF;") : QString());
   if (oltre && lunghezza > UltimaLunghezzaDescrizione) platform::Bip();
   UltimaLunghezzaDescrizione = lunghezza;
 }

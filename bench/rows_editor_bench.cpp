@@ -1,6 +1,6 @@
 // The rows editor of an invoice, shown offscreen with an articles registry of 100,000
 // articles (and of 1,000, to show that typing costs the same with a small registry and a large
-// one; QO_BENCH_MILIONE_ARTICOLI=1 adds a registry of 1,000,000, a file of about 1.5 GB):
+// one; QO_BENCH_MILIONE_ARTICOLI=1 adds a registry of 1,000,000, its file written for the run):
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before;

@@ -1,20 +1,25 @@
 #include "documents/lines/saving/editing_loop.h"
 
 #include "cashjournal/active_account.h"
-#include "documents/lines/entry/article_lookups.h"
-#include "documents/lines/grid/column_positions.h"
-#include "documents/lines/grid/document_rows_display.h"
-#include "documents/lines/saving/document_save.h"
-#include "documents/lines/totals/editor_totals.h"
-#include "documents/lines/grid/grid_to_rows.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/number_chooser.h"
+#include "documents/header/party_binding.h"
+#include "documents/header/series_choice.h"
 #include "documents/lines/editor/line_editor_windows.h"
-#include "documents/lines/entry/line_entry.h"
-#include "documents/lines/notes/document_notes.h"
-#include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/entry/article_lookups.h"
+#include "documents/lines/entry/line_entry.h"
+#include "documents/lines/entry/row_formulas.h"
+#include "documents/lines/grid/column_positions.h"
+#include "documents/lines/grid/document_rows_display.h"
+#include "documents/lines/grid/grid_to_rows.h"
 #include "documents/lines/grid/rows_grid_columns.h"
+#include "documents/lines/notes/document_notes.h"
+#include "documents/lines/saving/document_save.h"
+#include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/totals/totals_panel.h"
+#include "documents/output/document_output.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
@@ -22,13 +27,8 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/files/document_lookups.h"
-#include "documents/header/number_chooser.h"
-#include "documents/header/party_binding.h"
-#include "documents/header/series_choice.h"
-#include "documents/header/header_editor_window.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
-#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/last_used_choices.h"
 #include "einvoice/document_einvoice.h"
@@ -264,6 +264,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   ElementoStessoCliente = nullptr;
+  // The caller's document comes back when the editor is left, and the copy a variant saved is
+  // opened by making it current. Both stay saved and restored contexts: the editor edits the
+  // one current document that its windows and the routines of the rows, totals and header
+  // read, so it cannot yet work on a document of its own beside the caller's.
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
   AperturaInModifica = modifica;
@@ -287,10 +291,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
     }
     if (!salvato || !(copia || (inserimento && InserimentoInSuccessioneOk))) break;
   }
+  // The loop ends only after the caller's context was put back in its last pass.
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   ElementoStessoCliente = nullptr;
-  RipristinaContestoDoc(chiamante);
 }
 
 bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
@@ -307,6 +311,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   DettaglioApertoOk = false;
   ControlloDataRegistrazioneSpento = false;
   EsportaOnLineOk = false;
+  // The caller's context, put back at every way out once the document may have been read (see
+  // GestioneDocumento for why it is still a saved context).
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
   AzzeraMemoriaTestata();
@@ -357,8 +363,6 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     // The document read. One that cannot be read whole is not edited: a save would write the
     // damaged reading over what the mirror copy may still hold.
     const bool letto = LeggiDocumentoCompleto();
-    ContestoDoc documento;
-    SalvaContestoDoc(documento);
     VerificaRitenutaTipoCorrente();
 
     // The same date as the previous document of a succession; access again; the party.
@@ -473,7 +477,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       // The last choices kept, then the save.
       SalvaUltimeScelteDoc();
       const EsitoFaseSalvataggio esito =
-          FaseSalvataggio(passoCorrente, documento, nonContabilizzato, paginaHelp);
+          FaseSalvataggio(passoCorrente, nonContabilizzato, paginaHelp);
       salvato = salvato || esito == EsitoFaseSalvataggio::Salvato;
       // A save the store refused goes back to the rows with every change kept; a fifth VAT rate
       // is shown on its row.

@@ -264,10 +264,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   ElementoStessoCliente = nullptr;
-  // The caller's document comes back when the editor is left, and the copy a variant saved is
-  // opened by making it current. Both stay saved and restored contexts: the editor edits the
-  // one current document that its windows and the routines of the rows, totals and header
-  // read, so it cannot yet work on a document of its own beside the caller's.
+  // The caller's document comes back when the editor is left and before each document of a
+  // succession. This stays a saved and restored context: the editor edits the one current
+  // document that its windows and the routines of the rows, totals and header read, so it
+  // cannot yet work on a document of its own beside the caller's.
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
   AperturaInModifica = modifica;
@@ -278,10 +278,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
     const bool salvato =
         CicloDocumento(tipo, passo, opzioneNumero, modifica, riaperto, numeroImpostato,
                        apriAnagrafiche, inserimento, contabilizzaAcquisto);
-    // A copy made by a save variant opens next, without the number chooser.
+    // A copy made by a save variant opens next, without the number chooser: the save left it
+    // the current document.
     const bool copia = salvato && ContestoDaRiaprire.NumDoc > 0;
     if (copia) {
-      RipristinaContestoDoc(ContestoDaRiaprire);
       riaperto = true;
       tipo = ContestoDaRiaprire.TipoDoc;
     } else {
@@ -291,7 +291,7 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
     }
     if (!salvato || !(copia || (inserimento && InserimentoInSuccessioneOk))) break;
   }
-  // The loop ends only after the caller's context was put back in its last pass.
+  // The caller's context was put back at the end of the last pass.
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   ElementoStessoCliente = nullptr;
@@ -311,10 +311,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   DettaglioApertoOk = false;
   ControlloDataRegistrazioneSpento = false;
   EsportaOnLineOk = false;
-  // The caller's context, put back at every way out once the document may have been read (see
-  // GestioneDocumento for why it is still a saved context).
-  ContestoDoc chiamante;
-  SalvaContestoDoc(chiamante);
+  // The document is left current at every way out: GestioneDocumento, its one caller, makes
+  // current the copy to open next or puts its own caller's document back.
   AzzeraMemoriaTestata();
   VarianteSalvataggio = 0;
   ForzaDateOk = false;
@@ -346,10 +344,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   // The help page, then the number chosen by the person (a cancelled choice leaves quietly).
   const QString paginaHelp = PaginaHelpDocumento(tipoDoc, modifica);
   if (!riapri &&
-      !Finestre().SceltaNumero(modifica, numeroImpostato, inserimento, paginaHelp, opzioneNumero)) {
-    RipristinaContestoDoc(chiamante);
+      !Finestre().SceltaNumero(modifica, numeroImpostato, inserimento, paginaHelp, opzioneNumero))
     return false;
-  }
 
   // The type's last choices and the column order of the rows grid.
   CaricaUltimeScelteDoc();
@@ -373,7 +369,6 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
         !Finestre().Intestatario(ArchivioIntestatario, nuovo, modifica, true) ||
         !AccessoDocumentoAvvisa()) {
       SbloccaArchivio(nomeBlocco);
-      RipristinaContestoDoc(chiamante);
       return false;
     }
     NuovoDocumento = nuovo;
@@ -503,13 +498,12 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     SbloccaArchivio(nomeBlocco);
   }
 
-  // The date for the next document of a succession; the caller's context back.
+  // The date for the next document of a succession.
   DataUltimoInserimento =
       !riapri && inserimento && InserimentoInSuccessioneOk
           ? CodificaDataValida(TestataDocAttiva.REC.DGG, TestataDocAttiva.REC.DMM,
                                TestataDocAttiva.REC.DAA)
           : -1;
-  RipristinaContestoDoc(chiamante);
   return salvato;
 }
 

@@ -271,12 +271,12 @@ TEST_F(ByteSalvataggiTest, OgniPercorsoDiSalvataggioScriveGliStessiByte) {
   modifica(1, 2, QStringLiteral("A4"));
   serieConfermata = true;
   // A copy as a new document (2), a copy on series B (B1), a duplicate with the same number
-  // on series B, a grouped duplicate (asked whether it keeps the source's number).
+  // on series B (B2), a grouped duplicate that does not keep the source's number (B3).
   porta().Rispondi(1);
   modifica(1, 1, QStringLiteral("A5"));
   modifica(2, 2, QStringLiteral("A6"));
   modifica(2, 4, QStringLiteral("A7"));
-  porta().Rispondi(1);
+  porta().Rispondi(2);
   modifica(1, 5, QStringLiteral("A8"));
   // A copy into a purchase delivery note: the party marker.
   porta().gestori[QStringLiteral("TFormExpDoc")] = [](QDialog& finestra) {

@@ -109,6 +109,39 @@ TEST_F(SalvataggioTest, NuovoDocumentoComeCopiaConfermataONo) {
   EXPECT_EQ(EsitoSalvataggio, 1);
 }
 
+// A copy whose number is held by a live document (the last-number file behind, or another
+// workstation took it) is saved under the next free number, the person told, the other
+// document left as it was; the editor opens the copy as written.
+TEST_F(SalvataggioTest, CopiaSuNumeroOccupatoPrendeIlPrimoLibero) {
+  CreaDocumento(TipoDocFattura, {QStringLiteral("A1")});  // 1
+  CreaDocumento(TipoDocFattura, {QStringLiteral("B1")});  // 2
+  ScriviUltimoNumero(TipoDocFattura, 0, 1);
+  int numeroAperto = 0;
+  QStringList righeAperte;
+  dettaglio = {{10,
+                [] {
+                  AggiungiRiga(QStringLiteral("A2"), 1, 10)();
+                  VarianteSalvataggio = 1;
+                }},
+               {-10, [&] {
+                  numeroAperto = NumDocAttivo;
+                  righeAperte = CodiciGriglia();
+                }}};
+  porta().Rispondi(1);
+  ApriDocumento(TipoDocFattura, 1);
+
+  ASSERT_TRUE(Leggi(TipoDocFattura, 2));
+  EXPECT_EQ(CodiciRighe(), QStringList{QStringLiteral("B1")});
+  ASSERT_TRUE(Leggi(TipoDocFattura, 3));
+  EXPECT_EQ(CodiciRighe(), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral(
+      "Documento esistente. E' stato modificato il numero del nuovo documento da 2 a 3")))
+      << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_EQ(numeroAperto, 3);
+  EXPECT_EQ(righeAperte, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+  EXPECT_EQ(UltimoNumero(TipoDocFattura), QStringLiteral("3"));
+}
+
 // A duplicate on another series keeps the source's number when that series' next number is
 // not above it, and asks otherwise.
 TEST_F(SalvataggioTest, DuplicatoSuAltroBollettarioStessoNumero) {

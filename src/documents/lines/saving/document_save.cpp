@@ -179,11 +179,11 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
 
   // What a failed write puts back: the document as it was, its type's parameters, the
   // committed quantities. This stays a saved copy of the current document's identity, header
-  // and key: a variant prepares the document (header from its window, rows from the grid,
+  // and key: a copy into another type is prepared (header from its window, rows from the grid,
   // their checks) as a document of the target type, year and number, and those preparing
-  // routines read the type and number of the current document; until they take them as
-  // values, the current document is the copy while it is prepared and must be put back when
-  // the store refuses it.
+  // routines read the current document's type and number, not a document given to them; until
+  // they do, the current document becomes the copy before it is prepared and must be put back
+  // when the store refuses it.
   RecParamDocAus primaDelSalvataggio;
   SalvaContestoDocAus(primaDelSalvataggio);
   const bool nuovoPrima = NuovoDocumento;

@@ -1,5 +1,6 @@
 #include "documents/lines/editor/line_editor_windows.h"
 
+#include "documents/parameters/type_parameter_rules.h"
 #include "documents/header/state_reset.h"
 #include "documents/lines/entry/article_lookups.h"
 #include "documents/lines/grid/column_positions.h"
@@ -43,6 +44,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoColoriDettaglio();
   AzzeraStatoPannelloDettaglio();
   AzzeraStatoCicloDocumento();
+  AzzeraStatoParametriTipo();
   AzzeraStatoPosizioniColonne();
   AzzeraStatoNoteDocumento();
   AzzeraStatoTestataDocumento();

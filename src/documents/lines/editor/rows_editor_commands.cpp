@@ -21,6 +21,7 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/output/document_commands.h"
+#include "documents/parameters/type_parameters_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"

@@ -649,10 +649,11 @@ void TFormSysFat::CostruisciPagine() {
     pagina->setWindowTitle(TitoloPaginaParametri(p));
     auto* modulo = new QFormLayout(pagina);
     const auto riga = [&](const char* n, QWidget* w, const QString& etichetta = QString()) {
+      // An empty caption keeps its label too: some captions change with the choices.
       if (etichetta.isNull())
         modulo->addRow(w);
       else
-        modulo->addRow(etichetta, w);
+        modulo->addRow(new QLabel(etichetta, pagina), w);
       righe_[QLatin1String(n)] = modulo;
       return w;
     };
@@ -952,8 +953,6 @@ void TFormSysFat::CostruisciPagine() {
     JvPageControl1->addWidget(area);
   }
   // Summary filters: type 2's second reads " Accettati ", type 3's first " Ultimati ".
-  if (tipo_ == 2)
-    righe_[QStringLiteral("FiltroRiepilogo2")]->labelForField(Trova<QWidget>(this, "FiltroRiepilogo2"));
   auto etichetta = [this](const char* nome, const QString& testo) {
     auto it = righe_.find(QLatin1String(nome));
     if (it == righe_.end()) return;
@@ -1285,7 +1284,7 @@ void TFormSysFat::LeggiColonneAggiuntive() {
 void TFormSysFat::CaricaTestoEmail(const QString& file, bool tutto) {
   QString oggetto, corpo;
   const bool ccOk = EmailCcOk, ccnOk = EmailCcnOk;
-  const QString cc = EmailCc, ccn = EmailCcn;
+  const QString cc = EmailCc, ccn = EmailCcn, a = EmailA, scelte = EmailScelteRapide;
   const TestoEmailDoc t = LeggiFileDatiEmail(file, tipo_);
   LeggiDatiEmail(file, oggetto, corpo);
   Trova<QLineEdit>(this, "Edit_Oggetto")->setText(oggetto);
@@ -1300,11 +1299,14 @@ void TFormSysFat::CaricaTestoEmail(const QString& file, bool tutto) {
     Trova<QCheckBox>(this, "CheckBox_Ccn")->setChecked(EmailCcnOk);
     Trova<QLineEdit>(this, "Edit_Ccn")->setText(EmailCcn);
   } else {
-    // A template replaces subject and body only.
+    // A template replaces subject and body only: the addresses and the mail window's quick
+    // choices stay those of the type's file.
     EmailCcOk = ccOk;
     EmailCcnOk = ccnOk;
     EmailCc = cc;
     EmailCcn = ccn;
+    EmailA = a;
+    EmailScelteRapide = scelte;
   }
 }
 

@@ -6,10 +6,13 @@
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
+#include "platform/codepage.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
+#include "platform/rtf_codec.h"
 #include "registry/archive/archive_context.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
@@ -19,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,8 +97,10 @@ class ParametriFinestraTest : public test::AmbienteTest {
 };
 
 // "OK" with nothing changed writes the defaults back, except the values the pages store in
-// their own form: the five payment flags, the partial code shown as "PARZ", the e-invoice
-// code type that an empty text becomes, and the default column order.
+// their own form: the five payment flags, the partial code shown as "PARZ", the mask of the
+// printed modules (module 1, the default, is checked), the e-invoice code type that an empty
+// text becomes and the default column order; and the values a load adjusts (description width
+// 60, the progression and VAT-number checks 1 for invoices).
 TEST_F(ParametriFinestraTest, OkSenzaModificheRiscriveIPredefiniti) {
   EXPECT_TRUE(Apri(TipoDocFattura, [](TFormSysFat& f) {
     EXPECT_EQ(f.PaginaAttiva(), 10);
@@ -103,8 +110,12 @@ TEST_F(ParametriFinestraTest, OkSenzaModificheRiscriveIPredefiniti) {
   const std::map<int, QString> attese = {
       {123, QStringLiteral("SSSSN")},
       {150, QStringLiteral("PARZ")},
+      {206, QStringLiteral("32")},
       {234, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`")},
       {261, QStringLiteral("Codice Art. Cliente")},
+      {475, QStringLiteral("60")},
+      {513, QStringLiteral("1")},
+      {557, QStringLiteral("1")},
   };
   EXPECT_EQ(Differenze(Righe(NomeFileSysDoc(1)), RigheFixture("fattura_nuovo.dat")), attese);
   EXPECT_TRUE(porta().messaggi.empty());
@@ -113,6 +124,8 @@ TEST_F(ParametriFinestraTest, OkSenzaModificheRiscriveIPredefiniti) {
 // One control on every page of an invoice, then "OK": the file holds each value on the line
 // of the file's layout, and nothing else changed.
 TEST_F(ParametriFinestraTest, OgniPaginaSalvataSullaSuaRiga) {
+  // Transfers use the target's parameters, so that an invoice's transfer options are enabled.
+  TrasferimentoParamDestOk = true;
   EXPECT_TRUE(Apri(TipoDocFattura, [](TFormSysFat& f) {
     Scrivi(f, QStringLiteral("NomeDocumento"), QStringLiteral("Fattura accompagnatoria"));  // 10
     Radio(f, "CassaPrevidenza", 2);                                                        // 11
@@ -169,6 +182,9 @@ TEST_F(ParametriFinestraTest, OgniPaginaSalvataSullaSuaRiga) {
       {267, QStringLiteral("1")},
       {461, QStringLiteral("5")},
       {474, QStringLiteral("2")},
+      {475, QStringLiteral("60")},
+      {513, QStringLiteral("1")},
+      {557, QStringLiteral("1")},
   };
   EXPECT_EQ(Differenze(Righe(NomeFileSysDoc(1)), RigheFixture("fattura_nuovo.dat")), attese);
   EXPECT_EQ(Righe(NomeFileDatiEmail()).value(0), QStringLiteral("Fattura"));

@@ -144,7 +144,8 @@ bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo) {
     EmailA = t.a;
     EmailScelteRapide = t.scelteRapide;
   }
-  return !oggetto.isEmpty();
+  // The defaults of a file that did not open count as not read.
+  return t.letto && !oggetto.isEmpty();
 }
 
 bool SalvaDatiEmail(const QString& nomeFile, const QString& oggetto, const QString& cc,

@@ -56,7 +56,7 @@ bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& testo);
 
 // LeggiFileDatiEmail of the current type that also sets the shared values (EmailCcOk,
 // EmailCc, EmailCcnOk, EmailCcn and, when the file was read, EmailA and
-// EmailScelteRapide). True when a subject was read.
+// EmailScelteRapide). True when the file was read and gave a subject.
 bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo);
 // Writes the file from the arguments and EmailScelteRapide; nothing with an empty name.
 // False when the file could not be written.

@@ -45,6 +45,7 @@
 #include "printing/print_windows.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
+#include "documents/parameters/type_parameters_window.h"
 #include "registry/structure/field_correspondences_window.h"
 #include "registry/structure/field_options_window.h"
 #include "registry/structure/structure_editor_window.h"
@@ -130,6 +131,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
   const auto fa = [](auto* w) { return std::unique_ptr<QWidget>(w); };
   const Riga righe[] = {
       {"TFormCanPnM", [&] { return fa(new TFormCanPnM); }},
+      {"TFormSysFat", [&] { return fa(new TFormSysFat(1)); }},
       {"TFormConXml", [&] { return fa(new TFormConXml); }},
       {"TFormAcqXml", [&] { return fa(new TFormAcqXml); }},
       {"TFormDocXml", [&] { return fa(new TFormDocXml); }},

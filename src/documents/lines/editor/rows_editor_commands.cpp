@@ -34,6 +34,7 @@
 #include "office/office_windows.h"
 #include "printing/registry_printing.h"
 #include "registry/archive/archive_load.h"
+#include "documents/lines/editor/quantity_summary_window.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -399,7 +400,10 @@ void TabellaPrezziDettaglio() {
 }
 
 void QuantitaDisponibile() {
-  if (QtaImpegnataOk) RiepilogoQuantita();
+  if (!QtaImpegnataOk) return;
+  CercaArticoloRiga(false);
+  CaricaRiepilogoQuantitaArticolo();
+  RiepilogoQuantita();
 }
 
 void CancellaRigheConCella() {

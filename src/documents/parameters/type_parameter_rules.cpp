@@ -45,8 +45,8 @@ StatiControlli RegoleParametri(const ContestoParametri& c, const ValoreControllo
   const bool fattura = TipoTra(tipo, {1, 5});
 
   // Page 10.
-  r.Mostra({"ImmediatoDifferito", "DocumentoElettronicoIniz", "PecCcOk", "PecCc", "PecCcnOk", "PecCcn",
-            "PecCcCliente"},
+  r.Mostra({"ImmediatoDifferito", "DocumentoElettronicoIniz", "PecCcOk", "PecCc", "PecCcnOk",
+            "PecCcn", "PecCcCliente"},
            fattura);
   r.Mostra({"SuffissoNumero", "PrefissoNumero"}, v("NumeroAlfanumerico") != 0);
   r.Mostra({"SpeseVarieIniz", "IvaSpeseVarieIniz"}, !(c.campoConai && v("SpeseVarieConai") > 0));
@@ -71,10 +71,11 @@ StatiControlli RegoleParametri(const ContestoParametri& c, const ValoreControllo
   r.Mostra({"ContabilizzaInStampa", "ContabilizzaInPdf", "ContabilizzaInMail"}, contabInUscita);
   const bool qualcosaDaContabilizzare =
       (r.Visibile("ContabMagazzino") && v("ContabMagazzino") != 0) ||
-      (fattura && (v("ContabEstrattoConto") != 0 || v("ContabScadenzario") != 0 ||
-                   v("ContabPrimaNota") != 0));
-  r.Abilita({"ContabilizzaInStampa", "ContabilizzaInPdf", "ContabilizzaInMail", "ContabilizzaInPec"},
-            qualcosaDaContabilizzare);
+      (fattura &&
+       (v("ContabEstrattoConto") != 0 || v("ContabScadenzario") != 0 || v("ContabPrimaNota") != 0));
+  r.Abilita(
+      {"ContabilizzaInStampa", "ContabilizzaInPdf", "ContabilizzaInMail", "ContabilizzaInPec"},
+      qualcosaDaContabilizzare);
   r.Mostra({"ContabilizzaInPec"}, tipo == 1 && c.invioPec);
   const bool categoria = fattura && v("ContabPrimaNota") != 0 && c.centriCosto;
   r.Mostra({"CategoriaPrimaNota"}, categoria);
@@ -128,7 +129,8 @@ StatiControlli RegoleParametri(const ContestoParametri& c, const ValoreControllo
     r.Abilita({"ModificaTrasferiti"}, v("ModificaTrasferiti") == 0 || c.riservati);
   const bool cauzioni = c.riservati && c.campoCauzione;
   r.Mostra({"GestioneCauzioni"}, cauzioni);
-  const bool cauzioniAttive = cauzioni && (v("GestioneCauzioni") == 1 || v("GestioneCauzioni") == 2);
+  const bool cauzioniAttive =
+      cauzioni && (v("GestioneCauzioni") == 1 || v("GestioneCauzioni") == 2);
   const bool resiVisibile = cauzioniAttive && !(c.vuotiARendere && v("GestioneVuoti") != 0);
   r.Mostra({"ResiDaCauzioni"}, resiVisibile);
   r.Mostra({"ScrittaResi"}, cauzioniAttive && (!resiVisibile || v("ResiDaCauzioni") == 0));
@@ -150,8 +152,7 @@ StatiControlli RegoleParametri(const ContestoParametri& c, const ValoreControllo
   r.Mostra({"GruppiScontoQuantita", "ScontoGruppo1", "ScontoGruppo2"}, gruppi);
   r.Mostra({"ScontoGruppo3"}, gruppi && v("GruppiScontoQuantita") >= 1);
   r.Mostra({"ScontoGruppo4"}, gruppi && v("GruppiScontoQuantita") >= 2);
-  r.Mostra({"TestoDestinazione1", "TestoDestinazione2", "TestoDestinazione3",
-            "TestoDestinazione4"},
+  r.Mostra({"TestoDestinazione1", "TestoDestinazione2", "TestoDestinazione3", "TestoDestinazione4"},
            tipo != 5);
   r.Mostra({"TestoEvaso", "TestoEvasi"}, TipoTra(tipo, {3, 4, 7}));
 
@@ -203,7 +204,8 @@ std::vector<NodoParametri> AlberoParametri(int tipo) {
     n.push_back({QStringLiteral("Dettaglio Fattura Elettronica"), 15, true});
   }
   n.push_back({QStringLiteral("Personalizza"), 60, false});
-  if (TipoTra(tipo, {1, 2, 3, 4})) n.push_back({QStringLiteral("Listini personalizzati"), 62, true});
+  if (TipoTra(tipo, {1, 2, 3, 4}))
+    n.push_back({QStringLiteral("Listini personalizzati"), 62, true});
   n.push_back({QStringLiteral("Sconti/Interfaccia"), 61, true});
   n.push_back({QStringLiteral("Trasferimento doc."), 63, true});
   n.push_back({QStringLiteral("Colonne dettaglio"), 64, true});
@@ -215,49 +217,87 @@ std::vector<NodoParametri> AlberoParametri(int tipo) {
 
 QString PercorsoPaginaParametri(int tipo, int pagina) {
   switch (pagina) {
-    case 10: return QStringLiteral("Inizializza");
-    case 11: return QStringLiteral("Inizializza -> Ritenuta e Contributi");
-    case 12: return QStringLiteral("Inizializza -> Dati Aggiuntivi");
-    case 13: return QStringLiteral("Inizializza -> Dati Mail");
-    case 14: return QStringLiteral("Inizializza -> Dati Fattura Elettronica");
-    case 15: return QStringLiteral("Inizializza -> Dettaglio Fattura Elettronica");
-    case 20: return NomeGruppoStampa(tipo);
-    case 21: return NomeGruppoStampa(tipo) + QStringLiteral(" -> Moduli");
-    case 30: return QStringLiteral("Automatismi");
-    case 31: return QStringLiteral("Automatismi -> Calcola");
-    case 32: return QStringLiteral("Automatismi -> Assegna");
-    case 33: return QStringLiteral("Automatismi -> Controlli");
-    case 60: return QStringLiteral("Personalizza");
-    case 61: return QStringLiteral("Personalizza -> Sconti/Interfaccia");
-    case 62: return QStringLiteral("Personalizza -> Listini personalizzati");
-    case 63: return QStringLiteral("Personalizza -> Trasferimento doc.");
-    case 64: return QStringLiteral("Personalizza -> Colonne dettaglio");
-    case 65: return QStringLiteral("Personalizza -> Fattura Elettronica");
-    default: return QString();
+    case 10:
+      return QStringLiteral("Inizializza");
+    case 11:
+      return QStringLiteral("Inizializza -> Ritenuta e Contributi");
+    case 12:
+      return QStringLiteral("Inizializza -> Dati Aggiuntivi");
+    case 13:
+      return QStringLiteral("Inizializza -> Dati Mail");
+    case 14:
+      return QStringLiteral("Inizializza -> Dati Fattura Elettronica");
+    case 15:
+      return QStringLiteral("Inizializza -> Dettaglio Fattura Elettronica");
+    case 20:
+      return NomeGruppoStampa(tipo);
+    case 21:
+      return NomeGruppoStampa(tipo) + QStringLiteral(" -> Moduli");
+    case 30:
+      return QStringLiteral("Automatismi");
+    case 31:
+      return QStringLiteral("Automatismi -> Calcola");
+    case 32:
+      return QStringLiteral("Automatismi -> Assegna");
+    case 33:
+      return QStringLiteral("Automatismi -> Controlli");
+    case 60:
+      return QStringLiteral("Personalizza");
+    case 61:
+      return QStringLiteral("Personalizza -> Sconti/Interfaccia");
+    case 62:
+      return QStringLiteral("Personalizza -> Listini personalizzati");
+    case 63:
+      return QStringLiteral("Personalizza -> Trasferimento doc.");
+    case 64:
+      return QStringLiteral("Personalizza -> Colonne dettaglio");
+    case 65:
+      return QStringLiteral("Personalizza -> Fattura Elettronica");
+    default:
+      return QString();
   }
 }
 
 QString TitoloPaginaParametri(int pagina) {
   switch (pagina) {
-    case 10: return QStringLiteral("10-Inizializza");
-    case 11: return QStringLiteral("11-Ritenuta");
-    case 12: return QStringLiteral("12-Dati-Agg");
-    case 13: return QStringLiteral("13-Mail");
-    case 14: return QStringLiteral("14-Iniz-FE-Dati");
-    case 15: return QStringLiteral("15-Iniz-FE-Dett");
-    case 20: return QStringLiteral("20-Stampa");
-    case 21: return QStringLiteral("21-St-Moduli");
-    case 30: return QStringLiteral("30 Automatismi");
-    case 31: return QStringLiteral("31-Aut-Calcola");
-    case 32: return QStringLiteral("32-Aut-Assegna");
-    case 33: return QStringLiteral("33-Aut-Controlli");
-    case 60: return QStringLiteral("60-Personalizza");
-    case 61: return QStringLiteral("61-Sconti");
-    case 62: return QStringLiteral("62-List-Pers");
-    case 63: return QStringLiteral("63-Trasf");
-    case 64: return QStringLiteral("64-Pers-Colonne");
-    case 65: return QStringLiteral("65-Pers-FE");
-    default: return QString();
+    case 10:
+      return QStringLiteral("10-Inizializza");
+    case 11:
+      return QStringLiteral("11-Ritenuta");
+    case 12:
+      return QStringLiteral("12-Dati-Agg");
+    case 13:
+      return QStringLiteral("13-Mail");
+    case 14:
+      return QStringLiteral("14-Iniz-FE-Dati");
+    case 15:
+      return QStringLiteral("15-Iniz-FE-Dett");
+    case 20:
+      return QStringLiteral("20-Stampa");
+    case 21:
+      return QStringLiteral("21-St-Moduli");
+    case 30:
+      return QStringLiteral("30 Automatismi");
+    case 31:
+      return QStringLiteral("31-Aut-Calcola");
+    case 32:
+      return QStringLiteral("32-Aut-Assegna");
+    case 33:
+      return QStringLiteral("33-Aut-Controlli");
+    case 60:
+      return QStringLiteral("60-Personalizza");
+    case 61:
+      return QStringLiteral("61-Sconti");
+    case 62:
+      return QStringLiteral("62-List-Pers");
+    case 63:
+      return QStringLiteral("63-Trasf");
+    case 64:
+      return QStringLiteral("64-Pers-Colonne");
+    case 65:
+      return QStringLiteral("65-Pers-FE");
+    default:
+      return QString();
   }
 }
 
@@ -280,43 +320,63 @@ QString PaginaHelpParametri(int tipo, int pagina) {
                         QStringLiteral(".html")
                   : QString();
     }
-    case 11: return v + QStringLiteral("ritenuta_e_contributi.html");
-    case 12: return v + QStringLiteral("dati_aggiuntivi_p.html");
-    case 13: return v + QStringLiteral("dati_mail.html");
-    case 14: return v + QStringLiteral("dati_fattura_elettronica.html");
-    case 15: return v + QStringLiteral("dettaglio_fattura_elettronica.html");
-    case 20: return v + QStringLiteral("stampa_f.html");
-    case 21: return v + QStringLiteral("moduli_p.html");
-    case 30: return v + QStringLiteral("automatismi_p.html");
+    case 11:
+      return v + QStringLiteral("ritenuta_e_contributi.html");
+    case 12:
+      return v + QStringLiteral("dati_aggiuntivi_p.html");
+    case 13:
+      return v + QStringLiteral("dati_mail.html");
+    case 14:
+      return v + QStringLiteral("dati_fattura_elettronica.html");
+    case 15:
+      return v + QStringLiteral("dettaglio_fattura_elettronica.html");
+    case 20:
+      return v + QStringLiteral("stampa_f.html");
+    case 21:
+      return v + QStringLiteral("moduli_p.html");
+    case 30:
+      return v + QStringLiteral("automatismi_p.html");
     case 31:
       if (!noto) return QString();
       return v + (tipo == 1 ? QStringLiteral("calcola_f.html") : QStringLiteral("calcola_p.html"));
-    case 32: return v + QStringLiteral("assegna_p.html");
-    case 33: return v + QStringLiteral("controlli.html");
+    case 32:
+      return v + QStringLiteral("assegna_p.html");
+    case 33:
+      return v + QStringLiteral("controlli.html");
     case 60:
       if (!noto) return QString();
       if (tipo == 1) return v + QStringLiteral("personalizza_f");
       if (tipo == 3) return v + QStringLiteral("personalizza_o");
       return v + QStringLiteral("personalizza_p.html");
-    case 61: return v + QStringLiteral("sconti.html");
-    case 62: return v + QStringLiteral("listini_personalizzati.html");
-    case 63: return v + QStringLiteral("trasferimento_doc.html");
-    case 64: return v + QStringLiteral("colonne_dettaglio.html");
-    case 65: return v + QStringLiteral("personalizza_fattura_elettronica.html");
-    default: return QString();
+    case 61:
+      return v + QStringLiteral("sconti.html");
+    case 62:
+      return v + QStringLiteral("listini_personalizzati.html");
+    case 63:
+      return v + QStringLiteral("trasferimento_doc.html");
+    case 64:
+      return v + QStringLiteral("colonne_dettaglio.html");
+    case 65:
+      return v + QStringLiteral("personalizza_fattura_elettronica.html");
+    default:
+      return QString();
   }
 }
 
 std::pair<QString, QString> EtichetteStatiTipo(int tipo, const QString& parolaEvasi) {
   switch (tipo) {
-    case 2: return {QStringLiteral(" Trasferiti "), QStringLiteral(" Contabilizzati ")};
+    case 2:
+      return {QStringLiteral(" Trasferiti "), QStringLiteral(" Contabilizzati ")};
     case 3:
     case 4:
     case 7:
       return {QLatin1Char(' ') + parolaEvasi + QLatin1Char(' '), QStringLiteral(" Trasferiti ")};
-    case 5: return {QStringLiteral(" Pagati "), QStringLiteral(" Contabilizzati ")};
-    case 6: return {QStringLiteral(" Trasf-Fatt "), QStringLiteral(" Contabilizzati ")};
-    default: return {QStringLiteral(" Incassati "), QStringLiteral(" Contabilizzati ")};
+    case 5:
+      return {QStringLiteral(" Pagati "), QStringLiteral(" Contabilizzati ")};
+    case 6:
+      return {QStringLiteral(" Trasf-Fatt "), QStringLiteral(" Contabilizzati ")};
+    default:
+      return {QStringLiteral(" Incassati "), QStringLiteral(" Contabilizzati ")};
   }
 }
 
@@ -348,20 +408,35 @@ QStringList EtichetteGruppiSconto(int gruppi) {
 }
 
 QString EtichettaDatoAggDefault(int riga) {
-  static const char* const prime[] = {
-      "Pagamento",         "Banca/Annotazioni",        "Annotazioni",
-      "Codice Agente",     "Codice Sub-Agente",        "Codice Punto Vendita GDO",
-      "Causale trasporto", "Trasporto a mezzo",        "Inizio trasporto",
-      "Aspetto dei beni",  "Porto",                    "N. colli",
-      "Vettore Nome",      "Vettore Indirizzo",        "Codice ABI",
-      "Codice CAB",        "Codice IBAN"};
+  static const char* const prime[] = {"Pagamento",
+                                      "Banca/Annotazioni",
+                                      "Annotazioni",
+                                      "Codice Agente",
+                                      "Codice Sub-Agente",
+                                      "Codice Punto Vendita GDO",
+                                      "Causale trasporto",
+                                      "Trasporto a mezzo",
+                                      "Inizio trasporto",
+                                      "Aspetto dei beni",
+                                      "Porto",
+                                      "N. colli",
+                                      "Vettore Nome",
+                                      "Vettore Indirizzo",
+                                      "Codice ABI",
+                                      "Codice CAB",
+                                      "Codice IBAN"};
   if (riga >= 1 && riga <= 17) return QString::fromUtf8(prime[riga - 1]);
   switch (riga) {
-    case 27: return QStringLiteral("Codice ...");
-    case 28: return QStringLiteral("Codice Fornitore GDO");
-    case 29: return QStringLiteral("Tracciato Record GDO");
-    case 30: return QStringLiteral("Modulo di stampa");
-    default: return QString();
+    case 27:
+      return QStringLiteral("Codice ...");
+    case 28:
+      return QStringLiteral("Codice Fornitore GDO");
+    case 29:
+      return QStringLiteral("Tracciato Record GDO");
+    case 30:
+      return QStringLiteral("Modulo di stampa");
+    default:
+      return QString();
   }
 }
 

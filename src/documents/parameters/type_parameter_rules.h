@@ -17,16 +17,16 @@ namespace qo {
 // What the rules read besides the controls: the type and the settings of the program.
 struct ContestoParametri {
   int tipo = 1;
-  bool riservati = false;         // ComandiRiservatiOk
-  bool serieMultiple = false;     // the type has several series
-  bool campoConai = false;        // field 53 of the articles registry is active
-  bool campoCauzione = false;     // field 86 of the articles registry is active
-  bool produzione = false;        // production management is on
-  bool vuotiARendere = false;     // returnable containers on, with the party's fields
+  bool riservati = false;              // ComandiRiservatiOk
+  bool serieMultiple = false;          // the type has several series
+  bool campoConai = false;             // field 53 of the articles registry is active
+  bool campoCauzione = false;          // field 86 of the articles registry is active
+  bool produzione = false;             // production management is on
+  bool vuotiARendere = false;          // returnable containers on, with the party's fields
   bool parametriDestinazione = false;  // transfers use the target's parameters
-  bool ivaPerCassa = false;       // IvaPerCassaOk
-  bool invioPec = false;          // e-invoices sent by certified mail
-  bool centriCosto = false;       // cost centres in the cash journal
+  bool ivaPerCassa = false;            // IvaPerCassaOk
+  bool invioPec = false;               // e-invoices sent by certified mail
+  bool centriCosto = false;            // cost centres in the cash journal
 };
 
 struct StatoControllo {

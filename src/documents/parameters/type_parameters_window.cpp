@@ -95,11 +95,16 @@ struct DefControllo {
 
 int CodiceFormato(int formato) {
   switch (formato) {
-    case Importi: return CodFormatoImporti;
-    case Percentuale: return CodFormatoPerc;
-    case CodiceIva: return 30;
-    case Quantita: return CodFormatoQuantita;
-    default: return formato;
+    case Importi:
+      return CodFormatoImporti;
+    case Percentuale:
+      return CodFormatoPerc;
+    case CodiceIva:
+      return 30;
+    case Quantita:
+      return CodFormatoQuantita;
+    default:
+      return formato;
   }
 }
 
@@ -119,8 +124,7 @@ QStringList ElencoColonne() {
 
 QStringList VociDigitaFinoA() {
   QStringList v{QStringLiteral("Nessuno")};
-  for (QChar l : RigheOrdineColonne(OrdineColonne, OrdineColonnePers))
-    v << NomeColonnaDettaglio(l);
+  for (QChar l : RigheOrdineColonne(OrdineColonne, OrdineColonnePers)) v << NomeColonnaDettaglio(l);
   return v;
 }
 
@@ -149,11 +153,21 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
   const QString articolo = NomeElementoArticoli();
   QString quinto;
   switch (tipo) {
-    case 1: quinto = QStringLiteral("Data Incasso"); break;
-    case 3: quinto = QStringLiteral("Data di Consegna"); break;
-    case 4: quinto = QStringLiteral("Data di Validità"); break;
-    case 5: quinto = QStringLiteral("Data Pagamento"); break;
-    default: quinto = QStringLiteral("Data Riferimento"); break;
+    case 1:
+      quinto = QStringLiteral("Data Incasso");
+      break;
+    case 3:
+      quinto = QStringLiteral("Data di Consegna");
+      break;
+    case 4:
+      quinto = QStringLiteral("Data di Validità");
+      break;
+    case 5:
+      quinto = QStringLiteral("Data Pagamento");
+      break;
+    default:
+      quinto = QStringLiteral("Data Riferimento");
+      break;
   }
   const auto stati = EtichetteStatiTipo(tipo, ParolaStatoEvasi());
   const QStringList tuttiSiNo{QStringLiteral("tutti"), QStringLiteral("Si"), QStringLiteral("No")};
@@ -170,21 +184,36 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {10, Tipo::Reale, "TrasportoIniz", EtichettaTrasporto, &TrasportoIniz, {}, Importi},
       {10, Tipo::Reale, "IvaTrasportoIniz", Q("iva %"), &IvaTrasportoIniz, {}, CodiceIva},
       {10, Tipo::Reale, "QuantitaIniz", Q("Quantità"), &QuantitaIniz, {}, Quantita},
-      {10, Tipo::Elenco, "ImmediatoDifferito", Q("Immediato / Differito"), &ImmediatoDifferito,
+      {10,
+       Tipo::Elenco,
+       "ImmediatoDifferito",
+       Q("Immediato / Differito"),
+       &ImmediatoDifferito,
        {Q("Immediato/Differito"), Q("solo Immediato"), Q("solo Differito")}},
       {10, Tipo::Flag, "InizializzaNumero",
        Q("Inizializzare il numero documento durante l'inserimento"), &InizializzaNumero},
       {10, Tipo::Flag, "NumeroAlfanumerico", Q("N. documento di tipo alfanumerico"),
        &NumeroAlfanumerico},
-      {10, Tipo::ElencoTesto, "SuffissoNumero", Q("Suffisso"), &SuffissoNumero,
+      {10,
+       Tipo::ElencoTesto,
+       "SuffissoNumero",
+       Q("Suffisso"),
+       &SuffissoNumero,
        {Q(""), Q("/A"), Q("/B"), Q("/C"), Q("/D"), Q("/E"), Q("/F"), Q("/G"), Q("/H"), Q("/I"),
         Q("/L"), Q("/PA"), Q("/NC"), Q("/aa"), Q("/aaaa")}},
-      {10, Tipo::ElencoTesto, "PrefissoNumero", Q("Prefisso"), &PrefissoNumero,
+      {10,
+       Tipo::ElencoTesto,
+       "PrefissoNumero",
+       Q("Prefisso"),
+       &PrefissoNumero,
        {Q(""), Q("FPR "), Q("FPA "), Q("aa-"), Q("aaaa-")}},
       {10, Tipo::Intero, "VariazioneNumero", Q("Aumento/Riduzione numero doc."), &VariazioneNumero},
       {10, Tipo::Intero, "AnnoVariazioneNumero", Q("per l'anno"), &AnnoVariazioneNumero},
-      {10, Tipo::Elenco, "DocumentoElettronicoIniz",
-       Q("Inizializzare il flag \"Documento Elettronico\""), &DocumentoElettronicoIniz,
+      {10,
+       Tipo::Elenco,
+       "DocumentoElettronicoIniz",
+       Q("Inizializzare il flag \"Documento Elettronico\""),
+       &DocumentoElettronicoIniz,
        {Q("No (modificabile)"), Q("Si   (sempre)"), Q("No (fisso)"), Q("Si   (modificabile)")}},
       {10, Tipo::Flag, "NotaCreditoIniz", TitoloDocReso(), &NotaCreditoIniz},
       {10, Tipo::Flag, "IvaPerCassaIniz", Q("IVA per cassa"), &IvaPerCassaIniz},
@@ -196,11 +225,20 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        &RitenutaSuIvaNegativa},
       {11, Tipo::Flag, "RitenutaSuPercImponibile",
        Q("calcola la ritenuta su una % dell'imponibile"), &RitenutaSuPercImponibile},
-      {11, Tipo::Reale, "PercImponibileRitenuta", Q("% dell'imponibile"), &PercImponibileRitenuta,
-       {}, Percentuale},
+      {11,
+       Tipo::Reale,
+       "PercImponibileRitenuta",
+       Q("% dell'imponibile"),
+       &PercImponibileRitenuta,
+       {},
+       Percentuale},
       // PercContributi is shown as its absolute value and signed by the fund (see below).
       {11, Tipo::Reale, "IvaContributi", Q("+iva %"), &IvaContributi, {}, CodiceIva},
-      {11, Tipo::Radio, "CassaPrevidenza", Q(" Cassa "), &CassaPrevidenza,
+      {11,
+       Tipo::Radio,
+       "CassaPrevidenza",
+       Q(" Cassa "),
+       &CassaPrevidenza,
        {Q("Cassa"), Q("INPS"), Q("Enasarco")}},
       {11, Tipo::Flag, "ScadenzarioRitenuta",
        Q("Gestire uno scadenzario per la Ritenuta d'acconto"), &ScadenzarioRitenuta},
@@ -221,21 +259,29 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {15, Tipo::Colonna, "ColonnaFEDataInizio", Q("Data Inizio Periodo 2.2.1.7"),
        &ColonnaFEDataInizio},
       {15, Tipo::Colonna, "ColonnaFEDataFine", Q("Data Fine Periodo 2.2.1.8"), &ColonnaFEDataFine},
-      {15, Tipo::Intero, "NumeroAltriDati1", Q("N° Altri Dati (nel caso di importazione delle F.E.)"),
-       &NumeroAltriDati1},
+      {15, Tipo::Intero, "NumeroAltriDati1",
+       Q("N° Altri Dati (nel caso di importazione delle F.E.)"), &NumeroAltriDati1},
       {15, Tipo::Colonna, "ColonnaFETipoDato1", Q("Tipo Dato 2.2.1.16.1:     variabile"),
        &ColonnaFETipoDato1},
-      {15, Tipo::ElencoTesto, "TipoDatoFE1", Q("oppure fisso"), &TipoDatoFE1,
+      {15,
+       Tipo::ElencoTesto,
+       "TipoDatoFE1",
+       Q("oppure fisso"),
+       &TipoDatoFE1,
        {Q("Lotto"), Q("Scadenza"), Q("Scontrino"), Q("Ricevuta "), Q("Doc. Comm."), Q("L. Intento"),
         Q("Cassa Prev"), Q("Spese Ant.")}},
       {15, Tipo::Colonna, "ColonnaFETesto1", Q("Rif. Testo 2.2.1.16.2"), &ColonnaFETesto1},
       {15, Tipo::Colonna, "ColonnaFENumero1", Q("Rif. Numero 2.2.1.16.3"), &ColonnaFENumero1},
       {15, Tipo::Colonna, "ColonnaFEData1", Q("Rif. Data 2.2.1.16.4"), &ColonnaFEData1},
-      {15, Tipo::Intero, "NumeroAltriDati2", Q("N° Altri Dati (nel caso di importazione delle F.E.)"),
-       &NumeroAltriDati2},
+      {15, Tipo::Intero, "NumeroAltriDati2",
+       Q("N° Altri Dati (nel caso di importazione delle F.E.)"), &NumeroAltriDati2},
       {15, Tipo::Colonna, "ColonnaFETipoDato2", Q("Tipo Dato 2.2.1.16.1:     variabile"),
        &ColonnaFETipoDato2},
-      {15, Tipo::ElencoTesto, "TipoDatoFE2", Q("oppure fisso"), &TipoDatoFE2,
+      {15,
+       Tipo::ElencoTesto,
+       "TipoDatoFE2",
+       Q("oppure fisso"),
+       &TipoDatoFE2,
        {Q("Lotto"), Q("Scadenza"), Q("Scontrino"), Q("Ricevuta "), Q("Doc. Comm."), Q("L. Intento"),
         Q("Cassa Prev"), Q("Spese Ant.")}},
       {15, Tipo::Colonna, "ColonnaFETesto2", Q("Rif. Testo 2.2.1.16.2"), &ColonnaFETesto2},
@@ -243,17 +289,28 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {15, Tipo::Colonna, "ColonnaFEData2", Q("Rif. Data 2.2.1.16.4"), &ColonnaFEData2},
       {15, Tipo::Flag, "CodiceArticoloFEOk", Q("Riportare il codice servizi nella F.E."),
        &CodiceArticoloFEOk},
-      {15, Tipo::ElencoTesto, "TipoCodiceArticoloFE", Q(" Tipo e Codice da riportare "),
+      {15,
+       Tipo::ElencoTesto,
+       "TipoCodiceArticoloFE",
+       Q(" Tipo e Codice da riportare "),
        &TipoCodiceArticoloFE,
        {Q("Codice Articolo"), Q("TARIC"), Q("CPV"), Q("EAN"), Q("SSC"), Q("Codice Art. Fornitore "),
         Q("Codice Art. Cliente")}},
-      {15, Tipo::Elenco, "CodiceArticoloFE", Q("Codice"), &CodiceArticoloFE,
+      {15,
+       Tipo::Elenco,
+       "CodiceArticoloFE",
+       Q("Codice"),
+       &CodiceArticoloFE,
        {Q("Codice Articolo"), Q("Codice a Barre"), Q("Codice Fornitore")}},
       {15, Tipo::Flag, "TogliLottoDaCodiceFE", Q("togliere il lotto dal codice"),
        &TogliLottoDaCodiceFE},
       // 20 "20-Stampa"
-      {20, Tipo::Radio, "PdfAutomatico", Q(" Creare in modo automatico il pdf dei documenti "),
-       &PdfAutomatico, {Q("No"), Q("Solo alla prima stampa"), Q("Ad ogni stampa")}},
+      {20,
+       Tipo::Radio,
+       "PdfAutomatico",
+       Q(" Creare in modo automatico il pdf dei documenti "),
+       &PdfAutomatico,
+       {Q("No"), Q("Solo alla prima stampa"), Q("Ad ogni stampa")}},
       {20, Tipo::Intero, "NumeroCopie", Q("N° di copie da stampare"), &NumeroCopie},
       {20, Tipo::Flag, "ContabMagazzino", Q("Movimenti Servizi"), &ContabMagazzino},
       {20, Tipo::Flag, "ContabEstrattoConto",
@@ -311,7 +368,8 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        Q("Considera Articoli \"New\" anche quelli senza il codice articolo"),
        &ArticoliNuoviSenzaCodice},
       {30, Tipo::Flag, "RicercaRapidaFornitore",
-       vendita ? Q("Usa tasto rapido di ricerca Cliente") : Q("Usa tasto rapido di ricerca Fornitore"),
+       vendita ? Q("Usa tasto rapido di ricerca Cliente")
+               : Q("Usa tasto rapido di ricerca Fornitore"),
        &RicercaRapidaFornitore},
       {30, Tipo::Testo, "CodiceRicercaRapida", Q("associato al codice"), &CodiceRicercaRapida},
       {30, Tipo::Flag, "CartellaDocumentoOk", Q("Attiva cartella associata al singolo documento"),
@@ -325,11 +383,20 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {30, Tipo::Elenco, "BollettarioDuplica", Q("sul bollettario "), &BollettarioDuplica,
        VociBollettari(tipo)},
       // 31 "31-Aut-Calcola"
-      {31, Tipo::Radio, "GestioneColli", Q(" Gestire il campo Numero colli ... "), &GestioneColli,
+      {31,
+       Tipo::Radio,
+       "GestioneColli",
+       Q(" Gestire il campo Numero colli ... "),
+       &GestioneColli,
        {Q("no"), Q("colli=q.tà"), Q("colli=q.tà/conf."), Q("colli=1"), Q("q.tà=colli x conf")}},
       {31, Tipo::Flag, "BolliAutomatici", Q("Calcolo automatico dei bolli"), &BolliAutomatici},
       {31, Tipo::Reale, "BolliPermille", Q("Valore in permille"), &BolliPermille, {}, Percentuale},
-      {31, Tipo::Reale, "BolliSpesaAggiuntiva", Q("Spesa aggiuntiva"), &BolliSpesaAggiuntiva, {},
+      {31,
+       Tipo::Reale,
+       "BolliSpesaAggiuntiva",
+       Q("Spesa aggiuntiva"),
+       &BolliSpesaAggiuntiva,
+       {},
        Importi},
       {31, Tipo::Testo, "BolliFraseChiave",
        Q("Frase chiave che deve contenere la prima riga della testata del documento per attivare "
@@ -337,8 +404,11 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        &BolliFraseChiave},
       {31, Tipo::Flag, "BolliConSpese", Q("spese"), &BolliConSpese},
       {31, Tipo::Flag, "BolliPerScadenza", Q("per ogni scadenza"), &BolliPerScadenza},
-      {31, Tipo::Radio, "SpeseVarieConai",
-       Q(" Calcolare Spese Varie o contributo CONAI nei documenti "), &SpeseVarieConai,
+      {31,
+       Tipo::Radio,
+       "SpeseVarieConai",
+       Q(" Calcolare Spese Varie o contributo CONAI nei documenti "),
+       &SpeseVarieConai,
        {Q("no"), Q("si, Spese sulla q.tà"), Q("si, CONAI sul peso")}},
       {31, Tipo::Flag, "ArticoliConai", Q("Articoli con il campo \"Tipo Materiale CONAI\""),
        &ArticoliConai},
@@ -351,7 +421,8 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {31, Tipo::Testo, "FormulaQuantitaUM", Q("formula rispetto alle UM"), &FormulaQuantitaUM},
       // 32 "32-Aut-Assegna"
       {32, Tipo::Intero, "GiorniConsegna",
-       tipo == 4 ? Q("Giorni di validità del preventivo") : Q("Giorni necessari per la consegna dei Lavori"),
+       tipo == 4 ? Q("Giorni di validità del preventivo")
+                 : Q("Giorni necessari per la consegna dei Lavori"),
        &GiorniConsegna},
       {32, Tipo::Elenco, "FiltroRiepilogo1", stati.first, &FiltroRiepilogo1, tuttiSiNo},
       {32, Tipo::Elenco, "FiltroRiepilogo2", stati.second, &FiltroRiepilogo2, tuttiSiNo},
@@ -379,11 +450,15 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {32, Tipo::Flag, "NumeroDocInColonna", Q("Riporta il N.doc. nella colonna ..."),
        &NumeroDocInColonna},
       {32, Tipo::Colonna, "ColonnaNumeroDoc", Q("colonna del N.doc."), &ColonnaNumeroDoc},
-      {32, Tipo::Radio, "OrdineRiepilogo",
-       Q(" Nel riepilogo ordinare in automatico i documenti per  "), &OrdineRiepilogo,
+      {32,
+       Tipo::Radio,
+       "OrdineRiepilogo",
+       Q(" Nel riepilogo ordinare in automatico i documenti per  "),
+       &OrdineRiepilogo,
        {Q("N. progressivo"), Q("Data documento"), Q("Nome Cliente"), Q("N. documento"), quinto}},
-      {32, Tipo::Elenco, "OrdineDettaglio", Q(" Ordinare in automatico il dettaglio documento per "),
-       &OrdineDettaglio, VociOrdineDettaglio()},
+      {32, Tipo::Elenco, "OrdineDettaglio",
+       Q(" Ordinare in automatico il dettaglio documento per "), &OrdineDettaglio,
+       VociOrdineDettaglio()},
       // 33 "33-Aut-Controlli"
       {33, Tipo::Flag, "SegnalaGiacenzaNegativa",
        avvisoGiacenza ? Q("Segnalare se la giacenza di un ") + articolo + Q(" è minore di zero")
@@ -394,42 +469,63 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {33, Tipo::Flag, "DuplicatiAnnoPrecedente",
        Q("Nella ricerca dei duplicati controllare anche l’anno precedente"),
        &DuplicatiAnnoPrecedente},
-      {33, Tipo::Radio, "CriterioDuplicati",
-       Q(" Nella ricerca dei duplicati dei documenti controllare ... "), &CriterioDuplicati,
+      {33,
+       Tipo::Radio,
+       "CriterioDuplicati",
+       Q(" Nella ricerca dei duplicati dei documenti controllare ... "),
+       &CriterioDuplicati,
        {Q("Default"), Q("Anagrafica+N.Doc+Data"), Q("Anagrafica+Data"), Q("Anagrafica"),
         Q("Ragione Sociale"), Q("Destinazione Merce")}},
       {33, Tipo::Flag, "ControlloBuchiNumerazione",
        Q("Controllare che non vi siano buchi nella numerazione"), &ControlloBuchiNumerazione},
       TipoTra(tipo, {3, 4, 7})
-          ? DefControllo{33, Tipo::Radio, "ModificaTrasferiti",
-                         Q(" Modifica dei Documenti trasferiti "), &ModificaTrasferiti,
+          ? DefControllo{33,
+                         Tipo::Radio,
+                         "ModificaTrasferiti",
+                         Q(" Modifica dei Documenti trasferiti "),
+                         &ModificaTrasferiti,
                          {Q("Libera"), Q("Sbloccabile"), Q("Sempre bloccata")}}
-          : DefControllo{33, Tipo::Radio, "ModificaTrasferiti",
+          : DefControllo{33,
+                         Tipo::Radio,
+                         "ModificaTrasferiti",
                          Q(" Modifica dei Documenti contabilizzati/trasferiti "),
-                         &ModificaTrasferiti, {Q("Sbloccabile"), Q("Sempre bloccata")}, 0, 1},
+                         &ModificaTrasferiti,
+                         {Q("Sbloccabile"), Q("Sempre bloccata")},
+                         0,
+                         1},
       {33, Tipo::UnoDue, "ControlloProgressione",
        Q("Controllare la progressione del Numero e Data del documento"), &ControlloProgressione},
       {33, Tipo::UnoDue, "ControlloPartitaIva",
        Q("Controllare la presenza della Partita IVA o del Codice Fiscale"), &ControlloPartitaIva},
-      {33, Tipo::Radio, "GestioneCauzioni",
+      {33,
+       Tipo::Radio,
+       "GestioneCauzioni",
        Q(" Controllare gli articoli con \"Cauzione\" e calcolare i vuoti da addebitare ... "),
-       &GestioneCauzioni, {Q("No"), Q("Si, manualmente"), Q("Si, in automatico")}},
+       &GestioneCauzioni,
+       {Q("No"), Q("Si, manualmente"), Q("Si, in automatico")}},
       {33, Tipo::Flag, "ScrittaResi", Q("Inserire la scritta >>> RESI <<<"), &ScrittaResi},
       {33, Tipo::Flag, "ResiDaCauzioni", Q("Sottrarre i Resi dalle Cauzioni"), &ResiDaCauzioni},
-      {33, Tipo::Radio, "QuotaBeniSignificativi", Q(" Quota beni significativi "),
+      {33,
+       Tipo::Radio,
+       "QuotaBeniSignificativi",
+       Q(" Quota beni significativi "),
        &QuotaBeniSignificativi,
        {Q("Non calcolare"), Q("Calcola con Quota a detrarre"), Q("Riporta totali Quote"),
         Q("Rip. totali e Importi su Descrizione")}},
-      {33, Tipo::Reale, "IvaPredefinitaDoc",
-       Q("Valore da inserire quando l’IVA non viene specificata nel dettaglio"), &IvaPredefinitaDoc,
-       {}, 30},
+      {33,
+       Tipo::Reale,
+       "IvaPredefinitaDoc",
+       Q("Valore da inserire quando l’IVA non viene specificata nel dettaglio"),
+       &IvaPredefinitaDoc,
+       {},
+       30},
       // 60 "60-Personalizza" (the work phases apart)
       {60, Tipo::Testo, "SuffissoFileEdi",
        tipo == 1 ? Q("Suffisso nome file Filconad/Euritmo") : Q("Suffisso nome file Euritmo"),
        &SuffissoFileEdi},
       {60, Tipo::Intero, "CodScadenzaFornitori", Q("Scadenzario Fornitori"), &CodScadenzaFornitori},
-      {60, Tipo::Flag, "AumentaRigheDettaglio", Q("Aumentare numero di righe iniziali del dettaglio"),
-       &AumentaRigheDettaglio},
+      {60, Tipo::Flag, "AumentaRigheDettaglio",
+       Q("Aumentare numero di righe iniziali del dettaglio"), &AumentaRigheDettaglio},
       {60, Tipo::Flag, "SommaQuantitaColonna1",
        Q("Somma le quantità degli articoli uguali sulla prima colonna aggiuntiva del dettaglio"),
        &SommaQuantitaColonna1},
@@ -445,11 +541,18 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        VociDatiAggiuntivi()},
       {60, Tipo::Flag, "NomePdfPersOk", Q("Personalizzare i nomi file PDF"), &NomePdfPersOk},
       {60, Tipo::Testo, "NomePdfPers", Q("nome file PDF"), &NomePdfPers},
-      {60, Tipo::Radio, "RaggruppamentoArticoli", Q(" Nel raggruppamento ") + articolo + Q(" ... "),
+      {60,
+       Tipo::Radio,
+       "RaggruppamentoArticoli",
+       Q(" Nel raggruppamento ") + articolo + Q(" ... "),
        &RaggruppamentoArticoli,
        {Q("raggruppa solo gli articoli"), Q("elimina quelli senza codice"),
         Q("sposta quelli senza codice all’inizio"), Q("sposta quelli senza codice alla fine")}},
-      {60, Tipo::Radio, "MostraAvvisi", Q(" Visualizzare gli \"Avvisi\" "), &MostraAvvisi,
+      {60,
+       Tipo::Radio,
+       "MostraAvvisi",
+       Q(" Visualizzare gli \"Avvisi\" "),
+       &MostraAvvisi,
        {Q("Si"), Q("Si, con conferma"), Q("No")}},
       {60, Tipo::Flag, "GestioneNoteDoc", Q("Gestire le \"Note\" associate al documento"),
        &GestioneNoteDoc},
@@ -460,11 +563,18 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {60, Tipo::Flag, "GestioneFirma", Q("Gestire la Firma grafica con il pennino"),
        &GestioneFirma},
       // 61 "61-Sconti"
-      {61, Tipo::Radio, "TipoScontoDettaglio", Q("Nel dettaglio usa lo sconto "),
+      {61,
+       Tipo::Radio,
+       "TipoScontoDettaglio",
+       Q("Nel dettaglio usa lo sconto "),
        &TipoScontoDettaglio,
        {Q("nessuno"), Q("della testata"), Q("dei servizi"), Q("a fasce"),
         Q("per quantità sui servizi"), Q("per quantità fisse")}},
-      {61, Tipo::Radio, "GruppiScontoQuantita", Q(" Gruppi "), &GruppiScontoQuantita,
+      {61,
+       Tipo::Radio,
+       "GruppiScontoQuantita",
+       Q(" Gruppi "),
+       &GruppiScontoQuantita,
        {Q("2"), Q("3"), Q("4")}},
       {61, Tipo::Reale, "ScontoGruppo1", Q("meno di 1 conf."), &ScontoGruppo1, {}, Percentuale},
       {61, Tipo::Reale, "ScontoGruppo2", Q("1 o più conf."), &ScontoGruppo2, {}, Percentuale},
@@ -486,11 +596,17 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        Q("Colonna aggiuntiva contenente il colore da utilizzare nel dettaglio doc."),
        &ColonnaColoreDettaglio},
       // 62 "62-List-Pers"
-      {62, Tipo::Radio, "GestioneListiniPers", Q(" Gestire i listini personalizzati "),
+      {62,
+       Tipo::Radio,
+       "GestioneListiniPers",
+       Q(" Gestire i listini personalizzati "),
        &GestioneListiniPers,
        {Q("No"), Q("Visualizza ultimo prezzo e sconto"), Q("Proponi ultimo prezzo"),
         Q("Proponi ultimo sconto"), Q("Proponi ultimo prezzo e sconto")}},
-      {62, Tipo::Radio, "AggiornaListiniPers", Q(" Aggiornare i listini personalizzati "),
+      {62,
+       Tipo::Radio,
+       "AggiornaListiniPers",
+       Q(" Aggiornare i listini personalizzati "),
        &AggiornaListiniPers,
        {Q("No"), Q("Solo se il Cliente ha un listino"), Q("Sempre per ogni Cliente")}},
       {62, Tipo::Flag, "ListiniSoloInStampa", Q("Aggiornare i listini solo in fase di stampa"),
@@ -506,23 +622,33 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        Q("Nel raggruppamento tenere conto della descrizione"), &RaggruppaConDescrizione},
       {63, Tipo::Flag, "SoloNumeroTrasf",
        Q("Inserire solo il numero senza la data del documento trasferito"), &SoloNumeroTrasf},
-      {63, Tipo::Radio, "RiferimentiTrasf", Q(" Nel trasferimento riporta i riferimenti "),
+      {63,
+       Tipo::Radio,
+       "RiferimentiTrasf",
+       Q(" Nel trasferimento riporta i riferimenti "),
        &RiferimentiTrasf,
        {Q("a fine dettaglio"), Q("separato per documento"), Q("nei dati aggiuntivi sulla riga N."),
         Q("nessuno")}},
       {63, Tipo::Intero, "RigaRiferimentiTrasf", Q("riga N."), &RigaRiferimentiTrasf},
-      {63, Tipo::Radio, "DatiAggiuntiviTrasf",
-       Q(" Nel trasferimento utilizza o inizializza i dati aggiuntivi  "), &DatiAggiuntiviTrasf,
-       {Q("Inizializza solo le risposte predefinite"), Q("Utilizza quelli del documento trasferito"),
-        Q("Nessuno"), Q("Inizializza risposte e campi dell'anagrafica")}},
+      {63,
+       Tipo::Radio,
+       "DatiAggiuntiviTrasf",
+       Q(" Nel trasferimento utilizza o inizializza i dati aggiuntivi  "),
+       &DatiAggiuntiviTrasf,
+       {Q("Inizializza solo le risposte predefinite"),
+        Q("Utilizza quelli del documento trasferito"), Q("Nessuno"),
+        Q("Inizializza risposte e campi dell'anagrafica")}},
       // 64 "64-Pers-Colonne" (the two grids apart)
       {64, Tipo::Flag, "OrdineColonnePers", Q("Personalizzato"), &OrdineColonnePers},
       {64, Tipo::Flag, "CalcolaColonneAggiuntive",
        Q("Calcola il valore delle colonne aggiuntive (formula in inizializza con ...)"),
        &CalcolaColonneAggiuntive},
       // 65 "65-Pers-FE"
-      {65, Tipo::Radio, "RigheNonValorizzateFE",
-       Q(" Come gestire le righe del dettaglio delle FE non valorizzate "), &RigheNonValorizzateFE,
+      {65,
+       Tipo::Radio,
+       "RigheNonValorizzateFE",
+       Q(" Come gestire le righe del dettaglio delle FE non valorizzate "),
+       &RigheNonValorizzateFE,
        {Q("Inserire come Altri Dati "), Q("Unire alla riga valorizzata"), Q("Non riportare"),
         Q("Riportare sempre")}},
       {65, Tipo::Flag, "EliminaRigaRifDdtFE",
@@ -545,8 +671,13 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        Q("Riportare nella descrizione delle FE il numero di pezzi e le dimensioni"),
        &PezziDimensioniFE},
       {65, Tipo::Colonna, "ColonnaPuntoVendita",
-       Q("Colonna aggiuntiva dove riportare il riferimento al Punto Vendita"), &ColonnaPuntoVendita},
-      {65, Tipo::Radio, "ScontoFE", Q(" Utilizzare per lo sconto nelle FE "), &ScontoFE,
+       Q("Colonna aggiuntiva dove riportare il riferimento al Punto Vendita"),
+       &ColonnaPuntoVendita},
+      {65,
+       Tipo::Radio,
+       "ScontoFE",
+       Q(" Utilizzare per lo sconto nelle FE "),
+       &ScontoFE,
        {Q("La percentuale"), Q("L'importo"), Q("Entrambi")}},
   };
 }
@@ -717,28 +848,30 @@ void TFormSysFat::CostruisciPagine() {
         break;
       }
       case 12: {
-        GrigliaDatiAggiuntivi =
-            new platform::Griglia(pagina, "GrigliaDatiAggiuntivi", 4, 34, 1, 1);
+        GrigliaDatiAggiuntivi = new platform::Griglia(pagina, "GrigliaDatiAggiuntivi", 4, 34, 1, 1);
         GrigliaDatiAggiuntivi->setMinimumHeight(320);
         const QStringList titoli{QStringLiteral("N."), QStringLiteral("Dati personalizzati"),
                                  QStringLiteral("Risposte predefinite"), QString()};
         for (int c = 0; c < 4; ++c) GrigliaDatiAggiuntivi->ImpostaCella(c, 0, titoli[c]);
         for (int r = 1; r <= 33; ++r)
-          GrigliaDatiAggiuntivi->ImpostaCella(0, r, QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')));
+          GrigliaDatiAggiuntivi->ImpostaCella(0, r,
+                                              QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')));
         GrigliaDatiAggiuntivi->ImpostaModifica(true);
         modulo->addRow(GrigliaDatiAggiuntivi);
-        auto* modifica = CreaControllo<QCheckBox>(
-            pagina, "CheckBox_ModificaEtichette",
-            QStringLiteral("Modifica \"Dati Personalizzati\""));
+        auto* modifica =
+            CreaControllo<QCheckBox>(pagina, "CheckBox_ModificaEtichette",
+                                     QStringLiteral("Modifica \"Dati Personalizzati\""));
         auto* assegna = CreaControllo<QPushButton>(pagina, "Button_AssegnaDatiDef",
                                                    QStringLiteral("Assegna dati def."));
         auto* fil = CreaControllo<QPushButton>(pagina, "Button_Fil", QStringLiteral("Fil"));
         auto* ricava = CreaControllo<QPushButton>(pagina, "Button_RicavaRisposte",
                                                   QStringLiteral("Ricava Risposte"));
-        auto* copia = CreaControllo<QPushButton>(pagina, "Button_CopiaDatiAgg", QStringLiteral("Copia"));
+        auto* copia =
+            CreaControllo<QPushButton>(pagina, "Button_CopiaDatiAgg", QStringLiteral("Copia"));
         auto* incolla =
             CreaControllo<QPushButton>(pagina, "Button_IncollaDatiAgg", QStringLiteral("Incolla"));
-        auto* unisci = CreaControllo<QPushButton>(pagina, "Button_UnisciDatiAgg", QStringLiteral("Unisci"));
+        auto* unisci =
+            CreaControllo<QPushButton>(pagina, "Button_UnisciDatiAgg", QStringLiteral("Unisci"));
         modulo->addRow(platform::LayoutRiga(
             {modifica, assegna, fil, ricava, platform::Elastico{}, copia, incolla, unisci}));
         assegna->setVisible(false);
@@ -765,21 +898,24 @@ void TFormSysFat::CostruisciPagine() {
         auto* editCcn = CreaControllo<QLineEdit>(pagina, "Edit_Ccn");
         modulo->addRow(ccn, editCcn);
         // Typing an address checks the box beside it.
-        for (auto [b, e] : {std::pair{cc, editCc}, std::pair{ccn, editCcn},
-                            std::pair{Trova<QCheckBox>(pagina, "PecCcOk"),
-                                      Trova<QLineEdit>(pagina, "PecCc")},
-                            std::pair{Trova<QCheckBox>(pagina, "PecCcnOk"),
-                                      Trova<QLineEdit>(pagina, "PecCcn")}})
+        for (auto [b, e] :
+             {std::pair{cc, editCc}, std::pair{ccn, editCcn},
+              std::pair{Trova<QCheckBox>(pagina, "PecCcOk"), Trova<QLineEdit>(pagina, "PecCc")},
+              std::pair{Trova<QCheckBox>(pagina, "PecCcnOk"), Trova<QLineEdit>(pagina, "PecCcn")}})
           connect(e, &QLineEdit::textEdited, b, [b] { b->setChecked(true); });
         RichEdit_Email = CreaControllo<QTextEdit>(pagina, "RichEdit_Email");
         RichEdit_Email->setAcceptRichText(true);
         RichEdit_Email->setMinimumHeight(220);
         modulo->addRow(RichEdit_Email);
-        auto* leggi = CreaControllo<QPushButton>(pagina, "Button_LeggiEmail", QStringLiteral("Leggi"));
-        leggi->setToolTip(QStringLiteral(
-            "Consente di leggere da disco l'oggetto e il testo dell'email precedentemente salvati"));
-        auto* salva = CreaControllo<QPushButton>(pagina, "Button_SalvaEmail", QStringLiteral("Salva"));
-        salva->setToolTip(QStringLiteral("Consente di salvare su disco l'oggetto e il testo dell'email"));
+        auto* leggi =
+            CreaControllo<QPushButton>(pagina, "Button_LeggiEmail", QStringLiteral("Leggi"));
+        leggi->setToolTip(
+            QStringLiteral("Consente di leggere da disco l'oggetto e il testo dell'email "
+                           "precedentemente salvati"));
+        auto* salva =
+            CreaControllo<QPushButton>(pagina, "Button_SalvaEmail", QStringLiteral("Salva"));
+        salva->setToolTip(
+            QStringLiteral("Consente di salvare su disco l'oggetto e il testo dell'email"));
         modulo->addRow(platform::LayoutRiga({leggi, salva, platform::Elastico{}}));
         connect(leggi, &QPushButton::clicked, this, &TFormSysFat::Button_LeggiEmailClick);
         connect(salva, &QPushButton::clicked, this, &TFormSysFat::Button_SalvaEmailClick);
@@ -797,17 +933,22 @@ void TFormSysFat::CostruisciPagine() {
         }
         GrigliaDatiFE->ImpostaModifica(true);
         modulo->addRow(GrigliaDatiFE);
-        auto* copia = CreaControllo<QPushButton>(pagina, "Button_CopiaDatiFE", QStringLiteral("Copia"));
-        auto* incolla = CreaControllo<QPushButton>(pagina, "Button_IncollaDatiFE", QStringLiteral("Incolla"));
-        auto* unisci = CreaControllo<QPushButton>(pagina, "Button_UnisciDatiFE", QStringLiteral("Unisci"));
+        auto* copia =
+            CreaControllo<QPushButton>(pagina, "Button_CopiaDatiFE", QStringLiteral("Copia"));
+        auto* incolla =
+            CreaControllo<QPushButton>(pagina, "Button_IncollaDatiFE", QStringLiteral("Incolla"));
+        auto* unisci =
+            CreaControllo<QPushButton>(pagina, "Button_UnisciDatiFE", QStringLiteral("Unisci"));
         modulo->addRow(platform::LayoutRiga({platform::Elastico{}, copia, incolla, unisci}));
         connect(copia, &QPushButton::clicked, this, [this] { Button_CopiaClick(false); });
-        connect(incolla, &QPushButton::clicked, this, [this] { Button_IncollaClick(false, false); });
+        connect(incolla, &QPushButton::clicked, this,
+                [this] { Button_IncollaClick(false, false); });
         connect(unisci, &QPushButton::clicked, this, [this] { Button_IncollaClick(false, true); });
         break;
       }
       case 20: {
-        auto* b = CreaControllo<QPushButton>(pagina, "ButtonContabilizza", QStringLiteral("Attiva/Disattiva"));
+        auto* b = CreaControllo<QPushButton>(pagina, "ButtonContabilizza",
+                                             QStringLiteral("Attiva/Disattiva"));
         b->setToolTip(QStringLiteral(
             "Attiva o disattiva l’aggiornamento nella contabilizzazione del documento"));
         riga("ButtonContabilizza", b);
@@ -815,8 +956,9 @@ void TFormSysFat::CostruisciPagine() {
         break;
       }
       case 21: {
-        modulo->insertRow(0, CreaControllo<QLabel>(pagina, "Label_Moduli",
-                                                   QStringLiteral("Moduli utilizzabili nella stampa del documento")));
+        modulo->insertRow(0, CreaControllo<QLabel>(
+                                 pagina, "Label_Moduli",
+                                 QStringLiteral("Moduli utilizzabili nella stampa del documento")));
         for (int n = 1; n <= 6; ++n) {
           const QByteArray s = QByteArray::number(n);
           auto* b = CreaControllo<QCheckBox>(pagina, ("CheckBox_Modulo" + s).constData(),
@@ -826,13 +968,15 @@ void TFormSysFat::CostruisciPagine() {
                                                QStringLiteral("Modifica"));
           auto* f = CreaControllo<QPushButton>(pagina, ("Button_SfogliaModulo" + s).constData(),
                                                QStringLiteral("Sfoglia ..."));
-          modulo->insertRow(n, QStringLiteral("Modulo %1").arg(n), platform::LayoutRiga({b, e, m, f}));
+          modulo->insertRow(n, QStringLiteral("Modulo %1").arg(n),
+                            platform::LayoutRiga({b, e, m, f}));
           connect(b, &QCheckBox::clicked, this, &TFormSysFat::ApplicaRegole);
           connect(m, &QPushButton::clicked, this, [this, n] { Button_ModificaModuloClick(n); });
           connect(f, &QPushButton::clicked, this, [this, n] { Button_SfogliaModuloClick(n); });
         }
-        auto* b = CreaControllo<QCheckBox>(pagina, "CampoNomeModuloOk",
-                                           QStringLiteral("Inserire il nome del Modulo sul campo aggiuntivo N. "));
+        auto* b = CreaControllo<QCheckBox>(
+            pagina, "CampoNomeModuloOk",
+            QStringLiteral("Inserire il nome del Modulo sul campo aggiuntivo N. "));
         riga("CampoNomeModuloOk", b);
         auto* s = CreaControllo<QSpinBox>(pagina, "CampoNomeModulo");
         s->setRange(0, 999);
@@ -844,16 +988,19 @@ void TFormSysFat::CostruisciPagine() {
         break;
       }
       case 31: {
-        auto* copia = CreaControllo<QPushButton>(pagina, "Button_CopiaFormule", QStringLiteral("Copia"));
-        auto* incolla = CreaControllo<QPushButton>(pagina, "Button_IncollaFormule", QStringLiteral("Incolla"));
+        auto* copia =
+            CreaControllo<QPushButton>(pagina, "Button_CopiaFormule", QStringLiteral("Copia"));
+        auto* incolla =
+            CreaControllo<QPushButton>(pagina, "Button_IncollaFormule", QStringLiteral("Incolla"));
         modulo->addRow(platform::LayoutRiga({platform::Elastico{}, copia, incolla}));
         connect(copia, &QPushButton::clicked, this, &TFormSysFat::Button_CopiaFormuleClick);
         connect(incolla, &QPushButton::clicked, this, &TFormSysFat::Button_IncollaFormuleClick);
         break;
       }
       case 60: {
-        auto* b = CreaControllo<QCheckBox>(pagina, "FasiLavorazioneOk",
-                                           QStringLiteral("Gestire le fasi di lavorazione del documento"));
+        auto* b = CreaControllo<QCheckBox>(
+            pagina, "FasiLavorazioneOk",
+            QStringLiteral("Gestire le fasi di lavorazione del documento"));
         modulo->insertRow(0, b);
         auto* e = CreaControllo<QComboBox>(pagina, "FasiLavorazione");
         e->addItems({QStringLiteral("Tipo + Fase + Fine"), QStringLiteral("Tipo + Fine"),
@@ -871,9 +1018,10 @@ void TFormSysFat::CostruisciPagine() {
         auto* nota = CreaControllo<QLabel>(pagina, "Label_NotaTrasf");
         nota->setWordWrap(true);
         if (contesto_.parametriDestinazione) {
-          nota->setText(QStringLiteral(
-              "N.B. I parametri di questa pagina si utilizzano nel trasferimento da altro documento "
-              "a questo documento (>>> DESTINAZIONE <<<)"));
+          nota->setText(
+              QStringLiteral("N.B. I parametri di questa pagina si utilizzano nel trasferimento da "
+                             "altro documento "
+                             "a questo documento (>>> DESTINAZIONE <<<)"));
           nota->setStyleSheet(QStringLiteral("color: red"));
         } else {
           nota->setText(QStringLiteral(
@@ -888,7 +1036,8 @@ void TFormSysFat::CostruisciPagine() {
         GrigliaOrdineColonne = new platform::Griglia(pagina, "GrigliaOrdineColonne", 2, 28, 1, 1);
         GrigliaOrdineColonne->ImpostaCella(1, 0, QStringLiteral("Nome"));
         GrigliaOrdineColonne->setMinimumHeight(240);
-        riga("GrigliaOrdineColonne", GrigliaOrdineColonne, QStringLiteral(" Ordine delle colonne "));
+        riga("GrigliaOrdineColonne", GrigliaOrdineColonne,
+             QStringLiteral(" Ordine delle colonne "));
         auto* su = CreaControllo<QPushButton>(pagina, "ButtonSu", QStringLiteral("Su"));
         auto* giu = CreaControllo<QPushButton>(pagina, "ButtonGiu", QStringLiteral("Giù"));
         auto* iniziale = CreaControllo<QPushButton>(
@@ -905,26 +1054,33 @@ void TFormSysFat::CostruisciPagine() {
                                  QStringLiteral("Inizializza con ..."),
                                  QStringLiteral("Eventuale Arrotondamento")};
         for (int c = 0; c < 4; ++c) GrigliaColonneAgg->ImpostaCella(c, 0, titoli[c]);
-        for (int r = 1; r <= 12; ++r) GrigliaColonneAgg->ImpostaCella(0, r, QStringLiteral("C%1").arg(r));
+        for (int r = 1; r <= 12; ++r)
+          GrigliaColonneAgg->ImpostaCella(0, r, QStringLiteral("C%1").arg(r));
         GrigliaColonneAgg->ImpostaModifica(true);
         GrigliaColonneAgg->setMinimumHeight(240);
         modulo->addRow(QStringLiteral(" Colonne aggiuntive del dettaglio "), GrigliaColonneAgg);
-        connect(GrigliaColonneAgg, &platform::Griglia::cellDoubleClicked, this, [this](int riga, int colonna) {
-          if (colonna != 3 || riga < 1) return;
-          const int codice = ScegliArrotondamento(QStringLiteral("Colonna Aggiuntiva N.%1").arg(riga),
-                                                  GrigliaColonneAgg->Modello().Cella(3, riga).isEmpty()
-                                                      ? 0
-                                                      : ArrotondaColonna[riga]);
-          ArrotondaColonna[riga] = codice;
-          GrigliaColonneAgg->ImpostaCella(3, riga, codice ? DescrizioneArrotondamento(codice) : QString());
-        });
-        auto* copia = CreaControllo<QPushButton>(pagina, "Button_CopiaColonne", QStringLiteral("Copia"));
-        auto* incolla = CreaControllo<QPushButton>(pagina, "Button_IncollaColonne", QStringLiteral("Incolla"));
+        connect(GrigliaColonneAgg, &platform::Griglia::cellDoubleClicked, this,
+                [this](int riga, int colonna) {
+                  if (colonna != 3 || riga < 1) return;
+                  const int codice =
+                      ScegliArrotondamento(QStringLiteral("Colonna Aggiuntiva N.%1").arg(riga),
+                                           GrigliaColonneAgg->Modello().Cella(3, riga).isEmpty()
+                                               ? 0
+                                               : ArrotondaColonna[riga]);
+                  ArrotondaColonna[riga] = codice;
+                  GrigliaColonneAgg->ImpostaCella(
+                      3, riga, codice ? DescrizioneArrotondamento(codice) : QString());
+                });
+        auto* copia =
+            CreaControllo<QPushButton>(pagina, "Button_CopiaColonne", QStringLiteral("Copia"));
+        auto* incolla =
+            CreaControllo<QPushButton>(pagina, "Button_IncollaColonne", QStringLiteral("Incolla"));
         modulo->addRow(platform::LayoutRiga({platform::Elastico{}, copia, incolla}));
         connect(copia, &QPushButton::clicked, this, &TFormSysFat::Button_CopiaColonneClick);
         connect(incolla, &QPushButton::clicked, this, &TFormSysFat::Button_IncollaColonneClick);
         connect(Trova<QCheckBox>(pagina, "OrdineColonnePers"), &QCheckBox::clicked, this, [this] {
-          RiempiOrdineColonne(OrdineColonne, Trova<QCheckBox>(this, "OrdineColonnePers")->isChecked());
+          RiempiOrdineColonne(OrdineColonne,
+                              Trova<QCheckBox>(this, "OrdineColonnePers")->isChecked());
         });
         break;
       }
@@ -936,9 +1092,11 @@ void TFormSysFat::CostruisciPagine() {
         riga("RigheNonValorizzateDopo", g);
         QList<QWidget*> caselle;
         for (int i = 0; i < 5; ++i)
-          caselle << CreaControllo<QCheckBox>(pagina, ("CheckBox_PagFE" + QByteArray::number(i + 1)).constData(),
-                                              QString::fromUtf8(NomiPagamentoFE[i]));
-        auto* righePag = platform::LayoutRiga({caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]});
+          caselle << CreaControllo<QCheckBox>(
+              pagina, ("CheckBox_PagFE" + QByteArray::number(i + 1)).constData(),
+              QString::fromUtf8(NomiPagamentoFE[i]));
+        auto* righePag =
+            platform::LayoutRiga({caselle[0], caselle[1], caselle[2], caselle[3], caselle[4]});
         modulo->addRow(QStringLiteral("Nei pagamenti riportare:"), righePag);
         auto* forf = CreaControllo<QPushButton>(pagina, "ButtonRegimeForfettarioFE",
                                                 QStringLiteral("Regime Forfettario"));
@@ -982,7 +1140,7 @@ bool TFormSysFat::AttivaPagina(int pagina) {
   const bool fattura = tipo_ == 1 || tipo_ == 5;
   if ((pagina == 14 || pagina == 15 || pagina == 65) && !fattura) return false;
   auto* p = JvPageControl1->findChild<QWidget*>(QStringLiteral("TabSheet_%1").arg(pagina),
-                                                 Qt::FindDirectChildrenOnly);
+                                                Qt::FindDirectChildrenOnly);
   if (!p) return false;
   JvPageControl1->setCurrentWidget(p);
   if (RichEdit_Help->isVisibleTo(this))
@@ -1042,13 +1200,15 @@ void TFormSysFat::ApplicaRegole() {
   if (!predefinito) predefinito = 1;
   for (int n = 1; n <= 6; ++n)
     Trova<QLineEdit>(this, QStringLiteral("Edit_Modulo%1").arg(n))
-        ->setStyleSheet(n == predefinito ? QStringLiteral("background: palette(highlight)") : QString());
+        ->setStyleSheet(n == predefinito ? QStringLiteral("background: palette(highlight)")
+                                         : QString());
   modificato = true;
   dentroRegole_ = false;
 }
 
 void TFormSysFat::AggiornaEtichetteGruppi() {
-  const QStringList etichette = EtichetteGruppiSconto(ValoreControllo(QStringLiteral("GruppiScontoQuantita")));
+  const QStringList etichette =
+      EtichetteGruppiSconto(ValoreControllo(QStringLiteral("GruppiScontoQuantita")));
   for (int i = 0; i < 4; ++i) {
     const QString nome = QStringLiteral("ScontoGruppo%1").arg(i + 1);
     if (auto* l = qobject_cast<QLabel*>(righe_[nome]->labelForField(findChild<QWidget*>(nome))))
@@ -1125,12 +1285,14 @@ void TFormSysFat::MostraParametri() {
   Trova<QLineEdit>(this, "PercContributi")
       ->setText(FormattaNumero(CodFormatoPerc, true, std::abs(PercContributi)));
   if (AnnoVariazioneNumero < 1) Trova<QSpinBox>(this, "AnnoVariazioneNumero")->setValue(AnnoLavoro);
-  if (CodiceParziale.isEmpty()) Trova<QLineEdit>(this, "CodiceParziale")->setText(QStringLiteral("PARZ"));
+  if (CodiceParziale.isEmpty())
+    Trova<QLineEdit>(this, "CodiceParziale")->setText(QStringLiteral("PARZ"));
   Trova<QCheckBox>(this, "FasiLavorazioneOk")->setChecked(FasiLavorazione > 0);
   Trova<QComboBox>(this, "FasiLavorazione")->setCurrentIndex(LimitaIndice(FasiLavorazione - 1, 3));
   Trova<QCheckBox>(this, "CampoNomeModuloOk")->setChecked(CampoNomeModulo > 0);
   Trova<QSpinBox>(this, "CampoNomeModulo")->setValue(CampoNomeModulo);
-  Trova<platform::GruppoRadio>(this, "RigheNonValorizzateDopo")->ImpostaItemIndex(RigheNonValorizzateDopo ? 1 : 0);
+  Trova<platform::GruppoRadio>(this, "RigheNonValorizzateDopo")
+      ->ImpostaItemIndex(RigheNonValorizzateDopo ? 1 : 0);
   for (int i = 0; i < 5; ++i)
     Trova<QCheckBox>(this, QStringLiteral("CheckBox_PagFE%1").arg(i + 1))
         ->setChecked(DatiPagamentoFE.mid(i, 1) == QLatin1String("S"));
@@ -1147,7 +1309,8 @@ void TFormSysFat::MostraParametri() {
   for (int r = 1; r <= 33; ++r) {
     GrigliaDatiAggiuntivi->ImpostaCella(1, r, NomeDatoAggiuntivo[r]);
     GrigliaDatiAggiuntivi->ImpostaCella(2, r, RispostaDatoAggiuntivo[r]);
-    GrigliaDatiAggiuntivi->ImpostaCella(3, r, AvvisaDatoAggiuntivo[r] ? QStringLiteral("S") : QString());
+    GrigliaDatiAggiuntivi->ImpostaCella(3, r,
+                                        AvvisaDatoAggiuntivo[r] ? QStringLiteral("S") : QString());
   }
   for (int r = 1; r <= 99; ++r) {
     GrigliaDatiFE->ImpostaCella(2, r, RispostaDatoFE[r]);
@@ -1182,7 +1345,8 @@ void TFormSysFat::LeggiParametri() {
         break;
       case Tipo::Elenco:
       case Tipo::Colonna:
-        *std::get<int*>(c.valore) = qMax(0, Trova<QComboBox>(this, nome)->currentIndex()) + c.scarto;
+        *std::get<int*>(c.valore) =
+            qMax(0, Trova<QComboBox>(this, nome)->currentIndex()) + c.scarto;
         break;
       case Tipo::ElencoTesto:
         *std::get<QString*>(c.valore) = Trova<QComboBox>(this, nome)->currentText();
@@ -1195,7 +1359,8 @@ void TFormSysFat::LeggiParametri() {
         break;
       case Tipo::Reale: {
         bool e = false;
-        const double v = ConvertiRealeFlag(Trova<QLineEdit>(this, nome)->text(), CodiceFormato(c.formato), e);
+        const double v =
+            ConvertiRealeFlag(Trova<QLineEdit>(this, nome)->text(), CodiceFormato(c.formato), e);
         *std::get<double*>(c.valore) = e ? 0.0 : v;
         if (e && !errore) campoErrato = c.etichetta.trimmed();
         errore = errore || e;
@@ -1214,8 +1379,8 @@ void TFormSysFat::LeggiParametri() {
   if (!(tipo_ >= 1 && tipo_ <= 4)) GestioneListiniPers = AggiornaListiniPers = 0;
   // The contribution: its absolute value, negative for Enasarco.
   bool e = false;
-  const double contributi =
-      std::abs(ConvertiRealeFlag(Trova<QLineEdit>(this, "PercContributi")->text(), CodFormatoPerc, e));
+  const double contributi = std::abs(
+      ConvertiRealeFlag(Trova<QLineEdit>(this, "PercContributi")->text(), CodFormatoPerc, e));
   PercContributi = e ? 0.0 : (CassaPrevidenza == 2 ? -contributi : contributi);
   if (e && !errore) campoErrato = EtichettaContributi;
   errore = errore || e;
@@ -1227,10 +1392,12 @@ void TFormSysFat::LeggiParametri() {
   FasiLavorazione = Trova<QCheckBox>(this, "FasiLavorazioneOk")->isChecked()
                         ? qMax(0, Trova<QComboBox>(this, "FasiLavorazione")->currentIndex()) + 1
                         : 0;
-  RigheNonValorizzateDopo = Trova<platform::GruppoRadio>(this, "RigheNonValorizzateDopo")->ItemIndex() == 1;
+  RigheNonValorizzateDopo =
+      Trova<platform::GruppoRadio>(this, "RigheNonValorizzateDopo")->ItemIndex() == 1;
   QString pagamenti;
   for (int i = 0; i < 5; ++i)
-    pagamenti += FlagInSN(Trova<QCheckBox>(this, QStringLiteral("CheckBox_PagFE%1").arg(i + 1))->isChecked());
+    pagamenti += FlagInSN(
+        Trova<QCheckBox>(this, QStringLiteral("CheckBox_PagFE%1").arg(i + 1))->isChecked());
   DatiPagamentoFE = pagamenti;
   // Page 21.
   QString* moduli[6] = {&ModuloStampa1, &ModuloStampa2, &ModuloStampa3,
@@ -1374,9 +1541,11 @@ void TFormSysFat::BitBtn_RipristinaClick() {
 
 void TFormSysFat::Button_ContabilizzaClick() {
   auto* magazzino = Trova<QCheckBox>(this, "ContabMagazzino");
-  if (Stato(QStringLiteral("ContabMagazzino")).visibile) magazzino->setChecked(!magazzino->isChecked());
+  if (Stato(QStringLiteral("ContabMagazzino")).visibile)
+    magazzino->setChecked(!magazzino->isChecked());
   for (const char* n : {"ContabEstrattoConto", "ContabScadenzario", "ContabPrimaNota"})
-    if (Stato(QLatin1String(n)).visibile) Trova<QCheckBox>(this, n)->setChecked(magazzino->isChecked());
+    if (Stato(QLatin1String(n)).visibile)
+      Trova<QCheckBox>(this, n)->setChecked(magazzino->isChecked());
   ApplicaRegole();
 }
 
@@ -1393,7 +1562,8 @@ void TFormSysFat::NotaCreditoClick() {
 }
 
 void TFormSysFat::Button_AssegnaDatiDefClick() {
-  for (int r = 1; r <= 33; ++r) GrigliaDatiAggiuntivi->ImpostaCella(1, r, EtichettaDatoAggDefault(r));
+  for (int r = 1; r <= 33; ++r)
+    GrigliaDatiAggiuntivi->ImpostaCella(1, r, EtichettaDatoAggDefault(r));
   modificato = true;
 }
 
@@ -1402,7 +1572,8 @@ void TFormSysFat::Button_FilClick() {
       {6, "Codice Punto Vendita GDO"}, {28, "Codice Fornitore GDO"}, {29, "Tracciato Record GDO"}};
   for (const auto& [r, testo] : righe) {
     GrigliaDatiAggiuntivi->ImpostaCella(1, r, QLatin1String(testo));
-    GrigliaDatiAggiuntivi->ImpostaCella(2, r, QLatin1Char('[') + QLatin1String(testo) + QLatin1Char(']'));
+    GrigliaDatiAggiuntivi->ImpostaCella(2, r,
+                                        QLatin1Char('[') + QLatin1String(testo) + QLatin1Char(']'));
   }
   MostraTesto(QStringLiteral("Dati Aggiuntivi per il \"Filconad\" inseriti"));
 }
@@ -1413,7 +1584,8 @@ void TFormSysFat::Button_RicavaRisposteClick() {
     RispostaDatoAggiuntivo[r] = GrigliaDatiAggiuntivi->Cella(2, r);
   }
   if (ImpostaRisposteStandard(true)) {
-    for (int r = 1; r <= 33; ++r) GrigliaDatiAggiuntivi->ImpostaCella(2, r, RispostaDatoAggiuntivo[r]);
+    for (int r = 1; r <= 33; ++r)
+      GrigliaDatiAggiuntivi->ImpostaCella(2, r, RispostaDatoAggiuntivo[r]);
     MostraTesto(QStringLiteral("Ricavate ed inserite alcune Risposte predefinite"));
   } else {
     MostraTesto(QStringLiteral("Nessuna Risposta predefinita è stata ricavata"));
@@ -1428,7 +1600,8 @@ void TFormSysFat::Button_CopiaClick(bool datiAggiuntivi) {
     for (int c = 0; c < g->columnCount(); ++c) riga << g->Cella(c, r);
     testi.push_back(riga);
   }
-  CopiaGrigliaParametri(datiAggiuntivi, ValoreControllo(QStringLiteral("RigaPagamentiDatiAgg")), testi);
+  CopiaGrigliaParametri(datiAggiuntivi, ValoreControllo(QStringLiteral("RigaPagamentiDatiAgg")),
+                        testi);
 }
 
 void TFormSysFat::Button_IncollaClick(bool datiAggiuntivi, bool unisci) {
@@ -1442,7 +1615,8 @@ void TFormSysFat::Button_IncollaClick(bool datiAggiuntivi, bool unisci) {
   int pagamenti = ValoreControllo(QStringLiteral("RigaPagamentiDatiAgg"));
   if (!IncollaGrigliaParametri(datiAggiuntivi, unisci, pagamenti, testi)) return;
   for (int r = 1; r < g->rowCount() && r < int(testi.size()); ++r)
-    for (int c = 1; c < g->columnCount() && c < testi[r].size(); ++c) g->ImpostaCella(c, r, testi[r][c]);
+    for (int c = 1; c < g->columnCount() && c < testi[r].size(); ++c)
+      g->ImpostaCella(c, r, testi[r][c]);
   if (datiAggiuntivi) Trova<QSpinBox>(this, "RigaPagamentiDatiAgg")->setValue(pagamenti);
   modificato = true;
 }
@@ -1459,18 +1633,18 @@ void TFormSysFat::Button_SalvaEmailClick() {
                   QStringLiteral("Testo Email|*.Tem"), QStringLiteral("Tem"), CartellaSysUtente()))
     return;
   if (!ScriviTestoEmail(NomeFileScelto, QString()))
-    MostraErrore(QStringLiteral("Impossibile salvare il testo dell'email nel file ") + NomeFileScelto);
+    MostraErrore(QStringLiteral("Impossibile salvare il testo dell'email nel file ") +
+                 NomeFileScelto);
 }
 
 void TFormSysFat::Button_CopiaFormuleClick() {
-  BufferFormuleParametri =
-      FlagCampo(ValoreControllo(QStringLiteral("FormulaPrezzoOk"))) +
-      FormattaCampo(Trova<QLineEdit>(this, "FormulaPrezzo")->text()) +
-      FlagCampo(ValoreControllo(QStringLiteral("FormulaQuantitaOk"))) +
-      FormattaCampo(Trova<QLineEdit>(this, "FormulaQuantita")->text()) +
-      FlagCampo(ValoreControllo(QStringLiteral("FormulaQuantitaUMOk"))) +
-      FormattaCampo(Trova<QLineEdit>(this, "UMFormulaQuantita")->text()) +
-      FormattaCampo(Trova<QLineEdit>(this, "FormulaQuantitaUM")->text());
+  BufferFormuleParametri = FlagCampo(ValoreControllo(QStringLiteral("FormulaPrezzoOk"))) +
+                           FormattaCampo(Trova<QLineEdit>(this, "FormulaPrezzo")->text()) +
+                           FlagCampo(ValoreControllo(QStringLiteral("FormulaQuantitaOk"))) +
+                           FormattaCampo(Trova<QLineEdit>(this, "FormulaQuantita")->text()) +
+                           FlagCampo(ValoreControllo(QStringLiteral("FormulaQuantitaUMOk"))) +
+                           FormattaCampo(Trova<QLineEdit>(this, "UMFormulaQuantita")->text()) +
+                           FormattaCampo(Trova<QLineEdit>(this, "FormulaQuantitaUM")->text());
 }
 
 void TFormSysFat::Button_IncollaFormuleClick() {
@@ -1495,7 +1669,8 @@ void TFormSysFat::Button_CopiaColonneClick() {
   QString ordine;
   for (int r = 1; r <= 27; ++r) ordine += GrigliaOrdineColonne->Cella(0, r);
   b += FlagCampo(ValoreControllo(QStringLiteral("OrdineColonnePers"))) +
-       FlagCampo(ValoreControllo(QStringLiteral("CalcolaColonneAggiuntive"))) + FormattaCampo(ordine);
+       FlagCampo(ValoreControllo(QStringLiteral("CalcolaColonneAggiuntive"))) +
+       FormattaCampo(ordine);
   BufferColonneParametri = b;
 }
 
@@ -1551,25 +1726,29 @@ std::vector<VoceRicerca> TFormSysFat::IndiceRicerca() {
   std::vector<VoceRicerca> indice;
   const bool fattura = tipo_ == 1 || tipo_ == 5;
   const auto aggiungi = [&](const QString& testo, int pagina) {
-    if (!testo.trimmed().isEmpty()) indice.push_back({FormattaCampo(QStringLiteral("  ") + testo), pagina});
+    if (!testo.trimmed().isEmpty())
+      indice.push_back({FormattaCampo(QStringLiteral("  ") + testo), pagina});
   };
   const std::vector<DefControllo> controlli = TabellaControlli(tipo_);
   for (int p : PagineParametri()) {
     if ((p == 14 || p == 15 || p == 65) && !fattura) continue;
     if (p == 12)
-      aggiungi(QStringLiteral("Dati Aggiuntivi della testata del documento, Personalizza Testata"), p);
+      aggiungi(QStringLiteral("Dati Aggiuntivi della testata del documento, Personalizza Testata"),
+               p);
     if (p == 13) {
       aggiungi(QStringLiteral("Oggetto"), p);
       aggiungi(QStringLiteral("Cc"), p);
       aggiungi(QStringLiteral("Ccn"), p);
     }
     if (p == 14)
-      aggiungi(QStringLiteral("Inizializzare alcuni dati della Fattura Elettronica con una risposta "
-                              "predefinita o con un campo dell’anagrafica"),
-               p);
+      aggiungi(
+          QStringLiteral("Inizializzare alcuni dati della Fattura Elettronica con una risposta "
+                         "predefinita o con un campo dell’anagrafica"),
+          p);
     for (const DefControllo& c : controlli) {
       if (c.pagina != p || !Stato(QLatin1String(c.nome)).visibile) continue;
-      if (c.nome == QLatin1String("RaggruppaSenzaMisure") || c.nome == QLatin1String("PezziDimensioniFE"))
+      if (c.nome == QLatin1String("RaggruppaSenzaMisure") ||
+          c.nome == QLatin1String("PezziDimensioniFE"))
         continue;
       aggiungi(Titolo(QLatin1String(c.nome)), p);
       if (c.tipo == Tipo::Radio || c.tipo == Tipo::Elenco || c.tipo == Tipo::ElencoTesto)
@@ -1624,7 +1803,8 @@ bool ApriParametriDocumento(int tipoDocumento) {
     finestra.CaricaTestoEmail(NomeFileDatiEmail(), true);
     finestra.MostraParametri();
     QString titolo;
-    PrefissoCaption(QStringLiteral("Parametri ") + TitoloArchivioDoc() + TestoBollettarioTitolo(), titolo);
+    PrefissoCaption(QStringLiteral("Parametri ") + TitoloArchivioDoc() + TestoBollettarioTitolo(),
+                    titolo);
     finestra.setWindowTitle(titolo);
     finestra.TreeView1->setFocus();
     platform::MostraModale(finestra);

@@ -8,8 +8,8 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
-#include "platform/file_io.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
@@ -23,11 +23,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
-#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -74,8 +74,8 @@ class ParametriFinestraTest : public test::AmbienteTest {
     return righe;
   }
   static QStringList RigheFixture(const char* nome) {
-    return Righe(test::PercorsoFixture(QStringLiteral("documents/parametri_tipo/") +
-                                       QLatin1String(nome)));
+    return Righe(
+        test::PercorsoFixture(QStringLiteral("documents/parametri_tipo/") + QLatin1String(nome)));
   }
   static void Radio(TFormSysFat& f, const char* nome, int indice) {
     Controllo<platform::GruppoRadio>(f, QLatin1String(nome))->Pulsante(indice)->click();
@@ -128,31 +128,33 @@ TEST_F(ParametriFinestraTest, OgniPaginaSalvataSullaSuaRiga) {
   TrasferimentoParamDestOk = true;
   EXPECT_TRUE(Apri(TipoDocFattura, [](TFormSysFat& f) {
     Scrivi(f, QStringLiteral("NomeDocumento"), QStringLiteral("Fattura accompagnatoria"));  // 10
-    Radio(f, "CassaPrevidenza", 2);                                                        // 11
+    Radio(f, "CassaPrevidenza", 2);                                                         // 11
     Scrivi(f, QStringLiteral("PercContributi"), QStringLiteral("4"));
-    f.GrigliaDatiAggiuntivi->ImpostaCella(1, 7, QStringLiteral("Causale trasporto"));      // 12
+    f.GrigliaDatiAggiuntivi->ImpostaCella(1, 7, QStringLiteral("Causale trasporto"));  // 12
     f.GrigliaDatiAggiuntivi->ImpostaCella(2, 7, QStringLiteral("Vendita"));
-    Controllo<QLineEdit>(f, QStringLiteral("Edit_Oggetto"))->setText(QStringLiteral("Fattura"));  // 13
-    f.GrigliaDatiFE->ImpostaCella(2, 3, QStringLiteral("Causale di prova"));              // 14
+    Controllo<QLineEdit>(f, QStringLiteral("Edit_Oggetto"))
+        ->setText(QStringLiteral("Fattura"));                                 // 13
+    f.GrigliaDatiFE->ImpostaCella(2, 3, QStringLiteral("Causale di prova"));  // 14
     f.GrigliaDatiFE->ImpostaCella(3, 3, QStringLiteral("S"));
-    Spunta(f, "CodiceArticoloFEOk", false);                                                // 15
-    Controllo<QSpinBox>(f, QStringLiteral("NumeroCopie"))->setValue(3);                    // 20
-    for (int n = 1; n <= 6; ++n)                                                           // 21
-      Spunta(f, QStringLiteral("CheckBox_Modulo%1").arg(n).toLatin1().constData(), n == 2 || n == 4);
-    Controllo<QComboBox>(f, QStringLiteral("DigitaFinoA"))->setCurrentIndex(3);            // 30
-    Spunta(f, "BolliAutomatici", true);                                                    // 31
-    Radio(f, "OrdineRiepilogo", 4);                                                        // 32
-    Radio(f, "CriterioDuplicati", 5);                                                      // 33
-    Spunta(f, "FasiLavorazioneOk", true);                                                  // 60
+    Spunta(f, "CodiceArticoloFEOk", false);                              // 15
+    Controllo<QSpinBox>(f, QStringLiteral("NumeroCopie"))->setValue(3);  // 20
+    for (int n = 1; n <= 6; ++n)                                         // 21
+      Spunta(f, QStringLiteral("CheckBox_Modulo%1").arg(n).toLatin1().constData(),
+             n == 2 || n == 4);
+    Controllo<QComboBox>(f, QStringLiteral("DigitaFinoA"))->setCurrentIndex(3);  // 30
+    Spunta(f, "BolliAutomatici", true);                                          // 31
+    Radio(f, "OrdineRiepilogo", 4);                                              // 32
+    Radio(f, "CriterioDuplicati", 5);                                            // 33
+    Spunta(f, "FasiLavorazioneOk", true);                                        // 60
     Controllo<QComboBox>(f, QStringLiteral("FasiLavorazione"))->setCurrentIndex(1);
-    Radio(f, "TipoScontoDettaglio", 5);                                                    // 61
+    Radio(f, "TipoScontoDettaglio", 5);  // 61
     Radio(f, "GruppiScontoQuantita", 1);
-    Radio(f, "GestioneListiniPers", 4);                                                    // 62
-    Radio(f, "DatiAggiuntiviTrasf", 2);                                                    // 63
-    Spunta(f, "OrdineColonnePers", true);                                                  // 64
+    Radio(f, "GestioneListiniPers", 4);    // 62
+    Radio(f, "DatiAggiuntiviTrasf", 2);    // 63
+    Spunta(f, "OrdineColonnePers", true);  // 64
     f.GrigliaOrdineColonne->setCurrentCell(1, 1);
     f.SpostaOrdineColonna(false);
-    Radio(f, "ScontoFE", 2);                                                               // 65
+    Radio(f, "ScontoFE", 2);  // 65
     Clicca(f, QStringLiteral("BitBtn_Ok"));
   }));
   const std::map<int, QString> attese = {
@@ -246,8 +248,8 @@ TEST_F(ParametriFinestraTest, TestoEmailNonScrittoSegnalato) {
 // "OK" keeps the "To" addresses and the quick choices that the mail window saved in the
 // type's mail file, and writes the page's subject, Cc and Ccn.
 TEST_F(ParametriFinestraTest, OkConservaIDestinatariDelFileEmail) {
-  test::ScriviFile(NomeFileDatiEmail(), test::LeggiFile(test::PercorsoFixture(
-                                            QStringLiteral("documents/testo_email/tipo_fattura.dat"))));
+  test::ScriviFile(NomeFileDatiEmail(), test::LeggiFile(test::PercorsoFixture(QStringLiteral(
+                                            "documents/testo_email/tipo_fattura.dat"))));
   EmailA.clear();
   EXPECT_TRUE(Apri(TipoDocFattura, [](TFormSysFat& f) {
     f.AttivaPagina(13);
@@ -255,8 +257,10 @@ TEST_F(ParametriFinestraTest, OkConservaIDestinatariDelFileEmail) {
               QStringLiteral("Invio Fattura – è pronta"));
     EXPECT_TRUE(f.RichEdit_Email->toPlainText().contains(QStringLiteral("Importo € 10,00")));
     EXPECT_TRUE(Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Cc"))->isChecked());
-    Controllo<QLineEdit>(f, QStringLiteral("Edit_Oggetto"))->setText(QStringLiteral("Nuovo oggetto"));
-    Controllo<QLineEdit>(f, QStringLiteral("Edit_Ccn"))->setText(QStringLiteral("copia@esempio.it"));
+    Controllo<QLineEdit>(f, QStringLiteral("Edit_Oggetto"))
+        ->setText(QStringLiteral("Nuovo oggetto"));
+    Controllo<QLineEdit>(f, QStringLiteral("Edit_Ccn"))
+        ->setText(QStringLiteral("copia@esempio.it"));
     Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Ccn"))->setChecked(true);
     Clicca(f, QStringLiteral("BitBtn_Ok"));
   }));
@@ -308,7 +312,8 @@ TEST_F(ParametriFinestraTest, RegimeForfettarioModuliECampoNomeModulo) {
   EXPECT_EQ(ModuloPredefinito, 1);
   EXPECT_EQ(ModuliDaStampare, 0);
   EXPECT_EQ(CampoNomeModulo, 0);
-  for (int r = 1; r <= 33; ++r) EXPECT_NE(NomeDatoAggiuntivo[r], QStringLiteral("Modulo di Stampa"));
+  for (int r = 1; r <= 33; ++r)
+    EXPECT_NE(NomeDatoAggiuntivo[r], QStringLiteral("Modulo di Stampa"));
 }
 
 // Withholding fund Enasarco with 4 % stores -4; reopening shows 4 and Enasarco.
@@ -318,8 +323,10 @@ TEST_F(ParametriFinestraTest, EnasarcoMostratoInValoreAssoluto) {
   CassaPrevidenza = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
   EXPECT_FALSE(Apri(TipoDocFattura, [](TFormSysFat& f) {
-    EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("PercContributi"))->text(), QStringLiteral("4"));
-    EXPECT_EQ(Controllo<platform::GruppoRadio>(f, QStringLiteral("CassaPrevidenza"))->ItemIndex(), 2);
+    EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("PercContributi"))->text(),
+              QStringLiteral("4"));
+    EXPECT_EQ(Controllo<platform::GruppoRadio>(f, QStringLiteral("CassaPrevidenza"))->ItemIndex(),
+              2);
     Clicca(f, QStringLiteral("BitBtn_Annulla"));
   }));
 }
@@ -372,9 +379,11 @@ TEST_F(ParametriFinestraTest, RicercaNelleDidascalie) {
     EXPECT_TRUE(trovati.contains(QStringLiteral("IVA per cassa")) == IvaPerCassaOk);
     EXPECT_TRUE(trovati.contains(
         QStringLiteral("Valore da inserire quando l’IVA non viene specificata nel dettaglio")));
-    EXPECT_TRUE(trovati.contains(QStringLiteral("Controllare la presenza della Partita IVA o del "
-                                                "Codice Fiscale")));
-    for (const QString& t : trovati) EXPECT_TRUE(t.toUpper().contains(QStringLiteral("IVA"))) << t.toStdString();
+    EXPECT_TRUE(
+        trovati.contains(QStringLiteral("Controllare la presenza della Partita IVA o del "
+                                        "Codice Fiscale")));
+    for (const QString& t : trovati)
+      EXPECT_TRUE(t.toUpper().contains(QStringLiteral("IVA"))) << t.toStdString();
     const int riga = int(trovati.indexOf(
         QStringLiteral("Valore da inserire quando l’IVA non viene specificata nel dettaglio")));
     f.ListBox_Cerca->setCurrentRow(riga);
@@ -398,8 +407,9 @@ TEST_F(ParametriFinestraTest, ScontiPerQuantitaFisseATreGruppi) {
       auto* modulo = qobject_cast<QFormLayout*>(e->parentWidget()->layout());
       etichette << qobject_cast<QLabel*>(modulo->labelForField(e))->text();
     }
-    EXPECT_EQ(etichette, (QStringList{QStringLiteral("meno di 1/2 conf."), QStringLiteral("fra 1/2 e 1 conf."),
-                                      QStringLiteral("1 o più conf.")}));
+    EXPECT_EQ(etichette,
+              (QStringList{QStringLiteral("meno di 1/2 conf."), QStringLiteral("fra 1/2 e 1 conf."),
+                           QStringLiteral("1 o più conf.")}));
     Clicca(f, QStringLiteral("BitBtn_Annulla"));
   }));
 }
@@ -416,8 +426,10 @@ TEST_F(ParametriFinestraTest, FilRiempieLeRigheGdo) {
     EXPECT_EQ(f.GrigliaDatiAggiuntivi->Cella(2, 28), QStringLiteral("[Codice Fornitore GDO]"));
     Clicca(f, QStringLiteral("BitBtn_Annulla"));
   }));
-  EXPECT_TRUE(porta().testiMostrati().join(QLatin1Char('\n')).contains(
-      QStringLiteral("Dati Aggiuntivi per il \"Filconad\" inseriti")));
+  EXPECT_TRUE(porta()
+                  .testiMostrati()
+                  .join(QLatin1Char('\n'))
+                  .contains(QStringLiteral("Dati Aggiuntivi per il \"Filconad\" inseriti")));
 }
 
 // The registry of the type's side must be open, and the access checked.
@@ -431,10 +443,12 @@ TEST_F(ParametriFinestraTest, SenzaArchivioNonSiApre) {
 
 TEST(RegoleParametri, AlberoPercorsiEHelp) {
   for (int tipo : {2, 3, 4, 6, 7}) {
-    for (const NodoParametri& n : AlberoParametri(tipo)) EXPECT_TRUE(n.pagina != 14 && n.pagina != 15 && n.pagina != 65);
+    for (const NodoParametri& n : AlberoParametri(tipo))
+      EXPECT_TRUE(n.pagina != 14 && n.pagina != 15 && n.pagina != 65);
   }
   int fe = 0;
-  for (const NodoParametri& n : AlberoParametri(5)) fe += n.pagina == 14 || n.pagina == 15 || n.pagina == 65;
+  for (const NodoParametri& n : AlberoParametri(5))
+    fe += n.pagina == 14 || n.pagina == 15 || n.pagina == 65;
   EXPECT_EQ(fe, 3);
   EXPECT_EQ(AlberoParametri(6).back().testo, QStringLiteral("Moduli"));
   EXPECT_EQ(PercorsoPaginaParametri(2, 21), QStringLiteral("Stampa / Contabilizza -> Moduli"));
@@ -448,7 +462,8 @@ TEST(RegoleParametri, AlberoPercorsiEHelp) {
 TEST(RegoleParametri, OrdineColonneCompletatoDalPredefinito) {
   const QString righe = RigheOrdineColonne(QStringLiteral("BA"), true);
   EXPECT_EQ(righe, QStringLiteral("BACDEFGHIJKLMNOPQRSTUVWXYZ["));
-  EXPECT_EQ(RigheOrdineColonne(QStringLiteral("BA"), false), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ["));
+  EXPECT_EQ(RigheOrdineColonne(QStringLiteral("BA"), false),
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ["));
   EXPECT_EQ(OrdineColonneIniziale().size(), 32);
 }
 
@@ -470,7 +485,8 @@ TEST(RegoleParametri, TrasferimentoSecondoLaDestinazione) {
 TEST(RegoleParametri, StatiDelDocumentoPerTipo) {
   EXPECT_EQ(EtichetteStatiTipo(2, QString()),
             std::make_pair(QStringLiteral(" Trasferiti "), QStringLiteral(" Contabilizzati ")));
-  EXPECT_EQ(EtichetteStatiTipo(4, QStringLiteral("Confermati")).first, QStringLiteral(" Confermati "));
+  EXPECT_EQ(EtichetteStatiTipo(4, QStringLiteral("Confermati")).first,
+            QStringLiteral(" Confermati "));
   EXPECT_EQ(EtichetteStatiTipo(5, QString()).first, QStringLiteral(" Pagati "));
   EXPECT_EQ(EtichetteStatiTipo(6, QString()).first, QStringLiteral(" Trasf-Fatt "));
   EXPECT_EQ(EtichetteStatiTipo(1, QString()).first, QStringLiteral(" Incassati "));

@@ -75,15 +75,14 @@ TEST_F(TestiEmailTest, LetturaDelCorpoEDeiFlag) {
   for (int i = 0; i < 1001 - 60; ++i) senzaMarcatore << QStringLiteral("x");
   senzaMarcatore << QStringLiteral("dopo") << QStringLiteral("fine");
   const Caso casi[] = {
-      {"FlagDueSpento", FileDa({"Ogg", "2"}, {"ScNf349ilVx9Ukj", "corpo", "ScNf349ilVx9Ukj"}), false,
-       QStringLiteral("corpo")},
+      {"FlagDueSpento", FileDa({"Ogg", "2"}, {"ScNf349ilVx9Ukj", "corpo", "ScNf349ilVx9Ukj"}),
+       false, QStringLiteral("corpo")},
       {"FlagYesSpento", FileDa({"Ogg", "yes"}, {"ScNf349ilVx9Ukj", "a", "ScNf349ilVx9Ukj"}), false,
        QStringLiteral("a")},
       {"MarcatoreChiudeIlCorpo",
        FileDa({"Ogg", "1"}, {"ScNf349ilVx9Ukj", "a", "ScNf349ilVx9Ukj", "non letta"}), true,
        QStringLiteral("a")},
-      {"SenzaMarcatore", FileDa({"Ogg"}, senzaMarcatore), false,
-       QStringLiteral("dopo\r\nfine")},
+      {"SenzaMarcatore", FileDa({"Ogg"}, senzaMarcatore), false, QStringLiteral("dopo\r\nfine")},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -104,15 +103,17 @@ TEST_F(TestiEmailTest, PredefinitiDelTipo) {
   EXPECT_FALSE(preventivo.letto);
   EXPECT_EQ(preventivo.oggetto, QStringLiteral("Invio Preventivo in Pdf"));
   EXPECT_TRUE(preventivo.corpo.startsWith(
-      QStringLiteral("Gentile Cliente,\r\nCon la presente Le invio in allegato il Preventivo da Lei "
-                     "richiesto.\r\n\r\nCordiali saluti.\r\nMario Rossi\r\n\r\n\r\n\r\n") +
+      QStringLiteral(
+          "Gentile Cliente,\r\nCon la presente Le invio in allegato il Preventivo da Lei "
+          "richiesto.\r\n\r\nCordiali saluti.\r\nMario Rossi\r\n\r\n\r\n\r\n") +
       QString(26, QLatin1Char('_')) + QStringLiteral("\r\nStudio Alfa\r\n")));
-  EXPECT_TRUE(preventivo.corpo.endsWith(QStringLiteral("Studio Alfa\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n")));
+  EXPECT_TRUE(
+      preventivo.corpo.endsWith(QStringLiteral("Studio Alfa\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n")));
   EXPECT_EQ(TestoEmailPredefinito(7).oggetto, QStringLiteral("Invio Ordine in Pdf"));
   EXPECT_TRUE(TestoEmailPredefinito(7).corpo.contains(
       QStringLiteral("Con la presente Le invio in allegato il nostro ordine di acquisto.")));
-  EXPECT_TRUE(TestoEmailPredefinito(6).corpo.contains(QStringLiteral(
-      "il riepilogo del documento relativo al nostro ultimo acquisto.")));
+  EXPECT_TRUE(TestoEmailPredefinito(6).corpo.contains(
+      QStringLiteral("il riepilogo del documento relativo al nostro ultimo acquisto.")));
   EXPECT_EQ(TestoEmailPredefinito(9).oggetto, QStringLiteral("Invio Fattura in Pdf"));
 }
 

@@ -74,10 +74,12 @@ TFormRp_Qta::TFormRp_Qta(QWidget* genitore) : QDialog(genitore) {
     griglia->addWidget(Label_Valore[i], i, 0);
     griglia->addWidget(Label_Nome[i], i, 1);
   }
-  auto* calcolatrice = CreaControllo<QPushButton>(this, "Button_Calcolatrice", QStringLiteral("Calc."));
+  auto* calcolatrice =
+      CreaControllo<QPushButton>(this, "Button_Calcolatrice", QStringLiteral("Calc."));
   calcolatrice->setToolTip(QStringLiteral("Visualizza la calcolatrice"));
   auto* chiudi = CreaControllo<QPushButton>(this, "BitBtn_Chiudi", QStringLiteral("Chiudi"));
-  platform::LayoutFinestra(this, {Label_Articolo, griglia, platform::RigaPulsanti({calcolatrice, chiudi})});
+  platform::LayoutFinestra(
+      this, {Label_Articolo, griglia, platform::RigaPulsanti({calcolatrice, chiudi})});
   connect(chiudi, &QPushButton::clicked, this, &TFormRp_Qta::BitBtn_ChiudiClick);
   connect(calcolatrice, &QPushButton::clicked, this, &TFormRp_Qta::Button_CalcolatriceClick);
 
@@ -96,8 +98,10 @@ TFormRp_Qta::TFormRp_Qta(QWidget* genitore) : QDialog(genitore) {
     Label_Valore[i]->setText(*voci[i].testo);
     Label_Nome[i]->setText(ArchivioArticoli ? LeggiNomeCampoNum(ArchivioArticoli, voci[i].campo)
                                             : QString());
-    Label_Valore[i]->setStyleSheet(StileColore(ColoreCampoArticolo(voci[i].campo, voci[i].colore, false)));
-    Label_Nome[i]->setStyleSheet(StileColore(ColoreCampoArticolo(voci[i].campo, voci[i].colore, true)));
+    Label_Valore[i]->setStyleSheet(
+        StileColore(ColoreCampoArticolo(voci[i].campo, voci[i].colore, false)));
+    Label_Nome[i]->setStyleSheet(
+        StileColore(ColoreCampoArticolo(voci[i].campo, voci[i].colore, true)));
   }
 }
 

@@ -1526,7 +1526,11 @@ void TFormSysFat::BitBtn_ImportaClick() {
     file = NomeFileSysDoc(tipo_, serie);
   }
   if (file.isEmpty()) return;
-  CaricaParamDoc(file);
+  if (!CaricaParamDoc(file)) {
+    // Reported by the load: the set goes back to the type's own file, the page as it was.
+    CaricaParamDoc(NomeFileSysDoc(tipo_));
+    return;
+  }
   LeggiUltimeScelte(file);
   CaricaTestoEmail(NomeFileDatiEmail(), true);
   MostraParametri();
@@ -1794,7 +1798,9 @@ bool ApriParametriDocumento(int tipoDocumento) {
   TipoDocAttivo = tipoDocumento;
   if (!(DocDiVendita() ? ArchivioClienti : ArchivioFornitori)) return false;
   const QString file = NomeFileSysDoc(TipoDocAttivo);
-  CaricaParamDoc(file);
+  // A type file that is there but cannot be read (another station holds it) was reported by
+  // the load: the window does not open, so that no "OK" writes the defaults over it.
+  if (!CaricaParamDoc(file)) return false;
   if (tipoDocumento == 1 || tipoDocumento == 5) CaricaScadenzari();
   EtichetteSpeseDoc();
   bool confermato = false;

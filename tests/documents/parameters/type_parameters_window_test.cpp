@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +431,20 @@ TEST_F(ParametriFinestraTest, FilRiempieLeRigheGdo) {
                   .testiMostrati()
                   .join(QLatin1Char('\n'))
                   .contains(QStringLiteral("Dati Aggiuntivi per il \"Filconad\" inseriti")));
+}
+
+// A type file that is there but cannot be read is reported and the window does not open, so
+// that nothing is written over it.
+TEST_F(ParametriFinestraTest, FileIlleggibileNonApreLaFinestra) {
+  ASSERT_TRUE(QDir().mkpath(NomeFileSysDoc(1)));  // a folder where the file should be
+  porta().gestori[QStringLiteral("TFormSysFat")] = [](QDialog& f) {
+    ADD_FAILURE() << "finestra aperta";
+    f.reject();
+  };
+  EXPECT_FALSE(ApriParametriDocumento(TipoDocFattura));
+  EXPECT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(QFileInfo(NomeFileSysDoc(1)).isDir());
+  porta().gestori.clear();
 }
 
 // The registry of the type's side must be open, and the access checked.

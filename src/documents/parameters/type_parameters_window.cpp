@@ -52,7 +52,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -1078,6 +1080,8 @@ void TFormSysFat::CostruisciPagine() {
         modulo->addRow(platform::LayoutRiga({platform::Elastico{}, copia, incolla}));
         connect(copia, &QPushButton::clicked, this, &TFormSysFat::Button_CopiaColonneClick);
         connect(incolla, &QPushButton::clicked, this, &TFormSysFat::Button_IncollaColonneClick);
+        connect(Trova<QCheckBox>(pagina, "CalcolaColonneAggiuntive"), &QCheckBox::clicked, this,
+                &TFormSysFat::DimensionaColonne);
         connect(Trova<QCheckBox>(pagina, "OrdineColonnePers"), &QCheckBox::clicked, this, [this] {
           RiempiOrdineColonne(OrdineColonne,
                               Trova<QCheckBox>(this, "OrdineColonnePers")->isChecked());
@@ -1134,6 +1138,37 @@ void TFormSysFat::CostruisciAlbero() {
   }
   TreeView1->expandAll();
   if (inizializza) TreeView1Click(inizializza);
+}
+
+void TFormSysFat::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  DimensionaColonne();
+}
+
+void TFormSysFat::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  DimensionaColonne();
+}
+
+void TFormSysFat::DimensionaColonne() {
+  // The additional-data and e-invoice grids: 7 % and 40 % of the width for the number and
+  // the label, a narrow warn column, the rest for the answer.
+  for (platform::Griglia* g : {GrigliaDatiAggiuntivi, GrigliaDatiFE}) {
+    const int larghezza = qMax(300, JvPageControl1->width() - 60);
+    const int numero = larghezza * 7 / 100, etichetta = larghezza * 40 / 100, avviso = 24;
+    g->ImpostaLarghezzaColonna(0, numero);
+    g->ImpostaLarghezzaColonna(1, etichetta);
+    g->ImpostaLarghezzaColonna(2, larghezza - numero - etichetta - avviso);
+    g->ImpostaLarghezzaColonna(3, avviso);
+  }
+  const int larghezza = qMax(300, JvPageControl1->width() - 260);
+  GrigliaOrdineColonne->ImpostaLarghezzaColonna(0, 1);
+  GrigliaOrdineColonne->ImpostaLarghezzaColonna(1, larghezza - 1);
+  // The additional columns: three columns in view while they are computed, else two.
+  const int visibili = ValoreControllo(QStringLiteral("CalcolaColonneAggiuntive")) ? 3 : 2;
+  const int colonna = (larghezza - 50) / visibili;
+  GrigliaColonneAgg->ImpostaLarghezzaColonna(0, 50);
+  for (int c = 1; c <= 3; ++c) GrigliaColonneAgg->ImpostaLarghezzaColonna(c, colonna);
 }
 
 bool TFormSysFat::AttivaPagina(int pagina) {

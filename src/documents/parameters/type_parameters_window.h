@@ -100,7 +100,13 @@ class TFormSysFat : public QDialog {
   void Button_SfogliaModuloClick(int n);
   void NotaCreditoClick();
 
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+
  private:
+  // The grids' column widths follow the window's width.
+  void DimensionaColonne();
   void CostruisciPagine();
   void CostruisciAlbero();
   void RiempiElenchiColonne();

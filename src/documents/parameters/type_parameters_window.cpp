@@ -876,6 +876,22 @@ void TFormSysFat::CostruisciPagine() {
             CreaControllo<QPushButton>(pagina, "Button_UnisciDatiAgg", QStringLiteral("Unisci"));
         modulo->addRow(platform::LayoutRiga(
             {modifica, assegna, fil, ricava, platform::Elastico{}, copia, incolla, unisci}));
+        auto* risposte = CreaControllo<QPushButton>(pagina, "Button_RisposteDatiAgg",
+                                                    QStringLiteral("Risposte"));
+        auto* tabella =
+            CreaControllo<QPushButton>(pagina, "Button_TabellaDatiAgg", QStringLiteral("Tabella"));
+        auto* avvisa = new platform::GruppoRadio(pagina, "RadioGroup_AvvisaDatiAgg",
+                                                 QStringLiteral("Avvisare se vuoto:"),
+                                                 {QStringLiteral("Si"), QStringLiteral("No")}, 2);
+        modulo->addRow(platform::LayoutRiga({risposte, tabella, avvisa, platform::Elastico{}}));
+        connect(risposte, &QPushButton::clicked, this, [this] { ScegliRisposta(true); });
+        connect(GrigliaDatiAggiuntivi, &platform::Griglia::cellDoubleClicked, this,
+                [this] { ScegliRisposta(true); });
+        connect(tabella, &QPushButton::clicked, this, &TFormSysFat::Button_TabellaDatiAggClick);
+        connect(avvisa, &platform::GruppoRadio::Cliccato, this,
+                [this](int i) { ImpostaAvviso(true, i == 0); });
+        connect(GrigliaDatiAggiuntivi, &platform::Griglia::currentCellChanged, this,
+                [this] { MostraAvviso(true); });
         assegna->setVisible(false);
         connect(modifica, &QCheckBox::toggled, this, [modifica, assegna](bool on) {
           modifica->setText(on ? QStringLiteral("Modifica")
@@ -892,7 +908,16 @@ void TFormSysFat::CostruisciPagine() {
       }
       case 13: {
         auto* oggetto = CreaControllo<QLineEdit>(pagina, "Edit_Oggetto");
-        modulo->addRow(QStringLiteral("Oggetto"), oggetto);
+        auto* tabOggetto =
+            CreaControllo<QPushButton>(pagina, "Button_TabOggetto", QStringLiteral("..."));
+        tabOggetto->setToolTip(QStringLiteral("Oggetto mail"));
+        modulo->addRow(QStringLiteral("Oggetto"), platform::LayoutRiga({oggetto, tabOggetto}));
+        connect(tabOggetto, &QPushButton::clicked, this, [oggetto] {
+          QString scelto;
+          ScegliDaTabella(QStringLiteral("Oggetto mail"), QString(), QStringLiteral("OggEmail.tab"),
+                          scelto, -1, true, true, false, oggetto->text());
+          if (TabellaConfermata) oggetto->setText(scelto);
+        });
         auto* cc = CreaControllo<QCheckBox>(pagina, "CheckBox_Cc", QStringLiteral("Cc"));
         auto* editCc = CreaControllo<QLineEdit>(pagina, "Edit_Cc");
         modulo->addRow(cc, editCc);
@@ -941,7 +966,18 @@ void TFormSysFat::CostruisciPagine() {
             CreaControllo<QPushButton>(pagina, "Button_IncollaDatiFE", QStringLiteral("Incolla"));
         auto* unisci =
             CreaControllo<QPushButton>(pagina, "Button_UnisciDatiFE", QStringLiteral("Unisci"));
-        modulo->addRow(platform::LayoutRiga({platform::Elastico{}, copia, incolla, unisci}));
+        auto* risposte =
+            CreaControllo<QPushButton>(pagina, "Button_RisposteDatiFE", QStringLiteral("Risposte"));
+        auto* avvisa = new platform::GruppoRadio(pagina, "RadioGroup_AvvisaDatiFE",
+                                                 QStringLiteral("Avvisare se vuoto:"),
+                                                 {QStringLiteral("Si"), QStringLiteral("No")}, 2);
+        modulo->addRow(
+            platform::LayoutRiga({risposte, avvisa, platform::Elastico{}, copia, incolla, unisci}));
+        connect(risposte, &QPushButton::clicked, this, [this] { ScegliRisposta(false); });
+        connect(avvisa, &platform::GruppoRadio::Cliccato, this,
+                [this](int i) { ImpostaAvviso(false, i == 0); });
+        connect(GrigliaDatiFE, &platform::Griglia::currentCellChanged, this,
+                [this] { MostraAvviso(false); });
         connect(copia, &QPushButton::clicked, this, [this] { Button_CopiaClick(false); });
         connect(incolla, &QPushButton::clicked, this,
                 [this] { Button_IncollaClick(false, false); });
@@ -1598,6 +1634,45 @@ void TFormSysFat::Button_RegimeForfettarioClick() {
 void TFormSysFat::NotaCreditoClick() {
   if (Trova<QCheckBox>(this, "NotaCreditoIniz")->isChecked())
     Trova<QLineEdit>(this, "NomeDocumento")->setText(TitoloDocReso());
+}
+
+void TFormSysFat::ScegliRisposta(bool datiAggiuntivi) {
+  platform::Griglia* g = datiAggiuntivi ? GrigliaDatiAggiuntivi : GrigliaDatiFE;
+  const int riga = g->currentRow();
+  if (riga < 1) return;
+  QString scelto;
+  ScegliDaTabella(QStringLiteral("Risposte predefinite"), QString(),
+                  QStringLiteral("RispDefDoc.tab"), scelto, -1, true, true, false,
+                  g->Cella(2, riga));
+  if (TabellaConfermata) g->ImpostaCella(2, riga, scelto);
+}
+
+void TFormSysFat::Button_TabellaDatiAggClick() {
+  const int riga = GrigliaDatiAggiuntivi->currentRow();
+  if (riga < 1 || riga > 33) return;
+  QString titolo = GrigliaDatiAggiuntivi->Cella(1, riga).trimmed();
+  if (titolo.isEmpty()) titolo = QStringLiteral("Domanda %1").arg(riga, 2, 10, QLatin1Char('0'));
+  QString scelto;
+  ApriTabella(titolo, QString(), NomeFileRisposte(riga), scelto, -1, true, true, false,
+              GrigliaDatiAggiuntivi->Cella(2, riga));
+  if (TabellaConfermata) GrigliaDatiAggiuntivi->ImpostaCella(2, riga, scelto);
+}
+
+void TFormSysFat::MostraAvviso(bool datiAggiuntivi) {
+  platform::Griglia* g = datiAggiuntivi ? GrigliaDatiAggiuntivi : GrigliaDatiFE;
+  auto* avvisa = Trova<platform::GruppoRadio>(
+      this, datiAggiuntivi ? "RadioGroup_AvvisaDatiAgg" : "RadioGroup_AvvisaDatiFE");
+  const int riga = g->currentRow();
+  const bool etichetta = riga >= 1 && !g->Cella(1, riga).trimmed().isEmpty();
+  avvisa->setVisible(etichetta);
+  if (etichetta) avvisa->ImpostaItemIndex(g->Cella(3, riga) == QLatin1String("S") ? 0 : 1);
+}
+
+void TFormSysFat::ImpostaAvviso(bool datiAggiuntivi, bool avvisa) {
+  platform::Griglia* g = datiAggiuntivi ? GrigliaDatiAggiuntivi : GrigliaDatiFE;
+  const int riga = g->currentRow();
+  if (riga < 1) return;
+  g->ImpostaCella(3, riga, avvisa ? QStringLiteral("S") : QString());
 }
 
 void TFormSysFat::Button_AssegnaDatiDefClick() {

@@ -99,6 +99,13 @@ class TFormSysFat : public QDialog {
   void Button_ModificaModuloClick(int n);
   void Button_SfogliaModuloClick(int n);
   void NotaCreditoClick();
+  // The answer of the current row of page 12 (datiAggiuntivi) or 14 from the answers table.
+  void ScegliRisposta(bool datiAggiuntivi);
+  void Button_TabellaDatiAggClick();
+  // "Avvisare se vuoto:" for the current row: shown while the row has a label; choosing writes
+  // "S" or blank into its fourth column.
+  void MostraAvviso(bool datiAggiuntivi);
+  void ImpostaAvviso(bool datiAggiuntivi, bool avvisa);
 
  protected:
   void resizeEvent(QResizeEvent* evento) override;

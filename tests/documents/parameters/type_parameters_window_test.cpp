@@ -447,6 +447,25 @@ TEST_F(ParametriFinestraTest, FileIlleggibileNonApreLaFinestra) {
   porta().gestori.clear();
 }
 
+// "Avvisare se vuoto:" shows for a row with a label and writes its warn mark, which "OK" stores.
+TEST_F(ParametriFinestraTest, AvvisareSeVuotoPerLaRigaCorrente) {
+  EXPECT_TRUE(Apri(TipoDocFattura, [](TFormSysFat& f) {
+    auto* avvisa = Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_AvvisaDatiAgg"));
+    f.GrigliaDatiAggiuntivi->ImpostaCella(1, 5, QString());
+    f.GrigliaDatiAggiuntivi->setCurrentCell(5, 1);
+    EXPECT_FALSE(avvisa->isVisibleTo(&f));
+    f.GrigliaDatiAggiuntivi->ImpostaCella(1, 4, QStringLiteral("Codice Agente"));
+    f.GrigliaDatiAggiuntivi->setCurrentCell(4, 1);
+    f.AttivaPagina(12);
+    EXPECT_TRUE(avvisa->isVisibleTo(f.GrigliaDatiAggiuntivi->parentWidget()));
+    avvisa->Pulsante(0)->click();
+    EXPECT_EQ(f.GrigliaDatiAggiuntivi->Cella(3, 4), QStringLiteral("S"));
+    Clicca(f, QStringLiteral("BitBtn_Ok"));
+  }));
+  EXPECT_TRUE(AvvisaDatoAggiuntivo[4]);
+  EXPECT_EQ(NomeDatoAggiuntivo[4], QStringLiteral("Codice Agente"));
+}
+
 // The registry of the type's side must be open, and the access checked.
 TEST_F(ParametriFinestraTest, SenzaArchivioNonSiApre) {
   ArchivioClienti = nullptr;

@@ -35,7 +35,7 @@
 #include "platform/window_helpers.h"
 #include "printing/layout_services.h"
 #include "printing/result_windows.h"
-#include "receivables/due_dates.h"
+#include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/tables/file_helpers.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QStackedWidget;
 class QTextEdit;
@@ -79,9 +80,24 @@ class TFormDatSys : public QDialog {
   void Button_IngrClick();
   // Info text n of the window into the help panel, only while the panel is on.
   void MostraInfoParametro(int n);
+  // "Assegna valori iniziali" of the fiscal printer's payments.
+  void Button3Click();
+  // "Ripristina il colore di Default" of the table colours.
+  void Button_ColDefClick();
+  // The colour dialog on a colour panel; the panel takes the colour chosen.
+  void PannelloColoreClick(const QString& nome);
 
  private:
   void CostruisciAlberoPagine(int modo);
+  // The controls of the pages that are more than one setting per control.
+  void CostruisciSottoMenu(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciCassa(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciInterfaccia(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciFattureEl(QWidget* pagina, QFormLayout* modulo);
+  void CaricaPagineComposte();
+  // Stores them; campoErrato takes the caption of the first number that did not parse.
+  void SalvaPagineComposte(QString& campoErrato);
+  void AggiornaPagineComposte(bool modifica);
   QWidget* Pagina(int codice) const;
 };
 

@@ -23,6 +23,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 
 int ValoreAmbiente(const char* nome, int predefinito) {
@@ -51,6 +53,14 @@ class AlberoDati {
     }
     qo::SalvaFileAccessori = 2;
     qo::SalvataggioOttimizzatoOk = false;
+    // The tree's own write-back, and the page cache's first growth to hold a copy, would
+    // otherwise slow down whichever row runs first: one untimed copy, then all on the disk.
+    ::sync();
+    const QString prova = dir_.path() + QStringLiteral("/prova");
+    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), archivi_, prova}) != 0)
+      std::abort();
+    QDir(prova).removeRecursively();
+    ::sync();
   }
   QString Archivi() const { return archivi_; }
   QString Destinazione(int n) const { return dir_.path() + QStringLiteral("/copia%1").arg(n); }
@@ -76,6 +86,7 @@ void BM_SalvataggioManuale(benchmark::State& stato) {
     if (!qo::EseguiSalvataggioManuale(dati)) stato.SkipWithError("backup failed");
     stato.PauseTiming();
     QDir(albero.Destinazione(n)).removeRecursively();
+    ::sync();  // each iteration starts with no write-back pending from the one before
     stato.ResumeTiming();
   }
 }
@@ -91,6 +102,7 @@ void BM_CopiaCpA(benchmark::State& stato) {
       stato.SkipWithError("cp -a failed");
     stato.PauseTiming();
     QDir(destinazione).removeRecursively();
+    ::sync();
     stato.ResumeTiming();
   }
 }
@@ -110,6 +122,7 @@ void BM_CopiaCpAStessiByte(benchmark::State& stato) {
     stato.PauseTiming();
     QDir(copia).removeRecursively();
     QDir(riserva).removeRecursively();
+    ::sync();
     stato.ResumeTiming();
   }
 }

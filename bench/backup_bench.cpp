@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,5 +128,22 @@ void BM_CopiaCpAStessiByte(benchmark::State& stato) {
   }
 }
 BENCHMARK(BM_CopiaCpAStessiByte)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// The progress list of a backup: one line every fifth file of a folder of 2,000 files.
+void BM_RigheProgressoSalvataggio(benchmark::State& stato) {
+  static QTemporaryDir cartella;
+  qo::bench::PreparaCartellaBenchmark(cartella);
+  for (auto _ : stato) {
+    qo::ApriMessaggioMemo(qo::TitoloProgressoSalvataggio);
+    for (int i = 0; i < 400; ++i)
+      qo::AggiungiRigaMemo(QStringLiteral("Copia di: ARCH%1.Dat").arg(i * 5, 5, 10, QLatin1Char('0')));
+    qo::ChiudiMessaggioMemo();
+  }
+}
+BENCHMARK(BM_RigheProgressoSalvataggio)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/file_io.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,7 +45,13 @@ struct Esecuzione {
   // The destination is being built under a temporary name as a whole: its files are written
   // under their own names, with no temporary name each.
   bool cartellaNuova = false;
+  // When the last progress line was shown.
+  QElapsedTimer ultimaRiga;
 };
+// Each progress line repaints the window and lets events through (about a tenth of a
+// millisecond): a line every fifth file would cost a fifth of the copying time of small files,
+// so lines reach the window at most this often, which is still faster than they can be read.
+constexpr qint64 IntervalloRigheMs = 50;
 
 QString Unisci(const QString& cartella, const QString& nome) {
   return PercorsoInCartella(cartella, nome);
@@ -83,7 +90,10 @@ bool StessaCartella(const QString& a, const QString& b) {
 }
 
 void AccodaProgresso(Esecuzione& es, const QString& riga) {
-  if (es.progressoAperto) AggiungiRigaMemo(riga);
+  if (!es.progressoAperto) return;
+  if (es.ultimaRiga.isValid() && es.ultimaRiga.elapsed() < IntervalloRigheMs) return;
+  AggiungiRigaMemo(riga);
+  es.ultimaRiga.start();
 }
 
 // The entries of a folder matching a mask (Windows rules: "*.*" matches every name; letter

@@ -2,6 +2,7 @@
 
 #include "admin/backup/periodic_backup.h"
 #include "admin/company/company_data_rules.h"
+#include "admin/settings_search.h"
 #include "admin/system_settings_rules.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
@@ -47,6 +48,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -689,8 +691,31 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
   auto* annulla = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   auto* destra = CreaControllo<QWidget>(this, "Panel_Par");
   platform::LayoutFinestra(destra, {Label_cf, JvPageControl1});
+  PageControl2 = CreaControllo<QTabWidget>(this, "PageControl2");
+  auto* gruppi = CreaControllo<QWidget>(PageControl2, "TabSheet1");
+  platform::LayoutFinestra(gruppi, {TreeView1});
+  PageControl2->addTab(gruppi, QStringLiteral("Gruppi"));
+  auto* cerca = CreaControllo<QWidget>(PageControl2, "TabSheet2");
+  Edit_Cerca = CreaControllo<QLineEdit>(cerca, "Edit_Cerca");
+  Edit_Cerca->setPlaceholderText(QStringLiteral("Cerca ..."));
+  ListBox_Cerca = CreaControllo<QListWidget>(cerca, "ListBox_Cerca");
+  ListBox_CercaInt = CreaControllo<QListWidget>(cerca, "ListBox_CercaInt");
+  ListBox_CercaInt->setVisible(false);
+  platform::LayoutFinestra(
+      cerca, {CreaControllo<QLabel>(cerca, "Label53", QStringLiteral("Frase da ricercare")),
+              Edit_Cerca, ListBox_Cerca, ListBox_CercaInt});
+  PageControl2->addTab(cerca, QStringLiteral("Cerca"));
+  connect(PageControl2, &QTabWidget::currentChanged, this, [this](int indice) {
+    if (indice == 1 && Edit_Cerca->isVisible()) Edit_Cerca->setFocus();
+  });
+  connect(Edit_Cerca, &QLineEdit::textChanged, this, &TFormDatSys::CercaOpzione);
+  connect(ListBox_Cerca, &QListWidget::itemClicked, this, &TFormDatSys::VaiAOpzioneTrovata);
+  connect(ListBox_CercaInt, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) {
+    ListBox_Cerca->setCurrentRow(ListBox_CercaInt->row(voce));
+    VaiAOpzioneTrovata();
+  });
   auto* divisore = new QSplitter(this);
-  divisore->addWidget(TreeView1);
+  divisore->addWidget(PageControl2);
   divisore->addWidget(destra);
   divisore->setSizes({260, 740});
   platform::LayoutFinestra(
@@ -713,7 +738,7 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
                         "CheckBox_DirDef"})
     connect(Trova<QCheckBox>(this, n), &QCheckBox::toggled, this,
             &TFormDatSys::AggiornaStatoControlli);
-  for (const char* n : {"CheckBox_oriz", "CheckBox_vert", "CheckBox_Grad", "CheckBox_ScaleBy",
+  for (const char* n : {"CheckBox10", "CheckBox_oriz", "CheckBox_vert", "CheckBox_Grad", "CheckBox_ScaleBy",
                         "CheckBox_FtPaDig", "CheckBox_FtPaPec", "RadioButton_pec",
                         "RadioButton_port"})
     connect(Trova<QAbstractButton>(this, n), &QAbstractButton::toggled, this,
@@ -974,6 +999,76 @@ void TFormDatSys::PannelloColoreClick(const QString& nome) {
   DipingiPannello(pannello, ScegliColore(pannello->property(ProprietaColore).toInt()));
 }
 
+QStringList TFormDatSys::CostruisciIndiceCerca(bool pieno) const {
+  QStringList indice;
+  auto aggiungi = [&](const QWidget* w, const QString& testo, int codice) {
+    if (pieno || (w && !w->isHidden())) indice << RigaIndiceCerca(testo, codice);
+  };
+  auto gruppo = [&](const char* nome, int codice) {
+    const auto* g = Trova<QGroupBox>(this, nome);
+    aggiungi(g, g->title(), codice);
+  };
+  const bool riservati = Trova<QCheckBox>(this, "CheckBox10")->isChecked();
+  for (const int codice : {10, 11, 12, 20, 30, 31, 41, 40, 50, 51, 60, 70, 71, 72, 80, 81, 82, 83,
+                           90, 91, 92, 93}) {
+    if (codice == 20 && !riservati) continue;
+    if (codice == 31) {
+      indice << RigaIndiceCerca(QStringLiteral("Arrotondamento, cifre decimali, precisione"), 31);
+      continue;
+    }
+    if (codice == 12)
+      for (const char* n : {"GroupBox_OrizVend", "GroupBox_OrizAcqu", "GroupBox_TrasfVend",
+                            "GroupBox_TrasfAcqu"})
+        gruppo(n, 12);
+    if (codice == 93) {
+      const auto* parametri = Trova<QGroupBox>(this, "GroupBox7_Param");
+      for (const char* n : {"Button_Firma", "Button_pec"})
+        aggiungi(parametri, parametri->title() + Trova<QPushButton>(this, n)->text(), 93);
+    }
+    for (const DefControllo& c : Controlli()) {
+      if (c.pagina != codice) continue;
+      const QWidget* w = Trova<QWidget>(this, c.nome);
+      QString testo = QString::fromUtf8(c.etichetta);
+      if (c.tipo == Tipo::Indice)
+        testo = TestoRadioGroup(*static_cast<const platform::GruppoRadio*>(w));
+      else if (codice == 82 && c.tipo == Tipo::Flag)
+        testo = QStringLiteral("Gestire ") + testo;
+      aggiungi(w, testo, codice);
+    }
+    if (codice == 20) gruppo("GroupBox16", 20);
+    if (codice == 93)
+      for (const char* n : {"GroupBox8", "GroupBox12"}) gruppo(n, 93);
+  }
+  return indice;
+}
+
+void TFormDatSys::CercaOpzione() {
+  if (Memo_Cerca.size() < 2 || indiceCercaSporco) {
+    Memo_Cerca = CostruisciIndiceCerca(false);
+    indiceCercaSporco = false;
+  }
+  QStringList trovate, interne;
+  if (!CercaNellIndice(Memo_Cerca, Edit_Cerca->text(), trovate, interne)) return;
+  ListBox_Cerca->clear();
+  ListBox_CercaInt->clear();
+  ListBox_Cerca->addItems(trovate);
+  ListBox_CercaInt->addItems(interne);
+}
+
+void TFormDatSys::VaiAOpzioneTrovata() {
+  const int riga = ListBox_Cerca->currentRow();
+  if (riga < 0 || riga >= ListBox_CercaInt->count()) return;
+  const int codice = CodiceRigaIndiceCerca(ListBox_CercaInt->item(riga)->text());
+  if (!AttivaPaginaCodice(codice)) return;
+  Label_cf->setText(NomePercorsoPagina(codice));
+}
+
+void TFormDatSys::done(int risultato) {
+  // The help search's memo file, from the full index, once per run when it is out of date.
+  SalvaIndiceCerca([this] { return CostruisciIndiceCerca(true); });
+  QDialog::done(risultato);
+}
+
 QWidget* TFormDatSys::Pagina(int codice) const {
   return findChild<QWidget*>(QStringLiteral("TabSheet_%1").arg(codice));
 }
@@ -1144,6 +1239,7 @@ void TFormDatSys::AggiornaStatoControlli() {
   for (const char* n : {"Edit_DirPnot", "Edit_DirPdf", "Edit_DirFtPa"})
     Trova<QWidget>(this, n)->setEnabled(cartelleLibere);
   AggiornaPagineComposte(modifica);
+  indiceCercaSporco = true;
 }
 
 void TFormDatSys::BitBtn1Click() {

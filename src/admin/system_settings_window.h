@@ -13,7 +13,10 @@
 class QCheckBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QStackedWidget;
+class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -62,7 +65,11 @@ class TFormDatSys : public QDialog {
   bool AttivaPaginaCodice(int codice);
   int PaginaAttiva() const;
 
+  QTabWidget* PageControl2;
   QTreeWidget* TreeView1;
+  QLineEdit* Edit_Cerca;
+  QListWidget* ListBox_Cerca;
+  QListWidget* ListBox_CercaInt;
   QLabel* Label_cf;
   QStackedWidget* JvPageControl1;
   QCheckBox* CheckBox_AttPar;
@@ -78,6 +85,12 @@ class TFormDatSys : public QDialog {
   void BitBtn4Click();
   void CheckBox27Click();
   void Button_IngrClick();
+  // The options search: the index of the window's captions (all of them with pieno, else only
+  // those of the controls shown), the search on every change of the phrase, and the jump to
+  // the page of a result.
+  QStringList CostruisciIndiceCerca(bool pieno) const;
+  void CercaOpzione();
+  void VaiAOpzioneTrovata();
   // Info text n of the window into the help panel, only while the panel is on.
   void MostraInfoParametro(int n);
   // "Assegna valori iniziali" of the fiscal printer's payments.
@@ -98,6 +111,11 @@ class TFormDatSys : public QDialog {
   // Stores them; campoErrato takes the caption of the first number that did not parse.
   void SalvaPagineComposte(QString& campoErrato);
   void AggiornaPagineComposte(bool modifica);
+  void done(int risultato) override;
+
+  // The index of the search (Memo_Cerca) and whether a refresh made it out of date.
+  QStringList Memo_Cerca;
+  bool indiceCercaSporco = true;
   QWidget* Pagina(int codice) const;
 };
 

@@ -1,5 +1,6 @@
 #include "admin/system_settings_rules.h"
 
+#include "cashjournal/posting_parameters.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -134,6 +135,26 @@ void AssegnaValoriInizialiPagamenti(int tipoRegistratore) {
 
 bool PagamentiCassaVisibili(int tipoRegistratore) {
   return tipoRegistratore != 12;
+}
+
+ContiFattureEmesse LeggiParametriContabilizzazione(QString lista) {
+  if (TestoVuoto(lista)) lista = ParametriPnotaDefault();
+  lista = ConvertiParametriPnota(lista, false);
+  ContiFattureEmesse righe;
+  for (RigaContoFatture& r : righe) {
+    r.attiva = SNInFlag(CampoSuccessivo(lista));
+    r.conto = PulisciTesto(CampoSuccessivo(lista));
+    r.codice = PulisciTesto(CampoSuccessivo(lista));
+  }
+  return righe;
+}
+
+QString ScriviParametriContabilizzazione(const ContiFattureEmesse& righe) {
+  QString lista;
+  for (const RigaContoFatture& r : righe)
+    lista += FormattaCampo(FlagInSN(r.attiva)) + FormattaCampo(PulisciTesto(r.conto).left(3).trimmed()) +
+             FormattaCampo(PulisciTesto(r.codice));
+  return ParametriPnotaVuoti(lista) ? ParametriPnotaDefault() : lista;
 }
 
 QStringList VociZoomFinestre() {

@@ -49,6 +49,19 @@ void AssegnaValoriInizialiPagamenti(int tipoRegistratore);
 // The payments group is shown for every printer type but "ELA Execute" (12).
 bool PagamentiCassaVisibili(int tipoRegistratore);
 
+// --- Accounts of issued invoices: rows A "Imponibile", B "Imposta", C "Totale".
+struct RigaContoFatture {
+  bool attiva = false;
+  QString conto;   // the account code (the first 3 characters of the combo's text, trimmed)
+  QString codice;  // the movement code
+};
+using ContiFattureEmesse = std::array<RigaContoFatture, 3>;
+// The rows of a posting-parameter list: a blank list is the default list first.
+ContiFattureEmesse LeggiParametriContabilizzazione(QString lista);
+// The list of nine fields rebuilt; one that holds nothing but separators and blanks is the
+// default list.
+QString ScriviParametriContabilizzazione(const ContiFattureEmesse& righe);
+
 // --- Window zoom ("Modifica la dimensione delle finestre").
 // The items: 75% to 150% in steps of 5, the 100 item "100%  (scelta consigliata)".
 QStringList VociZoomFinestre();

@@ -3,6 +3,8 @@
 #include "admin/backup/periodic_backup.h"
 #include "admin/company/company_data_rules.h"
 #include "admin/settings_search.h"
+#include "cashjournal/active_account.h"
+#include "cashjournal/posting_parameters.h"
 #include "admin/system_settings_rules.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
@@ -668,6 +670,7 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
     if (p.codice == 20) CostruisciCassa(pagina, modulo);
     if (p.codice == 92) CostruisciInterfaccia(pagina, modulo);
     if (p.codice == 93) CostruisciFattureEl(pagina, modulo);
+    if (p.codice == 72) CostruisciContiFatture(pagina, modulo);
     if (p.codice == 41)
       modulo->addRow(CreaControllo<QCheckBox>(pagina, "CheckBox_DirDef",
                                               QStringLiteral("Imposta di default le altre cartelle")));
@@ -738,7 +741,7 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
                         "CheckBox_DirDef"})
     connect(Trova<QCheckBox>(this, n), &QCheckBox::toggled, this,
             &TFormDatSys::AggiornaStatoControlli);
-  for (const char* n : {"CheckBox10", "CheckBox_oriz", "CheckBox_vert", "CheckBox_Grad", "CheckBox_ScaleBy",
+  for (const char* n : {"CheckBoxA", "CheckBoxB", "CheckBoxC", "CheckBox10", "CheckBox_oriz", "CheckBox_vert", "CheckBox_Grad", "CheckBox_ScaleBy",
                         "CheckBox_FtPaDig", "CheckBox_FtPaPec", "RadioButton_pec",
                         "RadioButton_port"})
     connect(Trova<QAbstractButton>(this, n), &QAbstractButton::toggled, this,
@@ -750,6 +753,13 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
 }
 
 namespace {
+
+// The rows of the accounts of issued invoices, by the letter of their controls.
+const char* const RigheContiFatture[3][2] = {{"A", "Imponibile"}, {"B", "Imposta"}, {"C", "Totale"}};
+
+QByteArray NomeRiga(const char* prefisso, int riga) {
+  return QByteArray(prefisso) + RigheContiFatture[riga][0];
+}
 
 // The colour panels of page 92: their object name and the setting they show.
 struct PannelloColore {
@@ -873,6 +883,7 @@ void TFormDatSys::CostruisciFattureEl(QWidget* pagina, QFormLayout* modulo) {
 }
 
 void TFormDatSys::CaricaPagineComposte() {
+  RiempiContiFatture(ParametriPnotaFatture);
   const SpunteSottoMenu spunte = LeggiSpunteSottoMenu();
   for (int lista = 0; lista < NumListeSottoMenu; ++lista) {
     auto* elenco = findChild<QListWidget*>(NomeListaSottoMenu(lista));
@@ -904,6 +915,7 @@ void TFormDatSys::CaricaPagineComposte() {
 }
 
 void TFormDatSys::SalvaPagineComposte(QString& campoErrato) {
+  ParametriPnotaFatture = LeggiContiFatture();
   SpunteSottoMenu spunte;
   for (int lista = 0; lista < NumListeSottoMenu; ++lista) {
     auto* elenco = findChild<QListWidget*>(NomeListaSottoMenu(lista));
@@ -944,6 +956,16 @@ void TFormDatSys::SalvaPagineComposte(QString& campoErrato) {
 }
 
 void TFormDatSys::AggiornaPagineComposte(bool modifica) {
+  // The rows of the accounts of issued invoices: each row's account, code and description
+  // while it and the rows above it are checked.
+  bool sopra = true;
+  for (int r = 0; r < 3; ++r) {
+    sopra = sopra && Trova<QCheckBox>(this, NomeRiga("CheckBox", r).constData())->isChecked();
+    for (const char* n : {"ComboBox", "Edit", "Label"})
+      Trova<QWidget>(this, NomeRiga(n, r).constData())->setVisible(sopra);
+  }
+  Trova<QWidget>(this, "GroupBox11")->setEnabled(modifica);
+  for (const char* n : {"Button_Iniz", "Button_Azz"}) Trova<QWidget>(this, n)->setVisible(modifica);
   Trova<QWidget>(this, "GroupBox_VertVend")->setVisible(false);
   Trova<QWidget>(this, "GroupBox_OrizAcqu")
       ->setVisible(Trova<QCheckBox>(this, "CheckBox_oriz")->isChecked());
@@ -1067,6 +1089,76 @@ void TFormDatSys::done(int risultato) {
   // The help search's memo file, from the full index, once per run when it is out of date.
   SalvaIndiceCerca([this] { return CostruisciIndiceCerca(true); });
   QDialog::done(risultato);
+}
+
+void TFormDatSys::CostruisciContiFatture(QWidget* pagina, QFormLayout* modulo) {
+  using platform::CreaControllo;
+  auto* gruppo = CreaControllo<QGroupBox>(
+      pagina, "GroupBox11",
+      QStringLiteral(" Conti di Prima Nota Contabile da aggiornare con la contabilizzazione delle "
+                     "fatture emesse "));
+  auto* griglia = new QGridLayout(gruppo);
+  for (int r = 0; r < 3; ++r) {
+    griglia->addWidget(CreaControllo<QCheckBox>(gruppo, NomeRiga("CheckBox", r).constData(),
+                                                QString::fromUtf8(RigheContiFatture[r][1])),
+                       r, 0);
+    auto* conto = CreaControllo<QComboBox>(gruppo, NomeRiga("ComboBox", r).constData());
+    conto->setEditable(true);
+    conto->setMinimumWidth(220);
+    griglia->addWidget(conto, r, 1);
+    griglia->addWidget(CreaControllo<QLineEdit>(gruppo, NomeRiga("Edit", r).constData()), r, 2);
+    griglia->addWidget(CreaControllo<QLabel>(gruppo, NomeRiga("Label", r).constData()), r, 3);
+  }
+  modulo->addRow(gruppo);
+  auto* inizializza =
+      CreaControllo<QPushButton>(pagina, "Button_Iniz", QStringLiteral("Inizializza"));
+  inizializza->setToolTip(
+      QStringLiteral("Inizializza tutti i campi con i valori impostati durante l’installazione"));
+  auto* azzera = CreaControllo<QPushButton>(pagina, "Button_Azz", QStringLiteral("Azzera"));
+  azzera->setToolTip(QStringLiteral("Cancella il contenuto di tutti i campi"));
+  connect(inizializza, &QPushButton::clicked, this, &TFormDatSys::Button_InizClick);
+  connect(azzera, &QPushButton::clicked, this, &TFormDatSys::Button_AzzClick);
+  modulo->addRow(platform::LayoutRiga({inizializza, azzera, platform::Elastico{}}));
+}
+
+void TFormDatSys::RiempiContiFatture(const QString& lista) {
+  const ContiFattureEmesse righe = LeggiParametriContabilizzazione(lista);
+  for (int r = 0; r < 3; ++r) {
+    Trova<QCheckBox>(this, NomeRiga("CheckBox", r).constData())->setChecked(righe[r].attiva);
+    auto* conto = Trova<QComboBox>(this, NomeRiga("ComboBox", r).constData());
+    if (conto->count() == 0) CaricaComboConti(conto, true);
+    // The account whose first three characters are the code; the code itself when the
+    // accounts do not list it.
+    int trovato = -1;
+    for (int i = 0; i < conto->count() && trovato < 0; ++i)
+      if (conto->itemText(i).left(3).trimmed() == righe[r].conto) trovato = i;
+    if (trovato >= 0)
+      conto->setCurrentIndex(trovato);
+    else
+      conto->setEditText(righe[r].conto);
+    Trova<QLineEdit>(this, NomeRiga("Edit", r).constData())->setText(righe[r].codice);
+  }
+}
+
+QString TFormDatSys::LeggiContiFatture() const {
+  ContiFattureEmesse righe;
+  for (int r = 0; r < 3; ++r) {
+    righe[r].attiva = Trova<QCheckBox>(this, NomeRiga("CheckBox", r).constData())->isChecked();
+    righe[r].conto = Trova<QComboBox>(this, NomeRiga("ComboBox", r).constData())->currentText();
+    righe[r].codice = Trova<QLineEdit>(this, NomeRiga("Edit", r).constData())->text();
+  }
+  return ScriviParametriContabilizzazione(righe);
+}
+
+void TFormDatSys::Button_InizClick() {
+  RiempiContiFatture(ParametriPnotaDefault());
+  AggiornaStatoControlli();
+}
+
+void TFormDatSys::Button_AzzClick() {
+  if (!Conferma(QStringLiteral("Confermi azzeramento campi"))) return;
+  RiempiContiFatture(QStringLiteral("S|||S|||S|||"));
+  AggiornaStatoControlli();
 }
 
 QWidget* TFormDatSys::Pagina(int codice) const {

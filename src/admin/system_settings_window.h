@@ -99,6 +99,9 @@ class TFormDatSys : public QDialog {
   void Button_ColDefClick();
   // The colour dialog on a colour panel; the panel takes the colour chosen.
   void PannelloColoreClick(const QString& nome);
+  // "Inizializza" and "Azzera" of the accounts of issued invoices.
+  void Button_InizClick();
+  void Button_AzzClick();
 
  private:
   void CostruisciAlberoPagine(int modo);
@@ -107,6 +110,10 @@ class TFormDatSys : public QDialog {
   void CostruisciCassa(QWidget* pagina, QFormLayout* modulo);
   void CostruisciInterfaccia(QWidget* pagina, QFormLayout* modulo);
   void CostruisciFattureEl(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciContiFatture(QWidget* pagina, QFormLayout* modulo);
+  // The rows of page 72 from a posting-parameter list, and back.
+  void RiempiContiFatture(const QString& lista);
+  QString LeggiContiFatture() const;
   void CaricaPagineComposte();
   // Stores them; campoErrato takes the caption of the first number that did not parse.
   void SalvaPagineComposte(QString& campoErrato);

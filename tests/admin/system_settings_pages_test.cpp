@@ -7,6 +7,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
 #include "platform/grid.h"
@@ -18,6 +19,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -226,6 +228,59 @@ TEST_F(PagineComposteTest, ColoriTabellePredefiniti) {
   EXPECT_EQ(ColoreRigheAlterne, 0xE8FFFF);
   EXPECT_EQ(ColoreRigheAlterneAcquisti, 16510950);
   EXPECT_EQ(ColoreIntestazioniTabelle, 16118257);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(ContiFattureEmesseTest, ListaDiNoveCampi) {
+  const ContiFattureEmesse predefinite = LeggiParametriContabilizzazione(QStringLiteral("  "));
+  EXPECT_TRUE(predefinite[0].attiva);
+  EXPECT_EQ(predefinite[1].conto, QStringLiteral("05"));
+  EXPECT_EQ(predefinite[2].codice, QStringLiteral("EIF01"));
+  ContiFattureEmesse righe = predefinite;
+  righe[1].attiva = false;
+  righe[0].conto = QStringLiteral("07 - Banca");
+  EXPECT_EQ(ScriviParametriContabilizzazione(righe),
+            QStringLiteral("S|07|EIF01|N|05|EIF01|S|06|EIF01|"));
+  EXPECT_EQ(ScriviParametriContabilizzazione(LeggiParametriContabilizzazione(
+                QStringLiteral("S|||S|||S|||"))),
+            QStringLiteral("S|||S|||S|||"));
+}
+
+// Page 72 through the window: a blank list shows the default rows; "Azzera" answered no
+// changes nothing, answered yes empties the rows; each row's fields show while it and the
+// rows above it are checked; OK stores the nine fields.
+TEST_F(PagineComposteTest, ContiFattureEmesseDallaFinestra) {
+  ParametriPnotaFatture.clear();
+  ASSERT_TRUE(SaveMulti());
+  porta().gestori[QStringLiteral("TFormDatSys")] = [&](QDialog& f) {
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("EditB"))->text(),
+              QStringLiteral("EIF01"));
+    EXPECT_EQ(test::Controllo<QComboBox>(f, QStringLiteral("ComboBoxC"))->currentText(),
+              QStringLiteral("06"));
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("Button_Azz"))->isHidden());
+    test::Clicca(f, QStringLiteral("CheckBox_AttPar"));
+    porta().Rispondi(2);
+    test::Clicca(f, QStringLiteral("Button_Azz"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("EditA"))->text(),
+              QStringLiteral("EIF01"));
+    porta().Rispondi(1);
+    test::Clicca(f, QStringLiteral("Button_Azz"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("EditA"))->text(), QString());
+    test::Clicca(f, QStringLiteral("Button_Iniz"));
+    test::Clicca(f, QStringLiteral("CheckBoxB"));
+    EXPECT_FALSE(test::Controllo<QWidget>(f, QStringLiteral("EditA"))->isHidden());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("EditB"))->isHidden());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("EditC"))->isHidden());
+    test::Scrivi(f, QStringLiteral("EditA"), QStringLiteral("EIF02"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(ApriDatiSistema(0));
+  EXPECT_EQ(ParametriPnotaFatture, QStringLiteral("S|04|EIF02|N|05|EIF01|S|06|EIF01|"));
 }
 
 }  // namespace

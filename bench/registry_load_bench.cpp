@@ -3,7 +3,9 @@
 // the same record file's bytes sequentially as the floor that the load cannot beat. The
 // archive is generated once, with the default customers catalogue, in a temporary folder.
 // The load reports the memory it keeps per element, and that memory less the record's
-// characters that are not blanks, and less its characters outside the blank padding.
+// characters that are not blanks, and less its characters outside the blank padding. Each
+// load follows the freeing of the one before, as a reload does (the room of its blocks is
+// used again); the load and the floor are timed on the thread's processor time.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -23,7 +25,6 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -124,15 +125,20 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   // The floor in the same run: the fastest of five reads of the file.
   const double pavimento =
       qo::bench::SecondiMinimi([&] { benchmark::DoNotOptimize(archivio.LeggiFile()); });
+  // One load first, untimed: every timed one follows the freeing of another, as a reload.
+  if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false)) {
+    state.SkipWithError("caricamento fallito");
+    delete a;
+    return;
+  }
   double totale = 0;
   for (auto _ : state) {
     // The previous load's elements go first, untimed: the time is one load's.
     qo::LiberaElementi(a);
     const std::size_t prima = MemoriaInUso();
-    const auto inizio = std::chrono::steady_clock::now();
+    const double inizio = qo::bench::SecondiThread();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
-    const double secondi =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    const double secondi = qo::bench::SecondiThread() - inizio;
     state.SetIterationTime(secondi);
     totale += secondi;
     if (!caricato || a->NUM_EL_ARCH != NumeroClienti) {

@@ -1,5 +1,6 @@
 // The rows editor of an invoice, shown offscreen with an articles registry of 100,000
-// articles:
+// articles (and of 1,000, to show that typing costs the same with a small registry and a large
+// one; QO_BENCH_MILIONE_ARTICOLI=1 adds a registry of 1,000,000, its file written for the run):
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before;
@@ -8,6 +9,9 @@
 //    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
 //    pressed (the article looked up and the row filled), on documents of 20 and of 1,000
 //    rows: the panel's totals read again only the rows that changed.
+// The runs with the larger registries report "volte_1000_articoli": their time per iteration
+// over the same benchmark's with 1,000 articles, measured earlier in the same run (processor
+// time of the thread).
 
 #include "bench/bench_support.h"
 #include "documents/lines/entry/article_lookups.h"
@@ -47,6 +51,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,17 +61,22 @@ namespace {
 
 constexpr int NumRighe = 1000;
 constexpr int NumArticoli = 100000;
+constexpr int PochiArticoli = 1000;
+constexpr int MilioneArticoli = 1000000;
+
+// The articles of the registry loaded now.
+int ArticoliCaricati = NumArticoli;
 
 QString CodiceArticolo(int i) {
   return QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
 }
 
 // The articles written straight into the registry's record file, in blocks.
-bool ScriviArticoli(qo::RecArchivio* a) {
+bool ScriviArticoli(qo::RecArchivio* a, int numero) {
   QFile file(qo::DirArchivi + QStringLiteral("/ARTICOLI.A1R"));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   QByteArray blocco;
-  for (int i = 1; i <= NumArticoli; ++i) {
+  for (int i = 1; i <= numero; ++i) {
     qo::REC_254 testo;
     qo::PreparaTestoRecord(testo, true);
     qo::ScriviCampoNum(testo, CodiceArticolo(i), a, 1);
@@ -73,7 +85,7 @@ bool ScriviArticoli(qo::RecArchivio* a) {
     qo::ScriviCampoNum(testo, i % 3 == 0 ? QStringLiteral("10") : QStringLiteral("22"), a, 5);
     qo::ScriviCampoNum(testo, QStringLiteral("%1,50").arg(i % 20), a, 6);
     blocco += qo::ComponiRecordArchivio(a->TP_ARC, i, qo::StatoRecordValido, testo.s);
-    if (blocco.size() > (1 << 22) || i == NumArticoli) {
+    if (blocco.size() > (1 << 22) || i == numero) {
       if (file.write(blocco) != blocco.size()) return false;
       blocco.resize(0);
     }
@@ -109,7 +121,7 @@ class Editor {
     for (int i = 1; i <= righe; ++i) {
       auto* riga = new qo::ARTC;
       qo::AzzeraRiga(*riga);
-      riga->REC.CodArt = CodiceArticolo(1 + (i - 1) % NumArticoli);
+      riga->REC.CodArt = CodiceArticolo(1 + (i - 1) % ArticoliCaricati);
       riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
       riga->REC.UM3 = QStringLiteral("PZ");
       riga->REC.QTA1 = i % 50 + 1;
@@ -119,6 +131,19 @@ class Editor {
     }
     qo::MostraRigheDettaglio(false, false);
     qo::GrigliaDettaglio().setCurrentCell(1, qo::ColCodice());
+  }
+
+  // The articles registry rewritten with numero articles and loaded again, unless it has
+  // them; false when that failed.
+  bool UsaArticoli(int numero) const {
+    cartelle_.Attiva();
+    if (ArticoliCaricati == numero && qo::ArchivioArticoli->NUM_EL_ARCH == numero) return true;
+    qo::LiberaElementi(qo::ArchivioArticoli);
+    if (!ScriviArticoli(qo::ArchivioArticoli, numero)) return false;
+    if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioArticoli->PE == nullptr)
+      return false;
+    ArticoliCaricati = numero;
+    return qo::ArchivioArticoli->NUM_EL_ARCH == numero;
   }
 
  private:
@@ -153,7 +178,7 @@ class Editor {
     if (!ScriviAnagrafica(qo::ArchivioClienti, {{1, QStringLiteral("Rossi Srl")}}) ||
         !ScriviAnagrafica(qo::ArchivioFornitori, {{1, QStringLiteral("Ferramenta Spa")}}))
       return;
-    if (!ScriviArticoli(qo::ArchivioArticoli)) return;
+    if (!ScriviArticoli(qo::ArchivioArticoli, NumArticoli)) return;
     qo::LiberaElementi(qo::ArchivioArticoli);
     errore_ = "archivi non caricati";
     if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr) return;
@@ -192,6 +217,65 @@ class Editor {
   const char* errore_ = "";
 };
 
+// The processor time per iteration of each benchmark run with 1,000 articles, by its name
+// without the registry's size.
+std::map<std::string, double>& TempiPochiArticoli() {
+  static std::map<std::string, double> tempi;
+  return tempi;
+}
+
+// Prepares the run of a benchmark whose argument numbered argomento is the registry's size:
+// the editor with that registry, or the error that skips it.
+bool PreparaArticoli(benchmark::State& stato, Editor& e, int argomento) {
+  if (*e.Errore() != '\0') {
+    stato.SkipWithError(e.Errore());
+    return false;
+  }
+  const int articoli = static_cast<int>(stato.range(argomento));
+  if (!e.UsaArticoli(articoli)) {
+    stato.SkipWithError("registro degli articoli non caricato");
+    return false;
+  }
+  return true;
+}
+
+// Times the loop on the thread's processor time; with 1,000 articles notes the time per
+// iteration, with more reports it over that noted one.
+class TempoPerArticoli {
+ public:
+  TempoPerArticoli(const char* nome, int righe)
+      : chiave_(std::string(nome) + "/" + std::to_string(righe)),
+        inizio_(qo::bench::SecondiThread()) {}
+  // fuori: seconds per iteration spent outside what is measured (taken off).
+  void Riporta(benchmark::State& stato, double fuori = 0) const {
+    if (stato.iterations() == 0) return;
+    const double perGiro =
+        (qo::bench::SecondiThread() - inizio_) / double(stato.iterations()) - fuori;
+    stato.counters["articoli"] = ArticoliCaricati;
+    if (ArticoliCaricati == PochiArticoli) {
+      TempiPochiArticoli()[chiave_] = perGiro;
+      return;
+    }
+    const auto pochi = TempiPochiArticoli().find(chiave_);
+    if (pochi != TempiPochiArticoli().end() && pochi->second > 0)
+      stato.counters["volte_1000_articoli"] = perGiro / pochi->second;
+  }
+
+ private:
+  std::string chiave_;
+  double inizio_;
+};
+
+// The registry sizes of the runs: 1,000 first (the reference of the ratio), then 100,000,
+// then 1,000,000 when asked for.
+std::vector<std::int64_t> ArticoliDeiGiri() {
+  std::vector<std::int64_t> numeri{PochiArticoli, NumArticoli};
+  if (const char* milione = std::getenv("QO_BENCH_MILIONE_ARTICOLI");
+      milione != nullptr && std::string(milione) == "1")
+    numeri.push_back(MilioneArticoli);
+  return numeri;
+}
+
 void Invio() {
   QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(&qo::GrigliaDettaglio(), &premuto);
@@ -200,15 +284,13 @@ void Invio() {
 }
 
 // range(0) 1: every row read again (the document shown anew before each pass, out of the
-// time); 0: the rows kept from the pass before.
+// time); 0: the rows kept from the pass before. range(1): the articles in the registry.
 void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   Editor& e = Editor::Unico();
-  if (*e.Errore() != '\0') {
-    stato.SkipWithError(e.Errore());
-    return;
-  }
+  if (!PreparaArticoli(stato, e, 1)) return;
   const bool rilette = stato.range(0) != 0;
   e.MostraDocumento();
+  const TempoPerArticoli tempo(rilette ? "griglia_rilette" : "griglia_tenute", NumRighe);
   for (auto _ : stato) {
     if (rilette) {
       stato.PauseTiming();
@@ -218,19 +300,22 @@ void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
     qo::SalvaGrigliaInRighe(false);
     qo::CalcolaTotaliDocumento();
   }
+  // The pauses are out of the thread's time too only when nothing runs in them: the shown
+  // document is timed on its own below and taken off.
+  double mostra = 0;
+  if (rilette) {
+    const double inizio = qo::bench::SecondiThread();
+    for (int i = 0; i < 20; ++i) e.MostraDocumento();
+    mostra = (qo::bench::SecondiThread() - inizio) / 20;
+  }
+  tempo.Riporta(stato, mostra);
   if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
   int collegate = 0;
   for (qo::ARTC* r = qo::RigheDocAttivo; r != nullptr; r = r->Pasucc)
     collegate += qo::ArticoloMemorizzato(r) != nullptr ? 1 : 0;
   stato.counters["righe_con_articolo"] = collegate;
-  stato.counters["articoli"] = qo::ArchivioArticoli->NUM_EL_ARCH;
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
-BENCHMARK(BM_GrigliaInRigheETotali1000)
-    ->ArgName("rilette")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_TotaliEditor1000(benchmark::State& stato) {
   Editor& e = Editor::Unico();
@@ -244,49 +329,69 @@ void BM_TotaliEditor1000(benchmark::State& stato) {
 }
 BENCHMARK(BM_TotaliEditor1000)->Unit(benchmark::kMillisecond);
 
-// A quantity typed in the middle row of a document of range(0) rows and Enter pressed.
+// A quantity typed in the middle row of a document of range(0) rows and Enter pressed;
+// range(1) articles in the registry.
 void BM_CellaQuantita(benchmark::State& stato) {
   Editor& e = Editor::Unico();
-  if (*e.Errore() != '\0') {
-    stato.SkipWithError(e.Errore());
-    return;
-  }
+  if (!PreparaArticoli(stato, e, 1)) return;
   const int righe = static_cast<int>(stato.range(0));
   e.MostraDocumento(righe);
   qo::platform::Griglia& g = qo::GrigliaDettaglio();
   const int riga = (righe + 1) / 2;
   int n = 0;
+  const TempoPerArticoli tempo("quantita", righe);
   for (auto _ : stato) {
     qo::PosizionaCellaSenzaEventi(qo::ColQuantita(), riga);
     g.ImpostaCella(qo::ColQuantita(), riga, QString::number(1 + n++ % 90));
     Invio();
   }
+  tempo.Riporta(stato);
   if (g.currentColumn() == qo::ColQuantita()) stato.SkipWithError("il cursore non e' avanzato");
 }
-BENCHMARK(BM_CellaQuantita)->Arg(20)->Arg(NumRighe)->Unit(benchmark::kMicrosecond);
 
 // An article code typed in the middle row of a document of range(0) rows and Enter pressed: the
-// article found among 100,000 and the row filled from it.
+// article found among range(1) and the row filled from it.
 void BM_CellaCodice(benchmark::State& stato) {
   Editor& e = Editor::Unico();
-  if (*e.Errore() != '\0') {
-    stato.SkipWithError(e.Errore());
-    return;
-  }
+  if (!PreparaArticoli(stato, e, 1)) return;
   const int righe = static_cast<int>(stato.range(0));
   e.MostraDocumento(righe);
   qo::platform::Griglia& g = qo::GrigliaDettaglio();
   const int riga = (righe + 1) / 2;
   int n = 0;
+  const TempoPerArticoli tempo("codice", righe);
   for (auto _ : stato) {
     qo::PosizionaCellaSenzaEventi(qo::ColCodice(), riga);
     // A code typed on a row without description is looked up; one with it is kept as typed.
     g.ImpostaCella(qo::ColDescrizione(), riga, QString());
-    g.ImpostaCella(qo::ColCodice(), riga, CodiceArticolo(1 + (n++ * 37) % NumArticoli));
+    g.ImpostaCella(qo::ColCodice(), riga, CodiceArticolo(1 + (n++ * 37) % ArticoliCaricati));
     Invio();
   }
+  tempo.Riporta(stato);
   if (g.Cella(qo::ColDescrizione(), riga).isEmpty()) stato.SkipWithError("riga non riempita");
 }
-BENCHMARK(BM_CellaCodice)->Arg(20)->Arg(NumRighe)->Unit(benchmark::kMicrosecond);
+
+// Every benchmark with one registry size before the next size, so that each registry is
+// written and loaded once a run.
+const bool Registrati = [] {
+  for (const std::int64_t articoli : ArticoliDeiGiri()) {
+    benchmark::RegisterBenchmark("BM_GrigliaInRigheETotali1000", BM_GrigliaInRigheETotali1000)
+        ->ArgNames({"rilette", "articoli"})
+        ->Args({1, articoli})
+        ->Args({0, articoli})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CellaQuantita", BM_CellaQuantita)
+        ->ArgNames({"righe", "articoli"})
+        ->Args({20, articoli})
+        ->Args({NumRighe, articoli})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CellaCodice", BM_CellaCodice)
+        ->ArgNames({"righe", "articoli"})
+        ->Args({20, articoli})
+        ->Args({NumRighe, articoli})
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace

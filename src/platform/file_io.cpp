@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -319,12 +320,19 @@ bool LeggiRigheTesto(const QString& percorso, QStringList& righe) {
   righe.clear();
   QByteArray dati;
   if (!LeggiFileIntero(percorso, dati)) return false;
-  if (dati.isEmpty()) return true;
-  QString testo = DaWindows1252(dati);
-  testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  testo.replace(QChar('\r'), QChar('\n'));
-  righe = testo.split(QChar('\n'));
-  if (testo.endsWith(QChar('\n'))) righe.removeLast();
+  // One pass over the bytes: a line ends at CR LF, LF or a lone CR; a line end at the very
+  // end of the file closes the last line without opening another.
+  const char* p = dati.constData();
+  const char* const fine = p + dati.size();
+  righe.reserve(static_cast<qsizetype>(std::count(p, fine, '\n')) + 1);
+  while (p < fine) {
+    const char* e = p;
+    while (e < fine && *e != '\n' && *e != '\r') ++e;
+    righe.append(DaWindows1252(p, e - p));
+    if (e == fine) break;
+    e += (*e == '\r' && e + 1 < fine && e[1] == '\n') ? 2 : 1;
+    p = e;
+  }
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -23,11 +25,14 @@ std::size_t ArrotondaA(std::size_t byte, std::size_t unita) {
   return (byte + unita - 1) / unita * unita;
 }
 
-// The blocks held and their sizes in bytes (whole pages).
+// The blocks held and their sizes in bytes (whole pages), and the blocks given back that
+// are kept for reuse, with their sizes.
 struct Blocchi {
   std::mutex guardia;
   std::map<void*, std::size_t> dimensioni;
   std::size_t totale = 0;
+  std::vector<std::pair<void*, std::size_t>> tenuti;
+  std::size_t totaleTenuti = 0;
 };
 
 // Never destroyed: a block may be given back by a destructor that runs at exit.
@@ -43,6 +48,57 @@ void* Mappa(std::size_t byte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes a block now in use.
+void Registra(Blocchi& r, void* blocco, std::size_t dimensione) {
+  r.dimensioni[blocco] = dimensione;
+  r.totale += dimensione;
+}
+
+}  // namespace
+
+void* AllocaBloccoGrandeRiusabile(std::size_t byte) {
+  const std::size_t dimensione = ArrotondaA(std::max<std::size_t>(byte, 1), Pagina());
+  if (dimensione < byte) return nullptr;  // the size wrapped around
+  {
+    Blocchi& r = Registro();
+    const std::lock_guard<std::mutex> chiave(r.guardia);
+    if (!r.tenuti.empty()) {
+      // The smallest kept block that is large enough, else the largest, grown.
+      std::size_t scelto = r.tenuti.size();
+      for (std::size_t i = 0; i < r.tenuti.size(); ++i)
+        if (r.tenuti[i].second >= dimensione &&
+            (scelto == r.tenuti.size() || r.tenuti[i].second < r.tenuti[scelto].second))
+          scelto = i;
+      if (scelto == r.tenuti.size())
+        scelto = std::size_t(
+            std::max_element(r.tenuti.begin(), r.tenuti.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; }) -
+            r.tenuti.begin());
+      auto [blocco, tenuto] = r.tenuti[scelto];
+      r.tenuti.erase(r.tenuti.begin() + std::ptrdiff_t(scelto));
+      r.totaleTenuti -= tenuto;
+      if (tenuto > dimensione) {
+        munmap(static_cast<char*>(blocco) + dimensione, tenuto - dimensione);
+      } else if (tenuto < dimensione) {
+        void* cresciuto = mremap(blocco, tenuto, dimensione, MREMAP_MAYMOVE);
+        if (cresciuto == MAP_FAILED) {
+          munmap(blocco, tenuto);
+          blocco = nullptr;
+        } else {
+          blocco = cresciuto;
+        }
+      }
+      if (blocco != nullptr) {
+        Registra(r, blocco, dimensione);
+        return blocco;
+      }
+    }
+  }
+  return AllocaBloccoGrande(byte);
+}
 
 void* AllocaBloccoGrande(std::size_t byte) {
   const std::size_t dimensione = ArrotondaA(std::max<std::size_t>(byte, 1), Pagina());
@@ -68,8 +124,7 @@ void* AllocaBloccoGrande(std::size_t byte) {
   if (blocco == nullptr) return nullptr;
   Blocchi& r = Registro();
   const std::lock_guard<std::mutex> chiave(r.guardia);
-  r.dimensioni[blocco] = dimensione;
-  r.totale += dimensione;
+  Registra(r, blocco, dimensione);
   return blocco;
 }
 
@@ -92,15 +147,36 @@ void LiberaBloccoGrande(void* blocco) {
   const std::lock_guard<std::mutex> chiave(r.guardia);
   const auto voce = r.dimensioni.find(blocco);
   if (voce == r.dimensioni.end()) return;
-  munmap(blocco, voce->second);
-  r.totale -= voce->second;
+  const std::size_t dimensione = voce->second;
+  r.totale -= dimensione;
   r.dimensioni.erase(voce);
+  // Kept for reuse within the bounds: past them the smallest kept blocks go back to the system.
+  if (dimensione > ByteTenutiMassimi) {
+    munmap(blocco, dimensione);
+    return;
+  }
+  r.tenuti.emplace_back(blocco, dimensione);
+  r.totaleTenuti += dimensione;
+  while (r.tenuti.size() > BlocchiTenutiMassimi || r.totaleTenuti > ByteTenutiMassimi) {
+    const auto minimo =
+        std::min_element(r.tenuti.begin(), r.tenuti.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    munmap(minimo->first, minimo->second);
+    r.totaleTenuti -= minimo->second;
+    r.tenuti.erase(minimo);
+  }
 }
 
 std::size_t ByteBlocchiGrandi() {
   Blocchi& r = Registro();
   const std::lock_guard<std::mutex> chiave(r.guardia);
   return r.totale;
+}
+
+std::size_t ByteBlocchiTenuti() {
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  return r.totaleTenuti;
 }
 
 }  // namespace qo::platform

@@ -17,13 +17,22 @@ namespace qo::platform {
 // A block of at least byte bytes, reading as zeros until written; null when the system
 // refuses the room.
 void* AllocaBloccoGrande(std::size_t byte);
+// The same for a caller that writes every byte before reading it: its contents are
+// unspecified. The room of a block given back lately is used again when one is kept (grown
+// in place or moved when it is smaller), so that a registry loaded again does not wait for
+// the system to give it fresh pages one at a time (slow on a virtual machine).
+void* AllocaBloccoGrandeRiusabile(std::size_t byte);
 // Cuts the block to its first byte bytes (at least one page is kept), in place: the pages
 // past them go back to the system.
 void StringiBloccoGrande(void* blocco, std::size_t byte);
-// Gives the block back; a null block is ignored.
+// Gives the block back; a null block is ignored. A few of the blocks given back (up to
+// BlocchiTenutiMassimi, BytesTenutiMassimi in all) are kept for AllocaBloccoGrandeRiusabile.
 void LiberaBloccoGrande(void* blocco);
-// The bytes of the blocks held now (each rounded up to whole pages), for the accounting of
-// the memory in use beside the heap's.
+inline constexpr std::size_t BlocchiTenutiMassimi = 4;
+inline constexpr std::size_t ByteTenutiMassimi = std::size_t(256) << 20;
+// The bytes of the blocks in use now (each rounded up to whole pages), for the accounting of
+// the memory in use beside the heap's; the blocks kept for reuse apart.
 std::size_t ByteBlocchiGrandi();
+std::size_t ByteBlocchiTenuti();
 
 }  // namespace qo::platform

@@ -16,8 +16,4 @@ void ApriGestioneScadenzari() {
   QO_NON_ANCORA_COSTRUITO("ApriGestioneScadenzari");
 }
 
-void RicostruisciScadenzari() {
-  QO_NON_ANCORA_COSTRUITO("RicostruisciScadenzari");
-}
-
 }  // namespace qo

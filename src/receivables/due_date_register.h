@@ -11,7 +11,5 @@ void ApriScadenzario(int ricerca, int cancella, int periodo);
 void ApriRiepilogoScadenze();
 // The list of the due-date registers; stored when the person confirms.
 void ApriGestioneScadenzari();
-// Rebuilds the data of every due-date register (first run after installation).
-void RicostruisciScadenzari();
 
 }  // namespace qo

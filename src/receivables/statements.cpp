@@ -1,5 +1,6 @@
 #include "receivables/statements.h"
 
+#include "receivables/due_date_files.h"
 #include "receivables/registry_receivables.h"
 
 #include "platform/placeholder.h"
@@ -46,6 +47,7 @@ QString ScegliTipoIncasso(RecArchivio* archivio, bool incasso, bool scelta,
 void AzzeraStatoScadenze() {
   TastoRegMovimentoMenuOk = false;
   AzzeraStatoServiziRegistri();
+  AzzeraStatoFileScadenze();
 }
 
 }  // namespace qo

@@ -29,6 +29,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "office/mail_account_defaults.h"
 #include "printing/registry_expiry.h"
+#include "receivables/due_date_files.h"
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
 #include "registry/services/document_row_columns.h"
@@ -243,7 +244,7 @@ void TForm1::FormShow() {
     SaveUltima();
     SaveMulti();
     SaveDatiSistema();
-    RicostruisciScadenzari();
+    RiscriviTuttiScadenzari();
     MostraFileDanneggiati();
   }
   if (ControlloFEAllAvvioOk) ControlloInvioFatture(1);

@@ -477,6 +477,63 @@ TEST_F(ArticoliDocumento, WeightAndOtherCostsInTotals) {
   EXPECT_NEAR(t.SPEVARIE, 100 * 0.002 * 0.01, 1e-9);
 }
 
+// The weights read at one refresh are kept for the next; a weight changed in the registry, a
+// field moved elsewhere, or the article's element freed gives the next totals the new value.
+TEST_F(ArticoliDocumento, TheTotalsWeightFollowsTheArticleChangedInTheRegistry) {
+  ARTC* a = Riga("VITE", "viti");
+  a->REC.QTA1 = 10;
+  a->REC.PRZ = 0.3;
+  a->REC.IVA3 = 22;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  CalcolaTotaliDocumento();
+  EXPECT_NEAR(t.TotalePeso, 10 * 2, 1e-9);
+
+  REC_254 testo;
+  testo.s = TestoElemento(vite);
+  ScriviCampoNum(testo, QStringLiteral("3,5"), &art.a, 48);
+  ImpostaTestoElemento(vite, testo.s);
+  CalcolaTotaliDocumento();
+  EXPECT_NEAR(t.TotalePeso, 10 * 3.5, 1e-9);
+  EXPECT_DOUBLE_EQ(a->Peso3, 3.5);
+
+  // The weight read from another field of the same element: its length changed.
+  const int posizione = NumCampoAttivo(&art.a, 48);
+  const std::int32_t lunghezza = art.a.DatiCampi[posizione].LunghCampo;
+  art.a.DatiCampi[posizione].LunghCampo = 2;
+  CalcolaTotaliDocumento();
+  EXPECT_NEAR(t.TotalePeso, 10 * 3, 1e-9);
+  art.a.DatiCampi[posizione].LunghCampo = lunghezza;
+  CalcolaTotaliDocumento();
+  EXPECT_NEAR(t.TotalePeso, 10 * 3.5, 1e-9);
+}
+
+// A read code leaves its article alone marked: after a code found, after one not found, and
+// after other elements were marked in between (a search, a selection).
+TEST_F(ArticoliDocumento, AReadCodeLeavesOnlyItsArticleMarked) {
+  const auto marcati = [&] {
+    std::vector<const ELEM*> v;
+    for (const ELEM& e : art.elementi)
+      if (e.ValidoSel) v.push_back(&e);
+    return v;
+  };
+  using Marcati = std::vector<const ELEM*>;
+  ASSERT_TRUE(CercaArticoloLetto(QStringLiteral("vite")));
+  EXPECT_EQ(marcati(), Marcati{vite});
+  ASSERT_TRUE(CercaArticoloLetto(QStringLiteral("VITE8")));
+  EXPECT_EQ(marcati(), Marcati{vite8});
+  vite->ValidoSel = true;
+  terzo123->ValidoSel = true;
+  ASSERT_TRUE(CercaArticoloLetto(QStringLiteral("sc50")));
+  EXPECT_EQ(marcati(), Marcati{scatola});
+  EXPECT_FALSE(CercaArticoloLetto(QStringLiteral("NESSUNO")));
+  EXPECT_EQ(marcati(), Marcati{});
+  ImpostaSelezioneTutti(art.a.PE, true);
+  EXPECT_FALSE(CercaArticoloLetto(QStringLiteral("NESSUNO")));
+  EXPECT_EQ(marcati(), Marcati{});
+  ASSERT_TRUE(CercaArticoloLetto(QStringLiteral("vite")));
+  EXPECT_EQ(marcati(), Marcati{vite});
+}
+
 TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
   ModoRete = false;
   DirArchivi = DirDati;

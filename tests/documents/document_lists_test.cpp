@@ -218,7 +218,7 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
                       .arg(n % 3)
                       .arg(n);
     t.NumUtenteIns5 = static_cast<std::uint8_t>(NumUtenteAmministratore);
-    t.StatoFE = static_cast<std::uint8_t>(n % 4);
+    t.StatoFE = static_cast<std::uint8_t>(n == 11 ? 123 : n % 4);
     t.Tp_0no_1PA_2B2B = static_cast<std::uint8_t>(n % 3);
     // Due dates stored for some, a payment code without due dates for others, and document
     // names that give the sub-type letters.
@@ -262,6 +262,8 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       {"AMMINISTRATORE", 49, false, false, false, 0},
       {"SCARTATA", 61, false, false, false, 0},
       {"2", 61, false, false, true, 0},
+      {"23", 61, false, false, false, 0},
+      {"123", 61, false, false, true, 0},
       {"TORINO", 4, true, false, false, 0},
       {"XYZ", 0, false, false, false, 33},
       {"04/04/2024", 48, false, false, false, 0},

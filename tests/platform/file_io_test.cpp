@@ -78,6 +78,20 @@ TEST_F(FileIO, TextFilesAreWrittenWithCrLfAndReadWithEither) {
   QStringList righe;
   ASSERT_TRUE(LeggiRigheTesto(p, righe));
   EXPECT_EQ(righe, QStringList({"a", "b", "c"}));
+
+  const std::pair<QByteArray, QStringList> casi[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"x\x80\ny", {"x\u20ac", "y"}},
+  };
+  for (const auto& [dati, attese] : casi) {
+    ASSERT_TRUE(SalvaFileIntero(p, dati));
+    ASSERT_TRUE(LeggiRigheTesto(p, righe));
+    EXPECT_EQ(righe, attese) << dati.toStdString();
+  }
 }
 
 TEST_F(FileIO, SavingIntoAMissingFolderFailsAndReportsIt) {

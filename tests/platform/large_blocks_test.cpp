@@ -54,6 +54,47 @@ TEST(BlocchiGrandi, RoomReservedIsNotMemoryTaken) {
   LiberaBloccoGrande(blocco);
 }
 
+// A block given back is kept and its room used again by the next reusable block (as it is,
+// grown when smaller: its pages are not taken from the system again); a plain block never
+// comes from the kept ones and reads as zeros; what is kept stays within its bounds.
+TEST(BlocchiGrandi, TheRoomOfABlockGivenBackIsUsedAgain) {
+  const std::size_t dimensione = 3 * MiB;
+  auto* sporco = static_cast<unsigned char*>(AllocaBloccoGrande(dimensione));
+  ASSERT_NE(sporco, nullptr);
+  std::memset(sporco, 0x77, dimensione);
+  const std::size_t inUso = ByteBlocchiGrandi();
+  LiberaBloccoGrande(sporco);
+  EXPECT_EQ(ByteBlocchiGrandi(), inUso - dimensione);
+  EXPECT_GE(ByteBlocchiTenuti(), dimensione);
+
+  auto* pulito = static_cast<unsigned char*>(AllocaBloccoGrande(dimensione));
+  ASSERT_NE(pulito, nullptr);
+  EXPECT_EQ(pulito[0], 0);
+  EXPECT_EQ(pulito[dimensione - 1], 0);
+  LiberaBloccoGrande(pulito);
+
+  // The smallest kept block large enough, the first kept of two alike: the written one.
+  auto* riusato = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(dimensione));
+  ASSERT_NE(riusato, nullptr);
+  EXPECT_EQ(riusato[0], 0x77);
+  EXPECT_EQ(riusato[dimensione - 1], 0x77);
+  LiberaBloccoGrande(riusato);
+
+  // Grown (the largest kept block, one of this test's or another's): the rest is new room.
+  auto* cresciuto = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(5 * MiB));
+  ASSERT_NE(cresciuto, nullptr);
+  EXPECT_TRUE(cresciuto[0] == 0x77 || cresciuto[0] == 0);
+  EXPECT_EQ(cresciuto[5 * MiB - 1], 0);
+  std::memset(cresciuto, 1, 5 * MiB);
+  const std::size_t primaDiDare = ByteBlocchiGrandi();
+  LiberaBloccoGrande(cresciuto);
+  EXPECT_EQ(ByteBlocchiGrandi(), primaDiDare - 5 * MiB);
+
+  // Room reserved and never written costs nothing: the bounds on what is kept.
+  for (int i = 0; i < 6; ++i) LiberaBloccoGrande(AllocaBloccoGrande(100 * MiB));
+  EXPECT_LE(ByteBlocchiTenuti(), ByteTenutiMassimi);
+}
+
 TEST(BlocchiGrandi, NullAndUnknownBlocksAreIgnored) {
   const std::size_t prima = ByteBlocchiGrandi();
   LiberaBloccoGrande(nullptr);

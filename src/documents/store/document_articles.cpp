@@ -24,7 +24,11 @@
 #include "registry/values/preset_values.h"
 #include "registry/windows/search_window.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
 
 namespace qo {
 
@@ -34,7 +38,43 @@ QString UltimoCodiceAvvisoGiacenza;
 QString UltimaChiaveAvvisoCosto;
 QString UltimaChiaveAvvisoPrezzo;
 
+namespace {
+
+// What the last read code left selected in the articles registry: its one marked element
+// (null for none), with the counts of element changes, freeings and markings taken then.
+struct SelezioneLetta {
+  bool nota = false;
+  const RecArchivio* archivio = nullptr;
+  const ELEM* primo = nullptr;        // the archive's first element then
+  const void* caricamento = nullptr;  // and the block of its load
+  ELEM* marcato = nullptr;
+  std::uint64_t versione = 0;
+  std::uint64_t generazione = 0;
+  std::uint64_t marche = 0;
+};
+SelezioneLetta UltimaSelezioneLetta;
+
+// A numeric field of articles read lately, by element, while no element list or text changed
+// and the field is defined as it was.
+struct ValoriCampoArticoli {
+  int campo = 0;
+  const RecArchivio* archivio = nullptr;
+  std::uint64_t versione = 0;
+  std::uint64_t generazione = 0;
+  int arita = 0;
+  int posizione = 0;
+  int inizio = 0;
+  int lunghezza = 0;
+  int decimali = 0;
+  std::unordered_map<const ELEM*, double> valori;
+};
+std::vector<ValoriCampoArticoli> ValoriArticoliTenuti;
+
+}  // namespace
+
 void AzzeraStatoArticoliDoc() {
+  UltimaSelezioneLetta = SelezioneLetta();
+  ValoriArticoliTenuti.clear();
   QtaConfezioneLetta = 1.0;
   CodFormatoPeso = 13;
   UltimoCodiceAvvisoGiacenza = {};
@@ -269,7 +309,27 @@ bool CercaArticoloLetto(const QString& testo) {
   letto = letto.trimmed().toUpper();
   if (letto.isEmpty()) return false;
   a->PElemtr = nullptr;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoSel = false;
+  // Every element unmarked; when the last read code left one element marked and nothing was
+  // marked or changed since, that one alone.
+  SelezioneLetta& nota = UltimaSelezioneLetta;
+  if (nota.nota && nota.archivio == a && nota.primo == a->PE &&
+      nota.caricamento == a->Blocco.get() && nota.versione == VersioneElementi() &&
+      nota.generazione == GenerazioneElementi() && nota.marche == MarcheSelezione()) {
+    if (nota.marcato != nullptr) nota.marcato->ValidoSel = false;
+  } else {
+    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoSel = false;
+  }
+  nota = SelezioneLetta();
+  const auto annota = [&](ELEM* marcato) {
+    nota.nota = true;
+    nota.archivio = a;
+    nota.primo = a->PE;
+    nota.caricamento = a->Blocco.get();
+    nota.marcato = marcato;
+    nota.versione = VersioneElementi();
+    nota.generazione = GenerazioneElementi();
+    nota.marche = MarcheSelezione();
+  };
 
   ELEM* trovato = CercaCodiciArticolo(a, letto, salta);
   if (trovato == nullptr) {
@@ -284,9 +344,13 @@ bool CercaArticoloLetto(const QString& testo) {
       }
     }
   }
-  if (trovato == nullptr) return false;
+  if (trovato == nullptr) {
+    annota(nullptr);
+    return false;
+  }
   a->PElemtr = trovato;
   trovato->ValidoSel = true;
+  annota(trovato);
   return true;
 }
 
@@ -307,6 +371,43 @@ double ValoreCampoArticolo(const ELEM* elemento, int campo) {
   if (elemento == nullptr) return 0.0;
   double valore = 0.0;
   return ValoreCampoElementoNum(ArchivioArticoli, elemento, campo, valore) ? valore : 0.0;
+}
+
+double ValoreCampoArticoloTenuto(const ELEM* elemento, int campo) {
+  const RecArchivio* a = ArchivioArticoli;
+  if (elemento == nullptr || a == nullptr) return 0.0;
+  const int posizione = NumCampoAttivo(a, campo);
+  if (posizione < 1 || posizione > a->Arita) return ValoreCampoArticolo(elemento, campo);
+  const INF_CAMPI& definizione = a->DatiCampi[posizione];
+  auto tenuti = std::find_if(ValoriArticoliTenuti.begin(), ValoriArticoliTenuti.end(),
+                             [&](const ValoriCampoArticoli& v) { return v.campo == campo; });
+  if (tenuti == ValoriArticoliTenuti.end()) {
+    ValoriArticoliTenuti.emplace_back();
+    tenuti = std::prev(ValoriArticoliTenuti.end());
+    tenuti->campo = campo;
+  }
+  ValoriCampoArticoli& v = *tenuti;
+  const std::uint64_t versione = VersioneElementi();
+  const std::uint64_t generazione = GenerazioneElementi();
+  // A bound on the memory: the values of one list of documents' articles.
+  constexpr std::size_t MassimoTenuti = 1 << 16;
+  if (v.archivio != a || v.versione != versione || v.generazione != generazione ||
+      v.arita != a->Arita || v.posizione != posizione || v.inizio != definizione.InizioCampo ||
+      v.lunghezza != definizione.LunghCampo || v.decimali != definizione.ARRNM ||
+      v.valori.size() >= MassimoTenuti) {
+    v.valori.clear();
+    v.archivio = a;
+    v.versione = versione;
+    v.generazione = generazione;
+    v.arita = a->Arita;
+    v.posizione = posizione;
+    v.inizio = definizione.InizioCampo;
+    v.lunghezza = definizione.LunghCampo;
+    v.decimali = definizione.ARRNM;
+  }
+  const auto [posto, nuovo] = v.valori.try_emplace(elemento, 0.0);
+  if (nuovo) posto->second = ValoreCampoArticolo(elemento, campo);
+  return posto->second;
 }
 
 bool CampoArticoliAttivo(int campo) {

@@ -51,6 +51,9 @@ QString CampoArticoloCodice(const QString& codice, int campo);
 QString DescrizioneArticoloCodice(const QString& codice);
 QString SecondoCodiceArticolo(const QString& codice);
 double ValoreCampoArticolo(const ELEM* elemento, int campo);
+// The same value, kept from the last reading while no element list or text changed and the
+// field is defined as it was: the totals read the weight of each row's article at each refresh.
+double ValoreCampoArticoloTenuto(const ELEM* elemento, int campo);
 bool CampoArticoliAttivo(int campo);
 bool ContributoConaiAttivo();
 bool ContributoConaiRighe();

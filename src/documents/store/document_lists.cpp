@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <unordered_set>
 
 namespace qo {
 
@@ -159,6 +158,13 @@ class CampiTestataCorrente : public CampiTestata {
   int TipoFE() override { return TestataDocAttiva.REC.Tp_0no_1PA_2B2B; }
 };
 
+// QChar::toUpper, with the ASCII letters done in place (the usual header text).
+inline QChar Maiuscola(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) return QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+  return c.toUpper();
+}
+
 bool VuotoFiltro(QStringView valore) {
   return std::all_of(valore.begin(), valore.end(), [](QChar c) { return c.unicode() <= 32; });
 }
@@ -171,8 +177,7 @@ bool CondizioneSuValore(const QString& condizione, QStringView valore, bool esat
   if (vuoto) return false;
   // Character by character, as Maiuscolo, without a copy on the heap for a usual value.
   QVarLengthArray<QChar, 256> maiuscolo(valore.size());
-  std::transform(valore.begin(), valore.end(), maiuscolo.begin(),
-                 [](QChar c) { return c.toUpper(); });
+  std::transform(valore.begin(), valore.end(), maiuscolo.begin(), Maiuscola);
   const QStringView m(maiuscolo.constData(), maiuscolo.size());
   return esatto ? m == condizione : m.indexOf(condizione) >= 0;
 }
@@ -283,6 +288,13 @@ void AccodaTestoFette(const char* record, int ultimo, QByteArray& byte, bool& co
   for (int f = 0; f < NumFetteTestata; ++f) {
     const char* fetta = record + OffsetFetteTestata + 255 * f;
     const int n = std::min<int>(static_cast<unsigned char>(fetta[0]), FettaTestoTestata);
+    // A slice in which the field cannot end (it has fewer "~" than are still to come) goes
+    // whole, its "~" counted without looking at each byte in turn.
+    if (campi + n <= ultimo) {
+      campi += static_cast<int>(std::count(fetta + 1, fetta + 1 + n, '~'));
+      byte.append(fetta + 1, n);
+      continue;
+    }
     for (int i = 0; i < n; ++i) {
       if (fetta[1 + i] == '~' && ++campi > ultimo) {
         byte.append(fetta + 1, i + 1);
@@ -335,7 +347,7 @@ class CampiTestataRecord : public CampiTestata {
     }
     if (n == 49) return spazio = NomeUtenteCodice(Byte(OffsetUtenteIns));
     if (n == 50) return spazio = NomeUtenteCodice(Byte(OffsetUtenteMod));
-    if (n == 61) return spazio = QString::number(Byte(OffsetStatoFE));
+    if (n == 61) return NumeroStato(Byte(OffsetStatoFE));
     const int indice = IndiceTildeCampo(n);
     if (indice < 0) return {};
     if (indice != 84) return Campo(indice, n, spazio);
@@ -357,9 +369,9 @@ class CampiTestataRecord : public CampiTestata {
     const QChar primo = condizione.front();
     const qsizetype n = testo_.size() - condizione.size();
     for (qsizetype i = 0; i <= n; ++i) {
-      if (testo_[i].toUpper() != primo) continue;
+      if (Maiuscola(testo_[i]) != primo) continue;
       qsizetype k = 1;
-      while (k < condizione.size() && testo_[i + k].toUpper() == condizione[k]) ++k;
+      while (k < condizione.size() && Maiuscola(testo_[i + k]) == condizione[k]) ++k;
       if (k == condizione.size()) return true;
     }
     return false;
@@ -397,10 +409,10 @@ class CampiTestataRecord : public CampiTestata {
       const qsizetype p = testo_.indexOf(u'~', inizi_.back());
       inizi_.push_back(p < 0 ? testo_.size() + 1 : p + 1);
     }
-    const QStringView resto = static_cast<int>(inizi_.size()) > indice &&
-                                      inizi_[static_cast<std::size_t>(indice)] <= testo_.size()
-                                  ? testo_.mid(inizi_[static_cast<std::size_t>(indice)])
-                                  : QStringView();
+    const QStringView resto =
+        static_cast<int>(inizi_.size()) > indice && inizi_[indice] <= testo_.size()
+            ? testo_.mid(inizi_[indice])
+            : QStringView();
     const qsizetype p = resto.indexOf(u'~');
     // A field that runs to the end of what the record gives may go on in the chain.
     if (p < 0 && (!completo_ || Catena())) return ValoreCampoFiltro(Intera(), n, spazio);
@@ -415,9 +427,24 @@ class CampiTestataRecord : public CampiTestata {
     return recInz > 0 && testo_.size() > 4557;
   }
 
+  // The number as QString::number writes it, in the record's own room (no copy on the heap).
+  QStringView NumeroStato(int valore) {
+    int n = 0;
+    char16_t cifre[3];
+    do {
+      cifre[n++] = char16_t(u'0' + valore % 10);
+      valore /= 10;
+    } while (valore > 0 && n < 3);
+    for (int i = 0; i < n; ++i) numero_[i] = cifre[n - 1 - i];
+    return QStringView(numero_, n);
+  }
+
   const char* record_;
+  char16_t numero_[3] = {};
   QStringView testo_;
-  std::vector<qsizetype> inizi_;  // of the fields, a start past the end once the text ends
+  // Of the fields, a start past the end once the text ends; room for every field a filter
+  // reads without the heap.
+  QVarLengthArray<qsizetype, 96> inizi_;
   bool completo_;
   FileStringheDoc& stringhe_;
   Rec_TestFatt2v& parziale_;
@@ -435,6 +462,7 @@ struct TestataElencata {
   ElemElencoDoc* nodo;
   bool daFiltrare;  // listed by this collection, and the list has a text filter
   bool tenuto = true;
+  std::size_t posizione = 0;  // among the entries, in the list's order
 };
 
 // Reads the headers of the listed documents of one year and series in one pass over the
@@ -453,17 +481,23 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
   Rec_TestFatt2v parziale;
   std::vector<TestataElencata> voci;
   voci.reserve(static_cast<std::size_t>(elencati));
+  std::vector<const ElemElencoDoc*> nodiInOrdine;  // of the entries, before they are sorted
+  nodiInOrdine.reserve(static_cast<std::size_t>(elencati));
   bool nuovo = true;
   for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
     if (e == primaDellaRaccolta) nuovo = false;
     if (e->Anno != anno || e->Bollettario != serie) continue;
-    TestataElencata voce{e->RecTestata, e, nuovo && filtro != nullptr};
+    TestataElencata voce{e->RecTestata, e, nuovo && filtro != nullptr, true, voci.size()};
     if (e->RecTestata >= 0 && e->RecTestata < numTestate) {
       voci.push_back(voce);
+      nodiInOrdine.push_back(e);
     } else if (voce.daFiltrare) {
       // A header missing from its file: the filter sees a cleared one.
       CampiTestataRecord vuota(nullptr, {}, true, stringhe, parziale);
-      if (!VerificaFiltro(*filtro, vuota)) voci.push_back({-1, e, true, false});
+      if (!VerificaFiltro(*filtro, vuota)) {
+        voci.push_back({-1, e, true, false, voci.size()});
+        nodiInOrdine.push_back(e);
+      }
     }
   }
   std::stable_sort(
@@ -499,7 +533,9 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
     }
     if (filtro != nullptr) {
       // The texts the filter reads, of every header of the block, in one conversion.
-      testi.clear();
+      // Emptied, its room kept from block to block.
+      testi.resize(0);
+      testi.reserve(static_cast<qsizetype>(fine - i) * NumFetteTestata * FettaTestoTestata);
       parti.clear();
       for (std::size_t k = i; k < fine; ++k) {
         bool completo = true;
@@ -527,12 +563,18 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
   }
   platform::LeggiRisultatoIO();
 
-  // The documents whose header did not match leave the list.
-  std::unordered_set<const ElemElencoDoc*> scartati;
+  // The documents whose header did not match leave the list: their nodes, in list order
+  // (the order the entries were made in), met again by one walk of the list.
+  std::vector<char> scartatoIn(voci.size(), 0);
   for (const TestataElencata& v : voci)
-    if (!v.tenuto) scartati.insert(v.nodo);
+    if (!v.tenuto) scartatoIn[v.posizione] = 1;
+  std::vector<const ElemElencoDoc*> scartati;
+  for (std::size_t k = 0; k < nodiInOrdine.size(); ++k)
+    if (scartatoIn[k] != 0) scartati.push_back(nodiInOrdine[k]);
+  std::size_t prossimo = 0;
   for (ElemElencoDoc** e = &lista; *e != nullptr && *e != primaDellaRaccolta;) {
-    if (scartati.count(*e)) {
+    if (prossimo < scartati.size() && scartati[prossimo] == *e) {
+      ++prossimo;
       ElemElencoDoc* via = *e;
       *e = via->Succ;
       delete via;

@@ -403,6 +403,10 @@ bool RigaOmaggioTesto(const QString& descrizione, const QString& sconto1, const 
                       const QString& prezzo);
 
 void CalcolaImportoRiga(ARTC& riga);
+// Makes the node what a node made with new and given the record rec is (ARTC() with REC =
+// rec), its links kept: a text already sharing rec's characters is not copied again, so that
+// a list refreshed from rows that did not change costs no allocation.
+void RinnovaRiga(ARTC& riga, const Rec_DettFatt2v& rec);
 double SommaQuantitaRighe();
 double SommaColonnaAggRighe(int n);
 double SommaColliRighe(const ARTC* primo);

@@ -205,6 +205,57 @@ void CalcolaImportoRiga(ARTC& riga) {
       riga.REC.QTA1 * riga.REC.PRZ * FattoreSconti(riga.REC.SC1, riga.REC.SC2, riga.REC.SC_3);
 }
 
+namespace {
+
+// b into a, unless a already holds b's characters (the same storage, or both null).
+void AssegnaTesto(QString& a, const QString& b) {
+  if (a.constData() != b.constData() || a.size() != b.size() || a.isNull() != b.isNull()) a = b;
+}
+
+}  // namespace
+
+void RinnovaRiga(ARTC& riga, const Rec_DettFatt2v& rec) {
+  // Every field of the row and of the node is set below; one added to either is set here too.
+  static_assert(sizeof(Rec_DettFatt2v) == 3 * sizeof(QString) + sizeof(TColAggDoc2) + 120,
+                "a field of the row is not renewed");
+  static_assert(sizeof(ARTC) == sizeof(Rec_DettFatt2v) + sizeof(QString) + 88,
+                "a field of the node is not renewed");
+  Rec_DettFatt2v& r = riga.REC;
+  AssegnaTesto(r.CodArt, rec.CodArt);
+  AssegnaTesto(r.DSCR, rec.DSCR);
+  AssegnaTesto(r.UM3, rec.UM3);
+  for (int n = 1; n <= NumColonneAggDoc; ++n) AssegnaTesto(r.ColAgg2[n], rec.ColAgg2[n]);
+  r.QTA1 = rec.QTA1;
+  r.Ncolli = rec.Ncolli;
+  r.PRZ = rec.PRZ;
+  r.CstUlt = rec.CstUlt;
+  r.IVA3 = rec.IVA3;
+  r.SC1 = rec.SC1;
+  r.SC2 = rec.SC2;
+  r.SC_3 = rec.SC_3;
+  r.CodProd1 = rec.CodProd1;
+  r.CodProd2 = rec.CodProd2;
+  r.CodProd3 = rec.CodProd3;
+  r.CodProd0 = rec.CodProd0;
+  r.nRecDbase = rec.nRecDbase;
+  r.Numero = rec.Numero;
+  r.Larghezza = rec.Larghezza;
+  r.Altezza3 = rec.Altezza3;
+  r.Profondita = rec.Profondita;
+  r.RecInz3 = rec.RecInz3;
+  riga.PArtc3 = nullptr;
+  riga.GenerazioneArtc3 = 0;
+  riga.ArtcRaggrOk = false;
+  riga.Importo3 = 0.0;
+  riga.Peso3 = 0.0;
+  riga.SpVarie3 = 0.0;
+  riga.QtaReale = 0.0;
+  riga.ecAnno = 0;
+  riga.ecNdoc = 0;
+  riga.Tp = 0;
+  riga.Note_FE.clear();
+}
+
 double SommaQuantitaRighe(const RigheDocumento& righe) {
   double somma = 0.0;
   for (const ARTC& r : righe)

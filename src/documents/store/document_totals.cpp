@@ -162,10 +162,10 @@ void CalcolaTotaliRighe(Documento& doc, bool primoSconto) {
   if (pesoAttivo || speseDaRighe) {
     for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
       const ELEM* articolo = ArticoloDellaRiga(riga);
-      riga->Peso3 = pesoAttivo ? ValoreCampoArticolo(articolo, 48) : 0.0;
+      riga->Peso3 = pesoAttivo ? ValoreCampoArticoloTenuto(articolo, 48) : 0.0;
       t.TotalePeso += riga->Peso3 * riga->REC.QTA1;
       if (speseDaRighe) {
-        riga->SpVarie3 = ValoreCampoArticolo(articolo, 53);
+        riga->SpVarie3 = ValoreCampoArticoloTenuto(articolo, 53);
         t.SPEVARIE += riga->SpVarie3 * riga->REC.QTA1 * (SpeseVarieConai == 2 ? riga->Peso3 : 1.0);
       }
     }

@@ -578,7 +578,24 @@ QString PosizioneCognomeTesto(QString& nome) {
 // --- Sorting.
 
 QString ChiaveConfronto(const QString& testo) {
-  return Maiuscolo(OrdinaSoloAlfanumericiOk ? SoloAlfanumerici(testo) : testo);
+  // Maiuscolo(SoloAlfanumerici) in one pass, for the sorts that make a key per element.
+  const bool soloAlfanumerici = OrdinaSoloAlfanumericiOk;
+  QString chiave(testo.size(), Qt::Uninitialized);
+  QChar* uscita = chiave.data();
+  qsizetype n = 0;
+  for (const QChar c : testo) {
+    if (soloAlfanumerici && !Alfanumerico(c)) continue;
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') {
+      uscita[n++] = QChar(char16_t(u - 32));
+    } else if (u < 0x80) {
+      uscita[n++] = c;
+    } else {
+      uscita[n++] = c.toUpper();
+    }
+  }
+  chiave.truncate(n);
+  return chiave;
 }
 
 bool ConfrontaTesti(bool numerico, bool crescente, const QString& a, const QString& b) {

@@ -22,6 +22,10 @@ int FormatoUnitaMisura = 0;
 bool MoltiArticoliOk = false;
 int ControlloCostiArticoli = 0;
 
+namespace {
+std::uint64_t MarcheContate = 0;
+}  // namespace
+
 void AzzeraStatoContestoArchivi() {
   for (RecArchivio** archivio :
        {&ArchivioArticoli, &ArchivioClienti, &ArchivioFornitori, &ArchivioContatti}) {
@@ -32,6 +36,16 @@ void AzzeraStatoContestoArchivi() {
   FormatoUnitaMisura = 0;
   MoltiArticoliOk = false;
   ControlloCostiArticoli = 0;
+  // Moved on, never back: a count noted before the reset no longer matches.
+  ++MarcheContate;
+}
+
+std::uint64_t MarcheSelezione() {
+  return MarcheContate;
+}
+
+void ContaMarcaSelezione() {
+  ++MarcheContate;
 }
 
 namespace {

@@ -206,6 +206,31 @@ struct ValoriElem {
 //   then AggiornaElemento (file first, then the element) or ImpostaTestoElemento.
 struct ELEM;
 using PuntElem = ELEM*;
+
+// Grows each time an element of any archive is marked as selected (ValidoSel set true).
+std::uint64_t MarcheSelezione();
+void ContaMarcaSelezione();
+
+// The selection mark of an element: a bool whose every marking is counted (MarcheSelezione),
+// so that a look-up that left one element marked can later tell that no other was marked
+// since and unmark that one alone.
+class MarcaSelezione {
+ public:
+  MarcaSelezione() = default;
+  MarcaSelezione(bool valore) { *this = valore; }  // NOLINT: a bool where a bool was
+  MarcaSelezione(const MarcaSelezione& altra) { *this = altra.valore_; }
+  MarcaSelezione& operator=(bool valore) {
+    if (valore) ContaMarcaSelezione();
+    valore_ = valore;
+    return *this;
+  }
+  MarcaSelezione& operator=(const MarcaSelezione& altra) { return *this = altra.valore_; }
+  operator bool() const { return valore_; }  // NOLINT: read as the bool it stands for
+
+ private:
+  bool valore_ = false;
+};
+
 struct ELEM {
   ELEM() = default;
   ~ELEM() { delete valori_; }
@@ -214,7 +239,7 @@ struct ELEM {
 
   bool ValidoGrdPrec = false;
   bool ValidoGrd = false;
-  bool ValidoSel = false;
+  MarcaSelezione ValidoSel;
   bool Duplicato2Ok = false;
   std::int32_t NumPrecRic = 0;
   std::int32_t CodiceInt = 0;

@@ -75,13 +75,14 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
 // The elements of a load in one array, placed as the records are read, and their compact
 // texts in one block. Both are reserved for every record of the file at its longest (pages
 // never written are never taken from the system) and cut to what the load used at its
-// end; neither ever moves.
+// end; neither ever moves. Their room is that of an earlier load's blocks when some were given
+// back (a reload): its pages are not asked of the system again.
 class BloccoCaricamento {
  public:
   BloccoCaricamento(std::size_t record, std::size_t byteTesti)
-      : elementi_(static_cast<ELEM*>(platform::AllocaBloccoGrande(record * sizeof(ELEM)))),
+      : elementi_(static_cast<ELEM*>(platform::AllocaBloccoGrandeRiusabile(record * sizeof(ELEM)))),
         capacitaElementi_(record),
-        testi_(static_cast<std::uint8_t*>(platform::AllocaBloccoGrande(byteTesti))),
+        testi_(static_cast<std::uint8_t*>(platform::AllocaBloccoGrandeRiusabile(byteTesti))),
         capacitaTesti_(byteTesti) {}
   ~BloccoCaricamento() {
     for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].~ELEM();
@@ -109,12 +110,16 @@ class BloccoCaricamento {
     ++costruiti_;
     const std::size_t byte = TestoCompatto::Compatta(testo, n, testi_ + usati_);
     e->TestoMemorizzato().Riferisci(testi_ + usati_);
-    usati_ += (byte + 1) & ~std::size_t(1);  // texts start at even addresses
+    // Texts start at even addresses; the byte between two is zero (the room may be reused).
+    if (byte % 2 != 0) testi_[usati_ + byte] = 0;
+    usati_ += (byte + 1) & ~std::size_t(1);
     return e;
   }
 
-  // Gives back the room that the load did not use.
+  // Gives back the room that the load did not use; the bytes that may be read past the last
+  // text are zero.
   void Stringi() {
+    std::memset(testi_ + usati_, 0, TestoCompatto::MargineLettura);
     platform::StringiBloccoGrande(elementi_, costruiti_ * sizeof(ELEM));
     platform::StringiBloccoGrande(testi_, usati_ + TestoCompatto::MargineLettura);
   }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace qo {
@@ -190,6 +191,55 @@ TEST_F(LettureRigheTest, EveryChangeGivesTheFiguresOfAFullReading) {
       ConfrontaConLetturaCompleta();
     }
   }
+}
+
+// A quantity typed in a long document: the totals follow that row, and the list's nodes,
+// renewed in place from the rows kept, are field for field the nodes a fresh copy of the grid
+// makes, whatever was written into them in between.
+TEST_F(LettureRigheTest, AnEditedRowsTotalsFollowAndRenewedRowsAreFreshRows) {
+  FinestraDettaglio().CheckBox_TotStampa->setChecked(true);
+  AggiornaPannelloDettaglio(true);
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const double prima = t.TOT_IMPONIBILE;
+  std::vector<ARTC*> nodi;
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+    nodi.push_back(r);
+    r->REC.DSCR += QLatin1Char('!');
+    r->REC.QTA1 = 1234;
+    r->REC.ColAgg2[3] = QStringLiteral("scritto");
+    r->ArtcRaggrOk = true;
+    r->Peso3 = r->SpVarie3 = r->QtaReale = 7;
+    r->ecAnno = r->ecNdoc = r->Tp = 7;
+    r->Note_FE = QStringLiteral("nota");
+  }
+  ASSERT_EQ(nodi.size(), std::size_t(RigheDocumento));
+
+  // Row 12: 4 at 2,12 less 10+5 % (7,25 at 22 %) becomes 10 (18,126, that is 18,13).
+  DigitaEInvio(ColQuantita(), 12, QStringLiteral("10"));
+  AggiornaPannelloDettaglio(true);
+  EXPECT_NEAR(t.TOT_IMPONIBILE - prima, 18.13 - 7.25, 1e-9);
+
+  using Nodo = std::tuple<Rec_DettFatt2v, const ELEM*, bool, double, double, double, double, int,
+                          int, int, QString>;
+  const auto nodiLista = [] {
+    std::vector<Nodo> v;
+    for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+      v.emplace_back(r->REC, ArticoloMemorizzato(r), r->ArtcRaggrOk, r->Importo3, r->Peso3,
+                     r->SpVarie3, r->QtaReale, r->ecAnno, r->ecNdoc, r->Tp, r->Note_FE);
+    return v;
+  };
+  std::vector<ARTC*> rinnovati;
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) rinnovati.push_back(r);
+  EXPECT_EQ(rinnovati, nodi);
+  const std::vector<Nodo> inPosto = nodiLista();
+  const double totale = t.TOT_FATTURA;
+  LiberaRigheDoc();
+  AggiornaPannelloDettaglio(true);
+  const std::vector<Nodo> nuovi = nodiLista();
+  ASSERT_EQ(inPosto.size(), nuovi.size());
+  for (std::size_t i = 0; i < nuovi.size(); ++i)
+    EXPECT_TRUE(inPosto[i] == nuovi[i]) << "riga " << i + 1;
+  EXPECT_EQ(t.TOT_FATTURA, totale);
 }
 
 // The refresh recomputes the changed rows itself: it leaves nothing pending, so moving the

@@ -9,6 +9,7 @@
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/lines/grid/rows_grid_painting.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -66,6 +67,10 @@ struct RigaLetta {
 // Kept per grid row (index = row), with the settings they were read with.
 std::vector<RigaLetta> RigheLette;
 ContestoLetturaRighe ContestoRigheLette;
+// The nodes of the list the last copy left, in order, and the grid row each was made from:
+// while the current list still holds exactly these nodes, the next copy renews them in place.
+std::vector<ARTC*> NodiLasciati;
+std::vector<int> RigheNodiLasciati;
 
 }  // namespace
 
@@ -77,6 +82,8 @@ void AzzeraStatoGrigliaRighe() {
   ControlloDataRegistrazioneSpento = false;
   RigheLette.clear();
   ContestoRigheLette = ContestoLetturaRighe();
+  NodiLasciati.clear();
+  RigheNodiLasciati.clear();
 }
 
 namespace {
@@ -149,6 +156,11 @@ void SalvaDatiTestata() {
 
 namespace {
 
+// Whether the code is empty once trimmed, as QString::trimmed trims, without making the copy.
+bool SoloSpaziCodice(const QString& codice) {
+  return std::all_of(codice.begin(), codice.end(), [](QChar c) { return c.isSpace(); });
+}
+
 // From this many rows with a code the rows' articles are linked together after the rows are
 // copied (the rows left as they were keep the articles found before).
 constexpr int RigheCollegamentoArticoli = 32;
@@ -162,13 +174,13 @@ void CollegaArticoliRighe() {
   if (posizione < 1 || posizione > a->Arita) return;
   int conCodice = 0;
   for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
-    if (!r->REC.CodArt.trimmed().isEmpty()) ++conCodice;
+    if (!SoloSpaziCodice(r->REC.CodArt)) ++conCodice;
   if (conCodice < RigheCollegamentoArticoli) return;
   // Each row still without its article is looked up by code through the articles' index,
   // the hit checked by the look-up's own comparison; a row left without its article is
   // looked up as before, when it is needed.
   for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
-    if (ArticoloMemorizzato(r) != nullptr || r->REC.CodArt.trimmed().isEmpty()) continue;
+    if (ArticoloMemorizzato(r) != nullptr || SoloSpaziCodice(r->REC.CodArt)) continue;
     if (ELEM* e = CercaArticoloCodice(r->REC.CodArt, 1)) MemorizzaArticolo(r, e);
   }
 }
@@ -210,6 +222,18 @@ bool LeggiRigaGriglia(int r, Rec_DettFatt2v& rec) {
 
 }  // namespace
 
+namespace {
+
+// Whether the rows hold exactly the nodes given, in that order.
+bool RigheConNodi(const RigheDocumento& righe, const std::vector<ARTC*>& nodi) {
+  std::size_t i = 0;
+  for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc, ++i)
+    if (i >= nodi.size() || nodi[i] != r) return false;
+  return i == nodi.size();
+}
+
+}  // namespace
+
 void CopiaGrigliaInRighe(bool soloSelezionate) {
   platform::Griglia& g = GrigliaDettaglio();
   const int righe = RigheUsateDettaglio();
@@ -231,15 +255,27 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   }
   if (RigheLette.size() < static_cast<std::size_t>(righe) + 1)
     RigheLette.resize(static_cast<std::size_t>(righe) + 1);
-  LiberaRigheDoc();
+
+  std::vector<int> copiate;  // the grid rows of the list's nodes, in order
+  copiate.reserve(static_cast<std::size_t>(righe));
+  for (int r = 1; r <= righe; ++r)
+    if (!selezionate || !g.Cella(ColSelezione(), r).trimmed().isEmpty()) copiate.push_back(r);
+  // The list the last copy left, untouched since, is renewed node by node (each made what a
+  // new node of its row would be); any other list is freed and made anew.
+  RigheDocumento& lista = DocumentoAttivo().Righe;
+  const bool rinnova = copiate == RigheNodiLasciati && RigheConNodi(lista, NodiLasciati);
+  if (!rinnova) {
+    NodiLasciati.clear();
+    RigheNodiLasciati.clear();
+    LiberaRigheDoc();
+  }
 
   const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
   const QString numero = numeroDoc ? NumeroDocStampa() : QString();
   bool errore = false;
   int conCodice = 0;
-  std::vector<int> copiate;  // the grid rows of the list's nodes, in order
-  for (int r = 1; r <= righe; ++r) {
-    if (selezionate && g.Cella(ColSelezione(), r).trimmed().isEmpty()) continue;
+  for (std::size_t i = 0; i < copiate.size(); ++i) {
+    const int r = copiate[i];
     if (numeroDoc) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
     RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
     if (letta.versione != VersioneRigaDettaglio(r)) {
@@ -257,12 +293,17 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
       if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
     }
     if (letta.conCodice) ++conCodice;
-    // A new node as AzzeraRiga leaves it, its record then the row's.
-    ARTC* riga = new ARTC;
-    riga->REC = letta.rec;
+    ARTC* riga = nullptr;
+    if (rinnova) {
+      riga = NodiLasciati[i];
+      RinnovaRiga(*riga, letta.rec);
+    } else {
+      // A new node as AzzeraRiga leaves it, its record then the row's.
+      riga = new ARTC;
+      riga->REC = letta.rec;
+      AccodaRiga(riga);
+    }
     CalcolaImportoRiga(*riga);
-    AccodaRiga(riga);
-    copiate.push_back(r);
   }
   SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
   ApplicaRigheNoteInterne();
@@ -270,7 +311,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   // the last pass take the article it found them (dropped by ArticoloMemorizzato if the
   // registry was reloaded since), the pass links the others.
   const bool collegamento = conCodice >= RigheCollegamentoArticoli;
-  ARTC* nodo = RigheDocAttivo;
+  ARTC* nodo = lista.Testa;
   for (const int r : copiate) {
     if (nodo == nullptr) break;
     const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
@@ -281,13 +322,23 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     nodo = nodo->Pasucc;
   }
   CollegaArticoliRighe();
-  nodo = RigheDocAttivo;
+  nodo = lista.Testa;
+  NodiLasciati.resize(copiate.size());
+  std::size_t n = 0;
   for (const int r : copiate) {
     if (nodo == nullptr) break;
     RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
     letta.articolo = ArticoloMemorizzato(nodo);
     letta.generazioneArticolo = nodo->GenerazioneArtc3;
+    NodiLasciati[n++] = nodo;
     nodo = nodo->Pasucc;
+  }
+  // Kept only when the list is the one just made, node for row.
+  if (n == copiate.size() && nodo == nullptr) {
+    RigheNodiLasciati = std::move(copiate);
+  } else {
+    NodiLasciati.clear();
+    RigheNodiLasciati.clear();
   }
 }
 

@@ -42,7 +42,7 @@
 #include "foundation/windows/messages/missing_commands.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
-#include "receivables/due_dates.h"
+#include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/values/field_queries.h"

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -136,9 +137,12 @@ int RigheUsateDettaglio() {
   const platform::Griglia& g = GrigliaDettaglio();
   const int codice = ColCodice();
   const int descrizione = ColDescrizione();
+  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
+  const auto pieno = [](const QString& cella) {
+    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
+  };
   for (int r = g.rowCount() - 1; r >= 1; --r) {
-    if (!g.Cella(codice, r).trimmed().isEmpty() || !g.Cella(descrizione, r).trimmed().isEmpty())
-      return r;
+    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
   }
   return 0;
 }

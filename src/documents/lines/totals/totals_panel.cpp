@@ -85,6 +85,12 @@ QString StileColore(int colore, bool sfondo) {
          QLatin1Char(';');
 }
 
+// A style given to a control only when it changes: giving a style again costs a new polish of
+// the control at each keystroke.
+void ImpostaStile(QWidget* controllo, const QString& stile) {
+  if (controllo->styleSheet() != stile) controllo->setStyleSheet(stile);
+}
+
 // The totals shown on the "Totali" page and, unless locked, in the three total boxes.
 void MostraTotali(double imponibile, double iva, double totale) {
   TFormMfat3& f = FinestraDettaglio();
@@ -220,7 +226,7 @@ void MostraLineaFido(TFormMfat3& f) {
   const LineaFido linea = CalcolaLineaFido(FidoIntestatario, SaldoIntestatario, documento, segno);
   const bool rosso = linea.disponibile < 0;
   f.Label_Fido->setText(linea.testo);
-  f.Label_Fido->setStyleSheet(StileColore(rosso ? 0x0000FF : 0x008000, false));
+  ImpostaStile(f.Label_Fido, StileColore(rosso ? 0x0000FF : 0x008000, false));
   if (!rosso || FidoIntestatario == 0.0 || !AvvisoFidoOk || AvvisoFidoMostrato) return;
   AvvisoFidoMostrato = true;
   bool mostra = true;
@@ -252,12 +258,12 @@ void MostraGiacenzaRiga(TFormMfat3& f, int riga, QString& colore) {
   QString testo = QStringLiteral("Restano ") + Quantita(giacenza.restano);
   if (giacenza.negativa) {
     testo += QStringLiteral(" <<< ");
-    f.Label_Restano->setStyleSheet(StileColore(0x8080FF, true));
+    ImpostaStile(f.Label_Restano, StileColore(0x8080FF, true));
     AvvisoGiacenza(codice);
     if (f.CheckBox_Sottoscorta->isChecked()) colore = QStringLiteral("2");
   } else if (giacenza.sottoScorta) {
     testo += QStringLiteral("  min. ") + Quantita(CampoArticoloReale(12)) + QStringLiteral(" <<< ");
-    f.Label_Restano->setStyleSheet(StileColore(0xEDE0C0, true));
+    ImpostaStile(f.Label_Restano, StileColore(0xEDE0C0, true));
     if (colore.isEmpty()) colore = QStringLiteral("1");
   }
   f.Label_Restano->setText(testo);
@@ -271,7 +277,7 @@ void MostraDatiRigaPannello(int riga) {
   platform::Griglia& g = *f.JvSg;
   f.Label_QtaMag->setText(QStringLiteral("Qtà in Mag."));
   f.Label_Restano->setText(DocDiVendita() ? QStringLiteral("Restano") : QStringLiteral("Totale"));
-  f.Label_Restano->setStyleSheet(QString());
+  ImpostaStile(f.Label_Restano, QString());
   MostraLineaFido(f);
   if (riga < 1 || riga >= g.rowCount()) return;
 
@@ -327,8 +333,7 @@ void MostraDescrizioneRiga() {
   f.Label_LungDescr->setText(QStringLiteral("Lung. ") + QString::number(lunghezza) +
                              QLatin1Char('/') + QString::number(larghezza));
   const bool oltre = larghezza > 0 && lunghezza > larghezza;
-  f.Label_LungDescr->setStyleSheet(oltre ? QStringLiteral("background-color: #00FFFF;")
-                                         : QString());
+  ImpostaStile(f.Label_LungDescr, oltre ? QStringLiteral("background-color: #00FFFF;") : QString());
   if (oltre && lunghezza > UltimaLunghezzaDescrizione) platform::Bip();
   UltimaLunghezzaDescrizione = lunghezza;
 }

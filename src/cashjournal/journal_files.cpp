@@ -28,6 +28,10 @@ double TotUscite[12] = {};
 
 namespace {
 
+bool CodMovEntrataTesto(const QString& codice) {
+  return codice.trimmed().toUpper().startsWith(QLatin1Char('E'));
+}
+
 // ListaMovScheda came from a card that was not read whole: it is never written back over it.
 bool ListaMovSchedaDanneggiata = false;
 
@@ -359,6 +363,33 @@ void AzzeraStatoFilePrimaNota() {
   ListaMovSchedaDanneggiata = false;
   std::fill(std::begin(TotEntrate), std::end(TotEntrate), 0.0);
   std::fill(std::begin(TotUscite), std::end(TotUscite), 0.0);
+}
+
+bool RicalcolaSaldiConto(const QString& numeroConto, int anno) {
+  NumContoAttivo = numeroConto;
+  if (SchedaUnicaOk) return true;
+  double entrate[12] = {};
+  double uscite[12] = {};
+  bool ok = true;
+  for (int mese = 1; mese <= 12 && ok; ++mese) {
+    ok = CaricaScheda(PercorsoSchedaConto(mese, anno), true) >= 0;
+    for (const RecMovPn& mov : std::as_const(ListaMovScheda))
+      (CodMovEntrataTesto(mov.Codice) ? entrate : uscite)[mese - 1] += mov.Importo;
+  }
+  SvuotaMovScheda();
+  if (!ok) return false;
+  std::copy(std::begin(entrate), std::end(entrate), std::begin(TotEntrate));
+  std::copy(std::begin(uscite), std::end(uscite), std::begin(TotUscite));
+  return SalvaSaldiConto(numeroConto, anno);
+}
+
+QString ElencoContiInUso() {
+  QList<RecContoPn> conti;
+  CaricaConti(conti);
+  QString elenco;
+  for (const RecContoPn& c : std::as_const(conti))
+    if (ContoInUso(c.Codice) && !TestoVuoto(c.Descrizione)) elenco += FormattaCampo(c.Codice);
+  return elenco;
 }
 
 }  // namespace qo

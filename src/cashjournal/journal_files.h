@@ -111,3 +111,15 @@ double TotaleUsciteMesi(int n);
 void AzzeraStatoFilePrimaNota();
 
 }  // namespace qo
+
+namespace qo {
+
+// Sets NumContoAttivo to the text (left so) and, unless the active account keeps a single card,
+// recomputes its balance file for the year from its twelve month cards. False, with the fault
+// reported, when a card or the balance file cannot be read whole or the balances not written:
+// the balance file then stays as it was.
+bool RicalcolaSaldiConto(const QString& numeroConto, int anno);
+// The account codes of every account in use whose description is not blank, each as a field.
+QString ElencoContiInUso();
+
+}  // namespace qo

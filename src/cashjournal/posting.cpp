@@ -234,4 +234,153 @@ void ControllaContiIncPag() {
   }
 }
 
+namespace {
+
+const QString TitoloBloccoScheda = QStringLiteral("Prima Nota Contabile");
+
+}  // namespace
+
+bool CancellaRegSchedaTesto(int mese, int anno, const QString& testo) {
+  const QString percorso = PercorsoSchedaConto(mese, anno);
+  if (!BloccaArchivio(percorso, TitoloBloccoScheda)) return false;
+  bool tolto = false;
+  if (CaricaScheda(percorso, true) > 0) {
+    const qsizetype prima = ListaMovScheda.size();
+    ListaMovScheda.removeIf([&](const RecMovPn& m) { return m.Descrizione.contains(testo); });
+    tolto = ListaMovScheda.size() != prima && SalvaScheda(percorso, mese, anno);
+  }
+  SvuotaMovScheda();
+  SbloccaArchivio(percorso);
+  return tolto;
+}
+
+bool CancellaRegContoPeriodo(int primoMese, int primoAnno, int ultimoMese, int ultimoAnno,
+                             int conto, const QString& testo, const QString& codiceConto) {
+  if (TestoVuoto(codiceConto) && conto <= 0) return false;
+  const QString cerca = testo.trimmed().toUpper();
+  if (cerca.isEmpty()) return false;
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  bool trovato = false;
+  if (!TestoVuoto(codiceConto) && conto <= 0) {
+    ImpostaContoAttivoCodice(codiceConto, QString());
+    trovato = true;
+  } else {
+    trovato = ImpostaContoAttivoNum(conto, QString());
+  }
+  bool tolto = false;
+  if (trovato) {
+    if (ultimoAnno <= 0) ultimoAnno = AnnoLavoro;
+    if (ultimoMese <= 0) ultimoMese = MeseLavoro;
+    if (SchedaUnicaOk) {
+      tolto = CancellaRegSchedaTesto(primoMese, primoAnno, cerca);
+    } else {
+      for (int a = primoAnno; a <= ultimoAnno; ++a)
+        for (int m = 1; m <= 12; ++m)
+          if ((m >= primoMese || a > primoAnno) && (m <= ultimoMese || a < ultimoAnno))
+            tolto = CancellaRegSchedaTesto(m, a, cerca) || tolto;
+    }
+  }
+  RipristinaContoAttivo(salvato);
+  return tolto;
+}
+
+bool CancellaRegTuttiConti(int mese, int anno, int ultimoMese, int ultimoAnno,
+                           const QString& testo) {
+  MesePrecedente(mese, anno);
+  if (ultimoMese <= 0) ultimoMese = MeseLavoro;
+  if (ultimoAnno <= 0) ultimoAnno = AnnoLavoro;
+  bool tolto = false;
+  const QStringList codici = ElencoContiInUso().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  for (const QString& codice : codici)
+    tolto = CancellaRegContoPeriodo(mese, anno, ultimoMese, ultimoAnno, 0, testo, codice) || tolto;
+  return tolto;
+}
+
+bool CancellaRegPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
+                          const QString& descrizione, bool tutte) {
+  if (conto < 1 || TestoVuoto(codice)) return false;
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  if (!ImpostaContoAttivoNum(conto, QString())) {
+    RipristinaContoAttivo(salvato);
+    return false;
+  }
+  const QString percorso = PercorsoSchedaConto(mese, anno);
+  if (!BloccaArchivio(percorso, TitoloBloccoScheda)) {
+    RipristinaContoAttivo(salvato);
+    return false;
+  }
+  const bool letta = CaricaScheda(percorso, true) >= 0;
+  const QString cerca = descrizione.trimmed().toUpper();
+  tutte = tutte && CentriCostoOk && CategoriaPrimaNota >= 1 && CategoriaPrimaNota <= 4;
+  const QString cod = codice.trimmed().toUpper();
+  bool tolto = false;
+  for (qsizetype i = 0; letta && i < ListaMovScheda.size();) {
+    const RecMovPn& m = ListaMovScheda.at(i);
+    if (m.Giorno == giorno && m.Descrizione.toUpper().contains(cerca) &&
+        (tutte || m.Codice.toUpper() == cod)) {
+      ListaMovScheda.removeAt(i);
+      tolto = true;
+      if (!tutte) break;
+    } else {
+      ++i;
+    }
+  }
+  if (tolto) tolto = SalvaScheda(percorso, mese, anno);
+  SvuotaMovScheda();
+  SbloccaArchivio(percorso);
+  RipristinaContoAttivo(salvato);
+  // A card that could not be read was reported: it is not searched again.
+  if (tolto || !letta) return tolto;
+  return CancellaRegContoPeriodo(mese, anno, mese, anno, conto, SiglaRifDocumento(false),
+                                 QString());
+}
+
+double SommaRegGiornoCodice(int giorno, int mese, int anno, int conto, const QString& codice) {
+  if (conto < 1 || TestoVuoto(codice)) return 0.0;
+  RegTrovataOk = false;
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  double somma = 0.0;
+  if (ImpostaContoAttivoNum(conto, QString())) {
+    const QString percorso = PercorsoSchedaConto(mese, anno);
+    if (BloccaArchivio(percorso, TitoloBloccoScheda)) {
+      const QString cod = codice.trimmed().toUpper();
+      CaricaScheda(percorso, true);
+      for (const RecMovPn& m : std::as_const(ListaMovScheda))
+        if (m.Giorno == giorno && m.Codice == cod) {
+          somma += m.Importo;
+          RegTrovataOk = true;
+        }
+      SvuotaMovScheda();
+      SbloccaArchivio(percorso);
+    }
+  }
+  RipristinaContoAttivo(salvato);
+  return somma;
+}
+
+double SaldoContoAlGiorno(int giorno, int mese, int anno, int conto) {
+  if (conto < 1) return 0.0;
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  double saldo = 0.0;
+  if (ImpostaContoAttivoNum(conto, QString())) {
+    const QString numero = NumContoAttivo;
+    RicalcolaSaldiConto(numero, anno);
+    if (mese >= 2) saldo = TotaleEntrateMesi(mese - 1) - TotaleUsciteMesi(mese - 1);
+    const QString percorso = PercorsoSchedaConto(mese, anno);
+    if (BloccaArchivio(percorso, TitoloBloccoScheda)) {
+      CaricaScheda(percorso, true);
+      for (const RecMovPn& m : std::as_const(ListaMovScheda))
+        if (m.Giorno < giorno) saldo += CodMovEntrata(m.Codice) ? m.Importo : -m.Importo;
+      SvuotaMovScheda();
+      SbloccaArchivio(percorso);
+    }
+  }
+  RipristinaContoAttivo(salvato);
+  return saldo;
+}
+
 }  // namespace qo

@@ -44,3 +44,28 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
 void ControllaContiIncPag();
 
 }  // namespace qo
+
+namespace qo {
+
+// Removes the first entry of that day on account n's card of the month whose description
+// contains the text and whose code is the code (every such entry, whatever the code, when the
+// registration was written in rows mode); when none matched, the current document's tag "E"
+// is searched on that card. True when something was removed.
+bool CancellaRegPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
+                          const QString& descrizione, bool tutte);
+// Removes, on the active account's card of that month and year, every entry whose description
+// contains the text (passed trimmed and upper-cased). True when something was removed.
+bool CancellaRegSchedaTesto(int mese, int anno, const QString& testo);
+// The same over the months from the first to the last (0: the working month and year) of the
+// account of codiceConto (when given and conto is 0 or less) or account conto.
+bool CancellaRegContoPeriodo(int primoMese, int primoAnno, int ultimoMese, int ultimoAnno,
+                             int conto, const QString& testo, const QString& codiceConto);
+// The same on every account in use, from the month before the given one.
+bool CancellaRegTuttiConti(int mese, int anno, int ultimoMese, int ultimoAnno,
+                           const QString& testo);
+// The sum of the amounts of the entries of that day and code on account n's card.
+double SommaRegGiornoCodice(int giorno, int mese, int anno, int conto, const QString& codice);
+// The balance of a monthly-card account before that day of the year.
+double SaldoContoAlGiorno(int giorno, int mese, int anno, int conto);
+
+}  // namespace qo

@@ -2,6 +2,7 @@
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -352,6 +353,37 @@ TEST_F(PrimaNotaTest, FullDiskLeavesCardBalancesAndCounterAsTheyWere) {
   EXPECT_EQ(LeggiFile(InPrimaNota("SLD00001.24")), saldi);
   EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), numeri);
   EXPECT_EQ(ContiNonRegistrati, QStringLiteral(" \"Cassa\" \"Cassa\""));
+}
+
+TEST_F(PrimaNotaTest, RemovalsSumsAndBalances) {
+  AnnoLavoro = 2024;
+  MeseLavoro = 4;
+  ASSERT_TRUE(Registra(10, 3, 2024, 1, "E0001", QStringLiteral("Fattura 1 (V1A24)E"), 100.0));
+  ASSERT_TRUE(Registra(10, 3, 2024, 1, "U0002", QStringLiteral("Fattura 1 (V1A24)E"), 30.0));
+  ASSERT_TRUE(Registra(10, 3, 2024, 1, "E0001", QStringLiteral("Altro"), 5.0));
+  ASSERT_TRUE(Registra(2, 2, 2024, 1, "E0001", QStringLiteral("Incasso (V9A24)P"), 7.0));
+  EXPECT_EQ(SommaRegGiornoCodice(10, 3, 2024, 1, QStringLiteral(" e0001 ")), 105.0);
+  EXPECT_TRUE(RegTrovataOk);
+  // February's income, then March's entries before the 11th: 7 + 100 - 30 + 5.
+  EXPECT_EQ(SaldoContoAlGiorno(11, 3, 2024, 1), 82.0);
+  EXPECT_EQ(SaldoContoAlGiorno(10, 3, 2024, 1), 7.0);
+
+  // Only the first entry of that code and day whose description holds the text.
+  EXPECT_TRUE(CancellaRegPrimaNota(10, 3, 2024, 1, QStringLiteral("E0001"),
+                                   QStringLiteral(" fattura 1 "), false));
+  ASSERT_EQ(CaricaScheda(InPrimaNota("M0300001.24"), true), 2);
+  EXPECT_EQ(ListaMovScheda.at(0).Codice, QStringLiteral("U0002"));
+  EXPECT_FALSE(CancellaRegPrimaNota(11, 3, 2024, 1, QStringLiteral("E0001"),
+                                    QStringLiteral("Altro"), false));
+  // By a collection's tag, as stored, on every account from the month before: February is
+  // searched too.
+  EXPECT_TRUE(CancellaRegTuttiConti(3, 2024, 0, 0, QStringLiteral(" (v9a24)p")));
+  EXPECT_FALSE(QFile::exists(InPrimaNota("M0200001.24")));
+  ASSERT_TRUE(RicalcolaSaldiConto(QStringLiteral("001"), 2024));
+  EXPECT_EQ(TotEntrate[1], 0.0);
+  EXPECT_EQ(TotEntrate[2], 5.0);
+  EXPECT_EQ(TotUscite[2], 30.0);
+  EXPECT_EQ(NumContoAttivo, QStringLiteral("001"));
 }
 
 // --- Several stations posting into one account at once.

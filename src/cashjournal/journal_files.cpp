@@ -107,8 +107,8 @@ bool CaricaConti(QList<RecContoPn>& conti) {
 QStringList RigheConto(const QString& tipo, bool attivo, int numero, int condiviso,
                        const QString& descrizione) {
   const QChar lettera = TipoContoDaCodice(tipo);
-  QString riga = QString(lettera) + (attivo ? QLatin1Char('S') : QLatin1Char('N')) +
-                 NumeroTreCifre(numero);
+  QString riga =
+      QString(lettera) + (attivo ? QLatin1Char('S') : QLatin1Char('N')) + NumeroTreCifre(numero);
   if ((lettera == QLatin1Char('P') || lettera == QLatin1Char('R')) && condiviso >= 1 &&
       condiviso <= 999 && condiviso != numero)
     riga += QLatin1Char('|') + QString::number(condiviso);
@@ -187,8 +187,8 @@ QString DescrizioneContoNum(int n) {
 
 QString PercorsoSchedaConto(int mese, int anno) {
   if (SchedaUnicaOk)
-    return PercorsoCompleto(DirPrimaNota, QStringLiteral("Msc00") + NumContoAttivo +
-                                              QStringLiteral(".Unc"));
+    return PercorsoCompleto(DirPrimaNota,
+                            QStringLiteral("Msc00") + NumContoAttivo + QStringLiteral(".Unc"));
   return PercorsoCompleto(DirPrimaNota, QLatin1Char('M') + GiornoMeseDueCifre(mese) +
                                             QStringLiteral("00") + NumContoAttivo +
                                             QLatin1Char('.') + AnnoDueCifre(anno));
@@ -200,8 +200,8 @@ QString PercorsoSchedaUnica(int n) {
 }
 
 QString PercorsoSaldiConto(const QString& numeroConto, int anno) {
-  return PercorsoCompleto(DirPrimaNota, QStringLiteral("SLD00") + numeroConto +
-                                            QLatin1Char('.') + AnnoDueCifre(anno));
+  return PercorsoCompleto(
+      DirPrimaNota, QStringLiteral("SLD00") + numeroConto + QLatin1Char('.') + AnnoDueCifre(anno));
 }
 
 QString TestoImportoPn(double importo) {

@@ -56,11 +56,24 @@ QString CodMovCategoriaRiga(const Rec_DettFatt2v& riga, const QString& codice) {
   int tipo = 0;
   int numero = 0;
   switch (CategoriaPrimaNota) {
-    case 1: tipo = 6; numero = riga.CodProd0; break;
-    case 2: tipo = 3; numero = riga.CodProd1; break;
-    case 3: tipo = 4; numero = riga.CodProd2; break;
-    case 4: tipo = 5; numero = riga.CodProd3; break;
-    default: return QString();
+    case 1:
+      tipo = 6;
+      numero = riga.CodProd0;
+      break;
+    case 2:
+      tipo = 3;
+      numero = riga.CodProd1;
+      break;
+    case 3:
+      tipo = 4;
+      numero = riga.CodProd2;
+      break;
+    case 4:
+      tipo = 5;
+      numero = riga.CodProd3;
+      break;
+    default:
+      return QString();
   }
   if (numero <= 0) return QString();
   const QString nome = NomeCategoria(tipo, numero, 3);
@@ -155,9 +168,9 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
   const qint64 dimensione = esisteva ? info.size() : 0;
   bool scritto = dati.isEmpty() || platform::AccodaAFile(reale, dati);
   if (!scritto) {
-    MostraErrore(QStringLiteral("La registrazione non è stata scritta sulla scheda di Prima Nota (") +
-                 platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
-                 reale);
+    MostraErrore(
+        QStringLiteral("La registrazione non è stata scritta sulla scheda di Prima Nota (") +
+        platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") + reale);
   } else if (!SchedaUnicaOk) {
     // The month's income or expense total of the account's yearly balances.
     const QString numero = NumContoAttivo;
@@ -198,8 +211,7 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
   // Without a registration number nothing is written: two entries must never share one.
   const bool scritto = numReg > 0 && RegistraSuConto(giorno, mese, anno, conto, numReg, codice,
                                                      descr, importo, inRighe);
-  if (!scritto)
-    ContiNonRegistrati += QStringLiteral(" \"") + testoConto + QLatin1Char('"');
+  if (!scritto) ContiNonRegistrati += QStringLiteral(" \"") + testoConto + QLatin1Char('"');
   if (!contropartita) return scritto;
   ControllaContiIncPag();
   QString codiceContro = (incasso ? CodMovIncassi : CodMovPagamenti).left(5).trimmed().toUpper();
@@ -212,11 +224,10 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
   if (!senzaSuffisso)
     testoUscita = (incasso ? QStringLiteral(" su ") : QStringLiteral(" da ")) + testoConto;
   // The counter-entry only goes with its registration: alone it would unbalance the journal.
-  if (scritto &&
-      !RegistraSuConto(giorno, mese, anno, ContoIncassiPagamenti, numReg, codiceContro,
-                       descr + testoUscita, importo, false))
-    ContiNonRegistrati += QStringLiteral(" \"") + DescrizioneContoNum(ContoIncassiPagamenti) +
-                          QLatin1Char('"');
+  if (scritto && !RegistraSuConto(giorno, mese, anno, ContoIncassiPagamenti, numReg, codiceContro,
+                                  descr + testoUscita, importo, false))
+    ContiNonRegistrati +=
+        QStringLiteral(" \"") + DescrizioneContoNum(ContoIncassiPagamenti) + QLatin1Char('"');
   return scritto;
 }
 

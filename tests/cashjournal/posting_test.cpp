@@ -1,6 +1,6 @@
+#include "cashjournal/posting.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
-#include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -67,8 +67,8 @@ class PrimaNotaTest : public test::AmbienteTest {
 // --- The files, byte for byte against images built from their layouts.
 
 TEST_F(PrimaNotaTest, PostingWritesCardBalancesAndCounterAsTheirLayouts) {
-  EXPECT_TRUE(Registra(5, 3, 2024, 1, "E0001", QStringLiteral("Incasso fattura n° 12 è saldata"),
-                       150.0));
+  EXPECT_TRUE(
+      Registra(5, 3, 2024, 1, "E0001", QStringLiteral("Incasso fattura n° 12 è saldata"), 150.0));
   EXPECT_TRUE(Registra(20, 3, 2024, 1, "U0002", QStringLiteral(" Spese postali\x01"), -12.5));
   EXPECT_EQ(LeggiFile(InPrimaNota("M0300001.24")), Golden("scheda_golden.dat"));
   EXPECT_EQ(LeggiFile(InPrimaNota("SLD00001.24")), Golden("saldi_golden.dat"));
@@ -207,8 +207,8 @@ TEST_F(PrimaNotaTest, DamagedCardIsReportedAndNeverRewrittenFromPartialData) {
     QByteArray dati;
   };
   const Caso casi[] = {
-      {"amount that does not parse", Crlf({"1012110", "1.5E+0002", "a", "E0001|1000", "1012111",
-                                           "12,3,4", "b", "U0001|1001"})},
+      {"amount that does not parse",
+       Crlf({"1012110", "1.5E+0002", "a", "E0001|1000", "1012111", "12,3,4", "b", "U0001|1001"})},
       {"date key that does not parse", Crlf({"10x2110", "1", "a", "E0001|1"})},
       {"entry cut short", Crlf({"1012110", "1", "a", "E0001|1", "1012111", "2"})},
   };
@@ -328,8 +328,8 @@ TEST_F(PrimaNotaTest, ActiveAccountSavedAndRestored) {
 }
 
 TEST_F(PrimaNotaTest, FullDiskLeavesCardBalancesAndCounterAsTheyWere) {
-  ASSERT_TRUE(Registra(5, 3, 2024, 1, "E0001", QStringLiteral("Incasso fattura n° 12 è saldata"),
-                       150.0));
+  ASSERT_TRUE(
+      Registra(5, 3, 2024, 1, "E0001", QStringLiteral("Incasso fattura n° 12 è saldata"), 150.0));
   const QByteArray scheda = LeggiFile(InPrimaNota("M0300001.24"));
   const QByteArray saldi = LeggiFile(InPrimaNota("SLD00001.24"));
   {

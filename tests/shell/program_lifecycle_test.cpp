@@ -2,8 +2,8 @@
 // first showing with its start-time jobs, the unattended web-shop run, the close query
 // and the close-down.
 
-#include "documents/header/header_editor_window.h"
 #include "documents/lines/editor/line_editor_windows.h"
+#include "documents/header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"

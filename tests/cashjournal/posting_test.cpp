@@ -1,6 +1,7 @@
 #include "cashjournal/posting.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
+#include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_numbers.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -124,6 +125,15 @@ TEST_F(PrimaNotaTest, AccountsFileAsItsLayout) {
   EXPECT_TRUE(ContoSchedaUnica(CodiceContoNum(5)));
   EXPECT_EQ(CercaContoDaDescr(QStringLiteral("Banca Intesa c/c 1234")), QStringLiteral("BS002"));
   EXPECT_EQ(CercaContoDaDescr(QString()), QString());
+
+  // The codes file of personal account 4, sharing the codes of account 2: its own until an
+  // accounts list has been read.
+  ASSERT_TRUE(ImpostaContoAttivoNum(4, QStringLiteral("Rossi Mario")));
+  EXPECT_EQ(PercorsoCodiciMov(), InPrimaNota("Conto_04.cmv"));
+  RegistraCondivisioneCodici(conti);
+  EXPECT_EQ(CondivisioneCodici, QStringLiteral("|4-2|5-3|"));
+  EXPECT_EQ(PercorsoCodiciMov(), InPrimaNota("Conto_02.cmv"));
+  EXPECT_EQ(ContoCodiciCondivisi(1), 1);
 
   // The writer's lines give back the image.
   QStringList righe;

@@ -2,6 +2,11 @@
 
 #include "admin/backup/periodic_backup.h"
 #include "admin/company/company_data_rules.h"
+#include "admin/settings_search.h"
+#include "cashjournal/active_account.h"
+#include "cashjournal/posting_parameters.h"
+#include "admin/system_settings_rules.h"
+#include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
@@ -20,22 +25,32 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/window_geometry.h"
+#include "office/office_windows.h"
+#include "platform/grid.h"
 #include "platform/interaction_port.h"
-#include "printing/result_windows.h"
 #include "platform/radio_group.h"
+#include "printing/result_windows.h"
+#include "registry/tables/control_helpers.h"
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -651,6 +666,11 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
         }
       }
     }
+    if (p.codice == 12) CostruisciSottoMenu(pagina, modulo);
+    if (p.codice == 20) CostruisciCassa(pagina, modulo);
+    if (p.codice == 92) CostruisciInterfaccia(pagina, modulo);
+    if (p.codice == 93) CostruisciFattureEl(pagina, modulo);
+    if (p.codice == 72) CostruisciContiFatture(pagina, modulo);
     if (p.codice == 41)
       modulo->addRow(CreaControllo<QCheckBox>(pagina, "CheckBox_DirDef",
                                               QStringLiteral("Imposta di default le altre cartelle")));
@@ -674,8 +694,31 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
   auto* annulla = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   auto* destra = CreaControllo<QWidget>(this, "Panel_Par");
   platform::LayoutFinestra(destra, {Label_cf, JvPageControl1});
+  PageControl2 = CreaControllo<QTabWidget>(this, "PageControl2");
+  auto* gruppi = CreaControllo<QWidget>(PageControl2, "TabSheet1");
+  platform::LayoutFinestra(gruppi, {TreeView1});
+  PageControl2->addTab(gruppi, QStringLiteral("Gruppi"));
+  auto* cerca = CreaControllo<QWidget>(PageControl2, "TabSheet2");
+  Edit_Cerca = CreaControllo<QLineEdit>(cerca, "Edit_Cerca");
+  Edit_Cerca->setPlaceholderText(QStringLiteral("Cerca ..."));
+  ListBox_Cerca = CreaControllo<QListWidget>(cerca, "ListBox_Cerca");
+  ListBox_CercaInt = CreaControllo<QListWidget>(cerca, "ListBox_CercaInt");
+  ListBox_CercaInt->setVisible(false);
+  platform::LayoutFinestra(
+      cerca, {CreaControllo<QLabel>(cerca, "Label53", QStringLiteral("Frase da ricercare")),
+              Edit_Cerca, ListBox_Cerca, ListBox_CercaInt});
+  PageControl2->addTab(cerca, QStringLiteral("Cerca"));
+  connect(PageControl2, &QTabWidget::currentChanged, this, [this](int indice) {
+    if (indice == 1 && Edit_Cerca->isVisible()) Edit_Cerca->setFocus();
+  });
+  connect(Edit_Cerca, &QLineEdit::textChanged, this, &TFormDatSys::CercaOpzione);
+  connect(ListBox_Cerca, &QListWidget::itemClicked, this, &TFormDatSys::VaiAOpzioneTrovata);
+  connect(ListBox_CercaInt, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) {
+    ListBox_Cerca->setCurrentRow(ListBox_CercaInt->row(voce));
+    VaiAOpzioneTrovata();
+  });
   auto* divisore = new QSplitter(this);
-  divisore->addWidget(TreeView1);
+  divisore->addWidget(PageControl2);
   divisore->addWidget(destra);
   divisore->setSizes({260, 740});
   platform::LayoutFinestra(
@@ -698,9 +741,424 @@ TFormDatSys::TFormDatSys(int modo, QWidget* genitore) : QDialog(genitore) {
                         "CheckBox_DirDef"})
     connect(Trova<QCheckBox>(this, n), &QCheckBox::toggled, this,
             &TFormDatSys::AggiornaStatoControlli);
-  connect(Trova<platform::GruppoRadio>(this, "RadioGroup_MinMax"), &platform::GruppoRadio::Cliccato,
-          this, &TFormDatSys::AggiornaStatoControlli);
+  for (const char* n : {"CheckBoxA", "CheckBoxB", "CheckBoxC", "CheckBox10", "CheckBox_oriz", "CheckBox_vert", "CheckBox_Grad", "CheckBox_ScaleBy",
+                        "CheckBox_FtPaDig", "CheckBox_FtPaPec", "RadioButton_pec",
+                        "RadioButton_port"})
+    connect(Trova<QAbstractButton>(this, n), &QAbstractButton::toggled, this,
+            &TFormDatSys::AggiornaStatoControlli);
+  for (const char* n : {"RadioGroup_MinMax", "ComboBox2", "ComboBox3"})
+    connect(Trova<platform::GruppoRadio>(this, n), &platform::GruppoRadio::Cliccato, this,
+            &TFormDatSys::AggiornaStatoControlli);
   CostruisciAlberoPagine(modo);
+}
+
+namespace {
+
+// The rows of the accounts of issued invoices, by the letter of their controls.
+const char* const RigheContiFatture[3][2] = {{"A", "Imponibile"}, {"B", "Imposta"}, {"C", "Totale"}};
+
+QByteArray NomeRiga(const char* prefisso, int riga) {
+  return QByteArray(prefisso) + RigheContiFatture[riga][0];
+}
+
+// The colour panels of page 92: their object name and the setting they show.
+struct PannelloColore {
+  const char* nome;
+  int* colore;
+};
+const PannelloColore PannelliColore[] = {
+    {"Panel6", &ColoreRigheAlterne},
+    {"Panel6f", &ColoreRigheAlterneAcquisti},
+    {"Panel6T", &ColoreIntestazioniTabelle},
+    {"Panel_GradCh", &ColoreGradChiaro},
+    {"Panel_GradSc", &ColoreGradScuro},
+};
+const char* const ProprietaColore = "colore";
+
+void DipingiPannello(QPushButton* pannello, int colore) {
+  pannello->setProperty(ProprietaColore, colore);
+  const QColor c = ColoreDaNumero(colore);
+  pannello->setStyleSheet(c.isValid() ? QStringLiteral("background-color: %1;").arg(c.name())
+                                      : QString());
+}
+
+}  // namespace
+
+void TFormDatSys::CostruisciSottoMenu(QWidget* pagina, QFormLayout* modulo) {
+  using platform::CreaControllo;
+  for (int lista = 0; lista < NumListeSottoMenu; ++lista) {
+    const QByteArray nome = NomeListaSottoMenu(lista).toLatin1();
+    auto* gruppo = CreaControllo<QGroupBox>(
+        pagina, ("GroupBox_" + nome.mid(nome.indexOf('_') + 1)).constData(),
+        TitoloListaSottoMenu(lista));
+    auto* elenco = CreaControllo<QListWidget>(gruppo, nome.constData());
+    platform::LayoutFinestra(gruppo, {elenco});
+    modulo->addRow(gruppo);
+  }
+}
+
+void TFormDatSys::CostruisciCassa(QWidget* pagina, QFormLayout* modulo) {
+  using platform::CreaControllo;
+  auto* reparti = new platform::Griglia(pagina, "StringGrid1", 2, 5, 1, 1);
+  reparti->ImpostaCella(0, 0, QStringLiteral("Reparto"));
+  reparti->ImpostaCella(1, 0, QStringLiteral("IVA"));
+  for (int r = 1; r <= 4; ++r) reparti->ImpostaCella(0, r, QString::number(r));
+  reparti->ImpostaModifica(true);
+  reparti->setMinimumHeight(150);
+  modulo->addRow(QStringLiteral("Reparti per IVA"), reparti);
+
+  auto* gruppo = CreaControllo<QGroupBox>(pagina, "GroupBox16",
+                                          QStringLiteral(" Personalizzare i Pagamenti "));
+  auto* pagamenti = new platform::Griglia(gruppo, "StringGrid2", 3, 7, 1, 1);
+  const QStringList titoli = {QStringLiteral("Tipo Pag"), QStringLiteral("T"),
+                              QStringLiteral("Nome Vis.")};
+  for (int c = 0; c < 3; ++c) pagamenti->ImpostaCella(c, 0, titoli[c]);
+  pagamenti->ImpostaModifica(true);
+  pagamenti->setMinimumHeight(200);
+  auto* iniziali =
+      CreaControllo<QPushButton>(gruppo, "Button3", QStringLiteral("Assegna valori iniziali"));
+  iniziali->setToolTip(QStringLiteral("Consente di assegnare i valori iniziali ai Pagamenti"));
+  connect(iniziali, &QPushButton::clicked, this, &TFormDatSys::Button3Click);
+  platform::LayoutFinestra(gruppo, {pagamenti, platform::LayoutRiga({iniziali, platform::Elastico{}})});
+  modulo->addRow(gruppo);
+}
+
+void TFormDatSys::CostruisciInterfaccia(QWidget* pagina, QFormLayout* modulo) {
+  using platform::CreaControllo;
+  auto pannello = [&](const char* nome) {
+    auto* p = CreaControllo<QPushButton>(pagina, nome);
+    p->setFixedSize(48, 22);
+    connect(p, &QPushButton::clicked, this,
+            [this, nome] { PannelloColoreClick(QLatin1String(nome)); });
+    return p;
+  };
+  auto* chiaro = CreaControllo<QLabel>(pagina, "Label_GradCh", QStringLiteral("chiaro"));
+  auto* scuro = CreaControllo<QLabel>(pagina, "Label_GradSc", QStringLiteral("scuro"));
+  modulo->addRow(QString(), platform::LayoutRiga({chiaro, pannello("Panel_GradCh"), scuro,
+                                                  pannello("Panel_GradSc"), platform::Elastico{}}));
+  auto* predefinito = CreaControllo<QPushButton>(pagina, "Button_ColDef",
+                                                 QStringLiteral("Ripristina il colore di Default"));
+  connect(predefinito, &QPushButton::clicked, this, &TFormDatSys::Button_ColDefClick);
+  modulo->addRow(QStringLiteral("Colore tabelle"),
+                 platform::LayoutRiga({pannello("Panel6"), pannello("Panel6f"), pannello("Panel6T"),
+                                       predefinito, platform::Elastico{}}));
+  auto* zoom = CreaControllo<QComboBox>(pagina, "ComboBox_ScaleBy");
+  zoom->setEditable(true);
+  zoom->addItems(VociZoomFinestre());
+  modulo->addRow(QStringLiteral("Percentuale"), zoom);
+}
+
+void TFormDatSys::CostruisciFattureEl(QWidget* pagina, QFormLayout* modulo) {
+  using platform::CreaControllo;
+  auto* parametri =
+      CreaControllo<QGroupBox>(pagina, "GroupBox7_Param", QStringLiteral(" Parametrizzare ... "));
+  auto* firma = CreaControllo<QPushButton>(parametri, "Button_Firma",
+                                           QStringLiteral("La Firma digitale"));
+  auto* pec = CreaControllo<QPushButton>(parametri, "Button_pec",
+                                         QStringLiteral("L'Invio tramite pec"));
+  auto* mail = CreaControllo<QPushButton>(parametri, "Button_Mail", QStringLiteral("L'Invio Mail"));
+  connect(firma, &QPushButton::clicked, this, [] { ApriFirmaInvioXml(6); });
+  connect(pec, &QPushButton::clicked, this, [] { ApriFirmaInvioXml(7); });
+  connect(mail, &QPushButton::clicked, this, [] { ApriConfigEmail(0); });
+  platform::LayoutFinestra(parametri, {platform::LayoutRiga({firma, pec, mail, platform::Elastico{}})});
+  modulo->addRow(parametri);
+
+  auto* invio = CreaControllo<QGroupBox>(pagina, "GroupBox8",
+                                         QStringLiteral(" Invio delle FE al SdI tramite  "));
+  platform::LayoutFinestra(
+      invio, {platform::LayoutRiga(
+                 {CreaControllo<QRadioButton>(invio, "RadioButton_pec", QStringLiteral("pec")),
+                  CreaControllo<QRadioButton>(invio, "RadioButton_port", QStringLiteral("portale")),
+                  platform::Elastico{}})});
+  modulo->addRow(invio);
+
+  auto* nomi = CreaControllo<QGroupBox>(pagina, "GroupBox12",
+                                        QStringLiteral(" Come creare il nome dei file XML "));
+  platform::LayoutFinestra(
+      nomi, {CreaControllo<QRadioButton>(nomi, "RadioButton_nfIT",
+                                         QStringLiteral("IT01234567890_00001.xml")),
+             CreaControllo<QRadioButton>(nomi, "RadioButton_nf2020",
+                                         QStringLiteral("2020_A_00164.xml"))});
+  modulo->addRow(nomi);
+}
+
+void TFormDatSys::CaricaPagineComposte() {
+  RiempiContiFatture(ParametriPnotaFatture);
+  const SpunteSottoMenu spunte = LeggiSpunteSottoMenu();
+  for (int lista = 0; lista < NumListeSottoMenu; ++lista) {
+    auto* elenco = findChild<QListWidget*>(NomeListaSottoMenu(lista));
+    elenco->clear();
+    const QStringList voci = VociListaSottoMenu(lista);
+    for (int i = 0; i < voci.size(); ++i) {
+      auto* voce = new QListWidgetItem(voci[i], elenco);
+      voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+      voce->setCheckState(spunte[lista][i] ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+
+  auto* reparti = Trova<platform::Griglia>(this, "StringGrid1");
+  for (int r = 1; r <= 4; ++r) reparti->ImpostaCella(1, r, QString::number(IvaReparto[r]));
+  auto* pagamenti = Trova<platform::Griglia>(this, "StringGrid2");
+  const PagamentiCassa righe = LeggiPagamentiCassa();
+  for (int k = 0; k < 6; ++k)
+    pagamenti->Modello().ImpostaRiga(k + 1, {righe[k].tipo, righe[k].codice, righe[k].nomeVisto});
+
+  for (const PannelloColore& p : PannelliColore)
+    DipingiPannello(Trova<QPushButton>(this, p.nome), *p.colore);
+  auto* zoom = Trova<QComboBox>(this, "ComboBox_ScaleBy");
+  zoom->setCurrentText(TestoZoomFinestre(PercZoomFinestre));
+
+  Trova<QRadioButton>(this, InvioSdiPortaleOk ? "RadioButton_port" : "RadioButton_pec")
+      ->setChecked(true);
+  Trova<QRadioButton>(this, NomeXmlConAnnoOk ? "RadioButton_nf2020" : "RadioButton_nfIT")
+      ->setChecked(true);
+}
+
+void TFormDatSys::SalvaPagineComposte(QString& campoErrato) {
+  ParametriPnotaFatture = LeggiContiFatture();
+  SpunteSottoMenu spunte;
+  for (int lista = 0; lista < NumListeSottoMenu; ++lista) {
+    auto* elenco = findChild<QListWidget*>(NomeListaSottoMenu(lista));
+    for (int i = 0; i < elenco->count(); ++i)
+      spunte[lista].push_back(elenco->item(i)->checkState() == Qt::Checked);
+  }
+  ScriviSpunteSottoMenu(spunte);
+
+  auto* reparti = Trova<platform::Griglia>(this, "StringGrid1");
+  reparti->ConcludiModifica();
+  for (int r = 1; r <= 4; ++r) {
+    bool errore = false;
+    const int v = ConvertiInteroFlag(PulisciTesto(reparti->Cella(1, r)), errore);
+    IvaReparto[r] = errore ? 0 : v;
+    if (errore && campoErrato.isEmpty()) campoErrato = QStringLiteral("Reparto %1: IVA").arg(r);
+  }
+  auto* pagamenti = Trova<platform::Griglia>(this, "StringGrid2");
+  pagamenti->ConcludiModifica();
+  PagamentiCassa righe;
+  for (int k = 0; k < 6; ++k)
+    righe[k] = {pagamenti->Cella(0, k + 1), pagamenti->Cella(1, k + 1), pagamenti->Cella(2, k + 1)};
+  ScriviPagamentiCassa(righe);
+
+  for (const PannelloColore& p : PannelliColore)
+    *p.colore = Trova<QPushButton>(this, p.nome)->property(ProprietaColore).toInt();
+  bool errore = false;
+  const int zoom = LeggiZoomFinestre(Trova<QComboBox>(this, "ComboBox_ScaleBy")->currentText(), errore);
+  PercZoomFinestre = zoom;
+  if (errore && campoErrato.isEmpty())
+    campoErrato = QStringLiteral("Modifica la dimensione delle finestre");
+
+  InvioSdiPortaleOk = Trova<QRadioButton>(this, "RadioButton_port")->isChecked();
+  NomeXmlConAnnoOk =
+      InvioSdiPortaleOk && Trova<QRadioButton>(this, "RadioButton_nf2020")->isChecked();
+  // Kept only while it is offered (sending through the certified mail).
+  auto* notifiche = Trova<QCheckBox>(this, "CheckBox58");
+  ArchiviaNotifichePecOk = !notifiche->isHidden() && notifiche->isChecked();
+}
+
+void TFormDatSys::AggiornaPagineComposte(bool modifica) {
+  // The rows of the accounts of issued invoices: each row's account, code and description
+  // while it and the rows above it are checked.
+  bool sopra = true;
+  for (int r = 0; r < 3; ++r) {
+    sopra = sopra && Trova<QCheckBox>(this, NomeRiga("CheckBox", r).constData())->isChecked();
+    for (const char* n : {"ComboBox", "Edit", "Label"})
+      Trova<QWidget>(this, NomeRiga(n, r).constData())->setVisible(sopra);
+  }
+  Trova<QWidget>(this, "GroupBox11")->setEnabled(modifica);
+  for (const char* n : {"Button_Iniz", "Button_Azz"}) Trova<QWidget>(this, n)->setVisible(modifica);
+  Trova<QWidget>(this, "GroupBox_VertVend")->setVisible(false);
+  Trova<QWidget>(this, "GroupBox_OrizAcqu")
+      ->setVisible(Trova<QCheckBox>(this, "CheckBox_oriz")->isChecked());
+  Trova<QWidget>(this, "GroupBox_VertAcqu")
+      ->setVisible(Trova<QCheckBox>(this, "CheckBox_vert")->isChecked());
+
+  const int tipo = Trova<platform::GruppoRadio>(this, "ComboBox2")->ItemIndex() + 10;
+  Trova<QWidget>(this, "StringGrid1")
+      ->setVisible(Trova<platform::GruppoRadio>(this, "ComboBox3")->ItemIndex() == 1);
+  Trova<QWidget>(this, "GroupBox16")->setVisible(PagamentiCassaVisibili(tipo));
+
+  const bool gradiente = Trova<QCheckBox>(this, "CheckBox_Grad")->isChecked();
+  for (const char* n : {"Label_GradCh", "Panel_GradCh", "Label_GradSc", "Panel_GradSc"})
+    Trova<QWidget>(this, n)->setVisible(gradiente);
+  auto* scala = Trova<QCheckBox>(this, "CheckBox_ScaleBy");
+  auto* zoom = Trova<QWidget>(this, "ComboBox_ScaleBy");
+  zoom->setVisible(!scala->isHidden() && scala->isChecked());
+  zoom->setEnabled(modifica);
+
+  // The options of electronic invoices that go together.
+  const bool portale = Trova<QRadioButton>(this, "RadioButton_port")->isChecked();
+  auto* ftPec = Trova<QCheckBox>(this, "CheckBox_FtPaPec");
+  ftPec->setText(portale ? QStringLiteral("al caricamento sul portale")
+                         : QStringLiteral("all'Invio tramite pec"));
+  auto* firma = Trova<QWidget>(this, "Button_Firma");
+  auto* pec = Trova<QWidget>(this, "Button_pec");
+  firma->setVisible(Trova<QCheckBox>(this, "CheckBox_FtPaDig")->isChecked());
+  pec->setVisible(ftPec->isChecked() && !portale);
+  Trova<QWidget>(this, "GroupBox7_Param")->setVisible(!firma->isHidden() || !pec->isHidden());
+  Trova<QWidget>(this, "GroupBox12")->setVisible(portale);
+  Trova<QWidget>(this, "CheckBox58")->setVisible(!portale);
+  for (const char* n : {"GroupBox8", "GroupBox12"}) Trova<QWidget>(this, n)->setEnabled(modifica);
+}
+
+void TFormDatSys::Button3Click() {
+  const int tipo = Trova<platform::GruppoRadio>(this, "ComboBox2")->ItemIndex() + 10;
+  AssegnaValoriInizialiPagamenti(tipo);
+  auto* pagamenti = Trova<platform::Griglia>(this, "StringGrid2");
+  const PagamentiCassa righe = LeggiPagamentiCassa();
+  for (int k = 0; k < 6; ++k)
+    pagamenti->Modello().ImpostaRiga(k + 1, {righe[k].tipo, righe[k].codice, righe[k].nomeVisto});
+}
+
+void TFormDatSys::Button_ColDefClick() {
+  DipingiPannello(Trova<QPushButton>(this, "Panel6"), 0xE8FFFF);
+  DipingiPannello(Trova<QPushButton>(this, "Panel6f"), 16510950);
+  DipingiPannello(Trova<QPushButton>(this, "Panel6T"), 16118257);
+}
+
+void TFormDatSys::PannelloColoreClick(const QString& nome) {
+  auto* pannello = findChild<QPushButton*>(nome);
+  if (!pannello) return;
+  DipingiPannello(pannello, ScegliColore(pannello->property(ProprietaColore).toInt()));
+}
+
+QStringList TFormDatSys::CostruisciIndiceCerca(bool pieno) const {
+  QStringList indice;
+  auto aggiungi = [&](const QWidget* w, const QString& testo, int codice) {
+    if (pieno || (w && !w->isHidden())) indice << RigaIndiceCerca(testo, codice);
+  };
+  auto gruppo = [&](const char* nome, int codice) {
+    const auto* g = Trova<QGroupBox>(this, nome);
+    aggiungi(g, g->title(), codice);
+  };
+  const bool riservati = Trova<QCheckBox>(this, "CheckBox10")->isChecked();
+  for (const int codice : {10, 11, 12, 20, 30, 31, 41, 40, 50, 51, 60, 70, 71, 72, 80, 81, 82, 83,
+                           90, 91, 92, 93}) {
+    if (codice == 20 && !riservati) continue;
+    if (codice == 31) {
+      indice << RigaIndiceCerca(QStringLiteral("Arrotondamento, cifre decimali, precisione"), 31);
+      continue;
+    }
+    if (codice == 12)
+      for (const char* n : {"GroupBox_OrizVend", "GroupBox_OrizAcqu", "GroupBox_TrasfVend",
+                            "GroupBox_TrasfAcqu"})
+        gruppo(n, 12);
+    if (codice == 93) {
+      const auto* parametri = Trova<QGroupBox>(this, "GroupBox7_Param");
+      for (const char* n : {"Button_Firma", "Button_pec"})
+        aggiungi(parametri, parametri->title() + Trova<QPushButton>(this, n)->text(), 93);
+    }
+    for (const DefControllo& c : Controlli()) {
+      if (c.pagina != codice) continue;
+      const QWidget* w = Trova<QWidget>(this, c.nome);
+      QString testo = QString::fromUtf8(c.etichetta);
+      if (c.tipo == Tipo::Indice)
+        testo = TestoRadioGroup(*static_cast<const platform::GruppoRadio*>(w));
+      else if (codice == 82 && c.tipo == Tipo::Flag)
+        testo = QStringLiteral("Gestire ") + testo;
+      aggiungi(w, testo, codice);
+    }
+    if (codice == 20) gruppo("GroupBox16", 20);
+    if (codice == 93)
+      for (const char* n : {"GroupBox8", "GroupBox12"}) gruppo(n, 93);
+  }
+  return indice;
+}
+
+void TFormDatSys::CercaOpzione() {
+  if (Memo_Cerca.size() < 2 || indiceCercaSporco) {
+    Memo_Cerca = CostruisciIndiceCerca(false);
+    indiceCercaSporco = false;
+  }
+  QStringList trovate, interne;
+  if (!CercaNellIndice(Memo_Cerca, Edit_Cerca->text(), trovate, interne)) return;
+  ListBox_Cerca->clear();
+  ListBox_CercaInt->clear();
+  ListBox_Cerca->addItems(trovate);
+  ListBox_CercaInt->addItems(interne);
+}
+
+void TFormDatSys::VaiAOpzioneTrovata() {
+  const int riga = ListBox_Cerca->currentRow();
+  if (riga < 0 || riga >= ListBox_CercaInt->count()) return;
+  const int codice = CodiceRigaIndiceCerca(ListBox_CercaInt->item(riga)->text());
+  if (!AttivaPaginaCodice(codice)) return;
+  Label_cf->setText(NomePercorsoPagina(codice));
+}
+
+void TFormDatSys::done(int risultato) {
+  // The help search's memo file, from the full index, once per run when it is out of date.
+  SalvaIndiceCerca([this] { return CostruisciIndiceCerca(true); });
+  QDialog::done(risultato);
+}
+
+void TFormDatSys::CostruisciContiFatture(QWidget* pagina, QFormLayout* modulo) {
+  using platform::CreaControllo;
+  auto* gruppo = CreaControllo<QGroupBox>(
+      pagina, "GroupBox11",
+      QStringLiteral(" Conti di Prima Nota Contabile da aggiornare con la contabilizzazione delle "
+                     "fatture emesse "));
+  auto* griglia = new QGridLayout(gruppo);
+  for (int r = 0; r < 3; ++r) {
+    griglia->addWidget(CreaControllo<QCheckBox>(gruppo, NomeRiga("CheckBox", r).constData(),
+                                                QString::fromUtf8(RigheContiFatture[r][1])),
+                       r, 0);
+    auto* conto = CreaControllo<QComboBox>(gruppo, NomeRiga("ComboBox", r).constData());
+    conto->setEditable(true);
+    conto->setMinimumWidth(220);
+    griglia->addWidget(conto, r, 1);
+    griglia->addWidget(CreaControllo<QLineEdit>(gruppo, NomeRiga("Edit", r).constData()), r, 2);
+    griglia->addWidget(CreaControllo<QLabel>(gruppo, NomeRiga("Label", r).constData()), r, 3);
+  }
+  modulo->addRow(gruppo);
+  auto* inizializza =
+      CreaControllo<QPushButton>(pagina, "Button_Iniz", QStringLiteral("Inizializza"));
+  inizializza->setToolTip(
+      QStringLiteral("Inizializza tutti i campi con i valori impostati durante l’installazione"));
+  auto* azzera = CreaControllo<QPushButton>(pagina, "Button_Azz", QStringLiteral("Azzera"));
+  azzera->setToolTip(QStringLiteral("Cancella il contenuto di tutti i campi"));
+  connect(inizializza, &QPushButton::clicked, this, &TFormDatSys::Button_InizClick);
+  connect(azzera, &QPushButton::clicked, this, &TFormDatSys::Button_AzzClick);
+  modulo->addRow(platform::LayoutRiga({inizializza, azzera, platform::Elastico{}}));
+}
+
+void TFormDatSys::RiempiContiFatture(const QString& lista) {
+  const ContiFattureEmesse righe = LeggiParametriContabilizzazione(lista);
+  for (int r = 0; r < 3; ++r) {
+    Trova<QCheckBox>(this, NomeRiga("CheckBox", r).constData())->setChecked(righe[r].attiva);
+    auto* conto = Trova<QComboBox>(this, NomeRiga("ComboBox", r).constData());
+    if (conto->count() == 0) CaricaComboConti(conto, true);
+    // The account whose first three characters are the code; the code itself when the
+    // accounts do not list it.
+    int trovato = -1;
+    for (int i = 0; i < conto->count() && trovato < 0; ++i)
+      if (conto->itemText(i).left(3).trimmed() == righe[r].conto) trovato = i;
+    if (trovato >= 0)
+      conto->setCurrentIndex(trovato);
+    else
+      conto->setEditText(righe[r].conto);
+    Trova<QLineEdit>(this, NomeRiga("Edit", r).constData())->setText(righe[r].codice);
+  }
+}
+
+QString TFormDatSys::LeggiContiFatture() const {
+  ContiFattureEmesse righe;
+  for (int r = 0; r < 3; ++r) {
+    righe[r].attiva = Trova<QCheckBox>(this, NomeRiga("CheckBox", r).constData())->isChecked();
+    righe[r].conto = Trova<QComboBox>(this, NomeRiga("ComboBox", r).constData())->currentText();
+    righe[r].codice = Trova<QLineEdit>(this, NomeRiga("Edit", r).constData())->text();
+  }
+  return ScriviParametriContabilizzazione(righe);
+}
+
+void TFormDatSys::Button_InizClick() {
+  RiempiContiFatture(ParametriPnotaDefault());
+  AggiornaStatoControlli();
+}
+
+void TFormDatSys::Button_AzzClick() {
+  if (!Conferma(QStringLiteral("Confermi azzeramento campi"))) return;
+  RiempiContiFatture(QStringLiteral("S|||S|||S|||"));
+  AggiornaStatoControlli();
 }
 
 QWidget* TFormDatSys::Pagina(int codice) const {
@@ -787,6 +1245,7 @@ void TFormDatSys::CaricaDatiSistemaForm() {
     }
   }
   Trova<QCheckBox>(this, "CheckBox_DirDef")->setChecked(ModoCartelle == 1);
+  CaricaPagineComposte();
   AggiornaStatoControlli();
 }
 
@@ -824,6 +1283,7 @@ void TFormDatSys::SalvaDatiSistemaForm() {
       }
     }
   }
+  SalvaPagineComposte(campoErrato);
   if (FattoreScalaPdf < 0.01) FattoreScalaPdf = 1.332;
   CartellaStampanteFiscale = CartellaStampanteFiscale.trimmed();
   // A larger table font with no row height set gets a row height that fits it.
@@ -834,6 +1294,7 @@ void TFormDatSys::SalvaDatiSistemaForm() {
   ApplicaCartelleDati(Trova<QCheckBox>(this, "CheckBox_DirDef")->isChecked(), archiviPrima,
                       primaNotaPrima);
   ApplicaTipoSalvataggio(TipoSalvataggio, SalvaFileAccessori, SalvaFoto, TipoSalvataggioCartella3);
+  ImpostaColoriGradDefault();
   if (NumPostazione < 1) NumPostazione = 1;
   PostazioneServer = ModoRete && NumPostazione == 1;
   SegnalaDatiErrati(!campoErrato.isEmpty(), campoErrato);
@@ -869,6 +1330,8 @@ void TFormDatSys::AggiornaStatoControlli() {
   const bool cartelleLibere = !Trova<QCheckBox>(this, "CheckBox_DirDef")->isChecked();
   for (const char* n : {"Edit_DirPnot", "Edit_DirPdf", "Edit_DirFtPa"})
     Trova<QWidget>(this, n)->setEnabled(cartelleLibere);
+  AggiornaPagineComposte(modifica);
+  indiceCercaSporco = true;
 }
 
 void TFormDatSys::BitBtn1Click() {

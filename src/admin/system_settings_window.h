@@ -11,8 +11,12 @@
 #include <vector>
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QStackedWidget;
+class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -61,7 +65,11 @@ class TFormDatSys : public QDialog {
   bool AttivaPaginaCodice(int codice);
   int PaginaAttiva() const;
 
+  QTabWidget* PageControl2;
   QTreeWidget* TreeView1;
+  QLineEdit* Edit_Cerca;
+  QListWidget* ListBox_Cerca;
+  QListWidget* ListBox_CercaInt;
   QLabel* Label_cf;
   QStackedWidget* JvPageControl1;
   QCheckBox* CheckBox_AttPar;
@@ -77,11 +85,44 @@ class TFormDatSys : public QDialog {
   void BitBtn4Click();
   void CheckBox27Click();
   void Button_IngrClick();
+  // The options search: the index of the window's captions (all of them with pieno, else only
+  // those of the controls shown), the search on every change of the phrase, and the jump to
+  // the page of a result.
+  QStringList CostruisciIndiceCerca(bool pieno) const;
+  void CercaOpzione();
+  void VaiAOpzioneTrovata();
   // Info text n of the window into the help panel, only while the panel is on.
   void MostraInfoParametro(int n);
+  // "Assegna valori iniziali" of the fiscal printer's payments.
+  void Button3Click();
+  // "Ripristina il colore di Default" of the table colours.
+  void Button_ColDefClick();
+  // The colour dialog on a colour panel; the panel takes the colour chosen.
+  void PannelloColoreClick(const QString& nome);
+  // "Inizializza" and "Azzera" of the accounts of issued invoices.
+  void Button_InizClick();
+  void Button_AzzClick();
 
  private:
   void CostruisciAlberoPagine(int modo);
+  // The controls of the pages that are more than one setting per control.
+  void CostruisciSottoMenu(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciCassa(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciInterfaccia(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciFattureEl(QWidget* pagina, QFormLayout* modulo);
+  void CostruisciContiFatture(QWidget* pagina, QFormLayout* modulo);
+  // The rows of page 72 from a posting-parameter list, and back.
+  void RiempiContiFatture(const QString& lista);
+  QString LeggiContiFatture() const;
+  void CaricaPagineComposte();
+  // Stores them; campoErrato takes the caption of the first number that did not parse.
+  void SalvaPagineComposte(QString& campoErrato);
+  void AggiornaPagineComposte(bool modifica);
+  void done(int risultato) override;
+
+  // The index of the search (Memo_Cerca) and whether a refresh made it out of date.
+  QStringList Memo_Cerca;
+  bool indiceCercaSporco = true;
   QWidget* Pagina(int codice) const;
 };
 

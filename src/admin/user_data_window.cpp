@@ -3,6 +3,7 @@
 #include "admin/backup/manual_backup_window.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
+#include "admin/settings_search.h"
 #include "admin/system_settings_window.h"
 
 namespace qo {
@@ -14,6 +15,7 @@ void AzzeraStatoAmministrazione() {
   CartellaSalvataggioManuale.clear();
   HelpDatiSistemaVisibileOk = false;
   AzzeraStatoAziende();
+  AzzeraStatoCercaOpzioni();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {

@@ -13,4 +13,13 @@ namespace qo {
 // every load of the shared system settings.
 void ImpostaParametriPnotaDoc();
 
+// The default list: ("S", "04", "EIF01"), ("S", "05", "EIF01"), ("S", "06", "EIF01").
+QString ParametriPnotaDefault();
+// True when the list is shorter than 9 characters or holds only "|" and blanks.
+bool ParametriPnotaVuoti(const QString& lista);
+// The list rewritten into the current layout when it is in the older one (always with
+// sempre); the older layout belongs to the cash journal, not built yet: the list comes back
+// as it is.
+QString ConvertiParametriPnota(const QString& lista, bool sempre);
+
 }  // namespace qo

@@ -577,3 +577,123 @@ qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore) {
 }
 
 }  // namespace qo::platform
+
+namespace qo::platform {
+
+namespace {
+
+// Copies the whole of in (from offset 0) to out: in the kernel where the system allows it,
+// else through a buffer. Returns the bytes copied or -1 with errno set.
+qint64 CopiaDescrittori(int in, int out) {
+  qint64 totale = 0;
+  off_t posizione = 0;
+  for (;;) {
+    const ssize_t n =
+        ::copy_file_range(in, &posizione, out, nullptr, std::size_t(1) << 30, 0);
+    if (n > 0) {
+      totale += n;
+      continue;
+    }
+    if (n == 0) return totale;
+    const int e = errno;
+    if (e == EINTR) continue;
+    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP ||
+                        e == EBADF))
+      break;
+    errno = e;
+    return -1;
+  }
+  constexpr std::size_t Blocco = std::size_t(1) << 20;
+  QByteArray buffer(qsizetype(Blocco), Qt::Uninitialized);
+  for (;;) {
+    const ssize_t letti = ::pread(in, buffer.data(), Blocco, posizione);
+    if (letti < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (letti == 0) return totale;
+    ssize_t scritti = 0;
+    while (scritti < letti) {
+      const ssize_t n = ::write(out, buffer.constData() + scritti, std::size_t(letti - scritti));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = ENOSPC;
+        return -1;
+      }
+      scritti += n;
+    }
+    posizione += letti;
+    totale += letti;
+  }
+}
+
+}  // namespace
+
+QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destinazioni,
+                              bool nomeTemporaneo) {
+  const int in = ::open(QFile::encodeName(sorgente).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    const int e = errno;
+    // A file that vanished while its folder was read is no failure of the copy.
+    if (e == ENOENT) return QString();
+    return QFileInfo(sorgente).fileName() + QStringLiteral(": ") + TestoErrno(e);
+  }
+  struct stat st{};
+  if (::fstat(in, &st) != 0) {
+    const int e = errno;
+    ::close(in);
+    return QFileInfo(sorgente).fileName() + QStringLiteral(": ") + TestoErrno(e);
+  }
+  QString errore;
+  for (const QString& destinazione : destinazioni) {
+    const QFileInfo info(destinazione);
+    const QString nome = info.fileName();
+    const QString scrittura =
+        nomeTemporaneo ? info.path() + QStringLiteral("/.") + nome + SuffissoCopiaParziale
+                       : destinazione;
+    const QByteArray percorso = QFile::encodeName(scrittura);
+    auto fallito = [&](int e) {
+      ::unlink(percorso.constData());
+      return nome + QStringLiteral(": ") + TestoErrno(e);
+    };
+    const int out =
+        ::open(percorso.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+      errore = nome + QStringLiteral(": ") + TestoErrno(errno);
+      break;
+    }
+    const qint64 copiati = CopiaDescrittori(in, out);
+    if (copiati < 0) {
+      const int e = errno;
+      ::close(out);
+      errore = fallito(e);
+      break;
+    }
+    // Fewer bytes than the file held when it was opened: cut while it was read. More bytes
+    // mean it grew meanwhile, and every byte up to its end was copied.
+    if (copiati < qint64(st.st_size)) {
+      ::close(out);
+      ::unlink(percorso.constData());
+      errore = nome + QStringLiteral(": copia incompleta");
+      break;
+    }
+    // The permission bits and the time are kept where the target's file system allows it: a
+    // disk that cannot hold them still holds every byte.
+    ::fchmod(out, st.st_mode & 07777);
+    const struct timespec tempi[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    ::futimens(out, tempi);
+    if (::close(out) != 0) {
+      errore = fallito(errno);
+      break;
+    }
+    if (nomeTemporaneo && std::rename(percorso.constData(),
+                                      QFile::encodeName(destinazione).constData()) != 0) {
+      errore = fallito(errno);
+      break;
+    }
+  }
+  ::close(in);
+  return errore;
+}
+
+}  // namespace qo::platform

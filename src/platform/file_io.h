@@ -113,6 +113,19 @@ QString TestoCodiceIO(int codice);
 // file-size limit is a failure, never a short copy reported as whole.
 qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore);
 
+// --- Copying a whole file to one or more names.
+// Copies the file at sorgente to each of destinazioni, each keeping the source's modification
+// time (to the nanosecond) and permission bits; the source is opened and examined once. With
+// nomeTemporaneo, each target is written beside itself under a temporary name and renamed over
+// the old file only once every byte is written, so an old good copy is never replaced by a cut
+// one; without it the target is written under its own name (for a folder that is itself
+// temporary) and removed when the copy fails. Returns an empty text, or the target's name and
+// the reason in Italian; a source that no longer exists is no failure (an empty text).
+QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destinazioni,
+                              bool nomeTemporaneo);
+// The suffix of the temporary names of CopiaFileConAttributi.
+inline const QString SuffissoCopiaParziale = QStringLiteral(".qo-parziale");
+
 // --- Folders the program must be able to write.
 // Whether a file can be created in the folder: one is made and removed at once. False with
 // the reason (Italian) when the folder is missing or cannot be written.

@@ -10,6 +10,7 @@
 #include "documents/header/series_choice.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/output/document_commands.h"
+#include "documents/parameters/type_parameters_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/reference_date_window.h"
 #include "foundation/files/data_folders.h"

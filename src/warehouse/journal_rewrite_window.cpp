@@ -1,6 +1,7 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "platform/placeholder.h"
+#include "warehouse/warehouse_journal.h"
 
 namespace qo {
 
@@ -15,6 +16,7 @@ TFormCanPnM::TFormCanPnM(QWidget* parent) : QDialog(parent) {
 void AzzeraStatoMagazzino() {
   delete FormCanPnM;
   FormCanPnM = nullptr;
+  AzzeraStatoPnotaMag();
 }
 
 }  // namespace qo

@@ -2,17 +2,20 @@
 
 namespace qo {
 
+bool MovimentoCarico(int tipo) {
+  return tipo >= 0 && tipo <= 2;
+}
+
+bool MovimentoVendita(int tipo) {
+  return tipo >= 3 && tipo <= 5;
+}
+
+bool MovimentoProduzione(int tipo) {
+  return tipo == 6 || tipo == 7;
+}
+
 bool MovimentoScarico(int tipo) {
-  switch (tipo) {
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 13:
-      return true;
-    default:
-      return false;
-  }
+  return MovimentoVendita(tipo) || tipo == 7 || tipo == 13;
 }
 
 }  // namespace qo

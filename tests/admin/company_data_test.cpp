@@ -1,5 +1,6 @@
 #include "admin/company/company_data_rules.h"
 #include "admin/company/company_data_window.h"
+#include "admin/system_settings_window.h"
 #include "admin/user_data_window.h"
 
 #include "foundation/dates/dates.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace qo {
 namespace {
@@ -330,6 +332,39 @@ TEST_F(DatiAziendaFileTest, IncollaLogoDagliAppuntiEInformativaConservazione) {
   }
   EXPECT_EQ(QImage(logo).size(), QSize(30, 20));
   EXPECT_EQ(QImage(logo).pixelColor(5, 5), QColor(Qt::red));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+QStringList* righeDebug = nullptr;
+void RaccogliDebug(QtMsgType, const QMessageLogContext&, const QString& testo) {
+  if (righeDebug) righeDebug->append(testo);
+}
+
+// The company window's help panel: its switch is the settings windows' one, kept for the
+// run; while it is on, showing a page loads the page's info text (611 for the sender data).
+TEST_F(DatiAziendaFileTest, PannelloHelpCondivisoConIDatiDiSistema) {
+  QStringList righe;
+  righeDebug = &righe;
+  const QtMessageHandler prima = qInstallMessageHandler(RaccogliDebug);
+  porta().gestori[QStringLiteral("TFormSysAzi")] = [&](QDialog& f) {
+    auto& finestra = static_cast<TFormSysAzi&>(f);
+    EXPECT_TRUE(finestra.RichEdit1->isHidden());
+    test::Clicca(f, QStringLiteral("CheckBox27"));
+    EXPECT_FALSE(finestra.RichEdit1->isHidden());
+    finestra.PageControl1->setCurrentWidget(finestra.TabSheet3_FtPA);
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriFinestraDatiUtente(0, 0);
+  qInstallMessageHandler(prima);
+  righeDebug = nullptr;
+  EXPECT_TRUE(HelpDatiSistemaVisibileOk);
+  EXPECT_FALSE(righe.filter(QStringLiteral("CaricaInfoRtf(true, \"FormDatSys\", 611)")).isEmpty())
+      << righe.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

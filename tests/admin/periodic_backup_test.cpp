@@ -6,6 +6,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
+#include "foundation/windows/messages/memo_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "support/file_helpers.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include <map>
 
@@ -315,6 +317,25 @@ TEST_F(SalvataggioTest, DiscoPienoNonLasciaCopieParziali) {
   ASSERT_FALSE(porta().messaggi.empty());
   for (const QString& nome : QDir(d).entryList(QDir::Files | QDir::Hidden))
     EXPECT_FALSE(nome.contains(QLatin1String("qo-"))) << nome.toStdString();
+}
+
+// The progress list still shows the copies of the folders after the archives, every fifth
+// file at most and no more often than the window can show them; every file is copied.
+TEST_F(SalvataggioTest, RigheDiProgressoDelleCartelleDopoGliArchivi) {
+  File(QStringLiteral("A.Dat"), "a");
+  for (int i = 0; i < 60; ++i)
+    File(QStringLiteral("HL/f%1.hlt").arg(i, 2, 10, QLatin1Char('0')), QByteArray(2000, 'h'));
+  SalvaCartella2Ok = SalvaCartella3Ok = false;
+  DataSalvataggio1 = Chiave(1, 12, 2026);
+  SalvataggioPeriodico(true);
+  const auto copia = Albero(Backup(QStringLiteral("Salva1")));
+  EXPECT_EQ(copia.count(QStringLiteral("HL/f59.hlt")), 1u);
+  ASSERT_NE(FinestraMessaggioMemo(), nullptr);
+  const QStringList righe =
+      FinestraMessaggioMemo()->Memo1->toPlainText().split(QLatin1Char('\n')).filter(
+          QStringLiteral("Copia HL: "));
+  EXPECT_GE(righe.size(), 1);
+  EXPECT_LE(righe.size(), 12);
 }
 
 TEST_F(SalvataggioTest, CartellaNonScrivibileDetta) {

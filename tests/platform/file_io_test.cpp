@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace qo::platform {
 namespace {
 
@@ -155,6 +158,55 @@ TEST_F(FileIO, AFullDiskFailsEveryWriteAndKeepsWhatWasThere) {
 }
 
 // --- Reasons in Italian and folders the program must write.
+
+// A whole file copied to two names from one reading keeps every byte, the modification time to
+// the nanosecond (as `stat` gives it) and the permission bits; with temporary names an old copy
+// stays whole when the disk is full, and without them the cut target is removed.
+TEST_F(FileIO, AWholeFileCopyKeepsBytesTimeAndPermissionsOrNothing) {
+  const QString sorgente = Percorso("CLIENTI.Dat");
+  const QByteArray dati(300000, 'c');
+  ASSERT_TRUE(SalvaFileIntero(sorgente, dati));
+  const QByteArray s = QFile::encodeName(sorgente);
+  ASSERT_EQ(::chmod(s.constData(), 0640), 0);
+  const struct timespec tempi[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, s.constData(), tempi, 0), 0);
+
+  const QString copia = Percorso("CLIENTI.copia"), riserva = Percorso("CLIENTI.Da-");
+  for (const bool temporaneo : {true, false}) {
+    SCOPED_TRACE(temporaneo);
+    EXPECT_EQ(CopiaFileConAttributi(sorgente, {copia, riserva}, temporaneo), QString());
+    for (const QString& d : {copia, riserva}) {
+      QByteArray letto;
+      ASSERT_TRUE(LeggiFileIntero(d, letto));
+      EXPECT_EQ(letto, dati);
+      struct stat st{};
+      ASSERT_EQ(::stat(QFile::encodeName(d).constData(), &st), 0);
+      EXPECT_EQ(st.st_mtim.tv_sec, 1700000000);
+      EXPECT_EQ(st.st_mtim.tv_nsec, 123456789);
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+  }
+
+  ASSERT_TRUE(SalvaFileIntero(copia, "vecchia copia buona"));
+  ASSERT_TRUE(QFile::remove(riserva));
+  {
+    test::DiscoPieno pieno(100000);
+    EXPECT_TRUE(CopiaFileConAttributi(sorgente, {copia}, true).startsWith(
+        QStringLiteral("CLIENTI.copia: ")));
+    EXPECT_FALSE(CopiaFileConAttributi(sorgente, {riserva}, false).isEmpty());
+  }
+  QByteArray letto;
+  ASSERT_TRUE(LeggiFileIntero(copia, letto));
+  EXPECT_EQ(letto, "vecchia copia buona");
+  EXPECT_FALSE(QFileInfo::exists(riserva));
+  EXPECT_EQ(QDir(Percorso("")).entryList(QDir::Files | QDir::Hidden).filter(SuffissoCopiaParziale),
+            QStringList());
+
+  // A source that vanished is no failure, and nothing is made.
+  EXPECT_EQ(CopiaFileConAttributi(Percorso("sparito.Dat"), {Percorso("sparito.copia")}, true),
+            QString());
+  EXPECT_FALSE(QFileInfo::exists(Percorso("sparito.copia")));
+}
 
 TEST_F(FileIO, SystemReasonsAreToldInItalian) {
   const struct {

@@ -45,6 +45,8 @@
 #include "printing/print_windows.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
+#include "documents/lines/editor/quantity_summary_window.h"
+#include "documents/parameters/type_parameters_window.h"
 #include "registry/structure/field_correspondences_window.h"
 #include "registry/structure/field_options_window.h"
 #include "registry/structure/structure_editor_window.h"
@@ -130,6 +132,8 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
   const auto fa = [](auto* w) { return std::unique_ptr<QWidget>(w); };
   const Riga righe[] = {
       {"TFormCanPnM", [&] { return fa(new TFormCanPnM); }},
+      {"TFormSysFat", [&] { return fa(new TFormSysFat(1)); }},
+      {"TFormRp_Qta", [&] { return fa(new TFormRp_Qta); }},
       {"TFormConXml", [&] { return fa(new TFormConXml); }},
       {"TFormAcqXml", [&] { return fa(new TFormAcqXml); }},
       {"TFormDocXml", [&] { return fa(new TFormDocXml); }},

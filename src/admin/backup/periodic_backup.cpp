@@ -18,20 +18,18 @@
 #include "platform/file_io.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace qo {
 
 namespace {
 
-// Suffixes of the temporary names: a file being written and a backup folder being built.
-const QString SuffissoFileParziale = QStringLiteral(".qo-parziale");
+// Suffix of the temporary name of a backup folder being built.
 const QString SuffissoCartellaParziale = QStringLiteral(".qo-incompleta");
 // How many reasons of failed copies one message lists.
 constexpr int MaxErroriMostrati = 8;
@@ -44,7 +42,16 @@ struct Esecuzione {
   QStringList errori;
   // A complete copy turns the date optimisation off for its duration.
   bool senzaOttimizzazione = false;
+  // The destination is being built under a temporary name as a whole: its files are written
+  // under their own names, with no temporary name each.
+  bool cartellaNuova = false;
+  // When the last progress line was shown.
+  QElapsedTimer ultimaRiga;
 };
+// Each progress line repaints the window and lets events through (about a tenth of a
+// millisecond): a line every fifth file would cost a fifth of the copying time of small files,
+// so lines reach the window at most this often, which is still faster than they can be read.
+constexpr qint64 IntervalloRigheMs = 50;
 
 QString Unisci(const QString& cartella, const QString& nome) {
   return PercorsoInCartella(cartella, nome);
@@ -83,7 +90,10 @@ bool StessaCartella(const QString& a, const QString& b) {
 }
 
 void AccodaProgresso(Esecuzione& es, const QString& riga) {
-  if (es.progressoAperto) AggiungiRigaMemo(riga);
+  if (!es.progressoAperto) return;
+  if (es.ultimaRiga.isValid() && es.ultimaRiga.elapsed() < IntervalloRigheMs) return;
+  AggiungiRigaMemo(riga);
+  es.ultimaRiga.start();
 }
 
 // The entries of a folder matching a mask (Windows rules: "*.*" matches every name; letter
@@ -99,18 +109,20 @@ QFileInfoList VociCartella(const QString& cartella, QString maschera) {
 }
 
 // The copy and, for the extensions Arc, Dat, Key, Rec and Tab, the safety copy whose
-// extension has its third letter turned into "-" (CLIENTI.Da- beside CLIENTI.Dat).
-QString CopiaFileConRiservaIntero(const QString& sorgente, const QString& destinazione) {
-  QString errore = CopiaFileIntero(sorgente, destinazione);
-  if (!errore.isEmpty()) return errore;
+// extension has its third letter turned into "-" (CLIENTI.Da- beside CLIENTI.Dat); the source
+// is read once for both.
+QString CopiaFileConRiservaIntero(const QString& sorgente, const QString& destinazione,
+                                  bool nomeTemporaneo) {
+  QStringList destinazioni{destinazione};
   const QString estensione = QFileInfo(sorgente).suffix().toUpper();
   for (const char* e : {"Arc", "Dat", "Key", "Rec", "Tab"}) {
     QString seconda = QString::fromLatin1(e);
     if (estensione != seconda.toUpper()) continue;
     seconda[2] = QLatin1Char('-');
-    return CopiaFileIntero(sorgente, CambiaEstensione(destinazione, seconda));
+    destinazioni << CambiaEstensione(destinazione, seconda);
+    break;
   }
-  return QString();
+  return platform::CopiaFileConAttributi(sorgente, destinazioni, nomeTemporaneo);
 }
 
 // One file into the folder: false when the class or date rules leave it out or the copy
@@ -128,8 +140,9 @@ bool CopiaFileBackup(Esecuzione& es, const QString& cartella, const QFileInfo& f
                          file.lastModified() >= AdessoPc().addDays(-GiorniSalvataggioRecenti);
     if (!recente) return false;
   }
-  const QString errore = riserva ? CopiaFileConRiservaIntero(file.filePath(), destinazione)
-                                 : CopiaFileIntero(file.filePath(), destinazione);
+  const QString errore =
+      riserva ? CopiaFileConRiservaIntero(file.filePath(), destinazione, !es.cartellaNuova)
+              : platform::CopiaFileConAttributi(file.filePath(), {destinazione}, !es.cartellaNuova);
   if (!errore.isEmpty()) {
     es.errori << errore;
     return false;
@@ -294,7 +307,7 @@ void CopiaInsiemeCartelle(Esecuzione& es, const QString& d, int c) {
     const QString origine = platform::TrovaPercorso(PercorsoFileSys(nome));
     const QFileInfo info(origine);
     if (!info.isFile()) continue;
-    const QString errore = CopiaFileConRiservaIntero(origine, Unisci(d, nome));
+    const QString errore = CopiaFileConRiservaIntero(origine, Unisci(d, nome), !es.cartellaNuova);
     if (!errore.isEmpty()) es.errori << errore;
   }
 }
@@ -333,6 +346,11 @@ bool SalvaDestinazione(Esecuzione& es, bool& scegli, const QString& d, int class
   }
   if (nuova && QFileInfo(lavoro).exists()) QDir(lavoro).removeRecursively();
   es.errori.clear();
+  es.cartellaNuova = nuova;
+  struct FineDestinazione {
+    Esecuzione& es;
+    ~FineDestinazione() { es.cartellaNuova = false; }
+  } fine{es};
   // The date file of a destination that already holds a backup tells when the last whole
   // backup was made: a failed run puts it back as it was.
   const QString fileData = Unisci(finale, FileDataSalvataggio);
@@ -462,40 +480,7 @@ void ScriviDataSalvataggio(const QString& destinazione) {
 }
 
 QString CopiaFileIntero(const QString& sorgente, const QString& destinazione) {
-  QFile in(sorgente);
-  const QString nome = QFileInfo(destinazione).fileName();
-  auto motivo = [&](const QString& testo) {
-    return nome + QStringLiteral(": ") + platform::TestoErroreSistema(testo);
-  };
-  if (!in.open(QIODevice::ReadOnly)) {
-    // A file that vanished while the folder was read is no failure of the backup.
-    if (!QFileInfo::exists(sorgente)) return QString();
-    return motivo(in.errorString());
-  }
-  const QString temporaneo =
-      Unisci(QFileInfo(destinazione).path(), QLatin1Char('.') + nome + SuffissoFileParziale);
-  QFile out(temporaneo);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    return motivo(out.errorString());
-  auto fallito = [&](const QString& testo) {
-    out.close();
-    QFile::remove(temporaneo);
-    return motivo(testo);
-  };
-  QString errore;
-  if (platform::CopiaDatiFile(in, out, errore) < 0) return fallito(errore);
-  if (out.size() != in.size()) return fallito(QStringLiteral("copia incompleta"));
-  out.setPermissions(in.permissions());
-  out.setFileTime(QFileInfo(in).lastModified(), QFileDevice::FileModificationTime);
-  out.close();
-  if (out.error() != QFileDevice::NoError) return fallito(out.errorString());
-  if (std::rename(QFile::encodeName(temporaneo).constData(),
-                  QFile::encodeName(destinazione).constData()) != 0) {
-    const int e = errno;
-    QFile::remove(temporaneo);
-    return nome + QStringLiteral(": ") + platform::TestoErrno(e);
-  }
-  return QString();
+  return platform::CopiaFileConAttributi(sorgente, {destinazione}, true);
 }
 
 bool CopiaCartellaBackup(const QString& origine, const QString& destinazione,

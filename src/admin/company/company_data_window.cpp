@@ -1,6 +1,7 @@
 #include "admin/company/company_data_window.h"
 
 #include "admin/company/company_data_rules.h"
+#include "admin/system_settings_window.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/files/paths.h"
@@ -16,9 +17,11 @@
 #include "foundation/windows/dialogs/company_data_window.h"
 #include "foundation/windows/modal_window.h"
 #include "foundation/windows/help/help_window.h"
+#include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "printing/result_windows.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 
@@ -26,6 +29,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,6 +40,7 @@
 #include <QScrollArea>
 #include <QHeaderView>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTableWidget>
 
 namespace qo {
@@ -297,12 +302,56 @@ TFormSysAzi::TFormSysAzi(bool soloMittente, QWidget* genitore) : QDialog(genitor
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn4 = CreaControllo<QPushButton>(this, "BitBtn4", QStringLiteral("Help"));
-  platform::LayoutFinestra(this, {PageControl1, platform::RigaPulsanti({BitBtn4, BitBtn1, BitBtn2})});
+  RichEdit1 = CreaControllo<QTextEdit>(this, "RichEdit1");
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setMaximumHeight(100);
+  RichEdit1->setToolTip(QStringLiteral("Fare doppio clic per ingrandire l'Help"));
+  Label50 = CreaControllo<QLabel>(this, "Label50", QStringLiteral("Help"));
+  Label50->setToolTip(QStringLiteral("Ingrandisce la finestra dell'Help"));
+  CheckBox27 = CreaControllo<QCheckBox>(this, "CheckBox27");
+  CheckBox27->setToolTip(QStringLiteral("Attiva o disattiva la visualizzazione dell'Help"));
+  CheckBox27->setChecked(HelpDatiSistemaVisibileOk);
+  RichEdit1->setVisible(HelpDatiSistemaVisibileOk);
+  RichEdit1->viewport()->installEventFilter(this);
+  Label50->installEventFilter(this);
+  connect(CheckBox27, &QCheckBox::clicked, this, &TFormSysAzi::CheckBox27Click);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TFormSysAzi::MostraInfoPagina);
+  platform::LayoutFinestra(
+      this, {PageControl1, RichEdit1,
+             platform::LayoutRiga({Label50, CheckBox27, platform::Elastico{}, BitBtn4, BitBtn1,
+                                   BitBtn2})});
   connect(BitBtn1, &QPushButton::clicked, this, &TFormSysAzi::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormSysAzi::BitBtn2Click);
   connect(BitBtn4, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("utilita\\parametri_dati_utente.html")); });
   resize(900, 680);
+}
+
+void TFormSysAzi::CheckBox27Click() {
+  HelpDatiSistemaVisibileOk = CheckBox27->isChecked();
+  RichEdit1->setVisible(HelpDatiSistemaVisibileOk);
+  MostraInfoPagina();
+}
+
+void TFormSysAzi::MostraInfoPagina() {
+  if (!CheckBox27->isChecked()) return;
+  // The info texts of the pages: heading lines, sender data, parameters, logo, companies.
+  const std::pair<QWidget*, int> pagine[] = {{TabSheet1_DtUt, 601}, {TabSheet3_FtPA, 611},
+                                             {TabSheet4_Parm, 613}, {TabSheet5_Logo, 614},
+                                             {TabSheet7_Aziende, 615}};
+  for (const auto& [pagina, info] : pagine)
+    if (pagina == PageControl1->currentWidget())
+      CaricaInfoRtf(RichEdit1, true, QStringLiteral("FormDatSys"), info);
+}
+
+bool TFormSysAzi::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick &&
+      (oggetto == Label50 || oggetto == RichEdit1->viewport())) {
+    ApriManualeCorrente();
+    MostraInfoPagina();
+    return true;
+  }
+  return QDialog::eventFilter(oggetto, evento);
 }
 
 QWidget* TFormSysAzi::CreaPaginaMittente() {

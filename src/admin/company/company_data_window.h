@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QTextEdit;
 class QWidget;
 
 namespace qo {
@@ -101,6 +102,10 @@ class TFormSysAzi : public QDialog {
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
   QPushButton* BitBtn4;
+  // The help panel: its switch is the one of the settings windows, kept for the run.
+  QTextEdit* RichEdit1;
+  QLabel* Label50;
+  QCheckBox* CheckBox27;
 
   bool confermato = false;
 
@@ -127,6 +132,13 @@ class TFormSysAzi : public QDialog {
   void CancellaAzienda();
   void CheckBox2cClick();
   void MostraGrigliaAziende();
+  void CheckBox27Click();
+  // The info text of the page shown into the help panel, only while the panel is on.
+  void MostraInfoPagina();
+
+ protected:
+  // A double click on the help panel or on its label opens the manual viewer.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   QWidget* CreaPaginaMittente();

@@ -32,9 +32,4 @@ void ApriRiscritturaPnotaMag(bool riscrivi, bool quantitaAttuale) {
   QO_NON_ANCORA_COSTRUITO("ApriRiscritturaPnotaMag", riscrivi, quantitaAttuale);
 }
 
-bool ApriParametriDocumento(int tipoDocumento) {
-  QO_NON_ANCORA_COSTRUITO("ApriParametriDocumento", tipoDocumento);
-  return false;
-}
-
 }  // namespace qo

@@ -2,8 +2,8 @@
 
 // The document-type windows the main window opens: the batch output of a type, the
 // transfers and duplications between types, the maintenance of a type's documents, the
-// cancellation of invoices and delivery notes with their updates, the rewriting of the stock
-// journal and the parameters of a type.
+// cancellation of invoices and delivery notes with their updates, and the rewriting of the stock
+// journal.
 
 namespace qo {
 
@@ -22,7 +22,5 @@ void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, i
                  int serie);
 // The stock journal rewritten (riscrivi) or its movements cancelled.
 void ApriRiscritturaPnotaMag(bool riscrivi, bool quantitaAttuale);
-// The parameter window of a type for the current series; true when confirmed with OK.
-bool ApriParametriDocumento(int tipoDocumento);
 
 }  // namespace qo

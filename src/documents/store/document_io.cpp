@@ -465,9 +465,12 @@ EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecc
 }
 
 // Whether the document in memory is a new one: its key in memory holds no document of
-// this number (the number chooser, and the read of a free slot, leave it cleared).
+// this number (the number chooser, and the read of a free slot, leave it cleared), or it
+// points at no stored header: the key of a copy made from another document keeps that
+// document's state but has its records cleared (PreparaChiaveNuovoDoc).
 bool DocumentoNuovoInMemoria(const Documento& d) {
-  return ChiaveLibera(d.Chiave) || d.Chiave.NumDocu != d.Numero;
+  return ChiaveLibera(d.Chiave) || d.Chiave.NumDocu != d.Numero ||
+         d.Chiave.REC.NUMRECTEST == NessunRecordDoc;
 }
 
 // A new document never goes over a live one, in either mode: when the number it was

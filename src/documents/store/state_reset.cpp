@@ -8,6 +8,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
+#include "documents/store/texts/document_mail_texts.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/installed_services.h"
@@ -24,6 +25,7 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoFasceConai();
   AzzeraStatoTestiTestata();
   AzzeraStatoCatalogoColonne();
+  AzzeraStatoTestiEmail();
 }
 
 void AzzeraStatoDocumenti() {

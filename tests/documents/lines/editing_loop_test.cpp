@@ -1,9 +1,9 @@
 #include "documents/lines/saving/editing_loop.h"
 
-#include "documents/lines/editing_fixture.h"
-#include "documents/store/document_lists.h"
 #include "documents/header/number_chooser.h"
+#include "documents/lines/editing_fixture.h"
 #include "documents/output/document_output.h"
+#include "documents/store/document_lists.h"
 #include "einvoice/document_einvoice.h"
 
 #include <QDateEdit>
@@ -199,6 +199,69 @@ TEST_F(EditorDocumentiTest, AcquistoContabilizzatoAllAperturaSiSalvaSubito) {
   GestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, true, true, true, false, true);
   EXPECT_EQ(mostreDettaglio, 0);
   EXPECT_TRUE(Leggi(TipoDocFatturaAcquisto, 1));
+}
+
+// Whatever way the editor is left, the caller's current document (type, year, series, number)
+// is current again; a copy made by a save variant is opened before that.
+TEST_F(EditorDocumentiTest, IlDocumentoDelChiamanteTornaCorrente) {
+  const auto chiamante = [] {
+    TipoDocAttivo = TipoDocPreventivo;
+    AnnoDocAttivo = 2024;
+    ImpostaBollettario(1);
+    NumDocAttivo = 77;
+  };
+  const auto controlla = [](const char* percorso) {
+    EXPECT_EQ(TipoDocAttivo, TipoDocPreventivo) << percorso;
+    EXPECT_EQ(AnnoDocAttivo, 2024) << percorso;
+    EXPECT_EQ(BollettarioCorrente(), 1) << percorso;
+    EXPECT_EQ(NumDocAttivo, 77) << percorso;
+  };
+  const auto nuovo = [] {
+    GestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false);
+  };
+
+  chiamante();
+  sceltaNumeroConfermata = false;
+  nuovo();
+  controlla("scelta del numero annullata");
+  sceltaNumeroConfermata = true;
+
+  chiamante();
+  intestatarioScelto = false;
+  nuovo();
+  controlla("intestatario non scelto");
+  intestatarioScelto = true;
+
+  chiamante();
+  dettaglio = {{-10, {}}};
+  nuovo();
+  controlla("uscita senza modifiche");
+
+  chiamante();
+  dettaglio = {{10, AggiungiRiga(QStringLiteral("A1"), 1, 5)}};
+  nuovo();
+  controlla("salvato");
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+
+  // A copy as a new document: it opens next, as the store wrote it.
+  int numeroAperto = 0;
+  QStringList righeAperte;
+  dettaglio = {{10,
+                [] {
+                  AggiungiRiga(QStringLiteral("A2"), 1, 5)();
+                  VarianteSalvataggio = 1;
+                }},
+               {-10, [&] {
+                  numeroAperto = NumDocAttivo;
+                  righeAperte = CodiciGriglia();
+                }}};
+  porta().Rispondi(1);
+  numeroScelto = 1;
+  chiamante();
+  GestioneDocumento(TipoDocFattura, 3, 0, true, false, false, true, false, false);
+  controlla("copia salvata e aperta");
+  EXPECT_EQ(numeroAperto, 2);
+  EXPECT_EQ(righeAperte, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
 }
 
 TEST(ImpostaAnnoData, VentinoveFebbraioRestaNegliAnniBisestili) {

@@ -2,6 +2,7 @@
 // decide something themselves, the grid's events and the controls of the pages.
 
 #include "documents/lines/editor/rows_editor_commands.h"
+#include "documents/header/editing_state.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/lines/totals/totals_panel.h"
 #include "documents/store/files/document_files.h"
@@ -450,6 +451,29 @@ TEST_F(FinestraDettaglioTest, ModifyMakesTheNoteFromTheDefaultAndShowsIt) {
   EXPECT_TRUE(f.RichEdit_Note->toPlainText().startsWith(QStringLiteral("T:")));
   EXPECT_FALSE(f.RichEdit_Note->isReadOnly());
   EXPECT_TRUE(f.FormCloseQuery());  // loaded, not changed: nothing is asked
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// "Parametri" opens the type's parameters window; confirmed, the editor takes the saved
+// parameters (the last typed column follows "Digitare dati fino a").
+TEST_F(FinestraDettaglioTest, ParametriApreLaFinestraDelTipoEIlDettaglioLiSegue) {
+  TFormMfat3& f = FinestraDettaglio();
+  bool aperta = false;
+  porta().gestori[QStringLiteral("TFormSysFat")] = [&aperta](QDialog& d) {
+    aperta = true;
+    test::Controllo<QComboBox>(d, QStringLiteral("DigitaFinoA"))->setCurrentIndex(2);
+    test::Clicca(d, QStringLiteral("BitBtn_Ok"));
+  };
+  f.Button_Par->click();
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(DigitaFinoA, 2);
+  EXPECT_EQ(UltimaColonnaDigitata, 2);
+  EXPECT_TRUE(f.Button_Par->isEnabled());
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/editor/active_warehouse_window.h"
+#include "documents/lines/editor/quantity_summary_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_registry.h"
+#include "documents/parameters/type_parameter_rules.h"
 #include "documents/lines/prices/price_list_window.h"
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/lines/grid/rows_grid_painting.h"
@@ -43,6 +45,8 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoColoriDettaglio();
   AzzeraStatoPannelloDettaglio();
   AzzeraStatoCicloDocumento();
+  AzzeraStatoParametriTipo();
+  AzzeraStatoRiepilogoQuantita();
   AzzeraStatoPosizioniColonne();
   AzzeraStatoNoteDocumento();
   AzzeraStatoTestataDocumento();

@@ -21,6 +21,7 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/output/document_commands.h"
+#include "documents/parameters/type_parameters_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -33,6 +34,7 @@
 #include "office/office_windows.h"
 #include "printing/registry_printing.h"
 #include "registry/archive/archive_load.h"
+#include "documents/lines/editor/quantity_summary_window.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -398,7 +400,10 @@ void TabellaPrezziDettaglio() {
 }
 
 void QuantitaDisponibile() {
-  if (QtaImpegnataOk) RiepilogoQuantita();
+  if (!QtaImpegnataOk) return;
+  CercaArticoloRiga(false);
+  CaricaRiepilogoQuantitaArticolo();
+  RiepilogoQuantita();
 }
 
 void CancellaRigheConCella() {

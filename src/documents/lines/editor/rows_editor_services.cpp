@@ -329,10 +329,6 @@ void VisualizzaLogDocumento(int modo) {
   QO_NON_ANCORA_COSTRUITO("VisualizzaLogDocumento", modo);
 }
 
-void RiepilogoQuantita() {
-  QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita");
-}
-
 bool InserisciMultiploColonna(const QString& titolo, QString& valori, bool offriEliminaZero,
                               bool& eliminaZero) {
   QO_NON_ANCORA_COSTRUITO("InserisciMultiploColonna", titolo, offriEliminaZero);

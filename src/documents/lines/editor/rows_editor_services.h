@@ -133,8 +133,8 @@ void MostraDataPagamento();
 void DatiPrimaNotaDocumento();
 void VisualizzaLogDocumento(int modo);
 
-// --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h).
-void RiepilogoQuantita();
+// --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h; the
+// quantity summary: editor/quantity_summary_window.h).
 bool InserisciMultiploColonna(const QString& titolo, QString& valori, bool offriEliminaZero,
                               bool& eliminaZero);
 void AnalisiDocumento(const QString& caption, bool vendita);

@@ -1,5 +1,6 @@
 #include "documents/lines/entry/registry_record_services.h"
 
+#include "documents/lines/editor/quantity_summary_window.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -12,7 +13,12 @@ bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QSt
 }
 
 void RiepilogoQuantita(const QuantitaArticolo& quantita) {
-  QO_NON_ANCORA_COSTRUITO("RiepilogoQuantita", quantita.descrizione);
+  RiepilogoQtaAttuale = quantita.attuale;
+  RiepilogoQtaInArrivo = quantita.inArrivo;
+  RiepilogoQtaImpegnata = quantita.impegnata;
+  RiepilogoQtaDisponibile = quantita.disponibile;
+  RiepilogoQtaCodice = quantita.descrizione;
+  RiepilogoQuantita();
 }
 
 bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,

@@ -1,9 +1,11 @@
 #include "documents/lines/saving/document_save.h"
 
-#include "documents/lines/saving/editing_loop.h"
-#include "documents/lines/grid/grid_to_rows.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/party_binding.h"
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/save_other_type_window.h"
+#include "documents/lines/grid/grid_to_rows.h"
+#include "documents/lines/saving/editing_loop.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -13,8 +15,6 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/files/document_lookups.h"
-#include "documents/header/party_binding.h"
-#include "documents/header/header_editor_window.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
@@ -59,6 +59,16 @@ void ImpegnatoRigheMemorizzate(bool incrementa) {
     IncrementaImpegnato(memorizzato);
   else
     DecrementaImpegnato(memorizzato);
+}
+
+// The type, year, series and number of a document.
+ContestoDoc ContestoDiDocumento(const Documento& doc) {
+  ContestoDoc contesto;
+  contesto.TipoDoc = doc.Tipo;
+  contesto.AnnoDoc = doc.Anno;
+  contesto.Bollettario = doc.Bollettario;
+  contesto.NumDoc = doc.Numero;
+  return contesto;
 }
 
 // Items 7 and 8 of the e-invoice data text (items joined by "~", counted from 1) emptied.
@@ -160,8 +170,7 @@ void AggiornaScadenzeSalvataggio() {
   if (CalcolaScadenzeDocumento(false, true)) TestataDocAttiva.REC.sScadDoc = TestoTabellaScadenze();
 }
 
-EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocumento,
-                                     bool nonContabilizzato, const QString& paginaHelp) {
+EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QString& paginaHelp) {
   // Whether to save: only a changed, editable document, with the person's consent.
   if (passo <= 4 &&
       !(DettaglioModificato && DocModificabileOk &&
@@ -169,7 +178,12 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
     return EsitoFaseSalvataggio::NonSalvato;
 
   // What a failed write puts back: the document as it was, its type's parameters, the
-  // committed quantities.
+  // committed quantities. This stays a saved copy of the current document's identity, header
+  // and key: a copy into another type is prepared (header from its window, rows from the grid,
+  // their checks) as a document of the target type, year and number, and those preparing
+  // routines read the current document's type and number, not a document given to them; until
+  // they do, the current document becomes the copy before it is prepared and must be put back
+  // when the store refuses it.
   RecParamDocAus primaDelSalvataggio;
   SalvaContestoDocAus(primaDelSalvataggio);
   const bool nuovoPrima = NuovoDocumento;
@@ -225,7 +239,6 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
     if (variante == 3) ImpostaAnnoDateTestata();
     PreparaChiaveNuovoDoc();
     NuovoDocumento = true;
-    SalvaContestoDoc(ContestoDaRiaprire);
   } else {
     EsitoSalvataggio = 1;
   }
@@ -240,10 +253,10 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
     AzzeraDatiFEDocumento(false);
   }
   DuplicaDistinteRighe();
-  if (variante == 0) {
-    RipristinaContestoDoc(contestoDocumento);
-    if (!NuovoDocumento) t.NumUtenteMod5 = static_cast<std::uint8_t>(CodiceUtenteCorrente());
-  }
+  // A plain save writes the document under its own type, year, series and number: no window
+  // of the editor changes them (a variant's choice does only when the variant goes ahead).
+  if (variante == 0 && !NuovoDocumento)
+    t.NumUtenteMod5 = static_cast<std::uint8_t>(CodiceUtenteCorrente());
   if (OraUltimaModifica > DataValoreMinimaModifica && OraUltimaModifica > t.DataUltmMod)
     t.DataUltmMod = OraUltimaModifica;
   if (ControlloTotaliXmlAttivo() && !NuovoDocumento && variante == 0 && t.FatturaPaOk &&
@@ -264,6 +277,9 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocum
     return EsitoFaseSalvataggio::Fallito;
   }
   DocSalvato = true;
+  // The copy a variant made opens next: the document as written, under the number the store
+  // gave it (a number taken meanwhile by another workstation moves it to the next free one).
+  if (variante > 0) ContestoDaRiaprire = ContestoDiDocumento(DocumentoAttivo());
   if ((ModoOffLine == 1 || ModoOffLine == 3) && (NuovoDocumento || EsportaOnLineOk))
     SalvaCopiaOffLine(false);
   NumDocCreato = QString::number(NumDocAttivo);

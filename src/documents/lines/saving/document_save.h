@@ -19,11 +19,10 @@ enum class EsitoFaseSalvataggio {
   Fallito,
 };
 
-// The save phase after the loop left its windows with passo. contestoDocumento is the
-// document's own context (restored for a plain save); nonContabilizzato tells that the
-// document was not posted when it was opened.
-EsitoFaseSalvataggio FaseSalvataggio(int passo, const ContestoDoc& contestoDocumento,
-                                     bool nonContabilizzato, const QString& paginaHelp);
+// The save phase of the current document after the loop left its windows with passo;
+// nonContabilizzato tells that the document was not posted when it was opened. After a save
+// variant ContestoDaRiaprire names the copy as written.
+EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QString& paginaHelp);
 // Header fields, due-date pickers, cost column, grid into rows, rows deleted by the type's
 // rules, deposits, VAT and credit-note checks: the document as it will be stored.
 void PreparaDocumentoPerSalvataggio();

@@ -1,20 +1,25 @@
 #include "documents/lines/saving/editing_loop.h"
 
 #include "cashjournal/active_account.h"
-#include "documents/lines/entry/article_lookups.h"
-#include "documents/lines/grid/column_positions.h"
-#include "documents/lines/grid/document_rows_display.h"
-#include "documents/lines/saving/document_save.h"
-#include "documents/lines/totals/editor_totals.h"
-#include "documents/lines/grid/grid_to_rows.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/number_chooser.h"
+#include "documents/header/party_binding.h"
+#include "documents/header/series_choice.h"
 #include "documents/lines/editor/line_editor_windows.h"
-#include "documents/lines/entry/line_entry.h"
-#include "documents/lines/notes/document_notes.h"
-#include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/entry/article_lookups.h"
+#include "documents/lines/entry/line_entry.h"
+#include "documents/lines/entry/row_formulas.h"
+#include "documents/lines/grid/column_positions.h"
+#include "documents/lines/grid/document_rows_display.h"
+#include "documents/lines/grid/grid_to_rows.h"
 #include "documents/lines/grid/rows_grid_columns.h"
+#include "documents/lines/notes/document_notes.h"
+#include "documents/lines/saving/document_save.h"
+#include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/totals/totals_panel.h"
+#include "documents/output/document_output.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
@@ -22,13 +27,8 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/files/document_lookups.h"
-#include "documents/header/number_chooser.h"
-#include "documents/header/party_binding.h"
-#include "documents/header/series_choice.h"
-#include "documents/header/header_editor_window.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
-#include "documents/output/document_output.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/last_used_choices.h"
 #include "einvoice/document_einvoice.h"
@@ -264,6 +264,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   ElementoStessoCliente = nullptr;
+  // The caller's document comes back when the editor is left and before each document of a
+  // succession. This stays a saved and restored context: the editor edits the one current
+  // document that its windows and the routines of the rows, totals and header read, so it
+  // cannot yet work on a document of its own beside the caller's.
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
   AperturaInModifica = modifica;
@@ -274,10 +278,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
     const bool salvato =
         CicloDocumento(tipo, passo, opzioneNumero, modifica, riaperto, numeroImpostato,
                        apriAnagrafiche, inserimento, contabilizzaAcquisto);
-    // A copy made by a save variant opens next, without the number chooser.
+    // A copy made by a save variant opens next, without the number chooser: the save left it
+    // the current document.
     const bool copia = salvato && ContestoDaRiaprire.NumDoc > 0;
     if (copia) {
-      RipristinaContestoDoc(ContestoDaRiaprire);
       riaperto = true;
       tipo = ContestoDaRiaprire.TipoDoc;
     } else {
@@ -287,10 +291,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
     }
     if (!salvato || !(copia || (inserimento && InserimentoInSuccessioneOk))) break;
   }
+  // The caller's context was put back at the end of the last pass.
   InserimentoInSuccessioneOk = false;
   StessoClienteOk = false;
   ElementoStessoCliente = nullptr;
-  RipristinaContestoDoc(chiamante);
 }
 
 bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
@@ -307,8 +311,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   DettaglioApertoOk = false;
   ControlloDataRegistrazioneSpento = false;
   EsportaOnLineOk = false;
-  ContestoDoc chiamante;
-  SalvaContestoDoc(chiamante);
+  // The document is left current at every way out: GestioneDocumento, its one caller, makes
+  // current the copy to open next or puts its own caller's document back.
   AzzeraMemoriaTestata();
   VarianteSalvataggio = 0;
   ForzaDateOk = false;
@@ -340,10 +344,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   // The help page, then the number chosen by the person (a cancelled choice leaves quietly).
   const QString paginaHelp = PaginaHelpDocumento(tipoDoc, modifica);
   if (!riapri &&
-      !Finestre().SceltaNumero(modifica, numeroImpostato, inserimento, paginaHelp, opzioneNumero)) {
-    RipristinaContestoDoc(chiamante);
+      !Finestre().SceltaNumero(modifica, numeroImpostato, inserimento, paginaHelp, opzioneNumero))
     return false;
-  }
 
   // The type's last choices and the column order of the rows grid.
   CaricaUltimeScelteDoc();
@@ -357,8 +359,6 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     // The document read. One that cannot be read whole is not edited: a save would write the
     // damaged reading over what the mirror copy may still hold.
     const bool letto = LeggiDocumentoCompleto();
-    ContestoDoc documento;
-    SalvaContestoDoc(documento);
     VerificaRitenutaTipoCorrente();
 
     // The same date as the previous document of a succession; access again; the party.
@@ -369,7 +369,6 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
         !Finestre().Intestatario(ArchivioIntestatario, nuovo, modifica, true) ||
         !AccessoDocumentoAvvisa()) {
       SbloccaArchivio(nomeBlocco);
-      RipristinaContestoDoc(chiamante);
       return false;
     }
     NuovoDocumento = nuovo;
@@ -473,7 +472,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       // The last choices kept, then the save.
       SalvaUltimeScelteDoc();
       const EsitoFaseSalvataggio esito =
-          FaseSalvataggio(passoCorrente, documento, nonContabilizzato, paginaHelp);
+          FaseSalvataggio(passoCorrente, nonContabilizzato, paginaHelp);
       salvato = salvato || esito == EsitoFaseSalvataggio::Salvato;
       // A save the store refused goes back to the rows with every change kept; a fifth VAT rate
       // is shown on its row.
@@ -499,13 +498,12 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     SbloccaArchivio(nomeBlocco);
   }
 
-  // The date for the next document of a succession; the caller's context back.
+  // The date for the next document of a succession.
   DataUltimoInserimento =
       !riapri && inserimento && InserimentoInSuccessioneOk
           ? CodificaDataValida(TestataDocAttiva.REC.DGG, TestataDocAttiva.REC.DMM,
                                TestataDocAttiva.REC.DAA)
           : -1;
-  RipristinaContestoDoc(chiamante);
   return salvato;
 }
 

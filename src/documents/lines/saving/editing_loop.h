@@ -63,7 +63,9 @@ void ApriGestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modif
 void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
                        bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
                        bool contabilizzaAcquisto);
-// One document from the access check to the save; true when it was saved.
+// One document from the access check to the save; true when it was saved. The document it
+// edited (or the copy a save variant made) is left current: GestioneDocumento puts its
+// caller's back.
 bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bool riapri,
                     bool numeroImpostato, bool apriAnagrafiche, bool inserimento,
                     bool contabilizzaAcquisto);

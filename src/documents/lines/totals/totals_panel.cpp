@@ -8,6 +8,7 @@
 #include "documents/lines/editor/row_marks_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/quantity_summary_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/store/document_articles.h"
@@ -241,6 +242,10 @@ void MostraGiacenzaRiga(TFormMfat3& f, int riga, QString& colore) {
   const platform::Griglia& g = *f.JvSg;
   const QString codice = g.Cella(ColCodice(), riga).trimmed();
   QString quantitaMag = CampoArticoloZero(22);
+  if (QtaImpegnataOk) {
+    CaricaRiepilogoQuantitaArticolo();
+    quantitaMag += TestoCalcoloDisponibile();
+  }
   f.Label_QtaMag->setText(QStringLiteral("Qtà in Mag. ") + quantitaMag);
   f.Label_QtaMag->setToolTip(
       QtaImpegnataOk

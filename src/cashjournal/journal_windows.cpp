@@ -14,11 +14,6 @@ bool ApriListaConti() {
   return false;
 }
 
-QString DescrizioneContoNum(int n) {
-  QO_NON_ANCORA_COSTRUITO("DescrizioneContoNum", n);
-  return QString();
-}
-
 bool ScegliSchedaPnota(const QString& titolo, bool conConto) {
   QO_NON_ANCORA_COSTRUITO("ScegliSchedaPnota", titolo, conConto);
   return false;

@@ -4,6 +4,8 @@
 // a month card, the card itself, registrations, balances, analyses, searches, the VAT
 // registers, the accounts and the movement codes, and the quick changes of registrations.
 
+#include "cashjournal/journal_files.h"
+
 #include <QString>
 
 namespace qo {
@@ -13,8 +15,6 @@ namespace qo {
 bool ScegliContoAttivo(bool titoloScelta);
 // The list of the accounts; true when it was saved.
 bool ApriListaConti();
-// The description of account number n.
-QString DescrizioneContoNum(int n);
 // The choice of the month card (with conConto also of the account); true when confirmed.
 bool ScegliSchedaPnota(const QString& titolo, bool conConto);
 // The card of the active account for the month and year of the card to open; true when the

@@ -1,31 +1,155 @@
 #include "cashjournal/registration_numbers.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/journal_files.h"
 #include "cashjournal/movement_codes.h"
-#include "platform/placeholder.h"
+#include "cashjournal/posting.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 
-#include <QtGlobal>
+#include <algorithm>
 
 namespace qo {
 
 int NumProgrPNota = 1000;
 int NumProgrPNota2 = 1000;
 
+namespace {
+
+constexpr int NumeroIniziale = 1000;
+const QString EtichettaBloccoNumeri = QStringLiteral("Numeri di registrazione di Prima Nota");
+
+// The file was found unreadable or damaged by the last load: no save writes over it.
+bool NumPrgPNDanneggiato = false;
+
+enum class EsitoLettura { Letto, Mancante, Errato };
+
+// Reads the two counters of the file without touching the globals.
+EsitoLettura LeggiNumPrgPN(int& primo, int& secondo) {
+  primo = secondo = NumeroIniziale;
+  const QString percorso = PercorsoNumPrgPN();
+  if (!platform::EsisteFile(percorso)) return EsitoLettura::Mancante;
+  QStringList righe;
+  if (!platform::LeggiRigheTesto(percorso, righe)) {
+    MostraErrore(QStringLiteral("I numeri di registrazione di Prima Nota non possono essere "
+                                "letti (") +
+                 platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
+                 platform::TrovaPercorso(percorso));
+    return EsitoLettura::Errato;
+  }
+  bool ok1 = false;
+  bool ok2 = false;
+  const int a = righe.size() > 0 ? righe.at(0).trimmed().toInt(&ok1) : 0;
+  const int b = righe.size() > 1 ? righe.at(1).trimmed().toInt(&ok2) : 0;
+  if (!ok1 || !ok2) {
+    ErroreConSuffisso(QStringLiteral("Dati numerici errati"),
+                      QStringLiteral(" -> ") + platform::TrovaPercorso(percorso) +
+                          QStringLiteral(" (riga ") + QString::number(ok1 ? 2 : 1) +
+                          QLatin1Char(')'));
+    return EsitoLettura::Errato;
+  }
+  primo = a;
+  secondo = b == 0 ? a : b;
+  return EsitoLettura::Letto;
+}
+
+bool ScriviNumPrgPN(int primo, int secondo) {
+  QString motivo;
+  const QString reale = platform::TrovaPercorso(PercorsoNumPrgPN());
+  if (platform::SalvaRigheTesto(reale, RigheNumPrgPN(primo, secondo), &motivo)) return true;
+  MostraErrore(QStringLiteral("I numeri di registrazione di Prima Nota non sono stati salvati (") +
+               motivo + QStringLiteral("): ") + reale);
+  return false;
+}
+
+}  // namespace
+
 void AzzeraStatoPrimaNota() {
-  NumProgrPNota = 1000;
-  NumProgrPNota2 = 1000;
+  NumProgrPNota = NumeroIniziale;
+  NumProgrPNota2 = NumeroIniziale;
+  NumPrgPNDanneggiato = false;
   AzzeraStatoContoAttivo();
   AzzeraStatoCodiciMovimento();
+  AzzeraStatoFilePrimaNota();
+  AzzeraStatoRegistrazioni();
 }
 
-void LoadNumProgrPNota(bool forza) {
-  QO_NON_ANCORA_COSTRUITO("LoadNumProgrPNota");
-  Q_UNUSED(forza);
+QString PercorsoNumPrgPN() {
+  return PercorsoCompleto(DirArchivi, FileNumPrgPN);
 }
 
-void SaveNumProgrPNota(bool flag) {
-  QO_NON_ANCORA_COSTRUITO("SaveNumProgrPNota");
-  Q_UNUSED(flag);
+QStringList RigheNumPrgPN(int contatore1, int contatore2) {
+  return {QString::number(contatore1), QString::number(contatore2)};
+}
+
+bool LoadNumProgrPNota(bool forza) {
+  if (!forza && !ModoRete) return true;
+  int primo = NumeroIniziale;
+  int secondo = NumeroIniziale;
+  const EsitoLettura esito = LeggiNumPrgPN(primo, secondo);
+  NumPrgPNDanneggiato = esito == EsitoLettura::Errato;
+  NumProgrPNota = primo;
+  NumProgrPNota2 = secondo;
+  return !NumPrgPNDanneggiato;
+}
+
+bool SaveNumProgrPNota(bool flag) {
+  if (!flag && !ModoRete) return true;
+  const QString percorso = PercorsoNumPrgPN();
+  if (!BloccaArchivio(percorso, EtichettaBloccoNumeri)) return false;
+  int primo = NumProgrPNota;
+  int secondo = NumProgrPNota2;
+  bool salvato = false;
+  if (!flag) {
+    int f1 = 0;
+    int f2 = 0;
+    if (LeggiNumPrgPN(f1, f2) == EsitoLettura::Errato) {
+      SbloccaArchivio(percorso);
+      return false;
+    }
+    primo = std::max(primo, f1);
+    secondo = std::max(secondo, f2);
+  }
+  if (NumPrgPNDanneggiato && !flag) {
+    salvato = false;
+  } else {
+    salvato = ScriviNumPrgPN(primo, secondo);
+    if (salvato) NumPrgPNDanneggiato = false;
+  }
+  SbloccaArchivio(percorso);
+  return salvato;
+}
+
+int ProssimoNumProgrPNota(bool contatorePn) {
+  const QString percorso = PercorsoNumPrgPN();
+  if (!BloccaArchivio(percorso, EtichettaBloccoNumeri)) return 0;
+  int primo = NumeroIniziale;
+  int secondo = NumeroIniziale;
+  const EsitoLettura esito = LeggiNumPrgPN(primo, secondo);
+  int numero = 0;
+  if (esito != EsitoLettura::Errato) {
+    numero = contatorePn ? primo : secondo;
+    (contatorePn ? primo : secondo) += 1;
+    if (ScriviNumPrgPN(primo, secondo)) {
+      NumProgrPNota = primo;
+      NumProgrPNota2 = secondo;
+      NumPrgPNDanneggiato = false;
+    } else {
+      numero = 0;
+    }
+  }
+  SbloccaArchivio(percorso);
+  return numero;
+}
+
+QString NumeroRegSeVuoto(const QString& testo, bool contatorePn) {
+  if (!TestoVuoto(testo)) return testo;
+  const int numero = ProssimoNumProgrPNota(contatorePn);
+  return numero > 0 ? QString::number(numero) : QString();
 }
 
 }  // namespace qo

@@ -2,7 +2,11 @@
 
 // Registration numbers of the cash journal, kept in "NumPrgPN.dat" in the archives folder.
 
+#include <QString>
+
 namespace qo {
+
+inline const QString FileNumPrgPN = QStringLiteral("NumPrgPN.dat");
 
 // The next cash-journal registration number and the next statement-of-account
 // registration number; both start at 1000.
@@ -15,9 +19,25 @@ extern int NumProgrPNota2;
 // its own gets a reset called from here.
 void AzzeraStatoPrimaNota();
 
-// Loads the two numbers from "NumPrgPN.dat" when forza is set or in multi-user mode.
-void LoadNumProgrPNota(bool forza);
-// Saves the two numbers to "NumPrgPN.dat".
-void SaveNumProgrPNota(bool flag);
+QString PercorsoNumPrgPN();
+// The two lines of the file: the two counters.
+QStringList RigheNumPrgPN(int contatore1, int contatore2);
+
+// Loads the two numbers from "NumPrgPN.dat" when forza is set or in multi-user mode: both
+// 1000 when the file is missing, a second value of 0 read as the first. A file that cannot be
+// read or does not parse is reported ("Dati numerici errati" with its path), the numbers stay
+// at 1000 and false is returned; until a later load reads it whole, no save writes over it.
+bool LoadNumProgrPNota(bool forza);
+// Saves the two numbers to "NumPrgPN.dat" when flag is set or in multi-user mode. Without
+// flag (the exit of a station) a counter never goes below what the file holds: other stations
+// may have drawn numbers since. False, with the error shown, when the file cannot be written.
+bool SaveNumProgrPNota(bool flag);
+// Draws the next number of the cash journal (contatorePn) or of the statements of account: under
+// the lock of the file, reads it, takes the counter's value, increases it and writes the file
+// back before the number is used, in single-user mode too. 0 when no number could be drawn
+// (lock refused, file unreadable or damaged, write failed: reported; the file stays as it was).
+int ProssimoNumProgrPNota(bool contatorePn);
+// The text unless it is blank; then the next number of the chosen counter as plain text.
+QString NumeroRegSeVuoto(const QString& testo, bool contatorePn);
 
 }  // namespace qo

@@ -866,17 +866,24 @@ TEST_F(ComandiFinestra, MonthCardCommandsSetTheCardToOpen) {
 TEST_F(ComandiFinestra, QuickAccountButtonsOpenTheCardOnlyWhenAsked) {
   ContoCassaRapido = 1;
   ContoBancaRapido = 2;
+  QDir().mkpath(DirPrimaNota);
+  QFile conti(DirPrimaNota + QStringLiteral("/Conti.Dat"));
+  ASSERT_TRUE(conti.open(QIODevice::WriteOnly));
+  conti.write("CS001\r\nCassa\r\nBS002\r\nBanca\r\n");
+  conti.close();
   AbilitaComandiMese();
   for (bool apri : {false, true}) {
     SCOPED_TRACE(apri);
     AprireAncheScheda = apri;
     NuovaCattura();
     B("ToolButton130")->click();
-    EXPECT_TRUE(Raggiunta(QStringLiteral("DescrizioneContoNum(1)")));
+    EXPECT_EQ(NumContoAttivo, QStringLiteral("001"));
+    EXPECT_EQ(DesContoAttivo, QStringLiteral("Cassa"));
     EXPECT_EQ(Raggiunta(QStringLiteral("VisualizzaSchedaMensile")), apri);
     NuovaCattura();
     B("ToolButton134")->click();
-    EXPECT_TRUE(Raggiunta(QStringLiteral("DescrizioneContoNum(2)")));
+    EXPECT_EQ(NumContoAttivo, QStringLiteral("002"));
+    EXPECT_EQ(TipContoAttivo, QLatin1Char('B'));
   }
 }
 

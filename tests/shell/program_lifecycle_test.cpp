@@ -389,10 +389,12 @@ TEST_F(CicloProgramma, CloseDownSavesInOrderAndFreesTheStation) {
   finestra->close();
   EXPECT_FALSE(Aperta());
   EXPECT_FALSE(FinestraPrincipaleAperta);
-  EXPECT_EQ(Solo({"EsportaEcommerce", "SalvataggioPeriodico", "SaveNumProgrPNota"})
-                .join(' ')
-                .toStdString(),
-            "EsportaEcommerce EsportaEcommerce SalvataggioPeriodico SaveNumProgrPNota");
+  EXPECT_EQ(Solo({"EsportaEcommerce", "SalvataggioPeriodico"}).join(' ').toStdString(),
+            "EsportaEcommerce EsportaEcommerce SalvataggioPeriodico");
+  // The cash journal's registration counters are saved (multi-user mode).
+  QFile numeri(cartella_->filePath(QStringLiteral("Quillbright/Dati/Archivi/NumPrgPN.dat")));
+  ASSERT_TRUE(numeri.open(QIODevice::ReadOnly));
+  EXPECT_EQ(numeri.readAll(), QByteArray("1000\r\n1000\r\n"));
   EXPECT_EQ(LeggiSlot(NumPostazione), 0);
   const QString accessi = LeggiTesto(PercorsoLogAccessi());
   EXPECT_GT(accessi.indexOf(AccessoFine), accessi.indexOf(AccessoInizio));

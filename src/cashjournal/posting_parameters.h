@@ -9,17 +9,16 @@ namespace qo {
 
 // When ParametriPnotaFatture (multi_user_settings.h) holds nothing but "|" and blanks, fills
 // it from the last-used copy ParametriPnotaFattureLocale (last_used_values.h) when that copy
-// holds a list, else with the default list "S|04|EIF01|S|05|EIF01|S|06|EIF01|". Run after
-// every load of the shared system settings.
+// holds a list (converted when it is in the earlier layout), else with the default list
+// "S|04|EIF01|S|05|EIF01|S|06|EIF01|". Run after every load of the shared system settings.
 void ImpostaParametriPnotaDoc();
 
 // The default list: ("S", "04", "EIF01"), ("S", "05", "EIF01"), ("S", "06", "EIF01").
 QString ParametriPnotaDefault();
 // True when the list is shorter than 9 characters or holds only "|" and blanks.
 bool ParametriPnotaVuoti(const QString& lista);
-// The list rewritten into the current layout when it is in the older one (always with
-// sempre); the older layout belongs to the cash journal, not built yet: the list comes back
-// as it is.
+// The list rewritten into the current layout (flag, account, code per group) when it is in
+// the earlier one (flag, code, account), or always with sempre; otherwise as it is.
 QString ConvertiParametriPnota(const QString& lista, bool sempre);
 
 }  // namespace qo

@@ -1,3 +1,4 @@
+#include "cashjournal/posting_parameters.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
@@ -480,6 +481,24 @@ TEST_F(PrimaNotaMultiProcesso, StationsPostingIntoOneAccountLoseNothingAndNumber
     ASSERT_TRUE(CaricaSaldiConto(QString::fromUtf8(conto), 2024));
     EXPECT_EQ(TotEntrate[2], Totale);
   }
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(ParametriPnotaTest, EarlierLayoutListsAreConverted) {
+  const QString attuale = QStringLiteral("S|04|EIF01|");
+  EXPECT_EQ(ConvertiParametriPnota(attuale, false), attuale);
+  EXPECT_EQ(ConvertiParametriPnota(attuale, true), QStringLiteral("S|EIF01|04|") + QStringLiteral("|||") + QStringLiteral("|||"));
+  EXPECT_EQ(ConvertiParametriPnota(attuale, true).size(), 17);
+  EXPECT_EQ(ConvertiParametriPnota(QStringLiteral("S|EIF01|04|S|EIF01|05|S|EIF01|06|"), false),
+            QStringLiteral("S|04|EIF01|S|05|EIF01|S|06|EIF01|"));
+  // A fourth group is kept when the list has one.
+  EXPECT_EQ(ConvertiParametriPnota(QStringLiteral("S|UX01|1|N|E2|2|S|X3|3|S|E444|4|"), false),
+            QStringLiteral("S|1|UX01|N|2|E2|S|3|X3|S|4|E444|"));
 }
 
 }  // namespace

@@ -714,6 +714,8 @@ TEST_F(MultiUserSettingsTest, PostingParametersAreCompletedAfterEveryLoad) {
       {"solo separatori, copia locale", "| |||  |", true, locali, locali},
       {"solo separatori, copia locale vuota", "||||||", true, "|||||||||||", predefiniti},
       {"lista condivisa", "N|01|P1|", true, locali, QStringLiteral("N|01|P1|")},
+      {"copia locale nel tracciato precedente", "", true,
+       QStringLiteral("S|EIF07|02|S|EIF07|03|N|EIF07|06|"), locali},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

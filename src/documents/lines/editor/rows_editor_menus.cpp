@@ -2,6 +2,7 @@
 // to its command.
 
 #include "documents/lines/containers/containers_page.h"
+#include "documents/lines/vat/significant_goods.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/grid/grid_to_rows.h"

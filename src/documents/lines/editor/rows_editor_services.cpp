@@ -37,10 +37,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void RicalcolaIvaAgevolata() {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaIvaAgevolata");
-}
-
 void CaricaListaIntestatario() {
   QO_NON_ANCORA_COSTRUITO("CaricaListaIntestatario");
 }

@@ -43,8 +43,6 @@ void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
 void RicercaArticoliSottoscorta(int modo);
 
-// --- Reduced VAT, deposits and containers.
-void RicalcolaIvaAgevolata();
 
 // --- Article lists, previous document, personal list, retail hand-over.
 void CaricaListaIntestatario();

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace qo {
 
@@ -97,8 +98,11 @@ void MostraDatiTestata() {
 
   const bool produzione = ProduzioneAttiva();
   const bool vendita = DocDiVendita();
+  // A menu entry and the tool button bound to it show together (the popup menu shares the
+  // entry itself).
   const auto visibile = [&f](const char* nome, bool stato) {
     if (QAction* voce = f.Voce(QLatin1String(nome))) voce->setVisible(stato);
+    if (QToolButton* tasto = f.Tasto(QLatin1String(nome))) tasto->setVisible(stato);
   };
   visibile("MenuProduzioneManuale", produzione && vendita);
   visibile("MenuProduzioneAuto", produzione && vendita);
@@ -106,7 +110,7 @@ void MostraDatiTestata() {
   visibile("MenuLotto", produzione);
   for (int n = 1; n <= 4; ++n)
     visibile(qPrintable(QStringLiteral("MenuCategoria") + QString::number(n)), vendita);
-  visibile("MenuCaricaAltroMag", false);
+  visibile("MenuCaricaAltroMag", vendita);
   visibile("MenuDBPersonalizzata", produzione && vendita && DistintaBaseDocumentiOk);
   visibile("MenuOmaggio", false);
 }
@@ -156,6 +160,7 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
   MostraDataPagamento();
   if (SommaQuantitaColonna1) RiepilogaQuantitaCodice(false);
   if (DocModificabileOk) SegnaArticoliNuovi(false, false);
+  EvidenziaCellaGrigliaJv(g, false, true);
 }
 
 void ColoreStatoRiga(int riga) {

@@ -14,6 +14,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/batch_codes.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/values/check_letters.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,11 +45,11 @@ class PagamentoDettaglio : public test::DettaglioTest {
     ASSERT_NE(azione, nullptr) << voce;
     azione->trigger();
   }
-  // The payment-terms table of the archives folder: one code and its description per pair of
-  // lines.
+  // The payment-terms table of the customers' field 19 in the archives folder: one code and its
+  // description per pair of lines.
   static void ScriviTabellaScadenze() {
     ASSERT_TRUE(platform::SalvaFileIntero(
-        PercorsoTabella(QStringLiteral("ScadFat1"), false),
+        PercorsoTabella(NomeTabellaScadenze(), false),
         QByteArrayLiteral("3\r\nBonifico 30 gg\r\n5\r\nRiba 60 gg\r\n")));
   }
   static QString& Risposta(int n) { return TestataDocAttiva.REC.RISPOSTE3[n]; }

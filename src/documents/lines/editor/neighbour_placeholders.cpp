@@ -2,6 +2,7 @@
 
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_log_names.h"
 
 namespace qo {
 

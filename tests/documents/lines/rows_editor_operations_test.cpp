@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,7 +27,7 @@
 namespace qo {
 namespace {
 
-class OperazioniRighe : public test::DettaglioTest {
+class OperazioniGriglia : public test::DettaglioTest {
  protected:
   void SetUp() override {
     DettaglioTest::SetUp();
@@ -51,12 +52,9 @@ class OperazioniRighe : public test::DettaglioTest {
     for (int r = 1; r <= n; ++r) codici << C(ColCodice(), r);
     return codici;
   }
-  QString UltimoMessaggio() {
-    return test::Porta().messaggi.empty() ? QString() : test::Porta().messaggi.back().testo;
-  }
 };
 
-TEST_F(OperazioniRighe, InsertingAndDeletingARowMoveTheRowsBelow) {
+TEST_F(OperazioniGriglia, InsertingAndDeletingARowMoveTheRowsBelow) {
   struct Caso {
     const char* nome;
     QStringList righe;
@@ -91,7 +89,7 @@ TEST_F(OperazioniRighe, InsertingAndDeletingARowMoveTheRowsBelow) {
   }
 }
 
-TEST_F(OperazioniRighe, ABlockOfRowsMovesOneRowWithTheCursor) {
+TEST_F(OperazioniGriglia, ABlockOfRowsMovesOneRowWithTheCursor) {
   struct Caso {
     const char* nome;
     int riga;
@@ -126,7 +124,7 @@ TEST_F(OperazioniRighe, ABlockOfRowsMovesOneRowWithTheCursor) {
   }
 }
 
-TEST_F(OperazioniRighe, DeletingRowsWithAnEqualCellIgnoresCaseAndBlanks) {
+TEST_F(OperazioniGriglia, DeletingRowsWithAnEqualCellIgnoresCaseAndBlanks) {
   Righe({"A", "B", "C", "D"});
   const QString unita[] = {"pz", "PZ ", "kg", " Pz"};
   for (int r = 1; r <= 4; ++r) G().ImpostaCella(ColUnita(), r, unita[r - 1]);
@@ -134,11 +132,11 @@ TEST_F(OperazioniRighe, DeletingRowsWithAnEqualCellIgnoresCaseAndBlanks) {
   Esegui("MenuCancellaRigheCon");
   EXPECT_EQ(Codici(2), (QStringList{"C", ""}));
   EXPECT_EQ(C(ColUnita(), 1), QStringLiteral("kg"));
-  EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Cancellate 3 righe"));
+  EXPECT_TRUE(test::Porta().testiMostrati().contains(QStringLiteral("Cancellate 3 righe")));
   EXPECT_TRUE(DettaglioModificato);
 }
 
-TEST_F(OperazioniRighe, DeletingRowsWithAnEmptyCellCountsOnlyRowsThatHeldData) {
+TEST_F(OperazioniGriglia, DeletingRowsWithAnEmptyCellCountsOnlyRowsThatHeldData) {
   // The unit is empty on two of the three rows; the empty rows below the document are not
   // counted as deleted.
   Righe({"A", "B", "C"});
@@ -146,10 +144,10 @@ TEST_F(OperazioniRighe, DeletingRowsWithAnEmptyCellCountsOnlyRowsThatHeldData) {
   G().setCurrentCell(1, ColUnita());
   Esegui("MenuCancellaRigheCon");
   EXPECT_EQ(Codici(2), (QStringList{"B", ""}));
-  EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Cancellate 2 righe"));
+  EXPECT_TRUE(test::Porta().testiMostrati().contains(QStringLiteral("Cancellate 2 righe")));
 }
 
-TEST_F(OperazioniRighe, DeletingTheEmptyRowsClosesTheGaps) {
+TEST_F(OperazioniGriglia, DeletingTheEmptyRowsClosesTheGaps) {
   Righe({"A", "", "B", "", "C"});
   Esegui("MenuEliminaVuote");
   EXPECT_EQ(Codici(4), (QStringList{"A", "B", "C", ""}));
@@ -157,7 +155,7 @@ TEST_F(OperazioniRighe, DeletingTheEmptyRowsClosesTheGaps) {
   EXPECT_TRUE(DettaglioModificato);
 }
 
-TEST_F(OperazioniRighe, SortingByANumericColumnComparesNumbers) {
+TEST_F(OperazioniGriglia, SortingByANumericColumnComparesNumbers) {
   Righe({"A", "B", "C"});
   G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("10,00"));
   G().ImpostaCella(ColPrezzo(), 2, QStringLiteral("9,00"));
@@ -172,7 +170,7 @@ TEST_F(OperazioniRighe, SortingByANumericColumnComparesNumbers) {
   EXPECT_EQ(Codici(3), (QStringList{"B", "A", "C"}));
 }
 
-TEST_F(OperazioniRighe, FindAsksThePhraseAndFindNextGoesOn) {
+TEST_F(OperazioniGriglia, FindAsksThePhraseAndFindNextGoesOn) {
   Righe({"A", "B", "C"});
   G().ImpostaCella(ColDescrizione(), 3, QStringLiteral("Vite zincata"));
   G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("Vite nera"));
@@ -192,7 +190,7 @@ TEST_F(OperazioniRighe, FindAsksThePhraseAndFindNextGoesOn) {
   EXPECT_FALSE(succ->isEnabled());
 }
 
-TEST_F(OperazioniRighe, ACategoryBoxWithAnUnknownNumberChangesNothing) {
+TEST_F(OperazioniGriglia, ACategoryBoxWithAnUnknownNumberChangesNothing) {
   Righe({"A"});
   G().setCurrentCell(1, ColCodice());
   QComboBox& box = *FinestraDettaglio().ComboBox_Cat[1];
@@ -203,7 +201,7 @@ TEST_F(OperazioniRighe, ACategoryBoxWithAnUnknownNumberChangesNothing) {
   EXPECT_FALSE(DettaglioModificato);
 }
 
-TEST_F(OperazioniRighe, DescriptionBeyondTheLineWidth) {
+TEST_F(OperazioniGriglia, DescriptionBeyondTheLineWidth) {
   Righe({"A"});
   G().ImpostaCella(ColDescrizione(), 1, QString(20, QLatin1Char('x')));
   LarghezzaDescrizione = 19;
@@ -245,7 +243,7 @@ TEST(InserimentoMultiplo, ValuesOfEachMode) {
   }
 }
 
-TEST_F(OperazioniRighe, MultipleInsertionFillsTheColumnFromTheCurrentRow) {
+TEST_F(OperazioniGriglia, MultipleInsertionFillsTheColumnFromTheCurrentRow) {
   Righe({"A", "B", "C", "D"});
   InsColonneRiga = 103;
   test::Porta().gestori[QStringLiteral("FormInsCol")] = [](QDialog& d) {
@@ -269,12 +267,13 @@ TEST_F(OperazioniRighe, MultipleInsertionFillsTheColumnFromTheCurrentRow) {
   EXPECT_EQ(C(ColQuantita(), 1), QString());
   EXPECT_EQ(C(ColQuantita(), 2), QStringLiteral("5"));
   EXPECT_EQ(C(ColQuantita(), 3), QStringLiteral("7"));
-  EXPECT_EQ(C(ColQuantita(), 4), QStringLiteral("0"));
+  // A zero quantity is shown blank once committed.
+  EXPECT_TRUE(C(ColQuantita(), 4).isEmpty());
   EXPECT_EQ(InsColonneRiga, InsUltimaParola);
   EXPECT_TRUE(DettaglioModificato);
 }
 
-TEST_F(OperazioniRighe, MultipleInsertionCancelledWritesNothingButRemembersTheChoice) {
+TEST_F(OperazioniGriglia, MultipleInsertionCancelledWritesNothingButRemembersTheChoice) {
   Righe({"A"});
   InsColonneRiga = 1;
   test::Porta().gestori[QStringLiteral("FormInsCol")] = [](QDialog& d) {

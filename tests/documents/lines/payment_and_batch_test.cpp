@@ -17,6 +17,9 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
+#include "foundation/settings/system_settings.h"
+#include "documents/header/editing_state.h"
 #include "registry/values/check_letters.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
@@ -113,6 +116,35 @@ TEST_F(PagamentoDettaglio, ShowingTheCodeTakesItsDescriptionFromTheTable) {
   f.Edit_CodPag->setText(QStringLiteral("8"));
   MostraCodiceScadenze(false);
   EXPECT_TRUE(f.Label_DescrPag->text().isEmpty());
+}
+
+TEST_F(PagamentoDettaglio, ChoosingTheCodeWritesItsDescriptionIntoTheAnswer) {
+  ScriviTabellaScadenze();
+  TabellaPagamentiUnicaOk = false;
+  RigaPagamentiDatiAgg = 5;
+  Risposta(5) = QStringLiteral("Contanti");
+  TFormMfat3& f = FinestraDettaglio();
+  f.Edit_CodPag->setText(QStringLiteral("3"));
+  test::Porta().gestori[QStringLiteral("FormTabell")] = [](QDialog& d) {
+    auto& t = static_cast<TFormTabell&>(d);
+    EXPECT_TRUE(t.windowTitle().endsWith(QStringLiteral("Codice Scadenze")));
+    t.StringGrid1_Vis->setCurrentCell(2, 0);
+    t.BitBtn1Click();
+  };
+  f.Button_TabScad->click();
+  EXPECT_EQ(f.Edit_CodPag->text(), QStringLiteral("5"));
+  EXPECT_EQ(f.Label_DescrPag->text(), QStringLiteral("Riba 60 gg"));
+  // A choice overwrites a filled answer.
+  EXPECT_EQ(Risposta(5), QStringLiteral("Riba 60 gg"));
+  EXPECT_TRUE(DettaglioModificato);
+
+  // Cancelled: the code and the answer stay.
+  SegnaDettaglioModificato(false);
+  test::Porta().gestori[QStringLiteral("FormTabell")] = [](QDialog& d) { d.reject(); };
+  f.Button_TabScad->click();
+  EXPECT_EQ(f.Edit_CodPag->text(), QStringLiteral("5"));
+  EXPECT_EQ(Risposta(5), QStringLiteral("Riba 60 gg"));
+  EXPECT_FALSE(DettaglioModificato);
 }
 
 TEST_F(PagamentoDettaglio, AMissingTableLeavesTheDescriptionEmpty) {

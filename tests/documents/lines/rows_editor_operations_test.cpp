@@ -8,7 +8,9 @@
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "foundation/settings/last_used_values.h"
+#include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
+#include "documents/lines/grid/rows_grid_columns.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
@@ -188,6 +190,36 @@ TEST_F(OperazioniGriglia, FindAsksThePhraseAndFindNextGoesOn) {
   EXPECT_EQ(G().currentRow(), 3);
   Esegui("MenuTrovaSucc");
   EXPECT_FALSE(succ->isEnabled());
+}
+
+TEST_F(OperazioniGriglia, ACategoryBoxWritesTheCategoryIntoTheCurrentRow) {
+  TabellaCategorie[6][4] = QStringLiteral("Ferramenta");
+  TabellaCategorie[3][12] = QStringLiteral("Bulloni");
+  ++ContatoreCategorie;  // the categories changed: the boxes are filled again
+  AggiornaColonneCategorie();
+  Righe({"A", "B"});
+  G().setCurrentCell(2, ColCodice());
+  TFormMfat3& f = FinestraDettaglio();
+  struct Caso {
+    int box;
+    int numero;
+    QString cella;
+  };
+  // Boxes 1 and 2 hold categories of kinds 6 and 3.
+  const Caso casi[] = {{1, 4, "4-Ferramenta"}, {2, 12, "12-Bulloni"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.box);
+    QComboBox& box = *f.ComboBox_Cat[c.box];
+    int voce = -1;
+    for (int i = 0; i < box.count(); ++i)
+      if (NumeroIniziale(box.itemText(i)) == c.numero) voce = i;
+    ASSERT_GE(voce, 0);
+    box.setCurrentIndex(voce);
+    ApplicaCodiceProdotto(c.box);
+    EXPECT_EQ(C(ColCategoria(c.box), 2), c.cella);
+    EXPECT_TRUE(C(ColCategoria(c.box), 1).isEmpty());
+  }
+  EXPECT_TRUE(DettaglioModificato);
 }
 
 TEST_F(OperazioniGriglia, ACategoryBoxWithAnUnknownNumberChangesNothing) {

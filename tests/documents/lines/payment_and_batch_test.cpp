@@ -14,6 +14,8 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/batch_codes.h"
+#include "foundation/windows/grids/table_window.h"
+#include "documents/lines/totals/totals_panel.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/tables/lookup_tables.h"
@@ -234,6 +236,41 @@ TEST_F(DistintaDettaglio, ACancelledBillLeavesTheRowsLinkAsItWas) {
   G().ImpostaCella(ColonnaDistintaRiga, 1, QString());
   Esegui("MenuDBDefault");
   EXPECT_TRUE(C(ColonnaDistintaRiga, 1).isEmpty());
+}
+
+// --- Article searches.
+
+class RicercheDettaglio : public test::DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    CreaArticoli({{{1, "A001"}, {3, "Armadio"}, {4, "PZ"}, {5, "22"}, {87, "B001#C001"}},
+                  {{1, "B001"}, {3, "Ripiano"}, {4, "PZ"}, {5, "22"}},
+                  {{1, "C001"}, {3, "Cerniera"}, {4, "PZ"}, {5, "22"}}});
+    ApriDettaglio(TipoDocFattura);
+  }
+};
+
+TEST_F(RicercheDettaglio, ALinkedArticleChosenGoesIntoANewRowBelowTheCurrentOne) {
+  G().ImpostaCella(ColCodice(), 2, QStringLiteral("Z"));
+  G().ImpostaCella(ColDescrizione(), 2, QStringLiteral("Riga dopo"));
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("A001"));
+  ASSERT_EQ(C(ColDescrizione(), 1), QStringLiteral("Armadio"));
+  G().setCurrentCell(1, ColCodice());
+  AggiornaPannelloDettaglio(false);
+  test::Porta().gestori[QStringLiteral("TFormTabGlo")] = [](QDialog& d) {
+    auto& f = static_cast<TFormTabGlo&>(d);
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Articoli Collegati")));
+    f.StringGrid1->setCurrentCell(2, 0);
+    f.BitBtn_OK->click();
+  };
+  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuArticoliCollegati"));
+  ASSERT_NE(voce, nullptr);
+  voce->trigger();
+  EXPECT_EQ(C(ColCodice(), 1), QStringLiteral("A001"));
+  EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("C001"));
+  EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Cerniera"));
+  EXPECT_EQ(C(ColCodice(), 3), QStringLiteral("Z"));
 }
 
 // --- The batch window.

@@ -59,13 +59,14 @@ bool CodiceNumericoValido(int n) {
 }
 
 // The linked articles of an article ("|" or "#" between the codes) listed in the table window;
-// the chosen code as a "|" list, empty when none.
+// the chosen codes as a "|" list (the window gives several already as one), empty when none.
 QString ScegliArticoliCollegati(const QString& codici) {
   QString elenco = codici;
   elenco.replace(QLatin1Char('|'), QLatin1Char('#'));
   if (elenco.trimmed().isEmpty()) return QString();
-  const QString scelto = ScegliArticoloCollegato(elenco).trimmed();
-  return scelto.isEmpty() ? QString() : FormattaCampo(scelto);
+  const QString scelti = ScegliArticoloCollegato(elenco).trimmed();
+  if (scelti.isEmpty() || scelti.endsWith(QLatin1Char('|'))) return scelti;
+  return FormattaCampo(scelti);
 }
 
 void RicalcolaScadenzeDopoCodice() {

@@ -7,6 +7,8 @@
 #include "registry/notes/record_notes_window.h"
 #include "documents/lines/entry/price_table_window.h"
 #include "documents/lines/editor/row_history_window.h"
+#include "documents/lines/editor/batch_window.h"
+#include "documents/lines/editor/multiple_insertion_window.h"
 #include "documents/lines/editor/row_marks_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/editor/save_other_type_window.h"
@@ -180,6 +182,8 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormDataOggi", [&] { return fa(new TFormDataOggi); }},
       {"TFormDttSto", [&] { return fa(new TFormDttSto); }},
       {"TFormStTrasf", [&] { return fa(new TFormStTrasf); }},
+      {"TFormInsCol", [&] { return fa(new TFormInsCol); }},
+      {"TFormLeggiLotto", [&] { return fa(new TFormLeggiLotto(LottoRigaDocumento)); }},
       {"TFormArNote", [&] { return fa(new TFormArNote); }},
       {"TFormExpDoc", [&] { return fa(new TFormExpDoc); }},
       {"TFormTabPrz", [&] { return fa(new TFormTabPrz); }},

@@ -3,6 +3,7 @@
 #include "documents/header/editing_state.h"
 #include "documents/lines/containers/container_lists.h"
 #include "documents/lines/containers/containers_table_window.h"
+#include "documents/lines/editor/row_operations.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/line_entry.h"
 #include "documents/lines/entry/row_formulas.h"
@@ -33,14 +34,6 @@ namespace {
 
 bool PaginaVuotiVisibile() {
   return FormMfat3 != nullptr && FormMfat3->PaginaVisibile(FormMfat3->TabSheet_Vuoti);
-}
-
-// Every cell of the row after the number emptied, and the grid's first cell highlighted.
-void SvuotaRiga(platform::Griglia& griglia, int riga) {
-  if (riga > 0)
-    for (int colonna = 1; colonna < griglia.columnCount(); ++colonna)
-      griglia.ImpostaCella(colonna, riga, QString());
-  EvidenziaCellaGrigliaJv(griglia, true, true);
 }
 
 }  // namespace
@@ -127,7 +120,7 @@ void RiepilogaVuotiRighe() {
   int riga = platform::UltimaRigaPiena(g, 1, -1);
   while (riga > 0 && CodiceCauzione(g.Cella(ColCodice(), riga).trimmed()) &&
          g.Cella(ColQuantita(), riga).contains(QLatin1Char('-'))) {
-    SvuotaRiga(g, riga);
+    SvuotaRigaDettaglio(riga);
     --riga;
   }
   ++riga;

@@ -15,6 +15,8 @@
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/editor/active_warehouse_window.h"
+#include "documents/lines/editor/batch_window.h"
+#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/quantity_summary_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_registry.h"
@@ -56,6 +58,8 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoSceltaListino();
   AzzeraStatoMagazzinoAttivo();
   AzzeraStatoRigheAnagrafica();
+  AzzeraStatoServiziMagazzinoDettaglio();
+  AzzeraStatoFinestraLotto();
   AzzeraStatoListeVuoti();
   AzzeraStatoTabellaVuoti();
   AzzeraStatoElencoRighe();

@@ -89,80 +89,6 @@ void AbilitaListaIntestatario() {
   QO_NON_ANCORA_COSTRUITO("AbilitaListaIntestatario");
 }
 
-void MostraCodiceScadenze(bool daTestata) {
-  QO_NON_ANCORA_COSTRUITO("MostraCodiceScadenze", daTestata);
-}
-
-void ScegliCodiceScadenze() {
-  QO_NON_ANCORA_COSTRUITO("ScegliCodiceScadenze");
-}
-
-void RiportaScadenzeAnagrafica() {
-  QO_NON_ANCORA_COSTRUITO("RiportaScadenzeAnagrafica");
-}
-
-void AggiornaDatiAggiuntiviTestata() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaDatiAggiuntiviTestata");
-}
-
-void ImmettiArticoliRicerca(bool collegati) {
-  QO_NON_ANCORA_COSTRUITO("ImmettiArticoliRicerca", collegati);
-}
-
-void RiportaDistintaBase(bool personalizzata) {
-  QO_NON_ANCORA_COSTRUITO("RiportaDistintaBase", personalizzata);
-}
-
-void NuovoLottoProduzione() {
-  QO_NON_ANCORA_COSTRUITO("NuovoLottoProduzione");
-}
-
-void SpostaMerceMagazzini(int modo) {
-  QO_NON_ANCORA_COSTRUITO("SpostaMerceMagazzini", modo);
-}
-
-// Without the batch window no batch is given: the row is filled without one.
-bool LeggiLotto(QString& lotto, const QString& etichetta, const QString& dataInizio, int modo) {
-  QO_NON_ANCORA_COSTRUITO("LeggiLotto", etichetta, dataInizio, modo);
-  return true;
-}
-
-void InserisciRigaDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("InserisciRigaDettaglio");
-}
-
-void EliminaRigaDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("EliminaRigaDettaglio");
-}
-
-void SpostaRigheBlocco(bool giu) {
-  QO_NON_ANCORA_COSTRUITO("SpostaRigheBlocco", giu);
-}
-
-void OrdinaRighe(int colonna) {
-  QO_NON_ANCORA_COSTRUITO("OrdinaRighe", colonna);
-}
-
-void EliminaRigheSpeciali(int criterio, int opzione) {
-  QO_NON_ANCORA_COSTRUITO("EliminaRigheSpeciali", criterio, opzione);
-}
-
-void CancellaRigheCon(int colonna, int riga) {
-  QO_NON_ANCORA_COSTRUITO("CancellaRigheCon", colonna, riga);
-}
-
-void RaggruppaRigheDettaglio(bool raggruppa) {
-  QO_NON_ANCORA_COSTRUITO("RaggruppaRigheDettaglio", raggruppa);
-}
-
-void ApplicaCodiceProdotto(int tipo) {
-  QO_NON_ANCORA_COSTRUITO("ApplicaCodiceProdotto", tipo);
-}
-
-void TrovaSuccessivo(int chiedi) {
-  QO_NON_ANCORA_COSTRUITO("TrovaSuccessivo", chiedi);
-}
-
 void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo) {
   QO_NON_ANCORA_COSTRUITO("DescrizioneLungaRighe", daTesto, mantieniRitorni, testo);
 }
@@ -271,13 +197,6 @@ void DatiPrimaNotaDocumento() {
 
 void VisualizzaLogDocumento(int modo) {
   QO_NON_ANCORA_COSTRUITO("VisualizzaLogDocumento", modo);
-}
-
-bool InserisciMultiploColonna(const QString& titolo, QString& valori, bool offriEliminaZero,
-                              bool& eliminaZero) {
-  QO_NON_ANCORA_COSTRUITO("InserisciMultiploColonna", titolo, offriEliminaZero);
-  eliminaZero = false;
-  return false;
 }
 
 void AnalisiDocumento(const QString& caption, bool vendita) {

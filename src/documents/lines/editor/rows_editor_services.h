@@ -7,6 +7,10 @@
 // attached files, instalments, posting, the active warehouse and the tool windows.
 
 #include "documents/lines/editor/active_warehouse_window.h"
+#include "documents/lines/editor/batch_window.h"
+#include "documents/lines/editor/multiple_insertion_window.h"
+#include "documents/lines/editor/payment_and_production.h"
+#include "documents/lines/editor/row_operations.h"
 #include "documents/lines/editor/rows_registry.h"
 #include "documents/lines/prices/row_costs.h"
 #include "documents/lines/prices/row_prices.h"
@@ -60,28 +64,10 @@ void PassaAVenditaDettaglio();
 void AbilitaElencoPredefinito();
 void AbilitaListaIntestatario();
 
-// --- Payment code, additional data, searches, bills of materials, production.
-void MostraCodiceScadenze(bool daTestata);
-void ScegliCodiceScadenze();
-void RiportaScadenzeAnagrafica();
-void AggiornaDatiAggiuntiviTestata();
-void ImmettiArticoliRicerca(bool collegati);
-void RiportaDistintaBase(bool personalizzata);
-void NuovoLottoProduzione();
-void SpostaMerceMagazzini(int modo);
-bool LeggiLotto(QString& lotto, const QString& etichetta, const QString& dataInizio, int modo);
+// --- Payment code, additional data, searches, bills of materials, production:
+// editor/payment_and_production.h and editor/batch_window.h.
 
-// --- Row operations.
-void InserisciRigaDettaglio();
-void EliminaRigaDettaglio();
-void SpostaRigheBlocco(bool giu);
-void OrdinaRighe(int colonna);
-void EliminaRigheSpeciali(int criterio, int opzione);
-void CancellaRigheCon(int colonna, int riga);
-void RaggruppaRigheDettaglio(bool raggruppa);
-// The product code chosen in one of the four analysis boxes applied to the rows.
-void ApplicaCodiceProdotto(int tipo);
-void TrovaSuccessivo(int chiedi);
+// --- Row operations: editor/row_operations.h.
 
 // --- Long descriptions, imports, production hand-over, draft print.
 void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo);
@@ -117,9 +103,8 @@ void DatiPrimaNotaDocumento();
 void VisualizzaLogDocumento(int modo);
 
 // --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h; the
-// quantity summary: editor/quantity_summary_window.h).
-bool InserisciMultiploColonna(const QString& titolo, QString& valori, bool offriEliminaZero,
-                              bool& eliminaZero);
+// quantity summary: editor/quantity_summary_window.h; the multiple insertion:
+// editor/multiple_insertion_window.h).
 void AnalisiDocumento(const QString& caption, bool vendita);
 QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita);
 void ApriControlloDdT();

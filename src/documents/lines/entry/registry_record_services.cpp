@@ -1,15 +1,16 @@
 #include "documents/lines/entry/registry_record_services.h"
 
+#include "documents/lines/editor/batch_window.h"
 #include "documents/lines/editor/quantity_summary_window.h"
 #include "platform/placeholder.h"
 
 namespace qo {
 
-bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString& testo,
-                    int tipo, QString& nome) {
-  QO_NON_ANCORA_COSTRUITO("LeggiNomeLotto", proposto, etichetta, tipo);
+// The record editor's new batch article: the batch window in its new-article mode.
+bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QString&, int,
+                    QString& nome) {
   nome = proposto;
-  return false;
+  return LeggiLotto(nome, etichetta, QString(), LottoNuovoArticolo);
 }
 
 void RiepilogoQuantita(const QuantitaArticolo& quantita) {

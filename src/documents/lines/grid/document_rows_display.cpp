@@ -30,6 +30,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace qo {
 
@@ -98,8 +100,13 @@ void MostraDatiTestata() {
 
   const bool produzione = ProduzioneAttiva();
   const bool vendita = DocDiVendita();
+  // A menu entry and the tool button bound to it show together (the popup menu shares the
+  // entry itself); a widget of a tool bar shows through the tool bar's action that holds it.
   const auto visibile = [&f](const char* nome, bool stato) {
     if (QAction* voce = f.Voce(QLatin1String(nome))) voce->setVisible(stato);
+    if (QToolButton* tasto = f.Tasto(QLatin1String(nome)))
+      for (QAction* azione : f.ToolBar1->actions())
+        if (f.ToolBar1->widgetForAction(azione) == tasto) azione->setVisible(stato);
   };
   visibile("MenuProduzioneManuale", produzione && vendita);
   visibile("MenuProduzioneAuto", produzione && vendita);
@@ -107,7 +114,7 @@ void MostraDatiTestata() {
   visibile("MenuLotto", produzione);
   for (int n = 1; n <= 4; ++n)
     visibile(qPrintable(QStringLiteral("MenuCategoria") + QString::number(n)), vendita);
-  visibile("MenuCaricaAltroMag", false);
+  visibile("MenuCaricaAltroMag", vendita);
   visibile("MenuDBPersonalizzata", produzione && vendita && DistintaBaseDocumentiOk);
   visibile("MenuOmaggio", false);
 }
@@ -157,6 +164,7 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
   MostraDataPagamento();
   if (SommaQuantitaColonna1) RiepilogaQuantitaCodice(false);
   if (DocModificabileOk) SegnaArticoliNuovi(false, false);
+  EvidenziaCellaGrigliaJv(g, false, true);
 }
 
 void ColoreStatoRiga(int riga) {

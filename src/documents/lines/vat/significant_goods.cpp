@@ -2,6 +2,7 @@
 
 #include "documents/header/editing_state.h"
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/row_operations.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/grid/rows_grid_columns.h"
@@ -22,14 +23,6 @@ namespace qo {
 namespace {
 
 const QString AliquotaAgevolata = QStringLiteral("10");
-
-// Every cell of the row after the number emptied, and the grid's first cell highlighted.
-void SvuotaRiga(platform::Griglia& griglia, int riga) {
-  if (riga > 0)
-    for (int colonna = 1; colonna < griglia.columnCount(); ++colonna)
-      griglia.ImpostaCella(colonna, riga, QString());
-  EvidenziaCellaGrigliaJv(griglia, true, true);
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ void AggiungiRigaIvaAgevolata(int& riga, const QString& codice, const QString& d
   platform::Griglia& g = GrigliaDettaglio();
   ++riga;
   EstendiGrigliaJv(g, riga + 7, riga + 13);
-  SvuotaRiga(g, riga);
+  SvuotaRigaDettaglio(riga);
   g.ImpostaCella(ColCodice(), riga, codice);
   g.ImpostaCella(ColDescrizione(), riga, descrizione);
   g.ImpostaCella(ColQuantita(), riga, quantita);
@@ -119,7 +112,7 @@ void RicalcolaIvaAgevolata() {
     return;
   }
   for (int riga = g.rowCount() - 1; riga >= 1; --riga)
-    if (g.Cella(ColCodice(), riga) == CodiceRigaIvaAgevolata) SvuotaRiga(g, riga);
+    if (g.Cella(ColCodice(), riga) == CodiceRigaIvaAgevolata) SvuotaRigaDettaglio(riga);
 
   const bool ivaInclusa = PrezziIvaInclusa();
   const double ordinaria = ConvertiReale(aliquotaOrdinaria, CodFormatoPerc);

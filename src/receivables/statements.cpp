@@ -2,6 +2,7 @@
 
 #include "receivables/due_date_files.h"
 #include "receivables/registry_receivables.h"
+#include "receivables/statements_ledger.h"
 
 #include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
@@ -48,6 +49,7 @@ void AzzeraStatoScadenze() {
   TastoRegMovimentoMenuOk = false;
   AzzeraStatoServiziRegistri();
   AzzeraStatoFileScadenze();
+  AzzeraStatoEstrattiConto();
 }
 
 }  // namespace qo

@@ -158,6 +158,8 @@ bool CompattaEstrattiConto(RecArchivio* archivio) {
                  platform::TestoCodiceIO(codice) + QStringLiteral("): ") + arc);
   }
   SbloccaFileMultiUt(slot, true, false);
+  // After a failure the elements' key numbers are those of the files put back.
+  if (!ok) CaricaChiaviEstrattoConto(archivio, false, false, key);
   return ok;
 }
 

@@ -124,11 +124,11 @@ void SegnalaScrittura(const RecArchivio* archivio, const ELEM* elemento, const Q
                QStringLiteral("): ") + percorso);
 }
 
-bool ChainDanneggiataSegnalata(const RecArchivio* archivio, const ELEM* elemento, std::int32_t record) {
+bool ChainDanneggiataSegnalata(const RecArchivio* archivio, const ELEM* elemento, std::int32_t record,
+                               const QString& motivo) {
   const QString testo = QStringLiteral("Estratto Conto danneggiato: il movimento ") +
                         QString::number(record) + QStringLiteral(" di ") +
-                        DescriviElemento(archivio, elemento) +
-                        QStringLiteral(" è collegato più volte; letti i movimenti fino a lì");
+                        DescriviElemento(archivio, elemento) + motivo;
   LogErrArch(testo);
   MostraErrore(testo);
   return true;
@@ -456,7 +456,14 @@ bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile)
     return false;
   }
   ControllaIOLettura(percorso);
-  if (ripetuto >= 0) ChainDanneggiataSegnalata(archivio, elemento, ripetuto);
+  if (ripetuto >= 0) {
+    ChainDanneggiataSegnalata(archivio, elemento, ripetuto,
+                              QStringLiteral(" è collegato più volte; letti i movimenti fino a lì"));
+  } else if (LinkPresente(link) && link >= numRec && link != letto) {
+    ChainDanneggiataSegnalata(archivio, elemento, link,
+                              QStringLiteral(" è oltre la fine del file (file troncato); letti i "
+                                             "movimenti fino a lì"));
+  }
   OrdinaEstrattoConto();
   CorreggiMovimentiVecchi();
   return true;

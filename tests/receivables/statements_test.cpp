@@ -311,6 +311,41 @@ TEST_F(EstrattiContoTest, UnreadableStatementIsNeverReplacedByTheNewMovement) {
   EXPECT_EQ(ContaMovimentiEC(), 1);
 }
 
+// Another station holds the statements' slot for writing: the save writes nothing and
+// says so by its result.
+TEST_F(EstrattiContoTest, SaveStoppedByBusySlotReturnsFalse) {
+  a.DAT.CreatoEC_Ok = true;
+  ASSERT_TRUE(Posta(El(0), 1, 1, 2024, QStringLiteral("A1"), 1.0, 0.0));
+  CaricaIndiceEstrattoConto(&a, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
+  const QByteArray arc = LeggiByte(Arc());
+  ModoRete = true;
+  NumPostazione = 2;
+  NumPostazioni = 9;
+  NumTentativiRete = 1;
+  ScalaAttesaTentativi = 0.001;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  {
+    QString infoMu;
+    NomeFileInfoMu(infoMu);
+    QFile f(infoMu);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(4 * SlotMultiUtEstrattoConto(&a)));
+    const QByteArray occupato("\x10\x27\0\0", 4);  // 10000: held for writing
+    ASSERT_EQ(f.write(occupato), 4);
+  }
+  {
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 20; ++i) porta().Rispondi(2);
+  }
+  NodoEstrConto nuovo;
+  nuovo.Mov = {2, 1, 2024, 0, 3, 0, 2024, 0, 7, QStringLiteral("C"), QStringLiteral("-")};
+  ListaEstrConto.append(nuovo);
+  EXPECT_FALSE(SalvaEstrattoConto(&a, El(0)));
+  ModoRete = false;
+  EXPECT_EQ(LeggiByte(Arc()), arc);
+}
+
 // A damaged chain 0 -> 1 -> 0: read once each, reported; a save reuses each record once and
 // appends the rest, cancelling nothing of the statement.
 TEST_F(EstrattiContoTest, LoopingChainReadOnceAndRewrittenSafely) {
@@ -344,6 +379,13 @@ TEST_F(EstrattiContoTest, SelfLinkEndsAndKeyOutsideFileIsEmpty) {
   CaricaIndiceEstrattoConto(&a, false, false);
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
   EXPECT_EQ(ContaMovimentiEC(), 1);
+  EXPECT_TRUE(porta().messaggi.empty());
+  // A file cut short: the chain leads beyond its end, which is reported.
+  ScriviByte(Arc(), Movimento({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 3, 7, 'N'}));
+  ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
+  EXPECT_EQ(ContaMovimentiEC(), 1);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("oltre la fine del file")));
   El(1)->Valori().NREC_FILE1 = 5;
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(1)));
   EXPECT_EQ(ContaMovimentiEC(), 0);

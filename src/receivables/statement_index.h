@@ -22,4 +22,14 @@ int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ri
 // each contiguous; the previous files stay as "SVK" and "SVA". True when done.
 bool CompattaEstrattiConto(RecArchivio* archivio);
 
+// The previous version's file names: "EstCon" + number + "." + extension (no underscore).
+QString NomeFileEstrattoContoVecchio(int numero, const QString& estensione);
+// Puts the previous version's "SVK" and "SVA" copies back under their names when the files
+// themselves are missing.
+void RipristinaEstrattiContoVecchi(RecArchivio* archivio);
+// Copies the previous version's statements (151-byte movements) into the current files; with
+// copie the old files are kept as "SVK" and "SVA". The report names the files and the keys
+// copied; empty when nothing was converted.
+QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie);
+
 }  // namespace qo

@@ -152,7 +152,7 @@ bool AnnullaMovimentiConTesto(RecArchivio* archivio, ELEM* elemento, const QStri
   const QString cercato = testo.trimmed().toUpper();
   if (archivio == nullptr || elemento == nullptr || cercato.isEmpty()) return false;
   return AnnullaMovimenti(archivio, elemento,
-                          [&](const Rec_EstrConto& m) { return m.Note.contains(cercato); });
+                          [&](const Rec_EstrConto& m) { return m.Note.toUpper().contains(cercato); });
 }
 
 bool AnnullaMovimentoEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno,

@@ -3,6 +3,7 @@
 // stations posting into one statement at once.
 
 #include "receivables/statement_index.h"
+#include "receivables/statements.h"
 #include "receivables/statements_ledger.h"
 #include "receivables/statements_posting.h"
 
@@ -411,6 +412,64 @@ TEST_F(EstrattiContoTest, IndexCompactsOnlyBeyondAFifthCancelled) {
     ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
     EXPECT_EQ(ContaMovimentiEC(), 1);
   }
+}
+
+QByteArray MovimentoVecchio(quint16 g, const QByteArray& note, const QByteArray& descr, double dare,
+                            qint32 progr, qint32 succ, qint32 codice) {
+  QByteArray b(151, '\x55');  // the 20 bytes not carried over hold anything
+  U16(b, 0, g);
+  U16(b, 2, 1);
+  U16(b, 4, 2003);
+  b.replace(6, 73, QByteArray(73, '\0'));
+  Str(b, 6, note);
+  b.replace(79, 16, QByteArray(16, '\0'));
+  Str(b, 79, descr);
+  F64(b, 95, 0.0);
+  F64(b, 103, dare);
+  I32(b, 111, 0);
+  U16(b, 115, 2003);
+  b[117] = 0;
+  I32(b, 118, progr);
+  I32(b, 142, succ);
+  I32(b, 146, codice);
+  b[150] = 'N';
+  return b;
+}
+
+// The previous version's files: 151-byte movements become 400-byte ones, chains contiguous,
+// the old files kept as copies; a key of no element is dropped.
+TEST_F(EstrattiContoTest, PreviousVersionFilesConverted) {
+  const QString vecchiaKey = DirArchivi + QStringLiteral("/EstCon1.KEY");
+  ScriviByte(vecchiaKey, Chiave(99, 0, 'N') + Chiave(7, 2, 'N'));
+  ScriviByte(DirArchivi + QStringLiteral("/EstCon1.ARC"),
+             MovimentoVecchio(1, "x", "y", 1, 1, 99999999, 99) +
+                 MovimentoVecchio(9, "seconda", "F 2", 2.5, 4, 99999999, 7) +
+                 MovimentoVecchio(5, "prima", "F 1", 1.5, 3, 1, 7));
+  const QString resoconto = ConvertiEstrattiConto(&a, true);
+  EXPECT_TRUE(resoconto.endsWith(QStringLiteral(" Rec.trasformati: 1"))) << resoconto.toStdString();
+  EXPECT_TRUE(QFile::exists(DirArchivi + QStringLiteral("/EstCon1.SVK")));
+  EXPECT_FALSE(QFile::exists(vecchiaKey));
+  EXPECT_EQ(LeggiByte(Key()), Chiave(7, 0, 'N'));
+  EXPECT_EQ(LeggiByte(Arc()),
+            Movimento({5, 1, 2003, 0.0, 1.5, 0, 2003, 0, 3, "F 1", "prima", 1, 7, 'N'}) +
+                Movimento({9, 1, 2003, 0.0, 2.5, 0, 2003, 0, 4, "F 2", "seconda", 99999999, 7, 'N'}));
+  EXPECT_EQ(El(0)->Valori().NREC_FILE1, 0);
+}
+
+TEST_F(EstrattiContoTest, RewriteAsksThenCompacts) {
+  a.DAT.CreatoEC_Ok = true;
+  ASSERT_TRUE(Posta(El(0), 1, 1, 2024, QStringLiteral("A1"), 1.0, 0.0));
+  ASSERT_TRUE(Posta(El(1), 2, 1, 2024, QStringLiteral("B1"), 2.0, 0.0));
+  ASSERT_TRUE(Posta(El(0), 3, 1, 2024, QStringLiteral("A2"), 3.0, 0.0));
+  ASSERT_TRUE(AnnullaMovimentiConTesto(&a, El(1), QStringLiteral("nota")));
+  porta().Rispondi(1);
+  RiscriviEstrattiConto(&a);
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Riscrittura ultimata")));
+  EXPECT_EQ(LeggiByte(Key()), Chiave(7, 0, 'N'));  // the empty statement's key is dropped
+  const QByteArray arc = LeggiByte(Arc());
+  ASSERT_EQ(arc.size(), 800);
+  EXPECT_EQ(qFromLittleEndian<qint32>(arc.constData() + 391), 1);
+  EXPECT_EQ(arc.mid(400 + 34, 2), QByteArray("A2"));
 }
 
 // --- Several stations posting into one statement.

@@ -285,10 +285,6 @@ bool ControllaContiDettaglio() {
   return true;
 }
 
-void ContabilizzaDocumento(bool soloMagazzino) {
-  QO_NON_ANCORA_COSTRUITO("ContabilizzaDocumento", soloMagazzino);
-}
-
 void FineDatiPrimaNota(bool salvaInAnagrafica) {
   QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
 }

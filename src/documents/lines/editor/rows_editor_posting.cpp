@@ -41,6 +41,11 @@ OpzioniContabilizzazione OpzioniDaFinestra() {
                             ? ParametriPnotaFatture
                             : TestataDocAttiva.REC.sRegPnotaDoc2;
   op.Righe = RigheDaListaPnota(lista);
+  // The editor's frame has no "Pagamento" line for invoices and delivery notes.
+  if (TipoDocAttivo == 1 || TipoDocAttivo == 2 || TipoDocAttivo == 5 || TipoDocAttivo == 6) {
+    op.Righe[RigaPagamento].Visibile = false;
+    op.Righe[RigaPagamento].Attiva = false;
+  }
   return op;
 }
 

@@ -64,8 +64,7 @@ void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra) {
   if (ok) return;
   if (mostra) {
     const int serie = BollettarioCorrente();
-    const QString testoSerie =
-        serie > 0 ? QLatin1Char('/') + QString(QChar(QLatin1Char('A').unicode() + serie)) : QString();
+    const QString testoSerie = serie > 0 ? QLatin1Char('/') + QString(LetteraBollettario(serie)) : QString();
     MostraErrore(QStringLiteral("§§§ Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
                  NumeroConSeparatori(NumDocAttivo) + testoSerie + QLatin1Char('/') +
                  QString::number(AnnoDocAttivo) + QStringLiteral(" - ") + NomeIntestatarioDoc() +

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,105 @@ TEST(ContabilizzazioneRighe, PostingListReadIntoTheFourLines) {
   EXPECT_TRUE(righe[RigaTotale].Attiva);
   EXPECT_FALSE(righe[RigaPagamento].Attiva);
   EXPECT_TRUE(righe[RigaPagamento].Conto.isEmpty());
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// The person ticks "Estratto Conto" alone on a purchase invoice and presses the posting
+// button: the statement gets the invoice, the person is told, the mark of the statement alone
+// is set and the editor closes to save.
+class ContabilizzaDaFinestra : public DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    ConversioneDescrizioni = 1;
+    AggiornaAnagraficaDaEC = 0;
+    ScadenzeInEstrattoConto = 0;
+    ArchivioFornitori->DAT.CreatoEC_Ok = true;
+    ApriDettaglio(TipoDocFatturaAcquisto);
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t.TipoDocForn2 = 11;
+    t.NUM_FATT = 7;
+    t.ALFN_FATT2 = QStringLiteral("7");
+    NumDocAttivo = 7;
+    StatoScaricatoTestata = 0;
+  }
+};
+
+TEST_F(ContabilizzaDaFinestra, StatementAlonePostedFromThePostingButton) {
+  TFormMfat3& f = FinestraDettaglio();
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("una riga"));
+  f.CheckBox_Mag->setChecked(false);
+  f.CheckBox_Sc->setChecked(false);
+  f.CheckBox_Pn->setChecked(false);
+  f.CheckBox_ec->setChecked(true);
+  f.CheckBox_Conferma->setChecked(false);
+  f.Edit_TotDoc->setText(QStringLiteral("1.220,50"));
+  MostraPulsanteContabilizza();
+  EXPECT_EQ(f.BitBtn7->text(), QStringLiteral("Contabilizza doc. (E)"));
+  EXPECT_TRUE(f.BitBtn7->isEnabled());
+  f.BitBtn7Click();
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Contabilizzazione effettuata"));
+  EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto);
+  EXPECT_EQ(CodiceChiusuraDettaglio, 10);
+  CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioFornitori, ArchivioFornitori->PE));
+  ASSERT_EQ(ContaMovimentiEC(), 1);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Avere, 1220.5);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Descrizione, QStringLiteral("7"));
+  EXPECT_EQ(ListaEstrConto[0].Mov.NumDoc, 7);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Giorno, 3);
+  LiberaEstrattoConto();
+}
+
+// The posting button's caption and enabling follow the ticked boxes; a posted document
+// cannot be posted again.
+TEST_F(ContabilizzaDaFinestra, PostingButtonFollowsTheTickedBoxes) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Mag->setChecked(true);
+  f.CheckBox_ec->setChecked(false);
+  f.CheckBox_Pn->setChecked(true);
+  f.CheckBox_Sc->setChecked(false);
+  MostraPulsanteContabilizza();
+  EXPECT_EQ(f.BitBtn7->text(), QStringLiteral("Contabilizza doc. (M/P)"));
+  EXPECT_EQ(f.CheckBox_Mag->text(), QStringLiteral("Movimenti"));
+  EXPECT_TRUE(f.BitBtn7->isEnabled());
+  f.CheckBox_Mag->setChecked(false);
+  f.CheckBox_Pn->setChecked(false);
+  MostraPulsanteContabilizza();
+  EXPECT_FALSE(f.BitBtn7->isEnabled());
+  f.CheckBox_Mag->setChecked(true);
+  TestataDocAttiva.REC.ScaricatoMag = 1;
+  MostraPulsanteContabilizza();
+  EXPECT_FALSE(f.BitBtn7->isEnabled());
+}
+
+// With "Prima nota contabile" ticked, a ticked line without its account asks before posting;
+// the payment line counts only on a paid document.
+TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Pn->setChecked(false);
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S||EAF01|N|02|EIV01|N|03|ETF01|S|01||");
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.empty());
+  f.CheckBox_Pn->setChecked(true);
+  porta().Rispondi(2);
+  EXPECT_FALSE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Conti Prima Nota non definiti. Continuo")));
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|01|EAF01|N|02|EIV01|N|03|ETF01|S|01||");
+  porta().messaggi.clear();
+  MostraStatoPagamento(false);
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.empty());
+  MostraStatoPagamento(true);
+  porta().Rispondi(1);
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_EQ(porta().messaggi.size(), 1u);
 }
 
 }  // namespace

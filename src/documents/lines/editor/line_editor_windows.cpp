@@ -14,6 +14,7 @@
 #include "documents/lines/editor/active_warehouse_window.h"
 #include "documents/lines/editor/quantity_summary_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
+#include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/rows_registry.h"
 #include "documents/parameters/type_parameter_rules.h"
 #include "documents/lines/prices/price_list_window.h"
@@ -47,6 +48,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoCicloDocumento();
   AzzeraStatoParametriTipo();
   AzzeraStatoRiepilogoQuantita();
+  AzzeraStatoContabilizzazioneDettaglio();
   AzzeraStatoPosizioniColonne();
   AzzeraStatoNoteDocumento();
   AzzeraStatoTestataDocumento();

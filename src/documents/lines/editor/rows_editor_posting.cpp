@@ -15,15 +15,32 @@
 #include "documents/header/header_store.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/settings/multi_user_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/warehouse_names.h"
 #include "foundation/windows/messages/messages.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLineEdit>
 
 namespace qo {
 
+bool DocumentoPagatoDettaglio = false;
+
+void AzzeraStatoContabilizzazioneDettaglio() {
+  DocumentoPagatoDettaglio = false;
+}
+
 namespace {
+
+// The posting lines of the document, else the default list.
+std::array<RigaContabilizzazione, 4> RigheDocumento() {
+  const QString& propria = TestataDocAttiva.REC.sRegPnotaDoc2;
+  return RigheDaListaPnota(propria.trimmed().isEmpty() ? ParametriPnotaFatture : propria);
+}
 
 // The editor's choices for the posting: its check boxes and total boxes, and the posting
 // lines of the document (else the default list).
@@ -37,10 +54,7 @@ OpzioniContabilizzazione OpzioniDaFinestra() {
   op.Imponibile = f.Edit_TotImp->text();
   op.Imposta = f.Edit_TotIva->text();
   op.Totale = f.Edit_TotDoc->text();
-  const QString lista = TestataDocAttiva.REC.sRegPnotaDoc2.trimmed().isEmpty()
-                            ? ParametriPnotaFatture
-                            : TestataDocAttiva.REC.sRegPnotaDoc2;
-  op.Righe = RigheDaListaPnota(lista);
+  op.Righe = RigheDocumento();
   // The editor's frame has no "Pagamento" line for invoices and delivery notes.
   if (TipoDocAttivo == 1 || TipoDocAttivo == 2 || TipoDocAttivo == 5 || TipoDocAttivo == 6) {
     op.Righe[RigaPagamento].Visibile = false;
@@ -70,6 +84,62 @@ void ContabilizzaDocumento(bool soloMagazzino) {
   if (!avvisoPrimaNota && !ContabilizzaAllApertura)
     MostraTesto(QStringLiteral("Contabilizzazione effettuata"));
   if (!ContabilizzaAllApertura) ChiudiDettaglio(10);
+}
+
+void AggiungiLetteraContabilizza(bool flag, QChar lettera, QString& testo) {
+  if (!flag) return;
+  if (!testo.isEmpty()) testo += QLatin1Char('/');
+  testo += lettera;
+}
+
+void MostraPulsanteContabilizza() {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = FinestraDettaglio();
+  const int tipo = TipoDocAttivo;
+  const bool contabilizzato = TestataDocAttiva.REC.ScaricatoMag != 0;
+  const bool abilitato =
+      !contabilizzato && (f.CheckBox_Mag->isChecked() ||
+                          (tipo == 5 && (f.CheckBox_Sc->isChecked() || f.CheckBox_Pn->isChecked() ||
+                                         f.CheckBox_ec->isChecked())));
+  f.BitBtn7->setEnabled(abilitato);
+  if (QAction* voce = f.Voce(QStringLiteral("MenuContabilizza"))) voce->setEnabled(abilitato);
+  QString magazzino;
+  NomeMagazzino(magazzino);
+  if (f.BitBtn7->isVisible() && tipo == 5) {
+    QString lettere;
+    AggiungiLetteraContabilizza(f.CheckBox_Mag->isChecked(), QLatin1Char('M'), lettere);
+    AggiungiLetteraContabilizza(f.CheckBox_ec->isChecked(), QLatin1Char('E'), lettere);
+    AggiungiLetteraContabilizza(f.CheckBox_Pn->isChecked(), QLatin1Char('P'), lettere);
+    AggiungiLetteraContabilizza(f.CheckBox_Sc->isChecked(), QLatin1Char('S'), lettere);
+    f.BitBtn7->setText(QStringLiteral("Contabilizza doc. (") + lettere + QLatin1Char(')'));
+    f.CheckBox_Mag->setText(magazzino);
+  } else {
+    f.BitBtn7->setText(QStringLiteral("Contabilizza Documento"));
+    f.CheckBox_Mag->setText(MagazzinoComeFattura ? QStringLiteral("Q.tà+") + magazzino
+                                                 : QStringLiteral("Quantità Attuale"));
+  }
+}
+
+bool ControllaContiDettaglio() {
+  if (FormMfat3 == nullptr || !FinestraDettaglio().CheckBox_Pn->isChecked()) return true;
+  const std::array<RigaContabilizzazione, 4> righe = RigheDocumento();
+  bool mancano = false;
+  for (int i : {RigaImponibile, RigaImposta, RigaTotale, RigaPagamento}) {
+    if (i == RigaPagamento && !DocumentoPagatoDettaglio) continue;
+    const RigaContabilizzazione& r = righe[static_cast<size_t>(i)];
+    if (r.Attiva && (r.Conto.trimmed().isEmpty() || r.Codice.trimmed().isEmpty())) mancano = true;
+  }
+  return !mancano || ConfermaTradotto(QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+}
+
+void MostraStatoPagamento(bool pagato) {
+  // The editor keeps the state; the window has no paid label to show it on.
+  DocumentoPagatoDettaglio = pagato;
+}
+
+bool DataPagamentoModificabile() {
+  return TipoDocAttivo == 5 && TestataDocAttiva.REC.TipoDocForn2 >= 2 &&
+         TestataDocAttiva.REC.ScaricatoMag == 0;
 }
 
 }  // namespace qo

@@ -279,12 +279,6 @@ void MostraDocumentiCollegati() {
   QO_NON_ANCORA_COSTRUITO("MostraDocumentiCollegati");
 }
 
-// No posting configuration to check yet: the accounts pass.
-bool ControllaContiDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("ControllaContiDettaglio");
-  return true;
-}
-
 void FineDatiPrimaNota(bool salvaInAnagrafica) {
   QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
 }
@@ -301,16 +295,8 @@ void MostraOpzioniContabilizzazione() {
   QO_NON_ANCORA_COSTRUITO("MostraOpzioniContabilizzazione");
 }
 
-void MostraPulsanteContabilizza() {
-  QO_NON_ANCORA_COSTRUITO("MostraPulsanteContabilizza");
-}
-
 void ImpostaOpzioniContabilizzazione() {
   QO_NON_ANCORA_COSTRUITO("ImpostaOpzioniContabilizzazione");
-}
-
-void MostraStatoPagamento(bool pagato) {
-  QO_NON_ANCORA_COSTRUITO("MostraStatoPagamento", pagato);
 }
 
 void MostraDataPagamento() {

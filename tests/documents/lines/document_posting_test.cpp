@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "receivables/statement_index.h"
 #include "receivables/statements_ledger.h"
@@ -314,6 +315,30 @@ TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
   porta().Rispondi(1);
   EXPECT_TRUE(ControllaContiDettaglio());
   EXPECT_EQ(porta().messaggi.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// With the registry figures on (whole previous year), the supplier's record gets the
+// statement's total and balance after the posting.
+TEST_F(ContabilizzazioneTest, StatementSaveWritesTheSupplierFigures) {
+  AggiornaAnagraficaDaEC = 2;
+  SaldoAvereMenoDareOk = true;
+  ASSERT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)), AggiornatoEstrattoConto);
+  RecArchivio* a = ArchivioFornitori;
+  const auto campo = [a](int numero) {
+    return TestoCampoElementoNum(a, a->PE, numero).trimmed();
+  };
+  if (NumCampoAttivo(a, 15) > 0)
+    EXPECT_EQ(campo(15), FormattaNumero(CodFormatoEstrattiConto, true, 122.0).trimmed());
+  if (NumCampoAttivo(a, 14) > 0)
+    EXPECT_EQ(campo(14), FormattaNumero(CodFormatoEstrattiConto, false, 122.0).trimmed());
+  if (NumCampoAttivo(a, 16) > 0) EXPECT_TRUE(campo(16).startsWith(QStringLiteral("15/03/2024")));
+  EXPECT_GT(NumCampoAttivo(a, 15) + NumCampoAttivo(a, 14) + NumCampoAttivo(a, 16), 0);
 }
 
 }  // namespace

@@ -341,5 +341,38 @@ TEST_F(ContabilizzazioneTest, StatementSaveWritesTheSupplierFigures) {
   EXPECT_GT(NumCampoAttivo(a, 15) + NumCampoAttivo(a, 14) + NumCampoAttivo(a, 16), 0);
 }
 
+// The posting options by document type: shown for purchase documents only, ticked from the
+// type's posting settings, disabled once the document is posted.
+TEST_F(ContabilizzaDaFinestra, PostingOptionsByTypeAndState) {
+  TFormMfat3& f = FinestraDettaglio();
+  struct Caso {
+    int tipo;
+    bool mag, altri;
+  } casi[] = {{TipoDocFatturaAcquisto, true, true}, {6, true, false}, {TipoDocFattura, false, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.tipo);
+    TipoDocAttivo = c.tipo;
+    TestataDocAttiva.REC.ScaricatoMag = 0;
+    MostraOpzioniContabilizzazione();
+    EXPECT_EQ(!f.CheckBox_Mag->isHidden(), c.mag);
+    EXPECT_EQ(!f.CheckBox_ec->isHidden(), c.altri);
+    EXPECT_EQ(!f.CheckBox_Pn->isHidden(), c.altri);
+    EXPECT_EQ(!f.CheckBox_Sc->isHidden(), c.altri);
+    EXPECT_TRUE(f.CheckBox_Mag->isEnabled());
+    TestataDocAttiva.REC.ScaricatoMag = 1;
+    MostraOpzioniContabilizzazione();
+    EXPECT_FALSE(f.CheckBox_Mag->isEnabled());
+  }
+  ContabMagazzino = true;
+  ContabEstrattoConto = false;
+  ContabPrimaNota = true;
+  ContabScadenzario = false;
+  ImpostaOpzioniContabilizzazione();
+  EXPECT_TRUE(f.CheckBox_Mag->isChecked());
+  EXPECT_FALSE(f.CheckBox_ec->isChecked());
+  EXPECT_TRUE(f.CheckBox_Pn->isChecked());
+  EXPECT_FALSE(f.CheckBox_Sc->isChecked());
+}
+
 }  // namespace
 }  // namespace qo::test

@@ -120,6 +120,33 @@ void MostraPulsanteContabilizza() {
   }
 }
 
+void ImpostaOpzioniContabilizzazione() {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Mag->setChecked(ContabMagazzino);
+  f.CheckBox_Sc->setChecked(ContabScadenzario);
+  f.CheckBox_Pn->setChecked(ContabPrimaNota);
+  f.CheckBox_ec->setChecked(ContabEstrattoConto);
+}
+
+void MostraOpzioniContabilizzazione() {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = FinestraDettaglio();
+  const int tipo = TipoDocAttivo;
+  const bool acquisto = tipo == 5 || tipo == 6;
+  f.CheckBox_Mag->setVisible(acquisto);
+  f.CheckBox_ec->setVisible(tipo == 5);
+  f.CheckBox_Pn->setVisible(tipo == 5);
+  f.CheckBox_Sc->setVisible(tipo == 5);
+  // The confirmation is offered while the options are shown and the stock can still change.
+  const bool modificabile = TestataDocAttiva.REC.ScaricatoMag == 0;
+  if (tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6)
+    for (QCheckBox* c : {f.CheckBox_Mag, f.CheckBox_ec, f.CheckBox_Pn, f.CheckBox_Sc})
+      c->setEnabled(modificabile);
+  f.CheckBox_Conferma->setVisible(acquisto && modificabile);
+  MostraDescrizioneCodiceScadenze();
+}
+
 bool ControllaContiDettaglio() {
   if (FormMfat3 == nullptr || !FinestraDettaglio().CheckBox_Pn->isChecked()) return true;
   const std::array<RigaContabilizzazione, 4> righe = RigheDocumento();

@@ -271,14 +271,6 @@ void MostraPaginaPrimaNota() {
   QO_NON_ANCORA_COSTRUITO("MostraPaginaPrimaNota");
 }
 
-void MostraOpzioniContabilizzazione() {
-  QO_NON_ANCORA_COSTRUITO("MostraOpzioniContabilizzazione");
-}
-
-void ImpostaOpzioniContabilizzazione() {
-  QO_NON_ANCORA_COSTRUITO("ImpostaOpzioniContabilizzazione");
-}
-
 void MostraDataPagamento() {
   QO_NON_ANCORA_COSTRUITO("MostraDataPagamento");
 }

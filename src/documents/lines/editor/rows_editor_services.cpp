@@ -37,10 +37,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void RicalcolaIvaAgevolata() {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaIvaAgevolata");
-}
-
 void CaricaListaIntestatario() {
   QO_NON_ANCORA_COSTRUITO("CaricaListaIntestatario");
 }
@@ -187,34 +183,6 @@ void ParametriImportDettaglio() {
   QO_NON_ANCORA_COSTRUITO("ParametriImportDettaglio");
 }
 
-void ApriFileCollegato() {
-  QO_NON_ANCORA_COSTRUITO("ApriFileCollegato");
-}
-
-void InserisciFileCollegato() {
-  QO_NON_ANCORA_COSTRUITO("InserisciFileCollegato");
-}
-
-void CancellaFileCollegato() {
-  QO_NON_ANCORA_COSTRUITO("CancellaFileCollegato");
-}
-
-void MostraFileCollegato(int posizione) {
-  QO_NON_ANCORA_COSTRUITO("MostraFileCollegato", posizione);
-}
-
-void ApriPdfDocumento() {
-  QO_NON_ANCORA_COSTRUITO("ApriPdfDocumento");
-}
-
-void ApriFirmaDocumento() {
-  QO_NON_ANCORA_COSTRUITO("ApriFirmaDocumento");
-}
-
-void ApriProgrammaSeriali(int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriProgrammaSeriali", modo);
-}
-
 // Without the rows editor's due-date grid the stored due dates stay as they are.
 bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
   QO_NON_ANCORA_COSTRUITO("CalcolaScadenzeDocumento", scriviDate, forza);
@@ -253,10 +221,6 @@ void LarghezzeScadenze() {
 
 void ApriContrattoDocumento(int modo) {
   QO_NON_ANCORA_COSTRUITO("ApriContrattoDocumento", modo);
-}
-
-void MostraDocumentiCollegati() {
-  QO_NON_ANCORA_COSTRUITO("MostraDocumentiCollegati");
 }
 
 void FineDatiPrimaNota(bool salvaInAnagrafica) {

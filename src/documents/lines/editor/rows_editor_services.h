@@ -43,8 +43,6 @@ void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
 void RicercaArticoliSottoscorta(int modo);
 
-// --- Reduced VAT, deposits and containers.
-void RicalcolaIvaAgevolata();
 
 // --- Article lists, previous document, personal list, retail hand-over.
 void CaricaListaIntestatario();
@@ -92,14 +90,6 @@ void PassaAProduzione(bool automatico);
 void StampaRigheTesto();
 void ParametriImportDettaglio();
 
-// --- Notes (notes/document_notes.h), attached files, signature, serial numbers.
-void ApriFileCollegato();
-void InserisciFileCollegato();
-void CancellaFileCollegato();
-void MostraFileCollegato(int posizione);
-void ApriPdfDocumento();
-void ApriFirmaDocumento();
-void ApriProgrammaSeriali(int modo);
 
 // --- Instalments.
 bool CalcolaScadenzeDocumento(bool scriviDate, bool forza);
@@ -111,7 +101,6 @@ void MostraIvaPrimaRata();
 void MostraDescrizioneCodiceScadenze();
 void LarghezzeScadenze();
 void ApriContrattoDocumento(int modo);
-void MostraDocumentiCollegati();
 
 // --- Posting and cash-journal data.
 bool ControllaContiDettaglio();

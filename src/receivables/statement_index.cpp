@@ -1,16 +1,308 @@
 #include "receivables/statement_index.h"
 
-#include "platform/placeholder.h"
+#include "receivables/statements_ledger.h"
 
-#include <QtGlobal>
+#include "foundation/files/io_checks.h"
+#include "foundation/files/logs.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+
+#include <QHash>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+#include <vector>
 
 namespace qo {
 
+namespace {
+
+using platform::FileDati;
+
+bool Presente(std::int32_t link) {
+  return link >= 0 && link < NessunRecordEC;
+}
+
+// Renames the file to the extension, an existing file of that name deleted first.
+bool RinominaInCopia(const QString& percorso, const QString& copia) {
+  if (!platform::EsisteFile(percorso)) return false;
+  return platform::SostituisciConRinomina(platform::TrovaPercorso(percorso), copia);
+}
+
+}  // namespace
+
 void CaricaIndiceEstrattoConto(RecArchivio* archivio, bool compattazione, bool ripara) {
-  QO_NON_ANCORA_COSTRUITO("CaricaIndiceEstrattoConto");
-  Q_UNUSED(archivio);
-  Q_UNUSED(compattazione);
-  Q_UNUSED(ripara);
+  if (archivio == nullptr) return;
+  CaricaChiaviEstrattoConto(archivio, compattazione, ripara,
+                            NomeFileEstrattoConto(archivio->NUMARCH, QStringLiteral("KEY")));
+}
+
+int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ripara,
+                              const QString& fileChiavi) {
+  if (archivio == nullptr) return -1;
+  const int slot = SlotMultiUtEstrattoConto(archivio);
+  if (BloccaFileMultiUt(slot, !ripara) != 0) return -1;
+  // The first element of each code, in list order.
+  QHash<std::int32_t, ELEM*> perCodice;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    e->Valori().NREC_FILE1 = NessunRecordEC;
+    if (!perCodice.contains(e->CodiceInt)) perCodice.insert(e->CodiceInt, e);
+  }
+  int cancellate = 0;
+  qint64 numChiavi = 0;
+  bool scritto = false;
+  bool ok = true;
+  FileDati file;
+  if (platform::EsisteFile(fileChiavi) &&
+      file.Apri(fileChiavi, ripara ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura)) {
+    numChiavi = file.Dimensione() / LunghezzaChiaveEC;
+    QByteArray tutte;
+    ok = file.Leggi(0, numChiavi * LunghezzaChiaveEC, tutte);
+    for (qint64 i = 0; ok && i < numChiavi; ++i) {
+      KEY_EstrConto chiave;
+      DecodificaChiaveEC(tutte.mid(i * LunghezzaChiaveEC, LunghezzaChiaveEC), chiave);
+      if (chiave.Stato == StatoCancellatoEC) {
+        ++cancellate;
+        continue;
+      }
+      ELEM* e = perCodice.value(chiave.CodiceElemento, nullptr);
+      if (e != nullptr) {
+        e->Valori().NREC_FILE1 = static_cast<std::int32_t>(i);
+      } else if (ripara) {
+        chiave.Stato = StatoCancellatoEC;
+        ok = file.Scrivi(i * LunghezzaChiaveEC, CodificaChiaveEC(chiave));
+        scritto = true;
+        ++cancellate;
+      }
+    }
+    ok = file.Chiudi() && ok;
+  }
+  SbloccaFileMultiUt(slot, scritto, true);
+  ControllaVariatoDaAltri(slot);
+  if (!ok) {
+    const int codice = platform::LeggiRisultatoIO();
+    MostraErrore(QStringLiteral("L'indice degli Estratti Conto non può essere letto (") +
+                 platform::TestoCodiceIO(codice) + QStringLiteral("): ") + fileChiavi);
+    return -1;
+  }
+  ControllaIOLettura(fileChiavi);
+  if (compattazione && cancellate > 300 && numChiavi < 5LL * cancellate)
+    CompattaEstrattiConto(archivio);
+  return cancellate;
+}
+
+bool CompattaEstrattiConto(RecArchivio* archivio) {
+  if (archivio == nullptr) return false;
+  const int slot = SlotMultiUtEstrattoConto(archivio);
+  if (BloccaFileMultiUt(slot, false) != 0) return false;
+  const int n = archivio->NUMARCH;
+  const QString key = NomeFileEstrattoConto(n, QStringLiteral("KEY"));
+  const QString arc = NomeFileEstrattoConto(n, QStringLiteral("ARC"));
+  const QString svk = NomeFileEstrattoConto(n, QStringLiteral("SVK"));
+  const QString sva = NomeFileEstrattoConto(n, QStringLiteral("SVA"));
+  FileDati vecchieChiavi, vecchiMovimenti, nuoveChiavi, nuoviMovimenti;
+  const bool aperti = RinominaInCopia(key, svk) && vecchieChiavi.Apri(svk, FileDati::Modo::Lettura) &&
+                      nuoveChiavi.Apri(key, FileDati::Modo::Crea) && RinominaInCopia(arc, sva) &&
+                      vecchiMovimenti.Apri(sva, FileDati::Modo::Lettura) &&
+                      nuoviMovimenti.Apri(arc, FileDati::Modo::Crea);
+  if (!aperti) {
+    ControllaIOScrittura(key);
+    SbloccaFileMultiUt(slot, false, false);
+    return false;
+  }
+  const qint64 numChiavi = vecchieChiavi.Dimensione() / LunghezzaChiaveEC;
+  const qint64 numRec = vecchiMovimenti.Dimensione() / LunghezzaMovimentoEC;
+  QByteArray chiaviScritte;
+  QByteArray movimentiScritti;
+  bool ok = true;
+  for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
+    const std::int32_t k = e->HaValori() ? e->Valori().NREC_FILE1 : NessunRecordEC;
+    if (!Presente(k) || k >= numChiavi) continue;
+    QByteArray dati;
+    KEY_EstrConto chiave;
+    ok = vecchieChiavi.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
+         DecodificaChiaveEC(dati, chiave);
+    if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
+    std::int32_t link = chiave.PrimoMovimento;
+    chiave.PrimoMovimento = static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC);
+    e->Valori().NREC_FILE1 = static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC);
+    chiaviScritte += CodificaChiaveEC(chiave);
+    // The chain, each record read once at most: a loop ends the copy.
+    std::vector<bool> visti(static_cast<size_t>(numRec), false);
+    while (ok && Presente(link) && link < numRec && !visti[static_cast<size_t>(link)]) {
+      visti[static_cast<size_t>(link)] = true;
+      FileRec_EstrConto rec;
+      ok = vecchiMovimenti.Leggi(static_cast<qint64>(link) * LunghezzaMovimentoEC,
+                                 LunghezzaMovimentoEC, dati) &&
+           DecodificaMovimentoEC(dati, rec);
+      if (!ok) break;
+      link = rec.NRecSucc;
+      const bool segue = Presente(link) && link < numRec && !visti[static_cast<size_t>(link)];
+      rec.NRecSucc = segue ? static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC + 1)
+                           : NessunRecordEC;
+      movimentiScritti += CodificaMovimentoEC(rec);
+    }
+  }
+  ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
+       nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());
+  vecchieChiavi.Chiudi();
+  vecchiMovimenti.Chiudi();
+  ok = nuoveChiavi.Chiudi() && ok;
+  ok = nuoviMovimenti.Chiudi() && ok;
+  if (!ok) {
+    // The old files are put back as they were.
+    const int codice = platform::LeggiRisultatoIO();
+    platform::SostituisciConRinomina(svk, key);
+    platform::SostituisciConRinomina(sva, arc);
+    MostraErrore(QStringLiteral("La riscrittura degli Estratti Conto non è riuscita (") +
+                 platform::TestoCodiceIO(codice) + QStringLiteral("): ") + arc);
+  }
+  SbloccaFileMultiUt(slot, true, false);
+  // After a failure the elements' key numbers are those of the files put back.
+  if (!ok) CaricaChiaviEstrattoConto(archivio, false, false, key);
+  return ok;
+}
+
+QString NomeFileEstrattoContoVecchio(int numero, const QString& estensione) {
+  return NomeFileEstrattoConto(numero, estensione)
+      .replace(QStringLiteral("EstCon_") + QString::number(numero),
+               QStringLiteral("EstCon") + QString::number(numero));
+}
+
+void RipristinaEstrattiContoVecchi(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  const int n = archivio->NUMARCH;
+  const auto ripristina = [n](const char* est, const char* copia) {
+    const QString file = NomeFileEstrattoContoVecchio(n, QString::fromLatin1(est));
+    const QString salvato = NomeFileEstrattoContoVecchio(n, QString::fromLatin1(copia));
+    if (!platform::EsisteFile(file) && platform::EsisteFile(salvato))
+      platform::SostituisciConRinomina(platform::TrovaPercorso(salvato), file);
+  };
+  ripristina("KEY", "SVK");
+  ripristina("ARC", "SVA");
+}
+
+namespace {
+
+// One movement of the previous version (151 bytes) as a current record.
+bool DecodificaMovimentoVecchio(const QByteArray& b, FileRec_EstrConto& rec) {
+  if (b.size() != 151) return false;
+  const auto u16 = [&b](int p) { return qFromLittleEndian<quint16>(b.constData() + p); };
+  const auto i32 = [&b](int p) { return qFromLittleEndian<qint32>(b.constData() + p); };
+  const auto f64 = [&b](int p) {
+    const quint64 bit = qFromLittleEndian<quint64>(b.constData() + p);
+    double v;
+    std::memcpy(&v, &bit, sizeof v);
+    return v;
+  };
+  const auto str = [&b](int p, int max) {
+    const int n = std::min(static_cast<int>(static_cast<unsigned char>(b[p])), max);
+    return platform::DaWindows1252(b.constData() + p + 1, n);
+  };
+  Rec_EstrConto& m = rec.Mov;
+  m.Giorno = u16(0);
+  m.Mese = u16(2);
+  m.Anno = u16(4);
+  m.Note = str(6, 72);
+  m.Descrizione = str(79, 15);
+  m.Avere = f64(95);
+  m.Dare = f64(103);
+  m.NumDoc = i32(111);
+  m.AnnoDoc = u16(115);
+  m.Bollettario = static_cast<std::uint8_t>(b[117]);
+  m.NumProgr = i32(118);
+  rec.NRecSucc = i32(142);
+  rec.CodiceElemento = i32(146);
+  rec.Stato = b[150];
+  return true;
+}
+
+}  // namespace
+
+QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie) {
+  if (archivio == nullptr) return QString();
+  const int n = archivio->NUMARCH;
+  QString vecchiaKey = NomeFileEstrattoContoVecchio(n, QStringLiteral("KEY"));
+  QString vecchioArc = NomeFileEstrattoContoVecchio(n, QStringLiteral("ARC"));
+  if (!platform::EsisteFile(vecchiaKey) || !platform::EsisteFile(vecchioArc)) return QString();
+  CaricaChiaviEstrattoConto(archivio, false, true, vecchiaKey);
+  const int slot = SlotMultiUtEstrattoConto(archivio);
+  if (BloccaFileMultiUt(slot, false) != 0) return QString();
+  if (copie) {
+    const QString svk = NomeFileEstrattoContoVecchio(n, QStringLiteral("SVK"));
+    const QString sva = NomeFileEstrattoContoVecchio(n, QStringLiteral("SVA"));
+    if (!RinominaInCopia(vecchiaKey, svk) || !RinominaInCopia(vecchioArc, sva)) {
+      SbloccaFileMultiUt(slot, false, false);
+      return QString();
+    }
+    vecchiaKey = svk;
+    vecchioArc = sva;
+  }
+  FileDati chiaviVecchie, movimentiVecchi, nuoveChiavi, nuoviMovimenti;
+  bool ok = chiaviVecchie.Apri(vecchiaKey, FileDati::Modo::Lettura) &&
+            movimentiVecchi.Apri(vecchioArc, FileDati::Modo::Lettura) &&
+            nuoveChiavi.Apri(NomeFileEstrattoConto(n, QStringLiteral("KEY")), FileDati::Modo::Crea) &&
+            nuoviMovimenti.Apri(NomeFileEstrattoConto(n, QStringLiteral("ARC")), FileDati::Modo::Crea);
+  if (!ok) {
+    ControllaIOScrittura(vecchiaKey);
+    SbloccaFileMultiUt(slot, false, false);
+    return QString();
+  }
+  const qint64 numChiavi = chiaviVecchie.Dimensione() / LunghezzaChiaveEC;
+  const qint64 numRec = movimentiVecchi.Dimensione() / 151;
+  QByteArray chiaviScritte, movimentiScritti;
+  int copiate = 0;
+  for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
+    const std::int32_t k = e->HaValori() ? e->Valori().NREC_FILE1 : NessunRecordEC;
+    if (!Presente(k) || k >= numChiavi) continue;
+    QByteArray dati;
+    KEY_EstrConto chiave;
+    ok = chiaviVecchie.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
+         DecodificaChiaveEC(dati, chiave);
+    if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
+    std::int32_t link = chiave.PrimoMovimento;
+    chiave.PrimoMovimento = static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC);
+    e->Valori().NREC_FILE1 = static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC);
+    chiaviScritte += CodificaChiaveEC(chiave);
+    ++copiate;
+    std::vector<bool> visti(static_cast<size_t>(numRec), false);
+    while (ok && Presente(link) && link < numRec && !visti[static_cast<size_t>(link)]) {
+      visti[static_cast<size_t>(link)] = true;
+      FileRec_EstrConto rec;
+      ok = movimentiVecchi.Leggi(static_cast<qint64>(link) * 151, 151, dati) &&
+           DecodificaMovimentoVecchio(dati, rec);
+      if (!ok) break;
+      link = rec.NRecSucc;
+      const bool segue = Presente(link) && link < numRec && !visti[static_cast<size_t>(link)];
+      rec.NRecSucc = segue ? static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC + 1)
+                           : NessunRecordEC;
+      movimentiScritti += CodificaMovimentoEC(rec);
+    }
+  }
+  ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
+       nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());
+  chiaviVecchie.Chiudi();
+  movimentiVecchi.Chiudi();
+  ok = nuoveChiavi.Chiudi() && ok;
+  ok = nuoviMovimenti.Chiudi() && ok;
+  SbloccaFileMultiUt(slot, true, false);
+  if (!ok) {
+    const int codice = platform::LeggiRisultatoIO();
+    MostraErrore(QStringLiteral("La conversione degli Estratti Conto non è riuscita (") +
+                 platform::TestoCodiceIO(codice) + QStringLiteral("): ") + vecchioArc);
+    CaricaIndiceEstrattoConto(archivio, false, false);
+    return QString();
+  }
+  const QString resoconto = vecchiaKey + QStringLiteral("  +  ") + vecchioArc +
+                            QStringLiteral(" Rec.trasformati: ") + QString::number(copiate);
+  ScriviLog(LogEstrattiConto, QStringLiteral("Conversione E/C - ") + resoconto, 22);
+  CaricaIndiceEstrattoConto(archivio, false, false);
+  return resoconto;
 }
 
 }  // namespace qo

@@ -2,7 +2,11 @@
 
 #include "receivables/due_date_files.h"
 #include "receivables/registry_receivables.h"
+#include "receivables/statement_index.h"
+#include "receivables/statements_ledger.h"
 
+#include "foundation/text/limits_flags.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
 
@@ -30,7 +34,12 @@ void AggiornaDatiECAnagrafica(RecArchivio* archivio) {
 }
 
 void RiscriviEstrattiConto(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("RiscriviEstrattiConto", archivio);
+  if (archivio == nullptr) return;
+  if (!Conferma(QStringLiteral("ATTENZIONE! Confermi riscrittura archivio?"))) return;
+  CaricaIndiceEstrattoConto(archivio, false, true);
+  CompattaEstrattiConto(archivio);
+  CaricaIndiceEstrattoConto(archivio, false, false);
+  MostraTesto(QStringLiteral("Riscrittura ultimata"));
 }
 
 bool RegistraMovimentoCliFor(int tipo) {
@@ -48,6 +57,7 @@ void AzzeraStatoScadenze() {
   TastoRegMovimentoMenuOk = false;
   AzzeraStatoServiziRegistri();
   AzzeraStatoFileScadenze();
+  AzzeraStatoEstrattiConto();
 }
 
 }  // namespace qo

@@ -35,7 +35,8 @@ QString ScegliTipoIncasso(RecArchivio* archivio, bool incasso, bool scelta,
                           const QString& corrente);
 
 // The globals of receivables and payables back to their start values:
-// TastoRegMovimentoMenuOk. The tests call it before each test; a global added to the
+// TastoRegMovimentoMenuOk, the due-date books' lists and the statement in memory
+// (ListaEstrConto). The tests call it before each test; a global added to the
 // folder gets its start value here too.
 void AzzeraStatoScadenze();
 

@@ -19,6 +19,7 @@
 #include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/quantity_summary_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
+#include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/rows_registry.h"
 #include "documents/parameters/type_parameter_rules.h"
 #include "documents/lines/prices/price_list_window.h"
@@ -52,6 +53,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoCicloDocumento();
   AzzeraStatoParametriTipo();
   AzzeraStatoRiepilogoQuantita();
+  AzzeraStatoContabilizzazioneDettaglio();
   AzzeraStatoPosizioniColonne();
   AzzeraStatoNoteDocumento();
   AzzeraStatoTestataDocumento();

@@ -149,16 +149,6 @@ void ApriContrattoDocumento(int modo) {
   QO_NON_ANCORA_COSTRUITO("ApriContrattoDocumento", modo);
 }
 
-// No posting configuration to check yet: the accounts pass.
-bool ControllaContiDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("ControllaContiDettaglio");
-  return true;
-}
-
-void ContabilizzaDocumento(bool soloMagazzino) {
-  QO_NON_ANCORA_COSTRUITO("ContabilizzaDocumento", soloMagazzino);
-}
-
 void FineDatiPrimaNota(bool salvaInAnagrafica) {
   QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
 }
@@ -169,22 +159,6 @@ void InizioDatiPrimaNota() {
 
 void MostraPaginaPrimaNota() {
   QO_NON_ANCORA_COSTRUITO("MostraPaginaPrimaNota");
-}
-
-void MostraOpzioniContabilizzazione() {
-  QO_NON_ANCORA_COSTRUITO("MostraOpzioniContabilizzazione");
-}
-
-void MostraPulsanteContabilizza() {
-  QO_NON_ANCORA_COSTRUITO("MostraPulsanteContabilizza");
-}
-
-void ImpostaOpzioniContabilizzazione() {
-  QO_NON_ANCORA_COSTRUITO("ImpostaOpzioniContabilizzazione");
-}
-
-void MostraStatoPagamento(bool pagato) {
-  QO_NON_ANCORA_COSTRUITO("MostraStatoPagamento", pagato);
 }
 
 void MostraDataPagamento() {

@@ -97,7 +97,15 @@ void MostraPaginaPrimaNota();
 void MostraOpzioniContabilizzazione();
 void MostraPulsanteContabilizza();
 void ImpostaOpzioniContabilizzazione();
+// The paid state of the document, set from the statement of account by the editing loop.
+extern bool DocumentoPagatoDettaglio;
+// DocumentoPagatoDettaglio back to its start value (AzzeraStatoRigheDocumento calls it).
+void AzzeraStatoContabilizzazioneDettaglio();
 void MostraStatoPagamento(bool pagato);
+// Appends the letter to the posting button's text being built, joined with "/".
+void AggiungiLetteraContabilizza(bool flag, QChar lettera, QString& testo);
+// Only a purchase invoice of kind 2 or more not yet posted may change its payment date.
+bool DataPagamentoModificabile();
 void MostraDataPagamento();
 void DatiPrimaNotaDocumento();
 void VisualizzaLogDocumento(int modo);

@@ -1,0 +1,175 @@
+#include "receivables/statements_posting.h"
+
+#include "receivables/statement_index.h"
+#include "receivables/statements_ledger.h"
+
+#include "cashjournal/registration_numbers.h"
+#include "documents/store/texts/header_texts.h"
+#include "foundation/files/logs.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/registry_files.h"
+
+namespace qo {
+
+namespace {
+
+const QString DomandaCreaEC = QStringLiteral("Archivio E/C Vuoto, Lo creo");
+
+QString NomeBloccoEC(const RecArchivio* archivio, const ELEM* elemento) {
+  return NomeFileElemento(QStringLiteral("RecEsC"), archivio->TipoArc7, elemento->CodiceInt);
+}
+
+bool NoteVuote(const QString& note) {
+  for (QChar c : note)
+    if (c.unicode() >= 33) return false;
+  return true;
+}
+
+// The node's notes: the reference tag appended (notes cut to leave it room), then shortened
+// to 255 characters by the shared rule.
+QString NoteConSigla(QString note, int modo) {
+  if (modo > 0) {
+    const QString sigla = SiglaRifDocumento(modo == 2);
+    if (!sigla.isEmpty()) note = note.left(MaxNoteEC - sigla.size()) + sigla;
+  }
+  return AbbreviaTesto(note, MaxNoteEC);
+}
+
+// Marks the nodes that match, saves when any did; the statement is freed in any case.
+template <typename Corrisponde>
+bool AnnullaMovimenti(RecArchivio* archivio, ELEM* elemento, Corrisponde corrisponde) {
+  CaricaIndiceEstrattoConto(archivio, false, false);
+  bool segnati = false;
+  if (LeggiEstrattoConto(archivio, elemento)) {
+    for (NodoEstrConto& n : ListaEstrConto)
+      if (corrisponde(n.Mov)) {
+        n.Mov.Note.clear();
+        segnati = true;
+      }
+    if (segnati) segnati = SalvaEstrattoConto(archivio, elemento);
+  }
+  LiberaEstrattoConto();
+  return segnati;
+}
+
+}  // namespace
+
+void SpezzaDescrizioneEC(QString& note, QString& descrizione) {
+  if (descrizione.size() <= MaxDescrizioneEC) return;
+  qsizetype p = descrizione.left(MaxDescrizioneEC + 1).lastIndexOf(QLatin1Char('-')) + 1;
+  if (p <= 0) p = MaxDescrizioneEC;
+  const QString coda = descrizione.mid(p, 100);
+  descrizione = descrizione.left(p);
+  if (coda.isEmpty()) return;
+  if (coda.size() + 1 + note.size() <= MaxNoteEC)
+    note = coda + QLatin1Char(' ') + note;
+  else if (MaxNoteEC - note.size() > 9)
+    note = AbbreviaTesto(coda, static_cast<int>(254 - note.size())) + QLatin1Char(' ') + note;
+}
+
+bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrConto& nodo) {
+  if (archivio == nullptr || elemento == nullptr) return false;
+  bool esisteFile = true;
+  if (!LeggiEstrattoConto(archivio, elemento, &esisteFile)) {
+    // Only a statement file that does not exist yet may be started from the new movement:
+    // a statement that exists but could not be read would be replaced by it.
+    if (esisteFile) {
+      LiberaEstrattoConto();
+      MostraErrore(QStringLiteral("L'Estratto Conto di ") + archivio->NOME_ARCH7 +
+                   QStringLiteral(" [") + QString::number(elemento->CodiceInt) +
+                   QStringLiteral("] non può essere letto: il movimento non è stato registrato"));
+      return false;
+    }
+    if (!archivio->DAT.CreatoEC_Ok) {
+      if (!ConfermaTradotto(DomandaCreaEC)) {
+        ScriviLog(LogEstrattiConto,
+                  QStringLiteral("Domanda: [") + DomandaCreaEC + QStringLiteral("]. Risposta No"), 22);
+        return false;
+      }
+      ScriviLog(LogEstrattiConto,
+                QStringLiteral("Domanda: [") + DomandaCreaEC + QStringLiteral("]. Risposta Si"), 21);
+    }
+  }
+  ListaEstrConto.prepend(nodo);
+  const bool salvato = SalvaEstrattoConto(archivio, elemento);
+  LiberaEstrattoConto();
+  return salvato;
+}
+
+bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
+                           int annoDoc, const QString& note, const QString& descrizione,
+                           double dare, double avere, int numero, std::uint8_t bollettario,
+                           int modo) {
+  if (archivio == nullptr || elemento == nullptr) {
+    MostraErrore(QStringLiteral("Aggiornamento E/C"));
+    return false;
+  }
+  const QString blocco = NomeBloccoEC(archivio, elemento);
+  if (!ChiediBloccoNominato(blocco, EtichettaBloccoEstrattiConto)) return false;
+  CaricaIndiceEstrattoConto(archivio, false, false);
+  const int progressivo = ProssimoNumProgrPNota(false);
+  if (progressivo <= 0) {
+    SbloccaArchivio(blocco);
+    return false;
+  }
+  NodoEstrConto nodo;
+  Rec_EstrConto& m = nodo.Mov;
+  QString n = NoteVuote(note) ? QStringLiteral("-") : note;
+  QString d = descrizione;
+  m.Giorno = static_cast<std::uint16_t>(giorno);
+  m.Mese = static_cast<std::uint16_t>(mese);
+  m.Anno = static_cast<std::uint16_t>(anno);
+  SpezzaDescrizioneEC(n, d);
+  m.Descrizione = d.left(MaxDescrizioneEC);
+  m.Note = NoteConSigla(n, modo);
+  m.Dare = dare;
+  m.Avere = avere;
+  m.NumProgr = progressivo;
+  if (numero > 0) {
+    m.NumDoc = numero;
+    m.AnnoDoc = static_cast<std::uint16_t>(annoDoc);
+    m.Bollettario = bollettario;
+  } else {
+    m.NumDoc = EstraiNumeroDocumento(m.Descrizione);
+    m.AnnoDoc = static_cast<std::uint16_t>(anno);
+    m.Bollettario = 0;
+  }
+  const bool registrato = InserisciMovimentoEC(archivio, elemento, nodo);
+  SbloccaArchivio(blocco);
+  return registrato;
+}
+
+bool AnnullaEstrattoContoDocumento(RecArchivio* archivio, ELEM* elemento, bool pagamento) {
+  return AnnullaMovimentiConTesto(archivio, elemento, SiglaRifDocumento(pagamento));
+}
+
+bool AnnullaMovimentiConTesto(RecArchivio* archivio, ELEM* elemento, const QString& testo) {
+  const QString cercato = testo.trimmed().toUpper();
+  if (archivio == nullptr || elemento == nullptr || cercato.isEmpty()) return false;
+  return AnnullaMovimenti(archivio, elemento,
+                          [&](const Rec_EstrConto& m) { return m.Note.toUpper().contains(cercato); });
+}
+
+bool AnnullaMovimentoEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno,
+                                   std::uint8_t bollettario, int numero, const QString& descrizione,
+                                   const QString& note, int annoDoc, int anno, int mese) {
+  if (archivio == nullptr || elemento == nullptr) return false;
+  QString n = note.isEmpty() ? QStringLiteral("-") : note;
+  QString d = descrizione;
+  SpezzaDescrizioneEC(n, d);
+  d = d.left(MaxDescrizioneEC);
+  const QString noteCercate = n.trimmed().toUpper();
+  return AnnullaMovimenti(archivio, elemento, [&](const Rec_EstrConto& m) {
+    if (m.Note.trimmed().toUpper() == noteCercate && m.Giorno == giorno && m.Mese == mese &&
+        m.Anno == anno && m.Descrizione == d)
+      return true;
+    return m.NumDoc > 0 && m.AnnoDoc == annoDoc && m.NumDoc == numero && m.Bollettario == bollettario;
+  });
+}
+
+}  // namespace qo

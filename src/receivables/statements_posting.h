@@ -1,0 +1,43 @@
+#pragma once
+
+// Posting into a statement of account from outside the statement windows, and removing the
+// movements of a document again. Every posting holds the statement's named lock
+// ("RecEsC" + kind digit + element code) from before the statement is read until it is
+// saved, so that two stations never post to one statement at once.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace qo {
+
+struct ELEM;
+struct RecArchivio;
+struct NodoEstrConto;
+
+// Appends one movement to the element's statement. modo 0 a manual movement or an agent's
+// commission, 1 a document posted (the current document's reference tag ending in "E" is
+// added to the notes), 2 its collection or payment (tag ending in "P"). True when the
+// movement was stored; false, with the reason shown, when it was not (no element, lock
+// refused, no progressive number, the statement unreadable or not saved), the statement
+// on disk then being as it was.
+bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
+                           int annoDoc, const QString& note, const QString& descrizione,
+                           double dare, double avere, int numero, std::uint8_t bollettario,
+                           int modo);
+// Reads the statement, adds the node and saves it. A statement that exists but cannot be
+// read is never replaced: false. A missing statement file is created (asking first while
+// the archive never had one).
+bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrConto& nodo);
+// The tail of a description longer than 45 characters moved into the notes; the
+// description keeps up to its last "-" among its first 46 characters, else 45.
+void SpezzaDescrizioneEC(QString& note, QString& descrizione);
+
+// Remove movements (by emptying their notes and saving); true when at least one was removed.
+bool AnnullaEstrattoContoDocumento(RecArchivio* archivio, ELEM* elemento, bool pagamento);
+bool AnnullaMovimentiConTesto(RecArchivio* archivio, ELEM* elemento, const QString& testo);
+bool AnnullaMovimentoEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno,
+                                   std::uint8_t bollettario, int numero, const QString& descrizione,
+                                   const QString& note, int annoDoc, int anno, int mese);
+
+}  // namespace qo

@@ -1,0 +1,378 @@
+// Posting a document from the rows editor: what each kind of document posts to the statement
+// of account and the cash journal, with amounts worked out by hand, the posted marks, and a
+// failing ledger reported while the other steps still post.
+
+#include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/posting/document_posting.h"
+#include "documents/lines/rows_editor_fixture.h"
+
+#include "cashjournal/journal_files.h"
+#include "cashjournal/posting.h"
+#include "documents/header/header_store.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "foundation/windows/messages/messages.h"
+#include "receivables/statement_index.h"
+#include "receivables/statements_ledger.h"
+#include "support/file_helpers.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qo::test {
+namespace {
+
+// One cash-journal entry as its card holds it.
+struct Voce {
+  int conto;
+  double importo;
+  QString descrizione;
+  bool operator==(const Voce&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Voce& v) {
+  return os << v.conto << " " << v.importo << " " << v.descrizione.toStdString();
+}
+
+class ContabilizzazioneTest : public EditorDocumentiTest {
+ protected:
+  void SetUp() override {
+    EditorDocumentiTest::SetUp();
+    QDir().mkpath(DirPrimaNota);
+    ScriviFile(PercorsoConti(), LeggiFile(PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
+    ConversioneDescrizioni = 1;
+    AggiornaAnagraficaDaEC = 0;
+    ScadenzeInEstrattoConto = 0;
+    IvaPerCassaOk = false;
+    ArchivioFornitori->DAT.CreatoEC_Ok = true;
+    TipoDocAttivo = TipoDocFatturaAcquisto;
+    NumDocAttivo = 12;
+    AnnoDocAttivo = 2024;
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t = Rec_TestFatt2v{};
+    t.DGG = 15;
+    t.DMM = 3;
+    t.DAA = 2024;
+    t.NUM_FATT = 12;
+    t.ALFN_FATT2 = QStringLiteral("12");
+    t.NomeDoc = QStringLiteral("Fattura");
+    t.TipoDocForn2 = 11;
+    t.NOMECLIFATT = ArchivioFornitori->PE->CodiceInt;
+    StatoScaricatoTestata = 0;
+  }
+
+  static OpzioniContabilizzazione Opzioni(bool mag, bool ec, bool pn) {
+    OpzioniContabilizzazione op;
+    op.Magazzino = mag;
+    op.EstrattoConto = ec;
+    op.PrimaNota = pn;
+    op.Imponibile = QStringLiteral("100,00");
+    op.Imposta = QStringLiteral("22,00");
+    op.Totale = QStringLiteral("122,00");
+    op.Righe = RigheDaListaPnota(QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|N|01|E0001|"));
+    return op;
+  }
+
+  // The supplier's statement: (avere, notes, description) of each movement.
+  static std::vector<std::tuple<double, QString, QString>> Estratto() {
+    std::vector<std::tuple<double, QString, QString>> movimenti;
+    CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
+    if (!LeggiEstrattoConto(ArchivioFornitori, ArchivioFornitori->PE)) return movimenti;
+    for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
+      movimenti.emplace_back(n.Mov.Avere, n.Mov.Note, n.Mov.Descrizione);
+    LiberaEstrattoConto();
+    return movimenti;
+  }
+
+  // Every entry of March 2024 on accounts 1 to 3, from the cards' lines (key, amount,
+  // description, code|number).
+  static std::vector<Voce> PrimaNota() {
+    std::vector<Voce> voci;
+    for (int conto = 1; conto <= 3; ++conto) {
+      const QString percorso =
+          DirPrimaNota + QStringLiteral("/M03000") + QString::number(conto).rightJustified(2, QLatin1Char('0')) +
+          QStringLiteral(".24");
+      QFile file(percorso);
+      if (!file.open(QIODevice::ReadOnly)) continue;  // no entry on that account
+      const QList<QByteArray> righe = file.readAll().split('\n');
+      for (qsizetype i = 0; i + 3 < righe.size(); i += 4)
+        voci.push_back({conto, righe[i + 1].trimmed().toDouble(),
+                        QString::fromLatin1(righe[i + 2].trimmed())});
+    }
+    return voci;
+  }
+};
+
+TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
+  struct Caso {
+    const char* nome;
+    int tipo;
+    bool notaCredito, split, ivaPerCassa;
+    double segno;
+    bool estratto;
+    std::vector<std::pair<int, double>> voci;  // account, amount
+  } casi[] = {
+      {"fattura fornitore", 5, false, false, false, 1, true, {{1, 100}, {2, 22}, {3, 122}}},
+      {"nota di credito", 5, true, false, false, -1, true, {{1, -100}, {2, -22}, {3, -122}}},
+      {"split payment", 5, false, true, false, 1, true, {{1, 100}, {2, 22}, {2, -22}, {3, 122}}},
+      {"iva per cassa", 5, false, false, true, 1, true, {{1, 100}, {3, 122}}},
+      {"ddt fornitore", 6, false, false, false, 1, false, {}},
+  };
+  int minuti = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    for (const QString& f : QDir(DirPrimaNota).entryList({QStringLiteral("M03*.24"), QStringLiteral("SLD*.24")}))
+      QFile::remove(DirPrimaNota + QLatin1Char('/') + f);
+    QFile::remove(NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("ARC")));
+    QFile::remove(NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("KEY")));
+    StatoScaricatoTestata = 0;
+    porta().messaggi.clear();
+    // Errors of equal text are shown again only 3 seconds apart: each case a minute later.
+    ImpostaOrologioMessaggi([n = ++minuti] { return QDateTime(QDate(2024, 3, 15), QTime(10, n)); });
+    TipoDocAttivo = c.tipo;
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t.NotaCreditoOk = c.notaCredito;
+    t.SplitPaymentOk = c.split;
+    IvaPerCassaOk = c.ivaPerCassa;
+    t.TpIvaPerCassa = c.ivaPerCassa ? 1 : 0;
+
+    const std::uint8_t fatti = ContabilizzaDocumentoCorrente(false, Opzioni(true, true, true));
+
+    // The stock update is not there yet: its step is reported and its mark stays off.
+    ASSERT_FALSE(porta().messaggi.empty());
+    EXPECT_TRUE(porta().messaggi.front().testo.contains(
+        QStringLiteral("§§§ Nell'aggiornamento del Magazzino [ ND=12/2024 - ")));
+    const std::uint8_t attesi = c.tipo == 5 ? (AggiornatoEstrattoConto | AggiornatoPrimaNota) : 0;
+    EXPECT_EQ(fatti, attesi);
+    EXPECT_EQ(StatoScaricatoTestata, attesi);
+
+    const auto estratto = Estratto();
+    if (c.estratto) {
+      ASSERT_EQ(estratto.size(), 1u);
+      EXPECT_EQ(std::get<0>(estratto[0]), c.segno * 122.0);
+      EXPECT_TRUE(std::get<1>(estratto[0]).startsWith(QStringLiteral("V/s Fattura")));
+      EXPECT_EQ(std::get<2>(estratto[0]), QStringLiteral("12"));
+    } else {
+      EXPECT_TRUE(estratto.empty());
+    }
+    std::vector<Voce> attese;
+    for (const auto& [conto, importo] : c.voci) attese.push_back({conto, importo, {}});
+    std::vector<Voce> scritte = PrimaNota();
+    for (Voce& v : scritte) {
+      if (c.split && v.importo < 0 && v.conto == 2)
+        EXPECT_TRUE(v.descrizione.startsWith(QStringLiteral("Split Payment -> ")));
+      v.descrizione.clear();
+    }
+    EXPECT_EQ(scritte, attese);
+  }
+  ImpostaOrologioMessaggi({});
+}
+
+// A second posting keeps the marks of the first; a statement that cannot be read is reported
+// and leaves its mark off while the cash journal still posts.
+TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
+  EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)), AggiornatoEstrattoConto);
+  EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto);
+
+  const QString arc = NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("ARC"));
+  ASSERT_TRUE(QFile::rename(arc, arc + QStringLiteral(".vero")));
+  ASSERT_TRUE(QDir().mkdir(arc));
+  ScalaAttesaTentativi = 0.01;
+  porta().messaggi.clear();
+  EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, true)), AggiornatoPrimaNota);
+  ScalaAttesaTentativi = 1;
+  EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto | AggiornatoPrimaNota);
+  bool segnalato = false;
+  for (const auto& m : porta().messaggi)
+    segnalato |= m.testo.contains(QStringLiteral("§§§ Nell'aggiornamento dell'Estratto Conto"));
+  EXPECT_TRUE(segnalato);
+  EXPECT_EQ(PrimaNota().size(), 3u);
+  ASSERT_TRUE(QDir().rmdir(arc));
+  ASSERT_TRUE(QFile::rename(arc + QStringLiteral(".vero"), arc));
+  EXPECT_EQ(Estratto().size(), 1u);
+
+  // "Magazzino" alone leaves the marks as they were.
+  EXPECT_EQ(ContabilizzaDocumentoCorrente(true, Opzioni(false, true, true)), 0);
+  EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto | AggiornatoPrimaNota);
+  EXPECT_EQ(Estratto().size(), 1u);
+}
+
+TEST(ContabilizzazioneRighe, PostingListReadIntoTheFourLines) {
+  const auto righe = RigheDaListaPnota(QStringLiteral("S|04|EIF01|N|05|EIV01| S |06|ETF01|"));
+  EXPECT_TRUE(righe[RigaImponibile].Attiva);
+  EXPECT_EQ(righe[RigaImponibile].Conto, QStringLiteral("04"));
+  EXPECT_EQ(righe[RigaImponibile].Codice, QStringLiteral("EIF01"));
+  EXPECT_FALSE(righe[RigaImposta].Attiva);
+  EXPECT_TRUE(righe[RigaTotale].Attiva);
+  EXPECT_FALSE(righe[RigaPagamento].Attiva);
+  EXPECT_TRUE(righe[RigaPagamento].Conto.isEmpty());
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// The person ticks "Estratto Conto" alone on a purchase invoice and presses the posting
+// button: the statement gets the invoice, the person is told, the mark of the statement alone
+// is set and the editor closes to save.
+class ContabilizzaDaFinestra : public DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    ConversioneDescrizioni = 1;
+    AggiornaAnagraficaDaEC = 0;
+    ScadenzeInEstrattoConto = 0;
+    ArchivioFornitori->DAT.CreatoEC_Ok = true;
+    ApriDettaglio(TipoDocFatturaAcquisto);
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    t.TipoDocForn2 = 11;
+    t.NUM_FATT = 7;
+    t.ALFN_FATT2 = QStringLiteral("7");
+    NumDocAttivo = 7;
+    StatoScaricatoTestata = 0;
+  }
+};
+
+TEST_F(ContabilizzaDaFinestra, StatementAlonePostedFromThePostingButton) {
+  TFormMfat3& f = FinestraDettaglio();
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("una riga"));
+  f.CheckBox_Mag->setChecked(false);
+  f.CheckBox_Sc->setChecked(false);
+  f.CheckBox_Pn->setChecked(false);
+  f.CheckBox_ec->setChecked(true);
+  f.CheckBox_Conferma->setChecked(false);
+  f.Edit_TotDoc->setText(QStringLiteral("1.220,50"));
+  MostraPulsanteContabilizza();
+  EXPECT_EQ(f.BitBtn7->text(), QStringLiteral("Contabilizza doc. (E)"));
+  EXPECT_TRUE(f.BitBtn7->isEnabled());
+  f.BitBtn7Click();
+  // The person is told the posting was made (the routines of the editor not built yet that
+  // the command reached are announced after it).
+  bool detto = false;
+  for (const auto& m : porta().messaggi) detto |= m.testo == QStringLiteral("Contabilizzazione effettuata");
+  EXPECT_TRUE(detto);
+  EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto);
+  EXPECT_EQ(CodiceChiusuraDettaglio, 10);
+  CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioFornitori, ArchivioFornitori->PE));
+  ASSERT_EQ(ContaMovimentiEC(), 1);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Avere, 1220.5);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Descrizione, QStringLiteral("7"));
+  EXPECT_EQ(ListaEstrConto[0].Mov.NumDoc, 7);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Giorno, 3);
+  LiberaEstrattoConto();
+}
+
+// The posting button's caption and enabling follow the ticked boxes; a posted document
+// cannot be posted again.
+TEST_F(ContabilizzaDaFinestra, PostingButtonFollowsTheTickedBoxes) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Mag->setChecked(true);
+  f.CheckBox_ec->setChecked(false);
+  f.CheckBox_Pn->setChecked(true);
+  f.CheckBox_Sc->setChecked(false);
+  MostraPulsanteContabilizza();
+  EXPECT_EQ(f.BitBtn7->text(), QStringLiteral("Contabilizza doc. (M/P)"));
+  EXPECT_EQ(f.CheckBox_Mag->text(), QStringLiteral("Movimenti"));
+  EXPECT_TRUE(f.BitBtn7->isEnabled());
+  f.CheckBox_Mag->setChecked(false);
+  f.CheckBox_Pn->setChecked(false);
+  MostraPulsanteContabilizza();
+  EXPECT_FALSE(f.BitBtn7->isEnabled());
+  f.CheckBox_Mag->setChecked(true);
+  TestataDocAttiva.REC.ScaricatoMag = 1;
+  MostraPulsanteContabilizza();
+  EXPECT_FALSE(f.BitBtn7->isEnabled());
+}
+
+// With "Prima nota contabile" ticked, a ticked line without its account asks before posting;
+// the payment line counts only on a paid document.
+TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Pn->setChecked(false);
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S||EAF01|N|02|EIV01|N|03|ETF01|S|01||");
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.empty());
+  f.CheckBox_Pn->setChecked(true);
+  porta().Rispondi(2);
+  EXPECT_FALSE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Conti Prima Nota non definiti. Continuo")));
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|01|EAF01|N|02|EIV01|N|03|ETF01|S|01||");
+  porta().messaggi.clear();
+  MostraStatoPagamento(false);
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.empty());
+  MostraStatoPagamento(true);
+  porta().Rispondi(1);
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_EQ(porta().messaggi.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// With the registry figures on (whole previous year), the supplier's record gets the
+// statement's total and balance after the posting.
+TEST_F(ContabilizzazioneTest, StatementSaveWritesTheSupplierFigures) {
+  AggiornaAnagraficaDaEC = 2;
+  SaldoAvereMenoDareOk = true;
+  ASSERT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)), AggiornatoEstrattoConto);
+  RecArchivio* a = ArchivioFornitori;
+  const auto campo = [a](int numero) {
+    return TestoCampoElementoNum(a, a->PE, numero).trimmed();
+  };
+  if (NumCampoAttivo(a, 15) > 0)
+    EXPECT_EQ(campo(15), FormattaNumero(CodFormatoEstrattiConto, true, 122.0).trimmed());
+  if (NumCampoAttivo(a, 14) > 0)
+    EXPECT_EQ(campo(14), FormattaNumero(CodFormatoEstrattiConto, false, 122.0).trimmed());
+  if (NumCampoAttivo(a, 16) > 0) EXPECT_TRUE(campo(16).startsWith(QStringLiteral("15/03/2024")));
+  EXPECT_GT(NumCampoAttivo(a, 15) + NumCampoAttivo(a, 14) + NumCampoAttivo(a, 16), 0);
+}
+
+// The posting options by document type: shown for purchase documents only, ticked from the
+// type's posting settings, disabled once the document is posted.
+TEST_F(ContabilizzaDaFinestra, PostingOptionsByTypeAndState) {
+  TFormMfat3& f = FinestraDettaglio();
+  struct Caso {
+    int tipo;
+    bool mag, altri;
+  } casi[] = {{TipoDocFatturaAcquisto, true, true}, {6, true, false}, {TipoDocFattura, false, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.tipo);
+    TipoDocAttivo = c.tipo;
+    TestataDocAttiva.REC.ScaricatoMag = 0;
+    MostraOpzioniContabilizzazione();
+    EXPECT_EQ(!f.CheckBox_Mag->isHidden(), c.mag);
+    EXPECT_EQ(!f.CheckBox_ec->isHidden(), c.altri);
+    EXPECT_EQ(!f.CheckBox_Pn->isHidden(), c.altri);
+    EXPECT_EQ(!f.CheckBox_Sc->isHidden(), c.altri);
+    EXPECT_TRUE(f.CheckBox_Mag->isEnabled());
+    TestataDocAttiva.REC.ScaricatoMag = 1;
+    MostraOpzioniContabilizzazione();
+    EXPECT_FALSE(f.CheckBox_Mag->isEnabled());
+  }
+  ContabMagazzino = true;
+  ContabEstrattoConto = false;
+  ContabPrimaNota = true;
+  ContabScadenzario = false;
+  ImpostaOpzioniContabilizzazione();
+  EXPECT_TRUE(f.CheckBox_Mag->isChecked());
+  EXPECT_FALSE(f.CheckBox_ec->isChecked());
+  EXPECT_TRUE(f.CheckBox_Pn->isChecked());
+  EXPECT_FALSE(f.CheckBox_Sc->isChecked());
+}
+
+}  // namespace
+}  // namespace qo::test

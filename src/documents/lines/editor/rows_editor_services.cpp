@@ -191,20 +191,12 @@ void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& te
   QO_NON_ANCORA_COSTRUITO("DescrizioneLungaRighe", daTesto, mantieniRitorni, testo);
 }
 
-void ImportaRigheDaFileDoc() {
-  QO_NON_ANCORA_COSTRUITO("ImportaRigheDaFileDoc");
-}
-
 void PassaAProduzione(bool automatico) {
   QO_NON_ANCORA_COSTRUITO("PassaAProduzione", automatico);
 }
 
 void StampaRigheTesto() {
   QO_NON_ANCORA_COSTRUITO("StampaRigheTesto");
-}
-
-void ParametriImportDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("ParametriImportDettaglio");
 }
 
 void ApriFileCollegato() {
@@ -233,46 +225,6 @@ void ApriFirmaDocumento() {
 
 void ApriProgrammaSeriali(int modo) {
   QO_NON_ANCORA_COSTRUITO("ApriProgrammaSeriali", modo);
-}
-
-// Without the rows editor's due-date grid the stored due dates stay as they are.
-bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
-  QO_NON_ANCORA_COSTRUITO("CalcolaScadenzeDocumento", scriviDate, forza);
-  return false;
-}
-
-QString TestoTabellaScadenze() {
-  QO_NON_ANCORA_COSTRUITO("TestoTabellaScadenze");
-  return QString();
-}
-
-bool RicalcoloScadenzeBloccato() {
-  QO_NON_ANCORA_COSTRUITO("RicalcoloScadenzeBloccato");
-  return true;
-}
-
-void CaricaTabellaScadenze() {
-  QO_NON_ANCORA_COSTRUITO("CaricaTabellaScadenze");
-}
-
-void SpostaScadenzeAnnoSuccessivo() {
-  QO_NON_ANCORA_COSTRUITO("SpostaScadenzeAnnoSuccessivo");
-}
-
-void MostraIvaPrimaRata() {
-  QO_NON_ANCORA_COSTRUITO("MostraIvaPrimaRata");
-}
-
-void MostraDescrizioneCodiceScadenze() {
-  QO_NON_ANCORA_COSTRUITO("MostraDescrizioneCodiceScadenze");
-}
-
-void LarghezzeScadenze() {
-  QO_NON_ANCORA_COSTRUITO("LarghezzeScadenze");
-}
-
-void ApriContrattoDocumento(int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriContrattoDocumento", modo);
 }
 
 void MostraDocumentiCollegati() {

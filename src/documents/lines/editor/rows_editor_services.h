@@ -8,6 +8,9 @@
 
 #include "documents/lines/editor/active_warehouse_window.h"
 #include "documents/lines/editor/rows_registry.h"
+#include "documents/lines/import/row_import_parameters.h"
+#include "documents/lines/import/rows_import_command.h"
+#include "documents/lines/instalments/instalments.h"
 #include "documents/lines/prices/row_costs.h"
 #include "documents/lines/prices/row_prices.h"
 #include "documents/lines/prices/total_assignment.h"
@@ -93,10 +96,8 @@ void TrovaSuccessivo(int chiedi);
 
 // --- Long descriptions, imports, production hand-over, draft print.
 void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo);
-void ImportaRigheDaFileDoc();
 void PassaAProduzione(bool automatico);
 void StampaRigheTesto();
-void ParametriImportDettaglio();
 
 // --- Notes (notes/document_notes.h), attached files, signature, serial numbers.
 void ApriFileCollegato();
@@ -107,16 +108,7 @@ void ApriPdfDocumento();
 void ApriFirmaDocumento();
 void ApriProgrammaSeriali(int modo);
 
-// --- Instalments.
-bool CalcolaScadenzeDocumento(bool scriviDate, bool forza);
-QString TestoTabellaScadenze();
-bool RicalcoloScadenzeBloccato();
-void CaricaTabellaScadenze();
-void SpostaScadenzeAnnoSuccessivo();
-void MostraIvaPrimaRata();
-void MostraDescrizioneCodiceScadenze();
-void LarghezzeScadenze();
-void ApriContrattoDocumento(int modo);
+// --- Instalments: instalments/instalments.h.
 void MostraDocumentiCollegati();
 
 // --- Posting and cash-journal data.

@@ -7,6 +7,7 @@
 #include "documents/lines/import/row_import_parameters_window.h"
 
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -47,6 +48,14 @@ class ImportDettaglio : public test::DettaglioTest {
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(byte);
     return percorso;
+  }
+  // The messages shown, without the notice of the routines of other parts not built yet that
+  // showing the rows reaches.
+  QStringList Errori() {
+    QStringList testi;
+    for (const auto& m : porta().messaggi)
+      if (!m.testo.contains(QStringLiteral("funzione non disponibile"))) testi << m.testo;
+    return testi;
   }
   static void Esegui(const char* voce) {
     QAction* azione = FinestraDettaglio().Voce(QLatin1String(voce));
@@ -102,9 +111,10 @@ TEST_F(ImportDettaglio, TheParametersWindowEditsTheMapAndPreviewsTheFile) {
 
 TEST_F(ImportDettaglio, ImportedRowsAreAppendedToTheGrid) {
   DigitaEInvio(ColDescrizione(), 1, QStringLiteral("Riga scritta"));
-  const QString file = File("A1;Vite;3;0,50\r\nA2;Dado;2;0,20\r\n");
+  const QString file = File("A1;Tubo;3;0,50\r\nA2;Dado;2;0,20\r\n");
   porta().fileScelti.push_back(file);
   Esegui("MenuImportaDati");
+  EXPECT_TRUE(Errori().isEmpty()) << Errori().join(u'\n').toStdString();
   ASSERT_EQ(porta().fileChiesti, QStringList{QStringLiteral("Importare i dati da:")});
   EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Riga scritta"));
   EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("A1"));
@@ -116,8 +126,8 @@ TEST_F(ImportDettaglio, ImportedRowsAreAppendedToTheGrid) {
   porta().messaggi.clear();
   porta().fileScelti.push_back(File("B1;Bullone;1;1\r\nB2;Perno;tre;1\r\n", "errato.csv"));
   Esegui("MenuImportaDati");
-  ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("riga 2")));
+  ASSERT_EQ(Errori().size(), 1);
+  EXPECT_TRUE(Errori()[0].contains(QStringLiteral("riga 2")));
   EXPECT_TRUE(C(ColCodice(), 4).isEmpty());
   EXPECT_EQ(DocumentoAttivo().Righe.Conta(), 3);
 

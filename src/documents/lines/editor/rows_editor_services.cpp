@@ -187,18 +187,6 @@ void TrovaSuccessivo(int chiedi) {
   QO_NON_ANCORA_COSTRUITO("TrovaSuccessivo", chiedi);
 }
 
-void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo) {
-  QO_NON_ANCORA_COSTRUITO("DescrizioneLungaRighe", daTesto, mantieniRitorni, testo);
-}
-
-void PassaAProduzione(bool automatico) {
-  QO_NON_ANCORA_COSTRUITO("PassaAProduzione", automatico);
-}
-
-void StampaRigheTesto() {
-  QO_NON_ANCORA_COSTRUITO("StampaRigheTesto");
-}
-
 void ApriFileCollegato() {
   QO_NON_ANCORA_COSTRUITO("ApriFileCollegato");
 }

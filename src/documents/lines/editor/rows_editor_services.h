@@ -8,6 +8,7 @@
 
 #include "documents/lines/editor/active_warehouse_window.h"
 #include "documents/lines/editor/rows_registry.h"
+#include "documents/lines/import/long_descriptions.h"
 #include "documents/lines/import/row_import_parameters.h"
 #include "documents/lines/import/rows_import_command.h"
 #include "documents/lines/instalments/instalments.h"
@@ -94,10 +95,7 @@ void RaggruppaRigheDettaglio(bool raggruppa);
 void ApplicaCodiceProdotto(int tipo);
 void TrovaSuccessivo(int chiedi);
 
-// --- Long descriptions, imports, production hand-over, draft print.
-void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo);
-void PassaAProduzione(bool automatico);
-void StampaRigheTesto();
+// --- Long descriptions, imports, production hand-over, draft print: import/.
 
 // --- Notes (notes/document_notes.h), attached files, signature, serial numbers.
 void ApriFileCollegato();

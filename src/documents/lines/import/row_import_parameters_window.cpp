@@ -80,7 +80,7 @@ QStringList TitoliAnteprima(int colonne, const QStringList& mappa, const QString
 }
 
 TFormpImpDat::TFormpImpDat(QWidget* genitore)
-    : FinestraModale(genitore, "FormpImpDat",
+    : FinestraModale(genitore, "TFormpImpDat",
                      QStringLiteral("Parametri per l'importazione del dettaglio documento da "
                                     "file di testo")) {
   QString caption;

@@ -51,6 +51,9 @@ void ImportaRigheDaFileDoc() {
   if (FormMfat3 == nullptr) return;
   QString file;
   if (!ScegliFileImportDettaglio(file)) return;
+  // The cell being edited is finished now: the rows shown after the import are never taken
+  // for what the person typed in it.
+  ConvalidaCellaAttiva();
   ChiudiModificaDettaglio();
   const int prima = DocumentoAttivo().Righe.Conta();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -65,6 +68,7 @@ void ImportaRigheDaFileDoc() {
     return;
   const int ultima = DocumentoAttivo().Righe.Conta();
   MostraRigheDettaglio(false, true);
+  AzzeraUltimaCella();
   SegnaDettaglioModificato(true);
   if (vendita && (ImportaDettTipo == 3 || ImportaDettTipo == 4) &&
       (GestioneListiniPers == 3 || GestioneListiniPers == 4))

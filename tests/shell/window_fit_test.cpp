@@ -8,6 +8,7 @@
 #include "documents/lines/entry/price_table_window.h"
 #include "documents/lines/editor/row_history_window.h"
 #include "documents/lines/editor/row_marks_window.h"
+#include "documents/lines/import/row_import_parameters_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/editor/save_other_type_window.h"
 #include "documents/lines/editor/active_warehouse_window.h"
@@ -180,6 +181,12 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormDataOggi", [&] { return fa(new TFormDataOggi); }},
       {"TFormDttSto", [&] { return fa(new TFormDttSto); }},
       {"TFormStTrasf", [&] { return fa(new TFormStTrasf); }},
+      {"TFormpImpDat",
+       [&] {
+         auto* f = new TFormpImpDat;
+         f->MostraParametri(LeggiParametriImport());
+         return fa(f);
+       }},
       {"TFormArNote", [&] { return fa(new TFormArNote); }},
       {"TFormExpDoc", [&] { return fa(new TFormExpDoc); }},
       {"TFormTabPrz", [&] { return fa(new TFormTabPrz); }},

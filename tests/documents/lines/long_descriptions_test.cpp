@@ -13,6 +13,7 @@
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -23,6 +24,11 @@ namespace {
 
 class DescrizioniLunghe : public test::DettaglioTest {
  protected:
+  static void Esegui(const char* voce) {
+    QAction* azione = FinestraDettaglio().Voce(QLatin1String(voce));
+    ASSERT_NE(azione, nullptr) << voce;
+    azione->trigger();
+  }
   // The window answered with the text and width given.
   void Finestra(const QString& testo, int larghezza) {
     porta().gestori[QStringLiteral("TFormFtDesc")] = [=](QDialog& d) {
@@ -65,7 +71,7 @@ TEST_F(DescrizioniLunghe, ShorterTextEmptiesTheRowsNoLongerUsedAndWidthsOutOfRan
   Digita(ColDescrizione(), 4, QStringLiteral("Riga seguente"));
   G().setCurrentCell(1, ColDescrizione());
   Finestra(QStringLiteral("Tubo in rame"), 10);
-  DescrizioneLungaRighe(false, false, QString());
+  Esegui("MenuDescrizioneLunga");
   EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Tubo in rame"));
   EXPECT_TRUE(C(ColDescrizione(), 2).isEmpty());
   EXPECT_TRUE(C(ColDescrizione(), 3).isEmpty());
@@ -83,7 +89,7 @@ TEST_F(DescrizioniLunghe, InternalNotesKeepCodeAndPrefixOnEveryRow) {
   Digita(ColDescrizione(), 1, QStringLiteral("#S breve"));
   G().setCurrentCell(1, ColDescrizione());
   Finestra(QStringLiteral("consegna al piano terra entro le dieci"), 20);
-  DescrizioneLungaRighe(false, false, QString());
+  Esegui("MenuDescrizioneLunga");
   for (int r = 1; r <= 2; ++r) {
     EXPECT_EQ(C(ColCodice(), r), QStringLiteral("NOTE_INT")) << r;
     EXPECT_TRUE(C(ColDescrizione(), r).startsWith(QStringLiteral("#S "))) << r;
@@ -107,7 +113,7 @@ TEST_F(DescrizioniLunghe, PurchaseQuantitiesAreHandedOverToProductionWithTheSign
   EXPECT_EQ(righe[4], QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo));
   EXPECT_EQ(righe[22], QStringLiteral("RACC"));
   EXPECT_EQ(righe[24], QStringLiteral("-3"));
-  PassaAProduzione(false);
+  Esegui("MenuProduzioneManuale");
   QStringList scritte;
   ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoFileTmp(QStringLiteral("NfDisLav.tmp")), scritte));
   EXPECT_EQ(scritte, righe);

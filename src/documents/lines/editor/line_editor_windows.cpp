@@ -5,6 +5,7 @@
 #include "documents/lines/containers/containers_table_window.h"
 #include "documents/lines/entry/article_lookups.h"
 #include "documents/lines/grid/column_positions.h"
+#include "documents/lines/grid/rows_display.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/grid/grid_row_versions.h"
@@ -59,6 +60,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoScadenzeDocumento();
   AzzeraStatoListeVuoti();
   AzzeraStatoTabellaVuoti();
+  AzzeraStatoElencoRighe();
 }
 
 }  // namespace qo

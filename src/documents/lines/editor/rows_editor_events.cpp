@@ -1,6 +1,7 @@
 // The rows editor's own life (creation, showing, resizing, closing), the events of its grids
 // and the controls of its pages.
 
+#include "documents/lines/notes/attached_files.h"
 #include "documents/lines/containers/containers_page.h"
 #include "documents/lines/entry/article_lookups.h"
 #include "documents/lines/saving/editing_loop.h"

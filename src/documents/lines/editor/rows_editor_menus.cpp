@@ -1,7 +1,9 @@
 // The main menu, the grid's popup menu and the tool bar of the rows editor, each entry bound
 // to its command.
 
+#include "documents/lines/notes/attached_files.h"
 #include "documents/lines/containers/containers_page.h"
+#include "documents/lines/vat/significant_goods.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/grid/grid_to_rows.h"

@@ -37,10 +37,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void RicalcolaIvaAgevolata() {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaIvaAgevolata");
-}
-
 void CaricaListaIntestatario() {
   QO_NON_ANCORA_COSTRUITO("CaricaListaIntestatario");
 }
@@ -165,38 +161,6 @@ void ApplicaCodiceProdotto(int tipo) {
 
 void TrovaSuccessivo(int chiedi) {
   QO_NON_ANCORA_COSTRUITO("TrovaSuccessivo", chiedi);
-}
-
-void ApriFileCollegato() {
-  QO_NON_ANCORA_COSTRUITO("ApriFileCollegato");
-}
-
-void InserisciFileCollegato() {
-  QO_NON_ANCORA_COSTRUITO("InserisciFileCollegato");
-}
-
-void CancellaFileCollegato() {
-  QO_NON_ANCORA_COSTRUITO("CancellaFileCollegato");
-}
-
-void MostraFileCollegato(int posizione) {
-  QO_NON_ANCORA_COSTRUITO("MostraFileCollegato", posizione);
-}
-
-void ApriPdfDocumento() {
-  QO_NON_ANCORA_COSTRUITO("ApriPdfDocumento");
-}
-
-void ApriFirmaDocumento() {
-  QO_NON_ANCORA_COSTRUITO("ApriFirmaDocumento");
-}
-
-void ApriProgrammaSeriali(int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriProgrammaSeriali", modo);
-}
-
-void MostraDocumentiCollegati() {
-  QO_NON_ANCORA_COSTRUITO("MostraDocumentiCollegati");
 }
 
 // No posting configuration to check yet: the accounts pass.

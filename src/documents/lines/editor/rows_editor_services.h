@@ -47,8 +47,6 @@ void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
 void RicercaArticoliSottoscorta(int modo);
 
-// --- Reduced VAT, deposits and containers.
-void RicalcolaIvaAgevolata();
 
 // --- Article lists, previous document, personal list, retail hand-over.
 void CaricaListaIntestatario();
@@ -91,17 +89,7 @@ void TrovaSuccessivo(int chiedi);
 
 // --- Long descriptions, imports, production hand-over, draft print: import/.
 
-// --- Notes (notes/document_notes.h), attached files, signature, serial numbers.
-void ApriFileCollegato();
-void InserisciFileCollegato();
-void CancellaFileCollegato();
-void MostraFileCollegato(int posizione);
-void ApriPdfDocumento();
-void ApriFirmaDocumento();
-void ApriProgrammaSeriali(int modo);
-
 // --- Instalments: instalments/instalments.h.
-void MostraDocumentiCollegati();
 
 // --- Posting and cash-journal data.
 bool ControllaContiDettaglio();

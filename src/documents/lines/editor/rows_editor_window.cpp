@@ -390,6 +390,7 @@ void TFormMfat3::CreaPaginaVari() {
   Button_FileVis = CreaControllo<QPushButton>(p, "Button_FileVis", QStringLiteral("Visualizza"));
   Button_FileIns = CreaControllo<QPushButton>(p, "Button_FileIns", QStringLiteral("Inserisci"));
   Button_Pdf = CreaControllo<QPushButton>(p, "Button_Pdf", QStringLiteral("Doc.PDF"));
+  Label_Collegati = CreaControllo<QLabel>(p, "Label_Collegati");
   Button_Ordina = CreaControllo<QPushButton>(p, "Button_Ordina", QStringLiteral("Ordina"));
   Button_Contrassegna =
       CreaControllo<QPushButton>(p, "Button_Contrassegna", QStringLiteral("Contrassegna"));
@@ -407,7 +408,7 @@ void TFormMfat3::CreaPaginaVari() {
       {GroupBox_Totali, arrotondamenti, LayoutColonna({GroupBox_Date, sposta, Elastico{}}),
        LayoutColonna({CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn, Elastico{}}),
        LayoutColonna({LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione}),
-                      Button_FileVis, Button_FileIns, Button_Pdf, Button_Ordina,
+                      Button_FileVis, Button_FileIns, Button_Pdf, Label_Collegati, Button_Ordina,
                       Button_Contrassegna, Button_Cartella, Elastico{}})}));
 }
 

@@ -155,6 +155,7 @@ class TFormMfat3 : public QDialog {
   QPushButton* Button_FileVis = nullptr;   // "Visualizza"
   QPushButton* Button_FileIns = nullptr;   // "Inserisci"
   QPushButton* Button_Pdf = nullptr;       // "Doc.PDF"
+  QLabel* Label_Collegati = nullptr;       // "Documenti collegati: ..."
   QPushButton* Button_Ordina = nullptr;    // "Ordina"
   QPushButton* Button_Contrassegna = nullptr;
   QPushButton* Button_Cartella = nullptr;

@@ -1,3 +1,4 @@
+#include "documents/lines/notes/attached_files.h"
 #include "documents/lines/saving/editing_loop.h"
 
 #include "cashjournal/active_account.h"
@@ -404,7 +405,7 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
     if (GestioneCauzioni == 2) CalcolaCauzioni();
     MostraRigheDettaglio(true, true);
     ComponiDescrizioneDoc();
-    MostraDocumentiCollegati();
+    PreparaFileCollegati();
     TraduciDettaglio();
 
     // The first window to show, and the posting on opening of an imported purchase.

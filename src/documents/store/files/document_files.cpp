@@ -39,6 +39,15 @@ QString NomeFileNotaDoc() {
                   QLatin1Char('_') + QString::number(NumDocAttivo) + QStringLiteral(".rtf"));
 }
 
+QString NomeFileFirmaDoc(int numero) {
+  const QString nome = QStringLiteral("Frm_") + PrefissoTipoDoc() + AnnoDueCifre(AnnoDocAttivo) +
+                       CarattereBollettario() + NumArchivioDocTesto() + QLatin1Char('_') +
+                       QStringLiteral("%1").arg(numero, 7, 10, QLatin1Char('0')) +
+                       QStringLiteral(".jpg");
+  return PercorsoCompleto(PercorsoCompleto(DirDati, QLatin1Char('d') + QString::number(numero % 10)),
+                          nome);
+}
+
 QString NomeFileNotaDefault() {
   return NomeNota(QLatin1Char('_') + QString(CarattereBollettario()) +
                   QStringLiteral("_Default.rtf"));

@@ -17,6 +17,10 @@ namespace qo {
 
 // The current document's note ("Nota_FT_24A2_15.rtf" in the archives folder).
 QString NomeFileNotaDoc();
+// The drawn signature of document numero of the current type, year and series: "Frm_" + the
+// document's file code + "_" + the number in seven digits + ".jpg", in the data folder's
+// subfolder "d" + the number's last digit.
+QString NomeFileFirmaDoc(int numero);
 // The default note of the current type and series ("Nota_FT__A_Default.rtf").
 QString NomeFileNotaDefault();
 // The note-models table "Tab_Note.tab".

@@ -33,4 +33,10 @@ bool ApriParametriAgenda(bool riempiPredefiniti) {
   return false;
 }
 
+void ApriContratto(int modo, const QString& righe, const QString& scadenze, const QString& ordine,
+                   ELEM* controparte, int numero, int anno) {
+  QO_NON_ANCORA_COSTRUITO("ApriContratto", modo, righe, scadenze, ordine, numero, anno);
+  (void)controparte;
+}
+
 }  // namespace qo

@@ -7,6 +7,7 @@
 
 namespace qo {
 
+struct ELEM;
 struct RecArchivio;
 
 // Mail to many elements of a registry (tutti: every element, else those the person chooses);
@@ -26,5 +27,10 @@ void ApriAppuntamenti(bool mese);
 // The appointment book's parameters; riempiPredefiniti fills the default tables when no file
 // was read. True when saved.
 bool ApriParametriAgenda(bool riempiPredefiniti);
+// The travel-contract window ("Contratto di Viaggio") on a document's rows (description,
+// quantity, amount and VAT of each as "|" fields), its due-date list text and its order
+// reference, for the counterpart's element, in mode 1 (change) or 0 (view).
+void ApriContratto(int modo, const QString& righe, const QString& scadenze, const QString& ordine,
+                   ELEM* controparte, int numero, int anno);
 
 }  // namespace qo

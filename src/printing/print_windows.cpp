@@ -29,4 +29,18 @@ void AzzeraStatoStampa() {
   FormModPdP = nullptr;
 }
 
+void CopiaGrigliaAnteprima(const platform::Griglia& griglia) {
+  QO_NON_ANCORA_COSTRUITO("CopiaGrigliaAnteprima");
+  (void)griglia;
+}
+
+void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, const QString& titolo,
+                        const QList<int>& colonne, int colonnaUltima, int primaRiga,
+                        int ultimaRiga) {
+  QO_NON_ANCORA_COSTRUITO("StampaGrigliaTesto", numero, titolo, colonnaUltima, primaRiga,
+                          ultimaRiga);
+  (void)griglia;
+  (void)colonne;
+}
+
 }  // namespace qo

@@ -10,6 +10,7 @@
 #include "documents/lines/editor/batch_window.h"
 #include "documents/lines/editor/multiple_insertion_window.h"
 #include "documents/lines/editor/row_marks_window.h"
+#include "documents/lines/import/row_import_parameters_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/editor/save_other_type_window.h"
 #include "documents/lines/editor/active_warehouse_window.h"
@@ -184,6 +185,12 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormStTrasf", [&] { return fa(new TFormStTrasf); }},
       {"TFormInsCol", [&] { return fa(new TFormInsCol); }},
       {"TFormLeggiLotto", [&] { return fa(new TFormLeggiLotto(LottoRigaDocumento)); }},
+      {"TFormpImpDat",
+       [&] {
+         auto* f = new TFormpImpDat;
+         f->MostraParametri(LeggiParametriImport());
+         return fa(f);
+       }},
       {"TFormArNote", [&] { return fa(new TFormArNote); }},
       {"TFormExpDoc", [&] { return fa(new TFormExpDoc); }},
       {"TFormTabPrz", [&] { return fa(new TFormTabPrz); }},

@@ -179,6 +179,9 @@ TEST_F(GrigliaInRighe, HeaderDataOfTheEditorGoIntoTheHeader) {
   f.Edit_TotImp->setText(QStringLiteral("100,00"));
   f.Edit_TotIva->setText(QStringLiteral("22,00"));
   f.Edit_TotDoc->setText(QStringLiteral("122,00"));
+  // The instalments computed when the editor opened are taken away.
+  for (int r = 1; r < f.JvSg_scad->rowCount(); ++r)
+    for (int c = 1; c < f.JvSg_scad->columnCount(); ++c) f.JvSg_scad->ImpostaCella(c, r, QString());
   SalvaGrigliaInRighe(false);
   EXPECT_EQ(t.RgG, 10);
   EXPECT_EQ(t.RgM, 5);

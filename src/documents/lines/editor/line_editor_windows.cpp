@@ -24,6 +24,7 @@
 #include "documents/parameters/type_parameter_rules.h"
 #include "documents/lines/prices/price_list_window.h"
 #include "documents/lines/grid/rows_grid_columns.h"
+#include "documents/lines/instalments/instalments.h"
 #include "documents/lines/grid/rows_grid_painting.h"
 #include "documents/lines/totals/totals_panel.h"
 #include "documents/output/document_output.h"
@@ -62,6 +63,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoRigheAnagrafica();
   AzzeraStatoServiziMagazzinoDettaglio();
   AzzeraStatoFinestraLotto();
+  AzzeraStatoScadenzeDocumento();
   AzzeraStatoListeVuoti();
   AzzeraStatoTabellaVuoti();
   AzzeraStatoElencoRighe();

@@ -528,6 +528,8 @@ void TFormMfat3::CollegaPagine() {
     MostraIvaPrimaRata();
     MostraCodiceScadenze(false);
   });
+  connect(SpinEdit_Scadenzario, &QSpinBox::valueChanged, this,
+          [] { MostraDescrizioneCodiceScadenze(); });
   connect(CheckBox_BloccaScad, &QCheckBox::clicked, this,
           [] { CalcolaScadenzeDocumento(true, false); });
   connect(ComboBox_IvaRate, &QComboBox::activated, this,

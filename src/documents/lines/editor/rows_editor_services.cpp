@@ -89,66 +89,6 @@ void AbilitaListaIntestatario() {
   QO_NON_ANCORA_COSTRUITO("AbilitaListaIntestatario");
 }
 
-void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo) {
-  QO_NON_ANCORA_COSTRUITO("DescrizioneLungaRighe", daTesto, mantieniRitorni, testo);
-}
-
-void ImportaRigheDaFileDoc() {
-  QO_NON_ANCORA_COSTRUITO("ImportaRigheDaFileDoc");
-}
-
-void PassaAProduzione(bool automatico) {
-  QO_NON_ANCORA_COSTRUITO("PassaAProduzione", automatico);
-}
-
-void StampaRigheTesto() {
-  QO_NON_ANCORA_COSTRUITO("StampaRigheTesto");
-}
-
-void ParametriImportDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("ParametriImportDettaglio");
-}
-
-// Without the rows editor's due-date grid the stored due dates stay as they are.
-bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
-  QO_NON_ANCORA_COSTRUITO("CalcolaScadenzeDocumento", scriviDate, forza);
-  return false;
-}
-
-QString TestoTabellaScadenze() {
-  QO_NON_ANCORA_COSTRUITO("TestoTabellaScadenze");
-  return QString();
-}
-
-bool RicalcoloScadenzeBloccato() {
-  QO_NON_ANCORA_COSTRUITO("RicalcoloScadenzeBloccato");
-  return true;
-}
-
-void CaricaTabellaScadenze() {
-  QO_NON_ANCORA_COSTRUITO("CaricaTabellaScadenze");
-}
-
-void SpostaScadenzeAnnoSuccessivo() {
-  QO_NON_ANCORA_COSTRUITO("SpostaScadenzeAnnoSuccessivo");
-}
-
-void MostraIvaPrimaRata() {
-  QO_NON_ANCORA_COSTRUITO("MostraIvaPrimaRata");
-}
-
-void MostraDescrizioneCodiceScadenze() {
-  QO_NON_ANCORA_COSTRUITO("MostraDescrizioneCodiceScadenze");
-}
-
-void LarghezzeScadenze() {
-  QO_NON_ANCORA_COSTRUITO("LarghezzeScadenze");
-}
-
-void ApriContrattoDocumento(int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriContrattoDocumento", modo);
-}
-
 void FineDatiPrimaNota(bool salvaInAnagrafica) {
   QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
 }

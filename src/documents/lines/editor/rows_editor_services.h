@@ -12,6 +12,10 @@
 #include "documents/lines/editor/payment_and_production.h"
 #include "documents/lines/editor/row_operations.h"
 #include "documents/lines/editor/rows_registry.h"
+#include "documents/lines/import/long_descriptions.h"
+#include "documents/lines/import/row_import_parameters.h"
+#include "documents/lines/import/rows_import_command.h"
+#include "documents/lines/instalments/instalments.h"
 #include "documents/lines/prices/row_costs.h"
 #include "documents/lines/prices/row_prices.h"
 #include "documents/lines/prices/total_assignment.h"
@@ -69,24 +73,9 @@ void AbilitaListaIntestatario();
 
 // --- Row operations: editor/row_operations.h.
 
-// --- Long descriptions, imports, production hand-over, draft print.
-void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo);
-void ImportaRigheDaFileDoc();
-void PassaAProduzione(bool automatico);
-void StampaRigheTesto();
-void ParametriImportDettaglio();
+// --- Long descriptions, imports, production hand-over, draft print: import/.
 
-
-// --- Instalments.
-bool CalcolaScadenzeDocumento(bool scriviDate, bool forza);
-QString TestoTabellaScadenze();
-bool RicalcoloScadenzeBloccato();
-void CaricaTabellaScadenze();
-void SpostaScadenzeAnnoSuccessivo();
-void MostraIvaPrimaRata();
-void MostraDescrizioneCodiceScadenze();
-void LarghezzeScadenze();
-void ApriContrattoDocumento(int modo);
+// --- Instalments: instalments/instalments.h.
 
 // --- Posting and cash-journal data.
 bool ControllaContiDettaglio();

@@ -431,6 +431,10 @@ void TFormMfat3::CreaPaginaScadenze() {
   ComboBox_IvaRate->addItems({QStringLiteral("su tutte le rate"),
                               QStringLiteral("solo sulla prima rata"),
                               QStringLiteral("prima rata = imposta")});
+  Label_IvaRate = CreaControllo<QLabel>(p, "Label_IvaRate", QStringLiteral("Riporta l’Imposta:"));
+  SpinEdit_Scadenzario = CreaControllo<QSpinBox>(p, "SpinEdit_Scadenzario");
+  SpinEdit_Scadenzario->setRange(0, 9999);
+  Label_Scadenzario = CreaControllo<QLabel>(p, "Label_Scadenzario");
   auto* calcolo =
       CreaControllo<QGroupBox>(p, "GroupBox_CalcoloRate", QStringLiteral(" Calcolo rate "));
   RadioButton_RateAuto =
@@ -442,8 +446,9 @@ void TFormMfat3::CreaPaginaScadenze() {
   LayoutPaginaScorrevole(p, LayoutRiga(
       {JvSg_scad, LayoutColonna({LayoutRiga({Edit_CodPag, Button_TabScad, Button_RiportaScad}),
                                  Label_DescrPag, calcolo, Button_Calcola, CheckBox_BloccaScad,
-                                 LayoutRiga({new QLabel(QStringLiteral("Riporta l’Imposta:"), p),
-                                             ComboBox_IvaRate}),
+                                 LayoutRiga({Label_IvaRate, ComboBox_IvaRate}),
+                                 LayoutRiga({new QLabel(QStringLiteral("Scadenzario"), p),
+                                             SpinEdit_Scadenzario, Label_Scadenzario}),
                                  Button_AnnoSucc, Elastico{}})}));
 }
 

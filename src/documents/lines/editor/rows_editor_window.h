@@ -176,6 +176,9 @@ class TFormMfat3 : public QDialog {
   QPushButton* Button_RiportaScad = nullptr;
   QPushButton* Button_AnnoSucc = nullptr;
   QComboBox* ComboBox_IvaRate = nullptr;  // "Riporta l'Imposta:"
+  QLabel* Label_IvaRate = nullptr;
+  QSpinBox* SpinEdit_Scadenzario = nullptr;  // the due-date book of a purchase document
+  QLabel* Label_Scadenzario = nullptr;       // its description
   QRadioButton* RadioButton_RateAuto = nullptr;
   QRadioButton* RadioButton_RateMan = nullptr;
 

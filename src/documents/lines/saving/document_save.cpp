@@ -166,7 +166,13 @@ void PreparaDocumentoPerSalvataggio() {
 }
 
 void AggiornaScadenzeSalvataggio() {
-  if (RicalcoloScadenzeBloccato() || (!DocModificabileOk && VarianteSalvataggio == 0)) return;
+  if (!DocModificabileOk && VarianteSalvataggio == 0) return;
+  // Instalments typed by hand or locked are kept; the person is told when they no longer
+  // add up to the amount to pay.
+  if (RicalcoloScadenzeBloccato()) {
+    ControllaTotaleScadenze();
+    return;
+  }
   if (CalcolaScadenzeDocumento(false, true)) TestataDocAttiva.REC.sScadDoc = TestoTabellaScadenze();
 }
 

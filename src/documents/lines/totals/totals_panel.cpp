@@ -106,6 +106,8 @@ void MostraTotali(double imponibile, double iva, double totale) {
     f.Edit_TotDoc->setText(Importo(totale));
   }
   ControllaTotaliManuali();
+  // The amount the instalments split.
+  ImpostaTotaleScadenze(totale);
 }
 
 }  // namespace

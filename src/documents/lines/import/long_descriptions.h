@@ -1,0 +1,38 @@
+#pragma once
+
+// Long descriptions in the rows grid: a text longer than a description line is spread over
+// consecutive rows that carry only a description (continuation rows), edited in the
+// long-description window and written back over as many rows as it needs. Also the two
+// hand-overs of the grid's rows: to the production window through the file "NfDisLav.tmp",
+// and to the draft text print ("Stampa Bozza").
+
+#include <QString>
+#include <QStringList>
+
+namespace qo {
+
+// The width of a description line: the type's LarghezzaDescrizione from 15 on, else the
+// articles registry's description field, else 60.
+int LarghezzaRigaDescrizione();
+// A row with no code, no quantity and no price but a description.
+bool RigaContinuaDescrizione(int riga);
+// The row's description is longer than a description line.
+bool DescrizioneOltreLarghezza(int riga);
+// The narrowest width, from larghezza down, at which the text takes no more lines than at
+// larghezza.
+int RipartisciLarghezza(const QString& testo, int larghezza);
+// The pieces of a text cut into lines of at most larghezza characters at blanks.
+QStringList PezziDescrizione(const QString& testo, int larghezza);
+
+void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo);
+
+// The lines of the production hand-over file for the grid's rows (22 per row).
+QStringList RigheFileProduzione();
+void PassaAProduzione(bool automatico);
+
+// The heading and closing notes of the draft print.
+QStringList NoteStampaIndirizzo();
+QStringList NoteStampaTotali();
+void StampaRigheTesto();
+
+}  // namespace qo

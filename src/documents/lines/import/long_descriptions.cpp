@@ -84,10 +84,6 @@ bool RigaContinuaDescrizione(int riga) {
          CellaVuota(ColPrezzo(), riga) && !CellaVuota(ColDescrizione(), riga);
 }
 
-bool DescrizioneOltreLarghezza(int riga) {
-  return G().Cella(ColDescrizione(), riga).size() > LarghezzaRigaDescrizione();
-}
-
 QStringList PezziDescrizione(const QString& testo, int larghezza) {
   QStringList pezzi;
   QString resto = testo;

@@ -16,8 +16,6 @@ namespace qo {
 int LarghezzaRigaDescrizione();
 // A row with no code, no quantity and no price but a description.
 bool RigaContinuaDescrizione(int riga);
-// The row's description is longer than a description line.
-bool DescrizioneOltreLarghezza(int riga);
 // The narrowest width, from larghezza down, at which the text takes no more lines than at
 // larghezza.
 int RipartisciLarghezza(const QString& testo, int larghezza);

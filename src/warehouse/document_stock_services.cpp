@@ -3,8 +3,8 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "platform/placeholder.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
-#include <cstdlib>
 
 namespace qo {
 
@@ -19,15 +19,12 @@ bool CercaSegnaposti(const QString& testo) {
   return false;
 }
 
-// Without the personal lists every article keeps the price it was given.
 QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito) {
-  QO_NON_ANCORA_COSTRUITO("PrezzoListinoPersonale", codice);
-  return predefinito;
+  return PrezzoPersonale(codice, predefinito);
 }
 
 QString ScontoListinoPersonale(const QString& codice, const QString& predefinito) {
-  QO_NON_ANCORA_COSTRUITO("ScontoListinoPersonale", codice);
-  return predefinito;
+  return ScontoPersonale(codice, predefinito);
 }
 
 int ListinoTipoPersonale(int codiceIntestatario, int indice) {
@@ -35,24 +32,8 @@ int ListinoTipoPersonale(int codiceIntestatario, int indice) {
   return 6;
 }
 
-void CaricaListinoPersonale(int codiceIntestatario, bool avvisa) {
-  QO_NON_ANCORA_COSTRUITO("CaricaListinoPersonale");
-}
-
-void AggiornaListiniPersonalizzati(int codiceIntestatario, int giorno, int mese, int anno) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaListiniPersonalizzati");
-}
-
 void RaggruppaRighe(int modo, bool conDescrizione) {
   QO_NON_ANCORA_COSTRUITO("RaggruppaRighe");
-}
-
-// The bills are not copied yet: each link is made positive again, keeping the bill it had.
-void DuplicaDistinteRighe() {
-  QO_NON_ANCORA_COSTRUITO("DuplicaDistinteRighe");
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
-    if (riga->REC.nRecDbase < 0) riga->REC.nRecDbase = std::abs(riga->REC.nRecDbase);
-  }
 }
 
 }  // namespace qo

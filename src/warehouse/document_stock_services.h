@@ -2,6 +2,8 @@
 
 // What the document editor uses of the price lists and the bills of materials.
 
+#include "warehouse/pricelists/personal_price_lists.h"
+
 #include <QString>
 
 namespace qo {
@@ -19,10 +21,6 @@ QString ScontoListinoPersonale(const QString& codice, const QString& predefinito
 // personal types are off or the arguments are out of range.
 int ListinoTipoPersonale(int codiceIntestatario, int indice);
 
-// Loads the party's personal price list.
-void CaricaListinoPersonale(int codiceIntestatario, bool avvisa);
-// Updates the party's personal price lists from the current rows at the date.
-void AggiornaListiniPersonalizzati(int codiceIntestatario, int giorno, int mese, int anno);
 // Merges the current rows with equal code and prices by the grouping mode.
 void RaggruppaRighe(int modo, bool conDescrizione);
 // Gives every row whose bill-of-materials link is negative a copy of its bill.

@@ -83,7 +83,7 @@ bool CaricaListaDistinta(std::int64_t inizio, const QString& percorso);
 bool CaricaDistintaCodice(std::int32_t codiceInterno, bool avvisa);
 bool CaricaDistintaDoc(std::int64_t inizio);
 // The row's own bill (a valid nRecDbase), else its article's, else an empty list.
-bool CaricaDistintaArticolo(const ARTC& riga);
+bool CaricaDistintaArticolo(ARTC& riga);
 // Writes the list as the chain of riferimento (in/out) with the product code; true when the
 // reference changed. ok is false when the write failed (reported; the reference kept).
 bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso,

@@ -367,7 +367,8 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     }
     const int chiave = CodificaData31(u.d.Giorno, u.d.Mese, u.d.Anno);
     int g = 0, m = 0, aa = 0;
-    const bool ultimaOk = LeggiData(art.Testo(39).trimmed(), g, m, aa);
+    const QString ultima = art.Testo(39).trimmed();
+    const bool ultimaOk = !ultima.isEmpty() && LeggiData(ultima, g, m, aa);
     if (art.Esiste(39) && (!ultimaOk || CodificaData31(g, m, aa) < chiave))
       art.ScriviTesto(39, art.DataMovimento(39));
     if (art.Esiste(38) && art.Testo(38).trimmed().isEmpty())

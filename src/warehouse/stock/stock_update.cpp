@@ -161,6 +161,21 @@ void ControlloForzato(Aggiornamento& u, const ARTC& R, int k, int d) {
   u.d.Pnota = prima;
 }
 
+// The article's record as the file holds it now (the update holds the registry's exclusive
+// lock): another station may have moved its stock since this station loaded the list. False
+// when the record no longer holds this article (deleted or reused by another station).
+bool LeggiArticolo(Aggiornamento& u, const ELEM* e, REC_254& rec) {
+  std::int32_t codice = 0;
+  char stato = 0;
+  return LeggiRecordArchivio(u.a, e->NUM_REC, codice, stato, rec.s) &&
+         stato == StatoRecordValido && codice == e->CodiceInt;
+}
+
+void AvvisaArticoloAssente(const QString& codice) {
+  Avvisa(QStringLiteral("Articolo \"") + codice.trimmed() +
+         QStringLiteral("\" non presente in anagrafica: giacenza non aggiornata"));
+}
+
 double Arrotonda(double x) {
   return ArrotondaPerCodice(CodFormatoQuantita, false, x);
 }
@@ -176,9 +191,7 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d) {
   const bool conCodice = !R.REC.CodArt.trimmed().isEmpty();
   ELEM* e = ArticoloDellaRigaNoMag(&R);
   if (e == nullptr) {
-    if (conCodice)
-      Avvisa(QStringLiteral("Articolo \"") + R.REC.CodArt.trimmed() +
-             QStringLiteral("\" non presente in anagrafica: giacenza non aggiornata"));
+    if (conCodice) AvvisaArticoloAssente(R.REC.CodArt);
     return;
   }
   if (++u.C > MassimoEsplosioniRiga) {
@@ -192,7 +205,7 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d) {
     double S = 0.0;
     if (ProduzioneConGiacenzaOk) {
       REC_254 rec;
-      rec.s = TestoElemento(e);
+      LeggiArticolo(u, e, rec);
       double g = 0.0;
       ValoreCampoNum(u.a, rec, 22, g);
       S = Arrotonda(g);
@@ -273,7 +286,10 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     costo = r.CstUlt / V;
   }
   ArticoloInCorso art{u, e, REC_254(), R, k};
-  art.rec.s = TestoElemento(e);
+  if (!LeggiArticolo(u, e, art.rec)) {
+    AvvisaArticoloAssente(r.CodArt);
+    return;
+  }
   if (MovimentoCarico(k) && art.Esiste(69)) {
     bool ok = false;
     const double F = art.Numero(69, CodFormatoQuantita, ok);

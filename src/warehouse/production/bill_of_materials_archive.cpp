@@ -3,6 +3,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/io_checks.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -107,6 +108,21 @@ bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
 bool EsisteDistinta(std::int32_t codiceInterno) {
   return LeggiKeyDistinta(NomeFileDistinta(QStringLiteral("KEY")), codiceInterno, false) <
          FineCatenaRecord;
+}
+
+ChiaviDistinte::ChiaviDistinte() {
+  const QString percorso = NomeFileDistinta(QStringLiteral("KEY"));
+  if (platform::EsisteFile(percorso) && !platform::LeggiFileIntero(percorso, chiavi_)) {
+    chiavi_.clear();
+    ControllaIOLettura(QStringLiteral("LOAD_KEY_ELEMENTI Dbase >>> ") + percorso);
+  }
+  platform::LeggiRisultatoIO();
+}
+
+bool ChiaviDistinte::Esiste(std::int32_t codiceInterno) const {
+  const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
+  if (indice <= 0 || indice >= chiavi_.size() / 4) return false;
+  return qFromLittleEndian<std::int32_t>(chiavi_.constData() + indice * 4) < FineCatenaRecord;
 }
 
 // --- The stored component.

@@ -63,6 +63,16 @@ std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInt
 bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
                        std::int32_t primoRecord);
 bool EsisteDistinta(std::int32_t codiceInterno);
+// The KEY file read once, for walks that ask about many articles (the stock update of a
+// document): EsisteDistinta without opening the file for each article.
+class ChiaviDistinte {
+ public:
+  ChiaviDistinte();
+  bool Esiste(std::int32_t codiceInterno) const;
+
+ private:
+  QByteArray chiavi_;
+};
 
 // --- The stored component.
 QString ComponiTestoComponente(const RecArtcDbase2v& c);

@@ -28,6 +28,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include <cmath>
 
 namespace qo {
@@ -64,6 +66,11 @@ struct Aggiornamento {
   bool fallito = false;  // a write failed
   QStringList articoliNonScritti;
   QStringList movimentiNonScritti;
+  // The journal rows and the current-quantity movements of the update, appended at its end
+  // in one write per file.
+  std::vector<REC_PNOT2v> giornale;
+  std::vector<REC_PNOT2v> movimentiQta;
+  std::optional<ChiaviDistinte> distinte;  // read at the first row that could explode
 };
 
 int Posizione(const RecArchivio* a, int numero) {
@@ -120,13 +127,24 @@ struct ArticoloInCorso {
              FormattaNumero(formato, false, nuovo) + QLatin1Char(')'));
     if (n == 22) {
       const Rec_DettFatt2v& r = riga.REC;
-      if (!RegistraMovimentoQta(tipo, u.d.Giorno, u.d.Mese, u.d.Anno, variazione, vecchio, nuovo,
-                                r.CodArt, r.DSCR + SiglaRifPerTipo(u.d.TipoMarcatore), r.UM3,
-                                u.d.RifDoc, u.d.NomeParte, r.CodProd0, r.CodProd1, r.CodProd2,
-                                r.CodProd3)) {
-        u.fallito = true;
-        u.movimentiNonScritti << r.CodArt;
-      }
+      REC_PNOT2v m;
+      m.TpMovPN = static_cast<uint16_t>(tipo);
+      m.PNG = static_cast<uint16_t>(u.d.Giorno);
+      m.PNM = static_cast<uint16_t>(u.d.Mese);
+      m.PNA = static_cast<uint16_t>(u.d.Anno);
+      m.QTA = variazione;
+      m.PnImporto = vecchio;
+      m.PnCosto = nuovo;
+      m.CodArt3 = r.CodArt;
+      m.Descr3 = r.DSCR + SiglaRifPerTipo(u.d.TipoMarcatore);
+      m.UM = r.UM3;
+      m.nBolFat = u.d.RifDoc;
+      m.ForCli = u.d.NomeParte;
+      m.PnCodProd0 = r.CodProd0;
+      m.PnCodProd1 = r.CodProd1;
+      m.PnCodProd2 = r.CodProd2;
+      m.PnCodProd3 = r.CodProd3;
+      u.movimentiQta.push_back(m);
     }
     return nuovo;
   }
@@ -187,7 +205,6 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d) {
     u.limite = true;
     return;
   }
-  R.PArtc3 = nullptr;
   const bool conCodice = !R.REC.CodArt.trimmed().isEmpty();
   ELEM* e = ArticoloDellaRigaNoMag(&R);
   if (e == nullptr) {
@@ -201,7 +218,8 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d) {
   double q = R.REC.QTA1;
   if (u.d.Annulla) q = -q;
   if (ProduzioneAttiva() && u.d.Quantita && RigaInUscita(k, q) &&
-      (EsisteDistinta(e->CodiceInt) || CodiceNumericoValido(R.REC.nRecDbase))) {
+      (CodiceNumericoValido(R.REC.nRecDbase) ||
+       (u.distinte ? *u.distinte : u.distinte.emplace()).Esiste(e->CodiceInt))) {
     double S = 0.0;
     if (ProduzioneConGiacenzaOk) {
       REC_254 rec;
@@ -443,10 +461,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
   p.PnCodProd2 = r.CodProd2;
   p.PnCodProd3 = r.CodProd3;
   p.PnIva = static_cast<float>(r.IVA3);
-  if (!AccodaRecPnotaMag(p, false)) {
-    u.fallito = true;
-    u.movimentiNonScritti << r.CodArt;
-  }
+  u.giornale.push_back(p);
 }
 
 }  // namespace
@@ -458,6 +473,10 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
   if (u.a == nullptr || !ApriArchivio(u.a, true, false)) return false;
   if (ProduzioneAttiva() && dati.Quantita && MovimentoScarico(dati.TipoMov))
     ImpostaCampoQtaArticoli();
+  // Every row's article found before any record changes: the registry's code index is made
+  // once, not again after each rewritten article.
+  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc)
+    if (!riga->REC.CodArt.trimmed().isEmpty()) ArticoloDellaRiga(riga);
   QStringList troncati;
   for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;
@@ -476,6 +495,14 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
   }
   SvuotaListaDistinta();
   ChiudiArchivio(u.a);
+  for (auto* righe : {&u.giornale, &u.movimentiQta}) {
+    std::vector<std::size_t> nonScritte;
+    if (AccodaRighePnotaMag(*righe, righe == &u.movimentiQta, &nonScritte)) continue;
+    u.fallito = true;
+    for (std::size_t i : nonScritte)
+      if (!u.movimentiNonScritti.contains((*righe)[i].CodArt3))
+        u.movimentiNonScritti << (*righe)[i].CodArt3;
+  }
   if (!troncati.isEmpty())
     Avvisa(QStringLiteral("Distinta Base troppo complessa (oltre ") +
            QString::number(MassimoEsplosioniRiga) + QStringLiteral(" esplosioni o ") +

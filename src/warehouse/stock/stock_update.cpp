@@ -194,6 +194,31 @@ void AvvisaArticoloAssente(const QString& codice) {
          QStringLiteral("\" non presente in anagrafica: giacenza non aggiornata"));
 }
 
+// A date field as the update writes it ("dd/mm/yyyy" or "dd/mm/yy", maybe followed by the
+// document reference) read without the general date parser; other texts go through it.
+bool LeggiDataCampo(const QString& testo, int& giorno, int& mese, int& anno) {
+  auto cifre = [&](int da, int n) {
+    int v = 0;
+    for (int i = da; i < da + n; ++i) {
+      const QChar c = testo.at(i);
+      if (!c.isDigit()) return -1;
+      v = v * 10 + c.digitValue();
+    }
+    return v;
+  };
+  if (testo.size() >= 8 && testo.at(2) == QLatin1Char('/') && testo.at(5) == QLatin1Char('/')) {
+    const bool quattro = testo.size() >= 10 && cifre(6, 4) >= 0;
+    const int g = cifre(0, 2), m = cifre(3, 2), a = quattro ? cifre(6, 4) : cifre(6, 2);
+    if (g >= 0 && m >= 0 && a >= 0 && (quattro || testo.size() == 8 || !testo.at(8).isDigit())) {
+      giorno = g;
+      mese = m;
+      anno = quattro ? a : a + 2000;
+      return QDate::isValid(anno, mese, giorno);
+    }
+  }
+  return LeggiData(testo, giorno, mese, anno);
+}
+
 double Arrotonda(double x) {
   return ArrotondaPerCodice(CodFormatoQuantita, false, x);
 }
@@ -402,14 +427,14 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     const int chiave = CodificaData31(u.d.Giorno, u.d.Mese, u.d.Anno);
     int g = 0, m = 0, aa = 0;
     const QString ultima = art.Testo(39).trimmed();
-    const bool ultimaOk = !ultima.isEmpty() && LeggiData(ultima, g, m, aa);
+    const bool ultimaOk = !ultima.isEmpty() && LeggiDataCampo(ultima, g, m, aa);
     if (art.Esiste(39) && (!ultimaOk || CodificaData31(g, m, aa) < chiave))
       art.ScriviTesto(39, art.DataMovimento(39));
     if (art.Esiste(38) && art.Testo(38).trimmed().isEmpty())
       art.ScriviTesto(38, art.DataMovimento(38));
     int g1 = 0, m1 = 0, a1 = 0, g2 = 0, m2 = 0, a2 = 0;
-    if (art.Esiste(37) && LeggiData(art.Testo(38).trimmed(), g1, m1, a1) &&
-        LeggiData(art.Testo(39).trimmed(), g2, m2, a2)) {
+    if (art.Esiste(37) && LeggiDataCampo(art.Testo(38).trimmed(), g1, m1, a1) &&
+        LeggiDataCampo(art.Testo(39).trimmed(), g2, m2, a2)) {
       const QDate prima(a1 < 100 ? a1 + 2000 : a1, m1, g1);
       const QDate dopo(a2 < 100 ? a2 + 2000 : a2, m2, g2);
       if (prima.isValid() && dopo.isValid() && dopo >= prima) {

@@ -1,6 +1,7 @@
 #include "printing/print_windows.h"
 
 #include "platform/placeholder.h"
+#include "printing/custom_data.h"
 
 namespace qo {
 
@@ -21,6 +22,7 @@ TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent) : QDialog(parent) {
 }
 
 void AzzeraStatoStampa() {
+  AzzeraStatoDatiPersonalizzati();
   delete FormAnteprimaSt;
   FormAnteprimaSt = nullptr;
   delete FormModPdP;

@@ -7,6 +7,8 @@
 #include "documents/lines/saving/header_services.h"
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/registry_record_services.h"
+#include "documents/lines/containers/container_lists.h"
+#include "documents/lines/containers/containers_table_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
@@ -135,7 +137,7 @@ void InstallaServiziDocumenti() {
     return t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0;
   };
   s.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
-  s.ConvertiRimanenzeVuoti = ConvertiRimanenzeVuoti;
+  s.ConvertiRimanenzeVuoti = VuotiAnagraficaInDoc;
   s.RicalcolaScadenzeDaAnagrafica = RicalcolaScadenzeDaAnagrafica;
   s.CalcolaScadenze = CalcolaScadenze;
   s.TestoScadenzeCodice = TestoScadenzeCodice;

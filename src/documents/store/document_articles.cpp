@@ -363,6 +363,15 @@ QString DescrizioneArticoloCodice(const QString& codice) {
   return CampoArticoloCodice(codice, 3);
 }
 
+QString DescrizioneArticoloStampa(const ELEM* elemento) {
+  if (elemento == nullptr) return QString();
+  if (CampoArticoliAttivo(79)) {
+    QString stampa = CampoPulitoArticolo(elemento, 79);
+    if (!stampa.isEmpty()) return stampa;
+  }
+  return CampoPulitoArticolo(elemento, 3);
+}
+
 QString SecondoCodiceArticolo(const QString& codice) {
   return CampoArticoloCodice(codice, 2);
 }

@@ -49,6 +49,9 @@ ELEM* ElementoDaCodiceInterno(int codice);
 bool CercaArticoloLetto(const QString& testo);
 QString CampoArticoloCodice(const QString& codice, int campo);
 QString DescrizioneArticoloCodice(const QString& codice);
+// The print description of an article: field 79 when the registry uses it and it is filled,
+// else field 3; empty for no article.
+QString DescrizioneArticoloStampa(const ELEM* elemento);
 QString SecondoCodiceArticolo(const QString& codice);
 double ValoreCampoArticolo(const ELEM* elemento, int campo);
 // The same value, kept from the last reading while no element list or text changed and the

@@ -22,7 +22,9 @@ bool ControllaIOLettura(const QString& etichetta) {
 
 bool ControllaIOScrittura(const QString& etichetta) {
   const int codice = platform::LeggiRisultatoIO();
-  if (codice == platform::IO_OK || codice == platform::IO_FILE_NON_TROVATO) return true;
+  // Only 0 is success: a write whose file was not found (a folder gone, an archive opened
+  // without creating it) wrote nothing, and counting it as done would lose the data.
+  if (codice == platform::IO_OK) return true;
   if (!etichetta.isEmpty())
     ScriviErroreDebug(QStringLiteral("@ write ") + etichetta + QStringLiteral(" Errore IO "),
                       codice);

@@ -14,8 +14,8 @@ namespace qo {
 // label and the start-up trace on, the read also leaves a trace line.
 bool ControllaIOLettura(const QString& etichetta = QString());
 
-// Reads and clears the pending I/O result; true when it is 0 or 2 (file not found, so
-// that writers that create their file may check once). Other codes with a label write
+// Reads and clears the pending I/O result; true only when it is 0. Any other code,
+// "file not found" included (nothing was written), with a label writes
 // "@ write " + label + " Errore IO " + " = " + code into the debug log.
 bool ControllaIOScrittura(const QString& etichetta = QString());
 

@@ -82,13 +82,13 @@ TEST_F(ControlliIOTest, LetturaConTracciaAvvioLasciaUnaRigaPerOgniLetturaControl
                    QStringLiteral("05/03/2024 14:07:09 045 - LoadUltima <<< Ok3=false <<<")}));
 }
 
-TEST_F(ControlliIOTest, ScritturaAccettaZeroEFileNonTrovato) {
+TEST_F(ControlliIOTest, ScritturaAccettaSoloZero) {
   struct Caso {
     int codice;
     bool atteso;
   };
   for (const Caso c :
-       {Caso{platform::IO_OK, true}, Caso{platform::IO_FILE_NON_TROVATO, true},
+       {Caso{platform::IO_OK, true}, Caso{platform::IO_FILE_NON_TROVATO, false},
         Caso{platform::IO_ACCESSO_NEGATO, false}, Caso{platform::IO_ERRORE_SCRITTURA, false}}) {
     SCOPED_TRACE(c.codice);
     platform::ImpostaRisultatoIO(c.codice);
@@ -97,7 +97,8 @@ TEST_F(ControlliIOTest, ScritturaAccettaZeroEFileNonTrovato) {
   }
   EXPECT_EQ(
       Righe(PercorsoFileSys(FileErrDebug)),
-      (QStringList{QStringLiteral("05/03/2024 14:07:09 045 - @ write Salva Errore IO  = 5"),
+      (QStringList{QStringLiteral("05/03/2024 14:07:09 045 - @ write Salva Errore IO  = 2"),
+                   QStringLiteral("05/03/2024 14:07:09 045 - @ write Salva Errore IO  = 5"),
                    QStringLiteral("05/03/2024 14:07:09 045 - @ write Salva Errore IO  = 101")}));
 }
 

@@ -1,6 +1,8 @@
 #include "documents/lines/editor/line_editor_windows.h"
 
 #include "documents/header/state_reset.h"
+#include "documents/lines/containers/container_lists.h"
+#include "documents/lines/containers/containers_table_window.h"
 #include "documents/lines/entry/article_lookups.h"
 #include "documents/lines/grid/column_positions.h"
 #include "documents/lines/saving/editing_loop.h"
@@ -53,6 +55,8 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoSceltaListino();
   AzzeraStatoMagazzinoAttivo();
   AzzeraStatoRigheAnagrafica();
+  AzzeraStatoListeVuoti();
+  AzzeraStatoTabellaVuoti();
 }
 
 }  // namespace qo

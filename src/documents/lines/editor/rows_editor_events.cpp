@@ -1,6 +1,7 @@
 // The rows editor's own life (creation, showing, resizing, closing), the events of its grids
 // and the controls of its pages.
 
+#include "documents/lines/containers/containers_page.h"
 #include "documents/lines/entry/article_lookups.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
@@ -569,11 +570,11 @@ void TFormMfat3::CollegaPagine() {
           this, [] { ApriNotaDefault(); });
   // "Riepilogo Vuoti".
   auto* rimanenze = findChild<QPushButton*>(QStringLiteral("Button_VuotiRimanenze"));
-  connect(rimanenze, &QPushButton::clicked, this, Avvisando(rimanenze, AggiornaRimanenzeVuoti));
+  connect(rimanenze, &QPushButton::clicked, this, Avvisando(rimanenze, ControllaTotaleCauzioni));
   connect(findChild<QPushButton*>(QStringLiteral("Button_VuotiConsegnato")), &QPushButton::clicked,
-          this, [] { CalcolaCauzioni(); });
+          this, [] { CalcolaCauzioniDettaglio(); });
   auto* riporta = findChild<QPushButton*>(QStringLiteral("Button_VuotiRiporta"));
-  connect(riporta, &QPushButton::clicked, this, Avvisando(riporta, RiportaVuotiNelDettaglio));
+  connect(riporta, &QPushButton::clicked, this, Avvisando(riporta, RiepilogaVuotiRighe));
 }
 
 }  // namespace qo

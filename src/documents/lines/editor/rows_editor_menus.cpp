@@ -1,6 +1,8 @@
 // The main menu, the grid's popup menu and the tool bar of the rows editor, each entry bound
 // to its command.
 
+#include "documents/lines/containers/containers_page.h"
+#include "documents/lines/vat/significant_goods.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/grid/grid_to_rows.h"
@@ -201,7 +203,7 @@ void TFormMfat3::CreaMenu() {
       Tasti("Ctrl+F8"), [] { RaggruppaRigheDettaglio(false); }, inoltro);
   AggiungiVoce(
       aggiorna, "MenuCauzioni", QStringLiteral("Calcolo delle \"Cauzioni\""), Tasti("Shift+F12"),
-      [] { CalcolaCauzioni(); }, inoltro);
+      [] { CalcolaCauzioniDettaglio(); }, inoltro);
   AggiungiVoce(
       aggiorna, "MenuSommaQta", QStringLiteral("Somma \"Quantità Attuale\""), {},
       [] { AggiungiQuantitaArticolo(1); });

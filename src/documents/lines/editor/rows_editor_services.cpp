@@ -37,30 +37,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void RicalcolaIvaAgevolata() {
-  QO_NON_ANCORA_COSTRUITO("RicalcolaIvaAgevolata");
-}
-
-void AggiornaRimanenzeVuoti() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaRimanenzeVuoti");
-}
-
-void RiportaVuotiNelDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("RiportaVuotiNelDettaglio");
-}
-
-void CaricaVuotiDocumento() {
-  QO_NON_ANCORA_COSTRUITO("CaricaVuotiDocumento");
-}
-
-void SalvaVuotiDocumento() {
-  QO_NON_ANCORA_COSTRUITO("SalvaVuotiDocumento");
-}
-
-void MostraTotaliVuoti() {
-  QO_NON_ANCORA_COSTRUITO("MostraTotaliVuoti");
-}
-
 void CaricaListaIntestatario() {
   QO_NON_ANCORA_COSTRUITO("CaricaListaIntestatario");
 }

@@ -43,14 +43,6 @@ void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
 void RicercaArticoliSottoscorta(int modo);
 
-// --- Reduced VAT, deposits and containers.
-void RicalcolaIvaAgevolata();
-void AggiornaRimanenzeVuoti();
-void RiportaVuotiNelDettaglio();
-// The containers page: the header's container list into its grid and back, its totals.
-void CaricaVuotiDocumento();
-void SalvaVuotiDocumento();
-void MostraTotaliVuoti();
 
 // --- Article lists, previous document, personal list, retail hand-over.
 void CaricaListaIntestatario();

@@ -21,14 +21,6 @@ void RiepilogoQuantita(const QuantitaArticolo& quantita) {
   RiepilogoQuantita();
 }
 
-bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
-                  std::array<QString, 3>& valori) {
-  QO_NON_ANCORA_COSTRUITO("TabellaVuoti", cliente, modifica, codiceInterno);
-  campi = {};
-  valori = {};
-  return false;
-}
-
 bool ContiPrimaNotaFornitore(RecArchivio* archivio, const QString& correnti, const QString& nome,
                              QString& conti) {
   QO_NON_ANCORA_COSTRUITO("ContiPrimaNotaFornitore", correnti, nome);

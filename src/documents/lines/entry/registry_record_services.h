@@ -20,10 +20,6 @@ bool LeggiNomeLotto(const QString& proposto, const QString& etichetta, const QSt
                     int tipo, QString& nome);
 // The quantity summary of an article (QuantitaArticolo: registry/services/installed_services.h).
 void RiepilogoQuantita(const QuantitaArticolo& quantita);
-// The returnables table of a customer (cliente) or supplier; true when confirmed, the three
-// field numbers and values to store in campi and valori.
-bool TabellaVuoti(bool cliente, bool modifica, int codiceInterno, std::array<int, 3>& campi,
-                  std::array<QString, 3>& valori);
 // The prima-nota accounts of a supplier; true when confirmed, the new accounts text in conti.
 bool ContiPrimaNotaFornitore(RecArchivio* archivio, const QString& correnti, const QString& nome,
                              QString& conti);

@@ -1,3 +1,4 @@
+#include "documents/lines/containers/containers_page.h"
 #include "documents/lines/grid/grid_to_rows.h"
 
 #include "documents/lines/saving/editing_loop.h"

@@ -4,12 +4,6 @@
 
 namespace qo {
 
-// Without the returnables summary of the rows editor the balance is kept as it is.
-QString ConvertiRimanenzeVuoti(const QString& saldo) {
-  QO_NON_ANCORA_COSTRUITO("ConvertiRimanenzeVuoti", saldo);
-  return saldo;
-}
-
 void RicalcolaScadenzeDaAnagrafica() {
   QO_NON_ANCORA_COSTRUITO("RicalcolaScadenzeDaAnagrafica");
 }

@@ -1,5 +1,5 @@
 // The stock update of a 1,000-row sale on a warehouse journal that already holds 100,000
-// rows: every article's record rewritten, a journal row and a current-quantity movement per
+// rows (and on an empty one, for comparison): every article's record rewritten, a journal row and a current-quantity movement per
 // row. Its time must not depend on the journal's size.
 
 #include "bench/bench_support.h"
@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int NumArticoli = 1000;
-constexpr int RigheGiornale = 100000;
 
 [[noreturn]] void Ferma(const char* passo) {
   std::fprintf(stderr, "stock_update_bench: %s non riuscito\n", passo);
@@ -40,7 +39,7 @@ QString Codice(int i) {
 
 class Magazzino {
  public:
-  Magazzino() {
+  explicit Magazzino(int righeGiornale) {
     qo::bench::PreparaCartellaBenchmark(dir_);
     for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
                              qo::DirTmp, qo::DirModuli})
@@ -72,16 +71,16 @@ class Magazzino {
     qo::LiberaElementi(a);
     if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
       Ferma("RicaricaArchiviVariati");
-    // The journal of the year and its current-quantity file with 100,000 rows each.
+    // The journal of the year and its current-quantity file with that many rows each.
     for (bool quantita : {false, true}) {
-      QByteArray dati(qsizetype(RigheGiornale + 1) * qo::DimRecPnotaMag, '\0');
+      QByteArray dati(qsizetype(righeGiornale + 1) * qo::DimRecPnotaMag, '\0');
       dati[qo::DimRecPnotaMag - 1] = 'N';
       qo::REC_PNOT2v r;
       r.PNA = 2024;
       r.TpMovPN = 3;
       r.QTA = 1;
       r.CodArt3 = Codice(1);
-      for (int i = 1; i <= RigheGiornale; ++i) {
+      for (int i = 1; i <= righeGiornale; ++i) {
         r.NumPN = i;
         const QByteArray b = qo::CompattaRecPnota(r);
         std::copy(b.cbegin(), b.cend(), dati.begin() + qsizetype(i) * qo::DimRecPnotaMag);
@@ -97,9 +96,11 @@ class Magazzino {
   qo::bench::CartelleFixture cartelle_;
 };
 
+// The same update on an empty journal and on one of 100,000 rows: the two times must match.
 void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
-  static Magazzino magazzino;
-  magazzino.Attiva();
+  static Magazzino vuoto(0);
+  static Magazzino pieno(100000);
+  (stato.range(0) == 0 ? vuoto : pieno).Attiva();
   qo::TipoDocAttivo = qo::TipoDocFattura;
   qo::LiberaRigheDoc();
   for (int i = 1; i <= NumArticoli; ++i) {
@@ -125,6 +126,6 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   qo::LiberaRigheDoc();
   stato.SetItemsProcessed(stato.iterations() * NumArticoli);
 }
-BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "registry/standard_registries_fixture.h"
 #include "support/full_disk.h"
 #include "warehouse/production/bill_of_materials_archive.h"
+#include "warehouse/registry_stock.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QDir>
@@ -339,6 +340,29 @@ TEST_F(DistinteGiacenzeTest, ABoundCutsOneRowAndIsReportedAndLaterRowsMove) {
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("movimenti di magazzino incompleti per CICLO")))
       << porta().messaggi[0].testo.toStdString();
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The record editor's change of an article's current quantity from 10 to 7 is a movement of
+// the current-quantity file: change -3, the operation's name as the party.
+TEST_F(GiacenzeTest, ARegistryChangeOfTheQuantityIsAMovement) {
+  RegistraMovimentoAnagrafica(9, 15, 3, QStringLiteral("Variazione Anagrafica"),
+                              QStringLiteral("pz"), QStringLiteral("Vite"),
+                              QStringLiteral("VITE6"), 7, 10, 2024);
+  const auto qta = Movimenti(true);
+  ASSERT_EQ(qta.size(), 1u);
+  EXPECT_EQ(qta[0].TpMovPN, 9);
+  EXPECT_DOUBLE_EQ(qta[0].QTA, -3.0);
+  EXPECT_DOUBLE_EQ(qta[0].PnImporto, 10.0);
+  EXPECT_DOUBLE_EQ(qta[0].PnCosto, 7.0);
+  EXPECT_EQ(qta[0].ForCli, QStringLiteral("Variazione Anagrafica"));
+  EXPECT_EQ(qta[0].CodArt3, QStringLiteral("VITE6"));
+  EXPECT_TRUE(Movimenti(false).empty());
 }
 
 }  // namespace

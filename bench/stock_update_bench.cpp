@@ -1,6 +1,6 @@
 // The stock update of a 1,000-row sale on a warehouse journal that already holds 100,000
-// rows (and on an empty one, for comparison): every article's record rewritten, a journal row and a current-quantity movement per
-// row. Its time must not depend on the journal's size.
+// rows (and on an empty one, for comparison): every article's record rewritten, a journal row and a
+// current-quantity movement per row. Its time must not depend on the journal's size.
 
 #include "bench/bench_support.h"
 #include "documents/store/document_records.h"
@@ -126,6 +126,9 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   qo::LiberaRigheDoc();
   stato.SetItemsProcessed(stato.iterations() * NumArticoli);
 }
-BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

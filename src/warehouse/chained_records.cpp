@@ -39,8 +39,8 @@ std::int32_t LeggiRecordChiave(const QString& percorso, std::int64_t indice, boo
   return risultato;
 }
 
-bool ScriviRecordChiave(const QString& percorso, std::int64_t indice, std::int32_t valore,
-                        int slot, const QString& nomeArchivio) {
+bool ScriviRecordChiave(const QString& percorso, std::int64_t indice, std::int32_t valore, int slot,
+                        const QString& nomeArchivio) {
   if (indice <= 0) return false;
   if (BloccaFileMultiUt(slot, false) != 0) return false;
   platform::FileDati f;
@@ -107,8 +107,9 @@ bool FileCatene::ApriScrittura(const QString& percorso, const QByteArray& testat
   }
   if (!aperto) {
     const int risultato = platform::LeggiRisultatoIO();
-    MostraErrore(ArchivioNonScrivibile(nomeArchivio, percorso) + QStringLiteral(": ") +
-                 platform::TestoCodiceIO(risultato ? risultato : platform::IO_NON_APERTO_SCRITTURA));
+    MostraErrore(
+        ArchivioNonScrivibile(nomeArchivio, percorso) + QStringLiteral(": ") +
+        platform::TestoCodiceIO(risultato ? risultato : platform::IO_NON_APERTO_SCRITTURA));
   }
   return aperto;
 }

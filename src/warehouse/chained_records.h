@@ -37,8 +37,8 @@ std::int32_t LeggiRecordChiave(const QString& percorso, std::int64_t indice, boo
 // the records between the old end and the index with 99999999; a gap of 7,200,000 or more
 // is refused with "Codice interno fuori intervallo". A missing file is created. False, with
 // the reason shown, when nothing was written.
-bool ScriviRecordChiave(const QString& percorso, std::int64_t indice, std::int32_t valore,
-                        int slot, const QString& nomeArchivio);
+bool ScriviRecordChiave(const QString& percorso, std::int64_t indice, std::int32_t valore, int slot,
+                        const QString& nomeArchivio);
 
 // A chained record file opened for one operation.
 class FileCatene {

@@ -3,12 +3,11 @@
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/texts/row_column_catalogue.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/numeric_helpers.h"
-#include "documents/store/texts/row_column_catalogue.h"
 #include "platform/placeholder.h"
 #include "warehouse/pricelists/personal_price_lists.h"
-
 
 #include <array>
 
@@ -51,8 +50,8 @@ bool StessoCodice(const QString& a, const QString& b, int prefisso) {
 
 }  // namespace
 
-bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni,
-                    int ordine, int prefisso) {
+bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni, int ordine,
+                    int prefisso) {
   if (!tieniPrezzi)
     for (ARTC& r : righe) CalcolaImportoRiga(r);
   bool unite = false;
@@ -65,8 +64,8 @@ bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescr
       while (x != nullptr) {
         ARTC* dopo = x->Pasucc;
         const Rec_DettFatt2v& X = x->REC;
-        const bool stessoPrezzo = R.PRZ == X.PRZ && StessiTermini(R, X) &&
-                                  RigaOmaggio(riga) == RigaOmaggio(x);
+        const bool stessoPrezzo =
+            R.PRZ == X.PRZ && StessiTermini(R, X) && RigaOmaggio(riga) == RigaOmaggio(x);
         bool corrisponde = StessoCodice(R.CodArt, X.CodArt, prefisso);
         if (corrisponde && tieniPrezzi)
           corrisponde = stessoPrezzo || (X.QTA1 == 0.0 && X.Ncolli == 0.0);

@@ -30,8 +30,8 @@ int ListinoTipoPersonale(int codiceIntestatario, int indice);
 // riportare anche gli articoli con Quantità = 0"; without one when ordine is 1 or the
 // description is blank); ordine 2 puts the rows without code first, 3 last, dropping rows
 // without description. True when any row was merged.
-bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni,
-                    int ordine, int prefisso);
+bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni, int ordine,
+                    int prefisso);
 // The same on the current document's rows.
 bool RaggruppaRighe(bool tieniPrezzi, bool confrontaDescrizioni, int ordine, int prefisso);
 // Gives every row whose bill-of-materials link is negative a copy of its bill.

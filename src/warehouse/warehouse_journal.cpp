@@ -265,7 +265,8 @@ bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
     }
     if (!scritto) {
       tutte = false;
-      if (nonScritte != nullptr) nonScritte->insert(nonScritte->end(), indici.begin(), indici.end());
+      if (nonScritte != nullptr)
+        nonScritte->insert(nonScritte->end(), indici.begin(), indici.end());
     }
   }
   return tutte;

@@ -6,10 +6,10 @@
 
 #include "documents/store/document_records.h"
 #include "foundation/globals.h"
-#include "warehouse/document_stock_services.h"
 #include "foundation/settings/system_settings.h"
 #include "registry/standard_registries_fixture.h"
 #include "warehouse/chained_records.h"
+#include "warehouse/document_stock_services.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -21,10 +21,11 @@ namespace {
 
 // next 99999999, article 12, product 7, "N", Qta 2.5, Sfrido 10, Costo 1.25, 8 reserved
 // zero bytes, TipoPdp 3, text "VITE6~pz~2|R1~" (14 bytes), the rest zero.
-const QByteArray ComponenteOro = QByteArray::fromHex(
-    "ffe0f5050c000000070000004e00000000000004400000000000002440000000"
-    "000000f43f0000000000000000030e56495445367e707a7e327c52317e000000") +
-                                 QByteArray(300 - 64, '\0');
+const QByteArray ComponenteOro =
+    QByteArray::fromHex(
+        "ffe0f5050c000000070000004e00000000000004400000000000002440000000"
+        "000000f43f0000000000000000030e56495445367e707a7e327c52317e000000") +
+    QByteArray(300 - 64, '\0');
 
 QByteArray LeggiFile(const QString& percorso) {
   QFile f(percorso);

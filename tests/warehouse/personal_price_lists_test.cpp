@@ -105,7 +105,8 @@ TEST_F(ListiniTest, NewFilesHeaderAndKeyExtension) {
   ASSERT_EQ(b.size(), 2 * DimRecListinoPersonale);
   // The header: links 99999999, "V", price 0, the working date 15/03/2024, the rest zero.
   EXPECT_EQ(b.left(DimRecListinoPersonale).toHex(),
-            (QByteArray::fromHex("ffe0f505ffe0f505560000000000000000""0f000300e807") +
+            (QByteArray::fromHex("ffe0f505ffe0f505560000000000000000"
+                                 "0f000300e807") +
              QByteArray(104 - 23, '\0'))
                 .toHex());
   const QByteArray key = LeggiFile(Key());

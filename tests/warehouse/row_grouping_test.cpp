@@ -37,8 +37,7 @@ TEST(RaggruppaRighe, KeepingPricesMergesOnlyRowsAtTheSamePrice) {
   Riga(righe, "VITE6", "Vite", 3, 1.5);
   Riga(righe, "VITE6", "Vite", 4, 1.7);
   EXPECT_TRUE(RaggruppaRighe(righe, true, false, 0, 0));
-  EXPECT_EQ(Contenuto(righe),
-            (QStringList{"VITE6:5@1.5", "DADO:1@0.5", "VITE6:4@1.7"}));
+  EXPECT_EQ(Contenuto(righe), (QStringList{"VITE6:5@1.5", "DADO:1@0.5", "VITE6:4@1.7"}));
   EXPECT_FALSE(RaggruppaRighe(righe, true, false, 0, 0));
 }
 

@@ -242,7 +242,8 @@ TEST_F(GiacenzeTest, AnArticleNoLongerInTheRegistryIsNamed) {
   Riga("VITE6", 1, 5.0);
   EXPECT_TRUE(Aggiorna(Dati(3)));
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("\"SPARITO\" non presente in anagrafica")))
+  EXPECT_TRUE(
+      porta().messaggi[0].testo.contains(QStringLiteral("\"SPARITO\" non presente in anagrafica")))
       << porta().messaggi[0].testo.toStdString();
   EXPECT_DOUBLE_EQ(Valore("VITE6", 22), 9.0);
   const auto giornale = Movimenti(false);
@@ -313,8 +314,8 @@ TEST_F(DistinteGiacenzeTest, ASoldProductBeyondItsStockIsProduced) {
   EXPECT_DOUBLE_EQ(Valore("COMP2", 22), 17.0);
   const auto giornale = Movimenti(false);
   ASSERT_EQ(giornale.size(), 5u);
-  const std::vector<std::pair<QString, int>> attesi = {{"PROD", 3}, {"PROD", 6}, {"PROD", 3},
-                                                       {"COMP1", 7}, {"COMP2", 7}};
+  const std::vector<std::pair<QString, int>> attesi = {
+      {"PROD", 3}, {"PROD", 6}, {"PROD", 3}, {"COMP1", 7}, {"COMP2", 7}};
   const std::vector<double> quantita = {2, 3, 3, 6, 3};
   for (size_t i = 0; i < attesi.size(); ++i) {
     SCOPED_TRACE(i);
@@ -338,7 +339,8 @@ TEST_F(DistinteGiacenzeTest, ABoundCutsOneRowAndIsReportedAndLaterRowsMove) {
   ASSERT_TRUE(Aggiorna(Dati(3)));
   EXPECT_DOUBLE_EQ(Valore("VITE6", 22), 8.0);
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("movimenti di magazzino incompleti per CICLO")))
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(
+      QStringLiteral("movimenti di magazzino incompleti per CICLO")))
       << porta().messaggi[0].testo.toStdString();
 }
 
@@ -352,8 +354,8 @@ namespace {
 // the current-quantity file: change -3, the operation's name as the party.
 TEST_F(GiacenzeTest, ARegistryChangeOfTheQuantityIsAMovement) {
   RegistraMovimentoAnagrafica(9, 15, 3, QStringLiteral("Variazione Anagrafica"),
-                              QStringLiteral("pz"), QStringLiteral("Vite"),
-                              QStringLiteral("VITE6"), 7, 10, 2024);
+                              QStringLiteral("pz"), QStringLiteral("Vite"), QStringLiteral("VITE6"),
+                              7, 10, 2024);
   const auto qta = Movimenti(true);
   ASSERT_EQ(qta.size(), 1u);
   EXPECT_EQ(qta[0].TpMovPN, 9);

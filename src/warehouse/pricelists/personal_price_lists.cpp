@@ -40,8 +40,13 @@ constexpr int PosCodice = 34;
 constexpr int LunghezzaCodice = 45;
 constexpr int PosRiservato = 79;
 
-const QString NomeKey = QStringLiteral("Archivio Key Listino Personalizzato");
-const QString NomeDettagli = QStringLiteral("Archivio Dettagli Listino Personalizzato");
+QString NomeKey() {
+  return QStringLiteral("Archivio Key Listino Personalizzato");
+}
+
+QString NomeDettagli() {
+  return QStringLiteral("Archivio Dettagli Listino Personalizzato");
+}
 
 template <typename T>
 void Scrivi(QByteArray& b, int pos, T valore) {
@@ -101,7 +106,7 @@ std::int32_t LeggiChiaveListino(std::int32_t cliente, bool avvisa) {
 bool ScriviChiaveListino(std::int32_t cliente, std::int32_t primoRecord) {
   if (cliente >= FineCatenaRecord) return false;
   return ScriviRecordChiave(NomeFileListino(QStringLiteral("KEY")), std::max(cliente, 1),
-                            primoRecord, SlotListiniPersonali, NomeKey);
+                            primoRecord, SlotListiniPersonali, NomeKey());
 }
 
 bool EsisteListinoPersonale(std::int32_t cliente) {
@@ -176,8 +181,7 @@ void AggiungiVoceListino() {
 }
 
 void EliminaVociSenzaCodice() {
-  std::erase_if(ListinoPersonale,
-                [](const VoceListinoPersonale& v) { return v.CodArt.isEmpty(); });
+  std::erase_if(ListinoPersonale, [](const VoceListinoPersonale& v) { return v.CodArt.isEmpty(); });
 }
 
 bool CodiciArticoloDiversi(const QString& a, const QString& b) {
@@ -213,7 +217,7 @@ bool SalvaListinoPersonale(std::int32_t cliente) {
   if (BloccaFileMultiUt(SlotListiniPersonali, false) != 0) return false;
   const QString percorso = NomeFileListino(QStringLiteral("DTT"));
   FileCatene file(DimRecListinoPersonale);
-  if (!file.ApriScrittura(percorso, TestataListino(), NomeDettagli)) {
+  if (!file.ApriScrittura(percorso, TestataListino(), NomeDettagli())) {
     SbloccaFileMultiUt(SlotListiniPersonali, false, false);
     return false;
   }
@@ -341,13 +345,12 @@ void AggiornaVoceDaRiga(ARTC& riga, int giorno, int mese, int anno, bool& cambia
   *voce = nuova;
 }
 
-void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, int anno,
-                                   int modo) {
+void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, int anno, int modo) {
   if (modo < 0) modo = AggiornaListiniPers;
   if (modo != 1 && modo != 2) return;
-  const QString nomeBlocco = NomeFileElemento(
-      QStringLiteral("LisPer"), ArchivioClienti != nullptr ? ArchivioClienti->TipoArc7 : AClienti7,
-      cliente);
+  const QString nomeBlocco =
+      NomeFileElemento(QStringLiteral("LisPer"),
+                       ArchivioClienti != nullptr ? ArchivioClienti->TipoArc7 : AClienti7, cliente);
   if (BloccaArchivio(nomeBlocco, QStringLiteral("Listini Personalizzati"))) {
     CaricaListinoPersonale(cliente, false);
     if (modo == 2 || !ListinoPersonale.empty()) {
@@ -369,10 +372,11 @@ QString TestoUltimoPrezzoPersonale(const QString& codice) {
   if (v == nullptr) return {};
   double prezzo = v->Prezzo;
   ArrotondaFormatta(prezzo, FormatoPrezzo(), false, UltimoPrezzoPersonale);
-  QString testo = UltimoPrezzoPersonale + QLatin1Char(' ') + FormattaData(v->Giorno, v->Mese, v->Anno);
+  QString testo =
+      UltimoPrezzoPersonale + QLatin1Char(' ') + FormattaData(v->Giorno, v->Mese, v->Anno);
   if (v->Sconto1 + v->Sconto2 + v->Sconto3 != 0.0)
-    testo += QStringLiteral(" (") + TestoSconti(v->Sconto1, v->Sconto2, v->Sconto3) +
-             QLatin1Char(')');
+    testo +=
+        QStringLiteral(" (") + TestoSconti(v->Sconto1, v->Sconto2, v->Sconto3) + QLatin1Char(')');
   return testo;
 }
 

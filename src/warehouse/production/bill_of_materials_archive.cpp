@@ -41,7 +41,9 @@ constexpr int PosTesto = 47;
 constexpr int LunghezzaTesto = 216;
 constexpr int FineBlocco = PosTesto + LunghezzaTesto;  // 263: the reserved tail
 
-const QString NomeArchivioDistinte = QStringLiteral("Archivio Distinta Base");
+QString NomeArchivioDistinte() {
+  return QStringLiteral("Archivio Distinta Base");
+}
 
 template <typename T>
 void Scrivi(QByteArray& b, int pos, T valore) {
@@ -80,17 +82,14 @@ QString NomeFileDistinta(const QString& estensione) {
 
 std::int64_t IndiceKeyDistinta(std::int32_t codiceInterno) {
   RecArchivio* a = ArchivioArticoli;
-  if (!DistintaBaseSuCampoIdOk || a == nullptr || !CampoAttivoValido(a, 85))
-    return codiceInterno;
+  if (!DistintaBaseSuCampoIdOk || a == nullptr || !CampoAttivoValido(a, 85)) return codiceInterno;
   ELEM* e = ElementoDaCodiceInterno(codiceInterno);
   if (e == nullptr) return 0;
-  const std::int64_t valore =
-      ConvertiInteroAvvisa(LeggiCampoElementoNumPulito(a, e, 85).trimmed());
+  const std::int64_t valore = ConvertiInteroAvvisa(LeggiCampoElementoNumPulito(a, e, 85).trimmed());
   return NumeroRecordValido(valore) ? valore : 0;
 }
 
-std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
-                              bool avvisa) {
+std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno, bool avvisa) {
   const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
   if (indice <= 0) return FineCatenaRecord;
   return LeggiRecordChiave(percorsoKey, indice, avvisa,
@@ -102,7 +101,7 @@ bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
   if (codiceInterno >= FineCatenaRecord) return false;
   const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
   if (indice <= 0) return false;
-  return ScriviRecordChiave(percorsoKey, indice, primoRecord, SlotDistinte, NomeArchivioDistinte);
+  return ScriviRecordChiave(percorsoKey, indice, primoRecord, SlotDistinte, NomeArchivioDistinte());
 }
 
 bool EsisteDistinta(std::int32_t codiceInterno) {
@@ -181,8 +180,7 @@ void SvuotaListaDistinta() {
 }
 
 void PulisciListaDistinta() {
-  std::erase_if(ListaDistinta,
-                [](const ArtcDbase& n) { return n.Rec.CodArt.trimmed().isEmpty(); });
+  std::erase_if(ListaDistinta, [](const ArtcDbase& n) { return n.Rec.CodArt.trimmed().isEmpty(); });
 }
 
 bool CaricaListaDistinta(std::int64_t inizio, const QString& percorso) {
@@ -201,7 +199,8 @@ bool CaricaListaDistinta(std::int64_t inizio, const QString& percorso) {
     nodo.CodComp = Leggi<std::int32_t>(r, PosProdotto);
     UltimoProdottoDistinta = nodo.CodComp;
     nodo.Rec = DecodificaComponente(r);
-    if (!PrioritaCodiceArticoloOk) nodo.PArtc = perCodice.value(Leggi<std::int32_t>(r, PosArticolo));
+    if (!PrioritaCodiceArticoloOk)
+      nodo.PArtc = perCodice.value(Leggi<std::int32_t>(r, PosArticolo));
     if (nodo.PArtc == nullptr && !nodo.Rec.CodArt.isEmpty())
       nodo.PArtc = CercaArticoloCodice(nodo.Rec.CodArt, 1);
     ListaDistinta.push_back(std::move(nodo));
@@ -234,14 +233,14 @@ bool CaricaDistintaArticolo(ARTC& riga) {
   return CaricaDistintaCodice(e->CodiceInt, false);
 }
 
-bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso,
-                        std::int32_t prodotto, bool* ok) {
+bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std::int32_t prodotto,
+                        bool* ok) {
   if (ok != nullptr) *ok = false;
   const std::int32_t r = std::abs(riferimento);
   PulisciListaDistinta();
   if (BloccaFileMultiUt(SlotDistinte, false) != 0) return false;
   FileCatene file(DimRecDistinta);
-  if (!file.ApriScrittura(percorso, TestataDistinta(), NomeArchivioDistinte)) {
+  if (!file.ApriScrittura(percorso, TestataDistinta(), NomeArchivioDistinte())) {
     SbloccaFileMultiUt(SlotDistinte, false, false);
     return false;
   }

@@ -40,8 +40,8 @@ struct RecArtcDbase2v {
 // One node of the component list.
 struct ArtcDbase {
   RecArtcDbase2v Rec;
-  ELEM* PArtc = nullptr;  // the component's article, or none
-  double Importo = 0.0;   // a working amount of the callers
+  ELEM* PArtc = nullptr;     // the component's article, or none
+  double Importo = 0.0;      // a working amount of the callers
   std::int32_t CodComp = 0;  // the product code read from the record
 };
 
@@ -58,8 +58,7 @@ inline QString EstensioneDistintaDoc() {
 // ("ID Distinta Base") and that field active, the field's value (0 when outside
 // 1..99999998: no bill).
 std::int64_t IndiceKeyDistinta(std::int32_t codiceInterno);
-std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
-                              bool avvisa);
+std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno, bool avvisa);
 bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
                        std::int32_t primoRecord);
 bool EsisteDistinta(std::int32_t codiceInterno);
@@ -96,8 +95,8 @@ bool CaricaDistintaDoc(std::int64_t inizio);
 bool CaricaDistintaArticolo(ARTC& riga);
 // Writes the list as the chain of riferimento (in/out) with the product code; true when the
 // reference changed. ok is false when the write failed (reported; the reference kept).
-bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso,
-                        std::int32_t prodotto, bool* ok = nullptr);
+bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std::int32_t prodotto,
+                        bool* ok = nullptr);
 // The article's bill into the DTT file and its KEY record. False, with a message, when the
 // product's key index is 0 (no KEY record could reach the bill) or a write failed.
 bool SalvaDistintaArticolo(std::int32_t codiceInterno);

@@ -185,8 +185,8 @@ void ControlloForzato(Aggiornamento& u, const ARTC& R, int k, int d) {
 bool LeggiArticolo(Aggiornamento& u, const ELEM* e, REC_254& rec) {
   std::int32_t codice = 0;
   char stato = 0;
-  return LeggiRecordArchivio(u.a, e->NUM_REC, codice, stato, rec.s) &&
-         stato == StatoRecordValido && codice == e->CodiceInt;
+  return LeggiRecordArchivio(u.a, e->NUM_REC, codice, stato, rec.s) && stato == StatoRecordValido &&
+         codice == e->CodiceInt;
 }
 
 void AvvisaArticoloAssente(const QString& codice) {
@@ -328,6 +328,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     prezzo = r.PRZ / V;
     costo = r.CstUlt / V;
   }
+  const std::size_t movimentiPrima = u.movimentiQta.size();
   ArticoloInCorso art{u, e, REC_254(), R, k};
   if (!LeggiArticolo(u, e, art.rec)) {
     AvvisaArticoloAssente(r.CodArt);
@@ -396,9 +397,8 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     if (u.d.Pnota && u.d.Totali && q != 0.0) {
       const double valore = netNoVat * q;
       if (art.Esiste(32) && art.Esiste(33)) {
-        const double Lq = art.AggiornaCampoArticolo(32, CodFormatoQuantita, false,
-                                                    QStringLiteral("ha il Carico Qta errato"),
-                                                    QString(), q);
+        const double Lq = art.AggiornaCampoArticolo(
+            32, CodFormatoQuantita, false, QStringLiteral("ha il Carico Qta errato"), QString(), q);
         const double Lv = art.AggiornaCampoArticolo(
             33, 12, false, QStringLiteral("ha il Carico Valore errato"), QString(), valore);
         double medio = Lq != 0.0 ? Lv / Lq : 0.0;
@@ -445,8 +445,12 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     art.AggiornaUltimiNomi(46);
   }
   if (!AggiornaElemento(u.a, e, art.rec.s)) {
+    // The article kept its figures: neither its journal row nor its quantity movement is
+    // recorded, so the ledgers never show a movement the stock did not make.
+    u.movimentiQta.resize(movimentiPrima);
     u.fallito = true;
     u.articoliNonScritti << r.CodArt;
+    return;
   }
   if (!u.d.Pnota) return;
   REC_PNOT2v p;
@@ -550,10 +554,10 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
 
 bool AggiornaGiacenzeDocumento(ARTC* righe, const QString& nomeParte, const QString& rifDoc,
                                int tipoMarcatore, bool totali, bool differita, bool annulla,
-                               bool pnota, bool quantita, bool nuovoCliente,
-                               const QString& citta, const QString& zona, const QString& cap,
-                               const QString& prov, int codCli3, int codCli2, int codCli1,
-                               int anno, int mese, int giorno, int tipoMov) {
+                               bool pnota, bool quantita, bool nuovoCliente, const QString& citta,
+                               const QString& zona, const QString& cap, const QString& prov,
+                               int codCli3, int codCli2, int codCli1, int anno, int mese,
+                               int giorno, int tipoMov) {
   DatiAggiornamentoGiacenze d;
   d.NomeParte = nomeParte;
   d.RifDoc = rifDoc;

@@ -211,7 +211,8 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   PreparaDocumentoPerSalvataggio();
   SalvataggioAltroTipoInCorso = false;
   if (variante == 5)
-    RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli, CaratteriRaggruppaArticoli);
+    RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+                   CaratteriRaggruppaArticoli);
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (variante == 3 && DocDiVendita() != venditaOrigine) {
     t.NOMECLIFATT = CodiceIntestatarioDaSostituire;

@@ -231,3 +231,27 @@ TEST_F(ListiniTest, ShownPriceAndProposals) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// A KEY record that points past the end of the entries file (the file lost): the save
+// reports the damage and starts a new chain that the KEY record then points to.
+TEST_F(ListiniTest, AKeyPointingPastTheFileGetsANewChain) {
+  Salva(1, {"A", "B"});
+  ASSERT_TRUE(QFile::remove(Dtt()));
+  Salva(2, {"C"});  // the new file: header and record 1
+  SvuotaListinoPersonale();
+  ListinoPersonale.push_back(Voce(QStringLiteral("D"), 4));
+  ASSERT_TRUE(SalvaListinoPersonale(1));  // the KEY said record 1 of the old file... now C's
+  porta().messaggi.clear();
+  ASSERT_TRUE(CaricaListinoPersonale(1, false));
+  ASSERT_EQ(ListinoPersonale.size(), 1u);
+  EXPECT_EQ(ListinoPersonale[0].CodArt, QStringLiteral("D"));
+  ASSERT_TRUE(CaricaListinoPersonale(2, false));
+  ASSERT_EQ(ListinoPersonale.size(), 1u);
+  EXPECT_EQ(ListinoPersonale[0].CodArt, QStringLiteral("C"));
+}
+
+}  // namespace
+}  // namespace qo

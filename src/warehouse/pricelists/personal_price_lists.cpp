@@ -236,8 +236,10 @@ bool SalvaListinoPersonale(std::int32_t cliente) {
     const bool ultimo = i + 1 == ListinoPersonale.size();
     QByteArray rec;
     std::int64_t numero;
+    // An old record is reused only while it is the customer's own: a chain that runs into
+    // another customer's records (a damaged file) never overwrites them.
     if (NumeroRecordValido(vecchio) && vecchio < conta && !usati.contains(vecchio) &&
-        file.LeggiRecord(vecchio, rec)) {
+        file.LeggiRecord(vecchio, rec) && Leggi<std::int32_t>(rec, PosProprietario) == cliente) {
       numero = vecchio;
       const std::int32_t successivo = CollegamentoRecord(rec);
       ScriviVoce(rec, ListinoPersonale[i], cliente, 'N');
@@ -270,7 +272,7 @@ bool SalvaListinoPersonale(std::int32_t cliente) {
         ImpostaCollegamento(recPrecedente, static_cast<std::int32_t>(numero));
         scritto = scritto && file.ScriviRecord(precedente, recPrecedente);
       }
-      if (nuova && primo == FineCatenaRecord) {
+      if (i == 0) {  // a new chain, or an old head that could not be reached
         primo = static_cast<std::int32_t>(numero);
         riscriviChiave = true;
       }

@@ -300,7 +300,7 @@ bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std:
         ImpostaCollegamento(recPrecedente, static_cast<std::int32_t>(numero));
         scritto = scritto && file.ScriviRecord(precedente, recPrecedente);
       }
-      if (nuova && primo == FineCatenaRecord) {
+      if (i == 0) {  // a new chain, or an old head that could not be reached
         primo = static_cast<std::int32_t>(numero);
         cambiato = true;
       }

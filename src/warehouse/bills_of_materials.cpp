@@ -3,13 +3,12 @@
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
+#include "warehouse/production/bill_of_materials_archive.h"
 
 namespace qo {
 
 bool HaDistintaBase(std::int32_t codiceInterno) {
-  // The bills of materials are not built yet: no article has one.
-  QO_NON_ANCORA_COSTRUITO("HaDistintaBase");
-  return false;
+  return EsisteDistinta(codiceInterno);
 }
 
 void VisualizzaAlbero(RecArchivio* archivio, ELEM* elemento) {

@@ -1,10 +1,15 @@
 #include "warehouse/document_stock_services.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/texts/row_column_catalogue.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/numeric_helpers.h"
 #include "platform/placeholder.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
-#include <cstdlib>
+#include <array>
 
 namespace qo {
 
@@ -19,15 +24,12 @@ bool CercaSegnaposti(const QString& testo) {
   return false;
 }
 
-// Without the personal lists every article keeps the price it was given.
 QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito) {
-  QO_NON_ANCORA_COSTRUITO("PrezzoListinoPersonale", codice);
-  return predefinito;
+  return PrezzoPersonale(codice, predefinito);
 }
 
 QString ScontoListinoPersonale(const QString& codice, const QString& predefinito) {
-  QO_NON_ANCORA_COSTRUITO("ScontoListinoPersonale", codice);
-  return predefinito;
+  return ScontoPersonale(codice, predefinito);
 }
 
 int ListinoTipoPersonale(int codiceIntestatario, int indice) {
@@ -35,24 +37,91 @@ int ListinoTipoPersonale(int codiceIntestatario, int indice) {
   return 6;
 }
 
-void CaricaListinoPersonale(int codiceIntestatario, bool avvisa) {
-  QO_NON_ANCORA_COSTRUITO("CaricaListinoPersonale");
+namespace {
+
+bool StessiTermini(const Rec_DettFatt2v& a, const Rec_DettFatt2v& b) {
+  return a.SC1 == b.SC1 && a.SC2 == b.SC2 && a.SC_3 == b.SC_3 && a.IVA3 == b.IVA3;
 }
 
-void AggiornaListiniPersonalizzati(int codiceIntestatario, int giorno, int mese, int anno) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaListiniPersonalizzati");
+bool StessoCodice(const QString& a, const QString& b, int prefisso) {
+  if (prefisso >= 1 && prefisso <= 34) return a.left(prefisso) == b.left(prefisso);
+  return a == b;
 }
 
-void RaggruppaRighe(int modo, bool conDescrizione) {
-  QO_NON_ANCORA_COSTRUITO("RaggruppaRighe");
-}
+}  // namespace
 
-// The bills are not copied yet: each link is made positive again, keeping the bill it had.
-void DuplicaDistinteRighe() {
-  QO_NON_ANCORA_COSTRUITO("DuplicaDistinteRighe");
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
-    if (riga->REC.nRecDbase < 0) riga->REC.nRecDbase = std::abs(riga->REC.nRecDbase);
+bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni, int ordine,
+                    int prefisso) {
+  if (!tieniPrezzi)
+    for (ARTC& r : righe) CalcolaImportoRiga(r);
+  bool unite = false;
+  ARTC* riga = righe.Testa;
+  while (riga != nullptr) {
+    Rec_DettFatt2v& R = riga->REC;
+    riga->ArtcRaggrOk = false;
+    if (!R.CodArt.isEmpty() && (RaggruppaQtaZeroOk || R.QTA1 != 0.0 || R.Ncolli != 0.0)) {
+      ARTC* x = riga->Pasucc;
+      while (x != nullptr) {
+        ARTC* dopo = x->Pasucc;
+        const Rec_DettFatt2v& X = x->REC;
+        const bool stessoPrezzo =
+            R.PRZ == X.PRZ && StessiTermini(R, X) && RigaOmaggio(riga) == RigaOmaggio(x);
+        bool corrisponde = StessoCodice(R.CodArt, X.CodArt, prefisso);
+        if (corrisponde && tieniPrezzi)
+          corrisponde = stessoPrezzo || (X.QTA1 == 0.0 && X.Ncolli == 0.0);
+        if (corrisponde && confrontaDescrizioni) corrisponde = R.DSCR == X.DSCR;
+        if (corrisponde) {
+          riga->ArtcRaggrOk = true;
+          R.QTA1 += X.QTA1;
+          R.Ncolli += X.Ncolli;
+          if (QtaConsegnata == 2)
+            R.ColAgg2[7] = SommaTestiNumerici(R.ColAgg2[7], X.ColAgg2[7], CodFormatoQuantita);
+          if (!tieniPrezzi && !stessoPrezzo) {
+            if (!StessiTermini(R, X)) {
+              R.SC1 = 0.0;
+              R.SC2 = 0;
+              R.SC_3 = 0;
+            }
+            const double divisore = FattoreSconti(R.SC1, R.SC2, R.SC_3) * R.QTA1;
+            R.PRZ = divisore != 0.0 ? (riga->Importo3 + x->Importo3) / divisore : 0.0;
+          } else {
+            R.PRZ = X.PRZ;
+          }
+          if (!tieniPrezzi) CalcolaImportoRiga(*riga);
+          EliminaRiga(righe, x);
+          unite = true;
+        }
+        x = dopo;
+      }
+    }
+    ARTC* successiva = riga->Pasucc;
+    const bool vuota = R.QTA1 == 0.0 && R.Ncolli == 0.0;
+    const bool senzaCodice = R.CodArt.trimmed().isEmpty();
+    if (vuota && ((senzaCodice && (ordine == 1 || R.DSCR.trimmed().isEmpty())) ||
+                  (!senzaCodice && !RaggruppaQtaZeroOk)))
+      EliminaRiga(righe, riga);
+    riga = successiva;
   }
+  if (ordine == 2 || ordine == 3) {
+    // Two groups, each in its order: rows without code first (2) or last (3); rows with a
+    // blank description are dropped.
+    RigheDocumento senza, con;
+    while (ARTC* r = righe.StaccaTesta()) {
+      if (r->REC.DSCR.trimmed().isEmpty()) {
+        delete r;
+        continue;
+      }
+      (r->REC.CodArt.trimmed().isEmpty() ? senza : con).AccodaNodo(r);
+    }
+    for (RigheDocumento* gruppo : ordine == 2 ? std::array{&senza, &con} : std::array{&con, &senza})
+      while (ARTC* r = gruppo->StaccaTesta()) righe.AccodaNodo(r);
+  }
+  return unite;
+}
+
+bool RaggruppaRighe(bool tieniPrezzi, bool confrontaDescrizioni, int ordine, int prefisso) {
+  return RaggruppaRighe(DocumentoAttivo().Righe, tieniPrezzi, confrontaDescrizioni, ordine,
+                        prefisso);
 }
 
 }  // namespace qo

@@ -2,9 +2,13 @@
 
 // What the document editor uses of the price lists and the bills of materials.
 
+#include "warehouse/pricelists/personal_price_lists.h"
+
 #include <QString>
 
 namespace qo {
+
+class RigheDocumento;
 
 // The text holds a price placeholder of the column formulas ($NC, $SC, $PR, $PC, $IM, $IV,
 // $CS, $CM, $CA, $CB, $CC, $QT or $C1..$C9, $C0, $CU, $CD), once trimmed; case-sensitive.
@@ -19,12 +23,17 @@ QString ScontoListinoPersonale(const QString& codice, const QString& predefinito
 // personal types are off or the arguments are out of range.
 int ListinoTipoPersonale(int codiceIntestatario, int indice);
 
-// Loads the party's personal price list.
-void CaricaListinoPersonale(int codiceIntestatario, bool avvisa);
-// Updates the party's personal price lists from the current rows at the date.
-void AggiornaListiniPersonalizzati(int codiceIntestatario, int giorno, int mese, int anno);
-// Merges the current rows with equal code and prices by the grouping mode.
-void RaggruppaRighe(int modo, bool conDescrizione);
+// Merges rows of the same article (the whole code, or its first prefisso characters for 1..34),
+// summing quantities and packages: with tieniPrezzi only rows at the same price and terms,
+// otherwise at the average price; with confrontaDescrizioni only rows of the same description.
+// Rows left without quantity and packages go (with a code unless "In Raggruppa Articoli
+// riportare anche gli articoli con Quantità = 0"; without one when ordine is 1 or the
+// description is blank); ordine 2 puts the rows without code first, 3 last, dropping rows
+// without description. True when any row was merged.
+bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni, int ordine,
+                    int prefisso);
+// The same on the current document's rows.
+bool RaggruppaRighe(bool tieniPrezzi, bool confrontaDescrizioni, int ordine, int prefisso);
 // Gives every row whose bill-of-materials link is negative a copy of its bill.
 void DuplicaDistinteRighe();
 

@@ -1,5 +1,8 @@
 #include "warehouse/journal_rewrite_window.h"
 
+#include "warehouse/pricelists/personal_price_lists.h"
+#include "warehouse/production/bill_of_materials_archive.h"
+
 #include "platform/placeholder.h"
 #include "warehouse/warehouse_journal.h"
 
@@ -17,6 +20,8 @@ void AzzeraStatoMagazzino() {
   delete FormCanPnM;
   FormCanPnM = nullptr;
   AzzeraStatoPnotaMag();
+  AzzeraStatoDistinte();
+  AzzeraStatoListiniPersonali();
 }
 
 }  // namespace qo

@@ -1,6 +1,7 @@
 #include "warehouse/registry_stock.h"
 
 #include "platform/placeholder.h"
+#include "warehouse/warehouse_journal.h"
 
 namespace qo {
 
@@ -8,7 +9,9 @@ void RegistraMovimentoAnagrafica(int tipo, int giorno, int mese, const QString& 
                                  const QString& unita, const QString& descrizione,
                                  const QString& codice, double quantita, double quantitaPrec,
                                  int anno) {
-  QO_NON_ANCORA_COSTRUITO("RegistraMovimentoAnagrafica", tipo, codice, quantita, quantitaPrec);
+  // The operation's name stands as the party of the movement; there is no document.
+  RegistraMovimentoQta(tipo, giorno, mese, anno, quantita - quantitaPrec, quantitaPrec, quantita,
+                       codice, descrizione, unita, QString(), causale, 0, 0, 0, 0);
 }
 
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& nomeParte, bool flag) {

@@ -232,6 +232,46 @@ bool AccodaRecPnotaMag(REC_PNOT2v& r, bool quantita) {
   return ChiudiPnot(r.PNA) && scritto;
 }
 
+bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
+                         std::vector<std::size_t>* nonScritte) {
+  bool tutte = true;
+  std::vector<bool> fatte(righe.size(), false);
+  for (std::size_t primo = 0; primo < righe.size(); ++primo) {
+    if (fatte[primo]) continue;
+    const int anno = righe[primo].PNA;
+    std::vector<std::size_t> indici;
+    for (std::size_t i = primo; i < righe.size(); ++i)
+      if (!fatte[i] && righe[i].PNA == anno) {
+        indici.push_back(i);
+        fatte[i] = true;
+      }
+    bool scritto = false;
+    if (ApriPnotaMag(anno, false, quantita)) {
+      DimenticaBlocco();
+      const int n = NumeroRecordPnotaMag();
+      QByteArray dati;
+      dati.reserve(qsizetype(indici.size()) * DimRecPnotaMag);
+      int numero = n;
+      for (std::size_t i : indici) {
+        righe[i].NumPN = numero++;
+        dati += CompattaRecPnota(righe[i]);
+      }
+      scritto = FilePnotaMag.Scrivi(qint64(n) * DimRecPnotaMag, dati);
+      if (!scritto) {
+        FilePnotaMag.Tronca(qint64(n) * DimRecPnotaMag);
+        platform::LeggiRisultatoIO();
+      }
+      scritto = ChiudiPnot(anno) && scritto;
+    }
+    if (!scritto) {
+      tutte = false;
+      if (nonScritte != nullptr)
+        nonScritte->insert(nonScritte->end(), indici.begin(), indici.end());
+    }
+  }
+  return tutte;
+}
+
 bool RiscriviRecPnotaMag(const REC_PNOT2v& r, bool quantita) {
   if (!ApriPnotaMag(r.PNA, false, quantita)) return false;
   DimenticaBlocco();

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qo {
 
@@ -82,6 +83,12 @@ bool LeggiRecPnotaMag(REC_PNOT2v& r, int indice);
 bool AccodaRecPnotaAperto(REC_PNOT2v& r);
 // Opens the file of the row's year for writing, appends, closes; false when any step failed.
 bool AccodaRecPnotaMag(REC_PNOT2v& r, bool quantita);
+// Appends the rows, in order, to the files of their years (one opening and one write per
+// year); their NumPN are set. False when any could not be written: the rows of a year whose
+// write failed are all left out (the file keeps whole records only), their indices listed in
+// nonScritte when given.
+bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
+                         std::vector<std::size_t>* nonScritte = nullptr);
 // Rewrites the row at its NumPN (1 .. record count; the count itself appends); false when
 // nothing was written.
 bool RiscriviRecPnotaMag(const REC_PNOT2v& r, bool quantita);

@@ -216,7 +216,9 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   SalvataggioAltroTipoInCorso = variante == 3;
   PreparaDocumentoPerSalvataggio();
   SalvataggioAltroTipoInCorso = false;
-  if (variante == 5) RaggruppaRighe(RaggruppamentoArticoli, RaggruppaConDescrizione);
+  if (variante == 5)
+    RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+                   CaratteriRaggruppaArticoli);
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (variante == 3 && DocDiVendita() != venditaOrigine) {
     t.NOMECLIFATT = CodiceIntestatarioDaSostituire;

@@ -1,0 +1,134 @@
+// The stock update of a 1,000-row sale on a warehouse journal that already holds 100,000
+// rows (and on an empty one, for comparison): every article's record rewritten, a journal row and a
+// current-quantity movement per row. Its time must not depend on the journal's size.
+
+#include "bench/bench_support.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/default_archives.h"
+#include "warehouse/stock/stock_update.h"
+#include "warehouse/warehouse_journal.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int NumArticoli = 1000;
+
+[[noreturn]] void Ferma(const char* passo) {
+  std::fprintf(stderr, "stock_update_bench: %s non riuscito\n", passo);
+  std::abort();
+}
+
+QString Codice(int i) {
+  return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+class Magazzino {
+ public:
+  explicit Magazzino(int righeGiornale) {
+    qo::bench::PreparaCartellaBenchmark(dir_);
+    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
+                             qo::DirTmp, qo::DirModuli})
+      QDir().mkpath(d);
+    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
+    QDir().mkpath(qo::DirArchivi);
+    cartelle_.Ricorda();
+    qo::ModoRete = false;
+    qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
+      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
+      qo::CreaContestoArchivio(globale);
+      globale->TipoArc7 = tipo;
+      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
+    }
+    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    qo::RecArchivio* a = qo::ArchivioArticoli;
+    // The structure loaded first: the records are written with its fields.
+    if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
+    for (int i = 1; i <= NumArticoli; ++i) {
+      qo::REC_254 testo;
+      qo::PreparaTestoRecord(testo, true);
+      qo::ScriviCampoNum(testo, Codice(i), a, 1);
+      qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
+      qo::ScriviCampoNum(testo, QStringLiteral("100000"), a, 22);
+      std::int32_t codice = qo::NuovoCodiceInterno(a);
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+    }
+    qo::LiberaElementi(a);
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
+      Ferma("RicaricaArchiviVariati");
+    // The journal of the year and its current-quantity file with that many rows each.
+    for (bool quantita : {false, true}) {
+      QByteArray dati(qsizetype(righeGiornale + 1) * qo::DimRecPnotaMag, '\0');
+      dati[qo::DimRecPnotaMag - 1] = 'N';
+      qo::REC_PNOT2v r;
+      r.PNA = 2024;
+      r.TpMovPN = 3;
+      r.QTA = 1;
+      r.CodArt3 = Codice(1);
+      for (int i = 1; i <= righeGiornale; ++i) {
+        r.NumPN = i;
+        const QByteArray b = qo::CompattaRecPnota(r);
+        std::copy(b.cbegin(), b.cend(), dati.begin() + qsizetype(i) * qo::DimRecPnotaMag);
+      }
+      if (!qo::platform::SalvaFileIntero(qo::NomeFilePnotaMag(2024, quantita), dati))
+        Ferma("SalvaFileIntero");
+    }
+  }
+  void Attiva() const { cartelle_.Attiva(); }
+
+ private:
+  QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
+};
+
+// The same update on an empty journal and on one of 100,000 rows: the two times must match.
+void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
+  static Magazzino vuoto(0);
+  static Magazzino pieno(100000);
+  (stato.range(0) == 0 ? vuoto : pieno).Attiva();
+  qo::TipoDocAttivo = qo::TipoDocFattura;
+  qo::LiberaRigheDoc();
+  for (int i = 1; i <= NumArticoli; ++i) {
+    auto* riga = new qo::ARTC;
+    riga->REC.CodArt = Codice(i);
+    riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
+    riga->REC.UM3 = QStringLiteral("PZ");
+    riga->REC.QTA1 = 1 + i % 5;
+    riga->REC.PRZ = 0.25 * (i % 40 + 1);
+    riga->REC.IVA3 = 22;
+    qo::AccodaRiga(riga);
+  }
+  qo::DatiAggiornamentoGiacenze d;
+  d.NomeParte = QStringLiteral("Rossi Srl");
+  d.RifDoc = QStringLiteral("1/A");
+  d.Totali = d.Pnota = d.Quantita = true;
+  d.Anno = 2024;
+  d.Mese = 5;
+  d.Giorno = 3;
+  d.TipoMov = 3;
+  for (auto _ : stato)
+    if (!qo::AggiornaGiacenzeDocumento(qo::RigheDocAttivo, d)) Ferma("AggiornaGiacenzeDocumento");
+  qo::LiberaRigheDoc();
+  stato.SetItemsProcessed(stato.iterations() * NumArticoli);
+}
+BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

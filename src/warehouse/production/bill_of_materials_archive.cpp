@@ -1,0 +1,388 @@
+#include "warehouse/production/bill_of_materials_archive.h"
+
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/number_format.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
+#include "registry/archive/archive_context.h"
+#include "registry/values/field_queries.h"
+#include "warehouse/chained_records.h"
+#include "warehouse/document_stock_services.h"
+
+#include <QSet>
+#include <QtEndian>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace qo {
+
+std::vector<ArtcDbase> ListaDistinta;
+std::int32_t UltimoProdottoDistinta = 0;
+
+namespace {
+
+constexpr int PosArticolo = 4;
+constexpr int PosProdotto = 8;
+constexpr int PosStato = 12;
+constexpr int PosQta = 13;
+constexpr int PosSfrido = 21;
+constexpr int PosCosto = 29;
+constexpr int PosTipoPdp = 45;
+constexpr int PosLunghezza = 46;
+constexpr int PosTesto = 47;
+constexpr int LunghezzaTesto = 216;
+constexpr int FineBlocco = PosTesto + LunghezzaTesto;  // 263: the reserved tail
+
+QString NomeArchivioDistinte() {
+  return QStringLiteral("Archivio Distinta Base");
+}
+
+template <typename T>
+void Scrivi(QByteArray& b, int pos, T valore) {
+  qToLittleEndian(valore, b.data() + pos);
+}
+
+template <typename T>
+T Leggi(const QByteArray& b, int pos) {
+  return qFromLittleEndian<T>(b.constData() + pos);
+}
+
+// The record as a free one: status "V", no article, no product, the component block cleared.
+void RendiLibero(QByteArray& r) {
+  Scrivi<std::int32_t>(r, PosArticolo, FineCatenaRecord);
+  Scrivi<std::int32_t>(r, PosProdotto, FineCatenaRecord);
+  r[PosStato] = 'V';
+  std::memset(r.data() + PosQta, 0, DimRecDistinta - PosQta);
+}
+
+// Writes the component block, the article code, status "N", the product and zero reserved
+// bytes over a record, keeping its next field.
+void ScriviNodo(QByteArray& r, const ArtcDbase& nodo, std::int32_t prodotto) {
+  const QByteArray nuovo = CodificaComponente(
+      nodo.Rec, nodo.PArtc != nullptr ? nodo.PArtc->CodiceInt : FineCatenaRecord, prodotto);
+  std::memcpy(r.data() + PosArticolo, nuovo.constData() + PosArticolo,
+              DimRecDistinta - PosArticolo);
+}
+
+}  // namespace
+
+QString NomeFileDistinta(const QString& estensione) {
+  const int numero = ArchivioArticoli != nullptr ? ArchivioArticoli->NUMARCH : 0;
+  return PercorsoCompleto(DirArchivi, QStringLiteral("DbaseN_") + QString::number(numero) +
+                                          QLatin1Char('.') + estensione);
+}
+
+std::int64_t IndiceKeyDistinta(std::int32_t codiceInterno) {
+  RecArchivio* a = ArchivioArticoli;
+  if (!DistintaBaseSuCampoIdOk || a == nullptr || !CampoAttivoValido(a, 85)) return codiceInterno;
+  ELEM* e = ElementoDaCodiceInterno(codiceInterno);
+  if (e == nullptr) return 0;
+  const std::int64_t valore = ConvertiInteroAvvisa(LeggiCampoElementoNumPulito(a, e, 85).trimmed());
+  return NumeroRecordValido(valore) ? valore : 0;
+}
+
+std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno, bool avvisa) {
+  const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
+  if (indice <= 0) return FineCatenaRecord;
+  return LeggiRecordChiave(percorsoKey, indice, avvisa,
+                           QStringLiteral("LOAD_KEY_ELEMENTI Dbase >>> ") + percorsoKey);
+}
+
+bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
+                       std::int32_t primoRecord) {
+  if (codiceInterno >= FineCatenaRecord) return false;
+  const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
+  if (indice <= 0) return false;
+  return ScriviRecordChiave(percorsoKey, indice, primoRecord, SlotDistinte, NomeArchivioDistinte());
+}
+
+bool EsisteDistinta(std::int32_t codiceInterno) {
+  return LeggiKeyDistinta(NomeFileDistinta(QStringLiteral("KEY")), codiceInterno, false) <
+         FineCatenaRecord;
+}
+
+ChiaviDistinte::ChiaviDistinte() {
+  const QString percorso = NomeFileDistinta(QStringLiteral("KEY"));
+  if (platform::EsisteFile(percorso) && !platform::LeggiFileIntero(percorso, chiavi_)) {
+    chiavi_.clear();
+    ControllaIOLettura(QStringLiteral("LOAD_KEY_ELEMENTI Dbase >>> ") + percorso);
+  }
+  platform::LeggiRisultatoIO();
+}
+
+bool ChiaviDistinte::Esiste(std::int32_t codiceInterno) const {
+  const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
+  if (indice <= 0 || indice >= chiavi_.size() / 4) return false;
+  return qFromLittleEndian<std::int32_t>(chiavi_.constData() + indice * 4) < FineCatenaRecord;
+}
+
+// --- The stored component.
+
+QString ComponiTestoComponente(const RecArtcDbase2v& c) {
+  return CampoTilde(c.CodArt, 35) + CampoTilde(c.UM3, 12) + CampoTilde(c.Formula3, 3000);
+}
+
+QByteArray CodificaComponente(const RecArtcDbase2v& c, std::int32_t codiceArticolo,
+                              std::int32_t prodotto) {
+  QByteArray r(DimRecDistinta, '\0');
+  Scrivi<std::int32_t>(r, 0, FineCatenaRecord);
+  Scrivi<std::int32_t>(r, PosArticolo, codiceArticolo);
+  Scrivi<std::int32_t>(r, PosProdotto, prodotto);
+  r[PosStato] = 'N';
+  Scrivi<double>(r, PosQta, c.Qta);
+  Scrivi<double>(r, PosSfrido, c.Sfrido);
+  Scrivi<double>(r, PosCosto, c.Costo);
+  r[PosTipoPdp] = static_cast<char>(c.TipoPdp);
+  const QByteArray testo = platform::AWindows1252(ComponiTestoComponente(c)).left(LunghezzaTesto);
+  r[PosLunghezza] = static_cast<char>(testo.size());
+  std::memcpy(r.data() + PosTesto, testo.constData(), static_cast<size_t>(testo.size()));
+  return r;
+}
+
+RecArtcDbase2v DecodificaComponente(const QByteArray& r) {
+  RecArtcDbase2v c;
+  if (r.size() < FineBlocco) return c;
+  c.Qta = Leggi<double>(r, PosQta);
+  c.Sfrido = Leggi<double>(r, PosSfrido);
+  c.Costo = Leggi<double>(r, PosCosto);
+  c.TipoPdp = static_cast<std::uint8_t>(r[PosTipoPdp]);
+  const int n = std::min<int>(static_cast<unsigned char>(r[PosLunghezza]), LunghezzaTesto);
+  QString testo = platform::DaWindows1252(r.constData() + PosTesto, n);
+  c.CodArt = CampoSuccessivoTilde(testo);
+  c.UM3 = CampoSuccessivoTilde(testo);
+  c.Formula3 = CampoSuccessivoTilde(testo);
+  return c;
+}
+
+void AzzeraComponente(RecArtcDbase2v& c) {
+  c = RecArtcDbase2v();
+}
+
+QByteArray TestataDistinta() {
+  QByteArray r(DimRecDistinta, '\0');
+  Scrivi<std::int32_t>(r, 0, FineCatenaRecord);
+  RendiLibero(r);
+  return r;
+}
+
+// --- The list.
+
+void SvuotaListaDistinta() {
+  ListaDistinta.clear();
+}
+
+void PulisciListaDistinta() {
+  std::erase_if(ListaDistinta, [](const ArtcDbase& n) { return n.Rec.CodArt.trimmed().isEmpty(); });
+}
+
+bool CaricaListaDistinta(std::int64_t inizio, const QString& percorso) {
+  SvuotaListaDistinta();
+  inizio = std::llabs(inizio);
+  if (!NumeroRecordValido(inizio)) return true;
+  FileCatene file(DimRecDistinta);
+  if (!file.ApriLettura(percorso)) return true;
+  // The component articles by internal code, found once for the whole bill.
+  QHash<std::int32_t, ELEM*> perCodice;
+  if (!PrioritaCodiceArticoloOk && ArchivioArticoli != nullptr)
+    for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc)
+      perCodice.insert(e->CodiceInt, e);
+  const bool integra = PercorriCatena(file, inizio, [&](std::int64_t, const QByteArray& r) {
+    ArtcDbase nodo;
+    nodo.CodComp = Leggi<std::int32_t>(r, PosProdotto);
+    UltimoProdottoDistinta = nodo.CodComp;
+    nodo.Rec = DecodificaComponente(r);
+    if (!PrioritaCodiceArticoloOk)
+      nodo.PArtc = perCodice.value(Leggi<std::int32_t>(r, PosArticolo));
+    if (nodo.PArtc == nullptr && !nodo.Rec.CodArt.isEmpty())
+      nodo.PArtc = CercaArticoloCodice(nodo.Rec.CodArt, 1);
+    ListaDistinta.push_back(std::move(nodo));
+    return true;
+  });
+  file.Chiudi();
+  platform::LeggiRisultatoIO();
+  return integra;
+}
+
+bool CaricaDistintaCodice(std::int32_t codiceInterno, bool avvisa) {
+  SvuotaListaDistinta();
+  const std::int32_t inizio =
+      LeggiKeyDistinta(NomeFileDistinta(QStringLiteral("KEY")), codiceInterno, avvisa);
+  return CaricaListaDistinta(inizio, NomeFileDistinta(QStringLiteral("DTT")));
+}
+
+bool CaricaDistintaDoc(std::int64_t inizio) {
+  return CaricaListaDistinta(inizio, NomeFileDistinta(EstensioneDistintaDoc()));
+}
+
+bool CaricaDistintaArticolo(ARTC& riga) {
+  const std::int32_t rif = riga.REC.nRecDbase;
+  if (rif != 0 && rif < FineCatenaRecord) return CaricaDistintaDoc(rif);
+  ELEM* e = ArticoloDellaRiga(&riga);
+  if (e == nullptr) {
+    SvuotaListaDistinta();
+    return true;
+  }
+  return CaricaDistintaCodice(e->CodiceInt, false);
+}
+
+bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std::int32_t prodotto,
+                        bool* ok) {
+  if (ok != nullptr) *ok = false;
+  const std::int32_t r = std::abs(riferimento);
+  PulisciListaDistinta();
+  if (BloccaFileMultiUt(SlotDistinte, false) != 0) return false;
+  FileCatene file(DimRecDistinta);
+  if (!file.ApriScrittura(percorso, TestataDistinta(), NomeArchivioDistinte())) {
+    SbloccaFileMultiUt(SlotDistinte, false, false);
+    return false;
+  }
+  bool scritto = true;
+  QByteArray testata;
+  scritto = file.LeggiRecord(0, testata);
+  std::int64_t conta = file.NumeroRecord();
+  const bool nuova = !NumeroRecordValido(r);
+  std::int32_t primo = FineCatenaRecord;
+  bool cambiato = ListaDistinta.empty() && !nuova;
+  std::int64_t daLiberare = ListaDistinta.empty() && !nuova ? r : FineCatenaRecord;
+  // Records of the old chain already reused: a damaged chain that loops back is not
+  // written twice; the walk then takes new records.
+  QSet<std::int64_t> usati;
+  std::int64_t vecchio = nuova ? FineCatenaRecord : r;
+  std::int64_t precedente = -1;
+  QByteArray recPrecedente;
+  for (std::size_t i = 0; scritto && i < ListaDistinta.size(); ++i) {
+    const bool ultimo = i + 1 == ListaDistinta.size();
+    QByteArray rec;
+    std::int64_t numero;
+    if (NumeroRecordValido(vecchio) && vecchio < conta && !usati.contains(vecchio) &&
+        file.LeggiRecord(vecchio, rec)) {
+      numero = vecchio;
+      const std::int32_t successivo = CollegamentoRecord(rec);
+      ScriviNodo(rec, ListaDistinta[i], prodotto);
+      if (ultimo) {
+        ImpostaCollegamento(rec, FineCatenaRecord);
+        daLiberare = successivo;
+      }
+      vecchio = successivo;
+    } else {
+      if (NumeroRecordValido(vecchio) && (vecchio >= conta || usati.contains(vecchio)))
+        SegnalaCatenaDanneggiata(percorso, vecchio);
+      vecchio = FineCatenaRecord;
+      // A record from the free chain when the header names a valid one, else the end.
+      const std::int32_t libero = CollegamentoRecord(testata);
+      QByteArray recLibero;
+      if (NumeroRecordValido(libero) && libero < conta && !usati.contains(libero) &&
+          file.LeggiRecord(libero, recLibero) && recLibero[PosStato] == 'V') {
+        numero = libero;
+        ImpostaCollegamento(testata, CollegamentoRecord(recLibero));
+        scritto = file.ScriviRecord(0, testata);
+      } else {
+        if (NumeroRecordValido(libero)) {
+          // A free chain that leads nowhere is dropped rather than followed.
+          SegnalaCatenaDanneggiata(percorso, libero);
+          ImpostaCollegamento(testata, FineCatenaRecord);
+          scritto = file.ScriviRecord(0, testata);
+        }
+        numero = conta++;
+      }
+      rec = QByteArray(DimRecDistinta, '\0');
+      ImpostaCollegamento(rec, FineCatenaRecord);
+      ScriviNodo(rec, ListaDistinta[i], prodotto);
+      if (precedente >= 0) {
+        ImpostaCollegamento(recPrecedente, static_cast<std::int32_t>(numero));
+        scritto = scritto && file.ScriviRecord(precedente, recPrecedente);
+      }
+      if (i == 0) {  // a new chain, or an old head that could not be reached
+        primo = static_cast<std::int32_t>(numero);
+        cambiato = true;
+      }
+    }
+    usati.insert(numero);
+    scritto = scritto && file.ScriviRecord(numero, rec);
+    precedente = numero;
+    recPrecedente = rec;
+  }
+  // The rest of the old chain becomes free, walked with the same bound as a load.
+  if (scritto && NumeroRecordValido(daLiberare) && daLiberare != precedente) {
+    std::vector<std::int64_t> liberi;
+    PercorriCatena(file, daLiberare, [&](std::int64_t n, const QByteArray&) {
+      if (usati.contains(n)) return false;
+      liberi.push_back(n);
+      return true;
+    });
+    if (!liberi.empty()) {
+      std::int32_t seguente = CollegamentoRecord(testata);
+      for (auto it = liberi.rbegin(); scritto && it != liberi.rend(); ++it) {
+        QByteArray rec(DimRecDistinta, '\0');
+        ImpostaCollegamento(rec, seguente);
+        RendiLibero(rec);
+        scritto = file.ScriviRecord(*it, rec);
+        seguente = static_cast<std::int32_t>(*it);
+      }
+      ImpostaCollegamento(testata, seguente);
+      scritto = scritto && file.ScriviRecord(0, testata);
+    }
+  }
+  const bool chiuso = file.Chiudi();
+  const int risultato = platform::LeggiRisultatoIO();
+  SbloccaFileMultiUt(SlotDistinte, true, false);
+  if (!scritto || !chiuso) {
+    MostraErrore(QStringLiteral("Distinta Base non salvata (") + percorso + QStringLiteral("): ") +
+                 platform::TestoCodiceIO(risultato ? risultato : platform::IO_ERRORE_SCRITTURA));
+    return false;
+  }
+  if (ok != nullptr) *ok = true;
+  if (cambiato) riferimento = primo;
+  return cambiato;
+}
+
+bool SalvaDistintaArticolo(std::int32_t codiceInterno) {
+  if (IndiceKeyDistinta(codiceInterno) <= 0) {
+    MostraErrore(QStringLiteral(
+        "Distinta Base non salvata: l'articolo non ha un \"ID Distinta Base\" valido"));
+    return false;
+  }
+  const QString key = NomeFileDistinta(QStringLiteral("KEY"));
+  std::int32_t riferimento = LeggiKeyDistinta(key, codiceInterno, true);
+  bool ok = false;
+  const bool cambiato =
+      SalvaListaDistinta(riferimento, NomeFileDistinta(QStringLiteral("DTT")), codiceInterno, &ok);
+  if (!ok) return false;
+  return !cambiato || ScriviKeyDistinta(key, codiceInterno, riferimento);
+}
+
+bool SalvaDistintaDoc(std::int32_t& riferimento, std::int32_t prodotto) {
+  return SalvaListaDistinta(riferimento, NomeFileDistinta(EstensioneDistintaDoc()), prodotto);
+}
+
+void DuplicaDistinteRighe() {
+  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+    if (riga->REC.nRecDbase >= 0) continue;
+    riga->REC.nRecDbase = std::abs(riga->REC.nRecDbase);
+    if (!NumeroRecordValido(riga->REC.nRecDbase)) continue;
+    CaricaDistintaDoc(riga->REC.nRecDbase);
+    riga->REC.nRecDbase = FineCatenaRecord;
+    if (!ListaDistinta.empty()) {
+      std::int32_t rif = FineCatenaRecord;
+      SalvaDistintaDoc(rif, UltimoProdottoDistinta);
+      riga->REC.nRecDbase = rif;
+    }
+  }
+  SvuotaListaDistinta();
+}
+
+void AzzeraStatoDistinte() {
+  ListaDistinta.clear();
+  ListaDistinta.shrink_to_fit();
+  UltimoProdottoDistinta = 0;
+}
+
+}  // namespace qo

@@ -9,6 +9,8 @@
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting.h"
 #include "documents/header/header_store.h"
+#include "documents/store/document_articles.h"
+#include "registry/archive/archive_load.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -145,11 +147,10 @@ TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
 
     const std::uint8_t fatti = ContabilizzaDocumentoCorrente(false, Opzioni(true, true, true));
 
-    // The stock update is not there yet: its step is reported and its mark stays off.
-    ASSERT_FALSE(porta().messaggi.empty());
-    EXPECT_TRUE(porta().messaggi.front().testo.contains(
-        QStringLiteral("§§§ Nell'aggiornamento del Magazzino [ ND=12/2024 - ")));
-    const std::uint8_t attesi = c.tipo == 5 ? (AggiornatoEstrattoConto | AggiornatoPrimaNota) : 0;
+    for (const auto& m : porta().messaggi)
+      EXPECT_FALSE(m.testo.contains(QStringLiteral("§§§ Nell'aggiornamento"))) << m.testo.toStdString();
+    const std::uint8_t attesi =
+        AggiornatoMagazzino | (c.tipo == 5 ? (AggiornatoEstrattoConto | AggiornatoPrimaNota) : 0);
     EXPECT_EQ(fatti, attesi);
     EXPECT_EQ(StatoScaricatoTestata, attesi);
 
@@ -198,10 +199,64 @@ TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
   ASSERT_TRUE(QFile::rename(arc + QStringLiteral(".vero"), arc));
   EXPECT_EQ(Estratto().size(), 1u);
 
-  // "Magazzino" alone leaves the marks as they were.
-  EXPECT_EQ(ContabilizzaDocumentoCorrente(true, Opzioni(false, true, true)), 0);
+  // "Magazzino" alone posts the stock and leaves the marks as they were.
+  EXPECT_EQ(ContabilizzaDocumentoCorrente(true, Opzioni(false, true, true)), AggiornatoMagazzino);
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto | AggiornatoPrimaNota);
   EXPECT_EQ(Estratto().size(), 1u);
+}
+
+// The stock step moves the article's current quantity (field 22): a purchase invoice
+// delivered with it (kind 11) and a purchase delivery note load, a credit note takes back.
+TEST_F(ContabilizzazioneTest, StockMovedByTheDocumentKind) {
+  const QString codice = QStringLiteral("ST01");
+  {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, codice, ArchivioArticoli, 1);
+    ScriviCampoNum(testo, QStringLiteral("Staffa"), ArchivioArticoli, 3);
+    ScriviCampoNum(testo, QStringLiteral("10"), ArchivioArticoli, 22);
+    std::int32_t interno = NuovoCodiceInterno(ArchivioArticoli);
+    ASSERT_GE(SalvaNuovaAnagrafica(ArchivioArticoli, testo.s, interno), 0);
+    ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+  }
+  const auto giacenza = [&] {
+    ELEM* e = CercaArticoloCodice(codice, 1);
+    if (e == nullptr) return -1.0;
+    REC_254 testo;
+    LeggiTestoElemento(ArchivioArticoli, e, testo);
+    return ConvertiReale(LeggiCampoNum(ArchivioArticoli, testo, 22), CodFormatoQuantita);
+  };
+  const double prima = giacenza();
+  ARTC* riga = new ARTC;
+  AzzeraRiga(*riga);
+  riga->REC.CodArt = codice;
+  riga->REC.QTA1 = 3;
+  riga->REC.PRZ = 2;
+  AccodaRiga(riga);
+  struct Caso {
+    const char* nome;
+    int tipo;
+    int sottotipo;
+    bool notaCredito;
+    double variazione;
+  } casi[] = {
+      {"fattura accompagnatoria", 5, 11, false, 3},
+      {"nota di credito", 5, 11, true, -3},
+      {"ddt fornitore", 6, 0, false, 3},
+  };
+  double attesa = prima;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TipoDocAttivo = c.tipo;
+    TestataDocAttiva.REC.TipoDocForn2 = c.sottotipo;
+    TestataDocAttiva.REC.NotaCreditoOk = c.notaCredito;
+    porta().messaggi.clear();
+    EXPECT_EQ(ContabilizzaDocumentoCorrente(true, Opzioni(true, false, false)) & AggiornatoMagazzino,
+              AggiornatoMagazzino);
+    attesa += c.variazione;
+    EXPECT_DOUBLE_EQ(giacenza(), attesa);
+  }
+  LiberaRigheDoc();
 }
 
 TEST(ContabilizzazioneRighe, PostingListReadIntoTheFourLines) {

@@ -192,7 +192,8 @@ void RaggruppaRigheDettaglio(bool raggruppa) {
   if (!DocModificabileOk) return;
   ChiudiModificaDettaglio();
   if (raggruppa)
-    RaggruppaRighe(RaggruppamentoArticoli, RaggruppaConDescrizione);
+    RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+                   CaratteriRaggruppaArticoli);
   else
     CompletaRigheDaAnagrafica();
   SegnaDettaglioModificato(true);

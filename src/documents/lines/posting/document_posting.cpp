@@ -3,6 +3,7 @@
 #include "cashjournal/posting.h"
 #include "documents/header/header_store.h"
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -11,9 +12,9 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/placeholder.h"
 #include "receivables/due_date_entries.h"
 #include "receivables/statements_posting.h"
+#include "warehouse/stock/stock_update.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 
@@ -25,12 +26,38 @@ namespace qo {
 
 namespace {
 
-// The stock update of the document's rows belongs to the warehouse: until its entry routine
-// is there, the step posts nothing and is reported as not done, so that its mark stays off
-// and a later posting completes it.
-bool AggiornaGiacenzeDocumento() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaGiacenzeDocumento");
-  return false;
+// The warehouse movement kind of a document type: sales invoices and delivery notes unload
+// (4 and 3), purchase invoices and delivery notes load (1 and 0); the other types move nothing
+// because neither the journal nor the quantity flag is set for them.
+int TipoMovimentoDocumento(int tipo) {
+  switch (tipo) {
+    case TipoDocFattura: return 4;
+    case TipoDocDdt: return 3;
+    case TipoDocFatturaAcquisto: return 1;
+    case TipoDocDdtAcquisto: return 0;
+    default: return 0;
+  }
+}
+
+// The document's rows into the stock: the journal rows when it moves like an invoice, the
+// current quantity when it moves like a delivery; a credit note takes the rows back.
+bool AggiornaGiacenzeDocumentoCorrente() {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const int tipo = TipoDocAttivo;
+  const int sottotipo = t.TipoDocForn2;
+  const bool comeFattura =
+      (tipo == TipoDocFatturaAcquisto && sottotipo > 1 &&
+       (!MagazzinoSoloImmediate || sottotipo == 3 || sottotipo == 11)) ||
+      (MagazzinoComeFattura && tipo == TipoDocDdtAcquisto);
+  const bool comeConsegna =
+      tipo == TipoDocDdtAcquisto || sottotipo == 1 || sottotipo == 3 || sottotipo == 11;
+  const int movimento = TipoMovimentoDocumento(tipo);
+  AvvisoScaricoDifferita();
+  return AggiornaGiacenzeDocumento(RigheDocAttivo, NomeIntestatarioDoc(), TitoloDocNumero(), 1,
+                                   true, sottotipo == 10, t.NotaCreditoOk, comeFattura,
+                                   comeConsegna, t.NuovoCli, t.DestFattCit, t.Zona,
+                                   TagAnagraficaDoc(movimento), t.Prov, t.CodCli3, t.CodCli2,
+                                   t.CodCli1, t.DAA, t.DMM, t.DGG, movimento);
 }
 
 double ImportoCasella(const QString& testo) {
@@ -82,7 +109,7 @@ std::uint8_t ContabilizzaDocumentoCorrente(bool soloMagazzino, const OpzioniCont
   std::uint8_t fatti = 0;
 
   if (soloMagazzino || op.Magazzino) {
-    const bool ok = AggiornaGiacenzeDocumento();
+    const bool ok = AggiornaGiacenzeDocumentoCorrente();
     SegnalaErroreAggiornamento(QStringLiteral("del Magazzino"), ok, true);
     if (ok) fatti |= AggiornatoMagazzino;
   }

@@ -249,13 +249,14 @@ TEST_F(ImportRighe, BadFilesAreRefusedWholeNamingTheLine) {
 
 TEST_F(ImportRighe, Utf8AndWindows1252FilesAreBothRead) {
   ImportaDettPosizioni = QStringLiteral("1|2|");
-  ASSERT_EQ(Importa(File("\xEF\xBB\xBFU1;Caff\xC3\xA8 {x}\r\nW1;Caff\xE8\r\n")).esito,
+  ASSERT_EQ(Importa(File("\xEF\xBB\xBFU1;Caff\xC3\xA8 {x}\r\n")).esito,
             EsitoImportRighe::Nessuno);
+  ASSERT_EQ(Importa(File("W1;Caff\xE8\r\n")).esito, EsitoImportRighe::Nessuno);
   ASSERT_EQ(righe.Conta(), 2);
-  // The byte-order mark is no part of the code; characters above 122 are dropped.
+  // The byte-order mark is no part of the code; braces are dropped, accented letters kept.
   EXPECT_EQ(Riga(1).CodArt, QStringLiteral("U1"));
-  EXPECT_EQ(Riga(1).DSCR, QStringLiteral("Caff x"));
-  EXPECT_EQ(Riga(2).DSCR, QStringLiteral("Caff"));
+  EXPECT_EQ(Riga(1).DSCR, QStringLiteral("Caffè x"));
+  EXPECT_EQ(Riga(2).DSCR, QStringLiteral("Caffè"));
 }
 
 TEST_F(ImportRighe, TheFileAfterTheImport) {

@@ -44,9 +44,18 @@ enum CampoImport {
   PrimaColonnaAgg = 10,
 };
 
-// Fields are trimmed and keep only the characters 32 to 122.
+// Fields are trimmed and keep the characters 32 to 122 and the printable ones from 160 up:
+// braces, "|", "~" and control characters go, while accented letters ("Caffè") and the euro
+// sign, which Italian descriptions are full of, stay as the file has them.
 QString PulisciCampoImport(const QString& testo) {
-  return SoloAsciiBase(testo.trimmed());
+  QString pulito;
+  const QString t = testo.trimmed();
+  pulito.reserve(t.size());
+  for (const QChar c : t) {
+    const char16_t u = c.unicode();
+    if ((u >= 32 && u <= 122) || (u >= 160 && c.isPrint())) pulito += c;
+  }
+  return pulito;
 }
 
 // The text of the file: Windows-1252, or UTF-8 when its bytes are valid UTF-8 (a byte-order

@@ -4,7 +4,8 @@
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
 #include "documents/lines/grid/column_positions.h"
-#include "documents/lines/saving/header_services.h"
+#include "documents/lines/editor/payment_and_production.h"
+#include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/containers/container_lists.h"
@@ -138,7 +139,11 @@ void InstallaServiziDocumenti() {
   };
   s.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
   s.ConvertiRimanenzeVuoti = VuotiAnagraficaInDoc;
-  s.RicalcolaScadenzeDaAnagrafica = RicalcolaScadenzeDaAnagrafica;
+  // The party's payment terms into the rows editor, once it exists: a document opened later
+  // computes its instalments when the editor shows it.
+  s.RicalcolaScadenzeDaAnagrafica = [] {
+    if (FormMfat3 != nullptr) RiportaScadenzeAnagrafica();
+  };
   s.CalcolaScadenze = CalcolaScadenze;
   s.TestoScadenzeCodice = TestoScadenzeCodice;
   s.MovimentoScarico = MovimentoScarico;

@@ -127,3 +127,46 @@ TEST_F(RigheAnagrafica, TheRowsArticlesAreSelected) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+class CodiciDuplicati : public test::DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    // "B002" is the code of one article and the barcode of another.
+    CreaArticoli({
+        {{1, "B002"}, {3, "Bullone"}},
+        {{1, "V009"}, {2, "B002"}, {3, "Vite"}},
+        {{1, "D003"}, {3, "Dado"}},
+    });
+    ApriDettaglio(TipoDocFattura);
+  }
+};
+
+// A code carried by two articles asks whether to go on, naming both; no stops the walk. Rows
+// without duplicates end with "Nessun codice articolo duplicato".
+TEST_F(CodiciDuplicati, CodiceSuPiuArticoli) {
+  G().ImpostaCella(ColCodice(), 1, QStringLiteral("D003"));
+  G().ImpostaCella(ColCodice(), 2, QStringLiteral("B002"));
+  G().ImpostaCella(ColCodice(), 3, QStringLiteral("B002"));
+  porta().Rispondi(2);
+  FinestraDettaglio().Voce(QStringLiteral("MenuCodiciFornitore"))->trigger();
+  ASSERT_EQ(porta().messaggi.size(), 1u);  // the walk stopped at the first question
+  const QString domanda = porta().messaggi[0].testo;
+  EXPECT_TRUE(domanda.startsWith(QStringLiteral("Il Codice \"B002\" risulta duplicato, continuo?")))
+      << domanda.toStdString();
+  EXPECT_TRUE(domanda.contains(QStringLiteral("[B002/Bullone >>>nel Cod.Art]")));
+  EXPECT_TRUE(domanda.contains(QStringLiteral("[V009/Vite >>>nel Cod.Bar]")));
+
+  porta().messaggi.clear();
+  G().ImpostaCella(ColCodice(), 2, QString());
+  G().ImpostaCella(ColCodice(), 3, QString());
+  FinestraDettaglio().Voce(QStringLiteral("MenuCodiciFornitore"))->trigger();
+  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Nessun codice articolo duplicato")});
+  porta().messaggi.clear();
+}
+
+}  // namespace
+}  // namespace qo

@@ -25,10 +25,6 @@ void MostraFotoRiga(bool aggiorna) {
   QO_NON_ANCORA_COSTRUITO("MostraFotoRiga", aggiorna);
 }
 
-void ControllaCodiciDuplicati() {
-  QO_NON_ANCORA_COSTRUITO("ControllaCodiciDuplicati");
-}
-
 void MostraArticoliIntestatario(bool righeDirette) {
   QO_NON_ANCORA_COSTRUITO("MostraArticoliIntestatario", righeDirette);
 }

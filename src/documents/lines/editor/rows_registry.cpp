@@ -19,6 +19,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -384,6 +385,24 @@ int SelezionaArticoliRighe() {
   }
   a->PElemtr = a->PE;
   return trovati;
+}
+
+void ControllaCodiciDuplicati() {
+  const platform::Griglia& g = G();
+  const int righe = RigheUsateDettaglio();
+  bool trovato = false;
+  for (int r = 1; r <= righe; ++r) {
+    const QString codice = g.Cella(ColCodice(), r).trimmed();
+    if (codice.isEmpty()) continue;
+    QString elenco;
+    bool multipli = false;
+    if (!ElencaCodiciArticoloUguali(codice, elenco, multipli)) continue;
+    trovato = true;
+    if (!Conferma(QStringLiteral("Il Codice \"") + codice +
+                  QStringLiteral("\" risulta duplicato, continuo?\n") + elenco))
+      return;
+  }
+  if (!trovato) MostraTesto(QStringLiteral("Nessun codice articolo duplicato"));
 }
 
 }  // namespace qo

@@ -21,6 +21,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/placeholders.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/stock_movements.h"
@@ -187,6 +188,17 @@ bool LeggiArticolo(Aggiornamento& u, const ELEM* e, REC_254& rec) {
   char stato = 0;
   return LeggiRecordArchivio(u.a, e->NUM_REC, codice, stato, rec.s) && stato == StatoRecordValido &&
          codice == e->CodiceInt;
+}
+
+// The article's record written back in place, then its element. LeggiArticolo has just read
+// the record under the same lock and found this article's code in it: the code is written as
+// it is, without reading the record a second time to take it from the file.
+bool ScriviArticolo(Aggiornamento& u, ELEM* e, REC_254& rec) {
+  RicalcolaFormule(u.a, rec);
+  // Memory changes only with the file, never ahead of it.
+  if (!AggiornaAnagrafica(u.a, e->NUM_REC, rec.s, false, e->CodiceInt)) return false;
+  ImpostaTestoElemento(e, rec.s);
+  return true;
 }
 
 void AvvisaArticoloAssente(const QString& codice) {
@@ -444,7 +456,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     }
     art.AggiornaUltimiNomi(46);
   }
-  if (!AggiornaElemento(u.a, e, art.rec.s)) {
+  if (!ScriviArticolo(u, e, art.rec)) {
     // The article kept its figures: neither its journal row nor its quantity movement is
     // recorded, so the ledgers never show a movement the stock did not make.
     u.movimentiQta.resize(movimentiPrima);

@@ -30,6 +30,7 @@
 #include <QDate>
 
 #include <optional>
+#include <utility>
 
 #include <cmath>
 
@@ -145,7 +146,7 @@ struct ArticoloInCorso {
       m.PnCodProd1 = r.CodProd1;
       m.PnCodProd2 = r.CodProd2;
       m.PnCodProd3 = r.CodProd3;
-      u.movimentiQta.push_back(m);
+      u.movimentiQta.push_back(std::move(m));
     }
     return nuovo;
   }
@@ -502,7 +503,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
   p.PnCodProd2 = r.CodProd2;
   p.PnCodProd3 = r.CodProd3;
   p.PnIva = static_cast<float>(r.IVA3);
-  u.giornale.push_back(p);
+  u.giornale.push_back(std::move(p));
 }
 
 }  // namespace
@@ -516,8 +517,13 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
     ImpostaCampoQtaArticoli();
   // Every row's article found before any record changes: the registry's code index is made
   // once, not again after each rewritten article.
-  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc)
+  std::size_t numeroRighe = 0;
+  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc, ++numeroRighe)
     if (!riga->REC.CodArt.trimmed().isEmpty()) ArticoloDellaRiga(riga);
+  // A journal row and a quantity movement per row in the common case: the lists are not
+  // moved in memory as they grow.
+  u.giornale.reserve(numeroRighe);
+  u.movimentiQta.reserve(numeroRighe);
   QStringList troncati;
   for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;

@@ -369,3 +369,42 @@ TEST_F(GiacenzeTest, ARegistryChangeOfTheQuantityIsAMovement) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// One article in two rows of an update, another between them: the second move starts from
+// the first one's figures, the record keeps its internal code and live status, and the
+// element in memory holds what the file holds.
+TEST_F(GiacenzeTest, AnArticleInTwoRowsKeepsItsRecordCodeAndBothMoves) {
+  Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite M6"}, {22, "10"}});
+  Aggiungi(ArchivioArticoli, {{1, "DADO"}, {3, "Dado M6"}, {22, "4"}});
+  Ricarica(ArchivioArticoli);
+  ELEM* vite = Articolo("VITE6");
+  ASSERT_NE(vite, nullptr);
+  const std::int32_t codiceVite = vite->CodiceInt;
+  Riga("VITE6", 2, 12.20);
+  Riga("DADO", 1, 1.22);
+  Riga("VITE6", 3, 12.20);
+  ASSERT_TRUE(Aggiorna(Dati(3)));
+  EXPECT_DOUBLE_EQ(Valore("VITE6", 22), 5.0);
+  EXPECT_DOUBLE_EQ(Valore("VITE6", 34), 5.0);
+  EXPECT_DOUBLE_EQ(Valore("DADO", 22), 3.0);
+  RecArchivio* a = ArchivioArticoli;
+  ASSERT_TRUE(ApriArchivio(a, false, true));
+  std::int32_t codice = 0;
+  char stato = 0;
+  QString testo;
+  ASSERT_TRUE(LeggiRecordArchivio(a, vite->NUM_REC, codice, stato, testo));
+  ChiudiArchivio(a);
+  EXPECT_EQ(codice, codiceVite);
+  EXPECT_EQ(stato, StatoRecordValido);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(a, vite, 22), LeggiCampoNumPulito(a, REC_254{testo}, 22));
+  const auto qta = Movimenti(true);
+  ASSERT_EQ(qta.size(), 3u);
+  EXPECT_DOUBLE_EQ(qta[2].PnImporto, 8.0);  // the quantity before the second row of VITE6
+  EXPECT_DOUBLE_EQ(qta[2].PnCosto, 5.0);
+}
+
+}  // namespace
+}  // namespace qo

@@ -21,6 +21,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/values/field_queries.h"
+#include "registry/values/placeholders.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/stock_movements.h"
@@ -29,6 +30,7 @@
 #include <QDate>
 
 #include <optional>
+#include <utility>
 
 #include <cmath>
 
@@ -144,7 +146,7 @@ struct ArticoloInCorso {
       m.PnCodProd1 = r.CodProd1;
       m.PnCodProd2 = r.CodProd2;
       m.PnCodProd3 = r.CodProd3;
-      u.movimentiQta.push_back(m);
+      u.movimentiQta.push_back(std::move(m));
     }
     return nuovo;
   }
@@ -187,6 +189,17 @@ bool LeggiArticolo(Aggiornamento& u, const ELEM* e, REC_254& rec) {
   char stato = 0;
   return LeggiRecordArchivio(u.a, e->NUM_REC, codice, stato, rec.s) && stato == StatoRecordValido &&
          codice == e->CodiceInt;
+}
+
+// The article's record written back in place, then its element. LeggiArticolo has just read
+// the record under the same lock and found this article's code in it: the code is written as
+// it is, without reading the record a second time to take it from the file.
+bool ScriviArticolo(Aggiornamento& u, ELEM* e, REC_254& rec) {
+  RicalcolaFormule(u.a, rec);
+  // Memory changes only with the file, never ahead of it.
+  if (!AggiornaAnagrafica(u.a, e->NUM_REC, rec.s, false, e->CodiceInt)) return false;
+  ImpostaTestoElemento(e, rec.s);
+  return true;
 }
 
 void AvvisaArticoloAssente(const QString& codice) {
@@ -444,7 +457,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     }
     art.AggiornaUltimiNomi(46);
   }
-  if (!AggiornaElemento(u.a, e, art.rec.s)) {
+  if (!ScriviArticolo(u, e, art.rec)) {
     // The article kept its figures: neither its journal row nor its quantity movement is
     // recorded, so the ledgers never show a movement the stock did not make.
     u.movimentiQta.resize(movimentiPrima);
@@ -490,7 +503,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
   p.PnCodProd2 = r.CodProd2;
   p.PnCodProd3 = r.CodProd3;
   p.PnIva = static_cast<float>(r.IVA3);
-  u.giornale.push_back(p);
+  u.giornale.push_back(std::move(p));
 }
 
 }  // namespace
@@ -504,8 +517,13 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
     ImpostaCampoQtaArticoli();
   // Every row's article found before any record changes: the registry's code index is made
   // once, not again after each rewritten article.
-  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc)
+  std::size_t numeroRighe = 0;
+  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc, ++numeroRighe)
     if (!riga->REC.CodArt.trimmed().isEmpty()) ArticoloDellaRiga(riga);
+  // A journal row and a quantity movement per row in the common case: the lists are not
+  // moved in memory as they grow.
+  u.giornale.reserve(numeroRighe);
+  u.movimentiQta.reserve(numeroRighe);
   QStringList troncati;
   for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;

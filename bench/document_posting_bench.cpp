@@ -1,0 +1,201 @@
+// Posting a purchase invoice of 1,000 rows from the rows editor into every ledger
+// (ContabilizzaDocumentoCorrente): the stock of each article with a journal row and a
+// current-quantity movement, the supplier's statement, the due dates and the cash journal. On a
+// warehouse journal that already holds 100,000 rows and on an empty one: the two times must
+// match (goal: under 20 ms).
+
+#include "bench/bench_support.h"
+#include "cashjournal/journal_files.h"
+#include "documents/lines/editor/rows_editor_window.h"
+#include "documents/lines/instalments/instalments.h"
+#include "documents/lines/posting/document_posting.h"
+#include "documents/header/header_store.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/default_archives.h"
+#include "warehouse/warehouse_journal.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int NumRighe = 1000;
+
+[[noreturn]] void Ferma(const char* passo) {
+  std::fprintf(stderr, "document_posting_bench: %s non riuscito\n", passo);
+  std::abort();
+}
+
+QString Codice(int i) {
+  return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+bool Aggiungi(qo::RecArchivio* a, const QString& nome, int campoNome) {
+  qo::REC_254 testo;
+  qo::PreparaTestoRecord(testo, true);
+  qo::ScriviCampoNum(testo, nome, a, campoNome);
+  std::int32_t codice = qo::NuovoCodiceInterno(a);
+  return qo::SalvaNuovaAnagrafica(a, testo.s, codice) >= 0;
+}
+
+// A data folder with one supplier, 1,000 articles, the cash journal's accounts 1 to 3 and the
+// year's warehouse journal and current-quantity file holding that many rows each.
+class Archivi {
+ public:
+  explicit Archivi(int righeGiornale) {
+    qo::bench::PreparaCartellaBenchmark(dir_);
+    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
+                             qo::DirTmp, qo::DirModuli, qo::DirPrimaNota})
+      QDir().mkpath(d);
+    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
+    QDir().mkpath(qo::DirArchivi);
+    cartelle_.Ricorda();
+    qo::ModoRete = false;
+    qo::GestioneUtentiAttiva = false;
+    qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
+    qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
+      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
+      qo::CreaContestoArchivio(globale);
+      globale->TipoArc7 = tipo;
+      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
+    }
+    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
+    if (!Aggiungi(qo::ArchivioFornitori, QStringLiteral("Ferramenta Spa"), 1))
+      Ferma("SalvaNuovaAnagrafica");
+    qo::RecArchivio* a = qo::ArchivioArticoli;
+    for (int i = 1; i <= NumRighe; ++i) {
+      qo::REC_254 testo;
+      qo::PreparaTestoRecord(testo, true);
+      qo::ScriviCampoNum(testo, Codice(i), a, 1);
+      qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
+      qo::ScriviCampoNum(testo, QStringLiteral("100"), a, 22);
+      std::int32_t codice = qo::NuovoCodiceInterno(a);
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+    }
+    qo::LiberaElementi(a);
+    qo::LiberaElementi(qo::ArchivioFornitori);
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumRighe ||
+        qo::ArchivioFornitori->PE == nullptr)
+      Ferma("RicaricaArchiviVariati");
+    qo::ArchivioFornitori->DAT.CreatoEC_Ok = true;
+    QStringList conti;
+    conti << qo::RigheConto(QStringLiteral("C"), true, 1, 0, QStringLiteral("Acquisti"))
+          << qo::RigheConto(QStringLiteral("C"), true, 2, 0, QStringLiteral("IVA su acquisti"))
+          << qo::RigheConto(QStringLiteral("C"), true, 3, 0, QStringLiteral("Fornitori"));
+    if (!qo::platform::SalvaFileIntero(qo::PercorsoConti(),
+                                       (conti.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()))
+      Ferma("Conti.Dat");
+    for (bool quantita : {false, true}) {
+      QByteArray dati(qsizetype(righeGiornale + 1) * qo::DimRecPnotaMag, '\0');
+      dati[qo::DimRecPnotaMag - 1] = 'N';
+      qo::REC_PNOT2v r;
+      r.PNA = 2024;
+      r.TpMovPN = 1;
+      r.QTA = 1;
+      r.CodArt3 = Codice(1);
+      for (int i = 1; i <= righeGiornale; ++i) {
+        r.NumPN = i;
+        const QByteArray b = qo::CompattaRecPnota(r);
+        std::copy(b.cbegin(), b.cend(), dati.begin() + qsizetype(i) * qo::DimRecPnotaMag);
+      }
+      if (!qo::platform::SalvaFileIntero(qo::NomeFilePnotaMag(2024, quantita), dati))
+        Ferma("SalvaFileIntero");
+    }
+    fornitori_ = qo::ArchivioFornitori->PE->CodiceInt;
+  }
+  void Attiva() const { cartelle_.Attiva(); }
+  std::int32_t Fornitore() const { return fornitori_; }
+
+ private:
+  QTemporaryDir dir_;
+  qo::bench::CartelleFixture cartelle_;
+  std::int32_t fornitori_ = 0;
+};
+
+// The invoice in the editor: its header, its 1,000 rows and three instalments in the grid.
+void PreparaFattura(const Archivi& archivi) {
+  if (qo::FormMfat3 == nullptr) qo::FormMfat3 = new qo::TFormMfat3;
+  qo::TipoDocAttivo = qo::TipoDocFatturaAcquisto;
+  qo::NumDocAttivo = 12;
+  qo::AnnoDocAttivo = 2024;
+  qo::Rec_TestFatt2v& t = qo::TestataDocAttiva.REC;
+  t = qo::Rec_TestFatt2v{};
+  t.DGG = 15;
+  t.DMM = 3;
+  t.DAA = 2024;
+  t.NUM_FATT = 12;
+  t.ALFN_FATT2 = QStringLiteral("12");
+  t.NomeDoc = QStringLiteral("Fattura");
+  t.TipoDocForn2 = 11;  // delivered with the invoice: journal rows and current quantity
+  t.NOMECLIFATT = archivi.Fornitore();
+  if (!qo::CaricaTabellaScadenze(QStringLiteral(
+          "3|30/04/2024|4.000,00|31/05/2024|4.000,00|30/06/2024|4.000,00|")))
+    Ferma("CaricaTabellaScadenze");
+  qo::LiberaRigheDoc();
+  for (int i = 1; i <= NumRighe; ++i) {
+    auto* riga = new qo::ARTC;
+    qo::AzzeraRiga(*riga);
+    riga->REC.CodArt = Codice(i);
+    riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
+    riga->REC.UM3 = QStringLiteral("PZ");
+    riga->REC.QTA1 = 1 + i % 5;
+    riga->REC.PRZ = 0.25 * (i % 40 + 1);
+    riga->REC.CstUlt = riga->REC.PRZ;
+    riga->REC.IVA3 = 22;
+    qo::AccodaRiga(riga);
+  }
+}
+
+qo::OpzioniContabilizzazione TutteLeVoci() {
+  qo::OpzioniContabilizzazione op;
+  op.Magazzino = op.EstrattoConto = op.Scadenze = op.PrimaNota = true;
+  op.Imponibile = QStringLiteral("10.000,00");
+  op.Imposta = QStringLiteral("2.200,00");
+  op.Totale = QStringLiteral("12.200,00");
+  op.Righe = qo::RigheDaListaPnota(QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|N|01|E0001|"));
+  return op;
+}
+
+void BM_ContabilizzaFatturaAcquisto1000Righe(benchmark::State& stato) {
+  static Archivi vuoto(0);
+  static Archivi pieno(100000);
+  const Archivi& archivi = stato.range(0) == 0 ? vuoto : pieno;
+  archivi.Attiva();
+  qo::ConversioneDescrizioni = 1;
+  qo::AggiornaAnagraficaDaEC = 0;
+  qo::ScadenzeInEstrattoConto = 0;
+  qo::IvaPerCassaOk = false;
+  PreparaFattura(archivi);
+  const qo::OpzioniContabilizzazione op = TutteLeVoci();
+  constexpr std::uint8_t tutti = qo::AggiornatoMagazzino | qo::AggiornatoEstrattoConto |
+                                 qo::AggiornatoScadenze | qo::AggiornatoPrimaNota;
+  for (auto _ : stato) {
+    qo::StatoScaricatoTestata = 0;
+    if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti) Ferma("ContabilizzaDocumentoCorrente");
+  }
+  qo::LiberaRigheDoc();
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+BENCHMARK(BM_ContabilizzaFatturaAcquisto1000Righe)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

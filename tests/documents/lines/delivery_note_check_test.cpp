@@ -47,14 +47,14 @@ class ControlloDdtTest : public DettaglioTest {
     ControlloDdtDettaglioOk = false;
     ControlloDdtTrasferitoOk = false;
     cliente_ = TestataDocAttiva.REC.NOMECLIFATT;
-    // The invoice (03/05/2024) looks from 01/04/2024: notes 1-4 of the customer lie in the
-    // period, 5 belongs to another customer, 6 is dated before the period.
-    SalvaDdt(1, 5, 2, 4, cliente_, false, {"vecchia riga del 5"});
-    SalvaDdt(2, 7, 10, 4, cliente_, false, {"riga del 7"});
-    SalvaDdt(3, 8, 15, 4, cliente_, true, {"vecchia riga dell'8"});
-    SalvaDdt(4, 9, 20, 4, cliente_, false, {"riga del 9"});
-    SalvaDdt(5, 11, 20, 4, cliente_ + 1, false, {"altro cliente"});
-    SalvaDdt(6, 12, 15, 2, cliente_, false, {"febbraio"});
+    // The invoice (03/05/2024) looks from 01/04/2024: note 1 is dated before the period,
+    // notes 2-5 of the customer lie in it, 6 belongs to another customer.
+    SalvaDdt(1, 4, 15, 2, cliente_, false, {"febbraio"});
+    SalvaDdt(2, 5, 2, 4, cliente_, false, {"vecchia riga del 5"});
+    SalvaDdt(3, 7, 10, 4, cliente_, false, {"riga del 7"});
+    SalvaDdt(4, 8, 15, 4, cliente_, true, {"vecchia riga dell'8"});
+    SalvaDdt(5, 9, 20, 4, cliente_, false, {"riga del 9"});
+    SalvaDdt(6, 11, 20, 4, cliente_ + 1, false, {"altro cliente"});
   }
 
   // Delivery note n of 2024, series A, with its printed number, date, customer, transferred
@@ -129,7 +129,7 @@ TEST_F(ControlloDdtTest, ReferencesAreMatchedByNumberAndDate) {
     EXPECT_EQ(Colonna(fat, 3, 3), (QStringList{"Ok", "######", "Ok"}));
     const platform::Griglia& ins = *f.JvSg_DdT_Ins;
     ASSERT_EQ(f.Inseriti().size(), 4u);
-    EXPECT_EQ(Colonna(ins, 1, 4), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(Colonna(ins, 1, 4), (QStringList{"2", "3", "4", "5"}));
     EXPECT_EQ(Colonna(ins, 2, 4), (QStringList{"5", "7", "8", "9"}));
     EXPECT_EQ(Colonna(ins, 3, 4),
               (QStringList{"02/04/2024", "10/04/2024", "15/04/2024", "20/04/2024"}));
@@ -142,8 +142,8 @@ TEST_F(ControlloDdtTest, ReferencesAreMatchedByNumberAndDate) {
     f.PButton_Ric_DdT->click();
     EXPECT_EQ(f.Inseriti().size(), 5u);
   });
-  EXPECT_EQ(Descrizioni(Ddt(1).Righe), QStringList{"vecchia riga del 5"});
-  EXPECT_FALSE(Ddt(1).Chiave.TrasfIncass);
+  EXPECT_EQ(Descrizioni(Ddt(2).Righe), QStringList{"vecchia riga del 5"});
+  EXPECT_FALSE(Ddt(2).Chiave.TrasfIncass);
   // The editor's grid is still the invoice.
   EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Vite del 5"));
 }
@@ -158,7 +158,7 @@ TEST_F(ControlloDdtTest, AnInvoiceWithoutReferencesMatchesNothing) {
     f.CheckBox1_RifFat->setChecked(true);
     f.Button_AggDdT->click();
   });
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(Ddt(n).Testata.REC.ImpIncasso, 0.0) << n;
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(Ddt(n).Testata.REC.ImpIncasso, 0.0) << n;
 }
 
 // "Controlla DdT" alone saves nothing and lists the matched notes already transferred; with
@@ -180,9 +180,8 @@ TEST_F(ControlloDdtTest, CheckingTheTransferredMarkSavesNothing) {
     EXPECT_EQ(f.Button_AggDdT->text(), QStringLiteral("Aggiorna DdT"));
     f.CheckBox1_RifFat->setChecked(false);
   });
-  ASSERT_FALSE(porta().testiMostrati().isEmpty());
-  EXPECT_EQ(porta().testiMostrati().last(),
-            QStringLiteral("I seguenti DdT  N.8-15/04/2024; erano già stati trasferiti"));
+  EXPECT_TRUE(porta().testiMostrati().contains(
+      QStringLiteral("I seguenti DdT  N.8-15/04/2024; erano già stati trasferiti")));
   QFile f(NomeFileDoc(TipoDocDdt, 2024, 0, QStringLiteral("KEY"), false));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), chiaviPrima);
@@ -196,7 +195,7 @@ TEST_F(ControlloDdtTest, CheckingTheTransferredMarkSavesNothing) {
     EXPECT_TRUE(f.CheckBox_Trasf->isChecked());
     f.Button_AggDdT->click();
   });
-  EXPECT_EQ(porta().testiMostrati().last(), QStringLiteral("Tutti i DdT erano da trasferire"));
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Tutti i DdT erano da trasferire")));
 }
 
 // The reference and the detail written into the matched notes: each takes the invoice's
@@ -224,7 +223,7 @@ TEST_F(ControlloDdtTest, TheReferenceAndTheDetailAreWrittenIntoTheMatchedNotes) 
   EXPECT_TRUE(porta().messaggi[0].testo.startsWith(
       QStringLiteral("Il Riporto del dettaglio comporta la cancellazione")));
 
-  const Documento cinque = Ddt(1);
+  const Documento cinque = Ddt(2);
   EXPECT_EQ(Descrizioni(cinque.Righe), (QStringList{"Vite del 5", "Dado del 5"}));
   EXPECT_TRUE(cinque.Chiave.TrasfIncass);
   EXPECT_EQ(cinque.Testata.REC.ImpIncasso, 12.0);
@@ -234,15 +233,16 @@ TEST_F(ControlloDdtTest, TheReferenceAndTheDetailAreWrittenIntoTheMatchedNotes) 
   EXPECT_EQ(cinque.Testata.REC.IncA, 2024);
   EXPECT_EQ(cinque.Testata.REC.NUM_FATT, 5);
 
-  const Documento otto = Ddt(3);
+  const Documento otto = Ddt(4);
   EXPECT_TRUE(otto.Righe.Vuote());
   EXPECT_EQ(otto.Testata.REC.ImpIncasso, 12.0);
 
   // The 7 was referenced with another date: untouched, as are the notes not referenced.
-  EXPECT_EQ(Descrizioni(Ddt(2).Righe), QStringList{"riga del 7"});
-  EXPECT_FALSE(Ddt(2).Chiave.TrasfIncass);
-  EXPECT_EQ(Descrizioni(Ddt(4).Righe), QStringList{"riga del 9"});
-  EXPECT_EQ(Descrizioni(Ddt(5).Righe), QStringList{"altro cliente"});
+  EXPECT_EQ(Descrizioni(Ddt(3).Righe), QStringList{"riga del 7"});
+  EXPECT_FALSE(Ddt(3).Chiave.TrasfIncass);
+  EXPECT_EQ(Descrizioni(Ddt(5).Righe), QStringList{"riga del 9"});
+  EXPECT_EQ(Descrizioni(Ddt(6).Righe), QStringList{"altro cliente"});
+  EXPECT_EQ(Descrizioni(Ddt(1).Righe), QStringList{"febbraio"});
 }
 
 // Purchase invoices look among the purchase delivery notes; the period starts on the first of

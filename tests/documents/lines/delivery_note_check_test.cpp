@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,6 +138,8 @@ TEST_F(ControlloDdtTest, ReferencesAreMatchedByNumberAndDate) {
     EXPECT_EQ(Colonna(ins, 5, 4), (QStringList{"Ok", "", "Ok", ""}));
     // No box checked: nothing to do.
     EXPECT_FALSE(f.Button_AggDdT->isEnabled());
+    // The window fits the screen with every caption whole.
+    EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
     // A wider period brings in the February note.
     f.DateTimePicker1->setDate(QDate(2024, 1, 1));
     f.PButton_Ric_DdT->click();

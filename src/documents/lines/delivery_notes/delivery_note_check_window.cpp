@@ -161,13 +161,13 @@ TFormContrDdT::TFormContrDdT(Documento fattura, QWidget* genitore)
 
   const auto colora = [](platform::Griglia* g, int colCheck, int colTrasf) {
     g->ColoraCella = [g, colCheck, colTrasf](int colonna, int riga, platform::AspettoCella& c) {
-      if (c.fissa || riga < 1) return;
-      if (colTrasf >= 0 && g->Cella(colTrasf, riga) == QStringLiteral("Tr"))
-        c.sfondo = ColoreDdtTrasferito;
-      else if (colonna == colCheck || colonna == colTrasf)
-        c.sfondo = ColoreSpunta(g->Cella(colCheck, riga));
-      else
+      if (c.fissa || riga < 1 || c.corrente) return;
+      if (colonna != colCheck && colonna != colTrasf)
         c.sfondo = Qt::white;
+      else if (colTrasf >= 0 && g->Cella(colTrasf, riga) == QStringLiteral("Tr"))
+        c.sfondo = ColoreDdtTrasferito;
+      else
+        c.sfondo = ColoreSpunta(g->Cella(colCheck, riga));
     };
   };
   colora(JvSg_DdT_Fat, ColFatCheck, -1);

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <optional>
@@ -219,8 +221,7 @@ TEST_F(ControlloDdtTest, TheReferenceAndTheDetailAreWrittenIntoTheMatchedNotes) 
     EXPECT_EQ(Colonna(*f.JvSg_DdT_Ins, 5, 4), (QStringList{"Ok", "", "Ok", ""}));
     porta().Rispondi(1);
     f.Button_AggDdT->click();
-    EXPECT_EQ(Colonna(*f.JvSg_DdT_Ins, 5, 4),
-              (QStringList{"Aggiornato", "", "Aggiornato", ""}));
+    EXPECT_EQ(Colonna(*f.JvSg_DdT_Ins, 5, 4), (QStringList{"Aggiornato", "", "Aggiornato", ""}));
   });
   ASSERT_GE(porta().messaggi.size(), 2u);
   EXPECT_TRUE(porta().messaggi[0].testo.startsWith(
@@ -246,6 +247,36 @@ TEST_F(ControlloDdtTest, TheReferenceAndTheDetailAreWrittenIntoTheMatchedNotes) 
   EXPECT_EQ(Descrizioni(Ddt(5).Righe), QStringList{"riga del 9"});
   EXPECT_EQ(Descrizioni(Ddt(6).Righe), QStringList{"altro cliente"});
   EXPECT_EQ(Descrizioni(Ddt(1).Righe), QStringList{"febbraio"});
+}
+
+// A remembered period replaces the proposed dates; clicking the invoice's day, month or year
+// sets the period to it.
+TEST_F(ControlloDdtTest, RememberedPeriodAndDateLabels) {
+  ControlloDdtPeriodo = 2;  // "Febbraio"
+  DigitaRighe({QStringLiteral("DDT N. 4 DEL 15/02/2024")});
+  const auto clic = [](QLabel* etichetta) {
+    QMouseEvent evento(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(etichetta, &evento);
+  };
+  ApriDalComando([&](TFormContrDdT& f) {
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 2, 29));
+    ASSERT_EQ(f.Inseriti().size(), 1u);
+    EXPECT_EQ(f.JvSg_DdT_Fat->Cella(3, 1), QStringLiteral("Ok"));
+    EXPECT_EQ(f.Label7_mm->text(), QStringLiteral("Maggio"));
+    clic(f.Label7_gg);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 5, 3));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 5, 3));
+    clic(f.Label7_mm);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 5, 1));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 5, 31));
+    clic(f.Label7_aa);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 1, 1));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 12, 31));
+    f.ComboBox_Per->setCurrentIndex(13);  // "I° Trimestre"
+  });
+  EXPECT_EQ(ControlloDdtPeriodo, 13);
 }
 
 // Purchase invoices look among the purchase delivery notes; the period starts on the first of

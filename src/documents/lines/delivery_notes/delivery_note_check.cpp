@@ -99,9 +99,10 @@ EsitoAggiornaDdt AggiornaDdt(const Documento& fattura, int tipoDdt, int serieDdt
   for (std::size_t j = 0; j < inseriti.size() && j < spunteInseriti.size(); ++j) {
     if (spunteInseriti[j] != SpuntaDdtOk) continue;
     const DdtInserito& ddt = inseriti[j];
-    const QString nome = QStringLiteral(" N.") + QString::number(ddt.numero) +
-                         QLatin1Char('-') + ddt.data;
-    std::optional<Documento> letto = LeggiDocumento(tipoDdt, fattura.Anno, serieDdt, ddt.progressivo);
+    const QString nome =
+        QStringLiteral(" N.") + QString::number(ddt.numero) + QLatin1Char('-') + ddt.data;
+    std::optional<Documento> letto =
+        LeggiDocumento(tipoDdt, fattura.Anno, serieDdt, ddt.progressivo);
     if (!letto) {
       esito.errori << nome;
       continue;

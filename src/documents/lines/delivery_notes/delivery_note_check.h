@@ -64,9 +64,9 @@ void AbbinaDdt(const std::vector<RifDdtFattura>& riferimenti,
                std::vector<QString>& spunteInseriti);
 
 struct OpzioniAggiornaDdt {
-  bool riferimentoFattura = false;  // mark transferred and write the invoice's reference
-  bool dettaglio = false;           // replace the note's rows by the invoice's rows for it
-  bool controllaTrasferiti = false; // list the notes already marked transferred
+  bool riferimentoFattura = false;   // mark transferred and write the invoice's reference
+  bool dettaglio = false;            // replace the note's rows by the invoice's rows for it
+  bool controllaTrasferiti = false;  // list the notes already marked transferred
 };
 
 struct EsitoAggiornaDdt {

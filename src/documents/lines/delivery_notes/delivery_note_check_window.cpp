@@ -83,15 +83,15 @@ TFormContrDdT::TFormContrDdT(Documento fattura, QWidget* genitore)
   auto* gruppoFat = CreaControllo<QGroupBox>(this, "GroupBox_Fat",
                                              QStringLiteral(" DdT trovati in questa Fattura "));
   JvSg_DdT_Fat = new platform::Griglia(gruppoFat, "JvSg_DdT_Fat", 4, 2, 1, 0);
-  Button_StampaFat = CreaControllo<QPushButton>(gruppoFat, "Button_StampaFat",
-                                                QStringLiteral("Stampa"));
+  Button_StampaFat =
+      CreaControllo<QPushButton>(gruppoFat, "Button_StampaFat", QStringLiteral("Stampa"));
   platform::LayoutFinestra(gruppoFat, {JvSg_DdT_Fat, platform::RigaPulsanti({Button_StampaFat})});
 
   auto* gruppoIns = CreaControllo<QGroupBox>(
       this, "GroupBox_Ins", QStringLiteral(" DdT trovati fra quelli inseriti nel bollettario "));
   JvSg_DdT_Ins = new platform::Griglia(gruppoIns, "JvSg_DdT_Ins", 6, 2, 1, 0);
-  Button_StampaIns = CreaControllo<QPushButton>(gruppoIns, "Button_StampaIns",
-                                                QStringLiteral("Stampa"));
+  Button_StampaIns =
+      CreaControllo<QPushButton>(gruppoIns, "Button_StampaIns", QStringLiteral("Stampa"));
   platform::LayoutFinestra(gruppoIns, {JvSg_DdT_Ins, platform::RigaPulsanti({Button_StampaIns})});
 
   Splitter1 = CreaControllo<QSplitter>(this, "Splitter1");
@@ -116,16 +116,15 @@ TFormContrDdT::TFormContrDdT(Documento fattura, QWidget* genitore)
   Label7_aa = CreaControllo<QLabel>(this, "Label7_aa");
   ComboBox_Per = CreaControllo<QComboBox>(this, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
-  PButton_Ric_DdT = CreaControllo<QPushButton>(this, "PButton_Ric_DdT",
-                                               QStringLiteral("Ricerca DdT"));
+  PButton_Ric_DdT =
+      CreaControllo<QPushButton>(this, "PButton_Ric_DdT", QStringLiteral("Ricerca DdT"));
   CheckBox1_RifFat = CreaControllo<QCheckBox>(this, "CheckBox1_RifFat",
                                               QStringLiteral("Il Riferimento a questa Fattura"));
   CheckBox2_Dett = CreaControllo<QCheckBox>(
       this, "CheckBox2_Dett", QStringLiteral("Il Dettaglio presente in questa Fattura"));
-  CheckBox_Trasf = CreaControllo<QCheckBox>(
-      this, "CheckBox_Trasf", QStringLiteral("Controlla la spunta \"Trasferito\""));
-  Button_AggDdT = CreaControllo<QPushButton>(this, "Button_AggDdT",
-                                             QStringLiteral("Aggiorna DdT"));
+  CheckBox_Trasf = CreaControllo<QCheckBox>(this, "CheckBox_Trasf",
+                                            QStringLiteral("Controlla la spunta \"Trasferito\""));
+  Button_AggDdT = CreaControllo<QPushButton>(this, "Button_AggDdT", QStringLiteral("Aggiorna DdT"));
   Button_OptCol = CreaControllo<QPushButton>(this, "Button_OptCol", QStringLiteral("Colonne"));
   Button_OptCol->setToolTip(QStringLiteral(
       "Consente di ottimizzare la larghezza delle colonne in base al loro contenuto"));
@@ -134,15 +133,14 @@ TFormContrDdT::TFormContrDdT(Documento fattura, QWidget* genitore)
   auto* da = CreaControllo<QLabel>(this, "Label_Da", QStringLiteral("da"));
   auto* a = CreaControllo<QLabel>(this, "Label_A", QStringLiteral(" a "));
   platform::LayoutFinestra(
-      this,
-      {RadioGroup_Boll,
-       platform::LayoutRiga({Label7_gg, Label7_mm, Label7_aa, platform::Spazio{12}, da,
-                             DateTimePicker1, a, DateTimePicker2, ComboBox_Per, PButton_Ric_DdT,
-                             platform::Elastico{}}),
-       Splitter1,
-       platform::LayoutRiga({CheckBox1_RifFat, CheckBox2_Dett, CheckBox_Trasf,
-                             platform::Elastico{}}),
-       platform::RigaPulsanti({Button_AggDdT, Button_OptCol, BitBtn2})});
+      this, {RadioGroup_Boll,
+             platform::LayoutRiga({Label7_gg, Label7_mm, Label7_aa, platform::Spazio{12}, da,
+                                   DateTimePicker1, a, DateTimePicker2, ComboBox_Per,
+                                   PButton_Ric_DdT, platform::Elastico{}}),
+             Splitter1,
+             platform::LayoutRiga(
+                 {CheckBox1_RifFat, CheckBox2_Dett, CheckBox_Trasf, platform::Elastico{}}),
+             platform::RigaPulsanti({Button_AggDdT, Button_OptCol, BitBtn2})});
   resize(1000, 600);
 
   connect(PButton_Ric_DdT, &QPushButton::clicked, this, &TFormContrDdT::PButton_Ric_DdTClick);
@@ -215,22 +213,21 @@ int TFormContrDdT::SerieScelta() const {
 
 void TFormContrDdT::PButton_Ric_DdTClick() {
   bool letti = true;
-  inseriti_ = CercaDdtInseriti(tipoDdt_, fattura_.Anno, SerieScelta(),
-                               fattura_.Testata.REC.NOMECLIFATT,
-                               ChiaveDi(DateTimePicker1->date()), ChiaveDi(DateTimePicker2->date()),
-                               letti);
+  inseriti_ =
+      CercaDdtInseriti(tipoDdt_, fattura_.Anno, SerieScelta(), fattura_.Testata.REC.NOMECLIFATT,
+                       ChiaveDi(DateTimePicker1->date()), ChiaveDi(DateTimePicker2->date()), letti);
   platform::Griglia& g = *JvSg_DdT_Ins;
   g.setRowCount(std::max<int>(2, int(inseriti_.size()) + 1));
   g.Modello().Svuota(0, 0);
-  g.Modello().ImpostaRiga(0, {QStringLiteral("N."), QStringLiteral("Doc."),
-                              QStringLiteral("DdT N."), QStringLiteral("Data"),
-                              QStringLiteral("Trasf"), QStringLiteral("Check")});
+  g.Modello().ImpostaRiga(
+      0, {QStringLiteral("N."), QStringLiteral("Doc."), QStringLiteral("DdT N."),
+          QStringLiteral("Data"), QStringLiteral("Trasf"), QStringLiteral("Check")});
   for (std::size_t i = 0; i < inseriti_.size(); ++i) {
     const DdtInserito& d = inseriti_[i];
-    g.Modello().ImpostaRiga(int(i) + 1,
-                            {QString::number(i + 1), QString::number(d.progressivo),
-                             QString::number(d.numero), d.data,
-                             d.trasferito ? QStringLiteral("Tr") : QString(), QString()});
+    g.Modello().ImpostaRiga(
+        int(i) + 1,
+        {QString::number(i + 1), QString::number(d.progressivo), QString::number(d.numero), d.data,
+         d.trasferito ? QStringLiteral("Tr") : QString(), QString()});
   }
   AbbinaDdt(riferimenti_, inseriti_, spunteFattura_, spunteInseriti_);
   MostraSpunte();

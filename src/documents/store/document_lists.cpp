@@ -612,6 +612,26 @@ bool LeggiChiaviIntervallo(platform::FileDati& file, qint64 primo, qint64 ultimo
   return true;
 }
 
+bool LeggiChiaviArchivio(int tipo, int anno, int serie, std::vector<FILEKEY_TESTFATT2f>& chiavi) {
+  chiavi.clear();
+  const QString nome = NomeFileDoc(tipo, anno, serie, QStringLiteral("KEY"), false);
+  if (BloccaArchivioDoc(tipo, anno, serie)) return false;
+  bool letto = true;
+  if (platform::EsisteFile(nome)) {
+    platform::FileDati file;
+    if (file.Apri(nome, platform::FileDati::Modo::Lettura)) {
+      const qint64 dimensione = NumeroRecord(file, DimRecKeyDoc);
+      letto = LeggiChiaviIntervallo(file, 0, dimensione - 1, chiavi);
+      file.Chiudi();
+    } else {
+      letto = false;
+    }
+    platform::LeggiRisultatoIO();
+  }
+  SbloccaArchivioDoc(tipo, anno, serie);
+  return letto;
+}
+
 void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
                         int recDettaglio) {
   auto* nodo = new ElemElencoDoc;
@@ -1180,6 +1200,10 @@ void ScomponiRiferimentoDoc(const QString& testo, QString& numero, QString& anno
       anno = anno.left(barraSerie);
     }
   }
+}
+
+QString NormalizzaNumeroRif(const QString& numero) {
+  return TogliZeriIniziali(numero.trimmed()).right(9);
 }
 
 void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto) {

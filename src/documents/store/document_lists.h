@@ -67,6 +67,11 @@ void LiberaLista(ElemElencoDoc*& lista);
 // keys read before it stay in chiavi.
 bool LeggiChiaviIntervallo(platform::FileDati& file, qint64 primo, qint64 ultimo,
                            std::vector<FILEKEY_TESTFATT2f>& chiavi);
+// Every key record of the store of a type, year and series (record 0 included, so that
+// chiavi[n] is the key of document n), read under the store's shared lock, whatever the
+// current type, year and series. A store with no KEY file has no keys. False when the lock
+// could not be taken or a read failed.
+bool LeggiChiaviArchivio(int tipo, int anno, int serie, std::vector<FILEKEY_TESTFATT2f>& chiavi);
 // Replaces the current rows with the rows of the listed documents of those years and
 // series: Peso3 = series, Importo3 and ecNdoc = document number, ecAnno = year; the
 // quantity negated for credit notes.
@@ -121,6 +126,9 @@ QString EstraiParola(const QString& testo, int n);
 void LogDocumento(const QString& testo);
 QString RiferimentoLogDoc();
 void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
+// A referenced document number as compared with stored numbers: trimmed, leading zeros
+// removed, at most its last 9 characters.
+QString NormalizzaNumeroRif(const QString& numero);
 QString PulisciRiferimentoDoc(const QString& testo);
 void ScomponiRiferimentoDoc(const QString& testo, QString& numero, QString& anno, QString& resto,
                             QString& serie);

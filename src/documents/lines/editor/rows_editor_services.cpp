@@ -119,8 +119,4 @@ QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita) {
   return quantita;
 }
 
-void ApriControlloDdT() {
-  QO_NON_ANCORA_COSTRUITO("ApriControlloDdT");
-}
-
 }  // namespace qo

@@ -104,6 +104,5 @@ void VisualizzaLogDocumento(int modo);
 // editor/multiple_insertion_window.h).
 void AnalisiDocumento(const QString& caption, bool vendita);
 QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita);
-void ApriControlloDdT();
 
 }  // namespace qo

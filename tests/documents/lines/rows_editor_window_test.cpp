@@ -170,11 +170,11 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
-  V("MenuCodiciFornitore")->setEnabled(true);
-  V("MenuCodiciFornitore")->trigger();
+  V("MenuSottoscorta")->setEnabled(true);
+  V("MenuSottoscorta")->trigger();
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Codici Art. Fornitore Duplicati»: funzione non disponibile in questa "
+            QStringLiteral("«Ricerca Articoli Sottoscorta»: funzione non disponibile in questa "
                            "versione."));
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only

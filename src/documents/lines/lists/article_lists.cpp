@@ -32,6 +32,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qo {
 
 namespace {
@@ -194,6 +196,10 @@ void ImportaDettaglioPrecedente() {
                     "allo stesso ") +
                 NomeElementoArchivio(ArchivioIntestatario)))
     return;
+  // Without a previous document the rows in hand stay as the grid shows them: the rows list
+  // may still hold rows the grid no longer has.
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (CercaDocPrecedente(t.NOMECLIFATT, std::max(NumDocAttivo, t.NumDoc)) <= 0) return;
   if (!CaricaDocPrecedenteCliente()) return;
   MostraRigheDettaglio(false, true);
   SegnaDettaglioModificato(true);

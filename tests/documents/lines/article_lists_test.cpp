@@ -6,7 +6,10 @@
 #include "documents/lines/lists/article_lists.h"
 
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/header/header_store.h"
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/types/installed_services.h"
 #include "documents/store/files/document_files.h"
 #include "documents/store/store_files.h"
 #include "foundation/files/file_names.h"
@@ -306,6 +309,61 @@ TEST_F(ListeArticoli, ThePersonalPriceListTakesThePricesOfTheRows) {
   ArchivioIntestatario->PElemtr = nullptr;
   Esegui("MenuAggListinoPers");
   ArchivioIntestatario->PElemtr = ArchivioIntestatario->PE;
+}
+
+TEST_F(ListeArticoli, ASaleAtTheCounterMarksAnOrderOrAQuoteUnloaded) {
+  struct Caso {
+    const char* nome;
+    int tipo;
+    bool visibile;
+    bool venduta;
+    std::uint8_t stato;  // updates already recorded
+    bool segnato;
+  };
+  const Caso casi[] = {
+      {"quote sold", TipoDocPreventivo, true, true, 0, true},
+      {"customer order sold", TipoDocOrdineCliente, true, true, 0, true},
+      {"invoice sold", TipoDocFattura, true, true, 0, false},
+      {"quote not sold", TipoDocPreventivo, true, false, 0, false},
+      {"quote already updated", TipoDocPreventivo, true, true, 2, false},
+      {"entry hidden", TipoDocPreventivo, false, true, 0, false},
+  };
+  const QString scambio = PercorsoFileTmp(QStringLiteral("AppVendDett.tmp"));
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ApriDettaglio(c.tipo);
+    TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Rossi Srl");
+    CancellaFileSeEsiste(scambio);
+    Righe({"R1", "R2"});
+    StatoScaricatoTestata = c.stato;
+    TestataDocAttiva.REC.ScaricatoMag = c.stato;
+    SegnaDettaglioModificato(false);
+    QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuVenditaDettaglio"));
+    ASSERT_NE(voce, nullptr);
+    voce->setVisible(c.visibile);
+    voce->setEnabled(true);
+    int aperture = 0;
+    QStringList righeScambio;
+    ServiziDocumenti().ApriVenditaDettaglio = [&](bool vendita, bool conScambio, int indice) {
+      ++aperture;
+      EXPECT_TRUE(vendita);
+      EXPECT_TRUE(conScambio);
+      EXPECT_EQ(indice, 0);
+      // The sale window finds the rows in the exchange file.
+      RigheDocumento righe;
+      EXPECT_TRUE(CaricaRigheDaFile(righe, scambio));
+      for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc) righeScambio << r->REC.CodArt;
+      return c.venduta;
+    };
+    PassaAVenditaDettaglio();
+    EXPECT_EQ(aperture, c.visibile ? 1 : 0);
+    if (c.visibile) EXPECT_EQ(righeScambio, (QStringList{"R1", "R2"}));
+    const std::uint8_t atteso = c.segnato ? 8 : c.stato;
+    EXPECT_EQ(StatoScaricatoTestata, atteso);
+    EXPECT_EQ(TestataDocAttiva.REC.ScaricatoMag, atteso);
+    EXPECT_EQ(DettaglioModificato, c.segnato);
+  }
+  AzzeraServiziDocumenti();
 }
 
 }  // namespace

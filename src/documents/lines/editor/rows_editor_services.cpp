@@ -37,10 +37,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void PassaAVenditaDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("PassaAVenditaDettaglio");
-}
-
 void FineDatiPrimaNota(bool salvaInAnagrafica) {
   QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
 }

@@ -53,9 +53,7 @@ void RiepilogaQuantitaCodice(bool segnaModificato = false);
 void RicercaArticoliSottoscorta(int modo);
 
 
-// --- Article lists, previous document, personal list: lists/article_lists.h.
-// The rows handed over to the retail sale window.
-void PassaAVenditaDettaglio();
+// --- Article lists, previous document, personal list, retail hand-over: lists/article_lists.h.
 
 // --- Payment code, additional data, searches, bills of materials, production:
 // editor/payment_and_production.h and editor/batch_window.h.

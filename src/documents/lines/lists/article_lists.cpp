@@ -2,6 +2,7 @@
 
 #include "documents/header/editing_state.h"
 #include "documents/header/header_editor_window.h"
+#include "documents/header/header_store.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/grid/document_rows_display.h"
@@ -12,7 +13,9 @@
 #include "documents/store/files/document_files.h"
 #include "documents/store/files/document_lookups.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -218,6 +221,20 @@ void AggiornaListinoPersonaleDoc() {
   // Mode 2 updates the list of every party, whatever the type's setting, which stays as it is.
   AggiornaListiniPersonalizzati(cliente, GiornoLavoro, MeseLavoro, AnnoLavoro, 2);
   if (GestioneListiniPers > 0) CaricaListinoPersonale(cliente, false);
+}
+
+// --- Retail hand-over.
+
+void PassaAVenditaDettaglio() {
+  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuVenditaDettaglio"));
+  if (voce == nullptr || !voce->isVisible() || !voce->isEnabled()) return;
+  SalvaListaSuFile(PercorsoFileTmp(QStringLiteral("AppVendDett.tmp")), false);
+  if (!ServiziDocumenti().ApriVenditaDettaglio(true, true, 0)) return;
+  if (StatoScaricatoTestata != 0) return;
+  if (TipoDocAttivo != TipoDocOrdineCliente && TipoDocAttivo != TipoDocPreventivo) return;
+  StatoScaricatoTestata = BitVenditaDettaglio;
+  TestataDocAttiva.REC.ScaricatoMag = BitVenditaDettaglio;
+  SegnaDettaglioModificato(true);
 }
 
 }  // namespace qo

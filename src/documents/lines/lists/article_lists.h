@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace qo {
 
 // The file name of the party's customisable article list, in the archives folder: "Artc", the
@@ -46,5 +48,12 @@ void SalvaListaArticoli(bool aggiungi);
 // --- Previous document, personal price list.
 void ImportaDettaglioPrecedente();
 void AggiornaListinoPersonaleDoc();
+
+// --- Retail hand-over, while its menu entry is shown and enabled: the rows go to the retail
+// sale window through "AppVendDett.tmp"; a customer order or a quote with no updates recorded
+// whose rows were sold there is marked as unloaded by that sale (bit 4 of its updates) and
+// changed.
+inline constexpr std::uint8_t BitVenditaDettaglio = 8;
+void PassaAVenditaDettaglio();
 
 }  // namespace qo

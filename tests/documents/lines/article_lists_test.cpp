@@ -17,6 +17,7 @@
 #include "registry/archive/registry_names.h"
 #include "documents/store_test_support.h"
 #include "warehouse/pricelists/personal_price_lists.h"
+#include "platform/file_dialog_options.h"
 #include "support/scripted_port.h"
 
 #include <QAction>
@@ -214,6 +215,9 @@ TEST_F(ListeArticoli, UserListsAreWrittenAppendedAndPasted) {
   Esegui("MenuCopiaRighe");
   EXPECT_EQ(porta.fileChiesti,
             (QStringList{"Salvare su...", "Salvare su...", "Salvare su..."}));
+  // Only the append is chosen without the question about replacing the existing file.
+  EXPECT_EQ(porta.fileSenzaSostituzione, QStringList{"Salvare su..."});
+  EXPECT_TRUE(platform::ConfermaSostituzioneFile);
 
   Righe({"Z"});
   SegnaDettaglioModificato(false);

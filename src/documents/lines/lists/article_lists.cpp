@@ -185,8 +185,9 @@ void IncollaListaArticoli() {
 }
 
 void SalvaListaArticoli(bool aggiungi) {
-  if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), NomeFileDocumento(0),
-                  SceltaFileSalva, FiltroListe, EstensioneListe, CartellaCopiaDocumenti()))
+  const int flags = SceltaFileSalva | (aggiungi ? SceltaFileSenzaSostituzione : 0);
+  if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), NomeFileDocumento(0), flags,
+                  FiltroListe, EstensioneListe, CartellaCopiaDocumenti()))
     return;
   SalvaListaSuFile(NomeFileScelto, aggiungi);
 }

@@ -1,5 +1,7 @@
 #include "platform/interaction_port.h"
 
+#include "platform/file_dialog_options.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -114,8 +116,11 @@ void ConsentiInputDuranteLavoro(QWidget* finestra) {
   elenco.emplace_back(finestra);
 }
 
+bool ConfermaSostituzioneFile = true;
+
 void AzzeraStatoInterazione() {
   PortaInstallata().reset();
+  ConfermaSostituzioneFile = true;
   FinestreConInput().clear();
 }
 
@@ -128,7 +133,10 @@ QString PortaQt::ScegliFileDaAprire(const QString& titolo, const QString& cartel
 
 QString PortaQt::ScegliFileDaSalvare(const QString& titolo, const QString& percorso,
                                      const QString& filtro) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorso, filtro);
+  const QFileDialog::Options opzioni =
+      ConfermaSostituzioneFile ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorso, filtro,
+                                      nullptr, opzioni);
 }
 
 QString PortaQt::ScegliCartella(const QString& titolo, const QString& cartella) {

@@ -32,6 +32,7 @@
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "registry/services/installed_services.h"
+#include "retail/retail_sale.h"
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/registry_stock.h"
@@ -149,6 +150,7 @@ void InstallaServiziDocumenti() {
   s.MovimentoScarico = MovimentoScarico;
   s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
   s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
+  s.ApriVenditaDettaglio = ApriVenditaDettaglio;
   s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
   s.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
 }

@@ -1,5 +1,7 @@
 #include "support/scripted_port.h"
 
+#include "platform/file_dialog_options.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -167,6 +169,7 @@ QString PortaScriptata::ScegliFileDaAprire(const QString& titolo, const QString&
 
 QString PortaScriptata::ScegliFileDaSalvare(const QString& t, const QString& p,
                                             const QString& f) {
+  if (!platform::ConfermaSostituzioneFile) fileSenzaSostituzione << t;
   return ScegliFileDaAprire(t, p, f);
 }
 

@@ -95,6 +95,8 @@ class PortaScriptata : public platform::PortaInterazione {
   std::deque<QString> fileScelti;
   // The titles of the file choices asked, in order.
   QStringList fileChiesti;
+  // The titles of the save choices asked with the replace question switched off.
+  QStringList fileSenzaSostituzione;
   std::deque<QString> cartelleScelte;
 
   // What the script prepared and the test never reached: answers, files and folders still

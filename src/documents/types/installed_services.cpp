@@ -68,6 +68,10 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
   };
   s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
   s.UtentiConPasswordVendita = [] { return false; };
+  s.ApriVenditaDettaglio = [](bool vendita, bool scambio, int indice) {
+    QO_SERVIZIO_NON_INSTALLATO("ApriVenditaDettaglio", vendita, scambio, indice);
+    return false;
+  };
   s.CaricaNomiDatiAggiuntivi = [](const QString& modulo, const QString& estensione, bool) {
     QO_SERVIZIO_NON_INSTALLATO("CaricaNomiDatiAggiuntivi", modulo, estensione);
     return 0;

@@ -57,6 +57,10 @@ struct ServiziSuperioriDocumenti {
   // --- The retail sale.
   // Retail sales are tied to the logged-in user (UtentiConPasswordOk).
   std::function<bool()> UtentiConPasswordVendita;
+  // ApriVenditaDettaglio: the retail sale window, in sale mode (vendita) or unloading mode,
+  // on the exchange file "AppVendDett.tmp" written by the rows editor (scambio); true when a
+  // sale was completed in it.
+  std::function<bool(bool vendita, bool scambio, int indice)> ApriVenditaDettaglio;
 
   // --- Printing and the e-invoice.
   // CaricaNomiDatiAggiuntivi: the additional-data names of a type's print module published to

@@ -9,6 +9,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
+#include "platform/file_dialog_options.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/external_programs.h"
@@ -110,6 +111,7 @@ bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsant
                                                        filtro, estensione, cartella);
   const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
   const QString iniziale = InizioDialogo(cartella, nomeIniziale);
+  const platform::SenzaConfermaSostituzione senzaDomanda((flags & SceltaFileSenzaSostituzione) != 0);
   const QString scelto =
       (flags & SceltaFileSalva)
           ? platform::Porta().ScegliFileDaSalvare(titolo, iniziale, FiltroDialogo(filtroUsato))

@@ -23,6 +23,8 @@ void AzzeraStatoAiutiFile();
 
 // Flags of ScegliFile.
 inline constexpr int SceltaFileSalva = 1;  // the save dialog, else the open dialog
+// With SceltaFileSalva: an existing file is not asked about (it is appended to).
+inline constexpr int SceltaFileSenzaSostituzione = 2;
 
 // --- Choosing files. Filters are written as the program always wrote them:
 // "Descrizione|*.est|Altra|*.x" (a description and its pattern, "|" between).

@@ -33,58 +33,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void CaricaListaIntestatario() {
-  QO_NON_ANCORA_COSTRUITO("CaricaListaIntestatario");
-}
-
-void CreaListaIntestatario() {
-  QO_NON_ANCORA_COSTRUITO("CreaListaIntestatario");
-}
-
-void CancellaListaIntestatario() {
-  QO_NON_ANCORA_COSTRUITO("CancellaListaIntestatario");
-}
-
-void CaricaElencoPredefinito() {
-  QO_NON_ANCORA_COSTRUITO("CaricaElencoPredefinito");
-}
-
-void CreaElencoPredefinito() {
-  QO_NON_ANCORA_COSTRUITO("CreaElencoPredefinito");
-}
-
-void CancellaElencoPredefinito() {
-  QO_NON_ANCORA_COSTRUITO("CancellaElencoPredefinito");
-}
-
-void IncollaListaArticoli() {
-  QO_NON_ANCORA_COSTRUITO("IncollaListaArticoli");
-}
-
-void SalvaListaArticoli(bool aggiungi) {
-  QO_NON_ANCORA_COSTRUITO("SalvaListaArticoli", aggiungi);
-}
-
-void ImportaDettaglioPrecedente() {
-  QO_NON_ANCORA_COSTRUITO("ImportaDettaglioPrecedente");
-}
-
-void AggiornaListinoPersonaleDoc() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaListinoPersonaleDoc");
-}
-
-void PassaAVenditaDettaglio() {
-  QO_NON_ANCORA_COSTRUITO("PassaAVenditaDettaglio");
-}
-
-void AbilitaElencoPredefinito() {
-  QO_NON_ANCORA_COSTRUITO("AbilitaElencoPredefinito");
-}
-
-void AbilitaListaIntestatario() {
-  QO_NON_ANCORA_COSTRUITO("AbilitaListaIntestatario");
-}
-
 void FineDatiPrimaNota(bool salvaInAnagrafica) {
   QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
 }

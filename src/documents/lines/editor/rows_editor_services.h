@@ -16,6 +16,7 @@
 #include "documents/lines/import/row_import_parameters.h"
 #include "documents/lines/import/rows_import_command.h"
 #include "documents/lines/instalments/instalments.h"
+#include "documents/lines/lists/article_lists.h"
 #include "documents/lines/prices/row_costs.h"
 #include "documents/lines/prices/row_prices.h"
 #include "documents/lines/prices/total_assignment.h"
@@ -52,21 +53,7 @@ void RiepilogaQuantitaCodice(bool segnaModificato = false);
 void RicercaArticoliSottoscorta(int modo);
 
 
-// --- Article lists, previous document, personal list, retail hand-over.
-void CaricaListaIntestatario();
-void CreaListaIntestatario();
-void CancellaListaIntestatario();
-void CaricaElencoPredefinito();
-void CreaElencoPredefinito();
-void CancellaElencoPredefinito();
-void IncollaListaArticoli();
-void SalvaListaArticoli(bool aggiungi);
-void ImportaDettaglioPrecedente();
-void AggiornaListinoPersonaleDoc();
-void PassaAVenditaDettaglio();
-// The list commands enabled by whether their files exist.
-void AbilitaElencoPredefinito();
-void AbilitaListaIntestatario();
+// --- Article lists, previous document, personal list, retail hand-over: lists/article_lists.h.
 
 // --- Payment code, additional data, searches, bills of materials, production:
 // editor/payment_and_production.h and editor/batch_window.h.

@@ -324,3 +324,33 @@ TEST_F(OperazioniGriglia, MultipleInsertionCancelledWritesNothingButRemembersThe
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+class DatiNonValorizzati : public test::DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    CreaArticoli({{{1, "K001"}, {3, "Chiave inglese"}, {4, "PZ"}, {5, "22"}, {6, "7,50"}}});
+    ApriDettaglio(TipoDocFattura);
+  }
+};
+
+// "Dati dettaglio non valorizzati": a row with only its code gets the article's description,
+// unit, price and VAT; a typed description stays.
+TEST_F(DatiNonValorizzati, RigheCompletateDallAnagrafica) {
+  G().ImpostaCella(ColCodice(), 1, QStringLiteral("K001"));
+  G().ImpostaCella(ColCodice(), 2, QStringLiteral("K001"));
+  G().ImpostaCella(ColDescrizione(), 2, QStringLiteral("Chiave da 12"));
+  FinestraDettaglio().Voce(QStringLiteral("MenuNonValorizzati"))->trigger();
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Chiave inglese"));
+  EXPECT_EQ(C(ColUnita(), 1), QStringLiteral("PZ"));
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("7,50"));
+  EXPECT_EQ(C(ColIva(), 1), QStringLiteral("22"));
+  EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Chiave da 12"));
+  porta().messaggi.clear();
+}
+
+}  // namespace
+}  // namespace qo

@@ -10,8 +10,8 @@
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/lines/totals/editor_totals.h"
 #include "documents/lines/totals/totals_panel.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_row_services.h"
-#include "documents/store/registry_row_completion.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/windows/dialogs/input_window.h"
@@ -195,7 +195,7 @@ void RaggruppaRigheDettaglio(bool raggruppa) {
     RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
   else
-    CompletaRigheDaAnagrafica();
+    CompletaRigheDaArticoli();
   SegnaDettaglioModificato(true);
   MostraRigheDettaglio(false, false);
 }

@@ -49,8 +49,8 @@ void DistribuisciColonnaRighe();
 // "Trova" (chiedi 1: asks the phrase) and "Trova succ." (0): the next cell holding the phrase;
 // "Trova succ." enabled when something was found.
 void TrovaSuccessivo(int chiedi);
-// The row's description is longer than the description line width, and that width is above
-// 15.
+// The row's description is longer than the description line width (a width of 15 or less
+// is no limit).
 bool DescrizioneOltreLarghezza(int riga);
 
 }  // namespace qo

@@ -34,6 +34,33 @@ bool RinominaInCopia(const QString& percorso, const QString& copia) {
   return platform::SostituisciConRinomina(platform::TrovaPercorso(percorso), copia);
 }
 
+// Appends to scritti, renumbered from its size, the chain of movements that starts at link in
+// a file of records of the given size. visti is shared by every chain of one copy: each record
+// is read at most once, so a loop or two chains sharing records end the copy there. False when
+// a record could not be read.
+bool CopiaCatenaMovimenti(FileDati& file, qint64 dimensione, std::int32_t link,
+                          bool (*decodifica)(const QByteArray&, FileRec_EstrConto&),
+                          std::vector<bool>& visti, QByteArray& scritti) {
+  const qint64 numRec = static_cast<qint64>(visti.size());
+  const auto daCopiare = [&](std::int32_t n) {
+    return Presente(n) && n < numRec && !visti[static_cast<size_t>(n)];
+  };
+  QByteArray dati;
+  while (daCopiare(link)) {
+    visti[static_cast<size_t>(link)] = true;
+    FileRec_EstrConto rec;
+    if (!file.Leggi(static_cast<qint64>(link) * dimensione, dimensione, dati) ||
+        !decodifica(dati, rec))
+      return false;
+    link = rec.NRecSucc;
+    rec.NRecSucc = daCopiare(link)
+                       ? static_cast<std::int32_t>(scritti.size() / LunghezzaMovimentoEC + 1)
+                       : NessunRecordEC;
+    scritti += CodificaMovimentoEC(rec);
+  }
+  return true;
+}
+
 }  // namespace
 
 void CaricaIndiceEstrattoConto(RecArchivio* archivio, bool compattazione, bool ripara) {
@@ -116,7 +143,8 @@ bool CompattaEstrattiConto(RecArchivio* archivio) {
     return false;
   }
   const qint64 numChiavi = vecchieChiavi.Dimensione() / LunghezzaChiaveEC;
-  const qint64 numRec = vecchiMovimenti.Dimensione() / LunghezzaMovimentoEC;
+  std::vector<bool> visti(static_cast<size_t>(vecchiMovimenti.Dimensione() / LunghezzaMovimentoEC),
+                          false);
   QByteArray chiaviScritte;
   QByteArray movimentiScritti;
   bool ok = true;
@@ -128,25 +156,15 @@ bool CompattaEstrattiConto(RecArchivio* archivio) {
     ok = vecchieChiavi.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
          DecodificaChiaveEC(dati, chiave);
     if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
-    std::int32_t link = chiave.PrimoMovimento;
-    chiave.PrimoMovimento = static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC);
+    const qsizetype inizio = movimentiScritti.size();
+    ok = CopiaCatenaMovimenti(vecchiMovimenti, LunghezzaMovimentoEC, chiave.PrimoMovimento,
+                              DecodificaMovimentoEC, visti, movimentiScritti);
+    // A chain whose records another chain already took keeps no movement of its own.
+    chiave.PrimoMovimento = movimentiScritti.size() > inizio
+                                ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
+                                : NessunRecordEC;
     e->Valori().NREC_FILE1 = static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC);
     chiaviScritte += CodificaChiaveEC(chiave);
-    // The chain, each record read once at most: a loop ends the copy.
-    std::vector<bool> visti(static_cast<size_t>(numRec), false);
-    while (ok && Presente(link) && link < numRec && !visti[static_cast<size_t>(link)]) {
-      visti[static_cast<size_t>(link)] = true;
-      FileRec_EstrConto rec;
-      ok = vecchiMovimenti.Leggi(static_cast<qint64>(link) * LunghezzaMovimentoEC,
-                                 LunghezzaMovimentoEC, dati) &&
-           DecodificaMovimentoEC(dati, rec);
-      if (!ok) break;
-      link = rec.NRecSucc;
-      const bool segue = Presente(link) && link < numRec && !visti[static_cast<size_t>(link)];
-      rec.NRecSucc = segue ? static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC + 1)
-                           : NessunRecordEC;
-      movimentiScritti += CodificaMovimentoEC(rec);
-    }
   }
   ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
        nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());
@@ -254,7 +272,7 @@ QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie) {
     return QString();
   }
   const qint64 numChiavi = chiaviVecchie.Dimensione() / LunghezzaChiaveEC;
-  const qint64 numRec = movimentiVecchi.Dimensione() / 151;
+  std::vector<bool> visti(static_cast<size_t>(movimentiVecchi.Dimensione() / 151), false);
   QByteArray chiaviScritte, movimentiScritti;
   int copiate = 0;
   for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
@@ -265,24 +283,15 @@ QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie) {
     ok = chiaviVecchie.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
          DecodificaChiaveEC(dati, chiave);
     if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
-    std::int32_t link = chiave.PrimoMovimento;
-    chiave.PrimoMovimento = static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC);
+    const qsizetype inizio = movimentiScritti.size();
+    ok = CopiaCatenaMovimenti(movimentiVecchi, 151, chiave.PrimoMovimento,
+                              DecodificaMovimentoVecchio, visti, movimentiScritti);
+    chiave.PrimoMovimento = movimentiScritti.size() > inizio
+                                ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
+                                : NessunRecordEC;
     e->Valori().NREC_FILE1 = static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC);
     chiaviScritte += CodificaChiaveEC(chiave);
     ++copiate;
-    std::vector<bool> visti(static_cast<size_t>(numRec), false);
-    while (ok && Presente(link) && link < numRec && !visti[static_cast<size_t>(link)]) {
-      visti[static_cast<size_t>(link)] = true;
-      FileRec_EstrConto rec;
-      ok = movimentiVecchi.Leggi(static_cast<qint64>(link) * 151, 151, dati) &&
-           DecodificaMovimentoVecchio(dati, rec);
-      if (!ok) break;
-      link = rec.NRecSucc;
-      const bool segue = Presente(link) && link < numRec && !visti[static_cast<size_t>(link)];
-      rec.NRecSucc = segue ? static_cast<std::int32_t>(movimentiScritti.size() / LunghezzaMovimentoEC + 1)
-                           : NessunRecordEC;
-      movimentiScritti += CodificaMovimentoEC(rec);
-    }
   }
   ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
        nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());

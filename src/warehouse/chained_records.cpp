@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <vector>
+
 namespace qo {
 
 namespace {
@@ -171,6 +173,91 @@ bool PercorriCatena(FileCatene& file, std::int64_t inizio,
     }
     n = successivo;
   }
+}
+
+EsitoRiscritturaCatena RiscriviCatena(FileCatene& file, std::int64_t vecchioPrimo,
+                                      std::size_t quanti, const RegoleRiscritturaCatena& regole) {
+  EsitoRiscritturaCatena esito;
+  QByteArray testata;
+  bool scritto = file.LeggiRecord(0, testata);
+  std::int64_t conta = file.NumeroRecord();
+  const bool nuova = !NumeroRecordValido(vecchioPrimo);
+  esito.NuovaTesta = quanti == 0 && !nuova;
+  std::int64_t daLiberare = esito.NuovaTesta ? vecchioPrimo : FineCatenaRecord;
+  // Records already written: a damaged chain that loops back is never written twice.
+  QSet<std::int64_t> usati;
+  std::int64_t vecchio = nuova ? FineCatenaRecord : vecchioPrimo;
+  std::int64_t precedente = -1;
+  QByteArray recPrecedente;
+  for (std::size_t i = 0; scritto && i < quanti; ++i) {
+    const bool ultimo = i + 1 == quanti;
+    QByteArray rec;
+    std::int64_t numero;
+    if (NumeroRecordValido(vecchio) && vecchio < conta && !usati.contains(vecchio) &&
+        file.LeggiRecord(vecchio, rec) && regole.Proprio(rec)) {
+      numero = vecchio;
+      const std::int32_t successivo = CollegamentoRecord(rec);
+      regole.Aggiorna(rec, i);
+      if (ultimo) {
+        ImpostaCollegamento(rec, FineCatenaRecord);
+        daLiberare = successivo;
+      }
+      vecchio = successivo;
+    } else {
+      if (NumeroRecordValido(vecchio)) SegnalaCatenaDanneggiata(file.Percorso(), vecchio);
+      vecchio = FineCatenaRecord;
+      // A record from the free chain when the header names a valid one, else past the end.
+      const std::int32_t libero = CollegamentoRecord(testata);
+      QByteArray recLibero;
+      if (NumeroRecordValido(libero) && libero < conta && !usati.contains(libero) &&
+          file.LeggiRecord(libero, recLibero) && regole.Libero(recLibero)) {
+        numero = libero;
+        ImpostaCollegamento(testata, CollegamentoRecord(recLibero));
+        scritto = file.ScriviRecord(0, testata);
+      } else {
+        if (NumeroRecordValido(libero)) {
+          // A free chain that leads nowhere is dropped rather than followed.
+          SegnalaCatenaDanneggiata(file.Percorso(), libero);
+          ImpostaCollegamento(testata, FineCatenaRecord);
+          scritto = file.ScriviRecord(0, testata);
+        }
+        numero = conta++;
+      }
+      rec = regole.Nuovo(i);
+      if (precedente >= 0) {
+        ImpostaCollegamento(recPrecedente, static_cast<std::int32_t>(numero));
+        scritto = scritto && file.ScriviRecord(precedente, recPrecedente);
+      }
+      if (i == 0) {  // a new chain, or an old head that could not be reached
+        esito.Primo = static_cast<std::int32_t>(numero);
+        esito.NuovaTesta = true;
+      }
+    }
+    usati.insert(numero);
+    scritto = scritto && file.ScriviRecord(numero, rec);
+    precedente = numero;
+    recPrecedente = rec;
+  }
+  // The rest of the old chain: only the owner's records read along the chain become free.
+  if (scritto && NumeroRecordValido(daLiberare)) {
+    std::vector<std::int64_t> liberi;
+    PercorriCatena(file, daLiberare, [&](std::int64_t n, const QByteArray& r) {
+      if (usati.contains(n) || !regole.Proprio(r)) return false;
+      liberi.push_back(n);
+      return true;
+    });
+    if (!liberi.empty()) {
+      std::int32_t seguente = CollegamentoRecord(testata);
+      for (auto it = liberi.rbegin(); scritto && it != liberi.rend(); ++it) {
+        scritto = file.ScriviRecord(*it, regole.Liberato(seguente));
+        seguente = static_cast<std::int32_t>(*it);
+      }
+      ImpostaCollegamento(testata, seguente);
+      scritto = scritto && file.ScriviRecord(0, testata);
+    }
+  }
+  esito.Scritto = scritto;
+  return esito;
 }
 
 }  // namespace qo

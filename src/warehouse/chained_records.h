@@ -79,4 +79,34 @@ void SegnalaCatenaDanneggiata(const QString& percorso, std::int64_t record);
 bool PercorriCatena(FileCatene& file, std::int64_t inizio,
                     const std::function<bool(std::int64_t n, const QByteArray& record)>& visita);
 
+// How one owner's chain is rewritten: which stored records it may take and how each of its
+// elements is written into a record.
+struct RegoleRiscritturaCatena {
+  // An old record met along the owner's chain may be reused (it is the owner's own).
+  std::function<bool(const QByteArray& record)> Proprio;
+  // The record at the head of the free chain may be taken.
+  std::function<bool(const QByteArray& record)> Libero;
+  // Writes element i over an old record, its link kept.
+  std::function<void(QByteArray& record, std::size_t i)> Aggiorna;
+  // A new record holding element i.
+  std::function<QByteArray(std::size_t i)> Nuovo;
+  // A freed record, linked to the next free one.
+  std::function<QByteArray(std::int32_t seguente)> Liberato;
+};
+
+struct EsitoRiscritturaCatena {
+  bool Scritto = false;     // every read and write succeeded
+  bool NuovaTesta = false;  // the chain's first record changed: the owner's key must follow
+  std::int32_t Primo = FineCatenaRecord;  // the new first record, when NuovaTesta
+};
+
+// Rewrites the chain that starts at vecchioPrimo (99999999 for a new one) with quanti elements,
+// in a file opened for update: the old records are reused in order while they are the
+// owner's, then records are taken from the free chain or past the end; the rest of the old
+// chain joins the free chain. With no elements the whole chain is freed and the head becomes
+// 99999999. A chain that runs into records not its own, loops or leads past the end is
+// reported and never overwritten or freed beyond what was read as its own.
+EsitoRiscritturaCatena RiscriviCatena(FileCatene& file, std::int64_t vecchioPrimo,
+                                      std::size_t quanti, const RegoleRiscritturaCatena& regole);
+
 }  // namespace qo

@@ -19,7 +19,6 @@
 #include "registry/archive/registry_files.h"
 #include "warehouse/chained_records.h"
 
-#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -221,85 +220,24 @@ bool SalvaListinoPersonale(std::int32_t cliente) {
     SbloccaFileMultiUt(SlotListiniPersonali, false, false);
     return false;
   }
-  QByteArray testata;
-  bool scritto = file.LeggiRecord(0, testata);
-  std::int64_t conta = file.NumeroRecord();
-  const bool nuova = !NumeroRecordValido(vecchioPrimo);
-  std::int32_t primo = FineCatenaRecord;
-  bool riscriviChiave = ListinoPersonale.empty() && !nuova;
-  std::int64_t daLiberare = riscriviChiave ? vecchioPrimo : FineCatenaRecord;
-  QSet<std::int64_t> usati;
-  std::int64_t vecchio = nuova ? FineCatenaRecord : vecchioPrimo;
-  std::int64_t precedente = -1;
-  QByteArray recPrecedente;
-  for (std::size_t i = 0; scritto && i < ListinoPersonale.size(); ++i) {
-    const bool ultimo = i + 1 == ListinoPersonale.size();
-    QByteArray rec;
-    std::int64_t numero;
-    // An old record is reused only while it is the customer's own: a chain that runs into
-    // another customer's records (a damaged file) never overwrites them.
-    if (NumeroRecordValido(vecchio) && vecchio < conta && !usati.contains(vecchio) &&
-        file.LeggiRecord(vecchio, rec) && Leggi<std::int32_t>(rec, PosProprietario) == cliente) {
-      numero = vecchio;
-      const std::int32_t successivo = CollegamentoRecord(rec);
-      ScriviVoce(rec, ListinoPersonale[i], cliente, 'N');
-      if (ultimo) {
-        ImpostaCollegamento(rec, FineCatenaRecord);
-        daLiberare = successivo;
-      }
-      vecchio = successivo;
-    } else {
-      if (NumeroRecordValido(vecchio)) SegnalaCatenaDanneggiata(percorso, vecchio);
-      vecchio = FineCatenaRecord;
-      const std::int32_t libero = CollegamentoRecord(testata);
-      QByteArray recLibero;
-      if (NumeroRecordValido(libero) && libero < conta && !usati.contains(libero) &&
-          file.LeggiRecord(libero, recLibero) &&
-          Leggi<std::int32_t>(recLibero, PosProprietario) == FineCatenaRecord &&
-          recLibero[PosStato] == 'V') {
-        numero = libero;
-        ImpostaCollegamento(testata, CollegamentoRecord(recLibero));
-      } else {
-        if (NumeroRecordValido(libero)) {
-          SegnalaCatenaDanneggiata(percorso, libero);
-          ImpostaCollegamento(testata, FineCatenaRecord);
-        }
-        numero = conta++;
-      }
-      scritto = file.ScriviRecord(0, testata);
-      rec = CodificaVoceListino(ListinoPersonale[i], cliente);
-      if (precedente >= 0) {
-        ImpostaCollegamento(recPrecedente, static_cast<std::int32_t>(numero));
-        scritto = scritto && file.ScriviRecord(precedente, recPrecedente);
-      }
-      if (i == 0) {  // a new chain, or an old head that could not be reached
-        primo = static_cast<std::int32_t>(numero);
-        riscriviChiave = true;
-      }
-    }
-    usati.insert(numero);
-    scritto = scritto && file.ScriviRecord(numero, rec);
-    precedente = numero;
-    recPrecedente = rec;
-  }
-  // The rest of the old chain: only the customer's own records read along the chain.
-  if (scritto && NumeroRecordValido(daLiberare)) {
-    std::vector<std::int64_t> liberi;
-    PercorriCatena(file, daLiberare, [&](std::int64_t n, const QByteArray& r) {
-      if (usati.contains(n) || Leggi<std::int32_t>(r, PosProprietario) != cliente) return false;
-      liberi.push_back(n);
-      return true;
-    });
-    if (!liberi.empty()) {
-      std::int32_t seguente = CollegamentoRecord(testata);
-      for (auto it = liberi.rbegin(); scritto && it != liberi.rend(); ++it) {
-        scritto = file.ScriviRecord(*it, RecordLibero(seguente));
-        seguente = static_cast<std::int32_t>(*it);
-      }
-      ImpostaCollegamento(testata, seguente);
-      scritto = scritto && file.ScriviRecord(0, testata);
-    }
-  }
+  RegoleRiscritturaCatena regole;
+  // A chain that runs into another customer's records (a damaged file) never overwrites them.
+  regole.Proprio = [cliente](const QByteArray& r) {
+    return Leggi<std::int32_t>(r, PosProprietario) == cliente;
+  };
+  regole.Libero = [](const QByteArray& r) {
+    return Leggi<std::int32_t>(r, PosProprietario) == FineCatenaRecord && r[PosStato] == 'V';
+  };
+  regole.Aggiorna = [cliente](QByteArray& r, std::size_t i) {
+    ScriviVoce(r, ListinoPersonale[i], cliente, 'N');
+  };
+  regole.Nuovo = [cliente](std::size_t i) {
+    return CodificaVoceListino(ListinoPersonale[i], cliente);
+  };
+  regole.Liberato = [](std::int32_t seguente) { return RecordLibero(seguente); };
+  const EsitoRiscritturaCatena esito =
+      RiscriviCatena(file, vecchioPrimo, ListinoPersonale.size(), regole);
+  const bool scritto = esito.Scritto;
   const bool chiuso = file.Chiudi();
   const int risultato = platform::LeggiRisultatoIO();
   SbloccaFileMultiUt(SlotListiniPersonali, true, false);
@@ -309,7 +247,7 @@ bool SalvaListinoPersonale(std::int32_t cliente) {
                  platform::TestoCodiceIO(risultato ? risultato : platform::IO_ERRORE_SCRITTURA));
     return false;
   }
-  return !riscriviChiave || ScriviChiaveListino(cliente, primo);
+  return !esito.NuovaTesta || ScriviChiaveListino(cliente, esito.Primo);
 }
 
 void AggiornaVoceDaRiga(ARTC& riga, int giorno, int mese, int anno, bool& cambiato) {

@@ -16,7 +16,6 @@
 #include "warehouse/chained_records.h"
 #include "warehouse/document_stock_services.h"
 
-#include <QSet>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -244,93 +243,26 @@ bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std:
     SbloccaFileMultiUt(SlotDistinte, false, false);
     return false;
   }
-  bool scritto = true;
-  QByteArray testata;
-  scritto = file.LeggiRecord(0, testata);
-  std::int64_t conta = file.NumeroRecord();
-  const bool nuova = !NumeroRecordValido(r);
-  std::int32_t primo = FineCatenaRecord;
-  bool cambiato = ListaDistinta.empty() && !nuova;
-  std::int64_t daLiberare = ListaDistinta.empty() && !nuova ? r : FineCatenaRecord;
-  // Records of the old chain already reused: a damaged chain that loops back is not
-  // written twice; the walk then takes new records.
-  QSet<std::int64_t> usati;
-  std::int64_t vecchio = nuova ? FineCatenaRecord : r;
-  std::int64_t precedente = -1;
-  QByteArray recPrecedente;
-  for (std::size_t i = 0; scritto && i < ListaDistinta.size(); ++i) {
-    const bool ultimo = i + 1 == ListaDistinta.size();
-    QByteArray rec;
-    std::int64_t numero;
-    if (NumeroRecordValido(vecchio) && vecchio < conta && !usati.contains(vecchio) &&
-        file.LeggiRecord(vecchio, rec)) {
-      numero = vecchio;
-      const std::int32_t successivo = CollegamentoRecord(rec);
-      ScriviNodo(rec, ListaDistinta[i], prodotto);
-      if (ultimo) {
-        ImpostaCollegamento(rec, FineCatenaRecord);
-        daLiberare = successivo;
-      }
-      vecchio = successivo;
-    } else {
-      if (NumeroRecordValido(vecchio) && (vecchio >= conta || usati.contains(vecchio)))
-        SegnalaCatenaDanneggiata(percorso, vecchio);
-      vecchio = FineCatenaRecord;
-      // A record from the free chain when the header names a valid one, else the end.
-      const std::int32_t libero = CollegamentoRecord(testata);
-      QByteArray recLibero;
-      if (NumeroRecordValido(libero) && libero < conta && !usati.contains(libero) &&
-          file.LeggiRecord(libero, recLibero) && recLibero[PosStato] == 'V') {
-        numero = libero;
-        ImpostaCollegamento(testata, CollegamentoRecord(recLibero));
-        scritto = file.ScriviRecord(0, testata);
-      } else {
-        if (NumeroRecordValido(libero)) {
-          // A free chain that leads nowhere is dropped rather than followed.
-          SegnalaCatenaDanneggiata(percorso, libero);
-          ImpostaCollegamento(testata, FineCatenaRecord);
-          scritto = file.ScriviRecord(0, testata);
-        }
-        numero = conta++;
-      }
-      rec = QByteArray(DimRecDistinta, '\0');
-      ImpostaCollegamento(rec, FineCatenaRecord);
-      ScriviNodo(rec, ListaDistinta[i], prodotto);
-      if (precedente >= 0) {
-        ImpostaCollegamento(recPrecedente, static_cast<std::int32_t>(numero));
-        scritto = scritto && file.ScriviRecord(precedente, recPrecedente);
-      }
-      if (i == 0) {  // a new chain, or an old head that could not be reached
-        primo = static_cast<std::int32_t>(numero);
-        cambiato = true;
-      }
-    }
-    usati.insert(numero);
-    scritto = scritto && file.ScriviRecord(numero, rec);
-    precedente = numero;
-    recPrecedente = rec;
-  }
-  // The rest of the old chain becomes free, walked with the same bound as a load.
-  if (scritto && NumeroRecordValido(daLiberare) && daLiberare != precedente) {
-    std::vector<std::int64_t> liberi;
-    PercorriCatena(file, daLiberare, [&](std::int64_t n, const QByteArray&) {
-      if (usati.contains(n)) return false;
-      liberi.push_back(n);
-      return true;
-    });
-    if (!liberi.empty()) {
-      std::int32_t seguente = CollegamentoRecord(testata);
-      for (auto it = liberi.rbegin(); scritto && it != liberi.rend(); ++it) {
-        QByteArray rec(DimRecDistinta, '\0');
-        ImpostaCollegamento(rec, seguente);
-        RendiLibero(rec);
-        scritto = file.ScriviRecord(*it, rec);
-        seguente = static_cast<std::int32_t>(*it);
-      }
-      ImpostaCollegamento(testata, seguente);
-      scritto = scritto && file.ScriviRecord(0, testata);
-    }
-  }
+  RegoleRiscritturaCatena regole;
+  regole.Proprio = [](const QByteArray&) { return true; };
+  regole.Libero = [](const QByteArray& r) { return r[PosStato] == 'V'; };
+  regole.Aggiorna = [prodotto](QByteArray& r, std::size_t i) {
+    ScriviNodo(r, ListaDistinta[i], prodotto);
+  };
+  regole.Nuovo = [prodotto](std::size_t i) {
+    QByteArray r(DimRecDistinta, '\0');
+    ImpostaCollegamento(r, FineCatenaRecord);
+    ScriviNodo(r, ListaDistinta[i], prodotto);
+    return r;
+  };
+  regole.Liberato = [](std::int32_t seguente) {
+    QByteArray r(DimRecDistinta, '\0');
+    ImpostaCollegamento(r, seguente);
+    RendiLibero(r);
+    return r;
+  };
+  const EsitoRiscritturaCatena esito = RiscriviCatena(file, r, ListaDistinta.size(), regole);
+  const bool scritto = esito.Scritto;
   const bool chiuso = file.Chiudi();
   const int risultato = platform::LeggiRisultatoIO();
   SbloccaFileMultiUt(SlotDistinte, true, false);
@@ -340,8 +272,8 @@ bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std:
     return false;
   }
   if (ok != nullptr) *ok = true;
-  if (cambiato) riferimento = primo;
-  return cambiato;
+  if (esito.NuovaTesta) riferimento = esito.Primo;
+  return esito.NuovaTesta;
 }
 
 bool SalvaDistintaArticolo(std::int32_t codiceInterno) {

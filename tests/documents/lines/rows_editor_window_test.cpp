@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace qo {
@@ -129,6 +130,27 @@ TEST_F(FinestraDettaglioTest, ToolButtonsRunTheirEntries) {
   EXPECT_TRUE(C(ColDescrizione(), 1).isEmpty());
   EXPECT_TRUE(DettaglioModificato);
   EXPECT_EQ(f.Tasto(QStringLiteral("MenuAzzeraDettaglio"))->text(), QStringLiteral("Azzera"));
+}
+
+// The editor hides the tool buttons of commands the document cannot use: on a sales invoice
+// with no quick search and no additional archives, "Rapida" and "Altro" are gone from the
+// tool bar (hidden through the tool bar's own action, the only way Qt hides them), while
+// "Azzera" stays.
+TEST_F(FinestraDettaglioTest, ToolButtonsOfUnusableCommandsLeaveTheToolBar) {
+  TFormMfat3& f = FinestraDettaglio();
+  const auto mostrato = [&f](const char* voce) {
+    QToolButton* tasto = f.Tasto(QLatin1String(voce));
+    for (QAction* a : f.ToolBar1->actions())
+      if (f.ToolBar1->widgetForAction(a) == tasto) return a->isVisible();
+    ADD_FAILURE() << voce;
+    return false;
+  };
+  EXPECT_FALSE(mostrato("MenuRicercaRapida"));
+  EXPECT_FALSE(mostrato("MenuRicercaAltro"));
+  EXPECT_TRUE(mostrato("MenuAzzeraDettaglio"));
+  f.show();
+  EXPECT_FALSE(f.Tasto(QStringLiteral("MenuRicercaRapida"))->isVisible());
+  EXPECT_TRUE(f.Tasto(QStringLiteral("MenuAzzeraDettaglio"))->isVisible());
 }
 
 // "Modifica dati colonna" opens the quick column change on the current column over the used

@@ -271,8 +271,7 @@ void TFormMfat3::JvSgDblClick(int riga, int colonna) {
     return;
   }
   if (JvSg->Cella(ColCodice(), riga).trimmed().isEmpty()) {
-    const QToolButton* rapida = Tasto(QStringLiteral("MenuRicercaRapida"));
-    CercaArticoloRigaAttiva(false, rapida != nullptr && rapida->isVisible());
+    CercaArticoloRigaAttiva(false, TastoVisibile(QStringLiteral("MenuRicercaRapida")));
   }
 }
 

@@ -69,12 +69,21 @@ QToolButton* TFormMfat3::AggiungiTasto(const QString& caption, const char* nome,
   tasto->setText(caption);
   tasto->setToolTip(suggerimento.isEmpty() && voce ? voce->text().remove(QLatin1Char('&'))
                                                    : suggerimento);
-  ToolBar1->addWidget(tasto);
+  azioniTasti_.insert(QLatin1String(nome), ToolBar1->addWidget(tasto));
   tasti_.insert(QLatin1String(nome), tasto);
   connect(tasto, &QToolButton::clicked, this, [voce] {
     if (voce != nullptr && voce->isEnabled()) voce->trigger();
   });
   return tasto;
+}
+
+void TFormMfat3::MostraTasto(const QString& nome, bool visibile) {
+  if (QAction* azione = azioniTasti_.value(nome)) azione->setVisible(visibile);
+}
+
+bool TFormMfat3::TastoVisibile(const QString& nome) const {
+  const QAction* azione = azioniTasti_.value(nome);
+  return azione != nullptr && azione->isVisible();
 }
 
 void TFormMfat3::CreaMenu() {

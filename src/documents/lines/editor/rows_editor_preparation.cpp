@@ -72,7 +72,7 @@ TFormMfat3& F() {
 
 void Visibile(const char* nome, bool visibile) {
   if (QAction* voce = F().Voce(QLatin1String(nome))) voce->setVisible(visibile);
-  if (QToolButton* tasto = F().Tasto(QLatin1String(nome))) tasto->setVisible(visibile);
+  F().MostraTasto(QLatin1String(nome), visibile);
 }
 
 void Abilitato(const char* nome, bool abilitato) {

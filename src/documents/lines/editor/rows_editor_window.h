@@ -73,6 +73,10 @@ class TFormMfat3 : public QDialog {
   // Every menu entry and tool button by its object name.
   QAction* Voce(const QString& nome) const { return voci_.value(nome); }
   QToolButton* Tasto(const QString& nome) const { return tasti_.value(nome); }
+  // A tool button shows and hides through the tool bar's action that holds it (Qt ignores
+  // setVisible on a widget inside a tool bar); the button's menu entry is left as it is.
+  void MostraTasto(const QString& nome, bool visibile);
+  bool TastoVisibile(const QString& nome) const;
 
   // --- Pages.
   QTabWidget* PageControl1 = nullptr;
@@ -278,6 +282,7 @@ class TFormMfat3 : public QDialog {
 
   QHash<QString, QAction*> voci_;
   QHash<QString, QToolButton*> tasti_;
+  QHash<QString, QAction*> azioniTasti_;  // the tool bar's action of each tool button
   QHash<QString, int> nomiUsati_;
   bool inChiusura_ = false;
 };

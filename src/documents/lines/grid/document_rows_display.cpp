@@ -101,12 +101,10 @@ void MostraDatiTestata() {
   const bool produzione = ProduzioneAttiva();
   const bool vendita = DocDiVendita();
   // A menu entry and the tool button bound to it show together (the popup menu shares the
-  // entry itself); a widget of a tool bar shows through the tool bar's action that holds it.
+  // entry itself).
   const auto visibile = [&f](const char* nome, bool stato) {
     if (QAction* voce = f.Voce(QLatin1String(nome))) voce->setVisible(stato);
-    if (QToolButton* tasto = f.Tasto(QLatin1String(nome)))
-      for (QAction* azione : f.ToolBar1->actions())
-        if (f.ToolBar1->widgetForAction(azione) == tasto) azione->setVisible(stato);
+    f.MostraTasto(QLatin1String(nome), stato);
   };
   visibile("MenuProduzioneManuale", produzione && vendita);
   visibile("MenuProduzioneAuto", produzione && vendita);

@@ -1,9 +1,12 @@
 #include "cashjournal/active_account.h"
 
 #include "cashjournal/journal_files.h"
+#include "cashjournal/movement_codes.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "platform/placeholder.h"
+
+#include <QComboBox>
 
 namespace qo {
 
@@ -69,7 +72,42 @@ void ImpostaContoAttivoDaTesto(const QString& testo) {
 }
 
 void CaricaComboConti(QComboBox* combo, bool numerati) {
-  QO_NON_ANCORA_COSTRUITO("CaricaComboConti");
+  if (combo == nullptr) return;
+  combo->clear();
+  CondivisioneCodici = QStringLiteral("|");
+  QList<RecContoPn> conti;
+  CaricaConti(conti);
+  RegistraCondivisioneCodici(conti);
+  for (qsizetype i = 0; i < conti.size(); ++i) {
+    const RecContoPn& c = conti.at(i);
+    if (TestoVuoto(c.Descrizione) || !ContoInUso(c.Codice)) continue;
+    combo->addItem(numerati ? GiornoMeseDueCifre(static_cast<int>(i) + 1) +
+                                  QStringLiteral("  ") + c.Descrizione
+                            : c.Descrizione);
+  }
+}
+
+void CopiaComboItems(QComboBox* destinazione, const QComboBox* origine) {
+  if (destinazione == nullptr || origine == nullptr) return;
+  destinazione->clear();
+  for (int i = 0; i < origine->count(); ++i) destinazione->addItem(origine->itemText(i));
+}
+
+QString NumeroDaVoceConto(const QString& voce) {
+  return voce.left(3).trimmed();
+}
+
+int SelezionaComboCodice(const QString& codice, QComboBox* combo) {
+  if (combo == nullptr) return 0;
+  combo->setCurrentIndex(-1);
+  const QString cercato = codice.trimmed();
+  if (cercato.isEmpty()) return 0;
+  for (int i = 0; i < combo->count(); ++i)
+    if (NumeroDaVoceConto(combo->itemText(i)) == cercato) {
+      combo->setCurrentIndex(i);
+      return 1;
+    }
+  return 0;
 }
 
 }  // namespace qo

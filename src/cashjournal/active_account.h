@@ -41,7 +41,16 @@ void ImpostaContoAttivo(const QString& descrizione);
 void ImpostaContoAttivoDaTesto(const QString& testo);
 // The text from its third character on, trimmed.
 QString TestoDopoPrefisso(const QString& testo);
-// Fills the combo with the active accounts of "Conti.Dat" (numerati: with their numbers).
+// Fills the combo with the accounts of "Conti.Dat" in use and with a description (numerati: each
+// preceded by its number in two digits and two blanks, "04  Banca"), recording the accounts that
+// share another's movement codes.
 void CaricaComboConti(QComboBox* combo, bool numerati);
+// The target's items become a copy of the source's.
+void CopiaComboItems(QComboBox* destinazione, const QComboBox* origine);
+// The account number of a numbered combo item: its first three characters, trimmed.
+QString NumeroDaVoceConto(const QString& voce);
+// Selects the first item whose account number is the code and gives 1; a blank code or no match
+// selects nothing and gives 0.
+int SelezionaComboCodice(const QString& codice, QComboBox* combo);
 
 }  // namespace qo

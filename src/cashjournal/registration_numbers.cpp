@@ -3,6 +3,7 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/posting_frame.h"
 #include "cashjournal/posting.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
@@ -74,6 +75,7 @@ void AzzeraStatoPrimaNota() {
   NumPrgPNDanneggiato = false;
   AzzeraStatoContoAttivo();
   AzzeraStatoCodiciMovimento();
+  AzzeraStatoFramePnota();
   AzzeraStatoFilePrimaNota();
   AzzeraStatoRegistrazioni();
 }

@@ -7,10 +7,13 @@
 #include "documents/lines/rows_editor_fixture.h"
 
 #include "cashjournal/journal_files.h"
+#include "cashjournal/posting_frame.h"
 #include "cashjournal/posting.h"
 #include "documents/header/header_store.h"
 #include "documents/store/document_articles.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/archive_context.h"
+#include "registry/values/field_queries.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -21,6 +24,9 @@
 #include "support/file_helpers.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -349,19 +355,35 @@ TEST_F(ContabilizzaDaFinestra, PostingButtonFollowsTheTickedBoxes) {
   EXPECT_FALSE(f.BitBtn7->isEnabled());
 }
 
-// With "Prima nota contabile" ticked, a ticked line without its account asks before posting;
-// the payment line counts only on a paid document.
+// With "Prima nota contabile" ticked, a ticked row of the "Prima Nota" frame without its
+// account or code asks before posting; the payment row counts only on a paid document.
 TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
   TFormMfat3& f = FinestraDettaglio();
   f.CheckBox_Pn->setChecked(false);
   TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S||EAF01|N|02|EIV01|N|03|ETF01|S|01||");
+  InizioDatiPrimaNota();
   EXPECT_TRUE(ControllaContiDettaglio());
   EXPECT_TRUE(porta().messaggi.empty());
   f.CheckBox_Pn->setChecked(true);
   porta().Rispondi(2);
   EXPECT_FALSE(ControllaContiDettaglio());
+  ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Conti Prima Nota non definiti. Continuo")));
+  // An account the accounts file does not hold counts as missing.
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|12|EAF01|N|||N|||N|||");
+  InizioDatiPrimaNota();
+  porta().Rispondi(1);
+  EXPECT_TRUE(ControllaContiDettaglio());
+  // With no account in use at all there is nothing to choose: no question.
+  QFile::remove(PercorsoConti());
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|12|EAF01|N|||N|||N|||");
+  InizioDatiPrimaNota();
+  porta().messaggi.clear();
+  EXPECT_TRUE(ControllaContiDettaglio());
+  EXPECT_TRUE(porta().messaggi.empty());
+  test::ScriviFile(PercorsoConti(), "CS001\r\nCassa\r\nCS002\r\nBanca\r\nCS003\r\nClienti\r\n");
   TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|01|EAF01|N|02|EIV01|N|03|ETF01|S|01||");
+  InizioDatiPrimaNota();
   porta().messaggi.clear();
   MostraStatoPagamento(false);
   EXPECT_TRUE(ControllaContiDettaglio());
@@ -370,6 +392,103 @@ TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
   porta().Rispondi(1);
   EXPECT_TRUE(ControllaContiDettaglio());
   EXPECT_EQ(porta().messaggi.size(), 1u);
+}
+
+// The "Prima Nota" page, the date labels and the totals box by type and posted state; the
+// frame keeps no payment row on invoices; the paid label names the side.
+TEST_F(ContabilizzaDaFinestra, ThePostingPageFollowsTypeAndState) {
+  TFormMfat3& f = FinestraDettaglio();
+  const struct {
+    int tipo;
+    bool pn;
+    std::uint8_t scaricato;
+    bool pagina;
+    const char* data;
+    const char* totali;
+    const char* opzioni;
+  } casi[] = {
+      {TipoDocFattura, false, 0, true, "Data di Registrazione", " Importi da contabilizzare: ",
+       "Durante la contabilizzazione aggiornare:"},
+      {TipoDocFatturaAcquisto, true, 0, true, "Data di Registrazione",
+       " Importi da contabilizzare: ", "Durante la contabilizzazione aggiornare:"},
+      {TipoDocFatturaAcquisto, false, 0, false, "Data di Registrazione",
+       " Importi da contabilizzare: ", "Durante la contabilizzazione aggiornare:"},
+      {TipoDocFatturaAcquisto, true, 1, true, "Data di Registrazione", " Importi ",
+       "Nella contabilizzazione sono stati aggiornati:"},
+      {2, true, 0, false, "Data di Riferimento", " Importi ", nullptr},
+      {3, true, 0, false, "Data di Consegna", " Importi ", nullptr},
+      {4, true, 0, false, "Valido fino al", " Importi ", nullptr},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.tipo << " pn " << c.pn << " posted " << int(c.scaricato));
+    TipoDocAttivo = c.tipo;
+    TestataDocAttiva.REC.ScaricatoMag = c.scaricato;
+    f.CheckBox_Pn->setChecked(c.pn);
+    MostraPaginaPrimaNota();
+    EXPECT_EQ(f.PaginaVisibile(f.TabSheet_PrimaNota), c.pagina);
+    EXPECT_EQ(f.Label_DataReg->text(), QString::fromUtf8(c.data));
+    EXPECT_EQ(f.GroupBox_Totali->title(), QString::fromUtf8(c.totali));
+    if (c.opzioni != nullptr) EXPECT_EQ(f.Label_Contab->text(), QString::fromUtf8(c.opzioni));
+    EXPECT_EQ(!f.Label_DataComp->isHidden(), c.tipo == 1 || c.tipo == 5);
+    if (c.tipo == 1 || c.tipo == 5) {
+      EXPECT_TRUE(f.Frame_Pnco->CheckBox[RigaPagamento]->isHidden());
+      EXPECT_FALSE(f.Frame_Pnco->CheckBox[RigaPagamento]->isChecked());
+      EXPECT_EQ(f.CheckBox_Mag->isEnabled(), c.scaricato == 0);
+    }
+  }
+  TipoDocAttivo = TipoDocFatturaAcquisto;
+  TestataDocAttiva.REC.ScaricatoMag = 0;
+  MostraStatoPagamento(false);
+  MostraPaginaPrimaNota();
+  EXPECT_EQ(f.Label_Pagato->text(), QStringLiteral("Doc. NON Pagato"));
+  EXPECT_TRUE(f.Label_DataPag->isHidden());
+  TestataDocAttiva.REC.TipoDocForn2 = 2;
+  MostraStatoPagamento(true);
+  MostraDataPagamento();
+  EXPECT_EQ(f.Label_Pagato->text(), QStringLiteral("Documento Pagato"));
+  EXPECT_FALSE(f.Label_DataPag->isHidden());
+  EXPECT_TRUE(f.DateTimePicker_Pag->isEnabled()) << "a deferred purchase invoice not yet posted";
+}
+
+// The frame's list becomes the header's posting list with "Prima nota contabile" ticked; the
+// side's saved default follows a default saved in the frame.
+TEST_F(ContabilizzaDaFinestra, TheFrameListIsStoredInTheHeader) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Pn->setChecked(true);
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|07|UPF01|S|05|UPF01|N|||N|||");
+  InizioDatiPrimaNota();
+  MostraPaginaPrimaNota();
+  f.Frame_Pnco->SetModifica(true);
+  f.Frame_Pnco->Edit[0]->setText(QStringLiteral("UPF02"));
+  FineDatiPrimaNota(false);
+  EXPECT_EQ(TestataDocAttiva.REC.sRegPnotaDoc2, QStringLiteral("S|07|UPF02|S|05|UPF01|N|||N|||"));
+  // Storing into the registry: the supplier's blank "Cod. Prima Nota" (field 22) takes it.
+  RecArchivio* fornitori = ArchivioFornitori;
+  ASSERT_TRUE(CampoAttivoValido(fornitori, 22));
+  ASSERT_TRUE(LeggiCampoElementoNumPulito(fornitori, fornitori->PElemtr, 22).isEmpty());
+  FineDatiPrimaNota(true);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(fornitori, fornitori->PElemtr, 22),
+            QStringLiteral("S|07|UPF02|S|05|UPF01|N|||N|||"));
+  f.CheckBox_Pn->setChecked(false);
+  TestataDocAttiva.REC.sRegPnotaDoc2.clear();
+  MostraPaginaPrimaNota();
+  FineDatiPrimaNota(false);
+  EXPECT_TRUE(TestataDocAttiva.REC.sRegPnotaDoc2.isEmpty()) << "the page is hidden";
+}
+
+// On a sales invoice the customer's field 22 is "Categoria A": the posting list never goes there.
+TEST_F(ContabilizzaDaFinestra, ACustomersCategoryIsNotOverwrittenByTheList) {
+  ApriDettaglio(TipoDocFattura);
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_Pn->setChecked(true);
+  InizioDatiPrimaNota();
+  MostraPaginaPrimaNota();
+  RecArchivio* clienti = ArchivioClienti;
+  ASSERT_TRUE(CampoAttivoValido(clienti, 22));
+  const QString prima = LeggiCampoElementoNumPulito(clienti, clienti->PElemtr, 22);
+  FineDatiPrimaNota(true);
+  EXPECT_EQ(LeggiCampoElementoNumPulito(clienti, clienti->PElemtr, 22), prima);
+  EXPECT_FALSE(TestataDocAttiva.REC.sRegPnotaDoc2.isEmpty());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <deque>
@@ -88,6 +89,18 @@ class EditorDocumentiTest : public AmbienteTest {
     ArchivioClienti->DAT.ControllarePivaOk = false;
     ArchivioClienti->DAT.ControllareCFisOk = false;
     for (int tipo = 1; tipo <= 7; ++tipo) CreaArchivioVuoto(tipo, 0);
+    // The cash-journal accounts of an office set up: the default posting lists name 01 to 09.
+    ASSERT_TRUE(QDir().mkpath(DirPrimaNota));
+    QFile conti(DirPrimaNota + QStringLiteral("/Conti.Dat"));
+    ASSERT_TRUE(conti.open(QIODevice::WriteOnly));
+    const char* const nomi[] = {"Cassa", "Banca", "Clienti", "Vendite", "IVA vendite",
+                                "Incassi", "Acquisti", "Fornitori", "Corrispettivi"};
+    for (int n = 1; n <= 9; ++n)
+      conti.write(QStringLiteral("CS%1\r\n%2\r\n")
+                      .arg(n, 3, 10, QLatin1Char('0'))
+                      .arg(QLatin1String(nomi[n - 1]))
+                      .toLatin1());
+    conti.close();
     TestataPrimaInInserimento = false;
     AzzeraParamDoc();
     PassoRipresa = 0;

@@ -79,7 +79,7 @@ void AiutoDettaglio() {
 
 void SalvaDettaglio(int codice) {
   G().ConcludiModifica();
-  if (!ControllaContiDettaglio()) return;
+  if (!VerificaContiPrimaNota()) return;
   // The rows as they will be stored: a fifth VAT rate is refused before leaving, with the row.
   if (DocModificabileOk) {
     ConvalidaCellaAttiva();

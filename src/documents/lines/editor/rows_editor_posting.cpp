@@ -7,7 +7,9 @@
 #include "documents/lines/prices/row_costs.h"
 #include "documents/lines/saving/editing_loop.h"
 
+#include "cashjournal/active_account.h"
 #include "cashjournal/posting.h"
+#include "cashjournal/posting_frame.h"
 #include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/header/editing_state.h"
@@ -20,21 +22,36 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/warehouse_names.h"
 #include "foundation/windows/messages/messages.h"
+#include "registry/archive/archive_context.h"
+#include "registry/values/field_queries.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace qo {
 
 bool DocumentoPagatoDettaglio = false;
+QString PnotaDefaultVendite;
+QString PnotaDefaultAcquisti;
 
 void AzzeraStatoContabilizzazioneDettaglio() {
   DocumentoPagatoDettaglio = false;
+  PnotaDefaultVendite.clear();
+  PnotaDefaultAcquisti.clear();
 }
 
 namespace {
+
+// The saved default posting list of the document's side.
+QString& PnotaDefaultLato() {
+  return DocDiAcquisto() ? PnotaDefaultAcquisti : PnotaDefaultVendite;
+}
 
 // The posting lines of the document, else the default list.
 std::array<RigaContabilizzazione, 4> RigheDocumento() {
@@ -148,20 +165,132 @@ void MostraOpzioniContabilizzazione() {
 }
 
 bool ControllaContiDettaglio() {
-  if (FormMfat3 == nullptr || !FinestraDettaglio().CheckBox_Pn->isChecked()) return true;
-  const std::array<RigaContabilizzazione, 4> righe = RigheDocumento();
+  if (FormMfat3 == nullptr) return true;
+  TFormMfat3& f = FinestraDettaglio();
+  if (!f.CheckBox_Pn->isChecked()) return true;
+  // The rows as the frame shows them: a row ticked needs its account and its code; the
+  // payment row only on a paid document. An office with no cash-journal account in use has
+  // nothing to choose from and is not asked at every save (the posting itself reports the
+  // accounts it could not post on).
+  const TFrameDatPnco& frame = *f.Frame_Pnco;
+  if (frame.ComboBox[RigaImponibile]->count() == 0) return true;
   bool mancano = false;
   for (int i : {RigaImponibile, RigaImposta, RigaTotale, RigaPagamento}) {
     if (i == RigaPagamento && !DocumentoPagatoDettaglio) continue;
-    const RigaContabilizzazione& r = righe[static_cast<size_t>(i)];
-    if (r.Attiva && (r.Conto.trimmed().isEmpty() || r.Codice.trimmed().isEmpty())) mancano = true;
+    if (!frame.CheckBox[i]->isChecked()) continue;
+    const bool conto = frame.ComboBox[i]->currentIndex() >= 0 &&
+                       !NumeroDaVoceConto(frame.ComboBox[i]->currentText()).isEmpty();
+    if (!conto || frame.Edit[i]->text().trimmed().isEmpty()) mancano = true;
   }
   return !mancano || ConfermaTradotto(QStringLiteral("Conti Prima Nota non definiti. Continuo"));
 }
 
+bool VerificaContiPrimaNota() {
+  if (FormMfat3 == nullptr) return true;
+  TFormMfat3& f = FinestraDettaglio();
+  if ((TipoDocAttivo == 1 || TipoDocAttivo == 5) && f.PaginaVisibile(f.TabSheet_PrimaNota))
+    return ControllaContiDettaglio();
+  return true;
+}
+
 void MostraStatoPagamento(bool pagato) {
-  // The editor keeps the state; the window has no paid label to show it on.
   DocumentoPagatoDettaglio = pagato;
+  if (FormMfat3 == nullptr) return;
+  QLabel* etichetta = FinestraDettaglio().Label_Pagato;
+  const QString parola = DocDiVendita() ? QStringLiteral("Incassato") : QStringLiteral("Pagato");
+  if (pagato) {
+    etichetta->setText(QStringLiteral("Documento ") + parola);
+    etichetta->setStyleSheet(QString());
+  } else {
+    etichetta->setText(QStringLiteral("Doc. NON ") + parola);
+    etichetta->setStyleSheet(QStringLiteral("color: red"));
+  }
+}
+
+void MostraDataPagamento() {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = FinestraDettaglio();
+  const int tipo = TipoDocAttivo;
+  const bool visibile = !f.Label_Pagato->isHidden() && DocumentoPagatoDettaglio &&
+                        (tipo == 1 || tipo == 5);
+  f.Label_DataPag->setVisible(visibile);
+  f.DateTimePicker_Pag->setVisible(visibile);
+  const bool etichetta = DataPagamentoModificabile() && DocumentoPagatoDettaglio;
+  f.Label_DataPag->setEnabled(etichetta);
+  f.DateTimePicker_Pag->setEnabled(etichetta && DocModificabileOk);
+}
+
+void MostraPaginaPrimaNota() {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = FinestraDettaglio();
+  const int tipo = TipoDocAttivo;
+  const bool contabilizzato = TestataDocAttiva.REC.ScaricatoMag != 0;
+
+  const bool pagina = tipo == 1 || (tipo == 5 && f.CheckBox_Pn->isChecked());
+  f.MostraPagina(f.TabSheet_PrimaNota, pagina);
+  if (QAction* voce = f.Voce(QStringLiteral("MenuDatiPrimaNota"))) voce->setVisible(pagina);
+  if (pagina) f.Frame_Pnco->VisModifica(DocModificabileOk);
+
+  // The dates by type.
+  f.Label_DataReg->setText(tipo == 3   ? QStringLiteral("Data di Consegna")
+                           : tipo == 4 ? QStringLiteral("Valido fino al")
+                           : tipo == 1 || tipo == 5 ? QStringLiteral("Data di Registrazione")
+                                                    : QStringLiteral("Data di Riferimento"));
+  const bool fattura = tipo == 1 || tipo == 5;
+  f.Label_DataComp->setText(QStringLiteral("Data di Competenza"));
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Label_DataComp, f.Label_Pagato,
+                                                    f.DateTimePicker3, f.Button_DataComp})
+    w->setVisible(fattura);
+
+  // The posting options of purchase invoices and purchase delivery notes.
+  MostraOpzioniContabilizzazione();
+  MostraPulsanteContabilizza();
+
+  if (tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6) {
+    for (QCheckBox* c : {f.CheckBox_Mag, f.CheckBox_ec, f.CheckBox_Pn, f.CheckBox_Sc})
+      c->setEnabled(!contabilizzato);
+    // The frame's rows: shown with the cash-journal box or on a sales invoice, open to change
+    // with the document, and never the payment row.
+    TFrameDatPnco& frame = *f.Frame_Pnco;
+    frame.setVisible(!f.CheckBox_Pn->isHidden() || tipo == 1);
+    frame.setEnabled(DocModificabileOk);
+    frame.CheckBox[RigaPagamento]->setChecked(false);
+    frame.CheckBox[RigaPagamento]->setVisible(false);
+    frame.AbilitaCompPnota();
+  }
+  if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 7) {
+    f.GroupBox_Totali->setTitle(QStringLiteral(" Importi "));
+  } else {
+    f.Label_Contab->setText(contabilizzato
+                                ? QStringLiteral("Nella contabilizzazione sono stati aggiornati:")
+                                : QStringLiteral("Durante la contabilizzazione aggiornare:"));
+    f.GroupBox_Totali->setTitle(contabilizzato ? QStringLiteral(" Importi ")
+                                               : QStringLiteral(" Importi da contabilizzare: "));
+  }
+  MostraOpzioniContabilizzazione();
+  MostraDataPagamento();
+}
+
+void InizioDatiPrimaNota() {
+  if (FormMfat3 == nullptr) return;
+  FinestraDettaglio().Frame_Pnco->InizioFrameDatPnco(TestataDocAttiva.REC.sRegPnotaDoc2,
+                                                     PnotaDefaultLato(), false, DocDiAcquisto());
+}
+
+void FineDatiPrimaNota(bool salvaInAnagrafica) {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = FinestraDettaglio();
+  if (!f.PaginaVisibile(f.TabSheet_PrimaNota)) return;
+  QString lista;
+  f.Frame_Pnco->FineFrameDatPnco(PnotaDefaultLato(), lista);
+  // A supplier whose field 22 ("Cod. Prima Nota") is blank keeps the list as its own. On a
+  // customer field 22 is "Categoria A", which a posting list would overwrite: left alone.
+  RecArchivio* parte = ArchivioIntestatario;
+  if (salvaInAnagrafica && DocDiAcquisto() && parte != nullptr && parte->PElemtr != nullptr &&
+      CampoAttivoValido(parte, 22) &&
+      LeggiCampoElementoNumPulito(parte, parte->PElemtr, 22).isEmpty())
+    AggiornaCampoElementoNum(parte->PElemtr, parte, 22, lista);
+  if (f.CheckBox_Pn->isChecked()) TestataDocAttiva.REC.sRegPnotaDoc2 = lista;
 }
 
 bool DataPagamentoModificabile() {

@@ -33,22 +33,6 @@ void RicercaArticoliSottoscorta(int modo) {
   QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
 }
 
-void FineDatiPrimaNota(bool salvaInAnagrafica) {
-  QO_NON_ANCORA_COSTRUITO("FineDatiPrimaNota", salvaInAnagrafica);
-}
-
-void InizioDatiPrimaNota() {
-  QO_NON_ANCORA_COSTRUITO("InizioDatiPrimaNota");
-}
-
-void MostraPaginaPrimaNota() {
-  QO_NON_ANCORA_COSTRUITO("MostraPaginaPrimaNota");
-}
-
-void MostraDataPagamento() {
-  QO_NON_ANCORA_COSTRUITO("MostraDataPagamento");
-}
-
 void DatiPrimaNotaDocumento() {
   QO_NON_ANCORA_COSTRUITO("DatiPrimaNotaDocumento");
 }

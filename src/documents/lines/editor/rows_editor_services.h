@@ -64,24 +64,42 @@ void RicercaArticoliSottoscorta(int modo);
 
 // --- Instalments: instalments/instalments.h.
 
-// --- Posting and cash-journal data.
+// --- Posting and cash-journal data (editor/rows_editor_posting.cpp).
+// With "Prima nota contabile" ticked, each ticked row of the frame (the payment row only on a
+// paid document) needs its account and code, else "Conti Prima Nota non definiti. Continuo"
+// decides; true to go on.
 bool ControllaContiDettaglio();
+// For sales and purchase invoices with the "Prima Nota" page shown: false when posting must stop.
+bool VerificaContiPrimaNota();
 void ContabilizzaDocumento(bool soloMagazzino);
+// Reads the frame back: the side's saved default follows it, a blank field 22 of the
+// counterpart receives the list (salvaInAnagrafica), and with "Prima nota contabile" ticked the
+// header's posting list becomes it. Nothing while the page is hidden.
 void FineDatiPrimaNota(bool salvaInAnagrafica);
+// The frame from the header's posting list and the side's saved default.
 void InizioDatiPrimaNota();
+// The "Prima Nota" page, the date labels, the posting options, the frame's rows and the
+// labels of the totals box by type and posted state.
 void MostraPaginaPrimaNota();
 void MostraOpzioniContabilizzazione();
 void MostraPulsanteContabilizza();
 void ImpostaOpzioniContabilizzazione();
 // The paid state of the document, set from the statement of account by the editing loop.
 extern bool DocumentoPagatoDettaglio;
-// DocumentoPagatoDettaglio back to its start value (AzzeraStatoRigheDocumento calls it).
+// The saved default posting lists of the sales side and of the purchase side.
+extern QString PnotaDefaultVendite;
+extern QString PnotaDefaultAcquisti;
+// DocumentoPagatoDettaglio and the saved defaults back to their start values
+// (AzzeraStatoRigheDocumento calls it).
 void AzzeraStatoContabilizzazioneDettaglio();
+// Keeps the paid state and shows it: "Documento Incassato" (sales) or "Documento Pagato", else
+// "Doc. NON Incassato" / "Doc. NON Pagato" in red.
 void MostraStatoPagamento(bool pagato);
 // Appends the letter to the posting button's text being built, joined with "/".
 void AggiungiLetteraContabilizza(bool flag, QChar lettera, QString& testo);
 // Only a purchase invoice of kind 2 or more not yet posted may change its payment date.
 bool DataPagamentoModificabile();
+// " il " and the payment date shown beside a paid sales or purchase invoice.
 void MostraDataPagamento();
 void DatiPrimaNotaDocumento();
 void VisualizzaLogDocumento(int modo);

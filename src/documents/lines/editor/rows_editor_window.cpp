@@ -1,5 +1,7 @@
 #include "documents/lines/editor/rows_editor_window.h"
 
+#include "cashjournal/posting_frame.h"
+
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/lines/grid/rows_grid_painting.h"
 #include "foundation/windows/modal_window.h"
@@ -177,8 +179,8 @@ void TFormMfat3::CreaPagine() {
   LayoutPaginaScorrevole(TabSheet_Riepilogo, 
       LayoutColonna({Label_Riepilogo, LayoutRiga({Button_InsDett, Elastico{}})}));
 
-  auto* labelPnota = CreaControllo<QLabel>(TabSheet_PrimaNota, "Label_PrimaNota");
-  LayoutPaginaScorrevole(TabSheet_PrimaNota, LayoutColonna({labelPnota, Elastico{}}));
+  Frame_Pnco = new TFrameDatPnco(TabSheet_PrimaNota);
+  LayoutPaginaScorrevole(TabSheet_PrimaNota, LayoutColonna({Frame_Pnco, Elastico{}}));
 
   RichEdit_Note = CreaControllo<QTextEdit>(TabSheet_Note, "RichEdit_Note");
   auto notaTasto = [this](const char* nome, const QString& testo) {
@@ -384,6 +386,13 @@ void TFormMfat3::CreaPaginaVari() {
   CheckBox_Sc->setToolTip(QStringLiteral("Per aggiornare le scadenze"));
   CheckBox_Pn = CreaControllo<QCheckBox>(p, "CheckBox_Pn", QStringLiteral("Prima nota contabile"));
   CheckBox_Pn->setToolTip(QStringLiteral("Per aggiornare la prima nota contabile."));
+  Label_Contab = CreaControllo<QLabel>(p, "Label_Contab",
+                                       QStringLiteral("Durante la contabilizzazione aggiornare:"));
+  Label_Pagato = CreaControllo<QLabel>(p, "Label_Pagato");
+  Label_DataPag = CreaControllo<QLabel>(p, "Label_DataPag", QStringLiteral(" il "));
+  DateTimePicker_Pag = CreaControllo<QDateEdit>(p, "DateTimePicker_Pag");
+  DateTimePicker_Pag->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker_Pag->setCalendarPopup(true);
 
   SpinEdit_Posizione = CreaControllo<QSpinBox>(p, "SpinEdit_Posizione");
   SpinEdit_Posizione->setRange(1, 999);
@@ -406,7 +415,9 @@ void TFormMfat3::CreaPaginaVari() {
       {Button_Su, Button_Giu, new QLabel(QStringLiteral("N. righe"), sposta), SpinEdit_Righe}));
   LayoutPaginaScorrevole(p, LayoutRiga(
       {GroupBox_Totali, arrotondamenti, LayoutColonna({GroupBox_Date, sposta, Elastico{}}),
-       LayoutColonna({CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn, Elastico{}}),
+       LayoutColonna({Label_Contab, CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn,
+                      LayoutRiga({Label_Pagato, Label_DataPag, DateTimePicker_Pag, Elastico{}}),
+                      Elastico{}}),
        LayoutColonna({LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione}),
                       Button_FileVis, Button_FileIns, Button_Pdf, Label_Collegati, Button_Ordina,
                       Button_Contrassegna, Button_Cartella, Elastico{}})}));

@@ -28,6 +28,10 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+
+namespace qo {
+class TFrameDatPnco;
+}  // namespace qo
 class QSpinBox;
 class QTabWidget;
 class QTextEdit;
@@ -155,6 +159,12 @@ class TFormMfat3 : public QDialog {
   QCheckBox* CheckBox_ec = nullptr;
   QCheckBox* CheckBox_Sc = nullptr;
   QCheckBox* CheckBox_Pn = nullptr;
+  // "Durante la contabilizzazione aggiornare:" or, once posted, "Nella contabilizzazione sono
+  // stati aggiornati:".
+  QLabel* Label_Contab = nullptr;
+  QLabel* Label_Pagato = nullptr;             // "Documento Incassato", "Doc. NON Pagato", ...
+  QLabel* Label_DataPag = nullptr;            // " il "
+  QDateEdit* DateTimePicker_Pag = nullptr;    // the payment date
   QSpinBox* SpinEdit_Posizione = nullptr;  // "Posizione"
   QPushButton* Button_FileVis = nullptr;   // "Visualizza"
   QPushButton* Button_FileIns = nullptr;   // "Inserisci"
@@ -166,6 +176,9 @@ class TFormMfat3 : public QDialog {
   QPushButton* Button_Su = nullptr;
   QPushButton* Button_Giu = nullptr;
   QSpinBox* SpinEdit_Righe = nullptr;  // "N. righe"
+
+  // "Prima Nota": the cash-journal registrations the posting makes.
+  TFrameDatPnco* Frame_Pnco = nullptr;
 
   // "Riepilogo".
   QLabel* Label_Riepilogo = nullptr;

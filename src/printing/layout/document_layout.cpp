@@ -1,5 +1,7 @@
 #include "printing/layout/document_layout.h"
 
+#include "printing/layout/field_catalogues.h"
+
 namespace qo {
 
 TParametriDocumento::TParametriDocumento() = default;
@@ -45,6 +47,7 @@ QString NomeFigura(int tipo) {
 
 void AzzeraStatoModuloDocumento() {
   AzzeraParametriDocumento();
+  AzzeraStatoCatalogoCampi();
 }
 
 }  // namespace qo

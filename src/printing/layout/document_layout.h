@@ -177,7 +177,8 @@ bool ModuloOrizzontale();
 // "1-Rettangolo" .. "6-Rettangolo arrotondato pieno"; empty for any other type.
 QString NomeFigura(int tipo);
 
-// The layout reset (AzzeraStatoStampa calls it).
+// The globals of the layout, its catalogues and the printable values back to their start
+// values (AzzeraStatoStampa calls it).
 void AzzeraStatoModuloDocumento();
 
 }  // namespace qo

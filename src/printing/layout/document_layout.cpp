@@ -1,6 +1,7 @@
 #include "printing/layout/document_layout.h"
 
 #include "printing/layout/field_catalogues.h"
+#include "printing/values/document_values.h"
 
 namespace qo {
 
@@ -48,6 +49,7 @@ QString NomeFigura(int tipo) {
 void AzzeraStatoModuloDocumento() {
   AzzeraParametriDocumento();
   AzzeraStatoCatalogoCampi();
+  AzzeraStatoValoriStampa();
 }
 
 }  // namespace qo

@@ -1,6 +1,7 @@
 #include "printing/layout/document_layout.h"
 
 #include "printing/layout/field_catalogues.h"
+#include "printing/printing_services.h"
 #include "printing/values/document_values.h"
 
 namespace qo {
@@ -50,6 +51,7 @@ void AzzeraStatoModuloDocumento() {
   AzzeraParametriDocumento();
   AzzeraStatoCatalogoCampi();
   AzzeraStatoValoriStampa();
+  AzzeraServiziStampa();
 }
 
 }  // namespace qo

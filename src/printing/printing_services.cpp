@@ -22,6 +22,9 @@ ServiziSottosistemiStampa ServiziNonInstallati() {
     QO_SERVIZIO_STAMPA_NON_INSTALLATO("DatoFatturaElettronicaStampa", n, aggiorna);
     return QString();
   };
+  s.PreparaStampaVuoti = [](const QString&) {
+    QO_SERVIZIO_STAMPA_NON_INSTALLATO("PreparaStampaVuoti");
+  };
   return s;
 }
 

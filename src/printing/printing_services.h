@@ -23,6 +23,9 @@ struct ServiziSottosistemiStampa {
   // holds them; with aggiorna, the stored data are first loaded into the window when its
   // transmission number is empty.
   std::function<QString(int n, bool aggiorna)> DatoFatturaElettronicaStampa;
+  // The print lines of a document's returnable-containers list put into the customisable
+  // data (the rows editor's containers summary).
+  std::function<void(const QString& listaVuoti)> PreparaStampaVuoti;
 };
 
 ServiziSottosistemiStampa& ServiziStampa();

@@ -166,6 +166,7 @@ void InstallaServiziStampa() {
     return nullptr;
   };
   s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
+  s.PreparaStampaVuoti = PreparaStampaVuoti;
 }
 
 }  // namespace qo

@@ -7,7 +7,9 @@
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
+#include "printing/custom_data.h"
 #include "printing/layout/document_layout.h"
+#include "printing/printing_services.h"
 #include "printing/values/document_values.h"
 #include "registry/archive/archive_context.h"
 #include "registry/windows/categories.h"
@@ -278,6 +280,24 @@ TEST_F(ValoriDocumento, AdditionalDataAndWeights) {
   EXPECT_EQ(DT(39, 1), QStringLiteral("1,50"));
   OpzioniStampaDoc.NonStamparePeso = true;
   EXPECT_EQ(DT(39, 1), QString());
+}
+
+TEST_F(ValoriDocumento, CustomisableDataAreRebuiltFromTheContainersWhenMarked) {
+  AzzeraRigheEtichettaValore();
+  AggiungiRigaEtichettaValore(QStringLiteral("vecchio"), QStringLiteral("a"));
+  QStringList liste;
+  ServiziStampa().PreparaStampaVuoti = [&liste](const QString& lista) {
+    liste.append(lista);
+    AzzeraRigheEtichettaValore();
+    AggiungiRigaEtichettaValore(QStringLiteral("12"), QStringLiteral("Consegnati"));
+  };
+  T().sVuotiDoc = QStringLiteral("CASSA|3|");
+  EXPECT_EQ(ValoreChiave(doc, 1), QStringLiteral("vecchio"));
+  RiepilogoVuotiDaRicostruire = true;
+  EXPECT_EQ(ValoreChiave(doc, 1), QStringLiteral("12"));
+  EXPECT_FALSE(RiepilogoVuotiDaRicostruire);
+  EXPECT_EQ(ValoreChiave(doc, 2), QString());
+  EXPECT_EQ(liste, QStringList{QStringLiteral("CASSA|3|")});
 }
 
 }  // namespace

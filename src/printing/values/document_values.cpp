@@ -19,6 +19,8 @@
 #include "foundation/users/users.h"
 #include "printing/custom_data.h"
 #include "printing/layout/document_layout.h"
+#include "printing/layout_services.h"
+#include "printing/printing_services.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/windows/categories.h"
@@ -32,6 +34,7 @@ StatoValoriStampa StatoValori;
 int NumeroPagina = 0;
 const RecArchivio* ArchivioIntestatarioStampa = nullptr;
 const ELEM* ElementoIntestatarioStampa = nullptr;
+bool RiepilogoVuotiDaRicostruire = false;
 
 namespace {
 
@@ -515,7 +518,12 @@ QString ValoreAnagrafica(int n) {
   return PulisciTesto(LeggiCampoElemento(ArchivioIntestatarioStampa, ElementoIntestatarioStampa, n));
 }
 
-QString ValoreChiave(int n) {
+QString ValoreChiave(const Documento& doc, int n) {
+  if (RiepilogoVuotiDaRicostruire) {
+    ServiziStampa().PreparaStampaVuoti(doc.Testata.REC.sVuotiDoc);
+    ScriviTabellaChiavi();
+    RiepilogoVuotiDaRicostruire = false;
+  }
   return PulisciTesto(ValorePersonalizzato(n));
 }
 
@@ -536,6 +544,7 @@ void AzzeraStatoValoriStampa() {
   NumeroPagina = 0;
   ArchivioIntestatarioStampa = nullptr;
   ElementoIntestatarioStampa = nullptr;
+  RiepilogoVuotiDaRicostruire = false;
   UltimaRigaPosizione = nullptr;
   UltimaPosizione = 0;
   UltimaPosizioneCodice = 0;

@@ -45,6 +45,9 @@ extern int NumeroPagina;
 // suppliers otherwise), chosen by the print entry; no element: the entries are empty.
 extern const RecArchivio* ArchivioIntestatarioStampa;
 extern const ELEM* ElementoIntestatarioStampa;
+// The returnable-containers summary must be rebuilt into the customisable data before the
+// next CH entry is read.
+extern bool RiepilogoVuotiDaRicostruire;
 
 // The start of a document: partials at 0, no previous row, the gift VAT computed.
 void IniziaValoriDocumento(const Documento& doc);
@@ -66,7 +69,10 @@ QString ValoreDatoAggiuntivo(const Documento& doc, int n);                 // TD
 QString ValoreDettaglio(const Documento& doc, int n, const ARTC& riga, bool importi);  // DT
 QString ValoreTotali(const Documento& doc, int n);                         // TT 1-63
 QString ValoreAnagrafica(int n);                                           // AN
-QString ValoreChiave(int n);                                               // CH
+// CH: entry n of the customisable data; when the returnable-containers summary is marked
+// for rebuilding, it is first rebuilt from the document's containers and the key table
+// written, and the mark cleared.
+QString ValoreChiave(const Documento& doc, int n);
 QString NomeCategoriaStampa(int tipo, int codice);
 
 // The globals of this file back to their start values (AzzeraStatoModuloDocumento calls it).

@@ -87,4 +87,9 @@ bool SalvaCopiaOffLine(bool forza) {
   return true;
 }
 
+QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
+  QO_NON_ANCORA_COSTRUITO("DatoFatturaElettronicaStampa", n, aggiorna);
+  return QString();
+}
+
 }  // namespace qo

@@ -35,6 +35,11 @@ void ControllaTotFat_Xml();
 // The e-invoice data of a document just copied from another: rebuilt without sending number
 // and file progressive (cancella false) or emptied; the exchange data, file name and state go.
 void AzzeraDatiFEDocumento(bool cancella);
+// Entry n (51-92) of the printable e-invoice data of the current document as its e-invoice
+// window holds them (the document type, stamp duty, currency, reasons, references, payment,
+// withholding and fund data, delivery and state); with aggiorna, the stored data are first
+// loaded into the window when its transmission number is empty.
+QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
 // Sends the current document's XML by certified mail.
 void InviaXmlDocCorrente();
 // The signature and sending window in a mode (1 after a save).

@@ -17,4 +17,8 @@ bool ParametriModuloPrestampato(bool anteprima, int modo, const QString& corrent
   return false;
 }
 
+void ScriviTabellaChiavi() {
+  QO_NON_ANCORA_COSTRUITO("ScriviTabellaChiavi");
+}
+
 }  // namespace qo

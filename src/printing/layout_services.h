@@ -18,4 +18,8 @@ bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzion
 bool ParametriModuloPrestampato(bool anteprima, int modo, const QString& corrente,
                                 QString& risultato, int modulo);
 
+// Writes the key table of the customisable data ("Key_PdP.tab"), which the layout editor
+// offers: "[CH n]" and the entry of each line of the data.
+void ScriviTabellaChiavi();
+
 }  // namespace qo

@@ -2,6 +2,7 @@
 
 #include "platform/placeholder.h"
 #include "printing/custom_data.h"
+#include "printing/layout/document_layout.h"
 
 namespace qo {
 
@@ -23,6 +24,7 @@ TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent) : QDialog(parent) {
 
 void AzzeraStatoStampa() {
   AzzeraStatoDatiPersonalizzati();
+  AzzeraStatoModuloDocumento();
   delete FormAnteprimaSt;
   FormAnteprimaSt = nullptr;
   delete FormModPdP;

@@ -256,6 +256,7 @@ void InstallaServiziVicini() {
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
+  InstallaServiziStampa();
 }
 
 void CreaFinestreStabili() {

@@ -25,6 +25,7 @@
 #include "office/registry_mail.h"
 #include "office/support_log.h"
 #include "printing/print_layout_services.h"
+#include "printing/printing_services.h"
 #include "printing/registry_printing.h"
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
@@ -35,6 +36,7 @@
 #include "retail/retail_sale.h"
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
+#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
 
@@ -153,6 +155,18 @@ void InstallaServiziDocumenti() {
   s.ApriVenditaDettaglio = ApriVenditaDettaglio;
   s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
   s.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
+}
+
+void InstallaServiziStampa() {
+  ServiziSottosistemiStampa& s = ServiziStampa();
+  s.ArticoloComponenteDistinta = [](ARTC& riga, int tipoPdp) -> const ELEM* {
+    CaricaDistintaArticolo(riga);
+    for (const ArtcDbase& componente : ListaDistinta)
+      if (componente.Rec.TipoPdp == tipoPdp) return componente.PArtc;
+    return nullptr;
+  };
+  s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
+  s.PreparaStampaVuoti = PreparaStampaVuoti;
 }
 
 }  // namespace qo

@@ -11,5 +11,7 @@ namespace qo {
 void InstallaServiziSuperioriArchivi();
 // Installs the services of the subsystems above the document types, store and header editor.
 void InstallaServiziDocumenti();
+// Installs the services of the warehouse and the e-invoice that printing calls.
+void InstallaServiziStampa();
 
 }  // namespace qo

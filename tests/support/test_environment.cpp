@@ -50,6 +50,7 @@ void AzzeraStatoProgramma() {
   // them).
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
+  InstallaServiziStampa();
   AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }

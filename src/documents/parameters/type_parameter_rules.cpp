@@ -407,39 +407,6 @@ QStringList EtichetteGruppiSconto(int gruppi) {
   }
 }
 
-QString EtichettaDatoAggDefault(int riga) {
-  static const char* const prime[] = {"Pagamento",
-                                      "Banca/Annotazioni",
-                                      "Annotazioni",
-                                      "Codice Agente",
-                                      "Codice Sub-Agente",
-                                      "Codice Punto Vendita GDO",
-                                      "Causale trasporto",
-                                      "Trasporto a mezzo",
-                                      "Inizio trasporto",
-                                      "Aspetto dei beni",
-                                      "Porto",
-                                      "N. colli",
-                                      "Vettore Nome",
-                                      "Vettore Indirizzo",
-                                      "Codice ABI",
-                                      "Codice CAB",
-                                      "Codice IBAN"};
-  if (riga >= 1 && riga <= 17) return QString::fromUtf8(prime[riga - 1]);
-  switch (riga) {
-    case 27:
-      return QStringLiteral("Codice ...");
-    case 28:
-      return QStringLiteral("Codice Fornitore GDO");
-    case 29:
-      return QStringLiteral("Tracciato Record GDO");
-    case 30:
-      return QStringLiteral("Modulo di stampa");
-    default:
-      return QString();
-  }
-}
-
 std::vector<VoceRicerca> RisultatiRicerca(const std::vector<VoceRicerca>& indice,
                                           const QString& testo) {
   const QString cerca = testo.trimmed().toUpper();

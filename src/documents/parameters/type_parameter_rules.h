@@ -74,9 +74,6 @@ QString RigheOrdineColonne(const QString& ordine, bool personalizzato);
 // The labels of the quantity-discount groups for the groups choice (0 two, 1 three, 2 four).
 QStringList EtichetteGruppiSconto(int gruppi);
 
-// The labels page 12's "Assegna dati def." gives rows 1-33.
-QString EtichettaDatoAggDefault(int riga);
-
 // The search index of captions: each (caption, page); MatchRicerca gives, in index order,
 // the captions that contain the trimmed, upper-cased text (nothing for a blank text).
 struct VoceRicerca {

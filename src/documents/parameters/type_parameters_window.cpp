@@ -33,6 +33,7 @@
 #include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
+#include "printing/layout/field_catalogues.h"
 #include "printing/layout_services.h"
 #include "printing/result_windows.h"
 #include "receivables/due_date_files.h"
@@ -1677,7 +1678,7 @@ void TFormSysFat::ImpostaAvviso(bool datiAggiuntivi, bool avvisa) {
 
 void TFormSysFat::Button_AssegnaDatiDefClick() {
   for (int r = 1; r <= 33; ++r)
-    GrigliaDatiAggiuntivi->ImpostaCella(1, r, EtichettaDatoAggDefault(r));
+    GrigliaDatiAggiuntivi->ImpostaCella(1, r, NomeDatoAggiuntivoDefault(r));
   modificato = true;
 }
 

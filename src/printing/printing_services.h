@@ -1,0 +1,35 @@
+#pragma once
+
+// Services of the subsystems beside printing that the printable values need: the bill of
+// materials of a row (warehouse) and the data of the document's e-invoice window (electronic
+// invoicing). Printing cannot include those folders: the shell installs their routines at
+// start (InstallaServiziStampa). A service that is not installed keeps its default body,
+// which marks it as not built and gives nothing.
+
+#include <QString>
+
+#include <functional>
+
+namespace qo {
+
+struct ARTC;
+struct ELEM;
+
+struct ServiziSottosistemiStampa {
+  // The article of the first component of the row's bill of materials whose print kind is
+  // tipoPdp; null when there is none or it has no article.
+  std::function<const ELEM*(ARTC& riga, int tipoPdp)> ArticoloComponenteDistinta;
+  // Entry n (51-92) of the e-invoice data of the current document as its e-invoice window
+  // holds them; with aggiorna, the stored data are first loaded into the window when its
+  // transmission number is empty.
+  std::function<QString(int n, bool aggiorna)> DatoFatturaElettronicaStampa;
+  // The print lines of a document's returnable-containers list put into the customisable
+  // data (the rows editor's containers summary).
+  std::function<void(const QString& listaVuoti)> PreparaStampaVuoti;
+};
+
+ServiziSottosistemiStampa& ServiziStampa();
+// Every service back to its default body.
+void AzzeraServiziStampa();
+
+}  // namespace qo

@@ -279,7 +279,6 @@ bool CondizioneSuCampo(const QString& condizione, int campo, bool esatto, CampiT
   return true;
 }
 
-
 struct FiltroAnalizzato {
   bool vuoto = true;
   int domandeInUso = 0;
@@ -366,25 +365,24 @@ void AccodaTestoFette(const char* record, int ultimo, std::vector<char>& byte, b
 // The packed text in a stored header's slices up to the end of its field ultimo (the whole
 // text in the record when that field is not in it), put together in byte when it spans
 // slices; completo tells whether that is the whole text in the record.
-QByteArrayView TestoFette(const char* record, int ultimo, std::vector<char>& byte,
-                          bool& completo) {
+QByteArrayView TestoFette(const char* record, int ultimo, std::vector<char>& byte, bool& completo) {
   byte.clear();
-  const auto accoda = [&byte](const char* da, int n) {
-    byte.insert(byte.end(), da, da + n);
-  };
+  const auto accoda = [&byte](const char* da, int n) { byte.insert(byte.end(), da, da + n); };
   int lunghezze[NumFetteTestata];
   int ultimaPiena = -1;  // the last slice that holds text
   for (int f = 0; f < NumFetteTestata; ++f) {
-    lunghezze[f] = std::min<int>(
-        static_cast<unsigned char>(record[OffsetFetteTestata + 255 * f]), FettaTestoTestata);
+    lunghezze[f] = std::min<int>(static_cast<unsigned char>(record[OffsetFetteTestata + 255 * f]),
+                                 FettaTestoTestata);
     if (lunghezze[f] > 0) ultimaPiena = f;
   }
   // Every field: the slices go whole, their "~" not counted; the text of one slice is read
   // where it is.
   if (ultimo >= NumFetteTestata * FettaTestoTestata) {
     completo = true;
-    if (ultimaPiena <= 0) return {record + OffsetFetteTestata + 1, ultimaPiena < 0 ? 0 : lunghezze[0]};
-    for (int f = 0; f <= ultimaPiena; ++f) accoda(record + OffsetFetteTestata + 255 * f + 1, lunghezze[f]);
+    if (ultimaPiena <= 0)
+      return {record + OffsetFetteTestata + 1, ultimaPiena < 0 ? 0 : lunghezze[0]};
+    for (int f = 0; f <= ultimaPiena; ++f)
+      accoda(record + OffsetFetteTestata + 255 * f + 1, lunghezze[f]);
     return {byte.data(), static_cast<qsizetype>(byte.size())};
   }
   AccodaTestoFette(record, ultimo, byte, completo);
@@ -395,9 +393,7 @@ QByteArrayView TestoFette(const char* record, int ultimo, std::vector<char>& byt
 // ultimo (the whole text in the record when that field is not in it); completo tells
 // whether that is the whole text in the record.
 void AccodaTestoFette(const char* record, int ultimo, std::vector<char>& byte, bool& completo) {
-  const auto accoda = [&byte](const char* da, int n) {
-    byte.insert(byte.end(), da, da + n);
-  };
+  const auto accoda = [&byte](const char* da, int n) { byte.insert(byte.end(), da, da + n); };
   int campi = 0;
   for (int f = 0; f < NumFetteTestata; ++f) {
     const char* fetta = record + OffsetFetteTestata + 255 * f;
@@ -536,14 +532,13 @@ class CampiTestataRecord : public CampiTestata {
       finito_ = true;
       inizi_.push_back(dimensione + 1);
     }
-    const bool presente =
-        static_cast<int>(inizi_.size()) > indice && inizi_[indice] <= dimensione;
+    const bool presente = static_cast<int>(inizi_.size()) > indice && inizi_[indice] <= dimensione;
     const qsizetype inizio = presente ? inizi_[indice] : dimensione;
-    const qsizetype p = !presente                                          ? -1
-                        : static_cast<int>(inizi_.size()) > indice + 1 &&
-                                  inizi_[indice + 1] <= dimensione
-                            ? inizi_[indice + 1] - 1
-                            : -1;
+    const qsizetype p =
+        !presente ? -1
+        : static_cast<int>(inizi_.size()) > indice + 1 && inizi_[indice + 1] <= dimensione
+            ? inizi_[indice + 1] - 1
+            : -1;
     // A field that runs to the end of what the record gives may go on in the chain.
     if (p < 0 && (!completo_ || Catena())) return ValoreCampoFiltro(Intera(), n, spazio);
     qsizetype da = inizio;

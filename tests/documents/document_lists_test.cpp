@@ -227,6 +227,10 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     const char* nomi[] = {"Fattura", "Parcella", "Ricevuta  Fiscale", "autofattura", "Nota di addebito"};
     t.NomeDoc = QString::fromLatin1(nomi[n % 5]);
     t.TipoDocForn2 = static_cast<std::uint8_t>(n == 10 ? 10 : 0);
+    // Stored bytes from 0x80 on, upper-cased as characters, and words across the first two
+    // slices of the packed text (a slice holds 254 bytes; this field starts at byte 16).
+    if (n == 3) t.DestFattInd = QString(230, QLatin1Char('a')) + QStringLiteral(" strada èlite");
+    if (n == 6) t.DestMercInd = QStringLiteral("Molo ÿacht ŠKODA");
     if (n >= 10) {
       // Texts long enough that the answers and what follows lie in the strings file.
       t.sRegPnotaDoc2 = QString(2500, QLatin1Char('r'));
@@ -278,6 +282,12 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       {"AMMINISTRATORE", 0, false, false, false, 0},
       {"SCARTATA", 0, false, false, false, 0},
       {"rossi mario 1", 0, true, false, false, 0},
+      {"strada èlite", 3, false, false, false, 0},
+      {"strada èlite", 0, false, false, false, 0},
+      {"ÿacht škoda", 0, false, false, false, 0},
+      {"Ω", 0, false, false, false, 0},
+      {"Ω", 0, true, false, false, 0},
+      {"~", 0, false, false, false, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.filtro << " su " << c.campi);
@@ -312,9 +322,16 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     EXPECT_EQ(elencati, attesi);
     // The letters and due dates as the spelled-out rules give them.
     const std::map<std::string, std::vector<int>> scelti = {
-        {"N/51", {4, 8, 12}},   {"P/51", {1, 6, 11}},     {"R/51", {2, 7}},
-        {"I/51", {10}},         {"04/04/2024/48", {4}},   {"100,00;/48", {1, 4, 7}},
+        {"N/51", {4, 8, 12}},
+        {"P/51", {1, 6, 11}},
+        {"R/51", {2, 7}},
+        {"I/51", {10}},
+        {"04/04/2024/48", {4}},
+        {"100,00;/48", {1, 4, 7}},
         {"04/2024 - 100/0", {1, 4, 7}},
+        {"strada èlite/3", {3}},
+        {"strada èlite/0", {3}},
+        {"ÿacht škoda/0", {6}},
     };
     const auto s = scelti.find(std::string(c.filtro) + "/" + std::to_string(c.campi));
     if (s != scelti.end()) {

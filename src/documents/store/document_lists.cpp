@@ -29,7 +29,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qo {
 
@@ -75,6 +81,88 @@ QStringView CampoBarraPosizione(QStringView lista, int p) {
   return campo;
 }
 
+// The character each stored byte stands for, upper-cased as a filter compares it.
+const std::array<char16_t, 256>& MaiuscoleByte() {
+  static const std::array<char16_t, 256> tabella = [] {
+    std::array<char16_t, 256> t{};
+    const std::array<char16_t, 256>& da = platform::TabellaDaWindows1252();
+    for (int b = 0; b < 256; ++b) t[b] = QChar(da[b]).toUpper().unicode();
+    return t;
+  }();
+  return tabella;
+}
+
+// A filter taken apart once: up to two conditions, upper case, each on its field.
+struct CondizioneFiltro {
+  bool attiva = false;
+  QString testo;
+  int campo = 0;
+  bool nega = false;
+  bool esatto = false;
+  // The condition as the stored bytes are searched for it: the bytes that upper-case to
+  // its first character (up to four; nessunPrimo when no byte does, and then it is in no
+  // stored text), and whether more than four do (then every byte is looked at).
+  std::array<unsigned char, 4> primi{};
+  int numeroPrimi = 0;
+  bool nessunPrimo = false;
+};
+
+// Fills in how the stored bytes are searched for the condition.
+void PreparaRicercaByte(CondizioneFiltro& c) {
+  c.numeroPrimi = 0;
+  c.nessunPrimo = false;
+  if (c.testo.isEmpty()) return;
+  const char16_t primo = c.testo.front().unicode();
+  const std::array<char16_t, 256>& maiuscole = MaiuscoleByte();
+  int trovati = 0;
+  for (int b = 0; b < 256; ++b) {
+    if (maiuscole[b] != primo) continue;
+    if (trovati < 4) c.primi[trovati] = static_cast<unsigned char>(b);
+    ++trovati;
+  }
+  c.nessunPrimo = trovati == 0;
+  c.numeroPrimi = trovati <= 4 ? trovati : 0;  // 0: more than four, every byte looked at
+}
+
+// Whether the condition (upper case, not empty) is somewhere in the stored bytes, each
+// byte upper-cased as the characters of a field are.
+bool CondizioneNeiByte(const CondizioneFiltro& c, const char* byte, qsizetype n) {
+  if (c.nessunPrimo) return false;
+  const qsizetype m = c.testo.size();
+  if (m == 0) return true;
+  if (n < m) return false;
+  const auto* b = reinterpret_cast<const unsigned char*>(byte);
+  const auto* cercato = reinterpret_cast<const char16_t*>(c.testo.constData());
+  const std::array<char16_t, 256>& maiuscole = MaiuscoleByte();
+  const auto coincide = [&](qsizetype i) {
+    qsizetype k = 1;
+    while (k < m && maiuscole[b[i + k]] == cercato[k]) ++k;
+    return k == m;
+  };
+  const qsizetype ultimo = n - m;  // the last place the condition can start at
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  if (c.numeroPrimi > 0) {
+    __m128i primi[4];
+    for (int k = 0; k < 4; ++k)
+      primi[k] = _mm_set1_epi8(static_cast<char>(c.primi[std::min(k, c.numeroPrimi - 1)]));
+    for (; i + 16 <= ultimo + 1; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+      const __m128i uguali =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, primi[0]), _mm_cmpeq_epi8(v, primi[1])),
+                       _mm_or_si128(_mm_cmpeq_epi8(v, primi[2]), _mm_cmpeq_epi8(v, primi[3])));
+      for (auto maschera = static_cast<unsigned>(_mm_movemask_epi8(uguali)); maschera != 0;
+           maschera &= maschera - 1)
+        if (coincide(i + std::countr_zero(maschera))) return true;
+    }
+  }
+#endif
+  const char16_t primo = cercato[0];
+  for (; i <= ultimo; ++i)
+    if (maiuscole[b[i]] == primo && coincide(i)) return true;
+  return false;
+}
+
 // Where a filter takes the fields of a header from.
 class CampiTestata {
  public:
@@ -83,9 +171,9 @@ class CampiTestata {
   virtual QStringView Valore(int n, QString& spazio) = 0;
   virtual int StatoFE() = 0;
   virtual int TipoFE() = 0;  // Tp_0no_1PA_2B2B
-  // False only when no text field of the header can hold the condition (upper case): none
-  // of them is then read one by one.
-  virtual bool TestiPossono(const QString& condizione) {
+  // False only when no text field of the header can hold the condition: none of them is
+  // then read one by one.
+  virtual bool TestiPossono(const CondizioneFiltro& condizione) {
     (void)condizione;
     return true;
   }
@@ -191,15 +279,6 @@ bool CondizioneSuCampo(const QString& condizione, int campo, bool esatto, CampiT
   return true;
 }
 
-// A filter taken apart once: up to two conditions, upper case, each on its field.
-struct CondizioneFiltro {
-  bool attiva = false;
-  QString testo;
-  int campo = 0;
-  bool nega = false;
-  bool esatto = false;
-};
-
 struct FiltroAnalizzato {
   bool vuoto = true;
   int domandeInUso = 0;
@@ -221,6 +300,7 @@ FiltroAnalizzato AnalizzaFiltro(const QString& filtro, int domandeInUso, int num
                      esattoPrimo};
   f.condizioni[1] = {TestoPieno(secondo), Maiuscolo(secondo), numeriCampo / 1000, negaSecondo,
                      esattoSecondo};
+  for (CondizioneFiltro& c : f.condizioni) PreparaRicercaByte(c);
   return f;
 }
 
@@ -229,7 +309,7 @@ bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestat
   const bool fatture = TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto;
   const bool speciale = c.testo == QLatin1String("< CAMPO VUOTO >") ||
                         c.testo == QLatin1String("< CAMPO NON VUOTO >");
-  const bool testi = speciale || campi.TestiPossono(c.testo);
+  const bool testi = speciale || campi.TestiPossono(c);
   for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
     if (!testi && CampoDiTesto(n)) continue;
     if (n >= 8 && n <= 10 && !DocEmesso()) continue;
@@ -280,10 +360,40 @@ constexpr int OffsetTipoFE = 267;
 constexpr int OffsetUtenteIns = 258;
 constexpr int OffsetUtenteMod = 5120;
 
+void AccodaTestoFette(const char* record, int ultimo, std::vector<char>& byte, bool& completo);
+
+// The packed text in a stored header's slices up to the end of its field ultimo (the whole
+// text in the record when that field is not in it), put together in byte when it spans
+// slices; completo tells whether that is the whole text in the record.
+QByteArrayView TestoFette(const char* record, int ultimo, std::vector<char>& byte, bool& completo) {
+  byte.clear();
+  const auto accoda = [&byte](const char* da, int n) { byte.insert(byte.end(), da, da + n); };
+  int lunghezze[NumFetteTestata];
+  int ultimaPiena = -1;  // the last slice that holds text
+  for (int f = 0; f < NumFetteTestata; ++f) {
+    lunghezze[f] = std::min<int>(static_cast<unsigned char>(record[OffsetFetteTestata + 255 * f]),
+                                 FettaTestoTestata);
+    if (lunghezze[f] > 0) ultimaPiena = f;
+  }
+  // Every field: the slices go whole, their "~" not counted; the text of one slice is read
+  // where it is.
+  if (ultimo >= NumFetteTestata * FettaTestoTestata) {
+    completo = true;
+    if (ultimaPiena <= 0)
+      return {record + OffsetFetteTestata + 1, ultimaPiena < 0 ? 0 : lunghezze[0]};
+    for (int f = 0; f <= ultimaPiena; ++f)
+      accoda(record + OffsetFetteTestata + 255 * f + 1, lunghezze[f]);
+    return {byte.data(), static_cast<qsizetype>(byte.size())};
+  }
+  AccodaTestoFette(record, ultimo, byte, completo);
+  return {byte.data(), static_cast<qsizetype>(byte.size())};
+}
+
 // Appends to byte the packed text in a stored header's slices up to the end of its field
 // ultimo (the whole text in the record when that field is not in it); completo tells
 // whether that is the whole text in the record.
-void AccodaTestoFette(const char* record, int ultimo, QByteArray& byte, bool& completo) {
+void AccodaTestoFette(const char* record, int ultimo, std::vector<char>& byte, bool& completo) {
+  const auto accoda = [&byte](const char* da, int n) { byte.insert(byte.end(), da, da + n); };
   int campi = 0;
   for (int f = 0; f < NumFetteTestata; ++f) {
     const char* fetta = record + OffsetFetteTestata + 255 * f;
@@ -292,23 +402,24 @@ void AccodaTestoFette(const char* record, int ultimo, QByteArray& byte, bool& co
     // whole, its "~" counted without looking at each byte in turn.
     if (campi + n <= ultimo) {
       campi += static_cast<int>(std::count(fetta + 1, fetta + 1 + n, '~'));
-      byte.append(fetta + 1, n);
+      accoda(fetta + 1, n);
       continue;
     }
     for (int i = 0; i < n; ++i) {
       if (fetta[1 + i] == '~' && ++campi > ultimo) {
-        byte.append(fetta + 1, i + 1);
+        accoda(fetta + 1, i + 1);
         completo = false;
         return;
       }
     }
-    byte.append(fetta + 1, n);
+    accoda(fetta + 1, n);
   }
   completo = true;
 }
 
 // The filter fields of a stored header straight from its record: the texts from the
-// packed text in the record (given as characters), the flags, users, dates and totals from
+// packed text in the record (given as its stored bytes, each field turned into characters
+// only when a condition reads it), the flags, users, dates and totals from
 // their bytes; the due dates (48) and the sub-type letter (51) are made from a header that
 // holds only the fields they read. The header is unpacked whole, into the current header,
 // only when a field lies past what the record gives; a header missing from its file reads as
@@ -317,7 +428,7 @@ class CampiTestataRecord : public CampiTestata {
  public:
   // parziale: a header the due dates and the sub-type letter are made from, reused from one
   // record to the next.
-  CampiTestataRecord(const char* record, QStringView testo, bool completo,
+  CampiTestataRecord(const char* record, QByteArrayView testo, bool completo,
                      FileStringheDoc& stringhe, Rec_TestFatt2v& parziale)
       : record_(record),
         testo_(testo),
@@ -332,11 +443,11 @@ class CampiTestataRecord : public CampiTestata {
       if (intera_) return campo;  // already the value, from the whole header
       Rec_TestFatt2v& t = parziale_;
       if (n == 51) {
-        t.NomeDoc = campo.toString();
+        Assegna(t.NomeDoc, campo);
         t.NotaCreditoOk = Byte(256) != 0;
         t.TipoDocForn2 = static_cast<std::uint8_t>(Byte(257) % 20);
       } else {
-        t.sScadDoc = campo.toString();
+        Assegna(t.sScadDoc, campo);
         t.COPASC9 = qFromLittleEndian<qint32>(record_ + 22);
         t.DGG = qFromLittleEndian<quint16>(record_ + 28);
         t.DMM = qFromLittleEndian<quint16>(record_ + 30);
@@ -361,20 +472,11 @@ class CampiTestataRecord : public CampiTestata {
     if (sdi == MarcatoreTestoTestata) return {};
     return CampoBarraPosizione(sdi, n <= 57 ? n - 51 : n - 49);
   }
-  bool TestiPossono(const QString& condizione) override {
+  bool TestiPossono(const CondizioneFiltro& condizione) override {
     // Every text field is a piece of the packed text, when the record holds it whole: a
     // condition found nowhere in it (letters folded as the fields fold them) is in none.
     if (intera_ || record_ == nullptr || !completo_ || Catena()) return true;
-    if (condizione.isEmpty()) return true;
-    const QChar primo = condizione.front();
-    const qsizetype n = testo_.size() - condizione.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-      if (Maiuscola(testo_[i]) != primo) continue;
-      qsizetype k = 1;
-      while (k < condizione.size() && Maiuscola(testo_[i + k]) == condizione[k]) ++k;
-      if (k == condizione.size()) return true;
-    }
-    return false;
+    return CondizioneNeiByte(condizione, testo_.data(), testo_.size());
   }
   int StatoFE() override { return intera_ ? Intera().StatoFE : Byte(OffsetStatoFE); }
   int TipoFE() override {
@@ -399,27 +501,65 @@ class CampiTestataRecord : public CampiTestata {
   }
 
   // Field indice of the packed text, trimmed as the header's unpacking trims it; from the
-  // whole header when the record's text does not hold it whole.
+  // whole header when the record's text does not hold it whole. The characters are made in
+  // the record's own room: the value holds until the next field is asked for.
   QStringView Campo(int indice, int n, QString& spazio) {
     if (record_ == nullptr) return ValoreCampoFiltro(Intera(), n, spazio);
+    const char* testo = testo_.data();
+    const qsizetype dimensione = testo_.size();
     // The starts of the fields found so far are kept: a filter on every field asks for
-    // them all.
+    // them all. They are found by one walk of the text, which goes on from where it stopped
+    // (cercati_) up to the end of the field asked for.
     if (inizi_.empty()) inizi_.push_back(0);
-    while (static_cast<int>(inizi_.size()) <= indice && inizi_.back() <= testo_.size()) {
-      const qsizetype p = testo_.indexOf(u'~', inizi_.back());
-      inizi_.push_back(p < 0 ? testo_.size() + 1 : p + 1);
+    while (static_cast<int>(inizi_.size()) <= indice + 1 && cercati_ < dimensione) {
+      qsizetype q = cercati_;
+#if defined(__SSE2__)
+      const __m128i tildi = _mm_set1_epi8('~');
+      if (q + 16 <= dimensione) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(testo + q));
+        for (auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tildi))); m != 0;
+             m &= m - 1)
+          inizi_.push_back(q + std::countr_zero(m) + 1);
+        cercati_ = q + 16;
+        continue;
+      }
+#endif
+      if (testo[q] == '~') inizi_.push_back(q + 1);
+      cercati_ = q + 1;
     }
-    const QStringView resto =
-        static_cast<int>(inizi_.size()) > indice && inizi_[indice] <= testo_.size()
-            ? testo_.mid(inizi_[indice])
-            : QStringView();
-    const qsizetype p = resto.indexOf(u'~');
+    // Past the last "~": the text's end, then the field after it, which is not in the text.
+    if (cercati_ >= dimensione && !finito_) {
+      finito_ = true;
+      inizi_.push_back(dimensione + 1);
+    }
+    const bool presente = static_cast<int>(inizi_.size()) > indice && inizi_[indice] <= dimensione;
+    const qsizetype inizio = presente ? inizi_[indice] : dimensione;
+    const qsizetype p =
+        !presente ? -1
+        : static_cast<int>(inizi_.size()) > indice + 1 && inizi_[indice + 1] <= dimensione
+            ? inizi_[indice + 1] - 1
+            : -1;
     // A field that runs to the end of what the record gives may go on in the chain.
     if (p < 0 && (!completo_ || Catena())) return ValoreCampoFiltro(Intera(), n, spazio);
-    QStringView campo = p < 0 ? resto : resto.left(p);
-    while (!campo.isEmpty() && campo.front().unicode() <= 32) campo = campo.mid(1);
-    while (!campo.isEmpty() && campo.back().unicode() <= 32) campo.chop(1);
-    return campo;
+    qsizetype da = inizio;
+    qsizetype a = p < 0 ? dimensione : p;
+    // The bytes up to 0x20 are the characters up to 32 (the others stand for characters
+    // from 0x80 on).
+    while (da < a && static_cast<unsigned char>(testo[da]) <= 32) ++da;
+    while (a > da && static_cast<unsigned char>(testo[a - 1]) <= 32) --a;
+    caratteri_.resize(a - da);
+    platform::DecodificaWindows1252(testo + da, a - da, caratteri_.data());
+    return QStringView(caratteri_.constData(), caratteri_.size());
+  }
+
+  // The text takes the characters of valore in its own room when that is large enough.
+  static void Assegna(QString& testo, QStringView valore) {
+    if (valore.isEmpty()) {
+      testo.truncate(0);  // a text never given room is not given some for nothing
+      return;
+    }
+    testo.resize(valore.size());
+    std::copy(valore.begin(), valore.end(), testo.data());
   }
 
   bool Catena() const {
@@ -441,7 +581,11 @@ class CampiTestataRecord : public CampiTestata {
 
   const char* record_;
   char16_t numero_[3] = {};
-  QStringView testo_;
+  QByteArrayView testo_;
+  qsizetype cercati_ = 0;  // bytes of the text looked at for "~"
+  bool finito_ = false;    // the end of the text is among the starts
+  // The characters of the last text field asked for.
+  QVarLengthArray<char16_t, 256> caratteri_;
   // Of the fields, a start past the end once the text ends; room for every field a filter
   // reads without the heap.
   QVarLengthArray<qsizetype, 96> inizi_;
@@ -505,8 +649,8 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
       [](const TestataElencata& a, const TestataElencata& b) { return a.record < b.record; });
 
   MemoriaSessione blocco(static_cast<std::size_t>(BloccoTestateLettura * DimRecTestataDoc));
-  QByteArray testi;
-  std::vector<std::pair<qsizetype, bool>> parti;  // per record of the block: start, whole
+  std::vector<char> testi;
+  testi.reserve(static_cast<std::size_t>(NumFetteTestata * FettaTestoTestata));
   std::size_t i = 0;
   while (i < voci.size()) {
     if (voci[i].record < 0) {
@@ -532,30 +676,16 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
         if (const char* r = record(voci[k])) voci[k].nodo->NotaCredito = r[256] != 0;
     }
     if (filtro != nullptr) {
-      // The texts the filter reads, of every header of the block, in one conversion.
-      // Emptied, its room kept from block to block.
-      testi.resize(0);
-      testi.reserve(static_cast<qsizetype>(fine - i) * NumFetteTestata * FettaTestoTestata);
-      parti.clear();
-      for (std::size_t k = i; k < fine; ++k) {
-        bool completo = true;
-        parti.emplace_back(testi.size(), true);
-        if (voci[k].daFiltrare && record(voci[k]) != nullptr)
-          AccodaTestoFette(record(voci[k]), ultimoCampo, testi, completo);
-        parti.back().second = completo;
-      }
-      QString caratteri = platform::DaWindows1252(testi);
-      const bool unoAUno = caratteri.size() == testi.size();
+      // The stored bytes of the texts the filter reads, header by header; emptied, its room
+      // kept from header to header.
       for (std::size_t k = i; k < fine; ++k) {
         TestataElencata& v = voci[k];
         if (!v.daFiltrare) continue;
-        const qsizetype inizio = parti[k - i].first;
-        const qsizetype lunghezza = (k + 1 < fine ? parti[k + 1 - i].first : testi.size()) - inizio;
-        QString proprio;
-        if (!unoAUno) proprio = platform::DaWindows1252(testi.mid(inizio, lunghezza));
-        const QStringView testo =
-            unoAUno ? QStringView(caratteri).mid(inizio, lunghezza) : QStringView(proprio);
-        CampiTestataRecord campi(record(v), testo, parti[k - i].second, stringhe, parziale);
+        const char* r = record(v);
+        bool completo = true;
+        const QByteArrayView testo =
+            r != nullptr ? TestoFette(r, ultimoCampo, testi, completo) : QByteArrayView();
+        CampiTestataRecord campi(r, testo, completo, stringhe, parziale);
         v.tenuto = VerificaFiltro(*filtro, campi);
       }
     }

@@ -1,6 +1,7 @@
 #include "printing/print_windows.h"
 
 #include "platform/placeholder.h"
+#include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 
 namespace qo {
@@ -23,6 +24,7 @@ TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent) : QDialog(parent) {
 
 void AzzeraStatoStampa() {
   AzzeraStatoDatiPersonalizzati();
+  AzzeraStatoConfigurazioni();
   delete FormAnteprimaSt;
   FormAnteprimaSt = nullptr;
   delete FormModPdP;

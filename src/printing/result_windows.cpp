@@ -9,9 +9,6 @@ void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n) 
   QO_NON_ANCORA_COSTRUITO("CaricaInfoRtf", carica, base, n);
 }
 
-void VisualizzaStorico(const QString& titolo, const QString& nomeFile) {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaStorico", titolo, nomeFile);
-}
 
 bool ScegliFileConfigurazioni(const QString& titolo, const QString& pulsante,
                               const QString& nomeIniziale, int flags, const QString& filtro,

@@ -3,6 +3,7 @@
 // The result viewer of a stored history file and the saved-configurations window.
 
 #include "printing/configurations/configurations_window.h"
+#include "printing/text/result_viewer_window.h"
 
 #include <QString>
 
@@ -14,9 +15,6 @@ namespace qo {
 // read again, a negative n shows the last file again.
 void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
 
-// A file of the data folder shown read-only under "Storico" and the title; nothing for a
-// blank file name.
-void VisualizzaStorico(const QString& titolo, const QString& nomeFile);
 
 // The saved-configurations list window (TFormScNfil) used for the file choices in place of
 // the standard dialogs: true when the person chose a file, its full name in NomeFileScelto.

@@ -21,6 +21,7 @@
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/print_windows.h"
+#include "printing/text/result_viewer_window.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/windows/article_variants_window.h"
@@ -253,6 +254,10 @@ void InstallaServiziVicini() {
   };
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
+  servizi.VisualizzaTesto = [](const QString& caption, const QString& file, bool modificabile,
+                               bool stampa) {
+    return VisualizzaTesto(caption, file, modificabile, stampa, true, true, true);
+  };
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();

@@ -5,11 +5,6 @@
 
 namespace qo {
 
-void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n) {
-  QO_NON_ANCORA_COSTRUITO("CaricaInfoRtf", carica, base, n);
-}
-
-
 bool ScegliFileConfigurazioni(const QString& titolo, const QString& pulsante,
                               const QString& nomeIniziale, int flags, const QString& filtro,
                               const QString& estensione, const QString& cartella) {

@@ -4,17 +4,13 @@
 
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/result_viewer_window.h"
+#include "printing/text/text_preview_window.h"
 
 #include <QString>
 
 class QTextEdit;
 
 namespace qo {
-
-// Information text n of a window ("<base>" + n) into a rich-text box; with carica the file is
-// read again, a negative n shows the last file again.
-void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
-
 
 // The saved-configurations list window (TFormScNfil) used for the file choices in place of
 // the standard dialogs: true when the person chose a file, its full name in NomeFileScelto.

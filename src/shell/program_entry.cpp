@@ -22,6 +22,7 @@
 #include "platform/placeholder.h"
 #include "printing/print_windows.h"
 #include "printing/text/result_viewer_window.h"
+#include "printing/text/text_print.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/windows/article_variants_window.h"
@@ -254,6 +255,13 @@ void InstallaServiziVicini() {
   };
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
+  servizi.StampaTesto = [](platform::Griglia& griglia, int tipoStampa, const QString& titolo,
+                           QString& configurazione, int primaRiga, int ultimaRiga,
+                           int primaColonna, int ultimaColonna) {
+    StampaTesto(griglia, tipoStampa, primaColonna, ultimaColonna, primaRiga, ultimaRiga, 0,
+                InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), true, configurazione, titolo,
+                QString());
+  };
   servizi.VisualizzaTesto = [](const QString& caption, const QString& file, bool modificabile,
                                bool stampa) {
     return VisualizzaTesto(caption, file, modificabile, stampa, true, true, true);

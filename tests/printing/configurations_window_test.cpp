@@ -164,6 +164,20 @@ TEST_F(ConfigurazioniTest, UnSoloNomeInCaricamentoESceltoSubito) {
       cartella_ + QStringLiteral("/Unico.~03"));
 }
 
+TEST_F(ConfigurazioniTest, SoloINomiColPrefissoEDelTipoInOgniMaiuscola) {
+  for (const char* n : {"F_2024_1.pdf", "f_2024_2.PDF", "O_2024_1.pdf", "F_nota.txt"})
+    Crea(QString::fromLatin1(n));
+  const auto voci =
+      ElencoConfigurazioni(cartella_, QStringLiteral(" F "), QStringLiteral("pdf"), QString());
+  ASSERT_EQ(voci.size(), 2u);
+  EXPECT_EQ(voci[0].nome, QStringLiteral("F_2024_1"));
+  EXPECT_EQ(voci[1].nome, QStringLiteral("f_2024_2"));
+  EXPECT_EQ(voci[1].percorso, cartella_ + QStringLiteral("/f_2024_2.PDF"));
+  EXPECT_EQ(ElencoConfigurazioni(cartella_, QString(), QStringLiteral("pdf"), QStringLiteral("o_"))
+                .size(),
+            1u);
+}
+
 TEST_F(ConfigurazioniTest, CancellazioneConAltreEstensioniERighePrecedenti) {
   for (const char* n : {"a.~07", "a.dat", "a.txt", "b.~07", "b.dat", "c.~07", "d.~07"})
     Crea(QString::fromLatin1(n));

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <memory>
 
 namespace qo {
 
@@ -127,9 +128,13 @@ int TFormAnteprimaSt3::NumeroPagine() const {
 }
 
 void TFormAnteprimaSt3::Rendi() {
-  QTextDocument* documento = Editor->document();
-  documento->setPageSize(stampante_->pageLayout().paintRectPixels(stampante_->resolution()).size());
-  pagine_ = documento->isEmpty() ? 0 : documento->pageCount();
+  // The pages as the print lays them out: the printable area in the document's own units
+  // (points at the screen's resolution), on a copy so that the editor keeps its layout.
+  std::unique_ptr<QTextDocument> copia(Editor->document()->clone());
+  const QSizeF punti = stampante_->pageLayout().paintRect(QPageLayout::Point).size();
+  copia->setPageSize(QSizeF(punti.width() * Editor->logicalDpiX() / 72.0,
+                            punti.height() * Editor->logicalDpiY() / 72.0));
+  pagine_ = copia->isEmpty() ? 0 : copia->pageCount();
   JvPreviewDoc1->updatePreview();
   AggiornaControlli();
 }

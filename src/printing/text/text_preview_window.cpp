@@ -66,7 +66,8 @@ TFormAnteprimaSt& FinestraAnteprimaSt() {
 
 TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormAnteprimaSt"));
-  setWindowTitle(QStringLiteral("Anteprima dati"));
+  // The design caption; every use sets its own.
+  setWindowTitle(QStringLiteral("-"));
   Editor = CreaControllo<QTextEdit>(this, "Editor");
   Editor->setAcceptRichText(true);
   Editor->setTabChangesFocus(false);

@@ -81,6 +81,10 @@ void ApriEditorTesto(const QString& titolo, const QString& nomeFile, bool modifi
 // Information text n ("q_" + base, or base, numbered help page) in a rich-text box of another
 // window; nothing when it is the one loaded last, a negative n loads the last file again.
 void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
+// The same for the boxes of the extended rich-text kind (the program has one kind of box).
+inline void CaricaInfoRtfJv(QTextEdit* casella, bool carica, const QString& base, int n) {
+  CaricaInfoRtf(casella, carica, base, n);
+}
 // The start values of the information-text memory.
 void AzzeraStatoAnteprimaTesto();
 

@@ -13,6 +13,7 @@
 #include "registry/tables/file_helpers.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -317,6 +318,8 @@ bool ScegliConfigurazione(const QString& caption, const QString& pulsante,
         !Conferma(TraduciFrase(QStringLiteral("Confermi riscrittura")) + u' ' +
                   NomeTraVirgolette(nome)))
       return false;
+    // The caller writes the configuration there: a folder not made yet (a new user's) is made.
+    if (salva) QDir().mkpath(lavoro);
     UltimoNomeConfigurazione = nome;
     NomeFileScelto = file;
     UltimoTipoConfigurazione = tipo;

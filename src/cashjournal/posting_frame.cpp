@@ -6,8 +6,8 @@
 #include "cashjournal/posting_parameters.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
-#include "printing/saved_text_configuration.h"
 #include "platform/window_helpers.h"
+#include "printing/configurations/configurations_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,9 +135,7 @@ TFrameDatPnco::TFrameDatPnco(QWidget* genitore, const char* nome)
 
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ApplicaModifica(); });
   connect(Button1, &QPushButton::clicked, this, [this] {
-    QString testo;
-    CaricaTestoConfig(testo);
-    SalvatoFrame = testo;
+    SalvatoFrame = CaricaTestoConfig();
     CaricaParametriFrame(SalvatoFrame);
   });
   connect(Button2, &QPushButton::clicked, this, [this] {

@@ -1,16 +1,20 @@
 #include "printing/registry_record_print.h"
 
-#include "platform/placeholder.h"
+#include "printing/text/text_preview_window.h"
+#include "printing/text/text_print.h"
 
 namespace qo {
 
 void AnteprimaGrigliaRecord(const platform::Griglia& griglia, const QString& titolo,
                             const QString& note) {
-  QO_NON_ANCORA_COSTRUITO("AnteprimaGrigliaRecord", titolo);
+  CopiaGrigliaCampiAnteprima(griglia);
+  QString maschera;
+  StampaTesto(GrigliaAnteprima(), 0, 0, -1, 0, -1, 0, Colonne({0, 1, 2}), InsiemeColonne(),
+              InsiemeColonne(), false, maschera, titolo, note);
 }
 
 void MostraTestoRtf(const QString& titolo, const QString& nomeFile, int flag) {
-  QO_NON_ANCORA_COSTRUITO("MostraTestoRtf", titolo, nomeFile, flag);
+  ApriEditorTesto(titolo, nomeFile, flag != 0, false, true);
 }
 
 }  // namespace qo

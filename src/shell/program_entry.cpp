@@ -21,6 +21,8 @@
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/print_windows.h"
+#include "printing/text/result_viewer_window.h"
+#include "printing/text/text_print.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/windows/article_variants_window.h"
@@ -47,6 +49,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -253,6 +256,24 @@ void InstallaServiziVicini() {
   };
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
+  servizi.StampaTesto = [](platform::Griglia& griglia, int tipoStampa, const QString& titolo,
+                           QString& configurazione, int primaRiga, int ultimaRiga,
+                           int primaColonna, int ultimaColonna) {
+    // A first print prints the columns the caller names; later ones the columns the person
+    // chose, kept in the caller's configuration.
+    if (configurazione.trimmed().isEmpty()) {
+      const int ultima = ultimaColonna < 0 ? griglia.columnCount() - 1 : ultimaColonna;
+      const int prima = std::max(0, primaColonna);
+      configurazione = QString(prima, u'N') + QString(std::max(0, ultima - prima + 1), u'S');
+    }
+    StampaTesto(griglia, tipoStampa, primaColonna, ultimaColonna, primaRiga, ultimaRiga, 0,
+                InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), true, configurazione, titolo,
+                QString());
+  };
+  servizi.VisualizzaTesto = [](const QString& caption, const QString& file, bool modificabile,
+                               bool stampa) {
+    return VisualizzaTesto(caption, file, modificabile, stampa, true, true, true);
+  };
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();

@@ -4,10 +4,12 @@
 #include "admin/user_data_window.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/rtf_codec.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace qo {
@@ -340,31 +343,26 @@ TEST_F(DatiAziendaFileTest, IncollaLogoDagliAppuntiEInformativaConservazione) {
 namespace qo {
 namespace {
 
-QStringList* righeDebug = nullptr;
-void RaccogliDebug(QtMsgType, const QMessageLogContext&, const QString& testo) {
-  if (righeDebug) righeDebug->append(testo);
-}
-
 // The company window's help panel: its switch is the settings windows' one, kept for the
 // run; while it is on, showing a page loads the page's info text (611 for the sender data).
 TEST_F(DatiAziendaFileTest, PannelloHelpCondivisoConIDatiDiSistema) {
-  QStringList righe;
-  righeDebug = &righe;
-  const QtMessageHandler prima = qInstallMessageHandler(RaccogliDebug);
+  QTextDocument info;
+  info.setPlainText(QStringLiteral("Dati del mittente della fattura elettronica"));
+  const QString file = PercorsoHelpRtf(QStringLiteral("FormDatSys"), 611);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+  ASSERT_TRUE(platform::SalvaFileRtf(file, info));
   porta().gestori[QStringLiteral("TFormSysAzi")] = [&](QDialog& f) {
     auto& finestra = static_cast<TFormSysAzi&>(f);
     EXPECT_TRUE(finestra.RichEdit1->isHidden());
     test::Clicca(f, QStringLiteral("CheckBox27"));
     EXPECT_FALSE(finestra.RichEdit1->isHidden());
     finestra.PageControl1->setCurrentWidget(finestra.TabSheet3_FtPA);
+    EXPECT_TRUE(finestra.RichEdit1->toPlainText().contains(QStringLiteral("Dati del mittente")))
+        << finestra.RichEdit1->toPlainText().toStdString();
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   ApriFinestraDatiUtente(0, 0);
-  qInstallMessageHandler(prima);
-  righeDebug = nullptr;
   EXPECT_TRUE(HelpDatiSistemaVisibileOk);
-  EXPECT_FALSE(righe.filter(QStringLiteral("CaricaInfoRtf(true, \"FormDatSys\", 611)")).isEmpty())
-      << righe.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "support/file_helpers.h"
+#include "support/ui_helpers.h"
 #include "support/test_environment.h"
 
 #include <QCheckBox>
@@ -152,6 +153,28 @@ TEST_F(FramePrimaNota, ModificaOpensTheRowsAndShowsTheButtons) {
   F().Button_Iniz->click();
   EXPECT_EQ(R(0).conto, QStringLiteral("04"));
   EXPECT_EQ(R(3).spuntata, false);
+}
+
+// "Salva in default" keeps the rows as a named one-line configuration; "Leggi da default"
+// shows the one the person picks, also in another frame.
+TEST_F(FramePrimaNota, DefaultsAreSavedAndReadAsNamedConfigurations) {
+  F().InizioFrameDatPnco(QStringLiteral("S|02|EIF01|N|||N|||N|||"), QString(), false, false);
+  F().SetModifica(true);
+  porta().gestori[QStringLiteral("FormScNfil")] = [](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("banca"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  F().Button3->click();
+  QString predefinito, lista;
+  F().FineFrameDatPnco(predefinito, lista);
+  EXPECT_EQ(predefinito, QStringLiteral("S|02|EIF01|N|||N|||N|||"));
+
+  AzzeraStatoFramePnota();
+  TFrameDatPnco altro(nullptr, "Altro");
+  altro.InizioFrameDatPnco(QString(), QString(), false, true);
+  altro.SetModifica(true);
+  altro.Button1->click();
+  EXPECT_EQ(altro.ListaDalleRighe(), QStringLiteral("S|02|EIF01|N|||N|||N|||"));
 }
 
 // A codes file sorts by letter and description; descriptions are found by code in the list

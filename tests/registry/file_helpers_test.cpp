@@ -71,8 +71,12 @@ TEST_F(AiutiFileTest, LaSceltaDiUnFile) {
   EXPECT_TRUE(ChiediNomePdf(QStringLiteral("Fattura 1")).isEmpty());
   porta().fileScelti.push_back(QStringLiteral("/dati/Fattura 1"));
   EXPECT_EQ(ChiediNomePdf(QStringLiteral("Fattura 1")), QStringLiteral("/dati/Fattura 1.pdf"));
-  // The other mode goes to the saved-configurations list.
+  // The other mode goes to the saved-configurations list, which offers the file dialog.
   DialogoFileAlternativoOk = true;
+  porta().gestori[QStringLiteral("FormScNfil")] = [](QDialog& d) {
+    EXPECT_FALSE(test::Controllo<QWidget>(d, QStringLiteral("Button_Load"))->isHidden());
+    test::Clicca(d, QStringLiteral("BitBtn3"));
+  };
   EXPECT_FALSE(ScegliFile(QStringLiteral("T"), QStringLiteral("Apri"), QString(), 0, QString(),
                           QStringLiteral("A1K"), DirArchivi));
   EXPECT_TRUE(NomeFileScelto.isEmpty());

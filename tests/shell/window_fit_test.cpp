@@ -45,6 +45,9 @@
 #include "foundation/windows/messages/memo_window.h"
 #include "foundation/windows/messages/question_window.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "printing/configurations/configurations_window.h"
+#include "printing/text/page_preview_window.h"
+#include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
@@ -159,6 +162,11 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormInsMis", [&] { return fa(new TFormInsMis); }},
       {"TFormModPdP", [&] { return fa(new TFormModPdP); }},
       {"TFormAnteprimaSt", [&] { return fa(new TFormAnteprimaSt); }},
+      {"TFormAnteprimaSt3", [&] { return fa(new TFormAnteprimaSt3); }},
+      {"TFormAgg", [&] { return fa(new TFormAgg); }},
+      {"TFormScNfil", [&] {
+         return fa(new TFormScNfil(true, true, DirDati, QStringLiteral("~01"), QString(), QString()));
+       }},
       {"TFormPassWord", [&] { return fa(new TFormPassWord); }},
       {"TFormDatiPassword", [&] { return fa(new TFormDatiPassword); }},
       {"TFormTabGlo", [&] { return fa(new TFormTabGlo); }},

@@ -261,12 +261,17 @@ void StampaRigheTesto() {
     return SalvaNoteStGraf(numero);
   };
   if (!salva(NoteStampaIndirizzo(), 49) || !salva(NoteStampaTotali(), 50)) return;
-  QList<int> colonne = {ColCodice(), ColDescrizione(), ColUnita()};
-  for (int k = 1; k <= 4; ++k) colonne << ColCategoria(k);
-  for (int k = 1; k <= NumColonneAggDoc; ++k) colonne << ColonnaAggiuntiva(k);
+  // The text columns (left-aligned); the others are numbers, right-aligned.
+  InsiemeColonne testo = Colonne({ColCodice(), ColDescrizione(), ColUnita()});
+  for (int k = 1; k <= 4; ++k) testo |= Colonne({ColCategoria(k)});
+  for (int k = 1; k <= NumColonneAggDoc; ++k) testo |= Colonne({ColonnaAggiuntiva(k)});
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  StampaGrigliaTesto(g, 7, t.NomeDoc.trimmed() + QStringLiteral("  N. ") + QString::number(NumDocAttivo),
-                     colonne, ColColli(), 0, RigheUsateDettaglio());
+  // Every column up to the packages column is printed.
+  const QString maschera(std::max(0, ColColli() + 1), u'S');
+  StampaGrigliaTesto(g, 7, 0, ColColli(), 0, RigheUsateDettaglio(), 0, testo, InsiemeColonne(),
+                     InsiemeColonne(), false, maschera,
+                     t.NomeDoc.trimmed() + QStringLiteral("  N. ") + QString::number(NumDocAttivo),
+                     true, true);
 }
 
 }  // namespace qo

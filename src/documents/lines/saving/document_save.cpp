@@ -1,10 +1,12 @@
 #include "documents/lines/saving/document_save.h"
 
 #include "documents/header/header_editor_window.h"
+#include "documents/header/header_store.h"
 #include "documents/header/party_binding.h"
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/save_other_type_window.h"
 #include "documents/lines/grid/grid_to_rows.h"
+#include "documents/lines/posting/document_posting.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
@@ -27,6 +29,8 @@
 #include "warehouse/document_stock_services.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace qo {
 
@@ -130,6 +134,21 @@ void OutputDopoSalvataggio(int passo) {
             finestre.InvioXml();
         });
   }
+}
+
+// The ledgers of a posted document brought to the figures just saved: the stored document
+// taken back, the saved one posted; the posted marks that result are written into its header.
+void RicontabilizzaDopoSalvataggio(const Documento& memorizzato) {
+  Documento& nuovo = DocumentoAttivo();
+  nuovo.Bollettario = BollettarioCorrente();
+  const std::uint8_t segni = RicontabilizzaDocumento(memorizzato, nuovo);
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (segni == t.ScaricatoMag) return;
+  t.ScaricatoMag = segni;
+  StatoScaricatoTestata = segni;
+  LogDocumento(QStringLiteral("Ricontabilizzazione"));
+  // The store tells the person when the header could not be written.
+  SalvaDocumento();
 }
 
 }  // namespace
@@ -272,6 +291,13 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     ControllaTotFat_Xml();
   ControllaIvaZeroRighe();
 
+  // A posted document saved again: the stored one, as its ledgers hold it, is read before it
+  // is overwritten, so that its postings can be taken back once the new one is written.
+  std::optional<Documento> contabilizzato;
+  if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
+    contabilizzato =
+        LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), NumDocAttivo);
+
   // The write. A save the store refused (it told why) leaves everything as before it: the
   // document, its number, the committed quantities; nothing is logged or output.
   if (!SalvaDocumentoCompleto(NuovoDocumento)) {
@@ -282,9 +308,12 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     NuovoDocumento = nuovoPrima;
     ContestoDaRiaprire.NumDoc = 0;
     EsitoSalvataggio = 0;
+    // The variant was for this save: the next save is a plain one unless asked again.
+    VarianteSalvataggio = 0;
     return EsitoFaseSalvataggio::Fallito;
   }
   DocSalvato = true;
+  if (contabilizzato) RicontabilizzaDopoSalvataggio(*contabilizzato);
   // The copy a variant made opens next: the document as written, under the number the store
   // gave it (a number taken meanwhile by another workstation moves it to the next free one).
   if (variante > 0) ContestoDaRiaprire = ContestoDiDocumento(DocumentoAttivo());

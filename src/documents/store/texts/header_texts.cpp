@@ -88,8 +88,12 @@ QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
 }
 
 QString TestoDateScadenzeDoc(int larghezza) {
+  return TestoDateScadenzeTestata(Testata(), larghezza);
+}
+
+QString TestoDateScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   QString testo;
-  for (const auto& scadenza : ScadenzeMemorizzate())
+  for (const auto& scadenza : ScadenzeMemorizzate(t))
     testo += scadenza.first + QStringLiteral(" - ");
   if (testo.size() > 2) testo = testo.left(testo.size() - 3).trimmed();
   if (testo.size() > larghezza) TroncaConPuntini(testo);
@@ -363,8 +367,12 @@ QString TestoSenzaTag(const QString& testo) {
 }
 
 QString TagAnagraficaDoc(int tipoMovimento) {
-  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), Testata().Cap,
-                         Testata().NOMECLIFATT);
+  return TagAnagraficaDoc(tipoMovimento, Testata());
+}
+
+QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
+  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
+                         t.NOMECLIFATT);
 }
 
 // --- Processed numbers.

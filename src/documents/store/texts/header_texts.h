@@ -42,6 +42,7 @@ QString TestoScadenzeDoc(int larghezza);
 QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza);
 // "date - " per due date, the last " - " dropped, " ..." at the end when longer than the width.
 QString TestoDateScadenzeDoc(int larghezza);
+QString TestoDateScadenzeTestata(const Rec_TestFatt2v& testata, int larghezza);
 // The stored-due-dates list (count, then date and amount of each, "|"-terminated) computed
 // from the header's payment kind, date and total; empty when there are no instalments.
 QString ElencoRateDoc(int tipoPagamento);
@@ -111,6 +112,7 @@ bool SiglaRifAttiva(int tipo);
 QString TagAnagraficaCF(bool cliente, const QString& testo, int numero);
 QString TestoSenzaTag(const QString& testo);
 QString TagAnagraficaDoc(int tipoMovimento);
+QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& testata);
 
 // --- Processed numbers.
 // Adds NumDocAttivo to ElencoNumeriDoc (" ..." once the list has 45 characters); the final

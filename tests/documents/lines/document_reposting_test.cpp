@@ -288,7 +288,7 @@ TEST_F(RicontabilizzazioneTest, LedgerThatCannotBeUndoneKeepsItsMarkAndIsNotDoub
   bool segnalato = false;
   for (const auto& m : porta().messaggi)
     segnalato |= m.testo.contains(QStringLiteral("Estratto Conto"));
-  EXPECT_TRUE(segnalato);
+  EXPECT_TRUE(segnalato) << porta().testiMostrati().join('\n').toStdString();
   porta().messaggi.clear();
   ASSERT_TRUE(QDir().rmdir(arc));
   ASSERT_TRUE(QFile::rename(arc + QStringLiteral(".vero"), arc));

@@ -333,7 +333,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
                         doc.Numero, NumeroDocStampa(t), NoteEstrattoConto(t), doc.Anno, t.DAA, t.DMM);
     if (!ok)
       MostraErrore(QStringLiteral("Registazione su E/C non trovata") + SiglaRifDocumento(false));
-    SegnalaErroreAggiornamento(QStringLiteral("dell'Estratto Conto (annullamento)"), ok, false);
+    SegnalaErroreAggiornamento(QStringLiteral("dell'Estratto Conto (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoEstrattoConto;
   }
 
@@ -343,7 +343,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
     const bool ok = nessuna || CancellaScadenzeDocumento(NomeIntestatarioDoc(t), NumeroDocStampa(t),
                                                          t.DGG, t.DMM, t.DAA, op.Scadenzario);
     if (!ok) MostraErrore(QStringLiteral("Scadenze non trovate"));
-    SegnalaErroreAggiornamento(QStringLiteral("delle Scadenze (annullamento)"), ok, false);
+    SegnalaErroreAggiornamento(QStringLiteral("delle Scadenze (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoScadenze;
   }
 
@@ -362,7 +362,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
                         : QStringLiteral("Reg. sul conto \"")) +
                    riga.Conto + QStringLiteral("\" non trovata"));
     }
-    SegnalaErroreAggiornamento(QStringLiteral("della Prima Nota (annullamento)"), ok, false);
+    SegnalaErroreAggiornamento(QStringLiteral("della Prima Nota (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoPrimaNota;
   }
   return annullati;

@@ -124,7 +124,7 @@ class RicontabilizzazioneTest : public EditorDocumentiTest {
     return d;
   }
 
-  static Libri Leggi() {
+  static Libri LeggiLibri() {
     Libri l;
     l.giacenza = Campo(22);
     l.caricato = Campo(32);
@@ -183,7 +183,7 @@ TEST_P(RicontabilizzazioneCasi, ChangedPostedInvoiceHasItsLedgersRedone) {
 
   EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), Tutti);
   NessunErrore();
-  const Libri l = Leggi();
+  const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, c.attesi.giacenza);
   EXPECT_DOUBLE_EQ(l.caricato, c.attesi.caricato);
   EXPECT_EQ(l.estratto, c.attesi.estratto);
@@ -216,12 +216,12 @@ TEST_F(RicontabilizzazioneTest, OnlyMarkedLedgersAndOnlyOnChange) {
   EXPECT_EQ(primo.Testata.REC.ScaricatoMag, AggiornatoMagazzino);
   Documento uguale = primo;
   EXPECT_EQ(RicontabilizzaDocumento(primo, uguale), AggiornatoMagazzino);
-  EXPECT_DOUBLE_EQ(Leggi().giacenza, 13);
+  EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 13);
 
   Documento secondo = Fattura(5, 11, 4, UnaRata);
   EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), AggiornatoMagazzino);
   NessunErrore();
-  const Libri l = Leggi();
+  const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 14);
   EXPECT_TRUE(l.estratto.empty());
   EXPECT_TRUE(l.scadenze.empty());
@@ -231,14 +231,14 @@ TEST_F(RicontabilizzazioneTest, OnlyMarkedLedgersAndOnlyOnChange) {
 // A posted invoice taken back (as its deletion does): every ledger as before it, every mark
 // returned.
 TEST_F(RicontabilizzazioneTest, PostedInvoiceTakenBackLeavesEveryLedgerAsBefore) {
-  const Libri prima = Leggi();
+  const Libri prima = LeggiLibri();
   const Documento doc = Contabilizzata(Fattura(5, 11, 3, DueRate), Tutti);
   ASSERT_EQ(doc.Testata.REC.ScaricatoMag, Tutti);
-  EXPECT_EQ(Leggi().scadenze.size(), 2u);
+  EXPECT_EQ(LeggiLibri().scadenze.size(), 2u);
 
   EXPECT_EQ(AnnullaContabilizzazioneDoc(doc, Tutti, OpzioniDaContabilizzati(doc, Tutti)), Tutti);
   NessunErrore();
-  const Libri dopo = Leggi();
+  const Libri dopo = LeggiLibri();
   EXPECT_DOUBLE_EQ(dopo.giacenza, prima.giacenza);
   EXPECT_DOUBLE_EQ(dopo.caricato, prima.caricato);
   EXPECT_TRUE(dopo.estratto.empty());
@@ -252,12 +252,12 @@ TEST_F(RicontabilizzazioneTest, DeliveryNoteInvoicedMovesStockOnce) {
   Documento ddt = Fattura(TipoDocDdtAcquisto, 0, 3, QString());
   ddt.Testata.REC.ScaricatoMag =
       ContabilizzaDoc(ddt, true, OpzioniDaContabilizzati(ddt, AggiornatoMagazzino), {});
-  EXPECT_DOUBLE_EQ(Leggi().giacenza, 13);
+  EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 13);
 
   TipoDocAttivo = TipoDocFatturaAcquisto;
   const Documento fattura = Contabilizzata(Fattura(5, 10, 3, UnaRata), Tutti);
   EXPECT_EQ(fattura.Testata.REC.ScaricatoMag, Tutti);
-  Libri l = Leggi();
+  Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 13);
   EXPECT_DOUBLE_EQ(l.caricato, 3);
 
@@ -265,7 +265,7 @@ TEST_F(RicontabilizzazioneTest, DeliveryNoteInvoicedMovesStockOnce) {
   cambiata.Testata.REC.ScaricatoMag = Tutti;
   EXPECT_EQ(RicontabilizzaDocumento(fattura, cambiata), Tutti);
   NessunErrore();
-  l = Leggi();
+  l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 13);
   EXPECT_DOUBLE_EQ(l.caricato, 4);
   EXPECT_EQ(l.estratto, std::vector<double>{48.8});
@@ -292,7 +292,7 @@ TEST_F(RicontabilizzazioneTest, LedgerThatCannotBeUndoneKeepsItsMarkAndIsNotDoub
   porta().messaggi.clear();
   ASSERT_TRUE(QDir().rmdir(arc));
   ASSERT_TRUE(QFile::rename(arc + QStringLiteral(".vero"), arc));
-  Libri l = Leggi();
+  Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 15);
   EXPECT_EQ(l.estratto, std::vector<double>{36.6});  // the old figures, once
 
@@ -300,9 +300,45 @@ TEST_F(RicontabilizzazioneTest, LedgerThatCannotBeUndoneKeepsItsMarkAndIsNotDoub
   Documento terzo = Fattura(5, 11, 2, QStringLiteral("1|30/04/2024|24,40|"));
   terzo.Testata.REC.ScaricatoMag = Tutti;
   EXPECT_EQ(RicontabilizzaDocumento(secondo, terzo), Tutti);
-  l = Leggi();
+  l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 12);
   EXPECT_EQ(l.estratto, std::vector<double>{24.4});
+}
+
+// Through the editor: a purchase invoice saved and posted to the stock, then opened, changed
+// (two more pieces) and saved again: the stock follows the change, the document stays posted
+// and the log says it was posted again; saved once more unchanged, nothing moves.
+TEST_F(RicontabilizzazioneTest, EditorSavingAChangedPostedInvoicePostsTheDifference) {
+  ModificaTrasferiti = 0;
+  ImmediatoDifferito = 1;  // new purchase invoices are immediate (kind 11)
+  dettaglio = {{10, [] { AggiungiRiga(QStringLiteral("ST01"), 3, 10)(); }}};
+  ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, false, false, false, true, true, false,
+                        false);
+  dettaglio.clear();
+  ASSERT_TRUE(Leggi(TipoDocFatturaAcquisto, 1));
+  const int numero = NumDocAttivo;
+  ASSERT_EQ(TestataDocAttiva.REC.TipoDocForn2, 11);
+  OpzioniContabilizzazione op;
+  op.Magazzino = true;
+  ASSERT_EQ(ContabilizzaDocumentoCorrente(true, op), AggiornatoMagazzino);
+  TestataDocAttiva.REC.ScaricatoMag = AggiornatoMagazzino;
+  ASSERT_TRUE(SalvaDocumento());
+  EXPECT_DOUBLE_EQ(Campo(22), 13);
+
+  ImpostaBufferLog(2, QString());
+  dettaglio = {{10, [] { AggiungiRiga(QStringLiteral("ST01"), 2, 10)(); }}};
+  numeroScelto = numero;
+  ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
+                        false);
+  EXPECT_DOUBLE_EQ(Campo(22), 15);
+  EXPECT_TRUE(LeggiBufferLog(2).contains(QStringLiteral("Ricontabilizzazione")));
+  ASSERT_TRUE(Leggi(TipoDocFatturaAcquisto, numero));
+  EXPECT_EQ(TestataDocAttiva.REC.ScaricatoMag, AggiornatoMagazzino);
+
+  dettaglio = {{10, [] {}}};
+  ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
+                        false);
+  EXPECT_DOUBLE_EQ(Campo(22), 15);
 }
 
 }  // namespace

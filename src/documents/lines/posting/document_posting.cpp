@@ -373,11 +373,14 @@ bool ContabilizzazioneCambiata(const Documento& memorizzato, const Documento& nu
          !TestateContabiliUguali(memorizzato.Testata.REC, nuovo.Testata.REC);
 }
 
-std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nuovo) {
+std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nuovo,
+                                     bool* eseguita) {
   const std::uint8_t segni = memorizzato.Testata.REC.ScaricatoMag;
   const std::uint8_t contabili = BitContabili(memorizzato.Tipo);
   const std::uint8_t prima = segni & contabili;
-  if (prima == 0 || !ContabilizzazioneCambiata(memorizzato, nuovo)) return segni;
+  const bool daRifare = prima != 0 && ContabilizzazioneCambiata(memorizzato, nuovo);
+  if (eseguita != nullptr) *eseguita = daRifare;
+  if (!daRifare) return segni;
   const std::uint8_t annullati =
       AnnullaContabilizzazioneDoc(memorizzato, prima, OpzioniDaContabilizzati(memorizzato, prima));
   const std::uint8_t rifatti =

@@ -89,8 +89,10 @@ bool ContabilizzazioneCambiata(const Documento& memorizzato, const Documento& nu
 // header's marks) has the stored document taken back and, when that succeeded, the new
 // figures posted. Returns the new posted marks: a mark stays on a ledger whose undo failed,
 // goes from one whose new posting failed. Nothing happens (the stored marks are returned)
-// when the document was not posted or nothing that a ledger reads changed.
-std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nuovo);
+// when the document was not posted or nothing that a ledger reads changed; eseguita (when
+// given) tells whether the ledgers were redone.
+std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nuovo,
+                                     bool* eseguita = nullptr);
 
 // Steps of the posting of the current document after its rows are stored: the stock (when
 // soloMagazzino or asked), then for a purchase invoice and not soloMagazzino the statement,

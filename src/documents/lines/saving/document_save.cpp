@@ -141,12 +141,13 @@ void OutputDopoSalvataggio(int passo) {
 void RicontabilizzaDopoSalvataggio(const Documento& memorizzato) {
   Documento& nuovo = DocumentoAttivo();
   nuovo.Bollettario = BollettarioCorrente();
-  const std::uint8_t segni = RicontabilizzaDocumento(memorizzato, nuovo);
+  bool eseguita = false;
+  const std::uint8_t segni = RicontabilizzaDocumento(memorizzato, nuovo, &eseguita);
+  if (eseguita) LogDocumento(QStringLiteral("Ricontabilizzazione"));
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (segni == t.ScaricatoMag) return;
   t.ScaricatoMag = segni;
   StatoScaricatoTestata = segni;
-  LogDocumento(QStringLiteral("Ricontabilizzazione"));
   // The store tells the person when the header could not be written.
   SalvaDocumento();
 }

@@ -20,7 +20,10 @@
 #include "receivables/statement_index.h"
 #include "receivables/statements_ledger.h"
 #include "registry/archive/archive_load.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "support/child_processes.h"
 #include "support/file_helpers.h"
+#include "support/test_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace qo::test {
 namespace {
@@ -339,6 +343,117 @@ TEST_F(RicontabilizzazioneTest, EditorSavingAChangedPostedInvoicePostsTheDiffere
   ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
                         false);
   EXPECT_DOUBLE_EQ(Campo(22), 15);
+}
+
+// --- Several stations posting and re-posting at once.
+
+constexpr int DocumentiStazione = 6;
+
+// A station: a process of its own, started on this test alone, whose state is made as every
+// test finds it, then moved onto the shared data folder.
+class StazioneRicontabilizzazione : public RicontabilizzazioneTest {
+ protected:
+  void SetUp() override {
+    AzzeraStatoProgramma();
+    RicontabilizzazioneTest::SetUp();
+  }
+};
+
+TEST_F(StazioneRicontabilizzazione, DISABLED_Esegui) {
+  DirArchivi = qEnvironmentVariable("QO_RICONT_ARCHIVI");
+  DirPrimaNota = qEnvironmentVariable("QO_RICONT_PRIMANOTA");
+  ASSERT_FALSE(DirArchivi.isEmpty());
+  for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+    RecArchivio*& globale = ArchivioStandard(tipo);
+    LiberaElementi(globale);
+    delete globale;
+    globale = nullptr;
+    CreaContestoArchivio(globale);
+    globale->TipoArc7 = tipo;
+    globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
+    ASSERT_TRUE(ControllaArchivioEsiste(tipo));
+  }
+  ArchivioFornitori->DAT.CreatoEC_Ok = true;
+  ModoRete = true;
+  NumPostazione = qEnvironmentVariableIntValue("QO_RICONT_POSTAZIONE");
+  NumPostazioni = 9;
+  NomeUtentePostazione = QStringLiteral("U") + QString::number(NumPostazione);
+  NumTentativiRete = 400;
+  ScalaAttesaTentativi = 0.005;
+  {
+    // Yes ("retry") to every question of a busy ledger, however many the race brings.
+    auto facoltativo = porta().Facoltativo();
+    for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
+  }
+  // Each document: posted with 2 pieces, then changed to 3 and posted again.
+  for (int i = 1; i <= DocumentiStazione; ++i) {
+    const int n = NumPostazione * 100 + i;
+    NumDocAttivo = n;
+    const auto numerata = [n](Documento d) {
+      d.Numero = n;
+      d.Testata.REC.NUM_FATT = n;
+      d.Testata.REC.ALFN_FATT2 = QString::number(n);
+      return d;
+    };
+    const Documento primo =
+        Contabilizzata(numerata(Fattura(5, 11, 2, QStringLiteral("1|30/04/2024|24,40|"))), Tutti);
+    ASSERT_EQ(primo.Testata.REC.ScaricatoMag, Tutti) << n;
+    Documento secondo = numerata(Fattura(5, 11, 3, UnaRata));
+    secondo.Testata.REC.ScaricatoMag = Tutti;
+    ASSERT_EQ(RicontabilizzaDocumento(primo, secondo), Tutti) << n;
+  }
+  for (const auto& m : porta().messaggi)
+    if (m.testo.contains(QStringLiteral("§§§"))) ADD_FAILURE() << m.testo.toStdString();
+}
+
+class RicontabilizzazioneProcessi : public RicontabilizzazioneTest {
+ protected:
+  void TearDown() override {
+    figli_.TerminaTutti();
+    RicontabilizzazioneTest::TearDown();
+  }
+  ProcessiFigli figli_;
+};
+
+// Two stations post and re-post their own invoices of the same article and supplier at once:
+// the stock, the statement, the due-date book and the cash journal each hold every document
+// once, with its last figures.
+TEST_F(RicontabilizzazioneProcessi, TwoStationsRepostingTogetherLoseNothing) {
+  ModoRete = true;
+  NumPostazione = 1;
+  NumPostazioni = 9;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  // The statement file exists before the stations post into it.
+  {
+    Documento d = Fattura(5, 11, 1, QString());
+    d.Numero = 1;
+    ASSERT_EQ(ContabilizzaDoc(d, false, OpzioniDaContabilizzati(d, AggiornatoEstrattoConto),
+                              ImportiDaTestata(d)),
+              AggiornatoEstrattoConto);
+    ASSERT_EQ(AnnullaContabilizzazioneDoc(d, AggiornatoEstrattoConto,
+                                          OpzioniDaContabilizzati(d, AggiornatoEstrattoConto)),
+              AggiornatoEstrattoConto);
+  }
+  for (int s = 2; s <= 3; ++s)
+    figli_.Avvia(QStringLiteral("StazioneRicontabilizzazione.DISABLED_Esegui"),
+                 {{QStringLiteral("QO_RICONT_ARCHIVI"), DirArchivi},
+                  {QStringLiteral("QO_RICONT_PRIMANOTA"), DirPrimaNota},
+                  {QStringLiteral("QO_RICONT_POSTAZIONE"), QString::number(s)}});
+  figli_.AttendiTutti(120000);
+
+  ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+  const Libri l = LeggiLibri();
+  constexpr int Totale = 2 * DocumentiStazione;
+  EXPECT_DOUBLE_EQ(l.giacenza, 10 + 3 * Totale);
+  EXPECT_DOUBLE_EQ(l.caricato, 3 * Totale);
+  EXPECT_EQ(l.estratto, std::vector<double>(Totale, 36.6));
+  EXPECT_EQ(l.scadenze.size(), static_cast<size_t>(Totale));
+  for (const auto& [data, importo] : l.scadenze) EXPECT_DOUBLE_EQ(importo, 36.6) << data.toStdString();
+  std::map<int, std::vector<double>> perConto;
+  for (const auto& [conto, importo] : l.primaNota) perConto[conto].push_back(importo);
+  EXPECT_EQ(perConto[1], std::vector<double>(Totale, 30.0));
+  EXPECT_EQ(perConto[2], std::vector<double>(Totale, 6.6));
+  EXPECT_EQ(perConto[3], std::vector<double>(Totale, 36.6));
 }
 
 }  // namespace

@@ -205,11 +205,15 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
 
   // What a failed write puts back: the document as it was, its type's parameters, the
   // committed quantities. This stays a saved copy of the current document's identity, header
-  // and key: a copy into another type is prepared (header from its window, rows from the grid,
-  // their checks) as a document of the target type, year and number, and those preparing
-  // routines read the current document's type and number, not a document given to them; until
-  // they do, the current document becomes the copy before it is prepared and must be put back
-  // when the store refuses it.
+  // and key: a variant turns the current document into the copy before the copy is written,
+  // and the routines that make the copy work on the current document, not on one given to
+  // them: the type's parameters are loaded into the one set of type globals
+  // (CaricaParamDocCorrente), the number, key and new header come from the current identity
+  // (ProssimoNumeroDoc, PreparaChiaveNuovoDoc, InizializzaTestataNuova), the header is read
+  // from its window and the rows from the grid (RegistraTestata, ChiudiModificaDettaglio),
+  // and the totals, due dates and the write take the current document (CalcolaTotaliDocumento,
+  // AggiornaScadenzeSalvataggio, SalvaDocumentoCompleto). Until those take a document, the
+  // current one must be put back when the store refuses the copy.
   RecParamDocAus primaDelSalvataggio;
   SalvaContestoDocAus(primaDelSalvataggio);
   const bool nuovoPrima = NuovoDocumento;
@@ -314,7 +318,12 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     return EsitoFaseSalvataggio::Fallito;
   }
   DocSalvato = true;
-  if (contabilizzato) RicontabilizzaDopoSalvataggio(*contabilizzato);
+  if (contabilizzato)
+    RicontabilizzaDopoSalvataggio(*contabilizzato);
+  else if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
+    // The stored document could not be read (the store told why): its ledgers keep the
+    // figures they had, and the person is told to post it again.
+    SegnalaErroreAggiornamento(QStringLiteral("del documento contabilizzato"), false, true);
   // The copy a variant made opens next: the document as written, under the number the store
   // gave it (a number taken meanwhile by another workstation moves it to the next free one).
   if (variante > 0) ContestoDaRiaprire = ContestoDiDocumento(DocumentoAttivo());

@@ -7,6 +7,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
 #include "store_test_support.h"
 #include "support/child_processes.h"
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -98,6 +100,20 @@ TEST_F(ProgrammaArchivioDoc, DISABLED_Esegui) {
       versioni[n] = v;
       Annota(QStringLiteral("ciclo"), QByteArray::number(n) + ' ' + QByteArray::number(v));
     }
+  } else if (ruolo == QLatin1String("ultimo")) {
+    // A station that records ever higher numbers as the last one used: station s of four
+    // records s, s + 4, s + 8, ...
+    ModoRete = true;
+    NumPostazione = qEnvironmentVariableIntValue("QO_DOC_POSTAZIONE");
+    NumPostazioni = 9;
+    NomeUtentePostazione = QStringLiteral("U") + QString::number(NumPostazione);
+    NumTentativiRete = 400;
+    ScalaAttesaTentativi = 0.002;
+    const int giri = qEnvironmentVariableIntValue("QO_DOC_GIRI");
+    for (int i = 0; i < giri; ++i) {
+      NumDocAttivo = i * 4 + NumPostazione;
+      ASSERT_TRUE(AggiornaUltimoNumero()) << NumDocAttivo;
+    }
   } else {
     FAIL() << "ruolo sconosciuto: " << ruolo.toStdString();
   }
@@ -148,6 +164,51 @@ TEST_F(ProcessiArchivioDocTest, StationsSavingNewInvoicesTogetherLoseNothing) {
   EXPECT_EQ(totale, 4 * Documenti);
   ASSERT_TRUE(ProssimoNumeroDoc());
   EXPECT_EQ(NumDocAttivo, *numeri.rbegin() + 1);
+}
+
+// Four stations record their last numbers at once: the last-number file, watched while they
+// run, never goes back, and ends on the highest number recorded.
+TEST_F(ProcessiArchivioDocTest, LastNumberFileNeverMovesBackUnderSeveralStations) {
+  constexpr int Giri = 400;
+  ModoRete = true;
+  NumPostazione = 7;
+  NumPostazioni = 9;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  CreaArchivioVuoto();
+  for (int s = 1; s <= 4; ++s) Avvia(QStringLiteral("ultimo"), s, Giri);
+  const QString nid = NomeFileDoc(QStringLiteral("NID"), false);
+  int massimo = 0;
+  std::vector<std::pair<int, int>> indietro;
+  const auto inCorso = [this] {
+    for (const auto& f : figli_.Figli())
+      if (f->state() != QProcess::NotRunning) return true;
+    return false;
+  };
+  QDeadlineTimer limite(90000);
+  while (inCorso() && !limite.hasExpired()) {
+    // The file is replaced whole by each save: a read sees one number or another, never half.
+    QFile f(nid);
+    if (f.open(QIODevice::ReadOnly)) {
+      bool ok = false;
+      const int n = f.readAll().trimmed().toInt(&ok);
+      if (ok) {
+        if (n < massimo) indietro.emplace_back(massimo, n);
+        massimo = std::max(massimo, n);
+      }
+    }
+    QCoreApplication::processEvents();
+  }
+  for (const auto& f : figli_.Figli()) {
+    if (f->state() != QProcess::NotRunning) ASSERT_TRUE(f->waitForFinished(30000));
+    EXPECT_EQ(f->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(f->exitCode(), 0) << f->readAll().toStdString();
+  }
+  EXPECT_TRUE(indietro.empty()) << "da " << indietro.front().first << " a "
+                                << indietro.front().second;
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(nid, righe));
+  ASSERT_FALSE(righe.isEmpty());
+  EXPECT_EQ(righe.first().trimmed().toInt(), 4 * Giri);
 }
 
 // A program killed at random points of its saves: afterwards every document reads whole,

@@ -201,7 +201,10 @@ int TipoDocFornAlternativo() {
 }
 
 void DataCompetenzaDoc(int& giorno, int& mese, int& anno) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  DataCompetenzaDoc(TestataDocAttiva.REC, giorno, mese, anno);
+}
+
+void DataCompetenzaDoc(const Rec_TestFatt2v& t, int& giorno, int& mese, int& anno) {
   if (t.CpG != 0 && t.CpM >= 1 && t.CpM <= 12) {
     giorno = t.CpG;
     mese = t.CpM;

@@ -1044,14 +1044,17 @@ QString TitoloDocReso() {
 }
 
 QString TitoloDocNumero() {
-  const QString mostrato = NumeroDocStampa();
-  const int serie = BollettarioCorrente();
+  return TitoloDocNumero(TestataDocAttiva.REC, NumDocAttivo, BollettarioCorrente());
+}
+
+QString TitoloDocNumero(const Rec_TestFatt2v& t, int numero, int serie) {
+  const QString mostrato = NumeroDocStampa(t);
   QString seconda;
-  if (NumDocAttivo == TestataDocAttiva.REC.NUM_FATT || NumDocAttivo <= 0) {
+  if (numero == t.NUM_FATT || numero <= 0) {
     if (serie > 0) seconda = QLatin1Char('(') + LetteraBollettario(serie) + QLatin1Char(')');
   } else {
     seconda = QLatin1Char('(') + (serie > 0 ? QString(LetteraBollettario(serie)) : QString()) +
-              QString::number(NumDocAttivo) + QLatin1Char(')');
+              QString::number(numero) + QLatin1Char(')');
   }
   QString titolo = mostrato + QLatin1Char(' ') + seconda;
   if (titolo.size() > 44) titolo = mostrato + seconda;
@@ -1068,8 +1071,11 @@ QString TestoRifDocBreve(const QString& nomeTipo, const QString& numero, const Q
 }
 
 QString TestoPivaCf() {
+  return TestoPivaCf(TestataDocAttiva.REC);
+}
+
+QString TestoPivaCf(const Rec_TestFatt2v& t) {
   if (!DatiFiscaliInRegistrazioniOk) return QString();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (TestoPieno(t.PartitaIva)) return QStringLiteral(" [PI=") + t.PartitaIva + QLatin1Char(']');
   if (TestoPieno(t.CodiceFisc)) return QStringLiteral(" [CF=") + t.CodiceFisc + QLatin1Char(']');
   return QString();

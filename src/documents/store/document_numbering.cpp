@@ -74,14 +74,14 @@ std::optional<int> ProssimoNumeroDoc(int tipo, int anno, int serie) {
   return n;
 }
 
-bool ScriviUltimoNumero() {
-  if (BloccaArchivioDocEscl()) return false;
-  const QString riga = QString::number(std::max(NumDocAttivo, 0));
-  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
+namespace {
+
+// Writes the last-number file; the caller holds the store's exclusive lock.
+bool ScriviNumeroNid(const QString& percorso, int numero) {
+  const QString riga = QString::number(std::max(numero, 0));
   QString motivo;
   const bool scritto = platform::SalvaRigheTesto(percorso, {riga}, &motivo);
   platform::LeggiRisultatoIO();
-  SbloccaArchivioDoc();
   if (!scritto)
     MostraErrore(QStringLiteral("Impossibile salvare l'ultimo numero usato (") + riga +
                  QStringLiteral(") nel file ") + percorso + QStringLiteral(" (") + motivo +
@@ -89,14 +89,24 @@ bool ScriviUltimoNumero() {
   return scritto;
 }
 
+}  // namespace
+
+bool ScriviUltimoNumero() {
+  if (BloccaArchivioDocEscl()) return false;
+  const bool scritto = ScriviNumeroNid(NomeFileDoc(QStringLiteral("NID"), false), NumDocAttivo);
+  SbloccaArchivioDoc();
+  return scritto;
+}
+
 bool AggiornaUltimoNumero() {
-  const int ricordato = NumDocAttivo;
-  // When the store could not be read the last number is unknown: writing the current one
-  // could move the file back, so nothing is written.
-  if (!ProssimoNumeroDoc()) return false;
-  const int prossimo = NumDocAttivo;
-  NumDocAttivo = ricordato;
-  return ricordato < prossimo || ScriviUltimoNumero();
+  // Read and written under one exclusive lock: another workstation that saves a higher number
+  // between the read and the write would otherwise see its number moved back.
+  if (BloccaArchivioDocEscl()) return false;
+  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
+  const bool scritto =
+      NumDocAttivo <= LeggiNumeroNid(percorso) || ScriviNumeroNid(percorso, NumDocAttivo);
+  SbloccaArchivioDoc();
+  return scritto;
 }
 
 // --- Numbers taken by other workstations.
@@ -207,8 +217,12 @@ void AggiornaNumeroFiscale() {
 }
 
 QString NumeroDocStampa() {
-  if (NumeroAlfanumerico) return TestataDocAttiva.REC.ALFN_FATT2;
-  return NumeroDueCifreVuoto(TestataDocAttiva.REC.NUM_FATT);
+  return NumeroDocStampa(TestataDocAttiva.REC);
+}
+
+QString NumeroDocStampa(const Rec_TestFatt2v& t) {
+  if (NumeroAlfanumerico) return t.ALFN_FATT2;
+  return NumeroDueCifreVuoto(t.NUM_FATT);
 }
 
 // --- Checks.

@@ -32,8 +32,9 @@ std::optional<int> ProssimoNumeroDoc(int tipo, int anno, int serie);
 // nothing when the lock fails. False when the lock or the write failed; a failed write keeps
 // the file as it was and tells the person.
 bool ScriviUltimoNumero();
-// Records NumDocAttivo as the last number, never moving the NID file back. False when the
-// store could not be locked or the number not written.
+// Records NumDocAttivo as the last number, never moving the NID file back: the file is read
+// and rewritten under one exclusive lock. False when the store could not be locked or the
+// number not written.
 bool AggiornaUltimoNumero();
 
 // --- Numbers taken by other workstations.
@@ -70,6 +71,7 @@ void AggiornaNumeroFiscale();
 // The number a document shows: ALFN_FATT2 for alphanumeric types, else NUM_FATT in
 // digits with a leading "0" below 10 (empty for 0).
 QString NumeroDocStampa();
+QString NumeroDocStampa(const Rec_TestFatt2v& testata);
 // Plain digits with a leading "0" for 1-9; empty for 0.
 QString NumeroDueCifreVuoto(int n);
 

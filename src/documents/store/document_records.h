@@ -381,6 +381,7 @@ void AzzeraDomandeRisposte();
 int TipoDocFornDefault();
 int TipoDocFornAlternativo();
 void DataCompetenzaDoc(int& giorno, int& mese, int& anno);
+void DataCompetenzaDoc(const Rec_TestFatt2v& testata, int& giorno, int& mese, int& anno);
 
 // --- Rows (document_rows.cpp) ---------------------------------------------------------
 

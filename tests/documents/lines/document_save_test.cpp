@@ -77,6 +77,31 @@ TEST_F(SalvataggioTest, SalvataggioRifiutatoTornaAlDettaglioSenzaPerdereNulla) {
   EXPECT_EQ(CodiciRighe().size(), 4);
 }
 
+// A copy as a new document that the store refuses (five VAT rates) comes back to the rows
+// with no variant pending: the next save writes the document itself, under its own number.
+TEST_F(SalvataggioTest, VarianteRifiutataNonRestaInSospeso) {
+  CreaDocumento(TipoDocFattura, {QStringLiteral("A1")});
+  int varianteAlRitorno = -1;
+  dettaglio = {{30,
+                [] {
+                  for (double iva : {4.0, 5.0, 10.0, 21.0})
+                    AggiungiRiga(QStringLiteral("I%1").arg(iva), 1, 10, iva)();
+                  VarianteSalvataggio = 1;
+                }},
+               {10, [&] {
+                  varianteAlRitorno = VarianteSalvataggio;
+                  TogliUltimaRiga();
+                }}};
+  porta().Rispondi(1);
+  ApriDocumento(TipoDocFattura, 1);
+
+  EXPECT_EQ(varianteAlRitorno, 0);
+  EXPECT_EQ(EsitoSalvataggio, 1);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(CodiciRighe().size(), 4);
+  EXPECT_FALSE(Leggi(TipoDocFattura, 2));
+}
+
 TEST_F(SalvataggioTest, NuovoDocumentoComeCopiaConfermataONo) {
   CreaDocumento(TipoDocFattura, {QStringLiteral("A1")});
   // Answered yes: a copy under the next number, the source as it was; the copy opens next.

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace qo {
 
@@ -68,6 +69,8 @@ OpzioniContabilizzazione OpzioniDaFinestra() {
   op.EstrattoConto = f.CheckBox_ec->isChecked();
   op.Scadenze = f.CheckBox_Sc->isChecked();
   op.PrimaNota = f.CheckBox_Pn->isChecked();
+  // The due dates go into the book the "Scadenzario" box names.
+  if (f.SpinEdit_Scadenzario->value() > 0) op.Scadenzario = f.SpinEdit_Scadenzario->value();
   op.Imponibile = f.Edit_TotImp->text();
   op.Imposta = f.Edit_TotIva->text();
   op.Totale = f.Edit_TotDoc->text();

@@ -13,6 +13,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // The bits of the posted marks.
 constexpr std::uint8_t AggiornatoMagazzino = 1;
 constexpr std::uint8_t AggiornatoEstrattoConto = 2;
@@ -47,6 +49,50 @@ std::array<RigaContabilizzazione, 4> RigheDaListaPnota(const QString& lista);
 // document's reference + " Esegui successivamente l'aggiornamento"; in every failure the line
 // "§§§ Errore nell'aggiornamento " + cosa goes to the documents log.
 void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra);
+
+// The amounts a posting writes (taxable, VAT, total) and the due-date text it expands.
+struct ImportiContabilizzazione {
+  double Imponibile = 0.0, Imposta = 0.0, Totale = 0.0;
+  QString Scadenze;
+};
+
+// Posts a document: the stock (when soloMagazzino or asked), then for a purchase invoice and
+// not soloMagazzino the statement, the due dates and the cash journal, each failure reported
+// (SegnalaErroreAggiornamento) while the others still run. The ledgers' reference tags are
+// those of the current document, so doc is the current document or one of its identity. The
+// stock update may change doc's rows (a quantity 0 made 1, the default article code). Returns
+// the bits of the steps that posted.
+std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniContabilizzazione& op,
+                             const ImportiContabilizzazione& importi);
+
+// Takes back from each ledger whose bit is in contabilizzati (only the bits that name ledgers
+// for the document's type) what posting doc wrote: the stock moved back with doc's rows as
+// they are, its statement movement, its due dates and its cash-journal registrations removed.
+// A ledger whose entries are not found or cannot be rewritten is reported and its bit is not
+// returned. Returns the bits of the ledgers taken back.
+std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t contabilizzati,
+                                         const OpzioniContabilizzazione& op);
+
+// The options that the ledgers of the bits were posted with: the due-date book of the
+// document's side and the document's own posting lines (else the default list), without the
+// "Pagamento" line.
+OpzioniContabilizzazione OpzioniDaContabilizzati(const Documento& doc, std::uint8_t contabilizzati);
+// The amounts of a saved document: its header's totals and due-date text.
+ImportiContabilizzazione ImportiDaTestata(const Documento& doc);
+
+// Whether a change from the stored document to the new one changes what posting it writes:
+// the rows, or a header field that a ledger reads (date, party, numbers, kind, totals, due
+// dates, posting lines).
+bool ContabilizzazioneCambiata(const Documento& memorizzato, const Documento& nuovo);
+
+// After a posted document was saved changed: each ledger it was posted into (the stored
+// header's marks) has the stored document taken back and, when that succeeded, the new
+// figures posted. Returns the new posted marks: a mark stays on a ledger whose undo failed,
+// goes from one whose new posting failed. Nothing happens (the stored marks are returned)
+// when the document was not posted or nothing that a ledger reads changed; eseguita (when
+// given) tells whether the ledgers were redone.
+std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nuovo,
+                                     bool* eseguita = nullptr);
 
 // Steps of the posting of the current document after its rows are stored: the stock (when
 // soloMagazzino or asked), then for a purchase invoice and not soloMagazzino the statement,

@@ -1,10 +1,12 @@
 #include "documents/lines/saving/document_save.h"
 
 #include "documents/header/header_editor_window.h"
+#include "documents/header/header_store.h"
 #include "documents/header/party_binding.h"
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/save_other_type_window.h"
 #include "documents/lines/grid/grid_to_rows.h"
+#include "documents/lines/posting/document_posting.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
@@ -27,6 +29,8 @@
 #include "warehouse/document_stock_services.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace qo {
 
@@ -132,6 +136,22 @@ void OutputDopoSalvataggio(int passo) {
   }
 }
 
+// The ledgers of a posted document brought to the figures just saved: the stored document
+// taken back, the saved one posted; the posted marks that result are written into its header.
+void RicontabilizzaDopoSalvataggio(const Documento& memorizzato) {
+  Documento& nuovo = DocumentoAttivo();
+  nuovo.Bollettario = BollettarioCorrente();
+  bool eseguita = false;
+  const std::uint8_t segni = RicontabilizzaDocumento(memorizzato, nuovo, &eseguita);
+  if (eseguita) LogDocumento(QStringLiteral("Ricontabilizzazione"));
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (segni == t.ScaricatoMag) return;
+  t.ScaricatoMag = segni;
+  StatoScaricatoTestata = segni;
+  // The store tells the person when the header could not be written.
+  SalvaDocumento();
+}
+
 }  // namespace
 
 QString TestoVarianteSalvataggio(int variante) {
@@ -185,11 +205,15 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
 
   // What a failed write puts back: the document as it was, its type's parameters, the
   // committed quantities. This stays a saved copy of the current document's identity, header
-  // and key: a copy into another type is prepared (header from its window, rows from the grid,
-  // their checks) as a document of the target type, year and number, and those preparing
-  // routines read the current document's type and number, not a document given to them; until
-  // they do, the current document becomes the copy before it is prepared and must be put back
-  // when the store refuses it.
+  // and key: a variant turns the current document into the copy before the copy is written,
+  // and the routines that make the copy work on the current document, not on one given to
+  // them: the type's parameters are loaded into the one set of type globals
+  // (CaricaParamDocCorrente), the number, key and new header come from the current identity
+  // (ProssimoNumeroDoc, PreparaChiaveNuovoDoc, InizializzaTestataNuova), the header is read
+  // from its window and the rows from the grid (RegistraTestata, ChiudiModificaDettaglio),
+  // and the totals, due dates and the write take the current document (CalcolaTotaliDocumento,
+  // AggiornaScadenzeSalvataggio, SalvaDocumentoCompleto). Until those take a document, the
+  // current one must be put back when the store refuses the copy.
   RecParamDocAus primaDelSalvataggio;
   SalvaContestoDocAus(primaDelSalvataggio);
   const bool nuovoPrima = NuovoDocumento;
@@ -272,6 +296,13 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     ControllaTotFat_Xml();
   ControllaIvaZeroRighe();
 
+  // A posted document saved again: the stored one, as its ledgers hold it, is read before it
+  // is overwritten, so that its postings can be taken back once the new one is written.
+  std::optional<Documento> contabilizzato;
+  if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
+    contabilizzato =
+        LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), NumDocAttivo);
+
   // The write. A save the store refused (it told why) leaves everything as before it: the
   // document, its number, the committed quantities; nothing is logged or output.
   if (!SalvaDocumentoCompleto(NuovoDocumento)) {
@@ -282,9 +313,17 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     NuovoDocumento = nuovoPrima;
     ContestoDaRiaprire.NumDoc = 0;
     EsitoSalvataggio = 0;
+    // The variant was for this save: the next save is a plain one unless asked again.
+    VarianteSalvataggio = 0;
     return EsitoFaseSalvataggio::Fallito;
   }
   DocSalvato = true;
+  if (contabilizzato)
+    RicontabilizzaDopoSalvataggio(*contabilizzato);
+  else if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
+    // The stored document could not be read (the store told why): its ledgers keep the
+    // figures they had, and the person is told to post it again.
+    SegnalaErroreAggiornamento(QStringLiteral("del documento contabilizzato"), false, true);
   // The copy a variant made opens next: the document as written, under the number the store
   // gave it (a number taken meanwhile by another workstation moves it to the next free one).
   if (variante > 0) ContestoDaRiaprire = ContestoDiDocumento(DocumentoAttivo());

@@ -267,8 +267,10 @@ void GestioneDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica,
   ElementoStessoCliente = nullptr;
   // The caller's document comes back when the editor is left and before each document of a
   // succession. This stays a saved and restored context: the editor edits the one current
-  // document that its windows and the routines of the rows, totals and header read, so it
-  // cannot yet work on a document of its own beside the caller's.
+  // document that its windows (header, rows, number chooser), the type's parameters loaded
+  // for its type and the routines of the rows, totals and header read, so it cannot yet work
+  // on a document of its own beside the caller's; its callers (menus, lists, the number
+  // chooser) read the type, year, series and number they had once it returns.
   ContestoDoc chiamante;
   SalvaContestoDoc(chiamante);
   AperturaInModifica = modifica;

@@ -367,8 +367,12 @@ QString TestoSenzaTag(const QString& testo) {
 }
 
 QString TagAnagraficaDoc(int tipoMovimento) {
-  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), Testata().Cap,
-                         Testata().NOMECLIFATT);
+  return TagAnagraficaDoc(tipoMovimento, Testata());
+}
+
+QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
+  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
+                         t.NOMECLIFATT);
 }
 
 // --- Processed numbers.

@@ -112,6 +112,7 @@ bool SiglaRifAttiva(int tipo);
 QString TagAnagraficaCF(bool cliente, const QString& testo, int numero);
 QString TestoSenzaTag(const QString& testo);
 QString TagAnagraficaDoc(int tipoMovimento);
+QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& testata);
 
 // --- Processed numbers.
 // Adds NumDocAttivo to ElencoNumeriDoc (" ..." once the list has 45 characters); the final

@@ -81,7 +81,7 @@ TEST_F(CodiciBarre, Code128DiAHaStartFnc1DatoControllo66EStop) {
 }
 
 TEST_F(CodiciBarre, Code128DisegnatoSiRileggeComeIlTesto) {
-  for (const QString testo : {QStringLiteral("FT 2026/000123"), QStringLiteral("Art-42 x 3,50"),
+  for (const QString& testo : {QStringLiteral("FT 2026/000123"), QStringLiteral("Art-42 x 3,50"),
                               QStringLiteral("~{|}")}) {
     SCOPED_TRACE(testo.toStdString());
     const Lettura l = ZBar(PaginaModuli(ModuliCode128(testo)));
@@ -225,7 +225,9 @@ TEST_F(CodiciBarre, CodiceSepaSiRileggeInUtf8) {
   };
   const QImage immagine = ImmagineCodiceModulo(codice, NumeroCodici, sostituisci);
   ASSERT_FALSE(immagine.isNull());
-  const Lettura l = ZBar(immagine.scaled(immagine.size() * 2));
+  // The bytes as they are in the symbol: a reader's guess at their character set plays no part.
+  Lettura l = Decodifica(immagine.scaled(immagine.size() * 2), QStringLiteral("zbarimg"),
+                         {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary")});
   SALTA_SENZA(l, "zbarimg");
   EXPECT_EQ(l.testo, QStringLiteral("BCD\n002\n1\nSCT\nBPMOIT22XXX\nCaffè Rossi S.r.l.\n"
                                     "IT60X0542811101000000123456\nEUR1234.56\n\n\nFattura 12/2026\n"));
@@ -272,6 +274,8 @@ TEST_F(CodiciBarre, CodiceDiPaginaCompletaLeMisureERiusaLImmagine) {
   CodiceModulo& dm = layout.CodiciModulo[2];
   dm.CodiceOk = true;
   dm.TipoCodice = 1;
+  dm.CodiceX = 40;
+  dm.CodiceY = 40;
   dm.CodiceL = 40;
   dm.CodiceH = 20;
   dm.TestoCodice = QStringLiteral("due");
@@ -351,7 +355,7 @@ TEST_F(CodiciBarre, CodiceVoceUsaSpessorePredefinitoERiduzione) {
     StampaCodiceBarreVoce(pittore, Mappa10, layout, voce, QStringLiteral("A"));
   }
   int nere = 0;
-  for (int x = 100; x < 120; ++x)
+  for (int x = 100; x < 115; ++x)  // the first bar and its space
     if (ridotta.pixelColor(x, 100) == QColor(Qt::black)) ++nere;
   EXPECT_NEAR(nere, 7.5, 1.0);
 }

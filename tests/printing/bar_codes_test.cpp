@@ -362,3 +362,40 @@ TEST_F(CodiciBarre, CodiceVoceUsaSpessorePredefinitoERiduzione) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// The error-correction level a QR symbol declares in its format information (ISO/IEC 18004:
+// the two level bits lie in row 8, columns 0 and 1, after the mask 101010000010010): "L",
+// "M", "Q" or "H". The picture starts at the finder pattern (no quiet zone).
+QString LivelloQr(const QImage& qr) {
+  int finder = 0;
+  while (finder < qr.width() && qGray(qr.pixel(finder, 1)) < 128) ++finder;
+  const double modulo = finder / 7.0;
+  const auto scuro = [&](int riga, int colonna) {
+    return qGray(qr.pixel(int((colonna + 0.5) * modulo), int((riga + 0.5) * modulo))) < 128;
+  };
+  const int bit1 = scuro(8, 0) ? 0 : 1;  // the mask's bit is 1
+  const int bit0 = scuro(8, 1) ? 1 : 0;  // the mask's bit is 0
+  static const char* const livelli[] = {"M", "L", "H", "Q"};
+  return QString::fromLatin1(livelli[bit1 * 2 + bit0]);
+}
+
+TEST_F(CodiciBarre, CodiceSepaHaCorrezioneM) {
+  // The reading of the level is checked first on symbols whose level is set directly.
+  for (const auto& [livello, nome] : {std::pair{1, "L"}, std::pair{2, "M"}, std::pair{4, "H"}}) {
+    platform::OpzioniCodiceBarre opzioni;
+    opzioni.livelloCorrezione = livello;
+    const QImage qr = platform::DisegnaCodiceBarre(58, QByteArrayLiteral("prova"), opzioni, nullptr);
+    ASSERT_FALSE(qr.isNull());
+    EXPECT_EQ(LivelloQr(qr), QString::fromLatin1(nome));
+  }
+  CodiceModulo sepa;
+  sepa.CodiceOk = true;
+  sepa.TestoCodice = QStringLiteral("Rossi<i>IT60X0542811101000000123456<i><i>10,00<i>x<i>");
+  EXPECT_EQ(LivelloQr(ImmagineCodiceModulo(sepa, NumeroCodici, nullptr)), QStringLiteral("M"));
+}
+
+}  // namespace
+}  // namespace qo

@@ -397,5 +397,20 @@ TEST_F(CodiciBarre, CodiceSepaHaCorrezioneM) {
   EXPECT_EQ(LivelloQr(ImmagineCodiceModulo(sepa, NumeroCodici, nullptr)), QStringLiteral("M"));
 }
 
+TEST_F(CodiciBarre, TestoCheIlCodiceNonContieneDaUnMessaggio) {
+  TParametriDocumento layout;
+  CodiceModulo& maxi = layout.CodiciModulo[3];
+  maxi.CodiceOk = true;
+  maxi.TipoCodice = 2;  // Maxicode holds at most 93 characters
+  maxi.CodiceL = 30;
+  maxi.TestoCodice = QString(500, QLatin1Char('7'));
+  QImage pagina(500, 500, QImage::Format_RGB32);
+  pagina.fill(Qt::white);
+  QPainter pittore(&pagina);
+  StampaCodiceModulo(pittore, Mappa10, layout, 0, 0, 3, nullptr);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Attenzione immagine QR Code vuota"));
+}
+
 }  // namespace
 }  // namespace qo

@@ -37,6 +37,13 @@ bool SimbologiaDisponibile(int simbologia) {
 }
 
 QImage DisegnaCodiceBarre(int simbologia, const QString& testo, int scala, QString* errore) {
+  OpzioniCodiceBarre opzioni;
+  opzioni.scala = scala;
+  return DisegnaCodiceBarre(simbologia, testo.toUtf8(), opzioni, errore);
+}
+
+QImage DisegnaCodiceBarre(int simbologia, const QByteArray& dati, const OpzioniCodiceBarre& opzioni,
+                          QString* errore) {
   const auto fallisci = [&](const QString& motivo) {
     if (errore)
       *errore = QStringLiteral("Impossibile disegnare il codice a barre (tipo %1): %2")
@@ -46,14 +53,16 @@ QImage DisegnaCodiceBarre(int simbologia, const QString& testo, int scala, QStri
   };
   if (!SimbologiaDisponibile(simbologia))
     return fallisci(QStringLiteral("tipo di codice non disponibile"));
-  const QByteArray dati = testo.toUtf8();
   if (dati.isEmpty()) return fallisci(QStringLiteral("nessun testo da codificare"));
 
   std::unique_ptr<zint_symbol, EliminaSimbolo> simbolo(ZBarcode_Create());
   if (!simbolo) return fallisci(MotivoErrore(ZINT_ERROR_MEMORY));
   simbolo->symbology = simbologia;
-  simbolo->input_mode = UNICODE_MODE;
-  simbolo->scale = float(qBound(1, scala, 20));
+  simbolo->input_mode = opzioni.datiBinari ? DATA_MODE : UNICODE_MODE;
+  simbolo->scale = float(qBound(1, opzioni.scala, 20));
+  if (simbologia == BARCODE_QRCODE && opzioni.livelloCorrezione >= 1 &&
+      opzioni.livelloCorrezione <= 4)
+    simbolo->option_1 = opzioni.livelloCorrezione;
   simbolo->show_hrt = 0;
   const int esito = ZBarcode_Encode_and_Buffer(
       simbolo.get(), reinterpret_cast<const unsigned char*>(dati.constData()), int(dati.size()), 0);

@@ -18,4 +18,16 @@ bool SimbologiaDisponibile(int simbologia);
 // symbology cannot carry.
 QImage DisegnaCodiceBarre(int simbologia, const QString& testo, int scala, QString* errore);
 
+// How a symbol is drawn when the caller needs more than the text and the scale.
+struct OpzioniCodiceBarre {
+  int scala = 4;                  // pixels per module, 1 to 20
+  int livelloCorrezione = 0;      // QR Code: 1 L, 2 M, 3 Q, 4 H; 0 leaves the library's choice
+  bool datiBinari = false;        // the bytes are encoded as they are (no conversion, no ECI)
+};
+
+// Draws the bytes with the options given; a null image and the reason in errore on failure,
+// as above.
+QImage DisegnaCodiceBarre(int simbologia, const QByteArray& dati, const OpzioniCodiceBarre& opzioni,
+                          QString* errore);
+
 }  // namespace qo::platform

@@ -1,6 +1,7 @@
 #include "printing/print_windows.h"
 
 #include "platform/placeholder.h"
+#include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/layout/document_layout.h"
@@ -21,6 +22,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoConfigurazioni();
   AzzeraStatoAnteprimaTesto();
   AzzeraStatoStampaTesto();
+  AzzeraStatoCodiciBarre();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

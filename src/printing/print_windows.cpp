@@ -4,6 +4,7 @@
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/layout/document_layout.h"
+#include "printing/preview/page_preview.h"
 
 namespace qo {
 
@@ -21,6 +22,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoConfigurazioni();
   AzzeraStatoAnteprimaTesto();
   AzzeraStatoStampaTesto();
+  AzzeraStatoAnteprimaStampa();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -9,6 +9,8 @@
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -134,7 +136,7 @@ TEST_F(AnteprimaStampaTest, SalvataggioDalMenuRicordaIlNome) {
 TEST_F(AnteprimaStampaTest, FinestraTitoloPuntoEModificaModulo) {
   PrefissoFinestre = QStringLiteral("[Ditta] ");
   RichiestaModificaModulo = true;  // cleared on opening
-  porta().gestori[QStringLiteral("FormAntpSt")] = [](QDialog& d) {
+  porta().gestori[QStringLiteral("FormAntpSt")] = [this](QDialog& d) {
     auto& f = static_cast<TFormAntpSt&>(d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("[Ditta] Anteprima di Stampa"));
     EXPECT_FALSE(RichiestaModificaModulo);
@@ -152,6 +154,9 @@ TEST_F(AnteprimaStampaTest, FinestraTitoloPuntoEModificaModulo) {
     f.Image1MouseUp(203, 100);
     EXPECT_EQ(f.Image1->toolTip(), QStringLiteral("45,24"));
     f.CoordinatePunto1->trigger();
+    f.CopiaInAppunti1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_EQ(porta().cursoreAttesa, 0);
     f.Image1DblClick();  // "Modifica Modulo" is visible: closes asking to modify
   };
   MostraAnteprimaStampa(PaginaDisegnata(), true, QString(), 3, 0, 5, 4, 4);

@@ -5,6 +5,7 @@
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/layout/document_layout.h"
+#include "printing/preview/page_preview.h"
 
 namespace qo {
 
@@ -23,6 +24,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoAnteprimaTesto();
   AzzeraStatoStampaTesto();
   AzzeraStatoCodiciBarre();
+  AzzeraStatoAnteprimaStampa();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

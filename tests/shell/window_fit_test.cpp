@@ -25,6 +25,7 @@
 #include "documents/header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/reference_date_window.h"
+#include "printing/preview/page_preview_window.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/tools/date_calculator_window.h"
 #include "foundation/tools/interest_window.h"
@@ -163,6 +164,11 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormModPdP", [&] { return fa(new TFormModPdP); }},
       {"TFormAnteprimaSt", [&] { return fa(new TFormAnteprimaSt); }},
       {"TFormAnteprimaSt3", [&] { return fa(new TFormAnteprimaSt3); }},
+      {"TFormAntpSt", [&] {
+         QImage a4(794, 1123, QImage::Format_RGB32);
+         a4.fill(Qt::white);
+         return fa(new TFormAntpSt(a4, GeometriaAnteprima()));
+       }},
       {"TFormAgg", [&] { return fa(new TFormAgg); }},
       {"TFormScNfil", [&] {
          return fa(new TFormScNfil(true, true, DirDati, QStringLiteral("~01"), QString(), QString()));

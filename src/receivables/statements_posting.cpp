@@ -43,6 +43,10 @@ QString NoteConSigla(QString note, int modo) {
 // Marks the nodes that match, saves when any did; the statement is freed in any case.
 template <typename Corrisponde>
 bool AnnullaMovimenti(RecArchivio* archivio, ELEM* elemento, Corrisponde corrisponde) {
+  // The party's statement is read, changed and written back under its named lock, as a
+  // posting does: another station's movement saved in between is never written over.
+  const QString blocco = NomeBloccoEC(archivio, elemento);
+  if (!ChiediBloccoNominato(blocco, EtichettaBloccoEstrattiConto)) return false;
   CaricaIndiceEstrattoConto(archivio, false, false);
   bool segnati = false;
   if (LeggiEstrattoConto(archivio, elemento)) {
@@ -54,6 +58,7 @@ bool AnnullaMovimenti(RecArchivio* archivio, ELEM* elemento, Corrisponde corrisp
     if (segnati) segnati = SalvaEstrattoConto(archivio, elemento);
   }
   LiberaEstrattoConto();
+  SbloccaArchivio(blocco);
   return segnati;
 }
 

@@ -5,26 +5,6 @@
 
 namespace qo {
 
-void ImpostaColoriPannello() {
-  QO_NON_ANCORA_COSTRUITO("ImpostaColoriPannello");
-}
-
-void AbilitaModificaDocumento() {
-  QO_NON_ANCORA_COSTRUITO("AbilitaModificaDocumento");
-}
-
-void MostraNotaArticolo() {
-  QO_NON_ANCORA_COSTRUITO("MostraNotaArticolo");
-}
-
-void ConvertiValutaRighe(bool inLire) {
-  QO_NON_ANCORA_COSTRUITO("ConvertiValutaRighe", inLire);
-}
-
-void MostraFotoRiga(bool aggiorna) {
-  QO_NON_ANCORA_COSTRUITO("MostraFotoRiga", aggiorna);
-}
-
 void MostraArticoliIntestatario(bool righeDirette) {
   QO_NON_ANCORA_COSTRUITO("MostraArticoliIntestatario", righeDirette);
 }

@@ -20,6 +20,7 @@
 #include "documents/lines/prices/row_costs.h"
 #include "documents/lines/prices/row_prices.h"
 #include "documents/lines/prices/total_assignment.h"
+#include "documents/lines/totals/panel_tools.h"
 
 #include <QString>
 
@@ -31,11 +32,8 @@ struct RecArchivio;
 // --- Current-row panel.
 // The article data, prices, stock, credit line and colour code of the row under the cursor.
 void MostraDatiRigaPannello(int riga);
-void ImpostaColoriPannello();
-void AbilitaModificaDocumento();
-void MostraNotaArticolo();
-void ConvertiValutaRighe(bool inLire);
-void MostraFotoRiga(bool aggiorna);
+// The panel's colours, unlocking, the article's note, the lire conversion and the photo:
+// totals/panel_tools.h.
 
 // --- Prices, discounts and costs of rows: prices/row_prices.h, prices/row_costs.h and
 // prices/total_assignment.h.

@@ -174,10 +174,13 @@ void TFormMfat3::CreaPagine() {
   CreaPaginaTastiera(TabSheet_Tastiera, "Panel_Tastiera2");
 
   Label_Riepilogo = CreaControllo<QLabel>(TabSheet_Riepilogo, "Label_Riepilogo");
+  RichEdit_NotaArticolo = CreaControllo<QTextEdit>(TabSheet_Riepilogo, "RichEdit_NotaArticolo");
+  RichEdit_NotaArticolo->setReadOnly(true);
   Button_InsDett = CreaControllo<QPushButton>(TabSheet_Riepilogo, "Button_InsDett",
                                               QStringLiteral("Ins. in dettaglio"));
   LayoutPaginaScorrevole(TabSheet_Riepilogo, 
-      LayoutColonna({Label_Riepilogo, LayoutRiga({Button_InsDett, Elastico{}})}));
+      LayoutColonna({Label_Riepilogo, RichEdit_NotaArticolo,
+                     LayoutRiga({Button_InsDett, Elastico{}})}));
 
   Frame_Pnco = new TFrameDatPnco(TabSheet_PrimaNota);
   LayoutPaginaScorrevole(TabSheet_PrimaNota, LayoutColonna({Frame_Pnco, Elastico{}}));

@@ -182,6 +182,7 @@ class TFormMfat3 : public QDialog {
 
   // "Riepilogo".
   QLabel* Label_Riepilogo = nullptr;
+  QTextEdit* RichEdit_NotaArticolo = nullptr;  // the current article's notes
   QPushButton* Button_InsDett = nullptr;  // "Ins. in dettaglio"
 
   // "Scadenze".

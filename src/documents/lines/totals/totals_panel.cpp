@@ -112,6 +112,10 @@ void MostraTotali(double imponibile, double iva, double totale) {
 
 }  // namespace
 
+QString StileColorePannello(int colore, bool sfondo) {
+  return StileColore(colore, sfondo);
+}
+
 void AggiornaPannelloDettaglio(bool totali) {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;

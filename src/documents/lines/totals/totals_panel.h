@@ -44,6 +44,10 @@ void AzzeraStatoPannelloDettaglio();
 // A document opens: its credit warning may be shown again.
 void AzzeraAvvisiPannelloDocumento();
 
+// A colour of the original's palette (blue, green, red bytes from the highest) as a style for a
+// panel label: its text colour, or its background with sfondo.
+QString StileColorePannello(int colore, bool sfondo);
+
 void AggiornaPannelloDettaglio(bool totali);
 // Every row recomputed, then the panel refreshed.
 void RicalcolaImportiRighe();

@@ -100,12 +100,12 @@ struct EsitoRiscritturaCatena {
   std::int32_t Primo = FineCatenaRecord;  // the new first record, when NuovaTesta
 };
 
-// Rewrites the chain that starts at vecchioPrimo (99999999 for a new one) with quanti elements,
-// in a file opened for update: the old records are reused in order while they are the
-// owner's, then records are taken from the free chain or past the end; the rest of the old
-// chain joins the free chain. With no elements the whole chain is freed and the head becomes
-// 99999999. A chain that runs into records not its own, loops or leads past the end is
-// reported and never overwritten or freed beyond what was read as its own.
+// Rewrites the chain that starts at vecchioPrimo (FineCatenaRecord for a new one) with quanti
+// elements, in a file opened for update: the old records are reused in order while they are
+// the owner's, then records are taken from the free chain or past the end; the rest of the
+// old chain joins the free chain. With no elements the whole chain is freed and the head
+// becomes FineCatenaRecord. A chain that runs into records not its own, loops or leads past
+// the end is reported and never overwritten or freed beyond what was read as its own.
 EsitoRiscritturaCatena RiscriviCatena(FileCatene& file, std::int64_t vecchioPrimo,
                                       std::size_t quanti, const RegoleRiscritturaCatena& regole);
 

@@ -1,5 +1,7 @@
 #include "documents/lines/editor/rows_editor_commands.h"
 
+#include "documents/lines/analysis/document_analysis_window.h"
+#include "documents/lines/grid/document_rows_display.h"
 #include "documents/lines/entry/article_lookups.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
@@ -358,7 +360,13 @@ void ControlloDdtDettaglio() {
 
 void AnalisiCostiDettaglio() {
   SalvaGrigliaInRighe(true);
-  AnalisiDocumento(QStringLiteral("Analisi ") + F().windowTitle(), DocDiVendita());
+  // A price list applied from the analysis changed the rows: the grid shows them again, or
+  // its next reading would put the old prices back.
+  if (AnalisiDocumento(QStringLiteral("Analisi ") + F().windowTitle(), DocDiVendita())) {
+    MostraRigheDettaglio(false, false);
+    SegnaDettaglioModificato(true);
+    AggiornaPannelloDettaglio(true);
+  }
 }
 
 void ProduzioneDettaglio(bool automatica) {

@@ -21,10 +21,6 @@ void VisualizzaLogDocumento(int modo) {
   QO_NON_ANCORA_COSTRUITO("VisualizzaLogDocumento", modo);
 }
 
-void AnalisiDocumento(const QString& caption, bool vendita) {
-  QO_NON_ANCORA_COSTRUITO("AnalisiDocumento", caption, vendita);
-}
-
 // Without the under-stock quantities the row keeps its quantity.
 QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita) {
   QO_NON_ANCORA_COSTRUITO("QuantitaRiordinoArticolo", quantita);

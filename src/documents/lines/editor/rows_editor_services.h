@@ -104,8 +104,7 @@ void VisualizzaLogDocumento(int modo);
 
 // --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h; the
 // quantity summary: editor/quantity_summary_window.h; the multiple insertion:
-// editor/multiple_insertion_window.h).
-void AnalisiDocumento(const QString& caption, bool vendita);
+// editor/multiple_insertion_window.h; the cost analysis: analysis/document_analysis_window.h).
 QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita);
 
 }  // namespace qo

@@ -171,13 +171,16 @@ bool FileDati::Leggi(qint64 pos, qint64 n, QByteArray& dati) {
     Fallimento(IO_FILE_NON_APERTO);
     return false;
   }
-  if (pos < 0 || n < 0 || !file_->seek(pos)) {
+  if (pos < 0 || n < 0) {
     Fallimento(IO_LETTURA_OLTRE_FINE);
     return false;
   }
-  dati = file_->read(n);
-  if (dati.size() != n) {
-    Fallimento(IO_LETTURA_OLTRE_FINE);
+  // One positioned read (no seek first): records are read one by one in hot loops.
+  dati.resize(n);
+  const qint64 letti = LeggiFino(pos, dati.data(), n);
+  if (letti != n) {
+    dati.clear();
+    if (letti >= 0) Fallimento(IO_LETTURA_OLTRE_FINE);
     return false;
   }
   return true;

@@ -50,6 +50,26 @@ T Leggi(const QByteArray& b, int pos) {
   return qFromLittleEndian<T>(b.constData() + pos);
 }
 
+// Appends the field as CampoTilde(valore, massimo) in Windows-1252 gives it. A plain field
+// (printable ASCII without "~", no blank at either end, within the maximum) is the field itself
+// and its "~": it is copied byte by byte, since every posting writes two records per row.
+void AccodaCampoTilde(QByteArray& uscita, const QString& valore, int massimo) {
+  const qsizetype n = valore.size();
+  const char16_t* c = reinterpret_cast<const char16_t*>(valore.constData());
+  bool semplice = n <= massimo && (n == 0 || (c[0] > u' ' && c[n - 1] > u' '));
+  for (qsizetype i = 0; semplice && i < n; ++i)
+    semplice = c[i] >= u' ' && c[i] < 0x7F && c[i] != u'~';
+  if (!semplice) {
+    uscita += platform::AWindows1252(CampoTilde(valore, massimo));
+    return;
+  }
+  const qsizetype inizio = uscita.size();
+  uscita.resize(inizio + n + 1);
+  char* d = uscita.data() + inizio;
+  for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(c[i]);
+  d[n] = '~';
+}
+
 }  // namespace
 
 // --- The stored record.
@@ -77,12 +97,14 @@ QByteArray CompattaRecPnota(const REC_PNOT2v& r) {
   Scrivi<int32_t>(b, 64, r.PnCodCli2);
   Scrivi<int32_t>(b, 68, r.PnCodCli3);
   b[72] = r.PnNuovoCli ? 1 : 0;
-  const QString testi = CampoTilde(r.CodArt3, 35) + CampoTilde(r.Descr3, 160) +
-                        CampoTilde(r.UM, 12) + CampoTildeStandard(r.nBolFat) +
-                        CampoTildeStandard(r.ForCli) + CampoTildeStandard(r.PnCitta) +
-                        CampoTildeStandard(r.PnProv) + CampoTildeStandard(r.PnCap) +
-                        CampoTildeStandard(r.PnZona);
-  const QByteArray byte = platform::AWindows1252(testi).left(LunghezzaTesti);
+  QByteArray byte;
+  byte.reserve(512);
+  AccodaCampoTilde(byte, r.CodArt3, 35);
+  AccodaCampoTilde(byte, r.Descr3, 160);
+  AccodaCampoTilde(byte, r.UM, 12);
+  for (const QString* t : {&r.nBolFat, &r.ForCli, &r.PnCitta, &r.PnProv, &r.PnCap, &r.PnZona})
+    AccodaCampoTilde(byte, *t, LunghezzaMassimaCampoTilde);
+  byte.truncate(LunghezzaTesti);
   b[73] = static_cast<char>(byte.size());
   std::memcpy(b.data() + InizioTesti, byte.constData(), static_cast<size_t>(byte.size()));
   Scrivi<float>(b, InizioIva, r.PnIva);

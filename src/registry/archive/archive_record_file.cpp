@@ -46,15 +46,14 @@ bool ScriviRecord(RecArchivio* archivio, int numero, std::int32_t codice, char s
   const QByteArray dati = ComponiRecordArchivio(archivio->TP_ARC, codice, stato, testo);
   if (file == nullptr || dati.isEmpty()) return false;
   const qint64 posizione = qint64(numero) * dati.size();
-  const qint64 prima = file->Dimensione();
   // Flushed at once: a write that only reached the buffer (a full disk) would otherwise
   // be reported as done and fail unseen at the close.
   if (file->Scrivi(posizione, dati) && file->Svuota()) return true;
-  // A refused write past the whole records (an append) may still have put part of the record
-  // there: the file goes back to its whole records at once, so that no piece of a record is
-  // left at its end.
-  const qint64 interi = prima - prima % dati.size();
-  if (posizione >= interi && file->Dimensione() > interi && !file->Tronca(interi))
+  // A refused append may still have put part of the record at the end of the file: the file
+  // goes back to its whole records at once, so that no piece of a record is left there. (A
+  // rewrite in place leaves the file's size as it was.)
+  const qint64 dimensione = file->Dimensione();
+  if (dimensione > posizione && dimensione < posizione + dati.size() && !file->Tronca(posizione))
     ScriviLog(1,
               QStringLiteral("Archivio ") + archivio->NOME_ARCH7 +
                   QStringLiteral(": record incompleto rimasto in fondo al file"),
@@ -343,8 +342,7 @@ bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& 
                         bool mantieniCodice, std::int32_t codice) {
   if (numeroRecord < 0 || ControllaLimiteRecord(numeroRecord, MaxRecordRiscrittura)) return false;
   archivio->DAT.ArchModifOk = true;
-  const int n = NumeroRecordArchivio(archivio);
-  if (mantieniCodice && numeroRecord < n) {
+  if (mantieniCodice && numeroRecord < NumeroRecordArchivio(archivio)) {
     std::int32_t memorizzato = 0;
     char stato = 0;
     QString vecchio;

@@ -3,6 +3,9 @@
 // failing ledger reported while the other steps still post.
 
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/supplier_postings_window.h"
+#include "documents/header/editing_state.h"
+#include "foundation/windows/logs/log_viewer.h"
 #include "documents/lines/posting/document_posting.h"
 #include "documents/lines/rows_editor_fixture.h"
 
@@ -392,6 +395,78 @@ TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
   porta().Rispondi(1);
   EXPECT_TRUE(ControllaContiDettaglio());
   EXPECT_EQ(porta().messaggi.size(), 1u);
+}
+
+// "Dati ... Prima Nota Contabile": the posting list edited in the supplier registrations
+// window. "Salva" gives the header the edited list and the page shows it; "Annulla" leaves the
+// header alone though the window's list takes what the frame held. The payment row is never
+// offered, the supplier's name shows only when given, and "Modifica" is remembered.
+TEST_F(ContabilizzaDaFinestra, SupplierRegistrationsWindowEditsTheDocumentsPostingList) {
+  TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|04|UPF01|S|05|UPF01|S|07|UPF01|N|01||");
+  DettaglioModificato = false;
+  porta().gestori["TFormRegPnot"] = [](QDialog& d) {
+    auto& w = static_cast<TFormRegPnot&>(d);
+    EXPECT_TRUE(w.StaticText1->isHidden());
+    EXPECT_TRUE(w.FrameDatPnco1->CheckBox[3]->isHidden());
+    EXPECT_TRUE(w.BitBtn4->isHidden());
+    EXPECT_EQ(w.FrameDatPnco1->ListaDalleRighe().left(11), QStringLiteral("S|04|UPF01|"));
+    w.FrameDatPnco1->SetModifica(true);
+    w.FrameDatPnco1->CheckBox[1]->setChecked(false);
+    w.BitBtn1->click();
+  };
+  RegistraPrimaNotaDoc();
+  EXPECT_TRUE(TestataDocAttiva.REC.sRegPnotaDoc2.startsWith(QStringLiteral("S|04|UPF01|N|05|")))
+      << TestataDocAttiva.REC.sRegPnotaDoc2.toStdString();
+  EXPECT_TRUE(DettaglioModificato);
+  EXPECT_FALSE(FinestraDettaglio().Frame_Pnco->CheckBox[1]->isChecked());
+
+  const QString salvata = TestataDocAttiva.REC.sRegPnotaDoc2;
+  porta().gestori["TFormRegPnot"] = [](QDialog& d) {
+    auto& w = static_cast<TFormRegPnot&>(d);
+    EXPECT_TRUE(w.FrameDatPnco1->CheckBox1->isChecked());  // "Modifica" remembered
+    w.FrameDatPnco1->CheckBox[0]->setChecked(false);
+    w.BitBtn2->click();
+  };
+  RegistraPrimaNotaDoc();
+  EXPECT_EQ(TestataDocAttiva.REC.sRegPnotaDoc2, salvata);
+  EXPECT_TRUE(ListaRegPnotaFornitore.startsWith(QStringLiteral("N|04|UPF01|")));
+
+  porta().gestori["TFormRegPnot"] = [](QDialog& d) {
+    auto& w = static_cast<TFormRegPnot&>(d);
+    EXPECT_EQ(w.StaticText1->text(), QStringLiteral(" Fornitore: Ferramenta Spa"));
+    EXPECT_FALSE(w.StaticText1->isHidden());
+    w.BitBtn2->click();
+  };
+  EXPECT_FALSE(ApriRegPnotaFornitore(salvata, QStringLiteral("Ferramenta Spa")));
+}
+
+// The documents log and the rows history are the administrator's, with the reserved commands
+// on: the log opens at the current document's trace.
+TEST_F(ContabilizzaDaFinestra, DocumentsLogIsReservedAndOpensAtTheDocument) {
+  int mostrate = 0;
+  porta().gestori["TFormVisLog"] = [&mostrate](QDialog& d) {
+    ++mostrate;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Log Documenti"));
+    d.reject();
+  };
+  ComandiRiservatiOk = false;
+  AmministratoreLogVerificato = true;
+  MostraLogDocumenti(true);
+  EXPECT_EQ(mostrate, 0);
+  ComandiRiservatiOk = true;
+  MostraLogDocumenti(true);
+  EXPECT_EQ(mostrate, 1);
+
+  porta().gestori["TFormDttSto"] = [&mostrate](QDialog& d) {
+    ++mostrate;
+    d.reject();
+  };
+  DettaglioModificato = false;
+  MostraLogDocumenti(false);
+  EXPECT_EQ(mostrate, 2);
+  EXPECT_FALSE(DettaglioModificato);
+  ComandiRiservatiOk = false;
+  AmministratoreLogVerificato = false;
 }
 
 // The "Prima Nota" page, the date labels and the totals box by type and posted state; the

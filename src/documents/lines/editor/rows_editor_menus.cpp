@@ -241,7 +241,7 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(modifica, "MenuContrassegna",
                QStringLiteral("Contrassegna riga attiva del dettaglio"), {}, CambiaNonStampare);
   AggiungiVoce(modifica, "MenuDatiPrimaNota", QStringLiteral("Dati ... Prima Nota Contabile"), {},
-               DatiPrimaNotaDocumento, inoltro);
+               RegistraPrimaNotaDoc, inoltro);
   AggiungiVoce(modifica, "MenuCancellaFile", QStringLiteral("Cancella File Collegato al Documento"),
                {}, CancellaFileCollegato, inoltro);
   AggiungiVoce(modifica, "MenuInserisciFile",
@@ -273,10 +273,10 @@ void TFormMfat3::CreaMenu() {
       [] { ApriContrattoDocumento(0); }, inoltro);
   AggiungiVoce(
       visualizza, "MenuLogDocumenti", QStringLiteral("Log Documenti"), {},
-      [] { VisualizzaLogDocumento(1); }, inoltro);
+      [] { MostraLogDocumenti(true); }, inoltro);
   AggiungiVoce(
       visualizza, "MenuStorico", QStringLiteral("Storico del Dettaglio Documento"), {},
-      [] { VisualizzaLogDocumento(0); }, inoltro);
+      [] { MostraLogDocumenti(false); }, inoltro);
   AggiungiVoce(
       visualizza, "MenuGraficoDB", QStringLiteral("Grafico Esplosione D.B."), {},
       [] { VisualizzaAlbero(ArchivioArticoli); }, inoltro);

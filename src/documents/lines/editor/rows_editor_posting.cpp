@@ -1,6 +1,7 @@
 // The rows editor's posting commands: "Contabilizza Documento" and "Magazzino".
 
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/supplier_postings_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/grid/grid_to_rows.h"
 #include "documents/lines/posting/document_posting.h"
@@ -42,6 +43,7 @@ QString PnotaDefaultVendite;
 QString PnotaDefaultAcquisti;
 
 void AzzeraStatoContabilizzazioneDettaglio() {
+  AzzeraStatoRegPnotaFornitore();
   DocumentoPagatoDettaglio = false;
   PnotaDefaultVendite.clear();
   PnotaDefaultAcquisti.clear();

@@ -99,8 +99,12 @@ void AggiungiLetteraContabilizza(bool flag, QChar lettera, QString& testo);
 bool DataPagamentoModificabile();
 // " il " and the payment date shown beside a paid sales or purchase invoice.
 void MostraDataPagamento();
-void DatiPrimaNotaDocumento();
-void VisualizzaLogDocumento(int modo);
+// "Dati ... Prima Nota Contabile": the document's posting list edited in the supplier
+// registrations window; after a save the header takes it and the posting page shows it.
+void RegistraPrimaNotaDoc();
+// Reserved to the administrator: with log the documents log at the current document's
+// trace, else the rows history of the current document.
+void MostraLogDocumenti(bool log);
 
 // --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h; the
 // quantity summary: editor/quantity_summary_window.h; the multiple insertion:

@@ -16,6 +16,11 @@ void StampaAnagraficaSelezionati(RecArchivio* archivio, int tipo);
 // singolo for the current element alone, controllaArchivio checks that the archive exists.
 void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio);
+// With applica, keeps chosen only the chosen articles under their minimum stock (field 12
+// above the available quantity 68 when committed quantities are kept, else the current
+// quantity 22); false, with a message, when the fields are missing or none is left. True at
+// once without applica.
+bool FiltraSottoscorta(RecArchivio* archivio, bool applica);
 // The print-module window; with stampa and chiediSelezione the elements are chosen first.
 void StampaModuloArchivio(RecArchivio* archivio, bool stampa, bool chiediSelezione);
 

@@ -6,6 +6,7 @@
 #include "documents/lines/editing_fixture.h"
 #include "registry/notes/record_notes_window.h"
 #include "documents/lines/entry/price_table_window.h"
+#include "documents/lines/editor/under_stock_window.h"
 #include "documents/lines/editor/supplier_postings_window.h"
 #include "documents/lines/analysis/document_analysis_window.h"
 #include "documents/lines/editor/row_history_window.h"
@@ -200,6 +201,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormDttSto", [&] { return fa(new TFormDttSto); }},
       {"TFormAnlDtt", [&] { return fa(new TFormAnlDtt(RigheDocumento{}, true, true)); }},
       {"TFormRegPnot", [&] { return fa(new TFormRegPnot); }},
+      {"TFormQtaSsc", [&] { return fa(new TFormQtaSsc); }},
       {"TFormStTrasf", [&] { return fa(new TFormStTrasf); }},
       {"TFormInsCol", [&] { return fa(new TFormInsCol); }},
       {"TFormLeggiLotto", [&] { return fa(new TFormLeggiLotto(LottoRigaDocumento)); }},

@@ -1,3 +1,4 @@
+#include "documents/lines/editor/under_stock_window.h"
 #include "documents/lines/editor/line_editor_windows.h"
 
 #include "documents/header/state_reset.h"
@@ -67,6 +68,7 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoListeVuoti();
   AzzeraStatoTabellaVuoti();
   AzzeraStatoElencoRighe();
+  AzzeraStatoQtaSottoscorta();
 }
 
 }  // namespace qo

@@ -306,7 +306,7 @@ void TFormMfat3::CreaMenu() {
                [] { CercaArticoloRigaAttiva(false, true); });
   AggiungiVoce(
       articoli, "MenuSottoscorta", QStringLiteral("Ricerca Articoli Sottoscorta"), Tasti("Ctrl+S"),
-      [] { RicercaArticoliSottoscorta(0); }, inoltro);
+      [] { MostraArticoliIntestatario(false); }, inoltro);
   AggiungiVoce(
       articoli, "MenuListinoPersonalizzato", QStringLiteral("Ricerca sul Listino Personalizzato"),
       Tasti("Shift+F9"),

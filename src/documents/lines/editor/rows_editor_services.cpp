@@ -4,6 +4,12 @@
 #include "documents/lines/editor/row_history_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/editor/supplier_postings_window.h"
+#include "documents/lines/editor/under_stock_window.h"
+#include "documents/lines/entry/line_entry.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_codes.h"
+#include "printing/registry_printing.h"
+#include "registry/windows/search_window.h"
 #include "documents/lines/totals/totals_panel.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -18,11 +24,26 @@
 namespace qo {
 
 void MostraArticoliIntestatario(bool righeDirette) {
-  QO_NON_ANCORA_COSTRUITO("MostraArticoliIntestatario", righeDirette);
-}
-
-void RicercaArticoliSottoscorta(int modo) {
-  QO_NON_ANCORA_COSTRUITO("RicercaArticoliSottoscorta", modo);
+  if (FormMfat3 == nullptr || FormMfat3->JvSg->currentRow() < 1 || ArchivioArticoli == nullptr)
+    return;
+  QString nome = NomeIntestatarioDoc();
+  if (MaxCaratteriUltimoCliFor > 0) nome = nome.left(MaxCaratteriUltimoCliFor);
+  nome = nome.trimmed();
+  const bool vendita = DocDiVendita();
+  // The party's name among the article's last customers (46) or its suppliers (23): the
+  // fields hold several names, so the search is "contains".
+  constexpr int Contiene = 1;
+  if (!InizializzaRicerca(ArchivioArticoli,
+                          (vendita ? QStringLiteral("Articoli acquistati dal Cliente ")
+                                   : QStringLiteral("Articoli del fornitore ")) +
+                              nome,
+                          nome, false, true, false, true, false, false, false, vendita ? 46 : 23,
+                          Contiene))
+    return;
+  if (!righeDirette &&
+      !(FiltraSottoscorta(ArchivioArticoli, true) && ApriQtaSottoscorta()))
+    return;
+  ImmettiCodiceArticolo(true, false);
 }
 
 void RegistraPrimaNotaDoc() {
@@ -52,10 +73,5 @@ void MostraLogDocumenti(bool log) {
   }
 }
 
-// Without the under-stock quantities the row keeps its quantity.
-QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita) {
-  QO_NON_ANCORA_COSTRUITO("QuantitaRiordinoArticolo", quantita);
-  return quantita;
-}
 
 }  // namespace qo

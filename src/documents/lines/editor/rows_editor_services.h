@@ -46,9 +46,11 @@ void ControllaCodiciDuplicati();
 void InvertiSegnoQuantita();
 // The articles of the rows selected in the registry; their count.
 int SelezionaArticoliRighe();
+// The articles bought by the document's customer or sold by its supplier, searched in the
+// registry: with righeDirette they enter the rows; otherwise only those under their minimum
+// stock, with the quantities of the under-stock window ("Ricerca Articoli Sottoscorta").
 void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
-void RicercaArticoliSottoscorta(int modo);
 
 
 // --- Article lists, previous document, personal list, retail hand-over: lists/article_lists.h.
@@ -109,6 +111,5 @@ void MostraLogDocumenti(bool log);
 // --- Quantities and tool windows (the active warehouse: editor/active_warehouse_window.h; the
 // quantity summary: editor/quantity_summary_window.h; the multiple insertion:
 // editor/multiple_insertion_window.h; the cost analysis: analysis/document_analysis_window.h).
-QString QuantitaRiordinoArticolo(ELEM* articolo, const QString& quantita);
 
 }  // namespace qo

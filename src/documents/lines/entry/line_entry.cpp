@@ -7,6 +7,7 @@
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/under_stock_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/grid/rows_grid_columns.h"
 #include "documents/lines/grid/rows_grid_painting.h"

@@ -192,11 +192,11 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
-  V("MenuSottoscorta")->setEnabled(true);
-  V("MenuSottoscorta")->trigger();
+  V("MenuGraficoDB")->setEnabled(true);
+  V("MenuGraficoDB")->trigger();
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Ricerca Articoli Sottoscorta»: funzione non disponibile in questa "
+            QStringLiteral("«Grafico Esplosione D.B.»: funzione non disponibile in questa "
                            "versione."));
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only

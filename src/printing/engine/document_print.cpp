@@ -5,10 +5,13 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/description_marks.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -87,7 +90,7 @@ QColor ColoreWindows(int c) {
 }
 
 // Round to nearest, a half to the even neighbour.
-int Arrotonda(double v) { return static_cast<int>(std::nearbyint(v)); }
+int ArrotondaPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 const TParametriDocumento& P() { return ParametriDocumento; }
 
@@ -140,7 +143,11 @@ QString Pulito(const QString& t) {
 void ApplicaCarattere() {
   if (!M.fontCambiato) return;
   QFont f(M.fNome.isEmpty() ? QStringLiteral("Arial") : M.fNome);
-  f.setPointSizeF(std::max(1, M.fDimensione));
+  // Printer and PDF sizes carry the layout's size correction for that output.
+  int d = M.fDimensione;
+  if (M.uscita == UscitaStampa::Stampante) d += P().VariazioneCarattere;
+  if (M.uscita == UscitaStampa::Pdf) d += P().VariazioneCaratterePdf;
+  f.setPointSizeF(std::max(1, d));
   const int s = std::max(0, M.fStile);
   f.setBold(s & 1);
   f.setItalic(s & 2);
@@ -157,11 +164,8 @@ void ImpostaCarattere(const QString& nome) {
   }
 }
 void ImpostaDimensione(int dimensione) {
-  int d = dimensione;
-  if (M.uscita == UscitaStampa::Stampante) d += P().VariazioneCarattere;
-  if (M.uscita == UscitaStampa::Pdf) d += P().VariazioneCaratterePdf;
-  if (d != M.fDimensione) {
-    M.fDimensione = d;
+  if (dimensione != M.fDimensione) {
+    M.fDimensione = dimensione;
     M.fontCambiato = true;
   }
 }
@@ -322,7 +326,7 @@ RigheDocumento DividiDescrizioni(const RigheDocumento& righe) {
   ImpostaStile(voce.Styl1t);
   ImpostaDimensione(voce.Size1);
   ImpostaCarattere(voce.Cart1);
-  const int limite = Arrotonda(voce.Lung1 * ScalaXStampa);
+  const int limite = ArrotondaPixel(voce.Lung1 * ScalaXStampa);
   const bool con44 = ParametroStampabile(P().SezDettaglio[44]);
   RigheDocumento nuove;
   for (const ARTC* r = righe.Testa; r; r = r->Pasucc) {
@@ -463,7 +467,7 @@ bool StampaPagineModulo(const RigheDocumento& righeDoc, const NuovaPagina& nuova
       EstensioneRiga = 0;
       AvanzamentoExtra = 0;
       if (colonne)
-        M.spazioSinistro = baseSinistra + Arrotonda((contate % p.NumeroColonne) * p.LarghezzaColonne);
+        M.spazioSinistro = baseSinistra + ArrotondaPixel((contate % p.NumeroColonne) * p.LarghezzaColonne);
       StampaRigaDettaglio(*r, campiArticolo, y);
       ++contate;
       if (!colonne) {
@@ -497,18 +501,18 @@ bool FoglioValido() {
 // The preview page image for a screen width: the sheet's proportions, 2% more on each side.
 QImage NuovaImmagineAnteprima(int larghezzaSchermo) {
   const TParametriDocumento& p = P();
-  const int w = Arrotonda(std::min(larghezzaSchermo, 1024) * 0.92 * p.LarghezzaFoglio / 210.0);
+  const int w = ArrotondaPixel(std::min(larghezzaSchermo, 1024) * 0.92 * p.LarghezzaFoglio / 210.0);
   const double W = p.AltezzaFoglio < 2 ? 210 : p.LarghezzaFoglio;
   const double H = p.AltezzaFoglio < 2 ? 297 : p.AltezzaFoglio;
-  const int h = Arrotonda(w * H / W);
-  const int lw = std::max(1, Arrotonda(w * 1.02));
-  const int lh = h == 0 ? lw : std::max(1, Arrotonda(h * 1.02));
+  const int h = ArrotondaPixel(w * H / W);
+  const int lw = std::max(1, ArrotondaPixel(w * 1.02));
+  const int lh = h == 0 ? lw : std::max(1, ArrotondaPixel(h * 1.02));
   QImage img(lw, lh, QImage::Format_RGB32);
   img.fill(Qt::white);
   // Fonts in points come out at the size they have on a PDF page of the same layout.
   const double dpi = 96.0 * (w * 0.98) / (595.28 * 1.332);
-  img.setDotsPerMeterX(Arrotonda(dpi / 0.0254));
-  img.setDotsPerMeterY(Arrotonda(dpi / 0.0254));
+  img.setDotsPerMeterX(ArrotondaPixel(dpi / 0.0254));
+  img.setDotsPerMeterY(ArrotondaPixel(dpi / 0.0254));
   return img;
 }
 
@@ -585,19 +589,19 @@ bool ImpostaPaginaStampa() {
     }
   }
   M.altezzaModulo =
-      p.AltezzaFoglio >= 2 ? p.AltezzaFoglio : Arrotonda(p.LarghezzaFoglio * 297.0 / 210.0);
+      p.AltezzaFoglio >= 2 ? p.AltezzaFoglio : ArrotondaPixel(p.LarghezzaFoglio * 297.0 / 210.0);
   M.offsetVert = M.altezzaModulo / 2;
   M.offsetOriz = p.LarghezzaFoglio / 2;
   MargineAnteprimaStampa = M.margine;
   return true;
 }
 
-int XPagina(double x) { return Arrotonda((M.spazioSinistro + x) * ScalaXStampa) + M.margine; }
+int XPagina(double x) { return ArrotondaPixel((M.spazioSinistro + x) * ScalaXStampa) + M.margine; }
 int YPagina(double y) {
-  return Arrotonda((P().SpazioIniziale + y) * ScalaYStampa) + M.margine;
+  return ArrotondaPixel((P().SpazioIniziale + y) * ScalaYStampa) + M.margine;
 }
-int LarghezzaPagina(double l) { return Arrotonda(l * ScalaXStampa) + M.margine; }
-int AltezzaPagina(double l) { return Arrotonda(l * ScalaYStampa) + M.margine; }
+int LarghezzaPagina(double l) { return ArrotondaPixel(l * ScalaXStampa) + M.margine; }
+int AltezzaPagina(double l) { return ArrotondaPixel(l * ScalaYStampa) + M.margine; }
 
 // --- Items.
 
@@ -613,7 +617,7 @@ void StampaTestoInCasella(const QString& testoDato, int allineamento, const QStr
   ImpostaColoreTesto(colore);
   ImpostaCarattere(carattere);
   const int sinistra = XPagina(x);
-  const int g = Arrotonda(lunghezza * ScalaXStampa);
+  const int g = ArrotondaPixel(lunghezza * ScalaXStampa);
   const int destra = sinistra + g;
   int h = LarghezzaTesto(testo);
   if (P().RiduciCaratteriOk && h > g) {
@@ -725,7 +729,7 @@ void DisegnaFigura(const RecFigura& f, double dx, double dy) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const bool pdf = M.uscita == UscitaStampa::Pdf;
-  int angolo = Arrotonda(std::min((x2 - x1) / 4.0, (y2 - y1) / 4.0));
+  int angolo = ArrotondaPixel(std::min((x2 - x1) / 4.0, (y2 - y1) / 4.0));
   if (pdf) angolo /= 2;
   const QRect box(QPoint(x1, y1), QPoint(x2 + (pdf ? 2 : 0) - 1, y2 + (pdf ? 2 : 0) - 1));
   switch (f.TipoFigura) {
@@ -1068,14 +1072,23 @@ bool StampaSuStampante(const Documento& doc, QPrinter* data) {
     if (M.messaggi) ErroreTradotto(QStringLiteral("Stampante non disponibile"));
     return false;
   }
-  const TParametriDocumento& p = P();
-  if (p.Orientamento == 1) stampante->setPageOrientation(QPageLayout::Landscape);
-  else if (p.Orientamento == 2) stampante->setPageOrientation(QPageLayout::Portrait);
+  TParametriDocumento& p = ParametriDocumento;
+  // The layout's orientation for this job; the printer's own is given back at the end.
+  const QPageLayout::Orientation orientamentoPrima = stampante->pageLayout().orientation();
+  bool ripristina = false;
+  if (p.Orientamento == 1 || p.Orientamento == 2) {
+    const auto voluto = p.Orientamento == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (voluto != orientamentoPrima) {
+      if (stampante->setPageOrientation(voluto)) ripristina = true;
+      else p.Orientamento = 0;
+    }
+  }
   stampante->setFullPage(true);
   stampante->setDocName(QStringLiteral("Documento"));
   const int copie = CopieStampa <= 0 ? 1 : CopieStampa;
   QPainter pittore;
   if (!pittore.begin(stampante)) {
+    if (ripristina) stampante->setPageOrientation(orientamentoPrima);
     if (M.messaggi) ErroreTradotto(QStringLiteral("Durante la stampa"));
     return false;
   }
@@ -1093,6 +1106,7 @@ bool StampaSuStampante(const Documento& doc, QPrinter* data) {
   }
   if (!ok) stampante->abort();
   pittore.end();
+  if (ripristina) stampante->setPageOrientation(orientamentoPrima);
   if (!ok && M.messaggi) ErroreTradotto(QStringLiteral("Durante la stampa"));
   return ok;
 }
@@ -1113,6 +1127,19 @@ QImage DisegnaAnteprima(const Documento& doc, int pagina, int larghezzaSchermo) 
   M.paginaVoluta = 1;
   LineeSpesseAnteprima = false;
   return img;
+}
+
+// The two notes that state the value of the goods given at a 100% discount, when the type
+// asks for them and there are such rows.
+QStringList NoteScontoMerce(const Documento& doc) {
+  if (!EvidenziaScontoMerce) return {};
+  double somma = 0;
+  for (const ARTC* r = doc.Righe.Testa; r; r = r->Pasucc)
+    if (std::abs(r->REC.SC1 - 100) < 0.000001) somma += PrezzoRigaStampa(*r) * r->REC.QTA1;
+  if (std::abs(somma) < 0.000001) return {};
+  return {QStringLiteral("Sconto merce per un valore di Euro ") +
+              FormattaNumero(FormatoImporto(), true, somma).trimmed(),
+          QStringLiteral("IVA esclusa art. 15 n. 2 D.P.R. 26/10/72 n. 633.")};
 }
 
 bool CaricaModuloValido(const QString& nome) {
@@ -1137,6 +1164,9 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
     int tipo;
     ~RipristinaTipo() { TipoDocAttivo = tipo; }
   } ripristina{tipoSalvato};
+  // Returnable containers: their summary is rebuilt for the constants that call it.
+  if (GestioneVuoti) RiepilogoVuotiDaRicostruire = true;
+  EtichetteSpeseDoc();
   ModoModulo = modoStampa;
   if (modoStampa != 0) TipoDocAttivo = TipoDocFattura;
   if (caricaModulo) {
@@ -1161,12 +1191,24 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
   }
   ArchivioIntestatarioStampa = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   platform::CursoreAttesaGuardia attesa;
+  // The goods given at a 100% discount are stated after the rows, on a copy of the document.
+  std::unique_ptr<Documento> conNote;
+  const QStringList note = NoteScontoMerce(doc);
+  if (!note.isEmpty()) {
+    conNote = std::make_unique<Documento>(doc);
+    for (const QString& testo : note) {
+      Rec_DettFatt2v rec;
+      rec.DSCR = testo;
+      conNote->Righe.Accoda(rec);
+    }
+  }
+  const Documento& daStampare = conNote ? *conNote : doc;
   if (anteprima) {
-    BitmapAnteprima = DisegnaAnteprima(doc, 1, 1024);
+    BitmapAnteprima = DisegnaAnteprima(daStampare, 1, 1024);
     return !BitmapAnteprima.isNull();
   }
-  if (pdf) return StampaPdf(doc);
-  return StampaSuStampante(doc, stampante);
+  if (pdf) return StampaPdf(daStampare);
+  return StampaSuStampante(daStampare, stampante);
 }
 
 bool StampaConModulo(const Documento& doc, const QString& modulo, bool anteprima, bool pdf,
@@ -1185,6 +1227,7 @@ QString TitoloAnteprimaPagine() {
 QImage DisegnaPaginaAnteprima(const Documento& doc, int pagina, int larghezzaSchermo,
                               int* totalePagine) {
   if (M.p || !FoglioValido()) return QImage();
+  M.messaggi = false;
   QImage img = DisegnaAnteprima(doc, pagina, larghezzaSchermo);
   if (totalePagine) *totalePagine = std::max(1, TotalePagineAnteprima);
   return img;

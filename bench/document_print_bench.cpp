@@ -15,6 +15,7 @@
 #include "printing/layout/document_layout.h"
 #include "printing/layout/document_layout_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -74,6 +75,7 @@ struct Ambiente {
     p.RigheAlterneX1 = 8;
     p.RigheAlterneX2 = 200;
     p.RigheAlterneColore = 0xEEEEEE;
+    QDir().mkpath(CartellaArchivi());
     modulo = PercorsoArchivi(QStringLiteral("Fattura.Pdp"));
     if (!SalvaParametriDocumento(modulo)) Ferma("salvataggio del modello");
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -265,6 +266,73 @@ TEST_F(PaginePdfStampa, PdfTwinOfTheLayoutIsPreferredForPdf) {
   Documento doc;
   test::FatturaProva(doc, test::RigheNumerate(1));
   EXPECT_TRUE(TestoPagine(Pdf(doc))[0].contains(QStringLiteral("Copia per PDF")));
+}
+
+TEST_F(PaginePdfStampa, MultiColumnDetailPutsRowsSideBySide) {
+  QO_RICHIEDE("pdftotext");
+  TParametriDocumento& p = ParametriDocumento;
+  p.DettaglioColonneOk = true;
+  p.NumeroColonne = 3;
+  p.LarghezzaColonne = 65;
+  p.SezDettaglio[2].Lung1 = 0;  // code and amount only
+  test::Voce(p.SezDettaglio[9], 32, 0, 25);
+  ASSERT_TRUE(SalvaParametriDocumento(modulo));
+  Documento doc;
+  // 20 lines of 3 rows a page: 61 rows take two pages, the last row alone on the second.
+  test::FatturaProva(doc, test::RigheNumerate(61));
+  const QString file = Pdf(doc);
+  ASSERT_EQ(PaginePdf(file), 2);
+  const QStringList pagine = TestoPagine(file);
+  EXPECT_TRUE(pagine[0].contains(QRegularExpression(
+      QStringLiteral("ART001\\s+1,00\\s+ART002\\s+2,00\\s+ART003\\s+3,00\\s*\\n"))))
+      << pagine[0].toStdString();
+  EXPECT_TRUE(pagine[0].contains(QRegularExpression(
+      QStringLiteral("ART058\\s+58,00\\s+ART059\\s+59,00\\s+ART060\\s+60,00"))));
+  EXPECT_TRUE(pagine[1].contains(QStringLiteral("ART061")));
+  EXPECT_FALSE(pagine[1].contains(QStringLiteral("ART060")));
+}
+
+TEST_F(PaginePdfStampa, PdfScaleFactorOfZeroBecomesTheDefault) {
+  QO_RICHIEDE("pdfinfo");
+  FattoreScalaPdf = 0;
+  Documento doc;
+  test::FatturaProva(doc, test::RigheNumerate(30));
+  EXPECT_EQ(PaginePdf(Pdf(doc)), 2);
+  EXPECT_DOUBLE_EQ(FattoreScalaPdf, 1.332);
+}
+
+TEST_F(PaginePdfStampa, ExtraFinalPageHoldsImageFourOnPrinterAndPdfOnly) {
+  QO_RICHIEDE("pdftoppm");
+  QImage blu(100, 100, QImage::Format_RGB32);
+  blu.fill(Qt::blue);
+  ASSERT_TRUE(blu.save(Percorso(QStringLiteral("retro.png"))));
+  TParametriDocumento& p = ParametriDocumento;
+  p.PaginaRetroOk = true;
+  p.ImmaginiModulo[4] = {true, Percorso(QStringLiteral("retro.png")), 50, 150, 50, 150, false, false};
+  ASSERT_TRUE(SalvaParametriDocumento(modulo));
+  Documento doc;
+  test::FatturaProva(doc, test::RigheNumerate(30));
+  const QString file = Pdf(doc);
+  ASSERT_EQ(PaginePdf(file), 3);
+  // Image 4 only on the extra page: rendered, its middle is blue there and white on page 1.
+  for (int pagina : {1, 3}) {
+    const QString base = Percorso(QStringLiteral("p%1").arg(pagina));
+    test::Esegui(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
+                  QStringLiteral("-l"), QString::number(pagina), file, base});
+    const QImage img(base + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    // 100 mm on the A4 page at 50 dots per inch.
+    const QColor centro = img.pixelColor(qRound(100 / 25.4 * 50), qRound(100 / 25.4 * 50));
+    // The PDF may keep the picture as JPEG: blue within a small tolerance.
+    const bool blu = centro.blue() > 230 && centro.red() < 25 && centro.green() < 25;
+    EXPECT_EQ(blu, pagina == 3) << pagina;
+  }
+  EXPECT_TRUE(TestoPagine(file)[1].contains(QStringLiteral("Totale documento")));
+  // The preview has no extra page.
+  EXPECT_TRUE(StampaConModulo(doc, modulo, true, false, 0, false, true));
+  EXPECT_EQ(TotalePagineAnteprima, 2);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace qo {
@@ -207,16 +209,46 @@ TEST_F(CodiciImmaginiStampa, PreviewDrawsTheRequestedPageAndShowsItInTheWindow) 
 
   QString titolo;
   QSize mostrata;
+  QImage primaMostrata, secondaMostrata;
+  int paginaDopoFine = 0;
   porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
     titolo = d.windowTitle();
-    if (auto* label = d.findChild<QLabel*>(QStringLiteral("Image1")))
-      mostrata = label->pixmap().size();
+    auto& finestra = static_cast<TFormAntpSt&>(d);
+    auto* label = d.findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(label, nullptr);
+    mostrata = label->pixmap().size();
+    primaMostrata = finestra.Pagina();
+    QKeyEvent giu(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(&d, &giu);
+    secondaMostrata = finestra.Pagina();
+    QCoreApplication::sendEvent(&d, &giu);  // there is no third page
+    paginaDopoFine = finestra.PaginaCorrente();
     d.reject();
   };
   EXPECT_TRUE(AnteprimaDocumento(doc, modulo));
   EXPECT_TRUE(titolo.contains(QStringLiteral("Anteprima di Stampa (Totale Pagine 2)")))
       << titolo.toStdString();
   EXPECT_EQ(mostrata, prima.size());
+  EXPECT_EQ(primaMostrata, prima);
+  EXPECT_EQ(secondaMostrata, seconda);
+  EXPECT_EQ(paginaDopoFine, 2);
+}
+
+TEST_F(CodiciImmaginiStampa, GoodsGivenAtFullDiscountAreStatedAfterTheRows) {
+  QO_RICHIEDE("pdftotext");
+  EvidenziaScontoMerce = true;
+  Documento doc;
+  test::FatturaProva(doc, {{QStringLiteral("A1"), QStringLiteral("Venduto"), 2, 5},
+                           {QStringLiteral("A2"), QStringLiteral("Regalato"), 3, 10}});
+  for (ARTC* r = doc.Righe.Testa; r; r = r->Pasucc)
+    if (r->REC.CodArt == QStringLiteral("A2")) r->REC.SC1 = 100;
+  CalcolaTotaliDocumento(doc);
+  const QString testo = test::TestoPagine(Pdf(doc)).join(u'\n');
+  // 3 x 10 euro given away.
+  EXPECT_TRUE(testo.contains(QStringLiteral("Sconto merce per un valore di Euro 30,00")))
+      << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral("IVA esclusa art. 15 n. 2 D.P.R. 26/10/72 n. 633.")));
+  EXPECT_EQ(doc.Righe.Conta(), 2);  // the document itself is left as it was
 }
 
 }  // namespace

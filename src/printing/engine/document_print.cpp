@@ -24,6 +24,7 @@
 #include "printing/values/document_values.h"
 #include "printing/values/einvoice_values.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
 #include "registry/windows/categories.h"
 
 #include <QBuffer>
@@ -993,9 +994,34 @@ void StampaPiede() {
 
 namespace {
 
+// The two notes that state the value of the goods given at a 100% discount, when the type
+// asks for them and there are such rows.
+QStringList NoteScontoMerce(const Documento& doc) {
+  if (!EvidenziaScontoMerce) return {};
+  double somma = 0;
+  for (const ARTC* r = doc.Righe.Testa; r; r = r->Pasucc)
+    if (std::abs(r->REC.SC1 - 100) < 0.000001) somma += PrezzoRigaStampa(*r) * r->REC.QTA1;
+  if (std::abs(somma) < 0.000001) return {};
+  return {QStringLiteral("Sconto merce per un valore di Euro ") +
+              FormattaNumero(FormatoImporto(), true, somma).trimmed(),
+          QStringLiteral("IVA esclusa art. 15 n. 2 D.P.R. 26/10/72 n. 633.")};
+}
+
 // Draws the whole document (one copy) on a painter already begun.
-bool DisegnaDocumento(const Documento& doc, QPainter& pittore, UscitaStampa uscita,
+bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStampa uscita,
                       const NuovaPagina& nuovaPagina, int& pagine) {
+  // The goods given at a 100% discount are stated after the rows, on a copy of the document.
+  std::unique_ptr<Documento> conNote;
+  const QStringList note = NoteScontoMerce(documento);
+  if (!note.isEmpty()) {
+    conNote = std::make_unique<Documento>(documento);
+    for (const QString& testo : note) {
+      Rec_DettFatt2v rec;
+      rec.DSCR = testo;
+      conNote->Righe.Accoda(rec);
+    }
+  }
+  const Documento& doc = conNote ? *conNote : documento;
   M.p = &pittore;
   M.uscita = uscita;
   M.doc = &doc;
@@ -1011,6 +1037,7 @@ bool DisegnaDocumento(const Documento& doc, QPainter& pittore, UscitaStampa usci
   IniziaValoriDocumento(doc);
   const bool ok = StampaPagineModulo(doc.Righe, nuovaPagina, pagine);
   M.p = nullptr;
+  M.doc = nullptr;
   return ok;
 }
 
@@ -1129,19 +1156,6 @@ QImage DisegnaAnteprima(const Documento& doc, int pagina, int larghezzaSchermo) 
   return img;
 }
 
-// The two notes that state the value of the goods given at a 100% discount, when the type
-// asks for them and there are such rows.
-QStringList NoteScontoMerce(const Documento& doc) {
-  if (!EvidenziaScontoMerce) return {};
-  double somma = 0;
-  for (const ARTC* r = doc.Righe.Testa; r; r = r->Pasucc)
-    if (std::abs(r->REC.SC1 - 100) < 0.000001) somma += PrezzoRigaStampa(*r) * r->REC.QTA1;
-  if (std::abs(somma) < 0.000001) return {};
-  return {QStringLiteral("Sconto merce per un valore di Euro ") +
-              FormattaNumero(FormatoImporto(), true, somma).trimmed(),
-          QStringLiteral("IVA esclusa art. 15 n. 2 D.P.R. 26/10/72 n. 633.")};
-}
-
 bool CaricaModuloValido(const QString& nome) {
   CaricaModuloDocumento(nome);
   return FoglioValido();
@@ -1190,25 +1204,18 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
     return false;
   }
   ArchivioIntestatarioStampa = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
+  // The party's element: the one whose code the document's header holds.
+  const std::int32_t codiceParte = doc.Testata.REC.NOMECLIFATT;
+  ElementoIntestatarioStampa = ArchivioIntestatarioStampa && codiceParte > 0
+                                   ? CercaElementoCodice(ArchivioIntestatarioStampa->PE, codiceParte)
+                                   : nullptr;
   platform::CursoreAttesaGuardia attesa;
-  // The goods given at a 100% discount are stated after the rows, on a copy of the document.
-  std::unique_ptr<Documento> conNote;
-  const QStringList note = NoteScontoMerce(doc);
-  if (!note.isEmpty()) {
-    conNote = std::make_unique<Documento>(doc);
-    for (const QString& testo : note) {
-      Rec_DettFatt2v rec;
-      rec.DSCR = testo;
-      conNote->Righe.Accoda(rec);
-    }
-  }
-  const Documento& daStampare = conNote ? *conNote : doc;
   if (anteprima) {
-    BitmapAnteprima = DisegnaAnteprima(daStampare, 1, 1024);
+    BitmapAnteprima = DisegnaAnteprima(doc, 1, 1024);
     return !BitmapAnteprima.isNull();
   }
-  if (pdf) return StampaPdf(daStampare);
-  return StampaSuStampante(daStampare, stampante);
+  if (pdf) return StampaPdf(doc);
+  return StampaSuStampante(doc, stampante);
 }
 
 bool StampaConModulo(const Documento& doc, const QString& modulo, bool anteprima, bool pdf,
@@ -1237,9 +1244,14 @@ bool AnteprimaDocumento(const Documento& doc, const QString& modulo, int modoSta
                         bool mostraModifica) {
   if (!StampaConModulo(doc, modulo, true, false, modoStampa, false, true)) return false;
   const TParametriDocumento& p = P();
-  MostraAnteprimaStampa(BitmapAnteprima, mostraModifica, TitoloAnteprimaPagine(),
-                        MargineAnteprimaStampa, p.SpazioIniziale, p.SpazioSinistro, ScalaYStampa,
-                        ScalaXStampa);
+  const QImage prima = BitmapAnteprima;
+  const QString titolo = TitoloAnteprimaPagine();
+  const int totale = std::max(1, TotalePagineAnteprima);
+  // Page 1 is the one drawn; the others are drawn when the person turns to them.
+  MostraAnteprimaPagine(
+      [&](int n) { return n == 1 ? prima : DisegnaPaginaAnteprima(doc, n); }, totale,
+      mostraModifica, titolo, MargineAnteprimaStampa, p.SpazioIniziale, p.SpazioSinistro,
+      ScalaYStampa, ScalaXStampa);
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "printing/layout/document_layout_file.h"
+#include "printing/layout/field_catalogues.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,6 +334,58 @@ TEST_F(PaginePdfStampa, ExtraFinalPageHoldsImageFourOnPrinterAndPdfOnly) {
   // The preview has no extra page.
   EXPECT_TRUE(StampaConModulo(doc, modulo, true, false, 0, false, true));
   EXPECT_EQ(TotalePagineAnteprima, 2);
+}
+
+TEST_F(PaginePdfStampa, ItemTextsWithReferencesPrefixSuffixNameAndTwoPlacements) {
+  QO_RICHIEDE("pdftotext");
+  TParametriDocumento& p = ParametriDocumento;
+  struct Costante {
+    int riga;
+    const char* testo;
+    const char* prefisso;
+    const char* suffisso;
+    double y;
+  };
+  // One constant row per line of the page, at y, 20 .. 60 mm from the left.
+  const Costante costanti[] = {
+      {2, "Documento del [TS10] per [TS1]", "", "", 240},
+      {3, "12", "Colli:", "pz", 246},
+      {4, " - - ", "Mai:", "visto", 252},
+      {5, "Sinistra|Destra", "", "", 258},
+      {6, "Solo", "", "", 264},
+  };
+  for (const Costante& c : costanti) {
+    p.TestiCostanti[c.riga] = QString::fromUtf8(c.testo);
+    test::Voce(p.SezCostanti[c.riga], 20, c.y, 120);
+    p.SezCostanti[c.riga].Prefisso = QString::fromUtf8(c.prefisso);
+    p.SezCostanti[c.riga].Suffisso = QString::fromUtf8(c.suffisso);
+  }
+  p.SdoppiaDatiOk = true;
+  for (int r : {5, 6}) {
+    RecParDoc2& v = p.SezCostanti[r];
+    v.x2 = 150;
+    v.y2 = v.y1;
+    v.Lung2 = 40;
+    v.Size2 = 9;
+    v.Cart2 = QStringLiteral("DejaVu Sans");
+  }
+  // The number printed with its name in front, right-aligned (alignment 103).
+  p.SezTestata[9].Alln1 = 103;
+  ASSERT_TRUE(SalvaParametriDocumento(modulo));
+  Documento doc;
+  test::FatturaProva(doc, test::RigheNumerate(1));
+  const QString pg = TestoPagine(Pdf(doc))[0];
+  auto riga = [&](const QString& attesa) {
+    return pg.contains(QRegularExpression(QStringLiteral("^\\s*") + attesa + QStringLiteral("\\s*$"),
+                                          QRegularExpression::MultilineOption));
+  };
+  EXPECT_TRUE(riga(QStringLiteral("Documento del 15/06/2024 per Bianchi Forniture srl"))) << pg.toStdString();
+  EXPECT_TRUE(riga(QStringLiteral("Colli: 12 pz")));
+  EXPECT_FALSE(pg.contains(QStringLiteral("Mai:")));
+  EXPECT_FALSE(pg.contains(QStringLiteral("visto")));
+  EXPECT_TRUE(riga(QStringLiteral("Sinistra\\s+Destra")));
+  EXPECT_TRUE(riga(QStringLiteral("Solo")));
+  EXPECT_TRUE(pg.contains(NomeCampoTestata(9) + QStringLiteral(" 07")));
 }
 
 }  // namespace

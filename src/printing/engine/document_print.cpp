@@ -1113,16 +1113,19 @@ bool StampaSuStampante(const Documento& doc, QPrinter* data) {
   stampante->setFullPage(true);
   stampante->setDocName(QStringLiteral("Documento"));
   const int copie = CopieStampa <= 0 ? 1 : CopieStampa;
-  QPainter pittore;
-  if (!pittore.begin(stampante)) {
-    if (ripristina) stampante->setPageOrientation(orientamentoPrima);
-    if (M.messaggi) ErroreTradotto(QStringLiteral("Durante la stampa"));
-    return false;
-  }
+  // Each copy is a job of its own on a printer, so that two-sided printing never puts a copy
+  // on the back of the one before; a print to a file keeps every copy in that one file.
+  const bool unLavoro = !stampante->outputFileName().isEmpty();
   PagineStampate = 0;
   bool ok = true;
+  QPainter pittore;
   for (int c = 0; c < copie && ok; ++c) {
-    if (c > 0 && !stampante->newPage()) {
+    if (c == 0 || !unLavoro) {
+      if (!pittore.begin(stampante)) {
+        ok = false;
+        break;
+      }
+    } else if (!stampante->newPage()) {
       ok = false;
       break;
     }
@@ -1130,9 +1133,10 @@ bool StampaSuStampante(const Documento& doc, QPrinter* data) {
     ok = DisegnaDocumento(doc, pittore, UscitaStampa::Stampante,
                           [&] { return stampante->newPage(); }, pagine);
     PagineStampate += pagine;
+    if (!ok) stampante->abort();
+    if (!unLavoro || !ok || c == copie - 1) pittore.end();
   }
-  if (!ok) stampante->abort();
-  pittore.end();
+  if (pittore.isActive()) pittore.end();
   if (ripristina) stampante->setPageOrientation(orientamentoPrima);
   if (!ok && M.messaggi) ErroreTradotto(QStringLiteral("Durante la stampa"));
   return ok;

@@ -251,5 +251,23 @@ TEST_F(CodiciImmaginiStampa, GoodsGivenAtFullDiscountAreStatedAfterTheRows) {
   EXPECT_EQ(doc.Righe.Conta(), 2);  // the document itself is left as it was
 }
 
+TEST_F(CodiciImmaginiStampa, ImageThreeFromADocumentFileThatIsNotThereIsLeftOut) {
+  ScriviImmagine(QDir(CartellaArchivi()).filePath(QStringLiteral("logo.png")), {100, 100},
+                 Qt::red);
+  TParametriDocumento& p = ParametriDocumento;
+  p.ImmaginiModulo[3] = {true, QStringLiteral("logo.png"), 10, 40, 10, 40, false, false};
+  Documento doc;
+  test::FatturaProva(doc, test::RigheNumerate(1));
+  auto centro = [&](const QImage& pagina) { return pagina.pixelColor(XPagina(25), YPagina(25)); };
+  // From its own file the picture is drawn.
+  EXPECT_EQ(centro(DisegnaPaginaAnteprima(doc)), QColor(Qt::red));
+  // From the document's drawn signature, which this document has not: nothing, no message.
+  p.OrigineImmagine3 = 2;
+  EXPECT_EQ(centro(DisegnaPaginaAnteprima(doc)), QColor(Qt::white));
+  EXPECT_TRUE(porta().messaggi.empty());
+  // The layout keeps its own file name.
+  EXPECT_EQ(p.ImmaginiModulo[3].NomeImmagine, QStringLiteral("logo.png"));
+}
+
 }  // namespace
 }  // namespace qo

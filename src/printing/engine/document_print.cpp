@@ -4,6 +4,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/files/document_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
@@ -25,6 +26,7 @@
 #include "printing/values/einvoice_values.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/registry_files.h"
 #include "registry/windows/categories.h"
 
 #include <QBuffer>
@@ -80,7 +82,8 @@ struct Motore {
   // Preview: the page to draw and where the loop stops.
   int paginaVoluta = 1;
   bool fotoDisegnata = false;
-  const ARTC* rigaSuccessiva = nullptr;
+  // The layout's own files of images 3 and 4, given back after the print.
+  QString nomeImmagine3, nomeImmagine4;
 };
 
 Motore M;
@@ -275,7 +278,28 @@ void AggiornaAvanzamentoRiga(double avanzamento, const ARTC& riga, double y) {
 
 // --- Page loop.
 
+// The file of image 3 or 4 from its source: the layout's own file, the document's archived
+// attachment, its drawn signature or the party's photo; empty when that file is not there.
+QString FileImmagineDaOrigine(int origine, const QString& nomeModulo) {
+  QString nome;
+  switch (origine) {
+    case 1: nome = NomeFileAllegatoDoc(1, QStringLiteral("jpg")); break;
+    case 2: nome = M.doc ? NomeFileFirmaDoc(M.doc->Numero) : QString(); break;
+    case 3:
+      if (ArchivioIntestatarioStampa && ArchivioIntestatarioStampa->DAT.GestFotoOk &&
+          ElementoIntestatarioStampa)
+        nome = NomeFileFoto(ArchivioIntestatarioStampa, ElementoIntestatarioStampa, false);
+      break;
+    default: return nomeModulo;
+  }
+  if (Pulito(nome).isEmpty() || !platform::EsisteFile(nome)) return QString();
+  return platform::TrovaPercorso(nome);
+}
+
 void IniziaPaginaModulo(double& y) {
+  TParametriDocumento& pm = ParametriDocumento;
+  pm.ImmaginiModulo[3].NomeImmagine = FileImmagineDaOrigine(pm.OrigineImmagine3, M.nomeImmagine3);
+  pm.ImmaginiModulo[4].NomeImmagine = FileImmagineDaOrigine(pm.OrigineImmagine4, M.nomeImmagine4);
   const TParametriDocumento& p = P();
   IniziaPaginaValori();
   for (int i = 1; i <= NumeroImmagini; ++i) {
@@ -1022,6 +1046,9 @@ bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStamp
     }
   }
   const Documento& doc = conNote ? *conNote : documento;
+  TParametriDocumento& pm = ParametriDocumento;
+  M.nomeImmagine3 = pm.ImmaginiModulo[3].NomeImmagine;
+  M.nomeImmagine4 = pm.ImmaginiModulo[4].NomeImmagine;
   M.p = &pittore;
   M.uscita = uscita;
   M.doc = &doc;
@@ -1036,6 +1063,8 @@ bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStamp
   EstensioneRiga = AvanzamentoExtra = SeparatorePendente = 0;
   IniziaValoriDocumento(doc);
   const bool ok = StampaPagineModulo(doc.Righe, nuovaPagina, pagine);
+  pm.ImmaginiModulo[3].NomeImmagine = M.nomeImmagine3;
+  pm.ImmaginiModulo[4].NomeImmagine = M.nomeImmagine4;
   M.p = nullptr;
   M.doc = nullptr;
   return ok;

@@ -234,6 +234,21 @@ TEST_F(CodiciImmaginiStampa, PreviewDrawsTheRequestedPageAndShowsItInTheWindow) 
   EXPECT_EQ(paginaDopoFine, 2);
 }
 
+TEST_F(CodiciImmaginiStampa, PreviewShowsTheTotalsOnTheLastPageOnly) {
+  // The document total's place (Totali 15 at 160, 237): its text darkens some pixels there.
+  Documento doc;
+  test::FatturaProva(doc, test::RigheNumerate(30));
+  auto scuriNelTotale = [&](const QImage& pagina) {
+    int scuri = 0;
+    for (int x = XPagina(160); x < XPagina(195); ++x)
+      for (int y = YPagina(235); y < YPagina(239); ++y)
+        if (qGray(pagina.pixel(x, y)) < 128) ++scuri;
+    return scuri;
+  };
+  EXPECT_EQ(scuriNelTotale(DisegnaPaginaAnteprima(doc, 1)), 0);
+  EXPECT_GT(scuriNelTotale(DisegnaPaginaAnteprima(doc, 2)), 0);
+}
+
 TEST_F(CodiciImmaginiStampa, GoodsGivenAtFullDiscountAreStatedAfterTheRows) {
   QO_RICHIEDE("pdftotext");
   EvidenziaScontoMerce = true;

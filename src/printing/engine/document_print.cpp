@@ -506,7 +506,9 @@ bool StampaPagineModulo(const RigheDocumento& righeDoc, const NuovaPagina& nuova
     if (!fermata && M.uscita == UscitaStampa::Anteprima) TotalePagineAnteprima = NumeroPagina > 1 ? NumeroPagina : 0;
   }
   (void)totaleRighe;
-  StampaPiede();
+  // The totals go on the page of the last row only: a preview that stopped at an earlier page
+  // leaves them out, as the printed page does.
+  if (!fermata) StampaPiede();
   if (p.PaginaRetroOk && M.uscita != UscitaStampa::Anteprima && p.ImmaginiModulo[4].ImmagineOk &&
       !Pulito(p.ImmaginiModulo[4].NomeImmagine).isEmpty()) {
     if (!nuovaPagina()) return false;

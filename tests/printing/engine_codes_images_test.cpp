@@ -284,5 +284,17 @@ TEST_F(CodiciImmaginiStampa, ImageThreeFromADocumentFileThatIsNotThereIsLeftOut)
   EXPECT_EQ(p.ImmaginiModulo[3].NomeImmagine, QStringLiteral("logo.png"));
 }
 
+TEST_F(CodiciImmaginiStampa, PictureChooserAddsBmpAndDropsTheFolder) {
+  porta().fileScelti = {QStringLiteral("/dati/immagini/logo"),
+                        QStringLiteral("/dati/immagini/firma.png")};
+  EXPECT_EQ(ScegliFileImmagine(QStringLiteral("vecchio.bmp")), QStringLiteral("logo.bmp"));
+  EXPECT_EQ(ScegliFileImmagine(QStringLiteral("vecchio.bmp"), true),
+            QStringLiteral("/dati/immagini/firma.png"));
+  // Cancelled: the current name stays.
+  EXPECT_EQ(ScegliFileImmagine(QStringLiteral("vecchio.bmp")), QStringLiteral("vecchio.bmp"));
+  EXPECT_EQ(porta().fileChiesti,
+            QStringList(3, QStringLiteral("File Immagine da inserire")));
+}
+
 }  // namespace
 }  // namespace qo

@@ -1,5 +1,7 @@
 #include "printing/print_windows.h"
 
+#include "printing/engine/document_print.h"
+
 #include "platform/placeholder.h"
 #include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
@@ -25,6 +27,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoStampaTesto();
   AzzeraStatoCodiciBarre();
   AzzeraStatoAnteprimaStampa();
+  AzzeraStatoMotoreStampa();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

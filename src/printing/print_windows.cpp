@@ -4,6 +4,7 @@
 #include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
+#include "printing/dialogs/model_list.h"
 #include "printing/layout/document_layout.h"
 #include "printing/preview/page_preview.h"
 
@@ -25,6 +26,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoStampaTesto();
   AzzeraStatoCodiciBarre();
   AzzeraStatoAnteprimaStampa();
+  AzzeraStatoElencoModelli();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "printing/print_windows.h"
 
+#include "printing/engine/document_print.h"
+
 #include "platform/placeholder.h"
 #include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
@@ -27,6 +29,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoCodiciBarre();
   AzzeraStatoAnteprimaStampa();
   AzzeraStatoElencoModelli();
+  AzzeraStatoMotoreStampa();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -5,7 +5,9 @@
 #include "documents/store/document_records.h"
 #include "foundation/globals.h"
 #include "platform/radio_group.h"
+#include "printing/defaults/default_layouts.h"
 #include "printing/dialogs/model_list.h"
+#include "printing/dialogs/model_list_window.h"
 #include "printing/layout_services.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -139,6 +142,32 @@ TEST_F(FinestraModelliTest, LaPersonaSceglieUnModelloDellaFamigliaDelDocumento) 
   ScegliModelloDocumento(QStringLiteral("Fattura Def"), false, scelto);
   EXPECT_EQ(scelto, QStringLiteral("Fattura-sz"));
   EXPECT_EQ(NomeModelloScelto, QStringLiteral("Fattura-sz"));
+}
+
+TEST_F(FinestraModelliTest, LAnteprimaDisegnaIlDocumentoColModello) {
+  // The fixture's "Fattura Def" holds only a header: the program's own takes its place.
+  QFile::remove(DirModuli + QStringLiteral("/Fattura Def.Pdp"));
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  porta().gestori[QStringLiteral("FormLeggiPdp")] = [](QDialog& d) {
+    auto& f = static_cast<TFormLeggiPdp&>(d);
+    auto* elenco = Controllo<QListWidget>(d, QStringLiteral("ListBox1"));
+    ASSERT_EQ(elenco->currentItem()->text(), QStringLiteral("Fattura def"));
+    // The page of the default layout: white paper with something drawn on it.
+    const QImage pagina = f.Anteprima();
+    ASSERT_FALSE(pagina.isNull());
+    EXPECT_GT(pagina.height(), pagina.width());
+    int scuri = 0;
+    for (int y = 0; y < pagina.height(); y += 2)
+      for (int x = 0; x < pagina.width(); x += 2) scuri += qGray(pagina.pixel(x, y)) < 128;
+    EXPECT_GT(scuri, 100);
+    EXPECT_FALSE(Controllo<QLabel>(d, QStringLiteral("Image1"))->pixmap().isNull());
+    // A model whose sheet cannot be drawn leaves the picture empty.
+    elenco->setCurrentItem(elenco->findItems(QStringLiteral("Fattura-pg"), Qt::MatchExactly)[0]);
+    EXPECT_TRUE(f.Anteprima().isNull());
+    Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  QString scelto;
+  ScegliModelloDocumento(QStringLiteral("Fattura Def"), false, scelto);
 }
 
 TEST_F(FinestraModelliTest, AnnullaLasciaIlNomeCorrente) {

@@ -99,7 +99,7 @@ constexpr Colonna ColonneRighe[] = {
     {5, 145, 17, AllDestra, "Prezzo"},
     {19, 163, 10, AllDestra, "Sconto"},
     {6, 174, 8, AllDestra, "IVA"},
-    {9, 183, 15, AllDestra, "Importo"},
+    {9, 183, 14, AllDestra, "Importo"},
 };
 
 constexpr double YTitoliRighe = 107.5;
@@ -235,13 +235,12 @@ const std::vector<ModuloPredefinitoTipo>& ModuliPredefiniti() {
   return moduli;
 }
 
-TParametriDocumento ModuloPredefinito(int tipoDocumento) {
+TParametriDocumento ModelloStampaPredefinito(int tipoDocumento) {
   TParametriDocumento p;
   p.NoteModulo = QStringLiteral("Modello A4 del programma");
   p.AltezzaFoglio = 297;
   p.LarghezzaFoglio = 210;
   p.Orientamento = 2;
-  p.StampaBollettarioOk = true;
   p.RiduciCaratteriOk = true;
   p.DividiDescrizioniOk = true;
   p.SoloIvaEsenteOk = true;
@@ -267,7 +266,7 @@ int InstallaModuliPredefiniti() {
     if (!CreaCartellaSeManca(DirModuli)) return scritti;
     // The layout in memory is put back afterwards: the writer works on the global.
     if (!caricato) caricato = std::make_unique<TParametriDocumento>(ParametriDocumento);
-    ParametriDocumento = ModuloPredefinito(m.tipi.front());
+    ParametriDocumento = ModelloStampaPredefinito(m.tipi.front());
     if (SalvaParametriDocumento(DirModuli + u'/' + file)) ++scritti;
   }
   if (caricato) ParametriDocumento = *caricato;

@@ -28,7 +28,7 @@ const std::vector<ModuloPredefinitoTipo>& ModuliPredefiniti();
 // purchase invoice, 6 purchase delivery note, 7 purchase order): every type shares the
 // sheet, heading, party, rows and totals; invoices add the due dates, the bank data and the
 // SEPA code, delivery notes the goods destination and the transport data.
-TParametriDocumento ModuloPredefinito(int tipoDocumento);
+TParametriDocumento ModelloStampaPredefinito(int tipoDocumento);
 
 // Writes each default layout into the program's modules folder when no layout of that name
 // (in any letter case) exists there or in the archives folder; a layout a person has made

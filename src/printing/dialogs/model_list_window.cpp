@@ -1,5 +1,6 @@
 #include "printing/dialogs/model_list_window.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
@@ -12,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "printing/engine/document_print.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/layout_services.h"
 
@@ -203,9 +205,15 @@ void TFormLeggiPdp::AnteprimaSelezionato() {
   const int riga = ListBox1->currentRow();
   if (riga < 0 || riga >= nomi_.size()) return;
   NomeModelloScelto = nomi_[riga];
-  // The current document drawn through the model is the print engine's page drawing; until
-  // it draws here the picture stays empty.
-  anteprima_ = QImage();
+  // The current document drawn through the model, with thicker lines while the picture is
+  // shrunk into the list's box. A model that cannot be drawn leaves the picture empty.
+  LineeSpesseAnteprima = !AnteprimaGrande;
+  const QString file = platform::TrovaPercorso(DirArchivi + u'/' + NomeModelloScelto + u'.' +
+                                               EstensionePdp);
+  anteprima_ = StampaConModulo(DocumentoAttivo(), file, true, false, 0, false, false)
+                   ? BitmapAnteprima
+                   : QImage();
+  LineeSpesseAnteprima = false;
   GroupBox_Anteprima->setTitle(QStringLiteral(" Anteprima: ") + NomeModelloScelto + u' ');
   MostraImmagine();
 }

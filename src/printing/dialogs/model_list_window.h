@@ -45,7 +45,7 @@ class TFormLeggiPdp : public FinestraModale {
 
   QStringList NomiCompleti() const { return nomi_; }
   QStringList NomiMostrati() const { return mostrati_; }
-  // The picture of the last preview (empty while the print engine draws nothing here).
+  // The picture of the last preview (empty when the model could not be drawn).
   QImage Anteprima() const { return anteprima_; }
 
   QWidget* Panel_Elenco;

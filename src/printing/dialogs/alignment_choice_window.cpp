@@ -27,6 +27,7 @@ TFormScAllineam::TFormScAllineam(QWidget* genitore)
   BitBtn2 = CreaControllo<QPushButton>(Panel1, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn1->setDefault(true);
   Panel1->setLayout(platform::RigaPulsanti({BitBtn1, BitBtn2}));
+  Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({RadioGroup1, RadioGroup2}), CheckBox1, Panel1});
   ImpostaPannello(Panel1);

@@ -29,6 +29,7 @@ TFormScTipo::TFormScTipo(QWidget* genitore)
   BitBtn2 = CreaControllo<QPushButton>(Panel1, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn1->setDefault(true);
   Panel1->setLayout(platform::RigaPulsanti({BitBtn1, BitBtn2}));
+  Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   platform::LayoutFinestra(this, {RadioGroup1, Label1, Panel1});
   ImpostaPannello(Panel1);
   resize(LarghezzaProgetto, AltezzaProgetto);

@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,8 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   t.Cap = QStringLiteral("20122");
   t.DestFattCit = QStringLiteral("Milano");
   t.Prov = QStringLiteral("MI");
+  // The bank account the invoice is paid into: the payment code is printed for it.
+  t.RISPOSTE3[17] = QStringLiteral("IT60 X054 2811 1010 0000 0123 456");
   struct Riga {
     const char* codice;
     const char* descrizione;
@@ -106,6 +109,30 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
                                                             << testo.toStdString();
   // One page: the continuation text is not there.
   EXPECT_FALSE(testo.contains(QStringLiteral("SEGUE")));
+
+  // The SEPA payment code, rendered by pdftoppm and decoded by zbarimg (zbar-tools).
+  if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "zbarimg (zbar-tools) or pdftoppm (poppler-utils) is not installed";
+  const QString radice = Percorso(QStringLiteral("pagina"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), NomeFilePdfStampa, radice}),
+            0);
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"),
+             {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"),
+              radice + QStringLiteral(".png")});
+  ASSERT_TRUE(zbar.waitForFinished(30000));
+  const QString codice = QString::fromUtf8(zbar.readAllStandardOutput());
+  const QStringList righe = codice.split(QRegularExpression(QStringLiteral("\r?\n")));
+  ASSERT_GE(righe.size(), 11) << codice.toStdString();
+  EXPECT_EQ(righe[0], QStringLiteral("BCD"));
+  EXPECT_EQ(righe[3], QStringLiteral("SCT"));
+  EXPECT_EQ(righe[5], QStringLiteral("Bottega Verdi Srl"));
+  EXPECT_EQ(righe[6], QStringLiteral("IT60X0542811101000000123456"));
+  EXPECT_EQ(righe[7], QStringLiteral("EUR37.21"));
+  EXPECT_EQ(righe[10], QStringLiteral("Fattura 57 del 15/06/2024"));
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/files/document_files.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/description_marks.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -21,6 +25,8 @@
 #include "printing/values/document_values.h"
 #include "printing/values/einvoice_values.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/registry_files.h"
 #include "registry/windows/categories.h"
 
 #include <QBuffer>
@@ -76,7 +82,8 @@ struct Motore {
   // Preview: the page to draw and where the loop stops.
   int paginaVoluta = 1;
   bool fotoDisegnata = false;
-  const ARTC* rigaSuccessiva = nullptr;
+  // The layout's own files of images 3 and 4, given back after the print.
+  QString nomeImmagine3, nomeImmagine4;
 };
 
 Motore M;
@@ -87,7 +94,7 @@ QColor ColoreWindows(int c) {
 }
 
 // Round to nearest, a half to the even neighbour.
-int Arrotonda(double v) { return static_cast<int>(std::nearbyint(v)); }
+int ArrotondaPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 const TParametriDocumento& P() { return ParametriDocumento; }
 
@@ -140,7 +147,11 @@ QString Pulito(const QString& t) {
 void ApplicaCarattere() {
   if (!M.fontCambiato) return;
   QFont f(M.fNome.isEmpty() ? QStringLiteral("Arial") : M.fNome);
-  f.setPointSizeF(std::max(1, M.fDimensione));
+  // Printer and PDF sizes carry the layout's size correction for that output.
+  int d = M.fDimensione;
+  if (M.uscita == UscitaStampa::Stampante) d += P().VariazioneCarattere;
+  if (M.uscita == UscitaStampa::Pdf) d += P().VariazioneCaratterePdf;
+  f.setPointSizeF(std::max(1, d));
   const int s = std::max(0, M.fStile);
   f.setBold(s & 1);
   f.setItalic(s & 2);
@@ -157,11 +168,8 @@ void ImpostaCarattere(const QString& nome) {
   }
 }
 void ImpostaDimensione(int dimensione) {
-  int d = dimensione;
-  if (M.uscita == UscitaStampa::Stampante) d += P().VariazioneCarattere;
-  if (M.uscita == UscitaStampa::Pdf) d += P().VariazioneCaratterePdf;
-  if (d != M.fDimensione) {
-    M.fDimensione = d;
+  if (dimensione != M.fDimensione) {
+    M.fDimensione = dimensione;
     M.fontCambiato = true;
   }
 }
@@ -270,7 +278,28 @@ void AggiornaAvanzamentoRiga(double avanzamento, const ARTC& riga, double y) {
 
 // --- Page loop.
 
+// The file of image 3 or 4 from its source: the layout's own file, the document's archived
+// attachment, its drawn signature or the party's photo; empty when that file is not there.
+QString FileImmagineDaOrigine(int origine, const QString& nomeModulo) {
+  QString nome;
+  switch (origine) {
+    case 1: nome = NomeFileAllegatoDoc(1, QStringLiteral("jpg")); break;
+    case 2: nome = M.doc ? NomeFileFirmaDoc(M.doc->Numero) : QString(); break;
+    case 3:
+      if (ArchivioIntestatarioStampa && ArchivioIntestatarioStampa->DAT.GestFotoOk &&
+          ElementoIntestatarioStampa)
+        nome = NomeFileFoto(ArchivioIntestatarioStampa, ElementoIntestatarioStampa, false);
+      break;
+    default: return nomeModulo;
+  }
+  if (Pulito(nome).isEmpty() || !platform::EsisteFile(nome)) return QString();
+  return platform::TrovaPercorso(nome);
+}
+
 void IniziaPaginaModulo(double& y) {
+  TParametriDocumento& pm = ParametriDocumento;
+  pm.ImmaginiModulo[3].NomeImmagine = FileImmagineDaOrigine(pm.OrigineImmagine3, M.nomeImmagine3);
+  pm.ImmaginiModulo[4].NomeImmagine = FileImmagineDaOrigine(pm.OrigineImmagine4, M.nomeImmagine4);
   const TParametriDocumento& p = P();
   IniziaPaginaValori();
   for (int i = 1; i <= NumeroImmagini; ++i) {
@@ -322,7 +351,7 @@ RigheDocumento DividiDescrizioni(const RigheDocumento& righe) {
   ImpostaStile(voce.Styl1t);
   ImpostaDimensione(voce.Size1);
   ImpostaCarattere(voce.Cart1);
-  const int limite = Arrotonda(voce.Lung1 * ScalaXStampa);
+  const int limite = ArrotondaPixel(voce.Lung1 * ScalaXStampa);
   const bool con44 = ParametroStampabile(P().SezDettaglio[44]);
   RigheDocumento nuove;
   for (const ARTC* r = righe.Testa; r; r = r->Pasucc) {
@@ -463,7 +492,7 @@ bool StampaPagineModulo(const RigheDocumento& righeDoc, const NuovaPagina& nuova
       EstensioneRiga = 0;
       AvanzamentoExtra = 0;
       if (colonne)
-        M.spazioSinistro = baseSinistra + Arrotonda((contate % p.NumeroColonne) * p.LarghezzaColonne);
+        M.spazioSinistro = baseSinistra + ArrotondaPixel((contate % p.NumeroColonne) * p.LarghezzaColonne);
       StampaRigaDettaglio(*r, campiArticolo, y);
       ++contate;
       if (!colonne) {
@@ -497,18 +526,18 @@ bool FoglioValido() {
 // The preview page image for a screen width: the sheet's proportions, 2% more on each side.
 QImage NuovaImmagineAnteprima(int larghezzaSchermo) {
   const TParametriDocumento& p = P();
-  const int w = Arrotonda(std::min(larghezzaSchermo, 1024) * 0.92 * p.LarghezzaFoglio / 210.0);
+  const int w = ArrotondaPixel(std::min(larghezzaSchermo, 1024) * 0.92 * p.LarghezzaFoglio / 210.0);
   const double W = p.AltezzaFoglio < 2 ? 210 : p.LarghezzaFoglio;
   const double H = p.AltezzaFoglio < 2 ? 297 : p.AltezzaFoglio;
-  const int h = Arrotonda(w * H / W);
-  const int lw = std::max(1, Arrotonda(w * 1.02));
-  const int lh = h == 0 ? lw : std::max(1, Arrotonda(h * 1.02));
+  const int h = ArrotondaPixel(w * H / W);
+  const int lw = std::max(1, ArrotondaPixel(w * 1.02));
+  const int lh = h == 0 ? lw : std::max(1, ArrotondaPixel(h * 1.02));
   QImage img(lw, lh, QImage::Format_RGB32);
   img.fill(Qt::white);
   // Fonts in points come out at the size they have on a PDF page of the same layout.
   const double dpi = 96.0 * (w * 0.98) / (595.28 * 1.332);
-  img.setDotsPerMeterX(Arrotonda(dpi / 0.0254));
-  img.setDotsPerMeterY(Arrotonda(dpi / 0.0254));
+  img.setDotsPerMeterX(ArrotondaPixel(dpi / 0.0254));
+  img.setDotsPerMeterY(ArrotondaPixel(dpi / 0.0254));
   return img;
 }
 
@@ -585,19 +614,19 @@ bool ImpostaPaginaStampa() {
     }
   }
   M.altezzaModulo =
-      p.AltezzaFoglio >= 2 ? p.AltezzaFoglio : Arrotonda(p.LarghezzaFoglio * 297.0 / 210.0);
+      p.AltezzaFoglio >= 2 ? p.AltezzaFoglio : ArrotondaPixel(p.LarghezzaFoglio * 297.0 / 210.0);
   M.offsetVert = M.altezzaModulo / 2;
   M.offsetOriz = p.LarghezzaFoglio / 2;
   MargineAnteprimaStampa = M.margine;
   return true;
 }
 
-int XPagina(double x) { return Arrotonda((M.spazioSinistro + x) * ScalaXStampa) + M.margine; }
+int XPagina(double x) { return ArrotondaPixel((M.spazioSinistro + x) * ScalaXStampa) + M.margine; }
 int YPagina(double y) {
-  return Arrotonda((P().SpazioIniziale + y) * ScalaYStampa) + M.margine;
+  return ArrotondaPixel((P().SpazioIniziale + y) * ScalaYStampa) + M.margine;
 }
-int LarghezzaPagina(double l) { return Arrotonda(l * ScalaXStampa) + M.margine; }
-int AltezzaPagina(double l) { return Arrotonda(l * ScalaYStampa) + M.margine; }
+int LarghezzaPagina(double l) { return ArrotondaPixel(l * ScalaXStampa) + M.margine; }
+int AltezzaPagina(double l) { return ArrotondaPixel(l * ScalaYStampa) + M.margine; }
 
 // --- Items.
 
@@ -613,7 +642,7 @@ void StampaTestoInCasella(const QString& testoDato, int allineamento, const QStr
   ImpostaColoreTesto(colore);
   ImpostaCarattere(carattere);
   const int sinistra = XPagina(x);
-  const int g = Arrotonda(lunghezza * ScalaXStampa);
+  const int g = ArrotondaPixel(lunghezza * ScalaXStampa);
   const int destra = sinistra + g;
   int h = LarghezzaTesto(testo);
   if (P().RiduciCaratteriOk && h > g) {
@@ -725,7 +754,7 @@ void DisegnaFigura(const RecFigura& f, double dx, double dy) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const bool pdf = M.uscita == UscitaStampa::Pdf;
-  int angolo = Arrotonda(std::min((x2 - x1) / 4.0, (y2 - y1) / 4.0));
+  int angolo = ArrotondaPixel(std::min((x2 - x1) / 4.0, (y2 - y1) / 4.0));
   if (pdf) angolo /= 2;
   const QRect box(QPoint(x1, y1), QPoint(x2 + (pdf ? 2 : 0) - 1, y2 + (pdf ? 2 : 0) - 1));
   switch (f.TipoFigura) {
@@ -989,9 +1018,37 @@ void StampaPiede() {
 
 namespace {
 
+// The two notes that state the value of the goods given at a 100% discount, when the type
+// asks for them and there are such rows.
+QStringList NoteScontoMerce(const Documento& doc) {
+  if (!EvidenziaScontoMerce) return {};
+  double somma = 0;
+  for (const ARTC* r = doc.Righe.Testa; r; r = r->Pasucc)
+    if (std::abs(r->REC.SC1 - 100) < 0.000001) somma += PrezzoRigaStampa(*r) * r->REC.QTA1;
+  if (std::abs(somma) < 0.000001) return {};
+  return {QStringLiteral("Sconto merce per un valore di Euro ") +
+              FormattaNumero(FormatoImporto(), true, somma).trimmed(),
+          QStringLiteral("IVA esclusa art. 15 n. 2 D.P.R. 26/10/72 n. 633.")};
+}
+
 // Draws the whole document (one copy) on a painter already begun.
-bool DisegnaDocumento(const Documento& doc, QPainter& pittore, UscitaStampa uscita,
+bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStampa uscita,
                       const NuovaPagina& nuovaPagina, int& pagine) {
+  // The goods given at a 100% discount are stated after the rows, on a copy of the document.
+  std::unique_ptr<Documento> conNote;
+  const QStringList note = NoteScontoMerce(documento);
+  if (!note.isEmpty()) {
+    conNote = std::make_unique<Documento>(documento);
+    for (const QString& testo : note) {
+      Rec_DettFatt2v rec;
+      rec.DSCR = testo;
+      conNote->Righe.Accoda(rec);
+    }
+  }
+  const Documento& doc = conNote ? *conNote : documento;
+  TParametriDocumento& pm = ParametriDocumento;
+  M.nomeImmagine3 = pm.ImmaginiModulo[3].NomeImmagine;
+  M.nomeImmagine4 = pm.ImmaginiModulo[4].NomeImmagine;
   M.p = &pittore;
   M.uscita = uscita;
   M.doc = &doc;
@@ -1006,7 +1063,10 @@ bool DisegnaDocumento(const Documento& doc, QPainter& pittore, UscitaStampa usci
   EstensioneRiga = AvanzamentoExtra = SeparatorePendente = 0;
   IniziaValoriDocumento(doc);
   const bool ok = StampaPagineModulo(doc.Righe, nuovaPagina, pagine);
+  pm.ImmaginiModulo[3].NomeImmagine = M.nomeImmagine3;
+  pm.ImmaginiModulo[4].NomeImmagine = M.nomeImmagine4;
   M.p = nullptr;
+  M.doc = nullptr;
   return ok;
 }
 
@@ -1068,21 +1128,33 @@ bool StampaSuStampante(const Documento& doc, QPrinter* data) {
     if (M.messaggi) ErroreTradotto(QStringLiteral("Stampante non disponibile"));
     return false;
   }
-  const TParametriDocumento& p = P();
-  if (p.Orientamento == 1) stampante->setPageOrientation(QPageLayout::Landscape);
-  else if (p.Orientamento == 2) stampante->setPageOrientation(QPageLayout::Portrait);
+  TParametriDocumento& p = ParametriDocumento;
+  // The layout's orientation for this job; the printer's own is given back at the end.
+  const QPageLayout::Orientation orientamentoPrima = stampante->pageLayout().orientation();
+  bool ripristina = false;
+  if (p.Orientamento == 1 || p.Orientamento == 2) {
+    const auto voluto = p.Orientamento == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (voluto != orientamentoPrima) {
+      if (stampante->setPageOrientation(voluto)) ripristina = true;
+      else p.Orientamento = 0;
+    }
+  }
   stampante->setFullPage(true);
   stampante->setDocName(QStringLiteral("Documento"));
   const int copie = CopieStampa <= 0 ? 1 : CopieStampa;
-  QPainter pittore;
-  if (!pittore.begin(stampante)) {
-    if (M.messaggi) ErroreTradotto(QStringLiteral("Durante la stampa"));
-    return false;
-  }
+  // Each copy is a job of its own on a printer, so that two-sided printing never puts a copy
+  // on the back of the one before; a print to a file keeps every copy in that one file.
+  const bool unLavoro = !stampante->outputFileName().isEmpty();
   PagineStampate = 0;
   bool ok = true;
+  QPainter pittore;
   for (int c = 0; c < copie && ok; ++c) {
-    if (c > 0 && !stampante->newPage()) {
+    if (c == 0 || !unLavoro) {
+      if (!pittore.begin(stampante)) {
+        ok = false;
+        break;
+      }
+    } else if (!stampante->newPage()) {
       ok = false;
       break;
     }
@@ -1090,9 +1162,11 @@ bool StampaSuStampante(const Documento& doc, QPrinter* data) {
     ok = DisegnaDocumento(doc, pittore, UscitaStampa::Stampante,
                           [&] { return stampante->newPage(); }, pagine);
     PagineStampate += pagine;
+    if (!ok) stampante->abort();
+    if (!unLavoro || !ok || c == copie - 1) pittore.end();
   }
-  if (!ok) stampante->abort();
-  pittore.end();
+  if (pittore.isActive()) pittore.end();
+  if (ripristina) stampante->setPageOrientation(orientamentoPrima);
   if (!ok && M.messaggi) ErroreTradotto(QStringLiteral("Durante la stampa"));
   return ok;
 }
@@ -1137,6 +1211,9 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
     int tipo;
     ~RipristinaTipo() { TipoDocAttivo = tipo; }
   } ripristina{tipoSalvato};
+  // Returnable containers: their summary is rebuilt for the constants that call it.
+  if (GestioneVuoti) RiepilogoVuotiDaRicostruire = true;
+  EtichetteSpeseDoc();
   ModoModulo = modoStampa;
   if (modoStampa != 0) TipoDocAttivo = TipoDocFattura;
   if (caricaModulo) {
@@ -1160,6 +1237,11 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
     return false;
   }
   ArchivioIntestatarioStampa = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
+  // The party's element: the one whose code the document's header holds.
+  const std::int32_t codiceParte = doc.Testata.REC.NOMECLIFATT;
+  ElementoIntestatarioStampa = ArchivioIntestatarioStampa && codiceParte > 0
+                                   ? CercaElementoCodice(ArchivioIntestatarioStampa->PE, codiceParte)
+                                   : nullptr;
   platform::CursoreAttesaGuardia attesa;
   if (anteprima) {
     BitmapAnteprima = DisegnaAnteprima(doc, 1, 1024);
@@ -1185,6 +1267,7 @@ QString TitoloAnteprimaPagine() {
 QImage DisegnaPaginaAnteprima(const Documento& doc, int pagina, int larghezzaSchermo,
                               int* totalePagine) {
   if (M.p || !FoglioValido()) return QImage();
+  M.messaggi = false;
   QImage img = DisegnaAnteprima(doc, pagina, larghezzaSchermo);
   if (totalePagine) *totalePagine = std::max(1, TotalePagineAnteprima);
   return img;
@@ -1194,9 +1277,14 @@ bool AnteprimaDocumento(const Documento& doc, const QString& modulo, int modoSta
                         bool mostraModifica) {
   if (!StampaConModulo(doc, modulo, true, false, modoStampa, false, true)) return false;
   const TParametriDocumento& p = P();
-  MostraAnteprimaStampa(BitmapAnteprima, mostraModifica, TitoloAnteprimaPagine(),
-                        MargineAnteprimaStampa, p.SpazioIniziale, p.SpazioSinistro, ScalaYStampa,
-                        ScalaXStampa);
+  const QImage prima = BitmapAnteprima;
+  const QString titolo = TitoloAnteprimaPagine();
+  const int totale = std::max(1, TotalePagineAnteprima);
+  // Page 1 is the one drawn; the others are drawn when the person turns to them.
+  MostraAnteprimaPagine(
+      [&](int n) { return n == 1 ? prima : DisegnaPaginaAnteprima(doc, n); }, totale,
+      mostraModifica, titolo, MargineAnteprimaStampa, p.SpazioIniziale, p.SpazioSinistro,
+      ScalaYStampa, ScalaXStampa);
   return true;
 }
 

@@ -26,7 +26,7 @@ namespace {
 // Pictures read during the print, by full name; a page's logo is read once per document.
 QHash<QString, QImage> ImmaginiLette;
 
-int Arrotonda(double v) { return static_cast<int>(std::nearbyint(v)); }
+int ArrotondaPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 QImage LeggiImmagine(const QString& percorso) {
   auto it = ImmaginiLette.constFind(percorso);
@@ -66,9 +66,9 @@ QRect RiquadroImmagine(const ImmagineModulo& im, QSize picture) {
   if (x2 < 1 && y2 < 1) y2 = y1 + 15;
   if (picture.width() > 0 && picture.height() > 0) {
     if (x2 < 1)
-      x2 = x1 + Arrotonda(double(picture.width()) * (y2 - y1) / picture.height());
+      x2 = x1 + ArrotondaPixel(double(picture.width()) * (y2 - y1) / picture.height());
     else if (y2 < 1)
-      y2 = y1 + Arrotonda(double(picture.height()) * (x2 - x1) / picture.width());
+      y2 = y1 + ArrotondaPixel(double(picture.height()) * (x2 - x1) / picture.width());
   }
   return QRect(x1, y1, x2 - x1, y2 - y1);
 }
@@ -141,21 +141,21 @@ bool StampaFotoRiga(const ELEM* articolo, double dx, double dy, double y) {
   const double h = p.FotoAltezza >= 1 ? p.FotoAltezza : p.PassoDettaglio;
   EstensioneRiga = std::max(EstensioneRiga, h);
   YUltimaFoto = y;
-  const int sopra = Arrotonda(y + p.FotoSpazioSopra);
-  const int sotto = sopra + Arrotonda(h);
+  const int sopra = ArrotondaPixel(y + p.FotoSpazioSopra);
+  const int sotto = sopra + ArrotondaPixel(h);
   const int sinistra = p.FotoX1;
   QRect r;
   if (p.FotoX2 < 1) {
     r = QRect(QPoint(sinistra, sopra),
-              QPoint(sinistra + Arrotonda(double(img.width()) * h / img.height()) - 1, sotto - 1));
+              QPoint(sinistra + ArrotondaPixel(double(img.width()) * h / img.height()) - 1, sotto - 1));
   } else {
     const double W = p.FotoX2 - sinistra, H = sotto - sopra;
     if (W / img.width() >= H / img.height()) {
-      const int dw = Arrotonda(double(img.width()) * H / img.height());
+      const int dw = ArrotondaPixel(double(img.width()) * H / img.height());
       const int sposta = std::max(0, (p.FotoX2 - (sinistra + dw)) / 2);
       r = QRect(sinistra + sposta, sopra, dw, int(H));
     } else {
-      const int dh = Arrotonda(double(img.height()) * W / img.width());
+      const int dh = ArrotondaPixel(double(img.height()) * W / img.width());
       r = QRect(sinistra, sopra + std::max(0, (int(H) - dh) / 2), int(W), dh);
     }
   }

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -134,9 +135,40 @@ void TFormAntpSt::done(int risultato) {
 
 void TFormAntpSt::FormClose() { SalvaGeometriaForm(*this); }
 
-void MostraAnteprimaStampa(const QImage& pagina, bool mostraModifica, const QString& caption,
-                           int margine, double spazioIniziale, double spazioSinistro,
-                           double scalaY, double scalaX) {
+void TFormAntpSt::ImpostaSorgentePagine(SorgentePagineAnteprima sorgente, int totale) {
+  sorgente_ = std::move(sorgente);
+  totalePagine_ = std::max(1, totale);
+  paginaCorrente_ = 1;
+}
+
+void TFormAntpSt::MostraPagina(int n) {
+  if (!sorgente_ || n < 1 || n > totalePagine_ || n == paginaCorrente_) return;
+  QImage pagina = sorgente_(n);
+  if (pagina.isNull()) return;
+  pagina_ = std::move(pagina);
+  paginaCorrente_ = n;
+  Image1->setPixmap(QPixmap::fromImage(pagina_));
+  Image1->resize(pagina_.size());
+}
+
+void TFormAntpSt::keyPressEvent(QKeyEvent* evento) {
+  if (sorgente_ && evento->key() == Qt::Key_PageDown) {
+    MostraPagina(paginaCorrente_ + 1);
+    return;
+  }
+  if (sorgente_ && evento->key() == Qt::Key_PageUp) {
+    MostraPagina(paginaCorrente_ - 1);
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+namespace {
+
+void MostraFinestraAnteprima(const QImage& pagina, const SorgentePagineAnteprima& sorgente,
+                             int totale, bool mostraModifica, const QString& caption,
+                             int margine, double spazioIniziale, double spazioSinistro,
+                             double scalaY, double scalaX) {
   RichiestaModificaModulo = false;
   GeometriaAnteprima g;
   g.margine = MargineAnteprima(margine);
@@ -146,11 +178,30 @@ void MostraAnteprimaStampa(const QImage& pagina, bool mostraModifica, const QStr
   g.spazioIniziale = spazioIniziale;
   if (pagina.isNull()) return;
   TFormAntpSt finestra(pagina, g);
+  if (sorgente) finestra.ImpostaSorgentePagine(sorgente, totale);
   finestra.ModificaModulo1->setVisible(mostraModifica);
   QString titolo;
   PrefissoCaption(caption.isEmpty() ? QStringLiteral("Anteprima di Stampa") : caption, titolo);
   finestra.setWindowTitle(titolo);
   platform::MostraModale(finestra);
+}
+
+}  // namespace
+
+void MostraAnteprimaStampa(const QImage& pagina, bool mostraModifica, const QString& caption,
+                           int margine, double spazioIniziale, double spazioSinistro,
+                           double scalaY, double scalaX) {
+  MostraFinestraAnteprima(pagina, {}, 1, mostraModifica, caption, margine, spazioIniziale,
+                          spazioSinistro, scalaY, scalaX);
+}
+
+void MostraAnteprimaPagine(const SorgentePagineAnteprima& sorgente, int totale,
+                           bool mostraModifica, const QString& caption, int margine,
+                           double spazioIniziale, double spazioSinistro, double scalaY,
+                           double scalaX) {
+  const QImage prima = sorgente ? sorgente(1) : QImage();
+  MostraFinestraAnteprima(prima, sorgente, totale, mostraModifica, caption, margine,
+                          spazioIniziale, spazioSinistro, scalaY, scalaX);
 }
 
 }  // namespace qo

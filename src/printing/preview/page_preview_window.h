@@ -9,12 +9,17 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
 
 namespace qo {
+
+// Draws page n (from 1) of a print for the preview.
+using SorgentePagineAnteprima = std::function<QImage(int pagina)>;
 
 class TFormAntpSt : public QDialog {
   Q_OBJECT
@@ -37,6 +42,12 @@ class TFormAntpSt : public QDialog {
 
   const QImage& Pagina() const { return pagina_; }
 
+  // The pages of a print of several: Page Down and Page Up show the next and previous page,
+  // drawn by the source when asked.
+  void ImpostaSorgentePagine(SorgentePagineAnteprima sorgente, int totale);
+  void MostraPagina(int n);
+  int PaginaCorrente() const { return paginaCorrente_; }
+
  public slots:
   // The button released on the picture at pixel (x, y) of the page.
   void Image1MouseUp(int x, int y);
@@ -52,11 +63,15 @@ class TFormAntpSt : public QDialog {
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void done(int risultato) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   QImage pagina_;
   GeometriaAnteprima geometria_;
   bool geometriaLetta_ = false;
+  SorgentePagineAnteprima sorgente_;
+  int totalePagine_ = 1;
+  int paginaCorrente_ = 1;
 };
 
 // Shows the page modally (nothing when the page is empty).
@@ -66,5 +81,11 @@ class TFormAntpSt : public QDialog {
 void MostraAnteprimaStampa(const QImage& pagina, bool mostraModifica, const QString& caption,
                            int margine, double spazioIniziale, double spazioSinistro,
                            double scalaY, double scalaX);
+// The same for a print of totale pages, page 1 first, the others drawn by the source when the
+// person turns to them.
+void MostraAnteprimaPagine(const SorgentePagineAnteprima& sorgente, int totale,
+                           bool mostraModifica, const QString& caption, int margine,
+                           double spazioIniziale, double spazioSinistro, double scalaY,
+                           double scalaX);
 
 }  // namespace qo

@@ -6,6 +6,7 @@
 #include "printing/defaults/default_layouts.h"
 #include "printing/layout/document_layout.h"
 #include "printing/layout/document_layout_file.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -193,6 +194,34 @@ TEST_F(ModuliPredefinitiTest, UnSecondoAvvioNonRiscriveUnModelloCambiato) {
   EXPECT_EQ(Leggi(fattura), mio);
   EXPECT_TRUE(QFileInfo::exists(FileModulo(QStringLiteral("Preventivo Def"))));
   EXPECT_FALSE(QFileInfo::exists(FileModulo(QStringLiteral("O-Lavori Def"))));
+}
+
+TEST_F(ModuliPredefinitiTest, UnDiscoPienoNonLasciaModelliTagliati) {
+  {
+    test::DiscoPieno disco(600);
+    EXPECT_EQ(InstallaModuliPredefiniti(), 0);
+  }
+  // Each failed layout is reported and none is left cut under its name.
+  ASSERT_EQ(porta().messaggi.size(), 5u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Fattura Def.Pdp")));
+  EXPECT_TRUE(QDir(DirModuli).entryList({QStringLiteral("*.Pdp")}, QDir::Files).isEmpty());
+  // With room again the next start installs them.
+  EXPECT_EQ(InstallaModuliPredefiniti(), 5);
+}
+
+TEST_F(ModuliPredefinitiTest, UnaCartellaDeiModelliImpossibileVieneSegnalata) {
+  // A file where the folder should be.
+  QDir(DirModuli).removeRecursively();
+  QDir().mkpath(QFileInfo(DirModuli).path());
+  {
+    QFile f(DirModuli);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(InstallaModuliPredefiniti(), 0);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(
+      QStringLiteral("La cartella dei modelli di stampa")))
+      << porta().messaggi[0].testo.toStdString();
 }
 
 TEST_F(ModuliPredefinitiTest, LInstallazioneLasciaComeEraIlModelloInMemoria) {

@@ -2,6 +2,7 @@
 
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "printing/layout/document_layout_file.h"
 
@@ -263,7 +264,12 @@ int InstallaModuliPredefiniti() {
   for (const ModuloPredefinitoTipo& m : ModuliPredefiniti()) {
     const QString file = m.nome + u'.' + EstensionePdp;
     if (esiste(DirModuli, file) || esiste(DirArchivi, file)) continue;
-    if (!CreaCartellaSeManca(DirModuli)) return scritti;
+    if (!CreaCartellaSeManca(DirModuli)) {
+      MostraErrore(QStringLiteral("La cartella dei modelli di stampa \"") + DirModuli +
+                   QStringLiteral("\" non può essere creata: i modelli predefiniti non sono "
+                                  "stati installati."));
+      break;
+    }
     // The layout in memory is put back afterwards: the writer works on the global.
     if (!caricato) caricato = std::make_unique<TParametriDocumento>(ParametriDocumento);
     ParametriDocumento = ModelloStampaPredefinito(m.tipi.front());

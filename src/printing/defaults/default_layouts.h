@@ -33,8 +33,9 @@ TParametriDocumento ModelloStampaPredefinito(int tipoDocumento);
 // Writes each default layout into the program's modules folder when no layout of that name
 // (in any letter case) exists there or in the archives folder; a layout a person has made
 // or changed is never replaced. A file that cannot be written is reported by the layout
-// writer; the others are still installed. Returns the number of files written. The layout
-// in memory is the same afterwards.
+// writer (no cut file is left under its name) and the others are still installed; a modules
+// folder that cannot be created is reported once. Returns the number of files written. The
+// layout in memory is the same afterwards.
 int InstallaModuliPredefiniti();
 
 }  // namespace qo

@@ -10,13 +10,6 @@ bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzion
   return false;
 }
 
-bool ParametriModuloPrestampato(bool anteprima, int modo, const QString& corrente,
-                                QString& risultato, int modulo) {
-  QO_NON_ANCORA_COSTRUITO("ParametriModuloPrestampato", anteprima, modo, corrente, modulo);
-  risultato = corrente;
-  return false;
-}
-
 void ScriviTabellaChiavi() {
   QO_NON_ANCORA_COSTRUITO("ScriviTabellaChiavi");
 }

@@ -13,10 +13,12 @@ namespace qo {
 bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzioni,
                       bool bloccaDatiAggiuntivi);
 
-// Lets the person choose or set up the layout of module n; true with the chosen name in
-// risultato.
-bool ParametriModuloPrestampato(bool anteprima, int modo, const QString& corrente,
-                                QString& risultato, int modulo);
+// The choice of a pre-printed module: with usaElenco the list of document models (the
+// others flag chooses its family "Altri"), else a file dialog in the archives folder titled
+// with titolo; true with the chosen name (from the file dialog the file's bare name with the
+// extension ".Pdp") when the person confirmed, else scelto is the current name.
+bool ParametriModuloPrestampato(bool usaElenco, bool altri, const QString& corrente,
+                                QString& scelto, const QString& titolo);
 
 // Writes the key table of the customisable data ("Key_PdP.tab"), which the layout editor
 // offers: "[CH n]" and the entry of each line of the data.

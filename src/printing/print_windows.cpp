@@ -6,6 +6,7 @@
 #include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
+#include "printing/dialogs/model_list.h"
 #include "printing/layout/document_layout.h"
 #include "printing/preview/page_preview.h"
 
@@ -27,6 +28,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoStampaTesto();
   AzzeraStatoCodiciBarre();
   AzzeraStatoAnteprimaStampa();
+  AzzeraStatoElencoModelli();
   AzzeraStatoMotoreStampa();
   delete FormModPdP;
   FormModPdP = nullptr;

@@ -25,6 +25,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "office/mail_account_defaults.h"
 #include "platform/file_io.h"
+#include "printing/defaults/default_layouts.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
 #include "registry/archive/archive_load.h"
@@ -236,6 +237,8 @@ void IniziaDatiProgr() {
   }
   CreaCartellaSeManca(DirTmp);
   CreaCartellaSeManca(DirBackup);
+  // The program's own print layouts, where none of their names exists yet.
+  InstallaModuliPredefiniti();
   CartellaModuliPresente = CartellaPresente(DirModuli);
   ControllaMarcaInstallazione();
   LeggiLingua();

@@ -218,6 +218,19 @@ TEST_F(ProgrammaReale, FirstStartBuildsTheTreeAndLogsStartAndEnd) {
     EXPECT_TRUE(QFileInfo(QDir(home_).filePath(QString::fromLatin1(sotto))).isDir()) << sotto;
   for (const char* file : {"qoSys.dat", "qoultima.dat", "D_Install.txt"})
     EXPECT_FALSE(Trova(QString::fromLatin1(file)).isEmpty()) << file;
+  // The program's own print layouts, one per default module name of the document types.
+  const QString moduli = QDir(home_).filePath(QStringLiteral("Altri/Moduli"));
+  for (const char* modello :
+       {"Fattura Def", "F-Proforma Def", "O-Lavori Def", "Preventivo Def", "Fattura Acq Def"})
+    EXPECT_TRUE(QFileInfo::exists(moduli + u'/' + QString::fromLatin1(modello) +
+                                  QStringLiteral(".Pdp")))
+        << modello;
+  const QString fattura = moduli + QStringLiteral("/Fattura Def.Pdp");
+  {
+    QFile f(fattura);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("File parametri documento per Qor dal 24/06/2022\r\nIl mio modello\r\n");
+  }
 
   const QString generale = Leggi(Trova(QStringLiteral("*_OpzS*.dat")));
   const qsizetype avvio = generale.indexOf(QStringLiteral("<001> Avvio programma"));
@@ -241,6 +254,8 @@ TEST_F(ProgrammaReale, FirstStartBuildsTheTreeAndLogsStartAndEnd) {
   auto secondo = Avvia(300);
   ASSERT_TRUE(Termina(*secondo, errori)) << errori.toStdString();
   EXPECT_EQ(Leggi(Trova(QStringLiteral("QorLog.dat"))).count(QStringLiteral("Fine:")), 2);
+  // A layout the person changed is not written over by the second start.
+  EXPECT_TRUE(Leggi(fattura).contains(QStringLiteral("Il mio modello")));
   // The routines the first start reached are not written again: the log does not grow with
   // every start (the second start reaches a few more, as the archive check it armed).
   const QString dopo = Leggi(debug);

@@ -1834,7 +1834,7 @@ void TFormSysFat::Button_ModificaModuloClick(int n) {
 void TFormSysFat::Button_SfogliaModuloClick(int n) {
   auto* e = Trova<QLineEdit>(this, QStringLiteral("Edit_Modulo%1").arg(n));
   QString risultato = e->text();
-  if (ParametriModuloPrestampato(false, 0, e->text(), risultato, n)) e->setText(risultato);
+  if (ParametriModuloPrestampato(false, false, e->text(), risultato, QString::number(n))) e->setText(risultato);
 }
 
 std::vector<VoceRicerca> TFormSysFat::IndiceRicerca() {

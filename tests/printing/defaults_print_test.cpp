@@ -1,0 +1,139 @@
+// A first start prints a complete invoice: the default layout installed on the first start,
+// a three-row invoice printed to PDF through the print engine, and the text read back by
+// pdftotext (poppler-utils), a program that is not ours. The amounts were worked out by hand:
+// 2 x 10,00 + 1 x 5,50 + 4 x 1,25 = 30,50; VAT 22% = 6,71; total 37,21.
+
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/system_settings.h"
+#include "printing/defaults/default_layouts.h"
+#include "printing/engine/document_print.h"
+#include "registry/archive/archive_context.h"
+#include "support/test_environment.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+class StampaModelloPredefinitoTest : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    TroncaDecimaliOk = true;
+    SeparatoreMigliaia = 0;
+    NumeroAlfanumerico = false;
+    CodFormatoImporti = 12;
+    CodFormatoPrezzi = 12;
+    CodFormatoQuantita = 12;
+    CodFormatoPerc = 12;
+    PrezziIvaCompresaOk = false;
+    ArchivioArticoli = nullptr;
+    TipoDocAttivo = TipoDocFattura;
+  }
+};
+
+QString TestoPdf(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+
+  RigheIntestazioneDitta[0] = QStringLiteral("Bottega Verdi Srl");
+  RigheIntestazioneDitta[1] = QStringLiteral("Via Garibaldi 7 - 40121 Bologna");
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  doc.Anno = 2024;
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.NomeDoc = QStringLiteral("Fattura");
+  t.NUM_FATT = 57;
+  t.NumDoc = 57;
+  t.DGG = 15;
+  t.DMM = 6;
+  t.DAA = 2024;
+  t.DestFattNom1 = QStringLiteral("Ferramenta Rossi Snc");
+  t.DestFattInd = QStringLiteral("Corso Italia 12");
+  t.Cap = QStringLiteral("20122");
+  t.DestFattCit = QStringLiteral("Milano");
+  t.Prov = QStringLiteral("MI");
+  // The bank account the invoice is paid into: the payment code is printed for it.
+  t.RISPOSTE3[17] = QStringLiteral("IT60 X054 2811 1010 0000 0123 456");
+  struct Riga {
+    const char* codice;
+    const char* descrizione;
+    double quantita, prezzo;
+  };
+  for (const Riga& r : {Riga{"VIT-08", "Viti inox 8 mm", 2, 10},
+                        Riga{"TAS-12", "Tasselli in nylon", 1, 5.5},
+                        Riga{"GAN-03", "Ganci da parete", 4, 1.25}}) {
+    Rec_DettFatt2v rec;
+    rec.CodArt = QString::fromUtf8(r.codice);
+    rec.DSCR = QString::fromUtf8(r.descrizione);
+    rec.UM3 = QStringLiteral("pz");
+    rec.QTA1 = r.quantita;
+    rec.PRZ = r.prezzo;
+    rec.IVA3 = 22;
+    doc.Righe.Accoda(rec);
+  }
+  CalcolaTotaliDocumento(doc);
+
+  NomeFilePdfStampa = Percorso(QStringLiteral("Fattura 57.pdf"));
+  ASSERT_TRUE(StampaConModulo(doc, DirModuli + QStringLiteral("/Fattura Def.Pdp"), false, true,
+                              0, false, true))
+      << test::Porta().testiMostrati().join(u'\n').toStdString();
+  ASSERT_TRUE(QFileInfo::exists(NomeFilePdfStampa));
+  EXPECT_EQ(PagineStampate, 1);
+
+  const QString testo = TestoPdf(NomeFilePdfStampa);
+  for (const char* atteso :
+       {"Fattura", "Bottega Verdi Srl", "Via Garibaldi 7 - 40121 Bologna", "Ferramenta Rossi Snc",
+        "Corso Italia 12", "20122 Milano MI", "57", "15/06/2024", "Codice", "Descrizione",
+        "VIT-08", "Viti inox 8 mm", "20,00", "TAS-12", "Tasselli in nylon", "5,50", "GAN-03",
+        "Ganci da parete", "5,00", "30,50", "6,71", "37,21", "Totale documento"})
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n"
+                                                            << testo.toStdString();
+  // One page: the continuation text is not there.
+  EXPECT_FALSE(testo.contains(QStringLiteral("SEGUE")));
+
+  // The SEPA payment code, rendered by pdftoppm and decoded by zbarimg (zbar-tools).
+  if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "zbarimg (zbar-tools) or pdftoppm (poppler-utils) is not installed";
+  const QString radice = Percorso(QStringLiteral("pagina"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), NomeFilePdfStampa, radice}),
+            0);
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"),
+             {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"),
+              radice + QStringLiteral(".png")});
+  ASSERT_TRUE(zbar.waitForFinished(30000));
+  const QString codice = QString::fromUtf8(zbar.readAllStandardOutput());
+  const QStringList righe = codice.split(QRegularExpression(QStringLiteral("\r?\n")));
+  ASSERT_GE(righe.size(), 11) << codice.toStdString();
+  EXPECT_EQ(righe[0], QStringLiteral("BCD"));
+  EXPECT_EQ(righe[3], QStringLiteral("SCT"));
+  EXPECT_EQ(righe[5], QStringLiteral("Bottega Verdi Srl"));
+  EXPECT_EQ(righe[6], QStringLiteral("IT60X0542811101000000123456"));
+  EXPECT_EQ(righe[7], QStringLiteral("EUR37.21"));
+  EXPECT_EQ(righe[10], QStringLiteral("Fattura 57 del 15/06/2024"));
+}
+
+}  // namespace
+}  // namespace qo

@@ -210,6 +210,18 @@ TEST_F(ValoriDocumento, NoPricesLeavesPartialsUnlessNoTotalsToo) {
   EXPECT_EQ(DT(7, 2), QString());
 }
 
+// A summary line the document does not use prints no VAT code (not the "0" of its empty
+// rate); the used line prints its code.
+TEST_F(ValoriDocumento, UnusedVatSummaryLinesPrintNothing) {
+  Righe({{"A1", "Vite", 2, 50}});  // one rate: line 1 only
+  IniziaValoriDocumento(doc);
+  EXPECT_EQ(ValoreTotali(doc, 1), QStringLiteral("22"));
+  for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(ValoreTotali(doc, n), QString());
+  }
+}
+
 TEST_F(ValoriDocumento, TotalsWithTheGiftVat) {
   Righe({{"A1", "Vite", 2, 50}});  // taxable 100, VAT 22
   T().TOT_IMPOSTA += 4.40;

@@ -277,11 +277,17 @@ QString ValoreTotaliTabella(const Documento& doc, int n) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   StatoValoriStampa& s = StatoValori;
   const bool omaggio = s.OmaggioIvaOk;
+  // A summary line the document does not use (no taxable, no tax) prints nothing, not the
+  // code 0 of its empty rate.
+  const auto codiceLinea = [&t](int i) {
+    return Zero(t.TOTALI_IMP[i]) && Zero(ImportoRiepilogoIva(t, i)) ? QString()
+                                                                    : CodiceNaturaIva(t.ALQ_IVA[i]);
+  };
   switch (n) {
-    case 1: case 4: case 7: return CodiceNaturaIva(t.ALQ_IVA[(n + 2) / 3]);
+    case 1: case 4: case 7: return codiceLinea((n + 2) / 3);
     case 2: case 5: case 8: return Importo(t.TOTALI_IMP[(n + 1) / 3]);
     case 3: case 6: case 9: return Importo(ImportoRiepilogoIva(t, n / 3));
-    case 10: return omaggio ? QString() : CodiceNaturaIva(t.ALQ_IVA[4]);
+    case 10: return omaggio ? QString() : codiceLinea(4);
     case 11: return omaggio ? QStringLiteral("Omaggio") : Importo(t.TOTALI_IMP[4]);
     case 12: return Importo(omaggio ? s.ImportoIvaOmaggio : ImportoRiepilogoIva(t, 4));
     case 13: return Importo(t.TOT_IMPONIBILE);

@@ -1,6 +1,6 @@
 #include "einvoice/einvoice_windows.h"
 
-#include "einvoice/data/phase_record.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "platform/placeholder.h"
 
@@ -32,7 +32,7 @@ TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
 
 void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFEDocumento();
-  AzzeraStatoFasiFE();
+  AzzeraStatoDatiFE();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

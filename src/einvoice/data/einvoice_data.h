@@ -221,8 +221,10 @@ struct DatiFatturaElettronica {
   QString Ed_1444_Cogn;
   bool CheckBox_Autofat = false;  // self-invoice, sender and recipient swapped
 
-  // --- Not in the data text: the window's line option kept with the document type.
+  // --- Not in the data text: the window's line option kept with the document type, and the
+  // send count that names a resent file.
   bool CheckBox_Dett = false;
+  int SpinEdit_Inv = 0;
 
   // --- The exchange-system data text (sDati_SdI).
   QString Edit1;           // "Tipo fattura"
@@ -236,6 +238,10 @@ struct DatiFatturaElettronica {
   QString Edit9_Cons;      // "Consegna"
   QString Edit10_DtCons;   // "Data consegna"
   bool CheckBox_BlocXml = false;  // invoice marked incomplete: no XML file is created
+  // The state list (0 "da verificare" ... 4 "Decorrenza termini"); -1 while the stored state
+  // is one the list cannot show (5 "Acquisita dal SdI", 6 "Notifica di Esito"), so that it is
+  // kept unless the person chooses a state.
+  int ComboBox_StatoFE = 0;
 
   bool operator==(const DatiFatturaElettronica&) const = default;
 };

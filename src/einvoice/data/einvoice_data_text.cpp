@@ -218,6 +218,8 @@ EsitoLetturaDatiFE LeggiDatiFatturaElettronica(const QString& testo, int version
   // Start from the empty record, keeping what the text does not hold.
   DatiFatturaElettronica nuovi;
   nuovi.CheckBox_Dett = d.CheckBox_Dett;
+  nuovi.SpinEdit_Inv = d.SpinEdit_Inv;
+  nuovi.ComboBox_StatoFE = d.ComboBox_StatoFE;
   nuovi.Edit1 = d.Edit1;
   nuovi.Edit2 = d.Edit2;
   nuovi.Edit3 = d.Edit3;

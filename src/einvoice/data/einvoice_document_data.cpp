@@ -4,6 +4,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/einvoice_file_names.h"
 #include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/data/einvoice_registry_fill.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -33,6 +34,7 @@ void AzzeraStatoDatiFE() {
   EsigibilitaFEIniziale = 0;
   for (QString& s : BancaPagamentoFEDefault) s.clear();
   AzzeraStatoFasiFE();
+  AzzeraStatoCompilazioneFE();
 }
 
 // --- The data text.

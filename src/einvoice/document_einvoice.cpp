@@ -2,6 +2,8 @@
 
 #include "documents/store/document_records.h"
 #include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/einvoice_print_values.h"
+#include "einvoice/data/einvoice_registry_fill.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/text_utils.h"
@@ -95,8 +97,12 @@ bool SalvaCopiaOffLine(bool forza) {
 }
 
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
-  QO_NON_ANCORA_COSTRUITO("DatoFatturaElettronicaStampa", n, aggiorna);
-  return QString();
+  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  if (aggiorna && TestoVuoto(d.Ed_NumInvio1)) {
+    CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
+    CaricaDatiSdi(TestataDocAttiva.REC.sDati_SdI);
+  }
+  return ValoreElettronicoFE(d, n, SelezioneVociFEInstallata);
 }
 
 }  // namespace qo

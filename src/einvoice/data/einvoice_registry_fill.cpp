@@ -23,8 +23,12 @@ int SelezionaPredefinita(ListaFE, const QString& testo, int selezione) {
   return SelezioneNumericaVoceFE(testo, selezione);
 }
 int ModalitaInvariata(const QString&, int selezione) { return selezione; }
+QString TestoVoceVuoto(ListaFE, int) { return QString(); }
+QString DescrizioneVuota(const DatiFatturaElettronica&, int) { return QString(); }
 
-SelezioneVociFE SelezionePredefinita() { return {SelezionaPredefinita, ModalitaInvariata}; }
+SelezioneVociFE SelezionePredefinita() {
+  return {SelezionaPredefinita, ModalitaInvariata, TestoVoceVuoto, DescrizioneVuota};
+}
 
 QString Campo(const ValoriControparteFE& a, int numero, bool& presente) {
   const auto it = a.campi.find(numero);

@@ -49,6 +49,10 @@ struct SelezioneVociFE {
   std::function<int(ListaFE lista, const QString& testo, int selezione)> voce;
   // The payment method chosen by the words of a payment text (the current one when none).
   std::function<int(const QString& testo, int selezione)> modalitaDaParole;
+  // The text of a list's item (empty outside the list).
+  std::function<QString(ListaFE lista, int posizione)> testoVoce;
+  // The printed description of a payment row of the record (empty when the block is off).
+  std::function<QString(const DatiFatturaElettronica& dati, int riga)> descrizionePagamento;
 };
 // A whole number n above 0 selects item n - 1; any other text leaves the selection (matching
 // by words needs the lists of the code tables, installed in SelezioneVociFEInstallata).

@@ -233,6 +233,23 @@ TEST_F(FasiDocumentoFE, DopoLInvioSiChiedeESiSpostaNegliAnnullati) {
   EXPECT_TRUE(QFile::exists(Anno("Annullate/") + QFileInfo(record).fileName()));
 }
 
+TEST_F(FasiDocumentoFE, LaFirmaCopiaIlFileFirmatoNellaCartellaDellAnno) {
+  FeFirmaDigitaleOk = true;
+  const QString record = CaricaFasiDocCorrente();
+  porta().fileScelti.push_back(QString());  // cancelled: nothing written
+  EXPECT_FALSE(RegistraFase2Xml(record));
+  EXPECT_FALSE(QFile::exists(record));
+
+  Scrivi(Percorso("firmato.xml.p7m"));
+  porta().fileScelti.push_back(Percorso("firmato.xml.p7m"));
+  EXPECT_TRUE(RegistraFase2Xml(record));
+  EXPECT_TRUE(QFile::exists(Anno("firmato.xml.p7m")));
+  EXPECT_EQ(FasiDocCorrente.fileFirmato, "firmato.xml.p7m");
+  EXPECT_TRUE(FasiDocCorrente.fase2);
+  ASSERT_TRUE(QFile::exists(record));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
 TEST_F(FasiDocumentoFE, SenzaFirmaLaFase2PrendeLXml) {
   FeFirmaDigitaleOk = false;
   PreparaCartellaAnnoXml();

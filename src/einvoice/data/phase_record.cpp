@@ -17,7 +17,10 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "platform/file_io.h"
+#include "platform/interaction_port.h"
+#include "registry/tables/file_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -335,6 +338,62 @@ void RegistraFasi12Xml(const QString& percorsoXml, const QString& percorsoFirmat
   FasiDocCorrente.fase2 = true;
   FasiDocCorrente.dataFirma = FasiDocCorrente.data;
   ScriviFasiDocXml(percorso);
+}
+
+QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, const QString& cartella,
+                             const QString& filtro, bool copia, const QString& destinazione,
+                             bool tipoNotifica, bool& scelto, int& tipo) {
+  const QString iniziale = TestoVuoto(attuale) ? cartella : PercorsoInCartella(cartella, attuale.trimmed());
+  const QString scelta = platform::Porta().ScegliFileDaAprire(titolo, iniziale, FiltroDialogo(filtro));
+  scelto = !scelta.isEmpty();
+  if (!scelto) return NomeFileSenzaCartella(attuale);
+  QString risultato = scelta;
+  if (copia) {
+    AttendiSecondi(1.0);
+    const QString copiaIn = TestoVuoto(destinazione)
+                                ? PercorsoInCartella(CartellaAnnoXml, NomeFileSenzaCartella(scelta))
+                                : destinazione;
+    if (QFileInfo(scelta).absoluteFilePath() != QFileInfo(copiaIn).absoluteFilePath()) {
+      const QString errore = platform::CopiaFileConAttributi(scelta, {copiaIn}, true);
+      if (!errore.isEmpty()) MostraErrore(errore);
+    }
+    risultato = copiaIn;
+  }
+  if (tipoNotifica) tipo = TipoNotificaDaNome(NomeFileSenzaCartella(risultato));
+  return NomeFileSenzaCartella(risultato);
+}
+
+bool RegistraFase2Xml(const QString& percorso) {
+  RecFasiDocXml& f = FasiDocCorrente;
+  const QString b = NomeFileNudo(f.fileXml.trimmed());
+  QString filtro;
+  if (!b.isEmpty())
+    filtro = QStringLiteral("FatturaPA.p7m|") + b + QStringLiteral("*.p7m|FatturaPA.*|") + b +
+             QStringLiteral("*.*|");
+  filtro += QStringLiteral("File p7m|*.p7m|Tutti *.*|*.*|File Xml|*.xml|File pdf|*.pdf");
+  bool scelto = false;
+  int tipo = 0;
+  const QString nome = ScegliECopiaFileAnno(
+      QStringLiteral("File dopo l’eventuale firma digitale del documento"), f.fileFirmato,
+      TestataDocAttiva.REC.FatturaPaOk ? DirFattureElettroniche : DirPdf, filtro, true, QString(),
+      false, scelto, tipo);
+  if (!scelto) return false;
+  f.fase2 = true;
+  DataOggiTesto(f.dataFirma);
+  f.fileFirmato = nome;
+  ScriviFasiDocXml(percorso);
+  return true;
+}
+
+bool ScegliFileFase5(const QString& cartella) {
+  bool scelto = false;
+  int tipo = 0;
+  const QString nome = ScegliECopiaFileAnno(
+      QStringLiteral("File contenente la validazione temporale"), FasiDocCorrente.fileFase5,
+      cartella, QStringLiteral("Tutti *.*|*.*|File Xml|*.xml|File p7m|*.p7m|File pdf|*.pdf"), true,
+      QString(), false, scelto, tipo);
+  FasiDocCorrente.fileFase5 = nome;
+  return scelto;
 }
 
 void RegistraFase3Xml() {

@@ -103,6 +103,18 @@ QString NomeFileFasiDocCorrente();
 // is on; privati: an invoice to private parties, which takes no signature.
 void RegistraFase1Xml(const QString& percorsoXml, const QString& etichetta, bool privati);
 void RegistraFasi12Xml(const QString& percorsoXml, const QString& percorsoFirmato);
+// A file chosen with the open dialog (titolo, attuale, cartella, filtro) and, with copia,
+// copied a second later to destinazione or into the year folder under its own name; with
+// tipoNotifica the kind is taken from the name into tipo. Returns the name without folder:
+// the chosen one (or its copy) when scelto, else attuale without folder.
+QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, const QString& cartella,
+                             const QString& filtro, bool copia, const QString& destinazione,
+                             bool tipoNotifica, bool& scelto, int& tipo);
+// Asks for the signed file (copied into the year folder) and records phase 2 today; true when
+// a file was chosen (the record is then written to percorso).
+bool RegistraFase2Xml(const QString& percorso);
+// Asks for the phase-5 file in the folder; true when chosen.
+bool ScegliFileFase5(const QString& cartella);
 void RegistraFase3Xml();
 void RegistraFase5Xml(const QString& percorso, const QString& file);
 // (record path, full path of the XML); both empty when the XML name is blank.

@@ -5,6 +5,7 @@
 #include "documents/store/einvoice_file_names.h"
 #include "einvoice/data/einvoice_data_text.h"
 #include "einvoice/data/einvoice_registry_fill.h"
+#include "einvoice/data/optional_blocks.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -35,6 +36,7 @@ void AzzeraStatoDatiFE() {
   for (QString& s : BancaPagamentoFEDefault) s.clear();
   AzzeraStatoFasiFE();
   AzzeraStatoCompilazioneFE();
+  AzzeraStatoBlocchiFE();
 }
 
 // --- The data text.

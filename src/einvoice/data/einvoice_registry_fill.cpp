@@ -6,6 +6,8 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/optional_blocks.h"
+#include "einvoice/document_einvoice.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/check_character.h"
@@ -23,11 +25,18 @@ int SelezionaPredefinita(ListaFE, const QString& testo, int selezione) {
   return SelezioneNumericaVoceFE(testo, selezione);
 }
 int ModalitaInvariata(const QString&, int selezione) { return selezione; }
-QString TestoVoceVuoto(ListaFE, int) { return QString(); }
-QString DescrizioneVuota(const DatiFatturaElettronica&, int) { return QString(); }
+// The payment methods are the one list held here; the others come with the code tables.
+QString TestoVocePredefinito(ListaFE lista, int posizione) {
+  if (lista != ListaFE::ModalitaPagamento) return QString();
+  const QStringList voci = VociModalitaPagamentoFE();
+  return posizione >= 0 && posizione < voci.size() ? voci[posizione] : QString();
+}
+QString DescrizionePagamentoTipo(const DatiFatturaElettronica& d, int riga) {
+  return DescrizionePagamento(d, riga, DatiPagamentoFE);
+}
 
 SelezioneVociFE SelezionePredefinita() {
-  return {SelezionaPredefinita, ModalitaInvariata, TestoVoceVuoto, DescrizioneVuota};
+  return {SelezionaPredefinita, ModalitaInvariata, TestoVocePredefinito, DescrizionePagamentoTipo};
 }
 
 QString Campo(const ValoriControparteFE& a, int numero, bool& presente) {

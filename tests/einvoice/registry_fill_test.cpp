@@ -141,3 +141,63 @@ TEST(CompilazioneFE, DataEOra) {
 
 }  // namespace
 }  // namespace qo
+
+#include "documents/store/document.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/optional_blocks.h"
+#include "foundation/dates/dates.h"
+#include "support/test_environment.h"
+
+namespace qo {
+namespace {
+
+class PreparazioneFE : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    VersioneFatturaPa = 2;
+    Documento& d = DocumentoAttivo();
+    d.Tipo = TipoDocFattura;
+    d.Anno = 2024;
+    d.Testata.REC.NumDoc = 1;
+    d.Testata.REC.NUM_FATT = 1;
+  }
+};
+
+TEST_F(PreparazioneFE, UnNuovoDocumentoPrendeLeScadenzeEIDefault) {
+  DatiFatturaElettronica def;
+  def.Ed_CodUf1 = "DEF1234";
+  def.Cb_CondPag6 = 11;  // MP12
+  ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), def));
+  TestataDocAttiva.REC.sScadDoc = "1|31/03/2024|100,00|";
+  TestataDocAttiva.REC.SplitPaymentOk = true;
+  PreparaDatiFEDocumento();
+  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  EXPECT_EQ(d.Ed_CodUf1, "DEF1234");
+  EXPECT_EQ(d.StringGrid_242.Cella(ColPagImporto, 1), "100,00");
+  EXPECT_EQ(d.StringGrid_242.Cella(ColPagModalita, 1), "MP12");
+  EXPECT_EQ(d.Cb_EsigIva5, 3);
+  EXPECT_EQ(EsigibilitaFEIniziale, 3);
+  EXPECT_TRUE(ControparteFENonTrovata);
+}
+
+TEST_F(PreparazioneFE, UnDocumentoSalvatoPrendeIlSuoTesto) {
+  DatiFatturaElettronica proprio;
+  proprio.Ed_CodUf1 = "PROPRIO";
+  proprio.CheckBox_24 = true;
+  proprio.StringGrid_242.ImpostaCella(ColPagModalita, 1, "MP05");
+  proprio.StringGrid_242.ImpostaCella(ColPagImporto, 1, "50,00");
+  TestataDocAttiva.REC.sFattutaPa = ComponiDatiFatturaElettronica(proprio, 2);
+  TestataDocAttiva.REC.StatoFE = 5;
+  PreparaDatiFEDocumento();
+  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  EXPECT_EQ(d.Ed_CodUf1, "PROPRIO");
+  EXPECT_EQ(d.Ed_ProgrFile1.size(), 5);  // given when the stored text had none
+  EXPECT_EQ(d.ComboBox_StatoFE, -1);
+  EXPECT_TRUE(TestataDocAttiva.REC.RISPOSTE3[1].startsWith("MP05"));
+}
+
+}  // namespace
+}  // namespace qo

@@ -10,6 +10,7 @@
 #include "einvoice/document_einvoice.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
@@ -275,9 +276,20 @@ void PreparaDatiFEDocumento() {
   if (!XmlMantieniTabelleOk)
     for (GrigliaFE* g : {&d.StringGrid_212, &d.StringGrid_213, &d.StringGrid_214}) g->Svuota();
   CompilaDatiFEDaAnagrafica(true);
+  {
+    // The document's due dates become the payment rows.
+    DocumentoPagamentiFE pagamenti;
+    pagamenti.scadenze = t.sScadDoc;
+    pagamenti.codicePagamento = t.COPASC9;
+    pagamenti.totaleLordo = FormattaNumero(CodFormatoImporti, true, t.TOT_FATTURA);
+    pagamenti.totaleFattura = pagamenti.totaleLordo;
+    QString messaggio;
+    ImportaScadenzePagamenti(pagamenti, false, true, BancaPagamentoFEDefault, d, messaggio);
+  }
   if (t.SplitPaymentOk) d.Cb_EsigIva5 = 3;  // "S"
   if (!t.sFattutaPa.isEmpty()) {
     CaricaDatiFatturaElettronica(t.sFattutaPa);
+    RiportaPagamentiNeiDatiAggiuntivi(d, DatiPagamentoFE, RighePagamentiFE, TestataDocAttiva.REC);
     if (TestoVuoto(d.Ed_ProgrFile1)) d.Ed_ProgrFile1 = ProgressivoNomeFileFE(0);
     if (TestoVuoto(d.Ed_NumInvio1)) d.Ed_NumInvio1 = ProgressivoInvioFE(DatiMittenteFE.IdCodice);
   }

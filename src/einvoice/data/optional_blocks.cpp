@@ -156,6 +156,23 @@ QString DescrizionePagamento(const DatiFatturaElettronica& d, int riga, const QS
   return t;
 }
 
+void RiportaPagamentiNeiDatiAggiuntivi(const DatiFatturaElettronica& d, const QString& flag,
+                                      int destinazione, Rec_TestFatt2v& testata) {
+  if (!d.CheckBox_24 || destinazione == 0) return;
+  const GrigliaFE& g = d.StringGrid_242;
+  if (destinazione > 0) {
+    const int ultima = std::min({destinazione, g.NumeroRighe(), NumDomandeDoc});
+    for (int r = 1; r <= ultima; ++r)
+      if (!g.Cella(ColPagModalita, r).isEmpty())
+        testata.RISPOSTE3[r] = DescrizionePagamento(d, r, flag);
+  } else if (destinazione >= -NumDomandeDoc) {
+    QString t;
+    for (int r = 1; r <= g.NumeroRighe(); ++r)
+      if (!g.Cella(ColPagModalita, r).isEmpty()) t += DescrizionePagamento(d, r, flag) + QStringLiteral("; ");
+    testata.RISPOSTE3[-destinazione] = t;
+  }
+}
+
 QString RiferimentoDdTRiga(const DatiFatturaElettronica& d, int linea) {
   const GrigliaFE& g = d.StringGrid_218;
   auto riferimento = [&](int r) {

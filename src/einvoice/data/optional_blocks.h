@@ -5,6 +5,7 @@
 // reference of a line, the purchase orders read from the lines, and the attachments (their
 // Base64 content in the year folder and in the written XML, and their export).
 
+#include "documents/store/document_records.h"
 #include "einvoice/data/einvoice_data.h"
 
 #include <QString>
@@ -32,6 +33,11 @@ struct DocumentoPagamentiFE {
 void ImportaScadenzePagamenti(const DocumentoPagamentiFE& doc, bool messaggi, bool svuota,
                               const QString (&banca)[6], DatiFatturaElettronica& dati,
                               QString& messaggio);
+// The payment descriptions written into the document's additional answers when the payment
+// block is on: destinazione n above 0 gives row r's description to answer r (1 to n), n from
+// -33 to -1 all of them, each followed by "; ", to answer -n; 0 nothing.
+void RiportaPagamentiNeiDatiAggiuntivi(const DatiFatturaElettronica& dati, const QString& flag,
+                                      int destinazione, Rec_TestFatt2v& testata);
 // The chosen method on the current row, or on every used row with riportaTutte.
 void ApplicaModalitaPagamento(DatiFatturaElettronica& dati, int rigaCorrente, bool riportaTutte,
                               const QString (&banca)[6]);

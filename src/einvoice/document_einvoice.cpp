@@ -1,6 +1,14 @@
 #include "einvoice/document_einvoice.h"
 
 #include "documents/store/document_records.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/einvoice_print_values.h"
+#include "einvoice/data/einvoice_registry_fill.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -55,23 +63,24 @@ void ApriDocXmlDaDocumento(int& azione) {
   QO_NON_ANCORA_COSTRUITO("ApriDocXmlDaDocumento");
 }
 
-bool ControlloTotaliXmlAttivo() {
-  QO_NON_ANCORA_COSTRUITO("ControlloTotaliXmlAttivo");
-  return false;
-}
+bool ControlloTotaliXmlAttivo() { return XmlControlloTotaliOk; }
 
 void ControllaTotFat_Xml() {
-  QO_NON_ANCORA_COSTRUITO("ControllaTotFat_Xml");
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (TestoVuoto(t.nf_Xml)) return;
+  const QString percorso = PercorsoXmlDocCorrente();
+  QStringList righe;
+  const bool letto = platform::EsisteFile(percorso) && platform::LeggiRigheTesto(percorso, righe);
+  ControllaIOLettura(QStringLiteral("ControllaTotFat_Xml"));
+  if (!letto) return;
+  QString valore;
+  if (!ImportoTotaleDaXml(righe, valore)) return;
+  const QString avviso = AvvisoTotaleXml(valore, t);
+  if (!avviso.isEmpty()) Avvisa(avviso);
 }
 
-// The least of a copy: no sending data, no file, no state; the data text is kept.
 void AzzeraDatiFEDocumento(bool cancella) {
-  QO_NON_ANCORA_COSTRUITO("AzzeraDatiFEDocumento");
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (cancella || t.sFattutaPa.size() < 15) t.sFattutaPa.clear();
-  t.sDati_SdI.clear();
-  t.nf_Xml.clear();
-  t.StatoFE = 0;
+  AzzeraDatiFEDocumento(TestataDocAttiva.REC, cancella);
 }
 
 void InviaXmlDocCorrente() {
@@ -88,8 +97,12 @@ bool SalvaCopiaOffLine(bool forza) {
 }
 
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
-  QO_NON_ANCORA_COSTRUITO("DatoFatturaElettronicaStampa", n, aggiorna);
-  return QString();
+  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  if (aggiorna && TestoVuoto(d.Ed_NumInvio1)) {
+    CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
+    CaricaDatiSdi(TestataDocAttiva.REC.sDati_SdI);
+  }
+  return ValoreElettronicoFE(d, n, SelezioneVociFEInstallata);
 }
 
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "einvoice/einvoice_windows.h"
 
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "platform/placeholder.h"
 
@@ -31,6 +32,7 @@ TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
 
 void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFEDocumento();
+  AzzeraStatoDatiFE();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

@@ -1,0 +1,268 @@
+// The phase record of an issued e-invoice and its year folder: the line layout written by
+// hand from the record's table, the name of the record, the notice kinds, and what the
+// cancellation of a document does to its e-invoice files before and after dispatch.
+
+#include "documents/store/document.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/data/phase_record.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+QStringList Vuote(int n) {
+  QStringList l;
+  for (int i = 0; i < n; ++i) l << QString();
+  return l;
+}
+
+TEST(RecordFasiFE, RigheDiUnRecordSenzaNotifiche) {
+  RecFasiDocXml r;
+  r.fase1 = true;
+  r.numero = " 12 ";
+  r.data = "05/03/2024";
+  r.fileXml = "IT01234567890_1WSPA.xml";
+  r.fase3 = true;
+  r.dataTrasmissione = "06/03/2024";
+  r.canale = 0;
+  r.notifiche.resize(8);
+  QStringList attese;
+  attese << "$cFe#1" << "1" << "12" << "05/03/2024" << "IT01234567890_1WSPA.xml"  // 1-5
+         << "" << "" << ""                                                      // 6-8
+         << "1" << "06/03/2024" << ""  // 9-11: channel 0 as an empty line
+         << "" << "" << "" << ""       // 12-15
+         << Vuote(30) << "ScNfilVx9Ukj" << "";
+  EXPECT_EQ(RigheFasiDocXml(r), attese);
+
+  RecFasiDocXml letto;
+  const EsitoLetturaFasi esito = LeggiRigheFasiDocXml(attese, 3, letto);
+  EXPECT_FALSE(esito.versioneErrata);
+  EXPECT_EQ(letto.canale, 0);
+  EXPECT_EQ(letto.numero, "12");
+  EXPECT_TRUE(letto.fase3);
+  ASSERT_EQ(letto.notifiche.size(), 8u);  // a grid of 9 rows with its title
+  EXPECT_EQ(letto.notifiche[7].numero, "8");
+}
+
+TEST(RecordFasiFE, RigheDiNotificaEMarcatori) {
+  RecFasiDocXml r;
+  r.canale = 1;
+  r.notifiche.resize(4);
+  r.notifiche[1].data = "07/03/2024";
+  r.notifiche[1].esito = "3";
+  r.notifiche[1].file = "X_RC_001.xml";
+  const QStringList righe = RigheFasiDocXml(r);
+  ASSERT_EQ(righe.size(), 47 + 2 * 16);
+  EXPECT_EQ(righe[10], "1");   // line 11: channel 1
+  EXPECT_EQ(righe[46], "2");   // line 47: the last row holding a value is row 2
+  EXPECT_EQ(righe.mid(63, 5), (QStringList{"", "07/03/2024", "3", "X_RC_001.xml", ""}));
+  EXPECT_EQ(righe.last(), "ScNfilVx9Ukj");
+
+  // Lines a later version adds before a marker are skipped.
+  QStringList conAggiunte = righe;
+  conAggiunte.insert(45, "riga nuova");
+  conAggiunte.insert(63 + 1 + 7, "altra riga");
+  RecFasiDocXml letto;
+  LeggiRigheFasiDocXml(conAggiunte, -1, letto);
+  EXPECT_EQ(letto.canale, 1);
+  ASSERT_EQ(letto.notifiche.size(), 10u);
+  EXPECT_EQ(letto.notifiche[1].file, "X_RC_001.xml");
+  EXPECT_EQ(letto.notifiche[1].numero, "");  // as stored
+  EXPECT_EQ(letto.notifiche[2].numero, "3");
+}
+
+TEST(RecordFasiFE, MilleNotificheStannoIn998Righe) {
+  QStringList righe;
+  righe << "$cFe#1" << Vuote(14) << Vuote(30) << "ScNfilVx9Ukj" << "1000";
+  for (int i = 1; i <= 1000; ++i)
+    righe << QString::number(i) << "01/01/2024" << "3" << QString("f%1_RC_.xml").arg(i) << ""
+          << Vuote(10) << "ScNfilVx9Ukj";
+  RecFasiDocXml letto;
+  const EsitoLetturaFasi esito = LeggiRigheFasiDocXml(righe, -1, letto);
+  EXPECT_FALSE(esito.numeroErrato);
+  ASSERT_EQ(letto.notifiche.size(), 998u);
+  EXPECT_EQ(letto.notifiche[997].file, "f998_RC_.xml");
+}
+
+TEST(RecordFasiFE, VersioneEConteggioErrati) {
+  QStringList righe;
+  righe << "$cFe#9" << "1" << "7" << Vuote(12) << Vuote(30) << "ScNfilVx9Ukj" << "due";
+  RecFasiDocXml letto;
+  const EsitoLetturaFasi esito = LeggiRigheFasiDocXml(righe, -1, letto);
+  EXPECT_TRUE(esito.versioneErrata);
+  EXPECT_TRUE(esito.numeroErrato);
+  EXPECT_TRUE(letto.fase1);
+  EXPECT_EQ(letto.numero, "7");
+  EXPECT_EQ(letto.notifiche.size(), 8u);
+}
+
+TEST(NomeFasiFE, PartiNormalizzate) {
+  EXPECT_EQ(NormalizzaParteNomeFasi("Rossi - Bianchi & C."), "Rossi   Bianchi  C-");
+  EXPECT_EQ(NormalizzaParteNomeFasi(""), "-");
+  EXPECT_EQ(NormalizzaParteNomeFasi(" Caffè_Bar "), "Caff_Bar-");
+}
+
+TEST(NomeFasiFE, NomeDelRecordDiUnaFattura) {
+  Documento d;
+  d.Tipo = TipoDocFattura;
+  d.Anno = 2024;
+  d.Bollettario = 0;
+  Rec_TestFatt2v& t = d.Testata.REC;
+  t.NumDoc = 12;
+  t.NUM_FATT = 12;
+  t.ALFN_FATT2 = "12";
+  t.DGG = 5;
+  t.DMM = 3;
+  t.DAA = 2024;
+  t.DestFattNom1 = "ROSSI SRL";
+  t.PartitaIva = "01234567890";
+  t.CodiceFisc = "RSSMRA80A01H501U";
+  EXPECT_EQ(NomeFileFasiDoc(d, "/c"),
+            "/c/FT-2024-A-12-ROSSI SRL-05032024-01234567890-RSSMRA80A01H501U-.cdx");
+}
+
+TEST(NotificheFE, TipoDalNome) {
+  EXPECT_EQ(TipoNotificaDaNome("IT01_1WSPA_RC_001.xml"), 3);
+  EXPECT_EQ(DescrizioneNotificaDaNome("it01_1wspa_rc_001.xml"), "RC - Ricevuta di consegna");
+  EXPECT_EQ(TipoNotificaDaNome("X_RC_NS_.xml"), 1);
+  EXPECT_EQ(TipoNotificaDaNome("X.xml"), 0);
+  EXPECT_EQ(FoglioStileNotifica(6), "SE_v1.0.xsl");
+}
+
+class FasiDocumentoFE : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    DirFattureElettroniche = Percorso("FE");
+    DirScambio = Percorso("Scambio");
+    DirPdf = Percorso("Pdf");
+    for (const QString& c : {DirFattureElettroniche, DirScambio, DirPdf})
+      ASSERT_TRUE(QDir().mkpath(c));
+    Documento& d = DocumentoAttivo();
+    d.Tipo = TipoDocFattura;
+    d.Anno = 2024;
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.NumDoc = 12;
+    t.NUM_FATT = 12;
+  t.ALFN_FATT2 = "12";
+    t.DGG = 5;
+    t.DMM = 3;
+    t.DAA = 2024;
+    t.DestFattNom1 = "ROSSI SRL";
+    t.FatturaPaOk = true;
+    t.nf_Xml = "IT01234567890_1WSPA";
+  }
+  QString Anno(const QString& nome) { return DirFattureElettroniche + "/Anno_2024/" + nome; }
+  void Scrivi(const QString& percorso) {
+    ASSERT_TRUE(platform::SalvaFileIntero(percorso, "<x/>"));
+  }
+};
+
+TEST_F(FasiDocumentoFE, Fase1CopiaLXmlEScriveIlRecord) {
+  FeFirmaDigitaleOk = false;
+  Scrivi(Percorso("IT01234567890_1WSPA.xml"));
+  RegistraFase1Xml(Percorso("IT01234567890_1WSPA.xml"), "Fat__2024", false);
+  EXPECT_TRUE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
+  const QString record = NomeFileFasiDocCorrente();
+  EXPECT_TRUE(record.endsWith("/Anno_2024/FT-2024-A-12-ROSSI SRL-05032024---.cdx")) << record.toStdString();
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(record, righe));
+  EXPECT_EQ(righe.mid(0, 8), (QStringList{"$cFe#1", "1", "12", "05/03/2024",
+                                          "IT01234567890_1WSPA.xml", "1",
+                                          "IT01234567890_1WSPA.xml", "05/03/2024"}));
+  EXPECT_EQ(TestoFasiDoc(), "1-2|IT01234567890_1WSPA.xml|IT01234567890_1WSPA.xml|");
+
+  Scrivi(Anno("IT01234567890_1WSPA_RC_001.xml"));
+  EXPECT_TRUE(CercaNotificheDoc());
+  EXPECT_FALSE(CercaNotificheDoc());
+  EXPECT_EQ(FasiDocCorrente.notifiche[0].esito, "3");
+  EXPECT_EQ(FasiDocCorrente.notifiche[0].annotazioni, "RC - Ricevuta di consegna");
+  EXPECT_TRUE(FasiDocCorrente.fase4);
+}
+
+TEST_F(FasiDocumentoFE, SenzaNomeFileNonSiCancellaNulla) {
+  PreparaCartellaAnnoXml();
+  Scrivi(Anno(".xml"));
+  TestataDocAttiva.REC.nf_Xml = "  ";
+  CancellaFileFattElettronica();
+  EXPECT_TRUE(QFile::exists(Anno(".xml")));
+}
+
+TEST_F(FasiDocumentoFE, PrimaDellInvioIFileSiCancellano) {
+  PreparaCartellaAnnoXml();
+  Scrivi(Anno("IT01234567890_1WSPA.xml"));
+  Scrivi(DirFattureElettroniche + "/IT01234567890_1WSPA.xml.p7m");
+  RegistraFase1Xml(Anno("IT01234567890_1WSPA.xml"), "", false);
+  const QString record = NomeFileFasiDocCorrente();
+  ASSERT_TRUE(QFile::exists(record));
+  CancellaFileFattElettronica();
+  EXPECT_FALSE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
+  EXPECT_FALSE(QFile::exists(DirFattureElettroniche + "/IT01234567890_1WSPA.xml.p7m"));
+  EXPECT_FALSE(QFile::exists(record));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(FasiDocumentoFE, DopoLInvioSiChiedeESiSpostaNegliAnnullati) {
+  PreparaCartellaAnnoXml();
+  Scrivi(Anno("IT01234567890_1WSPA.xml"));
+  RegistraFase1Xml(Anno("IT01234567890_1WSPA.xml"), "", false);
+  RegistraFase3Xml();
+  const QString record = NomeFileFasiDocCorrente();
+
+  porta().Rispondi(2);
+  CancellaFileFattElettronica();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains("risulta già trasmessa"));
+  EXPECT_TRUE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
+  EXPECT_TRUE(QFile::exists(record));
+
+  porta().Rispondi(1);
+  CancellaFileFattElettronica();
+  EXPECT_FALSE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
+  EXPECT_FALSE(QFile::exists(record));
+  EXPECT_TRUE(QFile::exists(Anno("Annullate/IT01234567890_1WSPA.xml")));
+  EXPECT_TRUE(QFile::exists(Anno("Annullate/") + QFileInfo(record).fileName()));
+}
+
+TEST_F(FasiDocumentoFE, LaFirmaCopiaIlFileFirmatoNellaCartellaDellAnno) {
+  FeFirmaDigitaleOk = true;
+  const QString record = CaricaFasiDocCorrente();
+  porta().fileScelti.push_back(QString());  // cancelled: nothing written
+  EXPECT_FALSE(RegistraFase2Xml(record));
+  EXPECT_FALSE(QFile::exists(record));
+
+  Scrivi(Percorso("firmato.xml.p7m"));
+  porta().fileScelti.push_back(Percorso("firmato.xml.p7m"));
+  EXPECT_TRUE(RegistraFase2Xml(record));
+  EXPECT_TRUE(QFile::exists(Anno("firmato.xml.p7m")));
+  EXPECT_EQ(FasiDocCorrente.fileFirmato, "firmato.xml.p7m");
+  EXPECT_TRUE(FasiDocCorrente.fase2);
+  ASSERT_TRUE(QFile::exists(record));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(FasiDocumentoFE, SenzaFirmaLaFase2PrendeLXml) {
+  FeFirmaDigitaleOk = false;
+  PreparaCartellaAnnoXml();
+  RecFasiDocXml r;
+  r.fase1 = true;
+  r.fileXml = "A.xml";
+  r.data = "05/03/2024";
+  FasiDocCorrente = r;
+  CaricaFasiDocCorrente();  // no record yet: phase 1 from the document
+  EXPECT_TRUE(FasiDocCorrente.fase2);
+  EXPECT_EQ(FasiDocCorrente.fileFirmato, "IT01234567890_1WSPA.xml");
+  EXPECT_FALSE(QFile::exists(NomeFileFasiDocCorrente()));  // loading never writes
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,203 @@
+// The fill of a new document's e-invoice data from the counterpart's registry values and
+// the document type's defaults, on values built in the test.
+
+#include "einvoice/data/einvoice_registry_fill.h"
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+SelezioneVociFE Numerica() {
+  return {[](ListaFE, const QString& t, int s) { return SelezioneNumericaVoceFE(t, s); },
+          [](const QString& t, int s) { return t.contains("BONIFICO") ? 4 : s; }};
+}
+
+TEST(CompilazioneFE, ValoriDellAnagrafica) {
+  ValoriControparteFE a;
+  a.trovata = true;
+  a.campi = {{49, "si"}, {50, " fr "}, {51, "Dott."}, {53, "ABCDEFG"}, {57, "Privato"},
+             {58, "pec@ditta.it"}, {37, "BONIFICO 30 GG"}};
+  a.rappresentantePresente = true;
+  a.rappresentante[0] = "IT";
+  a.rappresentante[1] = "01234567890";
+  ContestoCompilazioneFE c;
+  c.progressivoFile = "00001";
+  c.progressivoInvio = "70600001";
+  DatiFatturaElettronica d;
+  QString banca[6];
+  int esig = -1;
+  CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+  EXPECT_TRUE(d.CheckBox_Fis6);
+  EXPECT_EQ(d.Ed_IT6, "FR");
+  EXPECT_EQ(d.Ed_TitOnor6, "Dott.");
+  EXPECT_EQ(d.Ed_CodUf1, "ABCDEFG");
+  EXPECT_FALSE(d.RadioButton_UPA6);
+  EXPECT_TRUE(d.RadioButton_Prv6);
+  EXPECT_EQ(d.Ed_PecCl1, "pec@ditta.it");
+  EXPECT_TRUE(d.CheckBox_144_RapprIt);
+  EXPECT_FALSE(d.CheckBox_143_StabOrg);
+  EXPECT_TRUE(d.Ed_ProgrFile1.isEmpty());  // not initial
+  EXPECT_EQ(d.Cb_CondPag6, 4);             // default, payment words not applied
+}
+
+TEST(CompilazioneFE, SenzaCampo57IlFlagResta_AcquistiLoTolgono) {
+  ValoriControparteFE a;
+  a.trovata = true;
+  ContestoCompilazioneFE c;
+  DatiFatturaElettronica d;
+  d.RadioButton_UPA6 = false;
+  QString banca[6];
+  int esig = 0;
+  CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+  EXPECT_FALSE(d.RadioButton_UPA6);
+  d.RadioButton_UPA6 = true;
+  CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+  EXPECT_TRUE(d.RadioButton_UPA6);
+  c.vendita = false;
+  a.campi[57] = "Ente";
+  CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+  EXPECT_FALSE(d.RadioButton_UPA6);
+  EXPECT_TRUE(d.RadioButton_Prv6);
+}
+
+TEST(CompilazioneFE, ControparteNonTrovataLeggeValoriVuoti) {
+  ValoriControparteFE a;
+  a.trovata = false;
+  a.campi = {{53, "ABCDEFG"}, {57, "P"}};
+  ContestoCompilazioneFE c;
+  DatiFatturaElettronica d;
+  d.Ed_CodUf1 = "OLD";
+  QString banca[6];
+  int esig = 0;
+  CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+  EXPECT_TRUE(d.Ed_CodUf1.isEmpty());
+  EXPECT_TRUE(d.RadioButton_UPA6);  // an empty value sets it
+}
+
+TEST(CompilazioneFE, DefaultDelTipoDocumento) {
+  ValoriControparteFE a;
+  a.trovata = true;
+  a.campi[37] = "Bonifico bancario";
+  ContestoCompilazioneFE c;
+  c.progressivoFile = "00001";
+  c.progressivoInvio = "70600001";
+  c.rifAmministrazione = "RIF-AZ";
+  c.risposte[1] = "2,00";
+  c.risposte[3] = "Vendita";
+  c.risposte[5] = "Terza causale";
+  c.risposte[9] = "Banca Uno";
+  c.risposte[10] = "IT60X0542811101000000123456";
+  c.risposte[15] = "12/03/2024 09:30";
+  c.risposte[16] = "11/03/2024 mattina";
+  c.risposte[20] = "Trasporti Rapidi";
+  c.risposte[23] = "4";
+  c.risposte[29] = "xx";
+  c.risposte[30] = "PAG1";
+  c.risposte[37] = " tz ";
+  c.risposte[38] = "si";
+  DatiFatturaElettronica d;
+  QString banca[6];
+  int esig = -1;
+  CompilaDatiFE(a, c, true, Numerica(), d, banca, esig);
+  EXPECT_EQ(d.Ed_ProgrFile1, "00001");
+  EXPECT_EQ(d.Ed_NumInvio1, "70600001");
+  EXPECT_EQ(d.Ed_Rif_126, "RIF-AZ");
+  EXPECT_EQ(d.Ed_21162, "2,00");
+  EXPECT_EQ(d.StringGrid_Causale.Cella(1, 1), "Vendita");
+  EXPECT_EQ(d.StringGrid_Causale.Cella(1, 3), "Terza causale");
+  EXPECT_EQ(d.StringGrid_Causale.NumeroRighe(), 3);
+  EXPECT_EQ(banca[0], "Banca Uno");
+  EXPECT_EQ(banca[1], "IT60X0542811101000000123456");
+  EXPECT_EQ(banca[5], "PAG1");
+  EXPECT_EQ(d.Ed_2199d, "12/03/2024");
+  EXPECT_EQ(d.Ed_2199o, "09");
+  EXPECT_EQ(d.Ed_2199m, "30");
+  EXPECT_EQ(d.Ed_21910, "11/03/2024");
+  EXPECT_TRUE(d.CheckBox_219);
+  // A carrier without first name is a company: the surname moves to the company name.
+  EXPECT_TRUE(d.CheckBox_2191);
+  EXPECT_FALSE(d.CheckBox_FisV);
+  EXPECT_EQ(d.Ed_RagSocV, "Trasporti Rapidi");
+  EXPECT_TRUE(d.Ed_CognV.isEmpty());
+  EXPECT_EQ(d.Cb_TipDoc4, 3);     // "4" selects item 3
+  EXPECT_EQ(d.Cb_EsigIva5, 0);    // no match: unchanged
+  EXPECT_EQ(esig, 0);
+  EXPECT_EQ(d.RadioGroup_16, 2);
+  EXPECT_TRUE(d.CheckBox_Autofat);
+  EXPECT_EQ(d.Cb_CondPag6, 4);
+}
+
+TEST(CompilazioneFE, DataEOra) {
+  QString data, ora, minuti;
+  DividiDataOraFE("05/03/2024 14:07", data, ora, minuti);
+  EXPECT_EQ(data, "05/03/2024");
+  EXPECT_EQ(ora, "14");
+  EXPECT_EQ(minuti, "07");
+  DividiDataOraFE("05/03/2024", data, ora, minuti);
+  EXPECT_TRUE(ora.isEmpty());
+  EXPECT_TRUE(minuti.isEmpty());
+}
+
+}  // namespace
+}  // namespace qo
+
+#include "documents/store/document.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/optional_blocks.h"
+#include "foundation/dates/dates.h"
+#include "support/test_environment.h"
+
+namespace qo {
+namespace {
+
+class PreparazioneFE : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    VersioneFatturaPa = 2;
+    Documento& d = DocumentoAttivo();
+    d.Tipo = TipoDocFattura;
+    d.Anno = 2024;
+    d.Testata.REC.NumDoc = 1;
+    d.Testata.REC.NUM_FATT = 1;
+  }
+};
+
+TEST_F(PreparazioneFE, UnNuovoDocumentoPrendeLeScadenzeEIDefault) {
+  DatiFatturaElettronica def;
+  def.Ed_CodUf1 = "DEF1234";
+  def.Cb_CondPag6 = 11;  // MP12
+  ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), def));
+  TestataDocAttiva.REC.sScadDoc = "1|31/03/2024|100,00|";
+  TestataDocAttiva.REC.SplitPaymentOk = true;
+  PreparaDatiFEDocumento();
+  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  EXPECT_EQ(d.Ed_CodUf1, "DEF1234");
+  EXPECT_EQ(d.StringGrid_242.Cella(ColPagImporto, 1), "100,00");
+  EXPECT_EQ(d.StringGrid_242.Cella(ColPagModalita, 1), "MP12");
+  EXPECT_EQ(d.Cb_EsigIva5, 3);
+  EXPECT_EQ(EsigibilitaFEIniziale, 3);
+  EXPECT_TRUE(ControparteFENonTrovata);
+}
+
+TEST_F(PreparazioneFE, UnDocumentoSalvatoPrendeIlSuoTesto) {
+  DatiFatturaElettronica proprio;
+  proprio.Ed_CodUf1 = "PROPRIO";
+  proprio.CheckBox_24 = true;
+  proprio.StringGrid_242.ImpostaCella(ColPagModalita, 1, "MP05");
+  proprio.StringGrid_242.ImpostaCella(ColPagImporto, 1, "50,00");
+  TestataDocAttiva.REC.sFattutaPa = ComponiDatiFatturaElettronica(proprio, 2);
+  TestataDocAttiva.REC.StatoFE = 5;
+  PreparaDatiFEDocumento();
+  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  EXPECT_EQ(d.Ed_CodUf1, "PROPRIO");
+  EXPECT_EQ(d.Ed_ProgrFile1.size(), 5);  // given when the stored text had none
+  EXPECT_EQ(d.ComboBox_StatoFE, -1);
+  EXPECT_TRUE(TestataDocAttiva.REC.RISPOSTE3[1].startsWith("MP05"));
+}
+
+}  // namespace
+}  // namespace qo

@@ -12,7 +12,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 #include "platform/file_io.h"
-#include "platform/placeholder.h"
 
 #include <QDir>
 

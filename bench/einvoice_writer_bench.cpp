@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <libxml/catalog.h>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 

@@ -123,3 +123,32 @@ TEST_F(LineeFatturaXml, ScontoAImportoSullaRiga) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(LineeFatturaXml, ColonneAggiuntiveEAltriDatiGestionali) {
+  Riga("Canone", 1, 100, 22);
+  ARTC& r = *doc.Righe.Testa;
+  r.REC.ColAgg2[1] = "01/01/2024";
+  r.REC.ColAgg2[2] = "31/03/2024";
+  r.REC.ColAgg2[3] = "RIF-9";
+  r.REC.ColAgg2[4] = "contratto 7";
+  r.Note_FE = "Colore: rosso|nota libera|";
+  imp.colonnaInizioPeriodo = 1;
+  imp.colonnaFinePeriodo = 2;
+  imp.colonnaRifAmministrazione = 3;
+  imp.altriDati[0].testo = 4;
+  imp.altriDati[0].tipoDefault = "CONTRATTO-LUNGO";
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/DataInizioPeriodo"), "2024-01-01");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/DataFinePeriodo"), "2024-03-31");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/RiferimentoAmministrazione"), "RIF-9");
+  EXPECT_EQ(ValoriXPath(e.xml, "//AltriDatiGestionali/TipoDato"),
+            QStringList({"CONTRATTO-", "Colore", "Descriz."}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//AltriDatiGestionali/RiferimentoTesto"),
+            QStringList({"contratto 7", "rosso", "nota libera"}));
+}
+
+}  // namespace
+}  // namespace qo

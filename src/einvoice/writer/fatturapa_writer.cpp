@@ -6,6 +6,7 @@
 #include "einvoice/writer/writer_frame.h"
 #include "einvoice/writer/xml_values.h"
 #include "foundation/text/check_character.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QDir>
@@ -315,6 +316,8 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
                motivo);
     }
   }
+  if (s.errori > 0)
+    Avvisa(QStringLiteral("Vi sono degli errori nella creazione del documento in formato Xml"));
   if (s.errori == 0)
     s.righeErrori << QString()
                   << QStringLiteral(

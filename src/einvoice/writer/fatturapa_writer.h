@@ -59,6 +59,18 @@ struct ImpostazioniFatturaXml {
   // summary) and the header percentages added to the row discounts.
   bool contributoNelRiepilogo = false;
   bool scontiTestataSommati = false;
+  // The article code cut before its suffix ("+"), and the row's additional columns (1..12,
+  // any other value: none) that give the period dates, the administrative reference and two
+  // sets of other management data (type, text, number, date; default type text).
+  bool codiceSenzaSuffisso = false;
+  int colonnaInizioPeriodo = 0;
+  int colonnaFinePeriodo = 0;
+  int colonnaRifAmministrazione = 0;
+  struct ColonneAltriDati {
+    int tipo = 0, testo = 0, numero = 0, data = 0;
+    QString tipoDefault;
+  };
+  ColonneAltriDati altriDati[2];
   // The VAT table's text of a VAT code: nature code and its rule of reference ("N2.2 non
   // soggette ..."), empty for an ordinary rate. Empty function: the articles' VAT table.
   std::function<QString(double)> descrizioneIva;

@@ -6,6 +6,8 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
 #include "einvoice/tables/einvoice_code_tables.h"
+#include "foundation/text/article_codes.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 
 #include <cmath>
@@ -68,6 +70,37 @@ bool CodiceConRitenuta(const Scrittore& s, double codice) {
   return codice > 0 || s.impostazioni.ritenutaSuCodiciNegativi;
 }
 
+// An additional column of the row (1..12); empty for any other number.
+QString ColonnaAgg(const Rec_DettFatt2v& r, int colonna) {
+  return colonna >= 1 && colonna <= NumColonneAggDoc ? r.ColAgg2[colonna].trimmed() : QString();
+}
+
+void AltriDatiDaColonne(Scrittore& s, const Rec_DettFatt2v& r) {
+  for (const auto& c : s.impostazioni.altriDati) {
+    const QString testo = ColonnaAgg(r, c.testo);
+    const QString numero = ColonnaAgg(r, c.numero);
+    const QString data = ColonnaAgg(r, c.data);
+    if (testo.isEmpty() && numero.isEmpty() && data.isEmpty()) continue;
+    const QString tipo = c.tipo >= 1 && c.tipo <= NumColonneAggDoc ? ColonnaAgg(r, c.tipo)
+                                                                     : c.tipoDefault;
+    s.Apri("AltriDatiGestionali", QStringLiteral("2.2.1.16"));
+    s.Elemento("TipoDato", tipo.left(10), 10, 1);
+    s.ElementoOpz("RiferimentoTesto", testo, 60, 1);
+    double valore = 0;
+    if (!numero.isEmpty()) {
+      bool errore = false;
+      valore = ConvertiRealeFlag(numero, 32, errore);
+      if (errore) {
+        s.Errore(QStringLiteral("Valore numerico errato"));
+        valore = 0;
+      }
+    }
+    s.ElementoOpz("RiferimentoNumero", ImportoXmlVuotoSeZero(32, valore), 21, 4);
+    s.ElementoOpz("RiferimentoData", s.Data(data), 10, 10);
+    s.Chiudi();
+  }
+}
+
 void AltriDatiDaNote(Scrittore& s, const QString& note) {
   for (const QString& grezzo : note.split(QLatin1Char('|'))) {
     const QString voce = grezzo.trimmed();
@@ -123,12 +156,16 @@ void ScriviRigaDettaglio(Scrittore& s, ARTC& riga, bool w, bool h) {
 
   s.Apri("DettaglioLinee", QStringLiteral("2.2.1"));
   s.Elemento("NumeroLinea", QString::number(s.lineeScritte), 4, 1);
+  const bool omaggio = RigaOmaggio(&riga);
+  if (omaggio && riga.Importo3 == 0) s.ElementoOpz("TipoCessionePrestazione", QStringLiteral("SC"), 2, 2);
   if (s.impostazioni.codiceArticolo && !r.CodArt.trimmed().isEmpty()) {
     QString tipo = s.dati.Cbt_TipCod5;
     if (tipo.trimmed().isEmpty()) tipo = VociTipoCodiceArticolo().first();
     s.Apri("CodiceArticolo", QStringLiteral("2.2.1.3"));
     s.Elemento("CodiceTipo", tipo, 35, 1);
-    s.Elemento("CodiceValore", r.CodArt, 35, 1);
+    QString valore = r.CodArt;
+    if (s.impostazioni.codiceSenzaSuffisso) CodiceSenzaSuffisso(r.CodArt, valore);
+    s.Elemento("CodiceValore", valore, 35, 1);
     s.Chiudi();
   }
   s.etichetta = QStringLiteral("2.2.1 <DettaglioLinee>");
@@ -144,11 +181,17 @@ void ScriviRigaDettaglio(Scrittore& s, ARTC& riga, bool w, bool h) {
     s.Errore(QString::fromUtf8("La Quantità non risulta valorizzata mentre il Prezzo Unitario si"));
   s.ElementoOpz("Quantita", ImportoXmlVuotoSeZero(32, q), 21, 4);
   s.ElementoOpz("UnitaMisura", r.UM3, 10, 1);
+  s.ElementoOpz("DataInizioPeriodo", s.Data(ColonnaAgg(r, s.impostazioni.colonnaInizioPeriodo)), 10, 10);
+  s.ElementoOpz("DataFinePeriodo", s.Data(ColonnaAgg(r, s.impostazioni.colonnaFinePeriodo)), 10, 10);
   s.Elemento("PrezzoUnitario", ImportoXml(32, u), 21, 4);
   // Row discounts by the document type's discount mode, and the line total.
   const QString etSconto = QStringLiteral("2.2.1.10");
   double p = SenzaIva(s, riga.Importo3, codice);
-  switch (s.impostazioni.modoSconto) {
+  if (omaggio) {
+    // A gift: one 100% discount when it has a quantity and a price, and no total.
+    if (r.QTA1 != 0 && r.PRZ != 0) ScriviScontoPerc(s, etSconto, 100);
+    p = 0;
+  } else switch (s.impostazioni.modoSconto) {
     case 1: {
       const double d = u - FattoreSconti(r.SC1, r.SC2, r.SC_3) * u;
       p = (u - d) * q;
@@ -187,7 +230,12 @@ void ScriviRigaDettaglio(Scrittore& s, ARTC& riga, bool w, bool h) {
   if (w && t.TotaleRitAcc != 0 && CodiceConRitenuta(s, codice))
     s.ElementoOpz("Ritenuta", QStringLiteral("SI"), 2, 2);
   ScriviNatura(s, codice);
-  s.ElementoOpz("RiferimentoAmministrazione", s.dati.Ed_Rif_22115, 20, 1);
+  const int colRif = s.impostazioni.colonnaRifAmministrazione;
+  s.ElementoOpz("RiferimentoAmministrazione",
+                colRif >= 1 && colRif <= NumColonneAggDoc ? ColonnaAgg(r, colRif)
+                                                          : s.dati.Ed_Rif_22115,
+                20, 1);
+  AltriDatiDaColonne(s, r);
   if (s.segnoContributo) {
     s.segnoContributo = false;
     s.Apri("AltriDatiGestionali", QStringLiteral("2.2.1.16"));

@@ -201,3 +201,15 @@ TEST_F(ScritturaFatturaXml, SemplificataSenzaFoglioDiStileEConDestinatarioIncomp
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(ScritturaFatturaXml, RegimeFiscaleEliminatoRifiutato) {
+  azienda.RegimeFiscale = 2;  // the third item, RF03, removed from the schema in force
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_TRUE(e.righeErrori.join('\n').contains("Il Regime Fiscale RF03 non è più ammesso"));
+}
+
+}  // namespace
+}  // namespace qo

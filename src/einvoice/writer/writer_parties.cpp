@@ -252,6 +252,10 @@ void IscrizioneReaAzienda(Scrittore& s, const QString& etichetta) {
 void RegimeFiscaleAzienda(Scrittore& s) {
   const int p = s.azienda.RegimeFiscale;
   const int n = p >= 0 && p < 19 ? p + 1 : 1;
+  // RF03 stays in the stored list by position, but the schema in force refuses it.
+  if (n == 3)
+    s.Errore(QStringLiteral("Il Regime Fiscale RF03 non è più ammesso: sceglierne un altro "
+                            "nei dati dell'azienda"));
   s.Elemento("RegimeFiscale", QStringLiteral("RF%1").arg(n, 2, 10, QLatin1Char('0')), 4, 4);
 }
 

@@ -2,6 +2,7 @@
 
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/tables/einvoice_field_checks.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -33,6 +34,7 @@ TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
 void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFEDocumento();
   AzzeraStatoDatiFE();
+  AzzeraStatoControlliFE();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

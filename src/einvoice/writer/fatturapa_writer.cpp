@@ -1,0 +1,331 @@
+#include "einvoice/writer/fatturapa_writer.h"
+
+#include "documents/store/texts/header_texts.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/tables/einvoice_code_tables.h"
+#include "einvoice/writer/writer_frame.h"
+#include "einvoice/writer/xml_values.h"
+#include "foundation/text/check_character.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+
+#include <QDir>
+
+namespace qo {
+
+namespace scrittura_fe {
+
+namespace {
+
+const xmlChar* X(const char* s) {
+  return reinterpret_cast<const xmlChar*>(s);
+}
+
+}  // namespace
+
+Scrittore::Scrittore(const Documento& documento, DatiFatturaElettronica& datiFE,
+                     RecDatiMittenteFE& datiAzienda, const ImpostazioniFatturaXml& imp)
+    : doc(documento),
+      testata(documento.Testata.REC),
+      dati(datiFE),
+      azienda(datiAzienda),
+      impostazioni(imp) {
+  buffer_ = xmlBufferCreate();
+  w = xmlNewTextWriterMemory(buffer_, 0);
+  // One element per line, two blanks for every level of nesting.
+  xmlTextWriterSetIndent(w, 1);
+  xmlTextWriterSetIndentString(w, X("  "));
+}
+
+Scrittore::~Scrittore() {
+  if (w) xmlFreeTextWriter(w);
+  if (buffer_) xmlBufferFree(buffer_);
+}
+
+QByteArray Scrittore::Termina() {
+  xmlTextWriterEndDocument(w);
+  xmlTextWriterFlush(w);
+  QByteArray xml(reinterpret_cast<const char*>(xmlBufferContent(buffer_)),
+                 xmlBufferLength(buffer_));
+  xml.replace("\n", "\r\n");
+  return xml;
+}
+
+void Scrittore::Apri(const char* tag, const QString& nuovaEtichetta) {
+  xmlTextWriterStartElement(w, X(tag));
+  if (!nuovaEtichetta.isEmpty()) etichetta = nuovaEtichetta;
+}
+
+void Scrittore::Chiudi() {
+  xmlTextWriterEndElement(w);
+}
+
+void Scrittore::Errore(const QString& messaggio) {
+  ++errori;
+  QString riga = QString::number(errori) + QStringLiteral(" -> ") + etichetta +
+                 QStringLiteral(" - ") + messaggio;
+  if (lineaDettaglio && numeroLinea > 0)
+    riga += QStringLiteral(" sulla linea ") + QString::number(numeroLinea);
+  righeErrori << riga;
+}
+
+void Scrittore::Avviso(const QString& messaggio) {
+  righeErrori << QStringLiteral("Attenzione! -> ") + etichetta + QStringLiteral(" - ") +
+                     messaggio;
+}
+
+QString Scrittore::Prepara(const char* nome, const QString& valore, int massimo, int minimo,
+                           bool obbligatorio) {
+  QString v = PreparaValoreXml(valore);
+  if (v.isEmpty()) {
+    if (obbligatorio)
+      Errore(QStringLiteral("Dato obbligatorio -> ") + QString::fromLatin1(nome));
+    return v;
+  }
+  // The bounds count the characters of the value as the schema counts them, before the
+  // escaping that libxml2 does (an "&" is one character, never cut inside "&amp;").
+  auto erroreDimensione = [&](const char* messaggio) {
+    Errore(QString::fromLatin1(messaggio) + QStringLiteral(" -> ") + QString::fromLatin1(nome) +
+           QStringLiteral(" (") + v + QStringLiteral(") [") + QString::number(minimo) +
+           QStringLiteral("...") + QString::number(massimo) + QLatin1Char(']'));
+  };
+  if (minimo > massimo)
+    erroreDimensione("Dimensioni min > max");
+  else if (v.size() < minimo)
+    erroreDimensione("Dimensione minima errata");
+  else if (v.size() > massimo)
+    erroreDimensione("Dimensione max errata");
+  if (obbligatorio && v.size() > massimo) v = v.left(massimo).trimmed();
+  return v;
+}
+
+void Scrittore::Scrivi(const char* nome, const QString& valore) {
+  const QByteArray utf8 = valore.toUtf8();
+  xmlTextWriterWriteElement(w, X(nome), X(utf8.constData()));
+}
+
+void Scrittore::Elemento(const char* nome, const QString& valore, int massimo, int minimo) {
+  Scrivi(nome, Prepara(nome, valore, massimo, minimo, true));
+}
+
+void Scrittore::ElementoOpz(const char* nome, const QString& valore, int massimo, int minimo) {
+  const QString v = Prepara(nome, valore, massimo, minimo, false);
+  if (!v.isEmpty()) Scrivi(nome, v);
+}
+
+void Scrittore::ElementoBase64(const char* nome, const QByteArray& contenuto) {
+  constexpr qsizetype Massimo = 30408704;
+  const QByteArray testo = contenuto.toBase64();
+  if (testo.isEmpty())
+    Errore(QStringLiteral("Dato obbligatorio -> ") + QString::fromLatin1(nome));
+  else if (testo.size() > Massimo)
+    Errore(QStringLiteral("Dimensione max errata -> ") + QString::fromLatin1(nome));
+  xmlTextWriterWriteElement(w, X(nome), X(testo.constData()));
+}
+
+void Scrittore::ControllaPartitaIva(const QString& nazione, const QString& numero) {
+  if (PartitaIvaErrata(nazione, numero)) Errore(MessaggioPartitaIvaErrata(numero));
+}
+
+void Scrittore::ControllaCodiceFiscale(const QString& nazione, const QString& codice) {
+  if (CodiceFiscaleErrato(nazione, codice)) Errore(MessaggioCodiceFiscaleErrato(codice));
+}
+
+void Scrittore::ControllaCognome(const QString& cognome) {
+  const qsizetype n = cognome.trimmed().size();
+  if (n == 1 || n == 2)
+    Avviso(QStringLiteral("Controllare il Cognome (") + cognome + QLatin1Char(')'));
+}
+
+QString Scrittore::Data(const QString& testo) {
+  QString r;
+  if (!DataXml(testo, r)) Errore(QStringLiteral("Data errata (") + testo + QLatin1Char(')'));
+  return r;
+}
+
+namespace {
+
+bool SoloLettereCifreAscii(const QString& t) {
+  for (QChar c : t)
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+      return false;
+  return true;
+}
+
+bool PecAccettabile(const QString& pec) {
+  if (!pec.contains(QLatin1Char('@')) || pec.size() < 6) return false;
+  const QChar primo = pec.front();
+  const QChar ultimo = pec.back();
+  const bool primoOk = (primo >= u'a' && primo <= u'z') || (primo >= u'A' && primo <= u'Z') ||
+                       (primo >= u'0' && primo <= u'9');
+  return primoOk && ultimo.isLetter();
+}
+
+QString SenzaSpazi(const QString& t) {
+  QString r = t;
+  r.remove(QLatin1Char(' '));
+  return r;
+}
+
+void ScriviRadice(Scrittore& s) {
+  const int v = s.impostazioni.versione;
+  if (s.semplificata) {
+    xmlTextWriterStartElement(s.w, X("p:FatturaElettronicaSemplificata"));
+    xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceSemplificata10));
+    xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig));
+    xmlTextWriterWriteAttribute(s.w, X("versione"), X("FSM10"));
+    return;
+  }
+  const QByteArray href = "fatturapa_v1." + QByteArray::number(v) + ".xsl";
+  xmlTextWriterWritePI(s.w, X("xml-stylesheet"),
+                       X(("type=\"text/xsl\" href=\"" + href + "\"").constData()));
+  xmlTextWriterStartElement(s.w, X("p:FatturaElettronica"));
+  const char* versione = v == 0 ? "1.0" : v == 1 ? "1.1" : s.dati.RadioButton_UPA6 ? "FPA12" : "FPR12";
+  xmlTextWriterWriteAttribute(s.w, X("versione"), X(versione));
+  xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig));
+  if (v >= 2) {
+    xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceFatturaPA12));
+    xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi));
+    const QByteArray posizione =
+        QByteArray(NamespaceFatturaPA12) + " fatturaordinaria_v1.2.xsd ";
+    xmlTextWriterWriteAttribute(s.w, X("xsi:schemaLocation"), X(posizione.constData()));
+  } else {
+    const QByteArray ns = "http://www.fatturapa.gov.it/sdi/fatturapa/v1." + QByteArray::number(v);
+    xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(ns.constData()));
+    xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi));
+  }
+}
+
+void ScriviDatiTrasmissione(Scrittore& s) {
+  const RecDatiMittenteFE& az = s.azienda;
+  const int v = s.impostazioni.versione;
+  s.Apri("DatiTrasmissione");
+  s.Apri("IdTrasmittente", QStringLiteral("1.1.1"));
+  s.Elemento("IdPaese", az.IdPaeseTrasmittente, 2, 2);
+  const QString codice = az.IdCodiceTrasmittente;
+  s.Elemento("IdCodice", SenzaSpazi(codice), 28, 1);
+  if (codice.size() < 14)
+    s.ControllaPartitaIva(az.IdPaeseTrasmittente, codice);
+  else
+    s.ControllaCodiceFiscale(az.IdPaeseTrasmittente, codice);
+  s.Chiudi();
+  s.Elemento("ProgressivoInvio", s.dati.Ed_NumInvio1, 10, 1);
+  QString formato;
+  if (s.semplificata)
+    formato = QStringLiteral("FSM10");
+  else if (v == 0)
+    formato = QStringLiteral("SDI10");
+  else if (v == 1)
+    formato = QStringLiteral("SDI11");
+  else
+    formato = s.dati.RadioButton_UPA6 ? QStringLiteral("FPA12") : QStringLiteral("FPR12");
+  s.Elemento("FormatoTrasmissione", formato, 5, 5);
+  const int lunghezza = s.dati.RadioButton_UPA6 ? 6 : 7;
+  s.Elemento("CodiceDestinatario", s.dati.Ed_CodUf1, lunghezza, lunghezza);
+  if (!s.semplificata && !(az.TelefonoTrasmittente + az.EmailTrasmittente).trimmed().isEmpty()) {
+    s.Apri("ContattiTrasmittente", QStringLiteral("1.1.5"));
+    s.ElementoOpz("Telefono", az.TelefonoTrasmittente, 12, 5);
+    s.ElementoOpz("Email", az.EmailTrasmittente, 256, 7);
+    s.Chiudi();
+  }
+  const QString pec = SenzaSpazi(s.dati.Ed_PecCl1);
+  if (s.dati.RadioButton_Prv6 && !pec.trimmed().isEmpty()) {
+    if (!PecAccettabile(pec)) s.Errore(QStringLiteral("Controllare l'indirizzo pec del cliente"));
+    s.ElementoOpz("PECDestinatario", pec, 256, 7);
+  }
+  s.Chiudi();
+}
+
+void ControlliFinali(Scrittore& s) {
+  if (!s.semplificata && !s.riepilogoScritto) s.Errore(QStringLiteral("Manca il riepilogo IVA"));
+  if (s.testata.SplitPaymentOk && s.dati.RadioButton_Prv6)
+    s.Avviso(QString::fromUtf8(
+        "E’ stato applicato lo Split Payment su un Privato (non Ente Pubblico)"));
+  // The credit note is the fourth item of the ordinary list only.
+  if (!s.semplificata) {
+    const bool td04 = s.dati.Cb_TipDoc4 == 3;
+    if (td04 && !s.testata.NotaCreditoOk)
+      s.Errore(QString::fromUtf8("\"Tipo Documento\" errato è impostato su Nota di Credito"));
+    else if (!td04 && s.testata.NotaCreditoOk)
+      s.Errore(QString::fromUtf8("\"Tipo Documento\" errato non è impostato su Nota di Credito"));
+  }
+  if (s.lineeScritte == 0) s.Errore(QStringLiteral("Non vi sono righe dettaglio"));
+}
+
+}  // namespace
+
+}  // namespace scrittura_fe
+
+EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& dati,
+                                 RecDatiMittenteFE& azienda,
+                                 const ImpostazioniFatturaXml& impostazioni) {
+  using namespace scrittura_fe;
+  Scrittore s(doc, dati, azienda, impostazioni);
+  s.semplificata = doc.Testata.REC.FE_SemplificataOk;
+
+  dati.Ed_IT6 = CodiceNazioneDef(dati.Ed_IT6);
+  s.estero = dati.Ed_IT6 != QLatin1String("IT");
+  s.righeErrori << impostazioni.titoloFinestra << QString() << QString();
+
+  if (impostazioni.controparteNonTrovata) {
+    const QString nome = dati.CheckBox_Fis6
+                             ? NomeIntestatarioDoc(s.testata)
+                             : (s.testata.DestFattNom1 + QLatin1Char(' ') + s.testata.DestFattNom2)
+                                   .trimmed();
+    s.Errore(QStringLiteral("Destinatario documento \"") + nome + QStringLiteral("\" non trovato"));
+  }
+  if (!impostazioni.nomeFileAnnoSerie) {
+    dati.Ed_ProgrFile1 = SenzaSpazi(dati.Ed_ProgrFile1);
+    if (dati.Ed_ProgrFile1.isEmpty())
+      s.Errore(QStringLiteral("Manca il \"Progressivo File\""));
+    else if (!SoloLettereCifreAscii(dati.Ed_ProgrFile1))
+      s.Errore(QStringLiteral("Il \"Progressivo File\" può contenere solo lettere e numeri (") +
+               dati.Ed_ProgrFile1 + QLatin1Char(')'));
+  }
+
+  xmlTextWriterStartDocument(s.w, nullptr, "UTF-8", nullptr);
+  s.ruoliScambiati = dati.RadioGroup_16 == 1 && dati.CheckBox_Autofat;
+  if (s.semplificata) {
+    dati.RadioButton_Prv6 = true;
+    dati.RadioButton_UPA6 = false;
+  }
+
+  ScriviRadice(s);
+  s.Apri("FatturaElettronicaHeader");
+  ScriviDatiTrasmissione(s);
+  ScriviSoggetti(s);
+  s.Chiudi();
+  s.Apri("FatturaElettronicaBody");
+  ScriviCorpo(s);
+  s.Chiudi();
+  s.Chiudi();  // the root
+
+  EsitoFatturaXml esito;
+  esito.xml = s.Termina();
+  ControlliFinali(s);
+
+  if (s.errori == 0 && !impostazioni.cartella.isEmpty()) {
+    const QString percorso = QDir(impostazioni.cartella)
+                                 .filePath(NomeFileXml(doc, dati, false) + QStringLiteral(".xml"));
+    QString motivo;
+    if (platform::SalvaFileIntero(percorso, esito.xml, &motivo)) {
+      esito.percorso = percorso;
+      esito.scritto = true;
+    } else {
+      s.Errore(QStringLiteral("Impossibile scrivere il file ") + percorso + QStringLiteral(": ") +
+               motivo);
+    }
+  }
+  if (s.errori > 0)
+    Avvisa(QStringLiteral("Vi sono degli errori nella creazione del documento in formato Xml"));
+  if (s.errori == 0)
+    s.righeErrori << QString()
+                  << QStringLiteral(
+                         "Nessun errore riscontrato nella creazione del formato elettronico del "
+                         "documento");
+  esito.righeErrori = s.righeErrori;
+  esito.errori = s.errori;
+  return esito;
+}
+
+}  // namespace qo

@@ -1,0 +1,215 @@
+#include "einvoice/writer/fatturapa_writer.h"
+#include "einvoice/writer/xml_values.h"
+
+#include "support/test_environment.h"
+#include "writer_support.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+using test::ValoreXPath;
+using test::ValoriXPath;
+
+class ScritturaFatturaXml : public test::AmbienteTest {
+ protected:
+  EsitoFatturaXml Scrivi() {
+    ImpostazioniFatturaXml imp = impostazioni;
+    return ScriviFatturaXml(doc, dati, azienda, imp);
+  }
+  Documento doc = test::FatturaDiProva();
+  DatiFatturaElettronica dati = test::DatiFEDiProva();
+  RecDatiMittenteFE azienda = test::AziendaDiProva();
+  ImpostazioniFatturaXml impostazioni = [] {
+    ImpostazioniFatturaXml i;
+    i.titoloFinestra = QStringLiteral("Fattura elettronica");
+    return i;
+  }();
+};
+
+TEST(ValoriXml, RegoleDeiValori) {
+  struct Caso {
+    const char* valore;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"Rossi & C.", "Rossi & C."},           // escaped by the writer, not here
+      {"città", "citta'"},
+      {"Forlì", "Forli"},
+      {"PERCHÉ È così", "PERCHE' E' cosi"},
+      {"  a\tb\x01" "c  ", "a b c"},          // control characters become blanks, then trim
+      {"caffè ☕ buono", "caffe'   buono"},    // outside the plain range: one blank each
+      {"sole 😀 mare", "sole   mare"},         // an emoji (two UTF-16 units) is one blank
+      {"\xC3\x9F" "x", "x"},                   // "ß" is a blank, then trimmed
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.valore);
+    EXPECT_EQ(PreparaValoreXml(QString::fromUtf8(c.valore)), QString::fromUtf8(c.atteso));
+  }
+}
+
+TEST(ValoriXml, DateNelFormatoDelloSchema) {
+  QString r;
+  EXPECT_TRUE(DataXml("03/05/2024", r));
+  EXPECT_EQ(r, "2024-05-03");
+  EXPECT_TRUE(DataXml("", r));
+  EXPECT_EQ(r, "");
+  EXPECT_FALSE(DataXml("31/02/2024", r));
+  EXPECT_FALSE(DataXml("pippo", r));
+  EXPECT_EQ(DataXml(5, 1, 2024), "2024-01-05");
+  EXPECT_EQ(DataOraXml("2024-01-05", 9, 7, 2), "2024-01-05T09:07:00");
+  EXPECT_EQ(DataOraXml("2024-01-05", 9, 7, 0), "2024-01-05T09:07:00Z");
+}
+
+TEST_F(ScritturaFatturaXml, TestataBenFormataConValoriEscapatiDaLibxml2) {
+  const EsitoFatturaXml e = Scrivi();
+  ASSERT_TRUE(test::BenFormato(e.xml)) << e.xml.toStdString();
+  EXPECT_TRUE(e.xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+  EXPECT_TRUE(e.xml.contains("<?xml-stylesheet type=\"text/xsl\" href=\"fatturapa_v1.2.xsl\"?>"));
+  EXPECT_TRUE(e.xml.contains("Cartoleria Rossi &amp; C. S.r.l."));
+  // One element per line, two blanks per level.
+  EXPECT_TRUE(e.xml.contains("\r\n    <DatiTrasmissione>\r\n      <IdTrasmittente>\r\n"
+                             "        <IdPaese>IT</IdPaese>"));
+  EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), "FPR12");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiTrasmissione/FormatoTrasmissione"), "FPR12");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiTrasmissione/CodiceDestinatario"), "ABC1234");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiTrasmissione/ProgressivoInvio"), "00001");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdCodice"),
+            "01234560157");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/Anagrafica/Denominazione"),
+            "Bianchi Forniture S.p.A.");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/Sede/Comune"), "Forli");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CedentePrestatore/DatiAnagrafici/RegimeFiscale"), "RF01");
+  EXPECT_EQ(ValoriXPath(e.xml, "//SoggettoEmittente").size(), 0);
+}
+
+TEST_F(ScritturaFatturaXml, VersioniEPubblicaAmministrazione) {
+  dati.RadioButton_UPA6 = true;
+  dati.RadioButton_Prv6 = false;
+  dati.Ed_CodUf1 = "UFABCD";
+  EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), "FPA12");
+  EXPECT_EQ(ValoreXPath(e.xml, "//FormatoTrasmissione"), "FPA12");
+  EXPECT_FALSE(e.righeErrori.join('\n').contains("CodiceDestinatario"));
+  // Seven characters for a public administration: reported, and written as it is.
+  dati.Ed_CodUf1 = "ABC1234";
+  e = Scrivi();
+  EXPECT_TRUE(e.righeErrori.join('\n').contains(
+      "Dimensione max errata -> CodiceDestinatario (ABC1234) [6...6]"));
+  impostazioni.versione = 1;
+  e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), "1.1");
+  EXPECT_EQ(ValoreXPath(e.xml, "//FormatoTrasmissione"), "SDI11");
+  EXPECT_TRUE(e.xml.contains("http://www.fatturapa.gov.it/sdi/fatturapa/v1.1"));
+}
+
+TEST_F(ScritturaFatturaXml, ValoreObbligatorioTroppoLungoTagliatoPrimaDellEscape) {
+  // The 80th character is the "&": cutting the escaped text would split "&amp;".
+  azienda.Denominazione = QString(79, QLatin1Char('A')) + QStringLiteral("& Figli");
+  const EsitoFatturaXml e = Scrivi();
+  ASSERT_TRUE(test::BenFormato(e.xml));
+  const QString scritta =
+      ValoreXPath(e.xml, "//CedentePrestatore/DatiAnagrafici/Anagrafica/Denominazione");
+  EXPECT_EQ(scritta, QString(79, QLatin1Char('A')) + QStringLiteral("&"));
+  EXPECT_TRUE(e.righeErrori.join('\n').contains("Dimensione max errata -> Denominazione ("));
+}
+
+TEST_F(ScritturaFatturaXml, ClienteEsteroEFiscalRepresentative) {
+  dati.Ed_IT6 = "de";
+  doc.Testata.REC.PartitaIva = "DE123456789";
+  doc.Testata.REC.Cap = "";
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(dati.Ed_IT6, "DE");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdPaese"), "DE");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdCodice"),
+            "123456789");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/Sede/CAP"), "00000");
+  EXPECT_EQ(ValoriXPath(e.xml, "//CessionarioCommittente/Sede/Provincia").size(), 0);
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/Sede/Nazione"), "DE");
+}
+
+TEST_F(ScritturaFatturaXml, AutofatturaScambiaIRuoli) {
+  dati.RadioGroup_16 = 1;
+  dati.CheckBox_Autofat = true;
+  dati.Cb_TipDoc4 = 7;  // TD16
+  EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "//CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdCodice"),
+            "01234560157");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CedentePrestatore/DatiAnagrafici/RegimeFiscale"), "RF18");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdCodice"),
+            "00743110157");
+  EXPECT_EQ(ValoreXPath(e.xml, "//SoggettoEmittente"), "CC");
+  dati.CheckBox_Autofat = false;
+  e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "//CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdCodice"),
+            "00743110157");
+  EXPECT_EQ(ValoreXPath(e.xml, "//SoggettoEmittente"), "CC");
+}
+
+TEST_F(ScritturaFatturaXml, DocumentoCheNonPuoFareUnFileValidoERifiutato) {
+  impostazioni.cartella = Percorso("fe");
+  QDir().mkpath(impostazioni.cartella);
+  doc.Testata.REC.PartitaIva.clear();
+  doc.Testata.REC.CodiceFisc.clear();
+  doc.Testata.REC.DestFattInd.clear();
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_FALSE(e.scritto);
+  EXPECT_TRUE(e.percorso.isEmpty());
+  EXPECT_TRUE(QDir(impostazioni.cartella).entryList(QDir::Files).isEmpty());
+  ASSERT_GE(e.righeErrori.size(), 4);
+  EXPECT_EQ(e.righeErrori.mid(0, 3), QStringList({"Fattura elettronica", "", ""}));
+  EXPECT_GT(e.errori, 0);
+  const QString elenco = e.righeErrori.join('\n');
+  EXPECT_TRUE(elenco.contains(" -> 1.4.2 - Dato obbligatorio -> Indirizzo")) << elenco.toStdString();
+  EXPECT_TRUE(elenco.contains("Codice 00417 - Almeno uno dei campi Partita IVA e Codice Fiscale"));
+  // Lines are numbered by the error counter.
+  EXPECT_TRUE(e.righeErrori.at(3).startsWith("1 -> "));
+  EXPECT_FALSE(elenco.contains("Nessun errore riscontrato"));
+}
+
+TEST_F(ScritturaFatturaXml, ProgressivoFileEPec) {
+  dati.Ed_ProgrFile1 = "A 1-";
+  dati.Ed_PecCl1 = "fatture@pec.example.it";
+  EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(dati.Ed_ProgrFile1, "A1-");
+  EXPECT_TRUE(e.righeErrori.join('\n').contains(
+      "Il \"Progressivo File\" può contenere solo lettere e numeri (A1-)"));
+  EXPECT_EQ(ValoreXPath(e.xml, "//PECDestinatario"), "fatture@pec.example.it");
+  dati.Ed_ProgrFile1 = " ";
+  dati.Ed_PecCl1 = "@x.it1";
+  e = Scrivi();
+  EXPECT_TRUE(e.righeErrori.join('\n').contains("Manca il \"Progressivo File\""));
+  EXPECT_TRUE(e.righeErrori.join('\n').contains("Controllare l'indirizzo pec del cliente"));
+}
+
+TEST_F(ScritturaFatturaXml, SemplificataSenzaFoglioDiStileEConDestinatarioIncompleto) {
+  doc.Testata.REC.FE_SemplificataOk = true;
+  doc.Testata.REC.DestFattInd.clear();
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_FALSE(e.xml.contains("xml-stylesheet"));
+  EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), "FSM10");
+  EXPECT_EQ(ValoreXPath(e.xml, "//FormatoTrasmissione"), "FSM10");
+  EXPECT_TRUE(dati.RadioButton_Prv6);
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/IdentificativiFiscali/IdFiscaleIVA/IdCodice"),
+            "01234560157");
+  EXPECT_EQ(ValoriXPath(e.xml, "//AltriDatiIdentificativi").size(), 0);
+  EXPECT_FALSE(e.righeErrori.join('\n').contains("Manca il riepilogo IVA"));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(ScritturaFatturaXml, RegimeFiscaleEliminatoRifiutato) {
+  azienda.RegimeFiscale = 2;  // the third item, RF03, removed from the schema in force
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_TRUE(e.righeErrori.join('\n').contains("Il Regime Fiscale RF03 non è più ammesso"));
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,154 @@
+#include "einvoice/writer/fatturapa_writer.h"
+
+#include "support/test_environment.h"
+#include "writer_support.h"
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+using test::ValoreXPath;
+using test::ValoriXPath;
+
+class LineeFatturaXml : public test::AmbienteTest {
+ protected:
+  void Riga(const char* descrizione, double q, double p, double iva, double sconto = 0) {
+    Rec_DettFatt2v rec;
+    rec.DSCR = QString::fromUtf8(descrizione);
+    rec.CodArt = QStringLiteral("A");
+    rec.QTA1 = q;
+    rec.PRZ = p;
+    rec.IVA3 = iva;
+    rec.SC1 = sconto;
+    doc.Righe.Accoda(rec);
+  }
+  EsitoFatturaXml Scrivi() { return ScriviFatturaXml(doc, dati, azienda, imp); }
+  QString Elenco(const EsitoFatturaXml& e) { return e.righeErrori.join('\n'); }
+
+  Documento doc = test::FatturaDiProva();
+  DatiFatturaElettronica dati = test::DatiFEDiProva();
+  RecDatiMittenteFE azienda = test::AziendaDiProva();
+  ImpostazioniFatturaXml imp = [] {
+    ImpostazioniFatturaXml i;
+    i.descrizioneIva = [](double c) {
+      if (c == -2) return QStringLiteral("N2 Non soggette");
+      if (c == -22) return QStringLiteral("N2.2 Non soggette art. 7");
+      if (c == -11) return QStringLiteral("N1 Escluse art. 15");
+      if (c == -5) return QStringLiteral("N4");
+      return QString();
+    };
+    return i;
+  }();
+};
+
+TEST_F(LineeFatturaXml, UnaRigaEIlSuoRiepilogo) {
+  Riga("Penne", 2, 10, 22);
+  doc.Testata.REC.ALQ_IVA[1] = 22;
+  doc.Testata.REC.TOTALI_IMP[1] = 20;
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/NumeroLinea"), "1");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/Quantita"), "2.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/PrezzoUnitario"), "10.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/PrezzoTotale"), "20.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/AliquotaIVA"), "22.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiRiepilogo/ImponibileImporto"), "20.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiRiepilogo/Imposta"), "4.40");
+  EXPECT_TRUE(Elenco(e).endsWith(
+      "Nessun errore riscontrato nella creazione del formato elettronico del documento"));
+}
+
+TEST_F(LineeFatturaXml, QuantitaNegativeEPrezziIvaInclusa) {
+  Riga("Reso", -1, 50, 22);
+  Riga("Reso sbagliato", -1, -50, 22);
+  imp.prezziIvaInclusa = false;
+  EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Quantita"), QStringList({"1.00", "-1.00"}));
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[1]/PrezzoUnitario"), "-50.00");
+  EXPECT_TRUE(Elenco(e).contains(
+      "2.2.1 <DettaglioLinee> - Valorizzare in negativo il Prezzo Unitario, non la Quantità "
+      "sulla linea 2"));
+  doc.Righe.Libera();
+  Riga("Lordo", 1, 122, 22);
+  imp.prezziIvaInclusa = true;
+  e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/PrezzoUnitario"), "100.00");
+}
+
+TEST_F(LineeFatturaXml, RegolaDellaNatura) {
+  Riga("Generica", 1, 10, -2);
+  Riga("Specifica", 1, 10, -22);
+  Riga("Senza natura", 1, 10, -7);
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Natura"), QStringList({"N2", "N2.2"}));
+  const QString elenco = Elenco(e);
+  EXPECT_TRUE(elenco.contains("Codice 00445"));
+  EXPECT_EQ(elenco.count("Codice 00445"), 1);
+  EXPECT_TRUE(elenco.contains("Codice 00400 - Sulla riga di dettaglio con aliquota IVA pari a zero"));
+  EXPECT_FALSE(e.scritto);
+}
+
+TEST_F(LineeFatturaXml, BolloComeRigaDiSpesaConCodiceMenoUndici) {
+  Riga("Prestazione", 1, 100, -22);
+  doc.Testata.REC.SPEBOLLI = 2;
+  doc.Testata.REC.TOT_NON_SOGG = 2;
+  doc.Testata.REC.ALQ_IVA[1] = -22;
+  doc.Testata.REC.TOTALI_IMP[1] = 100;
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/Descrizione"), "Spese bolli");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/AliquotaIVA"), "0.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/Natura"), "N1");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiRiepilogo[2]/Natura"), "N1");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiRiepilogo[2]/ImponibileImporto"), "2.00");
+}
+
+TEST_F(LineeFatturaXml, RigaSenzaAliquotaOSenzaClienteRifiutata) {
+  Riga("Zero senza natura", 1, 10, 0);
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_FALSE(e.scritto);
+  EXPECT_TRUE(Elenco(e).contains("Codice 00400")) << Elenco(e).toStdString();
+}
+
+TEST_F(LineeFatturaXml, ScontoAImportoSullaRiga) {
+  Riga("Sedia", 2, 100, 22);
+  doc.Righe.Testa->REC.SC1 = 10;
+  doc.Righe.Testa->REC.SC2 = 5;
+  imp.modoSconto = 1;
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/ScontoMaggiorazione/Importo"), "14.50");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/PrezzoTotale"), "171.00");
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(LineeFatturaXml, ColonneAggiuntiveEAltriDatiGestionali) {
+  Riga("Canone", 1, 100, 22);
+  ARTC& r = *doc.Righe.Testa;
+  r.REC.ColAgg2[1] = "01/01/2024";
+  r.REC.ColAgg2[2] = "31/03/2024";
+  r.REC.ColAgg2[3] = "RIF-9";
+  r.REC.ColAgg2[4] = "contratto 7";
+  r.Note_FE = "Colore: rosso|nota libera|";
+  imp.colonnaInizioPeriodo = 1;
+  imp.colonnaFinePeriodo = 2;
+  imp.colonnaRifAmministrazione = 3;
+  imp.altriDati[0].testo = 4;
+  imp.altriDati[0].tipoDefault = "CONTRATTO-LUNGO";
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/DataInizioPeriodo"), "2024-01-01");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/DataFinePeriodo"), "2024-03-31");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee/RiferimentoAmministrazione"), "RIF-9");
+  EXPECT_EQ(ValoriXPath(e.xml, "//AltriDatiGestionali/TipoDato"),
+            QStringList({"CONTRATTO-", "Colore", "Descriz."}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//AltriDatiGestionali/RiferimentoTesto"),
+            QStringList({"contratto 7", "rosso", "nota libera"}));
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,0 +1,150 @@
+#include "writer_support.h"
+
+#include "documents/types/document_type_codes.h"
+#include "support/test_environment.h"
+
+#include <libxml/catalog.h>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
+
+namespace qo::test {
+
+RecDatiMittenteFE AziendaDiProva() {
+  RecDatiMittenteFE a;
+  a.IdPaeseTrasmittente = "IT";
+  a.IdCodiceTrasmittente = "00743110157";
+  a.IdPaese = "IT";
+  a.IdCodice = "00743110157";
+  a.Denominazione = "Cartoleria Rossi & C. S.r.l.";
+  a.IndirizzoSede = "Via Roma";
+  a.NumeroCivicoSede = "12";
+  a.CapSede = "20121";
+  a.ComuneSede = "Milano";
+  a.ProvinciaSede = "MI";
+  a.NazioneSede = "IT";
+  a.RegimeFiscale = 0;
+  return a;
+}
+
+Documento FatturaDiProva() {
+  Documento d;
+  d.Tipo = TipoDocFattura;
+  d.Anno = 2024;
+  d.Numero = 7;
+  Rec_TestFatt2v& t = d.Testata.REC;
+  t.NumDoc = 7;
+  t.NUM_FATT = 7;
+  t.ALFN_FATT2 = "7";
+  t.DGG = 15;
+  t.DMM = 3;
+  t.DAA = 2024;
+  t.DestFattNom1 = "Bianchi Forniture";
+  t.DestFattNom2 = "S.p.A.";
+  t.DestFattInd = "Corso Italia 5";
+  t.DestFattCit = "Forlì";
+  t.Cap = "47121";
+  t.Prov = "FC";
+  t.PartitaIva = "IT01234560157";
+  return d;
+}
+
+DatiFatturaElettronica DatiFEDiProva() {
+  DatiFatturaElettronica f;
+  f.Ed_IT6 = "IT";
+  f.Ed_CodUf1 = "ABC1234";
+  f.Ed_NumInvio1 = "00001";
+  f.Ed_ProgrFile1 = "00007";
+  f.RadioButton_UPA6 = false;
+  f.RadioButton_Prv6 = true;
+  f.Cb_TipDoc4 = 0;
+  return f;
+}
+
+namespace {
+
+xmlDocPtr Leggi(const QByteArray& xml) {
+  return xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "fattura.xml", nullptr,
+                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+}
+
+}  // namespace
+
+bool BenFormato(const QByteArray& xml) {
+  xmlDocPtr doc = Leggi(xml);
+  if (!doc) return false;
+  xmlFreeDoc(doc);
+  return true;
+}
+
+QStringList ValoriXPath(const QByteArray& xml, const char* xpath) {
+  QStringList valori;
+  xmlDocPtr doc = Leggi(xml);
+  if (!doc) return valori;
+  xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
+  xmlXPathObjectPtr r = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath), ctx);
+  if (r && r->nodesetval) {
+    for (int i = 0; i < r->nodesetval->nodeNr; ++i) {
+      xmlChar* c = xmlNodeGetContent(r->nodesetval->nodeTab[i]);
+      valori << QString::fromUtf8(reinterpret_cast<const char*>(c));
+      xmlFree(c);
+    }
+  }
+  if (r) xmlXPathFreeObject(r);
+  xmlXPathFreeContext(ctx);
+  xmlFreeDoc(doc);
+  return valori;
+}
+
+QString ValoreXPath(const QByteArray& xml, const char* xpath) {
+  const QStringList v = ValoriXPath(xml, xpath);
+  return v.isEmpty() ? QStringLiteral("<assente>") : v.first();
+}
+
+namespace {
+
+void RaccogliErrore(void* ctx, const char* fmt, ...) {
+  auto* errori = static_cast<QStringList*>(ctx);
+  char testo[1024];
+  va_list args;
+  va_start(args, fmt);
+  vsnprintf(testo, sizeof testo, fmt, args);
+  va_end(args);
+  errori->append(QString::fromUtf8(testo).trimmed());
+}
+
+}  // namespace
+
+QStringList ErroriSchema(const QByteArray& xml) {
+  QStringList errori;
+  static bool catalogo = false;
+  const QString cartella = PercorsoOracolo(QStringLiteral("fatturapa/xsd"));
+  if (!catalogo) {
+    xmlInitializeCatalog();
+    xmlLoadCatalog((cartella + QStringLiteral("/catalog.xml")).toUtf8().constData());
+    catalogo = true;
+  }
+  const bool semplificata = xml.contains(NamespaceSemplificata10);
+  const QString schema = cartella + (semplificata ? QStringLiteral("/Schema_VFSM10.xsd")
+                                                  : QStringLiteral(
+                                                        "/Schema_del_file_xml_FatturaPA_v1.2.2.xsd"));
+  xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(schema.toUtf8().constData());
+  xmlSchemaPtr s = xmlSchemaParse(pc);
+  xmlSchemaFreeParserCtxt(pc);
+  if (!s) return {QStringLiteral("schema non leggibile")};
+  xmlDocPtr doc = Leggi(xml);
+  if (!doc) {
+    xmlSchemaFree(s);
+    return {QStringLiteral("XML non ben formato")};
+  }
+  xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(s);
+  xmlSchemaSetValidErrors(vc, RaccogliErrore, RaccogliErrore, &errori);
+  const int esito = xmlSchemaValidateDoc(vc, doc);
+  if (esito != 0 && errori.isEmpty()) errori << QStringLiteral("non valido");
+  xmlSchemaFreeValidCtxt(vc);
+  xmlSchemaFree(s);
+  xmlFreeDoc(doc);
+  return errori;
+}
+
+}  // namespace qo::test

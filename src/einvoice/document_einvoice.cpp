@@ -1,5 +1,7 @@
 #include "einvoice/document_einvoice.h"
 
+#include "einvoice/tables/einvoice_code_tables.h"
+
 #include "documents/store/document_records.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/einvoice_print_values.h"
@@ -24,37 +26,7 @@ void AzzeraStatoFEDocumento() {
 }
 
 QStringList VociModalitaPagamentoFE() {
-  static const char* const descrizioni[] = {
-      "contanti",
-      "assegno",
-      "assegno circolare",
-      "contanti presso Tesoreria",
-      "bonifico",
-      "vaglia cambiario",
-      "bollettino bancario",
-      "carta di pagamento",
-      "RID",
-      "RID utenze",
-      "RID veloce",
-      "RIBA",
-      "MAV",
-      "quietanza erario",
-      "giroconto su conti di contabilità speciale",
-      "domiciliazione bancaria",
-      "domiciliazione postale",
-      "bollettino di c/c postale",
-      "SEPA Direct Debit",
-      "SEPA Direct Debit CORE",
-      "SEPA Direct Debit B2B",
-      "Trattenuta su somme già riscosse",
-      "PagoPA",
-  };
-  QStringList voci;
-  int n = 0;
-  for (const char* descrizione : descrizioni)
-    voci << QStringLiteral("MP%1   ").arg(++n, 2, 10, QLatin1Char('0')) +
-                QString::fromUtf8(descrizione);
-  return voci;
+  return VociModalitaPagamento();
 }
 
 // No e-invoice window yet: no code is added, so the editing loop goes back to the window the

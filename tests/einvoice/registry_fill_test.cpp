@@ -199,5 +199,19 @@ TEST_F(PreparazioneFE, UnDocumentoSalvatoPrendeIlSuoTesto) {
   EXPECT_TRUE(TestataDocAttiva.REC.RISPOSTE3[1].startsWith("MP05"));
 }
 
+// The installed selection matches defaults written as codes or words against the code tables,
+// and a payment text's words choose the payment method ("RIBA" is MP12, the twelfth item).
+TEST(CompilazioneFE, LaSelezioneInstallataUsaLeTabelleDeiCodici) {
+  const SelezioneVociFE& sel = SelezioneVociFEInstallata;
+  EXPECT_EQ(sel.testoVoce(ListaFE::ModalitaPagamento, sel.voce(ListaFE::ModalitaPagamento, "MP12", 0))
+                .left(4),
+            "MP12");
+  EXPECT_EQ(sel.testoVoce(ListaFE::TipoDocumento, sel.voce(ListaFE::TipoDocumento, "td04", 0)).left(4),
+            "TD04");
+  EXPECT_EQ(sel.testoVoce(ListaFE::Natura, sel.voce(ListaFE::Natura, "N6.3", 0)).left(4), "N6.3");
+  EXPECT_EQ(sel.voce(ListaFE::Natura, "XYZ", 2), 2);
+  EXPECT_EQ(sel.modalitaDaParole("bonifico bancario", 0), 4);
+}
+
 }  // namespace
 }  // namespace qo

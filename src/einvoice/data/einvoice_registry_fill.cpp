@@ -8,6 +8,7 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/optional_blocks.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/tables/einvoice_code_tables.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -22,22 +23,32 @@ namespace qo {
 
 namespace {
 
-int SelezionaPredefinita(ListaFE, const QString& testo, int selezione) {
-  return SelezioneNumericaVoceFE(testo, selezione);
+const QStringList& VociDi(ListaFE lista) {
+  switch (lista) {
+    case ListaFE::TipoDocumento: return VociTipoDocumentoOrdinaria();
+    case ListaFE::CondizioniPagamento: return VociCondizioniPagamento();
+    case ListaFE::ModalitaPagamento: return VociModalitaPagamento();
+    case ListaFE::TipoRitenuta: return VociTipoRitenuta();
+    case ListaFE::CausalePagamento: return VociCausalePagamento();
+    case ListaFE::TipoCassa: return VociTipoCassa();
+    case ListaFE::Natura: return VociNaturaIva();
+    case ListaFE::Esigibilita: return VociEsigibilitaIva();
+  }
+  return VociModalitaPagamento();
 }
-int ModalitaInvariata(const QString&, int selezione) { return selezione; }
-// The payment methods are the one list held here; the others come with the code tables.
+int SelezionaPredefinita(ListaFE lista, const QString& testo, int selezione) {
+  return SelezionaVoceLista(VociDi(lista), testo, selezione);
+}
 QString TestoVocePredefinito(ListaFE lista, int posizione) {
-  if (lista != ListaFE::ModalitaPagamento) return QString();
-  const QStringList voci = VociModalitaPagamentoFE();
-  return posizione >= 0 && posizione < voci.size() ? voci[posizione] : QString();
+  return VoceLista(VociDi(lista), posizione);
 }
 QString DescrizionePagamentoTipo(const DatiFatturaElettronica& d, int riga) {
   return DescrizionePagamento(d, riga, DatiPagamentoFE);
 }
 
 SelezioneVociFE SelezionePredefinita() {
-  return {SelezionaPredefinita, ModalitaInvariata, TestoVocePredefinito, DescrizionePagamentoTipo};
+  return {SelezionaPredefinita, SelezionaModalitaPagamentoDaTesto, TestoVocePredefinito,
+          DescrizionePagamentoTipo};
 }
 
 QString Campo(const ValoriControparteFE& a, int numero, bool& presente) {

@@ -115,6 +115,19 @@ TEST_P(DocumentiFatturaElettronica, ValidoPerLoSchemaEPerIControlliDelSdI) {
   const QStringList errori = test::ErroriSchema(xml);
   EXPECT_TRUE(errori.isEmpty()) << errori.join('\n').toStdString() << "\n" << xml.toStdString();
 
+  // The official style sheet shows the parties, every line and the total.
+  const QString html = test::HtmlFoglioDiStile(xml);
+  ASSERT_FALSE(html.isEmpty());
+  int mostrati = 0;
+  for (const char* x : {"//CedentePrestatore//Denominazione", "//CessionarioCommittente//Denominazione",
+                        "//CessionarioCommittente//Nome", "//DettaglioLinee/Descrizione",
+                        "//DatiBeniServizi/Descrizione", "//ImportoTotaleDocumento"})
+    for (const QString& v : ValoriXPath(xml, x)) {
+      EXPECT_TRUE(html.contains(v.toHtmlEscaped()) || html.contains(v)) << x << " " << v.toStdString();
+      ++mostrati;
+    }
+  EXPECT_GE(mostrati, 3);  // the two parties and a line at least
+
   if (doc.Testata.REC.FE_SemplificataOk) return;
   // The exchange system's checks, with the sums taken from the lines of the file.
   struct Linea {

@@ -4,6 +4,9 @@
 #include "support/test_environment.h"
 
 #include <libxml/catalog.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
@@ -145,6 +148,30 @@ QStringList ErroriSchema(const QByteArray& xml) {
   xmlSchemaFree(s);
   xmlFreeDoc(doc);
   return errori;
+}
+
+QString HtmlFoglioDiStile(const QByteArray& xml) {
+  const bool semplificata = xml.contains(NamespaceSemplificata10);
+  const QString foglio = PercorsoOracolo(
+      semplificata ? QStringLiteral("fatturapa/xsl/fatturasemplificata_v1.0.xsl")
+                   : QStringLiteral("fatturapa/xsl/Foglio_di_stile_fatturaordinaria_v1.2.2.xsl"));
+  xsltStylesheetPtr stile = xsltParseStylesheetFile(
+      reinterpret_cast<const xmlChar*>(foglio.toUtf8().constData()));
+  if (stile == nullptr) return QString();
+  QString html;
+  if (xmlDocPtr doc = Leggi(xml)) {
+    if (xmlDocPtr risultato = xsltApplyStylesheet(stile, doc, nullptr)) {
+      xmlChar* testo = nullptr;
+      int n = 0;
+      if (xsltSaveResultToString(&testo, &n, risultato, stile) == 0 && testo != nullptr)
+        html = QString::fromUtf8(reinterpret_cast<const char*>(testo), n);
+      xmlFree(testo);
+      xmlFreeDoc(risultato);
+    }
+    xmlFreeDoc(doc);
+  }
+  xsltFreeStylesheet(stile);
+  return html;
 }
 
 }  // namespace qo::test

@@ -30,5 +30,8 @@ bool BenFormato(const QByteArray& xml);
 // Validates the XML against the official schema its root names (catalog of the oracles);
 // the errors, or empty when it validates.
 QStringList ErroriSchema(const QByteArray& xml);
+// The XML rendered as HTML by the official style sheet of its kind (ordinary or simplified),
+// through libxslt; empty when the sheet or the XML cannot be read.
+QString HtmlFoglioDiStile(const QByteArray& xml);
 
 }  // namespace qo::test

@@ -40,7 +40,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
-#include "platform/placeholder.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/values/value_checks.h"
@@ -1378,7 +1377,10 @@ void AzzeraMemoriaTestata() {
 }
 
 void AggiornaRisposteTestata(int modo) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaRisposteTestata", modo);
+  // The header window's additional data first (as "Aggiorna tutti" does), then the default
+  // answers expanded again into the header.
+  RegistraTestata(false);
+  AggiornaDatiAggiuntivi(modo);
 }
 
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "documents/header/header_additional_data.h"
 
+#include "documents/header/editing_state.h"
 #include "documents/header/header_editor_window.h"
 #include "documents/header/header_fixture.h"
 #include "documents/header/header_store.h"
@@ -70,6 +71,25 @@ TEST_F(DatiAggiuntiviTest, DomandeInUsoInOrdine) {
   RegistraTestata(false);
   EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[5], QStringLiteral("Z123ABC"));
   EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[3], QStringLiteral("nascosta"));
+}
+
+// "Dati" of the rows editor's keypad: the header window's grid goes into the header and the
+// default answers with references are expanded again, the document marked changed.
+TEST_F(DatiAggiuntiviTest, AggiornaRisposteTestataPrendeLaGrigliaEEspandeIDefault) {
+  ArchivioIntestatario->PElemtr = ArchivioIntestatario->PE;
+  ASSERT_NE(ArchivioIntestatario->PElemtr, nullptr);
+  Domanda(1, QStringLiteral("Commessa"), QString());
+  Domanda(2, QStringLiteral("Riferimento"), QString());
+  RispostaDatoAggiuntivo[2] = QStringLiteral("Rif. [RDA01]");
+  MostraTestata(false);
+  ASSERT_EQ(DomandaRigaGriglia(0), 1);
+  FinestraTestata().StringGrid1->ImpostaCella(1, 0, QStringLiteral("C-77"));
+  DettaglioModificato = false;
+  AggiornaRisposteTestata(0);
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[1], QStringLiteral("C-77"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[2], QStringLiteral("Rif. C-77"));
+  EXPECT_TRUE(DettaglioModificato);
+  RispostaDatoAggiuntivo[2].clear();
 }
 
 // The e-invoice writer sets question n's value and its grid row, whatever row it is on; 33

@@ -4,6 +4,7 @@
 
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/editor/supplier_postings_window.h"
+#include "documents/lines/entry/registry_record_services.h"
 #include "documents/header/editing_state.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "documents/lines/posting/document_posting.h"
@@ -438,6 +439,18 @@ TEST_F(ContabilizzaDaFinestra, SupplierRegistrationsWindowEditsTheDocumentsPosti
     w.BitBtn2->click();
   };
   EXPECT_FALSE(ApriRegPnotaFornitore(salvata, QStringLiteral("Ferramenta Spa")));
+
+  // From the supplier's record: the same window, the list given back only when saved.
+  porta().gestori["TFormRegPnot"] = [](QDialog& d) {
+    auto& w = static_cast<TFormRegPnot&>(d);
+    w.FrameDatPnco1->CheckBox[2]->setChecked(false);
+    w.BitBtn1->click();
+  };
+  QString conti;
+  EXPECT_TRUE(ContiPrimaNotaFornitore(ArchivioFornitori, salvata, QStringLiteral("Ferramenta Spa"),
+                                      conti));
+  EXPECT_EQ(conti, ListaRegPnotaFornitore);
+  EXPECT_NE(conti, salvata);
 }
 
 // The documents log and the rows history are the administrator's, with the reserved commands

@@ -2,7 +2,7 @@
 
 #include "documents/lines/editor/batch_window.h"
 #include "documents/lines/editor/quantity_summary_window.h"
-#include "platform/placeholder.h"
+#include "documents/lines/editor/supplier_postings_window.h"
 
 namespace qo {
 
@@ -22,11 +22,12 @@ void RiepilogoQuantita(const QuantitaArticolo& quantita) {
   RiepilogoQuantita();
 }
 
-bool ContiPrimaNotaFornitore(RecArchivio* archivio, const QString& correnti, const QString& nome,
-                             QString& conti) {
-  QO_NON_ANCORA_COSTRUITO("ContiPrimaNotaFornitore", correnti, nome);
-  conti = correnti;
-  return false;
+bool ContiPrimaNotaFornitore(RecArchivio* /*archivio*/, const QString& correnti,
+                             const QString& nome, QString& conti) {
+  // The supplier's posting list in the supplier registrations window, under its name.
+  const bool salvato = ApriRegPnotaFornitore(correnti, nome);
+  conti = salvato ? ListaRegPnotaFornitore : correnti;
+  return salvato;
 }
 
 }  // namespace qo

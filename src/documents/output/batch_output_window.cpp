@@ -1,0 +1,316 @@
+#include "documents/output/batch_output_window.h"
+
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/texts/header_texts.h"
+#include "foundation/text/numeric_helpers.h"
+#include "platform/window_helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace qo {
+
+using platform::CreaControllo;
+using platform::Elastico;
+using platform::LayoutColonna;
+using platform::LayoutRiga;
+
+namespace {
+
+struct CaptionModo {
+  int modo;
+  const char* caption;
+};
+
+// The caption of the window per operation (mode 8 opens as 1).
+QString CaptionDelModo(int modo) {
+  static const CaptionModo tabella[] = {
+      {0, "Esporta"},
+      {1, "Stampa"},
+      {2, "Creazione Filconad"},
+      {9, "Creazione Filconad"},
+      {3, "Crea il documento in formato Elettronico -"},
+      {4, "Invia documento tramite pec"},
+      {5, "Contabilizza documento -"},
+      {6, "Crea documento in PDF"},
+      {7, "Invia documento per Email"},
+  };
+  for (const CaptionModo& c : tabella)
+    if (c.modo == modo) return QString::fromUtf8(c.caption);
+  return QStringLiteral("Stampa");
+}
+
+QSpinBox* CasellaNumero(QWidget* genitore, const char* nome) {
+  auto* casella = CreaControllo<QSpinBox>(genitore, nome);
+  casella->setRange(0, 999999999);
+  return casella;
+}
+
+}  // namespace
+
+TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
+    : QDialog(genitore), dati_(d) {
+  setObjectName(QStringLiteral("FormFattSt"));
+  PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
+
+  auto* pagina = new QWidget;
+  pagina->setObjectName(QStringLiteral("TabSheet1"));
+  Label4 = CreaControllo<QLabel>(pagina, "Label4");
+  Label16 = CreaControllo<QLabel>(pagina, "Label16", QStringLiteral("Documento N."));
+  auto* LabelAnno = CreaControllo<QLabel>(pagina, "Label5", QStringLiteral("Anno"));
+  NumberBox_Anno = CasellaNumero(pagina, "NumberBox_Anno");
+  RadioButton3 = CreaControllo<QRadioButton>(pagina, "RadioButton3",
+                                             QStringLiteral("un solo documento"));
+  RadioButton4 =
+      CreaControllo<QRadioButton>(pagina, "RadioButton4", QStringLiteral("più documenti"));
+  auto* Label6 = CreaControllo<QLabel>(pagina, "Label6", QStringLiteral("Documento N."));
+  NumberBox4 = CasellaNumero(pagina, "NumberBox4");
+  Label17 = CreaControllo<QLabel>(pagina, "Label17");
+  Label_Agg = CreaControllo<QLabel>(pagina, "Label_Agg", QStringLiteral("Già contabilizzato"));
+  Label1 = CreaControllo<QLabel>(pagina, "Label1", QStringLiteral("da numero"));
+  NumberBox1 = CasellaNumero(pagina, "NumberBox1");
+  Label2 = CreaControllo<QLabel>(pagina, "Label2", QStringLiteral("a numero"));
+  NumberBox2 = CasellaNumero(pagina, "NumberBox2");
+  CheckBox_SoloN =
+      CreaControllo<QCheckBox>(pagina, "CheckBox_SoloN", QStringLiteral("solo i numeri ..."));
+  Edit_SoloN = CreaControllo<QLineEdit>(pagina, "Edit_SoloN");
+  Button_CancLista =
+      CreaControllo<QPushButton>(pagina, "Button_CancLista", QStringLiteral("Cancella la lista"));
+  Label_Per = CreaControllo<QLabel>(pagina, "Label_Per", QStringLiteral("periodo"));
+  ComboBox_Per = CreaControllo<QComboBox>(pagina, "ComboBox_Per");
+  ComboBox_Per->addItems(PeriodiUscita());
+  Label3 = CreaControllo<QLabel>(pagina, "Label3", QStringLiteral("N° di copie"));
+  NumberBox3 = CasellaNumero(pagina, "NumberBox3");
+  NumberBox3->setRange(1, 99);
+  CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(pagina, "CheckBox_RaggrArtAtt",
+                                                  QStringLiteral("Raggruppa articoli uguali nella stampa"));
+  CheckBox14 = CreaControllo<QCheckBox>(pagina, "CheckBox14", QStringLiteral("Crea anche il PDF"));
+  platform::LayoutFinestra(
+      pagina,
+      {LayoutRiga({Label4, Elastico{}, LabelAnno, NumberBox_Anno}),
+       LayoutRiga({RadioButton3, RadioButton4, Elastico{}}),
+       LayoutRiga({Label6, Label16, NumberBox4, Label17, Elastico{}, Label_Agg}),
+       LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
+       LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
+       LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
+       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14,
+       Elastico{}});
+  PageControl1->addTab(pagina, QStringLiteral("Documento"));
+
+  auto* moduli = new QWidget;
+  moduli->setObjectName(QStringLiteral("TabSheet2"));
+  auto* colonna = LayoutColonna({});
+  for (int i = 0; i < 6; ++i) {
+    const QByteArray n = QByteArray::number(i + 1);
+    RadioButton_[i] = CreaControllo<QRadioButton>(moduli, ("RadioButton_" + n).constData(),
+                                                   QString::number(i + 1));
+    Edit_[i] = CreaControllo<QLineEdit>(moduli, ("Edit_" + n).constData());
+    CheckBox_St[i] = CreaControllo<QCheckBox>(moduli, ("CheckBox_St" + n).constData());
+    CheckBox_St[i]->setToolTip(QStringLiteral(
+        "Consente di stampare oltre al modulo selezionato anche il sesto modulo (Es. copia con "
+        "codici a barre)"));
+    colonna->addLayout(LayoutRiga({RadioButton_[i], Edit_[i], CheckBox_St[i]}));
+    connect(RadioButton_[i], &QRadioButton::toggled, this, [this](bool attivo) {
+      if (!attivo) return;
+      for (QCheckBox* c : CheckBox_St) c->setChecked(false);
+      CheckBox5->setChecked(false);
+      EvidenziaModuloSelezionato();
+    });
+  }
+  CheckBox5 = CreaControllo<QCheckBox>(moduli, "CheckBox5", QStringLiteral("Disabilita"));
+  CheckBox3 = CreaControllo<QCheckBox>(moduli, "CheckBox3",
+                                       QStringLiteral("Visualizza in anteprima la versione Pdf del modulo"));
+  colonna->addWidget(CheckBox5);
+  colonna->addWidget(CheckBox3);
+  colonna->addStretch();
+  moduli->setLayout(colonna);
+  PageControl1->addTab(moduli, QStringLiteral("Modulo"));
+
+  BitBtn1_St = CreaControllo<QPushButton>(this, "BitBtn1_St", QStringLiteral("Stampa"));
+  BitBtn8_Ant = CreaControllo<QPushButton>(this, "BitBtn8_Ant", QStringLiteral("Anteprima"));
+  BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
+  BitBtn6_ScarDoc =
+      CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
+  BitBtn6b_ScarDoc =
+      CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
+  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
+  platform::LayoutFinestra(this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf,
+                                                            BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
+                                                            Elastico{}, BitBtn2})});
+
+  connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
+  connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
+  connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormFattSt::BitBtn_PdfClick);
+  connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
+  connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button_CancLista, &QPushButton::clicked, Edit_SoloN, &QLineEdit::clear);
+  const auto selezione = [this] { AggiornaSelezione(); };
+  connect(RadioButton3, &QRadioButton::toggled, this, selezione);
+  connect(CheckBox_SoloN, &QCheckBox::toggled, this, selezione);
+  connect(ComboBox_Per, &QComboBox::currentIndexChanged, this, selezione);
+  connect(NumberBox4, &QSpinBox::valueChanged, this, [this] { MostraDocumentoCorrente(); });
+
+  PreparaFinestra();
+}
+
+void TFormFattSt::PreparaFinestra() {
+  assestata_ = false;
+  const int modo = dati_.Modo;
+  setWindowTitle(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDoc(dati_.Tipo));
+  Label4->setText(NomeTipoDoc(dati_.Tipo));
+  NumberBox_Anno->setValue(dati_.Anno);
+  NumberBox_Anno->setEnabled(false);
+  RadioButton3->setChecked(dati_.UnSoloDocumento);
+  RadioButton4->setChecked(!dati_.UnSoloDocumento);
+  NumberBox4->setValue(dati_.Numero);
+  NumberBox1->setValue(dati_.DaNumero);
+  NumberBox2->setValue(dati_.ANumero);
+  CheckBox_SoloN->setChecked(dati_.SoloNumeri);
+  Edit_SoloN->setText(dati_.ListaNumeri);
+  ComboBox_Per->setCurrentIndex(dati_.Periodo);
+  NumberBox3->setValue(std::max(1, dati_.Copie));
+  CheckBox_RaggrArtAtt->setChecked(dati_.Raggruppa);
+  CheckBox14->setChecked(dati_.CreaAnchePdf);
+  CheckBox14->setVisible(false);
+  for (int i = 0; i < 6; ++i) {
+    Edit_[i]->setText(dati_.Moduli[i]);
+    RadioButton_[i]->setChecked(dati_.ModuloSelezionato == i + 1);
+  }
+  for (int i = 0; i < 6; ++i) CheckBox_St[i]->setChecked(dati_.ModuliExtra[i]);
+  CheckBox5->setVisible(dati_.DisabilitaVisibile);
+  CheckBox5->setChecked(dati_.Disabilita);
+  CheckBox3->setChecked(dati_.AnteprimaVersionePdf);
+
+  // Print-only controls in mode 1; the PDF button in the print and PDF modes; the posting
+  // buttons in the ledger modes.
+  const bool stampa = modo == 1;
+  for (QWidget* w : {static_cast<QWidget*>(CheckBox_RaggrArtAtt), static_cast<QWidget*>(Label3),
+                     static_cast<QWidget*>(NumberBox3), static_cast<QWidget*>(BitBtn1_St)})
+    w->setVisible(stampa);
+  BitBtn_Pdf->setVisible(modo == 1 || modo == 2 || modo == 6 || modo == 9);
+  BitBtn6_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && stampa);
+  BitBtn6b_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && modo == 5);
+  if (BitBtn6b_ScarDoc->isVisible()) BitBtn6_ScarDoc->setVisible(false);
+  PageControl1->setTabVisible(1, modo == 1 || modo == 6 || modo == 7);
+  const bool unoSolo = modo == 2 || modo == 9;
+  RadioButton3->setVisible(!unoSolo);
+  RadioButton4->setVisible(!unoSolo);
+  Label16->setVisible(unoSolo);
+  AggiornaSelezione();
+  EvidenziaModuloSelezionato();
+  assestata_ = true;
+  MostraDocumentoCorrente();
+}
+
+void TFormFattSt::AggiornaSelezione() {
+  const bool prima = assestata_;
+  assestata_ = false;
+  const bool piu = RadioButton4->isChecked();
+  const bool uno = !piu;
+  CheckBox_SoloN->setVisible(piu);
+  Edit_SoloN->setVisible(piu && CheckBox_SoloN->isChecked());
+  Button_CancLista->setVisible(Edit_SoloN->isVisible());
+  NumberBox2->setVisible(piu && !CheckBox_SoloN->isChecked());
+  Label17->setVisible(uno);
+  NumberBox4->setVisible(uno);
+  BitBtn8_Ant->setVisible(uno);
+  Label_Agg->setVisible(false);
+  const bool periodo = piu && (dati_.Modo == 0 || dati_.Modo == 1);
+  ComboBox_Per->setVisible(periodo);
+  Label_Per->setVisible(periodo);
+  NumberBox2->setEnabled(!(ComboBox_Per->isVisible() && ComboBox_Per->currentIndex() > 0) &&
+                         !Edit_SoloN->isVisible());
+  const bool daNumero = piu && NumberBox2->isEnabled();
+  NumberBox1->setVisible(daNumero);
+  Label1->setVisible(daNumero);
+  Label2->setVisible(NumberBox2->isVisible());
+  Label2->setText(daNumero ? QStringLiteral("a numero") : QStringLiteral("fino al numero"));
+  const int p = ComboBox_Per->currentIndex();
+  Label_Per->setText(p >= 1 && p <= 12    ? QStringLiteral("solo mese di")
+                     : p >= 13 && p <= 16 ? QStringLiteral("solo il")
+                     : p == 17            ? QStringLiteral("solo")
+                                          : QStringLiteral("periodo"));
+  assestata_ = prima;
+}
+
+void TFormFattSt::MostraDocumentoCorrente() {
+  Label17->clear();
+  Label_Agg->setVisible(false);
+  Label4->setText(NomeTipoDoc(dati_.Tipo));
+  if (!assestata_ || !NumberBox4->isVisible() || NumberBox4->value() <= 0) return;
+  const std::optional<Documento> doc =
+      LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());
+  if (!doc || doc->Chiave.STATO1 != 'N' || !AccessoDocumento(doc->Testata.REC)) return;
+  Label17->setText(RaddoppiaAmpersand(NomeIntestatarioDoc(doc->Testata.REC)));
+  Label4->setText(RaddoppiaAmpersand(doc->Testata.REC.NomeDoc));
+  Label_Agg->setVisible(RadioButton3->isChecked() && dati_.Modo == 1 &&
+                        (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt) &&
+                        doc->Testata.REC.ScaricatoMag != 0);
+}
+
+void TFormFattSt::EvidenziaModuloSelezionato() {
+  const int scelto = MemorizzaDatiFinestra().ModuloSelezionato;
+  for (int i = 0; i < 6; ++i) {
+    // The selected module's box is hidden: a module is never printed twice.
+    CheckBox_St[i]->setVisible(i + 1 != scelto);
+    QFont f = Edit_[i]->font();
+    f.setBold(i + 1 == scelto);
+    Edit_[i]->setFont(f);
+  }
+}
+
+DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
+  DatiUscitaDoc d = dati_;
+  d.Anno = NumberBox_Anno->value();
+  d.UnSoloDocumento = !RadioButton4->isChecked();
+  d.Numero = NumberBox4->value();
+  d.DaNumero = NumberBox1->value();
+  d.ANumero = NumberBox2->value();
+  d.SoloNumeriVisibile = !d.UnSoloDocumento;
+  d.SoloNumeri = CheckBox_SoloN->isChecked();
+  d.ListaNumeri = Edit_SoloN->text();
+  d.PeriodoVisibile = !d.UnSoloDocumento && (d.Modo == 0 || d.Modo == 1);
+  d.Periodo = ComboBox_Per->currentIndex();
+  d.Copie = NumberBox3->value();
+  d.Raggruppa = CheckBox_RaggrArtAtt->isVisible() && CheckBox_RaggrArtAtt->isChecked();
+  d.ModuloSelezionato = 6;
+  for (int i = 0; i < 5; ++i)
+    if (RadioButton_[i]->isChecked()) d.ModuloSelezionato = i + 1;
+  for (int i = 0; i < 6; ++i) {
+    d.Moduli[i] = Edit_[i]->text();
+    d.ModuliExtra[i] = i + 1 != d.ModuloSelezionato && CheckBox_St[i]->isChecked();
+  }
+  d.Disabilita = CheckBox5->isChecked();
+  d.AnteprimaVersionePdf = CheckBox3->isChecked();
+  d.CreaAnchePdf = CheckBox14->isChecked();
+  return d;
+}
+
+void TFormFattSt::BitBtn1_StClick() {
+  EseguiStampaDocumenti(MemorizzaDatiFinestra());
+  MostraDocumentoCorrente();
+}
+
+void TFormFattSt::BitBtn8_AntClick() {
+  AnteprimaDocumentoUscita(MemorizzaDatiFinestra());
+}
+
+void TFormFattSt::BitBtn_PdfClick() {
+  CreaPdfDaFinestra(MemorizzaDatiFinestra());
+}
+
+void TFormFattSt::BitBtn6_ScarDocClick() {
+  if (ContabilizzaDocumenti(MemorizzaDatiFinestra())) accept();
+}
+
+}  // namespace qo

@@ -1,0 +1,307 @@
+// The output of a selection of documents: a book of three invoices saved through the store,
+// then printed, previewed and written as PDF files through the output window and its routines.
+// The PDF files are read back by pdftotext (poppler-utils), a program that is not ours.
+
+#include "documents/output/batch_output.h"
+#include "documents/output/batch_output_window.h"
+#include "documents/output/document_commands.h"
+#include "documents/output/document_output.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_totals.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "printing/defaults/default_layouts.h"
+#include "printing/engine/document_print.h"
+#include "registry/tables/file_helpers.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+#include "../store_test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+struct Fattura {
+  int numero;
+  const char* cliente;
+  int giorno, mese;
+  const char* codice;
+  const char* descrizione;
+};
+
+// Three invoices of 2024 with their parties, dates and one row each.
+const Fattura kFatture[] = {
+    {1, "Ferramenta Rossi Snc", 10, 1, "VIT-08", "Viti inox 8 mm"},
+    {2, "Vernici Bianchi Srl", 5, 2, "PEN-40", "Pennelli piatti"},
+    {3, "Idraulica Neri Spa", 15, 6, "TUB-16", "Tubo multistrato"},
+};
+
+QString TestoPdf(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class UscitaDocumentiTest : public test::ArchivioDocTest {
+ protected:
+  void SetUp() override {
+    ArchivioDocTest::SetUp();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    AnnoAttivo = 2024;
+    DirScambio = DirProgramma + QStringLiteral("/Scambio");
+    DirPdf = DirProgramma + QStringLiteral("/Pdf");
+    ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+    CreaArchivioVuoto();
+    for (const Fattura& f : kFatture) {
+      Documento doc;
+      doc.Tipo = TipoDocFattura;
+      doc.Anno = 2024;
+      doc.Numero = f.numero;
+      doc.Chiave = ChiaveDocAzzerata();
+      doc.Chiave.REC.NOMECLIFATT = 100 + f.numero;
+      doc.Testata = TestataDocNuova();
+      Rec_TestFatt2v& t = doc.Testata.REC;
+      t.NomeDoc = QStringLiteral("Fattura");
+      t.NOMECLIFATT = 100 + f.numero;
+      t.NUM_FATT = f.numero;
+      t.ALFN_FATT2 = QString::number(f.numero);
+      t.DGG = static_cast<std::uint16_t>(f.giorno);
+      t.DMM = static_cast<std::uint16_t>(f.mese);
+      t.DAA = 2024;
+      t.DestFattNom1 = QString::fromUtf8(f.cliente);
+      Rec_DettFatt2v riga;
+      riga.CodArt = QString::fromUtf8(f.codice);
+      riga.DSCR = QString::fromUtf8(f.descrizione);
+      riga.UM3 = QStringLiteral("pz");
+      riga.QTA1 = 2;
+      riga.PRZ = 10;
+      riga.IVA3 = 22;
+      doc.Righe.Accoda(riga);
+      CalcolaTotaliDocumento(doc);
+      ASSERT_TRUE(ScriviDocumento(doc, true, true));
+      ASSERT_EQ(doc.Numero, f.numero);
+    }
+    // The book's last number, as the numbering of the editor leaves it.
+    NumDocAttivo = 3;
+    ASSERT_TRUE(ScriviUltimoNumero());
+    NumDocAttivo = 0;
+    ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  }
+
+  // The run settings of the invoices as the window opens on them.
+  static DatiUscitaDoc Dati(int modo = 6) {
+    DatiUscitaDoc d = DatiUscitaIniziali(TipoDocFattura, 2024, 0, modo);
+    d.ModuloSelezionato = 1;
+    d.Moduli[0] = QStringLiteral("Fattura Def");
+    return d;
+  }
+
+  static QStringList PdfNelloScambio() {
+    return QDir(DirScambio).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+  }
+
+  // Each file holds the number and the party of the invoice it is named after, and none of
+  // another invoice's party.
+  static void ControllaPdf(const QStringList& file, const std::vector<int>& numeri) {
+    ASSERT_EQ(file.size(), static_cast<qsizetype>(numeri.size())) << file.join(u'\n').toStdString();
+    for (std::size_t i = 0; i < numeri.size(); ++i) {
+      const Fattura& f = kFatture[numeri[i] - 1];
+      const QString testo = TestoPdf(file[static_cast<qsizetype>(i)]);
+      SCOPED_TRACE(file[static_cast<qsizetype>(i)].toStdString());
+      EXPECT_TRUE(testo.contains(QString::fromUtf8(f.cliente))) << testo.toStdString();
+      EXPECT_TRUE(testo.contains(QString::fromUtf8(f.descrizione)));
+      EXPECT_TRUE(testo.contains(QStringLiteral("24,40"))) << "total 2 x 10,00 + 22% VAT";
+      for (const Fattura& altra : kFatture)
+        if (altra.numero != f.numero) EXPECT_FALSE(testo.contains(QString::fromUtf8(altra.cliente)));
+    }
+  }
+};
+
+// The selection by range, list of numbers and period, each written as PDF files into the
+// exchange folder: one file per document that passes, in number order.
+TEST_F(UscitaDocumentiTest, LaSelezioneScriveUnPdfPerDocumento) {
+  struct Caso {
+    const char* nome;
+    std::function<void(DatiUscitaDoc&)> imposta;
+    std::vector<int> attesi;
+  };
+  const Caso casi[] = {
+      {"tutto il libro",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.DaNumero = 1;
+         d.ANumero = 3;
+       },
+       {1, 2, 3}},
+      {"solo i numeri 1 3",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.SoloNumeriVisibile = d.SoloNumeri = true;
+         d.ListaNumeri = QStringLiteral("1 3");
+       },
+       {1, 3}},
+      {"una parola che non e' un numero conta 0",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.SoloNumeriVisibile = d.SoloNumeri = true;
+         d.ListaNumeri = QStringLiteral("x 2");
+       },
+       {2}},
+      {"Febbraio",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.PeriodoVisibile = true;
+         d.Periodo = 2;
+         d.DaNumero = d.ANumero = 1;  // a period runs over the whole book
+       },
+       {2}},
+      {"I Trimestre",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.PeriodoVisibile = true;
+         d.Periodo = 13;
+       },
+       {1, 2}},
+      {"Oggi (il 15/06/2024)",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.PeriodoVisibile = true;
+         d.Periodo = 20;
+       },
+       {3}},
+      {"Avantieri (il 13/06/2024)",
+       [](DatiUscitaDoc& d) {
+         d.UnSoloDocumento = false;
+         d.PeriodoVisibile = true;
+         d.Periodo = 18;
+       },
+       {}},
+      {"un solo documento", [](DatiUscitaDoc& d) { d.Numero = 2; }, {2}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QDir(DirScambio).removeRecursively();
+    DatiUscitaDoc d = Dati();
+    EXPECT_EQ(d.UltimoNumero, 3);
+    c.imposta(d);
+    const QStringList scritti = CreaPdfDocumenti(d, 0, 2, 2, false, 0);
+    EXPECT_EQ(scritti.size(), PdfNelloScambio().size());
+    ControllaPdf(scritti, c.attesi);
+  }
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// The main window's "Crea documento in PDF" of invoices: the window opens on the last
+// document; "più documenti" from 1 to 3 and "-> PDF" write three files into the exchange
+// folder and say so; each document is marked as output to PDF.
+TEST_F(UscitaDocumentiTest, PdfDallaFinestraConPiuDocumenti) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  QStringList difetti;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Crea documento in PDF Fatture"));
+    EXPECT_EQ(test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->value(), 3);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit_1"))->text(),
+              QStringLiteral("Fattura Def"));
+    difetti = test::DifettiAdattamento(f);
+    test::Clicca(f, QStringLiteral("RadioButton4"));
+    test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox1"))->setValue(1);
+    test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox2"))->setValue(3);
+    test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaTipoDocumento(TipoDocFattura, 6);
+  EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+
+  QStringList file;
+  for (const QString& nome : PdfNelloScambio()) file << DirScambio + u'/' + nome;
+  ControllaPdf(file, {1, 2, 3});
+  ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join(u'\n').toStdString();
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("I documenti in PDF sono stati creati nella cartella ") + DirScambio);
+  for (const Fattura& f : kFatture) {
+    const std::optional<Documento> letto = LeggiDocumento(TipoDocFattura, 2024, 0, f.numero);
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->Testata.REC.StampatoDoc3 & 2, 2) << f.numero;
+  }
+}
+
+// The editor's "save and make the PDF": action 4 writes the document's PDF into the exchange
+// folder with no window, names it in UltimoPdfCreato, and leaves the editor's current document
+// as it was.
+TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2024;
+  NumDocAttivo = 2;
+  ASSERT_TRUE(LeggiDocumentoCompleto());
+  TestataDocAttiva.REC.DestFattInd = QStringLiteral("modifica non salvata");
+  const Documento prima = CopiaDocumentoAttivo();
+
+  ApriStampaDocumenti(TipoDocFattura, 2, 1, nullptr, 4);
+
+  ASSERT_FALSE(UltimoPdfCreato.isEmpty());
+  EXPECT_EQ(QFileInfo(UltimoPdfCreato).absolutePath(), DirScambio);
+  ControllaPdf({UltimoPdfCreato}, {2});
+  EXPECT_EQ(CopiaDocumentoAttivo(), prima);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// "Anteprima" of the window shows the page preview of "Documento N."; "Stampa" prints the
+// document through the print dialog (here a printer writing a PDF file) and marks it printed.
+TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  const QString stampato = Percorso(QStringLiteral("stampante.pdf"));
+  bool anteprima = false;
+  porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
+    anteprima = true;
+    d.reject();
+  };
+  porta().gestori[QStringLiteral("PrintDialog1")] = [&](QDialog& d) {
+    auto& dialogo = static_cast<QPrintDialog&>(d);
+    dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialogo.printer()->setOutputFileName(stampato);
+    d.accept();
+  };
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->setValue(2);
+    test::Clicca(f, QStringLiteral("BitBtn8_Ant"));
+    test::Clicca(f, QStringLiteral("BitBtn1_St"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaTipoDocumento(TipoDocFattura, 1);
+
+  EXPECT_TRUE(anteprima);
+  EXPECT_FALSE(BitmapAnteprima.isNull());
+  ControllaPdf({stampato}, {2});
+  const std::optional<Documento> letto = LeggiDocumento(TipoDocFattura, 2024, 0, 2);
+  ASSERT_TRUE(letto);
+  EXPECT_EQ(letto->Testata.REC.StampatoDoc3 & 1, 1);
+  const std::optional<Documento> altro = LeggiDocumento(TipoDocFattura, 2024, 0, 3);
+  ASSERT_TRUE(altro);
+  EXPECT_EQ(altro->Testata.REC.StampatoDoc3 & 1, 0);
+}
+
+}  // namespace
+}  // namespace qo

@@ -280,9 +280,10 @@ TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
   };
   porta().gestori[QStringLiteral("PrintDialog1")] = [&](QDialog& d) {
     auto& dialogo = static_cast<QPrintDialog&>(d);
+    // The dialog's OK sets the printer from its page; the printer chosen is a PDF file.
+    d.accept();
     dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
     dialogo.printer()->setOutputFileName(stampato);
-    d.accept();
   };
   porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
     test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->setValue(2);

@@ -8,6 +8,7 @@
 #include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -374,6 +375,26 @@ bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {
   const std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return false;
   return AnteprimaDocumento(*doc, PercorsoModulo(NomeModuloAnteprima(d, *doc, 0)), 0, false);
+}
+
+bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata) {
+  if (modo != 1) return false;
+  return testata.StampatoDoc3 != 0 ? PdfAutomatico == 2 : PdfAutomatico > 0;
+}
+
+int InviaDocumentiPec(const DatiUscitaDoc& d) {
+  int inviati = 0;
+  int primo = 0, ultimo = 0;
+  if (ScegliDocumenti(d, primo, ultimo)) return inviati;
+  for (int n = std::max(1, primo); n <= ultimo; ++n) {
+    if (!NumeroNellElenco(d, n)) continue;
+    const std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
+    if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
+    DocumentoCorrenteTemporaneo corrente(*doc);
+    InviaXmlDocCorrente();
+    ++inviati;
+  }
+  return inviati;
 }
 
 bool ContabilizzaDocumenti(const DatiUscitaDoc& d) {

@@ -116,6 +116,16 @@ int EseguiStampaDocumenti(const DatiUscitaDoc& d, QPrinter* stampante = nullptr)
 // with the preview's module. False when the
 // document is not there or cannot be seen.
 bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d);
+// "Crea anche il PDF" for a document in operation modo: with the type parameter PdfAutomatico
+// 2 ("sempre, ad ogni stampa") always in the print mode; with 1 only while the document has
+// not been output yet.
+bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata);
+
+// The certified-mail loop: each document of the selection that the list passes and the user
+// may see is made current and its XML sent (InviaXmlDocCorrente); the caller's current
+// document comes back afterwards. Returns the number of documents handed to the sending.
+int InviaDocumentiPec(const DatiUscitaDoc& d);
+
 // The posting of the selection to the ledgers (batch posting, not built yet): true when run.
 bool ContabilizzaDocumenti(const DatiUscitaDoc& d);
 

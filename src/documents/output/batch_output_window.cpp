@@ -253,6 +253,7 @@ void TFormFattSt::MostraDocumentoCorrente() {
   if (!doc || doc->Chiave.STATO1 != 'N' || !AccessoDocumento(doc->Testata.REC)) return;
   Label17->setText(RaddoppiaAmpersand(NomeIntestatarioDoc(doc->Testata.REC)));
   Label4->setText(RaddoppiaAmpersand(doc->Testata.REC.NomeDoc));
+  CheckBox14->setChecked(CreaAnchePdfDocumento(dati_.Modo, doc->Testata.REC));
   Label_Agg->setVisible(RadioButton3->isChecked() && dati_.Modo == 1 &&
                         (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt) &&
                         doc->Testata.REC.ScaricatoMag != 0);

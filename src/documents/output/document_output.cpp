@@ -84,6 +84,11 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
     dati.ListaNumeri = TestoElenco(elenco);
   }
 
+  // The certified-mail operation sends at once and shows no window.
+  if (modo == 4) {
+    InviaDocumentiPec(dati);
+    return;
+  }
   if (azione == 4) {
     const QStringList scritti = CreaPdfDocumenti(dati, 0, 2, 2, false, 0);
     if (!scritti.isEmpty()) UltimoPdfCreato = scritti.back();

@@ -266,6 +266,14 @@ TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
 }
 
+// The certified-mail operation sends at once and never shows the window (no handler is set for
+// it: a window shown fails the test).
+TEST_F(UscitaDocumentiTest, InvioPecSenzaFinestra) {
+  const Documento prima = CopiaDocumentoAttivo();
+  ApriStampaDocumenti(TipoDocFattura, 2, 4, nullptr, 1);
+  EXPECT_EQ(CopiaDocumentoAttivo(), prima);
+}
+
 // "Anteprima" of the window shows the page preview of "Documento N."; "Stampa" prints the
 // document through the print dialog (here a printer writing a PDF file) and marks it printed.
 TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
@@ -302,6 +310,82 @@ TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
   const std::optional<Documento> altro = LeggiDocumento(TipoDocFattura, 2024, 0, 3);
   ASSERT_TRUE(altro);
   EXPECT_EQ(altro->Testata.REC.StampatoDoc3 & 1, 0);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+class ModuliUscitaTest : public test::AmbienteTest {};
+
+// The module a document prints with, by the automatisms of its type: deferred and immediate
+// invoices, withholding tax, a module named in the header's additional data, "Disabilita".
+TEST_F(ModuliUscitaTest, IlModuloSegueGliAutomatismiDelTipo) {
+  struct Caso {
+    const char* nome;
+    bool differiteImmediate, ritenuta, disabilita;
+    int campoNome;
+    const char* risposta;  // answer to additional datum 5
+    int sottotipo;         // TipoDocForn2
+    float percRitenuta;
+    int selezionato;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"nessun automatismo", false, false, false, 0, "", 0, 0, 3, "M3.Pdp"},
+      {"differita con modulo 2", true, false, false, 0, "", 10, 0, 2, "M1.Pdp"},
+      {"immediata con modulo 1", true, false, false, 0, "", 3, 0, 1, "M2.Pdp"},
+      {"differita con ritenuta", true, true, false, 0, "", 2, 20, 2, "M6.Pdp"},
+      {"immediata con ritenuta resta 2", true, true, false, 0, "", 3, 20, 1, "M2.Pdp"},
+      {"ritenuta senza il primo automatismo", false, true, false, 0, "", 0, 20, 4, "M6.Pdp"},
+      {"ritenuta zero", false, true, false, 0, "", 0, 0, 4, "M4.Pdp"},
+      {"nome in testata", false, false, false, 5, "Mio Modulo", 0, 0, 3, "Mio Modulo.Pdp"},
+      {"nome in testata vuoto", false, false, false, 5, "  ", 0, 0, 3, "M3.Pdp"},
+      {"Disabilita", true, true, true, 5, "Mio Modulo", 10, 20, 2, "M2.Pdp"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Modulo1Differite2Immediate = c.differiteImmediate;
+    GestioneRitenuta = Modulo6RitenutaAcconto = c.ritenuta;
+    CampoNomeModulo = c.campoNome;
+    DatiUscitaDoc d;
+    d.Tipo = TipoDocFattura;
+    d.Moduli = {QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("M3"),
+                QStringLiteral("M4"), QStringLiteral("M5"), QStringLiteral("M6")};
+    d.ModuloSelezionato = c.selezionato;
+    d.DisabilitaVisibile = true;
+    d.Disabilita = c.disabilita;
+    Documento doc;
+    doc.Tipo = TipoDocFattura;
+    doc.Testata.REC.RISPOSTE3[5] = QString::fromUtf8(c.risposta);
+    doc.Testata.REC.TipoDocForn2 = static_cast<std::uint8_t>(c.sottotipo);
+    doc.Testata.REC.PercRitAcc = c.percRitenuta;
+    EXPECT_EQ(NomeModuloStampa(d, doc, 0, false, true), QString::fromUtf8(c.atteso));
+  }
+  DatiUscitaDoc vuoti;
+  vuoti.Moduli = {};
+  EXPECT_EQ(NomeModuloStampa(vuoti, Documento{}, 0, false, false), QStringLiteral("Vuoto"));
+  EXPECT_EQ(NomeModuloStampa(vuoti, Documento{}, 0, false, true), QStringLiteral("Vuoto.Pdp"));
+  vuoti.Moduli[2] = QStringLiteral("M3");
+  EXPECT_EQ(NomeModuloStampa(vuoti, Documento{}, 0, true, true), QStringLiteral("M3_Pdf.Pdp"));
+}
+
+// "Crea anche il PDF" by the automatic-PDF parameter: "si, solo la prima volta che si stampa"
+// only while the document was never output; "sempre, ad ogni stampa" always; only in the print
+// mode.
+TEST_F(ModuliUscitaTest, CreaAncheIlPdfSecondoIlParametro) {
+  Rec_TestFatt2v nuovo, stampato;
+  stampato.StampatoDoc3 = 1;
+  PdfAutomatico = 1;
+  EXPECT_TRUE(CreaAnchePdfDocumento(1, nuovo));
+  EXPECT_FALSE(CreaAnchePdfDocumento(1, stampato));
+  EXPECT_FALSE(CreaAnchePdfDocumento(6, nuovo));
+  PdfAutomatico = 2;
+  EXPECT_TRUE(CreaAnchePdfDocumento(1, stampato));
+  PdfAutomatico = 0;
+  EXPECT_FALSE(CreaAnchePdfDocumento(1, nuovo));
 }
 
 }  // namespace

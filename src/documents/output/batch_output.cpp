@@ -86,17 +86,28 @@ void SegnaUscita(Documento& doc, int bit) {
 }  // namespace
 
 QStringList PeriodiUscita() {
-  return {QStringLiteral(" < Qualsiasi > "), QStringLiteral("Gennaio"),
-          QStringLiteral("Febbraio"),        QStringLiteral("Marzo"),
-          QStringLiteral("Aprile"),          QStringLiteral("Maggio"),
-          QStringLiteral("Giugno"),          QStringLiteral("Luglio"),
-          QStringLiteral("Agosto"),          QStringLiteral("Settembre"),
-          QStringLiteral("Ottobre"),         QStringLiteral("Novembre"),
-          QStringLiteral("Dicembre"),        QStringLiteral("I° Trimestre"),
-          QStringLiteral("II° Trimestre"),   QStringLiteral("III° Trimestre"),
-          QStringLiteral("IV° Trimestre"),   QStringLiteral("Intero Anno"),
-          QStringLiteral("Avantieri"),       QStringLiteral("Ieri"),
-          QStringLiteral("Oggi"),            QStringLiteral("Domani "),
+  return {QStringLiteral(" < Qualsiasi > "),
+          QStringLiteral("Gennaio"),
+          QStringLiteral("Febbraio"),
+          QStringLiteral("Marzo"),
+          QStringLiteral("Aprile"),
+          QStringLiteral("Maggio"),
+          QStringLiteral("Giugno"),
+          QStringLiteral("Luglio"),
+          QStringLiteral("Agosto"),
+          QStringLiteral("Settembre"),
+          QStringLiteral("Ottobre"),
+          QStringLiteral("Novembre"),
+          QStringLiteral("Dicembre"),
+          QStringLiteral("I° Trimestre"),
+          QStringLiteral("II° Trimestre"),
+          QStringLiteral("III° Trimestre"),
+          QStringLiteral("IV° Trimestre"),
+          QStringLiteral("Intero Anno"),
+          QStringLiteral("Avantieri"),
+          QStringLiteral("Ieri"),
+          QStringLiteral("Oggi"),
+          QStringLiteral("Domani "),
           QStringLiteral("Dopodomani")};
 }
 
@@ -197,8 +208,7 @@ std::vector<Documento> DocumentiSelezionati(const DatiUscitaDoc& d) {
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
     std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
-    if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC) ||
-        !AccessoDocumento(doc->Testata.REC))
+    if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC) || !AccessoDocumento(doc->Testata.REC))
       continue;
     documenti.push_back(std::move(*doc));
   }
@@ -219,8 +229,7 @@ QString NomeModuloStampa(const DatiUscitaDoc& d, const Documento& doc, int n, bo
         n = Differita(t) ? 1 : 2;
         ritenutaAmmessa = n == 1;
       }
-      if (ritenutaAmmessa && GestioneRitenuta && Modulo6RitenutaAcconto && t.PercRitAcc != 0)
-        n = 6;
+      if (ritenutaAmmessa && GestioneRitenuta && Modulo6RitenutaAcconto && t.PercRitAcc != 0) n = 6;
     }
   }
   if (nome.trimmed().isEmpty()) {
@@ -229,10 +238,10 @@ QString NomeModuloStampa(const DatiUscitaDoc& d, const Documento& doc, int n, bo
   }
   if (pdf) nome += QStringLiteral("_Pdf");
   if (nome.trimmed().isEmpty()) nome = QStringLiteral("Vuoto");
-  if (estensione) nome = QFileInfo(nome).completeSuffix().compare(QLatin1String("Pdp"),
-                                                                   Qt::CaseInsensitive) == 0
-                             ? nome
-                             : nome + QStringLiteral(".Pdp");
+  if (estensione)
+    nome = QFileInfo(nome).completeSuffix().compare(QLatin1String("Pdp"), Qt::CaseInsensitive) == 0
+               ? nome
+               : nome + QStringLiteral(".Pdp");
   return nome;
 }
 
@@ -274,8 +283,8 @@ QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazion
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
     std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
-    if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC) ||
-        !AccessoDocumento(doc->Testata.REC) || doc->Testata.REC.NOMECLIFATT <= 0)
+    if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC) || !AccessoDocumento(doc->Testata.REC) ||
+        doc->Testata.REC.NOMECLIFATT <= 0)
       continue;
     MailInviataAutomaticaOk = true;
     const QString base = NomeFileDocumentoDi(*doc, schema);
@@ -306,8 +315,7 @@ QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazion
         MostraFileCreato(QStringLiteral("Creati ") + QString::number(ultimo - primo + 1) +
                          QStringLiteral(" file in ") + QFileInfo(file).absolutePath());
     }
-    if (conferma && (sceltaCartella == 0 || sceltaCartella == 2) &&
-        ChiediMailInviata(QString()))
+    if (conferma && (sceltaCartella == 0 || sceltaCartella == 2) && ChiediMailInviata(QString()))
       SegnaUscita(*doc, sceltaCartella == 0 ? 2 : 3);
   }
   return scritti;
@@ -345,9 +353,8 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo, bool se
   int stampati = 0;
   for (Documento& doc : DocumentiSelezionati(d)) {
     SegnaUscita(doc, 1);
-    const QString nome = modulo.isEmpty()
-                             ? PercorsoModulo(NomeModuloStampa(d, doc, 0, false, true))
-                             : modulo;
+    const QString nome =
+        modulo.isEmpty() ? PercorsoModulo(NomeModuloStampa(d, doc, 0, false, true)) : modulo;
     if (!StampaConModulo(doc, nome, false, false, 0, d.Raggruppa, true, stampante)) break;
     ++stampati;
   }

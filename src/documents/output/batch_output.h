@@ -31,20 +31,20 @@ struct DatiUscitaDoc {
   int DaNumero = 0;             // "da numero"
   int ANumero = 0;              // "a numero"
   bool SoloNumeriVisibile = false;
-  bool SoloNumeri = false;      // "solo i numeri ..."
-  QString ListaNumeri;          // blank-separated numbers
+  bool SoloNumeri = false;  // "solo i numeri ..."
+  QString ListaNumeri;      // blank-separated numbers
   bool PeriodoVisibile = false;
-  int Periodo = 0;              // index of ComboBox_Per (0 " < Qualsiasi > ")
-  int UltimoNumero = 0;         // the number before the book's next free one
-  int Copie = 1;                // "N° di copie"
-  int ModuloSelezionato = 3;    // 1-6
-  std::array<QString, 6> Moduli;  // the six layout names, as the type parameters hold them
+  int Periodo = 0;                    // index of ComboBox_Per (0 " < Qualsiasi > ")
+  int UltimoNumero = 0;               // the number before the book's next free one
+  int Copie = 1;                      // "N° di copie"
+  int ModuloSelezionato = 3;          // 1-6
+  std::array<QString, 6> Moduli;      // the six layout names, as the type parameters hold them
   std::array<bool, 6> ModuliExtra{};  // extra modules visible and checked
   bool DisabilitaVisibile = false;
-  bool Disabilita = false;      // "Disabilita": the module automatisms are off
+  bool Disabilita = false;            // "Disabilita": the module automatisms are off
   bool AnteprimaVersionePdf = false;  // "Visualizza in anteprima la versione Pdf del modulo"
-  bool Raggruppa = false;       // group equal articles in the print
-  bool CreaAnchePdf = false;    // "Crea anche il PDF"
+  bool Raggruppa = false;             // group equal articles in the print
+  bool CreaAnchePdf = false;          // "Crea anche il PDF"
 };
 
 // The periods of ComboBox_Per, in order.

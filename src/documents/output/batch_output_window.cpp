@@ -6,7 +6,9 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/text/numeric_helpers.h"
+#include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "registry/tables/control_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,19 +59,19 @@ QSpinBox* CasellaNumero(QWidget* genitore, const char* nome) {
 
 }  // namespace
 
-TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
-    : QDialog(genitore), dati_(d) {
+TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(genitore), dati_(d) {
   setObjectName(QStringLiteral("FormFattSt"));
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
 
   auto* pagina = new QWidget;
   pagina->setObjectName(QStringLiteral("TabSheet1"));
+  RadioGroup1 = new platform::GruppoRadio(pagina, "RadioGroup1", QStringLiteral(" Bollettario "));
   Label4 = CreaControllo<QLabel>(pagina, "Label4");
   Label16 = CreaControllo<QLabel>(pagina, "Label16", QStringLiteral("Documento N."));
   auto* LabelAnno = CreaControllo<QLabel>(pagina, "Label5", QStringLiteral("Anno"));
   NumberBox_Anno = CasellaNumero(pagina, "NumberBox_Anno");
-  RadioButton3 = CreaControllo<QRadioButton>(pagina, "RadioButton3",
-                                             QStringLiteral("un solo documento"));
+  RadioButton3 =
+      CreaControllo<QRadioButton>(pagina, "RadioButton3", QStringLiteral("un solo documento"));
   RadioButton4 =
       CreaControllo<QRadioButton>(pagina, "RadioButton4", QStringLiteral("più documenti"));
   auto* Label6 = CreaControllo<QLabel>(pagina, "Label6", QStringLiteral("Documento N."));
@@ -91,8 +93,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
   Label3 = CreaControllo<QLabel>(pagina, "Label3", QStringLiteral("N° di copie"));
   NumberBox3 = CasellaNumero(pagina, "NumberBox3");
   NumberBox3->setRange(1, 99);
-  CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(pagina, "CheckBox_RaggrArtAtt",
-                                                  QStringLiteral("Raggruppa articoli uguali nella stampa"));
+  CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(
+      pagina, "CheckBox_RaggrArtAtt", QStringLiteral("Raggruppa articoli uguali nella stampa"));
   CheckBox14 = CreaControllo<QCheckBox>(pagina, "CheckBox14", QStringLiteral("Crea anche il PDF"));
   platform::LayoutFinestra(
       pagina,
@@ -102,8 +104,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
        LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
        LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
        LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
-       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14,
-       Elastico{}});
+       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14, Elastico{}});
   PageControl1->addTab(pagina, QStringLiteral("Documento"));
 
   auto* moduli = new QWidget;
@@ -112,23 +113,23 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
   for (int i = 0; i < 6; ++i) {
     const QByteArray n = QByteArray::number(i + 1);
     RadioButton_[i] = CreaControllo<QRadioButton>(moduli, ("RadioButton_" + n).constData(),
-                                                   QString::number(i + 1));
+                                                  QString::number(i + 1));
     Edit_[i] = CreaControllo<QLineEdit>(moduli, ("Edit_" + n).constData());
     CheckBox_St[i] = CreaControllo<QCheckBox>(moduli, ("CheckBox_St" + n).constData());
     CheckBox_St[i]->setToolTip(QStringLiteral(
         "Consente di stampare oltre al modulo selezionato anche il sesto modulo (Es. copia con "
         "codici a barre)"));
     colonna->addLayout(LayoutRiga({RadioButton_[i], Edit_[i], CheckBox_St[i]}));
-    connect(RadioButton_[i], &QRadioButton::toggled, this, [this](bool attivo) {
-      if (!attivo) return;
+    // A module chosen by the person: the extra modules and "Disabilita" start unchecked.
+    connect(RadioButton_[i], &QRadioButton::clicked, this, [this] {
       for (QCheckBox* c : CheckBox_St) c->setChecked(false);
       CheckBox5->setChecked(false);
       EvidenziaModuloSelezionato();
     });
   }
   CheckBox5 = CreaControllo<QCheckBox>(moduli, "CheckBox5", QStringLiteral("Disabilita"));
-  CheckBox3 = CreaControllo<QCheckBox>(moduli, "CheckBox3",
-                                       QStringLiteral("Visualizza in anteprima la versione Pdf del modulo"));
+  CheckBox3 = CreaControllo<QCheckBox>(
+      moduli, "CheckBox3", QStringLiteral("Visualizza in anteprima la versione Pdf del modulo"));
   colonna->addWidget(CheckBox5);
   colonna->addWidget(CheckBox3);
   colonna->addStretch();
@@ -143,9 +144,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
   BitBtn6b_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
-  platform::LayoutFinestra(this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf,
-                                                            BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
-                                                            Elastico{}, BitBtn2})});
+  platform::LayoutFinestra(
+      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
+                                       BitBtn6b_ScarDoc, Elastico{}, BitBtn2})});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
@@ -158,6 +159,10 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore)
   connect(RadioButton3, &QRadioButton::toggled, this, selezione);
   connect(CheckBox_SoloN, &QCheckBox::toggled, this, selezione);
   connect(ComboBox_Per, &QComboBox::currentIndexChanged, this, selezione);
+  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] { AggiornaSerie(true); });
+  connect(NumberBox_Anno, &QSpinBox::valueChanged, this, [this] {
+    if (isVisible()) AggiornaSerie(true);
+  });
   connect(NumberBox4, &QSpinBox::valueChanged, this, [this] { MostraDocumentoCorrente(); });
 
   PreparaFinestra();
@@ -168,8 +173,10 @@ void TFormFattSt::PreparaFinestra() {
   const int modo = dati_.Modo;
   setWindowTitle(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDoc(dati_.Tipo));
   Label4->setText(NomeTipoDoc(dati_.Tipo));
+  RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(dati_.Tipo), 155, true);
+  RadioGroup1->setVisible(!BollettarioUnico(dati_.Tipo));
+  RadioGroup1->ImpostaItemIndex(dati_.Bollettario);
   NumberBox_Anno->setValue(dati_.Anno);
-  NumberBox_Anno->setEnabled(false);
   RadioButton3->setChecked(dati_.UnSoloDocumento);
   RadioButton4->setChecked(!dati_.UnSoloDocumento);
   NumberBox4->setValue(dati_.Numero);
@@ -243,6 +250,37 @@ void TFormFattSt::AggiornaSelezione() {
   assestata_ = prima;
 }
 
+void TFormFattSt::AggiornaSerie(bool ricarica) {
+  assestata_ = false;
+  if (ricarica) {
+    const DatiUscitaDoc finestra = MemorizzaDatiFinestra();
+    const int serie = std::max(0, RadioGroup1->ItemIndex());
+    DatiUscitaDoc nuovi =
+        DatiUscitaIniziali(dati_.Tipo, NumberBox_Anno->value(), serie, dati_.Modo);
+    // What the person chose for this output stays; the book's values are the new ones.
+    nuovi.UnSoloDocumento = finestra.UnSoloDocumento;
+    nuovi.SoloNumeri = finestra.SoloNumeri;
+    nuovi.ListaNumeri = finestra.ListaNumeri;
+    nuovi.Periodo = finestra.Periodo;
+    nuovi.Raggruppa = finestra.Raggruppa;
+    dati_ = nuovi;
+    for (int i = 0; i < 6; ++i) {
+      Edit_[i]->setText(dati_.Moduli[i]);
+      RadioButton_[i]->setChecked(dati_.ModuloSelezionato == i + 1);
+      CheckBox_St[i]->setChecked(dati_.ModuliExtra[i]);
+    }
+    NumberBox3->setValue(std::max(1, dati_.Copie));
+    EvidenziaModuloSelezionato();
+  } else {
+    dati_.Anno = NumberBox_Anno->value();
+  }
+  NumberBox1->setValue(dati_.UltimoNumero);
+  NumberBox2->setValue(dati_.UltimoNumero);
+  NumberBox4->setValue(dati_.UltimoNumero);
+  assestata_ = true;
+  MostraDocumentoCorrente();
+}
+
 void TFormFattSt::MostraDocumentoCorrente() {
   Label17->clear();
   Label_Agg->setVisible(false);
@@ -273,6 +311,7 @@ void TFormFattSt::EvidenziaModuloSelezionato() {
 DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
   DatiUscitaDoc d = dati_;
   d.Anno = NumberBox_Anno->value();
+  if (RadioGroup1->ItemIndex() >= 0) d.Bollettario = RadioGroup1->ItemIndex();
   d.UnSoloDocumento = !RadioButton4->isChecked();
   d.Numero = NumberBox4->value();
   d.DaNumero = NumberBox1->value();

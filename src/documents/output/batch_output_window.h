@@ -20,6 +20,10 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 
+namespace qo::platform {
+class GruppoRadio;
+}
+
 namespace qo {
 
 class TFormFattSt : public QDialog {
@@ -33,6 +37,9 @@ class TFormFattSt : public QDialog {
   void PreparaFinestra();
   // Visibility of the selection controls after each change of the selection.
   void AggiornaSelezione();
+  // The book of the chosen series and year: with ricarica the type parameters of that series
+  // are read again; the number boxes take the book's last number.
+  void AggiornaSerie(bool ricarica);
   // The counterpart and the document name of "Documento N.".
   void MostraDocumentoCorrente();
   // The run settings as the controls say.
@@ -49,6 +56,7 @@ class TFormFattSt : public QDialog {
   bool assestata_ = false;
 
   QTabWidget* PageControl1;
+  platform::GruppoRadio* RadioGroup1;
   QLabel* Label4;
   QLabel* Label16;
   QSpinBox* NumberBox_Anno;

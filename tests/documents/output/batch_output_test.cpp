@@ -3,6 +3,7 @@
 // The PDF files are read back by pdftotext (poppler-utils), a program that is not ours.
 
 #include "documents/output/batch_output.h"
+#include "../store_test_support.h"
 #include "documents/output/batch_output_window.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/document_output.h"
@@ -13,16 +14,19 @@
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "printing/defaults/default_layouts.h"
 #include "printing/engine/document_print.h"
 #include "registry/tables/file_helpers.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
-#include "../store_test_support.h"
+
+#include "platform/radio_group.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -128,7 +132,8 @@ class UscitaDocumentiTest : public test::ArchivioDocTest {
       EXPECT_TRUE(testo.contains(QString::fromUtf8(f.descrizione)));
       EXPECT_TRUE(testo.contains(QStringLiteral("24,40"))) << "total 2 x 10,00 + 22% VAT";
       for (const Fattura& altra : kFatture)
-        if (altra.numero != f.numero) EXPECT_FALSE(testo.contains(QString::fromUtf8(altra.cliente)));
+        if (altra.numero != f.numero)
+          EXPECT_FALSE(testo.contains(QString::fromUtf8(altra.cliente)));
     }
   }
 };
@@ -264,6 +269,61 @@ TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
   ControllaPdf({UltimoPdfCreato}, {2});
   EXPECT_EQ(CopiaDocumentoAttivo(), prima);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// A second series: choosing it in " Bollettario " shows its own book (its last number and that
+// document's party); "-> PDF" with one document asks the file name and writes that document.
+TEST_F(UscitaDocumentiTest, LaSerieSceltaMostraIlSuoLibro) {
+  NumBollettari[SlotTipoBollettario(TipoDocFattura)] = 2;
+  Documento b;
+  b.Tipo = TipoDocFattura;
+  b.Anno = 2024;
+  b.Bollettario = 1;
+  b.Numero = 1;
+  b.Chiave = ChiaveDocAzzerata();
+  b.Chiave.REC.NOMECLIFATT = 200;
+  b.Testata = TestataDocNuova();
+  b.Testata.REC.NomeDoc = QStringLiteral("Fattura");
+  b.Testata.REC.NOMECLIFATT = 200;
+  b.Testata.REC.NUM_FATT = 1;
+  b.Testata.REC.ALFN_FATT2 = QStringLiteral("1");
+  b.Testata.REC.DGG = 3;
+  b.Testata.REC.DMM = 3;
+  b.Testata.REC.DAA = 2024;
+  b.Testata.REC.DestFattNom1 = QStringLiteral("Serie Due Srl");
+  for (const char* est : {"KEY", "TST", "DTT"}) {
+    QFile f(NomeFileDoc(TipoDocFattura, 2024, 1, QString::fromLatin1(est), false));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(ScriviDocumento(b, true, true));
+  ImpostaBollettario(1);
+  NumDocAttivo = 1;
+  ASSERT_TRUE(ScriviUltimoNumero());
+  ImpostaBollettario(0);
+  NumDocAttivo = 0;
+
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  for (int serie : {0, 1}) ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, serie)));
+  const QString scelto = Percorso(QStringLiteral("scelto.pdf"));
+  porta().fileScelti.push_back(scelto);
+  porta().Rispondi(2);  // "... creato. Lo visualizzo": no
+  QString cliente;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    auto* gruppo = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup1"));
+    EXPECT_TRUE(gruppo->isVisible());
+    EXPECT_EQ(test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->value(), 3);
+    gruppo->Pulsante(1)->click();
+    EXPECT_EQ(test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->value(), 1);
+    cliente = test::Controllo<QLabel>(f, QStringLiteral("Label17"))->text();
+    test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaTipoDocumento(TipoDocFattura, 6);
+
+  EXPECT_EQ(cliente, QStringLiteral("Serie Due Srl"));
+  EXPECT_TRUE(TestoPdf(scelto).contains(QStringLiteral("Serie Due Srl")));
+  EXPECT_EQ(BollettarioCorrente(), 0);  // the caller's series comes back
 }
 
 // The certified-mail operation sends at once and never shows the window (no handler is set for

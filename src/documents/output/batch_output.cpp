@@ -19,6 +19,8 @@
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/engine/document_print.h"
+#include "printing/layout/document_layout_file.h"
+#include "printing/print_layout_services.h"
 #include "registry/tables/file_helpers.h"
 
 #include <QDialog>
@@ -268,6 +270,55 @@ QString NomeModuloAnteprima(const DatiUscitaDoc& d, const Documento& doc, int n)
     if (platform::EsisteFile(PercorsoCompleto(DirArchivi, variante))) return variante;
   }
   return NomeModuloStampa(d, doc, n, false, true);
+}
+
+bool AutomatismoDifferiteImmediate(const DatiUscitaDoc& d) {
+  return Modulo1Differite2Immediate && d.Tipo == TipoDocFattura;
+}
+
+bool AutomatismoRitenuta() {
+  return GestioneRitenuta && Modulo6RitenutaAcconto;
+}
+
+bool AutomatismoNomeInTestata() {
+  return CampoNomeModulo > 0;
+}
+
+QString EtichettaModulo(const DatiUscitaDoc& d, int n) {
+  const QString& nome = ModuloDelNumero(d, n);
+  QString descrizione =
+      nome.trimmed().isEmpty()
+          ? QString()
+          : LeggiNoteModulo(PercorsoModulo(nome + QStringLiteral(".Pdp"))).trimmed();
+  if ((n == 1 || n == 2) && AutomatismoDifferiteImmediate(d) && !d.Disabilita) {
+    if (descrizione.isEmpty())
+      descrizione = n == 1 ? QStringLiteral("(Modulo Fattura Differita)")
+                           : QStringLiteral("(Modulo Fattura Immediata)");
+    else
+      descrizione.prepend(n == 1 ? QStringLiteral("(F.Differita) -> ")
+                                 : QStringLiteral("(F.Immediata) -> "));
+  }
+  return descrizione;
+}
+
+bool SalvaModuloPredefinito(const DatiUscitaDoc& d, bool aggiornaDatiAggiuntivi,
+                            bool rispostePredefinite) {
+  const QString file = NomeFileSysDoc(d.Tipo, d.Bollettario);
+  // Another station may have changed the type meanwhile: its other values are kept.
+  if (ModoRete) CaricaParamDoc(file);
+  int maschera = 0;
+  for (int n = 1; n <= 6; ++n)
+    if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)
+      maschera |= 1 << (6 - n);
+  ModuliDaStampare = maschera;
+  QString* nomi[] = {&ModuloStampa1, &ModuloStampa2, &ModuloStampa3,
+                     &ModuloStampa4, &ModuloStampa5, &ModuloStampa6};
+  for (int n = 0; n < 6; ++n) *nomi[n] = d.Moduli[static_cast<std::size_t>(n)];
+  ModuloPredefinito = d.ModuloSelezionato;
+  if (aggiornaDatiAggiuntivi)
+    CaricaNomiDatiAggiuntivi(ModuloDelNumero(d, d.ModuloSelezionato), QStringLiteral("Pdp"),
+                             rispostePredefinite);
+  return SalvaParamDoc(file);
 }
 
 QString NomeFileDocumentoDi(const Documento& doc, int schema) {

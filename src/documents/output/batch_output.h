@@ -83,6 +83,23 @@ QString PercorsoModulo(const QString& nome);
 // The layout file of the preview: the "_Pdf" variant when asked and present, else the plain one.
 QString NomeModuloAnteprima(const DatiUscitaDoc& d, const Documento& doc, int n);
 
+// The caption of module n's label: the layout's description; for modules 1 and 2 of invoices
+// with the deferred/immediate automatism on (and "Disabilita" unchecked) prefixed by
+// "(F.Differita) -> " / "(F.Immediata) -> ", or "(Modulo Fattura Differita)" /
+// "(Modulo Fattura Immediata)" when the layout has no description.
+QString EtichettaModulo(const DatiUscitaDoc& d, int n);
+// The automatisms that apply to the type: deferred/immediate invoices, module 6 with
+// withholding tax, a module named in the header.
+bool AutomatismoDifferiteImmediate(const DatiUscitaDoc& d);
+bool AutomatismoRitenuta();
+bool AutomatismoNomeInTestata();
+// "Default": the window's modules become the type's (names, default module, extra modules);
+// with aggiornaDatiAggiuntivi the header's additional-data labels are taken from the selected
+// layout (rispostePredefinite: its default answers too). The type file is written; false when
+// it could not be.
+bool SalvaModuloPredefinito(const DatiUscitaDoc& d, bool aggiornaDatiAggiuntivi,
+                            bool rispostePredefinite);
+
 // The file name (without extension) of the document's PDF by the pattern (0 the document,
 // n the copy of module n), as NomeFileDocumento gives it for the current document.
 QString NomeFileDocumentoDi(const Documento& doc, int schema);

@@ -5,13 +5,16 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "printing/layout_services.h"
 #include "registry/tables/control_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,7 +122,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
     CheckBox_St[i]->setToolTip(QStringLiteral(
         "Consente di stampare oltre al modulo selezionato anche il sesto modulo (Es. copia con "
         "codici a barre)"));
-    colonna->addLayout(LayoutRiga({RadioButton_[i], Edit_[i], CheckBox_St[i]}));
+    Label_[i] = CreaControllo<QLabel>(moduli, ("Label_" + n).constData());
+    Label_[i]->setMinimumWidth(220);
+    colonna->addLayout(LayoutRiga({RadioButton_[i], Edit_[i], Label_[i], CheckBox_St[i]}));
     // A module chosen by the person: the extra modules and "Disabilita" start unchecked.
     connect(RadioButton_[i], &QRadioButton::clicked, this, [this] {
       for (QCheckBox* c : CheckBox_St) c->setChecked(false);
@@ -130,8 +135,35 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   CheckBox5 = CreaControllo<QCheckBox>(moduli, "CheckBox5", QStringLiteral("Disabilita"));
   CheckBox3 = CreaControllo<QCheckBox>(
       moduli, "CheckBox3", QStringLiteral("Visualizza in anteprima la versione Pdf del modulo"));
-  colonna->addWidget(CheckBox5);
+  CheckBox5->setToolTip(QStringLiteral(
+      "Consente di disabilitare l’associazione del modulo 1 con le fatture differite, del "
+      "modulo 2 con le fatture immediate e del modulo 6 con i documenti"));
+  CheckBox3->setToolTip(QStringLiteral(
+      "Consente di visualizzare in anteprima la versione Pdf del modulo se esiste, utile quando "
+      "si stampa su carta intestata"));
+  Label13a = CreaControllo<QLabel>(moduli, "Label13a", QStringLiteral("Automatismi modulo:"));
+  Label13b = CreaControllo<QLabel>(moduli, "Label13b", QStringLiteral("1=Differite 2=Immediate"));
+  Label13c = CreaControllo<QLabel>(moduli, "Label13c", QStringLiteral("6=con Ritenuta d'acconto"));
+  Label13d = CreaControllo<QLabel>(moduli, "Label13d", QStringLiteral("Nome in Testata doc."));
+  Button1 = CreaControllo<QPushButton>(moduli, "Button1", QStringLiteral("Sfoglia ..."));
+  Button1->setToolTip(
+      QStringLiteral("Consente di selezionare un nuovo modello di stampa del documento"));
+  BitBtn3 = CreaControllo<QPushButton>(moduli, "BitBtn3", QStringLiteral("Modifica"));
+  BitBtn3->setToolTip(
+      QStringLiteral("Consente la modifica dei dati relativi al modello di stampa attivo"));
+  Button_def = CreaControllo<QPushButton>(moduli, "Button_def", QStringLiteral("Default"));
+  Button_def->setToolTip(QStringLiteral("Imposta il modulo selezionato come modulo di default"));
+  CheckBox11 = CreaControllo<QCheckBox>(moduli, "CheckBox11",
+                                        QStringLiteral("Utilizza anteprima in Sfoglia..."));
+  CheckBox_AggDtA = CreaControllo<QCheckBox>(
+      moduli, "CheckBox_AggDtA", QStringLiteral("Aggiorna \"Dati Aggiuntivi Testata\""));
+  CheckBox_ModRisp = CreaControllo<QCheckBox>(moduli, "CheckBox_ModRisp",
+                                              QStringLiteral("Aggiorna i campi di default [...]"));
+  colonna->addLayout(LayoutRiga({CheckBox5, Label13a, Label13b, Label13c, Label13d, Elastico{}}));
+  colonna->addLayout(LayoutRiga({Button1, BitBtn3, Button_def, Elastico{}}));
   colonna->addWidget(CheckBox3);
+  colonna->addWidget(CheckBox11);
+  colonna->addLayout(LayoutRiga({CheckBox_AggDtA, CheckBox_ModRisp, Elastico{}}));
   colonna->addStretch();
   moduli->setLayout(colonna);
   PageControl1->addTab(moduli, QStringLiteral("Modulo"));
@@ -154,6 +186,11 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button1, &QPushButton::clicked, this, &TFormFattSt::Button1Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TFormFattSt::BitBtn3Click);
+  connect(Button_def, &QPushButton::clicked, this, &TFormFattSt::Button_defClick);
+  connect(CheckBox_AggDtA, &QCheckBox::toggled, CheckBox_ModRisp, &QWidget::setVisible);
+  connect(CheckBox5, &QCheckBox::toggled, this, [this] { MostraPaginaModulo(); });
   connect(Button_CancLista, &QPushButton::clicked, Edit_SoloN, &QLineEdit::clear);
   const auto selezione = [this] { AggiornaSelezione(); };
   connect(RadioButton3, &QRadioButton::toggled, this, selezione);
@@ -213,8 +250,10 @@ void TFormFattSt::PreparaFinestra() {
   RadioButton3->setVisible(!unoSolo);
   RadioButton4->setVisible(!unoSolo);
   Label16->setVisible(unoSolo);
+  CheckBox_ModRisp->setVisible(CheckBox_AggDtA->isChecked());
   AggiornaSelezione();
   EvidenziaModuloSelezionato();
+  MostraPaginaModulo();
   assestata_ = true;
   MostraDocumentoCorrente();
 }
@@ -270,7 +309,10 @@ void TFormFattSt::AggiornaSerie(bool ricarica) {
       CheckBox_St[i]->setChecked(dati_.ModuliExtra[i]);
     }
     NumberBox3->setValue(std::max(1, dati_.Copie));
+    CheckBox5->setVisible(dati_.DisabilitaVisibile);
+    CheckBox5->setChecked(dati_.Disabilita);
     EvidenziaModuloSelezionato();
+    MostraPaginaModulo();
   } else {
     dati_.Anno = NumberBox_Anno->value();
   }
@@ -334,6 +376,52 @@ DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
   d.AnteprimaVersionePdf = CheckBox3->isChecked();
   d.CreaAnchePdf = CheckBox14->isChecked();
   return d;
+}
+
+void TFormFattSt::MostraPaginaModulo() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  for (int i = 0; i < 6; ++i) Label_[i]->setText(EtichettaModulo(d, i + 1));
+  const bool differite = AutomatismoDifferiteImmediate(d);
+  const bool ritenuta = AutomatismoRitenuta();
+  const bool nome = AutomatismoNomeInTestata();
+  Label13b->setVisible(differite);
+  Label13c->setVisible(ritenuta);
+  Label13d->setVisible(nome);
+  Label13a->setVisible(differite || ritenuta || nome);
+  // Modules 1, 2 and 6 are chosen by the automatism unless it is switched off.
+  const bool libero12 = !CheckBox5->isVisible() || CheckBox5->isChecked() || !differite;
+  const bool libero6 = !CheckBox5->isVisible() || CheckBox5->isChecked() || !ritenuta;
+  for (int i : {0, 1}) {
+    Edit_[i]->setEnabled(libero12);
+    RadioButton_[i]->setEnabled(libero12);
+  }
+  Edit_[5]->setEnabled(libero6);
+  RadioButton_[5]->setEnabled(libero6);
+}
+
+void TFormFattSt::Button1Click() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  const int n = d.ModuloSelezionato;
+  QString scelto;
+  if (!ParametriModuloPrestampato(CheckBox11->isChecked(), false, Edit_[n - 1]->text(), scelto,
+                                  QString::number(n)))
+    return;
+  Edit_[n - 1]->setText(QFileInfo(scelto).completeBaseName());
+  MostraPaginaModulo();
+}
+
+void TFormFattSt::BitBtn3Click() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  ApriEditorModulo(Edit_[d.ModuloSelezionato - 1]->text(), QStringLiteral("Pdp"), 0,
+                   BloccaDatiAggiuntivi);
+  if (CheckBox3->isVisible()) CheckBox3->setChecked(false);
+  if (CheckBox5->isVisible()) CheckBox5->setChecked(true);
+  MostraPaginaModulo();
+}
+
+void TFormFattSt::Button_defClick() {
+  SalvaModuloPredefinito(MemorizzaDatiFinestra(), CheckBox_AggDtA->isChecked(),
+                         CheckBox_ModRisp->isChecked());
 }
 
 void TFormFattSt::BitBtn1_StClick() {

@@ -50,6 +50,9 @@ class TFormFattSt : public QDialog {
   void BitBtn8_AntClick();
   void BitBtn_PdfClick();
   void BitBtn6_ScarDocClick();
+  void Button1Click();
+  void BitBtn3Click();
+  void Button_defClick();
 
  private:
   DatiUscitaDoc dati_;
@@ -81,6 +84,17 @@ class TFormFattSt : public QDialog {
   std::array<QRadioButton*, 6> RadioButton_{};
   std::array<QLineEdit*, 6> Edit_{};
   std::array<QCheckBox*, 6> CheckBox_St{};
+  std::array<QLabel*, 6> Label_{};
+  QLabel* Label13a;
+  QLabel* Label13b;
+  QLabel* Label13c;
+  QLabel* Label13d;
+  QPushButton* Button1;
+  QPushButton* BitBtn3;
+  QPushButton* Button_def;
+  QCheckBox* CheckBox11;
+  QCheckBox* CheckBox_AggDtA;
+  QCheckBox* CheckBox_ModRisp;
   QCheckBox* CheckBox5;
   QCheckBox* CheckBox3;
   QPushButton* BitBtn1_St;
@@ -91,6 +105,8 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn2;
 
   void EvidenziaModuloSelezionato();
+  // The six module labels and the automatism labels.
+  void MostraPaginaModulo();
 };
 
 }  // namespace qo

@@ -326,6 +326,38 @@ TEST_F(UscitaDocumentiTest, LaSerieSceltaMostraIlSuoLibro) {
   EXPECT_EQ(BollettarioCorrente(), 0);  // the caller's series comes back
 }
 
+// The page "Modulo": the labels show each layout's description with the deferred/immediate
+// prefixes; "Default" makes the chosen module, names and extra modules the type's.
+TEST_F(UscitaDocumentiTest, LaPaginaModuloEIlModuloPredefinito) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloStampa2 = QStringLiteral("-");
+  ModuloPredefinito = 1;
+  Modulo1Differite2Immediate = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    EXPECT_EQ(test::Controllo<QLabel>(f, QStringLiteral("Label_1"))->text(),
+              QStringLiteral("(F.Differita) -> Modello A4 del programma"));
+    EXPECT_EQ(test::Controllo<QLabel>(f, QStringLiteral("Label_2"))->text(),
+              QStringLiteral("(Modulo Fattura Immediata)"));
+    EXPECT_FALSE(test::Controllo<QWidget>(f, QStringLiteral("CheckBox5"))->isHidden());
+    test::Clicca(f, QStringLiteral("RadioButton_4"));
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("CheckBox_St4"))->isHidden());
+    test::Scrivi(f, QStringLiteral("Edit_4"), QStringLiteral("Altro"));
+    test::Clicca(f, QStringLiteral("CheckBox_St1"));
+    test::Clicca(f, QStringLiteral("Button_def"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaTipoDocumento(TipoDocFattura, 1);
+
+  ModuloPredefinito = 0;
+  ModuliDaStampare = 0;
+  ASSERT_TRUE(CaricaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  EXPECT_EQ(ModuloPredefinito, 4);
+  EXPECT_EQ(ModuliDaStampare, 32);
+  EXPECT_EQ(ModuloStampa4, QStringLiteral("Altro"));
+  EXPECT_EQ(ModuloStampa1, QStringLiteral("Fattura Def"));
+}
+
 // The certified-mail operation sends at once and never shows the window (no handler is set for
 // it: a window shown fails the test).
 TEST_F(UscitaDocumentiTest, InvioPecSenzaFinestra) {

@@ -6,11 +6,14 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/layout_services.h"
 #include "registry/tables/control_helpers.h"
+#include "registry/tables/file_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,6 +178,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
   BitBtn6b_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
+  Button_Apri = CreaControllo<QPushButton>(this, "Button_Apri", QStringLiteral("Apri"));
+  Button_ApriPdf = CreaControllo<QPushButton>(this, "Button_ApriPdf", QStringLiteral("Apri"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
       this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
@@ -186,6 +191,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button_Apri, &QPushButton::clicked, this, &TFormFattSt::Button_ApriClick);
+  connect(Button_ApriPdf, &QPushButton::clicked, this, &TFormFattSt::Button_ApriPdfClick);
   connect(Button1, &QPushButton::clicked, this, &TFormFattSt::Button1Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormFattSt::BitBtn3Click);
   connect(Button_def, &QPushButton::clicked, this, &TFormFattSt::Button_defClick);
@@ -242,6 +249,31 @@ void TFormFattSt::PreparaFinestra() {
                      static_cast<QWidget*>(NumberBox3), static_cast<QWidget*>(BitBtn1_St)})
     w->setVisible(stampa);
   BitBtn_Pdf->setVisible(modo == 1 || modo == 2 || modo == 6 || modo == 9);
+  Button_Apri->setVisible(modo == 0 || modo == 3 || modo == 6 || modo == 7);
+  Button_ApriPdf->setVisible(!BitBtn_Pdf->isHidden() && Button_Apri->isHidden());
+  switch (modo) {
+    case 0:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella di Scambio dove vengono salvati i documenti esportati"));
+      break;
+    case 2:
+    case 9:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella dove vengono memorizzati i file \"Filconad\""));
+      break;
+    case 3:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella di Scambio dove vengono salvati i documenti in formato "
+                         "elettronico (Fatture Elettroniche)"));
+      break;
+    case 6:
+    case 7:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella di Scambio dove vengono salvati i file in PDF"));
+      break;
+    default:
+      break;
+  }
   BitBtn6_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && stampa);
   BitBtn6b_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && modo == 5);
   if (BitBtn6b_ScarDoc->isVisible()) BitBtn6_ScarDoc->setVisible(false);
@@ -397,6 +429,25 @@ void TFormFattSt::MostraPaginaModulo() {
   }
   Edit_[5]->setEnabled(libero6);
   RadioButton_[5]->setEnabled(libero6);
+}
+
+void TFormFattSt::Button_ApriClick() {
+  switch (dati_.Modo) {
+    case 2:
+    case 9:
+      EsploraCartella(CartellaUscitaDocumenti());
+      break;
+    case 3:
+      EsploraCartella(DirFattureElettroniche);
+      break;
+    default:
+      EsploraCartella(DirScambio);
+      break;
+  }
+}
+
+void TFormFattSt::Button_ApriPdfClick() {
+  EsploraCartella(DirScambio);
 }
 
 void TFormFattSt::Button1Click() {

@@ -50,6 +50,8 @@ class TFormFattSt : public QDialog {
   void BitBtn8_AntClick();
   void BitBtn_PdfClick();
   void BitBtn6_ScarDocClick();
+  void Button_ApriClick();
+  void Button_ApriPdfClick();
   void Button1Click();
   void BitBtn3Click();
   void Button_defClick();
@@ -102,6 +104,8 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn_Pdf;
   QPushButton* BitBtn6_ScarDoc;
   QPushButton* BitBtn6b_ScarDoc;
+  QPushButton* Button_Apri;
+  QPushButton* Button_ApriPdf;
   QPushButton* BitBtn2;
 
   void EvidenziaModuloSelezionato();

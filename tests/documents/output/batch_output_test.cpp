@@ -22,6 +22,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include "platform/external_programs.h"
 #include "platform/radio_group.h"
 
 #include <QComboBox>
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -230,9 +232,17 @@ TEST_F(UscitaDocumentiTest, PdfDallaFinestraConPiuDocumenti) {
     test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox1"))->setValue(1);
     test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox2"))->setValue(3);
     test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("Button_ApriPdf"))->isHidden());
+    test::Clicca(f, QStringLiteral("Button_Apri"));
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
+  QStringList aperti;
+  platform::ImpostaApriConProgrammaAssociato([&](const QUrl& u) {
+    aperti << u.toLocalFile();
+    return true;
+  });
   ApriStampaTipoDocumento(TipoDocFattura, 6);
+  EXPECT_EQ(aperti, QStringList{DirScambio});
   EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
 
   QStringList file;
@@ -372,6 +382,9 @@ TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  // "si, solo la prima volta che si stampa": the first print makes a PDF copy too.
+  PdfAutomatico = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
   const QString stampato = Percorso(QStringLiteral("stampante.pdf"));
   bool anteprima = false;
   porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
@@ -402,6 +415,9 @@ TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
   const std::optional<Documento> altro = LeggiDocumento(TipoDocFattura, 2024, 0, 3);
   ASSERT_TRUE(altro);
   EXPECT_EQ(altro->Testata.REC.StampatoDoc3 & 1, 0);
+  const QStringList copie = QDir(DirPdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+  ASSERT_EQ(copie.size(), 1) << copie.join(u'\n').toStdString();
+  ControllaPdf({DirPdf + u'/' + copie[0]}, {2});
 }
 
 }  // namespace

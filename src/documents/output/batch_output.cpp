@@ -29,6 +29,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace qo {
@@ -203,18 +204,18 @@ bool DocumentoNelPeriodo(const DatiUscitaDoc& d, const Rec_TestFatt2v& t) {
   return true;
 }
 
-std::vector<Documento> DocumentiSelezionati(const DatiUscitaDoc& d) {
-  std::vector<Documento> documenti;
+bool PerOgniDocumentoSelezionato(const DatiUscitaDoc& d,
+                                 const std::function<bool(Documento&)>& azione) {
   int primo = 0, ultimo = 0;
-  if (ScegliDocumenti(d, primo, ultimo)) return documenti;
+  if (ScegliDocumenti(d, primo, ultimo)) return true;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
     std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
     if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC) || !AccessoDocumento(doc->Testata.REC))
       continue;
-    documenti.push_back(std::move(*doc));
+    if (!azione(*doc)) return false;
   }
-  return documenti;
+  return true;
 }
 
 QString NomeModuloStampa(const DatiUscitaDoc& d, const Documento& doc, int n, bool pdf,
@@ -402,13 +403,14 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo, bool se
   }
   CopieStampa = std::max(1, d.Copie);
   int stampati = 0;
-  for (Documento& doc : DocumentiSelezionati(d)) {
+  PerOgniDocumentoSelezionato(d, [&](Documento& doc) {
     SegnaUscita(doc, 1);
     const QString nome =
         modulo.isEmpty() ? PercorsoModulo(NomeModuloStampa(d, doc, 0, false, true)) : modulo;
-    if (!StampaConModulo(doc, nome, false, false, 0, d.Raggruppa, true, stampante)) break;
+    if (!StampaConModulo(doc, nome, false, false, 0, d.Raggruppa, true, stampante)) return false;
     ++stampati;
-  }
+    return true;
+  });
   CopieStampa = 1;
   return stampati;
 }

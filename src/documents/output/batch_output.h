@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -67,9 +68,11 @@ bool NumeroNellElenco(const DatiUscitaDoc& d, int n);
 std::optional<Documento> LeggiDocumentoUscita(const DatiUscitaDoc& d, int n);
 // True when the document's date passes the period of the selection.
 bool DocumentoNelPeriodo(const DatiUscitaDoc& d, const Rec_TestFatt2v& testata);
-// The documents of the selection that every filter passes, read whole, in number order
-// (live, with a counterpart, in the list and the period, visible to the user).
-std::vector<Documento> DocumentiSelezionati(const DatiUscitaDoc& d);
+// Runs azione on each document of the selection that every filter passes (live, with a
+// counterpart, in the list and the period, visible to the user), read whole one at a time in
+// number order; stops, returning false, when azione returns false.
+bool PerOgniDocumentoSelezionato(const DatiUscitaDoc& d,
+                                 const std::function<bool(Documento&)>& azione);
 
 // The layout name to print document doc with: module n (0 the selected one), with the
 // module automatisms of the type parameters; with pdf the "_Pdf" variant, with estensione

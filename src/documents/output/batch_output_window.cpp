@@ -9,6 +9,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/layout_services.h"
@@ -215,7 +216,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
 void TFormFattSt::PreparaFinestra() {
   assestata_ = false;
   const int modo = dati_.Modo;
-  setWindowTitle(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDoc(dati_.Tipo));
+  QString titolo;
+  PrefissoCaption(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDocSottotipo(-1), titolo);
+  setWindowTitle(titolo);
   Label4->setText(NomeTipoDoc(dati_.Tipo));
   RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(dati_.Tipo), 155, true);
   RadioGroup1->setVisible(!BollettarioUnico(dati_.Tipo));

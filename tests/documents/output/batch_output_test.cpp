@@ -223,7 +223,7 @@ TEST_F(UscitaDocumentiTest, PdfDallaFinestraConPiuDocumenti) {
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
   QStringList difetti;
   porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Crea documento in PDF Fatture"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Crea documento in PDF ") + NomeTipoDocSottotipo(-1));
     EXPECT_EQ(test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->value(), 3);
     EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit_1"))->text(),
               QStringLiteral("Fattura Def"));

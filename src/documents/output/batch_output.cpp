@@ -457,6 +457,35 @@ int InviaDocumentiPec(const DatiUscitaDoc& d) {
   return inviati;
 }
 
+QString PaginaHelpUscita(int modo, int tipo) {
+  switch (modo) {
+    case 0:
+      if (tipo == TipoDocFattura) return QStringLiteral("vendite\\esporta_fatture.html");
+      if (tipo >= 2 && tipo <= 4) return QStringLiteral("vendite\\esporta_documenti.html");
+      if (tipo >= 5 && tipo <= 7)
+        return QStringLiteral("acquisti\\esporta_documenti_acquisti.html");
+      return QString();
+    case 2:
+    case 9:
+      return QStringLiteral("vendite\\crea_file_filconad.html");
+    case 3:
+      return QStringLiteral("vendite\\crea_formato_ele_xml.html");
+    case 6:
+      return QStringLiteral("vendite\\crea_doc_pdf.html");
+    case 7:
+      return QStringLiteral("vendite\\invia_doc_mail.html");
+    default:
+      break;
+  }
+  static const char* const perTipo[] = {
+      "vendite\\stampa_fatture.html",     "vendite\\stampa_ddt.html",
+      "vendite\\stampa_ordine.html",      "vendite\\stampa_preventivi.html",
+      "acquisti\\stampa_fat_ac.html",     "acquisti\\stampa_ddt_ac.html",
+      "acquisti\\stampa_ordine_forn.html"};
+  if (tipo >= 1 && tipo <= 7) return QString::fromLatin1(perTipo[tipo - 1]);
+  return QString();
+}
+
 bool ContabilizzaDocumenti(const DatiUscitaDoc& d) {
   QO_NON_ANCORA_COSTRUITO("ContabilizzaDocumenti", d.Tipo, d.Modo);
   return false;

@@ -146,6 +146,9 @@ bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata);
 // document comes back afterwards. Returns the number of documents handed to the sending.
 int InviaDocumentiPec(const DatiUscitaDoc& d);
 
+// The help page of the output window by operation and type; empty when there is none.
+QString PaginaHelpUscita(int modo, int tipo);
+
 // The posting of the selection to the ledgers (batch posting, not built yet): true when run.
 bool ContabilizzaDocumenti(const DatiUscitaDoc& d);
 

@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/help/help_window.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/layout_services.h"
@@ -181,10 +182,11 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
   Button_Apri = CreaControllo<QPushButton>(this, "Button_Apri", QStringLiteral("Apri"));
   Button_ApriPdf = CreaControllo<QPushButton>(this, "Button_ApriPdf", QStringLiteral("Apri"));
+  BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
       this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
-                                       BitBtn6b_ScarDoc, Elastico{}, BitBtn2})});
+                                       BitBtn6b_ScarDoc, Elastico{}, BitBtn5, BitBtn2})});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
@@ -194,6 +196,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button_Apri, &QPushButton::clicked, this, &TFormFattSt::Button_ApriClick);
   connect(Button_ApriPdf, &QPushButton::clicked, this, &TFormFattSt::Button_ApriPdfClick);
+  connect(BitBtn5, &QPushButton::clicked, this, &TFormFattSt::BitBtn5Click);
   connect(Button1, &QPushButton::clicked, this, &TFormFattSt::Button1Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormFattSt::BitBtn3Click);
   connect(Button_def, &QPushButton::clicked, this, &TFormFattSt::Button_defClick);
@@ -451,6 +454,11 @@ void TFormFattSt::Button_ApriClick() {
 
 void TFormFattSt::Button_ApriPdfClick() {
   EsploraCartella(DirScambio);
+}
+
+void TFormFattSt::BitBtn5Click() {
+  const QString pagina = PaginaHelpUscita(dati_.Modo, dati_.Tipo);
+  if (!pagina.isEmpty()) ApriHelp(pagina);
 }
 
 void TFormFattSt::Button1Click() {

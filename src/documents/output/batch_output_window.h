@@ -52,6 +52,7 @@ class TFormFattSt : public QDialog {
   void BitBtn6_ScarDocClick();
   void Button_ApriClick();
   void Button_ApriPdfClick();
+  void BitBtn5Click();
   void Button1Click();
   void BitBtn3Click();
   void Button_defClick();
@@ -106,6 +107,7 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn6b_ScarDoc;
   QPushButton* Button_Apri;
   QPushButton* Button_ApriPdf;
+  QPushButton* BitBtn5;
   QPushButton* BitBtn2;
 
   void EvidenziaModuloSelezionato();

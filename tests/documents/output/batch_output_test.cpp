@@ -498,3 +498,28 @@ TEST_F(ModuliUscitaTest, CreaAncheIlPdfSecondoIlParametro) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// The help page of the output window by operation and document type.
+TEST(PaginaHelpUscitaTest, PerOperazioneETipo) {
+  struct Caso {
+    int modo, tipo;
+    const char* pagina;
+  };
+  for (const Caso& c :
+       {Caso{0, 1, "vendite\\esporta_fatture.html"}, Caso{0, 3, "vendite\\esporta_documenti.html"},
+        Caso{0, 6, "acquisti\\esporta_documenti_acquisti.html"}, Caso{0, 30, ""},
+        Caso{1, 1, "vendite\\stampa_fatture.html"}, Caso{1, 4, "vendite\\stampa_preventivi.html"},
+        Caso{5, 7, "acquisti\\stampa_ordine_forn.html"}, Caso{4, 2, "vendite\\stampa_ddt.html"},
+        Caso{9, 1, "vendite\\crea_file_filconad.html"},
+        Caso{3, 1, "vendite\\crea_formato_ele_xml.html"}, Caso{6, 5, "vendite\\crea_doc_pdf.html"},
+        Caso{7, 2, "vendite\\invia_doc_mail.html"}, Caso{1, 30, ""}}) {
+    SCOPED_TRACE(c.pagina);
+    EXPECT_EQ(PaginaHelpUscita(c.modo, c.tipo), QString::fromUtf8(c.pagina));
+  }
+}
+
+}  // namespace
+}  // namespace qo

@@ -25,6 +25,7 @@
 #include "platform/external_programs.h"
 #include "platform/radio_group.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -366,6 +368,33 @@ TEST_F(UscitaDocumentiTest, LaPaginaModuloEIlModuloPredefinito) {
   EXPECT_EQ(ModuliDaStampare, 32);
   EXPECT_EQ(ModuloStampa4, QStringLiteral("Altro"));
   EXPECT_EQ(ModuloStampa1, QStringLiteral("Fattura Def"));
+}
+
+// Operation 8 with a list of numbers (from the document summaries): the window opens on "più
+// documenti" with "solo i numeri ..." and the list; "-> PDF" writes only those documents.
+TEST_F(UscitaDocumentiTest, Operazione8ConElencoDiNumeri) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  ElemElencoDoc terzo;
+  terzo.NumDoc = 3;
+  ElemElencoDoc primo;
+  primo.NumDoc = 1;
+  primo.Succ = &terzo;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    EXPECT_TRUE(test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton4"))->isChecked());
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_SoloN"))->isChecked());
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit_SoloN"))->text(),
+              QStringLiteral("1 3"));
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("NumberBox2"))->isHidden());
+    test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  AnnoDocAttivo = 2024;
+  ApriStampaDocumenti(TipoDocFattura, 0, 8, &primo, 1);
+  QStringList file;
+  for (const QString& nome : PdfNelloScambio()) file << DirScambio + u'/' + nome;
+  ControllaPdf(file, {1, 3});
 }
 
 // The certified-mail operation sends at once and never shows the window (no handler is set for

@@ -164,8 +164,8 @@ TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
 
 // "Fat.Elettronica" of the rows editor and of the header, whose window is not built yet: the
 // person is told, and is back in the window the command was given in; the document is then
-// saved as usual. "Prima Nota" of the header says so too, and "Stampa..." saves and says that
-// the printing is missing. Nothing is said of "Fatture / Nuova", which works.
+// saved as usual. "Prima Nota" of the header says so too; "Stampa..." saves and opens the output
+// window on the saved invoice. Nothing is said of "Fatture / Nuova", which works.
 TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
   QStringList percorso;
   int mostreDettaglio = 0;
@@ -196,6 +196,12 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
       test::Clicca(d, QStringLiteral("BitBtn2"));
     }
   };
+  int numeroUscita = -1;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& d) {
+    percorso << QStringLiteral("U");
+    numeroUscita = test::Controllo<QSpinBox>(d, QStringLiteral("NumberBox4"))->value();
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
   // The e-invoice window as the program has it, stopped after a few calls should the loop spin.
   int chiamateFE = 0;
   FinestreEditor().DatiFE = [&chiamateFE](int& passo) {
@@ -207,15 +213,16 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
   };
   Comando("Inserisci_Fat_Vd");
   // The invoice opens on the header: its "Prima Nota" and "Fat.Elettronica" (back to the
-  // header), then the rows: "Fat.Elettronica" (back to the rows), "Dati Testata", "Stampa...".
-  EXPECT_EQ(percorso.join(QString()), QStringLiteral("TTDDTD"));
+  // header), then the rows: "Fat.Elettronica" (back to the rows), "Dati Testata", "Stampa..."
+  // and its output window.
+  EXPECT_EQ(percorso.join(QString()), QStringLiteral("TTDDTDU"));
+  EXPECT_EQ(numeroUscita, 1);
   EXPECT_EQ(chiamateFE, 2);
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati().filter(nonDisponibile),
             (QStringList{QStringLiteral("«Prima Nota") + nonDisponibile,
                          QStringLiteral("«Fat.Elettronica") + nonDisponibile,
-                         QStringLiteral("«Fat.Elettronica") + nonDisponibile,
-                         QStringLiteral("«Stampa...") + nonDisponibile}));
+                         QStringLiteral("«Fat.Elettronica") + nonDisponibile}));
   TipoDocAttivo = TipoDocFattura;
   ImpostaBollettario(0);
   NumDocAttivo = 1;

@@ -1,11 +1,15 @@
 #include "documents/output/document_commands.h"
 
+#include "documents/output/document_output.h"
+#include "documents/store/document_records.h"
+#include "foundation/globals.h"
 #include "platform/placeholder.h"
 
 namespace qo {
 
 void ApriStampaTipoDocumento(int tipoDocumento, int operazione) {
-  QO_NON_ANCORA_COSTRUITO("ApriStampaTipoDocumento", tipoDocumento, operazione);
+  AnnoDocAttivo = AnnoAttivo;
+  ApriStampaDocumenti(tipoDocumento, 0, operazione, nullptr, 1);
 }
 
 void ApriTrasferimento(int tipo) {

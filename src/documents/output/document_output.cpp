@@ -1,6 +1,13 @@
 #include "documents/output/document_output.h"
 
-#include "platform/placeholder.h"
+#include "documents/output/batch_output.h"
+#include "documents/output/batch_output_window.h"
+#include "documents/store/document.h"
+#include "documents/store/document_access.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "foundation/users/users.h"
+#include "platform/interaction_port.h"
 
 namespace qo {
 
@@ -10,9 +17,89 @@ void AzzeraStatoUscitaDocumento() {
   UltimoPdfCreato.clear();
 }
 
+namespace {
+
+// The numbers of a list, blank-separated, as the list box holds them.
+QString TestoElenco(const ElemElencoDoc* elenco) {
+  QStringList numeri;
+  for (const ElemElencoDoc* e = elenco; e; e = e->Succ) numeri << QString::number(e->NumDoc);
+  return numeri.join(QLatin1Char(' '));
+}
+
+// The caller's current document (type, year, series, number, key, header, rows) and the
+// series of the output's type, put back whole when the output ends.
+class ContestoChiamante {
+ public:
+  explicit ContestoChiamante(int tipoUscita)
+      : documento_(DocumentoAttivo()),
+        tipo_(TipoDocAttivo),
+        serie_(BollettarioCorrente()),
+        tipoUscita_(tipoUscita) {
+    TipoDocAttivo = tipoUscita;
+    serieUscita_ = BollettarioCorrente();
+    TipoDocAttivo = tipo_;
+  }
+  ~ContestoChiamante() {
+    TipoDocAttivo = tipoUscita_;
+    ImpostaBollettario(serieUscita_);
+    DocumentoAttivo() = std::move(documento_);
+    ImpostaBollettario(serie_);
+  }
+  ContestoChiamante(const ContestoChiamante&) = delete;
+  ContestoChiamante& operator=(const ContestoChiamante&) = delete;
+
+ private:
+  Documento documento_;
+  int tipo_;
+  int serie_;
+  int tipoUscita_;
+  int serieUscita_ = 0;
+};
+
+}  // namespace
+
 void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
-  QO_NON_ANCORA_COSTRUITO("ApriStampaDocumenti");
   UltimoPdfCreato.clear();
+  const bool conElenco = operazione == 8 && elenco != nullptr;
+  const int modo = operazione == 8 ? 1 : operazione;
+  if (!ControllaAccesso(ModuloAccessoDocumento(tipo), false, true)) return;
+
+  const int anno = AnnoDocAttivo;
+  int serie = 0;
+  {
+    const int tipoPrima = TipoDocAttivo;
+    TipoDocAttivo = tipo;
+    serie = numero > 0 ? BollettarioCorrente() : BollettarioPredefinito(tipo);
+    TipoDocAttivo = tipoPrima;
+  }
+  ContestoChiamante contesto(tipo);
+  TipoDocAttivo = tipo;
+
+  DatiUscitaDoc dati = DatiUscitaIniziali(tipo, anno, serie, modo);
+  if (numero > 0) dati.Numero = numero;
+  if (conElenco) {
+    dati.UnSoloDocumento = false;
+    dati.SoloNumeriVisibile = true;
+    dati.SoloNumeri = true;
+    dati.ListaNumeri = TestoElenco(elenco);
+  }
+
+  // The certified-mail operation sends at once and shows no window.
+  if (modo == 4) {
+    InviaDocumentiPec(dati);
+    return;
+  }
+  if (azione == 4) {
+    const QStringList scritti = CreaPdfDocumenti(dati, 0, 2, 2, false, 0);
+    if (!scritti.isEmpty()) UltimoPdfCreato = scritti.back();
+    return;
+  }
+  if (azione == 5 && dati.Tipo == TipoDocFattura && (modo == 1 || modo == 5)) {
+    ContabilizzaDocumenti(dati);
+    return;
+  }
+  TFormFattSt finestra(dati);
+  platform::MostraModale(finestra);
 }
 
 }  // namespace qo

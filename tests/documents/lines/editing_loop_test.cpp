@@ -6,7 +6,10 @@
 #include "documents/store/document_lists.h"
 #include "einvoice/document_einvoice.h"
 
+#include "support/ui_helpers.h"
+
 #include <QDateEdit>
+#include <QSpinBox>
 
 namespace qo {
 namespace {
@@ -439,6 +442,30 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
                         QStringLiteral("»: funzione non disponibile in questa versione.")});
 }
 
+// "Salva e stampa" from the rows editor: the document is saved, then the output window opens
+// on it, and the editor's loop ends when the window closes.
+TEST_F(EditorDocumentiTest, SalvaEStampaApreLUscitaSulDocumentoSalvato) {
+  TipoDocAttivo = TipoDocFattura;
+  CaricaParamDocCorrente();
+  TestataPrimaInInserimento = false;
+  SalvaParamDoc(NomeFileSysDoc(TipoDocFattura));
+  dettaglio.push_back({30, AggiungiRiga(QStringLiteral("A1"), 2, 10)});
+  FinestreEditor().Uscita = ApriStampaDocumenti;
+  int numeroMostrato = -1;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    finestre << QStringLiteral("U");
+    numeroMostrato = test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->value();
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+
+  EXPECT_EQ(finestre.join(QString()), QStringLiteral("NDU"));
+  EXPECT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(numeroMostrato, 1);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Passi, PassiNonCostruitiTest,
     ::testing::Values(
@@ -467,8 +494,6 @@ INSTANTIATE_TEST_SUITE_P(
         // As the first step there is no window to go back to: the loop is left.
         PassoNonCostruito{
             "DatiFEComePrimoPasso", 4, false, {}, {}, {}, false, "NE", false, "Fat.Elettronica"},
-        PassoNonCostruito{
-            "StampaDopoIlSalvataggio", 3, false, {}, {30}, {}, false, "ND", true, "Stampa..."},
         PassoNonCostruito{
             "FirmaDopoIlSalvataggio", 3, false, {}, {1}, {40}, false, "NDE", true, "Firma"},
         PassoNonCostruito{"InvioPecDopoIlSalvataggio",

@@ -1,0 +1,506 @@
+#include "documents/output/batch_output_window.h"
+
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/help/help_window.h"
+#include "platform/radio_group.h"
+#include "platform/window_helpers.h"
+#include "printing/layout_services.h"
+#include "registry/tables/control_helpers.h"
+#include "registry/tables/file_helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace qo {
+
+using platform::CreaControllo;
+using platform::Elastico;
+using platform::LayoutColonna;
+using platform::LayoutRiga;
+
+namespace {
+
+struct CaptionModo {
+  int modo;
+  const char* caption;
+};
+
+// The caption of the window per operation (mode 8 opens as 1).
+QString CaptionDelModo(int modo) {
+  static const CaptionModo tabella[] = {
+      {0, "Esporta"},
+      {1, "Stampa"},
+      {2, "Creazione Filconad"},
+      {9, "Creazione Filconad"},
+      {3, "Crea il documento in formato Elettronico -"},
+      {4, "Invia documento tramite pec"},
+      {5, "Contabilizza documento -"},
+      {6, "Crea documento in PDF"},
+      {7, "Invia documento per Email"},
+  };
+  for (const CaptionModo& c : tabella)
+    if (c.modo == modo) return QString::fromUtf8(c.caption);
+  return QStringLiteral("Stampa");
+}
+
+QSpinBox* CasellaNumero(QWidget* genitore, const char* nome) {
+  auto* casella = CreaControllo<QSpinBox>(genitore, nome);
+  casella->setRange(0, 999999999);
+  return casella;
+}
+
+}  // namespace
+
+TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(genitore), dati_(d) {
+  setObjectName(QStringLiteral("FormFattSt"));
+  PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
+
+  auto* pagina = new QWidget;
+  pagina->setObjectName(QStringLiteral("TabSheet1"));
+  RadioGroup1 = new platform::GruppoRadio(pagina, "RadioGroup1", QStringLiteral(" Bollettario "));
+  Label4 = CreaControllo<QLabel>(pagina, "Label4");
+  Label16 = CreaControllo<QLabel>(pagina, "Label16", QStringLiteral("Documento N."));
+  auto* LabelAnno = CreaControllo<QLabel>(pagina, "Label5", QStringLiteral("Anno"));
+  NumberBox_Anno = CasellaNumero(pagina, "NumberBox_Anno");
+  RadioButton3 =
+      CreaControllo<QRadioButton>(pagina, "RadioButton3", QStringLiteral("un solo documento"));
+  RadioButton4 =
+      CreaControllo<QRadioButton>(pagina, "RadioButton4", QStringLiteral("più documenti"));
+  auto* Label6 = CreaControllo<QLabel>(pagina, "Label6", QStringLiteral("Documento N."));
+  NumberBox4 = CasellaNumero(pagina, "NumberBox4");
+  Label17 = CreaControllo<QLabel>(pagina, "Label17");
+  Label_Agg = CreaControllo<QLabel>(pagina, "Label_Agg", QStringLiteral("Già contabilizzato"));
+  Label1 = CreaControllo<QLabel>(pagina, "Label1", QStringLiteral("da numero"));
+  NumberBox1 = CasellaNumero(pagina, "NumberBox1");
+  Label2 = CreaControllo<QLabel>(pagina, "Label2", QStringLiteral("a numero"));
+  NumberBox2 = CasellaNumero(pagina, "NumberBox2");
+  CheckBox_SoloN =
+      CreaControllo<QCheckBox>(pagina, "CheckBox_SoloN", QStringLiteral("solo i numeri ..."));
+  Edit_SoloN = CreaControllo<QLineEdit>(pagina, "Edit_SoloN");
+  Button_CancLista =
+      CreaControllo<QPushButton>(pagina, "Button_CancLista", QStringLiteral("Cancella la lista"));
+  Label_Per = CreaControllo<QLabel>(pagina, "Label_Per", QStringLiteral("periodo"));
+  ComboBox_Per = CreaControllo<QComboBox>(pagina, "ComboBox_Per");
+  ComboBox_Per->addItems(PeriodiUscita());
+  Label3 = CreaControllo<QLabel>(pagina, "Label3", QStringLiteral("N° di copie"));
+  NumberBox3 = CasellaNumero(pagina, "NumberBox3");
+  NumberBox3->setRange(1, 99);
+  CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(
+      pagina, "CheckBox_RaggrArtAtt", QStringLiteral("Raggruppa articoli uguali nella stampa"));
+  CheckBox14 = CreaControllo<QCheckBox>(pagina, "CheckBox14", QStringLiteral("Crea anche il PDF"));
+  platform::LayoutFinestra(
+      pagina,
+      {LayoutRiga({Label4, Elastico{}, LabelAnno, NumberBox_Anno}),
+       LayoutRiga({RadioButton3, RadioButton4, Elastico{}}),
+       LayoutRiga({Label6, Label16, NumberBox4, Label17, Elastico{}, Label_Agg}),
+       LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
+       LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
+       LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
+       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14, Elastico{}});
+  PageControl1->addTab(pagina, QStringLiteral("Documento"));
+
+  auto* moduli = new QWidget;
+  moduli->setObjectName(QStringLiteral("TabSheet2"));
+  auto* colonna = LayoutColonna({});
+  for (int i = 0; i < 6; ++i) {
+    const QByteArray n = QByteArray::number(i + 1);
+    RadioButton_[i] = CreaControllo<QRadioButton>(moduli, ("RadioButton_" + n).constData(),
+                                                  QString::number(i + 1));
+    Edit_[i] = CreaControllo<QLineEdit>(moduli, ("Edit_" + n).constData());
+    CheckBox_St[i] = CreaControllo<QCheckBox>(moduli, ("CheckBox_St" + n).constData());
+    CheckBox_St[i]->setToolTip(QStringLiteral(
+        "Consente di stampare oltre al modulo selezionato anche il sesto modulo (Es. copia con "
+        "codici a barre)"));
+    Label_[i] = CreaControllo<QLabel>(moduli, ("Label_" + n).constData());
+    Label_[i]->setMinimumWidth(220);
+    colonna->addLayout(LayoutRiga({RadioButton_[i], Edit_[i], Label_[i], CheckBox_St[i]}));
+    // A module chosen by the person: the extra modules and "Disabilita" start unchecked.
+    connect(RadioButton_[i], &QRadioButton::clicked, this, [this] {
+      for (QCheckBox* c : CheckBox_St) c->setChecked(false);
+      CheckBox5->setChecked(false);
+      EvidenziaModuloSelezionato();
+    });
+  }
+  CheckBox5 = CreaControllo<QCheckBox>(moduli, "CheckBox5", QStringLiteral("Disabilita"));
+  CheckBox3 = CreaControllo<QCheckBox>(
+      moduli, "CheckBox3", QStringLiteral("Visualizza in anteprima la versione Pdf del modulo"));
+  CheckBox5->setToolTip(QStringLiteral(
+      "Consente di disabilitare l’associazione del modulo 1 con le fatture differite, del "
+      "modulo 2 con le fatture immediate e del modulo 6 con i documenti"));
+  CheckBox3->setToolTip(QStringLiteral(
+      "Consente di visualizzare in anteprima la versione Pdf del modulo se esiste, utile quando "
+      "si stampa su carta intestata"));
+  Label13a = CreaControllo<QLabel>(moduli, "Label13a", QStringLiteral("Automatismi modulo:"));
+  Label13b = CreaControllo<QLabel>(moduli, "Label13b", QStringLiteral("1=Differite 2=Immediate"));
+  Label13c = CreaControllo<QLabel>(moduli, "Label13c", QStringLiteral("6=con Ritenuta d'acconto"));
+  Label13d = CreaControllo<QLabel>(moduli, "Label13d", QStringLiteral("Nome in Testata doc."));
+  Button1 = CreaControllo<QPushButton>(moduli, "Button1", QStringLiteral("Sfoglia ..."));
+  Button1->setToolTip(
+      QStringLiteral("Consente di selezionare un nuovo modello di stampa del documento"));
+  BitBtn3 = CreaControllo<QPushButton>(moduli, "BitBtn3", QStringLiteral("Modifica"));
+  BitBtn3->setToolTip(
+      QStringLiteral("Consente la modifica dei dati relativi al modello di stampa attivo"));
+  Button_def = CreaControllo<QPushButton>(moduli, "Button_def", QStringLiteral("Default"));
+  Button_def->setToolTip(QStringLiteral("Imposta il modulo selezionato come modulo di default"));
+  CheckBox11 = CreaControllo<QCheckBox>(moduli, "CheckBox11",
+                                        QStringLiteral("Utilizza anteprima in Sfoglia..."));
+  CheckBox_AggDtA = CreaControllo<QCheckBox>(
+      moduli, "CheckBox_AggDtA", QStringLiteral("Aggiorna \"Dati Aggiuntivi Testata\""));
+  CheckBox_ModRisp = CreaControllo<QCheckBox>(moduli, "CheckBox_ModRisp",
+                                              QStringLiteral("Aggiorna i campi di default [...]"));
+  colonna->addLayout(LayoutRiga({CheckBox5, Label13a, Label13b, Label13c, Label13d, Elastico{}}));
+  colonna->addLayout(LayoutRiga({Button1, BitBtn3, Button_def, Elastico{}}));
+  colonna->addWidget(CheckBox3);
+  colonna->addWidget(CheckBox11);
+  colonna->addLayout(LayoutRiga({CheckBox_AggDtA, CheckBox_ModRisp, Elastico{}}));
+  colonna->addStretch();
+  moduli->setLayout(colonna);
+  PageControl1->addTab(moduli, QStringLiteral("Modulo"));
+
+  BitBtn1_St = CreaControllo<QPushButton>(this, "BitBtn1_St", QStringLiteral("Stampa"));
+  BitBtn8_Ant = CreaControllo<QPushButton>(this, "BitBtn8_Ant", QStringLiteral("Anteprima"));
+  BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
+  BitBtn6_ScarDoc =
+      CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
+  BitBtn6b_ScarDoc =
+      CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
+  Button_Apri = CreaControllo<QPushButton>(this, "Button_Apri", QStringLiteral("Apri"));
+  Button_ApriPdf = CreaControllo<QPushButton>(this, "Button_ApriPdf", QStringLiteral("Apri"));
+  BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
+  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
+  platform::LayoutFinestra(
+      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
+                                       BitBtn6b_ScarDoc, Elastico{}, BitBtn5, BitBtn2})});
+
+  connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
+  connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
+  connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormFattSt::BitBtn_PdfClick);
+  connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
+  connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button_Apri, &QPushButton::clicked, this, &TFormFattSt::Button_ApriClick);
+  connect(Button_ApriPdf, &QPushButton::clicked, this, &TFormFattSt::Button_ApriPdfClick);
+  connect(BitBtn5, &QPushButton::clicked, this, &TFormFattSt::BitBtn5Click);
+  connect(Button1, &QPushButton::clicked, this, &TFormFattSt::Button1Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TFormFattSt::BitBtn3Click);
+  connect(Button_def, &QPushButton::clicked, this, &TFormFattSt::Button_defClick);
+  connect(CheckBox_AggDtA, &QCheckBox::toggled, CheckBox_ModRisp, &QWidget::setVisible);
+  connect(CheckBox5, &QCheckBox::toggled, this, [this] { MostraPaginaModulo(); });
+  connect(Button_CancLista, &QPushButton::clicked, Edit_SoloN, &QLineEdit::clear);
+  const auto selezione = [this] { AggiornaSelezione(); };
+  connect(RadioButton3, &QRadioButton::toggled, this, selezione);
+  connect(CheckBox_SoloN, &QCheckBox::toggled, this, selezione);
+  connect(ComboBox_Per, &QComboBox::currentIndexChanged, this, selezione);
+  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] { AggiornaSerie(true); });
+  connect(NumberBox_Anno, &QSpinBox::valueChanged, this, [this] {
+    if (isVisible()) AggiornaSerie(true);
+  });
+  connect(NumberBox4, &QSpinBox::valueChanged, this, [this] { MostraDocumentoCorrente(); });
+
+  PreparaFinestra();
+}
+
+void TFormFattSt::PreparaFinestra() {
+  assestata_ = false;
+  const int modo = dati_.Modo;
+  QString titolo;
+  PrefissoCaption(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDocSottotipo(-1), titolo);
+  setWindowTitle(titolo);
+  Label4->setText(NomeTipoDoc(dati_.Tipo));
+  RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(dati_.Tipo), 155, true);
+  RadioGroup1->setVisible(!BollettarioUnico(dati_.Tipo));
+  RadioGroup1->ImpostaItemIndex(dati_.Bollettario);
+  NumberBox_Anno->setValue(dati_.Anno);
+  RadioButton3->setChecked(dati_.UnSoloDocumento);
+  RadioButton4->setChecked(!dati_.UnSoloDocumento);
+  NumberBox4->setValue(dati_.Numero);
+  NumberBox1->setValue(dati_.DaNumero);
+  NumberBox2->setValue(dati_.ANumero);
+  CheckBox_SoloN->setChecked(dati_.SoloNumeri);
+  Edit_SoloN->setText(dati_.ListaNumeri);
+  ComboBox_Per->setCurrentIndex(dati_.Periodo);
+  NumberBox3->setValue(std::max(1, dati_.Copie));
+  CheckBox_RaggrArtAtt->setChecked(dati_.Raggruppa);
+  CheckBox14->setChecked(dati_.CreaAnchePdf);
+  CheckBox14->setVisible(false);
+  for (int i = 0; i < 6; ++i) {
+    Edit_[i]->setText(dati_.Moduli[i]);
+    RadioButton_[i]->setChecked(dati_.ModuloSelezionato == i + 1);
+  }
+  for (int i = 0; i < 6; ++i) CheckBox_St[i]->setChecked(dati_.ModuliExtra[i]);
+  CheckBox5->setVisible(dati_.DisabilitaVisibile);
+  CheckBox5->setChecked(dati_.Disabilita);
+  CheckBox3->setChecked(dati_.AnteprimaVersionePdf);
+
+  // Print-only controls in mode 1; the PDF button in the print and PDF modes; the posting
+  // buttons in the ledger modes.
+  const bool stampa = modo == 1;
+  for (QWidget* w : {static_cast<QWidget*>(CheckBox_RaggrArtAtt), static_cast<QWidget*>(Label3),
+                     static_cast<QWidget*>(NumberBox3), static_cast<QWidget*>(BitBtn1_St)})
+    w->setVisible(stampa);
+  BitBtn_Pdf->setVisible(modo == 1 || modo == 2 || modo == 6 || modo == 9);
+  Button_Apri->setVisible(modo == 0 || modo == 3 || modo == 6 || modo == 7);
+  Button_ApriPdf->setVisible(!BitBtn_Pdf->isHidden() && Button_Apri->isHidden());
+  switch (modo) {
+    case 0:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella di Scambio dove vengono salvati i documenti esportati"));
+      break;
+    case 2:
+    case 9:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella dove vengono memorizzati i file \"Filconad\""));
+      break;
+    case 3:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella di Scambio dove vengono salvati i documenti in formato "
+                         "elettronico (Fatture Elettroniche)"));
+      break;
+    case 6:
+    case 7:
+      Button_Apri->setToolTip(
+          QStringLiteral("Apre la Cartella di Scambio dove vengono salvati i file in PDF"));
+      break;
+    default:
+      break;
+  }
+  BitBtn6_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && stampa);
+  BitBtn6b_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && modo == 5);
+  if (BitBtn6b_ScarDoc->isVisible()) BitBtn6_ScarDoc->setVisible(false);
+  PageControl1->setTabVisible(1, modo == 1 || modo == 6 || modo == 7);
+  const bool unoSolo = modo == 2 || modo == 9;
+  RadioButton3->setVisible(!unoSolo);
+  RadioButton4->setVisible(!unoSolo);
+  Label16->setVisible(unoSolo);
+  CheckBox_ModRisp->setVisible(CheckBox_AggDtA->isChecked());
+  AggiornaSelezione();
+  EvidenziaModuloSelezionato();
+  MostraPaginaModulo();
+  assestata_ = true;
+  MostraDocumentoCorrente();
+}
+
+void TFormFattSt::AggiornaSelezione() {
+  const bool prima = assestata_;
+  assestata_ = false;
+  const bool piu = RadioButton4->isChecked();
+  const bool uno = !piu;
+  CheckBox_SoloN->setVisible(piu);
+  Edit_SoloN->setVisible(piu && CheckBox_SoloN->isChecked());
+  Button_CancLista->setVisible(Edit_SoloN->isVisible());
+  NumberBox2->setVisible(piu && !CheckBox_SoloN->isChecked());
+  Label17->setVisible(uno);
+  NumberBox4->setVisible(uno);
+  BitBtn8_Ant->setVisible(uno);
+  Label_Agg->setVisible(false);
+  const bool periodo = piu && (dati_.Modo == 0 || dati_.Modo == 1);
+  ComboBox_Per->setVisible(periodo);
+  Label_Per->setVisible(periodo);
+  NumberBox2->setEnabled(!(ComboBox_Per->isVisible() && ComboBox_Per->currentIndex() > 0) &&
+                         !Edit_SoloN->isVisible());
+  const bool daNumero = piu && NumberBox2->isEnabled();
+  NumberBox1->setVisible(daNumero);
+  Label1->setVisible(daNumero);
+  Label2->setVisible(NumberBox2->isVisible());
+  Label2->setText(daNumero ? QStringLiteral("a numero") : QStringLiteral("fino al numero"));
+  const int p = ComboBox_Per->currentIndex();
+  Label_Per->setText(p >= 1 && p <= 12    ? QStringLiteral("solo mese di")
+                     : p >= 13 && p <= 16 ? QStringLiteral("solo il")
+                     : p == 17            ? QStringLiteral("solo")
+                                          : QStringLiteral("periodo"));
+  assestata_ = prima;
+}
+
+void TFormFattSt::AggiornaSerie(bool ricarica) {
+  assestata_ = false;
+  if (ricarica) {
+    const DatiUscitaDoc finestra = MemorizzaDatiFinestra();
+    const int serie = std::max(0, RadioGroup1->ItemIndex());
+    DatiUscitaDoc nuovi =
+        DatiUscitaIniziali(dati_.Tipo, NumberBox_Anno->value(), serie, dati_.Modo);
+    // What the person chose for this output stays; the book's values are the new ones.
+    nuovi.UnSoloDocumento = finestra.UnSoloDocumento;
+    nuovi.SoloNumeri = finestra.SoloNumeri;
+    nuovi.ListaNumeri = finestra.ListaNumeri;
+    nuovi.Periodo = finestra.Periodo;
+    nuovi.Raggruppa = finestra.Raggruppa;
+    dati_ = nuovi;
+    for (int i = 0; i < 6; ++i) {
+      Edit_[i]->setText(dati_.Moduli[i]);
+      RadioButton_[i]->setChecked(dati_.ModuloSelezionato == i + 1);
+      CheckBox_St[i]->setChecked(dati_.ModuliExtra[i]);
+    }
+    NumberBox3->setValue(std::max(1, dati_.Copie));
+    CheckBox5->setVisible(dati_.DisabilitaVisibile);
+    CheckBox5->setChecked(dati_.Disabilita);
+    EvidenziaModuloSelezionato();
+    MostraPaginaModulo();
+  } else {
+    dati_.Anno = NumberBox_Anno->value();
+  }
+  NumberBox1->setValue(dati_.UltimoNumero);
+  NumberBox2->setValue(dati_.UltimoNumero);
+  NumberBox4->setValue(dati_.UltimoNumero);
+  assestata_ = true;
+  MostraDocumentoCorrente();
+}
+
+void TFormFattSt::MostraDocumentoCorrente() {
+  Label17->clear();
+  Label_Agg->setVisible(false);
+  Label4->setText(NomeTipoDoc(dati_.Tipo));
+  if (!assestata_ || !NumberBox4->isVisible() || NumberBox4->value() <= 0) return;
+  const std::optional<Documento> doc =
+      LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());
+  if (!doc || doc->Chiave.STATO1 != 'N' || !AccessoDocumento(doc->Testata.REC)) return;
+  Label17->setText(RaddoppiaAmpersand(NomeIntestatarioDoc(doc->Testata.REC)));
+  Label4->setText(RaddoppiaAmpersand(doc->Testata.REC.NomeDoc));
+  CheckBox14->setChecked(CreaAnchePdfDocumento(dati_.Modo, doc->Testata.REC));
+  Label_Agg->setVisible(RadioButton3->isChecked() && dati_.Modo == 1 &&
+                        (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt) &&
+                        doc->Testata.REC.ScaricatoMag != 0);
+}
+
+void TFormFattSt::EvidenziaModuloSelezionato() {
+  const int scelto = MemorizzaDatiFinestra().ModuloSelezionato;
+  for (int i = 0; i < 6; ++i) {
+    // The selected module's box is hidden: a module is never printed twice.
+    CheckBox_St[i]->setVisible(i + 1 != scelto);
+    QFont f = Edit_[i]->font();
+    f.setBold(i + 1 == scelto);
+    Edit_[i]->setFont(f);
+  }
+}
+
+DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
+  DatiUscitaDoc d = dati_;
+  d.Anno = NumberBox_Anno->value();
+  if (RadioGroup1->ItemIndex() >= 0) d.Bollettario = RadioGroup1->ItemIndex();
+  d.UnSoloDocumento = !RadioButton4->isChecked();
+  d.Numero = NumberBox4->value();
+  d.DaNumero = NumberBox1->value();
+  d.ANumero = NumberBox2->value();
+  d.SoloNumeriVisibile = !d.UnSoloDocumento;
+  d.SoloNumeri = CheckBox_SoloN->isChecked();
+  d.ListaNumeri = Edit_SoloN->text();
+  d.PeriodoVisibile = !d.UnSoloDocumento && (d.Modo == 0 || d.Modo == 1);
+  d.Periodo = ComboBox_Per->currentIndex();
+  d.Copie = NumberBox3->value();
+  d.Raggruppa = CheckBox_RaggrArtAtt->isVisible() && CheckBox_RaggrArtAtt->isChecked();
+  d.ModuloSelezionato = 6;
+  for (int i = 0; i < 5; ++i)
+    if (RadioButton_[i]->isChecked()) d.ModuloSelezionato = i + 1;
+  for (int i = 0; i < 6; ++i) {
+    d.Moduli[i] = Edit_[i]->text();
+    d.ModuliExtra[i] = i + 1 != d.ModuloSelezionato && CheckBox_St[i]->isChecked();
+  }
+  d.Disabilita = CheckBox5->isChecked();
+  d.AnteprimaVersionePdf = CheckBox3->isChecked();
+  d.CreaAnchePdf = CheckBox14->isChecked();
+  return d;
+}
+
+void TFormFattSt::MostraPaginaModulo() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  for (int i = 0; i < 6; ++i) Label_[i]->setText(EtichettaModulo(d, i + 1));
+  const bool differite = AutomatismoDifferiteImmediate(d);
+  const bool ritenuta = AutomatismoRitenuta();
+  const bool nome = AutomatismoNomeInTestata();
+  Label13b->setVisible(differite);
+  Label13c->setVisible(ritenuta);
+  Label13d->setVisible(nome);
+  Label13a->setVisible(differite || ritenuta || nome);
+  // Modules 1, 2 and 6 are chosen by the automatism unless it is switched off.
+  const bool libero12 = !CheckBox5->isVisible() || CheckBox5->isChecked() || !differite;
+  const bool libero6 = !CheckBox5->isVisible() || CheckBox5->isChecked() || !ritenuta;
+  for (int i : {0, 1}) {
+    Edit_[i]->setEnabled(libero12);
+    RadioButton_[i]->setEnabled(libero12);
+  }
+  Edit_[5]->setEnabled(libero6);
+  RadioButton_[5]->setEnabled(libero6);
+}
+
+void TFormFattSt::Button_ApriClick() {
+  switch (dati_.Modo) {
+    case 2:
+    case 9:
+      EsploraCartella(CartellaUscitaDocumenti());
+      break;
+    case 3:
+      EsploraCartella(DirFattureElettroniche);
+      break;
+    default:
+      EsploraCartella(DirScambio);
+      break;
+  }
+}
+
+void TFormFattSt::Button_ApriPdfClick() {
+  EsploraCartella(DirScambio);
+}
+
+void TFormFattSt::BitBtn5Click() {
+  const QString pagina = PaginaHelpUscita(dati_.Modo, dati_.Tipo);
+  if (!pagina.isEmpty()) ApriHelp(pagina);
+}
+
+void TFormFattSt::Button1Click() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  const int n = d.ModuloSelezionato;
+  QString scelto;
+  if (!ParametriModuloPrestampato(CheckBox11->isChecked(), false, Edit_[n - 1]->text(), scelto,
+                                  QString::number(n)))
+    return;
+  Edit_[n - 1]->setText(QFileInfo(scelto).completeBaseName());
+  MostraPaginaModulo();
+}
+
+void TFormFattSt::BitBtn3Click() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  ApriEditorModulo(Edit_[d.ModuloSelezionato - 1]->text(), QStringLiteral("Pdp"), 0,
+                   BloccaDatiAggiuntivi);
+  if (CheckBox3->isVisible()) CheckBox3->setChecked(false);
+  if (CheckBox5->isVisible()) CheckBox5->setChecked(true);
+  MostraPaginaModulo();
+}
+
+void TFormFattSt::Button_defClick() {
+  SalvaModuloPredefinito(MemorizzaDatiFinestra(), CheckBox_AggDtA->isChecked(),
+                         CheckBox_ModRisp->isChecked());
+}
+
+void TFormFattSt::BitBtn1_StClick() {
+  EseguiStampaDocumenti(MemorizzaDatiFinestra());
+  MostraDocumentoCorrente();
+}
+
+void TFormFattSt::BitBtn8_AntClick() {
+  AnteprimaDocumentoUscita(MemorizzaDatiFinestra());
+}
+
+void TFormFattSt::BitBtn_PdfClick() {
+  CreaPdfDaFinestra(MemorizzaDatiFinestra());
+}
+
+void TFormFattSt::BitBtn6_ScarDocClick() {
+  if (ContabilizzaDocumenti(MemorizzaDatiFinestra())) accept();
+}
+
+}  // namespace qo

@@ -1,0 +1,118 @@
+#pragma once
+
+// The document output window TFormFattSt ("Stampa documento"): the selection of the
+// documents of one type (one document, a range, a list of numbers, a period), the print
+// modules, and the buttons that print, preview, write PDF files and post the selection. The
+// routines it calls live in batch_output.h.
+
+#include "documents/output/batch_output.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace qo::platform {
+class GruppoRadio;
+}
+
+namespace qo {
+
+class TFormFattSt : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The window of operation modo on the run settings d (DatiUscitaIniziali).
+  TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore = nullptr);
+
+  // The captions and visibility of the mode, then the controls filled from the run settings.
+  void PreparaFinestra();
+  // Visibility of the selection controls after each change of the selection.
+  void AggiornaSelezione();
+  // The book of the chosen series and year: with ricarica the type parameters of that series
+  // are read again; the number boxes take the book's last number.
+  void AggiornaSerie(bool ricarica);
+  // The counterpart and the document name of "Documento N.".
+  void MostraDocumentoCorrente();
+  // The run settings as the controls say.
+  DatiUscitaDoc MemorizzaDatiFinestra() const;
+
+  // The buttons' handlers.
+  void BitBtn1_StClick();
+  void BitBtn8_AntClick();
+  void BitBtn_PdfClick();
+  void BitBtn6_ScarDocClick();
+  void Button_ApriClick();
+  void Button_ApriPdfClick();
+  void BitBtn5Click();
+  void Button1Click();
+  void BitBtn3Click();
+  void Button_defClick();
+
+ private:
+  DatiUscitaDoc dati_;
+  bool assestata_ = false;
+
+  QTabWidget* PageControl1;
+  platform::GruppoRadio* RadioGroup1;
+  QLabel* Label4;
+  QLabel* Label16;
+  QSpinBox* NumberBox_Anno;
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QSpinBox* NumberBox4;
+  QLabel* Label17;
+  QLabel* Label_Agg;
+  QLabel* Label1;
+  QSpinBox* NumberBox1;
+  QLabel* Label2;
+  QSpinBox* NumberBox2;
+  QCheckBox* CheckBox_SoloN;
+  QLineEdit* Edit_SoloN;
+  QPushButton* Button_CancLista;
+  QLabel* Label_Per;
+  QComboBox* ComboBox_Per;
+  QLabel* Label3;
+  QSpinBox* NumberBox3;
+  QCheckBox* CheckBox_RaggrArtAtt;
+  QCheckBox* CheckBox14;
+  std::array<QRadioButton*, 6> RadioButton_{};
+  std::array<QLineEdit*, 6> Edit_{};
+  std::array<QCheckBox*, 6> CheckBox_St{};
+  std::array<QLabel*, 6> Label_{};
+  QLabel* Label13a;
+  QLabel* Label13b;
+  QLabel* Label13c;
+  QLabel* Label13d;
+  QPushButton* Button1;
+  QPushButton* BitBtn3;
+  QPushButton* Button_def;
+  QCheckBox* CheckBox11;
+  QCheckBox* CheckBox_AggDtA;
+  QCheckBox* CheckBox_ModRisp;
+  QCheckBox* CheckBox5;
+  QCheckBox* CheckBox3;
+  QPushButton* BitBtn1_St;
+  QPushButton* BitBtn8_Ant;
+  QPushButton* BitBtn_Pdf;
+  QPushButton* BitBtn6_ScarDoc;
+  QPushButton* BitBtn6b_ScarDoc;
+  QPushButton* Button_Apri;
+  QPushButton* Button_ApriPdf;
+  QPushButton* BitBtn5;
+  QPushButton* BitBtn2;
+
+  void EvidenziaModuloSelezionato();
+  // The six module labels and the automatism labels.
+  void MostraPaginaModulo();
+};
+
+}  // namespace qo

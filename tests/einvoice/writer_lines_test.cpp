@@ -152,3 +152,87 @@ TEST_F(LineeFatturaXml, ColonneAggiuntiveEAltriDatiGestionali) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// CodiceValore by the document type's source, from the row's article: the row's code, field 2
+// (bar code) or field 14 (supplier code), then cut before "+" when the suffix is removed.
+TEST_F(LineeFatturaXml, CodiceValoreDalCodiceABarreODalCodiceFornitore) {
+  struct {
+    int fonte;
+    bool senzaSuffisso;
+    const char* atteso;
+  } const casi[] = {{0, false, "ART1+L23"}, {1, false, "8001234567890"},
+                    {2, false, "FOR-77+L5"}, {2, true, "FOR-77"}};
+  Riga("Vite", 1, 10, 22);
+  doc.Righe.Testa->REC.CodArt = "ART1+L23";
+  doc.Testata.REC.ALQ_IVA[1] = 22;
+  doc.Testata.REC.TOTALI_IMP[1] = 10;
+  imp.codiceArticolo = true;
+  imp.campoArticolo = [](ARTC& r, int campo) {
+    EXPECT_EQ(r.REC.CodArt, "ART1+L23");
+    return campo == 2 ? QStringLiteral(" 8001234567890 ")
+                      : campo == 14 ? QStringLiteral("FOR-77+L5") : QString();
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.fonte);
+    imp.fonteCodiceArticolo = c.fonte;
+    imp.codiceSenzaSuffisso = c.senzaSuffisso;
+    const EsitoFatturaXml e = Scrivi();
+    EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+    EXPECT_EQ(ValoreXPath(e.xml, "//CodiceArticolo/CodiceValore"), c.atteso);
+  }
+  // An article without a bar code cannot give the value: the file is refused, naming it.
+  imp.fonteCodiceArticolo = 1;
+  imp.campoArticolo = [](ARTC&, int) { return QString(); };
+  const EsitoFatturaXml e = Scrivi();
+  EXPECT_FALSE(e.scritto);
+  EXPECT_TRUE(Elenco(e).contains("Dato obbligatorio -> CodiceValore")) << Elenco(e).toStdString();
+}
+
+// One CONAI material takes the header's exemption; with prices including VAT the lines are
+// written without it. A document without materials keeps its sundry costs on one line.
+TEST_F(LineeFatturaXml, RigheConaiConUnSoloMaterialeESenzaMateriali) {
+  Riga("Bottiglie", 100, 1.22, 22);
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.SPEVARIE = 1.2;  // 40 kg at 0.05 less 40% exemption
+  t.IVAVARIE = 22;
+  t.TotalePeso = 40;
+  t.PercEsenzCONAI = 40;
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 101.2;
+  imp.prezziIvaInclusa = true;
+  imp.pesoConaiInFE = true;
+  imp.contributoConai = true;
+  std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali = {
+      {0, 0.05, 40, QStringLiteral("Vetro")}, {10, 0.2, 0, QStringLiteral("Plastica")}};
+  imp.materialiConai = [&](const Documento&) { return materiali; };
+  EsitoFatturaXml e = Scrivi();
+  // Two materials: each its own exemption (0 for glass); plastic weighs nothing and has no
+  // line; the 0.80 the exemption takes off comes back negative on the last line.
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Descrizione"),
+            QStringList({"Bottiglie", "CONAI Vetro", "Spese varie"}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoTotale"),
+            QStringList({"100.00", "2.00", "-0.80"}));
+
+  materiali.pop_back();
+  e = Scrivi();
+  EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Descrizione"),
+            QStringList({"Bottiglie", "CONAI Vetro"}));
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/Quantita"), "40.00");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/PrezzoUnitario"), "0.03");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/PrezzoTotale"), "1.20");
+
+  materiali.clear();
+  e = Scrivi();
+  EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Descrizione"),
+            QStringList({"Bottiglie", "Spese varie"}));
+  EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/PrezzoTotale"), "1.20");
+  EXPECT_EQ(ValoreXPath(e.xml, "//DatiRiepilogo/ImponibileImporto"), "101.20");
+}
+
+}  // namespace
+}  // namespace qo

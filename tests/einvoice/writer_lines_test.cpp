@@ -1,7 +1,14 @@
 #include "einvoice/writer/fatturapa_writer.h"
 
+#include "documents/store/document_records.h"
+#include "documents/test_registries.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
+#include "registry/tables/lookup_tables.h"
 #include "support/test_environment.h"
 #include "writer_support.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +239,67 @@ TEST_F(LineeFatturaXml, RigheConaiConUnSoloMaterialeESenzaMateriali) {
             QStringList({"Bottiglie", "Spese varie"}));
   EXPECT_EQ(ValoreXPath(e.xml, "//DettaglioLinee[2]/PrezzoTotale"), "1.20");
   EXPECT_EQ(ValoreXPath(e.xml, "//DatiRiepilogo/ImponibileImporto"), "101.20");
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// Without readers in the settings the writer takes the row's article from the articles
+// registry (bar code, field 2) and the CONAI materials from the current document's bands, each
+// named by the lookup table of the articles' material field.
+TEST_F(LineeFatturaXml, CodiceEMaterialiConaiDaiRegistri) {
+  test::RegistroProva art{AArticoli78,
+                          {{1, 10}, {2, 13}, {48, 6, 1, 14}, {53, 8, 1, 14}, {54, 4, 1, 0}}};
+  art.a.DatiCampi[5].NFTAB = QStringLiteral("MaterialiConai");
+  art.Aggiungi({{1, "BOT"}, {2, "8001234567890"}, {48, "0,4"}, {53, "0,05"}, {54, "1"}});
+  art.Aggiungi({{1, "SCA"}, {2, "8009876543210"}, {48, "0,2"}, {53, "0,1"}, {54, "2"}});
+  QFile tabella(PercorsoTabella(QStringLiteral("MaterialiConai")));
+  ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));
+  tabella.write("1\r\nVetro\r\n2\r\nCarta\r\n");
+  tabella.close();
+  ArchivioArticoli = &art.a;
+  TipoDocAttivo = TipoDocFattura;
+  SpeseVarieConai = 2;
+  ArticoliConai = true;
+  // The current document's rows, as the e-invoice window writes the current document.
+  for (const char* codice : {"BOT", "SCA"}) {
+    ARTC* r = new ARTC;
+    AzzeraRiga(*r);
+    r->REC.CodArt = QString::fromLatin1(codice);
+    r->REC.QTA1 = 100;
+    AccodaRiga(r);
+    Rec_DettFatt2v rec;
+    rec.DSCR = QString::fromLatin1(codice);
+    rec.CodArt = QString::fromLatin1(codice);
+    rec.QTA1 = 100;
+    rec.PRZ = 1;
+    rec.IVA3 = 22;
+    doc.Righe.Accoda(rec);
+  }
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.SPEVARIE = 4;  // glass 40 kg at 0.05, paper 20 kg at 0.10
+  t.IVAVARIE = 22;
+  t.TotalePeso = 60;
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 204;
+  imp.pesoConaiInFE = true;
+  imp.contributoConai = true;
+  imp.codiceArticolo = true;
+  imp.fonteCodiceArticolo = 1;
+  const EsitoFatturaXml e = Scrivi();
+  LiberaRigheDoc();
+  ArchivioArticoli = nullptr;
+  EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+  EXPECT_EQ(ValoriXPath(e.xml, "//CodiceArticolo/CodiceValore"),
+            QStringList({"8001234567890", "8009876543210"}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Descrizione").mid(2).join('|').toUpper(),
+            "CONAI VETRO|CONAI CARTA");
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Quantita").mid(2), QStringList({"40.00", "20.00"}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoTotale").mid(2),
+            QStringList({"2.00", "2.00"}));
 }
 
 }  // namespace

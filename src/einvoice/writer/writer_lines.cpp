@@ -299,7 +299,7 @@ std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente() 
     if (posizione >= 1 && posizione + 1 <= articoli->Arita)
       tabella = articoli->DatiCampi[std::size_t(posizione + 1)].NFTAB.trimmed();
   }
-  if (!tabella.isEmpty()) LeggiTabella(tabella, true, true);
+  if (!tabella.isEmpty()) LeggiTabella(PercorsoTabella(tabella), true, true);
   for (int i = 1; i <= n; ++i) {
     ImpostazioniFatturaXml::MaterialeConai m;
     m.esenzione = PercEsenzioneConaiFascia(i);

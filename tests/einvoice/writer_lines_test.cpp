@@ -213,16 +213,18 @@ TEST_F(LineeFatturaXml, RigheConaiConUnSoloMaterialeESenzaMateriali) {
   imp.pesoConaiInFE = true;
   imp.contributoConai = true;
   std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali = {
-      {0, 0.05, 40, QStringLiteral("Vetro")}, {10, 0.2, 0, QStringLiteral("Plastica")}};
+      {0, 0.05, 40, QStringLiteral("Vetro")}, {10, 0.2, 0, QStringLiteral("Plastica")},
+      {50, 0.1, 10, QStringLiteral("Carta")}};
   imp.materialiConai = [&](const Documento&) { return materiali; };
   EsitoFatturaXml e = Scrivi();
-  // Two materials: each its own exemption (0 for glass); plastic weighs nothing and has no
-  // line; the 0.80 the exemption takes off comes back negative on the last line.
+  // Several materials: each its own exemption (glass none, paper half); plastic weighs nothing
+  // and has no line; 2.50 against the 1.20 of the document: -1.30 on the last line.
   EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Descrizione"),
-            QStringList({"Bottiglie", "CONAI Vetro", "Spese varie"}));
+            QStringList({"Bottiglie", "CONAI Vetro", "CONAI Carta", "Spese varie"}));
   EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoTotale"),
-            QStringList({"100.00", "2.00", "-0.80"}));
+            QStringList({"100.00", "2.00", "0.50", "-1.30"}));
 
+  // Glass alone (plastic weighs nothing): the header's 40% exemption.
   materiali.pop_back();
   e = Scrivi();
   EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
@@ -289,9 +291,7 @@ TEST_F(LineeFatturaXml, CodiceEMaterialiConaiDaiRegistri) {
   imp.contributoConai = true;
   imp.codiceArticolo = true;
   imp.fonteCodiceArticolo = 1;
-  const EsitoFatturaXml e = Scrivi();
-  LiberaRigheDoc();
-  ArchivioArticoli = nullptr;
+  EsitoFatturaXml e = Scrivi();
   EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
   EXPECT_EQ(ValoriXPath(e.xml, "//CodiceArticolo/CodiceValore"),
             QStringList({"8001234567890", "8009876543210"}));
@@ -300,6 +300,25 @@ TEST_F(LineeFatturaXml, CodiceEMaterialiConaiDaiRegistri) {
   EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Quantita").mid(2), QStringList({"40.00", "20.00"}));
   EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoTotale").mid(2),
             QStringList({"2.00", "2.00"}));
+
+  // A customer with an exemption per material (glass none, paper half): the paper line is
+  // at 0.05, and the 3.00 of the document is accounted for without a last line.
+  test::RegistroProva clienti{AClienti7, {{1, 20}, {47, 5, 1, 14}, {48, 5, 1, 14}}};
+  clienti.a.DAT.NumEsenzConai = 2;
+  clienti.a.PElemtr = clienti.Aggiungi({{1, "Rossi"}, {47, "0"}, {48, "50"}});
+  ArchivioClienti = &clienti.a;
+  t.SPEVARIE = 3;
+  t.PercEsenzCONAI = 25;
+  t.TOTALI_IMP[1] = 203;
+  e = Scrivi();
+  ArchivioClienti = nullptr;
+  LiberaRigheDoc();
+  ArchivioArticoli = nullptr;
+  EXPECT_EQ(e.errori, 0) << Elenco(e).toStdString();
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoUnitario").mid(2),
+            QStringList({"0.05", "0.05"}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoTotale").mid(2),
+            QStringList({"2.00", "1.00"}));
 }
 
 }  // namespace

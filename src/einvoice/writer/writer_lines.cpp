@@ -7,6 +7,7 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
+#include "documents/types/document_type_parameters.h"
 #include "einvoice/tables/einvoice_code_tables.h"
 #include "foundation/text/article_codes.h"
 #include "foundation/text/number_format.h"
@@ -15,6 +16,7 @@
 #include "registry/tables/lookup_tables.h"
 
 #include <cmath>
+#include <vector>
 
 namespace qo::scrittura_fe {
 
@@ -286,13 +288,17 @@ void ScriviRigaSpesa(Scrittore& s, const QString& etichetta, double codice, doub
 }
 
 // The CONAI materials of the current document: its bands (the articles' CONAI rate, material
-// and unit weight, the current customer's exemption of each material) with the material's
-// description from the lookup table of the articles' material field.
-std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente() {
+// and unit weight) with the material's description from the lookup table of the articles'
+// material field. A material's own exemption is the current customer's for its material when
+// the customer has one per material; otherwise it is the document's.
+std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente(const Documento& doc) {
   std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali;
   RecArchivio* clienti = ArchivioClienti;
-  const int n = RaggruppaEsenzioneConai(clienti, clienti != nullptr ? clienti->PElemtr : nullptr);
+  ELEM* cliente = clienti != nullptr ? clienti->PElemtr : nullptr;
+  const int n = RaggruppaEsenzioneConai(clienti, cliente);
   if (n == 0) return materiali;
+  const bool perMateriale =
+      ArticoliConai && cliente != nullptr && clienti->DAT.NumEsenzConai > 1;
   QString tabella;
   if (const RecArchivio* articoli = ArchivioArticoli) {
     const int posizione = NumCampoAttivo(articoli, 53);
@@ -302,7 +308,7 @@ std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente() 
   if (!tabella.isEmpty()) LeggiTabella(PercorsoTabella(tabella), true, true);
   for (int i = 1; i <= n; ++i) {
     ImpostazioniFatturaXml::MaterialeConai m;
-    m.esenzione = PercEsenzioneConaiFascia(i);
+    m.esenzione = perMateriale ? PercEsenzioneConaiFascia(i) : doc.Testata.REC.PercEsenzCONAI;
     m.contributo = ContributoFasceConai[std::size_t(i)];
     m.peso = PesoFasceConai[std::size_t(i)];
     if (!tabella.isEmpty() && ChiaviFasceConai[std::size_t(i)] != 0)
@@ -319,15 +325,15 @@ std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente() 
 bool ScriviRigheConai(Scrittore& s, double importo) {
   const Rec_TestFatt2v& t = s.testata;
   if (t.PercEsenzCONAI >= 100) return false;
-  const auto materiali = s.impostazioni.materialiConai ? s.impostazioni.materialiConai(s.doc)
-                                                       : MaterialiConaiDocCorrente();
+  auto materiali = s.impostazioni.materialiConai ? s.impostazioni.materialiConai(s.doc)
+                                                 : MaterialiConaiDocCorrente(s.doc);
+  // A material with no weight or no contribution (the band of the rows without CONAI) adds
+  // nothing; as a line its price without a quantity would be refused.
+  std::erase_if(materiali, [](const auto& m) { return m.peso == 0 || m.contributo == 0; });
   if (materiali.empty()) return false;
   const QString& etichetta = s.impostazioni.etichettaSpeseVarie;
   double somma = 0;
   for (const auto& m : materiali) {
-    // A material with no weight or no contribution adds nothing; as a line its price without
-    // a quantity would be refused.
-    if (m.peso == 0 || m.contributo == 0) continue;
     const double esenzione = materiali.size() > 1 ? m.esenzione : t.PercEsenzCONAI;
     double prezzo = (1 - esenzione / 100) * m.contributo;
     if (s.impostazioni.prezziIvaInclusa) prezzo *= FattorePerc(t.IVAVARIE);

@@ -62,8 +62,8 @@ void RiepilogoDalleRighe(Documento& d) {
   std::map<double, double> imponibili;
   Rec_TestFatt2v& t = d.Testata.REC;
   for (const ARTC& r : d.Righe)
-    imponibili[r.REC.IVA3] += r.REC.QTA1 * r.REC.PRZ * (1 - r.REC.SC1 / 100) *
-                              (1 - t.ScontoPercAgg / 100);
+    imponibili[r.REC.IVA3] +=
+        r.REC.QTA1 * r.REC.PRZ * (1 - r.REC.SC1 / 100) * (1 - t.ScontoPercAgg / 100);
   for (auto& [codice, importo] : imponibili) importo = Centesimi(importo);
   if (t.SPEVARIE != 0) imponibili[t.IVAVARIE] += t.SPEVARIE;
   if (t.TotaleContrb != 0 && t.PercContrb3 > 0) imponibili[t.IvaContrb3] += t.TotaleContrb;
@@ -234,8 +234,10 @@ const Caso Casi[] = {
      }},
     {"reverse_charge_N6_3", {{"Subappalto opere edili", 1, 5000, -63}}},
     {"esenti_e_non_imponibili_N2_N3_N4",
-     {{"Consulenza estera", 1, 300, -22}, {"Esportazione", 2, 100, -31},
-      {"Prestazione sanitaria", 1, 80, -4}, {"Materiale", 1, 50, 22}}},
+     {{"Consulenza estera", 1, 300, -22},
+      {"Esportazione", 2, 100, -31},
+      {"Prestazione sanitaria", 1, 80, -4},
+      {"Materiale", 1, 50, 22}}},
     {"ritenuta_e_cassa_previdenziale",
      {{"Parcella professionale", 1, 1000, 22}},
      [](Documento& d, DatiFatturaElettronica& f, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {
@@ -283,7 +285,9 @@ const Caso Casi[] = {
     // Rows of 22, 10 and 4 per cent, some with a row discount, and 5% off the total: every
     // line carries both discounts and its total less both.
     {"piu_aliquote_sconti_sulle_righe_e_sul_totale",
-     {{"Monitor", 2, 150, 22, 10}, {"Cavo HDMI", 5, 8, 22}, {"Manuale", 3, 20, 4, 5},
+     {{"Monitor", 2, 150, 22, 10},
+      {"Cavo HDMI", 5, 8, 22},
+      {"Manuale", 3, 20, 4, 5},
       {"Corso online", 1, 100, 10}},
      [](Documento& d, DatiFatturaElettronica&, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {
        d.Testata.REC.ScontoPercAgg = 5;

@@ -170,8 +170,10 @@ TEST_F(LineeFatturaXml, CodiceValoreDalCodiceABarreODalCodiceFornitore) {
     int fonte;
     bool senzaSuffisso;
     const char* atteso;
-  } const casi[] = {{0, false, "ART1+L23"}, {1, false, "8001234567890"},
-                    {2, false, "FOR-77+L5"}, {2, true, "FOR-77"}};
+  } const casi[] = {{0, false, "ART1+L23"},
+                    {1, false, "8001234567890"},
+                    {2, false, "FOR-77+L5"},
+                    {2, true, "FOR-77"}};
   Riga("Vite", 1, 10, 22);
   doc.Righe.Testa->REC.CodArt = "ART1+L23";
   doc.Testata.REC.ALQ_IVA[1] = 22;
@@ -179,8 +181,9 @@ TEST_F(LineeFatturaXml, CodiceValoreDalCodiceABarreODalCodiceFornitore) {
   imp.codiceArticolo = true;
   imp.campoArticolo = [](ARTC& r, int campo) {
     EXPECT_EQ(r.REC.CodArt, "ART1+L23");
-    return campo == 2 ? QStringLiteral(" 8001234567890 ")
-                      : campo == 14 ? QStringLiteral("FOR-77+L5") : QString();
+    return campo == 2    ? QStringLiteral(" 8001234567890 ")
+           : campo == 14 ? QStringLiteral("FOR-77+L5")
+                         : QString();
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.fonte);
@@ -213,7 +216,8 @@ TEST_F(LineeFatturaXml, RigheConaiConUnSoloMaterialeESenzaMateriali) {
   imp.pesoConaiInFE = true;
   imp.contributoConai = true;
   std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali = {
-      {0, 0.05, 40, QStringLiteral("Vetro")}, {10, 0.2, 0, QStringLiteral("Plastica")},
+      {0, 0.05, 40, QStringLiteral("Vetro")},
+      {10, 0.2, 0, QStringLiteral("Plastica")},
       {50, 0.1, 10, QStringLiteral("Carta")}};
   imp.materialiConai = [&](const Documento&) { return materiali; };
   EsitoFatturaXml e = Scrivi();
@@ -297,7 +301,8 @@ TEST_F(LineeFatturaXml, CodiceEMaterialiConaiDaiRegistri) {
             QStringList({"8001234567890", "8009876543210"}));
   EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Descrizione").mid(2).join('|').toUpper(),
             "CONAI VETRO|CONAI CARTA");
-  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Quantita").mid(2), QStringList({"40.00", "20.00"}));
+  EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/Quantita").mid(2),
+            QStringList({"40.00", "20.00"}));
   EXPECT_EQ(ValoriXPath(e.xml, "//DettaglioLinee/PrezzoTotale").mid(2),
             QStringList({"2.00", "2.00"}));
 

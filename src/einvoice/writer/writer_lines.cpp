@@ -131,17 +131,21 @@ void AltriDatiDaNote(Scrittore& s, const QString& note) {
 QString CampoArticoloRiga(const Scrittore& s, ARTC& riga, int campo) {
   if (s.impostazioni.campoArticolo) return s.impostazioni.campoArticolo(riga, campo).trimmed();
   const ELEM* articolo = ArticoloDellaRiga(&riga);
-  return articolo == nullptr ? QString()
-                             : LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo).trimmed();
+  return articolo == nullptr
+             ? QString()
+             : LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo).trimmed();
 }
 
 // CodiceValore of a row by the document type's source: the row's code, the article's bar code
 // (field 2) or its supplier code (field 14).
 QString CodiceValoreRiga(const Scrittore& s, ARTC& riga) {
   switch (s.impostazioni.fonteCodiceArticolo) {
-    case 1: return CampoArticoloRiga(s, riga, 2);
-    case 2: return CampoArticoloRiga(s, riga, 14);
-    default: return riga.REC.CodArt;
+    case 1:
+      return CampoArticoloRiga(s, riga, 2);
+    case 2:
+      return CampoArticoloRiga(s, riga, 14);
+    default:
+      return riga.REC.CodArt;
   }
 }
 
@@ -291,14 +295,14 @@ void ScriviRigaSpesa(Scrittore& s, const QString& etichetta, double codice, doub
 // and unit weight) with the material's description from the lookup table of the articles'
 // material field. A material's own exemption is the current customer's for its material when
 // the customer has one per material; otherwise it is the document's.
-std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente(const Documento& doc) {
+std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente(
+    const Documento& doc) {
   std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali;
   RecArchivio* clienti = ArchivioClienti;
   ELEM* cliente = clienti != nullptr ? clienti->PElemtr : nullptr;
   const int n = RaggruppaEsenzioneConai(clienti, cliente);
   if (n == 0) return materiali;
-  const bool perMateriale =
-      ArticoliConai && cliente != nullptr && clienti->DAT.NumEsenzConai > 1;
+  const bool perMateriale = ArticoliConai && cliente != nullptr && clienti->DAT.NumEsenzConai > 1;
   QString tabella;
   if (const RecArchivio* articoli = ArchivioArticoli) {
     const int posizione = NumCampoAttivo(articoli, 53);
@@ -344,7 +348,8 @@ bool ScriviRigheConai(Scrittore& s, double importo) {
                     t.IVAVARIE, prezzo, m.peso);
     somma += prezzo * m.peso;
   }
-  if (std::fabs(somma - importo) > 0.0001) ScriviRigaSpesa(s, etichetta, t.IVAVARIE, importo - somma);
+  if (std::fabs(somma - importo) > 0.0001)
+    ScriviRigaSpesa(s, etichetta, t.IVAVARIE, importo - somma);
   return true;
 }
 

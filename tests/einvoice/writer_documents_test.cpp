@@ -48,6 +48,8 @@ struct Caso {
   std::function<void(Documento&, DatiFatturaElettronica&, RecDatiMittenteFE&,
                      ImpostazioniFatturaXml&)>
       prepara = nullptr;
+  // Values worked out by hand for some elements (an XPath, every node it selects in order).
+  std::vector<std::pair<const char*, QStringList>> attesi = {};
 };
 
 double Centesimi(double x) {
@@ -55,11 +57,15 @@ double Centesimi(double x) {
 }
 
 // The VAT summary worked out here from the rows: taxable per code, tax at the rate.
+// The header discount (ScontoPercAgg) lowers every row; the sundry costs go to their code.
 void RiepilogoDalleRighe(Documento& d) {
   std::map<double, double> imponibili;
-  for (const ARTC& r : d.Righe)
-    imponibili[r.REC.IVA3] += Centesimi(r.REC.QTA1 * r.REC.PRZ * (1 - r.REC.SC1 / 100));
   Rec_TestFatt2v& t = d.Testata.REC;
+  for (const ARTC& r : d.Righe)
+    imponibili[r.REC.IVA3] +=
+        r.REC.QTA1 * r.REC.PRZ * (1 - r.REC.SC1 / 100) * (1 - t.ScontoPercAgg / 100);
+  for (auto& [codice, importo] : imponibili) importo = Centesimi(importo);
+  if (t.SPEVARIE != 0) imponibili[t.IVAVARIE] += t.SPEVARIE;
   if (t.TotaleContrb != 0 && t.PercContrb3 > 0) imponibili[t.IvaContrb3] += t.TotaleContrb;
   int i = 0;
   double imponibile = 0, imposta = 0;
@@ -107,6 +113,8 @@ TEST_P(DocumentiFatturaElettronica, ValidoPerLoSchemaEPerIControlliDelSdI) {
 
   const EsitoFatturaXml e = ScriviFatturaXml(doc, dati, azienda, imp);
   ASSERT_EQ(e.errori, 0) << e.righeErrori.join('\n').toStdString();
+  for (const auto& [xpath, valori] : c.attesi)
+    EXPECT_EQ(ValoriXPath(e.xml, xpath), valori) << xpath;
   ASSERT_TRUE(e.scritto);
   QFile f(e.percorso);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -226,8 +234,10 @@ const Caso Casi[] = {
      }},
     {"reverse_charge_N6_3", {{"Subappalto opere edili", 1, 5000, -63}}},
     {"esenti_e_non_imponibili_N2_N3_N4",
-     {{"Consulenza estera", 1, 300, -22}, {"Esportazione", 2, 100, -31},
-      {"Prestazione sanitaria", 1, 80, -4}, {"Materiale", 1, 50, 22}}},
+     {{"Consulenza estera", 1, 300, -22},
+      {"Esportazione", 2, 100, -31},
+      {"Prestazione sanitaria", 1, 80, -4},
+      {"Materiale", 1, 50, 22}}},
     {"ritenuta_e_cassa_previdenziale",
      {{"Parcella professionale", 1, 1000, 22}},
      [](Documento& d, DatiFatturaElettronica& f, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {
@@ -272,6 +282,49 @@ const Caso Casi[] = {
        f.StringGrid_25.ImpostaCella(ColAllFormato, 1, "PDF");
        f.StringGrid_25.ImpostaCella(ColAllFile, 1, "ordine.pdf");
      }},
+    // Rows of 22, 10 and 4 per cent, some with a row discount, and 5% off the total: every
+    // line carries both discounts and its total less both.
+    {"piu_aliquote_sconti_sulle_righe_e_sul_totale",
+     {{"Monitor", 2, 150, 22, 10},
+      {"Cavo HDMI", 5, 8, 22},
+      {"Manuale", 3, 20, 4, 5},
+      {"Corso online", 1, 100, 10}},
+     [](Documento& d, DatiFatturaElettronica&, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {
+       d.Testata.REC.ScontoPercAgg = 5;
+     },
+     {{"//DettaglioLinee/PrezzoTotale", {"256.50", "38.00", "54.15", "95.00"}},
+      {"//DettaglioLinee[1]/ScontoMaggiorazione/Percentuale", {"10.00", "5.00"}},
+      {"//DettaglioLinee[2]/ScontoMaggiorazione/Percentuale", {"5.00"}},
+      {"//DettaglioLinee[3]/ScontoMaggiorazione/Percentuale", {"5.00", "5.00"}},
+      {"//DatiRiepilogo/AliquotaIVA", {"4.00", "10.00", "22.00"}},
+      {"//DatiRiepilogo/ImponibileImporto", {"54.15", "95.00", "294.50"}},
+      {"//DatiRiepilogo/Imposta", {"2.17", "9.50", "64.79"}},
+      {"//ImportoTotaleDocumento", {"520.11"}}}},
+    // Sundry costs of 3.00 as CONAI packaging: glass 40 kg at 0.037 not exempt, paper 20 kg
+    // at 0.11 half exempt (the customer's exemption of each material), and what is left on a
+    // last line.
+    {"contributo_CONAI_per_materiale",
+     {{"Bottiglie", 100, 0.8, 22}, {"Scatole", 50, 1.2, 22}},
+     [](Documento& d, DatiFatturaElettronica&, RecDatiMittenteFE&, ImpostazioniFatturaXml& imp) {
+       Rec_TestFatt2v& t = d.Testata.REC;
+       t.SPEVARIE = 3;
+       t.IVAVARIE = 22;
+       t.TotalePeso = 60;
+       t.PercEsenzCONAI = 29.89f;
+       imp.pesoConaiInFE = true;
+       imp.contributoConai = true;
+       imp.etichettaSpeseVarie = QStringLiteral("Contr. CONAI");
+       imp.materialiConai = [](const Documento&) {
+         return std::vector<ImpostazioniFatturaXml::MaterialeConai>{
+             {0, 0.037, 40, QStringLiteral("Vetro")}, {50, 0.11, 20, QStringLiteral("Carta")}};
+       };
+     },
+     {{"//DettaglioLinee/Descrizione",
+       {"Bottiglie", "Scatole", "CONAI Vetro", "CONAI Carta", "Contr. CONAI"}},
+      {"//DettaglioLinee/Quantita", {"100.00", "50.00", "40.00", "20.00", "1.00"}},
+      {"//DettaglioLinee/PrezzoTotale", {"80.00", "60.00", "1.48", "1.10", "0.42"}},
+      {"//DatiRiepilogo/ImponibileImporto", {"143.00"}},
+      {"//DatiRiepilogo/Imposta", {"31.46"}}}},
     {"semplificata_TD07",
      {{"Riparazione", 1, 100, 22}},
      [](Documento& d, DatiFatturaElettronica&, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {

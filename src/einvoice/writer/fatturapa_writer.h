@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace qo {
 
@@ -71,6 +72,27 @@ struct ImpostazioniFatturaXml {
     QString tipoDefault;
   };
   ColonneAltriDati altriDati[2];
+  // Where CodiceValore comes from (the document type's "Codice Articolo", "Codice a Barre",
+  // "Codice Fornitore"): 0 the row's code, 1 field 2 of the row's article, 2 its field 14.
+  int fonteCodiceArticolo = 0;
+  // A field of the row's article by its standard number, trimmed; empty when the row has no
+  // article. Empty function: the row's article in the articles registry.
+  std::function<QString(ARTC&, int)> campoArticolo;
+  // The CONAI packaging contribution: the document type's "Riportare nelle FE il peso relativo
+  // al CONAI", and the contribution computed on the weight is in use.
+  bool pesoConaiInFE = false;
+  bool contributoConai = false;
+  // One CONAI material of the document: its own exemption percentage, unit contribution,
+  // weight, and its description in the articles' CONAI table (empty when the table has none).
+  struct MaterialeConai {
+    double esenzione = 0.0;
+    double contributo = 0.0;
+    double peso = 0.0;
+    QString descrizione;
+  };
+  // The document's CONAI materials in order. Empty function: the bands of the current
+  // document and customer (the articles' CONAI rate, material and unit weight).
+  std::function<std::vector<MaterialeConai>(const Documento&)> materialiConai;
   // The VAT table's text of a VAT code: nature code and its rule of reference ("N2.2 non
   // soggette ..."), empty for an ordinary rate. Empty function: the articles' VAT table.
   std::function<QString(double)> descrizioneIva;

@@ -3,14 +3,20 @@
 
 #include "einvoice/writer/writer_frame.h"
 
+#include "documents/store/document_articles.h"
+#include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
+#include "documents/types/document_type_parameters.h"
 #include "einvoice/tables/einvoice_code_tables.h"
 #include "foundation/text/article_codes.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
+#include "registry/archive/archive_context.h"
+#include "registry/tables/lookup_tables.h"
 
 #include <cmath>
+#include <vector>
 
 namespace qo::scrittura_fe {
 
@@ -121,6 +127,28 @@ void AltriDatiDaNote(Scrittore& s, const QString& note) {
   }
 }
 
+// A field of the row's article: through the settings' reader, or the articles registry.
+QString CampoArticoloRiga(const Scrittore& s, ARTC& riga, int campo) {
+  if (s.impostazioni.campoArticolo) return s.impostazioni.campoArticolo(riga, campo).trimmed();
+  const ELEM* articolo = ArticoloDellaRiga(&riga);
+  return articolo == nullptr
+             ? QString()
+             : LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo).trimmed();
+}
+
+// CodiceValore of a row by the document type's source: the row's code, the article's bar code
+// (field 2) or its supplier code (field 14).
+QString CodiceValoreRiga(const Scrittore& s, ARTC& riga) {
+  switch (s.impostazioni.fonteCodiceArticolo) {
+    case 1:
+      return CampoArticoloRiga(s, riga, 2);
+    case 2:
+      return CampoArticoloRiga(s, riga, 14);
+    default:
+      return riga.REC.CodArt;
+  }
+}
+
 // One row as a line of the file (w: the withholding mark allowed, h: header discounts).
 void ScriviRigaDettaglio(Scrittore& s, ARTC& riga, bool w, bool h) {
   const Rec_DettFatt2v& r = riga.REC;
@@ -163,8 +191,9 @@ void ScriviRigaDettaglio(Scrittore& s, ARTC& riga, bool w, bool h) {
     if (tipo.trimmed().isEmpty()) tipo = VociTipoCodiceArticolo().first();
     s.Apri("CodiceArticolo", QStringLiteral("2.2.1.3"));
     s.Elemento("CodiceTipo", tipo, 35, 1);
-    QString valore = r.CodArt;
-    if (s.impostazioni.codiceSenzaSuffisso) CodiceSenzaSuffisso(r.CodArt, valore);
+    const QString codice = CodiceValoreRiga(s, riga);
+    QString valore = codice;
+    if (s.impostazioni.codiceSenzaSuffisso) CodiceSenzaSuffisso(codice, valore);
     s.Elemento("CodiceValore", valore, 35, 1);
     s.Chiudi();
   }
@@ -252,13 +281,76 @@ void ScriviRigaDettaglio(Scrittore& s, ARTC& riga, bool w, bool h) {
   s.lineaDettaglio = false;
 }
 
-void ScriviRigaSpesa(Scrittore& s, const QString& etichetta, double codice, double importo) {
+void ScriviRigaSpesa(Scrittore& s, const QString& etichetta, double codice, double importo,
+                     double quantita = 1) {
   ARTC riga;
   riga.REC.DSCR = etichetta;
-  riga.REC.QTA1 = 1;
+  riga.REC.QTA1 = quantita;
   riga.REC.PRZ = importo;
   riga.REC.IVA3 = codice;
   ScriviRigaDettaglio(s, riga, false, false);
+}
+
+// The CONAI materials of the current document: its bands (the articles' CONAI rate, material
+// and unit weight) with the material's description from the lookup table of the articles'
+// material field. A material's own exemption is the current customer's for its material when
+// the customer has one per material; otherwise it is the document's.
+std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente(
+    const Documento& doc) {
+  std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali;
+  RecArchivio* clienti = ArchivioClienti;
+  ELEM* cliente = clienti != nullptr ? clienti->PElemtr : nullptr;
+  const int n = RaggruppaEsenzioneConai(clienti, cliente);
+  if (n == 0) return materiali;
+  const bool perMateriale = ArticoliConai && cliente != nullptr && clienti->DAT.NumEsenzConai > 1;
+  QString tabella;
+  if (const RecArchivio* articoli = ArchivioArticoli) {
+    const int posizione = NumCampoAttivo(articoli, 53);
+    if (posizione >= 1 && posizione + 1 <= articoli->Arita)
+      tabella = articoli->DatiCampi[std::size_t(posizione + 1)].NFTAB.trimmed();
+  }
+  if (!tabella.isEmpty()) LeggiTabella(PercorsoTabella(tabella), true, true);
+  for (int i = 1; i <= n; ++i) {
+    ImpostazioniFatturaXml::MaterialeConai m;
+    m.esenzione = perMateriale ? PercEsenzioneConaiFascia(i) : doc.Testata.REC.PercEsenzCONAI;
+    m.contributo = ContributoFasceConai[std::size_t(i)];
+    m.peso = PesoFasceConai[std::size_t(i)];
+    if (!tabella.isEmpty() && ChiaviFasceConai[std::size_t(i)] != 0)
+      m.descrizione = DescrizioneCodiceTabella(
+          QString(), QString::number(ChiaviFasceConai[std::size_t(i)]), QString());
+    materiali.push_back(m);
+  }
+  return materiali;
+}
+
+// The sundry costs as one line per CONAI material, at its contribution less its exemption and
+// its weight as quantity, and a last line with what the materials do not account for. False
+// when the document has no material or is wholly exempt: nothing was written.
+bool ScriviRigheConai(Scrittore& s, double importo) {
+  const Rec_TestFatt2v& t = s.testata;
+  if (t.PercEsenzCONAI >= 100) return false;
+  auto materiali = s.impostazioni.materialiConai ? s.impostazioni.materialiConai(s.doc)
+                                                 : MaterialiConaiDocCorrente(s.doc);
+  // A material with no weight or no contribution (the band of the rows without CONAI) adds
+  // nothing; as a line its price without a quantity would be refused.
+  std::erase_if(materiali, [](const auto& m) { return m.peso == 0 || m.contributo == 0; });
+  if (materiali.empty()) return false;
+  const QString& etichetta = s.impostazioni.etichettaSpeseVarie;
+  double somma = 0;
+  for (const auto& m : materiali) {
+    const double esenzione = materiali.size() > 1 ? m.esenzione : t.PercEsenzCONAI;
+    double prezzo = (1 - esenzione / 100) * m.contributo;
+    if (s.impostazioni.prezziIvaInclusa) prezzo *= FattorePerc(t.IVAVARIE);
+    ScriviRigaSpesa(s,
+                    m.descrizione.trimmed().isEmpty()
+                        ? etichetta
+                        : QStringLiteral("CONAI ") + m.descrizione.trimmed(),
+                    t.IVAVARIE, prezzo, m.peso);
+    somma += prezzo * m.peso;
+  }
+  if (std::fabs(somma - importo) > 0.0001)
+    ScriviRigaSpesa(s, etichetta, t.IVAVARIE, importo - somma);
+  return true;
 }
 
 void ControllaAliquotaSpesa(Scrittore& s, double codice, const QString& etichetta) {
@@ -311,8 +403,12 @@ void ScriviLineeERiepilogo(Scrittore& s) {
   const bool ivaInclusa = s.impostazioni.prezziIvaInclusa;
   if (t.SPEVARIE != 0) {
     ControllaAliquotaSpesa(s, t.IVAVARIE, s.impostazioni.etichettaSpeseVarie);
-    ScriviRigaSpesa(s, s.impostazioni.etichettaSpeseVarie, t.IVAVARIE,
-                    ivaInclusa ? t.SPEVARIE * FattorePerc(t.IVAVARIE) : t.SPEVARIE);
+    const double importo = ivaInclusa ? t.SPEVARIE * FattorePerc(t.IVAVARIE) : t.SPEVARIE;
+    // Without materials to break it down into, the amount still goes on one line: the summary
+    // counts it.
+    const bool conai = s.impostazioni.pesoConaiInFE && s.impostazioni.contributoConai &&
+                       t.TotalePeso > 0 && ScriviRigheConai(s, importo);
+    if (!conai) ScriviRigaSpesa(s, s.impostazioni.etichettaSpeseVarie, t.IVAVARIE, importo);
   }
   if (t.TotTrasportoDoc != 0) {
     ControllaAliquotaSpesa(s, t.IVATRASP, s.impostazioni.etichettaTrasporto);

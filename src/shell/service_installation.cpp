@@ -3,15 +3,16 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
-#include "documents/lines/grid/column_positions.h"
+#include "documents/lines/containers/container_lists.h"
+#include "documents/lines/containers/containers_table_window.h"
 #include "documents/lines/editor/payment_and_production.h"
+#include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/registry_record_services.h"
-#include "documents/lines/containers/container_lists.h"
-#include "documents/lines/containers/containers_table_window.h"
-#include "documents/lines/editor/rows_editor_preparation.h"
+#include "documents/lines/grid/column_positions.h"
 #include "documents/store/destination_payment_tables.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -21,6 +22,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "einvoice/document_einvoice.h"
+#include "foundation/settings/system_settings.h"
 #include "office/office_windows.h"
 #include "office/registry_mail.h"
 #include "office/support_log.h"
@@ -36,6 +38,7 @@
 #include "retail/retail_sale.h"
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
+#include "warehouse/document_stock_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
@@ -155,6 +158,10 @@ void InstallaServiziDocumenti() {
   s.ApriVenditaDettaglio = ApriVenditaDettaglio;
   s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
   s.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
+  s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
+    RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+                   CaratteriRaggruppaArticoli);
+  };
 }
 
 void InstallaServiziStampa() {

@@ -5,7 +5,9 @@
 
 #include "engine_support.h"
 
+#include "documents/types/installed_services.h"
 #include "platform/file_io.h"
+#include "warehouse/document_stock_services.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/layout/field_catalogues.h"
 
@@ -180,6 +182,27 @@ TEST_F(PaginePdfStampa, LongDescriptionsSplitAtBreaksAndLongWordsAtTheLargestPre
   EXPECT_LE(ww.last().size(), ww[0].size());
   // The amount of the row stays on the row's first line.
   EXPECT_TRUE(righe[da].contains(QStringLiteral("100,00")));
+}
+
+// "Raggruppa articoli uguali nella stampa": the print merges rows of equal code and price
+// through the installed grouping, on a copy; the document keeps its rows.
+TEST_F(PaginePdfStampa, GroupedPrintMergesEqualArticlesOnACopy) {
+  QO_RICHIEDE("pdftotext");
+  ServiziDocumenti().RaggruppaRigheStampa = [](RigheDocumento& righe) {
+    RaggruppaRighe(righe, true, false, 0, 0);
+  };
+  Documento doc;
+  test::FatturaProva(doc, {{QStringLiteral("VITE"), QStringLiteral("Vite M6"), 2, 1.5},
+                           {QStringLiteral("DADO"), QStringLiteral("Dado M6"), 1, 0.2},
+                           {QStringLiteral("VITE"), QStringLiteral("Vite M6"), 3, 1.5}});
+  NomeFilePdfStampa = Percorso(QStringLiteral("raggruppata.pdf"));
+  ASSERT_TRUE(StampaConModulo(doc, modulo, false, true, 0, true, true));
+  const QString testo = TestoPagine(NomeFilePdfStampa).join(u'\n');
+  EXPECT_EQ(testo.count(QStringLiteral("Vite M6")), 1) << testo.toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("VITE\\s+Vite M6\\s+7,50\\b")).match(testo).hasMatch())
+      << testo.toStdString();
+  EXPECT_EQ(doc.Righe.Conta(), 3);
+  AzzeraServiziDocumenti();
 }
 
 TEST_F(PaginePdfStampa, TwoCopiesPrintEveryPageTwice) {

@@ -80,6 +80,9 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
     return QStringList();
   };
+  s.RaggruppaRigheStampa = [](RigheDocumento&) {
+    QO_SERVIZIO_NON_INSTALLATO("RaggruppaRigheStampa");
+  };
   return s;
 }
 

@@ -15,6 +15,8 @@
 
 namespace qo {
 
+class RigheDocumento;
+
 struct ServiziSuperioriDocumenti {
   // --- The document store: the current document, as the type parameters read it.
   // The current type code (TipoDocAttivo) and whether it is a sales type (DocDiVendita).
@@ -69,6 +71,9 @@ struct ServiziSuperioriDocumenti {
       CaricaNomiDatiAggiuntivi;
   // VociModalitaPagamentoFE: the payment modes of the e-invoice, "MP01   contanti" and so on.
   std::function<QStringList()> VociModalitaPagamentoFE;
+  // RaggruppaRigheStampa: rows of equal code and prices merged (the warehouse's grouping with
+  // the type's grouping options), for a print that groups equal articles.
+  std::function<void(RigheDocumento& righe)> RaggruppaRigheStampa;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -8,6 +8,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/description_marks.h"
@@ -1201,8 +1202,14 @@ bool CaricaModuloValido(const QString& nome) {
 bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool anteprima, bool pdf,
                            int modoStampa, bool caricaModulo, bool raggruppaRighe,
                            bool mostraErrori, QPrinter* stampante) {
-  (void)raggruppaRighe;  // rows are grouped by the caller's document (warehouse grouping)
   if (M.p) return false;  // one print at a time
+  // Equal articles grouped on a copy: the caller's document keeps its rows.
+  if (raggruppaRighe) {
+    Documento raggruppato = doc;
+    ServiziDocumenti().RaggruppaRigheStampa(raggruppato.Righe);
+    return StampaDocumentoModulo(raggruppato, modulo, anteprima, pdf, modoStampa, caricaModulo,
+                                 false, mostraErrori, stampante);
+  }
   M.messaggi = mostraErrori;
   if (Pulito(modulo).isEmpty()) {
     if (mostraErrori) ErroreTradotto(QStringLiteral("File parametri documento non definito"));

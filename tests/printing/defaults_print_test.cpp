@@ -15,7 +15,9 @@
 #include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -109,6 +111,42 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
                                                             << testo.toStdString();
   // One page: the continuation text is not there.
   EXPECT_FALSE(testo.contains(QStringLiteral("SEGUE")));
+
+  // The page rendered by pdftoppm at low resolution against the golden rendering of this
+  // invoice (tests/fixtures/printing/fattura_def_20dpi.pgm; QO_RIGENERA_ORO=1 writes it again
+  // after a deliberate change of the default layout): equal within a small tolerance.
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+    const QString bassa = Percorso(QStringLiteral("bassa"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+                                 QStringLiteral("-singlefile"), NomeFilePdfStampa, bassa}),
+              0);
+    const QImage resa(bassa + QStringLiteral(".pgm"));
+    ASSERT_FALSE(resa.isNull());
+    const QString nomeOro = QStringLiteral("printing/fattura_def_20dpi.pgm");
+    if (qEnvironmentVariableIsSet("QO_RIGENERA_ORO")) {
+      const QString scritto = QStringLiteral(QO_FIXTURES_DIR "/") + nomeOro;
+      QFile::remove(scritto);
+      ASSERT_TRUE(QFile::copy(bassa + QStringLiteral(".pgm"), scritto));
+    }
+    const QString oro = test::PercorsoFixture(nomeOro);
+    const QImage attesa(oro);
+    ASSERT_FALSE(attesa.isNull()) << oro.toStdString();
+    ASSERT_EQ(resa.size(), attesa.size());
+    const QImage a = resa.convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = attesa.convertToFormat(QImage::Format_Grayscale8);
+    qint64 somma = 0;
+    qint64 diversi = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const int d = std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+        somma += d;
+        if (d > 64) ++diversi;
+      }
+    const double pixel = double(a.width()) * a.height();
+    EXPECT_LT(double(somma) / pixel, 2.0);
+    EXPECT_LT(double(diversi) / pixel, 0.01);
+  }
 
   // The SEPA payment code, rendered by pdftoppm and decoded by zbarimg (zbar-tools).
   if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty() ||

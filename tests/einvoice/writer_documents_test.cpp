@@ -260,6 +260,35 @@ const Caso Casi[] = {
        f.CheckBox_BolVirt = true;
        f.Ed_21162 = "2,00";
      }},
+    {"vettore_persona_fisica_e_terzo_intermediario",
+     {{"Toner", 2, 40, 22}},
+     [](Documento&, DatiFatturaElettronica& f, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {
+       f.CheckBox_219 = true;
+       f.CheckBox_2191 = true;
+       f.Ed_ITV = " it ";
+       f.Ed_PivaV = "01234560157";
+       f.Ed_21910 = "05/03/2024";
+       f.CheckBox_FisV = true;
+       f.Ed_RagSocV = "non scritta";
+       f.Ed_NomeV = "Mario";
+       f.Ed_CognV = "Rossi";
+       f.CheckBox_151 = true;
+       f.Ed_15112_Iva = "00743110157";
+       f.CheckBox_15Fis = false;
+       f.Ed_15131_Den = "Studio Bianchi Srl";
+       f.Ed_15132_Nome = "non scritto";
+       f.RadioGroup_16 = 2;
+     },
+     {{"//DatiAnagraficiVettore/IdFiscaleIVA/IdPaese", {"IT"}},
+      {"//DatiAnagraficiVettore/IdFiscaleIVA/IdCodice", {"01234560157"}},
+      {"//DatiAnagraficiVettore/Anagrafica/Nome", {"Mario"}},
+      {"//DatiAnagraficiVettore/Anagrafica/Cognome", {"Rossi"}},
+      {"//DatiAnagraficiVettore/Anagrafica/Denominazione", {}},
+      {"//TerzoIntermediarioOSoggettoEmittente/DatiAnagrafici/IdFiscaleIVA/IdPaese", {"IT"}},
+      {"//TerzoIntermediarioOSoggettoEmittente/DatiAnagrafici/Anagrafica/Denominazione",
+       {"Studio Bianchi Srl"}},
+      {"//TerzoIntermediarioOSoggettoEmittente/DatiAnagrafici/Anagrafica/Nome", {}},
+      {"//SoggettoEmittente", {"TZ"}}}},
     {"cliente_estero",
      {{"Goods", 4, 25, -21}},
      [](Documento& d, DatiFatturaElettronica& f, RecDatiMittenteFE&, ImpostazioniFatturaXml&) {

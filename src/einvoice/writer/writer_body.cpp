@@ -21,11 +21,6 @@ namespace qo::scrittura_fe {
 
 namespace {
 
-QString NazioneOIt(const QString& t) {
-  const QString n = t.trimmed().toUpper();
-  return n.isEmpty() ? QStringLiteral("IT") : n;
-}
-
 // A cell or field read as a number; "Valore numerico errato" when it is not one (then 0).
 double Numero(Scrittore& s, const QString& testo) {
   if (testo.trimmed().isEmpty()) return 0.0;
@@ -250,34 +245,11 @@ void ScriviDatiTrasporto(Scrittore& s) {
   const bool v10 = s.impostazioni.versione == 0;
   s.Apri("DatiTrasporto", QStringLiteral("2.1.9"));
   if (f.CheckBox_2191) {
-    const QString chi = QStringLiteral("del Vettore");
     s.Apri("DatiAnagraficiVettore", QStringLiteral("2.1.9.1"));
-    f.Ed_ITV = NazioneOIt(f.Ed_ITV);
-    s.Apri("IdFiscaleIVA", QStringLiteral("2.1.9.1.1"));
-    s.Elemento("IdPaese", f.Ed_ITV, 2, 2);
-    s.Elemento("IdCodice", f.Ed_PivaV, 28, 1);
-    s.Chiudi();
-    s.ControllaPartitaIva(f.Ed_ITV, f.Ed_PivaV);
-    s.ElementoOpz("CodiceFiscale", f.Ed_CodFiscV, 16, 11);
-    s.ControllaCodiceFiscale(f.Ed_ITV, f.Ed_CodFiscV);
-    s.Apri("Anagrafica", QStringLiteral("2.1.9.1.3"));
-    if (f.CheckBox_FisV) {
-      f.Ed_RagSocV.clear();
-      if (f.Ed_NomeV.trimmed().isEmpty()) s.Errore(QStringLiteral("Inserire il Nome ") + chi);
-      if (f.Ed_CognV.trimmed().isEmpty()) s.Errore(QStringLiteral("Inserire il Cognome ") + chi);
-      s.Elemento("Nome", f.Ed_NomeV, 60, 1);
-      s.Elemento("Cognome", f.Ed_CognV, 60, 1);
-      s.ControllaCognome(f.Ed_CognV);
-    } else {
-      f.Ed_NomeV.clear();
-      f.Ed_CognV.clear();
-      if (f.Ed_RagSocV.trimmed().isEmpty())
-        s.Errore(QStringLiteral("Inserire la Denominazione ") + chi);
-      s.Elemento("Denominazione", f.Ed_RagSocV, 80, 1);
-    }
-    s.ElementoOpz("Titolo", f.Ed_TitV, 10, 2);
-    s.ElementoOpz("CodEORI", f.Ed_EoriV, 17, 13);
-    s.Chiudi();
+    ScriviIdentitaSoggetto(s,
+                           {f.Ed_ITV, f.Ed_PivaV, f.Ed_CodFiscV, f.CheckBox_FisV, f.Ed_RagSocV,
+                            f.Ed_NomeV, f.Ed_CognV, f.Ed_TitV, f.Ed_EoriV},
+                           QStringLiteral("2.1.9.1"), QStringLiteral("del Vettore"));
     s.ElementoOpz("NumeroLicenzaGuida", f.Ed_21914, 20, 1);
     s.Chiudi();
   }

@@ -79,6 +79,25 @@ class Scrittore {
 
 // The blocks of the header's parties.
 void ScriviSoggetti(Scrittore& s);
+// A nation code trimmed and upper-cased, "IT" when empty.
+QString NazioneOIt(const QString& t);
+// The fields of a third party of the invoice (carrier, intermediary) as the record holds them.
+struct CampiSoggettoFE {
+  QString& paese;
+  QString& partitaIva;
+  QString& codiceFiscale;
+  bool personaFisica;
+  QString& denominazione;
+  QString& nome;
+  QString& cognome;
+  QString& titolo;
+  QString& eori;
+};
+// Inside the party's DatiAnagrafici block (numbered etichetta, such as "2.1.9.1"): its fiscal
+// identifiers and its Anagrafica, with the checks; chi names the party in the errors ("del
+// Vettore"). The names that do not apply to the party's kind are cleared.
+void ScriviIdentitaSoggetto(Scrittore& s, const CampiSoggettoFE& c, const QString& etichetta,
+                            const QString& chi);
 // The body: general data, lines, VAT summary, payment and attachments.
 void ScriviCorpo(Scrittore& s);
 void ScriviLineeERiepilogo(Scrittore& s);

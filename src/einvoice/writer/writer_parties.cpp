@@ -19,11 +19,6 @@ QString SenzaSpazi(const QString& t) {
   return r;
 }
 
-QString NazioneOIt(const QString& t) {
-  const QString n = t.trimmed().toUpper();
-  return n.isEmpty() ? QStringLiteral("IT") : n;
-}
-
 const QString ChiCedente = QStringLiteral("del Cedente / Prestatore");
 const QString ChiRappresentante =
     QStringLiteral("del Rappresentante fiscale in Italia del Cedente / Prestatore");
@@ -300,35 +295,13 @@ void RappresentanteAziendaOrdinaria(Scrittore& s) {
 void TerzoIntermediario(Scrittore& s) {
   DatiFatturaElettronica& f = s.dati;
   if (!f.CheckBox_151 || f.Ed_15112_Iva.trimmed().isEmpty()) return;
-  const QString chi = QStringLiteral("del Terzo Intermediario");
   s.Apri("TerzoIntermediarioOSoggettoEmittente");
   s.Apri("DatiAnagrafici", QStringLiteral("1.5.1"));
-  f.Ed_15111_IdP = NazioneOIt(f.Ed_15111_IdP);
-  s.Apri("IdFiscaleIVA", QStringLiteral("1.5.1.1"));
-  s.Elemento("IdPaese", f.Ed_15111_IdP, 2, 2);
-  s.Elemento("IdCodice", f.Ed_15112_Iva, 28, 1);
-  s.Chiudi();
-  s.ControllaPartitaIva(f.Ed_15111_IdP, f.Ed_15112_Iva);
-  s.ElementoOpz("CodiceFiscale", f.Ed_1512_CodFisc, 16, 11);
-  s.ControllaCodiceFiscale(f.Ed_15111_IdP, f.Ed_1512_CodFisc);
-  s.Apri("Anagrafica", QStringLiteral("1.5.1.3"));
-  if (f.CheckBox_15Fis) {
-    f.Ed_15131_Den.clear();
-    if (f.Ed_15132_Nome.trimmed().isEmpty()) s.Errore(QStringLiteral("Inserire il Nome ") + chi);
-    if (f.Ed_15133_Cogn.trimmed().isEmpty()) s.Errore(QStringLiteral("Inserire il Cognome ") + chi);
-    s.Elemento("Nome", f.Ed_15132_Nome, 60, 1);
-    s.Elemento("Cognome", f.Ed_15133_Cogn, 60, 1);
-    s.ControllaCognome(f.Ed_15133_Cogn);
-  } else {
-    f.Ed_15132_Nome.clear();
-    f.Ed_15133_Cogn.clear();
-    if (f.Ed_15131_Den.trimmed().isEmpty())
-      s.Errore(QStringLiteral("Inserire la Denominazione ") + chi);
-    s.Elemento("Denominazione", f.Ed_15131_Den, 80, 1);
-  }
-  s.ElementoOpz("Titolo", f.Ed_15134_Tit, 10, 2);
-  s.ElementoOpz("CodEORI", f.Ed_15135_Eori, 17, 13);
-  s.Chiudi();
+  ScriviIdentitaSoggetto(s,
+                         {f.Ed_15111_IdP, f.Ed_15112_Iva, f.Ed_1512_CodFisc, f.CheckBox_15Fis,
+                          f.Ed_15131_Den, f.Ed_15132_Nome, f.Ed_15133_Cogn, f.Ed_15134_Tit,
+                          f.Ed_15135_Eori},
+                         QStringLiteral("1.5.1"), QStringLiteral("del Terzo Intermediario"));
   s.Chiudi();
   s.Chiudi();
 }
@@ -493,6 +466,41 @@ void SoggettiSemplificata(Scrittore& s) {
 }
 
 }  // namespace
+
+QString NazioneOIt(const QString& t) {
+  const QString n = t.trimmed().toUpper();
+  return n.isEmpty() ? QStringLiteral("IT") : n;
+}
+
+void ScriviIdentitaSoggetto(Scrittore& s, const CampiSoggettoFE& c, const QString& etichetta,
+                            const QString& chi) {
+  c.paese = NazioneOIt(c.paese);
+  s.Apri("IdFiscaleIVA", etichetta + QStringLiteral(".1"));
+  s.Elemento("IdPaese", c.paese, 2, 2);
+  s.Elemento("IdCodice", c.partitaIva, 28, 1);
+  s.Chiudi();
+  s.ControllaPartitaIva(c.paese, c.partitaIva);
+  s.ElementoOpz("CodiceFiscale", c.codiceFiscale, 16, 11);
+  s.ControllaCodiceFiscale(c.paese, c.codiceFiscale);
+  s.Apri("Anagrafica", etichetta + QStringLiteral(".3"));
+  if (c.personaFisica) {
+    c.denominazione.clear();
+    if (c.nome.trimmed().isEmpty()) s.Errore(QStringLiteral("Inserire il Nome ") + chi);
+    if (c.cognome.trimmed().isEmpty()) s.Errore(QStringLiteral("Inserire il Cognome ") + chi);
+    s.Elemento("Nome", c.nome, 60, 1);
+    s.Elemento("Cognome", c.cognome, 60, 1);
+    s.ControllaCognome(c.cognome);
+  } else {
+    c.nome.clear();
+    c.cognome.clear();
+    if (c.denominazione.trimmed().isEmpty())
+      s.Errore(QStringLiteral("Inserire la Denominazione ") + chi);
+    s.Elemento("Denominazione", c.denominazione, 80, 1);
+  }
+  s.ElementoOpz("Titolo", c.titolo, 10, 2);
+  s.ElementoOpz("CodEORI", c.eori, 17, 13);
+  s.Chiudi();
+}
 
 void ScriviSoggetti(Scrittore& s) {
   if (s.semplificata)

@@ -1,5 +1,7 @@
 #include "documents/output/batch_output.h"
 
+#include "documents/output/batch_posting.h"
+
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -36,34 +38,6 @@ namespace qo {
 
 namespace {
 
-// While it lives, the given document is the current one (type, year, series, number, key,
-// header and rows), for the routines that work on the current document only; the caller's
-// document and series come back whole at the end.
-class DocumentoCorrenteTemporaneo {
- public:
-  explicit DocumentoCorrenteTemporaneo(const Documento& doc)
-      : salvato_(std::move(DocumentoAttivo())), serieSalvata_(0) {
-    // The series is kept per type: the caller's is read under the caller's type.
-    TipoDocAttivo = salvato_.Tipo;
-    serieSalvata_ = BollettarioCorrente();
-    DocumentoAttivo() = doc;
-    serieTipoDocumento_ = BollettarioCorrente();
-    ImpostaBollettario(doc.Bollettario);
-  }
-  ~DocumentoCorrenteTemporaneo() {
-    ImpostaBollettario(serieTipoDocumento_);
-    DocumentoAttivo() = std::move(salvato_);
-    ImpostaBollettario(serieSalvata_);
-  }
-  DocumentoCorrenteTemporaneo(const DocumentoCorrenteTemporaneo&) = delete;
-  DocumentoCorrenteTemporaneo& operator=(const DocumentoCorrenteTemporaneo&) = delete;
-
- private:
-  Documento salvato_;
-  int serieSalvata_;
-  int serieTipoDocumento_ = 0;
-};
-
 bool SoloNumeriAttivo(const DatiUscitaDoc& d) {
   return d.SoloNumeriVisibile && d.SoloNumeri && !d.ListaNumeri.trimmed().isEmpty();
 }
@@ -87,6 +61,22 @@ void SegnaUscita(Documento& doc, int bit) {
 }
 
 }  // namespace
+
+DocumentoCorrenteTemporaneo::DocumentoCorrenteTemporaneo(const Documento& doc)
+    : salvato_(std::move(DocumentoAttivo())) {
+  // The series is kept per type: the caller's is read under the caller's type.
+  TipoDocAttivo = salvato_.Tipo;
+  serieSalvata_ = BollettarioCorrente();
+  DocumentoAttivo() = doc;
+  serieTipoDocumento_ = BollettarioCorrente();
+  ImpostaBollettario(doc.Bollettario);
+}
+
+DocumentoCorrenteTemporaneo::~DocumentoCorrenteTemporaneo() {
+  ImpostaBollettario(serieTipoDocumento_);
+  DocumentoAttivo() = std::move(salvato_);
+  ImpostaBollettario(serieSalvata_);
+}
 
 QStringList PeriodiUscita() {
   return {QStringLiteral(" < Qualsiasi > "),
@@ -136,6 +126,8 @@ DatiUscitaDoc DatiUscitaIniziali(int tipo, int anno, int serie, int modo) {
   const std::optional<int> prossimo = ProssimoNumeroDoc(tipo, anno, serie);
   d.UltimoNumero = prossimo ? std::max(0, *prossimo - 1) : 0;
   d.Numero = d.DaNumero = d.ANumero = d.UltimoNumero;
+  ImpostaSpunteContabilizzazione(d, 255);
+  d.RegistrazioniPnota = CaricaParametriPnota(QString());
   return d;
 }
 
@@ -384,50 +376,10 @@ void CreaPdfDaFinestra(const DatiUscitaDoc& d) {
   for (int n = 1; n <= 6; ++n)
     if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)
       CreaPdfDocumenti(d, n, destinazione, 0, false, n);
+  ContabilizzaDopoInvio(d, ContabilizzaInPdf);
   if (!d.UnSoloDocumento && !UltimoFileCreato.isEmpty())
     MostraTesto(QStringLiteral("I documenti in PDF sono stati creati nella cartella ") +
                 QFileInfo(UltimoFileCreato).absolutePath());
-}
-
-int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo, bool senzaDialogo,
-                          QPrinter* stampante) {
-  std::unique_ptr<QPrinter> propria;
-  if (!stampante) {
-    propria = std::make_unique<QPrinter>();
-    stampante = propria.get();
-  }
-  if (!senzaDialogo) {
-    QPrintDialog dialogo(stampante);
-    dialogo.setObjectName(QStringLiteral("PrintDialog1"));
-    if (platform::MostraModale(dialogo) != QDialog::Accepted) return -1;
-  }
-  CopieStampa = std::max(1, d.Copie);
-  int stampati = 0;
-  PerOgniDocumentoSelezionato(d, [&](Documento& doc) {
-    SegnaUscita(doc, 1);
-    const QString nome =
-        modulo.isEmpty() ? PercorsoModulo(NomeModuloStampa(d, doc, 0, false, true)) : modulo;
-    if (!StampaConModulo(doc, nome, false, false, 0, d.Raggruppa, true, stampante)) return false;
-    ++stampati;
-    return true;
-  });
-  CopieStampa = 1;
-  return stampati;
-}
-
-int EseguiStampaDocumenti(const DatiUscitaDoc& d, QPrinter* stampante) {
-  const QString modulo = ModuloPerDocumento(d)
-                             ? QString()
-                             : PercorsoModulo(NomeModuloStampa(d, Documento{}, 0, false, true));
-  const int stampati = StampaDocumentiModulo(d, modulo, false, stampante);
-  if (stampati > 0) {
-    for (int n = 1; n <= 6; ++n)
-      if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)
-        StampaDocumentiModulo(d, PercorsoModulo(NomeModuloStampa(d, Documento{}, n, false, true)),
-                              true, stampante);
-  }
-  if (stampati >= 0) CreaPdfConStampa(d);
-  return std::max(0, stampati);
 }
 
 bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {
@@ -486,9 +438,5 @@ QString PaginaHelpUscita(int modo, int tipo) {
   return QString();
 }
 
-bool ContabilizzaDocumenti(const DatiUscitaDoc& d) {
-  QO_NON_ANCORA_COSTRUITO("ContabilizzaDocumenti", d.Tipo, d.Modo);
-  return false;
-}
 
 }  // namespace qo

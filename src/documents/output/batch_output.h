@@ -19,6 +19,22 @@ class QPrinter;
 
 namespace qo {
 
+// While it lives, the given document is the current one (type, year, series, number, key,
+// header and rows), for the routines that work on the current document only; the caller's
+// document and series come back whole at the end.
+class DocumentoCorrenteTemporaneo {
+ public:
+  explicit DocumentoCorrenteTemporaneo(const Documento& doc);
+  ~DocumentoCorrenteTemporaneo();
+  DocumentoCorrenteTemporaneo(const DocumentoCorrenteTemporaneo&) = delete;
+  DocumentoCorrenteTemporaneo& operator=(const DocumentoCorrenteTemporaneo&) = delete;
+
+ private:
+  Documento salvato_;
+  int serieSalvata_ = 0;
+  int serieTipoDocumento_ = 0;
+};
+
 // The run settings of one output: what the window's controls say.
 struct DatiUscitaDoc {
   int Tipo = TipoDocFattura;
@@ -46,6 +62,17 @@ struct DatiUscitaDoc {
   bool AnteprimaVersionePdf = false;  // "Visualizza in anteprima la versione Pdf del modulo"
   bool Raggruppa = false;             // group equal articles in the print
   bool CreaAnchePdf = false;          // "Crea anche il PDF"
+  // The posting: the ledger boxes shown (sales invoices in the posting operations), and each
+  // ledger's box ("Movimenti", "Estratto Conto Cliente", "Scadenzario Clienti", "Prima Nota
+  // Contabile") shown and checked; "Senza conferma"; the three cash-journal registrations of
+  // the "Prima Nota" page as their nine-field list ("S|04|EIF01|S|05|EIF01|S|06|EIF01|").
+  bool ContabilizzazioneVisibile = false;
+  bool Magazzino = false;
+  bool EstrattoConto = false;
+  bool Scadenze = false;
+  bool PrimaNota = false;
+  bool SenzaConferma = false;
+  QString RegistrazioniPnota;
 };
 
 // The periods of ComboBox_Per, in order.
@@ -122,16 +149,6 @@ void CreaPdfConStampa(const DatiUscitaDoc& d);
 // folder for several), the PDF copies, the extra modules, and the message naming the folder.
 void CreaPdfDaFinestra(const DatiUscitaDoc& d);
 
-// Prints the selected documents with the layout file modulo (a path; empty: the selected
-// module per document), each marked as printed and its header saved when the mark changed.
-// Without senzaDialogo the print dialog is shown first (stampante null: a printer of its own).
-// Returns the number of documents printed; -1 when the dialog was cancelled.
-int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo, bool senzaDialogo,
-                          QPrinter* stampante = nullptr);
-// "Stampa": the selected module on each selected document, then the extra modules, then the
-// PDF copies. Returns the number of documents printed with the selected module.
-int EseguiStampaDocumenti(const DatiUscitaDoc& d, QPrinter* stampante = nullptr);
-
 // "Anteprima": the preview of the document of "Documento N." (or "da numero" with a range)
 // with the preview's module. False when the
 // document is not there or cannot be seen.
@@ -148,8 +165,5 @@ int InviaDocumentiPec(const DatiUscitaDoc& d);
 
 // The help page of the output window by operation and type; empty when there is none.
 QString PaginaHelpUscita(int modo, int tipo);
-
-// The posting of the selection to the ledgers (batch posting, not built yet): true when run.
-bool ContabilizzaDocumenti(const DatiUscitaDoc& d);
 
 }  // namespace qo

@@ -1,5 +1,10 @@
 #include "documents/output/batch_output_window.h"
 
+#include "cashjournal/active_account.h"
+#include "cashjournal/movement_codes.h"
+#include "cashjournal/posting.h"
+#include "cashjournal/posting_parameters.h"
+#include "documents/output/batch_posting.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -8,11 +13,18 @@
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "printing/configurations/configurations_window.h"
 #include "printing/layout_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/file_helpers.h"
@@ -20,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +117,19 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(
       pagina, "CheckBox_RaggrArtAtt", QStringLiteral("Raggruppa articoli uguali nella stampa"));
   CheckBox14 = CreaControllo<QCheckBox>(pagina, "CheckBox14", QStringLiteral("Crea anche il PDF"));
+  Label_Aggiornare = CreaControllo<QLabel>(pagina, "Label_Aggiornare", QStringLiteral("Aggiornare:"));
+  CheckBox1_Mag = CreaControllo<QCheckBox>(pagina, "CheckBox1_Mag", QStringLiteral("Movimenti"));
+  CheckBox2_Eco =
+      CreaControllo<QCheckBox>(pagina, "CheckBox2_Eco", QStringLiteral("Estratto Conto Cliente"));
+  CheckBox4_Sca =
+      CreaControllo<QCheckBox>(pagina, "CheckBox4_Sca", QStringLiteral("Scadenzario Clienti"));
+  CheckBox5_Pno =
+      CreaControllo<QCheckBox>(pagina, "CheckBox5_Pno", QStringLiteral("Prima Nota Contabile"));
+  Button4 = CreaControllo<QPushButton>(pagina, "Button4", QStringLiteral("Attiva / Disattiva"));
+  Button4->setToolTip(QStringLiteral(
+      "Attiva o disattiva l’aggiornamento nella contabilizzazione del documento"));
+  CheckBox13 = CreaControllo<QCheckBox>(pagina, "CheckBox13", QStringLiteral("Consenti Modifica"));
+  CheckBox_Auto = CreaControllo<QCheckBox>(pagina, "CheckBox_Auto", QStringLiteral("Senza conferma"));
   platform::LayoutFinestra(
       pagina,
       {LayoutRiga({Label4, Elastico{}, LabelAnno, NumberBox_Anno}),
@@ -112,7 +138,10 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
        LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
        LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
        LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
-       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14, Elastico{}});
+       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14,
+       LayoutRiga({Label_Aggiornare, CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno,
+                   Elastico{}}),
+       LayoutRiga({Button4, CheckBox13, CheckBox_Auto, Elastico{}}), Elastico{}});
   PageControl1->addTab(pagina, QStringLiteral("Documento"));
 
   auto* moduli = new QWidget;
@@ -173,6 +202,72 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   moduli->setLayout(colonna);
   PageControl1->addTab(moduli, QStringLiteral("Modulo"));
 
+  TabSheetPnota = new QWidget;
+  TabSheetPnota->setObjectName(QStringLiteral("TabSheet3"));
+  auto* gruppoPn = new QGroupBox(
+      QStringLiteral(" Prima Nota da aggiornare con la contabilizzazione della fattura di vendita "),
+      TabSheetPnota);
+  gruppoPn->setObjectName(QStringLiteral("GroupBox_Pnota"));
+  auto* testoPn = CreaControllo<QLabel>(
+      gruppoPn, "Label_Pnota",
+      QStringLiteral("Aggiorna la prima nota contabile inserendo le seguenti registrazioni "
+                     "relative al documento in stampa"));
+  testoPn->setWordWrap(true);
+  auto* righePn = LayoutColonna({testoPn});
+  static const char* const kLettere[] = {"A", "B", "C"};
+  static const char* const kVoci[] = {"Imponibile", "Imposta", "Totale"};
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray l(kLettere[i]);
+    CheckBoxPn[i] = CreaControllo<QCheckBox>(gruppoPn, ("CheckBox" + l).constData(),
+                                             QString::fromLatin1(kVoci[i]));
+    ComboBoxPn[i] = CreaControllo<QComboBox>(gruppoPn, ("ComboBox" + l).constData());
+    ComboBoxPn[i]->setMinimumWidth(200);
+    EditPn[i] = CreaControllo<QLineEdit>(gruppoPn, ("Edit" + l).constData());
+    EditPn[i]->setMaximumWidth(90);
+    SpeedButtonPn[i] =
+        CreaControllo<QPushButton>(gruppoPn, ("SpeedButton" + l).constData(), QStringLiteral("..."));
+    SpeedButtonPn[i]->setToolTip(QStringLiteral("Scegli il codice movimento"));
+    LabelPn[i] = CreaControllo<QLabel>(gruppoPn, ("Label" + l).constData());
+    LabelPn[i]->setMinimumWidth(160);
+    righePn->addLayout(
+        LayoutRiga({CheckBoxPn[i], ComboBoxPn[i], EditPn[i], SpeedButtonPn[i], LabelPn[i]}));
+    connect(CheckBoxPn[i], &QCheckBox::toggled, this, [this] { AbilitaRighePnota(); });
+    connect(SpeedButtonPn[i], &QPushButton::clicked, this, [this, i] { ScegliCodicePnota(i); });
+    connect(EditPn[i], &QLineEdit::editingFinished, this, [this, i] {
+      EditPn[i]->setText(NormalizzaCodMov(EditPn[i]->text(), true));
+      AggiornaEtichettePnota();
+    });
+    connect(ComboBoxPn[i], &QComboBox::currentIndexChanged, this, [this] { AggiornaEtichettePnota(); });
+  }
+  gruppoPn->setLayout(righePn);
+  CheckBox12 = CreaControllo<QCheckBox>(TabSheetPnota, "CheckBox12", QStringLiteral("Consenti Modifica"));
+  Button1_LegDef =
+      CreaControllo<QPushButton>(TabSheetPnota, "Button1_LegDef", QStringLiteral("Leggi da default"));
+  Button3_SavDef =
+      CreaControllo<QPushButton>(TabSheetPnota, "Button3_SavDef", QStringLiteral("Salva in default"));
+  Button_Iniz = CreaControllo<QPushButton>(TabSheetPnota, "Button_Iniz", QStringLiteral("Inizializza"));
+  Button_Iniz->setToolTip(
+      QStringLiteral("Inizializza tutti i campi con i valori impostati durante l’installazione"));
+  Button2 = CreaControllo<QPushButton>(TabSheetPnota, "Button2", QStringLiteral("Azzera"));
+  Button2->setToolTip(QStringLiteral("Cancella il contenuto di tutti i campi"));
+  Label_H1 = CreaControllo<QLabel>(
+      TabSheetPnota, "Label_H1",
+      QStringLiteral("Le eventuali variazioni apportate sono attive e vengono utilizzate finché "
+                     "non si esce da"));
+  Label_H2 = CreaControllo<QLabel>(
+      TabSheetPnota, "Label_H2",
+      QStringLiteral("questa finestra; per renderle definitive bisogna salvarli con il tasto "
+                     "\"Salva in default\""));
+  platform::LayoutFinestra(
+      TabSheetPnota,
+      {gruppoPn, LayoutRiga({CheckBox12, Button1_LegDef, Button3_SavDef, Button_Iniz, Button2,
+                             Elastico{}}),
+       Label_H1, Label_H2, Elastico{}});
+  PageControl1->addTab(TabSheetPnota, QStringLiteral("Prima Nota"));
+  CaricaComboConti(ComboBoxPn[0], true);
+  CopiaComboItems(ComboBoxPn[1], ComboBoxPn[0]);
+  CopiaComboItems(ComboBoxPn[2], ComboBoxPn[0]);
+
   BitBtn1_St = CreaControllo<QPushButton>(this, "BitBtn1_St", QStringLiteral("Stampa"));
   BitBtn8_Ant = CreaControllo<QPushButton>(this, "BitBtn8_Ant", QStringLiteral("Anteprima"));
   BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
@@ -182,17 +277,46 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
   Button_Apri = CreaControllo<QPushButton>(this, "Button_Apri", QStringLiteral("Apri"));
   Button_ApriPdf = CreaControllo<QPushButton>(this, "Button_ApriPdf", QStringLiteral("Apri"));
+  Button_SoloMag = CreaControllo<QPushButton>(this, "Button_SoloMag", QStringLiteral("Magazzino"));
+  Button_SoloMag->setToolTip(QStringLiteral("Scarica solo il Magazzino"));
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
       this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
-                                       BitBtn6b_ScarDoc, Elastico{}, BitBtn5, BitBtn2})});
+                                       BitBtn6b_ScarDoc, Button_SoloMag, Elastico{}, BitBtn5,
+                                       BitBtn2})});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
   connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormFattSt::BitBtn_PdfClick);
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
+  connect(Button_SoloMag, &QPushButton::clicked, this, &TFormFattSt::Button_SoloMagClick);
+  connect(Button4, &QPushButton::clicked, this, &TFormFattSt::AttivaDisattivaContabilizzazione);
+  for (QCheckBox* c : {CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno})
+    connect(c, &QCheckBox::clicked, this, [this] { AggiornaPulsantiContabilizzazione(); });
+  connect(CheckBox13, &QCheckBox::toggled, this, [this](bool modifica) {
+    for (QWidget* w : {static_cast<QWidget*>(CheckBox1_Mag), static_cast<QWidget*>(CheckBox2_Eco),
+                       static_cast<QWidget*>(CheckBox4_Sca), static_cast<QWidget*>(CheckBox5_Pno),
+                       static_cast<QWidget*>(Label_Aggiornare)})
+      w->setEnabled(modifica);
+  });
+  connect(CheckBox12, &QCheckBox::toggled, this, [this] { AbilitaRighePnota(); });
+  connect(Button1_LegDef, &QPushButton::clicked, this, [this] {
+    const QString lista = CaricaTestoConfig();
+    if (!lista.isEmpty()) ImpostaParametriPnota(CaricaParametriPnota(lista));
+  });
+  connect(Button3_SavDef, &QPushButton::clicked, this, [this] {
+    ParametriPnotaFatture = TestoParametriPnota();
+    ParametriPnotaFattureLocale = ParametriPnotaFatture;
+    SalvaTestoConfig(ParametriPnotaFatture);
+  });
+  connect(Button_Iniz, &QPushButton::clicked, this,
+          [this] { ImpostaParametriPnota(ParametriPnotaDefault()); });
+  connect(Button2, &QPushButton::clicked, this, [this] {
+    if (Conferma(QStringLiteral("Confermi azzeramento campi")))
+      ImpostaParametriPnota(QStringLiteral("S|||S|||S|||"));
+  });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button_Apri, &QPushButton::clicked, this, &TFormFattSt::Button_ApriClick);
   connect(Button_ApriPdf, &QPushButton::clicked, this, &TFormFattSt::Button_ApriPdfClick);
@@ -214,6 +338,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(NumberBox4, &QSpinBox::valueChanged, this, [this] { MostraDocumentoCorrente(); });
 
   PreparaFinestra();
+  // A posting window opens with every ledger it shows checked.
+  if (dati_.Modo == 5 && dati_.ContabilizzazioneVisibile && !CheckBox1_Mag->isChecked())
+    AttivaDisattivaContabilizzazione();
 }
 
 void TFormFattSt::PreparaFinestra() {
@@ -280,10 +407,35 @@ void TFormFattSt::PreparaFinestra() {
     default:
       break;
   }
-  BitBtn6_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && stampa);
-  BitBtn6b_ScarDoc->setVisible(dati_.Tipo == TipoDocFattura && modo == 5);
-  if (BitBtn6b_ScarDoc->isVisible()) BitBtn6_ScarDoc->setVisible(false);
-  PageControl1->setTabVisible(1, modo == 1 || modo == 6 || modo == 7);
+  // The ledger boxes: sales invoices in the posting operations; the "Prima Nota" page follows
+  // the cash-journal box.
+  const bool registri = dati_.ContabilizzazioneVisibile;
+  for (QWidget* w : {static_cast<QWidget*>(CheckBox1_Mag), static_cast<QWidget*>(CheckBox2_Eco),
+                     static_cast<QWidget*>(CheckBox4_Sca), static_cast<QWidget*>(CheckBox5_Pno),
+                     static_cast<QWidget*>(Button4), static_cast<QWidget*>(Label_Aggiornare),
+                     static_cast<QWidget*>(CheckBox13)})
+    w->setVisible(registri);
+  CheckBox13->setChecked(false);
+  for (QWidget* w : {static_cast<QWidget*>(CheckBox1_Mag), static_cast<QWidget*>(CheckBox2_Eco),
+                     static_cast<QWidget*>(CheckBox4_Sca), static_cast<QWidget*>(CheckBox5_Pno),
+                     static_cast<QWidget*>(Label_Aggiornare)})
+    w->setEnabled(false);
+  PageControl1->setTabVisible(PageControl1->indexOf(TabSheetPnota), registri);
+  ImpostaParametriPnota(dati_.RegistrazioniPnota);
+  CheckBox12->setChecked(false);
+  AbilitaRighePnota();
+  Button_SoloMag->setVisible(ComandiRiservatiOk && stampa &&
+                             (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt));
+  const bool ddt = dati_.Tipo == TipoDocDdt || dati_.Tipo == TipoDocDdtAcquisto;
+  BitBtn6_ScarDoc->setToolTip(
+      ddt ? QStringLiteral("Consente di effettuare la contabilizzazione del documento")
+          : QStringLiteral("Consente di effettuare lo scarico e la contabilizzazione del documento"));
+  BitBtn6b_ScarDoc->setToolTip(
+      ddt ? QStringLiteral("Consente di effettuare solo la contabilizzazione del documento senza "
+                           "stamparlo")
+          : QStringLiteral("Consente di effettuare solo lo scarico e la contabilizzazione del "
+                           "documento senza stamparlo"));
+  ImpostaSpunteContabilizzazione(255);
   const bool unoSolo = modo == 2 || modo == 9;
   RadioButton3->setVisible(!unoSolo);
   RadioButton4->setVisible(!unoSolo);
@@ -303,7 +455,7 @@ void TFormFattSt::AggiornaSelezione() {
   const bool uno = !piu;
   CheckBox_SoloN->setVisible(piu);
   Edit_SoloN->setVisible(piu && CheckBox_SoloN->isChecked());
-  Button_CancLista->setVisible(Edit_SoloN->isVisible());
+  Button_CancLista->setVisible(!Edit_SoloN->isHidden());
   NumberBox2->setVisible(piu && !CheckBox_SoloN->isChecked());
   Label17->setVisible(uno);
   NumberBox4->setVisible(uno);
@@ -312,12 +464,12 @@ void TFormFattSt::AggiornaSelezione() {
   const bool periodo = piu && (dati_.Modo == 0 || dati_.Modo == 1);
   ComboBox_Per->setVisible(periodo);
   Label_Per->setVisible(periodo);
-  NumberBox2->setEnabled(!(ComboBox_Per->isVisible() && ComboBox_Per->currentIndex() > 0) &&
-                         !Edit_SoloN->isVisible());
+  NumberBox2->setEnabled(!(!ComboBox_Per->isHidden() && ComboBox_Per->currentIndex() > 0) &&
+                         Edit_SoloN->isHidden());
   const bool daNumero = piu && NumberBox2->isEnabled();
   NumberBox1->setVisible(daNumero);
   Label1->setVisible(daNumero);
-  Label2->setVisible(NumberBox2->isVisible());
+  Label2->setVisible(!NumberBox2->isHidden());
   Label2->setText(daNumero ? QStringLiteral("a numero") : QStringLiteral("fino al numero"));
   const int p = ComboBox_Per->currentIndex();
   Label_Per->setText(p >= 1 && p <= 12    ? QStringLiteral("solo mese di")
@@ -365,13 +517,17 @@ void TFormFattSt::MostraDocumentoCorrente() {
   Label17->clear();
   Label_Agg->setVisible(false);
   Label4->setText(NomeTipoDoc(dati_.Tipo));
-  if (!assestata_ || !NumberBox4->isVisible() || NumberBox4->value() <= 0) return;
+  if (!assestata_ || NumberBox4->isHidden() || NumberBox4->value() <= 0) return;
   const std::optional<Documento> doc =
       LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());
   if (!doc || doc->Chiave.STATO1 != 'N' || !AccessoDocumento(doc->Testata.REC)) return;
   Label17->setText(RaddoppiaAmpersand(NomeIntestatarioDoc(doc->Testata.REC)));
   Label4->setText(RaddoppiaAmpersand(doc->Testata.REC.NomeDoc));
   CheckBox14->setChecked(CreaAnchePdfDocumento(dati_.Modo, doc->Testata.REC));
+  ImpostaSpunteContabilizzazione(doc->Testata.REC.ScaricatoMag);
+  // A document posted before shows the registrations it was posted with.
+  if (dati_.ContabilizzazioneVisibile)
+    ImpostaParametriPnota(CaricaParametriPnota(doc->Testata.REC.sRegPnotaDoc2));
   Label_Agg->setVisible(RadioButton3->isChecked() && dati_.Modo == 1 &&
                         (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt) &&
                         doc->Testata.REC.ScaricatoMag != 0);
@@ -402,7 +558,7 @@ DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
   d.PeriodoVisibile = !d.UnSoloDocumento && (d.Modo == 0 || d.Modo == 1);
   d.Periodo = ComboBox_Per->currentIndex();
   d.Copie = NumberBox3->value();
-  d.Raggruppa = CheckBox_RaggrArtAtt->isVisible() && CheckBox_RaggrArtAtt->isChecked();
+  d.Raggruppa = !CheckBox_RaggrArtAtt->isHidden() && CheckBox_RaggrArtAtt->isChecked();
   d.ModuloSelezionato = 6;
   for (int i = 0; i < 5; ++i)
     if (RadioButton_[i]->isChecked()) d.ModuloSelezionato = i + 1;
@@ -413,6 +569,12 @@ DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
   d.Disabilita = CheckBox5->isChecked();
   d.AnteprimaVersionePdf = CheckBox3->isChecked();
   d.CreaAnchePdf = CheckBox14->isChecked();
+  d.Magazzino = d.ContabilizzazioneVisibile && CheckBox1_Mag->isChecked();
+  d.EstrattoConto = d.ContabilizzazioneVisibile && CheckBox2_Eco->isChecked();
+  d.Scadenze = d.ContabilizzazioneVisibile && CheckBox4_Sca->isChecked();
+  d.PrimaNota = d.ContabilizzazioneVisibile && CheckBox5_Pno->isChecked();
+  d.SenzaConferma = !CheckBox_Auto->isHidden() && CheckBox_Auto->isChecked();
+  d.RegistrazioniPnota = TestoParametriPnota();
   return d;
 }
 
@@ -427,8 +589,8 @@ void TFormFattSt::MostraPaginaModulo() {
   Label13d->setVisible(nome);
   Label13a->setVisible(differite || ritenuta || nome);
   // Modules 1, 2 and 6 are chosen by the automatism unless it is switched off.
-  const bool libero12 = !CheckBox5->isVisible() || CheckBox5->isChecked() || !differite;
-  const bool libero6 = !CheckBox5->isVisible() || CheckBox5->isChecked() || !ritenuta;
+  const bool libero12 = CheckBox5->isHidden() || CheckBox5->isChecked() || !differite;
+  const bool libero6 = CheckBox5->isHidden() || CheckBox5->isChecked() || !ritenuta;
   for (int i : {0, 1}) {
     Edit_[i]->setEnabled(libero12);
     RadioButton_[i]->setEnabled(libero12);
@@ -476,8 +638,8 @@ void TFormFattSt::BitBtn3Click() {
   const DatiUscitaDoc d = MemorizzaDatiFinestra();
   ApriEditorModulo(Edit_[d.ModuloSelezionato - 1]->text(), QStringLiteral("Pdp"), 0,
                    BloccaDatiAggiuntivi);
-  if (CheckBox3->isVisible()) CheckBox3->setChecked(false);
-  if (CheckBox5->isVisible()) CheckBox5->setChecked(true);
+  if (!CheckBox3->isHidden()) CheckBox3->setChecked(false);
+  if (!CheckBox5->isHidden()) CheckBox5->setChecked(true);
   MostraPaginaModulo();
 }
 
@@ -487,7 +649,7 @@ void TFormFattSt::Button_defClick() {
 }
 
 void TFormFattSt::BitBtn1_StClick() {
-  EseguiStampaDocumenti(MemorizzaDatiFinestra());
+  StampaDocumentiUscita(MemorizzaDatiFinestra());
   MostraDocumentoCorrente();
 }
 
@@ -501,6 +663,109 @@ void TFormFattSt::BitBtn_PdfClick() {
 
 void TFormFattSt::BitBtn6_ScarDocClick() {
   if (ContabilizzaDocumenti(MemorizzaDatiFinestra())) accept();
+}
+
+void TFormFattSt::Button_SoloMagClick() {
+  ContabilizzaSoloMagazzino(MemorizzaDatiFinestra());
+  accept();
+}
+
+void TFormFattSt::ImpostaSpunteContabilizzazione(int bitContabilizzati) {
+  DatiUscitaDoc d = dati_;
+  qo::ImpostaSpunteContabilizzazione(d, bitContabilizzati);
+  CheckBox1_Mag->setChecked(d.Magazzino);
+  CheckBox2_Eco->setChecked(d.EstrattoConto);
+  CheckBox4_Sca->setChecked(d.Scadenze);
+  CheckBox5_Pno->setChecked(d.PrimaNota);
+  AggiornaPulsantiContabilizzazione();
+}
+
+void TFormFattSt::AttivaDisattivaContabilizzazione() {
+  const bool registri = dati_.ContabilizzazioneVisibile;
+  CheckBox1_Mag->setChecked(!CheckBox1_Mag->isChecked() && registri);
+  const bool attivi = CheckBox1_Mag->isChecked();
+  for (QCheckBox* c : {CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno}) c->setChecked(attivi && registri);
+  AggiornaPulsantiContabilizzazione();
+}
+
+void TFormFattSt::AggiornaPulsantiContabilizzazione() {
+  const bool registri = dati_.ContabilizzazioneVisibile;
+  const bool qualcuno = registri && (CheckBox1_Mag->isChecked() || CheckBox2_Eco->isChecked() ||
+                                     CheckBox4_Sca->isChecked() || CheckBox5_Pno->isChecked());
+  const bool soloContabilizza = qualcuno && dati_.Modo == 5;
+  BitBtn6_ScarDoc->setVisible(qualcuno && !soloContabilizza);
+  BitBtn6b_ScarDoc->setVisible(soloContabilizza);
+  PageControl1->setTabVisible(1, dati_.Modo == 1 || dati_.Modo == 6 || dati_.Modo == 7);
+  const bool automatica = qualcuno && RadioButton4->isChecked();
+  CheckBox_Auto->setVisible(automatica);
+  if (!automatica) CheckBox_Auto->setChecked(false);
+  PageControl1->setTabVisible(PageControl1->indexOf(TabSheetPnota), registri);
+}
+
+QString TFormFattSt::TestoParametriPnota() const {
+  QString lista;
+  for (int i = 0; i < 3; ++i)
+    lista += FormattaCampo(FlagInSN(CheckBoxPn[i]->isChecked())) +
+             FormattaCampo(NumeroDaVoceConto(ComboBoxPn[i]->currentText())) +
+             FormattaCampo(EditPn[i]->text());
+  return lista;
+}
+
+void TFormFattSt::ImpostaParametriPnota(const QString& listaData) {
+  QString lista = ParametriPnotaVuoti(listaData) ? ParametriPnotaDefault()
+                                                 : ConvertiParametriPnota(listaData, false);
+  for (int i = 0; i < 3; ++i) {
+    CheckBoxPn[i]->setChecked(SNInFlag(CampoSuccessivo(lista)));
+    if (SelezionaComboCodice(CampoSuccessivoPulito(lista), ComboBoxPn[i]) == 0)
+      ComboBoxPn[i]->setCurrentIndex(-1);
+    EditPn[i]->setText(CampoSuccessivoPulito(lista));
+  }
+  AbilitaRighePnota();
+  AggiornaEtichettePnota();
+}
+
+void TFormFattSt::AggiornaEtichettePnota() {
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  for (int i = 0; i < 3; ++i) {
+    if (ComboBoxPn[i]->currentText().trimmed().isEmpty() || EditPn[i]->text().trimmed().isEmpty()) {
+      LabelPn[i]->clear();
+      continue;
+    }
+    ImpostaContoAttivoDaTesto(ComboBoxPn[i]->currentText());
+    LabelPn[i]->setText(DescrizioneCodMov(EditPn[i]->text()));
+  }
+  RipristinaContoAttivo(salvato);
+}
+
+void TFormFattSt::AbilitaRighePnota() {
+  const bool modifica = CheckBox12->isChecked();
+  for (int i = 0; i < 3; ++i) {
+    const bool riga = CheckBoxPn[i]->isChecked();
+    CheckBoxPn[i]->setEnabled(modifica);
+    for (QWidget* w : {static_cast<QWidget*>(ComboBoxPn[i]), static_cast<QWidget*>(EditPn[i]),
+                       static_cast<QWidget*>(SpeedButtonPn[i]), static_cast<QWidget*>(LabelPn[i])}) {
+      w->setVisible(riga);
+      w->setEnabled(modifica);
+    }
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Button1_LegDef), static_cast<QWidget*>(Button3_SavDef),
+                     static_cast<QWidget*>(Button_Iniz), static_cast<QWidget*>(Button2),
+                     static_cast<QWidget*>(Label_H1), static_cast<QWidget*>(Label_H2)})
+    w->setVisible(modifica);
+}
+
+void TFormFattSt::ScegliCodicePnota(int riga) {
+  if (ComboBoxPn[riga]->currentText().trimmed().isEmpty()) return;
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  ImpostaContoAttivoDaTesto(ComboBoxPn[riga]->currentText());
+  const QString codice = ScegliCodMov(false, false, false);
+  if (!codice.isEmpty()) {
+    EditPn[riga]->setText(codice);
+    LabelPn[riga]->setText(DescrizioneCodMov(codice));
+  }
+  RipristinaContoAttivo(salvato);
 }
 
 }  // namespace qo

@@ -50,6 +50,18 @@ class TFormFattSt : public QDialog {
   void BitBtn8_AntClick();
   void BitBtn_PdfClick();
   void BitBtn6_ScarDocClick();
+  void Button_SoloMagClick();
+  // "Button4": the stock box toggled, the other ledger boxes following it.
+  void AttivaDisattivaContabilizzazione();
+  // The posting buttons and "Senza conferma" after a change of the ledger boxes.
+  void AggiornaPulsantiContabilizzazione();
+  // The ledger boxes from the type parameters and a document's posted marks (255: none).
+  void ImpostaSpunteContabilizzazione(int bitContabilizzati);
+  // The "Prima Nota" page: its registrations as a nine-field list, shown from one, and the
+  // descriptions of their movement codes.
+  QString TestoParametriPnota() const;
+  void ImpostaParametriPnota(const QString& lista);
+  void AggiornaEtichettePnota();
   void Button_ApriClick();
   void Button_ApriPdfClick();
   void BitBtn5Click();
@@ -109,6 +121,36 @@ class TFormFattSt : public QDialog {
   QPushButton* Button_ApriPdf;
   QPushButton* BitBtn5;
   QPushButton* BitBtn2;
+  QPushButton* Button_SoloMag;
+
+  // The ledgers of the posting, on the page "Documento".
+  QLabel* Label_Aggiornare;
+  QCheckBox* CheckBox1_Mag;
+  QCheckBox* CheckBox2_Eco;
+  QCheckBox* CheckBox4_Sca;
+  QCheckBox* CheckBox5_Pno;
+  QPushButton* Button4;
+  QCheckBox* CheckBox13;
+  QCheckBox* CheckBox_Auto;
+
+  // The page "Prima Nota": rows A "Imponibile", B "Imposta", C "Totale".
+  QWidget* TabSheetPnota;
+  std::array<QCheckBox*, 3> CheckBoxPn{};
+  std::array<QComboBox*, 3> ComboBoxPn{};
+  std::array<QLineEdit*, 3> EditPn{};
+  std::array<QPushButton*, 3> SpeedButtonPn{};
+  std::array<QLabel*, 3> LabelPn{};
+  QCheckBox* CheckBox12;
+  QPushButton* Button1_LegDef;
+  QPushButton* Button3_SavDef;
+  QPushButton* Button_Iniz;
+  QPushButton* Button2;
+  QLabel* Label_H1;
+  QLabel* Label_H2;
+
+  // Each row's controls show only while its box is checked; "Consenti Modifica" unlocks them.
+  void AbilitaRighePnota();
+  void ScegliCodicePnota(int riga);
 
   void EvidenziaModuloSelezionato();
   // The six module labels and the automatism labels.

@@ -2,6 +2,7 @@
 
 #include "documents/output/batch_output.h"
 #include "documents/output/batch_output_window.h"
+#include "documents/output/batch_posting.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_lists.h"
@@ -94,7 +95,12 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
     if (!scritti.isEmpty()) UltimoPdfCreato = scritti.back();
     return;
   }
-  if (azione == 5 && dati.Tipo == TipoDocFattura && (modo == 1 || modo == 5)) {
+  // A posting window opens with every ledger it shows checked ("Button4" run once).
+  if (modo == 5 && dati.ContabilizzazioneVisibile && !dati.Magazzino)
+    dati.Magazzino = dati.EstrattoConto = dati.Scadenze = dati.PrimaNota = true;
+  // Action 5 posts at once when a posting button shows: a ledger box is checked.
+  if (azione == 5 && dati.ContabilizzazioneVisibile &&
+      (dati.Magazzino || dati.EstrattoConto || dati.Scadenze || dati.PrimaNota)) {
     ContabilizzaDocumenti(dati);
     return;
   }

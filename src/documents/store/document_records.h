@@ -46,6 +46,12 @@ constexpr int NumSlotSerieDoc = 7;    // series slots (one per type, invoices an
 // The 33 additional questions or answers of a header.
 using DomandeDoc = ArrayDa1<QString, NumDomandeDoc>;
 
+// The bits of a header's posted marks (ScaricatoMag): which ledgers hold the document.
+constexpr std::uint8_t AggiornatoMagazzino = 1;
+constexpr std::uint8_t AggiornatoEstrattoConto = 2;
+constexpr std::uint8_t AggiornatoPrimaNota = 4;
+constexpr std::uint8_t AggiornatoScadenze = 8;
+
 // Header of a document in memory (99 fields, in the order of the stored header). Dates
 // are day, month and year kept apart.
 struct Rec_TestFatt2v {

@@ -101,9 +101,9 @@ const TParametriDocumento& P() { return ParametriDocumento; }
 
 int AllineamentoDa(int codice, int predefinito) {
   switch (codice % 100) {
-    case 1: return AllineaSinistra;
-    case 2: return AllineaCentro;
-    case 3: return AllineaDestra;
+    case 1: return AllineamentoSinistra;
+    case 2: return AllineamentoCentro;
+    case 3: return AllineamentoDestra;
     default: return predefinito;
   }
 }
@@ -115,14 +115,14 @@ bool Tra(int n, std::initializer_list<std::pair<int, int>> intervalli) {
 }
 
 int DefaultTestata(int n) {
-  return Tra(n, {{1, 15}, {27, 30}, {32, 34}, {42, 42}}) ? AllineaSinistra : AllineaDestra;
+  return Tra(n, {{1, 15}, {27, 30}, {32, 34}, {42, 42}}) ? AllineamentoSinistra : AllineamentoDestra;
 }
 int DefaultDettaglio(int n) {
   return Tra(n, {{1, 2}, {4, 4}, {15, 15}, {18, 19}, {25, 26}, {31, 37}, {44, 50}})
-             ? AllineaSinistra
-             : AllineaDestra;
+             ? AllineamentoSinistra
+             : AllineamentoDestra;
 }
-int DefaultTotali(int n) { return Tra(n, {{30, 33}}) ? AllineaSinistra : AllineaDestra; }
+int DefaultTotali(int n) { return Tra(n, {{30, 33}}) ? AllineamentoSinistra : AllineamentoDestra; }
 
 // An item takes part in a page pass: printable, or not switched off with a bar code.
 bool VoceStampabile(const RecParDoc2& v) {
@@ -339,7 +339,7 @@ void IniziaPaginaModulo(double& y) {
         }
       }
       StampaVoceCompleta(v, valore, NomeCampoArchivio(ArchivioIntestatarioStampa, i),
-                         AllineaSinistra);
+                         AllineamentoSinistra);
     }
   }
   y = p.YInizioDettaglio + 3;
@@ -660,8 +660,8 @@ void StampaTestoInCasella(const QString& testoDato, int allineamento, const QStr
   const int sopra = YPagina(y) - l / 2;
   const int sotto = sopra + l;
   int inizio;
-  if (h < g && allineamento == AllineaDestra) inizio = destra - h - std::min(3, g - h);
-  else if (h < g && allineamento == AllineaCentro) inizio = sinistra + (g - h) / 2;
+  if (h < g && allineamento == AllineamentoDestra) inizio = destra - h - std::min(3, g - h);
+  else if (h < g && allineamento == AllineamentoCentro) inizio = sinistra + (g - h) / 2;
   else inizio = g - h > 0 ? sinistra + std::min(2, g - h) : sinistra;
   M.p->setPen(QPen(ColoreWindows(M.fColore)));
   const QRect casella(QPoint(sinistra, sopra), QPoint(destra - 1, sotto - 1));
@@ -847,7 +847,7 @@ void StampaIntestazione() {
     const RecParDoc2& v = p.SezDatiAggiuntivi[i];
     if (!VoceStampabile(v)) continue;
     const QString valore = MostraRettangoliDati ? p.NomiDatiAggiuntivi[i] : ValoreDatoAggiuntivo(doc, i);
-    StampaVoceCompleta(v, valore, stampa::NomeDatoAggiuntivo(i), AllineaSinistra);
+    StampaVoceCompleta(v, valore, stampa::NomeDatoAggiuntivo(i), AllineamentoSinistra);
   }
   bool elettronico = false;
   for (int i = 1; i <= VociElettronico && !elettronico; ++i)
@@ -856,7 +856,7 @@ void StampaIntestazione() {
     for (int i = 1; i <= VociElettronico; ++i) {
       const RecParDoc2& v = p.SezElettronico[i];
       if (VoceStampabile(v))
-        StampaVoceCompleta(v, ValoreElettronico(i, false), NomeCampoElettronico(i), AllineaSinistra);
+        StampaVoceCompleta(v, ValoreElettronico(i, false), NomeCampoElettronico(i), AllineamentoSinistra);
     }
   }
 }
@@ -867,7 +867,7 @@ void StampaCostanti(int prima, int ultima) {
     if (i == p.RigaCostantiSplit) continue;
     const RecParDoc2& v = p.SezCostanti[i];
     if (!VoceStampabile(v)) continue;
-    StampaVoceCompleta(v, SostituisciRigaInd(p.TestiCostanti[i]), QString(), AllineaSinistra);
+    StampaVoceCompleta(v, SostituisciRigaInd(p.TestiCostanti[i]), QString(), AllineamentoSinistra);
   }
 }
 
@@ -923,7 +923,7 @@ void StampaRigaDettaglio(const ARTC& riga, bool campiArticolo, double y) {
   for (int i = 1; i <= VociNomi; ++i) {
     const RecParDoc2& v = p.SezNomi[i];
     if (!VoceStampabile(v)) continue;
-    StampaVoceDettaglio(v, p.TestiNomi[i], QString(), importi, true, riga, y, AllineaSinistra);
+    StampaVoceDettaglio(v, p.TestiNomi[i], QString(), importi, true, riga, y, AllineamentoSinistra);
   }
   const ELEM* articolo = nullptr;
   if (campiArticolo || p.FotoOk || p.CodBarreOk)
@@ -995,7 +995,7 @@ void StampaPiede() {
     const RecParDoc2& v = p.SezCostanti[p.RigaCostantiSplit];
     if (VoceStampabile(v))
       StampaVoceCompleta(v, SostituisciRigaInd(p.TestiCostanti[p.RigaCostantiSplit]), QString(),
-                         AllineaSinistra);
+                         AllineamentoSinistra);
   }
   for (int i = 16; i <= 31; ++i) {
     if (i > 26 && i != 31) continue;

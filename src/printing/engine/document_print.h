@@ -95,7 +95,7 @@ void StampaVoce(const RecParDoc2& voce, const QString& valore, const QString& no
 void StampaVoceCompleta(const RecParDoc2& voce, const QString& valore, const QString& nome,
                         int allineamentoDefault);
 // Alignments inside the engine.
-constexpr int AllineaSinistra = 1, AllineaCentro = 2, AllineaDestra = 3;
+constexpr int AllineamentoSinistra = 1, AllineamentoCentro = 2, AllineamentoDestra = 3;
 
 QString SostituisciTuttiTag(const QString& testo);
 QString SostituisciTagSezione(const QString& sezione, const ARTC* riga, const QString& testo,

@@ -6,6 +6,8 @@
 // (StatoScaricatoTestata, the working copy of the header's ScaricatoMag) get the bit of a step
 // only when that step really posted.
 
+#include "documents/store/document_records.h"
+
 #include <QString>
 
 #include <array>
@@ -14,12 +16,6 @@
 namespace qo {
 
 struct Documento;
-
-// The bits of the posted marks.
-constexpr std::uint8_t AggiornatoMagazzino = 1;
-constexpr std::uint8_t AggiornatoEstrattoConto = 2;
-constexpr std::uint8_t AggiornatoPrimaNota = 4;
-constexpr std::uint8_t AggiornatoScadenze = 8;
 
 // One line of the cash-journal posting frame: "Imponibile", "Imposta", "Totale", "Pagamento".
 struct RigaContabilizzazione {

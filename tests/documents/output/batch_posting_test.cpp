@@ -1,0 +1,377 @@
+// The batch posting of the document output: sales invoices saved through the store, posted from
+// the output's routines and from its window into the stock, the customer's statement of
+// account, the customers' due dates and the cash journal, each ledger read back from its files.
+// The figures are worked out by hand: the article starts at 10 pieces; an invoice of 3 pieces
+// at 10.00 + 22% VAT totals 36.60 (taxable 30.00, VAT 6.60).
+
+#include "documents/output/batch_posting.h"
+#include "documents/lines/editing_fixture.h"
+
+#include "cashjournal/journal_files.h"
+#include "cashjournal/posting.h"
+#include "documents/output/document_commands.h"
+#include "documents/output/document_output.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "receivables/due_date_files.h"
+#include "receivables/statement_index.h"
+#include "receivables/statements_ledger.h"
+#include "registry/archive/archive_load.h"
+#include "support/file_helpers.h"
+#include "support/ui_helpers.h"
+
+#include <QSpinBox>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qo::test {
+namespace {
+
+constexpr std::uint8_t Tutti =
+    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
+const QString Registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|");
+
+// What the ledgers hold of the test's documents.
+struct Libri {
+  double giacenza = 0;                                 // field 22 of the article
+  std::vector<double> estratto;                        // the statement's avere amounts
+  std::vector<std::pair<QString, double>> scadenze;    // due date, amount
+  std::vector<std::pair<int, double>> primaNota;       // account, amount
+  std::vector<QString> descrizioniPrimaNota;
+};
+
+class ContabilizzazioneUscitaTest : public EditorDocumentiTest {
+ protected:
+  void SetUp() override {
+    EditorDocumentiTest::SetUp();
+    QDir().mkpath(DirPrimaNota);
+    ScriviFile(PercorsoConti(),
+               LeggiFile(PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
+    PausaDocumentoContabilizzato = 0;
+    ConversioneDescrizioni = 1;
+    AggiornaAnagraficaDaEC = 0;
+    ScadenzeInEstrattoConto = 0;
+    DatiRibaInScadenzeOk = false;
+    DatoAggiuntivoInScadenze = 0;
+    IvaPerCassaOk = false;
+    DatiFiscaliInRegistrazioniOk = false;
+    MagazzinoSoloImmediate = false;
+    MagazzinoComeFattura = false;
+    AnnoAttivo = 2024;
+    AnnoDocAttivo = 2024;
+    CreaArticolo();
+    ArchivioClienti->DAT.CreatoEC_Ok = true;
+  }
+
+  static void CreaArticolo() {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QStringLiteral("ST01"), ArchivioArticoli, 1);
+    ScriviCampoNum(testo, QStringLiteral("Staffa"), ArchivioArticoli, 3);
+    ScriviCampoNum(testo, QStringLiteral("10"), ArchivioArticoli, 22);
+    std::int32_t interno = NuovoCodiceInterno(ArchivioArticoli);
+    ASSERT_GE(SalvaNuovaAnagrafica(ArchivioArticoli, testo.s, interno), 0);
+    ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+  }
+
+  // Sales invoice n of 2024 to the customer: 3 pieces of the article at 10.00 + 22% VAT, one
+  // due date, saved through the store; the book's last number is n.
+  static void SalvaFattura(int n, const std::function<void(Rec_TestFatt2v&)>& cambia = {}) {
+    Documento d;
+    d.Tipo = TipoDocFattura;
+    d.Anno = 2024;
+    d.Numero = n;
+    d.Chiave = ChiaveDocAzzerata();
+    d.Testata = TestataDocNuova();
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.DGG = 15;
+    t.DMM = 3;
+    t.DAA = 2024;
+    t.NUM_FATT = n;
+    t.ALFN_FATT2 = QString::number(n);
+    t.NomeDoc = QStringLiteral("Fattura");
+    t.DestFattNom1 = QStringLiteral("Rossi Srl");
+    t.NOMECLIFATT = ArchivioClienti->PE->CodiceInt;
+    d.Chiave.REC.NOMECLIFATT = t.NOMECLIFATT;
+    t.TOT_IMPONIBILE = 30.0;
+    t.TOT_IMPOSTA = 6.6;
+    t.TOT_FATTURA = 36.6;
+    t.sScadDoc = QStringLiteral("1|30/04/2024|36,60|");
+    if (cambia) cambia(t);
+    ARTC riga;
+    AzzeraRiga(riga);
+    riga.REC.CodArt = QStringLiteral("ST01");
+    riga.REC.DSCR = QStringLiteral("Staffa");
+    riga.REC.QTA1 = 3;
+    riga.REC.PRZ = 10;
+    riga.REC.IVA3 = 22;
+    d.Righe.Accoda(riga.REC);
+    ASSERT_TRUE(ScriviDocumento(d, true, true));
+    TipoDocAttivo = TipoDocFattura;
+    ImpostaBollettario(0);
+    NumDocAttivo = n;
+    ASSERT_TRUE(ScriviUltimoNumero());
+    NumDocAttivo = 0;
+  }
+
+  // The run settings of a posting of the selection: every ledger, the three registrations.
+  static DatiUscitaDoc Dati(int numero) {
+    DatiUscitaDoc d = DatiUscitaIniziali(TipoDocFattura, 2024, 0, 5);
+    d.Numero = numero;
+    d.Magazzino = d.EstrattoConto = d.Scadenze = d.PrimaNota = true;
+    d.RegistrazioniPnota = Registrazioni;
+    return d;
+  }
+
+  static double Giacenza() {
+    ELEM* e = CercaArticoloCodice(QStringLiteral("ST01"), 1);
+    if (e == nullptr) return -1.0;
+    REC_254 testo;
+    LeggiTestoElemento(ArchivioArticoli, e, testo);
+    return ConvertiReale(LeggiCampoNum(ArchivioArticoli, testo, 22), CodFormatoQuantita);
+  }
+
+  static Libri LeggiLibri() {
+    Libri l;
+    l.giacenza = Giacenza();
+    CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+    if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
+      for (const NodoEstrConto& n : std::as_const(ListaEstrConto)) l.estratto.push_back(n.Mov.Avere);
+    LiberaEstrattoConto();
+    ImpostaScadenzario(1);
+    if (CaricaScadenze())
+      for (const RecGSCA& s : std::as_const(ElencoScadenze))
+        l.scadenze.emplace_back(QString::asprintf("%02d/%02d/%04d", s.SG, s.SM, s.SA), s.IMPORTO);
+    ElencoScadenze.clear();
+    for (int conto = 1; conto <= 4; ++conto) {
+      QFile file(DirPrimaNota + QStringLiteral("/M03000") +
+                 QString::number(conto).rightJustified(2, QLatin1Char('0')) +
+                 QStringLiteral(".24"));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      const QList<QByteArray> righe = file.readAll().split('\n');
+      for (qsizetype i = 0; i + 3 < righe.size(); i += 4) {
+        l.primaNota.emplace_back(conto, righe[i + 1].trimmed().toDouble());
+        l.descrizioniPrimaNota.push_back(QString::fromLatin1(righe[i + 2].trimmed()));
+      }
+    }
+    return l;
+  }
+
+  static Rec_TestFatt2v Testata(int n) {
+    const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+    EXPECT_TRUE(d);
+    return d ? d->Testata.REC : Rec_TestFatt2v{};
+  }
+
+  void NessunErrore() {
+    for (const auto& m : porta().messaggi) ADD_FAILURE() << m.testo.toStdString();
+    porta().messaggi.clear();
+  }
+};
+
+// Posting one invoice with every ledger: the stock goes down by 3, the statement gets the
+// total, the due-date book its instalment, the cash journal the taxable amount, the VAT and the
+// total on the three accounts; the header records the four ledgers and the registrations, and
+// nothing is printed.
+TEST_F(ContabilizzazioneUscitaTest, EveryLedgerTakesTheInvoiceOnce) {
+  SalvaFattura(1);
+  ASSERT_TRUE(ContabilizzaDocumenti(Dati(1)));
+  NessunErrore();
+  const Libri l = LeggiLibri();
+  EXPECT_DOUBLE_EQ(l.giacenza, 7);
+  EXPECT_EQ(l.estratto, std::vector<double>{36.6});
+  EXPECT_EQ(l.scadenze, (std::vector<std::pair<QString, double>>{{"30/04/2024", 36.6}}));
+  EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 30.0}, {2, 6.6}, {3, 36.6}}));
+  ASSERT_EQ(l.descrizioniPrimaNota.size(), 3u);
+  EXPECT_TRUE(l.descrizioniPrimaNota[0].contains(QStringLiteral("(Imp)")));
+  EXPECT_TRUE(l.descrizioniPrimaNota[1].contains(QStringLiteral("***IVA***")));
+  EXPECT_TRUE(l.descrizioniPrimaNota[2].contains(QStringLiteral("(Tot)")));
+  const Rec_TestFatt2v t = Testata(1);
+  EXPECT_EQ(t.ScaricatoMag, Tutti);
+  EXPECT_EQ(t.sRegPnotaDoc2, Registrazioni);
+  EXPECT_EQ(t.StampatoDoc3 & 1, 0) << "posting alone prints nothing";
+}
+
+// The amounts of the cash journal by kind of invoice, worked out from the rules: a credit note
+// turns every sign; split payment puts the whole total on the taxable registration and follows
+// the VAT with its negative twin; VAT on a cash basis writes no VAT registration.
+struct CasoImporti {
+  const char* nome;
+  std::function<void(Rec_TestFatt2v&)> cambia;
+  bool ivaPerCassa;
+  std::vector<std::pair<int, double>> primaNota;
+  std::vector<double> estratto;
+};
+
+class ImportiPerTipoDiFattura : public ContabilizzazioneUscitaTest,
+                                public ::testing::WithParamInterface<CasoImporti> {};
+
+TEST_P(ImportiPerTipoDiFattura, CashJournalAndStatementAmounts) {
+  const CasoImporti& c = GetParam();
+  IvaPerCassaOk = c.ivaPerCassa;
+  SalvaFattura(1, c.cambia);
+  DatiUscitaDoc d = Dati(1);
+  d.Magazzino = d.Scadenze = false;
+  ASSERT_TRUE(ContabilizzaDocumenti(d));
+  NessunErrore();
+  const Libri l = LeggiLibri();
+  EXPECT_EQ(l.primaNota, c.primaNota);
+  EXPECT_EQ(l.estratto, c.estratto);
+  EXPECT_DOUBLE_EQ(l.giacenza, 10) << "the stock box was off";
+  EXPECT_EQ(Testata(1).ScaricatoMag, AggiornatoEstrattoConto | AggiornatoPrimaNota);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ImportiPerTipoDiFattura,
+    ::testing::Values(
+        CasoImporti{"NotaDiCredito", [](Rec_TestFatt2v& t) { t.NotaCreditoOk = true; }, false,
+                    {{1, -30.0}, {2, -6.6}, {3, -36.6}}, {-36.6}},
+        CasoImporti{"SplitPayment", [](Rec_TestFatt2v& t) { t.SplitPaymentOk = true; }, false,
+                    {{1, 36.6}, {2, 6.6}, {2, -6.6}, {3, 36.6}}, {36.6}},
+        CasoImporti{"IvaPerCassa", [](Rec_TestFatt2v& t) { t.TpIvaPerCassa = 1; }, true,
+                    {{1, 30.0}, {3, 36.6}}, {36.6}}),
+    [](const ::testing::TestParamInfo<CasoImporti>& i) { return std::string(i.param.nome); });
+
+// "Magazzino": the stock moves and nothing else; the stored document stays as it was.
+TEST_F(ContabilizzazioneUscitaTest, StockOnlyLeavesTheDocumentAsStored) {
+  SalvaFattura(1);
+  const Rec_TestFatt2v prima = Testata(1);
+  ContabilizzaSoloMagazzino(Dati(1));
+  NessunErrore();
+  const Libri l = LeggiLibri();
+  EXPECT_DOUBLE_EQ(l.giacenza, 7);
+  EXPECT_TRUE(l.estratto.empty());
+  EXPECT_TRUE(l.scadenze.empty());
+  EXPECT_TRUE(l.primaNota.empty());
+  EXPECT_EQ(Testata(1), prima);
+}
+
+// A posted invoice asks before it is posted again; "No" posts nothing and keeps its marks.
+// "Senza conferma" posts again without asking.
+TEST_F(ContabilizzazioneUscitaTest, AlreadyPostedAsksFirst) {
+  SalvaFattura(1);
+  ASSERT_TRUE(ContabilizzaDocumenti(Dati(1)));
+  porta().Rispondi(2);
+  ASSERT_TRUE(ContabilizzaDocumenti(Dati(1)));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("già contabilizzato")));
+  porta().messaggi.clear();
+  EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 7);
+  EXPECT_EQ(Testata(1).ScaricatoMag, Tutti);
+
+  DatiUscitaDoc d = Dati(1);
+  d.UnSoloDocumento = false;
+  d.DaNumero = d.ANumero = 1;
+  d.SenzaConferma = true;
+  ASSERT_TRUE(ContabilizzaDocumenti(d));
+  NessunErrore();
+  EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 4);
+}
+
+// Registrations without accounts: the person is asked whether to go on; "No" posts nothing.
+TEST_F(ContabilizzazioneUscitaTest, RegistrationsWithoutAccountsAskBeforePosting) {
+  SalvaFattura(1);
+  DatiUscitaDoc d = Dati(1);
+  d.RegistrazioniPnota = QStringLiteral("S|||S|||S|||");
+  porta().Rispondi(2);
+  EXPECT_FALSE(ContabilizzaDocumenti(d));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  porta().messaggi.clear();
+  EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 10);
+  EXPECT_EQ(Testata(1).ScaricatoMag, 0);
+
+  d.RegistrazioniPnota = QStringLiteral("N|01|EAF01|N|02|EIV01|N|03|ETF01|");
+  porta().Rispondi(2);
+  EXPECT_FALSE(ContabilizzaDocumenti(d)) << "every registration unchecked asks too";
+  porta().messaggi.clear();
+  d.PrimaNota = false;
+  EXPECT_TRUE(ContabilizzaDocumenti(d)) << "with the journal box off nothing is asked";
+  NessunErrore();
+}
+
+// A journal account that fails is reported with its name, the other ledgers go on, and the
+// header does not record the journal.
+TEST_F(ContabilizzazioneUscitaTest, FailedJournalAccountIsReportedAndNotMarked) {
+  SalvaFattura(1);
+  DatiUscitaDoc d = Dati(1);
+  d.RegistrazioniPnota = QStringLiteral("S|01|EAF01|S|77|EIV01|S|03|ETF01|");
+  ASSERT_TRUE(ContabilizzaDocumenti(d));
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("della Prima Nota [conti:")))
+      << porta().messaggi.back().testo.toStdString();
+  porta().messaggi.clear();
+  EXPECT_EQ(Testata(1).ScaricatoMag, AggiornatoMagazzino | AggiornatoEstrattoConto |
+                                         AggiornatoScadenze);
+}
+
+// Only sales invoices post whole: a quote never posts, whatever the boxes say.
+TEST_F(ContabilizzazioneUscitaTest, PostingKindsByType) {
+  EXPECT_EQ(TipoContabilizzazioneUscita(TipoDocFattura), 4);
+  EXPECT_EQ(TipoContabilizzazioneUscita(TipoDocDdt), 3);
+  EXPECT_EQ(TipoContabilizzazioneUscita(TipoDocPreventivo), 0);
+  EXPECT_EQ(TipoContabilizzazioneUscita(TipoDocFatturaAcquisto), 0);
+  ContabilizzaInPec = false;
+  EXPECT_TRUE(ContabilizzazioneVisibileUscita(TipoDocFattura, 1));
+  EXPECT_TRUE(ContabilizzazioneVisibileUscita(TipoDocFattura, 5));
+  EXPECT_FALSE(ContabilizzazioneVisibileUscita(TipoDocFattura, 4));
+  EXPECT_FALSE(ContabilizzazioneVisibileUscita(TipoDocDdt, 1));
+  ContabilizzaInPec = true;
+  EXPECT_TRUE(ContabilizzazioneVisibileUscita(TipoDocFattura, 4));
+}
+
+// The window in the posting operation opens with every ledger checked and the document's
+// registrations on the "Prima Nota" page; "Contabilizza" posts and closes it.
+TEST_F(ContabilizzazioneUscitaTest, PostingWindowPostsTheDocument) {
+  ContabMagazzino = ContabEstrattoConto = ContabPrimaNota = ContabScadenzario = false;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  // Account 3 has no description, so the page's combos do not offer it: account 4 instead.
+  const QString registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|04|ETF01|");
+  SalvaFattura(1, [&](Rec_TestFatt2v& t) { t.sRegPnotaDoc2 = registrazioni; });
+  bool aperta = false;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    aperta = true;
+    for (const char* nome : {"CheckBox1_Mag", "CheckBox2_Eco", "CheckBox4_Sca", "CheckBox5_Pno"}) {
+      auto* c = Controllo<QCheckBox>(f, QString::fromLatin1(nome));
+      EXPECT_FALSE(c->isHidden()) << nome;
+      EXPECT_TRUE(c->isChecked()) << nome;
+    }
+    auto* pagine = Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(Controllo<QWidget>(f, QStringLiteral("TabSheet3")))));
+    EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("EditB"))->text(), QStringLiteral("EIV01"));
+    EXPECT_TRUE(Controllo<QCheckBox>(f, QStringLiteral("CheckBoxC"))->isChecked());
+    EXPECT_TRUE(Controllo<QWidget>(f, QStringLiteral("BitBtn6_ScarDoc"))->isHidden());
+    EXPECT_FALSE(Controllo<QWidget>(f, QStringLiteral("BitBtn6b_ScarDoc"))->isHidden());
+    Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->setValue(1);
+    Clicca(f, QStringLiteral("BitBtn6b_ScarDoc"));
+  };
+  ApriStampaTipoDocumento(TipoDocFattura, 5);
+  EXPECT_TRUE(aperta);
+  const Libri l = LeggiLibri();
+  EXPECT_DOUBLE_EQ(l.giacenza, 7);
+  EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 30.0}, {2, 6.6}, {4, 36.6}}));
+  EXPECT_EQ(Testata(1).ScaricatoMag, Tutti);
+  EXPECT_EQ(Testata(1).sRegPnotaDoc2, registrazioni);
+}
+
+}  // namespace
+}  // namespace qo::test

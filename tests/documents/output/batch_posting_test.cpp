@@ -28,6 +28,7 @@
 #include "registry/archive/archive_load.h"
 #include "support/file_helpers.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QSpinBox>
 
@@ -362,6 +363,8 @@ TEST_F(ContabilizzazioneUscitaTest, PostingWindowPostsTheDocument) {
     EXPECT_TRUE(Controllo<QWidget>(f, QStringLiteral("BitBtn6_ScarDoc"))->isHidden());
     EXPECT_FALSE(Controllo<QWidget>(f, QStringLiteral("BitBtn6b_ScarDoc"))->isHidden());
     Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->setValue(1);
+    const QStringList difetti = DifettiAdattamento(f);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     Clicca(f, QStringLiteral("BitBtn6b_ScarDoc"));
   };
   ApriStampaTipoDocumento(TipoDocFattura, 5);

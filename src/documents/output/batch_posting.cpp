@@ -19,6 +19,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -34,6 +35,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace qo {
@@ -71,27 +73,7 @@ void SegnalaErroreAggiornamentoUscita(const QString& cosa, bool ok) {
   LogDocumento(QStringLiteral("§§§ Errore nell'aggiornamento ") + cosa);
 }
 
-// The statement-of-account description of a sales invoice: "Ns " and the document's name,
-// with its due dates when the settings ask for them (never on a credit note).
-QString DescrizioneEstrattoConto(const Rec_TestFatt2v& t) {
-  QString descrizione =
-      !t.NomeDoc.trimmed().isEmpty()
-          ? QStringLiteral("Ns ") + t.NomeDoc.trimmed()
-          : (t.NotaCreditoOk ? QStringLiteral("Ns Nota di Credito") : QStringLiteral("Ns Fattura"));
-  if ((ScadenzeInEstrattoConto == 1 || ScadenzeInEstrattoConto == 2) && !t.NotaCreditoOk) {
-    const QString scadenze = ScadenzeInEstrattoConto == 1 ? TestoScadenzeTestata(t, 100)
-                                                          : TestoDateScadenzeTestata(t, 100);
-    if (!TestoVuoto(scadenze)) descrizione += QStringLiteral(" [") + scadenze + QLatin1Char(']');
-  }
-  return descrizione;
-}
-
-// Which ledgers one document went into, as far as it was asked.
-struct EsitoContabilizzazione {
-  bool magazzino = false, estrattoConto = false, scadenze = false, primaNota = false;
-};
-
-bool PostaMagazzino(Documento& doc, int tipoContab) {
+bool MovimentaMagazzino(Documento& doc, int tipoContab, bool annulla) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   const int sottotipo = t.TipoDocForn2;
   const bool movimento = doc.Tipo == TipoDocDdt || sottotipo != 10;
@@ -99,30 +81,31 @@ bool PostaMagazzino(Documento& doc, int tipoContab) {
       (doc.Tipo == TipoDocFattura &&
        (!MagazzinoSoloImmediate || sottotipo == 3 || sottotipo == 11)) ||
       (doc.Tipo == TipoDocDdt && MagazzinoComeFattura);
-  AvvisoScaricoDifferita();
-  const bool ok = AggiornaGiacenzeDocumento(
+  if (!annulla) AvvisoScaricoDifferita();
+  // Taking a posting back moves the same rows the other way.
+  const bool indietro = annulla ? !t.NotaCreditoOk : t.NotaCreditoOk;
+  return AggiornaGiacenzeDocumento(
       doc.Righe.Testa, NomeIntestatarioDoc(t), TitoloDocNumero(t, doc.Numero, doc.Bollettario), 1,
-      true, sottotipo == 10, t.NotaCreditoOk, comeFattura, movimento, t.NuovoCli, t.DestFattCit,
-      t.Zona, TagAnagraficaDoc(tipoContab, t), t.Prov, t.CodCli3, t.CodCli2, t.CodCli1, t.DAA,
-      t.DMM, t.DGG, tipoContab);
-  SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino"), ok);
-  return ok;
+      true, sottotipo == 10, indietro, comeFattura, movimento, t.NuovoCli, t.DestFattCit, t.Zona,
+      TagAnagraficaDoc(tipoContab, t), t.Prov, t.CodCli3, t.CodCli2, t.CodCli1, t.DAA, t.DMM,
+      t.DGG, tipoContab);
+}
+
+// The customer of a sales document in the customers registry; null when unknown.
+ELEM* ClienteDocumento(const Rec_TestFatt2v& t) {
+  if (ArchivioClienti == nullptr || ArchivioClienti->PE == nullptr) return nullptr;
+  CercaAnagraficaDoc(ArchivioClienti, t.NOMECLIFATT, true);
+  return ArchivioClienti->PElemtr;
 }
 
 bool PostaEstrattoConto(const Documento& doc, double segno) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  bool ok = false;
-  if (ArchivioClienti != nullptr && ArchivioClienti->PE != nullptr) {
-    CercaAnagraficaDoc(ArchivioClienti, t.NOMECLIFATT, true);
-    ELEM* cliente = ArchivioClienti->PElemtr;
-    ok = cliente != nullptr &&
+  ELEM* cliente = ClienteDocumento(t);
+  return cliente != nullptr &&
          AggiornaEstrattoConto(ArchivioClienti, cliente, t.DGG, t.DMM, t.DAA, doc.Anno,
-                               DescrizioneEstrattoConto(t), NumeroDocStampa(t), 0.0,
+                               DescrizioneEstrattoContoVendita(t), NumeroDocStampa(t), 0.0,
                                segno * t.TOT_FATTURA, doc.Numero,
                                static_cast<std::uint8_t>(doc.Bollettario), 1);
-  }
-  SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto"), ok);
-  return ok;
 }
 
 bool PostaScadenze(const Documento& doc, double segno) {
@@ -137,44 +120,22 @@ bool PostaScadenze(const Documento& doc, double segno) {
   } else if (DatoAggiuntivoInScadenze >= 1 && DatoAggiuntivoInScadenze <= 33) {
     dati = t.RISPOSTE3[DatoAggiuntivoInScadenze];
   }
-  const bool ok = AggiornaScadenzeDocumento(t.sScadDoc, NomeIntestatarioDoc(t), NumeroDocStampa(t),
-                                            indirizzo, dati, segno, t.DGG, t.DMM, t.DAA, true,
-                                            t.TrasfIncass, 1, incasso);
-  SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze"), ok);
-  return ok;
+  return AggiornaScadenzeDocumento(t.sScadDoc, NomeIntestatarioDoc(t), NumeroDocStampa(t),
+                                   indirizzo, dati, segno, t.DGG, t.DMM, t.DAA, true,
+                                   t.TrasfIncass, 1, incasso);
 }
 
-// The three registrations of the page, each through RegistraPrimaNota; true when no account
-// failed.
-bool PostaPrimaNota(const Documento& doc, double segno, const QString& lista) {
-  const Rec_TestFatt2v& t = doc.Testata.REC;
+// The registrations of the list, each through RegistraPrimaNota; true when no account failed
+// (the accounts that failed are in ContiNonRegistrati).
+bool PostaPrimaNota(const Rec_TestFatt2v& t, const QString& lista) {
   int g = 0, m = 0, a = 0;
   DataCompetenzaDoc(t, g, m, a);
-  const double iva = segno * t.TOT_IMPOSTA;
-  const double totale = segno * (t.TOT_FATTURA + t.TotaleRitAcc);
-  const QString rif =
-      TestoRifDocBreve(t.NomeDoc, t.ALFN_FATT2, NomeIntestatarioDoc(t) + TestoPivaCf(t));
-  const QString coda = t.SplitPaymentOk ? QStringLiteral(" [Split Payment]") : QString();
-  const std::array<RegistrazionePagina, 3> reg = RegistrazioniDaLista(lista);
   ContiNonRegistrati.clear();
   QString uscita;
-  const auto registra = [&](const RegistrazionePagina& r, double importo, const QString& descr) {
-    RegistraPrimaNota(g, m, a, 0, r.codice, descr, r.conto, importo, false, false, false, false,
-                      false, 1, uscita);
-  };
-  if (reg[0].fatta)
-    registra(reg[0], t.SplitPaymentOk ? totale : totale - iva, rif + QStringLiteral("(Imp)") + coda);
-  if (reg[1].fatta && !(IvaPerCassaOk && t.TpIvaPerCassa != 0)) {
-    registra(reg[1], iva, rif + QStringLiteral("***IVA***") + coda);
-    if (t.SplitPaymentOk)
-      registra(reg[1], -iva,
-               QStringLiteral("Split Payment -> ") + rif + QStringLiteral("***IVA***"));
-  }
-  if (reg[2].fatta) registra(reg[2], totale, rif + QStringLiteral("(Tot)") + coda);
-  const bool ok = TestoVuoto(ContiNonRegistrati);
-  SegnalaErroreAggiornamentoUscita(
-      QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok);
-  return ok;
+  for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(t, lista))
+    RegistraPrimaNota(g, m, a, 0, r.Codice, r.Descrizione, r.Conto, r.Importo, false, false,
+                      false, false, false, 1, uscita);
+  return TestoVuoto(ContiNonRegistrati);
 }
 
 // Whether the document is to be posted: the ledgers asked for its kind, then, when it was
@@ -249,6 +210,125 @@ QString TestoBancaCliente(const Rec_TestFatt2v& t) {
                          LeggiCampoElementoNumPulito(ArchivioClienti, cliente, 35));
 }
 
+QString DescrizioneEstrattoContoVendita(const Rec_TestFatt2v& t) {
+  QString descrizione =
+      !t.NomeDoc.trimmed().isEmpty()
+          ? QStringLiteral("Ns ") + t.NomeDoc.trimmed()
+          : (t.NotaCreditoOk ? QStringLiteral("Ns Nota di Credito") : QStringLiteral("Ns Fattura"));
+  if ((ScadenzeInEstrattoConto == 1 || ScadenzeInEstrattoConto == 2) && !t.NotaCreditoOk) {
+    const QString scadenze = ScadenzeInEstrattoConto == 1 ? TestoScadenzeTestata(t, 100)
+                                                          : TestoDateScadenzeTestata(t, 100);
+    if (!TestoVuoto(scadenze)) descrizione += QStringLiteral(" [") + scadenze + QLatin1Char(']');
+  }
+  return descrizione;
+}
+
+std::vector<RegistrazioneVendita> RegistrazioniFatturaVendita(const Rec_TestFatt2v& t,
+                                                              const QString& lista) {
+  const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
+  const double iva = segno * t.TOT_IMPOSTA;
+  const double totale = segno * (t.TOT_FATTURA + t.TotaleRitAcc);
+  const QString rif =
+      TestoRifDocBreve(t.NomeDoc, t.ALFN_FATT2, NomeIntestatarioDoc(t) + TestoPivaCf(t));
+  const QString coda = t.SplitPaymentOk ? QStringLiteral(" [Split Payment]") : QString();
+  const std::array<RegistrazionePagina, 3> reg = RegistrazioniDaLista(lista);
+  std::vector<RegistrazioneVendita> r;
+  if (reg[0].fatta)
+    r.push_back({reg[0].conto, reg[0].codice, rif + QStringLiteral("(Imp)") + coda,
+                 t.SplitPaymentOk ? totale : totale - iva});
+  if (reg[1].fatta && !(IvaPerCassaOk && t.TpIvaPerCassa != 0)) {
+    r.push_back({reg[1].conto, reg[1].codice, rif + QStringLiteral("***IVA***") + coda, iva});
+    if (t.SplitPaymentOk)
+      r.push_back({reg[1].conto, reg[1].codice,
+                   QStringLiteral("Split Payment -> ") + rif + QStringLiteral("***IVA***"), -iva});
+  }
+  if (reg[2].fatta)
+    r.push_back({reg[2].conto, reg[2].codice, rif + QStringLiteral("(Tot)") + coda, totale});
+  return r;
+}
+
+std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
+                                         const QString& lista) {
+  const int tipoContab = TipoContabilizzazioneUscita(doc.Tipo);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
+  std::uint8_t fatti = 0;
+  if (tipoContab == 0) return fatti;
+  if (registri & AggiornatoMagazzino) {
+    const bool ok = MovimentaMagazzino(doc, tipoContab, false);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino"), ok);
+    if (ok) fatti |= AggiornatoMagazzino;
+  }
+  if (tipoContab != 4) return fatti;
+  if (registri & AggiornatoEstrattoConto) {
+    const bool ok = PostaEstrattoConto(doc, segno);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto"), ok);
+    if (ok) fatti |= AggiornatoEstrattoConto;
+  }
+  if (registri & AggiornatoScadenze) {
+    const bool ok = PostaScadenze(doc, segno);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze"), ok);
+    if (ok) fatti |= AggiornatoScadenze;
+  }
+  if (registri & AggiornatoPrimaNota) {
+    const bool ok = PostaPrimaNota(t, lista);
+    SegnalaErroreAggiornamentoUscita(
+        QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok);
+    if (ok) fatti |= AggiornatoPrimaNota;
+  }
+  return fatti;
+}
+
+std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t registri,
+                                            const QString& lista) {
+  const int tipoContab = TipoContabilizzazioneUscita(doc.Tipo);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  std::uint8_t annullati = 0;
+  if (tipoContab == 0) return annullati;
+  if (registri & AggiornatoMagazzino) {
+    // A copy of the rows: the stock update's own changes never reach the caller's document.
+    Documento copia = doc;
+    const bool ok = MovimentaMagazzino(copia, tipoContab, true);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino (annullamento)"), ok);
+    if (ok) annullati |= AggiornatoMagazzino;
+  }
+  if (tipoContab != 4) return annullati;
+  if (registri & AggiornatoEstrattoConto) {
+    ELEM* cliente = ClienteDocumento(t);
+    const bool ok = cliente != nullptr &&
+                    AnnullaMovimentoEstrattoConto(
+                        ArchivioClienti, cliente, t.DGG, static_cast<std::uint8_t>(doc.Bollettario),
+                        doc.Numero, NumeroDocStampa(t), DescrizioneEstrattoContoVendita(t),
+                        doc.Anno, t.DAA, t.DMM);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto (annullamento)"), ok);
+    if (ok) annullati |= AggiornatoEstrattoConto;
+  }
+  if (registri & AggiornatoScadenze) {
+    // A document without due dates posted none: there is nothing to take back.
+    QString scadenze = t.sScadDoc;
+    const bool nessuna = ConvertiIntero(CampoSuccessivo(scadenze)) <= 0;
+    const bool ok = nessuna || CancellaScadenzeDocumento(NomeIntestatarioDoc(t), NumeroDocStampa(t),
+                                                         t.DGG, t.DMM, t.DAA, 1);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze (annullamento)"), ok);
+    if (ok) annullati |= AggiornatoScadenze;
+  }
+  if (registri & AggiornatoPrimaNota) {
+    int g = 0, m = 0, a = 0;
+    DataCompetenzaDoc(t, g, m, a);
+    bool ok = true;
+    for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(t, lista)) {
+      if (CancellaRegPrimaNota(g, m, a, ConvertiIntero(r.Conto.left(3).trimmed()), r.Codice,
+                               r.Descrizione, false))
+        continue;
+      ok = false;
+      MostraErrore(QStringLiteral("Reg. sul conto \"") + r.Conto + QStringLiteral("\" non trovata"));
+    }
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("della Prima Nota (annullamento)"), ok);
+    if (ok) annullati |= AggiornatoPrimaNota;
+  }
+  return annullati;
+}
+
 int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
                           const OpzioniStampaUscita& opzioni, QPrinter* stampante) {
   OpzioniStampaUscita o = opzioni;
@@ -302,21 +382,20 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
 
     const bool voluta = ContabilizzazioneVoluta(d, o, tipoContab, t);
     if (voluta) {
-      const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
-      EsitoContabilizzazione esito;
-      if (tipoContab != 0 && (o.SoloMagazzino || d.Magazzino))
-        esito.magazzino = PostaMagazzino(doc, tipoContab);
-      if (tipoContab == 4 && !o.SoloMagazzino) {
-        if (d.EstrattoConto) esito.estrattoConto = PostaEstrattoConto(doc, segno);
-        if (d.Scadenze) esito.scadenze = PostaScadenze(doc, segno);
-        if (d.PrimaNota) esito.primaNota = PostaPrimaNota(doc, segno, d.RegistrazioniPnota);
+      std::uint8_t registri = 0;
+      if (o.SoloMagazzino || d.Magazzino) registri |= AggiornatoMagazzino;
+      if (!o.SoloMagazzino) {
+        if (d.EstrattoConto) registri |= AggiornatoEstrattoConto;
+        if (d.Scadenze) registri |= AggiornatoScadenze;
+        if (d.PrimaNota) registri |= AggiornatoPrimaNota;
       }
-      const qint32 vecchi = t.ScaricatoMag;
-      const qint32 nuovi = BitForzato(d.Magazzino && esito.magazzino, vecchi, 1) +
-                           BitForzato(d.EstrattoConto && esito.estrattoConto, vecchi, 2) +
-                           BitForzato(d.PrimaNota && esito.primaNota, vecchi, 3) +
-                           BitForzato(d.Scadenze && esito.scadenze, vecchi, 4);
-      t.ScaricatoMag = static_cast<std::uint8_t>(nuovi);
+      const std::uint8_t fatti = ContabilizzaDocumentoUscita(doc, registri, d.RegistrazioniPnota);
+      // A stock moved by "Magazzino" alone is not marked: that run saves nothing.
+      const std::uint8_t chiesti = (d.Magazzino ? AggiornatoMagazzino : 0) |
+                                   (d.EstrattoConto ? AggiornatoEstrattoConto : 0) |
+                                   (d.PrimaNota ? AggiornatoPrimaNota : 0) |
+                                   (d.Scadenze ? AggiornatoScadenze : 0);
+      t.ScaricatoMag = static_cast<std::uint8_t>(t.ScaricatoMag | (fatti & chiesti));
       if (d.PrimaNota) t.sRegPnotaDoc2 = d.RegistrazioniPnota;
       salva = true;
       if (!d.UnSoloDocumento) {

@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 class QPrinter;
 
 namespace qo {
@@ -69,6 +72,34 @@ void ContabilizzaSoloMagazzino(const DatiUscitaDoc& d);
 // After the PDF, e-mail and certified-mail output: with the type parameter on and the posting
 // button shown, posts the selection (after the accounts check).
 void ContabilizzaDopoInvio(const DatiUscitaDoc& d, bool parametro);
+
+// The statement-of-account description of a sales invoice: "Ns " and the document's name
+// ("Ns Fattura", "Ns Nota di Credito" without one), with its due dates in brackets when the
+// settings ask for them (never on a credit note).
+QString DescrizioneEstrattoContoVendita(const Rec_TestFatt2v& testata);
+
+// One cash-journal registration of a sales invoice.
+struct RegistrazioneVendita {
+  QString Conto;   // the account number as the list holds it
+  QString Codice;  // movement code
+  QString Descrizione;
+  double Importo = 0.0;
+};
+// The registrations a sales invoice makes with a nine-field list: "(Imp)", "***IVA***" (and its
+// negative split-payment twin; none with VAT on a cash basis), "(Tot)", in that order.
+std::vector<RegistrazioneVendita> RegistrazioniFatturaVendita(const Rec_TestFatt2v& testata,
+                                                              const QString& lista);
+
+// Posts a sales document into the ledgers of the bits (AggiornatoMagazzino ...): a sales
+// invoice into every one, a delivery note into the stock only, other types into none. Each
+// failure is reported and logged; returns the bits of the ledgers that took it. The document
+// must be the current one (the log and the texts read it).
+std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
+                                         const QString& lista);
+// Takes back what that posting wrote (the registrations found by the list the document was
+// posted with); returns the bits of the ledgers taken back.
+std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t registri,
+                                            const QString& lista);
 
 // " - ABI " + the customer's field 34 and " CAB " + field 35 (each only when not blank); empty
 // when the document has no customer code or the customer is not found.

@@ -5,6 +5,7 @@
 // at 10.00 + 22% VAT totals 36.60 (taxable 30.00, VAT 6.60).
 
 #include "documents/output/batch_posting.h"
+#include "documents/lines/posting/document_posting.h"
 #include "documents/lines/editing_fixture.h"
 
 #include "cashjournal/journal_files.h"
@@ -323,6 +324,29 @@ TEST_F(ContabilizzazioneUscitaTest, FailedJournalAccountIsReportedAndNotMarked) 
   porta().messaggi.clear();
   EXPECT_EQ(Testata(1).ScaricatoMag, AggiornatoMagazzino | AggiornatoEstrattoConto |
                                          AggiornatoScadenze);
+}
+
+// A posted sales invoice saved again with 5 pieces instead of 3: every ledger loses the old
+// figures and takes the new ones (50.00 + 11.00 VAT = 61.00), and the marks stay.
+TEST_F(ContabilizzazioneUscitaTest, ChangedPostedSalesInvoiceHasItsLedgersRedone) {
+  SalvaFattura(1);
+  ASSERT_TRUE(ContabilizzaDocumenti(Dati(1)));
+  const std::optional<Documento> memorizzato = LeggiDocumento(TipoDocFattura, 2024, 0, 1);
+  ASSERT_TRUE(memorizzato);
+  Documento nuovo = *memorizzato;
+  nuovo.Righe.Testa->REC.QTA1 = 5;
+  Rec_TestFatt2v& t = nuovo.Testata.REC;
+  t.TOT_IMPONIBILE = 50.0;
+  t.TOT_IMPOSTA = 11.0;
+  t.TOT_FATTURA = 61.0;
+  t.sScadDoc = QStringLiteral("1|30/04/2024|61,00|");
+  EXPECT_EQ(RicontabilizzaDocumento(*memorizzato, nuovo), Tutti);
+  NessunErrore();
+  const Libri l = LeggiLibri();
+  EXPECT_DOUBLE_EQ(l.giacenza, 5);
+  EXPECT_EQ(l.estratto, std::vector<double>{61.0});
+  EXPECT_EQ(l.scadenze, (std::vector<std::pair<QString, double>>{{"30/04/2024", 61.0}}));
+  EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 50.0}, {2, 11.0}, {3, 61.0}}));
 }
 
 // Only sales invoices post whole: a quote never posts, whatever the boxes say.

@@ -1,6 +1,7 @@
 #include "documents/lines/posting/document_posting.h"
 
 #include "cashjournal/posting.h"
+#include "documents/output/batch_posting.h"
 #include "documents/header/header_store.h"
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/instalments/instalments.h"
@@ -381,10 +382,21 @@ std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nu
   const bool daRifare = prima != 0 && ContabilizzazioneCambiata(memorizzato, nuovo);
   if (eseguita != nullptr) *eseguita = daRifare;
   if (!daRifare) return segni;
-  const std::uint8_t annullati =
-      AnnullaContabilizzazioneDoc(memorizzato, prima, OpzioniDaContabilizzati(memorizzato, prima));
-  const std::uint8_t rifatti =
-      ContabilizzaDoc(nuovo, false, OpzioniDaContabilizzati(nuovo, annullati), ImportiDaTestata(nuovo));
+  std::uint8_t annullati = 0;
+  std::uint8_t rifatti = 0;
+  if (memorizzato.Tipo == TipoDocFattura || memorizzato.Tipo == TipoDocDdt) {
+    // Sales documents are posted by the document output: taken back and posted again the
+    // same way, with the registrations each was posted with.
+    annullati = AnnullaContabilizzazioneUscita(
+        memorizzato, prima, CaricaParametriPnota(memorizzato.Testata.REC.sRegPnotaDoc2));
+    rifatti = ContabilizzaDocumentoUscita(nuovo, annullati,
+                                          CaricaParametriPnota(nuovo.Testata.REC.sRegPnotaDoc2));
+  } else {
+    annullati = AnnullaContabilizzazioneDoc(memorizzato, prima,
+                                            OpzioniDaContabilizzati(memorizzato, prima));
+    rifatti = ContabilizzaDoc(nuovo, false, OpzioniDaContabilizzati(nuovo, annullati),
+                              ImportiDaTestata(nuovo));
+  }
   // A ledger whose posting could not be taken back keeps its mark (it still holds the old
   // figures, and posting the new ones on top would count the document twice); one taken back
   // is marked again only when the new figures were really posted.

@@ -15,6 +15,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -23,6 +24,8 @@
 #include "printing/engine/document_print.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/print_layout_services.h"
+#include "printing/values/document_values.h"
+#include "registry/archive/archive_context.h"
 #include "registry/tables/file_helpers.h"
 
 #include <QDialog>
@@ -78,6 +81,21 @@ DocumentoCorrenteTemporaneo::~DocumentoCorrenteTemporaneo() {
   ImpostaBollettario(serieSalvata_);
 }
 
+OpzioniStampaUscitaAttive::OpzioniStampaUscitaAttive(const DatiUscitaDoc& d)
+    : peso_(OpzioniStampaDoc.NonStamparePeso),
+      prezzi_(OpzioniStampaDoc.NonStamparePrezzi),
+      totali_(OpzioniStampaDoc.NonStampareTotali) {
+  OpzioniStampaDoc.NonStamparePeso = d.NonStamparePeso;
+  OpzioniStampaDoc.NonStamparePrezzi = d.NonStamparePrezzi;
+  OpzioniStampaDoc.NonStampareTotali = d.NonStampareTotali;
+}
+
+OpzioniStampaUscitaAttive::~OpzioniStampaUscitaAttive() {
+  OpzioniStampaDoc.NonStamparePeso = peso_;
+  OpzioniStampaDoc.NonStamparePrezzi = prezzi_;
+  OpzioniStampaDoc.NonStampareTotali = totali_;
+}
+
 QStringList PeriodiUscita() {
   return {QStringLiteral(" < Qualsiasi > "),
           QStringLiteral("Gennaio"),
@@ -118,6 +136,13 @@ DatiUscitaDoc DatiUscitaIniziali(int tipo, int anno, int serie, int modo) {
     d.ModuliExtra[static_cast<std::size_t>(n - 1)] =
         n != d.ModuloSelezionato && (ModuliDaStampare & (1 << (6 - n))) != 0;
   d.Copie = std::max(1, NumeroCopie);
+  // "il peso" shows only when the articles have a weight field; it keeps the last choice.
+  d.NonStamparePeso = NumCampoAttivo(ArchivioArticoli, 48) > 0 && StampaDocNoPesoOk;
+  // With "Solo totali" the prices are never printed and the totals always are.
+  if (SoloTotaliInStampa) {
+    d.NonStamparePrezzi = true;
+    d.NonStampareTotali = false;
+  }
   const bool automatismi = (Modulo1Differite2Immediate && tipo == TipoDocFattura) ||
                            (GestioneRitenuta && Modulo6RitenutaAcconto) || CampoNomeModulo > 0;
   d.DisabilitaVisibile = automatismi;
@@ -321,6 +346,7 @@ QString NomeFileDocumentoDi(const Documento& doc, int schema) {
 
 QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazione,
                              int sceltaCartella, bool conferma, int schema) {
+  const OpzioniStampaUscitaAttive opzioni(d);
   QStringList scritti;
   int primo = 0, ultimo = 0;
   if (ScegliDocumenti(d, primo, ultimo)) return scritti;
@@ -383,6 +409,7 @@ void CreaPdfDaFinestra(const DatiUscitaDoc& d) {
 }
 
 bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {
+  const OpzioniStampaUscitaAttive opzioni(d);
   const int n = d.UnSoloDocumento ? d.Numero : d.DaNumero;
   const std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return false;

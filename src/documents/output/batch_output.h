@@ -35,6 +35,19 @@ class DocumentoCorrenteTemporaneo {
   int serieTipoDocumento_ = 0;
 };
 
+// While it lives, the print leaves out what the run settings' " Non stampare ... " says; the
+// options before it come back at the end.
+class OpzioniStampaUscitaAttive {
+ public:
+  explicit OpzioniStampaUscitaAttive(const struct DatiUscitaDoc& d);
+  ~OpzioniStampaUscitaAttive();
+  OpzioniStampaUscitaAttive(const OpzioniStampaUscitaAttive&) = delete;
+  OpzioniStampaUscitaAttive& operator=(const OpzioniStampaUscitaAttive&) = delete;
+
+ private:
+  bool peso_, prezzi_, totali_;
+};
+
 // The run settings of one output: what the window's controls say.
 struct DatiUscitaDoc {
   int Tipo = TipoDocFattura;
@@ -62,6 +75,10 @@ struct DatiUscitaDoc {
   bool AnteprimaVersionePdf = false;  // "Visualizza in anteprima la versione Pdf del modulo"
   bool Raggruppa = false;             // group equal articles in the print
   bool CreaAnchePdf = false;          // "Crea anche il PDF"
+  // " Non stampare ... ": "il peso", "i prezzi", "i totali".
+  bool NonStamparePeso = false;
+  bool NonStamparePrezzi = false;
+  bool NonStampareTotali = false;
   // The posting: the ledger boxes shown (sales invoices in the posting operations), and each
   // ledger's box ("Movimenti", "Estratto Conto Cliente", "Scadenzario Clienti", "Prima Nota
   // Contabile") shown and checked; "Senza conferma"; the three cash-journal registrations of

@@ -6,6 +6,8 @@
 #include "cashjournal/posting_parameters.h"
 #include "documents/output/batch_posting.h"
 #include "documents/store/document_access.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_types.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -26,7 +28,9 @@
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/layout_services.h"
+#include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
+#include "registry/windows/record_editor.h"
 #include "registry/tables/file_helpers.h"
 
 #include <QCheckBox>
@@ -117,6 +121,13 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(
       pagina, "CheckBox_RaggrArtAtt", QStringLiteral("Raggruppa articoli uguali nella stampa"));
   CheckBox14 = CreaControllo<QCheckBox>(pagina, "CheckBox14", QStringLiteral("Crea anche il PDF"));
+  Button_cl = CreaControllo<QPushButton>(pagina, "Button_cl", QStringLiteral("Cliente"));
+  GroupBox3 = new QGroupBox(QStringLiteral(" Non stampare ... "), pagina);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  CheckBox_Nps = CreaControllo<QCheckBox>(GroupBox3, "CheckBox_Nps", QStringLiteral("il peso"));
+  CheckBox_Nid = CreaControllo<QCheckBox>(GroupBox3, "CheckBox_Nid", QStringLiteral("i prezzi"));
+  CheckBox_Ntt = CreaControllo<QCheckBox>(GroupBox3, "CheckBox_Ntt", QStringLiteral("i totali"));
+  GroupBox3->setLayout(LayoutRiga({CheckBox_Nps, CheckBox_Nid, CheckBox_Ntt, Elastico{}}));
   Label_Aggiornare = CreaControllo<QLabel>(pagina, "Label_Aggiornare", QStringLiteral("Aggiornare:"));
   CheckBox1_Mag = CreaControllo<QCheckBox>(pagina, "CheckBox1_Mag", QStringLiteral("Movimenti"));
   CheckBox2_Eco =
@@ -134,11 +145,11 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       pagina,
       {LayoutRiga({Label4, Elastico{}, LabelAnno, NumberBox_Anno}),
        LayoutRiga({RadioButton3, RadioButton4, Elastico{}}),
-       LayoutRiga({Label6, Label16, NumberBox4, Label17, Elastico{}, Label_Agg}),
+       LayoutRiga({Label6, Label16, NumberBox4, Label17, Elastico{}, Label_Agg, Button_cl}),
        LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
        LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
        LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
-       LayoutRiga({Label3, NumberBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14,
+       LayoutRiga({Label3, NumberBox3, GroupBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14,
        LayoutRiga({Label_Aggiornare, CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno,
                    Elastico{}}),
        LayoutRiga({Button4, CheckBox13, CheckBox_Auto, Elastico{}}), Elastico{}});
@@ -292,6 +303,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(Button_SoloMag, &QPushButton::clicked, this, &TFormFattSt::Button_SoloMagClick);
+  connect(Button_cl, &QPushButton::clicked, this, &TFormFattSt::Button_clClick);
   connect(Button4, &QPushButton::clicked, this, &TFormFattSt::AttivaDisattivaContabilizzazione);
   for (QCheckBox* c : {CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno})
     connect(c, &QCheckBox::clicked, this, [this] { AggiornaPulsantiContabilizzazione(); });
@@ -379,8 +391,21 @@ void TFormFattSt::PreparaFinestra() {
   // buttons in the ledger modes.
   const bool stampa = modo == 1;
   for (QWidget* w : {static_cast<QWidget*>(CheckBox_RaggrArtAtt), static_cast<QWidget*>(Label3),
-                     static_cast<QWidget*>(NumberBox3), static_cast<QWidget*>(BitBtn1_St)})
+                     static_cast<QWidget*>(NumberBox3), static_cast<QWidget*>(BitBtn1_St),
+                     static_cast<QWidget*>(GroupBox3)})
     w->setVisible(stampa);
+  CheckBox_Nps->setVisible(NumCampoAttivo(ArchivioArticoli, 48) > 0);
+  CheckBox_Nps->setChecked(dati_.NonStamparePeso);
+  CheckBox_Nid->setChecked(dati_.NonStamparePrezzi);
+  CheckBox_Ntt->setChecked(dati_.NonStampareTotali);
+  if (DocDiVendita(dati_.Tipo)) {
+    Button_cl->setText(QStringLiteral("Cliente"));
+    Button_cl->setToolTip(
+        QStringLiteral("Visualizza l'anagrafica del Cliente destinatario del documento"));
+  } else {
+    Button_cl->setText(QStringLiteral("Fornitore"));
+    Button_cl->setToolTip(QStringLiteral("Visualizza l'anagrafica del Fornitore"));
+  }
   BitBtn_Pdf->setVisible(modo == 1 || modo == 2 || modo == 6 || modo == 9);
   Button_Apri->setVisible(modo == 0 || modo == 3 || modo == 6 || modo == 7);
   Button_ApriPdf->setVisible(!BitBtn_Pdf->isHidden() && Button_Apri->isHidden());
@@ -458,6 +483,7 @@ void TFormFattSt::AggiornaSelezione() {
   Button_CancLista->setVisible(!Edit_SoloN->isHidden());
   NumberBox2->setVisible(piu && !CheckBox_SoloN->isChecked());
   Label17->setVisible(uno);
+  Button_cl->setVisible(uno);
   NumberBox4->setVisible(uno);
   BitBtn8_Ant->setVisible(uno);
   Label_Agg->setVisible(false);
@@ -569,6 +595,14 @@ DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
   d.Disabilita = CheckBox5->isChecked();
   d.AnteprimaVersionePdf = CheckBox3->isChecked();
   d.CreaAnchePdf = CheckBox14->isChecked();
+  d.NonStamparePeso = !CheckBox_Nps->isHidden() && CheckBox_Nps->isChecked();
+  d.NonStamparePrezzi = CheckBox_Nid->isChecked();
+  d.NonStampareTotali = CheckBox_Ntt->isChecked();
+  // With "Solo totali" the prices are never printed and the totals always are.
+  if (SoloTotaliInStampa) {
+    d.NonStamparePrezzi = true;
+    d.NonStampareTotali = false;
+  }
   d.Magazzino = d.ContabilizzazioneVisibile && CheckBox1_Mag->isChecked();
   d.EstrattoConto = d.ContabilizzazioneVisibile && CheckBox2_Eco->isChecked();
   d.Scadenze = d.ContabilizzazioneVisibile && CheckBox4_Sca->isChecked();
@@ -663,6 +697,26 @@ void TFormFattSt::BitBtn_PdfClick() {
 
 void TFormFattSt::BitBtn6_ScarDocClick() {
   if (ContabilizzaDocumenti(MemorizzaDatiFinestra())) accept();
+}
+
+void TFormFattSt::Button_clClick() {
+  if (!assestata_ || Button_cl->isHidden() || NumberBox4->value() <= 0) return;
+  const std::optional<Documento> doc =
+      LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());
+  if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
+  RecArchivio* archivio = DocDiVendita(dati_.Tipo) ? ArchivioClienti : ArchivioFornitori;
+  if (archivio == nullptr) return;
+  ELEM* parte = nullptr;
+  {
+    DocumentoCorrenteTemporaneo corrente(*doc);
+    CercaAnagraficaDoc(archivio, doc->Testata.REC.NOMECLIFATT, true);
+    parte = archivio->PElemtr;
+  }
+  if (parte != nullptr)
+    GestioneElemento(archivio, parte, 0, 0, false);
+  else
+    MostraErrore(QLatin1Char('"') + NomeIntestatarioDoc(doc->Testata.REC) +
+                 QStringLiteral("\" non trovato"));
 }
 
 void TFormFattSt::Button_SoloMagClick() {

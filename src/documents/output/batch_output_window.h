@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +52,8 @@ class TFormFattSt : public QDialog {
   void BitBtn_PdfClick();
   void BitBtn6_ScarDocClick();
   void Button_SoloMagClick();
+  // "Cliente" / "Fornitore": the registry record of the counterpart of "Documento N.".
+  void Button_clClick();
   // "Button4": the stock box toggled, the other ledger boxes following it.
   void AttivaDisattivaContabilizzazione();
   // The posting buttons and "Senza conferma" after a change of the ledger boxes.
@@ -122,6 +125,11 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn5;
   QPushButton* BitBtn2;
   QPushButton* Button_SoloMag;
+  QPushButton* Button_cl;
+  QGroupBox* GroupBox3;  // " Non stampare ... "
+  QCheckBox* CheckBox_Nps;
+  QCheckBox* CheckBox_Nid;
+  QCheckBox* CheckBox_Ntt;
 
   // The ledgers of the posting, on the page "Documento".
   QLabel* Label_Aggiornare;

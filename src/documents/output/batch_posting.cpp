@@ -352,6 +352,7 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
     }
   }
 
+  const OpzioniStampaUscitaAttive opzioniStampa(d);
   const int tipoContab = TipoContabilizzazioneUscita(d.Tipo);
   const QString verbo = o.ModoContabilizzazione ? QStringLiteral("Aggiorno") : QStringLiteral("Stampo");
   int primo = 0, ultimo = 0;

@@ -7,6 +7,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/users/users.h"
 #include "platform/interaction_port.h"
 
@@ -106,6 +107,8 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
   }
   TFormFattSt finestra(dati);
   platform::MostraModale(finestra);
+  // "il peso" is remembered for the next output.
+  StampaDocNoPesoOk = finestra.MemorizzaDatiFinestra().NonStamparePeso;
 }
 
 }  // namespace qo

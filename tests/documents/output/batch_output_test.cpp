@@ -18,6 +18,7 @@
 #include "foundation/settings/system_settings.h"
 #include "printing/defaults/default_layouts.h"
 #include "printing/engine/document_print.h"
+#include "printing/values/document_values.h"
 #include "registry/tables/file_helpers.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -258,6 +259,28 @@ TEST_F(UscitaDocumentiTest, PdfDallaFinestraConPiuDocumenti) {
     ASSERT_TRUE(letto);
     EXPECT_EQ(letto->Testata.REC.StampatoDoc3 & 2, 2) << f.numero;
   }
+}
+
+// " Non stampare ... ": without prices the row's price and amount (10,00 and 20,00) are not
+// printed, without totals the total 24,40 is not; the description always is, and the options
+// hold only for that output.
+TEST_F(UscitaDocumentiTest, NonStampareIPrezziEITotali) {
+  DatiUscitaDoc d = Dati();
+  d.Numero = 1;
+  d.NonStamparePrezzi = true;
+  d.NonStampareTotali = true;
+  const QStringList scritti = CreaPdfDocumenti(d, 0, 2, 2, false, 0);
+  ASSERT_EQ(scritti.size(), 1);
+  // The due dates line ("Scadenze: Euro 24,40 - ...") is header data, not a total: left out.
+  QStringList righe = TestoPdf(scritti[0]).split(u'\n');
+  righe.removeIf([](const QString& r) { return r.contains(QStringLiteral("Scadenze:")); });
+  const QString testo = righe.join(u'\n');
+  EXPECT_TRUE(testo.contains(QStringLiteral("Viti inox 8 mm"))) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("10,00"))) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("20,00"))) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("24,40"))) << testo.toStdString();
+  EXPECT_FALSE(OpzioniStampaDoc.NonStamparePrezzi);
+  EXPECT_FALSE(OpzioniStampaDoc.NonStampareTotali);
 }
 
 // The editor's "save and make the PDF": action 4 writes the document's PDF into the exchange

@@ -9,9 +9,11 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
+#include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -395,17 +397,35 @@ void CreaPdfConStampa(const DatiUscitaDoc& d) {
   if (d.CreaAnchePdf) CreaPdfDocumenti(d, 0, 1, 1, false, 0);
 }
 
-void CreaPdfDaFinestra(const DatiUscitaDoc& d) {
-  const int destinazione = d.UnSoloDocumento ? 0 : 1;
+void CreaPdfDaFinestra(const DatiUscitaDoc& d, bool inCartellaDocumento) {
+  const int destinazione = d.UnSoloDocumento && !inCartellaDocumento ? 0 : 1;
   CreaPdfDocumenti(d, 0, destinazione, 0, true, 0);
   CreaPdfConStampa(d);
   for (int n = 1; n <= 6; ++n)
     if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)
       CreaPdfDocumenti(d, n, destinazione, 0, false, n);
   ContabilizzaDopoInvio(d, ContabilizzaInPdf);
-  if (!d.UnSoloDocumento && !UltimoFileCreato.isEmpty())
+  if (!d.UnSoloDocumento && !inCartellaDocumento && !UltimoFileCreato.isEmpty())
     MostraTesto(QStringLiteral("I documenti in PDF sono stati creati nella cartella ") +
                 QFileInfo(UltimoFileCreato).absolutePath());
+}
+
+bool CreaPdfInCartellaDocumento(const DatiUscitaDoc& d) {
+  UltimoFileCreato.clear();
+  CreaPdfDaFinestra(d, true);
+  if (UltimoFileCreato.isEmpty() || !platform::EsisteFile(UltimoFileCreato)) return false;
+  const std::optional<Documento> doc = LeggiDocumentoUscita(d, d.Numero);
+  if (!doc) return false;
+  DocumentoCorrenteTemporaneo corrente(*doc);
+  QString cartella;
+  if (!CartellaDocumento(doc->Testata.REC.ALFN_FATT2, cartella, true)) return false;
+  const QString copia = PercorsoCompleto(cartella, QFileInfo(UltimoFileCreato).fileName());
+  if (!CopiaFile(UltimoFileCreato, copia)) {
+    MostraErrore(QStringLiteral("Il file ") + UltimoFileCreato +
+                 QStringLiteral(" non è stato copiato nella cartella ") + cartella);
+    return false;
+  }
+  return true;
 }
 
 bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {

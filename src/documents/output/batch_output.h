@@ -164,7 +164,12 @@ QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazion
 void CreaPdfConStampa(const DatiUscitaDoc& d);
 // The PDF button: the selected module (asking the name for one document, into the exchange
 // folder for several), the PDF copies, the extra modules, and the message naming the folder.
-void CreaPdfDaFinestra(const DatiUscitaDoc& d);
+// With inCartellaDocumento ("PDF ->") the file of the one document is written without asking
+// its name and without the closing message.
+void CreaPdfDaFinestra(const DatiUscitaDoc& d, bool inCartellaDocumento = false);
+// "PDF ->": the PDF of the one document as "-> PDF" writes it, then copied into the folder
+// associated with the document (made when missing). False when no file was copied.
+bool CreaPdfInCartellaDocumento(const DatiUscitaDoc& d);
 
 // "Anteprima": the preview of the document of "Documento N." (or "da numero" with a range)
 // with the preview's module. False when the

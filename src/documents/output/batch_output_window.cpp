@@ -286,6 +286,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
   BitBtn6b_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6b_ScarDoc", QStringLiteral("Contabilizza"));
+  Button_PdfInCart = CreaControllo<QPushButton>(this, "Button_PdfInCart", QStringLiteral("PDF ->"));
+  Button_PdfInCart->setToolTip(
+      QStringLiteral("Crea il PDF del documento e lo copia nella cartella associata al documento"));
   Button_Apri = CreaControllo<QPushButton>(this, "Button_Apri", QStringLiteral("Apri"));
   Button_ApriPdf = CreaControllo<QPushButton>(this, "Button_ApriPdf", QStringLiteral("Apri"));
   Button_SoloMag = CreaControllo<QPushButton>(this, "Button_SoloMag", QStringLiteral("Magazzino"));
@@ -293,7 +296,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
-      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
+      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart, BitBtn6_ScarDoc,
                                        BitBtn6b_ScarDoc, Button_SoloMag, Elastico{}, BitBtn5,
                                        BitBtn2})});
 
@@ -304,6 +307,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(Button_SoloMag, &QPushButton::clicked, this, &TFormFattSt::Button_SoloMagClick);
   connect(Button_cl, &QPushButton::clicked, this, &TFormFattSt::Button_clClick);
+  connect(Button_PdfInCart, &QPushButton::clicked, this,
+          [this] { CreaPdfInCartellaDocumento(MemorizzaDatiFinestra()); });
   connect(Button4, &QPushButton::clicked, this, &TFormFattSt::AttivaDisattivaContabilizzazione);
   for (QCheckBox* c : {CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno})
     connect(c, &QCheckBox::clicked, this, [this] { AggiornaPulsantiContabilizzazione(); });
@@ -484,6 +489,8 @@ void TFormFattSt::AggiornaSelezione() {
   NumberBox2->setVisible(piu && !CheckBox_SoloN->isChecked());
   Label17->setVisible(uno);
   Button_cl->setVisible(uno);
+  Button_PdfInCart->setVisible(!BitBtn_Pdf->isHidden() && !ComandiRiservatiOk &&
+                               EsploraCartelleDocumentiOk && uno && CartellaDocumentoOk);
   NumberBox4->setVisible(uno);
   BitBtn8_Ant->setVisible(uno);
   Label_Agg->setVisible(false);

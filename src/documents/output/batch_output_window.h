@@ -126,6 +126,7 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn2;
   QPushButton* Button_SoloMag;
   QPushButton* Button_cl;
+  QPushButton* Button_PdfInCart;
   QGroupBox* GroupBox3;  // " Non stampare ... "
   QCheckBox* CheckBox_Nps;
   QCheckBox* CheckBox_Nid;

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -281,6 +282,23 @@ TEST_F(UscitaDocumentiTest, NonStampareIPrezziEITotali) {
   EXPECT_FALSE(testo.contains(QStringLiteral("24,40"))) << testo.toStdString();
   EXPECT_FALSE(OpzioniStampaDoc.NonStamparePrezzi);
   EXPECT_FALSE(OpzioniStampaDoc.NonStampareTotali);
+}
+
+// "PDF ->": the one document's PDF written into the exchange folder without asking a name,
+// then copied into the folder associated with the document.
+TEST_F(UscitaDocumentiTest, PdfCopiatoNellaCartellaDelDocumento) {
+  CartellaDocumentoOk = true;
+  DatiUscitaDoc d = Dati();
+  d.Numero = 2;
+  ASSERT_TRUE(CreaPdfInCartellaDocumento(d));
+  QStringList copie;
+  QDirIterator it(DirArchivi, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) copie << it.next();
+  ASSERT_EQ(copie.size(), 1) << copie.join(u'\n').toStdString();
+  EXPECT_TRUE(copie[0].contains(QStringLiteral("File_Archiviati"), Qt::CaseInsensitive))
+      << copie[0].toStdString();
+  ControllaPdf(copie, {2});
+  EXPECT_EQ(PdfNelloScambio().size(), 1);
 }
 
 // The editor's "save and make the PDF": action 4 writes the document's PDF into the exchange

@@ -197,7 +197,7 @@ TEST_F(ContestoArchivioTest, WrittenValueTable) {
   const Caso casi[] = {
       {u"", u"          "},
       {u" \t\r\n ", u"          "},
-      {u"a\x01b", u"ab        "},
+      {u"a\x01" u"b", u"ab        "},
       {u"\x01 a b \x02", u"a b       "},
       {u" \x1F x", u"x         "},
       {u"àèì€ 123456789", u"àèì€ 12345"},

@@ -4,14 +4,12 @@
 // warehouse journal that already holds 100,000 rows and on an empty one: the two times must
 // match (goal: under 20 ms).
 //
-// Where the time goes (callgrind, instructions per article moved, 114k in all): the element's
-// packed text rebuilt after the write (ImpostaTestoElemento, 25k: the record text encoded to
-// Windows-1252 again and packed), the record written (AggiornaAnagrafica, 21k, mostly
-// ComponiRecordArchivio encoding the whole text), three stock fields read, changed and
-// written back (21k, of which FormattaNumero 10k), the record read and decoded
-// (LeggiRecordArchivio, 13k) and two date fields formatted (FormattaDataCampo, 9k). The
-// record's text is decoded, edited as a QString and encoded twice; working on its bytes and
-// packing the element from the bytes just written would remove most of it.
+// Where the time goes (callgrind, instructions for the whole posting of 1,000 rows, 71M in
+// all, of which 54M moving the articles): the stock fields formatted (FormattaNumero, 15M,
+// mostly building its strings), the element packed from the record's bytes just written (7M),
+// the fields read back as numbers (6M), the record read and decoded (5.5M) and the journal's
+// file found once (6M). The record's text is encoded once per write; its ASCII runs are
+// encoded and decoded sixteen characters at a time.
 
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"

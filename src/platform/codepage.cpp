@@ -1,5 +1,12 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qo::platform {
 
 namespace {
@@ -47,7 +54,21 @@ int ByteWindows1252(char16_t carattere) {
 
 void DecodificaWindows1252(const char* byte, qsizetype n, char16_t* uscita) {
   const auto* b = reinterpret_cast<const unsigned char*>(byte);
-  for (qsizetype i = 0; i < n; ++i) uscita[i] = Decodifica[b[i]];
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they are all below 0x80: each is its own character.
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    if (_mm_movemask_epi8(v) != 0) {
+      for (qsizetype j = i; j < i + 16; ++j) uscita[j] = Decodifica[b[j]];
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(uscita + i), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(uscita + i + 8), _mm_unpackhi_epi8(v, zero));
+  }
+#endif
+  for (; i < n; ++i) uscita[i] = Decodifica[b[i]];
 }
 
 QString DaWindows1252(const char* byte, qsizetype n) {
@@ -67,7 +88,37 @@ QByteArray AWindows1252(const QString& testo) {
   char* uscita = risultato.data();
   const qsizetype n = testo.size();
   qsizetype scritti = 0;
-  for (qsizetype i = 0; i < n; ++i) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Sixteen characters at a time while they are all below 0x80 (each its own byte). Once a
+  // character of a block is not, the rest of the text goes one character at a time, and
+  // back to blocks at the next ASCII run.
+  const __m128i alti = _mm_set1_epi16(std::int16_t(0xFF80));
+  const __m128i zero = _mm_setzero_si128();
+  while (i < n) {
+    for (; i + 16 <= n; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
+      const __m128i fuori = _mm_and_si128(_mm_or_si128(a, b), alti);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(fuori, zero)) != 0xFFFF) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(uscita + scritti), _mm_packus_epi16(a, b));
+      scritti += 16;
+    }
+    // Up to the end of the block that stopped the run (or the text's last characters).
+    const qsizetype fine = std::min(n, i + 16);
+    for (; i < fine; ++i) {
+      const char16_t u = c[i];
+      const int b = u < 0x80 ? int(u) : ByteWindows1252(u);
+      if (b >= 0) {
+        uscita[scritti++] = char(b);
+        continue;
+      }
+      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1])) ++i;
+      uscita[scritti++] = '?';
+    }
+  }
+#endif
+  for (; i < n; ++i) {
     const char16_t u = c[i];
     const int b = u < 0x80 ? int(u) : ByteWindows1252(u);
     if (b >= 0) {

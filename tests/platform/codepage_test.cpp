@@ -88,5 +88,39 @@ TEST(Windows1252, EmptyTextsAndPointerForms) {
   EXPECT_EQ(uscita[2], u'A');
 }
 
+// Long texts go through in blocks while they are ASCII: a character that is not (a mapped
+// one, an unmappable one, a pair of surrogates, a lone surrogate) at every place of a block,
+// across a block's end included, is written and read as when it stands alone.
+TEST(Windows1252, LongTextsWithOneOtherCharacterAtEveryPlace) {
+  struct Caso {
+    std::u16string carattere;
+    QByteArray byte;
+  };
+  const Caso casi[] = {{u"\u20AC", "\x80"}, {u"\u00E0", "\xE0"}, {u"\u4E2D", "?"},
+                       {u"\U0001F600", "?"}, {u"\xD83D", "?"},     {u"\u0081", "\x81"}};
+  for (const Caso& caso : casi) {
+    for (int lunghezza : {15, 16, 17, 33, 64, 70}) {
+      for (int posto = 0; posto < lunghezza; ++posto) {
+        std::u16string testo;
+        QByteArray atteso;
+        for (int i = 0; i < lunghezza; ++i) {
+          if (i == posto) {
+            testo += caso.carattere;
+            atteso += caso.byte;
+          } else {
+            const char c = char('A' + (i * 7) % 58);
+            testo += char16_t(c);
+            atteso += c;
+          }
+        }
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(int(caso.carattere[0])).arg(lunghezza).arg(posto).toStdString());
+        const QString q = QString::fromStdU16String(testo);
+        ASSERT_EQ(AWindows1252(q), atteso);
+        if (caso.byte != "?") ASSERT_EQ(DaWindows1252(atteso), q);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qo::platform

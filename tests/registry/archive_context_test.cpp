@@ -186,6 +186,36 @@ TEST_F(ContestoArchivioTest, WritingFitsTheValueToItsField) {
   EXPECT_EQ(corto.s, QStringLiteral("C1              S"));
 }
 
+// The value as the field holds it (10 characters from the 7th): control characters taken
+// out wherever they are, blanks and controls at its ends dropped, blanks inside kept, cut or
+// padded with blanks; the characters around the field untouched.
+TEST_F(ContestoArchivioTest, WrittenValueTable) {
+  struct Caso {
+    const char16_t* valore;
+    const char16_t* campo;
+  };
+  const Caso casi[] = {
+      {u"", u"          "},
+      {u" \t\r\n ", u"          "},
+      {u"a\x01" u"b", u"ab        "},
+      {u"\x01 a b \x02", u"a b       "},
+      {u" \x1F x", u"x         "},
+      {u"àèì€ 123456789", u"àèì€ 12345"},
+      {u"0123456789ABC", u"0123456789"},
+      {u"  a   b  ", u"a   b     "},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(QString::fromUtf16(caso.valore).toStdString());
+    REC_254 r{QStringLiteral("######") + QString(10, QLatin1Char('?')) + QStringLiteral("####")};
+    ScriviCampo(&arch_, r, QString::fromUtf16(caso.valore), 2);
+    EXPECT_EQ(r.s, QStringLiteral("######") + QString::fromUtf16(caso.campo) + QStringLiteral("####"));
+  }
+  // The record's own text as the value.
+  REC_254 r{QStringLiteral("  abcdefghijklmnopqrst")};
+  ScriviCampo(&arch_, r, r.s, 2);
+  EXPECT_EQ(r.s, QStringLiteral("  abcdabcdefghijopqrst"));
+}
+
 TEST_F(ContestoArchivioTest, CostPageDescriptionAndNewContext) {
   EXPECT_FALSE(EsistePaginaCosti(&arch_));
   EXPECT_FALSE(HaCampoCosto(nullptr));

@@ -11,6 +11,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/archive/element_text.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/full_disk.h"
 #include "warehouse/production/bill_of_materials_archive.h"
@@ -18,6 +19,7 @@
 #include "warehouse/warehouse_journal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -404,6 +406,50 @@ TEST_F(GiacenzeTest, AnArticleInTwoRowsKeepsItsRecordCodeAndBothMoves) {
   ASSERT_EQ(qta.size(), 3u);
   EXPECT_DOUBLE_EQ(qta[2].PnImporto, 8.0);  // the quantity before the second row of VITE6
   EXPECT_DOUBLE_EQ(qta[2].PnCosto, 5.0);
+}
+
+// After a sale and a purchase of articles whose texts hold accented letters, the euro sign, a
+// character Windows-1252 has not and runs of blanks, every record of the file is the record
+// composed from its element's text, and each element is packed exactly as a text read back
+// from the file and packed again: the element kept in memory and the file agree byte for byte.
+TEST_F(GiacenzeTest, StoredRecordsAndElementsAgreeAfterTheUpdate) {
+  Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite à testa  piana €"}, {22, "10"}});
+  Aggiungi(ArchivioArticoli, {{1, "DADO"}, {3, "Dado 中 M6   ottone"}, {22, "4"}, {69, "12"}});
+  Aggiungi(ArchivioArticoli, {{1, "ROND"}, {3, "Rondella"}, {22, "1"}});
+  Ricarica(ArchivioArticoli);
+  Riga("VITE6", 2, 12.20);
+  Riga("DADO", 1, 1.22);
+  ASSERT_TRUE(Aggiorna(Dati(3)));
+  LiberaRigheDoc();
+  Riga("DADO", 3, 24.00);
+  Riga("ROND", 5, 0.10);
+  ASSERT_TRUE(Aggiorna(Dati(0)));
+  EXPECT_DOUBLE_EQ(Valore("DADO", 22), 39.0);
+
+  RecArchivio* a = ArchivioArticoli;
+  QFile file(QDir(DirArchivi).filePath(a->NOME_ARCH7 + QStringLiteral(".A1R")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray memorizzato = file.readAll();
+  const int dimensione = DimensioneRecord(a->TP_ARC);
+  int confrontati = 0;
+  for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    SCOPED_TRACE(LeggiCampoElementoNumPulito(a, e, 1).toStdString());
+    const QByteArray record = memorizzato.mid(qsizetype(e->NUM_REC) * dimensione, dimensione);
+    const QString testo = TestoElemento(e);
+    EXPECT_EQ(record, ComponiRecordArchivio(a->TP_ARC, e->CodiceInt, StatoRecordValido, testo));
+    std::int32_t codice = 0;
+    char stato = 0;
+    QString letto;
+    bool lunghezzeErrate = false;
+    ASSERT_TRUE(ScomponiRecordArchivio(a->TP_ARC, record, codice, stato, letto, lunghezzeErrate));
+    TestoCompatto riletto;
+    riletto.Imposta(letto);
+    ASSERT_EQ(riletto.ByteCompatti(), e->TestoMemorizzato().ByteCompatti());
+    EXPECT_EQ(riletto.Testo(), testo);
+    ++confrontati;
+  }
+  EXPECT_EQ(confrontati, 3);
+  EXPECT_TRUE(TestoElemento(Articolo("DADO")).contains(QStringLiteral("Dado ? M6   ottone")));
 }
 
 }  // namespace

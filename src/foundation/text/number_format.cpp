@@ -96,6 +96,9 @@ double InteroPiuVicino(double x) {
 
 // The decimal digits of a whole, non-negative double (exact, however large).
 QString CifreIntere(double intero) {
+  // A whole double below 2^63 is that integer exactly: its digits without the formatter.
+  if (intero >= 0.0 && intero < 9223372036854775808.0 && intero == std::trunc(intero))
+    return QString::number(static_cast<qint64>(intero));
   char buffer[400];
   const int n = std::snprintf(buffer, sizeof buffer, "%.0f", intero);
   if (n <= 0 || n >= static_cast<int>(sizeof buffer)) return QStringLiteral("0");

@@ -262,6 +262,12 @@ void ImpostaTestoElemento(ELEM* elemento, const QString& testo) {
   elemento->TestoMemorizzato().Imposta(testo);
 }
 
+void ImpostaTestoElementoByte(ELEM* elemento, const QByteArray& byte) {
+  if (elemento == nullptr) return;
+  SegnaElementiCambiati();
+  elemento->TestoMemorizzato().ImpostaByte(byte.constData(), std::size_t(byte.size()));
+}
+
 // --- Elements.
 
 ELEM::ELEM(const ELEM& altro) {
@@ -436,13 +442,26 @@ void ScriviCampo(const RecArchivio* archivio, REC_254& testo, const QString& val
   if (!PosizioneValida(archivio, posizione)) return;
   const INF_CAMPI& campo = archivio->DatiCampi[posizione];
   if (campo.InizioCampo < 1 || campo.LunghCampo < 0) return;
-  QString adattato = PulisciControlli(valore);
-  AdattaLunghezzaCampo(archivio, adattato, posizione);
   // A text too short for the field is padded with blanks first, so that the value lands
   // at its own position and not at the end of the shorter text.
+  // A second reference to the value: when it is the record's own text, the write below
+  // works on a copy of the record and reads the value as it was.
+  const QString sorgente = valore;
   const qsizetype fine = qsizetype(campo.InizioCampo) - 1 + campo.LunghCampo;
   if (testo.s.size() < fine) testo.s.append(QString(fine - testo.s.size(), QLatin1Char(' ')));
-  testo.s.replace(campo.InizioCampo - 1, campo.LunghCampo, adattato);
+  // The value without its control characters and without the characters below 33 at its
+  // ends (PulisciControlli), cut or padded with blanks to the field's length, written in
+  // place over the field.
+  const QChar* v = sorgente.constData();
+  qsizetype primo = 0;
+  qsizetype ultimo = sorgente.size();
+  while (primo < ultimo && v[primo].unicode() < 33) ++primo;
+  while (ultimo > primo && v[ultimo - 1].unicode() < 33) --ultimo;
+  QChar* d = testo.s.data() + (campo.InizioCampo - 1);
+  QChar* const fineCampo = d + campo.LunghCampo;
+  for (qsizetype i = primo; i < ultimo && d < fineCampo; ++i)
+    if (v[i].unicode() >= 32) *d++ = v[i];
+  std::fill(d, fineCampo, QLatin1Char(' '));
 }
 
 void ScriviCampoNum(REC_254& testo, const QString& valore, const RecArchivio* archivio,

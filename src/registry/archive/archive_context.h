@@ -331,6 +331,8 @@ inline void TestoChiaveElemento(const ELEM* elemento, REC_254& testo) {
 // The element's own copy of the text (characters that Windows-1252 cannot hold become "?",
 // as in the record file).
 void ImpostaTestoElemento(ELEM* elemento, const QString& testo);
+// The same from the text's Windows-1252 bytes (AggiornaAnagrafica gives the ones it wrote).
+void ImpostaTestoElementoByte(ELEM* elemento, const QByteArray& byte);
 inline void ImpostaTestoElementoVar(PuntElem& elemento, const QString& testo) {
   ImpostaTestoElemento(elemento, testo);
 }

@@ -484,9 +484,11 @@ bool AggiornaElemento(RecArchivio* archivio, ELEM* elemento, const QString& test
   REC_254 record{testo};
   RicalcolaFormule(archivio, record);
   // Memory changes only with the file, never ahead of it.
-  if (!AggiornaAnagrafica(archivio, elemento->NUM_REC, record.s, true, elemento->CodiceInt))
+  QByteArray scritti;
+  if (!AggiornaAnagrafica(archivio, elemento->NUM_REC, record.s, true, elemento->CodiceInt,
+                          &scritti))
     return false;
-  ImpostaTestoElemento(elemento, record.s);
+  ImpostaTestoElementoByte(elemento, scritti);
   return true;
 }
 

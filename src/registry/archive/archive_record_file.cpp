@@ -40,10 +40,11 @@ QString PercorsoArchivio(const QString& nome) {
 // Calls with an empty text during this run of the program.
 int AppendVuoti = 0;
 
+// byteTesto: the text's Windows-1252 bytes, as ComponiRecordArchivio writes them.
 bool ScriviRecord(RecArchivio* archivio, int numero, std::int32_t codice, char stato,
-                  const QString& testo) {
+                  const QByteArray& byteTesto) {
   platform::FileDati* file = FileArchivio(archivio);
-  const QByteArray dati = ComponiRecordArchivio(archivio->TP_ARC, codice, stato, testo);
+  const QByteArray dati = ComponiRecordArchivioByte(archivio->TP_ARC, codice, stato, byteTesto);
   if (file == nullptr || dati.isEmpty()) return false;
   const qint64 posizione = qint64(numero) * dati.size();
   // Flushed at once: a write that only reached the buffer (a full disk) would otherwise
@@ -144,12 +145,17 @@ int NumeroBlocchiTesto(int classe) {
 
 QByteArray ComponiRecordArchivio(int classe, std::int32_t codice, char stato,
                                  const QString& testo) {
+  if (DimensioneRecord(classe) == 0) return {};
+  return ComponiRecordArchivioByte(classe, codice, stato, platform::AWindows1252(testo));
+}
+
+QByteArray ComponiRecordArchivioByte(int classe, std::int32_t codice, char stato,
+                                     const QByteArray& byte) {
   const int dimensione = DimensioneRecord(classe);
   if (dimensione == 0) return {};
   QByteArray dati(dimensione, '\0');
   qToLittleEndian<qint32>(codice, dati.data());
   dati[4] = stato;
-  const QByteArray byte = platform::AWindows1252(testo);
   qsizetype letti = 0;
   int pos = InizioTesto;
   for (int capacita : BlocchiClasse(classe)) {
@@ -330,7 +336,7 @@ int AppendAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& 
     if (LeggiRecordArchivio(archivio, n - 1, ultimo, stato, ultimoTesto) && ultimo >= codice)
       codice = ultimo + 1;
   }
-  if (!ScriviRecord(archivio, n, codice, StatoRecordValido, testo)) {
+  if (!ScriviRecord(archivio, n, codice, StatoRecordValido, platform::AWindows1252(testo))) {
     ControllaIOScrittura();
     LogErroreRecord(archivio, QStringLiteral("APPEND_ARC_REC"), testo);
     return RecordNonScritto;
@@ -339,7 +345,7 @@ int AppendAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& 
 }
 
 bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
-                        bool mantieniCodice, std::int32_t codice) {
+                        bool mantieniCodice, std::int32_t codice, QByteArray* byteScritti) {
   if (numeroRecord < 0 || ControllaLimiteRecord(numeroRecord, MaxRecordRiscrittura)) return false;
   archivio->DAT.ArchModifOk = true;
   if (mantieniCodice && numeroRecord < NumeroRecordArchivio(archivio)) {
@@ -349,11 +355,13 @@ bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& 
     if (LeggiRecordArchivio(archivio, numeroRecord, memorizzato, stato, vecchio))
       codice = memorizzato;
   }
-  if (!ScriviRecord(archivio, numeroRecord, codice, StatoRecordValido, testo)) {
+  QByteArray byte = platform::AWindows1252(testo);
+  if (!ScriviRecord(archivio, numeroRecord, codice, StatoRecordValido, byte)) {
     ControllaIOScrittura();
     LogErroreRecord(archivio, QStringLiteral("RISCRIVI_ARC_REC"), testo);
     return false;
   }
+  if (byteScritti != nullptr) *byteScritti = std::move(byte);
   return true;
 }
 

@@ -37,6 +37,9 @@ int NumeroBlocchiTesto(int classe);
 // The bytes of one record of the class: the text is cut to the class's capacity and the
 // bytes after each block's characters are zero. Empty for an unknown class.
 QByteArray ComponiRecordArchivio(int classe, std::int32_t codice, char stato, const QString& testo);
+// The same from the text's Windows-1252 bytes.
+QByteArray ComponiRecordArchivioByte(int classe, std::int32_t codice, char stato,
+                                     const QByteArray& byte);
 // Reads one record of the class. A length byte larger than its block is clamped to the
 // block (lunghezzeErrate is then set); false when the bytes are not one record.
 bool ScomponiRecordArchivio(int classe, const QByteArray& dati, std::int32_t& codice, char& stato,
@@ -63,8 +66,11 @@ int NumeroRecordArchivio(const RecArchivio* archivio);
 int AppendAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& codice,
                      bool alzaCodice);
 // The rewrite and the deletion return false (after reporting it) when nothing was written.
+// byteScritti, when given, receives on success the text's Windows-1252 bytes as written (the
+// whole text, before the record's blocks cut it), to set the element from them.
 bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& testo,
-                        bool mantieniCodice, std::int32_t codice);
+                        bool mantieniCodice, std::int32_t codice,
+                        QByteArray* byteScritti = nullptr);
 bool CancellaAnagrafica(RecArchivio* archivio, int numeroRecord);
 // The record's text whatever its status; empty when it cannot be read.
 void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo);

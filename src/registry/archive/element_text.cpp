@@ -371,11 +371,17 @@ void TestoCompatto::Riferisci(const std::uint8_t* dati) {
 }
 
 void TestoCompatto::Imposta(const QString& testo) {
-  QByteArray byte = platform::AWindows1252(testo);
-  const auto n = std::size_t(byte.size());
+  const QByteArray byte = platform::AWindows1252(testo);
+  ImpostaByte(byte.constData(), std::size_t(byte.size()));
+}
+
+void TestoCompatto::ImpostaByte(const char* testo, std::size_t n) {
   std::uintptr_t propri = 0;
   if (n > 0) {
-    byte.append(qsizetype(MargineTesto), ' ');
+    // Compatta works on a copy with room past its end.
+    QVarLengthArray<char, 2048> byte(qsizetype(n + MargineTesto));
+    std::memcpy(byte.data(), testo, n);
+    std::memset(byte.data() + n, ' ', MargineTesto);
     QVarLengthArray<std::uint8_t, 2048> forma(qsizetype(ByteMassimi(n) + MargineUscita));
     const std::size_t m = Scrivi(ViaScelta(), byte.data(), n, forma.data());
     auto* copia = static_cast<std::uint8_t*>(std::malloc(m + MargineLettura));

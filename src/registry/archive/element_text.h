@@ -57,6 +57,8 @@ class TestoCompatto {
 
   // The text's own copy of a text (characters Windows-1252 has not become "?").
   void Imposta(const QString& testo);
+  // The same from the text's n Windows-1252 bytes.
+  void ImpostaByte(const char* byte, std::size_t n);
   // Refers to a compact text written by Compatta elsewhere (the block of a load), at an
   // even address and with MargineLettura bytes readable after it, which must outlive it and
   // every copy of it.

@@ -197,8 +197,9 @@ bool LeggiArticolo(Aggiornamento& u, const ELEM* e, REC_254& rec) {
 bool ScriviArticolo(Aggiornamento& u, ELEM* e, REC_254& rec) {
   RicalcolaFormule(u.a, rec);
   // Memory changes only with the file, never ahead of it.
-  if (!AggiornaAnagrafica(u.a, e->NUM_REC, rec.s, false, e->CodiceInt)) return false;
-  ImpostaTestoElemento(e, rec.s);
+  QByteArray scritti;
+  if (!AggiornaAnagrafica(u.a, e->NUM_REC, rec.s, false, e->CodiceInt, &scritti)) return false;
+  ImpostaTestoElementoByte(e, scritti);
   return true;
 }
 

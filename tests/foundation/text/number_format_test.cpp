@@ -208,6 +208,10 @@ TEST_F(FormatoNumeri, NumeriTroppoLunghi) {
   EXPECT_EQ(FormattaNumero(18, false, 1e15), "1000000000000000,0000");
   // Code 0 and the zero-padded codes never group and never overflow.
   EXPECT_EQ(FormattaNumero(0, false, 1e25), "10000000000000000905969664");
+  // The largest doubles below 2^63 and 2^63 itself: every digit exact.
+  EXPECT_EQ(FormattaNumero(0, false, 9223372036854774784.0), "9223372036854774784");
+  EXPECT_EQ(FormattaNumero(0, false, 9223372036854775808.0), "9223372036854775808");
+  EXPECT_EQ(FormattaNumero(0, false, -9007199254740993.0), "-9007199254740992");
 }
 
 TEST_F(FormatoNumeri, ValoriNonFinitiNonDiventanoNumeri) {

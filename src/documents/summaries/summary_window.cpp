@@ -1,0 +1,371 @@
+#include "documents/summaries/summary_window.h"
+
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_options_window.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
+#include "platform/interaction_port.h"
+#include "platform/window_helpers.h"
+#include "registry/archive/archive_load.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qo {
+
+using platform::CreaControllo;
+using platform::Elastico;
+using platform::LayoutColonna;
+using platform::LayoutRiga;
+
+namespace {
+
+// The labels of the "Totali" page, as rows of caption and three amounts.
+struct EtichettaTotali {
+  const char* nome;
+  int riga, colonna;
+};
+constexpr EtichettaTotali kEtichetteTotali[] = {
+    {"Label6", 1, 1},  {"Label7", 1, 2},  {"Label8", 1, 3},   {"Label20", 2, 3},
+    {"Label9", 3, 1},  {"Label10", 3, 2}, {"Label11", 3, 3},  {"Label12", 4, 1},
+    {"Label13", 4, 2}, {"Label14", 4, 3}, {"Label_r4", 5, 1}, {"Label_c4", 5, 2},
+};
+
+// How a column is compared when the rows are sorted by it.
+enum class ConfrontoColonna { Testo, Numero, Data };
+
+ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
+  switch (c) {
+    case ColonnaRiep::Data:
+    case ColonnaRiep::DataRif:
+      return ConfrontoColonna::Data;
+    case ColonnaRiep::Progr:
+    case ColonnaRiep::Imponibile:
+    case ColonnaRiep::Imposta:
+    case ColonnaRiep::Totale:
+    case ColonnaRiep::Incassato:
+    case ColonnaRiep::Residuo:
+    case ColonnaRiep::RitAcc:
+    case ColonnaRiep::Contributi:
+    case ColonnaRiep::Peso:
+    case ColonnaRiep::TotMerce:
+    case ColonnaRiep::PercProvv:
+    case ColonnaRiep::Provvigione:
+    case ColonnaRiep::Colli:
+      return ConfrontoColonna::Numero;
+    default:
+      return ConfrontoColonna::Testo;
+  }
+}
+
+double ChiaveData(const QString& testo) {
+  const QDate d = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  return d.isValid() ? d.toJulianDay() : 0.0;
+}
+
+}  // namespace
+
+TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWidget* genitore)
+    : QDialog(genitore), tipo_(tipo), modo_(modo), scelta_(scelta) {
+  setObjectName(QStringLiteral("FormRiepil"));
+  setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
+  colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
+
+  PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
+  auto* documenti = new QWidget;
+  documenti->setObjectName(QStringLiteral("TabSheet1"));
+  JvSg1v = platform::CreaGriglia(documenti, "JvSg1v", colonne_.Conta(), 101, 1);
+  JvSg1v->ImpostaSelezioneRiga(true);
+  Label26a = CreaControllo<QLabel>(documenti, "Label26a", QStringLiteral("Totali: "));
+  Label_Fasi = CreaControllo<QLabel>(documenti, "Label_Fasi");
+  platform::LayoutFinestra(documenti, {JvSg1v, LayoutRiga({Label26a, Elastico{}, Label_Fasi})});
+  PageControl1->addTab(documenti, QStringLiteral("Documenti"));
+
+  auto* pagTotali = new QWidget;
+  pagTotali->setObjectName(QStringLiteral("TabSheet2_Tot"));
+  auto* griglia = new QGridLayout(pagTotali);
+  const bool vendita = DocDiVendita(tipo);
+  const QString marcati = tipo == 1   ? QStringLiteral("Incassati")
+                          : tipo == 5 ? QStringLiteral("Pagati")
+                                      : QStringLiteral("Trasferiti");
+  Label1 = CreaControllo<QLabel>(pagTotali, "Label1", marcati);
+  Label2 = CreaControllo<QLabel>(pagTotali, "Label2", QStringLiteral("NON ") + marcati);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label3", QStringLiteral("Imponibile + non")),
+                     0, 1);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label4", QStringLiteral("Imposta")), 0, 2);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label5", QStringLiteral("Totale")), 0, 3);
+  griglia->addWidget(Label1, 1, 0);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label15", QStringLiteral("Acconti")), 2, 0);
+  griglia->addWidget(Label2, 3, 0);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label16", QStringLiteral("Sommano")), 4, 0);
+  griglia->addWidget(
+      CreaControllo<QLabel>(pagTotali, "Label_r1", QStringLiteral("Rit.Acc. / Contrib.")), 5, 0);
+  for (const EtichettaTotali& e : kEtichetteTotali) {
+    auto* l = CreaControllo<QLabel>(pagTotali, e.nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(110);
+    griglia->addWidget(l, e.riga, e.colonna);
+  }
+  griglia->setRowStretch(6, 1);
+  griglia->setColumnStretch(4, 1);
+  PageControl1->addTab(pagTotali, QStringLiteral("Totali"));
+
+  Button_Ord = CreaControllo<QPushButton>(this, "Button_Ord", QStringLiteral("Ordina"));
+  Button_Inv = CreaControllo<QPushButton>(this, "Button_Inv", QStringLiteral("Inverti"));
+  Button_Rivis = CreaControllo<QPushButton>(this, "Button_Rivis", QStringLiteral("Rivisualizza"));
+  Button_VisDoc =
+      CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
+  Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc", QStringLiteral("Ripeti"));
+  CheckBox_AutoRiv = CreaControllo<QCheckBox>(this, "CheckBox_AutoRiv", QStringLiteral("Auto"));
+  CheckBox_AutoRiv->setVisible(ModoRete &&
+                               (modo == RiepilogoIncassi || modo == RiepilogoDocumenti));
+  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
+  Timer_AutoRiv = new QTimer(this);
+  Timer_AutoRiv->setObjectName(QStringLiteral("Timer_AutoRiv"));
+  Timer_AutoRiv->setInterval(3000);
+  (void)vendita;
+
+  platform::LayoutFinestra(
+      this,
+      {PageControl1, LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc,
+                                 Elastico{}, CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1})});
+  resize(1100, 640);
+
+  // Cell colours: credit notes in red, marked rows on the alternate colour.
+  JvSg1v->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
+    if (riga == 0) {
+      a.allineamento = Qt::AlignHCenter;
+      return;
+    }
+    if (colonna > 0 && colonna < colonne_.Conta()) {
+      switch (ConfrontoDi(colonne_.Tipi[static_cast<std::size_t>(colonna)])) {
+        case ConfrontoColonna::Numero:
+          a.allineamento = Qt::AlignRight;
+          break;
+        case ConfrontoColonna::Data:
+          a.allineamento = Qt::AlignHCenter;
+          break;
+        default:
+          break;
+      }
+    }
+    const RigaRiepilogo* r = RigaGriglia(riga);
+    if (r == nullptr || a.fissa || a.corrente) return;
+    if (r->NotaCredito) a.testo = QColor(Qt::red);
+    if (RigaMarcata(colonne_, *r)) a.sfondo = QColor(0xE6, 0xEF, 0xFB);
+  };
+
+  connect(Button_Ord, &QPushButton::clicked, this, &TFormRiepil::Button_OrdClick);
+  connect(Button_Inv, &QPushButton::clicked, this, &TFormRiepil::Button_InvClick);
+  connect(Button_Rivis, &QPushButton::clicked, this, &TFormRiepil::Button_RivisClick);
+  connect(Button_VisDoc, &QPushButton::clicked, this, &TFormRiepil::Button_VisDocClick);
+  connect(Button_Nasc, &QPushButton::clicked, this, &TFormRiepil::Button_NascClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(JvSg1v, &platform::Griglia::cellDoubleClicked, this,
+          [this](int riga, int) { JvSg1vDblClick(riga); });
+  connect(CheckBox_InSucc, &QCheckBox::clicked, this, [this](bool spuntata) {
+    OpzioniRiep.RicercheInSuccessione = spuntata;
+    if (spuntata) accept();  // the options dialog comes back
+  });
+  connect(CheckBox_AutoRiv, &QCheckBox::toggled, this, [this](bool spuntata) {
+    if (spuntata) {
+      tempiTestate_ = TempiTestate();
+      Timer_AutoRiv->start();
+    } else {
+      Timer_AutoRiv->stop();
+    }
+  });
+  connect(Timer_AutoRiv, &QTimer::timeout, this, &TFormRiepil::Timer_AutoRivTimer);
+}
+
+const RigaRiepilogo* TFormRiepil::RigaGriglia(int riga) const {
+  if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return nullptr;
+  return &righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])];
+}
+
+std::map<QString, QDateTime> TFormRiepil::TempiTestate() const {
+  std::map<QString, QDateTime> tempi;
+  for (const QChar lettera : scelta_.Bollettari)
+    for (int anno = scelta_.AnnoDa; anno <= scelta_.AnnoA; ++anno) {
+      const QString nome = NomeFileDoc(tipo_, anno, LimitaValore(lettera.unicode() - u'A', 0, 11),
+                                       QStringLiteral("TST"), false);
+      tempi[nome] = QFileInfo(nome).lastModified();
+    }
+  return tempi;
+}
+
+void TFormRiepil::CaricaERiepiloga() {
+  RisultatoCaricamento esito = CaricaRiepilogo(tipo_, modo_, scelta_, OpzioniRiep);
+  righe_ = std::move(esito.righe);
+  if (OrdineRiepilogo > 0) OrdinaRighe(righe_, OrdineRiepilogo, false);
+  tempiTestate_ = TempiTestate();
+  documentiTrovati_ = esito.documentiTrovati;
+  mostrate_.clear();
+  mostrate_.reserve(righe_.size());
+  for (std::size_t i = 0; i < righe_.size(); ++i) mostrate_.push_back(static_cast<int>(i));
+  MostraRighe();
+  if (!esito.avvisi.isEmpty()) Avvisa(esito.avvisi.join(u'\n'));
+}
+
+void TFormRiepil::MostraRighe() {
+  platform::ModelloGriglia& m = JvSg1v->Modello();
+  platform::AggiornamentoGriglia aggiornamento(*JvSg1v);
+  // The grid grows with the rows (one document may give several rows, one per VAT rate).
+  const int righe = std::max(static_cast<int>(mostrate_.size()), 100) + 1;
+  m.ImpostaColonne(colonne_.Conta());
+  m.ImpostaRighe(righe);
+  for (int c = 0; c < colonne_.Conta(); ++c) m.ImpostaCella(c, 0, colonne_.Intestazioni[c]);
+  m.ImpostaFonte(1, righe - 1, 0, [this](int colonna, int i) -> QString {
+    if (colonna == 0) return InteroInTestoVuoto(i + 1);
+    const RigaRiepilogo* r = RigaGriglia(i + 1);
+    if (r == nullptr || colonna >= colonne_.Conta()) return QString();
+    return TestoCellaRiepilogo(colonne_, colonne_.Tipi[static_cast<std::size_t>(colonna)], *r);
+  });
+  MostraTotali();
+}
+
+void TFormRiepil::MostraTotali() {
+  // The running residue follows the rows in the order shown.
+  std::vector<RigaRiepilogo> inOrdine;
+  inOrdine.reserve(mostrate_.size());
+  for (const int i : mostrate_) inOrdine.push_back(righe_[static_cast<std::size_t>(i)]);
+  totali_ = CalcolaTotali(colonne_, inOrdine);
+  for (std::size_t k = 0; k < mostrate_.size(); ++k)
+    righe_[static_cast<std::size_t>(mostrate_[k])].Progressivo = inOrdine[k].Progressivo;
+  JvSg1v->Modello().RinnovaFonte();
+  for (const EtichettaTotali& e : kEtichetteTotali)
+    if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
+      l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
+  Label26a->setText(RigaTotali(colonne_, totali_));
+  if (totali_.Errore) ErroreTradotto(QStringLiteral("Dati numerici errati"));
+}
+
+void TFormRiepil::Button_RivisClick() {
+  // A document added meanwhile enters a range that ended at the book's last number.
+  if (scelta_.ANumero < NessunLimiteRiepilogo) {
+    const int numero = NumDocAttivo;
+    TipoDocAttivo = tipo_;
+    if (ProssimoNumeroDoc() && NumDocAttivo - 1 > scelta_.ANumero)
+      scelta_.ANumero = NumDocAttivo - 1;
+    NumDocAttivo = numero;
+  }
+  const int riga = JvSg1v->currentRow();
+  CaricaERiepiloga();
+  if (riga > 0 && riga < JvSg1v->rowCount()) JvSg1v->setCurrentCell(riga, 1);
+}
+
+void TFormRiepil::Button_VisDocClick() {
+  JvSg1vDblClick(JvSg1v->currentRow());
+}
+
+void TFormRiepil::JvSg1vDblClick(int riga) {
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  if (r == nullptr || r->Numero <= 0) return;
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  ServiziRiepiloghi().ApriDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
+  RipristinaContestoDoc(contesto);
+  // What the editor saved shows at once.
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::Button_OrdClick() {
+  const int colonna = std::max(JvSg1v->currentColumn(), 1);
+  if (colonna >= colonne_.Conta()) return;
+  const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
+  const ConfrontoColonna confronto = ConfrontoDi(tipo);
+  std::vector<std::pair<double, QString>> chiavi(righe_.size());
+  for (const int i : mostrate_) {
+    const QString testo = TestoCellaRiepilogo(colonne_, tipo, righe_[static_cast<std::size_t>(i)]);
+    auto& k = chiavi[static_cast<std::size_t>(i)];
+    if (confronto == ConfrontoColonna::Numero)
+      k.first = ConvertiReale(testo, 0);
+    else if (confronto == ConfrontoColonna::Data)
+      k.first = ChiaveData(testo);
+    else
+      k.second = testo.toUpper();
+  }
+  std::stable_sort(mostrate_.begin(), mostrate_.end(), [&chiavi](int a, int b) {
+    return chiavi[static_cast<std::size_t>(a)] < chiavi[static_cast<std::size_t>(b)];
+  });
+  MostraTotali();
+}
+
+void TFormRiepil::Button_InvClick() {
+  std::reverse(mostrate_.begin(), mostrate_.end());
+  MostraTotali();
+}
+
+void TFormRiepil::Button_NascClick() {
+  const int riga = JvSg1v->currentRow();
+  if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return;
+  righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])].Nascosta = true;
+  mostrate_.erase(mostrate_.begin() + (riga - 1));
+  MostraRighe();
+}
+
+void TFormRiepil::Timer_AutoRivTimer() {
+  if (!CheckBox_AutoRiv->isChecked()) {
+    Timer_AutoRiv->stop();
+    return;
+  }
+  if (TempiTestate() != tempiTestate_) Button_RivisClick();
+}
+
+void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {
+  TFormRiepil finestra(tipo, modo, scelta);
+  finestra.CaricaERiepiloga();
+  documentiTrovati = finestra.DocumentiTrovati();
+  platform::MostraModale(finestra);
+}
+
+void ApriRiepilogo(int tipoDocumento, int modo) {
+  AnnoDocAttivo = AnnoAttivo;
+  TipoDocAttivo = tipoDocumento;
+  const int modulo = modo == RiepilogoIncassi ? 8 : ModuloAccessoDocumento(tipoDocumento);
+  if (!ControllaAccesso(modulo, false, true)) return;
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  if (!ControllaArchivioEsiste(4)) {
+    RipristinaContestoDoc(contesto);
+    return;
+  }
+  // A loop that comes back to the dialog always passes through it, so it ends when the user
+  // cancels (a search that finds nothing, "Ripeti" and "Più ricerche in successione" bring
+  // the dialog back).
+  for (;;) {
+    OpzioniRiep.RicercheInSuccessione = false;
+    TipoDocAttivo = tipoDocumento;
+    SceltaRiepilogo scelta;
+    bool trovati = true;
+    if (!ChiediDatiRiepilogo(modo, scelta)) break;
+    MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
+    if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
+      break;
+  }
+  RipristinaContestoDoc(contesto);
+}
+
+}  // namespace qo

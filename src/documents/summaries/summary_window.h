@@ -1,0 +1,90 @@
+#pragma once
+
+// The document summary TFormRiepil ("Riepilogo documenti"): the documents of one type, chosen
+// series and period in a grid whose cells are made from the rows as they are shown, the totals
+// under it and on the "Totali" page, and the commands that sort, refresh, hide a row and open
+// the document of a row. ApriRiepilogo (document_summaries.h) runs the options dialog and
+// this window in a loop.
+
+#include "documents/summaries/summary_rows.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <map>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace qo::platform {
+class Griglia;
+}
+
+namespace qo {
+
+class TFormRiepil : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWidget* genitore = nullptr);
+
+  // Loads the rows of the selection, shows them and computes the totals.
+  void CaricaERiepiloga();
+  // The totals of the rows shown, into the labels.
+  void MostraTotali();
+
+  // The handlers of the commands.
+  void Button_RivisClick();   // "Rivisualizza"
+  void Button_VisDocClick();  // "Visualizza doc"
+  void Button_OrdClick();     // "Ordina" by the current column
+  void Button_InvClick();     // "Inverti"
+  void Button_NascClick();    // "Nascondi riga"
+  void JvSg1vDblClick(int riga);
+  void Timer_AutoRivTimer();
+
+  const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
+  const ColonneRiepilogo& Colonne() const { return colonne_; }
+  const TotaliRiepilogo& Totali() const { return totali_; }
+  // The last load listed at least one document.
+  bool DocumentiTrovati() const { return documentiTrovati_; }
+  // The row of the list shown at a grid row (from 1), null past the last.
+  const RigaRiepilogo* RigaGriglia(int riga) const;
+
+ private:
+  int tipo_;
+  int modo_;
+  SceltaRiepilogo scelta_;
+  ColonneRiepilogo colonne_;
+  std::vector<RigaRiepilogo> righe_;
+  std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
+  TotaliRiepilogo totali_;
+  bool documentiTrovati_ = false;
+  std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
+
+  void MostraRighe();
+  std::map<QString, QDateTime> TempiTestate() const;
+
+  QTabWidget* PageControl1;
+  platform::Griglia* JvSg1v;
+  QLabel* Label26a;
+  QLabel* Label_Fasi;
+  QLabel* Label1;
+  QLabel* Label2;
+  QPushButton* Button_Ord;
+  QPushButton* Button_Inv;
+  QPushButton* Button_Rivis;
+  QPushButton* Button_VisDoc;
+  QPushButton* Button_Nasc;
+  QCheckBox* CheckBox_InSucc;
+  QCheckBox* CheckBox_AutoRiv;
+  QPushButton* BitBtn1;
+  QTimer* Timer_AutoRiv;
+};
+
+// Creates, shows and frees the window for the selection.
+void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati);
+
+}  // namespace qo

@@ -1,0 +1,490 @@
+// The document summary on a book of invoices and delivery notes saved through the store: the
+// options select what they say, the columns show the header values, the totals equal the sums
+// of the stored headers (read back from the store here), and the window, opened as the main
+// window's command opens it, shows the rows, opens a row's document and refreshes.
+
+#include "../store_test_support.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_options.h"
+#include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_rows.h"
+#include "documents/summaries/summary_window.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/grid.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace qo {
+namespace {
+
+// The invoices of 2024: number, date, party, VAT lines, non-taxable amount, credit note,
+// collected (TrasfIncass), amount collected, output bits (1 printed, 2 PDF, 4 mail, 8 pec).
+struct Fattura {
+  int numero;
+  int giorno, mese;
+  int cliente;
+  const char* nome;
+  double imponibile1, aliquota1, imponibile2, aliquota2, nonSoggetto;
+  bool notaCredito;
+  bool incassata;
+  double incassato;
+  int uscita;
+};
+
+const Fattura kFatture[] = {
+    {1, 10, 1, 101, "Ferramenta Rossi Snc", 100, 22, 0, 0, 0, false, true, 122, 1},
+    {2, 5, 2, 102, "Vernici Bianchi Srl", 200, 22, 0, 0, 0, false, false, 50, 1 | 4},
+    {3, 15, 6, 101, "Ferramenta Rossi Snc", 50, 22, 0, 0, 0, true, false, 0, 0},
+    {4, 20, 7, 103, "Idraulica Neri Spa", 100, 22, 50, 10, 15, false, false, 0, 8},
+};
+
+Documento DocumentoProva(int tipo, const Fattura& f) {
+  Documento doc;
+  doc.Tipo = tipo;
+  doc.Anno = 2024;
+  doc.Numero = f.numero;
+  doc.Chiave = ChiaveDocAzzerata();
+  doc.Chiave.REC.NOMECLIFATT = f.cliente;
+  doc.Testata = TestataDocNuova();
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.NomeDoc = tipo == 1 ? QStringLiteral("Fattura") : QStringLiteral("DdT");
+  t.NOMECLIFATT = f.cliente;
+  t.NUM_FATT = f.numero;
+  t.ALFN_FATT2 = QString::number(f.numero);
+  t.DGG = static_cast<std::uint16_t>(f.giorno);
+  t.DMM = static_cast<std::uint16_t>(f.mese);
+  t.DAA = 2024;
+  t.DestFattNom1 = QString::fromUtf8(f.nome);
+  t.TOTALI_IMP[1] = f.imponibile1;
+  t.ALQ_IVA[1] = f.aliquota1;
+  t.TOTALI_IMP[2] = f.imponibile2;
+  t.ALQ_IVA[2] = f.aliquota2;
+  t.TOT_NON_SOGG = f.nonSoggetto;
+  t.TOT_IMPONIBILE = f.imponibile1 + f.imponibile2;
+  t.TOT_IMPOSTA = std::round((f.imponibile1 * f.aliquota1 + f.imponibile2 * f.aliquota2)) / 100.0;
+  t.TOT_FATTURA = t.TOT_IMPONIBILE + t.TOT_IMPOSTA + f.nonSoggetto;
+  t.NotaCreditoOk = f.notaCredito;
+  t.TrasfIncass = f.incassata;
+  t.ImpIncasso = f.incassato;
+  if (f.incassato != 0) {
+    t.TipoIncasso = QStringLiteral("Bonifico");
+    t.IncG = 20;
+    t.IncM = static_cast<std::uint16_t>(f.mese);
+    t.IncA = 2024;
+  }
+  t.StampatoDoc3 = static_cast<std::uint8_t>(f.uscita);
+  Rec_DettFatt2v riga;
+  riga.CodArt = QStringLiteral("ART-%1").arg(f.numero);
+  riga.DSCR = QStringLiteral("Articolo %1").arg(f.numero);
+  riga.QTA1 = 1;
+  riga.PRZ = f.imponibile1;
+  riga.IVA3 = 22;
+  doc.Righe.Accoda(riga);
+  return doc;
+}
+
+class RiepilogoTest : public test::ArchivioDocTest {
+ protected:
+  void SetUp() override {
+    ArchivioDocTest::SetUp();
+    AnnoAttivo = 2024;
+    SommaIvaEsenteOk = false;
+    FasiLavorazione = 0;
+    GestioneRitenuta = false;
+    OrdineRiepilogo = 0;
+    IntervalloRiepilogo = 0;
+    for (const int tipo : {1, 2}) {
+      TipoDocAttivo = tipo;
+      CreaArchivioVuoto();
+      for (const Fattura& f : kFatture) SalvaDocumento(tipo, f);
+      NumDocAttivo = 4;
+      ASSERT_TRUE(ScriviUltimoNumero());
+    }
+    TipoDocAttivo = 1;
+    NumDocAttivo = 0;
+    ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  }
+
+  static void SalvaDocumento(int tipo, const Fattura& f) {
+    Documento doc = DocumentoProva(tipo, f);
+    ASSERT_TRUE(ScriviDocumento(doc, true, true));
+    ASSERT_EQ(doc.Numero, f.numero);
+  }
+
+  // The selection of the whole year 2024, series A.
+  static SceltaRiepilogo TuttoIlAnno() {
+    SceltaRiepilogo s;
+    s.AnnoDa = s.AnnoA = 2024;
+    s.Bollettari = QStringLiteral("A");
+    return s;
+  }
+
+  static std::set<int> Numeri(const std::vector<RigaRiepilogo>& righe) {
+    std::set<int> numeri;
+    for (const RigaRiepilogo& r : righe) numeri.insert(r.Numero);
+    return numeri;
+  }
+};
+
+TEST_F(RiepilogoTest, LeOpzioniSelezionanoIDocumentiCheDicono) {
+  struct Caso {
+    const char* nome;
+    std::function<void(SceltaRiepilogo&, OpzioniRiepilogo&)> imposta;
+    std::set<int> attesi;
+  };
+  const Caso casi[] = {
+      {"tutto l'anno", [](SceltaRiepilogo&, OpzioniRiepilogo&) {}, {1, 2, 3, 4}},
+      {"numeri 2-3",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) {
+         s.DaNumero = 2;
+         s.ANumero = 3;
+       },
+       {2, 3}},
+      {"febbraio-giugno",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) {
+         s.DaData = CodificaData31(1, 2, 2024);
+         s.AData = CodificaData31(30, 6, 2024);
+       },
+       {2, 3}},
+      {"cliente 101", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.CodiceCliFor = 101; }, {1, 3}},
+      {"incassati", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Incassati = 1; }, {1}},
+      {"non incassati", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Incassati = 2; }, {2, 3, 4}},
+      {"stampati", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Stampati = 1; }, {1, 2}},
+      {"inviati per mail", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Mail = 1; }, {2}},
+      {"non inviati tramite pec",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Pec = 2; },
+       {1, 2, 3}},
+      {"solo note di credito",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.NoteCredito = 1; },
+       {3}},
+      {"senza note di credito",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.NoteCredito = 2; },
+       {1, 2, 4}},
+      {"testo ROSSI",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.TestoRicerca = QStringLiteral("ROSSI"); },
+       {1, 3}},
+      {"NON incassati nel 2024",
+       [](SceltaRiepilogo&, OpzioniRiepilogo& o) {
+         o.FiltroDataIncasso = 2;
+         o.DataIncassoDa = CodificaData31(1, 1, 1980);
+         o.DataIncassoA = CodificaData31(31, 12, 2024);
+       },
+       {2, 3, 4}},
+      {"incassati in febbraio",
+       [](SceltaRiepilogo&, OpzioniRiepilogo& o) {
+         o.FiltroDataIncasso = 1;
+         o.DataIncassoDa = CodificaData31(1, 2, 2024);
+         o.DataIncassoA = CodificaData31(29, 2, 2024);
+       },
+       {2}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SceltaRiepilogo s = TuttoIlAnno();
+    OpzioniRiepilogo o;
+    c.imposta(s, o);
+    const RisultatoCaricamento esito = CaricaRiepilogo(1, RiepilogoDocumenti, s, o);
+    EXPECT_EQ(Numeri(esito.righe), c.attesi);
+    EXPECT_TRUE(esito.avvisi.isEmpty()) << esito.avvisi.join(u'\n').toStdString();
+  }
+  // A period with no documents gives an empty list and no message.
+  SceltaRiepilogo vuoto = TuttoIlAnno();
+  vuoto.DaData = CodificaData31(1, 9, 2024);
+  vuoto.AData = CodificaData31(30, 9, 2024);
+  const RisultatoCaricamento nulla =
+      CaricaRiepilogo(1, RiepilogoDocumenti, vuoto, OpzioniRiepilogo());
+  EXPECT_TRUE(nulla.righe.empty());
+  EXPECT_FALSE(nulla.documentiTrovati);
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(RiepilogoTest, LeColonneDipendonoDalTipo) {
+  const ColonneRiepilogo fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  EXPECT_EQ(fatture.Posizione(ColonnaRiep::Progr), 1);
+  EXPECT_EQ(fatture.Posizione(ColonnaRiep::Trasferito), 0);
+  EXPECT_GT(fatture.Posizione(ColonnaRiep::StatoFE), 0);
+  EXPECT_TRUE(fatture.Intestazioni.contains(QStringLiteral("da Incassare")));
+  EXPECT_TRUE(fatture.Intestazioni.contains(QStringLiteral("Tax 4")));
+  EXPECT_EQ(fatture.Intestazioni[fatture.Posizione(ColonnaRiep::Segno1)], QStringLiteral("Inc"));
+
+  const ColonneRiepilogo ddtAcquisto = ImpostaColonneRiepilogo(6, RiepilogoDocumenti, false);
+  EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Numero)],
+            QStringLiteral("Ddt"));
+  EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Segno1)],
+            QStringLiteral("Tr"));
+  EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Segno2)],
+            QStringLiteral("Cnt"));
+  EXPECT_TRUE(ddtAcquisto.Intestazioni.contains(QStringLiteral("Data Rif.")));
+  EXPECT_GT(ddtAcquisto.Posizione(ColonnaRiep::Trasferito), 0);
+  EXPECT_EQ(ddtAcquisto.Posizione(ColonnaRiep::StatoFE), 0);
+  EXPECT_EQ(ddtAcquisto.Posizione(ColonnaRiep::FE), 0);
+
+  const ColonneRiepilogo perIva = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, true);
+  EXPECT_GT(perIva.Posizione(ColonnaRiep::Iva), 0);
+  EXPECT_EQ(perIva.Posizione(ColonnaRiep::Iva1), 0);
+}
+
+TEST_F(RiepilogoTest, IValoriDellaRigaSonoQuelliDellaTestata) {
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  ASSERT_EQ(esito.righe.size(), 4u);
+  const ColonneRiepilogo c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const auto cella = [&](int numero, ColonnaRiep k) {
+    for (const RigaRiepilogo& r : esito.righe)
+      if (r.Numero == numero) return TestoCellaRiepilogo(c, k, r);
+    return QStringLiteral("?");
+  };
+  EXPECT_EQ(cella(1, ColonnaRiep::Data), QStringLiteral("10/01/2024"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Nome), QStringLiteral("Ferramenta Rossi Snc"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Totale), QStringLiteral("122,00"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Segno1), QStringLiteral("Inc"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Uscita), QStringLiteral("st"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Uscita), QStringLiteral("st @"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Segno1), QString());
+  EXPECT_EQ(cella(2, ColonnaRiep::Incassato), QStringLiteral("50,00"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Residuo), QStringLiteral("194,00"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Bollettario), QStringLiteral("A"));
+  // A credit note shows negative amounts; the stored VAT lines keep their sign.
+  EXPECT_EQ(cella(3, ColonnaRiep::Imponibile), QStringLiteral("-50,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Imposta), QStringLiteral("-11,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Totale), QStringLiteral("-61,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Residuo), QStringLiteral("-61,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Imp1), QStringLiteral("50,00"));
+  EXPECT_EQ(cella(4, ColonnaRiep::Imp2), QStringLiteral("50,00"));
+  EXPECT_EQ(cella(4, ColonnaRiep::Uscita), QStringLiteral("pec"));
+}
+
+TEST_F(RiepilogoTest, ITotaliSonoLeSommeDelleTestateSalvate) {
+  // Worked by hand: one collected invoice of 122 and one of 244 with 50 on account.
+  SceltaRiepilogo dueFatture = TuttoIlAnno();
+  dueFatture.ANumero = 2;
+  RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, dueFatture, OpzioniRiepilogo());
+  ColonneRiepilogo c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  TotaliRiepilogo t = CalcolaTotali(c, esito.righe);
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label8")), QStringLiteral("122,00"));
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label11")), QStringLiteral("194,00"));
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label20")), QStringLiteral("50,00"));
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label14")), QStringLiteral("366,00"));
+  EXPECT_EQ(
+      RigaTotali(c, t),
+      QStringLiteral("Totali: (2 doc)         Imp  300,00         IVA  66,00         Tot  366,00"));
+
+  // The whole year against the headers read back from the store.
+  esito = CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  t = CalcolaTotali(c, esito.righe);
+  double imponibile = 0, imposta = 0, totale = 0;
+  for (const Fattura& f : kFatture) {
+    const std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, f.numero);
+    ASSERT_TRUE(doc.has_value());
+    const Rec_TestFatt2v& h = doc->Testata.REC;
+    const double s = h.NotaCreditoOk ? -1 : 1;
+    imponibile += s * h.TOT_IMPONIBILE;
+    imposta += s * h.TOT_IMPOSTA;
+    totale += s * h.TOT_FATTURA;
+  }
+  EXPECT_NEAR(t.IM + t.IU, imponibile, 0.001);
+  EXPECT_NEAR(t.TM + t.TU, imposta, 0.001);
+  EXPECT_NEAR(t.DM + t.DU, totale, 0.001);
+  EXPECT_EQ(t.Documenti, 4);
+  // Per month: January 122, February 244, June -61, July 192.
+  EXPECT_NEAR(t.Mesi[2][1], 122, 0.001);
+  EXPECT_NEAR(t.Mesi[2][6], -61, 0.001);
+  EXPECT_NEAR(t.Mesi[2][7], 192, 0.001);
+  // The running residue follows the rows: 0, 194, -61, 192.
+  EXPECT_NEAR(esito.righe.back().Progressivo, 0 + 194 - 61 + 192, 0.001);
+}
+
+TEST_F(RiepilogoTest, UnaRigaPerAliquotaEIlRiepilogoCresceConLeRighe) {
+  OpzioniRiepilogo o;
+  o.RiepIvaOk = true;
+  SceltaRiepilogo s = TuttoIlAnno();
+  s.DaNumero = s.ANumero = 4;
+  const RisultatoCaricamento esito = CaricaRiepilogo(1, RiepilogoDocumenti, s, o);
+  // Two VAT lines and a non-taxable amount give three rows: 100 at 22%, 50 at 10%, 15.
+  ASSERT_EQ(esito.righe.size(), 3u);
+  EXPECT_NEAR(esito.righe[0].Totale, 122, 1e-9);
+  EXPECT_NEAR(esito.righe[1].Imposta, 5, 1e-9);
+  EXPECT_NEAR(esito.righe[2].Totale, 15, 1e-9);
+  EXPECT_NEAR(esito.righe[2].Imponibile, 0, 1e-9);
+
+  // 60 more invoices of two VAT lines each: 120 rows from 60 documents, all in the grid and
+  // in the totals (the grid is sized by the rows, not by the documents).
+  TipoDocAttivo = 1;
+  for (int n = 5; n <= 64; ++n) {
+    Fattura f{n, 1 + n % 28, 3, 200 + n, "Cliente", 10, 22, 10, 10, 0, false, false, 0, 0};
+    SalvaDocumento(1, f);
+  }
+  s = TuttoIlAnno();
+  s.DaNumero = 5;
+  OpzioniRiep = o;
+  TFormRiepil finestra(1, RiepilogoDocumenti, s);
+  finestra.CaricaERiepiloga();
+  EXPECT_EQ(finestra.Righe().size(), 120u);
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  ASSERT_NE(griglia, nullptr);
+  EXPECT_EQ(griglia->rowCount(), 121);
+  EXPECT_EQ(finestra.Totali().Documenti, 120);
+  // 60 x (12,20 + 11,00)
+  EXPECT_NEAR(finestra.Totali().DU + finestra.Totali().DM, 60 * 23.2, 0.001);
+  const int colTotale = finestra.Colonne().Posizione(ColonnaRiep::Totale);
+  EXPECT_EQ(griglia->Cella(colTotale, 120), QStringLiteral("11,00"));
+}
+
+TEST_F(RiepilogoTest, UnLibroIlleggibileLoDiceConTipoSerieEAnno) {
+  // The headers of the invoices of 2024 are gone (a folder where the file was): the keys
+  // still list the documents.
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  const QString tst = NomeFileDoc(QStringLiteral("TST"), false);
+  ASSERT_TRUE(QFile::remove(tst));
+  ASSERT_TRUE(QDir().mkdir(tst));
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  EXPECT_TRUE(esito.righe.empty());
+  ASSERT_EQ(esito.avvisi.size(), 1);
+  EXPECT_TRUE(esito.avvisi[0].contains(TitoloArchivioDoc(1)));
+  EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("bollettario A")));
+  EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("2024")));
+}
+
+TEST_F(RiepilogoTest, UnIntervalloErratoTieneApertaLaFinestra) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 2;
+  d.DaData = QDate(2024, 6, 30);
+  d.AData = QDate(2024, 2, 1);
+  SceltaRiepilogo s;
+  OpzioniRiepilogo o;
+  EXPECT_EQ(ConcludiSceltaRiepilogo(d, s, o), QStringLiteral("Intervallo errato"));
+
+  TFormRiepDt finestra(d);
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  EXPECT_NE(finestra.result(), QDialog::Accepted);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Intervallo errato")));
+  // Mended, it is confirmed with the dates of the two pickers.
+  test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker2"))
+      ->setDate(QDate(2024, 7, 31));
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  EXPECT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().DaData, CodificaData31(30, 6, 2024));
+  EXPECT_EQ(finestra.Scelta().AData, CodificaData31(31, 7, 2024));
+  EXPECT_EQ(finestra.Scelta().Bollettari, QStringLiteral("A"));
+}
+
+TEST_F(RiepilogoTest, IlComandoRiepilogoApreLaListaEIlDocumentoDiUnaRiga) {
+  std::vector<int> aperti;
+  ServiziRiepiloghi().ApriDocumento = [&aperti](int tipo, int anno, int serie, int numero) {
+    aperti.push_back(numero);
+    // The editor saves the document with another party name.
+    std::optional<Documento> doc = LeggiDocumento(tipo, anno, serie, numero);
+    EXPECT_TRUE(doc.has_value());
+    doc->Testata.REC.DestFattNom1 = QStringLiteral("Colorificio Verdi");
+    EXPECT_TRUE(ScriviDocumento(*doc, false, true));
+    return true;
+  };
+  int finestreOpzioni = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&finestreOpzioni](QDialog& f) {
+    ++finestreOpzioni;
+    EXPECT_EQ(f.windowTitle(),
+              PrefissoFinestre + QStringLiteral("Riepilogo ") + TitoloArchivioDoc(1));
+    test::Clicca(f, QStringLiteral("RadioButton_tutti"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("FormRiepil")] = [](QDialog& f) {
+    auto& finestra = static_cast<TFormRiepil&>(f);
+    auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+    ASSERT_NE(griglia, nullptr);
+    EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
+    const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+    EXPECT_EQ(griglia->Cella(nome, 0), QStringLiteral("Nome"));
+    EXPECT_EQ(griglia->Cella(nome, 2), QStringLiteral("Vernici Bianchi Srl"));
+    EXPECT_EQ(griglia->rowCount(), 101);
+    EXPECT_TRUE(test::Controllo<QLabel>(f, QStringLiteral("Label26a"))
+                    ->text()
+                    .startsWith(QStringLiteral("Totali: (4 doc)")));
+    finestra.JvSg1vDblClick(2);
+    EXPECT_EQ(griglia->Cella(nome, 2), QStringLiteral("Colorificio Verdi"));
+    // Hiding a row leaves it out of the totals.
+    griglia->setCurrentCell(1, 1);
+    test::Clicca(f, QStringLiteral("Button_Nasc"));
+    EXPECT_EQ(finestra.Totali().Documenti, 3);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriRiepilogo(1, RiepilogoDocumenti);
+  EXPECT_EQ(finestreOpzioni, 1);
+  EXPECT_EQ(aperti, std::vector<int>{2});
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, UnaRicercaSenzaRisultatiRiproponeLeOpzioni) {
+  int finestreOpzioni = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&finestreOpzioni](QDialog& f) {
+    ++finestreOpzioni;
+    if (finestreOpzioni == 1) {
+      test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su1"))
+          ->setEditText(QStringLiteral("NESSUNO COSI'"));
+      test::Clicca(f, QStringLiteral("BitBtn1"));
+    } else {
+      test::Clicca(f, QStringLiteral("BitBtn2"));
+    }
+  };
+  int riepiloghi = 0;
+  porta().gestori[QStringLiteral("FormRiepil")] = [&riepiloghi](QDialog& f) {
+    ++riepiloghi;
+    EXPECT_TRUE(static_cast<TFormRiepil&>(f).Righe().empty());
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriRiepilogo(1, RiepilogoDocumenti);
+  EXPECT_EQ(finestreOpzioni, 2);
+  EXPECT_EQ(riepiloghi, 1);
+}
+
+TEST_F(RiepilogoTest, InReteIlRiepilogoMostraCiòCheUnAltraPostazioneHaSalvato) {
+  ModoRete = true;
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* automatico = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_AutoRiv"));
+  ASSERT_NE(automatico, nullptr);
+  EXPECT_FALSE(automatico->isHidden());
+  automatico->setChecked(true);
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+  // Nothing changed: the tick does not reload.
+  finestra.Timer_AutoRivTimer();
+  EXPECT_EQ(griglia->Cella(nome, 1), QStringLiteral("Ferramenta Rossi Snc"));
+  std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(doc.has_value());
+  doc->Testata.REC.DestFattNom1 = QStringLiteral("Altra Postazione Srl");
+  QThread::msleep(20);
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  finestra.Timer_AutoRivTimer();
+  EXPECT_EQ(griglia->Cella(nome, 1), QStringLiteral("Altra Postazione Srl"));
+  automatico->setChecked(false);
+}
+
+}  // namespace
+}  // namespace qo

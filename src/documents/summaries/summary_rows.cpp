@@ -18,6 +18,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/colours.h"
 #include "platform/file_io.h"
 
 #include <algorithm>
@@ -495,6 +496,8 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
           esito.documentiTrovati = true;
           RigaRiepilogo base = RigaDaTestata(t, e->NumDoc, anno, serie);
           if (tipo != 1 && tipo != 5) base.Trasferito = TestoRifEvasione(true, -1);
+          if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
+            base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
           AccodaRigheDocumento(base, t, o.RiepIvaOk, esito.righe);
         }
         if (danneggiate > 0)
@@ -593,6 +596,67 @@ QString RigaTotali(const ColonneRiepilogo& c, const TotaliRiepilogo& t) {
     if (!k.isEmpty()) riga += QStringLiteral("        Contrib.  ") + k;
   }
   return riga;
+}
+
+int ColoreSfondoRiga(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     int rigaGriglia, bool selezionata) {
+  int colore;
+  const bool dispari = rigaGriglia % 2 != 0;
+  if (selezionata) {
+    colore = 0xC4C4FF;
+  } else if (c.Posizione(ColonnaRiep::StatoFE) > 0 &&
+             TestoCellaRiepilogo(c, ColonnaRiep::StatoFE, r) == QLatin1String("Scartata")) {
+    colore = 0xD2D2FF;
+  } else if (TestoCellaRiepilogo(c, ColonnaRiep::Totale, r).contains(u'-')) {
+    colore = dispari ? 0xFEE2ED : 0xFCCDE2;
+  } else if (dispari) {
+    colore = 0xFFFFFF;
+  } else {
+    colore = DocDiVendita(c.Tipo) ? ColoreRigheAlterne : ColoreRigheAlterneAcquisti;
+  }
+  if (colonna == ColonnaRiep::Totale) colore = CambiaLuminosita(colore, -12);
+  return colore;
+}
+
+bool ColoreRigaDaCampo(const QString& campo, int& colore) {
+  QString cifre;
+  for (const QChar ch : campo)
+    if (ch.isDigit()) cifre += ch;
+  bool ok = false;
+  const qlonglong n = cifre.toLongLong(&ok);
+  if (!ok || n <= 0 || n > 0xFFFFFF) return false;
+  colore = static_cast<int>(n);
+  return true;
+}
+
+int ColoreTestoCella(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     bool evidenziaPec) {
+  constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
+  int colore;
+  if (evidenziaPec) {
+    const QString stato = TestoCellaRiepilogo(c, ColonnaRiep::Uscita, r).toUpper();
+    colore =
+        stato.contains(QLatin1String("PEC")) || stato.contains(QLatin1String("CP")) ? 0 : Rosso;
+  } else {
+    const bool segno1 = !TestoCellaRiepilogo(c, ColonnaRiep::Segno1, r).trimmed().isEmpty();
+    const bool segno2 = !TestoCellaRiepilogo(c, ColonnaRiep::Segno2, r).trimmed().isEmpty();
+    const int t = c.Tipo;
+    if ((t == 1 || t == 5) && !segno1) {
+      colore =
+          TestoCellaRiepilogo(c, ColonnaRiep::Incassato, r).trimmed().isEmpty() ? Rosso : Verde;
+    } else if ((t == 2 || t == 6) && !segno1) {
+      colore = Rosso;
+    } else if ((t == 3 || t == 4 || t == 7) && !segno1 && !segno2) {
+      colore = Rosso;
+    } else {
+      colore = colonna == ColonnaRiep::Data ? Blu : colonna == ColonnaRiep::Totale ? Navy : 0;
+    }
+  }
+  // The type's colour field gives the rows in red a colour of their own.
+  if (colore == Rosso && c.Modo != RiepilogoElettronici && c.Modo != RiepilogoContabilizzaFE &&
+      DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
+    ColoreRigaDaCampo(r.ColoreCampo, colore);
+  return colore;
 }
 
 void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso) {

@@ -124,6 +124,7 @@ struct RigaRiepilogo {
   std::array<double, 5> AliquoteIva{};  // [1..4]
   std::array<double, 5> ImponibiliIva{};
   std::array<double, 5> ImposteIva{};
+  QString ColoreCampo;     // the type's colour field of the header (additional data)
   double Progressivo = 0;  // running residue, set by CalcolaTotali
   bool Nascosta = false;
 };
@@ -166,6 +167,17 @@ QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
 
 // A row is marked when collected, paid or transferred (for quotes also when confirmed).
 bool RigaMarcata(const ColonneRiepilogo& c, const RigaRiepilogo& r);
+
+// Colours of a cell (Windows values 0xBBGGRR) of a row shown at grid row rigaGriglia: the
+// background (selected rows, rejected e-invoices, negative totals, alternate rows) and the
+// font (rows not collected, paid, transferred or fulfilled in red, with an amount on account
+// in green; with evidenziaPec the rows not sent by certified mail in red).
+int ColoreSfondoRiga(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     int rigaGriglia, bool selezionata);
+int ColoreTestoCella(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     bool evidenziaPec);
+// The colour a row's colour field holds: its digits as a positive number; false when none.
+bool ColoreRigaDaCampo(const QString& campo, int& colore);
 
 // The rows sorted by the type parameter "Nel riepilogo ordinare in automatico i documenti per"
 // (0 by progressive number, 1 date, 2 name, 3 number, 4 reference date), descending when

@@ -2,11 +2,14 @@
 
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options_window.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
@@ -18,10 +21,12 @@
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/tables/table_window.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -144,34 +149,63 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Timer_AutoRiv->setInterval(3000);
   (void)vendita;
 
+  auto* GroupBox_Lav =
+      CreaControllo<QGroupBox>(this, "GroupBox_Lav", QStringLiteral(" Lavorazioni "));
+  Button_Fasia = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasia", QStringLiteral("Tipo"));
+  Button_Fasib = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasib", QStringLiteral("Fase"));
+  Button_Fasic = CreaControllo<QPushButton>(
+      GroupBox_Lav, "Button_Fasic",
+      FasiLavorazione == 3 ? QStringLiteral("Liqu.") : QStringLiteral("Fine"));
+  CheckBox_Fine = CreaControllo<QCheckBox>(GroupBox_Lav, "CheckBox_Fine");
+  platform::LayoutFinestra(GroupBox_Lav,
+                           {LayoutRiga({Button_Fasia, Button_Fasib, Button_Fasic, CheckBox_Fine})});
+  GroupBox_Lav->setVisible(FasiLavorazione > 0);
+  Button_Fasib->setVisible(FasiLavorazione == 1);
+  auto* GroupBox_Trasf =
+      CreaControllo<QGroupBox>(this, "GroupBox_Trasf", QStringLiteral(" Imposta come ... "));
+  Button_Ev = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Ev");
+  Button_Tr = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Tr");
+  CheckBox_TrAuto =
+      CreaControllo<QCheckBox>(GroupBox_Trasf, "CheckBox_TrAuto", QStringLiteral("Auto"));
+  CheckBox_No = CreaControllo<QCheckBox>(GroupBox_Trasf, "CheckBox_No", QStringLiteral("Inverti"));
+  platform::LayoutFinestra(GroupBox_Trasf,
+                           {LayoutRiga({Button_Ev, Button_Tr, CheckBox_TrAuto, CheckBox_No})});
+  Button_Ev->setVisible(tipo == 3 || tipo == 4 || tipo == 7);
+  Button_Tr->setVisible(tipo == 2 || tipo == 3 || tipo == 4 || tipo == 6 || tipo == 7);
+  CheckBox_TrAuto->setVisible(!Button_Tr->isHidden());
+  GroupBox_Trasf->setVisible(!Button_Ev->isHidden() || !Button_Tr->isHidden());
+  Button_Blocca = CreaControllo<QPushButton>(this, "Button_Blocca", QStringLiteral("Blocca"));
+
   platform::LayoutFinestra(
-      this,
-      {PageControl1, LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc,
-                                 Elastico{}, CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1})});
+      this, {PageControl1,
+             LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc,
+                         Elastico{}, CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
+             LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, Elastico{}})});
   resize(1100, 640);
 
-  // Cell colours: credit notes in red, marked rows on the alternate colour.
+  // Cell alignment and colours.
   JvSg1v->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     if (riga == 0) {
       a.allineamento = Qt::AlignHCenter;
       return;
     }
-    if (colonna > 0 && colonna < colonne_.Conta()) {
-      switch (ConfrontoDi(colonne_.Tipi[static_cast<std::size_t>(colonna)])) {
-        case ConfrontoColonna::Numero:
-          a.allineamento = Qt::AlignRight;
-          break;
-        case ConfrontoColonna::Data:
-          a.allineamento = Qt::AlignHCenter;
-          break;
-        default:
-          break;
-      }
+    if (colonna <= 0 || colonna >= colonne_.Conta()) return;
+    const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
+    switch (ConfrontoDi(tipo)) {
+      case ConfrontoColonna::Numero:
+        a.allineamento = Qt::AlignRight;
+        break;
+      case ConfrontoColonna::Data:
+        a.allineamento = Qt::AlignHCenter;
+        break;
+      default:
+        break;
     }
     const RigaRiepilogo* r = RigaGriglia(riga);
     if (r == nullptr || a.fissa || a.corrente) return;
-    if (r->NotaCredito) a.testo = QColor(Qt::red);
-    if (RigaMarcata(colonne_, *r)) a.sfondo = QColor(0xE6, 0xEF, 0xFB);
+    const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
+    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, false));
+    a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r, false));
   };
 
   connect(Button_Ord, &QPushButton::clicked, this, &TFormRiepil::Button_OrdClick);
@@ -195,6 +229,154 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     }
   });
   connect(Timer_AutoRiv, &QTimer::timeout, this, &TFormRiepil::Timer_AutoRivTimer);
+  connect(Button_Ev, &QPushButton::clicked, this, &TFormRiepil::Button_EvClick);
+  connect(Button_Tr, &QPushButton::clicked, this, &TFormRiepil::Button_TrClick);
+  connect(Button_Blocca, &QPushButton::clicked, this, &TFormRiepil::Button_BloccaClick);
+  connect(Button_Fasia, &QPushButton::clicked, this, &TFormRiepil::Button_FasiaClick);
+  connect(Button_Fasib, &QPushButton::clicked, this, &TFormRiepil::Button_FasibClick);
+  connect(Button_Fasic, &QPushButton::clicked, this, &TFormRiepil::Button_FasicClick);
+  connect(CheckBox_No, &QCheckBox::clicked, this, &TFormRiepil::AggiornaComandiSegni);
+  connect(JvSg1v, &platform::Griglia::currentCellChanged, this,
+          [this](int, int, int, int) { AggiornaComandiSegni(); });
+  AggiornaComandiSegni();
+}
+
+void TFormRiepil::AggiornaComandiSegni() {
+  const QString w = ParolaEvaso();
+  const bool inverti = CheckBox_No->isChecked();
+  const QString statoEv = inverti ? QStringLiteral("Non ") + w : w;
+  const QString statoTr = inverti ? QStringLiteral("Trasferito") : QStringLiteral("Non Trasferito");
+  Button_Ev->setText(statoEv);
+  Button_Tr->setText(inverti ? QStringLiteral("Trasferito") : QStringLiteral("Non Trasf."));
+  Button_Ev->setToolTip(QStringLiteral("Imposta il documento come \"") + statoEv + u'"');
+  Button_Tr->setToolTip(QStringLiteral("Imposta il documento come \"") + statoTr + u'"');
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  bool ev = false, tr = false;
+  if (r != nullptr) {
+    const bool segno1 = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
+    const bool segno2 = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno2, *r).isEmpty();
+    if (tipo_ == 2 || tipo_ == 6) {
+      tr = segno1;
+    } else {
+      ev = !segno1;
+      tr = segno2;
+    }
+    if (inverti) {
+      ev = !ev;
+      tr = !tr;
+    }
+  }
+  Button_Ev->setEnabled(ev);
+  Button_Tr->setEnabled(tr);
+  CheckBox_TrAuto->setEnabled(tr);
+  Button_Blocca->setEnabled(r != nullptr);
+}
+
+void TFormRiepil::AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t) {
+  for (RigaRiepilogo& r : righe_) {
+    if (r.Anno != anno || r.Bollettario != serie || r.Numero != numero) continue;
+    r.TrasfIncass = t.TrasfIncass;
+    r.ScaricatoMag = t.ScaricatoMag;
+    r.TipoLav = t.TipoLavDoc;
+    r.NumFase = t.NumFaseDoc;
+    r.FaseFine = t.FaseDocFineOk;
+  }
+  MostraTotali();
+  AggiornaComandiSegni();
+}
+
+void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  const bool ddt = tipo_ == 2 || tipo_ == 6;
+  const bool spunta = CheckBox_No->isChecked();
+  if ((inverti || (ddt && !blocca)) && !CheckBox_TrAuto->isChecked() &&
+      !ConfermaTradotto(
+          QStringLiteral("Imposto il documento come ") +
+          (spunta ? QStringLiteral("\"Trasferito\"") : QStringLiteral("\"Non Trasferito\""))))
+    return;
+  Rec_TestFatt2v salvata;
+  const int esito = ModificaTestataRiepilogo(
+      tipo_, anno, serie, numero,
+      [&](Rec_TestFatt2v& t) { return ImpostaSegnoTestata(t, tipo_, inverti, blocca, spunta); },
+      &salvata);
+  if (esito != 1) return;
+  if (blocca) platform::Bip();
+  if (inverti) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    LogDocumento(spunta ? QStringLiteral("Inserita la spunta a Trasferito")
+                        : QStringLiteral("Tolta la spunta da Trasferito"));
+    RipristinaContestoDoc(contesto);
+  }
+  AggiornaRigheDocumento(anno, serie, numero, salvata);
+}
+
+void TFormRiepil::Button_EvClick() {
+  ImpostaSegnoTrasferito(false, false);
+}
+
+void TFormRiepil::Button_TrClick() {
+  ImpostaSegnoTrasferito(true, false);
+}
+
+void TFormRiepil::Button_BloccaClick() {
+  ImpostaSegnoTrasferito(false, true);
+}
+
+void TFormRiepil::SceltaFase(bool tipoLavorazione) {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  TipoDocAttivo = tipo_;
+  QString scelta;
+  if (tipoLavorazione)
+    ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
+                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, false,
+                    true, false, QString());
+  else
+    ScegliDaTabella(
+        QStringLiteral("Fasi di lavorazione del documento(") + QString::number(r->TipoLav) + u')',
+        QStringLiteral("Numero Fase"), NomeTabellaFasi(r->TipoLav), scelta, 0, false, true, false,
+        QString());
+  int valore = 0;
+  // A table closed without a choice, or a choice that is not a number, changes nothing.
+  if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
+  Rec_TestFatt2v salvata;
+  const auto cambia = [valore, tipoLavorazione](Rec_TestFatt2v& t) {
+    (tipoLavorazione ? t.TipoLavDoc : t.NumFaseDoc) = static_cast<std::uint16_t>(valore);
+    return true;
+  };
+  if (ModificaTestataRiepilogo(tipo_, anno, serie, numero, cambia, &salvata) == 1)
+    AggiornaRigheDocumento(anno, serie, numero, salvata);
+}
+
+void TFormRiepil::Button_FasiaClick() {
+  SceltaFase(true);
+}
+
+void TFormRiepil::Button_FasibClick() {
+  SceltaFase(false);
+}
+
+void TFormRiepil::Button_FasicClick() {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  const bool fine = CheckBox_Fine->isChecked();
+  Rec_TestFatt2v salvata;
+  const auto cambia = [fine](Rec_TestFatt2v& t) {
+    if (t.FaseDocFineOk == fine) return false;
+    t.FaseDocFineOk = fine;
+    return true;
+  };
+  if (ModificaTestataRiepilogo(tipo_, anno, serie, numero, cambia, &salvata) == 1)
+    AggiornaRigheDocumento(anno, serie, numero, salvata);
 }
 
 const RigaRiepilogo* TFormRiepil::RigaGriglia(int riga) const {

@@ -44,6 +44,16 @@ class TFormRiepil : public QDialog {
   void Button_NascClick();    // "Nascondi riga"
   void JvSg1vDblClick(int riga);
   void Timer_AutoRivTimer();
+  // "Imposta come ..." and "Blocca" on the document of the current row.
+  void Button_EvClick();
+  void Button_TrClick();
+  void Button_BloccaClick();
+  // "Lavorazioni": processing type, phase and end of phases of the current row's document.
+  void Button_FasiaClick();
+  void Button_FasibClick();
+  void Button_FasicClick();
+  // Captions, hints and enabled state of the mark buttons for the current row.
+  void AggiornaComandiSegni();
 
   const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
   const ColonneRiepilogo& Colonne() const { return colonne_; }
@@ -65,6 +75,11 @@ class TFormRiepil : public QDialog {
   std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
 
   void MostraRighe();
+  void ImpostaSegnoTrasferito(bool inverti, bool blocca);
+  // The processing type (or phase) chosen from its table into the current row's document.
+  void SceltaFase(bool tipoLavorazione);
+  // The rows of a document take the marks of its header as saved.
+  void AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t);
   std::map<QString, QDateTime> TempiTestate() const;
 
   QTabWidget* PageControl1;
@@ -82,6 +97,15 @@ class TFormRiepil : public QDialog {
   QCheckBox* CheckBox_AutoRiv;
   QPushButton* BitBtn1;
   QTimer* Timer_AutoRiv;
+  QPushButton* Button_Ev;
+  QPushButton* Button_Tr;
+  QCheckBox* CheckBox_No;
+  QCheckBox* CheckBox_TrAuto;
+  QPushButton* Button_Blocca;
+  QPushButton* Button_Fasia;
+  QPushButton* Button_Fasib;
+  QPushButton* Button_Fasic;
+  QCheckBox* CheckBox_Fine;
 };
 
 // Creates, shows and frees the window for the selection.

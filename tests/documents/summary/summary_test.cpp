@@ -10,6 +10,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_rows.h"
@@ -27,6 +28,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
 
@@ -484,6 +486,133 @@ TEST_F(RiepilogoTest, InReteIlRiepilogoMostraCiòCheUnAltraPostazioneHaSalvato) 
   finestra.Timer_AutoRivTimer();
   EXPECT_EQ(griglia->Cella(nome, 1), QStringLiteral("Altra Postazione Srl"));
   automatico->setChecked(false);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
+  constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
+  const ColonneRiepilogo fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const auto riga = [](const Fattura& f) {
+    return RigaDaTestata(DocumentoProva(1, f).Testata.REC, f.numero, 2024, 0);
+  };
+  // A credit note in row 3: the negative-total colour, darker in "Totale".
+  const RigaRiepilogo nota = riga(kFatture[2]);
+  EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, false), 0xFEE2ED);
+  EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Totale, nota, 3, false),
+            (0xFE - 12) << 16 | (0xE2 - 12) << 8 | (0xED - 12));
+  EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, true), 0xC4C4FF);
+  // Unmarked invoices: green with an amount on account, red without; a collected one black
+  // with the date in blue and the total in navy.
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), false), Verde);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFatture[1]), false), Verde);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[3]), false), Rosso);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFatture[0]), false), Blu);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Totale, riga(kFatture[0]), false), Navy);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[0]), false), 0);
+  // Sent by certified mail or not, when those are highlighted.
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[3]), true), 0);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), true), Rosso);
+
+  // Quotes: red with neither mark, ordinary with only the second one.
+  const ColonneRiepilogo preventivi = ImpostaColonneRiepilogo(4, RiepilogoDocumenti, false);
+  RigaRiepilogo preventivo = riga(kFatture[3]);
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Nome, preventivo, false), Rosso);
+  preventivo.ScaricatoMag = 4;
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Data, preventivo, false), Blu);
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Totale, preventivo, false), Navy);
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Nome, preventivo, false), 0);
+
+  // The colour field of the type replaces red.
+  DatoAggColoreRiepilogo = 5;
+  RigaRiepilogo colorata = riga(kFatture[3]);
+  const struct {
+    const char* campo;
+    int colore;
+  } campi[] = {{"255", 255}, {"16711680", 16711680}, {"blu", Rosso}, {"", Rosso}};
+  for (const auto& c : campi) {
+    SCOPED_TRACE(c.campo);
+    colorata.ColoreCampo = QString::fromUtf8(c.campo);
+    EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, colorata, false), c.colore);
+  }
+  colorata = riga(kFatture[1]);  // green is not replaced
+  colorata.ColoreCampo = QStringLiteral("255");
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, colorata, false), Verde);
+  DatoAggColoreRiepilogo = 0;
+}
+
+TEST_F(RiepilogoTest, ISegniTrasferitoEBloccaSiScrivonoNelDocumento) {
+  // The delivery notes: document 1 is marked transferred, document 2 is not.
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* trasf = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Tr"));
+  ASSERT_TRUE(griglia && trasf);
+  EXPECT_FALSE(trasf->isHidden());
+  EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Ev"))->isHidden());
+  const int segno = finestra.Colonne().Posizione(ColonnaRiep::Segno1);
+  const auto trasferito = [](int numero) {
+    return LeggiDocumento(2, 2024, 0, numero)->Testata.REC.TrasfIncass;
+  };
+
+  // "Non Trasf." on a delivery note not transferred asks, then changes nothing.
+  griglia->setCurrentCell(2, 1);
+  EXPECT_FALSE(trasf->isEnabled());
+  porta().Rispondi(1);
+  finestra.Button_TrClick();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("Imposto il documento come \"Non Trasferito\""));
+  EXPECT_FALSE(trasferito(2));
+
+  // On the transferred one, answered "No": nothing; "Si": the mark goes, in the store and
+  // in the row.
+  griglia->setCurrentCell(1, 1);
+  EXPECT_TRUE(trasf->isEnabled());
+  EXPECT_EQ(griglia->Cella(segno, 1), QStringLiteral("Tr"));
+  porta().Rispondi(2);
+  test::Clicca(finestra, QStringLiteral("Button_Tr"));
+  EXPECT_TRUE(trasferito(1));
+  porta().Rispondi(1);
+  test::Clicca(finestra, QStringLiteral("Button_Tr"));
+  EXPECT_FALSE(trasferito(1));
+  EXPECT_EQ(griglia->Cella(segno, 1), QString());
+
+  // "Inverti" with "Auto": marked again with no question.
+  test::Clicca(finestra, QStringLiteral("CheckBox_No"));
+  EXPECT_EQ(trasf->text(), QStringLiteral("Trasferito"));
+  test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_TrAuto"))->setChecked(true);
+  const std::size_t domande = porta().messaggi.size();
+  test::Clicca(finestra, QStringLiteral("Button_Tr"));
+  EXPECT_TRUE(trasferito(1));
+  EXPECT_EQ(porta().messaggi.size(), domande);
+  EXPECT_EQ(griglia->Cella(segno, 1), QStringLiteral("Tr"));
+
+  // "Blocca" locks the totals once: the second press saves nothing and does not beep.
+  test::Clicca(finestra, QStringLiteral("Button_Blocca"));
+  EXPECT_EQ(LeggiDocumento(2, 2024, 0, 1)->Testata.REC.TpBloccaTot, 1);
+  EXPECT_EQ(porta().bip, 1);
+  test::Clicca(finestra, QStringLiteral("Button_Blocca"));
+  EXPECT_EQ(porta().bip, 1);
+  // The rows of the document were left as they were.
+  EXPECT_EQ(LeggiDocumento(2, 2024, 0, 1)->Righe.Conta(), 1);
+}
+
+TEST(RiepilogoFasiTest, UnValoreNonNumericoDallaTabellaNonCambiaNulla) {
+  test::InstallaPortaScriptata();
+  int valore = 7;
+  EXPECT_TRUE(ValoreTabellaFasi(QStringLiteral(" 3 "), valore));
+  EXPECT_EQ(valore, 3);
+  EXPECT_FALSE(ValoreTabellaFasi(QStringLiteral("Taglio"), valore));
+  EXPECT_EQ(valore, 3);
+  ASSERT_FALSE(test::Porta().messaggi.empty());
+  EXPECT_TRUE(test::Porta().messaggi.back().testo.contains(
+      QStringLiteral("Valore numerico errato (Taglio)")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "documents/summaries/summary_window.h"
 
+#include "documents/output/document_output.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -19,6 +20,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
+#include "platform/menu_accelerators.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/table_window.h"
@@ -28,11 +30,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
+#include <set>
 
 namespace qo {
 
@@ -175,12 +179,40 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_TrAuto->setVisible(!Button_Tr->isHidden());
   GroupBox_Trasf->setVisible(!Button_Ev->isHidden() || !Button_Tr->isHidden());
   Button_Blocca = CreaControllo<QPushButton>(this, "Button_Blocca", QStringLiteral("Blocca"));
+  Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
+  Button_ScarDoc =
+      CreaControllo<QPushButton>(this, "Button_ScarDoc", QStringLiteral("Contabilizza"));
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  const auto voce = [this](QMenu* menu, const char* nome, const QString& testo, auto azione) {
+    QAction* a = menu->addAction(testo);
+    a->setObjectName(QLatin1String(nome));
+    connect(a, &QAction::triggered, this, azione);
+    return a;
+  };
+  voce(PopupMenu1, "Visualizzadocumento1", QStringLiteral("Visualizza documento"),
+       [this] { Button_VisDocClick(); });
+  voce(PopupMenu1, "StampaDocumento1", QStringLiteral("Stampa, Crea, Invia, ... documento"),
+       [this] { Button_StDocClick(); });
+  QMenu* tutti = PopupMenu1->addMenu(QStringLiteral("Tutti i documenti ..."));
+  tutti->setObjectName(QStringLiteral("Sututtiidocumenti1"));
+  QAction* stampaTutti =
+      voce(tutti, "Stampatutti1", QStringLiteral("Stampa, Crea, Invia, ... tutti i documenti"),
+           [this] { Stampatutti1Click(); });
+  // Printing a list needs one book: a single series and year.
+  stampaTutti->setVisible(scelta.Bollettari.size() <= 1 && scelta.AnnoDa == scelta.AnnoA);
+  platform::AssegnaAcceleratori(PopupMenu1);
+  platform::AssegnaAcceleratori(tutti);
+  JvSg1v->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(JvSg1v, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu1->popup(JvSg1v->viewport()->mapToGlobal(p)); });
 
   platform::LayoutFinestra(
       this, {PageControl1,
              LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc,
                          Elastico{}, CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
-             LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, Elastico{}})});
+             LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, Elastico{}, Button_StDoc,
+                         Button_ScarDoc})});
   resize(1100, 640);
 
   // Cell alignment and colours.
@@ -229,6 +261,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     }
   });
   connect(Timer_AutoRiv, &QTimer::timeout, this, &TFormRiepil::Timer_AutoRivTimer);
+  connect(Button_StDoc, &QPushButton::clicked, this, &TFormRiepil::Button_StDocClick);
+  connect(Button_ScarDoc, &QPushButton::clicked, this, &TFormRiepil::Button_ScarDocClick);
   connect(Button_Ev, &QPushButton::clicked, this, &TFormRiepil::Button_EvClick);
   connect(Button_Tr, &QPushButton::clicked, this, &TFormRiepil::Button_TrClick);
   connect(Button_Blocca, &QPushButton::clicked, this, &TFormRiepil::Button_BloccaClick);
@@ -315,6 +349,63 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
     RipristinaContestoDoc(contesto);
   }
   AggiornaRigheDocumento(anno, serie, numero, salvata);
+}
+
+void TFormRiepil::UscitaDocumentoRiga(int operazione) {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr || r->Numero <= 0) return;
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = tipo_;
+  AnnoDocAttivo = r->Anno;
+  ImpostaBollettario(r->Bollettario);
+  NumDocAttivo = r->Numero;
+  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, 1);
+  RipristinaContestoDoc(contesto);
+  // The output marks and postings the window wrote show at once.
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::Button_StDocClick() {
+  UscitaDocumentoRiga(1);
+}
+
+void TFormRiepil::Button_ScarDocClick() {
+  UscitaDocumentoRiga(5);
+}
+
+void TFormRiepil::Stampatutti1Click() {
+  // The listed documents once each, in the order of the rows.
+  ElemElencoDoc* elenco = nullptr;
+  ElemElencoDoc** coda = &elenco;
+  std::set<int> visti;
+  int anno = scelta_.AnnoDa, serie = 0;
+  for (const int i : mostrate_) {
+    const RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
+    if (r.Numero <= 0 || !visti.insert(r.Numero).second) continue;
+    auto* e = new ElemElencoDoc;
+    e->NumDoc = r.Numero;
+    e->Anno = anno = r.Anno;
+    e->Bollettario = serie = r.Bollettario;
+    *coda = e;
+    coda = &e->Succ;
+  }
+  if (elenco == nullptr) return;
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = tipo_;
+  AnnoDocAttivo = anno;
+  ImpostaBollettario(serie);
+  ApriStampaDocumenti(tipo_, 0, 8, elenco, 1);
+  LiberaLista(elenco);
+  RipristinaContestoDoc(contesto);
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
 }
 
 void TFormRiepil::Button_EvClick() {

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -44,6 +45,13 @@ class TFormRiepil : public QDialog {
   void Button_NascClick();    // "Nascondi riga"
   void JvSg1vDblClick(int riga);
   void Timer_AutoRivTimer();
+  // The output window on the current row's document: print ("Stampa...doc") or posting
+  // ("Contabilizza"); then the rows are read again.
+  void Button_StDocClick();
+  void Button_ScarDocClick();
+  // "Stampa, Crea, Invia, ... tutti i documenti": the output window limited to the listed
+  // documents.
+  void Stampatutti1Click();
   // "Imposta come ..." and "Blocca" on the document of the current row.
   void Button_EvClick();
   void Button_TrClick();
@@ -78,6 +86,8 @@ class TFormRiepil : public QDialog {
   void ImpostaSegnoTrasferito(bool inverti, bool blocca);
   // The processing type (or phase) chosen from its table into the current row's document.
   void SceltaFase(bool tipoLavorazione);
+  // The output window for the current row's document with an operation (1 print, 5 post).
+  void UscitaDocumentoRiga(int operazione);
   // The rows of a document take the marks of its header as saved.
   void AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t);
   std::map<QString, QDateTime> TempiTestate() const;
@@ -102,6 +112,9 @@ class TFormRiepil : public QDialog {
   QCheckBox* CheckBox_No;
   QCheckBox* CheckBox_TrAuto;
   QPushButton* Button_Blocca;
+  QPushButton* Button_StDoc;
+  QPushButton* Button_ScarDoc;
+  QMenu* PopupMenu1;
   QPushButton* Button_Fasia;
   QPushButton* Button_Fasib;
   QPushButton* Button_Fasic;

@@ -6,6 +6,7 @@
 #include "../store_test_support.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -20,16 +21,20 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
+#include "printing/defaults/default_layouts.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -613,6 +618,54 @@ TEST(RiepilogoFasiTest, UnValoreNonNumericoDallaTabellaNonCambiaNulla) {
   ASSERT_FALSE(test::Porta().messaggi.empty());
   EXPECT_TRUE(test::Porta().messaggi.back().testo.contains(
       QStringLiteral("Valore numerico errato (Taglio)")));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// "Stampa, Crea, Invia, ... tutti i documenti" on the invoices not sent by e-mail: the output
+// window opens limited to those documents, writes one PDF each, and the list shows their new
+// output state when the window closes.
+TEST_F(RiepilogoTest, DallaListaSiCreanoIPdfDeiDocumentiElencati) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  DirScambio = DirProgramma + QStringLiteral("/Scambio");
+  DirPdf = DirProgramma + QStringLiteral("/Pdf");
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  TipoDocAttivo = 1;
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  SceltaRiepilogo s = TuttoIlAnno();
+  s.Mail = 2;
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, s);
+  finestra.CaricaERiepiloga();
+  ASSERT_EQ(Numeri(finestra.Righe()), (std::set<int>{1, 3, 4}));
+  QString lista;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&lista](QDialog& f) {
+    lista = test::Controllo<QLineEdit>(f, QStringLiteral("Edit_SoloN"))->text();
+    test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  auto* voce = finestra.findChild<QAction*>(QStringLiteral("Stampatutti1"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_TRUE(voce->isVisible());
+  voce->trigger();
+  EXPECT_EQ(lista, QStringLiteral("1 3 4"));
+  const QStringList pdf = QDir(DirScambio).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+  EXPECT_EQ(pdf.size(), 3) << pdf.join(u'\n').toStdString();
+  for (const int n : {1, 3, 4})
+    EXPECT_EQ(LeggiDocumento(1, 2024, 0, n)->Testata.REC.StampatoDoc3 & 2, 2);
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & 2, 0);
+  // The rows read again show the PDF mark.
+  const ColonneRiepilogo& c = finestra.Colonne();
+  for (const RigaRiepilogo& r : finestra.Righe())
+    EXPECT_TRUE(TestoCellaRiepilogo(c, ColonnaRiep::Uscita, r).contains(QStringLiteral("pdf")))
+        << r.Numero;
 }
 
 }  // namespace

@@ -26,12 +26,16 @@
 #include "registry/tables/table_window.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -97,6 +101,14 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   setObjectName(QStringLiteral("FormRiepil"));
   setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
+  fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
+      tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
+      colonne_.Ritenute, OpzioniRiep.RiepIvaOk);
+  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici) {
+    LeggiImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
+    if (impostazioni_.OrdinePersonalizzato)
+      ApplicaOrdineColonne(colonne_, impostazioni_.OrdineColonne);
+  }
 
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   auto* documenti = new QWidget;
@@ -136,6 +148,61 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   griglia->setRowStretch(6, 1);
   griglia->setColumnStretch(4, 1);
   PageControl1->addTab(pagTotali, QStringLiteral("Totali"));
+
+  auto* parametri = new QWidget;
+  parametri->setObjectName(QStringLiteral("TabSheet4_Par"));
+  CheckBox_ClPers =
+      CreaControllo<QCheckBox>(parametri, "CheckBox_ClPers",
+                               QString::fromUtf8("Utilizza l’ordine personalizzato delle colonne"));
+  CheckBox_elN = CreaControllo<QCheckBox>(parametri, "CheckBox_elN",
+                                          QStringLiteral("Nascondi la prima colonna"));
+  CheckBox_EvPec = CreaControllo<QCheckBox>(
+      parametri, "CheckBox_EvPec", QStringLiteral("Evidenzia le FE i non inviati tramite pec"));
+  auto* Button_Sav1 = CreaControllo<QPushButton>(parametri, "Button_Sav1", QStringLiteral("Salva"));
+  platform::LayoutFinestra(parametri, {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec,
+                                       LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
+  CheckBox_ClPers->setChecked(impostazioni_.OrdinePersonalizzato);
+  CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
+  CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
+  CheckBox_EvPec->setVisible(tipo == 1 && modo == RiepilogoDocumenti);
+  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici)
+    PageControl1->addTab(parametri, QStringLiteral("Parametri / Calcola"));
+  connect(Button_Sav1, &QPushButton::clicked, this, &TFormRiepil::Button_Sav1Click);
+  connect(CheckBox_EvPec, &QCheckBox::toggled, this, [this] { JvSg1v->viewport()->update(); });
+  connect(CheckBox_elN, &QCheckBox::toggled, this, [this] { MostraColonneVisibili(); });
+
+  auto* visualizzare = new QWidget;
+  visualizzare->setObjectName(QStringLiteral("TabSheet_Vis"));
+  CheckListBox_Vis = CreaControllo<QListWidget>(visualizzare, "CheckListBox_Vis");
+  CheckListBox_Vis->setFlow(QListView::TopToBottom);
+  CheckListBox_Vis->setWrapping(true);
+  CheckListBox_Vis->setResizeMode(QListView::Adjust);
+  const QString spunte =
+      LoadColAttive(NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_)));
+  for (int c = 0; c < colonne_.Conta(); ++c) {
+    auto* v = new QListWidgetItem(colonne_.Intestazioni[c], CheckListBox_Vis);
+    v->setFlags(v->flags() | Qt::ItemIsUserCheckable);
+    v->setCheckState(ColonnaVisibile(spunte, c) ? Qt::Checked : Qt::Unchecked);
+  }
+  auto* Button_DefUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_DefUt", QStringLiteral("Default"));
+  Button_DefUt->setToolTip(QStringLiteral("Applica le impostazioni di default"));
+  auto* Button_SavUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_SavUt", QStringLiteral("Default"));
+  Button_SavUt->setToolTip(
+      QStringLiteral("Memorizza l'attuale sequenza di visualizzazione in quella di default"));
+  auto* Button_AttUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_AttUt", QStringLiteral("Attiva"));
+  Button_AttUt->setToolTip(QStringLiteral("Attiva / Disattiva tutti"));
+  platform::LayoutFinestra(
+      visualizzare,
+      {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt, Elastico{}})});
+  if (modo != RiepilogoRegistroIva)
+    PageControl1->addTab(visualizzare, QStringLiteral("Visualizzare"));
+  connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
+  connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
+  connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);
+  connect(Button_AttUt, &QPushButton::clicked, this, &TFormRiepil::Button_AttUtClick);
 
   Button_Ord = CreaControllo<QPushButton>(this, "Button_Ord", QStringLiteral("Ordina"));
   Button_Inv = CreaControllo<QPushButton>(this, "Button_Inv", QStringLiteral("Inverti"));
@@ -237,7 +304,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     if (r == nullptr || a.fissa || a.corrente) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
     a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, false));
-    a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r, false));
+    a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r,
+                                       !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
   };
 
   connect(Button_Ord, &QPushButton::clicked, this, &TFormRiepil::Button_OrdClick);
@@ -514,6 +582,60 @@ void TFormRiepil::MostraRighe() {
     return TestoCellaRiepilogo(colonne_, colonne_.Tipi[static_cast<std::size_t>(colonna)], *r);
   });
   MostraTotali();
+  MostraColonneVisibili();
+}
+
+QString TFormRiepil::SpunteColonne() const {
+  QString spunte;
+  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
+    spunte += CheckListBox_Vis->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
+  return spunte;
+}
+
+void TFormRiepil::MostraColonneVisibili() {
+  const QString spunte = SpunteColonne();
+  JvSg1v->verticalHeader()->setVisible(ColonnaVisibile(spunte, 0) && !CheckBox_elN->isChecked());
+  const platform::ModelloGriglia& m = JvSg1v->Modello();
+  for (int c = 1; c < colonne_.Conta(); ++c)
+    JvSg1v->setColumnHidden(m.ColonnaVista(c), !ColonnaVisibile(spunte, c));
+}
+
+void TFormRiepil::Button_DefUtClick() {
+  const QString spunte =
+      LoadColAttive(NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_)));
+  const QSignalBlocker blocco(CheckListBox_Vis);
+  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
+    CheckListBox_Vis->item(i)->setCheckState(ColonnaVisibile(spunte, i) ? Qt::Checked
+                                                                        : Qt::Unchecked);
+  MostraColonneVisibili();
+}
+
+void TFormRiepil::Button_SavUtClick() {
+  const QString file = NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_));
+  const QString spunte = SpunteColonne();
+  // Every column shown is the set a missing file gives.
+  if (!spunte.contains(u'N')) {
+    QFile::remove(file);
+    return;
+  }
+  SaveColAttive(spunte, file);
+}
+
+void TFormRiepil::Button_AttUtClick() {
+  if (CheckListBox_Vis->count() == 0) return;
+  const Qt::CheckState nuovo =
+      CheckListBox_Vis->item(0)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+  const QSignalBlocker blocco(CheckListBox_Vis);
+  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
+    CheckListBox_Vis->item(i)->setCheckState(nuovo);
+  MostraColonneVisibili();
+}
+
+void TFormRiepil::Button_Sav1Click() {
+  impostazioni_.OrdinePersonalizzato = CheckBox_ClPers->isChecked();
+  impostazioni_.NascondiPrimaColonna = CheckBox_elN->isChecked();
+  impostazioni_.EvidenziaPec = CheckBox_EvPec->isChecked();
+  SalvaImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
 }
 
 void TFormRiepil::MostraTotali() {

@@ -7,6 +7,7 @@
 // this window in a loop.
 
 #include "documents/summaries/summary_rows.h"
+#include "documents/summaries/summary_settings.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -15,6 +16,7 @@
 
 class QCheckBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -52,6 +54,15 @@ class TFormRiepil : public QDialog {
   // "Stampa, Crea, Invia, ... tutti i documenti": the output window limited to the listed
   // documents.
   void Stampatutti1Click();
+  // The visible columns ("Visualizzare"): the ticks applied to the grid, the default set
+  // loaded ("Default") or stored, every column switched ("Attiva").
+  void MostraColonneVisibili();
+  void Button_DefUtClick();
+  void Button_SavUtClick();
+  void Button_AttUtClick();
+  // "Salva" of the parameters page: the settings file written from the controls.
+  void Button_Sav1Click();
+  const QString& FileImpostazioni() const { return fileImpostazioni_; }
   // "Imposta come ..." and "Blocca" on the document of the current row.
   void Button_EvClick();
   void Button_TrClick();
@@ -80,6 +91,9 @@ class TFormRiepil : public QDialog {
   std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
   TotaliRiepilogo totali_;
   bool documentiTrovati_ = false;
+  QString fileImpostazioni_;
+  ImpostazioniRiepilogo impostazioni_;
+  QString SpunteColonne() const;
   std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
 
   void MostraRighe();
@@ -115,6 +129,10 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_StDoc;
   QPushButton* Button_ScarDoc;
   QMenu* PopupMenu1;
+  QListWidget* CheckListBox_Vis;
+  QCheckBox* CheckBox_ClPers;
+  QCheckBox* CheckBox_elN;
+  QCheckBox* CheckBox_EvPec;
   QPushButton* Button_Fasia;
   QPushButton* Button_Fasib;
   QPushButton* Button_Fasic;

@@ -15,6 +15,7 @@
 #include "documents/summaries/summary_options.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_rows.h"
+#include "documents/summaries/summary_settings.h"
 #include "documents/summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -666,6 +668,106 @@ TEST_F(RiepilogoTest, DallaListaSiCreanoIPdfDeiDocumentiElencati) {
   for (const RigaRiepilogo& r : finestra.Righe())
     EXPECT_TRUE(TestoCellaRiepilogo(c, ColonnaRiep::Uscita, r).contains(QStringLiteral("pdf")))
         << r.Numero;
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, IlFileDelleImpostazioniHaLeSueVentunoRighe) {
+  const QString file = NomeFileImpostazioniRiepilogo(1, u'A', 1, true, false);
+  EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Pst__1A_1_R")));
+  EXPECT_TRUE(file.endsWith(QStringLiteral(".dat")));
+  ImpostazioniRiepilogo i;
+  i.OrdinePersonalizzato = true;
+  i.StampaTotali = true;
+  i.StampareTotali = 3;
+  i.AnalisiDivisi = 1;
+  i.AnalisiValori = 2;
+  i.OrdineColonne = QStringLiteral("1|2|5|3|4|");
+  i.BaseImponibile = true;
+  i.PercProvvigione = QStringLiteral("2,5");
+  i.SoloImportiRighe = true;
+  i.AgenteOSub = 1;
+  i.CampoImporto = 12;
+  i.NascondiPrimaColonna = true;
+  ASSERT_TRUE(SalvaImpostazioniRiepilogo(file, i));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(),
+            QByteArray("Vesione310317\r\n1\r\n\r\n1\r\n3\r\n1\r\n2\r\n1|2|5|3|4|\r\n"
+                       "1\r\n\r\n2,5\r\n\r\n1\r\n\r\n1\r\n\r\n\r\n12\r\n1\r\n\r\n\r\n"));
+  f.close();
+  ImpostazioniRiepilogo letti;
+  ASSERT_TRUE(LeggiImpostazioniRiepilogo(file, letti));
+  EXPECT_EQ(letti.OrdineColonne, i.OrdineColonne);
+  EXPECT_EQ(letti.StampareTotali, 3);
+  EXPECT_EQ(letti.CampoImporto, 12);
+  EXPECT_TRUE(letti.NascondiPrimaColonna);
+  EXPECT_EQ(letti.PercProvvigione, QStringLiteral("2,5"));
+
+  // A file cut short after line 7: the rest at the defaults, the commission base on the
+  // taxable amount.
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Vesione310317\r\n\r\n\r\n\r\n1\r\n2\r\n");
+  f.close();
+  ASSERT_TRUE(LeggiImpostazioniRiepilogo(file, letti));
+  EXPECT_EQ(letti.StampareTotali, 1);
+  EXPECT_EQ(letti.AnalisiDivisi, 2);
+  EXPECT_TRUE(letti.OrdineColonne.isEmpty());
+  EXPECT_TRUE(letti.BaseImponibile);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
+  // Fields 3, 1 and 2 over four columns: default column 3 first, then 1, then 2.
+  ColonneRiepilogo c;
+  c.Tipi = {ColonnaRiep::Progr, ColonnaRiep::Progr, ColonnaRiep::Data, ColonnaRiep::Numero};
+  c.Intestazioni = {QStringLiteral("N."), QStringLiteral("Progr."), QStringLiteral("Data"),
+                    QStringLiteral("Fatt")};
+  ApplicaOrdineColonne(c, QStringLiteral("3|1|2|"));
+  EXPECT_EQ(c.Intestazioni, (QStringList{QStringLiteral("N."), QStringLiteral("Fatt"),
+                                         QStringLiteral("Progr."), QStringLiteral("Data")}));
+  EXPECT_EQ(c.Posizione(ColonnaRiep::Numero), 1);
+  // A default position missing from the list keeps its own number.
+  ColonneRiepilogo d = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const QStringList prima = d.Intestazioni;
+  ApplicaOrdineColonne(d, QStringLiteral("2|1|"));
+  EXPECT_EQ(d.Intestazioni[1], prima[2]);
+  EXPECT_EQ(d.Intestazioni[2], prima[1]);
+  EXPECT_EQ(d.Intestazioni.mid(3), prima.mid(3));
+
+  // "SNS": columns 0 and 2 only; a column beyond the set is hidden; empty shows all.
+  const QString colonne = NomeFileColonneDefault(QStringLiteral("Pst__1A_1"));
+  ASSERT_TRUE(SaveColAttive(QStringLiteral("SNS"), colonne));
+  EXPECT_EQ(LoadColAttive(colonne), QStringLiteral("SNS"));
+  EXPECT_TRUE(ColonnaVisibile(QStringLiteral("SNS"), 0));
+  EXPECT_FALSE(ColonnaVisibile(QStringLiteral("SNS"), 1));
+  EXPECT_FALSE(ColonnaVisibile(QStringLiteral("SNS"), 3));
+  EXPECT_TRUE(ColonnaVisibile(QString(), 40));
+  EXPECT_EQ(LoadColAttive(colonne + QStringLiteral(".manca")), QString());
+
+  // The window shows the default set of its summary.
+  OpzioniRiep = OpzioniRiepilogo();
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    ASSERT_TRUE(SaveColAttive(
+        QStringLiteral("NSSN"),
+        NomeFileColonneDefault(NomeImpostazioniRiepilogo(finestra.FileImpostazioni()))));
+  }
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const platform::ModelloGriglia& m = griglia->Modello();
+  EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(1)));
+  EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(2)));
+  EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(3)));
+  EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(finestra.Colonne().Conta() - 1)));
+  // "Attiva" switches every column to the opposite of the first one's state: all on.
+  test::Clicca(finestra, QStringLiteral("Button_AttUt"));
+  EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(3)));
 }
 
 }  // namespace

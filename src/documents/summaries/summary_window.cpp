@@ -8,6 +8,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/types/document_type_parameters.h"
@@ -246,6 +247,11 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_TrAuto->setVisible(!Button_Tr->isHidden());
   GroupBox_Trasf->setVisible(!Button_Ev->isHidden() || !Button_Tr->isHidden());
   Button_Blocca = CreaControllo<QPushButton>(this, "Button_Blocca", QStringLiteral("Blocca"));
+  Button_Ctrl = CreaControllo<QPushButton>(this, "Button_Ctrl", QStringLiteral("Controlla"));
+  CheckBox_CtrlNome = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNome", QStringLiteral("Nome"));
+  CheckBox_CtrlNum = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNum", QStringLiteral("Num."));
+  CheckBox_CtrlNum->setChecked(true);
+  CheckBox_CtrlNome->setVisible(colonne_.Posizione(ColonnaRiep::FileXml) > 0);
   Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
   Button_ScarDoc =
       CreaControllo<QPushButton>(this, "Button_ScarDoc", QStringLiteral("Contabilizza"));
@@ -275,11 +281,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
           [this](const QPoint& p) { PopupMenu1->popup(JvSg1v->viewport()->mapToGlobal(p)); });
 
   platform::LayoutFinestra(
-      this, {PageControl1,
-             LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc,
-                         Elastico{}, CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
-             LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, Elastico{}, Button_StDoc,
-                         Button_ScarDoc})});
+      this,
+      {PageControl1,
+       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Elastico{},
+                   CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
+       LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
+                   Button_Ctrl, Elastico{}, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
 
   // Cell alignment and colours.
@@ -330,6 +337,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   });
   connect(Timer_AutoRiv, &QTimer::timeout, this, &TFormRiepil::Timer_AutoRivTimer);
   connect(Button_StDoc, &QPushButton::clicked, this, &TFormRiepil::Button_StDocClick);
+  connect(Button_Ctrl, &QPushButton::clicked, this, &TFormRiepil::Button_CtrlClick);
+  for (QCheckBox* b : {CheckBox_CtrlNome, CheckBox_CtrlNum})
+    connect(b, &QCheckBox::toggled, this, [this] {
+      Button_Ctrl->setEnabled(CheckBox_CtrlNum->isChecked() ||
+                              (CheckBox_CtrlNome->isChecked() && !CheckBox_CtrlNome->isHidden()));
+    });
   connect(Button_ScarDoc, &QPushButton::clicked, this, &TFormRiepil::Button_ScarDocClick);
   connect(Button_Ev, &QPushButton::clicked, this, &TFormRiepil::Button_EvClick);
   connect(Button_Tr, &QPushButton::clicked, this, &TFormRiepil::Button_TrClick);
@@ -629,6 +642,26 @@ void TFormRiepil::Button_AttUtClick() {
   for (int i = 0; i < CheckListBox_Vis->count(); ++i)
     CheckListBox_Vis->item(i)->setCheckState(nuovo);
   MostraColonneVisibili();
+}
+
+std::vector<const RigaRiepilogo*> TFormRiepil::RigheMostrate() const {
+  std::vector<const RigaRiepilogo*> righe;
+  righe.reserve(mostrate_.size());
+  for (const int i : mostrate_) righe.push_back(&righe_[static_cast<std::size_t>(i)]);
+  return righe;
+}
+
+void TFormRiepil::Button_CtrlClick() {
+  const std::vector<const RigaRiepilogo*> righe = RigheMostrate();
+  bool ok = true;
+  if (CheckBox_CtrlNum->isChecked()) {
+    const QString esito = ControllaNumerazione(colonne_, righe, false, ok);
+    ok ? MostraTradotto(esito) : Avvisa(esito);
+  }
+  if (CheckBox_CtrlNome->isChecked() && !CheckBox_CtrlNome->isHidden()) {
+    const QString esito = ControllaNomiFileFE(colonne_, righe, ok);
+    ok ? MostraTradotto(esito) : Avvisa(esito);
+  }
 }
 
 void TFormRiepil::Button_Sav1Click() {

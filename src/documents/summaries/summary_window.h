@@ -60,6 +60,10 @@ class TFormRiepil : public QDialog {
   void Button_DefUtClick();
   void Button_SavUtClick();
   void Button_AttUtClick();
+  // "Controlla": the numbering and dates ("Num.") and the e-invoice file names ("Nome").
+  void Button_CtrlClick();
+  // The rows shown, in grid order.
+  std::vector<const RigaRiepilogo*> RigheMostrate() const;
   // "Salva" of the parameters page: the settings file written from the controls.
   void Button_Sav1Click();
   const QString& FileImpostazioni() const { return fileImpostazioni_; }
@@ -133,6 +137,9 @@ class TFormRiepil : public QDialog {
   QCheckBox* CheckBox_ClPers;
   QCheckBox* CheckBox_elN;
   QCheckBox* CheckBox_EvPec;
+  QPushButton* Button_Ctrl;
+  QCheckBox* CheckBox_CtrlNome;
+  QCheckBox* CheckBox_CtrlNum;
   QPushButton* Button_Fasia;
   QPushButton* Button_Fasib;
   QPushButton* Button_Fasic;

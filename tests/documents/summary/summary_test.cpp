@@ -11,6 +11,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options.h"
 #include "documents/summaries/summary_options_window.h"
@@ -768,6 +769,47 @@ TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
   // "Attiva" switches every column to the opposite of the first one's state: all on.
   test::Clicca(finestra, QStringLiteral("Button_AttUt"));
   EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(3)));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, IControlliTrovanoNumeriDateENomiFileFuoriPosto) {
+  const ColonneRiepilogo c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const auto riga = [](int numero, int giorno, int mese, const char* xml) {
+    Fattura f = kFatture[0];
+    f.numero = numero;
+    f.giorno = giorno;
+    f.mese = mese;
+    Documento d = DocumentoProva(1, f);
+    d.Testata.REC.nf_Xml = QString::fromUtf8(xml);
+    return RigaDaTestata(d.Testata.REC, numero, 2024, 0);
+  };
+  std::vector<RigaRiepilogo> righe = {riga(1, 10, 1, "IT01_001.xml"), riga(2, 5, 2, ""),
+                                      riga(4, 1, 2, "IT01_001.xml"), riga(5, 3, 2, "IT01_002.xml"),
+                                      riga(6, 4, 2, "IT01_001.xml")};
+  std::vector<const RigaRiepilogo*> puntatori;
+  for (const RigaRiepilogo& r : righe) puntatori.push_back(&r);
+  bool ok = true;
+  EXPECT_EQ(ControllaNumerazione(c, puntatori, false, ok),
+            QStringLiteral("Risultano delle incongruenze. Controllare: I numeri dei seguenti "
+                           "documenti (2-4) . Le date dei seguenti documenti (2-4) ."));
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(ElencoDuplicati(c, ColonnaRiep::FileXml, puntatori), QStringLiteral("(1-4) (4-6) "));
+  ControllaNomiFileFE(c, puntatori, ok);
+  EXPECT_FALSE(ok);
+  // In order: nothing to say.
+  const std::vector<const RigaRiepilogo*> dueInOrdine = {puntatori[0], puntatori[1]};
+  EXPECT_EQ(ControllaNumerazione(c, dueInOrdine, false, ok),
+            QStringLiteral("La numerazione e le date dei documenti risultano esatte"));
+  EXPECT_TRUE(ok);
+  // The same two read backwards, as "Ordine inverso dei documenti" shows them.
+  const std::vector<const RigaRiepilogo*> inverse = {puntatori[1], puntatori[0]};
+  ControllaNumerazione(c, inverse, true, ok);
+  EXPECT_TRUE(ok);
 }
 
 }  // namespace

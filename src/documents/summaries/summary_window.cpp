@@ -1,12 +1,15 @@
 #include "documents/summaries/summary_window.h"
 
 #include "documents/output/document_output.h"
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
+#include "documents/store/files/document_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_marks.h"
@@ -38,6 +41,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -118,7 +123,30 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   JvSg1v->ImpostaSelezioneRiga(true);
   Label26a = CreaControllo<QLabel>(documenti, "Label26a", QStringLiteral("Totali: "));
   Label_Fasi = CreaControllo<QLabel>(documenti, "Label_Fasi");
-  platform::LayoutFinestra(documenti, {JvSg1v, LayoutRiga({Label26a, Elastico{}, Label_Fasi})});
+  PageControl2 = CreaControllo<QTabWidget>(documenti, "PageControl2");
+  auto* dettaglio = new QWidget;
+  dettaglio->setObjectName(QStringLiteral("TabSheet3_Dett"));
+  JvSg2 = platform::CreaGriglia(dettaglio, "JvSg2", 6, 2, 1);
+  JvSg2->ImpostaSelezioneRiga(true);
+  const QStringList titoliDettaglio = {QStringLiteral("N."),          QStringLiteral("Codice"),
+                                       QStringLiteral("Descrizione"), QStringLiteral("Q.ta"),
+                                       QStringLiteral("Prezzo"),      QStringLiteral("IVA")};
+  for (int c = 0; c < titoliDettaglio.size(); ++c) JvSg2->ImpostaCella(c, 0, titoliDettaglio[c]);
+  platform::LayoutFinestra(dettaglio, {JvSg2});
+  PageControl2->addTab(dettaglio, QStringLiteral("Dettaglio"));
+  auto* note = new QWidget;
+  note->setObjectName(QStringLiteral("TabSheet_NoteDoc"));
+  RichEdit_Note2 = CreaControllo<QTextEdit>(note, "RichEdit_Note2");
+  platform::LayoutFinestra(note, {RichEdit_Note2});
+  if (GestioneNoteDoc && modo == RiepilogoDocumenti)
+    PageControl2->addTab(note, QStringLiteral("Note"));
+  PageControl2->setMaximumHeight(190);
+  platform::LayoutFinestra(documenti,
+                           {JvSg1v, LayoutRiga({Label26a, Elastico{}, Label_Fasi}), PageControl2});
+  connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
+    documentoMostrato_[1] = 0;
+    RigaAttivaCambiata();
+  });
   PageControl1->addTab(documenti, QStringLiteral("Documenti"));
 
   auto* pagTotali = new QWidget;
@@ -352,8 +380,55 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_Fasic, &QPushButton::clicked, this, &TFormRiepil::Button_FasicClick);
   connect(CheckBox_No, &QCheckBox::clicked, this, &TFormRiepil::AggiornaComandiSegni);
   connect(JvSg1v, &platform::Griglia::currentCellChanged, this,
-          [this](int, int, int, int) { AggiornaComandiSegni(); });
+          [this](int, int, int, int) { RigaAttivaCambiata(); });
   AggiornaComandiSegni();
+}
+
+void TFormRiepil::RigaAttivaCambiata() {
+  AggiornaComandiSegni();
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  const int anno = r != nullptr ? r->Anno : 0, numero = r != nullptr ? r->Numero : 0;
+  const int serie = r != nullptr ? r->Bollettario : -1;
+  if (anno == documentoMostrato_[0] && numero == documentoMostrato_[1] &&
+      serie == documentoMostrato_[2])
+    return;
+  documentoMostrato_[0] = anno;
+  documentoMostrato_[1] = numero;
+  documentoMostrato_[2] = serie;
+  platform::ModelloGriglia& m = JvSg2->Modello();
+  m.ImpostaRighe(2);
+  m.Svuota(1, 0);
+  RichEdit_Note2->clear();
+  PageControl2->setTabText(0, QStringLiteral("Dettaglio"));
+  if (numero <= 0) return;
+  if (PageControl2->currentIndex() == 0) {
+    std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
+    if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
+    const int n = doc->Righe.Conta();
+    m.ImpostaRighe(std::max(n, 1) + 1);
+    int k = 1;
+    for (const ARTC& riga : doc->Righe) {
+      const Rec_DettFatt2v& d = riga.REC;
+      m.ImpostaRiga(k, {QString::number(k), d.CodArt, d.DSCR,
+                        FormattaNumero(CodFormatoQuantita, true, d.QTA1),
+                        FormattaNumero(CodFormatoImporti, true, d.PRZ),
+                        FormattaNumero(CodFormatoIva, true, d.IVA3)});
+      ++k;
+    }
+    PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
+                                    (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
+  } else {
+    // The note of the row's document, when it has one (none is created here).
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    if (!CaricaNotaDoc(*RichEdit_Note2->document())) RichEdit_Note2->clear();
+    RichEdit_Note2->document()->setModified(false);
+    RipristinaContestoDoc(contesto);
+  }
 }
 
 void TFormRiepil::AggiornaComandiSegni() {

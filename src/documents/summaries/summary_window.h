@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -60,6 +61,9 @@ class TFormRiepil : public QDialog {
   void Button_DefUtClick();
   void Button_SavUtClick();
   void Button_AttUtClick();
+  // The current row's document in the lower pages: its rows ("Dettaglio") and its note
+  // ("Note").
+  void RigaAttivaCambiata();
   // "Controlla": the numbering and dates ("Num.") and the e-invoice file names ("Nome").
   void Button_CtrlClick();
   // The rows shown, in grid order.
@@ -138,6 +142,10 @@ class TFormRiepil : public QDialog {
   QCheckBox* CheckBox_elN;
   QCheckBox* CheckBox_EvPec;
   QPushButton* Button_Ctrl;
+  QTabWidget* PageControl2;
+  platform::Griglia* JvSg2;
+  QTextEdit* RichEdit_Note2;
+  int documentoMostrato_[3] = {0, 0, -1};  // year, number, series of the lower pages
   QCheckBox* CheckBox_CtrlNome;
   QCheckBox* CheckBox_CtrlNum;
   QPushButton* Button_Fasia;

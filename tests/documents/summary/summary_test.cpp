@@ -10,6 +10,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/files/document_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_marks.h"
@@ -38,6 +39,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -810,6 +814,48 @@ TEST_F(RiepilogoTest, IControlliTrovanoNumeriDateENomiFileFuoriPosto) {
   const std::vector<const RigaRiepilogo*> inverse = {puntatori[1], puntatori[0]};
   ControllaNumerazione(c, inverse, true, ok);
   EXPECT_TRUE(ok);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
+  GestioneNoteDoc = true;
+  // The note of invoice 3.
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  NumDocAttivo = 3;
+  QTextDocument testo;
+  testo.setPlainText(QStringLiteral("Consegna al magazzino di via Po"));
+  ASSERT_TRUE(SalvaNotaDoc(testo));
+  NumDocAttivo = 0;
+
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* righe = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg2"));
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
+  ASSERT_TRUE(griglia && righe && pagine);
+  ASSERT_EQ(pagine->count(), 2);
+  griglia->setCurrentCell(2, 1);
+  EXPECT_EQ(righe->Cella(1, 1), QStringLiteral("ART-2"));
+  EXPECT_EQ(righe->Cella(2, 1), QStringLiteral("Articolo 2"));
+  EXPECT_EQ(pagine->tabText(0), QStringLiteral("Dettaglio - 1 riga"));
+  pagine->setCurrentIndex(1);
+  auto* nota = test::Controllo<QTextEdit>(finestra, QStringLiteral("RichEdit_Note2"));
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+  griglia->setCurrentCell(3, 1);
+  EXPECT_TRUE(nota->toPlainText().contains(QStringLiteral("via Po")));
+  // Showing a note writes nothing: invoice 2 still has none.
+  NumDocAttivo = 2;
+  EXPECT_FALSE(QFile::exists(NomeFileNotaDoc()));
+  NumDocAttivo = 0;
+  GestioneNoteDoc = false;
 }
 
 }  // namespace

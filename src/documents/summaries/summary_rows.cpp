@@ -572,6 +572,34 @@ QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome) {
   return QString();
 }
 
+AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori) {
+  AnalisiRiepilogo a;
+  const int mesi = divisi == 1 ? 3 : divisi == 2 ? 6 : 1;
+  const int periodi = 12 / mesi;
+  static const char* const kTrimestri[] = {"I° Trim.", "II° Trim.", "III° Trim.", "IV° Trim."};
+  static const char* const kSemestri[] = {"I° Sem.", "II° Sem."};
+  for (int p = 1; p <= periodi; ++p) {
+    if (divisi == 1)
+      a.Intestazioni << QString::fromUtf8(kTrimestri[p - 1]);
+    else if (divisi == 2)
+      a.Intestazioni << QString::fromUtf8(kSemestri[p - 1]);
+    else
+      a.Intestazioni << NomeMeseBreve(p);
+  }
+  for (int k = 0; k < 3; ++k) {
+    double accumulatore = 0;
+    for (int p = 1; p <= periodi; ++p) {
+      double valore = 0;
+      for (int m = (p - 1) * mesi + 1; m <= p * mesi; ++m) valore += t.Mesi[k][m];
+      // ValoreAnalisi: the mean over the periods so far, the running sum, or the period's own.
+      accumulatore += valore;
+      const double mostrato = valori == 1 ? accumulatore / p : valori == 2 ? accumulatore : valore;
+      a.Valori[k] << Importo(Centesimi(mostrato));
+    }
+  }
+  return a;
+}
+
 QString RigaTotali(const ColonneRiepilogo& c, const TotaliRiepilogo& t) {
   const QString n = QString::number(t.Documenti);
   QString riga;

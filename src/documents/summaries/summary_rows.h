@@ -165,6 +165,15 @@ QString RigaTotali(const ColonneRiepilogo& c, const TotaliRiepilogo& t);
 // The texts of the "Totali" page labels by name (Label6 ... Label14).
 QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
 
+// The analysis grid of the "Totali" page: the headers of the periods (divisi 0 months, 1
+// quarters, 2 half-years) and, for taxable, tax and total, the value of each period (valori 0
+// partial, 1 mean, 2 cumulative) as the amount text.
+struct AnalisiRiepilogo {
+  QStringList Intestazioni;
+  std::array<QStringList, 3> Valori;
+};
+AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori);
+
 // A row is marked when collected, paid or transferred (for quotes also when confirmed).
 bool RigaMarcata(const ColonneRiepilogo& c, const RigaRiepilogo& r);
 

@@ -25,6 +25,7 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/menu_accelerators.h"
+#include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/table_window.h"
@@ -174,8 +175,26 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     l->setMinimumWidth(110);
     griglia->addWidget(l, e.riga, e.colonna);
   }
-  griglia->setRowStretch(6, 1);
+  JvSg3 = platform::CreaGriglia(pagTotali, "JvSg3", 13, 4, 1);
+  JvSg3->ImpostaCella(0, 1, QStringLiteral("Imponibile + non"));
+  JvSg3->ImpostaCella(0, 2, QStringLiteral("Imposta"));
+  JvSg3->ImpostaCella(0, 3, QStringLiteral("Tot. Doc."));
+  JvSg3->setMinimumHeight(130);
+  RadioGroup1 = new platform::GruppoRadio(
+      pagTotali, "RadioGroup1", QStringLiteral("divisi per ..."),
+      {QStringLiteral("mese"), QStringLiteral("trimestre"), QStringLiteral("semestre")});
+  RadioGroup2 = new platform::GruppoRadio(
+      pagTotali, "RadioGroup2", QStringLiteral("valori"),
+      {QStringLiteral("parziali"), QStringLiteral("medi "), QStringLiteral("cumulativi")});
+  RadioGroup1->ImpostaItemIndex(LimitaValore(impostazioni_.AnalisiDivisi, 0, 2));
+  RadioGroup2->ImpostaItemIndex(LimitaValore(impostazioni_.AnalisiValori, 0, 2));
+  griglia->addWidget(JvSg3, 7, 0, 1, 5);
+  griglia->addWidget(RadioGroup1, 8, 0, 1, 2);
+  griglia->addWidget(RadioGroup2, 8, 2, 1, 2);
+  griglia->setRowStretch(9, 1);
   griglia->setColumnStretch(4, 1);
+  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
+  connect(RadioGroup2, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
   PageControl1->addTab(pagTotali, QStringLiteral("Totali"));
 
   auto* parametri = new QWidget;
@@ -743,6 +762,8 @@ void TFormRiepil::Button_Sav1Click() {
   impostazioni_.OrdinePersonalizzato = CheckBox_ClPers->isChecked();
   impostazioni_.NascondiPrimaColonna = CheckBox_elN->isChecked();
   impostazioni_.EvidenziaPec = CheckBox_EvPec->isChecked();
+  impostazioni_.AnalisiDivisi = std::max(RadioGroup1->ItemIndex(), 0);
+  impostazioni_.AnalisiValori = std::max(RadioGroup2->ItemIndex(), 0);
   SalvaImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
 }
 
@@ -759,6 +780,14 @@ void TFormRiepil::MostraTotali() {
     if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
       l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
   Label26a->setText(RigaTotali(colonne_, totali_));
+  const AnalisiRiepilogo analisi = CalcolaAnalisi(totali_, std::max(RadioGroup1->ItemIndex(), 0),
+                                                  std::max(RadioGroup2->ItemIndex(), 0));
+  platform::ModelloGriglia& m3 = JvSg3->Modello();
+  m3.ImpostaColonne(static_cast<int>(analisi.Intestazioni.size()) + 1);
+  for (int c = 0; c < analisi.Intestazioni.size(); ++c) {
+    m3.ImpostaCella(c + 1, 0, analisi.Intestazioni[c]);
+    for (int k = 0; k < 3; ++k) m3.ImpostaCella(c + 1, k + 1, analisi.Valori[k][c]);
+  }
   if (totali_.Errore) ErroreTradotto(QStringLiteral("Dati numerici errati"));
 }
 

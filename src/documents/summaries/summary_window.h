@@ -25,7 +25,8 @@ class QTimer;
 
 namespace qo::platform {
 class Griglia;
-}
+class GruppoRadio;
+}  // namespace qo::platform
 
 namespace qo {
 
@@ -142,6 +143,9 @@ class TFormRiepil : public QDialog {
   QCheckBox* CheckBox_elN;
   QCheckBox* CheckBox_EvPec;
   QPushButton* Button_Ctrl;
+  platform::Griglia* JvSg3;
+  platform::GruppoRadio* RadioGroup1;
+  platform::GruppoRadio* RadioGroup2;
   QTabWidget* PageControl2;
   platform::Griglia* JvSg2;
   QTextEdit* RichEdit_Note2;

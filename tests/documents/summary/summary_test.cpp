@@ -326,6 +326,21 @@ TEST_F(RiepilogoTest, ITotaliSonoLeSommeDelleTestateSalvate) {
   EXPECT_NEAR(t.Mesi[2][1], 122, 0.001);
   EXPECT_NEAR(t.Mesi[2][6], -61, 0.001);
   EXPECT_NEAR(t.Mesi[2][7], 192, 0.001);
+  // The analysis by quarter: partial, cumulative (the last quarter is the year's total) and
+  // mean (the year's total over four).
+  AnalisiRiepilogo a = CalcolaAnalisi(t, 1, 0);
+  EXPECT_EQ(a.Intestazioni,
+            (QStringList{QString::fromUtf8("I° Trim."), QString::fromUtf8("II° Trim."),
+                         QString::fromUtf8("III° Trim."), QString::fromUtf8("IV° Trim.")}));
+  EXPECT_EQ(a.Valori[2], (QStringList{QStringLiteral("366,00"), QStringLiteral("-61,00"),
+                                      QStringLiteral("192,00"), QString()}));
+  a = CalcolaAnalisi(t, 1, 2);
+  EXPECT_EQ(a.Valori[2][3], QStringLiteral("497,00"));
+  a = CalcolaAnalisi(t, 1, 1);
+  EXPECT_EQ(a.Valori[2][3], QStringLiteral("124,25"));
+  a = CalcolaAnalisi(t, 0, 0);
+  ASSERT_EQ(a.Intestazioni.size(), 12);
+  EXPECT_EQ(a.Valori[0][6], QStringLiteral("150,00"));  // July: 100 + 50 taxable
   // The running residue follows the rows: 0, 194, -61, 192.
   EXPECT_NEAR(esito.righe.back().Progressivo, 0 + 194 - 61 + 192, 0.001);
 }

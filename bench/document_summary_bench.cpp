@@ -158,7 +158,7 @@ void BM_TotaliRiepilogo(benchmark::State& state) {
   libro.Seleziona();
   qo::RisultatoCaricamento esito = qo::CaricaRiepilogo(
       qo::TipoDocFattura, qo::RiepilogoDocumenti, SceltaLibro(QString()), qo::OpzioniRiepilogo());
-  const qo::ColonneRiepilogo colonne =
+  const qo::SchemaColonneRiep colonne =
       qo::ImpostaColonneRiepilogo(qo::TipoDocFattura, qo::RiepilogoDocumenti, false);
   for (auto _ : state) {
     qo::TotaliRiepilogo t = qo::CalcolaTotali(colonne, esito.righe);

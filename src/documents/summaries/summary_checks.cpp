@@ -15,14 +15,14 @@ long long Cifre(const QString& testo) {
   return cifre.left(18).toLongLong();
 }
 
-QString Coppia(const ColonneRiepilogo& c, const RigaRiepilogo& a, const RigaRiepilogo& b) {
+QString Coppia(const SchemaColonneRiep& c, const RigaRiepilogo& a, const RigaRiepilogo& b) {
   return u'(' + TestoCellaRiepilogo(c, ColonnaRiep::Progr, a) + u'-' +
          TestoCellaRiepilogo(c, ColonnaRiep::Progr, b) + QStringLiteral(") ");
 }
 
 }  // namespace
 
-QString ControllaNumerazione(const ColonneRiepilogo& c,
+QString ControllaNumerazione(const SchemaColonneRiep& c,
                              const std::vector<const RigaRiepilogo*>& righe, bool inverso,
                              bool& ok) {
   QString numeri, date;
@@ -46,7 +46,7 @@ QString ControllaNumerazione(const ColonneRiepilogo& c,
   return testo;
 }
 
-QString ElencoDuplicati(const ColonneRiepilogo& c, ColonnaRiep colonna,
+QString ElencoDuplicati(const SchemaColonneRiep& c, ColonnaRiep colonna,
                         const std::vector<const RigaRiepilogo*>& righe) {
   // For each text, the rows that hold it, in order: a row pairs with the next one.
   std::unordered_map<QString, std::vector<std::size_t>> perTesto;
@@ -67,7 +67,7 @@ QString ElencoDuplicati(const ColonneRiepilogo& c, ColonnaRiep colonna,
   return elenco;
 }
 
-QString ControllaNomiFileFE(const ColonneRiepilogo& c,
+QString ControllaNomiFileFE(const SchemaColonneRiep& c,
                             const std::vector<const RigaRiepilogo*>& righe, bool& ok) {
   const QString elenco = ElencoDuplicati(c, ColonnaRiep::FileXml, righe);
   ok = elenco.isEmpty();

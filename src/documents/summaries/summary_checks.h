@@ -14,15 +14,15 @@ namespace qo {
 // The numbering and date check over the rows in the order shown (inverso: the list runs
 // backwards). The message to show: the inconsistencies found, or that all is right; ok is
 // false when something was found.
-QString ControllaNumerazione(const ColonneRiepilogo& c,
+QString ControllaNumerazione(const SchemaColonneRiep& c,
                              const std::vector<const RigaRiepilogo*>& righe, bool inverso,
                              bool& ok);
 // The pairs "(a-b) " of rows whose cell in the column repeats a cell of an earlier row (the
 // first later repeat of each row only).
-QString ElencoDuplicati(const ColonneRiepilogo& c, ColonnaRiep colonna,
+QString ElencoDuplicati(const SchemaColonneRiep& c, ColonnaRiep colonna,
                         const std::vector<const RigaRiepilogo*>& righe);
 // The check of the e-invoice file names; ok as above.
-QString ControllaNomiFileFE(const ColonneRiepilogo& c,
+QString ControllaNomiFileFE(const SchemaColonneRiep& c,
                             const std::vector<const RigaRiepilogo*>& righe, bool& ok);
 
 }  // namespace qo

@@ -44,14 +44,14 @@ QString Data(int g, int m, int a) {
 
 }  // namespace
 
-int ColonneRiepilogo::Posizione(ColonnaRiep c) const {
+int SchemaColonneRiep::Posizione(ColonnaRiep c) const {
   for (std::size_t i = 1; i < Tipi.size(); ++i)
     if (Tipi[i] == c) return static_cast<int>(i);
   return 0;
 }
 
-ColonneRiepilogo ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
-  ColonneRiepilogo c;
+SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
+  SchemaColonneRiep c;
   c.Tipo = tipo;
   c.Modo = modo;
   c.RigaPerIva = rigaPerIva;
@@ -272,12 +272,12 @@ void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bo
   if (scritte == 0) riga(0, 0, 0, 0);
 }
 
-bool RigaMarcata(const ColonneRiepilogo& c, const RigaRiepilogo& r) {
+bool RigaMarcata(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
   if (!TestoCellaRiepilogo(c, ColonnaRiep::Segno1, r).trimmed().isEmpty()) return true;
   return c.Tipo == 4 && !TestoCellaRiepilogo(c, ColonnaRiep::Segno2, r).trimmed().isEmpty();
 }
 
-QString TestoCellaRiepilogo(const ColonneRiepilogo& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
+QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
   const auto intestazione = [&c](ColonnaRiep k) {
     const int p = c.Posizione(k);
     return p > 0 ? c.Intestazioni[p] : QString();
@@ -513,7 +513,7 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
   return esito;
 }
 
-TotaliRiepilogo CalcolaTotali(const ColonneRiepilogo& c, std::vector<RigaRiepilogo>& righe) {
+TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepilogo>& righe) {
   TotaliRiepilogo t;
   double progressivo = 0;
   for (RigaRiepilogo& r : righe) {
@@ -600,7 +600,7 @@ AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori
   return a;
 }
 
-QString RigaTotali(const ColonneRiepilogo& c, const TotaliRiepilogo& t) {
+QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
   const QString n = QString::number(t.Documenti);
   QString riga;
   if (c.Modo == RiepilogoIncassi) {
@@ -626,7 +626,7 @@ QString RigaTotali(const ColonneRiepilogo& c, const TotaliRiepilogo& t) {
   return riga;
 }
 
-int ColoreSfondoRiga(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
                      int rigaGriglia, bool selezionata) {
   int colore;
   const bool dispari = rigaGriglia % 2 != 0;
@@ -657,7 +657,7 @@ bool ColoreRigaDaCampo(const QString& campo, int& colore) {
   return true;
 }
 
-int ColoreTestoCella(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+int ColoreTestoCella(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
                      bool evidenziaPec) {
   constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
   int colore;

@@ -76,7 +76,7 @@ enum class ColonnaRiep {
 };
 
 // The columns of a summary: kind and header per position (position 0 is "N.").
-struct ColonneRiepilogo {
+struct SchemaColonneRiep {
   int Tipo = 1;
   int Modo = RiepilogoDocumenti;
   bool Incassi = false;           // collection columns (types 1 and 5)
@@ -90,7 +90,7 @@ struct ColonneRiepilogo {
 };
 
 // The columns of a type and mode, as the options and the type parameters ask.
-ColonneRiepilogo ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva);
+SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva);
 
 // One summary row: the document it lists and the header values the columns show.
 struct RigaRiepilogo {
@@ -135,7 +135,7 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
 void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bool rigaPerIva,
                           std::vector<RigaRiepilogo>& righe);
 // The text of a cell as the summary shows it.
-QString TestoCellaRiepilogo(const ColonneRiepilogo& c, ColonnaRiep tipo, const RigaRiepilogo& r);
+QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r);
 // Whether a row passes the summary's filters on its header (those the list has not applied).
 bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRiepilogo& s,
                      const OpzioniRiepilogo& o);
@@ -159,9 +159,9 @@ struct TotaliRiepilogo {
   bool Errore = false;
 };
 // Also sets every row's running residue ("Progressivo").
-TotaliRiepilogo CalcolaTotali(const ColonneRiepilogo& c, std::vector<RigaRiepilogo>& righe);
+TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepilogo>& righe);
 // The line under the grid: "Totali: (n doc)  Imp ... IVA ... Tot ...".
-QString RigaTotali(const ColonneRiepilogo& c, const TotaliRiepilogo& t);
+QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
 // The texts of the "Totali" page labels by name (Label6 ... Label14).
 QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
 
@@ -175,15 +175,15 @@ struct AnalisiRiepilogo {
 AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori);
 
 // A row is marked when collected, paid or transferred (for quotes also when confirmed).
-bool RigaMarcata(const ColonneRiepilogo& c, const RigaRiepilogo& r);
+bool RigaMarcata(const SchemaColonneRiep& c, const RigaRiepilogo& r);
 
 // Colours of a cell (Windows values 0xBBGGRR) of a row shown at grid row rigaGriglia: the
 // background (selected rows, rejected e-invoices, negative totals, alternate rows) and the
 // font (rows not collected, paid, transferred or fulfilled in red, with an amount on account
 // in green; with evidenziaPec the rows not sent by certified mail in red).
-int ColoreSfondoRiga(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
                      int rigaGriglia, bool selezionata);
-int ColoreTestoCella(const ColonneRiepilogo& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+int ColoreTestoCella(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
                      bool evidenziaPec);
 // The colour a row's colour field holds: its digits as a positive number; false when none.
 bool ColoreRigaDaCampo(const QString& campo, int& colore);

@@ -86,10 +86,10 @@ bool SalvaImpostazioniRiepilogo(const QString& file, const ImpostazioniRiepilogo
   return scrittore.Chiudi();
 }
 
-void ApplicaOrdineColonne(ColonneRiepilogo& colonne, const QString& ordine) {
+void ApplicaOrdineColonne(SchemaColonneRiep& colonne, const QString& ordine) {
   const int conta = colonne.Conta();
   const QStringList campi = ordine.split(u'|');
-  const ColonneRiepilogo predefinite = colonne;
+  const SchemaColonneRiep predefinite = colonne;
   for (int d = 1; d < conta; ++d) {
     int posizione = d;
     for (int i = 1; i <= conta - 1 && i <= campi.size(); ++i) {

@@ -48,7 +48,7 @@ bool SalvaImpostazioniRiepilogo(const QString& file, const ImpostazioniRiepilogo
 
 // The custom column order: field i of the "|" list names the default position that goes to
 // position i; a default position missing from the list keeps its own place.
-void ApplicaOrdineColonne(ColonneRiepilogo& colonne, const QString& ordine);
+void ApplicaOrdineColonne(SchemaColonneRiep& colonne, const QString& ordine);
 
 // The column-set file of a summary ("ColAtt_" + its settings name, ".dat").
 QString NomeFileColonneDefault(const QString& nomeImpostazioni);

@@ -84,7 +84,7 @@ class TFormRiepil : public QDialog {
   void AggiornaComandiSegni();
 
   const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
-  const ColonneRiepilogo& Colonne() const { return colonne_; }
+  const SchemaColonneRiep& Colonne() const { return colonne_; }
   const TotaliRiepilogo& Totali() const { return totali_; }
   // The last load listed at least one document.
   bool DocumentiTrovati() const { return documentiTrovati_; }
@@ -95,7 +95,7 @@ class TFormRiepil : public QDialog {
   int tipo_;
   int modo_;
   SceltaRiepilogo scelta_;
-  ColonneRiepilogo colonne_;
+  SchemaColonneRiep colonne_;
   std::vector<RigaRiepilogo> righe_;
   std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
   TotaliRiepilogo totali_;

@@ -234,7 +234,7 @@ TEST_F(RiepilogoTest, LeOpzioniSelezionanoIDocumentiCheDicono) {
 }
 
 TEST_F(RiepilogoTest, LeColonneDipendonoDalTipo) {
-  const ColonneRiepilogo fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const SchemaColonneRiep fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   EXPECT_EQ(fatture.Posizione(ColonnaRiep::Progr), 1);
   EXPECT_EQ(fatture.Posizione(ColonnaRiep::Trasferito), 0);
   EXPECT_GT(fatture.Posizione(ColonnaRiep::StatoFE), 0);
@@ -242,7 +242,7 @@ TEST_F(RiepilogoTest, LeColonneDipendonoDalTipo) {
   EXPECT_TRUE(fatture.Intestazioni.contains(QStringLiteral("Tax 4")));
   EXPECT_EQ(fatture.Intestazioni[fatture.Posizione(ColonnaRiep::Segno1)], QStringLiteral("Inc"));
 
-  const ColonneRiepilogo ddtAcquisto = ImpostaColonneRiepilogo(6, RiepilogoDocumenti, false);
+  const SchemaColonneRiep ddtAcquisto = ImpostaColonneRiepilogo(6, RiepilogoDocumenti, false);
   EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Numero)],
             QStringLiteral("Ddt"));
   EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Segno1)],
@@ -254,7 +254,7 @@ TEST_F(RiepilogoTest, LeColonneDipendonoDalTipo) {
   EXPECT_EQ(ddtAcquisto.Posizione(ColonnaRiep::StatoFE), 0);
   EXPECT_EQ(ddtAcquisto.Posizione(ColonnaRiep::FE), 0);
 
-  const ColonneRiepilogo perIva = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, true);
+  const SchemaColonneRiep perIva = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, true);
   EXPECT_GT(perIva.Posizione(ColonnaRiep::Iva), 0);
   EXPECT_EQ(perIva.Posizione(ColonnaRiep::Iva1), 0);
 }
@@ -263,7 +263,7 @@ TEST_F(RiepilogoTest, IValoriDellaRigaSonoQuelliDellaTestata) {
   const RisultatoCaricamento esito =
       CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
   ASSERT_EQ(esito.righe.size(), 4u);
-  const ColonneRiepilogo c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   const auto cella = [&](int numero, ColonnaRiep k) {
     for (const RigaRiepilogo& r : esito.righe)
       if (r.Numero == numero) return TestoCellaRiepilogo(c, k, r);
@@ -295,7 +295,7 @@ TEST_F(RiepilogoTest, ITotaliSonoLeSommeDelleTestateSalvate) {
   dueFatture.ANumero = 2;
   RisultatoCaricamento esito =
       CaricaRiepilogo(1, RiepilogoDocumenti, dueFatture, OpzioniRiepilogo());
-  ColonneRiepilogo c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   TotaliRiepilogo t = CalcolaTotali(c, esito.righe);
   EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label8")), QStringLiteral("122,00"));
   EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label11")), QStringLiteral("194,00"));
@@ -523,7 +523,7 @@ namespace {
 
 TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
   constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
-  const ColonneRiepilogo fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const SchemaColonneRiep fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   const auto riga = [](const Fattura& f) {
     return RigaDaTestata(DocumentoProva(1, f).Testata.REC, f.numero, 2024, 0);
   };
@@ -546,7 +546,7 @@ TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
   EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), true), Rosso);
 
   // Quotes: red with neither mark, ordinary with only the second one.
-  const ColonneRiepilogo preventivi = ImpostaColonneRiepilogo(4, RiepilogoDocumenti, false);
+  const SchemaColonneRiep preventivi = ImpostaColonneRiepilogo(4, RiepilogoDocumenti, false);
   RigaRiepilogo preventivo = riga(kFatture[3]);
   EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Nome, preventivo, false), Rosso);
   preventivo.ScaricatoMag = 4;
@@ -684,7 +684,7 @@ TEST_F(RiepilogoTest, DallaListaSiCreanoIPdfDeiDocumentiElencati) {
     EXPECT_EQ(LeggiDocumento(1, 2024, 0, n)->Testata.REC.StampatoDoc3 & 2, 2);
   EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & 2, 0);
   // The rows read again show the PDF mark.
-  const ColonneRiepilogo& c = finestra.Colonne();
+  const SchemaColonneRiep& c = finestra.Colonne();
   for (const RigaRiepilogo& r : finestra.Righe())
     EXPECT_TRUE(TestoCellaRiepilogo(c, ColonnaRiep::Uscita, r).contains(QStringLiteral("pdf")))
         << r.Numero;
@@ -743,7 +743,7 @@ TEST_F(RiepilogoTest, IlFileDelleImpostazioniHaLeSueVentunoRighe) {
 
 TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
   // Fields 3, 1 and 2 over four columns: default column 3 first, then 1, then 2.
-  ColonneRiepilogo c;
+  SchemaColonneRiep c;
   c.Tipi = {ColonnaRiep::Progr, ColonnaRiep::Progr, ColonnaRiep::Data, ColonnaRiep::Numero};
   c.Intestazioni = {QStringLiteral("N."), QStringLiteral("Progr."), QStringLiteral("Data"),
                     QStringLiteral("Fatt")};
@@ -752,7 +752,7 @@ TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
                                          QStringLiteral("Progr."), QStringLiteral("Data")}));
   EXPECT_EQ(c.Posizione(ColonnaRiep::Numero), 1);
   // A default position missing from the list keeps its own number.
-  ColonneRiepilogo d = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  SchemaColonneRiep d = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   const QStringList prima = d.Intestazioni;
   ApplicaOrdineColonne(d, QStringLiteral("2|1|"));
   EXPECT_EQ(d.Intestazioni[1], prima[2]);
@@ -797,7 +797,7 @@ namespace qo {
 namespace {
 
 TEST_F(RiepilogoTest, IControlliTrovanoNumeriDateENomiFileFuoriPosto) {
-  const ColonneRiepilogo c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   const auto riga = [](int numero, int giorno, int mese, const char* xml) {
     Fattura f = kFatture[0];
     f.numero = numero;

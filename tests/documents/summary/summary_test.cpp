@@ -24,7 +24,11 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
+#include "foundation/windows/colours.h"
 #include "printing/defaults/default_layouts.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/default_archives.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -128,6 +132,15 @@ class RiepilogoTest : public test::ArchivioDocTest {
     GestioneRitenuta = false;
     OrdineRiepilogo = 0;
     IntervalloRiepilogo = 0;
+    // The registries the documents need (the summary checks they are there).
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+      RecArchivio*& globale = ArchivioStandard(tipo);
+      CreaContestoArchivio(globale);
+      globale->TipoArc7 = tipo;
+      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
+    }
+    ASSERT_TRUE(CreaArchiviPredefiniti());
+    ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
     for (const int tipo : {1, 2}) {
       TipoDocAttivo = tipo;
       CreaArchivioVuoto();
@@ -138,6 +151,16 @@ class RiepilogoTest : public test::ArchivioDocTest {
     TipoDocAttivo = 1;
     NumDocAttivo = 0;
     ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  }
+
+  void TearDown() override {
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+      RecArchivio*& globale = ArchivioStandard(tipo);
+      LiberaElementi(globale);
+      delete globale;
+      globale = nullptr;
+    }
+    ArchivioDocTest::TearDown();
   }
 
   static void SalvaDocumento(int tipo, const Fattura& f) {
@@ -493,6 +516,9 @@ TEST_F(RiepilogoTest, UnaRicercaSenzaRisultatiRiproponeLeOpzioni) {
 
 TEST_F(RiepilogoTest, InReteIlRiepilogoMostraCiòCheUnAltraPostazioneHaSalvato) {
   ModoRete = true;
+  NumPostazione = 2;
+  NumPostazioni = 9;
+  ASSERT_TRUE(CreaRecMultiUt(1));
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
   finestra.CaricaERiepiloga();
@@ -531,7 +557,7 @@ TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
   const RigaRiepilogo nota = riga(kFatture[2]);
   EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, false), 0xFEE2ED);
   EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Totale, nota, 3, false),
-            (0xFE - 12) << 16 | (0xE2 - 12) << 8 | (0xED - 12));
+            CambiaLuminosita(0xFEE2ED, -12));
   EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, true), 0xC4C4FF);
   // Unmarked invoices: green with an amount on account, red without; a collected one black
   // with the date in blue and the total in navy.

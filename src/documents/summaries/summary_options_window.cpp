@@ -176,6 +176,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   connect(CheckBox_PiuBol, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
   connect(CheckBox4, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
   connect(RadioButton3, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });
+  connect(RadioButton4, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { AggiornaVisibilita(); });
   connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { AggiornaVisibilita(); });
   connect(ComboBox_Val_su1, &QComboBox::editTextChanged, this, [this](const QString& testo) {
@@ -272,6 +273,12 @@ void TFormRiepDt::AggiornaVisibilita() {
   SpinEdit2->setVisible(numeri);
   DateTimePicker1->setVisible(date);
   DateTimePicker2->setVisible(date);
+  const auto etichetta = [this](const char* nome) {
+    return findChild<QLabel*>(QLatin1String(nome));
+  };
+  if (QLabel* l = etichetta("Label3")) l->setVisible(!date);
+  if (QLabel* l = etichetta("Label1")) l->setVisible(numeri);
+  if (QLabel* l = etichetta("Label2")) l->setVisible(date);
   const bool piuSerie = CheckListBox_Boll->count() > 1;
   CheckBox_PiuBol->setVisible(piuSerie);
   CheckListBox_Boll->setVisible(piuSerie && CheckBox_PiuBol->isChecked());
@@ -283,8 +290,15 @@ void TFormRiepDt::AggiornaVisibilita() {
   CheckBox4->setVisible(altri);
   RadioButton3->setVisible(altri && CheckBox4->isChecked());
   RadioButton4->setVisible(altri && CheckBox4->isChecked());
-  DateTimePicker3->setVisible(RadioButton3->isVisible() && RadioButton3->isChecked());
-  DateTimePicker4->setVisible(RadioButton3->isVisible());
+  const bool altriVisibili = altri && CheckBox4->isChecked();
+  DateTimePicker3->setVisible(altriVisibili && RadioButton3->isChecked());
+  DateTimePicker4->setVisible(altriVisibili &&
+                              (RadioButton3->isChecked() || RadioButton4->isChecked()));
+  if (QLabel* l = etichetta("Label6")) l->setVisible(!DateTimePicker3->isHidden());
+  if (QLabel* l = etichetta("Label5")) {
+    l->setVisible(!DateTimePicker4->isHidden());
+    l->setText(RadioButton3->isChecked() ? QStringLiteral("al") : QStringLiteral("prima del"));
+  }
   CheckBox_InSucc->setVisible(dati_.Modo == RiepilogoDocumenti);
   // OK only for a range that selects something.
   BitBtn1->setEnabled(!(numeri && SpinEdit2->value() < SpinEdit1->value()));

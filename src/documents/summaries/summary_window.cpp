@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -71,6 +72,19 @@ constexpr EtichettaTotali kEtichetteTotali[] = {
 
 // How a column is compared when the rows are sorted by it.
 enum class ConfrontoColonna { Testo, Numero, Data };
+
+// The widths of a grid's columns fitted to their title and to the texts of the first rows
+// (a long list is measured on its first rows only, so fitting stays quick).
+void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
+  const QFontMetrics metrica(g.font());
+  const int righe = std::min(ultimaRiga, 300);
+  for (int c = 0; c < g.columnCount(); ++c) {
+    int larghezza = metrica.horizontalAdvance(g.Cella(c, 0)) + 16;
+    for (int r = 1; r <= righe; ++r)
+      larghezza = std::max(larghezza, metrica.horizontalAdvance(g.Cella(c, r)) + 12);
+    g.ImpostaLarghezzaColonna(c, std::min(larghezza, 320));
+  }
+}
 
 ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
   switch (c) {
@@ -434,6 +448,7 @@ void TFormRiepil::RigaAttivaCambiata() {
                         FormattaNumero(CodFormatoIva, true, d.IVA3)});
       ++k;
     }
+    AdattaColonne(*JvSg2, n);
     PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
                                     (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
   } else {
@@ -690,6 +705,7 @@ void TFormRiepil::MostraRighe() {
   });
   MostraTotali();
   MostraColonneVisibili();
+  AdattaColonne(*JvSg1v, static_cast<int>(mostrate_.size()));
 }
 
 QString TFormRiepil::SpunteColonne() const {

@@ -10,6 +10,8 @@
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "registry/archive/archive_context.h"
+#include "registry/windows/search_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,8 +116,16 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   ComboBox_Val_su1->setMinimumWidth(200);
   CheckBox_Ug1 = CreaControllo<QCheckBox>(GroupBox1, "CheckBox_Ug1", QStringLiteral("="));
   CheckBox_Non1 = CreaControllo<QCheckBox>(GroupBox1, "CheckBox_Non1", QStringLiteral("non"));
+  Button_Ric = CreaControllo<QPushButton>(GroupBox1, "Button_Ric", QStringLiteral("..."));
+  Button_Ric->setToolTip(vendita ? QStringLiteral("Ricerca Cliente")
+                                 : QStringLiteral("Ricerca Fornitore"));
+  CheckBox_CliFor = CreaControllo<QCheckBox>(
+      GroupBox1, "CheckBox_CliFor",
+      vendita ? QStringLiteral("del Cliente") : QStringLiteral("del Fornitore"));
+  Label_CliFor = CreaControllo<QLabel>(GroupBox1, "Label_CliFor");
   platform::LayoutFinestra(GroupBox1, {LayoutRiga({ComboBox_Tp_su1, CheckBox1_su1, CheckBox_Non1,
-                                                   CheckBox_Ug1, ComboBox_Val_su1})});
+                                                   CheckBox_Ug1, ComboBox_Val_su1, Button_Ric}),
+                                       LayoutRiga({CheckBox_CliFor, Label_CliFor, Elastico{}})});
 
   auto* pagine = CreaControllo<QTabWidget>(this, "PageControl1");
   auto* altri = new QWidget;
@@ -184,6 +194,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
     if (CheckBox1_su1->isChecked()) SpinEdit1->setValue(1);
   });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormRiepDt::BitBtn1Click);
+  connect(Button_Ric, &QPushButton::clicked, this, &TFormRiepDt::Button_RicClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
   RiempiControlli(dati);
@@ -213,6 +224,9 @@ void TFormRiepDt::RiempiControlli(const DatiFinestraRiepDt& d) {
   CheckBox1_su1->setChecked(d.Ricerca1);
   CheckBox_Ug1->setChecked(d.Uguale1);
   CheckBox_Non1->setChecked(d.Non1);
+  dati_.CodiceCliFor = d.CodiceCliFor;
+  Label_CliFor->setText(d.NomeCliFor);
+  CheckBox_CliFor->setChecked(d.CliFor && !d.NomeCliFor.trimmed().isEmpty());
   RadioGroup_St->ImpostaItemIndex(d.Stampati);
   RadioGroup_Pdf->ImpostaItemIndex(d.Pdf);
   RadioGroup_Mail->ImpostaItemIndex(d.Mail);
@@ -250,6 +264,8 @@ DatiFinestraRiepDt TFormRiepDt::LeggiControlli() const {
   d.ValoreRicerca1 = ComboBox_Val_su1->currentText();
   d.Uguale1 = CheckBox_Ug1->isChecked();
   d.Non1 = CheckBox_Non1->isChecked();
+  d.CliFor = CheckBox_CliFor->isChecked() && !CheckBox_CliFor->isHidden();
+  d.NomeCliFor = Label_CliFor->text();
   d.Stampati = std::max(RadioGroup_St->ItemIndex(), 0);
   d.Pdf = std::max(RadioGroup_Pdf->ItemIndex(), 0);
   d.Mail = std::max(RadioGroup_Mail->ItemIndex(), 0);
@@ -300,8 +316,24 @@ void TFormRiepDt::AggiornaVisibilita() {
     l->setText(RadioButton3->isChecked() ? QStringLiteral("al") : QStringLiteral("prima del"));
   }
   CheckBox_InSucc->setVisible(dati_.Modo == RiepilogoDocumenti);
+  CheckBox_CliFor->setVisible(!Label_CliFor->text().trimmed().isEmpty());
   // OK only for a range that selects something.
   BitBtn1->setEnabled(!(numeri && SpinEdit2->value() < SpinEdit1->value()));
+}
+
+void TFormRiepDt::Button_RicClick() {
+  RecArchivio* archivio = DocDiVendita(dati_.Tipo) ? ArchivioClienti : ArchivioFornitori;
+  if (archivio == nullptr) return;
+  QString scelto;
+  if (!ScegliElementoArchivio(1, archivio, ComboBox_Val_su1->currentText(), scelto, false) ||
+      archivio->PElemtr == nullptr)
+    return;
+  dati_.CodiceCliFor = archivio->PElemtr->CodiceInt;
+  Label_CliFor->setText(scelto);
+  CheckBox_CliFor->setChecked(!scelto.trimmed().isEmpty());
+  // A party chosen lists all its documents: the range starts from the first number.
+  if (CheckBox_CliFor->isChecked()) SpinEdit1->setValue(1);
+  AggiornaVisibilita();
 }
 
 void TFormRiepDt::BitBtn1Click() {

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +36,9 @@ class TFormRiepDt : public QDialog {
   void AggiornaVisibilita();
 
   void BitBtn1Click();
+  // "Ricerca Cliente" / "Ricerca Fornitore": the party chosen in its registry, searched with
+  // the text of the first value.
+  void Button_RicClick();
 
   const SceltaRiepilogo& Scelta() const { return scelta_; }
   const OpzioniRiepilogo& Opzioni() const { return opzioni_; }
@@ -63,6 +67,9 @@ class TFormRiepDt : public QDialog {
   QComboBox* ComboBox_Val_su1;
   QCheckBox* CheckBox_Ug1;
   QCheckBox* CheckBox_Non1;
+  QPushButton* Button_Ric;
+  QCheckBox* CheckBox_CliFor;
+  QLabel* Label_CliFor;
   platform::GruppoRadio* RadioGroup_St;
   platform::GruppoRadio* RadioGroup_Pdf;
   platform::GruppoRadio* RadioGroup_Mail;

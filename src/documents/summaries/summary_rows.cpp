@@ -227,7 +227,8 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.Zona = t.Zona;
   r.NomeDoc = t.NomeDoc;
   r.FileXml = t.nf_Xml;
-  r.Scadenze = TestoScadenzeTestata(t, 100);
+  r.ScadenzeMemorizzate = t.sScadDoc;
+  r.CodicePagamento = t.COPASC9;
   r.UtenteIns = t.NumUtenteIns5;
   r.UtenteMod = t.NumUtenteMod5;
   r.TipoLav = t.TipoLavDoc;
@@ -355,8 +356,16 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return FormattaNumero(CodFormatoQuantita, true, r.Peso);
     case ColonnaRiep::Omaggi:
       return Importo(r.Omaggi);
-    case ColonnaRiep::Scadenze:
-      return r.Scadenze;
+    case ColonnaRiep::Scadenze: {
+      Rec_TestFatt2v t;
+      t.sScadDoc = r.ScadenzeMemorizzate;
+      t.COPASC9 = r.CodicePagamento;
+      t.DGG = static_cast<std::uint16_t>(r.Giorno);
+      t.DMM = static_cast<std::uint16_t>(r.Mese);
+      t.DAA = static_cast<std::uint16_t>(r.AnnoData);
+      t.TOT_FATTURA = r.TotaleFattura;
+      return TestoScadenzeTestata(t, 100);
+    }
     case ColonnaRiep::InsUtente:
       return r.UtenteIns != 0 ? NomeUtenteCodice(r.UtenteIns) : QString();
     case ColonnaRiep::ModUtente:

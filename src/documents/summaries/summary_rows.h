@@ -117,7 +117,10 @@ struct RigaRiepilogo {
   int RgG = 0, RgM = 0, RgA = 0;
   double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
   QString NomeDest, IndDest, CittaDest, PartitaIva, CodiceFiscale, Citta, Indirizzo, Cap, Provincia,
-      Zona, NomeDoc, FileXml, Scadenze, Trasferito;
+      Zona, NomeDoc, FileXml, Trasferito;
+  // The stored due dates and the payment code: the "Scadenze" text is made when shown.
+  QString ScadenzeMemorizzate;
+  int CodicePagamento = 0;
   int UtenteIns = 0, UtenteMod = 0;
   int TipoLav = 0, NumFase = 0;
   bool FaseFine = false;

@@ -23,11 +23,12 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
-#include "platform/grid.h"
 #include "foundation/windows/colours.h"
+#include "platform/grid.h"
 #include "printing/defaults/default_layouts.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -897,6 +898,53 @@ TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
   EXPECT_FALSE(QFile::exists(NomeFileNotaDoc()));
   NumDocAttivo = 0;
   GestioneNoteDoc = false;
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// "Ricerca Cliente" chooses the party in the customers' registry: the summary then lists
+// only its documents.
+TEST_F(RiepilogoTest, IlClienteSceltoNelRegistroFiltraIDocumenti) {
+  REC_254 testo;
+  PreparaTestoRecord(testo, true);
+  ScriviCampoNum(testo, QStringLiteral("Ferramenta Rossi Snc"), ArchivioClienti, 1);
+  std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
+  ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+  ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+  // The first two invoices are the new customer's.
+  for (const int n : {1, 3}) {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, n);
+    ASSERT_TRUE(doc);
+    doc->Chiave.REC.NOMECLIFATT = codice;
+    doc->Testata.REC.NOMECLIFATT = codice;
+    ASSERT_TRUE(ScriviDocumento(*doc, false, false));
+  }
+  TipoDocAttivo = 1;
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Val_su1"))
+      ->setEditText(QStringLiteral("rossi"));
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& f) {
+    auto* griglia = f.findChild<platform::Griglia*>(QStringLiteral("DrawGrid1"));
+    ASSERT_NE(griglia, nullptr);
+    griglia->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  // The value searched was the party's name: the text search is not kept on top of it.
+  test::Clicca(finestra, QStringLiteral("Button_Ric"));
+  EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label_CliFor"))->text(),
+            QStringLiteral("Ferramenta Rossi Snc"));
+  EXPECT_TRUE(test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CliFor"))->isChecked());
+  test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Val_su1"))->setEditText(QString());
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  ASSERT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().CodiceCliFor, codice);
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, finestra.Scelta(), finestra.Opzioni());
+  EXPECT_EQ(Numeri(esito.righe), (std::set<int>{1, 3}));
 }
 
 }  // namespace

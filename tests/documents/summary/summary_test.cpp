@@ -949,3 +949,39 @@ TEST_F(RiepilogoTest, IlClienteSceltoNelRegistroFiltraIDocumenti) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const auto ordine = [&finestra] {
+    std::vector<int> numeri;
+    for (int r = 1; const RigaRiepilogo* riga = finestra.RigaGriglia(r); ++r)
+      numeri.push_back(riga->Numero);
+    return numeri;
+  };
+  // As text "05/02/2024" would come before "10/01/2024".
+  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Data));
+  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  EXPECT_EQ(ordine(), (std::vector<int>{1, 2, 3, 4}));
+  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Nome));
+  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  EXPECT_EQ(ordine(), (std::vector<int>{1, 3, 4, 2}));
+  test::Clicca(finestra, QStringLiteral("Button_Inv"));
+  EXPECT_EQ(ordine(), (std::vector<int>{2, 4, 3, 1}));
+  // The running residue follows the order shown: 0 for invoice 1 comes last.
+  const int progressivo = finestra.Colonne().Posizione(ColonnaRiep::Progressivo);
+  EXPECT_EQ(griglia->Cella(progressivo, 1), QStringLiteral("194,00"));
+  EXPECT_EQ(griglia->Cella(progressivo, 4), QStringLiteral("325,00"));
+  // By total, as numbers: -61 first.
+  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Totale));
+  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  EXPECT_EQ(ordine(), (std::vector<int>{3, 1, 4, 2}));
+}
+
+}  // namespace
+}  // namespace qo

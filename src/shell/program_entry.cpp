@@ -277,6 +277,7 @@ void InstallaServiziVicini() {
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
+  InstallaServiziRiepiloghi();
   InstallaServiziStampa();
 }
 

@@ -11,6 +11,7 @@
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/grid/column_positions.h"
+#include "documents/lines/saving/editing_loop.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -19,6 +20,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/due_date_code_builder.h"
 #include "documents/store/store_files.h"
+#include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "einvoice/document_einvoice.h"
@@ -161,6 +163,18 @@ void InstallaServiziDocumenti() {
   s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
     RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
+  };
+}
+
+void InstallaServiziRiepiloghi() {
+  // A summary opens the document of a row in the editor, on its number (no number chooser).
+  ServiziRiepiloghi().ApriDocumento = [](int tipo, int anno, int serie, int numero) {
+    TipoDocAttivo = tipo;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
+    return true;
   };
 }
 

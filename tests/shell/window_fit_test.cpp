@@ -26,6 +26,8 @@
 #include "documents/header/recipient_code_window.h"
 #include "documents/header/series_choice_window.h"
 #include "documents/header/header_editor_window.h"
+#include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/reference_date_window.h"
 #include "printing/preview/page_preview_window.h"
@@ -181,6 +183,13 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormTabGlo", [&] { return fa(new TFormTabGlo); }},
       {"TFormVisLog", [&] { return fa(new TFormVisLog); }},
       {"TFormLogDoc", [&] { return fa(new TFormLogDoc); }},
+      {"TFormRiepDt", [&] { return fa(new TFormRiepDt(DatiRiepDtIniziali(RiepilogoDocumenti))); }},
+      {"TFormRiepil", [&] {
+         SceltaRiepilogo scelta;
+         scelta.Bollettari = QStringLiteral("A");
+         scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
+         return fa(new TFormRiepil(TipoDocFattura, RiepilogoDocumenti, scelta));
+       }},
       {"TFormRicParam", [&] { return fa(new TFormRicParam); }},
       {"TFormDatiAz", [&] { return fa(new TFormDatiAz); }},
       {"TFormFtDesc", [&] { return fa(new TFormFtDesc); }},

@@ -1,5 +1,6 @@
 #include "documents/summaries/document_summaries.h"
 
+#include "documents/summaries/summary_options.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
 
@@ -8,13 +9,33 @@ namespace qo {
 int AzioneFE = 0;
 int SottoModoFE = 0;
 
+namespace {
+
+ServiziRiepilogo ServiziPredefiniti() {
+  ServiziRiepilogo s;
+  s.ApriDocumento = [](int tipo, int anno, int serie, int numero) {
+    QO_NON_ANCORA_COSTRUITO("ApriDocumento", tipo, anno, serie, numero);
+    return false;
+  };
+  return s;
+}
+
+ServiziRiepilogo& Servizi() {
+  static ServiziRiepilogo servizi = ServiziPredefiniti();
+  return servizi;
+}
+
+}  // namespace
+
+ServiziRiepilogo& ServiziRiepiloghi() {
+  return Servizi();
+}
+
 void AzzeraStatoRiepiloghi() {
   AzioneFE = 0;
   SottoModoFE = 0;
-}
-
-void ApriRiepilogo(int tipoDocumento, int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriRiepilogo", tipoDocumento, modo);
+  Servizi() = ServiziPredefiniti();
+  AzzeraStatoOpzioniRiepilogo();
 }
 
 void CreaMappaAnagrafiche(RecArchivio* archivio, bool daRiepilogo) {

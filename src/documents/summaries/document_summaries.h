@@ -3,6 +3,8 @@
 // The document summaries as the main window opens them, and the map of a registry's
 // elements.
 
+#include <functional>
+
 namespace qo {
 
 struct RecArchivio;
@@ -17,6 +19,15 @@ extern int SottoModoFE;
 // each test; the opener sets both before each opening, so a company change leaves them alone.
 // A new global of the folder gets its start value here (or in a reset called from here).
 void AzzeraStatoRiepiloghi();
+
+// Routines of the folders above the summaries (the document editor), installed by the shell.
+struct ServiziRiepilogo {
+  // Opens a stored document in the editor (type, year, series 0-11, number); true when it
+  // was saved there.
+  std::function<bool(int tipo, int anno, int serie, int numero)> ApriDocumento;
+};
+// The installed routines; a routine not installed logs itself and does nothing.
+ServiziRiepilogo& ServiziRiepiloghi();
 
 // modo 0 collections or payments, 1 summary, 2 sales or purchase register, 3 electronic
 // documents, 6 posting of electronic documents, 7 the exchange system's data from certified

@@ -1,0 +1,196 @@
+#include "documents/summaries/summary_options.h"
+
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/text/limits_flags.h"
+
+namespace qo {
+
+OpzioniRiepilogo OpzioniRiep;
+
+void AzzeraStatoOpzioniRiepilogo() {
+  OpzioniRiep = OpzioniRiepilogo();
+}
+
+QString TitoloRiepilogo(int modo, int tipo, bool conSerie) {
+  const bool vendita = DocDiVendita(tipo);
+  QString titolo;
+  switch (modo) {
+    case RiepilogoIncassi:
+      titolo = QStringLiteral("Riepilogo ") + TitoloArchivioDoc(tipo) +
+               (vendita ? QStringLiteral(" da incassare") : QStringLiteral(" da pagare"));
+      break;
+    case RiepilogoDocumenti:
+      titolo = QStringLiteral("Riepilogo ") + TitoloArchivioDoc(tipo);
+      break;
+    case RiepilogoRegistroIva:
+      titolo = vendita ? QStringLiteral("Registro Vendite") : QStringLiteral("Registro Acquisti");
+      break;
+    case RiepilogoElettronici:
+      if (AzioneFE == 1)
+        titolo = QStringLiteral("Documenti in formato Elettronico da Firmare digitalmente");
+      else if (AzioneFE == 2)
+        titolo = QStringLiteral("Documenti in formato Elettronico da inviare tramite PEC");
+      else if (SottoModoFE == 1)
+        titolo = QStringLiteral("Documenti in formato Elettronico da inviare al Commercialista");
+      else if (SottoModoFE == 2)
+        titolo = QStringLiteral("Documenti in formato Elettronico con i Dati SdI");
+      else if (SottoModoFE == 3)
+        titolo = QStringLiteral("Invio archivio zip dei documenti in formato Elettronico");
+      else
+        titolo = QStringLiteral("Documenti in formato Elettronico da archiviare");
+      break;
+    case RiepilogoContabilizzaFE:
+      titolo = QStringLiteral("Contabilizza Fatture Elettroniche");
+      break;
+    default:
+      break;
+  }
+  if (conSerie && !titolo.isEmpty()) titolo += TestoBollettarioTitolo();
+  return titolo;
+}
+
+QString CaptionStatoRiepilogo(int tipo, int gruppo) {
+  const auto tra = [](const QString& parola, const char* predefinita) {
+    const QString p = parola.trimmed();
+    return QStringLiteral(" ") + (p.isEmpty() ? QString::fromUtf8(predefinita) : p) +
+           QStringLiteral(" ");
+  };
+  switch (tipo) {
+    case 1:
+    case 30:
+      return gruppo == 1 ? QStringLiteral(" Incassati ") : QStringLiteral(" Contabilizzati ");
+    case 2:
+      return gruppo == 1 ? QStringLiteral(" Trasferiti ") : QStringLiteral(" Contabilizzati ");
+    case 3:
+    case 7:
+      return gruppo == 1 ? tra(TestoEvasi, tipo == 3 ? "Ultimati" : "Evasi")
+                         : QStringLiteral(" Trasferiti ");
+    case 4:
+      return gruppo == 1 ? tra(TestoEvasi, "Confermati") : QStringLiteral(" Trasferiti ");
+    case 5:
+      return gruppo == 1 ? QStringLiteral(" Pagati ") : QStringLiteral(" Contabilizzati ");
+    case 6:
+      return gruppo == 1 ? QStringLiteral(" Trasf-Fatt ") : QStringLiteral(" Contabilizzati ");
+    default:
+      return QString();
+  }
+}
+
+QString BollettariScelti(const DatiFinestraRiepDt& d) {
+  if (!d.PiuBollettari) return QString(QChar(u'A' + LimitaValore(d.Bollettario, 0, 11)));
+  QString lettere;
+  for (int i = 0; i < d.BollettariSpuntati.size() && i < 12; ++i)
+    if (d.BollettariSpuntati[i] == u'S') lettere += QChar(u'A' + i);
+  return lettere;
+}
+
+DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
+  DatiFinestraRiepDt d;
+  d.Modo = modo;
+  d.Tipo = TipoDocAttivo;
+  d.Anno = AnnoDocAttivo;
+  d.Bollettario = BollettarioCorrente();
+  d.BollettariSpuntati = QString(NumeroBollettari(), u'N');
+  if (d.Bollettario < d.BollettariSpuntati.size()) d.BollettariSpuntati[d.Bollettario] = u'S';
+  // The default range: the whole year from the first day of the working month.
+  if (AnnoDocAttivo >= 1900 && AnnoDocAttivo <= 2400) {
+    d.DaData = QDate(AnnoDocAttivo, LimitaValore(MeseLavoro, 1, 12), 1);
+    d.AData = QDate(AnnoDocAttivo, 12, 31);
+    d.IncassoDa = d.DaData;
+    d.IncassoA = d.AData;
+  }
+  // "da N.": the last documents of the book, as many as the type's parameter asks.
+  const int ultimo = ProssimoNumeroDoc() ? std::max(NumDocAttivo - 1, 1) : 0;
+  d.ANumero = ultimo;
+  d.DaNumero = 1;
+  if (modo == RiepilogoDocumenti && IntervalloRiepilogo > 0)
+    d.DaNumero = LimitaValore(ultimo - IntervalloRiepilogo + 1, 1, std::max(ultimo, 1));
+  else if (modo == RiepilogoDocumenti && IntervalloRiepilogo < 0)
+    d.DaNumero = LimitaValore(-IntervalloRiepilogo, 1, std::max(ultimo, 1));
+  d.Intervallo = d.DaNumero > 1 ? 1 : 0;
+  if (modo == RiepilogoDocumenti) {
+    d.Incassati = LimitaValore(FiltroRiepilogo1, 0, 2);
+    d.Contabilizzati = LimitaValore(FiltroRiepilogo2, 0, 2);
+  } else if (modo == RiepilogoContabilizzaFE) {
+    d.Contabilizzati = 2;
+    d.FattureElettroniche = 1;
+  } else if (modo == RiepilogoElettronici) {
+    d.FattureElettroniche = 1;
+  }
+  d.InSuccessione = false;
+  return d;
+}
+
+QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& scelta,
+                                OpzioniRiepilogo& opzioni) {
+  SceltaRiepilogo s;
+  OpzioniRiepilogo o;
+  s.Bollettari = BollettariScelti(d);
+  if (s.Bollettari.isEmpty()) return QStringLiteral("Nessun bollettario scelto");
+  o.RicercheInSuccessione = d.InSuccessione;
+  s.AnnoDa = s.AnnoA = d.Anno;
+  if (d.Intervallo == 1) {
+    s.DaNumero = d.DaNumero;
+    s.ANumero = d.ANumero;
+  } else if (d.Intervallo == 2) {
+    if (!d.DaData.isValid() || !d.AData.isValid()) return QStringLiteral("Intervallo errato");
+    s.DaData = CodificaData31(d.DaData.day(), d.DaData.month(), d.DaData.year());
+    s.AData = CodificaData31(d.AData.day(), d.AData.month(), d.AData.year());
+    s.AnnoDa = d.DaData.year();
+    s.AnnoA = d.AData.year();
+  }
+  // A range upside down selects nothing: the dialog stays open for it to be mended.
+  if (s.DaNumero > s.ANumero || s.DaData > s.AData) return QStringLiteral("Intervallo errato");
+  s.Stato = d.Stato;
+  s.Stampati = d.Stampati;
+  s.Pdf = d.Pdf;
+  s.Mail = d.Mail;
+  s.Incassati = d.Incassati;
+  s.Contabilizzati = d.Contabilizzati;
+  const bool conFtPa = d.Tipo == 1 || d.Tipo == 5;
+  const bool conNoteCredito = d.Tipo == 1 || d.Tipo == 2 || d.Tipo == 5 || d.Tipo == 6;
+  s.Pec = d.Pec;
+  s.FattureElettroniche = conFtPa ? d.FattureElettroniche : 0;
+  s.NoteCredito = conNoteCredito ? d.NoteCredito : 0;
+  if (d.Ricerca1 && d.Modo != RiepilogoRegistroIva) {
+    s.TestoRicerca = d.ValoreRicerca1.trimmed().toUpper();
+    s.CampiRicerca = std::max(d.CampoRicerca1, 0);
+    o.RicercaUguale1 = d.Uguale1;
+    o.RicercaNon1 = d.Non1;
+    if (d.Ricerca2) {
+      QString primo = s.TestoRicerca;
+      primo.replace(u'|', u' ');
+      s.TestoRicerca = primo + u'|' + d.ValoreRicerca2.trimmed().toUpper();
+      s.CampiRicerca += 1000 * std::max(d.CampoRicerca2, 0);
+      o.RicercaUguale2 = d.Uguale2;
+      o.RicercaNon2 = d.Non2;
+    }
+  }
+  if (d.CliFor) s.CodiceCliFor = d.CodiceCliFor;
+  o.RiepIvaOk = d.Iva;
+  if (d.AltriIncassi && conFtPa && d.Modo == RiepilogoDocumenti && d.FiltroIncasso > 0) {
+    o.FiltroDataIncasso = d.FiltroIncasso;
+    o.DataIncassoDa = d.FiltroIncasso == 2 ? CodificaData31(1, 1, 1980)
+                                           : CodificaData31(d.IncassoDa.day(), d.IncassoDa.month(),
+                                                            d.IncassoDa.year());
+    o.DataIncassoA = CodificaData31(d.IncassoA.day(), d.IncassoA.month(), d.IncassoA.year());
+  }
+  scelta = s;
+  opzioni = o;
+  return QString();
+}
+
+QString NomeFileDatiRiep() {
+  return PercorsoInCartella(CartellaSysUtente(), SiglaTipoDoc() + QStringLiteral("_DatiRiep.dat"));
+}
+
+}  // namespace qo

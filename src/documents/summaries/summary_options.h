@@ -1,0 +1,128 @@
+#pragma once
+
+// What the summary options dialog hands back (SceltaRiepilogo), the options the summary views
+// read (OpzioniRiepilogo), the dialog's values as a plain record and the rules that turn them
+// into a selection. The dialog itself is TFormRiepDt (summary_options_window.h).
+
+#include <QDate>
+#include <QString>
+
+namespace qo {
+
+// Summary modes.
+constexpr int RiepilogoIncassi = 0;         // collections or payments to register
+constexpr int RiepilogoDocumenti = 1;       // the document summary
+constexpr int RiepilogoRegistroIva = 2;     // the sales or purchase register
+constexpr int RiepilogoElettronici = 3;     // electronic documents
+constexpr int RiepilogoContabilizzaFE = 6;  // posting of electronic invoices
+constexpr int RiepilogoDatiPec = 7;         // exchange-system data from certified mail
+
+constexpr int NessunLimiteRiepilogo = 99999999;
+
+struct SceltaRiepilogo {
+  int DaNumero = 1;
+  int ANumero = NessunLimiteRiepilogo;
+  int DaData = 1;  // date keys day + 31 month + 372 year
+  int AData = NessunLimiteRiepilogo;
+  int AnnoDa = 0;
+  int AnnoA = 0;
+  QString Bollettari;     // one letter per chosen series, "A" the first
+  QString TestoRicerca;   // "first" or "first|second", trimmed and upper case
+  int CampiRicerca = 0;   // field of the first search + 1000 x field of the second
+  int CodiceCliFor = -1;  // the chosen customer or supplier, -1 none
+  // 0 any, 1 yes, 2 no.
+  int Stato = 0;
+  int Stampati = 0;
+  int Pdf = 0;
+  int Mail = 0;
+  int Incassati = 0;
+  int Contabilizzati = 0;
+  int Pec = 0;
+  int FattureElettroniche = 0;  // 0 all, 1 yes, 2 no, 3 PA, 4 B2B, 5 none
+  int NoteCredito = 0;
+  int FaseTipo = 0;
+  int FaseNumero = 0;
+  int FasiConcluse = 0;
+  bool Dettaglio = false;
+  bool PerCategoria = false;
+};
+
+struct OpzioniRiepilogo {
+  bool RiepMargineOk = false;
+  bool RiepIvaOk = false;  // one row per VAT rate
+  bool RiepSoloConaiOk = false;
+  int RiepEsenzioneConai = 0;
+  int FiltroDataIncasso = 0;  // 0 none, 1 collected in the period, 2 not collected
+  int DataIncassoDa = 0;
+  int DataIncassoA = 0;
+  bool RicercaUguale1 = false;
+  bool RicercaNon1 = false;
+  bool RicercaUguale2 = false;
+  bool RicercaNon2 = false;
+  bool RicercheInSuccessione = false;
+};
+// The options of the last confirmed dialog, read by the summary views.
+extern OpzioniRiepilogo OpzioniRiep;
+
+// The values of the dialog's controls.
+struct DatiFinestraRiepDt {
+  int Modo = RiepilogoDocumenti;
+  int Tipo = 1;
+  int Intervallo = 0;  // 0 "tutti", 1 "da N.", 2 "da data"
+  int Anno = 0;        // SpinEdit3_Anno
+  int DaNumero = 1;    // SpinEdit1
+  int ANumero = NessunLimiteRiepilogo;
+  QDate DaData;  // DateTimePicker1, DateTimePicker2
+  QDate AData;
+  int Bollettario = 0;         // RadioGroup3
+  bool PiuBollettari = false;  // CheckBox_PiuBol
+  QString BollettariSpuntati;  // "S"/"N" per series of CheckListBox_Boll
+  bool Ricerca1 = false;       // CheckBox1_su1
+  int CampoRicerca1 = 0;       // ComboBox_Tp_su1
+  QString ValoreRicerca1;      // ComboBox_Val_su1
+  bool Uguale1 = false;
+  bool Non1 = false;
+  bool Ricerca2 = false;
+  int CampoRicerca2 = 0;
+  QString ValoreRicerca2;
+  bool Uguale2 = false;
+  bool Non2 = false;
+  bool CliFor = false;  // CheckBox_CliFor with the chosen code
+  int CodiceCliFor = -1;
+  QString NomeCliFor;
+  int Stato = 0;           // RadioGroup1_St
+  int Incassati = 0;       // RadioGroup2
+  int Contabilizzati = 0;  // RadioGroup4
+  int Stampati = 0;        // RadioGroup_St
+  int Pdf = 0;
+  int Mail = 0;
+  int Pec = 0;
+  int FattureElettroniche = 0;  // RadioGroup_FtPa
+  int NoteCredito = 0;          // RadioGroup_NoteCred
+  bool Iva = false;             // CheckBox_IVA
+  bool AltriIncassi = false;    // CheckBox4 with RadioButton3 / RadioButton4
+  int FiltroIncasso = 0;        // 1 "Incassati", 2 "NON incassati"
+  QDate IncassoDa;
+  QDate IncassoA;
+  bool InSuccessione = false;  // CheckBox_InSucc
+};
+
+// The title of a summary of a mode for a type (with the series text when conSerie).
+QString TitoloRiepilogo(int modo, int tipo, bool conSerie);
+// The captions of the two state groups of a type (" Incassati " / " Contabilizzati ", ...).
+QString CaptionStatoRiepilogo(int tipo, int gruppo);
+// The series letters the dialog chose.
+QString BollettariScelti(const DatiFinestraRiepDt& d);
+// The dialog's values when it opens for a mode on the current type, year and series.
+DatiFinestraRiepDt DatiRiepDtIniziali(int modo);
+// The selection and the options the values give. An empty text when they can be used, else
+// the message that keeps the dialog open ("Intervallo errato", no series chosen).
+QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& scelta,
+                                OpzioniRiepilogo& opzioni);
+
+// The options file of the dialog in the settings folder (per type).
+QString NomeFileDatiRiep();
+
+void AzzeraStatoOpzioniRiepilogo();
+
+}  // namespace qo

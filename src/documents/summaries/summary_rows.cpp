@@ -1,0 +1,719 @@
+#include "documents/summaries/summary_rows.h"
+
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
+#include "documents/store/files/document_lookups.h"
+#include "documents/store/store_files.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/percentages.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/colours.h"
+#include "platform/file_io.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace qo {
+
+namespace {
+
+double Centesimi(double x) {
+  return std::round(x * 100.0) / 100.0;
+}
+
+QString Importo(double x) {
+  return FormattaNumero(CodFormatoImporti, true, x);
+}
+
+QString Data(int g, int m, int a) {
+  if (g == 0 && m == 0 && a == 0) return QString();
+  return FormattaData(g, m, a);
+}
+
+}  // namespace
+
+int SchemaColonneRiep::Posizione(ColonnaRiep c) const {
+  for (std::size_t i = 1; i < Tipi.size(); ++i)
+    if (Tipi[i] == c) return static_cast<int>(i);
+  return 0;
+}
+
+SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
+  SchemaColonneRiep c;
+  c.Tipo = tipo;
+  c.Modo = modo;
+  c.RigaPerIva = rigaPerIva;
+  const bool fatture = tipo == 1 || tipo == 5;
+  const bool modoFE = modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE;
+  c.Incassi = fatture;
+  c.Ritenute = GestioneRitenuta;
+  const bool vendita = DocDiVendita(tipo);
+
+  QString numero = QStringLiteral("Fatt"), segno1 = QStringLiteral("Pag"),
+          segno2 = QStringLiteral("Cnt");
+  switch (tipo) {
+    case 1:
+      segno1 = QStringLiteral("Inc");
+      break;
+    case 2:
+      numero = QStringLiteral("Prof");
+      segno1 = QStringLiteral("Tr");
+      segno2 = QStringLiteral("Ac");
+      break;
+    case 3:
+      numero = QStringLiteral("Lav");
+      segno1 = QStringLiteral("Ul");
+      segno2 = QStringLiteral("Tr");
+      break;
+    case 4:
+      numero = QStringLiteral("Prev");
+      segno1 = QStringLiteral("Cf");
+      segno2 = QStringLiteral("Tr");
+      break;
+    case 6:
+      numero = QStringLiteral("Ddt");
+      segno1 = QStringLiteral("Tr");
+      break;
+    case 7:
+      numero = QStringLiteral("Ord");
+      segno1 = QStringLiteral("Ev");
+      segno2 = QStringLiteral("Tr");
+      break;
+    default:
+      break;
+  }
+  QString dataRif = QStringLiteral("Data Rif.");
+  if (c.Incassi)
+    dataRif = QStringLiteral("data");
+  else if (tipo == 3)
+    dataRif = QStringLiteral("Consegna");
+  else if (tipo == 4)
+    dataRif = QString::fromUtf8("Validità");
+
+  c.Tipi.push_back(ColonnaRiep::Progr);  // index 0 stands for "N."
+  c.Intestazioni << QStringLiteral("N.");
+  const auto metti = [&c](ColonnaRiep k, const QString& titolo) {
+    c.Tipi.push_back(k);
+    c.Intestazioni << titolo;
+  };
+  metti(ColonnaRiep::Progr, QStringLiteral("Progr."));
+  metti(ColonnaRiep::Data, QStringLiteral("Data"));
+  metti(ColonnaRiep::Numero, numero);
+  metti(ColonnaRiep::Uscita, QStringLiteral("Stato"));
+  metti(ColonnaRiep::Segno1, segno1);
+  metti(ColonnaRiep::Segno2, segno2);
+  if (tipo == 1) metti(ColonnaRiep::StatoFE, QStringLiteral("Stato FE"));
+  metti(ColonnaRiep::Nome, QStringLiteral("Nome"));
+  metti(ColonnaRiep::Imponibile, QStringLiteral("Imponibile"));
+  metti(ColonnaRiep::Imposta, QStringLiteral("Imposta"));
+  metti(ColonnaRiep::Totale, QStringLiteral("Totale"));
+  if (fatture && !modoFE) metti(ColonnaRiep::FileXml, QStringLiteral("File XML"));
+  if (fatture) metti(ColonnaRiep::FE, QStringLiteral("FE"));
+  if (FasiLavorazione > 0)
+    metti(ColonnaRiep::Fasi,
+          FasiLavorazione == 3 ? QStringLiteral("Liqu") : QStringLiteral("Fasi"));
+  if (tipo != 5 && !modoFE) {
+    metti(ColonnaRiep::NomeDest, QStringLiteral("Nome Dest. Merce"));
+    metti(ColonnaRiep::IndDest, QStringLiteral("Ind. Dest. Merce"));
+    metti(ColonnaRiep::CittaDest, QString::fromUtf8("Città Dest. Merce"));
+  }
+  metti(ColonnaRiep::PartitaIva, QStringLiteral("Partita IVA"));
+  metti(ColonnaRiep::CodiceFiscale, QStringLiteral("Codice Fiscale"));
+  metti(ColonnaRiep::Citta, QString::fromUtf8("Città"));
+  metti(ColonnaRiep::TipoDoc, QStringLiteral("Tipo Doc."));
+  if (c.Incassi)
+    metti(ColonnaRiep::Incasso, vendita ? QStringLiteral("Incasso") : QStringLiteral("Pagamento"));
+  metti(ColonnaRiep::DataRif, dataRif);
+  if (c.Incassi) {
+    metti(ColonnaRiep::Incassato, QStringLiteral("Incassato"));
+    metti(ColonnaRiep::Residuo,
+          vendita ? QStringLiteral("da Incassare") : QStringLiteral("da Pagare"));
+    metti(ColonnaRiep::Progressivo, QStringLiteral("Progressivo"));
+  }
+  if (c.Ritenute) {
+    metti(ColonnaRiep::RitAcc, QStringLiteral("Rit.Acc."));
+    metti(ColonnaRiep::Contributi, QStringLiteral("Contrib."));
+  }
+  metti(ColonnaRiep::Peso, QStringLiteral("Peso"));
+  metti(ColonnaRiep::Omaggi, QStringLiteral("Omaggi"));
+  metti(ColonnaRiep::Scadenze, QStringLiteral("Scadenze"));
+  metti(ColonnaRiep::InsUtente, QStringLiteral("Ins.Utente"));
+  metti(ColonnaRiep::ModUtente, QStringLiteral("Mod.Utente"));
+  metti(ColonnaRiep::Bollettario, QStringLiteral("/B"));
+  metti(ColonnaRiep::NumeroAnno, QStringLiteral("N/anno"));
+  if (rigaPerIva) {
+    metti(ColonnaRiep::Iva, QStringLiteral("IVA"));
+  } else {
+    const ColonnaRiep iva[4][3] = {{ColonnaRiep::Iva1, ColonnaRiep::Imp1, ColonnaRiep::Tax1},
+                                   {ColonnaRiep::Iva2, ColonnaRiep::Imp2, ColonnaRiep::Tax2},
+                                   {ColonnaRiep::Iva3, ColonnaRiep::Imp3, ColonnaRiep::Tax3},
+                                   {ColonnaRiep::Iva4, ColonnaRiep::Imp4, ColonnaRiep::Tax4}};
+    for (int n = 0; n < 4; ++n) {
+      metti(iva[n][0], QStringLiteral("IVA %1").arg(n + 1));
+      metti(iva[n][1], QStringLiteral("Imp. %1").arg(n + 1));
+      metti(iva[n][2], QStringLiteral("Tax %1").arg(n + 1));
+    }
+  }
+  metti(ColonnaRiep::Indirizzo, QStringLiteral("Indirizzo"));
+  metti(ColonnaRiep::Cap, QStringLiteral("CAP"));
+  metti(ColonnaRiep::Provincia, QStringLiteral("Pr"));
+  metti(ColonnaRiep::Zona, QStringLiteral("Zona"));
+  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici) {
+    metti(ColonnaRiep::TotMerce, QStringLiteral("Tot.Merce"));
+    metti(ColonnaRiep::PercProvv, QStringLiteral("Pr.%"));
+    metti(ColonnaRiep::Provvigione, QStringLiteral("Provvigione"));
+    metti(ColonnaRiep::Colli, QStringLiteral("Colli"));
+  }
+  if (!fatture) metti(ColonnaRiep::Trasferito, QStringLiteral("Trasferito ..."));
+  return c;
+}
+
+RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int bollettario) {
+  RigaRiepilogo r;
+  r.Numero = numero;
+  r.Anno = anno;
+  r.Bollettario = bollettario;
+  r.NumeroAlfa = NumeroDocStampa(t);
+  r.Giorno = t.DGG;
+  r.Mese = t.DMM;
+  r.AnnoData = t.DAA;
+  r.StampatoDoc3 = t.StampatoDoc3;
+  r.TrasfIncass = t.TrasfIncass;
+  r.ScaricatoMag = t.ScaricatoMag;
+  r.StatoFE = t.StatoFE;
+  r.TipoFE = t.Tp_0no_1PA_2B2B;
+  r.FatturaPa = t.FatturaPaOk;
+  r.NotaCredito = t.NotaCreditoOk;
+  r.Nome = NomeIntestatarioDoc(t);
+  const double s = t.NotaCreditoOk ? -1.0 : 1.0;
+  r.Imponibile = s * (SommaIvaEsenteOk ? t.TOT_IMPONIBILE + t.TOT_NON_SOGG : t.TOT_IMPONIBILE);
+  r.Imposta = s * t.TOT_IMPOSTA;
+  r.Totale = s * t.TOT_FATTURA;
+  r.TotaleFattura = t.TOT_FATTURA;
+  r.ImpIncasso = t.ImpIncasso;
+  r.TipoIncasso = t.TipoIncasso.trimmed();
+  r.IncG = t.IncG;
+  r.IncM = t.IncM;
+  r.IncA = t.IncA;
+  r.RgG = t.RgG;
+  r.RgM = t.RgM;
+  r.RgA = t.RgA;
+  r.RitAcc = s * t.TotaleRitAcc;
+  r.Contributi = s * t.TotaleContrb;
+  r.Peso = s * t.TotalePeso;
+  r.Omaggi = t.TotaleOmaggio;
+  r.TotaleMerce = t.TotaleMerce;
+  r.NomeDest = t.DestMercNom;
+  r.IndDest = t.DestMercInd;
+  r.CittaDest = t.DestMercCit;
+  r.PartitaIva = t.PartitaIva;
+  r.CodiceFiscale = t.CodiceFisc;
+  r.Citta = t.DestFattCit;
+  r.Indirizzo = t.DestFattInd;
+  r.Cap = t.Cap;
+  r.Provincia = t.Prov;
+  r.Zona = t.Zona;
+  r.NomeDoc = t.NomeDoc;
+  r.FileXml = t.nf_Xml;
+  r.ScadenzeMemorizzate = t.sScadDoc;
+  r.CodicePagamento = t.COPASC9;
+  r.UtenteIns = t.NumUtenteIns5;
+  r.UtenteMod = t.NumUtenteMod5;
+  r.TipoLav = t.TipoLavDoc;
+  r.NumFase = t.NumFaseDoc;
+  r.FaseFine = t.FaseDocFineOk;
+  for (int n = 1; n <= 4; ++n) {
+    r.AliquoteIva[n] = t.ALQ_IVA[n];
+    r.ImponibiliIva[n] = t.TOTALI_IMP[n];
+    r.ImposteIva[n] = ImportoRiepilogoIva(t, n);
+  }
+  return r;
+}
+
+void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bool rigaPerIva,
+                          std::vector<RigaRiepilogo>& righe) {
+  if (!rigaPerIva) {
+    righe.push_back(base);
+    return;
+  }
+  const double s = t.NotaCreditoOk ? -1.0 : 1.0;
+  const auto riga = [&](double iva, double imponibile, double imposta, double totale) {
+    RigaRiepilogo r = base;
+    r.IvaRiga = iva;
+    r.Imponibile = s * imponibile;
+    r.Imposta = s * imposta;
+    r.Totale = s * totale;
+    righe.push_back(std::move(r));
+  };
+  int scritte = 0;
+  for (int n = 1; n <= 4; ++n) {
+    const double aliquota = NormalizzaPerc(t.ALQ_IVA[n]);
+    const double imponibile = t.TOTALI_IMP[n];
+    if (aliquota == 0.0 && imponibile == 0.0) continue;
+    riga(t.ALQ_IVA[n], imponibile, aliquota * imponibile / 100.0,
+         (aliquota / 100.0 + 1.0) * imponibile);
+    ++scritte;
+  }
+  if (t.TOT_NON_SOGG != 0.0) {
+    riga(0, SommaIvaEsenteOk ? t.TOT_NON_SOGG : 0.0, 0, t.TOT_NON_SOGG);
+    ++scritte;
+  }
+  if (scritte == 0) riga(0, 0, 0, 0);
+}
+
+bool RigaMarcata(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
+  if (!TestoCellaRiepilogo(c, ColonnaRiep::Segno1, r).trimmed().isEmpty()) return true;
+  return c.Tipo == 4 && !TestoCellaRiepilogo(c, ColonnaRiep::Segno2, r).trimmed().isEmpty();
+}
+
+QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
+  const auto intestazione = [&c](ColonnaRiep k) {
+    const int p = c.Posizione(k);
+    return p > 0 ? c.Intestazioni[p] : QString();
+  };
+  switch (tipo) {
+    case ColonnaRiep::Progr:
+      return InteroInTestoVuoto(r.Numero);
+    case ColonnaRiep::Data:
+      return Data(r.Giorno, r.Mese, r.AnnoData);
+    case ColonnaRiep::Numero:
+      return r.NumeroAlfa;
+    case ColonnaRiep::Uscita:
+      return TestoStatoUscita(r.StampatoDoc3);
+    case ColonnaRiep::Segno1:
+      return r.TrasfIncass ? intestazione(ColonnaRiep::Segno1) : QString();
+    case ColonnaRiep::Segno2:
+      return r.ScaricatoMag != 0 ? intestazione(ColonnaRiep::Segno2) : QString();
+    case ColonnaRiep::StatoFE:
+      return TestoStatoSdi(r.StatoFE, c.Tipo);
+    case ColonnaRiep::Nome:
+      return r.Nome;
+    case ColonnaRiep::Imponibile:
+      return Importo(r.Imponibile);
+    case ColonnaRiep::Imposta:
+      return Importo(r.Imposta);
+    case ColonnaRiep::Totale:
+      return Importo(r.Totale);
+    case ColonnaRiep::FileXml:
+      return r.FileXml;
+    case ColonnaRiep::FE:
+      if (c.Posizione(ColonnaRiep::FileXml) == 0 || !r.FatturaPa) return QString();
+      return r.TipoFE == 1   ? QStringLiteral("PA")
+             : r.TipoFE == 2 ? QStringLiteral("B2_")
+                             : QStringLiteral("Xml");
+    case ColonnaRiep::Fasi:
+      if (r.FaseFine) return FasiLavorazione == 3 ? QStringLiteral("Lq") : QStringLiteral("Fx");
+      if (r.TipoLav != 0 && (FasiLavorazione == 1 || FasiLavorazione == 2))
+        return QString::number(r.TipoLav) + u'-' + QString::number(r.NumFase);
+      if (r.NumFase != 0 && FasiLavorazione == 1) return QString::number(r.NumFase);
+      return QString();
+    case ColonnaRiep::NomeDest:
+      return r.NomeDest;
+    case ColonnaRiep::IndDest:
+      return r.IndDest;
+    case ColonnaRiep::CittaDest:
+      return r.CittaDest;
+    case ColonnaRiep::PartitaIva:
+      return r.PartitaIva;
+    case ColonnaRiep::CodiceFiscale:
+      return r.CodiceFiscale;
+    case ColonnaRiep::Citta:
+      return r.Citta;
+    case ColonnaRiep::TipoDoc:
+      return r.NomeDoc;
+    case ColonnaRiep::Incasso:
+      return r.TipoIncasso;
+    case ColonnaRiep::DataRif:
+      if (c.Incassi) {
+        if (r.TipoIncasso.isEmpty() && r.ImpIncasso == 0.0) return QString();
+        return Data(r.IncG, r.IncM, r.IncA);
+      }
+      return Data(r.RgG, r.RgM, r.RgA);
+    case ColonnaRiep::Incassato:
+      return Importo(r.ImpIncasso);
+    case ColonnaRiep::Residuo:
+      return Importo((r.NotaCredito ? -1.0 : 1.0) *
+                     Centesimi(std::abs(r.TotaleFattura) - std::abs(r.ImpIncasso)));
+    case ColonnaRiep::Progressivo:
+      return Importo(r.Progressivo);
+    case ColonnaRiep::RitAcc:
+      return Importo(r.RitAcc);
+    case ColonnaRiep::Contributi:
+      return Importo(r.Contributi);
+    case ColonnaRiep::Peso:
+      return FormattaNumero(CodFormatoQuantita, true, r.Peso);
+    case ColonnaRiep::Omaggi:
+      return Importo(r.Omaggi);
+    case ColonnaRiep::Scadenze: {
+      Rec_TestFatt2v t;
+      t.sScadDoc = r.ScadenzeMemorizzate;
+      t.COPASC9 = r.CodicePagamento;
+      t.DGG = static_cast<std::uint16_t>(r.Giorno);
+      t.DMM = static_cast<std::uint16_t>(r.Mese);
+      t.DAA = static_cast<std::uint16_t>(r.AnnoData);
+      t.TOT_FATTURA = r.TotaleFattura;
+      return TestoScadenzeTestata(t, 100);
+    }
+    case ColonnaRiep::InsUtente:
+      return r.UtenteIns != 0 ? NomeUtenteCodice(r.UtenteIns) : QString();
+    case ColonnaRiep::ModUtente:
+      return r.UtenteMod != 0 ? NomeUtenteCodice(r.UtenteMod) : QString();
+    case ColonnaRiep::Bollettario:
+      return QString(QChar(u'A' + LimitaValore(r.Bollettario, 0, 11)));
+    case ColonnaRiep::NumeroAnno:
+      return QString::number(r.Numero) + u'/' + AnnoInTesto(r.Anno);
+    case ColonnaRiep::Iva:
+      return FormattaNumero(CodFormatoIva, true, r.IvaRiga);
+    case ColonnaRiep::Indirizzo:
+      return r.Indirizzo;
+    case ColonnaRiep::Cap:
+      return r.Cap;
+    case ColonnaRiep::Provincia:
+      return r.Provincia;
+    case ColonnaRiep::Zona:
+      return r.Zona;
+    case ColonnaRiep::TotMerce:
+      return Importo(r.TotaleMerce);
+    case ColonnaRiep::PercProvv:
+    case ColonnaRiep::Provvigione:
+    case ColonnaRiep::Colli:
+      return QString();
+    case ColonnaRiep::Trasferito:
+      return r.Trasferito;
+    default:
+      break;
+  }
+  // The four VAT lines: code, taxable and tax of line n, as stored.
+  const int k = static_cast<int>(tipo) - static_cast<int>(ColonnaRiep::Iva1);
+  if (k >= 0 && k < 12) {
+    const int n = k / 3 + 1;
+    if (k % 3 == 0) return r.AliquoteIva[n] != 0.0 ? CodiceNaturaIva(r.AliquoteIva[n]) : QString();
+    if (k % 3 == 1) return Importo(r.ImponibiliIva[n]);
+    return Importo(r.ImposteIva[n]);
+  }
+  return QString();
+}
+
+namespace {
+
+bool FiltroIncasso(const Rec_TestFatt2v& t, const OpzioniRiepilogo& o) {
+  const int c = CodificaData31(t.IncG, t.IncM, t.IncA);
+  const bool nessunIncasso = t.TipoIncasso.trimmed().isEmpty() && t.ImpIncasso == 0.0;
+  const bool dentro = c >= o.DataIncassoDa && c <= o.DataIncassoA;
+  if (o.FiltroDataIncasso == 1) return !nessunIncasso && dentro;
+  if (o.FiltroDataIncasso == 2) return nessunIncasso || !(dentro && t.TrasfIncass);
+  return true;
+}
+
+bool FiltroElettronica(int filtro, const Rec_TestFatt2v& t) {
+  switch (filtro) {
+    case 1:
+      return t.FatturaPaOk;
+    case 2:
+      return !t.FatturaPaOk;
+    case 3:
+      return t.FatturaPaOk && t.Tp_0no_1PA_2B2B == 1;
+    case 4:
+      return t.FatturaPaOk && t.Tp_0no_1PA_2B2B == 2;
+    case 5:
+      return t.FatturaPaOk && t.Tp_0no_1PA_2B2B == 0;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRiepilogo& s,
+                     const OpzioniRiepilogo& o) {
+  if (modo == RiepilogoIncassi && !(DocDiVendita(tipo) || tipo == 5)) return false;
+  if ((tipo == 1 || tipo == 5) && o.FiltroDataIncasso != 0 && !FiltroIncasso(t, o)) return false;
+  if (!FiltroElettronica(s.FattureElettroniche, t)) return false;
+  if (!FiltroSiNo(s.NoteCredito, t.NotaCreditoOk)) return false;
+  if ((FasiLavorazione == 1 || FasiLavorazione == 2) && s.FaseTipo != 0 &&
+      s.FaseTipo != t.TipoLavDoc)
+    return false;
+  if (FasiLavorazione == 1 && s.FaseNumero != 0 && s.FaseNumero != t.NumFaseDoc) return false;
+  if (FasiLavorazione > 0 && !FiltroSiNo(s.FasiConcluse, t.FaseDocFineOk)) return false;
+  return true;
+}
+
+RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
+                                     const OpzioniRiepilogo& o) {
+  RisultatoCaricamento esito;
+  TipoDocAttivo = tipo;
+  // The headers are read into the current header (the filters and texts of the store read it
+  // there); the caller's comes back at the end.
+  const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
+  FiltroTestataDoc filtro{s.TestoRicerca, NumDomandeAggiuntive(), s.CampiRicerca,  o.RicercaNon2,
+                          o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
+  ElemElencoDoc* lista = nullptr;
+  CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, false, s.CodiceCliFor,
+                        s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
+                        s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
+                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro);
+  // The entries by series and year, in list order.
+  std::map<std::pair<int, int>, std::vector<const ElemElencoDoc*>> perLibro;
+  for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
+    perLibro[{e->Bollettario, e->Anno}].push_back(e);
+  esito.righe.reserve(static_cast<std::size_t>(ContaElemElenco(lista)));
+
+  for (const QChar lettera : s.Bollettari) {
+    const int serie = LimitaValore(lettera.unicode() - u'A', 0, 11);
+    ImpostaBollettario(serie);
+    for (int anno = s.AnnoDa; anno <= s.AnnoA; ++anno) {
+      AnnoDocAttivo = anno;
+      const QString libro = TitoloArchivioDoc(tipo) + QStringLiteral(", bollettario ") + lettera +
+                            QStringLiteral(", anno ") + QString::number(anno);
+      const QString nomeTst = NomeFileDoc(QStringLiteral("TST"), false);
+      const auto voci = perLibro.find({serie, anno});
+      // A book never written has no documents; one whose keys list documents has headers.
+      if (voci == perLibro.end() && !platform::EsisteFile(nomeTst)) continue;
+      if (BloccaArchivioDoc()) {
+        esito.avvisi << QStringLiteral("Archivio bloccato, documenti non elencati: ") + libro;
+        continue;
+      }
+      platform::FileDati file;
+      if (!file.Apri(nomeTst, platform::FileDati::Modo::Lettura)) {
+        platform::LeggiRisultatoIO();
+        SbloccaArchivioDoc();
+        esito.avvisi << QStringLiteral("Archivio non leggibile, documenti non elencati: ") + libro;
+        continue;
+      }
+      if (voci != perLibro.end()) {
+        int danneggiate = 0;
+        for (const ElemElencoDoc* e : voci->second) {
+          if (!LeggiTestataDoc(file, e->RecTestata, QString(), TestataDocAttiva)) {
+            ++danneggiate;
+            continue;
+          }
+          const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+          if (!RigaPassaFiltri(t, tipo, modo, s, o)) continue;
+          if (!DocEsistente() || !AccessoDocumento()) continue;
+          esito.documentiTrovati = true;
+          RigaRiepilogo base = RigaDaTestata(t, e->NumDoc, anno, serie);
+          if (tipo != 1 && tipo != 5) base.Trasferito = TestoRifEvasione(true, -1);
+          if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
+            base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
+          AccodaRigheDocumento(base, t, o.RiepIvaOk, esito.righe);
+        }
+        if (danneggiate > 0)
+          esito.avvisi << QStringLiteral("%1 testate non leggibili: ").arg(danneggiate) + libro;
+      }
+      file.Chiudi();
+      platform::LeggiRisultatoIO();
+      SbloccaArchivioDoc();
+    }
+  }
+  LiberaLista(lista);
+  TestataDocAttiva = testataChiamante;
+  return esito;
+}
+
+TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepilogo>& righe) {
+  TotaliRiepilogo t;
+  double progressivo = 0;
+  for (RigaRiepilogo& r : righe) {
+    if (r.Nascosta) continue;
+    ++t.Documenti;
+    const double imponibile = Centesimi(r.Imponibile);
+    const double imposta = Centesimi(r.Imposta);
+    const double totale = Centesimi(r.Totale);
+    const bool marcata = RigaMarcata(c, r);
+    if (c.Incassi) {
+      progressivo += (r.NotaCredito ? -1.0 : 1.0) *
+                     Centesimi(std::abs(r.TotaleFattura) - std::abs(r.ImpIncasso));
+      r.Progressivo = Centesimi(progressivo);
+    }
+    double ritenuta = 0, contributi = 0;
+    if (c.Ritenute) {
+      ritenuta = Centesimi(r.RitAcc);
+      contributi = Centesimi(r.Contributi);
+    }
+    t.Peso += r.Peso;
+    if (r.Mese >= 1 && r.Mese <= 12) {
+      t.Mesi[0][r.Mese] += imponibile;
+      t.Mesi[1][r.Mese] += imposta;
+      t.Mesi[2][r.Mese] += totale;
+    } else {
+      t.Errore = true;
+    }
+    if (marcata) {
+      t.IM += imponibile;
+      t.TM += imposta;
+      t.DM += totale;
+      t.RM += ritenuta;
+      t.CM += contributi;
+    } else {
+      t.IU += imponibile;
+      t.TU += imposta;
+      t.DU += totale;
+      t.RU += ritenuta;
+      t.CU += contributi;
+      if (c.Incassi) t.AU += Centesimi(r.ImpIncasso);
+    }
+  }
+  return t;
+}
+
+QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome) {
+  const std::pair<const char*, double> tabella[] = {
+      {"Label6", t.IM},         {"Label9", t.IU},         {"Label7", t.TM},
+      {"Label10", t.TU},        {"Label8", t.DM},         {"Label11", t.DU - t.AU},
+      {"Label20", t.AU},        {"Label_r2", t.RM},       {"Label_r3", t.RU},
+      {"Label_c2", t.CM},       {"Label_c3", t.CU},       {"Label12", t.IM + t.IU},
+      {"Label13", t.TM + t.TU}, {"Label14", t.DM + t.DU}, {"Label_r4", t.RM + t.RU},
+      {"Label_c4", t.CM + t.CU}};
+  for (const auto& [n, v] : tabella)
+    if (nome == QLatin1String(n)) return Importo(Centesimi(v));
+  return QString();
+}
+
+AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori) {
+  AnalisiRiepilogo a;
+  const int mesi = divisi == 1 ? 3 : divisi == 2 ? 6 : 1;
+  const int periodi = 12 / mesi;
+  static const char* const kTrimestri[] = {"I° Trim.", "II° Trim.", "III° Trim.", "IV° Trim."};
+  static const char* const kSemestri[] = {"I° Sem.", "II° Sem."};
+  for (int p = 1; p <= periodi; ++p) {
+    if (divisi == 1)
+      a.Intestazioni << QString::fromUtf8(kTrimestri[p - 1]);
+    else if (divisi == 2)
+      a.Intestazioni << QString::fromUtf8(kSemestri[p - 1]);
+    else
+      a.Intestazioni << NomeMeseBreve(p);
+  }
+  for (int k = 0; k < 3; ++k) {
+    double accumulatore = 0;
+    for (int p = 1; p <= periodi; ++p) {
+      double valore = 0;
+      for (int m = (p - 1) * mesi + 1; m <= p * mesi; ++m) valore += t.Mesi[k][m];
+      // ValoreAnalisi: the mean over the periods so far, the running sum, or the period's own.
+      accumulatore += valore;
+      const double mostrato = valori == 1 ? accumulatore / p : valori == 2 ? accumulatore : valore;
+      a.Valori[k] << Importo(Centesimi(mostrato));
+    }
+  }
+  return a;
+}
+
+QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
+  const QString n = QString::number(t.Documenti);
+  QString riga;
+  if (c.Modo == RiepilogoIncassi) {
+    riga = c.Intestazioni.value(c.Posizione(ColonnaRiep::Residuo)) + QStringLiteral(": (") + n +
+           QStringLiteral(" doc)         Imp  ") +
+           TestoEtichettaTotali(t, QStringLiteral("Label9")) + QStringLiteral("         IVA  ") +
+           TestoEtichettaTotali(t, QStringLiteral("Label10")) + QStringLiteral("         Tot  ") +
+           TestoEtichettaTotali(t, QStringLiteral("Label11"));
+  } else {
+    riga = QStringLiteral("Totali: (") + n + QStringLiteral(" doc)         Imp  ") +
+           TestoEtichettaTotali(t, QStringLiteral("Label12")) + QStringLiteral("         IVA  ") +
+           TestoEtichettaTotali(t, QStringLiteral("Label13")) + QStringLiteral("         Tot  ") +
+           TestoEtichettaTotali(t, QStringLiteral("Label14"));
+  }
+  if (c.Ritenute) {
+    const QString r = TestoEtichettaTotali(
+        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_r3") : QStringLiteral("Label_r4"));
+    if (!r.isEmpty()) riga += QStringLiteral("        Rit.Acc.  ") + r;
+    const QString k = TestoEtichettaTotali(
+        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_c3") : QStringLiteral("Label_c4"));
+    if (!k.isEmpty()) riga += QStringLiteral("        Contrib.  ") + k;
+  }
+  return riga;
+}
+
+int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     int rigaGriglia, bool selezionata) {
+  int colore;
+  const bool dispari = rigaGriglia % 2 != 0;
+  if (selezionata) {
+    colore = 0xC4C4FF;
+  } else if (c.Posizione(ColonnaRiep::StatoFE) > 0 &&
+             TestoCellaRiepilogo(c, ColonnaRiep::StatoFE, r) == QLatin1String("Scartata")) {
+    colore = 0xD2D2FF;
+  } else if (TestoCellaRiepilogo(c, ColonnaRiep::Totale, r).contains(u'-')) {
+    colore = dispari ? 0xFEE2ED : 0xFCCDE2;
+  } else if (dispari) {
+    colore = 0xFFFFFF;
+  } else {
+    colore = DocDiVendita(c.Tipo) ? ColoreRigheAlterne : ColoreRigheAlterneAcquisti;
+  }
+  if (colonna == ColonnaRiep::Totale) colore = CambiaLuminosita(colore, -12);
+  return colore;
+}
+
+bool ColoreRigaDaCampo(const QString& campo, int& colore) {
+  QString cifre;
+  for (const QChar ch : campo)
+    if (ch.isDigit()) cifre += ch;
+  bool ok = false;
+  const qlonglong n = cifre.toLongLong(&ok);
+  if (!ok || n <= 0 || n > 0xFFFFFF) return false;
+  colore = static_cast<int>(n);
+  return true;
+}
+
+int ColoreTestoCella(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     bool evidenziaPec) {
+  constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
+  int colore;
+  if (evidenziaPec) {
+    const QString stato = TestoCellaRiepilogo(c, ColonnaRiep::Uscita, r).toUpper();
+    colore =
+        stato.contains(QLatin1String("PEC")) || stato.contains(QLatin1String("CP")) ? 0 : Rosso;
+  } else {
+    const bool segno1 = !TestoCellaRiepilogo(c, ColonnaRiep::Segno1, r).trimmed().isEmpty();
+    const bool segno2 = !TestoCellaRiepilogo(c, ColonnaRiep::Segno2, r).trimmed().isEmpty();
+    const int t = c.Tipo;
+    if ((t == 1 || t == 5) && !segno1) {
+      colore =
+          TestoCellaRiepilogo(c, ColonnaRiep::Incassato, r).trimmed().isEmpty() ? Rosso : Verde;
+    } else if ((t == 2 || t == 6) && !segno1) {
+      colore = Rosso;
+    } else if ((t == 3 || t == 4 || t == 7) && !segno1 && !segno2) {
+      colore = Rosso;
+    } else {
+      colore = colonna == ColonnaRiep::Data ? Blu : colonna == ColonnaRiep::Totale ? Navy : 0;
+    }
+  }
+  // The type's colour field gives the rows in red a colour of their own.
+  if (colore == Rosso && c.Modo != RiepilogoElettronici && c.Modo != RiepilogoContabilizzaFE &&
+      DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
+    ColoreRigaDaCampo(r.ColoreCampo, colore);
+  return colore;
+}
+
+void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso) {
+  const auto chiave = [ordine](const RigaRiepilogo& r) -> std::tuple<long long, QString> {
+    switch (ordine) {
+      case 1:
+        return {CodificaData31(r.Giorno, r.Mese, r.AnnoData), QString()};
+      case 2:
+        return {0, r.Nome.toUpper()};
+      case 3:
+        return {r.NumeroAlfa.toLongLong(), r.NumeroAlfa};
+      case 4:
+        return {CodificaData31(r.RgG, r.RgM, r.RgA), QString()};
+      default:
+        return {r.Numero, QString()};
+    }
+  };
+  std::stable_sort(righe.begin(), righe.end(), [&](const RigaRiepilogo& a, const RigaRiepilogo& b) {
+    return inverso ? chiave(b) < chiave(a) : chiave(a) < chiave(b);
+  });
+}
+
+}  // namespace qo

@@ -1,0 +1,199 @@
+#pragma once
+
+// The rows of a document summary: the column catalogue of a type and mode, the values of one
+// row taken from a document header, the loading pass over the chosen books and the totals.
+// The rows are plain values; the window's grid asks a row's cell texts as it paints them.
+
+#include "documents/store/document_records.h"
+#include "documents/summaries/summary_options.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qo {
+
+// The kinds of column, in the default order of the catalogue.
+enum class ColonnaRiep {
+  Progr,
+  Data,
+  Numero,
+  Uscita,
+  Segno1,
+  Segno2,
+  StatoFE,
+  Nome,
+  Imponibile,
+  Imposta,
+  Totale,
+  FileXml,
+  FE,
+  Fasi,
+  NomeDest,
+  IndDest,
+  CittaDest,
+  PartitaIva,
+  CodiceFiscale,
+  Citta,
+  TipoDoc,
+  Incasso,
+  DataRif,
+  Incassato,
+  Residuo,
+  Progressivo,
+  RitAcc,
+  Contributi,
+  Peso,
+  Omaggi,
+  Scadenze,
+  InsUtente,
+  ModUtente,
+  Bollettario,
+  NumeroAnno,
+  Iva,
+  Iva1,
+  Imp1,
+  Tax1,
+  Iva2,
+  Imp2,
+  Tax2,
+  Iva3,
+  Imp3,
+  Tax3,
+  Iva4,
+  Imp4,
+  Tax4,
+  Indirizzo,
+  Cap,
+  Provincia,
+  Zona,
+  TotMerce,
+  PercProvv,
+  Provvigione,
+  Colli,
+  Trasferito,
+};
+
+// The columns of a summary: kind and header per position (position 0 is "N.").
+struct SchemaColonneRiep {
+  int Tipo = 1;
+  int Modo = RiepilogoDocumenti;
+  bool Incassi = false;           // collection columns (types 1 and 5)
+  bool Ritenute = false;          // withholding columns
+  bool RigaPerIva = false;        // one row per VAT rate
+  std::vector<ColonnaRiep> Tipi;  // position 1.. (index 0 unused)
+  QStringList Intestazioni;       // position 0..
+  // The position of a kind, 0 when not present.
+  int Posizione(ColonnaRiep c) const;
+  int Conta() const { return static_cast<int>(Intestazioni.size()); }
+};
+
+// The columns of a type and mode, as the options and the type parameters ask.
+SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva);
+
+// One summary row: the document it lists and the header values the columns show.
+struct RigaRiepilogo {
+  int Numero = 0;  // NumDoc
+  int Anno = 0;
+  int Bollettario = 0;
+  int NumeroStampa = 0;
+  QString NumeroAlfa;
+  int Giorno = 0, Mese = 0, AnnoData = 0;
+  int StampatoDoc3 = 0;
+  bool TrasfIncass = false;
+  int ScaricatoMag = 0;
+  int StatoFE = 0;
+  int TipoFE = 0;
+  bool FatturaPa = false;
+  bool NotaCredito = false;
+  QString Nome;
+  double Imponibile = 0, Imposta = 0, Totale = 0;
+  double IvaRiga = 0;  // the VAT value of a row per VAT rate
+  double TotaleFattura = 0;
+  double ImpIncasso = 0;
+  QString TipoIncasso;
+  int IncG = 0, IncM = 0, IncA = 0;
+  int RgG = 0, RgM = 0, RgA = 0;
+  double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
+  QString NomeDest, IndDest, CittaDest, PartitaIva, CodiceFiscale, Citta, Indirizzo, Cap, Provincia,
+      Zona, NomeDoc, FileXml, Trasferito;
+  // The stored due dates and the payment code: the "Scadenze" text is made when shown.
+  QString ScadenzeMemorizzate;
+  int CodicePagamento = 0;
+  int UtenteIns = 0, UtenteMod = 0;
+  int TipoLav = 0, NumFase = 0;
+  bool FaseFine = false;
+  std::array<double, 5> AliquoteIva{};  // [1..4]
+  std::array<double, 5> ImponibiliIva{};
+  std::array<double, 5> ImposteIva{};
+  QString ColoreCampo;     // the type's colour field of the header (additional data)
+  double Progressivo = 0;  // running residue, set by CalcolaTotali
+  bool Nascosta = false;
+};
+
+// A row's values from a header (amounts of the whole document; the VAT-rate rows change them).
+RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int bollettario);
+// The rows of one document: one, or one per VAT rate (and one for the non-taxable amount).
+void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bool rigaPerIva,
+                          std::vector<RigaRiepilogo>& righe);
+// The text of a cell as the summary shows it.
+QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r);
+// Whether a row passes the summary's filters on its header (those the list has not applied).
+bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRiepilogo& s,
+                     const OpzioniRiepilogo& o);
+
+// The loading pass over the chosen series and years: the rows in list order, and a warning
+// for every book that could not be read (type, series and year named).
+struct RisultatoCaricamento {
+  std::vector<RigaRiepilogo> righe;
+  QStringList avvisi;
+  bool documentiTrovati = false;
+};
+RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
+                                     const OpzioniRiepilogo& o);
+
+// Totals of the rows (marked rows: collected, paid or transferred).
+struct TotaliRiepilogo {
+  double IM = 0, IU = 0, TM = 0, TU = 0, DM = 0, DU = 0, RM = 0, RU = 0, CM = 0, CU = 0, AU = 0;
+  double Peso = 0;
+  std::array<std::array<double, 13>, 3> Mesi{};  // taxable, tax, total per month 1..12
+  int Documenti = 0;
+  bool Errore = false;
+};
+// Also sets every row's running residue ("Progressivo").
+TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepilogo>& righe);
+// The line under the grid: "Totali: (n doc)  Imp ... IVA ... Tot ...".
+QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
+// The texts of the "Totali" page labels by name (Label6 ... Label14).
+QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
+
+// The analysis grid of the "Totali" page: the headers of the periods (divisi 0 months, 1
+// quarters, 2 half-years) and, for taxable, tax and total, the value of each period (valori 0
+// partial, 1 mean, 2 cumulative) as the amount text.
+struct AnalisiRiepilogo {
+  QStringList Intestazioni;
+  std::array<QStringList, 3> Valori;
+};
+AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori);
+
+// A row is marked when collected, paid or transferred (for quotes also when confirmed).
+bool RigaMarcata(const SchemaColonneRiep& c, const RigaRiepilogo& r);
+
+// Colours of a cell (Windows values 0xBBGGRR) of a row shown at grid row rigaGriglia: the
+// background (selected rows, rejected e-invoices, negative totals, alternate rows) and the
+// font (rows not collected, paid, transferred or fulfilled in red, with an amount on account
+// in green; with evidenziaPec the rows not sent by certified mail in red).
+int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     int rigaGriglia, bool selezionata);
+int ColoreTestoCella(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
+                     bool evidenziaPec);
+// The colour a row's colour field holds: its digits as a positive number; false when none.
+bool ColoreRigaDaCampo(const QString& campo, int& colore);
+
+// The rows sorted by the type parameter "Nel riepilogo ordinare in automatico i documenti per"
+// (0 by progressive number, 1 date, 2 name, 3 number, 4 reference date), descending when
+// inverso.
+void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso);
+
+}  // namespace qo

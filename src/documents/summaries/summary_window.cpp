@@ -1,0 +1,919 @@
+#include "documents/summaries/summary_window.h"
+
+#include "documents/output/document_output.h"
+#include "documents/store/document.h"
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
+#include "documents/store/files/document_files.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_checks.h"
+#include "documents/summaries/summary_marks.h"
+#include "documents/summaries/summary_options_window.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
+#include "platform/interaction_port.h"
+#include "platform/menu_accelerators.h"
+#include "platform/radio_group.h"
+#include "platform/window_helpers.h"
+#include "registry/archive/archive_load.h"
+#include "registry/tables/table_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace qo {
+
+using platform::CreaControllo;
+using platform::Elastico;
+using platform::LayoutColonna;
+using platform::LayoutRiga;
+
+namespace {
+
+// The labels of the "Totali" page, as rows of caption and three amounts.
+struct EtichettaTotali {
+  const char* nome;
+  int riga, colonna;
+};
+constexpr EtichettaTotali kEtichetteTotali[] = {
+    {"Label6", 1, 1},  {"Label7", 1, 2},  {"Label8", 1, 3},   {"Label20", 2, 3},
+    {"Label9", 3, 1},  {"Label10", 3, 2}, {"Label11", 3, 3},  {"Label12", 4, 1},
+    {"Label13", 4, 2}, {"Label14", 4, 3}, {"Label_r4", 5, 1}, {"Label_c4", 5, 2},
+};
+
+// How a column is compared when the rows are sorted by it.
+enum class ConfrontoColonna { Testo, Numero, Data };
+
+// The widths of a grid's columns fitted to their title and to the texts of the first rows
+// (a long list is measured on its first rows only, so fitting stays quick).
+void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
+  const QFontMetrics metrica(g.font());
+  const int righe = std::min(ultimaRiga, 300);
+  for (int c = 0; c < g.columnCount(); ++c) {
+    int larghezza = metrica.horizontalAdvance(g.Cella(c, 0)) + 16;
+    for (int r = 1; r <= righe; ++r)
+      larghezza = std::max(larghezza, metrica.horizontalAdvance(g.Cella(c, r)) + 12);
+    g.ImpostaLarghezzaColonna(c, std::min(larghezza, 320));
+  }
+}
+
+ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
+  switch (c) {
+    case ColonnaRiep::Data:
+    case ColonnaRiep::DataRif:
+      return ConfrontoColonna::Data;
+    case ColonnaRiep::Progr:
+    case ColonnaRiep::Imponibile:
+    case ColonnaRiep::Imposta:
+    case ColonnaRiep::Totale:
+    case ColonnaRiep::Incassato:
+    case ColonnaRiep::Residuo:
+    case ColonnaRiep::RitAcc:
+    case ColonnaRiep::Contributi:
+    case ColonnaRiep::Peso:
+    case ColonnaRiep::TotMerce:
+    case ColonnaRiep::PercProvv:
+    case ColonnaRiep::Provvigione:
+    case ColonnaRiep::Colli:
+      return ConfrontoColonna::Numero;
+    default:
+      return ConfrontoColonna::Testo;
+  }
+}
+
+double ChiaveData(const QString& testo) {
+  const QDate d = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  return d.isValid() ? d.toJulianDay() : 0.0;
+}
+
+}  // namespace
+
+TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWidget* genitore)
+    : QDialog(genitore), tipo_(tipo), modo_(modo), scelta_(scelta) {
+  setObjectName(QStringLiteral("FormRiepil"));
+  setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
+  colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
+  fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
+      tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
+      colonne_.Ritenute, OpzioniRiep.RiepIvaOk);
+  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici) {
+    LeggiImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
+    if (impostazioni_.OrdinePersonalizzato)
+      ApplicaOrdineColonne(colonne_, impostazioni_.OrdineColonne);
+  }
+
+  PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
+  auto* documenti = new QWidget;
+  documenti->setObjectName(QStringLiteral("TabSheet1"));
+  JvSg1v = platform::CreaGriglia(documenti, "JvSg1v", colonne_.Conta(), 101, 1);
+  JvSg1v->ImpostaSelezioneRiga(true);
+  Label26a = CreaControllo<QLabel>(documenti, "Label26a", QStringLiteral("Totali: "));
+  Label_Fasi = CreaControllo<QLabel>(documenti, "Label_Fasi");
+  PageControl2 = CreaControllo<QTabWidget>(documenti, "PageControl2");
+  auto* dettaglio = new QWidget;
+  dettaglio->setObjectName(QStringLiteral("TabSheet3_Dett"));
+  JvSg2 = platform::CreaGriglia(dettaglio, "JvSg2", 6, 2, 1);
+  JvSg2->ImpostaSelezioneRiga(true);
+  const QStringList titoliDettaglio = {QStringLiteral("N."),          QStringLiteral("Codice"),
+                                       QStringLiteral("Descrizione"), QStringLiteral("Q.ta"),
+                                       QStringLiteral("Prezzo"),      QStringLiteral("IVA")};
+  for (int c = 0; c < titoliDettaglio.size(); ++c) JvSg2->ImpostaCella(c, 0, titoliDettaglio[c]);
+  platform::LayoutFinestra(dettaglio, {JvSg2});
+  PageControl2->addTab(dettaglio, QStringLiteral("Dettaglio"));
+  auto* note = new QWidget;
+  note->setObjectName(QStringLiteral("TabSheet_NoteDoc"));
+  RichEdit_Note2 = CreaControllo<QTextEdit>(note, "RichEdit_Note2");
+  platform::LayoutFinestra(note, {RichEdit_Note2});
+  if (GestioneNoteDoc && modo == RiepilogoDocumenti)
+    PageControl2->addTab(note, QStringLiteral("Note"));
+  PageControl2->setMaximumHeight(190);
+  platform::LayoutFinestra(documenti,
+                           {JvSg1v, LayoutRiga({Label26a, Elastico{}, Label_Fasi}), PageControl2});
+  connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
+    documentoMostrato_[1] = 0;
+    RigaAttivaCambiata();
+  });
+  PageControl1->addTab(documenti, QStringLiteral("Documenti"));
+
+  auto* pagTotali = new QWidget;
+  pagTotali->setObjectName(QStringLiteral("TabSheet2_Tot"));
+  auto* griglia = new QGridLayout(pagTotali);
+  const bool vendita = DocDiVendita(tipo);
+  const QString marcati = tipo == 1   ? QStringLiteral("Incassati")
+                          : tipo == 5 ? QStringLiteral("Pagati")
+                                      : QStringLiteral("Trasferiti");
+  Label1 = CreaControllo<QLabel>(pagTotali, "Label1", marcati);
+  Label2 = CreaControllo<QLabel>(pagTotali, "Label2", QStringLiteral("NON ") + marcati);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label3", QStringLiteral("Imponibile + non")),
+                     0, 1);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label4", QStringLiteral("Imposta")), 0, 2);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label5", QStringLiteral("Totale")), 0, 3);
+  griglia->addWidget(Label1, 1, 0);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label15", QStringLiteral("Acconti")), 2, 0);
+  griglia->addWidget(Label2, 3, 0);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label16", QStringLiteral("Sommano")), 4, 0);
+  griglia->addWidget(
+      CreaControllo<QLabel>(pagTotali, "Label_r1", QStringLiteral("Rit.Acc. / Contrib.")), 5, 0);
+  for (const EtichettaTotali& e : kEtichetteTotali) {
+    auto* l = CreaControllo<QLabel>(pagTotali, e.nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(110);
+    griglia->addWidget(l, e.riga, e.colonna);
+  }
+  JvSg3 = platform::CreaGriglia(pagTotali, "JvSg3", 13, 4, 1);
+  JvSg3->ImpostaCella(0, 1, QStringLiteral("Imponibile + non"));
+  JvSg3->ImpostaCella(0, 2, QStringLiteral("Imposta"));
+  JvSg3->ImpostaCella(0, 3, QStringLiteral("Tot. Doc."));
+  JvSg3->setMinimumHeight(130);
+  RadioGroup1 = new platform::GruppoRadio(
+      pagTotali, "RadioGroup1", QStringLiteral("divisi per ..."),
+      {QStringLiteral("mese"), QStringLiteral("trimestre"), QStringLiteral("semestre")});
+  RadioGroup2 = new platform::GruppoRadio(
+      pagTotali, "RadioGroup2", QStringLiteral("valori"),
+      {QStringLiteral("parziali"), QStringLiteral("medi "), QStringLiteral("cumulativi")});
+  RadioGroup1->ImpostaItemIndex(LimitaValore(impostazioni_.AnalisiDivisi, 0, 2));
+  RadioGroup2->ImpostaItemIndex(LimitaValore(impostazioni_.AnalisiValori, 0, 2));
+  griglia->addWidget(JvSg3, 7, 0, 1, 5);
+  griglia->addWidget(RadioGroup1, 8, 0, 1, 2);
+  griglia->addWidget(RadioGroup2, 8, 2, 1, 2);
+  griglia->setRowStretch(9, 1);
+  griglia->setColumnStretch(4, 1);
+  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
+  connect(RadioGroup2, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
+  PageControl1->addTab(pagTotali, QStringLiteral("Totali"));
+
+  auto* parametri = new QWidget;
+  parametri->setObjectName(QStringLiteral("TabSheet4_Par"));
+  CheckBox_ClPers =
+      CreaControllo<QCheckBox>(parametri, "CheckBox_ClPers",
+                               QString::fromUtf8("Utilizza l’ordine personalizzato delle colonne"));
+  CheckBox_elN = CreaControllo<QCheckBox>(parametri, "CheckBox_elN",
+                                          QStringLiteral("Nascondi la prima colonna"));
+  CheckBox_EvPec = CreaControllo<QCheckBox>(
+      parametri, "CheckBox_EvPec", QStringLiteral("Evidenzia le FE i non inviati tramite pec"));
+  auto* Button_Sav1 = CreaControllo<QPushButton>(parametri, "Button_Sav1", QStringLiteral("Salva"));
+  platform::LayoutFinestra(parametri, {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec,
+                                       LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
+  CheckBox_ClPers->setChecked(impostazioni_.OrdinePersonalizzato);
+  CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
+  CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
+  CheckBox_EvPec->setVisible(tipo == 1 && modo == RiepilogoDocumenti);
+  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici)
+    PageControl1->addTab(parametri, QStringLiteral("Parametri / Calcola"));
+  connect(Button_Sav1, &QPushButton::clicked, this, &TFormRiepil::Button_Sav1Click);
+  connect(CheckBox_EvPec, &QCheckBox::toggled, this, [this] { JvSg1v->viewport()->update(); });
+  connect(CheckBox_elN, &QCheckBox::toggled, this, [this] { MostraColonneVisibili(); });
+
+  auto* visualizzare = new QWidget;
+  visualizzare->setObjectName(QStringLiteral("TabSheet_Vis"));
+  CheckListBox_Vis = CreaControllo<QListWidget>(visualizzare, "CheckListBox_Vis");
+  CheckListBox_Vis->setFlow(QListView::TopToBottom);
+  CheckListBox_Vis->setWrapping(true);
+  CheckListBox_Vis->setResizeMode(QListView::Adjust);
+  const QString spunte =
+      LoadColAttive(NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_)));
+  for (int c = 0; c < colonne_.Conta(); ++c) {
+    auto* v = new QListWidgetItem(colonne_.Intestazioni[c], CheckListBox_Vis);
+    v->setFlags(v->flags() | Qt::ItemIsUserCheckable);
+    v->setCheckState(ColonnaVisibile(spunte, c) ? Qt::Checked : Qt::Unchecked);
+  }
+  auto* Button_DefUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_DefUt", QStringLiteral("Default"));
+  Button_DefUt->setToolTip(QStringLiteral("Applica le impostazioni di default"));
+  auto* Button_SavUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_SavUt", QStringLiteral("Default"));
+  Button_SavUt->setToolTip(
+      QStringLiteral("Memorizza l'attuale sequenza di visualizzazione in quella di default"));
+  auto* Button_AttUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_AttUt", QStringLiteral("Attiva"));
+  Button_AttUt->setToolTip(QStringLiteral("Attiva / Disattiva tutti"));
+  platform::LayoutFinestra(
+      visualizzare,
+      {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt, Elastico{}})});
+  if (modo != RiepilogoRegistroIva)
+    PageControl1->addTab(visualizzare, QStringLiteral("Visualizzare"));
+  connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
+  connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
+  connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);
+  connect(Button_AttUt, &QPushButton::clicked, this, &TFormRiepil::Button_AttUtClick);
+
+  Button_Ord = CreaControllo<QPushButton>(this, "Button_Ord", QStringLiteral("Ordina"));
+  Button_Inv = CreaControllo<QPushButton>(this, "Button_Inv", QStringLiteral("Inverti"));
+  Button_Rivis = CreaControllo<QPushButton>(this, "Button_Rivis", QStringLiteral("Rivisualizza"));
+  Button_VisDoc =
+      CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
+  Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc", QStringLiteral("Ripeti"));
+  CheckBox_AutoRiv = CreaControllo<QCheckBox>(this, "CheckBox_AutoRiv", QStringLiteral("Auto"));
+  CheckBox_AutoRiv->setVisible(ModoRete &&
+                               (modo == RiepilogoIncassi || modo == RiepilogoDocumenti));
+  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
+  Timer_AutoRiv = new QTimer(this);
+  Timer_AutoRiv->setObjectName(QStringLiteral("Timer_AutoRiv"));
+  Timer_AutoRiv->setInterval(3000);
+  (void)vendita;
+
+  auto* GroupBox_Lav =
+      CreaControllo<QGroupBox>(this, "GroupBox_Lav", QStringLiteral(" Lavorazioni "));
+  Button_Fasia = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasia", QStringLiteral("Tipo"));
+  Button_Fasib = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasib", QStringLiteral("Fase"));
+  Button_Fasic = CreaControllo<QPushButton>(
+      GroupBox_Lav, "Button_Fasic",
+      FasiLavorazione == 3 ? QStringLiteral("Liqu.") : QStringLiteral("Fine"));
+  CheckBox_Fine = CreaControllo<QCheckBox>(GroupBox_Lav, "CheckBox_Fine");
+  platform::LayoutFinestra(GroupBox_Lav,
+                           {LayoutRiga({Button_Fasia, Button_Fasib, Button_Fasic, CheckBox_Fine})});
+  GroupBox_Lav->setVisible(FasiLavorazione > 0);
+  Button_Fasib->setVisible(FasiLavorazione == 1);
+  auto* GroupBox_Trasf =
+      CreaControllo<QGroupBox>(this, "GroupBox_Trasf", QStringLiteral(" Imposta come ... "));
+  Button_Ev = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Ev");
+  Button_Tr = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Tr");
+  CheckBox_TrAuto =
+      CreaControllo<QCheckBox>(GroupBox_Trasf, "CheckBox_TrAuto", QStringLiteral("Auto"));
+  CheckBox_No = CreaControllo<QCheckBox>(GroupBox_Trasf, "CheckBox_No", QStringLiteral("Inverti"));
+  platform::LayoutFinestra(GroupBox_Trasf,
+                           {LayoutRiga({Button_Ev, Button_Tr, CheckBox_TrAuto, CheckBox_No})});
+  Button_Ev->setVisible(tipo == 3 || tipo == 4 || tipo == 7);
+  Button_Tr->setVisible(tipo == 2 || tipo == 3 || tipo == 4 || tipo == 6 || tipo == 7);
+  CheckBox_TrAuto->setVisible(!Button_Tr->isHidden());
+  GroupBox_Trasf->setVisible(!Button_Ev->isHidden() || !Button_Tr->isHidden());
+  Button_Blocca = CreaControllo<QPushButton>(this, "Button_Blocca", QStringLiteral("Blocca"));
+  Button_Ctrl = CreaControllo<QPushButton>(this, "Button_Ctrl", QStringLiteral("Controlla"));
+  CheckBox_CtrlNome = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNome", QStringLiteral("Nome"));
+  CheckBox_CtrlNum = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNum", QStringLiteral("Num."));
+  CheckBox_CtrlNum->setChecked(true);
+  CheckBox_CtrlNome->setVisible(colonne_.Posizione(ColonnaRiep::FileXml) > 0);
+  Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
+  Button_ScarDoc =
+      CreaControllo<QPushButton>(this, "Button_ScarDoc", QStringLiteral("Contabilizza"));
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  const auto voce = [this](QMenu* menu, const char* nome, const QString& testo, auto azione) {
+    QAction* a = menu->addAction(testo);
+    a->setObjectName(QLatin1String(nome));
+    connect(a, &QAction::triggered, this, azione);
+    return a;
+  };
+  voce(PopupMenu1, "Visualizzadocumento1", QStringLiteral("Visualizza documento"),
+       [this] { Button_VisDocClick(); });
+  voce(PopupMenu1, "StampaDocumento1", QStringLiteral("Stampa, Crea, Invia, ... documento"),
+       [this] { Button_StDocClick(); });
+  QMenu* tutti = PopupMenu1->addMenu(QStringLiteral("Tutti i documenti ..."));
+  tutti->setObjectName(QStringLiteral("Sututtiidocumenti1"));
+  QAction* stampaTutti =
+      voce(tutti, "Stampatutti1", QStringLiteral("Stampa, Crea, Invia, ... tutti i documenti"),
+           [this] { Stampatutti1Click(); });
+  // Printing a list needs one book: a single series and year.
+  stampaTutti->setVisible(scelta.Bollettari.size() <= 1 && scelta.AnnoDa == scelta.AnnoA);
+  platform::AssegnaAcceleratori(PopupMenu1);
+  platform::AssegnaAcceleratori(tutti);
+  JvSg1v->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(JvSg1v, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu1->popup(JvSg1v->viewport()->mapToGlobal(p)); });
+
+  platform::LayoutFinestra(
+      this,
+      {PageControl1,
+       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Elastico{},
+                   CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
+       LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
+                   Button_Ctrl, Elastico{}, Button_StDoc, Button_ScarDoc})});
+  resize(1100, 640);
+
+  // Cell alignment and colours.
+  JvSg1v->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
+    if (riga == 0) {
+      a.allineamento = Qt::AlignHCenter;
+      return;
+    }
+    if (colonna <= 0 || colonna >= colonne_.Conta()) return;
+    const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
+    switch (ConfrontoDi(tipo)) {
+      case ConfrontoColonna::Numero:
+        a.allineamento = Qt::AlignRight;
+        break;
+      case ConfrontoColonna::Data:
+        a.allineamento = Qt::AlignHCenter;
+        break;
+      default:
+        break;
+    }
+    const RigaRiepilogo* r = RigaGriglia(riga);
+    if (r == nullptr || a.fissa || a.corrente) return;
+    const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
+    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, false));
+    a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r,
+                                       !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
+  };
+
+  connect(Button_Ord, &QPushButton::clicked, this, &TFormRiepil::Button_OrdClick);
+  connect(Button_Inv, &QPushButton::clicked, this, &TFormRiepil::Button_InvClick);
+  connect(Button_Rivis, &QPushButton::clicked, this, &TFormRiepil::Button_RivisClick);
+  connect(Button_VisDoc, &QPushButton::clicked, this, &TFormRiepil::Button_VisDocClick);
+  connect(Button_Nasc, &QPushButton::clicked, this, &TFormRiepil::Button_NascClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(JvSg1v, &platform::Griglia::cellDoubleClicked, this,
+          [this](int riga, int) { JvSg1vDblClick(riga); });
+  connect(CheckBox_InSucc, &QCheckBox::clicked, this, [this](bool spuntata) {
+    OpzioniRiep.RicercheInSuccessione = spuntata;
+    if (spuntata) accept();  // the options dialog comes back
+  });
+  connect(CheckBox_AutoRiv, &QCheckBox::toggled, this, [this](bool spuntata) {
+    if (spuntata) {
+      tempiTestate_ = TempiTestate();
+      Timer_AutoRiv->start();
+    } else {
+      Timer_AutoRiv->stop();
+    }
+  });
+  connect(Timer_AutoRiv, &QTimer::timeout, this, &TFormRiepil::Timer_AutoRivTimer);
+  connect(Button_StDoc, &QPushButton::clicked, this, &TFormRiepil::Button_StDocClick);
+  connect(Button_Ctrl, &QPushButton::clicked, this, &TFormRiepil::Button_CtrlClick);
+  for (QCheckBox* b : {CheckBox_CtrlNome, CheckBox_CtrlNum})
+    connect(b, &QCheckBox::toggled, this, [this] {
+      Button_Ctrl->setEnabled(CheckBox_CtrlNum->isChecked() ||
+                              (CheckBox_CtrlNome->isChecked() && !CheckBox_CtrlNome->isHidden()));
+    });
+  connect(Button_ScarDoc, &QPushButton::clicked, this, &TFormRiepil::Button_ScarDocClick);
+  connect(Button_Ev, &QPushButton::clicked, this, &TFormRiepil::Button_EvClick);
+  connect(Button_Tr, &QPushButton::clicked, this, &TFormRiepil::Button_TrClick);
+  connect(Button_Blocca, &QPushButton::clicked, this, &TFormRiepil::Button_BloccaClick);
+  connect(Button_Fasia, &QPushButton::clicked, this, &TFormRiepil::Button_FasiaClick);
+  connect(Button_Fasib, &QPushButton::clicked, this, &TFormRiepil::Button_FasibClick);
+  connect(Button_Fasic, &QPushButton::clicked, this, &TFormRiepil::Button_FasicClick);
+  connect(CheckBox_No, &QCheckBox::clicked, this, &TFormRiepil::AggiornaComandiSegni);
+  connect(JvSg1v, &platform::Griglia::currentCellChanged, this,
+          [this](int, int, int, int) { RigaAttivaCambiata(); });
+  AggiornaComandiSegni();
+}
+
+void TFormRiepil::RigaAttivaCambiata() {
+  AggiornaComandiSegni();
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  const int anno = r != nullptr ? r->Anno : 0, numero = r != nullptr ? r->Numero : 0;
+  const int serie = r != nullptr ? r->Bollettario : -1;
+  if (anno == documentoMostrato_[0] && numero == documentoMostrato_[1] &&
+      serie == documentoMostrato_[2])
+    return;
+  documentoMostrato_[0] = anno;
+  documentoMostrato_[1] = numero;
+  documentoMostrato_[2] = serie;
+  platform::ModelloGriglia& m = JvSg2->Modello();
+  m.ImpostaRighe(2);
+  m.Svuota(1, 0);
+  RichEdit_Note2->clear();
+  PageControl2->setTabText(0, QStringLiteral("Dettaglio"));
+  if (numero <= 0) return;
+  if (PageControl2->currentIndex() == 0) {
+    std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
+    if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
+    const int n = doc->Righe.Conta();
+    m.ImpostaRighe(std::max(n, 1) + 1);
+    int k = 1;
+    for (const ARTC& riga : doc->Righe) {
+      const Rec_DettFatt2v& d = riga.REC;
+      m.ImpostaRiga(k, {QString::number(k), d.CodArt, d.DSCR,
+                        FormattaNumero(CodFormatoQuantita, true, d.QTA1),
+                        FormattaNumero(CodFormatoImporti, true, d.PRZ),
+                        FormattaNumero(CodFormatoIva, true, d.IVA3)});
+      ++k;
+    }
+    AdattaColonne(*JvSg2, n);
+    PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
+                                    (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
+  } else {
+    // The note of the row's document, when it has one (none is created here).
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    if (!CaricaNotaDoc(*RichEdit_Note2->document())) RichEdit_Note2->clear();
+    RichEdit_Note2->document()->setModified(false);
+    RipristinaContestoDoc(contesto);
+  }
+}
+
+void TFormRiepil::AggiornaComandiSegni() {
+  const QString w = ParolaEvaso();
+  const bool inverti = CheckBox_No->isChecked();
+  const QString statoEv = inverti ? QStringLiteral("Non ") + w : w;
+  const QString statoTr = inverti ? QStringLiteral("Trasferito") : QStringLiteral("Non Trasferito");
+  Button_Ev->setText(statoEv);
+  Button_Tr->setText(inverti ? QStringLiteral("Trasferito") : QStringLiteral("Non Trasf."));
+  Button_Ev->setToolTip(QStringLiteral("Imposta il documento come \"") + statoEv + u'"');
+  Button_Tr->setToolTip(QStringLiteral("Imposta il documento come \"") + statoTr + u'"');
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  bool ev = false, tr = false;
+  if (r != nullptr) {
+    const bool segno1 = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
+    const bool segno2 = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno2, *r).isEmpty();
+    if (tipo_ == 2 || tipo_ == 6) {
+      tr = segno1;
+    } else {
+      ev = !segno1;
+      tr = segno2;
+    }
+    if (inverti) {
+      ev = !ev;
+      tr = !tr;
+    }
+  }
+  Button_Ev->setEnabled(ev);
+  Button_Tr->setEnabled(tr);
+  CheckBox_TrAuto->setEnabled(tr);
+  Button_Blocca->setEnabled(r != nullptr);
+}
+
+void TFormRiepil::AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t) {
+  for (RigaRiepilogo& r : righe_) {
+    if (r.Anno != anno || r.Bollettario != serie || r.Numero != numero) continue;
+    r.TrasfIncass = t.TrasfIncass;
+    r.ScaricatoMag = t.ScaricatoMag;
+    r.TipoLav = t.TipoLavDoc;
+    r.NumFase = t.NumFaseDoc;
+    r.FaseFine = t.FaseDocFineOk;
+  }
+  MostraTotali();
+  AggiornaComandiSegni();
+}
+
+void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  const bool ddt = tipo_ == 2 || tipo_ == 6;
+  const bool spunta = CheckBox_No->isChecked();
+  if ((inverti || (ddt && !blocca)) && !CheckBox_TrAuto->isChecked() &&
+      !ConfermaTradotto(
+          QStringLiteral("Imposto il documento come ") +
+          (spunta ? QStringLiteral("\"Trasferito\"") : QStringLiteral("\"Non Trasferito\""))))
+    return;
+  Rec_TestFatt2v salvata;
+  const int esito = ModificaTestataRiepilogo(
+      tipo_, anno, serie, numero,
+      [&](Rec_TestFatt2v& t) { return ImpostaSegnoTestata(t, tipo_, inverti, blocca, spunta); },
+      &salvata);
+  if (esito != 1) return;
+  if (blocca) platform::Bip();
+  if (inverti) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    LogDocumento(spunta ? QStringLiteral("Inserita la spunta a Trasferito")
+                        : QStringLiteral("Tolta la spunta da Trasferito"));
+    RipristinaContestoDoc(contesto);
+  }
+  AggiornaRigheDocumento(anno, serie, numero, salvata);
+}
+
+void TFormRiepil::UscitaDocumentoRiga(int operazione) {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr || r->Numero <= 0) return;
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = tipo_;
+  AnnoDocAttivo = r->Anno;
+  ImpostaBollettario(r->Bollettario);
+  NumDocAttivo = r->Numero;
+  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, 1);
+  RipristinaContestoDoc(contesto);
+  // The output marks and postings the window wrote show at once.
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::Button_StDocClick() {
+  UscitaDocumentoRiga(1);
+}
+
+void TFormRiepil::Button_ScarDocClick() {
+  UscitaDocumentoRiga(5);
+}
+
+void TFormRiepil::Stampatutti1Click() {
+  // The listed documents once each, in the order of the rows.
+  ElemElencoDoc* elenco = nullptr;
+  ElemElencoDoc** coda = &elenco;
+  std::set<int> visti;
+  int anno = scelta_.AnnoDa, serie = 0;
+  for (const int i : mostrate_) {
+    const RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
+    if (r.Numero <= 0 || !visti.insert(r.Numero).second) continue;
+    auto* e = new ElemElencoDoc;
+    e->NumDoc = r.Numero;
+    e->Anno = anno = r.Anno;
+    e->Bollettario = serie = r.Bollettario;
+    *coda = e;
+    coda = &e->Succ;
+  }
+  if (elenco == nullptr) return;
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = tipo_;
+  AnnoDocAttivo = anno;
+  ImpostaBollettario(serie);
+  ApriStampaDocumenti(tipo_, 0, 8, elenco, 1);
+  LiberaLista(elenco);
+  RipristinaContestoDoc(contesto);
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::Button_EvClick() {
+  ImpostaSegnoTrasferito(false, false);
+}
+
+void TFormRiepil::Button_TrClick() {
+  ImpostaSegnoTrasferito(true, false);
+}
+
+void TFormRiepil::Button_BloccaClick() {
+  ImpostaSegnoTrasferito(false, true);
+}
+
+void TFormRiepil::SceltaFase(bool tipoLavorazione) {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  TipoDocAttivo = tipo_;
+  QString scelta;
+  if (tipoLavorazione)
+    ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
+                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, false,
+                    true, false, QString());
+  else
+    ScegliDaTabella(
+        QStringLiteral("Fasi di lavorazione del documento(") + QString::number(r->TipoLav) + u')',
+        QStringLiteral("Numero Fase"), NomeTabellaFasi(r->TipoLav), scelta, 0, false, true, false,
+        QString());
+  int valore = 0;
+  // A table closed without a choice, or a choice that is not a number, changes nothing.
+  if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
+  Rec_TestFatt2v salvata;
+  const auto cambia = [valore, tipoLavorazione](Rec_TestFatt2v& t) {
+    (tipoLavorazione ? t.TipoLavDoc : t.NumFaseDoc) = static_cast<std::uint16_t>(valore);
+    return true;
+  };
+  if (ModificaTestataRiepilogo(tipo_, anno, serie, numero, cambia, &salvata) == 1)
+    AggiornaRigheDocumento(anno, serie, numero, salvata);
+}
+
+void TFormRiepil::Button_FasiaClick() {
+  SceltaFase(true);
+}
+
+void TFormRiepil::Button_FasibClick() {
+  SceltaFase(false);
+}
+
+void TFormRiepil::Button_FasicClick() {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  const bool fine = CheckBox_Fine->isChecked();
+  Rec_TestFatt2v salvata;
+  const auto cambia = [fine](Rec_TestFatt2v& t) {
+    if (t.FaseDocFineOk == fine) return false;
+    t.FaseDocFineOk = fine;
+    return true;
+  };
+  if (ModificaTestataRiepilogo(tipo_, anno, serie, numero, cambia, &salvata) == 1)
+    AggiornaRigheDocumento(anno, serie, numero, salvata);
+}
+
+const RigaRiepilogo* TFormRiepil::RigaGriglia(int riga) const {
+  if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return nullptr;
+  return &righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])];
+}
+
+std::map<QString, QDateTime> TFormRiepil::TempiTestate() const {
+  std::map<QString, QDateTime> tempi;
+  for (const QChar lettera : scelta_.Bollettari)
+    for (int anno = scelta_.AnnoDa; anno <= scelta_.AnnoA; ++anno) {
+      const QString nome = NomeFileDoc(tipo_, anno, LimitaValore(lettera.unicode() - u'A', 0, 11),
+                                       QStringLiteral("TST"), false);
+      tempi[nome] = QFileInfo(nome).lastModified();
+    }
+  return tempi;
+}
+
+void TFormRiepil::CaricaERiepiloga() {
+  RisultatoCaricamento esito = CaricaRiepilogo(tipo_, modo_, scelta_, OpzioniRiep);
+  righe_ = std::move(esito.righe);
+  if (OrdineRiepilogo > 0) OrdinaRighe(righe_, OrdineRiepilogo, false);
+  tempiTestate_ = TempiTestate();
+  documentiTrovati_ = esito.documentiTrovati;
+  mostrate_.clear();
+  mostrate_.reserve(righe_.size());
+  for (std::size_t i = 0; i < righe_.size(); ++i) mostrate_.push_back(static_cast<int>(i));
+  MostraRighe();
+  if (!esito.avvisi.isEmpty()) Avvisa(esito.avvisi.join(u'\n'));
+}
+
+void TFormRiepil::MostraRighe() {
+  platform::ModelloGriglia& m = JvSg1v->Modello();
+  platform::AggiornamentoGriglia aggiornamento(*JvSg1v);
+  // The grid grows with the rows (one document may give several rows, one per VAT rate).
+  const int righe = std::max(static_cast<int>(mostrate_.size()), 100) + 1;
+  m.ImpostaColonne(colonne_.Conta());
+  m.ImpostaRighe(righe);
+  for (int c = 0; c < colonne_.Conta(); ++c) m.ImpostaCella(c, 0, colonne_.Intestazioni[c]);
+  m.ImpostaFonte(1, righe - 1, 0, [this](int colonna, int i) -> QString {
+    if (colonna == 0) return InteroInTestoVuoto(i + 1);
+    const RigaRiepilogo* r = RigaGriglia(i + 1);
+    if (r == nullptr || colonna >= colonne_.Conta()) return QString();
+    return TestoCellaRiepilogo(colonne_, colonne_.Tipi[static_cast<std::size_t>(colonna)], *r);
+  });
+  MostraTotali();
+  MostraColonneVisibili();
+  AdattaColonne(*JvSg1v, static_cast<int>(mostrate_.size()));
+}
+
+QString TFormRiepil::SpunteColonne() const {
+  QString spunte;
+  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
+    spunte += CheckListBox_Vis->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
+  return spunte;
+}
+
+void TFormRiepil::MostraColonneVisibili() {
+  const QString spunte = SpunteColonne();
+  JvSg1v->verticalHeader()->setVisible(ColonnaVisibile(spunte, 0) && !CheckBox_elN->isChecked());
+  const platform::ModelloGriglia& m = JvSg1v->Modello();
+  for (int c = 1; c < colonne_.Conta(); ++c)
+    JvSg1v->setColumnHidden(m.ColonnaVista(c), !ColonnaVisibile(spunte, c));
+}
+
+void TFormRiepil::Button_DefUtClick() {
+  const QString spunte =
+      LoadColAttive(NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_)));
+  const QSignalBlocker blocco(CheckListBox_Vis);
+  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
+    CheckListBox_Vis->item(i)->setCheckState(ColonnaVisibile(spunte, i) ? Qt::Checked
+                                                                        : Qt::Unchecked);
+  MostraColonneVisibili();
+}
+
+void TFormRiepil::Button_SavUtClick() {
+  const QString file = NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_));
+  const QString spunte = SpunteColonne();
+  // Every column shown is the set a missing file gives.
+  if (!spunte.contains(u'N')) {
+    QFile::remove(file);
+    return;
+  }
+  SaveColAttive(spunte, file);
+}
+
+void TFormRiepil::Button_AttUtClick() {
+  if (CheckListBox_Vis->count() == 0) return;
+  const Qt::CheckState nuovo =
+      CheckListBox_Vis->item(0)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+  const QSignalBlocker blocco(CheckListBox_Vis);
+  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
+    CheckListBox_Vis->item(i)->setCheckState(nuovo);
+  MostraColonneVisibili();
+}
+
+std::vector<const RigaRiepilogo*> TFormRiepil::RigheMostrate() const {
+  std::vector<const RigaRiepilogo*> righe;
+  righe.reserve(mostrate_.size());
+  for (const int i : mostrate_) righe.push_back(&righe_[static_cast<std::size_t>(i)]);
+  return righe;
+}
+
+void TFormRiepil::Button_CtrlClick() {
+  const std::vector<const RigaRiepilogo*> righe = RigheMostrate();
+  bool ok = true;
+  if (CheckBox_CtrlNum->isChecked()) {
+    const QString esito = ControllaNumerazione(colonne_, righe, false, ok);
+    ok ? MostraTradotto(esito) : Avvisa(esito);
+  }
+  if (CheckBox_CtrlNome->isChecked() && !CheckBox_CtrlNome->isHidden()) {
+    const QString esito = ControllaNomiFileFE(colonne_, righe, ok);
+    ok ? MostraTradotto(esito) : Avvisa(esito);
+  }
+}
+
+void TFormRiepil::Button_Sav1Click() {
+  impostazioni_.OrdinePersonalizzato = CheckBox_ClPers->isChecked();
+  impostazioni_.NascondiPrimaColonna = CheckBox_elN->isChecked();
+  impostazioni_.EvidenziaPec = CheckBox_EvPec->isChecked();
+  impostazioni_.AnalisiDivisi = std::max(RadioGroup1->ItemIndex(), 0);
+  impostazioni_.AnalisiValori = std::max(RadioGroup2->ItemIndex(), 0);
+  SalvaImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
+}
+
+void TFormRiepil::MostraTotali() {
+  // The running residue follows the rows in the order shown.
+  std::vector<RigaRiepilogo> inOrdine;
+  inOrdine.reserve(mostrate_.size());
+  for (const int i : mostrate_) inOrdine.push_back(righe_[static_cast<std::size_t>(i)]);
+  totali_ = CalcolaTotali(colonne_, inOrdine);
+  for (std::size_t k = 0; k < mostrate_.size(); ++k)
+    righe_[static_cast<std::size_t>(mostrate_[k])].Progressivo = inOrdine[k].Progressivo;
+  JvSg1v->Modello().RinnovaFonte();
+  for (const EtichettaTotali& e : kEtichetteTotali)
+    if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
+      l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
+  Label26a->setText(RigaTotali(colonne_, totali_));
+  const AnalisiRiepilogo analisi = CalcolaAnalisi(totali_, std::max(RadioGroup1->ItemIndex(), 0),
+                                                  std::max(RadioGroup2->ItemIndex(), 0));
+  platform::ModelloGriglia& m3 = JvSg3->Modello();
+  m3.ImpostaColonne(static_cast<int>(analisi.Intestazioni.size()) + 1);
+  for (int c = 0; c < analisi.Intestazioni.size(); ++c) {
+    m3.ImpostaCella(c + 1, 0, analisi.Intestazioni[c]);
+    for (int k = 0; k < 3; ++k) m3.ImpostaCella(c + 1, k + 1, analisi.Valori[k][c]);
+  }
+  if (totali_.Errore) ErroreTradotto(QStringLiteral("Dati numerici errati"));
+}
+
+void TFormRiepil::Button_RivisClick() {
+  // A document added meanwhile enters a range that ended at the book's last number.
+  if (scelta_.ANumero < NessunLimiteRiepilogo) {
+    const int numero = NumDocAttivo;
+    TipoDocAttivo = tipo_;
+    if (ProssimoNumeroDoc() && NumDocAttivo - 1 > scelta_.ANumero)
+      scelta_.ANumero = NumDocAttivo - 1;
+    NumDocAttivo = numero;
+  }
+  const int riga = JvSg1v->currentRow();
+  CaricaERiepiloga();
+  if (riga > 0 && riga < JvSg1v->rowCount()) JvSg1v->setCurrentCell(riga, 1);
+}
+
+void TFormRiepil::Button_VisDocClick() {
+  JvSg1vDblClick(JvSg1v->currentRow());
+}
+
+void TFormRiepil::JvSg1vDblClick(int riga) {
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  if (r == nullptr || r->Numero <= 0) return;
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  ServiziRiepiloghi().ApriDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
+  RipristinaContestoDoc(contesto);
+  // What the editor saved shows at once.
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::Button_OrdClick() {
+  const int colonna = std::max(JvSg1v->currentColumn(), 1);
+  if (colonna >= colonne_.Conta()) return;
+  const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
+  const ConfrontoColonna confronto = ConfrontoDi(tipo);
+  std::vector<std::pair<double, QString>> chiavi(righe_.size());
+  for (const int i : mostrate_) {
+    const QString testo = TestoCellaRiepilogo(colonne_, tipo, righe_[static_cast<std::size_t>(i)]);
+    auto& k = chiavi[static_cast<std::size_t>(i)];
+    if (confronto == ConfrontoColonna::Numero)
+      k.first = ConvertiReale(testo, 0);
+    else if (confronto == ConfrontoColonna::Data)
+      k.first = ChiaveData(testo);
+    else
+      k.second = testo.toUpper();
+  }
+  std::stable_sort(mostrate_.begin(), mostrate_.end(), [&chiavi](int a, int b) {
+    return chiavi[static_cast<std::size_t>(a)] < chiavi[static_cast<std::size_t>(b)];
+  });
+  MostraTotali();
+}
+
+void TFormRiepil::Button_InvClick() {
+  std::reverse(mostrate_.begin(), mostrate_.end());
+  MostraTotali();
+}
+
+void TFormRiepil::Button_NascClick() {
+  const int riga = JvSg1v->currentRow();
+  if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return;
+  righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])].Nascosta = true;
+  mostrate_.erase(mostrate_.begin() + (riga - 1));
+  MostraRighe();
+}
+
+void TFormRiepil::Timer_AutoRivTimer() {
+  if (!CheckBox_AutoRiv->isChecked()) {
+    Timer_AutoRiv->stop();
+    return;
+  }
+  if (TempiTestate() != tempiTestate_) Button_RivisClick();
+}
+
+void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {
+  TFormRiepil finestra(tipo, modo, scelta);
+  finestra.CaricaERiepiloga();
+  documentiTrovati = finestra.DocumentiTrovati();
+  platform::MostraModale(finestra);
+}
+
+void ApriRiepilogo(int tipoDocumento, int modo) {
+  AnnoDocAttivo = AnnoAttivo;
+  TipoDocAttivo = tipoDocumento;
+  const int modulo = modo == RiepilogoIncassi ? 8 : ModuloAccessoDocumento(tipoDocumento);
+  if (!ControllaAccesso(modulo, false, true)) return;
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  if (!ControllaArchivioEsiste(4)) {
+    RipristinaContestoDoc(contesto);
+    return;
+  }
+  // A loop that comes back to the dialog always passes through it, so it ends when the user
+  // cancels (a search that finds nothing, "Ripeti" and "Più ricerche in successione" bring
+  // the dialog back).
+  for (;;) {
+    OpzioniRiep.RicercheInSuccessione = false;
+    TipoDocAttivo = tipoDocumento;
+    SceltaRiepilogo scelta;
+    bool trovati = true;
+    if (!ChiediDatiRiepilogo(modo, scelta)) break;
+    MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
+    if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
+      break;
+  }
+  RipristinaContestoDoc(contesto);
+}
+
+}  // namespace qo

@@ -1,0 +1,164 @@
+#pragma once
+
+// The document summary TFormRiepil ("Riepilogo documenti"): the documents of one type, chosen
+// series and period in a grid whose cells are made from the rows as they are shown, the totals
+// under it and on the "Totali" page, and the commands that sort, refresh, hide a row and open
+// the document of a row. ApriRiepilogo (document_summaries.h) runs the options dialog and
+// this window in a loop.
+
+#include "documents/summaries/summary_rows.h"
+#include "documents/summaries/summary_settings.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <map>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace qo::platform {
+class Griglia;
+class GruppoRadio;
+}  // namespace qo::platform
+
+namespace qo {
+
+class TFormRiepil : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWidget* genitore = nullptr);
+
+  // Loads the rows of the selection, shows them and computes the totals.
+  void CaricaERiepiloga();
+  // The totals of the rows shown, into the labels.
+  void MostraTotali();
+
+  // The handlers of the commands.
+  void Button_RivisClick();   // "Rivisualizza"
+  void Button_VisDocClick();  // "Visualizza doc"
+  void Button_OrdClick();     // "Ordina" by the current column
+  void Button_InvClick();     // "Inverti"
+  void Button_NascClick();    // "Nascondi riga"
+  void JvSg1vDblClick(int riga);
+  void Timer_AutoRivTimer();
+  // The output window on the current row's document: print ("Stampa...doc") or posting
+  // ("Contabilizza"); then the rows are read again.
+  void Button_StDocClick();
+  void Button_ScarDocClick();
+  // "Stampa, Crea, Invia, ... tutti i documenti": the output window limited to the listed
+  // documents.
+  void Stampatutti1Click();
+  // The visible columns ("Visualizzare"): the ticks applied to the grid, the default set
+  // loaded ("Default") or stored, every column switched ("Attiva").
+  void MostraColonneVisibili();
+  void Button_DefUtClick();
+  void Button_SavUtClick();
+  void Button_AttUtClick();
+  // The current row's document in the lower pages: its rows ("Dettaglio") and its note
+  // ("Note").
+  void RigaAttivaCambiata();
+  // "Controlla": the numbering and dates ("Num.") and the e-invoice file names ("Nome").
+  void Button_CtrlClick();
+  // The rows shown, in grid order.
+  std::vector<const RigaRiepilogo*> RigheMostrate() const;
+  // "Salva" of the parameters page: the settings file written from the controls.
+  void Button_Sav1Click();
+  const QString& FileImpostazioni() const { return fileImpostazioni_; }
+  // "Imposta come ..." and "Blocca" on the document of the current row.
+  void Button_EvClick();
+  void Button_TrClick();
+  void Button_BloccaClick();
+  // "Lavorazioni": processing type, phase and end of phases of the current row's document.
+  void Button_FasiaClick();
+  void Button_FasibClick();
+  void Button_FasicClick();
+  // Captions, hints and enabled state of the mark buttons for the current row.
+  void AggiornaComandiSegni();
+
+  const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
+  const SchemaColonneRiep& Colonne() const { return colonne_; }
+  const TotaliRiepilogo& Totali() const { return totali_; }
+  // The last load listed at least one document.
+  bool DocumentiTrovati() const { return documentiTrovati_; }
+  // The row of the list shown at a grid row (from 1), null past the last.
+  const RigaRiepilogo* RigaGriglia(int riga) const;
+
+ private:
+  int tipo_;
+  int modo_;
+  SceltaRiepilogo scelta_;
+  SchemaColonneRiep colonne_;
+  std::vector<RigaRiepilogo> righe_;
+  std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
+  TotaliRiepilogo totali_;
+  bool documentiTrovati_ = false;
+  QString fileImpostazioni_;
+  ImpostazioniRiepilogo impostazioni_;
+  QString SpunteColonne() const;
+  std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
+
+  void MostraRighe();
+  void ImpostaSegnoTrasferito(bool inverti, bool blocca);
+  // The processing type (or phase) chosen from its table into the current row's document.
+  void SceltaFase(bool tipoLavorazione);
+  // The output window for the current row's document with an operation (1 print, 5 post).
+  void UscitaDocumentoRiga(int operazione);
+  // The rows of a document take the marks of its header as saved.
+  void AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t);
+  std::map<QString, QDateTime> TempiTestate() const;
+
+  QTabWidget* PageControl1;
+  platform::Griglia* JvSg1v;
+  QLabel* Label26a;
+  QLabel* Label_Fasi;
+  QLabel* Label1;
+  QLabel* Label2;
+  QPushButton* Button_Ord;
+  QPushButton* Button_Inv;
+  QPushButton* Button_Rivis;
+  QPushButton* Button_VisDoc;
+  QPushButton* Button_Nasc;
+  QCheckBox* CheckBox_InSucc;
+  QCheckBox* CheckBox_AutoRiv;
+  QPushButton* BitBtn1;
+  QTimer* Timer_AutoRiv;
+  QPushButton* Button_Ev;
+  QPushButton* Button_Tr;
+  QCheckBox* CheckBox_No;
+  QCheckBox* CheckBox_TrAuto;
+  QPushButton* Button_Blocca;
+  QPushButton* Button_StDoc;
+  QPushButton* Button_ScarDoc;
+  QMenu* PopupMenu1;
+  QListWidget* CheckListBox_Vis;
+  QCheckBox* CheckBox_ClPers;
+  QCheckBox* CheckBox_elN;
+  QCheckBox* CheckBox_EvPec;
+  QPushButton* Button_Ctrl;
+  platform::Griglia* JvSg3;
+  platform::GruppoRadio* RadioGroup1;
+  platform::GruppoRadio* RadioGroup2;
+  QTabWidget* PageControl2;
+  platform::Griglia* JvSg2;
+  QTextEdit* RichEdit_Note2;
+  int documentoMostrato_[3] = {0, 0, -1};  // year, number, series of the lower pages
+  QCheckBox* CheckBox_CtrlNome;
+  QCheckBox* CheckBox_CtrlNum;
+  QPushButton* Button_Fasia;
+  QPushButton* Button_Fasib;
+  QPushButton* Button_Fasic;
+  QCheckBox* CheckBox_Fine;
+};
+
+// Creates, shows and frees the window for the selection.
+void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati);
+
+}  // namespace qo

@@ -1,0 +1,987 @@
+// The document summary on a book of invoices and delivery notes saved through the store: the
+// options select what they say, the columns show the header values, the totals equal the sums
+// of the stored headers (read back from the store here), and the window, opened as the main
+// window's command opens it, shows the rows, opens a row's document and refreshes.
+
+#include "../store_test_support.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
+#include "documents/store/files/document_files.h"
+#include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_checks.h"
+#include "documents/summaries/summary_marks.h"
+#include "documents/summaries/summary_options.h"
+#include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_rows.h"
+#include "documents/summaries/summary_settings.h"
+#include "documents/summaries/summary_window.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/windows/colours.h"
+#include "platform/grid.h"
+#include "printing/defaults/default_layouts.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/default_archives.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace qo {
+namespace {
+
+// The invoices of 2024: number, date, party, VAT lines, non-taxable amount, credit note,
+// collected (TrasfIncass), amount collected, output bits (1 printed, 2 PDF, 4 mail, 8 pec).
+struct Fattura {
+  int numero;
+  int giorno, mese;
+  int cliente;
+  const char* nome;
+  double imponibile1, aliquota1, imponibile2, aliquota2, nonSoggetto;
+  bool notaCredito;
+  bool incassata;
+  double incassato;
+  int uscita;
+};
+
+const Fattura kFatture[] = {
+    {1, 10, 1, 101, "Ferramenta Rossi Snc", 100, 22, 0, 0, 0, false, true, 122, 1},
+    {2, 5, 2, 102, "Vernici Bianchi Srl", 200, 22, 0, 0, 0, false, false, 50, 1 | 4},
+    {3, 15, 6, 101, "Ferramenta Rossi Snc", 50, 22, 0, 0, 0, true, false, 0, 0},
+    {4, 20, 7, 103, "Idraulica Neri Spa", 100, 22, 50, 10, 15, false, false, 0, 8},
+};
+
+Documento DocumentoProva(int tipo, const Fattura& f) {
+  Documento doc;
+  doc.Tipo = tipo;
+  doc.Anno = 2024;
+  doc.Numero = f.numero;
+  doc.Chiave = ChiaveDocAzzerata();
+  doc.Chiave.REC.NOMECLIFATT = f.cliente;
+  doc.Testata = TestataDocNuova();
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.NomeDoc = tipo == 1 ? QStringLiteral("Fattura") : QStringLiteral("DdT");
+  t.NOMECLIFATT = f.cliente;
+  t.NUM_FATT = f.numero;
+  t.ALFN_FATT2 = QString::number(f.numero);
+  t.DGG = static_cast<std::uint16_t>(f.giorno);
+  t.DMM = static_cast<std::uint16_t>(f.mese);
+  t.DAA = 2024;
+  t.DestFattNom1 = QString::fromUtf8(f.nome);
+  t.TOTALI_IMP[1] = f.imponibile1;
+  t.ALQ_IVA[1] = f.aliquota1;
+  t.TOTALI_IMP[2] = f.imponibile2;
+  t.ALQ_IVA[2] = f.aliquota2;
+  t.TOT_NON_SOGG = f.nonSoggetto;
+  t.TOT_IMPONIBILE = f.imponibile1 + f.imponibile2;
+  t.TOT_IMPOSTA = std::round((f.imponibile1 * f.aliquota1 + f.imponibile2 * f.aliquota2)) / 100.0;
+  t.TOT_FATTURA = t.TOT_IMPONIBILE + t.TOT_IMPOSTA + f.nonSoggetto;
+  t.NotaCreditoOk = f.notaCredito;
+  t.TrasfIncass = f.incassata;
+  t.ImpIncasso = f.incassato;
+  if (f.incassato != 0) {
+    t.TipoIncasso = QStringLiteral("Bonifico");
+    t.IncG = 20;
+    t.IncM = static_cast<std::uint16_t>(f.mese);
+    t.IncA = 2024;
+  }
+  t.StampatoDoc3 = static_cast<std::uint8_t>(f.uscita);
+  Rec_DettFatt2v riga;
+  riga.CodArt = QStringLiteral("ART-%1").arg(f.numero);
+  riga.DSCR = QStringLiteral("Articolo %1").arg(f.numero);
+  riga.QTA1 = 1;
+  riga.PRZ = f.imponibile1;
+  riga.IVA3 = 22;
+  doc.Righe.Accoda(riga);
+  return doc;
+}
+
+class RiepilogoTest : public test::ArchivioDocTest {
+ protected:
+  void SetUp() override {
+    ArchivioDocTest::SetUp();
+    AnnoAttivo = 2024;
+    SommaIvaEsenteOk = false;
+    FasiLavorazione = 0;
+    GestioneRitenuta = false;
+    OrdineRiepilogo = 0;
+    IntervalloRiepilogo = 0;
+    // The registries the documents need (the summary checks they are there).
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+      RecArchivio*& globale = ArchivioStandard(tipo);
+      CreaContestoArchivio(globale);
+      globale->TipoArc7 = tipo;
+      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
+    }
+    ASSERT_TRUE(CreaArchiviPredefiniti());
+    ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+    for (const int tipo : {1, 2}) {
+      TipoDocAttivo = tipo;
+      CreaArchivioVuoto();
+      for (const Fattura& f : kFatture) SalvaDocumento(tipo, f);
+      NumDocAttivo = 4;
+      ASSERT_TRUE(ScriviUltimoNumero());
+    }
+    TipoDocAttivo = 1;
+    NumDocAttivo = 0;
+    ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  }
+
+  void TearDown() override {
+    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+      RecArchivio*& globale = ArchivioStandard(tipo);
+      LiberaElementi(globale);
+      delete globale;
+      globale = nullptr;
+    }
+    ArchivioDocTest::TearDown();
+  }
+
+  static void SalvaDocumento(int tipo, const Fattura& f) {
+    Documento doc = DocumentoProva(tipo, f);
+    ASSERT_TRUE(ScriviDocumento(doc, true, true));
+    ASSERT_EQ(doc.Numero, f.numero);
+  }
+
+  // The selection of the whole year 2024, series A.
+  static SceltaRiepilogo TuttoIlAnno() {
+    SceltaRiepilogo s;
+    s.AnnoDa = s.AnnoA = 2024;
+    s.Bollettari = QStringLiteral("A");
+    return s;
+  }
+
+  static std::set<int> Numeri(const std::vector<RigaRiepilogo>& righe) {
+    std::set<int> numeri;
+    for (const RigaRiepilogo& r : righe) numeri.insert(r.Numero);
+    return numeri;
+  }
+};
+
+TEST_F(RiepilogoTest, LeOpzioniSelezionanoIDocumentiCheDicono) {
+  struct Caso {
+    const char* nome;
+    std::function<void(SceltaRiepilogo&, OpzioniRiepilogo&)> imposta;
+    std::set<int> attesi;
+  };
+  const Caso casi[] = {
+      {"tutto l'anno", [](SceltaRiepilogo&, OpzioniRiepilogo&) {}, {1, 2, 3, 4}},
+      {"numeri 2-3",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) {
+         s.DaNumero = 2;
+         s.ANumero = 3;
+       },
+       {2, 3}},
+      {"febbraio-giugno",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) {
+         s.DaData = CodificaData31(1, 2, 2024);
+         s.AData = CodificaData31(30, 6, 2024);
+       },
+       {2, 3}},
+      {"cliente 101", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.CodiceCliFor = 101; }, {1, 3}},
+      {"incassati", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Incassati = 1; }, {1}},
+      {"non incassati", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Incassati = 2; }, {2, 3, 4}},
+      {"stampati", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Stampati = 1; }, {1, 2}},
+      {"inviati per mail", [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Mail = 1; }, {2}},
+      {"non inviati tramite pec",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.Pec = 2; },
+       {1, 2, 3}},
+      {"solo note di credito",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.NoteCredito = 1; },
+       {3}},
+      {"senza note di credito",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.NoteCredito = 2; },
+       {1, 2, 4}},
+      {"testo ROSSI",
+       [](SceltaRiepilogo& s, OpzioniRiepilogo&) { s.TestoRicerca = QStringLiteral("ROSSI"); },
+       {1, 3}},
+      {"NON incassati nel 2024",
+       [](SceltaRiepilogo&, OpzioniRiepilogo& o) {
+         o.FiltroDataIncasso = 2;
+         o.DataIncassoDa = CodificaData31(1, 1, 1980);
+         o.DataIncassoA = CodificaData31(31, 12, 2024);
+       },
+       {2, 3, 4}},
+      {"incassati in febbraio",
+       [](SceltaRiepilogo&, OpzioniRiepilogo& o) {
+         o.FiltroDataIncasso = 1;
+         o.DataIncassoDa = CodificaData31(1, 2, 2024);
+         o.DataIncassoA = CodificaData31(29, 2, 2024);
+       },
+       {2}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SceltaRiepilogo s = TuttoIlAnno();
+    OpzioniRiepilogo o;
+    c.imposta(s, o);
+    const RisultatoCaricamento esito = CaricaRiepilogo(1, RiepilogoDocumenti, s, o);
+    EXPECT_EQ(Numeri(esito.righe), c.attesi);
+    EXPECT_TRUE(esito.avvisi.isEmpty()) << esito.avvisi.join(u'\n').toStdString();
+  }
+  // A period with no documents gives an empty list and no message.
+  SceltaRiepilogo vuoto = TuttoIlAnno();
+  vuoto.DaData = CodificaData31(1, 9, 2024);
+  vuoto.AData = CodificaData31(30, 9, 2024);
+  const RisultatoCaricamento nulla =
+      CaricaRiepilogo(1, RiepilogoDocumenti, vuoto, OpzioniRiepilogo());
+  EXPECT_TRUE(nulla.righe.empty());
+  EXPECT_FALSE(nulla.documentiTrovati);
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(RiepilogoTest, LeColonneDipendonoDalTipo) {
+  const SchemaColonneRiep fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  EXPECT_EQ(fatture.Posizione(ColonnaRiep::Progr), 1);
+  EXPECT_EQ(fatture.Posizione(ColonnaRiep::Trasferito), 0);
+  EXPECT_GT(fatture.Posizione(ColonnaRiep::StatoFE), 0);
+  EXPECT_TRUE(fatture.Intestazioni.contains(QStringLiteral("da Incassare")));
+  EXPECT_TRUE(fatture.Intestazioni.contains(QStringLiteral("Tax 4")));
+  EXPECT_EQ(fatture.Intestazioni[fatture.Posizione(ColonnaRiep::Segno1)], QStringLiteral("Inc"));
+
+  const SchemaColonneRiep ddtAcquisto = ImpostaColonneRiepilogo(6, RiepilogoDocumenti, false);
+  EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Numero)],
+            QStringLiteral("Ddt"));
+  EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Segno1)],
+            QStringLiteral("Tr"));
+  EXPECT_EQ(ddtAcquisto.Intestazioni[ddtAcquisto.Posizione(ColonnaRiep::Segno2)],
+            QStringLiteral("Cnt"));
+  EXPECT_TRUE(ddtAcquisto.Intestazioni.contains(QStringLiteral("Data Rif.")));
+  EXPECT_GT(ddtAcquisto.Posizione(ColonnaRiep::Trasferito), 0);
+  EXPECT_EQ(ddtAcquisto.Posizione(ColonnaRiep::StatoFE), 0);
+  EXPECT_EQ(ddtAcquisto.Posizione(ColonnaRiep::FE), 0);
+
+  const SchemaColonneRiep perIva = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, true);
+  EXPECT_GT(perIva.Posizione(ColonnaRiep::Iva), 0);
+  EXPECT_EQ(perIva.Posizione(ColonnaRiep::Iva1), 0);
+}
+
+TEST_F(RiepilogoTest, IValoriDellaRigaSonoQuelliDellaTestata) {
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  ASSERT_EQ(esito.righe.size(), 4u);
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const auto cella = [&](int numero, ColonnaRiep k) {
+    for (const RigaRiepilogo& r : esito.righe)
+      if (r.Numero == numero) return TestoCellaRiepilogo(c, k, r);
+    return QStringLiteral("?");
+  };
+  EXPECT_EQ(cella(1, ColonnaRiep::Data), QStringLiteral("10/01/2024"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Nome), QStringLiteral("Ferramenta Rossi Snc"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Totale), QStringLiteral("122,00"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Segno1), QStringLiteral("Inc"));
+  EXPECT_EQ(cella(1, ColonnaRiep::Uscita), QStringLiteral("st"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Uscita), QStringLiteral("st @"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Segno1), QString());
+  EXPECT_EQ(cella(2, ColonnaRiep::Incassato), QStringLiteral("50,00"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Residuo), QStringLiteral("194,00"));
+  EXPECT_EQ(cella(2, ColonnaRiep::Bollettario), QStringLiteral("A"));
+  // A credit note shows negative amounts; the stored VAT lines keep their sign.
+  EXPECT_EQ(cella(3, ColonnaRiep::Imponibile), QStringLiteral("-50,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Imposta), QStringLiteral("-11,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Totale), QStringLiteral("-61,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Residuo), QStringLiteral("-61,00"));
+  EXPECT_EQ(cella(3, ColonnaRiep::Imp1), QStringLiteral("50,00"));
+  EXPECT_EQ(cella(4, ColonnaRiep::Imp2), QStringLiteral("50,00"));
+  EXPECT_EQ(cella(4, ColonnaRiep::Uscita), QStringLiteral("pec"));
+}
+
+TEST_F(RiepilogoTest, ITotaliSonoLeSommeDelleTestateSalvate) {
+  // Worked by hand: one collected invoice of 122 and one of 244 with 50 on account.
+  SceltaRiepilogo dueFatture = TuttoIlAnno();
+  dueFatture.ANumero = 2;
+  RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, dueFatture, OpzioniRiepilogo());
+  SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  TotaliRiepilogo t = CalcolaTotali(c, esito.righe);
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label8")), QStringLiteral("122,00"));
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label11")), QStringLiteral("194,00"));
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label20")), QStringLiteral("50,00"));
+  EXPECT_EQ(TestoEtichettaTotali(t, QStringLiteral("Label14")), QStringLiteral("366,00"));
+  EXPECT_EQ(
+      RigaTotali(c, t),
+      QStringLiteral("Totali: (2 doc)         Imp  300,00         IVA  66,00         Tot  366,00"));
+
+  // The whole year against the headers read back from the store.
+  esito = CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  t = CalcolaTotali(c, esito.righe);
+  double imponibile = 0, imposta = 0, totale = 0;
+  for (const Fattura& f : kFatture) {
+    const std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, f.numero);
+    ASSERT_TRUE(doc.has_value());
+    const Rec_TestFatt2v& h = doc->Testata.REC;
+    const double s = h.NotaCreditoOk ? -1 : 1;
+    imponibile += s * h.TOT_IMPONIBILE;
+    imposta += s * h.TOT_IMPOSTA;
+    totale += s * h.TOT_FATTURA;
+  }
+  EXPECT_NEAR(t.IM + t.IU, imponibile, 0.001);
+  EXPECT_NEAR(t.TM + t.TU, imposta, 0.001);
+  EXPECT_NEAR(t.DM + t.DU, totale, 0.001);
+  EXPECT_EQ(t.Documenti, 4);
+  // Per month: January 122, February 244, June -61, July 192.
+  EXPECT_NEAR(t.Mesi[2][1], 122, 0.001);
+  EXPECT_NEAR(t.Mesi[2][6], -61, 0.001);
+  EXPECT_NEAR(t.Mesi[2][7], 192, 0.001);
+  // The analysis by quarter: partial, cumulative (the last quarter is the year's total) and
+  // mean (the year's total over four).
+  AnalisiRiepilogo a = CalcolaAnalisi(t, 1, 0);
+  EXPECT_EQ(a.Intestazioni,
+            (QStringList{QString::fromUtf8("I° Trim."), QString::fromUtf8("II° Trim."),
+                         QString::fromUtf8("III° Trim."), QString::fromUtf8("IV° Trim.")}));
+  EXPECT_EQ(a.Valori[2], (QStringList{QStringLiteral("366,00"), QStringLiteral("-61,00"),
+                                      QStringLiteral("192,00"), QString()}));
+  a = CalcolaAnalisi(t, 1, 2);
+  EXPECT_EQ(a.Valori[2][3], QStringLiteral("497,00"));
+  a = CalcolaAnalisi(t, 1, 1);
+  EXPECT_EQ(a.Valori[2][3], QStringLiteral("124,25"));
+  a = CalcolaAnalisi(t, 0, 0);
+  ASSERT_EQ(a.Intestazioni.size(), 12);
+  EXPECT_EQ(a.Valori[0][6], QStringLiteral("150,00"));  // July: 100 + 50 taxable
+  // The running residue follows the rows: 0, 194, -61, 192.
+  EXPECT_NEAR(esito.righe.back().Progressivo, 0 + 194 - 61 + 192, 0.001);
+}
+
+TEST_F(RiepilogoTest, UnaRigaPerAliquotaEIlRiepilogoCresceConLeRighe) {
+  OpzioniRiepilogo o;
+  o.RiepIvaOk = true;
+  SceltaRiepilogo s = TuttoIlAnno();
+  s.DaNumero = s.ANumero = 4;
+  const RisultatoCaricamento esito = CaricaRiepilogo(1, RiepilogoDocumenti, s, o);
+  // Two VAT lines and a non-taxable amount give three rows: 100 at 22%, 50 at 10%, 15.
+  ASSERT_EQ(esito.righe.size(), 3u);
+  EXPECT_NEAR(esito.righe[0].Totale, 122, 1e-9);
+  EXPECT_NEAR(esito.righe[1].Imposta, 5, 1e-9);
+  EXPECT_NEAR(esito.righe[2].Totale, 15, 1e-9);
+  EXPECT_NEAR(esito.righe[2].Imponibile, 0, 1e-9);
+
+  // 60 more invoices of two VAT lines each: 120 rows from 60 documents, all in the grid and
+  // in the totals (the grid is sized by the rows, not by the documents).
+  TipoDocAttivo = 1;
+  for (int n = 5; n <= 64; ++n) {
+    Fattura f{n, 1 + n % 28, 3, 200 + n, "Cliente", 10, 22, 10, 10, 0, false, false, 0, 0};
+    SalvaDocumento(1, f);
+  }
+  s = TuttoIlAnno();
+  s.DaNumero = 5;
+  OpzioniRiep = o;
+  TFormRiepil finestra(1, RiepilogoDocumenti, s);
+  finestra.CaricaERiepiloga();
+  EXPECT_EQ(finestra.Righe().size(), 120u);
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  ASSERT_NE(griglia, nullptr);
+  EXPECT_EQ(griglia->rowCount(), 121);
+  EXPECT_EQ(finestra.Totali().Documenti, 120);
+  // 60 x (12,20 + 11,00)
+  EXPECT_NEAR(finestra.Totali().DU + finestra.Totali().DM, 60 * 23.2, 0.001);
+  const int colTotale = finestra.Colonne().Posizione(ColonnaRiep::Totale);
+  EXPECT_EQ(griglia->Cella(colTotale, 120), QStringLiteral("11,00"));
+}
+
+TEST_F(RiepilogoTest, UnLibroIlleggibileLoDiceConTipoSerieEAnno) {
+  // The headers of the invoices of 2024 are gone (a folder where the file was): the keys
+  // still list the documents.
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  const QString tst = NomeFileDoc(QStringLiteral("TST"), false);
+  ASSERT_TRUE(QFile::remove(tst));
+  ASSERT_TRUE(QDir().mkdir(tst));
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  EXPECT_TRUE(esito.righe.empty());
+  ASSERT_EQ(esito.avvisi.size(), 1);
+  EXPECT_TRUE(esito.avvisi[0].contains(TitoloArchivioDoc(1)));
+  EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("bollettario A")));
+  EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("2024")));
+}
+
+TEST_F(RiepilogoTest, UnIntervalloErratoTieneApertaLaFinestra) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 2;
+  d.DaData = QDate(2024, 6, 30);
+  d.AData = QDate(2024, 2, 1);
+  SceltaRiepilogo s;
+  OpzioniRiepilogo o;
+  EXPECT_EQ(ConcludiSceltaRiepilogo(d, s, o), QStringLiteral("Intervallo errato"));
+
+  TFormRiepDt finestra(d);
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  EXPECT_NE(finestra.result(), QDialog::Accepted);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Intervallo errato")));
+  // Mended, it is confirmed with the dates of the two pickers.
+  test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker2"))
+      ->setDate(QDate(2024, 7, 31));
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  EXPECT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().DaData, CodificaData31(30, 6, 2024));
+  EXPECT_EQ(finestra.Scelta().AData, CodificaData31(31, 7, 2024));
+  EXPECT_EQ(finestra.Scelta().Bollettari, QStringLiteral("A"));
+}
+
+TEST_F(RiepilogoTest, IlComandoRiepilogoApreLaListaEIlDocumentoDiUnaRiga) {
+  std::vector<int> aperti;
+  ServiziRiepiloghi().ApriDocumento = [&aperti](int tipo, int anno, int serie, int numero) {
+    aperti.push_back(numero);
+    // The editor saves the document with another party name.
+    std::optional<Documento> doc = LeggiDocumento(tipo, anno, serie, numero);
+    EXPECT_TRUE(doc.has_value());
+    doc->Testata.REC.DestFattNom1 = QStringLiteral("Colorificio Verdi");
+    EXPECT_TRUE(ScriviDocumento(*doc, false, true));
+    return true;
+  };
+  int finestreOpzioni = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&finestreOpzioni](QDialog& f) {
+    ++finestreOpzioni;
+    EXPECT_EQ(f.windowTitle(),
+              PrefissoFinestre + QStringLiteral("Riepilogo ") + TitoloArchivioDoc(1));
+    test::Clicca(f, QStringLiteral("RadioButton_tutti"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("FormRiepil")] = [](QDialog& f) {
+    auto& finestra = static_cast<TFormRiepil&>(f);
+    auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+    ASSERT_NE(griglia, nullptr);
+    EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
+    const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+    EXPECT_EQ(griglia->Cella(nome, 0), QStringLiteral("Nome"));
+    EXPECT_EQ(griglia->Cella(nome, 2), QStringLiteral("Vernici Bianchi Srl"));
+    EXPECT_EQ(griglia->rowCount(), 101);
+    EXPECT_TRUE(test::Controllo<QLabel>(f, QStringLiteral("Label26a"))
+                    ->text()
+                    .startsWith(QStringLiteral("Totali: (4 doc)")));
+    finestra.JvSg1vDblClick(2);
+    EXPECT_EQ(griglia->Cella(nome, 2), QStringLiteral("Colorificio Verdi"));
+    // Hiding a row leaves it out of the totals.
+    griglia->setCurrentCell(1, 1);
+    test::Clicca(f, QStringLiteral("Button_Nasc"));
+    EXPECT_EQ(finestra.Totali().Documenti, 3);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriRiepilogo(1, RiepilogoDocumenti);
+  EXPECT_EQ(finestreOpzioni, 1);
+  EXPECT_EQ(aperti, std::vector<int>{2});
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, UnaRicercaSenzaRisultatiRiproponeLeOpzioni) {
+  int finestreOpzioni = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&finestreOpzioni](QDialog& f) {
+    ++finestreOpzioni;
+    if (finestreOpzioni == 1) {
+      test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su1"))
+          ->setEditText(QStringLiteral("NESSUNO COSI'"));
+      test::Clicca(f, QStringLiteral("BitBtn1"));
+    } else {
+      test::Clicca(f, QStringLiteral("BitBtn2"));
+    }
+  };
+  int riepiloghi = 0;
+  porta().gestori[QStringLiteral("FormRiepil")] = [&riepiloghi](QDialog& f) {
+    ++riepiloghi;
+    EXPECT_TRUE(static_cast<TFormRiepil&>(f).Righe().empty());
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriRiepilogo(1, RiepilogoDocumenti);
+  EXPECT_EQ(finestreOpzioni, 2);
+  EXPECT_EQ(riepiloghi, 1);
+}
+
+TEST_F(RiepilogoTest, InReteIlRiepilogoMostraCiòCheUnAltraPostazioneHaSalvato) {
+  ModoRete = true;
+  NumPostazione = 2;
+  NumPostazioni = 9;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* automatico = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_AutoRiv"));
+  ASSERT_NE(automatico, nullptr);
+  EXPECT_FALSE(automatico->isHidden());
+  automatico->setChecked(true);
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+  // Nothing changed: the tick does not reload.
+  finestra.Timer_AutoRivTimer();
+  EXPECT_EQ(griglia->Cella(nome, 1), QStringLiteral("Ferramenta Rossi Snc"));
+  std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(doc.has_value());
+  doc->Testata.REC.DestFattNom1 = QStringLiteral("Altra Postazione Srl");
+  QThread::msleep(20);
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  finestra.Timer_AutoRivTimer();
+  EXPECT_EQ(griglia->Cella(nome, 1), QStringLiteral("Altra Postazione Srl"));
+  automatico->setChecked(false);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
+  constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
+  const SchemaColonneRiep fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const auto riga = [](const Fattura& f) {
+    return RigaDaTestata(DocumentoProva(1, f).Testata.REC, f.numero, 2024, 0);
+  };
+  // A credit note in row 3: the negative-total colour, darker in "Totale".
+  const RigaRiepilogo nota = riga(kFatture[2]);
+  EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, false), 0xFEE2ED);
+  EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Totale, nota, 3, false),
+            CambiaLuminosita(0xFEE2ED, -12));
+  EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, true), 0xC4C4FF);
+  // Unmarked invoices: green with an amount on account, red without; a collected one black
+  // with the date in blue and the total in navy.
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), false), Verde);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFatture[1]), false), Verde);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[3]), false), Rosso);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFatture[0]), false), Blu);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Totale, riga(kFatture[0]), false), Navy);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[0]), false), 0);
+  // Sent by certified mail or not, when those are highlighted.
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[3]), true), 0);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), true), Rosso);
+
+  // Quotes: red with neither mark, ordinary with only the second one.
+  const SchemaColonneRiep preventivi = ImpostaColonneRiepilogo(4, RiepilogoDocumenti, false);
+  RigaRiepilogo preventivo = riga(kFatture[3]);
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Nome, preventivo, false), Rosso);
+  preventivo.ScaricatoMag = 4;
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Data, preventivo, false), Blu);
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Totale, preventivo, false), Navy);
+  EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Nome, preventivo, false), 0);
+
+  // The colour field of the type replaces red.
+  DatoAggColoreRiepilogo = 5;
+  RigaRiepilogo colorata = riga(kFatture[3]);
+  const struct {
+    const char* campo;
+    int colore;
+  } campi[] = {{"255", 255}, {"16711680", 16711680}, {"blu", Rosso}, {"", Rosso}};
+  for (const auto& c : campi) {
+    SCOPED_TRACE(c.campo);
+    colorata.ColoreCampo = QString::fromUtf8(c.campo);
+    EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, colorata, false), c.colore);
+  }
+  colorata = riga(kFatture[1]);  // green is not replaced
+  colorata.ColoreCampo = QStringLiteral("255");
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, colorata, false), Verde);
+  DatoAggColoreRiepilogo = 0;
+}
+
+TEST_F(RiepilogoTest, ISegniTrasferitoEBloccaSiScrivonoNelDocumento) {
+  // The delivery notes: document 1 is marked transferred, document 2 is not.
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* trasf = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Tr"));
+  ASSERT_TRUE(griglia && trasf);
+  EXPECT_FALSE(trasf->isHidden());
+  EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Ev"))->isHidden());
+  const int segno = finestra.Colonne().Posizione(ColonnaRiep::Segno1);
+  const auto trasferito = [](int numero) {
+    return LeggiDocumento(2, 2024, 0, numero)->Testata.REC.TrasfIncass;
+  };
+
+  // "Non Trasf." on a delivery note not transferred asks, then changes nothing.
+  griglia->setCurrentCell(2, 1);
+  EXPECT_FALSE(trasf->isEnabled());
+  porta().Rispondi(1);
+  finestra.Button_TrClick();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("Imposto il documento come \"Non Trasferito\""));
+  EXPECT_FALSE(trasferito(2));
+
+  // On the transferred one, answered "No": nothing; "Si": the mark goes, in the store and
+  // in the row.
+  griglia->setCurrentCell(1, 1);
+  EXPECT_TRUE(trasf->isEnabled());
+  EXPECT_EQ(griglia->Cella(segno, 1), QStringLiteral("Tr"));
+  porta().Rispondi(2);
+  test::Clicca(finestra, QStringLiteral("Button_Tr"));
+  EXPECT_TRUE(trasferito(1));
+  porta().Rispondi(1);
+  test::Clicca(finestra, QStringLiteral("Button_Tr"));
+  EXPECT_FALSE(trasferito(1));
+  EXPECT_EQ(griglia->Cella(segno, 1), QString());
+
+  // "Inverti" with "Auto": marked again with no question.
+  test::Clicca(finestra, QStringLiteral("CheckBox_No"));
+  EXPECT_EQ(trasf->text(), QStringLiteral("Trasferito"));
+  test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_TrAuto"))->setChecked(true);
+  const std::size_t domande = porta().messaggi.size();
+  test::Clicca(finestra, QStringLiteral("Button_Tr"));
+  EXPECT_TRUE(trasferito(1));
+  EXPECT_EQ(porta().messaggi.size(), domande);
+  EXPECT_EQ(griglia->Cella(segno, 1), QStringLiteral("Tr"));
+
+  // "Blocca" locks the totals once: the second press saves nothing and does not beep.
+  test::Clicca(finestra, QStringLiteral("Button_Blocca"));
+  EXPECT_EQ(LeggiDocumento(2, 2024, 0, 1)->Testata.REC.TpBloccaTot, 1);
+  EXPECT_EQ(porta().bip, 1);
+  test::Clicca(finestra, QStringLiteral("Button_Blocca"));
+  EXPECT_EQ(porta().bip, 1);
+  // The rows of the document were left as they were.
+  EXPECT_EQ(LeggiDocumento(2, 2024, 0, 1)->Righe.Conta(), 1);
+}
+
+TEST(RiepilogoFasiTest, UnValoreNonNumericoDallaTabellaNonCambiaNulla) {
+  test::InstallaPortaScriptata();
+  int valore = 7;
+  EXPECT_TRUE(ValoreTabellaFasi(QStringLiteral(" 3 "), valore));
+  EXPECT_EQ(valore, 3);
+  EXPECT_FALSE(ValoreTabellaFasi(QStringLiteral("Taglio"), valore));
+  EXPECT_EQ(valore, 3);
+  ASSERT_FALSE(test::Porta().messaggi.empty());
+  EXPECT_TRUE(test::Porta().messaggi.back().testo.contains(
+      QStringLiteral("Valore numerico errato (Taglio)")));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// "Stampa, Crea, Invia, ... tutti i documenti" on the invoices not sent by e-mail: the output
+// window opens limited to those documents, writes one PDF each, and the list shows their new
+// output state when the window closes.
+TEST_F(RiepilogoTest, DallaListaSiCreanoIPdfDeiDocumentiElencati) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  DirScambio = DirProgramma + QStringLiteral("/Scambio");
+  DirPdf = DirProgramma + QStringLiteral("/Pdf");
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  TipoDocAttivo = 1;
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  SceltaRiepilogo s = TuttoIlAnno();
+  s.Mail = 2;
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, s);
+  finestra.CaricaERiepiloga();
+  ASSERT_EQ(Numeri(finestra.Righe()), (std::set<int>{1, 3, 4}));
+  QString lista;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&lista](QDialog& f) {
+    lista = test::Controllo<QLineEdit>(f, QStringLiteral("Edit_SoloN"))->text();
+    test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  auto* voce = finestra.findChild<QAction*>(QStringLiteral("Stampatutti1"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_TRUE(voce->isVisible());
+  voce->trigger();
+  EXPECT_EQ(lista, QStringLiteral("1 3 4"));
+  const QStringList pdf = QDir(DirScambio).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+  EXPECT_EQ(pdf.size(), 3) << pdf.join(u'\n').toStdString();
+  for (const int n : {1, 3, 4})
+    EXPECT_EQ(LeggiDocumento(1, 2024, 0, n)->Testata.REC.StampatoDoc3 & 2, 2);
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & 2, 0);
+  // The rows read again show the PDF mark.
+  const SchemaColonneRiep& c = finestra.Colonne();
+  for (const RigaRiepilogo& r : finestra.Righe())
+    EXPECT_TRUE(TestoCellaRiepilogo(c, ColonnaRiep::Uscita, r).contains(QStringLiteral("pdf")))
+        << r.Numero;
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, IlFileDelleImpostazioniHaLeSueVentunoRighe) {
+  const QString file = NomeFileImpostazioniRiepilogo(1, u'A', 1, true, false);
+  EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Pst__1A_1_R")));
+  EXPECT_TRUE(file.endsWith(QStringLiteral(".dat")));
+  ImpostazioniRiepilogo i;
+  i.OrdinePersonalizzato = true;
+  i.StampaTotali = true;
+  i.StampareTotali = 3;
+  i.AnalisiDivisi = 1;
+  i.AnalisiValori = 2;
+  i.OrdineColonne = QStringLiteral("1|2|5|3|4|");
+  i.BaseImponibile = true;
+  i.PercProvvigione = QStringLiteral("2,5");
+  i.SoloImportiRighe = true;
+  i.AgenteOSub = 1;
+  i.CampoImporto = 12;
+  i.NascondiPrimaColonna = true;
+  ASSERT_TRUE(SalvaImpostazioniRiepilogo(file, i));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(),
+            QByteArray("Vesione310317\r\n1\r\n\r\n1\r\n3\r\n1\r\n2\r\n1|2|5|3|4|\r\n"
+                       "1\r\n\r\n2,5\r\n\r\n1\r\n\r\n1\r\n\r\n\r\n12\r\n1\r\n\r\n\r\n"));
+  f.close();
+  ImpostazioniRiepilogo letti;
+  ASSERT_TRUE(LeggiImpostazioniRiepilogo(file, letti));
+  EXPECT_EQ(letti.OrdineColonne, i.OrdineColonne);
+  EXPECT_EQ(letti.StampareTotali, 3);
+  EXPECT_EQ(letti.CampoImporto, 12);
+  EXPECT_TRUE(letti.NascondiPrimaColonna);
+  EXPECT_EQ(letti.PercProvvigione, QStringLiteral("2,5"));
+
+  // A file cut short after line 7: the rest at the defaults, the commission base on the
+  // taxable amount.
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Vesione310317\r\n\r\n\r\n\r\n1\r\n2\r\n");
+  f.close();
+  ASSERT_TRUE(LeggiImpostazioniRiepilogo(file, letti));
+  EXPECT_EQ(letti.StampareTotali, 1);
+  EXPECT_EQ(letti.AnalisiDivisi, 2);
+  EXPECT_TRUE(letti.OrdineColonne.isEmpty());
+  EXPECT_TRUE(letti.BaseImponibile);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
+  // Fields 3, 1 and 2 over four columns: default column 3 first, then 1, then 2.
+  SchemaColonneRiep c;
+  c.Tipi = {ColonnaRiep::Progr, ColonnaRiep::Progr, ColonnaRiep::Data, ColonnaRiep::Numero};
+  c.Intestazioni = {QStringLiteral("N."), QStringLiteral("Progr."), QStringLiteral("Data"),
+                    QStringLiteral("Fatt")};
+  ApplicaOrdineColonne(c, QStringLiteral("3|1|2|"));
+  EXPECT_EQ(c.Intestazioni, (QStringList{QStringLiteral("N."), QStringLiteral("Fatt"),
+                                         QStringLiteral("Progr."), QStringLiteral("Data")}));
+  EXPECT_EQ(c.Posizione(ColonnaRiep::Numero), 1);
+  // A default position missing from the list keeps its own number.
+  SchemaColonneRiep d = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const QStringList prima = d.Intestazioni;
+  ApplicaOrdineColonne(d, QStringLiteral("2|1|"));
+  EXPECT_EQ(d.Intestazioni[1], prima[2]);
+  EXPECT_EQ(d.Intestazioni[2], prima[1]);
+  EXPECT_EQ(d.Intestazioni.mid(3), prima.mid(3));
+
+  // "SNS": columns 0 and 2 only; a column beyond the set is hidden; empty shows all.
+  const QString colonne = NomeFileColonneDefault(QStringLiteral("Pst__1A_1"));
+  ASSERT_TRUE(SaveColAttive(QStringLiteral("SNS"), colonne));
+  EXPECT_EQ(LoadColAttive(colonne), QStringLiteral("SNS"));
+  EXPECT_TRUE(ColonnaVisibile(QStringLiteral("SNS"), 0));
+  EXPECT_FALSE(ColonnaVisibile(QStringLiteral("SNS"), 1));
+  EXPECT_FALSE(ColonnaVisibile(QStringLiteral("SNS"), 3));
+  EXPECT_TRUE(ColonnaVisibile(QString(), 40));
+  EXPECT_EQ(LoadColAttive(colonne + QStringLiteral(".manca")), QString());
+
+  // The window shows the default set of its summary.
+  OpzioniRiep = OpzioniRiepilogo();
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    ASSERT_TRUE(SaveColAttive(
+        QStringLiteral("NSSN"),
+        NomeFileColonneDefault(NomeImpostazioniRiepilogo(finestra.FileImpostazioni()))));
+  }
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const platform::ModelloGriglia& m = griglia->Modello();
+  EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(1)));
+  EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(2)));
+  EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(3)));
+  EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(finestra.Colonne().Conta() - 1)));
+  // "Attiva" switches every column to the opposite of the first one's state: all on.
+  test::Clicca(finestra, QStringLiteral("Button_AttUt"));
+  EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(3)));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, IControlliTrovanoNumeriDateENomiFileFuoriPosto) {
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  const auto riga = [](int numero, int giorno, int mese, const char* xml) {
+    Fattura f = kFatture[0];
+    f.numero = numero;
+    f.giorno = giorno;
+    f.mese = mese;
+    Documento d = DocumentoProva(1, f);
+    d.Testata.REC.nf_Xml = QString::fromUtf8(xml);
+    return RigaDaTestata(d.Testata.REC, numero, 2024, 0);
+  };
+  std::vector<RigaRiepilogo> righe = {riga(1, 10, 1, "IT01_001.xml"), riga(2, 5, 2, ""),
+                                      riga(4, 1, 2, "IT01_001.xml"), riga(5, 3, 2, "IT01_002.xml"),
+                                      riga(6, 4, 2, "IT01_001.xml")};
+  std::vector<const RigaRiepilogo*> puntatori;
+  for (const RigaRiepilogo& r : righe) puntatori.push_back(&r);
+  bool ok = true;
+  EXPECT_EQ(ControllaNumerazione(c, puntatori, false, ok),
+            QStringLiteral("Risultano delle incongruenze. Controllare: I numeri dei seguenti "
+                           "documenti (2-4) . Le date dei seguenti documenti (2-4) ."));
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(ElencoDuplicati(c, ColonnaRiep::FileXml, puntatori), QStringLiteral("(1-4) (4-6) "));
+  ControllaNomiFileFE(c, puntatori, ok);
+  EXPECT_FALSE(ok);
+  // In order: nothing to say.
+  const std::vector<const RigaRiepilogo*> dueInOrdine = {puntatori[0], puntatori[1]};
+  EXPECT_EQ(ControllaNumerazione(c, dueInOrdine, false, ok),
+            QStringLiteral("La numerazione e le date dei documenti risultano esatte"));
+  EXPECT_TRUE(ok);
+  // The same two read backwards, as "Ordine inverso dei documenti" shows them.
+  const std::vector<const RigaRiepilogo*> inverse = {puntatori[1], puntatori[0]};
+  ControllaNumerazione(c, inverse, true, ok);
+  EXPECT_TRUE(ok);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
+  GestioneNoteDoc = true;
+  // The note of invoice 3.
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  NumDocAttivo = 3;
+  QTextDocument testo;
+  testo.setPlainText(QStringLiteral("Consegna al magazzino di via Po"));
+  ASSERT_TRUE(SalvaNotaDoc(testo));
+  NumDocAttivo = 0;
+
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* righe = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg2"));
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
+  ASSERT_TRUE(griglia && righe && pagine);
+  ASSERT_EQ(pagine->count(), 2);
+  griglia->setCurrentCell(2, 1);
+  EXPECT_EQ(righe->Cella(1, 1), QStringLiteral("ART-2"));
+  EXPECT_EQ(righe->Cella(2, 1), QStringLiteral("Articolo 2"));
+  EXPECT_EQ(pagine->tabText(0), QStringLiteral("Dettaglio - 1 riga"));
+  pagine->setCurrentIndex(1);
+  auto* nota = test::Controllo<QTextEdit>(finestra, QStringLiteral("RichEdit_Note2"));
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+  griglia->setCurrentCell(3, 1);
+  EXPECT_TRUE(nota->toPlainText().contains(QStringLiteral("via Po")));
+  // Showing a note writes nothing: invoice 2 still has none.
+  NumDocAttivo = 2;
+  EXPECT_FALSE(QFile::exists(NomeFileNotaDoc()));
+  NumDocAttivo = 0;
+  GestioneNoteDoc = false;
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// "Ricerca Cliente" chooses the party in the customers' registry: the summary then lists
+// only its documents.
+TEST_F(RiepilogoTest, IlClienteSceltoNelRegistroFiltraIDocumenti) {
+  REC_254 testo;
+  PreparaTestoRecord(testo, true);
+  ScriviCampoNum(testo, QStringLiteral("Ferramenta Rossi Snc"), ArchivioClienti, 1);
+  std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
+  ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+  ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+  // The first two invoices are the new customer's.
+  for (const int n : {1, 3}) {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, n);
+    ASSERT_TRUE(doc);
+    doc->Chiave.REC.NOMECLIFATT = codice;
+    doc->Testata.REC.NOMECLIFATT = codice;
+    ASSERT_TRUE(ScriviDocumento(*doc, false, false));
+  }
+  TipoDocAttivo = 1;
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Val_su1"))
+      ->setEditText(QStringLiteral("rossi"));
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& f) {
+    auto* griglia = f.findChild<platform::Griglia*>(QStringLiteral("DrawGrid1"));
+    ASSERT_NE(griglia, nullptr);
+    griglia->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  // The value searched was the party's name: the text search is not kept on top of it.
+  test::Clicca(finestra, QStringLiteral("Button_Ric"));
+  EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label_CliFor"))->text(),
+            QStringLiteral("Ferramenta Rossi Snc"));
+  EXPECT_TRUE(test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CliFor"))->isChecked());
+  test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Val_su1"))->setEditText(QString());
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  ASSERT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().CodiceCliFor, codice);
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, finestra.Scelta(), finestra.Opzioni());
+  EXPECT_EQ(Numeri(esito.righe), (std::set<int>{1, 3}));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const auto ordine = [&finestra] {
+    std::vector<int> numeri;
+    for (int r = 1; const RigaRiepilogo* riga = finestra.RigaGriglia(r); ++r)
+      numeri.push_back(riga->Numero);
+    return numeri;
+  };
+  // As text "05/02/2024" would come before "10/01/2024".
+  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Data));
+  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  EXPECT_EQ(ordine(), (std::vector<int>{1, 2, 3, 4}));
+  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Nome));
+  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  EXPECT_EQ(ordine(), (std::vector<int>{1, 3, 4, 2}));
+  test::Clicca(finestra, QStringLiteral("Button_Inv"));
+  EXPECT_EQ(ordine(), (std::vector<int>{2, 4, 3, 1}));
+  // The running residue follows the order shown: 0 for invoice 1 comes last.
+  const int progressivo = finestra.Colonne().Posizione(ColonnaRiep::Progressivo);
+  EXPECT_EQ(griglia->Cella(progressivo, 1), QStringLiteral("194,00"));
+  EXPECT_EQ(griglia->Cella(progressivo, 4), QStringLiteral("325,00"));
+  // By total, as numbers: -61 first.
+  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Totale));
+  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  EXPECT_EQ(ordine(), (std::vector<int>{3, 1, 4, 2}));
+}
+
+}  // namespace
+}  // namespace qo

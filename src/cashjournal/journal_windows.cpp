@@ -9,11 +9,6 @@ bool ScegliSchedaPnota(const QString& titolo, bool conConto) {
   return false;
 }
 
-bool VisualizzaSchedaMensile() {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaSchedaMensile");
-  return false;
-}
-
 void ApriRegistrazioniMultiple() {
   QO_NON_ANCORA_COSTRUITO("ApriRegistrazioniMultiple");
 }

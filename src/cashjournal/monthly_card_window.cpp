@@ -59,6 +59,7 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ComboBox1->setStyleSheet(QStringLiteral("background-color: #FFE1E1"));
   ComboBox2->setStyleSheet(QStringLiteral("background-color: #DCFED6"));
   Label_pos = CreaControllo<QLabel>(this, "Label_pos", QString());
+  Label_pos->setMinimumWidth(90);
   CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1",
                                        QStringLiteral("Riporta nelle annotazioni le descr. dei codici"));
   CheckBox4 = CreaControllo<QCheckBox>(this, "CheckBox4",

@@ -38,10 +38,13 @@ namespace qo {
 
 QString DescrCodMovScelto;
 bool OrdinamentoCodiciCrescente = false;
+// The column choice of the code list's print, kept while the program runs.
+QString MascheraStampaCodiciMov;
 
 void AzzeraStatoFinestreCodiciMov() {
   DescrCodMovScelto.clear();
   OrdinamentoCodiciCrescente = false;
+  MascheraStampaCodiciMov.clear();
 }
 
 namespace {
@@ -518,7 +521,7 @@ void TFormpCodMov::Gruppi() {
 }
 
 void TFormpCodMov::Stampa() {
-  static QString maschera;
+  QString& maschera = MascheraStampaCodiciMov;
   for (;;) {
     {
       platform::CursoreAttesaGuardia attesa;

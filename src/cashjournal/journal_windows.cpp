@@ -4,11 +4,6 @@
 
 namespace qo {
 
-bool ScegliSchedaPnota(const QString& titolo, bool conConto) {
-  QO_NON_ANCORA_COSTRUITO("ScegliSchedaPnota", titolo, conConto);
-  return false;
-}
-
 void ApriRegistrazioniMultiple() {
   QO_NON_ANCORA_COSTRUITO("ApriRegistrazioniMultiple");
 }

@@ -68,6 +68,9 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ToolButton4->setToolTip(QStringLiteral("Salva i dati e continua"));
   ToolButton11 = CreaControllo<QToolButton>(this, "ToolButton11", QStringLiteral(" Ok "));
   ToolButton11->setToolTip(QStringLiteral("Esce e salva"));
+  ToolButton2 = CreaControllo<QToolButton>(this, "ToolButton2", QStringLiteral(" Apri "));
+  ToolButton2->setToolTip(QStringLiteral("Consente di aprire una scheda qualsiasi"));
+  ToolButton2->setEnabled(!SchedaUnicaOk);
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Annulla"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Help"));
@@ -93,7 +96,7 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
        platform::Elastico{}, BitBtn2, BitBtn1, BitBtn3}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this, {platform::LayoutRiga({ToolButton4, ToolButton11, CheckBox1, CheckBox4,
+      this, {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, CheckBox1, CheckBox4,
                                    platform::Elastico{}}),
              JvSg,
              platform::LayoutRiga({platform::LayoutColonna(
@@ -191,6 +194,25 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
     Salvato = true;
     chiudendo_ = true;
     accept();
+  });
+  connect(ToolButton2, &QToolButton::clicked, this, [this] {
+    // The close request runs first (the save question); another card is then chosen.
+    if (Modificato && !CheckBox4->isChecked()) {
+      switch (ChiediSalvaModifiche()) {
+        case 1:
+          if (!Salva()) return;
+          Salvato = true;
+          break;
+        case 2:
+          break;
+        default:
+          return;
+      }
+    }
+    if (!ScegliSchedaPnota(QString(), true)) return;
+    Riapri = true;
+    chiudendo_ = true;
+    reject();
   });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormpScheda::BitBtn1Click);
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
@@ -351,23 +373,29 @@ void TFormpScheda::done(int esito) {
 bool VisualizzaSchedaMensile() {
   TSaveContoAttivo conto;
   SalvaContoAttivo(conto);
-  if (!AccessoContoPrimaNota(13, true, true, QStringLiteral("P") + CodMovUltime3(NumContoAttivo))) {
-    RipristinaContoAttivo(conto);
-    return false;
-  }
-  const int mese = MeseContoAttivo >= 1 && MeseContoAttivo <= 12 ? MeseContoAttivo : MeseLavoro;
-  const int anno = AnnoContoAttivo > 0 ? AnnoContoAttivo : AnnoLavoro;
   bool salvato = false;
-  const QString percorso = PercorsoSchedaConto(mese, anno);
-  if (BloccaArchivio(percorso, EtichettaBlocco)) {
+  bool riapri = false;
+  do {
+    riapri = false;
+    if (!AccessoContoPrimaNota(13, true, true,
+                               QStringLiteral("P") + CodMovUltime3(NumContoAttivo))) {
+      salvato = false;
+      break;
+    }
+    const int mese =
+        MeseContoAttivo >= 1 && MeseContoAttivo <= 12 ? MeseContoAttivo : MeseLavoro;
+    const int anno = AnnoContoAttivo > 0 ? AnnoContoAttivo : AnnoLavoro;
+    const QString percorso = PercorsoSchedaConto(mese, anno);
+    if (!BloccaArchivio(percorso, EtichettaBlocco)) break;
     {
       TFormpScheda finestra(nullptr, mese, anno);
       platform::MostraModale(finestra);
       salvato = finestra.Salvato;
+      riapri = finestra.Riapri;
     }
     SbloccaArchivio(percorso);
-  }
-  SvuotaCodiciMov();
+    SvuotaCodiciMov();
+  } while (riapri);
   RipristinaContoAttivo(conto);
   return salvato;
 }

@@ -31,6 +31,7 @@ class TFormpScheda : public FinestraModale {
   QCheckBox* CheckBox4;  // lock against accidental changes
   QToolButton* ToolButton4;   // Salva
   QToolButton* ToolButton11;  // Ok
+  QToolButton* ToolButton2;   // Apri
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn3;  // Annulla
   QPushButton* BitBtn2;  // Help
@@ -39,6 +40,7 @@ class TFormpScheda : public FinestraModale {
   int Anno = 0;
   bool Modificato = false;
   bool Salvato = false;
+  bool Riapri = false;  // another card was chosen with " Apri "
   double EntratePrecedenti = 0;
   double UscitePrecedenti = 0;
 

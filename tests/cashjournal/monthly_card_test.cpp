@@ -1,4 +1,5 @@
 #include "cashjournal/active_account.h"
+#include "cashjournal/card_chooser_window.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
@@ -11,6 +12,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/radio_group.h"
 #include "registry/tables/grid_helpers.h"
 #include "support/child_processes.h"
 #include "support/file_helpers.h"
@@ -18,6 +20,7 @@
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +289,69 @@ TEST_F(SchedaMultiProcesso, DueStazioniSullaStessaSchedaNonPerdonoNulla) {
       EXPECT_TRUE(descrizioni.contains(QStringLiteral("S%1-%2").arg(postazione).arg(i)));
   ASSERT_TRUE(CaricaSaldiConto(QStringLiteral("001"), 2024));
   EXPECT_EQ(TotEntrate[2], 2.0 * Movimenti);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(MeseScheda, PrecedenteESuccessivoPassanoLAnno) {
+  int m = 1, a = 2024;
+  MesePrecedenteScheda(m, a);
+  EXPECT_EQ(m, 12);
+  EXPECT_EQ(a, 2023);
+  m = 12;
+  a = 2024;
+  MeseSuccessivoScheda(m, a);
+  EXPECT_EQ(m, 1);
+  EXPECT_EQ(a, 2025);
+}
+
+// " Apri " in the card: in the chooser "Mese Precedente" goes from March to February of the same
+// account, and the card of that month opens next.
+TEST_F(SchedaMensileTest, ApriSceglieUnAltraScheda) {
+  Registra(3, 2, "E0001", 7);
+  int schede = 0;
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    ++schede;
+    if (schede == 1) {
+      EXPECT_EQ(w.Mese, 3);
+      test::Clicca(f, QStringLiteral("ToolButton2"));
+      return;
+    }
+    EXPECT_EQ(w.Mese, 2);
+    EXPECT_EQ(w.JvSg->Cella(2, 1), QStringLiteral("Mov 3"));
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().gestori[QStringLiteral("TFormpScSche")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScSche&>(f);
+    EXPECT_EQ(w.Mese(), 3);
+    EXPECT_EQ(w.ComboBox2_Vis->currentText(), QStringLiteral("Cassa"));
+    EXPECT_FALSE(w.Label3->isVisible() && !w.Label3->isHidden());
+    test::Clicca(f, QStringLiteral("JvXPButton1"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_FALSE(VisualizzaSchedaMensile());
+  EXPECT_EQ(schede, 2);
+  EXPECT_EQ(MeseContoAttivo, 2);
+  EXPECT_EQ(AnnoContoAttivo, 2024);
+}
+
+TEST_F(SchedaMensileTest, LaSceltaDellaSchedaUnicaNascondeIlMese) {
+  porta().gestori[QStringLiteral("TFormpScSche")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScSche&>(f);
+    EXPECT_EQ(w.Label2_Vis->text(), QStringLiteral("2/2"));
+    test::Scrivi(f, QStringLiteral("Edit2"), QStringLiteral("unica"));
+    EXPECT_FALSE(w.Label3->isHidden());
+    EXPECT_TRUE(w.RadioGroup1->isHidden());
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(ScegliSchedaPnota(QString(), true));
+  EXPECT_EQ(NumContoAttivo, QStringLiteral("002"));
+  EXPECT_TRUE(SchedaUnicaOk);
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ const RigaComando kComandi[] = {
     {"CancellaPrimaNota1", "ApriRiscritturaPnotaMag(false, false)", "", R::Nessuno},
     {"N11", "finestra:TFormpScCont", "", R::ContoAttivo|R::ComandiMese},
     {"ScegliConto1", "finestra:TFormpScCont", "", R::ContoAttivo|R::ComandiMese},
-    {"ApriScheda1", "ScegliSchedaPnota(\"\", false)", "", R::Nessuno},
+    {"ApriScheda1", "finestra:TFormpScSche", "", R::Nessuno},
     {"SN011", "finestra:TFormpScheda", "", R::Nessuno},
     {"SN021", "finestra:TFormpScheda", "", R::Nessuno},
     {"Sn031", "finestra:TFormpScheda", "", R::Nessuno},

@@ -27,6 +27,7 @@
 #include "documents/header/series_choice_window.h"
 #include "documents/header/header_editor_window.h"
 #include "cashjournal/accounts_window.h"
+#include "cashjournal/card_chooser_window.h"
 #include "cashjournal/monthly_card_window.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/quick_change_window.h"
@@ -240,6 +241,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpScCmov", [&] { return fa(new TFormpScCmov(nullptr, true, true)); }},
       {"TFormpModDaa", [&] { return fa(new TFormpModDaa(nullptr, QString(), true, 1)); }},
       {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
+      {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
       {"TFormTabInP",
        [&] {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),

@@ -58,6 +58,7 @@
 #include "printing/text/page_preview_window.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
+#include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/places/municipalities_window.h"
@@ -242,6 +243,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpModDaa", [&] { return fa(new TFormpModDaa(nullptr, QString(), true, 1)); }},
       {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
       {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
+      {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},
       {"TFormTabInP",
        [&] {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),

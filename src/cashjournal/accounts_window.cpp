@@ -116,8 +116,8 @@ TFormpConti::TFormpConti(QWidget* genitore)
     : FinestraModale(genitore, "TFormpConti", QStringLiteral("Lista conti")) {
   StringGrid1 = new platform::Griglia(this, "StringGrid1", 5, RigheGrigliaConti, 1, 1);
   StringGrid1->ImpostaModifica(true);
-  auto* etichettaTipo =
-      CreaControllo<QLabel>(this, "Label1", QStringLiteral("Utilizzare per questo conto i codici:"));
+  auto* etichettaTipo = CreaControllo<QLabel>(
+      this, "Label1", QStringLiteral("Utilizzare per questo conto i codici:"));
   RadioButton1 = CreaControllo<QRadioButton>(this, "RadioButton1", QStringLiteral("Cassa"));
   RadioButton2 = CreaControllo<QRadioButton>(this, "RadioButton2", QStringLiteral("Banca"));
   RadioButton3 = CreaControllo<QRadioButton>(this, "RadioButton3", QStringLiteral("Personali"));
@@ -126,8 +126,7 @@ TFormpConti::TFormpConti(QWidget* genitore)
       CreaControllo<QCheckBox>(this, "CheckBox2", QStringLiteral("Conto Attivo (Visualizza)"));
   Label_Condiv = CreaControllo<QLabel>(this, "Label_Condiv", QString());
   Label2 = CreaControllo<QLabel>(
-      this, "Label2",
-      QStringLiteral("> > >   Attenzione! Il conto non è attivo. < < < "));
+      this, "Label2", QStringLiteral("> > >   Attenzione! Il conto non è attivo. < < < "));
   Label2->setStyleSheet(QStringLiteral("color: red"));
   Label_Help = CreaControllo<QLabel>(this, "Label_Help", QString());
   SpeedButton1 = CreaControllo<QPushButton>(this, "SpeedButton1", QStringLiteral("Cancella"));
@@ -140,9 +139,9 @@ TFormpConti::TFormpConti(QWidget* genitore)
   ComboBox_Trova->setEditable(true);
   Button_Trova = CreaControllo<QPushButton>(this, "Button_Trova", QStringLiteral("Trova"));
   Button_succ = CreaControllo<QPushButton>(this, "Button_succ", QStringLiteral("Succ."));
-  auto* pannello = Contenitore(platform::LayoutRiga(
-      {ComboBox_Trova, Button_Trova, Button_succ, platform::Elastico{}, BitBtn4, BitBtn3, BitBtn1,
-       BitBtn2}));
+  auto* pannello =
+      Contenitore(platform::LayoutRiga({ComboBox_Trova, Button_Trova, Button_succ,
+                                        platform::Elastico{}, BitBtn4, BitBtn3, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({etichettaTipo, RadioButton1, RadioButton2, RadioButton3,
@@ -301,7 +300,8 @@ void TFormpConti::CambiaTipo() {
   if (riga < 1) return;
   const int tipo = RadioButton2->isChecked() ? 1 : RadioButton3->isChecked() ? 2 : 0;
   // These clicks change the stored account, so they count as changes to save.
-  StringGrid1->ImpostaCella(ColCodice, riga, QString(LetteraTipoConto(tipo, CheckBox1->isChecked())));
+  StringGrid1->ImpostaCella(ColCodice, riga,
+                            QString(LetteraTipoConto(tipo, CheckBox1->isChecked())));
   StringGrid1->ImpostaCella(ColStato, riga,
                             CheckBox2->isChecked() ? QString() : QStringLiteral("N"));
   Label2->setVisible(!CheckBox2->isChecked());
@@ -322,7 +322,8 @@ void TFormpConti::MostraHelpColonna(int colonna) {
 void TFormpConti::SpeedButton1Click() {
   const int riga = StringGrid1->currentRow();
   if (riga < 1) return;
-  for (int c = 0; c < StringGrid1->columnCount(); ++c) StringGrid1->ImpostaCella(c, riga, QString());
+  for (int c = 0; c < StringGrid1->columnCount(); ++c)
+    StringGrid1->ImpostaCella(c, riga, QString());
   Modificato = true;
   MostraRiga();
 }
@@ -405,9 +406,9 @@ TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
   CaricaComboConti(ComboBox1_Let, false);
   Filtra();
   QString caption;
-  PrefissoCaption(titoloScelta ? QStringLiteral("Scelta Conto Attivo")
-                               : QStringLiteral("Conto da movimentare"),
-                  caption);
+  PrefissoCaption(
+      titoloScelta ? QStringLiteral("Scelta Conto Attivo") : QStringLiteral("Conto da movimentare"),
+      caption);
   setWindowTitle(caption);
   SelezionaComboTesto(ComboBox2_Vis, DesContoAttivo);
   ContoTasto[0] = ContoCassaRapido;

@@ -54,7 +54,8 @@ TFormpScSche::TFormpScSche(QWidget* genitore, const QString& titolo, bool conCon
       ConConto(conConto) {
   QStringList mesi;
   for (int m = 1; m <= 12; ++m) mesi << NomeMese(m);
-  RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Mese ... "), mesi, 2);
+  RadioGroup1 =
+      new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Mese ... "), mesi, 2);
   SpinEdit1 = CreaControllo<QSpinBox>(this, "SpinEdit1");
   SpinEdit1->setRange(1, 9999);
   JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("Mese Precedente"));
@@ -71,7 +72,8 @@ TFormpScSche::TFormpScSche(QWidget* genitore, const QString& titolo, bool conCon
   Button_Azz->setToolTip(QStringLiteral("Azzera casella \"Cerca\""));
   Label2_Vis = CreaControllo<QLabel>(this, "Label2_Vis", QString());
   Label3 = CreaControllo<QLabel>(this, "Label3", QStringLiteral("Scheda Unica"));
-  auto* gruppo = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Tasti di scelta rapidi "));
+  auto* gruppo =
+      CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Tasti di scelta rapidi "));
   JvXPButton_t1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t1", QStringLiteral("..."));
   JvXPButton_t2 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t2", QStringLiteral("..."));
   JvXPButton_a1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_a1", QStringLiteral("<"));
@@ -190,7 +192,8 @@ void TFormpScSche::ControllaSchedaUnica() {
   bool unica = false;
   if (ConConto) unica = ContoSchedaUnica(CercaContoDaDescr(ComboBox2_Vis->currentText()));
   Label3->setVisible(unica);
-  for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, SpinEdit1, JvXPButton1, JvXPButton2})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{RadioGroup1, SpinEdit1, JvXPButton1, JvXPButton2})
     w->setVisible(!unica);
 }
 

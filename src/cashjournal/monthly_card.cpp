@@ -57,7 +57,8 @@ TotaliScheda CalcolaTotaliScheda(const QList<RigaScheda>& righe, int k) {
   for (int i = 0; i < k && i < righe.size(); ++i) {
     const RigaScheda& r = righe.at(i);
     bool errore = false;
-    if (!TestoVuoto(r.Entrate)) t.entrate += ConvertiRealeFlag(r.Entrate, CodFormatoImportiPn, errore);
+    if (!TestoVuoto(r.Entrate))
+      t.entrate += ConvertiRealeFlag(r.Entrate, CodFormatoImportiPn, errore);
     if (errore) t.importoErrato = true;
     errore = false;
     if (!TestoVuoto(r.Uscite)) t.uscite += ConvertiRealeFlag(r.Uscite, CodFormatoImportiPn, errore);

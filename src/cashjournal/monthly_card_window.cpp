@@ -60,8 +60,8 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ComboBox2->setStyleSheet(QStringLiteral("background-color: #DCFED6"));
   Label_pos = CreaControllo<QLabel>(this, "Label_pos", QString());
   Label_pos->setMinimumWidth(90);
-  CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1",
-                                       QStringLiteral("Riporta nelle annotazioni le descr. dei codici"));
+  CheckBox1 = CreaControllo<QCheckBox>(
+      this, "CheckBox1", QStringLiteral("Riporta nelle annotazioni le descr. dei codici"));
   CheckBox4 = CreaControllo<QCheckBox>(this, "CheckBox4",
                                        QStringLiteral("Blocca modifica accidentale della P. Nota"));
   ToolButton4 = CreaControllo<QToolButton>(this, "ToolButton4", QStringLiteral("Salva"));
@@ -74,12 +74,15 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Annulla"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Help"));
-  const char* testi[17] = {nullptr, nullptr, "Entrate", "del mese", "mesi precedenti", "totale",
-                           "Uscite", "Saldo", "", "", "", "", "", "", "", "", ""};
+  const char* testi[17] = {nullptr,  nullptr,  "Entrate", "del mese", "mesi precedenti",
+                           "totale", "Uscite", "Saldo",   "",         "",
+                           "",       "",       "",        "",         "",
+                           "",       ""};
   auto* totali = new QGridLayout;
   for (int i = 2; i <= 16; ++i) {
     const QByteArray nome = "Label" + QByteArray::number(i);
-    Label[std::size_t(i)] = CreaControllo<QLabel>(this, nome.constData(), QString::fromUtf8(testi[i]));
+    Label[std::size_t(i)] =
+        CreaControllo<QLabel>(this, nome.constData(), QString::fromUtf8(testi[i]));
     if (i >= 8) Label[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   totali->addWidget(Label[3], 0, 1);
@@ -91,38 +94,39 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   const int celle[3][3] = {{8, 10, 12}, {9, 11, 13}, {14, 15, 16}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) totali->addWidget(Label[std::size_t(celle[r][c])], r + 1, c + 1);
-  auto* pannello = Contenitore(platform::LayoutRiga(
-      {CreaControllo<QLabel>(this, "Label_pos2", QStringLiteral("Posizione")), Label_pos,
-       platform::Elastico{}, BitBtn2, BitBtn1, BitBtn3}));
+  auto* pannello = Contenitore(
+      platform::LayoutRiga({CreaControllo<QLabel>(this, "Label_pos2", QStringLiteral("Posizione")),
+                            Label_pos, platform::Elastico{}, BitBtn2, BitBtn1, BitBtn3}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this, {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, CheckBox1, CheckBox4,
-                                   platform::Elastico{}}),
-             JvSg,
-             platform::LayoutRiga({platform::LayoutColonna(
-                                       {CreaControllo<QLabel>(this, "Label17",
-                                                              QStringLiteral("Codici entrate")),
-                                        ComboBox2,
-                                        CreaControllo<QLabel>(this, "Label1",
-                                                              QStringLiteral("Codici uscite")),
-                                        ComboBox1}),
-                                   platform::Spazio{20}, totali}),
-             pannello});
+      this,
+      {platform::LayoutRiga(
+           {ToolButton2, ToolButton4, ToolButton11, CheckBox1, CheckBox4, platform::Elastico{}}),
+       JvSg,
+       platform::LayoutRiga(
+           {platform::LayoutColonna(
+                {CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate")),
+                 ComboBox2, CreaControllo<QLabel>(this, "Label1", QStringLiteral("Codici uscite")),
+                 ComboBox1}),
+            platform::Spazio{20}, totali}),
+       pannello});
   resize(900, 620);
 
   const QStringList titoli = {SchedaUnicaOk ? QStringLiteral("data") : QStringLiteral("gg"),
-                              QStringLiteral("Codice"),  QStringLiteral("Annotazione"),
-                              QStringLiteral("Entrate"), QStringLiteral("Uscite"),
+                              QStringLiteral("Codice"),
+                              QStringLiteral("Annotazione"),
+                              QStringLiteral("Entrate"),
+                              QStringLiteral("Uscite"),
                               QStringLiteral("N.Progressivo")};
   JvSg->Modello().ImpostaRiga(0, titoli);
   for (int c : {ColEntrate, ColUscite}) JvSg->ImpostaAllineamento(c, Qt::AlignRight);
   const int larghezze[6] = {SchedaUnicaOk ? 90 : 40, 60, 380, 120, 120, 70};
   for (int c = 0; c < 6; ++c) JvSg->ImpostaLarghezzaColonna(c, larghezze[c]);
   for (int i : {3, 4, 5, 10, 11, 12, 13, 15, 16}) Label[std::size_t(i)]->setVisible(!SchedaUnicaOk);
-  const QString caption =
-      SchedaUnicaOk ? QStringLiteral("Scheda - ") + DesContoAttivo
-                    : QStringLiteral("Scheda di ") + NomeMese(Mese) + QLatin1Char(' ') +
-                          QString::number(Anno) + QStringLiteral(" - ") + DesContoAttivo;
+  const QString caption = SchedaUnicaOk
+                              ? QStringLiteral("Scheda - ") + DesContoAttivo
+                              : QStringLiteral("Scheda di ") + NomeMese(Mese) + QLatin1Char(' ') +
+                                    QString::number(Anno) + QStringLiteral(" - ") + DesContoAttivo;
   setWindowTitle(PrefissoFinestre + caption);
 
   CaricaCodiciMov(PercorsoCodiciMov(), true);
@@ -133,17 +137,17 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
 
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     const QString codice = JvSg->Cella(ColCodice, riga).trimmed();
-    const bool evidenziata =
-        (!codice.isEmpty() && TestoVuoto(JvSg->Cella(ColEntrate, riga)) &&
-         TestoVuoto(JvSg->Cella(ColUscite, riga))) ||
-        JvSg->Cella(ColAnnotazione, riga).contains(QStringLiteral("<S>"));
+    const bool evidenziata = (!codice.isEmpty() && TestoVuoto(JvSg->Cella(ColEntrate, riga)) &&
+                              TestoVuoto(JvSg->Cella(ColUscite, riga))) ||
+                             JvSg->Cella(ColAnnotazione, riga).contains(QStringLiteral("<S>"));
     int sfondo = evidenziata ? 0xA0DBFE : riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
     if (colonna == ColData) sfondo = CambiaLuminosita(sfondo, -12);
     if (colonna == ColEntrate || colonna == ColUscite) sfondo = CambiaLuminosita(sfondo, -6);
     const int testo = colonna == ColEntrate ? 0x008000 : colonna == ColUscite ? 0x0000FF : 0;
-    DisegnaCellaGrigliaJv(*JvSg, colonna, riga, colonna != ColAnnotazione && colonna != ColEntrate &&
-                                                    colonna != ColUscite,
-                          colonna == ColEntrate || colonna == ColUscite, a, sfondo, testo, -1);
+    DisegnaCellaGrigliaJv(
+        *JvSg, colonna, riga,
+        colonna != ColAnnotazione && colonna != ColEntrate && colonna != ColUscite,
+        colonna == ColEntrate || colonna == ColUscite, a, sfondo, testo, -1);
   };
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) {
     if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter) return false;
@@ -222,13 +226,14 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
 }
 
 RigaScheda TFormpScheda::Riga(int riga) const {
-  return {JvSg->Cella(ColData, riga),     JvSg->Cella(ColCodice, riga),
+  return {JvSg->Cella(ColData, riga),        JvSg->Cella(ColCodice, riga),
           JvSg->Cella(ColAnnotazione, riga), JvSg->Cella(ColEntrate, riga),
-          JvSg->Cella(ColUscite, riga),   JvSg->Cella(ColNumero, riga)};
+          JvSg->Cella(ColUscite, riga),      JvSg->Cella(ColNumero, riga)};
 }
 
 void TFormpScheda::ImpostaRiga(int riga, const RigaScheda& r) {
-  JvSg->Modello().ImpostaRiga(riga, {r.Data, r.Codice, r.Annotazione, r.Entrate, r.Uscite, r.NumReg});
+  JvSg->Modello().ImpostaRiga(riga,
+                              {r.Data, r.Codice, r.Annotazione, r.Entrate, r.Uscite, r.NumReg});
 }
 
 int TFormpScheda::NumeroRigheScheda() const {
@@ -300,7 +305,8 @@ void TFormpScheda::AggiornaRigaDaCodice(int riga) {
   const double predefinito =
       traQuadre.isEmpty() ? 0.0 : ConvertiRealeFlag(traQuadre, CodFormatoImportiPn, errore);
   const int colonna = entrata ? ColEntrate : ColUscite;
-  if (!errore && predefinito != 0 && TestoVuoto(JvSg->Cella(colonna, riga)) && !codice.startsWith('X')) {
+  if (!errore && predefinito != 0 && TestoVuoto(JvSg->Cella(colonna, riga)) &&
+      !codice.startsWith('X')) {
     JvSg->ImpostaCella(colonna, riga, Importo(predefinito));
     Modificato = true;
   }
@@ -382,8 +388,7 @@ bool VisualizzaSchedaMensile() {
       salvato = false;
       break;
     }
-    const int mese =
-        MeseContoAttivo >= 1 && MeseContoAttivo <= 12 ? MeseContoAttivo : MeseLavoro;
+    const int mese = MeseContoAttivo >= 1 && MeseContoAttivo <= 12 ? MeseContoAttivo : MeseLavoro;
     const int anno = AnnoContoAttivo > 0 ? AnnoContoAttivo : AnnoLavoro;
     const QString percorso = PercorsoSchedaConto(mese, anno);
     if (!BloccaArchivio(percorso, EtichettaBlocco)) break;

@@ -24,17 +24,17 @@ class TFormpScheda : public FinestraModale {
 
   platform::Griglia* JvSg;
   std::array<QLabel*, 17> Label{};  // Label8 .. Label16 hold the totals
-  QComboBox* ComboBox1;  // exit codes
-  QComboBox* ComboBox2;  // entry codes
+  QComboBox* ComboBox1;             // exit codes
+  QComboBox* ComboBox2;             // entry codes
   QLabel* Label_pos;
-  QCheckBox* CheckBox1;  // annotation from the code's description
-  QCheckBox* CheckBox4;  // lock against accidental changes
+  QCheckBox* CheckBox1;       // annotation from the code's description
+  QCheckBox* CheckBox4;       // lock against accidental changes
   QToolButton* ToolButton4;   // Salva
   QToolButton* ToolButton11;  // Ok
   QToolButton* ToolButton2;   // Apri
-  QPushButton* BitBtn1;  // OK
-  QPushButton* BitBtn3;  // Annulla
-  QPushButton* BitBtn2;  // Help
+  QPushButton* BitBtn1;       // OK
+  QPushButton* BitBtn3;       // Annulla
+  QPushButton* BitBtn2;       // Help
 
   int Mese = 0;
   int Anno = 0;

@@ -92,8 +92,7 @@ QString CaptionCodici() {
 void ColoraGrigliaCodici(platform::Griglia* griglia, int colore) {
   griglia->ColoraCella = [griglia, colore](int colonna, int riga, platform::AspettoCella& a) {
     const int sfondo = riga % 2 == 1 ? 0xFFFFFF : colore;
-    const int testo =
-        griglia->Cella(0, riga).contains(QLatin1Char('X')) ? 0x800000 : 0x000000;
+    const int testo = griglia->Cella(0, riga).contains(QLatin1Char('X')) ? 0x800000 : 0x000000;
     DisegnaCellaGriglia(*griglia, colonna, riga, false, false, a, sfondo, testo, -1);
   };
 }
@@ -217,19 +216,23 @@ TFormpCodMov::TFormpCodMov(QWidget* genitore, bool consentiCambioConto)
     b->setToolTip(suggerimento);
     return b;
   };
-  ToolButton3 = strumento("ToolButton3", QStringLiteral("Importa"),
-                          QStringLiteral("Sostituisce gli attuali codici con quelli importati da un altro conto"));
-  ToolButton12 = strumento("ToolButton12", QStringLiteral("Aggiungi"),
-                           QStringLiteral("Importa i codici da un altro conto aggiungendoli all’attuali codici"));
-  ToolButton4 = strumento("ToolButton4", QStringLiteral("Modifica"),
-                          QStringLiteral("Consente la modifica dei codici da .. a su tutte le schede"));
+  ToolButton3 = strumento(
+      "ToolButton3", QStringLiteral("Importa"),
+      QStringLiteral("Sostituisce gli attuali codici con quelli importati da un altro conto"));
+  ToolButton12 = strumento(
+      "ToolButton12", QStringLiteral("Aggiungi"),
+      QStringLiteral("Importa i codici da un altro conto aggiungendoli all’attuali codici"));
+  ToolButton4 =
+      strumento("ToolButton4", QStringLiteral("Modifica"),
+                QStringLiteral("Consente la modifica dei codici da .. a su tutte le schede"));
   ToolButton5 = strumento("ToolButton5", QStringLiteral("Stampa"),
                           QStringLiteral("Stampa l'elenco dei codici"));
   ToolButton11 = strumento("ToolButton11", QStringLiteral("Gruppi"),
                            QStringLiteral("Scelta del raggruppamento dei codici movimento"));
   ToolButton9 = strumento("ToolButton9", QStringLiteral("Cod."), QString());
   ToolButton10 = strumento("ToolButton10", QStringLiteral("Descr."), QString());
-  ToolButton7 = strumento("ToolButton7", QStringLiteral("Cancella"), QStringLiteral("Cancella Riga "));
+  ToolButton7 =
+      strumento("ToolButton7", QStringLiteral("Cancella"), QStringLiteral("Cancella Riga "));
   CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Entrate"));
   CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2", QStringLiteral("Uscite"));
   CheckBox1->setChecked(true);
@@ -249,8 +252,8 @@ TFormpCodMov::TFormpCodMov(QWidget* genitore, bool consentiCambioConto)
   auto* pannello = Contenitore(platform::LayoutRiga(
       {etichetta("Label5", QStringLiteral("Ricerca:")), Button_trovE, Button_succE,
        etichetta("Label6", QStringLiteral("nelle entrate")), Button_trovU, Button_succU,
-       etichetta("Label7", QStringLiteral("nelle uscite")), platform::Elastico{}, BitBtn3,
-       BitBtn1, BitBtn2}));
+       etichetta("Label7", QStringLiteral("nelle uscite")), platform::Elastico{}, BitBtn3, BitBtn1,
+       BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -333,8 +336,7 @@ void TFormpCodMov::AggiornaCaption() {
 }
 
 void TFormpCodMov::AggiornaSuggerimentiOrdine() {
-  const QString verso =
-      OrdinamentoCodiciCrescente ? QString() : QStringLiteral(" decrescente");
+  const QString verso = OrdinamentoCodiciCrescente ? QString() : QStringLiteral(" decrescente");
   ToolButton9->setToolTip(QStringLiteral("Ordinamento per codice") + verso);
   ToolButton10->setToolTip(QStringLiteral("Ordinamento per descrizione") + verso);
 }
@@ -374,7 +376,8 @@ void TFormpCodMov::ControllaCella(platform::Griglia& griglia) {
   for (platform::Griglia* g : {StringGrid1e, StringGrid2u})
     for (int r = 1; r < g->rowCount(); ++r)
       if (g->Cella(0, r) == codice) ++volte;
-  if (volte > 1) MostraErrore(QStringLiteral("Codice \"") + codice + QStringLiteral("\" duplicato"));
+  if (volte > 1)
+    MostraErrore(QStringLiteral("Codice \"") + codice + QStringLiteral("\" duplicato"));
 }
 
 bool TFormpCodMov::Salva() {
@@ -397,8 +400,7 @@ bool TFormpCodMov::Salva() {
   QString motivo;
   if (!platform::SalvaRigheTesto(platform::TrovaPercorso(PercorsoCodiciMov()), righe, &motivo)) {
     // The window stays open with the edits, so nothing typed is lost.
-    MostraErrore(QStringLiteral("Nel salvataggio codici movimento (") + motivo +
-                 QLatin1Char(')'));
+    MostraErrore(QStringLiteral("Nel salvataggio codici movimento (") + motivo + QLatin1Char(')'));
     return false;
   }
   Modificato = false;
@@ -462,7 +464,8 @@ void TFormpCodMov::CambiaConto() {
 void TFormpCodMov::Importa(bool sostituisci) {
   const QString cartella = TestoVuoto(DirPrimaNota) ? DirDati : DirPrimaNota;
   const QString file = platform::Porta().ScegliFileDaAprire(
-      QStringLiteral("Copia da ..."), cartella, FiltroDialogo(QStringLiteral("Codici Movimenti |*.cmv")));
+      QStringLiteral("Copia da ..."), cartella,
+      FiltroDialogo(QStringLiteral("Codici Movimenti |*.cmv")));
   if (file.isEmpty()) return;
   CaricaCodici(file, sostituisci);
   Modificato = true;
@@ -600,8 +603,8 @@ TFormpScCmov::TFormpScCmov(QWidget* genitore, bool modifica, bool gruppi)
       {CreaControllo<QLabel>(this, "Label5", QStringLiteral("Ricerca:")), Button_trovE,
        Button_succE, CreaControllo<QLabel>(this, "Label6", QStringLiteral("nelle entrate")),
        Button_trovU, Button_succU,
-       CreaControllo<QLabel>(this, "Label7", QStringLiteral("nelle uscite")),
-       platform::Elastico{}, Button_Grp, BitBtn4, BitBtn1, BitBtn2}));
+       CreaControllo<QLabel>(this, "Label7", QStringLiteral("nelle uscite")), platform::Elastico{},
+       Button_Grp, BitBtn4, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(this, {splitter, pannello});
   resize(720, 560);

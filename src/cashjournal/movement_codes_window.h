@@ -31,8 +31,8 @@ QString ProssimoCodiceLibero(QChar lettera, const QSet<QString>& codici);
 // "+" and "-" as E and U, a lone letter the next free number among the grid's codes, a missing
 // letter the grid's, digits padded to four. A result not five characters long sets errore to
 // "Lunghezza codice errata".
-QString ControllaCodiceDigitato(const QString& testo, bool entrata, const QSet<QString>& codiciGriglia,
-                                QString& errore);
+QString ControllaCodiceDigitato(const QString& testo, bool entrata,
+                                const QSet<QString>& codiciGriglia, QString& errore);
 
 // One row of a code grid.
 struct RigaCodiceMov {

@@ -35,8 +35,8 @@ struct SchedaPeriodo {
 QList<SchedaPeriodo> SchedePeriodo(int g1, int m1, int a1, int g2, int m2, int a2) {
   QList<SchedaPeriodo> schede;
   if (SchedaUnicaOk) {
-    schede.append({PercorsoSchedaConto(m1, a1), 0, 0, CodificaData(g1, m1, a1),
-                   CodificaData(g2, m2, a2)});
+    schede.append(
+        {PercorsoSchedaConto(m1, a1), 0, 0, CodificaData(g1, m1, a1), CodificaData(g2, m2, a2)});
     return schede;
   }
   const int fine = CodificaData(g2, m2, a2);
@@ -70,8 +70,7 @@ int ApplicaModificaRiga(RecMovPn& mov, const ModificaRapidaRegistrazioni& modifi
     case OpzioneModificaRapida::Tabella: {
       int n = 0;
       for (const auto& riga : modifica.tabella) {
-        if (TestoVuoto(riga.first) || TestoVuoto(riga.second) || mov.Codice != riga.first)
-          continue;
+        if (TestoVuoto(riga.first) || TestoVuoto(riga.second) || mov.Codice != riga.first) continue;
         mov.Codice = riga.second.left(5);
         ++n;
       }

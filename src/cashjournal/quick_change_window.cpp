@@ -54,8 +54,7 @@ QString CodiceNormalizzato(const QString& testo) {
 const char* const CaptionModo[3] = {"Modifica rapida delle registrazioni",
                                     "Modifica / Cancellazione rapida delle registrazioni",
                                     "Cancellazione rapida delle registrazioni"};
-const char* const HelpModo[3] = {"prima_nota\\modifica.html",
-                                 "prima_nota\\modifica_cancella.html",
+const char* const HelpModo[3] = {"prima_nota\\modifica.html", "prima_nota\\modifica_cancella.html",
                                  "prima_nota\\cancella.html"};
 
 }  // namespace
@@ -71,8 +70,8 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   ComboBox1->setMinimumWidth(240);
   DateTimePicker1 = CampoData(this, "DateTimePicker1");
   DateTimePicker2 = CampoData(this, "DateTimePicker2");
-  RadioButton1 = CreaControllo<QRadioButton>(this, "RadioButton1",
-                                             QStringLiteral("modifica le registrazioni dal codice"));
+  RadioButton1 = CreaControllo<QRadioButton>(
+      this, "RadioButton1", QStringLiteral("modifica le registrazioni dal codice"));
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
   Label5 = CreaControllo<QLabel>(this, "Label5", QStringLiteral("al codice"));
   Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
@@ -82,25 +81,26 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   RadioButton4 = CreaControllo<QRadioButton>(
       this, "RadioButton4",
       QStringLiteral("modifica le registrazioni specificate nella seguente tabella ..."));
-  RadioButton2 = CreaControllo<QRadioButton>(this, "RadioButton2",
-                                             QStringLiteral("Convertire in ") + QStringLiteral("Lire"));
-  RadioButton3 =
-      CreaControllo<QRadioButton>(this, "RadioButton3", QStringLiteral("Cancella le registrazioni"));
+  RadioButton2 = CreaControllo<QRadioButton>(
+      this, "RadioButton2", QStringLiteral("Convertire in ") + QStringLiteral("Lire"));
+  RadioButton3 = CreaControllo<QRadioButton>(this, "RadioButton3",
+                                             QStringLiteral("Cancella le registrazioni"));
   Panel_Tab = CreaControllo<QWidget>(this, "Panel_Tab");
   StringGrid1 = new platform::Griglia(Panel_Tab, "StringGrid1", ColonneTabellaCodici, 101, 1, 0);
   StringGrid1->ImpostaModifica(true);
-  BitBtn4 = CreaControllo<QPushButton>(Panel_Tab, "BitBtn4",
-                                       QStringLiteral("Ricerca Codici utilizzati"));
-  CheckBox1 = CreaControllo<QCheckBox>(Panel_Tab, "CheckBox1", QStringLiteral("solo i vecchi codici"));
+  BitBtn4 =
+      CreaControllo<QPushButton>(Panel_Tab, "BitBtn4", QStringLiteral("Ricerca Codici utilizzati"));
+  CheckBox1 =
+      CreaControllo<QCheckBox>(Panel_Tab, "CheckBox1", QStringLiteral("solo i vecchi codici"));
   BitBtn5 = CreaControllo<QPushButton>(Panel_Tab, "BitBtn5", QStringLiteral("Azzera Tabella"));
   BitBtn_SelCod =
       CreaControllo<QPushButton>(Panel_Tab, "BitBtn_SelCod", QStringLiteral("Seleziona Codici"));
   BitBtn7 = CreaControllo<QPushButton>(Panel_Tab, "BitBtn7", QStringLiteral("Decodifica Codici"));
   BitBtn6 = CreaControllo<QPushButton>(Panel_Tab, "BitBtn6", QStringLiteral("Ordina Tabella"));
-  platform::LayoutFinestra(Panel_Tab,
-                           {platform::LayoutRiga({BitBtn4, CheckBox1, BitBtn5, BitBtn_SelCod,
-                                                  BitBtn7, BitBtn6, platform::Elastico{}}),
-                            StringGrid1});
+  platform::LayoutFinestra(
+      Panel_Tab, {platform::LayoutRiga({BitBtn4, CheckBox1, BitBtn5, BitBtn_SelCod, BitBtn7,
+                                        BitBtn6, platform::Elastico{}}),
+                  StringGrid1});
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Modifica"));
   Label6 = CreaControllo<QLabel>(this, "Label6", QString());
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
@@ -109,15 +109,14 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
       Contenitore(platform::LayoutRiga({BitBtn1, Label6, platform::Elastico{}, BitBtn3, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this,
-      {platform::LayoutRiga({Label1, ComboBox1, platform::Elastico{}}),
-       platform::LayoutRiga({CreaControllo<QLabel>(this, "Label2", QStringLiteral("dal")),
-                             DateTimePicker1,
-                             CreaControllo<QLabel>(this, "Label3", QStringLiteral(" al ")),
-                             DateTimePicker2, platform::Elastico{}}),
-       platform::LayoutRiga({RadioButton1, Edit1, Button_RicGpp1, Label5, Edit2, Button_RicGpp2,
-                             platform::Elastico{}}),
-       RadioButton4, Panel_Tab, RadioButton2, RadioButton3, platform::Elastico{}, pannello});
+      this, {platform::LayoutRiga({Label1, ComboBox1, platform::Elastico{}}),
+             platform::LayoutRiga({CreaControllo<QLabel>(this, "Label2", QStringLiteral("dal")),
+                                   DateTimePicker1,
+                                   CreaControllo<QLabel>(this, "Label3", QStringLiteral(" al ")),
+                                   DateTimePicker2, platform::Elastico{}}),
+             platform::LayoutRiga({RadioButton1, Edit1, Button_RicGpp1, Label5, Edit2,
+                                   Button_RicGpp2, platform::Elastico{}}),
+             RadioButton4, Panel_Tab, RadioButton2, RadioButton3, platform::Elastico{}, pannello});
   resize(760, 270);
 
   QString caption;
@@ -163,7 +162,7 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   auto selezionaCodice = [this] {
     if (!ComboBox1->isHidden()) ImpostaContoAttivo(ComboBox1->currentText());
     const QString scelto = GruppiCodMovDisponibili() ? ScegliCodMovGruppo(false, false, false)
-                                                      : ScegliCodMov(false, false, false);
+                                                     : ScegliCodMov(false, false, false);
     const int riga = StringGrid1->currentRow();
     if (!scelto.isEmpty() && riga >= 1) StringGrid1->ImpostaCella(1, riga, scelto);
   };

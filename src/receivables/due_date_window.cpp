@@ -26,8 +26,8 @@ namespace {
 
 using platform::CreaControllo;
 
-constexpr int ColGiorno = 0, ColData = 1, ColDescr = 2, ColImporto = 3, ColTipo = 4,
-              ColPagato = 5, ColDataPag = 6, ColNote = 7;
+constexpr int ColGiorno = 0, ColData = 1, ColDescr = 2, ColImporto = 3, ColTipo = 4, ColPagato = 5,
+              ColDataPag = 6, ColNote = 7;
 
 QString TestoImporto(double v) {
   return FormattaNumero(CodFormatoScadenze, true, v);
@@ -88,7 +88,8 @@ QList<RecGSCA> ScadenzeDaRighe(const QList<RigaScadenza>& righe, int& rigaErrata
     s.Rd = CodificaData31(g, m, a);
     s.Annotz = r.Descrizione;
     bool errore = false;
-    s.IMPORTO = TestoVuoto(r.Importo) ? 0.0 : ConvertiRealeFlag(r.Importo, CodFormatoScadenze, errore);
+    s.IMPORTO =
+        TestoVuoto(r.Importo) ? 0.0 : ConvertiRealeFlag(r.Importo, CodFormatoScadenze, errore);
     if (errore) {
       numeroErrato = true;
       s.IMPORTO = 0;
@@ -147,9 +148,9 @@ TFormScaden::TFormScaden(QWidget* genitore, bool modificabile, bool avviso, cons
   Label7 = etichetta("Label7");
   Label9 = etichetta("Label9");
   Label11 = etichetta("Label11");
-  auto* pannello = Contenitore(platform::LayoutRiga(
-      {BitBtn5, Button_Pag, SpeedButton1, SpeedButton2, CheckBox_Mod, platform::Elastico{},
-       BitBtn2, BitBtn1}));
+  auto* pannello =
+      Contenitore(platform::LayoutRiga({BitBtn5, Button_Pag, SpeedButton1, SpeedButton2,
+                                        CheckBox_Mod, platform::Elastico{}, BitBtn2, BitBtn1}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -157,16 +158,20 @@ TFormScaden::TFormScaden(QWidget* genitore, bool modificabile, bool avviso, cons
                              Label13, platform::Elastico{}}),
        JvSg, JvSg2,
        platform::LayoutRiga({etichetta("Label2", QStringLiteral("Pagate")), Label_nPag, Label7,
-                             platform::Spazio{20}, etichetta("Label3", QStringLiteral("Non pagate")),
-                             Label_nNon, Label9, platform::Spazio{20},
-                             etichetta("Label4", QStringLiteral("Sommano")), Label_nTot, Label11,
-                             platform::Elastico{}}),
+                             platform::Spazio{20},
+                             etichetta("Label3", QStringLiteral("Non pagate")), Label_nNon, Label9,
+                             platform::Spazio{20}, etichetta("Label4", QStringLiteral("Sommano")),
+                             Label_nTot, Label11, platform::Elastico{}}),
        pannello});
   resize(960, 560);
-  const QStringList titoli = {QString(),           QStringLiteral("Data"),
-                              QStringLiteral("Descrizione"), QStringLiteral("Importo"),
-                              QStringLiteral("Tipo"),        QStringLiteral("P"),
-                              QStringLiteral("Data Pag."),   QStringLiteral("Annotazioni")};
+  const QStringList titoli = {QString(),
+                              QStringLiteral("Data"),
+                              QStringLiteral("Descrizione"),
+                              QStringLiteral("Importo"),
+                              QStringLiteral("Tipo"),
+                              QStringLiteral("P"),
+                              QStringLiteral("Data Pag."),
+                              QStringLiteral("Annotazioni")};
   JvSg->Modello().ImpostaRiga(0, titoli);
   JvSg2->Modello().ImpostaRiga(0, titoli);
   const int larghezze[8] = {60, 90, 330, 100, 80, 30, 90, 150};
@@ -188,13 +193,14 @@ TFormScaden::TFormScaden(QWidget* genitore, bool modificabile, bool avviso, cons
     else if (giorno.contains(QLatin1Char('=')))
       sfondo = riga % 2 == 1 ? 0xE1FFE1 : 0xCAFFCA;
     if (colonna == ColImporto) sfondo = CambiaLuminosita(sfondo, -6);
-    const int testo = colonna == ColData ? 0x800000
-                      : colonna == ColImporto ? 0x000080
+    const int testo = colonna == ColData                              ? 0x800000
+                      : colonna == ColImporto                         ? 0x000080
                       : colonna == ColPagato || colonna == ColDataPag ? 0x0000FF
-                                                                       : 0;
+                                                                      : 0;
     const bool centro = colonna == ColGiorno || colonna == ColData || colonna == ColPagato ||
                         colonna == ColDataPag || riga == 0;
-    DisegnaCellaGrigliaJv(*JvSg, colonna, riga, centro, colonna == ColImporto, a, sfondo, testo, -1);
+    DisegnaCellaGrigliaJv(*JvSg, colonna, riga, centro, colonna == ColImporto, a, sfondo, testo,
+                          -1);
   };
   connect(JvSg, &platform::Griglia::cellChanged, this, [this](int riga, int colonna) {
     if (!Modificabile || riga < 1) return;
@@ -235,7 +241,8 @@ TFormScaden::TFormScaden(QWidget* genitore, bool modificabile, bool avviso, cons
     JvSg->ImpostaCella(ColPagato, riga, QString());
   });
   connect(SpeedButton2, &QPushButton::clicked, this, [this] {
-    if (JvSg->currentRow() >= 1) JvSg->ImpostaCella(ColTipo, JvSg->currentRow(), QStringLiteral("ANNUALE"));
+    if (JvSg->currentRow() >= 1)
+      JvSg->ImpostaCella(ColTipo, JvSg->currentRow(), QStringLiteral("ANNUALE"));
   });
   connect(CheckBox_Mod, &QCheckBox::clicked, this, [this](bool spuntata) {
     if (!spuntata || !PercorsoBlocco.isEmpty()) return;
@@ -251,11 +258,13 @@ TFormScaden::TFormScaden(QWidget* genitore, bool modificabile, bool avviso, cons
 
 void TFormScaden::ImpostaModo() {
   BitBtn2->setText(Modificabile ? QStringLiteral("Salva") : QStringLiteral("Avanti"));
-  BitBtn2->setToolTip(Modificabile
-                          ? QStringLiteral("Salva le modifiche effettuate sulle scadenze")
-                          : QStringLiteral("Visualizza eventuali altre scadenze relative ad altri scadenzari"));
+  BitBtn2->setToolTip(
+      Modificabile
+          ? QStringLiteral("Salva le modifiche effettuate sulle scadenze")
+          : QStringLiteral("Visualizza eventuali altre scadenze relative ad altri scadenzari"));
   JvSg->ImpostaModifica(Modificabile);
-  for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5, Button_Pag, SpeedButton1, SpeedButton2})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{BitBtn5, Button_Pag, SpeedButton1, SpeedButton2})
     w->setVisible(Modificabile);
   BitBtn2->setVisible(Modificabile || Avviso);
   BitBtn2->setDefault(Avviso);
@@ -264,8 +273,8 @@ void TFormScaden::ImpostaModo() {
 }
 
 void TFormScaden::ImpostaRiga(platform::Griglia& griglia, int riga, const RigaScadenza& r) {
-  griglia.Modello().ImpostaRiga(
-      riga, {Giorno(r.Data), r.Data, r.Descrizione, r.Importo, r.Tipo, r.Pagato, r.DataPag, r.Note});
+  griglia.Modello().ImpostaRiga(riga, {Giorno(r.Data), r.Data, r.Descrizione, r.Importo, r.Tipo,
+                                       r.Pagato, r.DataPag, r.Note});
 }
 
 void TFormScaden::Riempi() {

@@ -79,23 +79,25 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
   Button_Inc->setToolTip(QStringLiteral("Incolla il contenuto degli appunti nella tabella"));
   Button_IncCol = CreaControllo<QPushButton>(this, "Button_IncCol", QStringLiteral("Incolla col."));
   Button_Ordina = CreaControllo<QPushButton>(this, "Button_Ordina", QStringLiteral("Ordina"));
-  auto* pannello = Contenitore(platform::LayoutRiga(
-      {Edit_Cerca, Button_ContRic, ComboBox_Ric, JvXPButton_Ric, platform::Elastico{}, BitBtn3,
-       Button1, BitBtn1, BitBtn2}));
+  auto* pannello =
+      Contenitore(platform::LayoutRiga({Edit_Cerca, Button_ContRic, ComboBox_Ric, JvXPButton_Ric,
+                                        platform::Elastico{}, BitBtn3, Button1, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this, {platform::LayoutRiga({Button_cont1, Button_cMov1, Button_cont2, Button_cMov2,
-                                   JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz,
-                                   Button_Inc, Button_IncCol, Button_Ordina, BitBtn6,
-                                   platform::Elastico{}}),
-             StringGrid1, StringGrid2_Letto, pannello});
+      this,
+      {platform::LayoutRiga({Button_cont1, Button_cMov1, Button_cont2, Button_cMov2, JvXPButton_su,
+                             JvXPButton_giu, Button_Canc, Button_azz, Button_Inc, Button_IncCol,
+                             Button_Ordina, BitBtn6, platform::Elastico{}}),
+       StringGrid1, StringGrid2_Letto, pannello});
   resize(900, 420);
 
-  const QStringList titoli = {incasso ? QStringLiteral("Descrizione Incasso")
-                                      : QStringLiteral("Descrizione Pagamento"),
-                              QStringLiteral("Conto 1"),   QStringLiteral("Cod.Mov.1"),
-                              QStringLiteral("Conto 2"),   QStringLiteral("Cod.Mov.2"),
-                              QStringLiteral("Commento")};
+  const QStringList titoli = {
+      incasso ? QStringLiteral("Descrizione Incasso") : QStringLiteral("Descrizione Pagamento"),
+      QStringLiteral("Conto 1"),
+      QStringLiteral("Cod.Mov.1"),
+      QStringLiteral("Conto 2"),
+      QStringLiteral("Cod.Mov.2"),
+      QStringLiteral("Commento")};
   StringGrid1->Modello().ImpostaRiga(0, titoli);
   StringGrid2_Letto->Modello().ImpostaRiga(0, titoli);
   QList<TipoIncasso> tipi = CaricaTipiIncasso(Percorso);
@@ -153,9 +155,10 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
     for (int c = 0; c < Colonne && riga >= 1; ++c) StringGrid1->ImpostaCella(c, riga, QString());
   });
   connect(Button_azz, &QPushButton::clicked, this, [this] {
-    if (PoniDomanda(QString(),
-                    QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella"),
-                    false, false) == 1)
+    if (PoniDomanda(
+            QString(),
+            QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella"),
+            false, false) == 1)
       SvuotaRigheGriglia(*StringGrid1, 1);
   });
   connect(Button_Inc, &QPushButton::clicked, this,
@@ -170,9 +173,9 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
                   UltimaRigaUsata(*StringGrid1, 0, Colonne - 1), 1, 0, 0, false);
   });
   connect(BitBtn6, &QPushButton::clicked, this, [this] {
-    const QString file = platform::Porta().ScegliFileDaAprire(
-        QStringLiteral("Tabella da copiare"), QFileInfo(Percorso).absolutePath(),
-        QStringLiteral("Tabelle (*.tab)"));
+    const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Tabella da copiare"),
+                                                              QFileInfo(Percorso).absolutePath(),
+                                                              QStringLiteral("Tabelle (*.tab)"));
     if (!file.isEmpty()) MostraTipi(*StringGrid1, CaricaTipiIncasso(file));
   });
   auto cerca = [this](int rigaInizio) {
@@ -247,9 +250,9 @@ void TFormTabInP::ImpostaModifica() {
   Modifica = true;
   StringGrid1->ImpostaModifica(true);
   for (QWidget* w : std::initializer_list<QWidget*>{
-           BitBtn1, BitBtn6, Button_cont1, Button_cont2, Button_cMov1, Button_cMov2,
-           JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz, Button_Inc, Button_IncCol,
-           Button_Ordina, ComboBox_Ric, JvXPButton_Ric})
+           BitBtn1, BitBtn6, Button_cont1, Button_cont2, Button_cMov1, Button_cMov2, JvXPButton_su,
+           JvXPButton_giu, Button_Canc, Button_azz, Button_Inc, Button_IncCol, Button_Ordina,
+           ComboBox_Ric, JvXPButton_Ric})
     w->setVisible(true);
   Edit_Cerca->setVisible(false);
   Button_ContRic->setVisible(false);

@@ -36,8 +36,9 @@ class ListaContiTest : public test::AmbienteTest {
   void SetUp() override {
     AmbienteTest::SetUp();
     QDir().mkpath(DirPrimaNota);
-    ScriviFile(PercorsoConti(),
-               test::LeggiFile(test::PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
+    ScriviFile(
+        PercorsoConti(),
+        test::LeggiFile(test::PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
     NumContoAttivo = QStringLiteral("001");
     DesContoAttivo = QStringLiteral("Cassa");
     TipContoAttivo = QLatin1Char('C');
@@ -50,14 +51,10 @@ class ListaContiTest : public test::AmbienteTest {
 // written only for personal kinds when it is another account from 1 to 999.
 TEST(RigheFileConti, ScriveLeRigheComeIlFileLeVuole) {
   const QList<RigaListaConti> righe = {
-      {"01", "Cassa", "", "", ""},
-      {"02", " Banca ", "5", "B", "s"},
-      {"03", "", "", "", ""},
-      {"04", "Rossi", "4", "P", "N"},
-      {"05", "Verdi", "2", "R", "Si"},
-      {"06", "Bianchi", "abc", "P", ""},
-      {"07", "Neri", "1000", "P", ""},
-      {"08", "", "", "B", ""},
+      {"01", "Cassa", "", "", ""},     {"02", " Banca ", "5", "B", "s"},
+      {"03", "", "", "", ""},          {"04", "Rossi", "4", "P", "N"},
+      {"05", "Verdi", "2", "R", "Si"}, {"06", "Bianchi", "abc", "P", ""},
+      {"07", "Neri", "1000", "P", ""}, {"08", "", "", "B", ""},
   };
   EXPECT_EQ(RigheFileConti(righe),
             QStringList({"CS001", "Cassa", "BS002", "Banca", "CS003", "", "PN004", "Rossi",
@@ -70,7 +67,7 @@ TEST(LetteraTipoConto, SegueLaTabellaDeiTipi) {
     int tipo;
     bool unica;
     char lettera;
-  } casi[] = {{0, false, 'C'}, {0, true, 'S'}, {1, false, 'B'},
+  } casi[] = {{0, false, 'C'}, {0, true, 'S'},  {1, false, 'B'},
               {1, true, 'N'},  {2, false, 'P'}, {2, true, 'R'}};
   for (const auto& c : casi) EXPECT_EQ(LetteraTipoConto(c.tipo, c.unica), QLatin1Char(c.lettera));
 }
@@ -138,7 +135,8 @@ TEST_F(ListaContiTest, UnaScritturaFallitaTieneApertaLaLista) {
   };
   porta().Rispondi(2);
   EXPECT_FALSE(ApriListaConti());
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Nel salvataggio dei conti")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Nel salvataggio dei conti")));
   EXPECT_EQ(LeggiFile(PercorsoConti()), prima);
 }
 

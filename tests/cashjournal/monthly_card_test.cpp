@@ -1,8 +1,8 @@
+#include "cashjournal/monthly_card.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/card_chooser_window.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
-#include "cashjournal/monthly_card.h"
 #include "cashjournal/monthly_card_window.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
@@ -10,8 +10,8 @@
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/text/numeric_helpers.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/numeric_helpers.h"
 #include "platform/radio_group.h"
 #include "registry/tables/grid_helpers.h"
 #include "support/child_processes.h"
@@ -41,7 +41,8 @@ QByteArray Crlf(std::initializer_list<const char*> righe) {
 }
 
 QString Scheda(int mese) {
-  return DirPrimaNota + QStringLiteral("/M") + GiornoMeseDueCifre(mese) + QStringLiteral("00001.24");
+  return DirPrimaNota + QStringLiteral("/M") + GiornoMeseDueCifre(mese) +
+         QStringLiteral("00001.24");
 }
 
 class SchedaMensileTest : public test::AmbienteTest {
@@ -238,8 +239,9 @@ TEST_F(StazioneScheda, DISABLED_Esegui) {
       ASSERT_TRUE(BloccaArchivio(percorso, QStringLiteral("Prima Nota Contabile")));
       QList<RigaScheda> righe;
       ASSERT_TRUE(CaricaRigheScheda(3, 2024, righe));
-      righe.append({QStringLiteral("10"), QStringLiteral("E0001"), nome + QLatin1Char('-') + QString::number(i),
-                    QStringLiteral("1,00"), QString(), QString()});
+      righe.append({QStringLiteral("10"), QStringLiteral("E0001"),
+                    nome + QLatin1Char('-') + QString::number(i), QStringLiteral("1,00"), QString(),
+                    QString()});
       int errata = -1;
       ASSERT_TRUE(SalvaRigheScheda(righe, 3, 2024, errata));
       SbloccaArchivio(percorso);

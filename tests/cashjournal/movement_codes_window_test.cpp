@@ -1,8 +1,8 @@
+#include "cashjournal/movement_codes_window.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
-#include "cashjournal/movement_codes_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -75,11 +75,11 @@ TEST(ControllaCodiceDigitato, CompletaIlCodiceDigitato) {
     const char* atteso;
     bool errore;
   } casi[] = {
-      {"e", true, "E0002", false},     {" u ", false, "U0002", false},
-      {"x", false, "X0003", false},    {"+12", true, "E0012", false},
-      {"-7", false, "U0007", false},   {"45", true, "E0045", false},
-      {"45", false, "U0045", false},   {"ABCDE", true, "EABCDE", true},
-      {"e1234", true, "E1234", false}, {"", true, "", false},
+      {"e", true, "E0002", false},        {" u ", false, "U0002", false},
+      {"x", false, "X0003", false},       {"+12", true, "E0012", false},
+      {"-7", false, "U0007", false},      {"45", true, "E0045", false},
+      {"45", false, "U0045", false},      {"ABCDE", true, "EABCDE", true},
+      {"e1234", true, "E1234", false},    {"", true, "", false},
       {"E123456", true, "E123456", true},
   };
   for (const auto& c : casi) {
@@ -92,7 +92,8 @@ TEST(ControllaCodiceDigitato, CompletaIlCodiceDigitato) {
     if (c.errore) EXPECT_EQ(errore, QStringLiteral("Lunghezza codice errata"));
   }
   QSet<QString> piena;
-  for (int n = 1; n <= 9999; ++n) piena.insert(QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0')));
+  for (int n = 1; n <= 9999; ++n)
+    piena.insert(QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0')));
   QString errore;
   EXPECT_EQ(ControllaCodiceDigitato(QStringLiteral("E"), true, piena, errore), QStringLiteral("E"));
   EXPECT_EQ(errore, QStringLiteral("Lunghezza codice errata"));
@@ -126,7 +127,8 @@ TEST(CodiceDaGruppoScelto, LeggeLaChiaveAlRovescio) {
 TEST_F(CodiciMovTest, LaTabellaMostraCompletaESalvaICodici) {
   porta().gestori[QStringLiteral("TFormpCodMov")] = [&](QDialog& f) {
     auto& w = static_cast<TFormpCodMov&>(f);
-    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("Codici Movimento (sottoconti) [C] Cassa")));
+    EXPECT_TRUE(
+        w.windowTitle().endsWith(QStringLiteral("Codici Movimento (sottoconti) [C] Cassa")));
     EXPECT_EQ(w.StringGrid1e->Cella(0, 1), QStringLiteral("E0001"));
     EXPECT_EQ(w.StringGrid1e->Cella(0, 2), QStringLiteral("E0003"));
     EXPECT_EQ(w.StringGrid2u->Cella(0, 1), QStringLiteral("U0001"));
@@ -180,7 +182,8 @@ TEST_F(CodiciMovTest, UnaScritturaFallitaNonPerdeLeModifiche) {
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   EXPECT_TRUE(GestisciCodiciMov(false));
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Nel salvataggio codici movimento")));
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
+      QStringLiteral("Nel salvataggio codici movimento")));
   EXPECT_NE(LeggiFile(InPrimaNota("CodCassa.cmv")), prima);
   EXPECT_TRUE(LeggiFile(InPrimaNota("CodCassa.cmv")).contains("Incassi contanti"));
 }

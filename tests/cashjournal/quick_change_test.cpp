@@ -1,8 +1,8 @@
+#include "cashjournal/quick_change.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/posting.h"
-#include "cashjournal/quick_change.h"
 #include "cashjournal/quick_change_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -68,7 +68,8 @@ class ModificaRapidaTest : public test::AmbienteTest {
     std::vector<std::tuple<int, QString, double>> righe;
     const int letti = CaricaScheda(
         InPrimaNota(QStringLiteral("M") + QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')) +
-                    QStringLiteral("00001.24")), true);
+                    QStringLiteral("00001.24")),
+        true);
     EXPECT_GE(letti, 0);
     for (const RecMovPn& m : ListaMovScheda) righe.emplace_back(m.Giorno, m.Codice, m.Importo);
     SvuotaMovScheda();
@@ -154,8 +155,10 @@ TEST_F(ModificaRapidaTest, RicercaCodiciUtilizzatiContaEAggiunge) {
 TEST(TestoRisultatoModifica, ContaLeRegistrazioni) {
   EXPECT_EQ(TestoRisultatoModifica(QStringLiteral("Modifica"), 0),
             QStringLiteral("Nessuna registrazione trovata"));
-  EXPECT_EQ(TestoRisultatoModifica(QStringLiteral("Modifica"), 1), QStringLiteral("Modificata 1 reg."));
-  EXPECT_EQ(TestoRisultatoModifica(QStringLiteral("Cancella"), 12), QStringLiteral("Cancellate 12 reg."));
+  EXPECT_EQ(TestoRisultatoModifica(QStringLiteral("Modifica"), 1),
+            QStringLiteral("Modificata 1 reg."));
+  EXPECT_EQ(TestoRisultatoModifica(QStringLiteral("Cancella"), 12),
+            QStringLiteral("Cancellate 12 reg."));
 }
 
 // The window opened from the code table with E0005: a deletion hands E0005 back; the change

@@ -1,9 +1,9 @@
+#include "receivables/due_date_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "receivables/due_date_files.h"
-#include "receivables/due_date_window.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -32,7 +32,9 @@ RecGSCA Scadenza(int g, int m, int a, const char* annotz, double importo, bool p
 TEST(AnnoSuccessivoScadenza, Il29FebbraioDiventa28) {
   const struct {
     int g, m, a, attG, attA;
-  } casi[] = {{29, 2, 2024, 28, 2025}, {28, 2, 2024, 28, 2025}, {29, 2, 2027, 29, 2028},
+  } casi[] = {{29, 2, 2024, 28, 2025},
+              {28, 2, 2024, 28, 2025},
+              {29, 2, 2027, 29, 2028},
               {31, 12, 2024, 31, 2025}};
   for (const auto& c : casi) {
     int g = c.g, m = c.m, a = c.a;

@@ -1,8 +1,8 @@
+#include "receivables/payment_types.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "receivables/payment_types.h"
 #include "receivables/payment_types_window.h"
 #include "receivables/registry_receivables.h"
 #include "registry/tables/lookup_tables.h"
@@ -36,12 +36,15 @@ TEST(TipiIncasso, LeRigheValoreSiLeggonoESiScrivono) {
     TipoIncasso tipo;
     const char* scritto;
   } casi[] = {
-      {"Bonifico [Banca] [E0005]", {"Bonifico", "Banca", "E0005", "", "", ""},
+      {"Bonifico [Banca] [E0005]",
+       {"Bonifico", "Banca", "E0005", "", "", ""},
        "Bonifico [Banca] [E0005]"},
       {"Contanti", {"Contanti", "", "", "", "", ""}, "Contanti"},
-      {" RiBa  [Banca] [E0002] [Cassa] [U0001] ", {"RiBa", "Banca", "E0002", "Cassa", "U0001", ""},
+      {" RiBa  [Banca] [E0002] [Cassa] [U0001] ",
+       {"RiBa", "Banca", "E0002", "Cassa", "U0001", ""},
        "RiBa [Banca] [E0002] [Cassa] [U0001]"},
-      {"[Banca] [E0001] Assegno", {"Assegno", "Banca", "E0001", "", "", ""},
+      {"[Banca] [E0001] Assegno",
+       {"Assegno", "Banca", "E0001", "", "", ""},
        "Assegno [Banca] [E0001]"},
   };
   for (const auto& c : casi) {
@@ -64,8 +67,8 @@ class TabellaTipiTest : public test::AmbienteTest {
     QDir().mkpath(DirArchivi);
     ScriviFile(PercorsoConti(), Crlf({"CS001", "Cassa", "BS002", "Banca"}));
     ScriviFile(PercorsoTabella(FileTipiIncasso),
-               Crlf({"Bonifico [Banca] [E0005]", "entro 30 gg", "Contanti [Cassa] [E0001]", "",
-                     "", "commento perso", "Bonifico Banca [Cassa] [E0001] [Banca] [U0002]", ""}));
+               Crlf({"Bonifico [Banca] [E0005]", "entro 30 gg", "Contanti [Cassa] [E0001]", "", "",
+                     "commento perso", "Bonifico Banca [Cassa] [E0001] [Banca] [U0002]", ""}));
     NumContoAttivo = QStringLiteral("001");
     DesContoAttivo = QStringLiteral("Cassa");
     TipContoAttivo = QLatin1Char('C');
@@ -143,7 +146,8 @@ TEST_F(TabellaTipiTest, InModificaSalvaEMostraGliErrori) {
   };
   // The current row, emptied, is the value handed back.
   EXPECT_EQ(ScegliTipoIncasso(nullptr, true, true, QStringLiteral("Contanti")), QString());
-  EXPECT_TRUE(porta().testiMostrati().join('|').contains(QStringLiteral("La tabella non è stata salvata")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('|').contains(QStringLiteral("La tabella non è stata salvata")));
   EXPECT_NE(LeggiFile(PercorsoTabella(FileTipiIncasso)), prima);
   EXPECT_EQ(LeggiFile(PercorsoTabella(FileTipiIncasso)),
             Crlf({"Bonifico [Banca] [E0005]", "entro 30 gg",

@@ -11,6 +11,13 @@
 namespace qo {
 
 bool SchedaUnicaOk = false;
+int MeseContoAttivo = 0;
+int AnnoContoAttivo = 0;
+
+void AzzeraStatoSchedaAttiva() {
+  MeseContoAttivo = 0;
+  AnnoContoAttivo = 0;
+}
 
 void AzzeraStatoContoAttivo() {
   SchedaUnicaOk = false;
@@ -108,6 +115,13 @@ int SelezionaComboCodice(const QString& codice, QComboBox* combo) {
       return 1;
     }
   return 0;
+}
+
+bool SelezionaComboTestoOk(QComboBox* combo, const QString& testo) {
+  if (combo == nullptr) return false;
+  const int indice = combo->findText(testo, Qt::MatchExactly);
+  combo->setCurrentIndex(indice);
+  return indice >= 0;
 }
 
 }  // namespace qo

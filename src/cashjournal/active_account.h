@@ -11,6 +11,12 @@ namespace qo {
 
 // The active account keeps all its movements in a single card (account kinds N, R, S).
 extern bool SchedaUnicaOk;
+// The month (1..12) and year of the card to open; the program start and the company change set
+// them to the working month and year.
+extern int MeseContoAttivo;
+extern int AnnoContoAttivo;
+// The card month and year back to 0 (AzzeraStatoPrimaNota calls it).
+void AzzeraStatoSchedaAttiva();
 // SchedaUnicaOk back to its start value: it tells the kind of an account of the company in use,
 // so the company change calls it, and so does AzzeraStatoPrimaNota.
 void AzzeraStatoContoAttivo();
@@ -52,5 +58,10 @@ QString NumeroDaVoceConto(const QString& voce);
 // Selects the first item whose account number is the code and gives 1; a blank code or no match
 // selects nothing and gives 0.
 int SelezionaComboCodice(const QString& codice, QComboBox* combo);
+// Selects the item equal to the text (none when absent); the Ok form says whether it was found.
+bool SelezionaComboTestoOk(QComboBox* combo, const QString& testo);
+inline void SelezionaComboTesto(QComboBox* combo, const QString& testo) {
+  SelezionaComboTestoOk(combo, testo);
+}
 
 }  // namespace qo

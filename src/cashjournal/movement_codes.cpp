@@ -1,12 +1,13 @@
 #include "cashjournal/movement_codes.h"
 
+#include "cashjournal/movement_codes_window.h"
 #include "cashjournal/posting.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
-#include "platform/placeholder.h"
 
 #include <algorithm>
 
@@ -151,9 +152,8 @@ QString CodMovDaGruppo(const QString& chiave) {
 }
 
 QString ScegliCodMov(bool primo, bool secondo, bool terzo) {
-  // The movement-code tables of the cash journal are not built yet: nothing is chosen.
-  QO_NON_ANCORA_COSTRUITO("ScegliCodMov");
-  return QString();
+  if (VistaCodiciMovimento == 1) return ScegliCodMovGruppo(primo, true, terzo);
+  return ScegliCodMovTabella(primo, secondo, terzo);
 }
 
 }  // namespace qo

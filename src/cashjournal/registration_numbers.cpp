@@ -3,6 +3,8 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/movement_codes_window.h"
+#include "cashjournal/quick_change_window.h"
 #include "cashjournal/posting_frame.h"
 #include "cashjournal/posting.h"
 #include "foundation/files/file_names.h"
@@ -78,6 +80,9 @@ void AzzeraStatoPrimaNota() {
   AzzeraStatoFramePnota();
   AzzeraStatoFilePrimaNota();
   AzzeraStatoRegistrazioni();
+  AzzeraStatoFinestreCodiciMov();
+  AzzeraStatoSchedaAttiva();
+  AzzeraStatoModificaRapida();
 }
 
 QString PercorsoNumPrgPN() {

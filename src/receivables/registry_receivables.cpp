@@ -1,5 +1,8 @@
 #include "receivables/registry_receivables.h"
 
+#include "receivables/payment_types.h"
+#include "registry/tables/lookup_tables.h"
+
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -24,9 +27,11 @@ void ApriScadenzarioNome(bool incassi, bool pagamenti, bool soloAperte, const QS
 
 bool ApriTipiPagamento(const QString& nomeCampo, const QString& tabella, const QString& corrente,
                        int posizione, bool scelta) {
-  QO_NON_ANCORA_COSTRUITO("ApriTipiPagamento", nomeCampo, tabella, corrente);
-  TipoPagamentoScelto = corrente;
-  return false;
+  // The record editor's collection-type field: its own table under the field's name.
+  const bool incasso = NomeBaseTabella(tabella).compare(QStringLiteral("TpPagame"),
+                                                        Qt::CaseInsensitive) != 0;
+  return ApriTabellaIncassiPagamenti(nomeCampo, tabella, corrente, TipoPagamentoScelto, scelta,
+                                     incasso);
 }
 
 }  // namespace qo

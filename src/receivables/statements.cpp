@@ -1,6 +1,7 @@
 #include "receivables/statements.h"
 
 #include "receivables/due_date_files.h"
+#include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "receivables/statement_index.h"
 #include "receivables/statements_ledger.h"
@@ -47,17 +48,12 @@ bool RegistraMovimentoCliFor(int tipo) {
   return false;
 }
 
-QString ScegliTipoIncasso(RecArchivio* archivio, bool incasso, bool scelta,
-                          const QString& corrente) {
-  QO_NON_ANCORA_COSTRUITO("ScegliTipoIncasso", archivio, incasso, scelta, corrente);
-  return corrente;
-}
-
 void AzzeraStatoScadenze() {
   TastoRegMovimentoMenuOk = false;
   AzzeraStatoServiziRegistri();
   AzzeraStatoFileScadenze();
   AzzeraStatoEstrattiConto();
+  AzzeraStatoTipiIncasso();
 }
 
 }  // namespace qo

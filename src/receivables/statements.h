@@ -29,10 +29,6 @@ void AggiornaDatiECAnagrafica(RecArchivio* archivio);
 void RiscriviEstrattiConto(RecArchivio* archivio);
 // A movement of a customer (tipo 1) or supplier (else); true when it was posted.
 bool RegistraMovimentoCliFor(int tipo);
-// The collection (incasso) or payment kinds of the party's registry; with scelta the window
-// offers OK and returns the chosen value, else the current one.
-QString ScegliTipoIncasso(RecArchivio* archivio, bool incasso, bool scelta,
-                          const QString& corrente);
 
 // The globals of receivables and payables back to their start values:
 // TastoRegMovimentoMenuOk, the due-date books' lists and the statement in memory

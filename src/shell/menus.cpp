@@ -38,6 +38,7 @@
 #include "printing/registry_printing.h"
 #include "printing/result_windows.h"
 #include "receivables/due_date_register.h"
+#include "receivables/payment_types.h"
 #include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_rewrite.h"

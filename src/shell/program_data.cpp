@@ -47,8 +47,6 @@
 namespace qo {
 
 QString DirRadice;
-int MeseContoAttivo = 0;
-int AnnoContoAttivo = 0;
 
 void AzzeraStatoDatiProgramma() {
   DirRadice = {};

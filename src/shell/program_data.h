@@ -5,6 +5,7 @@
 // station, the working date and the four registries that stay open for the whole run.
 // Also the archive-unlock command and the reload of the fourth registry.
 
+#include "cashjournal/active_account.h"
 #include "registry/archive/archive_context.h"
 
 #include <QString>
@@ -25,11 +26,10 @@ inline const QString NomeArchivioContattiPredefinito = QStringLiteral("CONTATTI"
 // The program folder itself; the folders of globals.h follow from it.
 extern QString DirRadice;
 
-// The month card of the cash journal to open (the working year of the documents, AnnoAttivo,
-// is in foundation/globals.h).
-extern int MeseContoAttivo;
-extern int AnnoContoAttivo;
-// Puts the four globals above back to their start values (AzzeraStatoShell calls it); a
+// The month card of the cash journal to open, MeseContoAttivo and AnnoContoAttivo, is kept by
+// the cash journal (cashjournal/active_account.h); the working year of the documents,
+// AnnoAttivo, is in foundation/globals.h.
+// Puts these globals back to their start values (AzzeraStatoShell calls it); a
 // global added to this file gets its start value there too.
 void AzzeraStatoDatiProgramma();
 

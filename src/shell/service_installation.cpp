@@ -111,7 +111,9 @@ void InstallaServiziSuperioriArchivi() {
     scelto = TipoPagamentoScelto;
     return ok;
   };
-  s.ScegliTipoIncasso = ScegliTipoIncasso;
+  s.ScegliTipoIncasso = [](RecArchivio* archivio, bool incassi, bool scelta) {
+    return ScegliTipoIncasso(archivio, incassi, scelta);
+  };
 
   s.ImpostaContoAttivo = ImpostaContoAttivo;
   s.ScegliCodMov = ScegliCodMov;

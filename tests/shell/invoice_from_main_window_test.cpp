@@ -164,8 +164,9 @@ TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
 
 // "Fat.Elettronica" of the rows editor and of the header, whose window is not built yet: the
 // person is told, and is back in the window the command was given in; the document is then
-// saved as usual. "Prima Nota" of the header says so too; "Stampa..." saves and opens the output
-// window on the saved invoice. Nothing is said of "Fatture / Nuova", which works.
+// saved as usual. "Stampa..." saves and opens the output
+// window on the saved invoice. Nothing is said of "Fatture / Nuova" nor of the header's
+// "Prima Nota" (the card chooser), which work.
 TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
   QStringList percorso;
   int mostreDettaglio = 0;
@@ -196,6 +197,12 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
       test::Clicca(d, QStringLiteral("BitBtn2"));
     }
   };
+  // "Prima Nota" of the header opens the card chooser, closed here without a choice.
+  int sceltaScheda = 0;
+  porta().gestori[QStringLiteral("TFormpScSche")] = [&](QDialog& d) {
+    ++sceltaScheda;
+    d.reject();
+  };
   int numeroUscita = -1;
   porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& d) {
     percorso << QStringLiteral("U");
@@ -220,9 +227,9 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
   EXPECT_EQ(chiamateFE, 2);
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati().filter(nonDisponibile),
-            (QStringList{QStringLiteral("«Prima Nota") + nonDisponibile,
-                         QStringLiteral("«Fat.Elettronica") + nonDisponibile,
+            (QStringList{QStringLiteral("«Fat.Elettronica") + nonDisponibile,
                          QStringLiteral("«Fat.Elettronica") + nonDisponibile}));
+  EXPECT_EQ(sceltaScheda, 1);
   TipoDocAttivo = TipoDocFattura;
   ImpostaBollettario(0);
   NumDocAttivo = 1;

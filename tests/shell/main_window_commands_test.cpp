@@ -327,24 +327,24 @@ const RigaComando kComandi[] = {
     {"ListinoPersonalizzato2", "ApriAggiornaListiniPers", "", R::Nessuno},
     {"RiscriviCancella1", "ApriRiscritturaPnotaMag(true, false)", "", R::Nessuno},
     {"CancellaPrimaNota1", "ApriRiscritturaPnotaMag(false, false)", "", R::Nessuno},
-    {"N11", "ScegliContoAttivo(true)", "", R::ContoAttivo|R::ComandiMese},
-    {"ScegliConto1", "ScegliContoAttivo(true)", "", R::ContoAttivo|R::ComandiMese},
-    {"ApriScheda1", "ScegliSchedaPnota(\"\", false)", "", R::Nessuno},
-    {"SN011", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"SN021", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"Sn031", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN011", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN021", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN031", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN041", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN051", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN061", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN071", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN081", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN091", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN101", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN111", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"PN121", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"N11", "finestra:TFormpScCont", "", R::ContoAttivo|R::ComandiMese},
+    {"ScegliConto1", "finestra:TFormpScCont", "", R::ContoAttivo|R::ComandiMese},
+    {"ApriScheda1", "finestra:TFormpScSche", "", R::Nessuno},
+    {"SN011", "finestra:TFormpScheda", "", R::Nessuno},
+    {"SN021", "finestra:TFormpScheda", "", R::Nessuno},
+    {"Sn031", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN011", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN021", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN031", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN041", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN051", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN061", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN071", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN081", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN091", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN101", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN111", "finestra:TFormpScheda", "", R::Nessuno},
+    {"PN121", "finestra:TFormpScheda", "", R::Nessuno},
     {"Meseprec1", "-", "", R::Nessuno},
     {"Meseatt1", "-", "", R::Nessuno},
     {"RegMultipla1", "ApriRegistrazioniMultiple", "", R::ComandiMese},
@@ -355,25 +355,25 @@ const RigaComando kComandi[] = {
     {"SaldiTotali1", "ApriSaldiTotali", "", R::Nessuno},
     {"PrimaNota1", "ApriRiepilogoPrimaNota", "", R::Nessuno},
     {"RegistrieLiquidazioneIVA1", "ApriRegistriIva", "", R::Nessuno},
-    {"Conti1", "ApriListaConti", "", R::Nessuno},
-    {"CodiciMovimento1", "GestisciCodiciMov(true)", "", R::Nessuno},
-    {"Modcodicidaa1", "ApriModificaRapida(\"\", true, 0)", "", R::Nessuno},
-    {"Cancella15", "ApriModificaRapida(\"\", true, 2)", "", R::Nessuno},
-    {"s011", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"s021", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"s031", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p011", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p021", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p031", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p041", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p051", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p061", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p071", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p081", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p091", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p101", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p111", "VisualizzaSchedaMensile", "", R::Nessuno},
-    {"p121", "VisualizzaSchedaMensile", "", R::Nessuno},
+    {"Conti1", "finestra:TFormpConti", "", R::Nessuno},
+    {"CodiciMovimento1", "finestra:TFormpCodMov", "", R::Nessuno},
+    {"Modcodicidaa1", "finestra:TFormpModDaa", "", R::Nessuno},
+    {"Cancella15", "finestra:TFormpModDaa", "", R::Nessuno},
+    {"s011", "finestra:TFormpScheda", "", R::Nessuno},
+    {"s021", "finestra:TFormpScheda", "", R::Nessuno},
+    {"s031", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p011", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p021", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p031", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p041", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p051", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p061", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p071", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p081", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p091", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p101", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p111", "finestra:TFormpScheda", "", R::Nessuno},
+    {"p121", "finestra:TFormpScheda", "", R::Nessuno},
     {"Modifica6", "ApriScadenzario(0, 0, 0)", "", R::Nessuno},
     {"Visualizza6", "ApriScadenzario(1, 0, 0)", "", R::Nessuno},
     {"Riepilogo1", "ApriRiepilogoScadenze", "", R::Nessuno},
@@ -468,7 +468,7 @@ const RigaComando kComandi[] = {
     {"Tab_Listino_Cl", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_CondizionidiPagamento_Cl", "finestra:TFormTab_D_M", "", R::Nessuno},
     {"Tab_Sconti_Cl", "finestra:FormTabell", "", R::Nessuno},
-    {"Tab_TipidiIncassi", "ScegliTipoIncasso(CLIENTI, true, false, \"\")", "", R::Nessuno},
+    {"Tab_TipidiIncassi", "finestra:TFormTabInP", "", R::Nessuno},
     {"Tab_CodCli1t1", "finestra:TFormCateg", "", R::Codici},
     {"Tab_CodCli2t1", "finestra:TFormCateg", "", R::Codici},
     {"Tab_CodCli3t1", "finestra:TFormCateg", "", R::Codici},
@@ -477,7 +477,7 @@ const RigaComando kComandi[] = {
     {"Tab_Listino_Fo", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_CondizionidiPagamento_Fo", "finestra:TFormTab_D_M", "", R::Nessuno},
     {"Tab_Sconti_Fo", "finestra:FormTabell", "", R::Nessuno},
-    {"Tab_TipidiPagamenti", "ScegliTipoIncasso(FORNITOR, false, false, \"\")", "", R::Nessuno},
+    {"Tab_TipidiPagamenti", "finestra:TFormTabInP", "", R::Nessuno},
     {"Tab_Scegli_Fo", "finestra:TFormArchst", "", R::Nessuno},
     {"Tab_AliquoteIVA", "finestra:FormTabell", "", R::Nessuno},
     {"Tab_ScontisulleVendite", "finestra:FormTabell", "", R::Nessuno},
@@ -865,12 +865,19 @@ TEST_F(ComandiFinestra, MonthCardCommandsSetTheCardToOpen) {
   for (const auto& r : righe) {
     SCOPED_TRACE(r.voce);
     MeseContoAttivo = AnnoContoAttivo = 0;
-    NuovaCattura();
+    int mostrata = 0;
+    porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& d) {
+      ++mostrata;
+      EXPECT_EQ(MeseContoAttivo, r.mese);
+      EXPECT_EQ(AnnoContoAttivo, r.anno);
+      d.reject();
+    };
     A(r.voce)->trigger();
     EXPECT_EQ(MeseContoAttivo, r.mese);
     EXPECT_EQ(AnnoContoAttivo, r.anno);
-    EXPECT_TRUE(Raggiunta(QStringLiteral("VisualizzaSchedaMensile")));
+    EXPECT_EQ(mostrata, 1);
   }
+  porta().gestori.clear();
 }
 
 // "Cassa" makes the quick account active; with "Aprire anche la scheda" the card of the
@@ -887,15 +894,20 @@ TEST_F(ComandiFinestra, QuickAccountButtonsOpenTheCardOnlyWhenAsked) {
   for (bool apri : {false, true}) {
     SCOPED_TRACE(apri);
     AprireAncheScheda = apri;
-    NuovaCattura();
+    int schede = 0;
+    porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& d) {
+      ++schede;
+      d.reject();
+    };
     B("ToolButton130")->click();
     EXPECT_EQ(NumContoAttivo, QStringLiteral("001"));
     EXPECT_EQ(DesContoAttivo, QStringLiteral("Cassa"));
-    EXPECT_EQ(Raggiunta(QStringLiteral("VisualizzaSchedaMensile")), apri);
+    EXPECT_EQ(schede, apri ? 1 : 0);
     NuovaCattura();
     B("ToolButton134")->click();
     EXPECT_EQ(NumContoAttivo, QStringLiteral("002"));
     EXPECT_EQ(TipContoAttivo, QLatin1Char('B'));
+    porta().gestori.clear();
   }
 }
 

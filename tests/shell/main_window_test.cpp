@@ -596,6 +596,8 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
       {"Meseatt1", 1, 2025}, {"Meseprec1", 12, 2024}, {"PN011", 11, 2024},
       {"p121", 12, 2023},    {"SN011", 2, 2025},      {"s031", 4, 2025},
   };
+  // Each item opens the card of its month, closed at once here.
+  porta().gestori[QStringLiteral("TFormpScheda")] = [](QDialog& d) { d.reject(); };
   for (const Riga& r : righe) {
     SCOPED_TRACE(r.voce);
     MeseContoAttivo = 0;

@@ -28,6 +28,11 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_window.h"
+#include "cashjournal/accounts_window.h"
+#include "cashjournal/card_chooser_window.h"
+#include "cashjournal/monthly_card_window.h"
+#include "cashjournal/movement_codes_window.h"
+#include "cashjournal/quick_change_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/reference_date_window.h"
 #include "printing/preview/page_preview_window.h"
@@ -55,6 +60,9 @@
 #include "printing/text/page_preview_window.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
+#include "receivables/due_date_window.h"
+#include "receivables/payment_types_window.h"
+#include "registry/tables/lookup_tables.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
 #include "documents/lines/editor/quantity_summary_window.h"
@@ -237,6 +245,19 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          return fa(f);
        }},
       {"TFormMagDef", [&] { return fa(new TFormMagDef); }},
+      {"TFormpConti", [&] { return fa(new TFormpConti); }},
+      {"TFormpScCont", [&] { return fa(new TFormpScCont(nullptr, true)); }},
+      {"TFormpCodMov", [&] { return fa(new TFormpCodMov(nullptr, true)); }},
+      {"TFormpScCmov", [&] { return fa(new TFormpScCmov(nullptr, true, true)); }},
+      {"TFormpModDaa", [&] { return fa(new TFormpModDaa(nullptr, QString(), true, 1)); }},
+      {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
+      {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
+      {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},
+      {"TFormTabInP",
+       [&] {
+         return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),
+                                   PercorsoTabella(FileTipiIncasso), true, true));
+       }},
       {"TFormScaric", [&] { return fa(new TFormScaric); }},
       {"TFormScCodInt", [&] { return fa(new TFormScCodInt); }},
       {"TFormBolFat", [&] { return fa(new TFormBolFat); }},

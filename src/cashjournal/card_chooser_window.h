@@ -1,0 +1,61 @@
+#pragma once
+
+// The card chooser (TFormpScSche, "Visualizza scheda del"): the month and year of a card and,
+// when asked, its account.
+
+#include "foundation/windows/modal_window.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qo {
+
+namespace platform {
+class GruppoRadio;
+}
+
+// The month before (mese − 1, or December of the year before) and the month after.
+void MesePrecedenteScheda(int& mese, int& anno);
+void MeseSuccessivoScheda(int& mese, int& anno);
+
+class TFormpScSche : public FinestraModale {
+  Q_OBJECT
+
+ public:
+  TFormpScSche(QWidget* genitore, const QString& titolo, bool conConto);
+
+  platform::GruppoRadio* RadioGroup1;
+  QSpinBox* SpinEdit1;
+  QPushButton* JvXPButton1;  // Mese Precedente
+  QPushButton* JvXPButton2;  // Mese Successivo
+  QLabel* Label2;
+  QComboBox* ComboBox1_Let;
+  QComboBox* ComboBox2_Vis;
+  QLineEdit* Edit2;
+  QPushButton* Button_Azz;
+  QLabel* Label2_Vis;
+  QLabel* Label3;  // Scheda Unica
+  QPushButton* JvXPButton_t1;
+  QPushButton* JvXPButton_t2;
+  QPushButton* JvXPButton_a1;
+  QPushButton* JvXPButton_a2;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn3;
+
+  bool ConConto = false;
+  bool Ok = false;
+  QString Tasto[2];  // the quick keys' account descriptions
+
+  int Mese() const;
+  void ImpostaMese(int mese, int anno);
+  void Filtra();
+  void MostraTasti();
+  void ControllaSchedaUnica();
+  void BitBtn1Click();
+};
+
+}  // namespace qo

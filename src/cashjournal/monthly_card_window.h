@@ -1,0 +1,67 @@
+#pragma once
+
+// The monthly account card (TFormpScheda, "Scheda Mensile").
+
+#include "cashjournal/monthly_card.h"
+#include "foundation/windows/modal_window.h"
+#include "platform/grid.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace qo {
+
+class TFormpScheda : public FinestraModale {
+  Q_OBJECT
+
+ public:
+  TFormpScheda(QWidget* genitore, int mese, int anno);
+
+  platform::Griglia* JvSg;
+  std::array<QLabel*, 17> Label{};  // Label8 .. Label16 hold the totals
+  QComboBox* ComboBox1;             // exit codes
+  QComboBox* ComboBox2;             // entry codes
+  QLabel* Label_pos;
+  QCheckBox* CheckBox1;       // annotation from the code's description
+  QCheckBox* CheckBox4;       // lock against accidental changes
+  QToolButton* ToolButton4;   // Salva
+  QToolButton* ToolButton11;  // Ok
+  QToolButton* ToolButton2;   // Apri
+  QPushButton* BitBtn1;       // OK
+  QPushButton* BitBtn3;       // Annulla
+  QPushButton* BitBtn2;       // Help
+
+  int Mese = 0;
+  int Anno = 0;
+  bool Modificato = false;
+  bool Salvato = false;
+  bool Riapri = false;  // another card was chosen with " Apri "
+  double EntratePrecedenti = 0;
+  double UscitePrecedenti = 0;
+
+  QList<RigaScheda> Righe() const;
+  int NumeroRigheScheda() const;
+  void Carica();
+  // Saves the card; a bad day or date keeps the window open with that cell selected.
+  bool Salva();
+  void AggiornaRigaAttiva();
+  void AggiornaRigaDaCodice(int riga);
+  void CalcolaTotali(int k);
+  void AggiornaComandi();
+  void BitBtn1Click();
+
+ protected:
+  void done(int esito) override;
+
+ private:
+  void ImpostaRiga(int riga, const RigaScheda& r);
+  RigaScheda Riga(int riga) const;
+  bool chiudendo_ = false;
+};
+
+}  // namespace qo

@@ -40,6 +40,7 @@
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
+#include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
 
@@ -95,7 +96,7 @@ void InstallaServiziSuperioriArchivi() {
   s.NomeFileRisposte = NomeFileRisposte;
 
   s.HaDistintaBase = HaDistintaBase;
-  s.VisualizzaAlbero = VisualizzaAlbero;
+  s.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
   s.RegistraMovimentoAnagrafica = RegistraMovimentoAnagrafica;
   s.VisualizzaMovimentiArticolo = VisualizzaMovimentiArticolo;
   s.ListinoPerCategorie = ListinoPerCategorie;

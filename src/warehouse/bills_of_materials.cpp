@@ -11,9 +11,4 @@ bool HaDistintaBase(std::int32_t codiceInterno) {
   return EsisteDistinta(codiceInterno);
 }
 
-void VisualizzaAlbero(RecArchivio* archivio, ELEM* elemento) {
-  if (archivio == nullptr || elemento == nullptr) return;
-  QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero", archivio);
-}
-
 }  // namespace qo

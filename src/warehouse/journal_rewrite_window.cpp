@@ -1,6 +1,8 @@
 #include "warehouse/journal_rewrite_window.h"
 
+#include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_lists.h"
+#include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 
 #include "platform/placeholder.h"
@@ -22,6 +24,8 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoPnotaMag();
   AzzeraStatoDistinte();
   AzzeraStatoListiniPersonali();
+  AzzeraStatoMovimentiMagazzini();
+  AzzeraStatoEditorDistinta();
 }
 
 }  // namespace qo

@@ -1,7 +1,9 @@
 #include "warehouse/warehouse_windows.h"
 
 #include "platform/placeholder.h"
+#include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
+#include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
 
@@ -35,7 +37,8 @@ void ApriAggiornaListiniPers() {
 }
 
 void VisualizzaAlbero(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero", archivio);
+  if (archivio == nullptr) return;
+  VisualizzaAlbero(archivio, archivio->PElemtr);
 }
 
 void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo) {

@@ -62,7 +62,6 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoSceltaListino();
   AzzeraStatoMagazzinoAttivo();
   AzzeraStatoRigheAnagrafica();
-  AzzeraStatoServiziMagazzinoDettaglio();
   AzzeraStatoFinestraLotto();
   AzzeraStatoScadenzeDocumento();
   AzzeraStatoListeVuoti();

@@ -13,27 +13,8 @@ struct ELEM;
 struct RecArchivio;
 
 // --- Warehouse: multi-warehouse, personal price list, bills of materials.
-// The "|" list of warehouse numbers, one item per selected row, that the multi-warehouse
-// window leaves for the rows editor; empty while that window is not built.
-QString ListaMagazziniRighe();
 // The party's personal price list in the table window "Ricerca su Listino Personalizzato";
 // the chosen article code, empty when none.
 QString ScegliDaListinoPersonale(int codiceIntestatario);
-// What the bill-of-materials editor asks the row to carry when it closes: its cost, the price
-// made from it, and the cost as text.
-struct RiportoDistinta {
-  bool costo = false;
-  bool prezzo = false;
-  QString testoCosto;
-};
-extern RiportoDistinta RiportoDistintaBase;
-// The bill-of-materials editor on the document's own bill of the article (record 99999999 for
-// a new bill; the record saved comes back in it); true when confirmed. Not confirmed while
-// the editor is not built.
-bool ApriDistintaDocumento(RecArchivio* articoli, ELEM* articolo, int& record, int opzione);
-// The same editor on the current article's own bill; true when confirmed.
-bool ApriDistintaArticolo(RecArchivio* articoli, int opzione, int opzione2);
-// Back to the start values (AzzeraStatoRigheDocumento calls it).
-void AzzeraStatoServiziMagazzinoDettaglio();
 
 }  // namespace qo

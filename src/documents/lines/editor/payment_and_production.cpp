@@ -39,6 +39,7 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "warehouse/production/bill_of_materials_editor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -217,7 +218,7 @@ void RiportaDistintaBase(bool personalizzata) {
       ErroreConSuffisso(QStringLiteral("Dati numerici errati"),
                         QStringLiteral(" -> Rif. Distinta Base nel dettaglio doc"));
     if (record < 1) record = DistintaNuova;
-    if (!ApriDistintaDocumento(ArchivioArticoli, articolo, record, 0)) return;
+    if (!ApriDistintaRiga(ArchivioArticoli, articolo, record, 0)) return;
     if (CodiceNumericoValido(record)) {
       g.ImpostaCella(ColonnaDistintaRiga, riga, CodificaCoppiaNumeri(record, secondo));
       ApplicaCostoDistinta();
@@ -226,7 +227,7 @@ void RiportaDistintaBase(bool personalizzata) {
     }
   } else {
     ArchivioArticoli->PElemtr = articolo;
-    if (ApriDistintaArticolo(ArchivioArticoli, 0, 0)) ApplicaCostoDistinta();
+    if (ApriDistintaBase(ArchivioArticoli, false, true)) ApplicaCostoDistinta();
   }
 }
 

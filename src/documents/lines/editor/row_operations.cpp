@@ -21,6 +21,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/loading/warehouse_moves.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -218,7 +219,8 @@ void ApplicaCodiceProdotto(int n) {
 
 void DistribuisciColonnaRighe() {
   platform::Griglia& g = G();
-  QString lista = ListaMagazziniRighe();
+  ListaMagazziniRighe();
+  QString lista = MagazziniRighe;
   const int righe = ContaRigheDettaglio();
   for (int r = 1; r <= righe; ++r) g.ImpostaCella(ColCategoria(4), r, CampoSuccessivo(lista));
 }

@@ -9,14 +9,17 @@
 #include "warehouse/production/explosion_tree_window.h"
 
 #include "documents/store/document_articles.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "warehouse/chained_records.h"
 
+#include <QCheckBox>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -253,6 +256,33 @@ TEST_F(FinestreDistinta, SavingTheStandardBillMakesItsCostTheProductsLastCost) {
                           FormatoPesoDistinta()),
             1.0);
   EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, Art("P1"), 59), QStringLiteral("S"));
+}
+
+TEST_F(FinestreDistinta, AListFileWrittenAndPastedBackRestoresTheRows) {
+  Distinta("P1", {{"C1", 2, 10, 1.25, "F|R1"}, {"C2", 3, 0, 0.5, ""}});
+  const QString file = DirDati + QStringLiteral("/lista.Ldb");
+  QStringList prime, dopo;
+  test::Porta().fileScelti = {file, file};
+  test::Porta().gestori[QStringLiteral("TFormProduz")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormProduz&>(d);
+    f.CheckBox2->setChecked(false);
+    prime = RigheListaDistinta(*f.JvSg);
+    test::Clicca(d, QStringLiteral("ToolButton_CopiaSu"));
+    test::Clicca(d, QStringLiteral("ToolButton_IncollaDa"));
+    dopo = RigheListaDistinta(*f.JvSg);
+    test::Clicca(d, QStringLiteral("ToolButton17"));
+  };
+  ArchivioArticoli->PElemtr = Art("P1");
+  ApriDistintaBase(ArchivioArticoli, true, true);
+  // 11 lines a row, rows with a code only: the two rows, then the same two again.
+  ASSERT_EQ(prime.size(), 22);
+  EXPECT_EQ(prime[0], QStringLiteral("C1"));
+  EXPECT_EQ(prime[2], QStringLiteral("R1"));
+  EXPECT_EQ(prime[5], QStringLiteral("F"));
+  EXPECT_EQ(dopo, prime + prime);
+  QStringList scritte;
+  ASSERT_TRUE(platform::LeggiRigheTesto(file, scritte));
+  EXPECT_EQ(scritte, prime);
 }
 
 }  // namespace

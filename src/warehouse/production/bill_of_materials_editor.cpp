@@ -8,6 +8,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "registry/archive/archive_context.h"
@@ -289,6 +290,32 @@ void ControllaCellaDistinta(platform::Griglia& g, int colonna, int riga, bool ta
       break;
     default:
       break;
+  }
+}
+
+QStringList RigheListaDistinta(const platform::Griglia& g) {
+  QStringList righe;
+  const int ultima = UltimaRigaDistinta(g);
+  for (int r = 1; r <= ultima; ++r) {
+    if (g.Cella(ColDbCodice, r).trimmed().isEmpty()) continue;
+    for (int c = ColDbCodice; c < ColonneDistinta; ++c)
+      righe << PulisciControlli(g.Cella(c, r)).trimmed();
+  }
+  return righe;
+}
+
+void IncollaListaDistinta(platform::Griglia& g, const QStringList& righe) {
+  platform::AggiornamentoGriglia blocco(g);
+  int r = UltimaRigaDistinta(g) + 1;
+  constexpr int perRiga = ColonneDistinta - 1;
+  for (qsizetype i = 0; i < righe.size(); i += perRiga, ++r) {
+    if (g.rowCount() - r < 100) {
+      const int prima = g.rowCount();
+      g.setRowCount(prima + 301);
+      for (int n = prima; n < g.rowCount(); ++n) g.ImpostaCella(ColDbNumero, n, QString::number(n));
+    }
+    for (int c = 0; c < perRiga; ++c)
+      g.ImpostaCella(ColDbCodice + c, r, i + c < righe.size() ? righe[i + c] : QString());
   }
 }
 

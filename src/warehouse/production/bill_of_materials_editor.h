@@ -6,6 +6,7 @@
 // the bill of one document row (ApriDistintaRiga).
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -87,6 +88,13 @@ void CompilaRigaComponente(platform::Griglia& g, int riga, const ELEM* articolo,
 // A changed cell once left: completion shortcuts, look-ups and number formats.
 void ControllaCellaDistinta(platform::Griglia& g, int colonna, int riga, bool tastoDigitato,
                             const PreferenzeDistinta& p, const ELEM* prodotto);
+
+// The "*.Ldb" list of the grid: 11 lines (columns 1 to 11, trimmed, without control
+// characters) for every used row with a code.
+QStringList RigheListaDistinta(const platform::Griglia& g);
+// A list's rows appended after the last used row, 11 lines a row (an incomplete last row
+// takes empty cells); the grid grows by 301 rows whenever fewer than 100 remain.
+void IncollaListaDistinta(platform::Griglia& g, const QStringList& righe);
 
 // One edit's state.
 struct EditDistinta {

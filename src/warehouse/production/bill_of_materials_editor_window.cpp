@@ -3,6 +3,8 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
@@ -11,6 +13,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -19,6 +22,7 @@
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
 #include "registry/notes/record_notes.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/search_window.h"
@@ -28,6 +32,7 @@
 #include "warehouse/registry_stock.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -72,10 +77,16 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   ToolButton_Rif = Pulsante(ToolBar1, "ToolButton_Rif", "Rif.");
   ToolButton_Rif->setToolTip(QStringLiteral("Rif. su Parametri Documento"));
   ToolButton_Analisi = Pulsante(ToolBar1, "ToolButton_Analisi", "Analisi P. Nota");
-  ToolBar1->setLayout(platform::LayoutRiga(
-      {ToolButton15, ToolButton17, ToolButton_Salva, ToolButton_Ricerca, ToolButton_Grafico,
-       ToolButton_Costi, ToolButton_CancRiga, ToolButton_InsRiga, ToolButton_Azzera,
-       ToolButton_Rif, ToolButton_Analisi, platform::Elastico{}}));
+  ToolButton_CopiaSu = Pulsante(ToolBar1, "ToolButton_CopiaSu", "Copia su");
+  ToolButton_AggiungiSu = Pulsante(ToolBar1, "ToolButton_AggiungiSu", "Aggiungi su");
+  ToolButton_IncollaDa = Pulsante(ToolBar1, "ToolButton_IncollaDa", "Incolla da");
+  ToolBar1->setLayout(platform::LayoutColonna(
+      {platform::LayoutRiga({ToolButton15, ToolButton17, ToolButton_Salva, ToolButton_Ricerca,
+                             ToolButton_Grafico, ToolButton_Costi, ToolButton_Analisi,
+                             platform::Elastico{}}),
+       platform::LayoutRiga({ToolButton_CancRiga, ToolButton_InsRiga, ToolButton_Azzera,
+                             ToolButton_Rif, ToolButton_CopiaSu, ToolButton_AggiungiSu,
+                             ToolButton_IncollaDa, platform::Elastico{}})}));
   ImpostaPannello(ToolBar1);
 
   Panel1_ms = CreaControllo<QWidget>(this, "Panel1_ms");
@@ -143,7 +154,7 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   QStringList voci;
   for (int c = 1; c < ColonneDistinta; ++c) voci << QString::fromUtf8(TitoliDistinta[c]);
   RadioGroup2 = new platform::GruppoRadio(preferenze, "RadioGroup2",
-                                          QStringLiteral(" Digitare dati fino a "), voci, 3);
+                                          QStringLiteral(" Digitare dati fino a "), voci, 6);
   CheckBox1 = CreaControllo<QCheckBox>(
       preferenze, "CheckBox1",
       e_.riga ? QStringLiteral("Il Peso del Prodotto Finito e Costo attuale")
@@ -158,10 +169,11 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
                                        QStringLiteral("Nel cambio colore, tutti gli articoli successivi uguali"));
   CheckBox_Ric = CreaControllo<QCheckBox>(
       preferenze, "CheckBox_Ric", QStringLiteral("Ricercare quando si preme invio sulla descrizione"));
-  preferenze->setLayout(platform::LayoutRiga(
-      {RadioGroup1, RadioGroup2,
-       platform::LayoutColonna({CheckBox1, CheckBox2, CheckBox4, CheckBox5, CheckBox_Ric,
-                                platform::Elastico{}})}));
+  preferenze->setLayout(platform::LayoutColonna(
+      {platform::LayoutRiga({RadioGroup1, RadioGroup2, platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox4, CheckBox5, platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox_Ric, platform::Elastico{}})}));
   PageControl1->addTab(preferenze, QStringLiteral("Preferenze"));
 
   auto* note = CreaControllo<QWidget>(PageControl1, "TabSheet_Note");
@@ -170,7 +182,6 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   Memo_Note->setReadOnly(true);
   note->setLayout(platform::LayoutColonna({BitBtn1, Memo_Note}));
   PageControl1->addTab(note, QStringLiteral("Note"));
-  PageControl1->setMaximumHeight(190);
 
   platform::LayoutFinestra(this, {ToolBar1, Panel1_ms, JvSg,
                                   platform::LayoutRiga({platform::Elastico{}, Label24, platform::Spazio{20}, Label30}),
@@ -188,6 +199,9 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   connect(ToolButton_Azzera, &QPushButton::clicked, this, &TFormProduz::AzzeraClick);
   connect(ToolButton_Rif, &QPushButton::clicked, this, &TFormProduz::RifClick);
   connect(ToolButton_Analisi, &QPushButton::clicked, this, &TFormProduz::AnalisiClick);
+  connect(ToolButton_CopiaSu, &QPushButton::clicked, this, [this] { CopiaSuClick(false); });
+  connect(ToolButton_AggiungiSu, &QPushButton::clicked, this, [this] { CopiaSuClick(true); });
+  connect(ToolButton_IncollaDa, &QPushButton::clicked, this, &TFormProduz::IncollaDaClick);
   connect(Button1, &QPushButton::clicked, this, &TFormProduz::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TFormProduz::Button2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormProduz::BitBtn1Click);
@@ -430,6 +444,46 @@ void TFormProduz::AnalisiClick() {
   const int r = JvSg->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? JvSg->Cella(ColDbCodice, r).trimmed() : QString(), QString(),
                               true);
+}
+
+void TFormProduz::CopiaSuClick(bool aggiungi) {
+  JvSg->ConcludiModifica();
+  ConcludiCella();
+  // The default name: the product's code and description, kept to what a file name may hold.
+  const QString nome = NomeFileSicuro(SoloStampabili(CodiceDescrArticolo(e_.archivio, e_.prodotto)));
+  if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), nome,
+                  SceltaFileSalva | (aggiungi ? SceltaFileSenzaSostituzione : 0),
+                  QStringLiteral("Lista Articoli|*.Ldb"), QStringLiteral("Ldb"), DirArchivi))
+    return;
+  const QString file = NomeFileScelto;
+  QStringList righe;
+  if (aggiungi && QFileInfo::exists(file) && !platform::LeggiRigheTesto(file, righe)) {
+    MostraErrore(QStringLiteral("Il file ") + file + QStringLiteral(" non può essere letto"));
+    return;
+  }
+  righe << RigheListaDistinta(*JvSg);
+  QString errore;
+  if (!platform::SalvaRigheTesto(file, righe, &errore))
+    MostraErrore(QStringLiteral("Il file ") + file + QStringLiteral(" non può essere scritto: ") +
+                 errore);
+}
+
+void TFormProduz::IncollaDaClick() {
+  if (!ScegliFile(QStringLiteral("Incollare da..."), QString(), QString(), 0,
+                  QStringLiteral("Lista Articoli|*.Ldb"), QStringLiteral("Ldb"), DirArchivi))
+    return;
+  QStringList righe;
+  if (!platform::LeggiRigheTesto(NomeFileScelto, righe)) {
+    MostraErrore(QStringLiteral("Il file ") + NomeFileScelto + QStringLiteral(" non può essere letto"));
+    return;
+  }
+  riempimento_ = true;
+  IncollaListaDistinta(*JvSg, righe);
+  riempimento_ = false;
+  cellaTesto_ = JvSg->Cella(cellaColonna_, cellaRiga_);
+  e_.modificata = true;
+  RicalcolaCosti(Preferenze().aggiornaCosti);
+  RicalcolaCosti(false);
 }
 
 void TFormProduz::Button1Click() {

@@ -38,6 +38,9 @@ class TFormProduz : public FinestraModale {
   QPushButton* ToolButton_Azzera;
   QPushButton* ToolButton_Rif;
   QPushButton* ToolButton_Analisi;
+  QPushButton* ToolButton_CopiaSu;
+  QPushButton* ToolButton_AggiungiSu;
+  QPushButton* ToolButton_IncollaDa;
   QWidget* Panel1_ms;
   QLabel* Label_ms;
   platform::Griglia* JvSg;
@@ -100,6 +103,9 @@ class TFormProduz : public FinestraModale {
   void AzzeraClick();
   void RifClick();
   void AnalisiClick();
+  // "Copia su" (rewrites the list file) or "Aggiungi su" (appends to it).
+  void CopiaSuClick(bool aggiungi);
+  void IncollaDaClick();
   void Button1Click();
   void Button2Click();
   void BitBtn1Click();

@@ -15,11 +15,6 @@ void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool co
   QO_NON_ANCORA_COSTRUITO("RicercaPnotaMagazzino", codice, cliFor, conPredefiniti);
 }
 
-bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {
-  QO_NON_ANCORA_COSTRUITO("ApriListinoPersonale", archivio, elemento, singolo);
-  return false;
-}
-
 void StampaClientiConListino(RecArchivio* archivio) {
   QO_NON_ANCORA_COSTRUITO("StampaClientiConListino", archivio);
 }

@@ -78,6 +78,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "warehouse/journal_rewrite_window.h"
+#include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/production/bill_of_materials_editor_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
@@ -148,6 +149,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormCanPnM", [&] { return fa(new TFormCanPnM); }},
       {"TFormAlbero", [&] { return fa(new TFormAlbero); }},
       {"TFormProduz", [&] { return fa(new TFormProduz(distinta)); }},
+      {"TFormLiPers", [&] { return fa(new TFormLiPers); }},
       {"TFormSysFat", [&] { return fa(new TFormSysFat(1)); }},
       {"TFormRp_Qta", [&] { return fa(new TFormRp_Qta); }},
       {"TFormConXml", [&] { return fa(new TFormConXml); }},

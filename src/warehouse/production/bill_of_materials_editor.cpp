@@ -15,6 +15,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/tables/grid_helpers.h"
+#include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/chained_records.h"
@@ -87,15 +88,6 @@ double NumeroCella(const platform::Griglia& g, int colonna, int riga, int format
   const QString testo = g.Cella(colonna, riga).trimmed();
   if (testo.isEmpty()) return 0.0;
   return ConvertiRealeFlag(testo, formato, errore);
-}
-
-void ScriviNumeroCampoArticolo(REC_254& testo, int campo, double valore) {
-  ScriviCampoNum(testo, FormattaNumero(CodFormatoCampoNumArticoli(campo, CodFormatoCosti), true, valore),
-                 ArchivioArticoli, campo);
-}
-
-void CopiaCampoArticolo(REC_254& testo, int da, int a) {
-  ScriviCampoNum(testo, LeggiCampoNum(ArchivioArticoli, testo, da), ArchivioArticoli, a);
 }
 
 }  // namespace
@@ -319,34 +311,6 @@ void IncollaListaDistinta(platform::Griglia& g, const QStringList& righe) {
   }
 }
 
-bool RegistraCostoArticolo(RecArchivio* archivio, ELEM* elemento, double costo,
-                           const QString& fornitore) {
-  if (archivio == nullptr || elemento == nullptr) return false;
-  if (!ApriArchivio(archivio, true, false)) return false;
-  QString letto;
-  LeggiAnagrafica(archivio, elemento->NUM_REC, letto);
-  REC_254 testo;
-  testo.s = letto;
-  const int formato28 = CodFormatoCampoNumArticoli(28, CodFormatoCosti);
-  const double ultimo = NumeroCampoNum(archivio, testo, 28);
-  if (std::abs(costo - ultimo) > TolleranzaPerCodice(formato28)) {
-    CopiaCampoArticolo(testo, 29, 30);
-    CopiaCampoArticolo(testo, 28, 29);
-    CopiaCampoArticolo(testo, 25, 26);
-    CopiaCampoArticolo(testo, 24, 25);
-  }
-  ScriviNumeroCampoArticolo(testo, 28, costo);
-  ScriviNumeroCampoArticolo(testo, 60, costo);
-  ScriviNumeroCampoArticolo(testo, 84, costo);
-  QString data;
-  DataOggiTesto(data);
-  ScriviCampoNum(testo, data, archivio, 24);
-  ScriviCampoNum(testo, fornitore, archivio, 23);
-  const bool ok = AggiornaElemento(archivio, elemento, testo.s);
-  ChiudiArchivio(archivio);
-  return ok;
-}
-
 bool SalvaDistintaEditor(platform::Griglia& g, EditDistinta& e, const PreferenzeDistinta& p,
                          const QString& caption, bool log) {
   if (e.prodotto == nullptr) return false;
@@ -355,7 +319,7 @@ bool SalvaDistintaEditor(platform::Griglia& g, EditDistinta& e, const Preferenze
     // The list is kept aside while the registry is read and written.
     std::vector<ArtcDbase> lista = ListaDistinta;
     const TotaliDistinta t = CalcolaCostiDistinta(g, p.aggiornaCosti, e.prodotto, p.costo);
-    if (!e.riga) RegistraCostoArticolo(e.archivio, e.prodotto, t.costo, QStringLiteral("Produzione"));
+    if (!e.riga) AggiornaCostiProduzione(e.archivio, e.prodotto, t.costo);
     CostoTotaleDistinta = FormattaNumero(CodFormatoCosti, true, t.costo);
     AggiornaCampoElementoNum(e.prodotto, e.archivio, 48,
                              FormattaNumero(FormatoPesoDistinta(), true, t.peso));

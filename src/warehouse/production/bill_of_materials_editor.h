@@ -113,12 +113,6 @@ struct EditDistinta {
 bool SalvaDistintaEditor(platform::Griglia& g, EditDistinta& e, const PreferenzeDistinta& p,
                          const QString& caption, bool log);
 
-// Records a new last cost on an article: when it differs from field 28 the cost history moves
-// down (29 to 30, 28 to 29, dates 25 to 26, 24 to 25); fields 28, 60 and 84 take the cost, 24
-// the working date and 23 the supplier text.
-bool RegistraCostoArticolo(RecArchivio* archivio, ELEM* elemento, double costo,
-                           const QString& fornitore);
-
 // The standard bill of articles: the search (unless senzaRicerca) chooses the products, each
 // edited in turn while confirmed. True when the last bill edited was confirmed.
 bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca);

@@ -4,7 +4,6 @@
 
 #include "documents/header/header_editor_window.h"
 #include "documents/lines/editor/batch_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/payment_and_production.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/line_entry.h"
@@ -27,6 +26,7 @@
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "warehouse/chained_records.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/bill_of_materials_editor_window.h"
@@ -314,6 +314,31 @@ TEST_F(RicercheDettaglio, ALinkedArticleChosenGoesIntoANewRowBelowTheCurrentOne)
   EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("C001"));
   EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Cerniera"));
   EXPECT_EQ(C(ColCodice(), 3), QStringLiteral("Z"));
+}
+
+TEST_F(RicercheDettaglio, ThePartysPersonalListFillsTheRowsWithEveryCodeChosen) {
+  // The customer's personalised list holds B001 and C001; "OK tutti" takes both.
+  SvuotaListinoPersonale();
+  for (const char* codice : {"B001", "C001"}) {
+    VoceListinoPersonale v;
+    IniziaVoceListino(v);
+    v.CodArt = QLatin1String(codice);
+    ListinoPersonale.push_back(v);
+  }
+  ASSERT_TRUE(SalvaListinoPersonale(ArchivioIntestatario->PElemtr->CodiceInt));
+  SvuotaListinoPersonale();
+  G().setCurrentCell(1, ColCodice());
+  test::Porta().gestori[QStringLiteral("TFormTabGlo")] = [](QDialog& d) {
+    EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral("Ricerca su Listino Personalizzato")));
+    test::Clicca(d, QStringLiteral("BitBtn_OkTutti"));
+  };
+  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuListinoPersonalizzato"));
+  ASSERT_NE(voce, nullptr);
+  voce->trigger();
+  EXPECT_EQ(C(ColCodice(), 1), QStringLiteral("B001"));
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Ripiano"));
+  EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("C001"));
+  EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Cerniera"));
 }
 
 // --- The batch window.

@@ -5,7 +5,6 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/header/header_store.h"
 #include "documents/lines/editor/batch_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/row_operations.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
@@ -39,6 +38,7 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 
 #include <QLabel>
@@ -174,8 +174,12 @@ void ImmettiArticoliRicerca(bool collegati) {
   } else {
     RecArchivio* a = ArchivioIntestatario;
     if (a == nullptr || a->PElemtr == nullptr) return;
-    const QString codice = ScegliDaListinoPersonale(a->PElemtr->CodiceInt);
-    if (!codice.trimmed().isEmpty()) codici = FormattaCampo(codice);
+    // One code, or with "OK tutti" a list of codes each ended by "|".
+    const QString codice = RicercaListinoPersonale(a->PElemtr->CodiceInt);
+    if (codice.contains(u'|'))
+      codici = codice;
+    else if (!codice.trimmed().isEmpty())
+      codici = FormattaCampo(codice);
   }
   const int ultima = g.rowCount() - 1;
   while (!codici.isEmpty() && g.currentRow() >= 1 && g.currentRow() < ultima) {

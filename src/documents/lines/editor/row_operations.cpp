@@ -2,7 +2,6 @@
 
 #include "documents/header/editing_state.h"
 #include "documents/header/header_editor_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/grid/document_rows_display.h"

@@ -127,6 +127,7 @@ void InstallaServiziSuperioriArchivi() {
   s.RiepilogoHotLine = RiepilogoHotLine;
 
   s.StampaEtichette = StampaEtichette;
+  s.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
   s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
   s.MostraTestoRtf = MostraTestoRtf;
   s.GestioneConfigurazioni = GestioneConfigurazioni;

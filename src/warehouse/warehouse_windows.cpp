@@ -15,10 +15,6 @@ void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool co
   QO_NON_ANCORA_COSTRUITO("RicercaPnotaMagazzino", codice, cliFor, conPredefiniti);
 }
 
-void StampaClientiConListino(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("StampaClientiConListino", archivio);
-}
-
 void ApriCalcoloListino() {
   QO_NON_ANCORA_COSTRUITO("ApriCalcoloListino");
 }

@@ -17,8 +17,8 @@ void VisualizzaPnotaMag();
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti);
 // The personalised list of the element (singolo) or of each customer the person chooses:
 // ApriListinoPersonale in warehouse/pricelists/personal_price_list_window.h.
-// Prints the chosen customers that have a personalised list.
-void StampaClientiConListino(RecArchivio* archivio);
+// StampaClientiConListino (the chosen customers that have a personalised list):
+// warehouse/pricelists/personal_price_list_window.h.
 void ApriCalcoloListino();
 void ApriAggiornaMediaVendite();
 void ApriAggiornaListiniPers();

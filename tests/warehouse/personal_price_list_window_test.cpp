@@ -15,7 +15,9 @@
 #include "foundation/windows/grids/table_window.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "registry/services/installed_services.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/windows/search_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
@@ -171,6 +173,30 @@ TEST_F(FinestraListinoPersonale, TheRowsEditorSearchReturnsTheChosenCodeOrAllOfT
     test::Clicca(d, QStringLiteral("BitBtn_Annulla"));
   };
   EXPECT_TRUE(RicercaListinoPersonale(cliente_->CodiceInt).isEmpty());
+}
+
+TEST_F(FinestraListinoPersonale, OnlyTheChosenCustomersWithAListArePrinted) {
+  test::Porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    f.DrawGrid1->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  int stampe = -1;
+  ServiziSuperiori().StampaAnagraficaSelezionati = [&stampe](RecArchivio*, int tipo) { stampe = tipo; };
+  StampaClientiConListino(ArchivioClienti);
+  EXPECT_EQ(stampe, -1);
+  ASSERT_EQ(test::Porta().testiMostrati().size(), 1);
+  EXPECT_TRUE(test::Porta().testiMostrati()[0].endsWith(
+      QStringLiteral("Non vi sono Listini Personali per i clienti selezionati")));
+  SvuotaListinoPersonale();
+  VoceListinoPersonale v;
+  IniziaVoceListino(v);
+  v.CodArt = QStringLiteral("A1");
+  ListinoPersonale.push_back(v);
+  ASSERT_TRUE(SalvaListinoPersonale(cliente_->CodiceInt));
+  StampaClientiConListino(ArchivioClienti);
+  EXPECT_EQ(stampe, 3);
+  EXPECT_TRUE(cliente_->ValidoSel);
 }
 
 }  // namespace

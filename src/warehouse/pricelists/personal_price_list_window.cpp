@@ -18,6 +18,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
+#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/windows/record_editor.h"
@@ -294,6 +295,24 @@ void TFormLiPers::Button2Click() {
   const int r = StringGrid1->currentRow();
   ELEM* articolo = r >= 1 ? CercaArticoloCodice(StringGrid1->Cella(ColLpCodice, r).trimmed(), 1) : nullptr;
   if (articolo != nullptr) GestioneElemento(ArchivioArticoli, articolo, 1, 0, false);
+}
+
+void StampaClientiConListino(RecArchivio* archivio) {
+  if (archivio == nullptr) return;
+  if (!RicercaElementi(archivio, QStringLiteral("Il listino personalizzato del Cliente ..."), false,
+                       false, false, false, false, false))
+    return;
+  bool qualcuno = false;
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    if (!e->ValidoSel) continue;
+    e->ValidoSel = EsisteListinoPersonale(e->CodiceInt);
+    qualcuno = qualcuno || e->ValidoSel;
+  }
+  if (!qualcuno) {
+    Avvisa(QStringLiteral("Non vi sono Listini Personali per i clienti selezionati"));
+    return;
+  }
+  ServiziSuperiori().StampaAnagraficaSelezionati(archivio, 3);
 }
 
 bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {

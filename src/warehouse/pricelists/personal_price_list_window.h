@@ -88,5 +88,8 @@ class TFormLiPers : public FinestraModale {
 // The list of the element (singolo) or of each customer chosen in the archive search; true
 // when the last window shown was confirmed.
 bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo);
+// The customers chosen in the archive search that have a list, printed by the registry listing
+// in its kind 3; "Non vi sono Listini Personali per i clienti selezionati" when none has one.
+void StampaClientiConListino(RecArchivio* archivio);
 
 }  // namespace qo

@@ -1,6 +1,5 @@
 #include "warehouse/bills_of_materials.h"
 
-#include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
 #include "warehouse/production/bill_of_materials_archive.h"

@@ -8,7 +8,9 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -27,6 +29,7 @@
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
 
+#include <QKeySequence>
 #include <QLabel>
 
 namespace qo {
@@ -64,10 +67,20 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
   ToolButton_Ricerca = Pulsante(ToolBar1, "ToolButton_Ricerca", "Ricerca");
   ToolButton_Ricalcola = Pulsante(ToolBar1, "ToolButton_Ricalcola", "Ricalcola");
   ToolButton_Analisi = Pulsante(ToolBar1, "ToolButton_Analisi", "Analisi", "Analisi P. Nota");
-  ToolBar1->setLayout(platform::LayoutRiga(
-      {ToolButton_OK, ToolButton_Esci, ToolButton_Stampa, ToolButton_CopiaSu, ToolButton_IncollaDa,
-       ToolButton_Cancella, ToolButton_Azzera, ToolButton_InsRiga, ToolButton_Ricerca,
-       ToolButton_Ricalcola, ToolButton_Analisi, platform::Elastico{}}));
+  ToolButton_Calc = Pulsante(ToolBar1, "ToolButton_Calc", "Calcolatr.", "Calcolatrice");
+  ToolButton_Ordina = Pulsante(ToolBar1, "ToolButton_Ordina", "Ordina Listino");
+  ToolButton_Trova = Pulsante(ToolBar1, "ToolButton_Trova", "Trova");
+  ToolButton_Trova->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+  ToolButton_TrovaSucc = Pulsante(ToolBar1, "ToolButton_TrovaSucc", "Trova succ.");
+  ToolButton_TrovaSucc->setShortcut(QKeySequence(Qt::Key_F3));
+  ToolButton_TrovaSucc->setEnabled(false);
+  ToolBar1->setLayout(platform::LayoutColonna(
+      {platform::LayoutRiga({ToolButton_OK, ToolButton_Esci, ToolButton_Stampa, ToolButton_CopiaSu,
+                             ToolButton_IncollaDa, ToolButton_Ricerca, ToolButton_Ricalcola,
+                             ToolButton_Analisi, platform::Elastico{}}),
+       platform::LayoutRiga({ToolButton_Cancella, ToolButton_Azzera, ToolButton_InsRiga,
+                             ToolButton_Calc, ToolButton_Ordina, ToolButton_Trova,
+                             ToolButton_TrovaSucc, platform::Elastico{}})}));
   ImpostaPannello(ToolBar1);
 
   StringGrid1 = platform::CreaGriglia(this, "StringGrid1", ColonneListino, 301, 1);
@@ -139,6 +152,10 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
   connect(ToolButton_Ricalcola, &QPushButton::clicked, this, &TFormLiPers::RicalcolaClick);
   connect(ToolButton_Analisi, &QPushButton::clicked, this, &TFormLiPers::AnalisiClick);
   connect(Button2, &QPushButton::clicked, this, &TFormLiPers::Button2Click);
+  connect(ToolButton_Calc, &QPushButton::clicked, this, &TFormLiPers::CalcolatriceClick);
+  connect(ToolButton_Ordina, &QPushButton::clicked, this, &TFormLiPers::OrdinaClick);
+  connect(ToolButton_Trova, &QPushButton::clicked, this, [this] { TrovaClick(true); });
+  connect(ToolButton_TrovaSucc, &QPushButton::clicked, this, [this] { TrovaClick(false); });
   connect(StringGrid1, &platform::Griglia::currentCellChanged, this, [this](int riga, int colonna, int, int) {
     ConcludiCella();
     cellaColonna_ = colonna;
@@ -313,6 +330,30 @@ void StampaClientiConListino(RecArchivio* archivio) {
     return;
   }
   ServiziSuperiori().StampaAnagraficaSelezionati(archivio, 3);
+}
+
+void TFormLiPers::CalcolatriceClick() {
+  const int r = StringGrid1->currentRow();
+  const int c = StringGrid1->currentColumn();
+  if (r < 1 || c < 1) return;
+  StringGrid1->ImpostaCella(c, r, ApriCalcolatrice(StringGrid1->Cella(c, r), true));
+  ConcludiCella();
+}
+
+void TFormLiPers::OrdinaClick() {
+  StringGrid1->ConcludiModifica();
+  ConcludiCella();
+  const int ultima = UltimaRigaListino(*StringGrid1);
+  if (ultima < 1) return;
+  ServiziVicini().OrdinaGriglia(*StringGrid1, QStringLiteral("Ordina ") + windowTitle(), 1, ultima,
+                                std::max(1, StringGrid1->currentColumn()));
+  cellaTesto_ = StringGrid1->Cella(cellaColonna_, cellaRiga_);
+}
+
+void TFormLiPers::TrovaClick(bool chiedi) {
+  const bool trovata =
+      CercaFraseGriglia(chiedi, *StringGrid1, 1, std::max(1, UltimaRigaListino(*StringGrid1)));
+  ToolButton_TrovaSucc->setEnabled(trovata);
 }
 
 bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {

@@ -34,6 +34,10 @@ class TFormLiPers : public FinestraModale {
   QPushButton* ToolButton_Ricerca;
   QPushButton* ToolButton_Ricalcola;
   QPushButton* ToolButton_Analisi;
+  QPushButton* ToolButton_Calc;
+  QPushButton* ToolButton_Ordina;
+  QPushButton* ToolButton_Trova;
+  QPushButton* ToolButton_TrovaSucc;
   platform::Griglia* StringGrid1;
   QLabel* Label24;
   // Information panel about the current row's article.
@@ -76,6 +80,11 @@ class TFormLiPers : public FinestraModale {
   void RicalcolaClick();
   void AnalisiClick();
   void Button2Click();
+  void CalcolatriceClick();
+  void OrdinaClick();
+  // "Trova" asks for the phrase (chiedi), "Trova succ." goes on; "Trova succ." is enabled
+  // after a hit.
+  void TrovaClick(bool chiedi);
 
  private:
   bool TastoGriglia(int tasto);

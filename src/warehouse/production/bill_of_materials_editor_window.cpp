@@ -6,6 +6,9 @@
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
+#include "foundation/neighbour_services.h"
+#include "foundation/tools/calculator_window.h"
+#include "foundation/dates/dates.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
@@ -77,13 +80,15 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   ToolButton_Rif = Pulsante(ToolBar1, "ToolButton_Rif", "Rif.");
   ToolButton_Rif->setToolTip(QStringLiteral("Rif. su Parametri Documento"));
   ToolButton_Analisi = Pulsante(ToolBar1, "ToolButton_Analisi", "Analisi P. Nota");
+  ToolButton_Stampa = Pulsante(ToolBar1, "ToolButton_Stampa", "Stampa");
+  ToolButton_Calc = Pulsante(ToolBar1, "ToolButton_Calc", "Calcolatrice");
   ToolButton_CopiaSu = Pulsante(ToolBar1, "ToolButton_CopiaSu", "Copia su");
   ToolButton_AggiungiSu = Pulsante(ToolBar1, "ToolButton_AggiungiSu", "Aggiungi su");
   ToolButton_IncollaDa = Pulsante(ToolBar1, "ToolButton_IncollaDa", "Incolla da");
   ToolBar1->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga({ToolButton15, ToolButton17, ToolButton_Salva, ToolButton_Ricerca,
                              ToolButton_Grafico, ToolButton_Costi, ToolButton_Analisi,
-                             platform::Elastico{}}),
+                             ToolButton_Stampa, ToolButton_Calc, platform::Elastico{}}),
        platform::LayoutRiga({ToolButton_CancRiga, ToolButton_InsRiga, ToolButton_Azzera,
                              ToolButton_Rif, ToolButton_CopiaSu, ToolButton_AggiungiSu,
                              ToolButton_IncollaDa, platform::Elastico{}})}));
@@ -202,6 +207,8 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   connect(ToolButton_CopiaSu, &QPushButton::clicked, this, [this] { CopiaSuClick(false); });
   connect(ToolButton_AggiungiSu, &QPushButton::clicked, this, [this] { CopiaSuClick(true); });
   connect(ToolButton_IncollaDa, &QPushButton::clicked, this, &TFormProduz::IncollaDaClick);
+  connect(ToolButton_Stampa, &QPushButton::clicked, this, &TFormProduz::StampaClick);
+  connect(ToolButton_Calc, &QPushButton::clicked, this, &TFormProduz::CalcolatriceClick);
   connect(Button1, &QPushButton::clicked, this, &TFormProduz::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TFormProduz::Button2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormProduz::BitBtn1Click);
@@ -484,6 +491,34 @@ void TFormProduz::IncollaDaClick() {
   e_.modificata = true;
   RicalcolaCosti(Preferenze().aggiornaCosti);
   RicalcolaCosti(false);
+}
+
+void TFormProduz::StampaClick() {
+  JvSg->ConcludiModifica();
+  ConcludiCella();
+  QString titolo;
+  PrefissoDataStampa(titolo);
+  titolo += windowTitle();
+  // The total cost and weight follow the title, each only when it is not blank.
+  QString sotto;
+  if (!Label24->text().trimmed().isEmpty()) sotto += QStringLiteral("Costo ") + Label24->text().trimmed();
+  if (!Label30->text().trimmed().isEmpty())
+    sotto += (sotto.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("Peso ") +
+             Label30->text().trimmed();
+  if (!sotto.isEmpty()) titolo += QStringLiteral(" - ") + sotto;
+  QString configurazione;
+  ServiziVicini().StampaTesto(*JvSg, 0, titolo, configurazione, 0, UltimaRigaDistinta(*JvSg), 0,
+                              ColonneDistinta - 1);
+}
+
+void TFormProduz::CalcolatriceClick() {
+  const int r = JvSg->currentRow();
+  const int c = JvSg->currentColumn();
+  if (r < 1 || c < 1) return;
+  const QString risultato = ApriCalcolatrice(JvSg->Cella(c, r), true);
+  if (risultato.isEmpty()) return;
+  JvSg->ImpostaCella(c, r, risultato);
+  ConcludiCella();
 }
 
 void TFormProduz::Button1Click() {

@@ -38,6 +38,8 @@ class TFormProduz : public FinestraModale {
   QPushButton* ToolButton_Azzera;
   QPushButton* ToolButton_Rif;
   QPushButton* ToolButton_Analisi;
+  QPushButton* ToolButton_Stampa;
+  QPushButton* ToolButton_Calc;
   QPushButton* ToolButton_CopiaSu;
   QPushButton* ToolButton_AggiungiSu;
   QPushButton* ToolButton_IncollaDa;
@@ -106,6 +108,8 @@ class TFormProduz : public FinestraModale {
   // "Copia su" (rewrites the list file) or "Aggiungi su" (appends to it).
   void CopiaSuClick(bool aggiungi);
   void IncollaDaClick();
+  void StampaClick();
+  void CalcolatriceClick();
   void Button1Click();
   void Button2Click();
   void BitBtn1Click();

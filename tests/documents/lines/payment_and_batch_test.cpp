@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 namespace qo {
 namespace {
@@ -279,6 +280,23 @@ TEST_F(DistintaDettaglio, TheRowsBillEditedFromTheEditorIsLinkedToTheRowWithItsC
   // Cost 2 × 4,00 = 8,00; price with the 25 % mark-up of P001: 10,00.
   EXPECT_EQ(TestoCostoRiga(C(ColCosto(), 1)), QStringLiteral("8,00"));
   EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("10,00"));
+}
+
+TEST_F(DistintaDettaglio, TheTreeOfTheRowsArticleOpensFromTheMenu) {
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("P001"));
+  G().setCurrentCell(1, ColCodice());
+  AggiornaPannelloDettaglio(false);
+  QString radice;
+  test::Porta().gestori[QStringLiteral("TFormAlbero")] = [&radice](QDialog& d) {
+    auto* albero = test::Controllo<QTreeWidget>(d, QStringLiteral("TreeView1"));
+    if (albero != nullptr && albero->topLevelItemCount() == 1) radice = albero->topLevelItem(0)->text(0);
+    test::Clicca(d, QStringLiteral("Button1"));
+  };
+  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuGraficoDB"));
+  ASSERT_NE(voce, nullptr);
+  voce->setEnabled(true);
+  voce->trigger();
+  EXPECT_EQ(radice, QStringLiteral("P001 -> Pannello"));
 }
 
 // --- Article searches.

@@ -22,15 +22,20 @@
 #include "registry/archive/registry_names.h"
 #include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
+#include "registry/tables/column_bulk_edit.h"
+#include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/grid_clipboard_menu.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 
 namespace qo {
 
@@ -53,6 +58,24 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo, co
 
 TFormLiPers::TFormLiPers(QWidget* genitore)
     : FinestraModale(genitore, "TFormLiPers", QStringLiteral("Listini Personali")) {
+  StringGrid1 = platform::CreaGriglia(this, "StringGrid1", ColonneListino, 301, 1);
+  StringGrid1->ImpostaModifica(true);
+  for (int c : {ColLpPrezzo, ColLpSconto, ColLpCosto, ColLpRicarico})
+    StringGrid1->ImpostaAllineamento(c, Qt::AlignRight);
+  StringGrid1->ImpostaAllineamento(ColLpData, Qt::AlignCenter);
+  StringGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
+    if (a.fissa) return;
+    if (colonna == ColLpCodice || colonna == ColLpDescrizione) a.testo = QColor(0, 0, 128);
+    if (colonna == ColLpPrezzo) a.testo = QColor(128, 0, 0);
+    if (colonna == ColLpSconto) a.testo = QColor(255, 0, 0);
+    if (colonna == ColLpRicarico)
+      a.testo = StringGrid1->Cella(colonna, riga).contains(u'-') ? QColor(255, 0, 0) : QColor(0, 128, 0);
+    if (!a.corrente) {
+      QColor sfondo = riga % 2 == 1 ? QColor(Qt::white) : QColor::fromRgb(QRgb(ColoreRigheAlterne));
+      if (colonna == ColLpPrezzo) sfondo = sfondo.darker(106);
+      a.sfondo = sfondo;
+    }
+  };
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
   ToolButton_OK = Pulsante(ToolBar1, "ToolButton_OK", "   OK   ", "Salva ed esci");
   ToolButton_Esci = Pulsante(ToolBar1, "ToolButton_Esci", "Esci", "Annulla");
@@ -74,33 +97,36 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
   ToolButton_TrovaSucc = Pulsante(ToolBar1, "ToolButton_TrovaSucc", "Trova succ.");
   ToolButton_TrovaSucc->setShortcut(QKeySequence(Qt::Key_F3));
   ToolButton_TrovaSucc->setEnabled(false);
+  ToolButton_DatiColonna = Pulsante(ToolBar1, "ToolButton_DatiColonna", "Modifica dati colonna");
+  ToolButton_Appunti = Pulsante(ToolBar1, "ToolButton_Appunti", "Appunti");
+  ToolButton_Appunti->setMenu(new QMenu(ToolButton_Appunti));
+  AggiungiVociAppunti(*ToolButton_Appunti->menu(), *StringGrid1, [this] {
+    cellaTesto_ = StringGrid1->Cella(cellaColonna_, cellaRiga_);
+    RicalcolaListinoGriglia(*StringGrid1);
+    AggiornaPannello();
+  });
+  ToolButton_Articoli = Pulsante(ToolBar1, "ToolButton_Articoli", "Articoli");
+  ToolButton_Articoli->setMenu(new QMenu(ToolButton_Articoli));
+  {
+    QMenu& m = *ToolButton_Articoli->menu();
+    m.addAction(QStringLiteral("Inserisci"), this, [] {
+      if (ArchivioArticoli != nullptr) InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, false, false);
+    })->setObjectName(QStringLiteral("Inserisci1"));
+    m.addAction(QStringLiteral("Modifica"), this, [] {
+      if (ArchivioArticoli != nullptr) GestioneDati(ArchivioArticoli, 0);
+    })->setObjectName(QStringLiteral("Modifica1"));
+  }
   ToolBar1->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga({ToolButton_OK, ToolButton_Esci, ToolButton_Stampa, ToolButton_CopiaSu,
                              ToolButton_IncollaDa, ToolButton_Ricerca, ToolButton_Ricalcola,
                              ToolButton_Analisi, platform::Elastico{}}),
        platform::LayoutRiga({ToolButton_Cancella, ToolButton_Azzera, ToolButton_InsRiga,
                              ToolButton_Calc, ToolButton_Ordina, ToolButton_Trova,
-                             ToolButton_TrovaSucc, platform::Elastico{}})}));
+                             ToolButton_TrovaSucc, platform::Elastico{}}),
+       platform::LayoutRiga({ToolButton_DatiColonna, ToolButton_Appunti, ToolButton_Articoli,
+                             platform::Elastico{}})}));
   ImpostaPannello(ToolBar1);
 
-  StringGrid1 = platform::CreaGriglia(this, "StringGrid1", ColonneListino, 301, 1);
-  StringGrid1->ImpostaModifica(true);
-  for (int c : {ColLpPrezzo, ColLpSconto, ColLpCosto, ColLpRicarico})
-    StringGrid1->ImpostaAllineamento(c, Qt::AlignRight);
-  StringGrid1->ImpostaAllineamento(ColLpData, Qt::AlignCenter);
-  StringGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
-    if (a.fissa) return;
-    if (colonna == ColLpCodice || colonna == ColLpDescrizione) a.testo = QColor(0, 0, 128);
-    if (colonna == ColLpPrezzo) a.testo = QColor(128, 0, 0);
-    if (colonna == ColLpSconto) a.testo = QColor(255, 0, 0);
-    if (colonna == ColLpRicarico)
-      a.testo = StringGrid1->Cella(colonna, riga).contains(u'-') ? QColor(255, 0, 0) : QColor(0, 128, 0);
-    if (!a.corrente) {
-      QColor sfondo = riga % 2 == 1 ? QColor(Qt::white) : QColor::fromRgb(QRgb(ColoreRigheAlterne));
-      if (colonna == ColLpPrezzo) sfondo = sfondo.darker(106);
-      a.sfondo = sfondo;
-    }
-  };
   Label24 = CreaControllo<QLabel>(this, "Label24", QStringLiteral("*Queste colonne non vengono memorizzate"));
 
   TabSheet1 = CreaControllo<QWidget>(this, "TabSheet1");
@@ -120,6 +146,8 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
   Label20 = etichetta("Label20");
   Label_UMisura = etichetta("Label_UMisura");
   Label18 = etichetta("Label18");
+  // The applied list's name changes while the window is open: room for it from the start.
+  Label18->setMinimumWidth(Label18->fontMetrics().horizontalAdvance(QStringLiteral("Listino 99 Prezzo")));
   Button2 = Pulsante(TabSheet1, "Button2", "Visualizza articolo");
   const auto titolo = [this](const char* nome, const char* testo) {
     return CreaControllo<QLabel>(TabSheet1, nome, QString::fromUtf8(testo));
@@ -153,6 +181,7 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
   connect(ToolButton_Analisi, &QPushButton::clicked, this, &TFormLiPers::AnalisiClick);
   connect(Button2, &QPushButton::clicked, this, &TFormLiPers::Button2Click);
   connect(ToolButton_Calc, &QPushButton::clicked, this, &TFormLiPers::CalcolatriceClick);
+  connect(ToolButton_DatiColonna, &QPushButton::clicked, this, &TFormLiPers::DatiColonnaClick);
   connect(ToolButton_Ordina, &QPushButton::clicked, this, &TFormLiPers::OrdinaClick);
   connect(ToolButton_Trova, &QPushButton::clicked, this, [this] { TrovaClick(true); });
   connect(ToolButton_TrovaSucc, &QPushButton::clicked, this, [this] { TrovaClick(false); });
@@ -203,8 +232,10 @@ void TFormLiPers::AggiornaPannello() {
   Label_CPenult->setText(CampoArticolo(articolo, 29));
   Label_CTerzult->setText(CampoArticolo(articolo, 30));
   Label_CMedio->setText(CampoArticolo(articolo, 31));
-  Label_Fornitori->setText(CampoArticolo(articolo, 24) + QLatin1Char(' ') + CampoArticolo(articolo, 25) +
-                           QLatin1Char(' ') + CampoArticolo(articolo, 26));
+  QStringList fornitori;
+  for (int campo : {24, 25, 26})
+    if (const QString t = CampoArticolo(articolo, campo); !t.isEmpty()) fornitori << t;
+  Label_Fornitori->setText(fornitori.join(QLatin1Char(' ')));
   Label20->setText(CampoArticolo(articolo, 52));
   Label15->setText(CampoArticolo(articolo, 23));
   Label_UMisura->setText(CampoArticolo(articolo, 4));
@@ -338,6 +369,21 @@ void TFormLiPers::CalcolatriceClick() {
   if (r < 1 || c < 1) return;
   StringGrid1->ImpostaCella(c, r, ApriCalcolatrice(StringGrid1->Cella(c, r), true));
   ConcludiCella();
+}
+
+void TFormLiPers::DatiColonnaClick() {
+  StringGrid1->ConcludiModifica();
+  ConcludiCella();
+  const int c = StringGrid1->currentColumn();
+  int formato = 1;
+  if (c == ColLpPrezzo) formato = CodFormatoPrezzi;
+  if (c == ColLpSconto) formato = CodFormatoPerc;
+  if (c == ColLpCosto) formato = CodFormatoCosti;
+  ColonneTesto testi;
+  for (int t : {ColLpCodice, ColLpDescrizione, ColLpSconto, ColLpData}) testi.set(std::size_t(t));
+  const bool fatto = ModificaRapidaColonna(*StringGrid1, formato, UltimaRigaListino(*StringGrid1), testi);
+  cellaTesto_ = StringGrid1->Cella(cellaColonna_, cellaRiga_);
+  if (fatto) AggiornaPannello();
 }
 
 void TFormLiPers::OrdinaClick() {

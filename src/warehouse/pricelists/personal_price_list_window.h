@@ -35,6 +35,9 @@ class TFormLiPers : public FinestraModale {
   QPushButton* ToolButton_Ricalcola;
   QPushButton* ToolButton_Analisi;
   QPushButton* ToolButton_Calc;
+  QPushButton* ToolButton_DatiColonna;
+  QPushButton* ToolButton_Appunti;
+  QPushButton* ToolButton_Articoli;
   QPushButton* ToolButton_Ordina;
   QPushButton* ToolButton_Trova;
   QPushButton* ToolButton_TrovaSucc;
@@ -81,6 +84,7 @@ class TFormLiPers : public FinestraModale {
   void AnalisiClick();
   void Button2Click();
   void CalcolatriceClick();
+  void DatiColonnaClick();
   void OrdinaClick();
   // "Trova" asks for the phrase (chiedi), "Trova succ." goes on; "Trova succ." is enabled
   // after a hit.

@@ -25,11 +25,16 @@
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
 #include "registry/notes/record_notes.h"
+#include "registry/tables/column_bulk_edit.h"
+#include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/windows/record_editor_window.h"
 #include "registry/tables/table_window.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/chained_records.h"
+#include "warehouse/grid_clipboard_menu.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
@@ -37,6 +42,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -63,6 +69,23 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
 
 TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
     : FinestraModale(genitore, "TFormProduz", QStringLiteral("Distinta Base")), e_(edit) {
+  JvSg = platform::CreaGriglia(this, "JvSg", ColonneDistinta, 301, 1);
+  for (int c = 0; c < ColonneDistinta; ++c)
+    JvSg->ImpostaCella(c, 0, QString::fromUtf8(TitoliDistinta[c]));
+  for (int c : {ColDbQuantita, ColDbSfrido, ColDbCosto, ColDbCostoTotale, ColDbPeso, ColDbRifDoc})
+    JvSg->ImpostaAllineamento(c, Qt::AlignRight);
+  JvSg->ImpostaModifica(true);
+  JvSg->ColoraCella = [](int colonna, int riga, platform::AspettoCella& a) {
+    if (a.fissa) return;
+    if (colonna == ColDbCodice || colonna == ColDbDescrizione) a.testo = QColor(0, 0, 128);
+    if (colonna == ColDbFormula) a.testo = QColor(255, 0, 0);
+    if (colonna == ColDbCosto) a.testo = QColor(128, 0, 0);
+    if (!a.corrente) {
+      QColor sfondo = riga % 2 == 1 ? QColor(Qt::white) : QColor::fromRgb(QRgb(ColoreRigheAlterne));
+      if (colonna == ColDbQuantita || colonna == ColDbFormula) sfondo = sfondo.darker(106);
+      a.sfondo = sfondo;
+    }
+  };
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
   ToolButton15 = Pulsante(ToolBar1, "ToolButton15", " OK ");
   ToolButton15->setToolTip(QStringLiteral("Salva ed esci"));
@@ -85,13 +108,35 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   ToolButton_CopiaSu = Pulsante(ToolBar1, "ToolButton_CopiaSu", "Copia su");
   ToolButton_AggiungiSu = Pulsante(ToolBar1, "ToolButton_AggiungiSu", "Aggiungi su");
   ToolButton_IncollaDa = Pulsante(ToolBar1, "ToolButton_IncollaDa", "Incolla da");
+  ToolButton_DatiColonna = Pulsante(ToolBar1, "ToolButton_DatiColonna", "Dati colonna");
+  ToolButton_Appunti = Pulsante(ToolBar1, "ToolButton_Appunti", "Appunti");
+  ToolButton_Articoli = Pulsante(ToolBar1, "ToolButton_Articoli", "Articoli");
+  ToolButton_Appunti->setMenu(new QMenu(ToolButton_Appunti));
+  ToolButton_Articoli->setMenu(new QMenu(ToolButton_Articoli));
+  AggiungiVociAppunti(*ToolButton_Appunti->menu(), *JvSg, [this] {
+    riempimento_ = false;
+    cellaTesto_ = JvSg->Cella(cellaColonna_, cellaRiga_);
+    e_.modificata = true;
+    RicalcolaCosti(Preferenze().aggiornaCosti);
+  });
+  {
+    QMenu& m = *ToolButton_Articoli->menu();
+    m.setObjectName(QStringLiteral("MenuArticoli"));
+    m.addAction(QStringLiteral("Inserisci"), this, [] {
+      if (ArchivioArticoli != nullptr) InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, false, false);
+    })->setObjectName(QStringLiteral("Inserisci1"));
+    m.addAction(QStringLiteral("Modifica"), this, [] {
+      if (ArchivioArticoli != nullptr) GestioneDati(ArchivioArticoli, 0);
+    })->setObjectName(QStringLiteral("Modifica1"));
+  }
   ToolBar1->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga({ToolButton15, ToolButton17, ToolButton_Salva, ToolButton_Ricerca,
                              ToolButton_Grafico, ToolButton_Costi, ToolButton_Analisi,
                              ToolButton_Stampa, ToolButton_Calc, platform::Elastico{}}),
        platform::LayoutRiga({ToolButton_CancRiga, ToolButton_InsRiga, ToolButton_Azzera,
                              ToolButton_Rif, ToolButton_CopiaSu, ToolButton_AggiungiSu,
-                             ToolButton_IncollaDa, platform::Elastico{}})}));
+                             ToolButton_IncollaDa, ToolButton_DatiColonna, ToolButton_Appunti,
+                             ToolButton_Articoli, platform::Elastico{}})}));
   ImpostaPannello(ToolBar1);
 
   Panel1_ms = CreaControllo<QWidget>(this, "Panel1_ms");
@@ -99,23 +144,6 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   Panel1_ms->setLayout(platform::LayoutRiga({Label_ms}));
   Panel1_ms->setVisible(e_.riga);
 
-  JvSg = platform::CreaGriglia(this, "JvSg", ColonneDistinta, 301, 1);
-  for (int c = 0; c < ColonneDistinta; ++c)
-    JvSg->ImpostaCella(c, 0, QString::fromUtf8(TitoliDistinta[c]));
-  for (int c : {ColDbQuantita, ColDbSfrido, ColDbCosto, ColDbCostoTotale, ColDbPeso, ColDbRifDoc})
-    JvSg->ImpostaAllineamento(c, Qt::AlignRight);
-  JvSg->ImpostaModifica(true);
-  JvSg->ColoraCella = [](int colonna, int riga, platform::AspettoCella& a) {
-    if (a.fissa) return;
-    if (colonna == ColDbCodice || colonna == ColDbDescrizione) a.testo = QColor(0, 0, 128);
-    if (colonna == ColDbFormula) a.testo = QColor(255, 0, 0);
-    if (colonna == ColDbCosto) a.testo = QColor(128, 0, 0);
-    if (!a.corrente) {
-      QColor sfondo = riga % 2 == 1 ? QColor(Qt::white) : QColor::fromRgb(QRgb(ColoreRigheAlterne));
-      if (colonna == ColDbQuantita || colonna == ColDbFormula) sfondo = sfondo.darker(106);
-      a.sfondo = sfondo;
-    }
-  };
   Label24 = CreaControllo<QLabel>(this, "Label24");
   Label30 = CreaControllo<QLabel>(this, "Label30");
 
@@ -208,6 +236,7 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   connect(ToolButton_AggiungiSu, &QPushButton::clicked, this, [this] { CopiaSuClick(true); });
   connect(ToolButton_IncollaDa, &QPushButton::clicked, this, &TFormProduz::IncollaDaClick);
   connect(ToolButton_Stampa, &QPushButton::clicked, this, &TFormProduz::StampaClick);
+  connect(ToolButton_DatiColonna, &QPushButton::clicked, this, &TFormProduz::DatiColonnaClick);
   connect(ToolButton_Calc, &QPushButton::clicked, this, &TFormProduz::CalcolatriceClick);
   connect(Button1, &QPushButton::clicked, this, &TFormProduz::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TFormProduz::Button2Click);
@@ -509,6 +538,27 @@ void TFormProduz::StampaClick() {
   QString configurazione;
   ServiziVicini().StampaTesto(*JvSg, 0, titolo, configurazione, 0, UltimaRigaDistinta(*JvSg), 0,
                               ColonneDistinta - 1);
+}
+
+void TFormProduz::DatiColonnaClick() {
+  JvSg->ConcludiModifica();
+  ConcludiCella();
+  const int c = JvSg->currentColumn();
+  int formato = 1;
+  if (c == ColDbQuantita) formato = CodFormatoQuantita;
+  if (c == ColDbSfrido) formato = CodFormatoPerc;
+  if (c == ColDbCosto || c == ColDbCostoTotale) formato = CodFormatoCosti;
+  if (c == ColDbPeso) formato = FormatoPesoDistinta();
+  ColonneTesto testi;
+  for (int t : {ColDbCodice, ColDbDescrizione, ColDbRiferimento, ColDbFormula, ColDbUnita})
+    testi.set(std::size_t(t));
+  riempimento_ = true;
+  const bool fatto = ModificaRapidaColonna(*JvSg, formato, UltimaRigaDistinta(*JvSg), testi);
+  riempimento_ = false;
+  cellaTesto_ = JvSg->Cella(cellaColonna_, cellaRiga_);
+  if (!fatto) return;
+  RicalcolaCosti(true);
+  e_.modificata = true;
 }
 
 void TFormProduz::CalcolatriceClick() {

@@ -40,6 +40,9 @@ class TFormProduz : public FinestraModale {
   QPushButton* ToolButton_Analisi;
   QPushButton* ToolButton_Stampa;
   QPushButton* ToolButton_Calc;
+  QPushButton* ToolButton_DatiColonna;
+  QPushButton* ToolButton_Appunti;
+  QPushButton* ToolButton_Articoli;
   QPushButton* ToolButton_CopiaSu;
   QPushButton* ToolButton_AggiungiSu;
   QPushButton* ToolButton_IncollaDa;
@@ -110,6 +113,7 @@ class TFormProduz : public FinestraModale {
   void IncollaDaClick();
   void StampaClick();
   void CalcolatriceClick();
+  void DatiColonnaClick();
   void Button1Click();
   void Button2Click();
   void BitBtn1Click();

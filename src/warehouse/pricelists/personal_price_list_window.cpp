@@ -33,9 +33,12 @@
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace qo {
 
@@ -165,7 +168,9 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
        platform::LayoutRiga({titolo("Label_tUMisura", "U.Misura"), Label_UMisura, Label18,
                              platform::Elastico{}, Button2})}));
 
-  platform::LayoutFinestra(this, {ToolBar1, StringGrid1, Label24, TabSheet1});
+  QVBoxLayout* colonna = platform::LayoutFinestra(this, {ToolBar1, StringGrid1, Label24, TabSheet1});
+  colonna->setStretchFactor(StringGrid1, 1);
+  StringGrid1->viewport()->installEventFilter(this);
   resize(1000, 640);
 
   connect(ToolButton_OK, &QPushButton::clicked, this, &TFormLiPers::OKClick);
@@ -196,6 +201,25 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
     if (riga >= 1 && StringGrid1->Cella(ColLpCodice, riga).trimmed().isEmpty()) RicercaClick();
   });
   StringGrid1->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return TastoGriglia(tasto); };
+}
+
+bool TFormLiPers::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == StringGrid1->viewport() && evento->type() == QEvent::Resize) LarghezzeColonne();
+  return FinestraModale::eventFilter(oggetto, evento);
+}
+
+void TFormLiPers::LarghezzeColonne() {
+  // Column widths as fractions of the grid's width; the description takes the rest.
+  static constexpr double frazioni[ColonneListino] = {0.03, 0.13, 0.0, 0.08, 0.06, 0.08, 0.08, 0.07};
+  const int larghezza = StringGrid1->viewport()->width();
+  int usata = 0;
+  for (int c = 0; c < ColonneListino; ++c) {
+    if (c == ColLpDescrizione) continue;
+    const int l = std::max(20, static_cast<int>(larghezza * frazioni[c]));
+    StringGrid1->ImpostaLarghezzaColonna(c, l);
+    usata += l;
+  }
+  StringGrid1->ImpostaLarghezzaColonna(ColLpDescrizione, std::max(60, larghezza - usata - 2));
 }
 
 void TFormLiPers::ConcludiCella() {

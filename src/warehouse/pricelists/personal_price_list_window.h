@@ -90,8 +90,13 @@ class TFormLiPers : public FinestraModale {
   // after a hit.
   void TrovaClick(bool chiedi);
 
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
  private:
   bool TastoGriglia(int tasto);
+  // Column widths as fractions of the grid's width (the description takes the rest).
+  void LarghezzeColonne();
 
   int cellaColonna_ = -1;
   int cellaRiga_ = -1;

@@ -40,11 +40,14 @@
 #include "warehouse/registry_stock.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace qo {
 
@@ -216,9 +219,12 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   note->setLayout(platform::LayoutColonna({BitBtn1, Memo_Note}));
   PageControl1->addTab(note, QStringLiteral("Note"));
 
-  platform::LayoutFinestra(this, {ToolBar1, Panel1_ms, JvSg,
+  QVBoxLayout* colonna = platform::LayoutFinestra(this, {ToolBar1, Panel1_ms, JvSg,
                                   platform::LayoutRiga({platform::Elastico{}, Label24, platform::Spazio{20}, Label30}),
                                   PageControl1});
+  colonna->setStretchFactor(JvSg, 1);
+  JvSg->viewport()->installEventFilter(this);
+  JvSg->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   resize(1100, 680);
 
   connect(ToolButton15, &QPushButton::clicked, this, &TFormProduz::ToolButton15Click);
@@ -254,6 +260,26 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
             AggiornaInfoComponente();
           });
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return TastoGriglia(tasto); };
+}
+
+bool TFormProduz::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == JvSg->viewport() && evento->type() == QEvent::Resize) LarghezzeColonne();
+  return FinestraModale::eventFilter(oggetto, evento);
+}
+
+void TFormProduz::LarghezzeColonne() {
+  // Column widths as fractions of the grid's width; the description takes the rest.
+  static constexpr double frazioni[ColonneDistinta] = {0.03, 0.12, 0.0,  0.12, 0.09, 0.06,
+                                                       0.12, 0.03, 0.08, 0.08, 0.08, 0.08};
+  const int larghezza = JvSg->viewport()->width();
+  int usata = 0;
+  for (int c = 0; c < ColonneDistinta; ++c) {
+    if (c == ColDbDescrizione) continue;
+    const int l = std::max(20, static_cast<int>(larghezza * frazioni[c]));
+    JvSg->ImpostaLarghezzaColonna(c, l);
+    usata += l;
+  }
+  JvSg->ImpostaLarghezzaColonna(ColDbDescrizione, std::max(60, larghezza - usata - 2));
 }
 
 PreferenzeDistinta TFormProduz::Preferenze() const {

@@ -120,8 +120,13 @@ class TFormProduz : public FinestraModale {
   void JvSgClick(int riga, int colonna);
   void JvSgDblClick(int riga, int colonna);
 
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
  private:
   bool TastoGriglia(int tasto);
+  // Column widths as fractions of the grid's width (the description takes the rest).
+  void LarghezzeColonne();
   void AggiornaInfoComponente();
   void CellaCambiata(int riga, int colonna);
 

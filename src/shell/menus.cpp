@@ -58,6 +58,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/program_data.h"
+#include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/warehouse_windows.h"
 
 #include <QAction>

@@ -42,6 +42,7 @@
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
+#include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
 
@@ -97,7 +98,7 @@ void InstallaServiziSuperioriArchivi() {
   s.NomeFileRisposte = NomeFileRisposte;
 
   s.HaDistintaBase = HaDistintaBase;
-  s.VisualizzaAlbero = VisualizzaAlbero;
+  s.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
   s.RegistraMovimentoAnagrafica = RegistraMovimentoAnagrafica;
   s.VisualizzaMovimentiArticolo = VisualizzaMovimentiArticolo;
   s.ListinoPerCategorie = ListinoPerCategorie;
@@ -130,6 +131,7 @@ void InstallaServiziSuperioriArchivi() {
   s.RiepilogoHotLine = RiepilogoHotLine;
 
   s.StampaEtichette = StampaEtichette;
+  s.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
   s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
   s.MostraTestoRtf = MostraTestoRtf;
   s.GestioneConfigurazioni = GestioneConfigurazioni;

@@ -1,6 +1,5 @@
 #include "warehouse/bills_of_materials.h"
 
-#include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
 #include "warehouse/production/bill_of_materials_archive.h"
@@ -9,11 +8,6 @@ namespace qo {
 
 bool HaDistintaBase(std::int32_t codiceInterno) {
   return EsisteDistinta(codiceInterno);
-}
-
-void VisualizzaAlbero(RecArchivio* archivio, ELEM* elemento) {
-  if (archivio == nullptr || elemento == nullptr) return;
-  QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero", archivio);
 }
 
 }  // namespace qo

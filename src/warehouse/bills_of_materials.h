@@ -11,7 +11,7 @@ struct RecArchivio;
 
 // True when the bill-of-materials key file holds the article of that internal code.
 bool HaDistintaBase(std::int32_t codiceInterno);
-// The bill-of-materials tree window ("Albero") of an article; nothing when either is missing.
-void VisualizzaAlbero(RecArchivio* archivio, ELEM* elemento);
+// The bill-of-materials tree window ("Albero") of an article: VisualizzaAlbero in
+// warehouse/production/explosion_tree_window.h.
 
 }  // namespace qo

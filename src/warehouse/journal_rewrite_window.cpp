@@ -1,6 +1,10 @@
 #include "warehouse/journal_rewrite_window.h"
 
+#include "warehouse/loading/warehouse_moves.h"
+#include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
+#include "warehouse/production/bill_of_materials_editor.h"
+#include "warehouse/production/production_window.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 
 #include "platform/placeholder.h"
@@ -22,6 +26,10 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoPnotaMag();
   AzzeraStatoDistinte();
   AzzeraStatoListiniPersonali();
+  AzzeraStatoMovimentiMagazzini();
+  AzzeraStatoEditorDistinta();
+  AzzeraStatoFinestraListinoPersonale();
+  AzzeraStatoProduzione();
 }
 
 }  // namespace qo

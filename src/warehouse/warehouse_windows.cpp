@@ -1,7 +1,9 @@
 #include "warehouse/warehouse_windows.h"
 
 #include "platform/placeholder.h"
+#include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
+#include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
 
@@ -11,15 +13,6 @@ void VisualizzaPnotaMag() {
 
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
   QO_NON_ANCORA_COSTRUITO("RicercaPnotaMagazzino", codice, cliFor, conPredefiniti);
-}
-
-bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {
-  QO_NON_ANCORA_COSTRUITO("ApriListinoPersonale", archivio, elemento, singolo);
-  return false;
-}
-
-void StampaClientiConListino(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("StampaClientiConListino", archivio);
 }
 
 void ApriCalcoloListino() {
@@ -35,7 +28,8 @@ void ApriAggiornaListiniPers() {
 }
 
 void VisualizzaAlbero(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaAlbero", archivio);
+  if (archivio == nullptr) return;
+  VisualizzaAlbero(archivio, archivio->PElemtr);
 }
 
 void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo) {

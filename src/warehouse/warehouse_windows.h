@@ -15,11 +15,10 @@ void VisualizzaPnotaMag();
 // The stock-journal search, filtered on an article code and a customer or supplier when not
 // blank; conPredefiniti for callers that open it on one article.
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti);
-// The personalised list of the element (singolo) or of each customer the person chooses;
-// true when the last window was confirmed.
-bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo);
-// Prints the chosen customers that have a personalised list.
-void StampaClientiConListino(RecArchivio* archivio);
+// The personalised list of the element (singolo) or of each customer the person chooses:
+// ApriListinoPersonale in warehouse/pricelists/personal_price_list_window.h.
+// StampaClientiConListino (the chosen customers that have a personalised list):
+// warehouse/pricelists/personal_price_list_window.h.
 void ApriCalcoloListino();
 void ApriAggiornaMediaVendite();
 void ApriAggiornaListiniPers();

@@ -88,6 +88,9 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "warehouse/journal_rewrite_window.h"
+#include "warehouse/pricelists/personal_price_list_window.h"
+#include "warehouse/production/bill_of_materials_editor_window.h"
+#include "warehouse/production/explosion_tree_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -149,9 +152,14 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
     std::function<std::unique_ptr<QWidget>()> crea;
   };
   RecArchivio* clienti = ArchivioClienti;
+  EditDistinta distinta;
+  distinta.riga = true;
   const auto fa = [](auto* w) { return std::unique_ptr<QWidget>(w); };
   const Riga righe[] = {
       {"TFormCanPnM", [&] { return fa(new TFormCanPnM); }},
+      {"TFormAlbero", [&] { return fa(new TFormAlbero); }},
+      {"TFormProduz", [&] { return fa(new TFormProduz(distinta)); }},
+      {"TFormLiPers", [&] { return fa(new TFormLiPers); }},
       {"TFormSysFat", [&] { return fa(new TFormSysFat(1)); }},
       {"TFormRp_Qta", [&] { return fa(new TFormRp_Qta); }},
       {"TFormConXml", [&] { return fa(new TFormConXml); }},

@@ -168,6 +168,9 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("RiepilogoHotLine", codice);
     return false;
   };
+  s.StampaAnagraficaSelezionati = [](RecArchivio*, int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("StampaAnagraficaSelezionati", tipo);
+  };
   s.StampaEtichette = [](RecArchivio*, bool stampa, bool, bool, bool, bool singolo, bool) {
     QO_SERVIZIO_NON_INSTALLATO("StampaEtichette", stampa, singolo);
   };

@@ -173,6 +173,8 @@ struct ServiziSuperioriArchivi {
   std::function<void(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio)>
       StampaEtichette;
+  // StampaAnagraficaSelezionati: the listing print of the chosen elements in its kind.
+  std::function<void(RecArchivio* archivio, int tipo)> StampaAnagraficaSelezionati;
   std::function<void(const platform::Griglia& griglia, const QString& titolo, const QString& note)>
       AnteprimaGrigliaRecord;
   std::function<void(const QString& titolo, const QString& nomeFile, int flag)> MostraTestoRtf;

@@ -4,7 +4,6 @@
 
 #include "documents/header/header_editor_window.h"
 #include "documents/lines/editor/batch_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/payment_and_production.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/entry/line_entry.h"
@@ -14,6 +13,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/batch_codes.h"
+#include "foundation/text/field_lists.h"
 #include "foundation/windows/grids/table_window.h"
 #include "documents/lines/totals/totals_panel.h"
 #include "foundation/windows/messages/messages.h"
@@ -25,6 +25,11 @@
 #include "registry/values/check_letters.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
+#include "warehouse/chained_records.h"
+#include "warehouse/pricelists/personal_price_lists.h"
+#include "warehouse/production/bill_of_materials_archive.h"
+#include "warehouse/production/bill_of_materials_editor.h"
+#include "warehouse/production/bill_of_materials_editor_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 namespace qo {
 namespace {
@@ -229,6 +235,9 @@ TEST_F(DistintaDettaglio, ACancelledBillLeavesTheRowsLinkAsItWas) {
   Riga("P001");
   const QString link = CodificaCoppiaNumeri(12, 7);
   G().ImpostaCella(ColonnaDistintaRiga, 1, link);
+  test::Porta().gestori[QStringLiteral("TFormProduz")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("ToolButton17"));
+  };
   Esegui("MenuDBPersonalizzata");
   EXPECT_EQ(C(ColonnaDistintaRiga, 1), link);
   // A row whose code is no article opens no bill.
@@ -236,6 +245,58 @@ TEST_F(DistintaDettaglio, ACancelledBillLeavesTheRowsLinkAsItWas) {
   G().ImpostaCella(ColonnaDistintaRiga, 1, QString());
   Esegui("MenuDBDefault");
   EXPECT_TRUE(C(ColonnaDistintaRiga, 1).isEmpty());
+}
+
+TEST_F(DistintaDettaglio, TheRowsBillEditedFromTheEditorIsLinkedToTheRowWithItsCost) {
+  Riga("P001");
+  G().ImpostaCella(ColonnaDistintaRiga, 1, CodificaCoppiaNumeri(0, 7));
+  // The person asks for the cost and the price, types a component with its quantity and cost,
+  // and confirms.
+  test::Porta().gestori[QStringLiteral("TFormProduz")] = [](QDialog& d) {
+    auto& f = static_cast<TFormProduz&>(d);
+    f.CheckBox1->setChecked(true);
+    f.CheckBox2->setChecked(false);
+    f.CheckBox4->setChecked(true);
+    const auto digita = [&f](int colonna, const char* testo) {
+      f.JvSg->setCurrentCell(1, colonna);
+      f.JvSg->ImpostaCella(colonna, 1, QLatin1String(testo));
+    };
+    digita(ColDbCodice, "P002");
+    digita(ColDbQuantita, "2");
+    digita(ColDbCosto, "4");
+    f.JvSg->setCurrentCell(2, ColDbCodice);
+    EXPECT_EQ(f.JvSg->Cella(ColDbDescrizione, 1), QStringLiteral("Senza ricarico"));
+    test::Clicca(d, QStringLiteral("ToolButton15"));
+  };
+  Esegui("MenuDBPersonalizzata");
+  QString link = C(ColonnaDistintaRiga, 1);
+  bool errore = false;
+  const int record = DecodificaNumeroControllo(CampoSuccessivo(link), errore);
+  EXPECT_EQ(DecodificaNumeroControllo(link, errore), 7);
+  ASSERT_TRUE(record >= 1 && record < FineCatenaRecord) << record;
+  ASSERT_TRUE(CaricaDistintaDoc(record));
+  ASSERT_EQ(ListaDistinta.size(), 1u);
+  EXPECT_EQ(ListaDistinta[0].Rec.CodArt, QStringLiteral("P002"));
+  // Cost 2 × 4,00 = 8,00; price with the 25 % mark-up of P001: 10,00.
+  EXPECT_EQ(TestoCostoRiga(C(ColCosto(), 1)), QStringLiteral("8,00"));
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("10,00"));
+}
+
+TEST_F(DistintaDettaglio, TheTreeOfTheRowsArticleOpensFromTheMenu) {
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("P001"));
+  G().setCurrentCell(1, ColCodice());
+  AggiornaPannelloDettaglio(false);
+  QString radice;
+  test::Porta().gestori[QStringLiteral("TFormAlbero")] = [&radice](QDialog& d) {
+    auto* albero = test::Controllo<QTreeWidget>(d, QStringLiteral("TreeView1"));
+    if (albero != nullptr && albero->topLevelItemCount() == 1) radice = albero->topLevelItem(0)->text(0);
+    test::Clicca(d, QStringLiteral("Button1"));
+  };
+  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuGraficoDB"));
+  ASSERT_NE(voce, nullptr);
+  voce->setEnabled(true);
+  voce->trigger();
+  EXPECT_EQ(radice, QStringLiteral("P001 -> Pannello"));
 }
 
 // --- Article searches.
@@ -271,6 +332,31 @@ TEST_F(RicercheDettaglio, ALinkedArticleChosenGoesIntoANewRowBelowTheCurrentOne)
   EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("C001"));
   EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Cerniera"));
   EXPECT_EQ(C(ColCodice(), 3), QStringLiteral("Z"));
+}
+
+TEST_F(RicercheDettaglio, ThePartysPersonalListFillsTheRowsWithEveryCodeChosen) {
+  // The customer's personalised list holds B001 and C001; "OK tutti" takes both.
+  SvuotaListinoPersonale();
+  for (const char* codice : {"B001", "C001"}) {
+    VoceListinoPersonale v;
+    IniziaVoceListino(v);
+    v.CodArt = QLatin1String(codice);
+    ListinoPersonale.push_back(v);
+  }
+  ASSERT_TRUE(SalvaListinoPersonale(ArchivioIntestatario->PElemtr->CodiceInt));
+  SvuotaListinoPersonale();
+  G().setCurrentCell(1, ColCodice());
+  test::Porta().gestori[QStringLiteral("TFormTabGlo")] = [](QDialog& d) {
+    EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral("Ricerca su Listino Personalizzato")));
+    test::Clicca(d, QStringLiteral("BitBtn_OkTutti"));
+  };
+  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuListinoPersonalizzato"));
+  ASSERT_NE(voce, nullptr);
+  voce->trigger();
+  EXPECT_EQ(C(ColCodice(), 1), QStringLiteral("B001"));
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Ripiano"));
+  EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("C001"));
+  EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Cerniera"));
 }
 
 // --- The batch window.

@@ -192,11 +192,11 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
-  V("MenuGraficoDB")->setEnabled(true);
-  V("MenuGraficoDB")->trigger();
+  V("MenuProduzioneManuale")->setEnabled(true);
+  V("MenuProduzioneManuale")->trigger();
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Grafico Esplosione D.B.»: funzione non disponibile in questa "
+            QStringLiteral("«Produzione Manuale»: funzione non disponibile in questa "
                            "versione."));
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only

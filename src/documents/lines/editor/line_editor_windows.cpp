@@ -17,7 +17,6 @@
 #include "documents/lines/entry/row_formulas.h"
 #include "documents/lines/editor/active_warehouse_window.h"
 #include "documents/lines/editor/batch_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/quantity_summary_window.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
@@ -62,7 +61,6 @@ void AzzeraStatoRigheDocumento() {
   AzzeraStatoSceltaListino();
   AzzeraStatoMagazzinoAttivo();
   AzzeraStatoRigheAnagrafica();
-  AzzeraStatoServiziMagazzinoDettaglio();
   AzzeraStatoFinestraLotto();
   AzzeraStatoScadenzeDocumento();
   AzzeraStatoListeVuoti();

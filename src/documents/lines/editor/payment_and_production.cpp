@@ -5,7 +5,6 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/header/header_store.h"
 #include "documents/lines/editor/batch_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/row_operations.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_services.h"
@@ -39,6 +38,8 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "warehouse/pricelists/personal_price_list_grid.h"
+#include "warehouse/production/bill_of_materials_editor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -173,8 +174,12 @@ void ImmettiArticoliRicerca(bool collegati) {
   } else {
     RecArchivio* a = ArchivioIntestatario;
     if (a == nullptr || a->PElemtr == nullptr) return;
-    const QString codice = ScegliDaListinoPersonale(a->PElemtr->CodiceInt);
-    if (!codice.trimmed().isEmpty()) codici = FormattaCampo(codice);
+    // One code, or with "OK tutti" a list of codes each ended by "|".
+    const QString codice = RicercaListinoPersonale(a->PElemtr->CodiceInt);
+    if (codice.contains(u'|'))
+      codici = codice;
+    else if (!codice.trimmed().isEmpty())
+      codici = FormattaCampo(codice);
   }
   const int ultima = g.rowCount() - 1;
   while (!codici.isEmpty() && g.currentRow() >= 1 && g.currentRow() < ultima) {
@@ -217,7 +222,7 @@ void RiportaDistintaBase(bool personalizzata) {
       ErroreConSuffisso(QStringLiteral("Dati numerici errati"),
                         QStringLiteral(" -> Rif. Distinta Base nel dettaglio doc"));
     if (record < 1) record = DistintaNuova;
-    if (!ApriDistintaDocumento(ArchivioArticoli, articolo, record, 0)) return;
+    if (!ApriDistintaRiga(ArchivioArticoli, articolo, record, 0)) return;
     if (CodiceNumericoValido(record)) {
       g.ImpostaCella(ColonnaDistintaRiga, riga, CodificaCoppiaNumeri(record, secondo));
       ApplicaCostoDistinta();
@@ -226,7 +231,7 @@ void RiportaDistintaBase(bool personalizzata) {
     }
   } else {
     ArchivioArticoli->PElemtr = articolo;
-    if (ApriDistintaArticolo(ArchivioArticoli, 0, 0)) ApplicaCostoDistinta();
+    if (ApriDistintaBase(ArchivioArticoli, false, true)) ApplicaCostoDistinta();
   }
 }
 

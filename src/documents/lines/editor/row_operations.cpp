@@ -2,7 +2,6 @@
 
 #include "documents/header/editing_state.h"
 #include "documents/header/header_editor_window.h"
-#include "documents/lines/editor/neighbour_placeholders.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/grid/document_rows_display.h"
@@ -21,6 +20,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/loading/warehouse_moves.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -218,7 +218,8 @@ void ApplicaCodiceProdotto(int n) {
 
 void DistribuisciColonnaRighe() {
   platform::Griglia& g = G();
-  QString lista = ListaMagazziniRighe();
+  ListaMagazziniRighe();
+  QString lista = MagazziniRighe;
   const int righe = ContaRigheDettaglio();
   for (int r = 1; r <= righe; ++r) g.ImpostaCella(ColCategoria(4), r, CampoSuccessivo(lista));
 }

@@ -48,6 +48,7 @@
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/warehouse_windows.h"
 
 #include <QAction>

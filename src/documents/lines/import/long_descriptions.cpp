@@ -19,9 +19,9 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
-#include "platform/placeholder.h"
 #include "printing/print_windows.h"
 #include "registry/archive/archive_context.h"
+#include "warehouse/production/production_window.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -60,11 +60,6 @@ void InserisciRigaVuota(int riga) {
 void SvuotaRiga(int riga) {
   platform::Griglia& g = G();
   for (int c = 1; c < g.columnCount(); ++c) g.ImpostaCella(c, riga, QString());
-}
-
-// The production window on the hand-over file (warehouse and production, not built here).
-void ApriProduzione(bool automatico, const QString& ricerca) {
-  QO_NON_ANCORA_COSTRUITO("ApriProduzione", automatico, ricerca);
 }
 
 }  // namespace
@@ -224,7 +219,8 @@ void PassaAProduzione(bool automatico) {
     return;
   }
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  ApriProduzione(automatico, t.NomeDoc.trimmed() + QLatin1Char(' ') + t.DestFattNom1.trimmed());
+  ApriProduzione(ArchivioArticoli, true, automatico, 1,
+                 t.NomeDoc.trimmed() + QLatin1Char(' ') + t.DestFattNom1.trimmed(), QString());
 }
 
 QStringList NoteStampaIndirizzo() {

@@ -6,6 +6,7 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/einvoice_print_values.h"
 #include "einvoice/data/einvoice_registry_fill.h"
+#include "einvoice/window/document_xml_services.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/text_utils.h"
@@ -29,10 +30,10 @@ QStringList VociModalitaPagamentoFE() {
   return VociModalitaPagamento();
 }
 
-// No e-invoice window yet: no code is added, so the editing loop goes back to the window the
-// person came from, and tells them the command is not available.
 void ApriDocXmlDaDocumento(int& azione) {
-  QO_NON_ANCORA_COSTRUITO("ApriDocXmlDaDocumento");
+  AzioneDocXml = 0;
+  ApriDocXml(0);
+  if (AzioneDocXml != 0) azione += AzioneDocXml;
 }
 
 bool ControlloTotaliXmlAttivo() { return XmlControlloTotaliOk; }

@@ -278,6 +278,7 @@ void InstallaServiziVicini() {
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
   InstallaServiziStampa();
+  InstallaServiziFattureElettroniche();
 }
 
 void CreaFinestreStabili() {

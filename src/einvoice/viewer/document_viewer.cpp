@@ -126,6 +126,16 @@ bool FileSembraBase64(const QString& percorso) {
   return !DecodificaSeBase64(dati).isEmpty();
 }
 
+namespace {
+
+bool XmlBenFormato(const QByteArray& dati) {
+  QXmlStreamReader r(dati);
+  while (!r.atEnd()) r.readNext();
+  return !r.hasError();
+}
+
+}  // namespace
+
 QByteArray EstraiXmlDaTesto(const QByteArray& dati) {
   int inizio = dati.indexOf("<?xml");
   if (inizio < 0) {
@@ -136,7 +146,9 @@ QByteArray EstraiXmlDaTesto(const QByteArray& dati) {
   }
   const int fine = dati.lastIndexOf('>');
   if (fine <= inizio) return {};
-  return dati.mid(inizio, fine - inizio + 1);
+  // Only a whole document counts: the text of a damaged file is not shown as an invoice.
+  const QByteArray xml = dati.mid(inizio, fine - inizio + 1);
+  return XmlBenFormato(xml) ? xml : QByteArray();
 }
 
 bool EstraiContenutoP7m(const QString& firmato, const QString& uscita) {
@@ -305,7 +317,12 @@ void VisualizzaFileFattura(const QString& percorsoDato) {
     if (interna.isEmpty() || interna.contains(QStringLiteral("xml"), Qt::CaseInsensitive))
       interna = QStringLiteral("xml");
     const QString temporaneo = PercorsoFileTmp(QStringLiteral("Temp.") + interna);
-    EstraiContenutoP7m(percorso, temporaneo);
+    const bool estratto = EstraiContenutoP7m(percorso, temporaneo);
+    if (!estratto && (estensione == QStringLiteral("P7M") || estensione == QStringLiteral("P7C"))) {
+      MostraErrore(QStringLiteral("Il file firmato ") + NomeFileSenzaCartella(percorso) +
+                   QStringLiteral(" è danneggiato o non contiene un documento firmato leggibile"));
+      return;
+    }
     if (!platform::EsisteFile(temporaneo) && FileSembraXml(percorso)) {
       QByteArray dati;
       if (platform::LeggiFileIntero(platform::TrovaPercorso(percorso), dati))

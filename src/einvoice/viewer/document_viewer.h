@@ -43,7 +43,7 @@ bool FileSembraBase64(const QString& percorso);
 // the content of an earlier file). True when the output was written.
 bool EstraiContenutoP7m(const QString& firmato, const QString& uscita);
 // The XML text inside bytes: from "<?xml" (or the first "<" of an element) to the end of the
-// last closing tag; empty when there is none.
+// last closing tag, when that is a well-formed document; empty otherwise.
 QByteArray EstraiXmlDaTesto(const QByteArray& dati);
 
 // --- Transformation.

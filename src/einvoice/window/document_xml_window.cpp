@@ -14,6 +14,7 @@
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/window/attachment_commands.h"
 #include "einvoice/window/document_xml_services.h"
+#include "einvoice/writer/row_preparation.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "foundation/files/file_names.h"
 #include "foundation/dates/dates.h"
@@ -467,6 +468,10 @@ void TFormDocXml::CreaPaginaDati() {
   {
     auto* g = Panel5_Test->findChild<QGroupBox*>(QStringLiteral("Panel_Parm"));
     ModuloDi(g)->addRow(CreaControllo<QCheckBox>(
+        g, "CheckBox1_Parm",
+        QStringLiteral("Mantenere le attuali tabelle (Acquisti, Contratto, Convenzione) anche per i "
+                       "successivi documenti inseriti")));
+    ModuloDi(g)->addRow(CreaControllo<QCheckBox>(
         g, "CheckBox2_Parm",
         QStringLiteral("Mantenere l’attuale tabella dei Pagamenti anche per i successivi documenti inseriti")));
     auto* cancella = CreaControllo<QPushButton>(g, "BitBtn_Parm_Del", QStringLiteral("Cancella"));
@@ -508,16 +513,27 @@ platform::Griglia* TFormDocXml::GrigliaBlocco(QWidget* blocco, const char* nome,
   griglia->setMinimumHeight(110);
   const QByteArray base = QByteArray(nome).replace("StringGrid_", "Button_");
   auto* piu = CreaControllo<QPushButton>(blocco, base.constData(), QStringLiteral("+"));
-  auto* tutte = CreaControllo<QPushButton>(blocco, (base + "a").constData(), QStringLiteral("a"));
+  const QByteArray suffissoTutte = base == "Button_Causale" ? "A" : "a";
+  auto* tutte = CreaControllo<QPushButton>(blocco, (base + suffissoTutte).constData(), QStringLiteral("a"));
   auto* riga = CreaControllo<QPushButton>(blocco, (base + "d").constData(), QStringLiteral("d"));
   auto* larghezze = CreaControllo<QPushButton>(blocco, (base + "b").constData(), QStringLiteral("b"));
   for (QPushButton* b : {piu, tutte, riga, larghezze}) b->setMaximumWidth(28);
+  // The grids built from the document: the orders from the rows, the delivery notes from the
+  // rows, the payments from the due dates.
+  QPushButton* costruisci = nullptr;
+  if (base == "Button_212" || base == "Button_218" || base == "Button_242") {
+    costruisci = CreaControllo<QPushButton>(blocco, (base + "c").constData(), QStringLiteral("c"));
+    costruisci->setMaximumWidth(28);
+  }
   piu->setToolTip(QStringLiteral("Aggiunge una riga"));
   tutte->setToolTip(QStringLiteral("Cancella tutte le righe"));
   riga->setToolTip(QStringLiteral("Cancella la riga attiva"));
   larghezze->setToolTip(QStringLiteral("Adatta le colonne"));
-  ModuloDi(blocco)->addRow(platform::LayoutRiga(
-      {griglia, platform::LayoutColonna({piu, tutte, riga, larghezze, platform::Elastico{}})}));
+  QVBoxLayout* pulsanti = platform::LayoutColonna({piu, tutte, riga, larghezze});
+  if (costruisci != nullptr) pulsanti->addWidget(costruisci);
+  pulsanti->addStretch(1);
+  ModuloDi(blocco)->addRow(platform::LayoutRiga({griglia, pulsanti}));
+
   connect(piu, &QPushButton::clicked, this,
           [griglia] { griglia->setRowCount(griglia->rowCount() + 1); });
   connect(tutte, &QPushButton::clicked, this, [griglia] {
@@ -749,6 +765,23 @@ void TFormDocXml::CollegaEventi() {
   clic("Button_25_Vis", &TFormDocXml::Button_25_VisClick);
   clic("Button_25_Exp", &TFormDocXml::Button_25_ExpClick);
   clic("Button_242c", &TFormDocXml::AggiornaPagamentiClick);
+  connect(C<QPushButton>("Button_212c"), &QPushButton::clicked, this, [this] {
+    LeggiDatiFinestra();
+    QStringList descrizioni;
+    for (const ARTC& r : DocumentoAttivo().Righe) descrizioni << r.REC.DSCR;
+    CompilaOrdiniDaRighe(descrizioni, DatiFatturaElettronicaAttivi);
+    CaricaDatiFinestra();
+    AggiornaVistaDocXml(false);
+  });
+  connect(C<QPushButton>("Button_218c"), &QPushButton::clicked, this, [this] {
+    LeggiDatiFinestra();
+    PreparaRigheXml(DocumentoAttivo().Righe, DatiFatturaElettronicaAttivi,
+                    {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE,
+                     C<QCheckBox>("CheckBox_LineeDdt")->isChecked()});
+    RigheModificateDaXml = true;
+    CaricaDatiFinestra();
+    C<platform::Griglia>("StringGrid_218")->resizeColumnsToContents();
+  });
   if (auto* b = C<QPushButton>("Button_ApriCart"))
     connect(b, &QPushButton::clicked, this,
             [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirFattureElettroniche)); });
@@ -811,6 +844,7 @@ bool TFormDocXml::Semplificata() const { return TestataDocAttiva.REC.FE_Semplifi
 // --- The record and the controls.
 
 void TFormDocXml::CaricaDatiFinestra() {
+  const bool prima = caricamento_;
   caricamento_ = true;
   const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
   {
@@ -841,7 +875,7 @@ void TFormDocXml::CaricaDatiFinestra() {
     for (int r = 1; r <= g.NumeroRighe(); ++r)
       for (int c = 1; c <= g.colonne; ++c) griglia->ImpostaCella(c - 1, r, g.Cella(c, r));
   }
-  caricamento_ = false;
+  caricamento_ = prima;
 }
 
 void TFormDocXml::LeggiDatiFinestra() {
@@ -891,6 +925,8 @@ void TFormDocXml::SalvaOpzioniDocXml() {
 
 void TFormDocXml::PreparaFinestraDocXml() {
   preparata_ = false;
+  // The controls are being filled: their change events leave the record alone.
+  caricamento_ = true;
   const bool menuDati = ModoDocXml == 0;
   for (const char* n : {"Button_Dett", "Button_Salva", "BitBtn_St"}) C<QWidget>(n)->setVisible(menuDati);
   for (const char* n : {"Salva1", "SalvaeStampa1"}) C<QAction>(n)->setVisible(menuDati);
@@ -915,6 +951,7 @@ void TFormDocXml::PreparaFinestraDocXml() {
       platform::LeggiFileIntero(platform::TrovaPercorso(percorso), xml))
     TestoXmlDocXml = QString::fromUtf8(xml);
   Memo1->setPlainText(TestoXmlDocXml);
+  caricamento_ = false;
   CaricaAlberoXml();
   AggiornaVistaDocXml(false);
   C<QLineEdit>("Ed_NumInvio1")->setReadOnly(ComandiRiservatiOk);
@@ -948,7 +985,11 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   const int v = VersioneFatturaPa;
   const bool altri = C<QCheckBox>("CheckBox_AltriDoc")->isChecked();
   const bool modificabile = Modificabile();
+  const bool prima = caricamento_;
   caricamento_ = true;
+  // The editing controls follow the document's lock.
+  for (const GrigliaFEControllo& gr : Griglie) C<QWidget>(gr.nome)->setEnabled(modificabile);
+  for (QGroupBox* g : Panel5_Test->findChildren<QGroupBox*>()) g->setEnabled(modificabile);
   // The optional blocks do not exist in the simplified format: their switches go off.
   for (const char* n : {"CheckBox_24", "CheckBox_218", "CheckBox_25", "CheckBox_216", "CheckBox_212",
                         "CheckBox_213", "CheckBox_214", "CheckBox_215", "CheckBox_217", "CheckBox_219",
@@ -1001,7 +1042,7 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
     emittente->ImpostaItemIndex(2);
     DatiFatturaElettronicaAttivi.RadioGroup_16 = 2;
   }
-  emittente->setEnabled(!d.CheckBox_151);
+  emittente->setEnabled(!d.CheckBox_151 && modificabile);
   emittente->setVisible(true);
   Interno(C<QWidget>("Panel_15_16"))->setVisible(true);
   for (const char* n : {"Ed_15111_IdP", "Label_Ed_15111_IdP", "Ed_15112_Iva", "Label_Ed_15112_Iva",
@@ -1048,9 +1089,6 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   C<QWidget>("Button_IndPA")->setVisible(!pa && ninv);
   C<QWidget>("Button_AggCli")->setVisible(DocDiVendita());
   C<QAction>("Sblocca1")->setVisible(!modificabile);
-  // The editing controls follow the document's lock.
-  for (const GrigliaFEControllo& gr : Griglie) C<QWidget>(gr.nome)->setEnabled(modificabile);
-  for (QGroupBox* g : Panel5_Test->findChildren<QGroupBox*>()) g->setEnabled(modificabile);
   C<QWidget>("Button_Salva")->setEnabled(modificabile);
   // The create command, or "Bloccata" in its place while the invoice is marked incomplete.
   const bool bloccata = d.CheckBox_BlocXml;
@@ -1063,7 +1101,7 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   C<QAction>("CreaeallegaPDF1")->setVisible(crea);
   C<QWidget>("Button_contr1")->setEnabled(!bloccata);
   C<QWidget>("Ed_EnCausale")->setVisible(C<QCheckBox>("CheckBox_EnRitAc")->isChecked());
-  caricamento_ = false;
+  caricamento_ = prima;
   MostraNomeCliente();
   AggiornaFileXmlDocXml();
   AggiornaPaginaSdi();

@@ -99,9 +99,13 @@ class TFormDocXml : public QDialog {
   void CreaMenu();
   void CollegaEventi();
   platform::Griglia* GrigliaBlocco(QWidget* blocco, const char* nome, const QStringList& titoli);
+  // A control of the window by its name; a name the window does not have is a programming
+  // error, stopped here with the name.
   template <typename T>
   T* C(const char* nome) const {
-    return findChild<T*>(QLatin1String(nome));
+    T* c = findChild<T*>(QLatin1String(nome));
+    if (c == nullptr) qFatal("TFormDocXml: controllo mancante %s", nome);
+    return c;
   }
   bool Modificabile() const;
   bool Semplificata() const;

@@ -101,6 +101,7 @@ void AzzeraStatoFinestraDocXml() {
   DocModificabileFE = true;
   DocModificatoFE = false;
   OraModificaFE = 0.0;
+  ServiziFinestraFEInstallati() = ServiziPredefiniti();
 }
 
 // --- Rules on the record and the header.

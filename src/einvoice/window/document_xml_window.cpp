@@ -39,6 +39,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -684,12 +685,15 @@ void TFormDocXml::CreaBarra() {
       {"Button_ApriCart", "Cartella", "Apre la cartella di scambio contenente i file in Xml"},
       {"BitBtn2", "Chiudi", ""},
   };
-  auto* riga = new QHBoxLayout(barra);
-  riga->setContentsMargins(4, 4, 4, 4);
+  // Two rows, so that the bar fits the smallest screen.
+  auto* griglia = new QGridLayout(barra);
+  griglia->setContentsMargins(4, 4, 4, 4);
+  int i = 0;
   for (const P& p : pulsanti) {
     auto* b = CreaControllo<QPushButton>(barra, p.nome, QString::fromUtf8(p.testo));
     if (*p.suggerimento) b->setToolTip(QString::fromUtf8(p.suggerimento));
-    riga->addWidget(b);
+    griglia->addWidget(b, i / 7, i % 7);
+    ++i;
   }
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);

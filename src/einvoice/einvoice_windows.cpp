@@ -3,6 +3,7 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/tables/einvoice_field_checks.h"
+#include "einvoice/phases/signature_dispatch.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "einvoice/window/document_xml_services.h"
@@ -33,6 +34,7 @@ void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFinestraDocXml();
   AzzeraStatoVisualizzatore();
   AzzeraStatoFileFirmati();
+  AzzeraStatoFirmaInvio();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

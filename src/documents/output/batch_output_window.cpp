@@ -487,6 +487,11 @@ void TFormFattSt::Button_defClick() {
 }
 
 void TFormFattSt::BitBtn1_StClick() {
+  if (dati_.Modo == 3) {
+    CreaXmlDocumenti(MemorizzaDatiFinestra());
+    MostraDocumentoCorrente();
+    return;
+  }
   EseguiStampaDocumenti(MemorizzaDatiFinestra());
   MostraDocumentoCorrente();
 }

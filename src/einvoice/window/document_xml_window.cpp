@@ -31,6 +31,7 @@
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "registry/tables/table_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -530,7 +531,33 @@ platform::Griglia* TFormDocXml::GrigliaBlocco(QWidget* blocco, const char* nome,
   tutte->setToolTip(QStringLiteral("Cancella tutte le righe"));
   riga->setToolTip(QStringLiteral("Cancella la riga attiva"));
   larghezze->setToolTip(QStringLiteral("Adatta le colonne"));
+  // The lookup table of the current column: "Tab_" + the grid's number + "_" + the column
+  // (from 0) + ".tab"; the five reference grids share the tables of 212, the reasons use 211.
+  QByteArray numero = QByteArray(nome).replace("StringGrid_", "");
+  if (numero == "213" || numero == "214" || numero == "215" || numero == "216") numero = "212";
+  if (numero == "Causale") numero = "211";
+  auto scegli = [griglia, numero] {
+    const int r = griglia->currentRow();
+    const int c = griglia->currentColumn();
+    if (r < 1 || c < 0) return;
+    QString scelto;
+    ScegliDaTabella(griglia->Cella(c, 0), QString(),
+                    QStringLiteral("Tab_") + QString::fromLatin1(numero) + QLatin1Char('_') +
+                        QString::number(c) + QStringLiteral(".tab"),
+                    scelto, 0, true, true, false, griglia->Cella(c, r));
+    if (TabellaConfermata) griglia->ImpostaCella(c, r, scelto);
+  };
+  QPushButton* tabella = nullptr;
+  if (numero == "212" || numero == "242") {
+    tabella = CreaControllo<QPushButton>(blocco, (base + "t").constData(), QStringLiteral("t"));
+    tabella->setMaximumWidth(28);
+    tabella->setToolTip(QStringLiteral("Sceglie il valore dalla tabella"));
+    connect(tabella, &QPushButton::clicked, this, scegli);
+  } else if (numero == "217" || numero == "218" || numero == "211") {
+    connect(griglia, &QAbstractItemView::doubleClicked, this, scegli);
+  }
   QVBoxLayout* pulsanti = platform::LayoutColonna({piu, tutte, riga, larghezze});
+  if (tabella != nullptr) pulsanti->addWidget(tabella);
   if (costruisci != nullptr) pulsanti->addWidget(costruisci);
   pulsanti->addStretch(1);
   ModuloDi(blocco)->addRow(platform::LayoutRiga({griglia, pulsanti}));

@@ -279,9 +279,13 @@ TEST(RegoleFinestraFatturaXml, TipoDocumentoDestinazioneECodiceDestinatario) {
   EXPECT_EQ(CodiceDestinatarioPrivati("fr"), "XXXXXXX");
 
   DatiFatturaElettronica ddt;
+  EXPECT_EQ(TestoTitoloDdT(ddt), "Dati DdT");
   EXPECT_FALSE(TabellaDdtDaRicreare(ddt));
   ddt.StringGrid_218.ImpostaCella(ColDdtNumero, 1, QStringLiteral("12"));
   EXPECT_TRUE(TabellaDdtDaRicreare(ddt));
+  EXPECT_EQ(TestoTitoloDdT(ddt), "Dati DdT (1 riga)");
+  ddt.StringGrid_218.ImpostaCella(ColDdtData, 3, QStringLiteral("2024-03-02"));
+  EXPECT_EQ(TestoTitoloDdT(ddt), "Dati DdT (3 righe)");
   ddt.StringGrid_218.ImpostaCella(ColDdtData, 1, QStringLiteral("010122"));
   EXPECT_TRUE(TabellaDdtDaRicreare(ddt));
   ddt.StringGrid_218.ImpostaCella(ColDdtData, 1, QStringLiteral("2024-03-01"));

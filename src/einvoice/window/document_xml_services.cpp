@@ -180,6 +180,16 @@ bool RiportaDestinazioneCausale(const Rec_TestFatt2v& t, DatiFatturaElettronica&
   return true;
 }
 
+QString TestoTitoloDdT(const DatiFatturaElettronica& d) {
+  int n = 0;
+  for (int r = 1; r <= d.StringGrid_218.NumeroRighe(); ++r)
+    if (!d.StringGrid_218.Cella(ColDdtNumero, r).isEmpty() || !d.StringGrid_218.Cella(ColDdtData, r).isEmpty())
+      n = r;
+  if (n == 0) return QStringLiteral("Dati DdT");
+  return QStringLiteral("Dati DdT (") + QString::number(n) +
+         (n == 1 ? QStringLiteral(" riga)") : QStringLiteral(" righe)"));
+}
+
 QString CodiceDestinatarioPrivati(const QString& nazione) {
   const QString n = nazione.trimmed().toUpper();
   return !n.isEmpty() && n != QStringLiteral("IT") ? QStringLiteral("XXXXXXX")

@@ -82,6 +82,9 @@ bool TabellaDdtDaRicreare(const DatiFatturaElettronica& dati);
 // The goods destination (name, address, town) as the first reason; true when it changed.
 // A destination "IDEM" without address and town changes nothing.
 bool RiportaDestinazioneCausale(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
+// The caption of the delivery-note switch: "Dati DdT", or with the rows used, n being the
+// last data row with a number or a date ("Dati DdT (1 riga)", "Dati DdT (3 righe)").
+QString TestoTitoloDdT(const DatiFatturaElettronica& dati);
 // The recipient code for private parties: "XXXXXXX" for a foreign nation, else "0000000".
 QString CodiceDestinatarioPrivati(const QString& nazione);
 

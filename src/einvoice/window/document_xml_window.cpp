@@ -906,6 +906,7 @@ void TFormDocXml::CaricaDatiFinestra() {
     for (int r = 1; r <= g.NumeroRighe(); ++r)
       for (int c = 1; c <= g.colonne; ++c) griglia->ImpostaCella(c - 1, r, g.Cella(c, r));
   }
+  C<QCheckBox>("CheckBox_218")->setText(TestoTitoloDdT(d));
   caricamento_ = prima;
 }
 

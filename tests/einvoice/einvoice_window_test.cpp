@@ -12,6 +12,8 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/einvoice_commands.h"
+#include "platform/external_programs.h"
 #include "einvoice/window/attachment_commands.h"
 #include "einvoice/window/document_xml_services.h"
 #include "einvoice/window/document_xml_window.h"
@@ -34,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +293,21 @@ TEST(RegoleFinestraFatturaXml, TipoDocumentoDestinazioneECodiceDestinatario) {
   EXPECT_TRUE(TabellaDdtDaRicreare(ddt));
   ddt.StringGrid_218.ImpostaCella(ColDdtData, 1, QStringLiteral("2024-03-01"));
   EXPECT_FALSE(TabellaDdtDaRicreare(ddt));
+}
+
+TEST_F(FinestraFatturaXml, IlLinkDiControlloApreLaPaginaScelta) {
+  QStringList aperti;
+  platform::ImpostaApriConProgrammaAssociato([&](const QUrl& u) {
+    aperti << u.toString();
+    return true;
+  });
+  XmlLinkControllo = 3 + 1;  // "Controllo Fattura Elettronica"
+  ApriLinkControllo();
+  XmlLinkControllo = 3 + 3;  // "Nessuno"
+  ApriLinkControllo();
+  platform::ImpostaApriConProgrammaAssociato(nullptr);
+  ASSERT_EQ(aperti.size(), 1);
+  EXPECT_TRUE(aperti[0].startsWith("https://www.agenziaentrate.gov.it/")) << aperti[0].toStdString();
 }
 
 TEST(RegoleFinestraFatturaXml, DateDelFileXml) {

@@ -11,6 +11,7 @@
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/tables/einvoice_code_tables.h"
+#include "einvoice/einvoice_commands.h"
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/window/attachment_commands.h"
 #include "einvoice/window/document_xml_services.h"
@@ -327,6 +328,13 @@ const OpzioneFE Opzioni[] = {
 int PosizioneRadio(int valore, int voci) {
   const int p = valore >= 3 ? valore - 3 : valore;
   return p >= 0 && p < voci ? p : 0;
+}
+
+// The modification check before copy, signature, dispatch and the check link, switched by "Se
+// l'ultima modifica è successiva alla creazione del file XML".
+bool VerificaModificaDopoXmlDocXml(const QString& percorso) {
+  ControlloModificaDopoXmlOk = XmlControlloModificaOk;
+  return ServiziFinestraFEInstallati().VerificaModificaDopoXml(percorso);
 }
 
 QWidget* Interno(QWidget* blocco) { return blocco->findChild<QWidget*>(blocco->objectName() + "_In"); }
@@ -813,6 +821,17 @@ void TFormDocXml::CollegaEventi() {
     CaricaDatiFinestra();
     C<platform::Griglia>("StringGrid_218")->resizeColumnsToContents();
   });
+  connect(C<QPushButton>("Button_contr1"), &QPushButton::clicked, this, [this] {
+    auto* b = C<QPushButton>("Button_contr1");
+    b->setEnabled(false);
+    XmlControlloModificaOk = C<QCheckBox>("CheckBox_DtMod")->isChecked();
+    XmlLinkControllo = std::max(0, C<platform::GruppoRadio>("RadioGroup_Link")->ItemIndex()) + 3;
+    if (VerificaModificaDopoXmlDocXml(PercorsoMostrato())) {
+      QGuiApplication::clipboard()->setText(PercorsoMostrato());
+      ApriLinkControllo();
+    }
+    b->setEnabled(!C<QCheckBox>("CheckBox_BlocXml")->isChecked());
+  });
   if (auto* b = C<QPushButton>("Button_ApriCart"))
     connect(b, &QPushButton::clicked, this,
             [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirFattureElettroniche)); });
@@ -857,17 +876,6 @@ void TFormDocXml::CollegaEventi() {
     if (PageControl1->currentWidget() == C<QWidget>("TabSheet7_SdI")) MostraDateXml();
   });
 }
-
-namespace {
-
-// The modification check before copy, signature and dispatch, switched by "Se l'ultima
-// modifica è successiva alla creazione del file XML".
-bool VerificaModificaDopoXmlDocXml(const QString& percorso) {
-  ControlloModificaDopoXmlOk = XmlControlloModificaOk;
-  return ServiziFinestraFEInstallati().VerificaModificaDopoXml(percorso);
-}
-
-}  // namespace
 
 bool TFormDocXml::Modificabile() const { return ServiziFinestraFEInstallati().DocModificabile(); }
 bool TFormDocXml::Semplificata() const { return TestataDocAttiva.REC.FE_SemplificataOk; }

@@ -310,6 +310,25 @@ TEST_F(FinestraFatturaXml, IlLinkDiControlloApreLaPaginaScelta) {
   EXPECT_TRUE(aperti[0].startsWith("https://www.agenziaentrate.gov.it/")) << aperti[0].toStdString();
 }
 
+TEST(RegoleFinestraFatturaXml, BolloVirtualeOltreLaSoglia) {
+  Rec_TestFatt2v t;
+  t.TOT_FATTURA = 77.47;
+  EXPECT_FALSE(BolloVirtualeDovuto(t, 77.47, false));
+  t.TOT_FATTURA = 77.48;
+  EXPECT_TRUE(BolloVirtualeDovuto(t, 77.47, false));
+  EXPECT_FALSE(BolloVirtualeDovuto(t, 0.0, false));
+  // Only the VAT lines whose rate is 0 or less count with "solo per importi IVA esenti".
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 500;
+  t.ALQ_IVA[2] = -4;
+  t.TOTALI_IMP[2] = 60;
+  t.ALQ_IVA[3] = 0;
+  t.TOTALI_IMP[3] = 20;
+  EXPECT_TRUE(BolloVirtualeDovuto(t, 77.47, true));
+  t.TOTALI_IMP[3] = 17.47;
+  EXPECT_FALSE(BolloVirtualeDovuto(t, 77.47, true));
+}
+
 TEST(RegoleFinestraFatturaXml, DateDelFileXml) {
   // 45400.5 is 18/04/2024 12:00; a change 30 seconds later is blue, 5 minutes later red.
   const double xml = 45400.5;

@@ -2,6 +2,8 @@
 
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_totals.h"
+#include "foundation/text/number_format.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -178,6 +180,35 @@ bool RiportaDestinazioneCausale(const Rec_TestFatt2v& t, DatiFatturaElettronica&
   if (d.StringGrid_Causale.Cella(1, 1) == testo) return false;
   d.StringGrid_Causale.ImpostaCella(1, 1, testo);
   return true;
+}
+
+bool BolloVirtualeDovuto(const Rec_TestFatt2v& t, double soglia, bool soloEsenti) {
+  if (soglia == 0.0) return false;
+  double importo = 0.0;
+  if (soloEsenti) {
+    for (int i = 1; i <= NumLineeIvaDoc; ++i)
+      if (t.ALQ_IVA[i] <= 0.0) importo += t.TOTALI_IMP[i];
+  } else {
+    importo = t.TOT_FATTURA;
+  }
+  // Amounts in cents, so that an amount equal to the threshold is never taken as above it.
+  return std::llround(importo * 100.0) > std::llround(soglia * 100.0);
+}
+
+bool AggiornaBolloVirtuale(DatiFatturaElettronica& d) {
+  if (!BolloFEOk || !ServiziFinestraFEInstallati().DocModificabile() || SogliaBolloFE == 0.0)
+    return false;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const bool prima = d.CheckBox_BolVirt;
+  const double spesaPrima = t.SPEBOLLI;
+  d.CheckBox_BolVirt = BolloVirtualeDovuto(t, SogliaBolloFE, BolloFESoloEsenti);
+  if (BolloACliente) {
+    t.SPEBOLLI = d.CheckBox_BolVirt ? ConvertiReale(d.Ed_21162, CodFormatoImporti) : 0.0;
+    if (t.SPEBOLLI != spesaPrima) CalcolaTotaliDocumento();
+  }
+  const bool cambiato = d.CheckBox_BolVirt != prima || t.SPEBOLLI != spesaPrima;
+  if (cambiato) ServiziFinestraFEInstallati().SegnaModificato(true);
+  return cambiato;
 }
 
 QString TestoTitoloDdT(const DatiFatturaElettronica& d) {

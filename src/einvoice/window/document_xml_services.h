@@ -82,6 +82,15 @@ bool TabellaDdtDaRicreare(const DatiFatturaElettronica& dati);
 // The goods destination (name, address, town) as the first reason; true when it changed.
 // A destination "IDEM" without address and town changes nothing.
 bool RiportaDestinazioneCausale(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
+// The virtual stamp duty: due when the amount (the taxable of the VAT lines whose rate is not
+// above 0 with soloEsenti, else the invoice total) is above the threshold; never for a zero
+// threshold.
+bool BolloVirtualeDovuto(const Rec_TestFatt2v& testata, double soglia, bool soloEsenti);
+// The virtual stamp duty of the current document recomputed (the document type's setting on,
+// the document editable): "Bollo Virtuale" ticked when due and, when the stamp is charged to the
+// customer, the header's stamp expense set to the amount and the totals recomputed; true when
+// the box or the expense changed.
+bool AggiornaBolloVirtuale(DatiFatturaElettronica& dati);
 // The caption of the delivery-note switch: "Dati DdT", or with the rows used, n being the
 // last data row with a number or a date ("Dati DdT (1 riga)", "Dati DdT (3 righe)").
 QString TestoTitoloDdT(const DatiFatturaElettronica& dati);

@@ -853,6 +853,16 @@ void TFormDocXml::CollegaEventi() {
   for (const char* n : {"RadioGroup_16", "RadioGroup_pec"})
     if (auto* g = C<platform::GruppoRadio>(n)) connect(g, &platform::GruppoRadio::Cliccato, this, aggiorna);
   if (auto* e = C<QLineEdit>("Ed_CodUf1")) connect(e, &QLineEdit::textEdited, this, aggiorna);
+  // Leaving the stamp amount or the weights recomputes the virtual stamp duty.
+  for (const char* n : {"Ed_21162", "Ed_2197", "Ed_2198"})
+    connect(C<QLineEdit>(n), &QLineEdit::editingFinished, this, [this] {
+      if (caricamento_) return;
+      LeggiDatiFinestra();
+      if (AggiornaBolloVirtuale(DatiFatturaElettronicaAttivi)) {
+        CaricaDatiFinestra();
+        AggiornaVistaDocXml(false);
+      }
+    });
   if (auto* c = C<QCheckBox>("CheckBox_Fis6"))
     connect(c, &QCheckBox::toggled, this, [this] { MostraNomeCliente(); });
   if (auto* c = C<QCheckBox>("CheckBox5"))
@@ -992,6 +1002,7 @@ void TFormDocXml::PreparaFinestraDocXml() {
     TestoXmlDocXml = QString::fromUtf8(xml);
   Memo1->setPlainText(TestoXmlDocXml);
   caricamento_ = false;
+  if (AggiornaBolloVirtuale(DatiFatturaElettronicaAttivi)) CaricaDatiFinestra();
   CaricaAlberoXml();
   AggiornaVistaDocXml(false);
   C<QLineEdit>("Ed_NumInvio1")->setReadOnly(ComandiRiservatiOk);

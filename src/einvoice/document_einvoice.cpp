@@ -6,6 +6,19 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/einvoice_print_values.h"
 #include "einvoice/data/einvoice_registry_fill.h"
+#include "einvoice/phases/signature_dispatch.h"
+#include "einvoice/phases/signature_dispatch_window.h"
+#include "einvoice/window/document_xml_services.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/einvoice_file_names.h"
+#include "documents/store/texts/header_texts.h"
+#include "einvoice/data/phase_record.h"
+#include "foundation/settings/multi_user_settings.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/interaction_port.h"
+
+#include <QLineEdit>
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/text_utils.h"
@@ -29,10 +42,10 @@ QStringList VociModalitaPagamentoFE() {
   return VociModalitaPagamento();
 }
 
-// No e-invoice window yet: no code is added, so the editing loop goes back to the window the
-// person came from, and tells them the command is not available.
 void ApriDocXmlDaDocumento(int& azione) {
-  QO_NON_ANCORA_COSTRUITO("ApriDocXmlDaDocumento");
+  AzioneDocXml = 0;
+  ApriDocXml(0);
+  if (AzioneDocXml != 0) azione += AzioneDocXml;
 }
 
 bool ControlloTotaliXmlAttivo() { return XmlControlloTotaliOk; }
@@ -56,11 +69,43 @@ void AzzeraDatiFEDocumento(bool cancella) {
 }
 
 void InviaXmlDocCorrente() {
-  QO_NON_ANCORA_COSTRUITO("InviaXmlDocCorrente");
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  // Bit 4 of the output state: the document was sent by certified mail.
+  const bool giaInviato = (t.StampatoDoc3 & (1u << 3)) != 0;
+  if (giaInviato) {
+    const QString domanda =
+        QStringLiteral("Il documento N. ") + NumeroDocStampa(t) + QStringLiteral(" di ") + NomeIntestatarioDoc(t) +
+        (InvioSdiPortaleOk ? QStringLiteral(" risulta già contrassegnato. Lo contrassegno di nuovo")
+                           : QStringLiteral(" risulta già inviato. Lo invio di nuovo"));
+    if (PoniDomanda(QString(), domanda, false, false) != RispostaSi) return;
+  }
+  const bool inviato = InvioSdiPortaleOk ? true : ApriFirmaInvioXml(8);
+  if (!inviato) return;
+  bool cambiato = false;
+  ImpostaStatoUscita(4, cambiato);
+  if (cambiato) ServiziFinestraFEInstallati().SalvaDocumento();
 }
 
-void ApriFirmaInvioXml(int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriFirmaInvioXml");
+bool ApriFirmaInvioXml(int modo) {
+  if (modo == 6 || modo == 7) AzzeraTestataDoc();
+  ParametriF23Xml parametri = CaricaParametriF23Xml();
+  // Sending at once with the program's own mail needs no window.
+  if (modo == 8 && parametri.invioPosta && !parametri.invioProgramma && !parametri.invioLink) {
+    PreparaCartellaAnnoXml();
+    QString xml, firmato;
+    FileFasi12DocCorrente(xml, firmato);
+    const QString file = FeFirmaDigitaleOk && !firmato.trimmed().isEmpty() ? firmato : xml;
+    return InviaFaseTrasmissione(parametri, file);
+  }
+  TFormF23Xml finestra(modo);
+  platform::MostraModale(finestra);
+  const QString indirizzo = finestra.findChild<QLineEdit*>(QStringLiteral("Edit_MailSDI"))->text().trimmed();
+  if (indirizzo != IndirizzoPecSdi) {
+    LoadMulti();
+    IndirizzoPecSdi = indirizzo;
+    SaveMulti();
+  }
+  return finestra.Risultato();
 }
 
 bool SalvaCopiaOffLine(bool forza) {

@@ -40,10 +40,12 @@ void AzzeraDatiFEDocumento(bool cancella);
 // withholding and fund data, delivery and state); with aggiorna, the stored data are first
 // loaded into the window when its transmission number is empty.
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
-// Sends the current document's XML by certified mail.
+// Sends the current document's XML by certified mail; once the send succeeded the document is
+// marked as sent (output-state bit 4) and saved.
 void InviaXmlDocCorrente();
-// The signature and sending window in a mode (1 after a save).
-void ApriFirmaInvioXml(int modo);
+// The signature and sending window in a mode (1 after a save, 8 to send at once); true when a
+// signed file was archived or the document was sent or marked as sent.
+bool ApriFirmaInvioXml(int modo);
 // The off-line copy of the current document; false, with the person told, on failure.
 bool SalvaCopiaOffLine(bool forza);
 

@@ -3,6 +3,10 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/tables/einvoice_field_checks.h"
+#include "einvoice/phases/signature_dispatch.h"
+#include "einvoice/viewer/document_viewer.h"
+#include "einvoice/viewer/signed_file_reader.h"
+#include "einvoice/window/document_xml_services.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -23,18 +27,14 @@ TFormAcqXml::TFormAcqXml(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Dati relativi all’emissione e archiviazione del documento"));
 }
 
-TFormDocXml* FormDocXml = nullptr;
-
-TFormDocXml::TFormDocXml(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormDocXml");
-  setObjectName(QStringLiteral("FormDocXml"));
-  setWindowTitle(QStringLiteral("Creazione Documento Elettronico in formato Xml"));
-}
-
 void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFEDocumento();
   AzzeraStatoDatiFE();
   AzzeraStatoControlliFE();
+  AzzeraStatoFinestraDocXml();
+  AzzeraStatoVisualizzatore();
+  AzzeraStatoFileFirmati();
+  AzzeraStatoFirmaInvio();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

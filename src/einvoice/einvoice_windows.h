@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "einvoice/window/document_xml_window.h"
+
 namespace qo {
 
 class TFormConXml : public QDialog {
@@ -26,13 +28,7 @@ class TFormAcqXml : public QDialog {
 
 extern TFormAcqXml* FormAcqXml;
 
-class TFormDocXml : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormDocXml(QWidget* parent = nullptr);
-};
-
+class TFormDocXml;  // einvoice/window/document_xml_window.h
 extern TFormDocXml* FormDocXml;
 
 // The electronic invoices' globals back to their start values: the document's e-invoice flags

@@ -279,6 +279,7 @@ void InstallaServiziVicini() {
   InstallaServiziDocumenti();
   InstallaServiziRiepiloghi();
   InstallaServiziStampa();
+  InstallaServiziFattureElettroniche();
 }
 
 void CreaFinestreStabili() {

@@ -23,7 +23,12 @@
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
+#include "documents/header/editing_state.h"
+#include "documents/header/header_additional_data.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/header_store.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/window/document_xml_services.h"
 #include "foundation/settings/system_settings.h"
 #include "office/office_windows.h"
 #include "office/registry_mail.h"
@@ -180,6 +185,20 @@ void InstallaServiziRiepiloghi() {
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
     return true;
   };
+}
+
+void InstallaServiziFattureElettroniche() {
+  ServiziFinestraFE& s = ServiziFinestraFEInstallati();
+  s.DocModificabile = [] { return DocModificabileOk; };
+  s.DocModificato = [] { return DocModificatoOk; };
+  s.OraModifica = [] { return OraModificaDoc; };
+  s.SegnaModificato = [](bool on) { SegnaDettaglioModificato(on); };
+  s.Sblocca = [] {
+    ModificaSbloccataOk = true;
+    CalcolaDocModificabile();
+  };
+  s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
+  s.VerificaModificaDopoXml = ControllaModificaDopoXml;
 }
 
 void InstallaServiziStampa() {

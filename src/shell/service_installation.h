@@ -9,6 +9,8 @@ namespace qo {
 
 // Installs the registries' services of the subsystems above them.
 void InstallaServiziSuperioriArchivi();
+// The document editor's state and commands for the e-invoice window.
+void InstallaServiziFattureElettroniche();
 // Installs the services of the subsystems above the document types, store and header editor.
 void InstallaServiziDocumenti();
 // Installs the services of the warehouse and the e-invoice that printing calls.

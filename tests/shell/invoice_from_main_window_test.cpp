@@ -218,17 +218,21 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
     }
     ApriDocXmlDaDocumento(passo);
   };
+  // The e-invoice window goes back to the document's detail ("&Dettaglio").
+  porta().gestori[QStringLiteral("FormDocXml")] = [&](QDialog& d) {
+    percorso << QStringLiteral("X");
+    test::Clicca(d, QStringLiteral("Button_Dett"));
+  };
   Comando("Inserisci_Fat_Vd");
-  // The invoice opens on the header: its "Prima Nota" and "Fat.Elettronica" (back to the
-  // header), then the rows: "Fat.Elettronica" (back to the rows), "Dati Testata", "Stampa..."
-  // and its output window.
-  EXPECT_EQ(percorso.join(QString()), QStringLiteral("TTDDTDU"));
+  // The invoice opens on the header: its "Prima Nota", then "Fat.Elettronica" opens the
+  // e-invoice window, whose "&Dettaglio" leads to the rows; there "Fat.Elettronica" again (back
+  // to the rows), "Dati Testata", "Stampa..." and its output window.
+  EXPECT_EQ(percorso.join(QString()), QStringLiteral("TXDXDTDU"));
   EXPECT_EQ(numeroUscita, 1);
   EXPECT_EQ(chiamateFE, 2);
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati().filter(nonDisponibile),
-            (QStringList{QStringLiteral("«Fat.Elettronica") + nonDisponibile,
-                         QStringLiteral("«Fat.Elettronica") + nonDisponibile}));
+            QStringList{});
   EXPECT_EQ(sceltaScheda, 1);
   TipoDocAttivo = TipoDocFattura;
   ImpostaBollettario(0);

@@ -34,6 +34,7 @@
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/quick_change_window.h"
 #include "einvoice/einvoice_windows.h"
+#include "einvoice/viewer/document_viewer.h"
 #include "foundation/dates/reference_date_window.h"
 #include "printing/preview/page_preview_window.h"
 #include "foundation/tools/calculator_window.h"
@@ -165,6 +166,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormConXml", [&] { return fa(new TFormConXml); }},
       {"TFormAcqXml", [&] { return fa(new TFormAcqXml); }},
       {"TFormDocXml", [&] { return fa(new TFormDocXml); }},
+      {"TFormVsXml3", [&] { return fa(new TFormVsXml3); }},
       {"TForm1", [&] { return fa(new TForm1); }},
       {"TFormDirLav", [&] { return fa(new TFormDirLav); }},
       {"TFormDonaz", [&] { return fa(new TFormDonaz); }},

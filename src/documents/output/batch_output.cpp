@@ -12,6 +12,7 @@
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/window/document_xml_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
@@ -454,6 +455,25 @@ int InviaDocumentiPec(const DatiUscitaDoc& d) {
     ++inviati;
   }
   return inviati;
+}
+
+int CreaXmlDocumenti(const DatiUscitaDoc& d) {
+  int creati = 0;
+  int primo = 0, ultimo = 0;
+  if (ScegliDocumenti(d, primo, ultimo)) return creati;
+  for (int n = std::max(1, primo); n <= ultimo; ++n) {
+    if (!NumeroNellElenco(d, n)) continue;
+    const std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
+    if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
+    DocumentoCorrenteTemporaneo corrente(*doc);
+    const Rec_TestFatt2v prima = TestataDocAttiva.REC;
+    if (ApriDocXml(1)) ++creati;
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    if (t.sFattutaPa != prima.sFattutaPa || t.sDati_SdI != prima.sDati_SdI || t.nf_Xml != prima.nf_Xml ||
+        t.Tp_0no_1PA_2B2B != prima.Tp_0no_1PA_2B2B)
+      SalvaDocumento();
+  }
+  return creati;
 }
 
 QString PaginaHelpUscita(int modo, int tipo) {

@@ -184,6 +184,10 @@ bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata);
 // may see is made current and its XML sent (InviaXmlDocCorrente); the caller's current
 // document comes back afterwards. Returns the number of documents handed to the sending.
 int InviaDocumentiPec(const DatiUscitaDoc& d);
+// The e-invoice loop (operation 3): each document of the selection is made current and its
+// e-invoice window opened in the batch mode; a document whose e-invoice data or file name
+// changed is saved. Returns the number of files created without errors.
+int CreaXmlDocumenti(const DatiUscitaDoc& d);
 
 // The help page of the output window by operation and type; empty when there is none.
 QString PaginaHelpUscita(int modo, int tipo);

@@ -690,6 +690,11 @@ void TFormFattSt::Button_defClick() {
 }
 
 void TFormFattSt::BitBtn1_StClick() {
+  if (dati_.Modo == 3) {
+    CreaXmlDocumenti(MemorizzaDatiFinestra());
+    MostraDocumentoCorrente();
+    return;
+  }
   StampaDocumentiUscita(MemorizzaDatiFinestra());
   MostraDocumentoCorrente();
 }

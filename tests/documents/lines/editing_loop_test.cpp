@@ -376,9 +376,8 @@ namespace {
 using test::EditorDocumentiTest;
 using test::PassoDettaglio;
 
-// Each window step of the loop with the routines not built yet that it reaches (the e-invoice
-// window, the output, the signature, the dispatch): none may leave the loop spinning on its
-// step, and the person is told once which command is not available.
+// Each window step of the loop with the windows it reaches (the e-invoice window): none may
+// leave the loop spinning on its step, and a command not built yet is named to the person once.
 struct PassoNonCostruito {
   const char* nome;
   int passoIniziale;
@@ -389,7 +388,7 @@ struct PassoNonCostruito {
   bool invioPec;
   QString finestre;
   bool salvato;
-  const char* comando;  // the command named in the message
+  const char* comando;  // the command named in the message; empty: none is
 };
 
 class PassiNonCostruitiTest : public EditorDocumentiTest,
@@ -427,6 +426,10 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
   } else {
     for (int c : p.datiFE) datiFE.push_back(c);
   }
+  // The e-invoice window goes back to the document's detail.
+  porta().gestori[QStringLiteral("FormDocXml")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("Button_Dett"));
+  };
   f.Uscita = ApriStampaDocumenti;
   f.FirmaXml = ApriFirmaInvioXml;
   f.InvioXml = InviaXmlDocCorrente;
@@ -437,9 +440,12 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
   EXPECT_LE(chiamateFE, 1);
   EXPECT_EQ(finestre.join(QString()), p.finestre);
   EXPECT_EQ(Leggi(TipoDocFattura, 1), p.salvato);
-  EXPECT_EQ(porta().testiMostrati(),
-            QStringList{QStringLiteral("«") + QString::fromUtf8(p.comando) +
-                        QStringLiteral("»: funzione non disponibile in questa versione.")});
+  const QStringList attesi =
+      *p.comando == '\0'
+          ? QStringList()
+          : QStringList{QStringLiteral("«") + QString::fromUtf8(p.comando) +
+                        QStringLiteral("»: funzione non disponibile in questa versione.")};
+  EXPECT_EQ(porta().testiMostrati(), attesi);
 }
 
 // "Salva e stampa" from the rows editor: the document is saved, then the output window opens
@@ -469,43 +475,10 @@ TEST_F(EditorDocumentiTest, SalvaEStampaApreLUscitaSulDocumentoSalvato) {
 INSTANTIATE_TEST_SUITE_P(
     Passi, PassiNonCostruitiTest,
     ::testing::Values(
-        // From the rows editor the e-invoice window, not built, leads back to the rows.
-        PassoNonCostruito{"DatiFEDalDettaglio",
-                          3,
-                          false,
-                          {},
-                          {1, 10},
-                          {},
-                          false,
-                          "NDED",
-                          true,
-                          "Fat.Elettronica"},
-        // From the header, back to the header.
-        PassoNonCostruito{"DatiFEDallaTestata",
-                          3,
-                          true,
-                          {3, 2},
-                          {10},
-                          {},
-                          false,
-                          "NTETD",
-                          true,
-                          "Fat.Elettronica"},
-        // As the first step there is no window to go back to: the loop is left.
-        PassoNonCostruito{
-            "DatiFEComePrimoPasso", 4, false, {}, {}, {}, false, "NE", false, "Fat.Elettronica"},
-        PassoNonCostruito{
-            "FirmaDopoIlSalvataggio", 3, false, {}, {1}, {40}, false, "NDE", true, "Firma"},
-        PassoNonCostruito{"InvioPecDopoIlSalvataggio",
-                          3,
-                          false,
-                          {},
-                          {1},
-                          {40},
-                          true,
-                          "NDE",
-                          true,
-                          "Invio -> pec"}),
+        // From the rows editor the e-invoice window's "&Dettaglio" leads back to the rows.
+        PassoNonCostruito{"DatiFEDalDettaglio", 3, false, {}, {1, 10}, {}, false, "NDED", true, ""},
+        // From the header, on to the rows.
+        PassoNonCostruito{"DatiFEDallaTestata", 3, true, {3}, {10}, {}, false, "NTED", true, ""}),
     [](const ::testing::TestParamInfo<PassoNonCostruito>& info) {
       return std::string(info.param.nome);
     });

@@ -1,0 +1,199 @@
+#include "einvoice/phases/signature_dispatch.h"
+
+#include "documents/store/document_records.h"
+#include "documents/store/files/document_lookups.h"
+#include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/window/document_xml_services.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/external_programs.h"
+#include "platform/file_io.h"
+#include "platform/placeholder.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace qo {
+
+QString PercorsoF23Xml() { return PercorsoArchivi(NomeFileF23Xml); }
+
+namespace {
+
+QString Pulito(const QString& t) {
+  QString r;
+  for (const QChar c : t)
+    if (c.unicode() >= 32) r += c;
+  return r.trimmed();
+}
+
+QString Flag(bool b) { return b ? QStringLiteral("1") : QString(); }
+
+}  // namespace
+
+QStringList RigheParametriF23Xml(const ParametriF23Xml& p) {
+  return {Flag(p.firmaProgramma), Flag(p.firmaLink),         Flag(p.invioProgramma),
+          Flag(p.invioLink),      Pulito(p.programmaFirma),  Pulito(p.linkFirma),
+          Pulito(p.programmaPosta), Pulito(p.linkInvio),     Flag(p.marcaturaLink),
+          Pulito(p.linkMarcatura), Pulito(p.indirizzoPecSdi), Flag(p.invioPosta)};
+}
+
+ParametriF23Xml LeggiRigheParametriF23Xml(const QStringList& righe) {
+  ParametriF23Xml p;
+  auto riga = [&](int n) { return n <= righe.size() ? Pulito(righe[n - 1]) : QString(); };
+  auto flag = [&](int n, bool& b) {
+    if (n <= righe.size()) b = riga(n) == QStringLiteral("1");
+  };
+  flag(1, p.firmaProgramma);
+  flag(2, p.firmaLink);
+  flag(3, p.invioProgramma);
+  flag(4, p.invioLink);
+  p.programmaFirma = riga(5);
+  p.linkFirma = riga(6);
+  p.programmaPosta = riga(7);
+  p.linkInvio = riga(8);
+  flag(9, p.marcaturaLink);
+  p.linkMarcatura = riga(10);
+  p.indirizzoPecSdi = riga(11);
+  flag(12, p.invioPosta);
+  return p;
+}
+
+ParametriF23Xml CaricaParametriF23Xml() {
+  ParametriF23Xml p;
+  QStringList righe;
+  if (platform::EsisteFile(PercorsoF23Xml()) && platform::LeggiRigheTesto(PercorsoF23Xml(), righe))
+    p = LeggiRigheParametriF23Xml(righe);
+  if (p.indirizzoPecSdi.isEmpty()) p.indirizzoPecSdi = IndirizzoPecSdiPredefinito;
+  AggiornaImpostazioniF23Xml(p);
+  return p;
+}
+
+bool SalvaParametriF23Xml(const ParametriF23Xml& p) {
+  QString motivo;
+  const bool ok = platform::SalvaRigheTesto(PercorsoF23Xml(), RigheParametriF23Xml(p), &motivo);
+  if (!ok)
+    MostraErrore(QStringLiteral("Impossibile scrivere il file ") + PercorsoF23Xml() +
+                 QStringLiteral(": ") + motivo);
+  AggiornaImpostazioniF23Xml(p);
+  return ok;
+}
+
+bool FirmaImpostata(const ParametriF23Xml& p) {
+  return (p.firmaProgramma && !p.programmaFirma.isEmpty()) || (p.firmaLink && !p.linkFirma.isEmpty());
+}
+
+bool InvioImpostato(const ParametriF23Xml& p) {
+  return (p.invioProgramma && !p.programmaPosta.isEmpty()) ||
+         (p.invioLink && !p.linkInvio.isEmpty()) || p.invioPosta;
+}
+
+void AggiornaImpostazioniF23Xml(const ParametriF23Xml& p) {
+  FirmaImpostataOk = FirmaImpostata(p);
+  InvioPecImpostatoOk = InvioImpostato(p);
+}
+
+namespace {
+
+bool Avvia(bool programma, const QString& percorso, bool link, const QString& indirizzo) {
+  if (programma && !percorso.isEmpty()) {
+    QString errore;
+    if (!platform::AvviaProgramma(percorso, {}, QFileInfo(percorso).absolutePath(), &errore)) {
+      MostraErrore(QStringLiteral("Impossibile avviare ") + percorso + QStringLiteral(": ") + errore);
+      return false;
+    }
+    return true;
+  }
+  if (link && !indirizzo.isEmpty()) return platform::ApriConProgrammaAssociato(QUrl(indirizzo));
+  return false;
+}
+
+}  // namespace
+
+bool AvviaFirma(const ParametriF23Xml& p) {
+  return Avvia(p.firmaProgramma, p.programmaFirma, p.firmaLink, p.linkFirma);
+}
+
+bool AvviaInvioEsterno(const ParametriF23Xml& p) {
+  return Avvia(p.invioProgramma, p.programmaPosta, p.invioLink, p.linkInvio);
+}
+
+QString OggettoMailFE(const QString& numero, const QString& serie, int anno) {
+  QString n = numero.trimmed();
+  if (!n.contains(QLatin1Char('/'))) n += serie;
+  return QStringLiteral("Invio Fattura Elettronica") + QStringLiteral(" N. ") + n + QLatin1Char('-') +
+         QString::number(anno);
+}
+
+MailPecFE MailPecDocumentoCorrente(const QString& fileDaInviare, const QString& indirizzoSdi) {
+  MailPecFE m;
+  m.destinatario = indirizzoSdi.trimmed();
+  if (PecCcOk) m.copia = QString(PecCc).remove(QLatin1Char(' '));
+  if (PecCcCliente) {
+    RecArchivio* archivio = nullptr;
+    const QString cliente = EmailIntestatarioDoc(archivio, NumDocAttivo, AnnoDocAttivo, BollettarioCorrente());
+    if (!cliente.trimmed().isEmpty())
+      m.copia = m.copia.isEmpty() ? cliente.trimmed() : m.copia + QLatin1Char(',') + cliente.trimmed();
+  }
+  if (PecCcnOk) m.nascosta = PecCcn.trimmed();
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  m.oggetto = OggettoMailFE(t.ALFN_FATT2.trimmed().isEmpty() ? QString::number(t.NUM_FATT) : t.ALFN_FATT2,
+                            TestoSerieBollettario(), AnnoDocAttivo);
+  m.corpo = QStringLiteral("Invio Fattura Elettronica ") + NomeFileSenzaCartella(fileDaInviare);
+  if (!fileDaInviare.trimmed().isEmpty()) m.allegati << fileDaInviare;
+  return m;
+}
+
+namespace {
+
+EsitoMailFE InvioNonInstallato(const MailPecFE&) {
+  QO_NON_ANCORA_COSTRUITO("ApriFinestraEmail");
+  EsitoMailFE e;
+  e.messaggio = QStringLiteral("L'invio tramite pec dal programma non è disponibile");
+  return e;
+}
+
+}  // namespace
+
+InvioPecFE& ServizioInvioPecFE() {
+  static InvioPecFE servizio = InvioNonInstallato;
+  return servizio;
+}
+
+void AzzeraStatoFirmaInvio() { ServizioInvioPecFE() = InvioNonInstallato; }
+
+bool AggiornaFaseTrasmissione(bool silenzioso) {
+  if (!silenzioso &&
+      PoniDomanda(QString(), QStringLiteral("Confermi che l’invio tramite pec è stato eseguito correttamente"),
+                  false, false) != RispostaSi)
+    return false;
+  RegistraFase3Xml();
+  if (!silenzioso) MostraTesto(QStringLiteral("La Fase, relativa alla Trasmissione del documento, è stata aggiornata"));
+  return true;
+}
+
+bool InviaFaseTrasmissione(const ParametriF23Xml& p, const QString& fileDaInviare) {
+  if (!ServiziFinestraFEInstallati().VerificaModificaDopoXml(fileDaInviare)) return false;
+  if ((p.invioProgramma && !p.programmaPosta.isEmpty()) || (p.invioLink && !p.linkInvio.isEmpty())) {
+    AvviaInvioEsterno(p);
+    return false;  // sent outside: the person confirms it with "Contrassegna come inviato"
+  }
+  if (!p.invioPosta) return false;
+  if (fileDaInviare.trimmed().isEmpty() || !platform::EsisteFile(fileDaInviare)) {
+    // Without the invoice the mail would reach the exchange system empty: nothing is sent.
+    Avvisa(QStringLiteral("Manca l’allegato"));
+    return false;
+  }
+  const EsitoMailFE esito = ServizioInvioPecFE()(MailPecDocumentoCorrente(fileDaInviare, p.indirizzoPecSdi));
+  if (!esito.inviata || esito.errore) {
+    MostraErrore(QStringLiteral("La fattura non è stata inviata") +
+                 (esito.messaggio.isEmpty() ? QString() : QStringLiteral(": ") + esito.messaggio));
+    return false;
+  }
+  return AggiornaFaseTrasmissione(true);
+}
+
+}  // namespace qo

@@ -1,0 +1,53 @@
+#pragma once
+
+// The signature and dispatch window (TFormF23Xml): its signature page (the signing program or
+// link, the file to sign, "Archivia documento firmato") and its sending page (the route, the
+// exchange system's certified-mail address, the file to send, "Contrassegna come inviato"),
+// in the modes of ApriFirmaInvioXml; in the set-up modes 6 and 7 it edits qoF23Xml.dat.
+
+#include "einvoice/phases/signature_dispatch.h"
+
+#include <QDialog>
+
+class QTabWidget;
+
+namespace qo {
+
+class TFormF23Xml : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFormF23Xml(int modo, QWidget* parent = nullptr);
+  int Modo() const { return modo_; }
+  bool Risultato() const { return risultato_; }
+  bool ChiudiPerUscite() const { return chiudiPerUscite_; }
+  void Aggiorna();
+  void MostraPaginaInvio();
+
+ public slots:
+  void FirmaClick();
+  void ArchiviaClick();
+  void InvioClick();
+  void ContrassegnaClick();
+  void SalvaModificheClick();
+
+ private:
+  void CaricaParametri();
+  void LeggiParametri();
+  template <typename T>
+  T* C(const char* nome) const {
+    T* c = findChild<T*>(QLatin1String(nome));
+    if (c == nullptr) qFatal("TFormF23Xml: controllo mancante %s", nome);
+    return c;
+  }
+  int modo_;
+  int faseMassima_ = 0;
+  bool risultato_ = false;
+  bool chiudiPerUscite_ = false;
+  bool modifica_ = false;
+  bool caricamento_ = false;  // the controls are being filled from the parameters
+  ParametriF23Xml parametri_;
+  QTabWidget* pagine_ = nullptr;
+};
+
+}  // namespace qo

@@ -1,0 +1,572 @@
+#include "einvoice/window/document_xml_services.h"
+
+#include "documents/store/document_articles.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_totals.h"
+#include "foundation/text/number_format.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/einvoice_file_names.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
+#include "documents/types/einvoice_data_labels.h"
+#include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/einvoice_registry_fill.h"
+#include "einvoice/data/optional_blocks.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/document_einvoice.h"
+#include "einvoice/tables/einvoice_code_tables.h"
+#include "einvoice/tables/einvoice_field_checks.h"
+#include "einvoice/einvoice_windows.h"
+#include "einvoice/window/document_xml_window.h"
+#include "einvoice/writer/row_preparation.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+#include "platform/interaction_port.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace qo {
+
+int ModoDocXml = 0;
+int AzioneDocXml = 0;
+bool XmlCreatoDocXml = false;
+bool FinestraDocXmlMostrata = false;
+bool CreazioneAttivaDocXml = false;
+int ErroriCreazioneXml = 0;
+QStringList ErroriDocXml;
+QString TestoXmlDocXml;
+QString PercorsoPdfCortesia;
+QString TitoloDocumentoXmlCorrente;
+QString FileParametriXmlVecchi;
+QString DatiConvertitiXmlVecchi;
+bool DocModificabileFE = true;
+bool DocModificatoFE = false;
+double OraModificaFE = 0.0;
+
+namespace {
+
+ServiziFinestraFE ServiziPredefiniti() {
+  ServiziFinestraFE s;
+  s.DocModificabile = [] { return DocModificabileFE; };
+  s.DocModificato = [] { return DocModificatoFE; };
+  s.OraModifica = [] { return OraModificaFE; };
+  s.SegnaModificato = [](bool on) {
+    DocModificatoFE = on;
+    if (on) {
+      const QDateTime t = AdessoPc();
+      OraModificaFE = QDateInDateTime(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+  };
+  s.Sblocca = [] { DocModificabileFE = true; };
+  s.SalvaDocumento = [] { return SalvaDocumento(); };
+  s.RichiediPdfCortesia = [] {};
+  s.VerificaModificaDopoXml = [](const QString&) { return true; };
+  return s;
+}
+
+}  // namespace
+
+ServiziFinestraFE& ServiziFinestraFEInstallati() {
+  static ServiziFinestraFE servizi = ServiziPredefiniti();
+  return servizi;
+}
+
+void AzzeraStatoFinestraDocXml() {
+  ModoDocXml = 0;
+  AzioneDocXml = 0;
+  XmlCreatoDocXml = false;
+  FinestraDocXmlMostrata = false;
+  CreazioneAttivaDocXml = false;
+  ErroriCreazioneXml = 0;
+  ErroriDocXml.clear();
+  TestoXmlDocXml.clear();
+  PercorsoPdfCortesia.clear();
+  TitoloDocumentoXmlCorrente.clear();
+  FileParametriXmlVecchi.clear();
+  DatiConvertitiXmlVecchi.clear();
+  DocModificabileFE = true;
+  DocModificatoFE = false;
+  OraModificaFE = 0.0;
+  ServiziFinestraFEInstallati() = ServiziPredefiniti();
+}
+
+// --- Rules on the record and the header.
+
+QString EtichettaDocumentoXml(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  QString testo = QStringLiteral("Fat_") + t.ALFN_FATT2.trimmed() + QLatin1Char('_') +
+                  QString::number(doc.Anno);
+  testo.replace(QLatin1Char('/'), QLatin1Char('_'));
+  QString pulito;
+  for (const QChar c : testo)
+    if (c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+        (c.unicode() < 128 && c.isLetterOrNumber()))
+      pulito += c;
+  return pulito;
+}
+
+QString TitoloDocumentoXml(const Documento& doc, const DatiFatturaElettronica& dati) {
+  if (!TestoVuoto(TitoloDocumentoXmlCorrente)) return TitoloDocumentoXmlCorrente;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  const QString destinatario =
+      dati.CheckBox_Fis6 ? NomeIntestatarioDoc(t)
+                         : (t.DestFattNom1.trimmed() + QLatin1Char(' ') + t.DestFattNom2.trimmed())
+                               .trimmed();
+  QString titolo = t.NomeDoc.trimmed() + QLatin1Char(' ') + NumeroDocStampa(t) +
+                   QStringLiteral(" di ") + destinatario;
+  const QString dest = t.DestMercNom.trimmed();
+  if (DocEmesso(doc.Tipo) && doc.Tipo != 7 && !dest.isEmpty() &&
+      dest.toUpper() != QStringLiteral("IDEM"))
+    titolo += QStringLiteral(" (Dest. ") + t.DestMercNom + QLatin1Char(')');
+  TitoloDocumentoXmlCorrente = titolo;
+  return titolo;
+}
+
+QString DidascaliaDocXml(const QString& titolo, bool modificabile, bool modificato) {
+  QString d = QStringLiteral("Documento Elettronico in formato Xml -> ") + titolo;
+  if (!modificabile)
+    d += QStringLiteral(" <<<Doc. Protetto>>>");
+  else if (modificato)
+    d += QStringLiteral(" [modific.]");
+  return d;
+}
+
+void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& t, DatiFatturaElettronica& d) {
+  if (t.NotaCreditoOk) {
+    d.Cb_TipDoc4 = 3;
+    d.CheckBox_216 = true;
+  } else if (t.TipoDocForn2 == 10 && !t.FE_SemplificataOk &&
+             VociTipoDocumentoOrdinaria().size() > 14) {
+    d.Cb_TipDoc4 = 14;
+  } else {
+    d.Cb_TipDoc4 = 0;
+  }
+}
+
+bool TabellaDdtDaRicreare(const DatiFatturaElettronica& d) {
+  if (d.StringGrid_218.NumeroRighe() < 1) return false;
+  const QString data = d.StringGrid_218.Cella(ColDdtData, 1);
+  const bool conRiga = !d.StringGrid_218.Cella(ColDdtNumero, 1).isEmpty() || !data.isEmpty() ||
+                       !d.StringGrid_218.Cella(ColDdtLinee, 1).isEmpty();
+  return conRiga && (data.isEmpty() || data == QStringLiteral("010122"));
+}
+
+bool RiportaDestinazioneCausale(const Rec_TestFatt2v& t, DatiFatturaElettronica& d) {
+  const QString nome = t.DestMercNom.trimmed();
+  const QString indirizzo = t.DestMercInd.trimmed();
+  const QString citta = t.DestMercCit.trimmed();
+  if (indirizzo.isEmpty() && citta.isEmpty() && nome.toUpper() == QStringLiteral("IDEM"))
+    return false;
+  QStringList parti;
+  for (const QString& p : {nome, indirizzo, citta})
+    if (!p.isEmpty()) parti << p;
+  const QString testo = parti.join(QStringLiteral(" - "));
+  if (d.StringGrid_Causale.Cella(1, 1) == testo) return false;
+  d.StringGrid_Causale.ImpostaCella(1, 1, testo);
+  return true;
+}
+
+bool BolloVirtualeDovuto(const Rec_TestFatt2v& t, double soglia, bool soloEsenti) {
+  if (soglia == 0.0) return false;
+  double importo = 0.0;
+  if (soloEsenti) {
+    for (int i = 1; i <= NumLineeIvaDoc; ++i)
+      if (t.ALQ_IVA[i] <= 0.0) importo += t.TOTALI_IMP[i];
+  } else {
+    importo = t.TOT_FATTURA;
+  }
+  // Amounts in cents, so that an amount equal to the threshold is never taken as above it.
+  return std::llround(importo * 100.0) > std::llround(soglia * 100.0);
+}
+
+bool AggiornaBolloVirtuale(DatiFatturaElettronica& d) {
+  if (!BolloFEOk || !ServiziFinestraFEInstallati().DocModificabile() || SogliaBolloFE == 0.0)
+    return false;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const bool prima = d.CheckBox_BolVirt;
+  const double spesaPrima = t.SPEBOLLI;
+  d.CheckBox_BolVirt = BolloVirtualeDovuto(t, SogliaBolloFE, BolloFESoloEsenti);
+  if (BolloACliente) {
+    t.SPEBOLLI = d.CheckBox_BolVirt ? ConvertiReale(d.Ed_21162, CodFormatoImporti) : 0.0;
+    if (t.SPEBOLLI != spesaPrima) CalcolaTotaliDocumento();
+  }
+  const bool cambiato = d.CheckBox_BolVirt != prima || t.SPEBOLLI != spesaPrima;
+  if (cambiato) ServiziFinestraFEInstallati().SegnaModificato(true);
+  return cambiato;
+}
+
+QString TestoTitoloDdT(const DatiFatturaElettronica& d) {
+  int n = 0;
+  for (int r = 1; r <= d.StringGrid_218.NumeroRighe(); ++r)
+    if (!d.StringGrid_218.Cella(ColDdtNumero, r).isEmpty() || !d.StringGrid_218.Cella(ColDdtData, r).isEmpty())
+      n = r;
+  if (n == 0) return QStringLiteral("Dati DdT");
+  return QStringLiteral("Dati DdT (") + QString::number(n) +
+         (n == 1 ? QStringLiteral(" riga)") : QStringLiteral(" righe)"));
+}
+
+QString CodiceDestinatarioPrivati(const QString& nazione) {
+  const QString n = nazione.trimmed().toUpper();
+  return !n.isEmpty() && n != QStringLiteral("IT") ? QStringLiteral("XXXXXXX")
+                                                   : QStringLiteral("0000000");
+}
+
+namespace {
+
+QString TestoDataOra(double valore) {
+  const QDate giorno = DateTimeInQDate(std::floor(valore));
+  const double frazione = valore - std::floor(valore);
+  const QTime ora = QTime(0, 0).addMSecs(static_cast<int>(std::llround(frazione * 86400000.0)));
+  return giorno.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+         ora.toString(QStringLiteral("HH:mm:ss"));
+}
+
+}  // namespace
+
+DateXml TestoDateXml(double ultimaModifica, double dataXml) {
+  constexpr double Soglia = 45000.0;  // 15 March 2023
+  DateXml r;
+  QStringList parti;
+  if (ultimaModifica > Soglia)
+    parti << QStringLiteral("Data Ultima Modifica ") + TestoDataOra(ultimaModifica);
+  if (dataXml > Soglia) parti << QStringLiteral("Data XML ") + TestoDataOra(dataXml);
+  r.testo = parti.join(QStringLiteral("   -   "));
+  r.suggerimento = QString::number(ultimaModifica, 'f', 6) + QStringLiteral(" - ") +
+                   QString::number(dataXml, 'f', 6);
+  const double differenza = ultimaModifica - dataXml;
+  if (differenza > 1.0 / 1440.0) {
+    r.rosso = true;
+    if (differenza < 1.0) {
+      const QTime ora =
+          QTime(0, 0).addMSecs(static_cast<int>(std::llround(differenza * 86400000.0)));
+      r.testo += QStringLiteral("   >>> Diff. ") + ora.toString(QStringLiteral("HH:mm:ss"));
+    }
+  }
+  return r;
+}
+
+double DataFileXml(const QString& percorso) {
+  const QFileInfo info(platform::TrovaPercorso(percorso));
+  if (!info.exists()) return 0.0;
+  const QDateTime t = info.lastModified();
+  return QDateInDateTime(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// --- Settings of the writer.
+
+ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo,
+                                                      const QString& cartella) {
+  ImpostazioniFatturaXml s;
+  s.versione = VersioneFatturaPa;
+  s.titoloFinestra = titolo;
+  s.cartella = cartella;
+  s.nomeFileAnnoSerie = InvioSdiPortaleOk && NomeXmlConAnnoOk;
+  s.controparteNonTrovata = ControparteFENonTrovata;
+  s.omettiCodiceFiscale = XmlNoCodFiscOk;
+  int modo = 0, indice = 0;
+  ModoScontoDettaglio(modo, indice);
+  s.modoSconto = ScontoFE;
+  s.contributiInUso = true;
+  s.contributoComeRitenuta = XmlEnasarcoRitenutaOk;
+  s.causaleContributo = XmlEnasarcoCausale;
+  s.contributoComeCassa = XmlEnasarcoCassaOk;
+  s.contributoNelRiepilogo = XmlEnasarcoRiepilogoIvaOk;
+  s.cartellaAllegati = CartellaAnnoXml;
+  s.prezziIvaInclusa = PrezziIvaInclusa();
+  s.righeSenzaValore = RigheNonValorizzateFE;
+  s.codiceArticolo = CodiceArticoloFEOk;
+  s.codiceSenzaSuffisso = TogliLottoDaCodiceFE;
+  s.colonnaInizioPeriodo = ColonnaFEDataInizio;
+  s.colonnaFinePeriodo = ColonnaFEDataFine;
+  s.colonnaRifAmministrazione = ColonnaFERifAmm;
+  s.altriDati[0] = {ColonnaFETipoDato1, ColonnaFETesto1, ColonnaFENumero1, ColonnaFEData1,
+                    TipoDatoFE1};
+  s.altriDati[1] = {ColonnaFETipoDato2, ColonnaFETesto2, ColonnaFENumero2, ColonnaFEData2,
+                    TipoDatoFE2};
+  s.fonteCodiceArticolo = CodiceArticoloFE;
+  s.pesoConaiInFE = PesoConaiInFE;
+  return s;
+}
+
+// --- The error list file.
+
+QString PercorsoErroriXml() { return PercorsoArchivi(QStringLiteral("ErroriXml.dat")); }
+
+bool SalvaErroriXml(const QStringList& righe) {
+  QString motivo;
+  const bool ok = platform::SalvaRigheTesto(PercorsoErroriXml(), righe, &motivo);
+  if (!ok) MostraErrore(QStringLiteral("Impossibile scrivere il file ") + PercorsoErroriXml() +
+                        QStringLiteral(": ") + motivo);
+  return ok;
+}
+
+QStringList CaricaErroriXml(const QString& titolo) {
+  QStringList righe;
+  if (!platform::EsisteFile(PercorsoErroriXml())) return {};
+  if (!platform::LeggiRigheTesto(PercorsoErroriXml(), righe)) return {};
+  if (righe.isEmpty() || righe.first() != titolo) return {};
+  return righe;
+}
+
+// --- Preparing and storing.
+
+void PreparaDatiDocXml() {
+  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  PreparaDatiFEDocumento();
+  if (ServiziFinestraFEInstallati().DocModificabile() || TabellaDdtDaRicreare(d)) {
+    PreparaRigheXml(DocumentoAttivo().Righe, d,
+                    {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE,
+                     XmlLineeDdtOk});
+    RigheModificateDaXml = true;
+  }
+  const bool modificato = ServiziFinestraFEInstallati().DocModificato();
+  const bool splitIncongruente = t.SplitPaymentOk != (d.Cb_EsigIva5 == 3);
+  if (splitIncongruente) {
+    if (modificato &&
+        PoniDomanda(QString(),
+                    QStringLiteral("Lo Split Payment e l’esigibilità IVA non corrispondono, "
+                                   "modifico l’esigibilità IVA"),
+                    false, false) == RispostaSi)
+      d.Cb_EsigIva5 = t.SplitPaymentOk ? 3 : EsigibilitaFEIniziale;
+    else
+      Avvisa(QStringLiteral("Incongruenza fra lo Split Payment e l’esigibilità IVA"));
+  }
+  if (t.NotaCreditoOk != (d.Cb_TipDoc4 == 3) && !t.FE_SemplificataOk) {
+    if (modificato &&
+        PoniDomanda(QString(),
+                    QStringLiteral("Tipo Documento e Nota di Credito non corrispondono, "
+                                   "modifico il Tipo Documento"),
+                    false, false) == RispostaSi)
+      ImpostaTipoDocumentoXml(t, d);
+    else
+      Avvisa(QStringLiteral("Incongruenza nel Tipo Documento (Nota di Credito)"));
+  }
+  if (XmlDatiOrdiniOk && d.StringGrid_212.Cella(ColRifDocumento, 1).isEmpty()) {
+    QStringList descrizioni;
+    for (const ARTC& r : DocumentoAttivo().Righe) descrizioni << r.REC.DSCR;
+    CompilaOrdiniDaRighe(descrizioni, d);
+  }
+}
+
+void SalvaDatiDocXml(bool salvaNome, const QString& nomeFile) {
+  if (ServiziFinestraFEInstallati().DocModificabile()) {
+    if (SalvaDatiFEInTestata(DatiFatturaElettronicaAttivi, nomeFile, salvaNome,
+                             TestataDocAttiva.REC))
+      ServiziFinestraFEInstallati().SegnaModificato(true);
+  }
+}
+
+// --- The create command.
+
+QString MessaggioXmlCreato(bool pubblicaAmministrazione) {
+  QStringList righe{QStringLiteral("Fattura Elettronica in formato XML creata con successo!"),
+                    QStringLiteral(" "), QStringLiteral("Adesso bisogna:")};
+  if (InvioSdiPortaleOk) {
+    righe << QStringLiteral("- Caricare il file XML creato sul portale");
+  } else if (FeFirmaDigitaleOk && pubblicaAmministrazione) {
+    righe << QStringLiteral("- firmare digitalmente la Fattura Elettronica")
+          << QStringLiteral("- inviare la Fattura firmata tramite PEC allo SDI");
+  } else {
+    righe << QStringLiteral("- inviare la Fattura Elettronica tramite PEC allo SDI");
+  }
+  return righe.join(QStringLiteral("\r\n"));
+}
+
+EsitoCreaXml CreaXmlDocCorrente() {
+  EsitoCreaXml r;
+  Documento& doc = DocumentoAttivo();
+  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  r.percorso = PercorsoFileXml(true);
+  const QString nome = TogliEstensione(NomeFileSenzaCartella(r.percorso));
+  if (!RegistraNomeFileFE(nome, doc.Anno, t.NUM_FATT, BollettarioCorrente())) {
+    r.annullato = true;
+    return r;
+  }
+  if (t.nf_Xml != nome) {
+    t.nf_Xml = nome;
+    r.nomeCambiato = true;
+    ServiziFinestraFEInstallati().SegnaModificato(true);
+  }
+  const double contributo = t.PercContrb3 < 0 ? t.TotaleContrb : 0.0;
+  r.avvisi << ControllaPagamentiFE(d, t, {XmlControlloPagamentiOk, XmlControlloBancaOk}, contributo);
+  r.avvisi << ControllaNumerazioneDateFE(
+      doc, d, {XmlControlloBollettariOk, XmlControlloDataOk, XmlControlloDateOk},
+      NumeroAlfanumerico);
+  std::vector<VoceDefaultFE> voci;
+  for (int n = 1; n <= NumDatiFEInUso; ++n) voci.push_back({EtichettaDatoFE(n), AvvisaDatoFE[n]});
+  const QString obbligatori = ControllaCampiObbligatoriFE(d, voci);
+  if (!obbligatori.isEmpty()) r.avvisi << obbligatori;
+
+  const QString titolo = DidascaliaDocXml(TitoloDocumentoXml(doc, d),
+                                          ServiziFinestraFEInstallati().DocModificabile(),
+                                          ServiziFinestraFEInstallati().DocModificato());
+  const ImpostazioniFatturaXml impostazioni =
+      ImpostazioniFatturaXmlCorrenti(titolo, QFileInfo(r.percorso).absolutePath());
+  r.scrittura = ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
+  XmlCreatoDocXml = true;
+  ErroriCreazioneXml = r.scrittura.errori;
+  ErroriDocXml = r.scrittura.righeErrori;
+  if (!r.scrittura.scritto && r.scrittura.errori == 0) ErroriCreazioneXml = 1;  // a failed write
+  TestoXmlDocXml = r.scrittura.scritto ? QString::fromUtf8(r.scrittura.xml) : QString();
+  // Phase 1 is the emission of a file: a document refused by the writer has none to record.
+  if (r.scrittura.scritto) {
+    PreparaCartellaAnnoXml();
+    RegistraFase1Xml(r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
+  }
+  LogDocumento(QStringLiteral("Creazione xml = ") + NomeFileSenzaCartella(r.percorso));
+  return r;
+}
+
+// --- The old parameter file.
+
+bool CaricaParametriXmlVecchi(const QString& percorso, DatiFatturaElettronica& d) {
+  QStringList righe;
+  if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe)) {
+    ControllaIOLettura(QStringLiteral("CaricaParametriXmlVecchi"));
+    return false;
+  }
+  int i = 0;
+  bool numeroErrato = false;
+  auto riga = [&]() -> QString { return i < righe.size() ? righe[i++] : QString(); };
+  auto salta = [&](int n) { i += n; };
+  auto intero = [&]() {
+    bool ok = false;
+    const QString s = riga();
+    const int v = s.trimmed().toInt(&ok);
+    if (!ok) numeroErrato = true;
+    return ok ? v : 0;
+  };
+  auto casella = [&]() { return riga().trimmed() == QStringLiteral("1"); };
+  d.Cb_CasPag4 = intero();
+  d.Cb_CondPag6 = intero();
+  d.Cb_EsCas4 = intero();
+  d.Cb_EsigIva5 = intero();
+  EsigibilitaFEIniziale = d.Cb_EsigIva5;
+  salta(4);
+  d.Cb_TipDoc4 = intero();
+  d.Cb_TipoPag6 = intero();
+  d.Cb_TipRit4 = intero();
+  d.Cb_TpCas4 = intero();
+  d.Cbt_Divisa4 = riga();
+  d.Cbt_TipCod5 = riga();
+  d.CheckBox_CodArt5 = casella();
+  salta(5);
+  salta(8);
+  d.Ed_CodUf1 = riga();
+  salta(20);
+  d.Ed_NumInvio1 = riga();
+  salta(15);
+  for (bool* b : {&d.CheckBox_Fis6, &d.CheckBox_Art73, &d.CheckBox_BolVirt, &d.CheckBox_2110,
+                  &d.CheckBox_2111, &d.CheckBox_212, &d.CheckBox_213, &d.CheckBox_214,
+                  &d.CheckBox_215, &d.CheckBox_216, &d.CheckBox_217, &d.CheckBox_218,
+                  &d.CheckBox_219, &d.CheckBox_2191, &d.CheckBox_21912, &d.CheckBox_24,
+                  &d.CheckBox_FisV})
+    *b = casella();
+  d.Ed_IT6 = riga();
+  if (TestoVuoto(d.Ed_IT6)) d.Ed_IT6 = QStringLiteral("IT");
+  for (QString* s :
+       {&d.Ed_TitOnor6, &d.Ed_NumEori6, &d.Ed_RifAmm4, &d.Ed_21161, &d.Ed_21162, &d.Ed_Rif_22115,
+        &d.Ed_Causale, &d.Ed_2110, &d.Ed_21111, &d.Ed_21112, &d.Ed_21910, &d.Ed_21911,
+        &d.Ed_219121, &d.Ed_219122, &d.Ed_219123, &d.Ed_219124, &d.Ed_219125, &d.Ed_219126,
+        &d.Ed_21913d, &d.Ed_21913m, &d.Ed_21913o, &d.Ed_21914, &d.Ed_2192, &d.Ed_2193,
+        &d.Ed_2194, &d.Ed_2195, &d.Ed_2196, &d.Ed_2197, &d.Ed_2198, &d.Ed_2199d, &d.Ed_2199m,
+        &d.Ed_2199o, &d.Ed_CodFiscV, &d.Ed_CognV, &d.Ed_EoriV, &d.Ed_ITV, &d.Ed_NomeV,
+        &d.Ed_PivaV, &d.Ed_RagSocV, &d.Ed_TitV, &d.Ed_ProgrFile1})
+    *s = riga();
+  const QString Marcatore = QStringLiteral("ScNfilVx9Ukj");
+  for (int n = 0; n < 1001 && i < righe.size(); ++n)
+    if (riga() == Marcatore) break;
+  // Each grid: its row count (title row included), then per row one line per column and the
+  // lines up to the end marker. The title row is read past; rows past the grid's 999 too.
+  for (GrigliaFE* g : {&d.StringGrid_212, &d.StringGrid_213, &d.StringGrid_214, &d.StringGrid_215,
+                       &d.StringGrid_216, &d.StringGrid_217, &d.StringGrid_218,
+                       &d.StringGrid_242}) {
+    const int n = intero();
+    g->Svuota();
+    const int righeGriglia = std::max(3, std::min(n, 999));
+    g->righe.assign(static_cast<std::size_t>(righeGriglia - 1),
+                    std::vector<QString>(static_cast<std::size_t>(g->colonne)));
+    for (int r = 0; r < n && i < righe.size(); ++r) {
+      QStringList celle;
+      for (int c = 0; c < g->colonne; ++c) celle << riga();
+      for (int k = 0; k < 1001 && i < righe.size(); ++k)
+        if (riga() == Marcatore) break;
+      if (r == 0 || r >= righeGriglia) continue;
+      for (int c = 0; c < g->colonne; ++c) g->ImpostaCella(c + 1, r, celle[c]);
+    }
+  }
+  // Payment rows of the old layout (column 7 filled) moved into the current columns.
+  static const int DaVecchia[23] = {0, 1, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17, 2,
+                                    8, 9, 10, 11, 12, 18, 19, 20, 21, 22};
+  for (auto& riga242 : d.StringGrid_242.righe) {
+    if (riga242.size() < 22 || riga242[6].trimmed().isEmpty()) continue;
+    const std::vector<QString> vecchia = riga242;
+    for (int c = 1; c <= 22; ++c)
+      riga242[static_cast<std::size_t>(c - 1)] = vecchia[static_cast<std::size_t>(DaVecchia[c] - 1)];
+  }
+  if (VersioneFatturaPa > 0 && !TestoVuoto(d.Ed_Causale) &&
+      d.StringGrid_Causale.Cella(1, 1).isEmpty()) {
+    d.StringGrid_Causale.ImpostaCella(1, 1, d.Ed_Causale);
+    d.Ed_Causale.clear();
+  }
+  if (numeroErrato)
+    MostraErrore(QStringLiteral("Dati numerici errati -> ") + percorso);
+  XmlCreatoDocXml = true;
+  return true;
+}
+
+// --- Opening.
+
+bool ApriDocXml(int modo) {
+  const bool evidenzia = EvidenziaRigaAttivaOk;
+  EvidenziaRigaAttivaOk = false;
+  FinestraDocXmlMostrata = false;
+  ModoDocXml = modo;
+  ErroriCreazioneXml = 0;
+  TitoloDocumentoXmlCorrente.clear();
+  AzioneDocXml = 0;
+  PreparaCartellaAnnoXml();
+  XmlCreatoDocXml = false;
+  CreazioneAttivaDocXml = false;
+  if (modo == 9) {
+    if (CaricaParametriXmlVecchi(FileParametriXmlVecchi, DatiFatturaElettronicaAttivi))
+      DatiConvertitiXmlVecchi = ComponiDatiFatturaElettronica();
+    EvidenziaRigaAttivaOk = evidenzia;
+    return XmlCreatoDocXml && ErroriCreazioneXml == 0;
+  }
+  if (FormDocXml == nullptr) FormDocXml = new TFormDocXml;
+  PreparaDatiDocXml();
+  FormDocXml->PreparaFinestraDocXml();
+  if (modo == 0 && !TestoVuoto(PercorsoPdfCortesia) && platform::EsisteFile(PercorsoPdfCortesia))
+    FormDocXml->AllegaCopiaCortesia();
+  PercorsoPdfCortesia.clear();
+  FinestraDocXmlMostrata = true;
+  platform::MostraModale(*FormDocXml);
+  FinestraDocXmlMostrata = false;
+  if (AzioneDocXml == 0) AzioneDocXml = -10;
+  FormDocXml->LeggiDatiFinestra();
+  if (modo == 0 || modo == 1) FormDocXml->SalvaDatiDocXml();
+  SalvaErroriXml(ErroriDocXml);
+  EvidenziaRigaAttivaOk = evidenzia;
+  return XmlCreatoDocXml && ErroriCreazioneXml == 0;
+}
+
+}  // namespace qo

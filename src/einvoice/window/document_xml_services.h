@@ -1,0 +1,151 @@
+#pragma once
+
+// The e-invoice window of the current document without its widgets: how it is opened in its
+// modes (0 from the document editor, 1 from the batch output, 9 converting an old parameter
+// file), prepared from the document and stored back into its header, the saved error list
+// ErroriXml.dat, the create command (the file name registered, the checks, the writer, phase
+// 1) and the small rules the window's commands apply to the record. The window calls these;
+// tests call them without it.
+
+#include "documents/store/document.h"
+#include "einvoice/data/einvoice_data.h"
+#include "einvoice/writer/fatturapa_writer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qo {
+
+// --- The window's life.
+
+// The mode of the last opening (0, 1 or 9) and the action code it closed with (10 save, 30
+// print, 40 signature or certified mail, -1 back to the detail, -10 close).
+extern int ModoDocXml;
+extern int AzioneDocXml;
+// An XML was created (or the old parameters were read) since the opening; the window is on
+// screen; a creation left the window open.
+extern bool XmlCreatoDocXml;
+extern bool FinestraDocXmlMostrata;
+extern bool CreazioneAttivaDocXml;
+// The writer's error count of the last creation (0 when none was made or it had none).
+extern int ErroriCreazioneXml;
+// The window's error list (Memo_Err) and the text of the document's XML (Memo1).
+extern QStringList ErroriDocXml;
+extern QString TestoXmlDocXml;
+// The courtesy PDF the document editor made, attached at the next opening from the editor.
+extern QString PercorsoPdfCortesia;
+// The document title shared with the header window; built by TitoloDocumentoXml when blank.
+extern QString TitoloDocumentoXmlCorrente;
+// The old parameter file of a conversion (mode 9) and the data text built from it.
+extern QString FileParametriXmlVecchi;
+extern QString DatiConvertitiXmlVecchi;
+void AzzeraStatoFinestraDocXml();
+
+// What the window needs of the document editor, which sits above the e-invoice folder: the
+// shell installs the editor's routines; the defaults work on the state below, so that the
+// window also runs without an editor (the batch output, the tests).
+struct ServiziFinestraFE {
+  std::function<bool()> DocModificabile;
+  std::function<bool()> DocModificato;
+  std::function<double()> OraModifica;          // date value of the changed mark
+  std::function<void(bool)> SegnaModificato;    // sets or clears the changed mark
+  std::function<void()> Sblocca;                // ticks "Modifica" and recomputes the lock
+  std::function<bool()> SalvaDocumento;         // saves the current document (mode 1)
+  std::function<void()> RichiediPdfCortesia;    // the editor's output request 4
+  // The document changed after its XML was written: asks whether to go on (true: go on).
+  std::function<bool(const QString& percorsoXml)> VerificaModificaDopoXml;
+};
+// The installed services (the defaults until the shell installs the editor's).
+ServiziFinestraFE& ServiziFinestraFEInstallati();
+// The state the default services work on.
+extern bool DocModificabileFE;
+extern bool DocModificatoFE;
+extern double OraModificaFE;
+
+// --- Rules on the record and the header.
+
+// "Fat_" + the alphanumeric number + "_" + the year, "/" as "_", only blanks, "-", "_",
+// digits and letters kept: the label of the document's HTML view.
+QString EtichettaDocumentoXml(const Documento& doc);
+// The document's name, printed number and addressee, with the goods destination of an issued
+// document; the shared title text is used when not blank.
+QString TitoloDocumentoXml(const Documento& doc, const DatiFatturaElettronica& dati);
+// The window's caption for the title and the editable and changed states.
+QString DidascaliaDocXml(const QString& titolo, bool modificabile, bool modificato);
+// TD04 with the linked invoices for a credit note, TD24 for a deferred invoice that is not
+// simplified, TD01 otherwise.
+void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
+// The delivery-note grid has a row and its first date is blank or "010122".
+bool TabellaDdtDaRicreare(const DatiFatturaElettronica& dati);
+// The goods destination (name, address, town) as the first reason; true when it changed.
+// A destination "IDEM" without address and town changes nothing.
+bool RiportaDestinazioneCausale(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
+// The virtual stamp duty: due when the amount (the taxable of the VAT lines whose rate is not
+// above 0 with soloEsenti, else the invoice total) is above the threshold; never for a zero
+// threshold.
+bool BolloVirtualeDovuto(const Rec_TestFatt2v& testata, double soglia, bool soloEsenti);
+// The virtual stamp duty of the current document recomputed (the document type's setting on,
+// the document editable): "Bollo Virtuale" ticked when due and, when the stamp is charged to the
+// customer, the header's stamp expense set to the amount and the totals recomputed; true when
+// the box or the expense changed.
+bool AggiornaBolloVirtuale(DatiFatturaElettronica& dati);
+// The caption of the delivery-note switch: "Dati DdT", or with the rows used, n being the
+// last data row with a number or a date ("Dati DdT (1 riga)", "Dati DdT (3 righe)").
+QString TestoTitoloDdT(const DatiFatturaElettronica& dati);
+// The recipient code for private parties: "XXXXXXX" for a foreign nation, else "0000000".
+QString CodiceDestinatarioPrivati(const QString& nazione);
+
+// The dates label of the "Altri Dati" page: the last change and the XML file's time (date
+// values, day 0 on 30 December 1899); red with the difference when the change is more than a
+// minute after the file.
+struct DateXml {
+  QString testo;
+  QString suggerimento;
+  bool rosso = false;
+};
+DateXml TestoDateXml(double ultimaModifica, double dataXml);
+// A file's modification time as a date value (0 for a missing file).
+double DataFileXml(const QString& percorso);
+
+// --- Settings of the writer for the current document and the window's options.
+ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo, const QString& cartella);
+
+// --- The error list file.
+QString PercorsoErroriXml();  // "ErroriXml.dat" in the archives folder
+bool SalvaErroriXml(const QStringList& righe);
+// The saved list when its first line is the title, else empty.
+QStringList CaricaErroriXml(const QString& titolo);
+
+// --- Opening, preparing, storing.
+
+// The record prepared for the current document (the sources in their order, the document
+// type preset, the split-payment and credit-note checks, the order grid from the rows).
+void PreparaDatiDocXml();
+// The record stored into the current document's header when it may be changed: the two
+// texts, the file name when salvaNome, the kind of customer; the changed mark set when a text
+// changed.
+void SalvaDatiDocXml(bool salvaNome, const QString& nomeFile);
+
+// The create command on the current document. annullato: the person refused a duplicate
+// file name and nothing changed.
+struct EsitoCreaXml {
+  bool annullato = false;
+  bool nomeCambiato = false;
+  QString percorso;         // the path of the file (written or not)
+  QStringList avvisi;       // the warnings of the checks
+  EsitoFatturaXml scrittura;
+};
+EsitoCreaXml CreaXmlDocCorrente();
+// The success message of a creation without errors ("... creata con successo!" and the next
+// steps), for the invoice to a public administration or not.
+QString MessaggioXmlCreato(bool pubblicaAmministrazione);
+
+// Opens the window in a mode; true when an XML was created (or the old file read) and the
+// last creation counted no errors.
+bool ApriDocXml(int modo);
+// The old per-document parameter file read into the record; false when it cannot be read.
+bool CaricaParametriXmlVecchi(const QString& percorso, DatiFatturaElettronica& dati);
+
+}  // namespace qo

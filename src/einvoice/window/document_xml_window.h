@@ -1,0 +1,123 @@
+#pragma once
+
+// The e-invoice window of the current document (TFormDocXml): the pages "Dati" (the blocks of
+// the e-invoice data, each opened by its switch), "Errori", "Xml" (the file as a tree),
+// "Testo", "Parametri" (the options kept among the last-used values) and "Altri Dati" (the
+// exchange system's data and the delivery state), the bottom bar and the menu. Its controls
+// show DatiFatturaElettronicaAttivi: filled from the record by CaricaDatiFinestra and read
+// back by LeggiDatiFinestra before every command and on closing. The rules it applies are
+// the plain functions of document_xml_services.h.
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QAction;
+class QScrollArea;
+
+namespace qo {
+
+namespace platform {
+class Griglia;
+class GruppoRadio;
+}  // namespace platform
+
+class TFormDocXml : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormDocXml(QWidget* parent = nullptr);
+
+  // The record shown in the controls, and read back from them.
+  void CaricaDatiFinestra();
+  void LeggiDatiFinestra();
+  // Before showing: the record already prepared, the options, the saved error list, the
+  // document's XML, the views.
+  void PreparaFinestraDocXml();
+  // On closing in modes 0 and 1: the record into the header, the options kept.
+  void SalvaDatiDocXml();
+  void SalvaOpzioniDocXml();
+  void CaricaOpzioniDocXml();
+  // The courtesy PDF of the document editor attached as the first attachment.
+  void AllegaCopiaCortesia();
+
+  void AggiornaVistaDocXml(bool soloSeMostrata);
+  void AggiornaFileXmlDocXml();
+  void AggiornaTastiInvioXml();
+  void AggiornaTitoloDocXml();
+  void AggiornaPaginaSdi();
+  void CaricaAlberoXml();
+  void MostraDateXml();
+  void MostraNomeCliente();
+  void MostraRigaTesto();
+  void ChiudiDocXml(int azione);
+  // The path shown in Edit_nfXml1 (empty when the document has no XML file).
+  QString PercorsoMostrato() const;
+
+ public slots:
+  void BitBtn1_CreaXmlClick();
+  void Button_SalvaClick() { ChiudiDocXml(10); }
+  void BitBtn_StClick() { ChiudiDocXml(30); }
+  void Button_DettClick() { ChiudiDocXml(-1); }
+  void BitBtn2Click();
+  void Button_FirmaClick();
+  void Button_pecClick();
+  void Button_copy2Click();
+  void Button_StXmlClick();
+  void ArchiviazioneClick();
+  void Button_AllPdfClick();
+  void Button_AggCliClick();
+  void Button_IndPAClick();
+  void SpeedButton_PrFileClick();
+  void SpeedButton_NinvClick();
+  void BitBtn_Parm_SavClick();
+  void BitBtn_Parm_DelClick();
+  void Button_SavXmlClick();
+  void SbloccaClick();
+  void RiportaDestClick();
+  void AssegnaNomeClick();
+  void AggiornaPagamentiClick();
+  void SpeedButton_AzzSdIClick();
+  void Button_25_SelClick();
+  void Button_25_VisClick();
+  void Button_25_ExpClick();
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void CreaPaginaDati();
+  void CreaPagineAltre();
+  void CreaBarra();
+  void CreaMenu();
+  void CollegaEventi();
+  platform::Griglia* GrigliaBlocco(QWidget* blocco, const char* nome, const QStringList& titoli);
+  // A control of the window by its name; a name the window does not have is a programming
+  // error, stopped here with the name.
+  template <typename T>
+  T* C(const char* nome) const {
+    T* c = findChild<T*>(QLatin1String(nome));
+    if (c == nullptr) qFatal("TFormDocXml: controllo mancante %s", nome);
+    return c;
+  }
+  bool Modificabile() const;
+  bool Semplificata() const;
+
+  QTabWidget* PageControl1 = nullptr;
+  QScrollArea* ScrollBox2_Test = nullptr;
+  QWidget* Panel5_Test = nullptr;
+  QPlainTextEdit* Memo_Err = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QTreeWidget* JvTreeView1 = nullptr;
+  bool preparata_ = false;
+  bool caricamento_ = false;
+};
+
+}  // namespace qo

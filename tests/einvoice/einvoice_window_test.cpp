@@ -1,0 +1,367 @@
+// The e-invoice window of a document, opened as the document editor and the batch output open
+// it, driven through the scripted interaction port: the document's data shown, the file
+// created by the writer and validated by the official schema, phase 1 recorded in the year
+// folder; a document that cannot make a valid file shows the error list and leaves no file.
+
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
+#include "documents/store/einvoice_file_names.h"
+#include "documents/test_registries.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/document_einvoice.h"
+#include "einvoice/einvoice_commands.h"
+#include "platform/external_programs.h"
+#include "einvoice/window/attachment_commands.h"
+#include "einvoice/window/document_xml_services.h"
+#include "einvoice/window/document_xml_window.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
+#include "support/test_environment.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+#include "writer_support.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace qo {
+namespace {
+
+using test::Clicca;
+using test::Controllo;
+
+class FinestraFatturaXml : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    DirArchivi = Percorso("Archivi");
+    DirFattureElettroniche = Percorso("FattureXml");
+    for (const QString& d : {DirArchivi, DirFattureElettroniche}) ASSERT_TRUE(QDir().mkpath(d));
+    VersioneFatturaPa = 2;
+    DatiMittenteFE = test::AziendaDiProva();
+    XmlMessaggioOkOk = true;
+    XmlTipoAnteprima = 5;  // "Nessuna anteprima"
+    TipoDocAttivo = TipoDocFattura;
+    Documento& doc = DocumentoAttivo();
+    doc = test::FatturaDiProva();
+    doc.Testata.REC.NOMECLIFATT = 1;
+    AggiungiRighe();
+    doc.Testata.REC.NomeDoc = QStringLiteral("Fattura");
+    doc.Testata.REC.sFattutaPa = ComponiDatiFatturaElettronica(test::DatiFEDiProva(), 2);
+    clienti_.a.PElemtr = clienti_.Aggiungi({{1, "Bianchi Forniture"}});
+    ArchivioClienti = &clienti_.a;
+    salvaPrima_ = ServiziFinestraFEInstallati().SalvaDocumento;
+    ServiziFinestraFEInstallati().SalvaDocumento = [this] {
+      ++salvataggi_;
+      return true;
+    };
+  }
+  void TearDown() override {
+    ArchivioClienti = nullptr;
+    ServiziFinestraFEInstallati().SalvaDocumento = salvaPrima_;
+    AmbienteTest::TearDown();
+  }
+  // Two rows at 22%, with the header's totals worked out by hand: 3 x 10.00 + 1 x 20.50.
+  void AggiungiRighe() {
+    Documento& doc = DocumentoAttivo();
+    for (const auto& [descrizione, quantita, prezzo] :
+         {std::tuple{"Risme di carta A4", 3.0, 10.0}, std::tuple{"Toner nero", 1.0, 20.5}}) {
+      Rec_DettFatt2v r;
+      r.DSCR = QString::fromUtf8(descrizione);
+      r.CodArt = QStringLiteral("ART");
+      r.QTA1 = quantita;
+      r.PRZ = prezzo;
+      r.IVA3 = 22;
+      r.UM3 = QStringLiteral("pz");
+      doc.Righe.Accoda(r);
+    }
+    Rec_TestFatt2v& t = doc.Testata.REC;
+    t.ALQ_IVA[1] = 22;
+    t.TOTALI_IMP[1] = 50.5;
+    t.TOT_IMPONIBILE = 50.5;
+    t.TOT_IMPOSTA = 11.11;
+    t.TOT_FATTURA = 61.61;
+  }
+  QString PercorsoAtteso() const {
+    return DirFattureElettroniche + QStringLiteral("/IT00743110157_00007.xml");
+  }
+
+  test::RegistroProva clienti_{AClienti7, {{1, 40}}};
+  std::function<bool()> salvaPrima_;
+  int salvataggi_ = 0;
+};
+
+TEST_F(FinestraFatturaXml, DalDocumentoMostraIDatiCreaUnFileValidoERegistraLaFase1) {
+  QO_SALTA_SENZA_ORACOLI();
+  QString codiceMostrato, cliente, errori, albero;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    codiceMostrato = Controllo<QLineEdit>(f, "Ed_CodUf1")->text();
+    cliente = Controllo<QLabel>(f, "Label_Cliente")->text();
+    EXPECT_TRUE(Controllo<QWidget>(f, "BitBtn1_CreaXml")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_StXml")->isVisibleTo(&f));  // no file yet
+    EXPECT_EQ(Controllo<QLabel>(f, "Label_Ed_CodUf1")->text(), "Codice SdI");
+    Clicca(f, "BitBtn1_CreaXml");
+    errori = Controllo<QPlainTextEdit>(f, "Memo_Err")->toPlainText();
+    auto* alberoXml = Controllo<QTreeWidget>(f, "JvTreeView1");
+    albero = alberoXml->topLevelItem(0)->child(0)->text(0);
+    EXPECT_EQ(Controllo<QTabWidget>(f, "PageControl1")->currentWidget()->objectName(), "TabSheet3_Xml");
+    EXPECT_TRUE(Controllo<QWidget>(f, "Button_StXml")->isVisibleTo(&f));
+    EXPECT_EQ(Controllo<QLineEdit>(f, "Edit_nfXml1")->text(), PercorsoAtteso());
+    Clicca(f, "Button_Salva");
+  };
+  int azione = 0;
+  ApriDocXmlDaDocumento(azione);
+
+  EXPECT_EQ(codiceMostrato, "ABC1234");
+  EXPECT_EQ(cliente, "Bianchi Forniture S.p.A.");
+  EXPECT_EQ(azione, 10);
+  EXPECT_EQ(ErroriCreazioneXml, 0) << errori.toStdString();
+  EXPECT_TRUE(albero.startsWith("FatturaElettronica (versione=\"FPR12\"")) << albero.toStdString();
+  ASSERT_TRUE(QFile::exists(PercorsoAtteso()));
+  QFile f(PercorsoAtteso());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray xml = f.readAll();
+  EXPECT_TRUE(test::ErroriSchema(xml).isEmpty()) << test::ErroriSchema(xml).join('\n').toStdString();
+  EXPECT_EQ(test::ValoreXPath(xml, "//ImportoTotaleDocumento"), "61.61");
+  EXPECT_EQ(test::ValoriXPath(xml, "//DettaglioLinee/PrezzoTotale"), QStringList({"30.00", "20.50"}));
+  EXPECT_EQ(TestataDocAttiva.REC.nf_Xml, "IT00743110157_00007");
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains("creata con successo!"));
+
+  // Phase 1 in the year folder, with the copy of the file.
+  const QString anno = CartellaAnnoFE(2024);
+  EXPECT_TRUE(QFile::exists(anno + QStringLiteral("/IT00743110157_00007.xml")));
+  ASSERT_TRUE(LeggiFasiDocXml(NomeFileFasiDoc(DocumentoAttivo(), anno)));
+  EXPECT_TRUE(FasiDocCorrente.fase1);
+  EXPECT_EQ(FasiDocCorrente.fileXml, "IT00743110157_00007.xml");
+  EXPECT_FALSE(FasiDocCorrente.fase2);
+  EXPECT_FALSE(FasiDocCorrente.fase3);
+  // Closing stored the data text back into the header.
+  EXPECT_FALSE(TestataDocAttiva.REC.sFattutaPa.isEmpty());
+  EXPECT_EQ(TestataDocAttiva.REC.Tp_0no_1PA_2B2B, 2);
+}
+
+TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
+  QO_SALTA_SENZA_ORACOLI();
+  // The customer has neither VAT number nor tax code, and is missing from the registry.
+  TestataDocAttiva.REC.PartitaIva.clear();
+  TestataDocAttiva.REC.CodiceFisc.clear();
+  TestataDocAttiva.REC.NOMECLIFATT = 99;
+  QString errori, pagina;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    Clicca(f, "BitBtn1_CreaXml");
+    errori = Controllo<QPlainTextEdit>(f, "Memo_Err")->toPlainText();
+    pagina = Controllo<QTabWidget>(f, "PageControl1")->currentWidget()->objectName();
+    Clicca(f, "BitBtn2");
+  };
+  EXPECT_FALSE(ApriDocXml(0));
+  EXPECT_EQ(pagina, "TabSheet2_Err");
+  EXPECT_GT(ErroriCreazioneXml, 0);
+  EXPECT_TRUE(errori.contains("Codice 00417")) << errori.toStdString();
+  EXPECT_TRUE(errori.contains("Destinatario documento \"Bianchi Forniture S.p.A.\" non trovato"))
+      << errori.toStdString();
+  EXPECT_TRUE(errori.contains(" -> ")) << errori.toStdString();
+  EXPECT_FALSE(QFile::exists(PercorsoAtteso()));
+  EXPECT_FALSE(porta().testiMostrati().join('\n').contains("creata con successo!"));
+  // No phase 1 for a file that does not exist.
+  EXPECT_FALSE(QFile::exists(NomeFileFasiDoc(DocumentoAttivo(), CartellaAnnoFE(2024))));
+  EXPECT_EQ(AzioneDocXml, -10);
+  // The error list is kept for this document, and only for it.
+  const QStringList salvati = CaricaErroriXml(ErroriDocXml.value(0));
+  EXPECT_FALSE(salvati.isEmpty());
+  EXPECT_TRUE(CaricaErroriXml(QStringLiteral("Documento Elettronico in formato Xml -> altro")).isEmpty());
+}
+
+TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNome) {
+  QO_SALTA_SENZA_ORACOLI();
+  bool datiVisibili = true, dettaglio = true;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    auto* pagine = Controllo<QTabWidget>(f, "PageControl1");
+    datiVisibili = pagine->isTabVisible(pagine->indexOf(Controllo<QWidget>(f, "TabSheet1_Test")));
+    dettaglio = Controllo<QWidget>(f, "Button_Dett")->isVisibleTo(&f);
+    XmlMessaggioOkOk = false;
+    Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
+    Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
+  };
+  EXPECT_TRUE(ApriDocXml(1));
+  EXPECT_FALSE(datiVisibili);
+  EXPECT_FALSE(dettaglio);
+  EXPECT_EQ(salvataggi_, 1);  // the file name changed: the document is saved
+  EXPECT_TRUE(QFile::exists(PercorsoAtteso()));
+}
+
+TEST_F(FinestraFatturaXml, IlDuplicatoRifiutatoNonCambiaNullaENonScriveIlFile) {
+  // The name is registered for another document of the register.
+  ASSERT_TRUE(RegistraNomeFileFE(QStringLiteral("IT00743110157_00007"), 2024, 99, 0));
+  porta().Rispondi(2);  // "Confermi comunque la creazione ..." no
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    Clicca(f, "BitBtn1_CreaXml");
+    Clicca(f, "BitBtn2");
+  };
+  ApriDocXml(0);
+  EXPECT_TRUE(porta().messaggi.at(0).testo.startsWith("Nome file duplicato: IT00743110157_00007"));
+  EXPECT_TRUE(TestataDocAttiva.REC.nf_Xml.isEmpty());
+  EXPECT_FALSE(QFile::exists(PercorsoAtteso()));
+}
+
+TEST_F(FinestraFatturaXml, BlocchiETastiSeguonoIDati) {
+  DatiFatturaElettronica d = test::DatiFEDiProva();
+  d.CheckBox_151 = true;  // third intermediary: the issuer is fixed on TZ
+  d.CheckBox_BlocXml = true;
+  TestataDocAttiva.REC.sFattutaPa = ComponiDatiFatturaElettronica(d, 2);
+  TestataDocAttiva.REC.sDati_SdI = ComponiDatiSdiFE(d);
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    EXPECT_TRUE(Controllo<QWidget>(f, "BitBtn1_BlocXml")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "BitBtn1_CreaXml")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_contr1")->isEnabled());
+    auto* emittente = Controllo<QWidget>(f, "RadioGroup_16");
+    EXPECT_FALSE(emittente->isEnabled());
+    EXPECT_TRUE(Controllo<QWidget>(f, "Ed_15111_IdP")->isVisibleTo(&f));
+    // Private parties: the exchange system's code, the PEC field and the code button.
+    Clicca(f, "RadioButton_UPA6");
+    EXPECT_EQ(Controllo<QLabel>(f, "Label_Ed_CodUf1")->text(), "Codice Ufficio");
+    EXPECT_FALSE(Controllo<QWidget>(f, "Ed_PecCl1")->isVisibleTo(&f));
+    Clicca(f, "RadioButton_Prv6");
+    EXPECT_TRUE(Controllo<QWidget>(f, "Ed_PecCl1")->isVisibleTo(&f));
+    test::Scrivi(f, "Ed_IT6", "DE");
+    Clicca(f, "Button_IndPA");
+    EXPECT_EQ(Controllo<QLineEdit>(f, "Ed_CodUf1")->text(), "XXXXXXX");
+    // The window fits the screen with every caption whole.
+    EXPECT_EQ(test::DifettiAdattamento(f).join('\n'), QString());
+    Clicca(f, "BitBtn2");
+  };
+  ApriDocXml(0);
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_CodUf1, "XXXXXXX");
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.RadioGroup_16, 2);
+}
+
+// The rules of the window on values, with expected results from the text of the rules.
+TEST(RegoleFinestraFatturaXml, TipoDocumentoDestinazioneECodiceDestinatario) {
+  Rec_TestFatt2v t;
+  DatiFatturaElettronica d;
+  t.NotaCreditoOk = true;
+  ImpostaTipoDocumentoXml(t, d);
+  EXPECT_EQ(d.Cb_TipDoc4, 3);  // TD04
+  EXPECT_TRUE(d.CheckBox_216);
+  t.NotaCreditoOk = false;
+  t.TipoDocForn2 = 10;
+  ImpostaTipoDocumentoXml(t, d);
+  EXPECT_EQ(d.Cb_TipDoc4, 14);  // TD24
+  t.FE_SemplificataOk = true;
+  ImpostaTipoDocumentoXml(t, d);
+  EXPECT_EQ(d.Cb_TipDoc4, 0);
+
+  t.DestMercNom = QStringLiteral(" idem ");
+  d.StringGrid_Causale.ImpostaCella(1, 1, QStringLiteral("prima"));
+  EXPECT_FALSE(RiportaDestinazioneCausale(t, d));
+  EXPECT_EQ(d.StringGrid_Causale.Cella(1, 1), "prima");
+  t.DestMercNom = QStringLiteral("Magazzino");
+  t.DestMercCit = QStringLiteral("Bologna");
+  EXPECT_TRUE(RiportaDestinazioneCausale(t, d));
+  EXPECT_EQ(d.StringGrid_Causale.Cella(1, 1), "Magazzino - Bologna");
+
+  EXPECT_EQ(CodiceDestinatarioPrivati(" it "), "0000000");
+  EXPECT_EQ(CodiceDestinatarioPrivati(""), "0000000");
+  EXPECT_EQ(CodiceDestinatarioPrivati("fr"), "XXXXXXX");
+
+  DatiFatturaElettronica ddt;
+  EXPECT_EQ(TestoTitoloDdT(ddt), "Dati DdT");
+  EXPECT_FALSE(TabellaDdtDaRicreare(ddt));
+  ddt.StringGrid_218.ImpostaCella(ColDdtNumero, 1, QStringLiteral("12"));
+  EXPECT_TRUE(TabellaDdtDaRicreare(ddt));
+  EXPECT_EQ(TestoTitoloDdT(ddt), "Dati DdT (1 riga)");
+  ddt.StringGrid_218.ImpostaCella(ColDdtData, 3, QStringLiteral("2024-03-02"));
+  EXPECT_EQ(TestoTitoloDdT(ddt), "Dati DdT (3 righe)");
+  ddt.StringGrid_218.ImpostaCella(ColDdtData, 1, QStringLiteral("010122"));
+  EXPECT_TRUE(TabellaDdtDaRicreare(ddt));
+  ddt.StringGrid_218.ImpostaCella(ColDdtData, 1, QStringLiteral("2024-03-01"));
+  EXPECT_FALSE(TabellaDdtDaRicreare(ddt));
+}
+
+TEST_F(FinestraFatturaXml, IlLinkDiControlloApreLaPaginaScelta) {
+  QStringList aperti;
+  platform::ImpostaApriConProgrammaAssociato([&](const QUrl& u) {
+    aperti << u.toString();
+    return true;
+  });
+  XmlLinkControllo = 3 + 1;  // "Controllo Fattura Elettronica"
+  ApriLinkControllo();
+  XmlLinkControllo = 3 + 3;  // "Nessuno"
+  ApriLinkControllo();
+  platform::ImpostaApriConProgrammaAssociato(nullptr);
+  ASSERT_EQ(aperti.size(), 1);
+  EXPECT_TRUE(aperti[0].startsWith("https://www.agenziaentrate.gov.it/")) << aperti[0].toStdString();
+}
+
+TEST(RegoleFinestraFatturaXml, BolloVirtualeOltreLaSoglia) {
+  Rec_TestFatt2v t;
+  t.TOT_FATTURA = 77.47;
+  EXPECT_FALSE(BolloVirtualeDovuto(t, 77.47, false));
+  t.TOT_FATTURA = 77.48;
+  EXPECT_TRUE(BolloVirtualeDovuto(t, 77.47, false));
+  EXPECT_FALSE(BolloVirtualeDovuto(t, 0.0, false));
+  // Only the VAT lines whose rate is 0 or less count with "solo per importi IVA esenti".
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 500;
+  t.ALQ_IVA[2] = -4;
+  t.TOTALI_IMP[2] = 60;
+  t.ALQ_IVA[3] = 0;
+  t.TOTALI_IMP[3] = 20;
+  EXPECT_TRUE(BolloVirtualeDovuto(t, 77.47, true));
+  t.TOTALI_IMP[3] = 17.47;
+  EXPECT_FALSE(BolloVirtualeDovuto(t, 77.47, true));
+}
+
+TEST(RegoleFinestraFatturaXml, DateDelFileXml) {
+  // 45400.5 is 18/04/2024 12:00; a change 30 seconds later is blue, 5 minutes later red.
+  const double xml = 45400.5;
+  const DateXml vicina = TestoDateXml(xml + 30.0 / 86400.0, xml);
+  EXPECT_FALSE(vicina.rosso);
+  EXPECT_EQ(vicina.testo, "Data Ultima Modifica 18/04/2024 12:00:30   -   Data XML 18/04/2024 12:00:00");
+  const DateXml dopo = TestoDateXml(xml + 300.0 / 86400.0, xml);
+  EXPECT_TRUE(dopo.rosso);
+  EXPECT_TRUE(dopo.testo.endsWith("   >>> Diff. 00:05:00")) << dopo.testo.toStdString();
+  // Values before 15 March 2023 are not shown.
+  EXPECT_EQ(TestoDateXml(44000, 0).testo, QString());
+}
+
+TEST_F(FinestraFatturaXml, CopiaDiCortesiaAllegataComePrimoAllegato) {
+  const QString pdf = Percorso("Documento 7.pdf");
+  ASSERT_TRUE(platform::SalvaFileIntero(pdf, QByteArray("%PDF-1.4 prova")));
+  CartellaAnnoXml = CartellaAnnoFE(2024);
+  AnnoDocAttivo = 2024;
+  DatiFatturaElettronica d;
+  ASSERT_TRUE(AllegaCopiaCortesiaFE(pdf, d));
+  EXPECT_TRUE(d.CheckBox_25);
+  EXPECT_EQ(d.StringGrid_25.Cella(ColAllNome, 1), "Documento 7.pdf");
+  EXPECT_EQ(d.StringGrid_25.Cella(ColAllFormato, 1), "PDF");
+  EXPECT_EQ(d.StringGrid_25.Cella(ColAllDescrizione, 1), "Copia di cortesia in PDF");
+  const QString copia = d.StringGrid_25.Cella(ColAllFile, 1);
+  EXPECT_TRUE(copia.endsWith("_Copia_di_Cortesia.pdf")) << copia.toStdString();
+  QByteArray letti;
+  ASSERT_TRUE(platform::LeggiFileIntero(CartellaAnnoXml + QLatin1Char('/') + copia, letti));
+  EXPECT_EQ(letti, QByteArray("%PDF-1.4 prova"));
+
+  EXPECT_EQ(NomeAllegatoAbbreviato(QString(70, QLatin1Char('a')) + QStringLiteral(".pdf")).size(), 59);
+  EXPECT_TRUE(NomeAllegatoAbbreviato(QString(70, QLatin1Char('a')) + QStringLiteral(".pdf")).endsWith(".pdf"));
+}
+
+}  // namespace
+}  // namespace qo

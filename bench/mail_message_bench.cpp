@@ -43,7 +43,8 @@ void BM_Lettura5MBDaFile(benchmark::State& state) {
   const QString p = dir.filePath(QStringLiteral("a.bin"));
   {
     QFile f(p);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Dati()) != 5 * 1024 * 1024) state.SkipWithError("scrittura");
+    if (!f.open(QIODevice::WriteOnly) || f.write(Dati()) != 5 * 1024 * 1024)
+      state.SkipWithError("scrittura");
   }
   for (auto _ : state) {
     QFile f(p);

@@ -27,16 +27,19 @@ MessaggioMail Messaggio() {
   MessaggioMail m;
   m.mittente = {QStringLiteral("Ufficio Rossi & C."), QStringLiteral("ufficio@prova.it")};
   m.rispondiA = QStringLiteral("ufficio@prova.it");
-  m.a = DividiIndirizzi(QStringLiteral("Mario Bianchi <mario@cliente.it>, \"Verdi, Anna\" <anna@cliente.it>"));
+  m.a = DividiIndirizzi(
+      QStringLiteral("Mario Bianchi <mario@cliente.it>, \"Verdi, Anna\" <anna@cliente.it>"));
   m.cc = DividiIndirizzi(QStringLiteral("copia@cliente.it"));
   m.ccn = DividiIndirizzi(QStringLiteral("nascosta@prova.it"));
   m.oggetto = QStringLiteral("Fattura n. 12/2026 – totale 1.234,50 € (perché sì)");
-  m.corpo = QStringLiteral("Gentile cliente,\nin allegato la fattura.\r\nCordiali saluti — l'ufficio\n");
+  m.corpo =
+      QStringLiteral("Gentile cliente,\nin allegato la fattura.\r\nCordiali saluti — l'ufficio\n");
   QByteArray binario(300001, '\0');
   for (auto& b : binario) b = char(QRandomGenerator::global()->bounded(256));
   m.allegati.append({QStringLiteral("C:\\Fatture\\Anno_2026\\Fattura 12 è.pdf"), binario,
                      QStringLiteral("application/pdf")});
-  m.allegati.append({QStringLiteral("../../etc/IT01234567890_00001.xml"), QByteArray("<a/>\r\n\x01"), QString()});
+  m.allegati.append(
+      {QStringLiteral("../../etc/IT01234567890_00001.xml"), QByteArray("<a/>\r\n\x01"), QString()});
   m.allegati.append({QStringLiteral("vuoto.txt"), QByteArray(), QString()});
   return m;
 }
@@ -73,8 +76,9 @@ void ControllaRicevuto(const ServerPostaTest& s, const MessaggioMail& m) {
   EXPECT_EQ(r[u"mail_from"].toString(), QStringLiteral("ufficio@prova.it"));
   QStringList busta;
   for (const auto& v : r[u"rcpt_tos"].toArray()) busta << v.toString();
-  EXPECT_EQ(busta, (QStringList{QStringLiteral("mario@cliente.it"), QStringLiteral("anna@cliente.it"),
-                                QStringLiteral("copia@cliente.it"), QStringLiteral("nascosta@prova.it")}));
+  EXPECT_EQ(busta,
+            (QStringList{QStringLiteral("mario@cliente.it"), QStringLiteral("anna@cliente.it"),
+                         QStringLiteral("copia@cliente.it"), QStringLiteral("nascosta@prova.it")}));
   EXPECT_EQ(r[u"from"].toString(), QStringLiteral("\"Ufficio Rossi & C.\" <ufficio@prova.it>"));
   EXPECT_EQ(r[u"to"].toString(),
             QStringLiteral("Mario Bianchi <mario@cliente.it>, \"Verdi, Anna\" <anna@cliente.it>"));
@@ -84,20 +88,23 @@ void ControllaRicevuto(const ServerPostaTest& s, const MessaggioMail& m) {
   EXPECT_EQ(r[u"reply_to"].toString(), QStringLiteral("ufficio@prova.it"));
   EXPECT_EQ(r[u"subject"].toString(), m.oggetto);
   // The text travels with CR LF line ends, as MIME wants it.
-  EXPECT_EQ(r[u"body"].toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-            QStringLiteral("Gentile cliente,\nin allegato la fattura.\nCordiali saluti — l'ufficio\n"));
+  EXPECT_EQ(
+      r[u"body"].toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+      QStringLiteral("Gentile cliente,\nin allegato la fattura.\nCordiali saluti — l'ufficio\n"));
   const QJsonArray allegati = r[u"attachments"].toArray();
   ASSERT_EQ(allegati.size(), 3);
-  const QStringList nomi{QStringLiteral("Fattura 12 è.pdf"), QStringLiteral("IT01234567890_00001.xml"),
-                         QStringLiteral("vuoto.txt")};
-  const QStringList tipi{QStringLiteral("application/pdf"), QStringLiteral("application/octet-stream"),
+  const QStringList nomi{QStringLiteral("Fattura 12 è.pdf"),
+                         QStringLiteral("IT01234567890_00001.xml"), QStringLiteral("vuoto.txt")};
+  const QStringList tipi{QStringLiteral("application/pdf"),
+                         QStringLiteral("application/octet-stream"),
                          QStringLiteral("application/octet-stream")};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const QJsonObject a = allegati[i].toObject();
     EXPECT_EQ(a[u"nome"].toString(), nomi[i]);
     EXPECT_EQ(a[u"tipo"].toString(), tipi[i]);
-    EXPECT_TRUE(QByteArray::fromBase64(a[u"dati"].toString().toLatin1()) == m.allegati[i].contenuto);
+    EXPECT_TRUE(QByteArray::fromBase64(a[u"dati"].toString().toLatin1()) ==
+                m.allegati[i].contenuto);
   }
 }
 
@@ -117,7 +124,8 @@ TEST(PostaSmtp, ConTlsImplicitoIlServerRiceveIlMessaggioComeInviato) {
   const MessaggioMail m = Messaggio();
   ContoSmtp conto = Conto(server, SicurezzaMail::TlsImplicito);
   conto.fileCa.clear();
-  ImpostaFileCaMail(server.FileCertificato());  // the CA file of the settings when the account has none
+  ImpostaFileCaMail(
+      server.FileCertificato());  // the CA file of the settings when the account has none
   const EsitoInvioMail e = InviaMessaggioSmtp(conto, m);
   ASSERT_TRUE(e.inviato) << e.messaggio.toStdString() << " | " << e.dettaglio.toStdString();
   ControllaRicevuto(server, m);
@@ -153,8 +161,9 @@ TEST_P(PostaSmtpErrori, UnErroreSiDiceInParoleChiareENienteRisultaInviato) {
   const CasoErrore& c = GetParam();
   ServerPostaTest server(QString::fromLatin1(c.modo), QString::fromLatin1(c.certificatoPer));
   QO_SALTA_SENZA_SERVER_POSTA(server);
-  ContoSmtp conto = Conto(server, QString::fromLatin1(c.modo) == u"chiude" ? SicurezzaMail::Nessuna
-                                                                          : SicurezzaMail::StartTls);
+  ContoSmtp conto =
+      Conto(server, QString::fromLatin1(c.modo) == u"chiude" ? SicurezzaMail::Nessuna
+                                                             : SicurezzaMail::StartTls);
   MessaggioMail m = Messaggio();
   const QString nome = QString::fromLatin1(c.nome);
   if (nome == u"password") conto.password = QStringLiteral("sbagliata");
@@ -169,20 +178,23 @@ TEST_P(PostaSmtpErrori, UnErroreSiDiceInParoleChiareENienteRisultaInviato) {
   EXPECT_TRUE(e.messaggio.contains(QString::fromUtf8(c.parole))) << e.messaggio.toStdString();
   EXPECT_FALSE(e.messaggio.contains(QStringLiteral("curl"), Qt::CaseInsensitive));
   EXPECT_EQ(server.Ricevuti(), 0);
-  if (nome == u"destinatario") EXPECT_TRUE(e.messaggio.contains(QStringLiteral("rifiutato@cliente.it")));
+  if (nome == u"destinatario")
+    EXPECT_TRUE(e.messaggio.contains(QStringLiteral("rifiutato@cliente.it")));
   EXPECT_FALSE(e.dettaglio.contains(conto.password)) << "la password non va nel dettaglio";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, PostaSmtpErrori,
-    ::testing::Values(
-        CasoErrore{"password", "starttls", "127.0.0.1", ErroreMail::AutenticazioneFallita, "password"},
-        CasoErrore{"destinatario", "starttls", "127.0.0.1", ErroreMail::DestinatarioRifiutato,
-                   "rifiutato il destinatario"},
-        CasoErrore{"server", "starttls", "127.0.0.1", ErroreMail::ServerNonRaggiungibile, "non risponde"},
-        CasoErrore{"certificato", "starttls", "altro.example", ErroreMail::CertificatoNonValido,
-                   "certificato"},
-        CasoErrore{"chiusura", "chiude", "127.0.0.1", ErroreMail::ConnessioneInterrotta, "interrotta"}),
+    ::testing::Values(CasoErrore{"password", "starttls", "127.0.0.1",
+                                 ErroreMail::AutenticazioneFallita, "password"},
+                      CasoErrore{"destinatario", "starttls", "127.0.0.1",
+                                 ErroreMail::DestinatarioRifiutato, "rifiutato il destinatario"},
+                      CasoErrore{"server", "starttls", "127.0.0.1",
+                                 ErroreMail::ServerNonRaggiungibile, "non risponde"},
+                      CasoErrore{"certificato", "starttls", "altro.example",
+                                 ErroreMail::CertificatoNonValido, "certificato"},
+                      CasoErrore{"chiusura", "chiude", "127.0.0.1",
+                                 ErroreMail::ConnessioneInterrotta, "interrotta"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(MessaggioMime, UnRitornoACapoNellOggettoONegliIndirizziERifiutato) {
@@ -191,14 +203,28 @@ TEST(MessaggioMime, UnRitornoACapoNellOggettoONegliIndirizziERifiutato) {
     std::function<void(MessaggioMail&)> guasta;
   };
   const Caso casi[] = {
-      {"oggetto", [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\r\nBcc: spia@altro.it"); }},
+      {"oggetto",
+       [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\r\nBcc: spia@altro.it"); }},
       {"oggetto LF", [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\nX: y"); }},
-      {"destinatario", [](MessaggioMail& m) { m.a = {{QString(), QStringLiteral("a@b.it\r\nBcc: spia@altro.it")}}; }},
-      {"nome destinatario", [](MessaggioMail& m) { m.a = {{QStringLiteral("Rossi\nBcc: x@y.it"), QStringLiteral("a@b.it")}}; }},
+      {"destinatario",
+       [](MessaggioMail& m) {
+         m.a = {{QString(), QStringLiteral("a@b.it\r\nBcc: spia@altro.it")}};
+       }},
+      {"nome destinatario",
+       [](MessaggioMail& m) {
+         m.a = {{QStringLiteral("Rossi\nBcc: x@y.it"), QStringLiteral("a@b.it")}};
+       }},
       {"mittente", [](MessaggioMail& m) { m.mittente.nome = QStringLiteral("Ufficio\r\nX-A: 1"); }},
-      {"copia", [](MessaggioMail& m) { m.cc = DividiIndirizzi(QStringLiteral("a@b.it\nBcc: c@d.it")); }},
-      {"senza chiocciola", [](MessaggioMail& m) { m.a = DividiIndirizzi(QStringLiteral("mario.rossi")); }},
-      {"nessun destinatario", [](MessaggioMail& m) { m.a.clear(); m.cc.clear(); m.ccn.clear(); }},
+      {"copia",
+       [](MessaggioMail& m) { m.cc = DividiIndirizzi(QStringLiteral("a@b.it\nBcc: c@d.it")); }},
+      {"senza chiocciola",
+       [](MessaggioMail& m) { m.a = DividiIndirizzi(QStringLiteral("mario.rossi")); }},
+      {"nessun destinatario",
+       [](MessaggioMail& m) {
+         m.a.clear();
+         m.cc.clear();
+         m.ccn.clear();
+       }},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -229,7 +255,8 @@ TEST(MessaggioMime, IlNomeDellAllegatoPerdeCartelleECaratteriDiControllo) {
 }
 
 TEST(MessaggioMime, GliIndirizziSiDividonoAVirgolaEPuntoEVirgola) {
-  const auto l = DividiIndirizzi(QStringLiteral(" a@b.it ,\"Rossi, Mario\" <m@r.it>; ;Anna <anna@x.it>,"));
+  const auto l =
+      DividiIndirizzi(QStringLiteral(" a@b.it ,\"Rossi, Mario\" <m@r.it>; ;Anna <anna@x.it>,"));
   ASSERT_EQ(l.size(), 3);
   EXPECT_EQ(l[0].indirizzo, QStringLiteral("a@b.it"));
   EXPECT_EQ(l[1].nome, QStringLiteral("Rossi, Mario"));

@@ -58,8 +58,9 @@ ServerPostaTest::ServerPostaTest(const QString& modo, const QString& certificato
   }
   QDir(dir_.path()).mkpath(QStringLiteral("ricevuti"));
   const bool ip = !certificatoPer.isEmpty() && certificatoPer[0].isDigit();
-  const QString san = (ip ? QStringLiteral("subjectAltName=IP:") : QStringLiteral("subjectAltName=DNS:")) +
-                      certificatoPer;
+  const QString san =
+      (ip ? QStringLiteral("subjectAltName=IP:") : QStringLiteral("subjectAltName=DNS:")) +
+      certificatoPer;
   if (!Esegui(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                         QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                         QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
@@ -81,7 +82,8 @@ ServerPostaTest::ServerPostaTest(const QString& modo, const QString& certificato
     return;
   }
   QByteArray riga;
-  while (!riga.contains('\n') && server_->waitForReadyRead(20000)) riga += server_->readAllStandardOutput();
+  while (!riga.contains('\n') && server_->waitForReadyRead(20000))
+    riga += server_->readAllStandardOutput();
   if (!riga.startsWith("PORTA ")) {
     ADD_FAILURE() << "il server di posta di prova non ha indicato la porta: " << riga.toStdString();
     motivo_ = "server di posta di prova non partito";
@@ -99,7 +101,9 @@ ServerPostaTest::~ServerPostaTest() {
   }
 }
 
-QString ServerPostaTest::FileCertificato() const { return dir_.filePath(QStringLiteral("certificato.pem")); }
+QString ServerPostaTest::FileCertificato() const {
+  return dir_.filePath(QStringLiteral("certificato.pem"));
+}
 
 int ServerPostaTest::Ricevuti() const {
   return int(QDir(dir_.filePath(QStringLiteral("ricevuti")))
@@ -110,7 +114,8 @@ int ServerPostaTest::Ricevuti() const {
 QJsonObject ServerPostaTest::Leggi(int n) const {
   QByteArray uscita;
   const QString file = dir_.filePath(QStringLiteral("ricevuti/%1.eml").arg(n, 3, 10, QChar(u'0')));
-  if (!Esegui(PythonConAiosmtpd(), {kCartellaMail + QStringLiteral("/read_mail.py"), file}, &uscita)) {
+  if (!Esegui(PythonConAiosmtpd(), {kCartellaMail + QStringLiteral("/read_mail.py"), file},
+              &uscita)) {
     ADD_FAILURE() << "read_mail.py non legge " << file.toStdString();
     return {};
   }

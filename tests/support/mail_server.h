@@ -20,7 +20,8 @@ class ServerPostaTest {
  public:
   // modo: "starttls", "tls", "plain" or "chiude" (closes the connection during the message).
   // certificatoPer: the host name the certificate is made for ("127.0.0.1" for a good one).
-  explicit ServerPostaTest(const QString& modo, const QString& certificatoPer = QStringLiteral("127.0.0.1"));
+  explicit ServerPostaTest(const QString& modo,
+                           const QString& certificatoPer = QStringLiteral("127.0.0.1"));
   ~ServerPostaTest();
 
   // Empty when the server is running, else why not (python3, aiosmtpd or openssl missing).
@@ -48,7 +49,7 @@ QString PythonConAiosmtpd();
 }  // namespace qo::test
 
 // First statement of a test that needs the mail server: skips with the reason when absent.
-#define QO_SALTA_SENZA_SERVER_POSTA(server)         \
-  if ((server).MotivoAssente().empty()) {           \
-  } else                                            \
+#define QO_SALTA_SENZA_SERVER_POSTA(server) \
+  if ((server).MotivoAssente().empty()) {   \
+  } else                                    \
     GTEST_SKIP() << (server).MotivoAssente()

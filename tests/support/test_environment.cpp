@@ -10,6 +10,7 @@
 #include "exchange/edi_formats.h"
 #include "foundation/globals.h"
 #include "foundation/state_reset.h"
+#include "office/state_reset.h"
 #include "platform/state_reset.h"
 #include "printing/print_windows.h"
 #include "receivables/statements.h"
@@ -31,6 +32,7 @@ void AzzeraStatoProgramma() {
   // document types at the very end, since their start values follow the start type of the
   // store and the default column order of the system settings.
   AzzeraStatoShell();
+  AzzeraStatoUfficio();
   AzzeraStatoAmministrazione();
   AzzeraStatoScambio();
   AzzeraStatoVenditaDettaglio();

@@ -23,8 +23,7 @@ bool AsciiStampabile(const QString& t) {
 
 // Base 64 in lines of 76 characters, each ended by CR LF, written straight into out.
 void AccodaBase64(QByteArray& out, const QByteArray& dati) {
-  static const char tabella[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static const char tabella[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   const qsizetype n = dati.size();
   const qsizetype caratteri = (n + 2) / 3 * 4;
   const qsizetype inizio = out.size();
@@ -87,15 +86,13 @@ QByteArray ListaIntestazione(const QList<IndirizzoMail>& lista) {
 // A parameter value (file name) for Content-Type/Content-Disposition: quoted ASCII, else
 // the RFC 2047 word that mail programs read, together with the RFC 2231 form.
 QByteArray ParametroNome(const char* parametro, const QString& nome) {
-  if (AsciiStampabile(nome))
-    return QByteArray(parametro) + "=\"" + nome.toLatin1() + '"';
+  if (AsciiStampabile(nome)) return QByteArray(parametro) + "=\"" + nome.toLatin1() + '"';
   QByteArray r = QByteArray(parametro) + "*=UTF-8''" +
                  nome.toUtf8().toPercentEncoding(QByteArray("!#$&+-.^_`|~"));
   return r;
 }
 
-QByteArray DataRfc5322(QDateTime d) {
-  if (!d.isValid()) d = QDateTime::currentDateTime();
+QByteArray DataRfc5322(const QDateTime& d) {
   const QLocale c = QLocale::c();
   const int scarto = d.offsetFromUtc() / 60;
   const QString zona = QStringLiteral("%1%2%3")
@@ -130,9 +127,12 @@ QList<IndirizzoMail> DividiIndirizzi(const QString& testo) {
     r.append(i);
   };
   for (QChar c : testo) {
-    if (c == u'"' && !angolo) virgolette = !virgolette;
-    else if (c == u'<' && !virgolette) angolo = true;
-    else if (c == u'>' && !virgolette) angolo = false;
+    if (c == u'"' && !angolo)
+      virgolette = !virgolette;
+    else if (c == u'<' && !virgolette)
+      angolo = true;
+    else if (c == u'>' && !virgolette)
+      angolo = false;
     if ((c == u',' || c == u';') && !virgolette && !angolo) {
       chiudi();
       continue;
@@ -164,8 +164,9 @@ QString NomeAllegatoSicuro(const QString& nome) {
   QString r;
   r.reserve(n.size());
   for (QChar c : n) {
-    if (c.unicode() < 32 || c.unicode() == 127 || c == u'"' || c.category() == QChar::Other_Format ||
-        c == QChar(0x2028) || c == QChar(0x2029) || c == u':')
+    if (c.unicode() < 32 || c.unicode() == 127 || c == u'"' ||
+        c.category() == QChar::Other_Format || c == QChar(0x2028) || c == QChar(0x2029) ||
+        c == u':')
       continue;
     r += c;
   }
@@ -221,19 +222,18 @@ QByteArray ComponiMessaggioMime(const MessaggioMail& m, QString& errore) {
   QByteArray out;
   out.reserve(stima);
 
-  const QByteArray confine =
-      "=_qo_" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "_" +
-      QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-  out += "Date: " + DataRfc5322(m.data) + "\r\n";
+  const QByteArray confine = "=_qo_" +
+                             QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
+                             "_" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+  if (m.data.isValid()) out += "Date: " + DataRfc5322(m.data) + "\r\n";
   out += "From: " + IndirizzoIntestazione(m.mittente) + "\r\n";
   if (!m.rispondiA.isEmpty()) out += "Reply-To: " + m.rispondiA.toLatin1() + "\r\n";
   if (!m.a.isEmpty()) out += "To: " + ListaIntestazione(m.a) + "\r\n";
   if (!m.cc.isEmpty()) out += "Cc: " + ListaIntestazione(m.cc) + "\r\n";
   // Blind copies go in the envelope only: no Bcc header reaches any recipient.
   out += "Subject: " + CodificaIntestazione(m.oggetto) + "\r\n";
-  out += "Message-ID: <" +
-         QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '.' +
-         QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + '@' +
+  out += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '.' +
+         QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '@' +
          m.mittente.indirizzo.mid(m.mittente.indirizzo.indexOf(u'@') + 1).toLatin1() + ">\r\n";
   out += "MIME-Version: 1.0\r\n";
   out += "Content-Type: multipart/mixed; boundary=\"" + confine + "\"\r\n\r\n";

@@ -19,9 +19,9 @@ struct IndirizzoMail {
 };
 
 struct AllegatoMail {
-  QString nome;           // the name the recipient sees (folders are removed)
-  QByteArray contenuto;   // the file's bytes
-  QString tipo;           // MIME type; empty means application/octet-stream
+  QString nome;          // the name the recipient sees (folders are removed)
+  QByteArray contenuto;  // the file's bytes
+  QString tipo;          // MIME type; empty means application/octet-stream
 };
 
 struct MessaggioMail {
@@ -31,7 +31,7 @@ struct MessaggioMail {
   QString oggetto;
   QString corpo;  // plain text, any line ends
   QList<AllegatoMail> allegati;
-  QDateTime data;  // Date header; invalid means now
+  QDateTime data;  // Date header; invalid: none (the server adds it)
 };
 
 // The addresses of a text such as "Mario Rossi <m@x.it>, b@y.it; c@z.it": split at "," and

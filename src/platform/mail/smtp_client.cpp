@@ -5,7 +5,6 @@
 #include <curl/curl.h>
 
 #include <cstring>
-#include <mutex>
 
 namespace qo::platform {
 
@@ -43,7 +42,8 @@ int Osserva(CURL*, curl_infotype tipo, char* dati, size_t n, void* utente) {
   QString riga = QString::fromUtf8(dati, qsizetype(n)).trimmed();
   if (tipo == CURLINFO_HEADER_OUT) {
     const QString maiuscolo = riga.left(10).toUpper();
-    if (maiuscolo.startsWith(u"AUTH")) riga = riga.section(u' ', 0, 1) + QStringLiteral(" ...");
+    if (maiuscolo.startsWith(u"AUTH"))
+      riga = riga.section(u' ', 0, 1) + QStringLiteral(" ...");
     else if (!maiuscolo.startsWith(u"EHLO") && !maiuscolo.startsWith(u"HELO") &&
              !maiuscolo.startsWith(u"MAIL") && !maiuscolo.startsWith(u"RCPT") &&
              !maiuscolo.startsWith(u"DATA") && !maiuscolo.startsWith(u"QUIT") &&
@@ -54,18 +54,14 @@ int Osserva(CURL*, curl_infotype tipo, char* dati, size_t n, void* utente) {
   } else {
     d->ultimaRisposta = riga;
     if (d->comandoRifiutato.isEmpty() && (riga.startsWith(u'4') || riga.startsWith(u'5'))) {
-      d->comandoRifiutato = d->ultimoComando.isEmpty() ? QStringLiteral("CONNESSIONE") : d->ultimoComando;
+      d->comandoRifiutato =
+          d->ultimoComando.isEmpty() ? QStringLiteral("CONNESSIONE") : d->ultimoComando;
       d->rispostaRifiuto = riga;
     }
     d->trascrizione += QStringLiteral("< ") + riga + u'\n';
   }
   if (d->trascrizione.size() > 8000) d->trascrizione = d->trascrizione.right(6000);
   return 0;
-}
-
-void InizializzaCurl() {
-  static std::once_flag fatto;
-  std::call_once(fatto, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 EsitoInvioMail Errore(ErroreMail codice, const QString& messaggio, const QString& dettaglio) {
@@ -78,9 +74,15 @@ EsitoInvioMail Errore(ErroreMail codice, const QString& messaggio, const QString
 
 }  // namespace
 
-QString FileCaMail() { return fileCaMail; }
-void ImpostaFileCaMail(const QString& percorso) { fileCaMail = percorso; }
-void AzzeraStatoMail() { fileCaMail.clear(); }
+QString FileCaMail() {
+  return fileCaMail;
+}
+void ImpostaFileCaMail(const QString& percorso) {
+  fileCaMail = percorso;
+}
+void AzzeraStatoMail() {
+  fileCaMail.clear();
+}
 
 EsitoInvioMail InviaMessaggioSmtp(const ContoSmtp& conto, const MessaggioMail& messaggio) {
   QString errore;
@@ -98,33 +100,36 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
   if (host.isEmpty() || host.contains(u'/') || host.contains(u'@') || host.contains(u' '))
     return Errore(ErroreMail::ServerNonRaggiungibile,
                   QStringLiteral("Il server di posta (SMTP) non è indicato o non è valido"), host);
-  for (const QString& a : QStringList(destinatari) << mittente) {
+  QStringList indirizzi = destinatari;
+  indirizzi << mittente;
+  for (const QString& a : indirizzi) {
     const QString e = ControllaIndirizzo({QString(), a});
     if (!e.isEmpty()) return Errore(ErroreMail::MessaggioNonValido, e, QString());
   }
   if (destinatari.isEmpty())
-    return Errore(ErroreMail::MessaggioNonValido, QStringLiteral("Manca il destinatario della mail"),
-                  QString());
+    return Errore(ErroreMail::MessaggioNonValido,
+                  QStringLiteral("Manca il destinatario della mail"), QString());
 
-  InizializzaCurl();
+  // The first handle initialises the library.
   CURL* c = curl_easy_init();
   if (!c)
     return Errore(ErroreMail::Altro, QStringLiteral("Impossibile preparare l'invio della mail"),
                   QString());
 
-  const QByteArray url = QStringLiteral("%1://%2:%3")
-                             .arg(conto.sicurezza == SicurezzaMail::TlsImplicito
-                                      ? QStringLiteral("smtps")
-                                      : QStringLiteral("smtp"),
-                                  host.contains(u':') ? u'[' + host + u']' : host)
-                             .arg(conto.porta)
-                             .toUtf8();
+  const QByteArray url =
+      QStringLiteral("%1://%2:%3")
+          .arg(conto.sicurezza == SicurezzaMail::TlsImplicito ? QStringLiteral("smtps")
+                                                              : QStringLiteral("smtp"),
+               host.contains(u':') ? u'[' + host + u']' : host)
+          .arg(conto.porta)
+          .toUtf8();
   const QByteArray da = '<' + mittente.toUtf8() + '>';
   const QByteArray utente = conto.utente.toUtf8(), password = conto.password.toUtf8();
   const QString caScelto = conto.fileCa.isEmpty() ? fileCaMail : conto.fileCa;
   const QByteArray ca = caScelto.toLocal8Bit();
   curl_slist* rcpt = nullptr;
-  for (const QString& d : destinatari) rcpt = curl_slist_append(rcpt, ('<' + d.toUtf8() + '>').constData());
+  for (const QString& d : destinatari)
+    rcpt = curl_slist_append(rcpt, ('<' + d.toUtf8() + '>').constData());
 
   Lettura lettura{&mime};
   Dialogo dialogo;
@@ -156,10 +161,18 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
   if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
   long versione = CURL_SSLVERSION_DEFAULT;
   switch (conto.versioneMinima) {
-    case VersioneTlsMinima::Predefinita: versione = CURL_SSLVERSION_DEFAULT; break;
-    case VersioneTlsMinima::Tls1_0: versione = CURL_SSLVERSION_TLSv1_0; break;
-    case VersioneTlsMinima::Tls1_1: versione = CURL_SSLVERSION_TLSv1_1; break;
-    case VersioneTlsMinima::Tls1_2: versione = CURL_SSLVERSION_TLSv1_2; break;
+    case VersioneTlsMinima::Predefinita:
+      versione = CURL_SSLVERSION_DEFAULT;
+      break;
+    case VersioneTlsMinima::Tls1_0:
+      versione = CURL_SSLVERSION_TLSv1_0;
+      break;
+    case VersioneTlsMinima::Tls1_1:
+      versione = CURL_SSLVERSION_TLSv1_1;
+      break;
+    case VersioneTlsMinima::Tls1_2:
+      versione = CURL_SSLVERSION_TLSv1_2;
+      break;
   }
   curl_easy_setopt(c, CURLOPT_SSLVERSION, versione);
 
@@ -174,28 +187,30 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
     return ok;
   }
 
-  const QString dettaglio = QStringLiteral("%1 (%2)%3%4")
-                                .arg(QString::fromUtf8(bufferErrore[0] ? bufferErrore
-                                                                       : curl_easy_strerror(rc)))
-                                .arg(int(rc))
-                                .arg(dialogo.ultimaRisposta.isEmpty() ? QString() : QStringLiteral(" - "))
-                                .arg(dialogo.ultimaRisposta);
+  const QString dettaglio =
+      QStringLiteral("%1 (%2)%3%4")
+          .arg(QString::fromUtf8(bufferErrore[0] ? bufferErrore : curl_easy_strerror(rc)))
+          .arg(int(rc))
+          .arg(dialogo.ultimaRisposta.isEmpty() ? QString() : QStringLiteral(" - "))
+          .arg(dialogo.ultimaRisposta);
   const QString server = QStringLiteral(" (") + host + u':' + QString::number(conto.porta) + u')';
   const QString comando = dialogo.comandoRifiutato.left(4).toUpper();
   const bool rispostaErrore = !dialogo.comandoRifiutato.isEmpty();
 
   switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST:
-      return Errore(ErroreMail::ServerNonRaggiungibile,
-                    QStringLiteral("Il server di posta %1 non esiste o non è raggiungibile").arg(host),
-                    dettaglio);
+      return Errore(
+          ErroreMail::ServerNonRaggiungibile,
+          QStringLiteral("Il server di posta %1 non esiste o non è raggiungibile").arg(host),
+          dettaglio);
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
       if (dialogo.ultimaRisposta.isEmpty())
-        return Errore(ErroreMail::ServerNonRaggiungibile,
-                      QStringLiteral("Il server di posta non risponde") + server +
-                          QStringLiteral(": controllare l'indirizzo del server, la porta e la connessione"),
-                      dettaglio);
+        return Errore(
+            ErroreMail::ServerNonRaggiungibile,
+            QStringLiteral("Il server di posta non risponde") + server +
+                QStringLiteral(": controllare l'indirizzo del server, la porta e la connessione"),
+            dettaglio);
       break;
     case CURLE_PEER_FAILED_VERIFICATION:
 #if LIBCURL_VERSION_NUM < 0x073e00
@@ -214,21 +229,24 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
                         QStringLiteral(" non offre la connessione protetta (STARTTLS)"),
                     dettaglio);
     case CURLE_SSL_CONNECT_ERROR:
-      return Errore(ErroreMail::CertificatoNonValido,
-                    QStringLiteral("Impossibile stabilire la connessione protetta con il server di posta") +
-                        server + QStringLiteral(": controllare porta e tipo di protezione (SSL/TLS)"),
-                    dettaglio);
+      return Errore(
+          ErroreMail::CertificatoNonValido,
+          QStringLiteral("Impossibile stabilire la connessione protetta con il server di posta") +
+              server + QStringLiteral(": controllare porta e tipo di protezione (SSL/TLS)"),
+          dettaglio);
     case CURLE_LOGIN_DENIED:
-      return Errore(ErroreMail::AutenticazioneFallita,
-                    QStringLiteral("Nome utente o password della mail non accettati dal server") + server,
-                    dettaglio);
+      return Errore(
+          ErroreMail::AutenticazioneFallita,
+          QStringLiteral("Nome utente o password della mail non accettati dal server") + server,
+          dettaglio);
     default:
       break;
   }
   if (comando == u"AUTH" && rispostaErrore)
-    return Errore(ErroreMail::AutenticazioneFallita,
-                  QStringLiteral("Nome utente o password della mail non accettati dal server") + server,
-                  dettaglio);
+    return Errore(
+        ErroreMail::AutenticazioneFallita,
+        QStringLiteral("Nome utente o password della mail non accettati dal server") + server,
+        dettaglio);
   if (comando == u"RCPT" && rispostaErrore) {
     const QString chi = dialogo.comandoRifiutato.section(u'<', 1).section(u'>', 0, 0);
     return Errore(ErroreMail::DestinatarioRifiutato,
@@ -244,7 +262,8 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
                       .arg(mittente),
                   dettaglio);
   if (rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR || rc == CURLE_GOT_NOTHING ||
-      rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_PARTIAL_FILE || rc == CURLE_WEIRD_SERVER_REPLY ||
+      rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_PARTIAL_FILE ||
+      rc == CURLE_WEIRD_SERVER_REPLY ||
       (rc == CURLE_COULDNT_CONNECT && !dialogo.ultimaRisposta.isEmpty()))
     if (!rispostaErrore)
       return Errore(ErroreMail::ConnessioneInterrotta,

@@ -37,15 +37,15 @@ struct ContoSmtp {
 
 enum class ErroreMail {
   Nessuno,
-  MessaggioNonValido,       // the message could not be composed (address, subject)
-  ServerNonRaggiungibile,   // host unknown, connection refused, no answer
-  CertificatoNonValido,     // the server's certificate is not trusted or not for that host
-  TlsNonDisponibile,        // STARTTLS asked and the server does not offer it
-  AutenticazioneFallita,    // user name or password refused
-  DestinatarioRifiutato,    // the server refused a recipient
-  MittenteRifiutato,        // the server refused the sender
-  ConnessioneInterrotta,    // the server closed the connection before accepting the message
-  MessaggioRifiutato,       // the server refused the message after receiving it
+  MessaggioNonValido,      // the message could not be composed (address, subject)
+  ServerNonRaggiungibile,  // host unknown, connection refused, no answer
+  CertificatoNonValido,    // the server's certificate is not trusted or not for that host
+  TlsNonDisponibile,       // STARTTLS asked and the server does not offer it
+  AutenticazioneFallita,   // user name or password refused
+  DestinatarioRifiutato,   // the server refused a recipient
+  MittenteRifiutato,       // the server refused the sender
+  ConnessioneInterrotta,   // the server closed the connection before accepting the message
+  MessaggioRifiutato,      // the server refused the message after receiving it
   Altro,
 };
 

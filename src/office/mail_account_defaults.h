@@ -15,6 +15,11 @@ namespace qo {
 // client, server, both; use of TLS 0..3 explicit, implicit, required, none; SMTP port 0 "465",
 // 1 "587", 2 "25").
 struct PaginaAccount {
+  int metodo = 3;     // 0 MAIL, 1 SHELL, 2 MAPI, 3 SMTP
+  QString password;   // scrambled by MascheraPassword, as stored
+  int mapi = 3;       // MAPI variant 0..4
+  bool nomeAllegatoOk = false;  // insert the attachment name into the subject
+  bool archiviaOk = false;      // archive attachments after sending
   QString indirizzo;  // sender address ("Mail")
   QString nome;       // sender name ("Nome")
   QString utente;

@@ -1,5 +1,6 @@
 #include "office/office_windows.h"
 
+#include "office/mail/mail_window.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
 
@@ -11,7 +12,8 @@ int InviaEmailRicercati(RecArchivio* archivio, bool tutti) {
 }
 
 void ApriConfigEmail(int tipo) {
-  QO_NON_ANCORA_COSTRUITO("ApriConfigEmail", tipo);
+  ApriFinestraEmail(QString(), QString(), QString(), nullptr, nullptr, tipo, true, false, QString(),
+                    QString(), QString(), QString());
 }
 
 void ApriLettereDocumenti(RecArchivio* archivio, bool stampaOk, bool selezionaPrima,

@@ -6,8 +6,8 @@ namespace qo {
 
 void ApriFinestraEmail(const QString& destinatario, const QString& copia, const QString& nascosta,
                        RecArchivio* archivio, ELEM* elemento, int tipo, const QString& testo) {
-  ApriFinestraEmail(destinatario, copia, nascosta, archivio, elemento, tipo, false, false, QString(),
-                    QString(), testo, QString());
+  ApriFinestraEmail(destinatario, copia, nascosta, archivio, elemento, tipo, false, false,
+                    QString(), QString(), testo, QString());
 }
 
 void ImpostaAnagraficaEmail(ELEM* elemento, RecArchivio* archivio) {

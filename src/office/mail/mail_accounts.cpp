@@ -10,9 +10,13 @@ namespace qo {
 
 const QString FileAppMail = QStringLiteral("App_Mail.tmp");
 
-QString NomeFileSalvaMail(int tipo) { return QStringLiteral("Sav_Mail_%1.dat").arg(tipo); }
+QString NomeFileSalvaMail(int tipo) {
+  return QStringLiteral("Sav_Mail_%1.dat").arg(tipo);
+}
 
-QString PercorsoFileAccount(const QString& nome) { return PercorsoArchivi(nome); }
+QString PercorsoFileAccount(const QString& nome) {
+  return PercorsoArchivi(nome);
+}
 
 PaginaAccount MostraDatiAccount(int tipo) {
   const int k = qBound(0, tipo, 2) + 1;
@@ -65,7 +69,8 @@ bool MemorizzaDatiAccount(int tipo, const PaginaAccount& p) {
   if (tipo > 0) CompletaImapPec();
   bool ok = SaveUltima();
   if (p.metodo == 3 && tipo > 0)
-    ok = SalvaDatiAccount(PercorsoFileAccount(NomeFileSalvaMail(tipo)), MostraDatiAccount(tipo)) && ok;
+    ok = SalvaDatiAccount(PercorsoFileAccount(NomeFileSalvaMail(tipo)), MostraDatiAccount(tipo)) &&
+         ok;
   return ok;
 }
 
@@ -105,13 +110,15 @@ PaginaAccount LeggiRigaDatiAccount(const QString& riga) {
 bool SalvaDatiAccount(const QString& percorso, const PaginaAccount& p) {
   QString errore;
   if (platform::SalvaRigheTesto(percorso, {RigaDatiAccount(p)}, &errore)) return true;
-  ErroreConSuffisso(QStringLiteral("Impossibile salvare i dati account in "), percorso + u' ' + errore);
+  ErroreConSuffisso(QStringLiteral("Impossibile salvare i dati account in "),
+                    percorso + u' ' + errore);
   return false;
 }
 
 bool CaricaDatiAccount(const QString& percorso, PaginaAccount& p) {
   QStringList righe;
-  if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe) || righe.isEmpty()) {
+  if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe) ||
+      righe.isEmpty()) {
     MostraErrore(QStringLiteral("Dati account nella cartella Server non trovati"));
     return false;
   }

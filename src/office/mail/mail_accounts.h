@@ -11,7 +11,7 @@
 
 namespace qo {
 
-extern const QString FileAppMail;  // "App_Mail.tmp"
+extern const QString FileAppMail;     // "App_Mail.tmp"
 QString NomeFileSalvaMail(int tipo);  // "Sav_Mail_1.dat"
 QString PercorsoFileAccount(const QString& nome);
 

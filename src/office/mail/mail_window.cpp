@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"
+#include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -50,11 +52,14 @@ QStringList Voci(std::initializer_list<const char*> v) {
   for (const char* s : v) r << QString::fromLatin1(s);
   return r;
 }
-const QStringList kVersioni = Voci({"sslvSSLv2", "sslvSSLv23", "sslvSSLv3", "sslvTLSv1", "sslvTLSv1_1", "sslvTLSv1_2"});
+const QStringList kVersioni =
+    Voci({"sslvSSLv2", "sslvSSLv23", "sslvSSLv3", "sslvTLSv1", "sslvTLSv1_1", "sslvTLSv1_2"});
 const QStringList kModi = Voci({"sslmUnassigned", "sslmClient", "sslmServer", "sslmBoth"});
-const QStringList kUsiTls = Voci({"utUseExplicitTLS", "utUseImplicitTLS", "utUseRequireTLS", "utNoTLSSupport"});
+const QStringList kUsiTls =
+    Voci({"utUseExplicitTLS", "utUseImplicitTLS", "utUseRequireTLS", "utNoTLSSupport"});
 
-QComboBox* Scelta(QWidget* genitore, const char* nome, const QStringList& voci, bool modificabile = false) {
+QComboBox* Scelta(QWidget* genitore, const char* nome, const QStringList& voci,
+                  bool modificabile = false) {
   auto* c = CreaControllo<QComboBox>(genitore, nome);
   c->addItems(voci);
   c->setEditable(modificabile);
@@ -100,10 +105,14 @@ QStringList AllegatiDaTesto(const QString& testo) {
 
 QString CaptionAllegati(int metodo) {
   switch (metodo) {
-    case 0: return QStringLiteral(" Allegati (Mail)");
-    case 1: return QStringLiteral(" Allegati (Shell) ");
-    case 2: return QStringLiteral(" Allegati (Mapi) ");
-    default: return QStringLiteral(" Allegati SMTP personalizzabile ");
+    case 0:
+      return QStringLiteral(" Allegati (Mail)");
+    case 1:
+      return QStringLiteral(" Allegati (Shell) ");
+    case 2:
+      return QStringLiteral(" Allegati (Mapi) ");
+    default:
+      return QStringLiteral(" Allegati SMTP personalizzabile ");
   }
 }
 
@@ -132,27 +141,33 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   GroupBox_Allegati = CreaControllo<QGroupBox>(TabInvio, "GroupBox_Allegati", CaptionAllegati(3));
   ListBox_Allegati = CreaControllo<QListWidget>(GroupBox_Allegati, "ListBox_Allegati");
   ListBox_Allegati->setMaximumHeight(70);
-  Button_Aggiungi = CreaControllo<QPushButton>(GroupBox_Allegati, "Button_Aggiungi", QStringLiteral("Aggiungi"));
-  Button_Svuota = CreaControllo<QPushButton>(GroupBox_Allegati, "Button_Svuota", QStringLiteral("Svuota"));
-  Button_Anteprima = CreaControllo<QPushButton>(GroupBox_Allegati, "Button_Anteprima", QStringLiteral("Anteprima"));
-  Button_NomeAllegato = CreaControllo<QPushButton>(GroupBox_Allegati, "Button_NomeAllegato", QStringLiteral("( )"));
-  Button_NomeAllegato->setToolTip(QStringLiteral("Inserisce o toglie dall’oggetto il nome del file allegato"));
-  CheckBox_NomeAllegato = CreaControllo<QCheckBox>(TabInvio, "CheckBox_NomeAllegato",
-                                                   QStringLiteral("Inserire nell’oggetto il nome allegato"));
-  GroupBox_Allegati->setLayout(LayoutColonna(
-      {ListBox_Allegati,
-       LayoutRiga({Button_Aggiungi, Button_Svuota, Button_Anteprima, Button_NomeAllegato, Elastico{}})}));
+  Button_Aggiungi =
+      CreaControllo<QPushButton>(GroupBox_Allegati, "Button_Aggiungi", QStringLiteral("Aggiungi"));
+  Button_Svuota =
+      CreaControllo<QPushButton>(GroupBox_Allegati, "Button_Svuota", QStringLiteral("Svuota"));
+  Button_Anteprima = CreaControllo<QPushButton>(GroupBox_Allegati, "Button_Anteprima",
+                                                QStringLiteral("Anteprima"));
+  Button_NomeAllegato =
+      CreaControllo<QPushButton>(GroupBox_Allegati, "Button_NomeAllegato", QStringLiteral("( )"));
+  Button_NomeAllegato->setToolTip(
+      QStringLiteral("Inserisce o toglie dall’oggetto il nome del file allegato"));
+  CheckBox_NomeAllegato = CreaControllo<QCheckBox>(
+      TabInvio, "CheckBox_NomeAllegato", QStringLiteral("Inserire nell’oggetto il nome allegato"));
+  GroupBox_Allegati->setLayout(
+      LayoutColonna({ListBox_Allegati, LayoutRiga({Button_Aggiungi, Button_Svuota, Button_Anteprima,
+                                                   Button_NomeAllegato, Elastico{}})}));
   GroupBox_TastiRapidi = CreaControllo<QGroupBox>(TabInvio, "GroupBox_TastiRapidi",
                                                   QStringLiteral(" Tasti di lettura rapidi "));
   auto* rigaTasti = new QHBoxLayout;
   for (int i = 0; i < 5; ++i) {
-    TastiRapidi[i] = CreaControllo<QPushButton>(GroupBox_TastiRapidi,
-                                                QStringLiteral("TastoRapido%1").arg(i + 1).toLatin1().constData(),
-                                                QStringLiteral("..."));
-    SceltaTasti[i] = CreaControllo<QPushButton>(GroupBox_TastiRapidi,
-                                                QStringLiteral("SceltaTasto%1").arg(i + 1).toLatin1().constData(),
-                                                QStringLiteral("..."));
-    SceltaTasti[i]->setToolTip(QStringLiteral("Consente di selezionare il testo della mail per questo tasto"));
+    TastiRapidi[i] = CreaControllo<QPushButton>(
+        GroupBox_TastiRapidi, QStringLiteral("TastoRapido%1").arg(i + 1).toLatin1().constData(),
+        QStringLiteral("..."));
+    SceltaTasti[i] = CreaControllo<QPushButton>(
+        GroupBox_TastiRapidi, QStringLiteral("SceltaTasto%1").arg(i + 1).toLatin1().constData(),
+        QStringLiteral("..."));
+    SceltaTasti[i]->setToolTip(
+        QStringLiteral("Consente di selezionare il testo della mail per questo tasto"));
     SceltaTasti[i]->setMaximumWidth(28);
     rigaTasti->addWidget(TastiRapidi[i], 1);
     rigaTasti->addWidget(SceltaTasti[i]);
@@ -173,19 +188,24 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
       {{CreaControllo<QLabel>(TabInvio, "Label_A", QStringLiteral("A:")), Edit_A},
        {CheckBox_Cc, Edit_Cc},
        {CheckBox_Ccn, Edit_Ccn},
-       {CreaControllo<QLabel>(TabInvio, "Label_Oggetto", QStringLiteral("Oggetto:")), Edit_Oggetto}});
-  platform::LayoutFinestra(
-      TabInvio, {moduloInvio, Memo_Corpo, GroupBox_Allegati,
-                 LayoutRiga({CheckBox_NomeAllegato, Elastico{},
-                             CreaControllo<QLabel>(TabInvio, "Label_Anno", QStringLiteral("Relativo all'anno")),
-                             SpinEdit_Anno, storico}),
-                 GroupBox_TastiRapidi});
+       {CreaControllo<QLabel>(TabInvio, "Label_Oggetto", QStringLiteral("Oggetto:")),
+        Edit_Oggetto}});
+  auto* contenutoInvio = new QWidget;
+  platform::LayoutFinestra(contenutoInvio,
+                           {moduloInvio, Memo_Corpo, GroupBox_Allegati,
+                            LayoutRiga({CheckBox_NomeAllegato, Elastico{},
+                                        CreaControllo<QLabel>(TabInvio, "Label_Anno",
+                                                              QStringLiteral("Relativo all'anno")),
+                                        SpinEdit_Anno, storico}),
+                            GroupBox_TastiRapidi});
+  platform::LayoutFinestra(TabInvio,
+                           {platform::AreaScorrevole(TabInvio, "ScrollInvio", contenutoInvio)});
   PageControl1->addTab(TabInvio, QStringLiteral("Invio Mail"));
 
   // Account page.
   TabAccount = CreaControllo<QWidget>(PageControl1, "TabAccount");
-  CheckBox_Modifica = CreaControllo<QCheckBox>(TabAccount, "CheckBox_Modifica",
-                                               QStringLiteral("Consenti la modifica dei Dati Account"));
+  CheckBox_Modifica = CreaControllo<QCheckBox>(
+      TabAccount, "CheckBox_Modifica", QStringLiteral("Consenti la modifica dei Dati Account"));
   const char* nomiMetodo[] = {"RadioMail", "RadioShell", "RadioMapi", "RadioSmtp"};
   const QString captionMetodo[] = {QStringLiteral("Richiama il gestore di posta con MAIL"),
                                    QStringLiteral("Richiama il gestore di posta con SHELL"),
@@ -197,80 +217,101 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
     metodi->addWidget(RadioMetodo[i]);
     connect(RadioMetodo[i], &QRadioButton::toggled, this, [this] { AggiornaStati(); });
   }
-  GroupBox_Account = CreaControllo<QGroupBox>(TabAccount, "GroupBox_Account", QStringLiteral(" Account "));
+  GroupBox_Account =
+      CreaControllo<QGroupBox>(TabAccount, "GroupBox_Account", QStringLiteral(" Account "));
   Edit_Mail = CreaControllo<QLineEdit>(GroupBox_Account, "Edit_Mail");
   Edit_Nome = CreaControllo<QLineEdit>(GroupBox_Account, "Edit_Nome");
   Edit_Utente = CreaControllo<QLineEdit>(GroupBox_Account, "Edit_Utente");
   Edit_Password = CreaControllo<QLineEdit>(GroupBox_Account, "Edit_Password");
   Edit_Password->setEchoMode(QLineEdit::Password);
-  CheckBox_Visualizza = CreaControllo<QCheckBox>(GroupBox_Account, "CheckBox_Visualizza", QStringLiteral("Visualizza"));
+  CheckBox_Visualizza = CreaControllo<QCheckBox>(GroupBox_Account, "CheckBox_Visualizza",
+                                                 QStringLiteral("Visualizza"));
   ComboBox_Provider = Scelta(GroupBox_Account, "ComboBox_Provider", ElencoProvider());
   ComboBox_Smtp = Scelta(GroupBox_Account, "ComboBox_Smtp", ElencoHostSmtp(), true);
   ComboBox_Porta = Scelta(GroupBox_Account, "ComboBox_Porta", Voci({"465", "587", "25"}));
   ComboBox_SslVersione = Scelta(GroupBox_Account, "ComboBox_SslVersione", kVersioni);
   ComboBox_SslModo = Scelta(GroupBox_Account, "ComboBox_SslModo", kModi);
   ComboBox_UsaTls = Scelta(GroupBox_Account, "ComboBox_UsaTls", kUsiTls);
-  Button_Completa = CreaControllo<QPushButton>(GroupBox_Account, "Button_Completa", QStringLiteral("Completa i dati"));
+  Button_Completa = CreaControllo<QPushButton>(GroupBox_Account, "Button_Completa",
+                                               QStringLiteral("Completa i dati"));
   auto* ssl = CreaControllo<QPushButton>(GroupBox_Account, "Button_Ssl", QStringLiteral("SSL"));
   auto* tls = CreaControllo<QPushButton>(GroupBox_Account, "Button_Tls", QStringLiteral("TLS"));
   auto* p = CreaControllo<QPushButton>(GroupBox_Account, "Button_P", QStringLiteral("P"));
   auto etichetta = [](QWidget* g, const char* nome, const char* testo) -> QWidget* {
     return CreaControllo<QLabel>(g, nome, QString::fromUtf8(testo));
   };
-  auto* moduloAccount = platform::LayoutModulo(
-      {{etichetta(GroupBox_Account, "Label_Mail", "Mail"), Edit_Mail},
-       {etichetta(GroupBox_Account, "Label_Nome", "Nome"), Edit_Nome},
-       {etichetta(GroupBox_Account, "Label_Utente", "Utente"), Edit_Utente},
-       {etichetta(GroupBox_Account, "Label_Password", "Password"),
-        Contenitore(LayoutRiga({Edit_Password, CheckBox_Visualizza}))},
-       {etichetta(GroupBox_Account, "Label_Provider", "Provider"),
-        Contenitore(LayoutRiga({ComboBox_Provider, Button_Completa}))},
-       {etichetta(GroupBox_Account, "Label_Smtp", "Server SMTP"),
-        Contenitore(LayoutRiga({ComboBox_Smtp, ComboBox_Porta, p}))},
-       {etichetta(GroupBox_Account, "Label_Ssl", "SSL/TLS"),
-        Contenitore(LayoutRiga({ComboBox_SslVersione, ComboBox_SslModo, ComboBox_UsaTls, ssl, tls}))}});
+  auto* moduloAccount =
+      platform::LayoutModulo({{etichetta(GroupBox_Account, "Label_Mail", "Mail"), Edit_Mail},
+                              {etichetta(GroupBox_Account, "Label_Nome", "Nome"), Edit_Nome},
+                              {etichetta(GroupBox_Account, "Label_Utente", "Utente"), Edit_Utente},
+                              {etichetta(GroupBox_Account, "Label_Password", "Password"),
+                               Contenitore(LayoutRiga({Edit_Password, CheckBox_Visualizza}))},
+                              {etichetta(GroupBox_Account, "Label_Provider", "Provider"),
+                               Contenitore(LayoutRiga({ComboBox_Provider, Button_Completa}))},
+                              {etichetta(GroupBox_Account, "Label_Smtp", "Server SMTP"),
+                               Contenitore(LayoutRiga({ComboBox_Smtp, ComboBox_Porta, p}))},
+                              {etichetta(GroupBox_Account, "Label_Ssl", "SSL/TLS"),
+                               Contenitore(LayoutRiga({ComboBox_SslVersione, ComboBox_SslModo,
+                                                       ComboBox_UsaTls, ssl, tls}))}});
   GroupBox_Account->setLayout(moduloAccount);
-  GroupBox_Imap = CreaControllo<QGroupBox>(TabAccount, "GroupBox_Imap", QStringLiteral(" IMAP (lettura pec) "));
+  GroupBox_Imap =
+      CreaControllo<QGroupBox>(TabAccount, "GroupBox_Imap", QStringLiteral(" IMAP (lettura pec) "));
   ComboBox_Imap = Scelta(GroupBox_Imap, "ComboBox_Imap", ElencoHostImap(), true);
   Edit_PortaImap = CreaControllo<QLineEdit>(GroupBox_Imap, "Edit_PortaImap");
   Edit_PortaImap->setMaximumWidth(60);
   ComboBox_ImapVersione = Scelta(GroupBox_Imap, "ComboBox_ImapVersione", kVersioni);
   ComboBox_ImapModo = Scelta(GroupBox_Imap, "ComboBox_ImapModo", kModi);
   ComboBox_ImapUsaTls = Scelta(GroupBox_Imap, "ComboBox_ImapUsaTls", kUsiTls);
-  Button_CompletaImap = CreaControllo<QPushButton>(GroupBox_Imap, "Button_CompletaImap", QStringLiteral("Completa"));
-  auto* sslImap = CreaControllo<QPushButton>(GroupBox_Imap, "Button_SslImap", QStringLiteral("SSL"));
-  auto* tlsImap = CreaControllo<QPushButton>(GroupBox_Imap, "Button_TlsImap", QStringLiteral("TLS"));
-  GroupBox_Imap->setLayout(LayoutColonna(
-      {LayoutRiga({ComboBox_Imap, Edit_PortaImap, Button_CompletaImap}),
-       LayoutRiga({ComboBox_ImapVersione, ComboBox_ImapModo, ComboBox_ImapUsaTls, sslImap, tlsImap})}));
+  Button_CompletaImap =
+      CreaControllo<QPushButton>(GroupBox_Imap, "Button_CompletaImap", QStringLiteral("Completa"));
+  auto* sslImap =
+      CreaControllo<QPushButton>(GroupBox_Imap, "Button_SslImap", QStringLiteral("SSL"));
+  auto* tlsImap =
+      CreaControllo<QPushButton>(GroupBox_Imap, "Button_TlsImap", QStringLiteral("TLS"));
+  GroupBox_Imap->setLayout(
+      LayoutColonna({LayoutRiga({ComboBox_Imap, Edit_PortaImap, Button_CompletaImap}),
+                     LayoutRiga({ComboBox_ImapVersione, ComboBox_ImapModo, ComboBox_ImapUsaTls,
+                                 sslImap, tlsImap})}));
   GroupBox_Mapi = CreaControllo<QGroupBox>(TabAccount, "GroupBox_Mapi", QStringLiteral(" MAPI "));
   SpinEdit_Mapi = CreaControllo<QSpinBox>(GroupBox_Mapi, "SpinEdit_Mapi");
   SpinEdit_Mapi->setRange(0, 4);
   GroupBox_Mapi->setLayout(LayoutRiga({SpinEdit_Mapi, Elastico{}}));
-  Label_Shell = CreaControllo<QLabel>(TabAccount, "Label_Shell",
-                                      QStringLiteral("Con SHELL l'allegato va incollato nella casella degli "
-                                                     "allegati del programma di posta (il percorso è già negli appunti)"));
+  Label_Shell = CreaControllo<QLabel>(
+      TabAccount, "Label_Shell",
+      QStringLiteral("Con SHELL l'allegato va incollato nella casella degli "
+                     "allegati del programma di posta (il percorso è già negli appunti)"));
   Label_Shell->setWordWrap(true);
-  Button_SalvaAccount = CreaControllo<QPushButton>(TabAccount, "Button_SalvaAccount", QStringLiteral("Salva Dati Account"));
-  Button_CopiaDati = CreaControllo<QPushButton>(TabAccount, "Button_CopiaDati", QStringLiteral("Copia Dati"));
-  Button_IncollaDati = CreaControllo<QPushButton>(TabAccount, "Button_IncollaDati", QStringLiteral("Incolla Dati"));
-  Button_Ripristina = CreaControllo<QPushButton>(TabAccount, "Button_Ripristina", QStringLiteral("Ripristina"));
-  platform::LayoutFinestra(TabAccount, {CheckBox_Modifica, metodi, GroupBox_Account, GroupBox_Imap, GroupBox_Mapi,
-                                        Label_Shell,
-                                        LayoutRiga({Button_SalvaAccount, Button_CopiaDati, Button_IncollaDati,
-                                                    Button_Ripristina, Elastico{}}),
-                                        Elastico{}});
+  Button_SalvaAccount = CreaControllo<QPushButton>(TabAccount, "Button_SalvaAccount",
+                                                   QStringLiteral("Salva Dati Account"));
+  Button_CopiaDati =
+      CreaControllo<QPushButton>(TabAccount, "Button_CopiaDati", QStringLiteral("Copia Dati"));
+  Button_IncollaDati =
+      CreaControllo<QPushButton>(TabAccount, "Button_IncollaDati", QStringLiteral("Incolla Dati"));
+  Button_Ripristina =
+      CreaControllo<QPushButton>(TabAccount, "Button_Ripristina", QStringLiteral("Ripristina"));
+  auto* contenutoAccount = new QWidget;
+  platform::LayoutFinestra(
+      contenutoAccount,
+      {CheckBox_Modifica, metodi, GroupBox_Account, GroupBox_Imap, GroupBox_Mapi, Label_Shell,
+       LayoutRiga({Button_SalvaAccount, Button_CopiaDati, Button_IncollaDati, Button_Ripristina,
+                   Elastico{}}),
+       Elastico{}});
+  platform::LayoutFinestra(
+      TabAccount, {platform::AreaScorrevole(TabAccount, "ScrollAccount", contenutoAccount)});
   PageControl1->addTab(TabAccount, QStringLiteral("Dati Account"));
 
   TabParametri = CreaControllo<QWidget>(PageControl1, "TabParametri");
-  CheckBox_SecondaPec = CreaControllo<QCheckBox>(TabParametri, "CheckBox_SecondaPec", QStringLiteral("Gestire una seconda pec"));
+  CheckBox_SecondaPec = CreaControllo<QCheckBox>(TabParametri, "CheckBox_SecondaPec",
+                                                 QStringLiteral("Gestire una seconda pec"));
   CheckBox_Archivia = CreaControllo<QCheckBox>(
-      TabParametri, "CheckBox_Archivia", QStringLiteral("Spostare gli eventuali allegati nella cartella \"Archivio Storico\""));
+      TabParametri, "CheckBox_Archivia",
+      QStringLiteral("Spostare gli eventuali allegati nella cartella \"Archivio Storico\""));
   platform::LayoutFinestra(TabParametri, {CheckBox_SecondaPec, CheckBox_Archivia, Elastico{}});
   PageControl1->addTab(TabParametri, QStringLiteral("Parametri"));
 
-  platform::LayoutFinestra(this, {PageControl1, platform::RigaPulsanti({Button_Leggi, Button_Salva, Button_Default,
-                                                                         BitBtn_Salta, BitBtn_Invia, BitBtn_Chiudi})});
+  platform::LayoutFinestra(
+      this, {PageControl1, platform::RigaPulsanti({Button_Leggi, Button_Salva, Button_Default,
+                                                   BitBtn_Salta, BitBtn_Invia, BitBtn_Chiudi})});
   resize(760, 700);
 
   connect(BitBtn_Invia, &QPushButton::clicked, this, &TFormEmail::BitBtn_InviaClick);
@@ -283,7 +324,8 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   connect(Button_Svuota, &QPushButton::clicked, this, &TFormEmail::Button_SvuotaClick);
   connect(Button_NomeAllegato, &QPushButton::clicked, this, &TFormEmail::Button_NomeAllegatoClick);
   connect(Button_Anteprima, &QPushButton::clicked, this, [this] {
-    ServiziVicini().VisualizzaTesto(QStringLiteral("Anteprima"), ConvertiPercorsoWindows(Allegati().value(0)), false, true);
+    ServiziVicini().VisualizzaTesto(QStringLiteral("Anteprima"),
+                                    ConvertiPercorsoWindows(Allegati().value(0)), false, true);
   });
   connect(storico, &QPushButton::clicked, this, &TFormEmail::Button_StoricoClick);
   connect(Button_SalvaAccount, &QPushButton::clicked, this, &TFormEmail::Button_SalvaAccountClick);
@@ -318,9 +360,9 @@ QStringList TFormEmail::Allegati() const {
   return r;
 }
 
-void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn, bool salta, bool modelli,
-                         const QString& fileDatiEmail, const QStringList& allegati, const QStringList& corpo,
-                         const QString& oggetto) {
+void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn, bool salta,
+                         bool modelli, const QString& fileDatiEmail, const QStringList& allegati,
+                         const QStringList& corpo, const QString& oggetto) {
   fileDatiEmail_ = fileDatiEmail;
   UltimoOggettoInviato.clear();
   BitBtn_Salta->setVisible(salta && !paginaAccount_);
@@ -355,7 +397,8 @@ void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn
     }
   }
   GroupBox_TastiRapidi->setVisible(tipo_ == 0 && !fileDatiEmail.isEmpty());
-  if (Button_NomeAllegato->isVisibleTo(this) || QFileInfo::exists(ConvertiPercorsoWindows(Allegati().value(0)))) {
+  if (Button_NomeAllegato->isVisibleTo(this) ||
+      QFileInfo::exists(ConvertiPercorsoWindows(Allegati().value(0)))) {
     if (CheckBox_NomeAllegato->isChecked())
       Edit_Oggetto->setText(CommutaNomeAllegato(Edit_Oggetto->text(), Allegati()));
   }
@@ -478,9 +521,10 @@ void TFormEmail::AggiornaStati() {
   GroupBox_Allegati->setTitle(CaptionAllegati(metodo));
   Button_SalvaAccount->setVisible(modifica);
   Button_CopiaDati->setVisible(modifica);
-  Button_IncollaDati->setVisible(modifica && platform::EsisteFile(PercorsoFileAccount(FileAppMail)));
-  Button_Ripristina->setVisible(modifica && tipo_ > 0 &&
-                                platform::EsisteFile(PercorsoFileAccount(NomeFileSalvaMail(tipo_))));
+  Button_IncollaDati->setVisible(modifica &&
+                                 platform::EsisteFile(PercorsoFileAccount(FileAppMail)));
+  Button_Ripristina->setVisible(
+      modifica && tipo_ > 0 && platform::EsisteFile(PercorsoFileAccount(NomeFileSalvaMail(tipo_))));
   if (Edit_Password->text().isEmpty()) visualizzaOfferto_ = true;
   CheckBox_Visualizza->setVisible(visualizzaOfferto_);
   const bool esiste = QFileInfo::exists(ConvertiPercorsoWindows(Allegati().value(0)));
@@ -498,7 +542,8 @@ void TFormEmail::BitBtn_InviaClick() {
   DatiEmail d = Dati();
   const int metodo = AccountTipoInvio[tipo_ + 1];
   risultato_ = InviaEmail(d) ? 1 : 0;
-  if (risultato_ == 1 && CheckBox_Archivia->isChecked()) ArchiviaAllegati(d.allegati, tipo_, metodo);
+  if (risultato_ == 1 && CheckBox_Archivia->isChecked())
+    ArchiviaAllegati(d.allegati, tipo_, metodo);
   accept();
 }
 
@@ -513,7 +558,8 @@ void TFormEmail::BitBtn_SaltaClick() {
 }
 
 void TFormEmail::Button_LeggiClick() {
-  const QString file = platform::Porta().ScegliFileDaAprire(kTitoloLeggi, CartellaSysUtente(), kFiltroTem);
+  const QString file =
+      platform::Porta().ScegliFileDaAprire(kTitoloLeggi, CartellaSysUtente(), kFiltroTem);
   if (!file.isEmpty()) LeggiFileEmail(file);
 }
 
@@ -524,21 +570,26 @@ void TFormEmail::Button_SalvaClick() {
   if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".Tem");
   const QString oggetto = TogliNomeAllegato(Edit_Oggetto->text(), Allegati());
   Edit_Oggetto->setText(oggetto);
-  SalvaDatiEmail(file, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(), !Edit_Ccn->text().isEmpty(),
-                 !Edit_Cc->text().isEmpty(), Edit_A->text(), Edit_Ccn->text());
+  SalvaDatiEmail(file, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(),
+                 !Edit_Ccn->text().isEmpty(), !Edit_Cc->text().isEmpty(), Edit_A->text(),
+                 Edit_Ccn->text());
 }
 
 void TFormEmail::Button_DefaultClick() {
-  if (!Conferma(QStringLiteral("Confermi il salvataggio come \"Default\" della presente email"))) return;
+  if (!Conferma(QStringLiteral("Confermi il salvataggio come \"Default\" della presente email")))
+    return;
   const QString oggetto = TogliNomeAllegato(Edit_Oggetto->text(), Allegati());
   Edit_Oggetto->setText(oggetto);
   if (fileDatiEmail_.isEmpty()) return;
-  SalvaDatiEmail(fileDatiEmail_, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(), CheckBox_Ccn->isChecked(),
-                 CheckBox_Cc->isChecked(), Edit_A->text(), Edit_Ccn->text());
+  SalvaDatiEmail(fileDatiEmail_, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(),
+                 CheckBox_Ccn->isChecked(), CheckBox_Cc->isChecked(), Edit_A->text(),
+                 Edit_Ccn->text());
 }
 
 void TFormEmail::Button_AggiungiClick() {
-  const QString ultimo = Allegati().isEmpty() ? QString() : QFileInfo(ConvertiPercorsoWindows(Allegati().last())).absolutePath();
+  const QString ultimo = Allegati().isEmpty()
+                             ? QString()
+                             : QFileInfo(ConvertiPercorsoWindows(Allegati().last())).absolutePath();
   const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Aggiungi"),
                                                             ultimo.isEmpty() ? DirScambio : ultimo,
                                                             QStringLiteral("All files (*.*)"));
@@ -594,8 +645,8 @@ void TFormEmail::Button_CompletaImapClick() {
 }
 
 void TFormEmail::Button_StoricoClick() {
-  ServiziVicini().VisualizzaTesto(QStringLiteral("Storico"), PercorsoLogMail(tipo_, SpinEdit_Anno->value()), false,
-                                  true);
+  ServiziVicini().VisualizzaTesto(QStringLiteral("Storico"),
+                                  PercorsoLogMail(tipo_, SpinEdit_Anno->value()), false, true);
 }
 
 void TFormEmail::TastoRapido(int i) {
@@ -611,19 +662,21 @@ void TFormEmail::TastoRapido(int i) {
 }
 
 void TFormEmail::SceltaTastoRapido(int i) {
-  const QString file = platform::Porta().ScegliFileDaAprire(kTitoloLeggi, CartellaSysUtente(), kFiltroTem);
+  const QString file =
+      platform::Porta().ScegliFileDaAprire(kTitoloLeggi, CartellaSysUtente(), kFiltroTem);
   if (file.isEmpty()) return;
   const QString attuale = TastiRapidi[i]->text();
   const QString proposta = attuale.size() > 3 ? attuale : NomeFileNudo(file);
-  const QString nome = LeggiStringa(QStringLiteral("Nome \"Tasto Rapido\""), QStringLiteral("Nome da dare al tasto"),
-                                    proposta, false);
+  const QString nome = LeggiStringa(QStringLiteral("Nome \"Tasto Rapido\""),
+                                    QStringLiteral("Nome da dare al tasto"), proposta, false);
   fileTasti_[i] = nome.trimmed().isEmpty() ? QString() : file;
   TastiRapidi[i]->setText(nome.trimmed().isEmpty() ? QStringLiteral("...") : nome);
 }
 
-int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn, RecArchivio* archivio,
-                      ELEM* elemento, int tipo, bool paginaAccount, bool salta, const QString& fileDatiEmail,
-                      const QString& allegati, const QString& corpo, const QString& oggetto) {
+int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
+                      RecArchivio* archivio, ELEM* elemento, int tipo, bool paginaAccount,
+                      bool salta, const QString& fileDatiEmail, const QString& allegati,
+                      const QString& corpo, const QString& oggetto) {
   if (!archivio && !elemento) {
     archivio = ArchivioEmail;
     elemento = ElementoEmail;
@@ -631,8 +684,8 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn, R
   (void)archivio;
   (void)elemento;
   TFormEmail finestra(tipo, paginaAccount);
-  finestra.Prepara(a, cc, ccn, salta, archivio && elemento, fileDatiEmail, AllegatiDaTesto(allegati),
-                   CorpoInRighe(corpo), oggetto);
+  finestra.Prepara(a, cc, ccn, salta, archivio && elemento, fileDatiEmail,
+                   AllegatiDaTesto(allegati), CorpoInRighe(corpo), oggetto);
   platform::MostraModale(finestra);
   EmailNomeAllegatoOk = finestra.CheckBox_NomeAllegato->isChecked();
   if (tipo > 0) SecondaPecOk = finestra.CheckBox_SecondaPec->isChecked();
@@ -650,8 +703,8 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn, R
       const TestoEmailDoc t = LeggiFileDatiEmail(fileDatiEmail, 0);
       if (t.letto) {
         EmailScelteRapide = set;
-        SalvaDatiEmail(fileDatiEmail, TogliNomeAllegato(t.oggetto, finestra.Allegati()), t.cc, t.corpo, t.ccnOk,
-                       t.ccOk, t.a, t.ccn);
+        SalvaDatiEmail(fileDatiEmail, TogliNomeAllegato(t.oggetto, finestra.Allegati()), t.cc,
+                       t.corpo, t.ccnOk, t.ccOk, t.a, t.ccn);
       }
     }
   }
@@ -660,8 +713,8 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn, R
 }
 
 int InviaTestoEmail(const QString& a, const QString& corpo) {
-  return ApriFinestraEmail(a, QString(), QString(), nullptr, nullptr, 0, false, false, QString(), QString(), corpo,
-                           QString());
+  return ApriFinestraEmail(a, QString(), QString(), nullptr, nullptr, 0, false, false, QString(),
+                           QString(), corpo, QString());
 }
 
 }  // namespace qo

@@ -45,10 +45,10 @@ extern RecArchivio* ArchivioEmail;
 extern QString DestinatarioEmail;
 
 // The window; 0 or 1 (also left in EsitoInvioEmail). See the Interfaces of the mail window.
-int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn, RecArchivio* archivio,
-                      ELEM* elemento, int tipo, bool paginaAccount, bool salta,
-                      const QString& fileDatiEmail, const QString& allegati, const QString& corpo,
-                      const QString& oggetto);
+int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
+                      RecArchivio* archivio, ELEM* elemento, int tipo, bool paginaAccount,
+                      bool salta, const QString& fileDatiEmail, const QString& allegati,
+                      const QString& corpo, const QString& oggetto);
 // A recipient and a body only, ordinary mail.
 int InviaTestoEmail(const QString& a, const QString& corpo);
 

@@ -176,6 +176,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn1_St = CreaControllo<QPushButton>(this, "BitBtn1_St", QStringLiteral("Stampa"));
   BitBtn8_Ant = CreaControllo<QPushButton>(this, "BitBtn8_Ant", QStringLiteral("Anteprima"));
   BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
+  Button_Email = CreaControllo<QPushButton>(this, "Button_Email", QStringLiteral("Email"));
   BitBtn6_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
   BitBtn6b_ScarDoc =
@@ -185,12 +186,13 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
-      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, BitBtn6_ScarDoc,
+      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_Email, BitBtn6_ScarDoc,
                                        BitBtn6b_ScarDoc, Elastico{}, BitBtn5, BitBtn2})});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
   connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormFattSt::BitBtn_PdfClick);
+  connect(Button_Email, &QPushButton::clicked, this, &TFormFattSt::Button_EmailClick);
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -255,6 +257,7 @@ void TFormFattSt::PreparaFinestra() {
                      static_cast<QWidget*>(NumberBox3), static_cast<QWidget*>(BitBtn1_St)})
     w->setVisible(stampa);
   BitBtn_Pdf->setVisible(modo == 1 || modo == 2 || modo == 6 || modo == 9);
+  Button_Email->setVisible(modo == 1 || modo == 7);
   Button_Apri->setVisible(modo == 0 || modo == 3 || modo == 6 || modo == 7);
   Button_ApriPdf->setVisible(!BitBtn_Pdf->isHidden() && Button_Apri->isHidden());
   switch (modo) {
@@ -497,6 +500,12 @@ void TFormFattSt::BitBtn8_AntClick() {
 
 void TFormFattSt::BitBtn_PdfClick() {
   CreaPdfDaFinestra(MemorizzaDatiFinestra());
+}
+
+void TFormFattSt::Button_EmailClick() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  InviaDocumentiEmail(d, 0);
+  CreaPdfConStampa(d);
 }
 
 void TFormFattSt::BitBtn6_ScarDocClick() {

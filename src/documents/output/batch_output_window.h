@@ -49,6 +49,7 @@ class TFormFattSt : public QDialog {
   void BitBtn1_StClick();
   void BitBtn8_AntClick();
   void BitBtn_PdfClick();
+  void Button_EmailClick();
   void BitBtn6_ScarDocClick();
   void Button_ApriClick();
   void Button_ApriPdfClick();
@@ -103,6 +104,7 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn1_St;
   QPushButton* BitBtn8_Ant;
   QPushButton* BitBtn_Pdf;
+  QPushButton* Button_Email;
   QPushButton* BitBtn6_ScarDoc;
   QPushButton* BitBtn6b_ScarDoc;
   QPushButton* Button_Apri;

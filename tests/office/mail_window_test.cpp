@@ -10,6 +10,7 @@
 #include "foundation/text/check_character.h"
 #include "office/mail/mail_accounts.h"
 #include "office/office_windows.h"
+#include "registry/archive/archive_context.h"
 
 #include "support/mail_server.h"
 #include "support/test_environment.h"
@@ -180,6 +181,16 @@ TEST_F(FinestraEmailTest, UnFileDatiConLaRigaDueVuotaLasciaVuotoIlCc) {
       ApriFinestraEmail(QStringLiteral("a@b.it"), QStringLiteral("altro@b.it"), QString(), nullptr,
                         nullptr, 0, false, true, file, QString(), QString(), QString()),
       1);
+}
+
+TEST_F(FinestraEmailTest, LaPostaAPiuElementiSenzaIndirizziAvvisaENonApre) {
+  RecArchivio archivio;
+  archivio.NOME_ARCH7 = QStringLiteral("Clienti");
+  EXPECT_EQ(InviaEmailRicercati(&archivio, true), 0);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(
+      porta().messaggi[0].testo.contains(QStringLiteral("Non vi sono indirizzi email fra ")))
+      << porta().messaggi[0].testo.toStdString();
 }
 
 }  // namespace

@@ -364,7 +364,7 @@ void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn
                          bool modelli, const QString& fileDatiEmail, const QStringList& allegati,
                          const QStringList& corpo, const QString& oggetto) {
   fileDatiEmail_ = fileDatiEmail;
-  UltimoOggettoInviato.clear();
+  if (!mantieniUltimoOggetto) UltimoOggettoInviato.clear();
   BitBtn_Salta->setVisible(salta && !paginaAccount_);
   Button_Default->setVisible(tipo_ == 0 && !paginaAccount_);
   CheckBox_SecondaPec->setVisible(tipo_ > 0);
@@ -673,6 +673,14 @@ void TFormEmail::SceltaTastoRapido(int i) {
   TastiRapidi[i]->setText(nome.trimmed().isEmpty() ? QStringLiteral("...") : nome);
 }
 
+void MemorizzaImpostazioniEmail(const TFormEmail& finestra, int tipo) {
+  EmailNomeAllegatoOk = finestra.CheckBox_NomeAllegato->isChecked();
+  if (tipo > 0) SecondaPecOk = finestra.CheckBox_SecondaPec->isChecked();
+  AccountSpostaAllegatiOk[qBound(0, tipo, 2) + 1] = finestra.CheckBox_Archivia->isChecked();
+  EmailCcOk = finestra.CheckBox_Cc->isChecked();
+  EmailCcnOk = finestra.CheckBox_Ccn->isChecked();
+}
+
 int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
                       RecArchivio* archivio, ELEM* elemento, int tipo, bool paginaAccount,
                       bool salta, const QString& fileDatiEmail, const QString& allegati,
@@ -687,11 +695,7 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
   finestra.Prepara(a, cc, ccn, salta, archivio && elemento, fileDatiEmail,
                    AllegatiDaTesto(allegati), CorpoInRighe(corpo), oggetto);
   platform::MostraModale(finestra);
-  EmailNomeAllegatoOk = finestra.CheckBox_NomeAllegato->isChecked();
-  if (tipo > 0) SecondaPecOk = finestra.CheckBox_SecondaPec->isChecked();
-  AccountSpostaAllegatiOk[qBound(0, tipo, 2) + 1] = finestra.CheckBox_Archivia->isChecked();
-  EmailCcOk = finestra.CheckBox_Cc->isChecked();
-  EmailCcnOk = finestra.CheckBox_Ccn->isChecked();
+  MemorizzaImpostazioniEmail(finestra, tipo);
   // The quick buttons changed: the mail-data file keeps its own texts, with the new set.
   if (finestra.GroupBox_TastiRapidi->isVisibleTo(&finestra) && !fileDatiEmail.isEmpty()) {
     QString set;

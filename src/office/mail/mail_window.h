@@ -49,6 +49,10 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
                       RecArchivio* archivio, ELEM* elemento, int tipo, bool paginaAccount,
                       bool salta, const QString& fileDatiEmail, const QString& allegati,
                       const QString& corpo, const QString& oggetto);
+class TFormEmail;
+// After the window closes: the shared settings (attachment name, second certified account,
+// archiving for the kind, cc and ccn shown).
+void MemorizzaImpostazioniEmail(const TFormEmail& finestra, int tipo);
 // A recipient and a body only, ordinary mail.
 int InviaTestoEmail(const QString& a, const QString& corpo);
 
@@ -69,6 +73,8 @@ class TFormEmail : public FinestraModale {
   void MostraPaginaAccount(const PaginaAccount& p);
   void AggiornaStati();
   int Risultato() const { return risultato_; }
+  // The bulk mail keeps the last subject sent, so that the same subject sent again is asked.
+  bool mantieniUltimoOggetto = false;
   QStringList Allegati() const;
 
  public slots:

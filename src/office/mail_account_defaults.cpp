@@ -47,10 +47,11 @@ const RigaProvider kProvider[] = {
 };
 
 // The certified-mail and ordinary providers whose IMAP endpoint the start-up completion knows.
-const struct {
+struct RigaImap {
   const char* chiavi;
   const char* imap;
-} kImapPec[] = {
+};
+const RigaImap kImapPec[] = {
     {"pec.it,arubapec.it", "imaps.pec.aruba.it"},
     {"legalmail.it", "mbox.cert.legalmail.it"},
     {"gmail.com", "imap.gmail.com"},

@@ -18,6 +18,7 @@
 #include "platform/rtf_codec.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
+#include "registry/tables/table_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,12 +185,49 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   Button_Salva = CreaControllo<QPushButton>(this, "Button_Salva", QStringLiteral("Salva"));
   Button_Default = CreaControllo<QPushButton>(this, "Button_Default", QStringLiteral("Default"));
   auto* storico = CreaControllo<QPushButton>(TabInvio, "Button_Storico", QStringLiteral("Storico"));
+  // The lookup tables: the address book for the recipients, subjects and default phrases.
+  auto tabella = [this](QWidget* campo, const char* nome, const QString& titolo,
+                        const QString& valore, const QString& file,
+                        std::function<void(const QString&)> usa) {
+    auto* b = CreaControllo<QPushButton>(TabInvio, nome, QStringLiteral("..."));
+    b->setToolTip(titolo);
+    b->setMaximumWidth(28);
+    connect(b, &QPushButton::clicked, this, [titolo, valore, file, usa] {
+      QString scelto;
+      ScegliDaTabella(titolo, valore, file, scelto, -1, true, true, false, QString());
+      if (TabellaConfermata) usa(scelto);
+    });
+    return Contenitore(LayoutRiga({campo, b}));
+  };
+  const QString rubrica = QStringLiteral("Rubrica"), indirizzo = QStringLiteral("Indirizzo email"),
+                fileRubrica = QStringLiteral("RubEmail.tab");
+  auto* rigaA = tabella(Edit_A, "Button_RubA", rubrica, indirizzo, fileRubrica,
+                        [this](const QString& v) { Edit_A->setText(v); });
+  auto* rigaCc = tabella(Edit_Cc, "Button_RubCc", rubrica, indirizzo, fileRubrica,
+                         [this](const QString& v) { Edit_Cc->setText(v); });
+  auto* rigaCcn = tabella(Edit_Ccn, "Button_RubCcn", rubrica, indirizzo, fileRubrica,
+                          [this](const QString& v) { Edit_Ccn->setText(v); });
+  auto* rigaOggetto = tabella(Edit_Oggetto, "Button_OggEmail", QStringLiteral("Oggetto mail"),
+                              QString(), QStringLiteral("OggEmail.tab"),
+                              [this](const QString& v) { Edit_Oggetto->setText(v); });
+  auto* aggiungi =
+      tabella(rigaOggetto, "Button_OggEmail2", QStringLiteral("Aggiungere all’Oggetto mail"),
+              QString(), QStringLiteral("OggEmail2.tab"),
+              [this](const QString& v) { Edit_Oggetto->setText(Edit_Oggetto->text() + u' ' + v); });
+  auto* frasi =
+      CreaControllo<QPushButton>(TabInvio, "Button_BodyEmail", QStringLiteral("Annotazioni"));
+  connect(frasi, &QPushButton::clicked, this, [this] {
+    QString scelto;
+    ScegliDaTabella(QStringLiteral("Annotazioni"), QString(), QStringLiteral("BodyEmail.tab"),
+                    scelto, -1, true, true, false, QString());
+    if (TabellaConfermata) Memo_Corpo->textCursor().insertText(scelto + u' ');
+  });
   auto* moduloInvio = platform::LayoutModulo(
-      {{CreaControllo<QLabel>(TabInvio, "Label_A", QStringLiteral("A:")), Edit_A},
-       {CheckBox_Cc, Edit_Cc},
-       {CheckBox_Ccn, Edit_Ccn},
-       {CreaControllo<QLabel>(TabInvio, "Label_Oggetto", QStringLiteral("Oggetto:")),
-        Edit_Oggetto}});
+      {{CreaControllo<QLabel>(TabInvio, "Label_A", QStringLiteral("A:")), rigaA},
+       {CheckBox_Cc, rigaCc},
+       {CheckBox_Ccn, rigaCcn},
+       {CreaControllo<QLabel>(TabInvio, "Label_Oggetto", QStringLiteral("Oggetto:")), aggiungi},
+       {nullptr, frasi}});
   auto* contenutoInvio = new QWidget;
   platform::LayoutFinestra(contenutoInvio,
                            {moduloInvio, Memo_Corpo, GroupBox_Allegati,
@@ -532,8 +570,9 @@ void TFormEmail::AggiornaStati() {
   Button_NomeAllegato->setVisible(esiste);
   Button_Svuota->setVisible(esiste);
   CheckBox_NomeAllegato->setVisible(tipo_ == 0 && esiste);
-  Edit_Cc->setVisible(CheckBox_Cc->isChecked());
-  Edit_Ccn->setVisible(CheckBox_Ccn->isChecked());
+  // The Cc and Ccn rows (box and address-book button) are shown by their ticks.
+  Edit_Cc->parentWidget()->setVisible(CheckBox_Cc->isChecked());
+  Edit_Ccn->parentWidget()->setVisible(CheckBox_Ccn->isChecked());
 }
 
 void TFormEmail::BitBtn_InviaClick() {

@@ -10,6 +10,8 @@
 #include "exchange/edi_formats.h"
 #include "foundation/globals.h"
 #include "foundation/state_reset.h"
+#include "foundation/neighbour_services.h"
+#include "office/mail/mail_sending.h"
 #include "office/state_reset.h"
 #include "platform/state_reset.h"
 #include "printing/print_windows.h"
@@ -53,6 +55,8 @@ void AzzeraStatoProgramma() {
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
   InstallaServiziStampa();
+  // The mail sending with no window, which the e-invoice dispatch reaches as a service.
+  ServiziVicini().InviaMailDiretta = InviaMailDiretta;
   AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }

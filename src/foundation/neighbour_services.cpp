@@ -42,6 +42,11 @@ ServiziSottosistemi ServiziNonCostruiti() {
     return RecordLibroDocumenti{};
   };
   s.AnnoDocumenti = [] { return AnnoLavoro; };
+  s.InviaMailDiretta = [](int tipoMail, const QString& a, const QString&, const QString&,
+                          const QStringList&) {
+    QO_NON_ANCORA_COSTRUITO("InviaMailDiretta", tipoMail, a);
+    return EsitoMailDiretta{false, QStringLiteral("Invio della mail non disponibile")};
+  };
   return s;
 }
 
@@ -52,6 +57,8 @@ ServiziSottosistemi& ServiziVicini() {
   return servizi;
 }
 
-void AzzeraServiziVicini() { ServiziVicini() = ServiziNonCostruiti(); }
+void AzzeraServiziVicini() {
+  ServiziVicini() = ServiziNonCostruiti();
+}
 
 }  // namespace qo

@@ -30,6 +30,13 @@ struct RecordLibroDocumenti {
   std::vector<QStringList> righe;  // the rows shown, six cells each
 };
 
+// The outcome of a mail sent with no window: accepted by the server, or why not in plain
+// words for the person.
+struct EsitoMailDiretta {
+  bool inviato = false;
+  QString errore;
+};
+
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
   // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
@@ -47,8 +54,8 @@ struct ServiziSottosistemi {
   std::function<void()> AvviaTeleassistenza;
   // OrdinaGriglia: the sort dialog on rows primaRiga..ultimaRiga starting on a column; true
   // when the rows were sorted.
-  std::function<bool(platform::Griglia& griglia, const QString& titolo, int primaRiga, int ultimaRiga,
-                     int colonna)>
+  std::function<bool(platform::Griglia& griglia, const QString& titolo, int primaRiga,
+                     int ultimaRiga, int colonna)>
       OrdinaGriglia;
   // A phrase chosen from the notes table "Tab_Note.tab"; false when none was chosen.
   std::function<bool(QString& frase)> ScegliFraseNote;
@@ -70,6 +77,12 @@ struct ServiziSottosistemi {
       LeggiRecordDocumenti;
   // The year of the documents the viewer starts on (the working year while not installed).
   std::function<int()> AnnoDocumenti;
+  // The office tools' mail sending with no window (InviaMailDiretta): mail kind (0 e-mail,
+  // 1 and 2 the certified accounts), recipient, subject, body and files to attach; the
+  // e-invoice dispatch sends through it.
+  std::function<EsitoMailDiretta(int tipoMail, const QString& a, const QString& oggetto,
+                                 const QString& corpo, const QStringList& allegati)>
+      InviaMailDiretta;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -1,20 +1,24 @@
 #include "office/registry_mail.h"
 
-#include "platform/placeholder.h"
+#include "office/mail/mail_window.h"
 
 namespace qo {
 
 void ApriFinestraEmail(const QString& destinatario, const QString& copia, const QString& nascosta,
                        RecArchivio* archivio, ELEM* elemento, int tipo, const QString& testo) {
-  QO_NON_ANCORA_COSTRUITO("ApriFinestraEmail", destinatario, tipo);
+  ApriFinestraEmail(destinatario, copia, nascosta, archivio, elemento, tipo, false, false,
+                    QString(), QString(), testo, QString());
 }
 
 void ImpostaAnagraficaEmail(ELEM* elemento, RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("ImpostaAnagraficaEmail");
+  ElementoEmail = elemento;
+  ArchivioEmail = archivio;
 }
 
 void AzzeraAnagraficaEmail() {
-  QO_NON_ANCORA_COSTRUITO("AzzeraAnagraficaEmail");
+  ElementoEmail = nullptr;
+  ArchivioEmail = nullptr;
+  DestinatarioEmail.clear();
 }
 
 }  // namespace qo

@@ -3,6 +3,7 @@
 #include "platform/external_programs.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/mail/smtp_client.h"
 
 namespace qo::platform {
 
@@ -10,6 +11,7 @@ void AzzeraStatoPiattaforma() {
   AzzeraStatoFileIO();
   AzzeraStatoInterazione();
   AzzeraStatoProgrammiEsterni();
+  AzzeraStatoMail();
 }
 
 }  // namespace qo::platform

@@ -16,6 +16,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
+#include "office/mail/mail_sending.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -256,6 +257,7 @@ void InstallaServiziVicini() {
   };
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
+  servizi.InviaMailDiretta = InviaMailDiretta;
   servizi.StampaTesto = [](platform::Griglia& griglia, int tipoStampa, const QString& titolo,
                            QString& configurazione, int primaRiga, int ultimaRiga,
                            int primaColonna, int ultimaColonna) {

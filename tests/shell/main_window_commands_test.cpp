@@ -93,7 +93,7 @@ const RigaComando kComandi[] = {
     {"Ordina2", "OrdinaArchivio(CLIENTI)", "<005> Ordina Archivio Cliente", R::Nessuno},
     {"Etichette1", "StampaEtichette(CLIENTI, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli1", "StampaModuloArchivio(CLIENTI, true, true)", "", R::Nessuno},
-    {"Email_CliRic", "InviaEmailRicercati(CLIENTI, false)", "", R::Nessuno},
+    {"Email_CliRic", "finestra:FormRicer", "", R::Nessuno},
     {"Lettere1", "ApriLettereDocumenti(CLIENTI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri13", "ParametriArchivio(CLIENTI)", "", R::Nessuno},
     {"Inserisci3", "finestra:FormInser", "?<069> Inserisci Fornitore", R::Nessuno},
@@ -107,7 +107,7 @@ const RigaComando kComandi[] = {
     {"Ordina3", "OrdinaArchivio(FORNITOR)", "<006> Ordina Archivio Fornitore", R::Nessuno},
     {"Etichette2", "StampaEtichette(FORNITOR, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli2", "StampaModuloArchivio(FORNITOR, true, true)", "", R::Nessuno},
-    {"Email_ForRic", "InviaEmailRicercati(FORNITOR, false)", "", R::Nessuno},
+    {"Email_ForRic", "finestra:FormRicer", "", R::Nessuno},
     {"Lettere2", "ApriLettereDocumenti(FORNITOR, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri14", "ParametriArchivio(FORNITOR)", "", R::Nessuno},
     {"Inserisci1", "finestra:FormInser", "?<067> Inserisci Articoli", R::Nessuno},
@@ -135,7 +135,7 @@ const RigaComando kComandi[] = {
     {"Ordina_p", "OrdinaArchivio(CONTATTI)", "<014> Ordina Arch. Pers.", R::Nessuno},
     {"Etichette_p", "StampaEtichette(CONTATTI, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli_p", "StampaModuloArchivio(CONTATTI, true, true)", "", R::Nessuno},
-    {"Email_PrsRic", "InviaEmailRicercati(CONTATTI, false)", "", R::Nessuno},
+    {"Email_PrsRic", "finestra:FormRicer", "", R::Nessuno},
     {"LettereDocumenti_p", "ApriLettereDocumenti(CONTATTI, true, true, true, false, false)", "", R::Nessuno},
     {"Parametri16", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
     {"EscisenzaBackup1", "-", "", R::Nessuno},
@@ -495,9 +495,9 @@ const RigaComando kComandi[] = {
     {"Parametri_pp", "ParametriArchivio(CONTATTI)", "", R::Nessuno},
     {"DatiSistema2", "domanda:Confermi l’importazione dei Dati di Sistema", "", R::Nessuno},
     {"ParametriProgramma1", "domanda:Confermi l’importazione dei Parametri", "", R::Pannelli},
-    {"Mail1", "ApriConfigEmail(0)", "", R::Nessuno},
-    {"Pec1", "ApriConfigEmail(1)", "", R::MenuArchivi},
-    {"Pec21", "ApriConfigEmail(2)", "", R::MenuArchivi},
+    {"Mail1", "finestra:TFormEmail", "", R::Nessuno},
+    {"Pec1", "finestra:TFormEmail", "", R::MenuArchivi},
+    {"Pec21", "finestra:TFormEmail", "", R::MenuArchivi},
     {"Ordine1", "ApriListaTracciatiDaMenu(3)", "", R::Nessuno},
     {"DdT1", "ApriListaTracciatiDaMenu(2)", "", R::Nessuno},
     {"Fatture1", "ApriListaTracciatiDaMenu(1)", "", R::Nessuno},
@@ -928,13 +928,18 @@ TEST_F(ComandiFinestra, RegistryCommandsLogOnlyWhatWasSaved) {
 
 // The "Email" command acts only while its own item is shown.
 TEST_F(ComandiFinestra, AnEmailCommandActsOnlyWhileItsItemIsShown) {
+  // The mail to the customers starts by choosing them in the search window.
+  int ricerche = 0;
+  porta().gestori[QStringLiteral("FormRicer")] = [&ricerche](QDialog& d) {
+    ++ricerche;
+    d.reject();
+  };
   A("Email_CliRic")->setVisible(false);
-  NuovaCattura();
   f().EseguiComando(QStringLiteral("Email_CliRic"));
-  EXPECT_FALSE(Raggiunta(QStringLiteral("InviaEmailRicercati(CLIENTI, false)")));
+  EXPECT_EQ(ricerche, 0);
   A("Email_CliRic")->setVisible(true);
   f().EseguiComando(QStringLiteral("Email_CliRic"));
-  EXPECT_TRUE(Raggiunta(QStringLiteral("InviaEmailRicercati(CLIENTI, false)")));
+  EXPECT_EQ(ricerche, 1);
 }
 
 // The purchase side's "Aggiorna Dati ..." passes the mode the main window holds.

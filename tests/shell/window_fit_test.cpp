@@ -36,6 +36,7 @@
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "foundation/dates/reference_date_window.h"
+#include "office/mail/mail_window.h"
 #include "printing/preview/page_preview_window.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/tools/date_calculator_window.h"
@@ -170,6 +171,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TForm1", [&] { return fa(new TForm1); }},
       {"TFormDirLav", [&] { return fa(new TFormDirLav); }},
       {"TFormDonaz", [&] { return fa(new TFormDonaz); }},
+      {"TFormEmail", [&] { return fa(new TFormEmail(1, false)); }},
       {"TFormArchst", [&] { return fa(new TFormArchst(clienti, 0, 0)); }},
       {"TFormArchDt", [&] { return fa(new TFormArchDt(clienti, true)); }},
       {"TFormArchNm", [&] { return fa(new TFormArchNm(clienti)); }},

@@ -10,6 +10,9 @@
 #include "exchange/edi_formats.h"
 #include "foundation/globals.h"
 #include "foundation/state_reset.h"
+#include "foundation/neighbour_services.h"
+#include "office/mail/mail_sending.h"
+#include "office/state_reset.h"
 #include "platform/state_reset.h"
 #include "printing/print_windows.h"
 #include "receivables/statements.h"
@@ -31,6 +34,7 @@ void AzzeraStatoProgramma() {
   // document types at the very end, since their start values follow the start type of the
   // store and the default column order of the system settings.
   AzzeraStatoShell();
+  AzzeraStatoUfficio();
   AzzeraStatoAmministrazione();
   AzzeraStatoScambio();
   AzzeraStatoVenditaDettaglio();
@@ -51,6 +55,8 @@ void AzzeraStatoProgramma() {
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
   InstallaServiziStampa();
+  // The mail sending with no window, which the e-invoice dispatch reaches as a service.
+  ServiziVicini().InviaMailDiretta = InviaMailDiretta;
   AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }

@@ -8,6 +8,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/files/document_lookups.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
@@ -19,8 +20,10 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
+#include "office/mail/mail_window.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
@@ -30,13 +33,16 @@
 #include "printing/values/document_values.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/windows/record_editor.h"
 
 #include <QDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -474,6 +480,47 @@ int CreaXmlDocumenti(const DatiUscitaDoc& d) {
       SalvaDocumento();
   }
   return creati;
+}
+
+int InviaDocumentiEmail(const DatiUscitaDoc& d, int tipoMail) {
+  int inviati = 0;
+  int primo = 0, ultimo = 0;
+  if (ScegliDocumenti(d, primo, ultimo)) return inviati;
+  // Each module's files, by the path a document's PDF gets: a document is sent its own
+  // files only, whatever documents the writing skipped.
+  QSet<QString> scritti;
+  for (const QString& f : CreaPdfDocumenti(d, 0, 2, 2, false, 0)) scritti.insert(f);
+  std::array<QSet<QString>, 6> extra;
+  for (int m = 1; m <= 6; ++m)
+    if (d.ModuliExtra[static_cast<std::size_t>(m - 1)] && m != d.ModuloSelezionato)
+      for (const QString& f : CreaPdfDocumenti(d, m, 2, 2, false, m))
+        extra[static_cast<std::size_t>(m - 1)].insert(f);
+  int ultimoEsito = 0;
+  for (int n = std::max(1, primo); n <= ultimo; ++n) {
+    if (!NumeroNellElenco(d, n)) continue;
+    RecArchivio* archivio = nullptr;
+    const QString indirizzo = EmailIntestatarioDoc(archivio, n, d.Anno, d.Bollettario);
+    std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
+    if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC)) continue;
+    MailInviataAutomaticaOk = true;
+    QString allegati;
+    const QString principale =
+        PercorsoCompleto(DirScambio, NomeFileDocumentoDi(*doc, 0) + QStringLiteral(".pdf"));
+    if (scritti.contains(principale)) allegati += FormattaCampo(principale);
+    for (int m = 1; m <= 6; ++m) {
+      const QString f =
+          PercorsoCompleto(DirScambio, NomeFileDocumentoDi(*doc, m) + QStringLiteral(".pdf"));
+      if (extra[static_cast<std::size_t>(m - 1)].contains(f)) allegati += FormattaCampo(f);
+    }
+    ultimoEsito = ApriFinestraEmail(indirizzo, QString(), QString(), archivio, ElementoAttivo,
+                                    tipoMail, false, n < ultimo, NomeFileDatiEmail(), allegati,
+                                    QString(), QString());
+    if (ultimoEsito == 0) break;
+    ++inviati;
+    if (ChiediMailInviata(QString())) SegnaUscita(*doc, 3);
+  }
+  if (ultimoEsito == 1) ContabilizzaDopoInvio(d, ContabilizzaInMail);
+  return inviati;
 }
 
 QString PaginaHelpUscita(int modo, int tipo) {

@@ -189,6 +189,13 @@ int InviaDocumentiPec(const DatiUscitaDoc& d);
 // changed is saved. Returns the number of files created without errors.
 int CreaXmlDocumenti(const DatiUscitaDoc& d);
 
+// The e-mail loop: the PDFs of the selection (selected module and checked extra modules) are
+// written into the exchange folder, then each document's own PDFs go to its counterpart in
+// the mail window, with the mail kind tipoMail (0 e-mail, 1 and 2 the certified accounts),
+// until the person closes the window. A document sent and confirmed is marked as output by
+// e-mail. Returns the number of mail windows that handed their message over.
+int InviaDocumentiEmail(const DatiUscitaDoc& d, int tipoMail);
+
 // The help page of the output window by operation and type; empty when there is none.
 QString PaginaHelpUscita(int modo, int tipo);
 

@@ -282,6 +282,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn1_St = CreaControllo<QPushButton>(this, "BitBtn1_St", QStringLiteral("Stampa"));
   BitBtn8_Ant = CreaControllo<QPushButton>(this, "BitBtn8_Ant", QStringLiteral("Anteprima"));
   BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
+  Button_Email = CreaControllo<QPushButton>(this, "Button_Email", QStringLiteral("Email"));
   BitBtn6_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
   BitBtn6b_ScarDoc =
@@ -296,13 +297,14 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
-      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart, BitBtn6_ScarDoc,
-                                       BitBtn6b_ScarDoc, Button_SoloMag, Elastico{}, BitBtn5,
-                                       BitBtn2})});
+      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart,
+                                       Button_Email, BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
+                                       Button_SoloMag, Elastico{}, BitBtn5, BitBtn2})});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
   connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormFattSt::BitBtn_PdfClick);
+  connect(Button_Email, &QPushButton::clicked, this, &TFormFattSt::Button_EmailClick);
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(Button_SoloMag, &QPushButton::clicked, this, &TFormFattSt::Button_SoloMagClick);
@@ -412,6 +414,7 @@ void TFormFattSt::PreparaFinestra() {
     Button_cl->setToolTip(QStringLiteral("Visualizza l'anagrafica del Fornitore"));
   }
   BitBtn_Pdf->setVisible(modo == 1 || modo == 2 || modo == 6 || modo == 9);
+  Button_Email->setVisible(modo == 1 || modo == 7);
   Button_Apri->setVisible(modo == 0 || modo == 3 || modo == 6 || modo == 7);
   Button_ApriPdf->setVisible(!BitBtn_Pdf->isHidden() && Button_Apri->isHidden());
   switch (modo) {
@@ -705,6 +708,12 @@ void TFormFattSt::BitBtn8_AntClick() {
 
 void TFormFattSt::BitBtn_PdfClick() {
   CreaPdfDaFinestra(MemorizzaDatiFinestra());
+}
+
+void TFormFattSt::Button_EmailClick() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  InviaDocumentiEmail(d, 0);
+  CreaPdfConStampa(d);
 }
 
 void TFormFattSt::BitBtn6_ScarDocClick() {

@@ -50,6 +50,7 @@ class TFormFattSt : public QDialog {
   void BitBtn1_StClick();
   void BitBtn8_AntClick();
   void BitBtn_PdfClick();
+  void Button_EmailClick();
   void BitBtn6_ScarDocClick();
   void Button_SoloMagClick();
   // "Cliente" / "Fornitore": the registry record of the counterpart of "Documento N.".
@@ -118,6 +119,7 @@ class TFormFattSt : public QDialog {
   QPushButton* BitBtn1_St;
   QPushButton* BitBtn8_Ant;
   QPushButton* BitBtn_Pdf;
+  QPushButton* Button_Email;
   QPushButton* BitBtn6_ScarDoc;
   QPushButton* BitBtn6b_ScarDoc;
   QPushButton* Button_Apri;

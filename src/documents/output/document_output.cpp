@@ -91,6 +91,11 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
     InviaDocumentiPec(dati);
     return;
   }
+  if (azione == 2 && (modo == 1 || modo == 7)) {
+    InviaDocumentiEmail(dati, 0);
+    CreaPdfConStampa(dati);
+    return;
+  }
   if (azione == 4) {
     const QStringList scritti = CreaPdfDocumenti(dati, 0, 2, 2, false, 0);
     if (!scritti.isEmpty()) UltimoPdfCreato = scritti.back();

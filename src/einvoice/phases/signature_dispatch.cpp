@@ -1,5 +1,7 @@
 #include "einvoice/phases/signature_dispatch.h"
 
+#include "foundation/neighbour_services.h"
+
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_lookups.h"
 #include "documents/types/document_type_parameters.h"
@@ -149,21 +151,31 @@ MailPecFE MailPecDocumentoCorrente(const QString& fileDaInviare, const QString& 
 
 namespace {
 
-EsitoMailFE InvioNonInstallato(const MailPecFE&) {
-  QO_NON_ANCORA_COSTRUITO("ApriFinestraEmail");
+// The certified mail through the office tools' sending with no window, on the first certified
+// account (the mail layer sits above the e-invoice subsystem, so it is reached through the
+// services the program installs at start). The copy and blind-copy addresses are not sent:
+// that sending takes one recipient.
+EsitoMailFE InvioConPostaDiretta(const MailPecFE& mail) {
+  const EsitoMailDiretta inviata = ServiziVicini().InviaMailDiretta(
+      1, mail.destinatario, mail.oggetto, mail.corpo, mail.allegati);
   EsitoMailFE e;
-  e.messaggio = QStringLiteral("L'invio tramite pec dal programma non è disponibile");
+  e.inviata = inviata.inviato;
+  e.errore = !inviata.inviato;
+  e.messaggio = inviata.inviato ? QString()
+                : inviata.errore.isEmpty()
+                    ? QStringLiteral("L'invio tramite pec dal programma non è disponibile")
+                    : inviata.errore;
   return e;
 }
 
 }  // namespace
 
 InvioPecFE& ServizioInvioPecFE() {
-  static InvioPecFE servizio = InvioNonInstallato;
+  static InvioPecFE servizio = InvioConPostaDiretta;
   return servizio;
 }
 
-void AzzeraStatoFirmaInvio() { ServizioInvioPecFE() = InvioNonInstallato; }
+void AzzeraStatoFirmaInvio() { ServizioInvioPecFE() = InvioConPostaDiretta; }
 
 bool AggiornaFaseTrasmissione(bool silenzioso) {
   if (!silenzioso &&

@@ -32,6 +32,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -216,6 +217,33 @@ TEST_F(UscitaDocumentiTest, LaSelezioneScriveUnPdfPerDocumento) {
     ControllaPdf(scritti, c.attesi);
   }
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// "Email" of a selection: each document's own PDF goes to its mail window, whatever documents
+// the selection skipped; "Salta" passes to the next document and marks the one shown as sent
+// by e-mail, closing the mail window ends the loop.
+TEST_F(UscitaDocumentiTest, LEmailDiOgniDocumentoAllegaIlSuoPdf) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  DatiUscitaDoc d = Dati(7);
+  d.UnSoloDocumento = false;
+  d.SoloNumeriVisibile = d.SoloNumeri = true;
+  d.ListaNumeri = QStringLiteral("1 3");
+  QStringList allegati;
+  int finestre = 0;
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& f) {
+    auto* lista = test::Controllo<QListWidget>(f, QStringLiteral("ListBox_Allegati"));
+    for (int i = 0; i < lista->count(); ++i) allegati << lista->item(i)->text();
+    test::Clicca(
+        f, ++finestre == 1 ? QStringLiteral("BitBtn_Salta") : QStringLiteral("BitBtn_Chiudi"));
+  };
+  EXPECT_EQ(InviaDocumentiEmail(d, 0), 1);
+  EXPECT_EQ(finestre, 2);
+  ASSERT_EQ(allegati.size(), 2);
+  ControllaPdf(allegati, {1, 3});
+  EXPECT_EQ(LeggiDocumento(TipoDocFattura, 2024, 0, 1)->Testata.REC.StampatoDoc3 & 4, 4);
+  EXPECT_EQ(LeggiDocumento(TipoDocFattura, 2024, 0, 3)->Testata.REC.StampatoDoc3 & 4, 0);
 }
 
 // The main window's "Crea documento in PDF" of invoices: the window opens on the last

@@ -1,0 +1,15 @@
+#include "office/state_reset.h"
+
+#include "office/mail/mail_sending.h"
+#include "office/mail/mail_window.h"
+
+namespace qo {
+
+void AzzeraStatoUfficio() {
+  AzzeraStatoPosta();
+  ElementoEmail = nullptr;
+  ArchivioEmail = nullptr;
+  DestinatarioEmail.clear();
+}
+
+}  // namespace qo

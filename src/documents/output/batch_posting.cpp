@@ -42,6 +42,10 @@ namespace qo {
 
 double PausaDocumentoContabilizzato = 0.6;
 
+void AzzeraStatoContabilizzazioneUscita() {
+  PausaDocumentoContabilizzato = 0.6;
+}
+
 namespace {
 
 // One registration of the "Prima Nota" page: made or not, account number, movement code.

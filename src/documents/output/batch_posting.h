@@ -22,6 +22,8 @@ namespace qo {
 // The pause after each document posted in a run of several ("più documenti"), in seconds:
 // the person sees the progress move. Tests set it to 0.
 extern double PausaDocumentoContabilizzato;
+// The pause back to its start value (AzzeraStatoUscitaDocumento calls it).
+void AzzeraStatoContabilizzazioneUscita();
 
 // The posting kind of a type: 4 for sales invoices (every ledger), 3 for delivery notes (the
 // stock only), 0 for the others (nothing is posted).

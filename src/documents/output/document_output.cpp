@@ -17,6 +17,7 @@ QString UltimoPdfCreato;
 
 void AzzeraStatoUscitaDocumento() {
   UltimoPdfCreato.clear();
+  AzzeraStatoContabilizzazioneUscita();
 }
 
 namespace {

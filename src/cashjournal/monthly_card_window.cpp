@@ -361,16 +361,12 @@ void TFormpScheda::BitBtn1Click() {
 
 void TFormpScheda::done(int esito) {
   if (!chiudendo_ && Modificato && !CheckBox4->isChecked()) {
-    switch (ChiediSalvaModifiche()) {
-      case 1:
-        if (!Salva()) return;
-        Salvato = true;
-        break;
-      case 2:
-        break;
-      default:
-        return;
-    }
+    const bool chiudi = SalvaModificheAllaChiusura([this] {
+      if (!Salva()) return false;
+      Salvato = true;
+      return true;
+    });
+    if (!chiudi) return;
   }
   chiudendo_ = true;
   FinestraModale::done(esito);

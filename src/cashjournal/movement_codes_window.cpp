@@ -416,16 +416,12 @@ void TFormpCodMov::BitBtn1Click() {
 
 void TFormpCodMov::done(int esito) {
   if (!chiudendo_ && Modificato) {
-    switch (ChiediSalvaModifiche()) {
-      case 1:
-        if (!Salva()) return;
-        Salvato = true;
-        break;
-      case 2:
-        break;
-      default:
-        return;
-    }
+    const bool chiudi = SalvaModificheAllaChiusura([this] {
+      if (!Salva()) return false;
+      Salvato = true;
+      return true;
+    });
+    if (!chiudi) return;
   }
   chiudendo_ = true;
   FinestraModale::done(esito);

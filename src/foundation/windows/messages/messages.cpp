@@ -288,6 +288,17 @@ int ChiediSalvaModifiche() {
   return PoniDomanda(QString(), TraduciFrase(QStringLiteral("Salvare le modifiche")), false, true);
 }
 
+bool SalvaModificheAllaChiusura(const std::function<bool()>& salva) {
+  switch (ChiediSalvaModifiche()) {
+    case RispostaSi:
+      return salva();
+    case RispostaNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // --- The memo message window.
 TFormMesInMemo* FinestraMessaggioMemo() {
   return finestraMemo;

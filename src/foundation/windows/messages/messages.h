@@ -76,6 +76,10 @@ int PoniDomandaEstesa(const QString& titolo, const QString& testo, bool tutti, b
 // "Salvare le modifiche": 1 save, 2 do not save, 0 cancel the closing; 1 at once while
 // the program closes by itself.
 int ChiediSalvaModifiche();
+// "Salvare le modifiche" as a changed window closes: "Si" runs salva. True when the window may
+// close (saved, or the changes dropped with "No"); false when it stays open ("Annulla", or the
+// save failed, so nothing typed is lost).
+bool SalvaModificheAllaChiusura(const std::function<bool()>& salva);
 
 // --- The memo message window (non-modal, kept between uses).
 void ApriMessaggioMemo(const QString& titolo = QString());

@@ -68,7 +68,7 @@ void AzzeraDatiFEDocumento(bool cancella) {
   AzzeraDatiFEDocumento(TestataDocAttiva.REC, cancella);
 }
 
-void InviaXmlDocCorrente() {
+bool InviaXmlDocCorrente() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   // Bit 4 of the output state: the document was sent by certified mail.
   const bool giaInviato = (t.StampatoDoc3 & (1u << 3)) != 0;
@@ -77,13 +77,14 @@ void InviaXmlDocCorrente() {
         QStringLiteral("Il documento N. ") + NumeroDocStampa(t) + QStringLiteral(" di ") + NomeIntestatarioDoc(t) +
         (InvioSdiPortaleOk ? QStringLiteral(" risulta già contrassegnato. Lo contrassegno di nuovo")
                            : QStringLiteral(" risulta già inviato. Lo invio di nuovo"));
-    if (PoniDomanda(QString(), domanda, false, false) != RispostaSi) return;
+    if (PoniDomanda(QString(), domanda, false, false) != RispostaSi) return false;
   }
   const bool inviato = InvioSdiPortaleOk ? true : ApriFirmaInvioXml(8);
-  if (!inviato) return;
+  if (!inviato) return false;
   bool cambiato = false;
   ImpostaStatoUscita(4, cambiato);
   if (cambiato) ServiziFinestraFEInstallati().SalvaDocumento();
+  return true;
 }
 
 bool ApriFirmaInvioXml(int modo) {

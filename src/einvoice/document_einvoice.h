@@ -41,8 +41,8 @@ void AzzeraDatiFEDocumento(bool cancella);
 // loaded into the window when its transmission number is empty.
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
 // Sends the current document's XML by certified mail; once the send succeeded the document is
-// marked as sent (output-state bit 4) and saved.
-void InviaXmlDocCorrente();
+// marked as sent (output-state bit 4) and saved. True when it was sent.
+bool InviaXmlDocCorrente();
 // The signature and sending window in a mode (1 after a save, 8 to send at once); true when a
 // signed file was archived or the document was sent or marked as sent.
 bool ApriFirmaInvioXml(int modo);

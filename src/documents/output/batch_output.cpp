@@ -456,9 +456,22 @@ int InviaDocumentiPec(const DatiUscitaDoc& d) {
     if (!NumeroNellElenco(d, n)) continue;
     const std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
-    DocumentoCorrenteTemporaneo corrente(*doc);
-    InviaXmlDocCorrente();
+    bool inviato = false;
+    {
+      DocumentoCorrenteTemporaneo corrente(*doc);
+      inviato = InviaXmlDocCorrente();
+    }
     ++inviati;
+    // A document sent and confirmed is posted when the type asks for it: that document only,
+    // not the whole selection once per sending.
+    if (inviato && ContabilizzaInPec && ChiediMailInviata(QString())) {
+      DatiUscitaDoc questo = d;
+      questo.UnSoloDocumento = true;
+      questo.Numero = n;
+      questo.SoloNumeri = false;
+      questo.Periodo = 0;
+      ContabilizzaDopoInvio(questo, ContabilizzaInPec);
+    }
   }
   return inviati;
 }

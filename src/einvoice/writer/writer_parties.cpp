@@ -196,6 +196,21 @@ void NomeRappresentanteAzienda(Scrittore& s) {
   }
 }
 
+// The company's fiscal representative, when it has one: its VAT identifier (labelled etichetta
+// in the error list) and its name.
+void RappresentanteFiscaleAzienda(Scrittore& s, const QString& etichetta) {
+  const RecDatiMittenteFE& a = s.azienda;
+  if (!a.RappresentanteFiscale) return;
+  s.Apri("RappresentanteFiscale");
+  s.Apri("IdFiscaleIVA", etichetta);
+  s.Elemento("IdPaese", a.IdPaeseRappr, 2, 2);
+  s.Elemento("IdCodice", a.IdCodiceRappr, 28, 1);
+  s.Chiudi();
+  s.ControllaPartitaIva(a.IdPaeseRappr, a.IdCodiceRappr);
+  NomeRappresentanteAzienda(s);
+  s.Chiudi();
+}
+
 void SedeAzienda(Scrittore& s, const char* tag, const QString& etichetta, const QString& ind,
                  const QString& civico, const QString& cap, const QString& comune,
                  const QString& prov, const QString& nazione) {
@@ -412,16 +427,7 @@ void SoggettiSemplificata(Scrittore& s) {
     NomeAzienda(s);
     SedeAzienda(s, QStringLiteral("1.2.2"));
     StabileOrganizzazioneAzienda(s, QStringLiteral("1.2.7"));
-    if (a.RappresentanteFiscale) {
-      s.Apri("RappresentanteFiscale");
-      s.Apri("IdFiscaleIVA", QStringLiteral("1.2.8.1"));
-      s.Elemento("IdPaese", a.IdPaeseRappr, 2, 2);
-      s.Elemento("IdCodice", a.IdCodiceRappr, 28, 1);
-      s.Chiudi();
-      s.ControllaPartitaIva(a.IdPaeseRappr, a.IdCodiceRappr);
-      NomeRappresentanteAzienda(s);
-      s.Chiudi();
-    }
+    RappresentanteFiscaleAzienda(s, QStringLiteral("1.2.8.1"));
     IscrizioneReaAzienda(s, QStringLiteral("1.2.94"));
     RegimeFiscaleAzienda(s);
   }
@@ -436,16 +442,7 @@ void SoggettiSemplificata(Scrittore& s) {
     NomeAzienda(s);
     SedeAzienda(s, QStringLiteral("1.2.2"));
     StabileOrganizzazioneAzienda(s, QStringLiteral("1.3.2.5"));
-    if (a.RappresentanteFiscale) {
-      s.Apri("RappresentanteFiscale");
-      s.Apri("IdFiscaleIVA", QStringLiteral("1.3.2.6.1"));
-      s.Elemento("IdPaese", a.IdPaeseRappr, 2, 2);
-      s.Elemento("IdCodice", a.IdCodiceRappr, 28, 1);
-      s.Chiudi();
-      s.ControllaPartitaIva(a.IdPaeseRappr, a.IdCodiceRappr);
-      NomeRappresentanteAzienda(s);
-      s.Chiudi();
-    }
+    RappresentanteFiscaleAzienda(s, QStringLiteral("1.3.2.6.1"));
     s.Chiudi();
   } else {
     s.Apri("IdentificativiFiscali", QStringLiteral("1.3.1"));

@@ -5,7 +5,7 @@
 namespace qo {
 
 void ApriScadenzario(int ricerca, int cancella, int periodo) {
-  QO_NON_ANCORA_COSTRUITO("ApriScadenzario", ricerca, cancella, periodo);
+  ApriScadenzarioFiltro(ricerca, cancella, periodo, QString(), 0, 0);
 }
 
 void ApriRiepilogoScadenze() {

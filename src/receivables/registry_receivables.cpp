@@ -1,5 +1,6 @@
 #include "receivables/registry_receivables.h"
 
+#include "receivables/due_date_register.h"
 #include "receivables/payment_types.h"
 #include "registry/tables/lookup_tables.h"
 
@@ -22,7 +23,13 @@ void ApriEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modifica, int
 
 void ApriScadenzarioNome(bool incassi, bool pagamenti, bool soloAperte, const QString& nome,
                          int tipoParte, int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriScadenzarioNome", nome, tipoParte, modo);
+  (void)incassi;
+  (void)pagamenti;
+  (void)soloAperte;
+  (void)modo;
+  // Editable, the party's name as the phrase, the customers' book (1) or the suppliers' (2),
+  // the unpaid due dates.
+  ApriScadenzarioFiltro(0, 0, 0, nome, tipoParte == 1 || tipoParte == 2 ? tipoParte : 0, 2);
 }
 
 bool ApriTipiPagamento(const QString& nomeCampo, const QString& tabella, const QString& corrente,

@@ -62,6 +62,7 @@
 #include "printing/text/page_preview_window.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
+#include "receivables/due_date_choice_window.h"
 #include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
 #include "receivables/receipt_window.h"
@@ -272,6 +273,12 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
                                    PercorsoTabella(FileTipiIncasso), true, true));
        }},
       {"TFormRicevuta", [&] { return fa(new TFormRicevuta(nullptr)); }},
+      {"TFormScScad",
+       [&] {
+         auto* f = new TFormScScad(nullptr, true, true, false);
+         f->Prepara(0, 0);
+         return fa(f);
+       }},
       {"TFormScaric", [&] { return fa(new TFormScaric); }},
       {"TFormScCodInt", [&] { return fa(new TFormScCodInt); }},
       {"TFormBolFat", [&] { return fa(new TFormBolFat); }},

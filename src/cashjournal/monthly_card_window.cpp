@@ -1,16 +1,21 @@
 #include "cashjournal/monthly_card_window.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/card_row_edits.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/movement_codes_window.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
+#include "cashjournal/standard_registrations.h"
+#include "cashjournal/standard_registrations_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
@@ -21,11 +26,13 @@
 #include "platform/window_helpers.h"
 #include "registry/tables/grid_helpers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace qo {
@@ -74,6 +81,32 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Annulla"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Help"));
+  CheckBox8 = CreaControllo<QCheckBox>(this, "CheckBox8",
+                                       QStringLiteral("Saltare la digitazione dell'Annotazione"));
+  ToolButton6 = CreaControllo<QToolButton>(this, "ToolButton6", QStringLiteral("Cancella"));
+  ToolButton6->setToolTip(QStringLiteral("Cancella la Riga attiva"));
+  ToolButton12_Dupl =
+      CreaControllo<QToolButton>(this, "ToolButton12_Dupl", QStringLiteral("Duplica riga"));
+  ToolButton16 = CreaControllo<QToolButton>(this, "ToolButton16", QStringLiteral("Tab."));
+  ToolButton16->setToolTip(QStringLiteral("Tabella delle Registrazioni Standard"));
+  ToolButton_LegCod =
+      CreaControllo<QToolButton>(this, "ToolButton_LegCod", QStringLiteral("Scelta"));
+  ToolButton_LegCod->setToolTip(QStringLiteral("Scegli Codice Movimento"));
+  JvXPButton_su = CreaControllo<QPushButton>(this, "JvXPButton_su", QStringLiteral("Su"));
+  JvXPButton_giu = CreaControllo<QPushButton>(this, "JvXPButton_giu", QStringLiteral("Giù"));
+  SpinEdit_NumR = CreaControllo<QSpinBox>(this, "SpinEdit_NumR");
+  SpinEdit_NumR->setRange(1, 99999);
+  SpinEdit_NumR->setValue(1);
+  SpinEdit_NumR->setToolTip(QStringLiteral("Numero di righe da spostare (precedenti)"));
+  Label19 = CreaControllo<QLabel>(this, "Label19", QStringLiteral("Converti"));
+  SpeedButton2 = CreaControllo<QToolButton>(this, "SpeedButton2", QStringLiteral("Lire"));
+  SpeedButton2->setToolTip(QStringLiteral("Converte gli importi in Lire"));
+  SpeedButton1 = CreaControllo<QToolButton>(this, "SpeedButton1", QStringLiteral("Euro"));
+  SpeedButton1->setToolTip(QStringLiteral("Converte gli importi in Euro"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Label19, SpeedButton1, SpeedButton2})
+    w->setVisible(ComandiConversioneMonetaOk);
+  for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit_NumR, JvXPButton_su, JvXPButton_giu})
+    w->setVisible(!ProgressivoSignificativoOk);
   const char* testi[17] = {nullptr,  nullptr,  "Entrate", "del mese", "mesi precedenti",
                            "totale", "Uscite", "Saldo",   "",         "",
                            "",       "",       "",        "",         "",
@@ -151,43 +184,53 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   };
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) {
     if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter) return false;
+    if (JvSg->currentRow() < 1) return false;
     JvSg->ConcludiModifica();
-    const int riga = JvSg->currentRow();
-    const int colonna = JvSg->currentColumn();
-    if (riga < 1) return false;
-    if (colonna == ColCodice) {
-      const QString codice = NormalizzaCodMov(JvSg->Cella(ColCodice, riga), true);
-      JvSg->ImpostaCella(ColCodice, riga, codice);
-      AggiornaRigaDaCodice(riga);
-    }
-    RigaScheda r = Riga(riga);
-    SistemaColonneImporto(r);
-    ImpostaRiga(riga, r);
-    Modificato = true;
-    if (colonna < ColUscite)
-      JvSg->setCurrentCell(riga, colonna + 1);
-    else if (riga + 1 < JvSg->rowCount())
-      JvSg->setCurrentCell(riga + 1, ColData);
-    AggiornaRigaAttiva();
+    NotaCellaModificata();
+    AvanzaCellaScheda();
     return true;
   };
+  JvSg->setContextMenuPolicy(Qt::ActionsContextMenu);
+  JvSg->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const std::pair<const char*, const char*> voci[] = {
+      {"CancellaRigaAttiva1", "Cancella la Riga attiva"},
+      {"DuplicaRigaAttiva1", "Duplica la Riga attiva"},
+      {"CancellaTutteRighe1", "Cancella Tutte le righe"},
+      {"TabellaRegistrazioni1", "Tabella delle Registrazioni Standard"},
+      {"ScegliCodice1", "Scegli Codice Movimento"}};
+  QAction* azioni[5] = {};
+  for (int i = 0; i < 5; ++i) {
+    azioni[i] = new QAction(QString::fromUtf8(voci[i].second), this);
+    azioni[i]->setObjectName(QLatin1String(voci[i].first));
+    JvSg->addAction(azioni[i]);
+  }
+  CancellaTutte = azioni[2];
+  connect(azioni[0], &QAction::triggered, this, &TFormpScheda::CancellaRigaScheda);
+  connect(azioni[1], &QAction::triggered, this, &TFormpScheda::DuplicaRigaScheda);
+  connect(azioni[2], &QAction::triggered, this, &TFormpScheda::CancellaTutteLeRighe);
+  connect(azioni[3], &QAction::triggered, this, &TFormpScheda::ApplicaRegistrazioneStandard);
+  connect(azioni[4], &QAction::triggered, this, [this] { ScegliCodiceRiga(false); });
+  connect(ToolButton6, &QToolButton::clicked, this, &TFormpScheda::CancellaRigaScheda);
+  connect(ToolButton12_Dupl, &QToolButton::clicked, this, &TFormpScheda::DuplicaRigaScheda);
+  connect(ToolButton16, &QToolButton::clicked, this, &TFormpScheda::ApplicaRegistrazioneStandard);
+  connect(ToolButton_LegCod, &QToolButton::clicked, this, [this] { ScegliCodiceRiga(false); });
+  connect(JvXPButton_su, &QPushButton::clicked, this, [this] { SpostaBloccoRighe(false); });
+  connect(JvXPButton_giu, &QPushButton::clicked, this, [this] { SpostaBloccoRighe(true); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { ConvertiImportiScheda(true); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { ConvertiImportiScheda(false); });
+  // A cell written in any way is a change of the card, so closing asks to save it.
   connect(JvSg, &platform::Griglia::cellChanged, this, [this] { Modificato = true; });
-  connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] { AggiornaRigaAttiva(); });
-  connect(ComboBox1, &QComboBox::textActivated, this, [this](const QString& d) {
+  connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] {
+    NotaCellaModificata();
+    AggiornaRigaAttiva();
     const int riga = JvSg->currentRow();
-    const QString codice = CercaCodMovDaDescr(d, false);
-    if (riga < 1 || codice.isEmpty()) return;
-    CaricaCodiciMov(PercorsoCodiciMov(), true);
-    JvSg->ImpostaCella(ColCodice, riga, codice);
-    AggiornaRigaDaCodice(riga);
+    JvXPButton_su->setEnabled(riga > 1);
+    JvXPButton_giu->setEnabled(riga < JvSg->rowCount() - 1);
   });
-  connect(ComboBox2, &QComboBox::textActivated, this, [this](const QString& d) {
-    const int riga = JvSg->currentRow();
-    const QString codice = CercaCodMovDaDescr(d, true);
-    if (riga < 1 || codice.isEmpty()) return;
-    JvSg->ImpostaCella(ColCodice, riga, codice);
-    AggiornaRigaDaCodice(riga);
-  });
+  connect(ComboBox1, &QComboBox::textActivated, this,
+          [this](const QString& d) { ImpostaCodiceRiga(QString(), d, false, true); });
+  connect(ComboBox2, &QComboBox::textActivated, this,
+          [this](const QString& d) { ImpostaCodiceRiga(QString(), d, true, true); });
   connect(CheckBox4, &QCheckBox::clicked, this, &TFormpScheda::AggiornaComandi);
   connect(ToolButton4, &QToolButton::clicked, this, [this] {
     Salva();
@@ -336,6 +379,7 @@ void TFormpScheda::AggiornaComandi() {
 
 bool TFormpScheda::Salva() {
   JvSg->ConcludiModifica();
+  NotaCellaModificata();
   int rigaErrata = -1;
   bool ok = false;
   {
@@ -353,6 +397,9 @@ bool TFormpScheda::Salva() {
 }
 
 void TFormpScheda::BitBtn1Click() {
+  if (Conversioni != 0 &&
+      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, vuoi lo stesso salvare")))
+    return;
   if (!Salva()) return;
   Salvato = true;
   chiudendo_ = true;
@@ -360,6 +407,8 @@ void TFormpScheda::BitBtn1Click() {
 }
 
 void TFormpScheda::done(int esito) {
+  JvSg->ConcludiModifica();
+  NotaCellaModificata();
   if (!chiudendo_ && Modificato && !CheckBox4->isChecked()) {
     const bool chiudi = SalvaModificheAllaChiusura([this] {
       if (!Salva()) return false;
@@ -370,6 +419,213 @@ void TFormpScheda::done(int esito) {
   }
   chiudendo_ = true;
   FinestraModale::done(esito);
+}
+
+bool TFormpScheda::ModificaConsentita() const { return !CheckBox4->isChecked(); }
+
+void TFormpScheda::NotaCellaModificata() {
+  const int riga = JvSg->currentRow();
+  const int colonna = JvSg->currentColumn();
+  if (rigaMemo_ >= 1 && rigaMemo_ < JvSg->rowCount() && colonnaMemo_ >= 0 &&
+      JvSg->Cella(colonnaMemo_, rigaMemo_) != testoMemo_)
+    ConvalidaCellaScheda(colonnaMemo_, rigaMemo_);
+  rigaMemo_ = riga;
+  colonnaMemo_ = colonna;
+  testoMemo_ = riga >= 0 && colonna >= 0 ? JvSg->Cella(colonna, riga) : QString();
+}
+
+void TFormpScheda::AssegnaNumeroProgressivo(int riga) {
+  if (riga >= 1 && RigaDaSalvare(Riga(riga)) && TestoVuoto(JvSg->Cella(ColNumero, riga)))
+    JvSg->ImpostaCella(ColNumero, riga, NumeroRegSeVuoto(QString(), true));
+}
+
+void TFormpScheda::SistemaImporti(int riga) {
+  RigaScheda r = Riga(riga);
+  SistemaColonneImporto(r);
+  JvSg->ImpostaCella(ColEntrate, riga, r.Entrate);
+  JvSg->ImpostaCella(ColUscite, riga, r.Uscite);
+}
+
+void TFormpScheda::ConvalidaCellaScheda(int colonna, int riga) {
+  if (!ModificaConsentita() || riga < 1) return;
+  CompletaCellaGrigliaJv(*JvSg, colonna, riga, 1);
+  if (colonna == ColCodice && JvSg->Cella(ColCodice, riga).trimmed() == QStringLiteral("*")) {
+    JvSg->ImpostaCella(ColCodice, riga, QString());
+    ScegliCodiceRiga(true);
+  }
+  if (colonna == ColData) {
+    bool errore = false;
+    JvSg->ImpostaCella(ColData, riga,
+                       ConvalidaGiornoScheda(JvSg->Cella(ColData, riga), SchedaUnicaOk, errore));
+  }
+  if (colonna == ColCodice) {
+    QString testo = JvSg->Cella(ColCodice, riga);
+    if (TestoVuoto(testo) && riga > 1) testo = JvSg->Cella(ColCodice, riga - 1);
+    const QString codice = CercaCodMov(testo);
+    JvSg->ImpostaCella(ColCodice, riga,
+                       codice.isEmpty() ? QString() : NormalizzaCodMov(codice, true).left(5));
+  }
+  AssegnaNumeroProgressivo(riga);
+  if (colonna == ColEntrate || colonna == ColUscite) {
+    QString testo;
+    RiformattaNumeroAvvisa(JvSg->Cella(colonna, riga), CodFormatoImportiPn, testo);
+    JvSg->ImpostaCella(colonna, riga, testo);
+  }
+  if (colonna == ColCodice || colonna == ColEntrate || colonna == ColUscite) SistemaImporti(riga);
+  Modificato = true;
+}
+
+void TFormpScheda::ImpostaCodiceRiga(const QString& codice, const QString& descrizione,
+                                     bool entrata, bool cerca) {
+  const QString scelto = cerca ? CercaCodMovDaDescr(descrizione, entrata) : codice;
+  const int riga = JvSg->currentRow();
+  if (TestoVuoto(scelto) || riga < 1 || !ModificaConsentita()) return;
+  JvSg->ImpostaCella(ColCodice, riga, scelto);
+  AggiornaRigaDaCodice(riga);
+  SistemaImporti(riga);
+  Modificato = true;
+  JvSg->setFocus();
+}
+
+void TFormpScheda::ScegliCodiceRiga(bool gruppi) {
+  const QString codice =
+      gruppi ? ScegliCodMovGruppo(false, true, false) : ScegliCodMovTabella(false, true, false);
+  if (codice.isEmpty()) {
+    CaricaCodiciMov(PercorsoCodiciMov(), true);
+    return;
+  }
+  ComboBox1->clear();
+  ComboBox2->clear();
+  CaricaCodiciMov(PercorsoCodiciMov(), true);
+  for (const RecCodMov& c : std::as_const(ListaCodiciMov))
+    (CodMovEntrata(c.Codice) ? ComboBox2 : ComboBox1)->addItem(c.Descrizione);
+  ImpostaCodiceRiga(codice, DescrCodMovScelto, CodMovEntrata(codice), false);
+  const int riga = JvSg->currentRow();
+  if (riga >= 1) JvSg->setCurrentCell(riga, ColAnnotazione);
+}
+
+void TFormpScheda::AvanzaCellaScheda() {
+  const int riga = JvSg->currentRow();
+  int c = JvSg->currentColumn();
+  if (riga < 1) return;
+  if (CheckBox8->isChecked() && c == ColCodice) c = ColAnnotazione;
+  if (CodMovEntrata(JvSg->Cella(ColCodice, riga))) {
+    if (c == ColEntrate) c = ColUscite;
+  } else if (c == ColAnnotazione) {
+    c = ColEntrate;
+  }
+  if (c < ColUscite) {
+    JvSg->setCurrentCell(riga, c + 1);
+  } else if (c == ColUscite && riga + 1 < JvSg->rowCount()) {
+    JvSg->setCurrentCell(riga + 1, ColData);
+    AggiornaRigaAttiva();
+  }
+}
+
+void TFormpScheda::ApplicaRegistrazioneStandard() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || !ModificaConsentita()) return;
+  JvSg->ConcludiModifica();
+  const RegistrazioneStandard attuale{JvSg->Cella(ColAnnotazione, riga), JvSg->Cella(ColData, riga),
+                                      JvSg->Cella(ColCodice, riga),      JvSg->Cella(ColEntrate, riga),
+                                      JvSg->Cella(ColUscite, riga),      QString()};
+  const QString testo = TestoRegistrazione(attuale);
+  const QString scelto =
+      ApriTabellaRegistrazioni(QStringLiteral("Tabella relativa al conto: ") + DesContoAttivo,
+                               NomeTabellaRegistrazioni(), testo);
+  if (scelto == testo) return;
+  const RegistrazioneStandard r = RegistrazioneDaTesto(scelto);
+  JvSg->ImpostaCella(ColAnnotazione, riga, r.Annotazione);
+  if (!TestoVuoto(r.Data)) {
+    bool errore = false;
+    JvSg->ImpostaCella(ColData, riga, ConvalidaGiornoScheda(r.Data, SchedaUnicaOk, errore));
+  }
+  JvSg->ImpostaCella(ColCodice, riga, r.Codice);
+  QString importo;
+  RiformattaNumeroAvvisa(r.Entrate, CodFormatoImportiPn, importo);
+  JvSg->ImpostaCella(ColEntrate, riga, importo);
+  RiformattaNumeroAvvisa(r.Uscite, CodFormatoImportiPn, importo);
+  JvSg->ImpostaCella(ColUscite, riga, importo);
+  JvSg->ImpostaCella(ColNumero, riga, NumeroRegSeVuoto(QString(), true));
+  if (!TestoVuoto(JvSg->Cella(ColEntrate, riga)) || !TestoVuoto(JvSg->Cella(ColUscite, riga))) {
+    SistemaImporti(riga);
+    if (riga + 1 < JvSg->rowCount()) JvSg->setCurrentCell(riga + 1, ColData);
+  } else if (TestoVuoto(r.Annotazione)) {
+    JvSg->setCurrentCell(riga, ColAnnotazione);
+  } else {
+    JvSg->setCurrentCell(riga, CodMovEntrata(r.Codice) ? ColEntrate : ColUscite);
+  }
+  AggiornaRigaAttiva();
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::DuplicaRigaScheda() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || riga + 1 >= JvSg->rowCount() || !ModificaConsentita()) return;
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    for (int r = JvSg->rowCount() - 1; r > riga + 1; --r) ImpostaRiga(r, Riga(r - 1));
+    RigaScheda copia = Riga(riga);
+    copia.NumReg = NumeroRegSeVuoto(QString(), true);
+    ImpostaRiga(riga + 1, copia);
+  }
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::CancellaRigaScheda() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || !ModificaConsentita()) return;
+  ImpostaRiga(riga, RigaScheda{});
+  Modificato = true;
+  AggiornaRigaAttiva();
+  NotaCellaModificata();
+}
+
+void TFormpScheda::CancellaTutteLeRighe() {
+  if (!ModificaConsentita() ||
+      !Conferma(QStringLiteral("Confermi la cancellazione di tutte le righe")))
+    return;
+  const int n = NumeroRigheScheda();
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    for (int r = 1; r <= n; ++r) ImpostaRiga(r, RigaScheda{});
+  }
+  // The emptied card must reach the file at the next save, so the change is noted.
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::SpostaBloccoRighe(bool giu) {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || !ModificaConsentita()) return;
+  QList<RigaScheda> righe;
+  for (int r = 1; r < JvSg->rowCount(); ++r) righe.append(Riga(r));
+  const int nuova = qo::SpostaBloccoRighe(righe, riga - 1, SpinEdit_NumR->value(), giu);
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    for (int r = 1; r < JvSg->rowCount(); ++r) ImpostaRiga(r, righe.at(r - 1));
+  }
+  JvSg->setCurrentCell(nuova + 1, std::max(JvSg->currentColumn(), 0));
+  JvXPButton_su->setEnabled(nuova + 1 > 1);
+  JvXPButton_giu->setEnabled(nuova + 1 < JvSg->rowCount() - 1);
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::ConvertiImportiScheda(bool euro) {
+  Conversioni += euro ? 1 : -1;
+  QList<RigaScheda> righe = Righe();
+  bool errato = false;
+  qo::ConvertiImportiScheda(righe, euro, EntratePrecedenti, UscitePrecedenti, errato);
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    for (qsizetype i = 0; i < righe.size(); ++i) ImpostaRiga(int(i) + 1, righe.at(i));
+  }
+  CalcolaTotali(NumeroRigheScheda());
+  SegnalaDatiErrati(errato, QString());
+  NotaCellaModificata();
 }
 
 bool VisualizzaSchedaMensile() {

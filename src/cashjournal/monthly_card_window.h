@@ -8,10 +8,12 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 
 namespace qo {
@@ -35,6 +37,18 @@ class TFormpScheda : public FinestraModale {
   QPushButton* BitBtn1;       // OK
   QPushButton* BitBtn3;       // Annulla
   QPushButton* BitBtn2;       // Help
+  QCheckBox* CheckBox8;        // Enter skips the annotation
+  QToolButton* ToolButton6;    // Cancella
+  QToolButton* ToolButton12_Dupl;  // Duplica riga
+  QToolButton* ToolButton16;   // Tab.
+  QToolButton* ToolButton_LegCod;  // Scelta
+  QPushButton* JvXPButton_su;
+  QPushButton* JvXPButton_giu;
+  QSpinBox* SpinEdit_NumR;
+  QLabel* Label19;             // Converti
+  QToolButton* SpeedButton1;   // to euro
+  QToolButton* SpeedButton2;   // to lire
+  QAction* CancellaTutte;      // "Cancella Tutte le righe"
 
   int Mese = 0;
   int Anno = 0;
@@ -43,6 +57,7 @@ class TFormpScheda : public FinestraModale {
   bool Riapri = false;  // another card was chosen with " Apri "
   double EntratePrecedenti = 0;
   double UscitePrecedenti = 0;
+  int Conversioni = 0;  // +1 for each conversion to euro, -1 for each to lire
 
   QList<RigaScheda> Righe() const;
   int NumeroRigheScheda() const;
@@ -55,12 +70,32 @@ class TFormpScheda : public FinestraModale {
   void AggiornaComandi();
   void BitBtn1Click();
 
+  // The editing of rows.
+  void ConvalidaCellaScheda(int colonna, int riga);
+  void ImpostaCodiceRiga(const QString& codice, const QString& descrizione, bool entrata,
+                         bool cerca);
+  void ScegliCodiceRiga(bool gruppi);
+  void AvanzaCellaScheda();
+  void ApplicaRegistrazioneStandard();
+  void DuplicaRigaScheda();
+  void CancellaRigaScheda();
+  void CancellaTutteLeRighe();
+  void SpostaBloccoRighe(bool giu);
+  void ConvertiImportiScheda(bool euro);
+  bool ModificaConsentita() const;
+
  protected:
   void done(int esito) override;
 
  private:
   void ImpostaRiga(int riga, const RigaScheda& r);
   RigaScheda Riga(int riga) const;
+  void AssegnaNumeroProgressivo(int riga);
+  void SistemaImporti(int riga);
+  // The cell last entered, to notice a change when the cursor leaves it.
+  void NotaCellaModificata();
+  int colonnaMemo_ = -1, rigaMemo_ = -1;
+  QString testoMemo_;
   bool chiudendo_ = false;
 };
 

@@ -33,6 +33,7 @@
 #include "cashjournal/monthly_card_window.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/quick_change_window.h"
+#include "cashjournal/standard_registrations_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "foundation/dates/reference_date_window.h"
@@ -273,6 +274,11 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
                                    PercorsoTabella(FileTipiIncasso), true, true));
        }},
       {"TFormRicevuta", [&] { return fa(new TFormRicevuta(nullptr)); }},
+      {"TFormTabSch",
+       [&] {
+         return fa(new TFormTabSch(nullptr, QStringLiteral("Tabella relativa al conto: Cassa"),
+                                   PercorsoTabellaRegistrazioni(QStringLiteral("Tab_CodCassa"))));
+       }},
       {"TFormScScad",
        [&] {
          auto* f = new TFormScScad(nullptr, true, true, false);

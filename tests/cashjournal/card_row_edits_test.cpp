@@ -1,0 +1,317 @@
+// Editing card rows and the standard registrations: the day and code typed, the Enter path, the
+// row commands, moving rows with their renumbering, the lire/euro conversion, and the table of
+// standard registrations whose picked row fills a card row. Expected values are worked out by
+// hand from a working date of 10 March 2024 and the fixed rate 1936,27.
+
+#include "cashjournal/active_account.h"
+#include "cashjournal/card_row_edits.h"
+#include "cashjournal/journal_files.h"
+#include "cashjournal/journal_windows.h"
+#include "cashjournal/monthly_card.h"
+#include "cashjournal/monthly_card_window.h"
+#include "cashjournal/movement_codes.h"
+#include "cashjournal/posting.h"
+#include "cashjournal/standard_registrations.h"
+#include "cashjournal/standard_registrations_window.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "support/file_helpers.h"
+#include "support/test_environment.h"
+#include "support/ui_helpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+using test::LeggiFile;
+using test::ScriviFile;
+
+QByteArray Crlf(std::initializer_list<const char*> righe) {
+  QByteArray dati;
+  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
+  return dati;
+}
+
+class RigheSchedaTest : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    QDir().mkpath(DirPrimaNota);
+    QDir().mkpath(DirArchivi);
+    ScriviFile(PercorsoConti(), Crlf({"CS001", "Cassa"}));
+    ScriviFile(DirPrimaNota + QStringLiteral("/CodCassa.cmv"),
+               Crlf({"E0001", "Incassi", "U0001", "Spese postali [12,50]", "U0002", "Cancelleria",
+                     "X0001", "Nota"}));
+    NumContoAttivo = QStringLiteral("001");
+    DesContoAttivo = QStringLiteral("Cassa");
+    TipContoAttivo = QLatin1Char('C');
+    SchedaUnicaOk = false;
+    MeseContoAttivo = 3;
+    AnnoContoAttivo = 2024;
+    AnnoLavoro = 2024;
+    MeseLavoro = 3;
+    GiornoLavoro = 10;
+    CaricaCodiciMov(PercorsoCodiciMov(), true);
+  }
+  QString Scheda() const { return DirPrimaNota + QStringLiteral("/M0300001.24"); }
+
+  static void Digita(platform::Griglia& g, int riga, int colonna, const QString& testo) {
+    g.setFocus();
+    g.setCurrentCell(riga, colonna);
+    g.edit(g.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(g.EditorAperto());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(testo);
+    g.TastoMovimento(Qt::Key_Return, Qt::NoModifier);
+  }
+  static QStringList Riga(const TFormpScheda& w, int r) {
+    QStringList c;
+    for (int i = 0; i < 6; ++i) c.append(w.JvSg->Cella(i, r));
+    return c;
+  }
+};
+
+TEST_F(RigheSchedaTest, GiornoDigitato) {
+  const struct {
+    const char* testo;
+    const char* atteso;
+    bool errore;
+  } casi[] = {{"5", "05", false}, {"0", "10", false}, {"-3", "10", false}, {"31", "31", false},
+              {"32", "32", true},  {"ab", "ab", true}, {"", "", false}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.testo);
+    bool errore = false;
+    EXPECT_EQ(ConvalidaGiornoScheda(QString::fromUtf8(c.testo), false, errore),
+              QString::fromUtf8(c.atteso));
+    EXPECT_EQ(errore, c.errore);
+  }
+  EXPECT_TRUE(porta().testiMostrati().join('|').contains(QStringLiteral("Giorno errato")));
+}
+
+TEST_F(RigheSchedaTest, TestoDiventaCodice) {
+  const struct {
+    const char* testo;
+    const char* atteso;
+  } casi[] = {{"x", "X0001"},        {"E12", "E12"},   {"postali", "U0001"}, {"cancell", "U0002"},
+              {"0002", "U0002"},     {"zzz", ""},      {"", ""}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.testo);
+    EXPECT_EQ(CercaCodMov(QString::fromUtf8(c.testo)), QString::fromUtf8(c.atteso));
+  }
+}
+
+// Moving rows renumbers the used rows 1..n; after a move up the numbers past them are emptied.
+TEST(SpostaBloccoRighe, SpostaERinumera) {
+  auto riga = [](const char* a, const char* n) {
+    RigaScheda r;
+    r.Data = QStringLiteral("01");
+    r.Codice = QStringLiteral("E0001");
+    r.Annotazione = QString::fromUtf8(a);
+    r.NumReg = QString::fromUtf8(n);
+    return r;
+  };
+  QList<RigaScheda> righe = {riga("A", "7"), riga("B", "8"), riga("C", "9"), RigaScheda{}};
+  righe[3].NumReg = QStringLiteral("44");
+  EXPECT_EQ(SpostaBloccoRighe(righe, 0, 1, true), 1);
+  EXPECT_EQ(righe.at(0).Annotazione, QStringLiteral("B"));
+  EXPECT_EQ(righe.at(1).Annotazione, QStringLiteral("A"));
+  EXPECT_EQ(righe.at(2).Annotazione, QStringLiteral("C"));
+  EXPECT_EQ((QStringList{righe[0].NumReg, righe[1].NumReg, righe[2].NumReg}),
+            (QStringList{"1", "2", "3"}));
+  // The block of two rows ending at C (A and C, indices 1 and 2) moves up above B.
+  EXPECT_EQ(SpostaBloccoRighe(righe, 2, 2, false), 1);
+  EXPECT_EQ(righe.at(0).Annotazione, QStringLiteral("A"));
+  EXPECT_EQ(righe.at(1).Annotazione, QStringLiteral("C"));
+  EXPECT_EQ(righe.at(2).Annotazione, QStringLiteral("B"));
+  EXPECT_EQ(righe.at(3).NumReg, QString());
+}
+
+TEST(ConvertiImportiScheda, LireEdEuro) {
+  QList<RigaScheda> righe(2);
+  righe[0] = {"01", "E0001", "a", "1.936,27", "", ""};
+  righe[1] = {"02", "U0001", "b", "", "abc", ""};
+  double e = 3872.54, u = 0;
+  bool errato = false;
+  ConvertiImportiScheda(righe, true, e, u, errato);
+  EXPECT_EQ(righe[0].Entrate, QStringLiteral("1,00"));
+  EXPECT_EQ(righe[1].Uscite, QString());
+  EXPECT_NEAR(e, 2.0, 1e-9);
+  EXPECT_TRUE(errato);
+}
+
+// The row cells as a person types them: a word becomes the first code whose description holds
+// it, with its default amount; an amount typed in "Entrate" on an exit row moves to "Uscite"; a
+// comment code empties the amounts; the Enter key runs date, code, annotation, amount, next row.
+TEST_F(RigheSchedaTest, CelleDigitateNellaScheda) {
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    Digita(*w.JvSg, 1, 0, QStringLiteral("0"));
+    EXPECT_EQ(w.JvSg->Cella(0, 1), QStringLiteral("10"));
+    EXPECT_EQ(w.JvSg->currentColumn(), 1);
+    Digita(*w.JvSg, 1, 1, QStringLiteral("postali"));
+    EXPECT_EQ(w.JvSg->Cella(1, 1), QStringLiteral("U0001"));
+    EXPECT_EQ(w.JvSg->Cella(4, 1), QStringLiteral("12,50"));
+    EXPECT_EQ(w.JvSg->currentColumn(), 2);
+    Digita(*w.JvSg, 1, 2, QStringLiteral("Raccomandata"));
+    EXPECT_EQ(w.JvSg->currentColumn(), 4);  // an exit row skips "Entrate"
+    Digita(*w.JvSg, 1, 4, QStringLiteral("13"));
+    EXPECT_EQ(w.JvSg->currentRow(), 2);
+    EXPECT_EQ(w.JvSg->currentColumn(), 0);
+    Digita(*w.JvSg, 2, 1, QStringLiteral("U0002"));
+    Digita(*w.JvSg, 2, 3, QStringLiteral("7"));
+    EXPECT_EQ(w.JvSg->Cella(3, 2), QString());
+    EXPECT_EQ(w.JvSg->Cella(4, 2), QStringLiteral("7,00"));
+    Digita(*w.JvSg, 2, 1, QStringLiteral("x"));
+    EXPECT_EQ(w.JvSg->Cella(1, 2), QStringLiteral("X0001"));
+    EXPECT_EQ(w.JvSg->Cella(4, 2), QString());
+    Digita(*w.JvSg, 3, 0, QStringLiteral("32"));
+    EXPECT_EQ(w.JvSg->Cella(0, 3), QStringLiteral("32"));
+    w.JvSg->ImpostaCella(0, 3, QString());
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().Rispondi(2);
+  EXPECT_FALSE(VisualizzaSchedaMensile());
+  EXPECT_TRUE(porta().testiMostrati().join('|').contains(QStringLiteral("Giorno errato")));
+}
+
+// Row commands: "Duplica riga" copies the row below it with a new number; "Cancella" empties
+// the row; moving a row down renumbers the used rows; "Cancella Tutte le righe" then " Ok "
+// deletes the card file.
+TEST_F(RigheSchedaTest, ComandiDelleRighe) {
+  QString uscita;
+  ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Primo"),
+                                QString(), 100, false, false, false, false, false, 0, uscita));
+  ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("U0002"), QStringLiteral("Secondo"),
+                                QString(), -20, false, false, false, false, false, 0, uscita));
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    w.JvSg->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("ToolButton12_Dupl"));
+    EXPECT_EQ(w.JvSg->Cella(2, 2), QStringLiteral("Primo"));
+    EXPECT_EQ(w.JvSg->Cella(2, 3), QStringLiteral("Secondo"));
+    EXPECT_NE(w.JvSg->Cella(5, 2), w.JvSg->Cella(5, 1));
+    EXPECT_FALSE(w.JvSg->Cella(5, 2).isEmpty());
+    w.JvSg->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("JvXPButton_giu"));
+    EXPECT_EQ(w.JvSg->currentRow(), 2);
+    EXPECT_EQ(Riga(w, 1).mid(2, 1), QStringList{"Primo"});
+    EXPECT_EQ((QStringList{w.JvSg->Cella(5, 1), w.JvSg->Cella(5, 2), w.JvSg->Cella(5, 3)}),
+              (QStringList{"1", "2", "3"}));
+    w.JvSg->setCurrentCell(3, 2);
+    test::Clicca(f, QStringLiteral("ToolButton6"));
+    EXPECT_EQ(Riga(w, 3), QStringList(6, QString()));
+    porta().Rispondi(1);
+    w.CancellaTutte->trigger();
+    EXPECT_EQ(w.NumeroRigheScheda(), 0);
+    test::Clicca(f, QStringLiteral("ToolButton11"));
+  };
+  ASSERT_TRUE(QFile::exists(Scheda()));
+  EXPECT_TRUE(VisualizzaSchedaMensile());
+  EXPECT_FALSE(QFile::exists(Scheda()));
+}
+
+// The table file: two lines per used row, the five fields as a "|" list and the comment.
+TEST_F(RigheSchedaTest, TabellaRegistrazioniSuFile) {
+  EXPECT_EQ(NomeTabellaRegistrazioni(), QStringLiteral("Tab_CodCassa.tab"));
+  const QString percorso = PercorsoTabellaRegistrazioni(NomeTabellaRegistrazioni());
+  EXPECT_EQ(percorso, DirArchivi + QStringLiteral("/Tab_CodCassa.tab"));
+  EXPECT_TRUE(PercorsoTabellaRegistrazioni(QStringLiteral(".tab")).isEmpty());
+  const QList<RegistrazioneStandard> righe = {
+      {"Affitto ufficio", "05", "U0002", "", "650,00", "ogni mese"},
+      {"", "", "", "", "", "riga vuota: non scritta"},
+      {"Canone | web", "", "U0001", "", "", ""}};
+  ASSERT_TRUE(SalvaTabellaRegistrazioni(percorso, righe));
+  EXPECT_EQ(LeggiFile(percorso), Crlf({"Affitto ufficio|05|U0002||650,00|", "ogni mese",
+                                       "Canone   web||U0001|||", ""}));
+  const QList<RegistrazioneStandard> lette = CaricaTabellaRegistrazioni(percorso);
+  ASSERT_EQ(lette.size(), 2);
+  EXPECT_EQ(lette.at(0), righe.at(0));
+  EXPECT_EQ(lette.at(1).Annotazione, QStringLiteral("Canone   web"));
+}
+
+// "Tab." in the card: the table opens read-only; the picked row fills the card row (day, code,
+// annotation, amount placed by the code, a new number) and the cursor moves on. A table of 280
+// rows grows the grid to 311 rows; edits followed by "Annulla" are not written.
+TEST_F(RigheSchedaTest, RegistrazioneStandardRiempieLaRiga) {
+  const QString percorso = PercorsoTabellaRegistrazioni(NomeTabellaRegistrazioni());
+  QList<RegistrazioneStandard> righe;
+  righe.append({"Affitto ufficio", "05", "U0002", "", "650", ""});
+  for (int i = 1; i < 280; ++i)
+    righe.append({QStringLiteral("Voce %1").arg(i), "", "E0001", "", "", ""});
+  ASSERT_TRUE(SalvaTabellaRegistrazioni(percorso, righe));
+  const QByteArray prima = LeggiFile(percorso);
+  int aperture = 0;
+  porta().gestori[QStringLiteral("TFormTabSch")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormTabSch&>(f);
+    ++aperture;
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("Tabella relativa al conto: Cassa")));
+    EXPECT_EQ(w.StringGrid1->rowCount(), 311);
+    if (aperture == 1) {
+      test::Clicca(f, QStringLiteral("Button1"));
+      w.StringGrid1->ImpostaCella(2, 2, QStringLiteral("cambiata"));
+      test::Clicca(f, QStringLiteral("BitBtn2"));
+      return;
+    }
+    test::Scrivi(f, QStringLiteral("Edit_Cerca"), QStringLiteral("affitto"));
+    EXPECT_EQ(w.StringGrid1->Cella(2, 1), QStringLiteral("Affitto ufficio"));
+    EXPECT_EQ(w.StringGrid1->Cella(2, 2), QString());
+    w.StringGrid1->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    w.JvSg->setCurrentCell(1, 0);
+    test::Clicca(f, QStringLiteral("ToolButton16"));
+    EXPECT_EQ(Riga(w, 1), QStringList(6, QString()));
+    test::Clicca(f, QStringLiteral("ToolButton16"));
+    const QStringList r = Riga(w, 1);
+    EXPECT_EQ(r.mid(0, 5), (QStringList{"05", "U0002", "Affitto ufficio", "", "650,00"}));
+    EXPECT_FALSE(r.at(5).isEmpty());
+    EXPECT_EQ(w.JvSg->currentRow(), 2);
+    EXPECT_TRUE(w.Modificato);
+    test::Clicca(f, QStringLiteral("ToolButton11"));
+  };
+  EXPECT_TRUE(VisualizzaSchedaMensile());
+  EXPECT_EQ(aperture, 2);
+  EXPECT_EQ(LeggiFile(percorso), prima);
+  ASSERT_EQ(CaricaScheda(Scheda(), true), 1);
+  EXPECT_EQ(ListaMovScheda.at(0).Descrizione, QStringLiteral("Affitto ufficio"));
+  EXPECT_EQ(ListaMovScheda.at(0).ChiaveData, 5 + 3 * 35 + 2024 * 500);
+}
+
+// Edited in the table and chosen with a double click: the table is written and the row returned.
+TEST_F(RigheSchedaTest, TabellaModificataEScelta) {
+  const QString percorso = PercorsoTabellaRegistrazioni(NomeTabellaRegistrazioni());
+  porta().gestori[QStringLiteral("TFormTabSch")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormTabSch&>(f);
+    test::Clicca(f, QStringLiteral("Button1"));
+    EXPECT_TRUE(w.BitBtn4->isVisibleTo(&f));
+    EXPECT_FALSE(w.Edit_Cerca->isVisibleTo(&f));
+    w.StringGrid1->ImpostaCella(1, 1, QStringLiteral("E0001"));
+    w.StringGrid1->ImpostaCella(2, 1, QStringLiteral("Incasso contanti"));
+    w.StringGrid1->setCurrentCell(1, 2);
+    emit w.StringGrid1->cellDoubleClicked(1, 2);
+  };
+  EXPECT_EQ(ApriTabellaRegistrazioni(QStringLiteral("T"), NomeTabellaRegistrazioni(),
+                                     QStringLiteral("||||")),
+            QStringLiteral("Incasso contanti||E0001|||"));
+  EXPECT_EQ(LeggiFile(percorso), Crlf({"Incasso contanti||E0001|||", ""}));
+  // An empty or "."-led name opens nothing.
+  EXPECT_EQ(ApriTabellaRegistrazioni(QStringLiteral("T"), QStringLiteral(".x"),
+                                     QStringLiteral("a|")),
+            QStringLiteral("a|"));
+}
+
+}  // namespace
+}  // namespace qo

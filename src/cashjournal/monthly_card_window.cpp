@@ -133,9 +133,13 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
-      {platform::LayoutRiga(
-           {ToolButton2, ToolButton4, ToolButton11, CheckBox1, CheckBox4, platform::Elastico{}}),
+      {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, ToolButton6,
+                             ToolButton12_Dupl, ToolButton16, ToolButton_LegCod,
+                             platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, platform::Elastico{}}),
        JvSg,
+       platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu, platform::Spazio{20},
+                             Label19, SpeedButton2, SpeedButton1, platform::Elastico{}}),
        platform::LayoutRiga(
            {platform::LayoutColonna(
                 {CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate")),

@@ -374,19 +374,19 @@ const RigaComando kComandi[] = {
     {"p101", "finestra:TFormpScheda", "", R::Nessuno},
     {"p111", "finestra:TFormpScheda", "", R::Nessuno},
     {"p121", "finestra:TFormpScheda", "", R::Nessuno},
-    {"Modifica6", "ApriScadenzario(0, 0, 0)", "", R::Nessuno},
-    {"Visualizza6", "ApriScadenzario(1, 0, 0)", "", R::Nessuno},
+    {"Modifica6", "finestra:TFormScScad", "", R::Nessuno},
+    {"Visualizza6", "finestra:TFormScScad", "", R::Nessuno},
     {"Riepilogo1", "ApriRiepilogoScadenze", "", R::Nessuno},
-    {"ScadOdierne1", "ApriScadenzario(1, 0, 1)", "", R::Nessuno},
-    {"ScadSettimana1", "ApriScadenzario(1, 0, 2)", "", R::Nessuno},
-    {"ScMese1", "ApriScadenzario(1, 0, 3)", "", R::Nessuno},
-    {"Scadenze2", "ApriScadenzario(1, 0, 5)", "", R::Nessuno},
+    {"ScadOdierne1", "messaggio:Non vi sono scadenze", "", R::Nessuno},
+    {"ScadSettimana1", "messaggio:Non vi sono scadenze", "", R::Nessuno},
+    {"ScMese1", "messaggio:Non vi sono scadenze", "", R::Nessuno},
+    {"Scadenze2", "messaggio:Non vi sono scadenze", "", R::Nessuno},
     {"ScadClienti1", "ControllaScadenzeArchivio(CLIENTI, 0)", "", R::Nessuno},
     {"ScadFornitori1", "ControllaScadenzeArchivio(FORNITOR, 0)", "", R::Nessuno},
     {"ScadArticoli1", "ControllaScadenzeArchivio(ARTICOLI, 0)", "", R::Nessuno},
     {"ScadPersonal1", "ControllaScadenzeArchivio(CONTATTI, 0)", "", R::Nessuno},
     {"Scadenzari1", "ApriGestioneScadenzari", "", R::Nessuno},
-    {"Cancella4", "ApriScadenzario(1, 1, 0)", "", R::Nessuno},
+    {"Cancella4", "finestra:TFormScScad", "", R::Nessuno},
     {"AnalisiPrimaNota1", "ApriAnalisiPrimaNota", "", R::Nessuno},
     {"Magazzino2", "ApriAnalisiMagazzino", "", R::Nessuno},
     {"Fatturato1", "ApriAnalisiDocumenti(1)", "", R::Nessuno},
@@ -711,6 +711,8 @@ class ComandiFinestra : public test::AmbienteTest {
     const bool domanda = chiamata.startsWith(QLatin1String("domanda:"));
     if (domanda) porta().Rispondi(2);
     const bool file = chiamata.startsWith(QLatin1String("file:"));
+    // A command whose whole work, on an empty company, is one message.
+    const bool messaggio = chiamata.startsWith(QLatin1String("messaggio:"));
     porta().fileChiesti.clear();
     // Each command's file choice is the first cancel: none asks to change the kind of dialogs.
     AzzeraStatoAiutiFile();
@@ -723,6 +725,9 @@ class ComandiFinestra : public test::AmbienteTest {
       EXPECT_TRUE(finestraMostrata) << chiamata.toStdString();
     else if (file)
       EXPECT_EQ(porta().fileChiesti, QStringList{chiamata.mid(5)});
+    else if (messaggio)
+      EXPECT_TRUE(porta().testiMostrati().join('\n').contains(chiamata.mid(10)))
+          << porta().testiMostrati().join('\n').toStdString();
     else
       EXPECT_TRUE(Raggiunta(chiamata)) << "atteso " << chiamata.toStdString() << ", raggiunte:\n"
                                        << righe_.join('\n').toStdString();

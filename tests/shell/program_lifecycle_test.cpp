@@ -6,6 +6,7 @@
 #include "documents/header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/dates.h"
+#include "receivables/due_date_files.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
@@ -252,6 +253,24 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   EcomConfermaOk[0] = EcomConfermaOk[1] = false;
   SalvaAllAvvioOk = ScadenzeAllAvvioOk = ControlloFEAllAvvioOk = true;
   for (int i = 1; i <= 4; ++i) ControlloScadenzeArchiviOk[i] = true;
+  // The start-up reminder is built: a book with its reminder on and a due date within ten years
+  // either side of any working date shows its window, whose showing marks the reminder's turn.
+  QDir().mkpath(DirArchivi);
+  ElencoScadenzari = {CodS{1, 3650, 3650, 0, true, QStringLiteral("Clienti")}};
+  ASSERT_TRUE(SalvaScadenzari());
+  ImpostaScadenzario(1);
+  RecGSCA scadenza;
+  scadenza.SG = 1;
+  scadenza.SM = 1;
+  scadenza.SA = uint16_t(AnnoLavoro > 1900 ? AnnoLavoro : 2024);
+  scadenza.Annotz = QStringLiteral("Canone");
+  scadenza.IMPORTO = 10;
+  ElencoScadenze = {scadenza};
+  ASSERT_TRUE(SalvaScadenze());
+  porta().gestori[QStringLiteral("TFormScaden")] = [](QDialog& d) {
+    RoutineRaggiunte << QStringLiteral("ApriScadenzario");
+    d.reject();
+  };
   CopiaOsservata();
   RoutineRaggiunte.clear();
   Mostra();

@@ -98,6 +98,15 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   SpinEdit_NumR->setRange(1, 99999);
   SpinEdit_NumR->setValue(1);
   SpinEdit_NumR->setToolTip(QStringLiteral("Numero di righe da spostare (precedenti)"));
+  ToolButton8_Rip = CreaControllo<QToolButton>(this, "ToolButton8_Rip", QStringLiteral("Riporta"));
+  ToolButton18 = CreaControllo<QToolButton>(this, "ToolButton18", QStringLiteral("Codici"));
+  ComboBox_Pref = CreaControllo<QComboBox>(this, "ComboBox_Pref");
+  ComboBox_Pref->setEditable(true);
+  ComboBox_Pref->addItems({"<S>", "!", "#", "$", "%", "&", "*", "+", "-", "--->", "-->", "->", "/",
+                           "<", "=", "?", "@", "^", "~"});
+  ComboBox_Pref->setCurrentIndex(-1);
+  SpeedButton_InsPref = CreaControllo<QToolButton>(this, "SpeedButton_InsPref", QStringLiteral("+"));
+  SpeedButton_DelPref = CreaControllo<QToolButton>(this, "SpeedButton_DelPref", QStringLiteral("-"));
   Label19 = CreaControllo<QLabel>(this, "Label19", QStringLiteral("Converti"));
   SpeedButton2 = CreaControllo<QToolButton>(this, "SpeedButton2", QStringLiteral("Lire"));
   SpeedButton2->setToolTip(QStringLiteral("Converte gli importi in Lire"));
@@ -134,12 +143,14 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   platform::LayoutFinestra(
       this,
       {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, ToolButton6,
-                             ToolButton12_Dupl, ToolButton16, ToolButton_LegCod,
-                             platform::Elastico{}}),
+                             ToolButton12_Dupl, ToolButton8_Rip, ToolButton16, ToolButton_LegCod,
+                             ToolButton18, platform::Elastico{}}),
        platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, platform::Elastico{}}),
        JvSg,
        platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu, platform::Spazio{20},
-                             Label19, SpeedButton2, SpeedButton1, platform::Elastico{}}),
+                             Label19, SpeedButton2, SpeedButton1, platform::Spazio{20},
+                             ComboBox_Pref, SpeedButton_InsPref, SpeedButton_DelPref,
+                             platform::Elastico{}}),
        platform::LayoutRiga(
            {platform::LayoutColonna(
                 {CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate")),
@@ -201,9 +212,10 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
       {"DuplicaRigaAttiva1", "Duplica la Riga attiva"},
       {"CancellaTutteRighe1", "Cancella Tutte le righe"},
       {"TabellaRegistrazioni1", "Tabella delle Registrazioni Standard"},
-      {"ScegliCodice1", "Scegli Codice Movimento"}};
-  QAction* azioni[5] = {};
-  for (int i = 0; i < 5; ++i) {
+      {"ScegliCodice1", "Scegli Codice Movimento"},
+      {"InvertiNegativi1", "Inverti i successivi importi Negativi"}};
+  QAction* azioni[6] = {};
+  for (int i = 0; i < 6; ++i) {
     azioni[i] = new QAction(QString::fromUtf8(voci[i].second), this);
     azioni[i]->setObjectName(QLatin1String(voci[i].first));
     JvSg->addAction(azioni[i]);
@@ -214,6 +226,20 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   connect(azioni[2], &QAction::triggered, this, &TFormpScheda::CancellaTutteLeRighe);
   connect(azioni[3], &QAction::triggered, this, &TFormpScheda::ApplicaRegistrazioneStandard);
   connect(azioni[4], &QAction::triggered, this, [this] { ScegliCodiceRiga(false); });
+  InvertiNegativi = azioni[5];
+  connect(azioni[5], &QAction::triggered, this, &TFormpScheda::InvertiImportiNegativi);
+  connect(ToolButton8_Rip, &QToolButton::clicked, this, &TFormpScheda::RiportaDescrizione);
+  connect(ToolButton18, &QToolButton::clicked, this, [this] {
+    GestisciCodiciMov(false);
+    RiempiCombiCodici();
+  });
+  connect(SpeedButton_InsPref, &QToolButton::clicked, this, [this] { InserisciPrefisso(true); });
+  connect(SpeedButton_DelPref, &QToolButton::clicked, this, [this] { InserisciPrefisso(false); });
+  connect(ComboBox_Pref, &QComboBox::editTextChanged, this, &TFormpScheda::AggiornaComandi);
+  // A double click chooses the code through the code groups, when there are groups.
+  connect(JvSg, &platform::Griglia::cellDoubleClicked, this, [this](int riga) {
+    if (riga >= 1 && GruppiCodMovDisponibili()) ScegliCodiceRiga(true);
+  });
   connect(ToolButton6, &QToolButton::clicked, this, &TFormpScheda::CancellaRigaScheda);
   connect(ToolButton12_Dupl, &QToolButton::clicked, this, &TFormpScheda::DuplicaRigaScheda);
   connect(ToolButton16, &QToolButton::clicked, this, &TFormpScheda::ApplicaRegistrazioneStandard);
@@ -227,6 +253,7 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] {
     NotaCellaModificata();
     AggiornaRigaAttiva();
+    AggiornaComandi();
     const int riga = JvSg->currentRow();
     JvXPButton_su->setEnabled(riga > 1);
     JvXPButton_giu->setEnabled(riga < JvSg->rowCount() - 1);
@@ -379,6 +406,16 @@ void TFormpScheda::AggiornaComandi() {
   ToolButton11->setEnabled(modifica);
   ToolButton4->setEnabled(modifica);
   BitBtn1->setEnabled(modifica);
+  const int riga = JvSg->currentRow();
+  const bool completa = riga >= 1 && !JvSg->Cella(ColData, riga).isEmpty() &&
+                        !JvSg->Cella(ColCodice, riga).isEmpty();
+  for (QWidget* w : std::initializer_list<QWidget*>{ToolButton6, ToolButton16})
+    w->setEnabled(modifica);
+  for (QWidget* w : std::initializer_list<QWidget*>{ToolButton8_Rip, ToolButton12_Dupl})
+    w->setEnabled(modifica && completa);
+  const bool prefisso = modifica && !ComboBox_Pref->currentText().isEmpty();
+  SpeedButton_InsPref->setEnabled(prefisso);
+  SpeedButton_DelPref->setEnabled(prefisso);
 }
 
 bool TFormpScheda::Salva() {
@@ -498,11 +535,7 @@ void TFormpScheda::ScegliCodiceRiga(bool gruppi) {
     CaricaCodiciMov(PercorsoCodiciMov(), true);
     return;
   }
-  ComboBox1->clear();
-  ComboBox2->clear();
-  CaricaCodiciMov(PercorsoCodiciMov(), true);
-  for (const RecCodMov& c : std::as_const(ListaCodiciMov))
-    (CodMovEntrata(c.Codice) ? ComboBox2 : ComboBox1)->addItem(c.Descrizione);
+  RiempiCombiCodici();
   ImpostaCodiceRiga(codice, DescrCodMovScelto, CodMovEntrata(codice), false);
   const int riga = JvSg->currentRow();
   if (riga >= 1) JvSg->setCurrentCell(riga, ColAnnotazione);
@@ -629,6 +662,53 @@ void TFormpScheda::ConvertiImportiScheda(bool euro) {
   }
   CalcolaTotali(NumeroRigheScheda());
   SegnalaDatiErrati(errato, QString());
+  NotaCellaModificata();
+}
+
+void TFormpScheda::RiempiCombiCodici() {
+  ComboBox1->clear();
+  ComboBox2->clear();
+  CaricaCodiciMov(PercorsoCodiciMov(), true);
+  for (const RecCodMov& c : std::as_const(ListaCodiciMov))
+    (CodMovEntrata(c.Codice) ? ComboBox2 : ComboBox1)->addItem(c.Descrizione);
+}
+
+void TFormpScheda::RiportaDescrizione() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || !ModificaConsentita()) return;
+  const QString descrizione =
+      (CodMovEntrata(JvSg->Cella(ColCodice, riga)) ? ComboBox2 : ComboBox1)->currentText();
+  JvSg->ImpostaCella(ColAnnotazione, riga,
+                     (JvSg->Cella(ColAnnotazione, riga) + QStringLiteral("   ") +
+                      TogliParentesiQuadre(descrizione))
+                         .trimmed());
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::InvertiImportiNegativi() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || !ModificaConsentita()) return;
+  const int n = NumeroRigheScheda();
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    for (int r = riga; r <= n; ++r)
+      for (int c : {ColEntrate, ColUscite})
+        JvSg->ImpostaCella(c, r, QString(JvSg->Cella(c, r)).remove(QLatin1Char('-')));
+  }
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::InserisciPrefisso(bool inserisci) {
+  const int riga = JvSg->currentRow();
+  const QString prefisso = ComboBox_Pref->currentText();
+  if (riga < 1 || prefisso.isEmpty() || !ModificaConsentita()) return;
+  const QString annotazione = JvSg->Cella(ColAnnotazione, riga);
+  if (inserisci)
+    JvSg->ImpostaCella(ColAnnotazione, riga, prefisso + QLatin1Char(' ') + annotazione);
+  else if (annotazione.startsWith(prefisso))
+    JvSg->ImpostaCella(ColAnnotazione, riga, annotazione.mid(prefisso.size()).trimmed());
   NotaCellaModificata();
 }
 

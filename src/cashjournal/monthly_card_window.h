@@ -49,6 +49,12 @@ class TFormpScheda : public FinestraModale {
   QToolButton* SpeedButton1;   // to euro
   QToolButton* SpeedButton2;   // to lire
   QAction* CancellaTutte;      // "Cancella Tutte le righe"
+  QAction* InvertiNegativi;    // "Inverti i successivi importi Negativi"
+  QToolButton* ToolButton8_Rip;  // Riporta
+  QToolButton* ToolButton18;     // Codici
+  QComboBox* ComboBox_Pref;
+  QToolButton* SpeedButton_InsPref;
+  QToolButton* SpeedButton_DelPref;
 
   int Mese = 0;
   int Anno = 0;
@@ -82,6 +88,10 @@ class TFormpScheda : public FinestraModale {
   void CancellaTutteLeRighe();
   void SpostaBloccoRighe(bool giu);
   void ConvertiImportiScheda(bool euro);
+  void RiportaDescrizione();
+  void InvertiImportiNegativi();
+  void InserisciPrefisso(bool inserisci);
+  void RiempiCombiCodici();
   bool ModificaConsentita() const;
 
  protected:

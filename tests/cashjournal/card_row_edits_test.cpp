@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,6 +220,38 @@ TEST_F(RigheSchedaTest, ComandiDelleRighe) {
   ASSERT_TRUE(QFile::exists(Scheda()));
   EXPECT_TRUE(VisualizzaSchedaMensile());
   EXPECT_FALSE(QFile::exists(Scheda()));
+}
+
+// "Riporta" appends the chosen code description without its bracketed amount; the prefix goes
+// in front of the annotation and comes off again; "Inverti i successivi importi Negativi" takes
+// the minus signs off the active row and the rows after it.
+TEST_F(RigheSchedaTest, RiportaPrefissoEInverti) {
+  QString uscita;
+  ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("U0001"), QStringLiteral("Posta"),
+                                QString(), -4, false, false, false, false, false, 0, uscita));
+  ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Resa"),
+                                QString(), 3, false, false, false, false, false, 0, uscita));
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    w.JvSg->setCurrentCell(1, 2);
+    EXPECT_TRUE(w.ToolButton8_Rip->isEnabled());
+    test::Clicca(f, QStringLiteral("ToolButton8_Rip"));
+    EXPECT_EQ(w.JvSg->Cella(2, 1), QStringLiteral("Posta   Spese postali"));
+    EXPECT_FALSE(w.SpeedButton_InsPref->isEnabled());
+    w.ComboBox_Pref->setEditText(QStringLiteral("->"));
+    test::Clicca(f, QStringLiteral("SpeedButton_InsPref"));
+    EXPECT_EQ(w.JvSg->Cella(2, 1), QStringLiteral("-> Posta   Spese postali"));
+    test::Clicca(f, QStringLiteral("SpeedButton_DelPref"));
+    EXPECT_EQ(w.JvSg->Cella(2, 1), QStringLiteral("Posta   Spese postali"));
+    w.JvSg->ImpostaCella(3, 2, QStringLiteral("-3,00"));
+    w.JvSg->setCurrentCell(1, 2);
+    w.InvertiNegativi->trigger();
+    EXPECT_EQ(w.JvSg->Cella(4, 1), QStringLiteral("4,00"));
+    EXPECT_EQ(w.JvSg->Cella(3, 2), QStringLiteral("3,00"));
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().Rispondi(2);
+  EXPECT_FALSE(VisualizzaSchedaMensile());
 }
 
 // The table file: two lines per used row, the five fields as a "|" list and the comment.

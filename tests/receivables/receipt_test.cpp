@@ -169,6 +169,12 @@ TEST_F(RicevutaTest, FinestraStampaInPdf) {
   ASSERT_GT(InstallaModuliPredefiniti(), 0);
   ClientiDiProva clienti;
   TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Documento del chiamante");
+  Rec_DettFatt2v rigaChiamante;
+  rigaChiamante.DSCR = QStringLiteral("Riga del chiamante");
+  DocumentoAttivo().Righe.Libera();
+  DocumentoAttivo().Righe.Accoda(rigaChiamante);
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2023;
   RicevutaModulo.clear();
   const QString pdf = Percorso(QStringLiteral("Ric N 01.pdf"));
   porta().fileScelti.push_back(pdf);
@@ -192,7 +198,13 @@ TEST_F(RicevutaTest, FinestraStampaInPdf) {
   EXPECT_EQ(ApriRicevuta(&clienti.a, 15, 6, 2024, QStringLiteral("Saldo fattura 12 del 3 marzo"),
                          1234.5),
             1);
+  // The caller's current document is as it was: its rows used to be emptied by the receipt.
   EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Documento del chiamante"));
+  ASSERT_EQ(DocumentoAttivo().Righe.Conta(), 1);
+  EXPECT_EQ(DocumentoAttivo().Righe.begin()->REC.DSCR, QStringLiteral("Riga del chiamante"));
+  EXPECT_EQ(TipoDocAttivo, TipoDocFattura);
+  EXPECT_EQ(AnnoDocAttivo, 2023);
+  DocumentoAttivo().Righe.Libera();
   EXPECT_EQ(RicevutaModulo, DirModuli + QStringLiteral("/Fattura Def"));
   ASSERT_TRUE(QFile::exists(pdf)) << porta().testiMostrati().join('\n').toStdString();
   const QString testo = TestoPdf(pdf);

@@ -14,8 +14,8 @@
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/text/number_format.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
@@ -105,8 +105,10 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ComboBox_Pref->addItems({"<S>", "!", "#", "$", "%", "&", "*", "+", "-", "--->", "-->", "->", "/",
                            "<", "=", "?", "@", "^", "~"});
   ComboBox_Pref->setCurrentIndex(-1);
-  SpeedButton_InsPref = CreaControllo<QToolButton>(this, "SpeedButton_InsPref", QStringLiteral("+"));
-  SpeedButton_DelPref = CreaControllo<QToolButton>(this, "SpeedButton_DelPref", QStringLiteral("-"));
+  SpeedButton_InsPref =
+      CreaControllo<QToolButton>(this, "SpeedButton_InsPref", QStringLiteral("+"));
+  SpeedButton_DelPref =
+      CreaControllo<QToolButton>(this, "SpeedButton_DelPref", QStringLiteral("-"));
   Label19 = CreaControllo<QLabel>(this, "Label19", QStringLiteral("Converti"));
   SpeedButton2 = CreaControllo<QToolButton>(this, "SpeedButton2", QStringLiteral("Lire"));
   SpeedButton2->setToolTip(QStringLiteral("Converte gli importi in Lire"));
@@ -142,11 +144,10 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
-      {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, ToolButton6,
-                             ToolButton12_Dupl, ToolButton8_Rip, ToolButton16, ToolButton_LegCod,
-                             ToolButton18, platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, platform::Elastico{}}),
-       JvSg,
+      {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, ToolButton6, ToolButton12_Dupl,
+                             ToolButton8_Rip, ToolButton16, ToolButton_LegCod, ToolButton18,
+                             platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, platform::Elastico{}}), JvSg,
        platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu, platform::Spazio{20},
                              Label19, SpeedButton2, SpeedButton1, platform::Spazio{20},
                              ComboBox_Pref, SpeedButton_InsPref, SpeedButton_DelPref,
@@ -407,8 +408,8 @@ void TFormpScheda::AggiornaComandi() {
   ToolButton4->setEnabled(modifica);
   BitBtn1->setEnabled(modifica);
   const int riga = JvSg->currentRow();
-  const bool completa = riga >= 1 && !JvSg->Cella(ColData, riga).isEmpty() &&
-                        !JvSg->Cella(ColCodice, riga).isEmpty();
+  const bool completa =
+      riga >= 1 && !JvSg->Cella(ColData, riga).isEmpty() && !JvSg->Cella(ColCodice, riga).isEmpty();
   for (QWidget* w : std::initializer_list<QWidget*>{ToolButton6, ToolButton16})
     w->setEnabled(modifica);
   for (QWidget* w : std::initializer_list<QWidget*>{ToolButton8_Rip, ToolButton12_Dupl})
@@ -462,7 +463,9 @@ void TFormpScheda::done(int esito) {
   FinestraModale::done(esito);
 }
 
-bool TFormpScheda::ModificaConsentita() const { return !CheckBox4->isChecked(); }
+bool TFormpScheda::ModificaConsentita() const {
+  return !CheckBox4->isChecked();
+}
 
 void TFormpScheda::NotaCellaModificata() {
   const int riga = JvSg->currentRow();
@@ -563,9 +566,9 @@ void TFormpScheda::ApplicaRegistrazioneStandard() {
   const int riga = JvSg->currentRow();
   if (riga < 1 || !ModificaConsentita()) return;
   JvSg->ConcludiModifica();
-  const RegistrazioneStandard attuale{JvSg->Cella(ColAnnotazione, riga), JvSg->Cella(ColData, riga),
-                                      JvSg->Cella(ColCodice, riga),      JvSg->Cella(ColEntrate, riga),
-                                      JvSg->Cella(ColUscite, riga),      QString()};
+  const RegistrazioneStandard attuale{
+      JvSg->Cella(ColAnnotazione, riga), JvSg->Cella(ColData, riga),   JvSg->Cella(ColCodice, riga),
+      JvSg->Cella(ColEntrate, riga),     JvSg->Cella(ColUscite, riga), QString()};
   const QString testo = TestoRegistrazione(attuale);
   const QString scelto =
       ApriTabellaRegistrazioni(QStringLiteral("Tabella relativa al conto: ") + DesContoAttivo,

@@ -29,27 +29,27 @@ class TFormpScheda : public FinestraModale {
   QComboBox* ComboBox1;             // exit codes
   QComboBox* ComboBox2;             // entry codes
   QLabel* Label_pos;
-  QCheckBox* CheckBox1;       // annotation from the code's description
-  QCheckBox* CheckBox4;       // lock against accidental changes
-  QToolButton* ToolButton4;   // Salva
-  QToolButton* ToolButton11;  // Ok
-  QToolButton* ToolButton2;   // Apri
-  QPushButton* BitBtn1;       // OK
-  QPushButton* BitBtn3;       // Annulla
-  QPushButton* BitBtn2;       // Help
-  QCheckBox* CheckBox8;        // Enter skips the annotation
-  QToolButton* ToolButton6;    // Cancella
+  QCheckBox* CheckBox1;            // annotation from the code's description
+  QCheckBox* CheckBox4;            // lock against accidental changes
+  QToolButton* ToolButton4;        // Salva
+  QToolButton* ToolButton11;       // Ok
+  QToolButton* ToolButton2;        // Apri
+  QPushButton* BitBtn1;            // OK
+  QPushButton* BitBtn3;            // Annulla
+  QPushButton* BitBtn2;            // Help
+  QCheckBox* CheckBox8;            // Enter skips the annotation
+  QToolButton* ToolButton6;        // Cancella
   QToolButton* ToolButton12_Dupl;  // Duplica riga
-  QToolButton* ToolButton16;   // Tab.
+  QToolButton* ToolButton16;       // Tab.
   QToolButton* ToolButton_LegCod;  // Scelta
   QPushButton* JvXPButton_su;
   QPushButton* JvXPButton_giu;
   QSpinBox* SpinEdit_NumR;
-  QLabel* Label19;             // Converti
-  QToolButton* SpeedButton1;   // to euro
-  QToolButton* SpeedButton2;   // to lire
-  QAction* CancellaTutte;      // "Cancella Tutte le righe"
-  QAction* InvertiNegativi;    // "Inverti i successivi importi Negativi"
+  QLabel* Label19;               // Converti
+  QToolButton* SpeedButton1;     // to euro
+  QToolButton* SpeedButton2;     // to lire
+  QAction* CancellaTutte;        // "Cancella Tutte le righe"
+  QAction* InvertiNegativi;      // "Inverti i successivi importi Negativi"
   QToolButton* ToolButton8_Rip;  // Riporta
   QToolButton* ToolButton18;     // Codici
   QComboBox* ComboBox_Pref;

@@ -58,8 +58,7 @@ QList<RegistrazioneStandard> CaricaTabellaRegistrazioni(const QString& percorso)
   return righe;
 }
 
-bool SalvaTabellaRegistrazioni(const QString& percorso,
-                               const QList<RegistrazioneStandard>& righe) {
+bool SalvaTabellaRegistrazioni(const QString& percorso, const QList<RegistrazioneStandard>& righe) {
   QStringList linee;
   for (const RegistrazioneStandard& r : righe) {
     if (!RegistrazioneUsata(r)) continue;
@@ -67,8 +66,8 @@ bool SalvaTabellaRegistrazioni(const QString& percorso,
   }
   QString motivo;
   if (platform::SalvaRigheTesto(platform::TrovaPercorso(percorso), linee, &motivo)) return true;
-  MostraErrore(QStringLiteral("La tabella non è stata salvata (") + motivo +
-               QStringLiteral("): ") + percorso);
+  MostraErrore(QStringLiteral("La tabella non è stata salvata (") + motivo + QStringLiteral("): ") +
+               percorso);
   return false;
 }
 

@@ -36,7 +36,6 @@ bool RegistrazioneUsata(const RegistrazioneStandard& r);
 // The rows of a table file; a missing or unreadable file gives an empty table.
 QList<RegistrazioneStandard> CaricaTabellaRegistrazioni(const QString& percorso);
 // Writes the used rows; a failure is reported (the file is left as it was) and gives false.
-bool SalvaTabellaRegistrazioni(const QString& percorso,
-                               const QList<RegistrazioneStandard>& righe);
+bool SalvaTabellaRegistrazioni(const QString& percorso, const QList<RegistrazioneStandard>& righe);
 
 }  // namespace qo

@@ -74,10 +74,9 @@ TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString
                                         platform::Elastico{}, BitBtn3, Button1, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this,
-      {platform::LayoutRiga({BitBtn4, JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz,
-                             Button_IncCol, Button_Ordina, BitBtn6, platform::Elastico{}}),
-       StringGrid1, StringGrid2_Letto, pannello});
+      this, {platform::LayoutRiga({BitBtn4, JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz,
+                                   Button_IncCol, Button_Ordina, BitBtn6, platform::Elastico{}}),
+             StringGrid1, StringGrid2_Letto, pannello});
   resize(860, 480);
 
   const QStringList titoli = {SchedaUnicaOk ? QStringLiteral("data") : QStringLiteral("gg"),
@@ -96,9 +95,9 @@ TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString
   for (int c : {3, 4}) StringGrid1->ImpostaAllineamento(c, Qt::AlignRight);
   ImpostaAspettoGriglia(*StringGrid1);
   StringGrid1->ImpostaModifica(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, Button_Canc, BitBtn4, JvXPButton_su,
-                                                    JvXPButton_giu, Button_azz, Button_IncCol,
-                                                    ComboBox_Ric, JvXPButton_Ric})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{BitBtn6, Button_Canc, BitBtn4, JvXPButton_su, JvXPButton_giu,
+                                       Button_azz, Button_IncCol, ComboBox_Ric, JvXPButton_Ric})
     w->setVisible(false);
   QString caption;
   PrefissoCaption(titolo, caption);
@@ -219,9 +218,9 @@ void TFormTabSch::Filtra() {
 void TFormTabSch::ImpostaModifica() {
   Modifica = true;
   StringGrid1->ImpostaModifica(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, Button_Canc, BitBtn4, JvXPButton_su,
-                                                    JvXPButton_giu, Button_azz, Button_IncCol,
-                                                    ComboBox_Ric, JvXPButton_Ric})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{BitBtn6, Button_Canc, BitBtn4, JvXPButton_su, JvXPButton_giu,
+                                       Button_azz, Button_IncCol, ComboBox_Ric, JvXPButton_Ric})
     w->setVisible(true);
   Edit_Cerca->setVisible(false);
   Button_ContRic->setVisible(false);

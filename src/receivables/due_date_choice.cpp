@@ -27,8 +27,7 @@ bool ScadenzaCorrisponde(const RecGSCA& s, const FiltroScadenze& f) {
   if (f.tipo && ((f.testoTipo == s.TIPOSC.toUpper()) == f.diverso)) return false;
   if (f.frase) {
     const QString frase = f.testoFrase.trimmed().toUpper();
-    if (!s.Annotz.toUpper().contains(frase) && !s.NotePag.toUpper().contains(frase))
-      return false;
+    if (!s.Annotz.toUpper().contains(frase) && !s.NotePag.toUpper().contains(frase)) return false;
   }
   return true;
 }

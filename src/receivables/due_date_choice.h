@@ -22,12 +22,12 @@ void AzzeraStatoSceltaScadenzario();
 struct FiltroScadenze {
   enum Date { Qualsiasi, DaData, FinoAData };
   Date date = Qualsiasi;
-  int da = 0;          // CodificaData31 keys
-  int a = 99999999;    // "a data" unticked: no upper end
+  int da = 0;        // CodificaData31 keys
+  int a = 99999999;  // "a data" unticked: no upper end
   int fino = 0;
-  int pagate = 0;      // 0 "tutte", 1 "pagate", 2 "non pagate"
-  bool tipo = false;   // "Ricera tipo:"
-  QString testoTipo;   // compared as typed (capitals, not trimmed)
+  int pagate = 0;     // 0 "tutte", 1 "pagate", 2 "non pagate"
+  bool tipo = false;  // "Ricera tipo:"
+  QString testoTipo;  // compared as typed (capitals, not trimmed)
   bool diverso = false;
   bool frase = false;  // "Ricerca frase:"
   QString testoFrase;  // trimmed and upper-cased before the search

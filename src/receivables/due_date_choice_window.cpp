@@ -47,7 +47,9 @@ int Chiave(const QDateEdit* campo) {
   return CodificaData31(d.day(), d.month(), d.year());
 }
 
-QDate DataDiLavoro() { return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro); }
+QDate DataDiLavoro() {
+  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+}
 
 void Maiuscole(QLineEdit* campo) {
   QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& t) {
@@ -70,7 +72,8 @@ TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool dire
   RadioGroup1 = new platform::GruppoRadio(
       this, "RadioGroup1", QString(),
       {QStringLiteral("tutte"), QStringLiteral("pagate"), QStringLiteral("non pagate")}, 3);
-  RadioButton1 = CreaControllo<QRadioButton>(this, "RadioButton1", QStringLiteral("qualsiasi data"));
+  RadioButton1 =
+      CreaControllo<QRadioButton>(this, "RadioButton1", QStringLiteral("qualsiasi data"));
   RadioButton2 = CreaControllo<QRadioButton>(this, "RadioButton2", QStringLiteral("da data"));
   DateTimePicker1 = CampoData(this, "DateTimePicker1");
   CheckBox4 = CreaControllo<QCheckBox>(this, "CheckBox4", QStringLiteral("a data"));
@@ -99,20 +102,20 @@ TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool dire
   Maiuscole(Edit2);
 
   platform::LayoutFinestra(
-      GroupBox1,
-      {RadioGroup1, platform::LayoutRiga({RadioButton1, platform::Elastico{}}),
-       platform::LayoutRiga(
-           {RadioButton2, DateTimePicker1, CheckBox4, DateTimePicker2, platform::Elastico{}}),
-       platform::LayoutRiga({RadioButton3, DateTimePicker3, platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox1, Edit2, JvXPButton2, JvXPButton1}),
-       platform::LayoutRiga({CheckBox2, Edit1, CheckBox3, JvXPButton3})});
-  auto* pannello = Contenitore(
-      platform::LayoutRiga({BitBtn4, BitBtn3, platform::Elastico{}, BitBtn1, BitBtn2}));
+      GroupBox1, {RadioGroup1, platform::LayoutRiga({RadioButton1, platform::Elastico{}}),
+                  platform::LayoutRiga({RadioButton2, DateTimePicker1, CheckBox4, DateTimePicker2,
+                                        platform::Elastico{}}),
+                  platform::LayoutRiga({RadioButton3, DateTimePicker3, platform::Elastico{}}),
+                  platform::LayoutRiga({CheckBox1, Edit2, JvXPButton2, JvXPButton1}),
+                  platform::LayoutRiga({CheckBox2, Edit1, CheckBox3, JvXPButton3})});
+  auto* pannello =
+      Contenitore(platform::LayoutRiga({BitBtn4, BitBtn3, platform::Elastico{}, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this, {platform::LayoutRiga({CreaControllo<QLabel>(this, "Label1", QStringLiteral("Scadenzario:")),
-                                   ComboBox1}),
-             GroupBox1, pannello});
+      this,
+      {platform::LayoutRiga(
+           {CreaControllo<QLabel>(this, "Label1", QStringLiteral("Scadenzario:")), ComboBox1}),
+       GroupBox1, pannello});
 
   for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
     connect(r, &QRadioButton::toggled, this, &TFormScScad::AggiornaVisibilita);
@@ -254,8 +257,7 @@ void TFormScScad::Esegui() {
   if (Cancella) {
     if (letto && trovate > 0 && Conferma(QStringLiteral("Confermi cancellazione scadenze")) &&
         SalvaScadenze())
-      ScriviLog(LogScadenze, windowTitle() + QStringLiteral(" su ") + DescrScadenzarioCorrente,
-                33);
+      ScriviLog(LogScadenze, windowTitle() + QStringLiteral(" su ") + DescrScadenzarioCorrente, 33);
   } else if (!(Diretta && trovate == 0)) {
     MostraScadenze(!Vista, false, Help);
   }
@@ -320,9 +322,9 @@ bool SceltaScadenzario(bool vista, bool cancella, bool diretta, const QString& f
 void ApriScadenzarioFiltro(int ricerca, int cancella, int periodo, const QString& frase,
                            int scadenzario, int pagate) {
   // "OK" offers the choice again while successive search is on; "Chiudi" ends it.
-  while (SceltaScadenzario(ricerca == 1, cancella == 1, false, frase, scadenzario, pagate,
-                           periodo) &&
-         RicercaInSuccessioneOk && periodo == 0) {
+  while (
+      SceltaScadenzario(ricerca == 1, cancella == 1, false, frase, scadenzario, pagate, periodo) &&
+      RicercaInSuccessioneOk && periodo == 0) {
   }
 }
 

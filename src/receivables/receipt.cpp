@@ -33,10 +33,10 @@ bool ScriviContatore(const QString& percorso, int numero) {
 }  // namespace
 
 QString PercorsoNumeroRicevuta(int anno) {
-  return PercorsoArchivi(QStringLiteral("NP_Ric") +
-                         QStringLiteral("%1").arg(((anno % 100) + 100) % 100, 2, 10,
-                                                  QLatin1Char('0')) +
-                         QStringLiteral(".dat"));
+  return PercorsoArchivi(
+      QStringLiteral("NP_Ric") +
+      QStringLiteral("%1").arg(((anno % 100) + 100) % 100, 2, 10, QLatin1Char('0')) +
+      QStringLiteral(".dat"));
 }
 
 bool RiservaNumeroRicevuta(int anno, int& numero) {

@@ -1,17 +1,17 @@
 #include "receivables/receipt_window.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
-#include "platform/file_io.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/text/limits_flags.h"
-#include "foundation/files/file_names.h"
+#include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/engine/document_print.h"
@@ -74,8 +74,8 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
   BitBtn4 = CreaControllo<QPushButton>(this, "BitBtn4", QStringLiteral("Salva"));
   JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("Chiudi"));
 
-  auto* pannello = Contenitore(platform::LayoutRiga(
-      {BitBtn8, BitBtn3, BitBtn_Pdf, platform::Elastico{}, JvXPButton1}));
+  auto* pannello = Contenitore(
+      platform::LayoutRiga({BitBtn8, BitBtn3, BitBtn_Pdf, platform::Elastico{}, JvXPButton1}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -85,9 +85,8 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
                              DateTimePicker1, platform::Elastico{}}),
        CreaControllo<QLabel>(this, "Label3", QStringLiteral("Ricevo da")), Edit2, Edit3, Edit4,
        Edit5,
-       platform::LayoutRiga(
-           {CreaControllo<QLabel>(this, "Label4", QStringLiteral("La somma di €")), Edit1,
-            Button_calc}),
+       platform::LayoutRiga({CreaControllo<QLabel>(this, "Label4", QStringLiteral("La somma di €")),
+                             Edit1, Button_calc}),
        Edit6,
        platform::LayoutRiga({CreaControllo<QLabel>(this, "Label5", QStringLiteral(" Per ")),
                              platform::Elastico{}, BitBtn1, BitBtn4}),
@@ -117,12 +116,11 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
                                    QStringLiteral("Modulo di stampa")))
       Edit7->setText(scelto);
   });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false);
-  });
+  connect(BitBtn2, &QPushButton::clicked, this,
+          [this] { ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    const QString file = platform::Porta().ScegliFileDaAprire(
-        QStringLiteral("Leggi"), DirArchivi, FiltroDialogo(FiltroTesto));
+    const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Leggi"), DirArchivi,
+                                                              FiltroDialogo(FiltroTesto));
     if (file.isEmpty()) return;
     QStringList righe;
     if (!platform::LeggiRigheTesto(file, righe)) {
@@ -133,7 +131,7 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
   });
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     QString file = platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva"), DirArchivi,
-                                                          FiltroDialogo(FiltroTesto));
+                                                         FiltroDialogo(FiltroTesto));
     if (file.isEmpty()) return;
     if (EstensioneFile(file).isEmpty()) file = CambiaEstensione(file, QStringLiteral("txt"));
     SalvaRigheTesto(file, *Memo1);
@@ -175,8 +173,9 @@ void TFormRicevuta::AggiornaPulsantiStampa() {
 
 bool TFormRicevuta::Stampa(bool anteprima, bool pdf) {
   if (SpinEdit1->value() < 1) {
-    MostraErrore(QStringLiteral("Numero della ricevuta non valido: indicare il numero da "
-                                "stampare"));
+    MostraErrore(
+        QStringLiteral("Numero della ricevuta non valido: indicare il numero da "
+                       "stampare"));
     return false;
   }
   QPrinter stampante(QPrinter::HighResolution);
@@ -199,19 +198,18 @@ bool TFormRicevuta::Stampa(bool anteprima, bool pdf) {
 }
 
 void TFormRicevuta::BitBtn8Click() {
-  NomeImmagineAnteprima = QStringLiteral("Buono ") + QString::number(SpinEdit1->value()) +
-                          QLatin1Char('-') +
-                          QStringLiteral("%1").arg(DateTimePicker1->date().year() % 100, 2, 10,
-                                                   QLatin1Char('0'));
+  NomeImmagineAnteprima =
+      QStringLiteral("Buono ") + QString::number(SpinEdit1->value()) + QLatin1Char('-') +
+      QStringLiteral("%1").arg(DateTimePicker1->date().year() % 100, 2, 10, QLatin1Char('0'));
   if (Stampa(true, false) && RichiestaModificaModulo)
     ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false);
 }
 
 void TFormRicevuta::BitBtn_PdfClick() {
-  const QString nome = ChiediNomePdf(
-      QStringLiteral("Ric N ") + QStringLiteral("%1").arg(SpinEdit1->value(), 2, 10,
-                                                          QLatin1Char('0')) +
-      QLatin1Char(' ') + Edit2->text());
+  const QString nome =
+      ChiediNomePdf(QStringLiteral("Ric N ") +
+                    QStringLiteral("%1").arg(SpinEdit1->value(), 2, 10, QLatin1Char('0')) +
+                    QLatin1Char(' ') + Edit2->text());
   if (nome.isEmpty()) return;
   NomeFilePdfStampa = nome;
   if (!Stampa(false, true)) return;

@@ -28,7 +28,7 @@ class TFormRicevuta : public FinestraModale {
   QLineEdit* Edit5;
   QLineEdit* Edit1;  // the sum in figures
   QPushButton* Button_calc;
-  QLineEdit* Edit6;  // the sum in words
+  QLineEdit* Edit6;       // the sum in words
   QPlainTextEdit* Memo1;  // the reason
   QLineEdit* Edit7;       // the print module
   QPushButton* Button4;   // Sfoglia ...
@@ -36,8 +36,8 @@ class TFormRicevuta : public FinestraModale {
   QPushButton* BitBtn8;   // Anteprima
   QPushButton* BitBtn3;   // Stampa
   QPushButton* BitBtn_Pdf;
-  QPushButton* BitBtn1;  // Leggi
-  QPushButton* BitBtn4;  // Salva
+  QPushButton* BitBtn1;      // Leggi
+  QPushButton* BitBtn4;      // Salva
   QPushButton* JvXPButton1;  // Chiudi
 
   // The number of the last receipt printed, previewed or written as PDF (0 when none).

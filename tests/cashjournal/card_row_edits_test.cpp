@@ -3,8 +3,8 @@
 // standard registrations whose picked row fills a card row. Expected values are worked out by
 // hand from a working date of 10 March 2024 and the fixed rate 1936,27.
 
-#include "cashjournal/active_account.h"
 #include "cashjournal/card_row_edits.h"
+#include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
@@ -89,7 +89,7 @@ TEST_F(RigheSchedaTest, GiornoDigitato) {
     const char* atteso;
     bool errore;
   } casi[] = {{"5", "05", false}, {"0", "10", false}, {"-3", "10", false}, {"31", "31", false},
-              {"32", "32", true},  {"ab", "ab", true}, {"", "", false}};
+              {"32", "32", true}, {"ab", "ab", true}, {"", "", false}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.testo);
     bool errore = false;
@@ -104,8 +104,9 @@ TEST_F(RigheSchedaTest, TestoDiventaCodice) {
   const struct {
     const char* testo;
     const char* atteso;
-  } casi[] = {{"x", "X0001"},        {"E12", "E12"},   {"postali", "U0001"}, {"cancell", "U0002"},
-              {"0002", "U0002"},     {"zzz", ""},      {"", ""}};
+  } casi[] = {
+      {"x", "X0001"}, {"E12", "E12"}, {"postali", "U0001"}, {"cancell", "U0002"}, {"0002", "U0002"},
+      {"zzz", ""},    {"", ""}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.testo);
     EXPECT_EQ(CercaCodMov(QString::fromUtf8(c.testo)), QString::fromUtf8(c.atteso));
@@ -265,8 +266,8 @@ TEST_F(RigheSchedaTest, TabellaRegistrazioniSuFile) {
       {"", "", "", "", "", "riga vuota: non scritta"},
       {"Canone | web", "", "U0001", "", "", ""}};
   ASSERT_TRUE(SalvaTabellaRegistrazioni(percorso, righe));
-  EXPECT_EQ(LeggiFile(percorso), Crlf({"Affitto ufficio|05|U0002||650,00|", "ogni mese",
-                                       "Canone   web||U0001|||", ""}));
+  EXPECT_EQ(LeggiFile(percorso),
+            Crlf({"Affitto ufficio|05|U0002||650,00|", "ogni mese", "Canone   web||U0001|||", ""}));
   const QList<RegistrazioneStandard> lette = CaricaTabellaRegistrazioni(percorso);
   ASSERT_EQ(lette.size(), 2);
   EXPECT_EQ(lette.at(0), righe.at(0));
@@ -341,9 +342,9 @@ TEST_F(RigheSchedaTest, TabellaModificataEScelta) {
             QStringLiteral("Incasso contanti||E0001|||"));
   EXPECT_EQ(LeggiFile(percorso), Crlf({"Incasso contanti||E0001|||", ""}));
   // An empty or "."-led name opens nothing.
-  EXPECT_EQ(ApriTabellaRegistrazioni(QStringLiteral("T"), QStringLiteral(".x"),
-                                     QStringLiteral("a|")),
-            QStringLiteral("a|"));
+  EXPECT_EQ(
+      ApriTabellaRegistrazioni(QStringLiteral("T"), QStringLiteral(".x"), QStringLiteral("a|")),
+      QStringLiteral("a|"));
 }
 
 }  // namespace

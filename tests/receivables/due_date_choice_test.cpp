@@ -41,7 +41,9 @@ RecGSCA Scad(int g, int m, const char* annotz, const char* tipo = "", bool pagat
   return s;
 }
 
-int K(int g, int m) { return CodificaData31(g, m, 2024); }
+int K(int g, int m) {
+  return CodificaData31(g, m, 2024);
+}
 
 TEST(ScadenzaCorrisponde, CondizioniDelFiltro) {
   const RecGSCA annuale = Scad(5, 3, "Canone Rossi", "ANNUALE");
@@ -58,26 +60,50 @@ TEST(ScadenzaCorrisponde, CondizioniDelFiltro) {
   };
   const Caso casi[] = {
       {"tutte", {}, true, true},
-      {"da 6/3", filtro([](auto& f) { f.date = FiltroScadenze::DaData; f.da = K(6, 3); }), false,
-       true},
-      {"da 1/3 a 10/3",
-       filtro([](auto& f) { f.date = FiltroScadenze::DaData; f.da = K(1, 3); f.a = K(10, 3); }),
+      {"da 6/3", filtro([](auto& f) {
+         f.date = FiltroScadenze::DaData;
+         f.da = K(6, 3);
+       }),
+       false, true},
+      {"da 1/3 a 10/3", filtro([](auto& f) {
+         f.date = FiltroScadenze::DaData;
+         f.da = K(1, 3);
+         f.a = K(10, 3);
+       }),
        true, false},
-      {"fino al 5/3", filtro([](auto& f) { f.date = FiltroScadenze::FinoAData; f.fino = K(5, 3); }),
+      {"fino al 5/3", filtro([](auto& f) {
+         f.date = FiltroScadenze::FinoAData;
+         f.fino = K(5, 3);
+       }),
        true, false},
       {"pagate", filtro([](auto& f) { f.pagate = 1; }), false, true},
       {"non pagate", filtro([](auto& f) { f.pagate = 2; }), true, false},
-      {"tipo ANNUALE", filtro([](auto& f) { f.tipo = true; f.testoTipo = "ANNUALE"; }), true,
-       false},
-      {"tipo diverso da ANNUALE, anche vuoto",
-       filtro([](auto& f) { f.tipo = true; f.testoTipo = "ANNUALE"; f.diverso = true; }), false,
-       true},
-      {"tipo con un blank finale: nessuno",
-       filtro([](auto& f) { f.tipo = true; f.testoTipo = "ANNUALE "; }), false, false},
-      {"frase nell'annotazione", filtro([](auto& f) { f.frase = true; f.testoFrase = " rossi "; }),
+      {"tipo ANNUALE", filtro([](auto& f) {
+         f.tipo = true;
+         f.testoTipo = "ANNUALE";
+       }),
        true, false},
-      {"frase nelle note di pagamento",
-       filtro([](auto& f) { f.frase = true; f.testoFrase = "BANCA VERDI"; }), false, true},
+      {"tipo diverso da ANNUALE, anche vuoto", filtro([](auto& f) {
+         f.tipo = true;
+         f.testoTipo = "ANNUALE";
+         f.diverso = true;
+       }),
+       false, true},
+      {"tipo con un blank finale: nessuno", filtro([](auto& f) {
+         f.tipo = true;
+         f.testoTipo = "ANNUALE ";
+       }),
+       false, false},
+      {"frase nell'annotazione", filtro([](auto& f) {
+         f.frase = true;
+         f.testoFrase = " rossi ";
+       }),
+       true, false},
+      {"frase nelle note di pagamento", filtro([](auto& f) {
+         f.frase = true;
+         f.testoFrase = "BANCA VERDI";
+       }),
+       false, true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -220,7 +246,8 @@ TEST_F(SceltaScadenzarioTest, CancellaConFraseENonPagate) {
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   ApriScadenzario(1, 1, 0);
-  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Confermi cancellazione scadenze")));
+  EXPECT_TRUE(
+      porta().messaggi.back().testo.contains(QStringLiteral("Confermi cancellazione scadenze")));
   EXPECT_EQ(Annotazioni(1), (QStringList{"Fatt. 2 Rossi", "Fatt. 4 Bianchi"}));
 }
 
@@ -235,7 +262,8 @@ TEST_F(SceltaScadenzarioTest, ScadenzarioNonDefinitoFermaLaCancellazione) {
   };
   ApriScadenzario(1, 1, 0);
   EXPECT_EQ(porta().testiMostrati().size(), 1);
-  EXPECT_TRUE(porta().testiMostrati().join('|').contains(QStringLiteral("Scadenzario non definito")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('|').contains(QStringLiteral("Scadenzario non definito")));
   EXPECT_EQ(test::LeggiFile(PercorsoFileScadenze()), prima);
 }
 

@@ -81,7 +81,7 @@ TEST_F(RicevutaTest, ContatoreErratoSegnalatoENonAzzerato) {
     EXPECT_EQ(n, 0);
     ASSERT_EQ(porta().testiMostrati().size(), 1);
     EXPECT_TRUE(porta().testiMostrati().at(0).endsWith(QStringLiteral("Dati numerici errati -> ") +
-                                                      percorso));
+                                                       percorso));
     EXPECT_EQ(Contenuto(percorso), QByteArray(contenuto));
   }
 }
@@ -139,8 +139,8 @@ struct ClientiDiProva {
       inizio += lunghezze[n];
     }
     a.Arita = 6;
-    const char* valori[7] = {"", "Ferramenta Rossi Snc", "di Mario Rossi", "Corso Italia 12",
-                             "Milano", "MI", "20122"};
+    const char* valori[7] = {
+        "", "Ferramenta Rossi Snc", "di Mario Rossi", "Corso Italia 12", "Milano", "MI", "20122"};
     QString testo;
     for (int n = 1; n <= 6; ++n)
       testo += QString::fromUtf8(valori[n]).leftJustified(lunghezze[n], QLatin1Char(' '), true);
@@ -186,7 +186,8 @@ TEST_F(RicevutaTest, FinestraStampaInPdf) {
     EXPECT_EQ(w.Edit3->text(), QStringLiteral("di Mario Rossi"));
     EXPECT_EQ(w.Edit4->text(), QStringLiteral("Corso Italia 12"));
     EXPECT_EQ(w.Edit5->text(), QStringLiteral("20122 Milano MI"));
-    EXPECT_TRUE(w.Edit1->text().endsWith(QStringLiteral("234,50"))) << w.Edit1->text().toStdString();
+    EXPECT_TRUE(w.Edit1->text().endsWith(QStringLiteral("234,50")))
+        << w.Edit1->text().toStdString();
     EXPECT_EQ(w.Edit6->text(), QStringLiteral("milleduecentotrentaquattro/50"));
     EXPECT_FALSE(w.BitBtn_Pdf->isEnabled());
     test::Scrivi(f, QStringLiteral("Edit7"), DirModuli + QStringLiteral("/Fattura Def"));
@@ -195,9 +196,9 @@ TEST_F(RicevutaTest, FinestraStampaInPdf) {
     test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
     test::Clicca(f, QStringLiteral("JvXPButton1"));
   };
-  EXPECT_EQ(ApriRicevuta(&clienti.a, 15, 6, 2024, QStringLiteral("Saldo fattura 12 del 3 marzo"),
-                         1234.5),
-            1);
+  EXPECT_EQ(
+      ApriRicevuta(&clienti.a, 15, 6, 2024, QStringLiteral("Saldo fattura 12 del 3 marzo"), 1234.5),
+      1);
   // The caller's current document is as it was: its rows used to be emptied by the receipt.
   EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Documento del chiamante"));
   ASSERT_EQ(DocumentoAttivo().Righe.Conta(), 1);

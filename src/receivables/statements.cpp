@@ -1,5 +1,6 @@
 #include "receivables/statements.h"
 
+#include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
@@ -54,6 +55,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoFileScadenze();
   AzzeraStatoEstrattiConto();
   AzzeraStatoTipiIncasso();
+  AzzeraStatoIncassi();
 }
 
 }  // namespace qo

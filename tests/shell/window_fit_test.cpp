@@ -62,6 +62,7 @@
 #include "printing/text/page_preview_window.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
+#include "receivables/collection_window.h"
 #include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
 #include "registry/tables/lookup_tables.h"
@@ -265,6 +266,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
       {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
       {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},
+      {"TFormIncDoc", [&] { return fa(new TFormIncDoc(nullptr, true, false, false)); }},
       {"TFormTabInP",
        [&] {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),

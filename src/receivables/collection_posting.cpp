@@ -388,10 +388,13 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
   AvvisoRegPrimaNota(primo);
   QString nota;
   NotaRegPrimaNota(primo, nota);
+  // The window's document label: "N. doc. " and the document text, its "-" shown as blanks.
+  QString etichetta = dati.Documenti;
+  etichetta.replace(QLatin1Char('-'), QLatin1Char(' '));
   ScriviLog(2,
             (dati.Incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento")) + testoLog +
-                QStringLiteral(" N. fatt. ") + dati.NumeroFattura + QStringLiteral(" di ") +
-                dati.NomeParte + QLatin1Char(' ') + dati.Importo + TracciaDocCorrente() + nota,
+                QStringLiteral(" N. fatt. ") + dati.NumeroFattura + QStringLiteral(" di N. doc. ") +
+                etichetta + QLatin1Char(' ') + dati.Importo + TracciaDocCorrente() + nota,
             44);
   if (dati.Importo2Visibile && !TestoVuoto(dati.Importo2) &&
       !ImportiConto2Usati.contains(dati.Importo2.trimmed()))

@@ -326,7 +326,7 @@ void TFormIncDoc::ApplicaVisibilita() {
     CheckBox3_AggEstc->setChecked(false);
   }
   Button_def->setVisible(!Annulla && !CheckBox5->isChecked());
-  CheckBox_Segn->setVisible(CheckBox3_AggEstc->isVisible() && CheckBox3_AggEstc->isChecked());
+  CheckBox_Segn->setVisible(!CheckBox3_AggEstc->isHidden() && CheckBox3_AggEstc->isChecked());
   const bool pn1 = CheckBox_pn1->isChecked();
   const bool pn2 = pn1 && CheckBox_pn2->isChecked();
   if (pn1 && ComboBox_pn1->count() == 0) {
@@ -347,7 +347,7 @@ void TFormIncDoc::ApplicaVisibilita() {
     w->setVisible(pn2 && !Annulla);
   RadioButton1_Saldo->setVisible(!Multiplo);
   RadioButton2_Acc->setVisible(!Multiplo);
-  const bool ec = CheckBox3_AggEstc->isVisible() && CheckBox3_AggEstc->isChecked();
+  const bool ec = !CheckBox3_AggEstc->isHidden() && CheckBox3_AggEstc->isChecked();
   CheckBox4->setVisible(Multiplo && ((pn1 && !Annulla) || ec));
   RadioGroup_simp->setVisible(Multiplo && ec && (CheckBox4->isHidden() || !CheckBox4->isChecked()));
   // "Consenti Modifica" unlocks the options.
@@ -359,7 +359,7 @@ void TFormIncDoc::ApplicaVisibilita() {
   CheckBox_sc->setVisible(modifica && !Annulla);
   CheckBox5->setVisible(modifica && !CheckBox_sc->isChecked() && !Annulla);
   Edit2_pn1->setEnabled(modifica || pn2);
-  const bool tabella = TabellaScadenze && CheckBox6_Paga->isVisible() && !Scadenze.isEmpty();
+  const bool tabella = TabellaScadenze && !CheckBox6_Paga->isHidden() && !Scadenze.isEmpty();
   GroupBox_Scad->setVisible(tabella);
 }
 
@@ -505,8 +505,8 @@ void TFormIncDoc::SalvaPredefinitiIncasso() {
     }
     IncassoCodice1 = Edit_pn1->text();
     IncassoCodice2 = Edit_pn2->text();
-    if (CheckBox_pn1->isVisible()) IncassoAggiornaPnotaOk = CheckBox_pn1->isChecked();
-    if (CheckBox_pn2->isVisible()) IncassoConto2Ok = CheckBox_pn2->isChecked();
+    if (!CheckBox_pn1->isHidden()) IncassoAggiornaPnotaOk = CheckBox_pn1->isChecked();
+    if (!CheckBox_pn2->isHidden()) IncassoConto2Ok = CheckBox_pn2->isChecked();
   } else {
     PagamentoDescrizione = UltimoTipo;
     if (ComboBox_pn1->count() > 0) {
@@ -515,8 +515,8 @@ void TFormIncDoc::SalvaPredefinitiIncasso() {
     }
     PagamentoCodice1 = Edit_pn1->text();
     PagamentoCodice2 = Edit_pn2->text();
-    if (CheckBox_pn1->isVisible()) PagamentoAggiornaPnotaOk = CheckBox_pn1->isChecked();
-    if (CheckBox_pn2->isVisible()) PagamentoConto2Ok = CheckBox_pn2->isChecked();
+    if (!CheckBox_pn1->isHidden()) PagamentoAggiornaPnotaOk = CheckBox_pn1->isChecked();
+    if (!CheckBox_pn2->isHidden()) PagamentoConto2Ok = CheckBox_pn2->isChecked();
   }
   IncassoAggiornaProvvigioniOk = CheckBox2->isChecked();
   IncassoRicordaPagamentoOk = CheckBox5->isChecked();
@@ -524,11 +524,11 @@ void TFormIncDoc::SalvaPredefinitiIncasso() {
   IncassoTutteScadenzeOk = CheckBox7_Tutte->isChecked();
   IncassoScadenzeAutoOk = CheckBox_sc->isChecked();
   // The three shared values: reloaded, changed and saved at once, only when one changed.
-  const bool raggruppa = Multiplo && CheckBox4->isVisible() &&
+  const bool raggruppa = Multiplo && !CheckBox4->isHidden() &&
                          CheckBox4->isChecked() != IncassoMultiploUnicoOk;
-  const bool perDoc = Multiplo && RadioGroup_simp->isVisible() &&
+  const bool perDoc = Multiplo && !RadioGroup_simp->isHidden() &&
                       RadioButton_Doc->isChecked() != ImportoPerDocumentoEcOk;
-  const bool segna = CheckBox_Segn->isVisible() && CheckBox_Segn->isChecked() != SegnaMovimentiEcOk;
+  const bool segna = !CheckBox_Segn->isHidden() && CheckBox_Segn->isChecked() != SegnaMovimentiEcOk;
   if (raggruppa || perDoc || segna) {
     LoadMulti();
     if (Multiplo) {
@@ -571,7 +571,7 @@ bool TFormIncDoc::ControllaConferma() {
   if (!Multiplo && !Annulla) {
     double p = ConvertiReale(Edit2->text(), CodFormatoImportiGenerici);
     bool saldo = RadioButton1_Saldo->isChecked();
-    const bool importo2Vuoto = Cb_Edit2_pn2->isVisible() && TestoVuoto(Cb_Edit2_pn2->currentText());
+    const bool importo2Vuoto = !Cb_Edit2_pn2->isHidden() && TestoVuoto(Cb_Edit2_pn2->currentText());
     const double prima = p;
     if (!ControllaImportiIncasso(p, DaIncassare, saldo, Incasso, importo2Vuoto)) return false;
     if (p != prima) Edit2->setText(FormattaNumero(CodFormatoImporti, false, p));
@@ -590,7 +590,7 @@ bool TFormIncDoc::ControllaConferma() {
         !Conferma(QStringLiteral("Codice movimento non definito, continuo")))
       return false;
   }
-  const bool tabella = CheckBox6_Paga->isChecked() && GroupBox_Scad->isVisible();
+  const bool tabella = CheckBox6_Paga->isChecked() && !GroupBox_Scad->isHidden();
   if (tabella && RadioButton2_Acc->isChecked()) {
     bool selezione = false;
     for (const RigaScadenzaIncasso& r : std::as_const(Scadenze)) selezione = selezione || r.Selezionata;
@@ -641,9 +641,9 @@ DatiIncasso TFormIncDoc::Dati() const {
   d.AggiornaPrimaNota = CheckBox_pn1->isChecked();
   d.Conto2 = CheckBox_pn1->isChecked() && CheckBox_pn2->isChecked();
   d.AggiornaEstratto = CheckBox3_AggEstc->isChecked();
-  d.AggiornaProvvigioni = CheckBox2->isVisible() && CheckBox2->isChecked();
+  d.AggiornaProvvigioni = !CheckBox2->isHidden() && CheckBox2->isChecked();
   d.SegnaMovimenti = CheckBox_Segn->isChecked();
-  d.Raggruppa = CheckBox4->isVisible() && CheckBox4->isChecked();
+  d.Raggruppa = !CheckBox4->isHidden() && CheckBox4->isChecked();
   d.ImportoPerDocumento = RadioButton_Doc->isChecked();
   d.PagaScadenze = IncassoPagaScadenzeOk;
   d.DescrConto1 = DescrizioneConto(ComboBox_pn1);
@@ -654,7 +654,7 @@ DatiIncasso TFormIncDoc::Dati() const {
   d.NumConto2 = NumeroConto(ComboBox_pn2);
   d.Codice2 = Edit_pn2->text();
   d.Importo2 = Cb_Edit2_pn2->currentText();
-  d.Importo2Visibile = Cb_Edit2_pn2->isVisible();
+  d.Importo2Visibile = !Cb_Edit2_pn2->isHidden();
   return d;
 }
 

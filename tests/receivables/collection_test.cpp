@@ -15,6 +15,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -32,6 +33,8 @@
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>

@@ -30,6 +30,7 @@
 #include "registry/tables/grid_helpers.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -37,6 +38,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <vector>
 
 namespace qo {
 
@@ -86,6 +89,7 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
   Label3 = etichetta("Label3");
   Label3->setToolTip(QStringLiteral("Viene riportata come data d'incasso"));
+  Label3->installEventFilter(this);
   Label4 = etichetta("Label4");
   Label9 = etichetta("Label9");
   Label5 = etichetta("Label5", QStringLiteral("Data ") + parola);
@@ -568,6 +572,22 @@ void TFormIncDoc::BitBtn_ScadClick() {
 }
 
 bool TFormIncDoc::ControllaConferma() {
+  // An amount that is no number stops the confirmation before anything is posted.
+  std::vector<QWidget*> importi{Edit2};
+  if (CheckBox_pn1->isChecked()) importi.push_back(Edit2_pn1);
+  if (!Cb_Edit2_pn2->isHidden() && !TestoVuoto(Cb_Edit2_pn2->currentText()))
+    importi.push_back(Cb_Edit2_pn2);
+  for (QWidget* w : importi) {
+    const QString testo = w == Cb_Edit2_pn2 ? Cb_Edit2_pn2->currentText()
+                                            : static_cast<QLineEdit*>(w)->text();
+    bool errore = false;
+    ConvertiRealeFlag(testo, CodFormatoImporti, errore);
+    if (errore || TestoVuoto(testo)) {
+      MostraErrore(QStringLiteral("Valore numerico errato (") + testo + QLatin1Char(')'));
+      w->setFocus();
+      return false;
+    }
+  }
   if (!Multiplo && !Annulla) {
     double p = ConvertiReale(Edit2->text(), CodFormatoImportiGenerici);
     bool saldo = RadioButton1_Saldo->isChecked();
@@ -613,6 +633,17 @@ void TFormIncDoc::Button_cancClick() {
 void TFormIncDoc::FormShow() {
   if (CheckBox_sc->isChecked() && !Annulla) Button1Click();
   JvSg_scad->resizeColumnsToContents();
+}
+
+bool TFormIncDoc::eventFilter(QObject* oggetto, QEvent* evento) {
+  // A click on the date label makes the document's date the collection date.
+  if (oggetto == Label3 && evento->type() == QEvent::MouseButtonPress && !Multiplo) {
+    int g = 0, m = 0, a = 0;
+    if (LeggiData(TestoDataDoc.trimmed(), g, m, a) && QDate(a, m, g).isValid())
+      DateTimePicker1->setDate(QDate(a, m, g));
+    return true;
+  }
+  return FinestraModale::eventFilter(oggetto, evento);
 }
 
 void TFormIncDoc::done(int risultato) {

@@ -117,6 +117,7 @@ class TFormIncDoc : public FinestraModale {
  protected:
   void FormShow() override;
   void done(int risultato) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };
 
 }  // namespace qo

@@ -133,7 +133,7 @@ class IncassoTest : public AmbienteTest {
 
   // A sales invoice of the customer, dated 15/04/2024, stored with its due dates in book 1.
   static void Fattura(int numero, double totale, double iva, const QString& scadenze = {},
-                      std::uint8_t ivaPerCassa = 0, bool split = false) {
+                      std::uint8_t ivaPerCassa = 0, bool split = false, bool notaCredito = false) {
     Documento d;
     d.Tipo = TipoDocFattura;
     d.Anno = 2024;
@@ -155,6 +155,7 @@ class IncassoTest : public AmbienteTest {
     t.TOT_IMPONIBILE = totale - iva;
     t.TpIvaPerCassa = ivaPerCassa;
     t.SplitPaymentOk = split;
+    t.NotaCreditoOk = notaCredito;
     t.sScadDoc = scadenze;
     t.ScaricatoMag = AggiornatoScadenze;
     ASSERT_TRUE(ScriviDocumento(d, false, false));
@@ -245,6 +246,7 @@ struct CasoIncasso {
   double totale, iva;
   std::uint8_t ivaPerCassa;
   bool split;
+  bool notaCredito;
   const char* importo;
   bool saldo;
   // Expected: the header, the journal on Cassa, on the VAT account, on the counter-entry
@@ -259,21 +261,26 @@ struct CasoIncasso {
 TEST_F(IncassoTest, SingleCollectionsPostHeaderJournalAndStatementAsWorkedOutByHand) {
   const CasoIncasso casi[] = {
       // Whole: 122.00 of 122.00.
-      {"intero", 122.00, 22.00, 0, false, "122,00", true, 122.00, true, 0, 122.00, 0, 122.00,
+      {"intero", 122.00, 22.00, 0, false, false, "122,00", true, 122.00, true, 0, 122.00, 0, 122.00,
        122.00, 0},
       // In part: 60.00 of 100.00, "in acconto".
-      {"acconto", 100.00, 0, 0, false, "60,00", false, 60.00, false, 0, 60.00, 0, 60.00, 60.00, 0},
+      {"acconto", 100.00, 0, 0, false, false, "60,00", false, 60.00, false, 0, 60.00, 0, 60.00, 60.00, 0},
       // A difference within the allowance taken as a discount on payment: 99.95 "a saldo".
-      {"abbuono", 100.00, 0, 0, false, "99,95", true, 99.95, true, 0, 99.95, 0, 99.95, 99.95, 0},
+      {"abbuono", 100.00, 0, 0, false, false, "99,95", true, 99.95, true, 0, 99.95, 0, 99.95, 99.95, 0},
       // Cash-basis VAT, half collected: 22.00 x 61/122 = 11.00; the VAT stays to be posted.
-      {"iva per cassa, metà", 122.00, 22.00, 1, false, "61,00", false, 61.00, false, 1, 61.00,
+      {"iva per cassa, metà", 122.00, 22.00, 1, false, false, "61,00", false, 61.00, false, 1, 61.00,
        11.00, 61.00, 61.00, 1},
       // Cash-basis VAT, all collected: 22.00 and the VAT marked as posted.
-      {"iva per cassa, tutto", 122.00, 22.00, 1, false, "122,00", true, 122.00, true, 2, 122.00,
+      {"iva per cassa, tutto", 122.00, 22.00, 1, false, false, "122,00", true, 122.00, true, 2, 122.00,
        22.00, 122.00, 122.00, 1},
       // Split payment: the VAT registration followed by its reversal.
-      {"split payment", 122.00, 22.00, 1, true, "122,00", true, 122.00, true, 2, 122.00, 0,
+      {"split payment", 122.00, 22.00, 1, true, false, "122,00", true, 122.00, true, 2, 122.00, 0,
        122.00, 122.00, 2},
+      // A credit note of 122.00 paid back whole (-122.00): its VAT goes back, -22.00, and is
+      // then posted (a ratio taken on the unsigned total would have posted +22.00 and left the
+      // VAT to be posted).
+      {"nota di credito", 122.00, 22.00, 1, false, true, "-122,00", true, -122.00, true, 2,
+       -122.00, -22.00, -122.00, -122.00, 1},
   };
   int numero = 0;
   for (const CasoIncasso& c : casi) {
@@ -285,7 +292,7 @@ TEST_F(IncassoTest, SingleCollectionsPostHeaderJournalAndStatementAsWorkedOutByH
       QFile::remove(DirPrimaNota + QStringLiteral("/M0500%1.24").arg(conto, 3, 10, QLatin1Char('0')));
     QFile::remove(NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("KEY")));
     QFile::remove(NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("ARC")));
-    Fattura(numero, c.totale, c.iva, {}, c.ivaPerCassa, c.split);
+    Fattura(numero, c.totale, c.iva, {}, c.ivaPerCassa, c.split, c.notaCredito);
     const EsitoIncasso esito =
         RegistraIncasso(Dati(QString::number(numero), QString::fromUtf8(c.importo), c.saldo));
     EXPECT_TRUE(esito.Riuscito()) << esito.PassiFalliti.join(", ").toStdString();
@@ -451,6 +458,61 @@ TEST_F(IncassoTest, CancellingWithoutReferenceTagsClearsTheHeaderAndWarns) {
   EXPECT_NEAR(Somma(PrimaNota(), 1), 100.00, 1e-9);
 }
 
+// Paying a purchase invoice works on the supplier's side: the payment prefix and the supplier
+// tag in the journal, the amount on the statement's debit side.
+TEST_F(IncassoTest, PayingAPurchaseInvoicePostsOnTheSuppliersSide) {
+  ArchivioFornitori->DAT.CreatoEC_Ok = true;
+  TipoDocAttivo = TipoDocFatturaAcquisto;
+  ImpostaBollettario(0);
+  for (const char* est : {"KEY", "TST", "DTT"})
+    ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+  Documento d;
+  d.Tipo = TipoDocFatturaAcquisto;
+  d.Anno = 2024;
+  d.Numero = 7;
+  d.Chiave = ChiaveDocAzzerata();
+  d.Chiave.REC.NOMECLIFATT = ArchivioFornitori->PE->CodiceInt;
+  d.Testata = TestataDocNuova();
+  Rec_TestFatt2v& t = d.Testata.REC;
+  t.DGG = 2;
+  t.DMM = 11;
+  t.DAA = 2024;
+  t.NUM_FATT = 7;
+  t.ALFN_FATT2 = QStringLiteral("7");
+  t.DestFattNom1 = QStringLiteral("Rossi Srl");
+  t.NOMECLIFATT = ArchivioFornitori->PE->CodiceInt;
+  t.TOT_FATTURA = 61.00;
+  t.TOT_IMPOSTA = 11.00;
+  ASSERT_TRUE(ScriviDocumento(d, false, false));
+
+  DatiIncasso pag = Dati(QStringLiteral("7"), QStringLiteral("61,00"));
+  pag.Incasso = false;
+  pag.Codice1 = QStringLiteral("U0002");
+  pag.TipoIncasso = QStringLiteral("Bonifico");
+  ASSERT_TRUE(RegistraIncasso(pag).Riuscito());
+
+  const std::optional<Documento> letto = LeggiDocumento(TipoDocFatturaAcquisto, 2024, 0, 7);
+  ASSERT_TRUE(letto);
+  EXPECT_NEAR(letto->Testata.REC.ImpIncasso, 61.00, 1e-9);
+  EXPECT_TRUE(letto->Testata.REC.TrasfIncass);
+  const std::vector<Voce> voci = PrimaNota();
+  ASSERT_FALSE(voci.empty());
+  EXPECT_EQ(voci.front().codice, QStringLiteral("U0002"));
+  EXPECT_TRUE(voci.front().descrizione.startsWith(
+      QStringLiteral("Pag. F 7 del 02/11/2024-4T a saldo - For: Rossi Srl")))
+      << voci.front().descrizione.toStdString();
+  EXPECT_TRUE(voci.front().descrizione.contains(QStringLiteral("(A7A24)P")));
+  CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioFornitori, ArchivioFornitori->PE));
+  ASSERT_EQ(ListaEstrConto.size(), 1);
+  EXPECT_NEAR(ListaEstrConto.front().Mov.Dare, 61.00, 1e-9);
+  EXPECT_EQ(ListaEstrConto.front().Mov.Avere, 0.0);
+  EXPECT_TRUE(ListaEstrConto.front().Mov.Note.startsWith(
+      QStringLiteral("Pag. 7 02/11/2024 a saldo Bonifico")))
+      << ListaEstrConto.front().Mov.Note.toStdString();
+  LiberaEstrattoConto();
+}
+
 // --- The window's rules.
 
 TEST(IncassoRegole, TypeValuesSplitIntoTheirFieldsInOrder) {
@@ -591,6 +653,26 @@ TEST_F(IncassoFinestraTest, AFailedPostingLeavesTheDueDatesUnpaidAndNamesTheStep
   const QString testi = porta().testiMostrati().join(QStringLiteral("\n"));
   EXPECT_TRUE(testi.contains(QStringLiteral("estratto conto"))) << testi.toStdString();
   EXPECT_TRUE(testi.contains(QStringLiteral("Le scadenze non sono state portate"))) << testi.toStdString();
+}
+
+// An amount that is no number keeps the window open with the message; nothing is posted.
+TEST_F(IncassoFinestraTest, AnAmountThatIsNoNumberKeepsTheWindowOpen) {
+  Fattura(1, 100.00, 0);
+  porta().gestori[QStringLiteral("TFormIncDoc")] = [&](QDialog& d) {
+    auto& f = dynamic_cast<TFormIncDoc&>(d);
+    f.Edit2->setText(QStringLiteral("cento"));
+    f.BitBtn1->click();
+    EXPECT_FALSE(f.result() == QDialog::Accepted);
+    f.BitBtn2->click();
+  };
+  TipoDocAttivo = TipoDocFattura;
+  EXPECT_FALSE(IncassaDocumento(QStringLiteral("1"), QStringLiteral("1"),
+                                QStringLiteral("15/04/2024"), QStringLiteral("Rossi Srl"),
+                                QStringLiteral("100,00"), QString(), false, false, false, true));
+  EXPECT_TRUE(porta().testiMostrati().join("\n").contains(
+      QStringLiteral("Valore numerico errato (cento)")));
+  EXPECT_EQ(Testata(1).ImpIncasso, 0.0);
+  EXPECT_TRUE(PrimaNota().empty());
 }
 
 // Selecting one due date of two collects its amount "in acconto" and marks only that one.

@@ -1,6 +1,7 @@
 // Collecting 1,000 sales invoices at once (goal under 2 s): one multiple collection over the
-// list of the documents, each header written back, a journal line and a statement movement per
-// document, then the total lines; against reading the same documents' store files from disk.
+// list of the documents, grouped into one registration or with a journal line and a statement
+// movement per document; against reading the same documents' store files from disk. The
+// times are wall-clock: the ledgers sync each file they write.
 
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"
@@ -8,7 +9,9 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "receivables/collection_posting.h"
@@ -50,12 +53,15 @@ class MilleFatture {
       globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
     }
     if (!qo::CreaArchiviPredefiniti()) std::abort();
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
+      if (!qo::ControllaArchivioEsiste(tipo)) std::abort();
     qo::REC_254 testo;
     qo::PreparaTestoRecord(testo, true);
     qo::ScriviCampoNum(testo, QStringLiteral("Rossi Srl"), qo::ArchivioClienti, 1);
     std::int32_t codice = qo::NuovoCodiceInterno(qo::ArchivioClienti);
     if (qo::SalvaNuovaAnagrafica(qo::ArchivioClienti, testo.s, codice) < 0) std::abort();
-    if (qo::RicaricaArchiviVariati(4, true, true)) std::abort();
+    if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr)
+      std::abort();
     qo::ArchivioClienti->DAT.CreatoEC_Ok = true;
     if (!qo::platform::SalvaRigheTesto(qo::PercorsoConti(),
                                        {"CS001", "Cassa", "CS002", "Incassi"}))
@@ -133,8 +139,12 @@ class MilleFatture {
   QString lista_;
 };
 
+// raggruppa: the documents grouped into one registration (one journal line and one statement
+// movement for the whole list, each header written back); otherwise a journal line and a
+// statement movement per document, then the total lines.
 void BM_IncassoMilleFatture(benchmark::State& stato) {
   static MilleFatture fatture;
+  const bool raggruppa = stato.range(0) != 0;
   const double pavimento = qo::bench::SecondiMinimi([&] {
     qint64 byte = 0;
     for (const char* est : {"KEY", "TST"}) {
@@ -149,7 +159,8 @@ void BM_IncassoMilleFatture(benchmark::State& stato) {
   for (auto _ : stato) {
     stato.PauseTiming();
     fatture.Ripristina();
-    const qo::DatiIncasso dati = fatture.Dati();
+    qo::DatiIncasso dati = fatture.Dati();
+    dati.Raggruppa = raggruppa;
     stato.ResumeTiming();
     const double inizio = qo::bench::SecondiThread();
     const qo::EsitoIncasso esito = qo::RegistraIncasso(dati);
@@ -162,6 +173,11 @@ void BM_IncassoMilleFatture(benchmark::State& stato) {
   }
   stato.counters["documenti"] = NumeroFatture;
 }
-BENCHMARK(BM_IncassoMilleFatture)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_IncassoMilleFatture)
+    ->ArgName("raggruppa")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -63,8 +63,7 @@ class MilleFatture {
     if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr)
       std::abort();
     qo::ArchivioClienti->DAT.CreatoEC_Ok = true;
-    if (!qo::platform::SalvaRigheTesto(qo::PercorsoConti(),
-                                       {"CS001", "Cassa", "CS002", "Incassi"}))
+    if (!qo::platform::SalvaRigheTesto(qo::PercorsoConti(), {"CS001", "Cassa", "CS002", "Incassi"}))
       std::abort();
     qo::ContoIncassiPagamenti = 2;
     qo::CodMovIncassi = QStringLiteral("EIF01");
@@ -84,7 +83,8 @@ class MilleFatture {
       if (!qo::platform::SalvaFileIntero(qo::NomeFileDoc(QString::fromLatin1(est), false), {}))
         std::abort();
     }
-    for (const QString& f : QDir(qo::DirPrimaNota).entryList({QStringLiteral("M*"), QStringLiteral("SLD*")}))
+    for (const QString& f :
+         QDir(qo::DirPrimaNota).entryList({QStringLiteral("M*"), QStringLiteral("SLD*")}))
       QFile::remove(qo::DirPrimaNota + QLatin1Char('/') + f);
     for (const QString& f : QDir(qo::DirArchivi).entryList({QStringLiteral("EstCon_*")}))
       QFile::remove(qo::DirArchivi + QLatin1Char('/') + f);

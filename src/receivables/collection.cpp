@@ -10,10 +10,10 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "receivables/collection_window.h"
@@ -88,7 +88,8 @@ bool ControllaImportiIncasso(double& p, double r, bool& saldo, bool incasso, boo
   } else if (!saldo && uguali) {
     if (Conferma(QStringLiteral("Gli importi sono uguali. Confermi registrazione a Saldo")))
       saldo = true;
-    else if (!Conferma(QStringLiteral("Gli importi sono uguali. Confermi registrazione in Acconto")))
+    else if (!Conferma(
+                 QStringLiteral("Gli importi sono uguali. Confermi registrazione in Acconto")))
       return false;
   }
   if (importo2Vuoto &&
@@ -137,7 +138,8 @@ bool RigheScadenzeIncasso(const QString& scadenzeDoc, const QString& campiLibro,
     r.DataPag = dataPag;
     r.Note = note;
   }
-  if (!tutte) righe.removeIf([](const RigaScadenzaIncasso& r) { return TestoIndicaPagato(r.Pagato); });
+  if (!tutte)
+    righe.removeIf([](const RigaScadenzaIncasso& r) { return TestoIndicaPagato(r.Pagato); });
   return true;
 }
 
@@ -163,10 +165,9 @@ bool PagaScadenzeSelezionate(const QString& coppie, bool incasso, int giorno, in
   return false;
 }
 
-bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
-                      const QString& data, const QString& nomeParte, const QString& importoDoc,
-                      const QString& giaPagato, bool annulla, bool multiplo, bool clientiDiversi,
-                      bool tuttiContabilizzati) {
+bool IncassaDocumento(const QString& documento, const QString& numeroFattura, const QString& data,
+                      const QString& nomeParte, const QString& importoDoc, const QString& giaPagato,
+                      bool annulla, bool multiplo, bool clientiDiversi, bool tuttiContabilizzati) {
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   const bool incasso = TipoDocAttivo == 1;
@@ -177,7 +178,8 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
   } else {
     bool errore = false;
     const int numero = ConvertiInteroFlag(documento, errore);
-    if (errore) MostraErrore(QStringLiteral("Valore numerico errato (") + documento + QLatin1Char(')'));
+    if (errore)
+      MostraErrore(QStringLiteral("Valore numerico errato (") + documento + QLatin1Char(')'));
     if (numero < 1) return false;
     NumDocAttivo = numero;
     int g = 0, m = 0, a = 0;
@@ -187,8 +189,8 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
     RipristinaContestoDoc(contesto);
     return esito;
   };
-  for (int tipo : {static_cast<int>(AArticoli78), static_cast<int>(AClienti7),
-                   static_cast<int>(AFornitori7)})
+  for (int tipo :
+       {static_cast<int>(AArticoli78), static_cast<int>(AClienti7), static_cast<int>(AFornitori7)})
     if (!ControllaArchivioEsiste(tipo)) return fine(false);
 
   auto finestra = std::make_unique<TFormIncDoc>(nullptr, incasso, annulla, multiplo);
@@ -247,9 +249,8 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
       ELEM* e = t.NOMECLIFATT > 0 ? CercaElementoCodice(archivio->PE, t.NOMECLIFATT) : nullptr;
       if (posizione > 0 && e != nullptr) tipoParte = LeggiCampoElemento(archivio, e, posizione);
     }
-    f.ApplicaTipoIncasso(!TestoVuoto(tipoParte)
-                             ? tipoParte
-                             : (incasso ? IncassoDescrizione : PagamentoDescrizione));
+    f.ApplicaTipoIncasso(
+        !TestoVuoto(tipoParte) ? tipoParte : (incasso ? IncassoDescrizione : PagamentoDescrizione));
   }
   f.Edit2_pn1->setText(f.Edit2->text());
   f.MostraScadenze();
@@ -270,17 +271,19 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
         SalvaContestoDoc(dopo);
         RipristinaContestoDoc(contesto);
         QString lista = documento;
-        if (multiplo) NumDocAttivo = ConvertiIntero(EstraiDocumentoDaLista(lista));
-        else NumDocAttivo = ConvertiIntero(documento);
+        if (multiplo)
+          NumDocAttivo = ConvertiIntero(EstraiDocumentoDaLista(lista));
+        else
+          NumDocAttivo = ConvertiIntero(documento);
         PagaScadenzeSelezionate(coppie, incasso, dati.Giorno, dati.Mese, dati.Anno);
         RipristinaContestoDoc(dopo);
       }
     } else {
-      MostraErrore(
-          QStringLiteral("Operazione non completata, non sono stati registrati: ") +
-          esito.PassiFalliti.join(QStringLiteral(", ")) +
-          (coppie.isEmpty() ? QString()
-                            : QStringLiteral(". Le scadenze non sono state portate \"Pagate\"")));
+      MostraErrore(QStringLiteral("Operazione non completata, non sono stati registrati: ") +
+                   esito.PassiFalliti.join(QStringLiteral(", ")) +
+                   (coppie.isEmpty()
+                        ? QString()
+                        : QStringLiteral(". Le scadenze non sono state portate \"Pagate\"")));
     }
     registrato = true;
   }

@@ -28,8 +28,7 @@ QString ValoreIncassoPredefinito(const QString& testo, const QString& conto1,
 // --- The amount checks of the confirmation (single mode, outside cancel mode). p is the
 // amount typed, r the amount still to collect; equal means within the allowance. The questions
 // may change the sign of p and the "a Saldo" choice; false when the person stopped.
-bool ControllaImportiIncasso(double& p, double r, bool& saldo, bool incasso,
-                             bool importo2Vuoto);
+bool ControllaImportiIncasso(double& p, double r, bool& saldo, bool incasso, bool importo2Vuoto);
 
 // --- The due-date table of the document.
 struct RigaScadenzaIncasso {
@@ -60,9 +59,8 @@ bool PagaScadenzeSelezionate(const QString& coppie, bool incasso, int giorno, in
 // other pays) on one document (its number text) or on a list ("-n/yyyy/S-..."), and when the
 // person confirms posts the collection; the due dates are marked paid only once every posting
 // went through, otherwise the steps that failed are listed. True when confirmed and posted.
-bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
-                      const QString& data, const QString& nomeParte, const QString& importoDoc,
-                      const QString& giaPagato, bool annulla, bool multiplo, bool clientiDiversi,
-                      bool tuttiContabilizzati);
+bool IncassaDocumento(const QString& documento, const QString& numeroFattura, const QString& data,
+                      const QString& nomeParte, const QString& importoDoc, const QString& giaPagato,
+                      bool annulla, bool multiplo, bool clientiDiversi, bool tuttiContabilizzati);
 
 }  // namespace qo

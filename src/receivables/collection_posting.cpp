@@ -31,13 +31,19 @@ namespace qo {
 
 QStringList ImportiConto2Usati;
 
-void AzzeraStatoIncassi() { ImportiConto2Usati.clear(); }
+void AzzeraStatoIncassi() {
+  ImportiConto2Usati.clear();
+}
 
 namespace {
 
-RecArchivio* ArchivioParte(bool incasso) { return incasso ? ArchivioClienti : ArchivioFornitori; }
+RecArchivio* ArchivioParte(bool incasso) {
+  return incasso ? ArchivioClienti : ArchivioFornitori;
+}
 
-QString Euro(double importo) { return FormattaNumero(CodFormatoImporti, true, importo); }
+QString Euro(double importo) {
+  return FormattaNumero(CodFormatoImporti, true, importo);
+}
 
 QString NomeTipoParte(bool incasso) {
   return incasso ? QStringLiteral("Cl") : QStringLiteral("For");
@@ -83,8 +89,9 @@ void AnnullaIncassoDocumento(const DatiIncasso& dati, StatoIncasso& stato) {
   t.TrasfIncass = false;
   const QString siglaP = SiglaRifDocumento(true);
   if (!SiglaRifDocumentiOk || siglaP.isEmpty()) {
-    Avvisa(QStringLiteral("Per completare l’operazione cancellare manualmente le registrazioni "
-                          "sull’’Estratto Conto e sulla Prima Nota Contabile"));
+    Avvisa(
+        QStringLiteral("Per completare l’operazione cancellare manualmente le registrazioni "
+                       "sull’’Estratto Conto e sulla Prima Nota Contabile"));
     return;
   }
   RecArchivio* archivio = ArchivioParte(dati.Incasso);
@@ -181,7 +188,8 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
     quota = stato.Disponibile;
     t.TrasfIncass = dati.Saldo;
   }
-  const QString testoSaldo = t.TrasfIncass ? QStringLiteral("a saldo") : QStringLiteral("in acconto");
+  const QString testoSaldo =
+      t.TrasfIncass ? QStringLiteral("a saldo") : QStringLiteral("in acconto");
   double importoDoc = 0;
   if (dati.Annulla) {
     t.ImpIncasso = quota;
@@ -205,12 +213,11 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
       QString descr;
       DescrizioneIncassoPagamento(numeroDoc, dataDoc + SuffissoTrimestre(dataDoc), testoSaldo,
                                   descr, true, dati.Incasso, testo6, testo5);
-      if (perDocumento)
-        descr += QStringLiteral(" Euro ") + Euro(importoDoc);
+      if (perDocumento) descr += QStringLiteral(" Euro ") + Euro(importoDoc);
       QString prefisso;
       PrefissoIncPagPn(dati.Incasso, prefisso);
-      const QString totale1 = tipoParte + dati.NomeParte +
-                              QStringLiteral(" ------------> TOTALE ") + testo6Pieno;
+      const QString totale1 =
+          tipoParte + dati.NomeParte + QStringLiteral(" ------------> TOTALE ") + testo6Pieno;
       const QString totale2 = prefisso + QLatin1Char(' ') + testo5 + testo6Pieno;
       const auto registra = [&](int conto, const QString& codice, const QString& d,
                                 const QString& testoConto, double importo, bool contropartita,
@@ -223,9 +230,9 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
         return uscita;
       };
 
-      stato.Suffisso = registra(dati.NumConto1, dati.Codice1, descr, dati.DescrConto1,
-                                perDocumento ? 0 : p1, true, !perDocumento,
-                                QStringLiteral("prima nota, conto ") + dati.DescrConto1);
+      stato.Suffisso =
+          registra(dati.NumConto1, dati.Codice1, descr, dati.DescrConto1, perDocumento ? 0 : p1,
+                   true, !perDocumento, QStringLiteral("prima nota, conto ") + dati.DescrConto1);
 
       if (IvaPerCassaOk && t.TpIvaPerCassa == 1) {
         // The share of this document's signed total that this collection covers: each
@@ -263,10 +270,10 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
     if (dati.AggiornaProvvigioni) {
       const double share = DividiReale(quota, totale);
       const QString parte = tipoParte + dati.NomeParte;
-      RegistraProvvigioneAgente(false, dati.Giorno, dati.Mese, dati.Anno, parte,
-                                dati.NumeroFattura, dati.TipoIncasso, share);
-      RegistraProvvigioneAgente(true, dati.Giorno, dati.Mese, dati.Anno, parte,
-                                dati.NumeroFattura, dati.TipoIncasso, share);
+      RegistraProvvigioneAgente(false, dati.Giorno, dati.Mese, dati.Anno, parte, dati.NumeroFattura,
+                                dati.TipoIncasso, share);
+      RegistraProvvigioneAgente(true, dati.Giorno, dati.Mese, dati.Anno, parte, dati.NumeroFattura,
+                                dati.TipoIncasso, share);
     }
 
     if (dati.AggiornaEstratto) {
@@ -293,13 +300,11 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
           avere = 0;
         }
       }
-      const QString segno =
-          dati.SegnaMovimenti && !perDocumento ? QStringLiteral("> ") : QString();
+      const QString segno = dati.SegnaMovimenti && !perDocumento ? QStringLiteral("> ") : QString();
       if (elemento == nullptr ||
           !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
-                                 AnnoDocAttivo, segno + descr, numeroDoc, dare, avere,
-                                 NumDocAttivo, static_cast<std::uint8_t>(BollettarioCorrente()),
-                                 2))
+                                 AnnoDocAttivo, segno + descr, numeroDoc, dare, avere, NumDocAttivo,
+                                 static_cast<std::uint8_t>(BollettarioCorrente()), 2))
         Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
 
       CaricaParamDocCorrente();
@@ -319,12 +324,13 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
             QStringLiteral("Il ") + FormattaData(dati.Giorno, dati.Mese, dati.Anno) +
             QLatin1Char(' ') + (dati.Incasso ? QStringLiteral("Inc.") : QStringLiteral("Pag.")) +
             QLatin1Char(' ') + tipoParte + dati.NomeParte + QStringLiteral(" - F ") + numeroRit +
-            QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA) +
-            QStringLiteral(" Euro ") + Euro(importoDoc) + QLatin1Char(' ') + testoSaldo;
+            QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA) + QStringLiteral(" Euro ") +
+            Euro(importoDoc) + QLatin1Char(' ') + testoSaldo;
         if (AggiungiScadenza(CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
                              QStringLiteral("RA.") + numeroDoc.trimmed(), annotazione)) {
           MostraTesto(
-              QStringLiteral("E' stata inserita la scadenza relativa al pagamento della Ritenuta al ") +
+              QStringLiteral(
+                  "E' stata inserita la scadenza relativa al pagamento della Ritenuta al ") +
               FormattaData(15, mese, anno));
         } else {
           Fallito(stato.PassiFalliti, QStringLiteral("scadenza della ritenuta"));
@@ -345,9 +351,8 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
                                  t.TipoIncasso + stato.Suffisso;
         if (elemento == nullptr ||
             !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
-                                   AnnoDocAttivo, descrTot, numeroFatt,
-                                   dati.Incasso ? 0 : importo, dati.Incasso ? importo : 0,
-                                   NumDocAttivo,
+                                   AnnoDocAttivo, descrTot, numeroFatt, dati.Incasso ? 0 : importo,
+                                   dati.Incasso ? importo : 0, NumDocAttivo,
                                    static_cast<std::uint8_t>(BollettarioCorrente()), 2))
           Fallito(stato.PassiFalliti, QStringLiteral("estratto conto, totale"));
       }

@@ -21,17 +21,17 @@ struct DatiIncasso {
   bool ClientiDiversi = false;     // multiple: the documents belong to different parties
   bool CancellaRichiesta = false;  // "Cancella" pressed
   // From the caller.
-  QString Documenti;       // single: the number text; multiple: "-n/yyyy/S-n/yyyy/S..."
-  QString NumeroFattura;   // "N. fatt."
-  QString NomeParte;       // the party's name
+  QString Documenti;      // single: the number text; multiple: "-n/yyyy/S-n/yyyy/S..."
+  QString NumeroFattura;  // "N. fatt."
+  QString NomeParte;      // the party's name
   // The window.
   QString Importo;  // the amount, as typed
   int Giorno = 0;   // the collection date
   int Mese = 0;
   int Anno = 0;
-  bool Saldo = true;     // "a Saldo" (single mode)
-  QString TipoIncasso;   // "Incasso:"
-  QString UltimoTipo;    // the last applied type, with its bracketed fields
+  bool Saldo = true;    // "a Saldo" (single mode)
+  QString TipoIncasso;  // "Incasso:"
+  QString UltimoTipo;   // the last applied type, with its bracketed fields
   bool AggiornaPrimaNota = false;
   bool Conto2 = false;
   bool AggiornaEstratto = false;
@@ -65,9 +65,9 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati);
 
 // The working state shared by the documents of one confirmation.
 struct StatoIncasso {
-  double Disponibile = 0;   // A: the amount not yet given to a document
-  double Accumulato = 0;    // S: the per-document amounts already put on the statement
-  QString Suffisso;         // the counter-entry suffix of the account-1 registration
+  double Disponibile = 0;  // A: the amount not yet given to a document
+  double Accumulato = 0;   // S: the per-document amounts already put on the statement
+  QString Suffisso;        // the counter-entry suffix of the account-1 registration
   QStringList PassiFalliti;
 };
 

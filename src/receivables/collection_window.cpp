@@ -30,9 +30,9 @@
 #include "registry/tables/grid_helpers.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +45,18 @@ namespace qo {
 
 namespace {
 
-enum ColonnaScad { ColRata, ColGiorno, ColData, ColImporto, ColPagato, ColDescr, ColTipo,
-                   ColDataPag, ColNote, NumColScad };
+enum ColonnaScad {
+  ColRata,
+  ColGiorno,
+  ColData,
+  ColImporto,
+  ColPagato,
+  ColDescr,
+  ColTipo,
+  ColDataPag,
+  ColNote,
+  NumColScad
+};
 
 const QString Segno = QStringLiteral(" ###");
 
@@ -71,7 +81,9 @@ int NumeroConto(const QComboBox* combo) {
   return ConvertiIntero(NumeroDaVoceConto(combo->currentText()));
 }
 
-QString DescrizioneConto(const QComboBox* combo) { return TestoDopoPrefisso(combo->currentText()); }
+QString DescrizioneConto(const QComboBox* combo) {
+  return TestoDopoPrefisso(combo->currentText());
+}
 
 }  // namespace
 
@@ -93,18 +105,20 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   Label4 = etichetta("Label4");
   Label9 = etichetta("Label9");
   Label5 = etichetta("Label5", QStringLiteral("Data ") + parola);
-  Label6 = etichetta("Label6", incasso ? QStringLiteral("Importo Incassato")
-                                       : QStringLiteral("Importo Pagato"));
-  Label8 = etichetta("Label8", incasso ? QStringLiteral("Incassato con:")
-                                       : QStringLiteral("Pagato con:"));
+  Label6 = etichetta(
+      "Label6", incasso ? QStringLiteral("Importo Incassato") : QStringLiteral("Importo Pagato"));
+  Label8 = etichetta("Label8",
+                     incasso ? QStringLiteral("Incassato con:") : QStringLiteral("Pagato con:"));
   Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
   DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
   DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   DateTimePicker1->setCalendarPopup(true);
   Button_calc = CreaControllo<QPushButton>(this, "Button_calc", QStringLiteral("Calc."));
   Button_DtOggi = CreaControllo<QPushButton>(this, "Button_DtOggi", QStringLiteral("Oggi"));
-  RadioButton1_Saldo = CreaControllo<QRadioButton>(this, "RadioButton1_Saldo", QStringLiteral("a Saldo"));
-  RadioButton2_Acc = CreaControllo<QRadioButton>(this, "RadioButton2_Acc", QStringLiteral("in Acconto"));
+  RadioButton1_Saldo =
+      CreaControllo<QRadioButton>(this, "RadioButton1_Saldo", QStringLiteral("a Saldo"));
+  RadioButton2_Acc =
+      CreaControllo<QRadioButton>(this, "RadioButton2_Acc", QStringLiteral("in Acconto"));
   Edit3 = CreaControllo<QLineEdit>(this, "Edit3");
   Button1 = CreaControllo<QPushButton>(this, "Button1", QStringLiteral("Scegli"));
   CheckBox_sc = CreaControllo<QCheckBox>(this, "CheckBox_sc", QStringLiteral("Auto"));
@@ -114,23 +128,28 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   SpeedButton1->setToolTip(QStringLiteral("Converte gli importi in Lire"));
   SpeedButton2 = CreaControllo<QPushButton>(this, "SpeedButton2", QStringLiteral("Euro"));
   SpeedButton2->setToolTip(QStringLiteral("Converte gli importi in Euro"));
-  CheckBox3_AggEstc = CreaControllo<QCheckBox>(this, "CheckBox3_AggEstc", QStringLiteral("Aggiorna estratto conto"));
+  CheckBox3_AggEstc = CreaControllo<QCheckBox>(this, "CheckBox3_AggEstc",
+                                               QStringLiteral("Aggiorna estratto conto"));
   CheckBox_Segn = CreaControllo<QCheckBox>(this, "CheckBox_Segn", QStringLiteral(">"));
-  RadioGroup_simp = CreaControllo<QGroupBox>(this, "RadioGroup_simp", QStringLiteral(" indicare negli e/c "));
+  RadioGroup_simp =
+      CreaControllo<QGroupBox>(this, "RadioGroup_simp", QStringLiteral(" indicare negli e/c "));
   RadioGroup_simp->setToolTip(
       QStringLiteral("Consente di scegliere se indicare nell'e/c l’importo totale ") +
       (incasso ? QStringLiteral("Incassato") : QStringLiteral("Pagato")) +
       QStringLiteral(" o suddividerlo per ogni documento"));
-  RadioButton_Tot = CreaControllo<QRadioButton>(RadioGroup_simp, "RadioButton_Tot", QStringLiteral("l’importo totale"));
-  RadioButton_Doc = CreaControllo<QRadioButton>(RadioGroup_simp, "RadioButton_Doc", QStringLiteral("l’importo di ogni documento"));
+  RadioButton_Tot = CreaControllo<QRadioButton>(RadioGroup_simp, "RadioButton_Tot",
+                                                QStringLiteral("l’importo totale"));
+  RadioButton_Doc = CreaControllo<QRadioButton>(RadioGroup_simp, "RadioButton_Doc",
+                                                QStringLiteral("l’importo di ogni documento"));
   RadioGroup_simp->setLayout(platform::LayoutColonna({RadioButton_Tot, RadioButton_Doc}));
   const QString laParola = incasso ? QStringLiteral("l'incasso") : QStringLiteral("il pagamento");
-  CheckBox4 = CreaControllo<QCheckBox>(
-      this, "CheckBox4", QStringLiteral("Raggruppare in un'unica registrazione ") + laParola +
-                             QStringLiteral(" multiplo"));
+  CheckBox4 = CreaControllo<QCheckBox>(this, "CheckBox4",
+                                       QStringLiteral("Raggruppare in un'unica registrazione ") +
+                                           laParola + QStringLiteral(" multiplo"));
   CheckBox4->setToolTip(QStringLiteral("Indica se raggruppare in un'unica registrazione ") +
                         laParola + QStringLiteral(" multiplo"));
-  CheckBox_pn1 = CreaControllo<QCheckBox>(this, "CheckBox_pn1", QStringLiteral("Aggiorna prima nota"));
+  CheckBox_pn1 =
+      CreaControllo<QCheckBox>(this, "CheckBox_pn1", QStringLiteral("Aggiorna prima nota"));
   ComboBox_pn1 = CreaControllo<QComboBox>(this, "ComboBox_pn1");
   Edit_pn1 = CreaControllo<QLineEdit>(this, "Edit_pn1");
   BitBtn_pn1 = CreaControllo<QPushButton>(this, "BitBtn_pn1", QStringLiteral("..."));
@@ -148,11 +167,13 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   Button_TabC2 = CreaControllo<QPushButton>(this, "Button_TabC2", QStringLiteral("Tab."));
   Button_TabC2->setToolTip(QStringLiteral("Visualizza la tabella con gli importi standard"));
   Label_cod2 = etichetta("Label_cod2");
-  CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2", QStringLiteral("Aggiorna provvigione Agente"));
+  CheckBox2 =
+      CreaControllo<QCheckBox>(this, "CheckBox2", QStringLiteral("Aggiorna provvigione Agente"));
   CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Consenti Modifica"));
-  CheckBox5 = CreaControllo<QCheckBox>(
-      this, "CheckBox5", incasso ? QStringLiteral("Memorizza ultimo tipo d'incasso")
-                                 : QStringLiteral("Memorizza ultimo tipo di pagamento"));
+  CheckBox5 =
+      CreaControllo<QCheckBox>(this, "CheckBox5",
+                               incasso ? QStringLiteral("Memorizza ultimo tipo d'incasso")
+                                       : QStringLiteral("Memorizza ultimo tipo di pagamento"));
   CheckBox5->setToolTip(incasso ? QStringLiteral("Indica se memorizzare l’ultimo tipo d’incasso "
                                                  "come incasso di default")
                                 : QStringLiteral("Indica se memorizzare l’ultimo tipo di "
@@ -163,9 +184,11 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
                                "finestra per riproporli al successivo incasso")
               : QStringLiteral("Memorizza il tipo di pagamento e i parametri presenti nella "
                                "finestra per riproporli al successivo pagamento"));
-  GroupBox_Scad = CreaControllo<QGroupBox>(this, "GroupBox_Scad", QStringLiteral(" Scadenze relative al documento "));
+  GroupBox_Scad = CreaControllo<QGroupBox>(this, "GroupBox_Scad",
+                                           QStringLiteral(" Scadenze relative al documento "));
   JvSg_scad = new platform::Griglia(GroupBox_Scad, "JvSg_scad", NumColScad, 2, 1, 0);
-  CheckBox6_Paga = CreaControllo<QCheckBox>(this, "CheckBox6_Paga", QStringLiteral("Paga Scadenze"));
+  CheckBox6_Paga =
+      CreaControllo<QCheckBox>(this, "CheckBox6_Paga", QStringLiteral("Paga Scadenze"));
   CheckBox6_Paga->setToolTip(
       QStringLiteral("Quando si conferma ") + laParola +
       QStringLiteral(" del documento vengono portate automaticamente Pagate le relative "
@@ -176,25 +199,27 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
       QStringLiteral("Consente di ottimizzare la larghezza delle colonne della tabella delle "
                      "scadenze in base al loro contenuto"));
   GroupBox_Scad->setLayout(platform::LayoutColonna(
-      {JvSg_scad, platform::LayoutRiga({CheckBox6_Paga, CheckBox7_Tutte, platform::Elastico{},
-                                        Button_OptCol})}));
+      {JvSg_scad, platform::LayoutRiga(
+                      {CheckBox6_Paga, CheckBox7_Tutte, platform::Elastico{}, Button_OptCol})}));
   BitBtn_Scad = CreaControllo<QPushButton>(this, "BitBtn_Scad", QStringLiteral("Scadenze"));
   BitBtn_Scad->setToolTip(QStringLiteral("Consente la modifica delle scadenze"));
   BitBtn4 = CreaControllo<QPushButton>(this, "BitBtn4", QStringLiteral("Ricevuta"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("?"));
-  Label10_Avviso = etichetta("Label10_Avviso", QStringLiteral("ATTENZIONE!   Doc. non ancora Contabilizzato"));
+  Label10_Avviso =
+      etichetta("Label10_Avviso", QStringLiteral("ATTENZIONE!   Doc. non ancora Contabilizzato"));
   Label10_Avviso->setStyleSheet(QStringLiteral("color: red"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", parola);
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
-  Button_canc = CreaControllo<QPushButton>(this, "Button_canc", QStringLiteral("Cancella ") + parola);
+  Button_canc =
+      CreaControllo<QPushButton>(this, "Button_canc", QStringLiteral("Cancella ") + parola);
 
   auto* pannello = Contenitore(platform::LayoutRiga(
       {Button_canc, BitBtn_Scad, BitBtn4, BitBtn3, platform::Elastico{}, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
-      {platform::LayoutRiga({Label1, etichetta("Label2", QStringLiteral("N. fatt.")), Edit1,
-                             Label3, platform::Elastico{}}),
+      {platform::LayoutRiga({Label1, etichetta("Label2", QStringLiteral("N. fatt.")), Edit1, Label3,
+                             platform::Elastico{}}),
        platform::LayoutRiga({Label4, platform::Elastico{}, Label9}),
        platform::LayoutRiga({Label6, Edit2, Button_calc, Label5, DateTimePicker1, Button_DtOggi,
                              platform::Elastico{}}),
@@ -205,15 +230,15 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
        RadioGroup_simp,
        platform::LayoutRiga({CheckBox_pn1, ComboBox_pn1, Edit_pn1, BitBtn_pn1, Edit2_pn1}),
        platform::LayoutRiga({Label_cod1, platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox_pn2, ComboBox_pn2, Edit_pn2, BitBtn_pn2, Cb_Edit2_pn2,
-                             Button_TabC2}),
+       platform::LayoutRiga(
+           {CheckBox_pn2, ComboBox_pn2, Edit_pn2, BitBtn_pn2, Cb_Edit2_pn2, Button_TabC2}),
        platform::LayoutRiga({Label_cod2, platform::Elastico{}}),
        platform::LayoutRiga({CheckBox2, CheckBox1, CheckBox5, platform::Elastico{}, Button_def}),
        GroupBox_Scad, Label10_Avviso, pannello});
   QString caption;
-  PrefissoCaption(incasso ? QStringLiteral("Incasso Documento")
-                          : QStringLiteral("Pagamento Fatture Acquisto"),
-                  caption);
+  PrefissoCaption(
+      incasso ? QStringLiteral("Incasso Documento") : QStringLiteral("Pagamento Fatture Acquisto"),
+      caption);
   setWindowTitle(caption);
   MantieniGeometria();
   resize(480, 650);
@@ -225,8 +250,7 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   JvSg_scad->ImpostaAllineamento(ColImporto, Qt::AlignRight);
   JvSg_scad->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     if (riga < 1) return;
-    const RigaScadenzaIncasso* r =
-        riga <= Scadenze.size() ? &Scadenze.at(riga - 1) : nullptr;
+    const RigaScadenzaIncasso* r = riga <= Scadenze.size() ? &Scadenze.at(riga - 1) : nullptr;
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
     if (r != nullptr && r->Selezionata)
       sfondo = 0xD2D2FF;
@@ -268,8 +292,8 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   }
   connect(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
   connect(Edit2_pn1, &QLineEdit::editingFinished, this, [this] {
-    Edit2_pn1->setText(
-        FormattaNumero(CodFormatoImporti, false, ConvertiReale(Edit2_pn1->text(), CodFormatoImporti)));
+    Edit2_pn1->setText(FormattaNumero(CodFormatoImporti, false,
+                                      ConvertiReale(Edit2_pn1->text(), CodFormatoImporti)));
   });
   connect(Button_calc, &QPushButton::clicked, this, [this] {
     const QString r = ApriCalcolatrice(Edit2->text(), true);
@@ -291,7 +315,8 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
                                     Incasso))
       Cb_Edit2_pn2->setCurrentText(ScomponiValoreIncasso(scelto, 1).Campi[0]);
   });
-  connect(Button_OptCol, &QPushButton::clicked, this, [this] { JvSg_scad->resizeColumnsToContents(); });
+  connect(Button_OptCol, &QPushButton::clicked, this,
+          [this] { JvSg_scad->resizeColumnsToContents(); });
   connect(BitBtn_Scad, &QPushButton::clicked, this, [this] { BitBtn_ScadClick(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
@@ -356,9 +381,9 @@ void TFormIncDoc::ApplicaVisibilita() {
   RadioGroup_simp->setVisible(Multiplo && ec && (CheckBox4->isHidden() || !CheckBox4->isChecked()));
   // "Consenti Modifica" unlocks the options.
   const bool modifica = CheckBox1->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox3_AggEstc, CheckBox6_Paga, CheckBox_pn1,
-                                                    CheckBox_pn2, CheckBox4, RadioGroup_simp,
-                                                    CheckBox_Segn})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CheckBox3_AggEstc, CheckBox6_Paga, CheckBox_pn1,
+                                       CheckBox_pn2, CheckBox4, RadioGroup_simp, CheckBox_Segn})
     w->setEnabled(modifica);
   CheckBox_sc->setVisible(modifica && !Annulla);
   CheckBox5->setVisible(modifica && !CheckBox_sc->isChecked() && !Annulla);
@@ -528,8 +553,8 @@ void TFormIncDoc::SalvaPredefinitiIncasso() {
   IncassoTutteScadenzeOk = CheckBox7_Tutte->isChecked();
   IncassoScadenzeAutoOk = CheckBox_sc->isChecked();
   // The three shared values: reloaded, changed and saved at once, only when one changed.
-  const bool raggruppa = Multiplo && !CheckBox4->isHidden() &&
-                         CheckBox4->isChecked() != IncassoMultiploUnicoOk;
+  const bool raggruppa =
+      Multiplo && !CheckBox4->isHidden() && CheckBox4->isChecked() != IncassoMultiploUnicoOk;
   const bool perDoc = Multiplo && !RadioGroup_simp->isHidden() &&
                       RadioButton_Doc->isChecked() != ImportoPerDocumentoEcOk;
   const bool segna = !CheckBox_Segn->isHidden() && CheckBox_Segn->isChecked() != SegnaMovimentiEcOk;
@@ -578,8 +603,8 @@ bool TFormIncDoc::ControllaConferma() {
   if (!Cb_Edit2_pn2->isHidden() && !TestoVuoto(Cb_Edit2_pn2->currentText()))
     importi.push_back(Cb_Edit2_pn2);
   for (QWidget* w : importi) {
-    const QString testo = w == Cb_Edit2_pn2 ? Cb_Edit2_pn2->currentText()
-                                            : static_cast<QLineEdit*>(w)->text();
+    const QString testo =
+        w == Cb_Edit2_pn2 ? Cb_Edit2_pn2->currentText() : static_cast<QLineEdit*>(w)->text();
     bool errore = false;
     ConvertiRealeFlag(testo, CodFormatoImporti, errore);
     if (errore || TestoVuoto(testo)) {
@@ -613,7 +638,8 @@ bool TFormIncDoc::ControllaConferma() {
   const bool tabella = CheckBox6_Paga->isChecked() && !GroupBox_Scad->isHidden();
   if (tabella && RadioButton2_Acc->isChecked()) {
     bool selezione = false;
-    for (const RigaScadenzaIncasso& r : std::as_const(Scadenze)) selezione = selezione || r.Selezionata;
+    for (const RigaScadenzaIncasso& r : std::as_const(Scadenze))
+      selezione = selezione || r.Selezionata;
     if (!selezione &&
         !Conferma(QStringLiteral("Nessuna scadenza selezionata, verranno tutte pagate, continuo")))
       return false;

@@ -38,9 +38,9 @@ class TFormIncDoc : public FinestraModale {
   QPushButton* Button_DtOggi;
   QRadioButton* RadioButton1_Saldo;
   QRadioButton* RadioButton2_Acc;
-  QLineEdit* Edit3;  // "Incasso:"
-  QPushButton* Button1;  // "Scegli"
-  QCheckBox* CheckBox_sc;  // "Auto"
+  QLineEdit* Edit3;           // "Incasso:"
+  QPushButton* Button1;       // "Scegli"
+  QCheckBox* CheckBox_sc;     // "Auto"
   QPushButton* SpeedButton1;  // to lire
   QPushButton* SpeedButton2;  // to euro
   QCheckBox* CheckBox3_AggEstc;

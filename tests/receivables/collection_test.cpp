@@ -33,12 +33,12 @@
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -264,23 +264,25 @@ TEST_F(IncassoTest, SingleCollectionsPostHeaderJournalAndStatementAsWorkedOutByH
       {"intero", 122.00, 22.00, 0, false, false, "122,00", true, 122.00, true, 0, 122.00, 0, 122.00,
        122.00, 0},
       // In part: 60.00 of 100.00, "in acconto".
-      {"acconto", 100.00, 0, 0, false, false, "60,00", false, 60.00, false, 0, 60.00, 0, 60.00, 60.00, 0},
+      {"acconto", 100.00, 0, 0, false, false, "60,00", false, 60.00, false, 0, 60.00, 0, 60.00,
+       60.00, 0},
       // A difference within the allowance taken as a discount on payment: 99.95 "a saldo".
-      {"abbuono", 100.00, 0, 0, false, false, "99,95", true, 99.95, true, 0, 99.95, 0, 99.95, 99.95, 0},
+      {"abbuono", 100.00, 0, 0, false, false, "99,95", true, 99.95, true, 0, 99.95, 0, 99.95, 99.95,
+       0},
       // Cash-basis VAT, half collected: 22.00 x 61/122 = 11.00; the VAT stays to be posted.
-      {"iva per cassa, metà", 122.00, 22.00, 1, false, false, "61,00", false, 61.00, false, 1, 61.00,
-       11.00, 61.00, 61.00, 1},
+      {"iva per cassa, metà", 122.00, 22.00, 1, false, false, "61,00", false, 61.00, false, 1,
+       61.00, 11.00, 61.00, 61.00, 1},
       // Cash-basis VAT, all collected: 22.00 and the VAT marked as posted.
-      {"iva per cassa, tutto", 122.00, 22.00, 1, false, false, "122,00", true, 122.00, true, 2, 122.00,
-       22.00, 122.00, 122.00, 1},
+      {"iva per cassa, tutto", 122.00, 22.00, 1, false, false, "122,00", true, 122.00, true, 2,
+       122.00, 22.00, 122.00, 122.00, 1},
       // Split payment: the VAT registration followed by its reversal.
       {"split payment", 122.00, 22.00, 1, true, false, "122,00", true, 122.00, true, 2, 122.00, 0,
        122.00, 122.00, 2},
       // A credit note of 122.00 paid back whole (-122.00): its VAT goes back, -22.00, and is
       // then posted (a ratio taken on the unsigned total would have posted +22.00 and left the
       // VAT to be posted).
-      {"nota di credito", 122.00, 22.00, 1, false, true, "-122,00", true, -122.00, true, 2,
-       -122.00, -22.00, -122.00, -122.00, 1},
+      {"nota di credito", 122.00, 22.00, 1, false, true, "-122,00", true, -122.00, true, 2, -122.00,
+       -22.00, -122.00, -122.00, 1},
   };
   int numero = 0;
   for (const CasoIncasso& c : casi) {
@@ -289,7 +291,8 @@ TEST_F(IncassoTest, SingleCollectionsPostHeaderJournalAndStatementAsWorkedOutByH
     IvaPerCassaOk = true;
     // Each case on its own cards: the cards of the earlier cases are removed.
     for (int conto : {1, 5, 6})
-      QFile::remove(DirPrimaNota + QStringLiteral("/M0500%1.24").arg(conto, 3, 10, QLatin1Char('0')));
+      QFile::remove(DirPrimaNota +
+                    QStringLiteral("/M0500%1.24").arg(conto, 3, 10, QLatin1Char('0')));
     QFile::remove(NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("KEY")));
     QFile::remove(NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("ARC")));
     Fattura(numero, c.totale, c.iva, {}, c.ivaPerCassa, c.split, c.notaCredito);
@@ -319,8 +322,8 @@ TEST_F(IncassoTest, SingleCollectionsPostHeaderJournalAndStatementAsWorkedOutByH
         EXPECT_TRUE(v.descrizione.contains(QStringLiteral("***IVA***")));
       }
       if (v.conto == 1)
-        EXPECT_TRUE(v.descrizione.startsWith(QStringLiteral("Inc. F %1 del 15/04/2024-2T ")
-                                                 .arg(numero)))
+        EXPECT_TRUE(
+            v.descrizione.startsWith(QStringLiteral("Inc. F %1 del 15/04/2024-2T ").arg(numero)))
             << v.descrizione.toStdString();
     }
     EXPECT_EQ(vociIva, c.vociIva);
@@ -342,7 +345,8 @@ TEST_F(IncassoTest, SingleCollectionsPostHeaderJournalAndStatementAsWorkedOutByH
 // amount to 100.00 and the document to "fully collected".
 TEST_F(IncassoTest, ASecondCollectionAddsToTheFirst) {
   Fattura(1, 100.00, 0);
-  ASSERT_TRUE(RegistraIncasso(Dati(QStringLiteral("1"), QStringLiteral("60,00"), false)).Riuscito());
+  ASSERT_TRUE(
+      RegistraIncasso(Dati(QStringLiteral("1"), QStringLiteral("60,00"), false)).Riuscito());
   EXPECT_FALSE(Testata(1).TrasfIncass);
   ASSERT_TRUE(RegistraIncasso(Dati(QStringLiteral("1"), QStringLiteral("40,00"), true)).Riuscito());
   const Rec_TestFatt2v t = Testata(1);
@@ -529,9 +533,8 @@ TEST(IncassoRegole, TypeValuesSplitIntoTheirFieldsInOrder) {
                                      QStringLiteral("E0005"), true, QStringLiteral("Cassa"),
                                      QStringLiteral("U0007")),
             QStringLiteral("Bonifico [Banca] [E0005] [Cassa] [U0007]"));
-  EXPECT_EQ(ValoreIncassoPredefinito(QStringLiteral("Bonifico"), QStringLiteral("Banca"),
-                                     QString(), true, QStringLiteral("Cassa"),
-                                     QStringLiteral("U0007")),
+  EXPECT_EQ(ValoreIncassoPredefinito(QStringLiteral("Bonifico"), QStringLiteral("Banca"), QString(),
+                                     true, QStringLiteral("Cassa"), QStringLiteral("U0007")),
             QStringLiteral("Bonifico"));
 }
 
@@ -652,7 +655,8 @@ TEST_F(IncassoFinestraTest, AFailedPostingLeavesTheDueDatesUnpaidAndNamesTheStep
   EXPECT_EQ(Pagate(), QStringLiteral("--"));
   const QString testi = porta().testiMostrati().join(QStringLiteral("\n"));
   EXPECT_TRUE(testi.contains(QStringLiteral("estratto conto"))) << testi.toStdString();
-  EXPECT_TRUE(testi.contains(QStringLiteral("Le scadenze non sono state portate"))) << testi.toStdString();
+  EXPECT_TRUE(testi.contains(QStringLiteral("Le scadenze non sono state portate")))
+      << testi.toStdString();
 }
 
 // An amount that is no number keeps the window open with the message; nothing is posted.

@@ -12,9 +12,11 @@
 #include "cashjournal/posting.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -460,6 +462,38 @@ TEST_F(IncassoTest, CancellingWithoutReferenceTagsClearsTheHeaderAndWarns) {
       QStringLiteral("cancellare manualmente le registrazioni sull’’Estratto Conto e sulla Prima "
                      "Nota Contabile")));
   EXPECT_NEAR(Somma(PrimaNota(), 1), 100.00, 1e-9);
+}
+
+// A document with a withholding tax, collected on 20/12/2024 with the type's withholding book
+// 3: the due date of the tax payment falls on 15/01/2025, in that book, for the tax amount.
+TEST_F(IncassoTest, WithholdingTaxDueDateFallsOnThe15thOfTheNextMonth) {
+  CaricaParamDocCorrente();
+  GestioneRitenuta = true;
+  ScadenzarioRitenuta = true;
+  CodScadenzaRitenuta = 3;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  Fattura(4, 100.00, 0);
+  std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, 4);
+  ASSERT_TRUE(d);
+  d->Testata.REC.TotaleRitAcc = 20.00;
+  ASSERT_TRUE(ScriviDocumento(*d, false, false));
+  DatiIncasso dati = Dati(QStringLiteral("4"), QStringLiteral("100,00"));
+  dati.Giorno = 20;
+  dati.Mese = 12;
+  ASSERT_TRUE(RegistraIncasso(dati).Riuscito());
+  ImpostaScadenzario(3);
+  ASSERT_TRUE(CaricaScadenze());
+  ASSERT_EQ(ElencoScadenze.size(), 1);
+  const RecGSCA& s = ElencoScadenze.front();
+  EXPECT_EQ(s.SG, 15);
+  EXPECT_EQ(s.SM, 1);
+  EXPECT_EQ(s.SA, 2025);
+  EXPECT_NEAR(s.IMPORTO, 20.00, 1e-9);
+  EXPECT_EQ(s.TIPOSC, QStringLiteral("RA.4"));
+  EXPECT_EQ(s.Annotz, QStringLiteral("Il 20/12/2024 Inc. Cl: Rossi Srl - F 04 del 15/04/2024 "
+                                     "Euro 100,00 a saldo"));
+  EXPECT_TRUE(porta().testiMostrati().join("\n").contains(QStringLiteral(
+      "E' stata inserita la scadenza relativa al pagamento della Ritenuta al 15/01/2025")));
 }
 
 // Paying a purchase invoice works on the supplier's side: the payment prefix and the supplier

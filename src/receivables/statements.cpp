@@ -1,6 +1,7 @@
 #include "receivables/statements.h"
 
 #include "receivables/due_date_choice.h"
+#include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
@@ -56,6 +57,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoEstrattiConto();
   AzzeraStatoTipiIncasso();
   AzzeraStatoSceltaScadenzario();
+  AzzeraStatoIncassi();
 }
 
 }  // namespace qo

@@ -64,6 +64,7 @@
 #include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
 #include "receivables/due_date_choice_window.h"
+#include "receivables/collection_window.h"
 #include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
 #include "receivables/receipt_window.h"
@@ -268,6 +269,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
       {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
       {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},
+      {"TFormIncDoc", [&] { return fa(new TFormIncDoc(nullptr, true, false, false)); }},
       {"TFormTabInP",
        [&] {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),

@@ -1,0 +1,15 @@
+#pragma once
+
+// The items of a list of documents as the summaries pass it to the collection: "-" + number,
+// optionally "/" + year and "/" + series letter, one after the other ("-12/2024/A-13/2024/A").
+
+#include <QString>
+
+namespace qo {
+
+// Takes the first item off the list (a leading "-" and blanks ignored) and returns its number
+// text, leaving the rest in the list; a positive year becomes AnnoDocAttivo and a series letter
+// selects that series of the current type. An empty list gives an empty text.
+QString EstraiDocumentoDaLista(QString& lista);
+
+}  // namespace qo

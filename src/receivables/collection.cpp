@@ -1,0 +1,294 @@
+#include "receivables/collection.h"
+
+#include "cashjournal/active_account.h"
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_list_items.h"
+#include "documents/store/document_records.h"
+#include "documents/store/texts/header_texts.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/interaction_port.h"
+#include "receivables/collection_window.h"
+#include "receivables/due_date_entries.h"
+#include "receivables/due_date_files.h"
+#include "receivables/due_dates.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <memory>
+
+namespace qo {
+
+ValoreIncassoScomposto ScomponiValoreIncasso(const QString& valore, int gruppi) {
+  ValoreIncassoScomposto v;
+  QString resto = valore;
+  for (int i = 0; i < gruppi && i < 4; ++i) {
+    const qsizetype apre = resto.indexOf(QLatin1Char('['));
+    if (apre < 0) break;
+    const qsizetype chiude = resto.indexOf(QLatin1Char(']'), apre + 1);
+    if (chiude < 0) break;
+    v.Campi[i] = resto.mid(apre + 1, chiude - apre - 1);
+    resto = resto.left(apre) + resto.mid(chiude + 1);
+  }
+  v.Descrizione = resto;
+  return v;
+}
+
+QString ValoreIncassoPredefinito(const QString& testo, const QString& conto1,
+                                 const QString& codice1, bool conto2Ok, const QString& conto2,
+                                 const QString& codice2) {
+  QString valore = testo.trimmed();
+  if (!valore.isEmpty() && !conto1.trimmed().isEmpty() && !codice1.trimmed().isEmpty()) {
+    valore += QStringLiteral(" [") + conto1.trimmed() + QStringLiteral("] [") + codice1.trimmed() +
+              QLatin1Char(']');
+    if (conto2Ok && !conto2.trimmed().isEmpty() && !codice2.trimmed().isEmpty())
+      valore += QStringLiteral(" [") + conto2.trimmed() + QStringLiteral("] [") +
+                codice2.trimmed() + QLatin1Char(']');
+  }
+  return valore;
+}
+
+bool ControllaImportiIncasso(double& p, double r, bool& saldo, bool incasso, bool importo2Vuoto) {
+  const double tolleranza = ToleranzaConfronto();
+  const QString fatto = incasso ? QStringLiteral("incassato") : QStringLiteral("pagato");
+  const QString daFare = incasso ? QStringLiteral("incassare") : QStringLiteral("pagare");
+  const auto testo = [](double x) { return FormattaNumero(CodFormatoImportiGenerici, false, x); };
+  if (p > 0 && r < 0 &&
+      Conferma(QStringLiteral("Gli importi hanno segno diverso. Modifico il segno dell'importo ") +
+               fatto))
+    p = -p;
+  const bool uguali = !DiversiOltreTolleranza(p, r, tolleranza);
+  if (!uguali && ((p > 0 && p > r) || (p < 0 && p < r)) &&
+      !Conferma(QStringLiteral("L’importo ") + fatto + QStringLiteral(" è maggiore di quello da ") +
+                daFare + QStringLiteral(". Continuo")))
+    return false;
+  const QString diversi = QStringLiteral("Gli importi non corrispondono (") + testo(p) +
+                          QStringLiteral(" <> ") + testo(r) + QStringLiteral("). ");
+  if (saldo && !uguali) {
+    if (Conferma(diversi + QStringLiteral("Posso effettuare la registrazione in Acconto")))
+      saldo = false;
+    else if (!Conferma(diversi + QStringLiteral("Confermi registrazione a Saldo")))
+      return false;
+  } else if (!saldo && uguali) {
+    if (Conferma(QStringLiteral("Gli importi sono uguali. Confermi registrazione a Saldo")))
+      saldo = true;
+    else if (!Conferma(
+                 QStringLiteral("Gli importi sono uguali. Confermi registrazione in Acconto")))
+      return false;
+  }
+  if (importo2Vuoto &&
+      !Conferma(QStringLiteral("L’importo sul secondo conto non risulta definito. Confermi "
+                               "ugualmente la registrazione")))
+    return false;
+  return true;
+}
+
+bool RigheScadenzeIncasso(const QString& scadenzeDoc, const QString& campiLibro, bool tutte,
+                          QList<RigaScadenzaIncasso>& righe) {
+  righe.clear();
+  QString lista = scadenzeDoc;
+  const QString testoNumero = CampoSuccessivo(lista).trimmed();
+  bool ok = testoNumero.isEmpty();
+  int n = 0;
+  if (!testoNumero.isEmpty()) n = testoNumero.toInt(&ok);
+  if (!ok) {
+    MostraErrore(QStringLiteral("Dati numerici errati -> nella lettura della tabella scadenze"));
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    RigaScadenzaIncasso r;
+    r.Data = CampoSuccessivo(lista).trimmed();
+    r.Importo = CampoSuccessivo(lista).trimmed();
+    righe.append(r);
+  }
+  QString libro = campiLibro;
+  while (!libro.isEmpty()) {
+    const QString data = CampoSuccessivo(libro).trimmed();
+    const QString descr = CampoSuccessivo(libro);
+    const QString importo = CampoSuccessivo(libro);
+    const QString tipo = CampoSuccessivo(libro);
+    const QString pagato = CampoSuccessivo(libro);
+    const QString dataPag = CampoSuccessivo(libro);
+    const QString note = CampoSuccessivo(libro);
+    qsizetype i = 0;
+    while (i < righe.size() && righe.at(i).Data != data) ++i;
+    if (i == righe.size()) righe.append(RigaScadenzaIncasso{});
+    RigaScadenzaIncasso& r = righe[i];
+    r.Data = data;
+    r.Descrizione = descr;
+    r.Importo = importo;
+    r.Tipo = tipo;
+    r.Pagato = pagato;
+    r.DataPag = dataPag;
+    r.Note = note;
+  }
+  if (!tutte)
+    righe.removeIf([](const RigaScadenzaIncasso& r) { return TestoIndicaPagato(r.Pagato); });
+  return true;
+}
+
+QString CoppieScadenzeDaPagare(const QList<RigaScadenzaIncasso>& righe) {
+  bool selezione = false;
+  for (const RigaScadenzaIncasso& r : righe) selezione = selezione || r.Selezionata;
+  QString coppie;
+  for (const RigaScadenzaIncasso& r : righe) {
+    if (TestoVuoto(r.Data) || TestoIndicaPagato(r.Pagato)) continue;
+    if (selezione && !r.Selezionata) continue;
+    coppie += r.Data + QLatin1Char('|') + r.Importo + QLatin1Char('|');
+  }
+  return coppie;
+}
+
+bool PagaScadenzeSelezionate(const QString& coppie, bool incasso, int giorno, int mese, int anno) {
+  if (coppie.isEmpty()) return true;
+  QString messaggio;
+  if (PagaScadenzeDocumento(SiglaRifDocumento(false), coppie, CodificaData(giorno, mese, anno),
+                            CodiceIncassoPredefinito(incasso), messaggio))
+    return true;
+  MostraErrore(QStringLiteral("Scadenze non trovate: ") + messaggio);
+  return false;
+}
+
+bool IncassaDocumento(const QString& documento, const QString& numeroFattura, const QString& data,
+                      const QString& nomeParte, const QString& importoDoc, const QString& giaPagato,
+                      bool annulla, bool multiplo, bool clientiDiversi, bool tuttiContabilizzati) {
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  const bool incasso = TipoDocAttivo == 1;
+  if (multiplo) {
+    QString lista = documento;
+    const QString numero = EstraiDocumentoDaLista(lista);
+    NumDocAttivo = ConvertiIntero(numero);
+  } else {
+    bool errore = false;
+    const int numero = ConvertiInteroFlag(documento, errore);
+    if (errore)
+      MostraErrore(QStringLiteral("Valore numerico errato (") + documento + QLatin1Char(')'));
+    if (numero < 1) return false;
+    NumDocAttivo = numero;
+    int g = 0, m = 0, a = 0;
+    if (LeggiData(data.trimmed(), g, m, a)) AnnoDocAttivo = a;
+  }
+  const auto fine = [&](bool esito) {
+    RipristinaContestoDoc(contesto);
+    return esito;
+  };
+  for (int tipo :
+       {static_cast<int>(AArticoli78), static_cast<int>(AClienti7), static_cast<int>(AFornitori7)})
+    if (!ControllaArchivioEsiste(tipo)) return fine(false);
+
+  auto finestra = std::make_unique<TFormIncDoc>(nullptr, incasso, annulla, multiplo);
+  TFormIncDoc& f = *finestra;
+  TSaveContoAttivo conto;
+  SalvaContoAttivo(conto);
+  f.ClientiDiversi = clientiDiversi;
+  f.Documenti = documento;
+  f.NomeParte = nomeParte;
+  f.TestoDataDoc = data;
+  QString numeroMostrato = documento;
+  numeroMostrato.replace(QLatin1Char('-'), QLatin1Char(' '));
+  f.Label1->setText(QStringLiteral("N. doc. ") + numeroMostrato);
+  f.Edit1->setText(numeroFattura);
+  f.Label3->setVisible(!multiplo);
+  if (!multiplo)
+    f.Label3->setText(QStringLiteral("data ") + data + QStringLiteral("   anno ") +
+                      QString::number(AnnoDocAttivo));
+  QString nome = nomeParte;
+  nome.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  f.Label4->setText((incasso ? QStringLiteral("cliente") : QStringLiteral("fornitore")) +
+                    QStringLiteral(": ") + nome);
+  f.Label9->setText(QStringLiteral("Importo doc. ") + importoDoc +
+                    (TestoVuoto(giaPagato) ? QString() : QStringLiteral("  pagato ") + giaPagato));
+  f.DaIncassare = ConvertiReale(importoDoc, CodFormatoImportiGenerici) -
+                  ConvertiReale(giaPagato, CodFormatoImportiGenerici);
+  f.Edit1->setEnabled(!annulla);
+
+  if (!LeggiDocumento() || !AccessoDocumentoAvvisa()) {
+    RipristinaContoAttivo(conto);
+    return fine(false);
+  }
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  f.Label10_Avviso->setVisible(!(t.ScaricatoMag != 0 && (!multiplo || tuttiContabilizzati)));
+  f.RipristinaPredefiniti();
+  const bool paga = !annulla && CodiceScadenzeValido(t.COPASC9);
+  f.CheckBox6_Paga->setVisible(paga);
+  f.TabellaScadenze = paga && !multiplo;
+  if (annulla) {
+    f.CheckBox2->setVisible(false);
+    f.Edit2->setText(FormattaNumero(CodFormatoImporti, false, t.ImpIncasso));
+    f.Edit3->setText(t.TipoIncasso);
+    f.DateTimePicker1->setDate(QDate(t.IncA, t.IncM, t.IncG));
+    f.RadioButton1_Saldo->setChecked(t.TrasfIncass);
+    f.RadioButton2_Acc->setChecked(!t.TrasfIncass);
+    f.BitBtn1->setText(QStringLiteral("Salva"));
+  } else {
+    f.Edit2->setText(FormattaNumero(CodFormatoImporti, false, f.DaIncassare));
+    f.DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+    f.RadioButton1_Saldo->setChecked(true);
+    f.CheckBox2->setVisible(!multiplo && incasso && CalcoloProvvigioni != 0);
+    QString tipoParte;
+    RecArchivio* archivio = incasso ? ArchivioClienti : ArchivioFornitori;
+    if (archivio != nullptr && archivio->DAT.NcIncPag > 0) {
+      const int posizione = NumCampoAttivo(archivio, archivio->DAT.NcIncPag);
+      ELEM* e = t.NOMECLIFATT > 0 ? CercaElementoCodice(archivio->PE, t.NOMECLIFATT) : nullptr;
+      if (posizione > 0 && e != nullptr) tipoParte = LeggiCampoElemento(archivio, e, posizione);
+    }
+    f.ApplicaTipoIncasso(
+        !TestoVuoto(tipoParte) ? tipoParte : (incasso ? IncassoDescrizione : PagamentoDescrizione));
+  }
+  f.Edit2_pn1->setText(f.Edit2->text());
+  f.MostraScadenze();
+  f.ApplicaVisibilita();
+  f.CancellaRichiesta = false;
+  const bool confermata = platform::MostraModale(f) == QDialog::Accepted;
+  bool registrato = false;
+  if (confermata) {
+    const DatiIncasso dati = f.Dati();
+    const QString coppie = f.TabellaScadenze && f.CheckBox6_Paga->isChecked() && !annulla
+                               ? CoppieScadenzeDaPagare(f.Scadenze)
+                               : QString();
+    const EsitoIncasso esito = RegistraIncasso(dati);
+    if (esito.Riuscito()) {
+      if (!coppie.isEmpty()) {
+        // The due dates are marked paid in the document's context once its postings are in.
+        ContestoDoc dopo;
+        SalvaContestoDoc(dopo);
+        RipristinaContestoDoc(contesto);
+        QString lista = documento;
+        if (multiplo)
+          NumDocAttivo = ConvertiIntero(EstraiDocumentoDaLista(lista));
+        else
+          NumDocAttivo = ConvertiIntero(documento);
+        PagaScadenzeSelezionate(coppie, incasso, dati.Giorno, dati.Mese, dati.Anno);
+        RipristinaContestoDoc(dopo);
+      }
+    } else {
+      MostraErrore(QStringLiteral("Operazione non completata, non sono stati registrati: ") +
+                   esito.PassiFalliti.join(QStringLiteral(", ")) +
+                   (coppie.isEmpty()
+                        ? QString()
+                        : QStringLiteral(". Le scadenze non sono state portate \"Pagate\"")));
+    }
+    registrato = true;
+  }
+  RipristinaContoAttivo(conto);
+  return fine(registrato);
+}
+
+}  // namespace qo

@@ -1,0 +1,412 @@
+#include "receivables/collection_posting.h"
+
+#include "cashjournal/posting.h"
+#include "cashjournal/registration_notes.h"
+#include "cashjournal/registration_numbers.h"
+#include "documents/store/agent_commissions.h"
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_list_items.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/collections_and_payments.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "receivables/due_date_entries.h"
+#include "receivables/statements_posting.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+
+#include <cmath>
+
+namespace qo {
+
+QStringList ImportiConto2Usati;
+
+void AzzeraStatoIncassi() {
+  ImportiConto2Usati.clear();
+}
+
+namespace {
+
+RecArchivio* ArchivioParte(bool incasso) {
+  return incasso ? ArchivioClienti : ArchivioFornitori;
+}
+
+QString Euro(double importo) {
+  return FormattaNumero(CodFormatoImporti, true, importo);
+}
+
+QString NomeTipoParte(bool incasso) {
+  return incasso ? QStringLiteral("Cl") : QStringLiteral("For");
+}
+
+// The party's element of the current header, made the registry's current element.
+ELEM* ElementoParte(RecArchivio* archivio) {
+  if (archivio == nullptr) return nullptr;
+  const std::int32_t codice = TestataDocAttiva.REC.NOMECLIFATT;
+  ELEM* e = codice > 0 ? CercaElementoCodice(archivio->PE, codice) : nullptr;
+  if (e != nullptr) archivio->PElemtr = e;
+  return e;
+}
+
+// The last applied collection type goes into the party's own type field when the registry
+// has one and the party's value is blank.
+void RegistraTipoIncassoParte(RecArchivio* archivio, ELEM* elemento, const QString& tipo,
+                              QStringList& falliti) {
+  if (archivio == nullptr || elemento == nullptr || archivio->DAT.NcIncPag <= 0) return;
+  const int posizione = NumCampoAttivo(archivio, archivio->DAT.NcIncPag);
+  if (posizione <= 0 || TestoVuoto(tipo)) return;
+  if (!TestoVuoto(LeggiCampoElemento(archivio, elemento, posizione))) return;
+  REC_254 testo{TestoElemento(elemento)};
+  if (testo.s.isEmpty()) return;
+  ScriviCampo(archivio, testo, tipo, posizione);
+  if (!AggiornaElementoArchivio(archivio, elemento, testo.s))
+    falliti << QStringLiteral("tipo d'incasso nell'anagrafica");
+}
+
+void Fallito(QStringList& falliti, const QString& passo) {
+  falliti << passo + QStringLiteral(" (doc. N. ") + QString::number(NumDocAttivo) +
+                 QLatin1Char(')');
+}
+
+// The cancellation of the current document's collection.
+void AnnullaIncassoDocumento(const DatiIncasso& dati, StatoIncasso& stato) {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.IncG = 0;
+  t.IncM = 0;
+  t.IncA = 0;
+  t.TipoIncasso.clear();
+  t.ImpIncasso = 0;
+  t.TrasfIncass = false;
+  const QString siglaP = SiglaRifDocumento(true);
+  if (!SiglaRifDocumentiOk || siglaP.isEmpty()) {
+    Avvisa(
+        QStringLiteral("Per completare l’operazione cancellare manualmente le registrazioni "
+                       "sull’’Estratto Conto e sulla Prima Nota Contabile"));
+    return;
+  }
+  RecArchivio* archivio = ArchivioParte(dati.Incasso);
+  ELEM* elemento = ElementoParte(archivio);
+  if (elemento == nullptr || !AnnullaEstrattoContoDocumento(archivio, elemento, true)) {
+    MostraErrore(QStringLiteral("Registrazione su E/C non trovata") + siglaP +
+                 QStringLiteral(". Per completare l’operazione cancellare manualmente le "
+                                "registrazioni sull’’Estratto Conto"));
+    Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
+  }
+  if (!CancellaRegTuttiConti(t.DMM, t.DAA, t.IncM, t.IncA, siglaP)) {
+    MostraErrore(QStringLiteral("Registrazione su Prima Nota Contabile non trovata") + siglaP +
+                 QStringLiteral(". Per completare l’operazione cancellare manualmente le "
+                                "registrazioni sulla Prima Nota Contabile"));
+    Fallito(stato.PassiFalliti, QStringLiteral("prima nota"));
+  } else if (t.TpIvaPerCassa == 2) {
+    // The cash-basis VAT registrations went with the others: the VAT is to be posted again by
+    // the next collection.
+    t.TpIvaPerCassa = 1;
+  }
+  if (dati.PagaScadenze) {
+    const QString siglaE = SiglaRifDocumento(false);
+    if (!AnnullaPagamentoScadenze(siglaE, CodiceIncassoPredefinito(dati.Incasso))) {
+      MostraErrore(QStringLiteral("Scadenze non trovate") + siglaE +
+                   QStringLiteral(". Per completare l’operazione cancellare manualmente i "
+                                  "Pagamenti delle scadenze"));
+      Fallito(stato.PassiFalliti, QStringLiteral("scadenze"));
+    }
+  }
+}
+
+}  // namespace
+
+QString SuffissoTrimestre(const QString& data) {
+  int g = 0, m = 0, a = 0;
+  if (!LeggiData(data.trimmed(), g, m, a) || !QDate(a, m, g).isValid()) return QString();
+  if (m <= 3) return QStringLiteral("-1T");
+  if (m <= 6) return QStringLiteral("-2T");
+  if (m <= 9) return QStringLiteral("-3T");
+  return QStringLiteral("-4T");
+}
+
+void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bool primaNotaOra,
+                              bool perDocumento, bool ultimo, StatoIncasso& stato) {
+  bool ok = false;
+  const int n = numero.trimmed().toInt(&ok);
+  if (!ok || n < 1) {
+    MostraErrore(QStringLiteral("Numero documento errato ") + numero);
+    stato.PassiFalliti << QStringLiteral("numero documento errato ") + numero;
+    return;
+  }
+  NumDocAttivo = n;
+  const double d0 = stato.Disponibile;
+  const bool letto = dati.AggiornaProvvigioni ? LeggiDocumentoCompleto() : LeggiDocumento();
+  if (!letto || TestataDocAttiva.Stato2 == 'A') {
+    Fallito(stato.PassiFalliti, QStringLiteral("lettura del documento"));
+    return;
+  }
+  if (!AccessoDocumento()) return;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+
+  if (dati.Annulla && dati.CancellaRichiesta) {
+    AnnullaIncassoDocumento(dati, stato);
+    if (!SalvaDocumento()) Fallito(stato.PassiFalliti, QStringLiteral("testata del documento"));
+    return;
+  }
+
+  const double totale = t.NotaCreditoOk ? -t.TOT_FATTURA : t.TOT_FATTURA;
+  t.IncG = static_cast<std::uint16_t>(dati.Giorno);
+  t.IncM = static_cast<std::uint16_t>(dati.Mese);
+  t.IncA = static_cast<std::uint16_t>(dati.Anno);
+
+  QString dataDoc;
+  QString numeroDoc = dati.NumeroFattura;
+  if (numeroDoc.startsWith(QLatin1Char('-'))) numeroDoc = numeroDoc.mid(1);
+  double quota = 0;
+  double residuo = totale - t.ImpIncasso;
+  if (dati.Multiplo) {
+    if (perDocumento || dati.ClientiDiversi) {
+      dataDoc = FormattaData(t.DGG, t.DMM, t.DAA);
+      numeroDoc = NumeroDocStampa();
+    }
+    if (residuo > stato.Disponibile + TolleranzaPerCodice(CodFormatoImporti)) {
+      quota = stato.Disponibile;
+      t.TrasfIncass = false;
+      stato.Disponibile = 0;
+    } else {
+      quota = residuo;
+      t.TrasfIncass = true;
+      stato.Disponibile -= residuo;
+    }
+  } else {
+    dataDoc = FormattaData(t.DGG, t.DMM, t.DAA);
+    quota = stato.Disponibile;
+    t.TrasfIncass = dati.Saldo;
+  }
+  const QString testoSaldo =
+      t.TrasfIncass ? QStringLiteral("a saldo") : QStringLiteral("in acconto");
+  double importoDoc = 0;
+  if (dati.Annulla) {
+    t.ImpIncasso = quota;
+  } else {
+    t.ImpIncasso += quota;
+    importoDoc = quota;
+  }
+  t.TipoIncasso = dati.TipoIncasso;
+
+  if ((primaNotaOra || dati.ClientiDiversi) && !dati.Annulla) {
+    const QString tipoParte = NomeTipoParte(dati.Incasso) + QStringLiteral(": ");
+    const QString testo5 = tipoParte + NomeIntestatarioDoc() + TestoPivaCf();
+    const QString tipoTrim = dati.TipoIncasso.trimmed();
+    const QString testo6Pieno =
+        tipoTrim.isEmpty() ? QString() : QStringLiteral("  (") + tipoTrim + QStringLiteral(") ");
+    const QString testo6 = perDocumento ? QString() : testo6Pieno;
+
+    if (primaNotaOra && dati.AggiornaPrimaNota) {
+      const double p1 = ConvertiRealeAvvisa(dati.Importo1, CodFormatoImporti);
+      const double p2 = ConvertiRealeAvvisa(dati.Importo2, CodFormatoImporti);
+      QString descr;
+      DescrizioneIncassoPagamento(numeroDoc, dataDoc + SuffissoTrimestre(dataDoc), testoSaldo,
+                                  descr, true, dati.Incasso, testo6, testo5);
+      if (perDocumento) descr += QStringLiteral(" Euro ") + Euro(importoDoc);
+      QString prefisso;
+      PrefissoIncPagPn(dati.Incasso, prefisso);
+      const QString totale1 =
+          tipoParte + dati.NomeParte + QStringLiteral(" ------------> TOTALE ") + testo6Pieno;
+      const QString totale2 = prefisso + QLatin1Char(' ') + testo5 + testo6Pieno;
+      const auto registra = [&](int conto, const QString& codice, const QString& d,
+                                const QString& testoConto, double importo, bool contropartita,
+                                bool avviso, const QString& passo) {
+        QString uscita;
+        const bool fatto = RegistraPrimaNota(dati.Giorno, dati.Mese, dati.Anno, conto, codice, d,
+                                             testoConto, importo, contropartita, dati.Incasso,
+                                             false, avviso, false, 2, uscita);
+        if (!fatto) Fallito(stato.PassiFalliti, passo);
+        return uscita;
+      };
+
+      stato.Suffisso =
+          registra(dati.NumConto1, dati.Codice1, descr, dati.DescrConto1, perDocumento ? 0 : p1,
+                   true, !perDocumento, QStringLiteral("prima nota, conto ") + dati.DescrConto1);
+
+      if (IvaPerCassaOk && t.TpIvaPerCassa == 1) {
+        // The share of this document's signed total that this collection covers: each
+        // document of a multiple collection by its own amount, never by the window's.
+        const double q = DividiReale(quota, totale);
+        const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
+        const double iva = q < 1 ? segno * t.TOT_IMPOSTA * q : segno * t.TOT_IMPOSTA;
+        const QString codiceIva = dati.Incasso ? CodMovIvaVendite : CodMovIvaAcquisti;
+        const QString descrIva = descr + QStringLiteral("***IVA***");
+        registra(ContoIvaPerCassa, codiceIva, descrIva, QString(), iva, false, false,
+                 QStringLiteral("prima nota, IVA per cassa"));
+        if (t.SplitPaymentOk)
+          registra(ContoIvaPerCassa, codiceIva, QStringLiteral("Split Payment -> ") + descrIva,
+                   QString(), -iva, false, false, QStringLiteral("prima nota, Split Payment"));
+        if (q >= 1) t.TpIvaPerCassa = 2;
+      }
+      if (perDocumento && ultimo)
+        registra(dati.NumConto1, dati.Codice1, totale1, dati.DescrConto1, p1, true, true,
+                 QStringLiteral("prima nota, totale sul conto ") + dati.DescrConto1);
+      if (dati.Conto2) {
+        const QString c1 = dati.Codice1.trimmed().toUpper();
+        const QString c2 = dati.Codice2.trimmed().toUpper();
+        const bool contropartita2 = !c1.isEmpty() && !c2.isEmpty() && c1.at(0) == c2.at(0) &&
+                                    std::fabs(p1 + p2 - t.ImpIncasso) <= 9e-7;
+        if (!(perDocumento && dati.DescrConto1 == dati.DescrConto2))
+          registra(dati.NumConto2, dati.Codice2, descr, dati.DescrConto2, perDocumento ? 0 : p2,
+                   contropartita2, !perDocumento,
+                   QStringLiteral("prima nota, conto ") + dati.DescrConto2);
+        if (perDocumento && ultimo)
+          registra(dati.NumConto2, dati.Codice2, totale2, dati.DescrConto2, p2, contropartita2,
+                   true, QStringLiteral("prima nota, totale sul conto ") + dati.DescrConto2);
+      }
+    }
+
+    if (dati.AggiornaProvvigioni) {
+      const double share = DividiReale(quota, totale);
+      const QString parte = tipoParte + dati.NomeParte;
+      RegistraProvvigioneAgente(false, dati.Giorno, dati.Mese, dati.Anno, parte, dati.NumeroFattura,
+                                dati.TipoIncasso, share);
+      RegistraProvvigioneAgente(true, dati.Giorno, dati.Mese, dati.Anno, parte, dati.NumeroFattura,
+                                dati.TipoIncasso, share);
+    }
+
+    if (dati.AggiornaEstratto) {
+      const double e = dati.ClientiDiversi ? residuo : d0;
+      double dare = dati.Incasso ? 0 : e;
+      double avere = dati.Incasso ? e : 0;
+      QString descr;
+      DescrizioneIncassoPagamento(numeroDoc, dataDoc, testoSaldo, descr, false, dati.Incasso,
+                                  testo6, tipoParte + NomeIntestatarioDoc());
+      if (!perDocumento)
+        descr += QLatin1Char(' ') + t.TipoIncasso + stato.Suffisso;
+      else if (!dati.ImportoPerDocumento)
+        descr += QStringLiteral(" Euro ") + Euro(importoDoc);
+      RecArchivio* archivio = ArchivioParte(dati.Incasso);
+      ELEM* elemento = ElementoParte(archivio);
+      RegistraTipoIncassoParte(archivio, elemento, dati.UltimoTipo, stato.PassiFalliti);
+      if (!dati.ClientiDiversi) {
+        if (dati.ImportoPerDocumento) {
+          dare = dati.Incasso ? 0 : importoDoc;
+          avere = dati.Incasso ? importoDoc : 0;
+          stato.Accumulato += importoDoc;
+        } else if (perDocumento) {
+          dare = 0;
+          avere = 0;
+        }
+      }
+      const QString segno = dati.SegnaMovimenti && !perDocumento ? QStringLiteral("> ") : QString();
+      if (elemento == nullptr ||
+          !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
+                                 AnnoDocAttivo, segno + descr, numeroDoc, dare, avere, NumDocAttivo,
+                                 static_cast<std::uint8_t>(BollettarioCorrente()), 2))
+        Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
+
+      CaricaParamDocCorrente();
+      if (GestioneRitenuta && ScadenzarioRitenuta && CodScadenzaRitenuta > 0 &&
+          std::fabs(t.TotaleRitAcc) > 9e-7) {
+        int mese = dati.Mese + 1;
+        int anno = dati.Anno;
+        if (mese > 12) {
+          mese = 1;
+          ++anno;
+        }
+        QString numeroRit = numeroDoc.trimmed();
+        if (numeroRit.size() == 1) numeroRit.prepend(QLatin1Char('0'));
+        QString prefisso;
+        PrefissoIncPagPn(dati.Incasso, prefisso);
+        const QString annotazione =
+            QStringLiteral("Il ") + FormattaData(dati.Giorno, dati.Mese, dati.Anno) +
+            QLatin1Char(' ') + (dati.Incasso ? QStringLiteral("Inc.") : QStringLiteral("Pag.")) +
+            QLatin1Char(' ') + tipoParte + dati.NomeParte + QStringLiteral(" - F ") + numeroRit +
+            QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA) + QStringLiteral(" Euro ") +
+            Euro(importoDoc) + QLatin1Char(' ') + testoSaldo;
+        if (AggiungiScadenza(CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
+                             QStringLiteral("RA.") + numeroDoc.trimmed(), annotazione)) {
+          MostraTesto(
+              QStringLiteral(
+                  "E' stata inserita la scadenza relativa al pagamento della Ritenuta al ") +
+              FormattaData(15, mese, anno));
+        } else {
+          Fallito(stato.PassiFalliti, QStringLiteral("scadenza della ritenuta"));
+        }
+      }
+
+      if (perDocumento && ultimo && !dati.ClientiDiversi) {
+        const double t0 = ConvertiReale(dati.Importo, CodFormatoImporti);
+        QString extra;
+        double importo = t0;
+        if (dati.ImportoPerDocumento) {
+          extra = QStringLiteral(" Tot. Euro ") + Euro(t0) + QLatin1Char(' ');
+          importo = t0 - stato.Accumulato;
+        }
+        QString numeroFatt = dati.NumeroFattura;
+        if (numeroFatt.startsWith(QLatin1Char('-'))) numeroFatt = numeroFatt.mid(1);
+        const QString descrTot = (dati.SegnaMovimenti ? QStringLiteral("> ") : QString()) + extra +
+                                 t.TipoIncasso + stato.Suffisso;
+        if (elemento == nullptr ||
+            !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
+                                   AnnoDocAttivo, descrTot, numeroFatt, dati.Incasso ? 0 : importo,
+                                   dati.Incasso ? importo : 0, NumDocAttivo,
+                                   static_cast<std::uint8_t>(BollettarioCorrente()), 2))
+          Fallito(stato.PassiFalliti, QStringLiteral("estratto conto, totale"));
+      }
+    }
+  }
+
+  if (!SalvaDocumento()) Fallito(stato.PassiFalliti, QStringLiteral("testata del documento"));
+}
+
+EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
+  const int primo = NumProgrPNota;
+  StatoIncasso stato;
+  stato.Disponibile = ConvertiReale(dati.Importo, CodFormatoImporti);
+  QString testoLog;
+  if (dati.Multiplo) {
+    QStringList numeri;
+    QList<std::pair<int, int>> contesti;  // year and series of each item
+    QString lista = dati.Documenti;
+    while (!lista.trimmed().isEmpty()) {
+      const QString numero = EstraiDocumentoDaLista(lista);
+      if (numero.isEmpty()) continue;
+      numeri << numero;
+      contesti.append({AnnoDocAttivo, BollettarioCorrente()});
+    }
+    for (qsizetype i = 0; i < numeri.size(); ++i) {
+      AnnoDocAttivo = contesti.at(i).first;
+      ImpostaBollettario(contesti.at(i).second);
+      if (dati.Raggruppa)
+        RegistraIncassoDocumento(dati, numeri.at(i), i == 0, false, false, stato);
+      else
+        RegistraIncassoDocumento(dati, numeri.at(i), true, true, i + 1 == numeri.size(), stato);
+    }
+    testoLog = QStringLiteral(" Multiplo -> doc. N. ") + dati.Documenti;
+  } else {
+    RegistraIncassoDocumento(dati, dati.Documenti, true, false, false, stato);
+    testoLog = QStringLiteral(" -> doc. N. ") + dati.Documenti;
+  }
+  AvvisoRegPrimaNota(primo);
+  QString nota;
+  NotaRegPrimaNota(primo, nota);
+  // The window's document label: "N. doc. " and the document text, its "-" shown as blanks.
+  QString etichetta = dati.Documenti;
+  etichetta.replace(QLatin1Char('-'), QLatin1Char(' '));
+  ScriviLog(2,
+            (dati.Incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento")) + testoLog +
+                QStringLiteral(" N. fatt. ") + dati.NumeroFattura + QStringLiteral(" di N. doc. ") +
+                etichetta + QLatin1Char(' ') + dati.Importo + TracciaDocCorrente() + nota,
+            44);
+  if (dati.Importo2Visibile && !TestoVuoto(dati.Importo2) &&
+      !ImportiConto2Usati.contains(dati.Importo2.trimmed()))
+    ImportiConto2Usati << dati.Importo2.trimmed();
+  EsitoIncasso esito;
+  esito.PassiFalliti = stato.PassiFalliti;
+  return esito;
+}
+
+}  // namespace qo

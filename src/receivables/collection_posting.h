@@ -1,0 +1,86 @@
+#pragma once
+
+// Posting a confirmed collection (sales invoices) or payment (purchase invoices) of one or
+// several documents: the collection data into each header, the cash-journal registrations
+// with the cash-basis VAT, the statement-of-account movement, the agent's commission, the
+// party's collection type and the withholding-tax due date; and the cancellation of a
+// collection, which takes back what these postings wrote.
+
+#include <QString>
+#include <QStringList>
+
+namespace qo {
+
+// The values of the collection window when it closed: the caller's texts, the mode flags and
+// the options as they stood.
+struct DatiIncasso {
+  // Mode.
+  bool Incasso = true;             // collection (current type 1) or payment
+  bool Multiplo = false;           // a list of documents
+  bool Annulla = false;            // opened to cancel or edit a recorded collection
+  bool ClientiDiversi = false;     // multiple: the documents belong to different parties
+  bool CancellaRichiesta = false;  // "Cancella" pressed
+  // From the caller.
+  QString Documenti;      // single: the number text; multiple: "-n/yyyy/S-n/yyyy/S..."
+  QString NumeroFattura;  // "N. fatt."
+  QString NomeParte;      // the party's name
+  // The window.
+  QString Importo;  // the amount, as typed
+  int Giorno = 0;   // the collection date
+  int Mese = 0;
+  int Anno = 0;
+  bool Saldo = true;    // "a Saldo" (single mode)
+  QString TipoIncasso;  // "Incasso:"
+  QString UltimoTipo;   // the last applied type, with its bracketed fields
+  bool AggiornaPrimaNota = false;
+  bool Conto2 = false;
+  bool AggiornaEstratto = false;
+  bool AggiornaProvvigioni = false;  // shown and ticked
+  bool SegnaMovimenti = false;       // ">"
+  bool Raggruppa = false;            // one registration for a multiple collection
+  bool ImportoPerDocumento = true;   // "l’importo di ogni documento" (else the total)
+  bool PagaScadenze = false;         // "Paga Scadenze" as remembered
+  QString DescrConto1;
+  int NumConto1 = 0;
+  QString Codice1;
+  QString Importo1;  // "Importo per la prima nota"
+  QString DescrConto2;
+  int NumConto2 = 0;
+  QString Codice2;
+  QString Importo2;
+  bool Importo2Visibile = false;
+};
+
+// What a confirmation wrote: the steps that failed (one line each, in Italian), empty when
+// every posting went through.
+struct EsitoIncasso {
+  QStringList PassiFalliti;
+  bool Riuscito() const { return PassiFalliti.isEmpty(); }
+};
+
+// Posts every document of the confirmation (or cancels their collection), then tells the
+// registrations made and logs the operation. Each document is read, changed and its header
+// saved; a step that fails is listed and the next steps still run.
+EsitoIncasso RegistraIncasso(const DatiIncasso& dati);
+
+// The working state shared by the documents of one confirmation.
+struct StatoIncasso {
+  double Disponibile = 0;  // A: the amount not yet given to a document
+  double Accumulato = 0;   // S: the per-document amounts already put on the statement
+  QString Suffisso;        // the counter-entry suffix of the account-1 registration
+  QStringList PassiFalliti;
+};
+
+// One document of the confirmation (it becomes the current document).
+void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bool primaNotaOra,
+                              bool perDocumento, bool ultimo, StatoIncasso& stato);
+
+// The quarter suffix of a date text: "-1T" for months 1-3 ... "-4T"; empty for a text that is
+// no date.
+QString SuffissoTrimestre(const QString& data);
+
+// The amounts typed on the second account since the program started (its list of choices).
+extern QStringList ImportiConto2Usati;
+void AzzeraStatoIncassi();
+
+}  // namespace qo

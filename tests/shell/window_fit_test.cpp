@@ -64,6 +64,9 @@
 #include "printing/print_windows.h"
 #include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
+#include "receivables/party_movement_window.h"
+#include "receivables/statement_print_window.h"
+#include "receivables/statement_window.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
@@ -265,6 +268,13 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
       {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
       {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},
+      {"TFormEstCon",
+       [&] {
+         return fa(new TFormEstCon(ArchivioClienti, ArchivioClienti->PE, true, true, true, true));
+       }},
+      {"TFormPagDoc",
+       [&] { return fa(new TFormPagDoc(ArchivioClienti, ArchivioClienti->PE, true)); }},
+      {"TFormStEstC", [&] { return fa(new TFormStEstC(ArchivioClienti, 0, true)); }},
       {"TFormTabInP",
        [&] {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),

@@ -172,6 +172,51 @@ QList<NodoEstrConto> GrigliaInMovimentiEC(const platform::Griglia& griglia, bool
   return movimenti;
 }
 
+QString PercorsoAppuntiEC() { return DirScambio + QStringLiteral("/AppEstC.tmp"); }
+
+QStringList RigheAppuntiEC(const platform::Griglia& griglia, int prima, int ultima) {
+  QStringList righe;
+  for (int r = std::max(1, prima); r <= ultima && r < griglia.rowCount(); ++r)
+    for (int c = 0; c < NumColonneEC; ++c) {
+      QString cella = griglia.Cella(c, r);
+      cella.removeIf([](QChar ch) { return ch.unicode() < 32; });
+      righe << cella;
+    }
+  return righe;
+}
+
+bool ScriviAppuntiEC(const QStringList& righe, bool accoda) {
+  QStringList tutte;
+  if (accoda && platform::EsisteFile(PercorsoAppuntiEC()) &&
+      !platform::LeggiRigheTesto(PercorsoAppuntiEC(), tutte))
+    tutte.clear();  // an unreadable clipboard is rewritten
+  tutte += righe;
+  QString errore;
+  if (platform::SalvaRigheTesto(PercorsoAppuntiEC(), tutte, &errore)) return true;
+  MostraErrore((accoda ? QStringLiteral("SalvaInAppuntiEC-Append: ")
+                       : QStringLiteral("SalvaInAppuntiEC-Rewrite: ")) +
+               PercorsoAppuntiEC() + u' ' + errore);
+  return false;
+}
+
+int IncollaAppuntiEC(platform::Griglia& griglia) {
+  QStringList righe;
+  if (!platform::LeggiRigheTesto(PercorsoAppuntiEC(), righe)) {
+    MostraErrore(QStringLiteral("CaricaDaAppuntiEC >>> ") + PercorsoAppuntiEC());
+    return -1;
+  }
+  int riga = UltimaRigaUsataEC(griglia) + 1;
+  int incollate = 0;
+  platform::AggiornamentoGriglia blocco(griglia);
+  for (qsizetype i = 0; i + NumColonneEC <= righe.size(); i += NumColonneEC) {
+    if (griglia.rowCount() - riga < 10) griglia.setRowCount(griglia.rowCount() + 100);
+    for (int c = 0; c < NumColonneEC; ++c) griglia.ImpostaCella(c, riga, righe.at(i + c));
+    ++riga;
+    ++incollate;
+  }
+  return incollate;
+}
+
 QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
                                      const IntestazioneStampaEC& intestazione,
                                      const SaldiGrigliaEC& saldi) {

@@ -58,6 +58,18 @@ SaldiGrigliaEC CalcolaSaldiGriglia(platform::Griglia& griglia, int riga);
 QList<NodoEstrConto> GrigliaInMovimentiEC(const platform::Griglia& griglia, bool ordina,
                                           bool& datiErrati);
 
+// The statement clipboard "AppEstC.tmp" in the exchange folder: every cell, cleaned of
+// control characters, one text line; the ten cells of a row ten consecutive lines.
+QString PercorsoAppuntiEC();
+// Rows prima..ultima as clipboard lines.
+QStringList RigheAppuntiEC(const platform::Griglia& griglia, int prima, int ultima);
+// Writes the lines into the clipboard (after its present lines when accoda); false, with the
+// reason shown, when the file could not be written.
+bool ScriviAppuntiEC(const QStringList& righe, bool accoda);
+// Appends the clipboard's rows after the last used row (the grid grown by 100 rows whenever
+// fewer than 10 remain); the number of rows pasted, -1 when the file could not be read.
+int IncollaAppuntiEC(platform::Griglia& griglia);
+
 // What the statement's printout carries above and below its rows.
 struct IntestazioneStampaEC {
   int righeVuote = 0;             // "Righe vuote iniziali"

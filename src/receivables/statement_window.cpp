@@ -217,6 +217,10 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   BitBtn6_VisCli = pulsante("BitBtn6_VisCli", NomeElementoArchivio(archivio));
   BitBtn6_VisCli->setToolTip(QStringLiteral("Visualizza i dati del ") + BitBtn6_VisCli->text());
   BitBtn7 = pulsante("BitBtn7", QStringLiteral("Stampa"));
+  BitBtn8_Copia = pulsante("BitBtn8_Copia", QStringLiteral("Copia"));
+  BitBtn8_Copia->setToolTip(QStringLiteral("Copia Tutte le righe negli Appunti"));
+  BitBtn9_Inc = pulsante("BitBtn9_Inc", QStringLiteral("Incolla"));
+  BitBtn9_Inc->setToolTip(QStringLiteral("Incolla gli Appunti in coda"));
   CheckBox_ParSt = CreaControllo<QCheckBox>(this, "CheckBox_ParSt", QStringLiteral("Mostra Parametri"));
   SpinEdit2 = CreaControllo<QSpinBox>(this, "SpinEdit2");
   SpinEdit2->setRange(0, 60);
@@ -258,7 +262,7 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
 
   auto* pannello = Contenitore(platform::LayoutRiga(
       {BitBtn4_Canc, Button_InsRiga, Button_Dupl, Button_Azzera, Button_su, Button_giu,
-       SpinEdit_NumR, platform::Elastico{}, BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, BitBtn1,
+       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}, BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, BitBtn1,
        BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
@@ -313,20 +317,26 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   JvSg->ImpostaModifica(Modificabile);
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4_Canc, Button_InsRiga, Button_Dupl,
                                                     Button_Azzera, Button_su, Button_giu,
-                                                    SpinEdit_NumR})
+                                                    SpinEdit_NumR, BitBtn9_Inc})
     w->setVisible(Modificabile);
 
   connect(JvSg, &platform::Griglia::cellChanged, this, &TFormEstCon::CellaCambiata);
-  connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] { CalcolaSaldi(); });
+  connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] {
+    CalcolaSaldi();
+    BitBtn5_VisDoc->setEnabled(RigaConDocumento(JvSg->currentRow()));
+  });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormEstCon::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn7, &QPushButton::clicked, this, &TFormEstCon::BitBtn7Click);
+  connect(BitBtn8_Copia, &QPushButton::clicked, this, &TFormEstCon::BitBtn8_CopiaClick);
+  connect(BitBtn9_Inc, &QPushButton::clicked, this, &TFormEstCon::BitBtn9_IncClick);
   connect(BitBtn4_Canc, &QPushButton::clicked, this, &TFormEstCon::BitBtn4_CancClick);
   connect(Button_InsRiga, &QPushButton::clicked, this, &TFormEstCon::Button_InsRigaClick);
   connect(Button_Dupl, &QPushButton::clicked, this, &TFormEstCon::Button_DuplClick);
   connect(Button_Azzera, &QPushButton::clicked, this, &TFormEstCon::Button_AzzeraClick);
   connect(Button_su, &QPushButton::clicked, this, &TFormEstCon::Button_suClick);
   connect(Button_giu, &QPushButton::clicked, this, &TFormEstCon::Button_giuClick);
+  connect(BitBtn5_VisDoc, &QPushButton::clicked, this, &TFormEstCon::BitBtn5_VisDocClick);
   connect(BitBtn6_VisCli, &QPushButton::clicked, this, [this] {
     GestioneElemento(archivio_, elemento_, 1, 0, false);
   });
@@ -376,9 +386,8 @@ void TFormEstCon::CalcolaSaldi() {
 }
 
 void TFormEstCon::CellaCambiata(int riga, int colonna) {
-  static bool dentro = false;
-  if (dentro || !Modificabile || riga < 1) return;
-  dentro = true;
+  if (inCorrezione_ || !Modificabile || riga < 1) return;
+  inCorrezione_ = true;
   Modificato = true;
   const QString testo = JvSg->Cella(colonna, riga);
   QString nuovo = testo;
@@ -406,7 +415,7 @@ void TFormEstCon::CellaCambiata(int riga, int colonna) {
   if (colonna >= ColEcOper && !TestoVuoto(JvSg->Cella(ColEcOper, riga)) &&
       TestoVuoto(JvSg->Cella(ColEcProgr, riga)))
     JvSg->ImpostaCella(ColEcProgr, riga, NumeroRegSeVuoto(QString(), false));
-  dentro = false;
+  inCorrezione_ = false;
   CalcolaSaldi();
 }
 
@@ -493,6 +502,38 @@ void TFormEstCon::SpostaBlocco(int verso) {
 
 void TFormEstCon::Button_suClick() { SpostaBlocco(-1); }
 void TFormEstCon::Button_giuClick() { SpostaBlocco(1); }
+
+bool TFormEstCon::RigaConDocumento(int riga) const {
+  return sulCompleto_ && riga >= 1 && !TestoVuoto(JvSg->Cella(ColEcData, riga)) &&
+         ConvertiIntero(JvSg->Cella(ColEcRif, riga)) > 0;
+}
+
+void TFormEstCon::BitBtn5_VisDocClick() {
+  const int riga = JvSg->currentRow();
+  if (!RigaConDocumento(riga)) return;
+  int anno = ConvertiIntero(JvSg->Cella(ColEcAnno, riga));
+  if (anno < 100) {
+    int g = 0, m = 0, a = 0;
+    LeggiData(JvSg->Cella(ColEcData, riga), g, m, a);
+    anno += (a > 0 ? a / 100 : 20) * 100;
+  }
+  ServiziSuperiori().VisualizzaDocumentoEC(Clienti(archivio_) ? 1 : 5, anno,
+                                           BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga)),
+                                           ConvertiIntero(JvSg->Cella(ColEcRif, riga)));
+}
+
+void TFormEstCon::BitBtn8_CopiaClick() {
+  JvSg->ConcludiModifica();
+  ScriviAppuntiEC(RigheAppuntiEC(*JvSg, 1, UltimaRigaUsataEC(*JvSg)), false);
+}
+
+void TFormEstCon::BitBtn9_IncClick() {
+  if (!Modificabile) return;
+  JvSg->ConcludiModifica();
+  if (IncollaAppuntiEC(*JvSg) <= 0) return;
+  Modificato = true;
+  CalcolaSaldi();
+}
 
 void TFormEstCon::TabSheet_AnnoShow() {
   JvSg->ConcludiModifica();
@@ -591,7 +632,8 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
                                  bool mostraDoc, bool soloStampa, bool letto, bool mostraElemento,
                                  bool piuElementi) {
   if (archivio == nullptr || elemento == nullptr) return false;
-  const int tipoPrima = TipoDocAttivo;
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
   TipoDocAttivo = Clienti(archivio) ? 1 : 5;
   // An unread statement is never offered for saving: its empty grid would cancel it.
   const bool modifica = modificabile && letto;
@@ -607,7 +649,7 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
     }
     if (soloStampa) {
       StampaRigheEstrattoConto(finestra.RighePerStampa(), finestra.windowTitle());
-      TipoDocAttivo = tipoPrima;
+      RipristinaContestoDoc(contesto);
       return true;
     }
     platform::MostraModale(finestra);
@@ -616,7 +658,7 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
       if (!finestra.SalvaGrigliaEstrattoConto()) richiesto = false;
     }
   }
-  TipoDocAttivo = tipoPrima;
+  RipristinaContestoDoc(contesto);
   return richiesto;
 }
 

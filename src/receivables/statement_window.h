@@ -65,6 +65,8 @@ class TFormEstCon : public FinestraModale {
   QPushButton* BitBtn5_VisDoc = nullptr;
   QPushButton* BitBtn6_VisCli = nullptr;
   QPushButton* BitBtn7 = nullptr;  // "Stampa"
+  QPushButton* BitBtn8_Copia = nullptr;  // "Copia": every used row into the clipboard
+  QPushButton* BitBtn9_Inc = nullptr;    // "Incolla": the clipboard after the last row
   QCheckBox* CheckBox_ParSt = nullptr;
   QSpinBox* SpinEdit2 = nullptr;  // "Righe vuote iniziali"
   QCheckBox* CheckBox_Dest = nullptr;
@@ -107,6 +109,9 @@ class TFormEstCon : public FinestraModale {
   void Button_suClick();
   void Button_giuClick();
   void TabSheet_AnnoShow();
+  void BitBtn5_VisDocClick();
+  void BitBtn8_CopiaClick();
+  void BitBtn9_IncClick();
 
  protected:
   void done(int esito) override;
@@ -116,7 +121,9 @@ class TFormEstCon : public FinestraModale {
   ELEM* elemento_;
   bool chiudendo_ = false;
   bool sulCompleto_ = true;
+  bool inCorrezione_ = false;  // a cell being normalised: its own change is not handled again
   void Rinumera();
+  bool RigaConDocumento(int riga) const;
   void SpostaBlocco(int verso);
   void CellaCambiata(int riga, int colonna);
   platform::Griglia& GrigliaMostrata();

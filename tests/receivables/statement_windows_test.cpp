@@ -24,6 +24,8 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
 #include "platform/external_programs.h"
+#include "platform/file_io.h"
+#include "registry/services/installed_services.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "registry/archive/archive_context.h"
@@ -264,6 +266,77 @@ TEST_F(EstrattoContoFinestreTest, EditsAreSavedAndEmptiedRowsRemoved) {
   ASSERT_EQ(ContaMovimentiEC(), 4);
   EXPECT_EQ(ListaEstrConto[1].Mov.Dare, 600.0);
   EXPECT_EQ(ListaEstrConto[3].Mov.Note, QStringLiteral("Acconto"));
+}
+
+// "Copia" writes every used row into the statement clipboard, ten lines a row; "Incolla" in
+// another customer's statement appends them after its last row; "Visualizza doc." opens the
+// invoice of the current row (type 1, its year, series and number) through the editor.
+TEST_F(EstrattoContoFinestreTest, ClipboardAndDocumentOfTheRow) {
+  PostaMovimentiRossi();
+  std::vector<std::array<int, 4>> aperti;
+  ServiziSuperiori().VisualizzaDocumentoEC = [&](int tipo, int anno, int serie, int numero) {
+    aperti.push_back({tipo, anno, serie, numero});
+  };
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    f.JvSg->setCurrentCell(2, ColEcOper);
+    EXPECT_TRUE(f.BitBtn5_VisDoc->isEnabled());
+    test::Clicca(f, QStringLiteral("BitBtn5_VisDoc"));
+    f.JvSg->setCurrentCell(4, ColEcOper);
+    EXPECT_FALSE(f.BitBtn5_VisDoc->isEnabled());
+    test::Clicca(f, QStringLiteral("BitBtn8_Copia"));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriEstrattoConto(ArchivioClienti, Cliente(0), true, 1, true);
+  ASSERT_EQ(aperti.size(), 1u);
+  EXPECT_EQ(aperti[0], (std::array<int, 4>{1, 2024, 0, 15}));
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoAppuntiEC(), righe));
+  ASSERT_EQ(righe.size(), 50);
+  EXPECT_EQ(righe[10], QStringLiteral("10/02/2024"));
+  EXPECT_EQ(righe[12], QStringLiteral("Ns Fattura"));
+
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    test::Clicca(f, QStringLiteral("BitBtn9_Inc"));
+    EXPECT_EQ(f.JvSg->Cella(ColEcDare, 2), QStringLiteral("610,00"));
+    EXPECT_EQ(f.Label_Saldo->text(), QStringLiteral("-360,00"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriEstrattoConto(ArchivioClienti, Cliente(1), true, 1, true);
+  CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, Cliente(1)));
+  EXPECT_EQ(ContaMovimentiEC(), 5);
+}
+
+// The summary of two customers with their movements: each party's balance appears on its
+// totals row and the next party starts again from 0.
+TEST_F(EstrattoContoFinestreTest, SummaryWithMovementsShowsEachPartysBalance) {
+  PostaMovimentiRossi();
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, Cliente(1), 1, 4, 2024, 2024,
+                                    QStringLiteral("Ns Fattura"), QStringLiteral("20"), 100.0, 0.0,
+                                    20, 0, 0));
+  bool visto = false;
+  porta().gestori[QStringLiteral("TFormRpEstC")] = [&](QDialog& d) {
+    visto = true;
+    auto* g = d.findChild<platform::Griglia*>(QStringLiteral("JvSg"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->Cella(1, 1).startsWith(QStringLiteral("> > >  001 - Rossi Srl")));
+    EXPECT_EQ(g->Cella(4, 2), QStringLiteral("-1 220,00"));
+    EXPECT_TRUE(g->Cella(1, 7).contains(QStringLiteral("Totali ---> Dare 1 880,00")));
+    EXPECT_EQ(g->Cella(4, 7), QStringLiteral("-360,00"));
+    EXPECT_TRUE(g->Cella(1, 9).startsWith(QStringLiteral("> > >  002 - Bianchi Spa")));
+    EXPECT_EQ(g->Cella(4, 10), QStringLiteral("-100,00"));
+    EXPECT_EQ(g->Cella(4, 11), QStringLiteral("-100,00"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  OpzioniStampaEC o;
+  o.modo = 2;
+  o.singoleOperazioni = true;
+  for (ELEM* e = ArchivioClienti->PE; e != nullptr; e = e->Psucc) e->ValidoSel = true;
+  EXPECT_EQ(EseguiStampaEstrattiConto(ArchivioClienti, o), 2);
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(RiepilogoEC.isEmpty());
 }
 
 // The statement's printout written as PDF, read back by a program that is not ours.

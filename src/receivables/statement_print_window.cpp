@@ -145,7 +145,7 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   auto* labelAb = CreaControllo<QLabel>(GroupBox1, "Label_ab",
                                         QStringLiteral("Max abbuono da considerare"));
   Edit4 = CreaControllo<QLineEdit>(GroupBox1, "Edit4");
-  Edit4->setText(FormattaNumero(CodFormatoEstrattiConto, false, 0.01));
+  Edit4->setText(FormattaNumero(CodFormatoEstrattiConto, false, AbbuonoMax != 0.0 ? AbbuonoMax : 0.01));
   RadioGroup1 = new platform::GruppoRadio(
       GroupBox1, "RadioGroup1", QStringLiteral(" Considera solo gli estratti conto:  "),
       {QStringLiteral("tutti"), QStringLiteral("a saldo"), QStringLiteral("non a saldo"),
@@ -154,8 +154,12 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   RadioGroup1->ImpostaItemIndex(0);
   Edit1 = CreaControllo<QLineEdit>(GroupBox1, "Edit1");
   Edit2 = CreaControllo<QLineEdit>(GroupBox1, "Edit2");
-  Edit1->setText(FormattaNumero(CodFormatoEstrattiConto, false, 0.01));
-  Edit2->setText(FormattaNumero(CodFormatoEstrattiConto, false, 0.01));
+  // The options kept from the last run.
+  Edit1->setText(FormattaNumero(CodFormatoEstrattiConto, false, EcSaldoMinore != 0.0 ? EcSaldoMinore : 0.01));
+  Edit2->setText(FormattaNumero(CodFormatoEstrattiConto, false, EcSaldoMaggiore != 0.0 ? EcSaldoMaggiore : 0.01));
+  RadioGroup_RpSal->ImpostaItemIndex(std::clamp(RiportoSaldoPrecedente, 0, 3));
+  CheckBox2->setChecked(SoloPartiteAperteOk);
+  CheckBox_saldo->setChecked(RidistribuisciSaldoOk);
   platform::LayoutFinestra(
       GroupBox1,
       {platform::LayoutRiga({RadioButton1, RadioButton1b, platform::Elastico{}}),
@@ -169,6 +173,7 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
                                        QStringLiteral("Stampa più E/C sulla stessa pagina"));
   CheckBox4 = CreaControllo<QCheckBox>(this, "CheckBox4",
                                        QStringLiteral("Visualizza anche le singole operazioni degli E/C"));
+  CheckBox3->setChecked(StampaPiuEcPaginaOk);
   Label3 = CreaControllo<QLabel>(this, "Label3", QStringLiteral("* * * Cancella e/c * * *"));
   Label3->setVisible(modo == 3);
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", TestoModo(modo, 2));
@@ -260,7 +265,23 @@ OpzioniStampaEC TFormStEstC::Opzioni() const {
 }
 
 void TFormStEstC::BitBtn1Click() {
+  if (RadioGroup4->ItemIndex() != 1) {
+    // Every movement: whole statement, 'tutti', 'tutti', no open items, one job each.
+    RadioButton1->setChecked(true);
+    RadioGroup3->ImpostaItemIndex(0);
+    RadioGroup1->ImpostaItemIndex(0);
+    CheckBox2->setChecked(false);
+    CheckBox_saldo->setChecked(false);
+    CheckBox3->setChecked(false);
+  }
   BitBtn1->setEnabled(false);
+  EcSaldoMinore = LeggiImporto(Edit1);
+  EcSaldoMaggiore = LeggiImporto(Edit2);
+  AbbuonoMax = LeggiImporto(Edit4);
+  RiportoSaldoPrecedente = std::max(0, RadioGroup_RpSal->ItemIndex());
+  SoloPartiteAperteOk = CheckBox2->isChecked();
+  RidistribuisciSaldoOk = CheckBox_saldo->isChecked();
+  StampaPiuEcPaginaOk = CheckBox3->isChecked();
   EseguiStampaEstrattiConto(archivio_, Opzioni());
   accept();
 }

@@ -48,6 +48,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -337,6 +338,41 @@ TEST_F(EstrattoContoFinestreTest, SummaryWithMovementsShowsEachPartysBalance) {
   EXPECT_EQ(EseguiStampaEstrattiConto(ArchivioClienti, o), 2);
   EXPECT_TRUE(visto);
   EXPECT_TRUE(RiepilogoEC.isEmpty());
+}
+
+// Deletion through the printing window as a person runs it: "Seleziona le operazioni da
+// cancellare", "fino alla data ..." 31/01/2024, movimenti 'tutti', no previous balance,
+// confirmed: the January invoice goes, the rest stays.
+TEST_F(EstrattoContoFinestreTest, DeletionUpToADateThroughTheWindow) {
+  PostaMovimentiRossi();
+  ScegliNellaRicerca(QStringLiteral("Rossi Srl"));
+  porta().gestori[QStringLiteral("TFormStEstC")] = [](QDialog& d) {
+    auto& f = static_cast<TFormStEstC&>(d);
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Cancella Estratti Conto")));
+    EXPECT_TRUE(f.Label3->isVisibleTo(&f));
+    f.RadioGroup4->ImpostaItemIndex(1);
+    f.AggiornaVisibilita();
+    EXPECT_TRUE(f.GroupBox1->isVisibleTo(&f));
+    f.RadioButton3->setChecked(true);
+    f.DateTimePicker3->setDate(QDate(2024, 1, 31));
+    EXPECT_TRUE(f.RadioGroup_RpSal->isVisibleTo(&f));
+    f.RadioGroup_RpSal->ImpostaItemIndex(0);  // no previous balance carried
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Cancella"));
+    const OpzioniStampaEC o = f.Opzioni();
+    EXPECT_EQ(o.periodo, 3);
+    EXPECT_EQ(o.modo, 3);
+    EXPECT_EQ(o.finoData, QDate(2024, 1, 31));
+    EXPECT_EQ(o.movimenti, 0);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  porta().Rispondi(1);  // "Confermi Cancellazione E/C"
+  ApriStampaEstrattiConto(3, ArchivioClienti);
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Una sola operazione cancellata")))
+      << porta().testiMostrati().join(u'\n').toStdString();
+  CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, Cliente(0)));
+  ASSERT_EQ(ContaMovimentiEC(), 4);
+  EXPECT_EQ(ListaEstrConto[0].Mov.Mese, 2);
 }
 
 // The statement's printout written as PDF, read back by a program that is not ours.

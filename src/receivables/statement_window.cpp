@@ -250,6 +250,12 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   Label_ParzAvere = etichetta("Label_ParzAvere");
   Label_ParzSaldo = etichetta("Label_ParzSaldo");
   Label_Pos = etichetta("Label_Pos");
+  for (QLabel* l : {Label_Dare, Label_Avere, Label_Saldo, Label_ParzDare, Label_ParzAvere,
+                    Label_ParzSaldo}) {
+    l->setMinimumWidth(100);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  Label_Pos->setMinimumWidth(80);
   Label_SolaLettura = etichetta("Label_SolaLettura");
   Label_SolaLettura->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold"));
   Label_SolaLettura->setVisible(false);
@@ -260,10 +266,11 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   parametri->setVisible(false);
   connect(CheckBox_ParSt, &QCheckBox::toggled, parametri, &QWidget::setVisible);
 
-  auto* pannello = Contenitore(platform::LayoutRiga(
+  auto* modifiche = Contenitore(platform::LayoutRiga(
       {BitBtn4_Canc, Button_InsRiga, Button_Dupl, Button_Azzera, Button_su, Button_giu,
-       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}, BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, BitBtn1,
-       BitBtn2}));
+       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}}));
+  auto* pannello = Contenitore(platform::LayoutRiga(
+      {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, platform::Elastico{}, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -273,9 +280,10 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
                              platform::Spazio{16}, etichetta("Label_A", QStringLiteral("Avere")),
                              Label_Avere, platform::Spazio{16},
                              etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo,
-                             platform::Spazio{24}, Label_Parziali, Label_ParzDare,
+                             platform::Spazio{16}, Label_Parziali, Label_ParzDare,
                              Label_ParzAvere, Label_ParzSaldo, platform::Elastico{}, Label_Pos}),
-       platform::LayoutRiga({CheckBox_ParSt, platform::Elastico{}}), parametri, pannello});
+       platform::LayoutRiga({CheckBox_ParSt, platform::Elastico{}}), parametri, modifiche,
+       pannello});
   resize(1180, 640);
 
   const QStringList titoli = TitoliColonneEC();

@@ -375,6 +375,30 @@ TEST_F(EstrattoContoFinestreTest, DeletionUpToADateThroughTheWindow) {
   EXPECT_EQ(ListaEstrConto[0].Mov.Mese, 2);
 }
 
+// Closing an edited statement with "Annulla" asks "Salvare le modifiche": "Si" saves; the
+// year tab shows the movements of the working year with the open debit in its item.
+TEST_F(EstrattoContoFinestreTest, ClosingAnEditedStatementAsksToSaveAndYearTab) {
+  PostaMovimentiRossi();
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    f.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(f.RadioGroup_Anno->Voci().value(0).left(2), QStringLiteral("24"));
+    f.RadioGroup_VisSaldo->ImpostaItemIndex(0);  // "le Partite Aperte"
+    f.TabSheet_AnnoShow();
+    EXPECT_EQ(f.RadioGroup_Anno->Voci().value(0), QStringLiteral("24 [-360,00]"));
+    f.PageControl1->setCurrentIndex(0);
+    f.JvSg->ImpostaCella(ColEcAvere, 4, QStringLiteral("350"));
+    porta().Rispondi(1);  // "Salvare le modifiche": Si
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriEstrattoConto(ArchivioClienti, Cliente(0), true, 1, true);
+  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("Salvare le modifiche")));
+  CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, Cliente(0)));
+  ASSERT_EQ(ContaMovimentiEC(), 5);
+  EXPECT_EQ(ListaEstrConto[3].Mov.Avere, 350.0);
+}
+
 // The statement's printout written as PDF, read back by a program that is not ours.
 TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

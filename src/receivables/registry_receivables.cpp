@@ -16,11 +16,6 @@ void AzzeraStatoServiziRegistri() {
   EstrattoContoAperto = false;
 }
 
-void ApriEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modifica, int dato,
-                       bool conferma) {
-  QO_NON_ANCORA_COSTRUITO("ApriEstrattoConto", modifica, dato, conferma);
-}
-
 void ApriScadenzarioNome(bool incassi, bool pagamenti, bool soloAperte, const QString& nome,
                          int tipoParte, int modo) {
   (void)incassi;

@@ -6,35 +6,16 @@
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "receivables/statement_index.h"
+#include "receivables/statement_printing.h"
 #include "receivables/statements_ledger.h"
 
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
 
 namespace qo {
 
 bool TastoRegMovimentoMenuOk = false;
-
-bool CampiEstrattoContoPresenti(const RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("CampiEstrattoContoPresenti");
-  Q_UNUSED(archivio);
-  return false;
-}
-
-void ApriEstrattiConto(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("ApriEstrattiConto", archivio);
-}
-
-bool ApriStampaEstrattiConto(int modo, RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("ApriStampaEstrattiConto", modo, archivio);
-  return false;
-}
-
-void AggiornaDatiECAnagrafica(RecArchivio* archivio) {
-  QO_NON_ANCORA_COSTRUITO("AggiornaDatiECAnagrafica", archivio);
-}
 
 void RiscriviEstrattiConto(RecArchivio* archivio) {
   if (archivio == nullptr) return;
@@ -45,11 +26,6 @@ void RiscriviEstrattiConto(RecArchivio* archivio) {
   MostraTesto(QStringLiteral("Riscrittura ultimata"));
 }
 
-bool RegistraMovimentoCliFor(int tipo) {
-  QO_NON_ANCORA_COSTRUITO("RegistraMovimentoCliFor", tipo);
-  return false;
-}
-
 void AzzeraStatoScadenze() {
   TastoRegMovimentoMenuOk = false;
   AzzeraStatoServiziRegistri();
@@ -58,6 +34,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoTipiIncasso();
   AzzeraStatoSceltaScadenzario();
   AzzeraStatoIncassi();
+  AzzeraStatoStampaEstrattiConto();
 }
 
 }  // namespace qo

@@ -380,9 +380,11 @@ bool AnnullaCatenaEstrattoConto(const RecArchivio* archivio, std::int32_t record
 
 // --- One statement.
 
-bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile) {
+bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile,
+                        bool* incompleto) {
   LiberaEstrattoConto();
   if (esisteFile != nullptr) *esisteFile = true;
+  if (incompleto != nullptr) *incompleto = false;
   if (archivio == nullptr || elemento == nullptr) return false;
   const std::int32_t primo = LeggiTestaEstrattoConto(archivio, elemento);
   SlotEC slot(archivio, true);
@@ -456,6 +458,8 @@ bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile)
     return false;
   }
   ControllaIOLettura(percorso);
+  if (incompleto != nullptr)
+    *incompleto = ripetuto >= 0 || (LinkPresente(link) && link >= numRec && link != letto);
   if (ripetuto >= 0) {
     ChainDanneggiataSegnalata(archivio, elemento, ripetuto,
                               QStringLiteral(" è collegato più volte; letti i movimenti fino a lì"));

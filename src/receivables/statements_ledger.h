@@ -115,8 +115,11 @@ bool AnnullaCatenaEstrattoConto(const RecArchivio* archivio, std::int32_t record
 
 // Fills ListaEstrConto with the element's movements, sorted. False, with the list empty,
 // when the slot was busy or the movement file could not be opened or read. esisteFile (when
-// given) tells whether the movement file exists at all.
-bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile = nullptr);
+// given) tells whether the movement file exists at all; incompleto (when given) whether the
+// chain was damaged (looping or running past the file's end), so that only the movements up
+// to the damage were read and the list must not be saved back.
+bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile = nullptr,
+                        bool* incompleto = nullptr);
 // Writes the list back as the element's statement. True when the statement on disk is as
 // the list says; false when the slot was busy, a file could not be opened or a write failed
 // (reported).

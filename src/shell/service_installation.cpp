@@ -130,6 +130,16 @@ void InstallaServiziSuperioriArchivi() {
   s.ApriFinestraEmail = ApriFinestraEmail;
   s.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   s.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
+  s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    GestioneDocumento(tipo, 3, 0, false, false, true, false, false, false);
+    RipristinaContestoDoc(contesto);
+  };
   s.ApriEditorTesti = ApriEditorTesti;
   s.ApriLettereDocumenti = ApriLettereDocumenti;
   s.ApriHotLine = ApriHotLine;

@@ -68,6 +68,9 @@
 #include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
 #include "receivables/receipt_window.h"
+#include "receivables/party_movement_window.h"
+#include "receivables/statement_print_window.h"
+#include "receivables/statement_window.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
@@ -270,6 +273,13 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
       {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},
       {"TFormIncDoc", [&] { return fa(new TFormIncDoc(nullptr, true, false, false)); }},
+      {"TFormEstCon",
+       [&] {
+         return fa(new TFormEstCon(ArchivioClienti, ArchivioClienti->PE, true, true, true, true));
+       }},
+      {"TFormPagDoc",
+       [&] { return fa(new TFormPagDoc(ArchivioClienti, ArchivioClienti->PE, true)); }},
+      {"TFormStEstC", [&] { return fa(new TFormStEstC(ArchivioClienti, 0, true)); }},
       {"TFormTabInP",
        [&] {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),

@@ -151,6 +151,9 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ImpostaAnagraficaEmail");
   };
   s.AzzeraAnagraficaEmail = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraAnagraficaEmail"); };
+  s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
+    QO_SERVIZIO_NON_INSTALLATO("VisualizzaDocumentoEC", tipo, anno, serie, numero);
+  };
   s.ApriEditorTesti = [](const QString& destinatario) {
     QO_SERVIZIO_NON_INSTALLATO("ApriEditorTesti", destinatario);
   };

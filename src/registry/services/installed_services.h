@@ -156,6 +156,9 @@ struct ServiziSuperioriArchivi {
                      RecArchivio* archivio, ELEM* elemento, int tipo, const QString& testo)>
       ApriFinestraEmail;
   std::function<void(ELEM* elemento, RecArchivio* archivio)> ImpostaAnagraficaEmail;
+  // GestioneDocumento in viewing mode on a stored document (type, year, series, number), the
+  // caller's current document put back afterwards: the statement window's "Visualizza doc.".
+  std::function<void(int tipo, int anno, int serie, int numero)> VisualizzaDocumentoEC;
   std::function<void()> AzzeraAnagraficaEmail;
   std::function<void(const QString& destinatario)> ApriEditorTesti;
   std::function<void(RecArchivio* archivio, bool stampaOk, bool selezionaPrima,

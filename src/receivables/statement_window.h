@@ -1,0 +1,149 @@
+#pragma once
+
+// The statement-of-account window (TFormEstCon, "Estratto Conto"): the statement of one
+// customer or supplier in a grid with running balances, edited by hand and saved back, the
+// same statement split by year with its open items, and its printout. A statement that could
+// not be read whole (busy files, a movement file that will not open, a damaged chain) is shown
+// read-only with a message and is never saved back.
+
+#include "foundation/windows/modal_window.h"
+#include "receivables/statement_grid.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace qo {
+
+struct ELEM;
+struct RecArchivio;
+namespace platform {
+class Griglia;
+class GruppoRadio;
+}  // namespace platform
+
+// The open debit, debit and credit of the year view: index 0 the working year, 1 the year
+// before and so on, 11 the eleventh year before and all older ones.
+struct ImportiAnnoEC {
+  double aperto[12] = {};
+  double dare[12] = {};
+  double avere[12] = {};
+};
+// The year amounts of the movements (by document year when perDocumento, else by the year of
+// the movement); the total credit is spent on the open debits from the oldest year on, and
+// credit left over shows as a negative open debit of the working year.
+ImportiAnnoEC CalcolaImportiAnnoEC(const QList<NodoEstrConto>& movimenti, bool perDocumento);
+// The item of year i of the "Anno" radio group for the view ("le Partite Aperte", "solo il
+// Dare", "solo l'Avere", "Dare e Avere": 0 to 3).
+QString VoceAnnoEC(const ImportiAnnoEC& importi, int i, int vista);
+// The movements of year index i for the view, with "Resto > " before the operation of an
+// open item whose open amounts differ from its own.
+QList<NodoEstrConto> MovimentiAnnoEC(const QList<NodoEstrConto>& movimenti, int i, int vista,
+                                     bool perDocumento);
+
+class TFormEstCon : public FinestraModale {
+  Q_OBJECT
+
+ public:
+  TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabile, bool mostraDoc,
+              bool mostraElemento, bool piuElementi);
+
+  platform::Griglia* JvSg = nullptr;
+  platform::Griglia* JvSg2 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // "&Salva", "Avanti" or "Fine"
+  QPushButton* BitBtn2 = nullptr;  // "Annulla" or "Esci"
+  QPushButton* BitBtn4_Canc = nullptr;
+  QPushButton* Button_InsRiga = nullptr;
+  QPushButton* Button_Dupl = nullptr;
+  QPushButton* Button_Azzera = nullptr;
+  QPushButton* Button_su = nullptr;
+  QPushButton* Button_giu = nullptr;
+  QSpinBox* SpinEdit_NumR = nullptr;
+  QPushButton* BitBtn5_VisDoc = nullptr;
+  QPushButton* BitBtn6_VisCli = nullptr;
+  QPushButton* BitBtn7 = nullptr;  // "Stampa"
+  QPushButton* BitBtn8_Copia = nullptr;  // "Copia": every used row into the clipboard
+  QPushButton* BitBtn9_Inc = nullptr;    // "Incolla": the clipboard after the last row
+  QCheckBox* CheckBox_ParSt = nullptr;
+  QSpinBox* SpinEdit2 = nullptr;  // "Righe vuote iniziali"
+  QCheckBox* CheckBox_Dest = nullptr;
+  QSpinBox* SpinEdit1 = nullptr;  // the recipient's column
+  QCheckBox* CheckBox_Mitt = nullptr;
+  platform::GruppoRadio* RadioGroup_Anno = nullptr;
+  platform::GruppoRadio* RadioGroup_VisSaldo = nullptr;
+  platform::GruppoRadio* RadioGroup_UsaData = nullptr;
+  QLabel* Label_Dare = nullptr;
+  QLabel* Label_Avere = nullptr;
+  QLabel* Label_Saldo = nullptr;
+  QLabel* Label_ParzDare = nullptr;
+  QLabel* Label_ParzAvere = nullptr;
+  QLabel* Label_ParzSaldo = nullptr;
+  QLabel* Label_Parziali = nullptr;
+  QLabel* Label_Pos = nullptr;
+  QLabel* Label_SolaLettura = nullptr;
+
+  bool Modificabile = false;
+  bool Modificato = false;
+  bool SalvataggioRichiesto = false;
+  int ContoAlCaricamento = 0;
+
+  // The statement's movements shown from ListaEstrConto.
+  void RiempiDaLista();
+  // The balances of the shown grid and the total labels.
+  void CalcolaSaldi();
+  // Reads the grid into ListaEstrConto and saves it; false (and the window stays) when the
+  // save failed.
+  bool SalvaGrigliaEstrattoConto();
+  // The printout's lines of the grid shown.
+  QStringList RighePerStampa();
+
+  void BitBtn1Click();
+  void BitBtn7Click();
+  void Button_InsRigaClick();
+  void Button_DuplClick();
+  void BitBtn4_CancClick();
+  void Button_AzzeraClick();
+  void Button_suClick();
+  void Button_giuClick();
+  void TabSheet_AnnoShow();
+  void BitBtn5_VisDocClick();
+  void BitBtn8_CopiaClick();
+  void BitBtn9_IncClick();
+
+ protected:
+  void done(int esito) override;
+
+ private:
+  RecArchivio* archivio_;
+  ELEM* elemento_;
+  bool chiudendo_ = false;
+  bool sulCompleto_ = true;
+  bool inCorrezione_ = false;  // a cell being normalised: its own change is not handled again
+  void Rinumera();
+  bool RigaConDocumento(int riga) const;
+  void SpostaBlocco(int verso);
+  void CellaCambiata(int riga, int colonna);
+  platform::Griglia& GrigliaMostrata();
+};
+
+// Runs the window on the statement already in ListaEstrConto; true when a save was requested
+// (or printOnly). letto false: the statement could not be read whole, the window is read-only.
+bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modificabile,
+                                 bool mostraDoc, bool soloStampa, bool letto = true,
+                                 bool mostraElemento = false, bool piuElementi = false);
+// The element's statement in the window, for the record editor and the document summaries.
+void MostraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modificabile, bool mostraDoc,
+                         bool mostraElemento);
+// The element's statement printed (the table layout) without showing the window; with a PDF
+// path, written as that PDF file.
+bool StampaEstrattoContoDiretta(RecArchivio* archivio, ELEM* elemento, bool soloStampa,
+                                const QString& percorsoPdf = QString());
+// Reads the element's statement for a window: true when it was read whole. Otherwise the
+// person is told that it is shown read-only and will not be saved (a missing movement file is
+// an empty statement, read whole).
+bool LeggiEstrattoContoPerFinestra(RecArchivio* archivio, ELEM* elemento);
+
+}  // namespace qo

@@ -3,6 +3,7 @@
 #include "receivables/due_date_files.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
+#include "receivables/riba_window.h"
 #include "receivables/statement_index.h"
 #include "receivables/statements_ledger.h"
 
@@ -54,6 +55,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoFileScadenze();
   AzzeraStatoEstrattiConto();
   AzzeraStatoTipiIncasso();
+  AzzeraStatoRiBa();
 }
 
 }  // namespace qo

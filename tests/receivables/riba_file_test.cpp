@@ -1,5 +1,6 @@
 #include "receivables/riba_file.h"
 
+#include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ TabelleRiBa TabelleCampione() {
   t.DatiBanca[8] = QStringLiteral("A1B2C");
   t.DatiBanca[9] = QStringLiteral("01234567890");
   t.DatiBanca[10] = QStringLiteral("SOCIETA' ALPHA SRL");
-  t.DatiBanca[14] = Descrizione96({"SOCIETA' ALPHA SRL", "VIALE ROMA 543", "07100 SASSARI SS"});
+  t.DatiBanca[14] = Descrizione96({"SOCIETA' ALPHA SRL", "", "VIALE ROMA 543", "07100 SASSARI SS"});
   const QStringList riga = {QString(),
                             QStringLiteral("30/04/2021"),
                             QStringLiteral("123456"),
@@ -120,7 +121,14 @@ ParametriFileRiBa ParametriCampione() {
   return p;
 }
 
-class FileRiBa : public test::AmbienteTest {};
+class FileRiBa : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    CodFormatoImporti = 12;
+    SeparatoreMigliaia = 0;
+  }
+};
 
 TEST_F(FileRiBa, UnaRicevutaUgualeCampoPerCampoAlCampioneIndipendente) {
   QO_SALTA_SENZA_ORACOLI();

@@ -64,6 +64,7 @@
 #include "printing/print_windows.h"
 #include "receivables/due_date_window.h"
 #include "receivables/payment_types_window.h"
+#include "receivables/riba_window.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
@@ -270,6 +271,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          return fa(new TFormTabInP(nullptr, QStringLiteral("Tipi di Incassi"),
                                    PercorsoTabella(FileTipiIncasso), true, true));
        }},
+      {"TFormRiba", [&] { return fa(new TFormRiba); }},
       {"TFormScaric", [&] { return fa(new TFormScaric); }},
       {"TFormScCodInt", [&] { return fa(new TFormScCodInt); }},
       {"TFormBolFat", [&] { return fa(new TFormBolFat); }},

@@ -17,8 +17,19 @@ constexpr int Ricevute = 10000;
 
 qo::TabelleRiBa TabelleGrandi() {
   qo::TabelleRiBa t = qo::TabelleRiBaVuote(Ricevute);
-  const char* banca[] = {"A1B2C", "05428", "", "", "05428", "11101", "123456", "A1B2C",
-                         "01234567890", "SOCIETA' ALPHA SRL", "", "", "",
+  const char* banca[] = {"A1B2C",
+                         "05428",
+                         "",
+                         "",
+                         "05428",
+                         "11101",
+                         "123456",
+                         "A1B2C",
+                         "01234567890",
+                         "SOCIETA' ALPHA SRL",
+                         "",
+                         "",
+                         "",
                          "SOCIETA' ALPHA SRL      VIALE ROMA 543          07100 SASSARI SS"};
   for (int r = 1; r <= 14; ++r) t.DatiBanca[r] = QString::fromLatin1(banca[r - 1]);
   for (int r = 1; r <= Ricevute; ++r) {

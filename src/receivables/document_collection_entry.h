@@ -10,9 +10,8 @@ namespace qo {
 // Opens the collection window for the current document type on one document (its number
 // text) or on a list ("-n/yyyy/S-..."); true when the person confirmed and the collection was
 // posted.
-bool IncassaDocumento(const QString& documento, const QString& numeroFattura,
-                      const QString& data, const QString& nomeParte, const QString& importoDoc,
-                      const QString& giaPagato, bool annulla, bool multiplo, bool clientiDiversi,
-                      bool tuttiContabilizzati);
+bool IncassaDocumento(const QString& documento, const QString& numeroFattura, const QString& data,
+                      const QString& nomeParte, const QString& importoDoc, const QString& giaPagato,
+                      bool annulla, bool multiplo, bool clientiDiversi, bool tuttiContabilizzati);
 
 }  // namespace qo

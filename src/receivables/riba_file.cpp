@@ -73,7 +73,8 @@ TotaliRiBa CalcolaTotaleRiBa(TabelleRiBa& tabelle) {
   for (int r = 1; r < tabelle.Righe(); ++r) {
     const QString importo = tabelle.Cella(ColImportoRiBa, r).trimmed();
     if (importo.isEmpty()) {
-      if (!tabelle.Cella(ColProgrRiBa, r).isEmpty()) tabelle.ImpostaCella(ColProgrRiBa, r, QString());
+      if (!tabelle.Cella(ColProgrRiBa, r).isEmpty())
+        tabelle.ImpostaCella(ColProgrRiBa, r, QString());
       continue;
     }
     ++totali.Numero;
@@ -301,7 +302,8 @@ void ScriviRecordIB(ScrittoreRiBa& s, const TabelleRiBa& t, const ValoriTestaRiB
   s.IniziaRecordRiBa(QStringLiteral("IB"));
   CampiTestaRiBa(s, t, v, QStringLiteral("IB"));
   s.ImpostaCampoRiBa(105, 111, t.Banca(4), QStringLiteral("campo a disposizione"), T::Testo, false);
-  s.ImpostaCampoRiBa(114, 114, QStringLiteral("E"), QStringLiteral("codice divisa"), T::Testo, true);
+  s.ImpostaCampoRiBa(114, 114, QStringLiteral("E"), QStringLiteral("codice divisa"), T::Testo,
+                     true);
   s.ChiudiRecord();
 }
 
@@ -310,13 +312,14 @@ void ScriviRecordEF(ScrittoreRiBa& s, const TabelleRiBa& t, const ValoriTestaRiB
   CampiTestaRiBa(s, t, v, QStringLiteral("EF"));
   s.ImpostaCampoRiBa(46, 52, QString::number(v.Ricevute), QStringLiteral("Numero totale di RiBa"),
                      T::Numerico, true);
-  s.ImpostaCampoRiBa(53, 67, QString::number(v.Totale), QStringLiteral("Tot. importi"),
-                     T::Numerico, true);
+  s.ImpostaCampoRiBa(53, 67, QString::number(v.Totale), QStringLiteral("Tot. importi"), T::Numerico,
+                     true);
   s.ImpostaCampoRiBa(68, 82, QStringLiteral("0"), QStringLiteral("Tot. importi positivi"),
                      T::Numerico, true);
   s.ImpostaCampoRiBa(83, 89, QString::number(v.Record), QStringLiteral("Numero record"),
                      T::Numerico, true);
-  s.ImpostaCampoRiBa(114, 114, QStringLiteral("E"), QStringLiteral("codice divisa"), T::Testo, true);
+  s.ImpostaCampoRiBa(114, 114, QStringLiteral("E"), QStringLiteral("codice divisa"), T::Testo,
+                     true);
   s.ChiudiRecord();
 }
 
@@ -366,12 +369,14 @@ void ScriviRecord14(ScrittoreRiBa& s, const TabelleRiBa& t, int riga, const QDat
   s.ImpostaCampoRiBa(75, 79, cab, QStringLiteral("//CAB Domiciliataria"), T::Numerico, false);
   s.ImpostaCampoRiBa(92, 96, t.Banca(8), QStringLiteral("codice azienda creditrice"), T::Testo,
                      false);
-  s.ImpostaCampoRiBa(97, 97, QStringLiteral("4"), QStringLiteral("tipo codice"), T::Numerico, false);
+  s.ImpostaCampoRiBa(97, 97, QStringLiteral("4"), QStringLiteral("tipo codice"), T::Numerico,
+                     false);
   s.ImpostaCampoRiBa(98, 113, t.Cella(ColCodiceClienteRiBa, riga),
                      QStringLiteral("codice cliente debitore"), T::Testo, false);
   s.ImpostaCampoRiBa(114, 114, t.Cella(ColFlagBancaRiBa, riga), QStringLiteral("tipo debitore"),
                      T::Testo, false);
-  s.ImpostaCampoRiBa(120, 120, QStringLiteral("E"), QStringLiteral("codice divisa"), T::Testo, true);
+  s.ImpostaCampoRiBa(120, 120, QStringLiteral("E"), QStringLiteral("codice divisa"), T::Testo,
+                     true);
   s.ChiudiRecord();
 }
 
@@ -382,10 +387,10 @@ void ScriviRecord20(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
   if (!TestoAsciiRiBa(t.Banca(14), descrizione, rifiutato)) descrizione = t.Banca(14);
   s.ImpostaCampoRiBa(11, 34, Fetta(descrizione, 1, 24), QStringLiteral("Descrizione del creditore"),
                      T::Testo, true);
-  s.ImpostaCampoRiBa(35, 58, Fetta(descrizione, 25, 24), QStringLiteral("Descrizione del creditore"),
-                     T::Testo, false);
-  s.ImpostaCampoRiBa(59, 82, Fetta(descrizione, 49, 24), QStringLiteral("Descrizione del creditore"),
-                     T::Testo, false);
+  s.ImpostaCampoRiBa(35, 58, Fetta(descrizione, 25, 24),
+                     QStringLiteral("Descrizione del creditore"), T::Testo, false);
+  s.ImpostaCampoRiBa(59, 82, Fetta(descrizione, 49, 24),
+                     QStringLiteral("Descrizione del creditore"), T::Testo, false);
   s.ImpostaCampoRiBa(83, 106, Fetta(descrizione, 73, 24),
                      QStringLiteral("Descrizione del creditore"), T::Testo, false);
   s.ChiudiRecord();
@@ -447,7 +452,8 @@ void ScriviRecord51(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
   IniziaRicevuta(s, t, riga, QStringLiteral("51"));
   s.ImpostaCampoRiBa(11, 20, t.Cella(ColNumRicevutaRiBa, riga), QStringLiteral("numero ricevuta"),
                      T::Numerico, true);
-  s.ImpostaCampoRiBa(21, 40, t.Banca(10), QStringLiteral("Denominazione creditore"), T::Testo, true);
+  s.ImpostaCampoRiBa(21, 40, t.Banca(10), QStringLiteral("Denominazione creditore"), T::Testo,
+                     true);
   s.ImpostaCampoRiBa(41, 55, t.Banca(11), QStringLiteral("provincia bollo virtuale"), T::Testo,
                      false);
   s.ImpostaCampoRiBa(56, 65, t.Banca(12), QStringLiteral("Numero autorizzazione"), T::Numerico,

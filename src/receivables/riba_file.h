@@ -62,16 +62,16 @@ TabelleRiBa TabelleRiBaVuote(int righeDettaglio);
 
 // What the window gives the file besides the tables.
 struct ParametriFileRiBa {
-  QString NomeFile;       // Edit_NfxBanca
-  QDate DataCreazione;    // DateTimePicker_DataOggi
-  QString NomeSupporto;   // Edit_Nsupp
+  QString NomeFile;            // Edit_NfxBanca
+  QDate DataCreazione;         // DateTimePicker_DataOggi
+  QString NomeSupporto;        // Edit_Nsupp
   bool NoObbligatori = false;  // CheckBox_NoObbl
   bool NoNumerici = false;     // CheckBox_NoNum
 };
 
 struct TotaliRiBa {
-  int Numero = 0;      // receipts with an amount
-  qint64 Totale = 0;   // their amounts in cents
+  int Numero = 0;     // receipts with an amount
+  qint64 Totale = 0;  // their amounts in cents
 };
 
 // Numbers the rows with an amount 1, 2, ... in column 0 (empty for the others) and returns

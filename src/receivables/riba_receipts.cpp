@@ -183,8 +183,8 @@ void RiempiRicevuteDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo
   const int n = std::clamp(campi.value(0).trimmed().toInt(), 0, 999);
   const QString dataDoc = FormattaData(t.DGG, t.DMM, t.DAA);
   const QString numeroStampa = NumeroDocStampa(t);
-  const QString riferimenti =
-      t.NomeDoc.trimmed() + QStringLiteral(" N.") + numeroStampa + QStringLiteral(" del ") + dataDoc;
+  const QString riferimenti = t.NomeDoc.trimmed() + QStringLiteral(" N.") + numeroStampa +
+                              QStringLiteral(" del ") + dataDoc;
   const QString anno2 = QString::number(t.DAA % 100).rightJustified(2, u'0');
   const QString debitore = cliente.Trovato ? Unisci(cliente.Campi[1], cliente.Campi[2]) : QString();
   while (tabelle.Righe() < riga + n + 30) tabelle.Dettaglio.append(QStringList());
@@ -207,8 +207,8 @@ void RiempiRicevuteDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo
     d[ColDataPagRiBa] = data;
     d[ColImportoRiBa] = centesimi == 0 ? QString() : QString::number(centesimi);
     d[ColRiferimentiRiBa] = riferimenti;
-    d[ColCodFiscaleRiBa] = t.PartitaIva.trimmed().isEmpty() ? t.CodiceFisc.trimmed()
-                                                            : t.PartitaIva.trimmed();
+    d[ColCodFiscaleRiBa] =
+        t.PartitaIva.trimmed().isEmpty() ? t.CodiceFisc.trimmed() : t.PartitaIva.trimmed();
     if (cliente.Trovato) {
       d[ColCodiceClienteRiBa] = cliente.Campi[8];
       d[ColDebitoreRiBa] = debitore;
@@ -218,8 +218,9 @@ void RiempiRicevuteDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo
       d[ColBancaRiBa] = cliente.Campi[33];
       d[ColAbiRiBa] = cliente.Campi[34];
       d[ColCabRiBa] = cliente.Campi[35];
-      d[ColFlagBancaRiBa] =
-          debitore.toUpper().startsWith(QLatin1String("BANCA ")) ? QStringLiteral("B") : QStringLiteral(" ");
+      d[ColFlagBancaRiBa] = debitore.toUpper().startsWith(QLatin1String("BANCA "))
+                                ? QStringLiteral("B")
+                                : QStringLiteral(" ");
       d[ColIbanRiBa] = cliente.Iban;
     }
     d[ColNumRicevutaRiBa] =
@@ -278,9 +279,9 @@ void OrdinaRiepilogoRiBa(QList<QStringList>& riepilogo) {
   voci.reserve(std::size_t(ultima));
   for (int r = 1; r <= ultima; ++r) {
     const QStringList& c = riepilogo.at(r);
-    voci.push_back({QString::number(ChiaveData35(c.value(1))).rightJustified(10, u' ') + u' ' +
-                        c.value(4),
-                    c});
+    voci.push_back(
+        {QString::number(ChiaveData35(c.value(1))).rightJustified(10, u' ') + u' ' + c.value(4),
+         c});
   }
   // Equal keys keep their order, as the bubble sort that moves only strictly smaller rows.
   std::stable_sort(voci.begin(), voci.end(),
@@ -295,8 +296,8 @@ void OrdinaRiepilogoRiBa(QList<QStringList>& riepilogo) {
 
 QString RigaStoricoRiBa(bool fileCreato, const QString& lista, QChar serie) {
   return (fileCreato ? QStringLiteral("Creato il file") : QStringLiteral("Stampato il riepilogo")) +
-         QStringLiteral(" delle Ri.Ba. per i documenti (") + lista + QStringLiteral(") bollettario ") +
-         serie;
+         QStringLiteral(" delle Ri.Ba. per i documenti (") + lista +
+         QStringLiteral(") bollettario ") + serie;
 }
 
 }  // namespace qo

@@ -85,8 +85,8 @@ struct ClienteRiBa {
 // One document of the list passed to the window.
 struct DocumentoListaRiBa {
   int Numero = 0;
-  int Anno = 0;       // 0: the current year
-  QString Serie;      // empty: the current series
+  int Anno = 0;   // 0: the current year
+  QString Serie;  // empty: the current series
 };
 // "-12/2024/A-13-14/2023": items separated by "-", a leading "-" ignored.
 QList<DocumentoListaRiBa> LeggiListaDocumentiRiBa(const QString& lista);

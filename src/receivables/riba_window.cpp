@@ -36,10 +36,9 @@ QString UltimaListaRiBa;
 // Rows the tables get beyond one per document of the list.
 constexpr int RigheIniziali = 100;
 
-const char* const TitoliRiepilogo[] = {"N°",          "Data Pag",       "Importo",
-                                       "Riferimenti al debito", "Debitore", "Indirizzo",
-                                       "CAP",         "Città",          "Partita IVA",
-                                       "Codice Fiscale"};
+const char* const TitoliRiepilogo[] = {
+    "N°",        "Data Pag", "Importo", "Riferimenti al debito", "Debitore",
+    "Indirizzo", "CAP",      "Città",   "Partita IVA",           "Codice Fiscale"};
 
 QString OraSistema() {
   return AdessoPc().time().toString(QStringLiteral("hh:mm:ss"));
@@ -76,24 +75,30 @@ TFormRiba::TFormRiba(QWidget* genitore)
   DateTimePicker_DataOggi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   Edit_Nsupp = CreaControllo<QLineEdit>(TabSheet_Param, "Edit_Nsupp");
   Edit_NfxBanca = CreaControllo<QLineEdit>(TabSheet_Param, "Edit_NfxBanca");
-  CheckBox_NoObbl = CreaControllo<QCheckBox>(
-      TabSheet_Param, "CheckBox_NoObbl", QStringLiteral("Escludere il controllo sui campi obbligatori"));
-  CheckBox_NoNum = CreaControllo<QCheckBox>(
-      TabSheet_Param, "CheckBox_NoNum", QStringLiteral("Escludere il controllo sui campi numerici"));
+  CheckBox_NoObbl =
+      CreaControllo<QCheckBox>(TabSheet_Param, "CheckBox_NoObbl",
+                               QStringLiteral("Escludere il controllo sui campi obbligatori"));
+  CheckBox_NoNum =
+      CreaControllo<QCheckBox>(TabSheet_Param, "CheckBox_NoNum",
+                               QStringLiteral("Escludere il controllo sui campi numerici"));
   CheckBox_AccDoc = CreaControllo<QCheckBox>(
       TabSheet_Param, "CheckBox_AccDoc",
       QStringLiteral("Accorpa più scadenze con data uguale per lo stesso Cliente"));
-  CheckBox_Nsupp = CreaControllo<QCheckBox>(TabSheet_Param, "CheckBox_Nsupp", QStringLiteral("Ins. ore"));
+  CheckBox_Nsupp =
+      CreaControllo<QCheckBox>(TabSheet_Param, "CheckBox_Nsupp", QStringLiteral("Ins. ore"));
   BitBtn2 = CreaControllo<QPushButton>(TabSheet_Param, "BitBtn2", QStringLiteral("Sfoglia ..."));
   Edit_NfDtBanca = CreaControllo<QLineEdit>(TabSheet_Dati, "Edit_NfDtBanca");
-  BitBtn_Leggi = CreaControllo<QPushButton>(TabSheet_Dati, "BitBtn_Leggi", QStringLiteral("Cambia"));
+  BitBtn_Leggi =
+      CreaControllo<QPushButton>(TabSheet_Dati, "BitBtn_Leggi", QStringLiteral("Cambia"));
   JvXPButton1 = CreaControllo<QPushButton>(TabSheet_Dati, "JvXPButton1", QStringLiteral("Salva"));
 
-  BitBtn_Crea = CreaControllo<QPushButton>(this, "BitBtn_Crea", QStringLiteral("Crea File per la Banca"));
+  BitBtn_Crea =
+      CreaControllo<QPushButton>(this, "BitBtn_Crea", QStringLiteral("Crea File per la Banca"));
   BitBtn3_Acc = CreaControllo<QPushButton>(this, "BitBtn3_Acc", QStringLiteral("Accorpa"));
   BitBtn5_Canc = CreaControllo<QPushButton>(this, "BitBtn5_Canc", QStringLiteral("Cancella"));
   BitBtn4 = CreaControllo<QPushButton>(this, "BitBtn4", QStringLiteral("Stampa"));
-  Button_Ordina = CreaControllo<QPushButton>(this, "Button_Ordina", QStringLiteral("Ordina x data"));
+  Button_Ordina =
+      CreaControllo<QPushButton>(this, "Button_Ordina", QStringLiteral("Ordina x data"));
   Button_log = CreaControllo<QPushButton>(this, "Button_log", QStringLiteral("Storico"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
   Label_Tot = CreaControllo<QLabel>(this, "Label_Tot", QStringLiteral("Totale"));
@@ -105,20 +110,22 @@ TFormRiba::TFormRiba(QWidget* genitore)
   using platform::LayoutRiga;
   LayoutFinestra(TabSheet_Dett, {StringGrid_Dett});
   LayoutFinestra(TabSheet_Riep, {Label5, StringGrid1_st});
-  LayoutFinestra(TabSheet_Dati,
-                 {LayoutRiga({CreaControllo<QLabel>(TabSheet_Dati, "Label_NfDt",
-                                                    QStringLiteral("Nome file dati relativo alla Banca:")),
-                              Edit_NfDtBanca, BitBtn_Leggi, JvXPButton1}),
-                  StringGrid_Dati});
+  LayoutFinestra(
+      TabSheet_Dati,
+      {LayoutRiga({CreaControllo<QLabel>(TabSheet_Dati, "Label_NfDt",
+                                         QStringLiteral("Nome file dati relativo alla Banca:")),
+                   Edit_NfDtBanca, BitBtn_Leggi, JvXPButton1}),
+       StringGrid_Dati});
   LayoutFinestra(
       TabSheet_Param,
-      {LayoutModulo({{CreaControllo<QLabel>(TabSheet_Param, "Label_Data", QStringLiteral("Data")),
-                      DateTimePicker_DataOggi},
-                     {CreaControllo<QLabel>(TabSheet_Param, "Label_Nsupp", QStringLiteral("Nome supporto")),
-                      Contenitore(LayoutRiga({Edit_Nsupp, CheckBox_Nsupp}))},
-                     {CreaControllo<QLabel>(TabSheet_Param, "Label_NfxBanca",
-                                            QStringLiteral("Nome file Ri.Ba. da creare per la Banca")),
-                      Contenitore(LayoutRiga({Edit_NfxBanca, BitBtn2}))}}),
+      {LayoutModulo(
+           {{CreaControllo<QLabel>(TabSheet_Param, "Label_Data", QStringLiteral("Data")),
+             DateTimePicker_DataOggi},
+            {CreaControllo<QLabel>(TabSheet_Param, "Label_Nsupp", QStringLiteral("Nome supporto")),
+             Contenitore(LayoutRiga({Edit_Nsupp, CheckBox_Nsupp}))},
+            {CreaControllo<QLabel>(TabSheet_Param, "Label_NfxBanca",
+                                   QStringLiteral("Nome file Ri.Ba. da creare per la Banca")),
+             Contenitore(LayoutRiga({Edit_NfxBanca, BitBtn2}))}}),
        CheckBox_NoObbl, CheckBox_NoNum, CheckBox_AccDoc, platform::Elastico{}});
   PageControl1->addTab(TabSheet_Dett, QStringLiteral("File   Ri.Ba."));
   PageControl1->addTab(TabSheet_Riep, QStringLiteral("Riepilogo Ri.Ba."));
@@ -162,7 +169,8 @@ TabelleRiBa TFormRiba::Tabelle() const {
   TabelleRiBa t = TabelleRiBaVuote(StringGrid_Dett->rowCount() - 1);
   t.DatiBanca.clear();
   t.DatiBanca.append(QString());
-  for (int r = 1; r < StringGrid_Dati->rowCount(); ++r) t.DatiBanca.append(StringGrid_Dati->Cella(1, r));
+  for (int r = 1; r < StringGrid_Dati->rowCount(); ++r)
+    t.DatiBanca.append(StringGrid_Dati->Cella(1, r));
   while (t.DatiBanca.size() <= RigheDatiBancaRiBa) t.DatiBanca.append(QString());
   for (int r = 1; r < StringGrid_Dett->rowCount(); ++r)
     for (int c = 0; c < ColonneDettaglioRiBa; ++c) t.Dettaglio[r][c] = StringGrid_Dett->Cella(c, r);
@@ -173,7 +181,8 @@ void TFormRiba::MostraTabelle(const TabelleRiBa& t) {
   if (StringGrid_Dett->rowCount() < t.Righe()) StringGrid_Dett->setRowCount(t.Righe());
   for (int r = 1; r < t.Righe(); ++r)
     for (int c = 0; c < ColonneDettaglioRiBa; ++c)
-      if (StringGrid_Dett->Cella(c, r) != t.Cella(c, r)) StringGrid_Dett->ImpostaCella(c, r, t.Cella(c, r));
+      if (StringGrid_Dett->Cella(c, r) != t.Cella(c, r))
+        StringGrid_Dett->ImpostaCella(c, r, t.Cella(c, r));
 }
 
 ParametriFileRiBa TFormRiba::Parametri() const {
@@ -194,7 +203,8 @@ ProfiloBancaRiBa TFormRiba::Profilo() const {
   p.NoObbligatori = CheckBox_NoObbl->isChecked();
   p.NoNumerici = CheckBox_NoNum->isChecked();
   p.Accorpa = CheckBox_AccDoc->isChecked();
-  for (int r = 1; r < StringGrid_Dati->rowCount(); ++r) p.Valori.append(StringGrid_Dati->Cella(1, r));
+  for (int r = 1; r < StringGrid_Dati->rowCount(); ++r)
+    p.Valori.append(StringGrid_Dati->Cella(1, r));
   return p;
 }
 
@@ -239,7 +249,8 @@ void TFormRiba::CaricaFinestra(const QString& lista) {
     if (c == ColIbanRiBa) titolo = QStringLiteral("IBAN");
     StringGrid_Dett->ImpostaCella(c, 0, titolo);
   }
-  for (int c = 0; c < 10; ++c) StringGrid1_st->ImpostaCella(c, 0, QString::fromUtf8(TitoliRiepilogo[c]));
+  for (int c = 0; c < 10; ++c)
+    StringGrid1_st->ImpostaCella(c, 0, QString::fromUtf8(TitoliRiepilogo[c]));
   StringGrid1_st->ImpostaCella(13, 0, QStringLiteral("N.Fat"));
   StringGrid1_st->ImpostaCella(14, 0, QStringLiteral("Data Fat"));
   CaricaDocumentiRiBa(lista);
@@ -255,22 +266,31 @@ void TFormRiba::CaricaFinestra(const QString& lista) {
 
 void TFormRiba::CaricaDocumentiRiBa(const QString& lista) {
   const int righe = RigheIniziali + int(lista.count(u'-')) + 1;
-  StringGrid_Dett->setRowCount(righe);
-  StringGrid1_st->setRowCount(righe);
-  StringGrid_Dett->Modello().Svuota(1, 0);
-  StringGrid1_st->Modello().Svuota(1, 0);
+  TabelleRiBa t = TabelleRiBaVuote(righe - 1);
+  QList<QStringList> riepilogo;
+  for (int r = 0; r < righe; ++r) riepilogo.append(QStringList());
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   int riga = 0;
   for (const DocumentoListaRiBa& d : LeggiListaDocumentiRiBa(lista)) {
     if (d.Anno > 0) AnnoDocAttivo = d.Anno;
     if (!d.Serie.isEmpty()) ImpostaBollettarioDaTesto(d.Serie);
-    CaricaRiBaDocumento(d.Numero, riga);
+    CaricaRiBaDocumento(t, riepilogo, d.Numero, riga);
   }
   RipristinaContestoDoc(contesto);
+  // The tables shown once, whatever the number of documents.
+  StringGrid_Dett->setRowCount(std::max(righe, t.Righe()));
+  StringGrid1_st->setRowCount(std::max<int>(righe, int(riepilogo.size())));
+  StringGrid_Dett->Modello().Svuota(1, 0);
+  StringGrid1_st->Modello().Svuota(1, 0);
+  MostraTabelle(t);
+  for (int r = 1; r < riepilogo.size(); ++r)
+    for (int c = 0; c < riepilogo.at(r).size(); ++c)
+      StringGrid1_st->ImpostaCella(c, r, riepilogo.at(r).at(c));
 }
 
-void TFormRiba::CaricaRiBaDocumento(int numero, int& riga) {
+void TFormRiba::CaricaRiBaDocumento(TabelleRiBa& t, QList<QStringList>& riepilogo, int numero,
+                                    int& riga) {
   if (numero < 1) {
     MostraErrore(QStringLiteral("Numero documento errato ") + QString::number(numero));
     return;
@@ -299,22 +319,7 @@ void TFormRiba::CaricaRiBaDocumento(int numero, int& riga) {
       StringGrid1_st->ImpostaCella(15, 0, cliente.Nomi[8]);
     }
   }
-  TabelleRiBa t = Tabelle();
-  QList<QStringList> riepilogo;
-  for (int r = 0; r < StringGrid1_st->rowCount(); ++r) {
-    QStringList celle;
-    for (int c = 0; c < ColonneRiepilogoRiBa; ++c) celle.append(StringGrid1_st->Cella(c, r));
-    riepilogo.append(celle);
-  }
   RiempiRicevuteDocumento(t, riepilogo, riga, TestataDocAttiva.REC, cliente);
-  if (StringGrid_Dett->rowCount() < t.Righe() + 15) StringGrid_Dett->setRowCount(t.Righe() + 15);
-  if (StringGrid1_st->rowCount() < int(riepilogo.size()) + 15)
-    StringGrid1_st->setRowCount(int(riepilogo.size()) + 15);
-  MostraTabelle(t);
-  for (int r = 1; r < riepilogo.size(); ++r)
-    for (int c = 0; c < riepilogo.at(r).size(); ++c)
-      if (StringGrid1_st->Cella(c, r) != riepilogo.at(r).at(c))
-        StringGrid1_st->ImpostaCella(c, r, riepilogo.at(r).at(c));
 }
 
 // --- Totals, buttons and checks.
@@ -324,7 +329,8 @@ void TFormRiba::CalcolaTotale() {
   const QString testo = TestoTotaleRiBa(CalcolaTotaleRiBa(t));
   MostraTabelle(t);
   Label_Tot->setText(testo);
-  if (Label5->text().startsWith(QLatin1String("Totale")) && Label5->text() == QLatin1String("Totale"))
+  if (Label5->text().startsWith(QLatin1String("Totale")) &&
+      Label5->text() == QLatin1String("Totale"))
     Label5->setText(testo);
 }
 
@@ -363,7 +369,8 @@ void TFormRiba::MostraDescrittore(platform::Griglia& griglia, int colonna, int r
   if (&griglia == StringGrid_Dati)
     Memo_Descr->setPlainText(TestoDescrittoreRiBa(DescrittoreVoce(DescrittoriDati, riga), false));
   else
-    Memo_Descr->setPlainText(TestoDescrittoreRiBa(DescrittoreVoce(DescrittoriDett, colonna + 1), true));
+    Memo_Descr->setPlainText(
+        TestoDescrittoreRiBa(DescrittoreVoce(DescrittoriDett, colonna + 1), true));
 }
 
 // --- Handlers.
@@ -386,7 +393,8 @@ void TFormRiba::BitBtn3_AccClick() {
 void TFormRiba::BitBtn5_CancClick() {
   const int riga = StringGrid_Dett->currentRow();
   if (riga < 1) return;
-  for (int c = 0; c < StringGrid_Dett->columnCount(); ++c) StringGrid_Dett->ImpostaCella(c, riga, QString());
+  for (int c = 0; c < StringGrid_Dett->columnCount(); ++c)
+    StringGrid_Dett->ImpostaCella(c, riga, QString());
   CalcolaTotale();
 }
 
@@ -426,13 +434,14 @@ void TFormRiba::Button_OrdinaClick() {
 
 void TFormRiba::Button_logClick() {
   if (ServiziVicini().VisualizzaTesto)
-    ServiziVicini().VisualizzaTesto(QStringLiteral("Storico"), DirArchivi + u'/' + NomeFileStoricoRiBa,
-                                    false, true);
+    ServiziVicini().VisualizzaTesto(QStringLiteral("Storico"),
+                                    DirArchivi + u'/' + NomeFileStoricoRiBa, false, true);
 }
 
 void TFormRiba::BitBtn2Click() {
   const QFileInfo attuale(Edit_NfxBanca->text());
-  if (!ScegliFileStandard(QStringLiteral("Sfoglia ..."), QStringLiteral("Apri"), attuale.fileName(), 0,
+  if (!ScegliFileStandard(QStringLiteral("Sfoglia ..."), QStringLiteral("Apri"), attuale.fileName(),
+                          0,
                           QStringLiteral("File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|"
                                          "Tutti i file|*.*"),
                           QStringLiteral("*"), attuale.absolutePath()))
@@ -455,7 +464,8 @@ void TFormRiba::JvXPButton1Click() {
 }
 
 void TFormRiba::CheckBox_NsuppClick() {
-  if (CheckBox_Nsupp->isChecked()) Edit_Nsupp->setText(QStringLiteral("Creato alle ") + OraSistema());
+  if (CheckBox_Nsupp->isChecked())
+    Edit_Nsupp->setText(QStringLiteral("Creato alle ") + OraSistema());
 }
 
 void TFormRiba::Edit_NfDtBancaExit() {

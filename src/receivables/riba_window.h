@@ -63,7 +63,8 @@ class TFormRiba : public FinestraModale {
   // Loading (the documents of the list are read from the store).
   void CaricaFinestra(const QString& lista);
   void CaricaDocumentiRiBa(const QString& lista);
-  void CaricaRiBaDocumento(int numero, int& riga);
+  void CaricaRiBaDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo, int numero,
+                           int& riga);
 
   // The tables as values, and back into the grids.
   TabelleRiBa Tabelle() const;

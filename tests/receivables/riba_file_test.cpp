@@ -35,8 +35,8 @@ std::map<QString, std::vector<CampoCbi>> LeggiTracciatoCbi() {
     const QList<QByteArray> c = righe.at(i).trimmed().split('\t');
     if (c.size() < 5) continue;
     tracciato[QString::fromLatin1(c.at(0))].push_back(
-        {QString::fromLatin1(c.at(1)), c.at(2).toInt(), c.at(3).toInt(), QString::fromLatin1(c.at(4)),
-         c.size() > 5 ? QString::fromLatin1(c.at(5)) : QString()});
+        {QString::fromLatin1(c.at(1)), c.at(2).toInt(), c.at(3).toInt(),
+         QString::fromLatin1(c.at(4)), c.size() > 5 ? QString::fromLatin1(c.at(5)) : QString()});
   }
   EXPECT_FALSE(tracciato.empty());
   return tracciato;
@@ -171,7 +171,8 @@ TEST_F(FileRiBa, OgniCostanteDelTracciatoEStaAlSuoPosto) {
       if (c.tipo == QLatin1String("numeric") && Codice(r) != QLatin1String("IB") &&
           Codice(r) != QLatin1String("EF"))
         EXPECT_TRUE(v.trimmed().isEmpty() ||
-                    v.count(u'0') + v.count(QRegularExpression(QStringLiteral("[1-9]"))) == v.size())
+                    v.count(u'0') + v.count(QRegularExpression(QStringLiteral("[1-9]"))) ==
+                        v.size())
             << Codice(r).toStdString() << " " << c.nome.toStdString() << " [" << v.toStdString()
             << "]";
     }
@@ -243,7 +244,8 @@ TEST_F(FileRiBa, TotaleEtichettaENumerazione) {
 TEST_F(FileRiBa, TestiCampoTagliatiAccentiTraslitteratiContoACifre) {
   TabelleRiBa t = TabelleCampione();
   // 35 characters: 30 in positions 11-40, the last 5 in 41-70.
-  t.ImpostaCella(ColDebitoreRiBa, 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").left(35));
+  t.ImpostaCella(ColDebitoreRiBa, 1,
+                 QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").left(35));
   t.ImpostaCella(ColIndirizzoRiBa, 1, QStringLiteral("PIAZZA DELL’UNITÀ 1"));
   t.ImpostaCella(ColComuneRiBa, 1, QStringLiteral("Forlì FC"));
   t.DatiBanca[10] = QStringLiteral("CAFFÈ ALPHA");
@@ -310,7 +312,8 @@ TEST_F(FileRiBa, ValoriErratiNienteFileEMessaggioCheNominaIlDocumento) {
       {"troppo lungo", [](TabelleRiBa& t) { t.ImpostaCella(ColImportoRiBa, 1, "12345678901234"); },
        "valore troppo lungo (12345678901234) per le 13 cifre del campo importo [14]"},
       {"zero", [](TabelleRiBa& t) { t.ImpostaCella(ColImportoRiBa, 1, "000"); }, "importo zero"},
-      {"IBAN errato", [](TabelleRiBa& t) { t.ImpostaCella(ColIbanRiBa, 1, "IT61X0542811101000000123456"); },
+      {"IBAN errato",
+       [](TabelleRiBa& t) { t.ImpostaCella(ColIbanRiBa, 1, "IT61X0542811101000000123456"); },
        "IBAN del debitore non valido (IT61X0542811101000000123456)"},
       {"senza banca",
        [](TabelleRiBa& t) {
@@ -352,8 +355,8 @@ TEST_F(FileRiBa, CampiObbligatoriVuotiSiEscludonoSoloConLaCasella) {
   t.ImpostaCella(ColCodFiscaleRiBa, 1, QString());
   ParametriFileRiBa p = ParametriCampione();
   EXPECT_EQ(ComponiFileRiBa(t, p).Errori,
-            QStringList{QStringLiteral(
-                "Ri.Ba. n. 1 (FATTURA N. 123 DEL 01/03/2021): Codifica fiscale campo obbligatorio [30]")});
+            QStringList{QStringLiteral("Ri.Ba. n. 1 (FATTURA N. 123 DEL 01/03/2021): Codifica "
+                                       "fiscale campo obbligatorio [30]")});
   p.NoObbligatori = true;
   EXPECT_TRUE(ComponiFileRiBa(t, p).Errori.isEmpty());
 }

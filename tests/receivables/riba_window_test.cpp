@@ -1,16 +1,16 @@
 // The RiBa window's routines (receipts laid out from a header, merging, sorting, profile and
 // descriptors) and the window itself, opened on an invoice saved through the store as the
 // summary opens it, worked as a person would up to the bank file and the history line.
-#include "documents/store_test_support.h"
+#include "receivables/riba_window.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store_test_support.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "receivables/riba_receipts.h"
-#include "receivables/riba_window.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -71,8 +71,7 @@ TEST_F(RiceveuteRiBa, UnaRicevutaPerScadenzaComeLaTabellaDice) {
   TabelleRiBa t = TabelleRiBaVuote(0);
   QList<QStringList> riepilogo{QStringList()};
   int riga = 0;
-  RiempiRicevuteDocumento(t, riepilogo, riga,
-                          Testata(12, "2|31/07/2024|600,00|31/08/2024|634,57"),
+  RiempiRicevuteDocumento(t, riepilogo, riga, Testata(12, "2|31/07/2024|600,00|31/08/2024|634,57"),
                           Cliente("Banca Rossi"));
   EXPECT_EQ(riga, 2);
   EXPECT_EQ(t.Cella(ColDataPagRiBa, 1), QStringLiteral("31/07/2024"));
@@ -153,8 +152,9 @@ TEST(ListaRiBa, VociSeparateDaTrattino) {
 }
 
 TEST(StoricoRiBa, RigaDelloStorico) {
-  EXPECT_EQ(RigaStoricoRiBa(true, QStringLiteral("12/2024/A"), u'A'),
-            QStringLiteral("Creato il file delle Ri.Ba. per i documenti (12/2024/A) bollettario A"));
+  EXPECT_EQ(
+      RigaStoricoRiBa(true, QStringLiteral("12/2024/A"), u'A'),
+      QStringLiteral("Creato il file delle Ri.Ba. per i documenti (12/2024/A) bollettario A"));
   EXPECT_EQ(RigaStoricoRiBa(false, QStringLiteral("3"), u'B'),
             QStringLiteral("Stampato il riepilogo delle Ri.Ba. per i documenti (3) bollettario B"));
 }
@@ -209,7 +209,8 @@ TEST_F(RiceveuteRiBa, DescrittoriEControlliDellaCella) {
   EXPECT_FALSE(CaricaDescrittoriRiBa(d, f));
   EXPECT_TRUE(d.isEmpty());
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_TRUE(porta().testiMostrati().first().contains(QStringLiteral("Dati numerici errati RiBaDati.txt")));
+  EXPECT_TRUE(porta().testiMostrati().first().contains(
+      QStringLiteral("Dati numerici errati RiBaDati.txt")));
 }
 
 // --- The window on a stored invoice.
@@ -250,16 +251,30 @@ TEST_F(FinestraRiBa, DallaFatturaAlFilePerLaBancaEAlloStorico) {
     EXPECT_EQ(f.StringGrid1_st->Cella(3, 1), QStringLiteral("Fattura N.1 del 15/06/2024"));
     EXPECT_FALSE(f.BitBtn_Crea->isVisibleTo(&f));  // no file name yet
     // The creditor's bank data.
-    const char* dati[] = {"A1B2C", "05428", "", "", "05428", "11101", "123456", "A1B2C",
-                          "01234567890", "SOCIETA' ALPHA SRL", "", "", "", "SOCIETA' ALPHA SRL"};
-    for (int r = 1; r <= 14; ++r) f.StringGrid_Dati->ImpostaCella(1, r, QString::fromLatin1(dati[r - 1]));
+    const char* dati[] = {"A1B2C",
+                          "05428",
+                          "",
+                          "",
+                          "05428",
+                          "11101",
+                          "123456",
+                          "A1B2C",
+                          "01234567890",
+                          "SOCIETA' ALPHA SRL",
+                          "",
+                          "",
+                          "",
+                          "SOCIETA' ALPHA SRL"};
+    for (int r = 1; r <= 14; ++r)
+      f.StringGrid_Dati->ImpostaCella(1, r, QString::fromLatin1(dati[r - 1]));
     // The debtor's data the registry did not give, typed in the detail table.
     for (int r = 1; r <= 2; ++r) {
       f.StringGrid_Dett->ImpostaCella(ColDebitoreRiBa, r, QStringLiteral("BETA GAMMA SPA"));
       f.StringGrid_Dett->ImpostaCella(ColIndirizzoRiBa, r, QStringLiteral("VIA TORINO 38-B"));
       f.StringGrid_Dett->ImpostaCella(ColCapRiBa, r, QStringLiteral("00145"));
       f.StringGrid_Dett->ImpostaCella(ColComuneRiBa, r, QStringLiteral("ROMA RM"));
-      f.StringGrid_Dett->ImpostaCella(ColIbanRiBa, r, QStringLiteral("IT60X0542811101000000123456"));
+      f.StringGrid_Dett->ImpostaCella(ColIbanRiBa, r,
+                                      QStringLiteral("IT60X0542811101000000123456"));
     }
     f.Edit_Nsupp->setText(QStringLiteral("DISTINTA0001"));
     test::Scrivi(f, QStringLiteral("Edit_NfxBanca"), file);
@@ -270,7 +285,8 @@ TEST_F(FinestraRiBa, DallaFatturaAlFilePerLaBancaEAlloStorico) {
   };
   ApriRicevuteBancarie(QStringLiteral("-1/2024/A"));
   ASSERT_TRUE(aperta);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Creazione file per la Banca terminata")});
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Creazione file per la Banca terminata")});
   QByteArray dati;
   ASSERT_TRUE(platform::LeggiFileIntero(file + QStringLiteral(".txt"), dati));
   EXPECT_EQ(dati.size(), (2 * 7 + 2) * 122);
@@ -285,7 +301,8 @@ TEST_F(FinestraRiBa, DallaFatturaAlFilePerLaBancaEAlloStorico) {
   EXPECT_EQ(profilo.NomeFile, file);
   QByteArray storico;
   ASSERT_TRUE(platform::LeggiFileIntero(DirArchivi + QStringLiteral("/StRiBa.log"), storico));
-  EXPECT_TRUE(storico.contains("Creato il file delle Ri.Ba. per i documenti (-1/2024/A) bollettario A"))
+  EXPECT_TRUE(
+      storico.contains("Creato il file delle Ri.Ba. per i documenti (-1/2024/A) bollettario A"))
       << storico.toStdString();
 }
 

@@ -17,11 +17,11 @@ namespace qo {
 
 // The collection list (Edit1_IncMult and its figures).
 struct ListaIncassoRiep {
-  QStringList Voci;     // tokens, in list order
-  double Importo = 0;   // ImportoListaIncasso: sum of the residues
-  int NumDoc = 0;       // NumDocListaIncasso
-  QStringList Lettere;  // LettereListaIncasso: the document numbers shown
-  QString Nomi;         // NomiListaIncasso: the counterpart, or names joined by "/"
+  QStringList Voci;       // tokens, in list order
+  double Importo = 0;     // ImportoListaIncasso: sum of the residues
+  int NumDoc = 0;         // NumDocListaIncasso
+  QStringList Lettere;    // LettereListaIncasso: the document numbers shown
+  QString Nomi;           // NomiListaIncasso: the counterpart, or names joined by "/"
   bool Avvisato = false;  // the different-counterpart warning was shown for this list
   QString Testo() const { return Voci.join(QString()); }
   QString TestoLettere() const;

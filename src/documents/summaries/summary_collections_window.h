@@ -24,8 +24,9 @@ class PagineIncassiRiep : public QObject {
 
  public:
   // Adds the pages to the summary's page control when the type and mode have them.
-  PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine, int tipo, int modo,
-                    bool selezione);
+  PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine, int tipo, int modo, bool selezione);
+  // The pages the summary did not take are freed with this object.
+  ~PagineIncassiRiep() override;
 
   QWidget* TabSheet4_IncMult = nullptr;
   QWidget* TabSheet5_RiBa_St = nullptr;
@@ -51,9 +52,12 @@ class PagineIncassiRiep : public QObject {
   QLabel* Label23a;
   QLabel* Label23b;
   QLineEdit* Edit1_RiBa;
+  QPushButton* Button_VisSelzInc;
+  QPushButton* Button_VisSelzRiBa;
   QPushButton* Button_RegInc;
   QPushButton* Button_ModInc;
 
+  int Modo = 0;
   ListaIncassoRiep ListaIncasso;
   ListaRiBaRiep ListaRiBa;
   // 1 the bank-receipt list, 2 a multiple selection of documents.
@@ -76,6 +80,8 @@ class PagineIncassiRiep : public QObject {
 
  private:
   TFormRiepil& riepilogo_;
+  bool paginaIncasso_ = false;
+  bool paginaRiBa_ = false;
   int tipo_;
   bool acquisti_;
 };

@@ -888,6 +888,19 @@ void TFormRiepil::Button_NascClick() {
   MostraRighe();
 }
 
+void TFormRiepil::SoloSelezionati() {
+  std::vector<int> restano;
+  for (const int i : mostrate_) {
+    RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
+    if (r.Numero > 0 && !r.Selezionata)
+      r.Nascosta = true;
+    else
+      restano.push_back(i);
+  }
+  mostrate_ = std::move(restano);
+  MostraRighe();
+}
+
 void TFormRiepil::Timer_AutoRivTimer() {
   if (!CheckBox_AutoRiv->isChecked()) {
     Timer_AutoRiv->stop();

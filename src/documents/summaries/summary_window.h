@@ -97,6 +97,8 @@ class TFormRiepil : public QDialog {
   std::vector<RigaRiepilogo>& RigheLista() { return righe_; }
   RigaRiepilogo* RigaCorrente();
   void RidisegnaGriglia();
+  // "Vis. solo Selezionati": every row with a number that is not listed is hidden.
+  void SoloSelezionati();
   PagineIncassiRiep* PagineIncassi = nullptr;
 
  private:

@@ -35,6 +35,17 @@ bool SoloCifre(const QString& testo) {
   return true;
 }
 
+// A date as six digits ddmmyy.
+QString GGMMAA(const QDate& d) {
+  const int v[3] = {d.day(), d.month(), d.year() % 100};
+  QString t(6, u'0');
+  for (int i = 0; i < 3; ++i) {
+    t[2 * i] = QChar(u'0' + v[i] / 10);
+    t[2 * i + 1] = QChar(u'0' + v[i] % 10);
+  }
+  return t;
+}
+
 // A slice of a value by character position (1-based, as the record tables give them).
 QString Fetta(const QString& valore, int primo, int lunghezza) {
   if (primo - 1 >= valore.size()) return QString();
@@ -96,7 +107,7 @@ QString TestoTotaleRiBa(const TotaliRiBa& totali) {
 ValoriTestaRiBa PreparaTotaliRiBa(TabelleRiBa& tabelle, const ParametriFileRiBa& parametri) {
   const TotaliRiBa totali = CalcolaTotaleRiBa(tabelle);
   ValoriTestaRiBa v;
-  v.DataCreazione = parametri.DataCreazione.toString(QStringLiteral("ddMMyy"));
+  v.DataCreazione = GGMMAA(parametri.DataCreazione);
   v.NomeSupporto = parametri.NomeSupporto;
   v.Ricevute = totali.Numero;
   v.Record = totali.Numero * 7 + 2;
@@ -107,6 +118,16 @@ ValoriTestaRiBa PreparaTotaliRiBa(TabelleRiBa& tabelle, const ParametriFileRiBa&
 // --- Field values.
 
 bool TestoAsciiRiBa(const QString& testo, QString& risultato, QChar& rifiutato) {
+  bool ascii = true;
+  for (const QChar c : testo)
+    if (c.unicode() < 32 || c.unicode() > 126) {
+      ascii = false;
+      break;
+    }
+  if (ascii) {
+    risultato = testo;
+    return true;
+  }
   risultato.clear();
   risultato.reserve(testo.size());
   for (const QChar c : testo) {
@@ -165,6 +186,33 @@ bool IbanValido(const QString& testo) {
   return resto == 1;
 }
 
+QDate DataTestoRiBa(const QString& testo) {
+  const QString v = testo.trimmed();
+  int parti[3] = {0, 0, 0};
+  int k = 0;
+  int cifre = 0;
+  bool semplice = !v.isEmpty();
+  for (const QChar c : v) {
+    if (c >= u'0' && c <= u'9') {
+      parti[k] = parti[k] * 10 + (c.unicode() - u'0');
+      if (++cifre > 4) semplice = false;
+    } else if (c == u'/' && k < 2 && cifre > 0) {
+      ++k;
+      cifre = 0;
+    } else {
+      semplice = false;
+      break;
+    }
+  }
+  if (semplice && k == 2 && (cifre == 2 || cifre == 4) && DataGiornoInTestaOk) {
+    const int anno = cifre == 2 ? NormalizzaAnno(parti[2]) : parti[2];
+    return QDate(anno, parti[1], parti[0]);
+  }
+  int g = 0, m = 0, a = 0;
+  if (!LeggiData(v, g, m, a)) return QDate();
+  return QDate(a, m, g);
+}
+
 QString SoggettoRicevutaRiBa(const TabelleRiBa& tabelle, int riga) {
   return QStringLiteral("Ri.Ba. n. ") + tabelle.Cella(ColProgrRiBa, riga) + QStringLiteral(" (") +
          tabelle.Cella(ColRiferimentiRiBa, riga).trimmed() + u')';
@@ -181,58 +229,87 @@ void ScrittoreRiBa::IniziaRecordRiBa(const QString& tipoRecord, const QString& s
   posizione_ = 1;
   tipoRecord_ = tipoRecord;
   soggetto_ = soggetto;
+  tabelle_ = nullptr;
+}
+
+void ScrittoreRiBa::IniziaRecordRicevuta(const QString& tipoRecord, const TabelleRiBa& tabelle,
+                                         int riga) {
+  IniziaRecordRiBa(tipoRecord);
+  tabelle_ = &tabelle;
+  rigaSoggetto_ = riga;
 }
 
 void ScrittoreRiBa::Errore(const QString& testo) {
+  if (tabelle_ != nullptr && soggetto_.isEmpty())
+    soggetto_ = SoggettoRicevutaRiBa(*tabelle_, rigaSoggetto_);
   errori_.append((soggetto_.isEmpty() ? QStringLiteral("Record ") + tipoRecord_ : soggetto_) +
                  QStringLiteral(": ") + testo);
 }
 
 void ScrittoreRiBa::ImpostaCampoRiBa(int primo, int ultimo, const QString& valore,
                                      const QString& nomeCampo, Tipo tipo, bool obbligatorio) {
-  const QString rec = QStringLiteral(" [") + tipoRecord_ + u']';
+  const auto rec = [this] { return QStringLiteral(" [") + tipoRecord_ + u']'; };
   if (ultimo < primo || primo < posizione_ || ultimo > LunghezzaRecord) {
     Errore(valore + QStringLiteral(" // [") + tipoRecord_ + QStringLiteral("] // ") + nomeCampo);
     if (ultimo < primo || primo < 1 || ultimo > LunghezzaRecord) return;
   }
   const int w = ultimo - primo + 1;
-  QString risultato;
-  if (tipo == Testo) {
-    QString ascii;
-    QChar rifiutato;
-    if (!TestoAsciiRiBa(TrimControllo(valore), ascii, rifiutato)) {
-      Errore(QStringLiteral("carattere non ammesso in un file per la banca (") + rifiutato +
-             QStringLiteral(") nel campo ") + nomeCampo + rec);
-    }
-    if (ascii.isEmpty() && obbligatorio && !parametri_.NoObbligatori)
-      Errore(nomeCampo + QStringLiteral(" campo obbligatorio") + rec);
-    risultato = ascii.left(w).leftJustified(w, u' ');
-  } else {
-    const QString v = valore.trimmed();
-    if (v.isEmpty()) {
-      if (obbligatorio && !parametri_.NoObbligatori)
-        Errore(nomeCampo + QStringLiteral(" campo obbligatorio") + rec);
-      // A mandatory number left empty is zeros; an optional one stays blank, as the CBI
-      // layout leaves an item that is not given.
-      risultato = QString(w, obbligatorio ? u'0' : u' ');
-    } else if (v.startsWith(u'-') && v.size() > 1 && SoloCifre(v.mid(1))) {
-      Errore(QStringLiteral("valore negativo (") + v + QStringLiteral(") sul campo ") + nomeCampo +
-             rec);
-      risultato = QString(w, u'0');
-    } else if (!SoloCifre(v)) {
-      Errore(u'(' + v + QStringLiteral(") sul campo numerico ") + nomeCampo + rec);
-      risultato = QString(w, u'0');
-    } else if (v.size() > w) {
-      Errore(QStringLiteral("valore troppo lungo (") + v + QStringLiteral(") per le ") +
-             QString::number(w) + QStringLiteral(" cifre del campo ") + nomeCampo + rec);
-      risultato = QString(w, u'0');
-    } else {
-      risultato = v.rightJustified(w, u'0');
-    }
-  }
-  const QByteArray byte = risultato.toLatin1();
-  std::memcpy(riga_ + primo - 1, byte.constData(), std::size_t(w));
+  char* campo = riga_ + primo - 1;
+  std::memset(campo, ' ', std::size_t(w));
   posizione_ = ultimo + 1;
+  // The value without the characters below 33 at both ends (blanks, controls).
+  qsizetype inizio = 0;
+  qsizetype fine = valore.size();
+  if (tipo == Testo) {
+    while (inizio < fine && valore.at(inizio).unicode() < 33) ++inizio;
+    while (fine > inizio && valore.at(fine - 1).unicode() < 33) --fine;
+  } else {
+    while (inizio < fine && valore.at(inizio).isSpace()) ++inizio;
+    while (fine > inizio && valore.at(fine - 1).isSpace()) --fine;
+  }
+  const qsizetype n = fine - inizio;
+  const QChar* c = valore.constData() + inizio;
+  if (n == 0) {
+    if (obbligatorio && !parametri_.NoObbligatori)
+      Errore(nomeCampo + QStringLiteral(" campo obbligatorio") + rec());
+    // A mandatory number left empty is zeros; an optional one stays blank, as the CBI layout
+    // leaves an item that is not given.
+    if (tipo == Numerico && obbligatorio) std::memset(campo, '0', std::size_t(w));
+    return;
+  }
+  if (tipo == Testo) {
+    bool ascii = true;
+    for (qsizetype k = 0; k < n && ascii; ++k)
+      ascii = c[k].unicode() >= 32 && c[k].unicode() <= 126;
+    if (ascii) {
+      for (qsizetype k = 0; k < n && k < w; ++k) campo[k] = char(c[k].unicode());
+      return;
+    }
+    QString testo;
+    QChar rifiutato;
+    if (!TestoAsciiRiBa(QString(c, n), testo, rifiutato))
+      Errore(QStringLiteral("carattere non ammesso in un file per la banca (") + rifiutato +
+             QStringLiteral(") nel campo ") + nomeCampo + rec());
+    for (qsizetype k = 0; k < testo.size() && k < w; ++k) campo[k] = char(testo.at(k).unicode());
+    return;
+  }
+  bool cifre = true;
+  for (qsizetype k = 0; k < n && cifre; ++k) cifre = c[k] >= u'0' && c[k] <= u'9';
+  if (cifre && n <= w) {
+    std::memset(campo, '0', std::size_t(w - n));
+    for (qsizetype k = 0; k < n; ++k) campo[w - n + k] = char(c[k].unicode());
+    return;
+  }
+  const QString v(c, n);
+  std::memset(campo, '0', std::size_t(w));
+  if (cifre)
+    Errore(QStringLiteral("valore troppo lungo (") + v + QStringLiteral(") per le ") +
+           QString::number(w) + QStringLiteral(" cifre del campo ") + nomeCampo + rec());
+  else if (v.startsWith(u'-') && v.size() > 1 && SoloCifre(v.mid(1)))
+    Errore(QStringLiteral("valore negativo (") + v + QStringLiteral(") sul campo ") + nomeCampo +
+           rec());
+  else
+    Errore(u'(' + v + QStringLiteral(") sul campo numerico ") + nomeCampo + rec());
 }
 
 void ScrittoreRiBa::ImpostaDataRiBa(int primo, int ultimo, const QString& valore,
@@ -240,11 +317,9 @@ void ScrittoreRiBa::ImpostaDataRiBa(int primo, int ultimo, const QString& valore
   const QString v = valore.trimmed();
   QString ggmmaa;
   if (!v.isEmpty()) {
-    int g = 0, m = 0, a = 0;
-    const bool letta = LeggiData(v, g, m, a);
-    const QDate data(a, m, g);
-    if (letta && data.isValid()) {
-      ggmmaa = data.toString(QStringLiteral("ddMMyy"));
+    const QDate data = DataTestoRiBa(v);
+    if (data.isValid()) {
+      ggmmaa = GGMMAA(data);
     } else {
       Errore(QStringLiteral("data errata (") + v + QStringLiteral(") nel campo ") + nomeCampo +
              QStringLiteral(" [") + tipoRecord_ + u']');
@@ -275,7 +350,7 @@ void CampiTestaRiBa(ScrittoreRiBa& s, const TabelleRiBa& t, const ValoriTestaRiB
 }
 
 void IniziaRicevuta(ScrittoreRiBa& s, const TabelleRiBa& t, int riga, const QString& tipo) {
-  s.IniziaRecordRiBa(tipo, SoggettoRicevutaRiBa(t, riga));
+  s.IniziaRecordRicevuta(tipo, t, riga);
   s.ImpostaCampoRiBa(2, 3, tipo, QStringLiteral("tipo record"), T::Testo, true);
   s.ImpostaCampoRiBa(4, 10, t.Cella(ColProgrRiBa, riga), QStringLiteral("numero progressivo"),
                      T::Numerico, true);
@@ -327,9 +402,8 @@ void ScriviRecord14(ScrittoreRiBa& s, const TabelleRiBa& t, int riga, const QDat
   IniziaRicevuta(s, t, riga, QStringLiteral("14"));
   const QString scadenza = t.Cella(ColDataPagRiBa, riga).trimmed();
   s.ImpostaDataRiBa(23, 28, scadenza, QStringLiteral("data pagamento"), true);
-  int g = 0, m = 0, a = 0;
-  if (!scadenza.isEmpty() && LeggiData(scadenza, g, m, a) && QDate(a, m, g).isValid() &&
-      QDate(a, m, g) < creazione)
+  const QDate dataScadenza = scadenza.isEmpty() ? QDate() : DataTestoRiBa(scadenza);
+  if (dataScadenza.isValid() && dataScadenza < creazione)
     s.Errore(QStringLiteral("la scadenza ") + scadenza +
              QStringLiteral(" e' anteriore alla data del file ") +
              creazione.toString(QStringLiteral("dd/MM/yyyy")));

@@ -101,6 +101,8 @@ class ScrittoreRiBa {
   // Starts a record of the given type; soggetto names the receipt in the error messages
   // (empty for the opening and closing records).
   void IniziaRecordRiBa(const QString& tipoRecord, const QString& soggetto = QString());
+  // Starts a record of a receipt: the receipt is named only when an error needs it.
+  void IniziaRecordRicevuta(const QString& tipoRecord, const TabelleRiBa& tabelle, int riga);
   void ImpostaCampoRiBa(int primo, int ultimo, const QString& valore, const QString& nomeCampo,
                         Tipo tipo, bool obbligatorio);
   // A date field: the value read as a date and written as ddmmyy.
@@ -123,6 +125,8 @@ class ScrittoreRiBa {
   int posizione_ = 1;
   QString tipoRecord_;
   QString soggetto_;
+  const TabelleRiBa* tabelle_ = nullptr;
+  int rigaSoggetto_ = 0;
 };
 
 void ScriviRecordIB(ScrittoreRiBa& s, const TabelleRiBa& t, const ValoriTestaRiBa& v);
@@ -162,6 +166,10 @@ bool TestoAsciiRiBa(const QString& testo, QString& risultato, QChar& rifiutato);
 bool IbanValido(const QString& iban);
 // An IBAN with the blanks taken out and upper-cased.
 QString NormalizzaIban(const QString& iban);
+
+// A date text read as dd/mm/yyyy (or with a two-digit year) without the general date reader
+// when it has that plain shape; the general reader otherwise.
+QDate DataTestoRiBa(const QString& testo);
 
 // The receipt named in messages: "Ri.Ba. n. " + progressive + " (" + references + ")".
 QString SoggettoRicevutaRiBa(const TabelleRiBa& tabelle, int riga);

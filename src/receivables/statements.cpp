@@ -5,6 +5,7 @@
 #include "receivables/due_date_files.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
+#include "receivables/riba_window.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_printing.h"
 #include "receivables/statements_ledger.h"
@@ -35,6 +36,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoSceltaScadenzario();
   AzzeraStatoIncassi();
   AzzeraStatoStampaEstrattiConto();
+  AzzeraStatoRiBa();
 }
 
 }  // namespace qo

@@ -71,6 +71,7 @@
 #include "receivables/party_movement_window.h"
 #include "receivables/statement_print_window.h"
 #include "receivables/statement_window.h"
+#include "receivables/riba_window.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/places/tax_code_window.h"
@@ -297,6 +298,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          f->Prepara(0, 0);
          return fa(f);
        }},
+      {"TFormRiba", [&] { return fa(new TFormRiba); }},
       {"TFormScaric", [&] { return fa(new TFormScaric); }},
       {"TFormScCodInt", [&] { return fa(new TFormScCodInt); }},
       {"TFormBolFat", [&] { return fa(new TFormBolFat); }},

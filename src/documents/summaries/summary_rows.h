@@ -130,6 +130,7 @@ struct RigaRiepilogo {
   QString ColoreCampo;     // the type's colour field of the header (additional data)
   double Progressivo = 0;  // running residue, set by CalcolaTotali
   bool Nascosta = false;
+  bool Selezionata = false;  // listed for a multiple collection, bank receipts or a selection
 };
 
 // A row's values from a header (amounts of the whole document; the VAT-rate rows change them).

@@ -12,6 +12,7 @@
 #include "documents/store/files/document_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_checks.h"
+#include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/types/document_type_parameters.h"
@@ -261,6 +262,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt, Elastico{}})});
   if (modo != RiepilogoRegistroIva)
     PageControl1->addTab(visualizzare, QStringLiteral("Visualizzare"));
+  PagineIncassi = new PagineIncassiRiep(
+      *this, PageControl1, tipo, modo,
+      modo == RiepilogoDocumenti && scelta.Bollettari.size() == 1 && scelta.AnnoDa == scelta.AnnoA);
   connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
   connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
   connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);
@@ -371,7 +375,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     const RigaRiepilogo* r = RigaGriglia(riga);
     if (r == nullptr || a.fissa || a.corrente) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
-    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, false));
+    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata));
     a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r,
                                        !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
   };
@@ -660,6 +664,16 @@ void TFormRiepil::Button_FasicClick() {
     AggiornaRigheDocumento(anno, serie, numero, salvata);
 }
 
+RigaRiepilogo* TFormRiepil::RigaCorrente() {
+  const int riga = JvSg1v->currentRow();
+  if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return nullptr;
+  return &righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])];
+}
+
+void TFormRiepil::RidisegnaGriglia() {
+  JvSg1v->viewport()->update();
+}
+
 const RigaRiepilogo* TFormRiepil::RigaGriglia(int riga) const {
   if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return nullptr;
   return &righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])];
@@ -871,6 +885,19 @@ void TFormRiepil::Button_NascClick() {
   if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return;
   righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])].Nascosta = true;
   mostrate_.erase(mostrate_.begin() + (riga - 1));
+  MostraRighe();
+}
+
+void TFormRiepil::SoloSelezionati() {
+  std::vector<int> restano;
+  for (const int i : mostrate_) {
+    RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
+    if (r.Numero > 0 && !r.Selezionata)
+      r.Nascosta = true;
+    else
+      restano.push_back(i);
+  }
+  mostrate_ = std::move(restano);
   MostraRighe();
 }
 

@@ -30,6 +30,8 @@ class GruppoRadio;
 
 namespace qo {
 
+class PagineIncassiRiep;
+
 class TFormRiepil : public QDialog {
   Q_OBJECT
 
@@ -90,6 +92,14 @@ class TFormRiepil : public QDialog {
   bool DocumentiTrovati() const { return documentiTrovati_; }
   // The row of the list shown at a grid row (from 1), null past the last.
   const RigaRiepilogo* RigaGriglia(int riga) const;
+  // For the collection and bank-receipt pages: the rows as values, the row of the current
+  // grid row (null when none), the grid repainted after the marks changed.
+  std::vector<RigaRiepilogo>& RigheLista() { return righe_; }
+  RigaRiepilogo* RigaCorrente();
+  void RidisegnaGriglia();
+  // "Vis. solo Selezionati": every row with a number that is not listed is hidden.
+  void SoloSelezionati();
+  PagineIncassiRiep* PagineIncassi = nullptr;
 
  private:
   int tipo_;

@@ -13,6 +13,7 @@
 #include "documents/store/files/document_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_checks.h"
+#include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options.h"
 #include "documents/summaries/summary_options_window.h"
@@ -26,6 +27,7 @@
 #include "foundation/windows/colours.h"
 #include "platform/grid.h"
 #include "printing/defaults/default_layouts.h"
+#include "receivables/riba_window.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -985,3 +987,43 @@ TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
 
 }  // namespace
 }  // namespace qo
+
+// The collection summary of sales invoices, worked as a person would: two rows added to the
+// bank-receipt list, the bank-receipt window opened on them, the list then ready for a multiple
+// collection; a credit note added to the collection list goes first.
+TEST_F(RiepilogoTest, ListeDiIncassoERicevuteBancarieDallaFinestra) {
+  CodFormatoImporti = 12;
+  TFormRiepil finestra(1, RiepilogoIncassi, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  ASSERT_NE(finestra.PagineIncassi, nullptr);
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl1"));
+  ASSERT_NE(pagine, nullptr);
+  EXPECT_GE(pagine->indexOf(finestra.PagineIncassi->TabSheet4_IncMult), 0);
+  EXPECT_GE(pagine->indexOf(finestra.PagineIncassi->TabSheet5_RiBa_St), 0);
+  EXPECT_EQ(pagine->tabText(pagine->indexOf(finestra.PagineIncassi->TabSheet5_RiBa_St)),
+            QStringLiteral("Ricevute Bancarie"));
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  ASSERT_NE(griglia, nullptr);
+  std::vector<const RigaRiepilogo*> mostrate = finestra.RigheMostrate();
+  ASSERT_GE(mostrate.size(), 2u);
+  QString attesa;
+  for (int riga = 1; riga <= 2; ++riga) {
+    griglia->setCurrentCell(riga, 1);
+    test::Clicca(finestra, QStringLiteral("BitBtn8_RiBa"));
+    const RigaRiepilogo* r = finestra.RigaGriglia(riga);
+    attesa += QStringLiteral("-%1/2024/A").arg(r->Numero);
+    EXPECT_TRUE(r->Selezionata);
+  }
+  auto* elenco = test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit1_RiBa"));
+  EXPECT_EQ(elenco->text(), attesa);
+  EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label23a"))->text(), QStringLiteral("2"));
+  QString listaRicevuta;
+  porta().gestori[QStringLiteral("TFormRiba")] = [&](QDialog& f) {
+    listaRicevuta = static_cast<TFormRiba&>(f).ListaDocumenti;
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  test::Clicca(finestra, QStringLiteral("BitBtn10_RiBa"));
+  EXPECT_EQ(listaRicevuta, attesa.mid(1));
+  EXPECT_EQ(test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit1_IncMult"))->text(), attesa);
+  EXPECT_TRUE(test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox2"))->isChecked());
+}

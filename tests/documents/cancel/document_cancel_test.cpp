@@ -41,6 +41,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -314,7 +316,7 @@ TEST_F(CancellazioneTest, NumberFileSetToTheHighestLiveDocument) {
   TipoDocAttivo = TipoDocFattura;
   AnnoDocAttivo = 2024;
   ImpostaBollettario(0);
-  EXPECT_EQ(CancellaDocumentiIntervallo(3, 4, false), std::vector<int>{3, 4});
+  EXPECT_EQ(CancellaDocumentiIntervallo(3, 4, false), (std::vector<int>{3, 4}));
   EXPECT_EQ(UltimoNumero(), 2);
   Messaggi();
 
@@ -454,7 +456,6 @@ TEST_F(CancellazioneTest, FailedRewriteRenamesTheCopyBack) {
 TEST_F(CancellazioneTest, CounterpartRefillKeepsTheRegistryTag) {
   REC_PNOT2v r = Voce(QStringLiteral("ST01"), 5, QStringLiteral("1"), 4,
                       NomeIntestatarioDoc(TestataDocNuova().REC));
-  CercaElementoPerNome(ArchivioClienti, QString());
   REC_254 testo;
   LeggiTestoElemento(ArchivioClienti, ArchivioClienti->PE, testo);
   r.ForCli = LeggiCampoNum(ArchivioClienti, testo, 1).trimmed();

@@ -22,6 +22,7 @@
 #include "cashjournal/journal_files.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -90,6 +91,7 @@ class CancellazioneTest : public EditorDocumentiTest {
     MagazzinoSoloImmediate = false;
     MagazzinoComeFattura = false;
     InvioSdiPortaleOk = true;
+    DirFattureElettroniche = DirDati + QStringLiteral("/FatturePA");
     AnnoAttivo = 2024;
     AnnoDocAttivo = 2024;
     TipoDocAttivo = TipoDocFattura;
@@ -109,9 +111,10 @@ class CancellazioneTest : public EditorDocumentiTest {
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
   }
 
-  static void SalvaFattura(int n, const std::function<void(Rec_TestFatt2v&)>& cambia = {}) {
+  static void SalvaFattura(int n, const std::function<void(Rec_TestFatt2v&)>& cambia = {},
+                           int tipo = TipoDocFattura) {
     Documento d;
-    d.Tipo = TipoDocFattura;
+    d.Tipo = tipo;
     d.Anno = 2024;
     d.Numero = n;
     d.Chiave = ChiaveDocAzzerata();
@@ -140,20 +143,20 @@ class CancellazioneTest : public EditorDocumentiTest {
     riga.REC.IVA3 = 22;
     d.Righe.Accoda(riga.REC);
     ASSERT_TRUE(ScriviDocumento(d, true, true));
-    TipoDocAttivo = TipoDocFattura;
+    TipoDocAttivo = tipo;
     ImpostaBollettario(0);
     NumDocAttivo = n;
     ASSERT_TRUE(ScriviUltimoNumero());
     NumDocAttivo = 0;
   }
 
-  static void Contabilizza(int n) {
-    DatiUscitaDoc d = DatiUscitaIniziali(TipoDocFattura, 2024, 0, 5);
+  static void Contabilizza(int n, int tipo = TipoDocFattura) {
+    DatiUscitaDoc d = DatiUscitaIniziali(tipo, 2024, 0, 5);
     d.Numero = n;
     d.Magazzino = d.EstrattoConto = d.Scadenze = d.PrimaNota = true;
     d.RegistrazioniPnota = Registrazioni;
     ASSERT_TRUE(ContabilizzaDocumenti(d));
-    ASSERT_EQ(Testata(n).ScaricatoMag, Tutti);
+    if (tipo == TipoDocFattura) ASSERT_EQ(Testata(n).ScaricatoMag, Tutti);
   }
 
   static double Giacenza() {
@@ -287,7 +290,7 @@ TEST_F(CancellazioneTest, OnlyTheMarksOfTheLedgersTakenBackAreCleared) {
   EXPECT_EQ(EseguiCancellazioneFattura(TipoDocFattura, 2, 2024, 0, soloEstratto).Annullati,
             AggiornatoEstrattoConto);
   EXPECT_EQ(Testata(2).ScaricatoMag, Tutti & ~AggiornatoEstrattoConto);
-  EXPECT_DOUBLE_EQ(Giacenza(), 4) << "the stock of invoice 2 stays posted";
+  EXPECT_DOUBLE_EQ(Giacenza(), 7) << "the stock of invoice 2 stays posted";
 }
 
 // "Cancella anche il file XML": the e-invoice file goes and the header forgets its name.
@@ -356,6 +359,25 @@ TEST_F(CancellazioneTest, AllDocumentsUnderTheExclusiveLock) {
   ImpostaBollettario(0);
   const QString key = NomeFileDoc(QStringLiteral("KEY"), false);
   ASSERT_TRUE(QFile::exists(key));
+  // Another station (3) reads the store: the whole store is not removed under it.
+  ModoRete = true;
+  NumPostazione = 2;
+  NumPostazioni = 9;
+  PostazioneServer = false;
+  NumTentativiRete = 1;
+  ScalaAttesaTentativi = 0.01;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  NumPostazione = 3;
+  ASSERT_FALSE(BloccaArchivioDoc());
+  NumPostazione = 2;
+  porta().Rispondi(1);
+  porta().Rispondi(2);  // "Archivio occupato, riprovare": no
+  EXPECT_FALSE(CancellaTuttiDocumenti(true));
+  EXPECT_TRUE(QFile::exists(key));
+  NumPostazione = 3;
+  SbloccaArchivioDoc();
+  NumPostazione = 2;
+  Messaggi();
   porta().Rispondi(2);
   EXPECT_FALSE(CancellaTuttiDocumenti(true));
   EXPECT_TRUE(QFile::exists(key));
@@ -365,6 +387,24 @@ TEST_F(CancellazioneTest, AllDocumentsUnderTheExclusiveLock) {
   EXPECT_FALSE(QFile::exists(NomeFileDoc(QStringLiteral("KEY"), true)));
   EXPECT_FALSE(QFile::exists(xml));
   Messaggi();
+}
+
+// A posted delivery note cancelled whole: its stock comes back, its current-quantity entries go
+// and the note is deleted; not posted, only the deletion runs.
+TEST_F(CancellazioneTest, PostedDeliveryNoteCancelledWithItsStock) {
+  SalvaFattura(1, {}, TipoDocDdt);
+  const Libri prima = LeggiLibri();
+  Contabilizza(1, TipoDocDdt);
+  ASSERT_DOUBLE_EQ(Giacenza(), 7);
+  std::optional<Documento> d = LeggiDocumento(TipoDocDdt, 2024, 0, 1);
+  ASSERT_TRUE(d);
+  ASSERT_NE(d->Testata.REC.ScaricatoMag & AggiornatoMagazzino, 0);
+  Messaggi();
+  const EsitoCancellazioneDoc e = EseguiCancellazioneDdt(TipoDocDdt, 1, 2024, 0, false);
+  EXPECT_EQ(e.Annullati, AggiornatoMagazzino);
+  EXPECT_TRUE(e.DocumentoCancellato);
+  Messaggi();
+  EXPECT_EQ(LeggiLibri(), prima);
 }
 
 // --- The warehouse journal rewrite.

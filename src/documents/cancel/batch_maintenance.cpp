@@ -63,17 +63,17 @@ QString ParolaLavoro(int modo) {
 }
 
 QString PaginaHelpCancellaDocumenti(int modo, int tipo) {
-  static const char* cancella[7] = {
+  static const char* const cancella[7] = {
       "vendite\\cancella_fatture.html",   "vendite\\cancella_ddt.html",
       "vendite\\cancella_ordine.html",    "vendite\\cancella_preventivo.html",
       "acquisti\\cancella_fat_ac.html",   "acquisti\\cancella_ddt_ac.html",
       "acquisti\\cancella_ordine_forn.html"};
-  static const char* controlla[7] = {
+  static const char* const controlla[7] = {
       "vendite\\controllo_fatture.html",      "vendite\\controllo_ddt.html",
       "vendite\\controllo_ordini.html",       "vendite\\controllo_preventivi.html",
       "acquisti\\controllo_fatture_fo.html",  "acquisti\\controllo_ddt_fo.html",
       "acquisti\\controllo_ordini_fo.html"};
-  static const char* aggiorna[4] = {
+  static const char* const aggiorna[4] = {
       "vendite\\agg_dom_dati_an_fat.html", "vendite\\aggiorna_domande_ddt.html",
       "vendite\\aggiorna_domande_ord.html", "vendite\\aggiorna_domande_prev.html"};
   if (tipo < 1 || tipo > 7) return QString();

@@ -21,7 +21,9 @@
 #include "documents/types/document_type_parameters.h"
 #include "cashjournal/journal_files.h"
 #include "einvoice/data/einvoice_document_data.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
+#include "platform/file_io.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -405,6 +407,48 @@ TEST_F(CancellazioneTest, PostedDeliveryNoteCancelledWithItsStock) {
   EXPECT_TRUE(e.DocumentoCancellato);
   Messaggi();
   EXPECT_EQ(LeggiLibri(), prima);
+}
+
+// "Controlla": a date running backwards and a printed number that is not the document's number
+// are listed in the archive error log, which is shown.
+TEST_F(CancellazioneTest, CheckListsNumberAndDateErrors) {
+  SalvaFattura(1);
+  SalvaFattura(2, [](Rec_TestFatt2v& t) { t.DGG = 10; });
+  SalvaFattura(3, [](Rec_TestFatt2v& t) { t.NUM_FATT = 7; });
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  bool mostrato = false;
+  porta().gestori[QStringLiteral("FormAgg")] = [&](QDialog& f) {
+    mostrato = true;
+    f.reject();
+  };
+  ControlliDocumenti c;
+  c.Numero = c.Data = true;
+  EXPECT_EQ(ControllaDocumenti(1, 3, c), 2);
+  EXPECT_TRUE(mostrato);
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoErrArch(), righe));
+  const QString testo = righe.join(u'\n');
+  EXPECT_TRUE(testo.contains(QStringLiteral(
+      "Il documento N. 2 ha la data non in successione (doc. 1 15/03/2024   doc. 2 10/03/2024)")))
+      << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral(
+      "Il documento N. 3 ha il numero Fattura non corrispondente (N. Fattura = 7)")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Trovati 2 errori")));
+}
+
+// "Aggiorna" with the answers' text replaced: every document is saved, the changed ones
+// counted.
+TEST_F(CancellazioneTest, UpdateReplacesTheAnswersText) {
+  SalvaFattura(1, [](Rec_TestFatt2v& t) { t.RISPOSTE3[1] = QStringLiteral("Via Roma 1"); });
+  SalvaFattura(2);
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  EXPECT_EQ(AggiornaDocumenti(1, 2, 2, QStringLiteral("Roma"), QStringLiteral("Milano")), 1);
+  EXPECT_EQ(Messaggi(), QStringList{QStringLiteral("Fine Aggiornamento dati. Aggiornati N. 1 doc.")});
+  EXPECT_EQ(Testata(1).RISPOSTE3[1], QStringLiteral("Via Milano 1"));
 }
 
 // --- The warehouse journal rewrite.

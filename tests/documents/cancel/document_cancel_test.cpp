@@ -9,6 +9,8 @@
 #include "documents/cancel/invoice_cancel.h"
 #include "documents/cancel/invoice_cancel_window.h"
 #include "documents/lines/editing_fixture.h"
+#include "documents/lines/posting/document_posting.h"
+#include "documents/output/batch_output.h"
 #include "documents/output/batch_posting.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/document_output.h"
@@ -130,12 +132,12 @@ class CancellazioneTest : public EditorDocumentiTest {
     t.NomeDoc = QStringLiteral("Fattura");
     t.DestFattNom1 = QStringLiteral("Rossi Srl");
     t.NOMECLIFATT = ArchivioClienti->PE->CodiceInt;
-    d.Chiave.REC.NOMECLIFATT = t.NOMECLIFATT;
     t.TOT_IMPONIBILE = 30.0;
     t.TOT_IMPOSTA = 6.6;
     t.TOT_FATTURA = 36.6;
     t.sScadDoc = QStringLiteral("1|30/04/2024|36,60|");
     if (cambia) cambia(t);
+    d.Chiave.REC.NOMECLIFATT = t.NOMECLIFATT;
     ARTC riga;
     AzzeraRiga(riga);
     riga.REC.CodArt = QStringLiteral("ST01");
@@ -449,6 +451,55 @@ TEST_F(CancellazioneTest, UpdateReplacesTheAnswersText) {
   EXPECT_EQ(AggiornaDocumenti(1, 2, 2, QStringLiteral("Roma"), QStringLiteral("Milano")), 1);
   EXPECT_EQ(Messaggi(), QStringList{QStringLiteral("Fine Aggiornamento dati. Aggiornati N. 1 doc.")});
   EXPECT_EQ(Testata(1).RISPOSTE3[1], QStringLiteral("Via Milano 1"));
+}
+
+// A purchase invoice posted by the editor (stock, the supplier's statement, the cash journal)
+// and cancelled: its ledgers are as before and its journal entries gone.
+TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
+  ArchivioFornitori->DAT.CreatoEC_Ok = true;
+  SalvaFattura(
+      1,
+      [](Rec_TestFatt2v& t) {
+        t.NOMECLIFATT = ArchivioFornitori->PE->CodiceInt;
+        t.TipoDocForn2 = 11;
+        t.sRegPnotaDoc2 = Registrazioni;
+      },
+      TipoDocFatturaAcquisto);
+  const auto estrattoFornitore = [] {
+    std::vector<double> v;
+    CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
+    if (LeggiEstrattoConto(ArchivioFornitori, ArchivioFornitori->PE))
+      for (const NodoEstrConto& n : std::as_const(ListaEstrConto)) v.push_back(n.Mov.Avere);
+    LiberaEstrattoConto();
+    return v;
+  };
+  const Libri prima = LeggiLibri();
+  const std::vector<double> estrattoPrima = estrattoFornitore();
+  std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2024, 0, 1);
+  ASSERT_TRUE(d);
+  {
+    const DocumentoCorrenteTemporaneo corrente(*d);
+    const std::uint8_t registri = AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota;
+    d->Testata.REC.ScaricatoMag =
+        ContabilizzaDoc(*d, false, OpzioniDaContabilizzati(*d, registri), ImportiDaTestata(*d));
+    ASSERT_EQ(d->Testata.REC.ScaricatoMag, registri);
+  }
+  d->Chiave.ScaricatoMag = d->Testata.REC.ScaricatoMag;
+  ASSERT_TRUE(ScriviDocumento(*d, false, false));
+  ASSERT_DOUBLE_EQ(Giacenza(), 13);
+  ASSERT_EQ(estrattoFornitore().size(), estrattoPrima.size() + 1);
+  Messaggi();
+
+  OpzioniCancellazioneDoc o;
+  o.Magazzino = o.EstrattoConto = o.PrimaNota = true;
+  o.Registrazioni = RegistrazioniDaLista(ListaPnotaCancellazione(TipoDocFatturaAcquisto, d->Testata.REC));
+  TipoDocAttivo = TipoDocFatturaAcquisto;
+  const EsitoCancellazioneDoc e = EseguiCancellazioneFattura(TipoDocFatturaAcquisto, 1, 2024, 0, o);
+  EXPECT_EQ(e.Annullati, AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota);
+  EXPECT_TRUE(e.DocumentoCancellato);
+  Messaggi();
+  EXPECT_EQ(LeggiLibri(), prima);
+  EXPECT_EQ(estrattoFornitore(), estrattoPrima);
 }
 
 // --- The warehouse journal rewrite.

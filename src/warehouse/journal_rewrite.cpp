@@ -82,8 +82,7 @@ bool DaEliminare(const OpzioniRiscritturaPnotaMag& o, bool silenzioso, const QSt
                  const REC_PNOT2v& r, const QString& codice, const QString& rif, int daData,
                  int aData) {
   if (silenzioso)
-    return r.TpMovPN == o.Tipo && rif == o.Riferimento &&
-           r.ForCli.trimmed().toUpper() == parte;
+    return r.TpMovPN == o.Tipo && rif == o.Riferimento && r.ForCli.trimmed().toUpper() == parte;
   if (o.ConTipo && r.TpMovPN != o.Tipo) return false;
   if (o.ConDate) {
     const int k = CodificaData31(r.PNG, r.PNM, r.PNA);
@@ -217,8 +216,8 @@ bool RiscriviPnotaMag(const OpzioniRiscritturaPnotaMag& o, bool silenzioso, bool
     if (!silenzioso && avanzamento) avanzamento(std::min(v, massimo), massimo);
   };
   const auto voce = [&](int n) {
-    return EspandiRecPnota(QByteArray::fromRawData(tutto.constData() + qsizetype(n) * DimRecPnotaMag,
-                                                   DimRecPnotaMag));
+    return EspandiRecPnota(
+        QByteArray::fromRawData(tutto.constData() + qsizetype(n) * DimRecPnotaMag, DimRecPnotaMag));
   };
 
   OpzioniRiscritturaPnotaMag op = o;

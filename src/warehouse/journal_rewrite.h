@@ -43,8 +43,8 @@ struct OpzioniRiscritturaPnotaMag {
   bool QtaZeroInUno = false;      // "Modifica le Q.tà=0 in Q.tà=1"
   bool Analisi = false;           // "Aggiorna Dati Analisi Vendite/Acquisti"
   bool AnalisiArticoli = false;
-  bool AnalisiParti = false;      // "Clienti/Fornitori"
-  bool InLire = false;            // "Converti in Lire"
+  bool AnalisiParti = false;  // "Clienti/Fornitori"
+  bool InLire = false;        // "Converti in Lire"
 };
 
 // The options the window shows; AzzeraStatoRiscritturaPnotaMag puts them back.

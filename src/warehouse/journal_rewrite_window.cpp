@@ -3,9 +3,9 @@
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
+#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/production_window.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
@@ -52,7 +52,8 @@ QStringList VociTipiMovimento() {
                       QStringLiteral("vendita con fattura immediata (4)"),
                       QStringLiteral("vendita al dettaglio (5)")};
   if (ProduzioneAttiva())
-    voci << QStringLiteral("carico da produzione (6)") << QStringLiteral("scarico da produzione (7)");
+    voci << QStringLiteral("carico da produzione (6)")
+         << QStringLiteral("scarico da produzione (7)");
   return voci;
 }
 
@@ -68,8 +69,8 @@ TFormCanPnM::TFormCanPnM(QWidget* parent) : QDialog(parent) {
   Label3 = CreaControllo<QLabel>(this, "Label3");
   Label3->setWordWrap(true);
   Panel3 = CreaControllo<QWidget>(this, "Panel3");
-  CheckBox4 = CreaControllo<QCheckBox>(Panel3, "CheckBox4",
-                                       QStringLiteral("Elimina anche le registrazioni (utilizzando AND)"));
+  CheckBox4 = CreaControllo<QCheckBox>(
+      Panel3, "CheckBox4", QStringLiteral("Elimina anche le registrazioni (utilizzando AND)"));
   CheckBox1 = CreaControllo<QCheckBox>(Panel3, "CheckBox1", QStringLiteral("con tipo movimento:"));
   RadioGroup2 = new platform::GruppoRadio(Panel3, "RadioGroup2", QString(), {}, 2);
   CheckBox2 = CreaControllo<QCheckBox>(Panel3, "CheckBox2", QStringLiteral("da data"));
@@ -84,42 +85,54 @@ TFormCanPnM::TFormCanPnM(QWidget* parent) : QDialog(parent) {
   Label4 = CreaControllo<QLabel>(Panel3, "Label4", QStringLiteral("a numero"));
   SpinEdit3 = CreaControllo<QSpinBox>(Panel3, "SpinEdit3");
   SpinEdit3->setRange(0, 99999999);
-  CheckBox3 = CreaControllo<QCheckBox>(Panel3, "CheckBox3", QStringLiteral("con codice ") + articolo);
+  CheckBox3 =
+      CreaControllo<QCheckBox>(Panel3, "CheckBox3", QStringLiteral("con codice ") + articolo);
   Edit1 = CreaControllo<QLineEdit>(Panel3, "Edit1");
   SpeedButton3 = CreaControllo<QToolButton>(Panel3, "SpeedButton3", QStringLiteral("..."));
   CheckBox6 = CreaControllo<QCheckBox>(Panel3, "CheckBox6", QStringLiteral("con N. doc."));
   Edit4 = CreaControllo<QLineEdit>(Panel3, "Edit4");
-  CheckBox5 = CreaControllo<QCheckBox>(
-      Panel3, "CheckBox5",
-      QStringLiteral("Modifica il codice ") + articolo.left(12) + QStringLiteral(" delle registrazioni da"));
+  CheckBox5 = CreaControllo<QCheckBox>(Panel3, "CheckBox5",
+                                       QStringLiteral("Modifica il codice ") + articolo.left(12) +
+                                           QStringLiteral(" delle registrazioni da"));
   Edit2 = CreaControllo<QLineEdit>(Panel3, "Edit2");
   Label6 = CreaControllo<QLabel>(Panel3, "Label6", QStringLiteral("a "));
   Edit3 = CreaControllo<QLineEdit>(Panel3, "Edit3");
   SpeedButton1 = CreaControllo<QToolButton>(Panel3, "SpeedButton1", QStringLiteral("..."));
   SpeedButton2 = CreaControllo<QToolButton>(Panel3, "SpeedButton2", QStringLiteral("..."));
-  CheckBox9 = CreaControllo<QCheckBox>(Panel3, "CheckBox9", QStringLiteral("Aggiorna anche la descrizione"));
+  CheckBox9 = CreaControllo<QCheckBox>(Panel3, "CheckBox9",
+                                       QStringLiteral("Aggiorna anche la descrizione"));
   CheckBox10 = CreaControllo<QCheckBox>(
-      Panel3, "CheckBox10", QStringLiteral("Aggiorna le descrizioni ") + articolo + QStringLiteral(" vuote"));
-  CheckBox_AggCst = CreaControllo<QCheckBox>(Panel3, "CheckBox_AggCst", QStringLiteral("Aggiorna i costi di acquisto"));
-  CheckBox_CstZero = CreaControllo<QCheckBox>(Panel3, "CheckBox_CstZero",
-                                              QStringLiteral("solo delle registrazioni con costo = 0"));
-  CheckBox_Iva = CreaControllo<QCheckBox>(Panel3, "CheckBox_Iva", QStringLiteral("Aggiorna campo IVA"));
-  CheckBox_Qta = CreaControllo<QCheckBox>(Panel3, "CheckBox_Qta", QStringLiteral("Modifica le Q.tà=0 in Q.tà=1"));
-  CheckBox7 = CreaControllo<QCheckBox>(Panel3, "CheckBox7", QStringLiteral("Aggiorna Dati Analisi Vendite/Acquisti"));
-  CheckBox1av = CreaControllo<QCheckBox>(Panel3, "CheckBox1av", NomeElementiArchivio(ArchivioArticoli));
-  CheckBox2av = CreaControllo<QCheckBox>(Panel3, "CheckBox2av", QStringLiteral("Clienti/Fornitori"));
-  CheckBox8 = CreaControllo<QCheckBox>(Panel3, "CheckBox8", QStringLiteral("Converti in ") + QStringLiteral("Lire"));
-  LayoutFinestra(Panel3,
-                 {CheckBox4, LayoutRiga({CheckBox1, RadioGroup2, platform::Elastico{}}),
-                  LayoutRiga({CheckBox2, DateTimePicker1, Label5, DateTimePicker2, Button_ug, platform::Elastico{}}),
-                  LayoutRiga({CheckBox11, SpinEdit2, Label4, SpinEdit3, platform::Elastico{}}),
-                  LayoutRiga({CheckBox3, Edit1, SpeedButton3, platform::Elastico{}}),
-                  LayoutRiga({CheckBox6, Edit4, platform::Elastico{}}),
-                  LayoutRiga({CheckBox5, Edit2, SpeedButton1, Label6, Edit3, SpeedButton2, platform::Elastico{}}),
-                  CheckBox9, CheckBox10,
-                  LayoutRiga({CheckBox_AggCst, CheckBox_CstZero, platform::Elastico{}}),
-                  LayoutRiga({CheckBox_Iva, CheckBox_Qta, platform::Elastico{}}),
-                  LayoutRiga({CheckBox7, CheckBox1av, CheckBox2av, platform::Elastico{}}), CheckBox8});
+      Panel3, "CheckBox10",
+      QStringLiteral("Aggiorna le descrizioni ") + articolo + QStringLiteral(" vuote"));
+  CheckBox_AggCst = CreaControllo<QCheckBox>(Panel3, "CheckBox_AggCst",
+                                             QStringLiteral("Aggiorna i costi di acquisto"));
+  CheckBox_CstZero = CreaControllo<QCheckBox>(
+      Panel3, "CheckBox_CstZero", QStringLiteral("solo delle registrazioni con costo = 0"));
+  CheckBox_Iva =
+      CreaControllo<QCheckBox>(Panel3, "CheckBox_Iva", QStringLiteral("Aggiorna campo IVA"));
+  CheckBox_Qta = CreaControllo<QCheckBox>(Panel3, "CheckBox_Qta",
+                                          QStringLiteral("Modifica le Q.tà=0 in Q.tà=1"));
+  CheckBox7 = CreaControllo<QCheckBox>(Panel3, "CheckBox7",
+                                       QStringLiteral("Aggiorna Dati Analisi Vendite/Acquisti"));
+  CheckBox1av =
+      CreaControllo<QCheckBox>(Panel3, "CheckBox1av", NomeElementiArchivio(ArchivioArticoli));
+  CheckBox2av =
+      CreaControllo<QCheckBox>(Panel3, "CheckBox2av", QStringLiteral("Clienti/Fornitori"));
+  CheckBox8 = CreaControllo<QCheckBox>(Panel3, "CheckBox8",
+                                       QStringLiteral("Converti in ") + QStringLiteral("Lire"));
+  LayoutFinestra(
+      Panel3,
+      {CheckBox4, LayoutRiga({CheckBox1, RadioGroup2, platform::Elastico{}}),
+       LayoutRiga(
+           {CheckBox2, DateTimePicker1, Label5, DateTimePicker2, Button_ug, platform::Elastico{}}),
+       LayoutRiga({CheckBox11, SpinEdit2, Label4, SpinEdit3, platform::Elastico{}}),
+       LayoutRiga({CheckBox3, Edit1, SpeedButton3, platform::Elastico{}}),
+       LayoutRiga({CheckBox6, Edit4, platform::Elastico{}}),
+       LayoutRiga(
+           {CheckBox5, Edit2, SpeedButton1, Label6, Edit3, SpeedButton2, platform::Elastico{}}),
+       CheckBox9, CheckBox10, LayoutRiga({CheckBox_AggCst, CheckBox_CstZero, platform::Elastico{}}),
+       LayoutRiga({CheckBox_Iva, CheckBox_Qta, platform::Elastico{}}),
+       LayoutRiga({CheckBox7, CheckBox1av, CheckBox2av, platform::Elastico{}}), CheckBox8});
   Label_MsCanc = CreaControllo<QLabel>(
       this, "Label_MsCanc",
       QStringLiteral("Attenzione!!!   Questa operazione verrà effettuata  sia sulla \"Prima Nota "
@@ -129,10 +142,11 @@ TFormCanPnM::TFormCanPnM(QWidget* parent) : QDialog(parent) {
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
   ProgressBar1 = CreaControllo<QProgressBar>(this, "ProgressBar1");
-  LayoutFinestra(this, {LayoutRiga({CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("Anno")),
-                                    SpinEdit1, platform::Elastico{}}),
-                        Label1, Label3, Panel3, Label_MsCanc, ProgressBar1,
-                        platform::RigaPulsanti({BitBtn1, BitBtn2, BitBtn3})});
+  LayoutFinestra(this,
+                 {LayoutRiga({CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("Anno")),
+                              SpinEdit1, platform::Elastico{}}),
+                  Label1, Label3, Panel3, Label_MsCanc, ProgressBar1,
+                  platform::RigaPulsanti({BitBtn1, BitBtn2, BitBtn3})});
 
   connect(SpinEdit1, &QSpinBox::valueChanged, this, &TFormCanPnM::AggiornaDescrizioni);
   for (QCheckBox* c : {CheckBox4, CheckBox1, CheckBox2, CheckBox11, CheckBox3, CheckBox6, CheckBox5,
@@ -261,15 +275,17 @@ void TFormCanPnM::AggiornaDescrizioni() {
   QString titolo;
   if (riscrivi_) {
     Label1->clear();
-    Label3->setText(QStringLiteral("Consente la riscrittura di ") + quali + QStringLiteral(" del ") +
-                    anno + QStringLiteral(" eliminando le righe vuote"));
+    Label3->setText(QStringLiteral("Consente la riscrittura di ") + quali +
+                    QStringLiteral(" del ") + anno + QStringLiteral(" eliminando le righe vuote"));
     PrefissoCaption(QStringLiteral("Riscrivi ") +
                         (quantita_ ? QStringLiteral("i Movimenti relativi alla Quantità Attuale")
                                    : QStringLiteral("i Movimenti")),
                     titolo);
   } else {
-    Label1->setText(QStringLiteral("Cancella ") + NomeTuttiMovimenti + QStringLiteral(" del ") + anno);
-    Label3->setText(QStringLiteral("ATTENZIONE! Cancella ") + quali + QStringLiteral(" del ") + anno);
+    Label1->setText(QStringLiteral("Cancella ") + NomeTuttiMovimenti + QStringLiteral(" del ") +
+                    anno);
+    Label3->setText(QStringLiteral("ATTENZIONE! Cancella ") + quali + QStringLiteral(" del ") +
+                    anno);
     PrefissoCaption(QStringLiteral("Cancella ") +
                         (quantita_ ? QStringLiteral("i Movimenti relativi alla Quantità Attuale")
                                    : QStringLiteral("i Movimenti relativi ai Servizi")),
@@ -280,13 +296,15 @@ void TFormCanPnM::AggiornaDescrizioni() {
 
 void TFormCanPnM::AggiornaVisibilita() {
   const bool elimina = CheckBox4->isChecked();
-  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox11, CheckBox3, CheckBox6}) c->setEnabled(elimina);
+  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox11, CheckBox3, CheckBox6})
+    c->setEnabled(elimina);
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, RadioGroup2, CheckBox7, CheckBox1av,
                                                     CheckBox2av, CheckBox_AggCst, CheckBox_CstZero,
                                                     CheckBox_Iva, CheckBox_Qta})
     w->setVisible(!quantita_);
   RadioGroup2->setVisible(!quantita_ && CheckBox1->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{DateTimePicker1, Label5, DateTimePicker2, Button_ug})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{DateTimePicker1, Label5, DateTimePicker2, Button_ug})
     w->setVisible(CheckBox2->isChecked());
   for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit2, Label4, SpinEdit3})
     w->setVisible(CheckBox11->isChecked());
@@ -296,7 +314,8 @@ void TFormCanPnM::AggiornaVisibilita() {
   CheckBox5->setVisible(!CheckBox10->isChecked());
   CheckBox10->setVisible(!CheckBox5->isChecked());
   const bool sostituisci = CheckBox5->isChecked() && !CheckBox5->isHidden();
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Label6, Edit3, SpeedButton1, SpeedButton2, CheckBox9})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Edit2, Label6, Edit3, SpeedButton1, SpeedButton2, CheckBox9})
     w->setVisible(sostituisci);
   CheckBox_CstZero->setVisible(!quantita_ && CheckBox_AggCst->isChecked());
   CheckBox1av->setVisible(!quantita_ && CheckBox7->isChecked());
@@ -325,8 +344,10 @@ void TFormCanPnM::BitBtn1Click() {
                           QString::number(RegistrazioniEliminatePnotaMag) + QStringLiteral(" reg.)")
                     : QStringLiteral("Riscrittura terminata"));
   } else if (Conferma(QStringLiteral("Confermi la cancellazione ") +
-                      (quantita_ ? QStringLiteral("dei Movimenti") : QStringLiteral("della Prima Nota")))) {
-    if (CancellaPnotaMag(o.Anno, quantita_)) MostraTesto(QStringLiteral("Cancellazione effettuata"));
+                      (quantita_ ? QStringLiteral("dei Movimenti")
+                                 : QStringLiteral("della Prima Nota")))) {
+    if (CancellaPnotaMag(o.Anno, quantita_))
+      MostraTesto(QStringLiteral("Cancellazione effettuata"));
   }
   ScriviLog(4, windowTitle() + QStringLiteral(" Anno") + QString::number(o.Anno), 17);
   accept();

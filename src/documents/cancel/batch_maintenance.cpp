@@ -30,8 +30,10 @@ namespace qo {
 namespace {
 
 std::optional<Documento> DocumentoPresente(int n) {
-  std::optional<Documento> d = LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), n);
-  if (!d || d->Numero != n || d->Chiave.STATO1 == 'A' || d->Testata.Stato2 == 'A') return std::nullopt;
+  std::optional<Documento> d =
+      LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), n);
+  if (!d || d->Numero != n || d->Chiave.STATO1 == 'A' || d->Testata.Stato2 == 'A')
+    return std::nullopt;
   if (!AccessoDocumento(d->Testata.REC)) return std::nullopt;
   return d;
 }
@@ -64,14 +66,14 @@ QString ParolaLavoro(int modo) {
 
 QString PaginaHelpCancellaDocumenti(int modo, int tipo) {
   static const char* const cancella[7] = {
-      "vendite\\cancella_fatture.html",   "vendite\\cancella_ddt.html",
-      "vendite\\cancella_ordine.html",    "vendite\\cancella_preventivo.html",
-      "acquisti\\cancella_fat_ac.html",   "acquisti\\cancella_ddt_ac.html",
+      "vendite\\cancella_fatture.html",     "vendite\\cancella_ddt.html",
+      "vendite\\cancella_ordine.html",      "vendite\\cancella_preventivo.html",
+      "acquisti\\cancella_fat_ac.html",     "acquisti\\cancella_ddt_ac.html",
       "acquisti\\cancella_ordine_forn.html"};
   static const char* const controlla[7] = {
-      "vendite\\controllo_fatture.html",      "vendite\\controllo_ddt.html",
-      "vendite\\controllo_ordini.html",       "vendite\\controllo_preventivi.html",
-      "acquisti\\controllo_fatture_fo.html",  "acquisti\\controllo_ddt_fo.html",
+      "vendite\\controllo_fatture.html",     "vendite\\controllo_ddt.html",
+      "vendite\\controllo_ordini.html",      "vendite\\controllo_preventivi.html",
+      "acquisti\\controllo_fatture_fo.html", "acquisti\\controllo_ddt_fo.html",
       "acquisti\\controllo_ordini_fo.html"};
   static const char* const aggiorna[4] = {
       "vendite\\agg_dom_dati_an_fat.html", "vendite\\aggiorna_domande_ddt.html",
@@ -118,15 +120,18 @@ int ControllaDocumenti(int primo, int ultimo, const ControlliDocumenti& c) {
     if (!d) continue;
     const Rec_TestFatt2v& t = d->Testata.REC;
     if (d->Chiave.REC.NOMECLIFATT < 0) {
-      errore(QStringLiteral("Il documento N. ") + QString::number(n) + QStringLiteral(" è inesistente"));
+      errore(QStringLiteral("Il documento N. ") + QString::number(n) +
+             QStringLiteral(" è inesistente"));
       continue;
     }
     if (c.PartitaIva && TestoVuoto(t.PartitaIva) && TestoVuoto(t.CodiceFisc))
       errore(QStringLiteral("Il Cliente ") + NomeIntestatarioDoc(t) +
-             QStringLiteral(" è senza Partita IVA e Codice Fiscale nel doc. ") + QString::number(n));
+             QStringLiteral(" è senza Partita IVA e Codice Fiscale nel doc. ") +
+             QString::number(n));
     if (c.Numero && n != t.NUM_FATT)
-      errore(QStringLiteral("Il documento N. ") + QString::number(n) + QStringLiteral(" ha il numero ") +
-             parola + QStringLiteral(" non corrispondente (N. ") + parola + QStringLiteral(" = ") +
+      errore(QStringLiteral("Il documento N. ") + QString::number(n) +
+             QStringLiteral(" ha il numero ") + parola +
+             QStringLiteral(" non corrispondente (N. ") + parola + QStringLiteral(" = ") +
              QString::number(t.NUM_FATT) + QLatin1Char(')'));
     const int chiave = t.DGG + t.DMM * 35 + t.DAA * 500;
     const QString data = QString::asprintf("%02d/%02d/%04d", t.DGG, t.DMM, t.DAA);
@@ -216,7 +221,9 @@ int AggiornaDocumenti(int primo, int ultimo, int scelta, const QString& cerca,
   const QString testo = QStringLiteral("Fine Aggiornamento dati. Aggiornati N. ") +
                         QString::number(aggiornati) + QStringLiteral(" doc.");
   MostraTesto(testo);
-  ScriviLog(2, testo + QStringLiteral(" (") + TitoloArchivioDoc() + QStringLiteral(") ") + TracciaDocCorrente(),
+  ScriviLog(2,
+            testo + QStringLiteral(" (") + TitoloArchivioDoc() + QStringLiteral(") ") +
+                TracciaDocCorrente(),
             28);
   return aggiornati;
 }

@@ -43,13 +43,22 @@ namespace {
 
 QString NomePlurale(int tipo) {
   switch (tipo) {
-    case 1: return NomeFatture(true);
-    case 5: return NomeFatture(false);
-    case 2: return NomeDdtOppure(QStringLiteral("Documenti di Trasporto"), QStringLiteral("Fatture Proforma"), true);
-    case 6: return NomeDdtOppure(QStringLiteral("Documenti di Trasporto"), QStringLiteral("Fatture Proforma"), false);
-    case 3: return NomeOrdini(true);
-    case 7: return NomeOrdini(false);
-    default: return NomePreventivi();
+    case 1:
+      return NomeFatture(true);
+    case 5:
+      return NomeFatture(false);
+    case 2:
+      return NomeDdtOppure(QStringLiteral("Documenti di Trasporto"),
+                           QStringLiteral("Fatture Proforma"), true);
+    case 6:
+      return NomeDdtOppure(QStringLiteral("Documenti di Trasporto"),
+                           QStringLiteral("Fatture Proforma"), false);
+    case 3:
+      return NomeOrdini(true);
+    case 7:
+      return NomeOrdini(false);
+    default:
+      return NomePreventivi();
   }
 }
 
@@ -65,7 +74,8 @@ TFormCancDc::TFormCancDc(int tipo, int modo, QWidget* parent)
   SpinEdit3 = CreaControllo<QSpinBox>(this, "SpinEdit3");
   SpinEdit3->setRange(1900, 2999);
   RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Bollettario "));
-  RadioButton1 = CreaControllo<QRadioButton>(this, "RadioButton1", QStringLiteral("un solo documento"));
+  RadioButton1 =
+      CreaControllo<QRadioButton>(this, "RadioButton1", QStringLiteral("un solo documento"));
   SpinEdit4 = CreaControllo<QSpinBox>(this, "SpinEdit4");
   SpinEdit4->setRange(0, 99999999);
   Label5 = CreaControllo<QLabel>(this, "Label5");
@@ -74,28 +84,32 @@ TFormCancDc::TFormCancDc(int tipo, int modo, QWidget* parent)
   SpinEdit1->setRange(0, 99999999);
   SpinEdit2 = CreaControllo<QSpinBox>(this, "SpinEdit2");
   SpinEdit2->setRange(0, 99999999);
-  RadioButton3 = CreaControllo<QRadioButton>(this, "RadioButton3", QStringLiteral("TUTTI   i  documenti"));
+  RadioButton3 =
+      CreaControllo<QRadioButton>(this, "RadioButton3", QStringLiteral("TUTTI   i  documenti"));
   Label4 = CreaControllo<QLabel>(this, "Label4");
   auto* gruppo = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Controlla "));
   GroupBox1 = gruppo;
-  CheckBox_Piva = CreaControllo<QCheckBox>(gruppo, "CheckBox_Piva",
-                                           QStringLiteral("La presenza della P. IVA o del Codice Fiscale"));
-  CheckBox_Num = CreaControllo<QCheckBox>(gruppo, "CheckBox_Num",
-                                          QStringLiteral("Corrispondenza fra Numero Documento e Progressivo"));
-  CheckBox_Data = CreaControllo<QCheckBox>(gruppo, "CheckBox_Data",
-                                           QStringLiteral("La continuità della Data del Documento"));
+  CheckBox_Piva = CreaControllo<QCheckBox>(
+      gruppo, "CheckBox_Piva", QStringLiteral("La presenza della P. IVA o del Codice Fiscale"));
+  CheckBox_Num = CreaControllo<QCheckBox>(
+      gruppo, "CheckBox_Num", QStringLiteral("Corrispondenza fra Numero Documento e Progressivo"));
+  CheckBox_Data = CreaControllo<QCheckBox>(
+      gruppo, "CheckBox_Data", QStringLiteral("La continuità della Data del Documento"));
   LayoutFinestra(gruppo, {CheckBox_Piva, CheckBox_Num, CheckBox_Data});
   RadioGroup2 = new platform::GruppoRadio(
       this, "RadioGroup2", QString(),
-      {QStringLiteral("Dati Analisi ") + (tipo_ <= 4 ? QStringLiteral("Vendite") : QStringLiteral("Acquisti")),
+      {QStringLiteral("Dati Analisi ") +
+           (tipo_ <= 4 ? QStringLiteral("Vendite") : QStringLiteral("Acquisti")),
        QStringLiteral("Aggiorna con le nuove domande i ") + DatiAggiuntivi(),
        QStringLiteral("Nei ") + DatiAggiuntivi() + QStringLiteral(" decodifica le risposte ")});
   Edit_Ric = CreaControllo<QLineEdit>(this, "Edit_Ric");
   Edit_Sost = CreaControllo<QLineEdit>(this, "Edit_Sost");
-  CheckBox_CancXml = CreaControllo<QCheckBox>(this, "CheckBox_CancXml", QStringLiteral("Cancella anche il file XML"));
+  CheckBox_CancXml = CreaControllo<QCheckBox>(this, "CheckBox_CancXml",
+                                              QStringLiteral("Cancella anche il file XML"));
   const QString parola = ParolaLavoro(modo_);
   CheckBox_succ = CreaControllo<QCheckBox>(
-      this, "CheckBox_succ", QStringLiteral("Effettuare più ") + parola + QStringLiteral(" in successione"));
+      this, "CheckBox_succ",
+      QStringLiteral("Effettuare più ") + parola + QStringLiteral(" in successione"));
   CheckBox_succ->setToolTip(QStringLiteral("Consente di effettuare più ") + parola +
                             QStringLiteral(" in successione senza uscire da questa finestra"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Cancella"));
@@ -107,12 +121,12 @@ TFormCancDc::TFormCancDc(int tipo, int modo, QWidget* parent)
   LayoutFinestra(
       this,
       {Label4,
-       LayoutRiga({CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("relativi all'anno:")), SpinEdit3,
-                   platform::Elastico{}}),
+       LayoutRiga({CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("relativi all'anno:")),
+                   SpinEdit3, platform::Elastico{}}),
        RadioGroup1, LayoutRiga({RadioButton1, SpinEdit4, Label5, platform::Elastico{}}),
-       LayoutRiga({RadioButton2, CreaControllo<QLabel>(this, "LabelDal", QStringLiteral("dal N.")), SpinEdit1,
-                   CreaControllo<QLabel>(this, "LabelAl", QStringLiteral("al N.")), SpinEdit2,
-                   platform::Elastico{}}),
+       LayoutRiga({RadioButton2, CreaControllo<QLabel>(this, "LabelDal", QStringLiteral("dal N.")),
+                   SpinEdit1, CreaControllo<QLabel>(this, "LabelAl", QStringLiteral("al N.")),
+                   SpinEdit2, platform::Elastico{}}),
        RadioButton3, GroupBox1, RadioGroup2, LayoutRiga({Edit_Ric, Edit_Sost}), CheckBox_CancXml,
        CheckBox_succ, ProgressBar1,
        platform::RigaPulsanti({BitBtn1, BitBtn3, Button_Contr, BitBtn2, BitBtn4})});
@@ -132,11 +146,13 @@ TFormCancDc::TFormCancDc(int tipo, int modo, QWidget* parent)
   CheckBox_Piva->setChecked(c.PartitaIva);
   CheckBox_Num->setChecked(c.Numero);
   CheckBox_Data->setChecked(c.Data);
-  const QString verbo = modo_ == 0 ? QStringLiteral("Cancella ")
-                                   : (modo_ == 3 ? QStringLiteral("Controlla ") : QStringLiteral("Aggiorna "));
+  const QString verbo =
+      modo_ == 0 ? QStringLiteral("Cancella ")
+                 : (modo_ == 3 ? QStringLiteral("Controlla ") : QStringLiteral("Aggiorna "));
   Label4->setText(verbo + NomePlurale(tipo_));
-  Label4->setStyleSheet(modo_ == 0 ? QStringLiteral("color: red")
-                                   : (modo_ == 3 ? QStringLiteral("color: maroon") : QStringLiteral("color: blue")));
+  Label4->setStyleSheet(
+      modo_ == 0 ? QStringLiteral("color: red")
+                 : (modo_ == 3 ? QStringLiteral("color: maroon") : QStringLiteral("color: blue")));
   ProgressBar1->setVisible(false);
 
   RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(tipo_), 192, true);
@@ -185,7 +201,8 @@ void TFormCancDc::AggiornaTitolo() {
 void TFormCancDc::AggiornaNumeri() {
   if (!pronta_) return;
   AnnoDocAttivo = SpinEdit3->value();
-  const std::optional<int> prossimo = ProssimoNumeroDoc(tipo_, AnnoDocAttivo, BollettarioCorrente());
+  const std::optional<int> prossimo =
+      ProssimoNumeroDoc(tipo_, AnnoDocAttivo, BollettarioCorrente());
   const int ultimo = std::max(1, prossimo ? *prossimo - 1 : 1);
   conteggio_ = prossimo ? std::max(0, *prossimo - 1) : 0;
   pronta_ = false;
@@ -206,7 +223,8 @@ void TFormCancDc::MostraAnteprima() {
   if (RadioButton1->isChecked()) {
     const std::optional<Documento> d =
         LeggiDocumento(tipo_, AnnoDocAttivo, BollettarioCorrente(), SpinEdit4->value());
-    if (d && d->Numero == SpinEdit4->value() && d->Chiave.STATO1 != 'A' && d->Testata.Stato2 != 'A') {
+    if (d && d->Numero == SpinEdit4->value() && d->Chiave.STATO1 != 'A' &&
+        d->Testata.Stato2 != 'A') {
       const Rec_TestFatt2v& t = d->Testata.REC;
       const QString numero = t.NUM_FATT != d->Numero
                                  ? QStringLiteral("N.") + NumeroDocStampa(t) + QStringLiteral(" - ")

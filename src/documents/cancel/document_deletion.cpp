@@ -117,7 +117,8 @@ int UltimoNumeroPresente(int massimo) {
   if (!chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("KEY"), false)),
                    platform::FileDati::Modo::Lettura))
     return 0;
-  const int ultimo = std::min<int>(massimo, static_cast<int>(NumeroRecord(chiavi, DimRecKeyDoc)) - 1);
+  const int ultimo =
+      std::min<int>(massimo, static_cast<int>(NumeroRecord(chiavi, DimRecKeyDoc)) - 1);
   for (int n = ultimo; n >= 1; --n) {
     FILEKEY_TESTFATT2f chiave;
     if (LeggiChiaveRec(chiavi, n, chiave) && !ChiaveLibera(chiave)) return n;
@@ -135,12 +136,11 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
                           : QStringLiteral("Cancello i Documenti"));
   if (GestioneImpegnatoAttiva()) {
     for (int n = primo; n <= ultimo; ++n) {
-      std::optional<Documento> d = LeggiDocumento(TipoDocAttivo, AnnoDocAttivo,
-                                                  BollettarioCorrente(), n);
+      std::optional<Documento> d =
+          LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), n);
       if (!d || d->Testata.Stato2 == 'A') continue;
       const Rec_TestFatt2v& t = d->Testata.REC;
-      if (t.TrasfIncass || t.ScaricatoMag != 0 || d->Righe.Testa == nullptr ||
-          !AccessoDocumento(t))
+      if (t.TrasfIncass || t.ScaricatoMag != 0 || d->Righe.Testa == nullptr || !AccessoDocumento(t))
         continue;
       DecrementaImpegnato(*d);
     }
@@ -186,8 +186,9 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
   MostraTesto((cancellati.size() == 1 ? QStringLiteral("Cancellato Documento N.")
                                       : QStringLiteral("Cancellati Documenti:")) +
               numeri);
-  ScriviLog(2, numeri.trimmed() + QStringLiteral(" (") + TitoloArchivioDoc() +
-                   QStringLiteral(") ") + TracciaDocCorrente(),
+  ScriviLog(2,
+            numeri.trimmed() + QStringLiteral(" (") + TitoloArchivioDoc() + QStringLiteral(") ") +
+                TracciaDocCorrente(),
             28);
   return cancellati;
 }

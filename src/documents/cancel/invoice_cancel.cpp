@@ -55,7 +55,8 @@ std::uint8_t AnnullaRegistri(const Documento& doc, std::uint8_t registri, const 
   if (Vendita(doc.Tipo)) return AnnullaContabilizzazioneUscita(doc, registri, lista);
   OpzioniContabilizzazione op = OpzioniDaContabilizzati(doc, registri);
   const std::array<RigaContabilizzazione, 4> righe = RigheDaListaPnota(lista);
-  for (int i = 0; i < 3; ++i) op.Righe[static_cast<std::size_t>(i)] = righe[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 3; ++i)
+    op.Righe[static_cast<std::size_t>(i)] = righe[static_cast<std::size_t>(i)];
   return AnnullaContabilizzazioneDoc(doc, registri, op);
 }
 
@@ -139,8 +140,8 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
 
   const int movimento = TipoMovimentoFattura(tipo, t.TipoDocForn2);
   if (movimento < 0)
-    MostraErrore(QStringLiteral("Non si tratta di un documento fattura (") +
-                 QString::number(tipo) + QLatin1Char(')'));
+    MostraErrore(QStringLiteral("Non si tratta di un documento fattura (") + QString::number(tipo) +
+                 QLatin1Char(')'));
 
   if (!InvioSdiPortaleOk && tipo == TipoDocFattura && (t.StampatoDoc3 & 8) != 0 &&
       !Conferma(QStringLiteral("Attenzione! La fattura è già stata inviata per pec, confermi la "

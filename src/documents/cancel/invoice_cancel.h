@@ -36,8 +36,8 @@ struct OpzioniCancellazioneDoc {
 
 // What a cancellation did.
 struct EsitoCancellazioneDoc {
-  bool Eseguita = false;           // false: the person stopped it, or access was refused
-  std::uint8_t Annullati = 0;      // ledgers taken back (AggiornatoMagazzino ...)
+  bool Eseguita = false;       // false: the person stopped it, or access was refused
+  std::uint8_t Annullati = 0;  // ledgers taken back (AggiornatoMagazzino ...)
   bool DocumentoCancellato = false;
 };
 

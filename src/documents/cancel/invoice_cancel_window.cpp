@@ -84,14 +84,18 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
   QString magazzino = QStringLiteral("Magazzino");
   NomeMagazzino(magazzino);
   CheckBox2_mg = CreaControllo<QCheckBox>(GroupBox1, "CheckBox2_mg", magazzino);
-  CheckBox1_ec = CreaControllo<QCheckBox>(GroupBox1, "CheckBox1_ec", QStringLiteral("Estratto Conto"));
-  CheckBox5_pn = CreaControllo<QCheckBox>(GroupBox1, "CheckBox5_pn", QStringLiteral("Prima Nota Contabile"));
+  CheckBox1_ec =
+      CreaControllo<QCheckBox>(GroupBox1, "CheckBox1_ec", QStringLiteral("Estratto Conto"));
+  CheckBox5_pn =
+      CreaControllo<QCheckBox>(GroupBox1, "CheckBox5_pn", QStringLiteral("Prima Nota Contabile"));
   CheckBox4_sc = CreaControllo<QCheckBox>(GroupBox1, "CheckBox4_sc", QStringLiteral("Scadenzario"));
   LayoutFinestra(GroupBox1, {LayoutRiga({CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc})});
   CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Modifica"));
-  CheckBox6 = CreaControllo<QCheckBox>(this, "CheckBox6", QStringLiteral("Cancella solo aggiornamento"));
+  CheckBox6 =
+      CreaControllo<QCheckBox>(this, "CheckBox6", QStringLiteral("Cancella solo aggiornamento"));
   CheckBox6->setVisible(false);
-  CheckBox_CancXml = CreaControllo<QCheckBox>(this, "CheckBox_CancXml", QStringLiteral("Cancella anche il file XML"));
+  CheckBox_CancXml = CreaControllo<QCheckBox>(this, "CheckBox_CancXml",
+                                              QStringLiteral("Cancella anche il file XML"));
   GroupBox2 = CreaControllo<QGroupBox>(
       this, "GroupBox2",
       QStringLiteral(" Prima nota contabile che è stata aggiornata dal documento che si vuole "
@@ -126,19 +130,22 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
     connect(SpeedButtonReg[i], &QToolButton::clicked, this, [this, i] { ScegliCodice(i); });
   }
   Button5 = CreaControllo<QPushButton>(this, "Button5", QStringLiteral("Default"));
-  BitBtn1_Canc = CreaControllo<QPushButton>(this, "BitBtn1_Canc", QStringLiteral("Cancella Documento"));
-  BitBtn6 = CreaControllo<QPushButton>(this, "BitBtn6", QStringLiteral("Cancella solo gli aggiornamenti"));
+  BitBtn1_Canc =
+      CreaControllo<QPushButton>(this, "BitBtn1_Canc", QStringLiteral("Cancella Documento"));
+  BitBtn6 = CreaControllo<QPushButton>(this, "BitBtn6",
+                                       QStringLiteral("Cancella solo gli aggiornamenti"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Help"));
 
-  LayoutFinestra(this, {LayoutRiga({CreaControllo<QLabel>(this, "LabelNumero", QStringLiteral("N°")),
-                                    SpinEdit4,
-                                    CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("Anno")),
-                                    SpinEdit5, platform::Elastico{}, Label4}),
-                        RadioGroup1, Label17, Label1, GroupBox1,
-                        LayoutRiga({CheckBox1, CheckBox6, CheckBox_CancXml, platform::Elastico{}}),
-                        GroupBox2, LayoutRiga({Button5, platform::Elastico{}}),
-                        RigaPulsanti({BitBtn1_Canc, BitBtn6, BitBtn2, BitBtn5})});
+  LayoutFinestra(
+      this,
+      {LayoutRiga({CreaControllo<QLabel>(this, "LabelNumero", QStringLiteral("N°")), SpinEdit4,
+                   CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("Anno")), SpinEdit5,
+                   platform::Elastico{}, Label4}),
+       RadioGroup1, Label17, Label1, GroupBox1,
+       LayoutRiga({CheckBox1, CheckBox6, CheckBox_CancXml, platform::Elastico{}}), GroupBox2,
+       LayoutRiga({Button5, platform::Elastico{}}),
+       RigaPulsanti({BitBtn1_Canc, BitBtn6, BitBtn2, BitBtn5})});
 
   connect(SpinEdit4, &QSpinBox::valueChanged, this, &TFormFtCanc::MostraDocumento);
   connect(SpinEdit5, &QSpinBox::valueChanged, this, &TFormFtCanc::MostraDocumento);
@@ -150,8 +157,8 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
     pronta_ = true;
     MostraDocumento();
   });
-  for (QCheckBox* c : {CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc, CheckBox1,
-                       CheckBox_CancXml})
+  for (QCheckBox* c :
+       {CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc, CheckBox1, CheckBox_CancXml})
     connect(c, &QCheckBox::toggled, this, &TFormFtCanc::AggiornaAbilitazioni);
   connect(Button5, &QPushButton::clicked, this, &TFormFtCanc::Button5Click);
   connect(BitBtn1_Canc, &QPushButton::clicked, this, &TFormFtCanc::BitBtn1_CancClick);
@@ -169,7 +176,8 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
   PrefissoCaption(QStringLiteral("Cancella ") + NomeTipoDocSottotipo(-1), titolo);
   setWindowTitle(titolo);
   const bool fattura = tipo_ == TipoDocFattura || tipo_ == TipoDocFatturaAcquisto;
-  for (QCheckBox* c : {CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc}) c->setVisible(fattura);
+  for (QCheckBox* c : {CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc})
+    c->setVisible(fattura);
   CheckBox_CancXml->setVisible(DocTipoFattura(tipo_));
   CheckBox6->setChecked(soloAggiornamenti_);
   CaricaComboConti(ComboBoxReg[0], true);
@@ -189,9 +197,15 @@ void TFormFtCanc::Imposta(int serie, int anno, int numero) {
   MostraDocumento();
 }
 
-int TFormFtCanc::Numero() const { return SpinEdit4->value(); }
-int TFormFtCanc::Anno() const { return SpinEdit5->value(); }
-int TFormFtCanc::Serie() const { return std::max(0, RadioGroup1->ItemIndex()); }
+int TFormFtCanc::Numero() const {
+  return SpinEdit4->value();
+}
+int TFormFtCanc::Anno() const {
+  return SpinEdit5->value();
+}
+int TFormFtCanc::Serie() const {
+  return std::max(0, RadioGroup1->ItemIndex());
+}
 
 void TFormFtCanc::CaricaRegistrazioni(const std::array<RegistrazioneCancellazione, 3>& r) {
   for (int i = 0; i < 3; ++i) {
@@ -355,20 +369,24 @@ TFormDdtCan::TFormDdtCan(int tipo, bool soloAggiornamenti, QWidget* parent)
   Label1_att = CreaControllo<QLabel>(this, "Label1_att");
   Label2_att = CreaControllo<QLabel>(this, "Label2_att");
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Cancella Documento"));
-  BitBtn6 = CreaControllo<QPushButton>(this, "BitBtn6", QStringLiteral("Cancella solo gli aggiornamenti"));
+  BitBtn6 = CreaControllo<QPushButton>(this, "BitBtn6",
+                                       QStringLiteral("Cancella solo gli aggiornamenti"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Help"));
-  LayoutFinestra(this, {LayoutRiga({CreaControllo<QLabel>(this, "LabelNumero", QStringLiteral("N°")),
-                                    SpinEdit4,
-                                    CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("Anno")),
-                                    SpinEdit5, CheckBox8, platform::Elastico{}, Label4}),
-                        RadioGroup1, Label17, Label1, Label1_att, Label2_att,
-                        RigaPulsanti({BitBtn1, BitBtn6, BitBtn2, BitBtn5})});
+  LayoutFinestra(
+      this,
+      {LayoutRiga({CreaControllo<QLabel>(this, "LabelNumero", QStringLiteral("N°")), SpinEdit4,
+                   CreaControllo<QLabel>(this, "LabelAnno", QStringLiteral("Anno")), SpinEdit5,
+                   CheckBox8, platform::Elastico{}, Label4}),
+       RadioGroup1, Label17, Label1, Label1_att, Label2_att,
+       RigaPulsanti({BitBtn1, BitBtn6, BitBtn2, BitBtn5})});
   if (soloAggiornamenti_) {
-    Label1_att->setText(QStringLiteral("Attenzione! Il documento non è stato ancora contabilizzato quindi"));
+    Label1_att->setText(
+        QStringLiteral("Attenzione! Il documento non è stato ancora contabilizzato quindi"));
     Label2_att->setText(QStringLiteral("non è possibile cancellare gli aggiornamenti"));
   } else {
-    Label1_att->setText(QStringLiteral("Attenzione! Viene cancellato solo il documento e non gli aggiornamenti "));
+    Label1_att->setText(
+        QStringLiteral("Attenzione! Viene cancellato solo il documento e non gli aggiornamenti "));
     Label2_att->setText(QStringLiteral("perché il documento non è stato ancora contabilizzato"));
   }
   connect(SpinEdit4, &QSpinBox::valueChanged, this, &TFormDdtCan::MostraDocumento);
@@ -412,9 +430,15 @@ void TFormDdtCan::Imposta(int serie, int anno, int numero) {
   MostraDocumento();
 }
 
-int TFormDdtCan::Numero() const { return SpinEdit4->value(); }
-int TFormDdtCan::Anno() const { return SpinEdit5->value(); }
-int TFormDdtCan::Serie() const { return std::max(0, RadioGroup1->ItemIndex()); }
+int TFormDdtCan::Numero() const {
+  return SpinEdit4->value();
+}
+int TFormDdtCan::Anno() const {
+  return SpinEdit5->value();
+}
+int TFormDdtCan::Serie() const {
+  return std::max(0, RadioGroup1->ItemIndex());
+}
 
 void TFormDdtCan::MostraDocumento() {
   Label17->clear();

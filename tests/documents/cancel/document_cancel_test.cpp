@@ -3,6 +3,7 @@
 // number file; the warehouse-journal rewrite on journals written here. Figures by hand: the
 // article starts at 10 pieces, the invoice moves 3 pieces at 10.00 + 22% VAT (36.60).
 
+#include "cashjournal/journal_files.h"
 #include "documents/cancel/batch_maintenance.h"
 #include "documents/cancel/batch_maintenance_window.h"
 #include "documents/cancel/document_deletion.h"
@@ -21,16 +22,15 @@
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
-#include "cashjournal/journal_files.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
-#include "platform/file_io.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/users/users.h"
+#include "platform/file_io.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
 #include "receivables/statements_ledger.h"
@@ -176,7 +176,8 @@ class CancellazioneTest : public EditorDocumentiTest {
     l.giacenza = Giacenza();
     CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
     if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
-      for (const NodoEstrConto& n : std::as_const(ListaEstrConto)) l.estratto.push_back(n.Mov.Avere);
+      for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
+        l.estratto.push_back(n.Mov.Avere);
     LiberaEstrattoConto();
     ImpostaScadenzario(1);
     if (CaricaScadenze())
@@ -185,7 +186,8 @@ class CancellazioneTest : public EditorDocumentiTest {
     ElencoScadenze.clear();
     for (int conto = 1; conto <= 4; ++conto) {
       QFile file(DirPrimaNota + QStringLiteral("/M03000") +
-                 QString::number(conto).rightJustified(2, QLatin1Char('0')) + QStringLiteral(".24"));
+                 QString::number(conto).rightJustified(2, QLatin1Char('0')) +
+                 QStringLiteral(".24"));
       if (!file.open(QIODevice::ReadOnly)) continue;
       const QList<QByteArray> righe = file.readAll().split('\n');
       for (qsizetype i = 0; i + 3 < righe.size(); i += 4)
@@ -449,7 +451,8 @@ TEST_F(CancellazioneTest, UpdateReplacesTheAnswersText) {
   AnnoDocAttivo = 2024;
   ImpostaBollettario(0);
   EXPECT_EQ(AggiornaDocumenti(1, 2, 2, QStringLiteral("Roma"), QStringLiteral("Milano")), 1);
-  EXPECT_EQ(Messaggi(), QStringList{QStringLiteral("Fine Aggiornamento dati. Aggiornati N. 1 doc.")});
+  EXPECT_EQ(Messaggi(),
+            QStringList{QStringLiteral("Fine Aggiornamento dati. Aggiornati N. 1 doc.")});
   EXPECT_EQ(Testata(1).RISPOSTE3[1], QStringLiteral("Via Milano 1"));
 }
 
@@ -479,7 +482,8 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
   ASSERT_TRUE(d);
   {
     const DocumentoCorrenteTemporaneo corrente(*d);
-    const std::uint8_t registri = AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota;
+    const std::uint8_t registri =
+        AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota;
     d->Testata.REC.ScaricatoMag =
         ContabilizzaDoc(*d, false, OpzioniDaContabilizzati(*d, registri), ImportiDaTestata(*d));
     ASSERT_EQ(d->Testata.REC.ScaricatoMag, registri);
@@ -492,7 +496,8 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
 
   OpzioniCancellazioneDoc o;
   o.Magazzino = o.EstrattoConto = o.PrimaNota = true;
-  o.Registrazioni = RegistrazioniDaLista(ListaPnotaCancellazione(TipoDocFatturaAcquisto, d->Testata.REC));
+  o.Registrazioni =
+      RegistrazioniDaLista(ListaPnotaCancellazione(TipoDocFatturaAcquisto, d->Testata.REC));
   TipoDocAttivo = TipoDocFatturaAcquisto;
   const EsitoCancellazioneDoc e = EseguiCancellazioneFattura(TipoDocFatturaAcquisto, 1, 2024, 0, o);
   EXPECT_EQ(e.Annullati, AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota);
@@ -536,7 +541,8 @@ std::vector<REC_PNOT2v> LeggiGiornale(bool quantita = false) {
 
 QStringList Codici(const std::vector<REC_PNOT2v>& v) {
   QStringList c;
-  for (const REC_PNOT2v& r : v) c << r.CodArt3.trimmed() + QLatin1Char('#') + QString::number(r.NumPN);
+  for (const REC_PNOT2v& r : v)
+    c << r.CodArt3.trimmed() + QLatin1Char('#') + QString::number(r.NumPN);
   return c;
 }
 
@@ -544,14 +550,16 @@ QStringList Codici(const std::vector<REC_PNOT2v>& v) {
 // empty entries dropped, the rest renumbered; the entries matching every checked condition
 // deleted and counted.
 TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
-  ScriviGiornale({Voce(QStringLiteral("C"), 20, QStringLiteral("7")), Voce(QStringLiteral("A"), 5, QStringLiteral("x")),
-                  Voce(QStringLiteral("  "), 1, QStringLiteral("1")), Voce(QStringLiteral("B2"), 10, QStringLiteral("6")),
-                  Voce(QStringLiteral("B1"), 10, QStringLiteral("5")), Voce(QStringLiteral("D"), 10, QStringLiteral("5"))});
+  ScriviGiornale({Voce(QStringLiteral("C"), 20, QStringLiteral("7")),
+                  Voce(QStringLiteral("A"), 5, QStringLiteral("x")),
+                  Voce(QStringLiteral("  "), 1, QStringLiteral("1")),
+                  Voce(QStringLiteral("B2"), 10, QStringLiteral("6")),
+                  Voce(QStringLiteral("B1"), 10, QStringLiteral("5")),
+                  Voce(QStringLiteral("D"), 10, QStringLiteral("5"))});
   OpzioniRiscritturaPnotaMag o;
   o.Anno = 2024;
   ASSERT_TRUE(RiscriviPnotaMag(o, false, false, QString()));
-  EXPECT_EQ(Codici(LeggiGiornale()),
-            (QStringList{"A#1", "B1#2", "D#3", "B2#4", "C#5"}));
+  EXPECT_EQ(Codici(LeggiGiornale()), (QStringList{"A#1", "B1#2", "D#3", "B2#4", "C#5"}));
   EXPECT_TRUE(QFile::exists(DirArchivi + QLatin1Char('/') + NomeCopiaPnotaMag));
 
   RegistrazioniEliminatePnotaMag = 0;
@@ -572,7 +580,8 @@ TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
 // entries, rather than leaving the year without a journal.
 TEST_F(CancellazioneTest, FailedRewriteRenamesTheCopyBack) {
   std::vector<REC_PNOT2v> voci;
-  for (int i = 0; i < 50; ++i) voci.push_back(Voce(QStringLiteral("Z%1").arg(i), 30 - i % 28, QStringLiteral("x")));
+  for (int i = 0; i < 50; ++i)
+    voci.push_back(Voce(QStringLiteral("Z%1").arg(i), 30 - i % 28, QStringLiteral("x")));
   ScriviGiornale(voci);
   const QString giornale = NomeFilePnotaMag(2024, false);
   const QByteArray prima = LeggiFile(giornale);
@@ -594,7 +603,8 @@ TEST_F(CancellazioneTest, CounterpartRefillKeepsTheRegistryTag) {
   REC_254 testo;
   LeggiTestoElemento(ArchivioClienti, ArchivioClienti->PE, testo);
   r.ForCli = LeggiCampoNum(ArchivioClienti, testo, 1).trimmed();
-  const QString tag = QStringLiteral("|#C") + QString::number(ArchivioClienti->PE->CodiceInt) + QLatin1Char('#');
+  const QString tag =
+      QStringLiteral("|#C") + QString::number(ArchivioClienti->PE->CodiceInt) + QLatin1Char('#');
   r.PnCap = QStringLiteral("00000") + tag;
   ScriviGiornale({r});
   OpzioniRiscritturaPnotaMag o;
@@ -657,7 +667,8 @@ TEST_F(CancellazioneTest, OtherWindowsOpen) {
   ApriCancellaDocumenti(TipoDocFattura, 0);
   porta().gestori[QStringLiteral("FormCanPnM")] = [&](QDialog& f) {
     ++aperte;
-    EXPECT_EQ(Controllo<QPushButton>(f, QStringLiteral("BitBtn1"))->text(), QStringLiteral("Riscrivi"));
+    EXPECT_EQ(Controllo<QPushButton>(f, QStringLiteral("BitBtn1"))->text(),
+              QStringLiteral("Riscrivi"));
     EXPECT_TRUE(DifettiAdattamento(f).isEmpty());
     Clicca(f, QStringLiteral("BitBtn2"));
   };

@@ -29,13 +29,14 @@ constexpr int OffsetStato3 = 8;
 
 // The current document's e-invoice files and PDF copies, removed as its deletion asks; the
 // removal routines read the current document.
-void CancellaFileDocumento(const FileRec_TestFatt2v& testata, int numero, bool fatturaElettronica) {
+void CancellaFileDocumento(const FileRec_TestFatt2v& testata, int numero, bool fatturaElettronica,
+                           bool pdf) {
   const FileRec_TestFatt2v salvata = TestataDocAttiva;
   const int numeroSalvato = NumDocAttivo;
   TestataDocAttiva = testata;
   NumDocAttivo = numero;
   if (fatturaElettronica) CancellaFileFattElettronica();
-  CancellaPdfDocumento();
+  if (pdf) CancellaPdfDocumento();
   TestataDocAttiva = salvata;
   NumDocAttivo = numeroSalvato;
 }
@@ -80,7 +81,7 @@ std::optional<std::vector<int>> PassoCancellazione(int primo, int& ultimo, bool 
       permesso = AccessoDocumento(testata.REC);
       if (permesso) {
         // The files outside the store go once, with the main side.
-        if (!specchio) CancellaFileDocumento(testata, n, fatturaElettronica);
+        if (!specchio) CancellaFileDocumento(testata, n, fatturaElettronica, true);
         FileRec_TestFatt2v vuota;
         vuota.REC = TestataDocNuova().REC;
         vuota.Stato2 = 'A';
@@ -200,7 +201,7 @@ bool CancellaTuttiDocumenti(bool fatturaElettronica) {
     return false;
   // Other stations are kept out of the store while its files go.
   if (BloccaArchivioDocEscl()) return false;
-  {
+  if (fatturaElettronica) {
     platform::FileDati chiavi, testate;
     if (chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("KEY"), false)),
                     platform::FileDati::Modo::Lettura) &&
@@ -215,7 +216,8 @@ bool CancellaTuttiDocumenti(bool fatturaElettronica) {
         if (rec < 0 || rec >= numeroTestate) continue;
         FileRec_TestFatt2v testata;
         LeggiTestataDoc(testate, rec, NomeFileStringheDoc(false), testata);
-        if (AccessoDocumento(testata.REC)) CancellaFileDocumento(testata, n, fatturaElettronica);
+        if (AccessoDocumento(testata.REC))
+          CancellaFileDocumento(testata, n, fatturaElettronica, false);
       }
     }
   }

@@ -22,9 +22,9 @@ namespace qo {
 std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fatturaElettronica);
 
 // Deletes the whole store of the current type, year and series after the question "Confermi la
-// cancellazione di tutti i documenti relativi all'anno ...": the documents' PDF copies and, with
-// fatturaElettronica, their e-invoice files, then the main files TST, KEY, DTT, DSV, NID, DAT
-// and the mirror files TST, KEY, DTT, NID, DAT. Runs under the store's exclusive lock: false,
+// cancellazione di tutti i documenti relativi all'anno ...": with fatturaElettronica the
+// documents' e-invoice files (their PDF copies stay), then the main files TST, KEY, DTT, DSV,
+// NID, DAT and the mirror files TST, KEY, DTT, NID, DAT. Runs under the store's exclusive lock: false,
 // with nothing removed, when another station holds the store or the answer is no.
 bool CancellaTuttiDocumenti(bool fatturaElettronica);
 

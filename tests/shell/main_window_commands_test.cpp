@@ -151,9 +151,9 @@ const RigaComando kComandi[] = {
     {"TrasferiscinegliOrdini1v", "ApriTrasferimento(0)", "", R::Nessuno},
     {"TrasferiscineiDdT1v", "ApriTrasferimento(1)", "", R::Nessuno},
     {"TrasferiscinelleFatture1v", "ApriTrasferimento(2)", "", R::Nessuno},
-    {"Cancella8", "ApriCancellaDocumenti(4, 0)", "", R::Nessuno},
-    {"AggDatiAnalisi1", "ApriCancellaDocumenti(4, 2)", "", R::Nessuno},
-    {"ControllodeiDocumenti3", "ApriCancellaDocumenti(4, 3)", "", R::Nessuno},
+    {"Cancella8", "finestra:FormCancDc", "", R::Nessuno},
+    {"AggDatiAnalisi1", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllodeiDocumenti3", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri6", "finestra:TFormSysFat", "", R::Nessuno},
     {"Inserisci_Ord_Vd", "SceltaNumero(3, false)", "", R::DopoComando},
     {"Modifica_Ord_Vd", "SceltaNumero(3, true)", "", R::DopoComando},
@@ -166,9 +166,9 @@ const RigaComando kComandi[] = {
     {"Duplica4", "ApriTrasferimento(7)", "", R::Nessuno},
     {"TrasferiscineiDdT2v", "ApriTrasferimento(3)", "", R::Nessuno},
     {"TrasferiscinelleFatture2v", "ApriTrasferimento(4)", "", R::Nessuno},
-    {"Cancella13", "ApriCancellaDocumenti(3, 0)", "", R::Nessuno},
-    {"AggiornaDatiAnalisi1", "ApriCancellaDocumenti(3, 2)", "", R::Nessuno},
-    {"ControllodeiDocumenti2", "ApriCancellaDocumenti(3, 3)", "", R::Nessuno},
+    {"Cancella13", "finestra:FormCancDc", "", R::Nessuno},
+    {"AggiornaDatiAnalisi1", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllodeiDocumenti2", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri7", "finestra:TFormSysFat", "", R::Nessuno},
     {"Inserisci_Ddt_Vd", "SceltaNumero(2, false)", "", R::DopoComando},
     {"Modifica_Ddt_Vd", "SceltaNumero(2, true)", "", R::DopoComando},
@@ -180,9 +180,9 @@ const RigaComando kComandi[] = {
     {"Importa_DdtCl", "ImportaDocumento(2, 0, \"\", false)", "", R::Nessuno},
     {"Duplica1", "ApriTrasferimento(8)", "", R::Nessuno},
     {"TrasferiscinelleFatture3v", "ApriTrasferimento(5)", "", R::Nessuno},
-    {"Calcella1", "ApriCancellaDocumenti(2, 0)", "", R::Nessuno},
-    {"AggDatiAnalisi2", "ApriCancellaDocumenti(2, 2)", "", R::Nessuno},
-    {"ControllodeiDocumenti1", "ApriCancellaDocumenti(2, 3)", "", R::Nessuno},
+    {"Calcella1", "finestra:FormCancDc", "", R::Nessuno},
+    {"AggDatiAnalisi2", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllodeiDocumenti1", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri8", "finestra:TFormSysFat", "", R::Nessuno},
     {"Inserisci_Fat_Vd", "SceltaNumero(1, false)", "", R::DopoComando},
     {"Modifica_Fat_Vd", "SceltaNumero(1, true)", "", R::DopoComando},
@@ -195,11 +195,11 @@ const RigaComando kComandi[] = {
     {"Esporta4", "finestra:FormFattSt", "", R::Nessuno},
     {"Importa_FatCl", "ImportaDocumento(1, 0, \"\", false)", "", R::Nessuno},
     {"Duplica2", "ApriTrasferimento(9)", "", R::Nessuno},
-    {"Daa1", "ApriCancellaDocumenti(1, 0)", "", R::Nessuno},
-    {"UnsoloDoc1", "CancellaFattura(1, false, false, 0, 0, 0)", "", R::ContoEMesi},
-    {"sologliAggiornamenti2", "CancellaFattura(1, true, false, 0, 0, 0)", "", R::ContoEMesi},
-    {"AggDatiAnalisi3", "ApriCancellaDocumenti(1, 2)", "", R::Nessuno},
-    {"ControllaDati1", "ApriCancellaDocumenti(1, 3)", "", R::Nessuno},
+    {"Daa1", "finestra:FormCancDc", "", R::Nessuno},
+    {"UnsoloDoc1", "finestra:FormFtCanc", "", R::ContoEMesi},
+    {"sologliAggiornamenti2", "finestra:FormFtCanc", "", R::ContoEMesi},
+    {"AggDatiAnalisi3", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllaDati1", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri9", "finestra:TFormSysFat", "", R::Nessuno},
     {"Incassi1", "finestra:FormRiepDt", "", R::DopoComando},
     {"Preventivi3", "finestra:FormScNfil", "", R::Nessuno},
@@ -247,9 +247,9 @@ const RigaComando kComandi[] = {
     {"Duplica7", "ApriTrasferimento(13)", "", R::Nessuno},
     {"TrasferiscineiDdT2a", "ApriTrasferimento(10)", "", R::Nessuno},
     {"TrasferiscinelleFatture2a", "ApriTrasferimento(11)", "", R::Nessuno},
-    {"Cancella12", "ApriCancellaDocumenti(7, 0)", "", R::Nessuno},
-    {"AggiornaDati1", "ApriCancellaDocumenti(7, 2)", "", R::Nessuno},
-    {"ControllodeiDocumenti4", "ApriCancellaDocumenti(7, 3)", "", R::Nessuno},
+    {"Cancella12", "finestra:FormCancDc", "", R::Nessuno},
+    {"AggiornaDati1", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllodeiDocumenti4", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri10", "finestra:TFormSysFat", "", R::Nessuno},
     {"Inserisci_Ddt_Ac", "SceltaNumero(6, false)", "", R::DopoComando},
     {"Modifica_Ddt_Ac", "SceltaNumero(6, true)", "", R::DopoComando},
@@ -259,11 +259,11 @@ const RigaComando kComandi[] = {
     {"Importa_DdtFo", "ImportaDocumento(6, 0, \"\", false)", "", R::Nessuno},
     {"Duplica5", "ApriTrasferimento(14)", "", R::Nessuno},
     {"TrasferiscinelleFatture3a", "ApriTrasferimento(12)", "", R::Nessuno},
-    {"soloiDocumenti3", "ApriCancellaDocumenti(6, 0)", "", R::Nessuno},
-    {"DocumentieAggiornamenti2", "CancellaDdt(6, false, false, 0, 0, 0)", "", R::Nessuno},
-    {"sologliAggiornamenti4", "CancellaDdt(6, true, false, 0, 0, 0)", "", R::Nessuno},
-    {"AggiornaDati2", "ApriCancellaDocumenti(6, 2)", "", R::Nessuno},
-    {"ControllodeiDocumenti5", "ApriCancellaDocumenti(6, 3)", "", R::Nessuno},
+    {"soloiDocumenti3", "finestra:FormCancDc", "", R::Nessuno},
+    {"DocumentieAggiornamenti2", "finestra:FormDdtCan", "", R::Nessuno},
+    {"sologliAggiornamenti4", "finestra:FormDdtCan", "", R::Nessuno},
+    {"AggiornaDati2", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllodeiDocumenti5", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri11", "finestra:TFormSysFat", "", R::Nessuno},
     {"Inserisci_Fat_Ac", "SceltaNumero(5, false)", "", R::DopoComando},
     {"Modifica_Fat_Ac", "SceltaNumero(5, true)", "", R::DopoComando},
@@ -274,11 +274,11 @@ const RigaComando kComandi[] = {
     {"Esporta7", "finestra:FormFattSt", "", R::Nessuno},
     {"Importa_FatFo", "ImportaDocumento(5, 0, \"\", false)", "", R::Nessuno},
     {"Duplica6", "ApriTrasferimento(15)", "", R::Nessuno},
-    {"soloiDocumenti1", "ApriCancellaDocumenti(5, 0)", "", R::Nessuno},
-    {"ancheAggiornamenti1", "CancellaFattura(5, false, false, 0, 0, 0)", "", R::ContoEMesi},
-    {"sologliAggiornamenti1", "CancellaFattura(5, true, false, 0, 0, 0)", "", R::ContoEMesi},
-    {"AggiornaDati3", "ApriCancellaDocumenti(5, 2)", "", R::Nessuno},
-    {"ControllodeiDocumenti6", "ApriCancellaDocumenti(5, 3)", "", R::Nessuno},
+    {"soloiDocumenti1", "finestra:FormCancDc", "", R::Nessuno},
+    {"ancheAggiornamenti1", "finestra:FormFtCanc", "", R::ContoEMesi},
+    {"sologliAggiornamenti1", "finestra:FormFtCanc", "", R::ContoEMesi},
+    {"AggiornaDati3", "finestra:FormCancDc", "", R::Nessuno},
+    {"ControllodeiDocumenti6", "finestra:FormCancDc", "", R::Nessuno},
     {"Parametri12", "finestra:TFormSysFat", "", R::Nessuno},
     {"Pagamento1", "finestra:FormRiepDt", "", R::DopoComando},
     {"CambioAnnoContabile2", "finestra:TFormDataOggi", "", R::Nessuno},
@@ -325,8 +325,8 @@ const RigaComando kComandi[] = {
     {"PrezzodiListino1", "ApriCalcoloListino", "", R::Nessuno},
     {"MediadelleVendite1", "ApriAggiornaMediaVendite", "", R::Nessuno},
     {"ListinoPersonalizzato2", "ApriAggiornaListiniPers", "", R::Nessuno},
-    {"RiscriviCancella1", "ApriRiscritturaPnotaMag(true, false)", "", R::Nessuno},
-    {"CancellaPrimaNota1", "ApriRiscritturaPnotaMag(false, false)", "", R::Nessuno},
+    {"RiscriviCancella1", "finestra:FormCanPnM", "", R::Nessuno},
+    {"CancellaPrimaNota1", "finestra:FormCanPnM", "", R::Nessuno},
     {"N11", "finestra:TFormpScCont", "", R::ContoAttivo|R::ComandiMese},
     {"ScegliConto1", "finestra:TFormpScCont", "", R::ContoAttivo|R::ComandiMese},
     {"ApriScheda1", "finestra:TFormpScSche", "", R::Nessuno},
@@ -951,9 +951,16 @@ TEST_F(ComandiFinestra, AnEmailCommandActsOnlyWhileItsItemIsShown) {
 TEST_F(ComandiFinestra, PurchaseDataUpdatePassesTheWindowsMode) {
   for (int modo : {1, 2}) {
     f().ModoAggiornaDatiAcquisti = modo;
-    NuovaCattura();
+    bool aperta = false;
+    porta().gestori[QStringLiteral("FormCancDc")] = [&](QDialog& d) {
+      aperta = true;
+      // Mode 1 updates the questions; mode 2 offers the choice of what to update.
+      EXPECT_FALSE(test::Controllo<QWidget>(d, QStringLiteral("BitBtn3"))->isHidden());
+      EXPECT_EQ(test::Controllo<QWidget>(d, QStringLiteral("RadioGroup2"))->isHidden(), modo == 1);
+      d.reject();
+    };
     A("AggiornaDati2")->trigger();
-    EXPECT_TRUE(Raggiunta(QStringLiteral("ApriCancellaDocumenti(6, %1)").arg(modo)));
+    EXPECT_TRUE(aperta);
   }
 }
 

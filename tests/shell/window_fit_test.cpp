@@ -4,6 +4,8 @@
 // (a new invoice from the main window, a customer to change), the others as they are built.
 
 #include "documents/lines/editing_fixture.h"
+#include "documents/cancel/batch_maintenance_window.h"
+#include "documents/cancel/invoice_cancel_window.h"
 #include "registry/notes/record_notes_window.h"
 #include "documents/lines/entry/price_table_window.h"
 #include "documents/lines/editor/under_stock_window.h"
@@ -167,6 +169,9 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
   const auto fa = [](auto* w) { return std::unique_ptr<QWidget>(w); };
   const Riga righe[] = {
       {"TFormCanPnM", [&] { return fa(new TFormCanPnM); }},
+      {"TFormFtCanc", [&] { return fa(new TFormFtCanc(1, false)); }},
+      {"TFormDdtCan", [&] { return fa(new TFormDdtCan(2, false)); }},
+      {"TFormCancDc", [&] { return fa(new TFormCancDc(1, 0)); }},
       {"TFormAlbero", [&] { return fa(new TFormAlbero); }},
       {"TFormProduz", [&] { return fa(new TFormProduz(distinta)); }},
       {"TFormLiPers", [&] { return fa(new TFormLiPers); }},

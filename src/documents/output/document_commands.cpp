@@ -4,6 +4,7 @@
 #include "documents/store/document_records.h"
 #include "foundation/globals.h"
 #include "platform/placeholder.h"
+#include "warehouse/journal_rewrite_window.h"
 
 namespace qo {
 
@@ -16,24 +17,8 @@ void ApriTrasferimento(int tipo) {
   QO_NON_ANCORA_COSTRUITO("ApriTrasferimento", tipo);
 }
 
-void ApriCancellaDocumenti(int tipoDocumento, int modo) {
-  QO_NON_ANCORA_COSTRUITO("ApriCancellaDocumenti", tipoDocumento, modo);
-}
-
-void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
-                     int anno, int serie) {
-  QO_NON_ANCORA_COSTRUITO("CancellaFattura", tipoDocumento, soloAggiornamenti, preimpostato, numero,
-                          anno, serie);
-}
-
-void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
-                 int serie) {
-  QO_NON_ANCORA_COSTRUITO("CancellaDdt", tipoDocumento, soloAggiornamenti, preimpostato, numero,
-                          anno, serie);
-}
-
 void ApriRiscritturaPnotaMag(bool riscrivi, bool quantitaAttuale) {
-  QO_NON_ANCORA_COSTRUITO("ApriRiscritturaPnotaMag", riscrivi, quantitaAttuale);
+  ApriFinestraRiscritturaPnotaMag(riscrivi, quantitaAttuale);
 }
 
 }  // namespace qo

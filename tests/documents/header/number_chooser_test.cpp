@@ -184,8 +184,15 @@ TEST_F(SceltaNumeroTest, AperturaPerUnIntestatario) {
 TEST_F(SceltaNumeroTest, FatturaContabilizzataEDataPrecedente) {
   Documento(1, 7, QStringLiteral("Verdi Spa"), 12, 1);
   UltimoNumero(1);
-  QStringList raggiunte;
-  platform::ImpostaRegistroNonCostruiti([&raggiunte](const QString& r) { raggiunte << r; });
+  // The cancellation of the updates opens on invoice 1 of 2024, in postings-only mode.
+  bool cancellazione = false;
+  porta().gestori[QStringLiteral("FormFtCanc")] = [&cancellazione](QDialog& d) {
+    cancellazione = true;
+    EXPECT_EQ(test::Controllo<QSpinBox>(d, QStringLiteral("SpinEdit4"))->value(), 1);
+    EXPECT_EQ(test::Controllo<QSpinBox>(d, QStringLiteral("SpinEdit5"))->value(), 2024);
+    EXPECT_TRUE(test::Controllo<QWidget>(d, QStringLiteral("BitBtn1_Canc"))->isHidden());
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
   EXPECT_TRUE(Scegli(false, [](TFormNumFat& f) {
     EXPECT_EQ(f.NumberBox_Num->value(), 2);
     EXPECT_EQ(f.Label3_VisCli->text(), QStringLiteral("Data doc. precedente :   12/04/2024"));
@@ -200,9 +207,7 @@ TEST_F(SceltaNumeroTest, FatturaContabilizzataEDataPrecedente) {
     test::Clicca(f, QStringLiteral("Button_CancAgg"));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   }));
-  EXPECT_TRUE(
-      raggiunte.join('\n').contains(QStringLiteral("CancellaFattura(1, true, true, 1, 2024, 0)")))
-      << raggiunte.join('\n').toStdString();
+  EXPECT_TRUE(cancellazione);
 }
 
 // Insertions in succession with the same party: both flags set, the series and year kept for

@@ -11,14 +11,6 @@
 
 namespace qo {
 
-TFormConXml* FormConXml = nullptr;
-
-TFormConXml::TFormConXml(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormConXml");
-  setObjectName(QStringLiteral("FormConXml"));
-  setWindowTitle(QStringLiteral("Dati relativi all’emissione e archiviazione del documento"));
-}
-
 TFormAcqXml* FormAcqXml = nullptr;
 
 TFormAcqXml::TFormAcqXml(QWidget* parent) : QDialog(parent) {
@@ -35,6 +27,7 @@ void AzzeraStatoFattureElettroniche() {
   AzzeraStatoVisualizzatore();
   AzzeraStatoFileFirmati();
   AzzeraStatoFirmaInvio();
+  AzzeraStatoFinestraFasi();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

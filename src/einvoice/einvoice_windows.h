@@ -1,23 +1,15 @@
 #pragma once
 
-// The long-lived windows of electronic invoicing: the tracker, the received-invoice data
-// and the writer. Each is an empty window with its caption, created once at start and
+// The long-lived windows of electronic invoicing: the received-invoice data and the writer
+// (the issued e-invoice window is in phases/phase_window.h). Each is an empty window with its caption, created once at start and
 // kept until the end.
 
 #include <QDialog>
 
+#include "einvoice/phases/phase_window.h"
 #include "einvoice/window/document_xml_window.h"
 
 namespace qo {
-
-class TFormConXml : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormConXml(QWidget* parent = nullptr);
-};
-
-extern TFormConXml* FormConXml;
 
 class TFormAcqXml : public QDialog {
   Q_OBJECT

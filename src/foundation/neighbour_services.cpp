@@ -47,6 +47,11 @@ ServiziSottosistemi ServiziNonCostruiti() {
     QO_NON_ANCORA_COSTRUITO("InviaMailDiretta", tipoMail, a);
     return EsitoMailDiretta{false, QStringLiteral("Invio della mail non disponibile")};
   };
+  s.ApriFinestraEmail = [](const QString& a, const QString&, const QString&, int tipoMail,
+                           const QString&, const QString&, const QString&) {
+    QO_NON_ANCORA_COSTRUITO("ApriFinestraEmail", a, tipoMail);
+    return 0;
+  };
   return s;
 }
 

@@ -83,6 +83,13 @@ struct ServiziSottosistemi {
   std::function<EsitoMailDiretta(int tipoMail, const QString& a, const QString& oggetto,
                                  const QString& corpo, const QStringList& allegati)>
       InviaMailDiretta;
+  // The office tools' e-mail window (ApriFinestraEmail) opened with its fields filled: To, Cc,
+  // Bcc, mail kind (0 e-mail, 1 and 2 the certified accounts), attachments one per line, body
+  // and subject; 1 when the person sent the mail, 0 otherwise. The e-invoice dispatch sends
+  // through it.
+  std::function<int(const QString& a, const QString& cc, const QString& ccn, int tipoMail,
+                    const QString& allegati, const QString& corpo, const QString& oggetto)>
+      ApriFinestraEmail;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -17,6 +17,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
 #include "office/mail/mail_sending.h"
+#include "office/mail/mail_window.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -258,6 +259,11 @@ void InstallaServiziVicini() {
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
   servizi.InviaMailDiretta = InviaMailDiretta;
+  servizi.ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
+                              const QString& allegati, const QString& corpo, const QString& oggetto) {
+    return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,
+                             oggetto);
+  };
   servizi.StampaTesto = [](platform::Griglia& griglia, int tipoStampa, const QString& titolo,
                            QString& configurazione, int primaRiga, int ultimaRiga,
                            int primaColonna, int ultimaColonna) {

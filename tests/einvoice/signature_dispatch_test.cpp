@@ -130,9 +130,10 @@ TEST_F(FirmaInvioXml, UnErroreDellaPostaNonRegistraNullaComeInviato) {
     ASSERT_FALSE(porta().messaggi.empty());
     EXPECT_TRUE(porta().messaggi.back().testo.contains(QString::fromUtf8(c.esito.messaggio.toUtf8())));
   }
-  // Without the mail layer installed nothing is sent and nothing recorded.
+  // The default route opens the e-mail window; closed without sending, nothing is recorded.
   AzzeraStatoFirmaInvio();
   porta().messaggi.clear();
+  porta().gestori[QStringLiteral("TFormEmail")] = [](QDialog& d) { Clicca(d, QStringLiteral("BitBtn_Chiudi")); };
   InviaXmlDocCorrente();
   EXPECT_FALSE(Fase3());
   EXPECT_EQ(TestataDocAttiva.REC.StampatoDoc3 & 0x08, 0);

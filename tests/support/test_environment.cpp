@@ -12,6 +12,7 @@
 #include "foundation/state_reset.h"
 #include "foundation/neighbour_services.h"
 #include "office/mail/mail_sending.h"
+#include "office/mail/mail_window.h"
 #include "office/state_reset.h"
 #include "platform/state_reset.h"
 #include "printing/print_windows.h"
@@ -57,6 +58,11 @@ void AzzeraStatoProgramma() {
   InstallaServiziStampa();
   // The mail sending with no window, which the e-invoice dispatch reaches as a service.
   ServiziVicini().InviaMailDiretta = InviaMailDiretta;
+  ServiziVicini().ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
+                              const QString& allegati, const QString& corpo, const QString& oggetto) {
+    return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,
+                             oggetto);
+  };
   AzzeraStatoTipiDocumento();
   InstallaPortaScriptata();
 }

@@ -355,7 +355,12 @@ QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, cons
                                 : destinazione;
     if (QFileInfo(scelta).absoluteFilePath() != QFileInfo(copiaIn).absoluteFilePath()) {
       const QString errore = platform::CopiaFileConAttributi(scelta, {copiaIn}, true);
-      if (!errore.isEmpty()) MostraErrore(errore);
+      if (!errore.isEmpty()) {
+        // A file that is not in the year folder must not be recorded as if it were.
+        MostraErrore(errore);
+        scelto = false;
+        return NomeFileSenzaCartella(attuale);
+      }
     }
     risultato = copiaIn;
   }
@@ -363,21 +368,26 @@ QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, cons
   return NomeFileSenzaCartella(risultato);
 }
 
-bool RegistraFase2Xml(const QString& percorso) {
-  RecFasiDocXml& f = FasiDocCorrente;
+QString ScegliFileFirmato(bool& scelto) {
+  const RecFasiDocXml& f = FasiDocCorrente;
   const QString b = NomeFileNudo(f.fileXml.trimmed());
   QString filtro;
   if (!b.isEmpty())
     filtro = QStringLiteral("FatturaPA.p7m|") + b + QStringLiteral("*.p7m|FatturaPA.*|") + b +
              QStringLiteral("*.*|");
   filtro += QStringLiteral("File p7m|*.p7m|Tutti *.*|*.*|File Xml|*.xml|File pdf|*.pdf");
-  bool scelto = false;
   int tipo = 0;
-  const QString nome = ScegliECopiaFileAnno(
+  return ScegliECopiaFileAnno(
       QStringLiteral("File dopo l’eventuale firma digitale del documento"), f.fileFirmato,
       TestataDocAttiva.REC.FatturaPaOk ? DirFattureElettroniche : DirPdf, filtro, true, QString(),
       false, scelto, tipo);
+}
+
+bool RegistraFase2Xml(const QString& percorso) {
+  bool scelto = false;
+  const QString nome = ScegliFileFirmato(scelto);
   if (!scelto) return false;
+  RecFasiDocXml& f = FasiDocCorrente;
   f.fase2 = true;
   DataOggiTesto(f.dataFirma);
   f.fileFirmato = nome;

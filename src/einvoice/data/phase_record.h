@@ -106,10 +106,14 @@ void RegistraFasi12Xml(const QString& percorsoXml, const QString& percorsoFirmat
 // A file chosen with the open dialog (titolo, attuale, cartella, filtro) and, with copia,
 // copied a second later to destinazione or into the year folder under its own name; with
 // tipoNotifica the kind is taken from the name into tipo. Returns the name without folder:
-// the chosen one (or its copy) when scelto, else attuale without folder.
+// the chosen one (or its copy) when scelto, else attuale without folder; a failed copy is
+// shown and counts as nothing chosen.
 QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, const QString& cartella,
                              const QString& filtro, bool copia, const QString& destinazione,
                              bool tipoNotifica, bool& scelto, int& tipo);
+// Asks for the signed file of the current record (copied into the year folder); its name, or
+// the current one when nothing was chosen or the copy failed (scelto false).
+QString ScegliFileFirmato(bool& scelto);
 // Asks for the signed file (copied into the year folder) and records phase 2 today; true when
 // a file was chosen (the record is then written to percorso).
 bool RegistraFase2Xml(const QString& percorso);

@@ -151,31 +151,25 @@ MailPecFE MailPecDocumentoCorrente(const QString& fileDaInviare, const QString& 
 
 namespace {
 
-// The certified mail through the office tools' sending with no window, on the first certified
-// account (the mail layer sits above the e-invoice subsystem, so it is reached through the
-// services the program installs at start). The copy and blind-copy addresses are not sent:
-// that sending takes one recipient.
-EsitoMailFE InvioConPostaDiretta(const MailPecFE& mail) {
-  const EsitoMailDiretta inviata = ServiziVicini().InviaMailDiretta(
-      1, mail.destinatario, mail.oggetto, mail.corpo, mail.allegati);
+// The certified mail through the office tools' e-mail window (the mail layer sits above the
+// e-invoice subsystem, so it is reached through the services the program installs at start):
+// the window opens filled in, on the certified account, and the person sends it.
+EsitoMailFE InvioConFinestraEmail(const MailPecFE& mail) {
+  const int esito = ServiziVicini().ApriFinestraEmail(mail.destinatario, mail.copia, mail.nascosta, 1,
+                                                      mail.allegati.join(u'\n'), mail.corpo, mail.oggetto);
   EsitoMailFE e;
-  e.inviata = inviata.inviato;
-  e.errore = !inviata.inviato;
-  e.messaggio = inviata.inviato ? QString()
-                : inviata.errore.isEmpty()
-                    ? QStringLiteral("L'invio tramite pec dal programma non è disponibile")
-                    : inviata.errore;
+  e.inviata = esito == 1;
   return e;
 }
 
 }  // namespace
 
 InvioPecFE& ServizioInvioPecFE() {
-  static InvioPecFE servizio = InvioConPostaDiretta;
+  static InvioPecFE servizio = InvioConFinestraEmail;
   return servizio;
 }
 
-void AzzeraStatoFirmaInvio() { ServizioInvioPecFE() = InvioConPostaDiretta; }
+void AzzeraStatoFirmaInvio() { ServizioInvioPecFE() = InvioConFinestraEmail; }
 
 bool AggiornaFaseTrasmissione(bool silenzioso) {
   if (!silenzioso &&
@@ -201,8 +195,10 @@ bool InviaFaseTrasmissione(const ParametriF23Xml& p, const QString& fileDaInviar
   }
   const EsitoMailFE esito = ServizioInvioPecFE()(MailPecDocumentoCorrente(fileDaInviare, p.indirizzoPecSdi));
   if (!esito.inviata || esito.errore) {
-    MostraErrore(QStringLiteral("La fattura non è stata inviata") +
-                 (esito.messaggio.isEmpty() ? QString() : QStringLiteral(": ") + esito.messaggio));
+    // A window the person closed without sending needs no message; an error does.
+    if (esito.errore || !esito.messaggio.isEmpty())
+      MostraErrore(QStringLiteral("La fattura non è stata inviata") +
+                   (esito.messaggio.isEmpty() ? QString() : QStringLiteral(": ") + esito.messaggio));
     return false;
   }
   return AggiornaFaseTrasmissione(true);

@@ -68,8 +68,8 @@ struct EsitoMailFE {
   bool errore = false;
   QString messaggio;
 };
-// The certified-mail sending: by default the office tools' sending with no window on the first
-// certified account (ServiziVicini().InviaMailDiretta); tests may put another in its place.
+// The certified-mail sending: by default the office tools' e-mail window filled in on the
+// certified account (ServiziVicini().ApriFinestraEmail); tests may put another in its place.
 using InvioPecFE = std::function<EsitoMailFE(const MailPecFE&)>;
 InvioPecFE& ServizioInvioPecFE();
 void AzzeraStatoFirmaInvio();

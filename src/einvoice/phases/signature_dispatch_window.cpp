@@ -6,6 +6,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/phases/phase_window.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -93,6 +94,7 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
              platform::RigaPulsanti({CreaControllo<QPushButton>(this, "Button_Abilita", QStringLiteral("Abilita modifiche")),
                                      CreaControllo<QPushButton>(this, "Button_Salva", QStringLiteral("Salva modifiche")),
                                      CreaControllo<QPushButton>(this, "Button_Fase3", QStringLiteral("Fase 3 - Invio tramite pec")),
+                                     CreaControllo<QPushButton>(this, "Button_Visualizza", QStringLiteral("Visualizza")),
                                      CreaControllo<QPushButton>(this, "Button_Cartella", QStringLiteral("Cartella")),
                                      CreaControllo<QPushButton>(this, "BitBtn_Chiudi", QStringLiteral("Chiudi"))})});
   connect(C<QPushButton>("Button_Firma"), &QPushButton::clicked, this, &TFormF23Xml::FirmaClick);
@@ -105,6 +107,7 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
     Aggiorna();
   });
   connect(C<QPushButton>("Button_Fase3"), &QPushButton::clicked, this, &TFormF23Xml::MostraPaginaInvio);
+  connect(C<QPushButton>("Button_Visualizza"), &QPushButton::clicked, this, [] { ApriDatiEmissioneXml(); });
   connect(C<QPushButton>("BitBtn_Chiudi"), &QPushButton::clicked, this, &QDialog::reject);
   connect(C<QPushButton>("Button_Cartella"), &QPushButton::clicked, this,
           [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaAnnoXml)); });
@@ -201,6 +204,7 @@ void TFormF23Xml::Aggiorna() {
   C<QWidget>("Button_Inviato")->setVisible(!firma && documento);
   C<QWidget>("Button_Cartella")->setVisible(!impostazione);
   C<QWidget>("Button_Fase3")->setVisible(modo_ == 3 && faseMassima_ == 2 && !impostazione);
+  C<QWidget>("Button_Visualizza")->setVisible(documento && !impostazione && C<QWidget>("Button_Fase3")->isHidden());
   C<QWidget>("Edit_pgm2")->setVisible(parametri_.firmaProgramma);
   C<QWidget>("Edit_link2")->setVisible(parametri_.firmaLink);
   C<QWidget>("Edit_pgm3")->setVisible(parametri_.invioProgramma);

@@ -21,6 +21,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/window_helpers.h"
 #include "receivables/due_date_choice.h"
+#include "receivables/due_date_register.h"
 #include "receivables/due_date_entries.h"
 #include "receivables/due_date_files.h"
 #include "receivables/payment_types.h"
@@ -586,13 +587,24 @@ void TFormIncDoc::BitBtn4Click() {
 }
 
 void TFormIncDoc::BitBtn_ScadClick() {
+  // The collection book preset: its position among the books the choice window lists.
+  const int codice = CodiceIncassoPredefinito(Incasso);
+  int libro = 0;
+  int posizione = 0;
+  CaricaScadenzari();
+  for (const CodS& s : std::as_const(ElencoScadenzari)) {
+    if (s.Descr.trimmed().isEmpty()) continue;
+    ++posizione;
+    if (s.Codice == codice) {
+      libro = posizione;
+      break;
+    }
+  }
   const QString sigla = SiglaRifDocumento(false);
   if (!sigla.isEmpty())
-    SceltaScadenzario(false, false, false, sigla, CodiceIncassoPredefinito(Incasso),
-                      QStringLiteral("tutte"), 0);
+    SceltaScadenzario(false, false, false, sigla, libro, 0, 0);  // "tutte"
   else
-    SceltaScadenzario(false, false, false, NomeParte, CodiceIncassoPredefinito(Incasso),
-                      QStringLiteral("non pagate"), 0);
+    SceltaScadenzario(false, false, false, NomeParte, libro, 2, 0);  // "non pagate"
   MostraScadenze();
 }
 

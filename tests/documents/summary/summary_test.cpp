@@ -985,8 +985,6 @@ TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
   EXPECT_EQ(ordine(), (std::vector<int>{3, 1, 4, 2}));
 }
 
-}  // namespace
-}  // namespace qo
 
 // The collection summary of sales invoices, worked as a person would: two rows added to the
 // bank-receipt list, the bank-receipt window opened on them, the list then ready for a multiple
@@ -1027,3 +1025,6 @@ TEST_F(RiepilogoTest, ListeDiIncassoERicevuteBancarieDallaFinestra) {
   EXPECT_EQ(test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit1_IncMult"))->text(), attesa);
   EXPECT_TRUE(test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox2"))->isChecked());
 }
+
+}  // namespace
+}  // namespace qo

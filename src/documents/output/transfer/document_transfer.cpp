@@ -934,8 +934,11 @@ ServiziTrasferimento& ServiziTrasferimenti() {
   return Servizi();
 }
 
+int UltimoDocTrasfAperto = 0;
+
 void AzzeraStatoTrasferimenti() {
   Servizi() = ServiziPredefiniti();
+  UltimoDocTrasfAperto = 0;
 }
 
 QString ParolaTrasf(int tipoTrasf, bool copia) {

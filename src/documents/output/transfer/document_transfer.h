@@ -132,6 +132,10 @@ struct ServiziTrasferimento {
   SelezioneDocumenti Selezione;
 };
 ServiziTrasferimento& ServiziTrasferimenti();
+// The number of the last document a run of the transfer window opened (its caller clears it
+// first).
+extern int UltimoDocTrasfAperto;
+// The services back to their defaults and UltimoDocTrasfAperto to 0.
 void AzzeraStatoTrasferimenti();
 
 // Runs one transfer, duplication or copy. With manuale the selection grid is shown before

@@ -1,5 +1,6 @@
 #include "documents/output/transfer/document_transfer.h"
 
+#include "documents/output/transfer/transfer_selection_window.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -52,9 +53,7 @@ ServiziTrasferimento ServiziPredefiniti() {
   s.GestioneDocumento = [](int tipo, int anno, int serie, int numero, int passo) {
     QO_NON_ANCORA_COSTRUITO("GestioneDocumento", tipo, anno, serie, numero, passo);
   };
-  s.Selezione = [](std::vector<DocOrigine>& origini, const QString&, const QString&) {
-    QO_NON_ANCORA_COSTRUITO("SelezionaDocumentiDaTrasferire", static_cast<int>(origini.size()));
-  };
+  s.Selezione = SelezionaDocumentiDaTrasferire;
   return s;
 }
 
@@ -369,7 +368,7 @@ EsitoTrasferimento Motore::Esegui() {
     return esito_;
   }
   if (manuale_) {
-    Servizi().Selezione(origini_, VerboTrasf(tipoTrasf_, o_.CheckBox_cp),
+    Servizi().Selezione(origini_, tipoTrasf_, VerboTrasf(tipoTrasf_, o_.CheckBox_cp),
                         ParolaTrasf(tipoTrasf_, o_.CheckBox_cp));
   }
   const Parametri applicati = TrasferimentoParamDestOk ? dest_.trasf : orig.trasf;

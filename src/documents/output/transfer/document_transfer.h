@@ -120,7 +120,7 @@ struct EsitoTrasferimento {
 };
 
 // Shows the selection grid over the candidates; sets each one's Selezionato.
-using SelezioneDocumenti = std::function<void(std::vector<DocOrigine>& origini,
+using SelezioneDocumenti = std::function<void(std::vector<DocOrigine>& origini, int tipoTrasf,
                                               const QString& verbo, const QString& parola)>;
 
 // Routines of the folders above (the document editor), installed by the shell.
@@ -128,7 +128,7 @@ struct ServiziTrasferimento {
   // Runs the editor of a stored document at a step (3 the rows editor, 5 totals, due dates
   // and save).
   std::function<void(int tipo, int anno, int serie, int numero, int passo)> GestioneDocumento;
-  // The selection grid (the transfer selection window installs itself here).
+  // The selection grid (by default the transfer selection window).
   SelezioneDocumenti Selezione;
 };
 ServiziTrasferimento& ServiziTrasferimenti();

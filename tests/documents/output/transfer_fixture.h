@@ -110,6 +110,12 @@ class TrasferimentoTest : public EditorDocumentiTest {
     if (cambia) cambia(d);
     CalcolaTotaliDocumento(d);
     EXPECT_TRUE(ScriviDocumento(d, false, true));
+    // The book's last number follows, as the editor's save leaves it.
+    TipoDocAttivo = tipo;
+    AnnoDocAttivo = 2024;
+    ImpostaBollettario(0);
+    NumDocAttivo = n;
+    EXPECT_TRUE(AggiornaUltimoNumero());
     return d;
   }
 

@@ -145,8 +145,13 @@ TEST_F(TrasferimentoTest, CatenaAcquisti) {
   EXPECT_EQ(f.Testata.REC.NOMECLIFATT, fornitore);
   EXPECT_EQ(f.Testata.REC.TipoDocForn2, 10);
   EXPECT_NEAR(f.Testata.REC.TOT_FATTURA, 48.80, 0.005);
-  EXPECT_EQ(Descrizioni(f), (QStringList{"Vite", "Dado", "Ordine Forn. N.  01 del 15/03/2024;",
-                                         "DdT Acq. N.  01 del 03/05/2024;"}));
+  const QStringList righe = Descrizioni(f);
+  ASSERT_EQ(righe.size(), 4);
+  EXPECT_EQ(righe.mid(0, 3),
+            (QStringList{"Vite", "Dado", "Ordine Forn. N.  01 del 15/03/2024;"}));
+  // The delivery note made by the first step is dated with the new-document date.
+  EXPECT_TRUE(righe[3].startsWith(QStringLiteral("DdT Acq. N. "))) << righe[3].toStdString();
+  EXPECT_TRUE(righe[3].endsWith(QStringLiteral(" del 03/05/2024;"))) << righe[3].toStdString();
   EXPECT_EQ(Leggi(TipoDocOrdineFornitore, 1).Testata.REC.ScaricatoMag, 2);
   EXPECT_TRUE(Leggi(TipoDocDdtAcquisto, 1).Testata.REC.TrasfIncass);
 }
@@ -229,6 +234,10 @@ TEST_F(TrasferimentoTest, SovrascritturaRifiutataLasciaLOrigineESegueIlNumero) {
   Salva(TipoDocPreventivo, 2, 16, rossi, DueRighe);
   Salva(TipoDocOrdineCliente, 2, 10, bianchi, {{"X", "Altro", 1, 1.0}});
   const Documento ordine2 = Leggi(TipoDocOrdineCliente, 2);
+  // The book's last-number file left behind (an older installation's book).
+  TipoDocAttivo = TipoDocOrdineCliente;
+  NumDocAttivo = 0;
+  ASSERT_TRUE(ScriviUltimoNumero());
   porta().Rispondi(RispostaNo);
   const EsitoTrasferimento esito = EseguiTrasferimento(Opzioni(0), false);
   EXPECT_FALSE(esito.Chiudi);

@@ -277,6 +277,7 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   GroupBox_Da->setVisible(!BollettarioUnico(da));
   CheckBox_PiuBol->setVisible(!BollettarioUnico(da));
   CheckBox4_Raggr->setChecked(trasf);
+  CheckBox1_DaNum->setChecked(true);
   QDate p1, p2;
   PeriodoPredefinito(p1, p2);
   DateTimePicker1->setDate(p1);

@@ -15,6 +15,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/windows/messages/messages.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"

@@ -6,6 +6,7 @@
 #include "documents/output/transfer/transfer_selection_window.h"
 #include "documents/output/transfer/transfer_window.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "documents/output/transfer_fixture.h"
 #include "documents/store/document_types.h"
 #include "foundation/settings/last_used_values.h"

@@ -93,6 +93,7 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
   EliminaRigheDettaglio(righeConsegna, 2, false);
 
   Documento& ord = *ordine;
+  const Documento prima = ord;
   const bool aperto = !ord.Testata.REC.TrasfIncass && ord.Testata.REC.ScaricatoMag == 0;
   const bool impegnato = aperto && GestioneImpegnatoAttiva();
   const double e = ArrotondaPari(TotaleQtaRighe(ord.Righe, consegnato));
@@ -133,8 +134,6 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
 
   // The committed quantities: the whole order taken off, then what is still open put back,
   // once the order is saved.
-  Documento prima = *LeggiDocumento(tipoOrdine, o.SpinEdit2_AnnoOrd, o.RadioGroup1_BolOrd,
-                                    o.SpinEdit1_nOrd);
   if (!ScriviDocumento(ord, false, true)) return false;
   if (impegnato) {
     DecrementaImpegnato(prima);

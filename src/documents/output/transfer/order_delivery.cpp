@@ -93,7 +93,7 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
   EliminaRigheDettaglio(righeConsegna, 2, false);
 
   Documento& ord = *ordine;
-  const Documento prima = ord;
+  Documento prima = ord;
   const bool aperto = !ord.Testata.REC.TrasfIncass && ord.Testata.REC.ScaricatoMag == 0;
   const bool impegnato = aperto && GestioneImpegnatoAttiva();
   const double e = ArrotondaPari(TotaleQtaRighe(ord.Righe, consegnato));

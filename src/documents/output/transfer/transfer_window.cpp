@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -169,6 +170,17 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   ComboBox_Per->addItems(VociPeriodo());
   auto* Label2_da = CreaControllo<QLabel>(Panel_Num, "Label2_da", QStringLiteral("da"));
   auto* Label2_a = CreaControllo<QLabel>(Panel_Num, "Label2_a", QStringLiteral("a"));
+  // The working day, month and year: a click sets the period to it.
+  auto* Label7_gg = Collegamento(Panel_Num, "Label7_gg",
+                                 QStringLiteral(" %1 ").arg(GiornoLavoro, 2, 10, QLatin1Char('0')));
+  auto* Label7_mm = Collegamento(Panel_Num, "Label7_mm", QLocale(QLocale::Italian).monthName(MeseLavoro));
+  auto* Label7_aa = Collegamento(Panel_Num, "Label7_aa", QString::number(AnnoLavoro));
+  int tag = 1;
+  for (QPushButton* b : {Label7_gg, Label7_mm, Label7_aa}) {
+    connect(b, &QPushButton::clicked, this,
+            [this, tag] { ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, tag); });
+    ++tag;
+  }
   Label1 = CreaControllo<QLabel>(Panel_Num, "Label1", QStringLiteral("relativi all'anno "));
   SpinEdit4_Anno = Numero(Panel_Num, "SpinEdit4_Anno", 1, 9999);
   RadioGroup1 = new GruppoRadio(Panel_Num, "RadioGroup1", QString(),
@@ -182,10 +194,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
        platform::LayoutRiga({LabelRapide[0], LabelRapide[1], LabelRapide[2], LabelRapide[3],
                              LabelRapide[4], platform::Elastico{}}),
        platform::LayoutRiga({CheckBox2_DaData, DateTimePicker1, DateTimePicker2, ComboBox_Per,
-                             platform::Elastico{}}),
+                             Label7_gg, Label7_mm, Label7_aa, platform::Elastico{}}),
        platform::LayoutRiga({Label1, SpinEdit4_Anno, platform::Elastico{}}), RadioGroup1});
-  connect(Label2_da, &QObject::destroyed, this, [] {});
-  (void)Label2_a;
 
   // Destination.
   GroupBox2 = CreaControllo<QGroupBox>(this, "GroupBox2");
@@ -469,6 +479,8 @@ void TFormTrasfD::ApplicaRegole() {
   const bool perData = CheckBox2_DaData->isChecked();
   for (QWidget* w : std::initializer_list<QWidget*>{DateTimePicker1, DateTimePicker2, ComboBox_Per})
     w->setVisible(perData);
+  for (const char* nome : {"Label7_gg", "Label7_mm", "Label7_aa"})
+    findChild<QPushButton*>(QLatin1String(nome))->setVisible(perData);
   Label1->setVisible(!perData);
   SpinEdit4_Anno->setVisible(!perData);
   Button1->setVisible(RadioButton2_Selez->isChecked());

@@ -94,6 +94,7 @@ class TrasferimentoTest : public EditorDocumentiTest {
     t.DMM = 3;
     t.DAA = 2024;
     t.NUM_FATT = n;
+    t.TipoDocForn2 = 0;
     t.NOMECLIFATT = controparte;
     t.DestFattNom1 = QStringLiteral("Parte %1").arg(controparte);
     d.Chiave.REC.NOMECLIFATT = controparte;

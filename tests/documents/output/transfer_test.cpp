@@ -204,7 +204,7 @@ TEST_F(TrasferimentoTest, CopiaIntegraleSenzaStatiDiUscitaFEEIncasso) {
   EXPECT_EQ(Descrizioni(c), (QStringList{"Vite", "Dado"}));
   // The source is not changed.
   EXPECT_EQ(Leggi(TipoDocFattura, 1).Testata, prima.Testata);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("La copia ha generato il doc. 2")));
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("La duplicazione ha generato il doc. 2")));
 }
 
 TEST_F(TrasferimentoTest, DuplicazioneNuovaDataSenzaSegni) {

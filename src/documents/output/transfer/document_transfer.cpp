@@ -656,11 +656,13 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
   const Documento& ultimo = fusi.back().doc;
   const std::int32_t controparte = ultimo.Testata.REC.NOMECLIFATT;
   const std::optional<FILEKEY_TESTFATT2f> esistente = ChiaveNumero(tipoDest_, anno, serie, numero);
-  const bool inUso = esistente && !ChiaveLibera(*esistente) && esistente->REC.NOMECLIFATT > 0;
+  // A key read as in use, or one that could not be read, counts as a number taken.
+  const bool inUso = !esistente || (!ChiaveLibera(*esistente) && esistente->STATO1 == 'N' &&
+                                    esistente->REC.NOMECLIFATT >= 0);
   bool nuovo = true;
   Documento d;
   if (o_.CheckBox_Agg) {
-    if (inUso && esistente->REC.NOMECLIFATT == controparte) {
+    if (inUso && esistente && esistente->REC.NOMECLIFATT == controparte) {
       std::optional<Documento> base = LeggiDocumento(tipoDest_, anno, serie, numero);
       if (!base) return false;
       d = std::move(*base);

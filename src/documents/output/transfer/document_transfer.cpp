@@ -387,6 +387,8 @@ EsitoTrasferimento Motore::Esegui() {
     param_.raggruppaArticoli = false;
   }
   if (!TrasferimentoParamDestOk) prefisso_ = orig.nomeDoc;
+  // The destination's parameters stay loaded while the destinations are made and saved.
+  CaricaParametriTipo(tipoDest_, AnnoDestinazione(o_), SerieDestinazione(o_));
   if (std::none_of(origini_.begin(), origini_.end(),
                    [](const DocOrigine& d) { return d.Selezionato; })) {
     esito_.Chiudi = true;

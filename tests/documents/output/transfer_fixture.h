@@ -54,6 +54,7 @@ class TrasferimentoTest : public EditorDocumentiTest {
       ImpostaBollettario(0);
       CaricaParamDocCorrente();
       NomeDocumento = QString::fromUtf8(nomi[tipo]);
+      NumeroAlfanumerico = false;
       RiferimentiTrasf = 0;
       DatiAggiuntiviTrasf = 1;
       RaggruppaArticoliTrasf = false;

@@ -11,7 +11,15 @@
 namespace qo::test {
 namespace {
 
-class StazioneTrasferimento : public TrasferimentoTest {};
+// A station: a process of its own, started on one test alone, whose state is made as every test
+// finds it.
+class StazioneTrasferimento : public TrasferimentoTest {
+ protected:
+  void SetUp() override {
+    AzzeraStatoProgramma();
+    TrasferimentoTest::SetUp();
+  }
+};
 
 TEST_F(StazioneTrasferimento, DISABLED_Esegui) {
   DirArchivi = qEnvironmentVariable("QO_TRASF_ARCHIVI");

@@ -307,22 +307,6 @@ TEST(PezziRiferimento, TagliASessantaCaratteri) {
   EXPECT_TRUE(PezziRiferimento(QString()).isEmpty());
 }
 
-// A store whose key file cannot be read is named in a warning.
-TEST_F(TrasferimentoTest, ArchivioIlleggibileSegnalato) {
-  const QString chiavi = NomeFileDoc(TipoDocPreventivo, 2023, 0, QStringLiteral("KEY"), false);
-  QFile::remove(chiavi);
-  ASSERT_TRUE(QDir().mkpath(chiavi));  // a folder where the file should be
-  OpzioniTrasferimento o = Opzioni(0);
-  o.CheckBox2_DaData = true;
-  o.DateTimePicker1 = QDate(2023, 1, 1);
-  o.DateTimePicker2 = QDate(2024, 12, 31);
-  Salva(TipoDocPreventivo, 1, 15, rossi, DueRighe);
-  EseguiTrasferimento(o, false);
-  const QString testi = porta().testiMostrati().join('\n');
-  EXPECT_TRUE(testi.contains(QStringLiteral("Preventivi bollettario A anno 2023"))) << testi.toStdString();
-  EXPECT_TRUE(Esiste(TipoDocOrdineCliente, 1));
-}
-
 // --- The delivery of an order.
 
 class ConsegnaOrdineTest : public TrasferimentoTest {

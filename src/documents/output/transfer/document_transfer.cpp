@@ -270,6 +270,11 @@ void RendiNuovo(Documento& d) {
   d.FileArchiviati.clear();
 }
 
+// The number a document shows, by its own type's numbering.
+QString NumeroStampa(const Rec_TestFatt2v& t, bool alfanumerico) {
+  return alfanumerico ? t.ALFN_FATT2 : NumeroDueCifreVuoto(t.NUM_FATT);
+}
+
 QString Triplo(const Documento& d) {
   return QString::number(d.Anno) + QLatin1Char('|') + QString::number(d.Numero) +
          QLatin1Char('|') + QString::number(d.Bollettario) + QLatin1Char('|');
@@ -601,7 +606,7 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
       }
     }
     if (param_.datiAggiuntivi == 1) risposte = t.RISPOSTE3;
-    QString numero = NumeroDocStampa(t);
+    QString numero = NumeroStampa(t, NumerazioneTipo(tipoOrig_, n.Bollettario).Alfanumerico);
     if (o_.CheckBox_BCD && !BollettarioUnico(tipoOrig_))
       numero += QLatin1Char('/') + QString(LetteraBollettario(n.Bollettario));
     numero.remove(QLatin1Char(' '));

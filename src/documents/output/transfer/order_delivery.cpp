@@ -87,7 +87,9 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
   const Rec_TestFatt2v& tc = consegna->Testata.REC;
   const QString nota = QStringLiteral("Consegnati il ") + FormattaData(tc.DGG, tc.DMM, tc.DAA) +
                        QStringLiteral(" con ") + tc.NomeDoc.trimmed() + QStringLiteral(" N. ") +
-                       NumeroDocStampa(tc);
+                       (NumerazioneTipo(tipoConsegna, o.RadioGroup2_BolDdt).Alfanumerico
+                            ? tc.ALFN_FATT2
+                            : NumeroDueCifreVuoto(tc.NUM_FATT));
   RigheDocumento righeConsegna = std::move(consegna->Righe);
   const double g = ArrotondaPari(SommaQuantitaRighe(righeConsegna));
   EliminaRigheDettaglio(righeConsegna, 2, false);

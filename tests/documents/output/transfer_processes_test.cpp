@@ -24,6 +24,17 @@ class StazioneTrasferimento : public TrasferimentoTest {
 TEST_F(StazioneTrasferimento, DISABLED_Esegui) {
   DirArchivi = qEnvironmentVariable("QO_TRASF_ARCHIVI");
   ASSERT_FALSE(DirArchivi.isEmpty());
+  // The registries of the shared folder: the books are named after them.
+  for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+    RecArchivio*& globale = ArchivioStandard(tipo);
+    LiberaElementi(globale);
+    delete globale;
+    globale = nullptr;
+    CreaContestoArchivio(globale);
+    globale->TipoArc7 = tipo;
+    globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
+    ASSERT_TRUE(ControllaArchivioEsiste(tipo));
+  }
   ModoRete = true;
   NumPostazione = qEnvironmentVariableIntValue("QO_TRASF_POSTAZIONE");
   NumPostazioni = 9;

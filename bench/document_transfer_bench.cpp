@@ -44,6 +44,12 @@ class ArchivioDdt {
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
     qo::MeseLavoro = 5;
     qo::GiornoLavoro = 3;
+    // The books of the year, empty, so that no save asks to create them.
+    for (int tipo : {qo::TipoDocFattura, qo::TipoDocDdt})
+      for (const char* est : {"KEY", "TST", "DTT"})
+        if (!qo::platform::SalvaFileIntero(
+                qo::NomeFileDoc(tipo, 2024, 0, QString::fromLatin1(est), false), {}))
+          Ferma("SalvaFileIntero");
     for (int n = 1; n <= NumDdt; ++n) {
       qo::Documento d;
       d.Tipo = qo::TipoDocDdt;

@@ -330,6 +330,8 @@ class Motore {
   EsitoTrasferimento esito_;
   QString prezziZero_;
   QStringList blocchi_;
+  // Whether each source series numbers alphanumerically, read once per run.
+  std::array<std::optional<bool>, NumSerieDoc> alfanumericoOrig_{};
 };
 
 QString PrefissoRiferimento(int tipoTrasf, const QString& prefisso) {
@@ -606,7 +608,9 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
       }
     }
     if (param_.datiAggiuntivi == 1) risposte = t.RISPOSTE3;
-    QString numero = NumeroStampa(t, NumerazioneTipo(tipoOrig_, n.Bollettario).Alfanumerico);
+    std::optional<bool>& alfa = alfanumericoOrig_[static_cast<std::size_t>(n.Bollettario) % NumSerieDoc];
+    if (!alfa) alfa = NumerazioneTipo(tipoOrig_, n.Bollettario).Alfanumerico;
+    QString numero = NumeroStampa(t, *alfa);
     if (o_.CheckBox_BCD && !BollettarioUnico(tipoOrig_))
       numero += QLatin1Char('/') + QString(LetteraBollettario(n.Bollettario));
     numero.remove(QLatin1Char(' '));

@@ -96,6 +96,8 @@ TFormMergDoc::TFormMergDoc(const OpzioniConsegnaOrdine& o, QWidget* genitore)
   platform::LayoutFinestra(this, {nota, GroupBox1, RadioGroup4_DocCons, GroupBox2,
                                   platform::RigaPulsanti({BitBtn1, BitBtn5, BitBtn2})});
   (void)clienti;
+  // Wide enough for the caption.
+  setMinimumWidth(600);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormMergDoc::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormMergDoc::BitBtn2Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TFormMergDoc::BitBtn5Click);

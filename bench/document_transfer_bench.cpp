@@ -81,12 +81,14 @@ class ArchivioDdt {
     copia_ = dir_.path() + QStringLiteral("/copia");
     QDir().mkpath(copia_);
     for (const QFileInfo& f : QDir(qo::DirArchivi).entryInfoList(QDir::Files))
-      if (!QFile::copy(f.absoluteFilePath(), copia_ + QLatin1Char('/') + f.fileName())) Ferma("copia");
+      if (!QFile::copy(f.absoluteFilePath(), copia_ + QLatin1Char('/') + f.fileName()))
+        Ferma("copia");
   }
   // The store as it was before any transfer.
   void Ripristina() const {
     QDir archivi(qo::DirArchivi);
-    for (const QFileInfo& f : archivi.entryInfoList(QDir::Files)) QFile::remove(f.absoluteFilePath());
+    for (const QFileInfo& f : archivi.entryInfoList(QDir::Files))
+      QFile::remove(f.absoluteFilePath());
     for (const QFileInfo& f : QDir(copia_).entryInfoList(QDir::Files))
       QFile::copy(f.absoluteFilePath(), archivi.filePath(f.fileName()));
   }

@@ -4,9 +4,9 @@
 // types' transfer parameters as an office sets them; documents saved and read back through the
 // store.
 
+#include "documents/lines/editing_fixture.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/output/transfer/order_delivery.h"
-#include "documents/lines/editing_fixture.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
@@ -15,11 +15,11 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "foundation/windows/messages/messages.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_load.h"
 
 #include <QDir>
@@ -47,8 +47,8 @@ class TrasferimentoTest : public EditorDocumentiTest {
     EditorDocumentiTest::SetUp();
     // The types' transfer parameters as an office sets them: references at the end of the rows,
     // the source's additional data, no grouping of articles; the document names.
-    const char* nomi[] = {"", "Fattura", "DdT", "Ordine", "Preventivo", "Fatt.Acq.", "DdT Acq.",
-                          "Ordine Forn."};
+    const char* nomi[] = {"",           "Fattura",   "DdT",      "Ordine",
+                          "Preventivo", "Fatt.Acq.", "DdT Acq.", "Ordine Forn."};
     for (int tipo = 1; tipo <= 7; ++tipo) {
       TipoDocAttivo = tipo;
       ImpostaBollettario(0);
@@ -151,9 +151,7 @@ class TrasferimentoTest : public EditorDocumentiTest {
     return l;
   }
 
-  static int UltimoNumero(int tipo) {
-    return ProssimoNumeroDoc(tipo, 2024, 0).value_or(0) - 1;
-  }
+  static int UltimoNumero(int tipo) { return ProssimoNumeroDoc(tipo, 2024, 0).value_or(0) - 1; }
 
   std::int32_t rossi = 0;
   std::int32_t bianchi = 0;

@@ -13,10 +13,10 @@ namespace {
 
 struct CasoTrasf {
   int tipoTrasf;
-  const char* rif;       // the reference row, by the source type's name
-  bool trasfIncass;      // the source's mark: TrasfIncass, else ScaricatoMag
+  const char* rif;   // the reference row, by the source type's name
+  bool trasfIncass;  // the source's mark: TrasfIncass, else ScaricatoMag
   int scaricatoMag;
-  int tipoDocForn2;      // of the destination; -1 unchanged (0)
+  int tipoDocForn2;  // of the destination; -1 unchanged (0)
 };
 
 class TabellaTrasferimenti : public TrasferimentoTest,
@@ -57,13 +57,15 @@ TEST_P(TabellaTrasferimenti, DestinazioneNumeriTotaliESegniDellOrigine) {
   EXPECT_EQ(s.Testata.REC.IncM, 5);
   EXPECT_EQ(s.Testata.REC.IncA, 2024);
   EXPECT_EQ(Descrizioni(s), (QStringList{"Vite", "Dado"}));
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Il trasferimento ha generato il doc. 1")))
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
+      QStringLiteral("Il trasferimento ha generato il doc. 1")))
       << porta().testiMostrati().join('\n').toStdString();
 
   // A second run finds the source transferred: nothing more is made.
   EseguiTrasferimento(Opzioni(c.tipoTrasf, 2), false);
   EXPECT_FALSE(Esiste(a, 2));
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Nessun documento trovato")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Nessun documento trovato")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,8 +149,7 @@ TEST_F(TrasferimentoTest, CatenaAcquisti) {
   EXPECT_NEAR(f.Testata.REC.TOT_FATTURA, 48.80, 0.005);
   const QStringList righe = Descrizioni(f);
   ASSERT_EQ(righe.size(), 4);
-  EXPECT_EQ(righe.mid(0, 3),
-            (QStringList{"Vite", "Dado", "Ordine Forn. N.  01 del 15/03/2024;"}));
+  EXPECT_EQ(righe.mid(0, 3), (QStringList{"Vite", "Dado", "Ordine Forn. N.  01 del 15/03/2024;"}));
   // The delivery note made by the first step is dated with the new-document date.
   EXPECT_TRUE(righe[3].startsWith(QStringLiteral("DdT Acq. N. "))) << righe[3].toStdString();
   EXPECT_TRUE(righe[3].endsWith(QStringLiteral(" del 03/05/2024;"))) << righe[3].toStdString();
@@ -204,7 +205,8 @@ TEST_F(TrasferimentoTest, CopiaIntegraleSenzaStatiDiUscitaFEEIncasso) {
   EXPECT_EQ(Descrizioni(c), (QStringList{"Vite", "Dado"}));
   // The source is not changed.
   EXPECT_EQ(Leggi(TipoDocFattura, 1).Testata, prima.Testata);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("La duplicazione ha generato il doc. 2")));
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
+      QStringLiteral("La duplicazione ha generato il doc. 2")));
 }
 
 TEST_F(TrasferimentoTest, DuplicazioneNuovaDataSenzaSegni) {
@@ -241,8 +243,8 @@ TEST_F(TrasferimentoTest, SovrascritturaRifiutataLasciaLOrigineESegueIlNumero) {
   porta().Rispondi(RispostaNo);
   const EsitoTrasferimento esito = EseguiTrasferimento(Opzioni(0), false);
   EXPECT_FALSE(esito.Chiudi);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
-      QStringLiteral("Il documento n.02 esiste già")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Il documento n.02 esiste già")));
   EXPECT_EQ(Leggi(TipoDocPreventivo, 1).Testata.REC.ScaricatoMag, 1);
   const Documento p2 = Leggi(TipoDocPreventivo, 2);
   EXPECT_EQ(p2.Testata.REC.ScaricatoMag, 0);
@@ -276,8 +278,8 @@ TEST_F(TrasferimentoTest, AggiungiADocumentoDelloStessoDestinatario) {
   o.CheckBox_Agg = true;
   EseguiTrasferimento(o, false);
   const Documento d = Leggi(TipoDocOrdineCliente, 1);
-  EXPECT_EQ(Descrizioni(d), (QStringList{"Vite", "Dado", "Preventivo N.  01 del 15/03/2024;",
-                                         "Altro"}));
+  EXPECT_EQ(Descrizioni(d),
+            (QStringList{"Vite", "Dado", "Preventivo N.  01 del 15/03/2024;", "Altro"}));
   EXPECT_NEAR(d.Testata.REC.TOT_IMPONIBILE, 50.00, 0.005);
   EXPECT_NEAR(d.Testata.REC.TOT_FATTURA, 61.00, 0.005);
   EXPECT_EQ(Leggi(TipoDocPreventivo, 1).Testata.REC.ScaricatoMag, 1);
@@ -351,8 +353,8 @@ TEST_F(ConsegnaOrdineTest, SottraiAggiungeNotaERigheNegative) {
         [](Documento& d) { d.Testata.REC.NomeDoc = QStringLiteral("DdT"); });
   ASSERT_TRUE(EseguiConsegnaOrdine(Consegna(1, 1, 1)));
   const Documento o = Leggi(TipoDocOrdineCliente, 1);
-  EXPECT_EQ(Descrizioni(o), (QStringList{"Articolo X", "Consegnati il 12/03/2024 con DdT N. 01",
-                                         "Articolo X"}));
+  EXPECT_EQ(Descrizioni(o),
+            (QStringList{"Articolo X", "Consegnati il 12/03/2024 con DdT N. 01", "Articolo X"}));
   std::vector<double> qta;
   for (const ARTC& r : o.Righe) qta.push_back(r.REC.QTA1);
   EXPECT_EQ(qta, (std::vector<double>{10, 0, -4}));

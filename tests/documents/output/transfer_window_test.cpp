@@ -1,15 +1,15 @@
 // The transfer window as a person uses it: opened from the main window's entry, options ticked,
 // the run confirmed; and the direct run of the summaries on one document.
 
+#include "documents/output/transfer/transfer_window.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/transfer/order_delivery_window.h"
 #include "documents/output/transfer/transfer_selection_window.h"
-#include "documents/output/transfer/transfer_window.h"
-#include "platform/grid.h"
-#include "platform/radio_group.h"
 #include "documents/output/transfer_fixture.h"
 #include "documents/store/document_types.h"
 #include "foundation/settings/last_used_values.h"
+#include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
@@ -32,21 +32,22 @@ TEST_F(FinestraTrasferimentoTest, DdtInFatturaDallaFinestra) {
     titolo = f.Label5->text();
     EXPECT_TRUE(f.CheckBox4_Raggr->isChecked());
     EXPECT_EQ(f.SpinEdit3->value(), 1);
-    EXPECT_EQ(f.SpinEdit2_AData->value(), 2);  // the last delivery note
+    EXPECT_EQ(f.SpinEdit2_AData->value(), 2);      // the last delivery note
     EXPECT_FALSE(f.CheckBox_cp->isVisibleTo(&f));  // hidden while grouping
     Clicca(d, QStringLiteral("BitBtn1"));
   };
   porta().Rispondi(RispostaSi);
   ApriTrasferimento(5);
-  EXPECT_EQ(titolo, QStringLiteral("Trasferisci:   ") + NomeTipoDoc(TipoDocDdt) + QStringLiteral("  -->  ") +
-                        NomeTipoDoc(TipoDocFattura));
+  EXPECT_EQ(titolo, QStringLiteral("Trasferisci:   ") + NomeTipoDoc(TipoDocDdt) +
+                        QStringLiteral("  -->  ") + NomeTipoDoc(TipoDocFattura));
   ASSERT_TRUE(Esiste(TipoDocFattura, 1));
   EXPECT_FALSE(Esiste(TipoDocFattura, 2));
   const Documento f = Leggi(TipoDocFattura, 1);
   EXPECT_NEAR(f.Testata.REC.TOT_FATTURA, 36.60, 0.005);
   EXPECT_TRUE(Leggi(TipoDocDdt, 1).Testata.REC.TrasfIncass);
   EXPECT_TRUE(Leggi(TipoDocDdt, 2).Testata.REC.TrasfIncass);
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Confermi il trasferimento")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Confermi il trasferimento")));
 }
 
 TEST_F(FinestraTrasferimentoTest, ImpostazioniMemorizzatePerTipo) {
@@ -65,8 +66,8 @@ TEST_F(FinestraTrasferimentoTest, ImpostazioniMemorizzatePerTipo) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList righe = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
   ASSERT_GE(righe.size(), 89);
-  EXPECT_EQ(righe[3], QStringLiteral("1"));   // CheckBox4
-  EXPECT_EQ(righe[9], QStringLiteral("1"));   // CheckBox_Apri
+  EXPECT_EQ(righe[3], QStringLiteral("1"));  // CheckBox4
+  EXPECT_EQ(righe[9], QStringLiteral("1"));  // CheckBox_Apri
   EXPECT_EQ(righe[88], QStringLiteral("ScNfilVx9Ukj"));
   TFormTrasfD f(0, 0);
   EXPECT_TRUE(f.CheckBox4->isChecked());
@@ -77,8 +78,10 @@ TEST_F(FinestraTrasferimentoTest, ImpostazioniMemorizzatePerTipo) {
 // follow the ticks, and notes in different stock states are warned about.
 TEST_F(FinestraTrasferimentoTest, SelezioneManualeNellaGriglia) {
   Salva(TipoDocDdt, 1, 15, rossi, {{"V1", "Vite", 1, 10.0}});
-  Salva(TipoDocDdt, 2, 16, rossi, {{"V1", "Vite", 2, 10.0}},
-        [](Documento& d) { d.Testata.REC.ScaricatoMag = 1; d.Chiave.ScaricatoMag = 1; });
+  Salva(TipoDocDdt, 2, 16, rossi, {{"V1", "Vite", 2, 10.0}}, [](Documento& d) {
+    d.Testata.REC.ScaricatoMag = 1;
+    d.Chiave.ScaricatoMag = 1;
+  });
   porta().gestori[QStringLiteral("FormTrasfD")] = [&](QDialog& d) {
     Clicca(d, QStringLiteral("BitBtn4"));
   };

@@ -276,8 +276,8 @@ QString NumeroStampa(const Rec_TestFatt2v& t, bool alfanumerico) {
 }
 
 QString Triplo(const Documento& d) {
-  return QString::number(d.Anno) + QLatin1Char('|') + QString::number(d.Numero) +
-         QLatin1Char('|') + QString::number(d.Bollettario) + QLatin1Char('|');
+  return QString::number(d.Anno) + QLatin1Char('|') + QString::number(d.Numero) + QLatin1Char('|') +
+         QString::number(d.Bollettario) + QLatin1Char('|');
 }
 
 RecArchivio* ArchivioControparte(int tipoTrasf) {
@@ -365,7 +365,8 @@ EsitoTrasferimento Motore::Esegui() {
   // The destination's parameters, then the source's; the applying set gives the run's.
   dest_ = CaricaParametriTipo(tipoDest_, AnnoDestinazione(o_), SerieDestinazione(o_));
   const std::vector<int> serie = SerieOrigine(o_);
-  const ParametriDestinazione orig = CaricaParametriTipo(tipoOrig_, o_.SpinEdit4_Anno, serie.back());
+  const ParametriDestinazione orig =
+      CaricaParametriTipo(tipoOrig_, o_.SpinEdit4_Anno, serie.back());
   prefisso_ = orig.nomeDoc;
 
   origini_ = RaccogliDocumentiOrigine(o_);
@@ -425,10 +426,9 @@ EsitoTrasferimento Motore::Esegui() {
                 QString::number(n.Numero).rightJustified(7, QLatin1Char('0'));
       n.Ordinamento = chiave.left(100);
     }
-    std::stable_sort(origini_.begin(), origini_.end(),
-                     [](const DocOrigine& a, const DocOrigine& b) {
-                       return a.Ordinamento < b.Ordinamento;
-                     });
+    std::stable_sort(
+        origini_.begin(), origini_.end(),
+        [](const DocOrigine& a, const DocOrigine& b) { return a.Ordinamento < b.Ordinamento; });
   }
 
   bool completo = true;
@@ -465,8 +465,7 @@ EsitoTrasferimento Motore::Esegui() {
                                 p.value(1).toInt(), 3);
     esito_.UltimoAperto = p.value(1).toInt();
   }
-  if (o_.CheckBox_Inverti)
-    ScambiaBollettari(o_.RadioGroup_Da, o_.RadioGroupA, o_.SpinEdit4_Anno);
+  if (o_.CheckBox_Inverti) ScambiaBollettari(o_.RadioGroup_Da, o_.RadioGroupA, o_.SpinEdit4_Anno);
   return esito_;
 }
 
@@ -558,8 +557,7 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
       continue;
     }
     // Another station transferred it since it was collected.
-    if (trasferimento_ && !parziale &&
-        Marcato(tipoTrasf_, letto->Chiave) != n.MarcatoLetto) {
+    if (trasferimento_ && !parziale && Marcato(tipoTrasf_, letto->Chiave) != n.MarcatoLetto) {
       SbloccaArchivio(blocco);
       n.Selezionato = false;
       ErroreTradotto(QStringLiteral("Il documento N. ") + QString::number(n.Numero) +
@@ -608,7 +606,8 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
       }
     }
     if (param_.datiAggiuntivi == 1) risposte = t.RISPOSTE3;
-    std::optional<bool>& alfa = alfanumericoOrig_[static_cast<std::size_t>(n.Bollettario) % NumSerieDoc];
+    std::optional<bool>& alfa =
+        alfanumericoOrig_[static_cast<std::size_t>(n.Bollettario) % NumSerieDoc];
     if (!alfa) alfa = NumerazioneTipo(tipoOrig_, n.Bollettario).Alfanumerico;
     QString numero = NumeroStampa(t, *alfa);
     if (o_.CheckBox_BCD && !BollettarioUnico(tipoOrig_))
@@ -712,7 +711,7 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     t.NumDoc = numero;
     t.NomeDoc = dest_.nomeDoc;
     const QDate data = o_.DateTimePicker3.isValid() ? o_.DateTimePicker3
-                                                     : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+                                                    : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
     t.DGG = static_cast<std::uint16_t>(data.day());
     t.DMM = static_cast<std::uint16_t>(data.month());
     t.DAA = static_cast<std::uint16_t>(data.year());
@@ -735,9 +734,15 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
       t.TipoDocForn2 = static_cast<std::uint8_t>(dest_.immediatoDifferito == 2 ? 10 : 11);
     t.DOMANDE3 = dest_.domande;
     switch (param_.datiAggiuntivi) {
-      case 1: t.RISPOSTE3 = risposte; break;
-      case 2: t.RISPOSTE3 = DomandeDoc{}; break;
-      default: t.RISPOSTE3 = dest_.risposte; break;
+      case 1:
+        t.RISPOSTE3 = risposte;
+        break;
+      case 2:
+        t.RISPOSTE3 = DomandeDoc{};
+        break;
+      default:
+        t.RISPOSTE3 = dest_.risposte;
+        break;
     }
     if (trasferimento_ && modoRif == 2 && param_.riga >= 1 && param_.riga <= 32)
       t.RISPOSTE3[param_.riga] = riferimento;
@@ -762,22 +767,25 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
   if (nuovo && trasferimento_) {
     switch (dest_.documentoElettronico) {
       case 1:
-      case 3: t.FatturaPaOk = true; break;
+      case 3:
+        t.FatturaPaOk = true;
+        break;
       case 0:
-        if (CampoControparte(tipoTrasf_, controparte, 48).trimmed().startsWith(QLatin1Char('S'),
-                                                                                Qt::CaseInsensitive))
+        if (CampoControparte(tipoTrasf_, controparte, 48)
+                .trimmed()
+                .startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
           t.FatturaPaOk = true;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   // Rows marked not to be transferred are removed, and the totals computed on what is left.
   bool trattenute = false;
   if (trasferimento_) {
     ImpostaContesto(tipoDest_, anno, serie);
-    trattenute = EliminaRigheMarcate(d.Righe, 1,
-                                     KindIn(tipoTrasf_, {3, 4, 10, 11}) && QtaConsegnata != 0,
-                                     QString());
+    trattenute = EliminaRigheMarcate(
+        d.Righe, 1, KindIn(tipoTrasf_, {3, 4, 10, 11}) && QtaConsegnata != 0, QString());
   }
   CalcolaTotaliDocumento(d);
   if (nuovo) {
@@ -1006,8 +1014,10 @@ std::vector<DocOrigine> RaccogliDocumentiOrigine(const OpzioniTrasferimento& o) 
   if (o.CheckBox2_DaData) {
     primoAnno = o.DateTimePicker1.year();
     ultimoAnno = o.DateTimePicker2.year();
-    daData = o.DateTimePicker1.day() + o.DateTimePicker1.month() * 31 + o.DateTimePicker1.year() * 372;
-    aData = o.DateTimePicker2.day() + o.DateTimePicker2.month() * 31 + o.DateTimePicker2.year() * 372;
+    daData =
+        o.DateTimePicker1.day() + o.DateTimePicker1.month() * 31 + o.DateTimePicker1.year() * 372;
+    aData =
+        o.DateTimePicker2.day() + o.DateTimePicker2.month() * 31 + o.DateTimePicker2.year() * 372;
   }
   const int daNum = o.CheckBox1_DaNum ? std::max(o.SpinEdit1_DaNum, 1) : 1;
   const int aNum = o.CheckBox1_DaNum ? o.SpinEdit2_AData : NessunRecordDoc;

@@ -44,8 +44,8 @@ bool FornitoriTrasf(int tipoTrasf);
 // One candidate source document.
 struct DocOrigine {
   std::int32_t Numero = 0;
-  std::int32_t Gruppo = 0;      // counterpart code, or its "CODICE" with counterpart grouping
-  std::int32_t RigaGriglia = 0; // row of the selection grid
+  std::int32_t Gruppo = 0;       // counterpart code, or its "CODICE" with counterpart grouping
+  std::int32_t RigaGriglia = 0;  // row of the selection grid
   int Bollettario = 0;
   int Anno = 0;
   QString Ordinamento;
@@ -110,11 +110,11 @@ struct OpzioniTrasferimento {
 
 // The state of one run as the caller reads it afterwards.
 struct EsitoTrasferimento {
-  bool Chiudi = false;     // the window may close
-  int Primo = 0;           // first and last number generated (Ultimo < Primo: none)
+  bool Chiudi = false;  // the window may close
+  int Primo = 0;        // first and last number generated (Ultimo < Primo: none)
   int Ultimo = -1;
   std::vector<Documento> Generati;  // identity of each destination written, in order
-  QStringList DaCompletare;          // "anno|numero|serie|"
+  QStringList DaCompletare;         // "anno|numero|serie|"
   QStringList DaAprire;
   int UltimoAperto = 0;
 };
@@ -157,8 +157,8 @@ int TipoFatturaDifferita();
 int TipoFatturaImmediata();
 
 // The texts of a family: transfer, copy, duplication.
-QString ParolaTrasf(int tipoTrasf, bool copia);     // "Trasferisci" / "Copia" / "Duplica"
-QString VerboTrasf(int tipoTrasf, bool copia);      // "trasferire" / ...
-QString SostantivoTrasf(int tipoTrasf, bool copia); // "Il trasferimento" / ...
+QString ParolaTrasf(int tipoTrasf, bool copia);      // "Trasferisci" / "Copia" / "Duplica"
+QString VerboTrasf(int tipoTrasf, bool copia);       // "trasferire" / ...
+QString SostantivoTrasf(int tipoTrasf, bool copia);  // "Il trasferimento" / ...
 
 }  // namespace qo

@@ -153,8 +153,8 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
 }
 
 void AggiornaConsegnatoOrdine(bool diretto, int tipoOrdine, int tipoConsegna, int serieConsegna,
-                              int serieOrdine, int numeroConsegna, int annoConsegna,
-                              int annoOrdine, int numeroOrdine) {
+                              int serieOrdine, int numeroConsegna, int annoConsegna, int annoOrdine,
+                              int numeroOrdine) {
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   OpzioniConsegnaOrdine o;

@@ -38,9 +38,9 @@ TFormMergDoc::TFormMergDoc(const OpzioniConsegnaOrdine& o, QWidget* genitore)
   setWindowTitle(QStringLiteral("Elimina dagli ordini gli articoli già consegnati"));
   const bool clienti = o.TipoOrdine != TipoDocOrdineFornitore;
   auto* GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Ordine "));
-  RadioGroup1_BolOrd = new GruppoRadio(GroupBox1, "RadioGroup1_BolOrd",
-                                       QStringLiteral(" Bollettario Ordine "),
-                                       ElencoNomiBollettari(o.TipoOrdine), 6);
+  RadioGroup1_BolOrd =
+      new GruppoRadio(GroupBox1, "RadioGroup1_BolOrd", QStringLiteral(" Bollettario Ordine "),
+                      ElencoNomiBollettari(o.TipoOrdine), 6);
   SpinEdit1_nOrd = Numero(GroupBox1, "SpinEdit1_nOrd", 99999999);
   SpinEdit2_AnnoOrd = Numero(GroupBox1, "SpinEdit2_AnnoOrd", 9999);
   Label7 = CreaControllo<QLabel>(GroupBox1, "Label7");
@@ -48,31 +48,31 @@ TFormMergDoc::TFormMergDoc(const OpzioniConsegnaOrdine& o, QWidget* genitore)
   Label_Cons = CreaControllo<QLabel>(
       GroupBox1, "Label_Cons",
       QStringLiteral("N.B. Viene aggiornata la colonna \"Consegnato\" nell’ordine"));
-  RadioGroup3 = new GruppoRadio(GroupBox1, "RadioGroup3", QStringLiteral(" Nell'Ordine: "),
-                                {QStringLiteral("Elimina gli articoli consegnati"),
-                                 QStringLiteral("Sottrai gli articoli consegnati"),
-                                 QStringLiteral("Non modificare niente")});
+  RadioGroup3 = new GruppoRadio(
+      GroupBox1, "RadioGroup3", QStringLiteral(" Nell'Ordine: "),
+      {QStringLiteral("Elimina gli articoli consegnati"),
+       QStringLiteral("Sottrai gli articoli consegnati"), QStringLiteral("Non modificare niente")});
   CheckBox2 = CreaControllo<QCheckBox>(
       GroupBox1, "CheckBox2", QStringLiteral("Tieni conto del differente prezzo di vendita"));
   platform::LayoutFinestra(
       GroupBox1,
       {RadioGroup1_BolOrd,
-       platform::LayoutRiga({CreaControllo<QLabel>(GroupBox1, "Label1", QStringLiteral("Ordine N.")),
-                             SpinEdit1_nOrd,
-                             CreaControllo<QLabel>(GroupBox1, "Label2", QStringLiteral("Anno")),
-                             SpinEdit2_AnnoOrd, platform::Elastico{}}),
+       platform::LayoutRiga(
+           {CreaControllo<QLabel>(GroupBox1, "Label1", QStringLiteral("Ordine N.")), SpinEdit1_nOrd,
+            CreaControllo<QLabel>(GroupBox1, "Label2", QStringLiteral("Anno")), SpinEdit2_AnnoOrd,
+            platform::Elastico{}}),
        Label7, Label9, Label_Cons, RadioGroup3, CheckBox2});
 
   GroupBox2 = CreaControllo<QGroupBox>(this, "GroupBox2", QStringLiteral(" DdT di consegna "));
-  RadioGroup2_BolDdt = new GruppoRadio(GroupBox2, "RadioGroup2_BolDdt",
-                                       QStringLiteral(" Bollettario DdT "), {}, 6);
+  RadioGroup2_BolDdt =
+      new GruppoRadio(GroupBox2, "RadioGroup2_BolDdt", QStringLiteral(" Bollettario DdT "), {}, 6);
   Label6 = CreaControllo<QLabel>(GroupBox2, "Label6", QStringLiteral("DdT N."));
   SpinEdit3_nDdT = Numero(GroupBox2, "SpinEdit3_nDdT", 99999999);
   SpinEdit4_AnnoDdt = Numero(GroupBox2, "SpinEdit4_AnnoDdt", 9999);
   Label8 = CreaControllo<QLabel>(GroupBox2, "Label8");
   Label10 = CreaControllo<QLabel>(GroupBox2, "Label10");
-  CheckBox1_VisCli =
-      CreaControllo<QCheckBox>(GroupBox2, "CheckBox1_VisCli", QStringLiteral("Visualizza Ragione Sociale"));
+  CheckBox1_VisCli = CreaControllo<QCheckBox>(GroupBox2, "CheckBox1_VisCli",
+                                              QStringLiteral("Visualizza Ragione Sociale"));
   CheckBox1_VisCli->setVisible(false);
   platform::LayoutFinestra(
       GroupBox2,
@@ -81,9 +81,9 @@ TFormMergDoc::TFormMergDoc(const OpzioniConsegnaOrdine& o, QWidget* genitore)
                              CreaControllo<QLabel>(GroupBox2, "Label3", QStringLiteral("Anno")),
                              SpinEdit4_AnnoDdt, platform::Elastico{}}),
        Label8, Label10});
-  RadioGroup4_DocCons = new GruppoRadio(this, "RadioGroup4_DocCons",
-                                        QStringLiteral(" Articoli consegnati con "),
-                                        {QStringLiteral("DdT"), QStringLiteral("Fattura")}, 2);
+  RadioGroup4_DocCons =
+      new GruppoRadio(this, "RadioGroup4_DocCons", QStringLiteral(" Articoli consegnati con "),
+                      {QStringLiteral("DdT"), QStringLiteral("Fattura")}, 2);
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1");
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Help"));
@@ -172,8 +172,8 @@ void TFormMergDoc::BitBtn2Click() {
 
 void TFormMergDoc::BitBtn5Click() {
   ApriHelp(tipoOrdine_ == TipoDocOrdineFornitore
-                       ? QStringLiteral("acquisti\\evasione_parziale_ac.html")
-                       : QStringLiteral("vendite\\evasione_parziale.html"));
+               ? QStringLiteral("acquisti\\evasione_parziale_ac.html")
+               : QStringLiteral("vendite\\evasione_parziale.html"));
 }
 
 void MostraConsegnaOrdine(const OpzioniConsegnaOrdine& o) {

@@ -12,9 +12,9 @@
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
-#include "registry/archive/archive_context.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
+#include "registry/archive/archive_context.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +25,25 @@ using platform::CreaControllo;
 
 namespace {
 
-enum Col { Selez, Doc, Boll, Anno, DataDoc, Num, St, C7, C8, Nome, Imponibile, Imposta, Totale, Dm1, Dm2, Dm3, NumCol };
+enum Col {
+  Selez,
+  Doc,
+  Boll,
+  Anno,
+  DataDoc,
+  Num,
+  St,
+  C7,
+  C8,
+  Nome,
+  Imponibile,
+  Imposta,
+  Totale,
+  Dm1,
+  Dm2,
+  Dm3,
+  NumCol
+};
 
 double Importo(const QString& t) {
   QString s = t.trimmed();
@@ -38,13 +56,20 @@ double Importo(const QString& t) {
 
 QStringList IntestazioniStatoTrasf(int tipo) {
   switch (tipo) {
-    case 1: return {"Fatt", "Inc", "Cnt"};
-    case 2: return {"Prof", "Tr", "Ac"};
-    case 3: return {"Lav", "Ul", "Tr"};
-    case 4: return {"Prev", "Cf", "Tr"};
-    case 5: return {"D.F.", "Reg", "Cnt"};
-    case 6: return {"Ddt", "Tr", "Sc"};
-    default: return {"Ord", "Ev", "Tr"};
+    case 1:
+      return {"Fatt", "Inc", "Cnt"};
+    case 2:
+      return {"Prof", "Tr", "Ac"};
+    case 3:
+      return {"Lav", "Ul", "Tr"};
+    case 4:
+      return {"Prev", "Cf", "Tr"};
+    case 5:
+      return {"D.F.", "Reg", "Cnt"};
+    case 6:
+      return {"Ddt", "Tr", "Sc"};
+    default:
+      return {"Ord", "Ev", "Tr"};
   }
 }
 
@@ -56,9 +81,10 @@ TFormTrasfR::TFormTrasfR(std::vector<DocOrigine>& origini, int tipoTrasf, const 
   const int tipo = TipoOrigineTrasf(tipoTrasf);
   JvSg = new platform::Griglia(this, "JvSg", NumCol, 2, 1, 0);
   const QStringList stati = IntestazioniStatoTrasf(tipo);
-  const QStringList intestazioni = {"Selez.", "Doc.", "Boll", "Anno", "data", stati[0], "St", stati[1],
-                                    stati[2], "Nome", "Imponibile", "Imposta", "Totale",
-                                    "Dest. Merce 1", "Dest. Merce 2", "Dest. Merce 3"};
+  const QStringList intestazioni = {
+      "Selez.", "Doc.",          "Boll",          "Anno",         "data",       stati[0],
+      "St",     stati[1],        stati[2],        "Nome",         "Imponibile", "Imposta",
+      "Totale", "Dest. Merce 1", "Dest. Merce 2", "Dest. Merce 3"};
   int righe = 0;
   for (const DocOrigine& o : origini_) righe += o.Selezionato && o.Numero > 0 && o.Anno > 0 ? 1 : 0;
   JvSg->setRowCount(righe + 1);
@@ -91,7 +117,8 @@ TFormTrasfR::TFormTrasfR(std::vector<DocOrigine>& origini, int tipoTrasf, const 
     o.RigaGriglia = r;
     ++r;
   }
-  auto* GroupBox3 = CreaControllo<QLabel>(this, "GroupBox3", QStringLiteral(" Documenti da ") + verbo + QStringLiteral(" "));
+  auto* GroupBox3 = CreaControllo<QLabel>(
+      this, "GroupBox3", QStringLiteral(" Documenti da ") + verbo + QStringLiteral(" "));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3");
   BitBtn4 = CreaControllo<QPushButton>(this, "BitBtn4", QStringLiteral("Seleziona"));
@@ -119,21 +146,24 @@ TFormTrasfR::TFormTrasfR(std::vector<DocOrigine>& origini, int tipoTrasf, const 
   totali->addWidget(Label9, 2, 1);
   totali->addWidget(Label10, 2, 2);
   totali->addWidget(Label11, 2, 3);
-  platform::LayoutFinestra(this, {GroupBox3, JvSg, totali,
-                                  platform::LayoutRiga({BitBtn4, BitBtn5, Label12, platform::Elastico{},
-                                                        BitBtn3, BitBtn1})});
+  platform::LayoutFinestra(
+      this,
+      {GroupBox3, JvSg, totali,
+       platform::LayoutRiga({BitBtn4, BitBtn5, Label12, platform::Elastico{}, BitBtn3, BitBtn1})});
   resize(1000, 600);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormTrasfR::BitBtn3Click);
   connect(BitBtn4, &QPushButton::clicked, this, [this] { SpuntaRiga(JvSg->currentIndex().row()); });
   connect(BitBtn5, &QPushButton::clicked, this, &TFormTrasfR::SpuntaTutti);
-  connect(JvSg, &platform::Griglia::cellDoubleClicked, this, [this](int riga, int) { SpuntaRiga(riga); });
+  connect(JvSg, &platform::Griglia::cellDoubleClicked, this,
+          [this](int riga, int) { SpuntaRiga(riga); });
   Ricalcola();
 }
 
 void TFormTrasfR::SpuntaRiga(int riga) {
   if (riga < 1 || riga >= JvSg->rowCount() || JvSg->Cella(Doc, riga).isEmpty()) return;
-  JvSg->ImpostaCella(Selez, riga, JvSg->Cella(Selez, riga).isEmpty() ? QStringLiteral("###") : QString());
+  JvSg->ImpostaCella(Selez, riga,
+                     JvSg->Cella(Selez, riga).isEmpty() ? QStringLiteral("###") : QString());
   Ricalcola();
 }
 
@@ -142,9 +172,11 @@ void TFormTrasfR::SpuntaTutti() {
     if (!JvSg->Cella(Doc, r).isEmpty())
       JvSg->ImpostaCella(Selez, r, tuttiProssimo_ ? QStringLiteral("###") : QString());
   tuttiProssimo_ = !tuttiProssimo_;
-  BitBtn5->setText(tuttiProssimo_ ? QStringLiteral("Selez. tutti") : QStringLiteral("Desel. tutti"));
-  BitBtn5->setToolTip(tuttiProssimo_ ? QStringLiteral("Consente di selezionare tutti i documenti")
-                                     : QStringLiteral("Consente di deselezionare tutti i documenti"));
+  BitBtn5->setText(tuttiProssimo_ ? QStringLiteral("Selez. tutti")
+                                  : QStringLiteral("Desel. tutti"));
+  BitBtn5->setToolTip(tuttiProssimo_
+                          ? QStringLiteral("Consente di selezionare tutti i documenti")
+                          : QStringLiteral("Consente di deselezionare tutti i documenti"));
   Ricalcola();
 }
 
@@ -155,7 +187,9 @@ void TFormTrasfR::Ricalcola() {
   bool nonScaricati = false;
   const QString int8 = JvSg->Cella(C8, 0);
   for (int r = 1; r < JvSg->rowCount(); ++r) {
-    if (JvSg->Cella(Totale, r).trimmed().isEmpty() && JvSg->Cella(Imponibile, r).trimmed().isEmpty()) continue;
+    if (JvSg->Cella(Totale, r).trimmed().isEmpty() &&
+        JvSg->Cella(Imponibile, r).trimmed().isEmpty())
+      continue;
     const bool spuntata = !JvSg->Cella(Selez, r).isEmpty();
     const int base = spuntata ? 0 : 3;
     tot[base] += Importo(JvSg->Cella(Imponibile, r));
@@ -168,15 +202,18 @@ void TFormTrasfR::Ricalcola() {
     }
   }
   QLabel* etichette[6] = {Label6, Label7, Label8, Label9, Label10, Label11};
-  for (int i = 0; i < 6; ++i) etichette[i]->setText(FormattaNumero(CodFormatoImporti, false, tot[i]));
+  for (int i = 0; i < 6; ++i)
+    etichette[i]->setText(FormattaNumero(CodFormatoImporti, false, tot[i]));
   Label12->setText(QString::number(spuntate));
   BitBtn3->setText(parola_ + QStringLiteral(" N. ") + QString::number(spuntate));
-  BitBtn3->setToolTip(QStringLiteral("Consente di ") + verbo_ + QStringLiteral(" i documenti selezionati"));
+  BitBtn3->setToolTip(QStringLiteral("Consente di ") + verbo_ +
+                      QStringLiteral(" i documenti selezionati"));
   BitBtn3->setEnabled(spuntate > 0);
   if ((tipoTrasf_ == 5 || tipoTrasf_ == 12) && scaricati && nonScaricati) {
-    const QString x = tipoTrasf_ == 5 ? QStringLiteral("scaricati") : QStringLiteral("contabilizzati");
-    AvvisaTradotto(QStringLiteral("Attenzione, vi sono Ddt ") + x + QStringLiteral(" e Ddt non ") + x +
-                   QStringLiteral("."));
+    const QString x =
+        tipoTrasf_ == 5 ? QStringLiteral("scaricati") : QStringLiteral("contabilizzati");
+    AvvisaTradotto(QStringLiteral("Attenzione, vi sono Ddt ") + x + QStringLiteral(" e Ddt non ") +
+                   x + QStringLiteral("."));
   }
 }
 
@@ -197,20 +234,22 @@ void TFormTrasfR::BitBtn3Click() {
         trovato = true;
       }
     if (!trovato)
-      mancanti << QString::number(numero) + QLatin1Char('/') + QString::number(anno) + QLatin1Char('/') +
-                      JvSg->Cella(Boll, r) + QStringLiteral("  ");
+      mancanti << QString::number(numero) + QLatin1Char('/') + QString::number(anno) +
+                      QLatin1Char('/') + JvSg->Cella(Boll, r) + QStringLiteral("  ");
   }
   if (!mancanti.isEmpty())
-    ErroreTradotto(QStringLiteral("Documenti non trovati [") + mancanti.join(QString()) + QLatin1Char(']'));
+    ErroreTradotto(QStringLiteral("Documenti non trovati [") + mancanti.join(QString()) +
+                   QLatin1Char(']'));
   accept();
 }
 
-void SelezionaDocumentiDaTrasferire(std::vector<DocOrigine>& origini, int tipoTrasf, const QString& verbo,
-                                    const QString& parola) {
+void SelezionaDocumentiDaTrasferire(std::vector<DocOrigine>& origini, int tipoTrasf,
+                                    const QString& verbo, const QString& parola) {
   if (ArchivioArticoli == nullptr || ArchivioClienti == nullptr) {
-    ErroreTradotto(QStringLiteral("Archivio ") +
-                   (ArchivioArticoli == nullptr ? QStringLiteral("Articoli") : QStringLiteral("Clienti")) +
-                   QStringLiteral(" non trovato"));
+    ErroreTradotto(
+        QStringLiteral("Archivio ") +
+        (ArchivioArticoli == nullptr ? QStringLiteral("Articoli") : QStringLiteral("Clienti")) +
+        QStringLiteral(" non trovato"));
     return;
   }
   TFormTrasfR finestra(origini, tipoTrasf, verbo, parola);

@@ -49,15 +49,22 @@ using platform::GruppoRadio;
 
 namespace {
 
-const char* const PagineHelp[NumTipiTrasferimento] = {
-    "vendite\\trasferisci_ord.html",          "vendite\\trasferisci_ddt.html",
-    "vendite\\trasferisci_fatture.html",      "vendite\\trasferisci_ord_ddt.html",
-    "vendite\\trasferisci_ord_fat.html",      "vendite\\trasferisci_ddt_fatture.html",
-    "vendite\\duplica_preventivi.html",       "vendite\\duplica_ordini.html",
-    "vendite\\duplica_ddt.html",              "vendite\\duplica_fatture.html",
-    "acquisti\\trasferisci_ordforn_ddt.html", "acquisti\\trasferisci_ordforn_fat.html",
-    "acquisti\\trasferisci_ddt_ac.html",      "acquisti\\duplica_ord_fornitori.html",
-    "acquisti\\duplica_ddt_ac.html",          "acquisti\\duplica_fat_ac.html"};
+const char* const PagineHelp[NumTipiTrasferimento] = {"vendite\\trasferisci_ord.html",
+                                                      "vendite\\trasferisci_ddt.html",
+                                                      "vendite\\trasferisci_fatture.html",
+                                                      "vendite\\trasferisci_ord_ddt.html",
+                                                      "vendite\\trasferisci_ord_fat.html",
+                                                      "vendite\\trasferisci_ddt_fatture.html",
+                                                      "vendite\\duplica_preventivi.html",
+                                                      "vendite\\duplica_ordini.html",
+                                                      "vendite\\duplica_ddt.html",
+                                                      "vendite\\duplica_fatture.html",
+                                                      "acquisti\\trasferisci_ordforn_ddt.html",
+                                                      "acquisti\\trasferisci_ordforn_fat.html",
+                                                      "acquisti\\trasferisci_ddt_ac.html",
+                                                      "acquisti\\duplica_ord_fornitori.html",
+                                                      "acquisti\\duplica_ddt_ac.html",
+                                                      "acquisti\\duplica_fat_ac.html"};
 
 QSpinBox* Numero(QWidget* g, const char* nome, int minimo, int massimo) {
   auto* s = CreaControllo<QSpinBox>(g, nome);
@@ -89,9 +96,9 @@ QString NomeTitoloTipo(int tipo) {
 }  // namespace
 
 QString NomeFileTrasfDupl(int tipoTrasf) {
-  return PercorsoFileAzienda(QStringLiteral("TrasfDupl_") +
-                                 QStringLiteral("%1").arg(tipoTrasf, 2, 10, QLatin1Char('0')),
-                             QStringLiteral("dat"));
+  return PercorsoFileAzienda(
+      QStringLiteral("TrasfDupl_") + QStringLiteral("%1").arg(tipoTrasf, 2, 10, QLatin1Char('0')),
+      QStringLiteral("dat"));
 }
 
 std::array<int, 5> IntervalliRapidi(int t) {
@@ -116,8 +123,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   const int da = TipoOrigineTrasf(tipoTrasf);
   const int a = TipoDestinazioneTrasf(tipoTrasf);
   const bool trasf = TrasferimentoTrasf(tipoTrasf);
-  const QString parolaPlurale = FornitoriTrasf(tipoTrasf) ? QStringLiteral("Fornitori")
-                                                          : QStringLiteral("Clienti");
+  const QString parolaPlurale =
+      FornitoriTrasf(tipoTrasf) ? QStringLiteral("Fornitori") : QStringLiteral("Clienti");
 
   Label5 = CreaControllo<QLabel>(this, "Label5");
   QFont f = Label5->font();
@@ -138,11 +145,12 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   RadioGroupA = new GruppoRadio(this, "RadioGroupA", QString(), ElencoNomiBollettari(a), 4);
 
   // Counterparts.
-  GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1",
-                                       QStringLiteral(" Per ") + parolaPlurale + QStringLiteral(" "));
-  RadioButton1_Tutti = CreaControllo<QRadioButton>(GroupBox1, "RadioButton1_Tutti", QStringLiteral("tutti"));
-  RadioButton2_Selez =
-      CreaControllo<QRadioButton>(GroupBox1, "RadioButton2_Selez", QStringLiteral("solo selezionati"));
+  GroupBox1 = CreaControllo<QGroupBox>(
+      this, "GroupBox1", QStringLiteral(" Per ") + parolaPlurale + QStringLiteral(" "));
+  RadioButton1_Tutti =
+      CreaControllo<QRadioButton>(GroupBox1, "RadioButton1_Tutti", QStringLiteral("tutti"));
+  RadioButton2_Selez = CreaControllo<QRadioButton>(GroupBox1, "RadioButton2_Selez",
+                                                   QStringLiteral("solo selezionati"));
   Button1 = CreaControllo<QPushButton>(GroupBox1, "Button1", QStringLiteral("Seleziona"));
   Memo1 = CreaControllo<QPlainTextEdit>(GroupBox1, "Memo1");
   Memo1->setReadOnly(true);
@@ -154,16 +162,19 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
 
   // Range.
   auto* Panel_Num = CreaControllo<QGroupBox>(this, "Panel_Num");
-  CheckBox1_DaNum = CreaControllo<QCheckBox>(Panel_Num, "CheckBox1_DaNum", QStringLiteral("per numero"));
+  CheckBox1_DaNum =
+      CreaControllo<QCheckBox>(Panel_Num, "CheckBox1_DaNum", QStringLiteral("per numero"));
   SpinEdit1_DaNum = Numero(Panel_Num, "SpinEdit1_DaNum", 0, 99999999);
   SpinEdit2_AData = Numero(Panel_Num, "SpinEdit2_AData", 0, 99999999);
-  Button_sel1 = CreaControllo<QPushButton>(Panel_Num, "Button_sel1", QStringLiteral("Seleziona un solo documento"));
+  Button_sel1 = CreaControllo<QPushButton>(Panel_Num, "Button_sel1",
+                                           QStringLiteral("Seleziona un solo documento"));
   const char* nomiRapidi[5] = {"Label_5", "Label_10", "Label_20", "Label_50", "Label_100"};
   for (int i = 0; i < 5; ++i) {
     LabelRapide[i] = Collegamento(Panel_Num, nomiRapidi[i]);
     connect(LabelRapide[i], &QPushButton::clicked, this, [this, i] { QuickClick(i); });
   }
-  CheckBox2_DaData = CreaControllo<QCheckBox>(Panel_Num, "CheckBox2_DaData", QStringLiteral("per data"));
+  CheckBox2_DaData =
+      CreaControllo<QCheckBox>(Panel_Num, "CheckBox2_DaData", QStringLiteral("per data"));
   DateTimePicker1 = Data(Panel_Num, "DateTimePicker1");
   DateTimePicker2 = Data(Panel_Num, "DateTimePicker2");
   ComboBox_Per = CreaControllo<QComboBox>(Panel_Num, "ComboBox_Per");
@@ -173,7 +184,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   // The working day, month and year: a click sets the period to it.
   auto* Label7_gg = Collegamento(Panel_Num, "Label7_gg",
                                  QStringLiteral(" %1 ").arg(GiornoLavoro, 2, 10, QLatin1Char('0')));
-  auto* Label7_mm = Collegamento(Panel_Num, "Label7_mm", QLocale(QLocale::Italian).monthName(MeseLavoro));
+  auto* Label7_mm =
+      Collegamento(Panel_Num, "Label7_mm", QLocale(QLocale::Italian).monthName(MeseLavoro));
   auto* Label7_aa = Collegamento(Panel_Num, "Label7_aa", QString::number(AnnoLavoro));
   int tag = 1;
   for (QPushButton* b : {Label7_gg, Label7_mm, Label7_aa}) {
@@ -203,18 +215,26 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   SpinEdit3 = Numero(GroupBox2, "SpinEdit3", 1, 99999999);
   Label6 = CreaControllo<QLabel>(GroupBox2, "Label6", QStringLiteral("con data"));
   DateTimePicker3 = Data(GroupBox2, "DateTimePicker3");
-  CheckBox_ModDt = CreaControllo<QCheckBox>(GroupBox2, "CheckBox_ModDt", QStringLiteral("Consenti modifica"));
+  CheckBox_ModDt =
+      CreaControllo<QCheckBox>(GroupBox2, "CheckBox_ModDt", QStringLiteral("Consenti modifica"));
   Label8 = Collegamento(GroupBox2, "Label8", QStringLiteral("Rileva progressivo"));
   Label7 = CreaControllo<QLabel>(GroupBox2, "Label7");
-  Label9 = CreaControllo<QLabel>(GroupBox2, "Label9",
-                                 QStringLiteral("<<< Attenzione si sta lavorando su anni diversi >>>"));
-  CheckBox_Agg = CreaControllo<QCheckBox>(GroupBox2, "CheckBox_Agg", QStringLiteral("Aggiungi al doc."));
-  CheckBox4 = CreaControllo<QCheckBox>(GroupBox2, "CheckBox4", QStringLiteral("Controlla se vi sono Prezzi = 0"));
-  CheckBox_Apri = CreaControllo<QCheckBox>(GroupBox2, "CheckBox_Apri", QStringLiteral("Apri doc. dopo la creazione"));
-  CheckBox6_Ord = CreaControllo<QCheckBox>(GroupBox2, "CheckBox6_Ord", QStringLiteral("Ordina i documenti prodotti per ..."));
-  RadioButton_OrdNome = CreaControllo<QRadioButton>(GroupBox2, "RadioButton_OrdNome", QStringLiteral("Nome"));
-  RadioButton_OrdNumF = CreaControllo<QRadioButton>(GroupBox2, "RadioButton_OrdNumF", QStringLiteral("Numero"));
-  RadioButton_OrdData = CreaControllo<QRadioButton>(GroupBox2, "RadioButton_OrdData", QStringLiteral("Data"));
+  Label9 = CreaControllo<QLabel>(
+      GroupBox2, "Label9", QStringLiteral("<<< Attenzione si sta lavorando su anni diversi >>>"));
+  CheckBox_Agg =
+      CreaControllo<QCheckBox>(GroupBox2, "CheckBox_Agg", QStringLiteral("Aggiungi al doc."));
+  CheckBox4 = CreaControllo<QCheckBox>(GroupBox2, "CheckBox4",
+                                       QStringLiteral("Controlla se vi sono Prezzi = 0"));
+  CheckBox_Apri = CreaControllo<QCheckBox>(GroupBox2, "CheckBox_Apri",
+                                           QStringLiteral("Apri doc. dopo la creazione"));
+  CheckBox6_Ord = CreaControllo<QCheckBox>(GroupBox2, "CheckBox6_Ord",
+                                           QStringLiteral("Ordina i documenti prodotti per ..."));
+  RadioButton_OrdNome =
+      CreaControllo<QRadioButton>(GroupBox2, "RadioButton_OrdNome", QStringLiteral("Nome"));
+  RadioButton_OrdNumF =
+      CreaControllo<QRadioButton>(GroupBox2, "RadioButton_OrdNumF", QStringLiteral("Numero"));
+  RadioButton_OrdData =
+      CreaControllo<QRadioButton>(GroupBox2, "RadioButton_OrdData", QStringLiteral("Data"));
   CheckBox_Sudd2 = CreaControllo<QCheckBox>(
       GroupBox2, "CheckBox_Sudd2",
       QStringLiteral("Suddividere i documenti generati in base alla \"Cat. Merceologica\""));
@@ -224,8 +244,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   platform::LayoutFinestra(
       GroupBox2,
       {platform::LayoutRiga({Label3, SpinEdit3, Label8, platform::Elastico{}}), Label7,
-       platform::LayoutRiga({Label6, DateTimePicker3, CheckBox_ModDt, platform::Elastico{}}), Label9,
-       platform::LayoutRiga({CheckBox_Agg, CheckBox4, CheckBox_Apri, platform::Elastico{}}),
+       platform::LayoutRiga({Label6, DateTimePicker3, CheckBox_ModDt, platform::Elastico{}}),
+       Label9, platform::LayoutRiga({CheckBox_Agg, CheckBox4, CheckBox_Apri, platform::Elastico{}}),
        platform::LayoutRiga({CheckBox6_Ord, RadioButton_OrdNome, RadioButton_OrdNumF,
                              RadioButton_OrdData, platform::Elastico{}}),
        CheckBox_Sudd2, CheckBox_Inverti});
@@ -234,31 +254,42 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   auto* opzioni = CreaControllo<QGroupBox>(this, "Panel_Opz");
   CheckBox3_Parz = CreaControllo<QCheckBox>(opzioni, "CheckBox3_Parz");
   CheckBox4_Raggr = CreaControllo<QCheckBox>(opzioni, "CheckBox4_Raggr");
-  CheckBox6_StCodScad = CreaControllo<QCheckBox>(opzioni, "CheckBox6_StCodScad", QStringLiteral("con lo stesso Codice Scadenze"));
-  CheckBox_Merce = CreaControllo<QCheckBox>(opzioni, "CheckBox_Merce", QStringLiteral("con la stessa Dest.Merce"));
-  CheckBox_cp = CreaControllo<QCheckBox>(opzioni, "CheckBox_cp", QStringLiteral("Copia integrale del documento"));
+  CheckBox6_StCodScad = CreaControllo<QCheckBox>(opzioni, "CheckBox6_StCodScad",
+                                                 QStringLiteral("con lo stesso Codice Scadenze"));
+  CheckBox_Merce = CreaControllo<QCheckBox>(opzioni, "CheckBox_Merce",
+                                            QStringLiteral("con la stessa Dest.Merce"));
+  CheckBox_cp = CreaControllo<QCheckBox>(opzioni, "CheckBox_cp",
+                                         QStringLiteral("Copia integrale del documento"));
   CheckBox_PiuBol = CreaControllo<QCheckBox>(opzioni, "CheckBox_PiuBol");
-  CheckBox_BCD = CreaControllo<QCheckBox>(opzioni, "CheckBox_BCD", QStringLiteral("Utilizza /A/B/C... per i diversi bollettari"));
-  CheckBox_Sudd1 = CreaControllo<QCheckBox>(opzioni, "CheckBox_Sudd1", QStringLiteral("Suddividere documento trasferito"));
-  CheckBox_Par = CreaControllo<QCheckBox>(opzioni, "CheckBox_Par", QStringLiteral("Cambiare i parametri relativi al trasferimento"));
-  GroupBox_Par = CreaControllo<QGroupBox>(opzioni, "GroupBox_Par", QStringLiteral(" Parametri trasferimento "));
-  RadioGroup4 = new GruppoRadio(GroupBox_Par, "RadioGroup4", QStringLiteral(" Trasferimento: riporta riferimenti "),
-                                {QStringLiteral("a fine dettaglio"), QStringLiteral("separato per documento"),
-                                 QStringLiteral("nei dati aggiuntivi sulla riga"), QStringLiteral("nessuno")},
-                                2);
+  CheckBox_BCD = CreaControllo<QCheckBox>(
+      opzioni, "CheckBox_BCD", QStringLiteral("Utilizza /A/B/C... per i diversi bollettari"));
+  CheckBox_Sudd1 = CreaControllo<QCheckBox>(opzioni, "CheckBox_Sudd1",
+                                            QStringLiteral("Suddividere documento trasferito"));
+  CheckBox_Par = CreaControllo<QCheckBox>(
+      opzioni, "CheckBox_Par", QStringLiteral("Cambiare i parametri relativi al trasferimento"));
+  GroupBox_Par = CreaControllo<QGroupBox>(opzioni, "GroupBox_Par",
+                                          QStringLiteral(" Parametri trasferimento "));
+  RadioGroup4 = new GruppoRadio(
+      GroupBox_Par, "RadioGroup4", QStringLiteral(" Trasferimento: riporta riferimenti "),
+      {QStringLiteral("a fine dettaglio"), QStringLiteral("separato per documento"),
+       QStringLiteral("nei dati aggiuntivi sulla riga"), QStringLiteral("nessuno")},
+      2);
   SpinEdit2_Riga = Numero(GroupBox_Par, "SpinEdit2_Riga", 0, 33);
-  RadioGroup7 = new GruppoRadio(GroupBox_Par, "RadioGroup7", QStringLiteral(" Trasferimento: utilizza dati testata 2 "),
-                                {QStringLiteral("Inizializza risposte"), QStringLiteral("Doc. trasferito"),
-                                 QStringLiteral("Nessuno"), QStringLiteral("Iniz. campi e risp.")},
-                                2);
-  CheckBox5_Raggr = CreaControllo<QCheckBox>(GroupBox_Par, "CheckBox5_Raggr",
-                                             QStringLiteral("Raggruppa gli articoli uguali nel trasferimento dei documenti"));
-  platform::LayoutFinestra(GroupBox_Par, {platform::LayoutRiga({RadioGroup4, SpinEdit2_Riga}), RadioGroup7,
-                                          CheckBox5_Raggr});
-  platform::LayoutFinestra(opzioni, {CheckBox3_Parz, CheckBox4_Raggr,
-                                     platform::LayoutRiga({CheckBox6_StCodScad, CheckBox_Merce, platform::Elastico{}}),
-                                     CheckBox_cp, CheckBox_PiuBol, CheckBox_BCD, CheckBox_Sudd1, CheckBox_Par,
-                                     GroupBox_Par});
+  RadioGroup7 = new GruppoRadio(
+      GroupBox_Par, "RadioGroup7", QStringLiteral(" Trasferimento: utilizza dati testata 2 "),
+      {QStringLiteral("Inizializza risposte"), QStringLiteral("Doc. trasferito"),
+       QStringLiteral("Nessuno"), QStringLiteral("Iniz. campi e risp.")},
+      2);
+  CheckBox5_Raggr = CreaControllo<QCheckBox>(
+      GroupBox_Par, "CheckBox5_Raggr",
+      QStringLiteral("Raggruppa gli articoli uguali nel trasferimento dei documenti"));
+  platform::LayoutFinestra(GroupBox_Par, {platform::LayoutRiga({RadioGroup4, SpinEdit2_Riga}),
+                                          RadioGroup7, CheckBox5_Raggr});
+  platform::LayoutFinestra(
+      opzioni,
+      {CheckBox3_Parz, CheckBox4_Raggr,
+       platform::LayoutRiga({CheckBox6_StCodScad, CheckBox_Merce, platform::Elastico{}}),
+       CheckBox_cp, CheckBox_PiuBol, CheckBox_BCD, CheckBox_Sudd1, CheckBox_Par, GroupBox_Par});
 
   // Buttons.
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1");
@@ -269,8 +300,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
 
-  auto* sinistra = platform::LayoutColonna({RadioGroup_Da, GroupBox_Da, RadioGroupA, GroupBox1, Panel_Num,
-                                            platform::Elastico{}});
+  auto* sinistra = platform::LayoutColonna(
+      {RadioGroup_Da, GroupBox_Da, RadioGroupA, GroupBox1, Panel_Num, platform::Elastico{}});
   auto* destra = platform::LayoutColonna({GroupBox2, opzioni, platform::Elastico{}});
   platform::LayoutFinestra(
       this, {Label5, platform::LayoutRiga({sinistra, destra}),
@@ -305,7 +336,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   ApplicaRegole();
   ImpostaIntervalloPredefinito();
   ProssimoNumeroDestinazione();
-  CheckBox3_Parz->setToolTip(QStringLiteral("Consente di trasferire più volte lo stesso documento"));
+  CheckBox3_Parz->setToolTip(
+      QStringLiteral("Consente di trasferire più volte lo stesso documento"));
   if (TipoTrasf <= 2)
     CheckBox3_Parz->setText(QStringLiteral("Trasferimento parziale ") + NomePreventivi());
   else if (TipoTrasf == 5 || TipoTrasf == 12)
@@ -317,13 +349,16 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   ApplicaRegole();
 
   // Every option change applies the rules again.
-  for (QCheckBox* c : {CheckBox_Agg, CheckBox_ModDt, CheckBox3_Parz, CheckBox4_Raggr, CheckBox6_StCodScad,
-                       CheckBox_Merce, CheckBox_cp, CheckBox_PiuBol, CheckBox_Par, CheckBox5, CheckBox1_DaNum,
-                       CheckBox2_DaData, CheckBox6_Ord, CheckBox_Sudd1})
+  for (QCheckBox* c :
+       {CheckBox_Agg, CheckBox_ModDt, CheckBox3_Parz, CheckBox4_Raggr, CheckBox6_StCodScad,
+        CheckBox_Merce, CheckBox_cp, CheckBox_PiuBol, CheckBox_Par, CheckBox5, CheckBox1_DaNum,
+        CheckBox2_DaData, CheckBox6_Ord, CheckBox_Sudd1})
     connect(c, &QCheckBox::toggled, this, [this, c] {
       if (!InEsecuzione) return;
-      if (c == CheckBox1_DaNum || c == CheckBox2_DaData || c == CheckBox_PiuBol) ImpostaIntervalloPredefinito();
-      if (c == CheckBox_cp) ProssimoNumeroDestinazione(CheckBox_cp->isChecked() ? SpinEdit4_Anno->value() : 0);
+      if (c == CheckBox1_DaNum || c == CheckBox2_DaData || c == CheckBox_PiuBol)
+        ImpostaIntervalloPredefinito();
+      if (c == CheckBox_cp)
+        ProssimoNumeroDestinazione(CheckBox_cp->isChecked() ? SpinEdit4_Anno->value() : 0);
       ApplicaRegole();
     });
   for (QRadioButton* r : {RadioButton1_Tutti, RadioButton2_Selez})
@@ -361,7 +396,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   connect(CheckListBox_Boll, &QListWidget::itemChanged, this, [this] {
     if (InEsecuzione) ImpostaIntervalloPredefinito();
   });
-  connect(Button_sel1, &QPushButton::clicked, this, [this] { SpinEdit1_DaNum->setValue(SpinEdit2_AData->value()); });
+  connect(Button_sel1, &QPushButton::clicked, this,
+          [this] { SpinEdit1_DaNum->setValue(SpinEdit2_AData->value()); });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormTrasfD::BitBtn1Click);
   connect(BitBtn4, &QPushButton::clicked, this, &TFormTrasfD::BitBtn4Click);
   connect(Button1, &QPushButton::clicked, this, &TFormTrasfD::Button1Click);
@@ -375,7 +411,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
 }
 
 void TFormTrasfD::MostraParametri() {
-  const int tipo = TrasferimentoParamDestOk ? TipoDestinazioneTrasf(TipoTrasf) : TipoOrigineTrasf(TipoTrasf);
+  const int tipo =
+      TrasferimentoParamDestOk ? TipoDestinazioneTrasf(TipoTrasf) : TipoOrigineTrasf(TipoTrasf);
   TipoDocAttivo = tipo;
   ImpostaBollettario(TrasferimentoParamDestOk ? std::max(RadioGroupA->ItemIndex(), 0)
                                               : std::max(RadioGroup_Da->ItemIndex(), 0));
@@ -401,7 +438,8 @@ void TFormTrasfD::Didascalie() {
   }
   QString suffisso;
   if (Mostrato(CheckBox3_Parz) && CheckBox3_Parz->isChecked() && ModoTrasf != 4)
-    suffisso = (TipoTrasf == 5 || TipoTrasf == 12) ? QStringLiteral(" (Prova)") : QStringLiteral(" (Parz.)");
+    suffisso = (TipoTrasf == 5 || TipoTrasf == 12) ? QStringLiteral(" (Prova)")
+                                                   : QStringLiteral(" (Parz.)");
   const int da = TipoOrigineTrasf(TipoTrasf);
   const int a = TipoDestinazioneTrasf(TipoTrasf);
   setWindowTitle(PrefissoFinestre + sostantivo);
@@ -409,8 +447,9 @@ void TFormTrasfD::Didascalie() {
                        ? NomeTitoloTipo(da) + QStringLiteral("  -->  ") + NomeTitoloTipo(a)
                        : NomeTitoloTipo(da);
   Label5->setText(parola + suffisso + QStringLiteral(":   ") + titolo);
-  GroupBox2->setTitle((CheckBox_Agg->isChecked() ? QStringLiteral(" Aggiornare ") : QStringLiteral(" Generare ")) +
-                      NomeTitoloTipo(a));
+  GroupBox2->setTitle(
+      (CheckBox_Agg->isChecked() ? QStringLiteral(" Aggiornare ") : QStringLiteral(" Generare ")) +
+      NomeTitoloTipo(a));
   GroupBox_Da->setTitle(QStringLiteral(" dal bollettario ") + NomeTitoloTipo(da));
   RadioGroup_Da->setTitle(QStringLiteral(" dal bollettario ") + NomeTitoloTipo(da));
   RadioGroupA->setTitle(QStringLiteral(" nel bollettario ") + NomeTitoloTipo(a));
@@ -420,16 +459,20 @@ void TFormTrasfD::Didascalie() {
   Label3->setText(CheckBox_Agg->isChecked() ? QStringLiteral("aggiungi al Numero")
                                             : QStringLiteral("a partire dal Numero"));
   CheckBox_PiuBol->setText(parola + QStringLiteral(" da più bollettari"));
-  CheckBox_PiuBol->setToolTip(QStringLiteral("Indica se ") + verbo +
-                              QStringLiteral(" i documenti da più bollettari nel bollettario destinazione"));
+  CheckBox_PiuBol->setToolTip(
+      QStringLiteral("Indica se ") + verbo +
+      QStringLiteral(" i documenti da più bollettari nel bollettario destinazione"));
   BitBtn4->setText(QStringLiteral("Seleziona documenti da ") + verbo + suffisso);
-  BitBtn4->setToolTip(QStringLiteral("Consente di selezionare manualmente i documenti da ") + verbo);
+  BitBtn4->setToolTip(QStringLiteral("Consente di selezionare manualmente i documenti da ") +
+                      verbo);
   BitBtn1->setText(parola + suffisso);
   BitBtn1->setToolTip(QStringLiteral("Consente di ") + verbo +
                       QStringLiteral(" i documenti contenuti nell’intervallo specificato"));
-  RadioGroupA->setToolTip(QStringLiteral("Bollettario dove creare i nuovi documenti ") + participio);
-  CheckBox4_Raggr->setText(QStringLiteral("Raggruppa i documenti per lo stesso ") +
-                           (FornitoriTrasf(TipoTrasf) ? QStringLiteral("Fornitore") : QStringLiteral("Cliente")));
+  RadioGroupA->setToolTip(QStringLiteral("Bollettario dove creare i nuovi documenti ") +
+                          participio);
+  CheckBox4_Raggr->setText(
+      QStringLiteral("Raggruppa i documenti per lo stesso ") +
+      (FornitoriTrasf(TipoTrasf) ? QStringLiteral("Fornitore") : QStringLiteral("Cliente")));
 }
 
 void TFormTrasfD::ApplicaRegole() {
@@ -439,10 +482,12 @@ void TFormTrasfD::ApplicaRegole() {
     c->setVisible(si);
     if (!si) c->setChecked(false);
   };
-  const bool dueAnni = CheckBox2_DaData->isChecked() && DateTimePicker1->date().year() != DateTimePicker2->date().year();
+  const bool dueAnni = CheckBox2_DaData->isChecked() &&
+                       DateTimePicker1->date().year() != DateTimePicker2->date().year();
   mostra(CheckBox_cp, !CheckBox4_Raggr->isChecked());
   mostra(CheckBox_Agg, trasf && !CheckBox_cp->isChecked() &&
-                           (RadioButton1_Tutti->isChecked() || ControparteElencate == 1) && !dueAnni);
+                           (RadioButton1_Tutti->isChecked() || ControparteElencate == 1) &&
+                           !dueAnni);
   mostra(CheckBox6_StCodScad, CheckBox4_Raggr->isChecked() && TipoTrasf < 10);
   mostra(CheckBox_Merce, CheckBox4_Raggr->isChecked() && TipoTrasf < 10);
   const bool data3 = !CheckBox_cp->isChecked() && !CheckBox_Agg->isChecked();
@@ -455,9 +500,9 @@ void TFormTrasfD::ApplicaRegole() {
   Label8->setVisible(CheckBox_ModDt->isChecked() && data3);
   Label9->setVisible(data3 && DateTimePicker3->date().year() != SpinEdit4_Anno->value());
   mostra(CheckBox3_Parz, trasf && !(Mostrato(CheckBox_cp) && CheckBox_cp->isChecked()));
-  mostra(CheckBox_Inverti, Mostrato(CheckBox_cp) && CheckBox_cp->isChecked() && dup && !CheckBox4_Raggr->isChecked() &&
-                               !CheckBox2_DaData->isChecked() && !CheckBox_PiuBol->isChecked() &&
-                               SpinEdit3->value() == 1);
+  mostra(CheckBox_Inverti, Mostrato(CheckBox_cp) && CheckBox_cp->isChecked() && dup &&
+                               !CheckBox4_Raggr->isChecked() && !CheckBox2_DaData->isChecked() &&
+                               !CheckBox_PiuBol->isChecked() && SpinEdit3->value() == 1);
   const bool piuBol = Mostrato(CheckBox_PiuBol);
   GroupBox_Da->setVisible(piuBol && CheckBox_PiuBol->isChecked());
   RadioGroup_Da->setVisible(piuBol && !CheckBox_PiuBol->isChecked());
@@ -473,8 +518,8 @@ void TFormTrasfD::ApplicaRegole() {
   for (int i = 0; i < 5; ++i) {
     LabelRapide[i]->setVisible(perNumero && t < 99999999 && rapidi[i] < t);
     LabelRapide[i]->setText(QStringLiteral(" ") + QString::number(rapidi[i]) + QStringLiteral(" "));
-    LabelRapide[i]->setToolTip(QStringLiteral("Imposta come intervallo gli ultimi") + LabelRapide[i]->text() +
-                               QStringLiteral("documenti"));
+    LabelRapide[i]->setToolTip(QStringLiteral("Imposta come intervallo gli ultimi") +
+                               LabelRapide[i]->text() + QStringLiteral("documenti"));
   }
   const bool perData = CheckBox2_DaData->isChecked();
   for (QWidget* w : std::initializer_list<QWidget*>{DateTimePicker1, DateTimePicker2, ComboBox_Per})
@@ -497,7 +542,8 @@ void TFormTrasfD::ApplicaRegole() {
                              !(Mostrato(CheckBox_Sudd1) && CheckBox_Sudd1->isChecked()));
   if (RadioGroup_Da->isVisible() || Mostrato(RadioGroup_Da))
     for (int i = 0; i < CheckListBox_Boll->count(); ++i)
-      CheckListBox_Boll->item(i)->setCheckState(i == RadioGroup_Da->ItemIndex() ? Qt::Checked : Qt::Unchecked);
+      CheckListBox_Boll->item(i)->setCheckState(i == RadioGroup_Da->ItemIndex() ? Qt::Checked
+                                                                                : Qt::Unchecked);
   AggiornaPulsanti();
   Didascalie();
 }
@@ -515,7 +561,8 @@ void TFormTrasfD::ImpostaIntervalloPredefinito() {
   const OpzioniTrasferimento o = LeggiOpzioni();
   int spuntate = 0;
   for (bool b : o.CheckListBox_Boll) spuntate += b ? 1 : 0;
-  const bool dueAnni = CheckBox2_DaData->isChecked() && DateTimePicker1->date().year() != DateTimePicker2->date().year();
+  const bool dueAnni = CheckBox2_DaData->isChecked() &&
+                       DateTimePicker1->date().year() != DateTimePicker2->date().year();
   const bool prima = InEsecuzione;
   InEsecuzione = false;
   if ((!o.RadioGroup_DaVisibile && spuntate > 1) || dueAnni) {
@@ -523,11 +570,14 @@ void TFormTrasfD::ImpostaIntervalloPredefinito() {
     SpinEdit1_DaNum->setValue(1);
     SpinEdit2_AData->setValue(99999999);
   } else {
-    const int serie = o.RadioGroup_DaVisibile ? o.RadioGroup_Da
-                                              : static_cast<int>(std::find(o.CheckListBox_Boll.begin(),
-                                                                           o.CheckListBox_Boll.end(), true) -
-                                                                 o.CheckListBox_Boll.begin()) % NumSerieDoc;
-    const std::optional<int> prossimo = ProssimoNumeroDoc(TipoOrigineTrasf(TipoTrasf), SpinEdit4_Anno->value(), serie);
+    const int serie = o.RadioGroup_DaVisibile
+                          ? o.RadioGroup_Da
+                          : static_cast<int>(std::find(o.CheckListBox_Boll.begin(),
+                                                       o.CheckListBox_Boll.end(), true) -
+                                             o.CheckListBox_Boll.begin()) %
+                                NumSerieDoc;
+    const std::optional<int> prossimo =
+        ProssimoNumeroDoc(TipoOrigineTrasf(TipoTrasf), SpinEdit4_Anno->value(), serie);
     if (prossimo) {
       SpinEdit1_DaNum->setValue(1);
       SpinEdit2_AData->setValue(std::max(*prossimo - 1, 1));
@@ -541,9 +591,10 @@ void TFormTrasfD::ImpostaIntervalloPredefinito() {
 }
 
 void TFormTrasfD::ProssimoNumeroDestinazione(int anno) {
-  if (anno == 0) anno = Mostrato(DateTimePicker3) ? DateTimePicker3->date().year() : SpinEdit4_Anno->value();
-  const std::optional<int> prossimo =
-      ProssimoNumeroDoc(TipoDestinazioneTrasf(TipoTrasf), anno, std::max(RadioGroupA->ItemIndex(), 0));
+  if (anno == 0)
+    anno = Mostrato(DateTimePicker3) ? DateTimePicker3->date().year() : SpinEdit4_Anno->value();
+  const std::optional<int> prossimo = ProssimoNumeroDoc(TipoDestinazioneTrasf(TipoTrasf), anno,
+                                                        std::max(RadioGroupA->ItemIndex(), 0));
   if (prossimo) SpinEdit3->setValue(*prossimo);
   ApplicaRegole();
 }
@@ -552,9 +603,10 @@ void TFormTrasfD::AggiornaLabel7() {
   const int n = SpinEdit3->value();
   QString nome;
   if (n > 0) {
-    const int anno = Mostrato(DateTimePicker3) ? DateTimePicker3->date().year() : SpinEdit4_Anno->value();
-    const std::optional<Documento> d =
-        LeggiDocumento(TipoDestinazioneTrasf(TipoTrasf), anno, std::max(RadioGroupA->ItemIndex(), 0), n);
+    const int anno =
+        Mostrato(DateTimePicker3) ? DateTimePicker3->date().year() : SpinEdit4_Anno->value();
+    const std::optional<Documento> d = LeggiDocumento(TipoDestinazioneTrasf(TipoTrasf), anno,
+                                                      std::max(RadioGroupA->ItemIndex(), 0), n);
     if (d && !ChiaveLibera(d->Chiave) && d->Chiave.REC.NOMECLIFATT >= 0)
       nome = NomeIntestatarioDoc(d->Testata.REC).replace(QLatin1Char('&'), QStringLiteral("&&"));
   }
@@ -569,7 +621,8 @@ OpzioniTrasferimento TFormTrasfD::LeggiOpzioni() const {
   o.RadioGroup_Da = std::max(RadioGroup_Da->ItemIndex(), 0);
   o.CheckListBox_Boll.fill(false);
   for (int i = 0; i < CheckListBox_Boll->count() && i < NumSerieDoc; ++i)
-    o.CheckListBox_Boll[static_cast<std::size_t>(i)] = CheckListBox_Boll->item(i)->checkState() == Qt::Checked;
+    o.CheckListBox_Boll[static_cast<std::size_t>(i)] =
+        CheckListBox_Boll->item(i)->checkState() == Qt::Checked;
   o.RadioGroupAVisibile = Mostrato(RadioGroupA);
   o.RadioGroupA = std::max(RadioGroupA->ItemIndex(), 0);
   o.RadioButton1_Tutti = RadioButton1_Tutti->isChecked() || !TrasferimentoTrasf(TipoTrasf);
@@ -611,19 +664,22 @@ OpzioniTrasferimento TFormTrasfD::LeggiOpzioni() const {
 bool TFormTrasfD::SalvaParametriTrasf() {
   ScrittoreParametri f;
   if (!ApriFileParametriScrittura(f, false, NomeFileTrasfDupl(TipoTrasf))) return false;
-  for (QCheckBox* c : {CheckBox1_DaNum, CheckBox2_DaData, CheckBox3_Parz, CheckBox4, CheckBox4_Raggr, CheckBox5,
-                       CheckBox5_Raggr, CheckBox6_Ord, CheckBox_Agg, CheckBox_Apri, CheckBox_BCD, CheckBox_cp,
-                       CheckBox_ModDt, CheckBox_Par, CheckBox_PiuBol, CheckBox6_StCodScad, CheckBox_Merce})
+  for (QCheckBox* c :
+       {CheckBox1_DaNum, CheckBox2_DaData, CheckBox3_Parz, CheckBox4, CheckBox4_Raggr, CheckBox5,
+        CheckBox5_Raggr, CheckBox6_Ord, CheckBox_Agg, CheckBox_Apri, CheckBox_BCD, CheckBox_cp,
+        CheckBox_ModDt, CheckBox_Par, CheckBox_PiuBol, CheckBox6_StCodScad, CheckBox_Merce})
     f.ScriviFlag(c->isChecked());
-  for (GruppoRadio* g : {RadioGroup_Da, RadioGroupA, RadioGroup4, RadioGroup7}) f.ScriviIntero(g->ItemIndex());
+  for (GruppoRadio* g : {RadioGroup_Da, RadioGroupA, RadioGroup4, RadioGroup7})
+    f.ScriviIntero(g->ItemIndex());
   f.ScriviIntero(SpinEdit2_Riga->value());
   QString lettere;
   for (int i = 0; i < CheckListBox_Boll->count(); ++i)
-    lettere += CheckListBox_Boll->item(i)->checkState() == Qt::Checked ? QLatin1Char('S') : QLatin1Char('N');
+    lettere += CheckListBox_Boll->item(i)->checkState() == Qt::Checked ? QLatin1Char('S')
+                                                                       : QLatin1Char('N');
   f.ScriviTesto(lettere);
-  for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{CheckBox_Sudd1, RadioButton_OrdNome,
-                                                                     RadioButton_OrdNumF, RadioButton_OrdData,
-                                                                     CheckBox_Sudd2})
+  for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{
+           CheckBox_Sudd1, RadioButton_OrdNome, RadioButton_OrdNumF, RadioButton_OrdData,
+           CheckBox_Sudd2})
     f.ScriviFlag(c->isChecked());
   for (int i = 0; i < 60; ++i) f.ScriviTesto(QString());
   f.ScriviTesto(QStringLiteral("ScNfilVx9Ukj"));
@@ -641,9 +697,10 @@ bool TFormTrasfD::CaricaParametriTrasf() {
     f.LeggiTesto(riga);
     c->setChecked(riga == QLatin1String("1"));
   };
-  for (QCheckBox* c : {CheckBox1_DaNum, CheckBox2_DaData, CheckBox3_Parz, CheckBox4, CheckBox4_Raggr, CheckBox5,
-                       CheckBox5_Raggr, CheckBox6_Ord, CheckBox_Agg, CheckBox_Apri, CheckBox_BCD, CheckBox_cp,
-                       CheckBox_ModDt, CheckBox_Par, CheckBox_PiuBol, CheckBox6_StCodScad, CheckBox_Merce})
+  for (QCheckBox* c :
+       {CheckBox1_DaNum, CheckBox2_DaData, CheckBox3_Parz, CheckBox4, CheckBox4_Raggr, CheckBox5,
+        CheckBox5_Raggr, CheckBox6_Ord, CheckBox_Agg, CheckBox_Apri, CheckBox_BCD, CheckBox_cp,
+        CheckBox_ModDt, CheckBox_Par, CheckBox_PiuBol, CheckBox6_StCodScad, CheckBox_Merce})
     flag(c);
   for (GruppoRadio* g : {RadioGroup_Da, RadioGroupA, RadioGroup4, RadioGroup7}) {
     int v = g->ItemIndex();
@@ -657,10 +714,11 @@ bool TFormTrasfD::CaricaParametriTrasf() {
   f.LeggiTesto(lettere);
   for (int i = 0; i < CheckListBox_Boll->count(); ++i)
     CheckListBox_Boll->item(i)->setCheckState(
-        lettere.mid(i, 1).compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 ? Qt::Checked : Qt::Unchecked);
-  for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{CheckBox_Sudd1, RadioButton_OrdNome,
-                                                                     RadioButton_OrdNumF, RadioButton_OrdData,
-                                                                     CheckBox_Sudd2})
+        lettere.mid(i, 1).compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 ? Qt::Checked
+                                                                                : Qt::Unchecked);
+  for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{
+           CheckBox_Sudd1, RadioButton_OrdNome, RadioButton_OrdNumF, RadioButton_OrdData,
+           CheckBox_Sudd2})
     flag(c);
   f.Chiudi(nome, true);
   return true;
@@ -677,9 +735,10 @@ void TFormTrasfD::BitBtn1Click() {
   if (CheckBox1_DaNum->isChecked() && SpinEdit2_AData->value() < SpinEdit1_DaNum->value()) return;
   QString cosa = SostantivoTrasf(TipoTrasf, CheckBox_cp->isChecked());
   cosa[0] = cosa[0].toLower();
-  const QString quali = CheckBox1_DaNum->isChecked() && SpinEdit1_DaNum->value() == SpinEdit2_AData->value()
-                            ? QStringLiteral(" del documento N. ") + QString::number(SpinEdit1_DaNum->value())
-                            : QStringLiteral(" di tutti i documenti.");
+  const QString quali =
+      CheckBox1_DaNum->isChecked() && SpinEdit1_DaNum->value() == SpinEdit2_AData->value()
+          ? QStringLiteral(" del documento N. ") + QString::number(SpinEdit1_DaNum->value())
+          : QStringLiteral(" di tutti i documenti.");
   if (!Conferma(QStringLiteral("Confermi ") + cosa + quali)) return;
   if (Esegui(false)) accept();
 }
@@ -691,17 +750,21 @@ void TFormTrasfD::BitBtn4Click() {
 void TFormTrasfD::Button1Click() {
   RecArchivio* a = FornitoriTrasf(TipoTrasf) ? ArchivioFornitori : ArchivioClienti;
   if (a == nullptr) return;
-  const QString plurale = FornitoriTrasf(TipoTrasf) ? QStringLiteral("Fornitori") : QStringLiteral("Clienti");
-  RicercaElementi(a, plurale + QStringLiteral(" di cui ") + VerboTrasf(TipoTrasf, CheckBox_cp->isChecked()) +
-                         QStringLiteral(" i documenti"),
+  const QString plurale =
+      FornitoriTrasf(TipoTrasf) ? QStringLiteral("Fornitori") : QStringLiteral("Clienti");
+  RicercaElementi(a,
+                  plurale + QStringLiteral(" di cui ") +
+                      VerboTrasf(TipoTrasf, CheckBox_cp->isChecked()) +
+                      QStringLiteral(" i documenti"),
                   false, true, false, false, false, false);
   Selezionate.clear();
   QStringList righe;
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoSel) continue;
     Selezionate.insert(e->CodiceInt);
-    righe << TestoCampoElementoNum(a, e, 1).trimmed() + QLatin1Char(' ') + TestoCampoElementoNum(a, e, 2).trimmed() +
-                 QStringLiteral(" / ") + NomeCittaElemento(a, e);
+    righe << TestoCampoElementoNum(a, e, 1).trimmed() + QLatin1Char(' ') +
+                 TestoCampoElementoNum(a, e, 2).trimmed() + QStringLiteral(" / ") +
+                 NomeCittaElemento(a, e);
   }
   ControparteElencate = static_cast<int>(Selezionate.size());
   Memo1->setPlainText(righe.join(QLatin1Char('\n')));
@@ -760,8 +823,8 @@ void TrasferisciDocumenti(int tipoTrasf, int modo, int numero, int anno, int ser
     finestra.CheckBox_Apri->setChecked(true);
     for (QCheckBox* c : {finestra.CheckBox_PiuBol, finestra.CheckBox5, finestra.CheckBox4_Raggr,
                          finestra.CheckBox_Sudd1, finestra.CheckBox_Sudd2, finestra.CheckBox_cp,
-                         finestra.CheckBox_Merce, finestra.CheckBox6_StCodScad, finestra.CheckBox_Par,
-                         finestra.CheckBox_Agg})
+                         finestra.CheckBox_Merce, finestra.CheckBox6_StCodScad,
+                         finestra.CheckBox_Par, finestra.CheckBox_Agg})
       c->setChecked(false);
     finestra.ApplicaRegole();
     finestra.DateTimePicker3->setVisible(true);

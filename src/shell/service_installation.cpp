@@ -12,6 +12,7 @@
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/grid/column_positions.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -194,6 +195,16 @@ void InstallaServiziRiepiloghi() {
     NumDocAttivo = numero;
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
     return true;
+  };
+  // The transfer reopens the documents it made: step 5 saves them again with their totals and
+  // due dates, step 3 shows them on the rows editor.
+  ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,
+                                                int passo) {
+    TipoDocAttivo = tipo;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
   };
 }
 

@@ -30,6 +30,9 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_window.h"
+#include "documents/output/transfer/order_delivery_window.h"
+#include "documents/output/transfer/transfer_selection_window.h"
+#include "documents/output/transfer/transfer_window.h"
 #include "cashjournal/accounts_window.h"
 #include "cashjournal/card_chooser_window.h"
 #include "cashjournal/monthly_card_window.h"
@@ -222,6 +225,13 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          scelta.Bollettari = QStringLiteral("A");
          scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
          return fa(new TFormRiepil(TipoDocFattura, RiepilogoDocumenti, scelta));
+       }},
+      {"TFormTrasfD", [&] { return fa(new TFormTrasfD(5, 0)); }},
+      {"TFormMergDoc", [&] { return fa(new TFormMergDoc(OpzioniConsegnaOrdine{})); }},
+      {"TFormTrasfR", [&] {
+         static std::vector<DocOrigine> nessuna;
+         return fa(new TFormTrasfR(nessuna, 5, QStringLiteral("trasferire"),
+                                   QStringLiteral("Trasferisci")));
        }},
       {"TFormRicParam", [&] { return fa(new TFormRicParam); }},
       {"TFormDatiAz", [&] { return fa(new TFormDatiAz); }},

@@ -1,6 +1,7 @@
 #include "documents/output/document_commands.h"
 
 #include "documents/output/document_output.h"
+#include "documents/output/transfer/transfer_window.h"
 #include "documents/store/document_records.h"
 #include "foundation/globals.h"
 #include "platform/placeholder.h"
@@ -14,7 +15,7 @@ void ApriStampaTipoDocumento(int tipoDocumento, int operazione) {
 }
 
 void ApriTrasferimento(int tipo) {
-  QO_NON_ANCORA_COSTRUITO("ApriTrasferimento", tipo);
+  TrasferisciDocumenti(tipo, 0, 0, 0, 0, 0);
 }
 
 void ApriRiscritturaPnotaMag(bool riscrivi, bool quantitaAttuale) {

@@ -3,6 +3,7 @@
 #include "documents/output/batch_output.h"
 #include "documents/output/batch_output_window.h"
 #include "documents/output/batch_posting.h"
+#include "documents/output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_lists.h"
@@ -18,6 +19,7 @@ QString UltimoPdfCreato;
 void AzzeraStatoUscitaDocumento() {
   UltimoPdfCreato.clear();
   AzzeraStatoContabilizzazioneUscita();
+  AzzeraStatoTrasferimenti();
 }
 
 namespace {

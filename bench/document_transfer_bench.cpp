@@ -1,0 +1,121 @@
+// Turning 1,000 delivery notes of 20 rows each into deferred invoices through the transfer
+// engine (one invoice per delivery note): every note read and marked, every invoice written
+// with its reference row, its totals and the last-number file (goal: under 2 s).
+
+#include "bench/bench_support.h"
+#include "documents/output/transfer/document_transfer.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_codes.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "platform/file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int NumDdt = 1000;
+constexpr int RighePerDdt = 20;
+
+[[noreturn]] void Ferma(const char* passo) {
+  std::fprintf(stderr, "document_transfer_bench: %s non riuscito\n", passo);
+  std::abort();
+}
+
+class ArchivioDdt {
+ public:
+  ArchivioDdt() {
+    qo::bench::PreparaCartellaBenchmark(dir_);
+    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirAltri, qo::DirTmp})
+      QDir().mkpath(d);
+    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
+    QDir().mkpath(qo::DirArchivi);
+    qo::ModoRete = false;
+    qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
+    qo::MeseLavoro = 5;
+    qo::GiornoLavoro = 3;
+    // The books of the year, empty, so that no save asks to create them.
+    for (int tipo : {qo::TipoDocFattura, qo::TipoDocDdt})
+      for (const char* est : {"KEY", "TST", "DTT"})
+        if (!qo::platform::SalvaFileIntero(
+                qo::NomeFileDoc(tipo, 2024, 0, QString::fromLatin1(est), false), {}))
+          Ferma("SalvaFileIntero");
+    for (int n = 1; n <= NumDdt; ++n) {
+      qo::Documento d;
+      d.Tipo = qo::TipoDocDdt;
+      d.Anno = 2024;
+      d.Numero = n;
+      d.Chiave = qo::ChiaveDocAzzerata();
+      d.Testata = qo::TestataDocNuova();
+      qo::Rec_TestFatt2v& t = d.Testata.REC;
+      t.DGG = static_cast<std::uint16_t>(1 + n % 28);
+      t.DMM = 3;
+      t.DAA = 2024;
+      t.NUM_FATT = n;
+      t.NOMECLIFATT = 1 + n % 50;
+      t.DestFattNom1 = QStringLiteral("Cliente %1").arg(t.NOMECLIFATT);
+      d.Chiave.REC.NOMECLIFATT = t.NOMECLIFATT;
+      d.Chiave.DataDoc = qo::CodificaData(t.DGG, 3, 2024);
+      for (int r = 1; r <= RighePerDdt; ++r) {
+        qo::Rec_DettFatt2v rec;
+        rec.CodArt = QStringLiteral("ART%1").arg(r, 4, 10, QLatin1Char('0'));
+        rec.DSCR = QStringLiteral("Articolo %1 del documento %2").arg(r).arg(n);
+        rec.QTA1 = r;
+        rec.PRZ = 1.25 * r;
+        rec.IVA3 = 22;
+        d.Righe.Accoda(rec);
+      }
+      qo::CalcolaTotaliDocumento(d);
+      if (!qo::ScriviDocumento(d, false, true)) Ferma("ScriviDocumento");
+    }
+    copia_ = dir_.path() + QStringLiteral("/copia");
+    QDir().mkpath(copia_);
+    for (const QFileInfo& f : QDir(qo::DirArchivi).entryInfoList(QDir::Files))
+      if (!QFile::copy(f.absoluteFilePath(), copia_ + QLatin1Char('/') + f.fileName()))
+        Ferma("copia");
+  }
+  // The store as it was before any transfer.
+  void Ripristina() const {
+    QDir archivi(qo::DirArchivi);
+    for (const QFileInfo& f : archivi.entryInfoList(QDir::Files))
+      QFile::remove(f.absoluteFilePath());
+    for (const QFileInfo& f : QDir(copia_).entryInfoList(QDir::Files))
+      QFile::copy(f.absoluteFilePath(), archivi.filePath(f.fileName()));
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString copia_;
+};
+
+void BM_Trasferisci1000DdtInFatture(benchmark::State& stato) {
+  static ArchivioDdt archivio;
+  qo::OpzioniTrasferimento o;
+  o.TipoTrasf = 5;
+  o.SpinEdit4_Anno = 2024;
+  o.SpinEdit3 = 1;
+  o.DateTimePicker3 = QDate(2024, 5, 3);
+  o.RadioGroup1 = 2;
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    archivio.Ripristina();
+    stato.ResumeTiming();
+    const qo::EsitoTrasferimento esito = qo::EseguiTrasferimento(o, false);
+    if (esito.Ultimo != NumDdt) Ferma("EseguiTrasferimento");
+  }
+  stato.SetItemsProcessed(stato.iterations() * NumDdt);
+}
+
+BENCHMARK(BM_Trasferisci1000DdtInFatture)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -19,7 +19,6 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
-#include "printing/text/text_preview_window.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/tables/table_window.h"
 

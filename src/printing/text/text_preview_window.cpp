@@ -44,17 +44,9 @@ namespace {
 const QString FiltroTesti =
     QStringLiteral("Rich text files (*.rtf)|*.rtf|Files di testo (*.txt)|*.txt|Tutti i files|*.*");
 
-// The information text loaded last in a box, and its file.
-int UltimaInfoRtf = -1000000;
-QString UltimoFileInfoRtf;
-bool InfoRtfCaricata = false;
-
 }  // namespace
 
 void AzzeraStatoAnteprimaTesto() {
-  UltimaInfoRtf = -1000000;
-  UltimoFileInfoRtf.clear();
-  InfoRtfCaricata = false;
   delete FormAnteprimaSt;
   FormAnteprimaSt = nullptr;
 }
@@ -318,38 +310,6 @@ void ApriEditorTesto(const QString& titolo, const QString& nomeFile, bool modifi
     f.setWindowTitle(caption);
   }
   platform::MostraModale(f);
-}
-
-void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n) {
-  if (casella == nullptr) return;
-  if (InfoRtfCaricata && n == UltimaInfoRtf) return;
-  casella->clear();
-  QString file;
-  if (n < 0) {
-    file = UltimoFileInfoRtf;
-  } else {
-    UltimaInfoRtf = n;
-    InfoRtfCaricata = true;
-    file = PercorsoHelpRtf(QStringLiteral("q_") + base, n);
-    if (!platform::EsisteFile(file)) file = PercorsoHelpRtf(base, n);
-  }
-  if (carica && !file.isEmpty() && platform::EsisteFile(file)) {
-    QTextDocument documento;
-    if (platform::CaricaFileRtf(platform::TrovaPercorso(file), documento)) {
-      casella->setDocument(documento.clone(casella));
-      UltimoFileInfoRtf = file;
-      const QStringList righe = documento.toPlainText().split(u'\n');
-      const bool locale = (righe.size() > 1 && righe[1].trimmed() == QLatin1String("(Locale)")) ||
-                          (righe.size() > 2 && righe[2].trimmed() == QLatin1String("(Locale)"));
-      QPalette tavolozza = casella->palette();
-      // The information background for the texts marked "(Locale)", else the window colour.
-      tavolozza.setColor(QPalette::Base, locale ? QColor(0xFF, 0xFF, 0xE1)
-                                                : QApplication::palette().color(QPalette::Base));
-      casella->setPalette(tavolozza);
-      return;
-    }
-  }
-  UltimoFileInfoRtf.clear();
 }
 
 bool ParametriStampaTabella(const platform::Griglia& tabella, int primaColonna, int ultimaColonna,

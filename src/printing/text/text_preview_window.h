@@ -5,6 +5,7 @@
 // window is a small editor of text and RTF files. Also the information texts loaded into the
 // rich-text boxes of other windows.
 
+#include "foundation/windows/help/help_window.h"
 #include <QDialog>
 #include <QString>
 
@@ -78,14 +79,7 @@ bool MostraAnteprimaDati(const platform::Griglia& griglia, int primaColonna, int
 void ApriEditorTesto(const QString& titolo, const QString& nomeFile, bool modificabile,
                      bool chiediFile, bool mostraStampa);
 
-// Information text n ("q_" + base, or base, numbered help page) in a rich-text box of another
-// window; nothing when it is the one loaded last, a negative n loads the last file again.
-void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
-// The same for the boxes of the extended rich-text kind (the program has one kind of box).
-inline void CaricaInfoRtfJv(QTextEdit* casella, bool carica, const QString& base, int n) {
-  CaricaInfoRtf(casella, carica, base, n);
-}
-// The start values of the information-text memory.
+// The start values of the preview window.
 void AzzeraStatoAnteprimaTesto();
 
 // The text-print parameters window for a grid's columns (choice of columns, sheet, font,

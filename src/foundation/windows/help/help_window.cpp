@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
 
 #include <QAction>
@@ -20,8 +21,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -32,11 +36,56 @@ std::array<QString, NumeroLinkHelp + 1> TabellaLinkHelp;
 QString FileIndiceHelp;
 QString PaginaHelpCorrente;
 
+namespace {
+
+// The information text loaded last in a box, and its file.
+int UltimaInfoRtf = -1000000;
+QString UltimoFileInfoRtf;
+bool InfoRtfCaricata = false;
+
+}  // namespace
+
 void AzzeraStatoHelp() {
   TabellaLinkHelp.fill(QString());
   FileIndiceHelp = {};
   PaginaHelpCorrente = {};
+  UltimaInfoRtf = -1000000;
+  UltimoFileInfoRtf.clear();
+  InfoRtfCaricata = false;
 }
+
+void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n) {
+  if (casella == nullptr) return;
+  if (InfoRtfCaricata && n == UltimaInfoRtf) return;
+  casella->clear();
+  QString file;
+  if (n < 0) {
+    file = UltimoFileInfoRtf;
+  } else {
+    UltimaInfoRtf = n;
+    InfoRtfCaricata = true;
+    file = PercorsoHelpRtf(QStringLiteral("q_") + base, n);
+    if (!platform::EsisteFile(file)) file = PercorsoHelpRtf(base, n);
+  }
+  if (carica && !file.isEmpty() && platform::EsisteFile(file)) {
+    QTextDocument documento;
+    if (platform::CaricaFileRtf(platform::TrovaPercorso(file), documento)) {
+      casella->setDocument(documento.clone(casella));
+      UltimoFileInfoRtf = file;
+      const QStringList righe = documento.toPlainText().split(u'\n');
+      const bool locale = (righe.size() > 1 && righe[1].trimmed() == QLatin1String("(Locale)")) ||
+                          (righe.size() > 2 && righe[2].trimmed() == QLatin1String("(Locale)"));
+      QPalette tavolozza = casella->palette();
+      // The information background for the texts marked "(Locale)", else the window colour.
+      tavolozza.setColor(QPalette::Base, locale ? QColor(0xFF, 0xFF, 0xE1)
+                                                : QApplication::palette().color(QPalette::Base));
+      casella->setPalette(tavolozza);
+      return;
+    }
+  }
+  UltimoFileInfoRtf.clear();
+}
+
 
 namespace {
 

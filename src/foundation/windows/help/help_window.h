@@ -21,6 +21,8 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+class QTextEdit;
+
 namespace qo {
 
 inline const QString IndiceHelp = QStringLiteral("IndiceHelp.txt");
@@ -36,6 +38,14 @@ extern QString PaginaHelpCorrente;
 // Puts the three globals above back to their start values (AzzeraStatoFondamenta calls it); a
 // global added to this file gets its start value there too.
 void AzzeraStatoHelp();
+
+// Information text n ("q_" + base, or base, numbered help page) in a rich-text box of another
+// window; nothing when it is the one loaded last, a negative n loads the last file again.
+void CaricaInfoRtf(QTextEdit* casella, bool carica, const QString& base, int n);
+// The same for the boxes of the extended rich-text kind (the program has one kind of box).
+inline void CaricaInfoRtfJv(QTextEdit* casella, bool carica, const QString& base, int n) {
+  CaricaInfoRtf(casella, carica, base, n);
+}
 
 // The help window on the page (".html" added when it has no extension); a blank name opens
 // the introduction.

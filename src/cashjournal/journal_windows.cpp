@@ -32,8 +32,4 @@ void ApriRiepilogoPrimaNota() {
   QO_NON_ANCORA_COSTRUITO("ApriRiepilogoPrimaNota");
 }
 
-void ApriRegistriIva() {
-  QO_NON_ANCORA_COSTRUITO("ApriRegistriIva");
-}
-
 }  // namespace qo

@@ -27,6 +27,7 @@ void ApriRicercaPrimaNota();
 void ApriSaldiMensili();
 void ApriSaldiTotali();
 void ApriRiepilogoPrimaNota();
+// The VAT registers and settlement (vat_registers_window.cpp).
 void ApriRegistriIva();
 // The movement codes; consentiCambioConto lets the person change the account. True when a
 // code or group was chosen.

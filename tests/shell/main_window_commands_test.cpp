@@ -354,7 +354,7 @@ const RigaComando kComandi[] = {
     {"SaldiMensili1", "ApriSaldiMensili", "", R::ContoAttivo},
     {"SaldiTotali1", "ApriSaldiTotali", "", R::Nessuno},
     {"PrimaNota1", "ApriRiepilogoPrimaNota", "", R::Nessuno},
-    {"RegistrieLiquidazioneIVA1", "ApriRegistriIva", "", R::Nessuno},
+    {"RegistrieLiquidazioneIVA1", "finestra:FormRegIVA", "", R::Nessuno},
     {"Conti1", "finestra:TFormpConti", "", R::Nessuno},
     {"CodiciMovimento1", "finestra:TFormpCodMov", "", R::Nessuno},
     {"Modcodicidaa1", "finestra:TFormpModDaa", "", R::Nessuno},

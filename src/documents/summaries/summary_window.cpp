@@ -14,6 +14,7 @@
 #include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -261,6 +262,10 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt, Elastico{}})});
   if (modo != RiepilogoRegistroIva)
     PageControl1->addTab(visualizzare, QStringLiteral("Visualizzare"));
+  if (modo == RiepilogoRegistroIva)
+    PageControl1->addTab(new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
+                                                     [this] { return RigheMostrate(); }),
+                         QStringLiteral("Registro"));
   connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
   connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
   connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);

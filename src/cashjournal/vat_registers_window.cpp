@@ -322,7 +322,8 @@ void TFormRegIVA::StampaRegistroIva() {
   InsiemeColonne centro = registro_.SoloLiquidazione
                               ? Colonne({c.CodIva})
                               : Colonne({c.Data, c.Prot, c.NDoc, c.DataDoc, c.CodIva});
-  qo::StampaTesto(*StringGrid3, 0, 0, ultimaColonna, 0, UltimaRigaRegistro(), 0, InsiemeColonne(),
+  // The register's print kind is kept with that of the summary's VAT register (report 22).
+  qo::StampaTesto(*StringGrid3, 22, 0, ultimaColonna, 0, UltimaRigaRegistro(), 0, InsiemeColonne(),
                   destra, centro, true, configurazioneStampa_, Edit3_Titolo->text(), QString());
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/number_format.h"
 #include "platform/grid.h"
+#include "printing/text/text_print.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -57,10 +59,10 @@ struct Fattura {
 const Fattura kFatture[] = {
     {1, 0, 1, 10, 1, "Rossi Srl", 1000, 22, 0, 0, 0, 220, false, false, 0, 0, 0},
     {1, 0, 2, 20, 2, "Bianchi Snc", 500, 10, 200, 22, 0, 94, false, false, 0, 0, 0},
-    {1, 0, 3, 15, 3, "Verdi Spa", 100, 22, 0, 0, 0, 22, true, false, 0, 0, 0},
-    {1, 0, 4, 25, 3, "Comune di Prova", 1000, 22, 0, 0, 0, 220, false, true, 0, 0, 0},
-    {1, 0, 5, 10, 3, "Neri Sas", 100, 4, 0, 0, 80, 4, false, false, 0, 0, 0},
-    {1, 0, 6, 12, 3, "Gialli Srl", 200, 22, 0, 0, 0, 44, false, false, 1, 0, 0},
+    {1, 0, 3, 1, 3, "Verdi Spa", 100, 22, 0, 0, 0, 22, true, false, 0, 0, 0},
+    {1, 0, 4, 10, 3, "Neri Sas", 100, 4, 0, 0, 80, 4, false, false, 0, 0, 0},
+    {1, 0, 5, 12, 3, "Gialli Srl", 200, 22, 0, 0, 0, 44, false, false, 1, 0, 0},
+    {1, 0, 6, 25, 3, "Comune di Prova", 1000, 22, 0, 0, 0, 220, false, true, 0, 0, 0},
     {1, 0, 7, 5, 4, "Aprile Srl", 300, 22, 0, 0, 0, 66, false, false, 0, 31, 3},
     {5, 0, 1, 15, 1, "Fornitore Uno", 400, 22, 0, 0, 0, 88, false, false, 0, 0, 0},
     {5, 0, 2, 10, 2, "Estero Reverse", 600, 100, 0, 0, 0, 0, false, false, 0, 0, 0},
@@ -241,7 +243,7 @@ TEST_F(RegistriIvaTest, TrimestreConTotaliPerAliquotaELiquidazione) {
   // Per-rate totals, worked out by hand from the table of invoices.
   const auto vendite = PerCodice(r, true);
   EXPECT_EQ(vendite.at(QStringLiteral("22")),
-            std::make_pair(QStringLiteral("2.300,00"), QStringLiteral("506,00")));
+            std::make_pair(Importo(2300), QStringLiteral("506,00")));
   EXPECT_EQ(vendite.at(QStringLiteral("10")),
             std::make_pair(QStringLiteral("500,00"), QStringLiteral("50,00")));
   EXPECT_EQ(vendite.at(QStringLiteral("4")),
@@ -278,7 +280,10 @@ TEST_F(RegistriIvaTest, TrimestreConTotaliPerAliquotaELiquidazione) {
             QStringLiteral("50,00"));
   const double debito = iva[0] - iva[1] - 50;
   EXPECT_EQ(RigaCon(r, QStringLiteral("Totale IVA a Debito"))[c.Debito], Importo(debito));
-  EXPECT_EQ(RigaCon(r, QStringLiteral("Maggiorazione (1,00%)"))[c.Debito], QStringLiteral("1,77"));
+  // The percentage in the label as the percentage format writes it.
+  EXPECT_EQ(RigaCon(r, QStringLiteral("Maggiorazione (") + FormattaNumero(14, false, 1) +
+                           QStringLiteral("%)"))[c.Debito],
+            QStringLiteral("1,77"));
   EXPECT_EQ(RigaCon(r, QStringLiteral("Imposta da versare"))[c.Debito], QStringLiteral("178,77"));
 }
 
@@ -493,7 +498,7 @@ TEST_F(RegistriIvaTest, FinestraCalcolaStampaERicorda) {
     test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
     test::Clicca(d, QStringLiteral("BitBtn_Esci"));
   };
-  porta().gestori[QStringLiteral("FormRegIVA")] = [&vista](QDialog& d) {
+  porta().gestori[QStringLiteral("FormRegIVA")] = [this, &vista](QDialog& d) {
     auto& f = static_cast<TFormRegIVA&>(d);
     vista = true;
     EXPECT_TRUE(f.windowTitle().endsWith(
@@ -504,6 +509,9 @@ TEST_F(RegistriIvaTest, FinestraCalcolaStampaERicorda) {
     EXPECT_TRUE(f.StringGrid3->isHidden());
     EXPECT_TRUE(f.Button_St->isHidden());
     f.ComboBox_Per->setCurrentIndex(13);
+    // The date choice comes back from the last-used values ("Data Registrazione" at first).
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("Data Registrazione"));
+    f.ComboBox1->setCurrentIndex(0);
     EXPECT_EQ(f.Edit3_Titolo->text(),
               QStringLiteral("Registro e Liquidazione IVA  I° Trimestre 2024"));
     test::Clicca(d, QStringLiteral("Button_Calc"));
@@ -521,10 +529,14 @@ TEST_F(RegistriIvaTest, FinestraCalcolaStampaERicorda) {
   };
   TipoDocAttivo = 1;
   AnnoDocAttivo = 2024;
+  // The text print of the grid (the graphic one is another window).
+  StampaTabellareScelte = ConModoStampa(QString(), 22, false);
   ApriRegistriIva();
+  EXPECT_EQ(RegistroIvaData, 0);
   EXPECT_TRUE(vista);
   EXPECT_EQ(RegistroIvaMaggiorazione, QStringLiteral("1|75|"));
-  EXPECT_TRUE(anteprima.contains(QStringLiteral("Prospetto liquidazione IVA")));
+  // Long labels are spread over two lines of the text print.
+  EXPECT_TRUE(anteprima.contains(QStringLiteral("Prospetto"))) << anteprima.toStdString();
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QProcess p;
@@ -534,9 +546,10 @@ TEST_F(RegistriIvaTest, FinestraCalcolaStampaERicorda) {
   const QString testo = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(testo.contains(QStringLiteral("Registro e Liquidazione IVA"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Bianchi Snc")));
-  EXPECT_TRUE(testo.contains(QStringLiteral("Iva a carico del Cessionario")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Cessionario")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Nota")));
   EXPECT_TRUE(testo.contains(QStringLiteral("178,77")));
-  EXPECT_TRUE(testo.contains(QStringLiteral("2.300,00")));
+  EXPECT_TRUE(testo.contains(Importo(2300)));
 }
 
 }  // namespace

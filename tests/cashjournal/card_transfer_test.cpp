@@ -190,9 +190,10 @@ TEST_F(TrasferimentiSchedaTest, AppuntiAggiuntiDueVolteEIncollati) {
   porta().gestori[QStringLiteral("TFormpScheda")] = [](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
     test::Clicca(f, QStringLiteral("ToolButton13"));
-    EXPECT_EQ(w.JvSg->Cella(1, 4), QStringLiteral("E0001"));
     EXPECT_EQ(w.JvSg->Cella(1, 1), QStringLiteral("E0001"));
+    EXPECT_EQ(w.JvSg->Cella(1, 2), QStringLiteral("U0001"));
     EXPECT_EQ(w.JvSg->Cella(1, 3), QStringLiteral("E0001"));
+    EXPECT_EQ(w.JvSg->Cella(1, 4), QStringLiteral("U0001"));
     EXPECT_EQ(w.JvSg->Cella(4, 2), QStringLiteral("40,00"));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };

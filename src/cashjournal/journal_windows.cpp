@@ -16,10 +16,6 @@ void ApriAnalisiPrimaNota() {
   QO_NON_ANCORA_COSTRUITO("ApriAnalisiPrimaNota");
 }
 
-void ApriRicercaPrimaNota() {
-  QO_NON_ANCORA_COSTRUITO("ApriRicercaPrimaNota");
-}
-
 void ApriSaldiMensili() {
   QO_NON_ANCORA_COSTRUITO("ApriSaldiMensili");
 }

@@ -23,6 +23,7 @@ bool VisualizzaSchedaMensile();
 void ApriRegistrazioniMultiple();
 void ApriBilancio();
 void ApriAnalisiPrimaNota();
+// The journal search (journal_search_window.cpp).
 void ApriRicercaPrimaNota();
 void ApriSaldiMensili();
 void ApriSaldiTotali();

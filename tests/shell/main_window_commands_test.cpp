@@ -350,7 +350,7 @@ const RigaComando kComandi[] = {
     {"RegMultipla1", "ApriRegistrazioniMultiple", "", R::ComandiMese},
     {"Bilancio1", "ApriBilancio", "", R::Nessuno},
     {"Grafici1", "ApriAnalisiPrimaNota", "", R::Nessuno},
-    {"Ricerca1", "ApriRicercaPrimaNota", "", R::Nessuno},
+    {"Ricerca1", "finestra:TFormpRicerc", "", R::Nessuno},
     {"SaldiMensili1", "ApriSaldiMensili", "", R::ContoAttivo},
     {"SaldiTotali1", "ApriSaldiTotali", "", R::Nessuno},
     {"PrimaNota1", "ApriRiepilogoPrimaNota", "", R::Nessuno},

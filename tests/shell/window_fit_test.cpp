@@ -33,6 +33,7 @@
 #include "cashjournal/monthly_card_window.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/quick_change_window.h"
+#include "cashjournal/journal_search_window.h"
 #include "cashjournal/vat_registers_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/viewer/document_viewer.h"
@@ -263,6 +264,12 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpCodMov", [&] { return fa(new TFormpCodMov(nullptr, true)); }},
       {"TFormpScCmov", [&] { return fa(new TFormpScCmov(nullptr, true, true)); }},
       {"TFormpModDaa", [&] { return fa(new TFormpModDaa(nullptr, QString(), true, 1)); }},
+      {"TFormpRicerc",
+       [&] {
+         auto* f = new TFormpRicerc;
+         f->PreparaFinestra();
+         return fa(f);
+       }},
       {"TFormRegIVA",
        [&] {
          auto* f = new TFormRegIVA;

@@ -165,7 +165,7 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
 
   for (auto [box, edit] : {std::pair{CheckBox1, Edit1}, std::pair{CheckBox2, Edit2},
                            std::pair{CheckBox3, Edit3}, std::pair{CheckBox_np, Edit_np}})
-    connect(edit, &QLineEdit::textEdited, this,
+    connect(edit, &QLineEdit::textChanged, this,
             [box, edit] { box->setChecked(TestoVisibile(edit->text())); });
   connect(Edit1, &QLineEdit::editingFinished, this,
           [this] { Edit1->setText(NormalizzaCodMov(Edit1->text(), false)); });

@@ -7,9 +7,15 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/summaries/summary_register.h"
+#include "documents/summaries/summary_register_page.h"
+#include "platform/grid.h"
 #include "foundation/text/number_format.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -156,6 +162,36 @@ TEST_F(RegistroRiepilogoTest, DueSerieELibroNonLeggibile) {
   EXPECT_TRUE(parziale.Avvisi[0].contains(QStringLiteral("bollettario B")));
   EXPECT_NE(parziale.Righe[2][c.Prot], QStringLiteral("1/B"));
   ASSERT_TRUE(QDir().rmdir(tst));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The page as the summary shows it: built at its showing, "solo IVA" switching the controls
+// and the layout, "Aggiorna" offered only without "Auto".
+TEST_F(RegistroRiepilogoTest, PaginaRegistroSoloIvaEAggiorna) {
+  std::vector<RigaRiepilogo> righe = {Salva(0, 1, {{22, 100}, {10, 50}})};
+  SceltaRiepilogo scelta;
+  scelta.AnnoDa = scelta.AnnoA = 2024;
+  scelta.Bollettari = QStringLiteral("A");
+  PaginaRegistroRiepilogo pagina(nullptr, 1, scelta, [&righe] { return Puntatori(righe); });
+  pagina.resize(900, 500);
+  pagina.show();
+  EXPECT_EQ(pagina.StringGrid3->Cella(2, 1), QStringLiteral("Cliente 1"));
+  EXPECT_EQ(pagina.Edit3_Reg->text(), QStringLiteral("Registro delle Vendite"));
+  EXPECT_TRUE(pagina.JvXPButton1->isHidden());
+  EXPECT_EQ(pagina.ComboBox1->count(), 2);
+  pagina.CheckBox_soloIVA->setChecked(true);
+  pagina.CheckBox_soloIVAClick();
+  EXPECT_TRUE(pagina.Edit3_Reg->isHidden());
+  EXPECT_FALSE(pagina.Edit3_Iva->isHidden());
+  EXPECT_EQ(pagina.StringGrid3->Cella(0, 0), QStringLiteral("Descrizione"));
+  EXPECT_EQ(pagina.StringGrid3->Cella(1, 1), QStringLiteral("22"));
+  pagina.CheckBox_Auto->click();
+  EXPECT_FALSE(pagina.JvXPButton1->isHidden());
 }
 
 }  // namespace

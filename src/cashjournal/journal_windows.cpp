@@ -16,10 +16,6 @@ void ApriAnalisiPrimaNota() {
   QO_NON_ANCORA_COSTRUITO("ApriAnalisiPrimaNota");
 }
 
-void ApriRicercaPrimaNota() {
-  QO_NON_ANCORA_COSTRUITO("ApriRicercaPrimaNota");
-}
-
 void ApriSaldiMensili() {
   QO_NON_ANCORA_COSTRUITO("ApriSaldiMensili");
 }
@@ -30,10 +26,6 @@ void ApriSaldiTotali() {
 
 void ApriRiepilogoPrimaNota() {
   QO_NON_ANCORA_COSTRUITO("ApriRiepilogoPrimaNota");
-}
-
-void ApriRegistriIva() {
-  QO_NON_ANCORA_COSTRUITO("ApriRegistriIva");
 }
 
 }  // namespace qo

@@ -23,10 +23,12 @@ bool VisualizzaSchedaMensile();
 void ApriRegistrazioniMultiple();
 void ApriBilancio();
 void ApriAnalisiPrimaNota();
+// The journal search (journal_search_window.cpp).
 void ApriRicercaPrimaNota();
 void ApriSaldiMensili();
 void ApriSaldiTotali();
 void ApriRiepilogoPrimaNota();
+// The VAT registers and settlement (vat_registers_window.cpp).
 void ApriRegistriIva();
 // The movement codes; consentiCambioConto lets the person change the account. True when a
 // code or group was chosen.

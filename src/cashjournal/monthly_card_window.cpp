@@ -297,6 +297,7 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn2, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("prima_nota\\scheda.html")); });
+  CreaComandiTrasferimento();
   AggiornaComandi();
 }
 

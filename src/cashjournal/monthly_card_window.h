@@ -2,6 +2,7 @@
 
 // The monthly account card (TFormpScheda, "Scheda Mensile").
 
+#include "cashjournal/card_transfer.h"
 #include "cashjournal/monthly_card.h"
 #include "foundation/windows/modal_window.h"
 #include "platform/grid.h"
@@ -12,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -93,6 +95,25 @@ class TFormpScheda : public FinestraModale {
   void InserisciPrefisso(bool inserisci);
   void RiempiCombiCodici();
   bool ModificaConsentita() const;
+  // --- Transfers: clipboard and list files, copies and moves to other cards, the balance
+  // carry (card_transfer_commands.cpp).
+  QToolButton* ToolButton10 = nullptr;         // Copia
+  QToolButton* ToolButton15_CpRiga = nullptr;  // Riga
+  QToolButton* ToolButton13 = nullptr;         // Incolla
+  QToolButton* ToolButton_inc = nullptr;       // da File
+  QPushButton* Button_Saldo = nullptr;
+  QCheckBox* CheckBox_Agg = nullptr;
+  QMenu* MenuTrasferimenti = nullptr;
+  // The card the next copy or move proposes.
+  SchedaDestinazione DestinazioneCopia;
+  // The rows written to the clipboard (mode 1) or to a chosen list file (mode 2).
+  void SalvaSchedaMensile(int modo, bool soloRigaAttiva, bool accoda, const QString& percorso);
+  // The rows of the clipboard (mode 1) or of a list file (mode 2) after the last used row.
+  void CaricaSchedaMensile(int modo, const QString& percorso);
+  void SalvaSuFileLista(bool soloRigaAttiva, bool accoda);
+  void IncollaDaFileLista();
+  void CopiaRigheSuScheda(bool sposta, bool soloRigaAttiva);
+  void RiportaSaldoGennaio();
 
  protected:
   void done(int esito) override;
@@ -106,6 +127,7 @@ class TFormpScheda : public FinestraModale {
   void NotaCellaModificata();
   int colonnaMemo_ = -1, rigaMemo_ = -1;
   QString testoMemo_;
+  void CreaComandiTrasferimento();
   bool chiudendo_ = false;
 };
 

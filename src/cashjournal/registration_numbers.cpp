@@ -2,6 +2,7 @@
 
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
+#include "cashjournal/journal_search_window.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/quick_change_window.h"
@@ -83,6 +84,7 @@ void AzzeraStatoPrimaNota() {
   AzzeraStatoFinestreCodiciMov();
   AzzeraStatoSchedaAttiva();
   AzzeraStatoModificaRapida();
+  AzzeraStatoRicercaPrimaNota();
 }
 
 QString PercorsoNumPrgPN() {

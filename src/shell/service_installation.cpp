@@ -39,6 +39,7 @@
 #include "printing/registry_printing.h"
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
+#include "receivables/due_date_register.h"
 #include "receivables/due_dates.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
@@ -112,6 +113,7 @@ void InstallaServiziSuperioriArchivi() {
   s.EstrattoContoAperto = [] { return EstrattoContoAperto; };
   s.ApriEstrattoConto = ApriEstrattoConto;
   s.ApriScadenzarioNome = ApriScadenzarioNome;
+  s.ApriScadenzario = ApriScadenzario;
   s.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
                            const QString& corrente, int posizione, bool scelta, QString& scelto) {
     const bool ok = ApriTipiPagamento(nomeCampo, tabella, corrente, posizione, scelta);

@@ -39,6 +39,8 @@
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/quick_change_window.h"
 #include "cashjournal/standard_registrations_window.h"
+#include "cashjournal/journal_search_window.h"
+#include "cashjournal/vat_registers_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "foundation/dates/reference_date_window.h"
@@ -285,6 +287,18 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormpCodMov", [&] { return fa(new TFormpCodMov(nullptr, true)); }},
       {"TFormpScCmov", [&] { return fa(new TFormpScCmov(nullptr, true, true)); }},
       {"TFormpModDaa", [&] { return fa(new TFormpModDaa(nullptr, QString(), true, 1)); }},
+      {"TFormpRicerc",
+       [&] {
+         auto* f = new TFormpRicerc;
+         f->PreparaFinestra();
+         return fa(f);
+       }},
+      {"TFormRegIVA",
+       [&] {
+         auto* f = new TFormRegIVA;
+         f->PreparaFinestraRegistri();
+         return fa(f);
+       }},
       {"TFormpScheda", [&] { return fa(new TFormpScheda(nullptr, 3, 2024)); }},
       {"TFormpScSche", [&] { return fa(new TFormpScSche(nullptr, QString(), true)); }},
       {"TFormScaden", [&] { return fa(new TFormScaden(nullptr, true, true, QString())); }},

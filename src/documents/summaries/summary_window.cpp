@@ -15,6 +15,7 @@
 #include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -265,6 +266,10 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   PagineIncassi = new PagineIncassiRiep(
       *this, PageControl1, tipo, modo,
       modo == RiepilogoDocumenti && scelta.Bollettari.size() == 1 && scelta.AnnoDa == scelta.AnnoA);
+  if (modo == RiepilogoRegistroIva)
+    PageControl1->addTab(new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
+                                                     [this] { return RigheMostrate(); }),
+                         QStringLiteral("Registro"));
   connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
   connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
   connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);

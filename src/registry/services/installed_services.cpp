@@ -117,6 +117,9 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
   s.ApriScadenzarioNome = [](bool, bool, bool, const QString& nome, int tipoParte, int) {
     QO_SERVIZIO_NON_INSTALLATO("ApriScadenzarioNome", nome, tipoParte);
   };
+  s.ApriScadenzario = [](int registro, int, int) {
+    QO_SERVIZIO_NON_INSTALLATO("ApriScadenzario", registro);
+  };
   s.ApriTipiPagamento = [](const QString& nomeCampo, const QString&, const QString&, int, bool,
                            QString& scelto) {
     QO_SERVIZIO_NON_INSTALLATO("ApriTipiPagamento", nomeCampo);

@@ -130,6 +130,8 @@ struct ServiziSuperioriArchivi {
   std::function<void(bool incassi, bool pagamenti, bool soloAperte, const QString& nome,
                      int tipoParte, int modo)>
       ApriScadenzarioNome;
+  // ApriScadenzario: the due-date register window (register, kind, mode).
+  std::function<void(int registro, int tipo, int modo)> ApriScadenzario;
   // ApriTipiPagamento: the payment-types window on a field's value; true when a value was
   // chosen, that value (TipoPagamentoScelto) in scelto.
   std::function<bool(const QString& nomeCampo, const QString& tabella, const QString& corrente,

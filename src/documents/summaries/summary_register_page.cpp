@@ -1,0 +1,139 @@
+#include "documents/summaries/summary_register_page.h"
+
+#include "documents/store/document_types.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
+#include "platform/window_helpers.h"
+#include "printing/text/text_print.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qo {
+
+using platform::CreaControllo;
+
+PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
+    QWidget* genitore, int tipo, const SceltaRiepilogo& scelta,
+    std::function<std::vector<const RigaRiepilogo*>()> righe)
+    : QWidget(genitore), tipo_(tipo), scelta_(scelta), righe_(std::move(righe)) {
+  setObjectName(QStringLiteral("TabSheet3_Reg"));
+  const bool vendite = tipo != 5;
+  Edit3_Reg = CreaControllo<QLineEdit>(this, "Edit3_Reg");
+  Edit3_Reg->setText(vendite ? QStringLiteral("Registro delle Vendite")
+                             : QStringLiteral("Registro degli Acquisti"));
+  Edit3_Iva = CreaControllo<QLineEdit>(this, "Edit3_Iva");
+  Edit3_Iva->setText(vendite ? QStringLiteral("Liquidazione IVA Vendite")
+                             : QStringLiteral("Liquidazione IVA Acquisti"));
+  Label_Data = CreaControllo<QLabel>(this, "Label_Data",
+                                     QStringLiteral("Per la data di registrazione utilizzare:"));
+  ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
+  ComboBox1->addItems({QStringLiteral("Data Documento"), QStringLiteral("Data Registrazione")});
+  if (!vendite) ComboBox1->addItem(QStringLiteral("Data Competenza"));
+  ComboBox1->setCurrentIndex(0);
+  CheckBox_TotReg = CreaControllo<QCheckBox>(this, "CheckBox_TotReg", QStringLiteral("Totali"));
+  CheckBox_TotReg->setChecked(true);
+  CheckBox3 = CreaControllo<QCheckBox>(this, "CheckBox3", QStringLiteral("Vis. tutti i dati"));
+  CheckBox_Auto = CreaControllo<QCheckBox>(this, "CheckBox_Auto", QStringLiteral("Auto"));
+  CheckBox_Auto->setChecked(true);
+  CheckBox_soloIVA = CreaControllo<QCheckBox>(this, "CheckBox_soloIVA", QStringLiteral("solo IVA"));
+  JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("Aggiorna"));
+  JvXPButton2 = CreaControllo<QPushButton>(this, "JvXPButton2", QStringLiteral("Stampa"));
+  StringGrid3 = new platform::Griglia(this, "StringGrid3", 9, 24, 1, 0);
+  auto* gruppo = CreaControllo<QWidget>(this, "GroupBox_Reg");
+  platform::LayoutFinestra(
+      gruppo, {platform::LayoutRiga({Label_Data, ComboBox1, Edit3_Reg, Edit3_Iva}),
+               platform::LayoutRiga({CheckBox_TotReg, CheckBox3, CheckBox_Auto, CheckBox_soloIVA,
+                                     platform::Elastico{}, JvXPButton1, JvXPButton2})});
+  platform::LayoutFinestra(this, {gruppo, StringGrid3});
+
+  connect(JvXPButton1, &QPushButton::clicked, this, [this] { CostruisciRegistro(); });
+  connect(JvXPButton2, &QPushButton::clicked, this, [this] { StampaRegistro(); });
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { CostruisciSeAuto(); });
+  connect(CheckBox_TotReg, &QCheckBox::clicked, this, [this] { CostruisciSeAuto(); });
+  connect(CheckBox3, &QCheckBox::clicked, this, [this] { CostruisciSeAuto(); });
+  connect(CheckBox_Auto, &QCheckBox::clicked, this, [this] { AggiornaVisibilita(); });
+  connect(CheckBox_soloIVA, &QCheckBox::clicked, this, [this] { CheckBox_soloIVAClick(); });
+  AggiornaVisibilita();
+}
+
+ParametriRegistroRiepilogo PaginaRegistroRiepilogo::Parametri() const {
+  ParametriRegistroRiepilogo p;
+  p.Tipo = tipo_;
+  p.SceltaData = std::max(0, ComboBox1->currentIndex());
+  p.Totali = CheckBox_TotReg->isChecked();
+  p.VisTutti = CheckBox3->isChecked();
+  p.SoloIva = CheckBox_soloIVA->isChecked();
+  p.Ritenute = GestioneRitenuta;
+  p.Bollettari = scelta_.Bollettari.isEmpty() ? QStringLiteral("A") : scelta_.Bollettari;
+  p.AnnoDa = scelta_.AnnoDa;
+  p.AnnoA = scelta_.AnnoA;
+  return p;
+}
+
+void PaginaRegistroRiepilogo::CostruisciRegistro() {
+  registro_ = qo::CostruisciRegistro(Parametri(), righe_());
+  platform::ModelloGriglia& m = StringGrid3->Modello();
+  {
+    platform::AggiornamentoGriglia blocco(*StringGrid3);
+    const int colonne = registro_.Righe.empty() ? 1 : int(registro_.Righe.front().size());
+    m.ImpostaColonne(colonne);
+    m.ImpostaRighe(std::max(int(registro_.Righe.size()), 2));
+    m.Svuota(0, 0);
+    for (std::size_t r = 0; r < registro_.Righe.size(); ++r)
+      m.ImpostaRiga(int(r), registro_.Righe[r]);
+  }
+  StringGrid3->resizeColumnsToContents();
+  // A book left out is said, so that the totals are not taken for complete.
+  if (!registro_.Avvisi.isEmpty())
+    Avvisa(QStringLiteral("Registro incompleto:\n") + registro_.Avvisi.join(u'\n'));
+}
+
+void PaginaRegistroRiepilogo::CostruisciSeAuto() {
+  if (CheckBox_Auto->isChecked() && isVisible()) CostruisciRegistro();
+}
+
+void PaginaRegistroRiepilogo::CheckBox_soloIVAClick() {
+  const bool automatico = CheckBox_Auto->isChecked();
+  if (CheckBox_soloIVA->isChecked()) {
+    CheckBox_TotReg->setChecked(true);
+    CheckBox3->setChecked(false);
+  }
+  CheckBox_Auto->setChecked(true);
+  AggiornaVisibilita();
+  CostruisciSeAuto();
+  CheckBox_Auto->setChecked(automatico);
+  AggiornaVisibilita();
+}
+
+void PaginaRegistroRiepilogo::AggiornaVisibilita() {
+  const bool solo = CheckBox_soloIVA->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Label_Data, ComboBox1, Edit3_Reg,
+                                                    CheckBox_TotReg, CheckBox3})
+    w->setVisible(!solo);
+  Edit3_Iva->setVisible(solo);
+  JvXPButton1->setVisible(!CheckBox_Auto->isChecked());
+}
+
+void PaginaRegistroRiepilogo::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  // The listed documents may have changed since the last build.
+  CostruisciRegistro();
+}
+
+void PaginaRegistroRiepilogo::StampaRegistro() {
+  const ColonneRegistroRiepilogo c = ColonneRegistroRiepilogoDi(Parametri());
+  const bool solo = CheckBox_soloIVA->isChecked();
+  const InsiemeColonne destra = Colonne({c.Imponibile, c.Imposta, c.Totale, c.RitAcc, c.Contrib});
+  const InsiemeColonne centro = solo ? Colonne({c.Iva}) : Colonne({c.Prot, c.NDoc, c.Iva});
+  StampaTesto(*StringGrid3, solo ? 50 : 22, 0, solo ? c.Imposta : c.Numero - 1, 0,
+              registro_.UltimaRiga, 0, InsiemeColonne(), destra, centro, true,
+              configurazioneStampa_, solo ? Edit3_Iva->text() : Edit3_Reg->text(), QString());
+}
+
+}  // namespace qo

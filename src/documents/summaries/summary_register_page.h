@@ -1,0 +1,64 @@
+#pragma once
+
+// The "Registro" page of the summary (TabSheet3_Reg): its parameters, the register grid built
+// from the summary's listed documents, and its print.
+
+#include "documents/summaries/summary_register.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qo::platform {
+class Griglia;
+}
+
+namespace qo {
+
+class PaginaRegistroRiepilogo : public QWidget {
+  Q_OBJECT
+
+ public:
+  // righe gives the summary's listed rows in grid order at the time of a build.
+  PaginaRegistroRiepilogo(QWidget* genitore, int tipo, const SceltaRiepilogo& scelta,
+                          std::function<std::vector<const RigaRiepilogo*>()> righe);
+
+  QLineEdit* Edit3_Reg;
+  QLineEdit* Edit3_Iva;
+  QLabel* Label_Data;
+  QComboBox* ComboBox1;
+  QCheckBox* CheckBox_TotReg;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox_Auto;
+  QCheckBox* CheckBox_soloIVA;
+  QPushButton* JvXPButton1;
+  QPushButton* JvXPButton2;
+  platform::Griglia* StringGrid3;
+
+  ParametriRegistroRiepilogo Parametri() const;
+  void CostruisciRegistro();
+  void StampaRegistro();
+  void CheckBox_soloIVAClick();
+  const RegistroRiepilogo& Registro() const { return registro_; }
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
+ private:
+  void AggiornaVisibilita();
+  void CostruisciSeAuto();
+
+  int tipo_;
+  SceltaRiepilogo scelta_;
+  std::function<std::vector<const RigaRiepilogo*>()> righe_;
+  RegistroRiepilogo registro_;
+  QString configurazioneStampa_;
+};
+
+}  // namespace qo

@@ -12,6 +12,7 @@
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/grid/column_positions.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
@@ -222,6 +223,8 @@ void InstallaServiziFattureElettroniche() {
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
   s.VerificaModificaDopoXml = ControllaModificaDopoXml;
+  s.ContabilizzaFattura = [](int numero) { ApriStampaDocumenti(1, numero, 5, nullptr, 0); };
+  s.ParametriAccountPec = [] { ApriConfigEmail(1); };
 }
 
 void InstallaServiziStampa() {

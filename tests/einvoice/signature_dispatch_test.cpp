@@ -14,6 +14,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/external_programs.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,66 @@ TEST_F(FirmaInvioXml, LaParametrizzazioneSalvaIlFileEChiude) {
   const ParametriF23Xml p = CaricaParametriF23Xml();
   EXPECT_EQ(p.programmaFirma, "/opt/firma/firma.exe");
   EXPECT_TRUE(FirmaImpostataOk);
+}
+
+TEST_F(FirmaInvioXml, LIndiceDiConservazioneSiFirmaESiMarcaConIlLink) {
+  ParametriF23Xml par = CaricaParametriF23Xml();
+  par.marcaturaLink = true;
+  par.linkMarcatura = "https://marca.example/tsa";
+  SalvaParametriF23Xml(par);
+  NomeIndiceConservazioneF23 = "IndicePdA_2024.xml";
+  QStringList aperti;
+  platform::ImpostaApriConProgrammaAssociato([&](const QUrl& u) {
+    aperti << u.toString();
+    return true;
+  });
+  // Mode 4: the index is the file to sign, no document groups.
+  porta().gestori["FormF23Xml"] = [&](QDialog& f) {
+    EXPECT_TRUE(f.windowTitle().startsWith("Firma digitale del'Indice PdA IndicePdA_2024.xml"));
+    EXPECT_EQ(Controllo<QLineEdit>(f, "Edit_File2")->text(), "IndicePdA_2024.xml");
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_Marca")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_Archivia")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_Visualizza")->isVisibleTo(&f));
+    Clicca(f, "BitBtn_Chiudi");
+  };
+  ApriFirmaInvioXml(4);
+  // Mode 5: the time-stamp page and its link.
+  porta().gestori["FormF23Xml"] = [&](QDialog& f) {
+    EXPECT_TRUE(f.windowTitle().startsWith("Fase 5 - Marcatura Temporale del'Indice PdA IndicePdA_2024.xml"));
+    EXPECT_TRUE(Controllo<QWidget>(f, "Button_Marca")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_Invio")->isVisibleTo(&f));
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_Firma")->isVisibleTo(&f));
+    Clicca(f, "Button_Marca");
+    Clicca(f, "BitBtn_Chiudi");
+  };
+  ApriFirmaInvioXml(5);
+  EXPECT_EQ(aperti, QStringList{"https://marca.example/tsa"});
+  platform::ImpostaApriConProgrammaAssociato(nullptr);
+}
+
+TEST_F(FirmaInvioXml, ContabilizzaEParametriDellAccountDallaPaginaDiInvio) {
+  int contabilizzata = -1;
+  int parametri = 0;
+  ServiziFinestraFEInstallati().ContabilizzaFattura = [&](int n) { contabilizzata = n; };
+  ServiziFinestraFEInstallati().ParametriAccountPec = [&] { ++parametri; };
+  TestataDocAttiva.REC.ScaricatoMag = 0;
+  porta().gestori["FormF23Xml"] = [&](QDialog& f) {
+    ASSERT_TRUE(Controllo<QWidget>(f, "Button_Cont")->isVisibleTo(&f));
+    EXPECT_TRUE(Controllo<QWidget>(f, "Button_ParAcc")->isVisibleTo(&f));
+    Clicca(f, "Button_Cont");
+    Clicca(f, "Button_ParAcc");
+    Clicca(f, "BitBtn_Chiudi");
+  };
+  ApriFirmaInvioXml(2);
+  EXPECT_EQ(contabilizzata, NumDocAttivo);
+  EXPECT_EQ(parametri, 1);
+  // A posted invoice offers no "Contabilizza".
+  TestataDocAttiva.REC.ScaricatoMag = 1;
+  porta().gestori["FormF23Xml"] = [&](QDialog& f) {
+    EXPECT_FALSE(Controllo<QWidget>(f, "Button_Cont")->isVisibleTo(&f));
+    Clicca(f, "BitBtn_Chiudi");
+  };
+  ApriFirmaInvioXml(2);
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ bool AvviaFirma(const ParametriF23Xml& p) {
   return Avvia(p.firmaProgramma, p.programmaFirma, p.firmaLink, p.linkFirma);
 }
 
+bool AvviaMarcatura(const ParametriF23Xml& p) {
+  return Avvia(false, QString(), p.marcaturaLink, p.linkMarcatura);
+}
+
 bool AvviaInvioEsterno(const ParametriF23Xml& p) {
   return Avvia(p.invioProgramma, p.programmaPosta, p.invioLink, p.linkInvio);
 }
@@ -169,7 +173,12 @@ InvioPecFE& ServizioInvioPecFE() {
   return servizio;
 }
 
-void AzzeraStatoFirmaInvio() { ServizioInvioPecFE() = InvioConFinestraEmail; }
+QString NomeIndiceConservazioneF23;
+
+void AzzeraStatoFirmaInvio() {
+  ServizioInvioPecFE() = InvioConFinestraEmail;
+  NomeIndiceConservazioneF23.clear();
+}
 
 bool AggiornaFaseTrasmissione(bool silenzioso) {
   if (!silenzioso &&

@@ -73,6 +73,11 @@ struct EsitoMailFE {
 using InvioPecFE = std::function<EsitoMailFE(const MailPecFE&)>;
 InvioPecFE& ServizioInvioPecFE();
 void AzzeraStatoFirmaInvio();
+// The preservation index the window signs (mode 4) or time-stamps (mode 5); the preservation
+// routine sets it before opening the window.
+extern QString NomeIndiceConservazioneF23;
+// Opens the time-stamp link with the system; false when no link is chosen or set.
+bool AvviaMarcatura(const ParametriF23Xml& p);
 
 // Phase 3 recorded (today, channel 0): asked first unless silenzioso; true when recorded.
 bool AggiornaFaseTrasmissione(bool silenzioso);

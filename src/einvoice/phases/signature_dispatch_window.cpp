@@ -7,6 +7,7 @@
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/phases/phase_window.h"
+#include "einvoice/window/document_xml_services.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -72,7 +73,9 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
     platform::LayoutFinestra(
         parametri,
         {platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_Mail3",
-                                                           QStringLiteral("Gestore di posta elettronica interno o predefinito"))}),
+                                                           QStringLiteral("Gestore di posta elettronica interno o predefinito")),
+                               CreaControllo<QPushButton>(parametri, "Button_ParAcc", QStringLiteral("Parametri acc.")),
+                               platform::Elastico{}}),
          platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_pgm3", QStringLiteral("Il programma")),
                                CreaControllo<QLineEdit>(parametri, "Edit_pgm3")}),
          platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_link3", QStringLiteral("Il link")),
@@ -89,12 +92,27 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
                                   CreaControllo<QPushButton>(p, "Button_Inviato", QStringLiteral("Contrassegna come inviato")),
                                   platform::Elastico{}})});
   }
+  {
+    // The time stamp of the preservation index (mode 5): its tab is never shown.
+    auto* p = CreaControllo<QWidget>(pagine_, "TabSheet5");
+    pagine_->addTab(p, QStringLiteral("Marcatura Temporale"));
+    auto* parametri = CreaControllo<QGroupBox>(p, "GroupBox_Parm5", QStringLiteral(" Per la Marcatura Temporale utilizzare "));
+    platform::LayoutFinestra(
+        parametri, {platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_link5", QStringLiteral("Il link")),
+                                          CreaControllo<QLineEdit>(parametri, "Edit_link5")})});
+    platform::LayoutFinestra(
+        p, {parametri,
+            platform::LayoutRiga({CreaControllo<QPushButton>(p, "Button_Marca", QStringLiteral("Apri link per Marcatura Temporale")),
+                                  platform::Elastico{}})});
+    pagine_->setTabVisible(2, false);
+  }
   platform::LayoutFinestra(
       this, {pagine_,
              platform::RigaPulsanti({CreaControllo<QPushButton>(this, "Button_Abilita", QStringLiteral("Abilita modifiche")),
                                      CreaControllo<QPushButton>(this, "Button_Salva", QStringLiteral("Salva modifiche")),
                                      CreaControllo<QPushButton>(this, "Button_Fase3", QStringLiteral("Fase 3 - Invio tramite pec")),
                                      CreaControllo<QPushButton>(this, "Button_Visualizza", QStringLiteral("Visualizza")),
+                                     CreaControllo<QPushButton>(this, "Button_Cont", QStringLiteral("Contabilizza")),
                                      CreaControllo<QPushButton>(this, "Button_Cartella", QStringLiteral("Cartella")),
                                      CreaControllo<QPushButton>(this, "BitBtn_Chiudi", QStringLiteral("Chiudi"))})});
   connect(C<QPushButton>("Button_Firma"), &QPushButton::clicked, this, &TFormF23Xml::FirmaClick);
@@ -108,6 +126,14 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
   });
   connect(C<QPushButton>("Button_Fase3"), &QPushButton::clicked, this, &TFormF23Xml::MostraPaginaInvio);
   connect(C<QPushButton>("Button_Visualizza"), &QPushButton::clicked, this, [] { ApriDatiEmissioneXml(); });
+  connect(C<QPushButton>("Button_Marca"), &QPushButton::clicked, this, [this] {
+    LeggiParametri();
+    AvviaMarcatura(parametri_);
+  });
+  connect(C<QPushButton>("Button_ParAcc"), &QPushButton::clicked, this,
+          [] { ServiziFinestraFEInstallati().ParametriAccountPec(); });
+  connect(C<QPushButton>("Button_Cont"), &QPushButton::clicked, this,
+          [] { ServiziFinestraFEInstallati().ContabilizzaFattura(NumDocAttivo); });
   connect(C<QPushButton>("BitBtn_Chiudi"), &QPushButton::clicked, this, &QDialog::reject);
   connect(C<QPushButton>("Button_Cartella"), &QPushButton::clicked, this,
           [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaAnnoXml)); });
@@ -116,7 +142,8 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
       QGuiApplication::clipboard()->setText(C<QLineEdit>((QByteArray("Edit_File") + n).constData())->text());
     });
   }
-  for (const char* n : {"RadioButton_pgm2", "RadioButton_link2", "RadioButton_pgm3", "RadioButton_link3", "RadioButton_Mail3"})
+  for (const char* n : {"RadioButton_pgm2", "RadioButton_link2", "RadioButton_pgm3", "RadioButton_link3", "RadioButton_Mail3",
+                        "RadioButton_link5"})
     connect(C<QRadioButton>(n), &QRadioButton::toggled, this, [this] {
       if (caricamento_) return;
       LeggiParametri();
@@ -135,11 +162,16 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
     C<QLineEdit>("Edit_File2")->setText(xml);
     C<QLineEdit>("Edit_File3")->setText(FeFirmaDigitaleOk && !firmato.trimmed().isEmpty() ? firmato : xml);
   }
+  if (modo_ == 4) {
+    C<QLineEdit>("Edit_File2")->setText(NomeIndiceConservazioneF23);
+    C<QLabel>("Label_File2")->setText(QStringLiteral("Nome file Indice"));
+  }
   C<QWidget>("Button_Inviato")->setEnabled(false);
   C<QWidget>("Button_Archivia")->setEnabled(false);
   pagine_->tabBar()->setVisible(modo_ == 3);
   modifica_ = modo_ == 6 || modo_ == 7;
-  pagine_->setCurrentIndex(modo_ == 1 || modo_ == 3 || modo_ == 4 || modo_ == 6 ? 0 : 1);
+  pagine_->setCurrentIndex(modo_ == 5 ? 2 : modo_ == 1 || modo_ == 3 || modo_ == 4 || modo_ == 6 ? 0 : 1);
+  if (modo_ == 5) pagine_->setTabVisible(2, true);
   if (modo_ == 6) pagine_->setTabVisible(1, false);
   if (modo_ == 7) pagine_->setTabVisible(0, false);
   connect(pagine_, &QTabWidget::currentChanged, this, [this] {
@@ -161,6 +193,8 @@ void TFormF23Xml::CaricaParametri() {
   C<QLineEdit>("Edit_pgm3")->setText(parametri_.programmaPosta);
   C<QLineEdit>("Edit_link3")->setText(parametri_.linkInvio);
   C<QLineEdit>("Edit_MailSDI")->setText(parametri_.indirizzoPecSdi);
+  C<QRadioButton>("RadioButton_link5")->setChecked(parametri_.marcaturaLink);
+  C<QLineEdit>("Edit_link5")->setText(parametri_.linkMarcatura);
   caricamento_ = false;
 }
 
@@ -175,6 +209,8 @@ void TFormF23Xml::LeggiParametri() {
   parametri_.programmaPosta = C<QLineEdit>("Edit_pgm3")->text().trimmed();
   parametri_.linkInvio = C<QLineEdit>("Edit_link3")->text().trimmed();
   parametri_.indirizzoPecSdi = C<QLineEdit>("Edit_MailSDI")->text().trimmed();
+  parametri_.marcaturaLink = C<QRadioButton>("RadioButton_link5")->isChecked();
+  parametri_.linkMarcatura = C<QLineEdit>("Edit_link5")->text().trimmed();
 }
 
 void TFormF23Xml::Aggiorna() {
@@ -199,9 +235,16 @@ void TFormF23Xml::Aggiorna() {
   else
     bInvio->setText(QStringLiteral("Apri pagina web per invio pec"));
   bInvio->setEnabled(InvioImpostato(parametri_));
-  bInvio->setVisible(!firma && !impostazione);
+  const bool invio = pagine_->currentIndex() == 1;
+  bInvio->setVisible(invio && !impostazione);
+  auto* bMarca = C<QPushButton>("Button_Marca");
+  bMarca->setVisible(modo_ == 5);
+  bMarca->setEnabled(parametri_.marcaturaLink && !parametri_.linkMarcatura.isEmpty());
+  C<QWidget>("Button_ParAcc")->setVisible(parametri_.invioPosta);
+  C<QWidget>("Button_Cont")->setVisible((modo_ == 2 || modo_ == 8) && TipoDocAttivo == TipoDocFattura &&
+                                        TestataDocAttiva.REC.ScaricatoMag == 0);
   C<QWidget>("Button_Archivia")->setVisible(firma && documento);
-  C<QWidget>("Button_Inviato")->setVisible(!firma && documento);
+  C<QWidget>("Button_Inviato")->setVisible(invio && documento);
   C<QWidget>("Button_Cartella")->setVisible(!impostazione);
   C<QWidget>("Button_Fase3")->setVisible(modo_ == 3 && faseMassima_ == 2 && !impostazione);
   C<QWidget>("Button_Visualizza")->setVisible(documento && !impostazione && C<QWidget>("Button_Fase3")->isHidden());
@@ -210,7 +253,8 @@ void TFormF23Xml::Aggiorna() {
   C<QWidget>("Edit_pgm3")->setVisible(parametri_.invioProgramma);
   C<QWidget>("Edit_link3")->setVisible(parametri_.invioLink);
   for (const char* n : {"RadioButton_pgm2", "RadioButton_link2", "RadioButton_pgm3", "RadioButton_link3",
-                        "RadioButton_Mail3", "Edit_pgm2", "Edit_link2", "Edit_pgm3", "Edit_link3", "Edit_MailSDI"})
+                        "RadioButton_Mail3", "Edit_pgm2", "Edit_link2", "Edit_pgm3", "Edit_link3", "Edit_MailSDI",
+                        "RadioButton_link5", "Edit_link5"})
     C<QWidget>(n)->setEnabled(modifica_);
   C<QWidget>("Button_Abilita")->setVisible(!modifica_);
   C<QWidget>("Button_Salva")->setVisible(modifica_);
@@ -221,6 +265,9 @@ void TFormF23Xml::Aggiorna() {
   C<QLabel>("Label_Doc2")->setVisible(modo_ == 1 || modo_ == 3);
   setWindowTitle(firma ? QStringLiteral("Fase 2 - Firma digitale del documento Xml") + C<QLabel>("Label_Doc2")->text().mid(9)
                        : QStringLiteral("Fase 3 - Trasmissione al SdI del documento") + C<QLabel>("Label_Doc3")->text().mid(9));
+  if (modo_ == 4) setWindowTitle(QStringLiteral("Firma digitale del'Indice PdA ") + NomeIndiceConservazioneF23);
+  if (modo_ == 5)
+    setWindowTitle(QStringLiteral("Fase 5 - Marcatura Temporale del'Indice PdA ") + NomeIndiceConservazioneF23);
   if (modo_ == 6) setWindowTitle(QStringLiteral("Parametrizzazione della Firma digitale"));
   if (modo_ == 7) setWindowTitle(QStringLiteral("Parametrizzazione dell’Invio tramite pec"));
 }
@@ -234,7 +281,10 @@ void TFormF23Xml::MostraPaginaInvio() {
 
 void TFormF23Xml::FirmaClick() {
   QString fasi, xml;
-  FileDaFirmareDocCorrente(fasi, xml);
+  if (modo_ == 4)
+    xml = NomeIndiceConservazioneF23;
+  else
+    FileDaFirmareDocCorrente(fasi, xml);
   if (!xml.isEmpty()) C<QLineEdit>("Edit_File2")->setText(xml);
   if (AvviaFirma(parametri_)) C<QWidget>("Button_Archivia")->setEnabled(true);
   Aggiorna();

@@ -77,6 +77,8 @@ ServiziFinestraFE ServiziPredefiniti() {
   s.SalvaDocumento = [] { return SalvaDocumento(); };
   s.RichiediPdfCortesia = [] {};
   s.VerificaModificaDopoXml = [](const QString&) { return true; };
+  s.ContabilizzaFattura = [](int) {};
+  s.ParametriAccountPec = [] {};
   return s;
 }
 

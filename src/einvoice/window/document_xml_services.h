@@ -56,6 +56,11 @@ struct ServiziFinestraFE {
   std::function<void()> RichiediPdfCortesia;    // the editor's output request 4
   // The document changed after its XML was written: asks whether to go on (true: go on).
   std::function<bool(const QString& percorsoXml)> VerificaModificaDopoXml;
+  // The batch output of sales invoices on one number with the posting operation (the
+  // signature window's "Contabilizza").
+  std::function<void(int numero)> ContabilizzaFattura;
+  // The certified-mail account settings (the signature window's "Parametri acc.").
+  std::function<void()> ParametriAccountPec;
 };
 // The installed services (the defaults until the shell installs the editor's).
 ServiziFinestraFE& ServiziFinestraFEInstallati();

@@ -179,11 +179,17 @@ TEST_F(FirmaInvioXml, LaParametrizzazioneSalvaIlFileEChiude) {
   porta().gestori["FormF23Xml"] = [&](QDialog& f) {
     EXPECT_FALSE(Controllo<QWidget>(f, "Button_Abilita")->isVisibleTo(&f));
     test::Scrivi(f, "Edit_pgm2", "/opt/firma/firma.exe");
+    // The picker: cancelling keeps the typed program, a choice replaces it.
+    Clicca(f, "Button_pgm2");
+    EXPECT_EQ(Controllo<QLineEdit>(f, "Edit_pgm2")->text(), "/opt/firma/firma.exe");
+    porta().fileScelti.push_back("/opt/firma/FirmaOk.exe");
+    Clicca(f, "Button_pgm2");
     Clicca(f, "Button_Salva");
   };
   ApriFirmaInvioXml(6);
+  EXPECT_EQ(porta().fileChiesti.count("Programma da utilizzare per la firma digitale"), 2);
   const ParametriF23Xml p = CaricaParametriF23Xml();
-  EXPECT_EQ(p.programmaFirma, "/opt/firma/firma.exe");
+  EXPECT_EQ(p.programmaFirma, "/opt/firma/FirmaOk.exe");
   EXPECT_TRUE(FirmaImpostataOk);
 }
 

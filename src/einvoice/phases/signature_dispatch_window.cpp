@@ -9,13 +9,18 @@
 #include "einvoice/phases/phase_window.h"
 #include "einvoice/window/document_xml_services.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
+#include "foundation/globals.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/external_programs.h"
 #include "platform/interaction_port.h"
+#include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
+#include "registry/tables/file_helpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +31,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace qo {
@@ -53,7 +60,8 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
     auto* parametri = CreaControllo<QGroupBox>(p, "GroupBox_Parm2", QStringLiteral(" Per la Firma digitale utilizzare "));
     platform::LayoutFinestra(
         parametri, {platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_pgm2", QStringLiteral("Il programma")),
-                                          CreaControllo<QLineEdit>(parametri, "Edit_pgm2")}),
+                                          CreaControllo<QLineEdit>(parametri, "Edit_pgm2"),
+                                          CreaControllo<QPushButton>(parametri, "Button_pgm2", QStringLiteral("..."))}),
                     platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_link2", QStringLiteral("Il link")),
                                           CreaControllo<QLineEdit>(parametri, "Edit_link2")})});
     platform::LayoutFinestra(
@@ -77,7 +85,8 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
                                CreaControllo<QPushButton>(parametri, "Button_ParAcc", QStringLiteral("Parametri acc.")),
                                platform::Elastico{}}),
          platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_pgm3", QStringLiteral("Il programma")),
-                               CreaControllo<QLineEdit>(parametri, "Edit_pgm3")}),
+                               CreaControllo<QLineEdit>(parametri, "Edit_pgm3"),
+                               CreaControllo<QPushButton>(parametri, "Button_pgm3", QStringLiteral("..."))}),
          platform::LayoutRiga({CreaControllo<QRadioButton>(parametri, "RadioButton_link3", QStringLiteral("Il link")),
                                CreaControllo<QLineEdit>(parametri, "Edit_link3")}),
          platform::LayoutRiga({CreaControllo<QLabel>(parametri, "Label_MailSDI", QStringLiteral("indirizzo pec SDI dove inviare la mail")),
@@ -106,9 +115,13 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
                                   platform::Elastico{}})});
     pagine_->setTabVisible(2, false);
   }
+  auto* info = CreaControllo<QTextEdit>(this, "Info");
+  info->setReadOnly(true);
+  info->setMaximumHeight(90);
   platform::LayoutFinestra(
-      this, {pagine_,
-             platform::RigaPulsanti({CreaControllo<QPushButton>(this, "Button_Abilita", QStringLiteral("Abilita modifiche")),
+      this, {pagine_, info,
+             platform::RigaPulsanti({CreaControllo<QPushButton>(this, "Button_Help", QStringLiteral("Help")),
+                                     CreaControllo<QPushButton>(this, "Button_Abilita", QStringLiteral("Abilita modifiche")),
                                      CreaControllo<QPushButton>(this, "Button_Salva", QStringLiteral("Salva modifiche")),
                                      CreaControllo<QPushButton>(this, "Button_Fase3", QStringLiteral("Fase 3 - Invio tramite pec")),
                                      CreaControllo<QPushButton>(this, "Button_Visualizza", QStringLiteral("Visualizza")),
@@ -135,6 +148,21 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
   connect(C<QPushButton>("Button_Cont"), &QPushButton::clicked, this,
           [] { ServiziFinestraFEInstallati().ContabilizzaFattura(NumDocAttivo); });
   connect(C<QPushButton>("BitBtn_Chiudi"), &QPushButton::clicked, this, &QDialog::reject);
+  connect(C<QPushButton>("Button_Help"), &QPushButton::clicked, this, [this] {
+    ApriHelp(pagine_->currentIndex() == 0 ? QStringLiteral("vendite\\firma_digitale.html")
+                                          : QStringLiteral("vendite\\invio_pec.html"));
+  });
+  // The program pickers: an "exe" in the program folder; cancelling keeps the old value.
+  const auto scegliProgramma = [this](const char* campo, const QString& titolo) {
+    const QString scelto = platform::Porta().ScegliFileDaAprire(titolo, DirProgramma, FiltroDialogo(QStringLiteral("File exe|*.exe|Tutti *.*|*.*")));
+    if (!scelto.isEmpty()) C<QLineEdit>(campo)->setText(scelto);
+    LeggiParametri();
+    Aggiorna();
+  };
+  connect(C<QPushButton>("Button_pgm2"), &QPushButton::clicked, this,
+          [scegliProgramma] { scegliProgramma("Edit_pgm2", QStringLiteral("Programma da utilizzare per la firma digitale")); });
+  connect(C<QPushButton>("Button_pgm3"), &QPushButton::clicked, this,
+          [scegliProgramma] { scegliProgramma("Edit_pgm3", QStringLiteral("Programma di posta elettronica")); });
   connect(C<QPushButton>("Button_Cartella"), &QPushButton::clicked, this,
           [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaAnnoXml)); });
   for (const char* n : {"2", "3"}) {
@@ -265,6 +293,19 @@ void TFormF23Xml::Aggiorna() {
   C<QLabel>("Label_Doc2")->setVisible(modo_ == 1 || modo_ == 3);
   setWindowTitle(firma ? QStringLiteral("Fase 2 - Firma digitale del documento Xml") + C<QLabel>("Label_Doc2")->text().mid(9)
                        : QStringLiteral("Fase 3 - Trasmissione al SdI del documento") + C<QLabel>("Label_Doc3")->text().mid(9));
+  // The information text of the mode, or of the page in front in the document modes.
+  const QString infoFile = modo_ >= 4 && modo_ <= 7
+                               ? QStringLiteral("FormF23Xml0%1.rtf").arg(modo_ == 4 ? 3 : modo_ == 5 ? 4 : modo_)
+                               : QStringLiteral("FormF23Xml0%1.rtf").arg(firma ? 1 : 2);
+  if (infoFile != infoCaricata_) {
+    infoCaricata_ = infoFile;
+    auto* info = C<QTextEdit>("Info");
+    QTextDocument testo;
+    if (platform::CaricaFileRtf(PercorsoHelp(infoFile), testo))
+      info->setDocument(testo.clone(info));
+    else
+      info->clear();
+  }
   if (modo_ == 4) setWindowTitle(QStringLiteral("Firma digitale del'Indice PdA ") + NomeIndiceConservazioneF23);
   if (modo_ == 5)
     setWindowTitle(QStringLiteral("Fase 5 - Marcatura Temporale del'Indice PdA ") + NomeIndiceConservazioneF23);

@@ -48,6 +48,7 @@ class TFormF23Xml : public QDialog {
   bool caricamento_ = false;  // the controls are being filled from the parameters
   ParametriF23Xml parametri_;
   QTabWidget* pagine_ = nullptr;
+  QString infoCaricata_;  // the information file shown
 };
 
 }  // namespace qo

@@ -253,5 +253,18 @@ TEST_F(FirmaInvioXml, ContabilizzaEParametriDellAccountDallaPaginaDiInvio) {
   ApriFirmaInvioXml(2);
 }
 
+TEST_F(FirmaInvioXml, UnIndirizzoSdiCambiatoDiventaQuelloCondivisoAllaChiusura) {
+  porta().gestori["FormF23Xml"] = [&](QDialog& f) {
+    Clicca(f, "Button_Abilita");
+    test::Scrivi(f, "Edit_MailSDI", "sdi27@pec.fatturapa.it");
+    Clicca(f, "BitBtn_Chiudi");
+  };
+  ApriFirmaInvioXml(2);
+  EXPECT_EQ(IndirizzoPecSdi, "sdi27@pec.fatturapa.it");
+  IndirizzoPecSdi.clear();
+  LoadMulti();
+  EXPECT_EQ(IndirizzoPecSdi, "sdi27@pec.fatturapa.it");
+}
+
 }  // namespace
 }  // namespace qo

@@ -16,6 +16,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/window_geometry.h"
 #include "platform/external_programs.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"
@@ -207,6 +208,19 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
     Aggiorna();
   });
   Aggiorna();
+  RipristinaGeometriaForm(*this);
+}
+
+void TFormF23Xml::done(int esito) {
+  // An address changed without "Salva modifiche" still becomes the shared one.
+  const QString indirizzo = C<QLineEdit>("Edit_MailSDI")->text().trimmed();
+  if (indirizzo != IndirizzoPecSdi) {
+    LoadMulti();
+    IndirizzoPecSdi = indirizzo;
+    SaveMulti();
+  }
+  SalvaGeometriaForm(*this);
+  QDialog::done(esito);
 }
 
 void TFormF23Xml::CaricaParametri() {

@@ -24,6 +24,9 @@ class TFormF23Xml : public QDialog {
   void Aggiorna();
   void MostraPaginaInvio();
 
+ protected:
+  void done(int esito) override;
+
  public slots:
   void FirmaClick();
   void ArchiviaClick();

@@ -44,12 +44,12 @@ ServiziSottosistemi ServiziNonCostruiti() {
   s.AnnoDocumenti = [] { return AnnoLavoro; };
   s.InviaMailDiretta = [](int tipoMail, const QString& a, const QString&, const QString&,
                           const QStringList&) {
-    QO_NON_ANCORA_COSTRUITO("InviaMailDiretta", tipoMail, a);
+    QO_SERVIZIO_NON_INSTALLATO("InviaMailDiretta", tipoMail, a);
     return EsitoMailDiretta{false, QStringLiteral("Invio della mail non disponibile")};
   };
   s.ApriFinestraEmail = [](const QString& a, const QString&, const QString&, int tipoMail,
                            const QString&, const QString&, const QString&) {
-    QO_NON_ANCORA_COSTRUITO("ApriFinestraEmail", a, tipoMail);
+    QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", a, tipoMail);
     return 0;
   };
   return s;

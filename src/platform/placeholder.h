@@ -10,6 +10,14 @@
   ::qo::platform::SegnalaNonCostruito(     \
       (nome), __FILE__, __LINE__ __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
 
+// The default body of an installed service: the routine is built in a folder above the
+// caller's and the shell installs it at start, so this runs only where the services were not
+// installed (a test that does not need them). It says so as a routine not built yet does, and
+// the body gives the least result; it is not a missing routine, so it has a name of its own.
+#define QO_SERVIZIO_NON_INSTALLATO(nome, ...) \
+  ::qo::platform::SegnalaNonCostruito(     \
+      (nome), __FILE__, __LINE__ __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
+
 #include <QString>
 #include <QStringList>
 

@@ -14,7 +14,7 @@ namespace {
 ServiziRiepilogo ServiziPredefiniti() {
   ServiziRiepilogo s;
   s.ApriDocumento = [](int tipo, int anno, int serie, int numero) {
-    QO_NON_ANCORA_COSTRUITO("ApriDocumento", tipo, anno, serie, numero);
+    QO_SERVIZIO_NON_INSTALLATO("ApriDocumento", tipo, anno, serie, numero);
     return false;
   };
   return s;

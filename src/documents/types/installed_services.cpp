@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-// The default body of a service: the routine is built in a folder above this one and the shell
-// installs it at start, so this runs only where the services were not installed (a test that
-// does not need them). It says so as a routine not built yet does, and gives the least result.
-#define QO_SERVIZIO_NON_INSTALLATO(nome, ...) \
-  ::qo::platform::SegnalaNonCostruito(     \
-      (nome), __FILE__, __LINE__ __VA_OPT__(, ::qo::platform::TestoArgomenti(__VA_ARGS__)))
-
-
 namespace qo {
 
 namespace {

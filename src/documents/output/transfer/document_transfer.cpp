@@ -51,7 +51,7 @@ bool KindIn(int k, std::initializer_list<int> kinds) {
 ServiziTrasferimento ServiziPredefiniti() {
   ServiziTrasferimento s;
   s.GestioneDocumento = [](int tipo, int anno, int serie, int numero, int passo) {
-    QO_NON_ANCORA_COSTRUITO("GestioneDocumento", tipo, anno, serie, numero, passo);
+    QO_SERVIZIO_NON_INSTALLATO("GestioneDocumento", tipo, anno, serie, numero, passo);
   };
   s.Selezione = SelezionaDocumentiDaTrasferire;
   return s;

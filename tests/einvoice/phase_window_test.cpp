@@ -186,6 +186,15 @@ TEST_F(FinestraFasiXml, IncollaCompareSoloDopoUnaCopiaDellaFase5) {
   EXPECT_EQ(r.fileFase5, QStringLiteral("marca.tsr"));
 }
 
+TEST_F(FinestraFasiXml, UnRecordCheNonSiScriveNonRisultaSalvato) {
+  // A folder where the record should be: the write fails as on a full disk.
+  const QString percorso = CaricaFasiDocCorrente();
+  ASSERT_TRUE(QDir().mkpath(percorso));
+  porta().gestori[QStringLiteral("FormConXml")] = [&](QDialog& d) { Clicca(d, QStringLiteral("Button_Salva")); };
+  EXPECT_FALSE(ApriDatiEmissioneXml());
+  EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Nella scrittura del file")));
+}
+
 TEST_F(FinestraFasiXml, LaPecDellaFatturaPassaDallaFinestraEmailConCopiaENascosta) {
   test::ServerPostaTest server(QStringLiteral("starttls"));
   QO_SALTA_SENZA_SERVER_POSTA(server);

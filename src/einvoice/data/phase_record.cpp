@@ -195,7 +195,10 @@ EsitoLetturaFasi LeggiRigheFasiDocXml(const QStringList& righe, int canalePredef
 bool ScriviFasiDocXml(const QString& percorso) {
   if (TestoVuoto(percorso)) return false;
   const bool scritto = platform::SalvaRigheTesto(percorso, RigheFasiDocXml(FasiDocCorrente));
-  return ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
+  if (ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto) return true;
+  // A phase the person believes recorded must not be lost without a word (a full disk).
+  MostraErrore(QStringLiteral("Nella scrittura del file ") + percorso);
+  return false;
 }
 
 bool LeggiFasiDocXml(const QString& percorso) {

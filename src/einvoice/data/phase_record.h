@@ -68,7 +68,8 @@ EsitoLetturaFasi LeggiRigheFasiDocXml(const QStringList& righe, int canalePredef
 
 // --- Files.
 
-// Writes FasiDocCorrente (nothing for a blank path); false when the file could not be written.
+// Writes FasiDocCorrente (nothing for a blank path); false, with the error shown, when the file
+// could not be written.
 bool ScriviFasiDocXml(const QString& percorso);
 // Loads a record into FasiDocCorrente; false when the file did not open (the record is then
 // the reset one). Shows the version and number errors.

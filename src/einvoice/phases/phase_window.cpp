@@ -640,10 +640,7 @@ bool TFormConXml::Esegui() {
       FasiDocCorrente.fase3 = false;
       FasiDocCorrente.fase4 = false;
     }
-    if (!ScriviFasiDocXml(percorso_)) {
-      MostraErrore(QStringLiteral("Nella scrittura del file ") + percorso_);
-      salva_ = false;
-    }
+    if (!ScriviFasiDocXml(percorso_)) salva_ = false;
   }
   return salva_;
 }

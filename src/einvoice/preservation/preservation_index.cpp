@@ -137,7 +137,7 @@ bool CalcolaImpronte(const std::vector<DocumentoConservazione>& documenti,
     const QByteArray impronta = platform::ImprontaSha256File(d.file, errore);
     platform::LeggiRisultatoIO();
     if (impronta.isEmpty()) {
-      esito.errore = QStringLiteral("Errore nella lettura del file ") + d.file + QStringLiteral(": ") +
+      esito.errore = QStringLiteral("Nella lettura del file ") + d.file + QStringLiteral(": ") +
                      errore + QStringLiteral(". Il file non è stato creato");
       MostraErrore(esito.errore);
       return false;

@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -231,15 +232,15 @@ TEST_F(IndiceConservazioneTest, UnFileMancanteELasciatoFuoriESegnalatoDopoIlSalv
   EXPECT_EQ(e.mancanti, (std::vector<int>{2, 3}));
   ValidaSchema(indice);
   EXPECT_TRUE(porta().testiMostrati().contains(
-      QStringLiteral("Per i seguenti numeri progressivi (2  - 3) non è stato trovato il file documento")))
+      QStringLiteral("Errore: Per i seguenti numeri progressivi (2  - 3) non è stato trovato il file documento")))
       << porta().testiMostrati().join(u'\n').toStdString();
 }
 
 TEST_F(IndiceConservazioneTest, UnFileIlleggibileNonScriveNullaELasciaIlVecchioIndice) {
   const QString a = CreaFile(QStringLiteral("a.xml"), "<a/>");
-  // A folder bearing a file's name opens but cannot be read: the digest fails midway.
-  const QString illeggibile = cartella_ + QStringLiteral("/b.xml");
-  ASSERT_TRUE(QDir().mkpath(illeggibile));
+  // A regular file that opens but whose read fails (EIO at offset 0), as a damaged disk does.
+  const QString illeggibile = QStringLiteral("/proc/self/mem");
+  ASSERT_TRUE(platform::EsisteFile(illeggibile));
   for (bool xml : {true, false}) {
     SCOPED_TRACE(xml ? "xml" : "testo");
     const QString indice = PercorsoIndiceConservazione(cartella_, QStringLiteral("indice"), xml);
@@ -249,19 +250,35 @@ TEST_F(IndiceConservazioneTest, UnFileIlleggibileNonScriveNullaELasciaIlVecchioI
     const EsitoFileConservazione e = xml ? CreaIndiceConservazione(Lotto(), docs, indice)
                                          : CreaIndiceTesto(Lotto(), docs, indice);
     EXPECT_FALSE(e.scritto);
+    EXPECT_TRUE(e.inclusi.empty());
     EXPECT_FALSE(CreaRapportoVersamento(Lotto(), docs, rapporto).scritto);
     for (const QString& f : {indice, rapporto}) {
       QByteArray dati;
       ASSERT_TRUE(platform::LeggiFileIntero(f, dati));
       EXPECT_EQ(dati, QByteArray("vecchio"));
     }
-    EXPECT_FALSE(e.errore.isEmpty());
+    EXPECT_TRUE(e.errore.startsWith(QStringLiteral("Nella lettura del file /proc/self/mem"))) << e.errore.toStdString();
   }
-  // No leftover temporary file beside the index.
+}
+
+TEST_F(IndiceConservazioneTest, UnDiscoPienoNonLasciaMezzoIndice) {
+  const QString a = CreaFile(QStringLiteral("a.xml"), QByteArray(100, 'a'));
+  const QString indice = cartella_ + QStringLiteral("/indice.Xml");
+  ASSERT_TRUE(platform::SalvaFileIntero(indice, "vecchio"));
+  std::vector<DocumentoConservazione> docs;
+  for (int i = 1; i <= 40; ++i) docs.push_back(Doc(i, a));
+  EsitoFileConservazione e;
+  {
+    test::DiscoPieno pieno(2000);
+    e = CreaIndiceConservazione(Lotto(), docs, indice);
+  }
+  EXPECT_FALSE(e.scritto);
+  QByteArray dati;
+  ASSERT_TRUE(platform::LeggiFileIntero(indice, dati));
+  EXPECT_EQ(dati, QByteArray("vecchio"));
+  EXPECT_TRUE(e.errore.startsWith(QStringLiteral("Nella scrittura del file "))) << e.errore.toStdString();
   for (const QString& n : QDir(cartella_).entryList(QDir::Files))
-    EXPECT_TRUE(n == QLatin1String("a.xml") || n.startsWith(QLatin1String("indice")) ||
-                n.startsWith(QLatin1String("rapporto")))
-        << n.toStdString();
+    EXPECT_TRUE(n == QLatin1String("a.xml") || n == QLatin1String("indice.Xml")) << n.toStdString();
 }
 
 TEST_F(IndiceConservazioneTest, NessunFileDaElencareNonScriveUnIndiceVuoto) {

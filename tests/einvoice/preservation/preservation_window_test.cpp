@@ -7,6 +7,7 @@
 #include "documents/store_test_support.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "einvoice/data/phase_record.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 
@@ -100,6 +102,8 @@ class FinestraConservazione : public test::ArchivioDocTest {
       riga.IVA3 = 22;
       doc.Righe.Accoda(riga);
       ASSERT_TRUE(ScriviDocumento(doc, false, true)) << f.numero;
+      // The number as the documents print it (the numbering's own format).
+      numeri_[f.numero] = NumeroDocStampa(t);
       if (!f.elettronica) continue;
       FasiDocCorrente = RecFasiDocXml();
       FasiDocCorrente.fase1 = true;
@@ -152,11 +156,12 @@ class FinestraConservazione : public test::ArchivioDocTest {
 
   QString cartellaAnno_;
   std::map<int, QString> record_;
+  std::map<int, QString> numeri_;
 };
 
 TEST_F(FinestraConservazione, LaRicercaElencaLeFattureEPreparaQuelleDaConservare) {
   porta().gestori[QStringLiteral("FormShaXml")] = [&](QDialog& d) {
-    EXPECT_EQ(d.windowTitle().right(46), QStringLiteral("Conservazione documenti in formato elettronico"));
+    EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral("Conservazione documenti in formato elettronico")));
     EXPECT_TRUE(Visibile(d, "Button_Ricerca"));
     EXPECT_FALSE(Visibile(d, "Button_Avanti"));
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Anno"))->text(), QStringLiteral("2024"));
@@ -172,9 +177,9 @@ TEST_F(FinestraConservazione, LaRicercaElencaLeFattureEPreparaQuelleDaConservare
     // Four electronic invoices in the check list: the paper one only in the grid.
     const QStringList voci = Voci(d);
     ASSERT_EQ(voci.size(), 4);
-    EXPECT_EQ(voci[0], QStringLiteral("1 | doc. 1/A del 10/03/2024 di Rossi & Figli S.r.l."));
-    EXPECT_EQ(voci[1], QStringLiteral("2 | >>> non regolare <<< doc. 2/A del 10/03/2024 di Bianchi Forniture"));
-    EXPECT_EQ(voci[2], QStringLiteral("4 | >>> già conservato <<< doc. 4/A del 10/03/2024 di Neri Impianti"));
+    EXPECT_EQ(voci[0], QStringLiteral("1 | doc. %1/A del 10/03/2024 di Rossi & Figli S.r.l.").arg(numeri_[1]));
+    EXPECT_EQ(voci[1], QStringLiteral("2 | >>> non regolare <<< doc. %1/A del 10/03/2024 di Bianchi Forniture").arg(numeri_[2]));
+    EXPECT_EQ(voci[2], QStringLiteral("4 | >>> già conservato <<< doc. %1/A del 10/03/2024 di Neri Impianti").arg(numeri_[4]));
     EXPECT_EQ(Spunte(d), (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(Controllo<QLabel>(d, QStringLiteral("Label_Messaggio"))->text(),
               QStringLiteral("Attenzione! Manca un documento"));
@@ -213,7 +218,7 @@ TEST_F(FinestraConservazione, RapportoIndiceFirmaEArchiviazioneSoloDeiDocumentiN
     EXPECT_EQ(QFileInfo(indice).fileName(), QStringLiteral("File_di_chiusura_Vendite_001_Anno_2024.Xml"));
     ASSERT_TRUE(QFileInfo::exists(indice));
     EXPECT_TRUE(porta().testiMostrati().contains(
-        QStringLiteral("Per i seguenti numeri progressivi (2) non è stato trovato il file documento")));
+        QStringLiteral("Errore: Per i seguenti numeri progressivi (2) non è stato trovato il file documento")));
     EXPECT_FALSE(Controllo<QPlainTextEdit>(d, QStringLiteral("Memo_Indice"))->toPlainText().isEmpty());
     // Signing: the signature window in its index mode, on the index file.
     EXPECT_TRUE(Visibile(d, "Button_FirmaIndice"));
@@ -256,7 +261,7 @@ TEST_F(FinestraConservazione, RapportoIndiceFirmaEArchiviazioneSoloDeiDocumentiN
   EXPECT_TRUE(testi.contains(QStringLiteral("Archiviazione terminata. Archiviati i documenti: 1  + 5")))
       << testi.join(u'\n').toStdString();
   EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const QString& t) {
-    return t.startsWith(QStringLiteral("Per i seguenti numeri progressivi (2) il file documento non è nell’Indice PdA"));
+    return t.startsWith(QStringLiteral("Errore: Per i seguenti numeri progressivi (2) il file documento non è nell’Indice PdA"));
   })) << testi.join(u'\n').toStdString();
 }
 

@@ -339,6 +339,20 @@ TEST_F(FinestraConservazione, CambiareAnnoPuntaIFileAllaCartellaDelNuovoAnno) {
   ApriConservazione(1);
 }
 
+TEST_F(FinestraConservazione, IRecordCdxSenzaFatturaElencataSonoDuplicati) {
+  const QString noto = record_[1];
+  for (const char* n : {"FT-2024-A-99-Sconosciuto-.cdx", "FT-2023-A-1-Vecchio-.cdx", "FF-2024-A-1-Fornitore-.cdx"})
+    ASSERT_TRUE(platform::SalvaFileIntero(PercorsoInAnno(QString::fromLatin1(n)), "x"));
+  QStringList noti;
+  for (const auto& [n, percorso] : record_) noti << QStringLiteral("  ") + percorso.toLower() + QStringLiteral(" ");
+  EXPECT_EQ(DuplicatiCdx(cartellaAnno_, QStringLiteral("FT"), 2024, QLatin1Char('A'), false, noti),
+            QStringList{PercorsoInAnno(QStringLiteral("FT-2024-A-99-Sconosciuto-.cdx"))});
+  EXPECT_EQ(DuplicatiCdx(cartellaAnno_, QStringLiteral("FT"), 2024, QLatin1Char('A'), true, noti),
+            (QStringList{PercorsoInAnno(QStringLiteral("FT-2023-A-1-Vecchio-.cdx")),
+                         PercorsoInAnno(QStringLiteral("FT-2024-A-99-Sconosciuto-.cdx"))}));
+  EXPECT_TRUE(QFileInfo(noto).fileName().startsWith(QStringLiteral("FT-2024-A-")));
+}
+
 TEST(ConservazioneVoci, CaptionsERigheDelleVoci) {
   EXPECT_EQ(RigaDaVoceConservazione(QStringLiteral("12 | doc. 3/A del 01/01/2024 di X")), 12);
   EXPECT_EQ(RigaDaVoceConservazione(QStringLiteral("nessuna")), 0);

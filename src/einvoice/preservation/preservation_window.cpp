@@ -4,6 +4,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/import/received_invoice_data.h"
@@ -413,6 +414,11 @@ void TFormShaXml::PreparaFinestraConservazione() {
 
 void TFormShaXml::FormShow() { AggiornaVisibilitaConservazione(); }
 
+void TFormShaXml::resizeEvent(QResizeEvent* evento) {
+  FinestraModale::resizeEvent(evento);
+  if (!righe_.empty()) AdattaColonne();
+}
+
 bool TFormShaXml::ImpostazioniCambiate() const {
   return cognomeResp_->text() != cognome0_ || nomeResp_->text() != nome0_ || ente_->text() != ente0_ ||
          personaFisica_->isChecked() != fisica0_ || indiceXml_->isChecked() != xml0_;
@@ -448,6 +454,7 @@ void TFormShaXml::AggiornaIntervalloNumeri(bool forza) {
   ultimaSerie_ = serie;
   int prossimo = kNumeroMassimo;
   if (bollettario_->isChecked()) prossimo = ProssimoNumeroDoc(tipo_, AnnoDocAttivo, serie).value_or(1);
+  CaricaParamDocCorrente();
   aN_->setText(QString::number(std::max(1, prossimo - 1)));
   daN_->setText(QStringLiteral("1"));
   anno_->setText(QString::number(AnnoDocAttivo));

@@ -61,6 +61,8 @@ class TFormShaXml : public FinestraModale {
 
  protected:
   void FormShow() override;
+  // The two path columns keep 60% of the grid's width.
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   void CreaControlli();

@@ -9,6 +9,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
+#include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/windows/search_window.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -175,11 +177,15 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   BitBtn1->setDefault(true);
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
 
+  // The choices scroll on a small screen; the buttons stay in sight below them.
+  auto* scelte = new QWidget(this);
   platform::LayoutFinestra(
-      this,
+      scelte,
       {LayoutRiga({periodo, LayoutColonna({RadioGroup3, CheckBox_PiuBol, CheckListBox_Boll})}),
-       LayoutRiga({RadioGroup1_St, RadioGroup2, RadioGroup4}), GroupBox1, pagine,
-       LayoutRiga({CheckBox_IVA, CheckBox_InSucc, Elastico{}, BitBtn1, BitBtn2})});
+       LayoutRiga({RadioGroup1_St, RadioGroup2, RadioGroup4}), GroupBox1, pagine});
+  platform::LayoutFinestra(
+      this, {static_cast<QWidget*>(platform::AreaScorrevole(this, "ScrollBox_Scelte", scelte)),
+             LayoutRiga({CheckBox_IVA, CheckBox_InSucc, Elastico{}, BitBtn1, BitBtn2})});
 
   for (QRadioButton* r : {RadioButton_tutti, RadioButton1, RadioButton2})
     connect(r, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });

@@ -29,6 +29,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "printing/defaults/default_layouts.h"
 #include "receivables/riba_window.h"

@@ -1087,11 +1087,14 @@ TEST(RiepilogoProvvigioniTest, PercentualeFissaEQuotaIncassata) {
     OpzioniProvvigioni v;
     v.Fonte = m.fonte;
     v.PercentualeFissa = QStringLiteral("0");
-    RigaRiepilogo r = a;
+    RigaRiepilogo r;
+    r.Imponibile = 1000;
+    r.Totale = 1220;
     const EsitoProvvigioni e = CalcolaColonnaProvvigioni(1, v, {&r});
     EXPECT_FALSE(e.Calcolato);
     EXPECT_TRUE(e.Errore.startsWith(QLatin1String(m.inizio))) << e.Errore.toStdString();
     EXPECT_FALSE(r.ConProvvigione);
+    EXPECT_EQ(r.Provvigione, 0);
   }
 }
 
@@ -1169,7 +1172,9 @@ TEST_F(RiepilogoTest, IlMenuTrasferisceIlDdtDellaRigaInFattura) {
   auto* fatture = finestra.findChild<QMenu*>(QStringLiteral("TrasferiscinelleFatture1"));
   ASSERT_NE(fatture, nullptr);
   EXPECT_TRUE(fatture->menuAction()->isVisible());
-  EXPECT_TRUE(fatture->title().startsWith(QStringLiteral("Trasferisci nelle ")));
+  // The platform layer gives the menus keyboard accelerators ("&").
+  EXPECT_TRUE(fatture->title().remove(u'&').startsWith(QStringLiteral("Trasferisci nelle ")))
+      << fatture->title().toStdString();
   EXPECT_FALSE(finestra.findChild<QMenu*>(QStringLiteral("TrasferiscinegliOrdini1"))
                    ->menuAction()
                    ->isVisible());

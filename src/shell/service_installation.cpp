@@ -3,6 +3,7 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
+#include "documents/cancel/document_deletion.h"
 #include "documents/lines/containers/container_lists.h"
 #include "documents/lines/containers/containers_table_window.h"
 #include "documents/lines/editor/payment_and_production.h"
@@ -198,6 +199,9 @@ void InstallaServiziRiepiloghi() {
     NumDocAttivo = numero;
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
     return true;
+  };
+  ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
+    return CancellaDocumentiIntervallo(primo, ultimo, false);
   };
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.

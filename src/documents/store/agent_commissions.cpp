@@ -4,7 +4,7 @@
 
 namespace qo {
 
-void RegistraProvvigioneAgente(bool agente, int giorno, int mese, int anno,
+QString RegistraProvvigioneAgente(bool agente, int giorno, int mese, int anno,
                                const QString& testoParte, const QString& numeroFattura,
                                const QString& tipoIncasso, double quota) {
   Q_UNUSED(giorno);
@@ -15,6 +15,7 @@ void RegistraProvvigioneAgente(bool agente, int giorno, int mese, int anno,
   Q_UNUSED(tipoIncasso);
   // The commission tables of the agents are not built yet: nothing is recorded.
   QO_NON_ANCORA_COSTRUITO("RegistraProvvigioneAgente", agente, quota);
+  return QString();
 }
 
 }  // namespace qo

@@ -17,6 +17,10 @@ ServiziRiepilogo ServiziPredefiniti() {
     QO_SERVIZIO_NON_INSTALLATO("ApriDocumento", tipo, anno, serie, numero);
     return false;
   };
+  s.CancellaDocumenti = [](int primo, int ultimo) {
+    QO_SERVIZIO_NON_INSTALLATO("CancellaDocumenti", primo, ultimo);
+    return std::vector<int>();
+  };
   return s;
 }
 

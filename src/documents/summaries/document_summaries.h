@@ -4,6 +4,7 @@
 // elements.
 
 #include <functional>
+#include <vector>
 
 namespace qo {
 
@@ -25,6 +26,9 @@ struct ServiziRiepilogo {
   // Opens a stored document in the editor (type, year, series 0-11, number); true when it
   // was saved there.
   std::function<bool(int tipo, int anno, int serie, int numero)> ApriDocumento;
+  // Deletes the documents primo..ultimo of the current store (type, year and series); the
+  // numbers deleted.
+  std::function<std::vector<int>(int primo, int ultimo)> CancellaDocumenti;
 };
 // The installed routines; a routine not installed logs itself and does nothing.
 ServiziRiepilogo& ServiziRiepiloghi();

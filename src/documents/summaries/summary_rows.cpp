@@ -386,8 +386,13 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return r.Zona;
     case ColonnaRiep::TotMerce:
       return Importo(r.TotaleMerce);
-    case ColonnaRiep::PercProvv:
+    case ColonnaRiep::PercProvv: {
+      QString testo;
+      if (r.ConProvvigione) PercentualeTesto(true, testo, 100, r.PercProvvigione);
+      return testo;
+    }
     case ColonnaRiep::Provvigione:
+      return r.ConProvvigione ? Importo(r.Provvigione) : QString();
     case ColonnaRiep::Colli:
       return QString();
     case ColonnaRiep::Trasferito:

@@ -129,6 +129,9 @@ struct RigaRiepilogo {
   std::array<double, 5> ImposteIva{};
   QString ColoreCampo;     // the type's colour field of the header (additional data)
   double Progressivo = 0;  // running residue, set by CalcolaTotali
+  // The agents' commission computed on the page "Provvigione Agenti" (shown once computed).
+  double PercProvvigione = 0, Provvigione = 0;
+  bool ConProvvigione = false;
   bool Nascosta = false;
   bool Selezionata = false;  // listed for a multiple collection, bank receipts or a selection
 };

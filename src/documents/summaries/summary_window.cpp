@@ -158,8 +158,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   if (GestioneNoteDoc && modo == RiepilogoDocumenti)
     PageControl2->addTab(note, QStringLiteral("Note"));
   PageControl2->setMaximumHeight(190);
-  platform::LayoutFinestra(documenti,
-                           {JvSg1v, LayoutRiga({Label26a, Elastico{}, Label_Fasi}), PageControl2});
+
   connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
     documentoMostrato_[1] = 0;
     RigaAttivaCambiata();
@@ -258,11 +257,20 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   auto* Button_AttUt =
       CreaControllo<QPushButton>(visualizzare, "Button_AttUt", QStringLiteral("Attiva"));
   Button_AttUt->setToolTip(QStringLiteral("Attiva / Disattiva tutti"));
+  auto* Button_SavConf =
+      CreaControllo<QPushButton>(visualizzare, "Button_SavConf", QStringLiteral("Salva"));
+  Button_SavConf->setToolTip(QStringLiteral("Salva la selezione delle colonne con un nome"));
+  auto* Button_LegConf =
+      CreaControllo<QPushButton>(visualizzare, "Button_LegConf", QStringLiteral("Leggi"));
+  Button_LegConf->setToolTip(QStringLiteral("Legge una selezione delle colonne salvata"));
   platform::LayoutFinestra(
-      visualizzare,
-      {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt, Elastico{}})});
+      visualizzare, {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt,
+                                                   Elastico{}, Button_SavConf, Button_LegConf})});
+  connect(Button_SavConf, &QPushButton::clicked, this, &TFormRiepil::SalvaColonneConNome);
+  connect(Button_LegConf, &QPushButton::clicked, this, &TFormRiepil::LeggiColonneConNome);
   if (modo != RiepilogoRegistroIva)
     PageControl1->addTab(visualizzare, QStringLiteral("Visualizzare"));
+  if (modo == RiepilogoDocumenti) CreaPaginaProvvigioni();
   PagineIncassi = new PagineIncassiRiep(
       *this, PageControl1, tipo, modo,
       modo == RiepilogoDocumenti && scelta.Bollettari.size() == 1 && scelta.AnnoDa == scelta.AnnoA);
@@ -325,6 +333,28 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
   Button_ScarDoc =
       CreaControllo<QPushButton>(this, "Button_ScarDoc", QStringLiteral("Contabilizza"));
+  // The e-invoice buttons of the electronic-document summary (archiving sub-mode).
+  const bool tipoFE = tipo == 1 || tipo == 5;
+  Button_Arch = CreaControllo<QPushButton>(this, "Button_Arch", QStringLiteral("Archiviazione"));
+  Button_Arch->setVisible(modo == RiepilogoElettronici && SottoModoFE == 0);
+  Button_Firma =
+      CreaControllo<QPushButton>(this, "Button_Firma", QStringLiteral("Firma digitale"));
+  Button_Firma->setVisible(!Button_Arch->isHidden() && tipo == 1 && AzioneFE == 1);
+  Button_pec = CreaControllo<QPushButton>(this, "Button_pec", QStringLiteral("Invio -> pec"));
+  Button_pec->setVisible(!Button_Arch->isHidden() && tipo == 1 && FeInvioPecOk && AzioneFE == 2);
+  connect(Button_Arch, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(3); });
+  connect(Button_Firma, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(1); });
+  connect(Button_pec, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(8); });
+  Button_Agenti = CreaControllo<QPushButton>(this, "Button_Agenti", QStringLiteral("Calcola Pr."));
+  CheckBox_ProvAll = CreaControllo<QCheckBox>(this, "CheckBox_ProvAll", QStringLiteral("tutti"));
+  const bool agenti = tipo >= 1 && tipo <= 4 && CalcoloProvvigioni > 0 && modo == RiepilogoDocumenti;
+  Button_Agenti->setVisible(agenti);
+  CheckBox_ProvAll->setVisible(agenti);
+  connect(Button_Agenti, &QPushButton::clicked, this, &TFormRiepil::CalcolaProvvigioniTutti);
+  Label_TotProvvg2 = CreaControllo<QLabel>(documenti, "Label_TotProvvg2");
+  platform::LayoutFinestra(documenti, {JvSg1v,
+                                       LayoutRiga({Label26a, Label_TotProvvg2, Elastico{}, Label_Fasi}),
+                                       PageControl2});
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   const auto voce = [this](QMenu* menu, const char* nome, const QString& testo, auto azione) {
@@ -337,6 +367,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
        [this] { Button_VisDocClick(); });
   voce(PopupMenu1, "StampaDocumento1", QStringLiteral("Stampa, Crea, Invia, ... documento"),
        [this] { Button_StDocClick(); });
+  voce(PopupMenu1, "ArchiviazioneFE1", QStringLiteral("Archiviazione F.E."),
+       [this] { EseguiAzioneRiepilogo(3); })
+      ->setVisible(tipoFE);
   QMenu* tutti = PopupMenu1->addMenu(QStringLiteral("Tutti i documenti ..."));
   tutti->setObjectName(QStringLiteral("Sututtiidocumenti1"));
   QAction* stampaTutti =
@@ -344,6 +377,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
            [this] { Stampatutti1Click(); });
   // Printing a list needs one book: a single series and year.
   stampaTutti->setVisible(scelta.Bollettari.size() <= 1 && scelta.AnnoDa == scelta.AnnoA);
+  CreaMenuTrasferimento();
   platform::AssegnaAcceleratori(PopupMenu1);
   platform::AssegnaAcceleratori(tutti);
   JvSg1v->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -356,7 +390,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
        LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
        LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
-                   Button_Ctrl, Elastico{}, Button_StDoc, Button_ScarDoc})});
+                   Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
+                   Button_Firma, Button_pec, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
 
   // Cell alignment and colours.
@@ -799,6 +834,7 @@ void TFormRiepil::Button_Sav1Click() {
   impostazioni_.EvidenziaPec = CheckBox_EvPec->isChecked();
   impostazioni_.AnalisiDivisi = std::max(RadioGroup1->ItemIndex(), 0);
   impostazioni_.AnalisiValori = std::max(RadioGroup2->ItemIndex(), 0);
+  SalvaImpostazioniProvvigioni();
   SalvaImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
 }
 

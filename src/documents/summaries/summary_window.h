@@ -6,6 +6,7 @@
 // the document of a row. ApriRiepilogo (document_summaries.h) runs the options dialog and
 // this window in a loop.
 
+#include "documents/summaries/summary_commissions.h"
 #include "documents/summaries/summary_rows.h"
 #include "documents/summaries/summary_settings.h"
 
@@ -15,6 +16,9 @@
 #include <map>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -101,6 +105,30 @@ class TFormRiepil : public QDialog {
   void SoloSelezionati();
   PagineIncassiRiep* PagineIncassi = nullptr;
 
+  // The transfer (operazione 1, partial 3), duplication (2) of the current row's document into
+  // a series of a target type (0 for a duplication), then the list shown again with aggiorna.
+  void TrasferisciDocumentoRiga(int operazione, int serieDest, int tipoDest, bool aggiorna);
+  // "Duplica tutti in ...": every listed document duplicated into a series.
+  void DuplicaTuttiRiepilogo(int serieDest);
+  // "Cancella il documento" / "Cancella solo gli aggiornamenti" on the current row.
+  void CancellaDocumentoRiga(bool soloAggiornamenti, bool ricarica);
+  // On every listed document: 0 cancellation, 1 cancellation of the updates, 2 the mark of
+  // "Button_Tr", 3 that of "Button_Ev".
+  void CancellaTuttiRiepilogo(int operazione);
+  // The e-invoice actions on the current row: 1 signature, 8 dispatch by certified mail, 3 the
+  // archiving data.
+  void EseguiAzioneRiepilogo(int azione);
+  // Named column sets ("Salva" / "Leggi" of the page "Visualizzare").
+  void SalvaColonneConNome();
+  void LeggiColonneConNome();
+  // The page "Provvigione Agenti": the two columns computed ("Calcola"), the commissions
+  // recorded ("Calcola Pr."), the commissions settled or not ("Liquidate" / "da Liquidare").
+  void CalcolaColonnaProvvigioni(bool avvisa);
+  bool RegistraProvvigioniDocumento();
+  void CalcolaProvvigioniTutti();
+  void LiquidaProvvigioniTutti(bool liquida);
+  OpzioniProvvigioni OpzioniPaginaProvvigioni() const;
+
  private:
   int tipo_;
   int modo_;
@@ -116,6 +144,37 @@ class TFormRiepil : public QDialog {
   std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
 
   void MostraRighe();
+  // The current row's document made current (type, year, series, number); false when the
+  // row lists none.
+  bool RendiCorrenteRiga(int riga);
+  void CreaPaginaProvvigioni();
+  void CreaMenuTrasferimento();
+  void ImpostaMenuTrasferimento();
+  void AggiornaComandiProvvigioni();
+  void SalvaImpostazioniProvvigioni();
+  bool batchProvvigioni_ = false;
+  QLabel* Label_TotProvvg1 = nullptr;
+  QLabel* Label_TotProvvg2 = nullptr;
+  platform::GruppoRadio* RadioGroup3 = nullptr;
+  platform::GruppoRadio* RadioGroup4 = nullptr;
+  QLineEdit* Edit3_Provvg = nullptr;
+  QRadioButton* RadioButton1_Imp = nullptr;
+  QRadioButton* RadioButton2_Peso = nullptr;
+  QCheckBox* CheckBox_Prov = nullptr;
+  QCheckBox* CheckBox_NoSp = nullptr;
+  QCheckBox* CheckBox_Inc = nullptr;
+  QCheckBox* CheckBox_ProvAll = nullptr;
+  QComboBox* ComboBox2_Riga = nullptr;
+  QComboBox* ComboBox2_ColAgg = nullptr;
+  QComboBox* ComboBox3_Riga = nullptr;
+  QLabel* Label27 = nullptr;
+  QLabel* Label28 = nullptr;
+  QPushButton* Button_Agenti = nullptr;
+  QPushButton* Button_Liqu = nullptr;
+  QPushButton* Button_NoLiqu = nullptr;
+  QPushButton* Button_Firma = nullptr;
+  QPushButton* Button_pec = nullptr;
+  QPushButton* Button_Arch = nullptr;
   void ImpostaSegnoTrasferito(bool inverti, bool blocca);
   // The processing type (or phase) chosen from its table into the current row's document.
   void SceltaFase(bool tipoLavorazione);
@@ -167,6 +226,11 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_Fasic;
   QCheckBox* CheckBox_Fine;
 };
+
+// The transfer kind of a summary's type into a target type (0 for a pair not offered) and the
+// duplication kind of a type.
+int TipoTrasferimentoRiepilogo(int tipoOrigine, int tipoDestinazione);
+int TipoDuplicazioneRiepilogo(int tipo);
 
 // Creates, shows and frees the window for the selection.
 void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati);

@@ -4,6 +4,8 @@
 // window's command opens it, shows the rows, opens a row's document and refreshes.
 
 #include "../store_test_support.h"
+#include "documents/cancel/document_deletion.h"
+#include "documents/output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -13,6 +15,7 @@
 #include "documents/store/files/document_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_checks.h"
+#include "documents/summaries/summary_commissions.h"
 #include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options.h"
@@ -24,7 +27,9 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "printing/defaults/default_layouts.h"
 #include "receivables/riba_window.h"
@@ -43,6 +48,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -1024,6 +1030,170 @@ TEST_F(RiepilogoTest, ListeDiIncassoERicevuteBancarieDallaFinestra) {
   EXPECT_EQ(listaRicevuta, attesa.mid(1));
   EXPECT_EQ(test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit1_IncMult"))->text(), attesa);
   EXPECT_TRUE(test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox2"))->isChecked());
+}
+
+TEST(RiepilogoTrasferimentiTest, TipiDiTrasferimentoEDuplicazione) {
+  struct Caso {
+    int origine, destinazione, tipo;
+  };
+  const Caso casi[] = {{4, 1, 2}, {4, 2, 1}, {4, 3, 0}, {3, 1, 4},  {3, 2, 3}, {2, 1, 5},
+                       {7, 5, 11}, {7, 6, 10}, {6, 5, 12}, {1, 2, 0}, {5, 6, 0}};
+  for (const Caso& c : casi)
+    EXPECT_EQ(TipoTrasferimentoRiepilogo(c.origine, c.destinazione), c.tipo)
+        << c.origine << " -> " << c.destinazione;
+  const int duplica[] = {0, 9, 8, 7, 6, 15, 14, 13};
+  for (int tipo = 1; tipo <= 7; ++tipo) EXPECT_EQ(TipoDuplicazioneRiepilogo(tipo), duplica[tipo]);
+}
+
+TEST(RiepilogoProvvigioniTest, PercentualeFissaEQuotaIncassata) {
+  RigaRiepilogo a;
+  a.Imponibile = 1000;
+  a.Totale = 1220;
+  RigaRiepilogo b = a;
+  b.ImpIncasso = 500;
+  RigaRiepilogo zero;  // no base: no commission
+  OpzioniProvvigioni o;
+  o.Fonte = ProvvFissa;
+  o.PercentualeFissa = QStringLiteral("10");
+  EsitoProvvigioni esito = CalcolaColonnaProvvigioni(1, o, {&a, &zero});
+  ASSERT_TRUE(esito.Calcolato);
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  QString dieci;
+  PercentualeTesto(true, dieci, 100, 10);
+  EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::PercProvv, a), dieci);
+  EXPECT_TRUE(dieci.endsWith(u'%'));
+  EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::Provvigione, a), QStringLiteral("100,00"));
+  EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::Provvigione, zero), QString());
+  EXPECT_DOUBLE_EQ(esito.Totale, 100);
+  // Only the collected share: 1.000,00 x 500,00 / 1.220,00 x 10%.
+  o.SoloIncassato = true;
+  esito = CalcolaColonnaProvvigioni(1, o, {&b});
+  EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::Provvigione, b), QStringLiteral("40,98"));
+  EXPECT_EQ(EtichettaTotaleProvvigioni(esito.Totale, 0, false),
+            QStringLiteral("Totale Provvigioni 40,98"));
+  EXPECT_EQ(EtichettaTotaleProvvigioni(100, 40, true),
+            QStringLiteral("Totale Provvigioni 100,00 (Liquidate 40,00 - da Liquidare 60,00)"));
+  // Missing choices stop the computation and leave the rows as they were.
+  struct Mancante {
+    int fonte;
+    const char* inizio;
+  };
+  const Mancante mancanti[] = {
+      {ProvvFissa, "Inserire prima del calcolo la percentuale di provvigione"},
+      {ProvvSullaTestata, "Indicare prima la riga dei dati aggiuntivi della testata documento"},
+      {ProvvSulDettaglio, "Indicare prima la colonna aggiuntiva del dettaglio documento"},
+  };
+  for (const Mancante& m : mancanti) {
+    OpzioniProvvigioni v;
+    v.Fonte = m.fonte;
+    v.PercentualeFissa = QStringLiteral("0");
+    RigaRiepilogo r;
+    r.Imponibile = 1000;
+    r.Totale = 1220;
+    const EsitoProvvigioni e = CalcolaColonnaProvvigioni(1, v, {&r});
+    EXPECT_FALSE(e.Calcolato);
+    EXPECT_TRUE(e.Errore.startsWith(QLatin1String(m.inizio))) << e.Errore.toStdString();
+    EXPECT_FALSE(r.ConProvvigione);
+    EXPECT_EQ(r.Provvigione, 0);
+  }
+}
+
+TEST_F(RiepilogoTest, LaPaginaProvvigioniCalcolaLaColonnaDeiDocumenti) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  ASSERT_NE(griglia, nullptr);
+  test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit3_Provvg"))->setText(QStringLiteral("10"));
+  test::Clicca(finestra, QStringLiteral("JvXPButton4"));
+  const int colonna = finestra.Colonne().Posizione(ColonnaRiep::Provvigione);
+  ASSERT_GT(colonna, 0);
+  // Taxable 100, 200, -50 (credit note) and 150: 10% of each, 40,00 in all.
+  EXPECT_EQ(griglia->Cella(colonna, 1), QStringLiteral("10,00"));
+  EXPECT_EQ(griglia->Cella(colonna, 3), QStringLiteral("-5,00"));
+  EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label_TotProvvg1"))->text(),
+            QStringLiteral("Totale Provvigioni 40,00"));
+  // Nothing was written into the documents; a reload empties the column.
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 1)->Testata.REC.TOT_FATTURA, 122);
+  finestra.Button_RivisClick();
+  EXPECT_EQ(griglia->Cella(colonna, 1), QString());
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, CancellaDalRiepilogoChiedeEToglieIDocumenti) {
+  TipoDocAttivo = 4;
+  CreaArchivioVuoto();
+  for (const Fattura& f : kFatture) SalvaDocumento(4, f);
+  ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
+    return CancellaDocumentiIntervallo(primo, ultimo, false);
+  };
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(4, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const auto esiste = [](int numero) {
+    const std::optional<Documento> d = LeggiDocumento(4, 2024, 0, numero);
+    return d.has_value() && d->Testata.REC.NUM_FATT == numero;
+  };
+  // "Cancella solo gli aggiornamenti" on a quote does nothing.
+  griglia->setCurrentCell(1, 1);
+  finestra.CancellaDocumentoRiga(true, true);
+  EXPECT_TRUE(esiste(1));
+  EXPECT_TRUE(porta().messaggi.empty());
+  // "No" keeps the quote; "Si" deletes it.
+  porta().Rispondi(RispostaNo);
+  finestra.CancellaDocumentoRiga(false, true);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("Confermi la cancellazione del documento N.1 di Ferramenta Rossi Snc"));
+  EXPECT_TRUE(esiste(1));
+  porta().Rispondi(RispostaSi);
+  finestra.CancellaDocumentoRiga(false, true);
+  EXPECT_FALSE(esiste(1));
+  EXPECT_EQ(finestra.Totali().Documenti, 3);
+  // Every listed quote: three documents, so no question for the whole list; one for each.
+  porta().messaggi.clear();
+  for (int k = 0; k < 3; ++k) porta().Rispondi(RispostaSi);
+  finestra.CancellaTuttiRiepilogo(0);
+  const QStringList testi = porta().testiMostrati();
+  EXPECT_FALSE(testi.join(u'\n').contains(QStringLiteral("Continuo con la")));
+  EXPECT_TRUE(testi.contains(
+      QStringLiteral("Confermi la cancellazione del documento N.4 di Idraulica Neri Spa")));
+  for (int n = 2; n <= 4; ++n) EXPECT_FALSE(esiste(n)) << n;
+  EXPECT_EQ(finestra.Totali().Documenti, 0);
+}
+
+TEST_F(RiepilogoTest, IlMenuTrasferisceIlDdtDellaRigaInFattura) {
+  ServiziTrasferimenti().GestioneDocumento = [](int, int, int, int, int) {};
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* fatture = finestra.findChild<QMenu*>(QStringLiteral("TrasferiscinelleFatture1"));
+  ASSERT_NE(fatture, nullptr);
+  EXPECT_TRUE(fatture->menuAction()->isVisible());
+  // The platform layer gives the menus keyboard accelerators ("&").
+  EXPECT_TRUE(fatture->title().remove(u'&').startsWith(QStringLiteral("Trasferisci nelle ")))
+      << fatture->title().toStdString();
+  EXPECT_FALSE(finestra.findChild<QMenu*>(QStringLiteral("TrasferiscinegliOrdini1"))
+                   ->menuAction()
+                   ->isVisible());
+  EXPECT_FALSE(finestra.findChild<QMenu*>(QStringLiteral("TrasfParzialenelleFatture1"))
+                   ->menuAction()
+                   ->isVisible());
+  auto* voce = finestra.findChild<QAction*>(QStringLiteral("trf001"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_EQ(voce->text(), NomeBollettario(1, 0));
+  // The delivery note of row 2 (not transferred) into a new invoice of series A.
+  griglia->setCurrentCell(2, 1);
+  voce->trigger();
+  const std::optional<Documento> fattura = LeggiDocumento(1, 2024, 0, 5);
+  ASSERT_TRUE(fattura.has_value());
+  EXPECT_EQ(fattura->Testata.REC.NUM_FATT, 5);
+  EXPECT_TRUE(LeggiDocumento(2, 2024, 0, 2)->Testata.REC.TrasfIncass);
+  // The row shows the mark the transfer wrote.
+  const int segno = finestra.Colonne().Posizione(ColonnaRiep::Segno1);
+  EXPECT_EQ(griglia->Cella(segno, 2), QStringLiteral("Tr"));
 }
 
 }  // namespace

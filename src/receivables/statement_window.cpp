@@ -31,6 +31,9 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/search_window.h"
+#include "registry/windows/grid_sort_window.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "printing/text/text_print.h"
 #include "receivables/registry_receivables.h"
 #include "foundation/windows/colours.h"
 
@@ -221,6 +224,16 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   BitBtn8_Copia->setToolTip(QStringLiteral("Copia Tutte le righe negli Appunti"));
   BitBtn9_Inc = pulsante("BitBtn9_Inc", QStringLiteral("Incolla"));
   BitBtn9_Inc->setToolTip(QStringLiteral("Incolla gli Appunti in coda"));
+  Button_trov = pulsante("Button_trov", QStringLiteral("Trova"));
+  Button_succ = pulsante("Button_succ", QStringLiteral("Trova successivo"));
+  Button_Ordina = pulsante("Button_Ordina", QStringLiteral("Ordina"));
+  RadioGroup_TipoSt =
+      new platform::GruppoRadio(this, "RadioGroup_TipoSt", QStringLiteral("Tipo di Stampa"));
+  RadioGroup_TipoSt->ImpostaVoci({QStringLiteral("Testo -> Word"), QStringLiteral("Tabellare")});
+  RadioGroup_TipoSt->ImpostaColonne(2);
+  RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
+  connect(RadioGroup_TipoSt, &platform::GruppoRadio::Cliccato, this,
+          [this](int indice) { EcTipoStampa = indice == 1; });
   CheckBox_ParSt = CreaControllo<QCheckBox>(this, "CheckBox_ParSt", QStringLiteral("Mostra Parametri"));
   SpinEdit2 = CreaControllo<QSpinBox>(this, "SpinEdit2");
   SpinEdit2->setRange(0, 60);
@@ -268,9 +281,11 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
 
   auto* modifiche = Contenitore(platform::LayoutRiga(
       {BitBtn4_Canc, Button_InsRiga, Button_Dupl, Button_Azzera, Button_su, Button_giu,
-       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}}));
+       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}, Button_trov, Button_succ,
+       Button_Ordina}));
   auto* pannello = Contenitore(platform::LayoutRiga(
-      {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, platform::Elastico{}, BitBtn1, BitBtn2}));
+      {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, RadioGroup_TipoSt, platform::Elastico{}, BitBtn1,
+       BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -337,6 +352,9 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn7, &QPushButton::clicked, this, &TFormEstCon::BitBtn7Click);
   connect(BitBtn8_Copia, &QPushButton::clicked, this, &TFormEstCon::BitBtn8_CopiaClick);
+  connect(Button_trov, &QPushButton::clicked, this, &TFormEstCon::Button_trovClick);
+  connect(Button_succ, &QPushButton::clicked, this, &TFormEstCon::Button_succClick);
+  connect(Button_Ordina, &QPushButton::clicked, this, &TFormEstCon::Button_OrdinaClick);
   connect(BitBtn9_Inc, &QPushButton::clicked, this, &TFormEstCon::BitBtn9_IncClick);
   connect(BitBtn4_Canc, &QPushButton::clicked, this, &TFormEstCon::BitBtn4_CancClick);
   connect(Button_InsRiga, &QPushButton::clicked, this, &TFormEstCon::Button_InsRigaClick);
@@ -586,8 +604,7 @@ void TFormEstCon::BitBtn1Click() {
   accept();
 }
 
-QStringList TFormEstCon::RighePerStampa() {
-  GrigliaMostrata().ConcludiModifica();
+IntestazioneStampaEC TFormEstCon::IntestazioneStampa() {
   IntestazioneStampaEC t;
   t.righeVuote = SpinEdit2->value();
   if (CheckBox_Mitt->isChecked())
@@ -600,14 +617,56 @@ QStringList TFormEstCon::RighePerStampa() {
     t.righeDestinatario = {QStringLiteral("Spett. ") + nome, continuazione, indirizzo, localita};
   }
   t.titolo = windowTitle();
+  return t;
+}
+
+QStringList TFormEstCon::RighePerStampa() {
+  GrigliaMostrata().ConcludiModifica();
   const SaldiGrigliaEC s = CalcolaSaldiGriglia(GrigliaMostrata(), 0);
-  return RigheStampaEstrattoConto(GrigliaMostrata(), t, s);
+  return RigheStampaEstrattoConto(GrigliaMostrata(), IntestazioneStampa(), s);
 }
 
 void TFormEstCon::BitBtn7Click() {
+  GrigliaMostrata().ConcludiModifica();
+  EcTipoStampa = RadioGroup_TipoSt->ItemIndex() == 1;
   ServiziSuperiori().ImpostaAnagraficaEmail(elemento_, archivio_);
-  StampaRigheEstrattoConto(RighePerStampa(), windowTitle());
+  // The print restarts with the other type when the person switches it in the print window;
+  // the graphic print hands over to the text print and the text print ends the series.
+  for (int giro = 0; giro < 4; ++giro) {
+    if (!EcTipoStampa) {
+      StampaRigheEstrattoConto(RighePerStampa(), windowTitle());
+      break;
+    }
+    if (!StampaTabellareEC(GrigliaMostrata(), IntestazioneStampa(), mascheraStampa_)) break;
+    if (StampaTabellareOk) break;
+    EcTipoStampa = false;
+  }
+  RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
+  EliminaNoteStampaGraficaEC();
   ServiziSuperiori().AzzeraAnagraficaEmail();
+}
+
+void TFormEstCon::Button_trovClick() {
+  platform::Griglia& g = GrigliaMostrata();
+  g.ConcludiModifica();
+  CercaFraseGrigliaJv(true, g, 1, std::max(1, UltimaRigaUsataEC(g)));
+}
+
+void TFormEstCon::Button_succClick() {
+  platform::Griglia& g = GrigliaMostrata();
+  g.ConcludiModifica();
+  CercaFraseGrigliaJv(false, g, 1, std::max(1, UltimaRigaUsataEC(g)));
+}
+
+void TFormEstCon::Button_OrdinaClick() {
+  if (!sulCompleto_) return;
+  JvSg->ConcludiModifica();
+  const int ultima = UltimaRigaUsataEC(*JvSg);
+  if (ultima < 2) return;
+  OrdinaGrigliaJv(*JvSg, QStringLiteral("Ordina ") + windowTitle(), QString(),
+                  std::max(0, JvSg->currentColumn()), 0, 1, ultima, 2, 2, 2, false);
+  if (Modificabile) Modificato = true;
+  CalcolaSaldi();
 }
 
 void TFormEstCon::done(int esito) {

@@ -67,6 +67,11 @@ class TFormEstCon : public FinestraModale {
   QPushButton* BitBtn7 = nullptr;  // "Stampa"
   QPushButton* BitBtn8_Copia = nullptr;  // "Copia": every used row into the clipboard
   QPushButton* BitBtn9_Inc = nullptr;    // "Incolla": the clipboard after the last row
+  QPushButton* Button_trov = nullptr;    // "Trova"
+  QPushButton* Button_succ = nullptr;    // "Trova successivo"
+  QPushButton* Button_Ordina = nullptr;  // "Ordina"
+  // "Tipo di Stampa": 'Testo -> Word' or 'Tabellare'.
+  platform::GruppoRadio* RadioGroup_TipoSt = nullptr;
   QCheckBox* CheckBox_ParSt = nullptr;
   QSpinBox* SpinEdit2 = nullptr;  // "Righe vuote iniziali"
   QCheckBox* CheckBox_Dest = nullptr;
@@ -112,6 +117,11 @@ class TFormEstCon : public FinestraModale {
   void BitBtn5_VisDocClick();
   void BitBtn8_CopiaClick();
   void BitBtn9_IncClick();
+  void Button_trovClick();
+  void Button_succClick();
+  void Button_OrdinaClick();
+  // The header and the totals line of the printout, as both print types build them.
+  IntestazioneStampaEC IntestazioneStampa();
 
  protected:
   void done(int esito) override;
@@ -120,6 +130,7 @@ class TFormEstCon : public FinestraModale {
   RecArchivio* archivio_;
   ELEM* elemento_;
   bool chiudendo_ = false;
+  QString mascheraStampa_;  // the column choice of the graphic print, kept for the next one
   bool sulCompleto_ = true;
   bool inCorrezione_ = false;  // a cell being normalised: its own change is not handled again
   void Rinumera();

@@ -19,6 +19,7 @@
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -429,6 +430,60 @@ TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   platform::ImpostaApriConProgrammaAssociato({});
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Creati 1 E/C in PDF")));
   EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Saldo -360,00")));
+}
+
+// "Stampa" of the window in the table layout: the graphic grid print with the statement's
+// header and totals as its notes, written as PDF from its parameters window; switching the
+// type there to "Testo -> Word" prints the text on the printer instead.
+TEST_F(EstrattoContoFinestreTest, WindowPrintsTableOrTextAsChosen) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  PostaMovimentiRossi();
+  ELEM* rossi = Cliente(0);
+  const QString tabella = DirScambio + QStringLiteral("/tabella.pdf");
+  const QString testo = DirScambio + QStringLiteral("/testo.pdf");
+  int parametri = 0;
+  porta().gestori[QStringLiteral("FormAntStGrf")] = [&](QDialog& d) {
+    ++parametri;
+    if (parametri == 1) {
+      porta().fileScelti.push_back(tabella);
+      test::Clicca(d, QStringLiteral("BitBtn_Pdf"));
+    } else if (parametri == 2) {
+      test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+    } else {
+      // The other print type: the window closes and the text print follows.
+      test::Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup_TpSt"))
+          ->ImpostaItemIndex(0);
+      test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+    }
+  };
+  porta().gestori[QStringLiteral("PrintDialog1")] = [testo](QDialog& d) {
+    auto& dialogo = static_cast<QPrintDialog&>(d);
+    d.accept();
+    dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialogo.printer()->setOutputFileName(testo);
+  };
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    f.RadioGroup_TipoSt->ImpostaItemIndex(1);
+    test::Clicca(f, QStringLiteral("BitBtn7"));
+    EXPECT_EQ(parametri, 2);
+    EXPECT_EQ(f.RadioGroup_TipoSt->ItemIndex(), 1);
+    test::Clicca(f, QStringLiteral("BitBtn7"));
+    EXPECT_EQ(parametri, 3);
+    EXPECT_EQ(f.RadioGroup_TipoSt->ItemIndex(), 0);
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriEstrattoConto(ArchivioClienti, rossi, true, 1, true);
+  const QString t = TestoPdf(tabella);
+  EXPECT_TRUE(t.contains(QStringLiteral("Rimborso spese"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("-1 830,00"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Saldo -360,00"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Spett. Rossi Srl"))) << t.toStdString();
+  EXPECT_TRUE(TestoPdf(testo).contains(QStringLiteral("Incasso Fattura")));
+  // The note files of the graphic print are gone.
+  EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'1')));
+  EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'2')));
 }
 
 // The text print of the printing window (mode "Stampa"), on the printer the print dialog

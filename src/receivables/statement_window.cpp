@@ -38,6 +38,7 @@
 #include "foundation/windows/colours.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -198,12 +199,28 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   RadioGroup_Anno->ImpostaColonne(6);
   RadioGroup_Anno->ImpostaItemIndex(0);
   RadioGroup_VisSaldo->ImpostaItemIndex(3);
+  auto* dettagli = new QWidget(PageControl1);
+  dettagli->setObjectName(QStringLiteral("TabSheet_Dett"));
+  JvSg3 = new platform::Griglia(dettagli, "JvSg3", 12, 101, 1, 0);
+  JvSg3->ImpostaModifica(false);
+  SpeedButton_Riv = CreaControllo<QPushButton>(dettagli, "SpeedButton_Riv",
+                                               QStringLiteral("Rivisualizza"));
+  CheckBox_Tutti = CreaControllo<QCheckBox>(dettagli, "CheckBox_Tutti", QStringLiteral("Tutti"));
+  CheckBox4 = CreaControllo<QCheckBox>(dettagli, "CheckBox4", QStringLiteral("solo il "));
+  BitBtn_OkDett = CreaControllo<QPushButton>(dettagli, "BitBtn_OkDett", QStringLiteral("OK"));
+  BitBtn_AnnDett =
+      CreaControllo<QPushButton>(dettagli, "BitBtn_AnnDett", QStringLiteral("Annulla"));
+  platform::LayoutFinestra(
+      dettagli, {platform::LayoutRiga({SpeedButton_Riv, CheckBox_Tutti, CheckBox4,
+                                       platform::Elastico{}, BitBtn_OkDett, BitBtn_AnnDett}),
+                 JvSg3});
   RadioGroup_UsaData->ImpostaItemIndex(1);
   platform::LayoutFinestra(
       perAnno, {platform::LayoutRiga({RadioGroup_Anno, RadioGroup_VisSaldo, RadioGroup_UsaData}),
                 JvSg2});
   PageControl1->addTab(completo, QStringLiteral("Completo"));
   PageControl1->addTab(perAnno, QStringLiteral("Suddiviso per anno"));
+  PageControl1->addTab(dettagli, QStringLiteral("Dettagli Doc."));
 
   BitBtn1 = pulsante("BitBtn1", QStringLiteral("&Salva"));
   BitBtn2 = pulsante("BitBtn2", QStringLiteral("Annulla"));
@@ -353,6 +370,17 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   connect(BitBtn7, &QPushButton::clicked, this, &TFormEstCon::BitBtn7Click);
   connect(BitBtn8_Copia, &QPushButton::clicked, this, &TFormEstCon::BitBtn8_CopiaClick);
   connect(Button_trov, &QPushButton::clicked, this, &TFormEstCon::Button_trovClick);
+  connect(SpeedButton_Riv, &QPushButton::clicked, this, &TFormEstCon::SpeedButton_RivClick);
+  connect(CheckBox_Tutti, &QCheckBox::clicked, this, [this] {
+    listaDettaglio_ = false;
+    TabSheet_DettShow();
+  });
+  connect(CheckBox4, &QCheckBox::clicked, this, [this] { TabSheet_DettShow(); });
+  connect(BitBtn_OkDett, &QPushButton::clicked, this, [this] {
+    SalvataggioRichiesto = true;
+    accept();
+  });
+  connect(BitBtn_AnnDett, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button_succ, &QPushButton::clicked, this, &TFormEstCon::Button_succClick);
   connect(Button_Ordina, &QPushButton::clicked, this, &TFormEstCon::Button_OrdinaClick);
   connect(BitBtn9_Inc, &QPushButton::clicked, this, &TFormEstCon::BitBtn9_IncClick);
@@ -367,8 +395,9 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
     GestioneElemento(archivio_, elemento_, 1, 0, false);
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
-    sulCompleto_ = indice == 0;
-    if (!sulCompleto_) TabSheet_AnnoShow();
+    sulCompleto_ = indice != 1;
+    if (indice == 1) TabSheet_AnnoShow();
+    if (indice == 2) TabSheet_DettShow();
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4_Canc, Button_InsRiga, Button_Dupl,
                                                       Button_Azzera, Button_su, Button_giu})
       w->setEnabled(sulCompleto_);
@@ -532,6 +561,80 @@ void TFormEstCon::Button_giuClick() { SpostaBlocco(1); }
 bool TFormEstCon::RigaConDocumento(int riga) const {
   return sulCompleto_ && riga >= 1 && !TestoVuoto(JvSg->Cella(ColEcData, riga)) &&
          ConvertiIntero(JvSg->Cella(ColEcRif, riga)) > 0;
+}
+
+bool TFormEstCon::DocumentoRiga(int riga, int& anno, int& serie, int& numero) const {
+  if (riga < 1 || riga >= JvSg->rowCount()) return false;
+  int g = 0, m = 0, a = 0;
+  const bool data = LeggiData(JvSg->Cella(ColEcData, riga), g, m, a);
+  numero = ConvertiIntero(JvSg->Cella(ColEcRif, riga));
+  if (numero <= 0) numero = ConvertiIntero(JvSg->Cella(ColEcNDoc, riga));
+  if (numero <= 0) return false;
+  anno = ConvertiIntero(JvSg->Cella(ColEcAnno, riga));
+  if (anno <= 0 && data) anno = a;
+  if (anno > 0 && anno < 100) anno += (data && a > 0 ? a / 100 : 20) * 100;
+  if (anno <= 0) return false;
+  serie = BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga));
+  return true;
+}
+
+void TFormEstCon::SpeedButton_RivClick() {
+  listaDettaglio_ = false;
+  ultimoDettaglio_.clear();
+  TabSheet_DettShow();
+}
+
+void TFormEstCon::TabSheet_DettShow() {
+  JvSg->ConcludiModifica();
+  const int riga = std::max(1, JvSg->currentRow());
+  int anno = 0, serie = 0, numero = 0;
+  const bool conDocumento = DocumentoRiga(riga, anno, serie, numero);
+  CheckBox4->setText(QStringLiteral("solo il ") +
+                     (conDocumento ? QStringLiteral("%1").arg(anno % 100, 2, 10, QLatin1Char('0'))
+                                   : QString()));
+  const int tipo = Clienti(archivio_) ? 1 : 5;
+  QList<QList<int>> documenti;
+  if (!CheckBox_Tutti->isChecked()) {
+    if (!conDocumento) {
+      AzzeraGrigliaDettaglio();
+      ultimoDettaglio_.clear();
+      return;
+    }
+    const QList<int> documento{anno, serie, numero};
+    // The same document is not read twice in a row.
+    if (documento == ultimoDettaglio_) return;
+    ultimoDettaglio_ = documento;
+    documenti << documento;
+  } else {
+    ultimoDettaglio_.clear();
+    if (!listaDettaglio_) {
+      // Every document the statement refers to, once each.
+      documentiDettaglio_.clear();
+      QSet<QPair<qint64, int>> visti;
+      for (int r = 1; r <= UltimaRigaUsataEC(*JvSg); ++r) {
+        int a = 0, s = 0, n = 0;
+        if (!DocumentoRiga(r, a, s, n)) continue;
+        if (visti.contains({n + qint64(s) * 10000000, a})) continue;
+        visti.insert({n + qint64(s) * 10000000, a});
+        documentiDettaglio_ << QList<int>{a, s, n};
+      }
+      listaDettaglio_ = true;
+    }
+    for (const QList<int>& d : documentiDettaglio_)
+      if (!CheckBox4->isChecked() || !conDocumento || d[0] == anno) documenti << d;
+  }
+  const int trovati = documenti.isEmpty()
+                          ? 0
+                          : ServiziSuperiori().MostraRigheDocumentiEC(
+                                *JvSg3, tipo, documenti, elemento_ ? elemento_->CodiceInt : 0,
+                                CheckBox_Tutti->isChecked());
+  if (trovati == 0) AzzeraGrigliaDettaglio();
+}
+
+void TFormEstCon::AzzeraGrigliaDettaglio() {
+  platform::AggiornamentoGriglia blocco(*JvSg3);
+  for (int r = 1; r < JvSg3->rowCount(); ++r)
+    for (int c = 0; c < JvSg3->columnCount(); ++c) JvSg3->ImpostaCella(c, r, QString());
 }
 
 void TFormEstCon::BitBtn5_VisDocClick() {

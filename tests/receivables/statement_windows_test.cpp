@@ -311,6 +311,49 @@ TEST_F(EstrattoContoFinestreTest, ClipboardAndDocumentOfTheRow) {
   EXPECT_EQ(ContaMovimentiEC(), 5);
 }
 
+// "Dettagli Doc.": the invoice of the current row (not read again for a row of the same
+// invoice), every invoice of the statement once with "Tutti", nothing for a free movement.
+TEST_F(EstrattoContoFinestreTest, DocumentDetailsOfTheRowOrOfEveryInvoice) {
+  PostaMovimentiRossi();
+  struct Chiamata {
+    int tipo;
+    QList<QList<int>> documenti;
+    std::int32_t codice;
+    bool conNumeri;
+  };
+  std::vector<Chiamata> chiamate;
+  ServiziSuperiori().MostraRigheDocumentiEC = [&](platform::Griglia&, int tipo,
+                                                  const QList<QList<int>>& documenti,
+                                                  std::int32_t codice, bool conNumeri) {
+    chiamate.push_back({tipo, documenti, codice, conNumeri});
+    return int(documenti.size());
+  };
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    f.JvSg->setCurrentCell(1, ColEcOper);
+    f.PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(f.CheckBox4->text(), QStringLiteral("solo il 24"));
+    f.PageControl1->setCurrentIndex(0);
+    f.JvSg->setCurrentCell(3, ColEcOper);  // the collection of the same invoice 12
+    f.PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(chiamate.size(), 1u);
+    f.CheckBox_Tutti->click();
+    f.PageControl1->setCurrentIndex(0);
+    f.JvSg->setCurrentCell(4, ColEcOper);  // a free movement
+    f.CheckBox_Tutti->setChecked(false);
+    f.PageControl1->setCurrentIndex(2);
+    test::Clicca(f, QStringLiteral("BitBtn_AnnDett"));
+  };
+  ApriEstrattoConto(ArchivioClienti, Cliente(0), true, 1, true);
+  ASSERT_EQ(chiamate.size(), 2u);
+  EXPECT_EQ(chiamate[0].tipo, 1);
+  EXPECT_EQ(chiamate[0].documenti, (QList<QList<int>>{{2024, 0, 12}}));
+  EXPECT_EQ(chiamate[0].codice, Cliente(0)->CodiceInt);
+  EXPECT_FALSE(chiamate[0].conNumeri);
+  EXPECT_EQ(chiamate[1].documenti, (QList<QList<int>>{{2024, 0, 12}, {2024, 0, 15}}));
+  EXPECT_TRUE(chiamate[1].conNumeri);
+}
+
 // The summary of two customers with their movements: each party's balance appears on its
 // totals row and the next party starts again from 0.
 TEST_F(EstrattoContoFinestreTest, SummaryWithMovementsShowsEachPartysBalance) {

@@ -5,6 +5,7 @@
 #include "printing/text/grid_print.h"
 #include "printing/text/grid_print_window.h"
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -125,7 +126,7 @@ TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
   EXPECT_EQ(g.righe[4][2], QStringLiteral("<ColBlue>1.300,00"));
 
   // A second run does not add a second totals row; with the totals off it is undone.
-  int ancora = ultima - 1;
+  int ancora = ultima;
   PreparaGrigliaStampa(lavoro, ancora, QStringLiteral("SSSN"), {}, {}, {}, false, p);
   EXPECT_EQ(ancora, 4);
   p.totali = false;
@@ -215,6 +216,7 @@ TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMasch
     }
   };
   test::Porta().fileScelti.push_back(pdf);
+  AzioneDopoPdf = 3;  // nothing after the PDF is written
   QString maschera;
   StampaTabellareOk = true;
   StampaGriglia(*s, 0, 0, 0, 0, -1, Colonne({0, 1}), {}, {}, false, maschera,

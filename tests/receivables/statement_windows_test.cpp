@@ -484,6 +484,7 @@ TEST_F(EstrattoContoFinestreTest, WindowPrintsTableOrTextAsChosen) {
   PostaMovimentiRossi();
   ELEM* rossi = Cliente(0);
   const QString tabella = DirScambio + QStringLiteral("/tabella.pdf");
+  AzioneDopoPdf = 3;  // nothing after the PDF is written
   const QString testo = DirScambio + QStringLiteral("/testo.pdf");
   int parametri = 0;
   porta().gestori[QStringLiteral("FormAntStGrf")] = [&](QDialog& d) {

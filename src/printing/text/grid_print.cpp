@@ -121,6 +121,7 @@ void CalcolaTotaliGriglia(GrigliaLavoro& g, int& ultimaRiga, const ParametriStam
   if (!p.totali || ultimaRiga <= 1) return;
   riga = ultimaRiga + 1;
   if (riga >= g.righe.size() || !g.righe[riga].value(0).contains(u'#')) {
+    // The row after the data becomes the totals row (appended when the grid ends there).
     ++ultimaRiga;
     riga = ultimaRiga + 1;
     while (g.righe.size() <= riga) {
@@ -128,13 +129,8 @@ void CalcolaTotaliGriglia(GrigliaLavoro& g, int& ultimaRiga, const ParametriStam
       for (int k = 0; k < colonne; ++k) vuota << QString();
       g.righe << vuota;
     }
-    // The row that now follows the data becomes the totals row.
-    QStringList totali;
-    for (int k = 0; k < colonne; ++k) totali << QString();
-    totali[0] = QStringLiteral("#");
-    g.righe.insert(riga, totali);
-    g.righe.removeAt(g.righe.size() - 1);
-    if (g.righe.size() <= riga) g.righe << totali;
+    while (g.righe[riga].size() < colonne) g.righe[riga] << QString();
+    g.righe[riga][0] = QStringLiteral("#");
   }
   QStringList& t = g.righe[riga];
   if (p.colonnaEtichetta > 0 && p.colonnaEtichetta < colonne)

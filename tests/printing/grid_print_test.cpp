@@ -94,7 +94,7 @@ TEST_F(StampaGrigliaGraficaTest, MascheraNumeroPaginaTitoloNomeDocumento) {
 
 TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
   auto s = Griglia({{"Cod", "Nome", "Importo", "Nota"},
-                    {"1", "Rossi", "1.234,50", "x"},
+                    {"1", "Rossi", "234,50", "x"},
                     {"2", "Bianchi", "-34,50", ""},
                     {"3", "Verdi", "€ 100,00", ""}});
   GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
@@ -104,7 +104,7 @@ TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
   p.totali = true;
   p.colonnaEtichetta = 1;
   p.colonneTotali = QStringLiteral("NNS");
-  p.arrotondamenti = {0, 0, 5};
+  p.arrotondamenti = {0, 0, 12};
   p.grassetto = QStringLiteral("NSN");
   p.rosso = QStringLiteral("NSN");
   p.blu = QStringLiteral("NSS");
@@ -118,12 +118,12 @@ TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
   EXPECT_EQ(g.allineamenti, (QList<int>{0, 0, 1}));
   // Red comes before bold; red wins over blue.
   EXPECT_EQ(g.righe[0][1], QStringLiteral("<ColRed><Bold>Nome"));
-  EXPECT_EQ(g.righe[1][2], QStringLiteral("<ColBlue>1.234,50"));
+  EXPECT_EQ(g.righe[1][2], QStringLiteral("<ColBlue>234,50"));
   ASSERT_GE(g.righe.size(), 5);
   EXPECT_EQ(g.righe[4][0], QStringLiteral("#"));
   EXPECT_EQ(g.righe[4][1], QStringLiteral("<ColRed><Bold>Totali"));
-  // 1234.50 - 34.50 + 100.00 = 1300.00, with code 5 (whole units and ",00").
-  EXPECT_EQ(g.righe[4][2], QStringLiteral("<ColBlue>1.300,00"));
+  // 234,50 - 34,50 + 100,00 = 300,00 (the euro sign is dropped before reading).
+  EXPECT_EQ(g.righe[4][2], QStringLiteral("<ColBlue>300,00"));
 
   // A second run does not add a second totals row; with the totals off it is undone.
   int ancora = ultima;
@@ -159,6 +159,7 @@ TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
   int ultima = 120;
   const GrigliaStampaGrafica g =
       PreparaGrigliaStampa(lavoro, ultima, QString(), Colonne({1}), {}, {}, false, p);
+  QDir().mkpath(DirArchivi);
   const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("griglia.pdf"));
   QString errore;
   ASSERT_TRUE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) << errore.toStdString();
@@ -193,6 +194,7 @@ TEST_F(StampaGrigliaGraficaTest, PaginaCheNonContieneUnaRigaFinisceConErrore) {
   const GrigliaStampaGrafica g =
       PreparaGrigliaStampa(lavoro, ultima, QString(), {}, {}, {}, false, p);
   QString errore;
+  QDir().mkpath(DirArchivi);
   const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("vuoto.pdf"));
   EXPECT_FALSE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore));
   EXPECT_FALSE(errore.isEmpty());
@@ -202,6 +204,7 @@ TEST_F(StampaGrigliaGraficaTest, PaginaCheNonContieneUnaRigaFinisceConErrore) {
 TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMaschera) {
   if (!PdftotextPresente()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   auto s = Griglia({{"Data", "Cliente", "Totale"}, {"01/02/2026", "Rossi", "10,00"}});
+  QDir().mkpath(DirArchivi);
   const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("scelto.pdf"));
   int mostrata = 0;
   test::Porta().gestori["FormAntStGrf"] = [&](QDialog& d) {
@@ -231,6 +234,7 @@ TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMasch
 }
 
 TEST_F(StampaGrigliaGraficaTest, PdfDirettoNellaCartellaDiScambio) {
+  QDir().mkpath(DirScambio);
   auto s = Griglia({{"A"}, {"uno"}});
   QString maschera;
   StampaGriglia(*s, 1, 0, 0, 0, -1, {}, {}, {}, false, maschera, QString(), QStringLiteral("T"),

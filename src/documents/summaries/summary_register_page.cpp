@@ -144,7 +144,8 @@ void PaginaRegistroRiepilogo::AggiornaVisibilita() {
 }
 
 PaginaRegistroRiepilogo::~PaginaRegistroRiepilogo() {
-  if (mostrata_) MemorizzaImpostazioni();
+  // Only the page of a summary window stores them (a page shown on its own does not).
+  if (mostrata_ && parentWidget() != nullptr) MemorizzaImpostazioni();
 }
 
 bool PaginaRegistroRiepilogo::MemorizzaImpostazioni() {

@@ -36,9 +36,12 @@ std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe
   return g;
 }
 
-QString TestoPdf(const QString& pdf) {
+// The text of a PDF: in layout mode by default; in content-stream order with `grezzo`, which
+// keeps the blanks of a spaced title that layout mode closes up.
+QString TestoPdf(const QString& pdf, bool grezzo = false) {
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.start(QStringLiteral("pdftotext"),
+          {grezzo ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -164,7 +167,8 @@ TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
   QString errore;
   ASSERT_TRUE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) << errore.toStdString();
   const QString testo = TestoPdf(pdf);
-  EXPECT_TRUE(testo.contains(QStringLiteral("E l e n c o"))) << testo.left(400).toStdString();
+  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("E l e n c o")))
+      << TestoPdf(pdf, true).left(400).toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 1")));
   EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 2")));
   EXPECT_FALSE(testo.contains(QStringLiteral("Pag. 1/")));
@@ -230,7 +234,7 @@ TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMasch
   const QString testo = TestoPdf(pdf);
   EXPECT_TRUE(testo.contains(QStringLiteral("Rossi")) == false) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("10,00")));
-  EXPECT_TRUE(testo.contains(QStringLiteral("P r o v a")));
+  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
 }
 
 TEST_F(StampaGrigliaGraficaTest, PdfDirettoNellaCartellaDiScambio) {

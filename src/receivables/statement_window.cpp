@@ -298,8 +298,7 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
 
   auto* modifiche = Contenitore(platform::LayoutRiga(
       {BitBtn4_Canc, Button_InsRiga, Button_Dupl, Button_Azzera, Button_su, Button_giu,
-       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}, Button_trov, Button_succ,
-       Button_Ordina}));
+       SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}}));
   auto* pannello = Contenitore(platform::LayoutRiga(
       {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, RadioGroup_TipoSt, platform::Elastico{}, BitBtn1,
        BitBtn2}));
@@ -314,7 +313,9 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
                              etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo,
                              platform::Spazio{16}, Label_Parziali, Label_ParzDare,
                              Label_ParzAvere, Label_ParzSaldo, platform::Elastico{}, Label_Pos}),
-       platform::LayoutRiga({CheckBox_ParSt, platform::Elastico{}}), parametri, modifiche,
+       platform::LayoutRiga(
+           {CheckBox_ParSt, platform::Elastico{}, Button_trov, Button_succ, Button_Ordina}),
+       parametri, modifiche,
        pannello});
   resize(1180, 640);
 

@@ -6,6 +6,7 @@
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
@@ -198,6 +199,90 @@ bool CopiaRigheInAppunti(const std::vector<QStringList>& righe, bool accoda) {
   }
   if (dataErrata) MostraErrore(QStringLiteral("data errata"));
   SegnalaDatiErrati(numeroErrato, percorso);
+  return true;
+}
+
+// --- Saved parameters.
+
+namespace {
+
+const QDate OrigineGiorniPn(1899, 12, 30);
+
+QString Pulito(const QString& testo) {
+  QString r;
+  for (QChar ch : testo)
+    if (ch.unicode() >= 32) r += ch;
+  return r.trimmed();
+}
+
+QString Flag(bool v) { return v ? QStringLiteral("1") : QString(); }
+
+}  // namespace
+
+QStringList RigheParametriRicercaPn(const ParametriRicercaPn& p) {
+  QStringList r;
+  r << Flag(p.numeroProgr) << Flag(p.somma) << Flag(p.codice) << Flag(p.descrizione)
+    << Flag(p.annotazione) << Flag(p.stampaTotali) << Flag(p.diversi) << QString::number(p.conto)
+    << QString::number(p.dal.isValid() ? OrigineGiorniPn.daysTo(p.dal) : 0)
+    << QString::number(p.al.isValid() ? OrigineGiorniPn.daysTo(p.al) : 0)
+    << Pulito(p.eliminaCodice) << Pulito(p.numero) << Pulito(p.sommaTesto)
+    << Pulito(p.testoCodice) << Pulito(p.testoDescrizione) << Pulito(p.testoAnnotazione)
+    << Flag(p.anno) << Flag(p.periodo) << QString::number(p.valoreAnno) << Flag(p.altriConti)
+    << Flag(p.tuttiConti) << Pulito(p.contiScelti);
+  for (int i = 0; i < 60; ++i) r << QString();
+  r << QStringLiteral("ScNfilVx9Ukj");
+  return r;
+}
+
+bool SalvaParametriRicercaPn(const QString& percorso, const ParametriRicercaPn& p) {
+  QString motivo;
+  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriRicercaPn(p), &motivo);
+  ControllaIOScrittura(QStringLiteral("SalvaIn"));
+  if (!ok)
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
+                 motivo + QLatin1Char(')'));
+  return ok;
+}
+
+bool CaricaParametriRicercaPn(const QString& percorso, ParametriRicercaPn& p) {
+  QStringList righe;
+  const bool letto = platform::LeggiRigheTesto(percorso, righe);
+  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
+  if (!letto) return false;
+  while (righe.size() < 22) righe << QString();
+  bool errore = false;
+  const auto flag = [&](int n) { return righe[n - 1] == QLatin1String("1"); };
+  const auto intero = [&](int n) {
+    bool e = false;
+    const int v = ConvertiInteroFlag(righe[n - 1], e);
+    errore = errore || e;
+    return v;
+  };
+  ParametriRicercaPn q;
+  q.numeroProgr = flag(1);
+  q.somma = flag(2);
+  q.codice = flag(3);
+  q.descrizione = flag(4);
+  q.annotazione = flag(5);
+  q.stampaTotali = flag(6);
+  q.diversi = flag(7);
+  q.conto = intero(8);
+  q.dal = OrigineGiorniPn.addDays(intero(9));
+  q.al = OrigineGiorniPn.addDays(intero(10));
+  q.eliminaCodice = righe[10];
+  q.numero = righe[11];
+  q.sommaTesto = righe[12];
+  q.testoCodice = righe[13];
+  q.testoDescrizione = righe[14];
+  q.testoAnnotazione = righe[15];
+  q.anno = flag(17);
+  q.periodo = flag(18);
+  q.valoreAnno = intero(19);
+  q.altriConti = flag(20);
+  q.tuttiConti = flag(21);
+  q.contiScelti = righe[21];
+  p = q;
+  if (errore) ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
   return true;
 }
 

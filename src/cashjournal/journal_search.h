@@ -83,4 +83,25 @@ SaldoMedio CalcolaSaldoMedio(const std::vector<QStringList>& righe, const QDate&
 // the file. False, with "Nel salvataggio scheda" shown, when it cannot be written.
 bool CopiaRigheInAppunti(const std::vector<QStringList>& righe, bool accoda);
 
+// The saved parameters of the search (a text file, one value per line; a flag line holds "1"
+// for true and is empty for false; 60 empty lines and the end marker "ScNfilVx9Ukj" follow
+// line 22).
+struct ParametriRicercaPn {
+  bool numeroProgr = false, somma = false, codice = false, descrizione = false,
+       annotazione = false, stampaTotali = false, diversi = false;
+  int conto = 0;  // item index of "sul conto"
+  QDate dal, al;
+  QString eliminaCodice, numero, sommaTesto, testoCodice, testoDescrizione, testoAnnotazione;
+  bool anno = true, periodo = false;
+  int valoreAnno = 0;
+  bool altriConti = false, tuttiConti = false;
+  QString contiScelti;  // "S"/"N" per account of the list
+};
+QStringList RigheParametriRicercaPn(const ParametriRicercaPn& p);
+// Writes the file; false (told through the I/O check) when it could not be written.
+bool SalvaParametriRicercaPn(const QString& percorso, const ParametriRicercaPn& p);
+// Reads lines 1 to 22 into p; an unreadable number shows "Dati numerici errati" naming the
+// file (the other values are still read). False, p untouched, when the file cannot be read.
+bool CaricaParametriRicercaPn(const QString& percorso, ParametriRicercaPn& p);
+
 }  // namespace qo

@@ -16,7 +16,10 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
+#include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "registry/windows/grid_sort_window.h"
 #include "registry/tables/control_helpers.h"
 
 #include <QCheckBox>
@@ -130,6 +133,16 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   Button_AggAll = CreaControllo<QPushButton>(GroupBox5, "Button_AggAll", QStringLiteral("Agg. tutte"));
   platform::LayoutFinestra(
       GroupBox5, {platform::LayoutRiga({Button_copyRiga, Button_copyAll, Button_AggRiga, Button_AggAll})});
+  Button_Sch = CreaControllo<QPushButton>(this, "Button_Sch", QStringLiteral("Scheda"));
+  Button_Sch->setVisible(false);
+  Button_Ordina = CreaControllo<QPushButton>(this, "Button_Ordina", QStringLiteral("Ordina"));
+  Button_trov = CreaControllo<QPushButton>(this, "Button_trov", QStringLiteral("Trova"));
+  Button_succ = CreaControllo<QPushButton>(this, "Button_succ", QStringLiteral("Successivo"));
+  Button_succ->setEnabled(false);
+  JvXPButton5 = CreaControllo<QPushButton>(this, "JvXPButton5", QStringLiteral("Memorizza"));
+  JvXPButton5->setToolTip(QStringLiteral("Memorizza i parametri della ricerca"));
+  JvXPButton6 = CreaControllo<QPushButton>(this, "JvXPButton6", QStringLiteral("Carica"));
+  JvXPButton6->setToolTip(QStringLiteral("Carica i parametri di una ricerca memorizzata"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Ricerca"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Chiudi"));
   JvSg = new platform::Griglia(this, "JvSg", NumColonne, 51, 1, 0);
@@ -145,7 +158,8 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   for (int c = 0; c < NumColonne; ++c) JvSg->ImpostaLarghezzaColonna(c, larghezze[c]);
 
   auto* pannello = Contenitore(platform::LayoutRiga(
-      {BitBtn1, BitBtn2, CheckBox4, Label4, Label2, platform::Elastico{}, BitBtn3}));
+      {BitBtn1, BitBtn2, CheckBox4, Label4, Label2, platform::Elastico{}, Button_Sch,
+       Button_Ordina, Button_trov, Button_succ, JvXPButton5, JvXPButton6, BitBtn3}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -198,6 +212,12 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { Edit_Somma->clear(); });
   connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] { JvSgClick(); });
+  connect(Button_Sch, &QPushButton::clicked, this, [this] { Button_SchClick(); });
+  connect(Button_Ordina, &QPushButton::clicked, this, [this] { Button_OrdinaClick(); });
+  connect(Button_trov, &QPushButton::clicked, this, [this] { Button_trovClick(); });
+  connect(Button_succ, &QPushButton::clicked, this, [this] { Button_succClick(); });
+  connect(JvXPButton5, &QPushButton::clicked, this, [this] { JvXPButton5Click(); });
+  connect(JvXPButton6, &QPushButton::clicked, this, [this] { JvXPButton6Click(); });
   connect(Button_copyRiga, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(false, false); });
   connect(Button_copyAll, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(true, false); });
   connect(Button_AggRiga, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(false, true); });
@@ -392,6 +412,122 @@ void TFormpRicerc::JvSgClick() {
     Edit_ElCod->setText(JvSg->Cella(1, riga));
   }
   SpeedButton2->setVisible(!JvSg->Cella(0, riga).trimmed().isEmpty());
+  AggiornaScheda();
+}
+
+void TFormpRicerc::AggiornaScheda() {
+  const int riga = JvSg->currentRow();
+  int g = 0, m = 0, a = 0;
+  const bool data = riga >= 1 && LeggiData(JvSg->Cella(0, riga), g, m, a);
+  Button_Sch->setVisible(data && NumRigheTrovate > 0);
+  if (!data) return;
+  MeseContoAttivo = m;
+  AnnoContoAttivo = a;
+  Button_Sch->setToolTip(QStringLiteral("Visualizza la scheda di Prima Nota del mese di ") +
+                         NomeMese(m));
+}
+
+void TFormpRicerc::Button_SchClick() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1 || riga > NumRigheTrovate) return;
+  AggiornaScheda();
+  ImpostaContoAttivo(JvSg->Cella(8, riga));
+  VisualizzaSchedaMensile();
+  // The card may have changed: the search runs again and the cursor comes back.
+  RicercaMovimentiPrimaNota();
+  if (riga < JvSg->rowCount()) JvSg->setCurrentCell(riga, std::max(0, JvSg->currentColumn()));
+  JvSgClick();
+}
+
+void TFormpRicerc::Button_OrdinaClick() {
+  if (NumRigheTrovate < 2) return;
+  const int colonna = std::max(0, JvSg->currentColumn());
+  OrdinaGrigliaJv(*JvSg, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0, 1,
+                  NumRigheTrovate, 2, colonna > 2 ? 1 : 0, 2, false);
+  Label2->setVisible(false);
+}
+
+void TFormpRicerc::Button_trovClick() {
+  Button_succ->setEnabled(CercaFraseGrigliaJv(true, *JvSg, 1, std::max(1, NumRigheTrovate)));
+}
+
+void TFormpRicerc::Button_succClick() {
+  Button_succ->setEnabled(CercaFraseGrigliaJv(false, *JvSg, 1, std::max(1, NumRigheTrovate)));
+}
+
+ParametriRicercaPn TFormpRicerc::LeggiParametri() const {
+  ParametriRicercaPn p;
+  p.numeroProgr = CheckBox_np->isChecked();
+  p.somma = CheckBox_Somma->isChecked();
+  p.codice = CheckBox1->isChecked();
+  p.descrizione = CheckBox2->isChecked();
+  p.annotazione = CheckBox3->isChecked();
+  p.stampaTotali = CheckBox4->isChecked();
+  p.diversi = CheckBox5->isChecked();
+  p.conto = ComboBox1->currentIndex();
+  p.dal = DateTimePicker_dal->date();
+  p.al = DateTimePicker_al->date();
+  p.eliminaCodice = Edit_ElCod->text();
+  p.numero = Edit_np->text();
+  p.sommaTesto = Edit_Somma->text();
+  p.testoCodice = Edit1->text();
+  p.testoDescrizione = Edit2->text();
+  p.testoAnnotazione = Edit3->text();
+  p.anno = RadioButton_anno->isChecked();
+  p.periodo = RadioButton_dal->isChecked();
+  p.valoreAnno = SpinEdit_anno->value();
+  p.altriConti = CheckBox9->isChecked();
+  p.tuttiConti = CheckBox10->isChecked();
+  for (int i = 0; i < CheckListBox1->count(); ++i)
+    p.contiScelti += CheckListBox1->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
+  return p;
+}
+
+void TFormpRicerc::MostraParametri(const ParametriRicercaPn& p) {
+  // The texts first: each one ticks its box, which the stored flag then sets as it was.
+  Edit1->setText(p.testoCodice);
+  Edit2->setText(p.testoDescrizione);
+  Edit3->setText(p.testoAnnotazione);
+  Edit_np->setText(p.numero);
+  Edit_ElCod->setText(p.eliminaCodice);
+  Edit_Somma->setText(p.sommaTesto);
+  CheckBox_np->setChecked(p.numeroProgr);
+  CheckBox_Somma->setChecked(p.somma);
+  CheckBox1->setChecked(p.codice);
+  CheckBox2->setChecked(p.descrizione);
+  CheckBox3->setChecked(p.annotazione);
+  CheckBox4->setChecked(p.stampaTotali);
+  CheckBox5->setChecked(p.diversi);
+  if (p.conto >= 0 && p.conto < ComboBox1->count()) ComboBox1->setCurrentIndex(p.conto);
+  if (p.dal.isValid()) DateTimePicker_dal->setDate(p.dal);
+  if (p.al.isValid()) DateTimePicker_al->setDate(p.al);
+  RadioButton_anno->setChecked(p.anno);
+  RadioButton_dal->setChecked(p.periodo);
+  if (p.valoreAnno >= 1900 && p.valoreAnno <= 2400) SpinEdit_anno->setValue(p.valoreAnno);
+  CheckBox9->setChecked(p.altriConti);
+  CheckBox10->setChecked(p.tuttiConti);
+  for (int i = 0; i < CheckListBox1->count(); ++i) {
+    const bool sì = i < p.contiScelti.size() && p.contiScelti.at(i).toUpper() == u'S';
+    CheckListBox1->item(i)->setCheckState(sì ? Qt::Checked : Qt::Unchecked);
+  }
+  AggiornaVisibilita();
+}
+
+void TFormpRicerc::JvXPButton5Click() {
+  const QString file = GestioneConfigurazioni(QString(), QString(), QString(),
+                                              QStringLiteral("~11"), QString(), QString(),
+                                              QString(), true, false, false);
+  if (file.trimmed().isEmpty()) return;
+  SalvaParametriRicercaPn(file, LeggiParametri());
+}
+
+void TFormpRicerc::JvXPButton6Click() {
+  const QString file = GestioneConfigurazioni(QString(), QString(), QString(),
+                                              QStringLiteral("~11"), QString(), QString(),
+                                              QString(), false, false, false);
+  if (file.trimmed().isEmpty()) return;
+  ParametriRicercaPn p;
+  if (CaricaParametriRicercaPn(file, p)) MostraParametri(p);
 }
 
 void TFormpRicerc::CopiaRigheInAppunti(bool tutte, bool accoda) {

@@ -76,6 +76,12 @@ class TFormpRicerc : public FinestraModale {
   QPushButton* Button_copyAll;
   QPushButton* Button_AggRiga;
   QPushButton* Button_AggAll;
+  QPushButton* Button_Sch;     // "Scheda"
+  QPushButton* Button_Ordina;  // "Ordina"
+  QPushButton* Button_trov;    // phrase search
+  QPushButton* Button_succ;    // the next occurrence
+  QPushButton* JvXPButton5;    // "Memorizza": store the parameters
+  QPushButton* JvXPButton6;    // load stored parameters
   QPushButton* BitBtn1;
   QPushButton* BitBtn3;
   platform::Griglia* JvSg;
@@ -92,6 +98,15 @@ class TFormpRicerc : public FinestraModale {
   void StampaRicerca();
   void AggiornaVisibilita();
   std::vector<QStringList> RigheDati() const;
+  void AggiornaScheda();
+  void Button_SchClick();
+  void Button_OrdinaClick();
+  void Button_trovClick();
+  void Button_succClick();
+  void JvXPButton5Click();
+  void JvXPButton6Click();
+  ParametriRicercaPn LeggiParametri() const;
+  void MostraParametri(const ParametriRicercaPn& p);
 
  private:
   void AggiungiRigaRicerca(const QStringList& celle);

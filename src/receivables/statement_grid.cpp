@@ -9,10 +9,13 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "printing/text/plain_text_print.h"
+#include "printing/text/text_print.h"
+#include "foundation/files/paths.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -217,9 +220,7 @@ int IncollaAppuntiEC(platform::Griglia& griglia) {
   return incollate;
 }
 
-QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
-                                     const IntestazioneStampaEC& intestazione,
-                                     const SaldiGrigliaEC& saldi) {
+QStringList IntestazioneRigheEC(const IntestazioneStampaEC& intestazione) {
   QStringList righe;
   for (int i = 0; i < intestazione.righeVuote; ++i) righe << QString();
   bool mittente = false;
@@ -235,8 +236,26 @@ QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
       if (!TestoVuoto(r)) righe << rientro + r;
     righe << QString();
   }
-  righe << (intestazione.destinatario ? QStringLiteral("Estratto Conto") : intestazione.titolo)
-        << QString();
+  return righe;
+}
+
+QString TitoloStampaEC(const IntestazioneStampaEC& intestazione) {
+  return intestazione.destinatario ? QStringLiteral("Estratto Conto") : intestazione.titolo;
+}
+
+QString RigaTotaliStampaEC(const SaldiGrigliaEC& saldi) {
+  return QStringLiteral("Totali:     ") + QStringLiteral("Dare ") +
+         FormattaNumero(CodFormatoEstrattiConto, false, saldi.dare) + QStringLiteral("      ") +
+         QStringLiteral("Avere ") + FormattaNumero(CodFormatoEstrattiConto, false, saldi.avere) +
+         QStringLiteral("      ") + QStringLiteral("Saldo ") +
+         FormattaNumero(CodFormatoEstrattiConto, false, saldi.saldo);
+}
+
+QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
+                                     const IntestazioneStampaEC& intestazione,
+                                     const SaldiGrigliaEC& saldi) {
+  QStringList righe = IntestazioneRigheEC(intestazione);
+  righe << TitoloStampaEC(intestazione) << QString();
 
   // Column widths from the longest text of each column (the operation at most 60).
   const int ultima = saldi.ultimaRiga;
@@ -267,13 +286,35 @@ QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
   for (int r = 1; r <= ultima; ++r)
     righe << riga([&](int c) { return griglia.Cella(c, r).trimmed(); });
   righe << regola << QString();
-  righe << QStringLiteral("Totali:     ") + QStringLiteral("Dare ") +
-               FormattaNumero(CodFormatoEstrattiConto, false, saldi.dare) +
-               QStringLiteral("      ") + QStringLiteral("Avere ") +
-               FormattaNumero(CodFormatoEstrattiConto, false, saldi.avere) +
-               QStringLiteral("      ") + QStringLiteral("Saldo ") +
-               FormattaNumero(CodFormatoEstrattiConto, false, saldi.saldo);
+  righe << RigaTotaliStampaEC(saldi);
   return righe;
+}
+
+bool StampaTabellareEC(platform::Griglia& griglia, const IntestazioneStampaEC& intestazione,
+                       QString& maschera) {
+  const SaldiGrigliaEC saldi = CalcolaSaldiGriglia(griglia, 0);
+  const QStringList testa = IntestazioneRigheEC(intestazione);
+  QString motivo;
+  for (const auto& [lettera, righe] :
+       {std::pair<QChar, QStringList>{u'1', testa.isEmpty() ? QStringList{QString()} : testa},
+        std::pair<QChar, QStringList>{u'2', QStringList{QString(), RigaTotaliStampaEC(saldi)}}}) {
+    if (!platform::SalvaRigheTesto(PercorsoNoteStGraf(lettera), righe, &motivo)) {
+      MostraErrore(QStringLiteral("Impossibile salvare il file ") + PercorsoNoteStGraf(lettera) +
+                   QStringLiteral(" (") + motivo + QLatin1Char(')'));
+      return false;
+    }
+  }
+  StampaTabellareOk = true;
+  StampaGriglia(griglia, std::max(1, saldi.ultimaRiga), 0, testa.isEmpty() ? 0 : 2, 2, -1, {},
+                Colonne({ColEcDare, ColEcAvere, ColEcSaldo}),
+                Colonne({ColEcData, ColEcRif, ColEcAnno, ColEcBoll, ColEcProgr}), true, maschera,
+                QStringLiteral("DsEstCon"), TitoloStampaEC(intestazione), QString(), false);
+  return true;
+}
+
+void EliminaNoteStampaGraficaEC() {
+  QFile::remove(PercorsoNoteStGraf(u'1'));
+  QFile::remove(PercorsoNoteStGraf(u'2'));
 }
 
 namespace {

@@ -79,6 +79,12 @@ struct IntestazioneStampaEC {
   QStringList righeDestinatario;  // name, continuation, address, town, additional field
   QString titolo;                 // the window caption (used when no recipient is printed)
 };
+// The header lines of the printout (empty lines, sender, recipient), its title ("Estratto
+// Conto" when the recipient is printed, else the window caption) and its totals line
+// "Totali:     Dare …      Avere …      Saldo …".
+QStringList IntestazioneRigheEC(const IntestazioneStampaEC& intestazione);
+QString TitoloStampaEC(const IntestazioneStampaEC& intestazione);
+QString RigaTotaliStampaEC(const SaldiGrigliaEC& saldi);
 // The printout as text lines: the header, the title ("Estratto Conto" when the recipient is
 // printed), the grid's used rows as columns of fixed width, the footer
 // "Totali:     Dare …      Avere …      Saldo …".
@@ -86,6 +92,14 @@ QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
                                      const IntestazioneStampaEC& intestazione,
                                      const SaldiGrigliaEC& saldi);
 
+// The graphic print of the statement ('Tabellare'): the header lines into the header note
+// file, the totals line into the final-notes file, the used rows through the graphic grid
+// print with the layout name "DsEstCon" (amounts right-aligned). False, with the reason
+// shown, when a note file could not be written (nothing is printed then).
+bool StampaTabellareEC(platform::Griglia& griglia, const IntestazioneStampaEC& intestazione,
+                       QString& maschera);
+// Deletes the two note files of the graphic print.
+void EliminaNoteStampaGraficaEC();
 // The lines printed on the printer chosen in the print dialog ("PrintDialog1"); false when
 // cancelled or failed (shown).
 bool StampaRigheEstrattoConto(const QStringList& righe, const QString& titolo);

@@ -31,10 +31,14 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/search_window.h"
+#include "registry/windows/grid_sort_window.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "printing/text/text_print.h"
 #include "receivables/registry_receivables.h"
 #include "foundation/windows/colours.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -195,12 +199,28 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   RadioGroup_Anno->ImpostaColonne(6);
   RadioGroup_Anno->ImpostaItemIndex(0);
   RadioGroup_VisSaldo->ImpostaItemIndex(3);
+  auto* dettagli = new QWidget(PageControl1);
+  dettagli->setObjectName(QStringLiteral("TabSheet_Dett"));
+  JvSg3 = new platform::Griglia(dettagli, "JvSg3", 12, 101, 1, 0);
+  JvSg3->ImpostaModifica(false);
+  SpeedButton_Riv = CreaControllo<QPushButton>(dettagli, "SpeedButton_Riv",
+                                               QStringLiteral("Rivisualizza"));
+  CheckBox_Tutti = CreaControllo<QCheckBox>(dettagli, "CheckBox_Tutti", QStringLiteral("Tutti"));
+  CheckBox4 = CreaControllo<QCheckBox>(dettagli, "CheckBox4", QStringLiteral("solo il "));
+  BitBtn_OkDett = CreaControllo<QPushButton>(dettagli, "BitBtn_OkDett", QStringLiteral("OK"));
+  BitBtn_AnnDett =
+      CreaControllo<QPushButton>(dettagli, "BitBtn_AnnDett", QStringLiteral("Annulla"));
+  platform::LayoutFinestra(
+      dettagli, {platform::LayoutRiga({SpeedButton_Riv, CheckBox_Tutti, CheckBox4,
+                                       platform::Elastico{}, BitBtn_OkDett, BitBtn_AnnDett}),
+                 JvSg3});
   RadioGroup_UsaData->ImpostaItemIndex(1);
   platform::LayoutFinestra(
       perAnno, {platform::LayoutRiga({RadioGroup_Anno, RadioGroup_VisSaldo, RadioGroup_UsaData}),
                 JvSg2});
   PageControl1->addTab(completo, QStringLiteral("Completo"));
   PageControl1->addTab(perAnno, QStringLiteral("Suddiviso per anno"));
+  PageControl1->addTab(dettagli, QStringLiteral("Dettagli Doc."));
 
   BitBtn1 = pulsante("BitBtn1", QStringLiteral("&Salva"));
   BitBtn2 = pulsante("BitBtn2", QStringLiteral("Annulla"));
@@ -221,6 +241,16 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   BitBtn8_Copia->setToolTip(QStringLiteral("Copia Tutte le righe negli Appunti"));
   BitBtn9_Inc = pulsante("BitBtn9_Inc", QStringLiteral("Incolla"));
   BitBtn9_Inc->setToolTip(QStringLiteral("Incolla gli Appunti in coda"));
+  Button_trov = pulsante("Button_trov", QStringLiteral("Trova"));
+  Button_succ = pulsante("Button_succ", QStringLiteral("Trova successivo"));
+  Button_Ordina = pulsante("Button_Ordina", QStringLiteral("Ordina"));
+  RadioGroup_TipoSt =
+      new platform::GruppoRadio(this, "RadioGroup_TipoSt", QStringLiteral("Tipo di Stampa"));
+  RadioGroup_TipoSt->ImpostaVoci({QStringLiteral("Testo -> Word"), QStringLiteral("Tabellare")});
+  RadioGroup_TipoSt->ImpostaColonne(2);
+  RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
+  connect(RadioGroup_TipoSt, &platform::GruppoRadio::Cliccato, this,
+          [this](int indice) { EcTipoStampa = indice == 1; });
   CheckBox_ParSt = CreaControllo<QCheckBox>(this, "CheckBox_ParSt", QStringLiteral("Mostra Parametri"));
   SpinEdit2 = CreaControllo<QSpinBox>(this, "SpinEdit2");
   SpinEdit2->setRange(0, 60);
@@ -270,7 +300,8 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
       {BitBtn4_Canc, Button_InsRiga, Button_Dupl, Button_Azzera, Button_su, Button_giu,
        SpinEdit_NumR, BitBtn8_Copia, BitBtn9_Inc, platform::Elastico{}}));
   auto* pannello = Contenitore(platform::LayoutRiga(
-      {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, platform::Elastico{}, BitBtn1, BitBtn2}));
+      {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, RadioGroup_TipoSt, platform::Elastico{}, BitBtn1,
+       BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -282,7 +313,9 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
                              etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo,
                              platform::Spazio{16}, Label_Parziali, Label_ParzDare,
                              Label_ParzAvere, Label_ParzSaldo, platform::Elastico{}, Label_Pos}),
-       platform::LayoutRiga({CheckBox_ParSt, platform::Elastico{}}), parametri, modifiche,
+       platform::LayoutRiga(
+           {CheckBox_ParSt, platform::Elastico{}, Button_trov, Button_succ, Button_Ordina}),
+       parametri, modifiche,
        pannello});
   resize(1180, 640);
 
@@ -337,6 +370,20 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn7, &QPushButton::clicked, this, &TFormEstCon::BitBtn7Click);
   connect(BitBtn8_Copia, &QPushButton::clicked, this, &TFormEstCon::BitBtn8_CopiaClick);
+  connect(Button_trov, &QPushButton::clicked, this, &TFormEstCon::Button_trovClick);
+  connect(SpeedButton_Riv, &QPushButton::clicked, this, &TFormEstCon::SpeedButton_RivClick);
+  connect(CheckBox_Tutti, &QCheckBox::clicked, this, [this] {
+    listaDettaglio_ = false;
+    TabSheet_DettShow();
+  });
+  connect(CheckBox4, &QCheckBox::clicked, this, [this] { TabSheet_DettShow(); });
+  connect(BitBtn_OkDett, &QPushButton::clicked, this, [this] {
+    SalvataggioRichiesto = true;
+    accept();
+  });
+  connect(BitBtn_AnnDett, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button_succ, &QPushButton::clicked, this, &TFormEstCon::Button_succClick);
+  connect(Button_Ordina, &QPushButton::clicked, this, &TFormEstCon::Button_OrdinaClick);
   connect(BitBtn9_Inc, &QPushButton::clicked, this, &TFormEstCon::BitBtn9_IncClick);
   connect(BitBtn4_Canc, &QPushButton::clicked, this, &TFormEstCon::BitBtn4_CancClick);
   connect(Button_InsRiga, &QPushButton::clicked, this, &TFormEstCon::Button_InsRigaClick);
@@ -349,8 +396,9 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
     GestioneElemento(archivio_, elemento_, 1, 0, false);
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
-    sulCompleto_ = indice == 0;
-    if (!sulCompleto_) TabSheet_AnnoShow();
+    sulCompleto_ = indice != 1;
+    if (indice == 1) TabSheet_AnnoShow();
+    if (indice == 2) TabSheet_DettShow();
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4_Canc, Button_InsRiga, Button_Dupl,
                                                       Button_Azzera, Button_su, Button_giu})
       w->setEnabled(sulCompleto_);
@@ -516,6 +564,80 @@ bool TFormEstCon::RigaConDocumento(int riga) const {
          ConvertiIntero(JvSg->Cella(ColEcRif, riga)) > 0;
 }
 
+bool TFormEstCon::DocumentoRiga(int riga, int& anno, int& serie, int& numero) const {
+  if (riga < 1 || riga >= JvSg->rowCount()) return false;
+  int g = 0, m = 0, a = 0;
+  const bool data = LeggiData(JvSg->Cella(ColEcData, riga), g, m, a);
+  numero = ConvertiIntero(JvSg->Cella(ColEcRif, riga));
+  if (numero <= 0) numero = ConvertiIntero(JvSg->Cella(ColEcNDoc, riga));
+  if (numero <= 0) return false;
+  anno = ConvertiIntero(JvSg->Cella(ColEcAnno, riga));
+  if (anno <= 0 && data) anno = a;
+  if (anno > 0 && anno < 100) anno += (data && a > 0 ? a / 100 : 20) * 100;
+  if (anno <= 0) return false;
+  serie = BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga));
+  return true;
+}
+
+void TFormEstCon::SpeedButton_RivClick() {
+  listaDettaglio_ = false;
+  ultimoDettaglio_.clear();
+  TabSheet_DettShow();
+}
+
+void TFormEstCon::TabSheet_DettShow() {
+  JvSg->ConcludiModifica();
+  const int riga = std::max(1, JvSg->currentRow());
+  int anno = 0, serie = 0, numero = 0;
+  const bool conDocumento = DocumentoRiga(riga, anno, serie, numero);
+  CheckBox4->setText(QStringLiteral("solo il ") +
+                     (conDocumento ? QStringLiteral("%1").arg(anno % 100, 2, 10, QLatin1Char('0'))
+                                   : QString()));
+  const int tipo = Clienti(archivio_) ? 1 : 5;
+  QList<QList<int>> documenti;
+  if (!CheckBox_Tutti->isChecked()) {
+    if (!conDocumento) {
+      AzzeraGrigliaDettaglio();
+      ultimoDettaglio_.clear();
+      return;
+    }
+    const QList<int> documento{anno, serie, numero};
+    // The same document is not read twice in a row.
+    if (documento == ultimoDettaglio_) return;
+    ultimoDettaglio_ = documento;
+    documenti << documento;
+  } else {
+    ultimoDettaglio_.clear();
+    if (!listaDettaglio_) {
+      // Every document the statement refers to, once each.
+      documentiDettaglio_.clear();
+      QSet<QPair<qint64, int>> visti;
+      for (int r = 1; r <= UltimaRigaUsataEC(*JvSg); ++r) {
+        int a = 0, s = 0, n = 0;
+        if (!DocumentoRiga(r, a, s, n)) continue;
+        if (visti.contains({n + qint64(s) * 10000000, a})) continue;
+        visti.insert({n + qint64(s) * 10000000, a});
+        documentiDettaglio_ << QList<int>{a, s, n};
+      }
+      listaDettaglio_ = true;
+    }
+    for (const QList<int>& d : documentiDettaglio_)
+      if (!CheckBox4->isChecked() || !conDocumento || d[0] == anno) documenti << d;
+  }
+  const int trovati = documenti.isEmpty()
+                          ? 0
+                          : ServiziSuperiori().MostraRigheDocumentiEC(
+                                *JvSg3, tipo, documenti, elemento_ ? elemento_->CodiceInt : 0,
+                                CheckBox_Tutti->isChecked());
+  if (trovati == 0) AzzeraGrigliaDettaglio();
+}
+
+void TFormEstCon::AzzeraGrigliaDettaglio() {
+  platform::AggiornamentoGriglia blocco(*JvSg3);
+  for (int r = 1; r < JvSg3->rowCount(); ++r)
+    for (int c = 0; c < JvSg3->columnCount(); ++c) JvSg3->ImpostaCella(c, r, QString());
+}
+
 void TFormEstCon::BitBtn5_VisDocClick() {
   const int riga = JvSg->currentRow();
   if (!RigaConDocumento(riga)) return;
@@ -586,8 +708,7 @@ void TFormEstCon::BitBtn1Click() {
   accept();
 }
 
-QStringList TFormEstCon::RighePerStampa() {
-  GrigliaMostrata().ConcludiModifica();
+IntestazioneStampaEC TFormEstCon::IntestazioneStampa() {
   IntestazioneStampaEC t;
   t.righeVuote = SpinEdit2->value();
   if (CheckBox_Mitt->isChecked())
@@ -600,14 +721,56 @@ QStringList TFormEstCon::RighePerStampa() {
     t.righeDestinatario = {QStringLiteral("Spett. ") + nome, continuazione, indirizzo, localita};
   }
   t.titolo = windowTitle();
+  return t;
+}
+
+QStringList TFormEstCon::RighePerStampa() {
+  GrigliaMostrata().ConcludiModifica();
   const SaldiGrigliaEC s = CalcolaSaldiGriglia(GrigliaMostrata(), 0);
-  return RigheStampaEstrattoConto(GrigliaMostrata(), t, s);
+  return RigheStampaEstrattoConto(GrigliaMostrata(), IntestazioneStampa(), s);
 }
 
 void TFormEstCon::BitBtn7Click() {
+  GrigliaMostrata().ConcludiModifica();
+  EcTipoStampa = RadioGroup_TipoSt->ItemIndex() == 1;
   ServiziSuperiori().ImpostaAnagraficaEmail(elemento_, archivio_);
-  StampaRigheEstrattoConto(RighePerStampa(), windowTitle());
+  // The print restarts with the other type when the person switches it in the print window;
+  // the graphic print hands over to the text print and the text print ends the series.
+  for (int giro = 0; giro < 4; ++giro) {
+    if (!EcTipoStampa) {
+      StampaRigheEstrattoConto(RighePerStampa(), windowTitle());
+      break;
+    }
+    if (!StampaTabellareEC(GrigliaMostrata(), IntestazioneStampa(), mascheraStampa_)) break;
+    if (StampaTabellareOk) break;
+    EcTipoStampa = false;
+  }
+  RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
+  EliminaNoteStampaGraficaEC();
   ServiziSuperiori().AzzeraAnagraficaEmail();
+}
+
+void TFormEstCon::Button_trovClick() {
+  platform::Griglia& g = GrigliaMostrata();
+  g.ConcludiModifica();
+  CercaFraseGrigliaJv(true, g, 1, std::max(1, UltimaRigaUsataEC(g)));
+}
+
+void TFormEstCon::Button_succClick() {
+  platform::Griglia& g = GrigliaMostrata();
+  g.ConcludiModifica();
+  CercaFraseGrigliaJv(false, g, 1, std::max(1, UltimaRigaUsataEC(g)));
+}
+
+void TFormEstCon::Button_OrdinaClick() {
+  if (!sulCompleto_) return;
+  JvSg->ConcludiModifica();
+  const int ultima = UltimaRigaUsataEC(*JvSg);
+  if (ultima < 2) return;
+  OrdinaGrigliaJv(*JvSg, QStringLiteral("Ordina ") + windowTitle(), QString(),
+                  std::max(0, JvSg->currentColumn()), 0, 1, ultima, 2, 2, 2, false);
+  if (Modificabile) Modificato = true;
+  CalcolaSaldi();
 }
 
 void TFormEstCon::done(int esito) {

@@ -67,6 +67,19 @@ class TFormEstCon : public FinestraModale {
   QPushButton* BitBtn7 = nullptr;  // "Stampa"
   QPushButton* BitBtn8_Copia = nullptr;  // "Copia": every used row into the clipboard
   QPushButton* BitBtn9_Inc = nullptr;    // "Incolla": the clipboard after the last row
+  QPushButton* Button_trov = nullptr;    // "Trova"
+  QPushButton* Button_succ = nullptr;    // "Trova successivo"
+  QPushButton* Button_Ordina = nullptr;  // "Ordina"
+  // "Tipo di Stampa": 'Testo -> Word' or 'Tabellare'.
+  platform::GruppoRadio* RadioGroup_TipoSt = nullptr;
+  // "Dettagli Doc.": the rows of the invoice of the current row, or of every invoice of the
+  // statement ("Tutti"), of one year only with CheckBox4 ("solo il " + year).
+  platform::Griglia* JvSg3 = nullptr;
+  QPushButton* SpeedButton_Riv = nullptr;  // "Rivisualizza"
+  QCheckBox* CheckBox_Tutti = nullptr;
+  QCheckBox* CheckBox4 = nullptr;
+  QPushButton* BitBtn_OkDett = nullptr;
+  QPushButton* BitBtn_AnnDett = nullptr;
   QCheckBox* CheckBox_ParSt = nullptr;
   QSpinBox* SpinEdit2 = nullptr;  // "Righe vuote iniziali"
   QCheckBox* CheckBox_Dest = nullptr;
@@ -112,6 +125,13 @@ class TFormEstCon : public FinestraModale {
   void BitBtn5_VisDocClick();
   void BitBtn8_CopiaClick();
   void BitBtn9_IncClick();
+  void TabSheet_DettShow();
+  void SpeedButton_RivClick();
+  void Button_trovClick();
+  void Button_succClick();
+  void Button_OrdinaClick();
+  // The header and the totals line of the printout, as both print types build them.
+  IntestazioneStampaEC IntestazioneStampa();
 
  protected:
   void done(int esito) override;
@@ -120,10 +140,18 @@ class TFormEstCon : public FinestraModale {
   RecArchivio* archivio_;
   ELEM* elemento_;
   bool chiudendo_ = false;
+  QString mascheraStampa_;  // the column choice of the graphic print, kept for the next one
   bool sulCompleto_ = true;
   bool inCorrezione_ = false;  // a cell being normalised: its own change is not handled again
   void Rinumera();
   bool RigaConDocumento(int riga) const;
+  // The invoice a row refers to: number from "Rif." (else from "N.Doc."), year from "Anno"
+  // (else the row's date), series from "Boll."; false when the row names none.
+  bool DocumentoRiga(int riga, int& anno, int& serie, int& numero) const;
+  QList<QList<int>> documentiDettaglio_;  // the list of "Tutti", built once
+  bool listaDettaglio_ = false;
+  QList<int> ultimoDettaglio_;
+  void AzzeraGrigliaDettaglio();  // the document shown last without "Tutti"
   void SpostaBlocco(int verso);
   void CellaCambiata(int riga, int colonna);
   platform::Griglia& GrigliaMostrata();

@@ -17,6 +17,9 @@
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/lines/grid/rows_display.h"
+#include "platform/grid.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -135,6 +138,33 @@ void InstallaServiziSuperioriArchivi() {
   s.ApriFinestraEmail = ApriFinestraEmail;
   s.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   s.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
+  s.MostraRigheDocumentiEC = [](platform::Griglia& griglia, int tipo,
+                                const QList<QList<int>>& documenti, std::int32_t codice,
+                                bool conNumeri) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo;
+    // The rows of every document found, gathered in one list with their origin.
+    RigheDocumento raccolte;
+    int trovati = 0;
+    for (const QList<int>& d : documenti) {
+      if (d.size() < 3) continue;
+      std::optional<Documento> doc = LeggiDocumento(tipo, d[0], d[1], d[2]);
+      if (!doc || (codice > 0 && doc->Testata.REC.NOMECLIFATT != codice)) continue;
+      ++trovati;
+      while (ARTC* riga = doc->Righe.StaccaTesta()) {
+        riga->ecNdoc = d[2];
+        riga->ecAnno = d[0] + d[1] * 9999999;
+        AccodaRiga(raccolte, riga);
+      }
+    }
+    ARTC* correnti = RigheDocAttivo;
+    RigheDocAttivo = raccolte.Testa;
+    MostraRigheDocumenti(griglia, conNumeri, tipo != 5, false);
+    RigheDocAttivo = correnti;
+    RipristinaContestoDoc(contesto);
+    return trovati;
+  };
   s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);

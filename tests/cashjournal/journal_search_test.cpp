@@ -12,6 +12,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -224,6 +225,92 @@ TEST_F(RicercaPrimaNotaTest, PiuDiDieciAnniChiedeConferma) {
                   QStringLiteral("Confermi elaborazione superiore a 10 anni")),
               c.domanda);
   }
+}
+
+// The saved parameters: the line layout of the file (flags "1" or empty, dates as days from
+// 30/12/1899, 60 empty lines and the end marker) and the window filled back from it.
+TEST_F(RicercaPrimaNotaTest, ParametriMemorizzatiERicaricati) {
+  ParametriRicercaPn p;
+  p.numeroProgr = true;
+  p.codice = true;
+  p.stampaTotali = true;
+  p.conto = 1;
+  p.dal = QDate(2024, 1, 1);  // 45292 days after 30/12/1899
+  p.al = QDate(2024, 3, 31);  // 45382
+  p.testoCodice = QStringLiteral(" E0\t01 ");
+  p.testoAnnotazione = QStringLiteral("Vendita");
+  p.anno = false;
+  p.periodo = true;
+  p.valoreAnno = 2024;
+  p.altriConti = true;
+  p.contiScelti = QStringLiteral("NS");
+  const QStringList righe = RigheParametriRicercaPn(p);
+  ASSERT_EQ(righe.size(), 83);
+  const QStringList attese = {"1", "", "1", "", "", "1", "", "1", "45292", "45382", "", "", "",
+                              "E001", "", "Vendita", "", "1", "2024", "1", "", "NS"};
+  for (int i = 0; i < attese.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(righe[i], attese[i]);
+  }
+  for (int i = 22; i < 82; ++i) EXPECT_TRUE(righe[i].isEmpty());
+  EXPECT_EQ(righe[82], QStringLiteral("ScNfilVx9Ukj"));
+
+  const QString file = QDir(DirArchivi).filePath(QStringLiteral("ricerca.par"));
+  ASSERT_TRUE(SalvaParametriRicercaPn(file, p));
+  ParametriRicercaPn letti;
+  ASSERT_TRUE(CaricaParametriRicercaPn(file, letti));
+  EXPECT_EQ(letti.dal, p.dal);
+  EXPECT_EQ(letti.al, p.al);
+  EXPECT_EQ(letti.testoCodice, QStringLiteral("E001"));
+  EXPECT_TRUE(letti.periodo);
+  EXPECT_FALSE(letti.anno);
+  EXPECT_EQ(letti.contiScelti, QStringLiteral("NS"));
+
+  // A bad number is said, naming the file; the other values are still read.
+  QStringList guaste = righe;
+  guaste[18] = QStringLiteral("duemila");
+  const QString file2 = QDir(DirArchivi).filePath(QStringLiteral("guasto.par"));
+  test::ScriviFile(file2, (guaste.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+  ParametriRicercaPn g;
+  ASSERT_TRUE(CaricaParametriRicercaPn(file2, g));
+  EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Dati numerici errati")));
+  EXPECT_EQ(g.testoAnnotazione, QStringLiteral("Vendita"));
+  porta().messaggi.clear();
+
+  // The window shows what the file holds.
+  porta().gestori[QStringLiteral("TFormpRicerc")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormpRicerc&>(d);
+    f.MostraParametri(letti);
+    EXPECT_TRUE(f.RadioButton_dal->isChecked());
+    EXPECT_EQ(f.DateTimePicker_al->date(), QDate(2024, 3, 31));
+    EXPECT_EQ(f.Edit3->text(), QStringLiteral("Vendita"));
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_FALSE(f.CheckBox3->isChecked());  // the stored flag stands, not the text's tick
+    ASSERT_EQ(f.CheckListBox1->count(), 2);
+    EXPECT_EQ(f.CheckListBox1->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.LeggiParametri().contiScelti, QStringLiteral("NS"));
+    test::Clicca(d, QStringLiteral("BitBtn3"));
+  };
+  ApriRicercaPrimaNota();
+}
+
+TEST_F(RicercaPrimaNotaTest, TrovaFraseESchedaDelMese) {
+  Cerca([](TFormpRicerc&) {},
+        [&](TFormpRicerc& f) {
+          ASSERT_EQ(f.NumRigheTrovate, 4);
+          EXPECT_FALSE(f.Button_succ->isEnabled());
+          porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+            static_cast<TFormLeggiStr*>(&d)->Edit1->setText(QStringLiteral("cancelleria"));
+            test::Clicca(d, QStringLiteral("BitBtn1"));
+          };
+          test::Clicca(f, QStringLiteral("Button_trov"));
+          EXPECT_EQ(f.JvSg->currentRow(), 2);
+          EXPECT_TRUE(f.Button_succ->isEnabled());
+          // The "Scheda" button follows the row's month.
+          f.JvSg->setCurrentCell(3, 0);
+          EXPECT_EQ(MeseContoAttivo, 2);
+          EXPECT_TRUE(f.Button_Sch->toolTip().endsWith(QStringLiteral("Febbraio")));
+        });
 }
 
 }  // namespace

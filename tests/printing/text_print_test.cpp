@@ -7,6 +7,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
 #include "printing/text/text_preview_window.h"
 #include "support/test_environment.h"
@@ -167,6 +168,11 @@ TEST_F(StampaTestoTest, MascheraVuotaStampaLePrimeQuindiciColonneEPassaAlTesto) 
   auto g = Griglia({titoli, valori});
   StampaTabellareScelte = QStringLiteral("SSSSS");  // report 5 in the graphic kind
   QString testoMostrato;
+  // The graphic print's window: " Prossima stampa " set to "Testo -> Word" closes it.
+  porta().gestori[QStringLiteral("FormAntStGrf")] = [](QDialog& d) {
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup_TpSt"))->ImpostaItemIndex(0);
+    Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
   porta().gestori[QStringLiteral("FormAnteprimaSt")] = [&](QDialog& d) {
     testoMostrato = Controllo<QTextEdit>(d, QStringLiteral("Editor"))->toPlainText();
     EXPECT_FALSE(Controllo<QWidget>(d, QStringLiteral("BitBtn_Parametri"))->isHidden());

@@ -19,6 +19,7 @@
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -310,6 +311,49 @@ TEST_F(EstrattoContoFinestreTest, ClipboardAndDocumentOfTheRow) {
   EXPECT_EQ(ContaMovimentiEC(), 5);
 }
 
+// "Dettagli Doc.": the invoice of the current row (not read again for a row of the same
+// invoice), every invoice of the statement once with "Tutti", nothing for a free movement.
+TEST_F(EstrattoContoFinestreTest, DocumentDetailsOfTheRowOrOfEveryInvoice) {
+  PostaMovimentiRossi();
+  struct Chiamata {
+    int tipo;
+    QList<QList<int>> documenti;
+    std::int32_t codice;
+    bool conNumeri;
+  };
+  std::vector<Chiamata> chiamate;
+  ServiziSuperiori().MostraRigheDocumentiEC = [&](platform::Griglia&, int tipo,
+                                                  const QList<QList<int>>& documenti,
+                                                  std::int32_t codice, bool conNumeri) {
+    chiamate.push_back({tipo, documenti, codice, conNumeri});
+    return int(documenti.size());
+  };
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    f.JvSg->setCurrentCell(1, ColEcOper);
+    f.PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(f.CheckBox4->text(), QStringLiteral("solo il 24"));
+    f.PageControl1->setCurrentIndex(0);
+    f.JvSg->setCurrentCell(3, ColEcOper);  // the collection of the same invoice 12
+    f.PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(chiamate.size(), 1u);
+    f.CheckBox_Tutti->click();
+    f.PageControl1->setCurrentIndex(0);
+    f.JvSg->setCurrentCell(4, ColEcOper);  // a free movement
+    f.CheckBox_Tutti->setChecked(false);
+    f.PageControl1->setCurrentIndex(2);
+    test::Clicca(f, QStringLiteral("BitBtn_AnnDett"));
+  };
+  ApriEstrattoConto(ArchivioClienti, Cliente(0), true, 1, true);
+  ASSERT_EQ(chiamate.size(), 2u);
+  EXPECT_EQ(chiamate[0].tipo, 1);
+  EXPECT_EQ(chiamate[0].documenti, (QList<QList<int>>{{2024, 0, 12}}));
+  EXPECT_EQ(chiamate[0].codice, Cliente(0)->CodiceInt);
+  EXPECT_FALSE(chiamate[0].conNumeri);
+  EXPECT_EQ(chiamate[1].documenti, (QList<QList<int>>{{2024, 0, 12}, {2024, 0, 15}}));
+  EXPECT_TRUE(chiamate[1].conNumeri);
+}
+
 // The summary of two customers with their movements: each party's balance appears on its
 // totals row and the next party starts again from 0.
 TEST_F(EstrattoContoFinestreTest, SummaryWithMovementsShowsEachPartysBalance) {
@@ -429,6 +473,61 @@ TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   platform::ImpostaApriConProgrammaAssociato({});
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Creati 1 E/C in PDF")));
   EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Saldo -360,00")));
+}
+
+// "Stampa" of the window in the table layout: the graphic grid print with the statement's
+// header and totals as its notes, written as PDF from its parameters window; switching the
+// type there to "Testo -> Word" prints the text on the printer instead.
+TEST_F(EstrattoContoFinestreTest, WindowPrintsTableOrTextAsChosen) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  PostaMovimentiRossi();
+  ELEM* rossi = Cliente(0);
+  const QString tabella = DirScambio + QStringLiteral("/tabella.pdf");
+  AzioneDopoPdf = 3;  // nothing after the PDF is written
+  const QString testo = DirScambio + QStringLiteral("/testo.pdf");
+  int parametri = 0;
+  porta().gestori[QStringLiteral("FormAntStGrf")] = [&](QDialog& d) {
+    ++parametri;
+    if (parametri == 1) {
+      porta().fileScelti.push_back(tabella);
+      test::Clicca(d, QStringLiteral("BitBtn_Pdf"));
+    } else if (parametri == 2) {
+      test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+    } else {
+      // The other print type: the window closes and the text print follows.
+      test::Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup_TpSt"))
+          ->ImpostaItemIndex(0);
+      test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+    }
+  };
+  porta().gestori[QStringLiteral("PrintDialog1")] = [testo](QDialog& d) {
+    auto& dialogo = static_cast<QPrintDialog&>(d);
+    d.accept();
+    dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialogo.printer()->setOutputFileName(testo);
+  };
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    f.RadioGroup_TipoSt->ImpostaItemIndex(1);
+    test::Clicca(f, QStringLiteral("BitBtn7"));
+    EXPECT_EQ(parametri, 2);
+    EXPECT_EQ(f.RadioGroup_TipoSt->ItemIndex(), 1);
+    test::Clicca(f, QStringLiteral("BitBtn7"));
+    EXPECT_EQ(parametri, 3);
+    EXPECT_EQ(f.RadioGroup_TipoSt->ItemIndex(), 0);
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriEstrattoConto(ArchivioClienti, rossi, true, 1, true);
+  const QString t = TestoPdf(tabella);
+  EXPECT_TRUE(t.contains(QStringLiteral("Rimborso spese"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("-1 830,00"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Saldo -360,00"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Spett. Rossi Srl"))) << t.toStdString();
+  EXPECT_TRUE(TestoPdf(testo).contains(QStringLiteral("Incasso Fattura")));
+  // The note files of the graphic print are gone.
+  EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'1')));
+  EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'2')));
 }
 
 // The text print of the printing window (mode "Stampa"), on the printer the print dialog

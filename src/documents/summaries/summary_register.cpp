@@ -56,6 +56,8 @@ class Costruttore {
     titolo(c_.Imposta, "Imposta");
     titolo(c_.Totale, "Totale");
     titolo(c_.RitAcc, "Rit.Acc.");
+    for (int i = 0; c_.PrimoAggiuntivo >= 0 && i < p.NomiAggiuntivi.size(); ++i)
+      titoli[c_.PrimoAggiuntivo + i] = p.NomiAggiuntivi[i];
     titolo(c_.Contrib, "Contrib.");
     r_.Righe.reserve(static_cast<std::size_t>(std::max(documenti, 0)) * 2 + 23);
     r_.Righe.push_back(titoli);
@@ -89,6 +91,14 @@ class Costruttore {
           if (c_.Totale >= 0) riga[c_.Totale] = Importo(s * t.TOT_FATTURA);
           if (c_.RitAcc >= 0) riga[c_.RitAcc] = Importo(s * t.TotaleRitAcc);
           if (c_.Contrib >= 0) riga[c_.Contrib] = Importo(s * t.TotaleContrb);
+          for (int i = 0; c_.PrimoAggiuntivo >= 0 && i < p_.Aggiuntivi.size(); ++i) {
+            const int n = p_.Aggiuntivi[i];
+            if (n >= 1 && n <= NumDomandeDoc) {
+              const QString valore = t.RISPOSTE3[n].trimmed();
+              riga[c_.PrimoAggiuntivo + i] = valore;
+              SommaAggiuntivo(i, valore);
+            }
+          }
           prima = false;
         }
         riga[c_.Iva] = CodiceNaturaIva(aliquota);
@@ -154,13 +164,18 @@ class Costruttore {
         riga[c_.Imponibile] = Importo(esente_);
         imponibile += esente_;
       }
+      bool sommeAggiuntive = false;
+      for (const SommaColonna& a : aggiuntivi_) sommeAggiuntive = sommeAggiuntive || a.numerica;
       if (p_.VisTutti && !p_.SoloIva &&
-          (totale_ != 0.0 || ritenute_ != 0.0 || contributi_ != 0.0)) {
+          (totale_ != 0.0 || ritenute_ != 0.0 || contributi_ != 0.0 || sommeAggiuntive)) {
         QStringList& riga = Riga();
         riga[c_.Nome] = QStringLiteral("Altri Totali");
         riga[c_.Totale] = Importo(totale_);
         if (c_.RitAcc >= 0) riga[c_.RitAcc] = Importo(ritenute_);
         if (c_.Contrib >= 0) riga[c_.Contrib] = Importo(contributi_);
+        for (std::size_t i = 0; i < aggiuntivi_.size(); ++i)
+          if (aggiuntivi_[i].numerica)
+            riga[c_.PrimoAggiuntivo + int(i)] = Importo(aggiuntivi_[i].somma);
       }
       if (p_.SoloIva) {
         QStringList& sep = Riga();
@@ -177,6 +192,33 @@ class Costruttore {
   }
 
  private:
+  // The sum of an additional-field column; a column with a cell that is not a number gets no
+  // sum (numerica false), and so does a column with no value at all.
+  struct SommaColonna {
+    double somma = 0;
+    bool numerica = false;
+    bool esclusa = false;
+  };
+  void SommaAggiuntivo(int i, const QString& valore) {
+    if (aggiuntivi_.size() <= std::size_t(i)) aggiuntivi_.resize(std::size_t(i) + 1);
+    SommaColonna& a = aggiuntivi_[std::size_t(i)];
+    if (a.esclusa || valore.isEmpty()) return;
+    double v = 0;
+    if (!ConvertiNumero(valore, v, CodImporti) || !NumeroSemplice(valore)) {
+      a.esclusa = true;
+      a.numerica = false;
+      return;
+    }
+    a.somma += v;
+    a.numerica = true;
+  }
+  static bool NumeroSemplice(const QString& t) {
+    for (QChar ch : t)
+      if (!(ch.isDigit() || ch == u'.' || ch == u',' || ch == u'-' || ch == u'+' || ch == u' '))
+        return false;
+    return true;
+  }
+  std::vector<SommaColonna> aggiuntivi_;
   ParametriRegistroRiepilogo p_;
   ColonneRegistroRiepilogo c_;
   RegistroRiepilogo r_;
@@ -207,6 +249,10 @@ ColonneRegistroRiepilogo ColonneRegistroRiepilogoDi(const ParametriRegistroRiepi
     if (p.Ritenute) {
       c.RitAcc = k++;
       c.Contrib = k++;
+    }
+    if (!p.Aggiuntivi.isEmpty()) {
+      c.PrimoAggiuntivo = k;
+      k += int(p.Aggiuntivi.size());
     }
   }
   c.Numero = k;

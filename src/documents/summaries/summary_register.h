@@ -6,6 +6,7 @@
 
 #include "documents/summaries/summary_rows.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ struct ParametriRegistroRiepilogo {
   bool VisTutti = false;  // "Vis. tutti i dati": "Totale", and withholding and contributions
   bool SoloIva = false;   // "solo IVA"
   bool Ritenute = false;  // the type uses withholding tax and contributions
+  // With "Vis. tutti i dati": the additional header fields in use (question numbers 1-33)
+  // and their names, one column each after the amounts.
+  QList<int> Aggiuntivi;
+  QStringList NomiAggiuntivi;
   QString Bollettari = QStringLiteral("A");
   int AnnoDa = 0, AnnoA = 0;
 };
@@ -28,6 +33,7 @@ struct ParametriRegistroRiepilogo {
 struct ColonneRegistroRiepilogo {
   int DataReg = -1, TipoDoc = -1, Nome = -1, Prot = -1, NDoc = -1, DataDoc = -1;
   int Iva = -1, Imponibile = -1, Imposta = -1, Totale = -1, RitAcc = -1, Contrib = -1;
+  int PrimoAggiuntivo = -1;  // the first additional-field column
   int Numero = 0;
 };
 ColonneRegistroRiepilogo ColonneRegistroRiepilogoDi(const ParametriRegistroRiepilogo& p);

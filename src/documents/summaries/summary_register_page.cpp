@@ -2,6 +2,9 @@
 
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/store/texts/header_texts.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
@@ -25,8 +28,11 @@ PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
   setObjectName(QStringLiteral("TabSheet3_Reg"));
   const bool vendite = tipo != 5;
   Edit3_Reg = CreaControllo<QLineEdit>(this, "Edit3_Reg");
-  Edit3_Reg->setText(vendite ? QStringLiteral("Registro delle Vendite")
-                             : QStringLiteral("Registro degli Acquisti"));
+  // The title saved in the shared settings, else the default one.
+  const QString titoloSalvato = (vendite ? TitoloRegistroVendite : TitoloRegistroAcquisti).trimmed();
+  Edit3_Reg->setText(!titoloSalvato.isEmpty()       ? titoloSalvato
+                     : vendite ? QStringLiteral("Registro delle Vendite")
+                               : QStringLiteral("Registro degli Acquisti"));
   Edit3_Iva = CreaControllo<QLineEdit>(this, "Edit3_Iva");
   Edit3_Iva->setText(vendite ? QStringLiteral("Liquidazione IVA Vendite")
                              : QStringLiteral("Liquidazione IVA Acquisti"));
@@ -35,10 +41,13 @@ PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
   ComboBox1->addItems({QStringLiteral("Data Documento"), QStringLiteral("Data Registrazione")});
   if (!vendite) ComboBox1->addItem(QStringLiteral("Data Competenza"));
-  ComboBox1->setCurrentIndex(0);
+  // The date choice of the last build of this side (limited to the last item).
+  ComboBox1->setCurrentIndex(
+      std::clamp(vendite ? DataRegistroVendite : DataRegistroAcquisti, 0, ComboBox1->count() - 1));
   CheckBox_TotReg = CreaControllo<QCheckBox>(this, "CheckBox_TotReg", QStringLiteral("Totali"));
   CheckBox_TotReg->setChecked(true);
   CheckBox3 = CreaControllo<QCheckBox>(this, "CheckBox3", QStringLiteral("Vis. tutti i dati"));
+  CheckBox3->setChecked(vendite ? RegistroTuttiDatiOk : RegistroTuttiDati2Ok);
   CheckBox_Auto = CreaControllo<QCheckBox>(this, "CheckBox_Auto", QStringLiteral("Auto"));
   CheckBox_Auto->setChecked(true);
   CheckBox_soloIVA = CreaControllo<QCheckBox>(this, "CheckBox_soloIVA", QStringLiteral("solo IVA"));
@@ -70,6 +79,16 @@ ParametriRegistroRiepilogo PaginaRegistroRiepilogo::Parametri() const {
   p.VisTutti = CheckBox3->isChecked();
   p.SoloIva = CheckBox_soloIVA->isChecked();
   p.Ritenute = GestioneRitenuta;
+  if (p.VisTutti && !p.SoloIva) {
+    // The additional header fields of the type that are in use, in their order.
+    OrdinaDomandeUsate(true);
+    for (int k = 1; k <= NumDomandeUsate; ++k) {
+      const int n = DomandaInPosizione(k);
+      if (n < 1 || n > NumDomandeDoc) continue;
+      p.Aggiuntivi << n;
+      p.NomiAggiuntivi << TestoDomanda(n);
+    }
+  }
   p.Bollettari = scelta_.Bollettari.isEmpty() ? QStringLiteral("A") : scelta_.Bollettari;
   p.AnnoDa = scelta_.AnnoDa;
   p.AnnoA = scelta_.AnnoA;
@@ -77,6 +96,10 @@ ParametriRegistroRiepilogo PaginaRegistroRiepilogo::Parametri() const {
 }
 
 void PaginaRegistroRiepilogo::CostruisciRegistro() {
+  // The date choice and "Vis. tutti i dati" are kept for the next run of this side.
+  const bool vendite = tipo_ != 5;
+  (vendite ? DataRegistroVendite : DataRegistroAcquisti) = std::max(0, ComboBox1->currentIndex());
+  (vendite ? RegistroTuttiDatiOk : RegistroTuttiDati2Ok) = CheckBox3->isChecked();
   registro_ = qo::CostruisciRegistro(Parametri(), righe_());
   platform::ModelloGriglia& m = StringGrid3->Modello();
   {
@@ -120,7 +143,30 @@ void PaginaRegistroRiepilogo::AggiornaVisibilita() {
   JvXPButton1->setVisible(!CheckBox_Auto->isChecked());
 }
 
+PaginaRegistroRiepilogo::~PaginaRegistroRiepilogo() {
+  // Only the page of a summary window stores them (a page shown on its own does not).
+  if (mostrata_ && parentWidget() != nullptr) MemorizzaImpostazioni();
+}
+
+bool PaginaRegistroRiepilogo::MemorizzaImpostazioni() {
+  // The shared settings are read again first, so that another station's values stay.
+  const bool vendite = tipo_ != 5;
+  const int data = std::max(0, ComboBox1->currentIndex());
+  const QString titolo = Edit3_Reg->text().trimmed();
+  LoadMulti();
+  (vendite ? DataRegistroVendite : DataRegistroAcquisti) = data;
+  (vendite ? TitoloRegistroVendite : TitoloRegistroAcquisti) = titolo;
+  return SaveMulti();
+}
+
+void PaginaRegistroRiepilogo::hideEvent(QHideEvent* evento) {
+  QWidget::hideEvent(evento);
+  // Another page chosen while the window stays open: the register is no longer the page shown.
+  if (window()->isVisible()) mostrata_ = false;
+}
+
 void PaginaRegistroRiepilogo::showEvent(QShowEvent* evento) {
+  mostrata_ = true;
   QWidget::showEvent(evento);
   // The listed documents may have changed since the last build.
   CostruisciRegistro();

@@ -41,7 +41,12 @@ class PaginaRegistroRiepilogo : public QWidget {
   QPushButton* JvXPButton2;
   platform::Griglia* StringGrid3;
 
+  ~PaginaRegistroRiepilogo() override;
+
   ParametriRegistroRiepilogo Parametri() const;
+  // Stores the register title and the date choice in the shared settings (the summary
+  // window closing with the register page shown); false when they could not be saved.
+  bool MemorizzaImpostazioni();
   void CostruisciRegistro();
   void StampaRegistro();
   void CheckBox_soloIVAClick();
@@ -49,6 +54,7 @@ class PaginaRegistroRiepilogo : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void hideEvent(QHideEvent* evento) override;
 
  private:
   void AggiornaVisibilita();
@@ -59,6 +65,7 @@ class PaginaRegistroRiepilogo : public QWidget {
   std::function<std::vector<const RigaRiepilogo*>()> righe_;
   RegistroRiepilogo registro_;
   QString configurazioneStampa_;
+  bool mostrata_ = false;
 };
 
 }  // namespace qo

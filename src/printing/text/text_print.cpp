@@ -9,6 +9,7 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
+#include "printing/text/grid_print.h"
 #include "printing/text/text_preview_window.h"
 
 #include <QFile>
@@ -30,6 +31,7 @@ void AzzeraStatoStampaTesto() {
   FoglioOrizzontaleTab = false;
   StampaTabellareOk = false;
   StatoTesto = StatoStampaTesto{};
+  AzzeraStatoStampaGriglia();
 }
 
 InsiemeColonne Colonne(std::initializer_list<int> numeri) {
@@ -392,23 +394,6 @@ void CopiaGrigliaCampiAnteprima(const platform::Griglia& griglia) {
   g.ImpostaCella(2, 0, QStringLiteral("Valore"));
   for (int r = 0; r < griglia.rowCount(); ++r)
     for (int k = 0; k < griglia.columnCount(); ++k) g.ImpostaCella(k, r + 1, griglia.Cella(k, r));
-}
-
-void StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSeparatrice,
-                   int noteIntestazione, int noteFinali, int orientamento, const InsiemeColonne& a,
-                   const InsiemeColonne& b, const InsiemeColonne& c, bool modoTipo,
-                   QString& maschera, const QString& nomeConfigurazione, const QString& titolo,
-                   const QString& nomeDocumento, bool pdfDiretto) {
-  QO_NON_ANCORA_COSTRUITO("StampaGriglia", ultimaRiga, rigaSeparatrice, noteIntestazione,
-                          noteFinali, orientamento, modoTipo, maschera, nomeConfigurazione, titolo,
-                          nomeDocumento, pdfDiretto);
-  (void)griglia;
-  (void)a;
-  (void)b;
-  (void)c;
-  // Until the graphic print is built, its window hands the print over to the text print, as
-  // its " Prossima stampa " choice "Testo -> Word" does.
-  StampaTabellareOk = false;
 }
 
 }  // namespace qo

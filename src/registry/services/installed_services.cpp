@@ -146,6 +146,12 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ImpostaAnagraficaEmail");
   };
   s.AzzeraAnagraficaEmail = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraAnagraficaEmail"); };
+  s.MostraRigheDocumentiEC = [](platform::Griglia&, int tipo, const QList<QList<int>>& documenti,
+                                std::int32_t codice, bool conNumeri) {
+    QO_SERVIZIO_NON_INSTALLATO("MostraRigheDocumentiEC", tipo, int(documenti.size()), codice,
+                               conNumeri);
+    return 0;
+  };
   s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
     QO_SERVIZIO_NON_INSTALLATO("VisualizzaDocumentoEC", tipo, anno, serie, numero);
   };

@@ -7,6 +7,7 @@
 // default body, which marks it as not built and gives the least result.
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -161,6 +162,14 @@ struct ServiziSuperioriArchivi {
   // GestioneDocumento in viewing mode on a stored document (type, year, series, number), the
   // caller's current document put back afterwards: the statement window's "Visualizza doc.".
   std::function<void(int tipo, int anno, int serie, int numero)> VisualizzaDocumentoEC;
+  // The rows of stored documents of a type shown read-only in a grid (the line editor's row
+  // display, with each row's document number and year when conNumeri): the statement window's
+  // "Dettagli Doc.". Each document is {year, series, number}; a document whose party is not
+  // codice (when codice is above 0) or that cannot be read is left out. The number of
+  // documents shown; the caller's current document is put back afterwards.
+  std::function<int(platform::Griglia& griglia, int tipo, const QList<QList<int>>& documenti,
+                    std::int32_t codice, bool conNumeri)>
+      MostraRigheDocumentiEC;
   std::function<void()> AzzeraAnagraficaEmail;
   std::function<void(const QString& destinatario)> ApriEditorTesti;
   std::function<void(RecArchivio* archivio, bool stampaOk, bool selezionaPrima,

@@ -9,6 +9,8 @@
 #include "documents/summaries/summary_register.h"
 #include "documents/summaries/summary_register_page.h"
 #include "platform/grid.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/text/number_format.h"
 
 #include <QCheckBox>
@@ -36,7 +38,8 @@ class RegistroRiepilogoTest : public test::ArchivioDocTest {
 
   // Saves invoice n of series serie with its VAT lines (rate, taxable) and returns its row.
   RigaRiepilogo Salva(int serie, int n, std::vector<std::pair<double, double>> linee,
-                      bool notaCredito = false, double nonSoggetto = 0) {
+                      bool notaCredito = false, double nonSoggetto = 0,
+                      const std::vector<std::pair<int, QString>>& risposte = {}) {
     Documento doc;
     doc.Tipo = 1;
     doc.Anno = 2024;
@@ -59,6 +62,7 @@ class RegistroRiepilogoTest : public test::ArchivioDocTest {
     }
     t.TOT_NON_SOGG = nonSoggetto;
     t.NotaCreditoOk = notaCredito;
+    for (const auto& [n, risposta] : risposte) t.RISPOSTE3[n] = risposta;
     EXPECT_TRUE(ScriviDocumento(doc, false, false));
     RigaRiepilogo r;
     r.Numero = n;
@@ -192,6 +196,64 @@ TEST_F(RegistroRiepilogoTest, PaginaRegistroSoloIvaEAggiorna) {
   EXPECT_EQ(pagina.StringGrid3->Cella(1, 1), QStringLiteral("22"));
   pagina.CheckBox_Auto->click();
   EXPECT_FALSE(pagina.JvXPButton1->isHidden());
+}
+
+// "Vis. tutti i dati" with additional header fields: one column each, the document's answer
+// on its first line, and in "Altri Totali" the sum of a column whose values are all numbers.
+TEST_F(RegistroRiepilogoTest, CampiAggiuntiviConLeLoroSomme) {
+  std::vector<RigaRiepilogo> righe = {
+      Salva(0, 1, {{22, 100}, {10, 50}}, false, 0,
+            {{2, QStringLiteral("12,50")}, {5, QStringLiteral("urgente")}}),
+      Salva(0, 2, {{22, 10}}, false, 0, {{2, QStringLiteral("3")}})};
+  ParametriRegistroRiepilogo p = Parametri();
+  p.VisTutti = true;
+  p.Aggiuntivi = {2, 5};
+  p.NomiAggiuntivi = {QStringLiteral("Peso"), QStringLiteral("Nota")};
+  const ColonneRegistroRiepilogo c = ColonneRegistroRiepilogoDi(p);
+  ASSERT_EQ(c.PrimoAggiuntivo, c.Totale + 1);
+  ASSERT_EQ(c.Numero, c.PrimoAggiuntivo + 2);
+  const RegistroRiepilogo r = CostruisciRegistro(p, Puntatori(righe));
+  EXPECT_EQ(r.Righe[0][c.PrimoAggiuntivo], QStringLiteral("Peso"));
+  EXPECT_EQ(r.Righe[0][c.PrimoAggiuntivo + 1], QStringLiteral("Nota"));
+  EXPECT_EQ(r.Righe[1][c.PrimoAggiuntivo], QStringLiteral("12,50"));
+  EXPECT_EQ(r.Righe[1][c.PrimoAggiuntivo + 1], QStringLiteral("urgente"));
+  EXPECT_TRUE(r.Righe[2][c.PrimoAggiuntivo].isEmpty());  // second line of document 1
+  EXPECT_EQ(r.Righe[3][c.PrimoAggiuntivo], QStringLiteral("3"));
+  int altri = -1;
+  for (int k = 0; k < int(r.Righe.size()); ++k)
+    if (r.Righe[size_t(k)][c.Nome] == QStringLiteral("Altri Totali")) altri = k;
+  ASSERT_GT(altri, 0);
+  EXPECT_EQ(r.Righe[size_t(altri)][c.PrimoAggiuntivo], QStringLiteral("15,50"));
+  EXPECT_TRUE(r.Righe[size_t(altri)][c.PrimoAggiuntivo + 1].isEmpty());
+}
+
+// The page starts from the choices of the last run of its side and keeps them.
+TEST_F(RegistroRiepilogoTest, PaginaRicordaLeScelte) {
+  std::vector<RigaRiepilogo> righe = {Salva(0, 1, {{22, 100}})};
+  SceltaRiepilogo scelta;
+  scelta.AnnoDa = scelta.AnnoA = 2024;
+  scelta.Bollettari = QStringLiteral("A");
+  DataRegistroVendite = 1;
+  TitoloRegistroVendite = QStringLiteral("Registro IVA vendite 2024");
+  RegistroTuttiDatiOk = true;
+  {
+    PaginaRegistroRiepilogo pagina(nullptr, 1, scelta, [&righe] { return Puntatori(righe); });
+    EXPECT_EQ(pagina.ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(pagina.Edit3_Reg->text(), QStringLiteral("Registro IVA vendite 2024"));
+    EXPECT_TRUE(pagina.CheckBox3->isChecked());
+    pagina.ComboBox1->setCurrentIndex(0);
+    pagina.CheckBox3->setChecked(false);
+    pagina.Edit3_Reg->setText(QStringLiteral("Vendite"));
+    pagina.CostruisciRegistro();
+    EXPECT_EQ(DataRegistroVendite, 0);
+    EXPECT_FALSE(RegistroTuttiDatiOk);
+    ASSERT_TRUE(pagina.MemorizzaImpostazioni());
+  }
+  TitoloRegistroVendite.clear();
+  DataRegistroVendite = 1;
+  LoadMulti();
+  EXPECT_EQ(TitoloRegistroVendite, QStringLiteral("Vendite"));
+  EXPECT_EQ(DataRegistroVendite, 0);
 }
 
 }  // namespace

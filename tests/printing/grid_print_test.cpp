@@ -1,0 +1,251 @@
+// The graphic print of a grid: column alignments and masks, the print grid with its totals
+// row and style tags, the page text, the pages written as a PDF (read back with pdftotext),
+// a layout that cannot fit, and the parameters window driven as a person would.
+
+#include "printing/text/grid_print.h"
+#include "printing/text/grid_print_window.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/grid.h"
+#include "support/test_environment.h"
+#include "support/ui_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qo {
+namespace {
+
+using test::Clicca;
+using test::Controllo;
+
+std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
+  auto g = std::make_unique<platform::Griglia>(nullptr, "g", int(righe[0].size()),
+                                               int(righe.size()), 1, 0);
+  for (int r = 0; r < int(righe.size()); ++r)
+    for (int k = 0; k < int(righe[size_t(r)].size()); ++k)
+      g->ImpostaCella(k, r, righe[size_t(r)][k]);
+  return g;
+}
+
+// The text of a PDF: in layout mode by default; in content-stream order with `grezzo`, which
+// keeps the blanks of a spaced title that layout mode closes up.
+QString TestoPdf(const QString& pdf, bool grezzo = false) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {grezzo ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool PdftotextPresente() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+using StampaGrigliaGraficaTest = test::AmbienteTest;
+
+TEST_F(StampaGrigliaGraficaTest, AllineamentoDaiTreInsiemi) {
+  const InsiemeColonne a = Colonne({0, 2}), b = Colonne({1, 3}), c = Colonne({3, 4});
+  struct Caso {
+    const char* nome;
+    int n;
+    bool modo;
+    int atteso;
+  } casi[] = {
+      {"spento, in A: sinistra", 0, false, 0},
+      {"spento, fuori da A: destra", 1, false, 1},
+      {"acceso, in B: destra", 1, true, 1},
+      {"acceso, in B e C: destra", 3, true, 1},
+      {"acceso, solo in C: centro", 4, true, 2},
+      {"acceso, in nessuno: sinistra", 5, true, 0},
+      {"oltre 255: in nessun insieme", 300, false, 1},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(AllineamentoColonnaGriglia(caso.n, a, b, c, caso.modo), caso.atteso);
+  }
+}
+
+TEST_F(StampaGrigliaGraficaTest, MascheraNumeroPaginaTitoloNomeDocumento) {
+  EXPECT_TRUE(ColonnaStampataGriglia(QString(), 40));
+  EXPECT_TRUE(ColonnaStampataGriglia(QStringLiteral("SSSSSSSSSSSSSSS"), 14));
+  EXPECT_FALSE(ColonnaStampataGriglia(QStringLiteral("SSSSSSSSSSSSSSS"), 15));
+  EXPECT_FALSE(ColonnaStampataGriglia(QStringLiteral("SNS"), 1));
+
+  EXPECT_EQ(TestoNumeroPagina(true, 3, 1), QStringLiteral("   Pag. 3"));
+  EXPECT_EQ(TestoNumeroPagina(true, 3, 5), QStringLiteral("   Pag. 3/5"));
+  EXPECT_EQ(TestoNumeroPagina(false, 3, 5), QString());
+
+  EXPECT_EQ(TitoloSpaziato(QStringLiteral("Ab")), QStringLiteral("A b "));
+  const QString lungo(61, u'x');
+  EXPECT_EQ(TitoloSpaziato(lungo), lungo);  // 122 characters once spaced
+  EXPECT_EQ(TitoloSpaziato(QString(60, u'x')).size(), 120);
+
+  EXPECT_EQ(PulisciNomeDocumentoGriglia(QStringLiteral(" Pdf-13/12/2026 20:41 ")),
+            QStringLiteral("Pdf-13122026 2041"));
+  EXPECT_EQ(PulisciNomeDocumentoGriglia(QStringLiteral("Città_1.pdf")),
+            QStringLiteral("Citt_1pdf"));
+}
+
+TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
+  auto s = Griglia({{"Cod", "Nome", "Importo", "Nota"},
+                    {"1", "Rossi", "234,50", "x"},
+                    {"2", "Bianchi", "-34,50", ""},
+                    {"3", "Verdi", "€ 100,00", ""}});
+  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  ASSERT_EQ(lavoro.righe.size(), 5);
+  EXPECT_EQ(lavoro.righe[0], (QStringList{"0", "1", "2", "3"}));
+  ParametriStampaGriglia p;
+  p.totali = true;
+  p.colonnaEtichetta = 1;
+  p.colonneTotali = QStringLiteral("NNS");
+  p.arrotondamenti = {0, 0, 12};
+  p.grassetto = QStringLiteral("NSN");
+  p.rosso = QStringLiteral("NSN");
+  p.blu = QStringLiteral("NSS");
+  int ultima = 3;
+  const GrigliaStampaGrafica g =
+      PreparaGrigliaStampa(lavoro, ultima, QStringLiteral("SSSN"), Colonne({0, 1}), {}, {},
+                           false, p);
+  // The last column is not printed; the totals row follows the data.
+  ASSERT_EQ(g.colonne(), 3);
+  EXPECT_EQ(ultima, 4);
+  EXPECT_EQ(g.allineamenti, (QList<int>{0, 0, 1}));
+  // Red comes before bold; red wins over blue.
+  EXPECT_EQ(g.righe[0][1], QStringLiteral("<ColRed><Bold>Nome"));
+  EXPECT_EQ(g.righe[1][2], QStringLiteral("<ColBlue>234,50"));
+  ASSERT_GE(g.righe.size(), 5);
+  EXPECT_EQ(g.righe[4][0], QStringLiteral("#"));
+  EXPECT_EQ(g.righe[4][1], QStringLiteral("<ColRed><Bold>Totali"));
+  // 234,50 - 34,50 + 100,00 = 300,00 (the euro sign is dropped before reading).
+  EXPECT_EQ(g.righe[4][2], QStringLiteral("<ColBlue>300,00"));
+
+  // A second run does not add a second totals row; with the totals off it is undone.
+  int ancora = ultima;
+  PreparaGrigliaStampa(lavoro, ancora, QStringLiteral("SSSN"), {}, {}, {}, false, p);
+  EXPECT_EQ(ancora, 4);
+  p.totali = false;
+  int senza = 4;
+  const GrigliaStampaGrafica g2 =
+      PreparaGrigliaStampa(lavoro, senza, QString(), {}, {}, {}, false, p);
+  EXPECT_EQ(senza, 3);
+  EXPECT_EQ(g2.colonne(), 4);
+
+  // A last row of 1 gets no totals row.
+  GrigliaLavoro breve = GrigliaLavoroDa(*s);
+  p.totali = true;
+  int una = 1;
+  PreparaGrigliaStampa(breve, una, QString(), {}, {}, {}, false, p);
+  EXPECT_EQ(una, 1);
+}
+
+TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
+  if (!PdftotextPresente()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  std::vector<QStringList> righe{{"Codice", "Descrizione", "Importo"}};
+  for (int i = 1; i <= 120; ++i)
+    righe.push_back({QString::number(i), QStringLiteral("Articolo numero %1").arg(i),
+                     QStringLiteral("%1,00").arg(i * 10)});
+  auto s = Griglia(righe);
+  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  ParametriStampaGriglia p;
+  p.titolo = QStringLiteral("Elenco");
+  p.note = true;
+  p.righeNote = {QStringLiteral("Fine elenco")};
+  int ultima = 120;
+  const GrigliaStampaGrafica g =
+      PreparaGrigliaStampa(lavoro, ultima, QString(), Colonne({1}), {}, {}, false, p);
+  QDir().mkpath(DirArchivi);
+  const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("griglia.pdf"));
+  QString errore;
+  ASSERT_TRUE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) << errore.toStdString();
+  const QString testo = TestoPdf(pdf);
+  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("E l e n c o")))
+      << TestoPdf(pdf, true).left(400).toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 1")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 2")));
+  EXPECT_FALSE(testo.contains(QStringLiteral("Pag. 1/")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Descrizione")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Articolo numero 1 ")) ||
+              testo.contains(QStringLiteral("Articolo numero 1\n")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Articolo numero 120")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("1.200,00")) || testo.contains(QStringLiteral("1200,00")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Fine elenco")));
+  // Every row printed once.
+  EXPECT_EQ(testo.count(QStringLiteral("Articolo numero 77")), 1);
+
+  // The preview counts the same pages and numbers them with the total.
+  int pagine = 0;
+  const QImage im = AnteprimaGriglia(g, ultima, 0, p, pagine);
+  EXPECT_GE(pagine, 2);
+  EXPECT_FALSE(im.isNull());
+}
+
+TEST_F(StampaGrigliaGraficaTest, PaginaCheNonContieneUnaRigaFinisceConErrore) {
+  auto s = Griglia({{"A", "B"}, {"1", "2"}});
+  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  ParametriStampaGriglia p;
+  p.margineSup = 140;
+  p.margineInf = 140;
+  int ultima = 1;
+  const GrigliaStampaGrafica g =
+      PreparaGrigliaStampa(lavoro, ultima, QString(), {}, {}, {}, false, p);
+  QString errore;
+  QDir().mkpath(DirArchivi);
+  const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("vuoto.pdf"));
+  EXPECT_FALSE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore));
+  EXPECT_FALSE(errore.isEmpty());
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMaschera) {
+  if (!PdftotextPresente()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  auto s = Griglia({{"Data", "Cliente", "Totale"}, {"01/02/2026", "Rossi", "10,00"}});
+  QDir().mkpath(DirArchivi);
+  const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("scelto.pdf"));
+  int mostrata = 0;
+  test::Porta().gestori["FormAntStGrf"] = [&](QDialog& d) {
+    ++mostrata;
+    if (mostrata == 1) {
+      // The person leaves out "Cliente" and writes a PDF.
+      auto* lista = Controllo<QListWidget>(d, "CheckListBox1");
+      lista->item(1)->setCheckState(Qt::Unchecked);
+      Clicca(d, "BitBtn_Pdf");
+    } else {
+      Clicca(d, "BitBtn_Chiudi");
+    }
+  };
+  test::Porta().fileScelti.push_back(pdf);
+  AzioneDopoPdf = 3;  // nothing after the PDF is written
+  QString maschera;
+  StampaTabellareOk = true;
+  StampaGriglia(*s, 0, 0, 0, 0, -1, Colonne({0, 1}), {}, {}, false, maschera,
+                QStringLiteral("DsProva"), QStringLiteral("Prova stampa"), QString(), false);
+  EXPECT_EQ(mostrata, 2);
+  EXPECT_EQ(maschera, QStringLiteral("SNS"));
+  EXPECT_TRUE(StampaTabellareOk);
+  const QString testo = TestoPdf(pdf);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Rossi")) == false) << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral("10,00")));
+  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
+}
+
+TEST_F(StampaGrigliaGraficaTest, PdfDirettoNellaCartellaDiScambio) {
+  QDir().mkpath(DirScambio);
+  auto s = Griglia({{"A"}, {"uno"}});
+  QString maschera;
+  StampaGriglia(*s, 1, 0, 0, 0, -1, {}, {}, {}, false, maschera, QString(), QStringLiteral("T"),
+                QStringLiteral("Estratto/1"), true);
+  EXPECT_TRUE(QFile::exists(QDir(DirScambio).filePath(QStringLiteral("Estratto1.pdf"))));
+  EXPECT_TRUE(maschera.isEmpty());
+}
+
+}  // namespace
+}  // namespace qo

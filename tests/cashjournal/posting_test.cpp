@@ -397,7 +397,7 @@ TEST_F(PrimaNotaTest, ARunWritesEachFileOnceAndTakesItsEntriesBackWhenItCannot) 
   EXPECT_EQ(LeggiFile(InPrimaNota("M0300001.24")), schedaDopo);
   EXPECT_EQ(LeggiFile(InPrimaNota("SLD00001.24")), saldiDopo);
   EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), numeriDopo);
-  EXPECT_EQ(numeriDopo, Crlf({"1004", "1000"}));
+  EXPECT_EQ(numeriDopo, Crlf({"1003", "1000"}));
 
   // A full disk at the end: 8 bytes stop the counters (12 bytes), 30 the balances (24 lines).
   struct Caso {

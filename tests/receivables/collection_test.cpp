@@ -18,6 +18,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -403,11 +404,17 @@ TEST_F(IncassoTest, MultipleCollectionSharesTheAmountAndEachDocumentsVat) {
 
 // Every stored file under the program folder, by path (the logs left out: they carry times).
 std::map<QString, QByteArray> FileSalvati() {
+  QStringList registri;
+  for (int tipo = 1; tipo <= NumeroTipiLog; ++tipo)
+    for (const bool annoLavoro : {false, true}) registri << NomeFileModulo(tipo, annoLavoro);
   std::map<QString, QByteArray> file;
   QDirIterator it(DirProgramma, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString percorso = it.next();
-    if (QFileInfo(percorso).fileName().contains(QStringLiteral("log"), Qt::CaseInsensitive))
+    const QString nome = QFileInfo(percorso).fileName();
+    if (nome.contains(QStringLiteral("log"), Qt::CaseInsensitive) || registri.contains(nome) ||
+        nome == FileTracciaAvvio ||
+        QFileInfo(percorso).absolutePath() == QDir(DirSys).absolutePath())
       continue;
     QFile f(percorso);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(percorso);

@@ -26,11 +26,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
 constexpr int NumeroFatture = 1000;
+
+// Wall-clock seconds: the collection's cost is mostly its file writes and syncs, which the
+// thread's processor time would not count.
+double SecondiMuro() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The wall-clock seconds of the fastest of a few runs of f.
+template <class F>
+double SecondiMuroMinimi(F&& f, int volte = 5) {
+  double minimo = 1e30;
+  for (int i = 0; i < volte; ++i) {
+    const double inizio = SecondiMuro();
+    f();
+    minimo = std::min(minimo, SecondiMuro() - inizio);
+  }
+  return minimo;
+}
 
 class MilleFatture {
  public:
@@ -145,7 +166,7 @@ class MilleFatture {
 void BM_IncassoMilleFatture(benchmark::State& stato) {
   static MilleFatture fatture;
   const bool raggruppa = stato.range(0) != 0;
-  const double pavimento = qo::bench::SecondiMinimi([&] {
+  const double pavimento = SecondiMuroMinimi([&] {
     qint64 byte = 0;
     for (const char* est : {"KEY", "TST"}) {
       QByteArray dati;
@@ -162,14 +183,15 @@ void BM_IncassoMilleFatture(benchmark::State& stato) {
     qo::DatiIncasso dati = fatture.Dati();
     dati.Raggruppa = raggruppa;
     stato.ResumeTiming();
-    const double inizio = qo::bench::SecondiThread();
+    const double inizio = SecondiMuro();
     const qo::EsitoIncasso esito = qo::RegistraIncasso(dati);
-    secondi += qo::bench::SecondiThread() - inizio;
+    secondi += SecondiMuro() - inizio;
     if (!esito.Riuscito()) std::abort();
   }
   if (stato.iterations() > 0) {
     stato.counters["pavimento_ms"] = pavimento * 1e3;
     stato.counters["volte_pavimento"] = secondi / double(stato.iterations()) / pavimento;
+    stato.counters["secondi_incasso"] = secondi / double(stato.iterations());
   }
   stato.counters["documenti"] = NumeroFatture;
 }
@@ -178,6 +200,7 @@ BENCHMARK(BM_IncassoMilleFatture)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(2)
+    ->UseRealTime();
 
 }  // namespace

@@ -16,8 +16,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qo {
@@ -310,7 +312,115 @@ void OrdinaScheda() {
 
 // --- Balances.
 
+namespace {
+
+// A run of registrations keeps each balance file it touches in memory: the figures as the
+// run left them, and what the run added to each slot (for a station on a network, whose
+// file another station may have changed meanwhile).
+struct SaldiInSerie {
+  std::array<double, 24> valori{};
+  std::array<double, 24> aggiunte{};
+  bool variati = false;
+};
+bool SerieSaldiAttiva = false;
+QHash<QString, SaldiInSerie> SaldiSerie;
+
+QString ChiaveSaldi(const QString& numeroConto, int anno) {
+  return platform::TrovaPercorso(PercorsoSaldiConto(numeroConto, anno));
+}
+
+bool LeggiSaldiDaFile(const QString& percorso, std::array<double, 24>& valori);
+
+}  // namespace
+
+void IniziaSerieSaldi() {
+  SaldiSerie.clear();
+  SerieSaldiAttiva = true;
+}
+
+QStringList ConcludiSerieSaldi(bool scrivi) {
+  QStringList falliti;
+  const QHash<QString, SaldiInSerie> saldi = SaldiSerie;
+  SaldiSerie.clear();
+  SerieSaldiAttiva = false;
+  for (auto it = saldi.cbegin(); it != saldi.cend(); ++it) {
+    if (!it->variati) continue;
+    if (!scrivi) {
+      falliti << it.key();
+      continue;
+    }
+    std::array<double, 24> valori = it->valori;
+    if (ModoRete) {
+      // Another station may have written other months meanwhile: its figures are kept and
+      // what this run added goes on top of them.
+      std::array<double, 24> suDisco{};
+      if (!LeggiSaldiDaFile(it.key(), suDisco)) {
+        falliti << it.key();
+        continue;
+      }
+      for (std::size_t i = 0; i < 24; ++i) valori[i] = suDisco[i] + it->aggiunte[i];
+    }
+    QStringList righe;
+    for (double v : valori) righe += TestoImportoPn(v);
+    QString motivo;
+    if (!platform::SalvaRigheTesto(it.key(), righe, &motivo)) {
+      ErroreConSuffisso(QStringLiteral("Nel salvataggio saldi"),
+                        QStringLiteral(" (") + motivo + QStringLiteral("): ") + it.key());
+      falliti << it.key();
+    }
+  }
+  return falliti;
+}
+
+QString PercorsoSaldiInSerie(const QString& numeroConto, int anno) {
+  return ChiaveSaldi(numeroConto, anno);
+}
+
 bool CaricaSaldiConto(const QString& numeroConto, int anno) {
+  if (SerieSaldiAttiva) {
+    const QString chiave = ChiaveSaldi(numeroConto, anno);
+    auto it = SaldiSerie.find(chiave);
+    if (it == SaldiSerie.end()) {
+      SaldiInSerie nuovi;
+      if (!LeggiSaldiDaFile(chiave, nuovi.valori)) {
+        std::fill(std::begin(TotEntrate), std::end(TotEntrate), 0.0);
+        std::fill(std::begin(TotUscite), std::end(TotUscite), 0.0);
+        return false;
+      }
+      it = SaldiSerie.insert(chiave, nuovi);
+    }
+    for (std::size_t i = 0; i < 12; ++i) {
+      TotEntrate[i] = it->valori[i];
+      TotUscite[i] = it->valori[i + 12];
+    }
+    return true;
+  }
+  return CaricaSaldiContoDaFile(numeroConto, anno);
+}
+
+namespace {
+
+bool LeggiSaldiDaFile(const QString& percorso, std::array<double, 24>& valori) {
+  valori.fill(0.0);
+  QStringList righe;
+  bool esiste = false;
+  if (!LeggiRighe(percorso, righe, esiste)) return false;
+  if (!esiste) return true;
+  for (int i = 0; i < 24; ++i) {
+    double valore = 0.0;
+    if (i >= righe.size() || !LeggiImporto(righe.at(i), valore)) {
+      SegnalaNumeriErrati(percorso, i + 1);
+      valori.fill(0.0);
+      return false;
+    }
+    valori[std::size_t(i)] = valore;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CaricaSaldiContoDaFile(const QString& numeroConto, int anno) {
   std::fill(std::begin(TotEntrate), std::end(TotEntrate), 0.0);
   std::fill(std::begin(TotUscite), std::end(TotUscite), 0.0);
   const QString percorso = PercorsoSaldiConto(numeroConto, anno);
@@ -332,6 +442,18 @@ bool CaricaSaldiConto(const QString& numeroConto, int anno) {
 }
 
 bool SalvaSaldiConto(const QString& numeroConto, int anno) {
+  if (SerieSaldiAttiva) {
+    SaldiInSerie& saldi = SaldiSerie[ChiaveSaldi(numeroConto, anno)];
+    for (std::size_t i = 0; i < 24; ++i) {
+      const double nuovo = i < 12 ? TotEntrate[i] : TotUscite[i - 12];
+      if (nuovo != saldi.valori[i]) {
+        saldi.aggiunte[i] += nuovo - saldi.valori[i];
+        saldi.valori[i] = nuovo;
+        saldi.variati = true;
+      }
+    }
+    return true;
+  }
   QStringList righe;
   for (double v : TotEntrate) righe += TestoImportoPn(v);
   for (double v : TotUscite) righe += TestoImportoPn(v);
@@ -358,6 +480,8 @@ double TotaleUsciteMesi(int n) {
 }
 
 void AzzeraStatoFilePrimaNota() {
+  SaldiSerie.clear();
+  SerieSaldiAttiva = false;
   ListaMovScheda.clear();
   ListaMovScheda.squeeze();
   ListaMovSchedaDanneggiata = false;

@@ -102,8 +102,18 @@ extern double TotUscite[12];
 // Reads the 24 values; a missing file leaves zeros (true). A file that cannot be read or
 // whose numbers do not parse is reported and gives false.
 bool CaricaSaldiConto(const QString& numeroConto, int anno);
+bool CaricaSaldiContoDaFile(const QString& numeroConto, int anno);
 // Rewrites the file; false, with "Nel salvataggio saldi" shown, when it cannot be written.
 bool SalvaSaldiConto(const QString& numeroConto, int anno);
+// A run of registrations: from IniziaSerieSaldi each balance file is read once and kept in
+// memory, CaricaSaldiConto and SalvaSaldiConto work on that copy, and ConcludiSerieSaldi writes
+// each changed file once (on a network, what the run added goes on top of the file as it is
+// then). It returns the files that could not be written (the error shown), or, without
+// scrivi, drops the changes and returns the files that had some.
+void IniziaSerieSaldi();
+QStringList ConcludiSerieSaldi(bool scrivi);
+// The balance file's name as the run keys it.
+QString PercorsoSaldiInSerie(const QString& numeroConto, int anno);
 double TotaleEntrateMesi(int n);
 double TotaleUsciteMesi(int n);
 

@@ -15,6 +15,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/tools/calculator_window.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
@@ -24,13 +26,18 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
+#include "registry/tables/column_bulk_edit_window.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/tables/grid_helpers.h"
+#include "registry/windows/grid_sort_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -118,6 +125,41 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
     w->setVisible(ComandiConversioneMonetaOk);
   for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit_NumR, JvXPButton_su, JvXPButton_giu})
     w->setVisible(!ProgressivoSignificativoOk);
+  ToolButton19 = CreaControllo<QToolButton>(this, "ToolButton19", QStringLiteral("Menu"));
+  ToolButton19->setToolTip(QStringLiteral("Visualizza il menu applicabile ai dati in tabellare"));
+  ToolButton17 = CreaControllo<QToolButton>(this, "ToolButton17", QStringLiteral("Ordina"));
+  ToolButton7 = CreaControllo<QToolButton>(this, "ToolButton7", QStringLiteral("Calcol."));
+  Button_trov = CreaControllo<QPushButton>(this, "Button_trov", QStringLiteral("Trova"));
+  Button_succ = CreaControllo<QPushButton>(this, "Button_succ", QStringLiteral("Succ."));
+  Button_succ->setEnabled(false);
+  Button_Inc = CreaControllo<QPushButton>(this, "Button_Inc", QStringLiteral("Incolla"));
+  Button_Inc->setToolTip(QStringLiteral("Incolla il contenuto degli appunti nella scheda"));
+  Button_Cart = CreaControllo<QPushButton>(this, "Button_Cart", QStringLiteral("Cartella"));
+  Button_Cart->setToolTip(
+      QStringLiteral("Apre una cartella di archiviazione associata al documento"));
+  Button_Cart->setVisible(false);
+  Button_RicGpp = CreaControllo<QPushButton>(this, "Button_RicGpp", QStringLiteral("Gruppi"));
+  Button_RicGpp->setToolTip(QStringLiteral("Consente di selezionare i codici movimento"));
+  ToolButton_RicGpp =
+      CreaControllo<QToolButton>(this, "ToolButton_RicGpp", QStringLiteral("Gruppi"));
+  CheckBox3 = CreaControllo<QCheckBox>(this, "CheckBox3", QStringLiteral("Somma importi riga attiva"));
+  Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
+  SpeedButton6 = CreaControllo<QToolButton>(this, "SpeedButton6", QStringLiteral("C"));
+  SpeedButton6->setToolTip(QStringLiteral("Ripulisce casella somma"));
+  CheckBox7 = CreaControllo<QCheckBox>(this, "CheckBox7",
+                                       QStringLiteral("Visualizzare colonna numero progressivo"));
+  CheckBox_rcol = CreaControllo<QCheckBox>(
+      this, "CheckBox_rcol", QStringLiteral("Evidenziare le righe entrate / uscite"));
+  CheckBox_Cart = CreaControllo<QCheckBox>(
+      this, "CheckBox_Cart", QStringLiteral("Associare una cartella ad ogni singola registrazione"));
+  // The preferences as the last-used values keep them.
+  CheckBox1->setChecked(SchedaDescrCodiciOk);
+  CheckBox4->setChecked(SchedaBloccaModificaOk);
+  CheckBox8->setChecked(SchedaSaltaAnnotazioneOk);
+  CheckBox7->setChecked(SchedaColonnaProgressivoOk);
+  CheckBox_rcol->setChecked(SchedaEvidenziaRigheOk);
+  ComboBox_Pref->setEditText(SchedaPrefisso);
+  RigheProtette = SoloInserimentoPrimaNota();
   const char* testi[17] = {nullptr,  nullptr,  "Entrate", "del mese", "mesi precedenti",
                            "totale", "Uscite", "Saldo",   "",         "",
                            "",       "",       "",        "",         "",
@@ -145,13 +187,18 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   platform::LayoutFinestra(
       this,
       {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, ToolButton6, ToolButton12_Dupl,
-                             ToolButton8_Rip, ToolButton16, ToolButton_LegCod, ToolButton18,
+                             ToolButton8_Rip, ToolButton16, ToolButton_LegCod, ToolButton_RicGpp,
+                             ToolButton18, ToolButton17, ToolButton7, ToolButton19,
                              platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, platform::Elastico{}}), JvSg,
+       platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, CheckBox7, platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox_rcol, CheckBox_Cart, CheckBox3, Edit1, SpeedButton6,
+                             platform::Elastico{}}),
+       JvSg,
        platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu, platform::Spazio{20},
                              Label19, SpeedButton2, SpeedButton1, platform::Spazio{20},
                              ComboBox_Pref, SpeedButton_InsPref, SpeedButton_DelPref,
-                             platform::Elastico{}}),
+                             platform::Spazio{20}, Button_trov, Button_succ, Button_RicGpp,
+                             Button_Inc, Button_Cart, platform::Elastico{}}),
        platform::LayoutRiga(
            {platform::LayoutColonna(
                 {CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate")),
@@ -190,9 +237,16 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
                               TestoVuoto(JvSg->Cella(ColUscite, riga))) ||
                              JvSg->Cella(ColAnnotazione, riga).contains(QStringLiteral("<S>"));
     int sfondo = evidenziata ? 0xA0DBFE : riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
+    // The cell found by the phrase search, and the rest of its row.
+    if (riga == CellaTrovata.riga && riga >= 1)
+      sfondo = colonna == CellaTrovata.colonna ? 0x00F200 : 0xA6FFA6;
     if (colonna == ColData) sfondo = CambiaLuminosita(sfondo, -12);
     if (colonna == ColEntrate || colonna == ColUscite) sfondo = CambiaLuminosita(sfondo, -6);
-    const int testo = colonna == ColEntrate ? 0x008000 : colonna == ColUscite ? 0x0000FF : 0;
+    int testo = colonna == ColEntrate ? 0x008000 : colonna == ColUscite ? 0x0000FF : 0;
+    if (testo == 0 && CheckBox_rcol->isChecked() && !codice.isEmpty()) {
+      const QChar c = codice.at(0).toUpper();
+      testo = c == QLatin1Char('E') ? 0x008000 : c == QLatin1Char('U') ? 0x0000FF : 0;
+    }
     DisegnaCellaGrigliaJv(
         *JvSg, colonna, riga,
         colonna != ColAnnotazione && colonna != ColEntrate && colonna != ColUscite,
@@ -206,20 +260,70 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
     AvanzaCellaScheda();
     return true;
   };
-  JvSg->setContextMenuPolicy(Qt::ActionsContextMenu);
-  JvSg->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The grid's context menu; the transfer commands join it below.
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   const std::pair<const char*, const char*> voci[] = {
       {"CancellaRigaAttiva1", "Cancella la Riga attiva"},
       {"DuplicaRigaAttiva1", "Duplica la Riga attiva"},
       {"CancellaTutteRighe1", "Cancella Tutte le righe"},
       {"TabellaRegistrazioni1", "Tabella delle Registrazioni Standard"},
       {"ScegliCodice1", "Scegli Codice Movimento"},
-      {"InvertiNegativi1", "Inverti i successivi importi Negativi"}};
-  QAction* azioni[6] = {};
-  for (int i = 0; i < 6; ++i) {
-    azioni[i] = new QAction(QString::fromUtf8(voci[i].second), this);
+      {"InvertiNegativi1", "Inverti i successivi importi Negativi"},
+      {"IncollaAggiungendo1", "Incolla da appunti - Aggiungendo"},
+      {"IncollaSostituendo1", "Incolla da appunti - Sostituendo"},
+      {"IncollaColonna1", "Incolla nella Colonna Attiva"},
+      {"CopiaColonna1", "Copia la Colonna Attiva negli appunti"},
+      {"ModificaColonna1", "Modifica dati Colonna"},
+      {"OrdinaPer1", "Ordina per …"}};
+  constexpr int NumeroVoci = 12;
+  QAction* azioni[NumeroVoci] = {};
+  for (int i = 0; i < NumeroVoci; ++i) {
+    if (i == 6 || i == 10) PopupMenu1->addSeparator();
+    azioni[i] = PopupMenu1->addAction(QString::fromUtf8(voci[i].second));
     azioni[i]->setObjectName(QLatin1String(voci[i].first));
-    JvSg->addAction(azioni[i]);
+  }
+  IncollaAggiungendo = azioni[6];
+  IncollaSostituendo = azioni[7];
+  IncollaColonna = azioni[8];
+  CopiaColonna = azioni[9];
+  ModificaColonna = azioni[10];
+  OrdinaPer = azioni[11];
+  connect(IncollaAggiungendo, &QAction::triggered, this, [this] { IncollaAppunti(true, true); });
+  connect(IncollaSostituendo, &QAction::triggered, this, [this] { IncollaAppunti(false, true); });
+  connect(IncollaColonna, &QAction::triggered, this, &TFormpScheda::IncollaNellaColonna);
+  connect(CopiaColonna, &QAction::triggered, this, [this] {
+    JvSg->ConcludiModifica();
+    CopiaColonnaAppunti(*JvSg);
+  });
+  connect(ModificaColonna, &QAction::triggered, this, &TFormpScheda::ModificaDatiColonna);
+  connect(OrdinaPer, &QAction::triggered, this, &TFormpScheda::OrdinaScheda);
+  connect(ToolButton17, &QToolButton::clicked, this, &TFormpScheda::OrdinaScheda);
+  connect(Button_Inc, &QPushButton::clicked, this, [this] { IncollaAppunti(true, false); });
+  connect(Button_trov, &QPushButton::clicked, this, [this] { CercaFrase(true); });
+  connect(Button_succ, &QPushButton::clicked, this, [this] { CercaFrase(false); });
+  connect(ToolButton7, &QToolButton::clicked, this, &TFormpScheda::CalcolatriceCella);
+  connect(Button_Cart, &QPushButton::clicked, this, [this] {
+    const int riga = JvSg->currentRow();
+    if (riga >= 1) EsploraCartellaPrimaNota(JvSg->Cella(ColNumero, riga).trimmed());
+  });
+  connect(Button_RicGpp, &QPushButton::clicked, this, [this] { ScegliCodiceRiga(true); });
+  connect(ToolButton_RicGpp, &QToolButton::clicked, this, [this] { ScegliCodiceRiga(true); });
+  connect(SpeedButton6, &QToolButton::clicked, Edit1, &QLineEdit::clear);
+  connect(CheckBox_Cart, &QCheckBox::clicked, this, &TFormpScheda::AggiornaComandi);
+  connect(CheckBox7, &QCheckBox::clicked, this, [this](bool visibile) {
+    SchedaColonnaProgressivoOk = visibile;
+    JvSg->setColumnHidden(ColNumero, !visibile);
+  });
+  connect(CheckBox_rcol, &QCheckBox::clicked, this, [this](bool attivo) {
+    SchedaEvidenziaRigheOk = attivo;
+    JvSg->viewport()->update();
+  });
+  JvSg->setColumnHidden(ColNumero, !CheckBox7->isChecked());
+  {
+    const bool gruppi = GruppiCodMovDisponibili();
+    Button_RicGpp->setVisible(gruppi);
+    ToolButton_RicGpp->setVisible(gruppi);
   }
   CancellaTutte = azioni[2];
   connect(azioni[0], &QAction::triggered, this, &TFormpScheda::CancellaRigaScheda);
@@ -254,7 +358,11 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] {
     NotaCellaModificata();
     AggiornaRigaAttiva();
+    if (CheckBox3->isChecked()) SommaRigaAttiva();
+    CellaTrovata = Cella{};
+    Button_succ->setEnabled(false);
     AggiornaComandi();
+    JvSg->viewport()->update();
     const int riga = JvSg->currentRow();
     JvXPButton_su->setEnabled(riga > 1);
     JvXPButton_giu->setEnabled(riga < JvSg->rowCount() - 1);
@@ -298,6 +406,15 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   connect(BitBtn2, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("prima_nota\\scheda.html")); });
   CreaComandiTrasferimento();
+  // One context menu: this window's row commands, then the transfer commands.
+  PopupMenu1->addSeparator();
+  PopupMenu1->addActions(MenuTrasferimenti->actions());
+  JvSg->setContextMenuPolicy(Qt::CustomContextMenu);
+  disconnect(JvSg, &QWidget::customContextMenuRequested, nullptr, nullptr);
+  connect(JvSg, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu1->popup(JvSg->mapToGlobal(p)); });
+  ToolButton19->setMenu(PopupMenu1);
+  ToolButton19->setPopupMode(QToolButton::InstantPopup);
   AggiornaComandi();
 }
 
@@ -343,6 +460,7 @@ void TFormpScheda::Carica() {
   }
   Modificato = false;
   if (n > 0) JvSg->setCurrentCell(std::min(n + 1, JvSg->rowCount() - 1), ColData);
+  RigheLette = n;
   CalcolaTotali(n);
   Modificato = false;
 }
@@ -400,14 +518,23 @@ void TFormpScheda::AggiornaRigaAttiva() {
 }
 
 void TFormpScheda::AggiornaComandi() {
-  const bool modifica = !CheckBox4->isChecked();
+  const bool modifica = ModificaConsentita();
   JvSg->ImpostaModifica(modifica);
   JvSg->ImpostaSelezioneRiga(!modifica);
   ComboBox1->setEnabled(modifica);
   ComboBox2->setEnabled(modifica);
-  ToolButton11->setEnabled(modifica);
-  ToolButton4->setEnabled(modifica);
-  BitBtn1->setEnabled(modifica);
+  // Saving follows the lock box only: a protected row still lets the new rows be saved.
+  for (QWidget* w : std::initializer_list<QWidget*>{ToolButton11, ToolButton4, BitBtn1})
+    w->setEnabled(!CheckBox4->isChecked());
+  for (QAction* a : {IncollaAggiungendo, IncollaColonna}) a->setEnabled(modifica);
+  // The commands that rewrite every row would change the protected rows read at opening.
+  const bool tutteLeRighe = !(RigheProtette && RigheLette > 0);
+  for (QAction* a : {CancellaTutte, IncollaSostituendo, ModificaColonna, OrdinaPer, InvertiNegativi})
+    a->setEnabled(tutteLeRighe);
+  ToolButton17->setEnabled(tutteLeRighe);
+  for (QWidget* w : std::initializer_list<QWidget*>{JvXPButton_su, JvXPButton_giu})
+    if (!tutteLeRighe) w->setEnabled(false);
+  Button_Inc->setEnabled(modifica);
   const int riga = JvSg->currentRow();
   const bool completa =
       riga >= 1 && !JvSg->Cella(ColData, riga).isEmpty() && !JvSg->Cella(ColCodice, riga).isEmpty();
@@ -415,6 +542,8 @@ void TFormpScheda::AggiornaComandi() {
     w->setEnabled(modifica);
   for (QWidget* w : std::initializer_list<QWidget*>{ToolButton8_Rip, ToolButton12_Dupl})
     w->setEnabled(modifica && completa);
+  Button_Cart->setVisible(CheckBox_Cart->isChecked() && completa &&
+                          !TestoVuoto(JvSg->Cella(ColNumero, riga)));
   const bool prefisso = modifica && !ComboBox_Pref->currentText().isEmpty();
   SpeedButton_InsPref->setEnabled(prefisso);
   SpeedButton_DelPref->setEnabled(prefisso);
@@ -461,11 +590,140 @@ void TFormpScheda::done(int esito) {
     if (!chiudi) return;
   }
   chiudendo_ = true;
+  // The preferences go back to the last-used values whatever closed the window.
+  SchedaDescrCodiciOk = CheckBox1->isChecked();
+  SchedaBloccaModificaOk = CheckBox4->isChecked();
+  SchedaSaltaAnnotazioneOk = CheckBox8->isChecked();
+  SchedaColonnaProgressivoOk = CheckBox7->isChecked();
+  SchedaEvidenziaRigheOk = CheckBox_rcol->isChecked();
+  SchedaPrefisso = ComboBox_Pref->currentText();
   FinestraModale::done(esito);
 }
 
+bool TFormpScheda::RigaAttivaProtetta() const {
+  return RigheProtette && JvSg->currentRow() <= RigheLette;
+}
+
 bool TFormpScheda::ModificaConsentita() const {
-  return !CheckBox4->isChecked();
+  return !CheckBox4->isChecked() && !RigaAttivaProtetta();
+}
+
+void TFormpScheda::RiduciDateAGiorni() {
+  if (SchedaUnicaOk || !ModificaConsentita()) return;
+  const int n = NumeroRigheScheda();
+  for (int r = 1; r <= n; ++r) {
+    const QString data = JvSg->Cella(ColData, r).trimmed();
+    if (data.size() > 5) {
+      QString cifre;
+      for (QChar c : data.left(2))
+        if (c.isDigit()) cifre += c;
+      JvSg->ImpostaCella(ColData, r, cifre);
+    } else {
+      JvSg->ImpostaCella(ColData, r, data);
+    }
+  }
+}
+
+void TFormpScheda::IncollaAppunti(bool aggiungi, bool riduciDate) {
+  if (!ModificaConsentita() || (!aggiungi && !IncollaSostituendo->isEnabled())) return;
+  JvSg->ConcludiModifica();
+  if (RigheAppunti().isEmpty()) return;
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    // Replacing: the six cells of every row emptied first, so that the lines land from row 1.
+    if (!aggiungi) SvuotaRigheGriglia(*JvSg, 1);
+    const int righe = JvSg->rowCount();
+    IncollaInGrigliaJv(*JvSg, true, ColData, ColNumero);
+    // The shared paste sizes the grid to the pasted lines; the card keeps its spare rows.
+    if (JvSg->rowCount() < righe) JvSg->setRowCount(righe);
+  }
+  if (riduciDate) {
+    RiduciDateAGiorni();
+    Modificato = true;
+    AggiornaRigaAttiva();
+  }
+  CalcolaTotali(NumeroRigheScheda());
+  NotaCellaModificata();
+}
+
+void TFormpScheda::IncollaNellaColonna() {
+  if (!ModificaConsentita() || JvSg->currentRow() < 1) return;
+  JvSg->ConcludiModifica();
+  if (RigheAppunti().isEmpty()) return;
+  IncollaInCellaJv(*JvSg);
+  RiduciDateAGiorni();
+  Modificato = true;
+  NotaCellaModificata();
+}
+
+void TFormpScheda::ModificaDatiColonna() {
+  if (!ModificaColonna->isEnabled()) return;
+  JvSg->ConcludiModifica();
+  const int colonna = JvSg->currentColumn();
+  if (colonna < 0) return;
+  const bool importo = colonna == ColEntrate || colonna == ColUscite;
+  ColonneTesto testo;
+  if (!importo) testo.set(std::size_t(colonna));
+  const QList<RigaScheda> prima = Righe();
+  if (!ModificaRapidaColonna(*JvSg, importo ? CodFormatoImportiPn : 1, NumeroRigheScheda(), testo))
+    return;
+  if (Righe() != prima) {
+    Modificato = true;
+    AggiornaRigaAttiva();
+  }
+  NotaCellaModificata();
+}
+
+void TFormpScheda::OrdinaScheda() {
+  if (!OrdinaPer->isEnabled()) return;
+  JvSg->ConcludiModifica();
+  const int colonna = std::max(JvSg->currentColumn(), 0);
+  // The columns after the annotation (the amounts and the number) compare as numbers.
+  OrdinaGrigliaJv(*JvSg, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0, 1,
+                  NumeroRigheScheda(), 2, colonna > ColAnnotazione ? 1 : 0, 0, false);
+  NotaCellaModificata();
+  JvSg->viewport()->update();
+}
+
+void TFormpScheda::CercaFrase(bool chiedi) {
+  JvSg->ConcludiModifica();
+  NotaCellaModificata();
+  const bool trovata =
+      CercaFraseGrigliaJv(chiedi, *JvSg, std::max(JvSg->currentRow(), 1), NumeroRigheScheda());
+  Button_succ->setEnabled(trovata);
+  rigaMemo_ = JvSg->currentRow();
+  colonnaMemo_ = JvSg->currentColumn();
+  testoMemo_ = JvSg->Cella(colonnaMemo_, rigaMemo_);
+  JvSg->viewport()->update();
+}
+
+void TFormpScheda::CalcolatriceCella() {
+  JvSg->ConcludiModifica();
+  const int riga = JvSg->currentRow();
+  const int colonna = JvSg->currentColumn();
+  if (riga < 1 || colonna < 0) return;
+  if (colonna == ColCodice || colonna == ColAnnotazione) {
+    // The calculator opens empty; its result follows the text after a blank.
+    const QString risultato = ApriCalcolatrice(QString(), true);
+    if (!risultato.isEmpty() && ModificaConsentita())
+      JvSg->ImpostaCella(colonna, riga, JvSg->Cella(colonna, riga) + QLatin1Char(' ') + risultato);
+    return;
+  }
+  const QString risultato = ApriCalcolatrice(JvSg->Cella(colonna, riga), true);
+  if (!risultato.isEmpty() && ModificaConsentita()) JvSg->ImpostaCella(colonna, riga, risultato);
+}
+
+void TFormpScheda::SommaRigaAttiva() {
+  const int riga = JvSg->currentRow();
+  if (riga < 1) return;
+  // Blank cells count 0; a text that is no number is told.
+  const auto valore = [](const QString& testo) {
+    return TestoVuoto(testo) ? 0.0 : ConvertiRealeAvvisa(testo, CodFormatoImportiPn);
+  };
+  const double entrata = valore(JvSg->Cella(ColEntrate, riga));
+  const double uscita = valore(JvSg->Cella(ColUscite, riga));
+  const double somma = valore(Edit1->text());
+  Edit1->setText(Importo(somma + entrata - uscita));
 }
 
 void TFormpScheda::NotaCellaModificata() {
@@ -625,7 +883,7 @@ void TFormpScheda::CancellaRigaScheda() {
 }
 
 void TFormpScheda::CancellaTutteLeRighe() {
-  if (!ModificaConsentita() ||
+  if (!ModificaConsentita() || !CancellaTutte->isEnabled() ||
       !Conferma(QStringLiteral("Confermi la cancellazione di tutte le righe")))
     return;
   const int n = NumeroRigheScheda();
@@ -640,7 +898,7 @@ void TFormpScheda::CancellaTutteLeRighe() {
 
 void TFormpScheda::SpostaBloccoRighe(bool giu) {
   const int riga = JvSg->currentRow();
-  if (riga < 1 || !ModificaConsentita()) return;
+  if (riga < 1 || !ModificaConsentita() || (RigheProtette && RigheLette > 0)) return;
   QList<RigaScheda> righe;
   for (int r = 1; r < JvSg->rowCount(); ++r) righe.append(Riga(r));
   const int nuova = qo::SpostaBloccoRighe(righe, riga - 1, SpinEdit_NumR->value(), giu);

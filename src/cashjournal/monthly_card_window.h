@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
@@ -57,6 +58,29 @@ class TFormpScheda : public FinestraModale {
   QComboBox* ComboBox_Pref;
   QToolButton* SpeedButton_InsPref;
   QToolButton* SpeedButton_DelPref;
+  // Clipboard, column, sort, search and tool commands.
+  QMenu* PopupMenu1 = nullptr;            // the grid's context menu, also dropped from ToolButton19
+  QToolButton* ToolButton19 = nullptr;    // shows PopupMenu1
+  QToolButton* ToolButton17 = nullptr;    // Ordina
+  QToolButton* ToolButton7 = nullptr;     // Calcol.
+  QPushButton* Button_trov = nullptr;     // phrase search
+  QPushButton* Button_succ = nullptr;     // next occurrence
+  QPushButton* Button_Inc = nullptr;      // paste from the clipboard after the used rows
+  QPushButton* Button_Cart = nullptr;     // the registration's archive folder
+  QPushButton* Button_RicGpp = nullptr;   // code through the code groups
+  QToolButton* ToolButton_RicGpp = nullptr;
+  QCheckBox* CheckBox3 = nullptr;         // sum of the active rows' amounts
+  QLineEdit* Edit1 = nullptr;
+  QToolButton* SpeedButton6 = nullptr;    // empties the sum box
+  QCheckBox* CheckBox7 = nullptr;         // show the registration-number column
+  QCheckBox* CheckBox_rcol = nullptr;     // colour entry and exit rows
+  QCheckBox* CheckBox_Cart = nullptr;     // a folder for each registration
+  QAction* IncollaAggiungendo = nullptr;  // "Incolla da appunti - Aggiungendo"
+  QAction* IncollaSostituendo = nullptr;  // "Incolla da appunti - Sostituendo"
+  QAction* IncollaColonna = nullptr;      // "Incolla nella Colonna Attiva"
+  QAction* CopiaColonna = nullptr;        // "Copia la Colonna Attiva negli appunti"
+  QAction* ModificaColonna = nullptr;     // "Modifica dati Colonna"
+  QAction* OrdinaPer = nullptr;           // "Ordina per …"
 
   int Mese = 0;
   int Anno = 0;
@@ -66,6 +90,9 @@ class TFormpScheda : public FinestraModale {
   double EntratePrecedenti = 0;
   double UscitePrecedenti = 0;
   int Conversioni = 0;  // +1 for each conversion to euro, -1 for each to lire
+  // Protected rows: with the user's "BLOC" right the rows read at opening stay read-only.
+  bool RigheProtette = false;
+  int RigheLette = 0;
 
   QList<RigaScheda> Righe() const;
   int NumeroRigheScheda() const;
@@ -95,6 +122,17 @@ class TFormpScheda : public FinestraModale {
   void InserisciPrefisso(bool inserisci);
   void RiempiCombiCodici();
   bool ModificaConsentita() const;
+  bool RigaAttivaProtetta() const;
+  // Clipboard pastes: after the used rows, replacing them, or into the active column; dates
+  // then reduced to days (not by Button_Inc).
+  void IncollaAppunti(bool aggiungi, bool riduciDate);
+  void IncollaNellaColonna();
+  void RiduciDateAGiorni();
+  void ModificaDatiColonna();
+  void OrdinaScheda();
+  void CercaFrase(bool chiedi);
+  void CalcolatriceCella();
+  void SommaRigaAttiva();
   // --- Transfers: clipboard and list files, copies and moves to other cards, the balance
   // carry (card_transfer_commands.cpp).
   QToolButton* ToolButton10 = nullptr;         // Copia

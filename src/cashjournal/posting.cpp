@@ -22,15 +22,32 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace qo {
 
 QString ContiNonRegistrati;
 bool RegTrovataOk = false;
 
+namespace {
+
+// The cards appended to during a run of registrations, as they were before the run's first
+// entry, with the balance file that sums them (empty for a single card).
+struct SchedaInSerie {
+  bool esisteva = false;
+  qint64 dimensione = 0;
+  QString saldi;
+};
+bool SerieAttiva = false;
+QHash<QString, SchedaInSerie> SchedeSerie;
+
+}  // namespace
+
 void AzzeraStatoRegistrazioni() {
   ContiNonRegistrati.clear();
   RegTrovataOk = false;
+  SerieAttiva = false;
+  SchedeSerie.clear();
 }
 
 QString NormalizzaCodMov(const QString& codice, bool completa) {
@@ -167,6 +184,10 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
   const bool esisteva = info.exists();
   const qint64 dimensione = esisteva ? info.size() : 0;
   bool scritto = dati.isEmpty() || platform::AccodaAFile(reale, dati);
+  if (scritto && SerieAttiva && !dati.isEmpty() && !SchedeSerie.contains(reale))
+    SchedeSerie.insert(reale, {esisteva, dimensione,
+                               SchedaUnicaOk ? QString()
+                                             : PercorsoSaldiInSerie(NumContoAttivo, anno)});
   if (!scritto) {
     MostraErrore(
         QStringLiteral("La registrazione non è stata scritta sulla scheda di Prima Nota (") +
@@ -188,6 +209,31 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
   SbloccaArchivio(percorso);
   RipristinaContoAttivo(salvato);
   return scritto;
+}
+
+void IniziaSerieRegistrazioni() {
+  SchedeSerie.clear();
+  SerieAttiva = true;
+  IniziaSerieNumeri();
+  IniziaSerieSaldi();
+}
+
+bool ConcludiSerieRegistrazioni(bool* numeriSalvati) {
+  SerieAttiva = false;
+  const QHash<QString, SchedaInSerie> schede = SchedeSerie;
+  SchedeSerie.clear();
+  // The numbers first: entries whose numbers the file would not hold are never kept.
+  const bool numeri = ConcludiSerieNumeri();
+  if (numeriSalvati != nullptr) *numeriSalvati = numeri;
+  const QStringList saldiFalliti = ConcludiSerieSaldi(numeri);
+  const bool tutto = numeri && saldiFalliti.isEmpty();
+  for (auto it = schede.cbegin(); it != schede.cend(); ++it)
+    if (!numeri || (!it->saldi.isEmpty() && saldiFalliti.contains(it->saldi)))
+      AnnullaAccodamento(it.key(), it->esisteva, it->dimensione);
+  if (!tutto)
+    MostraErrore(QStringLiteral("Le registrazioni di Prima Nota di questa operazione non sono "
+                                "state salvate per intero e sono state tolte dalle schede"));
+  return tutto;
 }
 
 bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,

@@ -43,6 +43,17 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
 // are not set.
 void ControllaContiIncPag();
 
+// A run of registrations (a multiple collection posts thousands): the registration counters
+// and the accounts' yearly balances are kept in memory from IniziaSerieRegistrazioni and each
+// of their files is written once by ConcludiSerieRegistrazioni, the same bytes as one posting
+// after another would leave. The cards are appended as each registration is made. When the
+// counters cannot be written, every card entry of the run is taken back; when a balance file
+// cannot be written, the entries of the cards that it sums are: a card and its balances stay in
+// step. False, with the error shown, when anything was taken back; numeriSalvati (when given)
+// tells whether the counters were written.
+void IniziaSerieRegistrazioni();
+bool ConcludiSerieRegistrazioni(bool* numeriSalvati = nullptr);
+
 }  // namespace qo
 
 namespace qo {

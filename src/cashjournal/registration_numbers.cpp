@@ -30,6 +30,17 @@ const QString EtichettaBloccoNumeri = QStringLiteral("Numeri di registrazione di
 // The file was found unreadable or damaged by the last load: no save writes over it.
 bool NumPrgPNDanneggiato = false;
 
+// A run of registrations (a multiple collection): the counters read once under the file's
+// lock, which the run keeps, and written once when it ends.
+struct SerieNumeri {
+  bool attiva = false;
+  bool letti = false;
+  bool variati = false;
+  int primo = NumeroIniziale;
+  int secondo = NumeroIniziale;
+};
+SerieNumeri Serie;
+
 enum class EsitoLettura { Letto, Mancante, Errato };
 
 // Reads the two counters of the file without touching the globals.
@@ -76,6 +87,7 @@ void AzzeraStatoPrimaNota() {
   NumProgrPNota = NumeroIniziale;
   NumProgrPNota2 = NumeroIniziale;
   NumPrgPNDanneggiato = false;
+  Serie = SerieNumeri{};
   AzzeraStatoContoAttivo();
   AzzeraStatoCodiciMovimento();
   AzzeraStatoFramePnota();
@@ -133,8 +145,39 @@ bool SaveNumProgrPNota(bool flag) {
   return salvato;
 }
 
+void IniziaSerieNumeri() {
+  Serie = SerieNumeri{};
+  Serie.attiva = true;
+}
+
+bool ConcludiSerieNumeri() {
+  const SerieNumeri serie = Serie;
+  Serie = SerieNumeri{};
+  if (!serie.letti) return true;
+  const bool salvato = !serie.variati || ScriviNumPrgPN(serie.primo, serie.secondo);
+  SbloccaArchivio(PercorsoNumPrgPN());
+  return salvato;
+}
+
 int ProssimoNumProgrPNota(bool contatorePn) {
   const QString percorso = PercorsoNumPrgPN();
+  if (Serie.attiva) {
+    if (!Serie.letti) {
+      if (!BloccaArchivio(percorso, EtichettaBloccoNumeri)) return 0;
+      if (LeggiNumPrgPN(Serie.primo, Serie.secondo) == EsitoLettura::Errato) {
+        SbloccaArchivio(percorso);
+        return 0;
+      }
+      Serie.letti = true;
+    }
+    const int numero = contatorePn ? Serie.primo : Serie.secondo;
+    (contatorePn ? Serie.primo : Serie.secondo) += 1;
+    Serie.variati = true;
+    NumProgrPNota = Serie.primo;
+    NumProgrPNota2 = Serie.secondo;
+    NumPrgPNDanneggiato = false;
+    return numero;
+  }
   if (!BloccaArchivio(percorso, EtichettaBloccoNumeri)) return 0;
   int primo = NumeroIniziale;
   int secondo = NumeroIniziale;

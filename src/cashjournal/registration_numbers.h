@@ -37,6 +37,11 @@ bool SaveNumProgrPNota(bool flag);
 // back before the number is used, in single-user mode too. 0 when no number could be drawn
 // (lock refused, file unreadable or damaged, write failed: reported; the file stays as it was).
 int ProssimoNumProgrPNota(bool contatorePn);
+// A run of registrations: from IniziaSerieNumeri the counters are read once (under the file's
+// lock, kept until the run ends) and numbered in memory; ConcludiSerieNumeri writes them once
+// and releases the lock, false when the file could not be written (the error shown).
+void IniziaSerieNumeri();
+bool ConcludiSerieNumeri();
 // The text unless it is blank; then the next number of the chosen counter as plain text.
 QString NumeroRegSeVuoto(const QString& testo, bool contatorePn);
 

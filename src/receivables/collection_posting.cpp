@@ -30,9 +30,11 @@
 namespace qo {
 
 QStringList ImportiConto2Usati;
+bool IncassoMultiploInSerie = true;
 
 void AzzeraStatoIncassi() {
   ImportiConto2Usati.clear();
+  IncassoMultiploInSerie = true;
 }
 
 namespace {
@@ -367,6 +369,13 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
   StatoIncasso stato;
   stato.Disponibile = ConvertiReale(dati.Importo, CodFormatoImporti);
   QString testoLog;
+  // A multiple collection posts as one run: each ledger file it touches (registration
+  // counters, account balances, the party's statement) is written once, not once per document.
+  const bool serie = IncassoMultiploInSerie && dati.Multiplo && !dati.Annulla;
+  if (serie) {
+    IniziaSerieRegistrazioni();
+    IniziaSerieEstrattiConto();
+  }
   if (dati.Multiplo) {
     QStringList numeri;
     QList<std::pair<int, int>> contesti;  // year and series of each item
@@ -389,6 +398,12 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
   } else {
     RegistraIncassoDocumento(dati, dati.Documenti, true, false, false, stato);
     testoLog = QStringLiteral(" -> doc. N. ") + dati.Documenti;
+  }
+  if (serie) {
+    bool numeri = true;
+    if (!ConcludiSerieRegistrazioni(&numeri))
+      stato.PassiFalliti << QStringLiteral("prima nota: registrazioni tolte dalle schede");
+    if (!ConcludiSerieEstrattiConto(numeri)) stato.PassiFalliti << QStringLiteral("estratto conto");
   }
   AvvisoRegPrimaNota(primo);
   QString nota;

@@ -79,6 +79,10 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
 // no date.
 QString SuffissoTrimestre(const QString& data);
 
+// A multiple collection posts as one run, each ledger file written once (on by default; off,
+// each posting writes its files at once, as a single collection does).
+extern bool IncassoMultiploInSerie;
+
 // The amounts typed on the second account since the program started (its list of choices).
 extern QStringList ImportiConto2Usati;
 void AzzeraStatoIncassi();

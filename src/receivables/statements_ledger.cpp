@@ -1,4 +1,5 @@
 #include "receivables/statements_ledger.h"
+#include "receivables/statements_posting.h"
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
@@ -220,6 +221,7 @@ void LiberaEstrattoConto() {
 }
 
 void AzzeraStatoEstrattiConto() {
+  AzzeraStatoSerieEstrattiConto();
   LiberaEstrattoConto();
 }
 

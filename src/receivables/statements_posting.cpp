@@ -14,6 +14,8 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 
+#include <optional>
+
 namespace qo {
 
 namespace {
@@ -77,8 +79,12 @@ void SpezzaDescrizioneEC(QString& note, QString& descrizione) {
     note = AbbreviaTesto(coda, static_cast<int>(254 - note.size())) + QLatin1Char(' ') + note;
 }
 
-bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrConto& nodo) {
-  if (archivio == nullptr || elemento == nullptr) return false;
+namespace {
+
+// Reads the element's statement into ListaEstrConto to add a movement to it. A statement that
+// exists but cannot be read is never replaced: false (and the list freed). A missing statement
+// file may be started (asking first while the archive never had one).
+bool LeggiPerInserire(RecArchivio* archivio, ELEM* elemento) {
   bool esisteFile = true;
   if (!LeggiEstrattoConto(archivio, elemento, &esisteFile)) {
     // Only a statement file that does not exist yet may be started from the new movement:
@@ -100,6 +106,61 @@ bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrC
                 QStringLiteral("Domanda: [") + DomandaCreaEC + QStringLiteral("]. Risposta Si"), 21);
     }
   }
+  return true;
+}
+
+// A run of postings keeps the statement of the party it posts to in memory, under the party's
+// lock, and writes it when the run moves to another party or ends: the same records in the
+// same places as one save per movement would leave.
+struct EstrattoInSerie {
+  RecArchivio* archivio = nullptr;
+  ELEM* elemento = nullptr;
+  QString blocco;
+  QList<NodoEstrConto> lista;
+};
+bool SerieECAttiva = false;
+std::optional<EstrattoInSerie> EstrattoAperto;
+bool SerieECRiuscita = true;
+
+bool ScriviEstrattoAperto(bool scrivi) {
+  if (!EstrattoAperto) return true;
+  EstrattoInSerie aperto = std::move(*EstrattoAperto);
+  EstrattoAperto.reset();
+  bool salvato = !scrivi;
+  if (scrivi) {
+    ListaEstrConto = std::move(aperto.lista);
+    salvato = SalvaEstrattoConto(aperto.archivio, aperto.elemento);
+    LiberaEstrattoConto();
+  }
+  SbloccaArchivio(aperto.blocco);
+  return scrivi && salvato;
+}
+
+}  // namespace
+
+void IniziaSerieEstrattiConto() {
+  EstrattoAperto.reset();
+  SerieECAttiva = true;
+  SerieECRiuscita = true;
+}
+
+bool ConcludiSerieEstrattiConto(bool scrivi) {
+  SerieECAttiva = false;
+  const bool salvato = ScriviEstrattoAperto(scrivi);
+  const bool riuscita = SerieECRiuscita && salvato;
+  SerieECRiuscita = true;
+  return riuscita;
+}
+
+void AzzeraStatoSerieEstrattiConto() {
+  SerieECAttiva = false;
+  EstrattoAperto.reset();
+  SerieECRiuscita = true;
+}
+
+bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrConto& nodo) {
+  if (archivio == nullptr || elemento == nullptr) return false;
+  if (!LeggiPerInserire(archivio, elemento)) return false;
   ListaEstrConto.prepend(nodo);
   const bool salvato = SalvaEstrattoConto(archivio, elemento);
   LiberaEstrattoConto();
@@ -115,11 +176,21 @@ bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, in
     return false;
   }
   const QString blocco = NomeBloccoEC(archivio, elemento);
-  if (!ChiediBloccoNominato(blocco, EtichettaBloccoEstrattiConto)) return false;
-  CaricaIndiceEstrattoConto(archivio, false, false);
+  const bool inSerie = SerieECAttiva;
+  const bool giaAperto =
+      inSerie && EstrattoAperto && EstrattoAperto->archivio == archivio &&
+      EstrattoAperto->elemento == elemento;
+  if (inSerie && !giaAperto && EstrattoAperto && !ScriviEstrattoAperto(true)) {
+    // The previous party's statement of the run could not be written (the error shown).
+    SerieECRiuscita = false;
+  }
+  if (!giaAperto) {
+    if (!ChiediBloccoNominato(blocco, EtichettaBloccoEstrattiConto)) return false;
+    CaricaIndiceEstrattoConto(archivio, false, false);
+  }
   const int progressivo = ProssimoNumProgrPNota(false);
   if (progressivo <= 0) {
-    SbloccaArchivio(blocco);
+    if (!giaAperto) SbloccaArchivio(blocco);
     return false;
   }
   NodoEstrConto nodo;
@@ -143,6 +214,18 @@ bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, in
     m.NumDoc = EstraiNumeroDocumento(m.Descrizione);
     m.AnnoDoc = static_cast<std::uint16_t>(anno);
     m.Bollettario = 0;
+  }
+  if (inSerie) {
+    if (!giaAperto) {
+      if (!LeggiPerInserire(archivio, elemento)) {
+        SbloccaArchivio(blocco);
+        return false;
+      }
+      EstrattoAperto = EstrattoInSerie{archivio, elemento, blocco, std::move(ListaEstrConto)};
+      LiberaEstrattoConto();
+    }
+    EstrattoAperto->lista.prepend(nodo);
+    return true;
   }
   const bool registrato = InserisciMovimentoEC(archivio, elemento, nodo);
   SbloccaArchivio(blocco);

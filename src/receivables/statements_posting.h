@@ -29,6 +29,14 @@ bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, in
 // read is never replaced: false. A missing statement file is created (asking first while
 // the archive never had one).
 bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrConto& nodo);
+// A run of postings (a multiple collection): from IniziaSerieEstrattiConto the statement of
+// the party posted to is read once and kept in memory under its lock, AggiornaEstrattoConto
+// adds to it, and it is written when the run posts to another party and when
+// ConcludiSerieEstrattiConto ends the run (without scrivi the movements still held are
+// dropped). False when a statement of the run could not be written (the reason shown).
+void IniziaSerieEstrattiConto();
+bool ConcludiSerieEstrattiConto(bool scrivi);
+void AzzeraStatoSerieEstrattiConto();
 // The tail of a description longer than 45 characters moved into the notes; the
 // description keeps up to its last "-" among its first 46 characters, else 45.
 void SpezzaDescrizioneEC(QString& note, QString& descrizione);

@@ -17,12 +17,16 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -232,6 +236,8 @@ TEST_F(RigheSchedaTest, RiportaPrefissoEInverti) {
                                 QString(), -4, false, false, false, false, false, 0, uscita));
   ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Resa"),
                                 QString(), 3, false, false, false, false, false, 0, uscita));
+  // The prefix box opens with the remembered prefix: none here.
+  SchedaPrefisso.clear();
   porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
     w.JvSg->setCurrentCell(1, 2);
@@ -345,6 +351,129 @@ TEST_F(RigheSchedaTest, TabellaModificataEScelta) {
   EXPECT_EQ(
       ApriTabellaRegistrazioni(QStringLiteral("T"), QStringLiteral(".x"), QStringLiteral("a|")),
       QStringLiteral("a|"));
+}
+
+// The clipboard commands: pasted after the used rows with the dates reduced to days, into the
+// active column, and replacing every row; the active column copied to the clipboard.
+TEST_F(RigheSchedaTest, IncollaECopiaDagliAppunti) {
+  QString uscita;
+  ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Primo"),
+                                QString(), 100, false, false, false, false, false, 0, uscita));
+  ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("U0002"), QStringLiteral("Secondo"),
+                                QString(), -20, false, false, false, false, false, 0, uscita));
+  QClipboard* appunti = QApplication::clipboard();
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    appunti->setText(QStringLiteral("12/03/2024\tE0001\tIncollata\t5,00\t\t\r\n"
+                                    "13/03/2024\tU0002\tAltra\t\t3,00\t\r\n"));
+    w.IncollaAggiungendo->trigger();
+    EXPECT_EQ(Riga(w, 3).mid(0, 5), (QStringList{"12", "E0001", "Incollata", "5,00", ""}));
+    EXPECT_EQ(Riga(w, 4).mid(0, 5), (QStringList{"13", "U0002", "Altra", "", "3,00"}));
+    EXPECT_EQ(w.NumeroRigheScheda(), 4);
+    EXPECT_EQ(w.JvSg->rowCount(), 151);
+
+    w.JvSg->setCurrentCell(1, 2);
+    w.CopiaColonna->trigger();
+    EXPECT_EQ(appunti->text(), QStringLiteral("Primo\r\nSecondo\r\nIncollata\r\nAltra\r\n"));
+
+    appunti->setText(QStringLiteral("Uno\nDue\n"));
+    w.JvSg->setCurrentCell(2, 2);
+    w.IncollaColonna->trigger();
+    EXPECT_EQ(w.JvSg->Cella(2, 1), QStringLiteral("Primo"));
+    EXPECT_EQ(w.JvSg->Cella(2, 2), QStringLiteral("Uno"));
+    EXPECT_EQ(w.JvSg->Cella(2, 3), QStringLiteral("Due"));
+    EXPECT_EQ(w.JvSg->Cella(2, 4), QStringLiteral("Altra"));
+
+    appunti->setText(QStringLiteral("20/03/2024\tE0001\tSola\t1,00\n"));
+    w.IncollaSostituendo->trigger();
+    EXPECT_EQ(w.NumeroRigheScheda(), 1);
+    EXPECT_EQ(Riga(w, 1).mid(0, 4), (QStringList{"20", "E0001", "Sola", "1,00"}));
+
+    // Button_Inc pastes after the used rows and keeps the dates as they are.
+    appunti->setText(QStringLiteral("21/03/2024\tE0001\tData intera\t2,00\n"));
+    test::Clicca(f, QStringLiteral("Button_Inc"));
+    EXPECT_EQ(w.JvSg->Cella(0, 2), QStringLiteral("21/03/2024"));
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().Rispondi(2);
+  EXPECT_FALSE(VisualizzaSchedaMensile());
+}
+
+// "Ordina" sorts the used rows by the active column through the shared sort window; the phrase
+// search finds the cell, colours it, and "Succ." goes on from it.
+TEST_F(RigheSchedaTest, OrdinaECercaUnaFrase) {
+  QString uscita;
+  for (const char* testo : {"Gamma", "Alfa spese", "Beta spese"})
+    ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("U0002"), QString::fromUtf8(testo),
+                                  QString(), -1, false, false, false, false, false, 0, uscita));
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+    static_cast<TFormLeggiStr*>(&d)->Edit1->setText(QStringLiteral("spese"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    w.JvSg->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("ToolButton17"));
+    EXPECT_EQ((QStringList{w.JvSg->Cella(2, 1), w.JvSg->Cella(2, 2), w.JvSg->Cella(2, 3)}),
+              (QStringList{"Alfa spese", "Beta spese", "Gamma"}));
+    w.JvSg->setCurrentCell(1, 0);
+    EXPECT_FALSE(w.Button_succ->isEnabled());
+    test::Clicca(f, QStringLiteral("Button_trov"));
+    EXPECT_EQ(w.JvSg->currentRow(), 1);
+    EXPECT_EQ(w.JvSg->currentColumn(), 2);
+    EXPECT_EQ(CellaTrovata, (Cella{2, 1}));
+    EXPECT_TRUE(w.Button_succ->isEnabled());
+    test::Clicca(f, QStringLiteral("Button_succ"));
+    EXPECT_EQ(w.JvSg->currentRow(), 2);
+    EXPECT_EQ(CellaTrovata, (Cella{2, 2}));
+    test::Clicca(f, QStringLiteral("Button_succ"));
+    EXPECT_EQ(CellaTrovata, Cella{});
+    EXPECT_FALSE(w.Button_succ->isEnabled());
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().Rispondi(2);
+  EXPECT_FALSE(VisualizzaSchedaMensile());
+}
+
+// With the user's "BLOC" right the rows read at opening cannot be changed; a row typed after
+// them can, and the commands that rewrite every row are off.
+TEST_F(RigheSchedaTest, RigheProtetteDellUtente) {
+  QString uscita;
+  ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Letta"),
+                                QString(), 100, false, false, false, false, false, 0, uscita));
+  TabellaUtenti[4].Nome = QStringLiteral("MARIO");
+  TabellaUtenti[4].Password = QStringLiteral("PW");
+  TabellaUtenti[4].Diritti = QString(20, QLatin1Char('L'));
+  TabellaUtenti[4].AccessiParziali = QStringLiteral("BLOC");
+  TabellaUtenti[4].Attivo = true;
+  GestioneUtentiAttiva = true;
+  NumUtenteAttivo = 4;
+  NomeUtenteAttivo = QStringLiteral("MARIO");
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    w.JvSg->setCurrentCell(1, 2);
+    EXPECT_FALSE(w.JvSg->Modifica());
+    EXPECT_FALSE(w.ToolButton6->isEnabled());
+    test::Clicca(f, QStringLiteral("ToolButton6"));
+    EXPECT_EQ(w.JvSg->Cella(2, 1), QStringLiteral("Letta"));
+    EXPECT_FALSE(w.CancellaTutte->isEnabled());
+    EXPECT_FALSE(w.OrdinaPer->isEnabled());
+    EXPECT_FALSE(w.IncollaSostituendo->isEnabled());
+    EXPECT_TRUE(w.ToolButton11->isEnabled());
+    Digita(*w.JvSg, 2, 1, QStringLiteral("U0002"));
+    EXPECT_TRUE(w.JvSg->Modifica());
+    EXPECT_EQ(w.JvSg->Cella(1, 2), QStringLiteral("U0002"));
+    Digita(*w.JvSg, 2, 0, QStringLiteral("7"));
+    Digita(*w.JvSg, 2, 2, QStringLiteral("Nuova"));
+    test::Clicca(f, QStringLiteral("ToolButton11"));
+  };
+  EXPECT_TRUE(VisualizzaSchedaMensile());
+  ASSERT_EQ(CaricaScheda(Scheda(), true), 2);
+  EXPECT_EQ(ListaMovScheda.at(0).Descrizione, QStringLiteral("Letta"));
+  EXPECT_EQ(ListaMovScheda.at(1).Descrizione, QStringLiteral("Nuova"));
 }
 
 }  // namespace

@@ -197,6 +197,9 @@ TEST_F(SchedaMensileTest, DimensioniCancellazioneEBlocco) {
 
   porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
+    // The lock box comes back as the last window left it.
+    EXPECT_TRUE(w.CheckBox4->isChecked());
+    test::Clicca(f, QStringLiteral("CheckBox4"));
     SvuotaRigheGriglia(*w.JvSg, 1);
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };

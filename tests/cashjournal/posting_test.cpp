@@ -366,6 +366,67 @@ TEST_F(PrimaNotaTest, FullDiskLeavesCardBalancesAndCounterAsTheyWere) {
   EXPECT_EQ(ContiNonRegistrati, QStringLiteral(" \"Cassa\" \"Cassa\""));
 }
 
+// A run of registrations writes the counters and each balance file once, at its end, the same
+// bytes as one registration after another; when they cannot be written then, the run's entries
+// are taken off the cards, so that a card and its balances stay in step.
+TEST_F(PrimaNotaTest, ARunWritesEachFileOnceAndTakesItsEntriesBackWhenItCannot) {
+  ASSERT_TRUE(Registra(5, 3, 2024, 1, "E0001", QStringLiteral("Prima"), 150.0));
+  const QByteArray scheda = LeggiFile(InPrimaNota("M0300001.24"));
+  const QByteArray saldi = LeggiFile(InPrimaNota("SLD00001.24"));
+  const QByteArray numeri = LeggiFile(PercorsoNumPrgPN());
+  const auto registraDue = [this] {
+    EXPECT_TRUE(Registra(6, 3, 2024, 1, "E0001", QStringLiteral("Seconda"), 10.0));
+    EXPECT_TRUE(Registra(7, 3, 2024, 1, "U0002", QStringLiteral("Terza"), 4.0));
+  };
+
+  // The same two registrations one after another, for the bytes they leave.
+  registraDue();
+  const QByteArray schedaDopo = LeggiFile(InPrimaNota("M0300001.24"));
+  const QByteArray saldiDopo = LeggiFile(InPrimaNota("SLD00001.24"));
+  const QByteArray numeriDopo = LeggiFile(PercorsoNumPrgPN());
+  ScriviFile(InPrimaNota("M0300001.24"), scheda);
+  ScriviFile(InPrimaNota("SLD00001.24"), saldi);
+  ScriviFile(PercorsoNumPrgPN(), numeri);
+
+  IniziaSerieRegistrazioni();
+  registraDue();
+  // Until the run ends only the card has grown.
+  EXPECT_EQ(LeggiFile(InPrimaNota("SLD00001.24")), saldi);
+  EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), numeri);
+  EXPECT_TRUE(ConcludiSerieRegistrazioni());
+  EXPECT_EQ(LeggiFile(InPrimaNota("M0300001.24")), schedaDopo);
+  EXPECT_EQ(LeggiFile(InPrimaNota("SLD00001.24")), saldiDopo);
+  EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), numeriDopo);
+  EXPECT_EQ(numeriDopo, Crlf({"1003", "1000"}));
+
+  // A full disk at the end: 8 bytes stop the counters (12 bytes), 30 the balances (24 lines).
+  struct Caso {
+    rlim_t limite;
+    bool numeriScritti;
+  };
+  for (const Caso caso : {Caso{8, false}, Caso{30, true}}) {
+    SCOPED_TRACE(caso.limite);
+    ScriviFile(InPrimaNota("M0300001.24"), scheda);
+    ScriviFile(InPrimaNota("SLD00001.24"), saldi);
+    ScriviFile(PercorsoNumPrgPN(), numeri);
+    const qsizetype mostrati = porta().testiMostrati().size();
+    IniziaSerieRegistrazioni();
+    registraDue();
+    bool numeriSalvati = true;
+    {
+      test::DiscoPieno pieno(caso.limite);
+      EXPECT_FALSE(ConcludiSerieRegistrazioni(&numeriSalvati));
+    }
+    EXPECT_EQ(numeriSalvati, caso.numeriScritti);
+    EXPECT_EQ(LeggiFile(InPrimaNota("M0300001.24")), scheda);
+    EXPECT_EQ(LeggiFile(InPrimaNota("SLD00001.24")), saldi);
+    // Numbers once written stay used: they are never given to another registration.
+    EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), caso.numeriScritti ? numeriDopo : numeri);
+    EXPECT_TRUE(porta().testiMostrati().mid(mostrati).join('\n').contains(
+        QStringLiteral("non sono state salvate per intero")));
+  }
+}
+
 TEST_F(PrimaNotaTest, RemovalsSumsAndBalances) {
   AnnoLavoro = 2024;
   MeseLavoro = 4;

@@ -18,6 +18,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -36,7 +37,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace qo::test {
 namespace {
@@ -396,6 +400,79 @@ TEST_F(IncassoTest, MultipleCollectionSharesTheAmountAndEachDocumentsVat) {
   double avere = 0;
   for (const auto& m : estratto) avere += m.first;
   EXPECT_NEAR(avere, 150.00, 1e-9);
+}
+
+// Every stored file under the program folder, by path (the logs left out: they carry times).
+std::map<QString, QByteArray> FileSalvati() {
+  QStringList registri;
+  for (int tipo = 1; tipo <= NumeroTipiLog; ++tipo)
+    for (const bool annoLavoro : {false, true}) registri << NomeFileModulo(tipo, annoLavoro);
+  std::map<QString, QByteArray> file;
+  QDirIterator it(DirProgramma, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString percorso = it.next();
+    const QString nome = QFileInfo(percorso).fileName();
+    if (nome.contains(QStringLiteral("log"), Qt::CaseInsensitive) || registri.contains(nome) ||
+        nome == FileTracciaAvvio ||
+        QFileInfo(percorso).absolutePath() == QDir(DirSys).absolutePath())
+      continue;
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(percorso);
+    file[percorso] = f.readAll();
+  }
+  return file;
+}
+
+void RipristinaFile(const std::map<QString, QByteArray>& prima) {
+  for (const auto& [percorso, dati] : FileSalvati())
+    if (!prima.count(percorso)) ASSERT_TRUE(QFile::remove(percorso)) << qPrintable(percorso);
+  for (const auto& [percorso, dati] : prima) ASSERT_TRUE(platform::SalvaFileIntero(percorso, dati));
+}
+
+// A multiple collection posted as one run (each ledger file written once) leaves the very bytes
+// that posting each registration and movement at once leaves: cards, balances, counters,
+// statement and headers; per document with both accounts and cash-basis VAT, and grouped.
+TEST_F(IncassoTest, ARunOfCollectionsStoresTheSameBytesAsOnePostingAfterAnother) {
+  IvaPerCassaOk = true;
+  Fattura(1, 122.00, 22.00, {}, 1);
+  Fattura(2, 61.00, 11.00, {}, 1);
+  Fattura(3, 24.40, 4.40);
+  Fattura(4, 100.00, 0.00, {}, 0, false, true);
+  Fattura(5, 50.00, 0.00);
+  DatiIncasso d = Dati(QStringLiteral("-1/2024/A-2/2024/A-3/2024/A-4/2024/A-5/2024/A"),
+                       QStringLiteral("150,00"));
+  d.Multiplo = true;
+  d.NumeroFattura = QStringLiteral("-1-2-3-4-5");
+  d.Conto2 = true;
+  d.DescrConto2 = QStringLiteral("Banca");
+  d.NumConto2 = 2;
+  d.Codice2 = QStringLiteral("E0002");
+  d.Importo1 = QStringLiteral("100,00");
+  d.Importo2 = QStringLiteral("50,00");
+  for (const bool raggruppa : {false, true}) {
+    SCOPED_TRACE(raggruppa ? "raggruppato" : "per documento");
+    d.Raggruppa = raggruppa;
+    const std::map<QString, QByteArray> prima = FileSalvati();
+    IncassoMultiploInSerie = false;
+    ASSERT_TRUE(RegistraIncasso(d).Riuscito());
+    const std::map<QString, QByteArray> unoAllaVolta = FileSalvati();
+    RipristinaFile(prima);
+    ASSERT_EQ(FileSalvati(), prima);
+    IncassoMultiploInSerie = true;
+    ASSERT_TRUE(RegistraIncasso(d).Riuscito());
+    const std::map<QString, QByteArray> inSerie = FileSalvati();
+    ASSERT_EQ(unoAllaVolta.size(), inSerie.size());
+    for (const auto& [percorso, dati] : unoAllaVolta) {
+      SCOPED_TRACE(qPrintable(percorso));
+      ASSERT_TRUE(inSerie.count(percorso));
+      EXPECT_EQ(inSerie.at(percorso), dati);
+    }
+    // The run did post: the cards, the balances and the statement are there.
+    EXPECT_NEAR(Somma(PrimaNota(), 1), 100.00, 1e-9);
+    EXPECT_TRUE(QFile::exists(DirPrimaNota + QStringLiteral("/SLD00001.24")));
+    EXPECT_FALSE(Estratto().empty());
+    RipristinaFile(prima);
+  }
 }
 
 // Cancelling a collection takes back exactly what it posted: the journal cards and the

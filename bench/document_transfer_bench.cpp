@@ -106,6 +106,10 @@ void BM_Trasferisci1000DdtInFatture(benchmark::State& stato) {
   o.SpinEdit3 = 1;
   o.DateTimePicker3 = QDate(2024, 5, 3);
   o.RadioGroup1 = 2;
+  // The invoices are reopened by the document editor after the run (its own save, not the
+  // engine's); the bench has no editor, and the default service's notice per document would
+  // be measured instead.
+  qo::ServiziTrasferimenti().GestioneDocumento = [](int, int, int, int, int) {};
   for (auto _ : stato) {
     stato.PauseTiming();
     archivio.Ripristina();

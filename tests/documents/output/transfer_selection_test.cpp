@@ -12,6 +12,7 @@
 #include "platform/grid.h"
 #include "support/ui_helpers.h"
 
+#include <QCheckBox>
 #include <QFile>
 
 namespace qo::test {

@@ -215,10 +215,14 @@ TEST_F(SelezioneTrasferimentoTest, UtenteLimitatoAiSuoiDocumentiRifiutato) {
   NomeUtenteAttivo = QStringLiteral("LUCA");
   Salva(TipoDocDdt, 1, 15, rossi, DueRighe);
   bool aperta = false;
-  porta().gestori[QStringLiteral("FormTrasfD")] = [&](QDialog& d) {
-    aperta = true;
-    d.reject();
-  };
+  {
+    // The window must not open at all: the handler only records it if it does.
+    auto facoltativo = porta().Facoltativo();
+    porta().gestori[QStringLiteral("FormTrasfD")] = [&](QDialog& d) {
+      aperta = true;
+      d.reject();
+    };
+  }
   TrasferisciDocumenti(5, 1, 1, 2024, 0, 0);
   EXPECT_FALSE(aperta);
   EXPECT_FALSE(Esiste(TipoDocFattura, 1));

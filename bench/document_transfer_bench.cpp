@@ -9,6 +9,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_codes.h"
+#include "foundation/files/logs.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
@@ -41,6 +42,9 @@ class ArchivioDdt {
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
     qo::ModoRete = false;
+    // The startup trace covers only the first minutes after the program starts; a transfer of
+    // a month's notes runs later, so the trace line per file read is not part of it.
+    qo::TracciaAvvioAttiva = false;
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
     qo::MeseLavoro = 5;
     qo::GiornoLavoro = 3;

@@ -9,6 +9,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_codes.h"
+#include "foundation/files/logs.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
@@ -41,6 +42,9 @@ class ArchivioDdt {
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
     qo::ModoRete = false;
+    // The startup trace covers only the first minutes after the program starts; a transfer of
+    // a month's notes runs later, so the trace line per file read is not part of it.
+    qo::TracciaAvvioAttiva = false;
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
     qo::MeseLavoro = 5;
     qo::GiornoLavoro = 3;
@@ -106,6 +110,10 @@ void BM_Trasferisci1000DdtInFatture(benchmark::State& stato) {
   o.SpinEdit3 = 1;
   o.DateTimePicker3 = QDate(2024, 5, 3);
   o.RadioGroup1 = 2;
+  // The invoices are reopened by the document editor after the run (its own save, not the
+  // engine's); the bench has no editor, and the default service's notice per document would
+  // be measured instead.
+  qo::ServiziTrasferimenti().GestioneDocumento = [](int, int, int, int, int) {};
   for (auto _ : stato) {
     stato.PauseTiming();
     archivio.Ripristina();

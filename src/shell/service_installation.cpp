@@ -12,6 +12,7 @@
 #include "documents/lines/entry/price_table.h"
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/grid/column_positions.h"
+#include "documents/lines/grid/rows_display.h"
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
@@ -42,6 +43,8 @@
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
+#include "platform/grid.h"
+#include "registry/tables/grid_helpers.h"
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
 #include "receivables/due_date_register.h"
@@ -242,6 +245,18 @@ void InstallaServiziRiepiloghi() {
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
+  };
+  // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
+  ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {
+    std::swap(DocumentoAttivo(), documento);
+    MostraRigheDocumenti(griglia, false, DocDiVendita(), false);
+    std::swap(DocumentoAttivo(), documento);
+    griglia.ColoraCella = [&griglia](int colonna, int riga, platform::AspettoCella& aspetto) {
+      DisegnaCellaGrigliaJv(griglia, colonna, riga, riga == 0 || ColonnaCentrataRighe(colonna),
+                            riga > 0 && ColonnaNumericaRighe(colonna), aspetto,
+                            ColoreSfondoRighe(colonna, riga), ColoreCellaRighe(griglia, colonna, riga),
+                            0);
+    };
   };
 }
 

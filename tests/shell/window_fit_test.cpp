@@ -236,8 +236,11 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormMergDoc", [&] { return fa(new TFormMergDoc(OpzioniConsegnaOrdine{})); }},
       {"TFormTrasfR", [&] {
          static std::vector<DocOrigine> nessuna;
-         return fa(new TFormTrasfR(nessuna, 5, QStringLiteral("trasferire"),
-                                   QStringLiteral("Trasferisci")));
+         RichiestaSelezioneTrasf richiesta;
+         richiesta.titolo = QStringLiteral("Trasferisci");
+         richiesta.verbo = QStringLiteral("trasferire");
+         richiesta.tipoTrasf = 5;
+         return fa(new TFormTrasfR(nessuna, richiesta));
        }},
       {"TFormRicParam", [&] { return fa(new TFormRicParam); }},
       {"TFormDatiAz", [&] { return fa(new TFormDatiAz); }},

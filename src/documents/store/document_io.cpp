@@ -478,8 +478,9 @@ bool DocumentoNuovoInMemoria(const Documento& d) {
 // another station took it), it takes the next free number of the keys and the person is
 // told; the printed number follows when the type numbers during insertion. The caller
 // holds the exclusive lock.
-void PortaANumeroLibero(LatoArchivio& principale, Documento& d,
-                        const NumerazioneTipoDoc& numerazione) {
+// The type's numbering is read only when the number moved: a save of a stored document
+// (a transfer marks a thousand sources in a run) never needs it.
+void PortaANumeroLibero(LatoArchivio& principale, Documento& d) {
   if (!DocumentoNuovoInMemoria(d)) return;
   const std::int32_t vecchio = d.Numero;
   SessioneFileRecord* chiavi = principale.Chiavi(false);
@@ -488,6 +489,7 @@ void PortaANumeroLibero(LatoArchivio& principale, Documento& d,
   AvvisaTradotto(
       QStringLiteral("Documento esistente. E' stato modificato il numero del nuovo documento da ") +
       InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(d.Numero));
+  const NumerazioneTipoDoc numerazione = NumerazioneTipo(d.Tipo, d.Bollettario);
   if (numerazione.Inizializza) AssegnaNumeroFiscale(d, numerazione);
 }
 
@@ -1199,7 +1201,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
   {
     LatoArchivio principale(a, false, true);
-    PortaANumeroLibero(principale, d, NumerazioneTipo(d.Tipo, d.Bollettario));
+    PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
     ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
          marca.Scrivi(d.Numero, FaseFilePrincipali) &&

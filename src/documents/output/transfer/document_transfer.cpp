@@ -54,6 +54,9 @@ ServiziTrasferimento ServiziPredefiniti() {
     QO_SERVIZIO_NON_INSTALLATO("GestioneDocumento", tipo, anno, serie, numero, passo);
   };
   s.Selezione = SelezionaDocumentiDaTrasferire;
+  s.MostraRighe = [](platform::Griglia&, Documento& d) {
+    QO_SERVIZIO_NON_INSTALLATO("MostraRigheDocumenti", d.Tipo, d.Numero);
+  };
   return s;
 }
 
@@ -301,6 +304,49 @@ void AvvisaSenzaPIva(int tipoTrasf, const Documento& d) {
   AvvisoClienteSenzaPiva(true, d.Tipo, d.Anno, d.Testata.REC);
 }
 
+// Runs f with d as the current document (the placeholder routines read the current header,
+// number and series), then gives the current document back; d keeps what f changed.
+template <typename F>
+void ComeDocumentoCorrente(Documento& d, F f) {
+  const int serie = BollettarioCorrente();
+  std::swap(DocumentoAttivo(), d);
+  ImpostaBollettario(DocumentoAttivo().Bollettario);
+  f();
+  std::swap(DocumentoAttivo(), d);
+  ImpostaBollettario(serie);
+}
+
+// Additional data "Inizializza risposte e dati campi anagrafica": each default answer holding
+// "[" is filled from the counterpart's registry record and the new document's fields.
+void RisposteDaControparte(Documento& d, int tipoTrasf, std::int32_t controparte) {
+  RecArchivio* a = ArchivioControparte(tipoTrasf);
+  ELEM* e = ElementoControparte(tipoTrasf, controparte);
+  if (a == nullptr || e == nullptr) return;
+  ELEM* prima = a->PElemtr;
+  a->PElemtr = e;
+  ComeDocumentoCorrente(d, [a] { EspandiRisposteDoc(a, 0); });
+  a->PElemtr = prima;
+}
+
+// A default answer holding a placeholder keyword ("[...]").
+bool RispostaConSegnaposto(const QString& risposta) {
+  const qsizetype apre = risposta.indexOf(QLatin1Char('['));
+  return apre >= 0 && risposta.indexOf(QLatin1Char(']'), apre) > apre;
+}
+
+// The default answers with placeholders passed through the document's fields; a result that
+// is not blank becomes the answer.
+void RisposteConSegnaposti(Documento& d) {
+  ComeDocumentoCorrente(d, [] {
+    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    for (int n = 1; n <= NumDomandeDoc; ++n) {
+      if (!RispostaConSegnaposto(RispostaDatoAggiuntivo[n])) continue;
+      const QString valore = SostituisciCampiDoc(RispostaDatoAggiuntivo[n]);
+      if (!valore.trimmed().isEmpty()) t.RISPOSTE3[n] = valore;
+    }
+  });
+}
+
 class Motore {
  public:
   Motore(const OpzioniTrasferimento& o, bool manuale) : o_(o), manuale_(manuale) {}
@@ -376,8 +422,17 @@ EsitoTrasferimento Motore::Esegui() {
     return esito_;
   }
   if (manuale_) {
-    Servizi().Selezione(origini_, tipoTrasf_, VerboTrasf(tipoTrasf_, o_.CheckBox_cp),
-                        ParolaTrasf(tipoTrasf_, o_.CheckBox_cp));
+    RichiestaSelezioneTrasf richiesta;
+    richiesta.titolo = o_.Label5;
+    richiesta.verbo = VerboTrasf(tipoTrasf_, o_.CheckBox_cp);
+    richiesta.parola = ParolaTrasf(tipoTrasf_, o_.CheckBox_cp);
+    richiesta.tipoTrasf = tipoTrasf_;
+    richiesta.trasferimento = trasferimento_;
+    richiesta.paginaAiuto = o_.PaginaAiuto;
+    // The grid reads its candidates in the source's context.
+    ImpostaContesto(tipoOrig_, o_.SpinEdit4_Anno, serie.back());
+    CaricaParamDocCorrente();
+    Servizi().Selezione(origini_, richiesta);
   }
   const Parametri applicati = TrasferimentoParamDestOk ? dest_.trasf : orig.trasf;
   if (trasferimento_) {
@@ -754,6 +809,12 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     }
     AzzeraNumeroFattura(d);
     CopiaDistinteRighe(d.Righe);
+    // The counterpart's fields, once the new document has its number and date.
+    if (param_.datiAggiuntivi == 3) {
+      RisposteDaControparte(d, tipoTrasf_, controparte);
+      if (trasferimento_ && modoRif == 2 && param_.riga >= 1 && param_.riga <= 32)
+        d.Testata.REC.RISPOSTE3[param_.riga] = riferimento;
+    }
   }
   if (param_.raggruppaArticoli)
     RaggruppaRighe(d.Righe, true, param_.conDescrizione, param_.senzaCodice,
@@ -764,6 +825,8 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     prezziZero_ += QString::number(d.Numero);
   }
   Rec_TestFatt2v& t = d.Testata.REC;
+  // A duplicate's default answers with placeholders take the new document's values.
+  if (nuovo && duplicazione_ && !o_.CheckBox4_Raggr) RisposteConSegnaposti(d);
   if (nuovo && trasferimento_) {
     switch (dest_.documentoElettronico) {
       case 1:

@@ -28,6 +28,10 @@
 #include <set>
 #include <vector>
 
+namespace qo::platform {
+class Griglia;
+}
+
 namespace qo {
 
 // The sixteen transfer kinds.
@@ -104,8 +108,10 @@ struct OpzioniTrasferimento {
   int SpinEdit2_Riga = 0;
   int RadioGroup7 = 0;  // additional data
   bool CheckBox5_Raggr = false;
-  // The window's title (Label5), for the log line.
+  // The window's title (Label5), for the log line and the selection grid.
   QString Label5;
+  // The kind's help page, for the selection grid.
+  QString PaginaAiuto;
 };
 
 // The state of one run as the caller reads it afterwards.
@@ -119,9 +125,21 @@ struct EsitoTrasferimento {
   int UltimoAperto = 0;
 };
 
+// What the selection grid is shown with: the transfer window's title, the verb
+// ("trasferire"/"copiare"/"duplicare"), the button word ("Trasferisci"/"Copia"/"Duplica"), the
+// kind, the transfer family and the kind's help page.
+struct RichiestaSelezioneTrasf {
+  QString titolo;
+  QString verbo;
+  QString parola;
+  int tipoTrasf = 0;
+  bool trasferimento = true;
+  QString paginaAiuto;
+};
+
 // Shows the selection grid over the candidates; sets each one's Selezionato.
-using SelezioneDocumenti = std::function<void(std::vector<DocOrigine>& origini, int tipoTrasf,
-                                              const QString& verbo, const QString& parola)>;
+using SelezioneDocumenti =
+    std::function<void(std::vector<DocOrigine>& origini, const RichiestaSelezioneTrasf& richiesta)>;
 
 // Routines of the folders above (the document editor), installed by the shell.
 struct ServiziTrasferimento {
@@ -130,6 +148,9 @@ struct ServiziTrasferimento {
   std::function<void(int tipo, int anno, int serie, int numero, int passo)> GestioneDocumento;
   // The selection grid (by default the transfer selection window).
   SelezioneDocumenti Selezione;
+  // The rows of a document shown in a grid as the document editor lays out and colours them
+  // (the selection grid's detail).
+  std::function<void(platform::Griglia& griglia, Documento& documento)> MostraRighe;
 };
 ServiziTrasferimento& ServiziTrasferimenti();
 // The number of the last document a run of the transfer window opened (its caller clears it

@@ -658,6 +658,7 @@ OpzioniTrasferimento TFormTrasfD::LeggiOpzioni() const {
   o.RadioGroup7 = std::max(RadioGroup7->ItemIndex(), 0);
   o.CheckBox5_Raggr = CheckBox5_Raggr->isChecked();
   o.Label5 = Label5->text();
+  o.PaginaAiuto = QString::fromLatin1(PagineHelp[TipoTrasf]);
   return o;
 }
 
@@ -793,6 +794,12 @@ void TrasferisciDocumenti(int tipoTrasf, int modo, int numero, int anno, int ser
   AnnoDocAttivo = AnnoAttivo;
   SalvaContestoDoc(contesto);
   const auto fine = [&contesto] { RipristinaContestoDoc(contesto); };
+  // A user limited to the documents he inserted ("DOC") may not transfer: the run would read
+  // and mark other users' documents.
+  if (!AccessoDocumentiAltriUtenti(true)) {
+    fine();
+    return;
+  }
   if (!ControllaAccesso(ModuloAccessoTipo(TipoOrigineTrasf(tipoTrasf)), true, true) ||
       !ControllaAccesso(ModuloAccessoTipo(TipoDestinazioneTrasf(tipoTrasf)), true, true)) {
     fine();

@@ -43,8 +43,7 @@ struct Flag {
 using Valore = std::variant<QString*, double*, float*, std::int32_t*, std::uint16_t*,
                             std::uint8_t*, Flag>;
 
-// The header's lines in their order. DataUltmMod, a date and time, is listed apart (its
-// line keeps every digit).
+// The header's lines in their order; the last one, DataUltmMod, is written apart.
 std::vector<Valore> CampiTestata(Rec_TestFatt2v& t) {
   std::vector<Valore> c = {
       &t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd, &t.DestFattCit,
@@ -212,7 +211,8 @@ QStringList RigheListaDoc(const RecArchivio* anagrafica) {
   Rec_TestFatt2v t = TestataDocAttiva.REC;
   QStringList righe;
   for (const Valore& v : CampiTestata(t)) righe << Scrivi(v);
-  righe << RigaEsteso(t.DataUltmMod);
+  // The date and time keeps every digit in the exponent form, which the reader takes too.
+  righe << (t.DataUltmMod == 0.0 ? QString() : TestoRiga(RigaEsteso(t.DataUltmMod)));
   AccodaVuoteEMarcatore(righe, VuotiTestata);
   righe << TestoRiga(t.sFattutaPa);
   AccodaVuoteEMarcatore(righe, VuotiDatiFE);

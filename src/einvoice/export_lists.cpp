@@ -19,6 +19,7 @@
 #include "registry/values/preset_values.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "einvoice/deadline_check.h"
 #include "einvoice/deadline_check_window.h"
 #include "foundation/dates/dates.h"
@@ -15,6 +16,8 @@
 #include "platform/grid.h"
 #include "support/window_fit.h"
 
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -54,6 +57,7 @@ class ControlloInvioTest : public test::ArchivioDocTest {
   void SetUp() override {
     ArchivioDocTest::SetUp();
     CodFormatoImporti = 12;
+    SeparatoreMigliaia = 0;  // "."
     int numero[2][3] = {};
     for (const Fattura& f : kFatture) {
       TipoDocAttivo = TipoDocFattura;
@@ -71,6 +75,7 @@ class ControlloInvioTest : public test::ArchivioDocTest {
       Rec_TestFatt2v& t = doc.Testata.REC;
       t.NomeDoc = QStringLiteral("Fattura");
       t.NOMECLIFATT = 1;
+      t.NumDoc = doc.Numero;
       t.NUM_FATT = doc.Numero;
       t.ALFN_FATT2 = QStringLiteral("%1/E").arg(doc.Numero);
       t.DGG = static_cast<std::uint16_t>(f.giorno);

@@ -55,7 +55,7 @@ void DataInizialeControllo(int valore, int& giorno, int& mese, int& anno);
 // The entry: at start-up (the main window calls it only when its setting is on) the window
 // shows only when something is found; from the menu it always shows.
 void ControlloInvioFattureSdi(bool allAvvio);
-// The name the other pieces use: 1 from start-up, 0 from the menu.
+// The form the shell calls: 1 from start-up, 0 from the menu.
 inline void ControlloInvioFatture(int automatico) { ControlloInvioFattureSdi(automatico != 0); }
 
 }  // namespace qo

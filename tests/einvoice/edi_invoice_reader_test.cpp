@@ -45,6 +45,7 @@ class LetturaEdiTest : public test::AmbienteTest {
     CodFormatoImporti = 12;
     TracciatoEdiInvoic.clear();
     GestioneRitenuta = true;
+    PrezziIvaCompresaOk = false;
     clienti_.Aggiungi({{1, "Altro Cliente"}});
     clienti_.Aggiungi({{1, "Cliente Giusto"}, {8, "PV01"}, {9, "01234567897"}});
     clienti_.Aggiungi({{1, "Solo"}, {2, "Nome"}, {8, "PV03"}});
@@ -258,6 +259,23 @@ TEST_F(LetturaEdiTest, CorrispondenzeDelleImpostazioniNumeriErratiEFileMancante)
             QStringList({QStringLiteral("Attenzione: File [") + Percorso(QStringLiteral("manca.txt")) +
                          QStringLiteral("] non trovato")}));
   EXPECT_FALSE(LeggiFileEdi(nullptr, nuovo, nome));
+}
+
+TEST_F(LetturaEdiTest, PrezziIvaCompresaERitenutaNonGestita) {
+  PrezziIvaCompresaOk = true;
+  GestioneRitenuta = false;
+  const QStringList righe = {
+      Record("DET").A(92, "A").A(184, "+000000000001000").A(222, "+000000000100000"),
+      Record("TAX").A(45, "0220000"),
+      Record("ALT").A(4, "C").A(45, "X13").A(51, "+000000000100000").A(67, "0200000"),
+      Record("ALT").A(4, "C").A(51, "+000000000040000").A(67, "0040000"),
+  };
+  bool nuovo = false;
+  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo, Scrivi(righe)));
+  ASSERT_NE(RigheDocAttivo, nullptr);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 122.0);  // 100 x (1 + 22 / 100)
+  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TotaleRitAcc, 0.0);
+  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TotaleContrb, 0.0);
 }
 
 }  // namespace

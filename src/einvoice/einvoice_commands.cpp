@@ -1,5 +1,6 @@
 #include "einvoice/einvoice_commands.h"
 
+#include "einvoice/preservation/preservation_window.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/external_programs.h"
 #include "platform/placeholder.h"
@@ -23,9 +24,7 @@ void ApriLinkControllo() {
   platform::ApriConProgrammaAssociato(QUrl(QString::fromLatin1(PagineControlloFE[posizione])));
 }
 
-void ApriConservazione(int tipoDocumento) {
-  QO_NON_ANCORA_COSTRUITO("ApriConservazione", tipoDocumento);
-}
+void ApriConservazione(int tipoDocumento) { ApriConservazioneDocumenti(tipoDocumento); }
 
 void ScaricaFeRicevuteDaPec() {
   QO_NON_ANCORA_COSTRUITO("ScaricaFeRicevuteDaPec");

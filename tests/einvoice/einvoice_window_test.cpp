@@ -23,6 +23,9 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -250,6 +253,50 @@ TEST_F(FinestraFatturaXml, BlocchiETastiSeguonoIDati) {
   ApriDocXml(0);
   EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_CodUf1, "XXXXXXX");
   EXPECT_EQ(DatiFatturaElettronicaAttivi.RadioGroup_16, 2);
+}
+
+TEST_F(FinestraFatturaXml, UnaRispostaDeiDatiAggiuntiviDiventaLaCausaleDellaRigaCorrente) {
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.DOMANDE3[1] = QStringLiteral("Ordine cliente");
+  t.RISPOSTE3[1] = QStringLiteral("  ORD 15/2024\t");
+  t.DOMANDE3[2] = QStringLiteral(" ");  // question and answer both blank: left out
+  t.RISPOSTE3[2] = QString();
+  t.DOMANDE3[3] = QStringLiteral("Commessa");
+  t.RISPOSTE3[3] = QStringLiteral("C-77");
+  const QString tabella = PercorsoTabella(QStringLiteral("TabDtAgg"), true);
+  QStringList titoli, valori, commenti;
+  porta().gestori["FormTabell"] = [&](QDialog& d) {
+    auto& f = static_cast<TFormTabell&>(d);
+    titoli << f.windowTitle().section(QStringLiteral("   "), 0, 0).right(15)
+           << f.StringGrid1_Vis->Cella(0, 0);
+    for (int r = 1; r < f.StringGrid1_Vis->rowCount(); ++r) {
+      if (f.StringGrid1_Vis->Cella(0, r).isEmpty() && f.StringGrid1_Vis->Cella(1, r).isEmpty()) continue;
+      valori << f.StringGrid1_Vis->Cella(0, r);
+      commenti << f.StringGrid1_Vis->Cella(1, r);
+    }
+    f.StringGrid1_Vis->setCurrentCell(2, 0);
+    f.BitBtn1Click();
+  };
+  QString causale, titolo;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    if (!Controllo<QCheckBox>(f, "CheckBox_AltriDoc")->isChecked()) Clicca(f, "CheckBox_AltriDoc");
+    EXPECT_TRUE(Controllo<QWidget>(f, "Button_CausaleDtAgg")->isVisibleTo(&f));
+    auto* griglia = Controllo<platform::Griglia>(f, "StringGrid_Causale");
+    griglia->setCurrentCell(2, 0);
+    Clicca(f, "Button_CausaleDtAgg");
+    causale = griglia->Cella(0, 2);
+    titolo = f.windowTitle();
+    Clicca(f, "BitBtn2");
+  };
+  int azione = 0;
+  ApriDocXmlDaDocumento(azione);
+  EXPECT_EQ(titoli, QStringList({"Dati Aggiuntivi", "Risposte"}));
+  EXPECT_EQ(valori, QStringList({"ORD 15/2024", "C-77"}));
+  EXPECT_EQ(commenti, QStringList({"Ordine cliente", "Commessa"}));
+  EXPECT_EQ(causale, "C-77");
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.StringGrid_Causale.Cella(1, 2), "C-77");
+  // The table only carried the answers to the chooser.
+  EXPECT_FALSE(QFile::exists(tabella));
 }
 
 // The rules of the window on values, with expected results from the text of the rules.

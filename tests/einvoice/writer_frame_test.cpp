@@ -106,6 +106,48 @@ TEST_F(ScritturaFatturaXml, VersioniEPubblicaAmministrazione) {
   EXPECT_TRUE(e.xml.contains("http://www.fatturapa.gov.it/sdi/fatturapa/v1.1"));
 }
 
+// The root, transmission format, style sheet and reasons follow the FatturaPA version of the
+// working date. The 1.0 and 1.1 namespaces are those published with those schemas (the official
+// viewing style sheets of the exchange system bind the same two).
+TEST_F(ScritturaFatturaXml, RadiceEFormatoDiOgniVersione) {
+  struct Caso {
+    int versione;
+    const char* attributo;
+    const char* formato;
+    const char* ns;
+    const char* foglio;
+    QStringList causali;
+    const char* bollo;
+  };
+  const Caso casi[] = {
+      {0, "1.0", "SDI10", "http://www.fatturapa.gov.it/sdi/fatturapa/v1.0", "fatturapa_v1.0.xsl",
+       {"Causale unica"}, "12345678901234"},
+      {1, "1.1", "SDI11", "http://www.fatturapa.gov.it/sdi/fatturapa/v1.1", "fatturapa_v1.1.xsl",
+       {"Prima causale", "Seconda causale"}, "<assente>"},
+      {2, "FPR12", "FPR12", "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2",
+       "fatturapa_v1.2.xsl", {"Prima causale", "Seconda causale"}, "<assente>"},
+  };
+  dati.CheckBox_BolVirt = true;
+  dati.Ed_21161 = QStringLiteral("12345678901234");
+  dati.Ed_21162 = QStringLiteral("2,00");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.versione);
+    dati.Ed_Causale = QStringLiteral("Causale unica");
+    dati.StringGrid_Causale.Svuota();
+    dati.StringGrid_Causale.ImpostaCella(1, 1, QStringLiteral("Prima causale"));
+    dati.StringGrid_Causale.ImpostaCella(1, 2, QStringLiteral("Seconda causale"));
+    impostazioni.versione = c.versione;
+    const EsitoFatturaXml e = Scrivi();
+    ASSERT_TRUE(test::BenFormato(e.xml));
+    EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), c.attributo);
+    EXPECT_EQ(ValoreXPath(e.xml, "//FormatoTrasmissione"), c.formato);
+    EXPECT_TRUE(e.xml.contains(QByteArray("xmlns:p=\"") + c.ns + "\"")) << e.xml.left(600).toStdString();
+    EXPECT_TRUE(ValoreXPath(e.xml, "/processing-instruction('xml-stylesheet')").contains(c.foglio));
+    EXPECT_EQ(ValoriXPath(e.xml, "//DatiGeneraliDocumento/Causale"), c.causali);
+    EXPECT_EQ(ValoreXPath(e.xml, "//DatiBollo/NumeroBollo"), c.bollo);
+  }
+}
+
 TEST_F(ScritturaFatturaXml, ValoreObbligatorioTroppoLungoTagliatoPrimaDellEscape) {
   // The 80th character is the "&": cutting the escaped text would split "&amp;".
   azienda.Denominazione = QString(79, QLatin1Char('A')) + QStringLiteral("& Figli");

@@ -42,6 +42,7 @@
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/vat_registers_window.h"
 #include "einvoice/einvoice_windows.h"
+#include "einvoice/preservation/preservation_window.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "foundation/dates/reference_date_window.h"
 #include "office/mail/mail_window.h"
@@ -183,6 +184,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormSysFat", [&] { return fa(new TFormSysFat(1)); }},
       {"TFormRp_Qta", [&] { return fa(new TFormRp_Qta); }},
       {"TFormConXml", [&] { return fa(new TFormConXml); }},
+      {"TFormShaXml", [&] { return fa(new TFormShaXml(1)); }},
       {"TFormAcqXml", [&] { return fa(new TFormAcqXml); }},
       {"TFormDocXml", [&] { return fa(new TFormDocXml); }},
       {"TFormVsXml3", [&] { return fa(new TFormVsXml3); }},

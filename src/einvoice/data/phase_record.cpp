@@ -417,12 +417,12 @@ void RegistraFase3Xml() {
   ScriviFasiDocXml(percorso);
 }
 
-void RegistraFase5Xml(const QString& percorso, const QString& file) {
+bool RegistraFase5Xml(const QString& percorso, const QString& file) {
   LeggiFasiDocXml(percorso);
   FasiDocCorrente.fase5 = true;
   DataOggiTesto(FasiDocCorrente.dataFase5);
   FasiDocCorrente.fileFase5 = file;
-  ScriviFasiDocXml(percorso);
+  return ScriviFasiDocXml(percorso);
 }
 
 void FileDaFirmareDocCorrente(QString& percorsoFasi, QString& percorsoXml) {

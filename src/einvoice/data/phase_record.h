@@ -121,7 +121,9 @@ bool RegistraFase2Xml(const QString& percorso);
 // Asks for the phase-5 file in the folder; true when chosen.
 bool ScegliFileFase5(const QString& cartella);
 void RegistraFase3Xml();
-void RegistraFase5Xml(const QString& percorso, const QString& file);
+// Phase 5 recorded today with the validation file; false (the error shown) when the record
+// could not be written.
+bool RegistraFase5Xml(const QString& percorso, const QString& file);
 // (record path, full path of the XML); both empty when the XML name is blank.
 void FileDaFirmareDocCorrente(QString& percorsoFasi, QString& percorsoXml);
 void FileFasi12DocCorrente(QString& percorsoXml, QString& percorsoFirmato);

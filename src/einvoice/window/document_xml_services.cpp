@@ -184,6 +184,17 @@ bool RiportaDestinazioneCausale(const Rec_TestFatt2v& t, DatiFatturaElettronica&
   return true;
 }
 
+QStringList RigheTabellaDatiAggiuntivi(const Rec_TestFatt2v& t) {
+  QStringList righe;
+  for (int n = 1; n <= NumDomandeDoc; ++n) {
+    const QString domanda = t.DOMANDE3[n];
+    const QString risposta = t.RISPOSTE3[n];
+    if (domanda.trimmed().isEmpty() && risposta.trimmed().isEmpty()) continue;
+    righe << TogliControlli(risposta).trimmed() << TogliControlli(domanda);
+  }
+  return righe;
+}
+
 bool BolloVirtualeDovuto(const Rec_TestFatt2v& t, double soglia, bool soloEsenti) {
   if (soglia == 0.0) return false;
   double importo = 0.0;

@@ -87,6 +87,10 @@ bool TabellaDdtDaRicreare(const DatiFatturaElettronica& dati);
 // The goods destination (name, address, town) as the first reason; true when it changed.
 // A destination "IDEM" without address and town changes nothing.
 bool RiportaDestinazioneCausale(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
+// The lines of the table that offers the header's additional data as reasons: for every question
+// whose question and answer are not both blank, the answer (control characters removed, trimmed)
+// as the value line and the question as the comment line.
+QStringList RigheTabellaDatiAggiuntivi(const Rec_TestFatt2v& testata);
 // The virtual stamp duty: due when the amount (the taxable of the VAT lines whose rate is not
 // above 0 with soloEsenti, else the invoice total) is above the threshold; never for a zero
 // threshold.

@@ -32,6 +32,8 @@
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
 
 #include <QApplication>
@@ -505,8 +507,10 @@ void TFormDocXml::CreaPaginaDati() {
   }
   {
     auto* g = Panel5_Test->findChild<QGroupBox*>(QStringLiteral("GroupBox5_Doc"));
-    ModuloDi(g)->addRow(CreaControllo<QPushButton>(g, "Button_CausaleDest",
-                                                   QStringLiteral("Riporta Dest. Merce")));
+    ModuloDi(g)->addRow(platform::LayoutRiga(
+        {CreaControllo<QPushButton>(g, "Button_CausaleDest", QStringLiteral("Riporta Dest. Merce")),
+         CreaControllo<QPushButton>(g, "Button_CausaleDtAgg", QStringLiteral("Dati Aggiuntivi")),
+         platform::Elastico{}}));
   }
   ScrollBox2_Test = new QScrollArea(pagina);
   ScrollBox2_Test->setObjectName(QStringLiteral("ScrollBox2_Test"));
@@ -799,6 +803,7 @@ void TFormDocXml::CollegaEventi() {
   clic("BitBtn_Parm_Del", &TFormDocXml::BitBtn_Parm_DelClick);
   clic("Button_SavXml", &TFormDocXml::Button_SavXmlClick);
   clic("Button_CausaleDest", &TFormDocXml::RiportaDestClick);
+  clic("Button_CausaleDtAgg", &TFormDocXml::ScegliDatoAggiuntivoCausale);
   clic("SpeedButton_AzzSdI", &TFormDocXml::SpeedButton_AzzSdIClick);
   clic("Button_25_Sel", &TFormDocXml::Button_25_SelClick);
   clic("Button_25_Vis", &TFormDocXml::Button_25_VisClick);
@@ -1069,7 +1074,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   for (const char* n : {"Ed_21162", "Label_Ed_21162"}) C<QWidget>(n)->setVisible(altri && d.CheckBox_BolVirt && !s);
   for (const char* n : {"Ed_Causale", "Label_Ed_Causale"}) C<QWidget>(n)->setVisible(altri && v == 0);
   const bool causali = altri && !s && v > 0;
-  for (const char* n : {"StringGrid_Causale", "Button_Causale", "Button_CausaleA", "Button_Causaled", "Button_Causaleb"})
+  for (const char* n : {"StringGrid_Causale", "Button_Causale", "Button_CausaleA", "Button_Causaled", "Button_Causaleb",
+                        "Button_CausaleDtAgg"})
     C<QWidget>(n)->setVisible(causali);
   C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso());
   C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso());
@@ -1506,6 +1512,37 @@ void TFormDocXml::RiportaDestClick() {
     CaricaDatiFinestra();
     AggiornaTitoloDocXml();
   }
+}
+
+void TFormDocXml::ScegliDatoAggiuntivoCausale() {
+  if (!Modificabile()) return;
+  LeggiDatiFinestra();
+  // The table is rewritten from the header each time and removed afterwards: it only carries
+  // the current document's answers to the chooser.
+  const QString file = PercorsoTabella(QStringLiteral("TabDtAgg"), true);
+  QFile::remove(file);
+  if (!ScriviFileTestoRegistro(file, RigheTabellaDatiAggiuntivi(TestataDocAttiva.REC),
+                               QStringLiteral("TabDtAgg >>> "))) {
+    MostraErrore(QStringLiteral("Impossibile scrivere la tabella ") + file);
+    QFile::remove(file);
+    return;
+  }
+  auto* griglia = C<platform::Griglia>("StringGrid_Causale");
+  const int riga = griglia->currentRow();
+  const int colonna = std::max(0, griglia->currentColumn());
+  if (riga >= 1) {
+    QString scelto;
+    GestioneTabella(QStringLiteral("Dati Aggiuntivi"), QStringLiteral("Risposte"),
+                    QStringLiteral("TabDtAgg"), scelto, -1, true, false, true, true, false,
+                    griglia->Cella(colonna, riga));
+    if (TabellaConfermata && scelto != griglia->Cella(colonna, riga)) {
+      griglia->ImpostaCella(colonna, riga, scelto);
+      LeggiDatiFinestra();
+      ServiziFinestraFEInstallati().SegnaModificato(true);
+      AggiornaTitoloDocXml();
+    }
+  }
+  QFile::remove(file);
 }
 
 void TFormDocXml::AssegnaNomeClick() {

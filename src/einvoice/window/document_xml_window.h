@@ -82,6 +82,8 @@ class TFormDocXml : public QDialog {
   void Button_SavXmlClick();
   void SbloccaClick();
   void RiportaDestClick();
+  // Puts one of the header's additional-data answers into the current reason row.
+  void ScegliDatoAggiuntivoCausale();
   void AssegnaNomeClick();
   void AggiornaPagamentiClick();
   void SpeedButton_AzzSdIClick();

@@ -109,11 +109,6 @@ bool ApriFirmaInvioXml(int modo) {
   return finestra.Risultato();
 }
 
-bool SalvaCopiaOffLine(bool forza) {
-  QO_NON_ANCORA_COSTRUITO("SalvaCopiaOffLine");
-  return true;
-}
-
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
   DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
   if (aggiorna && TestoVuoto(d.Ed_NumInvio1)) {

@@ -46,7 +46,9 @@ bool InviaXmlDocCorrente();
 // The signature and sending window in a mode (1 after a save, 8 to send at once); true when a
 // signed file was archived or the document was sent or marked as sent.
 bool ApriFirmaInvioXml(int modo);
-// The off-line copy of the current document; false, with the person told, on failure.
+// The off-line copy of the current document (document export list, export_lists.cpp): written
+// when forced, when the copy exists already or in "storage" operation; false, with the person
+// told, when it could not be written.
 bool SalvaCopiaOffLine(bool forza);
 
 }  // namespace qo

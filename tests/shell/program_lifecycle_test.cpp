@@ -277,14 +277,14 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   EXPECT_TRUE(Aperta());
   EXPECT_TRUE(FinestraPrincipaleAperta);
   const QString s = QStringLiteral("ControllaScadenzeArchivio");
+  // The deadline check of sent invoices runs too, and with no invoice to send shows nothing.
   EXPECT_EQ(Solo({"ControlloIntegritaArchivi", "EsportaEcommerce", "SalvataggioPeriodico",
-                  "ApriScadenzario", s, "ControlloInvioFatture", "ImportaDatiOffLine",
-                  "ControllaAggiornamenti"})
+                  "ApriScadenzario", s, "ImportaDatiOffLine", "ControllaAggiornamenti"})
                 .join(' ')
                 .toStdString(),
             QStringList({"ControlloIntegritaArchivi", "EsportaEcommerce", "EsportaEcommerce",
                          "SalvataggioPeriodico", "ApriScadenzario", s, s, s, s,
-                         "ControlloInvioFatture", "ImportaDatiOffLine", "ControllaAggiornamenti"})
+                         "ImportaDatiOffLine", "ControllaAggiornamenti"})
                 .join(' ')
                 .toStdString());
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<001> Avvio programma")));

@@ -1,5 +1,7 @@
 #include "einvoice/einvoice_commands.h"
 
+#include "einvoice/mailbox/pec_reader_window.h"
+
 #include "foundation/settings/last_used_values.h"
 #include "platform/external_programs.h"
 #include "platform/placeholder.h"
@@ -28,7 +30,7 @@ void ApriConservazione(int tipoDocumento) {
 }
 
 void ScaricaFeRicevuteDaPec() {
-  QO_NON_ANCORA_COSTRUITO("ScaricaFeRicevuteDaPec");
+  ScaricaDatiPecSdi(nullptr, false);
 }
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,

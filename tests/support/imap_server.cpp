@@ -12,7 +12,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
 
 namespace qo::test {
 
@@ -161,8 +160,7 @@ ServerImapTest::ServerImapTest() {
   if (!InAscolto(porta_)) {
     QFile e(d + QStringLiteral("/server.err"));
     e.open(QIODevice::ReadOnly);
-    ADD_FAILURE() << "il server IMAP di prova non ascolta: " << e.readAll().toStdString();
-    motivo_ = "server IMAP di prova non partito";
+    motivo_ = "il server IMAP di prova non ascolta: " + e.readAll().toStdString();
   }
 }
 
@@ -194,8 +192,8 @@ void ServerImapTest::Aggiungi(const QByteArray& mime, bool letto) {
   const QString percorso = letto ? Maildir() + QStringLiteral("/cur/") + nome + QStringLiteral(":2,S")
                                  : Maildir() + QStringLiteral("/new/") + nome;
   QFile f(percorso);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(mime), mime.size());
+  if (!f.open(QIODevice::WriteOnly) || f.write(mime) != mime.size())
+    qFatal("messaggio di prova non scritto in %s", qPrintable(percorso));
   f.close();
   Proprietario(percorso, uidPosta_, gidPosta_);
 }

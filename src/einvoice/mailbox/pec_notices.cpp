@@ -488,17 +488,17 @@ int SalvaAllegatiEml(const platform::MessaggioRicevuto& m, const QString& cartel
       const QString originale = platform::DecodificaIntestazione(p->nomeFile.toUtf8()).trimmed();
       if (originale.toUpper().contains(QStringLiteral("_MT_"))) continue;
       const QString nome = NomeFileSicuro(originale);
-      // A received invoice that is no readable XML is reported, kept, and not imported.
-      bool leggibile = true;
+      // A received invoice that is no readable XML is reported and neither saved nor
+      // imported: it would only take the name of the good copy the supplier sends again.
       if (perImportazione && NomeXml(nome)) {
         QStringList righe;
         QString errore;
         if (!RigheXmlNotifica(p->contenuto, righe, errore)) {
-          leggibile = false;
           stato.problemi << QStringLiteral("Il file %1 della pec \"%2\" non è leggibile (%3): "
                                            "non viene importato")
                                 .arg(nome, m.oggetto, errore);
           stato.Log(stato.problemi.last());
+          continue;
         }
       }
       // The same file already saved (a mailbox read twice) is not written again; another file
@@ -520,7 +520,7 @@ int SalvaAllegatiEml(const platform::MessaggioRicevuto& m, const QString& cartel
           throw std::runtime_error(stato.problemi.last().toStdString());
         }
       }
-      if (perImportazione && leggibile) {
+      if (perImportazione) {
         ListaFileFeRicevute += CampoLista(QFileInfo(percorso).fileName());
         ListaRifSdiFeRicevute += CampoLista(rifSdi);
         ListaDateFeRicevute +=

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace qo {
 
@@ -230,6 +231,9 @@ void TFormDtPecSdi::CreaControlli() {
   platform::LayoutFinestra(TabDati, {JvSg});
   RichEdit_Log = CreaControllo<QPlainTextEdit>(TabLog, "RichEdit_Log");
   platform::LayoutFinestra(TabLog, {RichEdit_Log});
+  RichEdit_Help = CreaControllo<QTextEdit>(TabHelp, "RichEdit_Help");
+  RichEdit_Help->setReadOnly(true);
+  platform::LayoutFinestra(TabHelp, {RichEdit_Help});
 
   Button_Help = CreaControllo<QPushButton>(this, "Button_Help", QStringLiteral("Help"));
   Button_Chiudi = CreaControllo<QPushButton>(this, "Button_Chiudi", QStringLiteral("&Chiudi"));
@@ -325,6 +329,15 @@ void TFormDtPecSdi::ApplicaVisibilita() {
   Button_ImpFE->setVisible(v.importaFe);
   Label_Dir->setVisible(v.etichettaCartella);
   Label_Anno->setVisible(v.etichettaAnno);
+}
+
+void TFormDtPecSdi::FormShow() {
+  // The numbered help page of the mode: 01 notices, 02 received invoices; no page, no tab.
+  if (RichEdit_Help->document()->blockCount() < 10)
+    CaricaInfoRtf(RichEdit_Help, true, QStringLiteral("TFormDtPecSdi"),
+                  modo_ == ModoLetturaPec::Notifiche ? 1 : 2);
+  PageControl1->setTabVisible(PageControl1->indexOf(TabHelp),
+                              !RichEdit_Help->toPlainText().trimmed().isEmpty());
 }
 
 void TFormDtPecSdi::CheckBox_DalClick() {

@@ -24,6 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTextEdit;
 
 
 namespace qo {
@@ -58,6 +59,9 @@ class TFormDtPecSdi : public FinestraModale {
   void Button_SalvaConfigClick();
   void Button_CaricaConfigClick();
   void CheckBox_DalClick();
+
+ protected:
+  void FormShow() override;
 
  private:
   void CreaControlli();
@@ -119,6 +123,7 @@ class TFormDtPecSdi : public FinestraModale {
   QPlainTextEdit* Memo_Og;
   platform::Griglia* JvSg;
   QPlainTextEdit* RichEdit_Log;
+  QTextEdit* RichEdit_Help;
 };
 
 // Opens the reader in notices mode (riepilogo: the summary's list, row 0 the titles; the

@@ -153,8 +153,10 @@ bool ClientImap::Esegui(const QString& cartella, const QByteArray& percorsoExtra
           .arg(int(rc))
           .arg(s_->dialogo.ultimaRisposta.isEmpty() ? QString() : QStringLiteral(" - "))
           .arg(s_->dialogo.ultimaRisposta);
-  // After a failure the connection is not trusted any more: the next command connects again.
-  Disconnetti();
+  // After a failure the connection is not trusted any more: the next command connects again
+  // (and selects the current folder again).
+  curl_easy_cleanup(s_->c);
+  s_->c = nullptr;
   if (raccolta.troppo)
     return fallisci(ErroreMail::Altro,
                     QStringLiteral("Il messaggio della pec è troppo grande per essere letto (%1)")

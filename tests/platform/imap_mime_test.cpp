@@ -52,7 +52,8 @@ ContoImap Conto(const ServerImapTest& s) {
   return c;
 }
 
-// Every attachment of a mail, nested messages included, as Python's email package decodes it:
+// Every attachment of a mail, nested messages included (walk() enters them), as Python's email
+// package decodes it:
 // "name<TAB>size<TAB>sha256" lines.
 QStringList AllegatiSecondoPython(const QString& file) {
   QProcess p;
@@ -62,16 +63,11 @@ QStringList AllegatiSecondoPython(const QString& file) {
                "import email,sys,hashlib\n"
                "from email import policy\n"
                "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=policy.default)\n"
-               "def giro(m):\n"
-               "  for p in m.walk():\n"
-               "    if p.get_content_type()=='message/rfc822':\n"
-               "      for i in p.get_payload(): giro(i)\n"
-               "      continue\n"
-               "    n=p.get_filename()\n"
-               "    if n and not p.is_multipart():\n"
-               "      b=p.get_payload(decode=True) or b''\n"
-               "      print(n+'\\t'+str(len(b))+'\\t'+hashlib.sha256(b).hexdigest())\n"
-               "giro(m)\n"),
+               "for p in m.walk():\n"
+               "  n=p.get_filename()\n"
+               "  if n and not p.is_multipart():\n"
+               "    b=p.get_payload(decode=True) or b''\n"
+               "    print(n+'\\t'+str(len(b))+'\\t'+hashlib.sha256(b).hexdigest())\n"),
            file});
   p.waitForFinished(30000);
   QStringList r = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

@@ -301,7 +301,7 @@ QString TestoMessaggioPec(const platform::MessaggioRicevuto& m, QStringList& pro
   return (testi + xml).join(QStringLiteral("\r\n"));
 }
 
-QString NomeFileSicuro(const QString& nome) {
+QString NomeFileDaPec(const QString& nome) {
   QString n = platform::DecodificaIntestazione(nome.toUtf8()).trimmed();
   n = n.mid(qMax(n.lastIndexOf(u'/'), n.lastIndexOf(u'\\')) + 1);
   if (n.size() >= 2 && n[1] == u':') n = n.mid(2);
@@ -487,7 +487,7 @@ int SalvaAllegatiEml(const platform::MessaggioRicevuto& m, const QString& cartel
       if (p->nomeFile.trimmed().isEmpty()) continue;
       const QString originale = platform::DecodificaIntestazione(p->nomeFile.toUtf8()).trimmed();
       if (originale.toUpper().contains(QStringLiteral("_MT_"))) continue;
-      const QString nome = NomeFileSicuro(originale);
+      const QString nome = NomeFileDaPec(originale);
       // A received invoice that is no readable XML is reported and neither saved nor
       // imported: it would only take the name of the good copy the supplier sends again.
       if (perImportazione && NomeXml(nome)) {

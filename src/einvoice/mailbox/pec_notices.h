@@ -70,7 +70,7 @@ QString TestoMessaggioPec(const platform::MessaggioRicevuto& m, QStringList& pro
 // A name taken from a mail made safe as a file name in a folder: folders and drive letters
 // removed, characters that are not allowed in file names replaced, never empty, never "." or
 // "..".
-QString NomeFileSicuro(const QString& nome);
+QString NomeFileDaPec(const QString& nome);
 // A free path for nome in cartella: nome itself when free, else "nome (2).ext", "nome (3).ext"...
 QString PercorsoLibero(const QString& cartella, const QString& nome);
 

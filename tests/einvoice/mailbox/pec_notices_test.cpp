@@ -364,7 +364,7 @@ TEST_F(LetturaNotifichePec, INomiDegliAllegatiNonEsconoDallaCartellaENonSovrascr
                         Caso{"..", "allegato"}, Caso{"", "allegato"}, Caso{"a\x01:b?.xml", "a__b_.xml"},
                         Caso{"=?UTF-8?B?Li4vYS54bWw=?=", "a.xml"}}) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(NomeFileSicuro(QString::fromLatin1(c.nome)), QString::fromLatin1(c.atteso));
+    EXPECT_EQ(NomeFileDaPec(QString::fromLatin1(c.nome)), QString::fromLatin1(c.atteso));
   }
   // An inner message whose attachment is named to climb out of the folder, and a file of the
   // same name already there with other content.

@@ -381,6 +381,8 @@ bool AggiornaDocumentoDaNotifica(const ElencoFatturePec& elenco, int riga, int t
   std::optional<Documento> letto = LeggiDocumento(tipoDoc, anno, serie, numero);
   if (!letto) return false;
   Documento doc = std::move(*letto);
+  // An empty slot of the store reads as a header of number 0: no document is there.
+  if (doc.Testata.REC.NumDoc <= 0) return false;
   if (!AccessoDocumento(doc.Testata.REC)) return false;
   Rec_TestFatt2v& t = doc.Testata.REC;
 

@@ -458,6 +458,7 @@ TEST_F(LetturaNotifichePec, LaFinestraScaricaINotificheDalServer) {
     EXPECT_TRUE(w.Button_Scarica->isHidden());
     w.Edit_InfoBox->setText(QStringLiteral("INBOX"));
     test::Clicca(w, QStringLiteral("Button_Scarica"));
+    test::Clicca(w, QStringLiteral("Button_Chiudi"));
   };
   EXPECT_TRUE(ScaricaDatiPecDaRiepilogo(riepilogo));
   EXPECT_EQ(riepilogo[1][3], QStringLiteral("Consegnata"));

@@ -1,5 +1,6 @@
 #include "einvoice/einvoice_commands.h"
 
+#include "einvoice/mailbox/pec_reader_window.h"
 #include "einvoice/preservation/preservation_window.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/external_programs.h"
@@ -27,7 +28,7 @@ void ApriLinkControllo() {
 void ApriConservazione(int tipoDocumento) { ApriConservazioneDocumenti(tipoDocumento); }
 
 void ScaricaFeRicevuteDaPec() {
-  QO_NON_ANCORA_COSTRUITO("ScaricaFeRicevuteDaPec");
+  ScaricaDatiPecSdi(nullptr, false);
 }
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,

@@ -2,6 +2,7 @@
 
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/mailbox/pec_notices.h"
 #include "einvoice/tables/einvoice_field_checks.h"
 #include "einvoice/phases/signature_dispatch.h"
 #include "einvoice/viewer/document_viewer.h"
@@ -28,6 +29,7 @@ void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFileFirmati();
   AzzeraStatoFirmaInvio();
   AzzeraStatoFinestraFasi();
+  AzzeraStatoLetturaPec();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

@@ -43,7 +43,8 @@ class Costruttore {
     n.padre = padre;
     QString testo;
     for (xmlNode* c = elemento->children; c != nullptr; c = c->next)
-      if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+      if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && !xmlIsBlankNode(c)) {
+        // The blanks between child elements are layout, not a value: only text counts.
         testo += DaXml(c->content);
         if (testo.size() > LunghezzaMassimaValoreXml && n.nome != QLatin1String("Attachment")) {
           motivo = QStringLiteral("il valore dell'elemento <%1> è troppo lungo (oltre %2 caratteri)")

@@ -623,7 +623,7 @@ TEST_F(ImportazioneFeTest, TheWindowImportsAChosenFileAndShowsItsTree) {
     EXPECT_FALSE(f.RadioGroup_EDI->isVisibleTo(&f));  // e-invoice mode: the source is fixed
     EXPECT_TRUE(f.CheckBox_Arch->isChecked());
     f.CheckBox3->setChecked(false);
-    test::Clicca(*f.BitBtn1);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
     EXPECT_TRUE(f.TreeView1->toPlainText().contains(QStringLiteral("ImportoTotaleDocumento=921.10")));
     visto = true;
   };

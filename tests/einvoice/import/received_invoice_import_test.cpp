@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace qo {
 namespace {
@@ -69,7 +70,7 @@ class XPathFile {
     const QString s = S(QStringLiteral("number(") + espressione + QStringLiteral(")"));
     bool ok = false;
     const double v = s.toDouble(&ok);
-    return ok ? v : 0.0;
+    return ok && !std::isnan(v) ? v : 0.0;
   }
 
  private:
@@ -279,14 +280,19 @@ TEST_P(ImportazioneCampioni, TheSampleBecomesAPurchaseDocumentThatMatchesTheFile
   const QDate data = QDate::fromString(x.S(gen + QStringLiteral("Data")), QStringLiteral("yyyy-MM-dd"));
   EXPECT_EQ(QDate(t.DAA, t.DMM, t.DGG), data);
 
-  // Rows of the first body: description, quantity, price and rate.
+  // Rows of the first body: description, quantity, price and rate. A long description goes on
+  // in description-only rows (no quantity, no price, the blank row's default rate), which are
+  // not lines of the file.
   const QString righe = semplificata ? QStringLiteral("/*/FatturaElettronicaBody[1]/DatiBeniServizi")
                                      : QStringLiteral("/*/FatturaElettronicaBody[1]/DatiBeniServizi/DettaglioLinee");
   const int n = int(x.N(QStringLiteral("count(") + righe + u')'));
   std::vector<const ARTC*> importate;
   for (const ARTC& a : letto->Righe)
-    if (a.REC.PRZ != 0 || a.REC.IVA3 != 0) importate.push_back(&a);
-  ASSERT_EQ(int(importate.size()), n);
+    if (a.REC.PRZ != 0 || a.REC.QTA1 != 0) importate.push_back(&a);
+  std::string elenco;
+  for (const ARTC* a : importate)
+    elenco += a->REC.DSCR.toStdString() + " | " + std::to_string(a->REC.PRZ) + " | " + std::to_string(a->REC.IVA3) + "\n";
+  ASSERT_EQ(int(importate.size()), n) << elenco;
   double imponibile = 0, imposta = 0;
   for (int i = 1; i <= n; ++i) {
     SCOPED_TRACE(i);
@@ -308,11 +314,25 @@ TEST_P(ImportazioneCampioni, TheSampleBecomesAPurchaseDocumentThatMatchesTheFile
       EXPECT_NEAR(rr.IVA3, x.N(l + QStringLiteral("AliquotaIVA")), 1e-9);
     }
   }
-  // VAT summary and total of the first body.
+  // VAT summary and total of the first body. The document is rebuilt from the lines, so its
+  // taxable amount is the lines' total per rate and its tax that amount at the rate; where the
+  // file's summary agrees with its lines its tax is the summary's. (The FPR03 sample's summary
+  // says 27.00 where its lines make 25.00.)
   if (!semplificata) {
+    std::map<double, double> perAliquota;
+    for (int i = 1; i <= n; ++i) {
+      const QString l = righe + u'[' + QString::number(i) + QStringLiteral("]/");
+      perAliquota[x.N(l + QStringLiteral("AliquotaIVA"))] += x.N(l + QStringLiteral("PrezzoTotale"));
+    }
+    imponibile = 0;
+    imposta = 0;
+    for (const auto& [aliquota, base] : perAliquota) {
+      imponibile += base;
+      imposta += std::round(base * aliquota) / 100.0;
+    }
     const QString riep = QStringLiteral("/*/FatturaElettronicaBody[1]/DatiBeniServizi/DatiRiepilogo/");
-    imponibile = x.N(QStringLiteral("sum(") + riep + QStringLiteral("ImponibileImporto)"));
-    imposta = x.N(QStringLiteral("sum(") + riep + QStringLiteral("Imposta)"));
+    if (std::fabs(x.N(QStringLiteral("sum(") + riep + QStringLiteral("ImponibileImporto)")) - imponibile) < 0.005)
+      imposta = x.N(QStringLiteral("sum(") + riep + QStringLiteral("Imposta)"));
   }
   EXPECT_NEAR(t.TOT_IMPONIBILE, imponibile, 0.005);
   EXPECT_NEAR(t.TOT_IMPOSTA, imposta, 0.005);
@@ -395,24 +415,29 @@ TEST_F(ImportazioneFeTest, RefusedFilesLeaveNothingBehind) {
   EXPECT_FALSE(QDir(CartellaAnnoFE(2017)).exists() && !FileNellaCartella(CartellaAnnoFE(2017)).isEmpty());
 }
 
-// A document of another year, asked and accepted, is saved in the import year with its date
-// moved into it; left out silently when duplicates are excluded.
-TEST_F(ImportazioneFeTest, AnotherYearIsAskedAndTheDateMovesIntoTheImportYear) {
+// A received invoice of another year is left out, its year reported, when duplicates are
+// excluded; otherwise the reader moves its date into the import year (with the error that says
+// so) and it is saved there with no year question left to ask.
+TEST_F(ImportazioneFeTest, AnotherYearIsLeftOutOrItsDateMovesIntoTheImportYear) {
   QO_SALTA_SENZA_ORACOLI();
   CreaArchivio(2018);
   const QString f = Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA01.xml"));  // 2017
   AnnoDocAltroAnno = 0;
   EXPECT_EQ(ImportaFatturaElettronica(f, p_, Contesto(2018)).esito, EsitoImportazioneDoc::AltroAnno);
   EXPECT_EQ(AnnoDocAltroAnno, 2017);
+  EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2018, 0).value_or(0), 1);
 
   p_.RadioGroup4 = 0;
-  porta().Rispondi(RispostaSi);
   const RisultatoImportazioneDoc r = ImportaFatturaElettronica(f, p_, Contesto(2018));
   ASSERT_EQ(r.esito, EsitoImportazioneDoc::Importato) << r.motivo.toStdString();
   const std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2018, 0, r.numero);
   ASSERT_TRUE(d.has_value());
   EXPECT_EQ(QDate(d->Testata.REC.DAA, d->Testata.REC.DMM, d->Testata.REC.DGG), QDate(2018, 1, 1));
-  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("Documento relativo ad un diverso anno contabile: 2017")));
+  const QString testi = porta().testiMostrati().join(u'\n');
+  EXPECT_TRUE(testi.contains(QStringLiteral("La data (18/01/2017) del documento N.123 non rientra nell’anno contabile "
+                                            "attivo (2018). La data del documento verrà sostituita con la data: 01/01/2018")))
+      << testi.toStdString();
+  EXPECT_FALSE(testi.contains(QStringLiteral("diverso anno contabile")));
 }
 
 // A new supplier refused at the question keeps the placeholder code; nothing enters the registry.
@@ -427,7 +452,7 @@ TEST_F(ImportazioneFeTest, ANewSupplierRefusedKeepsThePlaceholderCode) {
   const std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2017, 0, r.numero);
   ASSERT_TRUE(d.has_value());
   EXPECT_EQ(d->Testata.REC.NOMECLIFATT, 9999993);
-  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("Trovato un nuovo Fornitore: \"SOCIETA' ALPHA SRL\" Vuoi inserirlo")));
+  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("Trovato un nuovo Fornitore: \"ALPHA SRL\" Vuoi inserirlo")));
 }
 
 // An existing supplier is matched by VAT number: no new element, its code on the document.

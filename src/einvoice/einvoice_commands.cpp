@@ -2,6 +2,13 @@
 
 #include "einvoice/mailbox/pec_reader_window.h"
 #include "einvoice/preservation/preservation_window.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/import/document_import_window.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "platform/interaction_port.h"
+
 #include "foundation/settings/last_used_values.h"
 #include "platform/external_programs.h"
 #include "platform/placeholder.h"
@@ -33,7 +40,47 @@ void ScaricaFeRicevuteDaPec() {
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
                       bool fatturaElettronica) {
-  QO_NON_ANCORA_COSTRUITO("ImportaDocumento", tipoDocumento, modo, paginaHelp, fatturaElettronica);
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = tipoDocumento;
+  AnnoDocAttivo = AnnoLavoro;
+  {
+    TFormImpDoc finestra(tipoDocumento, fatturaElettronica || modo == 1);
+    if (!paginaHelp.isEmpty())
+      finestra.paginaHelp = paginaHelp;
+    else if (tipoDocumento == TipoDocFattura)
+      finestra.paginaHelp = QStringLiteral("vendite\\importa_fatture.html");
+    else if (tipoDocumento == TipoDocFatturaAcquisto)
+      finestra.paginaHelp = QStringLiteral("acquisti\\importa_fatture_acq.html");
+    else
+      finestra.paginaHelp = QStringLiteral("vendite\\importa_documenti.html");
+    ParametriImportazioneDoc p = ParametriImportazionePredefiniti();
+    if (tipoDocumento == TipoDocFatturaAcquisto) p.Edit2 = CartellaFeRicevute;
+    LeggiParametriImportazione(PercorsoParametriImportazione(tipoDocumento), p);
+    if ((fatturaElettronica || modo == 1) &&
+        (tipoDocumento == TipoDocFattura || tipoDocumento == TipoDocFatturaAcquisto)) {
+      p.RadioGroup_EDI = 3;
+      p.CheckBox_Arch = true;
+    }
+    if (modo == 1) {
+      // Received invoices from the certified mail: duplicates left out silently, the folder of
+      // the received invoices.
+      p.RadioGroup4 = 2;
+      p.Edit2 = CartellaFeRicevute;
+    } else if (modo == 2) {
+      p.RadioGroup_EDI = 0;
+      p.RadioGroup_DaDoc = std::max(0, tipoDocumento - 1);
+      p.RadioGroup2_DataDoc = 0;
+      p.RadioGroup3 = std::max(p.RadioGroup3, 1);
+      p.CheckBox3 = false;
+    }
+    finestra.CompilaParametri(p);
+    if (modo == 0)
+      platform::MostraModale(finestra);
+    else
+      finestra.ImportaListe(modo, false);
+  }
+  RipristinaContestoDoc(contesto);
 }
 
 }  // namespace qo

@@ -3,22 +3,16 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/mailbox/pec_notices.h"
+#include "einvoice/import/document_import.h"
 #include "einvoice/tables/einvoice_field_checks.h"
 #include "einvoice/phases/signature_dispatch.h"
 #include "einvoice/viewer/document_viewer.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "einvoice/window/document_xml_services.h"
-#include "platform/placeholder.h"
 
 namespace qo {
 
 TFormAcqXml* FormAcqXml = nullptr;
-
-TFormAcqXml::TFormAcqXml(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormAcqXml");
-  setObjectName(QStringLiteral("FormAcqXml"));
-  setWindowTitle(QStringLiteral("Dati relativi all’emissione e archiviazione del documento"));
-}
 
 void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFEDocumento();
@@ -30,6 +24,8 @@ void AzzeraStatoFattureElettroniche() {
   AzzeraStatoFirmaInvio();
   AzzeraStatoFinestraFasi();
   AzzeraStatoLetturaPec();
+  AzzeraStatoImportazioneDoc();
+  AzzeraStatoFinestraAcquisti();
   delete FormDocXml;
   FormDocXml = nullptr;
   delete FormAcqXml;

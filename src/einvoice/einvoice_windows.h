@@ -1,22 +1,16 @@
 #pragma once
 
-// The long-lived windows of electronic invoicing: the received-invoice data and the writer
-// (the issued e-invoice window is in phases/phase_window.h). Each is an empty window with its caption, created once at start and
-// kept until the end.
+// The long-lived windows of electronic invoicing: the received-invoice data
+// (import/received_invoice_window.h), the writer (window/document_xml_window.h) and the issued
+// e-invoice window (phases/phase_window.h), created once at start and kept until the end.
 
 #include <QDialog>
 
+#include "einvoice/import/received_invoice_window.h"
 #include "einvoice/phases/phase_window.h"
 #include "einvoice/window/document_xml_window.h"
 
 namespace qo {
-
-class TFormAcqXml : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormAcqXml(QWidget* parent = nullptr);
-};
 
 extern TFormAcqXml* FormAcqXml;
 

@@ -20,11 +20,7 @@
 
 namespace qo {
 
-QString ListaFileFeRicevute;
-QString ListaRifSdiFeRicevute;
-QString ListaDateFeRicevute;
-QString CartellaFeRicevute;
-int AnnoDocAltroAnno = 0;
+// The lists handed to the importer (ListaFileFeRicevute and the others) are defined with it.
 int ContatoreLogPec = 0;
 QString DominioPecSdiIndirizzo = QStringLiteral("pec.fatturapa.it");
 QString DominioPecSdiNome = QStringLiteral("pec.fatturapa.it");

@@ -1,0 +1,598 @@
+#include "einvoice/import/document_import.h"
+
+#include "documents/store/document_articles.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
+#include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/import/fatturapa_reader.h"
+#include "einvoice/import/received_invoice_data.h"
+#include "einvoice/viewer/signed_file_reader.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/values/preset_values.h"
+#include "registry/windows/record_editor_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace qo {
+
+QString ListaFileFeRicevute;
+QString ListaRifSdiFeRicevute;
+QString ListaDateFeRicevute;
+QString CartellaFeRicevute;
+int AnnoDocAltroAnno = 0;
+
+void AzzeraStatoImportazioneDoc() {
+  ListaFileFeRicevute.clear();
+  ListaRifSdiFeRicevute.clear();
+  ListaDateFeRicevute.clear();
+  CartellaFeRicevute.clear();
+  AnnoDocAltroAnno = 0;
+}
+
+namespace {
+
+constexpr int CodiceControparteNuova = 9999993;
+
+QString Flag(bool b) { return b ? QStringLiteral("1") : QString(); }
+QString Intero(int n) { return n == 0 ? QString() : QString::number(n); }
+
+}  // namespace
+
+QString PercorsoParametriImportazione(int tipo) {
+  return DirArchivi + QStringLiteral("/ImpDoc_") + SiglaTipoDoc(tipo) + QStringLiteral(".Dat");
+}
+
+ParametriImportazioneDoc ParametriImportazionePredefiniti() {
+  ParametriImportazioneDoc p;
+  p.RadioGroup3 = 3;
+  p.RadioGroup4 = 2;
+  p.RadioGroup5 = 0;
+  p.RadioGroup_PV = 0;
+  p.Edit1 = QStringLiteral("0,99");
+  p.CheckBox1 = p.CheckBox2 = p.CheckBox3 = p.CheckBox5 = p.CheckBox6 = true;
+  p.CheckBox_GestFdiff = p.CheckBox_CpXml = p.CheckBox_Arch = p.CheckBox_DscrLung = true;
+  p.CheckBox_Bloc = p.CheckBox_EAN = true;
+  p.CheckBox7 = p.CheckBox_SpXml = p.CheckBox_Contab = false;
+  return p;
+}
+
+bool SalvaParametriImportazione(const QString& percorso, const ParametriImportazioneDoc& p) {
+  QStringList r{QStringLiteral("V.1"),  Intero(p.RadioGroup1), Intero(p.RadioGroup2_DataDoc),
+                Intero(p.RadioGroup3),  Intero(p.RadioGroup4), Intero(p.RadioGroup5),
+                Intero(p.RadioGroup_DaDoc), Intero(p.RadioGroup_EDI), p.Edit1, p.Edit2,
+                Flag(p.CheckBox1),      Flag(p.CheckBox3),     Flag(p.CheckBox5),
+                Flag(p.CheckBox6),      Flag(p.CheckBox7),     Intero(p.RadioGroup_PV),
+                Flag(p.CheckBox_GestFdiff), Flag(p.CheckBox_SpXml), Flag(p.CheckBox_CpXml),
+                Flag(p.CheckBox_Arch),  Flag(p.CheckBox_DscrLung), Flag(p.CheckBox_Bloc),
+                Flag(p.CheckBox2),      Flag(p.CheckBox_Contab),
+                // Written inverted, so that a file without this line reads it as checked.
+                Flag(!p.CheckBox_EAN)};
+  QString motivo;
+  if (!platform::SalvaFileIntero(percorso, platform::AWindows1252(r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &motivo)) {
+    MostraErrore(QStringLiteral("Impossibile salvare i parametri in ") + percorso + QStringLiteral(": ") + motivo);
+    return false;
+  }
+  return true;
+}
+
+bool LeggiParametriImportazione(const QString& percorso, ParametriImportazioneDoc& p) {
+  QByteArray dati;
+  if (!platform::EsisteFile(percorso) || !platform::LeggiFileIntero(platform::TrovaPercorso(percorso), dati))
+    return false;
+  QStringList r = QString::fromLatin1(dati).split(QLatin1Char('\n'));
+  for (QString& s : r) s = s.trimmed();
+  int i = 1;
+  bool errato = false;
+  auto intero = [&](int& v) {
+    if (i >= r.size()) return;
+    const QString s = r[i++];
+    bool ok = true;
+    const int n = s.isEmpty() ? 0 : s.toInt(&ok);
+    if (ok) v = n; else errato = true;
+  };
+  auto testo = [&](QString& v) { if (i < r.size()) v = r[i++]; };
+  auto flag = [&](bool& v) { if (i < r.size()) v = r[i++] == QLatin1String("1"); };
+  intero(p.RadioGroup1);
+  intero(p.RadioGroup2_DataDoc);
+  intero(p.RadioGroup3);
+  intero(p.RadioGroup4);
+  intero(p.RadioGroup5);
+  intero(p.RadioGroup_DaDoc);
+  intero(p.RadioGroup_EDI);
+  testo(p.Edit1);
+  testo(p.Edit2);
+  flag(p.CheckBox1);
+  flag(p.CheckBox3);
+  flag(p.CheckBox5);
+  flag(p.CheckBox6);
+  flag(p.CheckBox7);
+  intero(p.RadioGroup_PV);
+  flag(p.CheckBox_GestFdiff);
+  flag(p.CheckBox_SpXml);
+  flag(p.CheckBox_CpXml);
+  flag(p.CheckBox_Arch);
+  flag(p.CheckBox_DscrLung);
+  flag(p.CheckBox_Bloc);
+  flag(p.CheckBox2);
+  flag(p.CheckBox_Contab);
+  bool eanInvertito = false;
+  flag(eanInvertito);
+  p.CheckBox_EAN = !eanInvertito;
+  if (p.CheckBox_CpXml && p.CheckBox_SpXml) p.CheckBox_SpXml = false;
+  if (errato) MostraErrore(QStringLiteral("Dati numerici errati nel file ") + percorso);
+  return true;
+}
+
+double MassimoAbbuono(const QString& testo) {
+  QString s = testo.trimmed();
+  s.remove(QLatin1Char('.'));
+  s.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  return ok && v != 0 ? std::fabs(v) : 0.99;
+}
+
+namespace {
+
+// Base64 of a signed file as some systems send it: only the alphabet, blanks and line ends.
+QByteArray DaBase64Rigoroso(const QByteArray& dati) {
+  QByteArray compatto;
+  compatto.reserve(dati.size());
+  for (const char c : dati) {
+    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
+    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '+' || c == '/' || c == '=';
+    if (!alfabeto) return {};
+    compatto += c;
+  }
+  if (compatto.isEmpty()) return {};
+  auto esito = QByteArray::fromBase64Encoding(compatto, QByteArray::AbortOnBase64DecodingErrors);
+  return esito ? *esito : QByteArray();
+}
+
+bool SembraXml(const QByteArray& dati) {
+  int i = 0;
+  if (dati.startsWith("\xEF\xBB\xBF")) i = 3;
+  while (i < dati.size() && (dati[i] == ' ' || dati[i] == '\r' || dati[i] == '\n' || dati[i] == '\t')) ++i;
+  return i < dati.size() && dati[i] == '<';
+}
+
+}  // namespace
+
+FileFEDecodificato DecodificaFatturaFirmata(const QString& percorso) {
+  FileFEDecodificato r;
+  QFileInfo info(platform::TrovaPercorso(percorso));
+  if (!info.exists()) {
+    r.errore = QStringLiteral("il file non esiste");
+    return r;
+  }
+  // A signed file holds the XML plus signatures and certificates, and Base64 adds a third.
+  if (info.size() > 2 * DimensioneMassimaXmlRicevuto) {
+    r.errore = QStringLiteral("il file è troppo grande (%1 byte)").arg(info.size());
+    return r;
+  }
+  QByteArray dati;
+  if (!platform::LeggiFileIntero(info.filePath(), dati)) {
+    r.errore = QStringLiteral("il file non si può leggere");
+    return r;
+  }
+  if (SembraXml(dati)) {
+    r.xml = dati;
+    return r;
+  }
+  InizializzaOpenSSL();
+  auto apri = [&](const QByteArray& grezzi) -> bool {
+    TPKCS7 p;
+    p.OpenDati(grezzi);
+    if (!p.Aperto()) return false;
+    r.firmato = true;
+    try {
+      if (!p.VerifyData()) {
+        r.errore = QStringLiteral("la firma digitale del file non è valida (il contenuto non corrisponde alla firma)");
+        return true;
+      }
+      r.xml = p.Content();
+    } catch (const EOpenSSL& e) {
+      r.errore = QStringLiteral("la firma digitale del file non è valida: ") + e.Messaggio();
+      r.xml.clear();
+    }
+    return true;
+  };
+  if (!apri(dati)) {
+    const QByteArray decodificati = DaBase64Rigoroso(dati);
+    if (decodificati.isEmpty() || !apri(decodificati)) {
+      r.errore = QStringLiteral("il file non è un XML né un file firmato (p7m) leggibile");
+      return r;
+    }
+  }
+  if (r.errore.isEmpty() && !SembraXml(r.xml)) {
+    r.errore = QStringLiteral("il contenuto firmato non è un file XML");
+    r.xml.clear();
+  }
+  if (!r.errore.isEmpty()) r.xml.clear();
+  return r;
+}
+
+QString ControllaStrutturaFatturaPA(const AlberoXmlRicevuto& a) {
+  const QString radice = a.NomeRadice();
+  const QString versione = a.AttributoRadice(QStringLiteral("versione")).toUpper();
+  if (radice == QLatin1String("FatturaElettronica")) {
+    if (versione != QLatin1String("FPA12") && versione != QLatin1String("FPR12"))
+      return QStringLiteral("versione del formato non gestita (") +
+             (versione.isEmpty() ? QStringLiteral("non indicata") : versione) +
+             QStringLiteral("): si importano le versioni FPA12, FPR12 e FSM10");
+  } else if (radice == QLatin1String("FatturaElettronicaSemplificata")) {
+    if (versione != QLatin1String("FSM10"))
+      return QStringLiteral("versione del formato non gestita (") +
+             (versione.isEmpty() ? QStringLiteral("non indicata") : versione) +
+             QStringLiteral("): si importano le versioni FPA12, FPR12 e FSM10");
+  } else {
+    return QStringLiteral("il file non è una fattura elettronica (elemento radice <") + radice +
+           QStringLiteral(">)");
+  }
+  static const char* const Obbligatori[] = {
+      "FatturaElettronicaHeader",
+      "FatturaElettronicaHeader,DatiTrasmissione",
+      "FatturaElettronicaHeader,DatiTrasmissione,IdTrasmittente",
+      "FatturaElettronicaHeader,DatiTrasmissione,IdTrasmittente,IdPaese",
+      "FatturaElettronicaHeader,DatiTrasmissione,IdTrasmittente,IdCodice",
+      "FatturaElettronicaHeader,DatiTrasmissione,ProgressivoInvio",
+      "FatturaElettronicaHeader,DatiTrasmissione,FormatoTrasmissione",
+      "FatturaElettronicaHeader,DatiTrasmissione,CodiceDestinatario",
+      "FatturaElettronicaHeader,CedentePrestatore",
+      "FatturaElettronicaHeader,CessionarioCommittente",
+      "FatturaElettronicaBody",
+      "FatturaElettronicaBody,DatiGenerali",
+      "FatturaElettronicaBody,DatiGenerali,DatiGeneraliDocumento",
+      "FatturaElettronicaBody,DatiGenerali,DatiGeneraliDocumento,TipoDocumento",
+      "FatturaElettronicaBody,DatiGenerali,DatiGeneraliDocumento,Divisa",
+      "FatturaElettronicaBody,DatiGenerali,DatiGeneraliDocumento,Data",
+      "FatturaElettronicaBody,DatiGenerali,DatiGeneraliDocumento,Numero",
+      "FatturaElettronicaBody,DatiBeniServizi",
+  };
+  const QString prefisso = radice + QLatin1Char(',');
+  for (const char* p : Obbligatori) {
+    const QString percorso = QString::fromLatin1(p);
+    if (a.Trova(prefisso + percorso) < 0)
+      return QStringLiteral("manca l'elemento obbligatorio <") + percorso.section(QLatin1Char(','), -1) +
+             QStringLiteral("> (") + QString(percorso).replace(QLatin1Char(','), QLatin1Char('/')) +
+             QStringLiteral(")");
+  }
+  return QString();
+}
+
+namespace {
+
+// The store of the import in use for the store routines that work on the current document.
+void ImpostaArchivioCorrente(const ContestoImportazioneDoc& c) {
+  TipoDocAttivo = c.tipo;
+  AnnoDocAttivo = c.anno;
+  ImpostaBollettario(c.serie);
+}
+
+QString NomeNudo(const QString& file) { return QFileInfo(file).fileName(); }
+
+// The counterpart's registry record completes the header read from the file.
+void CompletaTestataImport(RecArchivio* registro, bool vendita, bool riempiVuoti, bool archivia,
+                           Rec_TestFatt2v& t) {
+  if (registro == nullptr) return;
+  const ELEM* e = nullptr;
+  for (const ELEM* x = registro->PE; x != nullptr; x = x->Psucc)
+    if (x->CodiceInt == t.NOMECLIFATT) {
+      e = x;
+      break;
+    }
+  if (e == nullptr) return;
+  auto campo = [&](int n) { return TestoCampoElementoNum(registro, e, n).trimmed(); };
+  t.Zona = campo(7);
+  const int listino = campo(21).toInt();
+  if (listino > 0) t.Listino = listino;
+  t.NuovoCli = campo(15).isEmpty() && campo(16).isEmpty();
+  const int base = vendita ? 22 : 38;
+  t.CodCli1 = campo(base).toInt();
+  t.CodCli2 = campo(base + 1).toInt();
+  t.CodCli3 = campo(base + 2).toInt();
+  t.sRegPnotaDoc2 = vendita ? QString() : campo(22);
+  if (riempiVuoti) {
+    auto riempi = [&](QString& v, int n) { if (v.trimmed().isEmpty()) v = campo(n); };
+    riempi(t.DestFattInd, 3);
+    riempi(t.DestFattCit, 4);
+    riempi(t.Prov, 5);
+    riempi(t.Cap, 6);
+    if (!archivia) {
+      riempi(t.DestFattNom1, 1);
+      riempi(t.DestFattNom2, 2);
+      riempi(t.PartitaIva, 9);
+      riempi(t.CodiceFisc, 10);
+    }
+  }
+}
+
+QString Importo(double v) { return FormattaNumero(CodFormatoImporti, false, v).trimmed(); }
+
+}  // namespace
+
+RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const ParametriImportazioneDoc& p,
+                                                   const ContestoImportazioneDoc& c) {
+  RisultatoImportazioneDoc esito;
+  auto rifiuta = [&](const QString& motivo, bool mostra) {
+    esito.esito = EsitoImportazioneDoc::Rifiutato;
+    esito.motivo = motivo;
+    if (mostra) MostraErrore(QStringLiteral("Importazione: [") + NomeNudo(file) + QStringLiteral("] non riuscita: ") + motivo);
+    return esito;
+  };
+  ImpostaArchivioCorrente(c);
+  const bool vendita = c.tipo <= 4 && c.tipo != TipoDocFatturaAcquisto ? true : false;
+  const QString nomeNudoFile = NomeNudoFileFE(file);
+
+  // The same file imported before: found by the e-invoice file name kept in the header.
+  if (p.RadioGroup4 != 1 && !nomeNudoFile.isEmpty()) {
+    const int trovato = CercaDocumentoDuplicato(0, 0, 0, true, nomeNudoFile, QString(), QString(), QString(),
+                                                QString(), QString(), QString(), 0, 0);
+    if (trovato > 0) {
+      const bool procedi =
+          p.RadioGroup4 == 0 &&
+          Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") + QString::number(trovato) +
+                   QStringLiteral("\r\n Procedo con l'importazione"));
+      if (!procedi) {
+        esito.esito = EsitoImportazioneDoc::Duplicato;
+        esito.numero = trovato;
+        esito.motivo = QStringLiteral("fattura già importata nel documento N. ") + QString::number(trovato);
+        return esito;
+      }
+    }
+  }
+
+  // Decoding, the element tree and the structure, before anything is written.
+  const FileFEDecodificato decodificato = DecodificaFatturaFirmata(file);
+  if (!decodificato.errore.isEmpty()) return rifiuta(decodificato.errore, true);
+  AlberoXmlRicevuto alberoLocale;
+  AlberoXmlRicevuto& albero = c.albero != nullptr ? *c.albero : alberoLocale;
+  const QString errore = albero.Carica(decodificato.xml);
+  if (!errore.isEmpty()) return rifiuta(errore, true);
+  const QString struttura = ControllaStrutturaFatturaPA(albero);
+  if (!struttura.isEmpty()) return rifiuta(struttura, true);
+
+  RecArchivio* registro = vendita ? ArchivioClienti : ArchivioFornitori;
+  OpzioniLetturaFE o;
+  o.tipoDoc = c.tipo;
+  o.vendita = vendita;
+  o.annoImportazione = c.anno;
+  o.escludiDuplicati = p.RadioGroup4 == 2;
+  o.riportaRiferimentiDdt = p.CheckBox5;
+  o.prioritaEan = p.CheckBox_EAN;
+  o.puntoVendita = p.RadioGroup_PV;
+  o.suddividiDescrizioni = p.CheckBox_DscrLung;
+  o.lunghezzaDescrizione = LarghezzaDescrizione;
+  o.fattureDifferite = p.CheckBox_GestFdiff;
+  o.controllaCodiciDuplicati = p.CheckBox6;
+  o.decodificaPerDescrizione = p.CheckBox1;
+  o.prezziIvati = PrezziIvaInclusa();
+  o.nomeDocTipo = NomeDocumento.isEmpty() ? NomeTipoDoc(c.tipo) : NomeDocumento;
+  o.partitaIvaAzienda = DatiMittenteFE.IdCodice;
+  o.cartellaFE = DirFattureElettroniche;
+
+  Documento doc;
+  doc.Tipo = c.tipo;
+  doc.Anno = c.anno;
+  doc.Bollettario = c.serie;
+  doc.Chiave = ChiaveDocAzzerata();
+  doc.Testata = TestataDocNuova();
+  DatiFatturaElettronica dati;
+  ContestoLetturaFE ctx;
+  ctx.nomeFile = file;
+  ctx.semplificata = albero.NomeRadice() == QLatin1String("FatturaElettronicaSemplificata") ||
+                     FileFatturaSemplificata(decodificato.xml);
+  const int separatore = SeparatoreMigliaia;
+  SeparatoreMigliaia = 0;
+  const bool letto = LeggiFatturaElettronica(albero, registro, o, doc, dati, ctx);
+  SeparatoreMigliaia = separatore;
+  if (!letto)
+    return rifiuta(QStringLiteral("mancano la Partita IVA e il Codice Fiscale del ") +
+                       (vendita ? QStringLiteral("cliente") : QStringLiteral("fornitore")),
+                   true);
+  Rec_TestFatt2v& t = doc.Testata.REC;
+
+  // A document of another year is left out (duplicates excluded silently) or, asked, imported
+  // into this year with its date moved into it.
+  if (p.RadioGroup4 != 1 && t.DAA != 0 && t.DAA != c.anno) {
+    if (p.RadioGroup4 == 2) {
+      AnnoDocAltroAnno = t.DAA;
+      esito.esito = EsitoImportazioneDoc::AltroAnno;
+      esito.motivo = QStringLiteral("documento dell'anno ") + QString::number(t.DAA);
+      return esito;
+    }
+    if (!Conferma(QStringLiteral("Documento relativo ad un diverso anno contabile: ") + QString::number(t.DAA) +
+                  QStringLiteral("\r\n Procedo con l'importazione in questo anno contabile: ") +
+                  QString::number(c.anno) + QStringLiteral(" modificando la data del documento")))
+      return rifiuta(QStringLiteral("documento di un altro anno non importato"), false);
+    const QDate nuova = t.DAA > c.anno ? QDate(c.anno, 12, 31) : QDate(c.anno, 1, 1);
+    t.DGG = static_cast<std::uint16_t>(nuova.day());
+    t.DMM = static_cast<std::uint16_t>(nuova.month());
+    t.DAA = static_cast<std::uint16_t>(nuova.year());
+  }
+
+  // Number and date.
+  const std::optional<int> prossimo = ProssimoNumeroDoc(c.tipo, c.anno, c.serie);
+  if (!prossimo) return rifiuta(QStringLiteral("l'archivio dei documenti è bloccato da un'altra postazione"), true);
+  doc.Numero = *prossimo;
+  t.NumDoc = doc.Numero;
+  if (t.NomeDoc.isEmpty()) t.NomeDoc = o.nomeDocTipo;
+  if (p.RadioGroup2_DataDoc == 1 && c.dataAggiornataVisibile && !p.CheckBox_Arch && c.dataAggiornata.isValid()) {
+    t.NUM_FATT = 0;
+    t.ALFN_FATT2.clear();
+    t.DGG = static_cast<std::uint16_t>(c.dataAggiornata.day());
+    t.DMM = static_cast<std::uint16_t>(c.dataAggiornata.month());
+    t.DAA = static_cast<std::uint16_t>(c.dataAggiornata.year());
+  }
+  if (t.NUM_FATT == 0 && InizializzaNumero) AssegnaNumeroFiscale(doc, NumerazioneTipo(c.tipo, c.serie));
+
+  // A similar document already in the store (same counterpart, number and date by default).
+  if (p.RadioGroup4 != 1 && !ctx.nuovaControparte) {
+    const int simile = CercaDocumentoDuplicato(t.NOMECLIFATT, doc.Numero, t.DGG, false, QString(), t.DestMercNom,
+                                               t.DestMercInd, t.DestMercCit, t.DestFattNom1, t.DestFattNom2,
+                                               NumeroDocStampa(t), t.DMM, t.DAA);
+    if (simile > 0 && simile != doc.Numero) {
+      if (p.RadioGroup4 == 2) {
+        esito.esito = EsitoImportazioneDoc::Duplicato;
+        esito.numero = simile;
+        esito.motivo = QStringLiteral("documento simile già presente (N. ") + QString::number(simile) + QLatin1Char(')');
+        return esito;
+      }
+      if (!Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") + QString::number(simile) +
+                    QStringLiteral("\r\n Procedo con l'importazione"))) {
+        esito.esito = EsitoImportazioneDoc::Duplicato;
+        esito.numero = simile;
+        esito.motivo = QStringLiteral("documento simile già presente (N. ") + QString::number(simile) + QLatin1Char(')');
+        return esito;
+      }
+      Avvisa(QStringLiteral("Controllare se di tratta di documento duplicato e in caso affermativo cancellarlo."));
+    }
+  }
+
+  // A new counterpart: inserted into its registry (asked unless automatic).
+  if (ctx.nuovaControparte) {
+    t.NOMECLIFATT = CodiceControparteNuova;
+    const QString parola = vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornitore");
+    if (!t.DestFattNom1.trimmed().isEmpty() && registro != nullptr &&
+        (p.CheckBox7 || Conferma(QStringLiteral("Trovato un nuovo ") + parola + QStringLiteral(": \"") +
+                                 t.DestFattNom1 + QStringLiteral("\" Vuoi inserirlo")))) {
+      const ELEM* ultimoPrima = nullptr;
+      for (const ELEM* e = registro->PE; e != nullptr; e = e->Psucc) ultimoPrima = e;
+      const int codicePrima = ultimoPrima != nullptr ? ultimoPrima->CodiceInt : -1;
+      Documento& corrente = DocumentoAttivo();
+      const Rec_TestFatt2v salvata = corrente.Testata.REC;
+      corrente.Testata.REC = t;
+      AzzeraValoriPreimpostati();
+      PreimpostaAnagraficaDaTestata();
+      AggiungiValoreNonVuoto(dati.Ed_IT6, 50);
+      AggiungiValore(dati.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"), 49);
+      corrente.Testata.REC = salvata;
+      InserisciAnagrafica(registro, true, false, nullptr, p.CheckBox7, false);
+      AzzeraValoriPreimpostati();
+      const ELEM* ultimo = nullptr;
+      for (const ELEM* e = registro->PE; e != nullptr; e = e->Psucc) ultimo = e;
+      if (ultimo != nullptr && ultimo->CodiceInt != codicePrima) t.NOMECLIFATT = ultimo->CodiceInt;
+    }
+  }
+  doc.Chiave.REC.NOMECLIFATT = t.NOMECLIFATT;
+  CompletaTestataImport(registro, vendita, p.CheckBox2 && t.NOMECLIFATT != CodiceControparteNuova,
+                        p.CheckBox_Arch, t);
+
+  // Totals, with the withholding and the total as the file gives them.
+  if ((t.TotaleRitAcc != 0 || t.TotaleContrb != 0) && !GestioneRitenuta) GestioneRitenuta = true;
+  const double ritenutaLetta = t.TotaleRitAcc;
+  const float aliquotaLetta = t.PercRitAcc;
+  CalcolaTotaliDocumento(doc);
+  if (std::fabs(std::fabs(t.TotaleRitAcc) - std::fabs(ritenutaLetta)) > 0.03 ||
+      std::fabs(std::fabs(t.PercRitAcc) - std::fabs(aliquotaLetta)) > 0.01) {
+    const double base = t.TOT_IMPONIBILE - ImportoEsenteRitenuta;
+    t.TotaleRitAcc = ritenutaLetta;
+    // The rate follows from the amount read; with no taxable subject to withholding the rate
+    // read from the file stays (a division by zero would store an infinite rate).
+    t.PercRitAcc = std::fabs(base) > 0.005 ? static_cast<float>(ritenutaLetta / base * 100.0) : aliquotaLetta;
+    t.PercImpRit = 0;
+    t.TOT_FATTURA = t.TOT_IMPONIBILE + (t.SplitPaymentOk ? 0.0 : t.TOT_IMPOSTA) + t.TOT_NON_SOGG -
+                    t.TotaleRitAcc - ContributoDetratto(t);
+  }
+  const double abbuono = MassimoAbbuono(p.Edit1);
+  if (abbuono > 0.01 && ctx.haTotaleImportato) {
+    const double calcolato = t.TOT_FATTURA + t.TotaleRitAcc + ContributoDetratto(t);
+    if (std::fabs(std::fabs(ctx.totaleImportato) - std::fabs(calcolato)) > abbuono + 1e-9) {
+      MostraErrore(QStringLiteral("Verificare il totale del documento N.") + NumeroDocStampa(t) +
+                   QStringLiteral("\r\n(Importato=") + Importo(ctx.totaleImportato) + QStringLiteral(" <> Calcolato=") +
+                   Importo(calcolato) + QStringLiteral("  Ab=") + Importo(abbuono) + QStringLiteral(")\r\n su ") +
+                   ctx.nomeFile +
+                   QStringLiteral("\r\nAttenzione! Il totale viene assegnato e bloccato sul valore \"Importato\"."));
+      t.TOT_FATTURA = ctx.totaleImportato - ContributoDetratto(t) - t.TotaleRitAcc;
+      t.TpBloccaTot = 1;
+    }
+  }
+
+  // The exchange-system identifier of a file from the certified mail.
+  if (!c.rifSdi.isEmpty() && t.sDati_SdI.isEmpty()) {
+    DatiFatturaElettronica sdi;
+    sdi.Edit8_RifSdi = c.rifSdi;
+    sdi.Edit9_Cons = QStringLiteral("Scaricata il ") + OggiPc().toString(QStringLiteral("dd/MM/yyyy"));
+    sdi.Edit10_DtCons = c.dataMail;
+    sdi.CheckBox_BlocXml = p.CheckBox_Bloc;
+    t.sDati_SdI = ComponiDatiSdiFE(sdi);
+  }
+  if (p.CheckBox_Bloc) t.TpBloccaTot = 1;
+
+  if (!TotaliDocumentoSalvabili(doc)) return rifiuta(QStringLiteral("il documento ha più di 4 aliquote IVA"), true);
+  if (!ScriviDocumento(doc, true, true)) return rifiuta(QStringLiteral("il documento non è stato salvato"), true);
+  NumDocAttivo = doc.Numero;
+  AggiornaUltimoNumero();
+  LogDocumento(QStringLiteral("Importa documento N. ") + QString::number(doc.Numero) + QStringLiteral(" da ") +
+               NomeNudo(file));
+  esito.esito = EsitoImportazioneDoc::Importato;
+  esito.numero = doc.Numero;
+
+  // Archived only now that the document is saved: a refused import leaves no copy behind.
+  if (p.CheckBox_Arch && (c.tipo == TipoDocFattura || c.tipo == TipoDocFatturaAcquisto)) {
+    const QString temporaneo = QDir::tempPath() + QStringLiteral("/qo_import_") + nomeNudoFile + QStringLiteral(".xml");
+    QString motivo;
+    if (platform::SalvaFileIntero(temporaneo, decodificato.xml, &motivo)) {
+      if (c.tipo == TipoDocFatturaAcquisto) {
+        RegistraAcquisizioneXml(doc, temporaneo, decodificato.firmato ? file : QString());
+      } else {
+        const QString cartella = CartellaAnnoFE(doc.Anno);
+        QDir().mkpath(cartella);
+        const QString copia = cartella + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
+        if (!platform::SalvaFileIntero(copia, decodificato.xml, &motivo))
+          MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + copia + QStringLiteral(": ") + motivo);
+      }
+      if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
+        const QString storico = DirFattureElettroniche + QStringLiteral("/Archivio Storico");
+        QDir().mkpath(storico);
+        const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
+        if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))
+          MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + dest + QStringLiteral(": ") + motivo);
+      }
+      QFile::remove(temporaneo);
+    } else {
+      MostraErrore(QStringLiteral("Impossibile scrivere il file ") + temporaneo + QStringLiteral(": ") + motivo);
+    }
+  }
+
+  if (p.RadioGroup5 == 1)
+    MostraTesto(NomeTipoDoc(c.tipo) + QStringLiteral(" N. ") + QString::number(doc.Numero) + QStringLiteral(" importato"));
+  // What happens to the file imported.
+  if (p.RadioGroup3 == 1 ||
+      (p.RadioGroup3 == 2 && Conferma(QStringLiteral("Cancello il file importato: ") + file))) {
+    QFile::remove(file);
+  } else if (p.RadioGroup3 == 3) {
+    const QString storico = QFileInfo(file).absolutePath() + QStringLiteral("/Archivio Storico");
+    QDir().mkpath(storico);
+    const QString dest = storico + QLatin1Char('/') + QFileInfo(file).fileName();
+    QFile::remove(dest);
+    if (!QFile::rename(file, dest))
+      MostraErrore(QStringLiteral("Impossibile spostare il file importato in ") + dest);
+  }
+  return esito;
+}
+
+}  // namespace qo

@@ -578,6 +578,9 @@ bool EseguiLetturaPec(platform::ClientImap& client, const ParametriLetturaPec& p
   int primo = 0, ultimo = 0;
   IntervalloMessaggi(p, totale, primo, ultimo);
   const int massimo = ultimo - primo + 1;
+  // The notices are written into the invoices only once the whole mailbox has been read: a run
+  // cut short (the server gone, the connection dropped) changes no invoice.
+  QList<std::pair<DatiNotificaPec, int>> letti;
   try {
     // UIDs and flags are read a block at a time: one command for many messages.
     constexpr int Blocco = 500;
@@ -633,7 +636,7 @@ bool EseguiLetturaPec(platform::ClientImap& client, const ParametriLetturaPec& p
                 stato.Log(pr);
               }
               const DatiNotificaPec d = EstraiDatiNotifica(testo, tipo);
-              AggiornaRigaDaNotifica(*elenco, d, tipo, stato);
+              letti.append({d, tipo});
               if (tipo == 1) {
                 stato.scarti << QStringLiteral("Fattura %1 scartata dal SdI (identificativo %2)%3")
                                     .arg(d.nomeFile, d.identificativo,
@@ -669,6 +672,7 @@ bool EseguiLetturaPec(platform::ClientImap& client, const ParametriLetturaPec& p
     return fallisci(QString::fromStdString(e.what()));
   }
   client.Disconnetti();
+  for (const auto& [d, tipo] : letti) AggiornaRigaDaNotifica(*elenco, d, tipo, stato);
   return true;
 }
 

@@ -267,9 +267,12 @@ TEST_F(LetturaNotifichePec, LoginRifiutatoOConnessioneCadutaSiDiconoENonCambiano
   {
     platform::ClientImap client(Conto(s));
     StatoLetturaPec stato;
-    // The server goes away after the first message.
+    // The server goes away after the first message, and the connection with it.
     const bool ok = EseguiLetturaPec(client, Parametri(), &elenco_, stato, [&](int posizione, int) {
-      if (posizione == 2) s.Ferma();
+      if (posizione == 2) {
+        s.Ferma();
+        client.Disconnetti();
+      }
     });
     EXPECT_FALSE(ok);
     EXPECT_FALSE(stato.messaggioErrore.isEmpty());

@@ -25,6 +25,7 @@
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
@@ -36,6 +37,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -180,6 +182,10 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   const int celle[3][3] = {{8, 10, 12}, {9, 11, 13}, {14, 15, 16}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) totali->addWidget(Label[std::size_t(celle[r][c])], r + 1, c + 1);
+  // A row wider than a small screen scrolls sideways instead of widening the window.
+  auto Scorrevole = [this](const char* nome, QLayout* riga) -> QWidget* {
+    return platform::RigaScorrevole(this, nome, Contenitore(riga));
+  };
   auto* pannello = Contenitore(
       platform::LayoutRiga({CreaControllo<QLabel>(this, "Label_pos2", QStringLiteral("Posizione")),
                             Label_pos, platform::Elastico{}, BitBtn2, BitBtn1, BitBtn3}));
@@ -190,21 +196,24 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
                              ToolButton8_Rip, ToolButton16, ToolButton_LegCod, ToolButton_RicGpp,
                              ToolButton18, ToolButton17, ToolButton7, ToolButton19,
                              platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, CheckBox7, platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox_rcol, CheckBox_Cart, CheckBox3, Edit1, SpeedButton6,
-                             platform::Elastico{}}),
+       Scorrevole("ScrollBox_Opzioni",
+                  platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, CheckBox7, platform::Elastico{}})),
+       Scorrevole("ScrollBox_Strumenti",
+                  platform::LayoutRiga({CheckBox_rcol, CheckBox_Cart, CheckBox3, Edit1, SpeedButton6,
+                             platform::Elastico{}})),
        JvSg,
        platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu, platform::Spazio{20},
                              Label19, SpeedButton2, SpeedButton1, platform::Spazio{20},
                              ComboBox_Pref, SpeedButton_InsPref, SpeedButton_DelPref,
-                             platform::Spazio{20}, Button_trov, Button_succ, Button_RicGpp,
-                             Button_Inc, Button_Cart, platform::Elastico{}}),
-       platform::LayoutRiga(
+                             platform::Elastico{}}),
+       platform::LayoutRiga({Button_trov, Button_succ, Button_RicGpp, Button_Inc, Button_Cart,
+                             platform::Elastico{}}),
+       Scorrevole("ScrollBox_Codici", platform::LayoutRiga(
            {platform::LayoutColonna(
                 {CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate")),
                  ComboBox2, CreaControllo<QLabel>(this, "Label1", QStringLiteral("Codici uscite")),
                  ComboBox1}),
-            platform::Spazio{20}, totali}),
+            platform::Spazio{20}, totali})),
        pannello});
   resize(900, 620);
 

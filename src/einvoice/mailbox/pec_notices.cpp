@@ -1,3 +1,4 @@
+#include "foundation/dates/dates.h"
 #include "einvoice/mailbox/pec_notices.h"
 
 #include "documents/store/document.h"
@@ -121,7 +122,7 @@ QList<platform::MessaggioRicevuto> MessaggiInclusi(const platform::ParteMime& p,
 }
 
 QString DataOra() {
-  return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  return AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 }  // namespace
@@ -564,7 +565,7 @@ bool EseguiLetturaPec(platform::ClientImap& client, const ParametriLetturaPec& p
     return false;
   };
   if (!client.Connetti()) return fallisci(client.Errore().messaggio);
-  stato.Log(QStringLiteral("Connessione ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+  stato.Log(QStringLiteral("Connessione ") + AdessoPc().time().toString(QStringLiteral("hh:mm:ss")));
   int totale = 0;
   if (!client.SelezionaCartella(p.cartella, totale)) {
     if (client.Errore().errore != platform::ErroreMail::MessaggioRifiutato)

@@ -42,7 +42,7 @@ using platform::LayoutRiga;
 namespace {
 
 QString Ora() {
-  return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+  return AdessoPc().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 QSpinBox* Numero(QWidget* g, const char* nome) {

@@ -1,3 +1,4 @@
+#include "foundation/dates/dates.h"
 #include "printing/text/grid_print_window.h"
 
 #include "foundation/files/paths.h"
@@ -406,7 +407,7 @@ void StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSep
   if (nome.isEmpty() && pdfDiretto)
     nome = PulisciNomeDocumentoGriglia(
         QStringLiteral("Pdf-") +
-        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+        QLocale().toString(AdessoPc(), QLocale::ShortFormat));
   QString mascheraLavoro =
       maschera.trimmed().isEmpty() ? QStringLiteral("SSSSSSSSSSSSSSS") : maschera;
 

@@ -15,6 +15,7 @@
 #include "registry/archive/registry_names.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPageSize>
@@ -291,7 +292,7 @@ QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
 }
 
 bool StampaTabellareEC(platform::Griglia& griglia, const IntestazioneStampaEC& intestazione,
-                       QString& maschera) {
+                       QString& maschera, const QString& nomePdfDiretto) {
   const SaldiGrigliaEC saldi = CalcolaSaldiGriglia(griglia, 0);
   const QStringList testa = IntestazioneRigheEC(intestazione);
   QString motivo;
@@ -304,12 +305,13 @@ bool StampaTabellareEC(platform::Griglia& griglia, const IntestazioneStampaEC& i
       return false;
     }
   }
-  StampaTabellareOk = true;
-  StampaGriglia(griglia, std::max(1, saldi.ultimaRiga), 0, testa.isEmpty() ? 0 : 2, 2, -1, {},
-                Colonne({ColEcDare, ColEcAvere, ColEcSaldo}),
-                Colonne({ColEcData, ColEcRif, ColEcAnno, ColEcBoll, ColEcProgr}), true, maschera,
-                QStringLiteral("DsEstCon"), TitoloStampaEC(intestazione), QString(), false);
-  return true;
+  const bool diretto = !nomePdfDiretto.isEmpty();
+  if (!diretto) StampaTabellareOk = true;
+  return StampaGriglia(griglia, std::max(1, saldi.ultimaRiga), 0, testa.isEmpty() ? 0 : 2, 2, -1,
+                       {}, Colonne({ColEcDare, ColEcAvere, ColEcSaldo}),
+                       Colonne({ColEcData, ColEcRif, ColEcAnno, ColEcBoll, ColEcProgr}), true,
+                       maschera, QStringLiteral("DsEstCon"), TitoloStampaEC(intestazione),
+                       nomePdfDiretto, diretto);
 }
 
 void EliminaNoteStampaGraficaEC() {
@@ -351,13 +353,20 @@ bool ScriviPdfEstrattoConto(const QStringList& righe, const QString& percorso) {
   return ok;
 }
 
-QString NomeFilePdfEstrattoConto(const RecArchivio* archivio, const ELEM* elemento) {
+QString NomeDocumentoPdfEstrattoConto(const RecArchivio* archivio, const ELEM* elemento) {
   QString nome;
-  for (QChar c : PrimoCampoElemento(archivio, elemento).trimmed())
-    if (c.isLetterOrNumber()) nome += c;
-  return DirScambio + QStringLiteral("/EstrattoConto_") +
-         QString::number(elemento != nullptr ? elemento->CodiceInt : 0) + u'_' + nome +
-         QStringLiteral(".pdf");
+  for (QChar c : PrimoCampoElemento(archivio, elemento).trimmed()) {
+    const char16_t u = c.unicode();
+    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
+      nome += c;
+  }
+  return QStringLiteral("EstrattoConto_") +
+         QString::number(elemento != nullptr ? elemento->CodiceInt : 0) + u'_' + nome;
+}
+
+QString NomeFilePdfEstrattoConto(const RecArchivio* archivio, const ELEM* elemento) {
+  return QDir(DirScambio).filePath(NomeDocumentoPdfEstrattoConto(archivio, elemento) +
+                                   QStringLiteral(".pdf"));
 }
 
 }  // namespace qo

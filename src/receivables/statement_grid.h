@@ -95,9 +95,11 @@ QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,
 // The graphic print of the statement ('Tabellare'): the header lines into the header note
 // file, the totals line into the final-notes file, the used rows through the graphic grid
 // print with the layout name "DsEstCon" (amounts right-aligned). False, with the reason
-// shown, when a note file could not be written (nothing is printed then).
+// shown, when a note file could not be written (nothing is printed then). With a document
+// name the print is written straight to that PDF in the exchange folder, without its window;
+// false then also when the PDF was not written.
 bool StampaTabellareEC(platform::Griglia& griglia, const IntestazioneStampaEC& intestazione,
-                       QString& maschera);
+                       QString& maschera, const QString& nomePdfDiretto = QString());
 // Deletes the two note files of the graphic print.
 void EliminaNoteStampaGraficaEC();
 // The lines printed on the printer chosen in the print dialog ("PrintDialog1"); false when
@@ -107,7 +109,9 @@ bool StampaRigheEstrattoConto(const QStringList& righe, const QString& titolo);
 // with the reason shown, when the file could not be written.
 bool ScriviPdfEstrattoConto(const QStringList& righe, const QString& percorso);
 // The PDF file of an element's statement in the exchange folder:
-// "EstrattoConto_" + element code + "_" + name (letters and digits only) + ".pdf".
+// "EstrattoConto_" + element code + "_" + name (letters A-Z, a-z and digits only) + ".pdf".
 QString NomeFilePdfEstrattoConto(const RecArchivio* archivio, const ELEM* elemento);
+// The same name without folder and extension, as the graphic print's direct PDF takes it.
+QString NomeDocumentoPdfEstrattoConto(const RecArchivio* archivio, const ELEM* elemento);
 
 }  // namespace qo

@@ -371,7 +371,7 @@ int EseguiStampaEstrattiConto(RecArchivio* archivio, const OpzioniStampaEC& o) {
         break;
       case 4:
         ListaEstrConto = movimenti;
-        if (!StampaEstrattoContoDiretta(archivio, e, true, NomeFilePdfEstrattoConto(archivio, e))) {
+        if (!StampaEstrattoContoDiretta(archivio, e, true, NomeDocumentoPdfEstrattoConto(archivio, e))) {
           LiberaEstrattoConto();
           continue;
         }

@@ -33,6 +33,7 @@
 #include "registry/windows/search_window.h"
 #include "registry/windows/grid_sort_window.h"
 #include "foundation/windows/dialogs/input_window.h"
+#include "printing/text/grid_print.h"
 #include "printing/text/text_print.h"
 #include "receivables/registry_receivables.h"
 #include "foundation/windows/colours.h"
@@ -708,6 +709,16 @@ void TFormEstCon::BitBtn1Click() {
   accept();
 }
 
+namespace {
+
+// The element's e-mail address (the archive's e-mail field), empty when it has none.
+QString EmailElemento(const RecArchivio* archivio, const ELEM* elemento) {
+  if (archivio == nullptr || elemento == nullptr || archivio->DAT.iNcEmail <= 0) return QString();
+  return LeggiCampoElementoPulito(archivio, elemento, archivio->DAT.iNcEmail).trimmed();
+}
+
+}  // namespace
+
 IntestazioneStampaEC TFormEstCon::IntestazioneStampa() {
   IntestazioneStampaEC t;
   t.righeVuote = SpinEdit2->value();
@@ -734,6 +745,7 @@ void TFormEstCon::BitBtn7Click() {
   GrigliaMostrata().ConcludiModifica();
   EcTipoStampa = RadioGroup_TipoSt->ItemIndex() == 1;
   ServiziSuperiori().ImpostaAnagraficaEmail(elemento_, archivio_);
+  DestinatarioEmailGriglia = EmailElemento(archivio_, elemento_);
   // The print restarts with the other type when the person switches it in the print window;
   // the graphic print hands over to the text print and the text print ends the series.
   for (int giro = 0; giro < 4; ++giro) {
@@ -747,7 +759,18 @@ void TFormEstCon::BitBtn7Click() {
   }
   RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
   EliminaNoteStampaGraficaEC();
+  DestinatarioEmailGriglia.clear();
   ServiziSuperiori().AzzeraAnagraficaEmail();
+}
+
+bool TFormEstCon::StampaTabellareDiretta(const QString& nomePdf) {
+  GrigliaMostrata().ConcludiModifica();
+  // The e-mail address of the element goes to the print's mail command.
+  DestinatarioEmailGriglia = EmailElemento(archivio_, elemento_);
+  const bool ok = StampaTabellareEC(GrigliaMostrata(), IntestazioneStampa(), mascheraStampa_, nomePdf);
+  DestinatarioEmailGriglia.clear();
+  EliminaNoteStampaGraficaEC();
+  return ok;
 }
 
 void TFormEstCon::Button_trovClick() {
@@ -819,7 +842,7 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
       finestra.Label_SolaLettura->setVisible(true);
     }
     if (soloStampa) {
-      StampaRigheEstrattoConto(finestra.RighePerStampa(), finestra.windowTitle());
+      finestra.StampaTabellareDiretta(QString());
       RipristinaContestoDoc(contesto);
       return true;
     }
@@ -847,14 +870,22 @@ void MostraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modificabil
 }
 
 bool StampaEstrattoContoDiretta(RecArchivio* archivio, ELEM* elemento, bool soloStampa,
-                                const QString& percorsoPdf) {
+                                const QString& nomePdf) {
   if (archivio == nullptr || elemento == nullptr) return false;
-  if (percorsoPdf.isEmpty())
+  if (nomePdf.isEmpty())
     return MostraFinestraEstrattoConto(archivio, elemento, false, true, soloStampa, true, false,
                                        true);
-  TFormEstCon finestra(archivio, elemento, false, true, false, false);
-  finestra.RiempiDaLista();
-  return ScriviPdfEstrattoConto(finestra.RighePerStampa(), percorsoPdf);
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = Clienti(archivio) ? 1 : 5;
+  bool scritto = false;
+  {
+    TFormEstCon finestra(archivio, elemento, false, true, false, false);
+    finestra.RiempiDaLista();
+    scritto = finestra.StampaTabellareDiretta(nomePdf);
+  }
+  RipristinaContestoDoc(contesto);
+  return scritto;
 }
 
 void ApriEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modifica, int dato,

@@ -132,6 +132,9 @@ class TFormEstCon : public FinestraModale {
   void Button_OrdinaClick();
   // The header and the totals line of the printout, as both print types build them.
   IntestazioneStampaEC IntestazioneStampa();
+  // The shown grid through the graphic print without the print's window when a PDF name is
+  // given (written in the exchange folder), else with it; the note files deleted after.
+  bool StampaTabellareDiretta(const QString& nomePdf);
 
  protected:
   void done(int esito) override;
@@ -165,10 +168,11 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
 // The element's statement in the window, for the record editor and the document summaries.
 void MostraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modificabile, bool mostraDoc,
                          bool mostraElemento);
-// The element's statement printed (the table layout) without showing the window; with a PDF
-// path, written as that PDF file.
+// The element's statement printed in the table layout (the graphic print) without showing the
+// statement window; with a document name, written straight as that PDF in the exchange folder
+// (NomeDocumentoPdfEstrattoConto). The note files of the graphic print are deleted after.
 bool StampaEstrattoContoDiretta(RecArchivio* archivio, ELEM* elemento, bool soloStampa,
-                                const QString& percorsoPdf = QString());
+                                const QString& nomePdf = QString());
 // Reads the element's statement for a window: true when it was read whole. Otherwise the
 // person is told that it is shown read-only and will not be saved (a missing movement file is
 // an empty statement, read whole).

@@ -56,6 +56,7 @@
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
+#include "exchange/grid_export.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
@@ -189,6 +190,7 @@ void InstallaServiziSuperioriArchivi() {
   s.MostraTestoRtf = MostraTestoRtf;
   s.GestioneConfigurazioni = GestioneConfigurazioni;
   s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
+  s.EsportaGriglia = EsportaGriglia;
 }
 
 void InstallaServiziDocumenti() {

@@ -36,6 +36,9 @@
 #include "registry/archive/registry_names.h"
 #include "registry/windows/search_window.h"
 #include "support/test_environment.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
@@ -443,7 +446,8 @@ TEST_F(EstrattoContoFinestreTest, ClosingAnEditedStatementAsksToSaveAndYearTab) 
   EXPECT_EQ(ListaEstrConto[3].Mov.Avere, 350.0);
 }
 
-// The statement's printout written as PDF, read back by a program that is not ours.
+// The statement written straight as a PDF in the table layout (the graphic print, without its
+// window), read back by a program that is not ours.
 TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -452,11 +456,17 @@ TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
   ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, rossi));
   const QString pdf = NomeFilePdfEstrattoConto(ArchivioClienti, rossi);
-  ASSERT_TRUE(StampaEstrattoContoDiretta(ArchivioClienti, rossi, true, pdf));
+  ASSERT_TRUE(StampaEstrattoContoDiretta(ArchivioClienti, rossi, true,
+                                         NomeDocumentoPdfEstrattoConto(ArchivioClienti, rossi)));
+  EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("EstrattoConto_%1_RossiSrl.pdf").arg(rossi->CodiceInt));
   const QString testo = TestoPdf(pdf);
-  // The recipient is printed (as last used), so the title is "Estratto Conto".
+  // The recipient is printed (as last used), so the title is "Estratto Conto" (spaced out
+  // on the table's title line).
   EXPECT_TRUE(testo.contains(QStringLiteral("Spett. Rossi Srl"))) << testo.toStdString();
-  EXPECT_TRUE(testo.contains(QStringLiteral("Estratto Conto"))) << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Estratto\\s+Conto\\s+Pag\\. 1"))))
+      << testo.toStdString();
+  // The note files of the graphic print are gone afterwards.
+  EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'1')));
   EXPECT_TRUE(testo.contains(QStringLiteral("Rimborso spese"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("-1 830,00"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Saldo -360,00"))) << testo.toStdString();

@@ -34,8 +34,14 @@ PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
                      : vendite ? QStringLiteral("Registro delle Vendite")
                                : QStringLiteral("Registro degli Acquisti"));
   Edit3_Iva = CreaControllo<QLineEdit>(this, "Edit3_Iva");
-  Edit3_Iva->setText(vendite ? QStringLiteral("Liquidazione IVA Vendite")
-                             : QStringLiteral("Liquidazione IVA Acquisti"));
+  const QString titoloIvaSalvato = (vendite ? TitoloLiqIvaVendite : TitoloLiqIvaAcquisti).trimmed();
+  Edit3_Iva->setText(!titoloIvaSalvato.isEmpty() ? titoloIvaSalvato
+                     : vendite                   ? QStringLiteral("Liquidazione IVA Vendite")
+                                                 : QStringLiteral("Liquidazione IVA Acquisti"));
+  // The print settings (the columns chosen for the print) of the register and of the
+  // VAT-only listing, as the last closing left them.
+  configurazioneStampa_ = vendite ? ColonneRegistroVendite : ColonneRegistroAcquisti;
+  configurazioneIva_ = ColonneRegistroAlt;
   Label_Data = CreaControllo<QLabel>(this, "Label_Data",
                                      QStringLiteral("Per la data di registrazione utilizzare:"));
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
@@ -153,9 +159,14 @@ bool PaginaRegistroRiepilogo::MemorizzaImpostazioni() {
   const bool vendite = tipo_ != 5;
   const int data = std::max(0, ComboBox1->currentIndex());
   const QString titolo = Edit3_Reg->text().trimmed();
+  const QString titoloIva = Edit3_Iva->text().trimmed();
   LoadMulti();
   (vendite ? DataRegistroVendite : DataRegistroAcquisti) = data;
   (vendite ? TitoloRegistroVendite : TitoloRegistroAcquisti) = titolo;
+  (vendite ? TitoloLiqIvaVendite : TitoloLiqIvaAcquisti) = titoloIva;
+  (vendite ? ColonneRegistroVendite : ColonneRegistroAcquisti) = configurazioneStampa_;
+  // The VAT-only listing has the same four columns on both sides: one setting serves both.
+  ColonneRegistroAlt = configurazioneIva_;
   return SaveMulti();
 }
 
@@ -179,7 +190,8 @@ void PaginaRegistroRiepilogo::StampaRegistro() {
   const InsiemeColonne centro = solo ? Colonne({c.Iva}) : Colonne({c.Prot, c.NDoc, c.Iva});
   StampaTesto(*StringGrid3, solo ? 50 : 22, 0, solo ? c.Imposta : c.Numero - 1, 0,
               registro_.UltimaRiga, 0, InsiemeColonne(), destra, centro, true,
-              configurazioneStampa_, solo ? Edit3_Iva->text() : Edit3_Reg->text(), QString());
+              solo ? configurazioneIva_ : configurazioneStampa_,
+              solo ? Edit3_Iva->text() : Edit3_Reg->text(), QString());
 }
 
 }  // namespace qo

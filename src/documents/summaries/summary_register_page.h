@@ -44,13 +44,17 @@ class PaginaRegistroRiepilogo : public QWidget {
   ~PaginaRegistroRiepilogo() override;
 
   ParametriRegistroRiepilogo Parametri() const;
-  // Stores the register title and the date choice in the shared settings (the summary
-  // window closing with the register page shown); false when they could not be saved.
+  // Stores the date choice, the register and VAT-only titles and their print settings in the
+  // shared settings (the summary window closing with the register page shown); false when
+  // they could not be saved.
   bool MemorizzaImpostazioni();
   void CostruisciRegistro();
   void StampaRegistro();
   void CheckBox_soloIVAClick();
   const RegistroRiepilogo& Registro() const { return registro_; }
+  // The print settings of the register and of the VAT-only listing.
+  const QString& ConfigurazioneStampa() const { return configurazioneStampa_; }
+  const QString& ConfigurazioneIva() const { return configurazioneIva_; }
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -65,6 +69,7 @@ class PaginaRegistroRiepilogo : public QWidget {
   std::function<std::vector<const RigaRiepilogo*>()> righe_;
   RegistroRiepilogo registro_;
   QString configurazioneStampa_;
+  QString configurazioneIva_;
   bool mostrata_ = false;
 };
 

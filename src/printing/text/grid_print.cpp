@@ -1,6 +1,9 @@
 #include "printing/text/grid_print.h"
 
 #include "foundation/text/number_format.h"
+#include "foundation/windows/messages/messages.h"
+#include "foundation/globals.h"
+#include "foundation/files/file_names.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 
@@ -20,6 +23,8 @@
 namespace qo {
 
 ParametriStampaGriglia ParametriGriglia;
+QString DestinatarioEmailGriglia;
+double LarghezzaStampabileGriglia = 190;
 
 ParametriStampaGriglia::ParametriStampaGriglia() {
   carattereGriglia = QFont(QStringLiteral("Arial"), 9);
@@ -27,7 +32,11 @@ ParametriStampaGriglia::ParametriStampaGriglia() {
   carattereNote = QFont(QStringLiteral("Arial"), 9);
 }
 
-void AzzeraStatoStampaGriglia() { ParametriGriglia = ParametriStampaGriglia(); }
+void AzzeraStatoStampaGriglia() {
+  ParametriGriglia = ParametriStampaGriglia();
+  DestinatarioEmailGriglia.clear();
+  LarghezzaStampabileGriglia = 190;
+}
 
 int AllineamentoColonnaGriglia(int n, const InsiemeColonne& a, const InsiemeColonne& b,
                                const InsiemeColonne& c, bool modoTipo) {
@@ -60,6 +69,33 @@ QString TitoloSpaziato(const QString& titolo) {
   return spaziato.size() > 120 ? titolo : spaziato;
 }
 
+void CompletaBoxImmagine(ParametriStampaGriglia& p, int larghezza, int altezza) {
+  if (p.immX2 < 1 && p.immY2 < 1) p.immY2 = p.immY1 + 15;
+  if (larghezza <= 0 || altezza <= 0) return;
+  if (p.immX2 < 1)
+    p.immX2 = std::nearbyint(larghezza * (p.immY2 - p.immY1) / altezza) + p.immX1;
+  else if (p.immY2 < 1)
+    p.immY2 = std::nearbyint(altezza * (p.immX2 - p.immX1) / larghezza) + p.immY1;
+}
+
+BoxImmagineGriglia BoxImmagine(const ParametriStampaGriglia& p, int larghezza, int altezza) {
+  ParametriStampaGriglia q = p;
+  CompletaBoxImmagine(q, larghezza, altezza);
+  BoxImmagineGriglia b{q.immX1, q.immY1, q.immX2, q.immY2};
+  if ((q.centraX || q.centraY) && larghezza > 0 && altezza > 0) {
+    const double lx = std::abs(q.immX2 - q.immX1), ly = std::abs(q.immY2 - q.immY1);
+    const double scala = std::min(lx / larghezza, ly / altezza);
+    // The side that limits takes the box's extent, the other the image's size times the scale.
+    const double w = lx / larghezza <= ly / altezza ? lx : std::trunc(larghezza * scala);
+    const double h = lx / larghezza <= ly / altezza ? std::trunc(altezza * scala) : ly;
+    double x = q.immX1, y = q.immY1;
+    if (q.centraX) x += std::trunc((lx - w) / 2);
+    if (q.centraY) y += std::trunc((ly - h) / 2);
+    b = {x, y, x + w, y + h};
+  }
+  return b;
+}
+
 QString PulisciNomeDocumentoGriglia(const QString& nome) {
   QString r;
   for (QChar ch : nome.trimmed()) {
@@ -71,21 +107,44 @@ QString PulisciNomeDocumentoGriglia(const QString& nome) {
   return r;
 }
 
-GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& s) {
+GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& s, const QString& ordine) {
   GrigliaLavoro g;
   const int colonne = s.columnCount();
+  // The source column of each working column.
+  std::vector<int> fonte(static_cast<size_t>(colonne), 0);
+  for (int k = 0; k < colonne; ++k) fonte[size_t(k)] = k;
+  if (!ordine.trimmed().isEmpty()) {
+    const QStringList campi = ordine.split(u'|');
+    for (int k = 0; k < colonne && k < campi.size(); ++k) {
+      if (k == campi.size() - 1 && campi[k].trimmed().isEmpty()) break;
+      bool ok = false;
+      const int n = campi[k].trimmed().toInt(&ok);
+      fonte[size_t(k)] = ok ? n : 0;
+    }
+  }
   QStringList numeri;
   for (int k = 0; k < colonne; ++k) {
-    numeri << QString::number(k);
-    g.larghezze << std::max(1, s.columnWidth(k));
+    numeri << QString::number(fonte[size_t(k)]);
+    const int f = fonte[size_t(k)];
+    g.larghezze << std::max(1, f >= 0 && f < colonne ? s.columnWidth(f) : s.columnWidth(k));
   }
   g.righe << numeri;
   for (int r = 0; r < s.rowCount(); ++r) {
     QStringList riga;
-    for (int k = 0; k < colonne; ++k) riga << s.Cella(k, r);
+    for (int k = 0; k < colonne; ++k) {
+      const int f = fonte[size_t(k)];
+      riga << (f >= 0 && f < colonne ? s.Cella(f, r) : QString());
+    }
     g.righe << riga;
   }
   return g;
+}
+
+QString OrdineColonneGriglia(const GrigliaLavoro& g) {
+  QString r;
+  if (g.righe.isEmpty()) return r;
+  for (const QString& n : g.righe.first()) r += n.trimmed() + u'|';
+  return r;
 }
 
 int UltimaRigaGrigliaLavoro(const GrigliaLavoro& g) {
@@ -219,7 +278,9 @@ class PassoGriglia {
                ? p_.variazioneCarattere
                : 0;
   }
-  void ImpostaFont(const QFont& f) {
+  // The font of a block and its colour, which the block's cells take unless a tag changes it.
+  void ImpostaFont(const QFont& f, int colore) {
+    colore_ = colore;
     font_ = f;
     font_.setPointSizeF(std::max(1.0, f.pointSizeF() + Variazione()));
     q_.setFont(font_);
@@ -248,6 +309,7 @@ class PassoGriglia {
   bool EntraInPagina(bool cornice, double altezzaRiga, double extra, int prima, int& ultima,
                      bool& eccede, double& fondo);
   void Intestazione();
+  void Immagine();
   void ColonneStampa(int ultimaRiga);
   bool BloccoTabella(int prima, int ultimaRiga, int rigaSeparatrice, double h, int& prossima,
                      bool& completo, double& fondo);
@@ -284,7 +346,7 @@ bool PassoGriglia::NuovaPagina(double y) {
   PennaLinee();
   if (p_.intestazione && p_.intestazioneOgniPagina) {
     Intestazione();
-    ImpostaFont(p_.carattereGriglia);
+    ImpostaFont(p_.carattereGriglia, p_.coloreGriglia);
   }
   return true;
 }
@@ -380,10 +442,11 @@ void PassoGriglia::Intestazione() {
   if (!p_.intestazione) return;
   const QStringList righe = p_.righeIntestazione + p_.datiIntestazione;
   if (righe.isEmpty()) return;
-  ImpostaFont(p_.carattereIntestazione);
+  ImpostaFont(p_.carattereIntestazione, p_.coloreIntestazione);
   const double h = AltezzaTesto();
   const double passo = h * p_.interlinea;
   const double fondo = (righe.size() + 0.3) * passo + pos_;
+  if (p_.immagine) Immagine();
   if (p_.intestazioneBordo) Rettangolo(1, pos_, larghezza_, fondo);
   double y = pos_ + 0.7 * passo;
   for (const QString& r : righe) {
@@ -393,8 +456,24 @@ void PassoGriglia::Intestazione() {
   pos_ = fondo + p_.spazioBlocchi;
 }
 
+void PassoGriglia::Immagine() {
+  if (!Disegna()) return;
+  const QString nome = p_.fileImmagine.trimmed();
+  const QString file = nome.contains(u'\\') || nome.contains(u'/')
+                           ? nome
+                           : CompletaPercorso(DirArchivi, nome);
+  QImage bitmap;
+  if (nome.isEmpty() || !platform::EsisteFile(file) || !bitmap.load(file) || bitmap.isNull()) {
+    if (uscita_ != UscitaGriglia::Misura)
+      MostraErrore(QStringLiteral("File immagine \"") + nome + QStringLiteral("\" non trovato"));
+    return;
+  }
+  const BoxImmagineGriglia b = BoxImmagine(p_, bitmap.width(), bitmap.height());
+  q_.drawImage(QRect(QPoint(X(b.x1), Y(b.y1)), QPoint(X(b.x2), Y(b.y2))), bitmap);
+}
+
 void PassoGriglia::ColonneStampa(int ultimaRiga) {
-  ImpostaFont(p_.carattereGriglia);
+  ImpostaFont(p_.carattereGriglia, p_.coloreGriglia);
   const int n = g_.colonne();
   std::vector<double> largo(size_t(n), 6.0), totale(size_t(n), 0.0);
   const int maxCar = p_.maxCarColonna > 0 ? p_.maxCarColonna : 75;
@@ -518,7 +597,7 @@ bool PassoGriglia::BloccoTabella(int prima, int ultimaRiga, int rigaSeparatrice,
 
 bool PassoGriglia::BloccoNote(const QStringList& righe, int& prima, bool& completo,
                               double& fondo) {
-  ImpostaFont(p_.carattereNote);
+  ImpostaFont(p_.carattereNote, p_.coloreNote);
   const double h = AltezzaTesto();
   int ultima = int(righe.size());
   bool eccede = false;
@@ -546,10 +625,11 @@ bool PassoGriglia::Esegui(int ultimaRiga, int rigaSeparatrice, QString& errore, 
             ? ux_
             : d->height() / altFoglio_;
   larghezza_ = std::floor(larghFoglio_ - p_.margineSx - p_.margineDx - 1);
+  LarghezzaStampabileGriglia = larghezza_;
   altezza_ = std::floor(altFoglio_ - p_.margineSup - p_.margineInf - 10);
   sottolineaTitoli_ = rigaSeparatrice != -3 || p_.stampaGriglia;
   q_.setBrush(Qt::NoBrush);
-  ImpostaFont(p_.carattereIntestazione);
+  ImpostaFont(p_.carattereIntestazione, p_.coloreIntestazione);
   PennaLinee();
   ContornoPagina();
   PennaLinee();

@@ -48,6 +48,23 @@ struct ParametriStampaGriglia {
   QString titolo;
   QStringList righeIntestazione, datiIntestazione, righeNote, datiNote;
   QFont carattereGriglia, carattereIntestazione, carattereNote;
+  // The colours of the three fonts (0x00BBGGRR).
+  int coloreGriglia = 0, coloreIntestazione = 0, coloreNote = 0;
+  // The image (logo) drawn with the header block: its file and its box in millimetres from
+  // the top-left corner of the printable area (X2, Y2 below 1: from the image's proportions).
+  bool immagine = false;
+  QString fileImmagine;
+  double immX1 = 0, immX2 = 0, immY1 = 0, immY2 = 0;
+  bool centraX = false, centraY = false;
+  // The window's options that the settings files keep.
+  bool salvaColonne = false;      // the column choice goes into the default settings
+  bool salvaTitolo = false;       // the title shown is the saved one
+  QString titoloSalvato;
+  bool salvaIntestazione = false, salvaNote = false;  // the header / notes lines are kept
+  bool mantieniOrdine = false;    // "Mantieni l'ordine delle colonne"
+  QString ordineColonne;          // source numbers of the working columns, "|"-terminated
+  bool anteprimaAutomatica = false, emailAutomatica = false;
+  bool modificaPrimaRiga = false;  // "Modifica dati prima riga/colonna"
   ParametriStampaGriglia();
 };
 
@@ -75,6 +92,16 @@ QString TitoloSpaziato(const QString& titolo);
 // The document name kept to blanks, "-", "_", digits and letters A-Z, a-z.
 QString PulisciNomeDocumentoGriglia(const QString& nome);
 
+// The image box of the header block in millimetres. CompletaBoxImmagine gives the box its
+// missing corner (X2 and Y2 both below 1: Y2 = Y1 + 15; then X2 or Y2 below 1 from the
+// image's proportions), as the window shows it afterwards; BoxImmagine the rectangle drawn
+// (with "Centra" the image keeps its proportions and is centred on the chosen sides).
+struct BoxImmagineGriglia {
+  double x1, y1, x2, y2;
+};
+void CompletaBoxImmagine(ParametriStampaGriglia& p, int larghezza, int altezza);
+BoxImmagineGriglia BoxImmagine(const ParametriStampaGriglia& p, int larghezza, int altezza);
+
 // The working grid of a print: row 0 the source numbers of the columns, row 1 the source's
 // title row, rows 2 onward the source's rows 1 onward.
 struct GrigliaLavoro {
@@ -82,7 +109,12 @@ struct GrigliaLavoro {
   QList<int> larghezze;
   int colonne() const { return righe.isEmpty() ? 0 : int(righe.first().size()); }
 };
-GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& sorgente);
+// With a column order (a "|" list of source numbers, kept by "Mantieni l'ordine delle
+// colonne"), working column i holds the source column named by field i (a field that is not
+// a number counts as 0; a number beyond the source leaves the column's cells empty).
+GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& sorgente, const QString& ordine = QString());
+// The column order of a working grid: each column's source number (row 0) and "|".
+QString OrdineColonneGriglia(const GrigliaLavoro& g);
 // The last row to print when the caller gave none: the working-grid index of the last row
 // with a non-empty cell in a column other than the first (1 when none).
 int UltimaRigaGrigliaLavoro(const GrigliaLavoro& g);
@@ -119,6 +151,11 @@ bool StampaGrigliaSuStampante(QPagedPaintDevice& stampante, const GrigliaStampaG
 
 // The parameters kept between prints (those the next print starts from).
 extern ParametriStampaGriglia ParametriGriglia;
+// The e-mail address that the calling window presets for the print's e-mail command (the
+// statement of account sets its party's address and clears it after).
+extern QString DestinatarioEmailGriglia;
+// The printable width (mm) of the last page set-up; 190 before any print.
+extern double LarghezzaStampabileGriglia;
 void AzzeraStatoStampaGriglia();
 
 }  // namespace qo

@@ -114,7 +114,8 @@ void CopiaGrigliaAnteprima(const platform::Griglia& griglia);
 void CopiaGrigliaCampiAnteprima(const platform::Griglia& griglia);
 
 // The graphic print of a grid; the print-kind choice it offers sets StampaTabellareOk.
-void StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSeparatrice,
+// False only when a direct PDF was asked and not written.
+bool StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSeparatrice,
                    int noteIntestazione, int noteFinali, int orientamento, const InsiemeColonne& a,
                    const InsiemeColonne& b, const InsiemeColonne& c, bool modoTipo,
                    QString& maschera, const QString& nomeConfigurazione, const QString& titolo,

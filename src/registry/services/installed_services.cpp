@@ -196,6 +196,10 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ScegliFileConfigurazioni", titolo, estensione, cartella);
     return false;
   };
+  s.EsportaGriglia = [](const platform::Griglia&, int colonne, int ultimaRiga, int primaRiga,
+                        const QString& titolo, const QString&, bool) {
+    QO_SERVIZIO_NON_INSTALLATO("EsportaGriglia", colonne, ultimaRiga, primaRiga, titolo);
+  };
   return s;
 }
 

@@ -201,6 +201,12 @@ struct ServiziSuperioriArchivi {
                      int flags, const QString& filtro, const QString& estensione,
                      const QString& cartella)>
       ScegliFileConfigurazioni;
+  // EsportaGriglia (data exchange): the export window "Esporta" on the grid's rows first to
+  // last and its columns, the column choice from the "S"/"N" string when the options group is
+  // hidden.
+  std::function<void(const platform::Griglia& griglia, int colonne, int ultimaRiga, int primaRiga,
+                     const QString& titolo, const QString& colonneScelte, bool opzioni)>
+      EsportaGriglia;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -256,5 +256,59 @@ TEST_F(RegistroRiepilogoTest, PaginaRicordaLeScelte) {
   EXPECT_EQ(DataRegistroVendite, 0);
 }
 
+// The titles of the register and of the VAT-only listing and the print settings of both are
+// written into the shared settings when the page is left, on the lines the settings file
+// keeps for them, and a new page of the same side starts from them.
+TEST_F(RegistroRiepilogoTest, TitoliEImpostazioniDiStampaSalvatiERipresi) {
+  std::vector<RigaRiepilogo> righe = {Salva(0, 1, {{22, 100}})};
+  SceltaRiepilogo scelta;
+  scelta.AnnoDa = scelta.AnnoA = 2024;
+  scelta.Bollettari = QStringLiteral("A");
+  TitoloRegistroAcquisti = QStringLiteral("Registro acquisti");
+  TitoloLiqIvaAcquisti.clear();
+  ColonneRegistroAcquisti = QStringLiteral("SSSNSSSSS");
+  ColonneRegistroAlt = QStringLiteral("SNSS");
+  DataRegistroAcquisti = 2;
+  {
+    PaginaRegistroRiepilogo pagina(nullptr, 5, scelta, [&righe] { return Puntatori(righe); });
+    // No VAT title saved yet: the default one.
+    EXPECT_EQ(pagina.Edit3_Iva->text(), QStringLiteral("Liquidazione IVA Acquisti"));
+    EXPECT_EQ(pagina.ConfigurazioneStampa(), QStringLiteral("SSSNSSSSS"));
+    EXPECT_EQ(pagina.ConfigurazioneIva(), QStringLiteral("SNSS"));
+    // What is in memory now does not matter: the page writes what it holds.
+    ColonneRegistroAcquisti.clear();
+    ColonneRegistroAlt.clear();
+    pagina.Edit3_Iva->setText(QStringLiteral("  Liquidazione IVA acquisti 2024 "));
+    pagina.Edit3_Reg->setText(QStringLiteral("Acquisti 2024"));
+    ASSERT_TRUE(pagina.MemorizzaImpostazioni());
+  }
+  // The file as written: one value a line (line n is index n - 1).
+  QFile f(PercorsoFileMulti());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList linee = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+  ASSERT_GT(linee.size(), 132);
+  const std::vector<std::pair<int, QString>> attese = {
+      {56, QStringLiteral("2")},
+      {57, QStringLiteral("Acquisti 2024")},
+      {58, QStringLiteral("SSSNSSSSS")},
+      {130, QStringLiteral("SNSS")},
+      {131, QString()},
+      {132, QStringLiteral("Liquidazione IVA acquisti 2024")}};
+  for (const auto& [n, testo] : attese) EXPECT_EQ(linee[n - 1], testo) << "riga " << n;
+
+  TitoloLiqIvaAcquisti.clear();
+  TitoloRegistroAcquisti.clear();
+  LoadMulti();
+  PaginaRegistroRiepilogo ripresa(nullptr, 5, scelta, [&righe] { return Puntatori(righe); });
+  EXPECT_EQ(ripresa.Edit3_Iva->text(), QStringLiteral("Liquidazione IVA acquisti 2024"));
+  EXPECT_EQ(ripresa.Edit3_Reg->text(), QStringLiteral("Acquisti 2024"));
+  EXPECT_EQ(ripresa.ConfigurazioneStampa(), QStringLiteral("SSSNSSSSS"));
+  EXPECT_EQ(ripresa.ConfigurazioneIva(), QStringLiteral("SNSS"));
+  EXPECT_EQ(ripresa.ComboBox1->currentIndex(), 2);
+  // The sales side keeps its own VAT title.
+  PaginaRegistroRiepilogo vendite(nullptr, 1, scelta, [&righe] { return Puntatori(righe); });
+  EXPECT_EQ(vendite.Edit3_Iva->text(), QStringLiteral("Liquidazione IVA Vendite"));
+}
+
 }  // namespace
 }  // namespace qo

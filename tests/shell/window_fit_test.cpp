@@ -70,6 +70,7 @@
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/page_preview_window.h"
 #include "printing/text/grid_print_window.h"
+#include "printing/text/table_print_parameters.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/print_windows.h"
 #include "receivables/due_date_choice_window.h"
@@ -211,6 +212,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormAnteprimaSt", [&] { return fa(new TFormAnteprimaSt); }},
       {"TFormAnteprimaSt3", [&] { return fa(new TFormAnteprimaSt3); }},
       {"TFormAntStGrf", [&] { return fa(new TFormAntStGrf); }},
+      {"TFormAnStParametri", [&] { return fa(new TFormAnStParametri); }},
       {"TFormAntpSt", [&] {
          QImage a4(794, 1123, QImage::Format_RGB32);
          a4.fill(Qt::white);

@@ -312,12 +312,4 @@ void ApriEditorTesto(const QString& titolo, const QString& nomeFile, bool modifi
   platform::MostraModale(f);
 }
 
-bool ParametriStampaTabella(const platform::Griglia& tabella, int primaColonna, int ultimaColonna,
-                            bool mostraTipo, QString& selezione) {
-  QO_NON_ANCORA_COSTRUITO("ParametriStampaTabella", primaColonna, ultimaColonna, mostraTipo,
-                          selezione);
-  (void)tabella;
-  return false;
-}
-
 }  // namespace qo

@@ -212,6 +212,8 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Button_Sav = Pulsante(p, "Button_Sav", "Salva Parametri");
     Button_log = Pulsante(p, "Button_log", "Archivio Storico");
     Button_Help = Pulsante(p, "Button_Help", "Help");
+    Button_Visualizza = Pulsante(p, "Button_Visualizza", "Visualizza");
+    Button_Visualizza->setToolTip(QStringLiteral("Help"));
     auto* contenuto = platform::LayoutColonna(
         {platform::LayoutRiga({CreaControllo<QLabel>(p, "Label_Prezzi", QStringLiteral("Prezzi:")),
                                Label1, Label2, Label3, Label4, Label5, Label6, platform::Elastico{}}),
@@ -228,7 +230,8 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
          platform::LayoutRiga({CreaControllo<QLabel>(
                                    p, "Label_Pagina",
                                    QStringLiteral("Dopo l'elaborazione visualizzare la scheda:")),
-                               ComboBox1, Button_Sav, Button_log, Button_Help, platform::Elastico{}})});
+                               ComboBox1, Button_Sav, Button_log, Button_Help, Button_Visualizza,
+                               platform::Elastico{}})});
     LayoutPaginaScorrevole(p, contenuto);
   }
   PageControl1->addTab(TabSheet_Info, QStringLiteral("Info"));
@@ -384,6 +387,7 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   colonna->setStretchFactor(PageControl1, 2);
   StringGrid1->viewport()->installEventFilter(this);
   resize(1000, 640);
+  MantieniGeometria();
 
   connect(ToolButton_Lancio, &QPushButton::clicked, this, &TFormDisLav::LanciaProduzione);
   for (QPushButton* b : {ToolButton_Distinta, Button_Agg_dis, Button_Agg_espl, Button_Agg_riep})
@@ -415,6 +419,8 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   connect(Button_Ordina, &QPushButton::clicked, this, &TFormDisLav::OrdinaClick);
   connect(Button_Tab, &QPushButton::clicked, this, &TFormDisLav::Button_TabClick);
   connect(Button_Help, &QPushButton::clicked, this, &TFormDisLav::Button_HelpClick);
+  connect(Button_Visualizza, &QPushButton::clicked, this,
+          [] { ApriHelp(QStringLiteral("magazzino\\lancio_prod.html")); });
   connect(Button_Sav, &QPushButton::clicked, this, &TFormDisLav::Button_SavClick);
   connect(Button_log, &QPushButton::clicked, this, &TFormDisLav::Button_logClick);
   connect(RadioButton_QtaServ, &QRadioButton::toggled, this, [this] { AggiornaComandi(); });

@@ -116,6 +116,7 @@ class TFormDisLav : public FinestraModale {
   QPushButton* Button_Sav;
   QPushButton* Button_log;
   QPushButton* Button_Help;
+  QPushButton* Button_Visualizza;
   // Page "Dati".
   QLineEdit* Edit1;
   QSpinBox* SpinEdit1;

@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -467,6 +468,41 @@ TEST_F(ProduzioneTest, TheBillCommandEditsTheRowBillAndKeepsTheSecondNumber) {
   ASSERT_EQ(ListaDistinta.size(), 1u);
   EXPECT_DOUBLE_EQ(ListaDistinta[0].Rec.Qta, 9.0);
   SvuotaListaDistinta();
+}
+
+// "Crea Ordine" writes the materials needed to a row list that the documents paste; "Copia su"
+// and "Incolla da" put the grid's rows in a list and back after them.
+TEST_F(ProduzioneTest, TheOrderListAndTheRowListsOfTheWindow) {
+  FileProduzione({{"TAVOLO", "2"}, {"SEDIA", "3"}});
+  const QString ordine = DirDati + QStringLiteral("/ordine.Laa");
+  const QString lista = DirDati + QStringLiteral("/lista.Laa");
+  test::Porta().fileScelti = {ordine, lista, lista};
+  QStringList codici;
+  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormDisLav&>(d);
+    test::Clicca(d, QStringLiteral("ToolButton_Distinta"));
+    // Nothing is short: the order needs the column "Servono".
+    EXPECT_FALSE(f.Button_Ordine->isEnabled());
+    f.RadioButton_QtaServ->setChecked(true);
+    EXPECT_TRUE(f.Button_Ordine->isEnabled());
+    test::Clicca(d, QStringLiteral("Button_Ordine"));
+    test::Clicca(d, QStringLiteral("ToolButton_Copia"));
+    test::Clicca(d, QStringLiteral("ToolButton_Incolla"));
+    for (int r = 1; r <= UltimaRigaProduzione(*f.StringGrid1); ++r)
+      codici << f.StringGrid1->Cella(ColPdCodice, r) + QLatin1Char(' ') +
+                    QString::number(Numero(f.StringGrid1->Cella(ColPdQuantita, r)));
+    test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+  };
+  ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QString());
+  RigheDocumento righe;
+  ASSERT_TRUE(CaricaRigheDaFile(righe, ordine));
+  QStringList ordinate;
+  for (const ARTC& r : righe)
+    ordinate << r.REC.CodArt + QLatin1Char(' ') + QString::number(r.REC.QTA1) + QLatin1Char(' ') +
+                    QString::number(r.REC.PRZ);
+  EXPECT_EQ(ordinate, (QStringList{"GAMBA 20 2", "LEGNO 5 4", "VITE 42 0.1"}));
+  EXPECT_EQ(codici, (QStringList{"TAVOLO 2", "SEDIA 3", "TAVOLO 2", "SEDIA 3"}));
+  EXPECT_TRUE(Giornale().empty());
 }
 
 // "Sospendi" keeps the grid's rows in the suspended list; the next opening without the work

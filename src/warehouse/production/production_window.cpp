@@ -12,6 +12,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
@@ -386,6 +387,8 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   colonna->setStretchFactor(StringGrid1, 3);
   colonna->setStretchFactor(PageControl1, 2);
   StringGrid1->viewport()->installEventFilter(this);
+  for (platform::Griglia* g : {StringGrid1, StringGrid2, StringGrid_espl, StringGrid_riep})
+    AggiungiMenuLarghezze(g);
   resize(1000, 640);
   MantieniGeometria();
 
@@ -447,7 +450,45 @@ bool TFormDisLav::eventFilter(QObject* oggetto, QEvent* evento) {
   return FinestraModale::eventFilter(oggetto, evento);
 }
 
+QString TFormDisLav::ChiaveColonne(const platform::Griglia& g) const {
+  return objectName() + QLatin1Char('_') + g.objectName();
+}
+
+void TFormDisLav::AggiungiMenuLarghezze(platform::Griglia* g) {
+  g->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto voce = [this, g](const QString& testo, auto azione) {
+    auto* a = new QAction(testo, g);
+    connect(a, &QAction::triggered, this, azione);
+    g->addAction(a);
+  };
+  voce(QStringLiteral("Larghezza Colonne > Automatica"), [this, g] {
+    CancellaColJvSg(*g, ChiaveColonne(*g));
+    if (g == StringGrid1) {
+      larghezzeMemorizzate_ = false;
+      LarghezzeColonne();
+    } else {
+      AdattaTutteColonne(*g);
+    }
+  });
+  voce(QStringLiteral("\"             \"            > Blocca e Memorizza"), [this, g] {
+    SaveColJvSg(*g, ChiaveColonne(*g));
+    if (g == StringGrid1) larghezzeMemorizzate_ = true;
+  });
+  voce(QStringLiteral("\"             \"            > Ottimizza solo ora"),
+       [g] { AdattaTutteColonne(*g); });
+}
+
+void TFormDisLav::LarghezzeRisultato(platform::Griglia& g) {
+  if (!LoadColJvSg(g, ChiaveColonne(g))) AdattaTutteColonne(g);
+}
+
+void TFormDisLav::FormShow() {
+  larghezzeMemorizzate_ = LoadColJvSg(*StringGrid1, ChiaveColonne(*StringGrid1));
+  if (!larghezzeMemorizzate_) LarghezzeColonne();
+}
+
 void TFormDisLav::LarghezzeColonne() {
+  if (larghezzeMemorizzate_) return;
   const int larghezza = StringGrid1->viewport()->width();
   const auto px = [&](double f) { return std::max(3, static_cast<int>(larghezza * f)); };
   const int codice = px(0.15);
@@ -661,6 +702,7 @@ void TFormDisLav::CalcolaDistintaLavorazione() {
   const TotaliEsplosione totali = MostraEsplosione(*StringGrid_espl, esplosione_, contesto);
   RaggruppaRiepilogo(esplosione_, CheckBox_Raggr->isChecked());
   MostraRiepilogo(*StringGrid_riep, esplosione_, contesto);
+  for (platform::Griglia* g : {StringGrid2, StringGrid_espl, StringGrid_riep}) LarghezzeRisultato(*g);
   Label2_espl->setText(FormattaNumero(CodFormatoImportiGenerici, false, totali.costoMateriali));
   Label3_riep->setText(Label2_espl->text());
   Label5_espl->setText(FormattaNumero(CodFormatoImportiGenerici, false, totali.costoProdotti));

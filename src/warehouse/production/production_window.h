@@ -188,8 +188,14 @@ class TFormDisLav : public FinestraModale {
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  void FormShow() override;
 
  private:
+  // The grid's column-width commands ("Larghezza Colonne"): fit, store, fit now; widths are
+  // stored under the window's name, "_" and the grid's name.
+  QString ChiaveColonne(const platform::Griglia& g) const;
+  void AggiungiMenuLarghezze(platform::Griglia* g);
+  void LarghezzeRisultato(platform::Griglia& g);
   bool TastoGriglia(int tasto);
   void LarghezzeColonne();
   void CellaCambiata(int riga, int colonna);
@@ -206,6 +212,7 @@ class TFormDisLav : public FinestraModale {
   bool tastoDigitato_ = false;
   bool riempimento_ = false;
   QString configurazioneStampa_;
+  bool larghezzeMemorizzate_ = false;
 };
 
 }  // namespace qo

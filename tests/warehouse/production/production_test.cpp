@@ -21,6 +21,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/values/check_letters.h"
+#include "support/full_disk.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "warehouse/chained_records.h"
@@ -530,6 +531,58 @@ TEST_F(ProduzioneTest, ASuspendedListIsResumedOnceAndDeleted) {
   EXPECT_DOUBLE_EQ(Numero(quantita), 4.0);
   EXPECT_FALSE(platform::EsisteFile(PercorsoSospesoProduzione()));
   EXPECT_FALSE(ProduzioneTerminata);
+}
+
+// A suspended list that cannot be written (a full disk) is reported and the window stays
+// open with its rows.
+TEST_F(ProduzioneTest, ASuspendedListThatCannotBeWrittenKeepsTheWindowOpen) {
+  bool aperta = false;
+  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormDisLav&>(d);
+    f.StringGrid1->ImpostaCella(ColPdCodice, 1, QStringLiteral("TAVOLO"));
+    f.StringGrid1->ImpostaCella(ColPdQuantita, 1, QStringLiteral("4"));
+    {
+      test::DiscoPieno pieno(0);
+      test::Clicca(d, QStringLiteral("ToolButton_Sospendi"));
+    }
+    aperta = d.isVisible();
+    EXPECT_EQ(f.StringGrid1->Cella(ColPdCodice, 1), QStringLiteral("TAVOLO"));
+    test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+  };
+  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString());
+  EXPECT_TRUE(aperta);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("non può essere scritto")))
+      << porta().messaggi.back().testo.toStdString();
+}
+
+// Producing only the difference with the stock: a product with 1 in stock needed for 3 is
+// made twice; with the packs of field 42 (4 a pack) the quantities read in packs.
+TEST_F(ProduzioneTest, TheDifferenceWithTheProductsStockAndThePacks) {
+  ImpostaGiacenza("SEDIA", "1");
+  Bill b({{"SEDIA", "3"}, {"TAVOLO", "1"}}, 12, true);
+  // SEDIA 2: GAMBA 8, VITE 12; TAVOLO 1: GAMBA 4, LEGNO 2,5, VITE 8 + 4.
+  const std::map<QString, double> attesi = {{"GAMBA", 12}, {"LEGNO", 2.5}, {"VITE", 24}};
+  EXPECT_EQ(b.Totali(), attesi);
+
+  Aggiungi(ArchivioArticoli, {{1, "BULLONE"}, {3, "Bullone"}, {22, "10"}, {28, "1"}, {42, "4"}});
+  Ricarica(ArchivioArticoli);
+  Distinta("SEDIA", {{"BULLONE", 5}});
+  struct Caso {
+    bool decimali;
+    double esistono, servono, restano;
+  };
+  // 10 in stock, 5 needed, 5 left: in packs of 4, 2,5 / 1,25 / 1,25, else rounded up.
+  for (const Caso& k : {Caso{true, 2.5, 1.25, 1.25}, Caso{false, 3, 2, 2}}) {
+    SCOPED_TRACE(k.decimali);
+    Bill p({{"SEDIA", "1"}}, 12, false);
+    RiempiDistintaLavorazione(p.distinta, p.x, p.righe, true, k.decimali);
+    EXPECT_EQ(p.distinta.Cella(1, 1), QStringLiteral("BULLONE"));
+    EXPECT_DOUBLE_EQ(Numero(p.distinta.Cella(3, 1)), k.esistono);
+    EXPECT_DOUBLE_EQ(Numero(p.distinta.Cella(4, 1)), k.servono);
+    EXPECT_DOUBLE_EQ(Numero(p.distinta.Cella(5, 1)), k.restano);
+    EXPECT_DOUBLE_EQ(ConvertiReale(p.distinta.Cella(10, 1), CodFormatoCosti), 4.0);
+  }
 }
 
 }  // namespace

@@ -14,12 +14,12 @@
 namespace qo {
 
 struct DatiLancioProduzione {
-  QString descrizione;    // the movements' party name (Edit1)
-  int numero = 0;         // the production number: "Pd" + number in the movements
-  QDate data;             // the movements' date
-  int marcatore = 0;      // the caller's marker, passed to the stock update
+  QString descrizione;            // the movements' party name (Edit1)
+  int numero = 0;                 // the production number: "Pd" + number in the movements
+  QDate data;                     // the movements' date
+  int marcatore = 0;              // the caller's marker, passed to the stock update
   bool giacenzaNegativa = false;  // warn about a stock below zero during the launch
-  QStringList codici;     // every code of the articles grid, for the history line
+  QStringList codici;             // every code of the articles grid, for the history line
 };
 
 // The history line: description, " N. ", number, " del ", the date, " Artc. ", every code

@@ -2,10 +2,10 @@
 
 #include "documents/store/document_articles.h"
 #include "documents/store/row_codes.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/dates/dates.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -148,8 +148,9 @@ void CompilaRigaProduzione(platform::Griglia& g, int riga, const ELEM* articolo)
   }
   g.ImpostaCella(ColPdDistinta, riga, QString());
   if (codice.trimmed().isEmpty())
-    Avvisa(QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
-                          "magazzino per questo articolo."));
+    Avvisa(
+        QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
+                       "magazzino per questo articolo."));
 }
 
 void ControllaCellaProduzione(platform::Griglia& g, int colonna, int riga, bool tastoDigitato) {
@@ -246,7 +247,8 @@ void RigheInGrigliaProduzione(platform::Griglia& g, const RigheDocumento& righe,
     g.ImpostaCella(ColPdQuantita, r, FormattaNumero(CodFormatoQuantita, true, rec.QTA1));
     g.ImpostaCella(ColPdUnita, r, rec.UM3);
     g.ImpostaCella(ColPdRifDoc, r, RifDocProduzione);
-    for (int k = 1; k <= NumColonneAggDoc; ++k) g.ImpostaCella(ColPdPrimaAgg + k - 1, r, rec.ColAgg2[k]);
+    for (int k = 1; k <= NumColonneAggDoc; ++k)
+      g.ImpostaCella(ColPdPrimaAgg + k - 1, r, rec.ColAgg2[k]);
     const std::int32_t categorie[4] = {rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
     for (int k = 0; k < 4; ++k)
       g.ImpostaCella(ColPdPrimaCategoria + k, r,

@@ -35,7 +35,7 @@ enum ColonnaProduzione {
   ColPdQuantita = 3,
   ColPdUnita = 4,
   ColPdRifDoc = 5,
-  ColPdPrimaAgg = 6,        // additional row columns 1-12: 6-17
+  ColPdPrimaAgg = 6,         // additional row columns 1-12: 6-17
   ColPdPrimaCategoria = 18,  // categories of kinds 6, 3, 4, 5: 18-21
   ColPdDistinta = 22,
   NumColonneProduzione = 23
@@ -47,7 +47,7 @@ constexpr int RigheGrigliaProduzione = 301;
 constexpr int MarginaRigheProduzione = 100;
 
 // The category kind shown in each of the columns 18-21, and the article field it comes from.
-int TipoCategoriaColonnaProduzione(int k);  // k 0..3: 6, 3, 4, 5
+int TipoCategoriaColonnaProduzione(int k);   // k 0..3: 6, 3, 4, 5
 int CampoCategoriaColonnaProduzione(int k);  // k 0..3: 16, 17, 18, 19
 
 // The reference of the originating document: the first non-empty column 5 of the work file.
@@ -84,21 +84,21 @@ void RigheInGrigliaProduzione(platform::Griglia& g, const RigheDocumento& righe,
 
 // The window's parameters (pages "Dati" and "Info").
 struct ParametriProduzione {
-  QString descrizione = QStringLiteral("Produzione");  // Edit1
-  int numeroProduzione = 1;                             // SpinEdit1, "Pd" + number
+  QString descrizione = QStringLiteral("Produzione");                  // Edit1
+  int numeroProduzione = 1;                                            // SpinEdit1, "Pd" + number
   QString titoloDistinta = QStringLiteral("Distinta di Lavorazione");  // Edit2
   int numeroDistinta = 1;                                              // SpinEdit2
   QDate data;                                                          // DateTimePicker1
-  int paginaDopo = 0;          // ComboBox1
-  int etichette = 0;           // ComboBox_Etc
-  QString riferimento;         // Edit_Rif
-  bool soloDifferenza = false;  // CheckBox1g
-  bool giacenzaNegativa = false;  // CheckBox_gmz
-  bool raggruppa = true;          // CheckBox_Raggr
-  bool qtaServono = false;        // RadioButton_QtaServ (else "Ordinare")
-  int livello = 12;               // Sp_Livello
-  bool confezioni = false;        // CheckBox2 "x confezioni"
-  bool decimali = false;          // CheckBox3 "decimali"
+  int paginaDopo = 0;                                                  // ComboBox1
+  int etichette = 0;                                                   // ComboBox_Etc
+  QString riferimento;                                                 // Edit_Rif
+  bool soloDifferenza = false;                                         // CheckBox1g
+  bool giacenzaNegativa = false;                                       // CheckBox_gmz
+  bool raggruppa = true;                                               // CheckBox_Raggr
+  bool qtaServono = false;  // RadioButton_QtaServ (else "Ordinare")
+  int livello = 12;         // Sp_Livello
+  bool confezioni = false;  // CheckBox2 "x confezioni"
+  bool decimali = false;    // CheckBox3 "decimali"
 };
 // The saved parameters, the description given by the caller when not blank, the working date.
 ParametriProduzione ParametriProduzioneSalvati(const QString& descrizioneChiamante);

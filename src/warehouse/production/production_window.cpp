@@ -12,8 +12,8 @@
 #include "foundation/text/number_format.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
-#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -32,10 +32,10 @@
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/explosion_tree_window.h"
-#include "warehouse/chained_records.h"
 #include "warehouse/production/production_launch.h"
 #include "warehouse/registry_stock.h"
 
@@ -142,12 +142,17 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   {
     auto* menu = new QMenu(ToolButton_Articoli);
     menu->setObjectName(QStringLiteral("MenuArticoli"));
-    menu->addAction(QStringLiteral("Inserisci"), this, [this] {
-      if (archivio != nullptr) InserisciAnagrafica(archivio, true, false, nullptr, false, false);
-    })->setObjectName(QStringLiteral("Inserisci1"));
-    menu->addAction(QStringLiteral("Modifica"), this, [this] {
-      if (archivio != nullptr) GestioneDati(archivio, 0);
-    })->setObjectName(QStringLiteral("Modifica1"));
+    menu->addAction(QStringLiteral("Inserisci"), this,
+                    [this] {
+                      if (archivio != nullptr)
+                        InserisciAnagrafica(archivio, true, false, nullptr, false, false);
+                    })
+        ->setObjectName(QStringLiteral("Inserisci1"));
+    menu->addAction(QStringLiteral("Modifica"), this,
+                    [this] {
+                      if (archivio != nullptr) GestioneDati(archivio, 0);
+                    })
+        ->setObjectName(QStringLiteral("Modifica1"));
     menu->addAction(QStringLiteral("Visualizza/Modifica Anagrafica"), this,
                     &TFormDisLav::VisualizzaArticoloClick)
         ->setObjectName(QStringLiteral("VisualizzaArticolo1"));
@@ -165,10 +170,12 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
                              ToolButton_Copia, ToolButton_AggiungiSu, ToolButton_Incolla,
                              ToolButton_Importa, ToolButton_ParImporta, platform::Elastico{}})}));
   comandi->setParent(ToolBar1);
-  ToolBar1->setLayout(platform::LayoutRiga({platform::RigaScorrevole(ToolBar1, "ScrollBox_Comandi", comandi)}));
+  ToolBar1->setLayout(
+      platform::LayoutRiga({platform::RigaScorrevole(ToolBar1, "ScrollBox_Comandi", comandi)}));
   ImpostaPannello(ToolBar1);
 
-  StringGrid1 = platform::CreaGriglia(this, "StringGrid1", NumColonneProduzione, RigheGrigliaProduzione, 1);
+  StringGrid1 =
+      platform::CreaGriglia(this, "StringGrid1", NumColonneProduzione, RigheGrigliaProduzione, 1);
   PreparaGrigliaProduzione(*StringGrid1);
   StringGrid1->ImpostaAllineamento(ColPdQuantita, Qt::AlignRight);
   StringGrid1->ImpostaModifica(true);
@@ -199,12 +206,15 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Label42 = CreaControllo<QLabel>(
         p, "Label42",
         QStringLiteral("Nel Lancio della Produzione tenere conto della Giacenza della MP"));
-    GroupBox_Max = CreaControllo<QGroupBox>(p, "GroupBox_Max", QStringLiteral(" Max produzione dell'ordine "));
+    GroupBox_Max =
+        CreaControllo<QGroupBox>(p, "GroupBox_Max", QStringLiteral(" Max produzione dell'ordine "));
     Label31 = CreaControllo<QLabel>(GroupBox_Max, "Label31");
     Label32 = CreaControllo<QLabel>(GroupBox_Max, "Label32");
-    GroupBox_Max->setLayout(platform::LayoutRiga({Label31, platform::Spazio{20}, Label32, platform::Elastico{}}));
+    GroupBox_Max->setLayout(
+        platform::LayoutRiga({Label31, platform::Spazio{20}, Label32, platform::Elastico{}}));
     CheckBox1g = CreaControllo<QCheckBox>(
-        p, "CheckBox1g", QStringLiteral("Produrre solo la differenza con la Quantità esistente del PF"));
+        p, "CheckBox1g",
+        QStringLiteral("Produrre solo la differenza con la Quantità esistente del PF"));
     ComboBox1 = CreaControllo<QComboBox>(p, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("di default"), QStringLiteral("della Distinta"),
                          QStringLiteral("dell'Esplosione"), QStringLiteral("del Riepilogo")});
@@ -217,22 +227,24 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Button_Visualizza->setToolTip(QStringLiteral("Help"));
     auto* contenuto = platform::LayoutColonna(
         {platform::LayoutRiga({CreaControllo<QLabel>(p, "Label_Prezzi", QStringLiteral("Prezzi:")),
-                               Label1, Label2, Label3, Label4, Label5, Label6, platform::Elastico{}}),
+                               Label1, Label2, Label3, Label4, Label5, Label6,
+                               platform::Elastico{}}),
          platform::LayoutRiga({CreaControllo<QLabel>(p, "Label_Costi", QStringLiteral("Costi:")),
                                Label11, Label12, Label13, Label14, Label18, platform::Elastico{}}),
          platform::LayoutRiga({Label21, Label22, Label23, Label15,
                                CreaControllo<QLabel>(p, "Label_Qta", QStringLiteral("Q.tà:")),
                                Label26, platform::Elastico{}}),
          platform::LayoutRiga({GroupBox_Max, Label42, platform::Elastico{}}),
-         platform::LayoutRiga({CheckBox1g, CreaControllo<QLabel>(
-                                               p, "Label_Livello",
-                                               QStringLiteral("Livello di esplosione distinta base ")),
-                               Sp_Livello, platform::Elastico{}}),
-         platform::LayoutRiga({CreaControllo<QLabel>(
-                                   p, "Label_Pagina",
-                                   QStringLiteral("Dopo l'elaborazione visualizzare la scheda:")),
-                               ComboBox1, Button_Sav, Button_log, Button_Help, Button_Visualizza,
-                               platform::Elastico{}})});
+         platform::LayoutRiga(
+             {CheckBox1g,
+              CreaControllo<QLabel>(p, "Label_Livello",
+                                    QStringLiteral("Livello di esplosione distinta base ")),
+              Sp_Livello, platform::Elastico{}}),
+         platform::LayoutRiga(
+             {CreaControllo<QLabel>(p, "Label_Pagina",
+                                    QStringLiteral("Dopo l'elaborazione visualizzare la scheda:")),
+              ComboBox1, Button_Sav, Button_log, Button_Help, Button_Visualizza,
+              platform::Elastico{}})});
     LayoutPaginaScorrevole(p, contenuto);
   }
   PageControl1->addTab(TabSheet_Info, QStringLiteral("Info"));
@@ -241,20 +253,22 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   TabSheet_Dati = CreaControllo<QWidget>(PageControl1, "TabSheet_Dati");
   {
     QWidget* p = TabSheet_Dati;
-    auto* pnota = CreaControllo<QGroupBox>(p, "GroupBox_Pnota", QStringLiteral(" Prima Nota Magazzino "));
+    auto* pnota =
+        CreaControllo<QGroupBox>(p, "GroupBox_Pnota", QStringLiteral(" Prima Nota Magazzino "));
     Edit1 = CreaControllo<QLineEdit>(pnota, "Edit1");
     SpinEdit1 = CreaControllo<QSpinBox>(pnota, "SpinEdit1");
     SpinEdit1->setRange(0, 999999999);
     pnota->setLayout(platform::LayoutRiga(
         {CreaControllo<QLabel>(pnota, "Label_Descr", QStringLiteral("Descrizione")), Edit1,
          CreaControllo<QLabel>(pnota, "Label_Num1", QStringLiteral("Numero")), SpinEdit1}));
-    auto* distinta =
-        CreaControllo<QGroupBox>(p, "GroupBox_Distinta", QStringLiteral(" Distinta di Lavorazione "));
+    auto* distinta = CreaControllo<QGroupBox>(p, "GroupBox_Distinta",
+                                              QStringLiteral(" Distinta di Lavorazione "));
     Edit2 = CreaControllo<QLineEdit>(distinta, "Edit2");
     SpinEdit2 = CreaControllo<QSpinBox>(distinta, "SpinEdit2");
     SpinEdit2->setRange(0, 999999999);
     distinta->setLayout(platform::LayoutRiga(
-        {Edit2, CreaControllo<QLabel>(distinta, "Label_Num2", QStringLiteral("Numero")), SpinEdit2}));
+        {Edit2, CreaControllo<QLabel>(distinta, "Label_Num2", QStringLiteral("Numero")),
+         SpinEdit2}));
     DateTimePicker1 = CreaControllo<QDateEdit>(p, "DateTimePicker1");
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker1->setCalendarPopup(true);
@@ -266,18 +280,19 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Button_Tab = Pulsante(p, "Button_Tab", "...");
     Button_Tab->setToolTip(QStringLiteral("Formule creazione campo \"Riferimenti\""));
     CheckBox_gmz = CreaControllo<QCheckBox>(
-        p, "CheckBox_gmz", QStringLiteral("Segnalare se la giacenza di un articolo è minore di zero"));
+        p, "CheckBox_gmz",
+        QStringLiteral("Segnalare se la giacenza di un articolo è minore di zero"));
     auto* contenuto = platform::LayoutColonna(
         {platform::LayoutRiga({pnota, distinta}),
-         platform::LayoutRiga({CreaControllo<QLabel>(p, "Label_Data", QStringLiteral("Data")),
-                               DateTimePicker1,
-                               CreaControllo<QLabel>(
-                                   p, "Label_Etc",
-                                   QStringLiteral("Nella stampa delle etichette utilizzare")),
-                               ComboBox_Etc, platform::Elastico{}}),
-         platform::LayoutRiga({CreaControllo<QLabel>(p, "Label_Rif",
-                                                     QStringLiteral("Codifica campo \"Riferimenti\"")),
-                               Edit_Rif, Button_Tab}),
+         platform::LayoutRiga(
+             {CreaControllo<QLabel>(p, "Label_Data", QStringLiteral("Data")), DateTimePicker1,
+              CreaControllo<QLabel>(p, "Label_Etc",
+                                    QStringLiteral("Nella stampa delle etichette utilizzare")),
+              ComboBox_Etc, platform::Elastico{}}),
+         platform::LayoutRiga(
+             {CreaControllo<QLabel>(p, "Label_Rif",
+                                    QStringLiteral("Codifica campo \"Riferimenti\"")),
+              Edit_Rif, Button_Tab}),
          platform::LayoutRiga({CheckBox_gmz, platform::Elastico{}})});
     LayoutPaginaScorrevole(p, contenuto);
   }
@@ -296,7 +311,7 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
       if (colonna == 6) a.testo = QColor(255, 0, 0);
       if (a.corrente) return;
       QColor sfondo = !StringGrid2->Cella(6, riga).trimmed().isEmpty() ? SfondoEvidenziato
-                      : riga % 2 == 1 ? QColor(Qt::white)
+                      : riga % 2 == 1                                  ? QColor(Qt::white)
                                       : QColor::fromRgb(QRgb(ColoreRigheAlterne));
       if (colonna == 4 || colonna == 6) sfondo = sfondo.darker(106);
       a.sfondo = sfondo;
@@ -305,8 +320,10 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Button_Stampa_dis = Pulsante(p, "Button_Stampa_dis", "Stampa");
     Button_Ordina = Pulsante(p, "Button_Ordina", "Ordina");
     Button_Ordine = Pulsante(p, "Button_Ordine", "Crea Ordine");
-    RadioButton_QtaServ = CreaControllo<QRadioButton>(p, "RadioButton_QtaServ", QStringLiteral("Servono"));
-    RadioButton_QtaOrd = CreaControllo<QRadioButton>(p, "RadioButton_QtaOrd", QStringLiteral("Ordinare"));
+    RadioButton_QtaServ =
+        CreaControllo<QRadioButton>(p, "RadioButton_QtaServ", QStringLiteral("Servono"));
+    RadioButton_QtaOrd =
+        CreaControllo<QRadioButton>(p, "RadioButton_QtaOrd", QStringLiteral("Ordinare"));
     CheckBox2 = CreaControllo<QCheckBox>(p, "CheckBox2", QStringLiteral("x confezioni"));
     CheckBox3 = CreaControllo<QCheckBox>(p, "CheckBox3", QStringLiteral("decimali"));
     auto* comandiDis = Contenitore(platform::LayoutRiga(
@@ -342,11 +359,11 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Label5_espl = CreaControllo<QLabel>(p, "Label5_espl");
     Label30_pe = CreaControllo<QLabel>(p, "Label30_pe");
     p->setLayout(platform::LayoutColonna(
-        {platform::LayoutRiga({Button_Agg_espl, Button_Stampa_espl, platform::Elastico{},
-                               CreaControllo<QLabel>(p, "Label_CostoMp", QStringLiteral("Costo MP:")),
-                               Label2_espl,
-                               CreaControllo<QLabel>(p, "Label_CostoPf", QStringLiteral("Costo PF:")),
-                               Label5_espl, Label30_pe}),
+        {platform::LayoutRiga(
+             {Button_Agg_espl, Button_Stampa_espl, platform::Elastico{},
+              CreaControllo<QLabel>(p, "Label_CostoMp", QStringLiteral("Costo MP:")), Label2_espl,
+              CreaControllo<QLabel>(p, "Label_CostoPf", QStringLiteral("Costo PF:")), Label5_espl,
+              Label30_pe}),
          StringGrid_espl}));
   }
   PageControl1->addTab(TabSheet_Esplosione, QStringLiteral("Esplosione"));
@@ -373,10 +390,10 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
     Label3_riep = CreaControllo<QLabel>(p, "Label3_riep");
     Label30_pr = CreaControllo<QLabel>(p, "Label30_pr");
     p->setLayout(platform::LayoutColonna(
-        {platform::LayoutRiga({Button_Agg_riep, Button_Stampa_riep, CheckBox_Raggr,
-                               platform::Elastico{},
-                               CreaControllo<QLabel>(p, "Label_CostoMp2", QStringLiteral("Costo MP:")),
-                               Label3_riep, Label30_pr}),
+        {platform::LayoutRiga(
+             {Button_Agg_riep, Button_Stampa_riep, CheckBox_Raggr, platform::Elastico{},
+              CreaControllo<QLabel>(p, "Label_CostoMp2", QStringLiteral("Costo MP:")), Label3_riep,
+              Label30_pr}),
          StringGrid_riep}));
   }
   PageControl1->addTab(TabSheet_Riepilogo, QStringLiteral("Riepilogo"));
@@ -442,7 +459,9 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
             tastoDigitato_ = false;
             AggiornaInfoProduzione();
           });
-  StringGrid1->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return TastoGriglia(tasto); };
+  StringGrid1->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) {
+    return TastoGriglia(tasto);
+  };
 }
 
 bool TFormDisLav::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -594,7 +613,8 @@ void TFormDisLav::AggiornaInfoProduzione() {
   if (archivio != nullptr && articolo != nullptr) archivio->PElemtr = articolo;
   const bool esiste = articolo != nullptr;
   for (QPushButton* b : {ToolButton_Grafico, ToolButton_db, ToolButton_Foto}) b->setEnabled(esiste);
-  if (QAction* voce = ToolButton_Articoli->menu()->findChild<QAction*>(QStringLiteral("VisualizzaArticolo1")))
+  if (QAction* voce =
+          ToolButton_Articoli->menu()->findChild<QAction*>(QStringLiteral("VisualizzaArticolo1")))
     voce->setEnabled(esiste);
   QLabel* prezzi[] = {Label1, Label2, Label3, Label4, Label5};
   for (int i = 0; i < 5; ++i) prezzi[i]->setText(CampoArticolo(articolo, 6 + i));
@@ -702,18 +722,21 @@ void TFormDisLav::CalcolaDistintaLavorazione() {
   const TotaliEsplosione totali = MostraEsplosione(*StringGrid_espl, esplosione_, contesto);
   RaggruppaRiepilogo(esplosione_, CheckBox_Raggr->isChecked());
   MostraRiepilogo(*StringGrid_riep, esplosione_, contesto);
-  for (platform::Griglia* g : {StringGrid2, StringGrid_espl, StringGrid_riep}) LarghezzeRisultato(*g);
+  for (platform::Griglia* g : {StringGrid2, StringGrid_espl, StringGrid_riep})
+    LarghezzeRisultato(*g);
   Label2_espl->setText(FormattaNumero(CodFormatoImportiGenerici, false, totali.costoMateriali));
   Label3_riep->setText(Label2_espl->text());
   Label5_espl->setText(FormattaNumero(CodFormatoImportiGenerici, false, totali.costoProdotti));
-  const QString peso = totali.peso != 0.0 ? QStringLiteral("Peso totale ") +
-                                                FormattaNumero(FormatoPesoDistinta(), false, totali.peso)
-                                          : QString();
+  const QString peso = totali.peso != 0.0
+                           ? QStringLiteral("Peso totale ") +
+                                 FormattaNumero(FormatoPesoDistinta(), false, totali.peso)
+                           : QString();
   Label30_pe->setText(peso);
   Label30_pr->setText(peso);
   if (soloDifferenza && UltimaRigaRisultato(*StringGrid2, 1) == 0)
-    Avvisa(QStringLiteral("Si è scelto di utilizzare l’eventuale quantità esistente in magazzino "
-                          "degli articoli interessati alla produzione"));
+    Avvisa(
+        QStringLiteral("Si è scelto di utilizzare l’eventuale quantità esistente in magazzino "
+                       "degli articoli interessati alla produzione"));
   // The maximum the stock allows, every quantity as typed (or 1 for a single product).
   QString titolo;
   RigheDocumento perMassimo;
@@ -758,7 +781,8 @@ void TFormDisLav::SospendiClick() {
 QString TFormDisLav::TitoloStampa(const QString& pagina) const {
   const QString data = DateTimePicker1->date().toString(QStringLiteral("dd/MM/yyyy"));
   QString titolo = windowTitle();
-  titolo += pagina.isNull() ? QStringLiteral("  ") : QStringLiteral(" ") + pagina + QStringLiteral(" ");
+  titolo +=
+      pagina.isNull() ? QStringLiteral("  ") : QStringLiteral(" ") + pagina + QStringLiteral(" ");
   titolo += Edit2->text() + QStringLiteral(" N. ") + QString::number(SpinEdit2->value()) +
             QStringLiteral("  ") + data;
   return titolo + QStringLiteral(" - ") + Edit1->text() + QStringLiteral(" N. ") +
@@ -776,7 +800,8 @@ void TFormDisLav::StampaClick() {
 
 void TFormDisLav::StampaRisultatoClick(int pagina) {
   platform::Griglia* g[] = {StringGrid2, StringGrid_espl, StringGrid_riep};
-  const QString parole[] = {QString(""), QStringLiteral("- Esplosione"), QStringLiteral("- Riepilogo")};
+  const QString parole[] = {QString(""), QStringLiteral("- Esplosione"),
+                            QStringLiteral("- Riepilogo")};
   const int colonnaCodice = pagina == 1 ? 2 : 1;
   const int ultima = UltimaRigaRisultato(*g[pagina], colonnaCodice);
   if (ultima < 1) return;
@@ -939,8 +964,8 @@ void TFormDisLav::DatiColonnaClick() {
 void TFormDisLav::CopiaSuClick(bool aggiungi) {
   StringGrid1->ConcludiModifica();
   ConcludiCella();
-  const QString nome = NomeListaProduzione(*StringGrid1, StringGrid1->currentRow(),
-                                           QStringLiteral("Produzione "));
+  const QString nome =
+      NomeListaProduzione(*StringGrid1, StringGrid1->currentRow(), QStringLiteral("Produzione "));
   if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), nome,
                   SceltaFileSalva | (aggiungi ? SceltaFileSenzaSostituzione : 0),
                   QStringLiteral("Lista Articoli|*.Laa"), QStringLiteral("Laa"),
@@ -956,7 +981,8 @@ void TFormDisLav::IncollaDaClick() {
     return;
   RigheDocumento righe;
   if (!CaricaRigheDaFile(righe, NomeFileScelto)) {
-    MostraErrore(QStringLiteral("Il file ") + NomeFileScelto + QStringLiteral(" non può essere letto"));
+    MostraErrore(QStringLiteral("Il file ") + NomeFileScelto +
+                 QStringLiteral(" non può essere letto"));
     return;
   }
   AccodaRighe(righe);
@@ -990,8 +1016,7 @@ void TFormDisLav::Button_TabClick() {
 }
 
 void TFormDisLav::Button_HelpClick() {
-  ServiziSuperiori().MostraTestoRtf(QStringLiteral("Help"),
-                                    PercorsoHelpRtf(objectName(), 100), 0);
+  ServiziSuperiori().MostraTestoRtf(QStringLiteral("Help"), PercorsoHelpRtf(objectName(), 100), 0);
 }
 
 void TFormDisLav::Button_SavClick() {

@@ -143,8 +143,8 @@ void EsplodiProdotti(EsplosioneLavorazione& x, RigheDocumento& righe, bool usaGi
 }
 
 bool PreparaRigheProduzione(RigheDocumento& righe, const platform::Griglia& articoli,
-                            const platform::Griglia* riepilogo, bool maxProduzione,
-                            bool differenza, int fonte, bool soloDifferenza, QString* titoloMax) {
+                            const platform::Griglia* riepilogo, bool maxProduzione, bool differenza,
+                            int fonte, bool soloDifferenza, QString* titoloMax) {
   righe.Libera();
   bool tuttiUno = false;
   if (maxProduzione) {
@@ -159,7 +159,8 @@ bool PreparaRigheProduzione(RigheDocumento& righe, const platform::Griglia& arti
   bool errore = false;
   bool nonZero = false;
   const auto quantita = [&](const QString& testo) {
-    const double q = tuttiUno ? 1.0 : ConvertiRealeFlag(testo.trimmed(), CodFormatoQuantita, errore);
+    const double q =
+        tuttiUno ? 1.0 : ConvertiRealeFlag(testo.trimmed(), CodFormatoQuantita, errore);
     if (std::abs(q) > QuantitaNulla) nonZero = true;
     return q;
   };
@@ -234,7 +235,9 @@ QString ComponiRiferimento(const NodoDettaglioLavorazione& nodo, int numeroRiga,
   for (int k = 1; k <= NumColonneAggDoc; ++k)
     t.replace(QLatin1String(colonne[k - 1]), r.ColAgg2[k]);
   if (!t.contains(QLatin1Char('$'))) return t;
-  const auto dato = [&](int i) { return i < c.datiDocumento.size() ? c.datiDocumento[i] : QString(); };
+  const auto dato = [&](int i) {
+    return i < c.datiDocumento.size() ? c.datiDocumento[i] : QString();
+  };
   static const char* const documento[6] = {"$NP", "$ND", "$DD", "$TD", "$NM", "$CT"};
   for (int i = 0; i < 6; ++i) t.replace(QLatin1String(documento[i]), dato(i));
   for (int k = 1; k <= NumDomandeDoc; ++k)
@@ -314,15 +317,24 @@ namespace {
 QStringList TitoliRisultato(const QString& colonna1, bool esplosione) {
   QStringList t;
   if (esplosione)
-    t = {QStringLiteral("N."),          colonna1,           QStringLiteral("Codice"),
-         QStringLiteral("Descrizione"), QStringLiteral("Riferimento"), QStringLiteral("Quantità"),
-         QStringLiteral("UM"),          QStringLiteral("Costo"),       QStringLiteral("Importo"),
-         QStringLiteral("IVA"),         QStringLiteral("Rif.Doc.")};
+    t = {QStringLiteral("N."),          colonna1,
+         QStringLiteral("Codice"),      QStringLiteral("Descrizione"),
+         QStringLiteral("Riferimento"), QStringLiteral("Quantità"),
+         QStringLiteral("UM"),          QStringLiteral("Costo"),
+         QStringLiteral("Importo"),     QStringLiteral("IVA"),
+         QStringLiteral("Rif.Doc.")};
   else
-    t = {QStringLiteral("N."),       QStringLiteral("Codice"),      QStringLiteral("Descrizione"),
-         QStringLiteral("Riferimento"), QStringLiteral("Quantità"), QStringLiteral("UM"),
-         colonna1,                   QStringLiteral("Costo"),       QStringLiteral("Importo"),
-         QStringLiteral("IVA"),      QStringLiteral("Rif.Doc.")};
+    t = {QStringLiteral("N."),
+         QStringLiteral("Codice"),
+         QStringLiteral("Descrizione"),
+         QStringLiteral("Riferimento"),
+         QStringLiteral("Quantità"),
+         QStringLiteral("UM"),
+         colonna1,
+         QStringLiteral("Costo"),
+         QStringLiteral("Importo"),
+         QStringLiteral("IVA"),
+         QStringLiteral("Rif.Doc.")};
   for (int k = 1; k <= NumColonneAggDoc; ++k) t << NomeColonnaAgg[k];
   t << QStringLiteral("Peso") << QStringLiteral("Tot.Peso");
   return t;
@@ -411,8 +423,8 @@ bool RiempiDistintaLavorazione(platform::Griglia& g, const EsplosioneLavorazione
       const double F = NumeroCampo(e, 42, CodFormatoQuantita);
       if (F > 0.0) {
         for (int c = 3; c <= 6; ++c) g.ImpostaCella(c, n, Confezioni(g.Cella(c, n), F, decimali));
-        g.ImpostaCella(10, n,
-                       FormattaNumero(CodFormatoCosti, true, NumeroCampo(e, 28, CodFormatoCosti) * F));
+        g.ImpostaCella(
+            10, n, FormattaNumero(CodFormatoCosti, true, NumeroCampo(e, 28, CodFormatoCosti) * F));
       }
     }
   }
@@ -453,10 +465,10 @@ CelleNodo Celle(const NodoDettaglioLavorazione& n, double quantita, bool esplosi
   CelleNodo c;
   c.descrizione = r.DSCR;
   if (esplosione && ComandiRiservatiOk)
-    c.descrizione = QLatin1Char('[') +
-                    QString::number(n.PF ? (n.PCLAV != nullptr ? n.PCLAV->CodiceInt : 0)
-                                         : n.RecArt.ecAnno) +
-                    QStringLiteral("] ") + c.descrizione;
+    c.descrizione =
+        QLatin1Char('[') +
+        QString::number(n.PF ? (n.PCLAV != nullptr ? n.PCLAV->CodiceInt : 0) : n.RecArt.ecAnno) +
+        QStringLiteral("] ") + c.descrizione;
   c.costo = FormattaNumero(FormatoPrezzo(), true, r.CstUlt);
   c.importo = FormattaNumero(CodFormatoImportiGenerici, true, r.CstUlt * quantita);
   c.iva = n.PCLAV != nullptr ? CampoArticolo(n.PCLAV, 5) : QString();
@@ -573,7 +585,8 @@ RigheDocumento PreparaRigheOrdine(const platform::Griglia& distinta, bool servon
     rec.DSCR = distinta.Cella(2, r).trimmed();
     rec.QTA1 = q;
     rec.UM3 = distinta.Cella(7, r).trimmed();
-    for (int k = 1; k <= NumColonneAggDoc; ++k) rec.ColAgg2[k] = distinta.Cella(11 + k, r).trimmed();
+    for (int k = 1; k <= NumColonneAggDoc; ++k)
+      rec.ColAgg2[k] = distinta.Cella(11 + k, r).trimmed();
     rec.CstUlt = rec.PRZ = ConvertiReale(distinta.Cella(10, r), CodFormatoCosti);
     righe.AccodaNodo(riga);
     if (ELEM* e = codice.isEmpty() ? nullptr : ArticoloDellaRiga(riga)) {

@@ -70,13 +70,12 @@ void AccumulaComponente(EsplosioneLavorazione& x, bool dettaglio, ARTC& riga);
 // soloDifferenza and differenza, the stock of each article is taken off (not below 0).
 // True when a quantity read was not zero.
 bool PreparaRigheProduzione(RigheDocumento& righe, const platform::Griglia& articoli,
-                            const platform::Griglia* riepilogo, bool maxProduzione,
-                            bool differenza, int fonte, bool soloDifferenza,
-                            QString* titoloMax = nullptr);
+                            const platform::Griglia* riepilogo, bool maxProduzione, bool differenza,
+                            int fonte, bool soloDifferenza, QString* titoloMax = nullptr);
 
 // The document data given by the rows editor, and the reference template.
 struct ContestoRiferimento {
-  QString modello;           // Edit_Rif
+  QString modello;            // Edit_Rif
   QStringList datiDocumento;  // the "|" fields of the document's data
 };
 // The "Riferimento" text of a result row.

@@ -76,7 +76,8 @@ class ProduzioneTest : public test::RegistriStandardTest {
   }
 
   static ELEM* Art(const char* codice) { return CercaArticoloCodice(QLatin1String(codice), 1); }
-  static void Distinta(const char* prodotto, std::initializer_list<std::pair<const char*, double>> c) {
+  static void Distinta(const char* prodotto,
+                       std::initializer_list<std::pair<const char*, double>> c) {
     SvuotaListaDistinta();
     for (const auto& [codice, qta] : c) {
       ArtcDbase n;
@@ -162,8 +163,11 @@ TEST_F(ProduzioneTest, AutomaticProductionLaunchesWithoutTheWindowAndMovesEachAr
   EXPECT_DOUBLE_EQ(Giacenza("VITE"), 158.0);
   EXPECT_DOUBLE_EQ(Giacenza("PIANO"), 0.0);
   const std::vector<REC_PNOT2v> g = Giornale();
-  const std::map<std::pair<int, QString>, double> attesi = {
-      {{6, "TAVOLO"}, 2}, {{6, "SEDIA"}, 3}, {{7, "GAMBA"}, 20}, {{7, "LEGNO"}, 5}, {{7, "VITE"}, 42}};
+  const std::map<std::pair<int, QString>, double> attesi = {{{6, "TAVOLO"}, 2},
+                                                            {{6, "SEDIA"}, 3},
+                                                            {{7, "GAMBA"}, 20},
+                                                            {{7, "LEGNO"}, 5},
+                                                            {{7, "VITE"}, 42}};
   EXPECT_EQ(Movimenti(g), attesi);
   for (const REC_PNOT2v& r : g) {
     EXPECT_EQ(r.nBolFat.trimmed(), QStringLiteral("Pd7"));
@@ -270,8 +274,8 @@ TEST_F(ProduzioneTest, TheWorkBillListsUnknownArticlesFirstAndTotalsTheMaterials
   // Every node: the product first, then its leaves; the unknown code is not exploded.
   QStringList nodi;
   for (const NodoDettaglioLavorazione& n : b.x.nodi)
-    nodi << (n.PF ? QStringLiteral("PF ") : QString()) + n.RecArt.REC.CodArt +
-                QLatin1Char('=') + QString::number(n.RecArt.REC.QTA1) + QLatin1Char('/') +
+    nodi << (n.PF ? QStringLiteral("PF ") : QString()) + n.RecArt.REC.CodArt + QLatin1Char('=') +
+                QString::number(n.RecArt.REC.QTA1) + QLatin1Char('/') +
                 QString::number(n.RecArt.REC.Ncolli);
   EXPECT_EQ(nodi, (QStringList{"PF TAVOLO=2/1", "GAMBA=8/1", "LEGNO=5/1", "VITE=8/1", "VITE=16/1",
                                "PF SEDIA=3/2", "GAMBA=12/2", "VITE=18/2"}));
@@ -314,9 +318,11 @@ TEST_F(ProduzioneTest, WithTheStockASubAssemblyIsTakenFromItFirst) {
   ImpostaGiacenza("PIANO", "3");
   Bill b({{"TAVOLO", "5"}}, 12, true);
   // PIANO: 3 from stock (no detail row), 2 exploded into 5 LEGNO and 8 VITE.
-  const std::map<QString, double> attesi = {{"GAMBA", 20}, {"LEGNO", 5}, {"PIANO", 3}, {"VITE", 48}};
+  const std::map<QString, double> attesi = {
+      {"GAMBA", 20}, {"LEGNO", 5}, {"PIANO", 3}, {"VITE", 48}};
   EXPECT_EQ(b.Totali(), attesi);
-  for (const NodoDettaglioLavorazione& n : b.x.nodi) EXPECT_NE(n.RecArt.REC.CodArt, QStringLiteral("PIANO"));
+  for (const NodoDettaglioLavorazione& n : b.x.nodi)
+    EXPECT_NE(n.RecArt.REC.CodArt, QStringLiteral("PIANO"));
 }
 
 TEST_F(ProduzioneTest, MaximumProductionOfOneArticleAndTheShortMaterial) {

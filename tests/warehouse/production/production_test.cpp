@@ -13,6 +13,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -537,6 +538,42 @@ TEST_F(ProduzioneTest, ASuspendedListIsResumedOnceAndDeleted) {
   EXPECT_DOUBLE_EQ(Numero(quantita), 4.0);
   EXPECT_FALSE(platform::EsisteFile(PercorsoSospesoProduzione()));
   EXPECT_FALSE(ProduzioneTerminata);
+}
+
+// "Importa Dati" reads a text file of rows with the row-import parameters and puts the rows
+// after the grid's.
+TEST_F(ProduzioneTest, ImportedRowsGoAfterTheGridsRows) {
+  ImportaDettPosizioni = QStringLiteral("1|2|3|");
+  ImportaDettDefaultOk = true;
+  ImportaDettRigheSalta = 0;
+  ImportaDettDopo = 0;
+  ImportaDettSeparatore = QStringLiteral(";");
+  ImportaDettTipo = 1;
+  const QString file = DirDati + QStringLiteral("/righe.csv");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("sedia;;5\r\nlegno;;2,5\r\n");
+  }
+  ServiziVicini().ScegliFileImportDettaglio = [&](QString& scelto) {
+    scelto = file;
+    return true;
+  };
+  FileProduzione({{"TAVOLO", "2"}});
+  QStringList righe;
+  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormDisLav&>(d);
+    test::Clicca(d, QStringLiteral("ToolButton_Importa"));
+    for (int r = 1; r <= UltimaRigaProduzione(*f.StringGrid1); ++r)
+      righe << f.StringGrid1->Cella(ColPdCodice, r) + QLatin1Char(' ') +
+                   f.StringGrid1->Cella(ColPdDescrizione, r) + QLatin1Char(' ') +
+                   QString::number(Numero(f.StringGrid1->Cella(ColPdQuantita, r)));
+    test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+  };
+  ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QString());
+  AzzeraServiziVicini();
+  EXPECT_EQ(righe,
+            (QStringList{"TAVOLO Descrizione TAVOLO 2", "SEDIA Sedia 5", "LEGNO Legno 2.5"}));
 }
 
 // A suspended list that cannot be written (a full disk) is reported and the window stays

@@ -625,7 +625,13 @@ void TFormDisLav::AggiornaInfoProduzione() {
   QLabel* date[] = {Label21, Label22, Label23};
   for (int i = 0; i < 3; ++i) date[i]->setText(CampoArticolo(articolo, 24 + i).left(10));
   Label26->setText(CampoArticolo(articolo, 22));
-  Label15->setText(CampoArticolo(articolo, 23).left(30));
+  // The suppliers' text is shortened while it overflows the page: its last five characters
+  // give way to "...".
+  QString fornitori = CampoArticolo(articolo, 23);
+  const int larghezza = TabSheet_Info->width();
+  while (fornitori.size() > 15 && Label15->fontMetrics().horizontalAdvance(fornitori) > larghezza)
+    fornitori = fornitori.chopped(5) + QStringLiteral("...");
+  Label15->setText(fornitori);
   AggiornaComandi();
 }
 

@@ -3,6 +3,7 @@
 #include "admin/system_settings_window.h"
 #include "documents/header/header_editor_window.h"
 #include "documents/lines/editor/line_editor_windows.h"
+#include "documents/lines/import/row_import_parameters.h"
 #include "documents/store/document_record_listing.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"
@@ -282,6 +283,8 @@ void InstallaServiziVicini() {
                                bool stampa) {
     return VisualizzaTesto(caption, file, modificabile, stampa, true, true, true);
   };
+  servizi.ScegliFileImportDettaglio = [](QString& file) { return ScegliFileImportDettaglio(file); };
+  servizi.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();

@@ -111,6 +111,7 @@
 #include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/production/bill_of_materials_editor_window.h"
 #include "warehouse/production/explosion_tree_window.h"
+#include "warehouse/production/production_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -182,6 +183,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormCancDc", [&] { return fa(new TFormCancDc(1, 0)); }},
       {"TFormAlbero", [&] { return fa(new TFormAlbero); }},
       {"TFormProduz", [&] { return fa(new TFormProduz(distinta)); }},
+      {"TFormDisLav", [&] { return fa(new TFormDisLav); }},
       {"TFormLiPers", [&] { return fa(new TFormLiPers); }},
       {"TFormSysFat", [&] { return fa(new TFormSysFat(1)); }},
       {"TFormRp_Qta", [&] { return fa(new TFormRp_Qta); }},

@@ -12,6 +12,7 @@
 #include "platform/grid.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
+#include "warehouse/production/production_window.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -113,7 +114,15 @@ TEST_F(DescrizioniLunghe, PurchaseQuantitiesAreHandedOverToProductionWithTheSign
   EXPECT_EQ(righe[4], QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo));
   EXPECT_EQ(righe[22], QStringLiteral("RACC"));
   EXPECT_EQ(righe[24], QStringLiteral("-3"));
+  // The production window opens on the rows handed over.
+  QStringList codici;
+  porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormDisLav&>(d);
+    codici << f.StringGrid1->Cella(ColPdCodice, 1) << f.StringGrid1->Cella(ColPdCodice, 2);
+    test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+  };
   Esegui("MenuProduzioneManuale");
+  EXPECT_EQ(codici, (QStringList{"TUBO", "RACC"}));
   QStringList scritte;
   ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoFileTmp(QStringLiteral("NfDisLav.tmp")), scritte));
   EXPECT_EQ(scritte, righe);

@@ -192,11 +192,11 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
-  V("MenuProduzioneManuale")->setEnabled(true);
-  V("MenuProduzioneManuale")->trigger();
+  V("MenuAnalisiPnota")->setEnabled(true);
+  V("MenuAnalisiPnota")->trigger();
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Produzione Manuale»: funzione non disponibile in questa "
+            QStringLiteral("«Analisi P. Nota Magazzino»: funzione non disponibile in questa "
                            "versione."));
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only

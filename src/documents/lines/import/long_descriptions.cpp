@@ -7,6 +7,7 @@
 #include "documents/lines/grid/rows_grid_painting.h"
 #include "documents/lines/totals/editor_totals.h"
 #include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
 #include "documents/types/document_type_parameters.h"
@@ -219,8 +220,9 @@ void PassaAProduzione(bool automatico) {
     return;
   }
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  // The header's data feed the placeholders of the work bill's reference texts.
   ApriProduzione(ArchivioArticoli, true, automatico, 1,
-                 t.NomeDoc.trimmed() + QLatin1Char(' ') + t.DestFattNom1.trimmed(), QString());
+                 DatiDocumentoProduzione(t, NumDocAttivo, NumeroDocStampa(t)), QString());
 }
 
 QStringList NoteStampaIndirizzo() {

@@ -324,8 +324,15 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
                                  static_cast<std::uint8_t>(BollettarioCorrente()), 2))
         Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
 
-      CaricaParamDocCorrente();
-      if (GestioneRitenuta && ScadenzarioRitenuta && CodScadenzaRitenuta > 0 &&
+      const QString fileParametri = NomeFileSysDoc(TipoDocAttivo);
+      if (fileParametri != stato.FileParametri) {
+        CaricaParamDocCorrente();
+        stato.FileParametri = fileParametri;
+        stato.GestioneRitenuta = GestioneRitenuta;
+        stato.ScadenzarioRitenuta = ScadenzarioRitenuta;
+        stato.CodScadenzaRitenuta = CodScadenzaRitenuta;
+      }
+      if (stato.GestioneRitenuta && stato.ScadenzarioRitenuta && stato.CodScadenzaRitenuta > 0 &&
           std::fabs(t.TotaleRitAcc) > 9e-7) {
         int mese = dati.Mese + 1;
         int anno = dati.Anno;
@@ -343,7 +350,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
             QLatin1Char(' ') + tipoParte + dati.NomeParte + QStringLiteral(" - F ") + numeroRit +
             QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA) + QStringLiteral(" Euro ") +
             Euro(importoDoc) + QLatin1Char(' ') + testoSaldo;
-        if (AggiungiScadenza(CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
+        if (AggiungiScadenza(stato.CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
                              QStringLiteral("RA.") + numeroDoc.trimmed(), annotazione)) {
           MostraTesto(
               QStringLiteral(

@@ -20,6 +20,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "shell/service_installation.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -57,6 +58,11 @@ class MilleFatture {
  public:
   MilleFatture() {
     qo::bench::PreparaCartellaBenchmark(dir_);
+    // The routines the program installs at start for the folders below them (the current
+    // type's parameter file name among them), so that the collection runs as in the program.
+    qo::InstallaServiziSuperioriArchivi();
+    qo::InstallaServiziDocumenti();
+    qo::InstallaServiziStampa();
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
     QDir().mkpath(qo::DirArchivi);
     QDir().mkpath(qo::DirPrimaNota);

@@ -49,15 +49,16 @@ void TFormpScheda::CreaComandiTrasferimento() {
   Button_Saldo->setVisible(!SchedaUnicaOk && Mese == 12);
   CheckBox_Agg = CreaControllo<QCheckBox>(
       this, "CheckBox_Agg", QStringLiteral("Aggiungi senza cancellare gli appunti precedenti"));
-  // The toolbar is the window's first row: the commands go before its stretch.
-  if (auto* colonna = qobject_cast<QBoxLayout*>(layout()))
-    if (auto* barra = qobject_cast<QBoxLayout*>(colonna->itemAt(0)->layout())) {
-      int k = barra->count() - 1;
-      for (QWidget* w : std::initializer_list<QWidget*>{ToolButton10, ToolButton15_CpRiga,
-                                                        ToolButton13, ToolButton_inc, Button_Saldo})
-        barra->insertWidget(k++, w);
-      colonna->insertWidget(1, CheckBox_Agg);
-    }
+  // The commands go on the toolbar before its stretch; the clipboard option among the
+  // preferences, before theirs.
+  if (auto* barra = qobject_cast<QBoxLayout*>(ToolBar1->layout())) {
+    int k = barra->count() - 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{ToolButton10, ToolButton15_CpRiga,
+                                                      ToolButton13, ToolButton_inc, Button_Saldo})
+      barra->insertWidget(k++, w);
+  }
+  if (auto* preferenze = qobject_cast<QBoxLayout*>(TabSheet2->layout()))
+    preferenze->insertWidget(preferenze->count() - 1, CheckBox_Agg);
 
   MenuTrasferimenti = new QMenu(this);
   MenuTrasferimenti->setObjectName(QStringLiteral("MenuTrasferimenti"));

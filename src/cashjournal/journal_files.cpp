@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace qo {
 
@@ -84,11 +85,25 @@ bool SalvaRighe(const QString& percorso, const QStringList& righe, const QString
 
 // --- Accounts.
 
+namespace {
+
+// A run of registrations (IniziaSerieSaldi .. ConcludiSerieSaldi) reads the accounts file
+// once: each of its entries looks up its account by number, and the list does not change
+// while the run posts. Empty outside a run.
+std::optional<QList<RecContoPn>> ContiInSerie;
+bool SerieSaldiAttiva = false;
+
+}  // namespace
+
 QString PercorsoConti() {
   return PercorsoCompleto(DirPrimaNota, FileConti);
 }
 
 bool CaricaConti(QList<RecContoPn>& conti) {
+  if (ContiInSerie) {
+    conti = *ContiInSerie;
+    return true;
+  }
   conti.clear();
   QStringList righe;
   bool esiste = false;
@@ -103,6 +118,7 @@ bool CaricaConti(QList<RecContoPn>& conti) {
     conto.Descrizione = righe.at(i + 1).trimmed();
     conti.append(conto);
   }
+  if (SerieSaldiAttiva) ContiInSerie = conti;
   return true;
 }
 
@@ -322,11 +338,18 @@ struct SaldiInSerie {
   std::array<double, 24> aggiunte{};
   bool variati = false;
 };
-bool SerieSaldiAttiva = false;
 QHash<QString, SaldiInSerie> SaldiSerie;
+// The balance files of the run as found on disk, by their exact names: each entry of the run
+// looks its file up, which costs a scan of the folder while the file does not exist yet.
+QHash<QString, QString> PercorsiSaldiSerie;
 
 QString ChiaveSaldi(const QString& numeroConto, int anno) {
-  return platform::TrovaPercorso(PercorsoSaldiConto(numeroConto, anno));
+  const QString percorso = PercorsoSaldiConto(numeroConto, anno);
+  if (!SerieSaldiAttiva) return platform::TrovaPercorso(percorso);
+  auto it = PercorsiSaldiSerie.constFind(percorso);
+  if (it == PercorsiSaldiSerie.cend())
+    it = PercorsiSaldiSerie.insert(percorso, platform::TrovaPercorso(percorso));
+  return *it;
 }
 
 bool LeggiSaldiDaFile(const QString& percorso, std::array<double, 24>& valori);
@@ -335,6 +358,8 @@ bool LeggiSaldiDaFile(const QString& percorso, std::array<double, 24>& valori);
 
 void IniziaSerieSaldi() {
   SaldiSerie.clear();
+  PercorsiSaldiSerie.clear();
+  ContiInSerie.reset();
   SerieSaldiAttiva = true;
 }
 
@@ -342,6 +367,8 @@ QStringList ConcludiSerieSaldi(bool scrivi) {
   QStringList falliti;
   const QHash<QString, SaldiInSerie> saldi = SaldiSerie;
   SaldiSerie.clear();
+  PercorsiSaldiSerie.clear();
+  ContiInSerie.reset();
   SerieSaldiAttiva = false;
   for (auto it = saldi.cbegin(); it != saldi.cend(); ++it) {
     if (!it->variati) continue;
@@ -481,6 +508,8 @@ double TotaleUsciteMesi(int n) {
 
 void AzzeraStatoFilePrimaNota() {
   SaldiSerie.clear();
+  PercorsiSaldiSerie.clear();
+  ContiInSerie.reset();
   SerieSaldiAttiva = false;
   ListaMovScheda.clear();
   ListaMovScheda.squeeze();

@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -42,6 +43,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace qo {
@@ -60,6 +62,31 @@ const QString EtichettaBlocco = QStringLiteral("Prima Nota Contabile");
 
 QString Importo(double valore) {
   return FormattaNumero(CodFormatoImportiPn, false, valore);
+}
+
+// Runs azione when the watched control receives an event of the given kind (a click on a
+// label, a double click on the toolbar), which those controls have no signal for.
+class FiltroMouse : public QObject {
+ public:
+  FiltroMouse(QObject* controllo, QEvent::Type tipo, std::function<void()> azione)
+      : QObject(controllo), tipo_(tipo), azione_(std::move(azione)) {
+    controllo->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != tipo_) return false;
+    azione_();
+    return true;
+  }
+
+ private:
+  QEvent::Type tipo_;
+  std::function<void()> azione_;
+};
+
+void FiltraMouse(QObject* controllo, QEvent::Type tipo, std::function<void()> azione) {
+  new FiltroMouse(controllo, tipo, std::move(azione));
 }
 
 }  // namespace
@@ -190,31 +217,49 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
       platform::LayoutRiga({CreaControllo<QLabel>(this, "Label_pos2", QStringLiteral("Posizione")),
                             Label_pos, platform::Elastico{}, BitBtn2, BitBtn1, BitBtn3}));
   ImpostaPannello(pannello);
-  platform::LayoutFinestra(
-      this,
-      {platform::LayoutRiga({ToolButton2, ToolButton4, ToolButton11, ToolButton6, ToolButton12_Dupl,
-                             ToolButton8_Rip, ToolButton16, ToolButton_LegCod, ToolButton_RicGpp,
-                             ToolButton18, ToolButton17, ToolButton7, ToolButton19,
-                             platform::Elastico{}}),
-       Scorrevole("ScrollBox_Opzioni",
-                  platform::LayoutRiga({CheckBox1, CheckBox4, CheckBox8, CheckBox7, platform::Elastico{}})),
-       Scorrevole("ScrollBox_Strumenti",
-                  platform::LayoutRiga({CheckBox_rcol, CheckBox_Cart, CheckBox3, Edit1, SpeedButton6,
-                             platform::Elastico{}})),
-       JvSg,
-       platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu, platform::Spazio{20},
-                             Label19, SpeedButton2, SpeedButton1, platform::Spazio{20},
-                             ComboBox_Pref, SpeedButton_InsPref, SpeedButton_DelPref,
-                             platform::Elastico{}}),
+  // The toolbar; a double click on it repaints it and beeps.
+  ToolBar1 = Contenitore(platform::LayoutRiga(
+      {ToolButton2, ToolButton4, ToolButton11, ToolButton6, ToolButton12_Dupl, ToolButton8_Rip,
+       ToolButton16, ToolButton_LegCod, ToolButton_RicGpp, ToolButton18, ToolButton17, ToolButton7,
+       ToolButton19, platform::Elastico{}}));
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  FiltraMouse(ToolBar1, QEvent::MouseButtonDblClick, [this] {
+    ToolBar1->update();
+    platform::Bip();
+  });
+  // Clicking the label of either code list opens the code chooser.
+  auto* label17 = CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate"));
+  auto* label1 = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Codici uscite"));
+  for (QLabel* etichetta : {label17, label1}) {
+    etichetta->setCursor(Qt::PointingHandCursor);
+    FiltraMouse(etichetta, QEvent::MouseButtonRelease, [this] { ScegliCodiceRiga(false); });
+  }
+  // The first page: the row tools, the search, the code lists and the totals.
+  TabSheet1 = Contenitore(platform::LayoutColonna(
+      {Scorrevole("ScrollBox_Strumenti",
+                  platform::LayoutRiga({SpinEdit_NumR, JvXPButton_su, JvXPButton_giu,
+                                        platform::Spazio{20}, ComboBox_Pref, SpeedButton_InsPref,
+                                        SpeedButton_DelPref, platform::Spazio{20}, CheckBox3,
+                                        Edit1, SpeedButton6, platform::Elastico{}})),
        platform::LayoutRiga({Button_trov, Button_succ, Button_RicGpp, Button_Inc, Button_Cart,
                              platform::Elastico{}}),
-       Scorrevole("ScrollBox_Codici", platform::LayoutRiga(
-           {platform::LayoutColonna(
-                {CreaControllo<QLabel>(this, "Label17", QStringLiteral("Codici entrate")),
-                 ComboBox2, CreaControllo<QLabel>(this, "Label1", QStringLiteral("Codici uscite")),
-                 ComboBox1}),
-            platform::Spazio{20}, totali})),
-       pannello});
+       Scorrevole("ScrollBox_Codici",
+                  platform::LayoutRiga({platform::LayoutColonna({label17, ComboBox2, label1,
+                                                                 ComboBox1}),
+                                        platform::Spazio{20}, totali}))}));
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  // The preferences, kept in the last-used values.
+  TabSheet2 = Contenitore(platform::LayoutColonna(
+      {CheckBox1, CheckBox4, CheckBox8, CheckBox7, CheckBox_rcol, CheckBox_Cart,
+       platform::LayoutRiga({Label19, SpeedButton2, SpeedButton1, platform::Elastico{}}),
+       platform::Elastico{}}));
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->addTab(TabSheet1, QStringLiteral("  Totali    "));
+  PageControl1->addTab(TabSheet2, QStringLiteral("Preferenze"));
+  PageControl1->setCurrentIndex(0);
+  platform::LayoutFinestra(this, {ToolBar1, JvSg, PageControl1, pannello});
   resize(900, 620);
 
   const QStringList titoli = {SchedaUnicaOk ? QStringLiteral("data") : QStringLiteral("gg"),
@@ -697,8 +742,19 @@ void TFormpScheda::OrdinaScheda() {
 void TFormpScheda::CercaFrase(bool chiedi) {
   JvSg->ConcludiModifica();
   NotaCellaModificata();
+  if (chiedi) {
+    // "Trova" asks for the phrase, then searches on from the cell after the active one (the
+    // shared search would start again at the row's first cell and find the active cell).
+    FraseRicercaGriglia =
+        LeggiStringa(QStringLiteral("Ricerca frase"), QStringLiteral("Frase da ricercare"),
+                     FraseRicercaGriglia, false)
+            .toUpper();
+    TrovataInRigaZero = false;
+    if (JvSg->currentRow() < 1) JvSg->setCurrentCell(1, ColData);
+  }
   const bool trovata =
-      CercaFraseGrigliaJv(chiedi, *JvSg, std::max(JvSg->currentRow(), 1), NumeroRigheScheda());
+      !TestoVuoto(FraseRicercaGriglia) &&
+      CercaFraseGrigliaJv(false, *JvSg, std::max(JvSg->currentRow(), 1), NumeroRigheScheda());
   Button_succ->setEnabled(trovata);
   rigaMemo_ = JvSg->currentRow();
   colonnaMemo_ = JvSg->currentColumn();

@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QToolButton;
 
 namespace qo {
@@ -28,6 +29,10 @@ class TFormpScheda : public FinestraModale {
   TFormpScheda(QWidget* genitore, int mese, int anno);
 
   platform::Griglia* JvSg;
+  QWidget* ToolBar1;          // the toolbar
+  QTabWidget* PageControl1;   // the pages below the grid
+  QWidget* TabSheet1;         // "Totali": row tools, search, code lists and totals
+  QWidget* TabSheet2;         // "Preferenze"
   std::array<QLabel*, 17> Label{};  // Label8 .. Label16 hold the totals
   QComboBox* ComboBox1;             // exit codes
   QComboBox* ComboBox2;             // entry codes

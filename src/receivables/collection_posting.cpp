@@ -104,6 +104,12 @@ void AnnullaIncassoDocumento(const DatiIncasso& dati, StatoIncasso& stato) {
                                 "registrazioni sull’’Estratto Conto"));
     Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
   }
+  // The agents' commissions that the collections of the document posted carry the same tag on
+  // the agents' statements (none found: none were posted).
+  for (const bool agente : {false, true}) {
+    ELEM* a = AgenteDocumento(t, agente);
+    if (a != nullptr && a != elemento) AnnullaEstrattoContoDocumento(ArchivioClienti, a, true);
+  }
   if (!CancellaRegTuttiConti(t.DMM, t.DAA, t.IncM, t.IncA, siglaP)) {
     MostraErrore(QStringLiteral("Registrazione su Prima Nota Contabile non trovata") + siglaP +
                  QStringLiteral(". Per completare l’operazione cancellare manualmente le "
@@ -201,7 +207,23 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
   }
   t.TipoIncasso = dati.TipoIncasso;
 
-  if ((primaNotaOra || dati.ClientiDiversi) && !dati.Annulla) {
+  // The agents' commission on the share of this document collected now, sub-agent first so
+  // that the agent's entry names the sub-agent; each entry carries the collection's reference
+  // tag, by which a cancellation takes it back.
+  const auto registraProvvigioni = [&] {
+    if (!dati.AggiornaProvvigioni) return;
+    const double share = DividiReale(quota, totale);
+    const QString parte = NomeTipoParte(dati.Incasso) + QStringLiteral(": ") + dati.NomeParte;
+    // Each document's own number: the caller's text names the whole list of a multiple one.
+    const QString riferimento = dati.Multiplo ? NumeroDocStampa() : dati.NumeroFattura;
+    for (const bool agente : {false, true})
+      if (!RegistraProvvigioneAgente(agente, dati.Giorno, dati.Mese, share, dati.Anno,
+                                     dati.TipoIncasso, riferimento, parte, true))
+        Fallito(stato.PassiFalliti, agente ? QStringLiteral("provvigione agente")
+                                           : QStringLiteral("provvigione sub-agente"));
+  };
+  const bool postaOra = primaNotaOra || dati.ClientiDiversi;
+  if (postaOra && !dati.Annulla) {
     const QString tipoParte = NomeTipoParte(dati.Incasso) + QStringLiteral(": ");
     const QString testo5 = tipoParte + NomeIntestatarioDoc() + TestoPivaCf();
     const QString tipoTrim = dati.TipoIncasso.trimmed();
@@ -269,14 +291,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
       }
     }
 
-    if (dati.AggiornaProvvigioni) {
-      const double share = DividiReale(quota, totale);
-      const QString parte = tipoParte + dati.NomeParte;
-      RegistraProvvigioneAgente(false, dati.Giorno, dati.Mese, dati.Anno, parte, dati.NumeroFattura,
-                                dati.TipoIncasso, share);
-      RegistraProvvigioneAgente(true, dati.Giorno, dati.Mese, dati.Anno, parte, dati.NumeroFattura,
-                                dati.TipoIncasso, share);
-    }
+    registraProvvigioni();
 
     if (dati.AggiornaEstratto) {
       const double e = dati.ClientiDiversi ? residuo : d0;
@@ -309,8 +324,15 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
                                  static_cast<std::uint8_t>(BollettarioCorrente()), 2))
         Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
 
-      CaricaParamDocCorrente();
-      if (GestioneRitenuta && ScadenzarioRitenuta && CodScadenzaRitenuta > 0 &&
+      const QString fileParametri = NomeFileSysDoc(TipoDocAttivo);
+      if (fileParametri != stato.FileParametri) {
+        CaricaParamDocCorrente();
+        stato.FileParametri = fileParametri;
+        stato.GestioneRitenuta = GestioneRitenuta;
+        stato.ScadenzarioRitenuta = ScadenzarioRitenuta;
+        stato.CodScadenzaRitenuta = CodScadenzaRitenuta;
+      }
+      if (stato.GestioneRitenuta && stato.ScadenzarioRitenuta && stato.CodScadenzaRitenuta > 0 &&
           std::fabs(t.TotaleRitAcc) > 9e-7) {
         int mese = dati.Mese + 1;
         int anno = dati.Anno;
@@ -328,7 +350,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
             QLatin1Char(' ') + tipoParte + dati.NomeParte + QStringLiteral(" - F ") + numeroRit +
             QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA) + QStringLiteral(" Euro ") +
             Euro(importoDoc) + QLatin1Char(' ') + testoSaldo;
-        if (AggiungiScadenza(CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
+        if (AggiungiScadenza(stato.CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
                              QStringLiteral("RA.") + numeroDoc.trimmed(), annotazione)) {
           MostraTesto(
               QStringLiteral(
@@ -360,6 +382,10 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
       }
     }
   }
+
+  // A document of a grouped multiple collection after the first posts no journal or statement
+  // entry of its own, but its agents still earn the commission on what it collected.
+  if (!postaOra && !dati.Annulla) registraProvvigioni();
 
   if (!SalvaDocumento()) Fallito(stato.PassiFalliti, QStringLiteral("testata del documento"));
 }

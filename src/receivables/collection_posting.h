@@ -69,6 +69,12 @@ struct StatoIncasso {
   double Accumulato = 0;   // S: the per-document amounts already put on the statement
   QString Suffisso;        // the counter-entry suffix of the account-1 registration
   QStringList PassiFalliti;
+  // The withholding-tax parameters of the type and series whose parameter file was read last
+  // in this confirmation: the documents of a list share them, so the file is read once.
+  QString FileParametri;
+  bool GestioneRitenuta = false;
+  bool ScadenzarioRitenuta = false;
+  int CodScadenzaRitenuta = 0;
 };
 
 // One document of the confirmation (it becomes the current document).

@@ -51,6 +51,7 @@
 #include "receivables/due_dates.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
+#include "receivables/statements_posting.h"
 #include "registry/services/installed_services.h"
 #include "retail/retail_sale.h"
 #include "retail/retail_settings.h"
@@ -213,6 +214,7 @@ void InstallaServiziDocumenti() {
   };
   s.CalcolaScadenze = CalcolaScadenze;
   s.TestoScadenzeCodice = TestoScadenzeCodice;
+  s.AggiornaEstrattoConto = AggiornaEstrattoConto;
   s.MovimentoScarico = MovimentoScarico;
   s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
   s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };

@@ -10,6 +10,7 @@
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/monthly_card_window.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/movement_codes_window.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/standard_registrations.h"
 #include "cashjournal/standard_registrations_window.h"
@@ -29,9 +30,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -474,6 +478,85 @@ TEST_F(RigheSchedaTest, RigheProtetteDellUtente) {
   ASSERT_EQ(CaricaScheda(Scheda(), true), 2);
   EXPECT_EQ(ListaMovScheda.at(0).Descrizione, QStringLiteral("Letta"));
   EXPECT_EQ(ListaMovScheda.at(1).Descrizione, QStringLiteral("Nuova"));
+}
+
+// A mouse event of the given kind delivered to a control, as a person's click.
+void Mouse(QWidget* w, QEvent::Type tipo) {
+  ASSERT_NE(w, nullptr);
+  QMouseEvent evento(tipo, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                     tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(w, &evento);
+}
+
+// Clicking "Codici entrate" or "Codici uscite" opens the code chooser, whose code goes into
+// the active row; a double click on the toolbar beeps; the totals and the preferences are two
+// pages, the totals shown first.
+TEST_F(RigheSchedaTest, EtichetteDeiCodiciBarraEPagine) {
+  int scelte = 0;
+  porta().gestori[QStringLiteral("TFormpScCmov")] = [&](QDialog& d) {
+    ++scelte;
+    auto& w = static_cast<TFormpScCmov&>(d);
+    w.StringGrid2u->setCurrentCell(2, 0);
+    emit w.StringGrid2u->cellClicked(2, 0);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    ASSERT_EQ(pagine->count(), 2);
+    EXPECT_EQ(pagine->tabText(0), QStringLiteral("  Totali    "));
+    EXPECT_EQ(pagine->tabText(1), QStringLiteral("Preferenze"));
+    EXPECT_EQ(pagine->currentIndex(), 0);
+    EXPECT_TRUE(w.TabSheet1->isAncestorOf(w.Label[8]));
+    EXPECT_TRUE(w.TabSheet2->isAncestorOf(w.CheckBox1));
+    EXPECT_TRUE(w.TabSheet2->isAncestorOf(w.CheckBox4));
+
+    w.JvSg->setCurrentCell(1, 0);
+    Mouse(test::Controllo<QLabel>(f, QStringLiteral("Label1")), QEvent::MouseButtonRelease);
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(w.JvSg->Cella(1, 1), QStringLiteral("U0001"));
+    w.JvSg->setCurrentCell(2, 0);
+    Mouse(test::Controllo<QLabel>(f, QStringLiteral("Label17")), QEvent::MouseButtonRelease);
+    EXPECT_EQ(scelte, 2);
+    EXPECT_EQ(w.JvSg->Cella(1, 2), QStringLiteral("U0001"));
+
+    const int bip = porta().bip;
+    Mouse(w.ToolBar1, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(porta().bip, bip + 1);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().Rispondi(2);
+  EXPECT_FALSE(VisualizzaSchedaMensile());
+}
+
+// "Trova" searches from the cell after the active one: standing on a cell that holds the
+// phrase finds the next one, not the same cell again.
+TEST_F(RigheSchedaTest, TrovaParteDallaCellaSuccessiva) {
+  QString uscita;
+  for (const char* testo : {"Spese posta", "Gamma", "Spese banca"})
+    ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("U0002"), QString::fromUtf8(testo),
+                                  QString(), -1, false, false, false, false, false, 0, uscita));
+  porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+    static_cast<TFormLeggiStr*>(&d)->Edit1->setText(QStringLiteral("spese"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpScheda&>(f);
+    w.JvSg->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("Button_trov"));
+    EXPECT_EQ(CellaTrovata, (Cella{2, 3}));
+    // From the last column the search goes on at the next row.
+    w.JvSg->setCurrentCell(1, 5);
+    test::Clicca(f, QStringLiteral("Button_trov"));
+    EXPECT_EQ(CellaTrovata, (Cella{2, 3}));
+    // From the day of the first row, the first row's annotation.
+    w.JvSg->setCurrentCell(1, 0);
+    test::Clicca(f, QStringLiteral("Button_trov"));
+    EXPECT_EQ(CellaTrovata, (Cella{2, 1}));
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  EXPECT_FALSE(VisualizzaSchedaMensile());
 }
 
 }  // namespace

@@ -715,10 +715,12 @@ bool TFormRiepil::RegistraProvvigioniDocumento() {
                             u'.' + NumeroDocStampa(t);
   const QString parte = QStringLiteral("Cl:") + NomeIntestatarioDoc(t);
   const QString nota = QStringLiteral("-Registrato Manualmente");
-  const QString sub = RegistraProvvigioneAgente(false, GiornoLavoro, MeseLavoro, AnnoLavoro, parte,
-                                                etichetta, nota, quota);
-  const QString agente = RegistraProvvigioneAgente(true, GiornoLavoro, MeseLavoro, AnnoLavoro,
-                                                   parte, etichetta, nota, quota);
+  RegistraProvvigioneAgente(false, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
+                            parte);
+  const QString sub = TestoProvvigione;
+  RegistraProvvigioneAgente(true, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
+                            parte);
+  const QString agente = TestoProvvigione;
   RipristinaContestoDoc(contesto);
   const QString esito = sub + u' ' + agente;
   if (!batchProvvigioni_) {

@@ -54,6 +54,11 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("TestoScadenzeCodice", codice);
     return QString();
   };
+  s.AggiornaEstrattoConto = [](RecArchivio*, ELEM*, int, int, int, int, const QString& note,
+                               const QString&, double, double, int numero, std::uint8_t, int) {
+    QO_SERVIZIO_NON_INSTALLATO("AggiornaEstrattoConto", note, numero);
+    return false;
+  };
   s.MovimentoScarico = [](int tipo) {
     QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
     return false;

@@ -10,12 +10,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 
 namespace qo {
 
 class RigheDocumento;
+struct ELEM;
+struct RecArchivio;
 
 struct ServiziSuperioriDocumenti {
   // --- The document store: the current document, as the type parameters read it.
@@ -49,6 +52,12 @@ struct ServiziSuperioriDocumenti {
   // TestoScadenzeCodice: the display text of the due dates of a code, cut to the width.
   std::function<QString(int giorno, int mese, int anno, double totale, int larghezza, int codice)>
       TestoScadenzeCodice;
+  // AggiornaEstrattoConto: one movement on a registry element's statement of account (the
+  // agents' commissions); false when it was not stored (the reason shown).
+  std::function<bool(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
+                     int annoDoc, const QString& note, const QString& descrizione, double dare,
+                     double avere, int numero, std::uint8_t bollettario, int modo)>
+      AggiornaEstrattoConto;
 
   // --- The warehouse and the cash journal.
   // MovimentoScarico: the movement kind takes goods out of the warehouse.

@@ -276,6 +276,90 @@ TEST_F(ImmaginiRecordTest, HeaderTextOverflowsIntoTheChainExactlyPastTheRecord) 
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
+// The text fields of a header by their place in its packed text, as the layout orders them.
+std::vector<QString*> CampiInOrdine(Rec_TestFatt2v& t) {
+  std::vector<QString*> c = {&t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd,
+                             &t.DestFattCit,  &t.DestMercInd,  &t.DestMercCit, &t.TipoIncasso,
+                             &t.Prov,         &t.Cap,          &t.Zona,        &t.NomeDoc,
+                             &t.ALFN_FATT2,   &t.PartitaIva,   &t.CodiceFisc,  &t.sRegPnotaDoc2,
+                             &t.sScadDoc};
+  for (int n = 1; n <= 33; ++n) {
+    c.push_back(&t.DOMANDE3[n]);
+    c.push_back(&t.RISPOSTE3[n]);
+  }
+  c.insert(c.end(), {&t.nf_Xml, &t.sDati_SdI, &t.sVuotiDoc});
+  return c;
+}
+
+// Unpacking a few texts of a stored header gives each of them, and every number, as the whole
+// unpacking does, and leaves the other texts empty: a text in one slice or across several, an
+// old header whose marker stands where the file name would be, and one that goes on in the
+// strings file.
+TEST_F(ImmaginiRecordTest, AFewTextsOfAHeaderAreUnpackedAsTheWholeHeaderGivesThem) {
+  struct Caso {
+    const char* nome;
+    void (*prepara)(Rec_TestFatt2v&);
+  };
+  const Caso casi[] = {
+      {"riferimento", [](Rec_TestFatt2v&) {}},
+      {"testo su più fette",
+       [](Rec_TestFatt2v& t) {
+         for (int n = 1; n <= 33; ++n) t.RISPOSTE3[n] = QString(40, QChar(u'a' + n % 26));
+         t.sDati_SdI = QStringLiteral("  TD01|x  ");
+       }},
+      {"marcatore al posto del file",
+       [](Rec_TestFatt2v& t) { t.nf_Xml = MarcatoreTestoTestata; }},
+      {"testo vuoto", [](Rec_TestFatt2v& t) { t = Rec_TestFatt2v(); }},
+      {"catena",
+       [](Rec_TestFatt2v& t) {
+         for (int n = 1; n <= 33; ++n) t.DOMANDE3[n] = QString(150, QLatin1Char('q'));
+       }},
+  };
+  CassaPrevidenza = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Rec_TestFatt2v t = TestataDiRiferimento();
+    c.prepara(t);
+    QByteArray b;
+    QString overflow;
+    ImpaccaTestata(t, b, overflow);
+    std::int32_t primo = 0;
+    ASSERT_TRUE(ScriviTestoCatenaOpz(primo, t.NumDoc, 0, NomeFileStringheDoc(false), overflow));
+    qToLittleEndian<qint32>(primo, b.data() + OffsetRecInzTestata);
+    b.append(DimRecTestataDoc - b.size(), '\0');
+    qToLittleEndian<qint32>(t.NumDoc, b.data() + OffsetNumDocFile);
+    b[OffsetStato2] = 'N';
+    FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+    const FileRec_TestFatt2v intera = SpacchettaTestataFile(b, &stringhe);
+    for (const std::vector<int>& chiesti :
+         {std::vector<int>{0, 1, 12, 16, 83}, std::vector<int>{18, 84, 85}, std::vector<int>{}}) {
+      CampiTestoTestata campi;
+      for (const int k : chiesti) campi.set(static_cast<std::size_t>(k));
+      FileRec_TestFatt2v parziale;
+      SpacchettaTestataCampi(b.constData(), campi, &stringhe, parziale);
+      Rec_TestFatt2v atteso = intera.REC;
+      Rec_TestFatt2v avuto = parziale.REC;
+      const std::vector<QString*> a = CampiInOrdine(atteso);
+      const std::vector<QString*> v = CampiInOrdine(avuto);
+      ASSERT_EQ(a.size(), std::size_t(NumCampiTestoTestata));
+      const bool intero = std::string(c.nome) == "catena";  // unpacked whole
+      for (int k = 0; k < NumCampiTestoTestata; ++k) {
+        SCOPED_TRACE(k);
+        if (intero || campi.test(static_cast<std::size_t>(k)))
+          EXPECT_EQ(*v[k], *a[k]);
+        else
+          EXPECT_TRUE(v[k]->isEmpty());
+        *v[k] = *a[k];
+      }
+      avuto.sFattutaPa = atteso.sFattutaPa;
+      EXPECT_EQ(parziale.NumDoc, intera.NumDoc);
+      EXPECT_EQ(parziale.Stato2, intera.Stato2);
+      EXPECT_EQ(test::ImmagineTestata(avuto), test::ImmagineTestata(atteso));
+    }
+    stringhe.Chiudi();
+  }
+}
+
 // Rewriting a chain reuses its records; a shorter text ends at the reused record; a text
 // beyond 255 pieces is cut; a blank text frees the link.
 TEST_F(ImmaginiRecordTest, ChainRewritesReuseRecordsAndKeepTheirLimits) {

@@ -607,6 +607,7 @@ struct TestataElencata {
   bool daFiltrare;  // listed by this collection, and the list has a text filter
   bool tenuto = true;
   std::size_t posizione = 0;  // among the entries, in the list's order
+  bool nuovo = false;         // listed by this collection
 };
 
 // Reads the headers of the listed documents of one year and series in one pass over the
@@ -616,7 +617,8 @@ struct TestataElencata {
 // last listed header is then the current header.
 void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
                         const ElemElencoDoc* primaDellaRaccolta, int elencati,
-                        bool leggiNoteCredito, const FiltroAnalizzato* filtro) {
+                        bool leggiNoteCredito, const FiltroAnalizzato* filtro,
+                        LettoreTestateElenco* lettore) {
   const qint64 numTestate = NumeroRecord(testate, DimRecTestataDoc);
   const int anno = AnnoDocAttivo;
   const int serie = BollettarioCorrente();
@@ -631,7 +633,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
   for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
     if (e == primaDellaRaccolta) nuovo = false;
     if (e->Anno != anno || e->Bollettario != serie) continue;
-    TestataElencata voce{e->RecTestata, e, nuovo && filtro != nullptr, true, voci.size()};
+    TestataElencata voce{e->RecTestata, e, nuovo && filtro != nullptr, true, voci.size(), nuovo};
     if (e->RecTestata >= 0 && e->RecTestata < numTestate) {
       voci.push_back(voce);
       nodiInOrdine.push_back(e);
@@ -639,7 +641,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
       // A header missing from its file: the filter sees a cleared one.
       CampiTestataRecord vuota(nullptr, {}, true, stringhe, parziale);
       if (!VerificaFiltro(*filtro, vuota)) {
-        voci.push_back({-1, e, true, false, voci.size()});
+        voci.push_back({-1, e, true, false, voci.size(), true});
         nodiInOrdine.push_back(e);
       }
     }
@@ -687,6 +689,13 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
             r != nullptr ? TestoFette(r, ultimoCampo, testi, completo) : QByteArrayView();
         CampiTestataRecord campi(r, testo, completo, stringhe, parziale);
         v.tenuto = VerificaFiltro(*filtro, campi);
+      }
+    }
+    if (lettore != nullptr) {
+      for (std::size_t k = i; k < fine; ++k) {
+        const TestataElencata& v = voci[k];
+        if (!v.nuovo || !v.tenuto) continue;
+        if (const char* r = record(v)) lettore->Testata(*v.nodo, r, stringhe);
       }
     }
     i = fine;
@@ -794,7 +803,8 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            int codiceControparte, int primoAnno, int ultimoAnno,
                            int filtroTrasferito, int filtroMagazzino, int filtroStampato,
                            int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
-                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata) {
+                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
+                           LettoreTestateElenco* lettore) {
   if (azzera) LiberaLista(lista);
   const bool vendita = DocDiVendita();
   FiltroAnalizzato filtro;
@@ -808,13 +818,22 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
     if (!lettereSerie.isEmpty()) ImpostaBollettario(serie);
     for (int anno = primoAnno; anno <= ultimoAnno; ++anno) {
       AnnoDocAttivo = anno;
-      if (BloccaArchivioDoc()) continue;
+      // A book never written has no documents: only one whose files are there is unread.
+      const auto esiste = [] {
+        return platform::EsisteFile(NomeFileDoc(QStringLiteral("KEY"), false)) ||
+               platform::EsisteFile(NomeFileDoc(QStringLiteral("TST"), false));
+      };
+      if (BloccaArchivioDoc()) {
+        if (lettore != nullptr && esiste()) lettore->LibroNonLetto(true);
+        continue;
+      }
       const ElemElencoDoc* primaDellaRaccolta = lista;
       int elencati = 0;
       platform::FileDati chiavi;
       if (!chiavi.Apri(NomeFileDoc(QStringLiteral("KEY"), false),
                        platform::FileDati::Modo::Lettura)) {
         platform::LeggiRisultatoIO();
+        if (lettore != nullptr && esiste()) lettore->LibroNonLetto(false);
         SbloccaArchivioDoc();
         continue;
       }
@@ -847,13 +866,16 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
       chiavi.Chiudi();
       platform::LeggiRisultatoIO();
 
-      if (leggiNoteCredito || conFiltro != nullptr) {
+      if (leggiNoteCredito || conFiltro != nullptr || (lettore != nullptr && elencati > 0)) {
         platform::FileDati testate;
         if (testate.Apri(NomeFileDoc(QStringLiteral("TST"), false),
                          platform::FileDati::Modo::Lettura)) {
           LeggiTestateElenco(testate, lista, primaDellaRaccolta, elencati, leggiNoteCredito,
-                             conFiltro);
-        } else if (conFiltro != nullptr) {
+                             conFiltro, lettore);
+        } else if (lettore != nullptr && elencati > 0) {
+          lettore->LibroNonLetto(false);
+        }
+        if (!testate.Aperto() && conFiltro != nullptr) {
           // No headers to test: the documents of this collection are not listed.
           while (lista != primaDellaRaccolta) {
             ElemElencoDoc* via = lista;

@@ -14,6 +14,8 @@
 
 namespace qo {
 
+class FileStringheDoc;
+
 // --- Lists.
 
 // One listed document; the nodes form a singly linked list allocated one by one.
@@ -40,6 +42,21 @@ struct FiltroTestataDoc {
   bool esattoPrimo = false;
 };
 
+// What a caller of CaricaElencoDocumenti does with the stored headers of the documents it
+// lists, so that a list that shows their values reads every header once.
+class LettoreTestateElenco {
+ public:
+  virtual ~LettoreTestateElenco() = default;
+  // A listed document's stored TST record (DimRecTestataDoc bytes), while it is in memory,
+  // with the strings file of its book for a text that goes on there. The headers of a year
+  // and series come in the order of their records, with that year and series current.
+  virtual void Testata(const ElemElencoDoc& nodo, const char* record,
+                       FileStringheDoc& stringhe) = 0;
+  // A book (the current year and series) that holds documents but could not be read: its
+  // lock could not be taken (bloccato) or its KEY or TST file could not be opened.
+  virtual void LibroNonLetto(bool bloccato) { (void)bloccato; }
+};
+
 // Collects the documents of the current type from the years primoAnno..ultimoAnno, for
 // each series letter of lettereSerie (the current series when empty), whose key record
 // lies between primoRec and ultimoRec and passes the filters: party code (0 or less for
@@ -49,14 +66,16 @@ struct FiltroTestataDoc {
 // current series. With leggiNoteCredito each node takes its header's credit-note flag;
 // with a text filter only the documents whose header matches it are listed. Both read the
 // headers in one pass over each TST file, in large blocks, and decode only what the filter
-// reads; the last header listed is then the current header.
+// reads; the last header listed is then the current header. With a lettore the headers are
+// read in that pass too, and each one the list keeps is handed to it.
 void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
                            int codiceControparte, int primoAnno, int ultimoAnno,
                            int filtroTrasferito, int filtroMagazzino, int filtroStampato,
                            int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
                            int primaData, int ultimaData,
-                           const FiltroTestataDoc* filtroTestata = nullptr);
+                           const FiltroTestataDoc* filtroTestata = nullptr,
+                           LettoreTestateElenco* lettore = nullptr);
 // Puts a node at the front with the current series and year.
 void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
                         int recDettaglio);

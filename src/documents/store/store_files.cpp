@@ -15,6 +15,7 @@
 #include "registry/archive/archive_context.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -364,11 +365,10 @@ Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, const QString& nomeF
   return t;
 }
 
-Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, FileStringheDoc* stringhe,
-                                 bool* catenaDanneggiata) {
-  Rec_TestFatt2v t;
-  QByteArray b = origine;
-  if (b.size() < DimTestataImpaccata) b.append(DimTestataImpaccata - b.size(), '\0');
+namespace {
+
+// The numbers and flags of a packed header (at least DimTestataImpaccata bytes).
+void SpacchettaNumeriTestata(const QByteArray& b, Rec_TestFatt2v& t) {
   t.NumDoc = PrendiI32(b, 0);
   t.NUM_FATT = PrendiI32(b, 4);
   t.CodCli1 = PrendiU16(b, 8);
@@ -447,6 +447,34 @@ Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, FileStringheDoc* str
     t.ArrotVentIva[i] = PrendiSingolo(b, 5100 + 4 * (i - 1));
   t.ArrotTotDoc = PrendiSingolo(b, 5116);
   t.NumUtenteMod5 = PrendiU8(b, 5120);
+}
+
+// The text field of a header at an index of its packed text.
+QString* CampoTestoTestata(Rec_TestFatt2v& t, int indice) {
+  QString* const primi[17] = {&t.DestFattNom1, &t.DestFattNom2, &t.DestMercNom, &t.DestFattInd,
+                              &t.DestFattCit,  &t.DestMercInd,  &t.DestMercCit, &t.TipoIncasso,
+                              &t.Prov,         &t.Cap,          &t.Zona,        &t.NomeDoc,
+                              &t.ALFN_FATT2,   &t.PartitaIva,   &t.CodiceFisc,  &t.sRegPnotaDoc2,
+                              &t.sScadDoc};
+  if (indice >= 0 && indice < 17) return primi[indice];
+  if (indice >= 17 && indice < CampoTestoFileXml) {
+    const int n = (indice - 17) / 2 + 1;
+    return (indice - 17) % 2 == 0 ? &t.DOMANDE3[n] : &t.RISPOSTE3[n];
+  }
+  if (indice == CampoTestoFileXml) return &t.nf_Xml;
+  if (indice == CampoTestoFileXml + 1) return &t.sDati_SdI;
+  if (indice == CampoTestoFileXml + 2) return &t.sVuotiDoc;
+  return nullptr;
+}
+
+}  // namespace
+
+Rec_TestFatt2v SpacchettaTestata(const QByteArray& origine, FileStringheDoc* stringhe,
+                                 bool* catenaDanneggiata) {
+  Rec_TestFatt2v t;
+  QByteArray b = origine;
+  if (b.size() < DimTestataImpaccata) b.append(DimTestataImpaccata - b.size(), '\0');
+  SpacchettaNumeriTestata(b, t);
 
   QByteArray unito;
   bool danneggiato = false;
@@ -513,6 +541,73 @@ FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, FileStringheD
   f.NumDoc = PrendiI32(b, OffsetNumDocFile);
   f.Stato2 = b[OffsetStato2];
   return f;
+}
+
+void SpacchettaTestataCampi(const char* record, const CampiTestoTestata& campi,
+                            FileStringheDoc* stringhe, FileRec_TestFatt2v& testata) {
+  const QByteArray b = QByteArray::fromRawData(record, DimRecTestataDoc);
+  // The slices that hold text, and whether the text is whole in the record and sound.
+  int lunghezze[NumFetteTestata];
+  int ultimaPiena = -1;
+  int totale = 0;
+  bool integro = true;
+  for (int f = 0; f < NumFetteTestata; ++f) {
+    lunghezze[f] = static_cast<unsigned char>(record[275 + 255 * f]);
+    if (lunghezze[f] > FettaTestoTestata) integro = false;
+    if (lunghezze[f] > 0) ultimaPiena = f;
+    totale += lunghezze[f];
+  }
+  const std::int32_t recInz = PrendiI32(b, OffsetRecInzTestata);
+  if (!integro || (recInz > 0 && totale > 4557 && stringhe != nullptr)) {
+    testata = SpacchettaTestataFile(b, stringhe);
+    return;
+  }
+  FileRec_TestFatt2v f;
+  Rec_TestFatt2v& t = f.REC;
+  SpacchettaNumeriTestata(b, t);
+  f.NumDoc = PrendiI32(b, OffsetNumDocFile);
+  f.Stato2 = record[OffsetStato2];
+  t.LungStrDoc = totale;  // one character per stored byte
+
+  // The text where it lies when one slice holds it, else its slices put together.
+  QVarLengthArray<char, 512> unito;
+  const char* testo = record + 276;
+  qsizetype dimensione = ultimaPiena < 0 ? 0 : lunghezze[0];
+  if (ultimaPiena > 0) {
+    unito.reserve(totale);
+    for (int k = 0; k <= ultimaPiena; ++k)
+      unito.append(record + 276 + 255 * k, lunghezze[k]);
+    testo = unito.constData();
+    dimensione = unito.size();
+  }
+  int ultimo = -1;
+  for (int k = 0; k < NumCampiTestoTestata; ++k)
+    if (campi.test(static_cast<std::size_t>(k))) ultimo = k;
+  // One walk over the fields up to the last one asked for; a field is made into characters
+  // only when asked for. Of the last three, a field after the marker is empty.
+  bool marcatore = false;
+  qsizetype inizio = 0;
+  for (int k = 0; k <= ultimo && inizio <= dimensione; ++k) {
+    const void* tilde = std::memchr(testo + inizio, '~', static_cast<std::size_t>(dimensione - inizio));
+    const qsizetype fine =
+        tilde != nullptr ? static_cast<const char*>(tilde) - testo : dimensione;
+    const bool chiesto = campi.test(static_cast<std::size_t>(k));
+    if (k >= CampoTestoFileXml || chiesto) {
+      // Trimmed of the characters up to the blank, which are the bytes up to 0x20.
+      qsizetype da = inizio;
+      qsizetype a = fine;
+      while (da < a && static_cast<unsigned char>(testo[da]) <= 32) ++da;
+      while (a > da && static_cast<unsigned char>(testo[a - 1]) <= 32) --a;
+      if (k >= CampoTestoFileXml && !marcatore &&
+          QByteArrayView(testo + da, a - da) == QByteArrayView("#$*!"))
+        marcatore = true;
+      else if (chiesto && !marcatore && a > da)
+        *CampoTestoTestata(t, k) = platform::DaWindows1252(testo + da, a - da);
+    }
+    if (tilde == nullptr) break;
+    inizio = fine + 1;
+  }
+  testata = std::move(f);
 }
 
 bool LeggiTestataDoc(FileDati& file, qint64 n, const QString& nomeFileStr,

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -130,6 +131,23 @@ FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, FileStringheD
                                          bool* catenaDanneggiata = nullptr);
 // The packed text of a header's strings, as stored (before the cut into slices).
 QString TestoImpaccatoTestata(const Rec_TestFatt2v& testata);
+
+// The "~" fields of a header's packed text by their index: 0-16 the names, addresses, codes
+// and texts from DestFattNom1 to sScadDoc in the order TestoImpaccatoTestata writes them,
+// then question n and its answer, then the XML file name, the exchange data and the
+// returnables text.
+constexpr int NumCampiTestoTestata = 86;
+constexpr int CampoTestoDomanda(int n) { return 17 + 2 * (n - 1); }
+constexpr int CampoTestoRisposta(int n) { return 18 + 2 * (n - 1); }
+constexpr int CampoTestoFileXml = 83;
+using CampiTestoTestata = std::bitset<NumCampiTestoTestata>;
+// A stored TST record (DimRecTestataDoc bytes) unpacked for a list that shows a few of its
+// texts: every number and flag, NumDoc and Stato2 as SpacchettaTestataFile takes them, and of
+// the packed text only the fields in campi, each as the whole unpacking gives it; the other
+// texts are empty. A text that goes on in the strings file, or a slice whose length is
+// damaged, is unpacked whole.
+void SpacchettaTestataCampi(const char* record, const CampiTestoTestata& campi,
+                            FileStringheDoc* stringhe, FileRec_TestFatt2v& testata);
 
 // Reads the header at record n of an open TST file; an empty strings-file name means the
 // current store's main STR. False when the record lies beyond the end.

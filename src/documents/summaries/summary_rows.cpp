@@ -22,8 +22,10 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace qo {
 
@@ -455,74 +457,140 @@ bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRi
   return true;
 }
 
+namespace {
+
+// The fields of the packed header text that the rows and the filters of the summary read.
+CampiTestoTestata CampiTestoRiepilogo() {
+  CampiTestoTestata campi;
+  for (int k = 0; k <= 16; ++k)
+    if (k != 15) campi.set(static_cast<std::size_t>(k));  // not the journal postings
+  campi.set(CampoTestoFileXml);
+  if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
+    campi.set(static_cast<std::size_t>(CampoTestoRisposta(DatoAggColoreRiepilogo)));
+  return campi;
+}
+
+// The rows of the listed documents, made from each header while the list has it in memory:
+// the numbers and only the texts the rows show are unpacked, into the current header (the
+// filters and texts of the store read it there).
+class RigheDaTestate : public LettoreTestateElenco {
+ public:
+  // The rows of one document, and where they lie among the rows made.
+  struct Pezzo {
+    int serie, anno, numero;
+    std::size_t inizio, conta;
+  };
+  // A book that could not be read.
+  struct LibroSaltato {
+    int serie, anno;
+    bool bloccato;
+  };
+
+  RigheDaTestate(int tipo, int modo, const SceltaRiepilogo& s, const OpzioniRiepilogo& o)
+      : tipo_(tipo), modo_(modo), s_(s), o_(o), campi_(CampiTestoRiepilogo()) {}
+
+  void Testata(const ElemElencoDoc& e, const char* record, FileStringheDoc& stringhe) override {
+    ++letti[{e.Bollettario, e.Anno}];
+    SpacchettaTestataCampi(record, campi_, &stringhe, TestataDocAttiva);
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    if (!RigaPassaFiltri(t, tipo_, modo_, s_, o_)) return;
+    if (!DocEsistente() || !AccessoDocumento()) return;
+    documentiTrovati = true;
+    RigaRiepilogo base = RigaDaTestata(t, e.NumDoc, e.Anno, e.Bollettario);
+    if (tipo_ != 1 && tipo_ != 5) base.Trasferito = TestoRifEvasione(true, -1);
+    if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
+      base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
+    const std::size_t inizio = righe.size();
+    AccodaRigheDocumento(base, t, o_.RiepIvaOk, righe);
+    pezzi.push_back({e.Bollettario, e.Anno, e.NumDoc, inizio, righe.size() - inizio});
+  }
+  void LibroNonLetto(bool bloccato) override {
+    saltati.push_back({BollettarioCorrente(), AnnoDocAttivo, bloccato});
+  }
+
+  std::vector<RigaRiepilogo> righe;
+  std::vector<Pezzo> pezzi;
+  std::vector<LibroSaltato> saltati;
+  std::map<std::pair<int, int>, int> letti;  // headers handed over, by series and year
+  bool documentiTrovati = false;
+
+ private:
+  int tipo_, modo_;
+  const SceltaRiepilogo& s_;
+  const OpzioniRiepilogo& o_;
+  CampiTestoTestata campi_;
+};
+
+}  // namespace
+
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
                                      const OpzioniRiepilogo& o) {
   RisultatoCaricamento esito;
   TipoDocAttivo = tipo;
-  // The headers are read into the current header (the filters and texts of the store read it
-  // there); the caller's comes back at the end.
+  // The caller's current header comes back at the end.
   const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
   FiltroTestataDoc filtro{s.TestoRicerca, NumDomandeAggiuntive(), s.CampiRicerca,  o.RicercaNon2,
                           o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
+  // One pass over each book: the list reads the headers, tests the text filter on their
+  // stored bytes and hands the headers it keeps to the row writer.
+  RigheDaTestate lettore(tipo, modo, s, o);
   ElemElencoDoc* lista = nullptr;
   CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, false, s.CodiceCliFor,
                         s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
                         s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
-                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro);
-  // The entries by series and year, in list order.
-  std::map<std::pair<int, int>, std::vector<const ElemElencoDoc*>> perLibro;
+                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro, &lettore);
+  esito.documentiTrovati = lettore.documentiTrovati;
+  // The listed documents of each book, to tell those whose header could not be read.
+  std::map<std::pair<int, int>, int> elencati;
   for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
-    perLibro[{e->Bollettario, e->Anno}].push_back(e);
-  esito.righe.reserve(static_cast<std::size_t>(ContaElemElenco(lista)));
+    ++elencati[{e->Bollettario, e->Anno}];
+  LiberaLista(lista);
 
-  for (const QChar lettera : s.Bollettari) {
-    const int serie = LimitaValore(lettera.unicode() - u'A', 0, 11);
-    ImpostaBollettario(serie);
+  // The books in the order of the series letters chosen, each year in turn; the documents of
+  // a book in the list's order (by number).
+  std::array<int, 12> ordineSerie;
+  ordineSerie.fill(-1);
+  for (qsizetype k = 0; k < s.Bollettari.size(); ++k) {
+    const int serie = LimitaValore(s.Bollettari[k].unicode() - u'A', 0, 11);
+    if (ordineSerie[static_cast<std::size_t>(serie)] >= 0) continue;
+    ordineSerie[static_cast<std::size_t>(serie)] = static_cast<int>(k);
+    const QString libro = TitoloArchivioDoc(tipo) + QStringLiteral(", bollettario ") +
+                          s.Bollettari[k] + QStringLiteral(", anno ");
     for (int anno = s.AnnoDa; anno <= s.AnnoA; ++anno) {
-      AnnoDocAttivo = anno;
-      const QString libro = TitoloArchivioDoc(tipo) + QStringLiteral(", bollettario ") + lettera +
-                            QStringLiteral(", anno ") + QString::number(anno);
-      const QString nomeTst = NomeFileDoc(QStringLiteral("TST"), false);
-      const auto voci = perLibro.find({serie, anno});
-      // A book never written has no documents; one whose keys list documents has headers.
-      if (voci == perLibro.end() && !platform::EsisteFile(nomeTst)) continue;
-      if (BloccaArchivioDoc()) {
-        esito.avvisi << QStringLiteral("Archivio bloccato, documenti non elencati: ") + libro;
+      const auto saltato = std::find_if(
+          lettore.saltati.begin(), lettore.saltati.end(),
+          [&](const RigheDaTestate::LibroSaltato& l) { return l.serie == serie && l.anno == anno; });
+      if (saltato != lettore.saltati.end()) {
+        esito.avvisi << (saltato->bloccato
+                             ? QStringLiteral("Archivio bloccato, documenti non elencati: ")
+                             : QStringLiteral("Archivio non leggibile, documenti non elencati: ")) +
+                            libro + QString::number(anno);
         continue;
       }
-      platform::FileDati file;
-      if (!file.Apri(nomeTst, platform::FileDati::Modo::Lettura)) {
-        platform::LeggiRisultatoIO();
-        SbloccaArchivioDoc();
-        esito.avvisi << QStringLiteral("Archivio non leggibile, documenti non elencati: ") + libro;
-        continue;
-      }
-      if (voci != perLibro.end()) {
-        int danneggiate = 0;
-        for (const ElemElencoDoc* e : voci->second) {
-          if (!LeggiTestataDoc(file, e->RecTestata, QString(), TestataDocAttiva)) {
-            ++danneggiate;
-            continue;
-          }
-          const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-          if (!RigaPassaFiltri(t, tipo, modo, s, o)) continue;
-          if (!DocEsistente() || !AccessoDocumento()) continue;
-          esito.documentiTrovati = true;
-          RigaRiepilogo base = RigaDaTestata(t, e->NumDoc, anno, serie);
-          if (tipo != 1 && tipo != 5) base.Trasferito = TestoRifEvasione(true, -1);
-          if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
-            base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
-          AccodaRigheDocumento(base, t, o.RiepIvaOk, esito.righe);
-        }
-        if (danneggiate > 0)
-          esito.avvisi << QStringLiteral("%1 testate non leggibili: ").arg(danneggiate) + libro;
-      }
-      file.Chiudi();
-      platform::LeggiRisultatoIO();
-      SbloccaArchivioDoc();
+      const auto n = elencati.find({serie, anno});
+      const auto l = lettore.letti.find({serie, anno});
+      const int danneggiate =
+          (n == elencati.end() ? 0 : n->second) - (l == lettore.letti.end() ? 0 : l->second);
+      if (danneggiate > 0)
+        esito.avvisi << QStringLiteral("%1 testate non leggibili: ").arg(danneggiate) + libro +
+                            QString::number(anno);
     }
   }
-  LiberaLista(lista);
+  std::vector<RigheDaTestate::Pezzo>& pezzi = lettore.pezzi;
+  const auto chiave = [&ordineSerie](const RigheDaTestate::Pezzo& p) {
+    return std::make_tuple(ordineSerie[static_cast<std::size_t>(p.serie)], p.anno, p.numero);
+  };
+  const auto prima = [&](const RigheDaTestate::Pezzo& a, const RigheDaTestate::Pezzo& b) {
+    return chiave(a) < chiave(b);
+  };
+  if (!std::is_sorted(pezzi.begin(), pezzi.end(), prima))
+    std::stable_sort(pezzi.begin(), pezzi.end(), prima);
+  esito.righe.reserve(lettore.righe.size());
+  for (const RigheDaTestate::Pezzo& p : pezzi) {
+    if (ordineSerie[static_cast<std::size_t>(p.serie)] < 0) continue;
+    for (std::size_t k = 0; k < p.conta; ++k)
+      esito.righe.push_back(std::move(lettore.righe[p.inizio + k]));
+  }
   TestataDocAttiva = testataChiamante;
   return esito;
 }

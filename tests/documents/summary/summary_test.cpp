@@ -61,6 +61,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace qo {
 namespace {
@@ -429,6 +430,57 @@ TEST_F(RiepilogoTest, UnLibroIlleggibileLoDiceConTipoSerieEAnno) {
   EXPECT_TRUE(esito.avvisi[0].contains(TitoloArchivioDoc(1)));
   EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("bollettario A")));
   EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("2024")));
+}
+
+// The books come in the order of the series letters chosen, each year in turn, and the
+// documents of a book by number; a listed document whose header lies past the end of its
+// file is left out and told, naming the book.
+TEST_F(RiepilogoTest, ILibriSeguonoLeLettereEGliAnniELeTestateMancantiSiDicono) {
+  const std::pair<int, int> libri[] = {{2, 2023}, {2, 2024}, {0, 2023}};  // C 2023, C 2024, A 2023
+  for (const auto& [serie, anno] : libri) {
+    TipoDocAttivo = 1;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    CreaArchivioVuoto();
+    for (const Fattura& f : kFatture) {
+      Documento doc = DocumentoProva(1, f);
+      doc.Anno = anno;
+      doc.Bollettario = serie;
+      doc.Testata.REC.DAA = static_cast<std::uint16_t>(anno);
+      ASSERT_TRUE(ScriviDocumento(doc, true, true));
+    }
+  }
+  // The last header of C 2023 is cut from its file.
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2023;
+  ImpostaBollettario(2);
+  {
+    QFile tst(NomeFileDoc(QStringLiteral("TST"), false));
+    ASSERT_TRUE(tst.resize(tst.size() - DimRecTestataDoc));
+  }
+  SceltaRiepilogo s;
+  s.AnnoDa = 2023;
+  s.AnnoA = 2024;
+  s.Bollettari = QStringLiteral("AC");
+  const RisultatoCaricamento esito = CaricaRiepilogo(1, RiepilogoDocumenti, s, OpzioniRiepilogo());
+  std::vector<std::tuple<int, int, int>> ordine;
+  for (const RigaRiepilogo& r : esito.righe) ordine.emplace_back(r.Bollettario, r.Anno, r.Numero);
+  const std::vector<std::tuple<int, int, int>> atteso = {
+      {0, 2023, 1}, {0, 2023, 2}, {0, 2023, 3}, {0, 2023, 4}, {0, 2024, 1}, {0, 2024, 2},
+      {0, 2024, 3}, {0, 2024, 4}, {2, 2023, 1}, {2, 2023, 2}, {2, 2023, 3}, {2, 2024, 1},
+      {2, 2024, 2}, {2, 2024, 3}, {2, 2024, 4}};
+  EXPECT_EQ(ordine, atteso);
+  ASSERT_EQ(esito.avvisi.size(), 1) << esito.avvisi.join(u'\n').toStdString();
+  EXPECT_TRUE(esito.avvisi[0].startsWith(QStringLiteral("1 testate non leggibili")));
+  EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("bollettario C, anno 2023")));
+  // A text filter reads the same headers: the names of the kept rows are whole.
+  s.TestoRicerca = QStringLiteral("rossi");
+  const RisultatoCaricamento rossi = CaricaRiepilogo(1, RiepilogoDocumenti, s, OpzioniRiepilogo());
+  ASSERT_EQ(rossi.righe.size(), 8u);
+  for (const RigaRiepilogo& r : rossi.righe) {
+    EXPECT_EQ(r.Nome, QStringLiteral("Ferramenta Rossi Snc"));
+    EXPECT_EQ(r.NomeDoc, QStringLiteral("Fattura"));
+  }
 }
 
 TEST_F(RiepilogoTest, UnIntervalloErratoTieneApertaLaFinestra) {

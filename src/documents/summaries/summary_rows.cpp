@@ -44,6 +44,16 @@ QString Data(int g, int m, int a) {
 
 }  // namespace
 
+std::vector<int> CampiAggiuntiviUsati() {
+  OrdinaDomandeUsate(true);
+  std::vector<int> campi;
+  for (int k = 1; k <= NumDomandeUsate; ++k) {
+    const int n = DomandaInPosizione(k);
+    if (n >= 1 && n <= NumDomandeDoc) campi.push_back(n);
+  }
+  return campi;
+}
+
 int SchemaColonneRiep::Posizione(ColonnaRiep c) const {
   for (std::size_t i = 1; i < Tipi.size(); ++i)
     if (Tipi[i] == c) return static_cast<int>(i);
@@ -132,6 +142,12 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   metti(ColonnaRiep::PartitaIva, QStringLiteral("Partita IVA"));
   metti(ColonnaRiep::CodiceFiscale, QStringLiteral("Codice Fiscale"));
   metti(ColonnaRiep::Citta, QString::fromUtf8("Città"));
+  if (!modoFE) {
+    // One column per additional header field in use, headed by the field's name.
+    c.CampiAggiuntivi = CampiAggiuntiviUsati();
+    for (std::size_t k = 0; k < c.CampiAggiuntivi.size(); ++k)
+      metti(ColonnaAggiuntiva(static_cast<int>(k)), TestoDomanda(c.CampiAggiuntivi[k]).trimmed());
+  }
   metti(ColonnaRiep::TipoDoc, QStringLiteral("Tipo Doc."));
   if (c.Incassi)
     metti(ColonnaRiep::Incasso, vendita ? QStringLiteral("Incasso") : QStringLiteral("Pagamento"));
@@ -400,6 +416,10 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     default:
       break;
   }
+  if (tipo >= ColonnaRiep::Aggiuntiva1) {
+    const int k = static_cast<int>(tipo) - static_cast<int>(ColonnaRiep::Aggiuntiva1);
+    return k < r.Aggiuntivi.size() ? r.Aggiuntivi[k] : QString();
+  }
   // The four VAT lines: code, taxable and tax of line n, as stored.
   const int k = static_cast<int>(tipo) - static_cast<int>(ColonnaRiep::Iva1);
   if (k >= 0 && k < 12) {
@@ -474,6 +494,11 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
   for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
     perLibro[{e->Bollettario, e->Anno}].push_back(e);
   esito.righe.reserve(static_cast<std::size_t>(ContaElemElenco(lista)));
+  // The answers of the additional header fields in use are kept for their columns (which the
+  // e-invoice modes do not have).
+  const std::vector<int> campiAggiuntivi =
+      modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE ? std::vector<int>()
+                                                                       : CampiAggiuntiviUsati();
 
   for (const QChar lettera : s.Bollettari) {
     const int serie = LimitaValore(lettera.unicode() - u'A', 0, 11);
@@ -512,6 +537,7 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
           if (tipo != 1 && tipo != 5) base.Trasferito = TestoRifEvasione(true, -1);
           if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
             base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
+          for (const int n : campiAggiuntivi) base.Aggiuntivi << t.RISPOSTE3[n].trimmed();
           AccodaRigheDocumento(base, t, o.RiepIvaOk, esito.righe);
         }
         if (danneggiate > 0)

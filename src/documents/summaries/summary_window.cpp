@@ -18,6 +18,7 @@
 #include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -123,6 +124,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     : QDialog(genitore), tipo_(tipo), modo_(modo), scelta_(scelta) {
   setObjectName(QStringLiteral("FormRiepil"));
   setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
+  // The columns, phases and field names follow the parameters of the summary's type.
+  TipoDocAttivo = tipo;
+  CaricaParamDocCorrente();
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
   fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
       tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
@@ -299,19 +303,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Timer_AutoRiv->setInterval(3000);
   (void)vendita;
 
-  auto* GroupBox_Lav =
-      CreaControllo<QGroupBox>(this, "GroupBox_Lav", QStringLiteral(" Lavorazioni "));
-  Button_Fasia = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasia", QStringLiteral("Tipo"));
-  Button_Fasib = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasib", QStringLiteral("Fase"));
-  Button_Fasic = CreaControllo<QPushButton>(
-      GroupBox_Lav, "Button_Fasic",
-      FasiLavorazione == 3 ? QStringLiteral("Liqu.") : QStringLiteral("Fine"));
-  CheckBox_Fine = CreaControllo<QCheckBox>(GroupBox_Lav, "CheckBox_Fine");
-  platform::LayoutFinestra(GroupBox_Lav,
+  GroupBox_Fasi =
+      CreaControllo<QGroupBox>(this, "GroupBox_Fasi", QStringLiteral(" Lavorazioni "));
+  Button_Fasia = CreaControllo<QPushButton>(GroupBox_Fasi, "Button_Fasia", QStringLiteral("Tipo"));
+  Button_Fasib = CreaControllo<QPushButton>(GroupBox_Fasi, "Button_Fasib", QStringLiteral("Fase"));
+  Button_Fasic = CreaControllo<QPushButton>(GroupBox_Fasi, "Button_Fasic", QStringLiteral("Fine"));
+  CheckBox_Fine = CreaControllo<QCheckBox>(GroupBox_Fasi, "CheckBox_Fine");
+  platform::LayoutFinestra(GroupBox_Fasi,
                            {LayoutRiga({Button_Fasia, Button_Fasib, Button_Fasic, CheckBox_Fine})});
-  GroupBox_Lav->setVisible(FasiLavorazione > 0);
-  Button_Fasib->setVisible(FasiLavorazione == 1);
-  auto* GroupBox_Trasf =
+  GroupBox_Trasf =
       CreaControllo<QGroupBox>(this, "GroupBox_Trasf", QStringLiteral(" Imposta come ... "));
   Button_Ev = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Ev");
   Button_Tr = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Tr");
@@ -320,36 +320,27 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_No = CreaControllo<QCheckBox>(GroupBox_Trasf, "CheckBox_No", QStringLiteral("Inverti"));
   platform::LayoutFinestra(GroupBox_Trasf,
                            {LayoutRiga({Button_Ev, Button_Tr, CheckBox_TrAuto, CheckBox_No})});
-  Button_Ev->setVisible(tipo == 3 || tipo == 4 || tipo == 7);
-  Button_Tr->setVisible(tipo == 2 || tipo == 3 || tipo == 4 || tipo == 6 || tipo == 7);
-  CheckBox_TrAuto->setVisible(!Button_Tr->isHidden());
-  GroupBox_Trasf->setVisible(!Button_Ev->isHidden() || !Button_Tr->isHidden());
   Button_Blocca = CreaControllo<QPushButton>(this, "Button_Blocca", QStringLiteral("Blocca"));
   Button_Ctrl = CreaControllo<QPushButton>(this, "Button_Ctrl", QStringLiteral("Controlla"));
   CheckBox_CtrlNome = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNome", QStringLiteral("Nome"));
   CheckBox_CtrlNum = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNum", QStringLiteral("Num."));
   CheckBox_CtrlNum->setChecked(true);
   CheckBox_CtrlNome->setVisible(colonne_.Posizione(ColonnaRiep::FileXml) > 0);
+  connect(CheckBox_Fine, &QCheckBox::toggled, this, [this] { AggiornaComandi(); });
   Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
   Button_ScarDoc =
       CreaControllo<QPushButton>(this, "Button_ScarDoc", QStringLiteral("Contabilizza"));
   // The e-invoice buttons of the electronic-document summary (archiving sub-mode).
   const bool tipoFE = tipo == 1 || tipo == 5;
   Button_Arch = CreaControllo<QPushButton>(this, "Button_Arch", QStringLiteral("Archiviazione"));
-  Button_Arch->setVisible(modo == RiepilogoElettronici && SottoModoFE == 0);
   Button_Firma =
       CreaControllo<QPushButton>(this, "Button_Firma", QStringLiteral("Firma digitale"));
-  Button_Firma->setVisible(!Button_Arch->isHidden() && tipo == 1 && AzioneFE == 1);
   Button_pec = CreaControllo<QPushButton>(this, "Button_pec", QStringLiteral("Invio -> pec"));
-  Button_pec->setVisible(!Button_Arch->isHidden() && tipo == 1 && FeInvioPecOk && AzioneFE == 2);
   connect(Button_Arch, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(3); });
   connect(Button_Firma, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(1); });
   connect(Button_pec, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(8); });
   Button_Agenti = CreaControllo<QPushButton>(this, "Button_Agenti", QStringLiteral("Calcola Pr."));
   CheckBox_ProvAll = CreaControllo<QCheckBox>(this, "CheckBox_ProvAll", QStringLiteral("tutti"));
-  const bool agenti = tipo >= 1 && tipo <= 4 && CalcoloProvvigioni > 0 && modo == RiepilogoDocumenti;
-  Button_Agenti->setVisible(agenti);
-  CheckBox_ProvAll->setVisible(agenti);
   connect(Button_Agenti, &QPushButton::clicked, this, &TFormRiepil::CalcolaProvvigioniTutti);
   Label_TotProvvg2 = CreaControllo<QLabel>(documenti, "Label_TotProvvg2");
   platform::LayoutFinestra(documenti, {JvSg1v,
@@ -389,7 +380,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       {PageControl1,
        LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
-       LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
+       LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
                    Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
                    Button_Firma, Button_pec, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
@@ -458,10 +449,26 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(CheckBox_No, &QCheckBox::clicked, this, &TFormRiepil::AggiornaComandiSegni);
   connect(JvSg1v, &platform::Griglia::currentCellChanged, this,
           [this](int, int, int, int) { RigaAttivaCambiata(); });
+  // The page in front decides which commands apply; the other pages keep the last one.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    const QString nome = PageControl1->currentWidget() != nullptr
+                             ? PageControl1->currentWidget()->objectName()
+                             : QString();
+    static const std::pair<const char*, int> kPagine[] = {{"TabSheet1", 1},
+                                                          {"TabSheet2_Tot", 2},
+                                                          {"TabSheet3_Reg", 3},
+                                                          {"TabSheet4_Par", 4},
+                                                          {"TabSheet5_ProvAg", 5}};
+    for (const auto& [pagina, numero] : kPagine)
+      if (nome == QLatin1String(pagina)) paginaRiepilogo_ = numero;
+    RigaAttivaCambiata();
+  });
   AggiornaComandiSegni();
+  AggiornaComandi();
 }
 
 void TFormRiepil::RigaAttivaCambiata() {
+  AggiornaComandi();
   AggiornaComandiSegni();
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   const int anno = r != nullptr ? r->Anno : 0, numero = r != nullptr ? r->Numero : 0;
@@ -507,6 +514,102 @@ void TFormRiepil::RigaAttivaCambiata() {
     RichEdit_Note2->document()->setModified(false);
     RipristinaContestoDoc(contesto);
   }
+}
+
+StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
+  StatoComandiRiepilogo s;
+  s.Tipo = tipo_;
+  s.Modo = modo_;
+  s.AzioneFE = AzioneFE;
+  s.SottoModoFE = SottoModoFE;
+  s.Pagina = paginaRiepilogo_;
+  const int riga = JvSg1v->currentRow();
+  s.RigaDentro = riga > 0 && riga < JvSg1v->rowCount();
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  s.RigaConNumero = r != nullptr && r->Numero > 0;
+  s.DettaglioAttivo = PageControl2->currentIndex() == 0;
+  s.Incassi = colonne_.Incassi;
+  if (r != nullptr) {
+    s.Segno1Riga = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
+    s.SegniIncassoRiga = s.Segno1Riga || !r->TipoIncasso.isEmpty() || r->ImpIncasso != 0.0 ||
+                         !TestoCellaRiepilogo(colonne_, ColonnaRiep::DataRif, *r).isEmpty();
+    s.FileFERiga = !r->FileXml.trimmed().isEmpty();
+  }
+  s.FeFirma = FeFirmaDigitaleOk;
+  s.FeInvioPec = FeInvioPecOk;
+  s.FirmaConfigurata = FirmaImpostataOk;
+  s.InvioConfigurato = InvioPecImpostatoOk;
+  s.ModoProvvigioni = CalcoloProvvigioni;
+  s.CartellaDocumento = CartellaDocumentoOk;
+  s.GestioneFasi = FasiLavorazione;
+  s.PiuSerie = scelta_.Bollettari.size() > 1;
+  s.OrdinePersonalizzato = CheckBox_ClPers->isChecked();
+  return s;
+}
+
+bool TFormRiepil::AggiornaComandi() {
+  const ComandiRiepilogo c = CalcolaComandiRiepilogo(StatoComandi());
+  Button_Arch->setVisible(c.Button_Arch);
+  Button_pec->setVisible(c.Button_pec);
+  Button_Firma->setVisible(c.Button_Firma);
+  Button_VisDoc->setVisible(c.Button_VisDoc);
+  Button_StDoc->setVisible(c.Button_StDoc);
+  Button_ScarDoc->setVisible(c.Button_ScarDoc);
+  Button_Rivis->setVisible(c.Button_Rivis);
+  Button_Ord->setVisible(c.Button_Trova);
+  Button_Inv->setVisible(c.Button_Trova);
+  GroupBox_Fasi->setVisible(c.GroupBox_Fasi);
+  Label_Fasi->setVisible(c.Label_Fasi);
+  Button_Fasia->setVisible(c.Button_Fasia);
+  Button_Fasib->setVisible(c.Button_Fasib);
+  Button_Ev->setVisible(c.Button_Ev);
+  Button_Tr->setVisible(c.Button_Tr);
+  CheckBox_TrAuto->setVisible(c.Button_Tr);
+  GroupBox_Trasf->setVisible(c.GroupBox_Trasf);
+  Button_Agenti->setVisible(c.Button_Agenti);
+  CheckBox_ProvAll->setVisible(c.Button_Agenti);
+  Button_Blocca->setVisible(c.Button_Blocca);
+  Button_Nasc->setVisible(c.Button_Nasc);
+  const auto azione = [this](const char* nome) {
+    return findChild<QAction*>(QLatin1String(nome));
+  };
+  const auto menu = [this](const char* nome) { return findChild<QMenu*>(QLatin1String(nome)); };
+  if (QAction* a = azione("ArchiviazioneFE1")) a->setVisible(c.ArchiviazioneFE1);
+  if (QAction* a = azione("Visualizzadocumento1")) a->setEnabled(c.Button_VisDoc);
+  if (QAction* a = azione("StampaDocumento1")) a->setEnabled(c.Button_StDoc);
+  if (QAction* a = azione("Stampatutti1")) a->setEnabled(c.TuttiAbilitati);
+  for (const char* nome : {"VisualizzaModifica1", "Contabilizzotuttiidocumenti1",
+                           "CreaFilconadtuttiidocumenti1"})
+    if (QAction* a = azione(nome)) a->setEnabled(c.TuttiAbilitati);
+  for (const char* nome : {"TrasferiscinegliOrdini1", "TrasferiscineiDdT1",
+                           "TrasferiscinelleFatture1", "TrasfParzialeneiDdT1",
+                           "TrasfParzialenelleFatture1", "Duplica1"})
+    if (QMenu* m = menu(nome)) m->setEnabled(c.Duplica1Abilitato);
+  if (QAction* a = azione("Cancellaildocumento1")) a->setEnabled(c.Duplica1Abilitato);
+  if (QMenu* m = menu("Duplicatuttiin1")) m->setEnabled(c.Duplica2Abilitato);
+  if (QAction* a = azione("Cancellatutti1")) a->setEnabled(c.Duplica2Abilitato);
+  if (QAction* a = azione("Cancellagliaggiornamenti1")) a->setVisible(c.Cancellagliaggiornamenti1);
+  if (QAction* a = azione("Cancellagliaggiornamentiditutti1"))
+    a->setVisible(c.Cancellagliaggiornamentiditutti1);
+
+  // Captions and hints of the phase commands: the end of the phases, or the settlement of the
+  // agents' commission.
+  const QString non = CheckBox_Fine->isChecked() ? QString() : QStringLiteral("NON");
+  if (FasiLavorazione == 3) {
+    Button_Fasic->setText(QStringLiteral("Liqu."));
+    Button_Fasic->setToolTip(QStringLiteral("Segna che la provvigione Agente ") + non +
+                             QString::fromUtf8(" è stata liquidata"));
+    GroupBox_Fasi->setTitle(QStringLiteral(" Liquidazione Prov. Agente "));
+  } else {
+    Button_Fasic->setText(QStringLiteral("Fine"));
+    Button_Fasic->setToolTip(QStringLiteral("Imposta la ") + non +
+                             QStringLiteral(" conclusione delle fasi di lavorazione"));
+    GroupBox_Fasi->setTitle(QStringLiteral(" Lavorazioni "));
+  }
+  CheckBox_No->setToolTip(c.Button_Ev && c.Button_Tr
+                              ? QString::fromUtf8("Consente di invertire la funzionalità dei due tasti")
+                              : QString::fromUtf8("Consente di invertire la funzionalità del tasto"));
+  return c.R;
 }
 
 void TFormRiepil::AggiornaComandiSegni() {
@@ -760,6 +863,9 @@ void TFormRiepil::MostraRighe() {
   MostraTotali();
   MostraColonneVisibili();
   AdattaColonne(*JvSg1v, static_cast<int>(mostrate_.size()));
+  // As in any list, a row is current: the first one when none was.
+  if (JvSg1v->currentRow() < 1) JvSg1v->setCurrentCell(1, 1);
+  RigaAttivaCambiata();
 }
 
 QString TFormRiepil::SpunteColonne() const {

@@ -6,6 +6,7 @@
 // the document of a row. ApriRiepilogo (document_summaries.h) runs the options dialog and
 // this window in a loop.
 
+#include "documents/summaries/summary_commands.h"
 #include "documents/summaries/summary_commissions.h"
 #include "documents/summaries/summary_rows.h"
 #include "documents/summaries/summary_settings.h"
@@ -17,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QLabel;
@@ -88,6 +90,11 @@ class TFormRiepil : public QDialog {
   void Button_FasicClick();
   // Captions, hints and enabled state of the mark buttons for the current row.
   void AggiornaComandiSegni();
+  // Which commands are shown and enabled for the mode, the page and the current row; true
+  // when the current row lists a document.
+  bool AggiornaComandi();
+  // The state the command rule reads, taken from the window and the settings.
+  StatoComandiRiepilogo StatoComandi() const;
 
   const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
   const SchemaColonneRiep& Colonne() const { return colonne_; }
@@ -219,6 +226,9 @@ class TFormRiepil : public QDialog {
   platform::Griglia* JvSg2;
   QTextEdit* RichEdit_Note2;
   int documentoMostrato_[3] = {0, 0, -1};  // year, number, series of the lower pages
+  int paginaRiepilogo_ = 1;  // the upper page in front (1 "Documenti" ... 5 "Provvigione Agenti")
+  QGroupBox* GroupBox_Fasi = nullptr;
+  QGroupBox* GroupBox_Trasf = nullptr;
   QCheckBox* CheckBox_CtrlNome;
   QCheckBox* CheckBox_CtrlNum;
   QPushButton* Button_Fasia;

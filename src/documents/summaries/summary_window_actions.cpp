@@ -21,6 +21,7 @@
 #include "documents/summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/import/received_invoice_window.h"
 #include "einvoice/phases/phase_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -447,7 +448,12 @@ void TFormRiepil::EseguiAzioneRiepilogo(int azione) {
       else
         InviaXmlDocCorrente();
     } else if (azione == 3) {
-      ApriDatiEmissioneXml();
+      // Sales: the phases and preservation of the issued e-invoice; purchases: the data of
+      // the received one.
+      if (DocDiVendita(tipo_))
+        ApriDatiEmissioneXml();
+      else
+        ApriDatiAcquistoXml(0);
     } else {
       ApriFirmaInvioXml(azione);
     }

@@ -873,9 +873,11 @@ namespace qo {
 namespace {
 
 TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
-  GestioneNoteDoc = true;
-  // The note of invoice 3.
+  // The invoices keep notes (a parameter of the type, which the summary loads).
   TipoDocAttivo = 1;
+  GestioneNoteDoc = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  // The note of invoice 3.
   AnnoDocAttivo = 2024;
   ImpostaBollettario(0);
   NumDocAttivo = 3;

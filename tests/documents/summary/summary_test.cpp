@@ -26,6 +26,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
@@ -48,6 +49,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1196,6 +1198,104 @@ TEST_F(RiepilogoTest, IlMenuTrasferisceIlDdtDellaRigaInFattura) {
   // The row shows the mark the transfer wrote.
   const int segno = finestra.Colonne().Posizione(ColonnaRiep::Segno1);
   EXPECT_EQ(griglia->Cella(segno, 2), QStringLiteral("Tr"));
+}
+
+TEST_F(RiepilogoTest, ArchiviazioneFirmaEInvioPecNelRiepilogoDeiDocumentiElettronici) {
+  // Invoices of purchase as well, for the archiving window of their side.
+  TipoDocAttivo = 5;
+  CreaArchivioVuoto();
+  SalvaDocumento(5, kFatture[0]);
+  FeInvioPecOk = true;
+  FeFirmaDigitaleOk = true;
+  InvioPecImpostatoOk = false;
+  FirmaImpostataOk = false;
+  AzioneFE = 2;
+  SottoModoFE = 0;
+  OpzioniRiep = OpzioniRiepilogo();
+  QStringList aperte;
+  for (const char* nome : {"FormConXml", "FormAcqXml"})
+    porta().gestori[QLatin1String(nome)] = [&aperte](QDialog& d) {
+      aperte << d.objectName();
+      test::Clicca(d, QStringLiteral("Button_Chiudi"));
+    };
+  {
+    TFormRiepil finestra(1, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    const auto nascosto = [&finestra](const char* nome) {
+      return test::Controllo<QPushButton>(finestra, QLatin1String(nome))->isHidden();
+    };
+    // Opened to send by certified mail: archiving and sending on the current invoice.
+    EXPECT_FALSE(nascosto("Button_Arch"));
+    EXPECT_FALSE(nascosto("Button_pec"));
+    EXPECT_TRUE(nascosto("Button_Firma"));
+    EXPECT_TRUE(nascosto("Button_ScarDoc"));
+    EXPECT_TRUE(nascosto("Button_VisDoc"));
+    // The signature once configured is offered too; with the "Note" page in front neither.
+    FirmaImpostataOk = true;
+    finestra.RigaAttivaCambiata();
+    EXPECT_FALSE(nascosto("Button_Firma"));
+    FeInvioPecOk = false;
+    finestra.RigaAttivaCambiata();
+    EXPECT_TRUE(nascosto("Button_pec"));
+    test::Clicca(finestra, QStringLiteral("Button_Arch"));
+  }
+  {
+    TFormRiepil finestra(5, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    ASSERT_EQ(Numeri(finestra.Righe()), std::set<int>{1});
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Firma"))->isHidden());
+    test::Clicca(finestra, QStringLiteral("Button_Arch"));
+  }
+  // Sales open the phases and preservation of the issued invoice, purchases the data of the
+  // received one.
+  EXPECT_EQ(aperte, (QStringList{QStringLiteral("FormConXml"), QStringLiteral("FormAcqXml")}));
+  AzioneFE = 0;
+}
+
+TEST_F(RiepilogoTest, ICampiAggiuntiviInUsoSonoColonneConLeRisposteDellaTestata) {
+  // The type names fields 3 and 7; invoice 1 answers both, invoice 2 only field 7.
+  TipoDocAttivo = 1;
+  NomeDatoAggiuntivo[3] = QStringLiteral("Commessa");
+  NomeDatoAggiuntivo[7] = QStringLiteral("Agente");
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  const auto rispondi = [](int numero, int campo, const QString& risposta) {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, numero);
+    ASSERT_TRUE(doc.has_value());
+    doc->Testata.REC.RISPOSTE3[campo] = risposta;
+    ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  };
+  rispondi(1, 3, QStringLiteral("C-101"));
+  rispondi(1, 7, QStringLiteral("Mario"));
+  rispondi(2, 7, QStringLiteral("Luisa"));
+  NomeDatoAggiuntivo[3].clear();  // the window loads the names of the type itself
+  NomeDatoAggiuntivo[7].clear();
+
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  const SchemaColonneRiep& c = finestra.Colonne();
+  const int citta = c.Posizione(ColonnaRiep::Citta);
+  ASSERT_GT(citta, 0);
+  // Between "Città" and "Tipo Doc.", in field order, headed by the field names.
+  EXPECT_EQ(c.Intestazioni.mid(citta, 4),
+            (QStringList{QString::fromUtf8("Città"), QStringLiteral("Commessa"),
+                         QStringLiteral("Agente"), QStringLiteral("Tipo Doc.")}));
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  ASSERT_NE(griglia, nullptr);
+  EXPECT_EQ(griglia->Cella(citta + 1, 0), QStringLiteral("Commessa"));
+  EXPECT_EQ(griglia->Cella(citta + 1, 1), QStringLiteral("C-101"));
+  EXPECT_EQ(griglia->Cella(citta + 2, 1), QStringLiteral("Mario"));
+  EXPECT_EQ(griglia->Cella(citta + 1, 2), QString());
+  EXPECT_EQ(griglia->Cella(citta + 2, 2), QStringLiteral("Luisa"));
+  EXPECT_EQ(griglia->Cella(citta + 2, 3), QString());
+  // The column list of "Visualzzare" names them too.
+  auto* lista = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->item(citta + 2)->text(), QStringLiteral("Agente"));
+
+  // The electronic-document summaries show the e-invoice files in their place.
+  const SchemaColonneRiep elettronici = ImpostaColonneRiepilogo(1, RiepilogoElettronici, false);
+  EXPECT_FALSE(elettronici.Intestazioni.contains(QStringLiteral("Commessa")));
 }
 
 }  // namespace

@@ -129,7 +129,12 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   metti(ColonnaRiep::Imponibile, QStringLiteral("Imponibile"));
   metti(ColonnaRiep::Imposta, QStringLiteral("Imposta"));
   metti(ColonnaRiep::Totale, QStringLiteral("Totale"));
-  if (fatture && !modoFE) metti(ColonnaRiep::FileXml, QStringLiteral("File XML"));
+  if (fatture && !modoFE) {
+    metti(ColonnaRiep::FileXml, QStringLiteral("File XML"));
+    metti(ColonnaRiep::DataConsSdi, QStringLiteral("Data Cons (SdI)"));
+    metti(ColonnaRiep::ConsegnaSdi, QStringLiteral("Consegna (SdI)"));
+    metti(ColonnaRiep::FileSdi, QStringLiteral("Sdi/file (SdI)"));
+  }
   if (fatture) metti(ColonnaRiep::FE, QStringLiteral("FE"));
   if (FasiLavorazione > 0)
     metti(ColonnaRiep::Fasi,
@@ -211,6 +216,17 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.StatoFE = t.StatoFE;
   r.TipoFE = t.Tp_0no_1PA_2B2B;
   r.FatturaPa = t.FatturaPaOk;
+  r.FESemplificata = t.FE_SemplificataOk;
+  // The stored exchange-system data: a marker, then ten texts. Fields of a layout other than
+  // the known one ("^1") are not read as if they were.
+  if (!t.sDati_SdI.isEmpty()) {
+    const QString marcatore = t.sDati_SdI.section(u'|', 0, 0);
+    if (marcatore.isEmpty() || marcatore == QLatin1String("^1")) {
+      r.FileSdi = t.sDati_SdI.section(u'|', 8, 8);
+      r.ConsegnaSdi = t.sDati_SdI.section(u'|', 9, 9);
+      r.DataConsSdi = t.sDati_SdI.section(u'|', 10, 10);
+    }
+  }
   r.NotaCredito = t.NotaCreditoOk;
   r.Nome = NomeIntestatarioDoc(t);
   const double s = t.NotaCreditoOk ? -1.0 : 1.0;
@@ -241,7 +257,10 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.Cap = t.Cap;
   r.Provincia = t.Prov;
   r.Zona = t.Zona;
+  // "*" for VAT on cash, then the deferred ("D-") or immediate ("I-") invoice, then the name.
   r.NomeDoc = t.NomeDoc;
+  if (t.TipoDocForn2 == 10 || t.TipoDocForn2 == 11) r.SottoTipoDoc = t.TipoDocForn2;
+  r.IvaPerCassa = t.TpIvaPerCassa != 0;
   r.FileXml = t.nf_Xml;
   r.ScadenzeMemorizzate = t.sScadDoc;
   r.CodicePagamento = t.COPASC9;
@@ -324,11 +343,13 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return Importo(r.Totale);
     case ColonnaRiep::FileXml:
       return r.FileXml;
-    case ColonnaRiep::FE:
+    case ColonnaRiep::FE: {
       if (c.Posizione(ColonnaRiep::FileXml) == 0 || !r.FatturaPa) return QString();
-      return r.TipoFE == 1   ? QStringLiteral("PA")
-             : r.TipoFE == 2 ? QStringLiteral("B2_")
-                             : QStringLiteral("Xml");
+      const QString testo = r.TipoFE == 1   ? QStringLiteral("PA")
+                            : r.TipoFE == 2 ? QStringLiteral("B2_")
+                                            : QStringLiteral("Xml");
+      return r.FESemplificata ? QStringLiteral("S-") + testo : testo;
+    }
     case ColonnaRiep::Fasi:
       if (r.FaseFine) return FasiLavorazione == 3 ? QStringLiteral("Lq") : QStringLiteral("Fx");
       if (r.TipoLav != 0 && (FasiLavorazione == 1 || FasiLavorazione == 2))
@@ -347,8 +368,20 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return r.CodiceFiscale;
     case ColonnaRiep::Citta:
       return r.Citta;
-    case ColonnaRiep::TipoDoc:
-      return r.NomeDoc;
+    case ColonnaRiep::TipoDoc: {
+      QString testo = r.IvaPerCassa ? QStringLiteral("*") : QString();
+      if (c.Tipo == 1 || c.Tipo == 5) {
+        if (r.SottoTipoDoc == 10) testo += QStringLiteral("D-");
+        if (r.SottoTipoDoc == 11) testo += QStringLiteral("I-");
+      }
+      return testo + r.NomeDoc;
+    }
+    case ColonnaRiep::FileSdi:
+      return r.FileSdi;
+    case ColonnaRiep::ConsegnaSdi:
+      return r.ConsegnaSdi;
+    case ColonnaRiep::DataConsSdi:
+      return r.DataConsSdi;
     case ColonnaRiep::Incasso:
       return r.TipoIncasso;
     case ColonnaRiep::DataRif:

@@ -73,6 +73,10 @@ enum class ColonnaRiep {
   Provvigione,
   Colli,
   Trasferito,
+  // The exchange system's data of an e-invoice.
+  DataConsSdi,
+  ConsegnaSdi,
+  FileSdi,
   // The additional header fields in use: Aggiuntiva1 + k is the k-th of them (k from 0).
   Aggiuntiva1,
 };
@@ -116,6 +120,10 @@ struct RigaRiepilogo {
   int StatoFE = 0;
   int TipoFE = 0;
   bool FatturaPa = false;
+  bool FESemplificata = false;
+  // "Sdi/file (SdI)", "Consegna (SdI)" and "Data Cons (SdI)": fields 9 to 11 of the stored
+  // exchange-system data.
+  QString FileSdi, ConsegnaSdi, DataConsSdi;
   bool NotaCredito = false;
   QString Nome;
   double Imponibile = 0, Imposta = 0, Totale = 0;
@@ -128,6 +136,8 @@ struct RigaRiepilogo {
   double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
   QString NomeDest, IndDest, CittaDest, PartitaIva, CodiceFiscale, Citta, Indirizzo, Cap, Provincia,
       Zona, NomeDoc, FileXml, Trasferito;
+  int SottoTipoDoc = 0;  // 10 deferred, 11 immediate invoice, else 0
+  bool IvaPerCassa = false;
   // The stored due dates and the payment code: the "Scadenze" text is made when shown.
   QString ScadenzeMemorizzate;
   int CodicePagamento = 0;

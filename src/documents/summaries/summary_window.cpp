@@ -52,6 +52,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace qo {
 
@@ -293,6 +294,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_VisDoc =
       CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
   Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  Button_Nuovo2 = CreaControllo<QPushButton>(this, "Button_Nuovo2", QStringLiteral("Nuovo doc."));
+  Button_Nuovo2->setToolTip(QStringLiteral("Crea un nuovo documento"));
   CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc", QStringLiteral("Ripeti"));
   CheckBox_AutoRiv = CreaControllo<QCheckBox>(this, "CheckBox_AutoRiv", QStringLiteral("Auto"));
   CheckBox_AutoRiv->setVisible(ModoRete &&
@@ -363,9 +366,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       ->setVisible(tipoFE);
   QMenu* tutti = PopupMenu1->addMenu(QStringLiteral("Tutti i documenti ..."));
   tutti->setObjectName(QStringLiteral("Sututtiidocumenti1"));
+  voce(tutti, "VisualizzaModifica1", QStringLiteral("Visualizza / Modifica ... tutti i documenti"),
+       [this] { EseguiSuDocumentiRiepilogo(false, 1); });
   QAction* stampaTutti =
       voce(tutti, "Stampatutti1", QStringLiteral("Stampa, Crea, Invia, ... tutti i documenti"),
            [this] { Stampatutti1Click(); });
+  voce(tutti, "Contabilizzotuttiidocumenti1", QStringLiteral("Contabilizzo  ... tutti i documenti"),
+       [this] { EseguiSuDocumentiRiepilogo(false, 2); });
+  voce(tutti, "CreaFilconadtuttiidocumenti1", QStringLiteral("Crea Filconad ... tutti i documenti"),
+       [this] { EseguiSuDocumentiRiepilogo(false, 3); });
   // Printing a list needs one book: a single series and year.
   stampaTutti->setVisible(scelta.Bollettari.size() <= 1 && scelta.AnnoDa == scelta.AnnoA);
   CreaMenuTrasferimento();
@@ -378,7 +387,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   platform::LayoutFinestra(
       this,
       {PageControl1,
-       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Elastico{},
+       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Button_Nuovo2,
+                   Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
        LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
                    Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
@@ -416,6 +426,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_Rivis, &QPushButton::clicked, this, &TFormRiepil::Button_RivisClick);
   connect(Button_VisDoc, &QPushButton::clicked, this, &TFormRiepil::Button_VisDocClick);
   connect(Button_Nasc, &QPushButton::clicked, this, &TFormRiepil::Button_NascClick);
+  connect(Button_Nuovo2, &QPushButton::clicked, this, &TFormRiepil::Button_Nuovo2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
   connect(JvSg1v, &platform::Griglia::cellDoubleClicked, this,
           [this](int riga, int) { JvSg1vDblClick(riga); });
@@ -549,6 +560,11 @@ StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
 
 bool TFormRiepil::AggiornaComandi() {
   const ComandiRiepilogo c = CalcolaComandiRiepilogo(StatoComandi());
+  // The title of the grid's menu names the current row's party.
+  if (QAction* titolo = findChild<QAction*>(QStringLiteral("Documento1"))) {
+    const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+    titolo->setText(u'<' + (r != nullptr ? r->Nome : QString()) + u'>');
+  }
   Button_Arch->setVisible(c.Button_Arch);
   Button_pec->setVisible(c.Button_pec);
   Button_Firma->setVisible(c.Button_Firma);
@@ -570,6 +586,7 @@ bool TFormRiepil::AggiornaComandi() {
   CheckBox_ProvAll->setVisible(c.Button_Agenti);
   Button_Blocca->setVisible(c.Button_Blocca);
   Button_Nasc->setVisible(c.Button_Nasc);
+  Button_Nuovo2->setVisible(c.Button_Nuovo);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
   };
@@ -741,6 +758,64 @@ void TFormRiepil::Stampatutti1Click() {
   ApriStampaDocumenti(tipo_, 0, 8, elenco, 1);
   LiberaLista(elenco);
   RipristinaContestoDoc(contesto);
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazione) {
+  // Each listed document once, in the order of the rows (a document may show one row per VAT
+  // rate: it is opened, posted or exported once all the same).
+  std::vector<int> righe;
+  std::set<std::tuple<int, int, int>> visti;
+  for (std::size_t k = 0; k < mostrate_.size(); ++k) {
+    const RigaRiepilogo& r = righe_[static_cast<std::size_t>(mostrate_[k])];
+    if (r.Numero <= 0 || (soloSelezionati && !r.Selezionata)) continue;
+    if (visti.insert({r.Anno, r.Bollettario, r.Numero}).second)
+      righe.push_back(static_cast<int>(k) + 1);
+  }
+  const int n = static_cast<int>(righe.size());
+  if (n == 0) return;
+  const QString verbo = operazione == 2   ? QStringLiteral("Contabilizzo")
+                        : operazione == 3 ? QStringLiteral("Creo il Filconad di")
+                                          : QStringLiteral("Visualizzo");
+  if (n > 3 && !ConfermaTradotto(verbo + QStringLiteral(" tutti i ") + QString::number(n) +
+                                 QStringLiteral(" documenti")))
+    return;
+  const int corrente = JvSg1v->currentRow();
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  std::vector<RigaRiepilogo> documenti;
+  for (const int riga : righe) documenti.push_back(*RigaGriglia(riga));
+  for (const RigaRiepilogo& d : documenti) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
+    AnnoDocAttivo = d.Anno;
+    ImpostaBollettario(d.Bollettario);
+    NumDocAttivo = d.Numero;
+    if (operazione == 3)
+      ApriStampaDocumenti(tipo_, d.Numero, 9, nullptr, 6);
+    else if (operazione == 2)
+      ServiziRiepiloghi().ContabilizzaDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
+    else
+      ServiziRiepiloghi().ApriDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
+    RipristinaContestoDoc(contesto);
+  }
+  Button_RivisClick();
+  if (corrente > 0 && corrente < JvSg1v->rowCount()) JvSg1v->setCurrentCell(corrente, 1);
+  if (autoRiv) Timer_AutoRiv->start();
+  if (operazione == 2) MostraTradotto(QStringLiteral("I documenti sono stati contabilizzati"));
+  if (operazione == 3) MostraTradotto(QStringLiteral("I \"Filconad\" sono stati creati"));
+}
+
+void TFormRiepil::Button_Nuovo2Click() {
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  ServiziRiepiloghi().NuovoDocumento(tipo_);
+  RipristinaContestoDoc(contesto);
+  // The new document enters the list when it lies in the range chosen.
   Button_RivisClick();
   if (autoRiv) Timer_AutoRiv->start();
 }

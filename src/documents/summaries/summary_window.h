@@ -122,6 +122,11 @@ class TFormRiepil : public QDialog {
   // On every listed document: 0 cancellation, 1 cancellation of the updates, 2 the mark of
   // "Button_Tr", 3 that of "Button_Ev".
   void CancellaTuttiRiepilogo(int operazione);
+  // On every listed document (or only the selected ones), each once: 1 opened in the editor,
+  // 2 posted, 3 its Filconad file created; then the list is read again.
+  void EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazione);
+  // "Nuovo doc.": the editor on a new document of the summary's type, then the list again.
+  void Button_Nuovo2Click();
   // The e-invoice actions on the current row: 1 signature, 8 dispatch by certified mail, 3 the
   // archiving data.
   void EseguiAzioneRiepilogo(int azione);
@@ -182,6 +187,7 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_Firma = nullptr;
   QPushButton* Button_pec = nullptr;
   QPushButton* Button_Arch = nullptr;
+  QPushButton* Button_Nuovo2 = nullptr;
   void ImpostaSegnoTrasferito(bool inverti, bool blocca);
   // The processing type (or phase) chosen from its table into the current row's document.
   void SceltaFase(bool tipoLavorazione);

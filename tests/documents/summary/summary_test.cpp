@@ -1298,5 +1298,110 @@ TEST_F(RiepilogoTest, ICampiAggiuntiviInUsoSonoColonneConLeRisposteDellaTestata)
   EXPECT_FALSE(elettronici.Intestazioni.contains(QStringLiteral("Commessa")));
 }
 
+TEST_F(RiepilogoTest, TuttiIDocumentiUnaVoltaCiascunoENuovoDocumento) {
+  std::vector<int> contabilizzati, aperti;
+  ServiziRiepiloghi().ContabilizzaDocumento = [&contabilizzati](int, int, int, int numero) {
+    contabilizzati.push_back(numero);
+    return true;
+  };
+  ServiziRiepiloghi().ApriDocumento = [&aperti](int, int, int, int numero) {
+    aperti.push_back(numero);
+    return true;
+  };
+  // One row per VAT rate: invoice 4 has two rates and a non-taxable amount, so three rows.
+  OpzioniRiep = OpzioniRiepilogo();
+  OpzioniRiep.RiepIvaOk = true;
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  ASSERT_GT(finestra.Righe().size(), 4u);
+  auto* contabilizza = finestra.findChild<QAction*>(QStringLiteral("Contabilizzotuttiidocumenti1"));
+  ASSERT_NE(contabilizza, nullptr);
+  EXPECT_TRUE(contabilizza->isEnabled());
+  // Four documents: one question naming them, "No" posts nothing.
+  porta().Rispondi(RispostaNo);
+  contabilizza->trigger();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Contabilizzo tutti i 4 documenti"));
+  EXPECT_TRUE(contabilizzati.empty());
+  porta().messaggi.clear();
+  porta().Rispondi(RispostaSi);
+  contabilizza->trigger();
+  EXPECT_EQ(contabilizzati, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("I documenti sono stati contabilizzati")));
+  // Three selected documents are opened without a question.
+  porta().messaggi.clear();
+  std::vector<RigaRiepilogo>& righe = finestra.RigheLista();
+  for (RigaRiepilogo& r : righe) r.Selezionata = r.Numero != 2;
+  finestra.EseguiSuDocumentiRiepilogo(true, 1);
+  EXPECT_EQ(aperti, (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(porta().messaggi.empty());
+
+  // "Nuovo doc.": the editor on a new invoice, which the list then shows.
+  int nuovi = 0;
+  ServiziRiepiloghi().NuovoDocumento = [&nuovi](int tipo) {
+    ++nuovi;
+    EXPECT_EQ(tipo, 1);
+    Fattura f = kFatture[0];
+    f.numero = 5;
+    SalvaDocumento(1, f);
+    TipoDocAttivo = 1;
+    AnnoDocAttivo = 2024;
+    NumDocAttivo = 5;
+    ASSERT_TRUE(ScriviUltimoNumero());
+  };
+  auto* nuovo = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Nuovo2"));
+  ASSERT_NE(nuovo, nullptr);
+  EXPECT_FALSE(nuovo->isHidden());
+  test::Clicca(finestra, QStringLiteral("Button_Nuovo2"));
+  EXPECT_EQ(nuovi, 1);
+  EXPECT_EQ(Numeri(finestra.Righe()), (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(RiepilogoTest, DatiSdiTipoDocumentoEFatturaSemplificataNelleColonne) {
+  std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(doc.has_value());
+  Rec_TestFatt2v& t = doc->Testata.REC;
+  t.FatturaPaOk = true;
+  t.FE_SemplificataOk = true;
+  t.Tp_0no_1PA_2B2B = 2;
+  t.TipoDocForn2 = 10;
+  t.TpIvaPerCassa = 1;
+  t.nf_Xml = QStringLiteral("IT01234567890_00001.xml");
+  // Marker, then type, kind, number, date, identifier, taxable, tax, file, delivery, date.
+  t.sDati_SdI = QStringLiteral("^1|TD01|FPR12|1|10/01/2024|12345|100,00|22,00|SDI-77|Consegnata|"
+                               "12/01/2024|");
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  doc = LeggiDocumento(1, 2024, 0, 2);
+  doc->Testata.REC.sDati_SdI = QStringLiteral("^9|a|b|c|d|e|f|g|h|i|j|");
+  doc->Testata.REC.TipoDocForn2 = 11;  // immediate invoice
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  // The e-invoice columns in their order after "Totale".
+  const int totale = c.Posizione(ColonnaRiep::Totale);
+  EXPECT_EQ(c.Intestazioni.mid(totale + 1, 5),
+            (QStringList{QStringLiteral("File XML"), QStringLiteral("Data Cons (SdI)"),
+                         QStringLiteral("Consegna (SdI)"), QStringLiteral("Sdi/file (SdI)"),
+                         QStringLiteral("FE")}));
+  const auto cella = [&](int numero, ColonnaRiep k) {
+    for (const RigaRiepilogo& r : esito.righe)
+      if (r.Numero == numero) return TestoCellaRiepilogo(c, k, r);
+    return QStringLiteral("?");
+  };
+  EXPECT_EQ(cella(1, ColonnaRiep::FileSdi), QStringLiteral("SDI-77"));
+  EXPECT_EQ(cella(1, ColonnaRiep::ConsegnaSdi), QStringLiteral("Consegnata"));
+  EXPECT_EQ(cella(1, ColonnaRiep::DataConsSdi), QStringLiteral("12/01/2024"));
+  EXPECT_EQ(cella(1, ColonnaRiep::FE), QStringLiteral("S-B2_"));
+  EXPECT_EQ(cella(1, ColonnaRiep::TipoDoc), QStringLiteral("*D-Fattura"));
+  EXPECT_EQ(cella(2, ColonnaRiep::TipoDoc), QStringLiteral("I-Fattura"));
+  // Data of an unknown layout are not shown as if they were the known one.
+  EXPECT_EQ(cella(2, ColonnaRiep::FileSdi), QString());
+  // The electronic-document summaries have no such columns.
+  EXPECT_EQ(ImpostaColonneRiepilogo(1, RiepilogoElettronici, false).Posizione(ColonnaRiep::FileSdi),
+            0);
+}
+
 }  // namespace
 }  // namespace qo

@@ -95,4 +95,26 @@ ComandiRiepilogo CalcolaComandiRiepilogo(const StatoComandiRiepilogo& s) {
   return c;
 }
 
+QString TestoEtichettaFasi(
+    const QString& cella, int gestioneFasi,
+    const std::function<QString(int tabella, const QString& codice)>& descrizione) {
+  const QString testo = cella.trimmed();
+  if (testo == (gestioneFasi == 3 ? QLatin1String("Lq") : QLatin1String("Fx")))
+    return gestioneFasi == 3 ? QStringLiteral("<<< Provvigione Liquidata >>>")
+                             : QStringLiteral("<<< Fasi di lavorazione concluse >>>");
+  QString risultato = QStringLiteral(" ");
+  const qsizetype trattino = testo.indexOf(u'-');
+  int tipoLav = 0;
+  QString fase = testo;
+  if (trattino >= 0) {
+    bool ok = false;
+    tipoLav = testo.left(trattino).trimmed().toInt(&ok);
+    if (!ok || tipoLav < 0) tipoLav = 0;
+    if (tipoLav > 0) risultato += descrizione(-1, QString::number(tipoLav)) + QStringLiteral(" - ");
+    fase = testo.mid(trattino + 1).trimmed();
+  }
+  if (!fase.isEmpty()) risultato += descrizione(tipoLav, fase);
+  return risultato;
+}
+
 }  // namespace qo

@@ -4,6 +4,10 @@
 // (mode, type, page, current row, settings) that returns the state of every command, so that
 // the window only applies it and the rule is tested without a window.
 
+#include <QString>
+
+#include <functional>
+
 namespace qo {
 
 // What the rule reads. Pages: 1 "Documenti", 2 "Totali", 3 "Registro", 4 "Parametri /
@@ -97,5 +101,12 @@ struct ComandiRiepilogo {
 };
 
 ComandiRiepilogo CalcolaComandiRiepilogo(const StatoComandiRiepilogo& s);
+
+// The phase label under the grid for a row's phase cell: the concluded mark says so; "t-f"
+// gives the description of processing type t, " - " and that of phase f of type t; a phase
+// alone ("f") is a phase of type 0. descrizione(n, codice) reads the description of a code in
+// the processing-type table (n -1) or in the phase table of type n.
+QString TestoEtichettaFasi(const QString& cella, int gestioneFasi,
+                           const std::function<QString(int tabella, const QString& codice)>& descrizione);
 
 }  // namespace qo

@@ -31,6 +31,8 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
 
 #include <QCheckBox>
@@ -88,6 +90,18 @@ void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
       larghezza = std::max(larghezza, metrica.horizontalAdvance(g.Cella(c, r)) + 12);
     g.ImpostaLarghezzaColonna(c, std::min(larghezza, 320));
   }
+}
+
+// The description of a code in a lookup table (or its default copy): the comment of the row
+// whose value is the code, before any "//"; empty when the table cannot be read.
+QString DescrizioneInTabellaFasi(const QString& tabella, const QString& codice) {
+  FileTestoLetto letto = LeggiFileTestoRegistro(PercorsoTabella(tabella), QString());
+  if (letto.esito == EsitoFileTesto::Mancante)
+    letto = LeggiFileTestoRegistro(PercorsoTabellaDefault(tabella), QString());
+  for (qsizetype i = 0; i + 1 < letto.righe.size(); i += 2)
+    if (letto.righe[i].trimmed().compare(codice.trimmed(), Qt::CaseInsensitive) == 0)
+      return DescrizioneCommento(letto.righe[i + 1]);
+  return QString();
 }
 
 ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
@@ -578,6 +592,20 @@ bool TFormRiepil::AggiornaComandi() {
   Label_Fasi->setVisible(c.Label_Fasi);
   Button_Fasia->setVisible(c.Button_Fasia);
   Button_Fasib->setVisible(c.Button_Fasib);
+  if (c.Label_Fasi) {
+    const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+    const QString cella = r != nullptr ? TestoCellaRiepilogo(colonne_, ColonnaRiep::Fasi, *r)
+                                       : QString();
+    const int tipoSalvato = TipoDocAttivo;
+    TipoDocAttivo = tipo_;  // the tables are named after the summary's type
+    Label_Fasi->setText(
+        TestoEtichettaFasi(cella, FasiLavorazione, [](int tabella, const QString& codice) {
+          return DescrizioneInTabellaFasi(NomeTabellaFasi(tabella), codice);
+        }));
+    TipoDocAttivo = tipoSalvato;
+  } else {
+    Label_Fasi->clear();
+  }
   Button_Ev->setVisible(c.Button_Ev);
   Button_Tr->setVisible(c.Button_Tr);
   CheckBox_TrAuto->setVisible(c.Button_Tr);

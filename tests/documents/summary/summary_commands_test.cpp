@@ -174,5 +174,34 @@ TEST(RiepilogoComandiTest, ComandiDelDocumentoPerModoTipoEFasi) {
   EXPECT_TRUE(CalcolaComandiRiepilogo(fasi).Button_Fasib);
 }
 
+TEST(RiepilogoComandiTest, EtichettaDelleFasiDallaCellaDellaRiga) {
+  // The tables as a lookup: type 2 is "Verniciatura", phase 5 of type 2 "Essiccazione",
+  // phase 5 of type 0 "Collaudo".
+  const auto descrizione = [](int tabella, const QString& codice) -> QString {
+    if (tabella == -1 && codice == QLatin1String("2")) return QStringLiteral("Verniciatura");
+    if (tabella == 2 && codice == QLatin1String("5")) return QStringLiteral("Essiccazione");
+    if (tabella == 0 && codice == QLatin1String("5")) return QStringLiteral("Collaudo");
+    return QString();
+  };
+  struct Caso {
+    const char* cella;
+    int gestione;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"2-5", 1, " Verniciatura - Essiccazione"},
+      {"2-0", 2, " Verniciatura - "},
+      {"5", 1, " Collaudo"},
+      {"", 1, " "},
+      {"Fx", 1, "<<< Fasi di lavorazione concluse >>>"},
+      {"Lq", 3, "<<< Provvigione Liquidata >>>"},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.cella);
+    EXPECT_EQ(TestoEtichettaFasi(QString::fromUtf8(caso.cella), caso.gestione, descrizione),
+              QString::fromUtf8(caso.atteso));
+  }
+}
+
 }  // namespace
 }  // namespace qo

@@ -151,7 +151,7 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
     // One column per additional header field in use, headed by the field's name.
     c.CampiAggiuntivi = CampiAggiuntiviUsati();
     for (std::size_t k = 0; k < c.CampiAggiuntivi.size(); ++k)
-      metti(ColonnaAggiuntiva(static_cast<int>(k)), TestoDomanda(c.CampiAggiuntivi[k]).trimmed());
+      metti(ColonnaCampoAggiuntivo(static_cast<int>(k)), TestoDomanda(c.CampiAggiuntivi[k]).trimmed());
   }
   metti(ColonnaRiep::TipoDoc, QStringLiteral("Tipo Doc."));
   if (c.Incassi)

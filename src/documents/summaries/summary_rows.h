@@ -81,7 +81,7 @@ enum class ColonnaRiep {
   Aggiuntiva1,
 };
 // The column of the k-th additional header field in use (k from 0).
-inline ColonnaRiep ColonnaAggiuntiva(int k) {
+inline ColonnaRiep ColonnaCampoAggiuntivo(int k) {
   return static_cast<ColonnaRiep>(static_cast<int>(ColonnaRiep::Aggiuntiva1) + k);
 }
 // The additional header fields of the current type whose name is not blank, in field order

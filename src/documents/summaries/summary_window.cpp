@@ -35,6 +35,7 @@
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -308,6 +310,22 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_VisDoc =
       CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
   Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  // What a double click on a row does.
+  Label_2clic = CreaControllo<QLabel>(this, "Label_2clic",
+                                      QStringLiteral("Con il doppio clic del mosue effettuare:"));
+  RadioButton_2cVis = CreaControllo<QRadioButton>(this, "RadioButton_2cVis", QStringLiteral("visualizza"));
+  RadioButton_2cSt = CreaControllo<QRadioButton>(this, "RadioButton_2cSt", QStringLiteral("st"));
+  RadioButton_2cMail = CreaControllo<QRadioButton>(this, "RadioButton_2cMail", QStringLiteral("mail"));
+  RadioButton_2cPec = CreaControllo<QRadioButton>(
+      this, "RadioButton_2cPec", InvioSdiPortaleOk ? QStringLiteral("portale") : QStringLiteral("pec"));
+  RadioButton_2cCont =
+      CreaControllo<QRadioButton>(this, "RadioButton_2cCont", QStringLiteral("contabilizza"));
+  // One choice among them, wherever the layout puts them.
+  auto* sceltaDoppioClic = new QButtonGroup(this);
+  for (QRadioButton* b : {RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
+                          RadioButton_2cPec, RadioButton_2cCont})
+    sceltaDoppioClic->addButton(b);
+  RadioButton_2cVis->setChecked(true);
   Button_Nuovo2 = CreaControllo<QPushButton>(this, "Button_Nuovo2", QStringLiteral("Nuovo doc."));
   Button_Nuovo2->setToolTip(QStringLiteral("Crea un nuovo documento"));
   CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc", QStringLiteral("Ripeti"));
@@ -401,6 +419,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   platform::LayoutFinestra(
       this,
       {PageControl1,
+       LayoutRiga({Label_2clic, RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
+                   RadioButton_2cPec, RadioButton_2cCont, Elastico{}}),
        LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Button_Nuovo2,
                    Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
@@ -615,6 +635,12 @@ bool TFormRiepil::AggiornaComandi() {
   Button_Blocca->setVisible(c.Button_Blocca);
   Button_Nasc->setVisible(c.Button_Nasc);
   Button_Nuovo2->setVisible(c.Button_Nuovo);
+  RadioButton_2cVis->setVisible(c.RadioButton_2cVis);
+  RadioButton_2cSt->setVisible(c.RadioButton_2cSt);
+  RadioButton_2cMail->setVisible(c.RadioButton_2cSt);
+  RadioButton_2cPec->setVisible(c.RadioButton_2cPec);
+  RadioButton_2cCont->setVisible(c.RadioButton_2cCont);
+  Label_2clic->setVisible(c.RadioButton_2cCont || c.RadioButton_2cVis || c.RadioButton_2cSt);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
   };
@@ -733,7 +759,7 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
   AggiornaRigheDocumento(anno, serie, numero, salvata);
 }
 
-void TFormRiepil::UscitaDocumentoRiga(int operazione) {
+void TFormRiepil::UscitaDocumentoRiga(int operazione, int azione) {
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   if (r == nullptr || r->Numero <= 0) return;
   const bool autoRiv = Timer_AutoRiv->isActive();
@@ -744,7 +770,7 @@ void TFormRiepil::UscitaDocumentoRiga(int operazione) {
   AnnoDocAttivo = r->Anno;
   ImpostaBollettario(r->Bollettario);
   NumDocAttivo = r->Numero;
-  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, 1);
+  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, azione);
   RipristinaContestoDoc(contesto);
   // The output marks and postings the window wrote show at once.
   Button_RivisClick();
@@ -1086,10 +1112,50 @@ void TFormRiepil::Button_RivisClick() {
 }
 
 void TFormRiepil::Button_VisDocClick() {
-  JvSg1vDblClick(JvSg1v->currentRow());
+  ApriDocumentoRiga(JvSg1v->currentRow());
 }
 
 void TFormRiepil::JvSg1vDblClick(int riga) {
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  if (r == nullptr || r->Numero <= 0) return;
+  if (riga != JvSg1v->currentRow()) JvSg1v->setCurrentCell(riga, std::max(JvSg1v->currentColumn(), 1));
+  QWidget* davanti = PageControl1->currentWidget();
+  const bool paginaRiBa =
+      PagineIncassi != nullptr && davanti != nullptr && davanti == PagineIncassi->TabSheet5_RiBa_St;
+  if (modo_ == RiepilogoDocumenti || modo_ == RiepilogoContabilizzaFE || modo_ == RiepilogoDatiPec) {
+    if (PagineIncassi != nullptr && PagineIncassi->TipoListaSelezione == 2 && paginaRiBa) {
+      PagineIncassi->AggiungiRiBaClick();
+    } else if (!RadioButton_2cCont->isHidden() && RadioButton_2cCont->isChecked()) {
+      UscitaDocumentoRiga(5);
+    } else if (RadioButton_2cVis->isHidden() || RadioButton_2cVis->isChecked()) {
+      ApriDocumentoRiga(riga);
+    } else {
+      // Print, e-mail or certified mail at once, as chosen.
+      UscitaDocumentoRiga(1, RadioButton_2cMail->isChecked()  ? 2
+                             : RadioButton_2cPec->isChecked() ? 3
+                                                              : 1);
+    }
+    return;
+  }
+  if (modo_ == RiepilogoElettronici) {
+    EseguiAzioneRiepilogo(AzioneFE == 2 ? 8 : AzioneFE);
+    return;
+  }
+  // Collections and payments: a document not yet collected or paid is registered, or added to
+  // the list of the page in front.
+  if ((tipo_ != 1 && tipo_ != 5) || PagineIncassi == nullptr ||
+      !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty())
+    return;
+  if (paginaRiBa)
+    PagineIncassi->AggiungiRiBaClick();
+  else if (davanti != nullptr && davanti == PagineIncassi->TabSheet4_IncMult &&
+           PagineIncassi->CheckBox1->isChecked())
+    PagineIncassi->AggiungiIncasso();
+  else
+    PagineIncassi->RegistraIncassoRiga(false);
+}
+
+void TFormRiepil::ApriDocumentoRiga(int riga) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
   const bool autoRiv = Timer_AutoRiv->isActive();

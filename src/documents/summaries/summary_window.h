@@ -55,7 +55,11 @@ class TFormRiepil : public QDialog {
   void Button_OrdClick();     // "Ordina" by the current column
   void Button_InvClick();     // "Inverti"
   void Button_NascClick();    // "Nascondi riga"
+  // A double click on a row: by mode, the choice of what a double click does, the e-invoice
+  // action, or the collection of the row's document.
   void JvSg1vDblClick(int riga);
+  // The document of a row in the editor; the list shows what was saved.
+  void ApriDocumentoRiga(int riga);
   void Timer_AutoRivTimer();
   // The output window on the current row's document: print ("Stampa...doc") or posting
   // ("Contabilizza"); then the rows are read again.
@@ -188,11 +192,18 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_pec = nullptr;
   QPushButton* Button_Arch = nullptr;
   QPushButton* Button_Nuovo2 = nullptr;
+  QLabel* Label_2clic = nullptr;
+  QRadioButton* RadioButton_2cVis = nullptr;
+  QRadioButton* RadioButton_2cSt = nullptr;
+  QRadioButton* RadioButton_2cMail = nullptr;
+  QRadioButton* RadioButton_2cPec = nullptr;
+  QRadioButton* RadioButton_2cCont = nullptr;
   void ImpostaSegnoTrasferito(bool inverti, bool blocca);
   // The processing type (or phase) chosen from its table into the current row's document.
   void SceltaFase(bool tipoLavorazione);
   // The output window for the current row's document with an operation (1 print, 5 post).
-  void UscitaDocumentoRiga(int operazione);
+  // azione: 1 the window, 2 e-mail at once, 3 certified mail at once.
+  void UscitaDocumentoRiga(int operazione, int azione = 1);
   // The rows of a document take the marks of its header as saved.
   void AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t);
   std::map<QString, QDateTime> TempiTestate() const;

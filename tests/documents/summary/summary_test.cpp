@@ -1403,5 +1403,53 @@ TEST_F(RiepilogoTest, DatiSdiTipoDocumentoEFatturaSemplificataNelleColonne) {
             0);
 }
 
+TEST_F(RiepilogoTest, IlDoppioClicFaCiòCheÈSceltoOLAzioneDelRiepilogoElettronico) {
+  std::vector<int> aperti;
+  ServiziRiepiloghi().ApriDocumento = [&aperti](int, int, int, int numero) {
+    aperti.push_back(numero);
+    return true;
+  };
+  QStringList finestre;
+  for (const auto& [nome, chiudi] : {std::pair{"FormFattSt", "BitBtn2"},
+                                     std::pair{"FormConXml", "Button_Chiudi"}})
+    porta().gestori[QLatin1String(nome)] = [&finestre, chiudi = QLatin1String(chiudi)](QDialog& d) {
+      finestre << d.objectName();
+      test::Clicca(d, chiudi);
+    };
+  OpzioniRiep = OpzioniRiepilogo();
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    auto* vis = test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cVis"));
+    auto* st = test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cSt"));
+    ASSERT_TRUE(vis && st);
+    EXPECT_TRUE(vis->isChecked());
+    EXPECT_FALSE(st->isHidden());
+    finestra.JvSg1vDblClick(2);  // "visualizza": the editor
+    EXPECT_EQ(aperti, std::vector<int>{2});
+    st->setChecked(true);
+    EXPECT_FALSE(vis->isChecked());
+    EXPECT_FALSE(vis->isHidden());
+    finestra.JvSg1vDblClick(3);  // "st": the output window
+    EXPECT_EQ(aperti, std::vector<int>{2});
+    EXPECT_EQ(finestre, QStringList{QStringLiteral("FormFattSt")});
+    // "Visualizza doc" opens the document whatever the double click does.
+    test::Clicca(finestra, QStringLiteral("Button_VisDoc"));
+    EXPECT_EQ(aperti, (std::vector<int>{2, 3}));
+  }
+  finestre.clear();
+  AzioneFE = 3;
+  SottoModoFE = 0;
+  {
+    TFormRiepil finestra(1, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    EXPECT_TRUE(test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cVis"))->isHidden());
+    finestra.JvSg1vDblClick(1);  // the archiving data of the invoice
+    EXPECT_EQ(finestre, QStringList{QStringLiteral("FormConXml")});
+    EXPECT_EQ(aperti, (std::vector<int>{2, 3}));
+  }
+  AzioneFE = 0;
+}
+
 }  // namespace
 }  // namespace qo

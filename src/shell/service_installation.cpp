@@ -237,6 +237,17 @@ void InstallaServiziRiepiloghi() {
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
     return true;
   };
+  ServiziRiepiloghi().ContabilizzaDocumento = [](int tipo, int anno, int serie, int numero) {
+    TipoDocAttivo = tipo;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    GestioneDocumento(tipo, 3, 0, true, false, true, false, false, true);
+    return true;
+  };
+  ServiziRiepiloghi().NuovoDocumento = [](int tipo) {
+    GestioneDocumento(tipo, 3, 0, false, true, true, false, false, false);
+  };
   ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
     return CancellaDocumentiIntervallo(primo, ultimo, false);
   };

@@ -17,6 +17,11 @@ ServiziRiepilogo ServiziPredefiniti() {
     QO_SERVIZIO_NON_INSTALLATO("ApriDocumento", tipo, anno, serie, numero);
     return false;
   };
+  s.ContabilizzaDocumento = [](int tipo, int anno, int serie, int numero) {
+    QO_SERVIZIO_NON_INSTALLATO("ContabilizzaDocumento", tipo, anno, serie, numero);
+    return false;
+  };
+  s.NuovoDocumento = [](int tipo) { QO_SERVIZIO_NON_INSTALLATO("NuovoDocumento", tipo); };
   s.CancellaDocumenti = [](int primo, int ultimo) {
     QO_SERVIZIO_NON_INSTALLATO("CancellaDocumenti", primo, ultimo);
     return std::vector<int>();

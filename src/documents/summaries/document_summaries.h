@@ -26,6 +26,10 @@ struct ServiziRiepilogo {
   // Opens a stored document in the editor (type, year, series 0-11, number); true when it
   // was saved there.
   std::function<bool(int tipo, int anno, int serie, int numero)> ApriDocumento;
+  // The same, with the posting run as the editor opens it.
+  std::function<bool(int tipo, int anno, int serie, int numero)> ContabilizzaDocumento;
+  // Opens the editor on a new document of a type.
+  std::function<void(int tipo)> NuovoDocumento;
   // Deletes the documents primo..ultimo of the current store (type, year and series); the
   // numbers deleted.
   std::function<std::vector<int>(int primo, int ultimo)> CancellaDocumenti;

@@ -46,6 +46,16 @@ QString Data(int g, int m, int a) {
 
 }  // namespace
 
+std::vector<int> CampiAggiuntiviUsati() {
+  OrdinaDomandeUsate(true);
+  std::vector<int> campi;
+  for (int k = 1; k <= NumDomandeUsate; ++k) {
+    const int n = DomandaInPosizione(k);
+    if (n >= 1 && n <= NumDomandeDoc) campi.push_back(n);
+  }
+  return campi;
+}
+
 int SchemaColonneRiep::Posizione(ColonnaRiep c) const {
   for (std::size_t i = 1; i < Tipi.size(); ++i)
     if (Tipi[i] == c) return static_cast<int>(i);
@@ -121,7 +131,12 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   metti(ColonnaRiep::Imponibile, QStringLiteral("Imponibile"));
   metti(ColonnaRiep::Imposta, QStringLiteral("Imposta"));
   metti(ColonnaRiep::Totale, QStringLiteral("Totale"));
-  if (fatture && !modoFE) metti(ColonnaRiep::FileXml, QStringLiteral("File XML"));
+  if (fatture && !modoFE) {
+    metti(ColonnaRiep::FileXml, QStringLiteral("File XML"));
+    metti(ColonnaRiep::DataConsSdi, QStringLiteral("Data Cons (SdI)"));
+    metti(ColonnaRiep::ConsegnaSdi, QStringLiteral("Consegna (SdI)"));
+    metti(ColonnaRiep::FileSdi, QStringLiteral("Sdi/file (SdI)"));
+  }
   if (fatture) metti(ColonnaRiep::FE, QStringLiteral("FE"));
   if (FasiLavorazione > 0)
     metti(ColonnaRiep::Fasi,
@@ -134,6 +149,12 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   metti(ColonnaRiep::PartitaIva, QStringLiteral("Partita IVA"));
   metti(ColonnaRiep::CodiceFiscale, QStringLiteral("Codice Fiscale"));
   metti(ColonnaRiep::Citta, QString::fromUtf8("Città"));
+  if (!modoFE) {
+    // One column per additional header field in use, headed by the field's name.
+    c.CampiAggiuntivi = CampiAggiuntiviUsati();
+    for (std::size_t k = 0; k < c.CampiAggiuntivi.size(); ++k)
+      metti(ColonnaCampoAggiuntivo(static_cast<int>(k)), TestoDomanda(c.CampiAggiuntivi[k]).trimmed());
+  }
   metti(ColonnaRiep::TipoDoc, QStringLiteral("Tipo Doc."));
   if (c.Incassi)
     metti(ColonnaRiep::Incasso, vendita ? QStringLiteral("Incasso") : QStringLiteral("Pagamento"));
@@ -197,6 +218,17 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.StatoFE = t.StatoFE;
   r.TipoFE = t.Tp_0no_1PA_2B2B;
   r.FatturaPa = t.FatturaPaOk;
+  r.FESemplificata = t.FE_SemplificataOk;
+  // The stored exchange-system data: a marker, then ten texts. Fields of a layout other than
+  // the known one ("^1") are not read as if they were.
+  if (!t.sDati_SdI.isEmpty()) {
+    const QString marcatore = t.sDati_SdI.section(u'|', 0, 0);
+    if (marcatore.isEmpty() || marcatore == QLatin1String("^1")) {
+      r.FileSdi = t.sDati_SdI.section(u'|', 8, 8);
+      r.ConsegnaSdi = t.sDati_SdI.section(u'|', 9, 9);
+      r.DataConsSdi = t.sDati_SdI.section(u'|', 10, 10);
+    }
+  }
   r.NotaCredito = t.NotaCreditoOk;
   r.Nome = NomeIntestatarioDoc(t);
   const double s = t.NotaCreditoOk ? -1.0 : 1.0;
@@ -227,7 +259,10 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.Cap = t.Cap;
   r.Provincia = t.Prov;
   r.Zona = t.Zona;
+  // "*" for VAT on cash, then the deferred ("D-") or immediate ("I-") invoice, then the name.
   r.NomeDoc = t.NomeDoc;
+  if (t.TipoDocForn2 == 10 || t.TipoDocForn2 == 11) r.SottoTipoDoc = t.TipoDocForn2;
+  r.IvaPerCassa = t.TpIvaPerCassa != 0;
   r.FileXml = t.nf_Xml;
   r.ScadenzeMemorizzate = t.sScadDoc;
   r.CodicePagamento = t.COPASC9;
@@ -310,11 +345,13 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return Importo(r.Totale);
     case ColonnaRiep::FileXml:
       return r.FileXml;
-    case ColonnaRiep::FE:
+    case ColonnaRiep::FE: {
       if (c.Posizione(ColonnaRiep::FileXml) == 0 || !r.FatturaPa) return QString();
-      return r.TipoFE == 1   ? QStringLiteral("PA")
-             : r.TipoFE == 2 ? QStringLiteral("B2_")
-                             : QStringLiteral("Xml");
+      const QString testo = r.TipoFE == 1   ? QStringLiteral("PA")
+                            : r.TipoFE == 2 ? QStringLiteral("B2_")
+                                            : QStringLiteral("Xml");
+      return r.FESemplificata ? QStringLiteral("S-") + testo : testo;
+    }
     case ColonnaRiep::Fasi:
       if (r.FaseFine) return FasiLavorazione == 3 ? QStringLiteral("Lq") : QStringLiteral("Fx");
       if (r.TipoLav != 0 && (FasiLavorazione == 1 || FasiLavorazione == 2))
@@ -333,8 +370,20 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return r.CodiceFiscale;
     case ColonnaRiep::Citta:
       return r.Citta;
-    case ColonnaRiep::TipoDoc:
-      return r.NomeDoc;
+    case ColonnaRiep::TipoDoc: {
+      QString testo = r.IvaPerCassa ? QStringLiteral("*") : QString();
+      if (c.Tipo == 1 || c.Tipo == 5) {
+        if (r.SottoTipoDoc == 10) testo += QStringLiteral("D-");
+        if (r.SottoTipoDoc == 11) testo += QStringLiteral("I-");
+      }
+      return testo + r.NomeDoc;
+    }
+    case ColonnaRiep::FileSdi:
+      return r.FileSdi;
+    case ColonnaRiep::ConsegnaSdi:
+      return r.ConsegnaSdi;
+    case ColonnaRiep::DataConsSdi:
+      return r.DataConsSdi;
     case ColonnaRiep::Incasso:
       return r.TipoIncasso;
     case ColonnaRiep::DataRif:
@@ -402,6 +451,10 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     default:
       break;
   }
+  if (tipo >= ColonnaRiep::Aggiuntiva1) {
+    const int k = static_cast<int>(tipo) - static_cast<int>(ColonnaRiep::Aggiuntiva1);
+    return k < r.Aggiuntivi.size() ? r.Aggiuntivi[k] : QString();
+  }
   // The four VAT lines: code, taxable and tax of line n, as stored.
   const int k = static_cast<int>(tipo) - static_cast<int>(ColonnaRiep::Iva1);
   if (k >= 0 && k < 12) {
@@ -460,13 +513,15 @@ bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRi
 namespace {
 
 // The fields of the packed header text that the rows and the filters of the summary read.
-CampiTestoTestata CampiTestoRiepilogo() {
+CampiTestoTestata CampiTestoRiepilogo(const std::vector<int>& campiAggiuntivi) {
   CampiTestoTestata campi;
   for (int k = 0; k <= 16; ++k)
     if (k != 15) campi.set(static_cast<std::size_t>(k));  // not the journal postings
   campi.set(CampoTestoFileXml);
+  campi.set(CampoTestoFileXml + 1);  // the exchange-system data of the SdI columns
   if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
     campi.set(static_cast<std::size_t>(CampoTestoRisposta(DatoAggColoreRiepilogo)));
+  for (const int n : campiAggiuntivi) campi.set(static_cast<std::size_t>(CampoTestoRisposta(n)));
   return campi;
 }
 
@@ -487,7 +542,16 @@ class RigheDaTestate : public LettoreTestateElenco {
   };
 
   RigheDaTestate(int tipo, int modo, const SceltaRiepilogo& s, const OpzioniRiepilogo& o)
-      : tipo_(tipo), modo_(modo), s_(s), o_(o), campi_(CampiTestoRiepilogo()) {}
+      : tipo_(tipo),
+        modo_(modo),
+        s_(s),
+        o_(o),
+        // The answers of the additional header fields in use are kept for their columns (which
+        // the e-invoice modes do not have).
+        campiAggiuntivi_(modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE
+                             ? std::vector<int>()
+                             : CampiAggiuntiviUsati()),
+        campi_(CampiTestoRiepilogo(campiAggiuntivi_)) {}
 
   void Testata(const ElemElencoDoc& e, const char* record, FileStringheDoc& stringhe) override {
     ++letti[{e.Bollettario, e.Anno}];
@@ -500,6 +564,7 @@ class RigheDaTestate : public LettoreTestateElenco {
     if (tipo_ != 1 && tipo_ != 5) base.Trasferito = TestoRifEvasione(true, -1);
     if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
       base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
+    for (const int n : campiAggiuntivi_) base.Aggiuntivi << t.RISPOSTE3[n].trimmed();
     const std::size_t inizio = righe.size();
     AccodaRigheDocumento(base, t, o_.RiepIvaOk, righe);
     pezzi.push_back({e.Bollettario, e.Anno, e.NumDoc, inizio, righe.size() - inizio});
@@ -518,6 +583,7 @@ class RigheDaTestate : public LettoreTestateElenco {
   int tipo_, modo_;
   const SceltaRiepilogo& s_;
   const OpzioniRiepilogo& o_;
+  std::vector<int> campiAggiuntivi_;
   CampiTestoTestata campi_;
 };
 

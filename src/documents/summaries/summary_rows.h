@@ -73,7 +73,20 @@ enum class ColonnaRiep {
   Provvigione,
   Colli,
   Trasferito,
+  // The exchange system's data of an e-invoice.
+  DataConsSdi,
+  ConsegnaSdi,
+  FileSdi,
+  // The additional header fields in use: Aggiuntiva1 + k is the k-th of them (k from 0).
+  Aggiuntiva1,
 };
+// The column of the k-th additional header field in use (k from 0).
+inline ColonnaRiep ColonnaCampoAggiuntivo(int k) {
+  return static_cast<ColonnaRiep>(static_cast<int>(ColonnaRiep::Aggiuntiva1) + k);
+}
+// The additional header fields of the current type whose name is not blank, in field order
+// (numbers 1-33); their names head the additional columns.
+std::vector<int> CampiAggiuntiviUsati();
 
 // The columns of a summary: kind and header per position (position 0 is "N.").
 struct SchemaColonneRiep {
@@ -83,6 +96,7 @@ struct SchemaColonneRiep {
   bool Ritenute = false;          // withholding columns
   bool RigaPerIva = false;        // one row per VAT rate
   std::vector<ColonnaRiep> Tipi;  // position 1.. (index 0 unused)
+  std::vector<int> CampiAggiuntivi;  // the field number of each additional column, in order
   QStringList Intestazioni;       // position 0..
   // The position of a kind, 0 when not present.
   int Posizione(ColonnaRiep c) const;
@@ -106,6 +120,10 @@ struct RigaRiepilogo {
   int StatoFE = 0;
   int TipoFE = 0;
   bool FatturaPa = false;
+  bool FESemplificata = false;
+  // "Sdi/file (SdI)", "Consegna (SdI)" and "Data Cons (SdI)": fields 9 to 11 of the stored
+  // exchange-system data.
+  QString FileSdi, ConsegnaSdi, DataConsSdi;
   bool NotaCredito = false;
   QString Nome;
   double Imponibile = 0, Imposta = 0, Totale = 0;
@@ -118,6 +136,8 @@ struct RigaRiepilogo {
   double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
   QString NomeDest, IndDest, CittaDest, PartitaIva, CodiceFiscale, Citta, Indirizzo, Cap, Provincia,
       Zona, NomeDoc, FileXml, Trasferito;
+  int SottoTipoDoc = 0;  // 10 deferred, 11 immediate invoice, else 0
+  bool IvaPerCassa = false;
   // The stored due dates and the payment code: the "Scadenze" text is made when shown.
   QString ScadenzeMemorizzate;
   int CodicePagamento = 0;
@@ -128,6 +148,8 @@ struct RigaRiepilogo {
   std::array<double, 5> ImponibiliIva{};
   std::array<double, 5> ImposteIva{};
   QString ColoreCampo;     // the type's colour field of the header (additional data)
+  // The answers of the additional header fields in use (CampiAggiuntiviUsati), in order.
+  QStringList Aggiuntivi;
   double Progressivo = 0;  // running residue, set by CalcolaTotali
   // The agents' commission computed on the page "Provvigione Agenti" (shown once computed).
   double PercProvvigione = 0, Provvigione = 0;

@@ -18,6 +18,7 @@
 #include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -30,8 +31,11 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +47,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -51,6 +56,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace qo {
 
@@ -88,6 +94,18 @@ void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
   }
 }
 
+// The description of a code in a lookup table (or its default copy): the comment of the row
+// whose value is the code, before any "//"; empty when the table cannot be read.
+QString DescrizioneInTabellaFasi(const QString& tabella, const QString& codice) {
+  FileTestoLetto letto = LeggiFileTestoRegistro(PercorsoTabella(tabella), QString());
+  if (letto.esito == EsitoFileTesto::Mancante)
+    letto = LeggiFileTestoRegistro(PercorsoTabellaDefault(tabella), QString());
+  for (qsizetype i = 0; i + 1 < letto.righe.size(); i += 2)
+    if (letto.righe[i].trimmed().compare(codice.trimmed(), Qt::CaseInsensitive) == 0)
+      return DescrizioneCommento(letto.righe[i + 1]);
+  return QString();
+}
+
 ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
   switch (c) {
     case ColonnaRiep::Data:
@@ -123,6 +141,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     : QDialog(genitore), tipo_(tipo), modo_(modo), scelta_(scelta) {
   setObjectName(QStringLiteral("FormRiepil"));
   setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
+  // The columns, phases and field names follow the parameters of the summary's type.
+  TipoDocAttivo = tipo;
+  CaricaParamDocCorrente();
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
   fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
       tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
@@ -289,6 +310,24 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_VisDoc =
       CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
   Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  // What a double click on a row does.
+  Label_2clic = CreaControllo<QLabel>(this, "Label_2clic",
+                                      QStringLiteral("Con il doppio clic del mosue effettuare:"));
+  RadioButton_2cVis = CreaControllo<QRadioButton>(this, "RadioButton_2cVis", QStringLiteral("visualizza"));
+  RadioButton_2cSt = CreaControllo<QRadioButton>(this, "RadioButton_2cSt", QStringLiteral("st"));
+  RadioButton_2cMail = CreaControllo<QRadioButton>(this, "RadioButton_2cMail", QStringLiteral("mail"));
+  RadioButton_2cPec = CreaControllo<QRadioButton>(
+      this, "RadioButton_2cPec", InvioSdiPortaleOk ? QStringLiteral("portale") : QStringLiteral("pec"));
+  RadioButton_2cCont =
+      CreaControllo<QRadioButton>(this, "RadioButton_2cCont", QStringLiteral("contabilizza"));
+  // One choice among them, wherever the layout puts them.
+  auto* sceltaDoppioClic = new QButtonGroup(this);
+  for (QRadioButton* b : {RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
+                          RadioButton_2cPec, RadioButton_2cCont})
+    sceltaDoppioClic->addButton(b);
+  RadioButton_2cVis->setChecked(true);
+  Button_Nuovo2 = CreaControllo<QPushButton>(this, "Button_Nuovo2", QStringLiteral("Nuovo doc."));
+  Button_Nuovo2->setToolTip(QStringLiteral("Crea un nuovo documento"));
   CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc", QStringLiteral("Ripeti"));
   CheckBox_AutoRiv = CreaControllo<QCheckBox>(this, "CheckBox_AutoRiv", QStringLiteral("Auto"));
   CheckBox_AutoRiv->setVisible(ModoRete &&
@@ -299,19 +338,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Timer_AutoRiv->setInterval(3000);
   (void)vendita;
 
-  auto* GroupBox_Lav =
-      CreaControllo<QGroupBox>(this, "GroupBox_Lav", QStringLiteral(" Lavorazioni "));
-  Button_Fasia = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasia", QStringLiteral("Tipo"));
-  Button_Fasib = CreaControllo<QPushButton>(GroupBox_Lav, "Button_Fasib", QStringLiteral("Fase"));
-  Button_Fasic = CreaControllo<QPushButton>(
-      GroupBox_Lav, "Button_Fasic",
-      FasiLavorazione == 3 ? QStringLiteral("Liqu.") : QStringLiteral("Fine"));
-  CheckBox_Fine = CreaControllo<QCheckBox>(GroupBox_Lav, "CheckBox_Fine");
-  platform::LayoutFinestra(GroupBox_Lav,
+  GroupBox_Fasi =
+      CreaControllo<QGroupBox>(this, "GroupBox_Fasi", QStringLiteral(" Lavorazioni "));
+  Button_Fasia = CreaControllo<QPushButton>(GroupBox_Fasi, "Button_Fasia", QStringLiteral("Tipo"));
+  Button_Fasib = CreaControllo<QPushButton>(GroupBox_Fasi, "Button_Fasib", QStringLiteral("Fase"));
+  Button_Fasic = CreaControllo<QPushButton>(GroupBox_Fasi, "Button_Fasic", QStringLiteral("Fine"));
+  CheckBox_Fine = CreaControllo<QCheckBox>(GroupBox_Fasi, "CheckBox_Fine");
+  platform::LayoutFinestra(GroupBox_Fasi,
                            {LayoutRiga({Button_Fasia, Button_Fasib, Button_Fasic, CheckBox_Fine})});
-  GroupBox_Lav->setVisible(FasiLavorazione > 0);
-  Button_Fasib->setVisible(FasiLavorazione == 1);
-  auto* GroupBox_Trasf =
+  GroupBox_Trasf =
       CreaControllo<QGroupBox>(this, "GroupBox_Trasf", QStringLiteral(" Imposta come ... "));
   Button_Ev = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Ev");
   Button_Tr = CreaControllo<QPushButton>(GroupBox_Trasf, "Button_Tr");
@@ -320,36 +355,27 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_No = CreaControllo<QCheckBox>(GroupBox_Trasf, "CheckBox_No", QStringLiteral("Inverti"));
   platform::LayoutFinestra(GroupBox_Trasf,
                            {LayoutRiga({Button_Ev, Button_Tr, CheckBox_TrAuto, CheckBox_No})});
-  Button_Ev->setVisible(tipo == 3 || tipo == 4 || tipo == 7);
-  Button_Tr->setVisible(tipo == 2 || tipo == 3 || tipo == 4 || tipo == 6 || tipo == 7);
-  CheckBox_TrAuto->setVisible(!Button_Tr->isHidden());
-  GroupBox_Trasf->setVisible(!Button_Ev->isHidden() || !Button_Tr->isHidden());
   Button_Blocca = CreaControllo<QPushButton>(this, "Button_Blocca", QStringLiteral("Blocca"));
   Button_Ctrl = CreaControllo<QPushButton>(this, "Button_Ctrl", QStringLiteral("Controlla"));
   CheckBox_CtrlNome = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNome", QStringLiteral("Nome"));
   CheckBox_CtrlNum = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNum", QStringLiteral("Num."));
   CheckBox_CtrlNum->setChecked(true);
   CheckBox_CtrlNome->setVisible(colonne_.Posizione(ColonnaRiep::FileXml) > 0);
+  connect(CheckBox_Fine, &QCheckBox::toggled, this, [this] { AggiornaComandi(); });
   Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
   Button_ScarDoc =
       CreaControllo<QPushButton>(this, "Button_ScarDoc", QStringLiteral("Contabilizza"));
   // The e-invoice buttons of the electronic-document summary (archiving sub-mode).
   const bool tipoFE = tipo == 1 || tipo == 5;
   Button_Arch = CreaControllo<QPushButton>(this, "Button_Arch", QStringLiteral("Archiviazione"));
-  Button_Arch->setVisible(modo == RiepilogoElettronici && SottoModoFE == 0);
   Button_Firma =
       CreaControllo<QPushButton>(this, "Button_Firma", QStringLiteral("Firma digitale"));
-  Button_Firma->setVisible(!Button_Arch->isHidden() && tipo == 1 && AzioneFE == 1);
   Button_pec = CreaControllo<QPushButton>(this, "Button_pec", QStringLiteral("Invio -> pec"));
-  Button_pec->setVisible(!Button_Arch->isHidden() && tipo == 1 && FeInvioPecOk && AzioneFE == 2);
   connect(Button_Arch, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(3); });
   connect(Button_Firma, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(1); });
   connect(Button_pec, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(8); });
   Button_Agenti = CreaControllo<QPushButton>(this, "Button_Agenti", QStringLiteral("Calcola Pr."));
   CheckBox_ProvAll = CreaControllo<QCheckBox>(this, "CheckBox_ProvAll", QStringLiteral("tutti"));
-  const bool agenti = tipo >= 1 && tipo <= 4 && CalcoloProvvigioni > 0 && modo == RiepilogoDocumenti;
-  Button_Agenti->setVisible(agenti);
-  CheckBox_ProvAll->setVisible(agenti);
   connect(Button_Agenti, &QPushButton::clicked, this, &TFormRiepil::CalcolaProvvigioniTutti);
   Label_TotProvvg2 = CreaControllo<QLabel>(documenti, "Label_TotProvvg2");
   platform::LayoutFinestra(documenti, {JvSg1v,
@@ -372,9 +398,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       ->setVisible(tipoFE);
   QMenu* tutti = PopupMenu1->addMenu(QStringLiteral("Tutti i documenti ..."));
   tutti->setObjectName(QStringLiteral("Sututtiidocumenti1"));
+  voce(tutti, "VisualizzaModifica1", QStringLiteral("Visualizza / Modifica ... tutti i documenti"),
+       [this] { EseguiSuDocumentiRiepilogo(false, 1); });
   QAction* stampaTutti =
       voce(tutti, "Stampatutti1", QStringLiteral("Stampa, Crea, Invia, ... tutti i documenti"),
            [this] { Stampatutti1Click(); });
+  voce(tutti, "Contabilizzotuttiidocumenti1", QStringLiteral("Contabilizzo  ... tutti i documenti"),
+       [this] { EseguiSuDocumentiRiepilogo(false, 2); });
+  voce(tutti, "CreaFilconadtuttiidocumenti1", QStringLiteral("Crea Filconad ... tutti i documenti"),
+       [this] { EseguiSuDocumentiRiepilogo(false, 3); });
   // Printing a list needs one book: a single series and year.
   stampaTutti->setVisible(scelta.Bollettari.size() <= 1 && scelta.AnnoDa == scelta.AnnoA);
   CreaMenuTrasferimento();
@@ -387,9 +419,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   platform::LayoutFinestra(
       this,
       {PageControl1,
-       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Elastico{},
+       LayoutRiga({Label_2clic, RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
+                   RadioButton_2cPec, RadioButton_2cCont, Elastico{}}),
+       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Button_Nuovo2,
+                   Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
-       LayoutRiga({GroupBox_Lav, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
+       LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
                    Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
                    Button_Firma, Button_pec, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
@@ -425,6 +460,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_Rivis, &QPushButton::clicked, this, &TFormRiepil::Button_RivisClick);
   connect(Button_VisDoc, &QPushButton::clicked, this, &TFormRiepil::Button_VisDocClick);
   connect(Button_Nasc, &QPushButton::clicked, this, &TFormRiepil::Button_NascClick);
+  connect(Button_Nuovo2, &QPushButton::clicked, this, &TFormRiepil::Button_Nuovo2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
   connect(JvSg1v, &platform::Griglia::cellDoubleClicked, this,
           [this](int riga, int) { JvSg1vDblClick(riga); });
@@ -458,10 +494,26 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(CheckBox_No, &QCheckBox::clicked, this, &TFormRiepil::AggiornaComandiSegni);
   connect(JvSg1v, &platform::Griglia::currentCellChanged, this,
           [this](int, int, int, int) { RigaAttivaCambiata(); });
+  // The page in front decides which commands apply; the other pages keep the last one.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    const QString nome = PageControl1->currentWidget() != nullptr
+                             ? PageControl1->currentWidget()->objectName()
+                             : QString();
+    static const std::pair<const char*, int> kPagine[] = {{"TabSheet1", 1},
+                                                          {"TabSheet2_Tot", 2},
+                                                          {"TabSheet3_Reg", 3},
+                                                          {"TabSheet4_Par", 4},
+                                                          {"TabSheet5_ProvAg", 5}};
+    for (const auto& [pagina, numero] : kPagine)
+      if (nome == QLatin1String(pagina)) paginaRiepilogo_ = numero;
+    RigaAttivaCambiata();
+  });
   AggiornaComandiSegni();
+  AggiornaComandi();
 }
 
 void TFormRiepil::RigaAttivaCambiata() {
+  AggiornaComandi();
   AggiornaComandiSegni();
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   const int anno = r != nullptr ? r->Anno : 0, numero = r != nullptr ? r->Numero : 0;
@@ -507,6 +559,128 @@ void TFormRiepil::RigaAttivaCambiata() {
     RichEdit_Note2->document()->setModified(false);
     RipristinaContestoDoc(contesto);
   }
+}
+
+StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
+  StatoComandiRiepilogo s;
+  s.Tipo = tipo_;
+  s.Modo = modo_;
+  s.AzioneFE = AzioneFE;
+  s.SottoModoFE = SottoModoFE;
+  s.Pagina = paginaRiepilogo_;
+  const int riga = JvSg1v->currentRow();
+  s.RigaDentro = riga > 0 && riga < JvSg1v->rowCount();
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  s.RigaConNumero = r != nullptr && r->Numero > 0;
+  s.DettaglioAttivo = PageControl2->currentIndex() == 0;
+  s.Incassi = colonne_.Incassi;
+  if (r != nullptr) {
+    s.Segno1Riga = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
+    s.SegniIncassoRiga = s.Segno1Riga || !r->TipoIncasso.isEmpty() || r->ImpIncasso != 0.0 ||
+                         !TestoCellaRiepilogo(colonne_, ColonnaRiep::DataRif, *r).isEmpty();
+    s.FileFERiga = !r->FileXml.trimmed().isEmpty();
+  }
+  s.FeFirma = FeFirmaDigitaleOk;
+  s.FeInvioPec = FeInvioPecOk;
+  s.FirmaConfigurata = FirmaImpostataOk;
+  s.InvioConfigurato = InvioPecImpostatoOk;
+  s.ModoProvvigioni = CalcoloProvvigioni;
+  s.CartellaDocumento = CartellaDocumentoOk;
+  s.GestioneFasi = FasiLavorazione;
+  s.PiuSerie = scelta_.Bollettari.size() > 1;
+  s.OrdinePersonalizzato = CheckBox_ClPers->isChecked();
+  return s;
+}
+
+bool TFormRiepil::AggiornaComandi() {
+  const ComandiRiepilogo c = CalcolaComandiRiepilogo(StatoComandi());
+  // The title of the grid's menu names the current row's party.
+  if (QAction* titolo = findChild<QAction*>(QStringLiteral("Documento1"))) {
+    const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+    titolo->setText(u'<' + (r != nullptr ? r->Nome : QString()) + u'>');
+  }
+  Button_Arch->setVisible(c.Button_Arch);
+  Button_pec->setVisible(c.Button_pec);
+  Button_Firma->setVisible(c.Button_Firma);
+  Button_VisDoc->setVisible(c.Button_VisDoc);
+  Button_StDoc->setVisible(c.Button_StDoc);
+  Button_ScarDoc->setVisible(c.Button_ScarDoc);
+  Button_Rivis->setVisible(c.Button_Rivis);
+  Button_Ord->setVisible(c.Button_Trova);
+  Button_Inv->setVisible(c.Button_Trova);
+  GroupBox_Fasi->setVisible(c.GroupBox_Fasi);
+  Label_Fasi->setVisible(c.Label_Fasi);
+  Button_Fasia->setVisible(c.Button_Fasia);
+  Button_Fasib->setVisible(c.Button_Fasib);
+  if (c.Label_Fasi) {
+    const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+    const QString cella = r != nullptr ? TestoCellaRiepilogo(colonne_, ColonnaRiep::Fasi, *r)
+                                       : QString();
+    const int tipoSalvato = TipoDocAttivo;
+    TipoDocAttivo = tipo_;  // the tables are named after the summary's type
+    Label_Fasi->setText(
+        TestoEtichettaFasi(cella, FasiLavorazione, [](int tabella, const QString& codice) {
+          return DescrizioneInTabellaFasi(NomeTabellaFasi(tabella), codice);
+        }));
+    TipoDocAttivo = tipoSalvato;
+  } else {
+    Label_Fasi->clear();
+  }
+  Button_Ev->setVisible(c.Button_Ev);
+  Button_Tr->setVisible(c.Button_Tr);
+  CheckBox_TrAuto->setVisible(c.Button_Tr);
+  GroupBox_Trasf->setVisible(c.GroupBox_Trasf);
+  Button_Agenti->setVisible(c.Button_Agenti);
+  CheckBox_ProvAll->setVisible(c.Button_Agenti);
+  Button_Blocca->setVisible(c.Button_Blocca);
+  Button_Nasc->setVisible(c.Button_Nasc);
+  Button_Nuovo2->setVisible(c.Button_Nuovo);
+  RadioButton_2cVis->setVisible(c.RadioButton_2cVis);
+  RadioButton_2cSt->setVisible(c.RadioButton_2cSt);
+  RadioButton_2cMail->setVisible(c.RadioButton_2cSt);
+  RadioButton_2cPec->setVisible(c.RadioButton_2cPec);
+  RadioButton_2cCont->setVisible(c.RadioButton_2cCont);
+  Label_2clic->setVisible(c.RadioButton_2cCont || c.RadioButton_2cVis || c.RadioButton_2cSt);
+  const auto azione = [this](const char* nome) {
+    return findChild<QAction*>(QLatin1String(nome));
+  };
+  const auto menu = [this](const char* nome) { return findChild<QMenu*>(QLatin1String(nome)); };
+  if (QAction* a = azione("ArchiviazioneFE1")) a->setVisible(c.ArchiviazioneFE1);
+  if (QAction* a = azione("Visualizzadocumento1")) a->setEnabled(c.Button_VisDoc);
+  if (QAction* a = azione("StampaDocumento1")) a->setEnabled(c.Button_StDoc);
+  if (QAction* a = azione("Stampatutti1")) a->setEnabled(c.TuttiAbilitati);
+  for (const char* nome : {"VisualizzaModifica1", "Contabilizzotuttiidocumenti1",
+                           "CreaFilconadtuttiidocumenti1"})
+    if (QAction* a = azione(nome)) a->setEnabled(c.TuttiAbilitati);
+  for (const char* nome : {"TrasferiscinegliOrdini1", "TrasferiscineiDdT1",
+                           "TrasferiscinelleFatture1", "TrasfParzialeneiDdT1",
+                           "TrasfParzialenelleFatture1", "Duplica1"})
+    if (QMenu* m = menu(nome)) m->setEnabled(c.Duplica1Abilitato);
+  if (QAction* a = azione("Cancellaildocumento1")) a->setEnabled(c.Duplica1Abilitato);
+  if (QMenu* m = menu("Duplicatuttiin1")) m->setEnabled(c.Duplica2Abilitato);
+  if (QAction* a = azione("Cancellatutti1")) a->setEnabled(c.Duplica2Abilitato);
+  if (QAction* a = azione("Cancellagliaggiornamenti1")) a->setVisible(c.Cancellagliaggiornamenti1);
+  if (QAction* a = azione("Cancellagliaggiornamentiditutti1"))
+    a->setVisible(c.Cancellagliaggiornamentiditutti1);
+
+  // Captions and hints of the phase commands: the end of the phases, or the settlement of the
+  // agents' commission.
+  const QString non = CheckBox_Fine->isChecked() ? QString() : QStringLiteral("NON");
+  if (FasiLavorazione == 3) {
+    Button_Fasic->setText(QStringLiteral("Liqu."));
+    Button_Fasic->setToolTip(QStringLiteral("Segna che la provvigione Agente ") + non +
+                             QString::fromUtf8(" è stata liquidata"));
+    GroupBox_Fasi->setTitle(QStringLiteral(" Liquidazione Prov. Agente "));
+  } else {
+    Button_Fasic->setText(QStringLiteral("Fine"));
+    Button_Fasic->setToolTip(QStringLiteral("Imposta la ") + non +
+                             QStringLiteral(" conclusione delle fasi di lavorazione"));
+    GroupBox_Fasi->setTitle(QStringLiteral(" Lavorazioni "));
+  }
+  CheckBox_No->setToolTip(c.Button_Ev && c.Button_Tr
+                              ? QString::fromUtf8("Consente di invertire la funzionalità dei due tasti")
+                              : QString::fromUtf8("Consente di invertire la funzionalità del tasto"));
+  return c.R;
 }
 
 void TFormRiepil::AggiornaComandiSegni() {
@@ -585,7 +759,7 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
   AggiornaRigheDocumento(anno, serie, numero, salvata);
 }
 
-void TFormRiepil::UscitaDocumentoRiga(int operazione) {
+void TFormRiepil::UscitaDocumentoRiga(int operazione, int azione) {
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   if (r == nullptr || r->Numero <= 0) return;
   const bool autoRiv = Timer_AutoRiv->isActive();
@@ -596,7 +770,7 @@ void TFormRiepil::UscitaDocumentoRiga(int operazione) {
   AnnoDocAttivo = r->Anno;
   ImpostaBollettario(r->Bollettario);
   NumDocAttivo = r->Numero;
-  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, 1);
+  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, azione);
   RipristinaContestoDoc(contesto);
   // The output marks and postings the window wrote show at once.
   Button_RivisClick();
@@ -638,6 +812,64 @@ void TFormRiepil::Stampatutti1Click() {
   ApriStampaDocumenti(tipo_, 0, 8, elenco, 1);
   LiberaLista(elenco);
   RipristinaContestoDoc(contesto);
+  Button_RivisClick();
+  if (autoRiv) Timer_AutoRiv->start();
+}
+
+void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazione) {
+  // Each listed document once, in the order of the rows (a document may show one row per VAT
+  // rate: it is opened, posted or exported once all the same).
+  std::vector<int> righe;
+  std::set<std::tuple<int, int, int>> visti;
+  for (std::size_t k = 0; k < mostrate_.size(); ++k) {
+    const RigaRiepilogo& r = righe_[static_cast<std::size_t>(mostrate_[k])];
+    if (r.Numero <= 0 || (soloSelezionati && !r.Selezionata)) continue;
+    if (visti.insert({r.Anno, r.Bollettario, r.Numero}).second)
+      righe.push_back(static_cast<int>(k) + 1);
+  }
+  const int n = static_cast<int>(righe.size());
+  if (n == 0) return;
+  const QString verbo = operazione == 2   ? QStringLiteral("Contabilizzo")
+                        : operazione == 3 ? QStringLiteral("Creo il Filconad di")
+                                          : QStringLiteral("Visualizzo");
+  if (n > 3 && !ConfermaTradotto(verbo + QStringLiteral(" tutti i ") + QString::number(n) +
+                                 QStringLiteral(" documenti")))
+    return;
+  const int corrente = JvSg1v->currentRow();
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  std::vector<RigaRiepilogo> documenti;
+  for (const int riga : righe) documenti.push_back(*RigaGriglia(riga));
+  for (const RigaRiepilogo& d : documenti) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
+    AnnoDocAttivo = d.Anno;
+    ImpostaBollettario(d.Bollettario);
+    NumDocAttivo = d.Numero;
+    if (operazione == 3)
+      ApriStampaDocumenti(tipo_, d.Numero, 9, nullptr, 6);
+    else if (operazione == 2)
+      ServiziRiepiloghi().ContabilizzaDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
+    else
+      ServiziRiepiloghi().ApriDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
+    RipristinaContestoDoc(contesto);
+  }
+  Button_RivisClick();
+  if (corrente > 0 && corrente < JvSg1v->rowCount()) JvSg1v->setCurrentCell(corrente, 1);
+  if (autoRiv) Timer_AutoRiv->start();
+  if (operazione == 2) MostraTradotto(QStringLiteral("I documenti sono stati contabilizzati"));
+  if (operazione == 3) MostraTradotto(QStringLiteral("I \"Filconad\" sono stati creati"));
+}
+
+void TFormRiepil::Button_Nuovo2Click() {
+  const bool autoRiv = Timer_AutoRiv->isActive();
+  Timer_AutoRiv->stop();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  ServiziRiepiloghi().NuovoDocumento(tipo_);
+  RipristinaContestoDoc(contesto);
+  // The new document enters the list when it lies in the range chosen.
   Button_RivisClick();
   if (autoRiv) Timer_AutoRiv->start();
 }
@@ -760,6 +992,9 @@ void TFormRiepil::MostraRighe() {
   MostraTotali();
   MostraColonneVisibili();
   AdattaColonne(*JvSg1v, static_cast<int>(mostrate_.size()));
+  // As in any list, a row is current: the first one when none was.
+  if (JvSg1v->currentRow() < 1) JvSg1v->setCurrentCell(1, 1);
+  RigaAttivaCambiata();
 }
 
 QString TFormRiepil::SpunteColonne() const {
@@ -877,10 +1112,50 @@ void TFormRiepil::Button_RivisClick() {
 }
 
 void TFormRiepil::Button_VisDocClick() {
-  JvSg1vDblClick(JvSg1v->currentRow());
+  ApriDocumentoRiga(JvSg1v->currentRow());
 }
 
 void TFormRiepil::JvSg1vDblClick(int riga) {
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  if (r == nullptr || r->Numero <= 0) return;
+  if (riga != JvSg1v->currentRow()) JvSg1v->setCurrentCell(riga, std::max(JvSg1v->currentColumn(), 1));
+  QWidget* davanti = PageControl1->currentWidget();
+  const bool paginaRiBa =
+      PagineIncassi != nullptr && davanti != nullptr && davanti == PagineIncassi->TabSheet5_RiBa_St;
+  if (modo_ == RiepilogoDocumenti || modo_ == RiepilogoContabilizzaFE || modo_ == RiepilogoDatiPec) {
+    if (PagineIncassi != nullptr && PagineIncassi->TipoListaSelezione == 2 && paginaRiBa) {
+      PagineIncassi->AggiungiRiBaClick();
+    } else if (!RadioButton_2cCont->isHidden() && RadioButton_2cCont->isChecked()) {
+      UscitaDocumentoRiga(5);
+    } else if (RadioButton_2cVis->isHidden() || RadioButton_2cVis->isChecked()) {
+      ApriDocumentoRiga(riga);
+    } else {
+      // Print, e-mail or certified mail at once, as chosen.
+      UscitaDocumentoRiga(1, RadioButton_2cMail->isChecked()  ? 2
+                             : RadioButton_2cPec->isChecked() ? 3
+                                                              : 1);
+    }
+    return;
+  }
+  if (modo_ == RiepilogoElettronici) {
+    EseguiAzioneRiepilogo(AzioneFE == 2 ? 8 : AzioneFE);
+    return;
+  }
+  // Collections and payments: a document not yet collected or paid is registered, or added to
+  // the list of the page in front.
+  if ((tipo_ != 1 && tipo_ != 5) || PagineIncassi == nullptr ||
+      !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty())
+    return;
+  if (paginaRiBa)
+    PagineIncassi->AggiungiRiBaClick();
+  else if (davanti != nullptr && davanti == PagineIncassi->TabSheet4_IncMult &&
+           PagineIncassi->CheckBox1->isChecked())
+    PagineIncassi->AggiungiIncasso();
+  else
+    PagineIncassi->RegistraIncassoRiga(false);
+}
+
+void TFormRiepil::ApriDocumentoRiga(int riga) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
   const bool autoRiv = Timer_AutoRiv->isActive();

@@ -6,6 +6,7 @@
 // the document of a row. ApriRiepilogo (document_summaries.h) runs the options dialog and
 // this window in a loop.
 
+#include "documents/summaries/summary_commands.h"
 #include "documents/summaries/summary_commissions.h"
 #include "documents/summaries/summary_rows.h"
 #include "documents/summaries/summary_settings.h"
@@ -17,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QLabel;
@@ -53,7 +55,11 @@ class TFormRiepil : public QDialog {
   void Button_OrdClick();     // "Ordina" by the current column
   void Button_InvClick();     // "Inverti"
   void Button_NascClick();    // "Nascondi riga"
+  // A double click on a row: by mode, the choice of what a double click does, the e-invoice
+  // action, or the collection of the row's document.
   void JvSg1vDblClick(int riga);
+  // The document of a row in the editor; the list shows what was saved.
+  void ApriDocumentoRiga(int riga);
   void Timer_AutoRivTimer();
   // The output window on the current row's document: print ("Stampa...doc") or posting
   // ("Contabilizza"); then the rows are read again.
@@ -88,6 +94,11 @@ class TFormRiepil : public QDialog {
   void Button_FasicClick();
   // Captions, hints and enabled state of the mark buttons for the current row.
   void AggiornaComandiSegni();
+  // Which commands are shown and enabled for the mode, the page and the current row; true
+  // when the current row lists a document.
+  bool AggiornaComandi();
+  // The state the command rule reads, taken from the window and the settings.
+  StatoComandiRiepilogo StatoComandi() const;
 
   const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
   const SchemaColonneRiep& Colonne() const { return colonne_; }
@@ -115,6 +126,11 @@ class TFormRiepil : public QDialog {
   // On every listed document: 0 cancellation, 1 cancellation of the updates, 2 the mark of
   // "Button_Tr", 3 that of "Button_Ev".
   void CancellaTuttiRiepilogo(int operazione);
+  // On every listed document (or only the selected ones), each once: 1 opened in the editor,
+  // 2 posted, 3 its Filconad file created; then the list is read again.
+  void EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazione);
+  // "Nuovo doc.": the editor on a new document of the summary's type, then the list again.
+  void Button_Nuovo2Click();
   // The e-invoice actions on the current row: 1 signature, 8 dispatch by certified mail, 3 the
   // archiving data.
   void EseguiAzioneRiepilogo(int azione);
@@ -175,11 +191,19 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_Firma = nullptr;
   QPushButton* Button_pec = nullptr;
   QPushButton* Button_Arch = nullptr;
+  QPushButton* Button_Nuovo2 = nullptr;
+  QLabel* Label_2clic = nullptr;
+  QRadioButton* RadioButton_2cVis = nullptr;
+  QRadioButton* RadioButton_2cSt = nullptr;
+  QRadioButton* RadioButton_2cMail = nullptr;
+  QRadioButton* RadioButton_2cPec = nullptr;
+  QRadioButton* RadioButton_2cCont = nullptr;
   void ImpostaSegnoTrasferito(bool inverti, bool blocca);
   // The processing type (or phase) chosen from its table into the current row's document.
   void SceltaFase(bool tipoLavorazione);
   // The output window for the current row's document with an operation (1 print, 5 post).
-  void UscitaDocumentoRiga(int operazione);
+  // azione: 1 the window, 2 e-mail at once, 3 certified mail at once.
+  void UscitaDocumentoRiga(int operazione, int azione = 1);
   // The rows of a document take the marks of its header as saved.
   void AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t);
   std::map<QString, QDateTime> TempiTestate() const;
@@ -219,6 +243,9 @@ class TFormRiepil : public QDialog {
   platform::Griglia* JvSg2;
   QTextEdit* RichEdit_Note2;
   int documentoMostrato_[3] = {0, 0, -1};  // year, number, series of the lower pages
+  int paginaRiepilogo_ = 1;  // the upper page in front (1 "Documenti" ... 5 "Provvigione Agenti")
+  QGroupBox* GroupBox_Fasi = nullptr;
+  QGroupBox* GroupBox_Trasf = nullptr;
   QCheckBox* CheckBox_CtrlNome;
   QCheckBox* CheckBox_CtrlNum;
   QPushButton* Button_Fasia;

@@ -21,6 +21,7 @@
 #include "documents/summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/import/received_invoice_window.h"
 #include "einvoice/phases/phase_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -163,27 +164,30 @@ void TFormRiepil::CreaMenuTrasferimento() {
     connect(a, &QAction::triggered, this, [this, serie] { DuplicaTuttiRiepilogo(serie); });
   }
   duplicaTutti->addSeparator();
-  const bool ddtVendita = tipo_ == 2;
+  // Invoices and delivery notes of purchase undo their ledgers with the document; a sales
+  // delivery note and the other types have none to undo.
+  const bool conAggiornamenti = tipo_ == 1 || tipo_ == 5 || tipo_ == 6;
   QAction* s = PopupMenu1->addSeparator();
   s->setObjectName(QStringLiteral("N8"));
-  QAction* cancella = PopupMenu1->addAction(ddtVendita ? QStringLiteral("Cancella il documento")
-                                                       : QStringLiteral("Cancella il documento"));
+  QAction* cancella =
+      PopupMenu1->addAction(conAggiornamenti ? QStringLiteral("Cancella documento e aggiornamenti")
+                                             : QStringLiteral("Cancella il documento"));
   cancella->setObjectName(QStringLiteral("Cancellaildocumento1"));
   connect(cancella, &QAction::triggered, this, [this] { CancellaDocumentoRiga(false, true); });
   QAction* aggiornamenti = PopupMenu1->addAction(QStringLiteral("Cancella solo gli aggiornamenti"));
   aggiornamenti->setObjectName(QStringLiteral("Cancellagliaggiornamenti1"));
-  aggiornamenti->setVisible(!ddtVendita);
+  aggiornamenti->setVisible(conAggiornamenti);
   connect(aggiornamenti, &QAction::triggered, this, [this] { CancellaDocumentoRiga(true, true); });
   tutti->addSeparator();
   QAction* cancTutti = tutti->addAction(
-      ddtVendita ? QStringLiteral("Cancella tutti i documenti")
-                 : QStringLiteral("Cancella tutti i documenti e gli aggiornamenti"));
+      conAggiornamenti ? QStringLiteral("Cancella tutti i documenti e gli aggiornamenti")
+                       : QStringLiteral("Cancella tutti i documenti"));
   cancTutti->setObjectName(QStringLiteral("Cancellatutti1"));
   connect(cancTutti, &QAction::triggered, this, [this] { CancellaTuttiRiepilogo(0); });
   QAction* aggTutti =
       tutti->addAction(QStringLiteral("Cancella solo gli aggiornamenti di tutti i documenti"));
   aggTutti->setObjectName(QStringLiteral("Cancellagliaggiornamentiditutti1"));
-  aggTutti->setVisible(!ddtVendita);
+  aggTutti->setVisible(conAggiornamenti);
   connect(aggTutti, &QAction::triggered, this, [this] { CancellaTuttiRiepilogo(1); });
   ImpostaMenuTrasferimento();
 }
@@ -447,7 +451,12 @@ void TFormRiepil::EseguiAzioneRiepilogo(int azione) {
       else
         InviaXmlDocCorrente();
     } else if (azione == 3) {
-      ApriDatiEmissioneXml();
+      // Sales: the phases and preservation of the issued e-invoice; purchases: the data of
+      // the received one.
+      if (DocDiVendita(tipo_))
+        ApriDatiEmissioneXml();
+      else
+        ApriDatiAcquistoXml(0);
     } else {
       ApriFirmaInvioXml(azione);
     }
@@ -456,6 +465,7 @@ void TFormRiepil::EseguiAzioneRiepilogo(int azione) {
   // The row takes what the called window wrote into the document.
   if (std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero)) {
     const Rec_TestFatt2v& t = doc->Testata.REC;
+    const RigaRiepilogo nuova = RigaDaTestata(t, numero, anno, serie);
     for (RigaRiepilogo& x : righe_) {
       if (x.Anno != anno || x.Bollettario != serie || x.Numero != numero) continue;
       x.StampatoDoc3 = t.StampatoDoc3;
@@ -463,6 +473,12 @@ void TFormRiepil::EseguiAzioneRiepilogo(int azione) {
       x.FileXml = t.nf_Xml;
       x.TrasfIncass = t.TrasfIncass;
       x.ScaricatoMag = t.ScaricatoMag;
+      x.FatturaPa = nuova.FatturaPa;
+      x.TipoFE = nuova.TipoFE;
+      x.FESemplificata = nuova.FESemplificata;
+      x.FileSdi = nuova.FileSdi;
+      x.ConsegnaSdi = nuova.ConsegnaSdi;
+      x.DataConsSdi = nuova.DataConsSdi;
     }
     JvSg1v->Modello().RinnovaFonte();
   }

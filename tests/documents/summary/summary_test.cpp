@@ -26,6 +26,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
@@ -48,6 +49,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -925,9 +927,11 @@ namespace qo {
 namespace {
 
 TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
-  GestioneNoteDoc = true;
-  // The note of invoice 3.
+  // The invoices keep notes (a parameter of the type, which the summary loads).
   TipoDocAttivo = 1;
+  GestioneNoteDoc = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  // The note of invoice 3.
   AnnoDocAttivo = 2024;
   ImpostaBollettario(0);
   NumDocAttivo = 3;
@@ -1246,6 +1250,257 @@ TEST_F(RiepilogoTest, IlMenuTrasferisceIlDdtDellaRigaInFattura) {
   // The row shows the mark the transfer wrote.
   const int segno = finestra.Colonne().Posizione(ColonnaRiep::Segno1);
   EXPECT_EQ(griglia->Cella(segno, 2), QStringLiteral("Tr"));
+}
+
+TEST_F(RiepilogoTest, ArchiviazioneFirmaEInvioPecNelRiepilogoDeiDocumentiElettronici) {
+  // Invoices of purchase as well, for the archiving window of their side.
+  TipoDocAttivo = 5;
+  CreaArchivioVuoto();
+  SalvaDocumento(5, kFatture[0]);
+  FeInvioPecOk = true;
+  FeFirmaDigitaleOk = true;
+  InvioPecImpostatoOk = false;
+  FirmaImpostataOk = false;
+  AzioneFE = 2;
+  SottoModoFE = 0;
+  OpzioniRiep = OpzioniRiepilogo();
+  QStringList aperte;
+  for (const char* nome : {"FormConXml", "FormAcqXml"})
+    porta().gestori[QLatin1String(nome)] = [&aperte](QDialog& d) {
+      aperte << d.objectName();
+      test::Clicca(d, QStringLiteral("Button_Chiudi"));
+    };
+  {
+    TFormRiepil finestra(1, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    const auto nascosto = [&finestra](const char* nome) {
+      return test::Controllo<QPushButton>(finestra, QLatin1String(nome))->isHidden();
+    };
+    // Opened to send by certified mail: archiving and sending on the current invoice.
+    EXPECT_FALSE(nascosto("Button_Arch"));
+    EXPECT_FALSE(nascosto("Button_pec"));
+    EXPECT_TRUE(nascosto("Button_Firma"));
+    EXPECT_TRUE(nascosto("Button_ScarDoc"));
+    EXPECT_TRUE(nascosto("Button_VisDoc"));
+    // The signature once configured is offered too; with the "Note" page in front neither.
+    FirmaImpostataOk = true;
+    finestra.RigaAttivaCambiata();
+    EXPECT_FALSE(nascosto("Button_Firma"));
+    FeInvioPecOk = false;
+    finestra.RigaAttivaCambiata();
+    EXPECT_TRUE(nascosto("Button_pec"));
+    test::Clicca(finestra, QStringLiteral("Button_Arch"));
+  }
+  {
+    TFormRiepil finestra(5, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    ASSERT_EQ(Numeri(finestra.Righe()), std::set<int>{1});
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Firma"))->isHidden());
+    test::Clicca(finestra, QStringLiteral("Button_Arch"));
+  }
+  // Sales open the phases and preservation of the issued invoice, purchases the data of the
+  // received one.
+  EXPECT_EQ(aperte, (QStringList{QStringLiteral("FormConXml"), QStringLiteral("FormAcqXml")}));
+  AzioneFE = 0;
+}
+
+TEST_F(RiepilogoTest, ICampiAggiuntiviInUsoSonoColonneConLeRisposteDellaTestata) {
+  // The type names fields 3 and 7; invoice 1 answers both, invoice 2 only field 7.
+  TipoDocAttivo = 1;
+  NomeDatoAggiuntivo[3] = QStringLiteral("Commessa");
+  NomeDatoAggiuntivo[7] = QStringLiteral("Agente");
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  const auto rispondi = [](int numero, int campo, const QString& risposta) {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, numero);
+    ASSERT_TRUE(doc.has_value());
+    doc->Testata.REC.RISPOSTE3[campo] = risposta;
+    ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  };
+  rispondi(1, 3, QStringLiteral("C-101"));
+  rispondi(1, 7, QStringLiteral("Mario"));
+  rispondi(2, 7, QStringLiteral("Luisa"));
+  NomeDatoAggiuntivo[3].clear();  // the window loads the names of the type itself
+  NomeDatoAggiuntivo[7].clear();
+
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  const SchemaColonneRiep& c = finestra.Colonne();
+  const int citta = c.Posizione(ColonnaRiep::Citta);
+  ASSERT_GT(citta, 0);
+  // Between "Città" and "Tipo Doc.", in field order, headed by the field names.
+  EXPECT_EQ(c.Intestazioni.mid(citta, 4),
+            (QStringList{QString::fromUtf8("Città"), QStringLiteral("Commessa"),
+                         QStringLiteral("Agente"), QStringLiteral("Tipo Doc.")}));
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  ASSERT_NE(griglia, nullptr);
+  EXPECT_EQ(griglia->Cella(citta + 1, 0), QStringLiteral("Commessa"));
+  EXPECT_EQ(griglia->Cella(citta + 1, 1), QStringLiteral("C-101"));
+  EXPECT_EQ(griglia->Cella(citta + 2, 1), QStringLiteral("Mario"));
+  EXPECT_EQ(griglia->Cella(citta + 1, 2), QString());
+  EXPECT_EQ(griglia->Cella(citta + 2, 2), QStringLiteral("Luisa"));
+  EXPECT_EQ(griglia->Cella(citta + 2, 3), QString());
+  // The column list of "Visualzzare" names them too.
+  auto* lista = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->item(citta + 2)->text(), QStringLiteral("Agente"));
+
+  // The electronic-document summaries show the e-invoice files in their place.
+  const SchemaColonneRiep elettronici = ImpostaColonneRiepilogo(1, RiepilogoElettronici, false);
+  EXPECT_FALSE(elettronici.Intestazioni.contains(QStringLiteral("Commessa")));
+}
+
+TEST_F(RiepilogoTest, TuttiIDocumentiUnaVoltaCiascunoENuovoDocumento) {
+  std::vector<int> contabilizzati, aperti;
+  ServiziRiepiloghi().ContabilizzaDocumento = [&contabilizzati](int, int, int, int numero) {
+    contabilizzati.push_back(numero);
+    return true;
+  };
+  ServiziRiepiloghi().ApriDocumento = [&aperti](int, int, int, int numero) {
+    aperti.push_back(numero);
+    return true;
+  };
+  // One row per VAT rate: invoice 4 has two rates and a non-taxable amount, so three rows.
+  OpzioniRiep = OpzioniRiepilogo();
+  OpzioniRiep.RiepIvaOk = true;
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  ASSERT_GT(finestra.Righe().size(), 4u);
+  auto* contabilizza = finestra.findChild<QAction*>(QStringLiteral("Contabilizzotuttiidocumenti1"));
+  ASSERT_NE(contabilizza, nullptr);
+  EXPECT_TRUE(contabilizza->isEnabled());
+  // Four documents: one question naming them, "No" posts nothing.
+  porta().Rispondi(RispostaNo);
+  contabilizza->trigger();
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Contabilizzo tutti i 4 documenti"));
+  EXPECT_TRUE(contabilizzati.empty());
+  porta().messaggi.clear();
+  porta().Rispondi(RispostaSi);
+  contabilizza->trigger();
+  EXPECT_EQ(contabilizzati, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("I documenti sono stati contabilizzati")));
+  // Three selected documents are opened without a question.
+  porta().messaggi.clear();
+  std::vector<RigaRiepilogo>& righe = finestra.RigheLista();
+  for (RigaRiepilogo& r : righe) r.Selezionata = r.Numero != 2;
+  finestra.EseguiSuDocumentiRiepilogo(true, 1);
+  EXPECT_EQ(aperti, (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(porta().messaggi.empty());
+
+  // "Nuovo doc.": the editor on a new invoice, which the list then shows.
+  int nuovi = 0;
+  ServiziRiepiloghi().NuovoDocumento = [&nuovi](int tipo) {
+    ++nuovi;
+    EXPECT_EQ(tipo, 1);
+    Fattura f = kFatture[0];
+    f.numero = 5;
+    SalvaDocumento(1, f);
+    TipoDocAttivo = 1;
+    AnnoDocAttivo = 2024;
+    NumDocAttivo = 5;
+    ASSERT_TRUE(ScriviUltimoNumero());
+  };
+  auto* nuovo = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Nuovo2"));
+  ASSERT_NE(nuovo, nullptr);
+  EXPECT_FALSE(nuovo->isHidden());
+  test::Clicca(finestra, QStringLiteral("Button_Nuovo2"));
+  EXPECT_EQ(nuovi, 1);
+  EXPECT_EQ(Numeri(finestra.Righe()), (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(RiepilogoTest, DatiSdiTipoDocumentoEFatturaSemplificataNelleColonne) {
+  std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(doc.has_value());
+  Rec_TestFatt2v& t = doc->Testata.REC;
+  t.FatturaPaOk = true;
+  t.FE_SemplificataOk = true;
+  t.Tp_0no_1PA_2B2B = 2;
+  t.TipoDocForn2 = 10;
+  t.TpIvaPerCassa = 1;
+  t.nf_Xml = QStringLiteral("IT01234567890_00001.xml");
+  // Marker, then type, kind, number, date, identifier, taxable, tax, file, delivery, date.
+  t.sDati_SdI = QStringLiteral("^1|TD01|FPR12|1|10/01/2024|12345|100,00|22,00|SDI-77|Consegnata|"
+                               "12/01/2024|");
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  doc = LeggiDocumento(1, 2024, 0, 2);
+  doc->Testata.REC.sDati_SdI = QStringLiteral("^9|a|b|c|d|e|f|g|h|i|j|");
+  doc->Testata.REC.TipoDocForn2 = 11;  // immediate invoice
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  // The e-invoice columns in their order after "Totale".
+  const int totale = c.Posizione(ColonnaRiep::Totale);
+  EXPECT_EQ(c.Intestazioni.mid(totale + 1, 5),
+            (QStringList{QStringLiteral("File XML"), QStringLiteral("Data Cons (SdI)"),
+                         QStringLiteral("Consegna (SdI)"), QStringLiteral("Sdi/file (SdI)"),
+                         QStringLiteral("FE")}));
+  const auto cella = [&](int numero, ColonnaRiep k) {
+    for (const RigaRiepilogo& r : esito.righe)
+      if (r.Numero == numero) return TestoCellaRiepilogo(c, k, r);
+    return QStringLiteral("?");
+  };
+  EXPECT_EQ(cella(1, ColonnaRiep::FileSdi), QStringLiteral("SDI-77"));
+  EXPECT_EQ(cella(1, ColonnaRiep::ConsegnaSdi), QStringLiteral("Consegnata"));
+  EXPECT_EQ(cella(1, ColonnaRiep::DataConsSdi), QStringLiteral("12/01/2024"));
+  EXPECT_EQ(cella(1, ColonnaRiep::FE), QStringLiteral("S-B2_"));
+  EXPECT_EQ(cella(1, ColonnaRiep::TipoDoc), QStringLiteral("*D-Fattura"));
+  EXPECT_EQ(cella(2, ColonnaRiep::TipoDoc), QStringLiteral("I-Fattura"));
+  // Data of an unknown layout are not shown as if they were the known one.
+  EXPECT_EQ(cella(2, ColonnaRiep::FileSdi), QString());
+  // The electronic-document summaries have no such columns.
+  EXPECT_EQ(ImpostaColonneRiepilogo(1, RiepilogoElettronici, false).Posizione(ColonnaRiep::FileSdi),
+            0);
+}
+
+TEST_F(RiepilogoTest, IlDoppioClicFaCiòCheÈSceltoOLAzioneDelRiepilogoElettronico) {
+  std::vector<int> aperti;
+  ServiziRiepiloghi().ApriDocumento = [&aperti](int, int, int, int numero) {
+    aperti.push_back(numero);
+    return true;
+  };
+  QStringList finestre;
+  for (const auto& [nome, chiudi] : {std::pair{"FormFattSt", "BitBtn2"},
+                                     std::pair{"FormConXml", "Button_Chiudi"}})
+    porta().gestori[QLatin1String(nome)] = [&finestre, chiudi = QLatin1String(chiudi)](QDialog& d) {
+      finestre << d.objectName();
+      test::Clicca(d, chiudi);
+    };
+  OpzioniRiep = OpzioniRiepilogo();
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    auto* vis = test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cVis"));
+    auto* st = test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cSt"));
+    ASSERT_TRUE(vis && st);
+    EXPECT_TRUE(vis->isChecked());
+    EXPECT_FALSE(st->isHidden());
+    finestra.JvSg1vDblClick(2);  // "visualizza": the editor
+    EXPECT_EQ(aperti, std::vector<int>{2});
+    st->setChecked(true);
+    EXPECT_FALSE(vis->isChecked());
+    EXPECT_FALSE(vis->isHidden());
+    finestra.JvSg1vDblClick(3);  // "st": the output window
+    EXPECT_EQ(aperti, std::vector<int>{2});
+    EXPECT_EQ(finestre, QStringList{QStringLiteral("FormFattSt")});
+    // "Visualizza doc" opens the document whatever the double click does.
+    test::Clicca(finestra, QStringLiteral("Button_VisDoc"));
+    EXPECT_EQ(aperti, (std::vector<int>{2, 3}));
+  }
+  finestre.clear();
+  AzioneFE = 3;
+  SottoModoFE = 0;
+  {
+    TFormRiepil finestra(1, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    EXPECT_TRUE(test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cVis"))->isHidden());
+    finestra.JvSg1vDblClick(1);  // the archiving data of the invoice
+    EXPECT_EQ(finestre, QStringList{QStringLiteral("FormConXml")});
+    EXPECT_EQ(aperti, (std::vector<int>{2, 3}));
+  }
+  AzioneFE = 0;
 }
 
 }  // namespace

@@ -741,6 +741,32 @@ TEST_F(ImportazioneFeTest, AMissingFormatAndAThousandsOfCausaleLinesImport) {
   EXPECT_LT(t.elapsed(), 5000);
 }
 
+// The automatic import of the certified-mail lists: each listed file of the received-invoice
+// folder, asked first when "con conferma" is on, imported with its exchange-system reference;
+// a refused one is skipped.
+TEST_F(ImportazioneFeTest, TheCertifiedMailListsAreImportedWithTheirReference) {
+  QO_SALTA_SENZA_ORACOLI();
+  CreaArchivio(2017);
+  AnnoLavoro = 2017;
+  ASSERT_TRUE(SalvaParametriImportazione(PercorsoParametriImportazione(TipoDocFatturaAcquisto), p_));
+  CartellaFeRicevute = ricevute_;
+  Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA01.xml"));
+  Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA03.xml"));
+  ListaFileFeRicevute = QStringLiteral("IT01234567890_FPA01.xml|IT01234567890_FPA03.xml|");
+  ListaRifSdiFeRicevute = QStringLiteral("7339338|7339339|");
+  ListaDateFeRicevute = QStringLiteral("20/01/2017|21/01/2017|");
+  porta().Rispondi(RispostaSi);
+  porta().Rispondi(RispostaNo);
+  ImportaDocumento(TipoDocFatturaAcquisto, 1, QString(), true, true);
+  EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2017, 0).value_or(0), 2);
+  const std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2017, 0, 1);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->Testata.REC.nf_Xml, QStringLiteral("IT01234567890_FPA01"));
+  const QStringList sdi = d->Testata.REC.sDati_SdI.split(u'|');
+  EXPECT_EQ(sdi.value(8), QStringLiteral("7339338"));
+  EXPECT_EQ(sdi.value(10), QStringLiteral("20/01/2017"));
+}
+
 // The received-invoice folder is a last-used value: saved with the others and read back.
 TEST_F(ImportazioneFeTest, TheReceivedInvoiceFolderIsKeptBetweenSessions) {
   CartellaFeRicevute = ricevute_;

@@ -109,7 +109,9 @@ void BM_SoloScaricamento(benchmark::State& stato) {
     QList<qo::platform::VoceMessaggioImap> voci;
     if (!client.Connetti() || !client.SelezionaCartella(QStringLiteral("INBOX"), totale) ||
         !client.LeggiElenco(1, totale, voci)) {
-      stato.SkipWithError("server non raggiungibile");
+      stato.SkipWithError((client.Errore().messaggio + QStringLiteral(" - ") + client.Errore().dettaglio)
+                              .toUtf8()
+                              .constData());
       return;
     }
     for (const auto& v : voci) {

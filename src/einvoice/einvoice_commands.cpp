@@ -39,7 +39,7 @@ void ScaricaFeRicevuteDaPec() {
 }
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
-                      bool fatturaElettronica) {
+                      bool fatturaElettronica, bool conConferma) {
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   TipoDocAttivo = tipoDocumento;
@@ -78,7 +78,7 @@ void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
     if (modo == 0)
       platform::MostraModale(finestra);
     else
-      finestra.ImportaListe(modo, false);
+      finestra.ImportaListe(modo, conConferma);
   }
   RipristinaContestoDoc(contesto);
 }

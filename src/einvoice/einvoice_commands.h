@@ -14,10 +14,11 @@ void ApriLinkControllo();
 void ApriConservazione(int tipoDocumento);
 // The received-invoices mode of the certified-mail reader.
 void ScaricaFeRicevuteDaPec();
-// The import window for a document type: modo 0 from files, 2 from the list of received
-// invoices; paginaHelp empty for the type's own page; fatturaElettronica starts on the
-// electronic-invoice source.
+// The import window for a document type: modo 0 from files, 1 the received invoices listed by
+// the certified-mail reader, 2 the off-line export lists; paginaHelp empty for the type's own
+// page; fatturaElettronica starts on the electronic-invoice source; conConferma asks before
+// each listed file.
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
-                      bool fatturaElettronica);
+                      bool fatturaElettronica, bool conConferma = false);
 
 }  // namespace qo

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +79,45 @@ void AzzeraStatoFileIO() {
   ImpostaCartelleNonScrivibili({});
 }
 
+namespace {
+
+bool SoloAscii(const char* testo) {
+  for (; *testo != 0; ++testo)
+    if (static_cast<unsigned char>(*testo) >= 0x80) return false;
+  return true;
+}
+
+// The entry of cartella whose name equals nome but for case, empty when none. Read straight
+// from the folder, without building the list of its entries: a file created in a folder of
+// thousands (the year folder of the e-invoices) is looked for this way on every save, so
+// the names are compared as bytes where both are ASCII and decoded only otherwise.
+QString VoceSenzaMaiuscole(const QString& cartella, const QString& nome) {
+  const QByteArray cercato = QFile::encodeName(nome);
+  const bool cercatoAscii = SoloAscii(cercato.constData());
+  DIR* d = ::opendir(QFile::encodeName(cartella).constData());
+  if (d == nullptr) return QString();
+  QString trovata;
+  while (const dirent* voce = ::readdir(d)) {
+    const char* n = voce->d_name;
+    if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
+    bool uguale;
+    if (cercatoAscii && SoloAscii(n))
+      uguale = std::strlen(n) == static_cast<std::size_t>(cercato.size()) &&
+               ::strncasecmp(n, cercato.constData(), cercato.size()) == 0;
+    else
+      uguale = QFile::decodeName(n).compare(nome, Qt::CaseInsensitive) == 0;
+    // Of several spellings the first in name order, whatever order the folder gives.
+    if (uguale) {
+      const QString candidata = QFile::decodeName(n);
+      if (trovata.isEmpty() || candidata < trovata) trovata = candidata;
+    }
+  }
+  ::closedir(d);
+  return trovata;
+}
+
+}  // namespace
+
 QString TrovaPercorso(const QString& percorso) {
   if (percorso.isEmpty() || QFileInfo::exists(percorso)) return percorso;
   const QFileInfo info(percorso);
@@ -88,11 +129,8 @@ QString TrovaPercorso(const QString& percorso) {
   }
   const QString nome = info.fileName();
   const QDir dir(cartella);
-  const QStringList voci = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot);
-  for (const QString& voce : voci) {
-    if (voce.compare(nome, Qt::CaseInsensitive) == 0) return dir.filePath(voce);
-  }
+  const QString trovata = VoceSenzaMaiuscole(cartella, nome);
+  if (!trovata.isEmpty()) return dir.filePath(trovata);
   return cartella == info.path() ? percorso : dir.filePath(nome);
 }
 

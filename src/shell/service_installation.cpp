@@ -35,6 +35,7 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/header/header_store.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/import/document_import.h"
 #include "einvoice/window/document_xml_services.h"
 #include "foundation/settings/system_settings.h"
 #include "office/office_windows.h"
@@ -276,6 +277,15 @@ void InstallaServiziRiepiloghi() {
 }
 
 void InstallaServiziFattureElettroniche() {
+  // The import opens the document it made in the line editor, posting it when asked.
+  ServiziImportazione().ApriDocumento = [](int tipo, int anno, int serie, int numero,
+                                           bool contabilizza) {
+    TipoDocAttivo = tipo;
+    AnnoDocAttivo = anno;
+    ImpostaBollettario(serie);
+    NumDocAttivo = numero;
+    GestioneDocumento(tipo, 3, 0, true, false, true, false, false, contabilizza);
+  };
   ServiziFinestraFE& s = ServiziFinestraFEInstallati();
   s.DocModificabile = [] { return DocModificabileOk; };
   s.DocModificato = [] { return DocModificatoOk; };

@@ -55,6 +55,10 @@ TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
   EXPECT_TRUE(EsisteFile(Percorso("Dati/archivi/clienti.A1R")));
   EXPECT_FALSE(EsisteFile(Percorso("Dati/Archivi/FORNITORI.A1R")));
   EXPECT_FALSE(EsisteFile(Percorso("Dati/Archivi")));  // a folder is not a file
+  // Names beyond ASCII are compared by their letters too.
+  ASSERT_TRUE(QDir().mkpath(Percorso("Dati/Altri")));
+  ASSERT_TRUE(SalvaFileIntero(Percorso("Dati/Altri/Citt\u00e0.txt"), "x"));
+  EXPECT_EQ(TrovaPercorso(Percorso("Dati/Altri/CITT\u00c0.TXT")), Percorso("Dati/Altri/Citt\u00e0.txt"));
   FileDati f;
   EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/clienti.a1r"), FileDati::Modo::Lettura));
   EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/Clienti.A1R"), FileDati::Modo::LetturaScrittura));

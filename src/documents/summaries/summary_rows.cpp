@@ -264,6 +264,7 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   if (t.TipoDocForn2 == 10 || t.TipoDocForn2 == 11) r.SottoTipoDoc = t.TipoDocForn2;
   r.IvaPerCassa = t.TpIvaPerCassa != 0;
   r.FileXml = t.nf_Xml;
+  r.DatiSdi = t.sDati_SdI;
   r.ScadenzeMemorizzate = t.sScadDoc;
   r.CodicePagamento = t.COPASC9;
   r.UtenteIns = t.NumUtenteIns5;
@@ -853,6 +854,31 @@ void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso) {
   std::stable_sort(righe.begin(), righe.end(), [&](const RigaRiepilogo& a, const RigaRiepilogo& b) {
     return inverso ? chiave(b) < chiave(a) : chiave(a) < chiave(b);
   });
+}
+
+QList<QStringList> ElencoRiepilogoPerPec(const SchemaColonneRiep& c,
+                                         const std::vector<RigaRiepilogo>& righe,
+                                         const std::vector<int>& mostrate) {
+  QList<QStringList> elenco;
+  elenco << QStringList{QStringLiteral("Progr."),          QStringLiteral("Data"),
+                        QStringLiteral("Fatt"),            QStringLiteral("Stato FE"),
+                        QStringLiteral("File XML"),        QStringLiteral("Data Cons (SdI)"),
+                        QStringLiteral("Sdi/file (SdI)"),  QStringLiteral("/B")};
+  for (const int i : mostrate) {
+    if (i < 0 || i >= static_cast<int>(righe.size())) continue;
+    const RigaRiepilogo& r = righe[static_cast<std::size_t>(i)];
+    // Fields 9 (identifier) and 11 (delivery date) of the exchange-system data.
+    const QStringList sdi = r.DatiSdi.split(u'|');
+    elenco << QStringList{TestoCellaRiepilogo(c, ColonnaRiep::Progr, r),
+                          TestoCellaRiepilogo(c, ColonnaRiep::Data, r),
+                          TestoCellaRiepilogo(c, ColonnaRiep::Numero, r),
+                          TestoStatoSdi(r.StatoFE, c.Tipo),
+                          r.FileXml,
+                          sdi.value(10).trimmed(),
+                          sdi.value(8).trimmed(),
+                          TestoCellaRiepilogo(c, ColonnaRiep::Bollettario, r)};
+  }
+  return elenco;
 }
 
 }  // namespace qo

@@ -138,6 +138,7 @@ struct RigaRiepilogo {
       Zona, NomeDoc, FileXml, Trasferito;
   int SottoTipoDoc = 0;  // 10 deferred, 11 immediate invoice, else 0
   bool IvaPerCassa = false;
+  QString DatiSdi;  // the header's exchange-system data ("|" fields)
   // The stored due dates and the payment code: the "Scadenze" text is made when shown.
   QString ScadenzeMemorizzate;
   int CodicePagamento = 0;
@@ -165,6 +166,14 @@ void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bo
                           std::vector<RigaRiepilogo>& righe);
 // The text of a cell as the summary shows it.
 QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r);
+
+// The list the certified-mail reader works on (row 0 the titles): for each row shown, its
+// number, date, printed number, e-invoice state, file name, delivery date and exchange-system
+// identifier (from the header's exchange-system data, whether or not the summary shows them)
+// and series letter, so that writing a notice back keeps what the header held.
+QList<QStringList> ElencoRiepilogoPerPec(const SchemaColonneRiep& c,
+                                         const std::vector<RigaRiepilogo>& righe,
+                                         const std::vector<int>& mostrate);
 // Whether a row passes the summary's filters on its header (those the list has not applied).
 bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRiepilogo& s,
                      const OpzioniRiepilogo& o);

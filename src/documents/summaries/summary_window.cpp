@@ -17,6 +17,7 @@
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/mailbox/pec_reader_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -374,6 +375,10 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_Arch, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(3); });
   connect(Button_Firma, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(1); });
   connect(Button_pec, &QPushButton::clicked, this, [this] { EseguiAzioneRiepilogo(8); });
+  Button_pecSdi =
+      CreaControllo<QPushButton>(this, "Button_pecSdi", QStringLiteral("Scarica da pec"));
+  Button_pecSdi->setVisible(modo == RiepilogoDatiPec && tipoFE);
+  connect(Button_pecSdi, &QPushButton::clicked, this, &TFormRiepil::Button_pecSdiClick);
   Button_Agenti = CreaControllo<QPushButton>(this, "Button_Agenti", QStringLiteral("Calcola Pr."));
   CheckBox_ProvAll = CreaControllo<QCheckBox>(this, "CheckBox_ProvAll", QStringLiteral("tutti"));
   connect(Button_Agenti, &QPushButton::clicked, this, &TFormRiepil::CalcolaProvvigioniTutti);
@@ -426,7 +431,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
        LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
                    Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
-                   Button_Firma, Button_pec, Button_StDoc, Button_ScarDoc})});
+                   Button_Firma, Button_pec, Button_pecSdi, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
 
   // Cell alignment and colours.
@@ -1223,6 +1228,26 @@ void TFormRiepil::Timer_AutoRivTimer() {
     return;
   }
   if (TempiTestate() != tempiTestate_) Button_RivisClick();
+}
+
+void TFormRiepil::Button_pecSdiClick() {
+  QList<QStringList> elenco = ElencoRiepilogoPerPec(colonne_, righe_, mostrate_);
+  if (!ScaricaDatiPecDaRiepilogo(elenco)) return;
+  Button_RivisClick();
+  JvSg1v->setFocus();
+}
+
+void TFormRiepil::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // The exchange-system data summary starts the download by itself, once, when it lists at
+  // least one document with a date or a name and no further search follows.
+  if (avvioAutomatico_ || Button_pecSdi->isHidden() || OpzioniRiep.RicercheInSuccessione) return;
+  avvioAutomatico_ = true;
+  const bool righe = std::any_of(mostrate_.begin(), mostrate_.end(), [this](int i) {
+    const RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
+    return r.Giorno > 0 || !r.Nome.trimmed().isEmpty();
+  });
+  if (righe) QTimer::singleShot(0, this, [this] { Button_pecSdiClick(); });
 }
 
 void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {

@@ -134,6 +134,9 @@ class TFormRiepil : public QDialog {
   // The e-invoice actions on the current row: 1 signature, 8 dispatch by certified mail, 3 the
   // archiving data.
   void EseguiAzioneRiepilogo(int azione);
+  // "Scarica da pec": the exchange system's notices read from the certified mailbox into the
+  // listed invoices; the list is loaded again when the reader changed any.
+  void Button_pecSdiClick();
   // Named column sets ("Salva" / "Leggi" of the page "Visualizzare").
   void SalvaColonneConNome();
   void LeggiColonneConNome();
@@ -190,6 +193,9 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_NoLiqu = nullptr;
   QPushButton* Button_Firma = nullptr;
   QPushButton* Button_pec = nullptr;
+  QPushButton* Button_pecSdi = nullptr;
+  bool avvioAutomatico_ = false;  // "Scarica da pec" pressed once when the window first shows
+  void showEvent(QShowEvent* evento) override;
   QPushButton* Button_Arch = nullptr;
   QPushButton* Button_Nuovo2 = nullptr;
   QLabel* Label_2clic = nullptr;

@@ -16,8 +16,10 @@
 #include "einvoice/import/received_invoice_data.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
@@ -25,6 +27,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/record_editor_window.h"
@@ -40,8 +43,19 @@ namespace qo {
 QString ListaFileFeRicevute;
 QString ListaRifSdiFeRicevute;
 QString ListaDateFeRicevute;
-QString CartellaFeRicevute;
+QString& CartellaFeRicevute = ImportaDocCartella;
 int AnnoDocAltroAnno = 0;
+
+ServiziImportazioneDoc& ServiziImportazione() {
+  static ServiziImportazioneDoc s = [] {
+    ServiziImportazioneDoc d;
+    d.ApriDocumento = [](int tipo, int anno, int serie, int numero, bool contabilizza) {
+      QO_SERVIZIO_NON_INSTALLATO("GestioneDocumento", tipo, anno, serie, numero, contabilizza);
+    };
+    return d;
+  }();
+  return s;
+}
 
 void AzzeraStatoImportazioneDoc() {
   ListaFileFeRicevute.clear();
@@ -61,7 +75,7 @@ QString Intero(int n) { return n == 0 ? QString() : QString::number(n); }
 }  // namespace
 
 QString PercorsoParametriImportazione(int tipo) {
-  return DirArchivi + QStringLiteral("/ImpDoc_") + SiglaTipoDoc(tipo) + QStringLiteral(".Dat");
+  return PercorsoFileAzienda(QStringLiteral("ImpDoc_") + SiglaTipoDoc(tipo), QStringLiteral("Dat"));
 }
 
 ParametriImportazioneDoc ParametriImportazionePredefiniti() {
@@ -252,6 +266,7 @@ QString ControllaStrutturaFatturaPA(const AlberoXmlRicevuto& a) {
     return QStringLiteral("il file non è una fattura elettronica (elemento radice <") + radice +
            QStringLiteral(">)");
   }
+  // FormatoTrasmissione is not among them: the reader takes "FPA12" for a missing one.
   static const char* const Obbligatori[] = {
       "FatturaElettronicaHeader",
       "FatturaElettronicaHeader,DatiTrasmissione",
@@ -259,7 +274,6 @@ QString ControllaStrutturaFatturaPA(const AlberoXmlRicevuto& a) {
       "FatturaElettronicaHeader,DatiTrasmissione,IdTrasmittente,IdPaese",
       "FatturaElettronicaHeader,DatiTrasmissione,IdTrasmittente,IdCodice",
       "FatturaElettronicaHeader,DatiTrasmissione,ProgressivoInvio",
-      "FatturaElettronicaHeader,DatiTrasmissione,FormatoTrasmissione",
       "FatturaElettronicaHeader,DatiTrasmissione,CodiceDestinatario",
       "FatturaElettronicaHeader,CedentePrestatore",
       "FatturaElettronicaHeader,CessionarioCommittente",
@@ -290,6 +304,10 @@ void ImpostaArchivioCorrente(const ContestoImportazioneDoc& c) {
   TipoDocAttivo = c.tipo;
   AnnoDocAttivo = c.anno;
   ImpostaBollettario(c.serie);
+  // The parameters of the type and series imported into (prices with VAT, description length,
+  // withholding): loaded when another set is in use.
+  const QString parametri = NomeFileSysDoc(c.tipo, c.serie);
+  if (NomeFileParamDoc != parametri) CaricaParamDoc(parametri);
 }
 
 QString NomeNudo(const QString& file) { return QFileInfo(file).fileName(); }
@@ -502,7 +520,11 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
                         p.CheckBox_Arch, t);
 
   // Totals, with the withholding and the total as the file gives them.
-  if ((t.TotaleRitAcc != 0 || t.TotaleContrb != 0) && !GestioneRitenuta) GestioneRitenuta = true;
+  // A withholding or a contribution switches the type's handling of them on, for good.
+  if ((t.TotaleRitAcc != 0 || t.TotaleContrb != 0) && !GestioneRitenuta) {
+    GestioneRitenuta = true;
+    if (NomeFileParamDoc == NomeFileSysDoc(c.tipo, c.serie)) SalvaParamDoc(NomeFileParamDoc);
+  }
   const double ritenutaLetta = t.TotaleRitAcc;
   const float aliquotaLetta = t.PercRitAcc;
   CalcolaTotaliDocumento(doc);
@@ -553,32 +575,38 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 
   // Archived only now that the document is saved: a refused import leaves no copy behind.
   if (p.CheckBox_Arch && (c.tipo == TipoDocFattura || c.tipo == TipoDocFatturaAcquisto)) {
-    const QString temporaneo = QDir::tempPath() + QStringLiteral("/qo_import_") + nomeNudoFile + QStringLiteral(".xml");
     QString motivo;
-    if (platform::SalvaFileIntero(temporaneo, decodificato.xml, &motivo)) {
-      if (c.tipo == TipoDocFatturaAcquisto) {
-        RegistraAcquisizioneXml(doc, temporaneo, decodificato.firmato ? file : QString());
-      } else {
-        const QString cartella = CartellaAnnoFE(doc.Anno);
-        QDir().mkpath(cartella);
-        const QString copia = cartella + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
-        if (!platform::SalvaFileIntero(copia, decodificato.xml, &motivo))
-          MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + copia + QStringLiteral(": ") + motivo);
-      }
-      if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
-        const QString storico = DirFattureElettroniche + QStringLiteral("/Archivio Storico");
-        QDir().mkpath(storico);
-        const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
-        if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))
-          MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + dest + QStringLiteral(": ") + motivo);
-      }
-      QFile::remove(temporaneo);
+    if (c.tipo == TipoDocFatturaAcquisto) {
+      RegistraAcquisizioneXmlDati(doc, decodificato.xml, decodificato.firmato ? file : QString());
     } else {
-      MostraErrore(QStringLiteral("Impossibile scrivere il file ") + temporaneo + QStringLiteral(": ") + motivo);
+      const QString cartella = CartellaAnnoFE(doc.Anno);
+      QDir().mkpath(cartella);
+      const QString copia = cartella + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
+      if (platform::SalvaFileIntero(copia, decodificato.xml, &motivo)) {
+        // The phase record of the issued invoice (emission and signature) is kept from the
+        // copy, on the saved document made current for it.
+        std::swap(DocumentoAttivo(), doc);
+        PreparaCartellaAnnoXml();
+        RegistraFasi12Xml(copia, decodificato.firmato ? file : QString());
+        std::swap(DocumentoAttivo(), doc);
+      } else {
+        MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + copia + QStringLiteral(": ") + motivo);
+      }
+    }
+    if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
+      const QString storico = DirFattureElettroniche + QStringLiteral("/Archivio Storico");
+      QDir().mkpath(storico);
+      const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
+      if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))
+        MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + dest + QStringLiteral(": ") + motivo);
     }
   }
 
-  if (p.RadioGroup5 == 1)
+  // Then the document is shown: in the line editor (posted there when asked) or by a message.
+  if (p.RadioGroup5 == 0 || (p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto))
+    ServiziImportazione().ApriDocumento(c.tipo, c.anno, c.serie, doc.Numero,
+                                        p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto);
+  else if (p.RadioGroup5 == 1)
     MostraTesto(NomeTipoDoc(c.tipo) + QStringLiteral(" N. ") + QString::number(doc.Numero) + QStringLiteral(" importato"));
   // What happens to the file imported.
   if (p.RadioGroup3 == 1 ||

@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace qo {
 
 // The lists handed by the certified-mail reader to the importer (one entry per received
@@ -22,12 +24,20 @@ namespace qo {
 extern QString ListaFileFeRicevute;
 extern QString ListaRifSdiFeRicevute;
 extern QString ListaDateFeRicevute;
-// The received-invoice folder (the purchase import folder).
-extern QString CartellaFeRicevute;
+// The received-invoice folder (the purchase import folder): a last-used value, kept on the
+// line of the document import folder, so it is loaded and saved with the others.
+extern QString& CartellaFeRicevute;
 // The year of a document of another year met while duplicates were excluded silently (0 for
 // none); the certified-mail reader clears it before an automatic run and reports it after.
 extern int AnnoDocAltroAnno;
 void AzzeraStatoImportazioneDoc();
+
+// What the import asks of the document editor above it; the shell installs it at start.
+struct ServiziImportazioneDoc {
+  // The document just imported opened in the line editor, posted there when asked.
+  std::function<void(int tipo, int anno, int serie, int numero, bool contabilizza)> ApriDocumento;
+};
+ServiziImportazioneDoc& ServiziImportazione();
 
 // The choices of the import window, as its parameter file keeps them.
 struct ParametriImportazioneDoc {
@@ -59,7 +69,8 @@ struct ParametriImportazioneDoc {
   bool operator==(const ParametriImportazioneDoc&) const = default;
 };
 
-// "ImpDoc_" + the type's two-letter code + ".Dat" in the archives folder.
+// "ImpDoc_" + the type's two-letter code + ".Dat" among the settings files of the company
+// (the current user's folder when settings are kept per user).
 QString PercorsoParametriImportazione(int tipo);
 // Reads the file into p (missing lines keep their values); false when the file is missing.
 // Copy and move to the history folder exclude each other: move is dropped when both are set.

@@ -12,10 +12,15 @@
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "platform/multiple_file_choice.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,6 +47,7 @@ TFormImpDoc::TFormImpDoc(int tipo, bool fatturaElettronica, QWidget* parent)
       tipo_(tipo),
       fatturaElettronica_(fatturaElettronica) {
   MantieniGeometria();
+  setAcceptDrops(true);
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   auto* importa = CreaControllo<QWidget>(PageControl1, "TabSheet1");
   auto* parametri = CreaControllo<QWidget>(PageControl1, "TabSheet2");
@@ -270,15 +276,30 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
     files << file;
   } else {
     const QString cartella = ultimoFile_.isEmpty() ? CartellaImportazione() : QFileInfo(ultimoFile_).absolutePath();
-    QString filtro;
+    // The filters of the source; the second one is shown first.
+    QString filtri, secondo;
     switch (p.RadioGroup_EDI) {
-      case 1: filtro = QStringLiteral("File di testo (*.csv);;Tutti i file (*)"); break;
-      case 2: filtro = QStringLiteral("File di testo (*.txt);;Tutti i file (*)"); break;
-      case 3: filtro = QStringLiteral("Fattura Elettronica (*.P7M *.M7M *.xml *.p7m *.m7m *.XML);;Tutti i file (*)"); break;
-      default: filtro = QStringLiteral("Tutti i documenti (*.ED?);;Tutti i file (*)"); break;
+      case 1:
+        secondo = QStringLiteral("Tutti i file (*)");
+        filtri = QStringLiteral("File di testo (*.csv);;") + secondo;
+        break;
+      case 2:
+        secondo = QStringLiteral("Tutti i file (*)");
+        filtri = QStringLiteral("File di testo (*.txt);;") + secondo;
+        break;
+      case 3:
+        secondo = QStringLiteral("Fattura Elettronica (*.P7M *.M7M *.xml *.p7m *.m7m *.XML)");
+        filtri = QStringLiteral("Tutti i file (*);;") + secondo;
+        break;
+      default: {
+        const int tipoListe = std::max(0, RadioGroup_DaDoc->ItemIndex()) + 1;
+        secondo = QStringLiteral("Tutti i documenti (*.ED?)");
+        filtri = NomeTipoDoc(tipoListe) + QStringLiteral(" (*.ED%1").arg(tipoListe) +
+                 QStringLiteral(");;") + secondo;
+        break;
+      }
     }
-    const QString scelto = platform::Porta().ScegliFileDaAprire(QStringLiteral("Incollare da..."), cartella, filtro);
-    if (!scelto.isEmpty()) files << scelto;
+    files = platform::ScegliFileMultipliDaAprire(QStringLiteral("Incollare da..."), cartella, filtri, secondo);
   }
   for (const QString& f : files) {
     ultimoFile_ = f;
@@ -315,6 +336,27 @@ int TFormImpDoc::ImportaListe(int modo, bool conConferma) {
                            : EseguiImportazione(percorso);
   }
   return importati;
+}
+
+void TFormImpDoc::dragEnterEvent(QDragEnterEvent* evento) {
+  if (FileTrascinati(evento->mimeData()).isEmpty()) return;
+  evento->acceptProposedAction();
+}
+
+void TFormImpDoc::dropEvent(QDropEvent* evento) {
+  const QStringList file = FileTrascinati(evento->mimeData());
+  if (file.isEmpty()) return;
+  evento->acceptProposedAction();
+  // Each dropped file is imported on its own, as if chosen alone.
+  for (const QString& f : file) EseguiImportazione(f);
+}
+
+QStringList FileTrascinati(const QMimeData* dati) {
+  QStringList file;
+  if (dati == nullptr || !dati->hasUrls()) return file;
+  for (const QUrl& u : dati->urls())
+    if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile()) file << u.toLocalFile();
+  return file;
 }
 
 void TFormImpDoc::BitBtn1Click() {

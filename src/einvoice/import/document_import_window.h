@@ -11,6 +11,9 @@
 #include <QString>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -93,6 +96,11 @@ class TFormImpDoc : public FinestraModale {
   void Button_SavParClick();
   void Button_DefClick();
 
+ protected:
+  // Files dropped on the window are imported one by one.
+  void dragEnterEvent(QDragEnterEvent* evento) override;
+  void dropEvent(QDropEvent* evento) override;
+
  private:
   QString CartellaImportazione() const;
   int tipo_;
@@ -100,5 +108,8 @@ class TFormImpDoc : public FinestraModale {
   QString ultimoFile_;
   AlberoXmlRicevuto albero_;
 };
+
+// The local files (not folders) named by dropped data.
+QStringList FileTrascinati(const QMimeData* dati);
 
 }  // namespace qo

@@ -100,28 +100,41 @@ QString PreparaDatiAcqXml(const Documento& doc) {
 
 bool RegistraAcquisizioneXml(const Documento& doc, const QString& xmlDecodificato,
                              const QString& fileOrigine) {
+  QByteArray xml;
+  if (!platform::LeggiFileIntero(xmlDecodificato, xml)) {
+    MostraErrore(QStringLiteral("Impossibile leggere il file ") + xmlDecodificato);
+    return false;
+  }
+  return RegistraAcquisizioneXmlDati(doc, xml, fileOrigine);
+}
+
+bool RegistraAcquisizioneXmlDati(const Documento& doc, const QByteArray& xmlDecodificato,
+                                 const QString& fileOrigine) {
   const QString record = PreparaDatiAcqXml(doc);
   if (record.isEmpty()) return false;
   RecDatiAcqXml rec;
   LeggiDatiAcqXml(record, rec);
   CompilaFase1Acq(doc, rec);
   const QString cartella = QFileInfo(record).absolutePath();
-  auto copia = [&](const QString& sorgente, const QString& nome) {
+  auto scrivi = [&](const QByteArray& dati, const QString& nome) {
     const QString destinazione = cartella + QLatin1Char('/') + nome;
-    QByteArray dati;
     QString motivo;
-    if (!platform::LeggiFileIntero(sorgente, dati)) {
-      MostraErrore(QStringLiteral("Impossibile leggere il file ") + sorgente);
-      return false;
-    }
     if (!platform::SalvaFileIntero(destinazione, dati, &motivo)) {
       MostraErrore(QStringLiteral("Impossibile copiare il file in ") + destinazione + QStringLiteral(": ") + motivo);
       return false;
     }
     return true;
   };
+  auto copia = [&](const QString& sorgente, const QString& nome) {
+    QByteArray dati;
+    if (!platform::LeggiFileIntero(sorgente, dati)) {
+      MostraErrore(QStringLiteral("Impossibile leggere il file ") + sorgente);
+      return false;
+    }
+    return scrivi(dati, nome);
+  };
   const QString nomeXml = doc.Testata.REC.nf_Xml + QStringLiteral(".xml");
-  if (!copia(xmlDecodificato, nomeXml)) return false;
+  if (!scrivi(xmlDecodificato, nomeXml)) return false;
   QString ultimo = nomeXml;
   const QString nomeOrigine = QFileInfo(fileOrigine).fileName();
   if (!fileOrigine.isEmpty() && QFileInfo::exists(fileOrigine) && nomeOrigine != nomeXml &&

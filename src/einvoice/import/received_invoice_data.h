@@ -57,6 +57,9 @@ QString PreparaDatiAcqXml(const Documento& doc);
 // when a copy or the record could not be written (the error is shown).
 bool RegistraAcquisizioneXml(const Documento& doc, const QString& xmlDecodificato,
                              const QString& fileOrigine);
+// The same with the decoded XML in memory (the importer has it decoded already).
+bool RegistraAcquisizioneXmlDati(const Documento& doc, const QByteArray& xmlDecodificato,
+                                 const QString& fileOrigine);
 
 // For the summaries: the phases done joined by "-", an empty field and the acquired file.
 QString TestoFasiAcq(const RecDatiAcqXml& rec);

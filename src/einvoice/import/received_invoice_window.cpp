@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace qo {
@@ -25,6 +27,10 @@ using platform::CreaControllo;
 
 QString MemoriaValidazioneData;
 QString MemoriaValidazioneFile;
+
+namespace {
+const QString BaseInfoAcq = QStringLiteral("FormAcqXml");
+}  // namespace
 
 void AzzeraStatoFinestraAcquisti() {
   MemoriaValidazioneData.clear();
@@ -81,12 +87,25 @@ TFormAcqXml::TFormAcqXml(QWidget* parent)
   Button_Help = CreaControllo<QPushButton>(this, "Button_Help", QStringLiteral("Help"));
   Button_Salva = CreaControllo<QPushButton>(this, "Button_Salva", QStringLiteral("Salva"));
   Button_Chiudi = CreaControllo<QPushButton>(this, "Button_Chiudi", QStringLiteral("Chiudi"));
+  RichEdit_Info = CreaControllo<QTextEdit>(this, "RichEdit_Info");
+  RichEdit_Info->setReadOnly(true);
+  RichEdit_Info->setMaximumHeight(70);
   platform::LayoutFinestra(
       this, {CheckBox_Fs1, GroupBox_Fs1, CheckBox_Fs2, GroupBox_Fs2, CheckBox_Fs5, GroupBox_Fs5,
              CreaControllo<QLabel>(this, "Label_Dir_Att",
                                    QStringLiteral("Cartella attiva per l’archiviazione dei Dati relativi alla Conservazione dei Documenti")),
-             platform::LayoutRiga({Ed_Dir_Att, Button_Cartella}), platform::Elastico{},
+             platform::LayoutRiga({Ed_Dir_Att, Button_Cartella}), platform::Elastico{}, RichEdit_Info,
              platform::RigaPulsanti({Button_Help, Button_Salva, Button_Chiudi})});
+  // The fields' tags: the information text each one shows under the mouse.
+  const std::pair<QWidget*, int> etichette[] = {
+      {CheckBox_Fs1, 10}, {Ed_Fs1_Progr, 11}, {Ed_Fs1_Numr, 12}, {Ed_Fs1_Data, 13}, {Ed_Fs1_RagSoc, 14},
+      {CheckBox_Fs2, 20}, {Ed_Fs2_File, 21},  {CheckBox_Xml, 22}, {CheckBox_Fs5, 30}, {Ed_Fs5_File, 31},
+      {Ed_Fs5_Data, 32},  {Ed_Dir_Att, 40}};
+  for (const auto& [w, tag] : etichette) {
+    w->setProperty("tag", tag);
+    w->installEventFilter(this);
+  }
+  RichEdit_Info->viewport()->installEventFilter(this);
 
   for (QCheckBox* c : {CheckBox_Fs1, CheckBox_Fs2, CheckBox_Fs5})
     connect(c, &QCheckBox::toggled, this, [this] { AggiornaPannelli(); });
@@ -203,6 +222,19 @@ bool TFormAcqXml::Esegui(const Documento& doc) {
   platform::MostraModale(*this);
   if (salvato_ && !record_.isEmpty()) return ScriviDatiAcqXml(record_, LeggiDati());
   return false;
+}
+
+bool TFormAcqXml::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::Enter) {
+    if (auto* w = qobject_cast<QWidget*>(oggetto); w && w->property("tag").isValid())
+      CaricaInfoRtf(RichEdit_Info, true, BaseInfoAcq, w->property("tag").toInt());
+  } else if (evento->type() == QEvent::MouseButtonDblClick && oggetto == RichEdit_Info->viewport()) {
+    // The manual, and the window's general information text.
+    ApriHelp(QString());
+    CaricaInfoRtf(RichEdit_Info, true, BaseInfoAcq, 100);
+    return true;
+  }
+  return FinestraModale::eventFilter(oggetto, evento);
 }
 
 void TFormAcqXml::done(int esito) {

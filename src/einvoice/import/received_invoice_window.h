@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QWidget;
 
 namespace qo {
@@ -61,9 +62,12 @@ class TFormAcqXml : public FinestraModale {
   QWidget* GroupBox_Fs1;
   QWidget* GroupBox_Fs2;
   QWidget* GroupBox_Fs5;
+  // The information text of the field under the mouse (numbered by the field's tag).
+  QTextEdit* RichEdit_Info;
 
  protected:
   void done(int esito) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   // The file chosen for phase 2 or 3, copied into the year folder; its bare name, or empty.

@@ -70,7 +70,8 @@ class Costruttore {
       const QString nome = DaXml(c->name);
       const int quanti = ++conteggi[nome];
       const int massimo =
-          nome == QLatin1String("DatiDDT") ? FratelliMassimiDdtXml : FratelliMassimiXml;
+          nome == QLatin1String("DatiDDT") || nome == QLatin1String("Causale") ? FratelliMassimiDdtXml
+                                                                                : FratelliMassimiXml;
       if (quanti > massimo) {
         motivo = QStringLiteral("l'elemento <%1> è ripetuto più di %2 volte").arg(nome).arg(massimo);
         return false;

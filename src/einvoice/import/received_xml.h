@@ -22,7 +22,9 @@ namespace qo {
 inline constexpr qint64 DimensioneMassimaXmlRicevuto = 5 * 1024 * 1024;
 // Longest value of an element other than an attachment's content.
 inline constexpr int LunghezzaMassimaValoreXml = 10000;
-// Most siblings of one name under one element (delivery-note blocks may be more).
+// Most siblings of one name under one element. Delivery-note blocks and the lines of the
+// document's reason (Causale, up to 200 characters each, as many as the schema allows) may be
+// more; the size limit of the file still bounds them.
 inline constexpr int FratelliMassimiXml = 10000;
 inline constexpr int FratelliMassimiDdtXml = 100000;
 

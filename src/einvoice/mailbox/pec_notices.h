@@ -23,8 +23,8 @@ namespace qo {
 extern QString ListaFileFeRicevute;
 extern QString ListaRifSdiFeRicevute;
 extern QString ListaDateFeRicevute;
-// The folder where received invoices are saved (a last-used value).
-extern QString CartellaFeRicevute;
+// The folder where received invoices are saved (a last-used value, document_import.h).
+extern QString& CartellaFeRicevute;
 // Set by the importer: the year of a document that lies outside the working year.
 extern int AnnoDocAltroAnno;
 // Counts the runs since the program started (names of the run logs).

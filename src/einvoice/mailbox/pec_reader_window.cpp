@@ -412,7 +412,9 @@ void TFormDtPecSdi::Button_ScaricaClick() {
 void TFormDtPecSdi::ImportaFeScaricate() {
   AnnoDocAttivo = anno_;
   AnnoDocAltroAnno = 0;
-  ImportaDocumento(TipoDocFatturaAcquisto, 2, QString(), true);
+  // The automatic import of the lists just filled, asking before each file when "con
+  // conferma" is ticked.
+  ImportaDocumento(TipoDocFatturaAcquisto, 1, QString(), true, CheckBox_Conf->isChecked());
   if (AnnoDocAltroAnno > 0)
     AvvisaConSuffisso(QStringLiteral("Sulle pec analizzate vi sono documenti riferiti all'anno "),
                       QString::number(AnnoDocAltroAnno));

@@ -1,9 +1,12 @@
 #include "platform/mail/imap_client.h"
 
 #include <QRegularExpression>
+
 #include <QUrl>
 
 #include <curl/curl.h>
+
+#include <algorithm>
 
 namespace qo::platform {
 
@@ -289,12 +292,21 @@ bool ClientImap::SelezionaCartella(const QString& cartella, int& totale) {
 bool ClientImap::LeggiElenco(int primo, int ultimo, QList<VoceMessaggioImap>& voci) {
   voci.clear();
   if (ultimo < primo || primo < 1) return true;
+  // The library takes the untagged lines of a reply for its header lines and refuses a reply
+  // whose header lines pass its limit (300 kB): a folder of thousands of messages is listed in
+  // blocks, each reply well below it.
+  constexpr int Blocco = 100;
   QByteArray r;
-  if (!Esegui(cartellaCorrente_, QByteArray(),
-              "FETCH " + QByteArray::number(primo) + ':' + QByteArray::number(ultimo) +
-                  " (UID FLAGS)",
-              r, QStringLiteral("elenco dei messaggi")))
-    return false;
+  for (int da = primo; da <= ultimo; da += Blocco) {
+    const int a = std::min(ultimo, da + Blocco - 1);
+    QByteArray parte;
+    if (!Esegui(cartellaCorrente_, QByteArray(),
+                "FETCH " + QByteArray::number(da) + ':' + QByteArray::number(a) + " (UID FLAGS)",
+                parte, QStringLiteral("elenco dei messaggi")))
+      return false;
+    r += parte;
+    if (!r.endsWith('\n')) r += '\n';
+  }
   static const QRegularExpression riga(
       QStringLiteral("^\\* (\\d+) FETCH \\((.*)\\)\\s*$"));
   static const QRegularExpression uid(QStringLiteral("UID (\\d+)"));

@@ -1505,3 +1505,37 @@ TEST_F(RiepilogoTest, IlDoppioClicFaCiòCheÈSceltoOLAzioneDelRiepilogoElettroni
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// The exchange-system data summary: "Scarica da pec" opens the certified-mail reader on the
+// listed invoices, with the columns it matches notices by.
+TEST_F(RiepilogoTest, ScaricaDaPecApreIlLettoreSulleFattureDelRiepilogo) {
+  TFormRiepil finestra(1, RiepilogoDatiPec, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* pulsante = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_pecSdi"));
+  ASSERT_NE(pulsante, nullptr);
+  EXPECT_FALSE(pulsante->isHidden());
+  EXPECT_EQ(pulsante->text(), QStringLiteral("Scarica da pec"));
+  bool aperto = false;
+  porta().gestori[QStringLiteral("TFormDtPecSdi")] = [&](QDialog& f) {
+    aperto = true;
+    auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg"));
+    EXPECT_NE(griglia, nullptr);
+    if (griglia != nullptr) {
+      EXPECT_EQ(griglia->Cella(4, 0), QStringLiteral("File XML"));
+      EXPECT_EQ(griglia->Cella(6, 0), QStringLiteral("Sdi/file (SdI)"));
+      EXPECT_EQ(griglia->rowCount(), static_cast<int>(finestra.Righe().size()) + 1);
+    }
+    test::Clicca(f, QStringLiteral("Button_Chiudi"));
+  };
+  test::Clicca(finestra, QStringLiteral("Button_pecSdi"));
+  EXPECT_TRUE(aperto);
+  // Other summaries have no such button.
+  TFormRiepil documenti(1, RiepilogoDocumenti, TuttoIlAnno());
+  EXPECT_TRUE(test::Controllo<QPushButton>(documenti, QStringLiteral("Button_pecSdi"))->isHidden());
+}
+
+}  // namespace
+}  // namespace qo

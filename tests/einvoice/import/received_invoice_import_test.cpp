@@ -20,6 +20,7 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
 #include "registry/standard_registries_fixture.h"
 #include "platform/radio_group.h"
 #include "support/ui_helpers.h"
@@ -29,6 +30,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -171,7 +176,8 @@ TEST(AlberoXmlRicevutoTest, DatesNamesAndProgressives) {
   EXPECT_EQ(ProgressivoDaNomeFile(QStringLiteral("IT01_a-b")), QStringLiteral("IT01_a-b").right(5));
 }
 
-// Every hostile sample is refused with a reason, well within a second.
+// Every hostile sample is refused with a reason, well within a second; the one that is a
+// schema-valid invoice with 19,801 Causale lines is read, as quickly.
 TEST(AlberoXmlRicevutoTest, HostileSamplesAreRefusedAtOnce) {
   QO_SALTA_SENZA_ORACOLI();
   const QString cartella = test::PercorsoOracolo(QStringLiteral("fatturapa/samples/malicious"));
@@ -183,8 +189,19 @@ TEST(AlberoXmlRicevutoTest, HostileSamplesAreRefusedAtOnce) {
     t.start();
     AlberoXmlRicevuto a;
     const QString motivo = a.Carica(LeggiTutto(cartella + u'/' + nome));
-    EXPECT_FALSE(motivo.isEmpty());
-    EXPECT_EQ(a.NumeroNodi(), 0);
+    if (nome == QLatin1String("jumbo_Causale.xml")) {
+      EXPECT_TRUE(motivo.isEmpty()) << motivo.toStdString();
+      EXPECT_TRUE(ControllaStrutturaFatturaPA(a).isEmpty());
+      EXPECT_EQ(static_cast<int>(a.FigliDiNome(a.Trova(QStringLiteral(
+                                                   "FatturaElettronica,FatturaElettronicaBody,DatiGenerali,"
+                                                   "DatiGeneraliDocumento")),
+                                               QStringLiteral("Causale"))
+                                     .size()),
+                19801);
+    } else {
+      EXPECT_FALSE(motivo.isEmpty());
+      EXPECT_EQ(a.NumeroNodi(), 0);
+    }
     EXPECT_LT(t.elapsed(), 1000);
   }
 }
@@ -200,6 +217,12 @@ TEST(AlberoXmlRicevutoTest, InvalidSamplesAreRefusedWithTheMissingElement) {
     AlberoXmlRicevuto a;
     QString motivo = a.Carica(LeggiTutto(cartella + u'/' + nome));
     if (motivo.isEmpty()) motivo = ControllaStrutturaFatturaPA(a);
+    // A missing FormatoTrasmissione is read as "FPA12" (an invoice to a public
+    // administration), as the reader's default says: the file is accepted.
+    if (nome == QLatin1String("missing_FormatoTrasmissione.xml")) {
+      EXPECT_TRUE(motivo.isEmpty()) << motivo.toStdString();
+      continue;
+    }
     ASSERT_FALSE(motivo.isEmpty());
     if (nome.startsWith(QLatin1String("missing_"))) {
       // The element named by the file: its last part after "missing_".
@@ -396,7 +419,7 @@ TEST_F(ImportazioneFeTest, RefusedFilesLeaveNothingBehind) {
   { QFile f(alterato); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(firmato); }
   const QStringList files{alterato, Copia(QStringLiteral("fatturapa/samples/invalid/missing_DatiGeneraliDocumento_Numero.xml")),
                           Copia(QStringLiteral("fatturapa/samples/malicious/billion_laughs.xml")),
-                          Copia(QStringLiteral("fatturapa/samples/malicious/jumbo_Causale.xml"))};
+                          Copia(QStringLiteral("fatturapa/samples/malicious/jumbo_FatturaElettronicaHeader.xml"))};
   for (const QString& f : files) {
     SCOPED_TRACE(f.toStdString());
     porta().messaggi.clear();
@@ -408,7 +431,7 @@ TEST_F(ImportazioneFeTest, RefusedFilesLeaveNothingBehind) {
     ASSERT_FALSE(porta().messaggi.empty());
     EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("non riuscita"))) << porta().messaggi.back().testo.toStdString();
   }
-  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("ripetuto")));
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("troppo lungo")));
   EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2017, 0).value_or(0), 1);
   Ricarica(ArchivioFornitori);
   EXPECT_EQ(ArchivioFornitori->PE, nullptr);
@@ -655,6 +678,102 @@ TEST_F(ImportazioneFeTest, TheWindowImportsAChosenFileAndShowsItsTree) {
   ImportaDocumento(TipoDocFatturaAcquisto, 0, QString(), true);
   EXPECT_TRUE(visto);
   EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2018, 0).value_or(0), 2);
+}
+
+// Two files chosen together in the dialog are imported in the dialog's order; a file dropped
+// on the window is imported too; with "il documento" each one is opened in the editor.
+TEST_F(ImportazioneFeTest, SeveralChosenAndDroppedFilesAreImportedAndOpened) {
+  QO_SALTA_SENZA_ORACOLI();
+  CreaArchivio(2017);
+  AnnoLavoro = 2017;
+  ParametriImportazioneDoc salvati = p_;
+  salvati.RadioGroup5 = 0;  // then the document
+  ASSERT_TRUE(SalvaParametriImportazione(PercorsoParametriImportazione(TipoDocFatturaAcquisto), salvati));
+  std::vector<int> aperti;
+  const auto servizio = ServiziImportazione().ApriDocumento;
+  ServiziImportazione().ApriDocumento = [&](int tipo, int anno, int, int numero, bool contabilizza) {
+    EXPECT_EQ(tipo, TipoDocFatturaAcquisto);
+    EXPECT_EQ(anno, 2017);
+    EXPECT_FALSE(contabilizza);
+    aperti.push_back(numero);
+  };
+  const QString primo = Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA01.xml"));
+  const QString secondo = Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA03.xml"));
+  porta().fileScelti.push_back(primo + u'\n' + secondo);
+  porta().gestori[QStringLiteral("FormImpDoc")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormImpDoc&>(d);
+    EXPECT_TRUE(f.acceptDrops());
+    f.CheckBox3->setChecked(true);  // the window stays open after the button
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_EQ(aperti, (std::vector<int>{1, 2}));
+    // A drop of the first file again (refused as a duplicate) and of a folder (ignored).
+    QMimeData dati;
+    dati.setUrls({QUrl::fromLocalFile(primo), QUrl::fromLocalFile(ricevute_)});
+    EXPECT_EQ(FileTrascinati(&dati), QStringList{primo});
+    QDropEvent rilascio(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &rilascio);
+    f.reject();
+  };
+  ImportaDocumento(TipoDocFatturaAcquisto, 0, QString(), true);
+  ServiziImportazione().ApriDocumento = servizio;
+  EXPECT_EQ(aperti, (std::vector<int>{1, 2}));
+  EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2017, 0).value_or(0), 3);
+}
+
+// The sample without FormatoTrasmissione is imported as an invoice to a public administration;
+// the schema-valid invoice with 19,801 Causale lines is imported with its first 99.
+TEST_F(ImportazioneFeTest, AMissingFormatAndAThousandsOfCausaleLinesImport) {
+  QO_SALTA_SENZA_ORACOLI();
+  CreaArchivio(2014);
+  const RisultatoImportazioneDoc r = ImportaFatturaElettronica(
+      Copia(QStringLiteral("fatturapa/samples/invalid/missing_FormatoTrasmissione.xml")), p_, Contesto(2014));
+  ASSERT_EQ(r.esito, EsitoImportazioneDoc::Importato) << r.motivo.toStdString();
+  const std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2014, 0, r.numero);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->Testata.REC.Tp_0no_1PA_2B2B, 1);
+
+  CreaArchivio(2017);
+  QElapsedTimer t;
+  t.start();
+  const RisultatoImportazioneDoc j =
+      ImportaFatturaElettronica(Copia(QStringLiteral("fatturapa/samples/malicious/jumbo_Causale.xml")), p_, Contesto(2017));
+  EXPECT_EQ(j.esito, EsitoImportazioneDoc::Importato) << j.motivo.toStdString();
+  EXPECT_LT(t.elapsed(), 5000);
+}
+
+// The automatic import of the certified-mail lists: each listed file of the received-invoice
+// folder, asked first when "con conferma" is on, imported with its exchange-system reference;
+// a refused one is skipped.
+TEST_F(ImportazioneFeTest, TheCertifiedMailListsAreImportedWithTheirReference) {
+  QO_SALTA_SENZA_ORACOLI();
+  CreaArchivio(2017);
+  AnnoLavoro = 2017;
+  ASSERT_TRUE(SalvaParametriImportazione(PercorsoParametriImportazione(TipoDocFatturaAcquisto), p_));
+  CartellaFeRicevute = ricevute_;
+  Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA01.xml"));
+  Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPA03.xml"));
+  ListaFileFeRicevute = QStringLiteral("IT01234567890_FPA01.xml|IT01234567890_FPA03.xml|");
+  ListaRifSdiFeRicevute = QStringLiteral("7339338|7339339|");
+  ListaDateFeRicevute = QStringLiteral("20/01/2017|21/01/2017|");
+  porta().Rispondi(RispostaSi);
+  porta().Rispondi(RispostaNo);
+  ImportaDocumento(TipoDocFatturaAcquisto, 1, QString(), true, true);
+  EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2017, 0).value_or(0), 2);
+  const std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2017, 0, 1);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->Testata.REC.nf_Xml, QStringLiteral("IT01234567890_FPA01"));
+  const QStringList sdi = d->Testata.REC.sDati_SdI.split(u'|');
+  EXPECT_EQ(sdi.value(8), QStringLiteral("7339338"));
+  EXPECT_EQ(sdi.value(10), QStringLiteral("20/01/2017"));
+}
+
+// The received-invoice folder is a last-used value: saved with the others and read back.
+TEST_F(ImportazioneFeTest, TheReceivedInvoiceFolderIsKeptBetweenSessions) {
+  CartellaFeRicevute = ricevute_;
+  ASSERT_TRUE(SaveUltima());
+  CartellaFeRicevute.clear();
+  EXPECT_TRUE(RicaricaUltima());
+  EXPECT_EQ(CartellaFeRicevute, ricevute_);
 }
 
 TEST_F(ImportazioneFeTest, ParameterFileRoundTripAndTheEanLineInverted) {

@@ -7,7 +7,9 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/store_files.h"
+#include "documents/summaries/summary_rows.h"
 #include "documents/types/document_type_codes.h"
 #include "einvoice/mailbox/pec_notices.h"
 #include "einvoice/mailbox/pec_parameters.h"
@@ -470,6 +472,41 @@ TEST_F(LetturaNotifichePec, LaFinestraScaricaINotificheDalServer) {
   EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Aggiornato un solo documento")));
   EXPECT_TRUE(QFile::exists(QDir(DirTmp).filePath(QStringLiteral("Log_pec_SdI_01.tmp"))));
   porta().messaggi.clear();
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The list the summary hands to the reader: the columns the reader works on, whether or not
+// the summary shows them, with the identifier and delivery date from the header's
+// exchange-system data, so that a notice written back keeps them.
+TEST(NotifichePec, LElencoDelRiepilogoPortaIDatiSdiDellaTestata) {
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDatiPec, false);
+  std::vector<RigaRiepilogo> righe(3);
+  righe[0].Numero = 4;
+  righe[0].Giorno = 5;
+  righe[0].Mese = 6;
+  righe[0].AnnoData = 2024;
+  righe[0].NumeroAlfa = QStringLiteral("4/A");
+  righe[0].Bollettario = 1;
+  righe[0].StatoFE = 3;
+  righe[0].FileXml = QStringLiteral("IT01234567890_00004");
+  righe[0].DatiSdi = QStringLiteral("^1|2|3|4|5|6|7|8|123456|Consegnata|10/06/2024||");
+  righe[1].Numero = 7;  // not shown
+  righe[2].Numero = 9;
+  const QList<QStringList> e = ElencoRiepilogoPerPec(c, righe, {0, 2});
+  ASSERT_EQ(e.size(), 3);
+  EXPECT_EQ(e[0], (QStringList{"Progr.", "Data", "Fatt", "Stato FE", "File XML", "Data Cons (SdI)",
+                               "Sdi/file (SdI)", "/B"}));
+  EXPECT_EQ(e[1], (QStringList{"4", "05/06/2024", "4/A", TestoStatoSdi(3, 1), "IT01234567890_00004",
+                               "10/06/2024", "123456", "B"}));
+  EXPECT_EQ(e[2][0], QStringLiteral("9"));
+  EXPECT_EQ(e[2][5], QString());
+  const ElencoFatturePec elenco = CopiaElencoRiepilogo(e);
+  EXPECT_EQ(elenco.Cella(1, QStringLiteral("Sdi/file (SdI)")), QStringLiteral("123456"));
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 // the fields read back as numbers (6M), the record read and decoded (5.5M) and the journal's
 // file found once (6M). The record's text is encoded once per write; its ASCII runs are
 // encoded and decoded sixteen characters at a time.
+//
+// On a virtual machine the first touch of a fresh memory page costs more than a row's work:
+// the update's journal rows are kept in deques and written a few dozen records at a time, so
+// that a posting takes no new pages from the system. The wall time also holds the cash
+// journal's syncs (its counter and each account's balances are replaced through a synced new
+// file): on a machine whose disk is busy they are most of the difference from the CPU time.
 
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"

@@ -1,6 +1,10 @@
 // Turning 1,000 delivery notes of 20 rows each into deferred invoices through the transfer
 // engine (one invoice per delivery note): every note read and marked, every invoice written
 // with its reference row, its totals and the last-number file (goal: under 2 s).
+//
+// What remains is mostly opening each store file again for every document (about twenty
+// opens per note and invoice); the rows file's last size is written in place, without the
+// sync per document that a replaced file needed.
 
 #include "bench/bench_support.h"
 #include "documents/output/transfer/document_transfer.h"

@@ -254,10 +254,17 @@ bool AccodaRecPnotaMag(REC_PNOT2v& r, bool quantita) {
   return ChiudiPnot(r.PNA) && scritto;
 }
 
-bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
-                         std::vector<std::size_t>* nonScritte) {
+namespace {
+
+template <class Righe>
+bool AccodaRighe(Righe& righe, bool quantita, std::vector<std::size_t>* nonScritte) {
+  // Records per write: the buffer stays small enough to be reused from the heap, where one
+  // buffer for all the rows would be fresh pages from the system at every posting.
+  constexpr std::size_t RecordPerScrittura = 64;
   bool tutte = true;
   std::vector<bool> fatte(righe.size(), false);
+  QByteArray dati;
+  dati.reserve(qsizetype(RecordPerScrittura) * DimRecPnotaMag);
   for (std::size_t primo = 0; primo < righe.size(); ++primo) {
     if (fatte[primo]) continue;
     const int anno = righe[primo].PNA;
@@ -271,15 +278,20 @@ bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
     if (ApriPnotaMag(anno, false, quantita)) {
       DimenticaBlocco();
       const int n = NumeroRecordPnotaMag();
-      QByteArray dati;
-      dati.reserve(qsizetype(indici.size()) * DimRecPnotaMag);
       int numero = n;
-      for (std::size_t i : indici) {
-        righe[i].NumPN = numero++;
-        dati += CompattaRecPnota(righe[i]);
+      scritto = true;
+      for (std::size_t k = 0; scritto && k < indici.size(); k += RecordPerScrittura) {
+        const qint64 posizione = qint64(numero) * DimRecPnotaMag;
+        dati.resize(0);
+        for (std::size_t j = k; j < std::min(indici.size(), k + RecordPerScrittura); ++j) {
+          REC_PNOT2v& r = righe[indici[j]];
+          r.NumPN = numero++;
+          dati += CompattaRecPnota(r);
+        }
+        scritto = FilePnotaMag.Scrivi(posizione, dati);
       }
-      scritto = FilePnotaMag.Scrivi(qint64(n) * DimRecPnotaMag, dati);
       if (!scritto) {
+        // The rows of the year are all or none: what was written of them is taken back.
         FilePnotaMag.Tronca(qint64(n) * DimRecPnotaMag);
         platform::LeggiRisultatoIO();
       }
@@ -292,6 +304,18 @@ bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
     }
   }
   return tutte;
+}
+
+}  // namespace
+
+bool AccodaRighePnotaMag(std::deque<REC_PNOT2v>& righe, bool quantita,
+                         std::vector<std::size_t>* nonScritte) {
+  return AccodaRighe(righe, quantita, nonScritte);
+}
+
+bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
+                         std::vector<std::size_t>* nonScritte) {
+  return AccodaRighe(righe, quantita, nonScritte);
 }
 
 bool RiscriviRecPnotaMag(const REC_PNOT2v& r, bool quantita) {

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace qo {
@@ -86,7 +87,10 @@ bool AccodaRecPnotaMag(REC_PNOT2v& r, bool quantita);
 // Appends the rows, in order, to the files of their years (one opening and one write per
 // year); their NumPN are set. False when any could not be written: the rows of a year whose
 // write failed are all left out (the file keeps whole records only), their indices listed in
-// nonScritte when given.
+// nonScritte when given. The rows are kept in a deque and written a few dozen at a time: a
+// posting of thousands of rows never asks the system for fresh memory pages of its own.
+bool AccodaRighePnotaMag(std::deque<REC_PNOT2v>& righe, bool quantita,
+                         std::vector<std::size_t>* nonScritte = nullptr);
 bool AccodaRighePnotaMag(std::vector<REC_PNOT2v>& righe, bool quantita,
                          std::vector<std::size_t>* nonScritte = nullptr);
 // Rewrites the row at its NumPN (1 .. record count; the count itself appends); false when

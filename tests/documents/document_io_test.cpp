@@ -104,6 +104,30 @@ TEST_F(LetturaSalvataggioTest, EveryTypeSavesReadsAndRewritesWholeDocuments) {
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
 
+// The rows file's last size: one line of digits ended by CR LF, on each side, the record
+// count of that side's rows file after each save that appends rows; a smaller number written
+// over a longer one leaves nothing of the old line behind.
+TEST_F(LetturaSalvataggioTest, LastRowFileSizeIsOneLineOnEachSide) {
+  CreaArchivioVuoto();
+  ASSERT_TRUE(Salva(1, 3));
+  ASSERT_TRUE(Salva(2, 2));
+  for (bool specchio : {false, true}) {
+    SCOPED_TRACE(specchio);
+    const qint64 record = QFileInfo(File("DTT", specchio)).size() / DimRecDettaglioDoc;
+    EXPECT_EQ(Contenuto(File("DAT", specchio)), QByteArray::number(record) + "\r\n");
+    EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), record);
+    ScriviUltimaDimensioneDtt(12345, specchio);
+    ScriviUltimaDimensioneDtt(7, specchio);
+    EXPECT_EQ(Contenuto(File("DAT", specchio)), QByteArray("7\r\n"));
+    EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), 7);
+  }
+  // A store without the file gets it.
+  ASSERT_TRUE(QFile::remove(File("DAT")));
+  ScriviUltimaDimensioneDtt(42, false);
+  EXPECT_EQ(Contenuto(File("DAT")), QByteArray("42\r\n"));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
+}
+
 // The first save of a store offers to create each of its main files.
 TEST_F(LetturaSalvataggioTest, NewStoreAsksToCreateItsFilesAndNumbersPastTheEndAreFree) {
   for (int i = 0; i < 3; ++i) porta().Rispondi(1);

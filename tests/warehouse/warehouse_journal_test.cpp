@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
 namespace qo {
 namespace {
 
@@ -230,6 +233,55 @@ TEST_F(PnotaMagTest, AFullDiskFailsTheAppend) {
     EXPECT_FALSE(AccodaRecPnotaMag(r, false));
   }
   EXPECT_FALSE(QFile::exists(NomeFilePnotaMag(2025, false)));
+}
+
+// A posting's rows go to their year's file a few dozen records per write: every row gets the
+// next movement number in order, and a write that fails part-way takes back every row of that
+// year, so the file keeps whole postings only.
+TEST_F(PnotaMagTest, RowsOfAPostingAppendedInSeveralWritesAllOrNone) {
+  REC_PNOT2v prima = RigaEsempio();
+  ASSERT_TRUE(AccodaRecPnotaMag(prima, false));  // movement 1 of 2024
+  std::deque<REC_PNOT2v> righe;
+  for (int i = 0; i < 300; ++i) {
+    REC_PNOT2v r;
+    r.PNA = i % 3 == 2 ? 2023 : 2024;
+    r.QTA = i;
+    r.CodArt3 = QStringLiteral("A%1").arg(i);
+    righe.push_back(r);
+  }
+  std::vector<std::size_t> nonScritte;
+  ASSERT_TRUE(AccodaRighePnotaMag(righe, false, &nonScritte));
+  EXPECT_TRUE(nonScritte.empty());
+  EXPECT_EQ(QFileInfo(NomeFilePnotaMag(2024, false)).size(), qint64(1 + 1 + 200) * DimRecPnotaMag);
+  EXPECT_EQ(QFileInfo(NomeFilePnotaMag(2023, false)).size(), qint64(1 + 100) * DimRecPnotaMag);
+  for (int anno : {2024, 2023}) {
+    ASSERT_TRUE(ApriPnotaMag(anno, true, false));
+    int numero = anno == 2024 ? 2 : 1;
+    for (int i = 0; i < 300; ++i) {
+      if ((i % 3 == 2) != (anno == 2023)) continue;
+      EXPECT_EQ(righe[std::size_t(i)].NumPN, numero);
+      REC_PNOT2v letta;
+      ASSERT_TRUE(LeggiRecPnotaMag(letta, numero));
+      EXPECT_EQ(letta.NumPN, numero);
+      EXPECT_EQ(letta.CodArt3, QStringLiteral("A%1").arg(i));
+      EXPECT_DOUBLE_EQ(letta.QTA, i);
+      ++numero;
+    }
+    EXPECT_TRUE(ChiudiPnot(anno));
+  }
+
+  // Room for about a hundred more records: the first writes of the 200 rows fit, a later one
+  // does not.
+  const qint64 dimensione = QFileInfo(NomeFilePnotaMag(2024, false)).size();
+  std::vector<REC_PNOT2v> altre(200, RigaEsempio());
+  nonScritte.clear();
+  {
+    test::DiscoPieno pieno(dimensione + 100 * DimRecPnotaMag);
+    EXPECT_FALSE(AccodaRighePnotaMag(altre, false, &nonScritte));
+  }
+  EXPECT_EQ(QFileInfo(NomeFilePnotaMag(2024, false)).size(), dimensione);
+  EXPECT_EQ(nonScritte.size(), altre.size());
+  EXPECT_EQ(ContaMovimentiPnotaMag(2024, false), 201);
 }
 
 }  // namespace

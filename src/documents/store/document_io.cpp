@@ -1347,7 +1347,21 @@ int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio) {
 
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio) {
   const QString percorso = a.Nome("DAT", specchio);
-  platform::SalvaRigheTesto(percorso, {QString::number(record)});
+  // One short line ("1234" CR LF) written over the old one in place: the file is a hint that
+  // the rows' records are all there, written with every document that appends rows, and
+  // durable no sooner than those records themselves. Replacing it through a new file and a
+  // sync per save made a batch of saves wait on the disk twice per document.
+  const QByteArray riga = QByteArray::number(record) + "\r\n";
+  FileDati f;
+  bool ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
+  if (!ok && !platform::EsisteFile(percorso)) {
+    platform::LeggiRisultatoIO();
+    ok = f.Apri(percorso, FileDati::Modo::Crea);
+  }
+  // Written first, then cut: a reader in between still finds the new number on the first line.
+  ok = ok && f.Scrivi(0, riga) && f.Tronca(riga.size());
+  if (!f.Chiudi() && ok && platform::RisultatoIOPendente() == platform::IO_OK)
+    platform::ImpostaRisultatoIO(platform::IO_ERRORE_SCRITTURA);
   ControllaIOScrittura(QStringLiteral("ScriviUltimaDimensioneDtt >>> ") + percorso);
 }
 

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace qo {
@@ -202,9 +203,30 @@ void AssegnaNumeroFiscale(Documento& doc, const NumerazioneTipoDoc& numerazione)
   }
 }
 
+namespace {
+
+// The numberings read while a NumerazioneTipoInMemoria lives, by parameter file.
+int LivelliNumerazioneInMemoria = 0;
+std::map<QString, NumerazioneTipoDoc> NumerazioniInMemoria;
+
+}  // namespace
+
+NumerazioneTipoInMemoria::NumerazioneTipoInMemoria() {
+  ++LivelliNumerazioneInMemoria;
+}
+
+NumerazioneTipoInMemoria::~NumerazioneTipoInMemoria() {
+  if (--LivelliNumerazioneInMemoria == 0) NumerazioniInMemoria.clear();
+}
+
 NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie) {
   if (tipo == TipoDocAttivo && serie == BollettarioCorrente()) return NumerazioneCaricata();
-  return LeggiNumerazioneParamDoc(NomeFileSysDoc(tipo, serie), tipo, serie);
+  const QString file = NomeFileSysDoc(tipo, serie);
+  if (LivelliNumerazioneInMemoria <= 0) return LeggiNumerazioneParamDoc(file, tipo, serie);
+  const auto trovata = NumerazioniInMemoria.find(file);
+  if (trovata != NumerazioniInMemoria.end()) return trovata->second;
+  return NumerazioniInMemoria.emplace(file, LeggiNumerazioneParamDoc(file, tipo, serie))
+      .first->second;
 }
 
 void AggiornaNumeroFiscale() {

@@ -65,6 +65,17 @@ void AssegnaNumeroFiscale(Documento& doc, const NumerazioneTipoDoc& numerazione)
 // The numbering of a type and series: the parameter set in use when they are the current
 // type and series (the set is always theirs), else read from that type's parameter file.
 NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie);
+// While one lives, NumerazioneTipo reads the parameter file of each other type and series once
+// and gives the same numbering to every later call: a batch that saves many documents of
+// types other than the current one (a transfer run) does not read that file per document.
+// The batch holds the numbering as it found it when it began, as it holds the current type's.
+class NumerazioneTipoInMemoria {
+ public:
+  NumerazioneTipoInMemoria();
+  ~NumerazioneTipoInMemoria();
+  NumerazioneTipoInMemoria(const NumerazioneTipoInMemoria&) = delete;
+  NumerazioneTipoInMemoria& operator=(const NumerazioneTipoInMemoria&) = delete;
+};
 // AssegnaNumeroFiscale when the type initialises numbers during insertion, else NUM_FATT
 // 0 and ALFN_FATT2 empty.
 void AggiornaNumeroFiscale();

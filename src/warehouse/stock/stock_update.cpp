@@ -29,6 +29,7 @@
 
 #include <QDate>
 
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -69,9 +70,11 @@ struct Aggiornamento {
   QStringList articoliNonScritti;
   QStringList movimentiNonScritti;
   // The journal rows and the current-quantity movements of the update, appended at its end
-  // in one write per file.
-  std::vector<REC_PNOT2v> giornale;
-  std::vector<REC_PNOT2v> movimentiQta;
+  // in one opening per file. Deques: grown in small blocks, so that an update of thousands of
+  // rows takes no fresh pages from the system (the first touch of each costs more than the
+  // row itself).
+  std::deque<REC_PNOT2v> giornale;
+  std::deque<REC_PNOT2v> movimentiQta;
   std::optional<ChiaviDistinte> distinte;  // read at the first row that could explode
 };
 
@@ -518,13 +521,8 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
     ImpostaCampoQtaArticoli();
   // Every row's article found before any record changes: the registry's code index is made
   // once, not again after each rewritten article.
-  std::size_t numeroRighe = 0;
-  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc, ++numeroRighe)
+  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc)
     if (!riga->REC.CodArt.trimmed().isEmpty()) ArticoloDellaRiga(riga);
-  // A journal row and a quantity movement per row in the common case: the lists are not
-  // moved in memory as they grow.
-  u.giornale.reserve(numeroRighe);
-  u.movimentiQta.reserve(numeroRighe);
   QStringList troncati;
   for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;

@@ -419,7 +419,7 @@ EsitoTrasferimento Motore::Esegui() {
   if (std::none_of(origini_.begin(), origini_.end(),
                    [](const DocOrigine& d) { return d.Selezionato; })) {
     ErroreTradotto(QStringLiteral("Nessun documento trovato"));
-    return esito_;
+    return std::move(esito_);
   }
   if (manuale_) {
     RichiestaSelezioneTrasf richiesta;
@@ -455,7 +455,7 @@ EsitoTrasferimento Motore::Esegui() {
   if (std::none_of(origini_.begin(), origini_.end(),
                    [](const DocOrigine& d) { return d.Selezionato; })) {
     esito_.Chiudi = true;
-    return esito_;
+    return std::move(esito_);
   }
 
   // Ordering of the products.
@@ -506,7 +506,7 @@ EsitoTrasferimento Motore::Esegui() {
     }
   }
   Chiusura();
-  if (!completo) return esito_;
+  if (!completo) return std::move(esito_);
   esito_.Chiudi = true;
   // The documents to complete are saved again by the editor, then those to open are shown.
   for (const QString& t : esito_.DaCompletare) {
@@ -521,7 +521,7 @@ EsitoTrasferimento Motore::Esegui() {
     esito_.UltimoAperto = p.value(1).toInt();
   }
   if (o_.CheckBox_Inverti) ScambiaBollettari(o_.RadioGroup_Da, o_.RadioGroupA, o_.SpinEdit4_Anno);
-  return esito_;
+  return std::move(esito_);
 }
 
 bool Motore::Copia() {
@@ -1131,6 +1131,8 @@ std::vector<DocOrigine> RaccogliDocumentiOrigine(const OpzioniTrasferimento& o) 
 }
 
 EsitoTrasferimento EseguiTrasferimento(const OpzioniTrasferimento& opzioni, bool manuale) {
+  // The numbering of the sources' type is read once for the run, not at each source marked.
+  NumerazioneTipoInMemoria numerazioni;
   Motore motore(opzioni, manuale);
   return motore.Esegui();
 }

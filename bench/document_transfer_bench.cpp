@@ -1,6 +1,7 @@
 // Turning 1,000 delivery notes of 20 rows each into deferred invoices through the transfer
 // engine (one invoice per delivery note): every note read and marked, every invoice written
-// with its reference row, its totals and the last-number file (goal: under 2 s).
+// with its reference row, its totals and the last-number file (goal: under 2 s). The rows'
+// articles are in an articles registry of 1,000 records, as in an office.
 //
 // What remains is mostly opening each store file again for every document (about twenty
 // opens per note and invoice); the rows file's last size is written in place, without the
@@ -16,7 +17,12 @@
 #include "foundation/files/logs.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/archive/default_archives.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +32,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int NumDdt = 1000;
 constexpr int RighePerDdt = 20;
+constexpr int NumArticoli = 1000;
 
 [[noreturn]] void Ferma(const char* passo) {
   std::fprintf(stderr, "document_transfer_bench: %s non riuscito\n", passo);
@@ -52,6 +61,31 @@ class ArchivioDdt {
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
     qo::MeseLavoro = 5;
     qo::GiornoLavoro = 3;
+    cartelle_.Ricorda();
+    // The registries of this fixture, the articles holding the rows' codes among 1,000.
+    qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
+      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
+      qo::CreaContestoArchivio(globale);
+      globale->TipoArc7 = tipo;
+      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
+    }
+    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
+    qo::RecArchivio* a = qo::ArchivioArticoli;
+    for (int i = 1; i <= NumArticoli; ++i) {
+      qo::REC_254 testo;
+      qo::PreparaTestoRecord(testo, true);
+      qo::ScriviCampoNum(testo, QStringLiteral("ART%1").arg(i, 4, 10, QLatin1Char('0')), a, 1);
+      qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
+      std::int32_t codice = qo::NuovoCodiceInterno(a);
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+    }
+    qo::LiberaElementi(a);
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
+      Ferma("RicaricaArchiviVariati");
+    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
+      archivi_.push_back({tipo, qo::ArchivioStandard(tipo)});
     // The books of the year, empty, so that no save asks to create them.
     for (int tipo : {qo::TipoDocFattura, qo::TipoDocDdt})
       for (const char* est : {"KEY", "TST", "DTT"})
@@ -92,8 +126,10 @@ class ArchivioDdt {
       if (!QFile::copy(f.absoluteFilePath(), copia_ + QLatin1Char('/') + f.fileName()))
         Ferma("copia");
   }
-  // The store as it was before any transfer.
+  // The store as it was before any transfer, with this fixture's folders and registries.
   void Ripristina() const {
+    cartelle_.Attiva();
+    for (const auto& [tipo, archivio] : archivi_) qo::ArchivioStandard(tipo) = archivio;
     QDir archivi(qo::DirArchivi);
     for (const QFileInfo& f : archivi.entryInfoList(QDir::Files))
       QFile::remove(f.absoluteFilePath());
@@ -104,6 +140,8 @@ class ArchivioDdt {
  private:
   QTemporaryDir dir_;
   QString copia_;
+  qo::bench::CartelleFixture cartelle_;
+  std::vector<std::pair<qo::Tarchivio, qo::RecArchivio*>> archivi_;
 };
 
 void BM_Trasferisci1000DdtInFatture(benchmark::State& stato) {

@@ -812,8 +812,6 @@ TEST_F(ImportazioneFeTest, ParameterFileRoundTripAndTheEanLineInverted) {
   EXPECT_DOUBLE_EQ(MassimoAbbuono(QStringLiteral("1,50")), 1.5);
 }
 
-}  // namespace
-}  // namespace qo
 
 // --- A run of imports checks duplicates through an index kept in memory.
 
@@ -875,6 +873,9 @@ class IndiceDuplicatiTest : public ImportazioneFeTest {
 TEST_F(IndiceDuplicatiTest, ARunRefusesTheDuplicatesOfWhatItSavedBefore) {
   for (const bool conSessione : {false, true}) {
     SCOPED_TRACE(conSessione ? "in una sessione" : "senza sessione");
+    // The store of the year emptied, its next number too.
+    for (const char* est : {"KEY", "TST", "DTT", "STR", "NID"})
+      QFile::remove(NomeFileDoc(TipoDocFatturaAcquisto, 2024, 0, QString::fromLatin1(est), false));
     CreaArchivio(2024);
     const QStringList f = Fatture();
     std::vector<std::pair<EsitoImportazioneDoc, int>> esiti;
@@ -931,6 +932,7 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
   };
   auto confronta = [&] {
     IndiceDuplicatiDoc indice;
+    int trovati = 0;
     for (const int criterio : {1, 2, 3, 4, 5}) {
       for (const bool alfanumerico : {false, true}) {
         CriterioDuplicati = criterio;
@@ -946,9 +948,11 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
           const int trovato = std::apply(
               [&](auto... a) { return indice.Cerca(a...); }, argomenti);
           EXPECT_EQ(trovato, atteso);
+          trovati += atteso > 0;
         }
       }
     }
+    EXPECT_GE(trovati, 20);  // the table finds documents under every criterion, not only none
     CriterioDuplicati = 0;
     NumeroAlfanumerico = false;
   };
@@ -968,3 +972,6 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
   CreaArchivio(2025);
   EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 0);
 }
+
+}  // namespace
+}  // namespace qo

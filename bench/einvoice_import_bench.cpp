@@ -1,6 +1,7 @@
 // Importing 1,000 received e-invoices (FPR12, five rows each, twenty suppliers already in the
-// registry) into the purchase invoices of a year, each as a new document with its
-// acquisition record (goal: under 5 seconds for the thousand). The floor is reading the
+// registry) into the purchase invoices of a year in one run, as the import window makes of the
+// files chosen together, each as a new document with its acquisition record (goal: under 5
+// seconds for the thousand). The floor is reading the
 // bytes of the same files.
 
 #include "bench/bench_support.h"

@@ -53,8 +53,11 @@ class IndiceDuplicatiDoc {
 };
 
 // The index of the imports of one run: while one lives (the innermost when nested),
-// ImportaFatturaElettronica checks duplicates through it. Without one every check reads the
-// store. In network mode the store is shared and may change under the run: the checks read it.
+// ImportaFatturaElettronica checks duplicates through it and tells it of what it saved; it
+// drops the index after opening a document for the person, who may change the store there.
+// Nothing else may write the store while a run lives without calling Invalida. Without a run
+// every check reads the store. In network mode the store is shared and may change under the
+// run: the checks read it.
 class SessioneImportazioneDoc {
  public:
   SessioneImportazioneDoc();

@@ -1,6 +1,7 @@
 // Importing 1,000 received e-invoices (FPR12, five rows each, twenty suppliers already in the
-// registry) into the purchase invoices of a year, each as a new document with its
-// acquisition record (goal: under 5 seconds for the thousand). The floor is reading the
+// registry) into the purchase invoices of a year in one run, as the import window makes of the
+// files chosen together, each as a new document with its acquisition record (goal: under 5
+// seconds for the thousand). The floor is reading the
 // bytes of the same files.
 
 #include "bench/bench_support.h"
@@ -8,6 +9,7 @@
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_codes.h"
 #include "einvoice/import/document_import.h"
+#include "einvoice/import/duplicate_index.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
@@ -112,6 +114,9 @@ class Ambiente {
     }
     if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
     qo::RecArchivio* a = qo::ArchivioFornitori;
+    // The structure loaded first: the records are written with its fields and size class
+    // (without it they come out of the wrong length and the registry reads as damaged).
+    if (!qo::CaricaArchivio(a, a->NOME_ARCH7, false, true)) Ferma("CaricaArchivio");
     for (int f = 0; f < NumFornitori; ++f) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
@@ -121,7 +126,8 @@ class Ambiente {
       if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
-    if (!qo::CaricaArchivio(a, a->NOME_ARCH7, false, true)) Ferma("CaricaArchivio");
+    if (!qo::CaricaArchivio(a, a->NOME_ARCH7, false, true) || a->NUM_EL_ARCH != NumFornitori)
+      Ferma("CaricaArchivio");
     for (int n = 1; n <= NumFatture; ++n) {
       QFile f(ricevute_ + QStringLiteral("/IT%1_%2.xml").arg(PartitaIva(n % NumFornitori)).arg(n, 5, 10, QLatin1Char('0')));
       if (!f.open(QIODevice::WriteOnly) || f.write(Fattura(n)) < 0) Ferma("file");
@@ -174,9 +180,19 @@ void BM_ImportaMilleFattureRicevute(benchmark::State& state) {
     a.StoreVuoto();
     state.ResumeTiming();
     int importati = 0;
-    for (const QString& f : a.File())
-      importati += qo::ImportaFatturaElettronica(f, p, c).esito == qo::EsitoImportazioneDoc::Importato;
+    {
+      // One run, as the import window makes of the files chosen together.
+      qo::SessioneImportazioneDoc sessione;
+      for (const QString& f : a.File())
+        importati += qo::ImportaFatturaElettronica(f, p, c).esito == qo::EsitoImportazioneDoc::Importato;
+    }
     if (importati != NumFatture) state.SkipWithError("non tutte le fatture importate");
+    // The suppliers are those of the registry, never the code of a new one.
+    state.PauseTiming();
+    const std::optional<qo::Documento> primo = qo::LeggiDocumento(qo::TipoDocFatturaAcquisto, 2024, 0, 1);
+    if (!primo || primo->Testata.REC.NOMECLIFATT <= 0 || primo->Testata.REC.NOMECLIFATT == 9999993)
+      state.SkipWithError("fornitore non trovato nell'archivio");
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * NumFatture);
 }

@@ -12,6 +12,7 @@
 #include "einvoice/data/einvoice_data_text.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/phase_record.h"
+#include "einvoice/import/duplicate_index.h"
 #include "einvoice/import/fatturapa_reader.h"
 #include "einvoice/import/received_invoice_data.h"
 #include "einvoice/viewer/signed_file_reader.h"
@@ -63,6 +64,7 @@ void AzzeraStatoImportazioneDoc() {
   ListaDateFeRicevute.clear();
   CartellaFeRicevute.clear();
   AnnoDocAltroAnno = 0;
+  AzzeraSessioneImportazioneDoc();
 }
 
 namespace {
@@ -350,6 +352,18 @@ void CompletaTestataImport(RecArchivio* registro, bool vendita, bool riempiVuoti
 
 QString Importo(double v) { return FormattaNumero(CodFormatoImporti, false, v).trimmed(); }
 
+// The duplicate check through the run's index when a run of imports keeps one.
+int CercaDuplicato(int codiceControparte, int numeroProprio, int giorno, bool fileFE, const QString& nomeFileFE,
+                   const QString& nomeDestinazione, const QString& indirizzoDestinazione,
+                   const QString& cittaDestinazione, const QString& nome1, const QString& nome2,
+                   const QString& numero, int mese, int anno) {
+  if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice())
+    return indice->Cerca(codiceControparte, numeroProprio, giorno, fileFE, nomeFileFE, nomeDestinazione,
+                         indirizzoDestinazione, cittaDestinazione, nome1, nome2, numero, mese, anno);
+  return CercaDocumentoDuplicato(codiceControparte, numeroProprio, giorno, fileFE, nomeFileFE, nomeDestinazione,
+                                 indirizzoDestinazione, cittaDestinazione, nome1, nome2, numero, mese, anno);
+}
+
 }  // namespace
 
 RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const ParametriImportazioneDoc& p,
@@ -367,7 +381,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 
   // The same file imported before: found by the e-invoice file name kept in the header.
   if (p.RadioGroup4 != 1 && !nomeNudoFile.isEmpty()) {
-    const int trovato = CercaDocumentoDuplicato(0, 0, 0, true, nomeNudoFile, QString(), QString(), QString(),
+    const int trovato = CercaDuplicato(0, 0, 0, true, nomeNudoFile, QString(), QString(), QString(),
                                                 QString(), QString(), QString(), 0, 0);
     if (trovato > 0) {
       const bool procedi =
@@ -469,7 +483,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 
   // A similar document already in the store (same counterpart, number and date by default).
   if (p.RadioGroup4 != 1 && !ctx.nuovaControparte) {
-    const int simile = CercaDocumentoDuplicato(t.NOMECLIFATT, doc.Numero, t.DGG, false, QString(), t.DestMercNom,
+    const int simile = CercaDuplicato(t.NOMECLIFATT, doc.Numero, t.DGG, false, QString(), t.DestMercNom,
                                                t.DestMercInd, t.DestMercCit, t.DestFattNom1, t.DestFattNom2,
                                                NumeroDocStampa(t), t.DMM, t.DAA);
     if (simile > 0 && simile != doc.Numero) {
@@ -565,7 +579,11 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   if (p.CheckBox_Bloc) t.TpBloccaTot = 1;
 
   if (!TotaliDocumentoSalvabili(doc)) return rifiuta(QStringLiteral("il documento ha più di 4 aliquote IVA"), true);
-  if (!ScriviDocumento(doc, true, true)) return rifiuta(QStringLiteral("il documento non è stato salvato"), true);
+  if (!ScriviDocumento(doc, true, true)) {
+    // A save that failed may have written part of the document.
+    if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->Invalida();
+    return rifiuta(QStringLiteral("il documento non è stato salvato"), true);
+  }
   NumDocAttivo = doc.Numero;
   AggiornaUltimoNumero();
   LogDocumento(QStringLiteral("Importa documento N. ") + QString::number(doc.Numero) + QStringLiteral(" da ") +
@@ -602,10 +620,16 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
     }
   }
 
+  // The run's index follows the document as saved and archived.
+  if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->DocumentoScritto(doc.Numero);
+
   // Then the document is shown: in the line editor (posted there when asked) or by a message.
-  if (p.RadioGroup5 == 0 || (p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto))
+  if (p.RadioGroup5 == 0 || (p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto)) {
     ServiziImportazione().ApriDocumento(c.tipo, c.anno, c.serie, doc.Numero,
                                         p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto);
+    // The person may change or delete documents there.
+    if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->Invalida();
+  }
   else if (p.RadioGroup5 == 1)
     MostraTesto(NomeTipoDoc(c.tipo) + QStringLiteral(" N. ") + QString::number(doc.Numero) + QStringLiteral(" importato"));
   // What happens to the file imported.

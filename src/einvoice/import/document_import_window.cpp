@@ -5,6 +5,7 @@
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/import/duplicate_index.h"
 #include "einvoice/import/other_readers.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -301,6 +302,7 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
     }
     files = platform::ScegliFileMultipliDaAprire(QStringLiteral("Incollare da..."), cartella, filtri, secondo);
   }
+  SessioneImportazioneDoc sessione;
   for (const QString& f : files) {
     ultimoFile_ = f;
     if (p.RadioGroup_EDI == 3) {
@@ -325,6 +327,7 @@ int TFormImpDoc::ImportaListe(int modo, bool conConferma) {
   const QStringList nomi = ListaFileFeRicevute.split(QLatin1Char('|'));
   const QStringList rif = ListaRifSdiFeRicevute.split(QLatin1Char('|'));
   const QStringList date = ListaDateFeRicevute.split(QLatin1Char('|'));
+  SessioneImportazioneDoc sessione;
   int importati = 0;
   for (int i = 0; i < nomi.size(); ++i) {
     const QString nome = nomi[i].trimmed();

@@ -10,9 +10,11 @@
 #include "einvoice/data/phase_record.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
 #include "einvoice/einvoice_commands.h"
 #include "einvoice/import/document_import.h"
 #include "einvoice/import/document_import_window.h"
+#include "einvoice/import/duplicate_index.h"
 #include "einvoice/import/fatturapa_reader.h"
 #include "einvoice/import/received_invoice_data.h"
 #include "einvoice/import/received_xml.h"
@@ -44,6 +46,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace qo {
 namespace {
@@ -806,6 +810,167 @@ TEST_F(ImportazioneFeTest, ParameterFileRoundTripAndTheEanLineInverted) {
   EXPECT_FALSE(vecchio.CheckBox_SpXml);
   EXPECT_DOUBLE_EQ(MassimoAbbuono(QStringLiteral("0")), 0.99);
   EXPECT_DOUBLE_EQ(MassimoAbbuono(QStringLiteral("1,50")), 1.5);
+}
+
+
+// --- A run of imports checks duplicates through an index kept in memory.
+
+namespace {
+
+// A small purchase invoice of a supplier (by VAT number), with its number and date.
+QByteArray FatturaFornitore(const QString& partitaIva, const QString& nome, int numero, const QString& data) {
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><p:FatturaElettronica versione=\"FPR12\" "
+             "xmlns:p=\"http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2\"><FatturaElettronicaHeader>"
+             "<DatiTrasmissione><IdTrasmittente><IdPaese>IT</IdPaese><IdCodice>%1</IdCodice></IdTrasmittente>"
+             "<ProgressivoInvio>%2</ProgressivoInvio><FormatoTrasmissione>FPR12</FormatoTrasmissione>"
+             "<CodiceDestinatario>0000000</CodiceDestinatario></DatiTrasmissione><CedentePrestatore><DatiAnagrafici>"
+             "<IdFiscaleIVA><IdPaese>IT</IdPaese><IdCodice>%1</IdCodice></IdFiscaleIVA><Anagrafica><Denominazione>%3"
+             "</Denominazione></Anagrafica><RegimeFiscale>RF01</RegimeFiscale></DatiAnagrafici><Sede><Indirizzo>Via Roma 1"
+             "</Indirizzo><CAP>20100</CAP><Comune>Milano</Comune><Nazione>IT</Nazione></Sede></CedentePrestatore>"
+             "<CessionarioCommittente><DatiAnagrafici><CodiceFiscale>RSSMRA80A01F205X</CodiceFiscale><Anagrafica>"
+             "<Denominazione>Cartoleria</Denominazione></Anagrafica></DatiAnagrafici><Sede><Indirizzo>Via Po 2</Indirizzo>"
+             "<CAP>10100</CAP><Comune>Torino</Comune><Nazione>IT</Nazione></Sede></CessionarioCommittente>"
+             "</FatturaElettronicaHeader><FatturaElettronicaBody><DatiGenerali><DatiGeneraliDocumento>"
+             "<TipoDocumento>TD01</TipoDocumento><Divisa>EUR</Divisa><Data>%4</Data><Numero>%2</Numero>"
+             "<ImportoTotaleDocumento>122.00</ImportoTotaleDocumento></DatiGeneraliDocumento></DatiGenerali>"
+             "<DatiBeniServizi><DettaglioLinee><NumeroLinea>1</NumeroLinea><Descrizione>Carta</Descrizione>"
+             "<Quantita>1.00</Quantita><PrezzoUnitario>100.00</PrezzoUnitario><PrezzoTotale>100.00</PrezzoTotale>"
+             "<AliquotaIVA>22.00</AliquotaIVA></DettaglioLinee><DatiRiepilogo><AliquotaIVA>22.00</AliquotaIVA>"
+             "<ImponibileImporto>100.00</ImponibileImporto><Imposta>22.00</Imposta></DatiRiepilogo></DatiBeniServizi>"
+             "</FatturaElettronicaBody></p:FatturaElettronica>")
+      .arg(partitaIva, QString::number(numero), nome, data)
+      .toUtf8();
+}
+
+}  // namespace
+
+class IndiceDuplicatiTest : public ImportazioneFeTest {
+ protected:
+  QString Scrivi(const QString& nome, const QByteArray& xml) {
+    const QString percorso = ricevute_ + u'/' + nome;
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    return percorso;
+  }
+  // Six invoices of two suppliers; the fifth is the third sent again under another file name.
+  QStringList Fatture() {
+    QStringList f;
+    f << Scrivi(QStringLiteral("IT01111111111_00001.xml"), FatturaFornitore(QStringLiteral("01111111111"), QStringLiteral("Alfa Srl"), 1, QStringLiteral("2024-03-05")));
+    f << Scrivi(QStringLiteral("IT01111111111_00002.xml"), FatturaFornitore(QStringLiteral("01111111111"), QStringLiteral("Alfa Srl"), 2, QStringLiteral("2024-03-06")));
+    f << Scrivi(QStringLiteral("IT02222222222_00001.xml"), FatturaFornitore(QStringLiteral("02222222222"), QStringLiteral("Beta Spa"), 1, QStringLiteral("2024-03-05")));
+    f << Scrivi(QStringLiteral("IT02222222222_00002.xml"), FatturaFornitore(QStringLiteral("02222222222"), QStringLiteral("Beta Spa"), 2, QStringLiteral("2024-04-01")));
+    f << Scrivi(QStringLiteral("IT02222222222_0000A.xml"), FatturaFornitore(QStringLiteral("02222222222"), QStringLiteral("Beta Spa"), 1, QStringLiteral("2024-03-05")));
+    f << Scrivi(QStringLiteral("IT01111111111_00003.xml"), FatturaFornitore(QStringLiteral("01111111111"), QStringLiteral("Alfa Srl"), 3, QStringLiteral("2024-05-02")));
+    return f;
+  }
+};
+
+// In one run every file is imported once: the files met again, and the invoice sent again
+// under another name, are refused as duplicates of the documents saved earlier in the run,
+// exactly as without the run.
+TEST_F(IndiceDuplicatiTest, ARunRefusesTheDuplicatesOfWhatItSavedBefore) {
+  for (const bool conSessione : {false, true}) {
+    SCOPED_TRACE(conSessione ? "in una sessione" : "senza sessione");
+    // The store of the year emptied, its next number too.
+    for (const char* est : {"KEY", "TST", "DTT", "STR", "NID"})
+      QFile::remove(NomeFileDoc(TipoDocFatturaAcquisto, 2024, 0, QString::fromLatin1(est), false));
+    CreaArchivio(2024);
+    const QStringList f = Fatture();
+    std::vector<std::pair<EsitoImportazioneDoc, int>> esiti;
+    {
+      std::optional<SessioneImportazioneDoc> sessione;
+      if (conSessione) sessione.emplace();
+      for (const QString& file : f + f) {
+        const RisultatoImportazioneDoc r = ImportaFatturaElettronica(file, p_, Contesto(2024));
+        esiti.emplace_back(r.esito, r.numero);
+      }
+    }
+    const std::vector<std::pair<EsitoImportazioneDoc, int>> attesi{
+        {EsitoImportazioneDoc::Importato, 1}, {EsitoImportazioneDoc::Importato, 2},
+        {EsitoImportazioneDoc::Importato, 3}, {EsitoImportazioneDoc::Importato, 4},
+        {EsitoImportazioneDoc::Duplicato, 3}, {EsitoImportazioneDoc::Importato, 5},
+        {EsitoImportazioneDoc::Duplicato, 1}, {EsitoImportazioneDoc::Duplicato, 2},
+        {EsitoImportazioneDoc::Duplicato, 3}, {EsitoImportazioneDoc::Duplicato, 4},
+        {EsitoImportazioneDoc::Duplicato, 3}, {EsitoImportazioneDoc::Duplicato, 5}};
+    EXPECT_EQ(esiti, attesi);
+    EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2024, 0).value_or(0), 6);
+  }
+}
+
+// The index answers every criterion as the scan of the store does, also after documents are
+// saved, changed or cancelled by others than the run (once told), and on a store of another year.
+TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
+  CreaArchivio(2024);
+  {
+    SessioneImportazioneDoc sessione;
+    for (const QString& file : Fatture()) ImportaFatturaElettronica(file, p_, Contesto(2024));
+  }
+  Ricarica(ArchivioFornitori);
+  const int alfa = ArchivioFornitori->PE->CodiceInt;
+  const int beta = ArchivioFornitori->PE->Psucc->CodiceInt;
+  struct Domanda {
+    int codice, proprio, giorno;
+    bool fileFE;
+    const char* file;
+    const char* nome1;
+    const char* numero;
+    int mese;
+  };
+  const std::vector<Domanda> domande{
+      {0, 0, 0, true, "IT01111111111_00002.xml", "", "", 0},
+      {0, 0, 0, true, "it02222222222_00001", "", "", 0},
+      {0, 0, 0, true, "IT02222222222_00009.xml", "", "", 0},
+      {0, 0, 0, true, "", "", "", 0},
+      {0, 2, 0, true, "IT01111111111_00002", "", "", 0},
+      {alfa, 0, 6, false, "", "ALFA SRL", "2", 3},
+      {alfa, 2, 6, false, "", "ALFA SRL", "2", 3},
+      {beta, 0, 5, false, "", "BETA SPA", "1", 3},
+      {beta, 0, 5, false, "", "beta spa ", "7", 3},
+      {alfa, 0, 1, false, "", "GAMMA", "3", 4},
+  };
+  auto confronta = [&] {
+    IndiceDuplicatiDoc indice;
+    int trovati = 0;
+    for (const int criterio : {1, 2, 3, 4, 5}) {
+      for (const bool alfanumerico : {false, true}) {
+        CriterioDuplicati = criterio;
+        NumeroAlfanumerico = alfanumerico;
+        for (const Domanda& d : domande) {
+          SCOPED_TRACE(testing::Message() << "criterio " << criterio << " alfanumerico " << alfanumerico << " file "
+                                          << d.file << " codice " << d.codice << " numero " << d.numero);
+          const auto argomenti = std::make_tuple(
+              d.codice, d.proprio, d.giorno, d.fileFE, QString::fromLatin1(d.file), QStringLiteral("Cartoleria"),
+              QStringLiteral("VIA PO 2"), QStringLiteral("TORINO"), QString::fromLatin1(d.nome1), QString(),
+              QString::fromLatin1(d.numero), d.mese, 2024);
+          const int atteso = std::apply(CercaDocumentoDuplicato, argomenti);
+          const int trovato = std::apply(
+              [&](auto... a) { return indice.Cerca(a...); }, argomenti);
+          EXPECT_EQ(trovato, atteso);
+          trovati += atteso > 0;
+        }
+      }
+    }
+    EXPECT_GE(trovati, 20);  // the table finds documents under every criterion, not only none
+    CriterioDuplicati = 0;
+    NumeroAlfanumerico = false;
+  };
+  confronta();
+  // Document 3 changed and document 1 cancelled by others: a run told of it reads them again.
+  IndiceDuplicatiDoc indice;
+  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT02222222222_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 3);
+  std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2024, 0, 3);
+  ASSERT_TRUE(d.has_value());
+  d->Testata.REC.nf_Xml = QStringLiteral("IT09999999999_00001.xml");
+  ASSERT_TRUE(ScriviDocumento(*d, true, true));
+  indice.DocumentoScritto(3);
+  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT02222222222_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 0);
+  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 3);
+  confronta();
+  // A store of another year: the index reads that one.
+  CreaArchivio(2025);
+  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 0);
 }
 
 }  // namespace

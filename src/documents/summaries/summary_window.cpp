@@ -973,6 +973,7 @@ void TFormRiepil::CaricaERiepiloga() {
   if (OrdineRiepilogo > 0) OrdinaRighe(righe_, OrdineRiepilogo, false);
   tempiTestate_ = TempiTestate();
   documentiTrovati_ = esito.documentiTrovati;
+  fileFE_ = esito.file;
   mostrate_.clear();
   mostrate_.reserve(righe_.size());
   for (std::size_t i = 0; i < righe_.size(); ++i) mostrate_.push_back(static_cast<int>(i));
@@ -1090,7 +1091,11 @@ void TFormRiepil::MostraTotali() {
   for (const EtichettaTotali& e : kEtichetteTotali)
     if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
       l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
-  Label26a->setText(RigaTotali(colonne_, totali_));
+  Label26a->setText(RigaTotali(colonne_, totali_, fileFE_));
+  if (modo_ == RiepilogoElettronici || modo_ == RiepilogoContabilizzaFE)
+    // Red when some e-invoice file was not found, blue otherwise.
+    Label26a->setStyleSheet(fileFE_.mancanti > 0 ? QStringLiteral("color: #FF0000;")
+                                                 : QStringLiteral("color: #0000FF;"));
   const AnalisiRiepilogo analisi = CalcolaAnalisi(totali_, std::max(RadioGroup1->ItemIndex(), 0),
                                                   std::max(RadioGroup2->ItemIndex(), 0));
   platform::ModelloGriglia& m3 = JvSg3->Modello();

@@ -156,6 +156,7 @@ class TFormRiepil : public QDialog {
   std::vector<RigaRiepilogo> righe_;
   std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
   TotaliRiepilogo totali_;
+  ContatoriFileFE fileFE_;  // the e-invoice files counted by the last load
   bool documentiTrovati_ = false;
   QString fileImpostazioni_;
   ImpostazioniRiepilogo impostazioni_;

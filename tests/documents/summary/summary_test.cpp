@@ -24,6 +24,8 @@
 #include "documents/summaries/summary_settings.h"
 #include "documents/summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/import/received_invoice_data.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -1535,6 +1537,118 @@ TEST_F(RiepilogoTest, ScaricaDaPecApreIlLettoreSulleFattureDelRiepilogo) {
   // Other summaries have no such button.
   TFormRiepil documenti(1, RiepilogoDocumenti, TuttoIlAnno());
   EXPECT_TRUE(test::Controllo<QPushButton>(documenti, QStringLiteral("Button_pecSdi"))->isHidden());
+}
+
+// The electronic-document summary shows each invoice's phases and files, says which files are
+// missing from the year folder, counts them in the totals line and gives the header back the
+// name of the XML file it found.
+TEST_F(RiepilogoTest, IFileDeiDocumentiElettroniciSiVerificanoESiContano) {
+  DirFattureElettroniche = QDir(DirArchivi).filePath(QStringLiteral("FattureXml"));
+  const QString cartella = CartellaAnnoFE(2024);
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  const auto crea = [&cartella](const QString& nome) {
+    QFile f(QDir(cartella).filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("<x/>"), 4);
+  };
+  FeFirmaDigitaleOk = true;
+  FeConservazioneOk = true;
+  // Invoice 1: XML emitted and signed; the XML is in the folder, the signed file is not.
+  {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+    ASSERT_TRUE(doc);
+    RecFasiDocXml rec;
+    rec.fase1 = rec.fase2 = true;
+    rec.numero = QStringLiteral("1");
+    rec.data = QStringLiteral("10/01/2024");
+    rec.fileXml = QStringLiteral("IT01234567890_00001.xml");
+    rec.fileFirmato = QStringLiteral("IT01234567890_00001.xml.p7m");
+    FasiDocCorrente = rec;
+    ASSERT_TRUE(ScriviFasiDocXml(NomeFileFasiDoc(*doc, cartella)));
+    crea(rec.fileXml);
+  }
+  // A purchase invoice whose received file was acquired into the folder.
+  TipoDocAttivo = 5;
+  CreaArchivioVuoto();
+  SalvaDocumento(5, kFatture[0]);
+  {
+    std::optional<Documento> doc = LeggiDocumento(5, 2024, 0, 1);
+    ASSERT_TRUE(doc);
+    RecDatiAcqXml rec;
+    rec.Fase1 = rec.Fase2 = true;
+    rec.FileAcquisito = QStringLiteral("IT09876543210_a1B2c.xml.p7m");
+    ASSERT_TRUE(ScriviDatiAcqXml(NomeFileFasiDoc(*doc, cartella), rec));
+    crea(rec.FileAcquisito);
+  }
+  TipoDocAttivo = 1;
+  OpzioniRiep = OpzioniRiepilogo();
+  SottoModoFE = 0;
+
+  const SchemaColonneRiep vendite = ImpostaColonneRiepilogo(1, RiepilogoElettronici, false);
+  const SchemaColonneRiep acquisti = ImpostaColonneRiepilogo(5, RiepilogoElettronici, false);
+  // Where the additional fields stand in other modes, the three file columns stand here.
+  const int fa = vendite.Posizione(ColonnaRiep::FasiFA);
+  ASSERT_GT(fa, 0);
+  EXPECT_EQ(vendite.Intestazioni.mid(fa, 4),
+            (QStringList{QStringLiteral("F.A."), QStringLiteral("Documento Elettronico"),
+                         QStringLiteral("Documento da Conservare"), QStringLiteral("Tipo Doc.")}));
+  EXPECT_EQ(vendite.Intestazioni[fa - 1], QString::fromUtf8("Città"));
+  EXPECT_EQ(acquisti.Intestazioni[acquisti.Posizione(ColonnaRiep::DocElettronico)], QString());
+  EXPECT_EQ(ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false).Posizione(ColonnaRiep::FasiFA), 0);
+
+  {
+    TFormRiepil finestra(1, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    const auto cella = [&finestra](int numero, ColonnaRiep k) {
+      for (const RigaRiepilogo& r : finestra.Righe())
+        if (r.Numero == numero) return TestoCellaRiepilogo(finestra.Colonne(), k, r);
+      return QStringLiteral("(assente)");
+    };
+    EXPECT_EQ(cella(1, ColonnaRiep::FasiFA), QStringLiteral("1-2"));
+    EXPECT_EQ(cella(1, ColonnaRiep::DocElettronico), QStringLiteral("IT01234567890_00001.xml"));
+    EXPECT_EQ(cella(1, ColonnaRiep::DocConservare), QStringLiteral("<<< Non trovato >>>"));
+    EXPECT_EQ(cella(2, ColonnaRiep::FasiFA), QString());
+    EXPECT_EQ(cella(2, ColonnaRiep::DocElettronico), QString());
+    EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label26a"))->text(),
+              QStringLiteral("Totali: (4 doc)      FE=1      da Conservare=0   >>> Non Trovati 1 <<<"));
+    EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
+        QString::fromUtf8("Vi è un Documento Elettronico non presente nella cartella: ") + cartella))
+        << porta().testiMostrati().join(u'\n').toStdString();
+  }
+  // The header of invoice 1 now names its XML file; invoice 2 was left as it was.
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 1)->Testata.REC.nf_Xml, QStringLiteral("IT01234567890_00001"));
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.nf_Xml.trimmed(), QString());
+
+  porta().messaggi.clear();
+  {
+    TFormRiepil finestra(5, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    ASSERT_EQ(finestra.Righe().size(), 1u);
+    const RigaRiepilogo& r = finestra.Righe()[0];
+    EXPECT_EQ(TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::FasiFA, r), QStringLiteral("1-2"));
+    EXPECT_EQ(TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::DocElettronico, r), QString());
+    EXPECT_EQ(TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::DocConservare, r),
+              QStringLiteral("IT09876543210_a1B2c.xml.p7m"));
+    // Purchases count only the files to preserve.
+    EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label26a"))->text(),
+              QStringLiteral("Totali: (1 doc)      da Conservare=1"));
+    EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(LeggiDocumento(5, 2024, 0, 1)->Testata.REC.nf_Xml, QStringLiteral("IT09876543210_a1B2c"));
+
+  // Outside the dispatch sub-mode the header keeps its name.
+  ASSERT_EQ(ModificaTestataRiepilogo(5, 2024, 0, 1, [](Rec_TestFatt2v& t) {
+              t.nf_Xml = QStringLiteral("ALTRO");
+              return true;
+            }), 1);
+  SottoModoFE = 1;
+  {
+    TFormRiepil finestra(5, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+  }
+  EXPECT_EQ(LeggiDocumento(5, 2024, 0, 1)->Testata.REC.nf_Xml, QStringLiteral("ALTRO"));
+  SottoModoFE = 0;
+  FeConservazioneOk = false;
 }
 
 }  // namespace

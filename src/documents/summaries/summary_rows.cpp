@@ -4,6 +4,7 @@
 #include "documents/summaries/summary_marks.h"
 
 #include "documents/store/document_access.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
@@ -80,6 +81,9 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   const bool modoFE = modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE;
   c.Incassi = fatture;
   c.Ritenute = GestioneRitenuta;
+  c.Conai = !c.Ritenute && ContributoConaiAttivo();
+  // The exemption detail needs the articles' exemption field (47) as well.
+  c.ConaiDettaglio = c.Conai && CampoArticoliAttivo(47);
   c.LayoutSdi = modo == RiepilogoElettronici && SottoModoFE == 2 && fatture;
   const bool vendita = DocDiVendita(tipo);
 
@@ -137,6 +141,16 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
       metti(ColonnaRiep::Contributi, QStringLiteral("Contrib."));
     }
     metti(ColonnaRiep::Peso, QStringLiteral("Peso"));
+    if (c.ConaiDettaglio) {
+      metti(ColonnaRiep::PercEsConai, QStringLiteral("% Es.CONAI"));
+      metti(ColonnaRiep::PesoEsConai, QStringLiteral("Peso Es.CONAI"));
+      metti(ColonnaRiep::PesoAssConai, QStringLiteral("Peso Ass.CONAI"));
+      metti(ColonnaRiep::TotConai, QStringLiteral("Tot. CONAI"));
+      metti(ColonnaRiep::ConaiEsente, QStringLiteral("CONAI Esente"));
+    }
+    if (c.Conai)
+      metti(ColonnaRiep::Conai,
+            c.ConaiDettaglio ? QStringLiteral("CONAI Contr.") : QStringLiteral("CONAI"));
     metti(ColonnaRiep::Omaggi, QStringLiteral("Omaggi"));
     metti(ColonnaRiep::Scadenze, QStringLiteral("Scadenze"));
     metti(ColonnaRiep::InsUtente, QStringLiteral("Ins.Utente"));
@@ -321,6 +335,19 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.Contributi = s * t.TotaleContrb;
   r.Peso = s * t.TotalePeso;
   r.Omaggi = t.TotaleOmaggio;
+  {
+    // Headers of the old layout (up to 2018) kept the levy's data in other fields.
+    Rec_TestFatt2v conai = t;
+    ConvertiConaiPre2019(conai);
+    const double perc = conai.PercEsenzCONAI;
+    r.ConaiScritto = perc < 100.01;
+    r.PercEsConai = perc;
+    r.ConaiContributo = s * conai.SPEVARIE;
+    if (perc > 99.999 && perc < 100.001)
+      r.ConaiLordo = conai.TotLordoCONAI;
+    else if (1.0 - perc / 100.0 != 0.0)
+      r.ConaiLordo = r.ConaiContributo / (1.0 - perc / 100.0);
+  }
   r.TotaleMerce = t.TotaleMerce;
   r.NomeDest = t.DestMercNom;
   r.IndDest = t.DestMercInd;
@@ -501,6 +528,24 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return FormattaNumero(CodFormatoQuantita, true, r.Peso);
     case ColonnaRiep::Omaggi:
       return Importo(r.Omaggi);
+    case ColonnaRiep::PercEsConai: {
+      QString testo;
+      if (r.ConaiScritto && r.PercEsConai != 0.0) PercentualeTesto(true, testo, 100, r.PercEsConai);
+      return testo;
+    }
+    case ColonnaRiep::PesoEsConai:
+      return r.ConaiScritto ? FormattaNumero(CodFormatoQuantita, true, r.PercEsConai / 100.0 * r.Peso)
+                            : QString();
+    case ColonnaRiep::PesoAssConai:
+      return r.ConaiScritto
+                 ? FormattaNumero(CodFormatoQuantita, true, r.Peso - r.PercEsConai / 100.0 * r.Peso)
+                 : QString();
+    case ColonnaRiep::TotConai:
+      return r.ConaiScritto ? Importo(r.ConaiLordo) : QString();
+    case ColonnaRiep::ConaiEsente:
+      return r.ConaiScritto ? Importo(r.ConaiLordo - r.ConaiContributo) : QString();
+    case ColonnaRiep::Conai:
+      return r.ConaiScritto ? Importo(r.ConaiContributo) : QString();
     case ColonnaRiep::Scadenze: {
       Rec_TestFatt2v t;
       t.sScadDoc = r.ScadenzeMemorizzate;
@@ -872,6 +917,15 @@ TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepil
     if (c.Ritenute) {
       ritenuta = Centesimi(r.RitAcc);
       contributi = Centesimi(r.Contributi);
+    } else if (c.Conai && r.ConaiScritto) {
+      contributi = Centesimi(r.ConaiContributo);
+      if (c.ConaiDettaglio) {
+        const double esente = r.PercEsConai / 100.0 * r.Peso;
+        t.PesoEsente += esente;
+        t.PesoAssoggettato += r.Peso - esente;
+        t.ConaiLordo += Centesimi(r.ConaiLordo);
+        t.ConaiEsente += Centesimi(r.ConaiLordo - r.ConaiContributo);
+      }
     }
     t.Peso += r.Peso;
     if (r.Mese >= 1 && r.Mese <= 12) {
@@ -910,6 +964,32 @@ QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome) {
   for (const auto& [n, v] : tabella)
     if (nome == QLatin1String(n)) return Importo(Centesimi(v));
   return QString();
+}
+
+namespace {
+
+// A label and its value joined by a blank; nothing when the value is blank.
+QString CoppiaTotali(const QString& etichetta, const QString& valore) {
+  return valore.isEmpty() ? QString() : etichetta + u' ' + valore;
+}
+
+}  // namespace
+
+QString TestoPesoTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
+  const auto peso = [](double x) { return FormattaNumero(CodFormatoQuantita, true, x); };
+  if (!c.ConaiDettaglio) return CoppiaTotali(QStringLiteral("Peso Totale "), peso(t.Peso));
+  return CoppiaTotali(QStringLiteral("Peso ="), peso(t.Peso)) + QString(8, u' ') +
+         CoppiaTotali(QStringLiteral("CONAI: Esente ="), peso(t.PesoEsente)) + QString(4, u' ') +
+         CoppiaTotali(QStringLiteral("Assoggettato ="), peso(t.PesoAssoggettato));
+}
+
+QString TestoConaiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
+  if (!c.ConaiDettaglio) return QString();
+  return CoppiaTotali(QStringLiteral("CONAI: Importo ="), Importo(Centesimi(t.ConaiLordo))) +
+         QString(4, u' ') +
+         CoppiaTotali(QStringLiteral("Esente ="), Importo(Centesimi(t.ConaiEsente))) +
+         QString(4, u' ') +
+         CoppiaTotali(QStringLiteral("Contributo ="), Importo(Centesimi(t.CM + t.CU)));
 }
 
 AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori) {
@@ -964,6 +1044,11 @@ QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
            TestoEtichettaTotali(t, QStringLiteral("Label12")) + QStringLiteral("         IVA  ") +
            TestoEtichettaTotali(t, QStringLiteral("Label13")) + QStringLiteral("         Tot  ") +
            TestoEtichettaTotali(t, QStringLiteral("Label14"));
+  }
+  if (c.Conai) {
+    const QString k = TestoEtichettaTotali(
+        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_c3") : QStringLiteral("Label_c4"));
+    if (!k.isEmpty()) riga += QStringLiteral("        Quote CONAI  ") + k;
   }
   if (c.Ritenute) {
     const QString r = TestoEtichettaTotali(

@@ -46,6 +46,12 @@ enum class ColonnaRiep {
   RitAcc,
   Contributi,
   Peso,
+  PercEsConai,
+  PesoEsConai,
+  PesoAssConai,
+  TotConai,
+  ConaiEsente,
+  Conai,
   Omaggi,
   Scadenze,
   InsUtente,
@@ -108,6 +114,8 @@ struct SchemaColonneRiep {
   int Modo = RiepilogoDocumenti;
   bool Incassi = false;           // collection columns (types 1 and 5)
   bool Ritenute = false;          // withholding columns
+  bool Conai = false;             // packaging-levy (CONAI) columns
+  bool ConaiDettaglio = false;    // with the exemption detail
   bool RigaPerIva = false;        // one row per VAT rate
   bool LayoutSdi = false;         // the electronic-document summary with the exchange-system data
   std::vector<ColonnaRiep> Tipi;  // position 1.. (index 0 unused)
@@ -154,6 +162,10 @@ struct RigaRiepilogo {
   int IncG = 0, IncM = 0, IncA = 0;
   int RgG = 0, RgM = 0, RgA = 0;
   double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
+  // The packaging levy: written only for an exemption below 100.01%; the exemption %, the
+  // gross levy and the levy charged (signed).
+  bool ConaiScritto = false;
+  double PercEsConai = 0, ConaiLordo = 0, ConaiContributo = 0;
   QString NomeDest, IndDest, CittaDest, PartitaIva, CodiceFiscale, Citta, Indirizzo, Cap, Provincia,
       Zona, NomeDoc, FileXml, Trasferito;
   int SottoTipoDoc = 0;  // 10 deferred, 11 immediate invoice, else 0
@@ -239,6 +251,8 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
 struct TotaliRiepilogo {
   double IM = 0, IU = 0, TM = 0, TU = 0, DM = 0, DU = 0, RM = 0, RU = 0, CM = 0, CU = 0, AU = 0;
   double Peso = 0;
+  // With the CONAI detail columns: exempt and liable weight, gross and exempt levy.
+  double PesoEsente = 0, PesoAssoggettato = 0, ConaiLordo = 0, ConaiEsente = 0;
   std::array<std::array<double, 13>, 3> Mesi{};  // taxable, tax, total per month 1..12
   int Documenti = 0;
   bool Errore = false;
@@ -252,6 +266,10 @@ QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
                    const ContatoriFileFE& file = {});
 // The texts of the "Totali" page labels by name (Label6 ... Label14).
 QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
+
+// The weight and CONAI lines of the "Totali" page (Label_TotPeso, Label_TotQtaConai).
+QString TestoPesoTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
+QString TestoConaiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
 
 // The analysis grid of the "Totali" page: the headers of the periods (divisi 0 months, 1
 // quarters, 2 half-years) and, for taxable, tax and total, the value of each period (valori 0

@@ -148,7 +148,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
   fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
       tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
-      colonne_.Ritenute, OpzioniRiep.RiepIvaOk);
+      colonne_.Ritenute, OpzioniRiep.RiepIvaOk, colonne_.Conai, colonne_.ConaiDettaglio);
   if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici) {
     LeggiImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
     if (impostazioni_.OrdinePersonalizzato)
@@ -212,6 +212,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     l->setMinimumWidth(110);
     griglia->addWidget(l, e.riga, e.colonna);
   }
+  // The weight and, with the CONAI detail, the packaging levy's totals.
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotPeso"), 6, 0, 1, 4);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotQtaConai"), 7, 0, 1, 4);
   JvSg3 = platform::CreaGriglia(pagTotali, "JvSg3", 13, 4, 1);
   JvSg3->ImpostaCella(0, 1, QStringLiteral("Imponibile + non"));
   JvSg3->ImpostaCella(0, 2, QStringLiteral("Imposta"));
@@ -1091,6 +1094,10 @@ void TFormRiepil::MostraTotali() {
   for (const EtichettaTotali& e : kEtichetteTotali)
     if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
       l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
+  if (auto* l = findChild<QLabel*>(QStringLiteral("Label_TotPeso")))
+    l->setText(TestoPesoTotali(colonne_, totali_));
+  if (auto* l = findChild<QLabel*>(QStringLiteral("Label_TotQtaConai")))
+    l->setText(TestoConaiTotali(colonne_, totali_));
   Label26a->setText(RigaTotali(colonne_, totali_, fileFE_));
   if (modo_ == RiepilogoElettronici || modo_ == RiepilogoContabilizzaFE)
     // Red when some e-invoice file was not found, blue otherwise.

@@ -1142,6 +1142,15 @@ void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso) {
   });
 }
 
+QString NomeFileFERiga(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
+  if (c.Posizione(ColonnaRiep::FileXml) > 0) return r.FileXml.trimmed();
+  const QString nome =
+      (DocDiVendita(c.Tipo) ? TestoCellaRiepilogo(c, ColonnaRiep::DocElettronico, r)
+                            : TestoCellaRiepilogo(c, ColonnaRiep::DocConservare, r))
+          .trimmed();
+  return nome == QLatin1String(TestoFileNonTrovato) ? QString() : nome;
+}
+
 QList<QStringList> ElencoRiepilogoPerPec(const SchemaColonneRiep& c,
                                          const std::vector<RigaRiepilogo>& righe,
                                          const std::vector<int>& mostrate) {

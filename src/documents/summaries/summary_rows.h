@@ -202,6 +202,11 @@ void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bo
 // The text of a cell as the summary shows it.
 QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r);
 
+// The e-invoice file name of a row: its "File XML" when the summary shows that column, else
+// its electronic document (sales) or document to preserve (purchases); trimmed, and empty
+// when the file was not found.
+QString NomeFileFERiga(const SchemaColonneRiep& c, const RigaRiepilogo& r);
+
 // The list the certified-mail reader works on (row 0 the titles): for each row shown, its
 // number, date, printed number, e-invoice state, file name, delivery date and exchange-system
 // identifier (from the header's exchange-system data, whether or not the summary shows them)

@@ -17,7 +17,11 @@
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
 #include "einvoice/mailbox/pec_reader_window.h"
+#include "einvoice/viewer/document_viewer.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -32,6 +36,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
@@ -314,6 +319,13 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_VisDoc =
       CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
   Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  Button_Cart = CreaControllo<QPushButton>(this, "Button_Cart", QStringLiteral("Cartella"));
+  Button_Cart->setToolTip(QStringLiteral("Apre la cartella associata al documento"));
+  // The fixed reference date the program works on, when it does not use the computer's.
+  Label_Oggi1 = CreaControllo<QLabel>(this, "Label_Oggi1");
+  Label_Oggi1->setToolTip(
+      QStringLiteral("Data impostata nel programma utilizzata come data di default"));
+  Label_Oggi1->hide();
   // What a double click on a row does.
   Label_2clic = CreaControllo<QLabel>(this, "Label_2clic",
                                       QStringLiteral("Con il doppio clic del mosue effettuare:"));
@@ -324,10 +336,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       this, "RadioButton_2cPec", InvioSdiPortaleOk ? QStringLiteral("portale") : QStringLiteral("pec"));
   RadioButton_2cCont =
       CreaControllo<QRadioButton>(this, "RadioButton_2cCont", QStringLiteral("contabilizza"));
+  RadioButton_2cAnt =
+      CreaControllo<QRadioButton>(this, "RadioButton_2cAnt", QStringLiteral("anteprima"));
   // One choice among them, wherever the layout puts them.
   auto* sceltaDoppioClic = new QButtonGroup(this);
   for (QRadioButton* b : {RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
-                          RadioButton_2cPec, RadioButton_2cCont})
+                          RadioButton_2cPec, RadioButton_2cCont, RadioButton_2cAnt})
     sceltaDoppioClic->addButton(b);
   RadioButton_2cVis->setChecked(true);
   Button_Nuovo2 = CreaControllo<QPushButton>(this, "Button_Nuovo2", QStringLiteral("Nuovo doc."));
@@ -428,14 +442,17 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       this,
       {PageControl1,
        LayoutRiga({Label_2clic, RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
-                   RadioButton_2cPec, RadioButton_2cCont, Elastico{}}),
-       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Button_Nuovo2,
+                   RadioButton_2cPec, RadioButton_2cCont, RadioButton_2cAnt, Elastico{},
+                   Label_Oggi1}),
+       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Cart, Button_Nasc,
+                   Button_Nuovo2,
                    Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
        LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
                    Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
                    Button_Firma, Button_pec, Button_pecSdi, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
+  ImpostaDataRiferimento();
 
   // Cell alignment and colours.
   JvSg1v->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
@@ -467,6 +484,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_Inv, &QPushButton::clicked, this, &TFormRiepil::Button_InvClick);
   connect(Button_Rivis, &QPushButton::clicked, this, &TFormRiepil::Button_RivisClick);
   connect(Button_VisDoc, &QPushButton::clicked, this, &TFormRiepil::Button_VisDocClick);
+  connect(Button_Cart, &QPushButton::clicked, this, &TFormRiepil::Button_CartClick);
   connect(Button_Nasc, &QPushButton::clicked, this, &TFormRiepil::Button_NascClick);
   connect(Button_Nuovo2, &QPushButton::clicked, this, &TFormRiepil::Button_Nuovo2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -586,7 +604,7 @@ StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
     s.Segno1Riga = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
     s.SegniIncassoRiga = s.Segno1Riga || !r->TipoIncasso.isEmpty() || r->ImpIncasso != 0.0 ||
                          !TestoCellaRiepilogo(colonne_, ColonnaRiep::DataRif, *r).isEmpty();
-    s.FileFERiga = !r->FileXml.trimmed().isEmpty();
+    s.FileFERiga = !NomeFileFERiga(colonne_, *r).isEmpty();
   }
   s.FeFirma = FeFirmaDigitaleOk;
   s.FeInvioPec = FeInvioPecOk;
@@ -648,7 +666,9 @@ bool TFormRiepil::AggiornaComandi() {
   RadioButton_2cMail->setVisible(c.RadioButton_2cSt);
   RadioButton_2cPec->setVisible(c.RadioButton_2cPec);
   RadioButton_2cCont->setVisible(c.RadioButton_2cCont);
-  Label_2clic->setVisible(c.RadioButton_2cCont || c.RadioButton_2cVis || c.RadioButton_2cSt);
+  RadioButton_2cAnt->setVisible(c.RadioButton_2cAnt);
+  Label_2clic->setVisible(c.Label_2clic);
+  Button_Cart->setVisible(c.Button_Cart);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
   };
@@ -1132,6 +1152,31 @@ void TFormRiepil::Button_VisDocClick() {
   ApriDocumentoRiga(JvSg1v->currentRow());
 }
 
+void TFormRiepil::Button_CartClick() {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr || r->Numero <= 0) return;
+  EsploraCartellaArchiviati(TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed());
+}
+
+void TFormRiepil::AnteprimaFileFE() {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  QString nome = NomeFileFERiga(colonne_, *r);
+  // The header's file name has no extension: its file is the XML.
+  if (!nome.isEmpty() && !nome.contains(u'.')) nome += QStringLiteral(".xml");
+  // The e-invoice files of a document lie in the year folder of its year; the viewer says
+  // when there is no file.
+  VisualizzaFileFattura(nome.isEmpty() ? QString()
+                                       : PercorsoInCartella(CartellaAnnoFE(r->Anno), nome));
+}
+
+void TFormRiepil::ImpostaDataRiferimento() {
+  const bool dataFissa = modo_ == RiepilogoDocumenti && !DataPcOk && DataRiferimento > 999;
+  Label_Oggi1->setVisible(dataFissa);
+  Label_Oggi1->setText(dataFissa ? DateTimeInQDate(DataRiferimento).toString(QStringLiteral("dd/MM/yyyy"))
+                                 : QString());
+}
+
 void TFormRiepil::JvSg1vDblClick(int riga) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
@@ -1144,8 +1189,14 @@ void TFormRiepil::JvSg1vDblClick(int riga) {
       PagineIncassi->AggiungiRiBaClick();
     } else if (!RadioButton_2cCont->isHidden() && RadioButton_2cCont->isChecked()) {
       UscitaDocumentoRiga(5);
+    } else if (!RadioButton_2cAnt->isHidden() && RadioButton_2cAnt->isChecked()) {
+      AnteprimaFileFE();
     } else if (RadioButton_2cVis->isHidden() || RadioButton_2cVis->isChecked()) {
-      ApriDocumentoRiga(riga);
+      // The document, or the first file of its folder when the type asks so.
+      if (CartellaDocumentoOk && ApriPrimoFileCartella)
+        ApriPrimoFileArchiviato(TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed());
+      else
+        ApriDocumentoRiga(riga);
     } else {
       // Print, e-mail or certified mail at once, as chosen.
       UscitaDocumentoRiga(1, RadioButton_2cMail->isChecked()  ? 2

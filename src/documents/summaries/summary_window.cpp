@@ -1152,10 +1152,24 @@ void TFormRiepil::Button_VisDocClick() {
   ApriDocumentoRiga(JvSg1v->currentRow());
 }
 
-void TFormRiepil::Button_CartClick() {
-  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+void TFormRiepil::ApriCartellaRiga(int riga, bool primoFile) {
+  const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
-  EsploraCartellaArchiviati(TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed());
+  // The folder is named after the document made current, from its printed number.
+  const QString numero = TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  if (RendiCorrenteRiga(riga) && LeggiDocumento() && AccessoDocumento()) {
+    if (primoFile)
+      ApriPrimoFileArchiviato(numero);
+    else
+      EsploraCartellaArchiviati(numero);
+  }
+  RipristinaContestoDoc(contesto);
+}
+
+void TFormRiepil::Button_CartClick() {
+  ApriCartellaRiga(JvSg1v->currentRow(), false);
 }
 
 void TFormRiepil::AnteprimaFileFE() {
@@ -1194,7 +1208,7 @@ void TFormRiepil::JvSg1vDblClick(int riga) {
     } else if (RadioButton_2cVis->isHidden() || RadioButton_2cVis->isChecked()) {
       // The document, or the first file of its folder when the type asks so.
       if (CartellaDocumentoOk && ApriPrimoFileCartella)
-        ApriPrimoFileArchiviato(TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed());
+        ApriCartellaRiga(riga, true);
       else
         ApriDocumentoRiga(riga);
     } else {

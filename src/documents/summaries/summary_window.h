@@ -53,6 +53,8 @@ class TFormRiepil : public QDialog {
   void Button_RivisClick();   // "Rivisualizza"
   void Button_VisDocClick();  // "Visualizza doc"
   void Button_CartClick();    // the folder associated with the current row's document
+  // Opens the folder associated with a row's document, or the first file in it.
+  void ApriCartellaRiga(int riga, bool primoFile);
   // The current row's electronic document in the e-invoice viewer.
   void AnteprimaFileFE();
   // Shows the fixed reference date the program works on (documents summary only).

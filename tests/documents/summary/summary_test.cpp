@@ -1783,18 +1783,19 @@ TEST_F(RiepilogoTest, CartellaAnteprimaEPrimoFileDelDocumentoDallaLista) {
   doc->Testata.REC.nf_Xml = QStringLiteral("IT01234567890_00001");
   ASSERT_TRUE(ScriviDocumento(*doc, false, true));
   DirFattureElettroniche = QDir(DirArchivi).filePath(QStringLiteral("FattureXml"));
-  CartellaDocumentoOk = true;
-  ApriPrimoFileCartella = false;
   DataPcOk = false;
   DataRiferimento = 45300;
   OpzioniRiep = OpzioniRiepilogo();
   {
     TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    // The type parameters of the summary's type were loaded by the window: the folder is on.
+    CartellaDocumentoOk = true;
+    ApriPrimoFileCartella = false;
     finestra.CaricaERiepiloga();
     auto* oggi = test::Controllo<QLabel>(finestra, QStringLiteral("Label_Oggi1"));
     EXPECT_FALSE(oggi->isHidden());
     EXPECT_EQ(oggi->text(), DateTimeInQDate(45300).toString(QStringLiteral("dd/MM/yyyy")));
-    ASSERT_EQ(finestra.JvSg1v->currentRow(), 1);
+    ASSERT_EQ(test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"))->currentRow(), 1);
     ASSERT_FALSE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Cart"))->isHidden());
     test::Clicca(finestra, QStringLiteral("Button_Cart"));
     ASSERT_EQ(aperti.size(), 1u);

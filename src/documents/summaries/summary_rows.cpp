@@ -246,9 +246,13 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   if (FasiLavorazione > 0)
     metti(ColonnaRiep::Fasi, fasi);
   if (tipo != 5 && !modoFE) {
-    metti(ColonnaRiep::NomeDest, QStringLiteral("Nome Dest. Merce"));
-    metti(ColonnaRiep::IndDest, QStringLiteral("Ind. Dest. Merce"));
-    metti(ColonnaRiep::CittaDest, QString::fromUtf8("Città Dest. Merce"));
+    // The labels the type's parameters give the goods destination's fields, when set.
+    metti(ColonnaRiep::NomeDest,
+          TestoODefault(TestoDestinazione2.trimmed(), QStringLiteral("Nome Dest. Merce")));
+    metti(ColonnaRiep::IndDest,
+          TestoODefault(TestoDestinazione3.trimmed(), QStringLiteral("Ind. Dest. Merce")));
+    metti(ColonnaRiep::CittaDest,
+          TestoODefault(TestoDestinazione4.trimmed(), QString::fromUtf8("Città Dest. Merce")));
   }
   metti(ColonnaRiep::PartitaIva, QStringLiteral("Partita IVA"));
   metti(ColonnaRiep::CodiceFiscale, QStringLiteral("Codice Fiscale"));

@@ -1835,5 +1835,16 @@ TEST_F(RiepilogoTest, CartellaAnteprimaEPrimoFileDelDocumentoDallaLista) {
   platform::ImpostaApriConProgrammaAssociato({});
 }
 
+// The goods-destination columns take the labels the type gives the destination's fields.
+TEST_F(RiepilogoTest, LeColonneDellaDestinazioneMerceUsanoLeEtichetteDelTipo) {
+  TestoDestinazione3 = QStringLiteral("  Via consegna ");
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(2, RiepilogoDocumenti, false);
+  TestoDestinazione3.clear();
+  EXPECT_EQ(c.Intestazioni.value(c.Posizione(ColonnaRiep::NomeDest)), QStringLiteral("Nome Dest. Merce"));
+  EXPECT_EQ(c.Intestazioni.value(c.Posizione(ColonnaRiep::IndDest)), QStringLiteral("Via consegna"));
+  EXPECT_EQ(c.Intestazioni.value(c.Posizione(ColonnaRiep::CittaDest)),
+            QString::fromUtf8("Città Dest. Merce"));
+}
+
 }  // namespace
 }  // namespace qo

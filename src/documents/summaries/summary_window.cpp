@@ -126,6 +126,12 @@ ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
     case ColonnaRiep::RitAcc:
     case ColonnaRiep::Contributi:
     case ColonnaRiep::Peso:
+    case ColonnaRiep::PercEsConai:
+    case ColonnaRiep::PesoEsConai:
+    case ColonnaRiep::PesoAssConai:
+    case ColonnaRiep::TotConai:
+    case ColonnaRiep::ConaiEsente:
+    case ColonnaRiep::Conai:
     case ColonnaRiep::TotMerce:
     case ColonnaRiep::PercProvv:
     case ColonnaRiep::Provvigione:

@@ -478,6 +478,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       default:
         break;
     }
+    if (tipo == ColonnaRiep::PercEsConai) a.allineamento = Qt::AlignHCenter;
     const RigaRiepilogo* r = RigaGriglia(riga);
     if (r == nullptr || a.fissa || a.corrente) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };

@@ -1352,6 +1352,10 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
     RipristinaContestoDoc(contesto);
     return;
   }
+  // The exchange-system data carry four-digit years: the summary with them shows dates so
+  // for the whole run, and the setting comes back at its end.
+  const bool annoDueCifre = AnnoDueCifreOk;
+  if (modo == RiepilogoElettronici && SottoModoFE == 2) AnnoDueCifreOk = false;
   // A loop that comes back to the dialog always passes through it, so it ends when the user
   // cancels (a search that finds nothing, "Ripeti" and "Più ricerche in successione" bring
   // the dialog back).
@@ -1365,6 +1369,7 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
     if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
       break;
   }
+  AnnoDueCifreOk = annoDueCifre;
   RipristinaContestoDoc(contesto);
 }
 

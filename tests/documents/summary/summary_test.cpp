@@ -1846,5 +1846,25 @@ TEST_F(RiepilogoTest, LeColonneDellaDestinazioneMerceUsanoLeEtichetteDelTipo) {
             QString::fromUtf8("Città Dest. Merce"));
 }
 
+// The summary with the exchange-system data runs with four-digit years and gives the setting
+// back when it ends.
+TEST_F(RiepilogoTest, IlRiepilogoConDatiSdiUsaLAnnoAQuattroCifre) {
+  AnnoDueCifreOk = true;
+  std::vector<bool> visti;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&visti](QDialog& f) {
+    visti.push_back(AnnoDueCifreOk);
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  AzioneFE = 3;
+  SottoModoFE = 2;
+  ApriRiepilogo(1, RiepilogoElettronici);
+  SottoModoFE = 0;
+  ApriRiepilogo(1, RiepilogoElettronici);
+  AzioneFE = 0;
+  EXPECT_EQ(visti, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(AnnoDueCifreOk);
+  AnnoDueCifreOk = false;
+}
+
 }  // namespace
 }  // namespace qo

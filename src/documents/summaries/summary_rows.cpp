@@ -1,6 +1,10 @@
 #include "documents/summaries/summary_rows.h"
 
+#include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_marks.h"
+
 #include "documents/store/document_access.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
@@ -10,9 +14,15 @@
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/import/received_invoice_data.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
@@ -71,6 +81,10 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   const bool modoFE = modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE;
   c.Incassi = fatture;
   c.Ritenute = GestioneRitenuta;
+  c.Conai = !c.Ritenute && ContributoConaiAttivo();
+  // The exemption detail needs the articles' exemption field (47) as well.
+  c.ConaiDettaglio = c.Conai && CampoArticoliAttivo(47);
+  c.LayoutSdi = modo == RiepilogoElettronici && SottoModoFE == 2 && fatture;
   const bool vendita = DocDiVendita(tipo);
 
   QString numero = QStringLiteral("Fatt"), segno1 = QStringLiteral("Pag"),
@@ -120,6 +134,97 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
     c.Tipi.push_back(k);
     c.Intestazioni << titolo;
   };
+  // From "Rit.Acc." to the VAT columns, the same in both layouts.
+  const auto coda = [&]() {
+    if (c.Ritenute) {
+      metti(ColonnaRiep::RitAcc, QStringLiteral("Rit.Acc."));
+      metti(ColonnaRiep::Contributi, QStringLiteral("Contrib."));
+    }
+    metti(ColonnaRiep::Peso, QStringLiteral("Peso"));
+    if (c.ConaiDettaglio) {
+      metti(ColonnaRiep::PercEsConai, QStringLiteral("% Es.CONAI"));
+      metti(ColonnaRiep::PesoEsConai, QStringLiteral("Peso Es.CONAI"));
+      metti(ColonnaRiep::PesoAssConai, QStringLiteral("Peso Ass.CONAI"));
+      metti(ColonnaRiep::TotConai, QStringLiteral("Tot. CONAI"));
+      metti(ColonnaRiep::ConaiEsente, QStringLiteral("CONAI Esente"));
+    }
+    if (c.Conai)
+      metti(ColonnaRiep::Conai,
+            c.ConaiDettaglio ? QStringLiteral("CONAI Contr.") : QStringLiteral("CONAI"));
+    metti(ColonnaRiep::Omaggi, QStringLiteral("Omaggi"));
+    metti(ColonnaRiep::Scadenze, QStringLiteral("Scadenze"));
+    metti(ColonnaRiep::InsUtente, QStringLiteral("Ins.Utente"));
+    metti(ColonnaRiep::ModUtente, QStringLiteral("Mod.Utente"));
+    metti(ColonnaRiep::Bollettario, QStringLiteral("/B"));
+    metti(ColonnaRiep::NumeroAnno, QStringLiteral("N/anno"));
+    if (rigaPerIva) {
+      metti(ColonnaRiep::Iva, QStringLiteral("IVA"));
+    } else {
+      const ColonnaRiep iva[4][3] = {{ColonnaRiep::Iva1, ColonnaRiep::Imp1, ColonnaRiep::Tax1},
+                                     {ColonnaRiep::Iva2, ColonnaRiep::Imp2, ColonnaRiep::Tax2},
+                                     {ColonnaRiep::Iva3, ColonnaRiep::Imp3, ColonnaRiep::Tax3},
+                                     {ColonnaRiep::Iva4, ColonnaRiep::Imp4, ColonnaRiep::Tax4}};
+      for (int n = 0; n < 4; ++n) {
+        metti(iva[n][0], QStringLiteral("IVA %1").arg(n + 1));
+        metti(iva[n][1], QStringLiteral("Imp. %1").arg(n + 1));
+        metti(iva[n][2], QStringLiteral("Tax %1").arg(n + 1));
+      }
+    }
+  };
+  const auto incassi = [&]() {
+    if (c.Incassi)
+      metti(ColonnaRiep::Incasso, vendita ? QStringLiteral("Incasso") : QStringLiteral("Pagamento"));
+    metti(ColonnaRiep::DataRif, dataRif);
+    if (c.Incassi) {
+      metti(ColonnaRiep::Incassato, QStringLiteral("Incassato"));
+      metti(ColonnaRiep::Residuo,
+            vendita ? QStringLiteral("da Incassare") : QStringLiteral("da Pagare"));
+      metti(ColonnaRiep::Progressivo, QStringLiteral("Progressivo"));
+    }
+  };
+  const QString fasi = FasiLavorazione == 3 ? QStringLiteral("Liqu") : QStringLiteral("Fasi");
+  const QString elettronico = vendita ? QStringLiteral("Documento Elettronico") : QString();
+  if (c.LayoutSdi) {
+    // The exchange-system data first, then the document's own values.
+    metti(ColonnaRiep::Progr, QStringLiteral("Progr."));
+    if (tipo == 1) metti(ColonnaRiep::StatoFE, QStringLiteral("Stato FE"));
+    metti(ColonnaRiep::DataEmissioneSdi, QStringLiteral("Data emissione (SdI)"));
+    metti(ColonnaRiep::NumeroSdi, QStringLiteral("Numero (SdI)"));
+    metti(ColonnaRiep::ConsegnaSdi, QStringLiteral("Consegna (SdI)"));
+    metti(ColonnaRiep::DataConsSdi, QStringLiteral("Data Cons (SdI)"));
+    metti(ColonnaRiep::Nome, QStringLiteral("Nome"));
+    metti(ColonnaRiep::TipoDocSdi, QStringLiteral("Tipo doc (SdI)"));
+    metti(ColonnaRiep::DocElettronico, elettronico);
+    metti(ColonnaRiep::DocConservare, QStringLiteral("Documento da Conservare"));
+    metti(ColonnaRiep::FileSdi, QStringLiteral("Sdi/file (SdI)"));
+    metti(ColonnaRiep::TipoFatSdi, QStringLiteral("Tipo fat (SdI)"));
+    metti(ColonnaRiep::IdentificativoSdi, QStringLiteral("Identificativo (SdI)"));
+    metti(ColonnaRiep::ImponibileSdi, QStringLiteral("Imponibile (SdI)"));
+    metti(ColonnaRiep::ImpostaSdi, QStringLiteral("Imposta (SdI)"));
+    metti(ColonnaRiep::Citta, QString::fromUtf8("Città"));
+    metti(ColonnaRiep::Indirizzo, QStringLiteral("Indirizzo"));
+    metti(ColonnaRiep::Cap, QStringLiteral("CAP"));
+    metti(ColonnaRiep::Provincia, QStringLiteral("Pr"));
+    metti(ColonnaRiep::Zona, QStringLiteral("Zona"));
+    metti(ColonnaRiep::Data, QStringLiteral("Data"));
+    metti(ColonnaRiep::Numero, numero);
+    metti(ColonnaRiep::Uscita, QStringLiteral("Stato"));
+    metti(ColonnaRiep::Segno1, segno1);
+    metti(ColonnaRiep::Segno2, segno2);
+    metti(ColonnaRiep::Imponibile, QStringLiteral("Imponibile"));
+    metti(ColonnaRiep::Imposta, QStringLiteral("Imposta"));
+    metti(ColonnaRiep::Totale, QStringLiteral("Totale"));
+    // The position of "File XML" is left out: it would get neither header nor values.
+    if (fatture) metti(ColonnaRiep::FE, QStringLiteral("FE"));
+    if (FasiLavorazione > 0) metti(ColonnaRiep::Fasi, fasi);
+    metti(ColonnaRiep::PartitaIva, QStringLiteral("Partita IVA"));
+    metti(ColonnaRiep::CodiceFiscale, QStringLiteral("Codice Fiscale"));
+    metti(ColonnaRiep::FasiFA, QStringLiteral("F.A."));
+    metti(ColonnaRiep::TipoDoc, QStringLiteral("Tipo Doc."));
+    incassi();
+    coda();
+    return c;
+  }
   metti(ColonnaRiep::Progr, QStringLiteral("Progr."));
   metti(ColonnaRiep::Data, QStringLiteral("Data"));
   metti(ColonnaRiep::Numero, numero);
@@ -139,56 +244,34 @@ SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva) {
   }
   if (fatture) metti(ColonnaRiep::FE, QStringLiteral("FE"));
   if (FasiLavorazione > 0)
-    metti(ColonnaRiep::Fasi,
-          FasiLavorazione == 3 ? QStringLiteral("Liqu") : QStringLiteral("Fasi"));
+    metti(ColonnaRiep::Fasi, fasi);
   if (tipo != 5 && !modoFE) {
-    metti(ColonnaRiep::NomeDest, QStringLiteral("Nome Dest. Merce"));
-    metti(ColonnaRiep::IndDest, QStringLiteral("Ind. Dest. Merce"));
-    metti(ColonnaRiep::CittaDest, QString::fromUtf8("Città Dest. Merce"));
+    // The labels the type's parameters give the goods destination's fields, when set.
+    metti(ColonnaRiep::NomeDest,
+          TestoODefault(TestoDestinazione2.trimmed(), QStringLiteral("Nome Dest. Merce")));
+    metti(ColonnaRiep::IndDest,
+          TestoODefault(TestoDestinazione3.trimmed(), QStringLiteral("Ind. Dest. Merce")));
+    metti(ColonnaRiep::CittaDest,
+          TestoODefault(TestoDestinazione4.trimmed(), QString::fromUtf8("Città Dest. Merce")));
   }
   metti(ColonnaRiep::PartitaIva, QStringLiteral("Partita IVA"));
   metti(ColonnaRiep::CodiceFiscale, QStringLiteral("Codice Fiscale"));
   metti(ColonnaRiep::Citta, QString::fromUtf8("Città"));
-  if (!modoFE) {
+  if (modoFE) {
+    // The e-invoice files: the phases done, the electronic document (issued invoices only)
+    // and the document to preserve.
+    metti(ColonnaRiep::FasiFA, QStringLiteral("F.A."));
+    metti(ColonnaRiep::DocElettronico, elettronico);
+    metti(ColonnaRiep::DocConservare, QStringLiteral("Documento da Conservare"));
+  } else {
     // One column per additional header field in use, headed by the field's name.
     c.CampiAggiuntivi = CampiAggiuntiviUsati();
     for (std::size_t k = 0; k < c.CampiAggiuntivi.size(); ++k)
       metti(ColonnaCampoAggiuntivo(static_cast<int>(k)), TestoDomanda(c.CampiAggiuntivi[k]).trimmed());
   }
   metti(ColonnaRiep::TipoDoc, QStringLiteral("Tipo Doc."));
-  if (c.Incassi)
-    metti(ColonnaRiep::Incasso, vendita ? QStringLiteral("Incasso") : QStringLiteral("Pagamento"));
-  metti(ColonnaRiep::DataRif, dataRif);
-  if (c.Incassi) {
-    metti(ColonnaRiep::Incassato, QStringLiteral("Incassato"));
-    metti(ColonnaRiep::Residuo,
-          vendita ? QStringLiteral("da Incassare") : QStringLiteral("da Pagare"));
-    metti(ColonnaRiep::Progressivo, QStringLiteral("Progressivo"));
-  }
-  if (c.Ritenute) {
-    metti(ColonnaRiep::RitAcc, QStringLiteral("Rit.Acc."));
-    metti(ColonnaRiep::Contributi, QStringLiteral("Contrib."));
-  }
-  metti(ColonnaRiep::Peso, QStringLiteral("Peso"));
-  metti(ColonnaRiep::Omaggi, QStringLiteral("Omaggi"));
-  metti(ColonnaRiep::Scadenze, QStringLiteral("Scadenze"));
-  metti(ColonnaRiep::InsUtente, QStringLiteral("Ins.Utente"));
-  metti(ColonnaRiep::ModUtente, QStringLiteral("Mod.Utente"));
-  metti(ColonnaRiep::Bollettario, QStringLiteral("/B"));
-  metti(ColonnaRiep::NumeroAnno, QStringLiteral("N/anno"));
-  if (rigaPerIva) {
-    metti(ColonnaRiep::Iva, QStringLiteral("IVA"));
-  } else {
-    const ColonnaRiep iva[4][3] = {{ColonnaRiep::Iva1, ColonnaRiep::Imp1, ColonnaRiep::Tax1},
-                                   {ColonnaRiep::Iva2, ColonnaRiep::Imp2, ColonnaRiep::Tax2},
-                                   {ColonnaRiep::Iva3, ColonnaRiep::Imp3, ColonnaRiep::Tax3},
-                                   {ColonnaRiep::Iva4, ColonnaRiep::Imp4, ColonnaRiep::Tax4}};
-    for (int n = 0; n < 4; ++n) {
-      metti(iva[n][0], QStringLiteral("IVA %1").arg(n + 1));
-      metti(iva[n][1], QStringLiteral("Imp. %1").arg(n + 1));
-      metti(iva[n][2], QStringLiteral("Tax %1").arg(n + 1));
-    }
-  }
+  incassi();
+  coda();
   metti(ColonnaRiep::Indirizzo, QStringLiteral("Indirizzo"));
   metti(ColonnaRiep::Cap, QStringLiteral("CAP"));
   metti(ColonnaRiep::Provincia, QStringLiteral("Pr"));
@@ -224,6 +307,14 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   if (!t.sDati_SdI.isEmpty()) {
     const QString marcatore = t.sDati_SdI.section(u'|', 0, 0);
     if (marcatore.isEmpty() || marcatore == QLatin1String("^1")) {
+      const auto campo = [&t](int n) { return t.sDati_SdI.section(u'|', n, n); };
+      r.TipoFatSdi = campo(1);
+      r.TipoDocSdi = campo(2);
+      r.NumeroSdi = campo(3);
+      r.DataEmissioneSdi = campo(4);
+      r.IdentificativoSdi = campo(5);
+      r.ImponibileSdi = campo(6);
+      r.ImpostaSdi = campo(7);
       r.FileSdi = t.sDati_SdI.section(u'|', 8, 8);
       r.ConsegnaSdi = t.sDati_SdI.section(u'|', 9, 9);
       r.DataConsSdi = t.sDati_SdI.section(u'|', 10, 10);
@@ -248,6 +339,19 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
   r.Contributi = s * t.TotaleContrb;
   r.Peso = s * t.TotalePeso;
   r.Omaggi = t.TotaleOmaggio;
+  {
+    // Headers of the old layout (up to 2018) kept the levy's data in other fields.
+    Rec_TestFatt2v conai = t;
+    ConvertiConaiPre2019(conai);
+    const double perc = conai.PercEsenzCONAI;
+    r.ConaiScritto = perc < 100.01;
+    r.PercEsConai = perc;
+    r.ConaiContributo = s * conai.SPEVARIE;
+    if (perc > 99.999 && perc < 100.001)
+      r.ConaiLordo = conai.TotLordoCONAI;
+    else if (1.0 - perc / 100.0 != 0.0)
+      r.ConaiLordo = r.ConaiContributo / (1.0 - perc / 100.0);
+  }
   r.TotaleMerce = t.TotaleMerce;
   r.NomeDest = t.DestMercNom;
   r.IndDest = t.DestMercInd;
@@ -385,6 +489,26 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return r.ConsegnaSdi;
     case ColonnaRiep::DataConsSdi:
       return r.DataConsSdi;
+    case ColonnaRiep::FasiFA:
+      return r.FasiFA;
+    case ColonnaRiep::TipoFatSdi:
+      return r.TipoFatSdi;
+    case ColonnaRiep::TipoDocSdi:
+      return r.TipoDocSdi;
+    case ColonnaRiep::NumeroSdi:
+      return r.NumeroSdi;
+    case ColonnaRiep::DataEmissioneSdi:
+      return r.DataEmissioneSdi;
+    case ColonnaRiep::IdentificativoSdi:
+      return r.IdentificativoSdi;
+    case ColonnaRiep::ImponibileSdi:
+      return r.ImponibileSdi;
+    case ColonnaRiep::ImpostaSdi:
+      return r.ImpostaSdi;
+    case ColonnaRiep::DocElettronico:
+      return r.FileElettronico;
+    case ColonnaRiep::DocConservare:
+      return r.FileConservare;
     case ColonnaRiep::Incasso:
       return r.TipoIncasso;
     case ColonnaRiep::DataRif:
@@ -408,6 +532,24 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return FormattaNumero(CodFormatoQuantita, true, r.Peso);
     case ColonnaRiep::Omaggi:
       return Importo(r.Omaggi);
+    case ColonnaRiep::PercEsConai: {
+      QString testo;
+      if (r.ConaiScritto && r.PercEsConai != 0.0) PercentualeTesto(true, testo, 100, r.PercEsConai);
+      return testo;
+    }
+    case ColonnaRiep::PesoEsConai:
+      return r.ConaiScritto ? FormattaNumero(CodFormatoQuantita, true, r.PercEsConai / 100.0 * r.Peso)
+                            : QString();
+    case ColonnaRiep::PesoAssConai:
+      return r.ConaiScritto
+                 ? FormattaNumero(CodFormatoQuantita, true, r.Peso - r.PercEsConai / 100.0 * r.Peso)
+                 : QString();
+    case ColonnaRiep::TotConai:
+      return r.ConaiScritto ? Importo(r.ConaiLordo) : QString();
+    case ColonnaRiep::ConaiEsente:
+      return r.ConaiScritto ? Importo(r.ConaiLordo - r.ConaiContributo) : QString();
+    case ColonnaRiep::Conai:
+      return r.ConaiScritto ? Importo(r.ConaiContributo) : QString();
     case ColonnaRiep::Scadenze: {
       Rec_TestFatt2v t;
       t.sScadDoc = r.ScadenzeMemorizzate;
@@ -465,6 +607,60 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     return Importo(r.ImposteIva[n]);
   }
   return QString();
+}
+
+QString VerificaFileFE(QString& lista, bool elettronico, const QString& cartella,
+                       ContatoriFileFE* contatori) {
+  QString nome = CampoSuccessivo(lista);
+  if (nome.trimmed().isEmpty()) return nome;
+  const bool trovato = !cartella.isEmpty() && platform::EsisteFile(PercorsoInCartella(cartella, nome.trimmed()));
+  if (!trovato) {
+    if (contatori != nullptr) ++contatori->mancanti;
+    return QString::fromLatin1(TestoFileNonTrovato);
+  }
+  if (contatori != nullptr) ++(elettronico ? contatori->elettronici : contatori->conservare);
+  return nome;
+}
+
+QString ElencoFileFE(const Documento& doc) {
+  if (!DocDiVendita(doc.Tipo)) return TestoFasiAcq(doc);
+  // The phase record of the issued invoice, read without touching the current document; a
+  // record that cannot be read counts as no phase done.
+  RecFasiDocXml f;
+  QStringList righe;
+  const QString percorso = NomeFileFasiDoc(doc, CartellaAnnoFE(doc.Anno));
+  if (platform::EsisteFile(percorso) && platform::LeggiRigheTesto(percorso, righe))
+    LeggiRigheFasiDocXml(righe, CanaleTrasmissioneFe, f);
+  if (!FeFirmaDigitaleOk && TestoVuoto(f.fileFirmato) && !TestoVuoto(f.fileXml)) {
+    // Without the signature the XML itself is the file that goes out.
+    f.fase2 = true;
+    f.fileFirmato = f.fileXml;
+  }
+  if (!FeConservazioneOk) f.fase5 = false;
+  QStringList fatte;
+  const bool fasi[] = {f.fase1, f.fase2, f.fase3, f.fase4, f.fase5};
+  for (int i = 0; i < 5; ++i)
+    if (fasi[i]) fatte << QString::number(i + 1);
+  return FormattaCampo(fatte.join(QLatin1Char('-'))) + FormattaCampo(f.fileXml) +
+         FormattaCampo(f.fileFirmato);
+}
+
+bool ScriviFileFERiga(RigaRiepilogo& r, int tipo, int modo, int sottoModo, const QString& elenco,
+                      const QString& cartella, const QString& nfXml, ContatoriFileFE* contatori,
+                      QString& nuovoNome) {
+  QString lista = elenco;
+  r.FasiFA = CampoSuccessivo(lista);
+  r.FileElettronico = VerificaFileFE(lista, true, cartella, contatori);
+  r.FileConservare = VerificaFileFE(lista, false, cartella, contatori);
+  if (modo != RiepilogoElettronici || sottoModo != 0) return false;
+  // The file found gives the header back its XML file name (without folder and extension).
+  const QString file = (DocDiVendita(tipo) ? r.FileElettronico : r.FileConservare).trimmed();
+  if (file.isEmpty() || file == QLatin1String(TestoFileNonTrovato)) return false;
+  const QString nome = NomeFileStampabile(file);
+  if (nome.isEmpty() || nome == nfXml) return false;
+  nuovoNome = nome;
+  r.FileXml = nome;
+  return true;
 }
 
 namespace {
@@ -566,6 +762,18 @@ class RigheDaTestate : public LettoreTestateElenco {
     if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
       base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
     for (const int n : campiAggiuntivi_) base.Aggiuntivi << t.RISPOSTE3[n].trimmed();
+    if (modoFE_) {
+      Documento doc;
+      doc.Tipo = tipo_;
+      doc.Anno = e.Anno;
+      doc.Bollettario = e.Bollettario;
+      doc.Numero = e.NumDoc;
+      doc.Testata = TestataDocAttiva;
+      QString nuovoNome;
+      if (ScriviFileFERiga(base, tipo_, modo_, SottoModoFE, ElencoFileFE(doc),
+                           CartellaAnnoFE(e.Anno), t.nf_Xml, &file, nuovoNome))
+        nomiXml.push_back({e.Bollettario, e.Anno, e.NumDoc, nuovoNome});
+    }
     const std::size_t inizio = righe.size();
     AccodaRigheDocumento(base, t, o_.RiepIvaOk, righe);
     pezzi.push_back({e.Bollettario, e.Anno, e.NumDoc, inizio, righe.size() - inizio});
@@ -579,9 +787,17 @@ class RigheDaTestate : public LettoreTestateElenco {
   std::vector<LibroSaltato> saltati;
   std::map<std::pair<int, int>, int> letti;  // headers handed over, by series and year
   bool documentiTrovati = false;
+  // The e-invoice files counted, and the headers whose XML file name is to be given back.
+  ContatoriFileFE file;
+  struct NomeXml {
+    int serie, anno, numero;
+    QString nome;
+  };
+  std::vector<NomeXml> nomiXml;
 
  private:
   int tipo_, modo_;
+  bool modoFE_ = modo_ == RiepilogoElettronici || modo_ == RiepilogoContabilizzaFE;
   const SceltaRiepilogo& s_;
   const OpzioniRiepilogo& o_;
   std::vector<int> campiAggiuntivi_;
@@ -658,6 +874,30 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
     for (std::size_t k = 0; k < p.conta; ++k)
       esito.righe.push_back(std::move(lettore.righe[p.inizio + k]));
   }
+  // The headers whose XML file name came back from their files, stored once the books are
+  // closed; a header that cannot be stored keeps its old name and the user is told.
+  for (const RigheDaTestate::NomeXml& n : lettore.nomiXml) {
+    const int esitoScrittura = ModificaTestataRiepilogo(
+        tipo, n.anno, n.serie, n.numero, [&n](Rec_TestFatt2v& t) {
+          if (t.nf_Xml == n.nome) return false;
+          t.nf_Xml = n.nome;
+          return true;
+        });
+    if (esitoScrittura < 0)
+      esito.avvisi << QStringLiteral("Nome del file XML non aggiornato: ") + TitoloArchivioDoc(tipo) +
+                          QStringLiteral(" N.") + QString::number(n.numero) + u'/' +
+                          LetteraBollettario(n.serie) + u'-' + QString::number(n.anno);
+  }
+  esito.file = lettore.file;
+  if (FeConservazioneOk && esito.file.mancanti > 0) {
+    const QString cartella = CartellaAnnoFE(s.AnnoA);
+    esito.avvisi << (esito.file.mancanti == 1
+                         ? QStringLiteral("Vi è un Documento Elettronico non presente nella cartella: ") +
+                               cartella
+                         : QStringLiteral("Vi sono ") + QString::number(esito.file.mancanti) +
+                               QStringLiteral(" Documenti Elettronici non presenti nella cartella: ") +
+                               cartella);
+  }
   TestataDocAttiva = testataChiamante;
   return esito;
 }
@@ -681,6 +921,15 @@ TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepil
     if (c.Ritenute) {
       ritenuta = Centesimi(r.RitAcc);
       contributi = Centesimi(r.Contributi);
+    } else if (c.Conai && r.ConaiScritto) {
+      contributi = Centesimi(r.ConaiContributo);
+      if (c.ConaiDettaglio) {
+        const double esente = r.PercEsConai / 100.0 * r.Peso;
+        t.PesoEsente += esente;
+        t.PesoAssoggettato += r.Peso - esente;
+        t.ConaiLordo += Centesimi(r.ConaiLordo);
+        t.ConaiEsente += Centesimi(r.ConaiLordo - r.ConaiContributo);
+      }
     }
     t.Peso += r.Peso;
     if (r.Mese >= 1 && r.Mese <= 12) {
@@ -721,6 +970,32 @@ QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome) {
   return QString();
 }
 
+namespace {
+
+// A label and its value joined by a blank; nothing when the value is blank.
+QString CoppiaTotali(const QString& etichetta, const QString& valore) {
+  return valore.isEmpty() ? QString() : etichetta + u' ' + valore;
+}
+
+}  // namespace
+
+QString TestoPesoTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
+  const auto peso = [](double x) { return FormattaNumero(CodFormatoQuantita, true, x); };
+  if (!c.ConaiDettaglio) return CoppiaTotali(QStringLiteral("Peso Totale "), peso(t.Peso));
+  return CoppiaTotali(QStringLiteral("Peso ="), peso(t.Peso)) + QString(8, u' ') +
+         CoppiaTotali(QStringLiteral("CONAI: Esente ="), peso(t.PesoEsente)) + QString(4, u' ') +
+         CoppiaTotali(QStringLiteral("Assoggettato ="), peso(t.PesoAssoggettato));
+}
+
+QString TestoConaiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
+  if (!c.ConaiDettaglio) return QString();
+  return CoppiaTotali(QStringLiteral("CONAI: Importo ="), Importo(Centesimi(t.ConaiLordo))) +
+         QString(4, u' ') +
+         CoppiaTotali(QStringLiteral("Esente ="), Importo(Centesimi(t.ConaiEsente))) +
+         QString(4, u' ') +
+         CoppiaTotali(QStringLiteral("Contributo ="), Importo(Centesimi(t.CM + t.CU)));
+}
+
 AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori) {
   AnalisiRiepilogo a;
   const int mesi = divisi == 1 ? 3 : divisi == 2 ? 6 : 1;
@@ -749,9 +1024,19 @@ AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori
   return a;
 }
 
-QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
+QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
+                   const ContatoriFileFE& file) {
   const QString n = QString::number(t.Documenti);
   QString riga;
+  if (c.Modo == RiepilogoElettronici || c.Modo == RiepilogoContabilizzaFE) {
+    riga = QStringLiteral("Totali: (") + n + QStringLiteral(" doc)");
+    if (DocDiVendita(c.Tipo)) riga += QStringLiteral("      FE=") + QString::number(file.elettronici);
+    riga += QStringLiteral("      da Conservare=") + QString::number(file.conservare);
+    if (file.mancanti > 0)
+      riga += QStringLiteral("   >>> Non Trovati ") + QString::number(file.mancanti) +
+              QStringLiteral(" <<<");
+    return riga;
+  }
   if (c.Modo == RiepilogoIncassi) {
     riga = c.Intestazioni.value(c.Posizione(ColonnaRiep::Residuo)) + QStringLiteral(": (") + n +
            QStringLiteral(" doc)         Imp  ") +
@@ -763,6 +1048,11 @@ QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
            TestoEtichettaTotali(t, QStringLiteral("Label12")) + QStringLiteral("         IVA  ") +
            TestoEtichettaTotali(t, QStringLiteral("Label13")) + QStringLiteral("         Tot  ") +
            TestoEtichettaTotali(t, QStringLiteral("Label14"));
+  }
+  if (c.Conai) {
+    const QString k = TestoEtichettaTotali(
+        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_c3") : QStringLiteral("Label_c4"));
+    if (!k.isEmpty()) riga += QStringLiteral("        Quote CONAI  ") + k;
   }
   if (c.Ritenute) {
     const QString r = TestoEtichettaTotali(
@@ -854,6 +1144,15 @@ void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso) {
   std::stable_sort(righe.begin(), righe.end(), [&](const RigaRiepilogo& a, const RigaRiepilogo& b) {
     return inverso ? chiave(b) < chiave(a) : chiave(a) < chiave(b);
   });
+}
+
+QString NomeFileFERiga(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
+  if (c.Posizione(ColonnaRiep::FileXml) > 0) return r.FileXml.trimmed();
+  const QString nome =
+      (DocDiVendita(c.Tipo) ? TestoCellaRiepilogo(c, ColonnaRiep::DocElettronico, r)
+                            : TestoCellaRiepilogo(c, ColonnaRiep::DocConservare, r))
+          .trimmed();
+  return nome == QLatin1String(TestoFileNonTrovato) ? QString() : nome;
 }
 
 QList<QStringList> ElencoRiepilogoPerPec(const SchemaColonneRiep& c,

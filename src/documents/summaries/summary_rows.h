@@ -4,6 +4,7 @@
 // row taken from a document header, the loading pass over the chosen books and the totals.
 // The rows are plain values; the window's grid asks a row's cell texts as it paints them.
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/summaries/summary_options.h"
 
@@ -45,6 +46,12 @@ enum class ColonnaRiep {
   RitAcc,
   Contributi,
   Peso,
+  PercEsConai,
+  PesoEsConai,
+  PesoAssConai,
+  TotConai,
+  ConaiEsente,
+  Conai,
   Omaggi,
   Scadenze,
   InsUtente,
@@ -77,6 +84,19 @@ enum class ColonnaRiep {
   DataConsSdi,
   ConsegnaSdi,
   FileSdi,
+  // The e-invoice files of the electronic-document modes: the phases done, the electronic
+  // document and the document to preserve.
+  FasiFA,
+  DocElettronico,
+  DocConservare,
+  // The rest of the exchange-system data, shown by the summary with the exchange-system data.
+  TipoFatSdi,
+  TipoDocSdi,
+  NumeroSdi,
+  DataEmissioneSdi,
+  IdentificativoSdi,
+  ImponibileSdi,
+  ImpostaSdi,
   // The additional header fields in use: Aggiuntiva1 + k is the k-th of them (k from 0).
   Aggiuntiva1,
 };
@@ -94,7 +114,10 @@ struct SchemaColonneRiep {
   int Modo = RiepilogoDocumenti;
   bool Incassi = false;           // collection columns (types 1 and 5)
   bool Ritenute = false;          // withholding columns
+  bool Conai = false;             // packaging-levy (CONAI) columns
+  bool ConaiDettaglio = false;    // with the exemption detail
   bool RigaPerIva = false;        // one row per VAT rate
+  bool LayoutSdi = false;         // the electronic-document summary with the exchange-system data
   std::vector<ColonnaRiep> Tipi;  // position 1.. (index 0 unused)
   std::vector<int> CampiAggiuntivi;  // the field number of each additional column, in order
   QStringList Intestazioni;       // position 0..
@@ -103,7 +126,8 @@ struct SchemaColonneRiep {
   int Conta() const { return static_cast<int>(Intestazioni.size()); }
 };
 
-// The columns of a type and mode, as the options and the type parameters ask.
+// The columns of a type and mode, as the options and the type parameters ask; the sub-mode
+// of the electronic-document summary (SottoModoFE) picks the exchange-system data layout.
 SchemaColonneRiep ImpostaColonneRiepilogo(int tipo, int modo, bool rigaPerIva);
 
 // One summary row: the document it lists and the header values the columns show.
@@ -124,6 +148,10 @@ struct RigaRiepilogo {
   // "Sdi/file (SdI)", "Consegna (SdI)" and "Data Cons (SdI)": fields 9 to 11 of the stored
   // exchange-system data.
   QString FileSdi, ConsegnaSdi, DataConsSdi;
+  // Fields 1 to 7 of the same data: invoice kind, document kind, number, date of issue,
+  // identifier, taxable amount and tax as the exchange system gave them.
+  QString TipoFatSdi, TipoDocSdi, NumeroSdi, DataEmissioneSdi, IdentificativoSdi, ImponibileSdi,
+      ImpostaSdi;
   bool NotaCredito = false;
   QString Nome;
   double Imponibile = 0, Imposta = 0, Totale = 0;
@@ -134,6 +162,10 @@ struct RigaRiepilogo {
   int IncG = 0, IncM = 0, IncA = 0;
   int RgG = 0, RgM = 0, RgA = 0;
   double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
+  // The packaging levy: written only for an exemption below 100.01%; the exemption %, the
+  // gross levy and the levy charged (signed).
+  bool ConaiScritto = false;
+  double PercEsConai = 0, ConaiLordo = 0, ConaiContributo = 0;
   QString NomeDest, IndDest, CittaDest, PartitaIva, CodiceFiscale, Citta, Indirizzo, Cap, Provincia,
       Zona, NomeDoc, FileXml, Trasferito;
   int SottoTipoDoc = 0;  // 10 deferred, 11 immediate invoice, else 0
@@ -148,6 +180,9 @@ struct RigaRiepilogo {
   std::array<double, 5> AliquoteIva{};  // [1..4]
   std::array<double, 5> ImponibiliIva{};
   std::array<double, 5> ImposteIva{};
+  // The e-invoice phase list of the electronic-document modes: the phases done ("1-2-3"), and
+  // the electronic and the preservation file names ("<<< Non trovato >>>" when missing).
+  QString FasiFA, FileElettronico, FileConservare;
   QString ColoreCampo;     // the type's colour field of the header (additional data)
   // The answers of the additional header fields in use (CampiAggiuntiviUsati), in order.
   QStringList Aggiuntivi;
@@ -167,6 +202,11 @@ void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bo
 // The text of a cell as the summary shows it.
 QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r);
 
+// The e-invoice file name of a row: its "File XML" when the summary shows that column, else
+// its electronic document (sales) or document to preserve (purchases); trimmed, and empty
+// when the file was not found.
+QString NomeFileFERiga(const SchemaColonneRiep& c, const RigaRiepilogo& r);
+
 // The list the certified-mail reader works on (row 0 the titles): for each row shown, its
 // number, date, printed number, e-invoice state, file name, delivery date and exchange-system
 // identifier (from the header's exchange-system data, whether or not the summary shows them)
@@ -180,10 +220,34 @@ bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRi
 
 // The loading pass over the chosen series and years: the rows in list order, and a warning
 // for every book that could not be read (type, series and year named).
+// The e-invoice files counted while a summary of the electronic-document modes loads.
+struct ContatoriFileFE {
+  int elettronici = 0;
+  int conservare = 0;
+  int mancanti = 0;
+};
+inline constexpr const char* TestoFileNonTrovato = "<<< Non trovato >>>";
+// The next "|" field of lista, taken off it, as a file name: "<<< Non trovato >>>" when it is
+// not blank and no file of that name is in cartella. With contatori (while loading) a missing
+// file is counted, and a found one as electronic (elettronico) or to preserve.
+QString VerificaFileFE(QString& lista, bool elettronico, const QString& cartella,
+                       ContatoriFileFE* contatori);
+// The e-invoice phase list ("phases|electronic file|file to preserve|") of a listed document:
+// the phase record of an issued invoice, or the record of an acquired one (purchase types).
+QString ElencoFileFE(const Documento& doc);
+// Puts the three e-invoice file cells of a row from its document's phase list. In the
+// dispatch sub-mode of the electronic-document summary, a found file gives the header's XML
+// file name back (its name without folder and extension): true when nf_Xml must change, with
+// the new name in nuovoNome.
+bool ScriviFileFERiga(RigaRiepilogo& r, int tipo, int modo, int sottoModo, const QString& elenco,
+                      const QString& cartella, const QString& nfXml, ContatoriFileFE* contatori,
+                      QString& nuovoNome);
+
 struct RisultatoCaricamento {
   std::vector<RigaRiepilogo> righe;
   QStringList avvisi;
   bool documentiTrovati = false;
+  ContatoriFileFE file;  // the electronic-document modes only
 };
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
                                      const OpzioniRiepilogo& o);
@@ -192,6 +256,8 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
 struct TotaliRiepilogo {
   double IM = 0, IU = 0, TM = 0, TU = 0, DM = 0, DU = 0, RM = 0, RU = 0, CM = 0, CU = 0, AU = 0;
   double Peso = 0;
+  // With the CONAI detail columns: exempt and liable weight, gross and exempt levy.
+  double PesoEsente = 0, PesoAssoggettato = 0, ConaiLordo = 0, ConaiEsente = 0;
   std::array<std::array<double, 13>, 3> Mesi{};  // taxable, tax, total per month 1..12
   int Documenti = 0;
   bool Errore = false;
@@ -199,9 +265,16 @@ struct TotaliRiepilogo {
 // Also sets every row's running residue ("Progressivo").
 TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepilogo>& righe);
 // The line under the grid: "Totali: (n doc)  Imp ... IVA ... Tot ...".
-QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
+// In the electronic-document modes the line gives the e-invoice files counted by the last
+// load; missing tells whether some were not found (the line is then shown in red).
+QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
+                   const ContatoriFileFE& file = {});
 // The texts of the "Totali" page labels by name (Label6 ... Label14).
 QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
+
+// The weight and CONAI lines of the "Totali" page (Label_TotPeso, Label_TotQtaConai).
+QString TestoPesoTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
+QString TestoConaiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);
 
 // The analysis grid of the "Totali" page: the headers of the periods (divisi 0 months, 1
 // quarters, 2 half-years) and, for taxable, tax and total, the value of each period (valori 0

@@ -44,10 +44,12 @@ std::vector<RigaParametri> Tracciato(ImpostazioniRiepilogo& i, QString& versione
 }  // namespace
 
 QString NomeFileImpostazioniRiepilogo(int tipo, QChar serie, int modo, bool ritenute,
-                                      bool rigaPerIva) {
+                                      bool rigaPerIva, bool conai, bool conaiDettaglio) {
   QString nome =
       QStringLiteral("Pst__") + QString::number(tipo) + serie + u'_' + QString::number(modo);
   if (ritenute) nome += QStringLiteral("_R");
+  if (conai) nome += QStringLiteral("_C");
+  if (conaiDettaglio) nome += QStringLiteral("_E");
   if (rigaPerIva) nome += QStringLiteral("_I");
   return PercorsoFileAzienda(nome, QStringLiteral("dat"));
 }

@@ -33,10 +33,12 @@ struct ImpostazioniRiepilogo {
   bool BasePeso = false;              // RadioButton2_Peso
 };
 
-// "Pst__" + type + series letter + "_" + mode, then "_R" with the withholding columns, "_I"
+// "Pst__" + type + series letter + "_" + mode, then "_R" with the withholding columns, "_C"
+// with the CONAI columns, "_E" with their exemption detail, "_I"
 // with one row per VAT rate, in the company's settings folder with the company suffix.
 QString NomeFileImpostazioniRiepilogo(int tipo, QChar serie, int modo, bool ritenute,
-                                      bool rigaPerIva);
+                                      bool rigaPerIva, bool conai = false,
+                                      bool conaiDettaglio = false);
 // The settings file's bare name (no folder, no extension).
 QString NomeImpostazioniRiepilogo(const QString& file);
 

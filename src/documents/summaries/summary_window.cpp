@@ -17,7 +17,11 @@
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
 #include "einvoice/mailbox/pec_reader_window.h"
+#include "einvoice/viewer/document_viewer.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -32,6 +36,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
@@ -121,6 +126,12 @@ ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
     case ColonnaRiep::RitAcc:
     case ColonnaRiep::Contributi:
     case ColonnaRiep::Peso:
+    case ColonnaRiep::PercEsConai:
+    case ColonnaRiep::PesoEsConai:
+    case ColonnaRiep::PesoAssConai:
+    case ColonnaRiep::TotConai:
+    case ColonnaRiep::ConaiEsente:
+    case ColonnaRiep::Conai:
     case ColonnaRiep::TotMerce:
     case ColonnaRiep::PercProvv:
     case ColonnaRiep::Provvigione:
@@ -148,7 +159,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
   fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
       tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
-      colonne_.Ritenute, OpzioniRiep.RiepIvaOk);
+      colonne_.Ritenute, OpzioniRiep.RiepIvaOk, colonne_.Conai, colonne_.ConaiDettaglio);
   if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici) {
     LeggiImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
     if (impostazioni_.OrdinePersonalizzato)
@@ -212,6 +223,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     l->setMinimumWidth(110);
     griglia->addWidget(l, e.riga, e.colonna);
   }
+  // The weight and, with the CONAI detail, the packaging levy's totals.
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotPeso"), 6, 0, 1, 4);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotQtaConai"), 7, 0, 1, 4);
   JvSg3 = platform::CreaGriglia(pagTotali, "JvSg3", 13, 4, 1);
   JvSg3->ImpostaCella(0, 1, QStringLiteral("Imponibile + non"));
   JvSg3->ImpostaCella(0, 2, QStringLiteral("Imposta"));
@@ -311,6 +325,13 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_VisDoc =
       CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
   Button_Nasc = CreaControllo<QPushButton>(this, "Button_Nasc", QStringLiteral("Nascondi riga"));
+  Button_Cart = CreaControllo<QPushButton>(this, "Button_Cart", QStringLiteral("Cartella"));
+  Button_Cart->setToolTip(QStringLiteral("Apre la cartella associata al documento"));
+  // The fixed reference date the program works on, when it does not use the computer's.
+  Label_Oggi1 = CreaControllo<QLabel>(this, "Label_Oggi1");
+  Label_Oggi1->setToolTip(
+      QStringLiteral("Data impostata nel programma utilizzata come data di default"));
+  Label_Oggi1->hide();
   // What a double click on a row does.
   Label_2clic = CreaControllo<QLabel>(this, "Label_2clic",
                                       QStringLiteral("Con il doppio clic del mosue effettuare:"));
@@ -321,10 +342,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       this, "RadioButton_2cPec", InvioSdiPortaleOk ? QStringLiteral("portale") : QStringLiteral("pec"));
   RadioButton_2cCont =
       CreaControllo<QRadioButton>(this, "RadioButton_2cCont", QStringLiteral("contabilizza"));
+  RadioButton_2cAnt =
+      CreaControllo<QRadioButton>(this, "RadioButton_2cAnt", QStringLiteral("anteprima"));
   // One choice among them, wherever the layout puts them.
   auto* sceltaDoppioClic = new QButtonGroup(this);
   for (QRadioButton* b : {RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
-                          RadioButton_2cPec, RadioButton_2cCont})
+                          RadioButton_2cPec, RadioButton_2cCont, RadioButton_2cAnt})
     sceltaDoppioClic->addButton(b);
   RadioButton_2cVis->setChecked(true);
   Button_Nuovo2 = CreaControllo<QPushButton>(this, "Button_Nuovo2", QStringLiteral("Nuovo doc."));
@@ -425,14 +448,17 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       this,
       {PageControl1,
        LayoutRiga({Label_2clic, RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
-                   RadioButton_2cPec, RadioButton_2cCont, Elastico{}}),
-       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Nasc, Button_Nuovo2,
+                   RadioButton_2cPec, RadioButton_2cCont, RadioButton_2cAnt, Elastico{},
+                   Label_Oggi1}),
+       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Cart, Button_Nasc,
+                   Button_Nuovo2,
                    Elastico{},
                    CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
        LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
                    Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
                    Button_Firma, Button_pec, Button_pecSdi, Button_StDoc, Button_ScarDoc})});
   resize(1100, 640);
+  ImpostaDataRiferimento();
 
   // Cell alignment and colours.
   JvSg1v->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
@@ -452,6 +478,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       default:
         break;
     }
+    if (tipo == ColonnaRiep::PercEsConai) a.allineamento = Qt::AlignHCenter;
     const RigaRiepilogo* r = RigaGriglia(riga);
     if (r == nullptr || a.fissa || a.corrente) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
@@ -464,6 +491,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_Inv, &QPushButton::clicked, this, &TFormRiepil::Button_InvClick);
   connect(Button_Rivis, &QPushButton::clicked, this, &TFormRiepil::Button_RivisClick);
   connect(Button_VisDoc, &QPushButton::clicked, this, &TFormRiepil::Button_VisDocClick);
+  connect(Button_Cart, &QPushButton::clicked, this, &TFormRiepil::Button_CartClick);
   connect(Button_Nasc, &QPushButton::clicked, this, &TFormRiepil::Button_NascClick);
   connect(Button_Nuovo2, &QPushButton::clicked, this, &TFormRiepil::Button_Nuovo2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -583,7 +611,7 @@ StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
     s.Segno1Riga = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
     s.SegniIncassoRiga = s.Segno1Riga || !r->TipoIncasso.isEmpty() || r->ImpIncasso != 0.0 ||
                          !TestoCellaRiepilogo(colonne_, ColonnaRiep::DataRif, *r).isEmpty();
-    s.FileFERiga = !r->FileXml.trimmed().isEmpty();
+    s.FileFERiga = !NomeFileFERiga(colonne_, *r).isEmpty();
   }
   s.FeFirma = FeFirmaDigitaleOk;
   s.FeInvioPec = FeInvioPecOk;
@@ -645,7 +673,9 @@ bool TFormRiepil::AggiornaComandi() {
   RadioButton_2cMail->setVisible(c.RadioButton_2cSt);
   RadioButton_2cPec->setVisible(c.RadioButton_2cPec);
   RadioButton_2cCont->setVisible(c.RadioButton_2cCont);
-  Label_2clic->setVisible(c.RadioButton_2cCont || c.RadioButton_2cVis || c.RadioButton_2cSt);
+  RadioButton_2cAnt->setVisible(c.RadioButton_2cAnt);
+  Label_2clic->setVisible(c.Label_2clic);
+  Button_Cart->setVisible(c.Button_Cart);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
   };
@@ -973,6 +1003,7 @@ void TFormRiepil::CaricaERiepiloga() {
   if (OrdineRiepilogo > 0) OrdinaRighe(righe_, OrdineRiepilogo, false);
   tempiTestate_ = TempiTestate();
   documentiTrovati_ = esito.documentiTrovati;
+  fileFE_ = esito.file;
   mostrate_.clear();
   mostrate_.reserve(righe_.size());
   for (std::size_t i = 0; i < righe_.size(); ++i) mostrate_.push_back(static_cast<int>(i));
@@ -1090,7 +1121,15 @@ void TFormRiepil::MostraTotali() {
   for (const EtichettaTotali& e : kEtichetteTotali)
     if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
       l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
-  Label26a->setText(RigaTotali(colonne_, totali_));
+  if (auto* l = findChild<QLabel*>(QStringLiteral("Label_TotPeso")))
+    l->setText(TestoPesoTotali(colonne_, totali_));
+  if (auto* l = findChild<QLabel*>(QStringLiteral("Label_TotQtaConai")))
+    l->setText(TestoConaiTotali(colonne_, totali_));
+  Label26a->setText(RigaTotali(colonne_, totali_, fileFE_));
+  if (modo_ == RiepilogoElettronici || modo_ == RiepilogoContabilizzaFE)
+    // Red when some e-invoice file was not found, blue otherwise.
+    Label26a->setStyleSheet(fileFE_.mancanti > 0 ? QStringLiteral("color: #FF0000;")
+                                                 : QStringLiteral("color: #0000FF;"));
   const AnalisiRiepilogo analisi = CalcolaAnalisi(totali_, std::max(RadioGroup1->ItemIndex(), 0),
                                                   std::max(RadioGroup2->ItemIndex(), 0));
   platform::ModelloGriglia& m3 = JvSg3->Modello();
@@ -1120,6 +1159,45 @@ void TFormRiepil::Button_VisDocClick() {
   ApriDocumentoRiga(JvSg1v->currentRow());
 }
 
+void TFormRiepil::ApriCartellaRiga(int riga, bool primoFile) {
+  const RigaRiepilogo* r = RigaGriglia(riga);
+  if (r == nullptr || r->Numero <= 0) return;
+  // The folder is named after the document made current, from its printed number.
+  const QString numero = TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed();
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  if (RendiCorrenteRiga(riga) && LeggiDocumento() && AccessoDocumento()) {
+    if (primoFile)
+      ApriPrimoFileArchiviato(numero);
+    else
+      EsploraCartellaArchiviati(numero);
+  }
+  RipristinaContestoDoc(contesto);
+}
+
+void TFormRiepil::Button_CartClick() {
+  ApriCartellaRiga(JvSg1v->currentRow(), false);
+}
+
+void TFormRiepil::AnteprimaFileFE() {
+  const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+  if (r == nullptr) return;
+  QString nome = NomeFileFERiga(colonne_, *r);
+  // The header's file name has no extension: its file is the XML.
+  if (!nome.isEmpty() && !nome.contains(u'.')) nome += QStringLiteral(".xml");
+  // The e-invoice files of a document lie in the year folder of its year; the viewer says
+  // when there is no file.
+  VisualizzaFileFattura(nome.isEmpty() ? QString()
+                                       : PercorsoInCartella(CartellaAnnoFE(r->Anno), nome));
+}
+
+void TFormRiepil::ImpostaDataRiferimento() {
+  const bool dataFissa = modo_ == RiepilogoDocumenti && !DataPcOk && DataRiferimento > 999;
+  Label_Oggi1->setVisible(dataFissa);
+  Label_Oggi1->setText(dataFissa ? DateTimeInQDate(DataRiferimento).toString(QStringLiteral("dd/MM/yyyy"))
+                                 : QString());
+}
+
 void TFormRiepil::JvSg1vDblClick(int riga) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
@@ -1132,8 +1210,14 @@ void TFormRiepil::JvSg1vDblClick(int riga) {
       PagineIncassi->AggiungiRiBaClick();
     } else if (!RadioButton_2cCont->isHidden() && RadioButton_2cCont->isChecked()) {
       UscitaDocumentoRiga(5);
+    } else if (!RadioButton_2cAnt->isHidden() && RadioButton_2cAnt->isChecked()) {
+      AnteprimaFileFE();
     } else if (RadioButton_2cVis->isHidden() || RadioButton_2cVis->isChecked()) {
-      ApriDocumentoRiga(riga);
+      // The document, or the first file of its folder when the type asks so.
+      if (CartellaDocumentoOk && ApriPrimoFileCartella)
+        ApriCartellaRiga(riga, true);
+      else
+        ApriDocumentoRiga(riga);
     } else {
       // Print, e-mail or certified mail at once, as chosen.
       UscitaDocumentoRiga(1, RadioButton_2cMail->isChecked()  ? 2
@@ -1268,6 +1352,10 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
     RipristinaContestoDoc(contesto);
     return;
   }
+  // The exchange-system data carry four-digit years: the summary with them shows dates so
+  // for the whole run, and the setting comes back at its end.
+  const bool annoDueCifre = AnnoDueCifreOk;
+  if (modo == RiepilogoElettronici && SottoModoFE == 2) AnnoDueCifreOk = false;
   // A loop that comes back to the dialog always passes through it, so it ends when the user
   // cancels (a search that finds nothing, "Ripeti" and "Più ricerche in successione" bring
   // the dialog back).
@@ -1281,6 +1369,7 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
     if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
       break;
   }
+  AnnoDueCifreOk = annoDueCifre;
   RipristinaContestoDoc(contesto);
 }
 

@@ -52,6 +52,13 @@ class TFormRiepil : public QDialog {
   // The handlers of the commands.
   void Button_RivisClick();   // "Rivisualizza"
   void Button_VisDocClick();  // "Visualizza doc"
+  void Button_CartClick();    // the folder associated with the current row's document
+  // Opens the folder associated with a row's document, or the first file in it.
+  void ApriCartellaRiga(int riga, bool primoFile);
+  // The current row's electronic document in the e-invoice viewer.
+  void AnteprimaFileFE();
+  // Shows the fixed reference date the program works on (documents summary only).
+  void ImpostaDataRiferimento();
   void Button_OrdClick();     // "Ordina" by the current column
   void Button_InvClick();     // "Inverti"
   void Button_NascClick();    // "Nascondi riga"
@@ -156,6 +163,7 @@ class TFormRiepil : public QDialog {
   std::vector<RigaRiepilogo> righe_;
   std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
   TotaliRiepilogo totali_;
+  ContatoriFileFE fileFE_;  // the e-invoice files counted by the last load
   bool documentiTrovati_ = false;
   QString fileImpostazioni_;
   ImpostazioniRiepilogo impostazioni_;
@@ -204,6 +212,9 @@ class TFormRiepil : public QDialog {
   QRadioButton* RadioButton_2cMail = nullptr;
   QRadioButton* RadioButton_2cPec = nullptr;
   QRadioButton* RadioButton_2cCont = nullptr;
+  QRadioButton* RadioButton_2cAnt = nullptr;
+  QPushButton* Button_Cart = nullptr;
+  QLabel* Label_Oggi1 = nullptr;
   void ImpostaSegnoTrasferito(bool inverti, bool blocca);
   // The processing type (or phase) chosen from its table into the current row's document.
   void SceltaFase(bool tipoLavorazione);

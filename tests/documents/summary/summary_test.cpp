@@ -24,13 +24,17 @@
 #include "documents/summaries/summary_settings.h"
 #include "documents/summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
+#include "einvoice/import/received_invoice_data.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/external_programs.h"
 #include "platform/grid.h"
 #include "printing/defaults/default_layouts.h"
 #include "receivables/riba_window.h"
@@ -57,6 +61,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -1535,6 +1540,330 @@ TEST_F(RiepilogoTest, ScaricaDaPecApreIlLettoreSulleFattureDelRiepilogo) {
   // Other summaries have no such button.
   TFormRiepil documenti(1, RiepilogoDocumenti, TuttoIlAnno());
   EXPECT_TRUE(test::Controllo<QPushButton>(documenti, QStringLiteral("Button_pecSdi"))->isHidden());
+}
+
+// The electronic-document summary shows each invoice's phases and files, says which files are
+// missing from the year folder, counts them in the totals line and gives the header back the
+// name of the XML file it found.
+TEST_F(RiepilogoTest, IFileDeiDocumentiElettroniciSiVerificanoESiContano) {
+  DirFattureElettroniche = QDir(DirArchivi).filePath(QStringLiteral("FattureXml"));
+  const QString cartella = CartellaAnnoFE(2024);
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  const auto crea = [&cartella](const QString& nome) {
+    QFile f(QDir(cartella).filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("<x/>"), 4);
+  };
+  FeFirmaDigitaleOk = true;
+  FeConservazioneOk = true;
+  // Invoice 1: XML emitted and signed; the XML is in the folder, the signed file is not.
+  {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+    ASSERT_TRUE(doc);
+    RecFasiDocXml rec;
+    rec.fase1 = rec.fase2 = true;
+    rec.numero = QStringLiteral("1");
+    rec.data = QStringLiteral("10/01/2024");
+    rec.fileXml = QStringLiteral("IT01234567890_00001.xml");
+    rec.fileFirmato = QStringLiteral("IT01234567890_00001.xml.p7m");
+    FasiDocCorrente = rec;
+    ASSERT_TRUE(ScriviFasiDocXml(NomeFileFasiDoc(*doc, cartella)));
+    crea(rec.fileXml);
+  }
+  // A purchase invoice whose received file was acquired into the folder.
+  TipoDocAttivo = 5;
+  CreaArchivioVuoto();
+  SalvaDocumento(5, kFatture[0]);
+  {
+    std::optional<Documento> doc = LeggiDocumento(5, 2024, 0, 1);
+    ASSERT_TRUE(doc);
+    RecDatiAcqXml rec;
+    rec.Fase1 = rec.Fase2 = true;
+    rec.FileAcquisito = QStringLiteral("IT09876543210_a1B2c.xml.p7m");
+    ASSERT_TRUE(ScriviDatiAcqXml(NomeFileFasiDoc(*doc, cartella), rec));
+    crea(rec.FileAcquisito);
+  }
+  TipoDocAttivo = 1;
+  OpzioniRiep = OpzioniRiepilogo();
+  SottoModoFE = 0;
+
+  const SchemaColonneRiep vendite = ImpostaColonneRiepilogo(1, RiepilogoElettronici, false);
+  const SchemaColonneRiep acquisti = ImpostaColonneRiepilogo(5, RiepilogoElettronici, false);
+  // Where the additional fields stand in other modes, the three file columns stand here.
+  const int fa = vendite.Posizione(ColonnaRiep::FasiFA);
+  ASSERT_GT(fa, 0);
+  EXPECT_EQ(vendite.Intestazioni.mid(fa, 4),
+            (QStringList{QStringLiteral("F.A."), QStringLiteral("Documento Elettronico"),
+                         QStringLiteral("Documento da Conservare"), QStringLiteral("Tipo Doc.")}));
+  EXPECT_EQ(vendite.Intestazioni[fa - 1], QString::fromUtf8("Città"));
+  EXPECT_EQ(acquisti.Intestazioni[acquisti.Posizione(ColonnaRiep::DocElettronico)], QString());
+  EXPECT_EQ(ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false).Posizione(ColonnaRiep::FasiFA), 0);
+
+  {
+    TFormRiepil finestra(1, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    const auto cella = [&finestra](int numero, ColonnaRiep k) {
+      for (const RigaRiepilogo& r : finestra.Righe())
+        if (r.Numero == numero) return TestoCellaRiepilogo(finestra.Colonne(), k, r);
+      return QStringLiteral("(assente)");
+    };
+    EXPECT_EQ(cella(1, ColonnaRiep::FasiFA), QStringLiteral("1-2"));
+    EXPECT_EQ(cella(1, ColonnaRiep::DocElettronico), QStringLiteral("IT01234567890_00001.xml"));
+    EXPECT_EQ(cella(1, ColonnaRiep::DocConservare), QStringLiteral("<<< Non trovato >>>"));
+    EXPECT_EQ(cella(2, ColonnaRiep::FasiFA), QString());
+    EXPECT_EQ(cella(2, ColonnaRiep::DocElettronico), QString());
+    EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label26a"))->text(),
+              QStringLiteral("Totali: (4 doc)      FE=1      da Conservare=0   >>> Non Trovati 1 <<<"));
+    EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
+        QString::fromUtf8("Vi è un Documento Elettronico non presente nella cartella: ") + cartella))
+        << porta().testiMostrati().join(u'\n').toStdString();
+  }
+  // The header of invoice 1 now names its XML file; invoice 2 was left as it was.
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 1)->Testata.REC.nf_Xml, QStringLiteral("IT01234567890_00001"));
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.nf_Xml.trimmed(), QString());
+
+  porta().messaggi.clear();
+  {
+    TFormRiepil finestra(5, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    ASSERT_EQ(finestra.Righe().size(), 1u);
+    const RigaRiepilogo& r = finestra.Righe()[0];
+    EXPECT_EQ(TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::FasiFA, r), QStringLiteral("1-2"));
+    EXPECT_EQ(TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::DocElettronico, r), QString());
+    EXPECT_EQ(TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::DocConservare, r),
+              QStringLiteral("IT09876543210_a1B2c.xml.p7m"));
+    // Purchases count only the files to preserve.
+    EXPECT_EQ(test::Controllo<QLabel>(finestra, QStringLiteral("Label26a"))->text(),
+              QStringLiteral("Totali: (1 doc)      da Conservare=1"));
+    EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(LeggiDocumento(5, 2024, 0, 1)->Testata.REC.nf_Xml, QStringLiteral("IT09876543210_a1B2c"));
+
+  // Outside the dispatch sub-mode the header keeps its name.
+  ASSERT_EQ(ModificaTestataRiepilogo(5, 2024, 0, 1, [](Rec_TestFatt2v& t) {
+              t.nf_Xml = QStringLiteral("ALTRO");
+              return true;
+            }), 1);
+  SottoModoFE = 1;
+  {
+    TFormRiepil finestra(5, RiepilogoElettronici, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+  }
+  EXPECT_EQ(LeggiDocumento(5, 2024, 0, 1)->Testata.REC.nf_Xml, QStringLiteral("ALTRO"));
+  SottoModoFE = 0;
+  FeConservazioneOk = false;
+}
+
+// The summary with the exchange-system data lists those data first, each field in its column.
+TEST_F(RiepilogoTest, IlRiepilogoConDatiSdiHaLeSueColonne) {
+  std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(doc.has_value());
+  doc->Testata.REC.sDati_SdI = QStringLiteral(
+      "^1|TD01|FPR12|1|10/01/2024|12345|100,00|22,00|SDI-77|Consegnata|12/01/2024|");
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  SottoModoFE = 2;
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoElettronici, false);
+  EXPECT_TRUE(c.LayoutSdi);
+  const QStringList attese = {
+      "N.", "Progr.", "Stato FE", "Data emissione (SdI)", "Numero (SdI)", "Consegna (SdI)",
+      "Data Cons (SdI)", "Nome", "Tipo doc (SdI)", "Documento Elettronico",
+      "Documento da Conservare", "Sdi/file (SdI)", "Tipo fat (SdI)", "Identificativo (SdI)",
+      "Imponibile (SdI)", "Imposta (SdI)", "Città", "Indirizzo", "CAP", "Pr", "Zona", "Data",
+      "Fatt", "Stato", "Inc", "Cnt", "Imponibile", "Imposta", "Totale", "FE", "Partita IVA",
+      "Codice Fiscale", "F.A.", "Tipo Doc.", "Incasso", "data", "Incassato", "da Incassare",
+      "Progressivo", "Peso", "Omaggi", "Scadenze", "Ins.Utente", "Mod.Utente", "/B", "N/anno",
+      "IVA 1", "Imp. 1", "Tax 1", "IVA 2", "Imp. 2", "Tax 2", "IVA 3", "Imp. 3", "Tax 3",
+      "IVA 4", "Imp. 4", "Tax 4"};
+  EXPECT_EQ(c.Intestazioni, attese);
+  // A purchase summary has no "Stato FE"; other sub-modes keep the usual layout.
+  EXPECT_EQ(ImpostaColonneRiepilogo(5, RiepilogoElettronici, false).Posizione(ColonnaRiep::StatoFE), 0);
+  EXPECT_EQ(ImpostaColonneRiepilogo(5, RiepilogoElettronici, false).Intestazioni.value(2),
+            QStringLiteral("Data emissione (SdI)"));
+
+  const RisultatoCaricamento esito =
+      CaricaRiepilogo(1, RiepilogoElettronici, TuttoIlAnno(), OpzioniRiepilogo());
+  SottoModoFE = 0;
+  EXPECT_FALSE(ImpostaColonneRiepilogo(1, RiepilogoElettronici, false).LayoutSdi);
+  const RigaRiepilogo* r = nullptr;
+  for (const RigaRiepilogo& x : esito.righe)
+    if (x.Numero == 1) r = &x;
+  ASSERT_NE(r, nullptr);
+  const std::pair<ColonnaRiep, const char*> celle[] = {
+      {ColonnaRiep::TipoFatSdi, "TD01"},          {ColonnaRiep::TipoDocSdi, "FPR12"},
+      {ColonnaRiep::NumeroSdi, "1"},              {ColonnaRiep::DataEmissioneSdi, "10/01/2024"},
+      {ColonnaRiep::IdentificativoSdi, "12345"},  {ColonnaRiep::ImponibileSdi, "100,00"},
+      {ColonnaRiep::ImpostaSdi, "22,00"},         {ColonnaRiep::FileSdi, "SDI-77"},
+      {ColonnaRiep::ConsegnaSdi, "Consegnata"},   {ColonnaRiep::DataConsSdi, "12/01/2024"}};
+  for (const auto& [k, atteso] : celle)
+    EXPECT_EQ(TestoCellaRiepilogo(c, k, *r), QString::fromUtf8(atteso)) << atteso;
+}
+
+// The packaging-levy columns: exemption, weights and levy of each document, blank past a
+// 100.01% exemption, and their totals.
+TEST(RiepilogoConaiTest, ColonneETotaliDelContributoConai) {
+  struct Caso {
+    const char* nome;
+    float perc, lordo;
+    double spese, peso;
+    bool notaCredito;
+  };
+  const Caso casi[] = {{"metà esente", 50, 0, 10, 200, false},
+                       {"esente del tutto", 100, 35, 0, 40, false},
+                       {"oltre il 100%", 100.5f, 12, 4, 10, false},
+                       {"nota di credito", 0, 0, 5, 30, true}};
+  SchemaColonneRiep c;
+  c.Tipo = 1;
+  c.Conai = c.ConaiDettaglio = true;
+  std::vector<RigaRiepilogo> righe;
+  for (const Caso& k : casi) {
+    Rec_TestFatt2v t;
+    t.DGG = 1;
+    t.DMM = 3;
+    t.DAA = 2024;
+    t.PercEsenzCONAI = k.perc;
+    t.TotLordoCONAI = k.lordo;
+    t.SPEVARIE = k.spese;
+    t.TotalePeso = k.peso;
+    t.NotaCreditoOk = k.notaCredito;
+    righe.push_back(RigaDaTestata(t, static_cast<int>(righe.size()) + 1, 2024, 0));
+  }
+  const auto importo = [](double x) { return FormattaNumero(CodFormatoImporti, true, x); };
+  const auto peso = [](double x) { return FormattaNumero(CodFormatoQuantita, true, x); };
+  struct Atteso {
+    double pesoEsente, pesoAss, lordo, esente, contributo;
+  };
+  // Worked by hand: gross = levy / (1 - exemption), or the stored gross at 100%.
+  const Atteso attesi[] = {{100, 100, 20, 10, 10}, {40, 0, 35, 35, 0}, {0, 0, 0, 0, 0},
+                           {0, -30, -5, 0, -5}};
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    SCOPED_TRACE(casi[i].nome);
+    const RigaRiepilogo& r = righe[i];
+    const Atteso& a = attesi[i];
+    EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::PesoEsConai, r), peso(a.pesoEsente));
+    EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::PesoAssConai, r), peso(a.pesoAss));
+    EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::TotConai, r), importo(a.lordo));
+    EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::ConaiEsente, r), importo(a.esente));
+    EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::Conai, r), importo(a.contributo));
+  }
+  EXPECT_TRUE(TestoCellaRiepilogo(c, ColonnaRiep::PercEsConai, righe[0]).startsWith(u'5'));
+  EXPECT_TRUE(TestoCellaRiepilogo(c, ColonnaRiep::PercEsConai, righe[0]).endsWith(u'%'));
+  EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::PercEsConai, righe[2]), QString());
+  EXPECT_EQ(TestoCellaRiepilogo(c, ColonnaRiep::PercEsConai, righe[3]), QString());
+
+  const TotaliRiepilogo t = CalcolaTotali(c, righe);
+  EXPECT_DOUBLE_EQ(t.CU, 5.0);  // 10 + 0 - 5, the row past 100% left out
+  EXPECT_DOUBLE_EQ(t.Peso, 220.0);
+  EXPECT_DOUBLE_EQ(t.PesoEsente, 140.0);
+  EXPECT_DOUBLE_EQ(t.PesoAssoggettato, 70.0);
+  EXPECT_DOUBLE_EQ(t.ConaiLordo, 50.0);
+  EXPECT_DOUBLE_EQ(t.ConaiEsente, 45.0);
+  EXPECT_EQ(TestoConaiTotali(c, t), QStringLiteral("CONAI: Importo = ") + importo(50) +
+                                        QStringLiteral("    Esente = ") + importo(45) +
+                                        QStringLiteral("    Contributo = ") + importo(5));
+  EXPECT_EQ(TestoPesoTotali(c, t), QStringLiteral("Peso = ") + peso(220) + QString(8, u' ') +
+                                       QStringLiteral("CONAI: Esente = ") + peso(140) +
+                                       QString(4, u' ') + QStringLiteral("Assoggettato = ") +
+                                       peso(70));
+  c.ConaiDettaglio = false;
+  EXPECT_EQ(TestoConaiTotali(c, t), QString());
+  EXPECT_EQ(TestoPesoTotali(c, t), QStringLiteral("Peso Totale  ") + peso(220));
+}
+
+// The document's folder from its row, the preview of its e-invoice and the first file of its
+// folder on a double click, and the fixed reference date.
+TEST_F(RiepilogoTest, CartellaAnteprimaEPrimoFileDelDocumentoDallaLista) {
+  std::vector<QUrl> aperti;
+  platform::ImpostaApriConProgrammaAssociato([&aperti](const QUrl& u) {
+    aperti.push_back(u);
+    return true;
+  });
+  std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(doc.has_value());
+  doc->Testata.REC.FatturaPaOk = true;
+  doc->Testata.REC.nf_Xml = QStringLiteral("IT01234567890_00001");
+  ASSERT_TRUE(ScriviDocumento(*doc, false, true));
+  DirFattureElettroniche = QDir(DirArchivi).filePath(QStringLiteral("FattureXml"));
+  DataPcOk = false;
+  DataRiferimento = 45300;
+  OpzioniRiep = OpzioniRiepilogo();
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    // The type parameters of the summary's type were loaded by the window: the folder is on.
+    CartellaDocumentoOk = true;
+    ApriPrimoFileCartella = false;
+    finestra.CaricaERiepiloga();
+    auto* oggi = test::Controllo<QLabel>(finestra, QStringLiteral("Label_Oggi1"));
+    EXPECT_FALSE(oggi->isHidden());
+    EXPECT_EQ(oggi->text(), DateTimeInQDate(45300).toString(QStringLiteral("dd/MM/yyyy")));
+    ASSERT_EQ(test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"))->currentRow(), 1);
+    ASSERT_FALSE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Cart"))->isHidden());
+    test::Clicca(finestra, QStringLiteral("Button_Cart"));
+    ASSERT_EQ(aperti.size(), 1u);
+    const QString cartella = aperti[0].toLocalFile();
+    EXPECT_TRUE(QFileInfo(cartella).isDir()) << cartella.toStdString();
+
+    // "anteprima": the invoice's XML in its year folder, which is not there.
+    auto* anteprima = test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cAnt"));
+    ASSERT_FALSE(anteprima->isHidden());
+    anteprima->setChecked(true);
+    porta().messaggi.clear();
+    finestra.JvSg1vDblClick(1);
+    EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
+        QStringLiteral("File fattura [IT01234567890_00001.xml] non trovato")))
+        << porta().testiMostrati().join(u'\n').toStdString();
+    porta().messaggi.clear();
+
+    // "visualizza" with the type's choice: the first file of the document's folder.
+    ApriPrimoFileCartella = true;
+    QFile f(QDir(cartella).filePath(QStringLiteral("ordine.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    test::Controllo<QRadioButton>(finestra, QStringLiteral("RadioButton_2cVis"))->setChecked(true);
+    finestra.JvSg1vDblClick(1);
+    ASSERT_EQ(aperti.size(), 2u);
+    EXPECT_EQ(QFileInfo(aperti[1].toLocalFile()).fileName(), QStringLiteral("ordine.pdf"));
+    // Another row's document is not made the current one for good.
+    EXPECT_EQ(TipoDocAttivo, 1);
+  }
+  DataPcOk = true;
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    EXPECT_TRUE(test::Controllo<QLabel>(finestra, QStringLiteral("Label_Oggi1"))->isHidden());
+  }
+  CartellaDocumentoOk = false;
+  ApriPrimoFileCartella = false;
+  platform::ImpostaApriConProgrammaAssociato({});
+}
+
+// The goods-destination columns take the labels the type gives the destination's fields.
+TEST_F(RiepilogoTest, LeColonneDellaDestinazioneMerceUsanoLeEtichetteDelTipo) {
+  TestoDestinazione3 = QStringLiteral("  Via consegna ");
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(2, RiepilogoDocumenti, false);
+  TestoDestinazione3.clear();
+  EXPECT_EQ(c.Intestazioni.value(c.Posizione(ColonnaRiep::NomeDest)), QStringLiteral("Nome Dest. Merce"));
+  EXPECT_EQ(c.Intestazioni.value(c.Posizione(ColonnaRiep::IndDest)), QStringLiteral("Via consegna"));
+  EXPECT_EQ(c.Intestazioni.value(c.Posizione(ColonnaRiep::CittaDest)),
+            QString::fromUtf8("Città Dest. Merce"));
+}
+
+// The summary with the exchange-system data runs with four-digit years and gives the setting
+// back when it ends.
+TEST_F(RiepilogoTest, IlRiepilogoConDatiSdiUsaLAnnoAQuattroCifre) {
+  AnnoDueCifreOk = true;
+  std::vector<bool> visti;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&visti](QDialog& f) {
+    visti.push_back(AnnoDueCifreOk);
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  AzioneFE = 3;
+  SottoModoFE = 2;
+  ApriRiepilogo(1, RiepilogoElettronici);
+  SottoModoFE = 0;
+  ApriRiepilogo(1, RiepilogoElettronici);
+  AzioneFE = 0;
+  EXPECT_EQ(visti, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(AnnoDueCifreOk);
+  AnnoDueCifreOk = false;
 }
 
 }  // namespace

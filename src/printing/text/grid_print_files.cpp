@@ -65,6 +65,18 @@ void Blocchi(QStringList& r, const ParametriStampaGriglia& p) {
   }
 }
 
+// The part both files end with: automatic preview and e-mail, styles, the header picture and
+// the page number, the empty lines, the marker and the four text blocks.
+void Coda(QStringList& l, const ParametriStampaGriglia& p) {
+  l << Flag(p.anteprimaAutomatica) << Flag(p.emailAutomatica) << Testo(p.grassetto)
+    << Testo(p.rosso) << Testo(p.blu) << Flag(p.immagine) << Flag(p.centraX) << Flag(p.centraY)
+    << Reale(p.immX1) << Reale(p.immX2) << Reale(p.immY1) << Reale(p.immY2)
+    << Testo(p.fileImmagine) << FlagInvertito(p.numeroPagina);
+  for (int i = 0; i < RigheVuoteDefault; ++i) l << QString();
+  l << Marcatore;
+  Blocchi(l, p);
+}
+
 // A reader of the lines of a settings file: past the end every line reads empty.
 class Lettore {
  public:
@@ -155,6 +167,27 @@ void LeggiBlocchi(Lettore& l, ParametriStampaGriglia& p) {
   p.datiNote = l.Blocco();
 }
 
+// Reads what `Coda` writes.
+void LeggiCoda(LettoreNumeri& n, ParametriStampaGriglia& q) {
+  Lettore& l = n.l;
+  q.anteprimaAutomatica = n.Flag();
+  q.emailAutomatica = n.Flag();
+  q.grassetto = l.Riga();
+  q.rosso = l.Riga();
+  q.blu = l.Riga();
+  q.immagine = n.Flag();
+  q.centraX = n.Flag();
+  q.centraY = n.Flag();
+  q.immX1 = n.Reale();
+  q.immX2 = n.Reale();
+  q.immY1 = n.Reale();
+  q.immY2 = n.Reale();
+  q.fileImmagine = l.Riga();
+  q.numeroPagina = n.FlagInvertito();
+  LeggiBlocchi(l, q);
+  if (q.etichettaTotali.trimmed().isEmpty()) q.etichettaTotali = QStringLiteral("Totali");
+}
+
 bool ScriviRighe(const QString& percorso, const QStringList& righe, const QString& etichetta) {
   if (percorso.trimmed().isEmpty()) return false;
   QString motivo;
@@ -195,14 +228,8 @@ QStringList RigheDatiSt(const ParametriStampaGriglia& r, const ParametriStampaGr
     << Reale(p.margineInf) << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
     << Intero(p.orientamento) << Intero(p.coloreLinee) << InterlineaMostrata(p.interlinea);  // 45-54
   l << Flag(p.salvaColonne) << (p.salvaColonne ? Testo(maschera) : QString())
-    << Flag(p.salvaTitolo) << Testo(p.titolo) << FlagInvertito(p.spaziaComeTabella)
-    << Flag(p.anteprimaAutomatica) << Flag(p.emailAutomatica) << Testo(p.grassetto)
-    << Testo(p.rosso) << Testo(p.blu) << Flag(p.immagine) << Flag(p.centraX) << Flag(p.centraY)
-    << Reale(p.immX1) << Reale(p.immX2) << Reale(p.immY1) << Reale(p.immY2)
-    << Testo(p.fileImmagine) << FlagInvertito(p.numeroPagina);                     // 55-73
-  for (int i = 0; i < RigheVuoteDefault; ++i) l << QString();
-  l << Marcatore;
-  Blocchi(l, p);
+    << Flag(p.salvaTitolo) << Testo(p.titolo) << FlagInvertito(p.spaziaComeTabella);
+  Coda(l, p);  // 60-73
   return l;
 }
 
@@ -281,22 +308,7 @@ bool LoadDatiSt(const QString& percorso, ParametriStampaGriglia& ricordati,
   q.titoloSalvato = l.Riga();
   if (q.salvaTitolo) q.titolo = q.titoloSalvato;
   q.spaziaComeTabella = n.FlagInvertito();
-  q.anteprimaAutomatica = n.Flag();
-  q.emailAutomatica = n.Flag();
-  q.grassetto = l.Riga();
-  q.rosso = l.Riga();
-  q.blu = l.Riga();
-  q.immagine = n.Flag();
-  q.centraX = n.Flag();
-  q.centraY = n.Flag();
-  q.immX1 = n.Reale();
-  q.immX2 = n.Reale();
-  q.immY1 = n.Reale();
-  q.immY2 = n.Reale();
-  q.fileImmagine = l.Riga();
-  q.numeroPagina = n.FlagInvertito();
-  LeggiBlocchi(l, q);
-  if (q.etichettaTotali.trimmed().isEmpty()) q.etichettaTotali = QStringLiteral("Totali");
+  LeggiCoda(n, q);
   ricordati = r;
   p = q;
   if (l.errore)
@@ -321,14 +333,8 @@ QStringList RigheConfigurazioneStampa(const ParametriStampaGriglia& p, const QSt
   l << Flag(p.troncaDati) << QString() << Flag(p.salvaIntestazione) << Flag(p.salvaNote)
     << Flag(p.taglia) << Flag(p.mantieniOrdine) << Testo(p.ordineColonne) << Flag(p.totali)
     << Testo(p.etichettaTotali) << Reale(p.colonnaEtichetta) << Testo(p.colonneTotali)
-    << Arrotondamenti(p.arrotondamenti) << Flag(p.salvaTitolo) << Flag(p.spaziaComeTabella)
-    << Flag(p.anteprimaAutomatica) << Flag(p.emailAutomatica) << Testo(p.grassetto)
-    << Testo(p.rosso) << Testo(p.blu) << Flag(p.immagine) << Flag(p.centraX) << Flag(p.centraY)
-    << Reale(p.immX1) << Reale(p.immX2) << Reale(p.immY1) << Reale(p.immY2)
-    << Testo(p.fileImmagine) << FlagInvertito(p.numeroPagina);                     // 36-63
-  for (int i = 0; i < RigheVuoteDefault; ++i) l << QString();
-  l << Marcatore;
-  Blocchi(l, p);
+    << Arrotondamenti(p.arrotondamenti) << Flag(p.salvaTitolo) << Flag(p.spaziaComeTabella);
+  Coda(l, p);  // 50-63
   return l;
 }
 
@@ -394,22 +400,7 @@ bool CaricaConfigurazioneStampa(const QString& percorso, ParametriStampaGriglia&
   q.arrotondamenti = ArrotondamentiDa(l.Riga());
   q.salvaTitolo = n.Flag();
   q.spaziaComeTabella = n.Flag();
-  q.anteprimaAutomatica = n.Flag();
-  q.emailAutomatica = n.Flag();
-  q.grassetto = l.Riga();
-  q.rosso = l.Riga();
-  q.blu = l.Riga();
-  q.immagine = n.Flag();
-  q.centraX = n.Flag();
-  q.centraY = n.Flag();
-  q.immX1 = n.Reale();
-  q.immX2 = n.Reale();
-  q.immY1 = n.Reale();
-  q.immY2 = n.Reale();
-  q.fileImmagine = l.Riga();
-  q.numeroPagina = n.FlagInvertito();
-  LeggiBlocchi(l, q);
-  if (q.etichettaTotali.trimmed().isEmpty()) q.etichettaTotali = QStringLiteral("Totali");
+  LeggiCoda(n, q);
   p = q;
   maschera = colonne;
   prossimaStampa = prossima;

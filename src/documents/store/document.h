@@ -134,7 +134,8 @@ void OrdinaRigheDescrizioni(RigheDocumento& righe, int modo);
 void CodiciSenzaSuffissoRighe(RigheDocumento& righe);
 bool ControllaIvaZeroRighe(RigheDocumento& righe);
 bool ControllaTabellaIvaRighe(const RigheDocumento& righe);
-void SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda);
+// False when a row could not be written or the file could not be opened or closed.
+bool SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda);
 bool CaricaRigheDaFile(RigheDocumento& righe, const QString& nomeFile);
 
 // The current document of the editor.

@@ -431,7 +431,7 @@ bool ControllaTabellaIvaRighe();
 
 // Strings file of a row file: the name with its last character replaced by "w".
 QString NomeFileStrRighe(const QString& nomeFile);
-void SalvaRigheSuFile(const QString& nomeFile, bool accoda);
+bool SalvaRigheSuFile(const QString& nomeFile, bool accoda);
 bool CaricaRigheDaFile(const QString& nomeFile);
 QString NomeFileAppunti();
 

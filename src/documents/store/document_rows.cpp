@@ -464,15 +464,16 @@ QString NomeFileStrRighe(const QString& nomeFile) {
   return s;
 }
 
-void SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
-  SalvaRigheSuFile(DocumentoAttivo().Righe, nomeFile, accoda);
+bool SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
+  return SalvaRigheSuFile(DocumentoAttivo().Righe, nomeFile, accoda);
 }
 
-void SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda) {
-  if (nomeFile.isEmpty()) return;
+bool SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda) {
+  if (nomeFile.isEmpty()) return false;
   const bool accodaAFileEsistente = accoda && platform::EsisteFile(nomeFile);
   const QString nomeStr = NomeFileStrRighe(nomeFile);
   int scritte = 0;
+  bool ok = true;
   const ARTC* prima = righe.Testa;
   const bool daScrivere =
       prima != nullptr && (prima->Pasucc != nullptr || !prima->REC.DSCR.isEmpty());
@@ -490,15 +491,21 @@ void SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool
         // The row's chain belongs to the store it came from: here it gets a new one, so
         // that it never overwrites the texts of a row written before it.
         rec.REC_F.RecInz3 = 0;
-        if (!ScriviDettaglioRec(file, n, rec, nomeStr)) break;
+        if (!ScriviDettaglioRec(file, n, rec, nomeStr)) {
+          ok = false;
+          break;
+        }
         ++n;
         ++scritte;
       }
-      file.Chiudi();
+      ok = file.Chiudi() && ok;
+    } else {
+      ok = false;
     }
   }
   // A file written with no row is removed; one being appended to keeps its rows.
   if (scritte == 0 && !accodaAFileEsistente) CancellaFileSeEsiste(nomeFile);
+  return ok;
 }
 
 bool CaricaRigheDaFile(const QString& nomeFile) {

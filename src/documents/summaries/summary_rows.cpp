@@ -315,9 +315,9 @@ RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int b
       r.IdentificativoSdi = campo(5);
       r.ImponibileSdi = campo(6);
       r.ImpostaSdi = campo(7);
-      r.FileSdi = t.sDati_SdI.section(u'|', 8, 8);
-      r.ConsegnaSdi = t.sDati_SdI.section(u'|', 9, 9);
-      r.DataConsSdi = t.sDati_SdI.section(u'|', 10, 10);
+      r.FileSdi = campo(8);
+      r.ConsegnaSdi = campo(9);
+      r.DataConsSdi = campo(10);
     }
   }
   r.NotaCredito = t.NotaCreditoOk;

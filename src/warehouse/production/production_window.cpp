@@ -72,19 +72,10 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
   return CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
 }
 
-// The rows written to a row-list file and read back: false, with the reason told, when the
-// file does not hold them afterwards (a full disk, a folder that cannot be written).
+// The rows written to a row-list file: false, with the reason told, when they could not all
+// be written (a full disk, a folder that cannot be written).
 bool ScriviListaRighe(const RigheDocumento& righe, const QString& file, bool accoda) {
-  int prima = 0;
-  if (accoda && platform::EsisteFile(file)) {
-    RigheDocumento esistenti;
-    CaricaRigheDaFile(esistenti, file);
-    prima = esistenti.Conta();
-  }
-  SalvaRigheSuFile(righe, file, accoda);
-  RigheDocumento lette;
-  const bool letto = CaricaRigheDaFile(lette, file);
-  if (righe.Vuote() || (letto && lette.Conta() == prima + righe.Conta())) return true;
+  if (SalvaRigheSuFile(righe, file, accoda)) return true;
   MostraErrore(QStringLiteral("Il file ") + file + QStringLiteral(" non può essere scritto"));
   return false;
 }

@@ -105,7 +105,8 @@ void SalvaListaSuFile(const QString& nomeFile, bool aggiungi) {
   if (nomeFile.isEmpty()) return;
   SalvaGrigliaInRighe(true);
   AzzeraRifDistintaRighe(DistintaBaseDocumentiOk);
-  SalvaRigheSuFile(nomeFile, aggiungi);
+  if (!SalvaRigheSuFile(nomeFile, aggiungi))
+    MostraErrore(QStringLiteral("Il file ") + nomeFile + QStringLiteral(" non può essere scritto"));
 }
 
 // --- Predefined list.

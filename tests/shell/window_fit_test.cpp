@@ -41,6 +41,7 @@
 #include "cashjournal/standard_registrations_window.h"
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/vat_registers_window.h"
+#include "einvoice/accountant/accountant_export_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/preservation/preservation_window.h"
 #include "einvoice/viewer/document_viewer.h"
@@ -192,6 +193,18 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormAcqXml", [&] { return fa(new TFormAcqXml); }},
       {"TFormDocXml", [&] { return fa(new TFormDocXml); }},
       {"TFormVsXml3", [&] { return fa(new TFormVsXml3); }},
+      {"TFormExpComm",
+       [&] {
+         std::vector<DocumentoDaEsportare> documenti(
+             30, {QStringLiteral("19"), QStringLiteral("15/05/2019"), QStringLiteral("Ferramenta Rossi Snc"),
+                  QStringLiteral("A"), QStringLiteral("IT01234567890_00019.xml"), QStringLiteral("2019-A-00019-")});
+         auto* f = new TFormExpComm(documenti, false);
+         OpzioniEsportazioneComm o;
+         o.creaCartella = o.zip = o.mail = o.gruppi = true;
+         o.gruppo = 10;
+         f->CaricaOpzioni(o);
+         return fa(f);
+       }},
       {"TForm1", [&] { return fa(new TForm1); }},
       {"TFormDirLav", [&] { return fa(new TFormDirLav); }},
       {"TFormDonaz", [&] { return fa(new TFormDonaz); }},

@@ -232,7 +232,7 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
                                              const QString& suffisso) {
   EsitoEsportazioneComm e;
   const QString base = CartellaBaseEsportazione(o.cartella);
-  const QString nuovoNome = SoloStampabili(o.nomeCartella);
+  const QString nuovoNome = SoloStampabili(o.nomeCartella).trimmed();
   // A new folder with no name would be the base folder itself (the whole exchange folder
   // packed and mailed): without a name the files go into the base folder as they are.
   const bool nuovaCartella = o.creaCartella && !nuovoNome.isEmpty();
@@ -279,7 +279,7 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
       const QString sorgente = FileSorgenteDaEsportare(documenti[i]);
       // A file missing from the year folder is left out.
       if (documenti[i].file.trimmed().isEmpty() || !QFileInfo(sorgente).isFile()) continue;
-      const QString nome = (o.prefisso ? documenti[i].prefisso : QString()) + NomeFileSenzaCartella(sorgente);
+      const QString nome = (o.prefisso ? SoloStampabili(documenti[i].prefisso) : QString()) + NomeFileSenzaCartella(sorgente);
       const QString copia = PercorsoInCartella(destinazione, nome);
       const QString errore = platform::CopiaFileConAttributi(sorgente, {copia}, true);
       if (!errore.isEmpty()) {
@@ -397,9 +397,9 @@ QString MessaggioEsportazioneComm(const OpzioniEsportazioneComm& o, int conteggi
                            : QStringLiteral(" da comprimere e inviare");
   if (!o.modoSdi) fine += QStringLiteral(" al Commercialista");
   const QString base = CartellaMostrata(CartellaBaseEsportazione(o.cartella));
-  if (o.creaCartella && !SoloStampabili(o.nomeCartella).isEmpty())
+  if (o.creaCartella && !SoloStampabili(o.nomeCartella).trimmed().isEmpty())
     return QStringLiteral("E’ stata creata la cartella: ") + base + QDir::separator() +
-           SoloStampabili(o.nomeCartella) + QStringLiteral("\r\n") + QStringLiteral(" con ") +
+           SoloStampabili(o.nomeCartella).trimmed() + QStringLiteral("\r\n") + QStringLiteral(" con ") +
            QString::number(conteggio) + QStringLiteral(" file") + fine;
   return QStringLiteral("Sono stati esportati nella cartella: ") + base + QLatin1Char(' ') +
          QString::number(conteggio) + QStringLiteral(" file") + fine;

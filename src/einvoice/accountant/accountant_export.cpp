@@ -10,8 +10,9 @@ namespace qo {
 
 bool EsportaFattureCommercialista(QString& cartella, int& conteggio, const QString& serie,
                                   bool& apriCartella, const QString& nomeCartella,
-                                  const QString& prefissi, const QString& files, const QString& nomi,
-                                  const QString& date, const QString& numeri, bool modoSdi, bool vendite) {
+                                  const QString& prefissi, const QString& files,
+                                  const QString& nomi, const QString& date, const QString& numeri,
+                                  bool modoSdi, bool vendite) {
   cartella.clear();
   conteggio = 0;
   apriCartella = false;

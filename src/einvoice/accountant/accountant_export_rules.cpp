@@ -43,9 +43,10 @@ QString Campo(QString& lista) {
 
 }  // namespace
 
-std::vector<DocumentoDaEsportare> DocumentiDaEsportare(const QString& prefissi, const QString& files,
-                                                       const QString& nomi, const QString& date,
-                                                       const QString& numeri, const QString& serie) {
+std::vector<DocumentoDaEsportare> DocumentiDaEsportare(const QString& prefissi,
+                                                       const QString& files, const QString& nomi,
+                                                       const QString& date, const QString& numeri,
+                                                       const QString& serie) {
   std::vector<DocumentoDaEsportare> documenti;
   QString p = prefissi, f = files, n = nomi, d = date, num = numeri, s = serie;
   while (!num.isEmpty()) {
@@ -85,17 +86,22 @@ AspettoEsportazioneComm AspettoEsportazione(const OpzioniEsportazioneComm& o) {
   a.titoloCartella = o.zip ? QStringLiteral(" Cartella su cui creare il file ")
                            : QStringLiteral(" Cartella su cui esportare ");
   if (o.creaCartella)
-    a.etichettaNome = o.zip ? QStringLiteral("Nome cartella e file (zip)") : QStringLiteral("Nome nuova cartella");
+    a.etichettaNome = o.zip ? QStringLiteral("Nome cartella e file (zip)")
+                            : QStringLiteral("Nome nuova cartella");
   else
     a.etichettaNome = QStringLiteral("Nome file (zip)");
   a.etichettaIndirizzo = o.pec ? QStringLiteral("Indirizzo pec Commercialista")
                                : QStringLiteral("Indirizzo mail Commercialista");
   a.testoMail = o.modoSdi ? QStringLiteral("Inviare il file compresso per pec")
                           : QStringLiteral("Inviare il file compresso per email al Commercialista");
-  a.testoAzione = o.zip ? QStringLiteral("Crea file compresso") : QStringLiteral("Esporta documenti");
+  a.testoAzione =
+      o.zip ? QStringLiteral("Crea file compresso") : QStringLiteral("Esporta documenti");
   a.suggerimentoAzione =
-      o.zip ? QStringLiteral("Consente di creare il file compresso che contiene tutti i file selezionati")
-            : QStringLiteral("Consente di creare la cartella per il Commercialista che contiene tutti i file selezionati");
+      o.zip ? QStringLiteral(
+                  "Consente di creare il file compresso che contiene tutti i file selezionati")
+            : QStringLiteral(
+                  "Consente di creare la cartella per il Commercialista che contiene tutti i file "
+                  "selezionati");
   return a;
 }
 
@@ -122,7 +128,8 @@ OpzioniEsportazioneComm OpzioniInizialiEsportazione(bool modoSdi, bool vendite,
     o.pec = true;
     o.mail = ZipArchivioPecOk;
     o.cartella = ZipArchivioCartella;
-    o.indirizzo = IndirizzoPecSdi.trimmed().isEmpty() ? IndirizzoPecSdiPredefinito : IndirizzoPecSdi.trimmed();
+    o.indirizzo = IndirizzoPecSdi.trimmed().isEmpty() ? IndirizzoPecSdiPredefinito
+                                                      : IndirizzoPecSdi.trimmed();
     return o;
   }
   o.prefisso = PrefissoXmlCommercialistaOk;
@@ -173,7 +180,8 @@ QString SuffissoGruppo(int gruppo) {
 }
 
 QString NomeZipEsportazione(const QString& nuovoNome, const QString& suffisso) {
-  if (nuovoNome.trimmed().isEmpty()) return QStringLiteral("FE") + suffisso + QStringLiteral(".zip");
+  if (nuovoNome.trimmed().isEmpty())
+    return QStringLiteral("FE") + suffisso + QStringLiteral(".zip");
   const QString nome = nuovoNome + suffisso;
   return PosizioneEstensione(nome) < 0 ? nome + QStringLiteral(".zip") : nome;
 }
@@ -260,14 +268,16 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
       voci.push_back({NomeFileSenzaCartella(sorgente), sorgente});
       inclusi.push_back(i);
     }
-    const QString nome = o.modoSdi && !primoFile.trimmed().isEmpty() ? NomeZipSdi(primoFile) : nomeZip;
+    const QString nome =
+        o.modoSdi && !primoFile.trimmed().isEmpty() ? NomeZipSdi(primoFile) : nomeZip;
     const QString archivio = PercorsoInCartella(destinazione, nome);
     if (!voci.empty()) {
       QString motivo;
       if (platform::ScriviZip(archivio, voci, &motivo)) {
         e.zipCreato = true;
         e.archivio = archivio;
-        for (std::size_t k = 0; k < inclusi.size(); ++k) FileGestito(e, documenti[inclusi[k]], voci[k].file);
+        for (std::size_t k = 0; k < inclusi.size(); ++k)
+          FileGestito(e, documenti[inclusi[k]], voci[k].file);
       } else {
         e.errori << QStringLiteral("Il file compresso ") + CartellaMostrata(archivio) +
                         QStringLiteral(" non è stato creato: ") + motivo;
@@ -279,11 +289,13 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
       const QString sorgente = FileSorgenteDaEsportare(documenti[i]);
       // A file missing from the year folder is left out.
       if (documenti[i].file.trimmed().isEmpty() || !QFileInfo(sorgente).isFile()) continue;
-      const QString nome = (o.prefisso ? SoloStampabili(documenti[i].prefisso) : QString()) + NomeFileSenzaCartella(sorgente);
+      const QString nome = (o.prefisso ? SoloStampabili(documenti[i].prefisso) : QString()) +
+                           NomeFileSenzaCartella(sorgente);
       const QString copia = PercorsoInCartella(destinazione, nome);
       const QString errore = platform::CopiaFileConAttributi(sorgente, {copia}, true);
       if (!errore.isEmpty()) {
-        e.errori << QStringLiteral("Il file ") + nome + QStringLiteral(" non è stato copiato: ") + errore;
+        e.errori << QStringLiteral("Il file ") + nome + QStringLiteral(" non è stato copiato: ") +
+                        errore;
         continue;
       }
       FileGestito(e, documenti[i], copia);
@@ -294,7 +306,8 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
       if (platform::ScriviZip(archivio, VociCartella(destinazione), &motivo)) {
         e.zipCreato = true;
         e.archivio = archivio;
-        if (QClipboard* appunti = QGuiApplication::clipboard()) appunti->setText(CartellaMostrata(archivio));
+        if (QClipboard* appunti = QGuiApplication::clipboard())
+          appunti->setText(CartellaMostrata(archivio));
       } else {
         e.errori << QStringLiteral("Il file compresso ") + CartellaMostrata(archivio) +
                         QStringLiteral(" non è stato creato: ") + motivo;
@@ -331,7 +344,8 @@ EsitoEsportazioneComm EsportaDocumentiComm(const std::vector<DocumentoDaEsportar
   EsitoEsportazioneComm totale;
   int g = 0;
   for (const std::vector<bool>& gruppo : GruppiEsportazione(spuntati, o.gruppo)) {
-    const EsitoEsportazioneComm e = EseguiEsportazioneComm(documenti, gruppo, o, SuffissoGruppo(++g));
+    const EsitoEsportazioneComm e =
+        EseguiEsportazioneComm(documenti, gruppo, o, SuffissoGruppo(++g));
     totale.conteggio += e.conteggio;
     totale.zipCreato = totale.zipCreato || e.zipCreato;
     if (e.zipCreato) totale.archivio = e.archivio;
@@ -356,7 +370,8 @@ int SegnaInviatiPec(const std::vector<DocumentoDaEsportare>& documenti,
     if (!numeroOk || numero <= 0 || d.data.trimmed().isEmpty()) continue;
     const int anno = AnnoDaTesto(d.data);
     if (anno <= 0) continue;
-    const int serie = d.serie.trimmed().isEmpty() ? 0 : IndiceBollettarioDaLettera(d.serie.trimmed());
+    const int serie =
+        d.serie.trimmed().isEmpty() ? 0 : IndiceBollettarioDaLettera(d.serie.trimmed());
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     NumDocAttivo = numero;
@@ -393,14 +408,15 @@ int SegnaInviatiPec(const std::vector<DocumentoDaEsportare>& documenti,
 }
 
 QString MessaggioEsportazioneComm(const OpzioniEsportazioneComm& o, int conteggio, bool zipCreato) {
-  QString fine = zipCreato ? QStringLiteral(", ed è stato creato anche il file compresso da inviare")
-                           : QStringLiteral(" da comprimere e inviare");
+  QString fine = zipCreato
+                     ? QStringLiteral(", ed è stato creato anche il file compresso da inviare")
+                     : QStringLiteral(" da comprimere e inviare");
   if (!o.modoSdi) fine += QStringLiteral(" al Commercialista");
   const QString base = CartellaMostrata(CartellaBaseEsportazione(o.cartella));
   if (o.creaCartella && !SoloStampabili(o.nomeCartella).trimmed().isEmpty())
     return QStringLiteral("E’ stata creata la cartella: ") + base + QDir::separator() +
-           SoloStampabili(o.nomeCartella).trimmed() + QStringLiteral("\r\n") + QStringLiteral(" con ") +
-           QString::number(conteggio) + QStringLiteral(" file") + fine;
+           SoloStampabili(o.nomeCartella).trimmed() + QStringLiteral("\r\n") +
+           QStringLiteral(" con ") + QString::number(conteggio) + QStringLiteral(" file") + fine;
   return QStringLiteral("Sono stati esportati nella cartella: ") + base + QLatin1Char(' ') +
          QString::number(conteggio) + QStringLiteral(" file") + fine;
 }

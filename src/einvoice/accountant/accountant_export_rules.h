@@ -7,6 +7,7 @@
 // call these routines without it.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,9 +25,10 @@ struct DocumentoDaEsportare {
 
 // The parallel "|" lists read into one entry per document (a list shorter than the numbers
 // gives empty texts).
-std::vector<DocumentoDaEsportare> DocumentiDaEsportare(const QString& prefissi, const QString& files,
-                                                       const QString& nomi, const QString& date,
-                                                       const QString& numeri, const QString& serie);
+std::vector<DocumentoDaEsportare> DocumentiDaEsportare(const QString& prefissi,
+                                                       const QString& files, const QString& nomi,
+                                                       const QString& date, const QString& numeri,
+                                                       const QString& serie);
 // The text of a document in the check list: number + " - " + date + " -> " + name.
 QString VoceDocumentoDaEsportare(const DocumentoDaEsportare& doc);
 // The source file of a document: its name in the year folder CartellaAnnoXml (a full path is
@@ -35,18 +37,18 @@ QString FileSorgenteDaEsportare(const DocumentoDaEsportare& doc);
 
 // The options of the window.
 struct OpzioniEsportazioneComm {
-  bool modoSdi = false;   // archive for the exchange system (else: for the accountant)
-  bool vendite = true;    // sales documents (else purchases)
+  bool modoSdi = false;  // archive for the exchange system (else: for the accountant)
+  bool vendite = true;   // sales documents (else purchases)
   bool creaCartella = false;
   QString nomeCartella;   // new folder or ZIP name
   bool prefisso = false;  // "Si" in the prefix group
   bool zip = true;
   bool mail = true;
   bool pec = false;
-  QString indirizzo;      // mail address (the exchange system's in its mode)
+  QString indirizzo;  // mail address (the exchange system's in its mode)
   bool gruppi = false;
-  int gruppo = 0;         // invoices per group
-  QString cartella;       // export folder
+  int gruppo = 0;    // invoices per group
+  QString cartella;  // export folder
 };
 
 // Which options show and the texts that follow them.
@@ -99,11 +101,11 @@ QString CartellaBaseEsportazione(const QString& cartella);
 
 // What one export or the whole run did.
 struct EsitoEsportazioneComm {
-  int conteggio = 0;      // files really copied or packed
-  bool zipCreato = false; // an archive was written
-  QString archivio;       // the last archive written
-  QString testoMail;      // numbers and dates of the files, for the mail
-  QStringList errori;     // what could not be written, in the program's words
+  int conteggio = 0;       // files really copied or packed
+  bool zipCreato = false;  // an archive was written
+  QString archivio;        // the last archive written
+  QString testoMail;       // numbers and dates of the files, for the mail
+  QStringList errori;      // what could not be written, in the program's words
 };
 
 // One export with the suffix: the checked documents copied (or packed) into the target, the

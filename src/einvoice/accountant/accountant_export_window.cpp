@@ -28,57 +28,70 @@ QStringList VociPrefisso(const std::vector<DocumentoDaEsportare>& documenti) {
     file = documenti.front().file.trimmed();
     prefisso = documenti.front().prefisso;
   }
-  return {QStringLiteral("No   (es. ") + file + u')', QStringLiteral("Si   (es. ") + prefisso + file + u')'};
+  return {QStringLiteral("No   (es. ") + file + u')',
+          QStringLiteral("Si   (es. ") + prefisso + file + u')'};
 }
 
 }  // namespace
 
 TFormExpComm::TFormExpComm(const std::vector<DocumentoDaEsportare>& documenti, bool modoSdi,
                            QWidget* genitore)
-    : FinestraModale(genitore, "FormExpComm",
-                     modoSdi ? QStringLiteral("Creazione file archivio compresso (.zip)")
-                             : QStringLiteral("Esportazione Fatture Elettroniche per il Commercialista")) {
+    : FinestraModale(
+          genitore, "FormExpComm",
+          modoSdi ? QStringLiteral("Creazione file archivio compresso (.zip)")
+                  : QStringLiteral("Esportazione Fatture Elettroniche per il Commercialista")) {
   using platform::CreaControllo;
   opzioni_.modoSdi = modoSdi;
 
-  GroupBox_Doc = CreaControllo<QGroupBox>(this, "GroupBox_Doc", QStringLiteral("Documenti da esportare"));
+  GroupBox_Doc =
+      CreaControllo<QGroupBox>(this, "GroupBox_Doc", QStringLiteral("Documenti da esportare"));
   CheckListBox1 = CreaControllo<QListWidget>(GroupBox_Doc, "CheckListBox1");
   for (const DocumentoDaEsportare& d : documenti) {
     auto* voce = new QListWidgetItem(VoceDocumentoDaEsportare(d), CheckListBox1);
     voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
     voce->setCheckState(Qt::Checked);
   }
-  Button_Tutti = CreaControllo<QPushButton>(GroupBox_Doc, "Button_Tutti", QStringLiteral("Seleziona tutti"));
-  Button_Nessuno = CreaControllo<QPushButton>(GroupBox_Doc, "Button_Nessuno", QStringLiteral("Deseleziona tutti"));
+  Button_Tutti =
+      CreaControllo<QPushButton>(GroupBox_Doc, "Button_Tutti", QStringLiteral("Seleziona tutti"));
+  Button_Nessuno = CreaControllo<QPushButton>(GroupBox_Doc, "Button_Nessuno",
+                                              QStringLiteral("Deseleziona tutti"));
   Label_Conta = CreaControllo<QLabel>(GroupBox_Doc, "Label_Conta");
-  platform::LayoutFinestra(GroupBox_Doc, {CheckListBox1, platform::LayoutRiga({Button_Tutti, Button_Nessuno,
-                                                                               platform::Elastico{}, Label_Conta})});
+  platform::LayoutFinestra(
+      GroupBox_Doc, {CheckListBox1, platform::LayoutRiga({Button_Tutti, Button_Nessuno,
+                                                          platform::Elastico{}, Label_Conta})});
 
-  GroupBox_Perc = CreaControllo<QGroupBox>(this, "GroupBox_Perc", QStringLiteral(" Cartella su cui esportare "));
+  GroupBox_Perc = CreaControllo<QGroupBox>(this, "GroupBox_Perc",
+                                           QStringLiteral(" Cartella su cui esportare "));
   Edit2_Perc = CreaControllo<QLineEdit>(GroupBox_Perc, "Edit2_Perc");
   Button_Perc = CreaControllo<QPushButton>(GroupBox_Perc, "Button_Perc", QStringLiteral("..."));
   Button_Perc->setToolTip(QStringLiteral("Scegli la cartella"));
   Button_Apri = CreaControllo<QPushButton>(GroupBox_Perc, "Button_Apri", QStringLiteral("Apri"));
   Button_Default = CreaControllo<QPushButton>(GroupBox_Perc, "Button_Default",
                                               QStringLiteral("Riporta il percorso di Default"));
-  platform::LayoutFinestra(GroupBox_Perc, {platform::LayoutRiga({Edit2_Perc, Button_Perc}),
-                                           platform::LayoutRiga({Button_Apri, Button_Default, platform::Elastico{}})});
+  platform::LayoutFinestra(
+      GroupBox_Perc, {platform::LayoutRiga({Edit2_Perc, Button_Perc}),
+                      platform::LayoutRiga({Button_Apri, Button_Default, platform::Elastico{}})});
 
-  CheckBox1_Crea = CreaControllo<QCheckBox>(this, "CheckBox1_Crea",
-                                            QStringLiteral("Creare una nuova cartella che contiene  i documenti "));
-  Label_CartNew = CreaControllo<QLabel>(this, "Label_CartNew", QStringLiteral("Nome nuova cartella"));
+  CheckBox1_Crea = CreaControllo<QCheckBox>(
+      this, "CheckBox1_Crea",
+      QStringLiteral("Creare una nuova cartella che contiene  i documenti "));
+  Label_CartNew =
+      CreaControllo<QLabel>(this, "Label_CartNew", QStringLiteral("Nome nuova cartella"));
   Edit1_CartNew = CreaControllo<QLineEdit>(this, "Edit1_CartNew");
-  RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1",
-                                          QStringLiteral(" Aggiungere un prefisso ai nomi dei file xml "),
-                                          VociPrefisso(documenti));
-  CheckBox2_Zip = CreaControllo<QCheckBox>(this, "CheckBox2_Zip",
-                                           QStringLiteral("Creare un file compresso (.zip) con i documenti"));
-  CheckBox_Mail = CreaControllo<QCheckBox>(this, "CheckBox_Mail",
-                                           QStringLiteral("Inviare il file compresso per email al Commercialista"));
+  RadioGroup1 = new platform::GruppoRadio(
+      this, "RadioGroup1", QStringLiteral(" Aggiungere un prefisso ai nomi dei file xml "),
+      VociPrefisso(documenti));
+  CheckBox2_Zip = CreaControllo<QCheckBox>(
+      this, "CheckBox2_Zip", QStringLiteral("Creare un file compresso (.zip) con i documenti"));
+  CheckBox_Mail = CreaControllo<QCheckBox>(
+      this, "CheckBox_Mail",
+      QStringLiteral("Inviare il file compresso per email al Commercialista"));
   CheckBox_pec = CreaControllo<QCheckBox>(this, "CheckBox_pec", QStringLiteral("x pec"));
-  Label_Mail = CreaControllo<QLabel>(this, "Label_Mail", QStringLiteral("Indirizzo mail Commercialista"));
+  Label_Mail =
+      CreaControllo<QLabel>(this, "Label_Mail", QStringLiteral("Indirizzo mail Commercialista"));
   Edit_Mail = CreaControllo<QLineEdit>(this, "Edit_Mail");
-  CheckBox_grp = CreaControllo<QCheckBox>(this, "CheckBox_grp", QStringLiteral("Inviare i file a gruppi di ..."));
+  CheckBox_grp = CreaControllo<QCheckBox>(this, "CheckBox_grp",
+                                          QStringLiteral("Inviare i file a gruppi di ..."));
   JvSpinEdit_grp = CreaControllo<QSpinBox>(this, "JvSpinEdit_grp");
   JvSpinEdit_grp->setRange(0, 9999);
   Label_grp = CreaControllo<QLabel>(this, "Label_grp", QStringLiteral("fatture"));
@@ -91,39 +104,45 @@ TFormExpComm::TFormExpComm(const std::vector<DocumentoDaEsportare>& documenti, b
   ImpostaPannello(pannello);
 
   platform::LayoutFinestra(
-      this, {platform::LayoutRiga(
-                 {GroupBox_Doc,
-                  platform::LayoutColonna(
-                      {GroupBox_Perc, CheckBox1_Crea,
-                       platform::LayoutRiga({Label_CartNew, Edit1_CartNew}), RadioGroup1, CheckBox2_Zip,
-                       platform::LayoutRiga({CheckBox_Mail, CheckBox_pec, platform::Elastico{}}),
-                       platform::LayoutRiga({Label_Mail, Edit_Mail}),
-                       platform::LayoutRiga({CheckBox_grp, JvSpinEdit_grp, Label_grp, platform::Elastico{}}),
-                       platform::Elastico{}})}),
-             pannello});
+      this,
+      {platform::LayoutRiga(
+           {GroupBox_Doc,
+            platform::LayoutColonna(
+                {GroupBox_Perc, CheckBox1_Crea,
+                 platform::LayoutRiga({Label_CartNew, Edit1_CartNew}), RadioGroup1, CheckBox2_Zip,
+                 platform::LayoutRiga({CheckBox_Mail, CheckBox_pec, platform::Elastico{}}),
+                 platform::LayoutRiga({Label_Mail, Edit_Mail}),
+                 platform::LayoutRiga(
+                     {CheckBox_grp, JvSpinEdit_grp, Label_grp, platform::Elastico{}}),
+                 platform::Elastico{}})}),
+       pannello});
   resize(900, 520);
   MantieniGeometria();
 
   connect(Button_Tutti, &QPushButton::clicked, this, [this] {
-    for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+      CheckListBox1->item(i)->setCheckState(Qt::Checked);
   });
   connect(Button_Nessuno, &QPushButton::clicked, this, [this] {
-    for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+      CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
   });
   connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { AggiornaConteggio(); });
   connect(Button_Perc, &QPushButton::clicked, this, [this] {
-    const QString scelta = platform::Porta().ScegliCartella(GroupBox_Perc->title().trimmed(),
-                                                            CartellaBaseEsportazione(Edit2_Perc->text()));
+    const QString scelta = platform::Porta().ScegliCartella(
+        GroupBox_Perc->title().trimmed(), CartellaBaseEsportazione(Edit2_Perc->text()));
     if (!scelta.isEmpty()) Edit2_Perc->setText(scelta);
   });
   connect(Button_Apri, &QPushButton::clicked, this, [this] {
-    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaBaseEsportazione(Edit2_Perc->text())));
+    platform::ApriConProgrammaAssociato(
+        QUrl::fromLocalFile(CartellaBaseEsportazione(Edit2_Perc->text())));
   });
   connect(Button_Default, &QPushButton::clicked, this, [this] { Edit2_Perc->setText(DirScambio); });
   for (QCheckBox* c : {CheckBox1_Crea, CheckBox2_Zip, CheckBox_Mail, CheckBox_pec, CheckBox_grp})
     connect(c, &QCheckBox::toggled, this, [this] { AggiornaAspetto(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  AggiornaAspetto();
   AggiornaConteggio();
 }
 

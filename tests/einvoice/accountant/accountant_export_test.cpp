@@ -4,11 +4,11 @@
 // the certified-mail marks and posting after a mail sent to the exchange system, and a full
 // disk. Archives are read back with Python's zipfile, not with our reader.
 
-#include "documents/store_test_support.h"
+#include "einvoice/accountant/accountant_export.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
-#include "einvoice/accountant/accountant_export.h"
+#include "documents/store_test_support.h"
 #include "einvoice/accountant/accountant_export_rules.h"
 #include "einvoice/accountant/accountant_export_window.h"
 #include "einvoice/data/phase_record.h"
@@ -55,17 +55,19 @@ QString NomeXml(int n) {
 // reads them; the archive must pass zipfile's own check of every entry.
 std::map<QString, int> VociZip(const QString& zip) {
   QProcess p;
-  p.start(QStringLiteral("python3"),
-          {QStringLiteral("-c"),
-           QStringLiteral("import sys, zipfile\n"
-                          "z = zipfile.ZipFile(sys.argv[1])\n"
-                          "assert z.testzip() is None\n"
-                          "for i in z.infolist(): print(i.filename + '|' + str(i.compress_type))\n"),
-           zip});
+  p.start(
+      QStringLiteral("python3"),
+      {QStringLiteral("-c"),
+       QStringLiteral("import sys, zipfile\n"
+                      "z = zipfile.ZipFile(sys.argv[1])\n"
+                      "assert z.testzip() is None\n"
+                      "for i in z.infolist(): print(i.filename + '|' + str(i.compress_type))\n"),
+       zip});
   EXPECT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   std::map<QString, int> voci;
-  for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+  for (const QString& riga :
+       QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
     voci[riga.section(u'|', 0, 0)] = riga.section(u'|', 1, 1).toInt();
   return voci;
 }
@@ -82,9 +84,9 @@ class EsportazioneCommercialista : public test::ArchivioDocTest {
     CartellaAnnoXml = Percorso("FattureXml/Anno_2024");
     ASSERT_TRUE(QDir().mkpath(DirScambio));
     ASSERT_TRUE(QDir().mkpath(CartellaAnnoXml));
-    ServiziVicini().ApriFinestraEmail = [this](const QString& a, const QString&, const QString&, int tipo,
-                                               const QString& allegati, const QString& corpo,
-                                               const QString& oggetto) {
+    ServiziVicini().ApriFinestraEmail = [this](const QString& a, const QString&, const QString&,
+                                               int tipo, const QString& allegati,
+                                               const QString& corpo, const QString& oggetto) {
       mail_.push_back({a, QString::number(tipo), allegati, corpo, oggetto});
       return esitoMail_;
     };
@@ -114,7 +116,8 @@ class EsportazioneCommercialista : public test::ArchivioDocTest {
     Liste l;
     for (int i = 1; i <= n; ++i) {
       l.numeri += FormattaCampo(QString::number(i));
-      l.date += FormattaCampo(QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+      l.date +=
+          FormattaCampo(QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
       l.nomi += FormattaCampo(QStringLiteral("Cliente %1").arg(i));
       l.serie += FormattaCampo(QStringLiteral("A"));
       l.files += FormattaCampo(NomeXml(i));
@@ -132,10 +135,13 @@ class EsportazioneCommercialista : public test::ArchivioDocTest {
   };
   Risultato Esporta(const Liste& l, bool modoSdi, bool vendite, const QString& nomeCartella,
                     std::function<void(TFormExpComm&)> gestore) {
-    porta().gestori["FormExpComm"] = [gestore](QDialog& d) { gestore(static_cast<TFormExpComm&>(d)); };
+    porta().gestori["FormExpComm"] = [gestore](QDialog& d) {
+      gestore(static_cast<TFormExpComm&>(d));
+    };
     Risultato r;
-    r.fatto = EsportaFattureCommercialista(r.cartella, r.conteggio, l.serie, r.apri, nomeCartella, l.prefissi,
-                                           l.files, l.nomi, l.date, l.numeri, modoSdi, vendite);
+    r.fatto = EsportaFattureCommercialista(r.cartella, r.conteggio, l.serie, r.apri, nomeCartella,
+                                           l.prefissi, l.files, l.nomi, l.date, l.numeri, modoSdi,
+                                           vendite);
     return r;
   }
 
@@ -183,14 +189,18 @@ TEST_F(EsportazioneCommercialista, VenticinqueFattureAGruppiDiDieci) {
   };
   const QString base = QDir::toNativeSeparators(DirScambio);
   const Caso casi[] = {
-      {"cartelle", {true, QStringLiteral("Export"), false, false, false, 10},
+      {"cartelle",
+       {true, QStringLiteral("Export"), false, false, false, 10},
        {QStringLiteral("Export_01"), QStringLiteral("Export_02"), QStringLiteral("Export_03")},
        QStringLiteral("E’ stata creata la cartella: ") + base + QDir::separator() +
            QStringLiteral("Export\r\n con 25 file da comprimere e inviare al Commercialista")},
-      {"archivi", {false, QStringLiteral("Invio"), false, true, false, 10},
-       {QStringLiteral("Invio_01.zip"), QStringLiteral("Invio_02.zip"), QStringLiteral("Invio_03.zip")},
+      {"archivi",
+       {false, QStringLiteral("Invio"), false, true, false, 10},
+       {QStringLiteral("Invio_01.zip"), QStringLiteral("Invio_02.zip"),
+        QStringLiteral("Invio_03.zip")},
        QStringLiteral("Sono stati esportati nella cartella: ") + base +
-           QStringLiteral(" 25 file, ed è stato creato anche il file compresso da inviare al Commercialista")},
+           QStringLiteral(
+               " 25 file, ed è stato creato anche il file compresso da inviare al Commercialista")},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -286,22 +296,23 @@ TEST_F(EsportazioneCommercialista, AnnullareNonCopiaMaRicordaLeOpzioni) {
   CreaFile(2);
   ExpCommZipOk = ExpCommZip2Ok = true;
   ExpCommCreaCartellaOk = ExpCommCreaCartella2Ok = false;
-  const Risultato r = Esporta(ListeFatture(2), false, false, QStringLiteral("FE-Ricevute"), [&](TFormExpComm& f) {
-    // The count and the action button follow the checks.
-    test::Clicca(f, "Button_Nessuno");
-    EXPECT_EQ(f.Label_Conta->text(), "0 doc.");
-    EXPECT_FALSE(f.BitBtn1->isEnabled());
-    test::Clicca(f, "Button_Tutti");
-    EXPECT_EQ(f.Label_Conta->text(), "2 doc.");
-    EXPECT_TRUE(f.BitBtn1->isEnabled());
-    EXPECT_EQ(f.Edit1_CartNew->text(), "FE-Ricevute");
-    f.CheckBox2_Zip->setChecked(false);
-    f.CheckBox1_Crea->setChecked(true);
-    f.CheckBox_grp->setChecked(true);
-    f.JvSpinEdit_grp->setValue(7);
-    f.Edit2_Perc->setText(QStringLiteral("/tmp/altrove"));
-    test::Clicca(f, "BitBtn2");
-  });
+  const Risultato r =
+      Esporta(ListeFatture(2), false, false, QStringLiteral("FE-Ricevute"), [&](TFormExpComm& f) {
+        // The count and the action button follow the checks.
+        test::Clicca(f, "Button_Nessuno");
+        EXPECT_EQ(f.Label_Conta->text(), "0 doc.");
+        EXPECT_FALSE(f.BitBtn1->isEnabled());
+        test::Clicca(f, "Button_Tutti");
+        EXPECT_EQ(f.Label_Conta->text(), "2 doc.");
+        EXPECT_TRUE(f.BitBtn1->isEnabled());
+        EXPECT_EQ(f.Edit1_CartNew->text(), "FE-Ricevute");
+        f.CheckBox2_Zip->setChecked(false);
+        f.CheckBox1_Crea->setChecked(true);
+        f.CheckBox_grp->setChecked(true);
+        f.JvSpinEdit_grp->setValue(7);
+        f.Edit2_Perc->setText(QStringLiteral("/tmp/altrove"));
+        test::Clicca(f, "BitBtn2");
+      });
   EXPECT_FALSE(r.fatto);
   EXPECT_EQ(r.conteggio, 0);
   EXPECT_FALSE(r.apri);
@@ -357,18 +368,20 @@ TEST_F(EsportazioneCommercialista, ArchivioPerLoSdiSegnaEContabilizza) {
     contabilizzati_.clear();
     std::map<QString, bool> visibili;
     const Risultato r = Esporta(ListeFatture(n), true, true, QString(), [&](TFormExpComm& f) {
-      for (const char* nome : {"CheckBox1_Crea", "CheckBox2_Zip", "Edit_Mail", "CheckBox_pec", "RadioGroup1",
-                               "Edit1_CartNew", "CheckBox_Mail", "JvSpinEdit_grp"})
-        visibili[QString::fromLatin1(nome)] = test::Controllo<QWidget>(f, QString::fromLatin1(nome))->isVisibleTo(&f);
+      for (const char* nome : {"CheckBox1_Crea", "CheckBox2_Zip", "Edit_Mail", "CheckBox_pec",
+                               "RadioGroup1", "Edit1_CartNew", "CheckBox_Mail", "JvSpinEdit_grp"})
+        visibili[QString::fromLatin1(nome)] =
+            test::Controllo<QWidget>(f, QString::fromLatin1(nome))->isVisibleTo(&f);
       EXPECT_EQ(f.CheckBox_Mail->text(), "Inviare il file compresso per pec");
       EXPECT_TRUE(f.CheckBox_grp->isChecked());
       EXPECT_EQ(f.JvSpinEdit_grp->value(), 10);
       EXPECT_EQ(f.BitBtn1->text(), "Crea file compresso");
       test::Clicca(f, "BitBtn1");
     });
-    const std::map<QString, bool> attesi = {
-        {"CheckBox1_Crea", false}, {"CheckBox2_Zip", false}, {"Edit_Mail", false}, {"CheckBox_pec", false},
-        {"RadioGroup1", false},    {"Edit1_CartNew", false}, {"CheckBox_Mail", true}, {"JvSpinEdit_grp", true}};
+    const std::map<QString, bool> attesi = {{"CheckBox1_Crea", false}, {"CheckBox2_Zip", false},
+                                            {"Edit_Mail", false},      {"CheckBox_pec", false},
+                                            {"RadioGroup1", false},    {"Edit1_CartNew", false},
+                                            {"CheckBox_Mail", true},   {"JvSpinEdit_grp", true}};
     EXPECT_EQ(visibili, attesi);
     EXPECT_TRUE(r.fatto);
     EXPECT_EQ(r.conteggio, n);
@@ -384,7 +397,8 @@ TEST_F(EsportazioneCommercialista, ArchivioPerLoSdiSegnaEContabilizza) {
     EXPECT_EQ(mail_[0].tipo, "1");
     EXPECT_EQ(mail_[0].allegati, FormattaCampo(zip1));
     EXPECT_EQ(mail_[0].oggetto, "Invio IT01234567890_00001.zip");
-    EXPECT_TRUE(mail_[0].corpo.startsWith(QStringLiteral("Invio documenti: 1 - 02/03/2024,  2 - 03/03/2024,  ")))
+    EXPECT_TRUE(mail_[0].corpo.startsWith(
+        QStringLiteral("Invio documenti: 1 - 02/03/2024,  2 - 03/03/2024,  ")))
         << mail_[0].corpo.toStdString();
     EXPECT_EQ(mail_[1].allegati, FormattaCampo(zip2));
 
@@ -402,7 +416,8 @@ TEST_F(EsportazioneCommercialista, ArchivioPerLoSdiSegnaEContabilizza) {
       if (c.esitoMail == 1) EXPECT_EQ(doc->Chiave.StampatoDoc3, doc->Testata.REC.StampatoDoc3);
     }
     if (c.esitoMail == 1)
-      EXPECT_EQ(numeri, (std::vector<int>{1, 3, 4, 6, 7, 8, 9, 10, 11, 12})) << "già contabilizzate: 2 e 5";
+      EXPECT_EQ(numeri, (std::vector<int>{1, 3, 4, 6, 7, 8, 9, 10, 11, 12}))
+          << "già contabilizzate: 2 e 5";
     else
       EXPECT_TRUE(numeri.empty());
   }
@@ -419,7 +434,9 @@ TEST_F(EsportazioneCommercialista, UnDiscoPienoSiDiceENonSiContaMai) {
     QString errore;
   };
   const Caso casi[] = {
-      {"copia", {true, QStringLiteral("Copie"), false, false, false, 0}, QStringLiteral("non è stato copiato")},
+      {"copia",
+       {true, QStringLiteral("Copie"), false, false, false, 0},
+       QStringLiteral("non è stato copiato")},
       {"archivio", {false, QString(), false, true, false, 0}, QStringLiteral("non è stato creato")},
   };
   for (const Caso& c : casi) {
@@ -428,7 +445,8 @@ TEST_F(EsportazioneCommercialista, UnDiscoPienoSiDiceENonSiContaMai) {
     Risultato r;
     {
       test::DiscoPieno pieno(16 * 1024);
-      r = Esporta(ListeFatture(3), false, true, QString(), [&](TFormExpComm& f) { ConfermaCon(f, c.scelte); });
+      r = Esporta(ListeFatture(3), false, true, QString(),
+                  [&](TFormExpComm& f) { ConfermaCon(f, c.scelte); });
     }
     EXPECT_FALSE(r.fatto);
     EXPECT_EQ(r.conteggio, 0);
@@ -456,14 +474,17 @@ TEST(AspettoEsportazioneCommercialista, EtichetteEOpzioniMostrate) {
     const char* etichettaIndirizzo;
   };
   const Caso casi[] = {
-      {"cartella e zip", true, true, true, false, "Nome cartella e file (zip)", " Cartella su cui creare il file ",
-       "Crea file compresso", true, true, true, true, "Indirizzo mail Commercialista"},
-      {"solo cartella", true, false, true, false, "Nome nuova cartella", " Cartella su cui esportare ",
-       "Esporta documenti", true, true, false, false, "Indirizzo mail Commercialista"},
-      {"solo zip per pec", false, true, true, true, "Nome file (zip)", " Cartella su cui creare il file ",
-       "Crea file compresso", true, false, true, true, "Indirizzo pec Commercialista"},
-      {"nulla", false, false, false, false, "Nome file (zip)", " Cartella su cui esportare ", "Esporta documenti",
-       false, false, false, false, "Indirizzo mail Commercialista"},
+      {"cartella e zip", true, true, true, false, "Nome cartella e file (zip)",
+       " Cartella su cui creare il file ", "Crea file compresso", true, true, true, true,
+       "Indirizzo mail Commercialista"},
+      {"solo cartella", true, false, true, false, "Nome nuova cartella",
+       " Cartella su cui esportare ", "Esporta documenti", true, true, false, false,
+       "Indirizzo mail Commercialista"},
+      {"solo zip per pec", false, true, true, true, "Nome file (zip)",
+       " Cartella su cui creare il file ", "Crea file compresso", true, false, true, true,
+       "Indirizzo pec Commercialista"},
+      {"nulla", false, false, false, false, "Nome file (zip)", " Cartella su cui esportare ",
+       "Esporta documenti", false, false, false, false, "Indirizzo mail Commercialista"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -79,9 +79,14 @@ QString DueCifre(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The year of a "Data" cell; 0 for a blank cell (the date reader would give the working year).
+int AnnoCellaData(const QString& testo) {
+  return testo.trimmed().isEmpty() ? 0 : AnnoDaTesto(testo);
+}
+
 // The year of a row's document: its store's year, or the year of its "Data" cell.
 int AnnoRiga(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
-  return r.Anno > 0 ? r.Anno : AnnoDaTesto(Cella(c, ColonnaRiep::Data, r));
+  return r.Anno > 0 ? r.Anno : AnnoCellaData(Cella(c, ColonnaRiep::Data, r));
 }
 
 }  // namespace
@@ -140,7 +145,7 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
     for (const RigaRiepilogo* r : righe) {
       if (r == nullptr) continue;
       if (ConvertiIntero(Cella(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
-      if (AnnoDaTesto(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
+      if (AnnoCellaData(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
       const int serie =
           IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r));
       // A document the store cannot read is reported by the store; one cancelled since the
@@ -192,7 +197,7 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
     f.files += FormattaCampo(nome);
     f.serie += FormattaCampo(serie);
     f.prefissi += FormattaCampo(
-        SoloStampabili(QString::number(AnnoDaTesto(data)) + QLatin1Char('-') + serie +
+        SoloStampabili(QString::number(AnnoCellaData(data)) + QLatin1Char('-') + serie +
                        QLatin1Char('-') + RiempiZeriSinistra(progr.trimmed(), 5)) +
         QLatin1Char('-'));
     ++f.trovati;

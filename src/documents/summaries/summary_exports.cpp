@@ -1,11 +1,13 @@
 #include "documents/summaries/summary_exports.h"
 
+#include "documents/output/batch_output.h"
 #include "documents/output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/files/document_lookups.h"
 #include "documents/store/document_types.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
@@ -26,7 +28,6 @@
 #include "platform/interaction_port.h"
 #include "registry/tables/file_helpers.h"
 
-#include <optional>
 #include <set>
 #include <tuple>
 
@@ -142,19 +143,24 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
   QStringList linee;
   {
     platform::CursoreAttesaGuardia attesa;
+    // Each row's document becomes the current one, key and header read; the caller's current
+    // document and series come back whole at the end.
+    Documento tipo;
+    tipo.Tipo = colonne.Tipo;
+    const DocumentoCorrenteTemporaneo corrente(tipo);
     for (const RigaRiepilogo* r : righe) {
       if (r == nullptr) continue;
       if (ConvertiIntero(Cella(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
       if (AnnoCellaData(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
-      const int serie =
-          IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r));
+      AnnoDocAttivo = AnnoRiga(colonne, *r);
+      ImpostaBollettario(IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r)));
+      NumDocAttivo = r->Numero;
       // A document the store cannot read is reported by the store; one cancelled since the
       // list was made has no record.
-      const std::optional<Documento> doc =
-          LeggiDocumento(colonne.Tipo, AnnoRiga(colonne, *r), serie, r->Numero);
-      if (!doc || doc->Chiave.STATO1 != 'N' || doc->Testata.Stato2 == 'A') continue;
-      if (!AccessoDocumento(doc->Testata.REC)) continue;
-      ScriviRecordFilconad(doc->Testata.REC, linee);
+      if (!LeggiDocumento()) continue;
+      if (ChiaveDocAttiva.STATO1 != 'N' || !DocEsistente()) continue;
+      if (!AccessoDocumento()) continue;
+      ScriviRecordFilconad(TestataDocAttiva.REC, linee);
     }
   }
 

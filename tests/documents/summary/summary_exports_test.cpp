@@ -2,6 +2,7 @@
 // against a line written by hand from the record's table), the electronic files gathered for
 // the accountant's export with its warnings, and the document list for the summary export.
 
+#include "../document_book_helpers.h"
 #include "../store_test_support.h"
 #include "documents/output/filconad_settings.h"
 #include "documents/store/document.h"
@@ -231,6 +232,34 @@ TEST_F(EsportaFilconadTest, UnRecordPerRigaConCrLfEWindows1252) {
   EXPECT_EQ(linee[0].mid(79, 34), "0000000010000220     0000000002200");
   // "Città" in Windows-1252: à is the byte 0xE0.
   EXPECT_EQ(linee[4].mid(17, 17), QByteArray("            Citt\xE0", 17));
+}
+
+TEST_F(EsportaFilconadTest, DocumentoCancellatoSenzaRecordEDocumentoCorrenteRipristinato) {
+  // Document 3 cancelled by another station after the list was made.
+  test::ScriviChiaveLibro(3, ChiaveDocAzzerata());
+  // The caller's current document: a delivery note of series B.
+  TipoDocAttivo = 2;
+  ImpostaBollettario(1);
+  TipoDocAttivo = 1;
+  ImpostaBollettario(2);
+  TipoDocAttivo = 2;
+  AnnoDocAttivo = 2023;
+  NumDocAttivo = 7;
+  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("In modifica");
+  porta().Rispondi(RispostaSi);
+  EsportaRiepilogoFilconad(SchemaFatture(), Puntatori(righe_));
+  EXPECT_EQ(porta().testiMostrati().size(), 2) << porta().testiMostrati().join(u'\n').toStdString();
+  EXPECT_EQ(porta().testiMostrati().last(), QStringLiteral("Fine scrittura su file"));
+  const QList<QByteArray> linee = LeggiFile().split('\n');
+  ASSERT_EQ(linee.size(), 5);
+  for (int i = 0; i < 4; ++i) EXPECT_NE(linee[i].mid(36, 7), "0000003");
+  EXPECT_EQ(TipoDocAttivo, 2);
+  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(NumDocAttivo, 7);
+  EXPECT_EQ(BollettarioCorrente(), 1);
+  EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("In modifica"));
+  TipoDocAttivo = 1;
+  EXPECT_EQ(BollettarioCorrente(), 2);
 }
 
 TEST_F(EsportaFilconadTest, RispostaNoNonScriveNulla) {

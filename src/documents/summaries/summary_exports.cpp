@@ -7,8 +7,8 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/store/files/document_lookups.h"
 #include "documents/store/document_types.h"
+#include "documents/store/files/document_lookups.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/accountant/accountant_export.h"
@@ -112,10 +112,11 @@ void ScriviRecordFilconad(const Rec_TestFatt2v& t, QStringList& righe) {
   record += AllineaZeri(QString::number(t.NUM_FATT), LarghezzaNumero);
   record += NumeroAlfanumerico ? AllineaSinistra(t.ALFN_FATT2, LarghezzaAlfanumerico)
                                : Spazi(LarghezzaAlfanumerico);
-  record += QStringLiteral("%1").arg(t.DAA, 4, 10, QLatin1Char('0')) + DueCifre(t.DMM) +
-            DueCifre(t.DGG);
+  record +=
+      QStringLiteral("%1").arg(t.DAA, 4, 10, QLatin1Char('0')) + DueCifre(t.DMM) + DueCifre(t.DGG);
   record += ImportoFilconad(t.TOT_FATTURA);
-  for (int n = 1; n <= NumLineeIvaDoc; ++n) record += BloccoIvaFilconad(t.ALQ_IVA[n], t.TOTALI_IMP[n]);
+  for (int n = 1; n <= NumLineeIvaDoc; ++n)
+    record += BloccoIvaFilconad(t.ALQ_IVA[n], t.TOTALI_IMP[n]);
   for (int n = NumLineeIvaDoc + 1; n <= NumeroBlocchiIva; ++n) record += BloccoIvaFilconad(0, 0);
   righe << record;
 }
@@ -168,7 +169,8 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
   QString motivo;
   const bool scritto = platform::SalvaRigheTesto(nome, linee, &motivo);
   if (!ControllaIOScrittura(etichetta) || !scritto) {
-    ErroreTreParti(QStringLiteral("Scrittura su "), nome, QStringLiteral(" non riuscita: ") + motivo);
+    ErroreTreParti(QStringLiteral("Scrittura su "), nome,
+                   QStringLiteral(" non riuscita: ") + motivo);
     return;
   }
   MostraTradotto(QStringLiteral("Fine scrittura su file"));
@@ -188,9 +190,8 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
     if (nome.isEmpty()) nome = Cella(colonne, ColonnaRiep::DocElettronico, *r).trimmed();
     // The electronic files of a document are in the e-invoice folder of its year, where the
     // summary found them.
-    const bool trovato =
-        !nome.isEmpty() &&
-        platform::EsisteFile(PercorsoInCartella(CartellaAnnoFE(AnnoRiga(colonne, *r)), nome));
+    const bool trovato = !nome.isEmpty() && platform::EsisteFile(PercorsoInCartella(
+                                                CartellaAnnoFE(AnnoRiga(colonne, *r)), nome));
     if (!trovato) {
       f.mancanti << progr.trimmed();
       continue;
@@ -202,10 +203,10 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
     f.nomi += FormattaCampo(Cella(colonne, ColonnaRiep::Nome, *r));
     f.files += FormattaCampo(nome);
     f.serie += FormattaCampo(serie);
-    f.prefissi += FormattaCampo(
-        SoloStampabili(QString::number(AnnoCellaData(data)) + QLatin1Char('-') + serie +
-                       QLatin1Char('-') + RiempiZeriSinistra(progr.trimmed(), 5)) +
-        QLatin1Char('-'));
+    f.prefissi += FormattaCampo(SoloStampabili(QString::number(AnnoCellaData(data)) +
+                                               QLatin1Char('-') + serie + QLatin1Char('-') +
+                                               RiempiZeriSinistra(progr.trimmed(), 5)) +
+                                QLatin1Char('-'));
     ++f.trovati;
   }
   return f;
@@ -231,8 +232,8 @@ void EsportaPerCommercialista(const SchemaColonneRiep& colonne,
   int conteggio = 0;
   bool apriCartella = false;
   if (EsportaFattureCommercialista(cartella, conteggio, f.serie, apriCartella, nomeEsportazione,
-                                   f.prefissi, f.files, f.nomi, f.date, f.numeri,
-                                   sottoModoFE == 3, DocDiVendita(tipo)) &&
+                                   f.prefissi, f.files, f.nomi, f.date, f.numeri, sottoModoFE == 3,
+                                   DocDiVendita(tipo)) &&
       apriCartella)
     EsploraCartella(cartella);
 }

@@ -2,6 +2,7 @@
 // against a line written by hand from the record's table), the electronic files gathered for
 // the accountant's export with its warnings, and the document list for the summary export.
 
+#include "documents/summaries/summary_exports.h"
 #include "../document_book_helpers.h"
 #include "../store_test_support.h"
 #include "documents/output/filconad_settings.h"
@@ -10,7 +11,6 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/summaries/document_summaries.h"
-#include "documents/summaries/summary_exports.h"
 #include "documents/summaries/summary_rows.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/phase_record.h"
@@ -80,21 +80,21 @@ TEST_F(RiepilogoFilconadTest, IlRecordSegueLaTabellaCarattereperCarattere) {
   QStringList righe;
   ScriviRecordFilconad(t, righe);
   ASSERT_EQ(righe.size(), 1);
-  const QString atteso = QStringLiteral("            12345")  // 1, 17: supplier code
-                         + QStringLiteral("             PV01")  // 18, 17: field 6
-                         + QStringLiteral("FA")                 // 35, 2
-                         + QStringLiteral("0000042")            // 37, 7: NUM_FATT
-                         + QStringLiteral("               ")    // 44, 15: no alphanumeric number
-                         + QStringLiteral("20240305")           // 59, 8: date
-                         + QStringLiteral("0000000017755")      // 67, 13: total
-                         // 80, 34: 100,00 at 22%: 22,00
-                         + QStringLiteral("0000000010000") + QStringLiteral("220") +
-                         QStringLiteral("     ") + QStringLiteral("0000000002200")
-                         // 114, 34: 50,50 at 10%: 5,05
-                         + QStringLiteral("0000000005050") + QStringLiteral("100") +
-                         QStringLiteral("     ") + QStringLiteral("0000000000505") +
-                         BloccoVuoto + BloccoVuoto  // 148 and 182: free lines
-                         + BloccoVuoto;             // 216: always empty
+  const QString atteso =
+      QStringLiteral("            12345")    // 1, 17: supplier code
+      + QStringLiteral("             PV01")  // 18, 17: field 6
+      + QStringLiteral("FA")                 // 35, 2
+      + QStringLiteral("0000042")            // 37, 7: NUM_FATT
+      + QStringLiteral("               ")    // 44, 15: no alphanumeric number
+      + QStringLiteral("20240305")           // 59, 8: date
+      + QStringLiteral("0000000017755")      // 67, 13: total
+      // 80, 34: 100,00 at 22%: 22,00
+      + QStringLiteral("0000000010000") + QStringLiteral("220") + QStringLiteral("     ") +
+      QStringLiteral("0000000002200")
+      // 114, 34: 50,50 at 10%: 5,05
+      + QStringLiteral("0000000005050") + QStringLiteral("100") + QStringLiteral("     ") +
+      QStringLiteral("0000000000505") + BloccoVuoto + BloccoVuoto  // 148 and 182: free lines
+      + BloccoVuoto;                                               // 216: always empty
   EXPECT_EQ(atteso.size(), 249);
   EXPECT_EQ(righe[0], atteso);
 }
@@ -148,7 +148,8 @@ TEST_F(RiepilogoFilconadTest, IlNomeDelFileVieneDallaDataDiLavoro) {
   GiornoLavoro = 7;
   MeseLavoro = 1;
   AnnoLavoro = 2025;
-  EXPECT_EQ(NomeFileFilconadRiepilogo(), Percorso(QStringLiteral("Uscita/FILCONAD-2025-01-07.txt")));
+  EXPECT_EQ(NomeFileFilconadRiepilogo(),
+            Percorso(QStringLiteral("Uscita/FILCONAD-2025-01-07.txt")));
 }
 
 // The export on documents saved through the store, listed as the summary lists them.
@@ -210,8 +211,8 @@ TEST_F(EsportaFilconadTest, UnRecordPerRigaConCrLfEWindows1252) {
   EsportaRiepilogoFilconad(SchemaFatture(), Puntatori(righe_));
   const QStringList testi = porta().testiMostrati();
   ASSERT_EQ(testi.size(), 2) << testi.join(u'\n').toStdString();
-  EXPECT_EQ(testi[0], QStringLiteral("Confermi esportazione Riepilogo su Filconad \"") + NomeFile() +
-                          QStringLiteral("\""));
+  EXPECT_EQ(testi[0], QStringLiteral("Confermi esportazione Riepilogo su Filconad \"") +
+                          NomeFile() + QStringLiteral("\""));
   EXPECT_EQ(testi[1], QStringLiteral("Fine scrittura su file"));
 
   const QByteArray dati = LeggiFile();
@@ -425,8 +426,8 @@ TEST_F(EsportaListaTest, LaListaSegueLOrdineDelleRigheConIlTitolo) {
   };
   EsportaListaDocumenti(SchemaFatture(), Puntatori(righe), QStringLiteral("Riepilogo Fatture"));
   // The row with no number is left out; the rest in row order.
-  EXPECT_EQ(ricevuti, (std::vector<std::tuple<int, int, int>>{
-                          {12, 1, 2024}, {3, 0, 2023}, {5, 2, 2024}}));
+  EXPECT_EQ(ricevuti,
+            (std::vector<std::tuple<int, int, int>>{{12, 1, 2024}, {3, 0, 2023}, {5, 2, 2024}}));
   ImpostaOrologioPc({});
   EXPECT_EQ(titoloRicevuto, QStringLiteral("[15/06/2024] Riepilogo Fatture"));
   EXPECT_TRUE(porta().messaggi.empty());

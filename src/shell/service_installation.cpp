@@ -59,6 +59,7 @@
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
 #include "exchange/grid_export.h"
+#include "exchange/summary_export.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
@@ -252,6 +253,7 @@ void InstallaServiziRiepiloghi() {
   ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
     return CancellaDocumentiIntervallo(primo, ultimo, false);
   };
+  ServiziRiepiloghi().ApriEsportaRiepilogo = ApriEsportaRiepilogo;
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,

@@ -1,6 +1,7 @@
 #include "documents/output/document_output.h"
 
 #include "documents/output/batch_output.h"
+#include "documents/output/filconad_settings.h"
 #include "documents/output/batch_output_window.h"
 #include "documents/output/batch_posting.h"
 #include "documents/output/transfer/document_transfer.h"
@@ -20,6 +21,7 @@ void AzzeraStatoUscitaDocumento() {
   UltimoPdfCreato.clear();
   AzzeraStatoContabilizzazioneUscita();
   AzzeraStatoTrasferimenti();
+  AzzeraStatoParametriFilconad();
 }
 
 namespace {

@@ -26,6 +26,9 @@ ServiziRiepilogo ServiziPredefiniti() {
     QO_SERVIZIO_NON_INSTALLATO("CancellaDocumenti", primo, ultimo);
     return std::vector<int>();
   };
+  s.ApriEsportaRiepilogo = [](const ElemElencoDoc*, const QString& titolo) {
+    QO_SERVIZIO_NON_INSTALLATO("ApriEsportaRiepilogo", titolo);
+  };
   return s;
 }
 

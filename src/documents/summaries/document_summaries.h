@@ -3,11 +3,14 @@
 // The document summaries as the main window opens them, and the map of a registry's
 // elements.
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
 namespace qo {
 
+struct ElemElencoDoc;
 struct RecArchivio;
 
 // Set by the opener of the electronic-document summary (mode 3) before it opens it: the
@@ -33,6 +36,9 @@ struct ServiziRiepilogo {
   // Deletes the documents primo..ultimo of the current store (type, year and series); the
   // numbers deleted.
   std::function<std::vector<int>(int primo, int ultimo)> CancellaDocumenti;
+  // The summary export window (data exchange) on the listed documents of the current type, in
+  // list order, with the summary's caption; the caller owns the list.
+  std::function<void(const ElemElencoDoc* lista, const QString& titolo)> ApriEsportaRiepilogo;
 };
 // The installed routines; a routine not installed logs itself and does nothing.
 ServiziRiepilogo& ServiziRiepiloghi();

@@ -1,0 +1,17 @@
+#pragma once
+
+// The export of a document summary ("Esporta" of the summary window, TFormRiepExp): the
+// listed documents written to a text file laid out by field specifications.
+
+#include <QString>
+
+namespace qo {
+
+struct ElemElencoDoc;
+
+// Opens the summary export window on the documents of the list (each entry names a document
+// by year, series index and number, of the current document type), in list order; titolo is
+// the summary's caption. Returns when the window closes; the caller owns the list and frees it.
+void ApriEsportaRiepilogo(const ElemElencoDoc* lista, const QString& titolo);
+
+}  // namespace qo

@@ -189,9 +189,10 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
     QString nome = Cella(colonne, ColonnaRiep::DocConservare, *r).trimmed();
     if (nome.isEmpty()) nome = Cella(colonne, ColonnaRiep::DocElettronico, *r).trimmed();
     // The electronic files of a document are in the e-invoice folder of its year, where the
-    // summary found them.
-    const bool trovato = !nome.isEmpty() && platform::EsisteFile(PercorsoInCartella(
-                                                CartellaAnnoFE(AnnoRiga(colonne, *r)), nome));
+    // summary found them; the export gets the whole path, since a summary over several years
+    // lists files of several year folders.
+    const QString percorso = PercorsoInCartella(CartellaAnnoFE(AnnoRiga(colonne, *r)), nome);
+    const bool trovato = !nome.isEmpty() && platform::EsisteFile(percorso);
     if (!trovato) {
       f.mancanti << progr.trimmed();
       continue;
@@ -201,7 +202,7 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
     f.numeri += FormattaCampo(progr);
     f.date += FormattaCampo(data);
     f.nomi += FormattaCampo(Cella(colonne, ColonnaRiep::Nome, *r));
-    f.files += FormattaCampo(nome);
+    f.files += FormattaCampo(percorso);
     f.serie += FormattaCampo(serie);
     f.prefissi += FormattaCampo(SoloStampabili(QString::number(AnnoCellaData(data)) +
                                                QLatin1Char('-') + serie + QLatin1Char('-') +

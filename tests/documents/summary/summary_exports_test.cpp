@@ -15,6 +15,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -363,7 +364,12 @@ TEST_F(EsportaCommercialistaTest, ListeDeiFileTrovatiEMancanti) {
   EXPECT_EQ(f.numeri, QStringLiteral("1|2|"));
   EXPECT_EQ(f.date, QStringLiteral("10/02/2024|10/02/2024|"));
   EXPECT_EQ(f.nomi, QStringLiteral("Rossi   Figli|Bianchi|"));
-  EXPECT_EQ(f.files, QStringLiteral("IT01234567890_00001.xml.p7m|IT01234567890_00002.xml|"));
+  // Whole paths: a summary over several years lists files of several year folders.
+  const QString cartella = CartellaAnnoFE(2024);
+  EXPECT_EQ(f.files, PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00001.xml.p7m")) +
+                         QLatin1Char('|') +
+                         PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00002.xml")) +
+                         QLatin1Char('|'));
   EXPECT_EQ(f.serie, QStringLiteral("A|B|"));
   EXPECT_EQ(f.prefissi, QStringLiteral("2024-A-00001-|2024-B-00002-|"));
   EXPECT_EQ(f.mancanti, (QStringList{QStringLiteral("3"), QStringLiteral("14")}));

@@ -1181,8 +1181,7 @@ QStringList RigheStampaTotali(const TestiTotaliRiepilogo& e, int stampare, int w
       // "riepilogo Totali": a table of a caption column and three amount columns.
       const auto riga = [w](const QString& a, const QString& b, const QString& c,
                             const QString& d) {
-        return a.leftJustified(w) + b.rightJustified(w) + c.rightJustified(w) +
-               d.rightJustified(w);
+        return a.leftJustified(w) + b.rightJustified(w) + c.rightJustified(w) + d.rightJustified(w);
       };
       const auto unoPieno = [](const QString& a, const QString& b, const QString& c) {
         return !a.isEmpty() || !b.isEmpty() || !c.isEmpty();
@@ -1210,10 +1209,8 @@ QStringList RigheStampaTotali(const TestiTotaliRiepilogo& e, int stampare, int w
       };
       destra(e.Label_c4n);
       destra(e.Label_es);
-      if (e.RitenuteVisibili && !e.Label_r4.isEmpty())
-        destra(e.Label_r1 + u' ' + e.Label_r4);
-      if (e.ContributiVisibili && !e.Label_c4.isEmpty())
-        destra(e.Label_c1 + u' ' + e.Label_c4);
+      if (e.RitenuteVisibili && !e.Label_r4.isEmpty()) destra(e.Label_r1 + u' ' + e.Label_r4);
+      if (e.ContributiVisibili && !e.Label_c4.isEmpty()) destra(e.Label_c1 + u' ' + e.Label_c4);
       destra(e.Label_TotPeso);
       destra(e.Label_TotQtaConai);
       for (const QString& a : altri) destra(a);

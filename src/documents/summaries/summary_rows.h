@@ -289,7 +289,7 @@ struct TestiTotaliRiepilogo {
           Label5 = QStringLiteral("Totale"), Label15 = QStringLiteral("Acconti"),
           Label16 = QStringLiteral("Sommano");
   QString Label_r1 = QStringLiteral("Rit.Acc.");
-  QString Label_c1;       // "Quote CONAI" with the CONAI columns, else "Contributi"
+  QString Label_c1;           // "Quote CONAI" with the CONAI columns, else "Contributi"
   QString SuggerimentoNetto;  // the hint of Label_c4n
   QString VoceSoloTotale;     // item 2 of "Stampare ..."
   // Amounts (blank when zero).
@@ -310,10 +310,10 @@ inline constexpr const char* SuggerimentoAltriTotali = "Altri (Esente, Split Pay
 
 // What "Stampare ..." (RadioGroup_Tot) prints under the summary.
 enum StampaTotaliScelta {
-  StampaRiepilogoTotali = 0,   // "riepilogo Totali"
-  StampaSoloComplessivo = 1,   // "solo Totale complessivo"
-  StampaSoloNonMarcati = 2,    // "solo Tot. da Incassare" / "da Pagare" / "non trasferito"
-  StampaElencoTotali = 3,      // "elenco Totali"
+  StampaRiepilogoTotali = 0,  // "riepilogo Totali"
+  StampaSoloComplessivo = 1,  // "solo Totale complessivo"
+  StampaSoloNonMarcati = 2,   // "solo Tot. da Incassare" / "da Pagare" / "non trasferito"
+  StampaElencoTotali = 3,     // "elenco Totali"
 };
 // The lines of the totals block printed under the summary, with w the width of a column of
 // the "riepilogo Totali" table; altri are the commission texts and the parcels total, each

@@ -82,10 +82,10 @@ struct EtichettaTotali {
   int riga, colonna;
 };
 constexpr EtichettaTotali kEtichetteTotali[] = {
-    {"Label6", 1, 1},   {"Label7", 1, 2},   {"Label8", 1, 3},   {"Label_r2", 1, 4},
-    {"Label_c2", 1, 5}, {"Label20", 2, 3},  {"Label9", 3, 1},   {"Label10", 3, 2},
-    {"Label11", 3, 3},  {"Label_r3", 3, 4}, {"Label_c3", 3, 5}, {"Label12", 5, 1},
-    {"Label13", 5, 2},  {"Label14", 5, 3},  {"Label_r4", 5, 4}, {"Label_c4", 5, 5},
+    {"Label6", 1, 1},   {"Label7", 1, 2},    {"Label8", 1, 3},   {"Label_r2", 1, 4},
+    {"Label_c2", 1, 5}, {"Label20", 2, 3},   {"Label9", 3, 1},   {"Label10", 3, 2},
+    {"Label11", 3, 3},  {"Label_r3", 3, 4},  {"Label_c3", 3, 5}, {"Label12", 5, 1},
+    {"Label13", 5, 2},  {"Label14", 5, 3},   {"Label_r4", 5, 4}, {"Label_c4", 5, 5},
     {"Label_es", 6, 3}, {"Label_c4n", 6, 5},
 };
 

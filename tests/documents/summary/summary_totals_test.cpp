@@ -106,8 +106,8 @@ QString Imp(double x) {
 
 // The sums of the stored headers, split as the summary splits them (collected or not).
 struct Somme {
-  double IM = 0, IU = 0, TM = 0, TU = 0, DM = 0, DU = 0, RM = 0, RU = 0, CM = 0, CU = 0,
-         AU = 0, KM = 0, KU = 0;  // K: the packaging levy
+  double IM = 0, IU = 0, TM = 0, TU = 0, DM = 0, DU = 0, RM = 0, RU = 0, CM = 0, CU = 0, AU = 0,
+         KM = 0, KU = 0;  // K: the packaging levy
 };
 
 class TotaliRiepilogoTest : public test::ArchivioDocTest {
@@ -295,12 +295,11 @@ TEST_F(TotaliRiepilogoTest, ConLeColonneConaiIContributiSonoLeQuoteConai) {
   EXPECT_EQ(e.Label_r4, QString());
   EXPECT_EQ(e.Label_es,
             QStringLiteral("Altri ") + Imp((x.DM + x.DU) - (x.IM + x.IU + x.TM + x.TU)));
-  EXPECT_EQ(RigaTotali(c, t),
-            QStringLiteral("Totali: (4 doc)         Imp  ") + Imp(x.IM + x.IU) +
-                QStringLiteral("         IVA  ") + Imp(x.TM + x.TU) +
-                QStringLiteral("         Tot  ") + Imp(x.DM + x.DU) +
-                QStringLiteral("        Quote CONAI  ") + Imp(x.KM + x.KU) +
-                QStringLiteral("     ") + e.Label_c4n);
+  EXPECT_EQ(RigaTotali(c, t), QStringLiteral("Totali: (4 doc)         Imp  ") + Imp(x.IM + x.IU) +
+                                  QStringLiteral("         IVA  ") + Imp(x.TM + x.TU) +
+                                  QStringLiteral("         Tot  ") + Imp(x.DM + x.DU) +
+                                  QStringLiteral("        Quote CONAI  ") + Imp(x.KM + x.KU) +
+                                  QStringLiteral("     ") + e.Label_c4n);
 }
 
 TEST(TestiTotaliTest, NettoEAltriSecondoIContributi) {
@@ -399,8 +398,7 @@ TEST(TestiTotaliTest, BloccoDeiTotaliDellaStampa) {
       QStringLiteral("                                      Rit.Acc. 30,00"),
       QStringLiteral("                                    Contributi 30,00"),
   };
-  EXPECT_EQ(Testo(RigheStampaTotali(e, StampaRiepilogoTotali, 13, {QString()})),
-            Testo(riepilogo));
+  EXPECT_EQ(Testo(RigheStampaTotali(e, StampaRiepilogoTotali, 13, {QString()})), Testo(riepilogo));
   const QStringList elenco = {QStringLiteral("Totali: "),
                               QStringLiteral("Incassati   122,00"),
                               QStringLiteral("Acconti   50,00"),
@@ -419,12 +417,13 @@ TEST(TestiTotaliTest, BloccoDeiTotaliDellaStampa) {
             QStringList{QStringLiteral("Totale da Incassare   164,00")});
   // In the collections mode the table ends with what is left to collect.
   c.Modo = RiepilogoIncassi;
-  const QStringList incassi = RigheStampaTotali(CalcolaTestiTotali(c, t), StampaRiepilogoTotali,
-                                                13, {});
+  const QStringList incassi =
+      RigheStampaTotali(CalcolaTestiTotali(c, t), StampaRiepilogoTotali, 13, {});
   ASSERT_GE(incassi.size(), 3);
-  EXPECT_EQ(Testo(incassi.mid(incassi.size() - 4)),
-            Testo(QStringList{QStringLiteral("Sommano             300,00        66,00       336,00"),
-                         QString(), QString(), QStringLiteral("Da Incassare >>> 164,00 <<<")}));
+  EXPECT_EQ(
+      Testo(incassi.mid(incassi.size() - 4)),
+      Testo(QStringList{QStringLiteral("Sommano             300,00        66,00       336,00"),
+                        QString(), QString(), QStringLiteral("Da Incassare >>> 164,00 <<<")}));
 }
 
 TEST(TestiTotaliTest, LarghezzaDelleColonneDellaStampa) {

@@ -29,7 +29,9 @@
 #include "foundation/text/percentages.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/dialogs/long_description.h"
 #include "platform/file_io.h"
+#include "printing/text/text_print.h"
 
 #include <algorithm>
 #include <array>
@@ -1024,6 +1026,70 @@ AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori
   return a;
 }
 
+TestiTotaliRiepilogo CalcolaTestiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
+                                        bool costruito) {
+  const auto importo = [](double x) { return Importo(Centesimi(x)); };
+  TestiTotaliRiepilogo e;
+  e.Tipo = c.Tipo;
+  e.Modo = c.Modo;
+  e.Costruito = costruito;
+  e.RitenuteVisibili = c.Ritenute;
+  e.ContributiVisibili = c.Ritenute || c.Conai;
+  e.Label20Visibile = c.Incassi;
+  if (c.Conai) {
+    e.Label_c1 = QStringLiteral("Quote CONAI");
+    e.SuggerimentoNetto = QStringLiteral("Imponibile al netto delle quote CONAI");
+  } else {
+    e.Label_c1 = QStringLiteral("Contributi");
+    e.SuggerimentoNetto = QStringLiteral("Imponibile al netto dei contributi");
+  }
+  if (costruito) {
+    if (c.Tipo == 1) {
+      e.Label1 = QStringLiteral("Incassati");
+      e.Label2 = QStringLiteral("NON Incassati");
+      e.VoceSoloTotale = QStringLiteral("solo Tot. da Incassare");
+    } else if (c.Tipo == 5) {
+      e.Label1 = QStringLiteral("Pagati");
+      e.Label2 = QStringLiteral("NON Pagati");
+      e.VoceSoloTotale = QStringLiteral("solo Totale da Pagare");
+    } else {
+      e.Label1 = QStringLiteral("Trasferiti");
+      e.Label2 = QStringLiteral("NON Trasferiti");
+      e.VoceSoloTotale = QStringLiteral("solo Tot. non trasferito");
+    }
+    e.Label6 = importo(t.IM);
+    e.Label9 = importo(t.IU);
+    e.Label7 = importo(t.TM);
+    e.Label10 = importo(t.TU);
+    e.Label8 = importo(t.DM);
+    e.Label11 = importo(t.DU - t.AU);
+    e.Label20 = importo(t.AU);
+    e.Label_r2 = importo(t.RM);
+    e.Label_r3 = importo(t.RU);
+    e.Label_c2 = importo(t.CM);
+    e.Label_c3 = importo(t.CU);
+  }
+  e.Label12 = importo(t.IM + t.IU);
+  e.Label13 = importo(t.TM + t.TU);
+  e.Label14 = importo(t.DM + t.DU);
+  e.Label_r4 = importo(t.RM + t.RU);
+  e.Label_c4 = importo(t.CM + t.CU);
+  e.Label_TotPeso = TestoPesoTotali(c, t);
+  e.Label_TotQtaConai = TestoConaiTotali(c, t);
+  // What the documents' totals hold beyond taxable and tax (exempt amounts, split payment):
+  // the withholding is added back, since the total is net of it.
+  const double altri = Centesimi((t.DM + t.DU + t.RM + t.RU) - (t.IM + t.IU + t.TM + t.TU));
+  if (altri != 0) e.Label_es = QStringLiteral("Altri ") + importo(altri);
+  // The taxable net of the contributions, when there is a contribution column and an amount.
+  if (e.ContributiVisibili && Centesimi(t.CM + t.CU) != 0) {
+    const double netto = Centesimi((t.IM + t.IU) - (t.CM + t.CU));
+    if (netto != 0) e.Label_c4n = QStringLiteral("Netto ") + importo(netto);
+  }
+  e.Label1Visibile = !(e.Label6.isEmpty() && e.Label7.isEmpty() && e.Label8.isEmpty());
+  e.Label15Visibile = !e.Label20.isEmpty();
+  return e;
+}
+
 QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
                    const ContatoriFileFE& file) {
   const QString n = QString::number(t.Documenti);
@@ -1037,32 +1103,129 @@ QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
               QStringLiteral(" <<<");
     return riga;
   }
-  if (c.Modo == RiepilogoIncassi) {
-    riga = c.Intestazioni.value(c.Posizione(ColonnaRiep::Residuo)) + QStringLiteral(": (") + n +
-           QStringLiteral(" doc)         Imp  ") +
-           TestoEtichettaTotali(t, QStringLiteral("Label9")) + QStringLiteral("         IVA  ") +
-           TestoEtichettaTotali(t, QStringLiteral("Label10")) + QStringLiteral("         Tot  ") +
-           TestoEtichettaTotali(t, QStringLiteral("Label11"));
+  const TestiTotaliRiepilogo e = CalcolaTestiTotali(c, t);
+  const bool incassi = c.Modo == RiepilogoIncassi;
+  QString netto = e.Label_c4n;
+  if (incassi) {
+    const QString residuo = c.Posizione(ColonnaRiep::Residuo) > 0
+                                ? c.Intestazioni.value(c.Posizione(ColonnaRiep::Residuo))
+                            : DocDiVendita(c.Tipo) ? QStringLiteral("da Incassare")
+                                                   : QStringLiteral("da Pagare");
+    riga = residuo + QStringLiteral(": (") + n + QStringLiteral(" doc)         Imp  ") + e.Label9 +
+           QStringLiteral("         IVA  ") + e.Label10 + QStringLiteral("         Tot  ") +
+           e.Label11;
+    // The line gives the documents still to collect or pay: their net too, not the net of
+    // every listed document.
+    netto.clear();
+    if (e.ContributiVisibili && Centesimi(t.CU) != 0) {
+      const double nettoAperti = Centesimi(t.IU - t.CU);
+      if (nettoAperti != 0) netto = QStringLiteral("Netto ") + Importo(nettoAperti);
+    }
   } else {
-    riga = QStringLiteral("Totali: (") + n + QStringLiteral(" doc)         Imp  ") +
-           TestoEtichettaTotali(t, QStringLiteral("Label12")) + QStringLiteral("         IVA  ") +
-           TestoEtichettaTotali(t, QStringLiteral("Label13")) + QStringLiteral("         Tot  ") +
-           TestoEtichettaTotali(t, QStringLiteral("Label14"));
+    riga = QStringLiteral("Totali: (") + n + QStringLiteral(" doc)         Imp  ") + e.Label12 +
+           QStringLiteral("         IVA  ") + e.Label13 + QStringLiteral("         Tot  ") +
+           e.Label14;
   }
-  if (c.Conai) {
-    const QString k = TestoEtichettaTotali(
-        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_c3") : QStringLiteral("Label_c4"));
-    if (!k.isEmpty()) riga += QStringLiteral("        Quote CONAI  ") + k;
-  }
-  if (c.Ritenute) {
-    const QString r = TestoEtichettaTotali(
-        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_r3") : QStringLiteral("Label_r4"));
-    if (!r.isEmpty()) riga += QStringLiteral("        Rit.Acc.  ") + r;
-    const QString k = TestoEtichettaTotali(
-        t, c.Modo == RiepilogoIncassi ? QStringLiteral("Label_c3") : QStringLiteral("Label_c4"));
-    if (!k.isEmpty()) riga += QStringLiteral("        Contrib.  ") + k;
-  }
+  const QString ritenuta = incassi ? e.Label_r3 : e.Label_r4;
+  const QString contributi = incassi ? e.Label_c3 : e.Label_c4;
+  if (!ritenuta.isEmpty()) riga += QString(8, u' ') + e.Label_r1 + QStringLiteral("  ") + ritenuta;
+  if (!contributi.isEmpty())
+    riga += QString(8, u' ') + e.Label_c1 + QStringLiteral("  ") + contributi;
+  if (!netto.isEmpty()) riga += QString(5, u' ') + netto;
   return riga;
+}
+
+int LarghezzaColonnaStampaTotali(int caratteri) {
+  const int w = static_cast<int>(std::nearbyint(caratteri * 0.12));
+  return std::clamp(w, 13, 120);
+}
+
+QStringList RigheStampaTotali(const TestiTotaliRiepilogo& e, int stampare, int w,
+                              const QStringList& altri) {
+  QStringList righe;
+  // A caption and its value, three blanks apart, only when the value is not blank.
+  const auto coppia = [&righe](const QString& etichetta, const QString& valore) {
+    if (!valore.isEmpty()) righe << etichetta + QStringLiteral("   ") + valore;
+  };
+  const auto singolo = [&righe](const QString& testo) {
+    if (!testo.isEmpty()) righe << testo;
+  };
+  const QString residuo =
+      DocDiVendita(e.Tipo) ? QStringLiteral("da Incassare") : QStringLiteral("da Pagare");
+  switch (stampare) {
+    case StampaSoloComplessivo:
+      righe << QStringLiteral("Totale   ") + e.Label14;
+      break;
+    case StampaSoloNonMarcati:
+      righe << QStringLiteral("Totale ") + residuo + QStringLiteral("   ") + e.Label11;
+      break;
+    case StampaElencoTotali:
+      if (!e.Label8.isEmpty() && !e.Label11.isEmpty()) {
+        righe << QStringLiteral("Totali: ");
+        coppia(e.Label1, e.Label8);
+        coppia(e.Label15, e.Label20);
+        coppia(e.Label2, e.Label11);
+        coppia(QStringLiteral("Sommano"), e.Label14);
+        righe << QString();
+      } else {
+        coppia(e.Label5, e.Label14);
+      }
+      singolo(e.Label_es);
+      coppia(e.Label_r1, e.Label_r4);
+      coppia(e.Label_c1, e.Label_c4);
+      singolo(e.Label_TotPeso);
+      singolo(e.Label_TotQtaConai);
+      for (const QString& a : altri) singolo(a);
+      break;
+    default: {
+      // "riepilogo Totali": a table of a caption column and three amount columns.
+      const auto riga = [w](const QString& a, const QString& b, const QString& c,
+                            const QString& d) {
+        return a.leftJustified(w) + b.rightJustified(w) + c.rightJustified(w) + d.rightJustified(w);
+      };
+      const auto unoPieno = [](const QString& a, const QString& b, const QString& c) {
+        return !a.isEmpty() || !b.isEmpty() || !c.isEmpty();
+      };
+      righe << QString() << QStringLiteral("Totali: ");
+      if (e.Costruito) {
+        righe << riga(QString(), e.Label3, e.Label4, e.Label5);
+        if (unoPieno(e.Label6, e.Label7, e.Label8))
+          righe << riga(e.Label1, e.Label6, e.Label7, e.Label8);
+        if (!e.Label20.isEmpty()) righe << riga(e.Label15, QString(), QString(), e.Label20);
+        if (unoPieno(e.Label9, e.Label10, e.Label11))
+          righe << riga(e.Label2, e.Label9, e.Label10, e.Label11);
+        const QString linea = QStringLiteral("_______________");
+        righe << riga(QString(), linea, linea, linea);
+      }
+      righe << riga(e.Label16, e.Label12, e.Label13, e.Label14);
+      if (e.Modo == RiepilogoIncassi) {
+        righe << QString() << QString()
+              << (e.Tipo == 1 ? QStringLiteral("Da Incassare") : QStringLiteral("Da Pagare")) +
+                     QStringLiteral(" >>> ") + e.Label11 + QStringLiteral(" <<<");
+        break;
+      }
+      const auto destra = [&righe, w](const QString& testo) {
+        if (!testo.isEmpty()) righe << testo.rightJustified(4 * w);
+      };
+      destra(e.Label_c4n);
+      destra(e.Label_es);
+      if (e.RitenuteVisibili && !e.Label_r4.isEmpty()) destra(e.Label_r1 + u' ' + e.Label_r4);
+      if (e.ContributiVisibili && !e.Label_c4.isEmpty()) destra(e.Label_c1 + u' ' + e.Label_c4);
+      destra(e.Label_TotPeso);
+      destra(e.Label_TotQtaConai);
+      for (const QString& a : altri) destra(a);
+      break;
+    }
+  }
+  return righe;
+}
+
+bool StampaTotaliRiepilogo(const TestiTotaliRiepilogo& e, int stampare, const QStringList& altri) {
+  CalcolaCaratteriRiga();
+  const int w = LarghezzaColonnaStampaTotali(StatoTesto.caratteriRiga);
+  SvuotaNoteStampa();
+  for (const QString& riga : RigheStampaTotali(e, stampare, w, altri)) AggiungiNoteStampa(riga);
+  return SalvaNoteStGraf('2');
 }
 
 int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,

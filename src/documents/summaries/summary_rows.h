@@ -264,13 +264,68 @@ struct TotaliRiepilogo {
 };
 // Also sets every row's running residue ("Progressivo").
 TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepilogo>& righe);
-// The line under the grid: "Totali: (n doc)  Imp ... IVA ... Tot ...".
+// The line under the grid: "Totali: (n doc)  Imp ... IVA ... Tot ..." followed by the
+// withholding, the contributions and the net when they are not blank; in the collections
+// mode the amounts of the documents not yet collected or paid.
 // In the electronic-document modes the line gives the e-invoice files counted by the last
 // load; missing tells whether some were not found (the line is then shown in red).
 QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
                    const ContatoriFileFE& file = {});
-// The texts of the "Totali" page labels by name (Label6 ... Label14).
+// The texts of the "Totali" page amount labels by name (Label6 ... Label14, Label20,
+// Label_r2 ... Label_r4, Label_c2 ... Label_c4).
 QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome);
+
+// Everything the "Totali" page shows, as texts: the captions by type, the amounts, the
+// withholding and contribution columns with their visibility, the net taxable and the others.
+// The page and the totals block of the summary print are both made from it.
+struct TestiTotaliRiepilogo {
+  int Tipo = 1;
+  int Modo = RiepilogoDocumenti;
+  bool Costruito = true;  // the columns were set up: captions and split amounts are shown
+  // Captions: the marked and unmarked rows, the header row, payments on account, the sum row,
+  // the withholding and the contribution columns; the type's "solo Tot." item of the print.
+  QString Label1, Label2;
+  QString Label3 = QStringLiteral("Imponibile + non"), Label4 = QStringLiteral("Imposta"),
+          Label5 = QStringLiteral("Totale"), Label15 = QStringLiteral("Acconti"),
+          Label16 = QStringLiteral("Sommano");
+  QString Label_r1 = QStringLiteral("Rit.Acc.");
+  QString Label_c1;           // "Quote CONAI" with the CONAI columns, else "Contributi"
+  QString SuggerimentoNetto;  // the hint of Label_c4n
+  QString VoceSoloTotale;     // item 2 of "Stampare ..."
+  // Amounts (blank when zero).
+  QString Label6, Label7, Label8, Label9, Label10, Label11, Label20, Label12, Label13, Label14;
+  QString Label_r2, Label_r3, Label_r4, Label_c2, Label_c3, Label_c4;
+  QString Label_c4n;  // "Netto " + taxable less contributions, blank when zero or no column
+  QString Label_es;   // "Altri " + the totals beyond taxable and tax, blank when zero
+  QString Label_TotPeso, Label_TotQtaConai;
+  // Visibility: the payments on account (Label20 with the collection columns, its caption
+  // only when not blank), the marked row's caption, the withholding and contribution columns.
+  bool Label20Visibile = false, Label15Visibile = false, Label1Visibile = false;
+  bool RitenuteVisibili = false, ContributiVisibili = false;
+};
+TestiTotaliRiepilogo CalcolaTestiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
+                                        bool costruito = true);
+// The hint of "Altri" (Label_es).
+inline constexpr const char* SuggerimentoAltriTotali = "Altri (Esente, Split Payment, ecc.)";
+
+// What "Stampare ..." (RadioGroup_Tot) prints under the summary.
+enum StampaTotaliScelta {
+  StampaRiepilogoTotali = 0,  // "riepilogo Totali"
+  StampaSoloComplessivo = 1,  // "solo Totale complessivo"
+  StampaSoloNonMarcati = 2,   // "solo Tot. da Incassare" / "da Pagare" / "non trasferito"
+  StampaElencoTotali = 3,     // "elenco Totali"
+};
+// The lines of the totals block printed under the summary, with w the width of a column of
+// the "riepilogo Totali" table; altri are the commission texts and the parcels total, each
+// printed when not blank.
+QStringList RigheStampaTotali(const TestiTotaliRiepilogo& e, int stampare, int w,
+                              const QStringList& altri);
+// The column width of the "riepilogo Totali" table for a print line of caratteri characters:
+// 12% of it, to the nearest (ties to even), within 13..120.
+int LarghezzaColonnaStampaTotali(int caratteri);
+// Prepares the totals block of the summary print: the lines become the print notes, saved as
+// the notes file of the graphic print ("Note2StGraf.tmp"); false when it could not be saved.
+bool StampaTotaliRiepilogo(const TestiTotaliRiepilogo& e, int stampare, const QStringList& altri);
 
 // The weight and CONAI lines of the "Totali" page (Label_TotPeso, Label_TotQtaConai).
 QString TestoPesoTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t);

@@ -46,6 +46,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -73,16 +74,34 @@ using platform::LayoutRiga;
 
 namespace {
 
-// The labels of the "Totali" page, as rows of caption and three amounts.
+// The amount labels of the "Totali" page by row and column: the marked, on-account, unmarked
+// and sum rows under "Imponibile + non", "Imposta" and "Totale", then the withholding column
+// (4) and the contribution column (5).
 struct EtichettaTotali {
   const char* nome;
   int riga, colonna;
 };
 constexpr EtichettaTotali kEtichetteTotali[] = {
-    {"Label6", 1, 1},  {"Label7", 1, 2},  {"Label8", 1, 3},   {"Label20", 2, 3},
-    {"Label9", 3, 1},  {"Label10", 3, 2}, {"Label11", 3, 3},  {"Label12", 4, 1},
-    {"Label13", 4, 2}, {"Label14", 4, 3}, {"Label_r4", 5, 1}, {"Label_c4", 5, 2},
+    {"Label6", 1, 1},   {"Label7", 1, 2},    {"Label8", 1, 3},   {"Label_r2", 1, 4},
+    {"Label_c2", 1, 5}, {"Label20", 2, 3},   {"Label9", 3, 1},   {"Label10", 3, 2},
+    {"Label11", 3, 3},  {"Label_r3", 3, 4},  {"Label_c3", 3, 5}, {"Label12", 5, 1},
+    {"Label13", 5, 2},  {"Label14", 5, 3},   {"Label_r4", 5, 4}, {"Label_c4", 5, 5},
+    {"Label_es", 6, 3}, {"Label_c4n", 6, 5},
 };
+
+// The text of each amount label of the page.
+QString TestoEtichetta(const TestiTotaliRiepilogo& e, const QLatin1String nome) {
+  const std::pair<const char*, const QString*> tabella[] = {
+      {"Label6", &e.Label6},     {"Label7", &e.Label7},     {"Label8", &e.Label8},
+      {"Label20", &e.Label20},   {"Label9", &e.Label9},     {"Label10", &e.Label10},
+      {"Label11", &e.Label11},   {"Label12", &e.Label12},   {"Label13", &e.Label13},
+      {"Label14", &e.Label14},   {"Label_r2", &e.Label_r2}, {"Label_r3", &e.Label_r3},
+      {"Label_r4", &e.Label_r4}, {"Label_c2", &e.Label_c2}, {"Label_c3", &e.Label_c3},
+      {"Label_c4", &e.Label_c4}, {"Label_es", &e.Label_es}, {"Label_c4n", &e.Label_c4n}};
+  for (const auto& [n, testo] : tabella)
+    if (nome == QLatin1String(n)) return *testo;
+  return QString();
+}
 
 // How a column is compared when the rows are sorted by it.
 enum class ConfrontoColonna { Testo, Numero, Data };
@@ -202,30 +221,48 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   pagTotali->setObjectName(QStringLiteral("TabSheet2_Tot"));
   auto* griglia = new QGridLayout(pagTotali);
   const bool vendita = DocDiVendita(tipo);
-  const QString marcati = tipo == 1   ? QStringLiteral("Incassati")
-                          : tipo == 5 ? QStringLiteral("Pagati")
-                                      : QStringLiteral("Trasferiti");
-  Label1 = CreaControllo<QLabel>(pagTotali, "Label1", marcati);
-  Label2 = CreaControllo<QLabel>(pagTotali, "Label2", QStringLiteral("NON ") + marcati);
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label3", QStringLiteral("Imponibile + non")),
-                     0, 1);
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label4", QStringLiteral("Imposta")), 0, 2);
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label5", QStringLiteral("Totale")), 0, 3);
+  // The captions and the columns shown follow the summary's columns.
+  const TestiTotaliRiepilogo testi = CalcolaTestiTotali(colonne_, TotaliRiepilogo());
+  Label1 = CreaControllo<QLabel>(pagTotali, "Label1", testi.Label1);
+  Label2 = CreaControllo<QLabel>(pagTotali, "Label2", testi.Label2);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label3", testi.Label3), 0, 1);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label4", testi.Label4), 0, 2);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label5", testi.Label5), 0, 3);
+  auto* Label_r1 = CreaControllo<QLabel>(pagTotali, "Label_r1", testi.Label_r1);
+  auto* Label_c1 = CreaControllo<QLabel>(pagTotali, "Label_c1", testi.Label_c1);
+  griglia->addWidget(Label_r1, 0, 4);
+  griglia->addWidget(Label_c1, 0, 5);
   griglia->addWidget(Label1, 1, 0);
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label15", QStringLiteral("Acconti")), 2, 0);
+  auto* Label15 = CreaControllo<QLabel>(pagTotali, "Label15", testi.Label15);
+  griglia->addWidget(Label15, 2, 0);
   griglia->addWidget(Label2, 3, 0);
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label16", QStringLiteral("Sommano")), 4, 0);
-  griglia->addWidget(
-      CreaControllo<QLabel>(pagTotali, "Label_r1", QStringLiteral("Rit.Acc. / Contrib.")), 5, 0);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label16", testi.Label16), 5, 0);
   for (const EtichettaTotali& e : kEtichetteTotali) {
     auto* l = CreaControllo<QLabel>(pagTotali, e.nome);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(110);
     griglia->addWidget(l, e.riga, e.colonna);
   }
+  for (QLabel* l : {Label_r1, Label_c1}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  pagTotali->findChild<QLabel*>(QStringLiteral("Label_es"))
+      ->setToolTip(QString::fromUtf8(SuggerimentoAltriTotali));
+  pagTotali->findChild<QLabel*>(QStringLiteral("Label_c4n"))->setToolTip(testi.SuggerimentoNetto);
+  // The rule above the sum row reaches the last amount column shown.
+  auto* Bevel1 = CreaControllo<QFrame>(pagTotali, "Bevel1");
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  griglia->addWidget(Bevel1, 4, 0, 1, testi.ContributiVisibili ? 6 : 4);
+  // Payments on account only with the collection columns; the withholding column with the
+  // withholding columns; the contribution column with them or with the CONAI columns.
+  Label15->setVisible(testi.Label20Visibile);
+  pagTotali->findChild<QLabel*>(QStringLiteral("Label20"))->setVisible(testi.Label20Visibile);
+  for (const char* nome : {"Label_r1", "Label_r2", "Label_r3", "Label_r4"})
+    pagTotali->findChild<QLabel*>(QLatin1String(nome))->setVisible(testi.RitenuteVisibili);
+  for (const char* nome : {"Label_c1", "Label_c2", "Label_c3", "Label_c4", "Label_c4n"})
+    pagTotali->findChild<QLabel*>(QLatin1String(nome))->setVisible(testi.ContributiVisibili);
   // The weight and, with the CONAI detail, the packaging levy's totals.
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotPeso"), 6, 0, 1, 4);
-  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotQtaConai"), 7, 0, 1, 4);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotPeso"), 7, 0, 1, 6);
+  griglia->addWidget(CreaControllo<QLabel>(pagTotali, "Label_TotQtaConai"), 8, 0, 1, 6);
   JvSg3 = platform::CreaGriglia(pagTotali, "JvSg3", 13, 4, 1);
   JvSg3->ImpostaCella(0, 1, QStringLiteral("Imponibile + non"));
   JvSg3->ImpostaCella(0, 2, QStringLiteral("Imposta"));
@@ -239,11 +276,11 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       {QStringLiteral("parziali"), QStringLiteral("medi "), QStringLiteral("cumulativi")});
   RadioGroup1->ImpostaItemIndex(LimitaValore(impostazioni_.AnalisiDivisi, 0, 2));
   RadioGroup2->ImpostaItemIndex(LimitaValore(impostazioni_.AnalisiValori, 0, 2));
-  griglia->addWidget(JvSg3, 7, 0, 1, 5);
-  griglia->addWidget(RadioGroup1, 8, 0, 1, 2);
-  griglia->addWidget(RadioGroup2, 8, 2, 1, 2);
-  griglia->setRowStretch(9, 1);
-  griglia->setColumnStretch(4, 1);
+  griglia->addWidget(JvSg3, 9, 0, 1, 7);
+  griglia->addWidget(RadioGroup1, 10, 0, 1, 2);
+  griglia->addWidget(RadioGroup2, 10, 2, 1, 2);
+  griglia->setRowStretch(11, 1);
+  griglia->setColumnStretch(6, 1);
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
   connect(RadioGroup2, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
   PageControl1->addTab(pagTotali, QStringLiteral("Totali"));
@@ -1118,13 +1155,18 @@ void TFormRiepil::MostraTotali() {
   for (std::size_t k = 0; k < mostrate_.size(); ++k)
     righe_[static_cast<std::size_t>(mostrate_[k])].Progressivo = inOrdine[k].Progressivo;
   JvSg1v->Modello().RinnovaFonte();
+  const TestiTotaliRiepilogo testi = CalcolaTestiTotali(colonne_, totali_);
   for (const EtichettaTotali& e : kEtichetteTotali)
     if (auto* l = findChild<QLabel*>(QLatin1String(e.nome)))
-      l->setText(TestoEtichettaTotali(totali_, QLatin1String(e.nome)));
+      l->setText(TestoEtichetta(testi, QLatin1String(e.nome)));
+  Label1->setText(testi.Label1);
+  Label2->setText(testi.Label2);
+  Label1->setVisible(testi.Label1Visibile);
+  if (auto* l = findChild<QLabel*>(QStringLiteral("Label15"))) l->setVisible(testi.Label15Visibile);
   if (auto* l = findChild<QLabel*>(QStringLiteral("Label_TotPeso")))
-    l->setText(TestoPesoTotali(colonne_, totali_));
+    l->setText(testi.Label_TotPeso);
   if (auto* l = findChild<QLabel*>(QStringLiteral("Label_TotQtaConai")))
-    l->setText(TestoConaiTotali(colonne_, totali_));
+    l->setText(testi.Label_TotQtaConai);
   Label26a->setText(RigaTotali(colonne_, totali_, fileFE_));
   if (modo_ == RiepilogoElettronici || modo_ == RiepilogoContabilizzaFE)
     // Red when some e-invoice file was not found, blue otherwise.
@@ -1138,6 +1180,7 @@ void TFormRiepil::MostraTotali() {
     m3.ImpostaCella(c + 1, 0, analisi.Intestazioni[c]);
     for (int k = 0; k < 3; ++k) m3.ImpostaCella(c + 1, k + 1, analisi.Valori[k][c]);
   }
+  AdattaColonne(*JvSg3, 3);
   if (totali_.Errore) ErroreTradotto(QStringLiteral("Dati numerici errati"));
 }
 

@@ -110,6 +110,9 @@ class TFormRiepil : public QDialog {
   const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
   const SchemaColonneRiep& Colonne() const { return colonne_; }
   const TotaliRiepilogo& Totali() const { return totali_; }
+  // The texts of the "Totali" page for the current totals (the summary print's totals block
+  // is made from them, StampaTotaliRiepilogo).
+  TestiTotaliRiepilogo TestiTotali() const { return CalcolaTestiTotali(colonne_, totali_); }
   // The last load listed at least one document.
   bool DocumentiTrovati() const { return documentiTrovati_; }
   // The row of the list shown at a grid row (from 1), null past the last.

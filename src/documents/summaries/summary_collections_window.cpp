@@ -65,12 +65,12 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
       p, "Button_RegInc",
       acquisti_ ? QStringLiteral("Reg. pagamento") : QStringLiteral("Reg. incasso"));
   Button_ModInc = CreaControllo<QPushButton>(p, "Button_ModInc", QStringLiteral("Modifica Inc."));
+  // The summary window places these two on its first button bar.
   using platform::LayoutFinestra;
   using platform::LayoutRiga;
   LayoutFinestra(
       p,
-      {LayoutRiga({Button_RegInc, Button_ModInc, platform::Elastico{}}),
-       LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
+      {LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
        LayoutRiga({Label17, Label18, Edit2, BitBtn11, platform::Elastico{}}),
        LayoutRiga({BitBtn8, BitBtn9, BitBtn7, BitBtn_Inc_AggTutti, BitBtn10, platform::Elastico{}}),
        Label19, Edit1_IncMult, LayoutRiga({Button_VisSelzInc, platform::Elastico{}}),

@@ -685,6 +685,9 @@ bool TFormRiepil::AggiornaComandi() {
   Button_Map->setVisible(c.Button_Map);
   Button_Raggr->setVisible(c.Button_Raggr);
   Button_ec->setVisible(c.Button_Blocca);
+  for (QPushButton* b : {PagineIncassi->BitBtn10_VisDD, PagineIncassi->BitBtn10_ContabDD,
+                         PagineIncassi->BitBtn10_FilDD})
+    b->setEnabled(c.TuttiAbilitati);
   Button_cl->setVisible(c.Button_Blocca);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
@@ -862,6 +865,7 @@ void TFormRiepil::Stampatutti1Click() {
 }
 
 void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazione) {
+  if (soloSelezionati && !PagineIncassi->BitBtn10_VisDD->isEnabled()) return;
   // Each listed document once, in the order of the rows (a document may show one row per VAT
   // rate: it is opened, posted or exported once all the same).
   std::vector<int> righe;

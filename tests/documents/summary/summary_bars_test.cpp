@@ -158,8 +158,11 @@ TEST_F(BarreRiepilogoTest, AltriPassaDaUnaBarraAllAltraEOgniTastoStaNellaSua) {
   EXPECT_EQ(test::Controllo<QWidget>(finestra, QStringLiteral("Button_succ"))->toolTip(),
             QStringLiteral("Continua la ricerca della frase all'interno della tabella"));
 
+  // Either bar leaves the window short enough for a 1024x670 screen.
+  EXPECT_LE(finestra.minimumSizeHint().height(), 670);
   EXPECT_EQ(PaginaTasti(finestra), barra1);
   test::Clicca(finestra, QStringLiteral("Button_Altri1"));
+  EXPECT_LE(finestra.minimumSizeHint().height(), 670);
   EXPECT_EQ(PaginaTasti(finestra), barra2);
   EXPECT_EQ(test::DifettiAdattamento(finestra), QStringList())
       << test::DifettiAdattamento(finestra).join(u'\n').toStdString();

@@ -10,7 +10,6 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_types.h"
-#include "documents/store/texts/header_texts.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_exports.h"
@@ -306,12 +305,12 @@ ELEM* TFormRiepil::AnagraficaDaRiga(RecArchivio*& archivio) {
   ELEM* parte = nullptr;
   {
     DocumentoCorrenteTemporaneo corrente(*doc);
-    CercaAnagraficaDoc(archivio, doc->Testata.REC.NOMECLIFATT, true);
+    CercaAnagraficaDoc(archivio, doc->Testata.REC.NOMECLIFATT, false);
     parte = archivio->PElemtr;
-    if (parte == nullptr && archivio->PE != nullptr)
-      MostraErrore(QLatin1Char('"') + NomeIntestatarioDoc(doc->Testata.REC) +
-                   QStringLiteral("\" non trovato"));
   }
+  // The name as the row shows it.
+  if (parte == nullptr && archivio->PE != nullptr)
+    MostraErrore(QLatin1Char('"') + r->Nome.trimmed() + QStringLiteral("\" non trovato"));
   return parte;
 }
 

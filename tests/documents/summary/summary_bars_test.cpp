@@ -4,6 +4,7 @@
 // double click on it changes the working date.
 
 #include "../store_test_support.h"
+#include "../test_registries.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
@@ -324,6 +325,34 @@ TEST_F(BarreRiepilogoTest, IlSegnoSuTuttiIDocumentiConTutti) {
     ASSERT_TRUE(doc.has_value());
     EXPECT_TRUE(doc->Testata.REC.TrasfIncass) << numero;
   }
+}
+
+TEST_F(BarreRiepilogoTest, LIntestatarioCheNonEInAnagraficaSiDiceColNome) {
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  EXPECT_EQ(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_cl"))->text(),
+            QStringLiteral("Cliente"));
+  // A customers' registry without the invoices' customers.
+  test::RegistroProva registro(AClienti7, {{1, 30}});
+  registro.Aggiungi({{1, "Altro Cliente"}})->CodiceInt = 555;
+  RecArchivio* salvato = ArchivioClienti;
+  ArchivioClienti = &registro.a;
+  const std::unique_ptr<RecArchivio*, void (*)(RecArchivio**)> ripristino(
+      &salvato, [](RecArchivio** a) { ArchivioClienti = *a; });
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  // Each button on its own row (the same error at once is shown once).
+  for (const auto& [pulsante, riga] : {std::pair{"Button_cl", 2}, std::pair{"Button_ec", 1}}) {
+    SCOPED_TRACE(pulsante);
+    griglia->setCurrentCell(riga, 1);
+    porta().messaggi.clear();
+    test::Clicca(finestra, QLatin1String(pulsante));
+    ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join(u'|').toStdString();
+    EXPECT_EQ(porta().messaggi[0].testo,
+              QStringLiteral("Errore: \"Cliente %1\" non trovato").arg(riga));
+  }
+  TFormRiepil acquisti(5, RiepilogoDocumenti, TuttoIlAnno());
+  EXPECT_EQ(test::Controllo<QPushButton>(acquisti, QStringLiteral("Button_cl"))->text(),
+            QStringLiteral("Fornitore"));
 }
 
 }  // namespace

@@ -1032,6 +1032,11 @@ void TFormRiepil::CaricaERiepiloga() {
   if (!esito.avvisi.isEmpty()) Avvisa(esito.avvisi.join(u'\n'));
 }
 
+void TFormRiepil::AdattaLarghezzeColonne() {
+  AdattaColonne(*JvSg1v, static_cast<int>(mostrate_.size()));
+  AdattaColonne(*JvSg2, JvSg2->rowCount() - 1);
+}
+
 void TFormRiepil::MostraRighe() {
   platform::ModelloGriglia& m = JvSg1v->Modello();
   platform::AggiornamentoGriglia aggiornamento(*JvSg1v);

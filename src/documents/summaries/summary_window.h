@@ -92,6 +92,8 @@ class TFormRiepil : public QDialog {
   // "Incasso Multiplo" and "Ri.Ba.": their page in front, from the documents page.
   void Button_IncMultClick();
   void Button_RiBaClick();
+  // The column widths of the list and of the detail grid fitted to their texts.
+  void AdattaLarghezzeColonne();
   // The help page of the summary's type and mode.
   QString PaginaAiuto() const;
   void Button_NascClick();    // "Nascondi riga"

@@ -16,6 +16,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "platform/grid.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
@@ -353,6 +354,28 @@ TEST_F(BarreRiepilogoTest, LIntestatarioCheNonEInAnagraficaSiDiceColNome) {
   TFormRiepil acquisti(5, RiepilogoDocumenti, TuttoIlAnno());
   EXPECT_EQ(test::Controllo<QPushButton>(acquisti, QStringLiteral("Button_cl"))->text(),
             QStringLiteral("Fornitore"));
+}
+
+TEST_F(BarreRiepilogoTest, TrovaECercaAncoraNellaTabella) {
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* ancora = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_succ"));
+  EXPECT_FALSE(ancora->isEnabled());
+  porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("cliente"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  test::Clicca(finestra, QStringLiteral("Button_trov"));
+  EXPECT_EQ(griglia->currentRow(), 1);
+  EXPECT_TRUE(ancora->isEnabled());
+  test::Clicca(finestra, QStringLiteral("Button_succ"));
+  EXPECT_EQ(griglia->currentRow(), 2);
+  EXPECT_TRUE(ancora->isEnabled());
+  // Past the last document: not found, the follow-up is off until a search finds again.
+  test::Clicca(finestra, QStringLiteral("Button_succ"));
+  EXPECT_FALSE(ancora->isEnabled());
+  FraseRicercaGriglia.clear();
 }
 
 }  // namespace

@@ -257,6 +257,24 @@ TEST_F(BarreRiepilogoTest, LeEsportazioniSecondoModoETipoRaggiungonoLeLoroRoutin
                                "presenti nel riepilogo"));
 }
 
+TEST_F(BarreRiepilogoTest, StampaRaggruppaEMappaRaggiungonoLeLoroRoutine) {
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  for (const char* nome : {"Button_StRiep", "Button_Raggr", "Button_Map"}) {
+    SCOPED_TRACE(nome);
+    auto* b = test::Controllo<QPushButton>(finestra, QLatin1String(nome));
+    ASSERT_FALSE(b->isHidden());
+    const quint64 prima = platform::NonCostruitiRaggiunti();
+    b->click();
+    EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
+  }
+  // Grouped rows stay grouped until the list is read again.
+  auto* raggruppa = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Raggr"));
+  EXPECT_FALSE(raggruppa->isEnabled());
+  test::Clicca(finestra, QStringLiteral("Button_Rivis"));
+  EXPECT_TRUE(raggruppa->isEnabled());
+}
+
 TEST_F(BarreRiepilogoTest, IlDoppioClicSullaDataDiRiferimentoCambiaLaDataDiLavoro) {
   DataPcOk = false;
   DataRiferimento = QDateInDateTime(QDate(2024, 3, 15));

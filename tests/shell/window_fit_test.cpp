@@ -249,6 +249,14 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
          return fa(new TFormRiepil(TipoDocFattura, RiepilogoDocumenti, scelta));
        }},
+      {"TFormRiepil, Altri ...", [&] {
+         SceltaRiepilogo scelta;
+         scelta.Bollettari = QStringLiteral("A");
+         scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
+         auto* f = new TFormRiepil(TipoDocFattura, RiepilogoDocumenti, scelta);
+         test::Clicca(*f, QStringLiteral("Button_Altri1"));  // the second button bar
+         return fa(f);
+       }},
       {"TFormTrasfD", [&] { return fa(new TFormTrasfD(5, 0)); }},
       {"TFormMergDoc", [&] { return fa(new TFormMergDoc(OpzioniConsegnaOrdine{})); }},
       {"TFormTrasfR", [&] {

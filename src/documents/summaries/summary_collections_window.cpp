@@ -65,12 +65,12 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
       p, "Button_RegInc",
       acquisti_ ? QStringLiteral("Reg. pagamento") : QStringLiteral("Reg. incasso"));
   Button_ModInc = CreaControllo<QPushButton>(p, "Button_ModInc", QStringLiteral("Modifica Inc."));
+  // The summary window places these two on its first button bar.
   using platform::LayoutFinestra;
   using platform::LayoutRiga;
   LayoutFinestra(
       p,
-      {LayoutRiga({Button_RegInc, Button_ModInc, platform::Elastico{}}),
-       LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
+      {LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
        LayoutRiga({Label17, Label18, Edit2, BitBtn11, platform::Elastico{}}),
        LayoutRiga({BitBtn8, BitBtn9, BitBtn7, BitBtn_Inc_AggTutti, BitBtn10, platform::Elastico{}}),
        Label19, Edit1_IncMult, LayoutRiga({Button_VisSelzInc, platform::Elastico{}}),
@@ -88,6 +88,14 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
       CreaControllo<QPushButton>(q, "BitBtn10_RiBa", QStringLiteral("Crea Ricevute Bancarie"));
   BitBtn10_StDD =
       CreaControllo<QPushButton>(q, "BitBtn10_StDD", QStringLiteral("Stampa (crea, invia, ...)"));
+  // The selection page acts on the documents selected.
+  BitBtn10_VisDD = CreaControllo<QPushButton>(q, "BitBtn10_VisDD",
+                                              QStringLiteral("Visualizza doc. dei Selezionati"));
+  BitBtn10_ContabDD =
+      CreaControllo<QPushButton>(q, "BitBtn10_ContabDD", QStringLiteral("Contabilizza solo Selezio."));
+  BitBtn10_FilDD = CreaControllo<QPushButton>(q, "BitBtn10_FilDD",
+                                              QStringLiteral("Crea Filconad doc. Selezionati"));
+  for (QPushButton* b : {BitBtn10_VisDD, BitBtn10_ContabDD, BitBtn10_FilDD}) b->setVisible(selezione);
   Label23a = CreaControllo<QLabel>(q, "Label23a", QStringLiteral("0"));
   Label23b = CreaControllo<QLabel>(q, "Label23b", Importo(0));
   Edit1_RiBa = CreaControllo<QLineEdit>(q, "Edit1_RiBa");
@@ -98,6 +106,8 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
                                            : QStringLiteral("Vis. solo Selezionati"));
   LayoutFinestra(q, {LayoutRiga({BitBtn8_RiBa, BitBtn9_RiBa, BitBtn7_RiBa, BitBtn_RiBa_AggTutti,
                                  BitBtn10_RiBa, BitBtn10_StDD, platform::Elastico{}}),
+                     LayoutRiga({BitBtn10_VisDD, BitBtn10_ContabDD, BitBtn10_FilDD,
+                                 platform::Elastico{}}),
                      LayoutRiga({Label23a, Label23b, platform::Elastico{}}), Edit1_RiBa,
                      LayoutRiga({Button_VisSelzRiBa, platform::Elastico{}}), platform::Elastico{}});
 
@@ -127,6 +137,12 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
           &PagineIncassiRiep::AggiungiTuttiRiBaClick);
   connect(BitBtn10_RiBa, &QPushButton::clicked, this, &PagineIncassiRiep::CreaRiBaOStampa);
   connect(BitBtn10_StDD, &QPushButton::clicked, this, &PagineIncassiRiep::CreaRiBaOStampa);
+  connect(BitBtn10_VisDD, &QPushButton::clicked, &riepilogo_,
+          [this] { riepilogo_.EseguiSuDocumentiRiepilogo(true, 1); });
+  connect(BitBtn10_ContabDD, &QPushButton::clicked, &riepilogo_,
+          [this] { riepilogo_.EseguiSuDocumentiRiepilogo(true, 2); });
+  connect(BitBtn10_FilDD, &QPushButton::clicked, &riepilogo_,
+          [this] { riepilogo_.EseguiSuDocumentiRiepilogo(true, 3); });
   connect(Button_VisSelzInc, &QPushButton::clicked, &riepilogo_, &TFormRiepil::SoloSelezionati);
   connect(Button_VisSelzRiBa, &QPushButton::clicked, &riepilogo_, &TFormRiepil::SoloSelezionati);
   connect(CheckBox1, &QCheckBox::toggled, this, &PagineIncassiRiep::AggiornaTesti);

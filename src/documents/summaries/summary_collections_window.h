@@ -49,6 +49,9 @@ class PagineIncassiRiep : public QObject {
   QPushButton* BitBtn_RiBa_AggTutti;
   QPushButton* BitBtn10_RiBa;
   QPushButton* BitBtn10_StDD;
+  QPushButton* BitBtn10_VisDD;     // "Visualizza doc. dei Selezionati"
+  QPushButton* BitBtn10_ContabDD;  // "Contabilizza solo Selezio."
+  QPushButton* BitBtn10_FilDD;     // "Crea Filconad doc. Selezionati"
   QLabel* Label23a;
   QLabel* Label23b;
   QLineEdit* Edit1_RiBa;

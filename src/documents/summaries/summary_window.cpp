@@ -356,8 +356,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);
   connect(Button_AttUt, &QPushButton::clicked, this, &TFormRiepil::Button_AttUtClick);
 
-  Button_Ord = CreaControllo<QPushButton>(this, "Button_Ord", QStringLiteral("Ordina"));
-  Button_Inv = CreaControllo<QPushButton>(this, "Button_Inv", QStringLiteral("Inverti"));
+  Button_Ord = CreaControllo<QPushButton>(this, "Button_Ordina", QStringLiteral("Ordina"));
+  Button_Inv = CreaControllo<QPushButton>(this, "Button_OrInv", QStringLiteral("Inverti"));
   Button_Rivis = CreaControllo<QPushButton>(this, "Button_Rivis", QStringLiteral("Rivisualizza"));
   Button_VisDoc =
       CreaControllo<QPushButton>(this, "Button_VisDoc", QStringLiteral("Visualizza doc"));
@@ -481,19 +481,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(JvSg1v, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(JvSg1v->viewport()->mapToGlobal(p)); });
 
-  platform::LayoutFinestra(
-      this,
-      {PageControl1,
-       LayoutRiga({Label_2clic, RadioButton_2cVis, RadioButton_2cSt, RadioButton_2cMail,
-                   RadioButton_2cPec, RadioButton_2cCont, RadioButton_2cAnt, Elastico{},
-                   Label_Oggi1}),
-       LayoutRiga({Button_Ord, Button_Inv, Button_Rivis, Button_VisDoc, Button_Cart, Button_Nasc,
-                   Button_Nuovo2,
-                   Elastico{},
-                   CheckBox_InSucc, CheckBox_AutoRiv, BitBtn1}),
-       LayoutRiga({GroupBox_Fasi, GroupBox_Trasf, Button_Blocca, CheckBox_CtrlNome, CheckBox_CtrlNum,
-                   Button_Ctrl, Button_Agenti, CheckBox_ProvAll, Elastico{}, Button_Arch,
-                   Button_Firma, Button_pec, Button_pecSdi, Button_StDoc, Button_ScarDoc})});
+  CreaBarreTasti();
   resize(1100, 640);
   ImpostaDataRiferimento();
 
@@ -643,6 +631,8 @@ StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
   const RigaRiepilogo* r = RigaGriglia(riga);
   s.RigaConNumero = r != nullptr && r->Numero > 0;
   s.DettaglioAttivo = PageControl2->currentIndex() == 0;
+  s.PaginaRiBa = PagineIncassi != nullptr && PagineIncassi->TabSheet5_RiBa_St != nullptr &&
+                 PageControl1->indexOf(PagineIncassi->TabSheet5_RiBa_St) >= 0;
   s.Incassi = colonne_.Incassi;
   if (r != nullptr) {
     s.Segno1Riga = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
@@ -713,6 +703,29 @@ bool TFormRiepil::AggiornaComandi() {
   RadioButton_2cAnt->setVisible(c.RadioButton_2cAnt);
   Label_2clic->setVisible(c.Label_2clic);
   Button_Cart->setVisible(c.Button_Cart);
+  Button_trov->setVisible(c.Button_Trova);
+  Button_succ->setVisible(c.Button_Trova);
+  Button_Comm->setVisible(c.Button_Comm);
+  Button_InvArch->setVisible(c.Button_InvArch);
+  Button_SdI->setVisible(c.Button_SdI);
+  Button_pecSdi->setVisible(c.Button_pecSdi);
+  PagineIncassi->Button_RegInc->setVisible(c.Button_RegInc);
+  PagineIncassi->Button_ModInc->setVisible(c.Button_ModInc);
+  Button_IncMult->setVisible(c.Button_IncMult);
+  Button_RiBa->setVisible(c.Button_RiBa);
+  Button_PNcont->setVisible(c.Button_PNcont);
+  Button_Fil->setVisible(c.Button_Fil);
+  Button_AntXml->setVisible(c.Button_AntXml);
+  Button_StRiep->setVisible(c.Button_StRiep);
+  Button_OptCol->setVisible(c.Button_OptCol);
+  Button_Nuovo1->setVisible(c.Button_Nuovo);
+  Button_Map->setVisible(c.Button_Map);
+  Button_Raggr->setVisible(c.Button_Raggr);
+  Button_ec->setVisible(c.Button_Blocca);
+  for (QPushButton* b : {PagineIncassi->BitBtn10_VisDD, PagineIncassi->BitBtn10_ContabDD,
+                         PagineIncassi->BitBtn10_FilDD})
+    b->setEnabled(c.TuttiAbilitati);
+  Button_cl->setVisible(c.Button_Blocca);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
   };
@@ -889,6 +902,7 @@ void TFormRiepil::Stampatutti1Click() {
 }
 
 void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazione) {
+  if (soloSelezionati && !PagineIncassi->BitBtn10_VisDD->isEnabled()) return;
   // Each listed document once, in the order of the rows (a document may show one row per VAT
   // rate: it is opened, posted or exported once all the same).
   std::vector<int> righe;
@@ -947,11 +961,18 @@ void TFormRiepil::Button_Nuovo2Click() {
 }
 
 void TFormRiepil::Button_EvClick() {
-  ImpostaSegnoTrasferito(false, false);
+  // "tutti": the mark on every listed document.
+  if (CheckBox_TrTutti->isChecked())
+    CancellaTuttiRiepilogo(3);
+  else
+    ImpostaSegnoTrasferito(false, false);
 }
 
 void TFormRiepil::Button_TrClick() {
-  ImpostaSegnoTrasferito(true, false);
+  if (CheckBox_TrTutti->isChecked())
+    CancellaTuttiRiepilogo(2);
+  else
+    ImpostaSegnoTrasferito(true, false);
 }
 
 void TFormRiepil::Button_BloccaClick() {
@@ -1046,6 +1067,11 @@ void TFormRiepil::CaricaERiepiloga() {
   for (std::size_t i = 0; i < righe_.size(); ++i) mostrate_.push_back(static_cast<int>(i));
   MostraRighe();
   if (!esito.avvisi.isEmpty()) Avvisa(esito.avvisi.join(u'\n'));
+}
+
+void TFormRiepil::AdattaLarghezzeColonne() {
+  AdattaColonne(*JvSg1v, static_cast<int>(mostrate_.size()));
+  AdattaColonne(*JvSg2, JvSg2->rowCount() - 1);
 }
 
 void TFormRiepil::MostraRighe() {
@@ -1234,13 +1260,6 @@ void TFormRiepil::AnteprimaFileFE() {
                                        : PercorsoInCartella(CartellaAnnoFE(r->Anno), nome));
 }
 
-void TFormRiepil::ImpostaDataRiferimento() {
-  const bool dataFissa = modo_ == RiepilogoDocumenti && !DataPcOk && DataRiferimento > 999;
-  Label_Oggi1->setVisible(dataFissa);
-  Label_Oggi1->setText(dataFissa ? DateTimeInQDate(DataRiferimento).toString(QStringLiteral("dd/MM/yyyy"))
-                                 : QString());
-}
-
 void TFormRiepil::JvSg1vDblClick(int riga) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
@@ -1366,15 +1385,26 @@ void TFormRiepil::Button_pecSdiClick() {
 
 void TFormRiepil::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  // The exchange-system data summary starts the download by itself, once, when it lists at
+  // The exchange-system data summary starts the download by itself, and the electronic
+  // documents' summary the export or import it was opened for, once, when the list has at
   // least one document with a date or a name and no further search follows.
-  if (avvioAutomatico_ || Button_pecSdi->isHidden() || OpzioniRiep.RicercheInSuccessione) return;
+  if (avvioAutomatico_ || OpzioniRiep.RicercheInSuccessione) return;
   avvioAutomatico_ = true;
   const bool righe = std::any_of(mostrate_.begin(), mostrate_.end(), [this](int i) {
     const RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
     return r.Giorno > 0 || !r.Nome.trimmed().isEmpty();
   });
-  if (righe) QTimer::singleShot(0, this, [this] { Button_pecSdiClick(); });
+  if (!righe) return;
+  QPushButton* avvio = nullptr;
+  if (modo_ == RiepilogoDatiPec)
+    avvio = Button_pecSdi;
+  else if (modo_ == RiepilogoElettronici)
+    avvio = SottoModoFE == 1   ? Button_Comm
+            : SottoModoFE == 3 ? Button_InvArch
+            : SottoModoFE == 2 ? Button_SdI
+                               : nullptr;
+  if (avvio != nullptr && !avvio->isHidden())
+    QTimer::singleShot(0, avvio, [avvio] { avvio->click(); });
 }
 
 void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {

@@ -37,6 +37,8 @@ class GruppoRadio;
 namespace qo {
 
 class PagineIncassiRiep;
+struct ELEM;
+struct RecArchivio;
 
 class TFormRiepil : public QDialog {
   Q_OBJECT
@@ -57,10 +59,43 @@ class TFormRiepil : public QDialog {
   void ApriCartellaRiga(int riga, bool primoFile);
   // The current row's electronic document in the e-invoice viewer.
   void AnteprimaFileFE();
-  // Shows the fixed reference date the program works on (documents summary only).
+  // Shows the fixed reference date the program works on (documents summary only), on both
+  // button bars.
   void ImpostaDataRiferimento();
+  // A double click on the reference date of a button bar: the working-date dialog; when it is
+  // confirmed the working date is set again, the label shows it and its year becomes the
+  // active year and the current document year.
+  void Label_OggiDblClick();
+  // The first (1) or the second (any other value) button bar.
+  void MostraPaginaTasti(int pagina);
+  int PaginaTasti() const;
   void Button_OrdClick();     // "Ordina" by the current column
   void Button_InvClick();     // "Inverti"
+  // "Trova" (a new search) and its follow-up from the last hit; the follow-up stays enabled
+  // while the last search found something.
+  void Button_trovClick(bool continua);
+  // "E/Conto" and "Cliente" / "Fornitore": the statement of account or the registry record of
+  // the current row's counterpart.
+  void Button_ecClick();
+  void Button_clClick();
+  // "Riepilogo GDO", "Esporta x il Commercialista" / "Invio file archivio FE (zip)",
+  // "Esporta": the exports of the rows shown.
+  void Button_FilClick();
+  void Button_CommClick();
+  void Button_ExpRiepClick();
+  // The default name of the accountant's folder: "FE-Emesse" or "FE-Ricevute", the series
+  // letter and the working date.
+  QString NomeEsportazioneCommercialista() const;
+  // "Importa Dati SdI": the data downloaded from the exchange system imported into the listed
+  // documents; the list is loaded again when any changed.
+  void Button_SdIClick();
+  // "Incasso Multiplo" and "Ri.Ba.": their page in front, from the documents page.
+  void Button_IncMultClick();
+  void Button_RiBaClick();
+  // The column widths of the list and of the detail grid fitted to their texts.
+  void AdattaLarghezzeColonne();
+  // The help page of the summary's type and mode.
+  QString PaginaAiuto() const;
   void Button_NascClick();    // "Nascondi riga"
   // A double click on a row: by mode, the choice of what a double click does, the e-invoice
   // action, or the collection of the row's document.
@@ -207,6 +242,38 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_pecSdi = nullptr;
   bool avvioAutomatico_ = false;  // "Scarica da pec" pressed once when the window first shows
   void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  // The two button bars and what they hold beside the controls above.
+  void CreaBarreTasti();
+  // The counterpart of the current row's document, found in its registry; null (after the
+  // error naming it) when it is not there.
+  ELEM* AnagraficaDaRiga(RecArchivio*& archivio);
+  QTabWidget* PageControl_Tasti = nullptr;
+  QPushButton* Button_Altri1 = nullptr;
+  QPushButton* Button_Altri12 = nullptr;
+  QPushButton* JvXPButton3 = nullptr;
+  QPushButton* Button_trov = nullptr;
+  QPushButton* Button_succ = nullptr;
+  QPushButton* Button_StRiep = nullptr;
+  QPushButton* Button_IncMult = nullptr;
+  QPushButton* Button_RiBa = nullptr;
+  QPushButton* Button_ec = nullptr;
+  QPushButton* Button_cl = nullptr;
+  QPushButton* Button_Fil = nullptr;
+  QPushButton* Button_Comm = nullptr;
+  QPushButton* Button_InvArch = nullptr;
+  QPushButton* Button_SdI = nullptr;
+  QPushButton* Button_AntXml = nullptr;
+  QPushButton* Button_Nuovo1 = nullptr;
+  QPushButton* Button_calc = nullptr;
+  QPushButton* Button_PNcont = nullptr;
+  QPushButton* Button_OptCol = nullptr;
+  QPushButton* Button_Raggr = nullptr;
+  QPushButton* Button_ExpRiep = nullptr;
+  QPushButton* Button_Map = nullptr;
+  QPushButton* Button_Help = nullptr;
+  QCheckBox* CheckBox_TrTutti = nullptr;
+  QLabel* Label_Oggi2 = nullptr;
   QPushButton* Button_Arch = nullptr;
   QPushButton* Button_Nuovo2 = nullptr;
   QLabel* Label_2clic = nullptr;

@@ -424,9 +424,9 @@ void TFormRiepil::CancellaTuttiRiepilogo(int operazione) {
     if (operazione == 0 || operazione == 1)
       CancellaDocumentoRiga(operazione == 1, ultima);
     else if (operazione == 2)
-      Button_TrClick();
+      ImpostaSegnoTrasferito(true, false);  // the mark of "Button_Tr" on this document only
     else
-      Button_EvClick();
+      ImpostaSegnoTrasferito(false, false);  // that of "Button_Ev"
   }
   if (operazione >= 2) Button_RivisClick();
   if (corrente > 0 && corrente < JvSg1v->rowCount()) JvSg1v->setCurrentCell(corrente, 1);

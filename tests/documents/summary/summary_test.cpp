@@ -537,7 +537,8 @@ TEST_F(RiepilogoTest, IlComandoRiepilogoApreLaListaEIlDocumentoDiUnaRiga) {
     auto& finestra = static_cast<TFormRiepil&>(f);
     auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
     ASSERT_NE(griglia, nullptr);
-    EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
+    EXPECT_EQ(test::DifettiAdattamento(f), QStringList())
+        << test::DifettiAdattamento(f).join(u'\n').toStdString();
     const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
     EXPECT_EQ(griglia->Cella(nome, 0), QStringLiteral("Nome"));
     EXPECT_EQ(griglia->Cella(nome, 2), QStringLiteral("Vernici Bianchi Srl"));
@@ -1035,12 +1036,12 @@ TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
   };
   // As text "05/02/2024" would come before "10/01/2024".
   griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Data));
-  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
   EXPECT_EQ(ordine(), (std::vector<int>{1, 2, 3, 4}));
   griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Nome));
-  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
   EXPECT_EQ(ordine(), (std::vector<int>{1, 3, 4, 2}));
-  test::Clicca(finestra, QStringLiteral("Button_Inv"));
+  test::Clicca(finestra, QStringLiteral("Button_OrInv"));
   EXPECT_EQ(ordine(), (std::vector<int>{2, 4, 3, 1}));
   // The running residue follows the order shown: 0 for invoice 1 comes last.
   const int progressivo = finestra.Colonne().Posizione(ColonnaRiep::Progressivo);
@@ -1048,7 +1049,7 @@ TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
   EXPECT_EQ(griglia->Cella(progressivo, 4), QStringLiteral("325,00"));
   // By total, as numbers: -61 first.
   griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Totale));
-  test::Clicca(finestra, QStringLiteral("Button_Ord"));
+  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
   EXPECT_EQ(ordine(), (std::vector<int>{3, 1, 4, 2}));
 }
 

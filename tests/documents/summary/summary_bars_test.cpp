@@ -239,10 +239,26 @@ TEST_F(BarreRiepilogoTest, LeEsportazioniSecondoModoETipoRaggiungonoLeLoroRoutin
       auto* b = test::Controllo<QPushButton>(finestra, QLatin1String(nome));
       ASSERT_FALSE(b->isHidden());
       if (QLatin1String(nome) == QLatin1String("Button_pecSdi")) continue;  // its own window
-      // The routines are still stand-ins: each click reaches one once.
+      // Each click reaches its routine once: the Filconad file asks first (answered no), the
+      // accountant's export finds no electronic file, and the list export and the SdI
+      // data import reach routines of subsystems not built yet.
+      const QLatin1String n(nome);
       const quint64 prima = platform::NonCostruitiRaggiunti();
+      const std::size_t messaggi = porta().messaggi.size();
+      if (n == QLatin1String("Button_Fil")) porta().Rispondi(2);
       b->click();
-      EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
+      if (n == QLatin1String("Button_Fil")) {
+        ASSERT_EQ(porta().messaggi.size(), messaggi + 1);
+        EXPECT_TRUE(porta().messaggi.back().testo.startsWith(
+            QStringLiteral("Confermi esportazione Riepilogo su Filconad")));
+      } else if (n == QLatin1String("Button_Comm") || n == QLatin1String("Button_InvArch")) {
+        // The listed documents have no electronic file: the warning naming them (when the
+        // list has any), then that no file was found.
+        ASSERT_GT(porta().messaggi.size(), messaggi);
+        EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Non è stato trovato alcun file"));
+      } else {
+        EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
+      }
     }
   }
   // The accountant's folder is named after the side, the series and the working date.

@@ -13,12 +13,21 @@
 //
 // On a virtual machine the first touch of a fresh memory page costs more than a row's work:
 // the update's journal rows are kept in deques and written a few dozen records at a time, so
-// that a posting takes no new pages from the system. The wall time also holds the cash
-// journal's syncs (its counter and each account's balances are replaced through a synced new
-// file): on a machine whose disk is busy they are most of the difference from the CPU time.
+// that a posting takes no new pages from the system. The articles' records are read in runs
+// before the rows move and written back in runs when they have all moved: a system call costs
+// more than a row's work too. The wall time also holds the syncs: the registration counter,
+// written once for the statement movement and the cash-journal entries together, and each
+// account's balances, replaced through a synced new file; on a machine whose disk is busy they
+// are most of the difference from the CPU time.
+//
+// The supplier's statement holds 100 movements and is put back as it was after each posting
+// (outside the timing): the statement is read and rewritten whole at each posting, so a
+// statement that grew by one movement per iteration would make the time depend on how long
+// the benchmark ran rather than on the posting.
 
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"
+#include "cashjournal/registration_numbers.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/instalments/instalments.h"
 #include "documents/lines/posting/document_posting.h"
@@ -31,6 +40,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
+#include "receivables/statements_ledger.h"
+#include "receivables/statements_posting.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -38,12 +49,15 @@
 #include "warehouse/warehouse_journal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,14 +146,40 @@ class Archivi {
         Ferma("SalvaFileIntero");
     }
     fornitori_ = qo::ArchivioFornitori->PE->CodiceInt;
+    // The supplier's statement: 100 movements of earlier invoices, then kept as it is now.
+    qo::IniziaSerieNumeri();
+    qo::IniziaSerieEstrattiConto();
+    for (int i = 1; i <= 100; ++i)
+      if (!qo::AggiornaEstrattoConto(qo::ArchivioFornitori, qo::ArchivioFornitori->PE,
+                                     1 + i % 28, 1 + i % 2, 2024, 2024, QStringLiteral("V/s Fattura"),
+                                     QString::number(i), 0.0, 100.0 + i, i, 0, 1))
+        Ferma("AggiornaEstrattoConto");
+    if (!qo::ConcludiSerieEstrattiConto(true) || !qo::ConcludiSerieNumeri())
+      Ferma("ConcludiSerieEstrattiConto");
+    for (const QString& estensione : {QStringLiteral("ARC"), QStringLiteral("KEY")}) {
+      const QString percorso =
+          qo::NomeFileEstrattoConto(qo::ArchivioFornitori->NUMARCH, estensione);
+      QByteArray dati;
+      if (!qo::platform::LeggiFileIntero(percorso, dati)) Ferma("LeggiFileIntero");
+      estratto_.emplace_back(percorso, dati);
+    }
   }
   void Attiva() const { cartelle_.Attiva(); }
+  // The statement put back as it was before the posting.
+  void RipristinaEstratto() const {
+    for (const auto& [percorso, dati] : estratto_) {
+      QFile file(percorso);
+      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(dati) != dati.size())
+        Ferma("RipristinaEstratto");
+    }
+  }
   std::int32_t Fornitore() const { return fornitori_; }
 
  private:
   QTemporaryDir dir_;
   qo::bench::CartelleFixture cartelle_;
   std::int32_t fornitori_ = 0;
+  std::vector<std::pair<QString, QByteArray>> estratto_;
 };
 
 // The invoice in the editor: its header, its 1,000 rows and three instalments in the grid.
@@ -202,6 +242,9 @@ void BM_ContabilizzaFatturaAcquisto1000Righe(benchmark::State& stato) {
   for (auto _ : stato) {
     qo::StatoScaricatoTestata = 0;
     if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti) Ferma("ContabilizzaDocumentoCorrente");
+    stato.PauseTiming();
+    archivi.RipristinaEstratto();
+    stato.ResumeTiming();
   }
   qo::LiberaRigheDoc();
   stato.SetItemsProcessed(stato.iterations() * NumRighe);

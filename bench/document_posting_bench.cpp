@@ -4,12 +4,13 @@
 // warehouse journal that already holds 100,000 rows and on an empty one: the two times must
 // match (goal: under 20 ms).
 //
-// Where the time goes (callgrind, instructions for the whole posting of 1,000 rows, 71M in
-// all, of which 54M moving the articles): the stock fields formatted (FormattaNumero, 15M,
-// mostly building its strings), the element packed from the record's bytes just written (7M),
-// the fields read back as numbers (6M), the record read and decoded (5.5M) and the journal's
-// file found once (6M). The record's text is encoded once per write; its ASCII runs are
-// encoded and decoded sixteen characters at a time.
+// Where the time goes (callgrind, instructions of the first posting of a run: 66M in all, of
+// which 64M moving the articles): the stock fields formatted (FormattaNumero, 14M), the
+// element packed from the record's bytes (6.4M), the record's formulas (5M), the journal rows
+// composed and appended (4.8M), the records read in runs and decoded (4.4M), the rows'
+// articles found (3.9M, once per run of the program) and the records written in runs (1.9M);
+// the statement takes 0.8M, the cash journal 1M and the due dates 0.3M. The record's text is
+// encoded once per write; its ASCII runs are encoded and decoded sixteen characters at a time.
 //
 // On a virtual machine the first touch of a fresh memory page costs more than a row's work:
 // the update's journal rows are kept in deques and written a few dozen records at a time, so

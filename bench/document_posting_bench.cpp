@@ -4,21 +4,31 @@
 // warehouse journal that already holds 100,000 rows and on an empty one: the two times must
 // match (goal: under 20 ms).
 //
-// Where the time goes (callgrind, instructions for the whole posting of 1,000 rows, 71M in
-// all, of which 54M moving the articles): the stock fields formatted (FormattaNumero, 15M,
-// mostly building its strings), the element packed from the record's bytes just written (7M),
-// the fields read back as numbers (6M), the record read and decoded (5.5M) and the journal's
-// file found once (6M). The record's text is encoded once per write; its ASCII runs are
-// encoded and decoded sixteen characters at a time.
+// Where the time goes (callgrind, instructions of the first posting of a run: 66M in all, of
+// which 64M moving the articles): the stock fields formatted (FormattaNumero, 14M), the
+// element packed from the record's bytes (6.4M), the record's formulas (5M), the journal rows
+// composed and appended (4.8M), the records read in runs and decoded (4.4M), the rows'
+// articles found (3.9M, once per run of the program) and the records written in runs (1.9M);
+// the statement takes 0.8M, the cash journal 1M and the due dates 0.3M. The record's text is
+// encoded once per write; its ASCII runs are encoded and decoded sixteen characters at a time.
 //
 // On a virtual machine the first touch of a fresh memory page costs more than a row's work:
 // the update's journal rows are kept in deques and written a few dozen records at a time, so
-// that a posting takes no new pages from the system. The wall time also holds the cash
-// journal's syncs (its counter and each account's balances are replaced through a synced new
-// file): on a machine whose disk is busy they are most of the difference from the CPU time.
+// that a posting takes no new pages from the system. The articles' records are read in runs
+// before the rows move and written back in runs when they have all moved: a system call costs
+// more than a row's work too. The wall time also holds the syncs: the registration counter,
+// written once for the statement movement and the cash-journal entries together, and each
+// account's balances, replaced through a synced new file; on a machine whose disk is busy they
+// are most of the difference from the CPU time.
+//
+// The supplier's statement holds 100 movements and is put back as it was after each posting
+// (outside the timing): the statement is read and rewritten whole at each posting, so a
+// statement that grew by one movement per iteration would make the time depend on how long
+// the benchmark ran rather than on the posting.
 
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"
+#include "cashjournal/registration_numbers.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/instalments/instalments.h"
 #include "documents/lines/posting/document_posting.h"
@@ -31,6 +41,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
+#include "receivables/statements_ledger.h"
+#include "receivables/statements_posting.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -38,12 +50,15 @@
 #include "warehouse/warehouse_journal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,14 +147,40 @@ class Archivi {
         Ferma("SalvaFileIntero");
     }
     fornitori_ = qo::ArchivioFornitori->PE->CodiceInt;
+    // The supplier's statement: 100 movements of earlier invoices, then kept as it is now.
+    qo::IniziaSerieNumeri();
+    qo::IniziaSerieEstrattiConto();
+    for (int i = 1; i <= 100; ++i)
+      if (!qo::AggiornaEstrattoConto(qo::ArchivioFornitori, qo::ArchivioFornitori->PE,
+                                     1 + i % 28, 1 + i % 2, 2024, 2024, QStringLiteral("V/s Fattura"),
+                                     QString::number(i), 0.0, 100.0 + i, i, 0, 1))
+        Ferma("AggiornaEstrattoConto");
+    if (!qo::ConcludiSerieEstrattiConto(true) || !qo::ConcludiSerieNumeri())
+      Ferma("ConcludiSerieEstrattiConto");
+    for (const QString& estensione : {QStringLiteral("ARC"), QStringLiteral("KEY")}) {
+      const QString percorso =
+          qo::NomeFileEstrattoConto(qo::ArchivioFornitori->NUMARCH, estensione);
+      QByteArray dati;
+      if (!qo::platform::LeggiFileIntero(percorso, dati)) Ferma("LeggiFileIntero");
+      estratto_.emplace_back(percorso, dati);
+    }
   }
   void Attiva() const { cartelle_.Attiva(); }
+  // The statement put back as it was before the posting.
+  void RipristinaEstratto() const {
+    for (const auto& [percorso, dati] : estratto_) {
+      QFile file(percorso);
+      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(dati) != dati.size())
+        Ferma("RipristinaEstratto");
+    }
+  }
   std::int32_t Fornitore() const { return fornitori_; }
 
  private:
   QTemporaryDir dir_;
   qo::bench::CartelleFixture cartelle_;
   std::int32_t fornitori_ = 0;
+  std::vector<std::pair<QString, QByteArray>> estratto_;
 };
 
 // The invoice in the editor: its header, its 1,000 rows and three instalments in the grid.
@@ -202,6 +243,9 @@ void BM_ContabilizzaFatturaAcquisto1000Righe(benchmark::State& stato) {
   for (auto _ : stato) {
     qo::StatoScaricatoTestata = 0;
     if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti) Ferma("ContabilizzaDocumentoCorrente");
+    stato.PauseTiming();
+    archivi.RipristinaEstratto();
+    stato.ResumeTiming();
   }
   qo::LiberaRigheDoc();
   stato.SetItemsProcessed(stato.iterations() * NumRighe);

@@ -41,6 +41,15 @@ struct SerieNumeri {
 };
 SerieNumeri Serie;
 
+// The block of numbers of one posting: the next number and the end of each counter's range.
+struct BloccoNumeri {
+  bool attivo = false;
+  bool fallito = false;
+  int primo = 0, finePrimo = 0;
+  int secondo = 0, fineSecondo = 0;
+};
+BloccoNumeri Blocco;
+
 enum class EsitoLettura { Letto, Mancante, Errato };
 
 // Reads the two counters of the file without touching the globals.
@@ -88,6 +97,7 @@ void AzzeraStatoPrimaNota() {
   NumProgrPNota2 = NumeroIniziale;
   NumPrgPNDanneggiato = false;
   Serie = SerieNumeri{};
+  Blocco = BloccoNumeri{};
   AzzeraStatoContoAttivo();
   AzzeraStatoCodiciMovimento();
   AzzeraStatoFramePnota();
@@ -159,8 +169,44 @@ bool ConcludiSerieNumeri() {
   return salvato;
 }
 
+void RiservaBloccoNumeri(int quantiPn, int quantiEc) {
+  Blocco = BloccoNumeri{};
+  quantiPn = std::max(quantiPn, 0);
+  quantiEc = std::max(quantiEc, 0);
+  if (Serie.attiva || quantiPn + quantiEc == 0) return;
+  Blocco.attivo = true;
+  const QString percorso = PercorsoNumPrgPN();
+  if (!BloccaArchivio(percorso, EtichettaBloccoNumeri)) {
+    Blocco.fallito = true;
+    return;
+  }
+  int primo = NumeroIniziale;
+  int secondo = NumeroIniziale;
+  Blocco.fallito = LeggiNumPrgPN(primo, secondo) == EsitoLettura::Errato ||
+                   !ScriviNumPrgPN(primo + quantiPn, secondo + quantiEc);
+  if (!Blocco.fallito) {
+    Blocco.primo = primo;
+    Blocco.finePrimo = primo + quantiPn;
+    Blocco.secondo = secondo;
+    Blocco.fineSecondo = secondo + quantiEc;
+    NumProgrPNota = Blocco.finePrimo;
+    NumProgrPNota2 = Blocco.fineSecondo;
+    NumPrgPNDanneggiato = false;
+  }
+  SbloccaArchivio(percorso);
+}
+
+void FineBloccoNumeri() {
+  Blocco = BloccoNumeri{};
+}
+
 int ProssimoNumProgrPNota(bool contatorePn) {
   const QString percorso = PercorsoNumPrgPN();
+  if (Blocco.attivo && !Serie.attiva) {
+    if (Blocco.fallito) return 0;
+    int& prossimo = contatorePn ? Blocco.primo : Blocco.secondo;
+    if (prossimo < (contatorePn ? Blocco.finePrimo : Blocco.fineSecondo)) return prossimo++;
+  }
   if (Serie.attiva) {
     if (!Serie.letti) {
       if (!BloccaArchivio(percorso, EtichettaBloccoNumeri)) return 0;

@@ -42,6 +42,22 @@ int ProssimoNumProgrPNota(bool contatorePn);
 // and releases the lock, false when the file could not be written (the error shown).
 void IniziaSerieNumeri();
 bool ConcludiSerieNumeri();
+// The numbers of one posting drawn as one block: under the file's lock both counters are read,
+// advanced by the counts given and written once, before any entry of the posting is made; until
+// FineBloccoNumeri, ProssimoNumProgrPNota hands out the block's numbers (more draws than the
+// block holds draw on as usual). A crash may leave numbers of a block unused, never give one
+// twice. When the block cannot be drawn (lock refused, file damaged, write failed: reported),
+// every draw returns 0 until FineBloccoNumeri. Inside a run of registrations the run numbers.
+void RiservaBloccoNumeri(int quantiPn, int quantiEc);
+void FineBloccoNumeri();
+// The block of a posting for the scope of the object.
+class BloccoNumeriPNota {
+ public:
+  BloccoNumeriPNota(int quantiPn, int quantiEc) { RiservaBloccoNumeri(quantiPn, quantiEc); }
+  ~BloccoNumeriPNota() { FineBloccoNumeri(); }
+  BloccoNumeriPNota(const BloccoNumeriPNota&) = delete;
+  BloccoNumeriPNota& operator=(const BloccoNumeriPNota&) = delete;
+};
 // The text unless it is blank; then the next number of the chosen counter as plain text.
 QString NumeroRegSeVuoto(const QString& testo, bool contatorePn);
 

@@ -427,6 +427,60 @@ TEST_F(PrimaNotaTest, ARunWritesEachFileOnceAndTakesItsEntriesBackWhenItCannot) 
   }
 }
 
+// A posting's numbers drawn as one block: the counter file is advanced by the whole block and
+// written once, before any entry; the block's numbers are handed out in order, a draw past the
+// block draws on from the file, and a block that cannot be drawn numbers nothing.
+TEST_F(PrimaNotaTest, APostingsNumbersAreDrawnAsOneBlockBeforeAnyEntry) {
+  ScriviFile(PercorsoNumPrgPN(), "5000\r\n6000\r\n");
+  {
+    const BloccoNumeriPNota blocco(3, 1);
+    EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), Crlf({"5003", "6001"}));
+    EXPECT_TRUE(Registra(5, 3, 2024, 1, "E0001", QStringLiteral("Prima"), 1.0));
+    EXPECT_EQ(ProssimoNumProgrPNota(false), 6000);
+    EXPECT_EQ(ProssimoNumProgrPNota(true), 5001);
+    EXPECT_EQ(ProssimoNumProgrPNota(true), 5002);
+    EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), Crlf({"5003", "6001"}));
+    EXPECT_EQ(ProssimoNumProgrPNota(true), 5003);
+    EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), Crlf({"5004", "6001"}));
+  }
+  ASSERT_EQ(CaricaScheda(InPrimaNota("M0300001.24"), true), 1);
+  EXPECT_EQ(ListaMovScheda.at(0).NumReg, 5000);
+  SvuotaMovScheda();
+  EXPECT_EQ(ProssimoNumProgrPNota(true), 5004);
+  EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), Crlf({"5005", "6001"}));
+
+  const QByteArray danneggiato = "50x0\r\n6001\r\n";
+  ScriviFile(PercorsoNumPrgPN(), danneggiato);
+  {
+    const BloccoNumeriPNota blocco(2, 0);
+    EXPECT_FALSE(Registra(6, 3, 2024, 1, "E0001", QStringLiteral("Seconda"), 1.0));
+    EXPECT_EQ(ProssimoNumProgrPNota(true), 0);
+  }
+  EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), danneggiato);
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Dati numerici errati")));
+  EXPECT_EQ(CaricaScheda(InPrimaNota("M0300001.24"), true), 1);
+  SvuotaMovScheda();
+
+  const QByteArray numeri = Crlf({"5005", "6001"});
+  ScriviFile(PercorsoNumPrgPN(), numeri);
+  {
+    test::DiscoPieno pieno(8);
+    const BloccoNumeriPNota blocco(1, 1);
+    EXPECT_EQ(ProssimoNumProgrPNota(true), 0);
+    EXPECT_EQ(ProssimoNumProgrPNota(false), 0);
+  }
+  EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), numeri);
+  // A run numbers its registrations itself: a block inside it changes nothing.
+  IniziaSerieRegistrazioni();
+  {
+    const BloccoNumeriPNota blocco(5, 5);
+    EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), numeri);
+    EXPECT_EQ(ProssimoNumProgrPNota(true), 5005);
+  }
+  EXPECT_TRUE(ConcludiSerieRegistrazioni());
+  EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), Crlf({"5006", "6001"}));
+}
+
 TEST_F(PrimaNotaTest, RemovalsSumsAndBalances) {
   AnnoLavoro = 2024;
   MeseLavoro = 4;

@@ -1,6 +1,7 @@
 #include "registry/archive/archive_record_file.h"
 
 #include "foundation/globals.h"
+#include "platform/file_io.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
@@ -297,6 +298,69 @@ TEST_F(FileArchivioTest, AppendAboveTheLimitIsRefused) {
             QStringLiteral("Errore: Nel salvataggio Num=2000007  Max=2000006"));
   ASSERT_TRUE(ChiudiArchivio(&arch_));
   EXPECT_EQ(QFile(PercorsoFile()).size(), qint64(MaxRecordAppend + 1) * 33);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// Many records read and rewritten under one opening: each read record is the one of its number
+// whatever the order asked, a number past the end is reported as not read, and when the disk
+// refuses part of a run of adjacent records the run is written again record by record, so that
+// the records before the refusal are written, the others keep their bytes and the answer says
+// which is which.
+TEST_F(FileArchivioTest, ManyRecordsReadAndRewrittenInRuns) {
+  QByteArray dati;
+  for (int i = 0; i < 10; ++i)
+    dati += ComponiRecordArchivio(0, 100 + i, 'R', QStringLiteral("Record %1").arg(i));
+  {
+    QFile f(PercorsoFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(dati), dati.size());
+  }
+  ASSERT_TRUE(ApriArchivio(&arch_, true, false));
+  const std::vector<int> numeri = {7, 0, 3, 4, 20, 9};
+  const std::vector<RecordArchivioLetto> letti = LeggiRecordsArchivio(&arch_, numeri);
+  ASSERT_EQ(letti.size(), numeri.size());
+  for (std::size_t i = 0; i < numeri.size(); ++i) {
+    SCOPED_TRACE(numeri[i]);
+    EXPECT_EQ(letti[i].numero, numeri[i]);
+    if (numeri[i] >= 10) {
+      EXPECT_FALSE(letti[i].ok);
+      continue;
+    }
+    ASSERT_TRUE(letti[i].ok);
+    EXPECT_EQ(letti[i].codice, 100 + numeri[i]);
+    EXPECT_EQ(letti[i].stato, 'R');
+    EXPECT_EQ(letti[i].testo, QStringLiteral("Record %1").arg(numeri[i]));
+  }
+
+  const auto nuovo = [](int n) { return QByteArray("Nuovo ") + QByteArray::number(n); };
+  std::vector<RecordDaRiscrivere> record;
+  for (int n : {5, 1, 6, 4, 9}) record.push_back({n, 200 + n, nuovo(n)});
+  std::vector<bool> scritti;
+  {
+    // Room up to the end of record 5: the run 4-5-6 meets the full disk at record 6.
+    test::DiscoPieno pieno(6 * 33);
+    scritti = RiscriviRecordsArchivio(&arch_, record);
+  }
+  EXPECT_EQ(scritti, (std::vector<bool>{true, true, false, true, false}));
+  EXPECT_EQ(platform::RisultatoIOPendente(), platform::IO_OK);
+  ASSERT_TRUE(ChiudiArchivio(&arch_));
+  QByteArray atteso = dati;
+  for (int n : {1, 4, 5})
+    atteso.replace(n * 33, 33, ComponiRecordArchivioByte(0, 200 + n, 'R', nuovo(n)));
+  EXPECT_EQ(Contenuto(), atteso);
+
+  // With room again every record goes in one call per run.
+  ASSERT_TRUE(ApriArchivio(&arch_, true, false));
+  scritti = RiscriviRecordsArchivio(&arch_, record);
+  ASSERT_TRUE(ChiudiArchivio(&arch_));
+  EXPECT_EQ(scritti, std::vector<bool>(5, true));
+  for (int n : {6, 9}) atteso.replace(n * 33, 33, ComponiRecordArchivioByte(0, 200 + n, 'R', nuovo(n)));
+  EXPECT_EQ(Contenuto(), atteso);
 }
 
 }  // namespace

@@ -280,6 +280,48 @@ TEST_F(GiacenzeTest, AJournalThatCannotBeWrittenIsReportedAndFails) {
       << testo.toStdString();
 }
 
+// The disk refuses the record of the last article (the articles' records are written together
+// once every row has moved): the articles before it are moved with their journal rows and
+// quantity movements, the refused one keeps its stock in the file and in memory, has no
+// journal row, and is named to the person; the update fails.
+TEST_F(GiacenzeTest, AnArticleRecordThatCannotBeWrittenLosesItsRowsAndIsNamed) {
+  Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite"}, {22, "10"}});
+  Aggiungi(ArchivioArticoli, {{1, "DADO"}, {3, "Dado"}, {22, "4"}});
+  Aggiungi(ArchivioArticoli, {{1, "ROND"}, {3, "Rondella"}, {22, "7"}});
+  Ricarica(ArchivioArticoli);
+  ELEM* rond = Articolo("ROND");
+  ASSERT_NE(rond, nullptr);
+  for (const char* codice : {"VITE6", "DADO"}) ASSERT_LT(Articolo(codice)->NUM_REC, rond->NUM_REC);
+  const QString elementoPrima = TestoElemento(rond);
+  const qint64 limite = qint64(rond->NUM_REC) * DimensioneRecord(ArchivioArticoli->TP_ARC);
+  Riga("ROND", 2, 1.0);
+  Riga("VITE6", 3, 5.0);
+  Riga("DADO", 1, 2.0);
+  Riga("ROND", 1, 1.0);
+  {
+    const test::DiscoPieno pieno(static_cast<rlim_t>(limite));
+    EXPECT_FALSE(Aggiorna(Dati(3)));
+  }
+  for (bool quantita : {false, true})
+    ASSERT_LT(QFileInfo(NomeFilePnotaMag(2024, quantita)).size(), limite);
+  EXPECT_DOUBLE_EQ(Valore("VITE6", 22), 7.0);
+  EXPECT_DOUBLE_EQ(Valore("DADO", 22), 3.0);
+  EXPECT_DOUBLE_EQ(Valore("ROND", 22), 7.0);
+  EXPECT_EQ(TestoElemento(rond), elementoPrima);
+  for (bool quantita : {false, true}) {
+    SCOPED_TRACE(quantita);
+    const auto righe = Movimenti(quantita);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0].CodArt3, QStringLiteral("VITE6"));
+    EXPECT_EQ(righe[1].CodArt3, QStringLiteral("DADO"));
+  }
+  ASSERT_FALSE(porta().messaggi.empty());
+  const QString testo = porta().messaggi.back().testo;
+  EXPECT_TRUE(testo.contains(QStringLiteral("Articoli non aggiornati: ROND"))) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("Movimenti di magazzino non registrati")))
+      << testo.toStdString();
+}
+
 class DistinteGiacenzeTest : public GiacenzeTest {
  protected:
   void SetUp() override {

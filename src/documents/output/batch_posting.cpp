@@ -264,6 +264,12 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
     if (ok) fatti |= AggiornatoMagazzino;
   }
   if (tipoContab != 4) return fatti;
+  // The registration numbers of the statement movement and of the cash-journal entries drawn
+  // at once: the counter file is written once, before any of them.
+  const int registrazioni = (registri & AggiornatoPrimaNota)
+                                ? static_cast<int>(RegistrazioniFatturaVendita(t, lista).size())
+                                : 0;
+  const BloccoNumeriPNota numeri(registrazioni, (registri & AggiornatoEstrattoConto) ? 1 : 0);
   if (registri & AggiornatoEstrattoConto) {
     const bool ok = PostaEstrattoConto(doc, segno);
     SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto"), ok);

@@ -255,6 +255,23 @@ void ScriviParteIntera(int codice, bool raggruppabile, double intero, QString& t
   const QString cifre = CifreIntere(intero);
   const QString separatore = SeparatoreMigliaiaTesto();
   bool raggruppa = codice != 0 && raggruppabile;
+  // A text that stays within the limit whole never meets the check of the loop below (the
+  // text before each character is shorter than the whole): the digits and separators are put
+  // in front in one go instead of one character at a time.
+  const qsizetype n = cifre.size();
+  const qsizetype separatori = raggruppa ? (n - 1) / 3 * separatore.size() : 0;
+  if (!raggruppa || testo.size() + n + separatori <= LunghezzaMassimaNumero) {
+    QString parte;
+    parte.reserve(n + separatori + testo.size());
+    for (qsizetype i = 0; i < n; ++i) {
+      parte += cifre[i];
+      const qsizetype restanti = n - 1 - i;
+      if (raggruppa && restanti > 0 && restanti % 3 == 0) parte += separatore;
+    }
+    parte += testo;
+    testo = std::move(parte);
+    return;
+  }
   int scritte = 0;
   for (qsizetype i = cifre.size() - 1; i >= 0; --i) {
     // A grouped number that reaches the limit loses its separators; one still too

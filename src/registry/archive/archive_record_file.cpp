@@ -411,6 +411,132 @@ bool LeggiRecordArchivio(RecArchivio* archivio, int numeroRecord, std::int32_t& 
   return true;
 }
 
+namespace {
+
+// The order of the positions of numeri by record number.
+std::vector<std::size_t> OrdinePerNumero(std::size_t n, const auto& numero) {
+  std::vector<std::size_t> ordine(n);
+  for (std::size_t i = 0; i < n; ++i) ordine[i] = i;
+  std::sort(ordine.begin(), ordine.end(),
+            [&](std::size_t a, std::size_t b) { return numero(a) < numero(b); });
+  return ordine;
+}
+
+}  // namespace
+
+std::vector<RecordArchivioLetto> LeggiRecordsArchivio(RecArchivio* archivio,
+                                                      const std::vector<int>& numeri) {
+  std::vector<RecordArchivioLetto> letti(numeri.size());
+  platform::FileDati* file = FileArchivio(archivio);
+  const int dimensione = DimensioneRecord(archivio->TP_ARC);
+  const std::vector<std::size_t> ordine =
+      OrdinePerNumero(numeri.size(), [&](std::size_t i) { return numeri[i]; });
+  // Records a few blocks apart are read through in the same call; a run is bounded so that
+  // its buffer stays small.
+  const qint64 saltoMassimo = std::max<qint64>(4096, dimensione);
+  const qint64 runMassimo = std::max<qint64>(qint64(1) << 20, dimensione);
+  QByteArray buffer;
+  QByteArray dati;
+  for (std::size_t k = 0; k < ordine.size();) {
+    std::size_t fine = k + 1;
+    const qint64 inizio = qint64(numeri[ordine[k]]) * dimensione;
+    if (file != nullptr && dimensione > 0 && numeri[ordine[k]] >= 0) {
+      while (fine < ordine.size()) {
+        const qint64 pos = qint64(numeri[ordine[fine]]) * dimensione;
+        const qint64 ultimo = qint64(numeri[ordine[fine - 1]]) * dimensione + dimensione;
+        if (pos - ultimo > saltoMassimo || pos + dimensione - inizio > runMassimo) break;
+        ++fine;
+      }
+      const qint64 lunghezza = qint64(numeri[ordine[fine - 1]]) * dimensione + dimensione - inizio;
+      buffer.resize(lunghezza);
+      const int pendente = platform::RisultatoIOPendente();
+      const qint64 avuti = file->LeggiFino(inizio, buffer.data(), lunghezza);
+      for (std::size_t j = k; j < fine; ++j) {
+        RecordArchivioLetto& r = letti[ordine[j]];
+        r.numero = numeri[ordine[j]];
+        const qint64 da = qint64(r.numero) * dimensione - inizio;
+        bool lunghezzeErrate = false;
+        if (avuti < da + dimensione) continue;
+        dati = QByteArray::fromRawData(buffer.constData() + da, dimensione);
+        r.ok = ScomponiRecordArchivio(archivio->TP_ARC, dati, r.codice, r.stato, r.testo,
+                                      lunghezzeErrate);
+        if (lunghezzeErrate)
+          ScriviLog(1,
+                    QStringLiteral("Errore su LEGGI_ARC_REC rec Num: ") + QString::number(r.numero) +
+                        QStringLiteral(" archivio ") + archivio->NOME_ARCH7 +
+                        QStringLiteral(": lunghezza del testo errata"),
+                    87);
+      }
+      // A failed read must not stay pending once its records are read one by one below.
+      if (avuti < 0 && pendente == platform::IO_OK) platform::LeggiRisultatoIO();
+    }
+    // What the run did not give (past the end, a failed read) is read alone, which reports it.
+    for (std::size_t j = k; j < fine; ++j) {
+      RecordArchivioLetto& r = letti[ordine[j]];
+      r.numero = numeri[ordine[j]];
+      if (!r.ok) r.ok = LeggiRecordArchivio(archivio, r.numero, r.codice, r.stato, r.testo);
+    }
+    k = fine;
+  }
+  return letti;
+}
+
+std::vector<bool> RiscriviRecordsArchivio(RecArchivio* archivio,
+                                          const std::vector<RecordDaRiscrivere>& record) {
+  std::vector<bool> scritti(record.size(), false);
+  if (record.empty()) return scritti;
+  archivio->DAT.ArchModifOk = true;
+  platform::FileDati* file = FileArchivio(archivio);
+  const int dimensione = DimensioneRecord(archivio->TP_ARC);
+  const int presenti = NumeroRecordArchivio(archivio);
+  const std::vector<std::size_t> ordine =
+      OrdinePerNumero(record.size(), [&](std::size_t i) { return record[i].numero; });
+  // One record alone, checked and reported as AggiornaAnagrafica does.
+  const auto scriviUno = [&](std::size_t i) {
+    const RecordDaRiscrivere& r = record[i];
+    if (r.numero < 0 || ControllaLimiteRecord(r.numero, MaxRecordRiscrittura)) return;
+    scritti[i] = ScriviRecord(archivio, r.numero, r.codice, StatoRecordValido, r.byteTesto);
+    if (scritti[i]) return;
+    ControllaIOScrittura();
+    LogErroreRecord(archivio, QStringLiteral("RISCRIVI_ARC_REC"),
+                    platform::DaWindows1252(r.byteTesto));
+  };
+  QByteArray run;
+  for (std::size_t k = 0; k < ordine.size();) {
+    const RecordDaRiscrivere& primo = record[ordine[k]];
+    // Only records already in the file are written in runs: an append goes through the
+    // single write, which takes a cut record back off the end.
+    if (file == nullptr || dimensione == 0 || primo.numero < 0 || primo.numero >= presenti ||
+        primo.numero > MaxRecordRiscrittura) {
+      scriviUno(ordine[k]);
+      ++k;
+      continue;
+    }
+    std::size_t fine = k + 1;
+    while (fine < ordine.size() && record[ordine[fine]].numero == record[ordine[fine - 1]].numero + 1 &&
+           record[ordine[fine]].numero < presenti && record[ordine[fine]].numero <= MaxRecordRiscrittura)
+      ++fine;
+    run.clear();
+    run.reserve(qsizetype(fine - k) * dimensione);
+    for (std::size_t j = k; j < fine; ++j) {
+      const RecordDaRiscrivere& r = record[ordine[j]];
+      run += ComponiRecordArchivioByte(archivio->TP_ARC, r.codice, StatoRecordValido, r.byteTesto);
+    }
+    const int pendente = platform::RisultatoIOPendente();
+    if (file->ScriviRun(qint64(primo.numero) * dimensione, run.constData(), run.size()) &&
+        file->Svuota()) {
+      for (std::size_t j = k; j < fine; ++j) scritti[ordine[j]] = true;
+    } else {
+      // Which records of the run reached the file is not known: each is written alone, and
+      // reported alone when it fails again.
+      if (pendente == platform::IO_OK) platform::LeggiRisultatoIO();
+      for (std::size_t j = k; j < fine; ++j) scriviUno(ordine[j]);
+    }
+    k = fine;
+  }
+  return scritti;
+}
+
 void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo) {
   testo.clear();
   if (numeroRecord < 0) return;

@@ -78,6 +78,32 @@ void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo);
 bool LeggiRecordArchivio(RecArchivio* archivio, int numeroRecord, std::int32_t& codice, char& stato,
                          QString& testo);
 
+// --- Many records under one opening: one system call per run of nearby records instead of one
+// per record, for an update that reads and rewrites hundreds of records (the file must be open).
+// One record as read; ok false when it could not be read (reported as LeggiRecordArchivio does).
+struct RecordArchivioLetto {
+  int numero = -1;
+  std::int32_t codice = 0;
+  char stato = 0;
+  QString testo;
+  bool ok = false;
+};
+// The records of the numbers given, in the order given.
+std::vector<RecordArchivioLetto> LeggiRecordsArchivio(RecArchivio* archivio,
+                                                      const std::vector<int>& numeri);
+// One live record to write over the record of that number: its code and its text's
+// Windows-1252 bytes.
+struct RecordDaRiscrivere {
+  int numero = -1;
+  std::int32_t codice = 0;
+  QByteArray byteTesto;
+};
+// Writes the records in place, one write per run of adjacent numbers; a run that fails is
+// written again record by record, so that each record's outcome is known. Whether each was
+// written, in the order given; each one not written is reported as AggiornaAnagrafica reports it.
+std::vector<bool> RiscriviRecordsArchivio(RecArchivio* archivio,
+                                          const std::vector<RecordDaRiscrivere>& record);
+
 // --- Whole operations (open, work, close).
 int SalvaNuovaAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& codice);
 bool CancellaElemento(RecArchivio* archivio, ELEM* elemento);

@@ -17,6 +17,7 @@
 #include "foundation/text/percentages.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -31,7 +32,10 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <cmath>
 
@@ -59,6 +63,15 @@ QString SecondoCampo(const QString& testo) {
 
 namespace {
 
+// An article's record as the update holds it: read from the file once, changed in memory by
+// each row that moves the article, written back once when the update ends.
+struct ArticoloLetto {
+  ELEM* e = nullptr;
+  RecordArchivioLetto record;
+  bool variato = false;
+  QString codiceRiga;  // the code of the first row that changed it, to name it in a report
+};
+
 // One update: its arguments, the counter of the row being moved and what went wrong.
 struct Aggiornamento {
   DatiAggiornamentoGiacenze d;
@@ -75,6 +88,15 @@ struct Aggiornamento {
   // row itself).
   std::deque<REC_PNOT2v> giornale;
   std::deque<REC_PNOT2v> movimentiQta;
+  // The record number of the article of each row above: the rows of an article whose record
+  // could not be written are taken out.
+  std::deque<int> recGiornale;
+  std::deque<int> recMovimentiQta;
+  // The articles' records by record number, and the numbers of those changed, in the order
+  // of their first change. One read per run of records for the articles of the list, one
+  // write per run at the end: hundreds of rows cost a few system calls, not two per row.
+  std::unordered_map<int, ArticoloLetto> articoli;
+  std::vector<int> variati;
   std::optional<ChiaviDistinte> distinte;  // read at the first row that could explode
 };
 
@@ -150,6 +172,7 @@ struct ArticoloInCorso {
       m.PnCodProd2 = r.CodProd2;
       m.PnCodProd3 = r.CodProd3;
       u.movimentiQta.push_back(std::move(m));
+      u.recMovimentiQta.push_back(e->NUM_REC);
     }
     return nuovo;
   }
@@ -184,26 +207,98 @@ void ControlloForzato(Aggiornamento& u, const ARTC& R, int k, int d) {
   u.d.Pnota = prima;
 }
 
-// The article's record as the file holds it now (the update holds the registry's exclusive
-// lock): another station may have moved its stock since this station loaded the list. False
-// when the record no longer holds this article (deleted or reused by another station).
-bool LeggiArticolo(Aggiornamento& u, const ELEM* e, REC_254& rec) {
-  std::int32_t codice = 0;
-  char stato = 0;
-  return LeggiRecordArchivio(u.a, e->NUM_REC, codice, stato, rec.s) && stato == StatoRecordValido &&
-         codice == e->CodiceInt;
+// The record of the article as the update holds it, read from the file the first time (the
+// update holds the registry's exclusive lock: no other station changes it meanwhile).
+ArticoloLetto& RecordArticolo(Aggiornamento& u, ELEM* e) {
+  auto it = u.articoli.find(e->NUM_REC);
+  if (it != u.articoli.end()) return it->second;
+  ArticoloLetto voce;
+  voce.e = e;
+  RecordArchivioLetto& r = voce.record;
+  r.numero = e->NUM_REC;
+  r.ok = LeggiRecordArchivio(u.a, r.numero, r.codice, r.stato, r.testo);
+  return u.articoli.emplace(e->NUM_REC, std::move(voce)).first->second;
 }
 
-// The article's record written back in place, then its element. LeggiArticolo has just read
-// the record under the same lock and found this article's code in it: the code is written as
-// it is, without reading the record a second time to take it from the file.
-bool ScriviArticolo(Aggiornamento& u, ELEM* e, REC_254& rec) {
-  RicalcolaFormule(u.a, rec);
-  // Memory changes only with the file, never ahead of it.
-  QByteArray scritti;
-  if (!AggiornaAnagrafica(u.a, e->NUM_REC, rec.s, false, e->CodiceInt, &scritti)) return false;
-  ImpostaTestoElementoByte(e, scritti);
+// The records of the articles of the rows, read in runs before any row moves.
+void LeggiArticoliRighe(Aggiornamento& u, ARTC* righe) {
+  std::vector<int> numeri;
+  std::vector<ELEM*> elementi;
+  for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc) {
+    ELEM* e = ArticoloMemorizzato(riga);
+    if (e == nullptr || e->NUM_REC < 0 || u.articoli.contains(e->NUM_REC)) continue;
+    ArticoloLetto voce;
+    voce.e = e;
+    u.articoli.emplace(e->NUM_REC, std::move(voce));
+    numeri.push_back(e->NUM_REC);
+    elementi.push_back(e);
+  }
+  std::vector<RecordArchivioLetto> letti = LeggiRecordsArchivio(u.a, numeri);
+  for (std::size_t i = 0; i < letti.size(); ++i)
+    u.articoli[numeri[i]].record = std::move(letti[i]);
+}
+
+// The article's record as the file holds it now (another station may have moved its stock
+// since this station loaded the list). False when the record no longer holds this article
+// (deleted or reused by another station).
+bool LeggiArticolo(Aggiornamento& u, ELEM* e, REC_254& rec) {
+  const RecordArchivioLetto& r = RecordArticolo(u, e).record;
+  if (!r.ok || r.stato != StatoRecordValido || r.codice != e->CodiceInt) return false;
+  rec.s = r.testo;
   return true;
+}
+
+// The article's record changed: kept until the update writes its articles. LeggiArticolo has
+// found this article's code in the record, and the code is written back as it is.
+void ScriviArticolo(Aggiornamento& u, ELEM* e, REC_254& rec, const QString& codiceRiga) {
+  RicalcolaFormule(u.a, rec);
+  ArticoloLetto& voce = RecordArticolo(u, e);
+  voce.record.testo = rec.s;
+  if (!voce.variato) {
+    u.variati.push_back(e->NUM_REC);
+    voce.codiceRiga = codiceRiga;
+  }
+  voce.variato = true;
+}
+
+// The changed records written back, then their elements (memory changes only with the file,
+// never ahead of it). An article whose record could not be written keeps its figures, and its
+// journal rows and quantity movements are taken out: the ledgers never show a movement the
+// stock did not make.
+void ScriviArticoli(Aggiornamento& u) {
+  if (u.variati.empty()) return;
+  std::vector<RecordDaRiscrivere> record;
+  record.reserve(u.variati.size());
+  for (int numero : u.variati) {
+    const ArticoloLetto& voce = u.articoli.at(numero);
+    record.push_back({numero, voce.e->CodiceInt, platform::AWindows1252(voce.record.testo)});
+  }
+  const std::vector<bool> scritti = RiscriviRecordsArchivio(u.a, record);
+  std::unordered_set<int> falliti;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const ArticoloLetto& voce = u.articoli.at(record[i].numero);
+    if (scritti[i]) {
+      ImpostaTestoElementoByte(voce.e, record[i].byteTesto);
+      continue;
+    }
+    falliti.insert(record[i].numero);
+    u.fallito = true;
+    u.articoliNonScritti << voce.codiceRiga;
+  }
+  if (falliti.empty()) return;
+  const auto togli = [&](std::deque<REC_PNOT2v>& righe, std::deque<int>& numeri) {
+    std::deque<REC_PNOT2v> restano;
+    std::deque<int> numeriRestano;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+      if (falliti.contains(numeri[i])) continue;
+      restano.push_back(std::move(righe[i]));
+      numeriRestano.push_back(numeri[i]);
+    }
+    righe.swap(restano);
+    numeri.swap(numeriRestano);
+  };
+  togli(u.giornale, u.recGiornale);
+  togli(u.movimentiQta, u.recMovimentiQta);
 }
 
 void AvvisaArticoloAssente(const QString& codice) {
@@ -345,7 +440,6 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     prezzo = r.PRZ / V;
     costo = r.CstUlt / V;
   }
-  const std::size_t movimentiPrima = u.movimentiQta.size();
   ArticoloInCorso art{u, e, REC_254(), R, k};
   if (!LeggiArticolo(u, e, art.rec)) {
     AvvisaArticoloAssente(r.CodArt);
@@ -461,14 +555,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
     }
     art.AggiornaUltimiNomi(46);
   }
-  if (!ScriviArticolo(u, e, art.rec)) {
-    // The article kept its figures: neither its journal row nor its quantity movement is
-    // recorded, so the ledgers never show a movement the stock did not make.
-    u.movimentiQta.resize(movimentiPrima);
-    u.fallito = true;
-    u.articoliNonScritti << r.CodArt;
-    return;
-  }
+  ScriviArticolo(u, e, art.rec, r.CodArt);
   if (!u.d.Pnota) return;
   REC_PNOT2v p;
   p.CodArt3 = r.CodArt;
@@ -508,6 +595,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
   p.PnCodProd3 = r.CodProd3;
   p.PnIva = static_cast<float>(r.IVA3);
   u.giornale.push_back(std::move(p));
+  u.recGiornale.push_back(e->NUM_REC);
 }
 
 }  // namespace
@@ -523,6 +611,7 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
   // once, not again after each rewritten article.
   for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc)
     if (!riga->REC.CodArt.trimmed().isEmpty()) ArticoloDellaRiga(riga);
+  LeggiArticoliRighe(u, righe);
   QStringList troncati;
   for (ARTC* riga = righe; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;
@@ -540,6 +629,7 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
     if (u.limite) troncati << r.CodArt.trimmed();
   }
   SvuotaListaDistinta();
+  ScriviArticoli(u);
   ChiudiArchivio(u.a);
   for (auto* righe : {&u.giornale, &u.movimentiQta}) {
     std::vector<std::size_t> nonScritte;

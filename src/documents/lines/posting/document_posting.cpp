@@ -1,6 +1,7 @@
 #include "documents/lines/posting/document_posting.h"
 
 #include "cashjournal/posting.h"
+#include "cashjournal/registration_numbers.h"
 #include "documents/output/batch_posting.h"
 #include "documents/header/header_store.h"
 #include "documents/lines/editor/rows_editor_services.h"
@@ -237,7 +238,13 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
   if (!fatturaAcquisto || soloMagazzino) return fatti;
 
   ELEM* parte = FornitoreDocumento(doc);
-  if (op.EstrattoConto && parte != nullptr) {
+  const bool conEstratto = op.EstrattoConto && parte != nullptr;
+  const std::vector<RegistrazioneDoc> registrazioni =
+      op.PrimaNota ? RegistrazioniDocumento(t, op, imp) : std::vector<RegistrazioneDoc>();
+  // The registration numbers of the statement movement and of the cash-journal entries drawn
+  // at once: the counter file is written once, before any of them.
+  const BloccoNumeriPNota numeri(static_cast<int>(registrazioni.size()), conEstratto ? 1 : 0);
+  if (conEstratto) {
     const bool ok = AggiornaEstrattoConto(
         ArchivioFornitori, parte, t.DGG, t.DMM, t.DAA, doc.Anno, NoteEstrattoConto(t),
         NumeroDocStampa(t), 0.0, segno * imp.Totale, doc.Numero,
@@ -259,7 +266,7 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
   if (op.PrimaNota) {
     ContiNonRegistrati.clear();
     QString uscita;
-    for (const RegistrazioneDoc& r : RegistrazioniDocumento(t, op, imp)) {
+    for (const RegistrazioneDoc& r : registrazioni) {
       const RigaContabilizzazione& riga = op.Righe[r.riga];
       RegistraPrimaNota(r.giorno, r.mese, r.anno, 0, riga.Codice, r.descrizione, riga.Conto,
                         r.importo, false, false, false, r.avvisoZero, false, 1, uscita);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <dirent.h>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace qo::platform {
 
@@ -62,6 +64,8 @@ void Fallimento(int codice) {
   if (RisultatoIO() == IO_OK) RisultatoIO() = codice;
 }
 
+void AzzeraMemoriaNomi();
+
 }  // namespace
 
 int LeggiRisultatoIO() {
@@ -77,6 +81,7 @@ void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
 void AzzeraStatoFileIO() {
   RisultatoIO() = IO_OK;
   ImpostaCartelleNonScrivibili({});
+  AzzeraMemoriaNomi();
 }
 
 namespace {
@@ -87,11 +92,143 @@ bool SoloAscii(const char* testo) {
   return true;
 }
 
-// The entry of cartella whose name equals nome but for case, empty when none. Read straight
-// from the folder, without building the list of its entries: a file created in a folder of
-// thousands (the year folder of the e-invoices) is looked for this way on every save, so
-// the names are compared as bytes where both are ASCII and decoded only otherwise.
+// The key under which a name is compared ignoring case: each character folded as Qt folds it
+// in a case-insensitive comparison, so that two names have one key exactly when
+// QString::compare(..., Qt::CaseInsensitive) finds them equal.
+QString ChiaveSenzaMaiuscole(const QString& nome) {
+  QString chiave;
+  chiave.reserve(nome.size());
+  for (qsizetype i = 0; i < nome.size(); ++i) {
+    char32_t c = nome.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < nome.size() && nome.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(nome.at(i).unicode(), nome.at(i + 1).unicode());
+      ++i;
+    }
+    const char32_t piegato = QChar::toCaseFolded(c);
+    if (QChar::requiresSurrogates(piegato)) {
+      chiave += QChar(QChar::highSurrogate(piegato));
+      chiave += QChar(QChar::lowSurrogate(piegato));
+    } else {
+      chiave += QChar(static_cast<char16_t>(piegato));
+    }
+  }
+  return chiave;
+}
+
+// The key of a name read from a folder: ASCII bytes are folded as they are, without decoding.
+QString ChiaveVoce(const char* nome) {
+  if (!SoloAscii(nome)) return ChiaveSenzaMaiuscole(QFile::decodeName(nome));
+  const std::size_t n = std::strlen(nome);
+  QString chiave(static_cast<qsizetype>(n), Qt::Uninitialized);
+  QChar* d = chiave.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(nome[i]);
+    d[i] = QChar(static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+  }
+  return chiave;
+}
+
+// --- The names of folders remembered while a run of lookups lives.
+// A folder is listed once; its identity and times are kept beside the names, and checked with
+// one stat at each lookup: a folder changed since (a file made or removed by anyone, another
+// workstation included) is listed again. The files this layer itself creates are added as they
+// are made, with the folder's new times, so that a run creating thousands of files in one
+// folder lists it once. A change made by another program between the run's look at the folder
+// and its own creation there, or (on a file system with coarse times) within the same clock
+// tick as the run's last look, may go unseen by the run's lookups until the folder changes
+// again (without a run the same race exists between a lookup and the creation after it).
+
+struct StatoCartella {
+  dev_t dispositivo = 0;
+  ino_t nodo = 0;
+  struct timespec modifica {};
+  struct timespec cambio {};
+  bool operator==(const StatoCartella& a) const {
+    return dispositivo == a.dispositivo && nodo == a.nodo && modifica.tv_sec == a.modifica.tv_sec &&
+           modifica.tv_nsec == a.modifica.tv_nsec && cambio.tv_sec == a.cambio.tv_sec &&
+           cambio.tv_nsec == a.cambio.tv_nsec;
+  }
+};
+
+struct NomiCartella {
+  StatoCartella stato;
+  QHash<QString, QString> voci;  // key without case -> the first name in name order
+};
+
+struct MemoriaNomi {
+  int sessioni = 0;
+  QHash<QString, NomiCartella> cartelle;  // by the folder's clean path
+};
+
+MemoriaNomi& Memoria() {
+  static MemoriaNomi m;
+  return m;
+}
+
+void AzzeraMemoriaNomi() { Memoria() = MemoriaNomi(); }
+
+std::optional<StatoCartella> LeggiStatoCartella(const QString& cartella) {
+  struct stat dati {};
+  if (::stat(QFile::encodeName(cartella).constData(), &dati) != 0 || !S_ISDIR(dati.st_mode))
+    return std::nullopt;
+  StatoCartella s;
+  s.dispositivo = dati.st_dev;
+  s.nodo = dati.st_ino;
+  s.modifica = dati.st_mtim;
+  s.cambio = dati.st_ctim;
+  return s;
+}
+
+// Adds a name, keeping of several spellings the first in name order.
+void AggiungiVoce(QHash<QString, QString>& voci, const QString& chiave, const QString& nome) {
+  auto it = voci.find(chiave);
+  if (it == voci.end())
+    voci.insert(chiave, nome);
+  else if (nome < it.value())
+    it.value() = nome;
+}
+
+bool ElencaCartella(const QString& cartella, QHash<QString, QString>& voci) {
+  DIR* d = ::opendir(QFile::encodeName(cartella).constData());
+  if (d == nullptr) return false;
+  while (const dirent* voce = ::readdir(d)) {
+    const char* n = voce->d_name;
+    if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
+    AggiungiVoce(voci, ChiaveVoce(n), QFile::decodeName(n));
+  }
+  ::closedir(d);
+  return true;
+}
+
+// The entry of cartella whose name equals nome but for case, from the run's memory of the
+// folder (listed again when it changed since).
+QString VoceDaMemoria(const QString& cartella, const QString& nome) {
+  const QString chiaveCartella = QDir::cleanPath(cartella);
+  const std::optional<StatoCartella> stato = LeggiStatoCartella(cartella);
+  QHash<QString, NomiCartella>& cartelle = Memoria().cartelle;
+  if (!stato) {
+    cartelle.remove(chiaveCartella);
+    return QString();
+  }
+  auto it = cartelle.find(chiaveCartella);
+  if (it == cartelle.end() || !(it->stato == *stato)) {
+    // The state is taken before the listing: a change made while it is read is seen next time.
+    NomiCartella nuova;
+    nuova.stato = *stato;
+    if (!ElencaCartella(cartella, nuova.voci)) {
+      cartelle.remove(chiaveCartella);
+      return QString();
+    }
+    it = cartelle.insert(chiaveCartella, std::move(nuova));
+  }
+  return it->voci.value(ChiaveSenzaMaiuscole(nome));
+}
+
+// The entry of cartella whose name equals nome but for case, empty when none. Without a run
+// it is read straight from the folder, without building the list of its entries: the names
+// are compared as bytes where both are ASCII and decoded only otherwise.
 QString VoceSenzaMaiuscole(const QString& cartella, const QString& nome) {
+  if (Memoria().sessioni > 0) return VoceDaMemoria(cartella, nome);
   const QByteArray cercato = QFile::encodeName(nome);
   const bool cercatoAscii = SoloAscii(cercato.constData());
   DIR* d = ::opendir(QFile::encodeName(cartella).constData());
@@ -116,10 +253,60 @@ QString VoceSenzaMaiuscole(const QString& cartella, const QString& nome) {
   return trovata;
 }
 
+// A file about to be created (or replaced) by this layer. While a run lives and remembers the
+// folder, the folder's state is taken before and, once the file is made, the name is added
+// with the folder's new state, provided nothing else changed the folder since it was last
+// read; otherwise the folder is forgotten and listed again at the next lookup.
+class NuovoFileInCartella {
+ public:
+  explicit NuovoFileInCartella(const QString& percorso) {
+    if (Memoria().sessioni == 0 || percorso.isEmpty()) return;
+    const QFileInfo info(percorso);
+    cartella_ = QDir::cleanPath(info.path());
+    auto it = Memoria().cartelle.constFind(cartella_);
+    if (it == Memoria().cartelle.constEnd()) {
+      cartella_.clear();
+      return;
+    }
+    nome_ = info.fileName();
+    const std::optional<StatoCartella> prima = LeggiStatoCartella(cartella_);
+    intatta_ = prima && *prima == it->stato;
+  }
+  void Creato() {
+    if (cartella_.isEmpty() || Memoria().sessioni == 0) return;
+    QHash<QString, NomiCartella>& cartelle = Memoria().cartelle;
+    auto it = cartelle.find(cartella_);
+    if (it == cartelle.end()) return;
+    const std::optional<StatoCartella> dopo = LeggiStatoCartella(cartella_);
+    if (!intatta_ || !dopo) {
+      cartelle.erase(it);
+      return;
+    }
+    it->stato = *dopo;
+    AggiungiVoce(it->voci, ChiaveSenzaMaiuscole(nome_), nome_);
+  }
+
+ private:
+  QString cartella_;
+  QString nome_;
+  bool intatta_ = false;
+};
+
 }  // namespace
 
-QString TrovaPercorso(const QString& percorso) {
-  if (percorso.isEmpty() || QFileInfo::exists(percorso)) return percorso;
+SessioneNomiCartelle::SessioneNomiCartelle() { ++Memoria().sessioni; }
+
+SessioneNomiCartelle::~SessioneNomiCartelle() {
+  MemoriaNomi& m = Memoria();
+  if (m.sessioni > 0 && --m.sessioni == 0) m.cartelle.clear();
+}
+
+bool SessioneNomiCartelle::Attiva() { return Memoria().sessioni > 0; }
+
+namespace {
+
+// TrovaPercorso for a path whose exact name was just found missing.
+QString TrovaPercorsoMancante(const QString& percorso) {
   const QFileInfo info(percorso);
   QString cartella = info.path();
   if (!QFileInfo::exists(cartella)) {
@@ -134,12 +321,21 @@ QString TrovaPercorso(const QString& percorso) {
   return cartella == info.path() ? percorso : dir.filePath(nome);
 }
 
+}  // namespace
+
+QString TrovaPercorso(const QString& percorso) {
+  if (percorso.isEmpty() || QFileInfo::exists(percorso)) return percorso;
+  return TrovaPercorsoMancante(percorso);
+}
+
 bool EsisteFile(const QString& percorso) {
   // The exact name first: one look at the disk when it is there.
+  if (percorso.isEmpty()) return false;
   struct stat dati {};
-  if (!percorso.isEmpty() && ::stat(QFile::encodeName(percorso).constData(), &dati) == 0)
-    return S_ISREG(dati.st_mode);
-  return QFileInfo(TrovaPercorso(percorso)).isFile();
+  if (::stat(QFile::encodeName(percorso).constData(), &dati) == 0) return S_ISREG(dati.st_mode);
+  const QString trovato = TrovaPercorsoMancante(percorso);
+  // The same path again is the one just found missing.
+  return trovato != percorso && QFileInfo(trovato).isFile();
 }
 
 FileDati::~FileDati() { Chiudi(); }
@@ -158,7 +354,9 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
     m = QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
   if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
   if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
+  NuovoFileInCartella nuovo(modo == Modo::Crea ? reale : QString());
   bool aperto = file_->open(m);
+  if (aperto && modo == Modo::Crea) nuovo.Creato();
   if (!aperto && modo != Modo::Crea && file_->error() == QFileDevice::OpenError) {
     const QString trovato = TrovaPercorso(percorso);
     if (trovato != reale) {
@@ -316,6 +514,7 @@ int FileDati::Descrittore() const { return file_ ? file_->handle() : -1; }
 
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore) {
   const QString reale = TrovaPercorso(percorso);
+  NuovoFileInCartella nuovo(reale);
   QSaveFile file(reale);
   // Unbuffered, and flushed and checked before the commit: QSaveFile's commit() does not
   // report a write that fails at its final flush (a full disk), and would then put an
@@ -338,6 +537,7 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
     if (errore) *errore = TestoErroreSistema(file.errorString());
     return false;
   }
+  nuovo.Creato();
   return true;
 }
 
@@ -389,10 +589,12 @@ bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString*
 bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
   const QString reale = TrovaPercorso(percorso);
   QFile file(reale);
+  NuovoFileInCartella nuovo(reale);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
     Fallimento(CodiceDaQFile(file, reale, IO_ACCESSO_NEGATO));
     return false;
   }
+  nuovo.Creato();
   const qint64 prima = file.size();
   if (file.write(dati) != dati.size()) {
     // Takes back a partial append, so that the file keeps only whole ones.
@@ -410,11 +612,13 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
 
 bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
   const QString reale = TrovaPercorso(destinazione);
+  NuovoFileInCartella creato(reale);
   if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(reale).constData()) !=
       0) {
     Fallimento(CodiceDaErrno(errno));
     return false;
   }
+  creato.Creato();
   return true;
 }
 
@@ -558,7 +762,11 @@ bool CreaCartella(const QString& cartella, QString* motivo) {
     if (motivo) *motivo = TestoErrno(EACCES);
     return false;
   }
-  if (QDir().mkpath(cartella)) return true;
+  NuovoFileInCartella nuova(QDir::cleanPath(cartella));
+  if (QDir().mkpath(cartella)) {
+    nuova.Creato();
+    return true;
+  }
   if (!ProvaScritturaCartella(esistente, motivo) || !motivo) return false;
   *motivo = TestoErrno(EIO);
   return false;
@@ -693,6 +901,7 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
         nomeTemporaneo ? info.path() + QStringLiteral("/.") + nome + SuffissoCopiaParziale
                        : destinazione;
     const QByteArray percorso = QFile::encodeName(scrittura);
+    NuovoFileInCartella nuovo(destinazione);
     auto fallito = [&](int e) {
       ::unlink(percorso.constData());
       return nome + QStringLiteral(": ") + TestoErrno(e);
@@ -732,6 +941,7 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
       errore = fallito(errno);
       break;
     }
+    nuovo.Creato();
   }
   ::close(in);
   return errore;

@@ -78,6 +78,21 @@ class FileDati {
 QString TrovaPercorso(const QString& percorso);
 bool EsisteFile(const QString& percorso);  // with the same case-insensitive lookup
 
+// While one lives (nested ones count as one), the lookups under another case read each folder
+// once and remember its names: a run that looks up and creates thousands of files in one
+// folder (the year folder of the e-invoices) no longer reads the whole folder for each. Each
+// lookup still checks the folder's times with one stat and reads it again when anything
+// changed it, other programs included; the files this layer creates are added as they are
+// made. The memory goes with the last one.
+class SessioneNomiCartelle {
+ public:
+  SessioneNomiCartelle();
+  ~SessioneNomiCartelle();
+  SessioneNomiCartelle(const SessioneNomiCartelle&) = delete;
+  SessioneNomiCartelle& operator=(const SessioneNomiCartelle&) = delete;
+  static bool Attiva();
+};
+
 // Replaces a whole file safely (QSaveFile: a crash never leaves half a file). Returns
 // false with the reason in errore, and the I/O result set.
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace qo::platform {
 namespace {
@@ -69,6 +72,112 @@ TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
   f.Chiudi();
   EXPECT_EQ(QDir(Percorso("Dati/Archivi")).entryList(QDir::Files),
             QStringList{QStringLiteral("CLIENTI.A1R")});
+}
+
+// The lookups give the same answers with and without a run remembering the folders' names,
+// also for files made, replaced or removed while the run lives, by this layer or otherwise.
+TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) {
+  for (const bool inSessione : {false, true}) {
+    SCOPED_TRACE(inSessione ? "in una sessione" : "senza sessione");
+    const QString base = Percorso(inSessione ? "con" : "senza");
+    const QString anno = base + QStringLiteral("/FattureXml/Anno_2024");
+    ASSERT_TRUE(QDir().mkpath(anno));
+    ASSERT_TRUE(SalvaFileIntero(anno + QStringLiteral("/IT01234567890_00001.xml"), "a"));
+    std::optional<SessioneNomiCartelle> sessione;
+    if (inSessione) sessione.emplace();
+    EXPECT_EQ(SessioneNomiCartelle::Attiva(), inSessione);
+
+    struct Caso {
+      const char* cercato;
+      const char* trovato;  // what TrovaPercorso gives
+      bool esiste;
+    };
+    const auto verifica = [&](std::initializer_list<Caso> casi) {
+      for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cercato);
+        const QString cercato = base + QLatin1Char('/') + QString::fromUtf8(c.cercato);
+        EXPECT_EQ(TrovaPercorso(cercato), base + QLatin1Char('/') + QString::fromUtf8(c.trovato));
+        EXPECT_EQ(EsisteFile(cercato), c.esiste);
+      }
+    };
+    verifica({
+        // The exact name, another case, a missing one, a folder in another case.
+        {"FattureXml/Anno_2024/IT01234567890_00001.xml", "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
+        {"FattureXml/Anno_2024/it01234567890_00001.XML", "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
+        {"FattureXml/Anno_2024/IT01234567890_00002.xml", "FattureXml/Anno_2024/IT01234567890_00002.xml", false},
+        {"fatturexml/ANNO_2024/it01234567890_00001.xml", "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
+        {"fatturexml/ANNO_2024/manca.xml", "FattureXml/Anno_2024/manca.xml", false},
+        {"FattureXml/Anno_2024", "FattureXml/Anno_2024", false},  // a folder is not a file
+    });
+
+    // Made during the run by this layer (a whole file, a record file, an append, a copy, a
+    // rename), then looked up under another case; the missing one is still missing.
+    ASSERT_TRUE(SalvaFileIntero(anno + QStringLiteral("/FF-2024-A-1-Fornitore.cdx"), "r"));
+    FileDati f;
+    ASSERT_TRUE(f.Apri(anno + QStringLiteral("/Dati.Rec"), FileDati::Modo::Crea));
+    f.Chiudi();
+    ASSERT_TRUE(AccodaAFile(anno + QStringLiteral("/Registro.log"), "x"));
+    ASSERT_EQ(CopiaFileConAttributi(anno + QStringLiteral("/Registro.log"), {anno + QStringLiteral("/Copia.Log")}, true),
+              QString());
+    ASSERT_TRUE(SalvaFileIntero(base + QStringLiteral("/nuovo.tmp"), "n"));
+    ASSERT_TRUE(SostituisciConRinomina(base + QStringLiteral("/nuovo.tmp"), anno + QStringLiteral("/Rinominato.XML")));
+    ASSERT_TRUE(CreaCartella(anno + QStringLiteral("/Annullate")));
+    // Made by other code, or another program, behind this layer's back (a clock tick later:
+    // where the file system keeps coarse times, a change in the same tick as the run's own
+    // leaves the folder's time as it was).
+    QThread::msleep(25);
+    {
+      QFile altro(anno + QStringLiteral("/Esterno.P7M"));
+      ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+    }
+    verifica({
+        {"FattureXml/Anno_2024/ff-2024-a-1-FORNITORE.CDX", "FattureXml/Anno_2024/FF-2024-A-1-Fornitore.cdx", true},
+        {"FattureXml/Anno_2024/dati.rec", "FattureXml/Anno_2024/Dati.Rec", true},
+        {"FattureXml/Anno_2024/REGISTRO.LOG", "FattureXml/Anno_2024/Registro.log", true},
+        {"FattureXml/Anno_2024/copia.log", "FattureXml/Anno_2024/Copia.Log", true},
+        {"FattureXml/Anno_2024/rinominato.xml", "FattureXml/Anno_2024/Rinominato.XML", true},
+        {"FattureXml/Anno_2024/esterno.p7m", "FattureXml/Anno_2024/Esterno.P7M", true},
+        {"FattureXml/Anno_2024/annullate", "FattureXml/Anno_2024/Annullate", false},
+        {"FattureXml/Anno_2024/IT01234567890_00002.xml", "FattureXml/Anno_2024/IT01234567890_00002.xml", false},
+    });
+    // A file made anew under another case during the run replaces the one there.
+    ASSERT_TRUE(SalvaFileIntero(anno + QStringLiteral("/ff-2024-a-1-fornitore.CDX"), "s"));
+    QByteArray dati;
+    ASSERT_TRUE(LeggiFileIntero(anno + QStringLiteral("/FF-2024-A-1-Fornitore.cdx"), dati));
+    EXPECT_EQ(dati, "s");
+    EXPECT_FALSE(QFileInfo::exists(anno + QStringLiteral("/ff-2024-a-1-fornitore.CDX")));
+
+    // Removed and renamed behind the layer's back: gone under every case. Of two spellings
+    // the first in name order, also when the second is made during the run.
+    QThread::msleep(25);
+    ASSERT_TRUE(QFile::remove(anno + QStringLiteral("/Esterno.P7M")));
+    ASSERT_TRUE(QFile::rename(anno + QStringLiteral("/Dati.Rec"), anno + QStringLiteral("/dati.REC")));
+    {
+      QFile seconda(anno + QStringLiteral("/registro.log"));
+      ASSERT_TRUE(seconda.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(AccodaAFile(anno + QStringLiteral("/copia.log"), "y"));
+    verifica({
+        {"FattureXml/Anno_2024/esterno.p7m", "FattureXml/Anno_2024/esterno.p7m", false},
+        {"FattureXml/Anno_2024/Dati.rec", "FattureXml/Anno_2024/dati.REC", true},
+        {"FattureXml/Anno_2024/REGISTRO.LOG", "FattureXml/Anno_2024/Registro.log", true},
+        {"FattureXml/Anno_2024/COPIA.LOG", "FattureXml/Anno_2024/Copia.Log", true},
+    });
+    EXPECT_FALSE(QFileInfo::exists(anno + QStringLiteral("/copia.log")));  // appended to Copia.Log
+
+    // A folder removed and made again under the run, with other names.
+    ASSERT_TRUE(QDir(anno).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(anno));
+    {
+      QFile nuovo(anno + QStringLiteral("/Nuovo.xml"));
+      ASSERT_TRUE(nuovo.open(QIODevice::WriteOnly));
+    }
+    verifica({
+        {"FattureXml/Anno_2024/it01234567890_00001.XML", "FattureXml/Anno_2024/it01234567890_00001.XML", false},
+        {"FattureXml/Anno_2024/NUOVO.XML", "FattureXml/Anno_2024/Nuovo.xml", true},
+    });
+  }
+  EXPECT_FALSE(SessioneNomiCartelle::Attiva());
 }
 
 TEST_F(FileIO, TextFilesAreWrittenWithCrLfAndReadWithEither) {

@@ -7,6 +7,7 @@
 // document, so that each check gives what CercaDocumentoDuplicato would give at that moment.
 
 #include "documents/store/document_records.h"
+#include "platform/file_io.h"
 
 #include <QString>
 
@@ -70,6 +71,8 @@ class SessioneImportazioneDoc {
  private:
   IndiceDuplicatiDoc indice_;
   SessioneImportazioneDoc* precedente_;
+  // The year folder of the e-invoices is looked up for every file imported: read once.
+  platform::SessioneNomiCartelle nomi_;
 };
 // Forgets the run in progress (the program's reset).
 void AzzeraSessioneImportazioneDoc();

@@ -35,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -201,7 +202,14 @@ class LetturaRecord {
     posti_.assign(std::size_t(pezzi_), Posto{});
     std::vector<std::thread> altri;
     altri.reserve(std::size_t(thread - 1));
-    for (int i = 1; i < thread; ++i) altri.emplace_back([this] { Lavora(); });
+    // A thread the system refuses leaves its chunks to the others.
+    for (int i = 1; i < thread; ++i) {
+      try {
+        altri.emplace_back([this] { Lavora(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
     Lavora();
     for (std::thread& t : altri) t.join();
     esito.ok = !fallito_;
@@ -242,7 +250,16 @@ class LetturaRecord {
     std::size_t quanti = 0;
   };
 
+  // Reads chunks until none is left or the load failed; memory refused fails the load.
   void Lavora() {
+    try {
+      LavoraPezzi();
+    } catch (const std::bad_alloc&) {
+      Ferma(false);
+    }
+  }
+
+  void LavoraPezzi() {
     QFile file(percorso_);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
       Ferma(true);

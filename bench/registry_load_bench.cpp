@@ -5,7 +5,9 @@
 // The load reports the memory it keeps per element, and that memory less the record's
 // characters that are not blanks, and less its characters outside the blank padding. Each
 // load follows the freeing of the one before, as a reload does (the room of its blocks is
-// used again); the load and the floor are timed on the thread's processor time.
+// used again). The load reads the file with as many threads as the benchmark's argument
+// (an office computer runs four at once), so it and the floor are timed on the clock; the
+// processor time of every thread of the load is reported beside it (cpu_ms).
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -24,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <memory>
 
@@ -107,6 +110,18 @@ class ArchivioClienti {
   int capacita_ = 0;
 };
 
+// Seconds on the clock, and the processor seconds of every thread of the program.
+double SecondiParete() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+double SecondiProcesso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The heap in use and the large blocks mapped beside it (a load's elements and texts).
 std::size_t MemoriaInUso() {
   const struct mallinfo2 m = mallinfo2();
@@ -122,9 +137,14 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   qo::RecArchivio* a = nullptr;
   qo::CreaContestoArchivio(a);
   a->TipoArc7 = qo::AClienti7;
-  // The floor in the same run: the fastest of five reads of the file.
-  const double pavimento =
-      qo::bench::SecondiMinimi([&] { benchmark::DoNotOptimize(archivio.LeggiFile()); });
+  qo::ImpostaThreadCaricamento(int(state.range(0)));
+  // The floor in the same run: the fastest of five reads of the file, on the clock.
+  double pavimento = 1e30;
+  for (int i = 0; i < 5; ++i) {
+    const double inizio = SecondiParete();
+    benchmark::DoNotOptimize(archivio.LeggiFile());
+    pavimento = std::min(pavimento, SecondiParete() - inizio);
+  }
   // One load first, untimed: every timed one follows the freeing of another, as a reload.
   if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false)) {
     state.SkipWithError("caricamento fallito");
@@ -132,13 +152,16 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     return;
   }
   double totale = 0;
+  double processore = 0;
   for (auto _ : state) {
     // The previous load's elements go first, untimed: the time is one load's.
     qo::LiberaElementi(a);
     const std::size_t prima = MemoriaInUso();
-    const double inizio = qo::bench::SecondiThread();
+    const double inizioProcessore = SecondiProcesso();
+    const double inizio = SecondiParete();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
-    const double secondi = qo::bench::SecondiThread() - inizio;
+    const double secondi = SecondiParete() - inizio;
+    processore += SecondiProcesso() - inizioProcessore;
     state.SetIterationTime(secondi);
     totale += secondi;
     if (!caricato || a->NUM_EL_ARCH != NumeroClienti) {
@@ -157,15 +180,21 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   if (state.iterations() > 0) {
     state.counters["pavimento_ms"] = pavimento * 1e3;
     state.counters["volte_pavimento"] = totale / double(state.iterations()) / pavimento;
+    state.counters["cpu_ms"] = processore / double(state.iterations()) * 1e3;
   }
   state.counters["non_spazi_per_record"] = archivio.NonSpaziPerRecord();
   state.counters["riempimento"] = archivio.NonSpaziPerRecord() / archivio.Capacita();
   state.SetItemsProcessed(state.iterations() * NumeroClienti);
   state.SetBytesProcessed(state.iterations() * archivio.Byte());
   qo::LiberaElementi(a);
+  qo::ImpostaThreadCaricamento(0);
   delete a;
 }
-BENCHMARK(BM_CaricaArchivioClienti)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricaArchivioClienti)
+    ->Arg(1)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The last customer by name (field 1): a walk of the whole list.
 void BM_CercaElementoCampo(benchmark::State& state) {

@@ -3,7 +3,9 @@
 // one; QO_BENCH_MILIONE_ARTICOLI=1 adds a registry of 1,000,000, its file written for the run):
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
 //    (what the totals panel and the save do with the grid), with every row read again (the
-//    grid just shown) and with the rows kept from the pass before;
+//    grid just shown) and with the rows kept from the pass before; and the same with one row in
+//    ten whose code is not in the registry, the articles decoded by description too (each such
+//    row is looked up by code, then by description);
 //  - the same grid summed by the editor's own totals;
 //  - one cell finished by the person: a quantity typed and Enter pressed (the row recomputed,
 //    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
@@ -35,6 +37,7 @@
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
@@ -115,13 +118,16 @@ class Editor {
     return errore_;
   }
 
-  // A document of article rows shown in the grid; the cursor on row 1.
-  void MostraDocumento(int righe = NumRighe) const {
+  // A document of article rows shown in the grid; the cursor on row 1. With mancanti, every
+  // tenth row has a code that is not in the registry.
+  void MostraDocumento(int righe = NumRighe, bool mancanti = false) const {
     qo::LiberaRigheDoc();
     for (int i = 1; i <= righe; ++i) {
       auto* riga = new qo::ARTC;
       qo::AzzeraRiga(*riga);
-      riga->REC.CodArt = CodiceArticolo(1 + (i - 1) % ArticoliCaricati);
+      riga->REC.CodArt = mancanti && i % 10 == 0
+                             ? QStringLiteral("Z%1").arg(i, 6, 10, QLatin1Char('0'))
+                             : CodiceArticolo(1 + (i - 1) % ArticoliCaricati);
       riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
       riga->REC.UM3 = QStringLiteral("PZ");
       riga->REC.QTA1 = i % 50 + 1;
@@ -317,6 +323,41 @@ void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 
+// As BM_GrigliaInRigheETotali1000, with one row in ten whose code is missing from the registry
+// and the articles decoded by description: those rows are looked up by code and description.
+void BM_GrigliaInRigheCodiciMancanti1000(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (!PreparaArticoli(stato, e, 1)) return;
+  const bool rilette = stato.range(0) != 0;
+  const bool decodifica = qo::DecodificaPerDescrizioneOk;
+  qo::DecodificaPerDescrizioneOk = true;
+  e.MostraDocumento(NumRighe, true);
+  const TempoPerArticoli tempo(rilette ? "mancanti_rilette" : "mancanti_tenute", NumRighe);
+  for (auto _ : stato) {
+    if (rilette) {
+      stato.PauseTiming();
+      e.MostraDocumento(NumRighe, true);
+      stato.ResumeTiming();
+    }
+    qo::SalvaGrigliaInRighe(false);
+    qo::CalcolaTotaliDocumento();
+  }
+  double mostra = 0;
+  if (rilette) {
+    const double inizio = qo::bench::SecondiThread();
+    for (int i = 0; i < 20; ++i) e.MostraDocumento(NumRighe, true);
+    mostra = (qo::bench::SecondiThread() - inizio) / 20;
+  }
+  tempo.Riporta(stato, mostra);
+  if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
+  int collegate = 0;
+  for (qo::ARTC* r = qo::RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    collegate += qo::ArticoloDellaRiga(r) != nullptr ? 1 : 0;
+  stato.counters["righe_con_articolo"] = collegate;
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+  qo::DecodificaPerDescrizioneOk = decodifica;
+}
+
 void BM_TotaliEditor1000(benchmark::State& stato) {
   Editor& e = Editor::Unico();
   if (*e.Errore() != '\0') {
@@ -376,6 +417,12 @@ void BM_CellaCodice(benchmark::State& stato) {
 const bool Registrati = [] {
   for (const std::int64_t articoli : ArticoliDeiGiri()) {
     benchmark::RegisterBenchmark("BM_GrigliaInRigheETotali1000", BM_GrigliaInRigheETotali1000)
+        ->ArgNames({"rilette", "articoli"})
+        ->Args({1, articoli})
+        ->Args({0, articoli})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_GrigliaInRigheCodiciMancanti1000",
+                                 BM_GrigliaInRigheCodiciMancanti1000)
         ->ArgNames({"rilette", "articoli"})
         ->Args({1, articoli})
         ->Args({0, articoli})

@@ -178,6 +178,81 @@ TEST_F(CaricaArchivioTest, DamagedFilesAreReportedAndLeftAsTheyWere) {
   }
 }
 
+// A file of many chunks read by several threads gives the list one thread gives: the same
+// elements in the file's order, linked both ways, with the same texts, counts and damage.
+TEST_F(CaricaArchivioTest, ThreadsGiveTheListOneThreadGives) {
+  std::vector<RecordProva> record;
+  const int totale = 40000;  // 2.2 MB: sixteen chunks, four threads
+  for (int i = 0; i < totale; ++i) {
+    const QString nome = i % 5 == 0   ? QString()
+                         : i % 3 == 0 ? QStringLiteral("Caffè  ") + QString::number(i)
+                                      : QStringLiteral("Nome di prova ") + QString::number(i * 7);
+    record.push_back({(i * 7919) % 100003 + 1, i % 11 == 4 ? 'A' : 'R', QString::number(i), nome});
+  }
+  record[totale - 1].stato = 'A';
+  record[12345].stato = 'X';  // damaged: an unknown status reads as live
+  record[30001].stato = 'X';
+  CreaArchivioProva(Prova, record);
+
+  struct Lista {
+    std::vector<std::int32_t> codici;
+    std::vector<std::int32_t> numeri;
+    std::vector<QString> testi;
+    int elementi = 0;
+    std::int32_t massimo = 0;
+    QStringList messaggi;
+  };
+  const auto carica = [&](int thread) {
+    ImpostaThreadCaricamento(thread);
+    NuoviMessaggi();
+    test::ContestoProva a;
+    Lista l;
+    EXPECT_TRUE(CaricaArchivio(a.p, Prova, false, true));
+    ImpostaThreadCaricamento(0);
+    const ELEM* prima = nullptr;
+    for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+      EXPECT_EQ(e->Pprec, prima);
+      prima = e;
+      l.codici.push_back(e->CodiceInt);
+      l.numeri.push_back(e->NUM_REC);
+      l.testi.push_back(TestoElemento(e));
+    }
+    l.elementi = a->NUM_EL_ARCH;
+    l.massimo = a->MAX_NUMCOD_EL;
+    l.messaggi = porta().testiMostrati();
+    return l;
+  };
+  const Lista uno = carica(1);
+  const Lista quattro = carica(4);
+  const Lista sette = carica(7);
+
+  std::vector<std::int32_t> codici;
+  std::vector<std::int32_t> numeri;
+  std::int32_t massimo = 0;  // deleted records count for the highest code
+  for (int i = 0; i < totale; ++i) {
+    massimo = std::max(massimo, record[std::size_t(i)].codice);
+    if (record[std::size_t(i)].stato == 'A') continue;
+    codici.push_back(record[std::size_t(i)].codice);
+    numeri.push_back(i);
+  }
+  EXPECT_EQ(uno.codici, codici);
+  EXPECT_EQ(uno.numeri, numeri);
+  EXPECT_EQ(uno.elementi, int(codici.size()));
+  EXPECT_EQ(uno.massimo, massimo);
+  EXPECT_EQ(uno.testi[1], test::TestoProva(QStringLiteral("1"), QStringLiteral("Nome di prova 7")));
+  EXPECT_EQ(uno.testi[3], test::TestoProva(QStringLiteral("3"), QStringLiteral("Caffè  3")));
+  EXPECT_TRUE(uno.messaggi.join(u'|').contains(QStringLiteral("2 record danneggiati")))
+      << uno.messaggi.join(u'|').toStdString();
+  for (const Lista* l : {&quattro, &sette}) {
+    EXPECT_EQ(l->codici, uno.codici);
+    EXPECT_EQ(l->numeri, uno.numeri);
+    EXPECT_EQ(l->testi, uno.testi);
+    EXPECT_EQ(l->elementi, uno.elementi);
+    EXPECT_EQ(l->massimo, uno.massimo);
+    EXPECT_EQ(l->messaggi, uno.messaggi);
+  }
+}
+
 // --- Element records.
 
 TEST_F(CaricaArchivioTest, ElementTextComesFromTheFileInNetworkMode) {

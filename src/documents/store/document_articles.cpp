@@ -220,6 +220,9 @@ ELEM* CercaArticoloCodice(const QString& testo, int tipo) {
     return PrimoElemento(
         a, [&](const ELEM* e) { return CampoCoincide(a, e, posizione, codice); }, salta);
   };
+  // The kinds that walk the registry remember their answers, misses included, while the
+  // registry stays as it is (the supplier codes' layout is part of the look-up).
+  const int ricordata = tipo + 16 * a->DAT.NumCodFornit;
   switch (tipo) {
     case 1:
       return perCampo(1, false);
@@ -229,11 +232,12 @@ ELEM* CercaArticoloCodice(const QString& testo, int tipo) {
       if (ELEM* e = perCampo(2, false)) return e;
       return perCampo(1, false);
     case 4:
-      return perCampo(3, true);
+      return RicercaRicordata(a, ricordata, cercato, [&] { return perCampo(3, true); });
     case 5:
-      return perCampo(2, true);
+      return RicercaRicordata(a, ricordata, cercato, [&] { return perCampo(2, true); });
     case 6:
-      return CercaCodiciArticolo(a, cercato, salta);
+      return RicercaRicordata(a, ricordata, cercato,
+                              [&] { return CercaCodiciArticolo(a, cercato, salta); });
     default:
       return nullptr;
   }

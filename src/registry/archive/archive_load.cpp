@@ -28,11 +28,15 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace qo {
@@ -72,11 +76,11 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
 
 }  // namespace
 
-// The elements of a load in one array, placed as the records are read, and their compact
-// texts in one block. Both are reserved for every record of the file at its longest (pages
-// never written are never taken from the system) and cut to what the load used at its
-// end; neither ever moves. Their room is that of an earlier load's blocks when some were given
-// back (a reload): its pages are not asked of the system again.
+// The elements of a load in one array, placed in the file's order, and their compact texts
+// in one block, in the same order. Both are reserved for every record of the file at its
+// longest (pages never written are never taken from the system) and cut to what the load
+// used at its end; neither ever moves. Their room is that of an earlier load's blocks when
+// some were given back (a reload): its pages are not asked of the system again.
 class BloccoCaricamento {
  public:
   BloccoCaricamento(std::size_t record, std::size_t byteTesti)
@@ -98,23 +102,26 @@ class BloccoCaricamento {
            std::less<const ELEM*>()(e, elementi_ + costruiti_);
   }
 
-  // A new element holding the compact form of the n stored bytes at testo, which are
-  // working room for it (TestoCompatto::Compatta).
-  ELEM* NuovoElemento(char* testo, std::size_t n) {
-    if (costruiti_ >= capacitaElementi_ || usati_ + TestoCompatto::ByteMassimi(n) +
-                                                   TestoCompatto::MargineUscita +
-                                                   TestoCompatto::MargineLettura >
-                                               capacitaTesti_)
-      return nullptr;
-    ELEM* e = new (elementi_ + costruiti_) ELEM();
-    ++costruiti_;
-    const std::size_t byte = TestoCompatto::Compatta(testo, n, testi_ + usati_);
-    e->TestoMemorizzato().Riferisci(testi_ + usati_);
-    // Texts start at even addresses; the byte between two is zero (the room may be reused).
-    if (byte % 2 != 0) testi_[usati_ + byte] = 0;
-    usati_ += (byte + 1) & ~std::size_t(1);
-    return e;
+  // Takes the room of the next n elements and of byte bytes of their texts (an even count),
+  // after those taken before: the first element's index and the texts' start, or false when
+  // the block has not that room. The caller builds the n elements in it before the block
+  // is freed.
+  bool Prendi(std::size_t n, std::size_t byte, std::size_t& primoElemento,
+              std::size_t& inizioTesti) {
+    if (costruiti_ + n > capacitaElementi_ ||
+        usati_ + byte + TestoCompatto::MargineLettura > capacitaTesti_)
+      return false;
+    primoElemento = costruiti_;
+    inizioTesti = usati_;
+    costruiti_ += n;
+    usati_ += byte;
+    return true;
   }
+  ELEM* Elemento(std::size_t i) const { return elementi_ + i; }
+  std::size_t Elementi() const { return costruiti_; }
+  // Where the texts taken next start.
+  std::size_t Usati() const { return usati_; }
+  std::uint8_t* Testi(std::size_t inizio) const { return testi_ + inizio; }
 
   // Gives back the room that the load did not use; the bytes that may be read past the last
   // text are zero.
@@ -135,19 +142,6 @@ class BloccoCaricamento {
 
 namespace {
 
-void AccodaElemento(RecArchivio* archivio, ELEM*& ultimo, ELEM* elemento, std::int32_t codice,
-                    int numeroRecord) {
-  SegnaElementiCambiati();
-  elemento->CodiceInt = codice;
-  elemento->NUM_REC = numeroRecord;
-  elemento->Pprec = ultimo;
-  if (ultimo != nullptr)
-    ultimo->Psucc = elemento;
-  else
-    archivio->PE = elemento;
-  ultimo = elemento;
-}
-
 void SegnalaDanno(const RecArchivio* archivio, const QString& testo, bool mostraErrore) {
   const QString messaggio =
       QStringLiteral("Archivio ") + archivio->NOME_ARCH7 + QStringLiteral(": ") + testo;
@@ -165,12 +159,223 @@ struct EsitoLettura {
   bool codaIncompleta = false;
 };
 
-// Reads the record file sequentially, in chunks into one buffer, appending one element
-// per live record. The file has been opened (and its slot taken) by ApriArchivio.
+// The threads that read a record file side by side; 0: as many as the processor runs at once,
+// up to ThreadCaricamentoMassimi.
+std::atomic<int> ThreadCaricamentoChiesti{0};
+constexpr int ThreadCaricamentoMassimi = 4;
+// Each thread beyond the first has at least this many chunks to read (a small file is read by
+// one: starting a thread would cost more than it saves).
+constexpr qint64 PezziPerThread = 4;
+
+int ThreadCaricamento(qint64 pezzi) {
+  int n = ThreadCaricamentoChiesti.load();
+  if (n <= 0)
+    n = std::clamp(int(std::thread::hardware_concurrency()), 1, ThreadCaricamentoMassimi);
+  return int(std::clamp<qint64>(pezzi / PezziPerThread, 1, n));
+}
+
+// One load of a record file, read in chunks of consecutive records by one or more threads.
+// Each thread reads a chunk (the next not yet taken) and writes the compact texts of its
+// live records in its own room; then takes the room of the chunk's elements and texts in the
+// load's block, after what the chunks finished before took, and copies them there. The
+// elements of a chunk lie side by side in the file's order, the chunks in the order they were
+// finished: the list is linked in the file's order at the end. One thread alone writes the
+// texts straight into the block, and its chunks lie in the file's order.
+class LetturaRecord {
+ public:
+  LetturaRecord(const QString& percorso, int dimensione, std::vector<int> blocchi,
+                std::size_t capacita, qint64 numeroRecord, BloccoCaricamento& blocco)
+      : percorso_(percorso),
+        dimensione_(dimensione),
+        blocchi_(std::move(blocchi)),
+        capacita_(capacita),
+        numeroRecord_(numeroRecord),
+        perPezzo_(std::max<qint64>(1, ByteLetturaBlocco / dimensione)),
+        pezzi_((numeroRecord + perPezzo_ - 1) / perPezzo_),
+        blocco_(blocco) {}
+
+  // Reads the whole file: what it found, the highest code met, whether a read failed; the
+  // first element of the list (null when none).
+  ELEM* Leggi(EsitoLettura& esito, std::int32_t& massimoCodice, bool& erroreLettura) {
+    const int thread = ThreadCaricamento(pezzi_);
+    diretto_ = thread == 1;
+    posti_.assign(std::size_t(pezzi_), Posto{});
+    std::vector<std::thread> altri;
+    altri.reserve(std::size_t(thread - 1));
+    // A thread the system refuses leaves its chunks to the others.
+    for (int i = 1; i < thread; ++i) {
+      try {
+        altri.emplace_back([this] { Lavora(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    Lavora();
+    for (std::thread& t : altri) t.join();
+    esito.ok = !fallito_;
+    esito.letti = letti_;
+    esito.cancellati = cancellati_;
+    esito.vivi = vivi_;
+    esito.danneggiati = danneggiati_;
+    massimoCodice = massimoCodice_;
+    erroreLettura = erroreLettura_;
+    // Each chunk linked its own elements: the chunks are linked to each other in the file's
+    // order.
+    ELEM* primo = nullptr;
+    ELEM* ultimo = nullptr;
+    for (const Posto& posto : posti_) {
+      if (posto.quanti == 0) continue;
+      ELEM* inizio = blocco_.Elemento(posto.primo);
+      inizio->Pprec = ultimo;
+      if (ultimo != nullptr)
+        ultimo->Psucc = inizio;
+      else
+        primo = inizio;
+      ultimo = blocco_.Elemento(posto.primo + posto.quanti - 1);
+    }
+    return primo;
+  }
+
+ private:
+  // A live record of a chunk: its code, number in the file and the start of its compact text
+  // in the chunk's texts.
+  struct Vivo {
+    std::int32_t codice;
+    std::int32_t numero;
+    std::size_t inizio;
+  };
+  // Where the elements of a chunk were placed in the block.
+  struct Posto {
+    std::size_t primo = 0;
+    std::size_t quanti = 0;
+  };
+
+  // Reads chunks until none is left or the load failed; memory refused fails the load.
+  void Lavora() {
+    try {
+      LavoraPezzi();
+    } catch (const std::bad_alloc&) {
+      Ferma(false);
+    }
+  }
+
+  void LavoraPezzi() {
+    QFile file(percorso_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+      Ferma(true);
+      return;
+    }
+    QByteArray dati(qsizetype(perPezzo_) * dimensione_, Qt::Uninitialized);
+    std::vector<char> testo(capacita_ + TestoCompatto::MargineTesto);
+    // Each text takes an even number of bytes, the one after an odd text being zero. One
+    // thread alone writes in the block itself.
+    std::unique_ptr<std::uint8_t[]> proprio;
+    if (!diretto_)
+      proprio.reset(new std::uint8_t[std::size_t(perPezzo_) *
+                                         (TestoCompatto::ByteMassimi(capacita_) + 1) +
+                                     TestoCompatto::MargineUscita]);
+    std::vector<Vivo> vivi;
+    vivi.reserve(std::size_t(perPezzo_));
+    for (;;) {
+      const qint64 pezzo = prossimo_.fetch_add(1);
+      if (pezzo >= pezzi_) return;
+      const qint64 primo = pezzo * perPezzo_;
+      const qint64 quanti = std::min(perPezzo_, numeroRecord_ - primo);
+      const qint64 byte = quanti * dimensione_;
+      const bool letto = file.seek(primo * dimensione_) && file.read(dati.data(), byte) == byte;
+      std::uint8_t* const compatti = diretto_ ? blocco_.Testi(blocco_.Usati()) : proprio.get();
+      std::size_t usati = 0;
+      int cancellati = 0;
+      int danneggiati = 0;
+      std::int32_t massimo = 0;
+      vivi.clear();
+      for (qint64 k = 0; letto && k < quanti; ++k) {
+        std::int32_t codice = 0;
+        char stato = 0;
+        int lunghezza = 0;
+        const bool coerente = ScomponiRecord(dati.constData() + k * dimensione_, blocchi_, codice,
+                                             stato, testo.data(), lunghezza);
+        // Only "R" and "A" are ever written; any other status still reads as live.
+        if (!coerente || (stato != StatoRecordValido && stato != StatoRecordCancellato))
+          ++danneggiati;
+        massimo = std::max(massimo, codice);
+        if (stato == StatoRecordCancellato) {
+          ++cancellati;
+          continue;
+        }
+        const std::size_t n =
+            TestoCompatto::Compatta(testo.data(), std::size_t(lunghezza), compatti + usati);
+        if (n % 2 != 0) compatti[usati + n] = 0;
+        vivi.push_back({codice, std::int32_t(primo + k), usati});
+        usati += (n + 1) & ~std::size_t(1);
+      }
+
+      Posto posto;
+      std::size_t inizioTesti = 0;
+      {
+        std::lock_guard<std::mutex> guardia(mutex_);
+        if (fallito_) return;
+        posto.quanti = vivi.size();
+        if (!letto || !blocco_.Prendi(posto.quanti, usati, posto.primo, inizioTesti)) {
+          fallito_ = true;
+          erroreLettura_ = !letto;
+          return;
+        }
+        letti_ += int(quanti);
+        cancellati_ += cancellati;
+        danneggiati_ += danneggiati;
+        vivi_ += int(posto.quanti);
+        massimoCodice_ = std::max(massimoCodice_, massimo);
+      }
+      std::uint8_t* const testi = blocco_.Testi(inizioTesti);
+      if (!diretto_) std::memcpy(testi, compatti, usati);
+      for (std::size_t i = 0; i < posto.quanti; ++i) {
+        ELEM* e = new (blocco_.Elemento(posto.primo + i)) ELEM();
+        e->TestoMemorizzato().Riferisci(testi + vivi[i].inizio);
+        e->CodiceInt = vivi[i].codice;
+        e->NUM_REC = vivi[i].numero;
+        if (i > 0) {
+          e->Pprec = e - 1;
+          e[-1].Psucc = e;
+        }
+      }
+      posti_[std::size_t(pezzo)] = posto;
+    }
+  }
+
+  void Ferma(bool erroreLettura) {
+    std::lock_guard<std::mutex> guardia(mutex_);
+    fallito_ = true;
+    erroreLettura_ = erroreLettura_ || erroreLettura;
+  }
+
+  const QString percorso_;
+  const int dimensione_;
+  const std::vector<int> blocchi_;
+  const std::size_t capacita_;
+  const qint64 numeroRecord_;
+  const qint64 perPezzo_;  // records per chunk
+  const qint64 pezzi_;
+  BloccoCaricamento& blocco_;
+  bool diretto_ = false;              // one thread: the texts are written in the block itself
+  std::vector<Posto> posti_;          // by chunk, each written by its thread
+  std::atomic<qint64> prossimo_{0};  // the next chunk to read
+
+  std::mutex mutex_;  // guards what follows (and the block's room)
+  bool fallito_ = false;
+  bool erroreLettura_ = false;
+  int letti_ = 0;
+  int cancellati_ = 0;
+  int vivi_ = 0;
+  int danneggiati_ = 0;
+  std::int32_t massimoCodice_ = 0;
+};
+
+// Reads the record file, appending one element per live record. The file has been opened
+// (and its slot taken) by ApriArchivio.
 EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   EsitoLettura esito;
   const int dimensione = DimensioneRecord(archivio->TP_ARC);
-  const std::vector<int> blocchi = BlocchiClasse(archivio->TP_ARC);
   const QString percorso = platform::TrovaPercorso(
       PercorsoCompleto(DirArchivi, archivio->NOME_ARCH7 + QStringLiteral(".A1R")));
   const QString etichetta = QStringLiteral("CaricaArchivio >>> ") + percorso;
@@ -182,6 +387,7 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
     return esito;
   }
   const qint64 byteTotali = file.size();
+  file.close();
   const qint64 numeroRecord = byteTotali / dimensione;
   esito.codaIncompleta = byteTotali % dimensione != 0;
   const std::size_t capacita = std::size_t(CapacitaTesto(archivio->TP_ARC));
@@ -193,44 +399,23 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
     esito.ok = false;
     return esito;
   }
-  ELEM* ultimo = nullptr;
-  const qint64 perBlocco = std::max<qint64>(1, ByteLetturaBlocco / dimensione);
-  QByteArray dati(qsizetype(perBlocco) * dimensione, Qt::Uninitialized);
-  std::vector<char> testo(capacita + TestoCompatto::MargineTesto);
-  for (qint64 primo = 0; primo < numeroRecord; primo += perBlocco) {
-    const qint64 quanti = std::min<qint64>(perBlocco, numeroRecord - primo);
-    if (file.read(dati.data(), quanti * dimensione) != quanti * dimensione) {
-      platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
-      ControllaIOLettura(etichetta);
-      esito.ok = false;
-      break;
-    }
-    for (qint64 k = 0; k < quanti; ++k) {
-      std::int32_t codice = 0;
-      char stato = 0;
-      int lunghezza = 0;
-      const bool coerente = ScomponiRecord(dati.constData() + k * dimensione, blocchi, codice,
-                                           stato, testo.data(), lunghezza);
-      // Only "R" and "A" are ever written; any other status still reads as live.
-      if (!coerente || (stato != StatoRecordValido && stato != StatoRecordCancellato))
-        ++esito.danneggiati;
-      archivio->MAX_NUMCOD_EL = std::max(archivio->MAX_NUMCOD_EL, codice);
-      if (stato == StatoRecordCancellato) {
-        ++esito.cancellati;
-      } else {
-        ELEM* elemento = blocco->NuovoElemento(testo.data(), std::size_t(lunghezza));
-        if (elemento == nullptr) {  // the file grew while it was read
-          esito.ok = false;
-          break;
-        }
-        AccodaElemento(archivio, ultimo, elemento, codice, esito.letti);
-        ++esito.vivi;
-      }
-      ++esito.letti;
-    }
-    if (!esito.ok) break;
+  const bool codaIncompleta = esito.codaIncompleta;
+  std::int32_t massimoCodice = 0;
+  bool erroreLettura = false;
+  ELEM* const primo =
+      LetturaRecord(percorso, dimensione, BlocchiClasse(archivio->TP_ARC), capacita, numeroRecord,
+                    *blocco)
+          .Leggi(esito, massimoCodice, erroreLettura);
+  esito.codaIncompleta = codaIncompleta;
+  if (erroreLettura) {
+    platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
+    ControllaIOLettura(etichetta);
   }
-  file.close();
+  archivio->MAX_NUMCOD_EL = std::max(archivio->MAX_NUMCOD_EL, massimoCodice);
+  if (primo != nullptr) {
+    SegnaElementiCambiati();
+    archivio->PE = primo;
+  }
   blocco->Stringi();
   archivio->Blocco = std::move(blocco);
   return esito;
@@ -329,6 +514,10 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
   LoadDatiArchMono(archivio);
   LoadNomeCampiDef(archivio);
   return true;
+}
+
+void ImpostaThreadCaricamento(int thread) {
+  ThreadCaricamentoChiesti.store(std::max(0, thread));
 }
 
 namespace {

@@ -20,6 +20,10 @@ namespace qo {
 // structure or the record file cannot be read (the old list is then already freed).
 bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRiscrittura,
                     bool mostraErrore);
+// The threads that read a record file side by side at each load (0, the start value: as
+// many as the processor runs at once, up to four); for the tests and benchmarks that compare
+// them.
+void ImpostaThreadCaricamento(int thread);
 // Frees every element along Psucc from PE; PE and PElemtr become null, NUM_EL_ARCH stays.
 void LiberaElementi(RecArchivio* archivio);
 // Grows at every freeing of loaded elements (a whole list or one element) of any archive: a

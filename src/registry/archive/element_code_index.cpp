@@ -31,6 +31,16 @@ struct IndiceCodici {
 constexpr std::size_t IndiciTenuti = 4;
 std::vector<std::unique_ptr<IndiceCodici>> Indici;
 
+// The answers of RicercaRicordata, for one archive and one count of changes; emptied when
+// they grow past RicercheTenute.
+struct Ricerche {
+  const RecArchivio* archivio = nullptr;
+  std::uint64_t versione = 0;
+  std::unordered_map<QString, ELEM*, HashTesto> risposte;
+};
+constexpr std::size_t RicercheTenute = 8192;
+Ricerche RicercheRicordate;
+
 void Costruisci(IndiceCodici& indice) {
   const RecArchivio* a = indice.archivio;
   indice.perCodice.clear();
@@ -79,7 +89,28 @@ ELEM* ElementoConCodice(const RecArchivio* archivio, int posizione, bool numeric
   return trovato == indice.perCodice.end() ? nullptr : trovato->second;
 }
 
+ELEM* RicercaRicordata(const RecArchivio* archivio, int tipo, const QString& testo,
+                       const std::function<ELEM*()>& cerca) {
+  Ricerche& r = RicercheRicordate;
+  if (r.archivio != archivio || r.versione != ContatoreModifiche ||
+      r.risposte.size() >= RicercheTenute) {
+    r.risposte.clear();
+    r.archivio = archivio;
+    r.versione = ContatoreModifiche;
+  }
+  // The kind first, then the text: one key per look-up.
+  QString chiave = QString::number(tipo) + QLatin1Char('|') + testo;
+  if (const auto trovato = r.risposte.find(chiave); trovato != r.risposte.end())
+    return trovato->second;
+  ELEM* e = cerca();
+  // A look-up that changed the elements (none should) is not remembered.
+  if (r.archivio == archivio && r.versione == ContatoreModifiche)
+    r.risposte.emplace(std::move(chiave), e);
+  return e;
+}
+
 void AzzeraStatoIndiceCodici() {
+  RicercheRicordate = Ricerche();
   Indici.clear();
   ContatoreModifiche = 0;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace qo {
 
@@ -25,6 +26,15 @@ void SegnaElementiCambiati();
 // with its own comparison.
 ELEM* ElementoConCodice(const RecArchivio* archivio, int posizione, bool numerico,
                         const QString& codice);
+
+// The answer of a look-up of an archive's elements that the indexes cannot give (a prefix of a
+// field, a walk of the whole list), a miss included, remembered by the archive, the kind of
+// look-up (tipo, the caller's) and the searched text while no element list or text changes
+// (VersioneElementi): cerca runs only when that look-up has no answer remembered. So a code
+// missing from a large registry, looked up again at each pass over a document's rows, walks
+// the list once.
+ELEM* RicercaRicordata(const RecArchivio* archivio, int tipo, const QString& testo,
+                       const std::function<ELEM*()>& cerca);
 
 // The indexes dropped (AzzeraStatoArchivi calls it).
 void AzzeraStatoIndiceCodici();

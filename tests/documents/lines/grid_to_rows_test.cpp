@@ -156,6 +156,48 @@ TEST_F(GrigliaInRighe, ManyRowsFindTheArticlesTheCodeLookUpFinds) {
     EXPECT_EQ(riga->PArtc3, nullptr);
 }
 
+// A row whose code is not in the registry is looked up by description too; the answer, a
+// miss included, is remembered only while the registry stays as it is: an article added,
+// changed or a reload is seen by the next look-up.
+TEST_F(GrigliaInRighe, ARowsMissingCodeFollowsTheRegistry) {
+  CreaArticoli({{{1, QStringLiteral("A1")}, {3, QStringLiteral("Vite")}}});
+  const bool decodifica = DecodificaPerDescrizioneOk;
+  DecodificaPerDescrizioneOk = true;
+  RecArchivio* a = ArchivioArticoli;
+  const auto cerca = [] {
+    ARTC riga;
+    AzzeraRiga(riga);
+    riga.REC.CodArt = QStringLiteral("ZZ");
+    riga.REC.DSCR = QStringLiteral("Bullone");
+    return ArticoloDellaRiga(&riga);
+  };
+  EXPECT_EQ(cerca(), nullptr);
+  EXPECT_EQ(cerca(), nullptr);
+
+  // An article added to the list.
+  auto* nuovo = new ELEM;
+  REC_254 testo;
+  PreparaTestoRecord(testo, true);
+  ScriviCampoNum(testo, QStringLiteral("B2"), a, 1);
+  ScriviCampoNum(testo, QStringLiteral("Bullone lungo"), a, 3);
+  ImpostaTestoElemento(nuovo, testo.s);
+  AccodaElemento(a, nuovo);
+  EXPECT_EQ(cerca(), nuovo);
+
+  // Its description changed.
+  ScriviCampoNum(testo, QStringLiteral("Dado"), a, 3);
+  ImpostaTestoElemento(nuovo, testo.s);
+  EXPECT_EQ(cerca(), nullptr);
+
+  // The registry loaded again from its file, where the article is not.
+  ScriviCampoNum(testo, QStringLiteral("Bullone corto"), a, 3);
+  ImpostaTestoElemento(nuovo, testo.s);
+  EXPECT_EQ(cerca(), nuovo);
+  ASSERT_FALSE(RicaricaArchiviVariati(0, true, true));
+  EXPECT_EQ(cerca(), nullptr);
+  DecodificaPerDescrizioneOk = decodifica;
+}
+
 TEST_F(GrigliaInRighe, OnlySelectedRowsOrEveryRowWhenNoneIs) {
   for (int r = 1; r <= 3; ++r)
     G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));

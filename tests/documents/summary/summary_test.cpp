@@ -1062,7 +1062,7 @@ TEST_F(RiepilogoTest, ListeDiIncassoERicevuteBancarieDallaFinestra) {
   TFormRiepil finestra(1, RiepilogoIncassi, TuttoIlAnno());
   finestra.CaricaERiepiloga();
   ASSERT_NE(finestra.PagineIncassi, nullptr);
-  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl1"));
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
   ASSERT_NE(pagine, nullptr);
   EXPECT_GE(pagine->indexOf(finestra.PagineIncassi->TabSheet4_IncMult), 0);
   EXPECT_GE(pagine->indexOf(finestra.PagineIncassi->TabSheet5_RiBa_St), 0);

@@ -475,6 +475,13 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
        [this] { Button_VisDocClick(); });
   voce(PopupMenu1, "StampaDocumento1", QStringLiteral("Stampa, Crea, Invia, ... documento"),
        [this] { Button_StDocClick(); });
+  // The collection (or payment) of the current row's document, registered or changed.
+  voce(PopupMenu1, "RegistraIncassoPagamento1",
+       DocDiVendita(tipo) ? QStringLiteral("Registra Incasso") : QStringLiteral("Registra Pagamento"),
+       [this] { PagineIncassi->RegistraIncassoRiga(false); });
+  voce(PopupMenu1, "ModificaIncassoPagamento1",
+       DocDiVendita(tipo) ? QStringLiteral("Modifica Incasso") : QStringLiteral("Modifica Pagamento"),
+       [this] { PagineIncassi->RegistraIncassoRiga(true); });
   voce(PopupMenu1, "ArchiviazioneFE1", QStringLiteral("Archiviazione F.E."),
        [this] { EseguiAzioneRiepilogo(3); })
       ->setVisible(tipoFE);
@@ -799,6 +806,13 @@ bool TFormRiepil::AggiornaComandi() {
   };
   const auto menu = [this](const char* nome) { return findChild<QMenu*>(QLatin1String(nome)); };
   if (QAction* a = azione("ArchiviazioneFE1")) a->setVisible(c.ArchiviazioneFE1);
+  if (QAction* a = azione("RegistraIncassoPagamento1")) {
+    const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+    a->setVisible(c.RegistraIncassoPagamento1);
+    a->setEnabled(colonne_.Incassi && r != nullptr &&
+                  TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty());
+  }
+  if (QAction* a = azione("ModificaIncassoPagamento1")) a->setVisible(c.Button_ModInc);
   if (QAction* a = azione("Visualizzadocumento1")) a->setEnabled(c.Button_VisDoc);
   if (QAction* a = azione("StampaDocumento1")) a->setEnabled(c.Button_StDoc);
   if (QAction* a = azione("Stampatutti1")) a->setEnabled(c.TuttiAbilitati);

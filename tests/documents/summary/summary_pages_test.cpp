@@ -19,6 +19,7 @@
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -63,6 +64,8 @@ class PagineInferioriRiepilogoTest : public test::ArchivioDocTest {
       t.DestFattNom1 = QStringLiteral("Cliente %1").arg(numero);
       t.TOT_IMPONIBILE = 100;
       t.TOT_FATTURA = 122;
+      // The first is partly collected, so its collection can be changed.
+      if (numero == 1) t.ImpIncasso = 50;
       ASSERT_TRUE(ScriviDocumento(doc, true, true));
     }
     NumDocAttivo = 2;
@@ -117,6 +120,10 @@ TEST_F(PagineInferioriRiepilogoTest, OgniPaginaInferioreImpostaIlModoEITastiAbil
       {"TabSheet_Vis", 3, false, false, false, false, false},
       {"TabSheet3_Dett", 0, false, true, true, true, true},
   };
+  auto* modifica = finestra.findChild<QAction*>(QStringLiteral("ModificaIncassoPagamento1"));
+  ASSERT_NE(modifica, nullptr);
+  ASSERT_TRUE(modifica->isVisible());
+  EXPECT_EQ(modifica->text().remove(u'&'), QStringLiteral("Modifica Incasso"));
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.pagina);
     pagine->setCurrentWidget(test::Controllo<QWidget>(finestra, QLatin1String(c.pagina)));
@@ -124,6 +131,7 @@ TEST_F(PagineInferioriRiepilogoTest, OgniPaginaInferioreImpostaIlModoEITastiAbil
     EXPECT_EQ(finestra.PagineIncassi->CheckBox1->isChecked(), c.incassoMultiplo);
     EXPECT_EQ(finestra.PagineIncassi->Button_RegInc->isEnabled(), c.regInc);
     EXPECT_EQ(finestra.PagineIncassi->Button_ModInc->isEnabled(), c.modInc);
+    EXPECT_EQ(modifica->isEnabled(), c.modInc);
     EXPECT_EQ(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_IncMult"))->isEnabled(),
               c.tastoIncMult);
     EXPECT_EQ(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_RiBa"))->isEnabled(),

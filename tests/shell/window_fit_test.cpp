@@ -117,6 +117,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <functional>
 #include <iostream>
@@ -255,6 +256,14 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
          auto* f = new TFormRiepil(TipoDocFattura, RiepilogoDocumenti, scelta);
          test::Clicca(*f, QStringLiteral("Button_Altri1"));  // the second button bar
+         return fa(f);
+       }},
+      {"TFormRiepil, Incasso multiplo", [&] {
+         SceltaRiepilogo scelta;
+         scelta.Bollettari = QStringLiteral("A");
+         scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
+         auto* f = new TFormRiepil(TipoDocFattura, RiepilogoIncassi, scelta);
+         f->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
          return fa(f);
        }},
       {"TFormTrasfD", [&] { return fa(new TFormTrasfD(5, 0)); }},

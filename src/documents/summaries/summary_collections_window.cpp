@@ -7,6 +7,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "receivables/collection.h"
 #include "receivables/riba_window.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace qo {
@@ -35,9 +37,10 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
   TipoListaSelezione = selezione ? 2 : 1;
   Modo = modo;
   const QString chi = acquisti_ ? QStringLiteral("fornitore") : QStringLiteral("cliente");
+  // The pages sit in the summary's lower area: their controls scroll when it is low.
   TabSheet4_IncMult = new QWidget;
   TabSheet4_IncMult->setObjectName(QStringLiteral("TabSheet4_IncMult"));
-  QWidget* p = TabSheet4_IncMult;
+  auto* p = new QWidget;
   CheckBox1 =
       CreaControllo<QCheckBox>(p, "CheckBox1", TestoCheckBoxIncasso(ListaIncasso, acquisti_));
   CheckBox2 =
@@ -75,10 +78,12 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
        LayoutRiga({BitBtn8, BitBtn9, BitBtn7, BitBtn_Inc_AggTutti, BitBtn10, platform::Elastico{}}),
        Label19, Edit1_IncMult, LayoutRiga({Button_VisSelzInc, platform::Elastico{}}),
        platform::Elastico{}});
+  LayoutFinestra(TabSheet4_IncMult,
+                 {platform::AreaScorrevole(TabSheet4_IncMult, "ScrollBox_IncMult", p)});
 
   TabSheet5_RiBa_St = new QWidget;
   TabSheet5_RiBa_St->setObjectName(QStringLiteral("TabSheet5_RiBa_St"));
-  QWidget* q = TabSheet5_RiBa_St;
+  auto* q = new QWidget;
   BitBtn8_RiBa = CreaControllo<QPushButton>(q, "BitBtn8_RiBa", QStringLiteral("Aggiungi uno"));
   BitBtn9_RiBa = CreaControllo<QPushButton>(q, "BitBtn9_RiBa", QStringLiteral("Togli uno"));
   BitBtn7_RiBa = CreaControllo<QPushButton>(q, "BitBtn7_RiBa", QStringLiteral("Azzera"));
@@ -110,6 +115,8 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
                                  platform::Elastico{}}),
                      LayoutRiga({Label23a, Label23b, platform::Elastico{}}), Edit1_RiBa,
                      LayoutRiga({Button_VisSelzRiBa, platform::Elastico{}}), platform::Elastico{}});
+  LayoutFinestra(TabSheet5_RiBa_St,
+                 {platform::AreaScorrevole(TabSheet5_RiBa_St, "ScrollBox_RiBa", q)});
 
   const bool incassi = tipo == 1 || tipo == 5;
   paginaIncasso_ = incassi && modo == RiepilogoIncassi;

@@ -56,6 +56,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -203,18 +204,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   for (int c = 0; c < titoliDettaglio.size(); ++c) JvSg2->ImpostaCella(c, 0, titoliDettaglio[c]);
   platform::LayoutFinestra(dettaglio, {JvSg2});
   PageControl2->addTab(dettaglio, QStringLiteral("Dettaglio"));
-  auto* note = new QWidget;
+  // The note page is added after the collection pages and "Visualizzare", in page order.
+  auto* note = new QWidget(this);
   note->setObjectName(QStringLiteral("TabSheet_NoteDoc"));
+  note->hide();
   RichEdit_Note2 = CreaControllo<QTextEdit>(note, "RichEdit_Note2");
   platform::LayoutFinestra(note, {RichEdit_Note2});
-  if (GestioneNoteDoc && modo == RiepilogoDocumenti)
-    PageControl2->addTab(note, QStringLiteral("Note"));
-  PageControl2->setMaximumHeight(190);
-
-  connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
-    documentoMostrato_[1] = 0;
-    RigaAttivaCambiata();
-  });
   PageControl1->addTab(documenti, QStringLiteral("Documenti"));
 
   auto* pagTotali = new QWidget;
@@ -341,12 +336,20 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
                                                    Elastico{}, Button_SavConf, Button_LegConf})});
   connect(Button_SavConf, &QPushButton::clicked, this, &TFormRiepil::SalvaColonneConNome);
   connect(Button_LegConf, &QPushButton::clicked, this, &TFormRiepil::LeggiColonneConNome);
-  if (modo != RiepilogoRegistroIva)
-    PageControl1->addTab(visualizzare, QStringLiteral("Visualizzare"));
   if (modo == RiepilogoDocumenti) CreaPaginaProvvigioni();
+  // The lower pages, in order: "Dettaglio", the collection pages, "Visualizzare", "Note".
   PagineIncassi = new PagineIncassiRiep(
-      *this, PageControl1, tipo, modo,
+      *this, PageControl2, tipo, modo,
       modo == RiepilogoDocumenti && scelta.Bollettari.size() == 1 && scelta.AnnoDa == scelta.AnnoA);
+  if (modo != RiepilogoRegistroIva) {
+    PageControl2->addTab(visualizzare, QStringLiteral("Visualizzare"));
+  } else {
+    // Not offered, but its column choice still decides the columns shown.
+    visualizzare->setParent(this);
+    visualizzare->hide();
+  }
+  if (GestioneNoteDoc && modo == RiepilogoDocumenti)
+    PageControl2->addTab(note, QStringLiteral("Note"));
   if (modo == RiepilogoRegistroIva)
     PageControl1->addTab(new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
                                                      [this] { return RigheMostrate(); }),
@@ -443,9 +446,23 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_ProvAll = CreaControllo<QCheckBox>(this, "CheckBox_ProvAll", QStringLiteral("tutti"));
   connect(Button_Agenti, &QPushButton::clicked, this, &TFormRiepil::CalcolaProvvigioniTutti);
   Label_TotProvvg2 = CreaControllo<QLabel>(documenti, "Label_TotProvvg2");
-  platform::LayoutFinestra(documenti, {JvSg1v,
-                                       LayoutRiga({Label26a, Label_TotProvvg2, Elastico{}, Label_Fasi}),
-                                       PageControl2});
+  // The grid with its totals line above, the lower pages below, the splitter between them;
+  // the grid takes what the window gains or loses.
+  auto* sopra = new QWidget;
+  sopra->setObjectName(QStringLiteral("Panel_Griglia"));
+  platform::LayoutFinestra(sopra, {JvSg1v, LayoutRiga({Label26a, Label_TotProvvg2, Elastico{},
+                                                       Label_Fasi})});
+  sopra->layout()->setContentsMargins(0, 0, 0, 0);
+  Splitter1 = CreaControllo<QSplitter>(documenti, "Splitter1");
+  Splitter1->setOrientation(Qt::Vertical);
+  Splitter1->setChildrenCollapsible(false);
+  Splitter1->addWidget(sopra);
+  Splitter1->addWidget(PageControl2);
+  Splitter1->setStretchFactor(0, 1);
+  Splitter1->setStretchFactor(1, 0);
+  platform::LayoutFinestra(documenti, {Splitter1});
+  Label26a->setCursor(Qt::PointingHandCursor);
+  Label26a->installEventFilter(this);
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   const auto voce = [this](QMenu* menu, const char* nome, const QString& testo, auto azione) {
@@ -458,6 +475,13 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
        [this] { Button_VisDocClick(); });
   voce(PopupMenu1, "StampaDocumento1", QStringLiteral("Stampa, Crea, Invia, ... documento"),
        [this] { Button_StDocClick(); });
+  // The collection (or payment) of the current row's document, registered or changed.
+  voce(PopupMenu1, "RegistraIncassoPagamento1",
+       DocDiVendita(tipo) ? QStringLiteral("Registra Incasso") : QStringLiteral("Registra Pagamento"),
+       [this] { PagineIncassi->RegistraIncassoRiga(false); });
+  voce(PopupMenu1, "ModificaIncassoPagamento1",
+       DocDiVendita(tipo) ? QStringLiteral("Modifica Incasso") : QStringLiteral("Modifica Pagamento"),
+       [this] { PagineIncassi->RegistraIncassoRiga(true); });
   voce(PopupMenu1, "ArchiviazioneFE1", QStringLiteral("Archiviazione F.E."),
        [this] { EseguiAzioneRiepilogo(3); })
       ->setVisible(tipoFE);
@@ -566,8 +590,59 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       if (nome == QLatin1String(pagina)) paginaRiepilogo_ = numero;
     RigaAttivaCambiata();
   });
+  connect(PageControl2, &QTabWidget::currentChanged, this, &TFormRiepil::PageControl2Change);
   AggiornaComandiSegni();
   AggiornaComandi();
+  // At the start the lower area shows "Dettaglio", or "Note" when the type keeps notes.
+  ImpostaPannelloInferiore(0);
+  if (PageControl2->indexOf(note) >= 0) PageControl2->setCurrentWidget(note);
+}
+
+void TFormRiepil::PageControl2Change() {
+  static const std::pair<const char*, int> kPagine[] = {{"TabSheet3_Dett", 0},
+                                                        {"TabSheet4_IncMult", 1},
+                                                        {"TabSheet5_RiBa_St", 2},
+                                                        {"TabSheet_Vis", 3},
+                                                        {"TabSheet_NoteDoc", 4}};
+  const QString nome =
+      PageControl2->currentWidget() != nullptr ? PageControl2->currentWidget()->objectName()
+                                               : QString();
+  int modo = modoPannelloInferiore_;
+  for (const auto& [pagina, numero] : kPagine)
+    if (nome == QLatin1String(pagina)) modo = numero;
+  ImpostaPannelloInferiore(modo);
+  if (modo == 0 || modo == 4) {
+    // The detail or the note of the current row is read again.
+    documentoMostrato_[1] = 0;
+    RigaAttivaCambiata();
+  }
+}
+
+void TFormRiepil::ImpostaPannelloInferiore(int modo) {
+  modoPannelloInferiore_ = modo;
+  QCheckBox* CheckBox1 = PagineIncassi->CheckBox1;
+  CheckBox1->setChecked(modo == 1);
+  const bool singolo = modo == 0 && !CheckBox1->isChecked();
+  PagineIncassi->Button_RegInc->setEnabled(singolo);
+  PagineIncassi->Button_ModInc->setEnabled(singolo);
+  if (QAction* a = findChild<QAction*>(QStringLiteral("ModificaIncassoPagamento1")))
+    a->setEnabled(singolo);
+  Button_IncMult->setEnabled(modo == 0 || modo == 2);
+  Button_RiBa->setEnabled(modo == 0 || modo == 1);
+  PagineIncassi->AggiornaTesti();
+  AggiornaComandi();
+}
+
+int TFormRiepil::AltezzaPannelloInferiore() const {
+  return PageControl2->height();
+}
+
+void TFormRiepil::ApplicaAltezzaPannelloInferiore() {
+  // The height kept from the last run, at least 150 and leaving 150 to the rest of the window.
+  const int altezza = std::max(150, std::min(RiepilogoAltezzaDocumenti, height() - 150));
+  const int totale = Splitter1->height() - Splitter1->handleWidth();
+  if (totale <= altezza) return;
+  Splitter1->setSizes({totale - altezza, altezza});
 }
 
 void TFormRiepil::RigaAttivaCambiata() {
@@ -588,7 +663,7 @@ void TFormRiepil::RigaAttivaCambiata() {
   RichEdit_Note2->clear();
   PageControl2->setTabText(0, QStringLiteral("Dettaglio"));
   if (numero <= 0) return;
-  if (PageControl2->currentIndex() == 0) {
+  if (modoPannelloInferiore_ == 0) {
     std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
     const int n = doc->Righe.Conta();
@@ -605,7 +680,7 @@ void TFormRiepil::RigaAttivaCambiata() {
     AdattaColonne(*JvSg2, n);
     PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
                                     (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
-  } else {
+  } else if (modoPannelloInferiore_ == 4) {
     // The note of the row's document, when it has one (none is created here).
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
@@ -630,9 +705,9 @@ StatoComandiRiepilogo TFormRiepil::StatoComandi() const {
   s.RigaDentro = riga > 0 && riga < JvSg1v->rowCount();
   const RigaRiepilogo* r = RigaGriglia(riga);
   s.RigaConNumero = r != nullptr && r->Numero > 0;
-  s.DettaglioAttivo = PageControl2->currentIndex() == 0;
+  s.DettaglioAttivo = modoPannelloInferiore_ == 0;
   s.PaginaRiBa = PagineIncassi != nullptr && PagineIncassi->TabSheet5_RiBa_St != nullptr &&
-                 PageControl1->indexOf(PagineIncassi->TabSheet5_RiBa_St) >= 0;
+                 PageControl2->indexOf(PagineIncassi->TabSheet5_RiBa_St) >= 0;
   s.Incassi = colonne_.Incassi;
   if (r != nullptr) {
     s.Segno1Riga = !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty();
@@ -731,6 +806,13 @@ bool TFormRiepil::AggiornaComandi() {
   };
   const auto menu = [this](const char* nome) { return findChild<QMenu*>(QLatin1String(nome)); };
   if (QAction* a = azione("ArchiviazioneFE1")) a->setVisible(c.ArchiviazioneFE1);
+  if (QAction* a = azione("RegistraIncassoPagamento1")) {
+    const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
+    a->setVisible(c.RegistraIncassoPagamento1);
+    a->setEnabled(colonne_.Incassi && r != nullptr &&
+                  TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty());
+  }
+  if (QAction* a = azione("ModificaIncassoPagamento1")) a->setVisible(c.Button_ModInc);
   if (QAction* a = azione("Visualizzadocumento1")) a->setEnabled(c.Button_VisDoc);
   if (QAction* a = azione("StampaDocumento1")) a->setEnabled(c.Button_StDoc);
   if (QAction* a = azione("Stampatutti1")) a->setEnabled(c.TuttiAbilitati);
@@ -1264,7 +1346,7 @@ void TFormRiepil::JvSg1vDblClick(int riga) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
   if (riga != JvSg1v->currentRow()) JvSg1v->setCurrentCell(riga, std::max(JvSg1v->currentColumn(), 1));
-  QWidget* davanti = PageControl1->currentWidget();
+  QWidget* davanti = PageControl2->currentWidget();
   const bool paginaRiBa =
       PagineIncassi != nullptr && davanti != nullptr && davanti == PagineIncassi->TabSheet5_RiBa_St;
   if (modo_ == RiepilogoDocumenti || modo_ == RiepilogoContabilizzaFE || modo_ == RiepilogoDatiPec) {
@@ -1385,6 +1467,10 @@ void TFormRiepil::Button_pecSdiClick() {
 
 void TFormRiepil::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
+  if (!altezzaApplicata_ && modo_ != RiepilogoRegistroIva) {
+    altezzaApplicata_ = true;
+    ApplicaAltezzaPannelloInferiore();
+  }
   // The exchange-system data summary starts the download by itself, and the electronic
   // documents' summary the export or import it was opened for, once, when the list has at
   // least one document with a date or a name and no further search follows.
@@ -1412,6 +1498,8 @@ void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& do
   finestra.CaricaERiepiloga();
   documentiTrovati = finestra.DocumentiTrovati();
   platform::MostraModale(finestra);
+  // The height of the lower pages for the next run (the register has none).
+  if (modo != RiepilogoRegistroIva) RiepilogoAltezzaDocumenti = finestra.AltezzaPannelloInferiore();
 }
 
 void ApriRiepilogo(int tipoDocumento, int modo) {

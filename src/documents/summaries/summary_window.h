@@ -26,6 +26,7 @@ class QListWidget;
 class QMenu;
 class QTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTimer;
 
@@ -89,9 +90,22 @@ class TFormRiepil : public QDialog {
   // "Importa Dati SdI": the data downloaded from the exchange system imported into the listed
   // documents; the list is loaded again when any changed.
   void Button_SdIClick();
-  // "Incasso Multiplo" and "Ri.Ba.": their page in front, from the documents page.
+  // "Incasso Multiplo" and "Ri.Ba.": their lower page in front, only from the documents page
+  // and when the page is there.
   void Button_IncMultClick();
   void Button_RiBaClick();
+  // A click on the totals line under the grid: the page "Totali" in front.
+  void Label26aClick();
+  // The lower page in front (ModoPannelloInferiore): 0 "Dettaglio", 1 "Incasso multiplo",
+  // 2 "Ricevute Bancarie", 3 "Visualizzare", 4 "Note".
+  int ModoPannelloInferiore() const { return modoPannelloInferiore_; }
+  // Records the lower page in front and applies what it allows: the multiple collection
+  // ticked only on its own page, registering a single collection only from "Dettaglio", the
+  // buttons that bring the collection pages to front, then the collection pages' texts and
+  // the command rules.
+  void ImpostaPannelloInferiore(int modo);
+  // The height of the lower pages, as laid out now; MostraRiepilogo keeps it for the next run.
+  int AltezzaPannelloInferiore() const;
   // The column widths of the list and of the detail grid fitted to their texts.
   void AdattaLarghezzeColonne();
   // The help page of the summary's type and mode.
@@ -242,6 +256,13 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_pecSdi = nullptr;
   bool avvioAutomatico_ = false;  // "Scarica da pec" pressed once when the window first shows
   void showEvent(QShowEvent* evento) override;
+  // A lower page brought to front: its mode set, and the detail or the note shown again.
+  void PageControl2Change();
+  // The lower pages take the height kept from the last run, within the window.
+  void ApplicaAltezzaPannelloInferiore();
+  bool altezzaApplicata_ = false;
+  int modoPannelloInferiore_ = 0;
+  QSplitter* Splitter1 = nullptr;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
   // The two button bars and what they hold beside the controls above.
   void CreaBarreTasti();

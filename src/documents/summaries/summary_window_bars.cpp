@@ -256,6 +256,10 @@ bool TFormRiepil::eventFilter(QObject* oggetto, QEvent* evento) {
     Label_OggiDblClick();
     return true;
   }
+  if (evento->type() == QEvent::MouseButtonPress && oggetto == Label26a) {
+    Label26aClick();
+    return true;
+  }
   return QDialog::eventFilter(oggetto, evento);
 }
 
@@ -357,14 +361,20 @@ void TFormRiepil::Button_SdIClick() {
 
 void TFormRiepil::Button_IncMultClick() {
   if (paginaRiepilogo_ != 1 || PagineIncassi == nullptr) return;
-  if (PageControl1->indexOf(PagineIncassi->TabSheet4_IncMult) >= 0)
-    PageControl1->setCurrentWidget(PagineIncassi->TabSheet4_IncMult);
+  if (PageControl2->indexOf(PagineIncassi->TabSheet4_IncMult) >= 0)
+    PageControl2->setCurrentWidget(PagineIncassi->TabSheet4_IncMult);
 }
 
 void TFormRiepil::Button_RiBaClick() {
   if (paginaRiepilogo_ != 1 || PagineIncassi == nullptr) return;
-  if (PageControl1->indexOf(PagineIncassi->TabSheet5_RiBa_St) >= 0)
-    PageControl1->setCurrentWidget(PagineIncassi->TabSheet5_RiBa_St);
+  if (PageControl2->indexOf(PagineIncassi->TabSheet5_RiBa_St) >= 0)
+    PageControl2->setCurrentWidget(PagineIncassi->TabSheet5_RiBa_St);
+}
+
+void TFormRiepil::Label26aClick() {
+  auto* totali = PageControl1->findChild<QWidget*>(QStringLiteral("TabSheet2_Tot"));
+  const int indice = totali != nullptr ? PageControl1->indexOf(totali) : -1;
+  if (indice >= 0 && PageControl1->isTabVisible(indice)) PageControl1->setCurrentIndex(indice);
 }
 
 QString TFormRiepil::PaginaAiuto() const {

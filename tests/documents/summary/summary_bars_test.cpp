@@ -201,7 +201,7 @@ TEST_F(BarreRiepilogoTest, ITastiCheSiAlternanoStannoNelloStessoPosto) {
   EXPECT_FALSE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_RiBa"))->isHidden());
   EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Fil"))->isHidden());
   test::Clicca(finestra, QStringLiteral("Button_RiBa"));
-  EXPECT_EQ(test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl1"))->currentWidget(),
+  EXPECT_EQ(test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"))->currentWidget(),
             finestra.PagineIncassi->TabSheet5_RiBa_St);
 }
 

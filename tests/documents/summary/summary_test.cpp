@@ -953,16 +953,23 @@ TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
   auto* righe = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg2"));
   auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
   ASSERT_TRUE(griglia && righe && pagine);
-  ASSERT_EQ(pagine->count(), 2);
+  // The lower pages in order; with notes the lower area starts on "Note".
+  QStringList titoli;
+  for (int i = 1; i < pagine->count(); ++i) titoli << pagine->tabText(i);
+  EXPECT_EQ(titoli, QStringList({QStringLiteral("Selezione multipla"),
+                                 QStringLiteral("Visualizzare"), QStringLiteral("Note")}));
+  EXPECT_EQ(pagine->currentWidget()->objectName(), QStringLiteral("TabSheet_NoteDoc"));
+  EXPECT_EQ(finestra.ModoPannelloInferiore(), 4);
+  auto* nota = test::Controllo<QTextEdit>(finestra, QStringLiteral("RichEdit_Note2"));
+  griglia->setCurrentCell(3, 1);
+  EXPECT_TRUE(nota->toPlainText().contains(QStringLiteral("via Po")));
   griglia->setCurrentCell(2, 1);
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+  // "Dettaglio" brought to front shows the current row's document at once.
+  pagine->setCurrentIndex(0);
   EXPECT_EQ(righe->Cella(1, 1), QStringLiteral("ART-2"));
   EXPECT_EQ(righe->Cella(2, 1), QStringLiteral("Articolo 2"));
   EXPECT_EQ(pagine->tabText(0), QStringLiteral("Dettaglio - 1 riga"));
-  pagine->setCurrentIndex(1);
-  auto* nota = test::Controllo<QTextEdit>(finestra, QStringLiteral("RichEdit_Note2"));
-  EXPECT_TRUE(nota->toPlainText().isEmpty());
-  griglia->setCurrentCell(3, 1);
-  EXPECT_TRUE(nota->toPlainText().contains(QStringLiteral("via Po")));
   // Showing a note writes nothing: invoice 2 still has none.
   NumDocAttivo = 2;
   EXPECT_FALSE(QFile::exists(NomeFileNotaDoc()));
@@ -1062,7 +1069,7 @@ TEST_F(RiepilogoTest, ListeDiIncassoERicevuteBancarieDallaFinestra) {
   TFormRiepil finestra(1, RiepilogoIncassi, TuttoIlAnno());
   finestra.CaricaERiepiloga();
   ASSERT_NE(finestra.PagineIncassi, nullptr);
-  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl1"));
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
   ASSERT_NE(pagine, nullptr);
   EXPECT_GE(pagine->indexOf(finestra.PagineIncassi->TabSheet4_IncMult), 0);
   EXPECT_GE(pagine->indexOf(finestra.PagineIncassi->TabSheet5_RiBa_St), 0);

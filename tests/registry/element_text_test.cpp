@@ -3,6 +3,7 @@
 // gives it, and every comparison agrees with the same comparison made on strings.
 
 #include "registry/archive/element_text.h"
+#include "registry/archive/element_text_filter.h"
 #include "archive_fixture.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
@@ -17,6 +18,8 @@
 
 namespace qo {
 namespace {
+
+constexpr int Fuga_ = 0xA0;
 
 QString Ripeti(char16_t c, int n) {
   return QString(n, QChar(c));
@@ -494,6 +497,155 @@ TEST(TestoCercatoNelRecord, SearchesTheCompactBytesAsTheRecordString) {
                                QStringLiteral("\u00C0")})
     EXPECT_FALSE(TestoCercatoNelRecord(altro, false).Diretto()) << altro.toStdString();
   EXPECT_FALSE(TestoCercatoNelRecord(u"AB", true).Diretto());
+}
+
+// Keeping only letters and digits, the search filters the compact bytes when the processor
+// can: it must answer as expanding the record does, for records of every kind of code (runs
+// of every length, escaped bytes, accented letters, blanks joined to a byte, counts and
+// escaped bytes that read like letters, digits, the end or long codes) at every alignment,
+// made by Imposta and written code by code (escaped letters and digits too, which Imposta
+// never writes), and for needles of 1 to 8 classes, found and not.
+TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
+  if (!FiltroLettereCifreDisponibile())
+    GTEST_SKIP() << "the processor lacks the vector instructions of the filter";
+  struct Ripristina {
+    ~Ripristina() { UsaFiltroLettereCifre(true); }
+  } ripristina;
+  std::mt19937 caso(2828);
+  const auto a = [&](int n) { return int(caso() % unsigned(n)); };
+  // The letters and digits of a record (upper case) as expanding keeps them.
+  const auto classi = [](const QString& testo) {
+    QString r;
+    for (const QChar c : testo)
+      if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
+    return r;
+  };
+  const QString pezzi[] = {QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"),
+                           QStringLiteral("Roma"), QStringLiteral(" x9"), QStringLiteral("à"),
+                           QStringLiteral("È"), QStringLiteral("\u00C1"), QStringLiteral("ÿ"),
+                           QStringLiteral("€"), QStringLiteral("ß"), QStringLiteral("-./"),
+                           QString(QChar(0)), QString(QChar(0x1D)), QString(QChar(0x1E)),
+                           QString(QChar(0x1F)), QString(QChar(0x7F)), QStringLiteral("\t"),
+                           QStringLiteral("µ"), QStringLiteral(" @[`{")};
+  const int corse[] = {1, 2, 3, 28, 29, 30, 29 + 0x41, 29 + 0x1D, 284, 285, 0x4130, 0x1D00,
+                       65535, 65536 + 0x41};
+  const auto ago = [&](const QString& dove) {
+    const int m = 1 + a(8);
+    if (dove.size() >= m && a(4) != 0) return dove.mid(a(int(dove.size()) - m + 1), m);
+    QString r;
+    for (int i = 0; i < m; ++i) r += QChar(u"AB0ROMZ79X"[a(10)]);
+    return r;
+  };
+  int trovati = 0;
+  int prove = 0;
+  const auto confronta = [&](const TestoCompatto& t, const QString& dove, const char* come) {
+    for (int k = 0; k < 12; ++k) {
+      const QString cercato = ago(dove);
+      const TestoCercatoNelRecord r(cercato, true);
+      UsaFiltroLettereCifre(false);
+      const bool atteso = r.TrovatoIn(t);
+      UsaFiltroLettereCifre(true);
+      ASSERT_EQ(r.TrovatoIn(t), atteso)
+          << come << " \"" << cercato.toStdString() << "\" in \"" << dove.toStdString() << "\"";
+      ASSERT_EQ(atteso, dove.contains(cercato)) << come;
+      trovati += atteso;
+      ++prove;
+    }
+  };
+  for (int prova = 0; prova < 4000; ++prova) {
+    QString testo;
+    const int n = a(prova % 10 == 0 ? 120 : 16);
+    for (int i = 0; i < n; ++i)
+      testo += a(3) == 0 ? Ripeti(u' ', corse[a(int(std::size(corse)) - (a(20) == 0 ? 0 : 3))])
+                         : pezzi[a(int(std::size(pezzi)))];
+    TestoCompatto t;
+    t.Imposta(testo);
+    confronta(t, classi(t.Testo()), "Imposta");
+  }
+  // Codes written one by one, at every even offset from a 64-byte boundary: each code with
+  // the letters and digits it gives and its characters.
+  std::vector<std::uint8_t> memoria(4096 + 128);
+  for (int prova = 0; prova < 4000; ++prova) {
+    std::vector<std::uint8_t> codici;
+    QString dove;
+    std::uint64_t caratteri = 0;
+    const int n = a(prova % 10 == 0 ? 600 : 40);
+    for (int i = 0; i < n; ++i) {
+      switch (a(7)) {
+        case 0: {  // a one-byte code 0x01..0x7F or 0x80..0xFF, not the escape or a long code
+          std::uint8_t c = std::uint8_t(1 + a(255));
+          if (c == Fuga_ || (c >= 0x1D && c <= 0x1F)) c = 'q';
+          codici.push_back(c);
+          const int basso = c & 0x7F;
+          if (c < 0x1D) {
+            caratteri += c;
+          } else if (c < 0x80 || c > 0xA0) {
+            caratteri += c > 0xA0 ? 2 : 1;
+            if (QChar(basso).isLetterOrNumber()) dove += QChar(basso).toUpper();
+          } else {
+            caratteri += 1;
+          }
+          break;
+        }
+        case 1: {  // the escape and any byte
+          const auto b = std::uint8_t(a(256));
+          codici.push_back(0xA0);
+          codici.push_back(b);
+          caratteri += 1;
+          if (b < 0x80 && QChar(b).isLetterOrNumber()) dove += QChar(b).toUpper();
+          break;
+        }
+        case 2: {  // a run of 29..284 blanks, its count any byte
+          const auto b = std::uint8_t(a(256));
+          codici.insert(codici.end(), {0x1D, b});
+          caratteri += 29 + b;
+          break;
+        }
+        case 3: {
+          const auto b0 = std::uint8_t(a(256));
+          const auto b1 = std::uint8_t(a(3) == 0 ? 0 : a(256));
+          codici.insert(codici.end(), {0x1E, b0, b1});
+          caratteri += b0 + 256u * b1;
+          break;
+        }
+        case 4: {
+          const auto b0 = std::uint8_t(a(256));
+          const auto b1 = std::uint8_t(a(256));
+          codici.insert(codici.end(), {0x1F, b0, b1, 0, 0});
+          caratteri += b0 + 256u * b1;
+          break;
+        }
+        default: {  // letters and digits, joined to a blank or not
+          const auto c = std::uint8_t(u8"aZ09mRx"[a(7)]);
+          codici.push_back(a(2) == 0 ? c : std::uint8_t(c | 0x80));
+          caratteri += codici.back() > 0x80 ? 2 : 1;
+          dove += QChar(c).toUpper();
+          break;
+        }
+      }
+    }
+    codici.push_back(0);
+    std::vector<std::uint8_t> dati;
+    for (std::uint64_t v = caratteri + std::uint64_t(a(3));; v >>= 7) {
+      dati.push_back(std::uint8_t((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
+      if (v < 0x80) break;
+    }
+    dati.insert(dati.end(), codici.begin(), codici.end());
+    const std::size_t spostamento = std::size_t(2 * a(32));
+    if (memoria.size() < spostamento + dati.size() + 256)
+      memoria.resize(spostamento + dati.size() + 256);
+    auto* base = reinterpret_cast<std::uint8_t*>(
+        (reinterpret_cast<std::uintptr_t>(memoria.data()) + 63) & ~std::uintptr_t(63));
+    std::fill(base, base + 64, std::uint8_t(a(256)));  // what lies before the text
+    std::memcpy(base + spostamento, dati.data(), dati.size());
+    std::fill(base + spostamento + dati.size(), base + spostamento + dati.size() + 16,
+              std::uint8_t(a(256)));  // and after it
+    TestoCompatto t;
+    t.Riferisci(base + spostamento);
+    confronta(t, dove, "codici");
+  }
+  EXPECT_GT(trovati, prove / 4);
+  EXPECT_LT(trovati, prove - prove / 4);
 }
 
 // --- Elements of a load.

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "registry/archive/element_text_codes.h"
+#include "registry/archive/element_text_filter.h"
 
 #include <QVarLengthArray>
 
@@ -652,6 +653,125 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 }
 #endif
 
+#if defined(__x86_64__)
+#define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")
+
+// Whether the classes of the n bytes at testo hold the needle (m >= 1 bytes); the bytes up
+// to 64 past testo + n are readable. The needle's first and last byte compared at 64
+// positions together, the bytes between only where both agree.
+[[QO_AVX512_FILTRO]] bool ContieneAvx512(const char* testo, std::size_t n, const char* ago,
+                                         std::size_t m) {
+  if (m > n) return false;
+  const __m512i primo = _mm512_set1_epi8(ago[0]);
+  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  const std::size_t posti = n - m + 1;  // the places a match can start at
+  for (std::size_t s = 0; s < posti; s += 64) {
+    const __m512i x = _mm512_loadu_si512(testo + s);
+    const __m512i y = _mm512_loadu_si512(testo + s + (m - 1));
+    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo);
+    if (posti - s < 64) uguali = _bzhi_u64(uguali, unsigned(posti - s));
+    for (; uguali != 0; uguali &= uguali - 1) {
+      const std::size_t i = s + std::size_t(std::countr_zero(uguali));
+      if (m <= 2 || std::memcmp(testo + i + 1, ago + 1, m - 2) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// The classes the search keeping only ASCII letters and digits gives for the codes from p
+// to the end code, written at the buffer (grown as needed, with 64 bytes to spare after
+// them); their count.
+//
+// In that search a code gives a class only through the character of its lower seven bits:
+// 0x20..0x7F are that byte, 0xA1..0xFF a blank (left out) and that byte, 0x80..0x9F an
+// accented byte and 0x01..0x1C blanks (left out, their low bits are no letter or digit). The
+// long codes' own bytes are not codes: the counts of the runs are left out, and the byte
+// after the escape is the stored byte itself, kept when it is an ASCII letter or digit (its
+// lower seven bits alone when its top bit is clear). Each class is the byte upper-cased.
+//
+// The codes are read in blocks of 64 at addresses multiple of 64, so a block never crosses
+// a page past the one holding the end code; the bytes of a block before p or past the end
+// code are ignored. The bytes that follow a long code (up to four) are found from the long
+// codes of the block in order, those spilling into the next block carried over.
+[[QO_AVX512_FILTRO]] std::size_t FiltraAvx512(const std::uint8_t* p, std::string& buffer) {
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  const __m512i basso = _mm512_set1_epi8(0x7F);
+  const __m512i zero = _mm512_setzero_si512();
+  // The bytes of a long code carried into the next block, and whether they are an escaped
+  // byte's (else a run's count).
+  unsigned riporto = 0;
+  bool riportoFuga = false;
+  std::size_t n = 0;
+  for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+    if (buffer.size() < n + 128) buffer.resize(std::max(buffer.size() * 2, n + 128));
+    const __m512i v = _mm512_load_si512(blocco);
+    std::uint64_t conteggi = 0;  // the counts of the long runs
+    std::uint64_t fughe = 0;     // the escaped bytes
+    std::uint64_t seguiti = 0;   // bytes that are no code
+    if (riporto > 0) {
+      seguiti = _bzhi_u64(~std::uint64_t(0), riporto);
+      (riportoFuga ? fughe : conteggi) = seguiti;
+      riporto = 0;
+    }
+    // The bytes that open a long code: 0x1D..0x1F and 0xA0.
+    const __m512i dopoCorsa1 = _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1)));
+    std::uint64_t aprono =
+        (_mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) |
+         _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) &
+        validi & ~seguiti;
+    while (aprono != 0) {
+      const unsigned i = unsigned(std::countr_zero(aprono));
+      const std::uint8_t codice = blocco[i];
+      const unsigned k = codice == Corsa2 ? 2 : codice == Corsa4 ? 4 : 1;
+      const std::uint64_t dopo = i < 63 ? _bzhi_u64(~std::uint64_t(0), k) << (i + 1) : 0;
+      (codice == Fuga ? fughe : conteggi) |= dopo;
+      seguiti |= dopo;
+      if (i + k >= 63) {
+        riporto = i + k - 63;
+        riportoFuga = codice == Fuga;
+        aprono = 0;
+      } else {
+        aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
+      }
+    }
+    // The end code: the first 0 byte that is a code.
+    const std::uint64_t fine = _mm512_cmpeq_epi8_mask(v, zero) & validi & ~seguiti;
+    if (fine != 0) validi = _bzhi_u64(validi, unsigned(std::countr_zero(fine)));
+    const __m512i t = _mm512_and_si512(v, basso);
+    const __mmask64 cifre =
+        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
+    const __mmask64 minuscole =
+        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
+    const __mmask64 maiuscole =
+        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
+    const std::uint64_t tenuti = (cifre | minuscole | maiuscole) & validi & ~conteggi &
+                                 ~(fughe & _mm512_movepi8_mask(v));
+    const __m512i classi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
+    _mm512_storeu_si512(buffer.data() + n, _mm512_maskz_compress_epi8(tenuti, classi));
+    n += std::size_t(std::popcount(tenuti));
+    if (fine != 0) return n;
+  }
+}
+#endif
+
+bool FiltroScelto();
+
+// Whether TestoCercatoNelRecord filters the compact bytes (UsaFiltroLettereCifre).
+bool filtroInUso = FiltroScelto();
+
+bool FiltroScelto() {
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
+         __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+#else
+  return false;
+#endif
+}
+
 using Cerca = std::ptrdiff_t (*)(const std::uint8_t*, const std::uint8_t*, const std::string&,
                                  const std::uint8_t*);
 
@@ -724,7 +844,28 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   if (impossibile_) return false;
   if (cercato_.empty()) return true;
   if (testo.dati_ == 0) return false;
-  return Diretto() ? TrovatoNeiByte(testo) : TrovatoEspandendo(testo);
+  if (Diretto()) return TrovatoNeiByte(testo);
+#if defined(__x86_64__)
+  // Only the letters and digits kept: the codes filtered to their classes with the vector
+  // instructions (FiltraAvx512), and the searched classes looked for among them.
+  if (soloLettereCifre_ && filtroInUso) {
+    std::uint64_t lunghezza = 0;
+    const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
+    thread_local std::string buffer;
+    const std::size_t n = FiltraAvx512(p, buffer);
+    return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
+  }
+#endif
+  return TrovatoEspandendo(testo);
+}
+
+bool FiltroLettereCifreDisponibile() {
+  static const bool disponibile = FiltroScelto();
+  return disponibile;
+}
+
+void UsaFiltroLettereCifre(bool usa) {
+  filtroInUso = usa && FiltroLettereCifreDisponibile();
 }
 
 bool TestoCercatoNelRecord::TrovatoEspandendo(const TestoCompatto& testo) const {

@@ -350,10 +350,16 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   }
   if (GestioneNoteDoc && modo == RiepilogoDocumenti)
     PageControl2->addTab(note, QStringLiteral("Note"));
-  if (modo == RiepilogoRegistroIva)
-    PageControl1->addTab(new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
-                                                     [this] { return RigheMostrate(); }),
-                         QStringLiteral("Registro"));
+  if (modo == RiepilogoRegistroIva) {
+    auto* registro = new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
+                                                 [this] { return RigheMostrate(); });
+    PageControl1->addTab(registro, QStringLiteral("Registro"));
+    // The VAT register shows only its own page: the documents and their totals are what it
+    // reads, not what it shows.
+    PageControl1->setTabVisible(PageControl1->indexOf(documenti), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(pagTotali), false);
+    PageControl1->setCurrentWidget(registro);
+  }
   connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
   connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
   connect(Button_SavUt, &QPushButton::clicked, this, &TFormRiepil::Button_SavUtClick);

@@ -176,6 +176,13 @@ TEST_F(BarreRiepilogoTest, AltriPassaDaUnaBarraAllAltraEOgniTastoStaNellaSua) {
   // The VAT register has no second bar to go to.
   TFormRiepil registro(1, RiepilogoRegistroIva, TuttoIlAnno());
   EXPECT_TRUE(test::Controllo<QPushButton>(registro, QStringLiteral("Button_Altri1"))->isHidden());
+  // Nor the "Documenti" and "Totali" pages: the register's page is the one in front.
+  auto* pagine = test::Controllo<QTabWidget>(registro, QStringLiteral("PageControl1"));
+  QStringList visibili;
+  for (int i = 0; i < pagine->count(); ++i)
+    if (pagine->isTabVisible(i)) visibili << pagine->tabText(i);
+  EXPECT_EQ(visibili, QStringList{QStringLiteral("Registro")});
+  EXPECT_EQ(pagine->tabText(pagine->currentIndex()), QStringLiteral("Registro"));
 }
 
 TEST_F(BarreRiepilogoTest, ITastiCheSiAlternanoStannoNelloStessoPosto) {

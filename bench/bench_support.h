@@ -5,6 +5,9 @@
 // still printed while Qt's debug lines are not.
 
 #include "foundation/globals.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/default_archives.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 
@@ -34,6 +37,18 @@ class PortaMuta : public platform::PortaInterazione {
   void CursoreAttesa(bool) override {}
   void ElaboraMessaggi() override {}
 };
+
+// The customers', suppliers' and articles' registries of the benchmark folder: their
+// contexts made and their default files written; false when the files could not be written.
+inline bool CreaArchiviStandard() {
+  for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
+    RecArchivio*& globale = ArchivioStandard(tipo);
+    CreaContestoArchivio(globale);
+    globale->TipoArc7 = tipo;
+    globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
+  }
+  return CreaArchiviPredefiniti();
+}
 
 inline void SoloAvvisi(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
   if (tipo != QtDebugMsg) std::fprintf(stderr, "%s\n", qPrintable(testo));

@@ -73,13 +73,7 @@ class MilleFatture {
     qo::AnnoDocAttivo = 2024;
     for (int& n : qo::NumBollettari) n = 1;
     for (std::int32_t& s : qo::BollettariCorrenti) s = 0;
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
-      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
-      qo::CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
-    }
-    if (!qo::CreaArchiviPredefiniti()) std::abort();
+    if (!qo::bench::CreaArchiviStandard()) std::abort();
     for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
       if (!qo::ControllaArchivioEsiste(tipo)) std::abort();
     qo::REC_254 testo;

@@ -97,13 +97,7 @@ class Archivi {
     qo::GestioneUtentiAttiva = false;
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
-      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
-      qo::CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
-    }
-    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
     if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
     if (!Aggiungi(qo::ArchivioFornitori, QStringLiteral("Ferramenta Spa"), 1))
       Ferma("SalvaNuovaAnagrafica");

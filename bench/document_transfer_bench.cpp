@@ -64,13 +64,7 @@ class ArchivioDdt {
     cartelle_.Ricorda();
     // The registries of this fixture, the articles holding the rows' codes among 1,000.
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
-      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
-      qo::CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
-    }
-    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
     if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
     qo::RecArchivio* a = qo::ArchivioArticoli;
     for (int i = 1; i <= NumArticoli; ++i) {

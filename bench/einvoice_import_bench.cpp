@@ -106,13 +106,7 @@ class Ambiente {
     qo::ModoRete = false;
     qo::AnnoLavoro = qo::AnnoDocAttivo = 2024;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
-      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
-      qo::CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
-    }
-    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
     qo::RecArchivio* a = qo::ArchivioFornitori;
     // The structure loaded first: the records are written with its fields and size class
     // (without it they come out of the wrong length and the registry reads as damaged).

@@ -170,14 +170,8 @@ class Editor {
     qo::GiornoLavoro = 3;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
     for (int& n : qo::NumBollettari) n = 1;
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
-      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
-      qo::CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
-    }
     errore_ = "archivi non creati";
-    if (!qo::CreaArchiviPredefiniti()) return;
+    if (!qo::bench::CreaArchiviStandard()) return;
     for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
       if (!qo::ControllaArchivioEsiste(tipo)) return;
     errore_ = "anagrafiche non scritte";

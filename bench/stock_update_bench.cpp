@@ -49,13 +49,7 @@ class Magazzino {
     cartelle_.Ricorda();
     qo::ModoRete = false;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78}) {
-      qo::RecArchivio*& globale = qo::ArchivioStandard(tipo);
-      qo::CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = qo::NomeArchivioStandard(tipo);
-    }
-    if (!qo::CreaArchiviPredefiniti()) Ferma("CreaArchiviPredefiniti");
+    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
     qo::RecArchivio* a = qo::ArchivioArticoli;
     // The structure loaded first: the records are written with its fields.
     if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");

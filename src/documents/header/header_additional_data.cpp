@@ -83,19 +83,6 @@ bool InizioNotizia(const QString& valore, const char* prefisso) {
   return valore.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive);
 }
 
-// The description of a code in a lookup table (or its default copy): the comment of the row
-// whose value is the code, before any "//".
-QString DescrizioneInTabella(const QString& tabella, const QString& codice) {
-  if (codice.trimmed().isEmpty()) return QString();
-  FileTestoLetto letto = LeggiFileTestoRegistro(PercorsoTabella(tabella), QString());
-  if (letto.esito == EsitoFileTesto::Mancante)
-    letto = LeggiFileTestoRegistro(PercorsoTabellaDefault(tabella), QString());
-  for (qsizetype i = 0; i + 1 < letto.righe.size(); i += 2)
-    if (letto.righe[i].trimmed().compare(codice.trimmed(), Qt::CaseInsensitive) == 0)
-      return DescrizioneCommento(letto.righe[i + 1]);
-  return QString();
-}
-
 // A date value as "dd/mm/yyyy hh:mm:ss".
 QString TestoDataOra(double valore) {
   const int secondi = int(std::lround((valore - std::floor(valore)) * 86400.0)) % 86400;

@@ -120,18 +120,6 @@ void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
   }
 }
 
-// The description of a code in a lookup table (or its default copy): the comment of the row
-// whose value is the code, before any "//"; empty when the table cannot be read.
-QString DescrizioneInTabellaFasi(const QString& tabella, const QString& codice) {
-  FileTestoLetto letto = LeggiFileTestoRegistro(PercorsoTabella(tabella), QString());
-  if (letto.esito == EsitoFileTesto::Mancante)
-    letto = LeggiFileTestoRegistro(PercorsoTabellaDefault(tabella), QString());
-  for (qsizetype i = 0; i + 1 < letto.righe.size(); i += 2)
-    if (letto.righe[i].trimmed().compare(codice.trimmed(), Qt::CaseInsensitive) == 0)
-      return DescrizioneCommento(letto.righe[i + 1]);
-  return QString();
-}
-
 ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
   switch (c) {
     case ColonnaRiep::Data:
@@ -761,7 +749,7 @@ bool TFormRiepil::AggiornaComandi() {
     TipoDocAttivo = tipo_;  // the tables are named after the summary's type
     Label_Fasi->setText(
         TestoEtichettaFasi(cella, FasiLavorazione, [](int tabella, const QString& codice) {
-          return DescrizioneInTabellaFasi(NomeTabellaFasi(tabella), codice);
+          return DescrizioneInTabella(NomeTabellaFasi(tabella), codice);
         }));
     TipoDocAttivo = tipoSalvato;
   } else {

@@ -255,6 +255,17 @@ QString DescrizioneCommento(const QString& commento) {
   return commento.section(QLatin1String("//"), 0, 0).trimmed();
 }
 
+QString DescrizioneInTabella(const QString& tabella, const QString& codice) {
+  if (codice.trimmed().isEmpty()) return QString();
+  FileTestoLetto letto = LeggiFileTestoRegistro(PercorsoTabella(tabella), QString());
+  if (letto.esito == EsitoFileTesto::Mancante)
+    letto = LeggiFileTestoRegistro(PercorsoTabellaDefault(tabella), QString());
+  for (qsizetype i = 0; i + 1 < letto.righe.size(); i += 2)
+    if (letto.righe[i].trimmed().compare(codice.trimmed(), Qt::CaseInsensitive) == 0)
+      return DescrizioneCommento(letto.righe[i + 1]);
+  return QString();
+}
+
 QString DescrizioneCodiceTabella(const QString& prefisso, const QString& codice,
                                  const QString& suffisso) {
   const platform::Griglia& g = Visibile();

@@ -68,6 +68,10 @@ QString DescrizioneCodiceTabella(const QString& prefisso, const QString& codice,
 QString CommentoRigaTabella(const QString& prefisso, const QString& suffisso, int riga);
 // The description part of a comment: before the first "//", trimmed.
 QString DescrizioneCommento(const QString& commento);
+// The description of a code in a lookup table file (or its default copy when the table has
+// none): the comment of the row whose value is the code, before any "//"; empty for a blank
+// code or when the table cannot be read. Reads the file; the loaded table is not touched.
+QString DescrizioneInTabella(const QString& tabella, const QString& codice);
 // Loads the table silently and leaves its values in ElencoValoriTabella as a "|" list.
 QString ValoriTabella(const QString& tabella);
 // The same for the table of an archive's field (standard field number); empty when the field

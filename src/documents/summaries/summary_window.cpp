@@ -37,9 +37,11 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
+#include "registry/windows/grid_sort_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -120,6 +122,9 @@ void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
   }
 }
 
+// The kind a column is sorted as: amounts, weights, percentages and counts as numbers, the two
+// dates as dates, the rest as text. The running total and the amounts of each VAT rate are
+// amounts too, so they sort as numbers.
 ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
   switch (c) {
     case ColonnaRiep::Data:
@@ -131,6 +136,7 @@ ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
     case ColonnaRiep::Totale:
     case ColonnaRiep::Incassato:
     case ColonnaRiep::Residuo:
+    case ColonnaRiep::Progressivo:
     case ColonnaRiep::RitAcc:
     case ColonnaRiep::Contributi:
     case ColonnaRiep::Peso:
@@ -144,15 +150,80 @@ ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
     case ColonnaRiep::PercProvv:
     case ColonnaRiep::Provvigione:
     case ColonnaRiep::Colli:
+    case ColonnaRiep::Imp1:
+    case ColonnaRiep::Imp2:
+    case ColonnaRiep::Imp3:
+    case ColonnaRiep::Imp4:
+    case ColonnaRiep::Tax1:
+    case ColonnaRiep::Tax2:
+    case ColonnaRiep::Tax3:
+    case ColonnaRiep::Tax4:
       return ConfrontoColonna::Numero;
     default:
       return ConfrontoColonna::Testo;
   }
 }
 
-double ChiaveData(const QString& testo) {
-  const QDate d = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  return d.isValid() ? d.toJulianDay() : 0.0;
+// Where a data cell's text stands: the amounts, numbers, weights and counts on the right; the
+// dates, marks, codes and percentages centred; the rest on the left.
+Qt::Alignment AllineamentoDi(ColonnaRiep c) {
+  switch (c) {
+    case ColonnaRiep::Progr:
+    case ColonnaRiep::Numero:
+    case ColonnaRiep::Imponibile:
+    case ColonnaRiep::Imposta:
+    case ColonnaRiep::Totale:
+    case ColonnaRiep::Incassato:
+    case ColonnaRiep::Residuo:
+    case ColonnaRiep::Progressivo:
+    case ColonnaRiep::RitAcc:
+    case ColonnaRiep::Contributi:
+    case ColonnaRiep::Conai:
+    case ColonnaRiep::Peso:
+    case ColonnaRiep::PesoEsConai:
+    case ColonnaRiep::PesoAssConai:
+    case ColonnaRiep::TotConai:
+    case ColonnaRiep::TotMerce:
+    case ColonnaRiep::ConaiEsente:
+    case ColonnaRiep::Provvigione:
+    case ColonnaRiep::Colli:
+    case ColonnaRiep::Imp1:
+    case ColonnaRiep::Imp2:
+    case ColonnaRiep::Imp3:
+    case ColonnaRiep::Imp4:
+    case ColonnaRiep::Tax1:
+    case ColonnaRiep::Tax2:
+    case ColonnaRiep::Tax3:
+    case ColonnaRiep::Tax4:
+      return Qt::AlignRight;
+    case ColonnaRiep::Data:
+    case ColonnaRiep::Uscita:
+    case ColonnaRiep::Segno1:
+    case ColonnaRiep::Segno2:
+    case ColonnaRiep::DataConsSdi:
+    case ColonnaRiep::FE:
+    case ColonnaRiep::FileSdi:
+    case ColonnaRiep::Fasi:
+    case ColonnaRiep::TipoDoc:
+    case ColonnaRiep::DataRif:
+    case ColonnaRiep::PercEsConai:
+    case ColonnaRiep::InsUtente:
+    case ColonnaRiep::ModUtente:
+    case ColonnaRiep::Bollettario:
+    case ColonnaRiep::NumeroAnno:
+    case ColonnaRiep::Iva:
+    case ColonnaRiep::Cap:
+    case ColonnaRiep::Iva1:
+    case ColonnaRiep::Iva2:
+    case ColonnaRiep::Iva3:
+    case ColonnaRiep::Iva4:
+    case ColonnaRiep::Provincia:
+    case ColonnaRiep::Zona:
+    case ColonnaRiep::PercProvv:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
 }
 
 }  // namespace
@@ -511,17 +582,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     }
     if (colonna <= 0 || colonna >= colonne_.Conta()) return;
     const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
-    switch (ConfrontoDi(tipo)) {
-      case ConfrontoColonna::Numero:
-        a.allineamento = Qt::AlignRight;
-        break;
-      case ConfrontoColonna::Data:
-        a.allineamento = Qt::AlignHCenter;
-        break;
-      default:
-        break;
-    }
-    if (tipo == ColonnaRiep::PercEsConai) a.allineamento = Qt::AlignHCenter;
+    a.allineamento = AllineamentoDi(tipo);
     const RigaRiepilogo* r = RigaGriglia(riga);
     if (r == nullptr || a.fissa || a.corrente) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
@@ -1397,25 +1458,31 @@ void TFormRiepil::ApriDocumentoRiga(int riga) {
 }
 
 void TFormRiepil::Button_OrdClick() {
-  const int colonna = std::max(JvSg1v->currentColumn(), 1);
-  if (colonna >= colonne_.Conta()) return;
-  const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
-  const ConfrontoColonna confronto = ConfrontoDi(tipo);
-  std::vector<std::pair<double, QString>> chiavi(righe_.size());
-  for (const int i : mostrate_) {
-    const QString testo = TestoCellaRiepilogo(colonne_, tipo, righe_[static_cast<std::size_t>(i)]);
-    auto& k = chiavi[static_cast<std::size_t>(i)];
-    if (confronto == ConfrontoColonna::Numero)
-      k.first = ConvertiReale(testo, 0);
-    else if (confronto == ConfrontoColonna::Data)
-      k.first = ChiaveData(testo);
-    else
-      k.second = testo.toUpper();
+  AzzeraCellaTrovata();
+  const int ultima = static_cast<int>(mostrate_.size());
+  if (ultima < 2 || colonne_.Conta() == 0) return;
+  // The grid holds every column (those not shown are hidden), so its current column is the
+  // full summary's column.
+  const int colonna = std::clamp(JvSg1v->currentColumn(), 0, colonne_.Conta() - 1);
+  const ConfrontoColonna confronto = colonna == 0
+                                         ? ConfrontoColonna::Numero
+                                         : ConfrontoDi(colonne_.Tipi[std::size_t(colonna)]);
+  OrdinaGrigliaJv(*JvSg1v, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0, 1,
+                  ultima, 1, confronto == ConfrontoColonna::Numero ? 1 : 0,
+                  confronto == ConfrontoColonna::Data ? 1 : 0, false);
+  if (!OrdinamentoGrigliaFatto) return;
+  // The grid's rows moved together with the summary rows they read: the order shown follows.
+  const platform::ModelloGriglia& m = JvSg1v->Modello();
+  std::vector<int> nuove;
+  nuove.reserve(mostrate_.size());
+  for (int k = 1; k <= ultima; ++k) {
+    const int fonte = m.RigaFonte(k);
+    if (fonte < 0 || fonte >= ultima) return MostraRighe();  // never: the rows sorted read it
+    nuove.push_back(mostrate_[static_cast<std::size_t>(fonte)]);
   }
-  std::stable_sort(mostrate_.begin(), mostrate_.end(), [&chiavi](int a, int b) {
-    return chiavi[static_cast<std::size_t>(a)] < chiavi[static_cast<std::size_t>(b)];
-  });
-  MostraTotali();
+  mostrate_ = std::move(nuove);
+  // The running total follows the new order; the grid reads the rows again.
+  MostraRighe();
 }
 
 void TFormRiepil::Button_InvClick() {

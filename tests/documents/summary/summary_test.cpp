@@ -36,12 +36,14 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/external_programs.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "printing/defaults/default_layouts.h"
 #include "receivables/riba_window.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "registry/windows/grid_sort_window.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -1030,7 +1032,9 @@ TEST_F(RiepilogoTest, IlClienteSceltoNelRegistroFiltraIDocumenti) {
 namespace qo {
 namespace {
 
-TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
+// "Ordina" goes through the shared sort dialog: the current column preselected, its kind
+// (date, number, text) set from the column, the person's choices in the dialog followed.
+TEST_F(RiepilogoTest, OrdinaAttraversoIlDialogoDiOrdinamento) {
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
   finestra.CaricaERiepiloga();
@@ -1041,25 +1045,86 @@ TEST_F(RiepilogoTest, OrdinaPerDataComeDataEPerNomeComeTesto) {
       numeri.push_back(riga->Numero);
     return numeri;
   };
-  // As text "05/02/2024" would come before "10/01/2024".
-  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Data));
-  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
-  EXPECT_EQ(ordine(), (std::vector<int>{1, 2, 3, 4}));
-  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Nome));
-  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
-  EXPECT_EQ(ordine(), (std::vector<int>{1, 3, 4, 2}));
+  const SchemaColonneRiep& colonne = finestra.Colonne();
+  // What the dialog showed, and what the person changes in it before "Ordina".
+  struct Visto {
+    QString titolo, colonna, elementi;
+    int tipo = -1, direzione = -1;
+  } visto;
+  int nuovaColonna = -1, nuovaDirezione = -1, nuovoTipo = -1;
+  bool chiudi = false;
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormTabOrd&>(d);
+    visto = {f.windowTitle(), f.ComboBox1->currentText(), f.Label4->text(),
+             f.RadioGroup_Tp->ItemIndex(), f.RadioGroup_Cre->ItemIndex()};
+    if (chiudi) return test::Clicca(d, QStringLiteral("BitBtn2"));
+    if (nuovaColonna >= 0) f.ComboBox1->setCurrentIndex(nuovaColonna);
+    if (nuovaDirezione >= 0) f.RadioGroup_Cre->ImpostaItemIndex(nuovaDirezione);
+    if (nuovoTipo >= 0) f.RadioGroup_Tp->ImpostaItemIndex(nuovoTipo);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  struct Caso {
+    ColonnaRiep colonna;
+    QString intestazione;
+    int tipo;  // 0 "Alfanumerica", 1 "Numerica", 2 "Data (gg/mm/aaaa)"
+    std::vector<int> atteso;
+  };
+  // As text "05/02/2024" would come before "10/01/2024", and "-61,00" after "325,00".
+  const std::vector<Caso> casi = {
+      {ColonnaRiep::Data, QStringLiteral("Data"), 2, {1, 2, 3, 4}},
+      {ColonnaRiep::Nome, QStringLiteral("Nome"), 0, {1, 3, 4, 2}},
+      {ColonnaRiep::Totale, QStringLiteral("Totale"), 1, {3, 1, 4, 2}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.intestazione.toStdString());
+    griglia->setCurrentCell(1, colonne.Posizione(c.colonna));
+    test::Clicca(finestra, QStringLiteral("Button_Ordina"));
+    EXPECT_EQ(visto.titolo, QStringLiteral("Ordina ") + finestra.windowTitle());
+    EXPECT_EQ(visto.colonna, c.intestazione);
+    EXPECT_EQ(visto.tipo, c.tipo);
+    EXPECT_EQ(visto.direzione, 1);  // "Crescente"
+    EXPECT_EQ(visto.elementi, QStringLiteral("4 elementi da ordinare"));
+    EXPECT_EQ(ordine(), c.atteso);
+  }
   test::Clicca(finestra, QStringLiteral("Button_OrInv"));
-  EXPECT_EQ(ordine(), (std::vector<int>{2, 4, 3, 1}));
-  // The running residue follows the order shown: 0 for invoice 1 comes last.
-  const int progressivo = finestra.Colonne().Posizione(ColonnaRiep::Progressivo);
-  EXPECT_EQ(griglia->Cella(progressivo, 1), QStringLiteral("194,00"));
+  EXPECT_EQ(ordine(), (std::vector<int>{2, 4, 1, 3}));
+  // The running residue follows the order shown; the current row reads its own document.
+  const int progressivo = colonne.Posizione(ColonnaRiep::Progressivo);
+  const int totale = colonne.Posizione(ColonnaRiep::Totale);
   EXPECT_EQ(griglia->Cella(progressivo, 4), QStringLiteral("325,00"));
-  // By total, as numbers: -61 first.
-  griglia->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Totale));
+  EXPECT_EQ(griglia->Cella(totale, 4), QStringLiteral("-61,00"));
+  griglia->setCurrentCell(4, totale);
+  ASSERT_NE(finestra.RigaCorrente(), nullptr);
+  EXPECT_EQ(finestra.RigaCorrente()->Numero, 3);
+  // Another column, "Decrescente" and "Data (gg/mm/aaaa)" chosen in the dialog: the rows
+  // follow them.
+  nuovaColonna = colonne.Posizione(ColonnaRiep::Data);
+  nuovaDirezione = 0;
+  nuovoTipo = 2;
   test::Clicca(finestra, QStringLiteral("Button_Ordina"));
-  EXPECT_EQ(ordine(), (std::vector<int>{3, 1, 4, 2}));
+  EXPECT_EQ(ordine(), (std::vector<int>{4, 3, 2, 1}));
+  // The cells stand where their kind wants them: amounts and numbers on the right, dates, marks
+  // and percentages centred, names on the left.
+  const std::vector<std::pair<ColonnaRiep, Qt::Alignment>> allineamenti = {
+      {ColonnaRiep::Progr, Qt::AlignRight},      {ColonnaRiep::Numero, Qt::AlignRight},
+      {ColonnaRiep::Totale, Qt::AlignRight},     {ColonnaRiep::Progressivo, Qt::AlignRight},
+      {ColonnaRiep::Imp1, Qt::AlignRight},       {ColonnaRiep::Tax1, Qt::AlignRight},
+      {ColonnaRiep::Data, Qt::AlignHCenter},     {ColonnaRiep::Segno1, Qt::AlignHCenter},
+      {ColonnaRiep::Iva1, Qt::AlignHCenter},     {ColonnaRiep::Bollettario, Qt::AlignHCenter},
+      {ColonnaRiep::Nome, Qt::AlignLeft},
+  };
+  for (const auto& [colonna, atteso] : allineamenti) {
+    const int c = colonne.Posizione(colonna);
+    ASSERT_GT(c, 0) << static_cast<int>(colonna);
+    EXPECT_EQ(griglia->AspettoDi(c, 1).allineamento & Qt::AlignHorizontal_Mask, atteso)
+        << colonne.Intestazioni[c].toStdString();
+  }
+  // Closed with "Chiudi": nothing moves.
+  chiudi = true;
+  griglia->setCurrentCell(1, colonne.Posizione(ColonnaRiep::Nome));
+  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
+  EXPECT_EQ(ordine(), (std::vector<int>{4, 3, 2, 1}));
 }
-
 
 // The collection summary of sales invoices, worked as a person would: two rows added to the
 // bank-receipt list, the bank-receipt window opened on them, the list then ready for a multiple

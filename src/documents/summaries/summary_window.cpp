@@ -164,37 +164,11 @@ ConfrontoColonna ConfrontoDi(ColonnaRiep c) {
   }
 }
 
-// Where a data cell's text stands: the amounts, numbers, weights and counts on the right; the
-// dates, marks, codes and percentages centred; the rest on the left.
+// Where a data cell's text stands: the dates, marks, codes and percentages centred; the
+// document number and the columns sorted as numbers on the right; the rest on the left.
 Qt::Alignment AllineamentoDi(ColonnaRiep c) {
   switch (c) {
-    case ColonnaRiep::Progr:
     case ColonnaRiep::Numero:
-    case ColonnaRiep::Imponibile:
-    case ColonnaRiep::Imposta:
-    case ColonnaRiep::Totale:
-    case ColonnaRiep::Incassato:
-    case ColonnaRiep::Residuo:
-    case ColonnaRiep::Progressivo:
-    case ColonnaRiep::RitAcc:
-    case ColonnaRiep::Contributi:
-    case ColonnaRiep::Conai:
-    case ColonnaRiep::Peso:
-    case ColonnaRiep::PesoEsConai:
-    case ColonnaRiep::PesoAssConai:
-    case ColonnaRiep::TotConai:
-    case ColonnaRiep::TotMerce:
-    case ColonnaRiep::ConaiEsente:
-    case ColonnaRiep::Provvigione:
-    case ColonnaRiep::Colli:
-    case ColonnaRiep::Imp1:
-    case ColonnaRiep::Imp2:
-    case ColonnaRiep::Imp3:
-    case ColonnaRiep::Imp4:
-    case ColonnaRiep::Tax1:
-    case ColonnaRiep::Tax2:
-    case ColonnaRiep::Tax3:
-    case ColonnaRiep::Tax4:
       return Qt::AlignRight;
     case ColonnaRiep::Data:
     case ColonnaRiep::Uscita:
@@ -222,7 +196,7 @@ Qt::Alignment AllineamentoDi(ColonnaRiep c) {
     case ColonnaRiep::PercProvv:
       return Qt::AlignHCenter;
     default:
-      return Qt::AlignLeft;
+      return ConfrontoDi(c) == ConfrontoColonna::Numero ? Qt::AlignRight : Qt::AlignLeft;
   }
 }
 

@@ -59,24 +59,47 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
       acquisti_ ? QStringLiteral("Paga i documenti") : QStringLiteral("Incassa documenti"));
   Label17 = CreaControllo<QLabel>(p, "Label17", QStringLiteral("Importo:"));
   Label18 = CreaControllo<QLabel>(p, "Label18", Importo(0));
-  Label19 = CreaControllo<QLabel>(p, "Label19", EtichettaListaIncasso(ListaIncasso, acquisti_));
+  // The amount collected or paid (Edit2) the search covers.
+  Label19 = CreaControllo<QLabel>(
+      p, "Label19", acquisti_ ? QStringLiteral("Importo pagato") : QStringLiteral("Importo incassato"));
+  Label_IncMult =
+      CreaControllo<QLabel>(p, "Label_IncMult", EtichettaListaIncasso(ListaIncasso, acquisti_));
   Edit1_IncMult = CreaControllo<QLineEdit>(p, "Edit1_IncMult");
   Edit1_IncMult->setReadOnly(true);
   Button_VisSelzInc =
       CreaControllo<QPushButton>(p, "Button_VisSelzInc", QStringLiteral("Vis. solo Selezionati"));
+  // The hints name the list as its label reads with no document in it.
+  const QString lista = u'"' + EtichettaListaIncasso(ListaIncassoRiep(), acquisti_) + u'"';
+  BitBtn10->setToolTip(
+      acquisti_ ? QStringLiteral("Effettua il pagamento di tutta la lista dei documenti selezionati")
+                : QStringLiteral("Incassa la lista dei documenti selezionati"));
+  BitBtn_Inc_AggTutti->setToolTip(QStringLiteral("Aggiunge tutti i documenti nella lista dei ") +
+                                  lista);
+  BitBtn8->setToolTip(QStringLiteral("Aggiunge il documento attivo nella lista dei ") + lista);
+  BitBtn11->setToolTip(QStringLiteral("Cerca i documenti che possono essere coperti dall'") +
+                       Label19->text());
+  Button_VisSelzInc->setToolTip(
+      QStringLiteral("Visualizza nel Riepilogo solo i documenti ") +
+      (acquisti_ ? QStringLiteral("da Pagare") : QStringLiteral("da Incassare")));
   Button_RegInc = CreaControllo<QPushButton>(
-      p, "Button_RegInc",
-      acquisti_ ? QStringLiteral("Reg. pagamento") : QStringLiteral("Reg. incasso"));
-  Button_ModInc = CreaControllo<QPushButton>(p, "Button_ModInc", QStringLiteral("Modifica Inc."));
+      p, "Button_RegInc", acquisti_ ? QStringLiteral("Reg. Pagam.") : QStringLiteral("Reg. Incasso"));
+  Button_RegInc->setToolTip(
+      acquisti_ ? QStringLiteral("Consente di registrare il pagamento relativo alla riga attiva")
+                : QStringLiteral("Consente di registrare l'incasso relativo alla riga attiva"));
+  Button_ModInc = CreaControllo<QPushButton>(
+      p, "Button_ModInc", acquisti_ ? QStringLiteral("Modifica Pag.") : QStringLiteral("Modifica Inc."));
+  Button_ModInc->setToolTip(
+      acquisti_ ? QStringLiteral("Consente di modificare i dati relativi al pagamento")
+                : QStringLiteral("Consente di modificare i dati relativi all'incasso"));
   // The summary window places these two on its first button bar.
   using platform::LayoutFinestra;
   using platform::LayoutRiga;
   LayoutFinestra(
       p,
       {LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
-       LayoutRiga({Label17, Label18, Edit2, BitBtn11, platform::Elastico{}}),
+       LayoutRiga({Label17, Label18, Label19, Edit2, BitBtn11, platform::Elastico{}}),
        LayoutRiga({BitBtn8, BitBtn9, BitBtn7, BitBtn_Inc_AggTutti, BitBtn10, platform::Elastico{}}),
-       Label19, Edit1_IncMult, LayoutRiga({Button_VisSelzInc, platform::Elastico{}}),
+       Label_IncMult, Edit1_IncMult, LayoutRiga({Button_VisSelzInc, platform::Elastico{}}),
        platform::Elastico{}});
   LayoutFinestra(TabSheet4_IncMult,
                  {platform::AreaScorrevole(TabSheet4_IncMult, "ScrollBox_IncMult", p)});
@@ -103,24 +126,35 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
   for (QPushButton* b : {BitBtn10_VisDD, BitBtn10_ContabDD, BitBtn10_FilDD}) b->setVisible(selezione);
   Label23a = CreaControllo<QLabel>(q, "Label23a", QStringLiteral("0"));
   Label23b = CreaControllo<QLabel>(q, "Label23b", Importo(0));
+  Label_RiBa = CreaControllo<QLabel>(
+      q, "Label_RiBa",
+      selezione ? QStringLiteral("Lista dei documenti selezionati")
+                : QStringLiteral("Lista dei documenti di cui si vuole emettere le Ri.Ba."));
   Edit1_RiBa = CreaControllo<QLineEdit>(q, "Edit1_RiBa");
   Edit1_RiBa->setReadOnly(true);
   Button_VisSelzRiBa =
       CreaControllo<QPushButton>(q, "Button_VisSelzRiBa",
                                  selezione ? QStringLiteral("Riepil. solo Selezionati")
                                            : QStringLiteral("Vis. solo Selezionati"));
+  Button_VisSelzRiBa->setToolTip(
+      selezione ? QStringLiteral("Visualizza nel Riepilogo solo i documenti Selezionati ed elencati "
+                                 "nella lista in basso")
+                : QStringLiteral("Visualizza nel Riepilogo solo i documenti di cui si vuole "
+                                 "emettere le Ri.Ba."));
   LayoutFinestra(q, {LayoutRiga({BitBtn8_RiBa, BitBtn9_RiBa, BitBtn7_RiBa, BitBtn_RiBa_AggTutti,
                                  BitBtn10_RiBa, BitBtn10_StDD, platform::Elastico{}}),
                      LayoutRiga({BitBtn10_VisDD, BitBtn10_ContabDD, BitBtn10_FilDD,
                                  platform::Elastico{}}),
-                     LayoutRiga({Label23a, Label23b, platform::Elastico{}}), Edit1_RiBa,
+                     LayoutRiga({Label23a, Label23b, platform::Elastico{}}), Label_RiBa, Edit1_RiBa,
                      LayoutRiga({Button_VisSelzRiBa, platform::Elastico{}}), platform::Elastico{}});
   LayoutFinestra(TabSheet5_RiBa_St,
                  {platform::AreaScorrevole(TabSheet5_RiBa_St, "ScrollBox_RiBa", q)});
 
   const bool incassi = tipo == 1 || tipo == 5;
   paginaIncasso_ = incassi && modo == RiepilogoIncassi;
-  if (paginaIncasso_) pagine->addTab(TabSheet4_IncMult, QStringLiteral("Incasso multiplo"));
+  if (paginaIncasso_)
+    pagine->addTab(TabSheet4_IncMult, acquisti_ ? QStringLiteral("Pagamento multiplo")
+                                                : QStringLiteral("Incasso multiplo"));
   paginaRiBa_ = (tipo == 1 && modo == RiepilogoIncassi) || selezione;
   if (tipo == 1 && modo == RiepilogoIncassi)
     pagine->addTab(TabSheet5_RiBa_St, QStringLiteral("Ricevute Bancarie"));
@@ -297,12 +331,13 @@ void PagineIncassiRiep::CreaRiBaOStampa() {
 
 void PagineIncassiRiep::AggiornaTesti() {
   Label18->setText(Importo(ListaIncasso.Importo));
-  Label19->setText(EtichettaListaIncasso(ListaIncasso, acquisti_));
+  Label_IncMult->setText(EtichettaListaIncasso(ListaIncasso, acquisti_));
   CheckBox1->setText(TestoCheckBoxIncasso(ListaIncasso, acquisti_));
   Edit1_IncMult->setText(ListaIncasso.Testo());
   const bool attivo = CheckBox1->isChecked();
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, BitBtn7, BitBtn8, BitBtn9, Label17,
-                                                    Label18, Label19, Edit1_IncMult, Edit2})
+                                                    Label18, Label19, Label_IncMult,
+                                                    Edit1_IncMult, Edit2})
     w->setVisible(attivo);
   BitBtn11->setVisible(attivo && !Edit2->text().trimmed().isEmpty());
   const bool incassa = attivo && !ListaIncasso.Voci.isEmpty();

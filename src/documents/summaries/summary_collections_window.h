@@ -59,6 +59,10 @@ class PagineIncassiRiep : public QObject {
   QPushButton* Button_VisSelzRiBa;
   QPushButton* Button_RegInc;
   QPushButton* Button_ModInc;
+  // The labels of the two lists: "Documenti da Incassare" / "da Pagare" with the count, and
+  // "Lista dei documenti selezionati" / "... di cui si vuole emettere le Ri.Ba.".
+  QLabel* Label_IncMult;
+  QLabel* Label_RiBa;
 
   int Modo = 0;
   ListaIncassoRiep ListaIncasso;

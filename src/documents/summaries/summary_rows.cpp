@@ -56,6 +56,18 @@ QString Data(int g, int m, int a) {
   return FormattaData(g, m, a);
 }
 
+// The marks of a document's ScaricatoMag as the second mark column shows them: the letters of
+// its bits for invoices ("m", "e", "p", "s") and for orders and quotes ("o", "d", "f", "v",
+// "n"), the column's header otherwise, nothing for 0 or below. The store's routine reads the
+// current type, which is the summary's only while it loads: the row's type is given to it.
+QString TestoSegniRiga(int tipo, int valore, const QString& intestazione) {
+  const int tipoCorrente = TipoDocAttivo;
+  TipoDocAttivo = tipo;
+  QString testo = TestoFlagsDoc(valore, intestazione);
+  TipoDocAttivo = tipoCorrente;
+  return testo;
+}
+
 }  // namespace
 
 std::vector<int> CampiAggiuntiviUsati() {
@@ -439,9 +451,10 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     case ColonnaRiep::Segno1:
       return r.TrasfIncass ? intestazione(ColonnaRiep::Segno1) : QString();
     case ColonnaRiep::Segno2:
-      return r.ScaricatoMag != 0 ? intestazione(ColonnaRiep::Segno2) : QString();
+      return TestoSegniRiga(c.Tipo, r.ScaricatoMag, intestazione(ColonnaRiep::Segno2));
     case ColonnaRiep::StatoFE:
-      return TestoStatoSdi(r.StatoFE, c.Tipo);
+      // State 3 reads "Accettata" for the public administration, "Consegnata" otherwise.
+      return TestoStatoSdi(r.StatoFE, r.TipoFE);
     case ColonnaRiep::Nome:
       return r.Nome;
     case ColonnaRiep::Imponibile:
@@ -696,7 +709,7 @@ bool FiltroElettronica(int filtro, const Rec_TestFatt2v& t) {
 }  // namespace
 
 bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRiepilogo& s,
-                     const OpzioniRiepilogo& o) {
+                     const OpzioniRiepilogo& o, bool soloConImposta) {
   if (modo == RiepilogoIncassi && !(DocDiVendita(tipo) || tipo == 5)) return false;
   if ((tipo == 1 || tipo == 5) && o.FiltroDataIncasso != 0 && !FiltroIncasso(t, o)) return false;
   if (!FiltroElettronica(s.FattureElettroniche, t)) return false;
@@ -706,7 +719,16 @@ bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRi
     return false;
   if (FasiLavorazione == 1 && s.FaseNumero != 0 && s.FaseNumero != t.NumFaseDoc) return false;
   if (FasiLavorazione > 0 && !FiltroSiNo(s.FasiConcluse, t.FaseDocFineOk)) return false;
+  if (soloConImposta && t.TOT_IMPOSTA == 0.0) return false;
   return true;
+}
+
+int ContaRigheIva(const Rec_TestFatt2v& t) {
+  int righe = 0;
+  for (int n = 1; n <= 4; ++n)
+    if (NormalizzaPerc(t.ALQ_IVA[n]) != 0.0 || t.TOTALI_IMP[n] != 0.0) ++righe;
+  if (t.TOT_NON_SOGG != 0.0 || righe == 0) ++righe;
+  return righe;
 }
 
 namespace {
@@ -740,11 +762,13 @@ class RigheDaTestate : public LettoreTestateElenco {
     bool bloccato;
   };
 
-  RigheDaTestate(int tipo, int modo, const SceltaRiepilogo& s, const OpzioniRiepilogo& o)
+  RigheDaTestate(int tipo, int modo, const SceltaRiepilogo& s, const OpzioniRiepilogo& o,
+                 bool soloConImposta)
       : tipo_(tipo),
         modo_(modo),
         s_(s),
         o_(o),
+        soloConImposta_(soloConImposta),
         // The answers of the additional header fields in use are kept for their columns (which
         // the e-invoice modes do not have).
         campiAggiuntivi_(modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE
@@ -756,10 +780,13 @@ class RigheDaTestate : public LettoreTestateElenco {
     ++letti[{e.Bollettario, e.Anno}];
     SpacchettaTestataCampi(record, campi_, &stringhe, TestataDocAttiva);
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    if (!RigaPassaFiltri(t, tipo_, modo_, s_, o_)) return;
+    if (!RigaPassaFiltri(t, tipo_, modo_, s_, o_, soloConImposta_)) return;
     if (!DocEsistente() || !AccessoDocumento()) return;
     documentiTrovati = true;
+    if (t.TOT_IMPOSTA == 0.0) impostaZero = true;
+    righeIva += ContaRigheIva(t);
     RigaRiepilogo base = RigaDaTestata(t, e.NumDoc, e.Anno, e.Bollettario);
+    base.DataRifIncasso = tipo_ == 1 || tipo_ == 5;
     if (tipo_ != 1 && tipo_ != 5) base.Trasferito = TestoRifEvasione(true, -1);
     if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
       base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
@@ -789,6 +816,8 @@ class RigheDaTestate : public LettoreTestateElenco {
   std::vector<LibroSaltato> saltati;
   std::map<std::pair<int, int>, int> letti;  // headers handed over, by series and year
   bool documentiTrovati = false;
+  bool impostaZero = false;  // a listed document has no tax
+  int righeIva = 0;          // the VAT lines of the listed documents
   // The e-invoice files counted, and the headers whose XML file name is to be given back.
   ContatoriFileFE file;
   struct NomeXml {
@@ -802,6 +831,7 @@ class RigheDaTestate : public LettoreTestateElenco {
   bool modoFE_ = modo_ == RiepilogoElettronici || modo_ == RiepilogoContabilizzaFE;
   const SceltaRiepilogo& s_;
   const OpzioniRiepilogo& o_;
+  bool soloConImposta_;
   std::vector<int> campiAggiuntivi_;
   CampiTestoTestata campi_;
 };
@@ -809,7 +839,7 @@ class RigheDaTestate : public LettoreTestateElenco {
 }  // namespace
 
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
-                                     const OpzioniRiepilogo& o) {
+                                     const OpzioniRiepilogo& o, bool soloConImposta) {
   RisultatoCaricamento esito;
   TipoDocAttivo = tipo;
   // The caller's current header comes back at the end.
@@ -818,13 +848,15 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
                           o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
   // One pass over each book: the list reads the headers, tests the text filter on their
   // stored bytes and hands the headers it keeps to the row writer.
-  RigheDaTestate lettore(tipo, modo, s, o);
+  RigheDaTestate lettore(tipo, modo, s, o, soloConImposta);
   ElemElencoDoc* lista = nullptr;
   CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, false, s.CodiceCliFor,
                         s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
                         s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
                         s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro, &lettore);
   esito.documentiTrovati = lettore.documentiTrovati;
+  esito.impostaZeroTrovata = lettore.impostaZero;
+  esito.righeIva = lettore.righeIva;
   // The listed documents of each book, to tell those whose header could not be read.
   std::map<std::pair<int, int>, int> elencati;
   for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
@@ -1299,6 +1331,12 @@ void OrdinaRighe(std::vector<RigaRiepilogo>& righe, int ordine, bool inverso) {
       case 3:
         return {r.NumeroAlfa.toLongLong(), r.NumeroAlfa};
       case 4:
+        // The reference date column: the collection date on invoices (none when nothing was
+        // collected), the reference date on the other types.
+        if (r.DataRifIncasso) {
+          if (r.TipoIncasso.isEmpty() && r.ImpIncasso == 0.0) return {0, QString()};
+          return {CodificaData31(r.IncG, r.IncM, r.IncA), QString()};
+        }
         return {CodificaData31(r.RgG, r.RgM, r.RgA), QString()};
       default:
         return {r.Numero, QString()};
@@ -1334,7 +1372,7 @@ QList<QStringList> ElencoRiepilogoPerPec(const SchemaColonneRiep& c,
     elenco << QStringList{TestoCellaRiepilogo(c, ColonnaRiep::Progr, r),
                           TestoCellaRiepilogo(c, ColonnaRiep::Data, r),
                           TestoCellaRiepilogo(c, ColonnaRiep::Numero, r),
-                          TestoStatoSdi(r.StatoFE, c.Tipo),
+                          TestoStatoSdi(r.StatoFE, r.TipoFE),
                           r.FileXml,
                           sdi.value(10).trimmed(),
                           sdi.value(8).trimmed(),

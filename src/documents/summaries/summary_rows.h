@@ -161,6 +161,8 @@ struct RigaRiepilogo {
   QString TipoIncasso;
   int IncG = 0, IncM = 0, IncA = 0;
   int RgG = 0, RgM = 0, RgA = 0;
+  // The reference date column shows the collection date (invoices) instead of RgG/RgM/RgA.
+  bool DataRifIncasso = false;
   double RitAcc = 0, Contributi = 0, Peso = 0, Omaggi = 0, TotaleMerce = 0;
   // The packaging levy: written only for an exemption below 100.01%; the exemption %, the
   // gross levy and the levy charged (signed).
@@ -215,8 +217,12 @@ QList<QStringList> ElencoRiepilogoPerPec(const SchemaColonneRiep& c,
                                          const std::vector<RigaRiepilogo>& righe,
                                          const std::vector<int>& mostrate);
 // Whether a row passes the summary's filters on its header (those the list has not applied).
+// With soloConImposta ("Riepiloga solo doc. con imposta <> 0") only documents with tax pass.
 bool RigaPassaFiltri(const Rec_TestFatt2v& t, int tipo, int modo, const SceltaRiepilogo& s,
-                     const OpzioniRiepilogo& o);
+                     const OpzioniRiepilogo& o, bool soloConImposta = false);
+// The VAT lines of a header: its lines with a rate or a taxable amount, plus one for the
+// non-taxable amount (or for a document with no line at all).
+int ContaRigheIva(const Rec_TestFatt2v& t);
 
 // The loading pass over the chosen series and years: the rows in list order, and a warning
 // for every book that could not be read (type, series and year named).
@@ -247,10 +253,14 @@ struct RisultatoCaricamento {
   std::vector<RigaRiepilogo> righe;
   QStringList avvisi;
   bool documentiTrovati = false;
+  // A listed document has no tax: "Riepiloga solo doc. con imposta <> 0" is then offered.
+  bool impostaZeroTrovata = false;
+  int righeIva = 0;      // the VAT lines of the listed documents (ContaRigheIva)
   ContatoriFileFE file;  // the electronic-document modes only
 };
+// With soloConImposta only the documents whose tax is not zero are listed.
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
-                                     const OpzioniRiepilogo& o);
+                                     const OpzioniRiepilogo& o, bool soloConImposta = false);
 
 // Totals of the rows (marked rows: collected, paid or transferred).
 struct TotaliRiepilogo {

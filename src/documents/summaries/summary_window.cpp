@@ -328,7 +328,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_ClPers->setChecked(impostazioni_.OrdinePersonalizzato);
   CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
   CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
-  CheckBox_EvPec->setVisible(tipo == 1 && modo == RiepilogoDocumenti);
+  // Only when e-invoices go out by certified mail ("all'Invio tramite pec").
+  CheckBox_EvPec->setVisible(tipo == 1 && modo == RiepilogoDocumenti && FeInvioPecOk);
   if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici)
     PageControl1->addTab(parametri, QStringLiteral("Parametri / Calcola"));
   connect(Button_Sav1, &QPushButton::clicked, this, &TFormRiepil::Button_Sav1Click);
@@ -848,6 +849,12 @@ bool TFormRiepil::AggiornaComandi() {
   for (const char* nome : {"VisualizzaModifica1", "Contabilizzotuttiidocumenti1",
                            "CreaFilconadtuttiidocumenti1"})
     if (QAction* a = azione(nome)) a->setEnabled(c.TuttiAbilitati);
+  // "Tutti i documenti ..." only when the last load wrote more than one row; its Filconad
+  // item only for sales invoices in multiple-selection mode.
+  if (QMenu* m = menu("Sututtiidocumenti1")) m->menuAction()->setVisible(righe_.size() > 1);
+  if (QAction* a = azione("CreaFilconadtuttiidocumenti1"))
+    a->setVisible(righe_.size() > 1 && tipo_ == 1 && PagineIncassi != nullptr &&
+                  PagineIncassi->TipoListaSelezione == 2);
   for (const char* nome : {"TrasferiscinegliOrdini1", "TrasferiscineiDdT1",
                            "TrasferiscinelleFatture1", "TrasfParzialeneiDdT1",
                            "TrasfParzialenelleFatture1", "Duplica1"})
@@ -1331,6 +1338,9 @@ void TFormRiepil::Button_RivisClick() {
     NumDocAttivo = numero;
   }
   const int riga = JvSg1v->currentRow();
+  // The agents' commission totals belong to the rows shown before: cleared with them.
+  if (Label_TotProvvg1 != nullptr) Label_TotProvvg1->clear();
+  if (Label_TotProvvg2 != nullptr) Label_TotProvvg2->clear();
   CaricaERiepiloga();
   if (riga > 0 && riga < JvSg1v->rowCount()) JvSg1v->setCurrentCell(riga, 1);
 }

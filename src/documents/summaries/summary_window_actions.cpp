@@ -35,6 +35,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
+#include "registry/tables/row_column_labels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -551,12 +552,17 @@ void TFormRiepil::CreaPaginaProvvigioni() {
                                         QStringLiteral(" provvigione fissa da aggiungere "));
   ComboBox2_Riga->addItem(QStringLiteral("< Nessuna >"));
   ComboBox3_Riga->addItem(QStringLiteral("< Nessuna >"));
+  // The type's additional header fields by name (a field with no name by its number), and
+  // the additional row columns by their labels: the item index stays the field or column.
   for (int n = 1; n <= NumDomandeDoc; ++n) {
-    ComboBox2_Riga->addItem(QStringLiteral("%1").arg(n));
-    ComboBox3_Riga->addItem(QStringLiteral("%1").arg(n));
+    const QString nome = NomeDatoAggiuntivo[n].trimmed();
+    const QString voce = nome.isEmpty() ? QString::number(n) : nome;
+    ComboBox2_Riga->addItem(voce);
+    ComboBox3_Riga->addItem(voce);
   }
   ComboBox2_ColAgg->addItem(QStringLiteral("< Nessuna >"));
-  for (int n = 1; n <= NumColonneAggDoc; ++n) ComboBox2_ColAgg->addItem(QStringLiteral("%1").arg(n));
+  for (int n = 1; n <= NumColonneAggDoc; ++n)
+    ComboBox2_ColAgg->addItem(EtichettaColonnaAgg(QStringLiteral("Colonna agg. "), n));
   auto* JvXPButton4 = CreaControllo<QPushButton>(gruppo, "JvXPButton4", QStringLiteral("Calcola"));
   auto* Button_StProvv = CreaControllo<QPushButton>(gruppo, "Button_StProvv", QStringLiteral("Stampa"));
   Button_StProvv->setVisible(false);  // the commission listing is printed with the summary print

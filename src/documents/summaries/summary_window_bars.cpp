@@ -100,14 +100,20 @@ void TFormRiepil::CreaBarreTasti() {
   Button_succ->setEnabled(false);
   Button_StRiep =
       CreaControllo<QPushButton>(this, "Button_StRiep", QStringLiteral("Stampa Riepilogo"));
-  Button_IncMult =
-      CreaControllo<QPushButton>(this, "Button_IncMult", QStringLiteral("Incasso Multiplo"));
+  Button_IncMult = CreaControllo<QPushButton>(
+      this, "Button_IncMult",
+      vendita ? QStringLiteral("Incasso Multiplo") : QStringLiteral("Pag. Multiplo"));
+  Button_IncMult->setToolTip(
+      vendita ? QString::fromUtf8("Visualizza la scheda per gestire l’incasso contemporaneo di più "
+                                  "documenti")
+              : QString::fromUtf8("Visualizza la scheda per gestire il pagamento contemporaneo di "
+                                  "più documenti"));
   Button_RiBa = CreaControllo<QPushButton>(this, "Button_RiBa", QStringLiteral("Ri.Ba."));
   Button_ec = CreaControllo<QPushButton>(this, "Button_ec", QStringLiteral("E/Conto"));
-  Button_ec->setToolTip(QStringLiteral("Estratto conto dell'intestatario del documento"));
   Button_cl = CreaControllo<QPushButton>(
       this, "Button_cl", vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornitore"));
-  Button_cl->setToolTip(QStringLiteral("Anagrafica dell'intestatario del documento"));
+  Button_cl->setToolTip(QStringLiteral("Visualizza l'anagrafica del ") + Button_cl->text());
+  Button_ec->setToolTip(QStringLiteral("Visualizza l'estratto conto del ") + Button_cl->text());
   Button_Fil = CreaControllo<QPushButton>(this, "Button_Fil", QStringLiteral("Riepilogo GDO"));
   Button_Fil->setToolTip(
       QStringLiteral("Consente di creare un riepilogo delle fatture in formato Filconad per la GDO"));

@@ -123,7 +123,7 @@ TEST_F(BarreRiepilogoTest, AltriPassaDaUnaBarraAllAltraEOgniTastoStaNellaSua) {
       {"Button_Ordina", "Ordina"}, {"Button_OrInv", "Inverti"}, {"Button_trov", "Trova"},
       {"Button_succ", ""}, {"Button_Rivis", "Rivisualizza"}, {"Button_VisDoc", "Visualizza doc"},
       {"Button_StDoc", "Stampa...doc"}, {"Button_StRiep", "Stampa Riepilogo"},
-      {"Button_RegInc", "Reg. incasso"}, {"Button_ModInc", "Modifica Inc."},
+      {"Button_RegInc", "Reg. Incasso"}, {"Button_ModInc", "Modifica Inc."},
       {"Button_IncMult", "Incasso Multiplo"}, {"Button_RiBa", "Ri.Ba."}, {"Button_ec", "E/Conto"},
       {"Button_cl", "Cliente"}, {"Button_ScarDoc", "Contabilizza"},
       {"Button_Fil", "Riepilogo GDO"}, {"Button_Firma", "Firma digitale"},

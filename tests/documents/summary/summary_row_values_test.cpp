@@ -6,6 +6,7 @@
 #include "../store_test_support.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/summaries/document_summaries.h"
@@ -303,31 +304,29 @@ TEST_F(RigheRiepilogoTest, EvidenziaPecETotaliProvvigioniAlRicaricamento) {
 // The commission page lists the additional header fields by name and the additional row
 // columns by their labels, "< Nessuna >" first.
 TEST_F(RigheRiepilogoTest, LeListeDellaProvvigioneMostranoINomi) {
-  const QString colonna1 = NomeColonnaAgg[1], colonna2 = NomeColonnaAgg[2];
+  // The type names field 3 and the additional row column 1; the window loads the type itself.
+  TipoDocAttivo = 1;
+  NomeDatoAggiuntivo[3] = QStringLiteral("Agente");
   NomeColonnaAgg[1] = QStringLiteral("Lotto");
-  NomeColonnaAgg[2].clear();
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  NomeDatoAggiuntivo[3].clear();
+  NomeColonnaAgg[1].clear();
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
   auto* campi = test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox2_Riga"));
   auto* importi = test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox3_Riga"));
   auto* colonne = test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox2_ColAgg"));
-  NomeColonnaAgg[1] = colonna1;
-  NomeColonnaAgg[2] = colonna2;
   ASSERT_EQ(campi->count(), 34);
   ASSERT_EQ(importi->count(), 34);
   ASSERT_EQ(colonne->count(), 13);
-  EXPECT_EQ(campi->itemText(0), QStringLiteral("< Nessuna >"));
-  EXPECT_EQ(colonne->itemText(0), QStringLiteral("< Nessuna >"));
+  for (QComboBox* lista : {campi, importi, colonne})
+    EXPECT_EQ(lista->itemText(0), QStringLiteral("< Nessuna >"));
+  EXPECT_EQ(campi->itemText(3), QStringLiteral("Agente"));
+  EXPECT_EQ(importi->itemText(3), QStringLiteral("Agente"));
+  EXPECT_EQ(campi->itemText(2), QStringLiteral("2"));  // a field with no name keeps its number
   EXPECT_EQ(colonne->itemText(1), QStringLiteral("C1-Lotto"));
   EXPECT_EQ(colonne->itemText(2), QStringLiteral("Colonna agg. 2"));
-  int nominati = 0;
-  for (int n = 1; n <= 33; ++n) {
-    const QString nome = NomeDatoAggiuntivo[n].trimmed();
-    if (nome.isEmpty()) continue;
-    ++nominati;
-    EXPECT_EQ(campi->itemText(n), nome);
-    EXPECT_EQ(importi->itemText(n), nome);
-  }
-  EXPECT_GT(nominati, 0);
+  NomeDatoAggiuntivo[3].clear();
+  NomeColonnaAgg[1].clear();
 }
 
 // The captions and hints that name the collection or the payment, the customer or the supplier.

@@ -2045,11 +2045,15 @@ TEST_F(RiepilogoTest, IlTrasferimentoCreaNellAnnoDiLavoroEAvvisa) {
   finestra.CaricaERiepiloga();
   auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
   griglia->setCurrentCell(RigaDelDocumento(finestra, 2), 1);
-  auto facoltativo = porta().Facoltativo();
+  // The store of 2025 does not exist yet: its header, row and key files are created.
+  for (int k = 0; k < 3; ++k) porta().Rispondi(RispostaSi);
   finestra.TrasferisciDocumentoRiga(1, 0, 1, false);
   EXPECT_EQ(AnnoAttivo, 2025);
-  EXPECT_TRUE(porta().testiMostrati().contains(QString::fromUtf8(
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QString::fromUtf8(
       "Il nuovo documento verrà creato nel contenitore dei documenti relativi all’anno 2025")))
+      << porta().messaggi[0].testo.toStdString();
+  EXPECT_TRUE(LeggiDocumento(1, 2025, 0, 1).has_value())
       << porta().testiMostrati().join(u'\n').toStdString();
 }
 
@@ -2057,15 +2061,9 @@ TEST_F(RiepilogoTest, IlFilconadDiTuttiNonApreFinestreNeDichiaraSuccessoSenzaFil
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
   finestra.CaricaERiepiloga();
-  bool aperta = false;
-  porta().gestori[QStringLiteral("FormFattSt")] = [&aperta](QDialog& f) {
-    aperta = true;
-    test::Clicca(f, QStringLiteral("BitBtn2"));
-  };
-  // Four documents: the question first.
+  // Four documents: the question first; no output window opens (the port would fail on it).
   porta().Rispondi(RispostaSi);
   finestra.EseguiSuDocumentiRiepilogo(false, 3);
-  EXPECT_FALSE(aperta);
   EXPECT_FALSE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("sono stati creati")))
       << porta().testiMostrati().join(u'\n').toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "../store_test_support.h"
 #include "documents/cancel/document_deletion.h"
+#include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
@@ -2066,6 +2067,39 @@ TEST_F(RiepilogoTest, IlFilconadDiTuttiNonApreFinestreNeDichiaraSuccessoSenzaFil
   finestra.EseguiSuDocumentiRiepilogo(false, 3);
   EXPECT_FALSE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("sono stati creati")))
       << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// "pec" of the double-click choice and the editor's save-and-send: the output service sends
+// an electronic invoice at once and shows no window (one would fail the test); a document
+// that is not an electronic invoice gets the window instead.
+TEST_F(RiepilogoTest, LInvioPecImmediatoNonApreLaFinestraDiStampa) {
+  FeInvioPecOk = true;
+  InvioSdiPortaleOk = true;  // the sending is the mark "caricata sul portale"
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3, [](Rec_TestFatt2v& t) {
+              t.FatturaPaOk = true;
+              return true;
+            }),
+            1);
+  {
+    // The question whether the mail went (the posting after a dispatch), when asked.
+    auto facoltativo = porta().Facoltativo();
+    porta().Rispondi(RispostaNo);
+  }
+  AnnoDocAttivo = 2024;
+  TipoDocAttivo = 1;
+  ImpostaBollettario(0);
+  ApriStampaDocumenti(1, 3, 1, nullptr, 3);
+  EXPECT_NE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
+  bool aperta = false;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&aperta](QDialog& f) {
+    aperta = true;
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaDocumenti(1, 2, 1, nullptr, 3);
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
+  FeInvioPecOk = false;
+  InvioSdiPortaleOk = false;
 }
 
 }  // namespace

@@ -2102,5 +2102,26 @@ TEST_F(RiepilogoTest, LInvioPecImmediatoNonApreLaFinestraDiStampa) {
   InvioSdiPortaleOk = false;
 }
 
+// "Fine" rewrites the row and runs the current-row reaction: the phase label under the grid
+// says at once that the phases are concluded.
+TEST_F(RiepilogoTest, FineAggiornaSubitoLEtichettaDelleFasi) {
+  TipoDocAttivo = 1;
+  FasiLavorazione = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* etichetta = test::Controllo<QLabel>(finestra, QStringLiteral("Label_Fasi"));
+  griglia->setCurrentCell(RigaDelDocumento(finestra, 3), 1);
+  ASSERT_FALSE(etichetta->isHidden());
+  EXPECT_FALSE(etichetta->text().contains(QStringLiteral("concluse")));
+  test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_Fine"))->setChecked(true);
+  test::Clicca(finestra, QStringLiteral("Button_Fasic"));
+  EXPECT_TRUE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.FaseDocFineOk);
+  EXPECT_EQ(etichetta->text(), QStringLiteral("<<< Fasi di lavorazione concluse >>>"));
+  FasiLavorazione = 0;
+}
+
 }  // namespace
 }  // namespace qo

@@ -1,24 +1,29 @@
 #include "documents/output/document_output.h"
 
 #include "documents/output/batch_output.h"
+#include "documents/output/filconad_output.h"
 #include "documents/output/filconad_settings.h"
 #include "documents/output/batch_output_window.h"
 #include "documents/output/batch_posting.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
 #include "platform/interaction_port.h"
 
 namespace qo {
 
 QString UltimoPdfCreato;
+int FilconadCreati = 0;
 
 void AzzeraStatoUscitaDocumento() {
   UltimoPdfCreato.clear();
+  FilconadCreati = 0;
   AzzeraStatoContabilizzazioneUscita();
   AzzeraStatoTrasferimenti();
   AzzeraStatoParametriFilconad();
@@ -67,6 +72,7 @@ class ContestoChiamante {
 
 void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
   UltimoPdfCreato.clear();
+  FilconadCreati = 0;
   const bool conElenco = operazione == 8 && elenco != nullptr;
   const int modo = operazione == 8 ? 1 : operazione;
   if (!ControllaAccesso(ModuloAccessoDocumento(tipo), false, true)) return;
@@ -83,12 +89,21 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
   TipoDocAttivo = tipo;
 
   DatiUscitaDoc dati = DatiUscitaIniziali(tipo, anno, serie, modo);
-  if (numero > 0) dati.Numero = numero;
+  std::optional<Documento> documento;
+  if (numero > 0) {
+    dati.Numero = numero;
+    documento = LeggiDocumento(tipo, anno, serie, numero);
+    // "Crea anche il PDF" as the window would set it for this document.
+    if (documento && AccessoDocumento(documento->Testata.REC))
+      dati.CreaAnchePdf = CreaAnchePdfDocumento(modo, documento->Testata.REC);
+  }
+  // The list goes into "solo i numeri ..." whatever the operation, so that the person can
+  // walk the listed documents; with operation 8 it is also the selection.
+  if (elenco != nullptr) dati.ListaNumeri = TestoElenco(elenco);
   if (conElenco) {
     dati.UnSoloDocumento = false;
     dati.SoloNumeriVisibile = true;
     dati.SoloNumeri = true;
-    dati.ListaNumeri = TestoElenco(elenco);
   }
 
   // The certified-mail operation sends at once and shows no window.
@@ -99,6 +114,18 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
   if (azione == 2 && (modo == 1 || modo == 7)) {
     InviaDocumentiEmail(dati, 0);
     CreaPdfConStampa(dati);
+    return;
+  }
+  // Certified mail at once, when the window would offer "Invio pec" for this document: a sales
+  // invoice, the certified-mail option on, an electronic invoice.
+  if (azione == 3 && tipo == TipoDocFattura && FeInvioPecOk && modo == 1 && documento &&
+      AccessoDocumento(documento->Testata.REC) && documento->Testata.REC.FatturaPaOk) {
+    InviaDocumentiPec(dati);
+    return;
+  }
+  // The Filconad file of the document at once, in the Filconad operation.
+  if (azione == 6 && modo == 9) {
+    FilconadCreati = CreaFilconadDocumenti(dati);
     return;
   }
   if (azione == 4) {

@@ -11,13 +11,16 @@ struct ElemElencoDoc;
 
 // The PDF file the last automatic PDF action made; empty when none.
 extern QString UltimoPdfCreato;
+// The Filconad files the last call with action 6 wrote (0 when none or another action ran).
+extern int FilconadCreati;
 // UltimoPdfCreato back to its start value (a file of the company in use);
 // AzzeraStatoRigheDocumentoAzienda calls it.
 void AzzeraStatoUscitaDocumento();
 
 // Opens the output window of a type (for one document number, or 0), optionally running one
 // action at once: 2 e-mail, 3 certified mail, 4 PDF files, 5 posting, 6 Filconad; any other
-// value shows the window.
+// value shows the window. A list of numbers fills "solo i numeri ..."; with operation 8 it is
+// the selection ("più documenti", "solo i numeri ..." checked).
 void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione);
 
 }  // namespace qo

@@ -375,6 +375,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   PagineIncassi = new PagineIncassiRiep(
       *this, PageControl2, tipo, modo,
       modo == RiepilogoDocumenti && scelta.Bollettari.size() == 1 && scelta.AnnoDa == scelta.AnnoA);
+  CollegaDomandaContabilizzazione();
   if (modo != RiepilogoRegistroIva) {
     PageControl2->addTab(visualizzare, QStringLiteral("Visualizzare"));
   } else {
@@ -518,10 +519,16 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   // The collection (or payment) of the current row's document, registered or changed.
   voce(PopupMenu1, "RegistraIncassoPagamento1",
        DocDiVendita(tipo) ? QStringLiteral("Registra Incasso") : QStringLiteral("Registra Pagamento"),
-       [this] { PagineIncassi->RegistraIncassoRiga(false); });
+       [this] {
+         ChiediContabilizzazione(JvSg1v->currentRow());
+         PagineIncassi->RegistraIncassoRiga(false);
+       });
   voce(PopupMenu1, "ModificaIncassoPagamento1",
        DocDiVendita(tipo) ? QStringLiteral("Modifica Incasso") : QStringLiteral("Modifica Pagamento"),
-       [this] { PagineIncassi->RegistraIncassoRiga(true); });
+       [this] {
+         ChiediContabilizzazione(JvSg1v->currentRow());
+         PagineIncassi->RegistraIncassoRiga(true);
+       });
   voce(PopupMenu1, "ArchiviazioneFE1", QStringLiteral("Archiviazione F.E."),
        [this] { EseguiAzioneRiepilogo(3); })
       ->setVisible(tipoFE);
@@ -694,22 +701,7 @@ void TFormRiepil::RigaAttivaCambiata() {
   PageControl2->setTabText(0, QStringLiteral("Dettaglio"));
   if (numero <= 0) return;
   if (modoPannelloInferiore_ == 0) {
-    std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
-    if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
-    const int n = doc->Righe.Conta();
-    m.ImpostaRighe(std::max(n, 1) + 1);
-    int k = 1;
-    for (const ARTC& riga : doc->Righe) {
-      const Rec_DettFatt2v& d = riga.REC;
-      m.ImpostaRiga(k, {QString::number(k), d.CodArt, d.DSCR,
-                        FormattaNumero(CodFormatoQuantita, true, d.QTA1),
-                        FormattaNumero(CodFormatoImporti, true, d.PRZ),
-                        FormattaNumero(CodFormatoIva, true, d.IVA3)});
-      ++k;
-    }
-    AdattaColonne(*JvSg2, n);
-    PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
-                                    (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
+    if (MostraDettaglioDoc(anno, serie, numero)) AdattaColonne(*JvSg2, JvSg2->rowCount() - 1);
   } else if (modoPannelloInferiore_ == 4) {
     // The note of the row's document, when it has one (none is created here).
     ContestoDoc contesto;
@@ -830,6 +822,12 @@ bool TFormRiepil::AggiornaComandi() {
   for (QPushButton* b : {PagineIncassi->BitBtn10_VisDD, PagineIncassi->BitBtn10_ContabDD,
                          PagineIncassi->BitBtn10_FilDD})
     b->setEnabled(c.TuttiAbilitati);
+  // Adding or removing the current document in the lists needs a document row.
+  for (QPushButton* b : {PagineIncassi->BitBtn8, PagineIncassi->BitBtn9,
+                         PagineIncassi->BitBtn8_RiBa, PagineIncassi->BitBtn9_RiBa})
+    if (b != nullptr) b->setEnabled(c.ListeAbilitate);
+  if (PagineIncassi->Button_VisSelzRiBa != nullptr)
+    PagineIncassi->Button_VisSelzRiBa->setEnabled(c.Button_VisSelzRiBaAbilitato);
   Button_cl->setVisible(c.Button_Blocca);
   const auto azione = [this](const char* nome) {
     return findChild<QAction*>(QLatin1String(nome));
@@ -915,6 +913,9 @@ void TFormRiepil::AggiornaComandiSegni() {
   Button_Tr->setEnabled(tr);
   CheckBox_TrAuto->setEnabled(tr);
   Button_Blocca->setEnabled(r != nullptr);
+  // A posted document (its posting mark set) is not offered for posting again.
+  Button_ScarDoc->setEnabled(r != nullptr &&
+                             TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno2, *r).isEmpty());
 }
 
 void TFormRiepil::AggiornaRigheDocumento(int anno, int serie, int numero, const Rec_TestFatt2v& t) {
@@ -927,7 +928,8 @@ void TFormRiepil::AggiornaRigheDocumento(int anno, int serie, int numero, const 
     r.FaseFine = t.FaseDocFineOk;
   }
   MostraTotali();
-  AggiornaComandiSegni();
+  // The current-row reaction: the commands, the mark buttons and the phase label.
+  RigaAttivaCambiata();
 }
 
 void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
@@ -973,7 +975,10 @@ void TFormRiepil::UscitaDocumentoRiga(int operazione, int azione) {
   AnnoDocAttivo = r->Anno;
   ImpostaBollettario(r->Bollettario);
   NumDocAttivo = r->Numero;
-  ApriStampaDocumenti(tipo_, r->Numero, operazione, nullptr, azione);
+  // The listed documents go with it, so that the window can walk them.
+  ElemElencoDoc* elenco = ElencoNumeriRiepilogo();
+  ApriStampaDocumenti(tipo_, r->Numero, operazione, elenco, azione);
+  LiberaLista(elenco);
   RipristinaContestoDoc(contesto);
   // The output marks and postings the window wrote show at once.
   Button_RivisClick();
@@ -1044,6 +1049,7 @@ void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazion
   Timer_AutoRiv->stop();
   std::vector<RigaRiepilogo> documenti;
   for (const int riga : righe) documenti.push_back(*RigaGriglia(riga));
+  int filconad = 0;
   for (const RigaRiepilogo& d : documenti) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
@@ -1051,9 +1057,12 @@ void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazion
     AnnoDocAttivo = d.Anno;
     ImpostaBollettario(d.Bollettario);
     NumDocAttivo = d.Numero;
-    if (operazione == 3)
-      ApriStampaDocumenti(tipo_, d.Numero, 9, nullptr, 6);
-    else if (operazione == 2)
+    if (operazione == 3) {
+      ElemElencoDoc* elenco = ElencoNumeriRiepilogo();
+      ApriStampaDocumenti(tipo_, d.Numero, 9, elenco, 6);
+      LiberaLista(elenco);
+      filconad += FilconadCreati;
+    } else if (operazione == 2)
       ServiziRiepiloghi().ContabilizzaDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
     else
       ServiziRiepiloghi().ApriDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
@@ -1063,7 +1072,9 @@ void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazion
   if (corrente > 0 && corrente < JvSg1v->rowCount()) JvSg1v->setCurrentCell(corrente, 1);
   if (autoRiv) Timer_AutoRiv->start();
   if (operazione == 2) MostraTradotto(QStringLiteral("I documenti sono stati contabilizzati"));
-  if (operazione == 3) MostraTradotto(QStringLiteral("I \"Filconad\" sono stati creati"));
+  // Success is told only when files were written.
+  if (operazione == 3 && filconad > 0)
+    MostraTradotto(QStringLiteral("I \"Filconad\" sono stati creati"));
 }
 
 void TFormRiepil::Button_Nuovo2Click() {
@@ -1418,10 +1429,14 @@ void TFormRiepil::JvSg1vDblClick(int riga) {
   if ((tipo_ != 1 && tipo_ != 5) || PagineIncassi == nullptr ||
       !TestoCellaRiepilogo(colonne_, ColonnaRiep::Segno1, *r).isEmpty())
     return;
-  if (paginaRiBa)
+  if (paginaRiBa) {
     PagineIncassi->AggiungiRiBaClick();
-  else if (davanti != nullptr && davanti == PagineIncassi->TabSheet4_IncMult &&
-           PagineIncassi->CheckBox1->isChecked())
+    return;
+  }
+  // A document not yet posted is offered for posting before its collection.
+  ChiediContabilizzazione(riga);
+  if (davanti != nullptr && davanti == PagineIncassi->TabSheet4_IncMult &&
+      PagineIncassi->CheckBox1->isChecked())
     PagineIncassi->AggiungiIncasso();
   else
     PagineIncassi->RegistraIncassoRiga(false);

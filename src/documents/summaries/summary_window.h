@@ -40,6 +40,7 @@ namespace qo {
 class PagineIncassiRiep;
 struct ELEM;
 struct RecArchivio;
+struct ElemElencoDoc;
 
 class TFormRiepil : public QDialog {
   Q_OBJECT
@@ -206,6 +207,19 @@ class TFormRiepil : public QDialog {
   void CalcolaProvvigioniTutti();
   void LiquidaProvvigioniTutti(bool liquida);
   OpzioniProvvigioni OpzioniPaginaProvvigioni() const;
+
+  // Row actions: the question before a collection, the number list for the output window,
+  // the rows of the current document on "Dettaglio".
+  // Before a collection on a row whose document is not posted: the question, then the output
+  // window (sales) or the rows editor (purchases) on a positive answer. True when it ran one.
+  bool ChiediContabilizzazione(int riga);
+  // The collection commands of the lower pages ask that question first.
+  void CollegaDomandaContabilizzazione();
+  // Each listed document once, in the order of the rows (null when none); LiberaLista frees it.
+  ElemElencoDoc* ElencoNumeriRiepilogo() const;
+  // The rows of a document in the detail grid as the rows editor lays out and colours them;
+  // false (the grid emptied) when it cannot be read or seen.
+  bool MostraDettaglioDoc(int anno, int serie, int numero);
 
  private:
   int tipo_;

@@ -286,10 +286,12 @@ void TFormRiepil::TrasferisciDocumentoRiga(int operazione, int serieDest, int ti
     if (autoRiv) Timer_AutoRiv->start();
     return;
   }
-  if (r.Anno != AnnoAttivo)
+  // The new document goes into the working year's store.
+  AnnoAttivo = AnnoLavoro;
+  if (r.Anno != AnnoLavoro)
     AvvisaTradotto(QString::fromUtf8("Il nuovo documento verrà creato nel contenitore dei "
                                      "documenti relativi all’anno ") +
-                   QString::number(AnnoAttivo));
+                   QString::number(AnnoLavoro));
   const int serieOrigine = r.Bollettario;
   if (operazione == 2) {
     TrasferisciDocumenti(TipoDuplicazioneRiepilogo(tipo_), 2, r.Numero, r.Anno, serieDest,

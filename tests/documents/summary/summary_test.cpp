@@ -5,6 +5,7 @@
 
 #include "../store_test_support.h"
 #include "documents/cancel/document_deletion.h"
+#include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
@@ -44,6 +45,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
 #include "registry/windows/grid_sort_window.h"
+#include "shell/service_installation.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -58,6 +60,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -967,10 +970,19 @@ TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
   EXPECT_TRUE(nota->toPlainText().contains(QStringLiteral("via Po")));
   griglia->setCurrentCell(2, 1);
   EXPECT_TRUE(nota->toPlainText().isEmpty());
-  // "Dettaglio" brought to front shows the current row's document at once.
+  // "Dettaglio" brought to front shows the current row's document at once, laid out as the
+  // rows editor shows a sales document.
+  InstallaServiziRiepiloghi();
   pagine->setCurrentIndex(0);
-  EXPECT_EQ(righe->Cella(1, 1), QStringLiteral("ART-2"));
-  EXPECT_EQ(righe->Cella(2, 1), QStringLiteral("Articolo 2"));
+  const auto colonna = [righe](const QString& titolo) {
+    for (int c = 0; c < righe->columnCount(); ++c)
+      if (righe->Cella(c, 0) == titolo) return c;
+    return -1;
+  };
+  ASSERT_GE(colonna(QStringLiteral("Codice")), 0);
+  EXPECT_EQ(righe->Cella(colonna(QStringLiteral("Codice")), 1), QStringLiteral("ART-2"));
+  EXPECT_EQ(righe->Cella(colonna(QStringLiteral("Descrizione")), 1), QStringLiteral("Articolo 2"));
+  EXPECT_GE(colonna(QStringLiteral("Prezzo vend")), 0);
   EXPECT_EQ(pagine->tabText(0), QStringLiteral("Dettaglio - 1 riga"));
   // Showing a note writes nothing: invoice 2 still has none.
   NumDocAttivo = 2;
@@ -1937,6 +1949,178 @@ TEST_F(RiepilogoTest, IlRiepilogoConDatiSdiUsaLAnnoAQuattroCifre) {
   EXPECT_EQ(visti, (std::vector<bool>{false, true}));
   EXPECT_TRUE(AnnoDueCifreOk);
   AnnoDueCifreOk = false;
+}
+
+}  // namespace
+}  // namespace qo
+
+// Row commands and actions: posting, the posting question before a collection, the output
+// window's number list, the transfer's year, the Filconad of every document.
+namespace qo {
+namespace {
+
+// The grid row of a document number (0 when not listed).
+int RigaDelDocumento(const TFormRiepil& finestra, int numero) {
+  for (int riga = 1;; ++riga) {
+    const RigaRiepilogo* r = finestra.RigaGriglia(riga);
+    if (r == nullptr) return 0;
+    if (r->Numero == numero) return riga;
+  }
+}
+
+TEST_F(RiepilogoTest, ContabilizzaSoloSulDocumentoNonAncoraContabilizzato) {
+  // Invoice 2 is posted (its posting mark set), invoice 3 is not.
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 2, [](Rec_TestFatt2v& t) {
+              t.ScaricatoMag = 1;
+              return true;
+            }),
+            1);
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* contabilizza = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_ScarDoc"));
+  ASSERT_TRUE(griglia && contabilizza);
+  const int posta = RigaDelDocumento(finestra, 2), libera = RigaDelDocumento(finestra, 3);
+  ASSERT_GT(posta, 0);
+  ASSERT_GT(libera, 0);
+  griglia->setCurrentCell(posta, 1);
+  EXPECT_FALSE(contabilizza->isEnabled());
+  // The lists' add and remove buttons need a document row; "Vis. solo Selezionati" a valid one.
+  for (const char* nome : {"BitBtn8_RiBa", "BitBtn9_RiBa"})
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QLatin1String(nome))->isEnabled()) << nome;
+  EXPECT_TRUE(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_VisSelzRiBa"))->isEnabled());
+  griglia->setCurrentCell(libera, 1);
+  EXPECT_TRUE(contabilizza->isEnabled());
+  // A row past the documents: nothing to add, nothing to show.
+  griglia->setCurrentCell(griglia->rowCount() - 1, 1);
+  if (finestra.RigaGriglia(griglia->currentRow()) == nullptr) {
+    EXPECT_FALSE(test::Controllo<QPushButton>(finestra, QStringLiteral("BitBtn8_RiBa"))->isEnabled());
+    EXPECT_FALSE(contabilizza->isEnabled());
+  }
+}
+
+TEST_F(RiepilogoTest, PrimaDellIncassoSiChiedeDiContabilizzareIlDocumento) {
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 2, [](Rec_TestFatt2v& t) {
+              t.ScaricatoMag = 1;
+              return true;
+            }),
+            1);
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  // A posted document: no question.
+  EXPECT_FALSE(finestra.ChiediContabilizzazione(RigaDelDocumento(finestra, 2)));
+  EXPECT_TRUE(porta().messaggi.empty());
+  // Not posted: the stored question; "No" opens nothing.
+  const int riga = RigaDelDocumento(finestra, 3);
+  porta().Rispondi(RispostaNo);
+  EXPECT_FALSE(finestra.ChiediContabilizzazione(riga));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo,
+            QStringLiteral("Documento non ancora contabilizzato.  Vuoi scaricarlo ora"));
+  // "Si": the output window on that document, with the listed documents in its number list;
+  // the row stays on the document afterwards.
+  QString lista;
+  int numero = 0;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    lista = test::Controllo<QLineEdit>(f, QStringLiteral("Edit_SoloN"))->text();
+    numero = test::Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->value();
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  porta().Rispondi(RispostaSi);
+  EXPECT_TRUE(finestra.ChiediContabilizzazione(riga));
+  EXPECT_EQ(numero, 3);
+  EXPECT_EQ(lista, QStringLiteral("1 2 3 4"));
+  ASSERT_NE(finestra.RigaGriglia(griglia->currentRow()), nullptr);
+  EXPECT_EQ(finestra.RigaGriglia(griglia->currentRow())->Numero, 3);
+}
+
+TEST_F(RiepilogoTest, IlTrasferimentoCreaNellAnnoDiLavoroEAvvisa) {
+  ServiziTrasferimenti().GestioneDocumento = [](int, int, int, int, int) {};
+  AnnoLavoro = 2025;
+  AnnoAttivo = 2024;
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  griglia->setCurrentCell(RigaDelDocumento(finestra, 2), 1);
+  // The store of 2025 does not exist yet: its header, row and key files are created.
+  for (int k = 0; k < 3; ++k) porta().Rispondi(RispostaSi);
+  finestra.TrasferisciDocumentoRiga(1, 0, 1, false);
+  EXPECT_EQ(AnnoAttivo, 2025);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QString::fromUtf8(
+      "Il nuovo documento verrà creato nel contenitore dei documenti relativi all’anno 2025")))
+      << porta().messaggi[0].testo.toStdString();
+  EXPECT_TRUE(LeggiDocumento(1, 2025, 0, 1).has_value())
+      << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, IlFilconadDiTuttiNonApreFinestreNeDichiaraSuccessoSenzaFile) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  // Four documents: the question first; no output window opens (the port would fail on it).
+  porta().Rispondi(RispostaSi);
+  finestra.EseguiSuDocumentiRiepilogo(false, 3);
+  EXPECT_FALSE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("sono stati creati")))
+      << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// "pec" of the double-click choice and the editor's save-and-send: the output service sends
+// an electronic invoice at once and shows no window (one would fail the test); a document
+// that is not an electronic invoice gets the window instead.
+TEST_F(RiepilogoTest, LInvioPecImmediatoNonApreLaFinestraDiStampa) {
+  FeInvioPecOk = true;
+  InvioSdiPortaleOk = true;  // the sending is the mark "caricata sul portale"
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3, [](Rec_TestFatt2v& t) {
+              t.FatturaPaOk = true;
+              return true;
+            }),
+            1);
+  {
+    // The question whether the mail went (the posting after a dispatch), when asked.
+    auto facoltativo = porta().Facoltativo();
+    porta().Rispondi(RispostaNo);
+  }
+  AnnoDocAttivo = 2024;
+  TipoDocAttivo = 1;
+  ImpostaBollettario(0);
+  ApriStampaDocumenti(1, 3, 1, nullptr, 3);
+  EXPECT_NE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
+  bool aperta = false;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&aperta](QDialog& f) {
+    aperta = true;
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaDocumenti(1, 2, 1, nullptr, 3);
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
+  FeInvioPecOk = false;
+  InvioSdiPortaleOk = false;
+}
+
+// "Fine" rewrites the row and runs the current-row reaction: the phase label under the grid
+// says at once that the phases are concluded.
+TEST_F(RiepilogoTest, FineAggiornaSubitoLEtichettaDelleFasi) {
+  TipoDocAttivo = 1;
+  FasiLavorazione = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* etichetta = test::Controllo<QLabel>(finestra, QStringLiteral("Label_Fasi"));
+  griglia->setCurrentCell(RigaDelDocumento(finestra, 3), 1);
+  ASSERT_FALSE(etichetta->isHidden());
+  EXPECT_FALSE(etichetta->text().contains(QStringLiteral("concluse")));
+  test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_Fine"))->setChecked(true);
+  test::Clicca(finestra, QStringLiteral("Button_Fasic"));
+  EXPECT_TRUE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.FaseDocFineOk);
+  EXPECT_EQ(etichetta->text(), QStringLiteral("<<< Fasi di lavorazione concluse >>>"));
+  FasiLavorazione = 0;
 }
 
 }  // namespace

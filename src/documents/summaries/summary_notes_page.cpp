@@ -93,7 +93,7 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
   // The window closes whatever is answered: changed text is saved unless the person says "No".
   connect(&finestra, &QDialog::finished, this, [this] {
     if (!scrivibile_ || numero_ <= 0 || !RichEdit_Note2->document()->isModified()) return;
-    if (ChiediSalvaModifiche() != 2) SalvaNota();
+    if (ChiediSalvaModifiche() != RispostaNo) SalvaNota();
   });
   ImpostaSchedaNote();
   AggiornaTasti();
@@ -119,9 +119,9 @@ void PaginaNoteRiep::AggiornaTasti() {
 bool PaginaNoteRiep::ConfermaModifiche() {
   if (!scrivibile_ || numero_ <= 0 || !RichEdit_Note2->document()->isModified()) return true;
   switch (ChiediSalvaModifiche()) {
-    case 1:
+    case RispostaSi:
       return SalvaNota();
-    case 2:
+    case RispostaNo:
       return true;
     default:
       return false;

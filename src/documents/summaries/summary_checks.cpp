@@ -63,6 +63,8 @@ QString ElencoDuplicati(const SchemaColonneRiep& c, ColonnaRiep colonna,
   std::vector<QString> testi(righe.size());
   for (std::size_t r = 0; r < righe.size(); ++r) {
     testi[r] = TestoCellaRiepilogo(c, colonna, *righe[r]);
+    // A file that is missing is shown by a mark, which names no file: never a duplicate.
+    if (testi[r] == QLatin1String(TestoFileNonTrovato)) testi[r].clear();
     if (!testi[r].trimmed().isEmpty()) perTesto[testi[r]].push_back(r);
   }
   std::unordered_map<QString, std::size_t> visti;

@@ -19,7 +19,8 @@ QString ControllaNumerazione(const SchemaColonneRiep& c,
                              const std::vector<const RigaRiepilogo*>& righe, bool inverso,
                              bool& ok);
 // The pairs "(a-b) " of rows whose cell in the column repeats a cell of an earlier row (the
-// first later repeat of each row only).
+// first later repeat of each row only). Blank cells and the mark of a missing file are never
+// repeats.
 QString ElencoDuplicati(const SchemaColonneRiep& c, ColonnaRiep colonna,
                         const std::vector<const RigaRiepilogo*>& righe);
 // The check of the e-invoice file names; ok as above.

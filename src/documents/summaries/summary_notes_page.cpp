@@ -130,13 +130,16 @@ bool PaginaNoteRiep::ConfermaModifiche() {
 
 bool PaginaNoteRiep::SalvaNota() {
   if (numero_ <= 0) return false;
+  const ContestoNota contesto(tipo_, anno_, serie_, numero_);
   if (!scrivibile_) {
-    ErroreTreParti(QStringLiteral("Il file delle note"), QStringLiteral(" "),
+    // A note that could not be read whole is never written over from the page.
+    ErroreTreParti(QStringLiteral("Il file delle note"),
+                   QStringLiteral(" \"") + NomeFileSenzaCartella(NomeFileNotaDoc()) +
+                       QStringLiteral("\" "),
                    QStringLiteral("non è stato letto per intero: le note della pagina non "
                                   "vengono salvate, il file resta com'era"));
     return false;
   }
-  const ContestoNota contesto(tipo_, anno_, serie_, numero_);
   if (!SalvaNotaDoc(*RichEdit_Note2->document())) return false;
   RichEdit_Note2->document()->setModified(false);
   return true;

@@ -2157,7 +2157,9 @@ TEST_F(RiepilogoTest, ControllaFileFEElencaIDuplicatiDelleDueColonne) {
                            "documenti (1-3) .\r\n I file da conservare dei seguenti documenti "
                            "(1-2) ."));
   EXPECT_FALSE(ok);
-  righe[2].FileElettronico = QStringLiteral("IT01_003.xml");
+  // Files missing from their folder are not the same file.
+  righe[2].FileElettronico = QString::fromLatin1(TestoFileNonTrovato);
+  righe[0].FileElettronico = QString::fromLatin1(TestoFileNonTrovato);
   righe[1].FileConservare = QStringLiteral("b.p7m");
   EXPECT_EQ(ControllaFileFE(c, puntatori, ok),
             QStringLiteral("Non vi sono duplicati fra i file delle Fatture Elettroniche"));

@@ -106,7 +106,7 @@ void MostraEsito(const QString& testo, bool ok) {
 }  // namespace
 
 QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
-                           const std::vector<const RigaRiepilogo*>& righe, bool& ok) {
+                            const std::vector<const RigaRiepilogo*>& righe, bool& ok) {
   RecArchivio* archivio = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
@@ -126,8 +126,8 @@ QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
     if (!diverso) {
       const QString piva = LeggiCampoElementoNumPulito(archivio, parte, 9).trimmed();
       if (!piva.isEmpty()) {
-        diverso = Normalizzato(piva) !=
-                  Normalizzato(TestoCellaRiepilogo(c, ColonnaRiep::PartitaIva, *r));
+        diverso =
+            Normalizzato(piva) != Normalizzato(TestoCellaRiepilogo(c, ColonnaRiep::PartitaIva, *r));
       } else {
         diverso = Normalizzato(LeggiCampoElementoNumPulito(archivio, parte, 10)) !=
                   Normalizzato(TestoCellaRiepilogo(c, ColonnaRiep::CodiceFiscale, *r));

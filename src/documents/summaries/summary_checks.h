@@ -34,7 +34,7 @@ QString ControllaNomiFileFE(const SchemaColonneRiep& c,
 // missing or differs is listed "(Progr.) ". Documents the user may not open, or that cannot be
 // read, are skipped. The current document is left as it was. ok as above.
 QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
-                           const std::vector<const RigaRiepilogo*>& righe, bool& ok);
+                            const std::vector<const RigaRiepilogo*>& righe, bool& ok);
 // The check of the electronic documents' files: duplicates in "Documento Elettronico" and in
 // "Documento da Conservare"; ok as above.
 QString ControllaFileFE(const SchemaColonneRiep& c, const std::vector<const RigaRiepilogo*>& righe,

@@ -47,19 +47,24 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
   TabSheet_NoteDoc->hide();
   QWidget* p = TabSheet_NoteDoc;
   RichEdit_Note2 = platform::CreaControllo<QTextEdit>(p, "RichEdit_Note2");
-  BitBtn_ModNote = platform::CreaControllo<QPushButton>(p, "BitBtn_ModNote", QStringLiteral("Modifica"));
-  BitBtn_VisNote = platform::CreaControllo<QPushButton>(p, "BitBtn_VisNote", QStringLiteral("Rileggi"));
-  BitBtn_CancNote = platform::CreaControllo<QPushButton>(p, "BitBtn_CancNote", QStringLiteral("Cancella"));
-  BitBtn_SavNote = platform::CreaControllo<QPushButton>(p, "BitBtn_SavNote", QStringLiteral("Salva"));
-  BitBtn_CreaNote = platform::CreaControllo<QPushButton>(p, "BitBtn_CreaNote", QStringLiteral("Crea"));
-  BitBtn_DefNote = platform::CreaControllo<QPushButton>(p, "BitBtn_DefNote", QStringLiteral("Mod. Default"));
+  BitBtn_ModNote =
+      platform::CreaControllo<QPushButton>(p, "BitBtn_ModNote", QStringLiteral("Modifica"));
+  BitBtn_VisNote =
+      platform::CreaControllo<QPushButton>(p, "BitBtn_VisNote", QStringLiteral("Rileggi"));
+  BitBtn_CancNote =
+      platform::CreaControllo<QPushButton>(p, "BitBtn_CancNote", QStringLiteral("Cancella"));
+  BitBtn_SavNote =
+      platform::CreaControllo<QPushButton>(p, "BitBtn_SavNote", QStringLiteral("Salva"));
+  BitBtn_CreaNote =
+      platform::CreaControllo<QPushButton>(p, "BitBtn_CreaNote", QStringLiteral("Crea"));
+  BitBtn_DefNote =
+      platform::CreaControllo<QPushButton>(p, "BitBtn_DefNote", QStringLiteral("Mod. Default"));
   Button_TabNote = platform::CreaControllo<QPushButton>(p, "Button_TabNote", QStringLiteral("..."));
   Button_TabNote->setToolTip(QStringLiteral("Visualizza la tabella con delle frasi di default"));
   platform::LayoutFinestra(
-      p, {RichEdit_Note2,
-          platform::LayoutRiga({Button_TabNote, BitBtn_ModNote, BitBtn_VisNote, BitBtn_CancNote,
-                                BitBtn_SavNote, BitBtn_CreaNote, BitBtn_DefNote,
-                                platform::Elastico{}})});
+      p, {RichEdit_Note2, platform::LayoutRiga({Button_TabNote, BitBtn_ModNote, BitBtn_VisNote,
+                                                BitBtn_CancNote, BitBtn_SavNote, BitBtn_CreaNote,
+                                                BitBtn_DefNote, platform::Elastico{}})});
 
   connect(BitBtn_ModNote, &QPushButton::clicked, this, [this] {
     if (ConfermaModifiche()) CaricaNotaDoc(true, true);
@@ -133,11 +138,11 @@ bool PaginaNoteRiep::SalvaNota() {
   const ContestoNota contesto(tipo_, anno_, serie_, numero_);
   if (!scrivibile_) {
     // A note that could not be read whole is never written over from the page.
-    ErroreTreParti(QStringLiteral("Il file delle note"),
-                   QStringLiteral(" \"") + NomeFileSenzaCartella(NomeFileNotaDoc()) +
-                       QStringLiteral("\" "),
-                   QStringLiteral("non è stato letto per intero: le note della pagina non "
-                                  "vengono salvate, il file resta com'era"));
+    ErroreTreParti(
+        QStringLiteral("Il file delle note"),
+        QStringLiteral(" \"") + NomeFileSenzaCartella(NomeFileNotaDoc()) + QStringLiteral("\" "),
+        QStringLiteral("non è stato letto per intero: le note della pagina non "
+                       "vengono salvate, il file resta com'era"));
     return false;
   }
   if (!SalvaNotaDoc(*RichEdit_Note2->document())) return false;

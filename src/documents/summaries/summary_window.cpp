@@ -328,8 +328,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_OrInv->setChecked(RiepilogoOrdineInversoOk);
   connect(CheckBox_OrInv, &QCheckBox::toggled, this,
           [](bool spuntata) { RiepilogoOrdineInversoOk = spuntata; });
-  platform::LayoutFinestra(parametri, {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec, CheckBox_OrInv,
-                                       LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
+  platform::LayoutFinestra(parametri,
+                           {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec, CheckBox_OrInv,
+                            LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
   CheckBox_ClPers->setChecked(impostazioni_.OrdinePersonalizzato);
   CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
   CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);

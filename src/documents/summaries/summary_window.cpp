@@ -14,6 +14,7 @@
 #include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_marks.h"
+#include "documents/summaries/summary_notes_page.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
@@ -238,11 +239,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   platform::LayoutFinestra(dettaglio, {JvSg2});
   PageControl2->addTab(dettaglio, QStringLiteral("Dettaglio"));
   // The note page is added after the collection pages and "Visualizzare", in page order.
-  auto* note = new QWidget(this);
-  note->setObjectName(QStringLiteral("TabSheet_NoteDoc"));
-  note->hide();
-  RichEdit_Note2 = CreaControllo<QTextEdit>(note, "RichEdit_Note2");
-  platform::LayoutFinestra(note, {RichEdit_Note2});
+  PaginaNote = new PaginaNoteRiep(*this, tipo);
+  QWidget* note = PaginaNote->TabSheet_NoteDoc;
+  RichEdit_Note2 = PaginaNote->RichEdit_Note2;
   PageControl1->addTab(documenti, QStringLiteral("Documenti"));
 
   auto* pagTotali = new QWidget;
@@ -323,8 +322,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_EvPec = CreaControllo<QCheckBox>(
       parametri, "CheckBox_EvPec", QStringLiteral("Evidenzia le FE i non inviati tramite pec"));
   auto* Button_Sav1 = CreaControllo<QPushButton>(parametri, "Button_Sav1", QStringLiteral("Salva"));
-  platform::LayoutFinestra(parametri, {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec,
-                                       LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
+  // Kept from the last run: the person's choice is remembered as soon as it is made.
+  CheckBox_OrInv = CreaControllo<QCheckBox>(parametri, "CheckBox_OrInv",
+                                            QStringLiteral("Ordine inverso dei documenti"));
+  CheckBox_OrInv->setChecked(RiepilogoOrdineInversoOk);
+  connect(CheckBox_OrInv, &QCheckBox::toggled, this,
+          [](bool spuntata) { RiepilogoOrdineInversoOk = spuntata; });
+  platform::LayoutFinestra(parametri,
+                           {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec, CheckBox_OrInv,
+                            LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
   CheckBox_ClPers->setChecked(impostazioni_.OrdinePersonalizzato);
   CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
   CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
@@ -464,8 +470,16 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Button_Ctrl = CreaControllo<QPushButton>(this, "Button_Ctrl", QStringLiteral("Controlla"));
   CheckBox_CtrlNome = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNome", QStringLiteral("Nome"));
   CheckBox_CtrlNum = CreaControllo<QCheckBox>(this, "CheckBox_CtrlNum", QStringLiteral("Num."));
-  CheckBox_CtrlNum->setChecked(true);
-  CheckBox_CtrlNome->setVisible(colonne_.Posizione(ColonnaRiep::FileXml) > 0);
+  // The electronic-document modes check for duplicate files; the others check the numbering
+  // and, with the e-invoice columns, the names against the registries.
+  const bool controlliFE = modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE;
+  CheckBox_CtrlNome->setToolTip(
+      controlliFE ? QStringLiteral("Consente di controllare se vi sono dei duplicati nei nomi dei "
+                                   "file dei documenti elettronici")
+                  : QString::fromUtf8("Consente di controllare se i Nominativi corrispondono a "
+                                      "quelli presenti nell’anagrafica."));
+  CheckBox_CtrlNum->setChecked(!controlliFE);
+  CheckBox_CtrlNome->setChecked(controlliFE || colonne_.Posizione(ColonnaRiep::FileXml) > 0);
   connect(CheckBox_Fine, &QCheckBox::toggled, this, [this] { AggiornaComandi(); });
   Button_StDoc = CreaControllo<QPushButton>(this, "Button_StDoc", QStringLiteral("Stampa...doc"));
   Button_ScarDoc =
@@ -599,10 +613,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(Button_StDoc, &QPushButton::clicked, this, &TFormRiepil::Button_StDocClick);
   connect(Button_Ctrl, &QPushButton::clicked, this, &TFormRiepil::Button_CtrlClick);
   for (QCheckBox* b : {CheckBox_CtrlNome, CheckBox_CtrlNum})
-    connect(b, &QCheckBox::toggled, this, [this] {
-      Button_Ctrl->setEnabled(CheckBox_CtrlNum->isChecked() ||
-                              (CheckBox_CtrlNome->isChecked() && !CheckBox_CtrlNome->isHidden()));
-    });
+    connect(b, &QCheckBox::toggled, this, &TFormRiepil::AggiornaSuggerimentoCtrl);
+  AggiornaSuggerimentoCtrl();
   connect(Button_ScarDoc, &QPushButton::clicked, this, &TFormRiepil::Button_ScarDocClick);
   connect(Button_Ev, &QPushButton::clicked, this, &TFormRiepil::Button_EvClick);
   connect(Button_Tr, &QPushButton::clicked, this, &TFormRiepil::Button_TrClick);
@@ -697,22 +709,16 @@ void TFormRiepil::RigaAttivaCambiata() {
   platform::ModelloGriglia& m = JvSg2->Modello();
   m.ImpostaRighe(2);
   m.Svuota(1, 0);
-  RichEdit_Note2->clear();
   PageControl2->setTabText(0, QStringLiteral("Dettaglio"));
+  // The note page follows the row only while in front; changed text is saved or asked for
+  // before it shows another note.
+  if (modoPannelloInferiore_ == 4 && numero <= 0) PaginaNote->MostraNotaDocumento(0, -1, 0);
   if (numero <= 0) return;
   if (modoPannelloInferiore_ == 0) {
     if (MostraDettaglioDoc(anno, serie, numero)) AdattaColonne(*JvSg2, JvSg2->rowCount() - 1);
   } else if (modoPannelloInferiore_ == 4) {
     // The note of the row's document, when it has one (none is created here).
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo_;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-    if (!CaricaNotaDoc(*RichEdit_Note2->document())) RichEdit_Note2->clear();
-    RichEdit_Note2->document()->setModified(false);
-    RipristinaContestoDoc(contesto);
+    PaginaNote->MostraNotaDocumento(anno, serie, numero);
   }
 }
 
@@ -1187,7 +1193,13 @@ std::map<QString, QDateTime> TFormRiepil::TempiTestate() const {
 void TFormRiepil::CaricaERiepiloga() {
   RisultatoCaricamento esito = CaricaRiepilogo(tipo_, modo_, scelta_, OpzioniRiep);
   righe_ = std::move(esito.righe);
-  if (OrdineRiepilogo > 0) OrdinaRighe(righe_, OrdineRiepilogo, false);
+  // The automatic order runs descending with "Ordine inverso dei documenti"; without it the
+  // loaded rows are only turned round (the VAT register keeps its own order).
+  const bool inverso = CheckBox_OrInv->isChecked();
+  if (OrdineRiepilogo > 0)
+    OrdinaRighe(righe_, OrdineRiepilogo, inverso);
+  else if (inverso && modo_ != RiepilogoRegistroIva)
+    std::reverse(righe_.begin(), righe_.end());
   tempiTestate_ = TempiTestate();
   documentiTrovati_ = esito.documentiTrovati;
   fileFE_ = esito.file;
@@ -1282,13 +1294,24 @@ void TFormRiepil::Button_CtrlClick() {
   const std::vector<const RigaRiepilogo*> righe = RigheMostrate();
   bool ok = true;
   if (CheckBox_CtrlNum->isChecked()) {
-    const QString esito = ControllaNumerazione(colonne_, righe, false, ok);
+    const QString esito = ControllaNumerazione(colonne_, righe, CheckBox_OrInv->isChecked(), ok);
     ok ? MostraTradotto(esito) : Avvisa(esito);
   }
-  if (CheckBox_CtrlNome->isChecked() && !CheckBox_CtrlNome->isHidden()) {
-    const QString esito = ControllaNomiFileFE(colonne_, righe, ok);
-    ok ? MostraTradotto(esito) : Avvisa(esito);
-  }
+  if (CheckBox_CtrlNome->isChecked()) EseguiControlli(tipo_, modo_, colonne_, righe);
+}
+
+void TFormRiepil::AggiornaSuggerimentoCtrl() {
+  const bool num = CheckBox_CtrlNum->isChecked(), nome = CheckBox_CtrlNome->isChecked();
+  Button_Ctrl->setEnabled(num || nome);
+  const QString progressione = QStringLiteral(
+      "il numero documento è strettamente progressivo cosi pure se la data è in progressione "
+      "per tutti i documenti presenti nel riepilogo.");
+  Button_Ctrl->setToolTip(
+      num && nome ? QString::fromUtf8("Controlla se il nome è presente nell’anagrafica e se ") +
+                        progressione
+      : num       ? QStringLiteral("Controlla se ") + progressione
+                  : QString::fromUtf8(
+                        "Controlla se i Nominativi corrispondono a quelli presenti nell’anagrafica."));
 }
 
 void TFormRiepil::Button_Sav1Click() {

@@ -38,6 +38,7 @@ class GruppoRadio;
 namespace qo {
 
 class PagineIncassiRiep;
+class PaginaNoteRiep;
 struct ELEM;
 struct RecArchivio;
 struct ElemElencoDoc;
@@ -374,6 +375,10 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_Fasib;
   QPushButton* Button_Fasic;
   QCheckBox* CheckBox_Fine;
+  // The "Note" page, "Ordine inverso dei documenti" and the hint of "Controlla" by its boxes.
+  PaginaNoteRiep* PaginaNote = nullptr;
+  QCheckBox* CheckBox_OrInv = nullptr;
+  void AggiornaSuggerimentoCtrl();
 };
 
 // The transfer kind of a summary's type into a target type (0 for a pair not offered) and the

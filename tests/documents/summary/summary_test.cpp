@@ -34,6 +34,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/external_programs.h"
 #include "platform/grid.h"
@@ -64,6 +65,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -2121,6 +2123,297 @@ TEST_F(RiepilogoTest, FineAggiornaSubitoLEtichettaDelleFasi) {
   EXPECT_TRUE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.FaseDocFineOk);
   EXPECT_EQ(etichetta->text(), QStringLiteral("<<< Fasi di lavorazione concluse >>>"));
   FasiLavorazione = 0;
+}
+
+}  // namespace
+}  // namespace qo
+
+// Checks, reverse order and the notes page of the summary.
+namespace qo {
+namespace {
+
+// The text of invoice n's note of 2024, series A; empty when it has none.
+QString TestoNotaFattura(int numero, bool* esiste = nullptr) {
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  NumDocAttivo = numero;
+  if (esiste != nullptr) *esiste = QFile::exists(NomeFileNotaDoc());
+  QTextDocument testo;
+  CaricaNotaDoc(testo);
+  RipristinaContestoDoc(contesto);
+  return testo.toPlainText();
+}
+
+void ScriviNotaFattura(int numero, const QString& testo) {
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  NumDocAttivo = numero;
+  QTextDocument nota;
+  nota.setPlainText(testo);
+  ASSERT_TRUE(SalvaNotaDoc(nota));
+  RipristinaContestoDoc(contesto);
+}
+
+void AggiungiTesto(QTextEdit& editor, const QString& testo) {
+  editor.moveCursor(QTextCursor::End);
+  editor.insertPlainText(testo);
+}
+
+// Typed text is never dropped: a row change, a command that reads the note again and the
+// closing of the window save it or ask; the page writes the note of the document it shows.
+TEST_F(RiepilogoTest, LaPaginaNoteNonPerdeIlTestoScritto) {
+  TipoDocAttivo = 1;
+  GestioneNoteDoc = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
+  ScriviNotaFattura(3, QStringLiteral("Consegna al magazzino di via Po"));
+  OpzioniRiep = OpzioniRiepilogo();
+  auto finestra = std::make_unique<TFormRiepil>(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra->CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(*finestra, QStringLiteral("JvSg1v"));
+  auto* nota = test::Controllo<QTextEdit>(*finestra, QStringLiteral("RichEdit_Note2"));
+  ASSERT_TRUE(griglia && nota);
+  EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, QStringLiteral("BitBtn_CreaNote"))
+                  ->toolTip()
+                  .endsWith(QStringLiteral("_Default.rtf")));
+
+  // Changed, then another row: saved with "Si".
+  griglia->setCurrentCell(3, 1);
+  ASSERT_EQ(nota->toPlainText(), QStringLiteral("Consegna al magazzino di via Po"));
+  AggiungiTesto(*nota, QStringLiteral(" entro venerdì"));
+  porta().Rispondi(RispostaSi);
+  griglia->setCurrentCell(2, 1);
+  EXPECT_EQ(TestoNotaFattura(3), QStringLiteral("Consegna al magazzino di via Po entro venerdì"));
+  // Invoice 2 has no note: an empty page that "Salva" turns into its note.
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+  EXPECT_FALSE(nota->isReadOnly());
+  AggiungiTesto(*nota, QStringLiteral("Richiamare il cliente"));
+  // "Annulla" keeps the text on the page, still the note of invoice 2.
+  porta().Rispondi(RispostaAnnulla);
+  griglia->setCurrentCell(1, 1);
+  EXPECT_EQ(nota->toPlainText(), QStringLiteral("Richiamare il cliente"));
+  test::Clicca(*finestra, QStringLiteral("BitBtn_SavNote"));
+  EXPECT_EQ(TestoNotaFattura(2), QStringLiteral("Richiamare il cliente"));
+  EXPECT_FALSE(nota->document()->isModified());
+
+  // "Rileggi" on a document without note empties the page and creates nothing.
+  griglia->setCurrentCell(2, 1);
+  griglia->setCurrentCell(1, 1);
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+  test::Clicca(*finestra, QStringLiteral("BitBtn_VisNote"));
+  bool esiste = true;
+  TestoNotaFattura(1, &esiste);
+  EXPECT_FALSE(esiste);
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+
+  // "Modifica" creates the note from the default (made from nothing), shows it in the viewer,
+  // then in the page.
+  bool vista = false;
+  porta().gestori[QStringLiteral("TFormVisMan")] = [&vista](QDialog& d) {
+    vista = static_cast<TFormVisMan&>(d).NuovoRichEdit->toPlainText().startsWith(u"T:");
+    d.close();
+  };
+  test::Clicca(*finestra, QStringLiteral("BitBtn_ModNote"));
+  EXPECT_TRUE(vista);
+  const QString creata = TestoNotaFattura(1, &esiste);
+  EXPECT_TRUE(esiste);
+  EXPECT_TRUE(creata.startsWith(QStringLiteral("T:")));
+  EXPECT_EQ(nota->toPlainText(), creata);
+
+  // "No" drops the change; the file stays as it was.
+  AggiungiTesto(*nota, QStringLiteral(" da buttare"));
+  porta().Rispondi(RispostaNo);
+  griglia->setCurrentCell(3, 1);
+  EXPECT_EQ(TestoNotaFattura(1), creata);
+
+  // "Cancella" asks, deletes the note and empties the page.
+  porta().Rispondi(RispostaSi);
+  test::Clicca(*finestra, QStringLiteral("BitBtn_CancNote"));
+  TestoNotaFattura(3, &esiste);
+  EXPECT_FALSE(esiste);
+  EXPECT_TRUE(nota->toPlainText().isEmpty());
+  // "Crea" makes it again from the default.
+  test::Clicca(*finestra, QStringLiteral("BitBtn_CreaNote"));
+  EXPECT_EQ(TestoNotaFattura(3), creata);
+
+  // Closing the window with changed text asks too.
+  AggiungiTesto(*nota, QStringLiteral(" ultima riga"));
+  porta().Rispondi(RispostaSi);
+  finestra->accept();
+  EXPECT_TRUE(TestoNotaFattura(3).endsWith(QStringLiteral(" ultima riga")));
+  finestra.reset();
+  EXPECT_TRUE(porta().NonUsati().isEmpty()) << porta().NonUsati().join(u'\n').toStdString();
+  GestioneNoteDoc = false;
+}
+
+// "Nome" of "Controlla" compares each document's VAT number (or tax code when the registry
+// has no VAT number) with its counterpart in the customers' registry, then looks for repeated
+// e-invoice file names.
+TEST_F(RiepilogoTest, ControllaINominativiSullAnagrafica) {
+  const auto cliente = [](const char* nome, const char* piva, const char* cf) {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QString::fromUtf8(nome), ArchivioClienti, 1);
+    ScriviCampoNum(testo, QString::fromUtf8(piva), ArchivioClienti, 9);
+    ScriviCampoNum(testo, QString::fromUtf8(cf), ArchivioClienti, 10);
+    std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
+    EXPECT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+    return codice;
+  };
+  const std::int32_t conPiva = cliente("Ferramenta Rossi Snc", "01234567890", "");
+  const std::int32_t senzaPiva = cliente("Mario Verdi", "", "vrdmra80a01h501u");
+  ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+  // Invoice 4 keeps a counterpart that is not in the registry.
+  const struct {
+    int numero;
+    std::int32_t codice;
+    const char* piva;
+    const char* cf;
+  } kLegami[] = {{1, conPiva, " 01234567890 ", ""},
+                 {2, senzaPiva, "", " VRDMRA80A01H501U"},
+                 {3, conPiva, "09999999999", ""}};
+  for (const auto& l : kLegami) {
+    std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, l.numero);
+    ASSERT_TRUE(doc);
+    doc->Chiave.REC.NOMECLIFATT = l.codice;
+    doc->Testata.REC.NOMECLIFATT = l.codice;
+    doc->Testata.REC.PartitaIva = QString::fromUtf8(l.piva);
+    doc->Testata.REC.CodiceFisc = QString::fromUtf8(l.cf);
+    ASSERT_TRUE(ScriviDocumento(*doc, false, false));
+  }
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* nome = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CtrlNome"));
+  auto* num = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CtrlNum"));
+  auto* controlla = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Ctrl"));
+  // Invoices have the e-invoice columns: both boxes start ticked.
+  ASSERT_TRUE(nome->isChecked() && num->isChecked());
+  EXPECT_EQ(controlla->toolTip(),
+            QString::fromUtf8("Controlla se il nome è presente nell’anagrafica e se il numero "
+                              "documento è strettamente progressivo cosi pure se la data è in "
+                              "progressione per tutti i documenti presenti nel riepilogo."));
+  num->setChecked(false);
+  EXPECT_EQ(controlla->toolTip(), QString::fromUtf8("Controlla se i Nominativi corrispondono a "
+                                                    "quelli presenti nell’anagrafica."));
+  porta().messaggi.clear();
+  test::Clicca(finestra, QStringLiteral("Button_Ctrl"));
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_EQ(testi.size(), 2) << testi.join(u'\n').toStdString();
+  EXPECT_TRUE(testi[0].endsWith(QStringLiteral(
+      "Risultano delle incongruenze. Controllare: i Nominativi dei seguenti documenti (3) (4) .")))
+      << testi[0].toStdString();
+  EXPECT_TRUE(testi[1].contains(
+      QStringLiteral("Non vi sono duplicati fra i Nomi File delle Fatture Elettroniche")));
+  nome->setChecked(false);
+  EXPECT_FALSE(controlla->isEnabled());
+  num->setChecked(true);
+  EXPECT_TRUE(controlla->isEnabled());
+  EXPECT_TRUE(controlla->toolTip().startsWith(QStringLiteral("Controlla se il numero documento")));
+}
+
+// The electronic-document check lists the pairs of rows sharing a file, in either column.
+TEST_F(RiepilogoTest, ControllaFileFEElencaIDuplicatiDelleDueColonne) {
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoElettronici, false);
+  ASSERT_GT(c.Posizione(ColonnaRiep::DocElettronico), 0);
+  ASSERT_GT(c.Posizione(ColonnaRiep::DocConservare), 0);
+  std::vector<RigaRiepilogo> righe;
+  const char* file[][2] = {{"IT01_001.xml", "a.p7m"},
+                           {"IT01_002.xml", "a.p7m"},
+                           {"IT01_001.xml", "c.p7m"}};
+  for (int i = 0; i < 3; ++i) {
+    Documento d = DocumentoProva(1, kFatture[i]);
+    RigaRiepilogo r = RigaDaTestata(d.Testata.REC, i + 1, 2024, 0);
+    r.FileElettronico = QString::fromUtf8(file[i][0]);
+    r.FileConservare = QString::fromUtf8(file[i][1]);
+    righe.push_back(r);
+  }
+  std::vector<const RigaRiepilogo*> puntatori;
+  for (const RigaRiepilogo& r : righe) puntatori.push_back(&r);
+  bool ok = true;
+  EXPECT_EQ(ControllaFileFE(c, puntatori, ok),
+            QStringLiteral("Risultano delle incongruenze. Controllare:\r\n I file FE dei seguenti "
+                           "documenti (1-3) .\r\n I file da conservare dei seguenti documenti "
+                           "(1-2) ."));
+  EXPECT_FALSE(ok);
+  // Files missing from their folder are not the same file.
+  righe[2].FileElettronico = QString::fromLatin1(TestoFileNonTrovato);
+  righe[0].FileElettronico = QString::fromLatin1(TestoFileNonTrovato);
+  righe[1].FileConservare = QStringLiteral("b.p7m");
+  EXPECT_EQ(ControllaFileFE(c, puntatori, ok),
+            QStringLiteral("Non vi sono duplicati fra i file delle Fatture Elettroniche"));
+  EXPECT_TRUE(ok);
+}
+
+// In the electronic-document modes "Num." starts unticked and "Nome" looks for duplicates.
+TEST_F(RiepilogoTest, NeiModiElettroniciNomeCercaIDuplicati) {
+  OpzioniRiep = OpzioniRiepilogo();
+  for (const int modo : {RiepilogoElettronici, RiepilogoDocumenti}) {
+    TFormRiepil finestra(2, modo, TuttoIlAnno());
+    auto* nome = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CtrlNome"));
+    auto* num = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CtrlNum"));
+    const bool fe = modo == RiepilogoElettronici;
+    EXPECT_EQ(num->isChecked(), !fe);
+    // Delivery notes have no e-invoice columns.
+    EXPECT_EQ(nome->isChecked(), fe);
+    EXPECT_EQ(nome->toolTip(),
+              fe ? QStringLiteral("Consente di controllare se vi sono dei duplicati nei nomi dei "
+                                  "file dei documenti elettronici")
+                 : QString::fromUtf8("Consente di controllare se i Nominativi corrispondono a "
+                                     "quelli presenti nell’anagrafica."));
+  }
+}
+
+// "Ordine inverso dei documenti": kept between runs, the last document first, the numbering
+// check reading the list backwards; with an automatic order, that order descending.
+TEST_F(RiepilogoTest, OrdineInversoDeiDocumenti) {
+  OpzioniRiep = OpzioniRiepilogo();
+  RiepilogoOrdineInversoOk = true;
+  const auto numeri = [](TFormRiepil& f) {
+    QStringList n;
+    auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+    const int colonna = f.Colonne().Posizione(ColonnaRiep::Numero);
+    for (int r = 1; r <= 4; ++r) n << griglia->Cella(colonna, r);
+    return n.join(u',');
+  };
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    auto* inverso = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_OrInv"));
+    ASSERT_TRUE(inverso->isChecked());
+    finestra.CaricaERiepiloga();
+    EXPECT_EQ(numeri(finestra), QStringLiteral("4,3,2,1"));
+    // Column 0 still counts 1, 2, 3, ...
+    EXPECT_EQ(test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"))->Cella(0, 1),
+              QStringLiteral("1"));
+    test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_CtrlNome"))->setChecked(false);
+    porta().messaggi.clear();
+    test::Clicca(finestra, QStringLiteral("Button_Ctrl"));
+    EXPECT_EQ(porta().testiMostrati(),
+              QStringList{QStringLiteral("La numerazione e le date dei documenti risultano esatte")});
+    // The choice is kept for the next run as soon as it changes.
+    inverso->setChecked(false);
+    EXPECT_FALSE(RiepilogoOrdineInversoOk);
+    inverso->setChecked(true);
+  }
+  // With an automatic order (by number) the order runs descending.
+  OrdineRiepilogo = 3;
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    EXPECT_EQ(numeri(finestra), QStringLiteral("4,3,2,1"));
+  }
+  RiepilogoOrdineInversoOk = false;
+  {
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    finestra.CaricaERiepiloga();
+    EXPECT_EQ(numeri(finestra), QStringLiteral("1,2,3,4"));
+  }
+  OrdineRiepilogo = 0;
 }
 
 }  // namespace

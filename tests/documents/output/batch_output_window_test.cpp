@@ -20,12 +20,21 @@
 #include "foundation/text/numeric_helpers.h"
 #include "platform/radio_group.h"
 #include "support/ui_helpers.h"
+#include "documents/types/installed_services.h"
+#include "platform/placeholder.h"
+#include "printing/defaults/default_layouts.h"
+#include "printing/preview/page_preview.h"
+#include "printing/preview/page_preview_window.h"
+#include "documents/store/document_types.h"
+#include "support/window_fit.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -301,6 +310,84 @@ TEST_F(FinestraUscitaTest, IListiniPersonalizzatiSiAggiornanoInStampa) {
     }
     SvuotaListinoPersonale();
   }
+}
+
+// "Anteprima" shows the document as the print would, equal articles grouped when asked, and
+// offers "Modifica Modulo": chosen, the layout editor opens on the selected module and the
+// page then has the PDF-variant preview off and "Disabilita" on.
+TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ModuloStampa2 = QStringLiteral("Fattura Def");  // the immediate invoices' module
+  Modulo1Differite2Immediate = true;               // "Disabilita" shows
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  StampaDocRaggruppaOk = true;
+  int raggruppati = 0;
+  ServiziDocumenti().RaggruppaRigheStampa = [&](RigheDocumento&) { ++raggruppati; };
+  bool modificaOfferta = false;
+  porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
+    auto& anteprima = static_cast<TFormAntpSt&>(d);
+    modificaOfferta = anteprima.ModificaModulo1->isVisible();
+    anteprima.ModificaModulo1Click();
+  };
+  const quint64 primaEditor = platform::NonCostruitiRaggiunti();
+  Apri(1, 2, [&](QDialog& f) {
+    auto* disabilita = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox5"));
+    ASSERT_FALSE(disabilita->isHidden());
+    disabilita->setChecked(false);
+    test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox3"))->setChecked(true);
+    test::Clicca(f, QStringLiteral("BitBtn8_Ant"));
+    EXPECT_TRUE(disabilita->isChecked());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox3"))->isChecked());
+  });
+  EXPECT_TRUE(modificaOfferta) << porta().testiMostrati().join(u'\n').toStdString();
+  EXPECT_GE(raggruppati, 1);
+  // The layout editor was asked for (it is a routine of the layout designer).
+  EXPECT_GT(platform::NonCostruitiRaggiunti(), primaEditor);
+  EXPECT_EQ(NomeImmagineAnteprima, NomeTipoDoc(TipoDocFattura) + QStringLiteral(" 02-24"));
+  ServiziDocumenti().RaggruppaRigheStampa = nullptr;
+}
+
+// Showing the page "Modulo" replaces a layout that is missing with one of the layout folder,
+// and the type file keeps the new name.
+TEST_F(FinestraUscitaTest, LaPaginaModuloSostituisceIModuliMancanti) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloStampa3 = QStringLiteral("Non Esiste");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  QString nuovo;
+  Apri(1, 1, [&](QDialog& f) {
+    auto* edit3 = test::Controllo<QLineEdit>(f, QStringLiteral("Edit_3"));
+    EXPECT_EQ(edit3->text(), QStringLiteral("Non Esiste"));
+    auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    pagine->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+    nuovo = edit3->text();
+  });
+  EXPECT_NE(nuovo, QStringLiteral("Non Esiste"));
+  ModuloStampa3.clear();
+  ASSERT_TRUE(CaricaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  EXPECT_EQ(ModuloStampa3, nuovo);
+  EXPECT_EQ(ModuloStampa1, QStringLiteral("Fattura Def"));
+}
+
+// The print and posting windows with every control they can show fit a 1024x670 screen.
+TEST_F(FinestraUscitaTest, LaFinestraStaNelloSchermo) {
+  FeInvioPecOk = true;
+  SecondaPecOk = true;
+  ContabMagazzino = ContabEstrattoConto = ContabScadenzario = ContabPrimaNota = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  for (int modo : {1, 5}) {
+    SCOPED_TRACE(modo);
+    Apri(modo, 2, [&](QDialog& f) {
+      test::Clicca(f, QStringLiteral("CheckBox_RaggrArtAtt"));
+      test::Clicca(f, QStringLiteral("RadioButton4"));
+      const QStringList difetti = test::DifettiAdattamento(f);
+      EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    });
+  }
+  FeInvioPecOk = SecondaPecOk = false;
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPushButton>
@@ -370,6 +372,42 @@ TEST_F(FinestraUscitaTest, LaPaginaModuloSostituisceIModuliMancanti) {
   ASSERT_TRUE(CaricaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
   EXPECT_EQ(ModuloStampa3, nuovo);
   EXPECT_EQ(ModuloStampa1, QStringLiteral("Fattura Def"));
+}
+
+// "Stampa" prints the checked extra modules on the printer chosen in the print dialog, each
+// document's layout worked out on its own header: a deferred invoice takes module 1 for the
+// extra module 2 when invoices choose their module by kind.
+TEST_F(FinestraUscitaTest, IModuliAggiuntiviSullaStampanteScelta) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  {
+    std::optional<qo::Documento> doc = LeggiDocumento(TipoDocFattura, 2024, 0, 1);
+    ASSERT_TRUE(doc);
+    doc->Testata.REC.TipoDocForn2 = 10;  // deferred invoice
+    ASSERT_TRUE(ScriviDocumento(*doc, false, false));
+  }
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloStampa2 = QStringLiteral("Non Esiste");
+  ModuloStampa3 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 3;
+  ModuliDaStampare = 16;  // module 2
+  Modulo1Differite2Immediate = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  const QString stampato = Percorso(QStringLiteral("stampante.pdf"));
+  int dialoghi = 0;
+  porta().gestori[QStringLiteral("PrintDialog1")] = [&](QDialog& d) {
+    ++dialoghi;
+    auto& dialogo = static_cast<QPrintDialog&>(d);
+    d.accept();
+    dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialogo.printer()->setOutputFileName(stampato);
+  };
+  Apri(1, 1, [&](QDialog& f) {
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_St2"))->isChecked());
+    test::Clicca(f, QStringLiteral("BitBtn1_St"));
+  });
+  EXPECT_EQ(dialoghi, 1);
+  EXPECT_TRUE(QFile::exists(stampato));
+  EXPECT_TRUE(porta().testiMostrati().isEmpty()) << porta().testiMostrati().join(u'\n').toStdString();
 }
 
 // The print and posting windows with every control they can show fit a 1024x670 screen.

@@ -410,6 +410,32 @@ TEST_F(FinestraUscitaTest, IModuliAggiuntiviSullaStampanteScelta) {
   EXPECT_TRUE(porta().testiMostrati().isEmpty()) << porta().testiMostrati().join(u'\n').toStdString();
 }
 
+// "Email" hands the kind chosen in " Spedisci Email con " to the mail window: "pec" opens the
+// certified-mail window.
+TEST_F(FinestraUscitaTest, LEmailUsaIlTipoScelto) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  DirScambio = DirProgramma + QStringLiteral("/Scambio");
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  QStringList titoli;
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& f) {
+    titoli << f.windowTitle();
+    test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  Apri(7, 1, [&](QDialog& f) {
+    test::Clicca(f, QStringLiteral("Button_Email"));
+    test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_TpMail"))
+        ->Pulsante(1)
+        ->click();
+    test::Clicca(f, QStringLiteral("Button_Email"));
+  });
+  ASSERT_EQ(titoli.size(), 2);
+  EXPECT_FALSE(titoli[0].contains(QStringLiteral("(pec)"))) << titoli[0].toStdString();
+  EXPECT_TRUE(titoli[1].contains(QStringLiteral("Posta Elettronica Certificata (pec)")))
+      << titoli[1].toStdString();
+}
+
 // The print and posting windows with every control they can show fit a 1024x670 screen.
 TEST_F(FinestraUscitaTest, LaFinestraStaNelloSchermo) {
   FeInvioPecOk = true;

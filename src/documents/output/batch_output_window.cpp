@@ -767,8 +767,13 @@ void TFormFattSt::PaginaModuloMostrata() {
     const DatiUscitaDoc d = MemorizzaDatiFinestra();
     const QString file = NomeFileSysDoc(dati_.Tipo, d.Bollettario);
     // The type file's values are the ones checked and saved; in multi-user mode another
-    // station may have changed them, and the window takes them over.
-    if (CaricaParamDoc(file) && ModoRete) {
+    // station may have changed them, and the window takes them over. A file that cannot be
+    // read is left alone: it must never be written over with defaults.
+    if (!CaricaParamDoc(file)) {
+      MostraPaginaModulo();
+      return;
+    }
+    if (ModoRete) {
       const DatiUscitaDoc letti = DatiUscitaIniziali(dati_.Tipo, d.Anno, d.Bollettario, dati_.Modo);
       for (int i = 0; i < 6; ++i) {
         Edit_[i]->setText(letti.Moduli[i]);
@@ -792,8 +797,8 @@ void TFormFattSt::PaginaModuloMostrata() {
     if (cambiati) {
       CaricaNomiDatiAggiuntivi(Edit_[MemorizzaDatiFinestra().ModuloSelezionato - 1]->text(),
                                QStringLiteral("Pdp"), false);
-      if (!SalvaParamDoc(file))
-        MostraErrore(QStringLiteral("I nomi dei moduli di stampa non sono stati salvati in ") + file);
+      // A failed write is reported by SalvaParamDoc itself; the window keeps the new names.
+      SalvaParamDoc(file);
     }
   }
   MostraPaginaModulo();

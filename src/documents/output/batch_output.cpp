@@ -12,6 +12,7 @@
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/installed_services.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/window/document_xml_services.h"
 #include "foundation/dates/dates.h"
@@ -22,18 +23,23 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "office/mail/mail_window.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/engine/document_print.h"
+#include "printing/layout_services.h"
+#include "printing/preview/page_preview.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/print_layout_services.h"
 #include "printing/values/document_values.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/windows/record_editor.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -93,16 +99,19 @@ DocumentoCorrenteTemporaneo::~DocumentoCorrenteTemporaneo() {
 OpzioniStampaUscitaAttive::OpzioniStampaUscitaAttive(const DatiUscitaDoc& d)
     : peso_(OpzioniStampaDoc.NonStamparePeso),
       prezzi_(OpzioniStampaDoc.NonStamparePrezzi),
-      totali_(OpzioniStampaDoc.NonStampareTotali) {
+      totali_(OpzioniStampaDoc.NonStampareTotali),
+      dimensioneMax_(MostraRettangoliDati) {
   OpzioniStampaDoc.NonStamparePeso = d.NonStamparePeso;
   OpzioniStampaDoc.NonStamparePrezzi = d.NonStamparePrezzi;
   OpzioniStampaDoc.NonStampareTotali = d.NonStampareTotali;
+  MostraRettangoliDati = d.DimensioneMaxDati;
 }
 
 OpzioniStampaUscitaAttive::~OpzioniStampaUscitaAttive() {
   OpzioniStampaDoc.NonStamparePeso = peso_;
   OpzioniStampaDoc.NonStamparePrezzi = prezzi_;
   OpzioniStampaDoc.NonStampareTotali = totali_;
+  MostraRettangoliDati = dimensioneMax_;
 }
 
 QStringList PeriodiUscita() {
@@ -162,6 +171,12 @@ DatiUscitaDoc DatiUscitaIniziali(int tipo, int anno, int serie, int modo) {
   d.Numero = d.DaNumero = d.ANumero = d.UltimoNumero;
   ImpostaSpunteContabilizzazione(d, 255);
   d.RegistrazioniPnota = CaricaParametriPnota(QString());
+  // The grouping shows in the print operation only, and then takes the "sempre" choice.
+  d.Raggruppa = modo == 1 && StampaDocRaggruppaOk;
+  d.DimensioneMaxDati = MostraRettangoliDati;
+  if (d.Numero > 0)
+    if (const std::optional<Documento> doc = LeggiDocumento(tipo, anno, serie, d.Numero))
+      d.CreaAnchePdf = CreaAnchePdfDocumento(modo, doc->Testata.REC);
   return d;
 }
 
@@ -211,6 +226,15 @@ std::optional<Documento> LeggiDocumentoUscita(const DatiUscitaDoc& d, int n) {
   if (n < 1) return std::nullopt;
   std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
   if (!doc || doc->Chiave.STATO1 != 'N' || doc->Chiave.REC.NOMECLIFATT <= 0) return std::nullopt;
+  // A type that updates the personalised price lists at print time only does it as each
+  // sales document is output (never from a credit note); the update reads the current
+  // document's rows.
+  const Rec_TestFatt2v& t = doc->Testata.REC;
+  if (DocDiVendita(d.Tipo) && ListiniSoloInStampa && AggiornaListiniPers > 0 && !t.NotaCreditoOk &&
+      t.NOMECLIFATT > 0) {
+    DocumentoCorrenteTemporaneo corrente(*doc);
+    AggiornaListiniPersonalizzati(t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
+  }
   return doc;
 }
 
@@ -436,11 +460,29 @@ bool CreaPdfInCartellaDocumento(const DatiUscitaDoc& d) {
 }
 
 bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {
-  const OpzioniStampaUscitaAttive opzioni(d);
+  RichiestaModificaModulo = false;
   const int n = d.UnSoloDocumento ? d.Numero : d.DaNumero;
   const std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return false;
-  return AnteprimaDocumento(*doc, PercorsoModulo(NomeModuloAnteprima(d, *doc, 0)), 0, false);
+  bool mostrata = false;
+  {
+    const OpzioniStampaUscitaAttive opzioni(d);
+    // The preview shows what the print would: equal articles grouped when asked.
+    Documento mostrato = *doc;
+    if (d.Raggruppa && ServiziDocumenti().RaggruppaRigheStampa)
+      ServiziDocumenti().RaggruppaRigheStampa(mostrato.Righe);
+    NomeImmagineAnteprima = NomeTipoDoc(d.Tipo) + QLatin1Char(' ') +
+                            QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
+                            QLatin1Char('-') +
+                            QStringLiteral("%1").arg(d.Anno % 100, 2, 10, QLatin1Char('0'));
+    mostrata = AnteprimaDocumento(mostrato, PercorsoModulo(NomeModuloAnteprima(d, mostrato, 0)),
+                                  0, true);
+  }
+  // "Modifica Modulo" chosen in the preview: the layout editor on the selected module.
+  if (mostrata && RichiestaModificaModulo)
+    ApriEditorModulo(ModuloDelNumero(d, d.ModuloSelezionato), QStringLiteral("Pdp"), 0,
+                     BloccaDatiAggiuntivi);
+  return mostrata;
 }
 
 bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata) {
@@ -476,8 +518,8 @@ int InviaDocumentiPec(const DatiUscitaDoc& d) {
   return inviati;
 }
 
-int CreaXmlDocumenti(const DatiUscitaDoc& d) {
-  int creati = 0;
+QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
+  QList<int> creati;
   int primo = 0, ultimo = 0;
   if (ScegliDocumenti(d, primo, ultimo)) return creati;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
@@ -486,12 +528,29 @@ int CreaXmlDocumenti(const DatiUscitaDoc& d) {
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
     DocumentoCorrenteTemporaneo corrente(*doc);
     const Rec_TestFatt2v prima = TestataDocAttiva.REC;
-    if (ApriDocXml(1)) ++creati;
+    if (ApriDocXml(1)) creati << n;
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     if (t.sFattutaPa != prima.sFattutaPa || t.sDati_SdI != prima.sDati_SdI || t.nf_Xml != prima.nf_Xml ||
         t.Tp_0no_1PA_2B2B != prima.Tp_0no_1PA_2B2B)
       SalvaDocumento();
   }
+  return creati;
+}
+
+QString MessaggioXmlCreati(const DatiUscitaDoc& d, const QList<int>& creati) {
+  if (creati.isEmpty()) return QString();
+  if (d.UnSoloDocumento)
+    return QStringLiteral("Il documento ") + InteroInTesto(creati.front()) +
+           QStringLiteral(" è stato creato in formato XML");
+  QString elenco;
+  for (const int n : creati) elenco = UnisciSePrimo(elenco, QStringLiteral(" ")) + QString::number(n);
+  return QStringLiteral("I documenti [") + elenco + QStringLiteral("] sono stati creati in formato XML");
+}
+
+QList<int> AvviaCreazioneXml(const DatiUscitaDoc& d) {
+  const QList<int> creati = CreaXmlDocumenti(d);
+  const QString messaggio = MessaggioXmlCreati(d, creati);
+  if (!messaggio.isEmpty()) MostraTesto(messaggio);
   return creati;
 }
 
@@ -525,8 +584,14 @@ int InviaDocumentiEmail(const DatiUscitaDoc& d, int tipoMail) {
           PercorsoCompleto(DirScambio, NomeFileDocumentoDi(*doc, m) + QStringLiteral(".pdf"));
       if (extra[static_cast<std::size_t>(m - 1)].contains(f)) allegati += FormattaCampo(f);
     }
+    // The mail text of the type and of the chosen series.
+    QString datiEmail;
+    {
+      DocumentoCorrenteTemporaneo corrente(*doc);
+      datiEmail = NomeFileDatiEmail();
+    }
     ultimoEsito = ApriFinestraEmail(indirizzo, QString(), QString(), archivio, ElementoAttivo,
-                                    tipoMail, false, n < ultimo, NomeFileDatiEmail(), allegati,
+                                    tipoMail, false, n < ultimo, datiEmail, allegati,
                                     QString(), QString());
     if (ultimoEsito == 0) break;
     ++inviati;

@@ -45,7 +45,7 @@ class OpzioniStampaUscitaAttive {
   OpzioniStampaUscitaAttive& operator=(const OpzioniStampaUscitaAttive&) = delete;
 
  private:
-  bool peso_, prezzi_, totali_;
+  bool peso_, prezzi_, totali_, dimensioneMax_;
 };
 
 // The run settings of one output: what the window's controls say.
@@ -90,13 +90,18 @@ struct DatiUscitaDoc {
   bool PrimaNota = false;
   bool SenzaConferma = false;
   QString RegistrazioniPnota;
+  // "Visualizza la dimensione max dei dati": while this output runs, every item's box is
+  // drawn and empty values print "...".
+  bool DimensioneMaxDati = false;
 };
 
 // The periods of ComboBox_Per, in order.
 QStringList PeriodiUscita();
 
 // The run settings of a type as the window opens on it: the type parameters loaded (modules,
-// selected module, extra modules, copies), the book's last number in every number box.
+// selected module, extra modules, copies), the book's last number in every number box, the
+// remembered grouping choice (print operation only), "Crea anche il PDF" for the document of
+// "Documento N." and "Visualizza la dimensione max dei dati" from the settings.
 DatiUscitaDoc DatiUscitaIniziali(int tipo, int anno, int serie, int modo);
 
 // The numbers of the list (a word that is no number counts as 0).
@@ -108,7 +113,9 @@ bool ScegliDocumenti(const DatiUscitaDoc& d, int& primo, int& ultimo);
 // True when n passes the list of numbers (always when the list is off).
 bool NumeroNellElenco(const DatiUscitaDoc& d, int n);
 // Document n of the selection's book, read whole; nothing when it is not live (its key's
-// state is not "N") or has no counterpart, or cannot be read.
+// state is not "N") or has no counterpart, or cannot be read. A sales document that is no
+// credit note updates its customer's personalised price list when the type updates the lists
+// at print time only (ListiniSoloInStampa with AggiornaListiniPers).
 std::optional<Documento> LeggiDocumentoUscita(const DatiUscitaDoc& d, int n);
 // True when the document's date passes the period of the selection.
 bool DocumentoNelPeriodo(const DatiUscitaDoc& d, const Rec_TestFatt2v& testata);
@@ -172,8 +179,10 @@ void CreaPdfDaFinestra(const DatiUscitaDoc& d, bool inCartellaDocumento = false)
 bool CreaPdfInCartellaDocumento(const DatiUscitaDoc& d);
 
 // "Anteprima": the preview of the document of "Documento N." (or "da numero" with a range)
-// with the preview's module. False when the
-// document is not there or cannot be seen.
+// with the preview's module, its equal articles grouped when the grouping is checked, titled
+// with the type's name, the number and the year. The preview offers "Modifica Modulo": when
+// the person chooses it, the layout editor opens on the selected module (RichiestaModificaModulo
+// stays set for the caller). False when the document is not there or cannot be seen.
 bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d);
 // "Crea anche il PDF" for a document in operation modo: with the type parameter PdfAutomatico
 // 2 ("sempre, ad ogni stampa") always in the print mode; with 1 only while the document has
@@ -187,8 +196,13 @@ bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata);
 int InviaDocumentiPec(const DatiUscitaDoc& d);
 // The e-invoice loop (operation 3): each document of the selection is made current and its
 // e-invoice window opened in the batch mode; a document whose e-invoice data or file name
-// changed is saved. Returns the number of files created without errors.
-int CreaXmlDocumenti(const DatiUscitaDoc& d);
+// changed is saved. Returns the numbers of the documents whose XML was created, in order.
+QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d);
+// The closing message of the XML loop: "Il documento N è stato creato in formato XML" for one
+// document, else "I documenti [n  m] sono stati creati in formato XML"; empty when none was.
+QString MessaggioXmlCreati(const DatiUscitaDoc& d, const QList<int>& creati);
+// "Crea XML": the e-invoice loop, then its closing message when something was created.
+QList<int> AvviaCreazioneXml(const DatiUscitaDoc& d);
 
 // The e-mail loop: the PDFs of the selection (selected module and checked extra modules) are
 // written into the exchange folder, then each document's own PDFs go to its counterpart in

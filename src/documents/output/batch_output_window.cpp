@@ -28,7 +28,11 @@
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/layout_services.h"
+#include "printing/engine/document_print.h"
+#include "printing/preview/page_preview.h"
+#include "printing/print_layout_services.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/registry_names.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/windows/record_editor.h"
 #include "registry/tables/file_helpers.h"
@@ -120,6 +124,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   NumberBox3->setRange(1, 99);
   CheckBox_RaggrArtAtt = CreaControllo<QCheckBox>(
       pagina, "CheckBox_RaggrArtAtt", QStringLiteral("Raggruppa articoli uguali nella stampa"));
+  CheckBox_RaggrArtDef = CreaControllo<QCheckBox>(pagina, "CheckBox_RaggrArtDef", QStringLiteral("sempre"));
+  RadioGroup_TpMail =
+      new platform::GruppoRadio(pagina, "RadioGroup_TpMail", QStringLiteral(" Spedisci Email con "));
   CheckBox14 = CreaControllo<QCheckBox>(pagina, "CheckBox14", QStringLiteral("Crea anche il PDF"));
   Button_cl = CreaControllo<QPushButton>(pagina, "Button_cl", QStringLiteral("Cliente"));
   GroupBox3 = new QGroupBox(QStringLiteral(" Non stampare ... "), pagina);
@@ -149,7 +156,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
        LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
        LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
        LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
-       LayoutRiga({Label3, NumberBox3, GroupBox3, Elastico{}}), CheckBox_RaggrArtAtt, CheckBox14,
+       LayoutRiga({Label3, NumberBox3, GroupBox3, Elastico{}}),
+       LayoutRiga({CheckBox_RaggrArtAtt, CheckBox_RaggrArtDef, Elastico{}, RadioGroup_TpMail}),
+       CheckBox14,
        LayoutRiga({Label_Aggiornare, CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno,
                    Elastico{}}),
        LayoutRiga({Button4, CheckBox13, CheckBox_Auto, Elastico{}}), Elastico{}});
@@ -157,6 +166,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
 
   auto* moduli = new QWidget;
   moduli->setObjectName(QStringLiteral("TabSheet2"));
+  TabSheetModulo = moduli;
   auto* colonna = LayoutColonna({});
   for (int i = 0; i < 6; ++i) {
     const QByteArray n = QByteArray::number(i + 1);
@@ -198,6 +208,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       QStringLiteral("Consente la modifica dei dati relativi al modello di stampa attivo"));
   Button_def = CreaControllo<QPushButton>(moduli, "Button_def", QStringLiteral("Default"));
   Button_def->setToolTip(QStringLiteral("Imposta il modulo selezionato come modulo di default"));
+  CheckBox7 = CreaControllo<QCheckBox>(moduli, "CheckBox7",
+                                       QStringLiteral("Visualizza la dimensione max dei dati"));
   CheckBox11 = CreaControllo<QCheckBox>(moduli, "CheckBox11",
                                         QStringLiteral("Utilizza anteprima in Sfoglia..."));
   CheckBox_AggDtA = CreaControllo<QCheckBox>(
@@ -206,7 +218,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
                                               QStringLiteral("Aggiorna i campi di default [...]"));
   colonna->addLayout(LayoutRiga({CheckBox5, Label13a, Label13b, Label13c, Label13d, Elastico{}}));
   colonna->addLayout(LayoutRiga({Button1, BitBtn3, Button_def, Elastico{}}));
-  colonna->addWidget(CheckBox3);
+  colonna->addLayout(LayoutRiga({CheckBox7, CheckBox3, Elastico{}}));
   colonna->addWidget(CheckBox11);
   colonna->addLayout(LayoutRiga({CheckBox_AggDtA, CheckBox_ModRisp, Elastico{}}));
   colonna->addStretch();
@@ -283,6 +295,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn8_Ant = CreaControllo<QPushButton>(this, "BitBtn8_Ant", QStringLiteral("Anteprima"));
   BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
   Button_Email = CreaControllo<QPushButton>(this, "Button_Email", QStringLiteral("Email"));
+  Button_Elct = CreaControllo<QPushButton>(this, "Button_Elct", QStringLiteral("Crea XML"));
+  Button_pec = CreaControllo<QPushButton>(this, "Button_pec", QStringLiteral("Invio pec"));
   BitBtn6_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
   BitBtn6b_ScarDoc =
@@ -298,13 +312,26 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(
       this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart,
-                                       Button_Email, BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
+                                       Button_Email, Button_Elct, Button_pec, Button_Apri,
+                                       Button_ApriPdf,
+                                       BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
                                        Button_SoloMag, Elastico{}, BitBtn5, BitBtn2})});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
   connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormFattSt::BitBtn_PdfClick);
   connect(Button_Email, &QPushButton::clicked, this, &TFormFattSt::Button_EmailClick);
+  connect(Button_Elct, &QPushButton::clicked, this, &TFormFattSt::Button_ElctClick);
+  connect(Button_pec, &QPushButton::clicked, this, &TFormFattSt::Button_pecClick);
+  connect(CheckBox_RaggrArtAtt, &QCheckBox::toggled, this, [this] { AggiornaSelezione(); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (PageControl1->currentWidget() == TabSheetModulo) PaginaModuloMostrata();
+  });
+  // "sempre": the grouping chosen now is the one the next print window opens with.
+  connect(this, &QDialog::finished, this, [this] {
+    if (!CheckBox_RaggrArtAtt->isHidden())
+      StampaDocRaggruppaOk = CheckBox_RaggrArtDef->isChecked() && CheckBox_RaggrArtAtt->isChecked();
+  });
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(Button_SoloMag, &QPushButton::clicked, this, &TFormFattSt::Button_SoloMagClick);
@@ -385,6 +412,36 @@ void TFormFattSt::PreparaFinestra() {
   CheckBox_RaggrArtAtt->setChecked(dati_.Raggruppa);
   CheckBox14->setChecked(dati_.CreaAnchePdf);
   CheckBox14->setVisible(false);
+  CheckBox_RaggrArtAtt->setText(QStringLiteral("Raggruppa ") +
+                                ArticoloPlurale(NomeElementiArticoli()) +
+                                QStringLiteral(" uguali nella stampa"));
+  CheckBox_RaggrArtDef->setChecked(dati_.Raggruppa);
+  CheckBox7->setChecked(dati_.DimensioneMaxDati);
+  // The e-invoice buttons: "Crea XML" for invoices in the XML operation; the certified-mail
+  // sending (or the mark of the portal upload) for invoices when the e-invoice pec options
+  // are on, in the print and certified-mail operations.
+  Button_Elct->setVisible(dati_.Tipo == TipoDocFattura && modo == 3);
+  Button_pec->setVisible(dati_.Tipo == TipoDocFattura && FeInvioPecOk && (modo == 1 || modo == 4));
+  if (InvioSdiPortaleOk) {
+    Button_pec->setText(QStringLiteral("Portale"));
+    Button_pec->setToolTip(QStringLiteral("Contrassegna che la FE è stata caricata sul portale"));
+  } else {
+    Button_pec->setText(QStringLiteral("Invio pec"));
+    Button_pec->setToolTip(
+        QStringLiteral("Consente di inviare tramite posta certificata il documento elettronico"));
+  }
+  {
+    QStringList voci{QStringLiteral("mail"), QStringLiteral("pec")};
+    if (SecondaPecOk) {
+      EtichettaPec(voci[1]);
+      QString seconda;
+      EtichettaPec2(seconda);
+      voci << seconda;
+    }
+    RadioGroup_TpMail->ImpostaVoci(voci);
+    RadioGroup_TpMail->ImpostaColonne(static_cast<int>(voci.size()));
+    RadioGroup_TpMail->ImpostaItemIndex(0);
+  }
   for (int i = 0; i < 6; ++i) {
     Edit_[i]->setText(dati_.Moduli[i]);
     RadioButton_[i]->setChecked(dati_.ModuloSelezionato == i + 1);
@@ -496,7 +553,8 @@ void TFormFattSt::AggiornaSelezione() {
                                EsploraCartelleDocumentiOk && uno && CartellaDocumentoOk);
   NumberBox4->setVisible(uno);
   BitBtn8_Ant->setVisible(uno);
-  Label_Agg->setVisible(false);
+  Label_Agg->setVisible(uno && dati_.Modo == 1 &&
+                        (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt));
   const bool periodo = piu && (dati_.Modo == 0 || dati_.Modo == 1);
   ComboBox_Per->setVisible(periodo);
   Label_Per->setVisible(periodo);
@@ -512,6 +570,10 @@ void TFormFattSt::AggiornaSelezione() {
                      : p >= 13 && p <= 16 ? QStringLiteral("solo il")
                      : p == 17            ? QStringLiteral("solo")
                                           : QStringLiteral("periodo"));
+  CheckBox_RaggrArtDef->setVisible(!CheckBox_RaggrArtAtt->isHidden() &&
+                                   CheckBox_RaggrArtAtt->isChecked());
+  // "Senza conferma" follows the selection (it shows with "più documenti" only).
+  AggiornaPulsantiContabilizzazione();
   assestata_ = prima;
 }
 
@@ -537,8 +599,11 @@ void TFormFattSt::AggiornaSerie(bool ricarica) {
     NumberBox3->setValue(std::max(1, dati_.Copie));
     CheckBox5->setVisible(dati_.DisabilitaVisibile);
     CheckBox5->setChecked(dati_.Disabilita);
+    // The posting boxes as the new series' type parameters say.
+    ImpostaSpunteContabilizzazione(255);
     EvidenziaModuloSelezionato();
     MostraPaginaModulo();
+    moduliDaAggiornare_ = true;
   } else {
     dati_.Anno = NumberBox_Anno->value();
   }
@@ -551,7 +616,9 @@ void TFormFattSt::AggiornaSerie(bool ricarica) {
 
 void TFormFattSt::MostraDocumentoCorrente() {
   Label17->clear();
-  Label_Agg->setVisible(false);
+  Label_Agg->clear();
+  Button_Elct->setEnabled(false);
+  Button_pec->setEnabled(false);
   Label4->setText(NomeTipoDoc(dati_.Tipo));
   if (!assestata_ || NumberBox4->isHidden() || NumberBox4->value() <= 0) return;
   const std::optional<Documento> doc =
@@ -564,9 +631,10 @@ void TFormFattSt::MostraDocumentoCorrente() {
   // A document posted before shows the registrations it was posted with.
   if (dati_.ContabilizzazioneVisibile)
     ImpostaParametriPnota(CaricaParametriPnota(doc->Testata.REC.sRegPnotaDoc2));
-  Label_Agg->setVisible(RadioButton3->isChecked() && dati_.Modo == 1 &&
-                        (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt) &&
-                        doc->Testata.REC.ScaricatoMag != 0);
+  if (doc->Testata.REC.ScaricatoMag != 0) Label_Agg->setText(QStringLiteral("Già contabilizzato"));
+  const bool elettronica = RadioButton3->isChecked() && doc->Testata.REC.FatturaPaOk;
+  Button_Elct->setEnabled(elettronica);
+  Button_pec->setEnabled(elettronica);
 }
 
 void TFormFattSt::EvidenziaModuloSelezionato() {
@@ -619,6 +687,7 @@ DatiUscitaDoc TFormFattSt::MemorizzaDatiFinestra() const {
   d.PrimaNota = d.ContabilizzazioneVisibile && CheckBox5_Pno->isChecked();
   d.SenzaConferma = !CheckBox_Auto->isHidden() && CheckBox_Auto->isChecked();
   d.RegistrazioniPnota = TestoParametriPnota();
+  d.DimensioneMaxDati = CheckBox7->isChecked();
   return d;
 }
 
@@ -682,8 +751,56 @@ void TFormFattSt::BitBtn3Click() {
   const DatiUscitaDoc d = MemorizzaDatiFinestra();
   ApriEditorModulo(Edit_[d.ModuloSelezionato - 1]->text(), QStringLiteral("Pdp"), 0,
                    BloccaDatiAggiuntivi);
+  DopoModificaModulo();
+}
+
+void TFormFattSt::DopoModificaModulo() {
   if (!CheckBox3->isHidden()) CheckBox3->setChecked(false);
   if (!CheckBox5->isHidden()) CheckBox5->setChecked(true);
+  PaginaModuloMostrata();
+  CheckBox7->setChecked(MostraRettangoliDati);
+}
+
+void TFormFattSt::PaginaModuloMostrata() {
+  if (moduliDaAggiornare_) {
+    moduliDaAggiornare_ = false;
+    const DatiUscitaDoc d = MemorizzaDatiFinestra();
+    const QString file = NomeFileSysDoc(dati_.Tipo, d.Bollettario);
+    // The type file's values are the ones checked and saved; in multi-user mode another
+    // station may have changed them, and the window takes them over. A file that cannot be
+    // read is left alone: it must never be written over with defaults.
+    if (!CaricaParamDoc(file)) {
+      MostraPaginaModulo();
+      return;
+    }
+    if (ModoRete) {
+      const DatiUscitaDoc letti = DatiUscitaIniziali(dati_.Tipo, d.Anno, d.Bollettario, dati_.Modo);
+      for (int i = 0; i < 6; ++i) {
+        Edit_[i]->setText(letti.Moduli[i]);
+        RadioButton_[i]->setChecked(letti.ModuloSelezionato == i + 1);
+        CheckBox_St[i]->setChecked(letti.ModuliExtra[i]);
+      }
+      EvidenziaModuloSelezionato();
+    }
+    QString* nomi[] = {&ModuloStampa1, &ModuloStampa2, &ModuloStampa3,
+                       &ModuloStampa4, &ModuloStampa5, &ModuloStampa6};
+    std::array<QString, 6> prima;
+    for (int i = 0; i < 6; ++i) prima[i] = *nomi[i];
+    AssegnaModuliStampa(false);
+    bool cambiati = false;
+    for (int i = 0; i < 6; ++i)
+      if (*nomi[i] != prima[i]) {
+        // A layout that is missing gives way to one found in the layout folder.
+        Edit_[i]->setText(*nomi[i]);
+        cambiati = true;
+      }
+    if (cambiati) {
+      CaricaNomiDatiAggiuntivi(Edit_[MemorizzaDatiFinestra().ModuloSelezionato - 1]->text(),
+                               QStringLiteral("Pdp"), false);
+      // A failed write is reported by SalvaParamDoc itself; the window keeps the new names.
+      SalvaParamDoc(file);
+    }
+  }
   MostraPaginaModulo();
 }
 
@@ -693,17 +810,27 @@ void TFormFattSt::Button_defClick() {
 }
 
 void TFormFattSt::BitBtn1_StClick() {
-  if (dati_.Modo == 3) {
-    CreaXmlDocumenti(MemorizzaDatiFinestra());
-    MostraDocumentoCorrente();
-    return;
-  }
   StampaDocumentiUscita(MemorizzaDatiFinestra());
   MostraDocumentoCorrente();
 }
 
+void TFormFattSt::Button_ElctClick() {
+  AvviaCreazioneXml(MemorizzaDatiFinestra());
+  MostraDocumentoCorrente();
+}
+
+void TFormFattSt::Button_pecClick() {
+  // Disabled while it runs: one press, one sending.
+  Button_pec->setEnabled(false);
+  InviaDocumentiPec(MemorizzaDatiFinestra());
+  Button_pec->setEnabled(true);
+  MostraDocumentoCorrente();
+}
+
 void TFormFattSt::BitBtn8_AntClick() {
-  AnteprimaDocumentoUscita(MemorizzaDatiFinestra());
+  if (AnteprimaDocumentoUscita(MemorizzaDatiFinestra()) && RichiestaModificaModulo)
+    DopoModificaModulo();
+  CheckBox7->setChecked(MostraRettangoliDati);
 }
 
 void TFormFattSt::BitBtn_PdfClick() {
@@ -712,7 +839,8 @@ void TFormFattSt::BitBtn_PdfClick() {
 
 void TFormFattSt::Button_EmailClick() {
   const DatiUscitaDoc d = MemorizzaDatiFinestra();
-  InviaDocumentiEmail(d, 0);
+  // " Spedisci Email con ": 0 e-mail, 1 and 2 the certified-mail accounts; no choice is 0.
+  InviaDocumentiEmail(d, std::max(0, RadioGroup_TpMail->ItemIndex()));
   CreaPdfConStampa(d);
 }
 
@@ -752,6 +880,7 @@ void TFormFattSt::ImpostaSpunteContabilizzazione(int bitContabilizzati) {
   CheckBox2_Eco->setChecked(d.EstrattoConto);
   CheckBox4_Sca->setChecked(d.Scadenze);
   CheckBox5_Pno->setChecked(d.PrimaNota);
+  CheckBox7->setChecked(MostraRettangoliDati);
   AggiornaPulsantiContabilizzazione();
 }
 

@@ -166,6 +166,24 @@ class TFormFattSt : public QDialog {
   void EvidenziaModuloSelezionato();
   // The six module labels and the automatism labels.
   void MostraPaginaModulo();
+
+  // The e-invoice buttons, the mail kind, the "sempre" grouping, the "dimensione max" option
+  // and the refresh of the "Modulo" page when it is shown.
+  QPushButton* Button_Elct;
+  QPushButton* Button_pec;
+  platform::GruppoRadio* RadioGroup_TpMail;
+  QCheckBox* CheckBox_RaggrArtDef;
+  QCheckBox* CheckBox7;
+  QWidget* TabSheetModulo;
+  bool moduliDaAggiornare_ = true;
+  void Button_ElctClick();
+  void Button_pecClick();
+  // The "Modulo" page shown: with the labels marked to refresh, the type parameters read
+  // again in multi-user mode, missing layouts replaced (the type file saved when any was),
+  // then the labels.
+  void PaginaModuloMostrata();
+  // After the layout editor: the PDF-variant preview off, "Disabilita" on, the page again.
+  void DopoModificaModulo();
 };
 
 }  // namespace qo

@@ -435,7 +435,8 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
     }
     if (!o.SoloContabilizzazione) {
       const QString nome =
-          o.ModuloPerDocumento ? PercorsoModulo(NomeModuloStampa(d, doc, 0, false, true)) : modulo;
+          o.ModuloPerDocumento ? PercorsoModulo(NomeModuloStampa(d, doc, o.NumeroModulo, false, true))
+                               : modulo;
       if (StampaConModulo(doc, nome, false, false, 0, d.Raggruppa, true, stampante)) ++stampati;
     }
   }
@@ -463,14 +464,24 @@ int EseguiStampaDocumenti(const DatiUscitaDoc& d, bool soloMagazzino, bool soloC
 
 int StampaDocumentiUscita(const DatiUscitaDoc& d, QPrinter* stampante) {
   if (!ControllaContiPrimaNota(d)) return 0;
+  // One printer for the whole press: the extra modules go where the dialog sent the first.
+  std::unique_ptr<QPrinter> propria;
+  if (!stampante) {
+    propria = std::make_unique<QPrinter>();
+    stampante = propria.get();
+  }
   const int stampati = EseguiStampaDocumenti(d, false, false, ContabilizzaInStampa, stampante);
   if (stampati > 0) {
     OpzioniStampaUscita extra;
     extra.SenzaDialogo = true;
+    // Each document's own header decides the layout (deferred or immediate invoice,
+    // withholding tax).
+    extra.ModuloPerDocumento = true;
     for (int n = 1; n <= 6; ++n)
-      if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)
-        StampaDocumentiModulo(d, PercorsoModulo(NomeModuloStampa(d, Documento{}, n, false, true)),
-                              extra, stampante);
+      if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato) {
+        extra.NumeroModulo = n;
+        StampaDocumentiModulo(d, QString(), extra, stampante);
+      }
   }
   return std::max(0, stampati);
 }

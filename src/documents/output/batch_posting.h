@@ -52,6 +52,9 @@ struct OpzioniStampaUscita {
   bool ContabilizzazioneRichiesta = false;  // without it nothing is posted
   bool ModuloPerDocumento = false;       // the module name worked out for each document
   bool ModoContabilizzazione = false;    // the progress says "Aggiorno", else "Stampo"
+  // With ModuloPerDocumento: the module number worked out for each document (0 the selected
+  // one), as the extra modules of "Stampa" need.
+  int NumeroModulo = 0;
 };
 
 // Runs the loop over the selection with the layout file modulo (a path). Returns the number of
@@ -63,7 +66,8 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
 int EseguiStampaDocumenti(const DatiUscitaDoc& d, bool soloMagazzino, bool soloContabilizzazione,
                           bool richiesta, QPrinter* stampante = nullptr);
 // "Stampa": the accounts check, the loop posting as the type parameter ContabilizzaInStampa
-// says, then each checked extra module when something was printed. Returns the number of
+// says, then each checked extra module when something was printed, on the printer chosen in
+// the print dialog, its layout worked out on each document's header. Returns the number of
 // documents printed with the selected module.
 int StampaDocumentiUscita(const DatiUscitaDoc& d, QPrinter* stampante = nullptr);
 // "Contabilizza": false when the accounts check stops it; otherwise posts the selection

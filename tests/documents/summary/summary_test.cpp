@@ -882,8 +882,13 @@ TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
   EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(2)));
   EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(3)));
   EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(finestra.Colonne().Conta() - 1)));
-  // "Attiva" switches every column to the opposite of the first one's state: all on.
+  // "Attiva" switches every column to the opposite of the first one's state: all on; the grid
+  // stays as it was until "Visualizza".
   test::Clicca(finestra, QStringLiteral("Button_AttUt"));
+  auto* lista = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  EXPECT_EQ(lista->item(3)->checkState(), Qt::Checked);
+  EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(3)));
+  test::Clicca(finestra, QStringLiteral("Button_RiVisUt"));
   EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(3)));
 }
 

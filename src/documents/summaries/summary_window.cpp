@@ -1270,11 +1270,10 @@ void TFormRiepil::Button_SavUtClick() {
   const QString file = NomeFileColonneDefault(NomeImpostazioni());
   const QString spunte = SpunteColonne();
   // Every column shown is the set a missing file gives.
-  if (!spunte.contains(u'N')) {
-    QFile::remove(file);
-  } else if (!SaveColAttive(spunte, file)) {
+  // A default file that cannot be removed is written with every column instead.
+  const bool tutte = !spunte.contains(u'N');
+  if ((!tutte || (!QFile::remove(file) && QFile::exists(file))) && !SaveColAttive(spunte, file))
     return;
-  }
   MostraTradotto(QString::fromUtf8(
       "La sequenza delle colonne da visualizzare è stata salvata in quella di Default"));
 }

@@ -18,6 +18,7 @@
 #include "registry/tables/grid_helpers.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace qo {
 
@@ -51,6 +53,22 @@ void AdattaGriglia(platform::Griglia& g, int ultimaRiga, bool intestazione) {
     g.ImpostaLarghezzaColonna(c, std::min(larghezza, 320));
   }
 }
+
+// Runs an action each time the watched widget changes size.
+class AlRidimensionamento : public QObject {
+ public:
+  AlRidimensionamento(QObject* genitore, std::function<void()> azione)
+      : QObject(genitore), azione_(std::move(azione)) {}
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    if (evento->type() == QEvent::Resize) azione_();
+    return QObject::eventFilter(oggetto, evento);
+  }
+
+ private:
+  std::function<void()> azione_;
+};
 
 }  // namespace
 
@@ -110,6 +128,12 @@ void TFormRiepil::CreaControlliOrdineColonne(QWidget* parametri) {
   Panel_ClOrd->layout()->setContentsMargins(0, 0, 0, 0);
   platform::LayoutFinestra(GroupBox_ClOrd, {CheckBox_ClPers, Panel_ClOrd});
   ImpostaOrdineColonne(impostazioni_.OrdineColonne);
+  // "N." takes 12% of the editor's width, "Colonna" the rest.
+  StringGrid_ClOrd->viewport()->installEventFilter(new AlRidimensionamento(StringGrid_ClOrd, [this] {
+    InizioLarghCol(StringGrid_ClOrd->viewport()->width());
+    StringGrid_ClOrd->ImpostaLarghezzaColonna(0, LarghColFraz(0.12));
+    StringGrid_ClOrd->ImpostaLarghezzaColonna(1, LarghColResto());
+  }));
   connect(Button_ClSu, &QPushButton::clicked, this, [this] { SpostaColonna(false); });
   connect(Button_ClGiu, &QPushButton::clicked, this, [this] { SpostaColonna(true); });
   connect(Button_ClDef, &QPushButton::clicked, this, [this] { ImpostaOrdineColonne(QString()); });

@@ -51,6 +51,7 @@
 #include "support/window_fit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -2069,6 +2070,13 @@ TEST_F(RiepilogoTest, LEditorDellOrdineDelleColonneRiordinaESiSalva) {
   test::Clicca(f, QStringLiteral("Button_ClDef"));
   EXPECT_EQ(editor->Cella(0, 1), QStringLiteral("1"));
   EXPECT_EQ(editor->Cella(1, 1), predefinite[1]);
+  // Shown, "N." takes 12% of the editor's width.
+  f.show();
+  test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"))
+      ->setCurrentWidget(test::Controllo<QWidget>(f, QStringLiteral("TabSheet4_Par")));
+  QApplication::processEvents();
+  EXPECT_EQ(editor->LarghezzaColonna(0), std::lround(editor->viewport()->width() * 0.12));
+  f.hide();
 }
 
 TEST_F(RiepilogoTest, LarghezzeBloccateEPosizioneTornanoAllaRiapertura) {

@@ -376,8 +376,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       CreaControllo<QPushButton>(visualizzare, "Button_LegConf", QStringLiteral("Leggi"));
   Button_LegConf->setToolTip(QStringLiteral("Legge una selezione delle colonne salvata"));
   platform::LayoutFinestra(
-      visualizzare, {CheckListBox_Vis, LayoutRiga({Button_RiVisUt, Button_DefUt, Button_SavUt, Button_AttUt,
-                                                   Elastico{}, Button_SavConf, Button_LegConf})});
+      visualizzare,
+      {CheckListBox_Vis, LayoutRiga({Button_RiVisUt, Button_DefUt, Button_SavUt, Button_AttUt,
+                                     Elastico{}, Button_SavConf, Button_LegConf})});
   connect(Button_SavConf, &QPushButton::clicked, this, &TFormRiepil::SalvaColonneConNome);
   connect(Button_LegConf, &QPushButton::clicked, this, &TFormRiepil::LeggiColonneConNome);
   if (modo == RiepilogoDocumenti) CreaPaginaProvvigioni();

@@ -79,8 +79,8 @@ QString TFormRiepil::NomeImpostazioni() const {
 void TFormRiepil::CreaControlliOrdineColonne(QWidget* parametri) {
   // What is printed under the summary: the choice of the last run, or that of the settings
   // file when the summary has one.
-  CheckBox_StTot = CreaControllo<QCheckBox>(parametri, "CheckBox_StTot",
-                                            QStringLiteral("Stampa Totali"));
+  CheckBox_StTot =
+      CreaControllo<QCheckBox>(parametri, "CheckBox_StTot", QStringLiteral("Stampa Totali"));
   const TestiTotaliRiepilogo testi = CalcolaTestiTotali(colonne_, TotaliRiepilogo());
   RadioGroup_Tot = new platform::GruppoRadio(
       parametri, "RadioGroup_Tot", QStringLiteral("Stampare ..."),
@@ -110,9 +110,9 @@ void TFormRiepil::CreaControlliOrdineColonne(QWidget* parametri) {
   // headers in the default order, taken before any custom order applies.
   intestazioniPredefinite_ =
       ImpostaColonneRiepilogo(tipo_, modo_, OpzioniRiep.RiepIvaOk).Intestazioni;
-  GroupBox_ClOrd =
-      CreaControllo<QGroupBox>(parametri, "GroupBox_ClOrd",
-                               QString::fromUtf8(" Personalizza l’ordine delle colonne del riepilogo "));
+  GroupBox_ClOrd = CreaControllo<QGroupBox>(
+      parametri, "GroupBox_ClOrd",
+      QString::fromUtf8(" Personalizza l’ordine delle colonne del riepilogo "));
   Panel_ClOrd = CreaControllo<QWidget>(GroupBox_ClOrd, "Panel_ClOrd");
   StringGrid_ClOrd = new platform::Griglia(Panel_ClOrd, "StringGrid_ClOrd", 2, 2, 1, 0);
   StringGrid_ClOrd->ImpostaSelezioneRiga(true);
@@ -121,19 +121,21 @@ void TFormRiepil::CreaControlliOrdineColonne(QWidget* parametri) {
   Button_ClGiu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClGiu", QString::fromUtf8("Giù"));
   Button_ClDef =
       CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClDef", QStringLiteral("Ripristina"));
-  Button_Agg = CreaControllo<QPushButton>(Panel_ClOrd, "Button_Agg", QStringLiteral("Rivisualizza"));
+  Button_Agg =
+      CreaControllo<QPushButton>(Panel_ClOrd, "Button_Agg", QStringLiteral("Rivisualizza"));
   platform::LayoutFinestra(
-      Panel_ClOrd,
-      {StringGrid_ClOrd, LayoutRiga({Button_ClSu, Button_ClGiu, Button_ClDef, Elastico{}, Button_Agg})});
+      Panel_ClOrd, {StringGrid_ClOrd,
+                    LayoutRiga({Button_ClSu, Button_ClGiu, Button_ClDef, Elastico{}, Button_Agg})});
   Panel_ClOrd->layout()->setContentsMargins(0, 0, 0, 0);
   platform::LayoutFinestra(GroupBox_ClOrd, {CheckBox_ClPers, Panel_ClOrd});
   ImpostaOrdineColonne(impostazioni_.OrdineColonne);
   // "N." takes 12% of the editor's width, "Colonna" the rest.
-  StringGrid_ClOrd->viewport()->installEventFilter(new AlRidimensionamento(StringGrid_ClOrd, [this] {
-    InizioLarghCol(StringGrid_ClOrd->viewport()->width());
-    StringGrid_ClOrd->ImpostaLarghezzaColonna(0, LarghColFraz(0.12));
-    StringGrid_ClOrd->ImpostaLarghezzaColonna(1, LarghColResto());
-  }));
+  StringGrid_ClOrd->viewport()->installEventFilter(
+      new AlRidimensionamento(StringGrid_ClOrd, [this] {
+        InizioLarghCol(StringGrid_ClOrd->viewport()->width());
+        StringGrid_ClOrd->ImpostaLarghezzaColonna(0, LarghColFraz(0.12));
+        StringGrid_ClOrd->ImpostaLarghezzaColonna(1, LarghColResto());
+      }));
   connect(Button_ClSu, &QPushButton::clicked, this, [this] { SpostaColonna(false); });
   connect(Button_ClGiu, &QPushButton::clicked, this, [this] { SpostaColonna(true); });
   connect(Button_ClDef, &QPushButton::clicked, this, [this] { ImpostaOrdineColonne(QString()); });
@@ -211,9 +213,13 @@ void TFormRiepil::RaccogliImpostazioniColonne() {
   impostazioni_.OrdineColonne = TestoOrdineColonne();
 }
 
-bool TFormRiepil::StampaTotaliScelta() const { return CheckBox_StTot->isChecked(); }
+bool TFormRiepil::StampaTotaliScelta() const {
+  return CheckBox_StTot->isChecked();
+}
 
-int TFormRiepil::StampareTotaliScelta() const { return std::max(RadioGroup_Tot->ItemIndex(), 0); }
+int TFormRiepil::StampareTotaliScelta() const {
+  return std::max(RadioGroup_Tot->ItemIndex(), 0);
+}
 
 platform::Griglia* TFormRiepil::GrigliaLarghezze(int griglia) const {
   if (griglia == 1) {
@@ -250,7 +256,9 @@ void TFormRiepil::BloccaEMemorizza(int griglia) {
   SaveColJvSg(*g, NomeLarghezze(griglia));
 }
 
-void TFormRiepil::OttimizzaLarghezze(int griglia) { AdattaGrigliaOra(griglia); }
+void TFormRiepil::OttimizzaLarghezze(int griglia) {
+  AdattaGrigliaOra(griglia);
+}
 
 void TFormRiepil::Button_OptColClick() {
   intestazioneConta_ = !intestazioneConta_;
@@ -278,8 +286,10 @@ void TFormRiepil::AggiungiMenuLarghezze(QMenu* menu, int griglia) {
     connect(a, &QAction::triggered, this, azione);
   };
   voce(nomi[1], QStringLiteral("Automatica"), [this, griglia] { LarghezzaAutomatica(griglia); });
-  voce(nomi[2], QStringLiteral("Blocca e Memorizza"), [this, griglia] { BloccaEMemorizza(griglia); });
-  voce(nomi[3], QStringLiteral("Ottimizza solo ora"), [this, griglia] { OttimizzaLarghezze(griglia); });
+  voce(nomi[2], QStringLiteral("Blocca e Memorizza"),
+       [this, griglia] { BloccaEMemorizza(griglia); });
+  voce(nomi[3], QStringLiteral("Ottimizza solo ora"),
+       [this, griglia] { OttimizzaLarghezze(griglia); });
 }
 
 void TFormRiepil::done(int esito) {

@@ -1957,11 +1957,13 @@ namespace {
 
 TEST_F(RiepilogoTest, NomiDelleImpostazioniEOrdineDelleColonne) {
   // The electronic-documents summary keeps one column set per action and sub-mode.
-  EXPECT_EQ(NomeImpostazioniRiepilogo(QStringLiteral("/d/Pst__1A_3.dat"), RiepilogoElettronici, 2, 1),
-            QStringLiteral("Pst__1A_3_2_1"));
+  EXPECT_EQ(
+      NomeImpostazioniRiepilogo(QStringLiteral("/d/Pst__1A_3.dat"), RiepilogoElettronici, 2, 1),
+      QStringLiteral("Pst__1A_3_2_1"));
   EXPECT_EQ(NomeImpostazioniRiepilogo(QStringLiteral("/d/Pst__1A_1.dat"), RiepilogoDocumenti, 2, 1),
             QStringLiteral("Pst__1A_1"));
-  EXPECT_EQ(NomeImpostazioniDettaglio(QStringLiteral("Pst__1A_1")), QStringLiteral("Pst__1A_1_Dett"));
+  EXPECT_EQ(NomeImpostazioniDettaglio(QStringLiteral("Pst__1A_1")),
+            QStringLiteral("Pst__1A_1_Dett"));
   EXPECT_EQ(NomeImpostazioniRegistro(QStringLiteral("Pst__1A_2")), QStringLiteral("Pst__1A_2_Reg"));
   AzioneFE = 1;
   SottoModoFE = 0;
@@ -2127,8 +2129,9 @@ TEST_F(RiepilogoTest, LarghezzeBloccateEPosizioneTornanoAllaRiapertura) {
   EXPECT_FALSE(QFileInfo::exists(PercorsoFileColonne(nome)));
   // The rows grid and the register grid have their own commands.
   for (const char* n : {"LarghezzaColonneAutomaticaDett", "BloccaeMemorizzaDett", "OttimizzaDett"})
-    EXPECT_NE(TFormRiepil(1, RiepilogoDocumenti, TuttoIlAnno()).findChild<QAction*>(QLatin1String(n)),
-              nullptr)
+    EXPECT_NE(
+        TFormRiepil(1, RiepilogoDocumenti, TuttoIlAnno()).findChild<QAction*>(QLatin1String(n)),
+        nullptr)
         << n;
   TFormRiepil registro(1, RiepilogoRegistroIva, TuttoIlAnno());
   for (const char* n : {"LarghezzaColonneAutomatica2Reg", "BloccaeMemorizza2Reg", "Ottimizza1Reg"})
@@ -2168,8 +2171,8 @@ TEST_F(RiepilogoTest, PulsantiDellaListaColonneEColoriDelRegistro) {
   lista->item(2)->setCheckState(Qt::Unchecked);
   test::Clicca(f, QStringLiteral("Button_SavUt"));
   EXPECT_EQ(LoadColAttive(file).left(3), QStringLiteral("SSN"));
-  const QString avviso =
-      QString::fromUtf8("La sequenza delle colonne da visualizzare è stata salvata in quella di Default");
+  const QString avviso = QString::fromUtf8(
+      "La sequenza delle colonne da visualizzare è stata salvata in quella di Default");
   EXPECT_EQ(porta().testiMostrati().count(avviso), 1);
   // Every column ticked: the default file goes, which is the same set.
   lista->item(2)->setCheckState(Qt::Checked);

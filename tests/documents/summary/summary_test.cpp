@@ -2180,6 +2180,27 @@ TEST_F(RiepilogoTest, PulsantiDellaListaColonneEColoriDelRegistro) {
   EXPECT_FALSE(QFileInfo::exists(file));
   EXPECT_EQ(porta().testiMostrati().count(avviso), 2);
 
+  // Button_OptCol: without the header row no column gets wider and some get narrower; the
+  // second press counts the header again.
+  auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+  const auto larghezze = [griglia] {
+    std::vector<int> l;
+    for (int c = 1; c < griglia->columnCount(); ++c) l.push_back(griglia->LarghezzaColonna(c));
+    return l;
+  };
+  f.OttimizzaLarghezze(0);
+  const std::vector<int> conIntestazione = larghezze();
+  f.Button_OptColClick();
+  const std::vector<int> senza = larghezze();
+  bool piuStretta = false;
+  for (std::size_t i = 0; i < senza.size(); ++i) {
+    EXPECT_LE(senza[i], conIntestazione[i]) << i;
+    piuStretta = piuStretta || senza[i] < conIntestazione[i];
+  }
+  EXPECT_TRUE(piuStretta);
+  f.Button_OptColClick();
+  EXPECT_EQ(larghezze(), conIntestazione);
+
   // The register grid: alternate rows, "%IVA" and "Imposta" darker and navy, "Imponibile"
   // 0x000080, "N.Doc" red; in "solo IVA" one position may stand for two columns.
   ColoreRigheAlterne = 0xF0E0D0;

@@ -6,6 +6,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/colours.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
@@ -20,6 +22,19 @@
 namespace qo {
 
 using platform::CreaControllo;
+
+int ColoreSfondoRegistro(const ColonneRegistroRiepilogo& c, int colonna, int riga) {
+  int colore = riga % 2 != 0 ? 0xFFFFFF : ColoreRigheAlterne;
+  if (colonna == c.Iva || colonna == c.Imposta) colore = CambiaLuminosita(colore, -6);
+  return colore;
+}
+
+int ColoreTestoRegistro(const ColonneRegistroRiepilogo& c, int colonna) {
+  if (colonna == c.Iva || colonna == c.Imposta) return 0x800000;
+  if (colonna == c.Imponibile) return 0x000080;
+  if (colonna == c.NDoc) return 0x0000FF;
+  return 0;
+}
 
 PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
     QWidget* genitore, int tipo, const SceltaRiepilogo& scelta,
@@ -66,6 +81,12 @@ PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
                platform::LayoutRiga({CheckBox_TotReg, CheckBox3, CheckBox_Auto, CheckBox_soloIVA,
                                      platform::Elastico{}, JvXPButton1, JvXPButton2})});
   platform::LayoutFinestra(this, {gruppo, StringGrid3});
+  StringGrid3->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
+    if (riga <= 0 || a.fissa || colonna < 0) return;
+    const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
+    if (!a.corrente) a.sfondo = qcolore(ColoreSfondoRegistro(colonne_, colonna, riga));
+    a.testo = qcolore(ColoreTestoRegistro(colonne_, colonna));
+  };
 
   connect(JvXPButton1, &QPushButton::clicked, this, [this] { CostruisciRegistro(); });
   connect(JvXPButton2, &QPushButton::clicked, this, [this] { StampaRegistro(); });
@@ -106,7 +127,9 @@ void PaginaRegistroRiepilogo::CostruisciRegistro() {
   const bool vendite = tipo_ != 5;
   (vendite ? DataRegistroVendite : DataRegistroAcquisti) = std::max(0, ComboBox1->currentIndex());
   (vendite ? RegistroTuttiDatiOk : RegistroTuttiDati2Ok) = CheckBox3->isChecked();
-  registro_ = qo::CostruisciRegistro(Parametri(), righe_());
+  const ParametriRegistroRiepilogo parametri = Parametri();
+  registro_ = qo::CostruisciRegistro(parametri, righe_());
+  colonne_ = ColonneRegistroRiepilogoDi(parametri);
   platform::ModelloGriglia& m = StringGrid3->Modello();
   {
     platform::AggiornamentoGriglia blocco(*StringGrid3);
@@ -117,7 +140,9 @@ void PaginaRegistroRiepilogo::CostruisciRegistro() {
     for (std::size_t r = 0; r < registro_.Righe.size(); ++r)
       m.ImpostaRiga(int(r), registro_.Righe[r]);
   }
-  StringGrid3->resizeColumnsToContents();
+  // The person's saved widths, else widths fitted to the texts.
+  if (NomeLarghezze.isEmpty() || !LoadColJvSg(*StringGrid3, NomeLarghezze))
+    StringGrid3->resizeColumnsToContents();
   // A book left out is said, so that the totals are not taken for complete.
   if (!registro_.Avvisi.isEmpty())
     Avvisa(QStringLiteral("Registro incompleto:\n") + registro_.Avvisi.join(u'\n'));

@@ -21,6 +21,13 @@ class Griglia;
 
 namespace qo {
 
+// Colours of the register grid (Windows values 0xBBGGRR) for a data cell: the background
+// white on odd rows and the alternate-row colour on even ones, darkened by 6 in "%IVA" and
+// "Imposta"; the font navy in "%IVA" and "Imposta", 0x000080 in "Imponibile", red in "N.Doc"
+// and black elsewhere. In the "solo IVA" layout one column may stand for several.
+int ColoreSfondoRegistro(const ColonneRegistroRiepilogo& c, int colonna, int riga);
+int ColoreTestoRegistro(const ColonneRegistroRiepilogo& c, int colonna);
+
 class PaginaRegistroRiepilogo : public QWidget {
   Q_OBJECT
 
@@ -40,6 +47,8 @@ class PaginaRegistroRiepilogo : public QWidget {
   QPushButton* JvXPButton1;
   QPushButton* JvXPButton2;
   platform::Griglia* StringGrid3;
+  // The name the register grid's saved column widths go by (none: always fitted).
+  QString NomeLarghezze;
 
   ~PaginaRegistroRiepilogo() override;
 
@@ -71,6 +80,7 @@ class PaginaRegistroRiepilogo : public QWidget {
   QString configurazioneStampa_;
   QString configurazioneIva_;
   bool mostrata_ = false;
+  ColonneRegistroRiepilogo colonne_;  // the columns of the last build, for the colours
 };
 
 }  // namespace qo

@@ -1261,10 +1261,12 @@ bool StampaTotaliRiepilogo(const TestiTotaliRiepilogo& e, int stampare, const QS
 }
 
 int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
-                     int rigaGriglia, bool selezionata) {
+                     int rigaGriglia, bool selezionata, int trovata) {
   int colore;
   const bool dispari = rigaGriglia % 2 != 0;
-  if (selezionata) {
+  if (trovata > 0) {
+    colore = trovata == 2 ? 0x00F200 : 0xA6FFA6;  // the found cell, the rest of its row
+  } else if (selezionata) {
     colore = 0xC4C4FF;
   } else if (c.Posizione(ColonnaRiep::StatoFE) > 0 &&
              TestoCellaRiepilogo(c, ColonnaRiep::StatoFE, r) == QLatin1String("Scartata")) {

@@ -357,8 +357,9 @@ bool RigaMarcata(const SchemaColonneRiep& c, const RigaRiepilogo& r);
 // background (selected rows, rejected e-invoices, negative totals, alternate rows) and the
 // font (rows not collected, paid, transferred or fulfilled in red, with an amount on account
 // in green; with evidenziaPec the rows not sent by certified mail in red).
+// trovata: 1 the row of the cell found by "Trova", 2 that cell itself (drawn over the rest).
 int ColoreSfondoRiga(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
-                     int rigaGriglia, bool selezionata);
+                     int rigaGriglia, bool selezionata, int trovata = 0);
 int ColoreTestoCella(const SchemaColonneRiep& c, ColonnaRiep colonna, const RigaRiepilogo& r,
                      bool evidenziaPec);
 // The colour a row's colour field holds: its digits as a positive number; false when none.

@@ -1,11 +1,14 @@
 #include "documents/summaries/summary_settings.h"
 
+#include "documents/summaries/summary_options.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/settings_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace qo {
 
@@ -58,6 +61,21 @@ QString NomeImpostazioniRiepilogo(const QString& file) {
   return QFileInfo(file).completeBaseName();
 }
 
+QString NomeImpostazioniRiepilogo(const QString& file, int modo, int azioneFE, int sottoModoFE) {
+  QString nome = NomeImpostazioniRiepilogo(file);
+  if (modo == RiepilogoElettronici)
+    nome += u'_' + QString::number(azioneFE) + u'_' + QString::number(sottoModoFE);
+  return nome;
+}
+
+QString NomeImpostazioniDettaglio(const QString& nomeRiepilogo) {
+  return nomeRiepilogo + QStringLiteral("_Dett");
+}
+
+QString NomeImpostazioniRegistro(const QString& nomeRiepilogo) {
+  return nomeRiepilogo + QStringLiteral("_Reg");
+}
+
 bool LeggiImpostazioniRiepilogo(const QString& file, ImpostazioniRiepilogo& i) {
   i = ImpostazioniRiepilogo();
   if (file.trimmed().isEmpty()) return false;
@@ -105,6 +123,31 @@ void ApplicaOrdineColonne(SchemaColonneRiep& colonne, const QString& ordine) {
         predefinite.Tipi[static_cast<std::size_t>(d)];
     colonne.Intestazioni[posizione] = predefinite.Intestazioni[d];
   }
+}
+
+std::vector<int> OrdineColonneEditor(const QString& ordine, int conta) {
+  std::vector<int> numeri;
+  const int righe = std::max(conta - 1, 0);
+  numeri.reserve(static_cast<std::size_t>(righe));
+  const QStringList campi = ordine.split(u'|');
+  for (int k = 1; k <= righe; ++k) {
+    bool ok = false;
+    int n = k - 1 < campi.size() ? campi[k - 1].trimmed().toInt(&ok) : 0;
+    if (!ok || n <= 0 || n > righe) n = k;
+    numeri.push_back(n);
+  }
+  return numeri;
+}
+
+QString TestoOrdineColonne(const QStringList& numeri) {
+  QString testo;
+  for (const QString& n : numeri) {
+    QString cella;
+    for (const QChar ch : n)
+      if (ch.unicode() >= 32 && ch.unicode() != 127) cella += ch == u'|' ? u' ' : ch;
+    testo += cella + u'|';
+  }
+  return testo;
 }
 
 QString NomeFileColonneDefault(const QString& nomeImpostazioni) {

@@ -7,6 +7,9 @@
 #include "documents/summaries/summary_rows.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace qo {
 
@@ -41,6 +44,13 @@ QString NomeFileImpostazioniRiepilogo(int tipo, QChar serie, int modo, bool rite
                                       bool conaiDettaglio = false);
 // The settings file's bare name (no folder, no extension).
 QString NomeImpostazioniRiepilogo(const QString& file);
+// The name the column sets and the saved column widths of a summary go by: the settings
+// file's bare name, in the electronic-documents summary (mode 3) followed by "_" + the action
+// + "_" + the sub-mode, so that each of its uses keeps its own columns.
+QString NomeImpostazioniRiepilogo(const QString& file, int modo, int azioneFE, int sottoModoFE);
+// The names of the saved widths of the document-rows grid and of the register grid.
+QString NomeImpostazioniDettaglio(const QString& nomeRiepilogo);
+QString NomeImpostazioniRegistro(const QString& nomeRiepilogo);
 
 // Reads the file; false (the values at their defaults) when it could not be read. A number
 // that cannot be read is reported as "Dati numerici errati" naming the file.
@@ -51,6 +61,15 @@ bool SalvaImpostazioniRiepilogo(const QString& file, const ImpostazioniRiepilogo
 // The custom column order: field i of the "|" list names the default position that goes to
 // position i; a default position missing from the list keeps its own place.
 void ApplicaOrdineColonne(SchemaColonneRiep& colonne, const QString& ordine);
+
+// The column-order editor: row k (from 1) shows the column the k-th "|" field of the order
+// names; a field that is not a number, is 0 or less or names no column of the summary gives the
+// row its own number. conta is the number of columns of the summary (column 0 included), the
+// editor has conta - 1 rows. An empty order gives the default order.
+std::vector<int> OrdineColonneEditor(const QString& ordine, int conta);
+// The order text of the editor's "N." cells: each with control characters removed, "|" made a
+// blank, followed by "|".
+QString TestoOrdineColonne(const QStringList& numeri);
 
 // The column-set file of a summary ("ColAtt_" + its settings name, ".dat").
 QString NomeFileColonneDefault(const QString& nomeImpostazioni);

@@ -30,7 +30,10 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/window_geometry.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/menu_accelerators.h"
@@ -113,6 +116,7 @@ enum class ConfrontoColonna { Testo, Numero, Data };
 // The widths of a grid's columns fitted to their title and to the texts of the first rows
 // (a long list is measured on its first rows only, so fitting stays quick).
 void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
+  if (MarcaColonne(g) == 1) return;  // the person's saved widths stay
   const QFontMetrics metrica(g.font());
   const int righe = std::min(ultimaRiga, 300);
   for (int c = 0; c < g.columnCount(); ++c) {
@@ -328,10 +332,13 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_OrInv->setChecked(RiepilogoOrdineInversoOk);
   connect(CheckBox_OrInv, &QCheckBox::toggled, this,
           [](bool spuntata) { RiepilogoOrdineInversoOk = spuntata; });
-  platform::LayoutFinestra(parametri,
-                           {CheckBox_ClPers, CheckBox_elN, CheckBox_EvPec, CheckBox_OrInv,
-                            LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}});
   CheckBox_ClPers->setChecked(impostazioni_.OrdinePersonalizzato);
+  CreaControlliOrdineColonne(parametri);
+  platform::LayoutFinestra(
+      parametri, {LayoutRiga({LayoutColonna({CheckBox_elN, CheckBox_EvPec, CheckBox_OrInv,
+                                             CheckBox_col, CheckBox_StTot, RadioGroup_Tot,
+                                             LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}}),
+                              GroupBox_ClOrd})});
   CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
   CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
   // Only when e-invoices go out by certified mail ("all'Invio tramite pec").
@@ -349,12 +356,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckListBox_Vis->setWrapping(true);
   CheckListBox_Vis->setResizeMode(QListView::Adjust);
   const QString spunte =
-      LoadColAttive(NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_)));
+      LoadColAttive(NomeFileColonneDefault(NomeImpostazioni()));
   for (int c = 0; c < colonne_.Conta(); ++c) {
     auto* v = new QListWidgetItem(colonne_.Intestazioni[c], CheckListBox_Vis);
     v->setFlags(v->flags() | Qt::ItemIsUserCheckable);
     v->setCheckState(ColonnaVisibile(spunte, c) ? Qt::Checked : Qt::Unchecked);
   }
+  auto* Button_RiVisUt =
+      CreaControllo<QPushButton>(visualizzare, "Button_RiVisUt", QStringLiteral("Visualizza"));
+  connect(Button_RiVisUt, &QPushButton::clicked, this, &TFormRiepil::MostraColonneVisibili);
   auto* Button_DefUt =
       CreaControllo<QPushButton>(visualizzare, "Button_DefUt", QStringLiteral("Default"));
   Button_DefUt->setToolTip(QStringLiteral("Applica le impostazioni di default"));
@@ -372,8 +382,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
       CreaControllo<QPushButton>(visualizzare, "Button_LegConf", QStringLiteral("Leggi"));
   Button_LegConf->setToolTip(QStringLiteral("Legge una selezione delle colonne salvata"));
   platform::LayoutFinestra(
-      visualizzare, {CheckListBox_Vis, LayoutRiga({Button_DefUt, Button_SavUt, Button_AttUt,
-                                                   Elastico{}, Button_SavConf, Button_LegConf})});
+      visualizzare,
+      {CheckListBox_Vis, LayoutRiga({Button_RiVisUt, Button_DefUt, Button_SavUt, Button_AttUt,
+                                     Elastico{}, Button_SavConf, Button_LegConf})});
   connect(Button_SavConf, &QPushButton::clicked, this, &TFormRiepil::SalvaColonneConNome);
   connect(Button_LegConf, &QPushButton::clicked, this, &TFormRiepil::LeggiColonneConNome);
   if (modo == RiepilogoDocumenti) CreaPaginaProvvigioni();
@@ -394,6 +405,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   if (modo == RiepilogoRegistroIva) {
     auto* registro = new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
                                                  [this] { return RigheMostrate(); });
+    registro->NomeLarghezze = NomeLarghezze(1);
     PageControl1->addTab(registro, QStringLiteral("Registro"));
     // The VAT register shows only its own page: the documents and their totals are what it
     // reads, not what it shows.
@@ -546,6 +558,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   voce(PopupMenu1, "ArchiviazioneFE1", QStringLiteral("Archiviazione F.E."),
        [this] { EseguiAzioneRiepilogo(3); })
       ->setVisible(tipoFE);
+  AggiungiMenuLarghezze(PopupMenu1, 0);
   QMenu* tutti = PopupMenu1->addMenu(QStringLiteral("Tutti i documenti ..."));
   tutti->setObjectName(QStringLiteral("Sututtiidocumenti1"));
   voce(tutti, "VisualizzaModifica1", QStringLiteral("Visualizza / Modifica ... tutti i documenti"),
@@ -565,6 +578,24 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   JvSg1v->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(JvSg1v, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(JvSg1v->viewport()->mapToGlobal(p)); });
+  // The width commands of the document-rows grid and of the register grid.
+  auto* menuDettaglio = new QMenu(this);
+  menuDettaglio->setObjectName(QStringLiteral("PopupMenu_Dett"));
+  AggiungiMenuLarghezze(menuDettaglio, 2);
+  JvSg2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(JvSg2, &QWidget::customContextMenuRequested, this, [this, menuDettaglio](const QPoint& p) {
+    menuDettaglio->popup(JvSg2->viewport()->mapToGlobal(p));
+  });
+  if (platform::Griglia* registro = GrigliaLarghezze(1)) {
+    auto* menuRegistro = new QMenu(this);
+    menuRegistro->setObjectName(QStringLiteral("PopupMenu_Reg"));
+    AggiungiMenuLarghezze(menuRegistro, 1);
+    registro->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(registro, &QWidget::customContextMenuRequested, this,
+            [registro, menuRegistro](const QPoint& p) {
+              menuRegistro->popup(registro->viewport()->mapToGlobal(p));
+            });
+  }
 
   CreaBarreTasti();
   resize(1100, 640);
@@ -580,9 +611,12 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     const ColonnaRiep tipo = colonne_.Tipi[static_cast<std::size_t>(colonna)];
     a.allineamento = AllineamentoDi(tipo);
     const RigaRiepilogo* r = RigaGriglia(riga);
-    if (r == nullptr || a.fissa || a.corrente) return;
+    // The cell found by "Trova" and the rest of its row show over the selection.
+    const bool trovata = riga == CellaTrovata.riga && riga >= 1;
+    if (r == nullptr || a.fissa || (a.corrente && !trovata)) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
-    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata));
+    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata,
+                                        !trovata ? 0 : colonna == CellaTrovata.colonna ? 2 : 1));
     a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r,
                                        !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
   };
@@ -1254,7 +1288,7 @@ void TFormRiepil::MostraColonneVisibili() {
 
 void TFormRiepil::Button_DefUtClick() {
   const QString spunte =
-      LoadColAttive(NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_)));
+      LoadColAttive(NomeFileColonneDefault(NomeImpostazioni()));
   const QSignalBlocker blocco(CheckListBox_Vis);
   for (int i = 0; i < CheckListBox_Vis->count(); ++i)
     CheckListBox_Vis->item(i)->setCheckState(ColonnaVisibile(spunte, i) ? Qt::Checked
@@ -1263,14 +1297,15 @@ void TFormRiepil::Button_DefUtClick() {
 }
 
 void TFormRiepil::Button_SavUtClick() {
-  const QString file = NomeFileColonneDefault(NomeImpostazioniRiepilogo(fileImpostazioni_));
+  const QString file = NomeFileColonneDefault(NomeImpostazioni());
   const QString spunte = SpunteColonne();
   // Every column shown is the set a missing file gives.
-  if (!spunte.contains(u'N')) {
-    QFile::remove(file);
+  // A default file that cannot be removed is written with every column instead.
+  const bool tutte = !spunte.contains(u'N');
+  if ((!tutte || (!QFile::remove(file) && QFile::exists(file))) && !SaveColAttive(spunte, file))
     return;
-  }
-  SaveColAttive(spunte, file);
+  MostraTradotto(QString::fromUtf8(
+      "La sequenza delle colonne da visualizzare è stata salvata in quella di Default"));
 }
 
 void TFormRiepil::Button_AttUtClick() {
@@ -1278,9 +1313,9 @@ void TFormRiepil::Button_AttUtClick() {
   const Qt::CheckState nuovo =
       CheckListBox_Vis->item(0)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
   const QSignalBlocker blocco(CheckListBox_Vis);
+  // The ticks change; the grid stays as it is until "Visualizza".
   for (int i = 0; i < CheckListBox_Vis->count(); ++i)
     CheckListBox_Vis->item(i)->setCheckState(nuovo);
-  MostraColonneVisibili();
 }
 
 std::vector<const RigaRiepilogo*> TFormRiepil::RigheMostrate() const {
@@ -1320,6 +1355,7 @@ void TFormRiepil::Button_Sav1Click() {
   impostazioni_.EvidenziaPec = CheckBox_EvPec->isChecked();
   impostazioni_.AnalisiDivisi = std::max(RadioGroup1->ItemIndex(), 0);
   impostazioni_.AnalisiValori = std::max(RadioGroup2->ItemIndex(), 0);
+  RaccogliImpostazioniColonne();
   SalvaImpostazioniProvvigioni();
   SalvaImpostazioniRiepilogo(fileImpostazioni_, impostazioni_);
 }
@@ -1550,6 +1586,18 @@ void TFormRiepil::Button_pecSdiClick() {
 
 void TFormRiepil::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
+  if (!geometriaApplicata_) {
+    // The size and place of the last closing, then the saved column widths (or fitted ones).
+    geometriaApplicata_ = true;
+    RipristinaGeometriaForm(*this);
+    AzzeraCellaTrovata();
+    if (modo_ != RiepilogoRegistroIva) {
+      for (const int g : {0, 2})
+        if (!LoadColJvSg(*GrigliaLarghezze(g), NomeLarghezze(g))) AdattaGrigliaOra(g);
+    }
+    const QSignalBlocker blocco(CheckBox_InSucc);
+    CheckBox_InSucc->setChecked(OpzioniRiep.RicercheInSuccessione);
+  }
   if (!altezzaApplicata_ && modo_ != RiepilogoRegistroIva) {
     altezzaApplicata_ = true;
     ApplicaAltezzaPannelloInferiore();

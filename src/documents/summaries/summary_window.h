@@ -221,6 +221,28 @@ class TFormRiepil : public QDialog {
   // The rows of a document in the detail grid as the rows editor lays out and colours them;
   // false (the grid emptied) when it cannot be read or seen.
   bool MostraDettaglioDoc(int anno, int serie, int numero);
+  // Column order, column widths, the totals print choice and the window's place.
+  // The name the column sets and the saved widths of the list go by.
+  QString NomeImpostazioni() const;
+  // The column-order editor: filled from an order text (empty: the default order), read back
+  // as an order text, its current row moved one place down (giu) or up.
+  void ImpostaOrdineColonne(const QString& testo);
+  QString TestoOrdineColonne() const;
+  void SpostaColonna(bool giu);
+  // "Rivisualizza" of the editor: the edited order applied and the summary shown again.
+  void Button_AggClick();
+  // The column widths of the list (0), the register (1) and the document rows (2): the saved
+  // widths forgotten and fitted ("Automatica"), the current ones saved ("Blocca e
+  // Memorizza"), fitted now and not saved ("Ottimizza solo ora").
+  void LarghezzaAutomatica(int griglia);
+  void BloccaEMemorizza(int griglia);
+  void OttimizzaLarghezze(int griglia);
+  // Button_OptCol: whether the header row counts when widths are fitted is switched, then the
+  // grids of the mode are fitted.
+  void Button_OptColClick();
+  // "Stampa Totali" and what "Stampare ..." prints under the summary.
+  bool StampaTotaliScelta() const;
+  int StampareTotaliScelta() const;
 
  private:
   int tipo_;
@@ -379,6 +401,35 @@ class TFormRiepil : public QDialog {
   PaginaNoteRiep* PaginaNote = nullptr;
   QCheckBox* CheckBox_OrInv = nullptr;
   void AggiornaSuggerimentoCtrl();
+
+  // Column order, column widths, the totals print choice and the window's place.
+  // The controls of "Parametri / Calcola" for the print of the totals and the column order,
+  // made inside the page; the column-order group is laid out by the caller.
+  void CreaControlliOrdineColonne(QWidget* parametri);
+  // The editor's buttons and the order group shown while the custom order is ticked.
+  void AggiornaEditorOrdine();
+  // The print choice and the column order into the settings values ("Salva").
+  void RaccogliImpostazioniColonne();
+  // The "Larghezza Colonne" items of a grid's pop-up menu.
+  void AggiungiMenuLarghezze(QMenu* menu, int griglia);
+  platform::Griglia* GrigliaLarghezze(int griglia) const;
+  QString NomeLarghezze(int griglia) const;
+  // Fits a grid's shown columns to their texts (the header row too when it counts).
+  void AdattaGrigliaOra(int griglia);
+  void done(int esito) override;
+  QCheckBox* CheckBox_StTot = nullptr;
+  platform::GruppoRadio* RadioGroup_Tot = nullptr;
+  QCheckBox* CheckBox_col = nullptr;
+  QGroupBox* GroupBox_ClOrd = nullptr;
+  QWidget* Panel_ClOrd = nullptr;
+  platform::Griglia* StringGrid_ClOrd = nullptr;
+  QStringList intestazioniPredefinite_;  // StringGrid_Aus: the headers in the default order
+  QPushButton* Button_ClSu = nullptr;
+  QPushButton* Button_ClGiu = nullptr;
+  QPushButton* Button_ClDef = nullptr;
+  QPushButton* Button_Agg = nullptr;
+  bool intestazioneConta_ = true;  // the header row counts when widths are fitted
+  bool geometriaApplicata_ = false;
 };
 
 // The transfer kind of a summary's type into a target type (0 for a pair not offered) and the

@@ -235,7 +235,7 @@ void TFormRiepil::CreaBarreTasti() {
   connect(Button_PNcont, &QPushButton::clicked, this, [] {
     if (ScegliSchedaPnota(QString(), false)) VisualizzaSchedaMensile();
   });
-  connect(Button_OptCol, &QPushButton::clicked, this, &TFormRiepil::AdattaLarghezzeColonne);
+  connect(Button_OptCol, &QPushButton::clicked, this, &TFormRiepil::Button_OptColClick);
   connect(Button_Raggr, &QPushButton::clicked, this, [this] {
     // Grouped rows stay as they are until "Rivisualizza" reads the list again.
     RaggruppaRigheRiepilogo(colonne_, righe_, mostrate_, ColonnaRiep::Nome);

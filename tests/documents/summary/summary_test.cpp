@@ -21,6 +21,7 @@
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_options.h"
 #include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_register_page.h"
 #include "documents/summaries/summary_rows.h"
 #include "documents/summaries/summary_settings.h"
 #include "documents/summaries/summary_window.h"
@@ -35,6 +36,8 @@
 #include "foundation/text/percentages.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/help/manual_viewer.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/external_programs.h"
 #include "platform/grid.h"
@@ -51,6 +54,7 @@
 #include "support/window_fit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -887,8 +891,13 @@ TEST_F(RiepilogoTest, LOrdinePersonalizzatoEIlSetDiColonne) {
   EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(2)));
   EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(3)));
   EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(finestra.Colonne().Conta() - 1)));
-  // "Attiva" switches every column to the opposite of the first one's state: all on.
+  // "Attiva" switches every column to the opposite of the first one's state: all on; the grid
+  // stays as it was until "Visualizza".
   test::Clicca(finestra, QStringLiteral("Button_AttUt"));
+  auto* lista = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  EXPECT_EQ(lista->item(3)->checkState(), Qt::Checked);
+  EXPECT_TRUE(griglia->isColumnHidden(m.ColonnaVista(3)));
+  test::Clicca(finestra, QStringLiteral("Button_RiVisUt"));
   EXPECT_FALSE(griglia->isColumnHidden(m.ColonnaVista(3)));
 }
 
@@ -2414,6 +2423,280 @@ TEST_F(RiepilogoTest, OrdineInversoDeiDocumenti) {
     EXPECT_EQ(numeri(finestra), QStringLiteral("1,2,3,4"));
   }
   OrdineRiepilogo = 0;
+}
+
+}  // namespace
+}  // namespace qo
+
+// Column order, column widths, the totals print choice, the found cell and the window's place.
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoTest, NomiDelleImpostazioniEOrdineDelleColonne) {
+  // The electronic-documents summary keeps one column set per action and sub-mode.
+  EXPECT_EQ(
+      NomeImpostazioniRiepilogo(QStringLiteral("/d/Pst__1A_3.dat"), RiepilogoElettronici, 2, 1),
+      QStringLiteral("Pst__1A_3_2_1"));
+  EXPECT_EQ(NomeImpostazioniRiepilogo(QStringLiteral("/d/Pst__1A_1.dat"), RiepilogoDocumenti, 2, 1),
+            QStringLiteral("Pst__1A_1"));
+  EXPECT_EQ(NomeImpostazioniDettaglio(QStringLiteral("Pst__1A_1")),
+            QStringLiteral("Pst__1A_1_Dett"));
+  EXPECT_EQ(NomeImpostazioniRegistro(QStringLiteral("Pst__1A_2")), QStringLiteral("Pst__1A_2_Reg"));
+  AzioneFE = 1;
+  SottoModoFE = 0;
+  const QString prima = TFormRiepil(1, RiepilogoElettronici, TuttoIlAnno()).NomeImpostazioni();
+  AzioneFE = 2;
+  const QString seconda = TFormRiepil(1, RiepilogoElettronici, TuttoIlAnno()).NomeImpostazioni();
+  EXPECT_TRUE(prima.endsWith(QStringLiteral("_1_0"))) << prima.toStdString();
+  EXPECT_NE(NomeFileColonneDefault(prima), NomeFileColonneDefault(seconda));
+
+  // The editor's rows: 3|1|2| on four columns gives 3, 1, 2, 4; a field that is 0, beyond
+  // the columns or not a number gives the row's own number; empty is the default order.
+  const struct {
+    const char* ordine;
+    int conta;
+    std::vector<int> attese;
+  } casi[] = {{"3|1|2|", 5, {3, 1, 2, 4}},
+              {"0|9|x|2|", 5, {1, 2, 3, 2}},
+              {"", 4, {1, 2, 3}},
+              {"2|", 1, {}}};
+  for (const auto& caso : casi)
+    EXPECT_EQ(OrdineColonneEditor(QLatin1String(caso.ordine), caso.conta), caso.attese)
+        << caso.ordine;
+  EXPECT_EQ(TestoOrdineColonne({QStringLiteral("3"), QStringLiteral("1|"), QStringLiteral("2\t")}),
+            QStringLiteral("3|1 |2|"));
+}
+
+// The lines of a settings file, without line ends.
+QStringList RigheFile(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList righe = QString::fromLatin1(f.readAll()).split(u'\n');
+  for (QString& r : righe) r = r.trimmed();
+  return righe;
+}
+
+TEST_F(RiepilogoTest, LEditorDellOrdineDelleColonneRiordinaESiSalva) {
+  OpzioniRiep = OpzioniRiepilogo();
+  RiepilogoStampaTotaliOk = false;
+  RiepilogoStampaTotali = 0;
+  QStringList predefinite;
+  QString file;
+  {
+    TFormRiepil f(1, RiepilogoDocumenti, TuttoIlAnno());
+    predefinite = f.Colonne().Intestazioni;
+    f.CaricaERiepiloga();
+    file = f.FileImpostazioni();
+    auto* pannello = test::Controllo<QWidget>(f, QStringLiteral("Panel_ClOrd"));
+    auto* editor = test::Controllo<platform::Griglia>(f, QStringLiteral("StringGrid_ClOrd"));
+    EXPECT_TRUE(pannello->isHidden());
+    test::Clicca(f, QStringLiteral("CheckBox_ClPers"));
+    EXPECT_FALSE(pannello->isHidden());
+    ASSERT_EQ(editor->rowCount(), predefinite.size());
+    EXPECT_EQ(editor->Cella(0, 0), QStringLiteral("N."));
+    EXPECT_EQ(editor->Cella(1, 0), QStringLiteral("Colonna"));
+    EXPECT_EQ(editor->Cella(1, 2), predefinite[2]);
+    // Column 1 moved one place down, then the last row cannot go further down.
+    editor->setCurrentCell(1, 0);
+    test::Clicca(f, QStringLiteral("Button_ClGiu"));
+    EXPECT_EQ(editor->Cella(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(editor->Cella(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(editor->currentRow(), 2);
+    EXPECT_TRUE(test::Controllo<QPushButton>(f, QStringLiteral("Button_ClSu"))->isEnabled());
+    editor->setCurrentCell(editor->rowCount() - 1, 0);
+    test::Clicca(f, QStringLiteral("Button_ClSu"));
+    EXPECT_EQ(editor->currentRow(), editor->rowCount() - 2);
+    editor->setCurrentCell(editor->rowCount() - 1, 0);
+    f.findChild<QPushButton*>(QStringLiteral("Button_ClGiu"))->setEnabled(true);
+    test::Clicca(f, QStringLiteral("Button_ClGiu"));
+    EXPECT_EQ(editor->currentRow(), editor->rowCount() - 1);
+    EXPECT_FALSE(test::Controllo<QPushButton>(f, QStringLiteral("Button_ClGiu"))->isEnabled());
+    // Put the last two back as they were, so only columns 1 and 2 are swapped.
+    test::Clicca(f, QStringLiteral("Button_ClSu"));
+    // "Rivisualizza" shows the list in the edited order.
+    test::Clicca(f, QStringLiteral("Button_Agg"));
+    EXPECT_EQ(f.Colonne().Intestazioni[1], predefinite[2]);
+    EXPECT_EQ(f.Colonne().Intestazioni[2], predefinite[1]);
+    auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+    EXPECT_EQ(griglia->Cella(1, 0), predefinite[2]);
+    // "Stampa Totali" shows what to print; "Salva" keeps both and the order.
+    auto* gruppo = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_Tot"));
+    EXPECT_TRUE(gruppo->isHidden());
+    EXPECT_EQ(gruppo->Voci().value(2), QStringLiteral("solo Tot. da Incassare"));
+    test::Clicca(f, QStringLiteral("CheckBox_StTot"));
+    EXPECT_FALSE(gruppo->isHidden());
+    gruppo->ImpostaItemIndex(3);
+    test::Clicca(f, QStringLiteral("Button_Sav1"));
+  }
+  const QStringList righe = RigheFile(file);
+  ASSERT_GE(righe.size(), 21);
+  EXPECT_EQ(righe[0], QStringLiteral("Vesione310317"));
+  EXPECT_EQ(righe[1], QStringLiteral("1"));
+  EXPECT_EQ(righe[3], QStringLiteral("1"));
+  EXPECT_EQ(righe[4], QStringLiteral("3"));
+  EXPECT_TRUE(righe[7].startsWith(QStringLiteral("2|1|3|"))) << righe[7].toStdString();
+
+  // The next opening applies the order and shows the saved choices; "Ripristina" gives the
+  // default order back in the editor.
+  TFormRiepil f(1, RiepilogoDocumenti, TuttoIlAnno());
+  EXPECT_EQ(f.Colonne().Intestazioni[1], predefinite[2]);
+  auto* editor = test::Controllo<platform::Griglia>(f, QStringLiteral("StringGrid_ClOrd"));
+  EXPECT_EQ(editor->Cella(0, 1), QStringLiteral("2"));
+  EXPECT_EQ(editor->Cella(1, 1), predefinite[2]);
+  EXPECT_TRUE(f.StampaTotaliScelta());
+  EXPECT_EQ(f.StampareTotaliScelta(), 3);
+  EXPECT_FALSE(test::Controllo<QWidget>(f, QStringLiteral("Panel_ClOrd"))->isHidden());
+  test::Clicca(f, QStringLiteral("Button_ClDef"));
+  EXPECT_EQ(editor->Cella(0, 1), QStringLiteral("1"));
+  EXPECT_EQ(editor->Cella(1, 1), predefinite[1]);
+  // Shown, "N." takes 12% of the editor's width.
+  f.show();
+  test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"))
+      ->setCurrentWidget(test::Controllo<QWidget>(f, QStringLiteral("TabSheet4_Par")));
+  QApplication::processEvents();
+  EXPECT_EQ(editor->LarghezzaColonna(0), std::lround(editor->viewport()->width() * 0.12));
+  f.hide();
+}
+
+TEST_F(RiepilogoTest, LarghezzeBloccateEPosizioneTornanoAllaRiapertura) {
+  OpzioniRiep = OpzioniRiepilogo();
+  OpzioniRiep.RicercheInSuccessione = true;  // no automatic start
+  QString nome;
+  int larghezza = 0;
+  bool ripeti = false;
+  QSize misura, chiusa;
+  std::function<void(TFormRiepil&)> azione;
+  porta().gestori[QStringLiteral("FormRiepil")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRiepil&>(d);
+    nome = f.NomeImpostazioni();
+    auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+    larghezza = griglia->LarghezzaColonna(2);
+    ripeti = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_InSucc"))->isChecked();
+    misura = f.size();
+    azione(f);
+    f.accept();
+  };
+  const auto voce = [](TFormRiepil& f, const char* nome) {
+    QAction* a = f.findChild<QAction*>(QLatin1String(nome));
+    ASSERT_NE(a, nullptr) << nome;
+    a->trigger();
+  };
+  bool trovati = false;
+  // First run: a width set by hand is locked and saved, the window made smaller.
+  azione = [&](TFormRiepil& f) {
+    test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"))->ImpostaLarghezzaColonna(2, 77);
+    voce(f, "BloccaeMemorizza1");
+    f.resize(f.width() - 40, f.height() + 10);
+    chiusa = f.size();
+  };
+  MostraRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), trovati);
+  EXPECT_TRUE(ripeti);  // "Ripeti" shows the choice of successive searches
+  EXPECT_TRUE(QFileInfo::exists(PercorsoFileColonne(nome)));
+  // Second run: the saved width and size; "Automatica" forgets the width and fits it.
+  azione = [&](TFormRiepil& f) {
+    voce(f, "Automatica1");
+    EXPECT_NE(test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"))->LarghezzaColonna(2),
+              77);
+  };
+  OpzioniRiep.RicercheInSuccessione = false;
+  MostraRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), trovati);
+  EXPECT_FALSE(ripeti);
+  EXPECT_EQ(larghezza, 77);
+  EXPECT_EQ(misura, chiusa);
+  EXPECT_FALSE(QFileInfo::exists(PercorsoFileColonne(nome)));
+  // The rows grid and the register grid have their own commands.
+  for (const char* n : {"LarghezzaColonneAutomaticaDett", "BloccaeMemorizzaDett", "OttimizzaDett"})
+    EXPECT_NE(
+        TFormRiepil(1, RiepilogoDocumenti, TuttoIlAnno()).findChild<QAction*>(QLatin1String(n)),
+        nullptr)
+        << n;
+  TFormRiepil registro(1, RiepilogoRegistroIva, TuttoIlAnno());
+  for (const char* n : {"LarghezzaColonneAutomatica2Reg", "BloccaeMemorizza2Reg", "Ottimizza1Reg"})
+    EXPECT_NE(registro.findChild<QAction*>(QLatin1String(n)), nullptr) << n;
+  OpzioniRiep.RicercheInSuccessione = false;
+}
+
+TEST_F(RiepilogoTest, LaCellaTrovataSiVedeSopraLaSelezione) {
+  const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
+  RigaRiepilogo r;
+  // Found colours win over the selected-row colour; "Totale" is darkened by 12 as always.
+  EXPECT_EQ(ColoreSfondoRiga(c, ColonnaRiep::Data, r, 3, true, 2), 0x00F200);
+  EXPECT_EQ(ColoreSfondoRiga(c, ColonnaRiep::Data, r, 3, true, 1), 0xA6FFA6);
+  EXPECT_EQ(ColoreSfondoRiga(c, ColonnaRiep::Totale, r, 3, false, 1),
+            CambiaLuminosita(0xA6FFA6, -12));
+  EXPECT_EQ(ColoreSfondoRiga(c, ColonnaRiep::Data, r, 3, true), 0xC4C4FF);
+
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil f(1, RiepilogoDocumenti, TuttoIlAnno());
+  f.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+  const int data = f.Colonne().Posizione(ColonnaRiep::Data);
+  const int numero = f.Colonne().Posizione(ColonnaRiep::Numero);
+  griglia->setCurrentCell(2, data);
+  CellaTrovata = Cella{data, 2};
+  EXPECT_EQ(griglia->AspettoDi(data, 2).sfondo, QColor(0x00, 0xF2, 0x00));
+  EXPECT_EQ(griglia->AspettoDi(numero, 2).sfondo, QColor(0xA6, 0xFF, 0xA6));
+  CellaTrovata = Cella{};
+}
+
+TEST_F(RiepilogoTest, PulsantiDellaListaColonneEColoriDelRegistro) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil f(1, RiepilogoDocumenti, TuttoIlAnno());
+  f.CaricaERiepiloga();
+  const QString file = NomeFileColonneDefault(f.NomeImpostazioni());
+  auto* lista = test::Controllo<QListWidget>(f, QStringLiteral("CheckListBox_Vis"));
+  lista->item(2)->setCheckState(Qt::Unchecked);
+  test::Clicca(f, QStringLiteral("Button_SavUt"));
+  EXPECT_EQ(LoadColAttive(file).left(3), QStringLiteral("SSN"));
+  const QString avviso = QString::fromUtf8(
+      "La sequenza delle colonne da visualizzare è stata salvata in quella di Default");
+  EXPECT_EQ(porta().testiMostrati().count(avviso), 1);
+  // Every column ticked: the default file goes, which is the same set.
+  lista->item(2)->setCheckState(Qt::Checked);
+  test::Clicca(f, QStringLiteral("Button_SavUt"));
+  EXPECT_FALSE(QFileInfo::exists(file));
+  EXPECT_EQ(porta().testiMostrati().count(avviso), 2);
+
+  // Button_OptCol: without the header row no column gets wider and some get narrower; the
+  // second press counts the header again.
+  auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+  const auto larghezze = [griglia] {
+    std::vector<int> l;
+    for (int c = 1; c < griglia->columnCount(); ++c) l.push_back(griglia->LarghezzaColonna(c));
+    return l;
+  };
+  f.OttimizzaLarghezze(0);
+  const std::vector<int> conIntestazione = larghezze();
+  f.Button_OptColClick();
+  const std::vector<int> senza = larghezze();
+  bool piuStretta = false;
+  for (std::size_t i = 0; i < senza.size(); ++i) {
+    EXPECT_LE(senza[i], conIntestazione[i]) << i;
+    piuStretta = piuStretta || senza[i] < conIntestazione[i];
+  }
+  EXPECT_TRUE(piuStretta);
+  f.Button_OptColClick();
+  EXPECT_EQ(larghezze(), conIntestazione);
+
+  // The register grid: alternate rows, "%IVA" and "Imposta" darker and navy, "Imponibile"
+  // 0x000080, "N.Doc" red; in "solo IVA" one position may stand for two columns.
+  ColoreRigheAlterne = 0xF0E0D0;
+  ColonneRegistroRiepilogo c;
+  c.NDoc = 4;
+  c.Iva = 6;
+  c.Imponibile = 7;
+  c.Imposta = 8;
+  EXPECT_EQ(ColoreSfondoRegistro(c, 1, 1), 0xFFFFFF);
+  EXPECT_EQ(ColoreSfondoRegistro(c, 1, 2), 0xF0E0D0);
+  EXPECT_EQ(ColoreSfondoRegistro(c, 8, 2), CambiaLuminosita(0xF0E0D0, -6));
+  EXPECT_EQ(ColoreSfondoRegistro(c, 6, 1), CambiaLuminosita(0xFFFFFF, -6));
+  EXPECT_EQ(ColoreTestoRegistro(c, 6), 0x800000);
+  EXPECT_EQ(ColoreTestoRegistro(c, 8), 0x800000);
+  EXPECT_EQ(ColoreTestoRegistro(c, 7), 0x000080);
+  EXPECT_EQ(ColoreTestoRegistro(c, 4), 0x0000FF);
+  EXPECT_EQ(ColoreTestoRegistro(c, 1), 0);
+  c.Imposta = 7;  // "solo IVA": taxable and tax share a place; the tax colour holds
+  EXPECT_EQ(ColoreTestoRegistro(c, 7), 0x800000);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "documents/summaries/summary_options.h"
 
+#include <QFileInfo>
+
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -58,7 +61,11 @@ void IntervalloNumeriPredefinito(int modo, bool ricerca, bool piuBollettari, int
     NumDocAttivo = NessunLimiteRiepilogo;
     a = NessunLimiteRiepilogo;
   } else {
-    const bool letto = ProssimoNumeroDoc();
+    // Without a number file there is no document yet: the upper number is 0.
+    const bool letto =
+        ProssimoNumeroDoc() &&
+        QFileInfo::exists(NomeFileDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(),
+                                      QStringLiteral("NID"), false));
     NumDocAttivo = LimitaValore(std::max(NumDocAttivo - 1, 1), 0, NessunLimiteRiepilogo);
     a = letto ? NumDocAttivo : 0;
   }

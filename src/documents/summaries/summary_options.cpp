@@ -27,6 +27,7 @@ int ValoreIntervalloPagamenti = 1;
 const QString StoricoValoriRicercaIniziale =
     QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|RIBA");
 QString StoricoValoriRicerca = StoricoValoriRicercaIniziale;
+QString BloccoRiepilogoPerTipo;
 
 void AzzeraStatoOpzioniRiepilogo() {
   OpzioniRiep = OpzioniRiepilogo();
@@ -34,6 +35,7 @@ void AzzeraStatoOpzioniRiepilogo() {
   SceltaIntervalloIncassi = SceltaIntervalloPagamenti = 0;
   ValoreIntervalloIncassi = ValoreIntervalloPagamenti = 1;
   StoricoValoriRicerca = StoricoValoriRicercaIniziale;
+  BloccoRiepilogoPerTipo.clear();
 }
 
 int AmpiezzaIntervalloRapido(int slot, int ultimo) {

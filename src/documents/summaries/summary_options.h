@@ -122,6 +122,9 @@ extern int ValoreIntervalloIncassi;
 extern int SceltaIntervalloPagamenti;
 extern int ValoreIntervalloPagamenti;
 extern QString StoricoValoriRicerca;
+// "Blocca" per document type: "S" at the type's position keeps the dialog's state in its
+// options file (NomeFileDatiRiep).
+extern QString BloccoRiepilogoPerTipo;
 
 // The size of a quick-range label (slots 2 to 6) for the last document number.
 int AmpiezzaIntervalloRapido(int slot, int ultimo);

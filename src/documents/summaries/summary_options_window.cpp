@@ -266,6 +266,15 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   CheckBox_IVA = CreaControllo<QCheckBox>(this, "CheckBox_IVA", QStringLiteral("IVA"));
   CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc",
                                              QStringLiteral("Più ricerche in successione"));
+  CheckBox_Blocca = CreaControllo<QCheckBox>(this, "CheckBox_Blocca", QStringLiteral("Blocca"));
+  CheckBox_Blocca->setToolTip(
+      QStringLiteral("Ripropone le impostazioni della finestra per questo tipo di documento"));
+  JvXPButton5 = CreaControllo<QPushButton>(this, "JvXPButton5", QStringLiteral("Memorizza"));
+  JvXPButton5->setToolTip(
+      QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
+  JvXPButton6 = CreaControllo<QPushButton>(this, "JvXPButton6", QStringLiteral("Carica"));
+  JvXPButton6->setToolTip(
+      QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   Button_OkTutti = CreaControllo<QPushButton>(this, "Button_OkTutti",
                                               QStringLiteral("Ok \u201Ctutti\u201D"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
@@ -282,8 +291,8 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
        GroupBox1, pagine});
   platform::LayoutFinestra(
       this, {static_cast<QWidget*>(platform::AreaScorrevole(this, "ScrollBox_Scelte", scelte)),
-             LayoutRiga({CheckBox_IVA, CheckBox_InSucc, Elastico{}, Button_OkTutti, BitBtn1,
-                         BitBtn2})});
+             LayoutRiga({CheckBox_IVA, CheckBox_InSucc, CheckBox_Blocca, JvXPButton5, JvXPButton6,
+                         Elastico{}, Button_OkTutti, BitBtn1, BitBtn2})});
 
   for (QRadioButton* r : {RadioButton_tutti, RadioButton1, RadioButton2})
     connect(r, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });
@@ -334,9 +343,18 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   connect(Button_OkTutti, &QPushButton::clicked, this, &TFormRiepDt::Button_OkTuttiClick);
   connect(Button_Ric, &QPushButton::clicked, this, &TFormRiepDt::Button_RicClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(JvXPButton5, &QPushButton::clicked, this, &TFormRiepDt::JvXPButton5Click);
+  connect(JvXPButton6, &QPushButton::clicked, this, &TFormRiepDt::JvXPButton6Click);
 
   RiempiCampiRicerca();
   RiempiControlli(dati);
+  // "Blocca": the state left by the last run on this type comes back.
+  const int tipo = dati.Tipo;
+  CheckBox_Blocca->setChecked(dati.Modo == RiepilogoDocumenti && tipo > 0 &&
+                              tipo <= BloccoRiepilogoPerTipo.size() &&
+                              BloccoRiepilogoPerTipo[tipo - 1] == u'S');
+  CheckBox_Blocca->setVisible(dati.Modo == RiepilogoDocumenti);
+  if (CheckBox_Blocca->isChecked()) CaricaDa(NomeFileDatiRiep());
   // The default range of the current year, type and series is the one just put in.
   ultimoAnno_ = AnnoDocAttivo;
   ultimoTipo_ = TipoDocAttivo;
@@ -815,6 +833,13 @@ void TFormRiepDt::Button_OkTuttiClick() {
 
 void TFormRiepDt::Chiusura() {
   const DatiFinestraRiepDt d = LeggiControlli();
+  if (!CheckBox_Blocca->isHidden() && dati_.Tipo > 0) {
+    // One character per type, the first for type 1.
+    if (BloccoRiepilogoPerTipo.size() < dati_.Tipo)
+      BloccoRiepilogoPerTipo = BloccoRiepilogoPerTipo.leftJustified(dati_.Tipo, u' ');
+    BloccoRiepilogoPerTipo[dati_.Tipo - 1] = CheckBox_Blocca->isChecked() ? u'S' : u' ';
+    if (CheckBox_Blocca->isChecked()) SalvaIn(NomeFileDatiRiep());
+  }
   CampiRicercaRiepilogo = std::max(ComboBox_Tp_su1->currentIndex(), 0) +
                           1000 * std::max(ComboBox_Tp_su2->currentIndex(), 0);
   OpzioniRiep.RicercaUguale1 = d.Uguale1;

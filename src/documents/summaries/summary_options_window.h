@@ -67,6 +67,14 @@ class TFormRiepDt : public QDialog {
   void AggiornaIntervalloNumeri();
   // The values kept after the dialog closed, whatever closed it.
   void Chiusura();
+
+  // The options file: the dialog's state, one value per line (summary_options_file.cpp).
+  // Both do nothing for a blank name; SalvaIn answers whether the file was written.
+  bool SalvaIn(const QString& nomeFile);
+  void CaricaDa(const QString& nomeFile);
+  // Store and load a named configuration of the dialog.
+  void JvXPButton5Click();
+  void JvXPButton6Click();
   // "Ricerca Cliente" / "Ricerca Fornitore": the party chosen in its registry, searched with
   // the text of the first value.
   void Button_RicClick();
@@ -155,6 +163,9 @@ class TFormRiepDt : public QDialog {
   QPushButton* Button_Fasib;
   QLabel* Label_Fasib;
   platform::GruppoRadio* RadioGroup_Fasi;
+  QCheckBox* CheckBox_Blocca;
+  QPushButton* JvXPButton5;
+  QPushButton* JvXPButton6;
 };
 
 // Shows the dialog for the summary mode on the current type; true when confirmed with at

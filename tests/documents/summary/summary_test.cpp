@@ -1942,6 +1942,9 @@ TEST_F(RiepilogoTest, IlRiepilogoConDatiSdiUsaLAnnoAQuattroCifre) {
 }  // namespace
 }  // namespace qo
 
+#include "foundation/files/paths.h"
+#include "platform/file_io.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSpinBox>
@@ -2292,6 +2295,105 @@ TEST_F(RiepilogoTest, IlFiltroDelleFasiDiLavorazione) {
     EXPECT_EQ(finestra.Scelta().FaseNumero, modo == 1 ? 7 : 0);
     EXPECT_EQ(finestra.Scelta().FasiConcluse, 1);
   }
+}
+
+TEST_F(RiepilogoTest, UnaConfigurazioneScrittaERilettaRimetteIControlli) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 1;
+  d.DaNumero = 2;
+  d.ANumero = 3;
+  d.Ricerca1 = true;
+  d.CampoRicerca1 = 4;
+  d.ValoreRicerca1 = QStringLiteral("Milano");
+  d.Uguale1 = true;
+  d.Ricerca2 = true;
+  d.CampoRicerca2 = 7;
+  d.ValoreRicerca2 = QStringLiteral("MI");
+  d.Non2 = true;
+  d.Incassati = 2;
+  d.Stampati = 1;
+  d.NoteCredito = 2;
+  d.FattureElettroniche = 4;
+  d.Iva = true;
+  d.DaData = QDate(2024, 2, 3);
+  d.AData = QDate(2024, 5, 6);
+  TFormRiepDt prima(d);
+  const QString file = QDir(CartellaSysUtente()).filePath(QStringLiteral("prova_riep.dat"));
+  ASSERT_TRUE(prima.SalvaIn(file));
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(file, righe));
+  ASSERT_EQ(righe.size(), 129);
+  EXPECT_EQ(righe[128], QStringLiteral("ScNfilVx9Ukj"));
+  EXPECT_EQ(righe[0], QStringLiteral("4"));
+  EXPECT_EQ(righe[1], QStringLiteral("1"));
+  EXPECT_EQ(righe[2], QString());
+  EXPECT_EQ(righe[5], QString::number(QDate(1899, 12, 30).daysTo(QDate(2024, 2, 3))));
+  EXPECT_EQ(righe[10], QStringLiteral("1"));
+  EXPECT_EQ(righe[16], QStringLiteral("2"));
+  EXPECT_EQ(righe[19], QStringLiteral("2"));
+
+  // Read into a dialog opened on other values: all back but "a N.".
+  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* a = test::Controllo<QSpinBox>(dopo, QStringLiteral("SpinEdit2"));
+  const int aPrima = a->value();
+  dopo.CaricaDa(file);
+  const DatiFinestraRiepDt letti = dopo.LeggiControlli();
+  EXPECT_EQ(letti.Intervallo, 1);
+  EXPECT_EQ(letti.DaNumero, 2);
+  EXPECT_EQ(a->value(), aPrima);
+  EXPECT_TRUE(letti.Ricerca1);
+  EXPECT_EQ(letti.CampoRicerca1, 4);
+  EXPECT_EQ(letti.ValoreRicerca1, QStringLiteral("Milano"));
+  EXPECT_TRUE(letti.Uguale1);
+  EXPECT_TRUE(letti.Ricerca2);
+  EXPECT_EQ(letti.CampoRicerca2, 7);
+  EXPECT_EQ(letti.ValoreRicerca2, QStringLiteral("MI"));
+  EXPECT_TRUE(letti.Non2);
+  EXPECT_EQ(letti.Incassati, 2);
+  EXPECT_EQ(letti.Stampati, 1);
+  EXPECT_EQ(letti.NoteCredito, 2);
+  EXPECT_EQ(letti.FattureElettroniche, 4);
+  EXPECT_TRUE(letti.Iva);
+  EXPECT_EQ(letti.DaData, QDate(2024, 2, 3));
+  EXPECT_EQ(letti.AData, QDate(2024, 5, 6));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+
+  // A bad number is told; a short file leaves the rest as it was.
+  righe = righe.mid(0, 20);
+  righe[19] = QStringLiteral("x1");
+  ASSERT_TRUE(platform::SalvaRigheTesto(file, righe));
+  TFormRiepDt corto(d);
+  test::Controllo<QCheckBox>(corto, QStringLiteral("CheckBox_IVA"))->setChecked(false);
+  corto.CaricaDa(file);
+  EXPECT_FALSE(test::Controllo<QCheckBox>(corto, QStringLiteral("CheckBox_IVA"))->isChecked());
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Dati numerici errati")))
+      << porta().messaggi[0].testo.toStdString();
+}
+
+TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
+  BloccoRiepilogoPerTipo.clear();
+  int aperture = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&aperture](QDialog& f) {
+    ++aperture;
+    auto* stampati = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_St"));
+    if (aperture == 1) {
+      test::Clicca(f, QStringLiteral("CheckBox_Blocca"));
+      stampati->Pulsante(2)->click();
+    } else {
+      EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Blocca"))->isChecked());
+      EXPECT_EQ(stampati->ItemIndex(), 2);
+    }
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 1;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_EQ(BloccoRiepilogoPerTipo, QStringLiteral("S"));
+  EXPECT_TRUE(QFileInfo::exists(NomeFileDatiRiep()));
+  TipoDocAttivo = 1;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_EQ(aperture, 2);
 }
 
 }  // namespace

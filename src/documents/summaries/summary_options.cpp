@@ -28,6 +28,7 @@ const QString StoricoValoriRicercaIniziale =
     QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|RIBA");
 QString StoricoValoriRicerca = StoricoValoriRicercaIniziale;
 QString BloccoRiepilogoPerTipo;
+bool MostraAltriFiltri = false;
 
 void AzzeraStatoOpzioniRiepilogo() {
   OpzioniRiep = OpzioniRiepilogo();
@@ -36,6 +37,45 @@ void AzzeraStatoOpzioniRiepilogo() {
   ValoreIntervalloIncassi = ValoreIntervalloPagamenti = 1;
   StoricoValoriRicerca = StoricoValoriRicercaIniziale;
   BloccoRiepilogoPerTipo.clear();
+  MostraAltriFiltri = false;
+}
+
+QString PaginaHelpRiepilogo(int modo, int tipo) {
+  const bool vendita = DocDiVendita(tipo);
+  switch (modo) {
+    case RiepilogoIncassi:
+      return vendita ? QStringLiteral("vendite\\registra_incassi.html")
+                     : QStringLiteral("acquisti\\registra_pagamenti.html");
+    case RiepilogoDocumenti:
+      switch (tipo) {
+        case 1: return QStringLiteral("vendite\\riepilogo_fatture.html");
+        case 2: return QStringLiteral("vendite\\riepilogo_ddt.html");
+        case 3: return QStringLiteral("vendite\\riepilogo_ordine.html");
+        case 4: return QStringLiteral("vendite\\riepilogo_preventivi.html");
+        case 5: return QStringLiteral("acquisti\\riepilogo_fat_ac.html");
+        case 6: return QStringLiteral("acquisti\\riepilogo_ddt_ac.html");
+        default: return QStringLiteral("acquisti\\riepilogo_ordine_forn.html");
+      }
+    case RiepilogoRegistroIva:
+      return vendita ? QStringLiteral("vendite\\registro_vendite.html")
+                     : QStringLiteral("acquisti\\registro_acquisti.html");
+    case RiepilogoElettronici:
+      if (AzioneFE == 1) return QStringLiteral("vendite\\firma_digitale.html");
+      if (AzioneFE == 2) return QStringLiteral("vendite\\invia_doc_pec.html");
+      switch (SottoModoFE) {
+        case 0: return QStringLiteral("vendite\\archiviazione_fatture_pa.html");
+        case 1:
+          return vendita ? QStringLiteral("vendite\\esporta_commercialista.html")
+                         : QStringLiteral("acquisti\\esporta_commercialista_ac.html");
+        case 2: return QStringLiteral("vendite\\riepilogo_dati_sdi.html");
+        case 3: return QStringLiteral("vendite\\invio_file_zip.html");
+        default: return QString();
+      }
+    case RiepilogoContabilizzaFE:
+      return QStringLiteral("vendite\\contabilizza_fattura_el.html");
+    default:
+      return QString();
+  }
 }
 
 int AmpiezzaIntervalloRapido(int slot, int ultimo) {

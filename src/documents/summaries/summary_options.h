@@ -125,6 +125,11 @@ extern QString StoricoValoriRicerca;
 // "Blocca" per document type: "S" at the type's position keeps the dialog's state in its
 // options file (NomeFileDatiRiep).
 extern QString BloccoRiepilogoPerTipo;
+// "Mostra Altri Filtri": the page of the other filters shown.
+extern bool MostraAltriFiltri;
+
+// The help page of the dialog for a mode and type.
+QString PaginaHelpRiepilogo(int modo, int tipo);
 
 // The size of a quick-range label (slots 2 to 6) for the last document number.
 int AmpiezzaIntervalloRapido(int slot, int ultimo);

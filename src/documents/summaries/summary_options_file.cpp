@@ -83,6 +83,7 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(36, Intero(RadioGroup_Pdf->ItemIndex()));
   riga(37, Intero(RadioGroup_Mail->ItemIndex()));
   riga(38, Intero(RadioGroup_pec->ItemIndex()));
+  riga(56, Flag(CheckBox_AltriFiltri->isChecked()));
   riga(59, Intero(RadioGroup_NoteCred->ItemIndex()));
   riga(61, Intero(ComboBox_Tp_su2->currentIndex()));
   riga(62, Flag(CheckBox1_su2->isChecked()));
@@ -177,6 +178,7 @@ void TFormRiepDt::CaricaDa(const QString& nomeFile) {
   gruppo(36, RadioGroup_Pdf);
   gruppo(37, RadioGroup_Mail);
   gruppo(38, RadioGroup_pec);
+  flag(56, CheckBox_AltriFiltri);
   gruppo(59, RadioGroup_NoteCred);
   intero(61, [this](int v) { ComboBox_Tp_su2->setCurrentIndex(std::max(v, 0)); });
   flag(62, CheckBox1_su2);

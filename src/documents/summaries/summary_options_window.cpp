@@ -11,6 +11,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -207,6 +208,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
        LayoutRiga({CheckBox_CliFor, Label_CliFor, Elastico{}})});
 
   auto* pagine = CreaControllo<QTabWidget>(this, "PageControl1");
+  PageControl1 = pagine;
   auto* altri = new QWidget;
   altri->setObjectName(QStringLiteral("TabSheet_Altri"));
   RadioGroup_St = new GruppoRadio(altri, "RadioGroup_St", QStringLiteral(" Stampati "),
@@ -280,6 +282,11 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn1->setDefault(true);
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
+  BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("?"));
+  BitBtn3->setToolTip(QStringLiteral("Aiuto"));
+  BitBtn3->setMaximumWidth(30);
+  CheckBox_AltriFiltri =
+      CreaControllo<QCheckBox>(this, "CheckBox_AltriFiltri", QStringLiteral("Mostra Altri Filtri"));
 
   // The choices scroll on a small screen; the buttons stay in sight below them.
   auto* scelte = new QWidget(this);
@@ -288,11 +295,11 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
       {LayoutRiga({periodo, LayoutColonna({RadioGroup3, CheckBox_PiuBol, GroupBox_Da})}),
        LayoutRiga({RadioGroup1_St, RadioGroup2, RadioGroup4,
                    LayoutColonna({CheckBox_Mod, Button_def}), Elastico{}}),
-       GroupBox1, pagine});
+       GroupBox1, LayoutRiga({CheckBox_AltriFiltri, Elastico{}}), pagine});
   platform::LayoutFinestra(
       this, {static_cast<QWidget*>(platform::AreaScorrevole(this, "ScrollBox_Scelte", scelte)),
              LayoutRiga({CheckBox_IVA, CheckBox_InSucc, CheckBox_Blocca, JvXPButton5, JvXPButton6,
-                         Elastico{}, Button_OkTutti, BitBtn1, BitBtn2})});
+                         Elastico{}, Button_OkTutti, BitBtn1, BitBtn2, BitBtn3})});
 
   for (QRadioButton* r : {RadioButton_tutti, RadioButton1, RadioButton2})
     connect(r, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });
@@ -344,6 +351,10 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   connect(Button_Ric, &QPushButton::clicked, this, &TFormRiepDt::Button_RicClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(JvXPButton5, &QPushButton::clicked, this, &TFormRiepDt::JvXPButton5Click);
+  connect(BitBtn3, &QPushButton::clicked, this,
+          [this] { ApriHelp(PaginaHelpRiepilogo(dati_.Modo, dati_.Tipo)); });
+  connect(CheckBox_AltriFiltri, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
+  CheckBox_AltriFiltri->setChecked(MostraAltriFiltri);
   connect(JvXPButton6, &QPushButton::clicked, this, &TFormRiepDt::JvXPButton6Click);
 
   RiempiCampiRicerca();
@@ -355,6 +366,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
                               BloccoRiepilogoPerTipo[tipo - 1] == u'S');
   CheckBox_Blocca->setVisible(dati.Modo == RiepilogoDocumenti);
   if (CheckBox_Blocca->isChecked()) CaricaDa(NomeFileDatiRiep());
+  if (!GroupBox1->isHidden()) ComboBox_Val_su1->setFocus();
   // The default range of the current year, type and series is the one just put in.
   ultimoAnno_ = AnnoDocAttivo;
   ultimoTipo_ = TipoDocAttivo;
@@ -607,6 +619,8 @@ void TFormRiepDt::AggiornaVisibilita() {
     l->setText(RadioButton3->isChecked() ? QStringLiteral("al") : QStringLiteral("prima del"));
   }
   CheckBox_InSucc->setVisible(dati_.Modo == RiepilogoDocumenti);
+  PageControl1->setVisible(CheckBox_AltriFiltri->isChecked());
+  BitBtn3->setVisible(!PaginaHelpRiepilogo(dati_.Modo, dati_.Tipo).isEmpty());
   // OK only for a range that selects something.
   BitBtn1->setEnabled(!(numeri && SpinEdit2->value() < SpinEdit1->value()));
   Button_OkTutti->setEnabled(BitBtn1->isEnabled());
@@ -833,6 +847,7 @@ void TFormRiepDt::Button_OkTuttiClick() {
 
 void TFormRiepDt::Chiusura() {
   const DatiFinestraRiepDt d = LeggiControlli();
+  MostraAltriFiltri = CheckBox_AltriFiltri->isChecked();
   if (!CheckBox_Blocca->isHidden() && dati_.Tipo > 0) {
     // One character per type, the first for type 1.
     if (BloccoRiepilogoPerTipo.size() < dati_.Tipo)

@@ -19,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace qo::platform {
 class GruppoRadio;
@@ -164,6 +165,9 @@ class TFormRiepDt : public QDialog {
   QLabel* Label_Fasib;
   platform::GruppoRadio* RadioGroup_Fasi;
   QCheckBox* CheckBox_Blocca;
+  QCheckBox* CheckBox_AltriFiltri;
+  QTabWidget* PageControl1;
+  QPushButton* BitBtn3;
   QPushButton* JvXPButton5;
   QPushButton* JvXPButton6;
 };

@@ -2396,5 +2396,27 @@ TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
   EXPECT_EQ(aperture, 2);
 }
 
+TEST_F(RiepilogoTest, MostraAltriFiltriSiRicordaEDaLaPaginaDiAiuto) {
+  MostraAltriFiltri = false;
+  QStringList pagine;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [](QDialog& f) {
+    auto* pagina = test::Controllo<QWidget>(f, QStringLiteral("PageControl1"));
+    EXPECT_TRUE(pagina->isHidden());
+    test::Clicca(f, QStringLiteral("CheckBox_AltriFiltri"));
+    EXPECT_FALSE(pagina->isHidden());
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 5;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoIncassi, s));
+  EXPECT_TRUE(MostraAltriFiltri);
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("PageControl1"))->isHidden());
+  EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoIncassi, 5), QStringLiteral("acquisti\\registra_pagamenti.html"));
+  EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDocumenti, 7),
+            QStringLiteral("acquisti\\riepilogo_ordine_forn.html"));
+  EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDatiPec, 1), QString());
+}
+
 }  // namespace
 }  // namespace qo

@@ -278,7 +278,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   JvXPButton6->setToolTip(
       QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   Button_OkTutti = CreaControllo<QPushButton>(this, "Button_OkTutti",
-                                              QStringLiteral("Ok \u201Ctutti\u201D"));
+                                              QStringLiteral("Ok \"tutti\""));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn1->setDefault(true);
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));

@@ -1,9 +1,12 @@
 #include "documents/summaries/summary_options.h"
 
+#include <QFileInfo>
+
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -11,13 +14,111 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 
 namespace qo {
 
 OpzioniRiepilogo OpzioniRiep;
+int CampiRicercaRiepilogo = 0;
+int SceltaIntervalloIncassi = 0;
+int ValoreIntervalloIncassi = 1;
+int SceltaIntervalloPagamenti = 0;
+int ValoreIntervalloPagamenti = 1;
+const QString StoricoValoriRicercaIniziale =
+    QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|RIBA");
+QString StoricoValoriRicerca = StoricoValoriRicercaIniziale;
+QString BloccoRiepilogoPerTipo;
+bool MostraAltriFiltri = false;
 
 void AzzeraStatoOpzioniRiepilogo() {
   OpzioniRiep = OpzioniRiepilogo();
+  CampiRicercaRiepilogo = 0;
+  SceltaIntervalloIncassi = SceltaIntervalloPagamenti = 0;
+  ValoreIntervalloIncassi = ValoreIntervalloPagamenti = 1;
+  StoricoValoriRicerca = StoricoValoriRicercaIniziale;
+  BloccoRiepilogoPerTipo.clear();
+  MostraAltriFiltri = false;
+}
+
+QString PaginaHelpRiepilogo(int modo, int tipo) {
+  const bool vendita = DocDiVendita(tipo);
+  switch (modo) {
+    case RiepilogoIncassi:
+      return vendita ? QStringLiteral("vendite\\registra_incassi.html")
+                     : QStringLiteral("acquisti\\registra_pagamenti.html");
+    case RiepilogoDocumenti:
+      switch (tipo) {
+        case 1: return QStringLiteral("vendite\\riepilogo_fatture.html");
+        case 2: return QStringLiteral("vendite\\riepilogo_ddt.html");
+        case 3: return QStringLiteral("vendite\\riepilogo_ordine.html");
+        case 4: return QStringLiteral("vendite\\riepilogo_preventivi.html");
+        case 5: return QStringLiteral("acquisti\\riepilogo_fat_ac.html");
+        case 6: return QStringLiteral("acquisti\\riepilogo_ddt_ac.html");
+        default: return QStringLiteral("acquisti\\riepilogo_ordine_forn.html");
+      }
+    case RiepilogoRegistroIva:
+      return vendita ? QStringLiteral("vendite\\registro_vendite.html")
+                     : QStringLiteral("acquisti\\registro_acquisti.html");
+    case RiepilogoElettronici:
+      if (AzioneFE == 1) return QStringLiteral("vendite\\firma_digitale.html");
+      if (AzioneFE == 2) return QStringLiteral("vendite\\invia_doc_pec.html");
+      switch (SottoModoFE) {
+        case 0: return QStringLiteral("vendite\\archiviazione_fatture_pa.html");
+        case 1:
+          return vendita ? QStringLiteral("vendite\\esporta_commercialista.html")
+                         : QStringLiteral("acquisti\\esporta_commercialista_ac.html");
+        case 2: return QStringLiteral("vendite\\riepilogo_dati_sdi.html");
+        case 3: return QStringLiteral("vendite\\invio_file_zip.html");
+        default: return QString();
+      }
+    case RiepilogoContabilizzaFE:
+      return QStringLiteral("vendite\\contabilizza_fattura_el.html");
+    default:
+      return QString();
+  }
+}
+
+int AmpiezzaIntervalloRapido(int slot, int ultimo) {
+  int valori[5];
+  if (ultimo > 10000) {
+    valori[0] = 20, valori[1] = 50, valori[2] = 200, valori[3] = 1000, valori[4] = 3000;
+  } else if (ultimo > 1500) {
+    valori[0] = 10, valori[1] = 30, valori[2] = 100, valori[3] = 200, valori[4] = 5000;
+  } else if (ultimo > 300) {
+    valori[0] = 5, valori[1] = 15, valori[2] = 30, valori[3] = 50, valori[4] = 100;
+  } else {
+    const bool pochi = ultimo <= 100;
+    valori[0] = 5, valori[1] = 10, valori[2] = pochi ? 15 : 20, valori[3] = pochi ? 20 : 30,
+    valori[4] = pochi ? 30 : 50;
+  }
+  return slot >= 2 && slot <= 5 ? valori[slot - 2] : valori[4];
+}
+
+int NumeroCampiRicercaRiepilogo(int tipo) {
+  return tipo == 1 ? 62 : tipo == 5 ? 61 : 52;
+}
+
+void IntervalloNumeriPredefinito(int modo, bool ricerca, bool piuBollettari, int& da, int& a) {
+  if (piuBollettari) {
+    NumDocAttivo = NessunLimiteRiepilogo;
+    a = NessunLimiteRiepilogo;
+  } else {
+    // Without a number file there is no document yet: the upper number is 0.
+    const bool letto =
+        ProssimoNumeroDoc() &&
+        QFileInfo::exists(NomeFileDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(),
+                                      QStringLiteral("NID"), false));
+    NumDocAttivo = LimitaValore(std::max(NumDocAttivo - 1, 1), 0, NessunLimiteRiepilogo);
+    a = letto ? NumDocAttivo : 0;
+  }
+  // The range size and the initial states are the current type's: load them again, the
+  // last type loaded may be another one.
+  CaricaParamDocCorrente();
+  da = 1;
+  if (modo != RiepilogoDocumenti || ricerca || piuBollettari || IntervalloRiepilogo == 0) return;
+  const int n = IntervalloRiepilogo;
+  // The lower bound wins over the upper one (an upper number of 0 still gives 1).
+  da = std::max(std::min(n > 0 ? a - n + 1 : -n, a), 1);
 }
 
 QString TitoloRiepilogo(int modo, int tipo, bool conSerie) {
@@ -109,13 +210,7 @@ DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
     d.IncassoA = d.AData;
   }
   // "da N.": the last documents of the book, as many as the type's parameter asks.
-  const int ultimo = ProssimoNumeroDoc() ? std::max(NumDocAttivo - 1, 1) : 0;
-  d.ANumero = ultimo;
-  d.DaNumero = 1;
-  if (modo == RiepilogoDocumenti && IntervalloRiepilogo > 0)
-    d.DaNumero = LimitaValore(ultimo - IntervalloRiepilogo + 1, 1, std::max(ultimo, 1));
-  else if (modo == RiepilogoDocumenti && IntervalloRiepilogo < 0)
-    d.DaNumero = LimitaValore(-IntervalloRiepilogo, 1, std::max(ultimo, 1));
+  IntervalloNumeriPredefinito(modo, false, false, d.DaNumero, d.ANumero);
   d.Intervallo = d.DaNumero > 1 ? 1 : 0;
   if (modo == RiepilogoDocumenti) {
     d.Incassati = LimitaValore(FiltroRiepilogo1, 0, 2);
@@ -125,8 +220,32 @@ DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
     d.FattureElettroniche = 1;
   } else if (modo == RiepilogoElettronici) {
     d.FattureElettroniche = 1;
+  } else if (modo == RiepilogoIncassi) {
+    // Only what is still to collect or pay, with the range saved as the default of the side;
+    // the state groups stay locked until "Consenti Modifica".
+    d.Incassati = 2;
+    d.ConsentiModifica = false;
+    const bool vendita = DocDiVendita(d.Tipo);
+    const int scelta = vendita ? SceltaIntervalloIncassi : SceltaIntervalloPagamenti;
+    const int valore = vendita ? ValoreIntervalloIncassi : ValoreIntervalloPagamenti;
+    if (scelta == 1) {
+      d.Intervallo = 0;
+    } else if (scelta == 2) {
+      d.Intervallo = 1;
+      d.DaNumero = LimitaValore(valore, 0, NessunLimiteRiepilogo);
+    } else if (scelta == 3) {
+      int giorno = 0, mese = 0, anno = 0;
+      DecodificaData(valore, giorno, mese, anno);
+      const QDate data(anno, mese, giorno);
+      if (data.isValid()) {
+        d.Intervallo = 2;
+        d.DaData = data;
+      }
+    }
   }
-  d.InSuccessione = false;
+  d.InSuccessione = OpzioniRiep.RicercheInSuccessione;
+  d.CampoRicerca1 = std::max(CampiRicercaRiepilogo % 1000, 0);
+  d.CampoRicerca2 = std::max(CampiRicercaRiepilogo / 1000, 0);
   return d;
 }
 
@@ -175,7 +294,17 @@ QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& sc
       o.RicercaNon2 = d.Non2;
     }
   }
-  if (d.CliFor) s.CodiceCliFor = d.CodiceCliFor;
+  // The register lists every document of the period: no party filter there.
+  if (d.CliFor && d.Modo != RiepilogoRegistroIva) s.CodiceCliFor = d.CodiceCliFor;
+  if (d.Fasi && (FasiLavorazione == 1 || FasiLavorazione == 2)) {
+    s.FaseTipo = LimitaValore(ConvertiInteroAvvisa(d.FaseTipo.trimmed()), 0, 65025);
+    s.FaseNumero =
+        FasiLavorazione == 1 ? LimitaValore(ConvertiInteroAvvisa(d.FaseNumero.trimmed()), 0, 65025)
+                             : 0;
+    s.FasiConcluse = LimitaValore(d.FasiConcluse, 0, 2);
+  } else if (FasiLavorazione == 3) {
+    s.FasiConcluse = LimitaValore(d.FasiConcluse, 0, 2);
+  }
   o.RiepIvaOk = d.Iva;
   if (d.AltriIncassi && conFtPa && d.Modo == RiepilogoDocumenti && d.FiltroIncasso > 0) {
     o.FiltroDataIncasso = d.FiltroIncasso;

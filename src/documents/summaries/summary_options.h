@@ -105,7 +105,41 @@ struct DatiFinestraRiepDt {
   QDate IncassoDa;
   QDate IncassoA;
   bool InSuccessione = false;  // CheckBox_InSucc
+  bool ConsentiModifica = true;  // CheckBox_Mod (mode 0 only; ticked when hidden)
+  bool Fasi = false;             // CheckBox_Fasi with Edit_Fasia / Edit_Fasib
+  QString FaseTipo;
+  QString FaseNumero;
+  int FasiConcluse = 0;  // RadioGroup_Fasi
 };
+
+// Values the dialog keeps from one run to the next: the two field choosers (first + 1000 x
+// second), the saved default range of collections and payments (choice 0 none, 1 "tutti",
+// 2 "da N." with the number as value, 3 "da data" with a day + 35 month + 500 year key) and
+// the history of the search values (items each closed by "|").
+extern int CampiRicercaRiepilogo;
+extern int SceltaIntervalloIncassi;
+extern int ValoreIntervalloIncassi;
+extern int SceltaIntervalloPagamenti;
+extern int ValoreIntervalloPagamenti;
+extern QString StoricoValoriRicerca;
+// "Blocca" per document type: "S" at the type's position keeps the dialog's state in its
+// options file (NomeFileDatiRiep).
+extern QString BloccoRiepilogoPerTipo;
+// "Mostra Altri Filtri": the page of the other filters shown.
+extern bool MostraAltriFiltri;
+
+// The help page of the dialog for a mode and type.
+QString PaginaHelpRiepilogo(int modo, int tipo);
+
+// The size of a quick-range label (slots 2 to 6) for the last document number.
+int AmpiezzaIntervalloRapido(int slot, int ultimo);
+// How many entries the field choosers list for a type: 62 on type 1, 61 on type 5, else 52.
+int NumeroCampiRicercaRiepilogo(int tipo);
+// The default "a N." and "da N." of the current type, year and series: the last number of
+// the store (0 without a number file), 99999999 with several series; "da N." 1 unless the
+// document summary asks for the type's last documents (a search or several series start
+// from 1). Reloads the type's parameters first.
+void IntervalloNumeriPredefinito(int modo, bool ricerca, bool piuBollettari, int& da, int& a);
 
 // The title of a summary of a mode for a type (with the series text when conSerie).
 QString TitoloRiepilogo(int modo, int tipo, bool conSerie);

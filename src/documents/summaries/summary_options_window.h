@@ -2,8 +2,8 @@
 
 // The summary options dialog TFormRiepDt ("Dati  Riepilogo"): the series, the range of
 // documents (whole year, numbers or dates), the state filters, a search on the document
-// fields, the "IVA" summary and the collection-date filter. The rules live in
-// summary_options.h.
+// fields (two conditions), the party, the phases, the "IVA" summary and the collection-date
+// filter. The rules live in summary_options.h.
 
 #include "documents/summaries/summary_options.h"
 
@@ -12,11 +12,14 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace qo::platform {
 class GruppoRadio;
@@ -36,6 +39,43 @@ class TFormRiepDt : public QDialog {
   void AggiornaVisibilita();
 
   void BitBtn1Click();
+  // Confirmation with every state group on its first item.
+  void Button_OkTuttiClick();
+  // A year above 0 becomes the current one and the default range follows it.
+  void SpinEdit3_AnnoChange();
+  // The chosen series becomes the current one, with its default range and initial states.
+  void RadioGroup3Click();
+  void CheckBox_PiuBolClick();
+  // Every series switched on, or off, in turn.
+  void Button_AttDisClick();
+  // The quick labels: the last documents of the size of the label, confirmed at once.
+  void ClicEtichettaRapida(int ampiezza);
+  void ComboBox_PerChange();
+  // 1 the working day, 2 its month, 3 its year.
+  void Label7_ggClick(int tipo);
+  // Both dates one month back (-1) or forward (+1).
+  void SpostaMese(int mesi);
+  // "Salva in default": the range of collections or payments proposed next time.
+  void Button_defClick();
+  void Button_FasiaClick();
+  void Button_FasibClick();
+  void AggiornaEtichetteFasi();
+  // The code table of the field chosen on a search row (1 or 2).
+  void ApriTabellaRicerca(int riga);
+  // The search boxes follow their values (after typing, a party or a table choice).
+  void SincronizzaRicerca();
+  // The default "da N." / "a N." when the year, type or series changed since the last time.
+  void AggiornaIntervalloNumeri();
+  // The values kept after the dialog closed, whatever closed it.
+  void Chiusura();
+
+  // The options file: the dialog's state, one value per line (summary_options_file.cpp).
+  // Both do nothing for a blank name; SalvaIn answers whether the file was written.
+  bool SalvaIn(const QString& nomeFile);
+  void CaricaDa(const QString& nomeFile);
+  // Store and load a named configuration of the dialog.
+  void JvXPButton5Click();
+  void JvXPButton6Click();
   // "Ricerca Cliente" / "Ricerca Fornitore": the party chosen in its registry, searched with
   // the text of the first value.
   void Button_RicClick();
@@ -43,7 +83,15 @@ class TFormRiepDt : public QDialog {
   const SceltaRiepilogo& Scelta() const { return scelta_; }
   const OpzioniRiepilogo& Opzioni() const { return opzioni_; }
 
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
  private:
+  void RiempiCampiRicerca();
+  void AggiornaStatoGruppi();
+  bool tuttiBollettariAttivi_ = false;
+  int ultimoAnno_ = -1, ultimoTipo_ = -1, ultimaSerie_ = -1;
+  bool aggiornaIntervalloOk_ = true;
   DatiFinestraRiepDt dati_;
   SceltaRiepilogo scelta_;
   OpzioniRiepilogo opzioni_;
@@ -85,6 +133,43 @@ class TFormRiepDt : public QDialog {
   QCheckBox* CheckBox_InSucc;
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
+  QPushButton* Button_ins1;
+  // Label_1, Label_10, Label_30, Label_100, Label_300, Label_1000: flat buttons whose size is
+  // kept in the property "Tag".
+  QPushButton* EtichetteRapide[6];
+  QComboBox* ComboBox_Per;
+  QPushButton* Label7_gg;
+  QPushButton* Label7_mm;
+  QPushButton* Label7_aa;
+  QPushButton* Label7_meno;
+  QPushButton* Label7_piu;
+  QPushButton* Button_AttDis;
+  QGroupBox* GroupBox_Da;
+  QGroupBox* GroupBox1;
+  QPushButton* Button_Tab_su1;
+  QCheckBox* CheckBox1_su2;
+  QComboBox* ComboBox_Tp_su2;
+  QComboBox* ComboBox_Val_su2;
+  QPushButton* Button_Tab_su2;
+  QCheckBox* CheckBox_Ug2;
+  QCheckBox* CheckBox_Non2;
+  QCheckBox* CheckBox_Mod;
+  QPushButton* Button_def;
+  QPushButton* Button_OkTutti;
+  QCheckBox* CheckBox_Fasi;
+  QLineEdit* Edit_Fasia;
+  QPushButton* Button_Fasia;
+  QLabel* Label_Fasia;
+  QLineEdit* Edit_Fasib;
+  QPushButton* Button_Fasib;
+  QLabel* Label_Fasib;
+  platform::GruppoRadio* RadioGroup_Fasi;
+  QCheckBox* CheckBox_Blocca;
+  QCheckBox* CheckBox_AltriFiltri;
+  QTabWidget* PageControl1;
+  QPushButton* BitBtn3;
+  QPushButton* JvXPButton5;
+  QPushButton* JvXPButton6;
 };
 
 // Shows the dialog for the summary mode on the current type; true when confirmed with at

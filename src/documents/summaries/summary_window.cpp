@@ -1651,9 +1651,11 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
   // A loop that comes back to the dialog always passes through it, so it ends when the user
   // cancels (a search that finds nothing, "Ripeti" and "Più ricerche in successione" bring
   // the dialog back).
+  // The dialog shows whether the previous run repeated and clears the flag itself.
   for (;;) {
-    OpzioniRiep.RicercheInSuccessione = false;
     TipoDocAttivo = tipoDocumento;
+    // The range size and the initial states the dialog proposes are this type's.
+    CaricaParamDocCorrente();
     SceltaRiepilogo scelta;
     bool trovati = true;
     if (!ChiediDatiRiepilogo(modo, scelta)) break;

@@ -2701,3 +2701,482 @@ TEST_F(RiepilogoTest, PulsantiDellaListaColonneEColoriDelRegistro) {
 
 }  // namespace
 }  // namespace qo
+
+#include "foundation/files/paths.h"
+#include "platform/file_io.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSpinBox>
+
+namespace qo {
+namespace {
+
+// --- The summary options dialog: range, series, modes, searches, quick ranges, phases.
+
+// Saves the range size of a type's parameters (and its last number) as its own files.
+void ImpostaTipoRiepilogo(int tipo, int intervallo, int ultimoNumero) {
+  TipoDocAttivo = tipo;
+  CaricaParamDocCorrente();
+  IntervalloRiepilogo = intervallo;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(tipo)));
+  NumDocAttivo = ultimoNumero;
+  ASSERT_TRUE(ScriviUltimoNumero());
+}
+
+TEST_F(RiepilogoTest, LIntervalloPropostoSegueIParametriDelTipoAperto) {
+  struct Caso {
+    int intervallo;
+    int modo;
+    int da;
+  };
+  // "Un intervallo di documenti pari a" 50 on last number 120: the last 50; -10: from 10;
+  // 0, or any mode but the document summary: from 1.
+  const Caso casi[] = {{50, RiepilogoDocumenti, 71},
+                       {-10, RiepilogoDocumenti, 10},
+                       {0, RiepilogoDocumenti, 1},
+                       {50, RiepilogoRegistroIva, 1}};
+  for (const Caso& c : casi) {
+    ImpostaTipoRiepilogo(1, c.intervallo, 120);
+    // The type loaded last is another one, with its own size.
+    ImpostaTipoRiepilogo(2, 7, 4);
+    int da = -1, a = -1;
+    porta().gestori[QStringLiteral("FormRiepDt")] = [&da, &a](QDialog& f) {
+      da = test::Controllo<QSpinBox>(f, QStringLiteral("SpinEdit1"))->value();
+      a = test::Controllo<QSpinBox>(f, QStringLiteral("SpinEdit2"))->value();
+      test::Clicca(f, QStringLiteral("BitBtn2"));
+    };
+    ApriRiepilogo(1, c.modo);
+    EXPECT_EQ(a, 120) << c.intervallo << " " << c.modo;
+    EXPECT_EQ(da, c.da) << c.intervallo << " " << c.modo;
+  }
+}
+
+TEST_F(RiepilogoTest, CambiandoAnnoOBollettarioLIntervalloSiRicalcola) {
+  NumBollettari[SlotTipoBollettario(1)] = 2;
+  ImpostaTipoRiepilogo(1, 0, 120);
+  ImpostaBollettario(1);
+  NumDocAttivo = 30;
+  ASSERT_TRUE(ScriviUltimoNumero());
+  ImpostaBollettario(0);
+  AnnoDocAttivo = 2024;
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* a = test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit2"));
+  EXPECT_EQ(a->value(), 120);
+  // The second series has its own numbering.
+  auto* serie = test::Controllo<platform::GruppoRadio>(finestra, QStringLiteral("RadioGroup3"));
+  serie->Pulsante(1)->click();
+  EXPECT_EQ(BollettarioCorrente(), 1);
+  EXPECT_EQ(a->value(), 30);
+  // Another year: its dates, and no number file there.
+  test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit3_Anno"))->setValue(2023);
+  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker2"))->date(),
+            QDate(2023, 12, 31));
+  EXPECT_EQ(a->value(), 0);
+  EXPECT_EQ(test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit1"))->value(), 1);
+}
+
+TEST_F(RiepilogoTest, PiuBollettariPrendeTuttaLaNumerazioneEAccendeLeSerie) {
+  NumBollettari[SlotTipoBollettario(1)] = 3;
+  ImpostaTipoRiepilogo(1, 0, 120);
+  ImpostaBollettario(1);
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* lista = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Boll"));
+  const auto spunte = [lista] {
+    QString s;
+    for (int i = 0; i < lista->count(); ++i)
+      s += lista->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
+    return s;
+  };
+  auto* piu = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_PiuBol"));
+  piu->click();
+  EXPECT_EQ(test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit1"))->value(), 1);
+  EXPECT_EQ(test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit2"))->value(),
+            NessunLimiteRiepilogo);
+  EXPECT_EQ(spunte(), QStringLiteral("SSS"));
+  EXPECT_EQ(test::Controllo<QPushButton>(finestra, QStringLiteral("Button_AttDis"))->text(),
+            QStringLiteral("Disattiva tutti"));
+  // Unticked, the single series of the radio group and its own numbers come back.
+  piu->click();
+  EXPECT_EQ(test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit2"))->value(), 0);
+  EXPECT_EQ(spunte(), QStringLiteral("NSN"));
+  // A second tick in the same dialog switches them all off.
+  piu->click();
+  EXPECT_EQ(spunte(), QStringLiteral("NNN"));
+  test::Clicca(finestra, QStringLiteral("Button_AttDis"));
+  EXPECT_EQ(spunte(), QStringLiteral("SSS"));
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  ASSERT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().Bollettari, QStringLiteral("ABC"));
+}
+
+TEST_F(RiepilogoTest, GliIncassiPartonoDaiNonIncassatiConIGruppiBloccati) {
+  ImpostaTipoRiepilogo(1, 0, 120);
+  bool bloccati = false, sbloccati = false;
+  int incassati = -1;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&](QDialog& f) {
+    auto* gruppo = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup2"));
+    incassati = gruppo->ItemIndex();
+    bloccati = !gruppo->isEnabled() &&
+               !test::Controllo<QWidget>(f, QStringLiteral("RadioGroup_St"))->isEnabled();
+    test::Clicca(f, QStringLiteral("CheckBox_Mod"));
+    sbloccati = gruppo->isEnabled();
+    // "da N." 3 saved as the default of the collections.
+    test::Clicca(f, QStringLiteral("RadioButton1"));
+    test::Controllo<QSpinBox>(f, QStringLiteral("SpinEdit1"))->setValue(3);
+    test::Clicca(f, QStringLiteral("Button_def"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 1;
+  ASSERT_TRUE(ChiediDatiRiepilogo(RiepilogoIncassi, s));
+  EXPECT_EQ(incassati, 2);
+  EXPECT_TRUE(bloccati);
+  EXPECT_TRUE(sbloccati);
+  EXPECT_EQ(s.Incassati, 2);
+  EXPECT_EQ(s.DaNumero, 3);
+  EXPECT_EQ(SceltaIntervalloIncassi, 2);
+  EXPECT_EQ(ValoreIntervalloIncassi, 3);
+  EXPECT_EQ(SceltaIntervalloPagamenti, 0);
+  // The next opening proposes it.
+  const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoIncassi);
+  EXPECT_EQ(d.Intervallo, 1);
+  EXPECT_EQ(d.DaNumero, 3);
+  // "da data" keeps the day + 35 month + 500 year key of the first date.
+  TFormRiepDt finestra(d);
+  test::Clicca(finestra, QStringLiteral("RadioButton2"));
+  test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 5));
+  test::Clicca(finestra, QStringLiteral("Button_def"));
+  EXPECT_EQ(SceltaIntervalloIncassi, 3);
+  EXPECT_EQ(ValoreIntervalloIncassi, 5 + 35 * 3 + 500 * 2024);
+  EXPECT_EQ(DatiRiepDtIniziali(RiepilogoIncassi).DaData, QDate(2024, 3, 5));
+  // In the document summary the groups are free and the lock is not there.
+  TFormRiepDt documenti(DatiRiepDtIniziali(RiepilogoDocumenti));
+  EXPECT_TRUE(test::Controllo<QWidget>(documenti, QStringLiteral("CheckBox_Mod"))->isHidden());
+  EXPECT_TRUE(test::Controllo<QWidget>(documenti, QStringLiteral("RadioGroup2"))->isEnabled());
+  EXPECT_TRUE(test::Controllo<QWidget>(documenti, QStringLiteral("Button_def"))->isHidden());
+}
+
+TEST_F(RiepilogoTest, IlRegistroIvaNonSiFiltraPerCliente) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoRegistroIva);
+  d.CliFor = true;
+  d.CodiceCliFor = 5;
+  d.NomeCliFor = QStringLiteral("Ferramenta Rossi Snc");
+  d.Ricerca1 = true;
+  d.ValoreRicerca1 = QStringLiteral("rossi");
+  SceltaRiepilogo s;
+  OpzioniRiepilogo o;
+  ASSERT_EQ(ConcludiSceltaRiepilogo(d, s, o), QString());
+  EXPECT_EQ(s.CodiceCliFor, -1);
+  EXPECT_EQ(s.TestoRicerca, QString());
+  TFormRiepDt finestra(d);
+  EXPECT_TRUE(test::Controllo<QWidget>(finestra, QStringLiteral("GroupBox1"))->isHidden());
+  test::Clicca(finestra, QStringLiteral("BitBtn1"));
+  ASSERT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().CodiceCliFor, -1);
+}
+
+TEST_F(RiepilogoTest, DueRicercheConUgualeENonEStoricoDeiValori) {
+  StoricoValoriRicerca = QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|RIBA");
+  CampiRicercaRiepilogo = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [](QDialog& f) {
+    auto* tipo1 = test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Tp_su1"));
+    EXPECT_EQ(tipo1->count(), 62);
+    EXPECT_EQ(tipo1->itemText(61), NomeCampoFiltroDoc(61));
+    EXPECT_EQ(test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su1"))->count(), 3);
+    auto* prima = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox1_su1"));
+    auto* uguale1 = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Ug1"));
+    EXPECT_TRUE(uguale1->isHidden());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("CheckBox1_su2"))->isHidden());
+    tipo1->setCurrentIndex(1);
+    test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su1"))
+        ->setEditText(QStringLiteral(" ferramenta "));
+    EXPECT_TRUE(prima->isChecked());
+    EXPECT_FALSE(uguale1->isHidden());
+    uguale1->click();
+    EXPECT_EQ(prima->text(), QStringLiteral("che sono uguali"));
+    test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Tp_su2"))->setCurrentIndex(5);
+    test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su2"))
+        ->setEditText(QStringLiteral("milano"));
+    auto* non2 = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Non2"));
+    EXPECT_FALSE(non2->isHidden());
+    non2->click();
+    EXPECT_EQ(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox1_su2"))->text(),
+              QStringLiteral("e non contengono"));
+    // Enter in a value confirms.
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(
+        test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su2"))->lineEdit(), &invio);
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 1;
+  ASSERT_TRUE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_EQ(s.TestoRicerca, QStringLiteral("FERRAMENTA|MILANO"));
+  EXPECT_EQ(s.CampiRicerca, 1 + 1000 * 5);
+  EXPECT_TRUE(OpzioniRiep.RicercaUguale1);
+  EXPECT_FALSE(OpzioniRiep.RicercaNon1);
+  EXPECT_FALSE(OpzioniRiep.RicercaUguale2);
+  EXPECT_TRUE(OpzioniRiep.RicercaNon2);
+  EXPECT_EQ(CampiRicercaRiepilogo, 1 + 1000 * 5);
+  EXPECT_TRUE(StoricoValoriRicerca.contains(QStringLiteral("ferramenta")));
+  // The next opening takes the choosers back; type 5 lists 61 fields, the others 52.
+  const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  EXPECT_EQ(d.CampoRicerca1, 1);
+  EXPECT_EQ(d.CampoRicerca2, 5);
+  for (const auto& [tipo, voci] : {std::pair{5, 61}, std::pair{2, 52}}) {
+    TipoDocAttivo = tipo;
+    TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+    EXPECT_EQ(test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Tp_su2"))->count(),
+              voci);
+  }
+}
+
+TEST_F(RiepilogoTest, PiuRicercheInSuccessioneMostraLaSceltaPrecedente) {
+  OpzioniRiep.RicercheInSuccessione = true;
+  bool mostrata = false;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&mostrata](QDialog& f) {
+    mostrata = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_InSucc"))->isChecked();
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 1;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_TRUE(mostrata);
+  // Cancelling ends the repetition.
+  EXPECT_FALSE(OpzioniRiep.RicercheInSuccessione);
+}
+
+TEST_F(RiepilogoTest, LeEtichetteRapideSeguonoLUltimoNumero) {
+  struct Caso {
+    int ultimo;
+    std::vector<int> ampiezze;
+    std::vector<bool> visibili;
+  };
+  const Caso casi[] = {{120, {5, 10, 20, 30, 50}, {true, true, true, true, true}},
+                       {5000, {10, 30, 100, 200, 5000}, {true, true, true, true, false}},
+                       {50, {5, 10, 15, 20, 30}, {true, true, true, true, true}},
+                       {20000, {20, 50, 200, 1000, 3000}, {true, true, true, true, true}}};
+  const char* nomi[] = {"Label_10", "Label_30", "Label_100", "Label_300", "Label_1000"};
+  for (const Caso& c : casi) {
+    DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+    d.Intervallo = 1;
+    d.ANumero = c.ultimo;
+    d.DaNumero = 1;
+    TFormRiepDt finestra(d);
+    EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("Label_1"))->isHidden());
+    for (int i = 0; i < 5; ++i) {
+      auto* b = test::Controllo<QPushButton>(finestra, QString::fromLatin1(nomi[i]));
+      EXPECT_EQ(b->text(), QStringLiteral(" %1 ").arg(c.ampiezze[i])) << c.ultimo;
+      EXPECT_EQ(!b->isHidden(), c.visibili[i]) << c.ultimo << " " << i;
+    }
+  }
+  // " 20 " on 120 confirms the last twenty documents at once.
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 1;
+  d.ANumero = 120;
+  TFormRiepDt finestra(d);
+  test::Clicca(finestra, QStringLiteral("Label_100"));
+  ASSERT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().DaNumero, 101);
+  EXPECT_EQ(finestra.Scelta().ANumero, 120);
+  // The quick labels belong to "da N." only.
+  d.Intervallo = 0;
+  TFormRiepDt tutti(d);
+  EXPECT_TRUE(test::Controllo<QWidget>(tutti, QStringLiteral("Label_10"))->isHidden());
+}
+
+TEST_F(RiepilogoTest, IPulsantiDellePeriodoSpostanoLeDate) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 2;
+  d.DaData = QDate(2024, 1, 31);
+  d.AData = QDate(2024, 3, 31);
+  TFormRiepDt finestra(d);
+  auto* da = test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker1"));
+  auto* a = test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker2"));
+  EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("ComboBox_Per"))->isHidden());
+  // One month on: the day lowered to the length of the new month.
+  test::Clicca(finestra, QStringLiteral("Label7_piu"));
+  EXPECT_EQ(da->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(a->date(), QDate(2024, 4, 30));
+  test::Clicca(finestra, QStringLiteral("Label7_meno"));
+  EXPECT_EQ(da->date(), QDate(2024, 1, 29));
+  // The period combo: the first quarter of the year of the first date.
+  auto* periodo = test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Per"));
+  periodo->setCurrentIndex(periodo->findText(QStringLiteral("I° Trimestre")));
+  EXPECT_EQ(da->date(), QDate(2024, 1, 1));
+  EXPECT_EQ(a->date(), QDate(2024, 3, 31));
+}
+
+TEST_F(RiepilogoTest, OkTuttiRimetteIFiltriSuTutti) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 0;
+  TFormRiepDt senza(d);
+  EXPECT_TRUE(test::Controllo<QWidget>(senza, QStringLiteral("Button_OkTutti"))->isHidden());
+  d.Incassati = 2;
+  d.Stampati = 1;
+  TFormRiepDt finestra(d);
+  EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("Button_OkTutti"))->isHidden());
+  test::Clicca(finestra, QStringLiteral("Button_OkTutti"));
+  ASSERT_EQ(finestra.result(), QDialog::Accepted);
+  EXPECT_EQ(finestra.Scelta().Incassati, 0);
+  EXPECT_EQ(finestra.Scelta().Stampati, 0);
+}
+
+TEST_F(RiepilogoTest, IlFiltroDelleFasiDiLavorazione) {
+  for (const int modo : {1, 2, 3}) {
+    DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+    FasiLavorazione = modo;  // the type's phases mode, after its parameters were loaded
+    d.Intervallo = 0;
+    TFormRiepDt finestra(d);
+    auto* fase = test::Controllo<QCheckBox>(finestra, QStringLiteral("CheckBox_Fasi"));
+    auto* concluse = test::Controllo<platform::GruppoRadio>(finestra, QStringLiteral("RadioGroup_Fasi"));
+    EXPECT_EQ(fase->isHidden(), modo == 3) << modo;
+    EXPECT_EQ(concluse->isHidden(), modo != 3) << modo;
+    if (modo == 3) {
+      EXPECT_EQ(concluse->title(), QStringLiteral(" Provvigioni Liquidate "));
+      concluse->Pulsante(2)->click();
+      test::Clicca(finestra, QStringLiteral("BitBtn1"));
+      EXPECT_EQ(finestra.Scelta().FasiConcluse, 2);
+      EXPECT_EQ(finestra.Scelta().FaseTipo, 0);
+      continue;
+    }
+    fase->click();
+    EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("Edit_Fasia"))->isHidden());
+    EXPECT_EQ(test::Controllo<QWidget>(finestra, QStringLiteral("Edit_Fasib"))->isHidden(),
+              modo == 2);
+    EXPECT_EQ(concluse->title(), QStringLiteral(" Fasi concluse "));
+    test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit_Fasia"))->setText(QStringLiteral("3"));
+    test::Controllo<QLineEdit>(finestra, QStringLiteral("Edit_Fasib"))->setText(QStringLiteral("7"));
+    concluse->Pulsante(1)->click();
+    test::Clicca(finestra, QStringLiteral("BitBtn1"));
+    ASSERT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_EQ(finestra.Scelta().FaseTipo, 3);
+    EXPECT_EQ(finestra.Scelta().FaseNumero, modo == 1 ? 7 : 0);
+    EXPECT_EQ(finestra.Scelta().FasiConcluse, 1);
+  }
+}
+
+TEST_F(RiepilogoTest, UnaConfigurazioneScrittaERilettaRimetteIControlli) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Intervallo = 1;
+  d.DaNumero = 2;
+  d.ANumero = 3;
+  d.Ricerca1 = true;
+  d.CampoRicerca1 = 4;
+  d.ValoreRicerca1 = QStringLiteral("Milano");
+  d.Uguale1 = true;
+  d.Ricerca2 = true;
+  d.CampoRicerca2 = 7;
+  d.ValoreRicerca2 = QStringLiteral("MI");
+  d.Non2 = true;
+  d.Incassati = 2;
+  d.Stampati = 1;
+  d.NoteCredito = 2;
+  d.FattureElettroniche = 4;
+  d.Iva = true;
+  d.DaData = QDate(2024, 2, 3);
+  d.AData = QDate(2024, 5, 6);
+  TFormRiepDt prima(d);
+  const QString file = QDir(CartellaSysUtente()).filePath(QStringLiteral("prova_riep.dat"));
+  ASSERT_TRUE(prima.SalvaIn(file));
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(file, righe));
+  ASSERT_EQ(righe.size(), 129);
+  EXPECT_EQ(righe[128], QStringLiteral("ScNfilVx9Ukj"));
+  EXPECT_EQ(righe[0], QStringLiteral("4"));
+  EXPECT_EQ(righe[1], QStringLiteral("1"));
+  EXPECT_EQ(righe[2], QString());
+  EXPECT_EQ(righe[5], QString::number(QDate(1899, 12, 30).daysTo(QDate(2024, 2, 3))));
+  EXPECT_EQ(righe[10], QStringLiteral("1"));
+  EXPECT_EQ(righe[16], QStringLiteral("2"));
+  EXPECT_EQ(righe[19], QStringLiteral("2"));
+
+  // Read into a dialog opened on other values: all back but "a N.".
+  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* a = test::Controllo<QSpinBox>(dopo, QStringLiteral("SpinEdit2"));
+  const int aPrima = a->value();
+  dopo.CaricaDa(file);
+  const DatiFinestraRiepDt letti = dopo.LeggiControlli();
+  EXPECT_EQ(letti.Intervallo, 1);
+  EXPECT_EQ(letti.DaNumero, 2);
+  EXPECT_EQ(a->value(), aPrima);
+  EXPECT_TRUE(letti.Ricerca1);
+  EXPECT_EQ(letti.CampoRicerca1, 4);
+  EXPECT_EQ(letti.ValoreRicerca1, QStringLiteral("Milano"));
+  EXPECT_TRUE(letti.Uguale1);
+  EXPECT_TRUE(letti.Ricerca2);
+  EXPECT_EQ(letti.CampoRicerca2, 7);
+  EXPECT_EQ(letti.ValoreRicerca2, QStringLiteral("MI"));
+  EXPECT_TRUE(letti.Non2);
+  EXPECT_EQ(letti.Incassati, 2);
+  EXPECT_EQ(letti.Stampati, 1);
+  EXPECT_EQ(letti.NoteCredito, 2);
+  EXPECT_EQ(letti.FattureElettroniche, 4);
+  EXPECT_TRUE(letti.Iva);
+  EXPECT_EQ(letti.DaData, QDate(2024, 2, 3));
+  EXPECT_EQ(letti.AData, QDate(2024, 5, 6));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+
+  // A bad number is told; a short file leaves the rest as it was.
+  righe = righe.mid(0, 20);
+  righe[19] = QStringLiteral("x1");
+  ASSERT_TRUE(platform::SalvaRigheTesto(file, righe));
+  TFormRiepDt corto(d);
+  test::Controllo<QCheckBox>(corto, QStringLiteral("CheckBox_IVA"))->setChecked(false);
+  corto.CaricaDa(file);
+  EXPECT_FALSE(test::Controllo<QCheckBox>(corto, QStringLiteral("CheckBox_IVA"))->isChecked());
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Dati numerici errati")))
+      << porta().messaggi[0].testo.toStdString();
+}
+
+TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
+  BloccoRiepilogoPerTipo.clear();
+  int aperture = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&aperture](QDialog& f) {
+    ++aperture;
+    auto* stampati = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_St"));
+    if (aperture == 1) {
+      test::Clicca(f, QStringLiteral("CheckBox_Blocca"));
+      stampati->Pulsante(2)->click();
+    } else {
+      EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Blocca"))->isChecked());
+      EXPECT_EQ(stampati->ItemIndex(), 2);
+    }
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 1;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_EQ(BloccoRiepilogoPerTipo, QStringLiteral("S"));
+  EXPECT_TRUE(QFileInfo::exists(NomeFileDatiRiep()));
+  TipoDocAttivo = 1;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_EQ(aperture, 2);
+}
+
+TEST_F(RiepilogoTest, MostraAltriFiltriSiRicordaEDaLaPaginaDiAiuto) {
+  MostraAltriFiltri = false;
+  QStringList pagine;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [](QDialog& f) {
+    auto* pagina = test::Controllo<QWidget>(f, QStringLiteral("PageControl1"));
+    EXPECT_TRUE(pagina->isHidden());
+    test::Clicca(f, QStringLiteral("CheckBox_AltriFiltri"));
+    EXPECT_FALSE(pagina->isHidden());
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 5;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoIncassi, s));
+  EXPECT_TRUE(MostraAltriFiltri);
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("PageControl1"))->isHidden());
+  EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoIncassi, 5), QStringLiteral("acquisti\\registra_pagamenti.html"));
+  EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDocumenti, 7),
+            QStringLiteral("acquisti\\riepilogo_ordine_forn.html"));
+  EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDatiPec, 1), QString());
+}
+
+}  // namespace
+}  // namespace qo

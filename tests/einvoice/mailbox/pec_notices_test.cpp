@@ -501,7 +501,8 @@ TEST(NotifichePec, LElencoDelRiepilogoPortaIDatiSdiDellaTestata) {
   ASSERT_EQ(e.size(), 3);
   EXPECT_EQ(e[0], (QStringList{"Progr.", "Data", "Fatt", "Stato FE", "File XML", "Data Cons (SdI)",
                                "Sdi/file (SdI)", "/B"}));
-  EXPECT_EQ(e[1], (QStringList{"4", "05/06/2024", "4/A", TestoStatoSdi(3, 1), "IT01234567890_00004",
+  // Not a public-administration invoice: state 3 reads "Consegnata".
+  EXPECT_EQ(e[1], (QStringList{"4", "05/06/2024", "4/A", "Consegnata", "IT01234567890_00004",
                                "10/06/2024", "123456", "B"}));
   EXPECT_EQ(e[2][0], QStringLiteral("9"));
   EXPECT_EQ(e[2][5], QString());

@@ -204,6 +204,9 @@ PagineIncassiRiep::~PagineIncassiRiep() {
 
 void PagineIncassiRiep::RegistraIncassoRiga(bool modifica) {
   if (tipo_ != 1 && tipo_ != 5) return;
+  if (riepilogo_.RigaCorrente() == nullptr) return;
+  // A document not yet posted is offered for posting first (the list may be read again).
+  riepilogo_.ChiediContabilizzazione();
   RigaRiepilogo* r = riepilogo_.RigaCorrente();
   if (r == nullptr || r->Numero <= 0) return;
   const SchemaColonneRiep& c = riepilogo_.Colonne();
@@ -221,6 +224,8 @@ void PagineIncassiRiep::RegistraIncassoRiga(bool modifica) {
 }
 
 void PagineIncassiRiep::AggiungiIncasso() {
+  if (riepilogo_.RigaCorrente() == nullptr) return;
+  riepilogo_.ChiediContabilizzazione();
   if (RigaRiepilogo* r = riepilogo_.RigaCorrente())
     AggiungiIncassoMultiplo(ListaIncasso, *r, CheckBox2->isChecked(), acquisti_);
   AggiornaTesti();
@@ -237,6 +242,9 @@ void PagineIncassiRiep::AzzeraIncasso() {
 }
 
 void PagineIncassiRiep::AggiungiTuttiIncassoClick() {
+  // Each document not yet posted is offered for posting, as when added one by one.
+  for (int riga = 1; riepilogo_.RigaGriglia(riga) != nullptr; ++riga)
+    riepilogo_.ChiediContabilizzazione(riga);
   AggiungiTuttiIncasso(ListaIncasso, riepilogo_.RigheLista(), CheckBox2->isChecked(), acquisti_);
   AggiornaTesti();
 }

@@ -8,12 +8,10 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_types.h"
-#include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_window.h"
 #include "foundation/text/limits_flags.h"
 #include "platform/grid.h"
 
-#include <QPushButton>
 #include <QTabWidget>
 
 #include <set>
@@ -22,6 +20,7 @@
 namespace qo {
 
 bool TFormRiepil::ChiediContabilizzazione(int riga) {
+  if (riga <= 0) riga = JvSg1v->currentRow();
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return false;
   // The posting mark: a posted document is collected without a question.
@@ -49,23 +48,6 @@ bool TFormRiepil::ChiediContabilizzazione(int riga) {
     }
   }
   return true;
-}
-
-void TFormRiepil::CollegaDomandaContabilizzazione() {
-  if (PagineIncassi == nullptr) return;
-  PagineIncassiRiep* pagine = PagineIncassi;
-  // "Reg. incasso", "Modifica Inc." and "Aggiungi" ask the posting question first.
-  const auto ricollega = [this, pagine](QPushButton* b, std::function<void()> azione) {
-    if (b == nullptr) return;
-    QObject::disconnect(b, &QPushButton::clicked, pagine, nullptr);
-    connect(b, &QPushButton::clicked, this, [this, azione = std::move(azione)] {
-      ChiediContabilizzazione(JvSg1v->currentRow());
-      azione();
-    });
-  };
-  ricollega(pagine->Button_RegInc, [pagine] { pagine->RegistraIncassoRiga(false); });
-  ricollega(pagine->Button_ModInc, [pagine] { pagine->RegistraIncassoRiga(true); });
-  ricollega(pagine->BitBtn8, [pagine] { pagine->AggiungiIncasso(); });
 }
 
 ElemElencoDoc* TFormRiepil::ElencoNumeriRiepilogo() const {

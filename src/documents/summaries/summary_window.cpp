@@ -392,7 +392,6 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   PagineIncassi = new PagineIncassiRiep(
       *this, PageControl2, tipo, modo,
       modo == RiepilogoDocumenti && scelta.Bollettari.size() == 1 && scelta.AnnoDa == scelta.AnnoA);
-  CollegaDomandaContabilizzazione();
   if (modo != RiepilogoRegistroIva) {
     PageControl2->addTab(visualizzare, QStringLiteral("Visualizzare"));
   } else {
@@ -545,16 +544,10 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   // The collection (or payment) of the current row's document, registered or changed.
   voce(PopupMenu1, "RegistraIncassoPagamento1",
        DocDiVendita(tipo) ? QStringLiteral("Registra Incasso") : QStringLiteral("Registra Pagamento"),
-       [this] {
-         ChiediContabilizzazione(JvSg1v->currentRow());
-         PagineIncassi->RegistraIncassoRiga(false);
-       });
+       [this] { PagineIncassi->RegistraIncassoRiga(false); });
   voce(PopupMenu1, "ModificaIncassoPagamento1",
        DocDiVendita(tipo) ? QStringLiteral("Modifica Incasso") : QStringLiteral("Modifica Pagamento"),
-       [this] {
-         ChiediContabilizzazione(JvSg1v->currentRow());
-         PagineIncassi->RegistraIncassoRiga(true);
-       });
+       [this] { PagineIncassi->RegistraIncassoRiga(true); });
   voce(PopupMenu1, "ArchiviazioneFE1", QStringLiteral("Archiviazione F.E."),
        [this] { EseguiAzioneRiepilogo(3); })
       ->setVisible(tipoFE);
@@ -1492,8 +1485,7 @@ void TFormRiepil::JvSg1vDblClick(int riga) {
     PagineIncassi->AggiungiRiBaClick();
     return;
   }
-  // A document not yet posted is offered for posting before its collection.
-  ChiediContabilizzazione(riga);
+  // Both ask first whether a document not yet posted is to be posted.
   if (davanti != nullptr && davanti == PagineIncassi->TabSheet4_IncMult &&
       PagineIncassi->CheckBox1->isChecked())
     PagineIncassi->AggiungiIncasso();

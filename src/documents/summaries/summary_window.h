@@ -213,9 +213,8 @@ class TFormRiepil : public QDialog {
   // the rows of the current document on "Dettaglio".
   // Before a collection on a row whose document is not posted: the question, then the output
   // window (sales) or the rows editor (purchases) on a positive answer. True when it ran one.
-  bool ChiediContabilizzazione(int riga);
-  // The collection commands of the lower pages ask that question first.
-  void CollegaDomandaContabilizzazione();
+  // Row 0 is the current row.
+  bool ChiediContabilizzazione(int riga = 0);
   // Each listed document once, in the order of the rows (null when none); LiberaLista frees it.
   ElemElencoDoc* ElencoNumeriRiepilogo() const;
   // The rows of a document in the detail grid as the rows editor lays out and colours them;

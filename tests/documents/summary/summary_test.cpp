@@ -2048,6 +2048,36 @@ TEST_F(RiepilogoTest, PrimaDellIncassoSiChiedeDiContabilizzareIlDocumento) {
   EXPECT_EQ(finestra.RigaGriglia(griglia->currentRow())->Numero, 3);
 }
 
+// The collection page's "Aggiungi" and "Agg.Tutti" ask the posting question for each document
+// not yet posted before it goes into the list.
+TEST_F(RiepilogoTest, LaListaDiIncassoChiedeDiContabilizzareIDocumentiNonContabilizzati) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoIncassi, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  ASSERT_NE(finestra.PagineIncassi, nullptr);
+  std::vector<int> nonContabilizzati;
+  for (int r = 1; const RigaRiepilogo* riga = finestra.RigaGriglia(r); ++r)
+    if (TestoCellaRiepilogo(finestra.Colonne(), ColonnaRiep::Segno2, *riga).isEmpty())
+      nonContabilizzati.push_back(r);
+  ASSERT_FALSE(nonContabilizzati.empty());
+  const QString domanda = QStringLiteral("Documento non ancora contabilizzato.  Vuoi scaricarlo ora");
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  griglia->setCurrentCell(nonContabilizzati.front(), 1);
+  porta().Rispondi(RispostaNo);
+  test::Clicca(*finestra.PagineIncassi->TabSheet4_IncMult, QStringLiteral("BitBtn8"));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, domanda);
+  EXPECT_EQ(finestra.PagineIncassi->ListaIncasso.Voci.size(), 1);
+  porta().messaggi.clear();
+  for (std::size_t k = 0; k < nonContabilizzati.size(); ++k) porta().Rispondi(RispostaNo);
+  test::Clicca(*finestra.PagineIncassi->TabSheet4_IncMult, QStringLiteral("BitBtn_Inc_AggTutti"));
+  // Besides the questions, the list warns once that the customers differ.
+  EXPECT_EQ(std::count_if(porta().messaggi.begin(), porta().messaggi.end(),
+                          [&](const auto& m) { return m.testo == domanda; }),
+            static_cast<long>(nonContabilizzati.size()));
+  porta().messaggi.clear();
+}
+
 TEST_F(RiepilogoTest, IlTrasferimentoCreaNellAnnoDiLavoroEAvvisa) {
   ServiziTrasferimenti().GestioneDocumento = [](int, int, int, int, int) {};
   AnnoLavoro = 2025;

@@ -3,6 +3,7 @@
 // their modes and types and reach their routines, the reference date shows on both bars and a
 // double click on it changes the working date.
 
+#include "summary_registries.h"
 #include "../store_test_support.h"
 #include "../test_registries.h"
 #include "documents/store/document.h"
@@ -48,14 +49,8 @@ class BarreRiepilogoTest : public test::ArchivioDocTest {
     SottoModoFE = 0;
     AzioneFE = 0;
     OpzioniRiep = OpzioniRiepilogo();
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
-    }
-    ASSERT_TRUE(CreaArchiviPredefiniti());
-    ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+    test::CreaRegistriRiepilogo();
+    if (HasFatalFailure()) return;
     // Two documents of each type used below.
     for (const int tipo : {1, 2, 5}) {
       TipoDocAttivo = tipo;
@@ -87,12 +82,7 @@ class BarreRiepilogoTest : public test::ArchivioDocTest {
   }
 
   void TearDown() override {
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      LiberaElementi(globale);
-      delete globale;
-      globale = nullptr;
-    }
+    test::LiberaRegistriRiepilogo();
     SottoModoFE = 0;
     ArchivioDocTest::TearDown();
   }

@@ -3,6 +3,7 @@
 // the VAT-line count, and the window's texts that depend on the type (sales or purchases), on
 // the rows written and on the settings.
 
+#include "summary_registries.h"
 #include "../store_test_support.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
@@ -71,14 +72,8 @@ class RigheRiepilogoTest : public test::ArchivioDocTest {
     SottoModoFE = 0;
     AzioneFE = 0;
     OpzioniRiep = OpzioniRiepilogo();
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
-    }
-    ASSERT_TRUE(CreaArchiviPredefiniti());
-    ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+    test::CreaRegistriRiepilogo();
+    if (HasFatalFailure()) return;
     for (const int tipo : {1, 2, 5}) {
       TipoDocAttivo = tipo;
       CreaArchivioVuoto();
@@ -91,12 +86,7 @@ class RigheRiepilogoTest : public test::ArchivioDocTest {
   }
 
   void TearDown() override {
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      LiberaElementi(globale);
-      delete globale;
-      globale = nullptr;
-    }
+    test::LiberaRegistriRiepilogo();
     FeInvioPecOk = false;
     ArchivioDocTest::TearDown();
   }

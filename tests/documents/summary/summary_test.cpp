@@ -3,6 +3,7 @@
 // of the stored headers (read back from the store here), and the window, opened as the main
 // window's command opens it, shows the rows, opens a row's document and refreshes.
 
+#include "summary_registries.h"
 #include "../store_test_support.h"
 #include "documents/cancel/document_deletion.h"
 #include "documents/output/document_output.h"
@@ -160,15 +161,8 @@ class RiepilogoTest : public test::ArchivioDocTest {
     GestioneRitenuta = false;
     OrdineRiepilogo = 0;
     IntervalloRiepilogo = 0;
-    // The registries the documents need (the summary checks they are there).
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
-    }
-    ASSERT_TRUE(CreaArchiviPredefiniti());
-    ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+    test::CreaRegistriRiepilogo();
+    if (HasFatalFailure()) return;
     for (const int tipo : {1, 2}) {
       TipoDocAttivo = tipo;
       CreaArchivioVuoto();
@@ -182,12 +176,7 @@ class RiepilogoTest : public test::ArchivioDocTest {
   }
 
   void TearDown() override {
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      LiberaElementi(globale);
-      delete globale;
-      globale = nullptr;
-    }
+    test::LiberaRegistriRiepilogo();
     ArchivioDocTest::TearDown();
   }
 

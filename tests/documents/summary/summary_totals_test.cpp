@@ -3,6 +3,7 @@
 // headers (read back from the store here) add up to; the captions follow the columns; the
 // totals block of the summary print.
 
+#include "summary_registries.h"
 #include "../store_test_support.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
@@ -119,14 +120,8 @@ class TotaliRiepilogoTest : public test::ArchivioDocTest {
     FasiLavorazione = 0;
     OrdineRiepilogo = 0;
     IntervalloRiepilogo = 0;
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      CreaContestoArchivio(globale);
-      globale->TipoArc7 = tipo;
-      globale->NOME_ARCH7 = NomeArchivioStandard(tipo);
-    }
-    ASSERT_TRUE(CreaArchiviPredefiniti());
-    ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+    test::CreaRegistriRiepilogo();
+    if (HasFatalFailure()) return;
     TipoDocAttivo = 1;
     CreaArchivioVuoto();
     for (const Parcella& p : kParcelle) {
@@ -141,12 +136,7 @@ class TotaliRiepilogoTest : public test::ArchivioDocTest {
   }
 
   void TearDown() override {
-    for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
-      RecArchivio*& globale = ArchivioStandard(tipo);
-      LiberaElementi(globale);
-      delete globale;
-      globale = nullptr;
-    }
+    test::LiberaRegistriRiepilogo();
     ArchivioDocTest::TearDown();
   }
 

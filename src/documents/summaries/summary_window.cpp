@@ -1149,12 +1149,12 @@ void TFormRiepil::SceltaFase(bool tipoLavorazione) {
   QString scelta;
   if (tipoLavorazione)
     ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
-                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, false,
+                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true,
                     true, false, QString());
   else
     ScegliDaTabella(
         QStringLiteral("Fasi di lavorazione del documento(") + QString::number(r->TipoLav) + u')',
-        QStringLiteral("Numero Fase"), NomeTabellaFasi(r->TipoLav), scelta, 0, false, true, false,
+        QStringLiteral("Numero Fase"), NomeTabellaFasi(r->TipoLav), scelta, 0, true, true, false,
         QString());
   int valore = 0;
   // A table closed without a choice, or a choice that is not a number, changes nothing.

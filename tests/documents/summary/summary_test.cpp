@@ -49,6 +49,8 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_window.h"
 #include "registry/windows/grid_sort_window.h"
 #include "shell/service_installation.h"
 #include "support/ui_helpers.h"
@@ -2150,6 +2152,21 @@ TEST_F(RiepilogoTest, FineAggiornaSubitoLEtichettaDelleFasi) {
   test::Clicca(finestra, QStringLiteral("Button_Fasic"));
   EXPECT_TRUE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.FaseDocFineOk);
   EXPECT_EQ(etichetta->text(), QStringLiteral("<<< Fasi di lavorazione concluse >>>"));
+  // "Tipo" shows the table of processing types; the row chosen is the document's type.
+  QFile tabella(PercorsoTabella(NomeTabellaFasi(-1)));
+  ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));
+  ASSERT_GT(tabella.write("1|Taglio\r\nTaglio laser\r\n2|Verniciatura\r\nVerniciatura\r\n"), 0);
+  tabella.close();
+  QString titolo;
+  porta().gestori[QStringLiteral("FormTabell")] = [&titolo](QDialog& d) {
+    titolo = d.windowTitle();
+    auto& f = static_cast<TFormTabell&>(d);
+    f.StringGrid1_Vis->setCurrentCell(2, 0);
+    f.BitBtn1Click();
+  };
+  test::Clicca(finestra, QStringLiteral("Button_Fasia"));
+  EXPECT_TRUE(titolo.contains(QStringLiteral("Tipo di lavorazione del documento")));
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.TipoLavDoc, 2);
   FasiLavorazione = 0;
 }
 

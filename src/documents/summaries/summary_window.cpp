@@ -343,8 +343,13 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
   // Only when e-invoices go out by certified mail ("all'Invio tramite pec").
   CheckBox_EvPec->setVisible(tipo == 1 && modo == RiepilogoDocumenti && FeInvioPecOk);
-  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici)
+  if (modo != RiepilogoRegistroIva && modo != RiepilogoElettronici) {
     PageControl1->addTab(parametri, QStringLiteral("Parametri / Calcola"));
+  } else {
+    // Not offered, but its controls are read: the window owns and frees the page.
+    parametri->setParent(this);
+    parametri->hide();
+  }
   connect(Button_Sav1, &QPushButton::clicked, this, &TFormRiepil::Button_Sav1Click);
   connect(CheckBox_EvPec, &QCheckBox::toggled, this, [this] { JvSg1v->viewport()->update(); });
   connect(CheckBox_elN, &QCheckBox::toggled, this, [this] { MostraColonneVisibili(); });

@@ -2,6 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
+#include "documents/summaries/summary_rows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
@@ -16,29 +17,6 @@
 #include <QTextEdit>
 
 namespace qo {
-
-namespace {
-
-// The page's document made current (type, year, series, number) for the note routines of
-// the store, which name the files from the current document; the caller's one back after.
-class ContestoNota {
- public:
-  ContestoNota(int tipo, int anno, int serie, int numero) {
-    SalvaContestoDoc(salvato_);
-    TipoDocAttivo = tipo;
-    if (anno > 0) AnnoDocAttivo = anno;
-    if (serie >= 0) ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-  }
-  ~ContestoNota() { RipristinaContestoDoc(salvato_); }
-  ContestoNota(const ContestoNota&) = delete;
-  ContestoNota& operator=(const ContestoNota&) = delete;
-
- private:
-  ContestoDoc salvato_;
-};
-
-}  // namespace
 
 PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
     : QObject(&finestra), finestra_(finestra), tipo_(tipo) {
@@ -76,7 +54,7 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
     if (numero_ <= 0) return;
     bool cancellata = false;
     {
-      const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+      const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
       cancellata = CancellaNotaDoc();
     }
     if (cancellata) CaricaNotaDoc(false, false);
@@ -85,13 +63,13 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
   connect(BitBtn_CreaNote, &QPushButton::clicked, this, [this] {
     if (numero_ <= 0 || !ConfermaModifiche()) return;
     {
-      const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+      const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
       CreaNotaDoc();
     }
     CaricaNotaDoc(false, false);
   });
   connect(BitBtn_DefNote, &QPushButton::clicked, this, [this] {
-    const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+    const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
     ApriNotaDefault();
   });
   connect(Button_TabNote, &QPushButton::clicked, this, &PaginaNoteRiep::InserisciFraseNota);
@@ -105,7 +83,7 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
 }
 
 void PaginaNoteRiep::ImpostaSchedaNote() {
-  const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
   BitBtn_CreaNote->setToolTip(
       QStringLiteral("Se non esiste, crea il file \"Note\" associato al documento "
                      "inizializzandolo con il contenuto del file ") +
@@ -135,7 +113,7 @@ bool PaginaNoteRiep::ConfermaModifiche() {
 
 bool PaginaNoteRiep::SalvaNota() {
   if (numero_ <= 0) return false;
-  const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
   if (!scrivibile_) {
     // A note that could not be read whole is never written over from the page.
     ErroreTreParti(
@@ -177,7 +155,7 @@ bool PaginaNoteRiep::MostraNotaDocumento(int anno, int serie, int numero) {
 
 void PaginaNoteRiep::CaricaNotaDoc(bool crea, bool visualizzatore) {
   if (numero_ <= 0) return;
-  const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
   const QString nota = NomeFileNotaDoc();
   if (crea && visualizzatore && !platform::EsisteFile(nota)) CreaNotaDoc();
   const QSignalBlocker blocco(RichEdit_Note2);
@@ -197,7 +175,7 @@ void PaginaNoteRiep::CaricaNotaDoc(bool crea, bool visualizzatore) {
 
 void PaginaNoteRiep::InserisciFraseNota() {
   if (RichEdit_Note2->isReadOnly()) return;
-  const ContestoNota contesto(tipo_, anno_, serie_, numero_);
+  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
   InserisciAnnotazione(*RichEdit_Note2, NomeFileTabNote());
 }
 

@@ -75,16 +75,12 @@ bool TFormRiepil::MostraDettaglioDoc(int anno, int serie, int numero) {
   if (anno <= 0 || numero <= 0) return false;
   std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return false;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  // The layout follows the summary's type: a sales or a purchase document.
-  TipoDocAttivo = tipo_;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
-  NumDocAttivo = numero;
   const int n = doc->Righe.Conta();
-  ServiziTrasferimenti().MostraRighe(*JvSg2, *doc);
-  RipristinaContestoDoc(contesto);
+  {
+    // The layout follows the summary's type: a sales or a purchase document.
+    const DocumentoRiepilogoAttivo attivo(tipo_, anno, serie, numero);
+    ServiziTrasferimenti().MostraRighe(*JvSg2, *doc);
+  }
   PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
                                   (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
   return true;

@@ -989,15 +989,9 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
   if (esito != 1) return;
   if (blocca) platform::Bip();
   if (inverti) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo_;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
+    const DocumentoRiepilogoAttivo attivo(tipo_, anno, serie, numero);
     LogDocumento(spunta ? QStringLiteral("Inserita la spunta a Trasferito")
                         : QStringLiteral("Tolta la spunta da Trasferito"));
-    RipristinaContestoDoc(contesto);
   }
   AggiornaRigheDocumento(anno, serie, numero, salvata);
 }

@@ -13,31 +13,20 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 
 namespace qo {
 
 OpzioniRiepilogo OpzioniRiep;
-int CampiRicercaRiepilogo = 0;
-int SceltaIntervalloIncassi = 0;
-int ValoreIntervalloIncassi = 1;
-int SceltaIntervalloPagamenti = 0;
-int ValoreIntervalloPagamenti = 1;
 const QString StoricoValoriRicercaIniziale =
     QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|RIBA");
 QString StoricoValoriRicerca = StoricoValoriRicercaIniziale;
-QString BloccoRiepilogoPerTipo;
-bool MostraAltriFiltri = false;
 
 void AzzeraStatoOpzioniRiepilogo() {
   OpzioniRiep = OpzioniRiepilogo();
-  CampiRicercaRiepilogo = 0;
-  SceltaIntervalloIncassi = SceltaIntervalloPagamenti = 0;
-  ValoreIntervalloIncassi = ValoreIntervalloPagamenti = 1;
   StoricoValoriRicerca = StoricoValoriRicercaIniziale;
-  BloccoRiepilogoPerTipo.clear();
-  MostraAltriFiltri = false;
 }
 
 QString PaginaHelpRiepilogo(int modo, int tipo) {
@@ -48,13 +37,20 @@ QString PaginaHelpRiepilogo(int modo, int tipo) {
                      : QStringLiteral("acquisti\\registra_pagamenti.html");
     case RiepilogoDocumenti:
       switch (tipo) {
-        case 1: return QStringLiteral("vendite\\riepilogo_fatture.html");
-        case 2: return QStringLiteral("vendite\\riepilogo_ddt.html");
-        case 3: return QStringLiteral("vendite\\riepilogo_ordine.html");
-        case 4: return QStringLiteral("vendite\\riepilogo_preventivi.html");
-        case 5: return QStringLiteral("acquisti\\riepilogo_fat_ac.html");
-        case 6: return QStringLiteral("acquisti\\riepilogo_ddt_ac.html");
-        default: return QStringLiteral("acquisti\\riepilogo_ordine_forn.html");
+        case 1:
+          return QStringLiteral("vendite\\riepilogo_fatture.html");
+        case 2:
+          return QStringLiteral("vendite\\riepilogo_ddt.html");
+        case 3:
+          return QStringLiteral("vendite\\riepilogo_ordine.html");
+        case 4:
+          return QStringLiteral("vendite\\riepilogo_preventivi.html");
+        case 5:
+          return QStringLiteral("acquisti\\riepilogo_fat_ac.html");
+        case 6:
+          return QStringLiteral("acquisti\\riepilogo_ddt_ac.html");
+        default:
+          return QStringLiteral("acquisti\\riepilogo_ordine_forn.html");
       }
     case RiepilogoRegistroIva:
       return vendita ? QStringLiteral("vendite\\registro_vendite.html")
@@ -63,13 +59,17 @@ QString PaginaHelpRiepilogo(int modo, int tipo) {
       if (AzioneFE == 1) return QStringLiteral("vendite\\firma_digitale.html");
       if (AzioneFE == 2) return QStringLiteral("vendite\\invia_doc_pec.html");
       switch (SottoModoFE) {
-        case 0: return QStringLiteral("vendite\\archiviazione_fatture_pa.html");
+        case 0:
+          return QStringLiteral("vendite\\archiviazione_fatture_pa.html");
         case 1:
           return vendita ? QStringLiteral("vendite\\esporta_commercialista.html")
                          : QStringLiteral("acquisti\\esporta_commercialista_ac.html");
-        case 2: return QStringLiteral("vendite\\riepilogo_dati_sdi.html");
-        case 3: return QStringLiteral("vendite\\invio_file_zip.html");
-        default: return QString();
+        case 2:
+          return QStringLiteral("vendite\\riepilogo_dati_sdi.html");
+        case 3:
+          return QStringLiteral("vendite\\invio_file_zip.html");
+        default:
+          return QString();
       }
     case RiepilogoContabilizzaFE:
       return QStringLiteral("vendite\\contabilizza_fattura_el.html");
@@ -226,8 +226,8 @@ DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
     d.Incassati = 2;
     d.ConsentiModifica = false;
     const bool vendita = DocDiVendita(d.Tipo);
-    const int scelta = vendita ? SceltaIntervalloIncassi : SceltaIntervalloPagamenti;
-    const int valore = vendita ? ValoreIntervalloIncassi : ValoreIntervalloPagamenti;
+    const int scelta = vendita ? RiepDettIncassiPeriodo : RiepDettPagamentiPeriodo;
+    const int valore = vendita ? RiepDettIncassiValore : RiepDettPagamentiValore;
     if (scelta == 1) {
       d.Intervallo = 0;
     } else if (scelta == 2) {
@@ -244,8 +244,8 @@ DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
     }
   }
   d.InSuccessione = OpzioniRiep.RicercheInSuccessione;
-  d.CampoRicerca1 = std::max(CampiRicercaRiepilogo % 1000, 0);
-  d.CampoRicerca2 = std::max(CampiRicercaRiepilogo / 1000, 0);
+  d.CampoRicerca1 = std::max(RiepDettCampoRicerca % 1000, 0);
+  d.CampoRicerca2 = std::max(RiepDettCampoRicerca / 1000, 0);
   return d;
 }
 
@@ -298,9 +298,9 @@ QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& sc
   if (d.CliFor && d.Modo != RiepilogoRegistroIva) s.CodiceCliFor = d.CodiceCliFor;
   if (d.Fasi && (FasiLavorazione == 1 || FasiLavorazione == 2)) {
     s.FaseTipo = LimitaValore(ConvertiInteroAvvisa(d.FaseTipo.trimmed()), 0, 65025);
-    s.FaseNumero =
-        FasiLavorazione == 1 ? LimitaValore(ConvertiInteroAvvisa(d.FaseNumero.trimmed()), 0, 65025)
-                             : 0;
+    s.FaseNumero = FasiLavorazione == 1
+                       ? LimitaValore(ConvertiInteroAvvisa(d.FaseNumero.trimmed()), 0, 65025)
+                       : 0;
     s.FasiConcluse = LimitaValore(d.FasiConcluse, 0, 2);
   } else if (FasiLavorazione == 3) {
     s.FasiConcluse = LimitaValore(d.FasiConcluse, 0, 2);

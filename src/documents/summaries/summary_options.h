@@ -104,7 +104,7 @@ struct DatiFinestraRiepDt {
   int FiltroIncasso = 0;        // 1 "Incassati", 2 "NON incassati"
   QDate IncassoDa;
   QDate IncassoA;
-  bool InSuccessione = false;  // CheckBox_InSucc
+  bool InSuccessione = false;    // CheckBox_InSucc
   bool ConsentiModifica = true;  // CheckBox_Mod (mode 0 only; ticked when hidden)
   bool Fasi = false;             // CheckBox_Fasi with Edit_Fasia / Edit_Fasib
   QString FaseTipo;
@@ -112,21 +112,17 @@ struct DatiFinestraRiepDt {
   int FasiConcluse = 0;  // RadioGroup_Fasi
 };
 
-// Values the dialog keeps from one run to the next: the two field choosers (first + 1000 x
-// second), the saved default range of collections and payments (choice 0 none, 1 "tutti",
-// 2 "da N." with the number as value, 3 "da data" with a day + 35 month + 500 year key) and
-// the history of the search values (items each closed by "|").
-extern int CampiRicercaRiepilogo;
-extern int SceltaIntervalloIncassi;
-extern int ValoreIntervalloIncassi;
-extern int SceltaIntervalloPagamenti;
-extern int ValoreIntervalloPagamenti;
+// Values the dialog keeps from one run to the next live in the last-used values file
+// (last_used_values.h), so they outlast the program: the two field choosers
+// (RiepDettCampoRicerca: first + 1000 x second), the saved default range of collections and
+// payments (RiepDettIncassiPeriodo / RiepDettIncassiValore and the Pagamenti pair: choice 0
+// none, 1 "tutti", 2 "da N." with the number as value, 3 "da data" with a day + 35 month +
+// 500 year key), "Blocca" per document type (RiepDettBloccati: "S" at the type's position
+// keeps the dialog's state in its options file, NomeFileDatiRiep) and "Mostra Altri Filtri"
+// (RiepDettAltriFiltriOk).
+//
+// The history of the search values (items each closed by "|") lasts for the session.
 extern QString StoricoValoriRicerca;
-// "Blocca" per document type: "S" at the type's position keeps the dialog's state in its
-// options file (NomeFileDatiRiep).
-extern QString BloccoRiepilogoPerTipo;
-// "Mostra Altri Filtri": the page of the other filters shown.
-extern bool MostraAltriFiltri;
 
 // The help page of the dialog for a mode and type.
 QString PaginaHelpRiepilogo(int modo, int tipo);

@@ -2,12 +2,13 @@
 
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
-#include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -110,7 +111,8 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   };
   Label7_meno = etichettaData("Label7_meno", QStringLiteral(" -1"));
   Label7_meno->setToolTip(QStringLiteral("Diminuisce di un mese le date"));
-  Label7_gg = etichettaData("Label7_gg", QStringLiteral(" %1 ").arg(GiornoLavoro, 2, 10, QChar(u'0')));
+  Label7_gg =
+      etichettaData("Label7_gg", QStringLiteral(" %1 ").arg(GiornoLavoro, 2, 10, QChar(u'0')));
   Label7_mm = etichettaData("Label7_mm", NomeMese(MeseLavoro));
   Label7_aa = etichettaData("Label7_aa", QString::number(AnnoLavoro));
   Label7_piu = etichettaData("Label7_piu", QStringLiteral("+1"));
@@ -122,8 +124,8 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
        LayoutRiga({EtichetteRapide[0], EtichetteRapide[1], EtichetteRapide[2], EtichetteRapide[3],
                    EtichetteRapide[4], EtichetteRapide[5], Elastico{}}),
        LayoutRiga({RadioButton2, DateTimePicker1, Label2, DateTimePicker2, Elastico{}}),
-       LayoutRiga({ComboBox_Per, Label7_meno, Label7_gg, Label7_mm, Label7_aa, Label7_piu,
-                   Elastico{}})});
+       LayoutRiga(
+           {ComboBox_Per, Label7_meno, Label7_gg, Label7_mm, Label7_aa, Label7_piu, Elastico{}})});
 
   QStringList serie;
   for (int i = 0; i < NumeroBollettari(dati.Tipo); ++i) {
@@ -145,7 +147,8 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   Button_AttDis =
       CreaControllo<QPushButton>(GroupBox_Da, "Button_AttDis", QStringLiteral("Attiva tutti"));
   Button_AttDis->setToolTip(QStringLiteral("Consente di attivare tutti i bollettari"));
-  platform::LayoutFinestra(GroupBox_Da, {CheckListBox_Boll, LayoutRiga({Button_AttDis, Elastico{}})});
+  platform::LayoutFinestra(GroupBox_Da,
+                           {CheckListBox_Boll, LayoutRiga({Button_AttDis, Elastico{}})});
 
   RadioGroup1_St = new GruppoRadio(this, "RadioGroup1_St", QStringLiteral(" Stato "),
                                    VociSiNo("qualsiasi", "presente", "assente"));
@@ -171,7 +174,8 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   Button_Tab_su1 = CreaControllo<QPushButton>(GroupBox1, "Button_Tab_su1", QStringLiteral("T"));
   CheckBox_Ug1 = CreaControllo<QCheckBox>(GroupBox1, "CheckBox_Ug1", QStringLiteral("="));
   CheckBox_Non1 = CreaControllo<QCheckBox>(GroupBox1, "CheckBox_Non1", QStringLiteral("non"));
-  CheckBox1_su2 = CreaControllo<QCheckBox>(GroupBox1, "CheckBox1_su2", QStringLiteral("e contengono"));
+  CheckBox1_su2 =
+      CreaControllo<QCheckBox>(GroupBox1, "CheckBox1_su2", QStringLiteral("e contengono"));
   ComboBox_Tp_su2 = CreaControllo<QComboBox>(GroupBox1, "ComboBox_Tp_su2");
   ComboBox_Val_su2 = CreaControllo<QComboBox>(GroupBox1, "ComboBox_Val_su2");
   Button_Tab_su2 = CreaControllo<QPushButton>(GroupBox1, "Button_Tab_su2", QStringLiteral("T"));
@@ -199,13 +203,12 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
       GroupBox1, "CheckBox_CliFor",
       vendita ? QStringLiteral("del Cliente") : QStringLiteral("del Fornitore"));
   Label_CliFor = CreaControllo<QLabel>(GroupBox1, "Label_CliFor");
-  platform::LayoutFinestra(
-      GroupBox1,
-      {LayoutRiga({ComboBox_Tp_su1, CheckBox1_su1, CheckBox_Non1, CheckBox_Ug1, ComboBox_Val_su1,
-                   Button_Tab_su1, Button_Ric}),
-       LayoutRiga({ComboBox_Tp_su2, CheckBox1_su2, CheckBox_Non2, CheckBox_Ug2, ComboBox_Val_su2,
-                   Button_Tab_su2, Elastico{}}),
-       LayoutRiga({CheckBox_CliFor, Label_CliFor, Elastico{}})});
+  platform::LayoutFinestra(GroupBox1,
+                           {LayoutRiga({ComboBox_Tp_su1, CheckBox1_su1, CheckBox_Non1, CheckBox_Ug1,
+                                        ComboBox_Val_su1, Button_Tab_su1, Button_Ric}),
+                            LayoutRiga({ComboBox_Tp_su2, CheckBox1_su2, CheckBox_Non2, CheckBox_Ug2,
+                                        ComboBox_Val_su2, Button_Tab_su2, Elastico{}}),
+                            LayoutRiga({CheckBox_CliFor, Label_CliFor, Elastico{}})});
 
   auto* pagine = CreaControllo<QTabWidget>(this, "PageControl1");
   PageControl1 = pagine;
@@ -240,11 +243,10 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   Label_Fasib = CreaControllo<QLabel>(altri, "Label_Fasib");
   for (QLineEdit* e : {Edit_Fasia, Edit_Fasib}) e->setMaximumWidth(70);
   for (QPushButton* b : {Button_Fasia, Button_Fasib}) b->setMaximumWidth(30);
-  RadioGroup_Fasi =
-      new GruppoRadio(altri, "RadioGroup_Fasi",
-                      FasiLavorazione == 3 ? QStringLiteral(" Provvigioni Liquidate ")
-                                           : QStringLiteral(" Fasi concluse "),
-                      VociSiNo("tutte", "Si", "No"));
+  RadioGroup_Fasi = new GruppoRadio(altri, "RadioGroup_Fasi",
+                                    FasiLavorazione == 3 ? QStringLiteral(" Provvigioni Liquidate ")
+                                                         : QStringLiteral(" Fasi concluse "),
+                                    VociSiNo("tutte", "Si", "No"));
   CheckBox4 = CreaControllo<QCheckBox>(altri, "CheckBox4", QStringLiteral("Altri ..."));
   RadioButton3 = CreaControllo<QRadioButton>(
       altri, "RadioButton3", vendita ? QStringLiteral("Incassati") : QStringLiteral("Pagati"));
@@ -275,10 +277,9 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   JvXPButton5->setToolTip(
       QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
   JvXPButton6 = CreaControllo<QPushButton>(this, "JvXPButton6", QStringLiteral("Carica"));
-  JvXPButton6->setToolTip(
-      QStringLiteral("Carica una configurazione precedentemente memorizzata"));
-  Button_OkTutti = CreaControllo<QPushButton>(this, "Button_OkTutti",
-                                              QStringLiteral("Ok \"tutti\""));
+  JvXPButton6->setToolTip(QStringLiteral("Carica una configurazione precedentemente memorizzata"));
+  Button_OkTutti =
+      CreaControllo<QPushButton>(this, "Button_OkTutti", QStringLiteral("Ok \"tutti\""));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn1->setDefault(true);
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
@@ -291,11 +292,10 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   // The choices scroll on a small screen; the buttons stay in sight below them.
   auto* scelte = new QWidget(this);
   platform::LayoutFinestra(
-      scelte,
-      {LayoutRiga({periodo, LayoutColonna({RadioGroup3, CheckBox_PiuBol, GroupBox_Da})}),
-       LayoutRiga({RadioGroup1_St, RadioGroup2, RadioGroup4,
-                   LayoutColonna({CheckBox_Mod, Button_def}), Elastico{}}),
-       GroupBox1, LayoutRiga({CheckBox_AltriFiltri, Elastico{}}), pagine});
+      scelte, {LayoutRiga({periodo, LayoutColonna({RadioGroup3, CheckBox_PiuBol, GroupBox_Da})}),
+               LayoutRiga({RadioGroup1_St, RadioGroup2, RadioGroup4,
+                           LayoutColonna({CheckBox_Mod, Button_def}), Elastico{}}),
+               GroupBox1, LayoutRiga({CheckBox_AltriFiltri, Elastico{}}), pagine});
   platform::LayoutFinestra(
       this, {static_cast<QWidget*>(platform::AreaScorrevole(this, "ScrollBox_Scelte", scelte)),
              LayoutRiga({CheckBox_IVA, CheckBox_InSucc, CheckBox_Blocca, JvXPButton5, JvXPButton6,
@@ -342,9 +342,9 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
       e->setText(testo);
       AggiornaEtichetteFasi();
     });
-  for (GruppoRadio* g : {RadioGroup1_St, RadioGroup2, RadioGroup4, RadioGroup_St, RadioGroup_Pdf,
-                         RadioGroup_Mail, RadioGroup_pec, RadioGroup_FtPa, RadioGroup_NoteCred,
-                         RadioGroup_Fasi})
+  for (GruppoRadio* g :
+       {RadioGroup1_St, RadioGroup2, RadioGroup4, RadioGroup_St, RadioGroup_Pdf, RadioGroup_Mail,
+        RadioGroup_pec, RadioGroup_FtPa, RadioGroup_NoteCred, RadioGroup_Fasi})
     connect(g, &GruppoRadio::Cliccato, this, [this] { AggiornaVisibilita(); });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormRiepDt::BitBtn1Click);
   connect(Button_OkTutti, &QPushButton::clicked, this, &TFormRiepDt::Button_OkTuttiClick);
@@ -354,7 +354,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   connect(BitBtn3, &QPushButton::clicked, this,
           [this] { ApriHelp(PaginaHelpRiepilogo(dati_.Modo, dati_.Tipo)); });
   connect(CheckBox_AltriFiltri, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
-  CheckBox_AltriFiltri->setChecked(MostraAltriFiltri);
+  CheckBox_AltriFiltri->setChecked(RiepDettAltriFiltriOk);
   connect(JvXPButton6, &QPushButton::clicked, this, &TFormRiepDt::JvXPButton6Click);
 
   RiempiCampiRicerca();
@@ -362,8 +362,8 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   // "Blocca": the state left by the last run on this type comes back.
   const int tipo = dati.Tipo;
   CheckBox_Blocca->setChecked(dati.Modo == RiepilogoDocumenti && tipo > 0 &&
-                              tipo <= BloccoRiepilogoPerTipo.size() &&
-                              BloccoRiepilogoPerTipo[tipo - 1] == u'S');
+                              tipo <= RiepDettBloccati.size() &&
+                              RiepDettBloccati[tipo - 1] == u'S');
   CheckBox_Blocca->setVisible(dati.Modo == RiepilogoDocumenti);
   if (CheckBox_Blocca->isChecked()) CaricaDa(NomeFileDatiRiep());
   if (!GroupBox1->isHidden()) ComboBox_Val_su1->setFocus();
@@ -571,8 +571,8 @@ void TFormRiepDt::AggiornaVisibilita() {
   const bool prima = ricerche && CheckBox1_su1->isChecked();
   CheckBox_Ug1->setVisible(prima);
   CheckBox_Non1->setVisible(prima);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{CheckBox1_su2, ComboBox_Tp_su2, ComboBox_Val_su2, Button_Tab_su2})
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1_su2, ComboBox_Tp_su2,
+                                                    ComboBox_Val_su2, Button_Tab_su2})
     w->setVisible(prima);
   const bool seconda = prima && CheckBox1_su2->isChecked();
   CheckBox_Ug2->setVisible(seconda);
@@ -625,9 +625,9 @@ void TFormRiepDt::AggiornaVisibilita() {
   BitBtn1->setEnabled(!(numeri && SpinEdit2->value() < SpinEdit1->value()));
   Button_OkTutti->setEnabled(BitBtn1->isEnabled());
   bool filtri = false;
-  for (GruppoRadio* g : {RadioGroup1_St, RadioGroup2, RadioGroup4, RadioGroup_St, RadioGroup_FtPa,
-                         RadioGroup_Fasi, RadioGroup_NoteCred, RadioGroup_Pdf, RadioGroup_Mail,
-                         RadioGroup_pec})
+  for (GruppoRadio* g :
+       {RadioGroup1_St, RadioGroup2, RadioGroup4, RadioGroup_St, RadioGroup_FtPa, RadioGroup_Fasi,
+        RadioGroup_NoteCred, RadioGroup_Pdf, RadioGroup_Mail, RadioGroup_pec})
     filtri = filtri || (!g->isHidden() && g->ItemIndex() > 0);
   Button_OkTutti->setVisible(filtri);
 }
@@ -641,8 +641,8 @@ void TFormRiepDt::AggiornaIntervalloNumeri() {
   ultimoTipo_ = TipoDocAttivo;
   ultimaSerie_ = BollettarioCorrente();
   int da = 1, a = 0;
-  IntervalloNumeriPredefinito(dati_.Modo, CheckBox1_su1->isChecked(),
-                              CheckBox_PiuBol->isChecked(), da, a);
+  IntervalloNumeriPredefinito(dati_.Modo, CheckBox1_su1->isChecked(), CheckBox_PiuBol->isChecked(),
+                              da, a);
   RiempiCampiRicerca();
   aggiornaIntervalloOk_ = false;
   SpinEdit2->setValue(a);
@@ -731,8 +731,8 @@ void TFormRiepDt::SpostaMese(int mesi) {
 void TFormRiepDt::Button_defClick() {
   if (dati_.Modo != RiepilogoIncassi) return;
   const bool vendita = DocDiVendita(dati_.Tipo);
-  int& scelta = vendita ? SceltaIntervalloIncassi : SceltaIntervalloPagamenti;
-  int& valore = vendita ? ValoreIntervalloIncassi : ValoreIntervalloPagamenti;
+  int& scelta = vendita ? RiepDettIncassiPeriodo : RiepDettPagamentiPeriodo;
+  int& valore = vendita ? RiepDettIncassiValore : RiepDettPagamentiValore;
   if (RadioButton_tutti->isChecked()) {
     scelta = 1;
   } else if (RadioButton1->isChecked()) {
@@ -766,8 +766,8 @@ void TFormRiepDt::AggiornaEtichetteFasi() {
 void TFormRiepDt::Button_FasiaClick() {
   QString scelta;
   ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
-                  QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true,
-                  true, false, Edit_Fasia->text());
+                  QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true, true,
+                  false, Edit_Fasia->text());
   int valore = 0;
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
   Edit_Fasia->setText(valore == 0 ? QString() : QString::number(valore));
@@ -776,8 +776,7 @@ void TFormRiepDt::Button_FasiaClick() {
 
 void TFormRiepDt::Button_FasibClick() {
   QString scelta;
-  ScegliDaTabella(QStringLiteral("Fasi di lavorazione del documento(") + Label_Fasia->text() +
-                      u')',
+  ScegliDaTabella(QStringLiteral("Fasi di lavorazione del documento(") + Label_Fasia->text() + u')',
                   QStringLiteral("NumeroFase"), NomeTabellaFasi(ConvertiIntero(Edit_Fasia->text())),
                   scelta, 0, true, true, false, Edit_Fasib->text());
   int valore = 0;
@@ -838,25 +837,25 @@ void TFormRiepDt::BitBtn1Click() {
 }
 
 void TFormRiepDt::Button_OkTuttiClick() {
-  for (GruppoRadio* g : {RadioGroup1_St, RadioGroup2, RadioGroup4, RadioGroup_St, RadioGroup_FtPa,
-                         RadioGroup_Fasi, RadioGroup_NoteCred, RadioGroup_Pdf, RadioGroup_Mail,
-                         RadioGroup_pec})
+  for (GruppoRadio* g :
+       {RadioGroup1_St, RadioGroup2, RadioGroup4, RadioGroup_St, RadioGroup_FtPa, RadioGroup_Fasi,
+        RadioGroup_NoteCred, RadioGroup_Pdf, RadioGroup_Mail, RadioGroup_pec})
     g->ImpostaItemIndex(0);
   BitBtn1Click();
 }
 
 void TFormRiepDt::Chiusura() {
   const DatiFinestraRiepDt d = LeggiControlli();
-  MostraAltriFiltri = CheckBox_AltriFiltri->isChecked();
+  RiepDettAltriFiltriOk = CheckBox_AltriFiltri->isChecked();
   if (!CheckBox_Blocca->isHidden() && dati_.Tipo > 0) {
     // One character per type, the first for type 1.
-    if (BloccoRiepilogoPerTipo.size() < dati_.Tipo)
-      BloccoRiepilogoPerTipo = BloccoRiepilogoPerTipo.leftJustified(dati_.Tipo, u' ');
-    BloccoRiepilogoPerTipo[dati_.Tipo - 1] = CheckBox_Blocca->isChecked() ? u'S' : u' ';
+    if (RiepDettBloccati.size() < dati_.Tipo)
+      RiepDettBloccati = RiepDettBloccati.leftJustified(dati_.Tipo, u' ');
+    RiepDettBloccati[dati_.Tipo - 1] = CheckBox_Blocca->isChecked() ? u'S' : u' ';
     if (CheckBox_Blocca->isChecked()) SalvaIn(NomeFileDatiRiep());
   }
-  CampiRicercaRiepilogo = std::max(ComboBox_Tp_su1->currentIndex(), 0) +
-                          1000 * std::max(ComboBox_Tp_su2->currentIndex(), 0);
+  RiepDettCampoRicerca = std::max(ComboBox_Tp_su1->currentIndex(), 0) +
+                         1000 * std::max(ComboBox_Tp_su2->currentIndex(), 0);
   OpzioniRiep.RicercaUguale1 = d.Uguale1;
   OpzioniRiep.RicercaNon1 = d.Non1;
   OpzioniRiep.RicercaUguale2 = d.Uguale2;

@@ -2872,9 +2872,9 @@ TEST_F(RiepilogoTest, GliIncassiPartonoDaiNonIncassatiConIGruppiBloccati) {
   EXPECT_TRUE(sbloccati);
   EXPECT_EQ(s.Incassati, 2);
   EXPECT_EQ(s.DaNumero, 3);
-  EXPECT_EQ(SceltaIntervalloIncassi, 2);
-  EXPECT_EQ(ValoreIntervalloIncassi, 3);
-  EXPECT_EQ(SceltaIntervalloPagamenti, 0);
+  EXPECT_EQ(RiepDettIncassiPeriodo, 2);
+  EXPECT_EQ(RiepDettIncassiValore, 3);
+  EXPECT_EQ(RiepDettPagamentiPeriodo, 0);
   // The next opening proposes it.
   const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoIncassi);
   EXPECT_EQ(d.Intervallo, 1);
@@ -2884,8 +2884,8 @@ TEST_F(RiepilogoTest, GliIncassiPartonoDaiNonIncassatiConIGruppiBloccati) {
   test::Clicca(finestra, QStringLiteral("RadioButton2"));
   test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 3, 5));
   test::Clicca(finestra, QStringLiteral("Button_def"));
-  EXPECT_EQ(SceltaIntervalloIncassi, 3);
-  EXPECT_EQ(ValoreIntervalloIncassi, 5 + 35 * 3 + 500 * 2024);
+  EXPECT_EQ(RiepDettIncassiPeriodo, 3);
+  EXPECT_EQ(RiepDettIncassiValore, 5 + 35 * 3 + 500 * 2024);
   EXPECT_EQ(DatiRiepDtIniziali(RiepilogoIncassi).DaData, QDate(2024, 3, 5));
   // In the document summary the groups are free and the lock is not there.
   TFormRiepDt documenti(DatiRiepDtIniziali(RiepilogoDocumenti));
@@ -2915,7 +2915,7 @@ TEST_F(RiepilogoTest, IlRegistroIvaNonSiFiltraPerCliente) {
 
 TEST_F(RiepilogoTest, DueRicercheConUgualeENonEStoricoDeiValori) {
   StoricoValoriRicerca = QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|RIBA");
-  CampiRicercaRiepilogo = 0;
+  RiepDettCampoRicerca = 0;
   porta().gestori[QStringLiteral("FormRiepDt")] = [](QDialog& f) {
     auto* tipo1 = test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Tp_su1"));
     EXPECT_EQ(tipo1->count(), 62);
@@ -2954,7 +2954,7 @@ TEST_F(RiepilogoTest, DueRicercheConUgualeENonEStoricoDeiValori) {
   EXPECT_FALSE(OpzioniRiep.RicercaNon1);
   EXPECT_FALSE(OpzioniRiep.RicercaUguale2);
   EXPECT_TRUE(OpzioniRiep.RicercaNon2);
-  EXPECT_EQ(CampiRicercaRiepilogo, 1 + 1000 * 5);
+  EXPECT_EQ(RiepDettCampoRicerca, 1 + 1000 * 5);
   EXPECT_TRUE(StoricoValoriRicerca.contains(QStringLiteral("ferramenta")));
   // The next opening takes the choosers back; type 5 lists 61 fields, the others 52.
   const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
@@ -3168,7 +3168,7 @@ TEST_F(RiepilogoTest, UnaConfigurazioneScrittaERilettaRimetteIControlli) {
 }
 
 TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
-  BloccoRiepilogoPerTipo.clear();
+  RiepDettBloccati.clear();
   int aperture = 0;
   porta().gestori[QStringLiteral("FormRiepDt")] = [&aperture](QDialog& f) {
     ++aperture;
@@ -3185,15 +3185,20 @@ TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
   SceltaRiepilogo s;
   TipoDocAttivo = 1;
   EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
-  EXPECT_EQ(BloccoRiepilogoPerTipo, QStringLiteral("S"));
+  EXPECT_EQ(RiepDettBloccati, QStringLiteral("S"));
   EXPECT_TRUE(QFileInfo::exists(NomeFileDatiRiep()));
+  // The choice outlasts the program: it is a line of the last-used values file.
+  ASSERT_TRUE(SaveUltima());
+  AzzeraStatoUltima();
+  EXPECT_TRUE(RiepDettBloccati.isEmpty());
+  ASSERT_TRUE(RicaricaUltima());
   TipoDocAttivo = 1;
   EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
   EXPECT_EQ(aperture, 2);
 }
 
 TEST_F(RiepilogoTest, MostraAltriFiltriSiRicordaEDaLaPaginaDiAiuto) {
-  MostraAltriFiltri = false;
+  RiepDettAltriFiltriOk = false;
   QStringList pagine;
   porta().gestori[QStringLiteral("FormRiepDt")] = [](QDialog& f) {
     auto* pagina = test::Controllo<QWidget>(f, QStringLiteral("PageControl1"));
@@ -3205,7 +3210,7 @@ TEST_F(RiepilogoTest, MostraAltriFiltriSiRicordaEDaLaPaginaDiAiuto) {
   SceltaRiepilogo s;
   TipoDocAttivo = 5;
   EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoIncassi, s));
-  EXPECT_TRUE(MostraAltriFiltri);
+  EXPECT_TRUE(RiepDettAltriFiltriOk);
   TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
   EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("PageControl1"))->isHidden());
   EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoIncassi, 5), QStringLiteral("acquisti\\registra_pagamenti.html"));

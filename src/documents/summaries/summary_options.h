@@ -60,6 +60,32 @@ struct OpzioniRiepilogo {
   bool RicercaUguale2 = false;
   bool RicercaNon2 = false;
   bool RicercheInSuccessione = false;
+  // Filters and grouping of the detail-row summary (page "Filtri Dettaglio"). The three texts
+  // are trimmed and upper case; each has its match mode ("inizia", "contiene").
+  bool FiltroDettCodiceOk = false;
+  bool FiltroDettDescrOk = false;
+  bool FiltroDettDestOk = false;
+  bool FiltroDettColAggOk = false;
+  bool FiltroDettCodiceInizia = false;
+  bool FiltroDettCodiceContiene = false;
+  bool FiltroDettDescrInizia = false;
+  bool FiltroDettDescrContiene = false;
+  bool FiltroDettDestInizia = false;
+  bool FiltroDettDestContiene = false;
+  QString FiltroDettCodice;
+  QString FiltroDettDescrizione;
+  QString FiltroDettDestinatario;
+  // 0 "qualsiasi", 1 "diverso da zero", 2 "uguale a zero" (the dialog keeps the last choice in
+  // the last-used values file, RiepDettImporto).
+  int FiltroImportoDettaglio = 0;
+  bool RaggruppaArticoliOk = false;
+  bool RaggruppaParteCodiceOk = false;
+  int CaratteriCodiceRaggr = 0;
+  bool TogliLottoOk = false;
+  bool CampiAggiuntiviOk = false;
+  bool SoloColonneSignificative = false;
+  bool SoloRigheSignificative = false;
+  bool SommaPerDocumentoOk = false;
 };
 // The options of the last confirmed dialog, read by the summary views.
 extern OpzioniRiepilogo OpzioniRiep;

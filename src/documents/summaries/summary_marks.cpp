@@ -3,6 +3,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
+#include "documents/store/texts/type_names.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/windows/messages/messages.h"
 
@@ -54,9 +55,13 @@ int ModificaTestataRiepilogo(int tipo, int anno, int serie, int numero,
   return 1;
 }
 
-QString ParolaEvaso() {
-  const QString parola = TestoEvaso.trimmed();
-  return parola.isEmpty() ? QStringLiteral("Evaso") : parola;
+QString ParolaEvaso(int tipo) {
+  // The default word follows the current type: the summary's for the time of the call.
+  const int tipoSalvato = TipoDocAttivo;
+  TipoDocAttivo = tipo;
+  const QString parola = ParolaStatoEvaso().trimmed();
+  TipoDocAttivo = tipoSalvato;
+  return parola;
 }
 
 }  // namespace qo

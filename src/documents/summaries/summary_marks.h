@@ -28,7 +28,9 @@ int ModificaTestataRiepilogo(int tipo, int anno, int serie, int numero,
                              const std::function<bool(Rec_TestFatt2v&)>& cambia,
                              Rec_TestFatt2v* salvata = nullptr);
 
-// The word of a fulfilled document of the current type ("Evaso" when the type has none).
-QString ParolaEvaso();
+// The word of a fulfilled document of a summary's type: the type's own word when it has one
+// (its parameters loaded), else "Confermato" for quotes, "Evaso" for purchase types and
+// "Ultimato" for the others.
+QString ParolaEvaso(int tipo);
 
 }  // namespace qo

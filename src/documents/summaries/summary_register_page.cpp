@@ -36,6 +36,20 @@ int ColoreTestoRegistro(const ColonneRegistroRiepilogo& c, int colonna) {
   return 0;
 }
 
+bool ColonnaRegistroTesto(const ColonneRegistroRiepilogo& c, int colonna) {
+  if (colonna < 0) return false;
+  for (const int k : {c.DataReg, c.TipoDoc, c.Prot, c.NDoc, c.DataDoc, c.Iva})
+    if (k == colonna) return true;
+  return false;
+}
+
+bool ColonnaRegistroImporto(const ColonneRegistroRiepilogo& c, int colonna) {
+  if (colonna < 0) return false;
+  for (const int k : {c.Imponibile, c.Imposta, c.Totale, c.RitAcc, c.Contrib})
+    if (k == colonna) return true;
+  return false;
+}
+
 PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
     QWidget* genitore, int tipo, const SceltaRiepilogo& scelta,
     std::function<std::vector<const RigaRiepilogo*>()> righe)
@@ -83,6 +97,11 @@ PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
   platform::LayoutFinestra(this, {gruppo, StringGrid3});
   StringGrid3->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     if (riga <= 0 || a.fissa || colonna < 0) return;
+    // Amounts line up on the right; text columns and the rest read from the left.
+    if (ColonnaRegistroImporto(colonne_, colonna))
+      a.allineamento = Qt::AlignRight;
+    else if (ColonnaRegistroTesto(colonne_, colonna))
+      a.allineamento = Qt::AlignLeft;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
     if (!a.corrente) a.sfondo = qcolore(ColoreSfondoRegistro(colonne_, colonna, riga));
     a.testo = qcolore(ColoreTestoRegistro(colonne_, colonna));

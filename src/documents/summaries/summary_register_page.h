@@ -27,6 +27,11 @@ namespace qo {
 // and black elsewhere. In the "solo IVA" layout one column may stand for several.
 int ColoreSfondoRegistro(const ColonneRegistroRiepilogo& c, int colonna, int riga);
 int ColoreTestoRegistro(const ColonneRegistroRiepilogo& c, int colonna);
+// The register grid's text columns ("Data Reg", "Tipo Doc", "N.Prot", "N.Doc", "Data Doc",
+// "%IVA") and amount columns ("Imponibile", "Imposta", "Totale", "Rit.Acc.", "Contrib."). In
+// the "solo IVA" layout one column may belong to both: it is drawn as an amount.
+bool ColonnaRegistroTesto(const ColonneRegistroRiepilogo& c, int colonna);
+bool ColonnaRegistroImporto(const ColonneRegistroRiepilogo& c, int colonna);
 
 class PaginaRegistroRiepilogo : public QWidget {
   Q_OBJECT

@@ -205,6 +205,24 @@ Qt::Alignment AllineamentoDi(ColonnaRiep c) {
   }
 }
 
+// The automatic refresh stopped for the time of a row action and put back as it was after it
+// (a refresh in the middle would reload the rows the action is working on).
+class SospensioneAutoRiv {
+ public:
+  explicit SospensioneAutoRiv(QTimer* timer) : timer_(timer), attivo_(timer->isActive()) {
+    timer_->stop();
+  }
+  ~SospensioneAutoRiv() {
+    if (attivo_) timer_->start();
+  }
+  SospensioneAutoRiv(const SospensioneAutoRiv&) = delete;
+  SospensioneAutoRiv& operator=(const SospensioneAutoRiv&) = delete;
+
+ private:
+  QTimer* timer_;
+  bool attivo_;
+};
+
 }  // namespace
 
 TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWidget* genitore)
@@ -337,7 +355,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   platform::LayoutFinestra(
       parametri, {LayoutRiga({LayoutColonna({CheckBox_elN, CheckBox_EvPec, CheckBox_OrInv,
                                              CheckBox_col, CheckBox_StTot, RadioGroup_Tot,
-                                             LayoutRiga({Button_Sav1, Elastico{}}), Elastico{}}),
+                                             LayoutRiga({Button_Sav1, Elastico{}}),
+                                             LayoutRiga({CreaButtonImpDz(parametri), Elastico{}}),
+                                             Elastico{}}),
                               GroupBox_ClOrd})});
   CheckBox_elN->setChecked(impostazioni_.NascondiPrimaColonna);
   CheckBox_EvPec->setChecked(impostazioni_.EvidenziaPec);
@@ -416,6 +436,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     PageControl1->setTabVisible(PageControl1->indexOf(documenti), false);
     PageControl1->setTabVisible(PageControl1->indexOf(pagTotali), false);
     PageControl1->setCurrentWidget(registro);
+    // Set here: the page handler that records it is connected later.
+    paginaRiepilogo_ = 3;
   }
   connect(CheckListBox_Vis, &QListWidget::itemChanged, this, [this] { MostraColonneVisibili(); });
   connect(Button_DefUt, &QPushButton::clicked, this, &TFormRiepil::Button_DefUtClick);
@@ -611,12 +633,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     const RigaRiepilogo* r = RigaGriglia(riga);
     // The cell found by "Trova" and the rest of its row show over the selection.
     const bool trovata = riga == CellaTrovata.riga && riga >= 1;
-    if (r == nullptr || a.fissa || (a.corrente && !trovata)) return;
+    if (r == nullptr || a.fissa) return;
     const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
-    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata,
-                                        !trovata ? 0 : colonna == CellaTrovata.colonna ? 2 : 1));
+    // The current row keeps the font colour that tells the document's state; only its
+    // background is the selection's.
     a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r,
                                        !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
+    if (a.corrente && !trovata) return;
+    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata,
+                                        !trovata ? 0 : colonna == CellaTrovata.colonna ? 2 : 1));
   };
 
   connect(Button_Ord, &QPushButton::clicked, this, &TFormRiepil::Button_OrdClick);
@@ -657,6 +682,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   connect(CheckBox_No, &QCheckBox::clicked, this, &TFormRiepil::AggiornaComandiSegni);
   connect(JvSg1v, &platform::Griglia::currentCellChanged, this,
           [this](int, int, int, int) { RigaAttivaCambiata(); });
+  // A click on the list ends the highlight of the cell "Trova" found.
+  connect(JvSg1v, &platform::Griglia::cellClicked, this, [this](int, int) { JvSg1vClick(); });
   // The page in front decides which commands apply; the other pages keep the last one.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
     const QString nome = PageControl1->currentWidget() != nullptr
@@ -923,7 +950,7 @@ bool TFormRiepil::AggiornaComandi() {
 }
 
 void TFormRiepil::AggiornaComandiSegni() {
-  const QString w = ParolaEvaso();
+  const QString w = ParolaEvaso(tipo_);
   const bool inverti = CheckBox_No->isChecked();
   const QString statoEv = inverti ? QStringLiteral("Non ") + w : w;
   const QString statoTr = inverti ? QStringLiteral("Trasferito") : QStringLiteral("Non Trasferito");
@@ -976,6 +1003,7 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
   const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
   const bool ddt = tipo_ == 2 || tipo_ == 6;
   const bool spunta = CheckBox_No->isChecked();
+  const SospensioneAutoRiv sospensione(Timer_AutoRiv);
   if ((inverti || (ddt && !blocca)) && !CheckBox_TrAuto->isChecked() &&
       !ConfermaTradotto(
           QStringLiteral("Imposto il documento come ") +
@@ -1142,19 +1170,38 @@ void TFormRiepil::Button_BloccaClick() {
 
 void TFormRiepil::SceltaFase(bool tipoLavorazione) {
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
-  if (r == nullptr) return;
+  if (r == nullptr || r->Numero <= 0) return;
   const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
-  TipoDocAttivo = tipo_;
+  const SospensioneAutoRiv sospensione(Timer_AutoRiv);
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  TipoDocAttivo = tipo_;  // the tables are named after the summary's type
   QString scelta;
-  if (tipoLavorazione)
+  if (tipoLavorazione) {
     ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
                     QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true,
                     true, false, QString());
-  else
+  } else {
+    // The phases offered are those of the processing type stored in the document (another
+    // station may have changed it since the row was loaded); a document the user may not
+    // open offers none.
+    const std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
+    if (!doc) {
+      RipristinaContestoDoc(contesto);
+      return;
+    }
+    if (!AccessoDocumento(doc->Testata.REC)) {
+      RipristinaContestoDoc(contesto);
+      ErroreTradotto(QStringLiteral("Accesso al documento non autorizzato"));
+      return;
+    }
+    const int tipoLav = doc->Testata.REC.TipoLavDoc;
     ScegliDaTabella(
-        QStringLiteral("Fasi di lavorazione del documento(") + QString::number(r->TipoLav) + u')',
-        QStringLiteral("Numero Fase"), NomeTabellaFasi(r->TipoLav), scelta, 0, true, true, false,
+        QStringLiteral("Fasi di lavorazione del documento(") + QString::number(tipoLav) + u')',
+        QStringLiteral("Numero Fase"), NomeTabellaFasi(tipoLav), scelta, 0, true, true, false,
         QString());
+  }
+  RipristinaContestoDoc(contesto);
   int valore = 0;
   // A table closed without a choice, or a choice that is not a number, changes nothing.
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
@@ -1179,6 +1226,7 @@ void TFormRiepil::Button_FasicClick() {
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   if (r == nullptr) return;
   const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
+  const SospensioneAutoRiv sospensione(Timer_AutoRiv);
   const bool fine = CheckBox_Fine->isChecked();
   Rec_TestFatt2v salvata;
   const auto cambia = [fine](Rec_TestFatt2v& t) {
@@ -1217,7 +1265,9 @@ std::map<QString, QDateTime> TFormRiepil::TempiTestate() const {
 }
 
 void TFormRiepil::CaricaERiepiloga() {
-  RisultatoCaricamento esito = CaricaRiepilogo(tipo_, modo_, scelta_, OpzioniRiep);
+  RisultatoCaricamento esito = CaricaRiepilogo(tipo_, modo_, scelta_, OpzioniRiep, soloConImposta_);
+  // A document without tax offers the reload that leaves such documents out.
+  if (esito.impostaZeroTrovata && Button_ImpDz->isHidden()) Button_ImpDz->show();
   righe_ = std::move(esito.righe);
   // The automatic order runs descending with "Ordine inverso dei documenti"; without it the
   // loaded rows are only turned round (the VAT register keeps its own order).
@@ -1403,6 +1453,7 @@ void TFormRiepil::Button_RivisClick() {
   // The agents' commission totals belong to the rows shown before: cleared with them.
   if (Label_TotProvvg1 != nullptr) Label_TotProvvg1->clear();
   if (Label_TotProvvg2 != nullptr) Label_TotProvvg2->clear();
+  DecidiColonne();
   CaricaERiepiloga();
   if (riga > 0 && riga < JvSg1v->rowCount()) JvSg1v->setCurrentCell(riga, 1);
 }
@@ -1507,7 +1558,7 @@ void TFormRiepil::ApriDocumentoRiga(int riga) {
 }
 
 void TFormRiepil::Button_OrdClick() {
-  AzzeraCellaTrovata();
+  EvidenziaCellaGrigliaJv(*JvSg1v, false, true);
   const int ultima = static_cast<int>(mostrate_.size());
   if (ultima < 2 || colonne_.Conta() == 0) return;
   // The grid holds every column (those not shown are hidden), so its current column is the
@@ -1535,8 +1586,13 @@ void TFormRiepil::Button_OrdClick() {
 }
 
 void TFormRiepil::Button_InvClick() {
+  // The found cell would now mark another document.
+  EvidenziaCellaGrigliaJv(*JvSg1v, false, true);
   std::reverse(mostrate_.begin(), mostrate_.end());
   MostraTotali();
+  MostraColonneVisibili();
+  // The current row now lists another document: its rows, note and commands follow.
+  RigaAttivaCambiata();
 }
 
 void TFormRiepil::Button_NascClick() {
@@ -1544,6 +1600,8 @@ void TFormRiepil::Button_NascClick() {
   if (riga < 1 || riga > static_cast<int>(mostrate_.size())) return;
   righe_[static_cast<std::size_t>(mostrate_[static_cast<std::size_t>(riga - 1)])].Nascosta = true;
   mostrate_.erase(mostrate_.begin() + (riga - 1));
+  // The rows below move up: the found cell would mark another document.
+  EvidenziaCellaGrigliaJv(*JvSg1v, false, true);
   MostraRighe();
 }
 
@@ -1581,7 +1639,7 @@ void TFormRiepil::showEvent(QShowEvent* evento) {
     // The size and place of the last closing, then the saved column widths (or fitted ones).
     geometriaApplicata_ = true;
     RipristinaGeometriaForm(*this);
-    AzzeraCellaTrovata();
+    EvidenziaCellaGrigliaJv(*JvSg1v, false, true);
     if (modo_ != RiepilogoRegistroIva) {
       for (const int g : {0, 2})
         if (!LoadColJvSg(*GrigliaLarghezze(g), NomeLarghezze(g))) AdattaGrigliaOra(g);

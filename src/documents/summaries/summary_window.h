@@ -243,6 +243,14 @@ class TFormRiepil : public QDialog {
   bool StampaTotaliScelta() const;
   int StampareTotaliScelta() const;
 
+  // The list's own reactions and its reload: a click on the list ends the highlight of the
+  // cell "Trova" found; "Riepiloga solo doc. con imposta <> 0" lists again only the
+  // documents with tax; every reload ("Rivisualizza", the automatic refresh, the actions)
+  // decides the columns and the column list again from the type's parameters.
+  void JvSg1vClick();
+  void Button_ImpDzClick();
+  void DecidiColonne();
+
  private:
   int tipo_;
   int modo_;
@@ -429,6 +437,12 @@ class TFormRiepil : public QDialog {
   QPushButton* Button_Agg = nullptr;
   bool intestazioneConta_ = true;  // the header row counts when widths are fitted
   bool geometriaApplicata_ = false;
+
+  // "Riepiloga solo doc. con imposta <> 0" on "Parametri / Calcola": shown by a load that
+  // listed a document without tax; once pressed, the loads keep only documents with tax.
+  QPushButton* CreaButtonImpDz(QWidget* parametri);
+  QPushButton* Button_ImpDz = nullptr;
+  bool soloConImposta_ = false;
 };
 
 // The transfer kind of a summary's type into a target type (0 for a pair not offered) and the

@@ -168,14 +168,26 @@ void TFormRiepil::CreaMenuTrasferimento() {
   // Invoices and delivery notes of purchase undo their ledgers with the document; a sales
   // delivery note and the other types have none to undo.
   const bool conAggiornamenti = tipo_ == 1 || tipo_ == 5 || tipo_ == 6;
-  QAction* s = PopupMenu1->addSeparator();
-  s->setObjectName(QStringLiteral("N8"));
-  QAction* cancella =
-      PopupMenu1->addAction(conAggiornamenti ? QStringLiteral("Cancella documento e aggiornamenti")
-                                             : QStringLiteral("Cancella il documento"));
+  // The cancellations of the row's document between two separators, before "Tutti i
+  // documenti ...".
+  QAction* primaDiTutti = tutti->menuAction();
+  const auto separatorePrimaDiTutti = [this, primaDiTutti](const char* nome) {
+    QAction* s = new QAction(PopupMenu1);
+    s->setSeparator(true);
+    s->setObjectName(QLatin1String(nome));
+    PopupMenu1->insertAction(primaDiTutti, s);
+  };
+  separatorePrimaDiTutti("N8");
+  QAction* cancella = new QAction(conAggiornamenti
+                                      ? QStringLiteral("Cancella documento e aggiornamenti")
+                                      : QStringLiteral("Cancella il documento"),
+                                  PopupMenu1);
+  PopupMenu1->insertAction(primaDiTutti, cancella);
   cancella->setObjectName(QStringLiteral("Cancellaildocumento1"));
   connect(cancella, &QAction::triggered, this, [this] { CancellaDocumentoRiga(false, true); });
-  QAction* aggiornamenti = PopupMenu1->addAction(QStringLiteral("Cancella solo gli aggiornamenti"));
+  QAction* aggiornamenti = new QAction(QStringLiteral("Cancella solo gli aggiornamenti"), PopupMenu1);
+  PopupMenu1->insertAction(primaDiTutti, aggiornamenti);
+  separatorePrimaDiTutti("N9");
   aggiornamenti->setObjectName(QStringLiteral("Cancellagliaggiornamenti1"));
   aggiornamenti->setVisible(conAggiornamenti);
   connect(aggiornamenti, &QAction::triggered, this, [this] { CancellaDocumentoRiga(true, true); });
@@ -238,7 +250,8 @@ void TFormRiepil::ImpostaMenuTrasferimento() {
     int serie = 0;
     for (QAction* a : m->actions()) {
       if (a->isSeparator()) {
-        a->setVisible(ultima > 0);
+        // The separator after the first series only when there are more than two.
+        a->setVisible(ultima > 1);
         continue;
       }
       a->setVisible(serie <= ultima);
@@ -308,6 +321,10 @@ void TFormRiepil::TrasferisciDocumentoRiga(int operazione, int serieDest, int ti
       AggiornaConsegnatoOrdine(true, tipo_, tipoDest == 1 || tipoDest == 5 ? 1 : 0, serieDest,
                                serieOrigine, creato, AnnoAttivo, r.Anno, r.Numero);
   }
+  // The transfer made its target type current with its parameters: the summary goes on with
+  // its own type's (columns, marks, phases, colour field).
+  TipoDocAttivo = tipo_;
+  CaricaParamDocCorrente();
   RipristinaContestoDoc(contesto);
   if (aggiorna) {
     // The new document enters the list, when it went into a book the summary lists, and the

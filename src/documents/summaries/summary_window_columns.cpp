@@ -188,17 +188,8 @@ void TFormRiepil::SpostaColonna(bool giu) {
 
 void TFormRiepil::Button_AggClick() {
   impostazioni_.OrdineColonne = TestoOrdineColonne();
-  // The columns decided again, in the edited order while the custom order is ticked; the
-  // column list keeps its ticks by position.
-  TipoDocAttivo = tipo_;
-  CaricaParamDocCorrente();
-  colonne_ = ImpostaColonneRiepilogo(tipo_, modo_, OpzioniRiep.RiepIvaOk);
-  if (CheckBox_ClPers->isChecked()) ApplicaOrdineColonne(colonne_, impostazioni_.OrdineColonne);
-  {
-    const QSignalBlocker blocco(CheckListBox_Vis);
-    for (int i = 0; i < CheckListBox_Vis->count() && i < colonne_.Conta(); ++i)
-      CheckListBox_Vis->item(i)->setText(colonne_.Intestazioni[i]);
-  }
+  // The reload decides the columns again, in the edited order while the custom order is
+  // ticked; the column list keeps its ticks by position.
   Button_RivisClick();
   MostraColonneVisibili();
   if (QWidget* documenti = PageControl1->findChild<QWidget*>(QStringLiteral("TabSheet1"))) {

@@ -77,6 +77,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -3217,6 +3218,325 @@ TEST_F(RiepilogoTest, MostraAltriFiltriSiRicordaEDaLaPaginaDiAiuto) {
   EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDocumenti, 7),
             QStringLiteral("acquisti\\riepilogo_ordine_forn.html"));
   EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDatiPec, 1), QString());
+}
+
+}  // namespace
+}  // namespace qo
+
+// The summary window's own behaviour: the page recorded in the VAT-register mode, the type's
+// parameters after a transfer, the fulfil word, the reverse order, the search highlight, the
+// current row's colours, the register's alignment, the phase table, the refresh timer during
+// row actions, the pop-up menu, the columns decided again at a reload and the filter of the
+// documents with tax.
+namespace qo {
+namespace {
+
+// Saves the parameters of a type with its processing phases managed as given.
+void SalvaFasiTipo(int tipo, int fasi) {
+  TipoDocAttivo = tipo;
+  CaricaParamDocCorrente();
+  FasiLavorazione = fasi;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(tipo, 0)));
+}
+
+QColor ColoreQt(int bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+TEST_F(RiepilogoTest, IlRegistroIvaNonOffreIComandiDellaListaNascosta) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoRegistroIva, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  ASSERT_NE(finestra.RigaGriglia(1), nullptr);
+  EXPECT_EQ(finestra.StatoComandi().Pagina, 3);
+  EXPECT_FALSE(finestra.AggiornaComandi());
+  for (const char* nome : {"Button_VisDoc", "Button_StDoc", "Button_Rivis", "Button_trov",
+                           "Button_Ordina", "Button_OrInv", "Button_Nasc", "Button_Blocca"})
+    EXPECT_TRUE(test::Controllo<QWidget>(finestra, QLatin1String(nome))->isHidden()) << nome;
+}
+
+TEST_F(RiepilogoTest, DopoIlTrasferimentoIlRiepilogoTornaAiParametriDelSuoTipo) {
+  // The invoices (the target) manage the agents' settlement; the delivery notes no phases.
+  SalvaFasiTipo(1, 3);
+  SalvaFasiTipo(2, 0);
+  ServiziTrasferimenti().GestioneDocumento = [](int, int, int, int, int) {};
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(2, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  griglia->setCurrentCell(RigaDelDocumento(finestra, 2), 1);
+  finestra.TrasferisciDocumentoRiga(1, 0, 1, true);
+  ASSERT_TRUE(LeggiDocumento(1, 2024, 0, 5).has_value());
+  EXPECT_EQ(FasiLavorazione, 0);
+  EXPECT_EQ(finestra.Colonne().Posizione(ColonnaRiep::Fasi), 0);
+  EXPECT_TRUE(test::Controllo<QWidget>(finestra, QStringLiteral("GroupBox_Fasi"))->isHidden());
+  EXPECT_EQ(TipoDocAttivo, 2);
+  SalvaFasiTipo(1, 0);
+}
+
+TEST_F(RiepilogoTest, LaParolaDiEvasoSegueIlTipoDelRiepilogo) {
+  struct Caso {
+    int tipo;
+    const char* parolaTipo;
+    const char* attesa;
+  };
+  const Caso casi[] = {{4, "", "Confermato"}, {3, "", "Ultimato"}, {7, "", "Evaso"},
+                       {3, "Consegnato", "Consegnato"}};
+  OpzioniRiep = OpzioniRiepilogo();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.attesa);
+    TipoDocAttivo = c.tipo;
+    CaricaParamDocCorrente();
+    TestoEvaso = QString::fromUtf8(c.parolaTipo);
+    ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(c.tipo, 0)));
+    TestoEvaso.clear();
+    TipoDocAttivo = 1;  // the caller's type is not the summary's
+    TFormRiepil finestra(c.tipo, RiepilogoDocumenti, TuttoIlAnno());
+    const QString parola = QString::fromUtf8(c.attesa);
+    auto* ev = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Ev"));
+    EXPECT_EQ(ev->text(), parola);
+    EXPECT_EQ(ev->toolTip(), QStringLiteral("Imposta il documento come \"") + parola + u'"');
+    test::Clicca(finestra, QStringLiteral("CheckBox_No"));
+    EXPECT_EQ(ev->text(), QStringLiteral("Non ") + parola);
+    EXPECT_EQ(ev->toolTip(),
+              QStringLiteral("Imposta il documento come \"Non ") + parola + u'"');
+    EXPECT_EQ(ParolaEvaso(c.tipo), parola);
+  }
+}
+
+TEST_F(RiepilogoTest, InvertiPortaLaRigaCorrenteSulNuovoDocumento) {
+  InstallaServiziRiepiloghi();
+  OpzioniRiep = OpzioniRiepilogo();
+  RiepilogoOrdineInversoOk = false;
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* righe = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg2"));
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
+  pagine->setCurrentIndex(0);
+  griglia->setCurrentCell(1, 1);
+  int codice = -1;
+  for (int c = 0; c < righe->columnCount(); ++c)
+    if (righe->Cella(c, 0) == QStringLiteral("Codice")) codice = c;
+  ASSERT_GE(codice, 0);
+  ASSERT_EQ(finestra.RigaGriglia(1)->Numero, 1);
+  EXPECT_EQ(righe->Cella(codice, 1), QStringLiteral("ART-1"));
+  test::Clicca(finestra, QStringLiteral("Button_OrInv"));
+  ASSERT_EQ(finestra.RigaGriglia(1)->Numero, 4);
+  EXPECT_EQ(griglia->currentRow(), 1);
+  // The lower page and the menu title now name the document of the row.
+  EXPECT_EQ(righe->Cella(codice, 1), QStringLiteral("ART-4"));
+  EXPECT_EQ(finestra.findChild<QAction*>(QStringLiteral("Documento1"))->text(),
+            QStringLiteral("<Idraulica Neri Spa>"));
+}
+
+TEST_F(RiepilogoTest, LEvidenziazioneDiTrovaFinisceConUnClicEConNascondiRiga) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+  const QColor trovata = ColoreQt(0x00F200);
+  // A search found the name in row 3.
+  const auto trova = [&] {
+    griglia->setCurrentCell(3, nome);
+    EvidenziaCellaGriglia(*griglia, true, false);
+    griglia->setCurrentCell(1, 1);
+    ASSERT_EQ(griglia->AspettoDi(nome, 3).sfondo, trovata);
+  };
+  trova();
+  emit griglia->cellClicked(2, 1);
+  EXPECT_EQ(CellaTrovata, Cella{});
+  EXPECT_NE(griglia->AspettoDi(nome, 3).sfondo, trovata);
+
+  // "Nascondi riga": the row that moves into row 3 is not marked as found.
+  trova();
+  test::Clicca(finestra, QStringLiteral("Button_Nasc"));
+  EXPECT_EQ(CellaTrovata, Cella{});
+  EXPECT_NE(griglia->AspettoDi(nome, 2).sfondo, trovata);
+  // "Inverti" as well.
+  trova();
+  test::Clicca(finestra, QStringLiteral("Button_OrInv"));
+  EXPECT_EQ(CellaTrovata, Cella{});
+}
+
+TEST_F(RiepilogoTest, LaRigaCorrenteTieneIlColoreDelTesto) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+  const struct {
+    int numero;
+    int colore;
+  } casi[] = {{4, 0x0000FF}, {2, 0x008000}, {1, 0x000000}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.numero);
+    const int riga = RigaDelDocumento(finestra, c.numero);
+    griglia->setCurrentCell(riga, 1);
+    const platform::AspettoCella a = griglia->AspettoDi(nome, riga);
+    EXPECT_EQ(a.testo, ColoreQt(c.colore));
+    // Only the background is the selection's.
+    EXPECT_EQ(a.sfondo, griglia->Aspetto().coloreCorrente);
+  }
+}
+
+TEST_F(RiepilogoTest, IlRegistroAVideoAllineaGliImportiADestra) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoRegistroIva, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* pagina = finestra.findChild<PaginaRegistroRiepilogo*>();
+  ASSERT_NE(pagina, nullptr);
+  pagina->CheckBox3->setChecked(true);  // "Vis. tutti i dati": the "Totale" column too
+  pagina->CostruisciRegistro();
+  const ColonneRegistroRiepilogo c = ColonneRegistroRiepilogoDi(pagina->Parametri());
+  platform::Griglia& g = *pagina->StringGrid3;
+  ASSERT_FALSE(g.Cella(c.Nome, 1).isEmpty());
+  for (const int k : {c.Imponibile, c.Imposta, c.Totale}) {
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(g.AspettoDi(k, 1).allineamento & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+        << g.Cella(k, 0).toStdString();
+  }
+  for (const int k : {c.DataReg, c.NDoc, c.DataDoc, c.Iva, c.Nome}) {
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(g.AspettoDi(k, 1).allineamento & Qt::AlignHorizontal_Mask, Qt::AlignLeft)
+        << g.Cella(k, 0).toStdString();
+  }
+  EXPECT_TRUE(ColonnaRegistroTesto(c, c.Prot));
+  EXPECT_FALSE(ColonnaRegistroTesto(c, c.Nome));
+  EXPECT_TRUE(ColonnaRegistroImporto(c, c.Contrib) == (c.Contrib >= 0));
+  EXPECT_FALSE(ColonnaRegistroImporto(c, c.Iva));
+  EXPECT_FALSE(ColonnaRegistroImporto(c, -1));
+}
+
+TEST_F(RiepilogoTest, FaseApreLeFasiDelTipoDiLavorazioneDellaTestata) {
+  SalvaFasiTipo(1, 1);
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  griglia->setCurrentCell(RigaDelDocumento(finestra, 3), 1);
+  // Another station gave invoice 3 the processing type 2 after the list was loaded.
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3, [](Rec_TestFatt2v& t) {
+              t.TipoLavDoc = 2;
+              return true;
+            }),
+            1);
+  TipoDocAttivo = 1;
+  QFile tabella(PercorsoTabella(NomeTabellaFasi(2)));
+  ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));
+  ASSERT_GT(tabella.write("1|Taglio\r\nTaglio laser\r\n7|Collaudo\r\nCollaudo finale\r\n"), 0);
+  tabella.close();
+  // The refresh timer stands still while the table is open, and runs again afterwards.
+  auto* timer = finestra.findChild<QTimer*>(QStringLiteral("Timer_AutoRiv"));
+  timer->start();
+  QString titolo;
+  bool timerAttivo = true;
+  porta().gestori[QStringLiteral("FormTabell")] = [&](QDialog& d) {
+    titolo = d.windowTitle();
+    timerAttivo = timer->isActive();
+    auto& f = static_cast<TFormTabell&>(d);
+    f.StringGrid1_Vis->setCurrentCell(2, 0);
+    f.BitBtn1Click();
+  };
+  // The caller's current document is kept.
+  TipoDocAttivo = 1;
+  NumDocAttivo = 0;
+  test::Clicca(finestra, QStringLiteral("Button_Fasib"));
+  EXPECT_TRUE(titolo.contains(QStringLiteral("Fasi di lavorazione del documento(2)")))
+      << titolo.toStdString();
+  EXPECT_EQ(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.NumFaseDoc, 7);
+  EXPECT_FALSE(timerAttivo);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(NumDocAttivo, 0);
+  // "Fine" and the marks stop it too.
+  timerAttivo = true;
+  finestra.findChild<QCheckBox*>(QStringLiteral("CheckBox_Fine"))->setChecked(true);
+  test::Clicca(finestra, QStringLiteral("Button_Fasic"));
+  EXPECT_TRUE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.FaseDocFineOk);
+  EXPECT_TRUE(timer->isActive());
+  timer->stop();
+  SalvaFasiTipo(1, 0);
+}
+
+TEST_F(RiepilogoTest, IlMenuDellaListaHaLeCancellazioniPrimaDiTuttiIDocumenti) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  auto* menu = finestra.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+  QStringList voci;
+  for (QAction* a : menu->actions())
+    voci << (a->isSeparator() ? QStringLiteral("-") : a->text().remove(u'&'));
+  const int larghezze = static_cast<int>(voci.indexOf(QStringLiteral("Larghezza Colonne")));
+  ASSERT_GE(larghezze, 0) << voci.join(u'|').toStdString();
+  EXPECT_EQ(voci.mid(larghezze, 6),
+            QStringList({QStringLiteral("Larghezza Colonne"), QStringLiteral("-"),
+                         QStringLiteral("Cancella documento e aggiornamenti"),
+                         QStringLiteral("Cancella solo gli aggiornamenti"), QStringLiteral("-"),
+                         QStringLiteral("Tutti i documenti ...")}))
+      << voci.join(u'|').toStdString();
+}
+
+TEST_F(RiepilogoTest, IlSeparatoreDelleSerieSoloConPiuDiDueSerie) {
+  const int salvato = NumBollettari[SlotTipoBollettario(1)];
+  OpzioniRiep = OpzioniRiepilogo();
+  for (const int serie : {2, 3}) {
+    SCOPED_TRACE(serie);
+    NumBollettari[SlotTipoBollettario(1)] = serie;
+    TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+    QAction* separatore = finestra.findChild<QAction*>(QStringLiteral("N4_Tr"));
+    ASSERT_NE(separatore, nullptr);
+    EXPECT_EQ(separatore->isVisible(), serie > 2);
+  }
+  NumBollettari[SlotTipoBollettario(1)] = salvato;
+}
+
+TEST_F(RiepilogoTest, RivisualizzaDecideDiNuovoLeColonne) {
+  SalvaFasiTipo(1, 0);
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  ASSERT_EQ(finestra.Colonne().Posizione(ColonnaRiep::Fasi), 0);
+  // Another station switches the phases on for the invoices.
+  SalvaFasiTipo(1, 1);
+  FasiLavorazione = 0;
+  TipoDocAttivo = 1;
+  test::Clicca(finestra, QStringLiteral("Button_Rivis"));
+  const int fasi = finestra.Colonne().Posizione(ColonnaRiep::Fasi);
+  ASSERT_GT(fasi, 0);
+  auto* elenco = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  ASSERT_EQ(elenco->count(), finestra.Colonne().Conta());
+  EXPECT_EQ(elenco->item(fasi)->text(), QStringLiteral("Fasi"));
+  auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  EXPECT_EQ(griglia->Cella(fasi, 0), QStringLiteral("Fasi"));
+  SalvaFasiTipo(1, 0);
+}
+
+TEST_F(RiepilogoTest, RiepilogaSoloIDocumentiConImposta) {
+  // Invoice 5 has no tax.
+  const Fattura esente = {5, 1, 8, 102, "Vernici Bianchi Srl", 100, 0, 0, 0, 0,
+                          false, false, 0, 0};
+  SalvaDocumento(1, esente);
+  TipoDocAttivo = 1;
+  NumDocAttivo = 5;
+  ASSERT_TRUE(ScriviUltimoNumero());
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  auto* bottone = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_ImpDz"));
+  EXPECT_TRUE(bottone->isHidden());
+  finestra.CaricaERiepiloga();
+  ASSERT_EQ(Numeri(finestra.Righe()), std::set<int>({1, 2, 3, 4, 5}));
+  EXPECT_FALSE(bottone->isHidden());
+  test::Clicca(finestra, QStringLiteral("Button_ImpDz"));
+  EXPECT_EQ(Numeri(finestra.Righe()), std::set<int>({1, 2, 3, 4}));
+  EXPECT_TRUE(bottone->isHidden());
+  EXPECT_EQ(finestra.Totali().Documenti, 4);
+  // The reload keeps the filter.
+  test::Clicca(finestra, QStringLiteral("Button_Rivis"));
+  EXPECT_EQ(Numeri(finestra.Righe()), std::set<int>({1, 2, 3, 4}));
+  EXPECT_EQ(test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl1"))
+                ->currentWidget()
+                ->objectName(),
+            QStringLiteral("TabSheet1"));
 }
 
 }  // namespace

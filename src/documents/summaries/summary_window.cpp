@@ -1467,6 +1467,7 @@ void TFormRiepil::ApriCartellaRiga(int riga, bool primoFile) {
   if (r == nullptr || r->Numero <= 0) return;
   // The folder is named after the document made current, from its printed number.
   const QString numero = TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed();
+  const SospensioneAutoRiv sospensione(Timer_AutoRiv);
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   if (RendiCorrenteRiga(riga) && LeggiDocumento() && AccessoDocumento()) {

@@ -19,10 +19,14 @@
 namespace qo {
 
 void TFormRiepil::JvSg1vClick() {
-  // RigaAttivaCambiata already follows the current cell; the found cell stops being marked
-  // and the list is drawn again without it.
+  RigaAttivaCambiata();
+  // The found cell stops being marked and the list is drawn again without it.
   EvidenziaCellaGrigliaJv(*JvSg1v, false, false);
   RidisegnaGriglia();
+  // With "Visualizzare" in front, the column list follows the column clicked.
+  const int colonna = JvSg1v->currentColumn();
+  if (ModoPannelloInferiore() == 3 && colonna >= 0 && colonna < CheckListBox_Vis->count())
+    CheckListBox_Vis->setCurrentRow(colonna);
 }
 
 void TFormRiepil::DecidiColonne() {

@@ -3358,6 +3358,14 @@ TEST_F(RiepilogoTest, LEvidenziazioneDiTrovaFinisceConUnClicEConNascondiRiga) {
   trova();
   test::Clicca(finestra, QStringLiteral("Button_OrInv"));
   EXPECT_EQ(CellaTrovata, Cella{});
+  // With "Visualizzare" in front a click also shows the column clicked in the column list.
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
+  pagine->setCurrentWidget(test::Controllo<QWidget>(finestra, QStringLiteral("TabSheet_Vis")));
+  ASSERT_EQ(finestra.ModoPannelloInferiore(), 3);
+  griglia->setCurrentCell(2, nome);
+  emit griglia->cellClicked(2, nome);
+  EXPECT_EQ(test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"))->currentRow(),
+            nome);
 }
 
 TEST_F(RiepilogoTest, LaRigaCorrenteTieneIlColoreDelTesto) {

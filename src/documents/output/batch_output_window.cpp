@@ -86,12 +86,12 @@ QString CaptionDelModo(int modo) {
   return QStringLiteral("Stampa");
 }
 
-// The export format remembered for the type's slot in the last-used values.
-int& FormatoRicordato(int tipo) {
-  static int fuoriTabella = 0;
+// The export format remembered for the type's slot in the last-used values (null for a slot
+// outside the table).
+int* FormatoRicordato(int tipo) {
   const int slot = SlotTipoBollettario(tipo);
-  if (slot < 0 || slot >= static_cast<int>(std::size(FormatoEdiDocumento))) return fuoriTabella;
-  return FormatoEdiDocumento[slot];
+  if (slot < 0 || slot >= static_cast<int>(std::size(FormatoEdiDocumento))) return nullptr;
+  return &FormatoEdiDocumento[slot];
 }
 
 QSpinBox* CasellaNumero(QWidget* genitore, const char* nome) {
@@ -363,7 +363,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       StampaDocRaggruppaOk = CheckBox_RaggrArtDef->isChecked() && CheckBox_RaggrArtAtt->isChecked();
     // The export format is the one the next export of this type opens with.
     if (!RadioGroup_EDI->isHidden())
-      FormatoRicordato(dati_.Tipo) = std::max(0, RadioGroup_EDI->ItemIndex());
+      if (int* ricordato = FormatoRicordato(dati_.Tipo))
+        *ricordato = std::max(0, RadioGroup_EDI->ItemIndex());
   });
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
@@ -420,7 +421,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   // The export format remembered for this type; the first one when the formats are hidden.
   RadioGroup_EDI->ImpostaItemIndex(0);
   if (!RadioGroup_EDI->isHidden()) {
-    const int ricordato = FormatoRicordato(dati_.Tipo);
+    const int* p = FormatoRicordato(dati_.Tipo);
+    const int ricordato = p != nullptr ? *p : 0;
     if (ricordato > 0 && ricordato < RadioGroup_EDI->Conta()) RadioGroup_EDI->ImpostaItemIndex(ricordato);
     AggiornaSelezione();
   }

@@ -337,13 +337,15 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   Button_SoloMag->setToolTip(QStringLiteral("Scarica solo il Magazzino"));
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
-  platform::LayoutFinestra(
-      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart,
-                                       Button_Email, Button_Exp, Button_Elct, Button_pec,
-                                       Button_Apri,
-                                       Button_ApriPdf,
-                                       BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
-                                       Button_SoloMag, Elastico{}, BitBtn5, BitBtn2})});
+  // The buttons on their own panel, which takes the panel colours of the settings.
+  Panel1 = CreaControllo<QWidget>(this, "Panel1");
+  auto* pulsanti = LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart, Button_Email,
+                               Button_Exp, Button_Elct, Button_pec, Button_Apri, Button_ApriPdf,
+                               BitBtn6_ScarDoc, BitBtn6b_ScarDoc, Button_SoloMag, Elastico{},
+                               BitBtn5, BitBtn2});
+  pulsanti->setContentsMargins(4, 4, 4, 4);
+  Panel1->setLayout(pulsanti);
+  platform::LayoutFinestra(this, {PageControl1, Panel1});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
@@ -1058,7 +1060,7 @@ void TFormFattSt::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous() || aspettoApplicato_) return;
   aspettoApplicato_ = true;
-  ApplicaColoriFinestra(*this, nullptr);
+  ApplicaColoriFinestra(*this, Panel1);
   ScalaFinestraZoom(*this);
 }
 

@@ -201,6 +201,7 @@ class TFormFattSt : public QDialog {
   void AggiornaOpzioniNonStampare();
   // The window's colours and zoom, as the settings give them, when it is shown.
   void showEvent(QShowEvent* e) override;
+  QWidget* Panel1;
   bool aspettoApplicato_ = false;
   // A double click on a movement-code edit of the "Prima Nota" page chooses the code.
   bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -656,5 +656,20 @@ TEST_F(FinestraUscitaTest, DocumentoNumeroSoloNelleOperazioniFilconad) {
   });
 }
 
+// The window takes the colours of the settings when shown: its background and, on the button
+// panel, the gradient.
+TEST_F(FinestraUscitaTest, LaFinestraPrendeIColoriDelleImpostazioni) {
+  ColoreFinestre = 0x00E0F0;  // stored as 0xBBGGRR
+  ColoreGradChiaro = 0xFFFFFF;
+  ColoreGradScuro = 0x808080;
+  Apri(1, 1, [&](QDialog& f) {
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xF0, 0xE0, 0x00));
+    QWidget* pannello = W(f, "Panel1");
+    EXPECT_TRUE(pannello->autoFillBackground());
+    EXPECT_EQ(pannello->palette().brush(QPalette::Window).style(), Qt::LinearGradientPattern);
+    EXPECT_EQ(W(f, "BitBtn2")->parentWidget(), pannello);
+  });
+}
+
 }  // namespace
 }  // namespace qo

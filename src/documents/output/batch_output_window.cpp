@@ -5,6 +5,7 @@
 #include "cashjournal/posting.h"
 #include "cashjournal/posting_parameters.h"
 #include "documents/output/batch_posting.h"
+#include "documents/output/document_export.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_types.h"
@@ -22,6 +23,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "platform/radio_group.h"
@@ -39,6 +41,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QShowEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +51,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <iterator>
 
 namespace qo {
 
@@ -80,6 +86,14 @@ QString CaptionDelModo(int modo) {
   return QStringLiteral("Stampa");
 }
 
+// The export format remembered for the type's slot in the last-used values (null for a slot
+// outside the table).
+int* FormatoRicordato(int tipo) {
+  const int slot = SlotTipoBollettario(tipo);
+  if (slot < 0 || slot >= static_cast<int>(std::size(FormatoEdiDocumento))) return nullptr;
+  return &FormatoEdiDocumento[slot];
+}
+
 QSpinBox* CasellaNumero(QWidget* genitore, const char* nome) {
   auto* casella = CreaControllo<QSpinBox>(genitore, nome);
   casella->setRange(0, 999999999);
@@ -103,7 +117,6 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       CreaControllo<QRadioButton>(pagina, "RadioButton3", QStringLiteral("un solo documento"));
   RadioButton4 =
       CreaControllo<QRadioButton>(pagina, "RadioButton4", QStringLiteral("più documenti"));
-  auto* Label6 = CreaControllo<QLabel>(pagina, "Label6", QStringLiteral("Documento N."));
   NumberBox4 = CasellaNumero(pagina, "NumberBox4");
   Label17 = CreaControllo<QLabel>(pagina, "Label17");
   Label_Agg = CreaControllo<QLabel>(pagina, "Label_Agg", QStringLiteral("Già contabilizzato"));
@@ -148,12 +161,20 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       "Attiva o disattiva l’aggiornamento nella contabilizzazione del documento"));
   CheckBox13 = CreaControllo<QCheckBox>(pagina, "CheckBox13", QStringLiteral("Consenti Modifica"));
   CheckBox_Auto = CreaControllo<QCheckBox>(pagina, "CheckBox_Auto", QStringLiteral("Senza conferma"));
+  RadioGroup_EDI = new platform::GruppoRadio(pagina, "RadioGroup_EDI",
+                                             QStringLiteral(" Esportare nel formato "));
+  RadioGroup_EDI->ImpostaVoci(VociFormatoEsportazione());
+  RadioGroup_EDI->ImpostaColonne(4);
+  CheckBox6 = CreaControllo<QCheckBox>(
+      pagina, "CheckBox6",
+      QStringLiteral("Visualizzare le informazioni relative all'esportazione"));
+  CheckBox8 = CreaControllo<QCheckBox>(
+      pagina, "CheckBox8", QStringLiteral("Esporta anche le istruzioni relative alla codifica del csv"));
   platform::LayoutFinestra(
       pagina,
       {LayoutRiga({Label4, Elastico{}, LabelAnno, NumberBox_Anno}),
-       LayoutRiga({RadioButton3, RadioButton4, Elastico{}}),
-       LayoutRiga({Label6, Label16, NumberBox4, Label17, Elastico{}, Label_Agg, Button_cl}),
-       LayoutRiga({Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
+       LayoutRiga({RadioButton3, Label16, NumberBox4, Label17, Elastico{}, Label_Agg, Button_cl}),
+       LayoutRiga({RadioButton4, Label1, NumberBox1, Label2, NumberBox2, Elastico{}}),
        LayoutRiga({CheckBox_SoloN, Edit_SoloN, Button_CancLista}),
        LayoutRiga({Label_Per, ComboBox_Per, Elastico{}}),
        LayoutRiga({Label3, NumberBox3, GroupBox3, Elastico{}}),
@@ -161,7 +182,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
        CheckBox14,
        LayoutRiga({Label_Aggiornare, CheckBox1_Mag, CheckBox2_Eco, CheckBox4_Sca, CheckBox5_Pno,
                    Elastico{}}),
-       LayoutRiga({Button4, CheckBox13, CheckBox_Auto, Elastico{}}), Elastico{}});
+       LayoutRiga({Button4, CheckBox13, CheckBox_Auto, Elastico{}}),
+       LayoutRiga({RadioGroup_EDI, LayoutColonna({CheckBox6, CheckBox8}), Elastico{}}),
+       Elastico{}});
   PageControl1->addTab(pagina, QStringLiteral("Documento"));
 
   auto* moduli = new QWidget;
@@ -256,6 +279,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
         LayoutRiga({CheckBoxPn[i], ComboBoxPn[i], EditPn[i], SpeedButtonPn[i], LabelPn[i]}));
     connect(CheckBoxPn[i], &QCheckBox::toggled, this, [this] { AbilitaRighePnota(); });
     connect(SpeedButtonPn[i], &QPushButton::clicked, this, [this, i] { ScegliCodicePnota(i); });
+    EditPn[i]->installEventFilter(this);
     connect(EditPn[i], &QLineEdit::editingFinished, this, [this, i] {
       EditPn[i]->setText(NormalizzaCodMov(EditPn[i]->text(), true));
       AggiornaEtichettePnota();
@@ -296,6 +320,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn_Pdf = CreaControllo<QPushButton>(this, "BitBtn_Pdf", QStringLiteral("-> PDF"));
   Button_Email = CreaControllo<QPushButton>(this, "Button_Email", QStringLiteral("Email"));
   Button_Elct = CreaControllo<QPushButton>(this, "Button_Elct", QStringLiteral("Crea XML"));
+  Button_Exp = CreaControllo<QPushButton>(this, "Button_Exp", QStringLiteral("Esporta"));
+  Button_Exp->setToolTip(
+      QStringLiteral("Esporta su un file di testo il documento o i documenti selezionati"));
   Button_pec = CreaControllo<QPushButton>(this, "Button_pec", QStringLiteral("Invio pec"));
   BitBtn6_ScarDoc =
       CreaControllo<QPushButton>(this, "BitBtn6_ScarDoc", QStringLiteral("Contabilizza"));
@@ -310,12 +337,15 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   Button_SoloMag->setToolTip(QStringLiteral("Scarica solo il Magazzino"));
   BitBtn5 = CreaControllo<QPushButton>(this, "BitBtn5", QStringLiteral("Aiuto"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
-  platform::LayoutFinestra(
-      this, {PageControl1, LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart,
-                                       Button_Email, Button_Elct, Button_pec, Button_Apri,
-                                       Button_ApriPdf,
-                                       BitBtn6_ScarDoc, BitBtn6b_ScarDoc,
-                                       Button_SoloMag, Elastico{}, BitBtn5, BitBtn2})});
+  // The buttons on their own panel, which takes the panel colours of the settings.
+  Panel1 = CreaControllo<QWidget>(this, "Panel1");
+  auto* pulsanti = LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart, Button_Email,
+                               Button_Exp, Button_Elct, Button_pec, Button_Apri, Button_ApriPdf,
+                               BitBtn6_ScarDoc, BitBtn6b_ScarDoc, Button_SoloMag, Elastico{},
+                               BitBtn5, BitBtn2});
+  pulsanti->setContentsMargins(4, 4, 4, 4);
+  Panel1->setLayout(pulsanti);
+  platform::LayoutFinestra(this, {PageControl1, Panel1});
 
   connect(BitBtn1_St, &QPushButton::clicked, this, &TFormFattSt::BitBtn1_StClick);
   connect(BitBtn8_Ant, &QPushButton::clicked, this, &TFormFattSt::BitBtn8_AntClick);
@@ -323,6 +353,8 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(Button_Email, &QPushButton::clicked, this, &TFormFattSt::Button_EmailClick);
   connect(Button_Elct, &QPushButton::clicked, this, &TFormFattSt::Button_ElctClick);
   connect(Button_pec, &QPushButton::clicked, this, &TFormFattSt::Button_pecClick);
+  connect(Button_Exp, &QPushButton::clicked, this, &TFormFattSt::Button_ExpClick);
+  connect(RadioGroup_EDI, &platform::GruppoRadio::Cliccato, this, [this] { AggiornaSelezione(); });
   connect(CheckBox_RaggrArtAtt, &QCheckBox::toggled, this, [this] { AggiornaSelezione(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
     if (PageControl1->currentWidget() == TabSheetModulo) PaginaModuloMostrata();
@@ -331,6 +363,10 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(this, &QDialog::finished, this, [this] {
     if (!CheckBox_RaggrArtAtt->isHidden())
       StampaDocRaggruppaOk = CheckBox_RaggrArtDef->isChecked() && CheckBox_RaggrArtAtt->isChecked();
+    // The export format is the one the next export of this type opens with.
+    if (!RadioGroup_EDI->isHidden())
+      if (int* ricordato = FormatoRicordato(dati_.Tipo))
+        *ricordato = std::max(0, RadioGroup_EDI->ItemIndex());
   });
   connect(BitBtn6_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
   connect(BitBtn6b_ScarDoc, &QPushButton::clicked, this, &TFormFattSt::BitBtn6_ScarDocClick);
@@ -384,6 +420,14 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(NumberBox4, &QSpinBox::valueChanged, this, [this] { MostraDocumentoCorrente(); });
 
   PreparaFinestra();
+  // The export format remembered for this type; the first one when the formats are hidden.
+  RadioGroup_EDI->ImpostaItemIndex(0);
+  if (!RadioGroup_EDI->isHidden()) {
+    const int* p = FormatoRicordato(dati_.Tipo);
+    const int ricordato = p != nullptr ? *p : 0;
+    if (ricordato > 0 && ricordato < RadioGroup_EDI->Conta()) RadioGroup_EDI->ImpostaItemIndex(ricordato);
+    AggiornaSelezione();
+  }
   // A posting window opens with every ledger it shows checked.
   if (dati_.Modo == 5 && dati_.ContabilizzazioneVisibile && !CheckBox1_Mag->isChecked())
     AttivaDisattivaContabilizzazione();
@@ -421,6 +465,7 @@ void TFormFattSt::PreparaFinestra() {
   // sending (or the mark of the portal upload) for invoices when the e-invoice pec options
   // are on, in the print and certified-mail operations.
   Button_Elct->setVisible(dati_.Tipo == TipoDocFattura && modo == 3);
+  Button_Exp->setVisible(modo == 0);
   Button_pec->setVisible(dati_.Tipo == TipoDocFattura && FeInvioPecOk && (modo == 1 || modo == 4));
   if (InvioSdiPortaleOk) {
     Button_pec->setText(QStringLiteral("Portale"));
@@ -462,6 +507,7 @@ void TFormFattSt::PreparaFinestra() {
   CheckBox_Nps->setChecked(dati_.NonStamparePeso);
   CheckBox_Nid->setChecked(dati_.NonStamparePrezzi);
   CheckBox_Ntt->setChecked(dati_.NonStampareTotali);
+  AggiornaOpzioniNonStampare();
   if (DocDiVendita(dati_.Tipo)) {
     Button_cl->setText(QStringLiteral("Cliente"));
     Button_cl->setToolTip(
@@ -529,7 +575,6 @@ void TFormFattSt::PreparaFinestra() {
   const bool unoSolo = modo == 2 || modo == 9;
   RadioButton3->setVisible(!unoSolo);
   RadioButton4->setVisible(!unoSolo);
-  Label16->setVisible(unoSolo);
   CheckBox_ModRisp->setVisible(CheckBox_AggDtA->isChecked());
   AggiornaSelezione();
   EvidenziaModuloSelezionato();
@@ -552,6 +597,8 @@ void TFormFattSt::AggiornaSelezione() {
   Button_PdfInCart->setVisible(!BitBtn_Pdf->isHidden() && !ComandiRiservatiOk &&
                                EsploraCartelleDocumentiOk && uno && CartellaDocumentoOk);
   NumberBox4->setVisible(uno);
+  // "Documento N." names the number where the two radio buttons are hidden (Filconad).
+  Label16->setVisible(uno && (dati_.Modo == 2 || dati_.Modo == 9));
   BitBtn8_Ant->setVisible(uno);
   Label_Agg->setVisible(uno && dati_.Modo == 1 &&
                         (dati_.Tipo == TipoDocFattura || dati_.Tipo == TipoDocDdt));
@@ -572,6 +619,20 @@ void TFormFattSt::AggiornaSelezione() {
                                           : QStringLiteral("periodo"));
   CheckBox_RaggrArtDef->setVisible(!CheckBox_RaggrArtAtt->isHidden() &&
                                    CheckBox_RaggrArtAtt->isChecked());
+  // The export formats and their options in the export operation; each "Dati Esporta" page
+  // with its format.
+  const bool esporta = dati_.Modo == 0;
+  RadioGroup_EDI->setVisible(esporta);
+  const int formato = FormatoScelto();
+  CheckBox6->setVisible(esporta && formato >= FormatoEsportaEdiPrimo &&
+                        formato <= FormatoEsportaEdiUltimo);
+  CheckBox8->setVisible(esporta && formato == FormatoEsportaCsv);
+  if (TabSheet6 != nullptr)
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6),
+                                esporta && formato == FormatoEsportaTxt);
+  if (TabSheet7 != nullptr)
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
+                                esporta && formato == FormatoEsportaDatev);
   // "Senza conferma" follows the selection (it shows with "più documenti" only).
   AggiornaPulsantiContabilizzazione();
   assestata_ = prima;
@@ -599,6 +660,7 @@ void TFormFattSt::AggiornaSerie(bool ricarica) {
     NumberBox3->setValue(std::max(1, dati_.Copie));
     CheckBox5->setVisible(dati_.DisabilitaVisibile);
     CheckBox5->setChecked(dati_.Disabilita);
+    AggiornaOpzioniNonStampare();
     // The posting boxes as the new series' type parameters say.
     ImpostaSpunteContabilizzazione(255);
     EvidenziaModuloSelezionato();
@@ -714,6 +776,9 @@ void TFormFattSt::MostraPaginaModulo() {
 
 void TFormFattSt::Button_ApriClick() {
   switch (dati_.Modo) {
+    case 0:
+      EsploraCartella(CartellaEsportazioneFormato(FormatoScelto()));
+      break;
     case 2:
     case 9:
       EsploraCartella(CartellaUscitaDocumenti());
@@ -970,6 +1035,44 @@ void TFormFattSt::ScegliCodicePnota(int riga) {
     LabelPn[riga]->setText(DescrizioneCodMov(codice));
   }
   RipristinaContoAttivo(salvato);
+}
+
+int TFormFattSt::FormatoScelto() const {
+  if (RadioGroup_EDI->isHidden()) return 0;
+  const int i = RadioGroup_EDI->ItemIndex();
+  const QStringList voci = VociFormatoEsportazione();
+  return i < 0 || i >= voci.size() ? 0 : FormatoEsportazione(voci[i]);
+}
+
+void TFormFattSt::Button_ExpClick() {
+  const DatiUscitaDoc d = MemorizzaDatiFinestra();
+  EsportaDocumenti(d, FormatoScelto(), !CheckBox6->isHidden() && !CheckBox6->isChecked(),
+                   CheckBox8->isChecked());
+}
+
+void TFormFattSt::AggiornaOpzioniNonStampare() {
+  // With "Solo totali" the type prints totals without prices whatever the person chooses.
+  CheckBox_Nid->setVisible(!SoloTotaliInStampa);
+  CheckBox_Ntt->setVisible(!SoloTotaliInStampa);
+}
+
+void TFormFattSt::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (e->spontaneous() || aspettoApplicato_) return;
+  aspettoApplicato_ = true;
+  ApplicaColoriFinestra(*this, Panel1);
+  ScalaFinestraZoom(*this);
+}
+
+bool TFormFattSt::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    for (int i = 0; i < 3; ++i)
+      if (oggetto == EditPn[i] && EditPn[i]->isEnabled()) {
+        ScegliCodicePnota(i);
+        return true;
+      }
+  }
+  return QDialog::eventFilter(oggetto, evento);
 }
 
 }  // namespace qo

@@ -184,6 +184,27 @@ class TFormFattSt : public QDialog {
   void PaginaModuloMostrata();
   // After the layout editor: the PDF-variant preview off, "Disabilita" on, the page again.
   void DopoModificaModulo();
+
+  // The export operation: "Esporta", the formats, the EDI information and csv-instruction
+  // options; the two "Dati Esporta" pages of the "txt" and "txt (Datev)" formats, shown with
+  // their format, are added by the export parameters when built (null until then).
+  QPushButton* Button_Exp;
+  platform::GruppoRadio* RadioGroup_EDI;
+  QCheckBox* CheckBox6;
+  QCheckBox* CheckBox8;
+  QWidget* TabSheet6 = nullptr;
+  QWidget* TabSheet7 = nullptr;
+  // The format code of the chosen item of " Esportare nel formato " (0 when it is hidden).
+  int FormatoScelto() const;
+  void Button_ExpClick();
+  // " Non stampare ... ": "i prezzi" and "i totali" hidden when the type prints totals only.
+  void AggiornaOpzioniNonStampare();
+  // The window's colours and zoom, as the settings give them, when it is shown.
+  void showEvent(QShowEvent* e) override;
+  QWidget* Panel1;
+  bool aspettoApplicato_ = false;
+  // A double click on a movement-code edit of the "Prima Nota" page chooses the code.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };
 
 }  // namespace qo

@@ -14,6 +14,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
 #include "platform/interaction_port.h"
 
 namespace qo {
@@ -76,6 +78,9 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
   const bool conElenco = operazione == 8 && elenco != nullptr;
   const int modo = operazione == 8 ? 1 : operazione;
   if (!ControllaAccesso(ModuloAccessoDocumento(tipo), false, true)) return;
+  // The output reads the articles and the counterparts: without their registries the window
+  // does not open (ControllaArchivioEsiste names the missing one).
+  if (!ControllaArchivioEsiste(AArtCliFor7)) return;
 
   const int anno = AnnoDocAttivo;
   int serie = 0;

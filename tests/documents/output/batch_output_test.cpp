@@ -4,6 +4,7 @@
 
 #include "documents/output/batch_output.h"
 #include "../store_test_support.h"
+#include "../summary/summary_registries.h"
 #include "documents/output/batch_output_window.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/document_output.h"
@@ -70,8 +71,16 @@ QString TestoPdf(const QString& pdf) {
 
 class UscitaDocumentiTest : public test::ArchivioDocTest {
  protected:
+  // The output window opens only when the articles', customers' and suppliers' registries
+  // are there.
+  void TearDown() override {
+    test::LiberaRegistriRiepilogo();
+    ArchivioDocTest::TearDown();
+  }
   void SetUp() override {
     ArchivioDocTest::SetUp();
+    test::CreaRegistriRiepilogo();
+    if (HasFatalFailure()) return;
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     AnnoAttivo = 2024;

@@ -5,6 +5,7 @@
 
 #include "documents/output/batch_output.h"
 #include "../store_test_support.h"
+#include "../summary/summary_registries.h"
 #include "documents/output/batch_output_window.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/document_output.h"
@@ -19,6 +20,8 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/radio_group.h"
+#include "platform/external_programs.h"
+#include "foundation/files/paths.h"
 #include "support/ui_helpers.h"
 #include "documents/types/installed_services.h"
 #include "platform/placeholder.h"
@@ -32,6 +35,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QUrl>
+#include <QDir>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,8 +53,16 @@ namespace {
 
 class FinestraUscitaTest : public test::ArchivioDocTest {
  protected:
+  // The output window opens only when the articles', customers' and suppliers' registries
+  // are there.
+  void TearDown() override {
+    test::LiberaRegistriRiepilogo();
+    ArchivioDocTest::TearDown();
+  }
   void SetUp() override {
     ArchivioDocTest::SetUp();
+    test::CreaRegistriRiepilogo();
+    if (HasFatalFailure()) return;
     AnnoAttivo = 2024;
     CreaArchivioVuoto();
     // Invoice 1 plain, invoice 2 an e-invoice already posted to the warehouse, invoice 3 plain.
@@ -452,6 +465,210 @@ TEST_F(FinestraUscitaTest, LaFinestraStaNelloSchermo) {
     });
   }
   FeInvioPecOk = SecondaPecOk = false;
+}
+
+// --- The export operation, the registries, the print options and the "Documento N." label.
+
+// The format radio buttons of " Esportare nel formato ", as the person clicks them.
+void ScegliFormato(QDialog& f, int formato) {
+  test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_EDI"))
+      ->Pulsante(formato)
+      ->click();
+}
+
+// The export operation puts "Esporta" in the place of "Stampa" and offers the formats in
+// their order; the EDI information option shows with the EDI formats, the csv instructions
+// with "csv"; the print operation shows neither.
+TEST_F(FinestraUscitaTest, LEsportazioneOffreIFormatiEIlPulsanteEsporta) {
+  FormatoEdiDocumento[SlotTipoBollettario(TipoDocFattura)] = 0;
+  Apri(0, 0, [&](QDialog& f) {
+    EXPECT_FALSE(W(f, "Button_Exp")->isHidden());
+    EXPECT_EQ(test::Controllo<QPushButton>(f, QStringLiteral("Button_Exp"))->text(),
+              QStringLiteral("Esporta"));
+    EXPECT_TRUE(W(f, "BitBtn1_St")->isHidden());
+    EXPECT_FALSE(W(f, "Button_Apri")->isHidden());
+    auto* formati = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_EDI"));
+    EXPECT_FALSE(formati->isHidden());
+    EXPECT_EQ(formati->Voci(),
+              (QStringList{QStringLiteral("Tovk"), QStringLiteral("xml (Danea)"),
+                           QStringLiteral("txt"), QStringLiteral("csv"),
+                           QStringLiteral("EDI-Invoic (Fat)"), QStringLiteral("EDI-Desadv (DdT)"),
+                           QStringLiteral("EDI-Orders (Ordini)"), QStringLiteral("txt (Datev)")}));
+    EXPECT_EQ(formati->ItemIndex(), 0);
+    struct Caso {
+      int formato;
+      bool informazioni;  // CheckBox6
+      bool istruzioniCsv;  // CheckBox8
+    };
+    for (const Caso& c : {Caso{0, false, false}, Caso{1, false, false}, Caso{2, false, false},
+                          Caso{3, false, true}, Caso{4, true, false}, Caso{5, true, false},
+                          Caso{6, true, false}, Caso{7, false, false}}) {
+      SCOPED_TRACE(c.formato);
+      ScegliFormato(f, c.formato);
+      EXPECT_EQ(!W(f, "CheckBox6")->isHidden(), c.informazioni);
+      EXPECT_EQ(!W(f, "CheckBox8")->isHidden(), c.istruzioniCsv);
+    }
+    // The period filter is offered for several documents in the export too.
+    test::Clicca(f, QStringLiteral("RadioButton4"));
+    EXPECT_FALSE(W(f, "ComboBox_Per")->isHidden());
+    const QStringList difetti = test::DifettiAdattamento(f);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+  });
+  Apri(1, 0, [&](QDialog& f) {
+    EXPECT_TRUE(W(f, "Button_Exp")->isHidden());
+    EXPECT_TRUE(W(f, "RadioGroup_EDI")->isHidden());
+    EXPECT_TRUE(W(f, "CheckBox6")->isHidden());
+    EXPECT_TRUE(W(f, "CheckBox8")->isHidden());
+  });
+}
+
+// The format chosen is remembered for the type's slot (invoices: slot 2) and the next export
+// window of that type opens on it; another operation leaves the remembered format alone.
+TEST_F(FinestraUscitaTest, IlFormatoDiEsportazioneVieneRicordatoPerTipo) {
+  const int slotFatture = 2;
+  ASSERT_EQ(SlotTipoBollettario(TipoDocFattura), slotFatture);
+  FormatoEdiDocumento[slotFatture] = 3;
+  FormatoEdiDocumento[1] = 6;  // delivery notes: untouched by an invoice export
+  Apri(0, 0, [&](QDialog& f) {
+    auto* formati = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_EDI"));
+    EXPECT_EQ(formati->ItemIndex(), 3);
+    EXPECT_FALSE(W(f, "CheckBox8")->isHidden());  // "csv" chosen at opening
+    ScegliFormato(f, 7);
+  });
+  EXPECT_EQ(FormatoEdiDocumento[slotFatture], 7);
+  EXPECT_EQ(FormatoEdiDocumento[1], 6);
+  Apri(0, 0, [&](QDialog& f) {
+    EXPECT_EQ(test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup_EDI"))
+                  ->ItemIndex(),
+              7);
+  });
+  Apri(1, 0, [&](QDialog&) {});
+  EXPECT_EQ(FormatoEdiDocumento[slotFatture], 7);
+}
+
+// "Apri" in the export opens the folder the chosen format writes into: the csv export folder
+// for "csv", the document output folder for the EDI formats, the exchange folder otherwise.
+TEST_F(FinestraUscitaTest, ApriNellEsportazioneApreLaCartellaDelFormato) {
+  DirScambio = DirProgramma + QStringLiteral("/Scambio");
+  EsportaCartella = DirProgramma + QStringLiteral("/Csv");
+  UltimaCartellaUscitaDoc = DirProgramma + QStringLiteral("/Uscita");
+  for (const QString& c : {DirScambio, EsportaCartella, UltimaCartellaUscitaDoc})
+    ASSERT_TRUE(QDir().mkpath(c));
+  QStringList aperte;
+  platform::ImpostaApriConProgrammaAssociato([&](const QUrl& u) {
+    aperte << QDir::cleanPath(u.toLocalFile());
+    return true;
+  });
+  Apri(0, 0, [&](QDialog& f) {
+    for (int formato = 0; formato < 8; ++formato) {
+      ScegliFormato(f, formato);
+      test::Clicca(f, QStringLiteral("Button_Apri"));
+    }
+  });
+  platform::ImpostaApriConProgrammaAssociato(nullptr);
+  const QString scambio = QDir::cleanPath(DirScambio);
+  const QString csv = QDir::cleanPath(EsportaCartella);
+  const QString uscita = QDir::cleanPath(UltimaCartellaUscitaDoc);
+  EXPECT_EQ(aperte, (QStringList{scambio, scambio, scambio, csv, uscita, uscita, uscita, scambio}));
+}
+
+// "Esporta" runs the export of the selection in the chosen format.
+TEST_F(FinestraUscitaTest, EsportaPassaIlFormatoScelto) {
+  Apri(0, 0, [&](QDialog& f) {
+    ScegliFormato(f, 4);
+    const quint64 prima = platform::NonCostruitiRaggiunti();
+    test::Clicca(f, QStringLiteral("Button_Exp"));
+    EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
+  });
+}
+
+// Without the articles', customers' and suppliers' registries the output window does not
+// open: the person is told which archive is missing.
+TEST_F(FinestraUscitaTest, SenzaAnagraficheLaFinestraNonSiApre) {
+  test::LiberaRegistriRiepilogo();
+  bool aperta = false;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    aperta = true;
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaDocumenti(TipoDocFattura, 1, 1, nullptr, 1);
+  EXPECT_FALSE(aperta);
+  ASSERT_FALSE(porta().messaggi.empty());
+  const QString ultimo = porta().messaggi.back().testo;
+  EXPECT_TRUE(ultimo.contains(QStringLiteral("Archivio ")) &&
+              ultimo.endsWith(QStringLiteral(" non trovato")))
+      << ultimo.toStdString();
+  // Nothing was output either: no PDF written by the automatic action.
+  ApriStampaDocumenti(TipoDocFattura, 1, 6, nullptr, 4);
+  EXPECT_TRUE(UltimoPdfCreato.isEmpty());
+  porta().gestori.erase(QStringLiteral("FormFattSt"));
+}
+
+// With "Solo totali in stampa" the type prints totals without prices: "i prezzi" and
+// "i totali" are not offered, and the run settings say so whatever they held; after a series
+// without it, both come back.
+TEST_F(FinestraUscitaTest, SoloTotaliNascondePrezziETotali) {
+  SoloTotaliInStampa = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  SoloTotaliInStampa = false;
+  Apri(1, 1, [&](QDialog& f) {
+    EXPECT_TRUE(W(f, "CheckBox_Nid")->isHidden());
+    EXPECT_TRUE(W(f, "CheckBox_Ntt")->isHidden());
+    EXPECT_FALSE(W(f, "GroupBox3")->isHidden());
+    const DatiUscitaDoc d = static_cast<TFormFattSt&>(f).MemorizzaDatiFinestra();
+    EXPECT_TRUE(d.NonStamparePrezzi);
+    EXPECT_FALSE(d.NonStampareTotali);
+  });
+  SoloTotaliInStampa = false;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  Apri(1, 1, [&](QDialog& f) {
+    EXPECT_FALSE(W(f, "CheckBox_Nid")->isHidden());
+    EXPECT_FALSE(W(f, "CheckBox_Ntt")->isHidden());
+  });
+}
+
+// "Documento N." is written once, and only where the two radio buttons are hidden (the
+// Filconad operations); elsewhere "un solo documento" names the number, and with several
+// documents no label of the hidden number stays.
+TEST_F(FinestraUscitaTest, DocumentoNumeroSoloNelleOperazioniFilconad) {
+  const auto etichette = [](QDialog& f) {
+    int n = 0;
+    for (QLabel* l : f.findChildren<QLabel*>())
+      if (l->text() == QStringLiteral("Documento N.") && !l->isHidden()) ++n;
+    return n;
+  };
+  for (int modo : {2, 9}) {
+    SCOPED_TRACE(modo);
+    Apri(modo, 1, [&](QDialog& f) {
+      EXPECT_TRUE(W(f, "RadioButton3")->isHidden());
+      EXPECT_TRUE(W(f, "RadioButton4")->isHidden());
+      EXPECT_FALSE(W(f, "Label16")->isHidden());
+      EXPECT_FALSE(W(f, "NumberBox4")->isHidden());
+      EXPECT_EQ(etichette(f), 1);
+    });
+  }
+  Apri(1, 1, [&](QDialog& f) {
+    EXPECT_EQ(etichette(f), 0);
+    EXPECT_FALSE(W(f, "NumberBox4")->isHidden());
+    test::Clicca(f, QStringLiteral("RadioButton4"));
+    EXPECT_TRUE(W(f, "NumberBox4")->isHidden());
+    EXPECT_EQ(etichette(f), 0);
+  });
+}
+
+// The window takes the colours of the settings when shown: its background and, on the button
+// panel, the gradient.
+TEST_F(FinestraUscitaTest, LaFinestraPrendeIColoriDelleImpostazioni) {
+  ColoreFinestre = 0x00E0F0;  // stored as 0xBBGGRR
+  ColoreGradChiaro = 0xFFFFFF;
+  ColoreGradScuro = 0x808080;
+  Apri(1, 1, [&](QDialog& f) {
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xF0, 0xE0, 0x00));
+    QWidget* pannello = W(f, "Panel1");
+    EXPECT_TRUE(pannello->autoFillBackground());
+    EXPECT_EQ(pannello->palette().brush(QPalette::Window).style(), Qt::LinearGradientPattern);
+    EXPECT_EQ(W(f, "BitBtn2")->parentWidget(), pannello);
+  });
 }
 
 }  // namespace

@@ -38,6 +38,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -398,6 +400,41 @@ TEST_F(ContabilizzazioneUscitaTest, PostingWindowPostsTheDocument) {
   EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 30.0}, {2, 6.6}, {4, 36.6}}));
   EXPECT_EQ(Testata(1).ScaricatoMag, Tutti);
   EXPECT_EQ(Testata(1).sRegPnotaDoc2, registrazioni);
+}
+
+// --- The movement-code edits of the "Prima Nota" page.
+
+// A double click on a movement-code edit opens the code chooser as its "..." button does;
+// the code chosen is written in that row.
+TEST_F(ContabilizzazioneUscitaTest, DoppioClicSulCodiceApreLaScelta) {
+  ContabMagazzino = ContabEstrattoConto = ContabPrimaNota = ContabScadenzario = true;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  SalvaFattura(1, [](Rec_TestFatt2v& t) {
+    t.sRegPnotaDoc2 = QStringLiteral("S|01|EAF01|S|02|EIV01|S|04|ETF01|");
+  });
+  int scelte = 0;
+  porta().gestori[QStringLiteral("TFormpScCmov")] = [&](QDialog& f) {
+    ++scelte;
+    Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
+    Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->setValue(1);
+    auto* pagine = Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    pagine->setCurrentWidget(Controllo<QWidget>(f, QStringLiteral("TabSheet3")));
+    Clicca(f, QStringLiteral("CheckBox12"));  // "Consenti Modifica"
+    for (const char* nome : {"EditA", "EditB", "EditC"}) {
+      SCOPED_TRACE(nome);
+      auto* codice = Controllo<QLineEdit>(f, QString::fromLatin1(nome));
+      const QString prima = codice->text();
+      QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(codice, &doppio);
+      EXPECT_EQ(codice->text(), prima);  // the chooser was cancelled
+    }
+    Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriStampaDocumenti(TipoDocFattura, 1, 5, nullptr, 1);
+  EXPECT_EQ(scelte, 3);
 }
 
 }  // namespace

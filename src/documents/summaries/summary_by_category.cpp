@@ -213,7 +213,7 @@ void CalcoloRiepilogoCategorie::PreparaNormale() {
   d.coloriTesto.assign(std::size_t(titoli.size()), ColoreNero);
   d.allineaDestra.assign(std::size_t(titoli.size()), false);
   for (int k = 4; k < titoli.size(); ++k) {
-    d.coloriTesto[std::size_t(k)] = k == r_.colonnaAltri      ? ColoreRosso
+    d.coloriTesto[std::size_t(k)] = k == r_.colonnaAltri     ? ColoreRosso
                                     : k >= r_.colonnaSommano ? ColoreNavy
                                                              : ColoreAlterno(k);
     d.allineaDestra[std::size_t(k)] = true;
@@ -476,7 +476,8 @@ void CalcoloRiepilogoCategorie::ConcludiMargini() {
   d.Imposta(3, totali, QStringLiteral("Totali "));
   for (int k : sommate) {
     double somma = 0;
-    for (int r = 1; r <= documenti_; ++r) somma += ConvertiRealeFlag(d.Cella(k, r), codice_, errore);
+    for (int r = 1; r <= documenti_; ++r)
+      somma += ConvertiRealeFlag(d.Cella(k, r), codice_, errore);
     d.Imposta(k, totali, FormattaNumero(codice_, true, somma));
   }
   SegnalaDatiErrati(errore, QStringLiteral("Tabella Margini"));
@@ -489,7 +490,10 @@ void CalcoloRiepilogoCategorie::ConcludiMargini() {
 void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilogoCategorie& c) {
   platform::CursoreAttesaGuardia attesa;
   const int tipo = TipoDocAttivo;
+  int letti = 0;
   for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
+    // Years of documents take a while: the window stays alive.
+    if (++letti % 200 == 0) platform::ElaboraMessaggi();
     DocumentoRiepilogoAttivo attivo(tipo, e->Anno, e->Bollettario, e->NumDoc);
     std::optional<Documento> doc = LeggiDocumento(tipo, e->Anno, e->Bollettario, e->NumDoc);
     if (!doc) continue;

@@ -69,11 +69,10 @@ TFormSc_Cat::TFormSc_Cat(const QString& titolo, const std::vector<int>& tipi, in
                                              QStringLiteral(" Categoria da riepilogare "), nomi, 1);
   RadioGroup_Cat = new platform::GruppoRadio(this, "RadioGroup_Cat", QString(), numeri, 1);
   RadioGroup_Cat->setVisible(false);
-  RadioGroup1 = new platform::GruppoRadio(
-      this, "RadioGroup1", QStringLiteral(" Riepilogo ... "),
-      {QStringLiteral("Importi"), QStringLiteral("Quantità"), QStringLiteral("N. Colli"),
-       QStringLiteral("Peso")},
-      4);
+  RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Riepilogo ... "),
+                                          {QStringLiteral("Importi"), QStringLiteral("Quantità"),
+                                           QStringLiteral("N. Colli"), QStringLiteral("Peso")},
+                                          4);
   CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1",
                                        QStringLiteral("Tabella con Margine differenziato"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
@@ -84,8 +83,7 @@ TFormSc_Cat::TFormSc_Cat(const QString& titolo, const std::vector<int>& tipi, in
 
   RadioGroup1->ImpostaItemIndex(std::clamp(valore, 0, 3));
   const int posizione = PosizioneCategoriaRiep;
-  RadioGroup_Vis->ImpostaItemIndex(posizione >= 0 && posizione < int(tipi.size()) ? posizione
-                                                                                  : 0);
+  RadioGroup_Vis->ImpostaItemIndex(posizione >= 0 && posizione < int(tipi.size()) ? posizione : 0);
   RadioGroup_Cat->ImpostaItemIndex(RadioGroup_Vis->ItemIndex());
   CheckBox1->setChecked(margini);
   CheckBox1Click();
@@ -185,9 +183,9 @@ TFormRpCatM::TFormRpCatM(QWidget* genitore)
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
   BitBtn3->setVisible(false);
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
-  platform::LayoutFinestra(this, {PageControl1, platform::RigaPulsanti({Button_Ordina, Button_trov,
-                                                                         Button_succ, Button_OptCol,
-                                                                         BitBtn2, BitBtn3, BitBtn1})});
+  platform::LayoutFinestra(
+      this, {PageControl1, platform::RigaPulsanti({Button_Ordina, Button_trov, Button_succ,
+                                                   Button_OptCol, BitBtn2, BitBtn3, BitBtn1})});
   resize(1000, 620);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormRpCatM::BitBtn1Click);
@@ -314,7 +312,8 @@ void TFormRpCatM::Button_OrdinaClick() {
     OrdinaGrigliaJv(g, titolo, sottotitolo, colonna, 0, 1, ultima, Auto, numerica ? 1 : 0,
                     data ? 1 : 0, false);
   } else if (pagina_ == 2) {
-    const int ultima = UltimaRigaPiena(g, {1});
+    // The recipient rows: those with a running number (the totals below stay in place).
+    const int ultima = UltimaRigaPiena(g, {0});
     if (ultima < 1) return;
     OrdinaGrigliaJv(g, titolo, sottotitolo, colonna, 0, 1, ultima, Auto, colonna == 1 ? 0 : 1, 0,
                     false);
@@ -358,16 +357,17 @@ void TFormRpCatM::BitBtn2Click() {
   QString titolo;
   PrefissoDataStampa(titolo);
   titolo += windowTitle() + NomePagina();
-  const int numero =
-      pagina_ == 2 ? StampaOrizzontale : pagina_ == 3 ? StampaVerticale : StampaDocumenti;
+  const int numero = pagina_ == 2   ? StampaOrizzontale
+                     : pagina_ == 3 ? StampaVerticale
+                                    : StampaDocumenti;
   // The text columns are printed left-aligned, the values right-aligned.
   InsiemeColonne testo;
   for (int c : t.colonneTesto)
     if (c >= 0 && c < int(testo.size())) testo.set(std::size_t(c));
   CopiaGrigliaAnteprima(g);
-  StampaTesto(GrigliaAnteprima(), numero, 0, -1, 0, std::min(t.ultimaRigaStampata, g.rowCount() - 1),
-              0, testo, InsiemeColonne(), InsiemeColonne(), false, configurazioneStampa_, titolo,
-              QString());
+  StampaTesto(GrigliaAnteprima(), numero, 0, -1, 0,
+              std::min(t.ultimaRigaStampata, g.rowCount() - 1), 0, testo, InsiemeColonne(),
+              InsiemeColonne(), false, configurazioneStampa_, titolo, QString());
 }
 
 void MostraRiepilogoCategorie(ElemElencoDoc* lista) {

@@ -3,15 +3,15 @@
 // shares, the margin table, the documents left out, and the two windows run as a person would.
 // Expected texts are worked out by hand from the documents below.
 
+#include "documents/summaries/summary_by_category.h"
 #include "../store_test_support.h"
+#include "documents/cancel/document_deletion.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
-#include "documents/cancel/document_deletion.h"
-#include "documents/summaries/summary_by_category.h"
 #include "documents/summaries/summary_by_category_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -100,7 +100,12 @@ Documento DocumentoProva(const Fattura& f) {
 // both, one without category and one of category 7 (above the last named one); Bianchi's; and
 // a credit note to Rossi.
 const std::vector<Fattura> kFatture = {
-    {1, "Ferramenta Rossi", 1, 155, 0, false,
+    {1,
+     "Ferramenta Rossi",
+     1,
+     155,
+     0,
+     false,
      {{1, 0, 2, 50, 30, 1}, {2, 0, 1, 30, 10, 2}, {0, 0, 1, 20, 5, 0}, {7, 0, 1, 5, 1, 0}}},
     {2, "Vernici Bianchi", 2, 100, 10, false, {{2, 0, 4, 25, 15, 3}}},
     {3, "Ferramenta Rossi", 1, 40, 0, true, {{1, 0, 1, 40, 20, 1}}},
@@ -110,6 +115,7 @@ class RiepilogoCategorieTest : public test::ArchivioDocTest {
  protected:
   void SetUp() override {
     ArchivioDocTest::SetUp();
+    AzzeraStatoRiepilogoCategorie();
     CodFormatoImporti = 12;
     CodFormatoQuantita = 14;
     CodFormatoPerc = 14;
@@ -186,13 +192,14 @@ TEST_F(RiepilogoCategorieTest, ImportiPerDocumentoConAltriNotaDiCreditoTotaliEQu
   EXPECT_EQ(Riga(d, 1), L({"1", "FT1", "01/03/2024", "Ferramenta Rossi", "100,00", "30,00", "25,00",
                            "155,00", "155,00"}));
   // "Imp.Doc." adds the amount not subject to VAT.
-  EXPECT_EQ(Riga(d, 2), L({"2", "FT2", "02/03/2024", "Vernici Bianchi", "", "100,00", "", "100,00",
-                           "110,00"}));
+  EXPECT_EQ(Riga(d, 2),
+            L({"2", "FT2", "02/03/2024", "Vernici Bianchi", "", "100,00", "", "100,00", "110,00"}));
   // The credit note subtracts its rows and its amount.
   EXPECT_EQ(Riga(d, 3), L({"3", "FT3", "03/03/2024", "Ferramenta Rossi", "-40,00", "", "", "-40,00",
                            "-40,00"}));
   EXPECT_EQ(Riga(d, 4), QStringList(9));
-  EXPECT_EQ(Riga(d, 5), L({"", "", "", "Totale Importi", "60,00", "130,00", "25,00", "215,00", ""}));
+  EXPECT_EQ(Riga(d, 5),
+            L({"", "", "", "Totale Importi", "60,00", "130,00", "25,00", "215,00", ""}));
   // 60/215, 130/215 and 25/215 with three decimals: together 100 %.
   EXPECT_EQ(Riga(d, 6), L({"", "", "", "", "27,907%", "60,465%", "11,628%", "", ""}));
   EXPECT_EQ(d.ultimaRigaStampata, 6);
@@ -208,16 +215,15 @@ TEST_F(RiepilogoCategorieTest, ImportiPerDocumentoConAltriNotaDiCreditoTotaliEQu
 
   // Down: a block per recipient whose total equals its "Sommano" across.
   const TabellaRiepCategorie& v = r.verticale;
-  const std::vector<QStringList> attese = {
-      L({"N.", "Destinatario", "Categoria", "Sommano"}),
-      L({"1", "Ferramenta Rossi", "", ""}),
-      L({"", "", "Ferro", "60,00"}),
-      L({"", "", "Legno", "30,00"}),
-      L({"", "", "Altri", "25,00"}),
-      L({"", "", "--- Totale Importi ---", "115,00"}),
-      L({"2", "Vernici Bianchi", "", ""}),
-      L({"", "", "Legno", "100,00"}),
-      L({"", "", "--- Totale Importi ---", "100,00"})};
+  const std::vector<QStringList> attese = {L({"N.", "Destinatario", "Categoria", "Sommano"}),
+                                           L({"1", "Ferramenta Rossi", "", ""}),
+                                           L({"", "", "Ferro", "60,00"}),
+                                           L({"", "", "Legno", "30,00"}),
+                                           L({"", "", "Altri", "25,00"}),
+                                           L({"", "", "--- Totale Importi ---", "115,00"}),
+                                           L({"2", "Vernici Bianchi", "", ""}),
+                                           L({"", "", "Legno", "100,00"}),
+                                           L({"", "", "--- Totale Importi ---", "100,00"})};
   for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(Riga(v, int(i)), attese[i]) << i;
   EXPECT_EQ(v.ultimaRigaStampata, 9);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
@@ -280,7 +286,12 @@ TEST_F(RiepilogoCategorieTest, TabellaMarginiDifferenziati) {
   TabellaCategorie[3][4] = QStringLiteral("Varie");
   // Amount 1000; group-1 costs 400, group-2 costs 100, no group-3 costs; 7 of an unmarked
   // category go to "Altri".
-  SalvaTutte({{1, "Ferramenta Rossi", 0, 1000, 0, false,
+  SalvaTutte({{1,
+               "Ferramenta Rossi",
+               0,
+               1000,
+               0,
+               false,
                {{1, 0, 4, 0, 100, 0}, {2, 0, 1, 0, 100, 0}, {4, 0, 1, 0, 7, 0}}}});
   if (HasFatalFailure()) return;
   const RiepilogoCategorie r = Calcola(3, 1, true);
@@ -291,13 +302,11 @@ TEST_F(RiepilogoCategorieTest, TabellaMarginiDifferenziati) {
             L({"N", "N.Doc", "Data", "Nome", "Importo", "Materiali (1)", "1° Totale", "1° Inc.%",
                "1° Margine", "Lavorazioni (2)", "2° Totale", "2° Inc.%", "2° Margine",
                "Trasporto (3)", "3° Totale", "3° Inc.%", "3° Margine", "Marg.%", "Altri"}));
-  EXPECT_EQ(Riga(d, 1),
-            L({"1", "FT1", "01/03/2024", "Ferramenta Rossi", "1.000,00", "400,00", "400,00", "40%",
-               "600,00", "100,00", "100,00", "10%", "500,00", "", "", "", "500,00", "50%",
-               "7,00"}));
-  EXPECT_EQ(Riga(d, 3),
-            L({"", "", "", "Totali ", "1.000,00", "400,00", "400,00", "", "600,00", "100,00",
-               "100,00", "", "500,00", "", "", "", "500,00", "", "7,00"}));
+  EXPECT_EQ(Riga(d, 1), L({"1", "FT1", "01/03/2024", "Ferramenta Rossi", "1.000,00", "400,00",
+                           "400,00", "40%", "600,00", "100,00", "100,00", "10%", "500,00", "", "",
+                           "", "500,00", "50%", "7,00"}));
+  EXPECT_EQ(Riga(d, 3), L({"", "", "", "Totali ", "1.000,00", "400,00", "400,00", "", "600,00",
+                           "100,00", "100,00", "", "500,00", "", "", "", "500,00", "", "7,00"}));
   EXPECT_EQ(d.ultimaRigaStampata, 3);
 }
 
@@ -425,6 +434,13 @@ TEST_F(RiepilogoCategorieTest, LeFinestreComeLeUsaUnaPersona) {
     EXPECT_TRUE(stampato.contains(QStringLiteral("27,907%"))) << stampato.toStdString();
     f.PageControl1->setCurrentIndex(1);
     EXPECT_EQ(f.Pagina(), 2);
+    // Sorting the recipients on "Legno" (numbers, largest first) leaves the totals below.
+    f.JvSg2_DestOriz->setCurrentCell(1, 3);
+    test::Clicca(d, QStringLiteral("Button_Ordina"));
+    EXPECT_EQ(f.JvSg2_DestOriz->Cella(1, 1), QStringLiteral("Vernici Bianchi"));
+    EXPECT_EQ(f.JvSg2_DestOriz->Cella(1, 2), QStringLiteral("Ferramenta Rossi"));
+    EXPECT_EQ(f.JvSg2_DestOriz->Cella(1, 4), QStringLiteral("Totale Importi"));
+    EXPECT_EQ(f.JvSg2_DestOriz->Cella(5, 4), QStringLiteral("215,00"));
     test::Clicca(d, QStringLiteral("BitBtn2"));
     EXPECT_TRUE(stampato.contains(QStringLiteral("x Destinatario in Orizzontale")));
     EXPECT_TRUE(stampato.contains(QStringLiteral("115,00")));

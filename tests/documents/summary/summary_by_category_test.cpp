@@ -5,12 +5,14 @@
 
 #include "documents/summaries/summary_by_category.h"
 #include "../store_test_support.h"
+#include "../test_registries.h"
 #include "documents/cancel/document_deletion.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "documents/summaries/summary_by_category_window.h"
 #include "foundation/globals.h"
@@ -277,6 +279,26 @@ TEST_F(RiepilogoCategorieTest, PrezziIvaCompresaScorporatiDagliImporti) {
   if (HasFatalFailure()) return;
   const RiepilogoCategorie r = Calcola(3, 0, false);
   EXPECT_EQ(r.documenti.celle.Cella(4, 1), QStringLiteral("100,00"));
+}
+
+TEST_F(RiepilogoCategorieTest, PesoDagliArticoliENumeroConLaSerie) {
+  // The articles registry: code and weight (field 48).
+  test::RegistroProva articoli(AArticoli78, {{1, 10}, {3, 20}, {48, 6, 1, 14}});
+  articoli.Aggiungi({{1, "ART"}, {3, "VITI"}, {48, "0,25"}});
+  ArchivioArticoli = &articoli.a;
+  // Two series for invoices: the number shows its series letter.
+  NumBollettari[SlotTipoBollettario(TipoDocFattura)] = 2;
+  SalvaTutte(kFatture);
+  if (HasFatalFailure()) return;
+  const RiepilogoCategorie r = Calcola(3, 3, false);
+  ArchivioArticoli = nullptr;
+  EXPECT_EQ(r.caption, QStringLiteral("Riepilogo per \"Categoria A\" del Peso"));
+  // Weight 0,25 x quantity: Rossi 2 in "Ferro", 1 in "Legno", 1 + 1 in "Altri"; the
+  // document's amount is written with the value's format too.
+  EXPECT_EQ(Riga(r.documenti, 1), L({"1", "FT1/A", "01/03/2024", "Ferramenta Rossi", "0,5", "0,25",
+                                     "0,5", "1,25", "155"}));
+  EXPECT_EQ(Riga(r.documenti, 3).mid(1, 1), L({"FT3/A"}));
+  EXPECT_EQ(Riga(r.documenti, 3).mid(4, 4), L({"-0,25", "", "", "-0,25"}));
 }
 
 TEST_F(RiepilogoCategorieTest, TabellaMarginiDifferenziati) {

@@ -19,6 +19,8 @@
 #include "platform/interaction_port.h"
 #include "registry/windows/categories.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace qo {
@@ -411,11 +413,10 @@ void CalcoloRiepilogoCategorie::ConcludiNormale() {
 
   // Recipients across: one row per name (exact text), the amount columns added up.
   int destinatari = 0;
+  QHash<QString, int> righeDestinatari;  // name -> its row, for years of documents
   for (int r = 1; r <= documenti_; ++r) {
     const QString nome = d.Cella(3, r);
-    int riga = 0;
-    for (int j = 1; j <= destinatari && riga == 0; ++j)
-      if (o.Cella(1, j) == nome) riga = j;
+    int& riga = righeDestinatari[nome];
     if (riga == 0) {
       riga = ++destinatari;
       o.Imposta(0, riga, QString::number(riga));

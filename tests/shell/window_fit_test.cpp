@@ -28,6 +28,7 @@
 #include "documents/header/recipient_code_window.h"
 #include "documents/header/series_choice_window.h"
 #include "documents/header/header_editor_window.h"
+#include "documents/summaries/summary_by_category_window.h"
 #include "documents/summaries/summary_options_window.h"
 #include "documents/summaries/summary_window.h"
 #include "documents/output/transfer/order_delivery_window.h"
@@ -244,6 +245,10 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormVisLog", [&] { return fa(new TFormVisLog); }},
       {"TFormLogDoc", [&] { return fa(new TFormLogDoc); }},
       {"TFormRiepDt", [&] { return fa(new TFormRiepDt(DatiRiepDtIniziali(RiepilogoDocumenti))); }},
+      {"TFormSc_Cat", [&] {
+         return fa(new TFormSc_Cat(QStringLiteral("Seleziona"), OrdineTipiCategoriaRiep(), 0, false));
+       }},
+      {"TFormRpCatM", [&] { return fa(new TFormRpCatM); }},
       {"TFormRiepil", [&] {
          SceltaRiepilogo scelta;
          scelta.Bollettari = QStringLiteral("A");

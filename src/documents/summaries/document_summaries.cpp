@@ -1,5 +1,6 @@
 #include "documents/summaries/document_summaries.h"
 
+#include "documents/summaries/summary_by_category.h"
 #include "documents/summaries/summary_options.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_log_names.h"
@@ -48,6 +49,7 @@ void AzzeraStatoRiepiloghi() {
   SottoModoFE = 0;
   Servizi() = ServiziPredefiniti();
   AzzeraStatoOpzioniRiepilogo();
+  AzzeraStatoRiepilogoCategorie();
 }
 
 void CreaMappaAnagrafiche(RecArchivio* archivio, bool daRiepilogo) {

@@ -838,6 +838,19 @@ class RigheDaTestate : public LettoreTestateElenco {
 
 }  // namespace
 
+ElemElencoDoc* ElencoDocumentiRiepilogo(int tipo, const SceltaRiepilogo& s,
+                                        const OpzioniRiepilogo& o) {
+  TipoDocAttivo = tipo;
+  FiltroTestataDoc filtro{s.TestoRicerca, NumDomandeAggiuntive(), s.CampiRicerca,  o.RicercaNon2,
+                          o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
+  ElemElencoDoc* lista = nullptr;
+  CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, true, s.CodiceCliFor,
+                        s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
+                        s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
+                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro);
+  return lista;
+}
+
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
                                      const OpzioniRiepilogo& o, bool soloConImposta) {
   RisultatoCaricamento esito;

@@ -5,6 +5,7 @@
 // The rows are plain values; the window's grid asks a row's cell texts as it paints them.
 
 #include "documents/store/document.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/summaries/summary_options.h"
 
@@ -278,6 +279,11 @@ struct RisultatoCaricamento {
   int righeIva = 0;      // the VAT lines of the listed documents (ContaRigheIva)
   ContatoriFileFE file;  // the electronic-document modes only
 };
+// The documents of a confirmed selection of the current type, with the filters the summary
+// loads with (range, series, years, party, states, text searches), for the views that read
+// the documents themselves (detail rows, by category). The caller frees the list.
+ElemElencoDoc* ElencoDocumentiRiepilogo(int tipo, const SceltaRiepilogo& s,
+                                        const OpzioniRiepilogo& o);
 // With soloConImposta only the documents whose tax is not zero are listed.
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
                                      const OpzioniRiepilogo& o, bool soloConImposta = false);

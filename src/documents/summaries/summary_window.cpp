@@ -11,6 +11,7 @@
 #include "documents/store/document_types.h"
 #include "documents/store/files/document_files.h"
 #include "documents/summaries/document_summaries.h"
+#include "documents/summaries/summary_by_category.h"
 #include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_collections_window.h"
 #include "documents/summaries/summary_marks.h"
@@ -1683,6 +1684,18 @@ void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& do
   if (modo != RiepilogoRegistroIva) RiepilogoAltezzaDocumenti = finestra.AltezzaPannelloInferiore();
 }
 
+// The special summaries read the documents of the selection themselves: the detail rows
+// ("Dettaglio documento", "Margine e Ricarico") or the summary by category.
+namespace {
+void MostraRiepilogoParticolare(int tipo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {
+  ElemElencoDoc* lista = ElencoDocumentiRiepilogo(tipo, scelta, OpzioniRiep);
+  documentiTrovati = lista != nullptr;
+  if (scelta.PerCategoria)
+    RiepilogoPerCategoria(lista);
+  LiberaLista(lista);
+}
+}  // namespace
+
 void ApriRiepilogo(int tipoDocumento, int modo) {
   AnnoDocAttivo = AnnoAttivo;
   TipoDocAttivo = tipoDocumento;
@@ -1709,7 +1722,10 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
     SceltaRiepilogo scelta;
     bool trovati = true;
     if (!ChiediDatiRiepilogo(modo, scelta)) break;
-    MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
+    if (scelta.Dettaglio || scelta.PerCategoria)
+      MostraRiepilogoParticolare(tipoDocumento, scelta, trovati);
+    else
+      MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
     if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
       break;
   }

@@ -6,6 +6,7 @@
 
 #include "documents/summaries/summary_detail_rows.h"
 #include "../store_test_support.h"
+#include "../test_registries.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -540,6 +541,100 @@ TEST(RiepilogoDettaglioConfronto, IniziaContieneOUguale) {
                                         QString::fromLatin1(c.cercato), c.inizia, c.contiene),
               c.atteso);
   }
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The articles of the rows, with weight, prices, VAT, last cost, unit, category and the field
+// of the first additional column.
+class RiepilogoDettaglioArticoliTest : public RiepilogoDettaglioTest {
+ protected:
+  void SetUp() override {
+    RiepilogoDettaglioTest::SetUp();
+    if (HasFatalFailure()) return;
+    vite_ = articoli_.Aggiungi({{1, "VITE-10"},
+                                {3, "VITE 10"},
+                                {4, "KG"},
+                                {5, "10"},
+                                {6, "2,5"},
+                                {16, "7"},
+                                {28, "0,9"},
+                                {48, "0,5"},
+                                {73, "ACCIAIO"}});
+    articoli_.Aggiungi({{1, "BULL-8"}, {3, "BULLONE 8"}, {5, "22"}, {48, "1"}});
+    registrati_ = ArchivioArticoli;
+    ArchivioArticoli = &articoli_.a;
+  }
+  void TearDown() override {
+    LiberaRigheDoc();
+    ArchivioArticoli = registrati_;
+    RiepilogoDettaglioTest::TearDown();
+  }
+
+  test::RegistroProva articoli_{AArticoli78,
+                                {{1, 10},
+                                 {3, 20},
+                                 {4, 3},
+                                 {5, 5, 1, 14},
+                                 {6, 8, 1, 12},
+                                 {16, 4, 1, 0},
+                                 {28, 8, 1, 12},
+                                 {48, 6, 1, 14},
+                                 {73, 10}}};
+  ELEM* vite_ = nullptr;
+  RecArchivio* registrati_ = nullptr;
+};
+
+TEST_F(RiepilogoDettaglioArticoliTest, IPesiDegliArticoliDannoIlPesoTotale) {
+  DatiRiepDett d = Dati();
+  d.Opzioni.CampiAggiuntiviOk = true;
+  const QStringList titoli = IntestazioniDettaglio(d);
+  EXPECT_EQ(titoli[ColDett::PesoUn], QStringLiteral("Peso Un"));
+  EXPECT_EQ(titoli[ColDett::Prezzo1 + 4], QStringLiteral("Prezzo 5"));
+  TotaliRiepDett t = Costruisci(d);
+  // VITE-10 weighs 0,5 and BULL-8 1: 10 x 0,5 + 5 x 1 + 20 x 0,5 - 2 x 1 = 18.
+  EXPECT_DOUBLE_EQ(N(ColDett::PesoUn, 1), 0.5);
+  EXPECT_DOUBLE_EQ(N(ColDett::PesoTot, 1), 5);
+  EXPECT_DOUBLE_EQ(N(ColDett::PesoTot, 6), -2);
+  EXPECT_EQ(C(ColDett::PesoTot, 5), QString());
+  EXPECT_DOUBLE_EQ(N(ColDett::Prezzo1, 1), 2.5);
+  EXPECT_TRUE(t.Peso.startsWith(QStringLiteral("Peso totale    ")));
+  EXPECT_DOUBLE_EQ(Numero(t.Peso.section(u' ', -1)), 18);
+
+  // Grouped, the weights are marked: 30 x 0,5 + 3 x 1.
+  d.Opzioni.RaggruppaArticoliOk = true;
+  t = Costruisci(d);
+  EXPECT_TRUE(C(ColDett::PesoTot, 1).startsWith(QStringLiteral("* ")));
+  EXPECT_TRUE(t.Peso.startsWith(QStringLiteral("Peso totale   * ")));
+  EXPECT_DOUBLE_EQ(Numero(t.Peso.section(u' ', -1)), 18);
+}
+
+TEST_F(RiepilogoDettaglioArticoliTest, LaListaArticoliPrendeIDatiDallArticolo) {
+  Costruisci(Dati());
+  bool errore = false;
+  const RigheDocumento righe = RigheArticoliDettaglio(griglia_, errore);
+  EXPECT_FALSE(errore);
+  ASSERT_EQ(righe.Conta(), 5);
+  const ARTC& vite = *righe.Testa;
+  EXPECT_EQ(vite.REC.CodArt, QStringLiteral("VITE-10"));
+  EXPECT_DOUBLE_EQ(vite.REC.QTA1, 10);
+  EXPECT_DOUBLE_EQ(vite.REC.PRZ, 1.8);
+  EXPECT_DOUBLE_EQ(vite.Importo3, 18);
+  EXPECT_DOUBLE_EQ(vite.REC.IVA3, 10);
+  EXPECT_DOUBLE_EQ(vite.REC.CstUlt, 0.9);
+  EXPECT_EQ(vite.REC.CodProd0, 7);
+  EXPECT_EQ(vite.REC.UM3, QStringLiteral("KG"));
+  EXPECT_EQ(vite.REC.ColAgg2[1], QStringLiteral("ACCIAIO"));
+  // XVITE-10B is no article: the default VAT, no cost.
+  const ARTC& speciale = *vite.Pasucc->Pasucc->Pasucc;
+  EXPECT_EQ(speciale.REC.CodArt, QStringLiteral("XVITE-10B"));
+  EXPECT_EQ(speciale.REC.IVA3, IvaPredefinita);
+  EXPECT_EQ(speciale.REC.CstUlt, 0.0);
+  EXPECT_EQ(speciale.REC.UM3, QString());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "documents/header/series_choice_window.h"
 #include "documents/header/header_editor_window.h"
 #include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_detail_rows_window.h"
 #include "documents/summaries/summary_window.h"
 #include "documents/output/transfer/order_delivery_window.h"
 #include "documents/output/transfer/transfer_selection_window.h"
@@ -244,6 +245,12 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormVisLog", [&] { return fa(new TFormVisLog); }},
       {"TFormLogDoc", [&] { return fa(new TFormLogDoc); }},
       {"TFormRiepDt", [&] { return fa(new TFormRiepDt(DatiRiepDtIniziali(RiepilogoDocumenti))); }},
+      {"TFormRiepDett", [&] {
+         DatiRiepDett dati;
+         dati.CostiVisibili = true;
+         dati.Opzioni.CampiAggiuntiviOk = true;
+         return fa(new TFormRiepDett(dati));
+       }},
       {"TFormRiepil", [&] {
          SceltaRiepilogo scelta;
          scelta.Bollettari = QStringLiteral("A");

@@ -417,7 +417,9 @@ QStringList CaricaRiepilogoDettaglio(platform::Griglia& g, ElemElencoDoc* lista,
   g.Modello().Svuota(1, 0);
 
   // The documents whose header passes the filters.
+  // A credit note's quantities are negated whether or not the caller's list read the flag.
   PerOgniTestata(lista, d, avvisi, [&d](ElemElencoDoc& e) {
+    e.NotaCredito = TestataDocAttiva.REC.NotaCreditoOk;
     if (!TestataPassaFiltri(d)) ScartaVoce(&e);
   });
 

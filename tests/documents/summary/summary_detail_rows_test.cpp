@@ -146,10 +146,11 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
     }
   }
 
-  // The list of the documents of the current type, as the summary run collects it.
+  // The list of the documents of the current type, as the summary run collects it (without
+  // the credit-note flags: the summary reads them from the headers).
   ElemElencoDoc* Lista(int annoDa = 2024, int annoA = 2024) {
     LiberaLista(lista_);
-    CaricaElencoDocumenti(lista_, 1, NessunLimiteRiepilogo, QStringLiteral("A"), true, true, 0,
+    CaricaElencoDocumenti(lista_, 1, NessunLimiteRiepilogo, QStringLiteral("A"), true, false, 0,
                           annoDa, annoA, 0, 0, 0, 0, 0, 0, 0, 0, NessunLimiteRiepilogo);
     return lista_;
   }

@@ -118,17 +118,24 @@ void PerOgniTestata(ElemElencoDoc* lista, const DatiRiepDett& d, QStringList& av
         avvisi << QStringLiteral("Archivio non leggibile, righe non elencate: ") + libro;
         continue;
       }
+      // The file's size and its strings file once per book, not once per header.
+      const qint64 record = file.Dimensione() / DimRecTestataDoc;
+      FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+      QByteArray letto;
       int nonLette = 0;
       for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
         if (!VoceDelLibro(e, anno, serie)) continue;
         NumDocAttivo = e->NumDoc;
-        if (!LeggiTestataDoc(file, e->RecTestata, QString(), TestataDocAttiva)) {
+        if (e->RecTestata < 0 || e->RecTestata >= record ||
+            !file.Leggi(qint64(e->RecTestata) * DimRecTestataDoc, DimRecTestataDoc, letto)) {
           ScartaVoce(e);
           ++nonLette;
           continue;
         }
+        TestataDocAttiva = SpacchettaTestataFile(letto, &stringhe);
         azione(*e);
       }
+      stringhe.Chiudi();
       file.Chiudi();
       platform::LeggiRisultatoIO();
       SbloccaArchivioDoc();
@@ -167,7 +174,16 @@ bool FiltroRigheAttivo(const OpzioniRiepilogo& o) {
 // the line after riga on; returns the last line written.
 class ScrittoreRighe {
  public:
-  ScrittoreRighe(platform::Griglia& g, const DatiRiepDett& d) : g_(g), d_(d) {}
+  ScrittoreRighe(platform::Griglia& g, const DatiRiepDett& d)
+      : g_(g),
+        d_(d),
+        formatoPrezzo_(FormatoPrezzo()),
+        formatoImporto_(FormatoImporto()),
+        formatoColli_(FormatoColonnaColli()),
+        formatoPeso_(FormatoPeso()) {
+    for (int k = 0; k < 5; ++k)
+      formatiPrezzi_[k] = CodFormatoCampoNumArticoli(6 + k, CodFormatoPrezzi);
+  }
 
   int ScriviDocumento(int riga, const ElemElencoDoc& e, const std::vector<ARTC*>& righe) {
     Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -209,8 +225,8 @@ class ScrittoreRighe {
       cella(ColDett::Descrizione, r.DSCR);
       cella(ColDett::Quantita, FormattaNumero(CodFormatoQuantita, true, q));
       cella(ColDett::Nome, nome);
-      cella(ColDett::Prezzo, FormattaNumero(FormatoPrezzo(), true, p));
-      cella(ColDett::Importo, FormattaNumero(FormatoImporto(), true, q * p));
+      cella(ColDett::Prezzo, FormattaNumero(formatoPrezzo_, true, p));
+      cella(ColDett::Importo, FormattaNumero(formatoImporto_, true, q * p));
       cella(ColDett::Unita, r.UM3);
       sommaImporto += q * p;
       if (!d_.CostiVisibili) continue;
@@ -230,7 +246,7 @@ class ScrittoreRighe {
       cella(ColDett::DestNome, t.DestMercNom);
       cella(ColDett::DestIndirizzo, t.DestMercInd);
       cella(ColDett::DestCitta, t.DestMercCit);
-      cella(ColDett::Colli, FormattaNumero(FormatoColonnaColli(), true, r.Ncolli));
+      cella(ColDett::Colli, FormattaNumero(formatoColli_, true, r.Ncolli));
       cella(ColDett::Iva, FormattaNumero(CodFormatoIva, true, r.IVA3));
       cella(ColDett::Sconti, TestoSconti(r.SC1, r.SC2, r.SC_3));
       for (int k = 1; k <= 12; ++k) cella(ColDett::Aggiuntiva1 + k - 1, r.ColAgg2[k]);
@@ -242,11 +258,10 @@ class ScrittoreRighe {
       if (d_.Opzioni.CampiAggiuntiviOk) {
         const ELEM* articolo = r.CodArt.trimmed().isEmpty() ? nullptr : ArticoloDellaRiga(nodo);
         cella(ColDett::PesoUn,
-              FormattaNumero(FormatoPeso(), true, ValoreCampoArticolo(articolo, 48)));
+              FormattaNumero(formatoPeso_, true, ValoreCampoArticolo(articolo, 48)));
         for (int k = 0; k < 5; ++k)
           cella(ColDett::Prezzo1 + k,
-                FormattaNumero(CodFormatoCampoNumArticoli(6 + k, CodFormatoPrezzi), true,
-                               ValoreCampoArticolo(articolo, 6 + k)));
+                FormattaNumero(formatiPrezzi_[k], true, ValoreCampoArticolo(articolo, 6 + k)));
       }
     }
     if (d_.Opzioni.SommaPerDocumentoOk && !d_.Raggruppa() && !righe.empty()) {
@@ -255,7 +270,7 @@ class ScrittoreRighe {
       g_.ImpostaCella(
           ColDett::Descrizione, riga,
           QString::fromLatin1(InizioSubtotaleDettaglio) + QString::number(e.NumDoc) + u')');
-      g_.ImpostaCella(ColDett::Importo, riga, FormattaNumero(FormatoImporto(), true, sommaImporto));
+      g_.ImpostaCella(ColDett::Importo, riga, FormattaNumero(formatoImporto_, true, sommaImporto));
       if (d_.CostiVisibili) {
         g_.ImpostaCella(ColDett::CostoTot, riga, FormattaNumero(CodFormatoCosti, true, sommaCosto));
         g_.ImpostaCella(ColDett::MargineTot, riga,
@@ -271,6 +286,9 @@ class ScrittoreRighe {
  private:
   platform::Griglia& g_;
   const DatiRiepDett& d_;
+  // The number formats, read once for all the lines.
+  int formatoPrezzo_, formatoImporto_, formatoColli_, formatoPeso_;
+  int formatiPrezzi_[5] = {};
 };
 
 // "Margine e Ricarico": one line per document with the sums of its amount, cost and margin.

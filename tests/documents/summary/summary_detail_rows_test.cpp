@@ -18,12 +18,14 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/dialogs/input_window.h"
 #include "platform/grid.h"
+#include "printing/text/text_print.h"
 #include "summary_registries.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -636,6 +638,34 @@ TEST_F(RiepilogoDettaglioArticoliTest, LaListaArticoliPrendeIDatiDallArticolo) {
   EXPECT_EQ(speciale.REC.IVA3, IvaPredefinita);
   EXPECT_EQ(speciale.REC.CstUlt, 0.0);
   EXPECT_EQ(speciale.REC.UM3, QString());
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoDettaglioTest, LaStampaMostraLeColonneSpuntateEITotali) {
+  OpzioniRiep = OpzioniRiepilogo();
+  StampaTabellareScelte = QString(16, u'S') + u'N';  // report 17 in the text kind
+  QString testo;
+  porta().gestori[QStringLiteral("FormAnteprimaSt")] = [&testo](QDialog& d) {
+    testo = test::Controllo<QTextEdit>(d, QStringLiteral("Editor"))->toPlainText();
+    test::Clicca(d, QStringLiteral("BitBtn_Esci"));
+  };
+  porta().gestori[QStringLiteral("FormRiepDett")] = [](QDialog& f) {
+    test::Clicca(f, QStringLiteral("BitBtn_Stampa"));
+    test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Riepilogo Dettaglio Documenti")));
+  // Columns 2..7 are printed, the goods destination (16) is not.
+  EXPECT_TRUE(testo.contains(QStringLiteral("Vite 10 mm")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Vernici Bianchi Srl")));
+  EXPECT_FALSE(testo.contains(QStringLiteral("Magazzino 1")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Totale Importo")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Costo totale")));
 }
 
 }  // namespace

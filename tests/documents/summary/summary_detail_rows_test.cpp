@@ -23,6 +23,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
@@ -666,6 +667,34 @@ TEST_F(RiepilogoDettaglioTest, LaStampaMostraLeColonneSpuntateEITotali) {
   EXPECT_FALSE(testo.contains(QStringLiteral("Magazzino 1")));
   EXPECT_TRUE(testo.contains(QStringLiteral("Totale Importo")));
   EXPECT_TRUE(testo.contains(QStringLiteral("Costo totale")));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoDettaglioTest, LeLarghezzeMemorizzateTornanoAllaProssimaApertura) {
+  OpzioniRiep = OpzioniRiepilogo();
+  int larghezza = 0;
+  porta().gestori[QStringLiteral("FormRiepDett")] = [](QDialog& f) {
+    auto* g = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg"));
+    g->ImpostaLarghezzaColonna(ColDett::Descrizione, 333);
+    f.findChild<QAction*>(QStringLiteral("BloccaeMemorizza1"))->trigger();
+    test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  porta().gestori[QStringLiteral("FormRiepDett")] = [&larghezza](QDialog& f) {
+    auto* g = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg"));
+    larghezza = g->LarghezzaColonna(ColDett::Descrizione);
+    // "Automatica" forgets them and fits the column to its contents again.
+    f.findChild<QAction*>(QStringLiteral("Automatica1"))->trigger();
+    EXPECT_NE(g->LarghezzaColonna(ColDett::Descrizione), 333);
+    test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(larghezza, 333);
 }
 
 }  // namespace

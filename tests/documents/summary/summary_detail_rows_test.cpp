@@ -699,3 +699,36 @@ TEST_F(RiepilogoDettaglioTest, LeLarghezzeMemorizzateTornanoAllaProssimaApertura
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoDettaglioTest, OrdinaPerImportoConfrontaINumeri) {
+  OpzioniRiep = OpzioniRiepilogo();
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) {
+    EXPECT_TRUE(d.windowTitle().contains(QStringLiteral("Ordina ") + PrefissoFinestre +
+                                         QStringLiteral("Riepilogo Dettaglio Documenti")))
+        << d.windowTitle().toStdString();
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  std::vector<double> importi;
+  QStringList numeriRiga;
+  porta().gestori[QStringLiteral("FormRiepDett")] = [&](QDialog& f) {
+    auto* g = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg"));
+    g->setCurrentCell(1, ColDett::Importo);
+    test::Clicca(f, QStringLiteral("BitBtn_Ordina"));
+    for (int r = 1; r <= 6; ++r) {
+      numeriRiga << g->Cella(ColDett::Progr, r);
+      if (!g->Cella(ColDett::Importo, r).trimmed().isEmpty())
+        importi.push_back(Numero(g->Cella(ColDett::Importo, r)));
+    }
+    test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  // Ascending as numbers (as texts "18,00" would come before "3,00").
+  EXPECT_EQ(importi, (std::vector<double>{-8, 3, 18, 20, 40}));
+  EXPECT_EQ(numeriRiga, (QStringList{"1", "2", "3", "4", "5", "6"}));
+}
+
+}  // namespace
+}  // namespace qo

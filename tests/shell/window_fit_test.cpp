@@ -30,6 +30,7 @@
 #include "documents/header/header_editor_window.h"
 #include "documents/summaries/summary_by_category_window.h"
 #include "documents/summaries/summary_options_window.h"
+#include "documents/summaries/summary_detail_rows_window.h"
 #include "documents/summaries/summary_window.h"
 #include "documents/output/transfer/order_delivery_window.h"
 #include "documents/output/transfer/transfer_selection_window.h"
@@ -249,6 +250,12 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          return fa(new TFormSc_Cat(QStringLiteral("Seleziona"), OrdineTipiCategoriaRiep(), 0, false));
        }},
       {"TFormRpCatM", [&] { return fa(new TFormRpCatM); }},
+      {"TFormRiepDett", [&] {
+         DatiRiepDett dati;
+         dati.CostiVisibili = true;
+         dati.Opzioni.CampiAggiuntiviOk = true;
+         return fa(new TFormRiepDett(dati));
+       }},
       {"TFormRiepil", [&] {
          SceltaRiepilogo scelta;
          scelta.Bollettari = QStringLiteral("A");

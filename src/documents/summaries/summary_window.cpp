@@ -14,6 +14,7 @@
 #include "documents/summaries/summary_by_category.h"
 #include "documents/summaries/summary_checks.h"
 #include "documents/summaries/summary_collections_window.h"
+#include "documents/summaries/summary_detail_rows.h"
 #include "documents/summaries/summary_marks.h"
 #include "documents/summaries/summary_notes_page.h"
 #include "documents/summaries/summary_options_window.h"
@@ -1690,7 +1691,12 @@ namespace {
 void MostraRiepilogoParticolare(int tipo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {
   ElemElencoDoc* lista = ElencoDocumentiRiepilogo(tipo, scelta, OpzioniRiep);
   documentiTrovati = lista != nullptr;
-  if (scelta.PerCategoria)
+  if (scelta.Dettaglio)
+    ApriRiepilogoDettaglio(lista, scelta.TestoRicerca, scelta.Bollettari, scelta.AnnoDa,
+                           scelta.AnnoA, scelta.CampiRicerca, scelta.NoteCredito,
+                           scelta.FattureElettroniche, scelta.FaseTipo, scelta.FaseNumero,
+                           scelta.FasiConcluse);
+  else
     RiepilogoPerCategoria(lista);
   LiberaLista(lista);
 }

@@ -545,8 +545,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   // the grid takes what the window gains or loses.
   auto* sopra = new QWidget;
   sopra->setObjectName(QStringLiteral("Panel_Griglia"));
+  // The phase label sits in the middle of the space the totals line leaves free.
   platform::LayoutFinestra(sopra, {JvSg1v, LayoutRiga({Label26a, Label_TotProvvg2, Elastico{},
-                                                       Label_Fasi})});
+                                                       Label_Fasi, Elastico{}})});
   sopra->layout()->setContentsMargins(0, 0, 0, 0);
   Splitter1 = CreaControllo<QSplitter>(documenti, "Splitter1");
   Splitter1->setOrientation(Qt::Vertical);

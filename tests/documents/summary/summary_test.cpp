@@ -3337,6 +3337,13 @@ TEST_F(RiepilogoTest, DettaglioDocumentoMostraLaPaginaDeiFiltriInPrimoPiano) {
   test::Clicca(f, QStringLiteral("CheckBox11d"));
   EXPECT_FALSE(Nascosto(f, "SpinEdit11d"));
 
+  // With every part of the page showing the window still fits the screen.
+  test::Clicca(f, QStringLiteral("CheckBox4d"));
+  test::Clicca(f, QStringLiteral("CheckBox_AltriFiltri"));
+  EXPECT_TRUE(test::DifettiAdattamento(f).isEmpty())
+      << test::DifettiAdattamento(f).join(u'\n').toStdString();
+  test::Clicca(f, QStringLiteral("CheckBox_AltriFiltri"));
+
   // Unticked, the page goes and "Altri Filtri" is in front again.
   test::Clicca(f, QStringLiteral("CheckBox2"));
   EXPECT_TRUE(pagine->isHidden());

@@ -5,6 +5,7 @@
 
 #include "summary_registries.h"
 #include "../store_test_support.h"
+#include "../test_registries.h"
 #include "documents/cancel/document_deletion.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
@@ -3548,6 +3549,95 @@ TEST_F(RiepilogoTest, IRiepiloghiParticolariEIFiltriDettaglioNelFileDelleOpzioni
   EXPECT_FALSE(f.Somma);
   EXPECT_TRUE(f.TogliLotto);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, SoloConaiConLEsenzioneEMargineSenzaRaggruppamento) {
+  // An articles registry with the CONAI levy (field 53) and its exemption (field 47).
+  test::RegistroProva art{AArticoli78, {{1, 10}, {3, 20}, {47, 5, 1, 14}, {53, 8, 1, 14}}};
+  struct Ripristino {
+    RecArchivio* articoli = ArchivioArticoli;
+    int conai = SpeseVarieConai;
+    ~Ripristino() {
+      ArchivioArticoli = articoli;
+      SpeseVarieConai = conai;
+    }
+  } ripristino;
+  ArchivioArticoli = &art.a;
+  // The levy is a parameter of the type, loaded again when the dialog opens.
+  TipoDocAttivo = 1;
+  CaricaParamDocCorrente();
+  SpeseVarieConai = 2;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
+  {
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    // The detail filters are named after the articles' fields 1 and 3.
+    EXPECT_EQ(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox1d"))->text(),
+              QStringLiteral("Campo 1"));
+    EXPECT_EQ(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox4d"))->text(),
+              QStringLiteral("Campo 3"));
+    EXPECT_FALSE(Nascosto(f, "CheckBox_Conai"));
+    EXPECT_TRUE(Nascosto(f, "RadioButton_Esenti"));
+    test::Clicca(f, QStringLiteral("CheckBox_Conai"));
+    EXPECT_FALSE(Nascosto(f, "RadioButton_Esenti"));
+    EXPECT_FALSE(Nascosto(f, "RadioButton_NonEs"));
+    EXPECT_FALSE(Attivo(f, "CheckBox2"));
+    test::Clicca(f, QStringLiteral("RadioButton_NonEs"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.Opzioni().RiepSoloConaiOk);
+    EXPECT_EQ(f.Opzioni().RiepEsenzioneConai, 2);
+    EXPECT_FALSE(f.Scelta().Dettaglio);
+    EXPECT_FALSE(f.Scelta().PerCategoria);
+  }
+  {
+    // Without the exemption field the choice is not offered and counts as "tutti".
+    art.a.DAT.CorrCampiDef3[47] = 0;
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    test::Clicca(f, QStringLiteral("CheckBox_Conai"));
+    EXPECT_TRUE(Nascosto(f, "RadioButton_Esenti"));
+    test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton_Esenti"))->setChecked(true);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(f.Opzioni().RiepSoloConaiOk);
+    EXPECT_EQ(f.Opzioni().RiepEsenzioneConai, 0);
+  }
+  {
+    // "Margine e Ricarico" is a detail summary without grouping or importo filter.
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    test::Clicca(f, QStringLiteral("CheckBox10d"));
+    test::Clicca(f, QStringLiteral("CheckBox11"));
+    EXPECT_TRUE(Nascosto(f, "CheckBox10d"));
+    EXPECT_TRUE(Nascosto(f, "RadioGroup1d"));
+    auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    EXPECT_EQ(pagine->currentWidget(),
+              test::Controllo<QWidget>(f, QStringLiteral("TabSheet_Dettaglio")));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(f.Scelta().Dettaglio);
+    EXPECT_TRUE(f.Opzioni().RiepMargineOk);
+    EXPECT_FALSE(f.Opzioni().RaggruppaArticoliOk);
+    EXPECT_EQ(f.Opzioni().FiltroImportoDettaglio, 0);
+  }
+}
+
+TEST_F(RiepilogoTest, IlDestinatarioDelDettaglioSiSceglieNelRegistroClienti) {
+  REC_254 testo;
+  PreparaTestoRecord(testo, true);
+  ScriviCampoNum(testo, QStringLiteral("Ferramenta Rossi Snc"), ArchivioClienti, 1);
+  std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
+  ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+  ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+  TipoDocAttivo = 1;
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  test::Clicca(f, QStringLiteral("CheckBox7de"));
+  test::Scrivi(f, QStringLiteral("Edit3d"), QStringLiteral("rossi"));
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& r) {
+    auto* griglia = r.findChild<platform::Griglia*>(QStringLiteral("DrawGrid1"));
+    ASSERT_NE(griglia, nullptr);
+    griglia->setCurrentCell(1, 2);
+    test::Clicca(r, QStringLiteral("BitBtn3"));
+  };
+  test::Clicca(f, QStringLiteral("JvXPButton2d"));
+  EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit3d"))->text(),
+            QStringLiteral("Ferramenta Rossi Snc"));
 }
 
 TEST_F(RiepilogoTest, IlTitoloDegliIncassiUsaIlNomePluraleDelTipo) {

@@ -143,7 +143,15 @@ void TFormRiepDt::CaricaDa(const QString& nomeFile) {
     return n <= r.size() && n <= UltimaRigaLetta ? &r[n - 1] : nullptr;
   };
   const auto flag = [&](int n, QAbstractButton* b) {
-    if (const QString* t = c(n)) b->setChecked(*t == QStringLiteral("1"));
+    const QString* t = c(n);
+    if (t == nullptr) return;
+    const bool spuntato = *t == QStringLiteral("1");
+    // An exclusive radio button is unchecked only by its group's choice: the file may choose
+    // none (neither "Incassati" nor "NON incassati").
+    const bool esclusivo = b->autoExclusive();
+    if (!spuntato && esclusivo) b->setAutoExclusive(false);
+    b->setChecked(spuntato);
+    if (!spuntato && esclusivo) b->setAutoExclusive(true);
   };
   const auto intero = [&](int n, const std::function<void(int)>& imposta) {
     if (const QString* t = c(n)) {

@@ -3522,8 +3522,12 @@ TEST_F(RiepilogoTest, IRiepiloghiParticolariEIFiltriDettaglioNelFileDelleOpzioni
   EXPECT_EQ(riga(64), QStringLiteral("1"));
   EXPECT_EQ(riga(65), QStringLiteral("1"));
 
+  // Read into a dialog where "Incassati" is chosen: the file chose neither.
   TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* incassati = test::Controllo<QRadioButton>(dopo, QStringLiteral("RadioButton3"));
+  incassati->setChecked(true);
   dopo.CaricaDa(file);
+  EXPECT_FALSE(incassati->isChecked());
   const DatiFinestraRiepDt letti = dopo.LeggiControlli();
   EXPECT_TRUE(letti.Dettaglio);
   EXPECT_FALSE(letti.PerCategoria);

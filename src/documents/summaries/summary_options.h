@@ -106,9 +106,9 @@ struct FiltriDettaglioRiepDt {
   QString TestoDestinatario;
   bool DestInizia = false;  // CheckBox8d, CheckBox9d
   bool DestContiene = false;
-  int Importo = 1;               // RadioGroup1d
-  bool Raggruppa = false;        // CheckBox10d
-  bool ParteCodice = false;      // CheckBox11d with SpinEdit11d
+  int Importo = 1;           // RadioGroup1d
+  bool Raggruppa = false;    // CheckBox10d
+  bool ParteCodice = false;  // CheckBox11d with SpinEdit11d
   int CaratteriCodice = 0;
   bool CampiAggiuntivi = false;  // CheckBox12d
   bool SoloColonne = false;      // CheckBox13d

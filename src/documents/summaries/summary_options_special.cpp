@@ -38,8 +38,9 @@ bool SpuntataEVisibile(const QCheckBox* c) {
 
 // The name of a field of the articles archive, or the given text while it has none.
 QString NomeCampoArticoli(int numero, const char* altrimenti) {
-  const QString nome =
-      ArchivioArticoli != nullptr ? LeggiNomeCampoNum(ArchivioArticoli, numero).trimmed() : QString();
+  const QString nome = ArchivioArticoli != nullptr
+                           ? LeggiNomeCampoNum(ArchivioArticoli, numero).trimmed()
+                           : QString();
   return nome.isEmpty() ? QString::fromUtf8(altrimenti) : nome;
 }
 
@@ -55,10 +56,13 @@ void ScegliInArchivio(RecArchivio* archivio, int campo, QLineEdit* testo) {
 QWidget* TFormRiepDt::CreaRiepiloghiParticolari() {
   GroupBox2 =
       CreaControllo<QGroupBox>(this, "GroupBox2", QStringLiteral(" Riepiloghi particolari "));
-  CheckBox2 = CreaControllo<QCheckBox>(GroupBox2, "CheckBox2", QStringLiteral("Dettaglio documento"));
+  CheckBox2 =
+      CreaControllo<QCheckBox>(GroupBox2, "CheckBox2", QStringLiteral("Dettaglio documento"));
   CheckBox3 = CreaControllo<QCheckBox>(GroupBox2, "CheckBox3", QStringLiteral("Per Categoria"));
-  CheckBox11 = CreaControllo<QCheckBox>(GroupBox2, "CheckBox11", QStringLiteral("Margine e Ricarico"));
-  CheckBox_Conai = CreaControllo<QCheckBox>(GroupBox2, "CheckBox_Conai", QStringLiteral("Solo CONAI"));
+  CheckBox11 =
+      CreaControllo<QCheckBox>(GroupBox2, "CheckBox11", QStringLiteral("Margine e Ricarico"));
+  CheckBox_Conai =
+      CreaControllo<QCheckBox>(GroupBox2, "CheckBox_Conai", QStringLiteral("Solo CONAI"));
   RadioButton_Esenti =
       CreaControllo<QRadioButton>(GroupBox2, "RadioButton_Esenti", QStringLiteral("esenti"));
   RadioButton_NonEs =
@@ -67,9 +71,10 @@ QWidget* TFormRiepDt::CreaRiepiloghiParticolari() {
       CreaControllo<QRadioButton>(GroupBox2, "RadioButton_CoTut", QStringLiteral("tutti"));
   RadioButton_CoTut->setChecked(true);
   platform::LayoutFinestra(
-      GroupBox2, {LayoutRiga({CheckBox2, CheckBox3, Elastico{}}),
-                  LayoutRiga({CheckBox11, CheckBox_Conai, Elastico{}}),
-                  LayoutRiga({RadioButton_Esenti, RadioButton_NonEs, RadioButton_CoTut, Elastico{}})});
+      GroupBox2,
+      {LayoutRiga({CheckBox2, CheckBox3, Elastico{}}),
+       LayoutRiga({CheckBox11, CheckBox_Conai, Elastico{}}),
+       LayoutRiga({RadioButton_Esenti, RadioButton_NonEs, RadioButton_CoTut, Elastico{}})});
   for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox11, CheckBox_Conai})
     connect(c, &QCheckBox::toggled, this, &TFormRiepDt::CheckBox2Click);
   return GroupBox2;
@@ -124,10 +129,10 @@ QWidget* TFormRiepDt::CreaPaginaFiltriDettaglio() {
   platform::LayoutFinestra(
       p, {LayoutRiga({CheckBox1d, Edit1d, SpeedButton1d, CheckBox2d, CheckBox3d, Elastico{}}),
           LayoutRiga({CheckBox4d, Edit2d, JvXPButton1d, CheckBox5d, CheckBox6d, Elastico{}}),
-          LayoutRiga({CheckBox7de, CheckBox7ag, Edit3d, JvXPButton2d, CheckBox8d, CheckBox9d,
-                      Elastico{}}),
-          LayoutRiga({RadioGroup1d,
-                      LayoutColonna({CheckBox12d, CheckBox_Somma, Elastico{}}), Elastico{}}),
+          LayoutRiga(
+              {CheckBox7de, CheckBox7ag, Edit3d, JvXPButton2d, CheckBox8d, CheckBox9d, Elastico{}}),
+          LayoutRiga(
+              {RadioGroup1d, LayoutColonna({CheckBox12d, CheckBox_Somma, Elastico{}}), Elastico{}}),
           LayoutRiga({CheckBox10d, CheckBox11d, SpinEdit11d, Label11d, Elastico{}}),
           LayoutRiga({CheckBox13d, CheckBox14d, CheckBox_Lotto, Elastico{}}), Elastico{}});
   for (QCheckBox* c : {CheckBox1d, CheckBox2d, CheckBox3d, CheckBox4d, CheckBox5d, CheckBox6d,
@@ -251,7 +256,7 @@ void TFormRiepDt::ImpostaFiltriDettaglio(const FiltriDettaglioRiepDt& f) {
   CheckBox_Lotto->setChecked(f.TogliLotto);
 }
 
-FiltriDettaglioRiepDt TFormRiepDt::LeggiFiltriDettaglio() const {
+FiltriDettaglioRiepDt TFormRiepDt::LeggiControlliDettaglio() const {
   FiltriDettaglioRiepDt f;
   f.Codice = CheckBox1d->isChecked();
   f.TestoCodice = Edit1d->text();

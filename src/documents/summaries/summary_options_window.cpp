@@ -527,10 +527,10 @@ DatiFinestraRiepDt TFormRiepDt::LeggiControlli() const {
   d.PerCategoria = scelta(CheckBox3);
   d.Margine = scelta(CheckBox11);
   d.SoloConai = scelta(CheckBox_Conai);
-  d.EsenzioneConai = RadioButton_Esenti->isChecked() && !RadioButton_Esenti->isHidden()  ? 1
+  d.EsenzioneConai = RadioButton_Esenti->isChecked() && !RadioButton_Esenti->isHidden() ? 1
                      : RadioButton_NonEs->isChecked() && !RadioButton_NonEs->isHidden() ? 2
-                                                                                         : 0;
-  d.FiltriDett = LeggiFiltriDettaglio();
+                                                                                        : 0;
+  d.FiltriDett = LeggiControlliDettaglio();
   return d;
 }
 

@@ -2,8 +2,9 @@
 
 // The summary options dialog TFormRiepDt ("Dati  Riepilogo"): the series, the range of
 // documents (whole year, numbers or dates), the state filters, a search on the document
-// fields (two conditions), the party, the phases, the "IVA" summary and the collection-date
-// filter. The rules live in summary_options.h.
+// fields (two conditions), the party, the phases, the special summaries ("Dettaglio
+// documento", "Per Categoria", "Margine e Ricarico", "Solo CONAI", "IVA") with the filters of
+// the detail-row summary, and the collection-date filter. The rules live in summary_options.h.
 
 #include "documents/summaries/summary_options.h"
 
@@ -97,7 +98,7 @@ class TFormRiepDt : public QDialog {
   void RadioButton3DblClick();
   void RadioButton4DblClick();
   void ImpostaFiltriDettaglio(const FiltriDettaglioRiepDt& f);
-  FiltriDettaglioRiepDt LeggiFiltriDettaglio() const;
+  FiltriDettaglioRiepDt LeggiControlliDettaglio() const;
   // The detail page in front when its tab shows with "Dettaglio documento", else "Altri Filtri".
   void ImpostaPaginaAttiva();
 

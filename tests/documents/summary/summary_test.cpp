@@ -3244,8 +3244,7 @@ TEST_F(RiepilogoTest, IRiepiloghiParticolariSiEscludonoARotazione) {
     TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
     for (const char* c : caselle) EXPECT_TRUE(Attivo(f, c)) << c;
     test::Controllo<QCheckBox>(f, QString::fromLatin1(spuntata))->setChecked(true);
-    for (const char* c : caselle)
-      EXPECT_EQ(Attivo(f, c), QByteArray(c) == spuntata) << c;
+    for (const char* c : caselle) EXPECT_EQ(Attivo(f, c), QByteArray(c) == spuntata) << c;
     test::Controllo<QCheckBox>(f, QString::fromLatin1(spuntata))->setChecked(false);
     for (const char* c : caselle) EXPECT_TRUE(Attivo(f, c)) << c;
   }
@@ -3374,8 +3373,8 @@ TEST_F(RiepilogoTest, IFiltriDelDettaglioSiConservanoConLeRegoleDelMargine) {
     bool raggr, parte, lotto, campi, colonne, somma;
     int importo;
   } casi[] = {
-      {"senza raggruppare: somma per documento, niente colonne significative", false, false,
-       false, true, true, true, false, true, 2},
+      {"senza raggruppare: somma per documento, niente colonne significative", false, false, false,
+       true, true, true, false, true, 2},
       {"raggruppando: colonne significative, niente somma", true, false, true, true, true, true,
        true, false, 2},
       {"margine e ricarico: nessun raggruppamento e importo qualsiasi", true, true, false, false,

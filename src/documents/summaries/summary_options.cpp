@@ -14,8 +14,10 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 
 namespace qo {
 
@@ -126,7 +128,8 @@ QString TitoloRiepilogo(int modo, int tipo, bool conSerie) {
   QString titolo;
   switch (modo) {
     case RiepilogoIncassi:
-      titolo = QStringLiteral("Riepilogo ") + TitoloArchivioDoc(tipo) +
+      // The plural name of the type: "Riepilogo Fatture da incassare".
+      titolo = QStringLiteral("Riepilogo ") + NomeTipoDoc(tipo) +
                (vendita ? QStringLiteral(" da incassare") : QStringLiteral(" da pagare"));
       break;
     case RiepilogoDocumenti:
@@ -244,6 +247,7 @@ DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
     }
   }
   d.InSuccessione = OpzioniRiep.RicercheInSuccessione;
+  d.FiltriDett = FiltriDettaglioIniziali(OpzioniRiep);
   d.CampoRicerca1 = std::max(RiepDettCampoRicerca % 1000, 0);
   d.CampoRicerca2 = std::max(RiepDettCampoRicerca / 1000, 0);
   return d;
@@ -306,6 +310,12 @@ QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& sc
     s.FasiConcluse = LimitaValore(d.FasiConcluse, 0, 2);
   }
   o.RiepIvaOk = d.Iva;
+  o.RiepMargineOk = d.Margine;
+  o.RiepSoloConaiOk = d.SoloConai;
+  o.RiepEsenzioneConai = d.EsenzioneConai;
+  s.Dettaglio = d.Margine || d.Dettaglio;
+  s.PerCategoria = d.PerCategoria;
+  LeggiFiltriDettaglio(d.FiltriDett, d.Margine, o);
   if (d.AltriIncassi && conFtPa && d.Modo == RiepilogoDocumenti && d.FiltroIncasso > 0) {
     o.FiltroDataIncasso = d.FiltroIncasso;
     o.DataIncassoDa = d.FiltroIncasso == 2 ? CodificaData31(1, 1, 1980)
@@ -316,6 +326,65 @@ QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& sc
   scelta = s;
   opzioni = o;
   return QString();
+}
+
+FiltriDettaglioRiepDt FiltriDettaglioIniziali(OpzioniRiepilogo& o) {
+  FiltriDettaglioRiepDt f;
+  f.Codice = o.FiltroDettCodiceOk;
+  f.TestoCodice = o.FiltroDettCodice;
+  f.CodiceInizia = o.FiltroDettCodiceInizia;
+  f.CodiceContiene = o.FiltroDettCodiceContiene;
+  f.Descrizione = o.FiltroDettDescrOk;
+  f.TestoDescrizione = o.FiltroDettDescrizione;
+  f.DescrInizia = o.FiltroDettDescrInizia;
+  f.DescrContiene = o.FiltroDettDescrContiene;
+  f.Destinatario = o.FiltroDettDestOk;
+  f.ColonneAggiuntive = o.FiltroDettColAggOk;
+  f.TestoDestinatario = o.FiltroDettDestinatario;
+  f.DestInizia = o.FiltroDettDestInizia;
+  f.DestContiene = o.FiltroDettDestContiene;
+  f.Importo = LimitaIndice(RiepDettImporto, 3);
+  f.CampiAggiuntivi = o.CampiAggiuntiviOk;
+  // The grouping of a margin summary does not carry over to the next run.
+  if (o.RiepMargineOk) return f;
+  if (o.CaratteriCodiceRaggr == 0 && CaratteriRaggruppaArticoli > 0) {
+    o.RaggruppaParteCodiceOk = true;
+    o.CaratteriCodiceRaggr = CaratteriRaggruppaArticoli;
+  }
+  f.Raggruppa = o.RaggruppaArticoliOk;
+  f.ParteCodice = o.RaggruppaParteCodiceOk;
+  f.CaratteriCodice = o.CaratteriCodiceRaggr;
+  f.SoloColonne = o.SoloColonneSignificative;
+  f.SoloRighe = o.SoloRigheSignificative;
+  f.Somma = o.SommaPerDocumentoOk;
+  f.TogliLotto = o.TogliLottoOk;
+  return f;
+}
+
+void LeggiFiltriDettaglio(const FiltriDettaglioRiepDt& f, bool margine, OpzioniRiepilogo& o) {
+  o.FiltroDettCodiceOk = f.Codice;
+  o.FiltroDettCodice = PulisciMaiuscolo(f.TestoCodice);
+  o.FiltroDettCodiceInizia = f.CodiceInizia;
+  o.FiltroDettCodiceContiene = f.CodiceContiene;
+  o.FiltroDettDescrOk = f.Descrizione;
+  o.FiltroDettDescrizione = PulisciMaiuscolo(f.TestoDescrizione);
+  o.FiltroDettDescrInizia = f.DescrInizia;
+  o.FiltroDettDescrContiene = f.DescrContiene;
+  o.FiltroDettDestOk = f.Destinatario;
+  o.FiltroDettColAggOk = f.ColonneAggiuntive;
+  o.FiltroDettDestinatario = PulisciMaiuscolo(f.TestoDestinatario);
+  o.FiltroDettDestInizia = f.DestInizia;
+  o.FiltroDettDestContiene = f.DestContiene;
+  o.FiltroImportoDettaglio = margine ? 0 : LimitaValore(f.Importo, 0, 2);
+  const bool raggruppa = !margine && f.Raggruppa;
+  o.RaggruppaArticoliOk = raggruppa;
+  o.RaggruppaParteCodiceOk = !margine && f.ParteCodice;
+  o.CaratteriCodiceRaggr = f.CaratteriCodice;
+  o.TogliLottoOk = !margine && f.TogliLotto;
+  o.CampiAggiuntiviOk = !margine && f.CampiAggiuntivi;
+  o.SoloColonneSignificative = raggruppa && f.SoloColonne;
+  o.SoloRigheSignificative = f.SoloRighe;
+  o.SommaPerDocumentoOk = !margine && !f.Raggruppa && f.Somma;
 }
 
 QString NomeFileDatiRiep() {

@@ -90,6 +90,33 @@ struct OpzioniRiepilogo {
 // The options of the last confirmed dialog, read by the summary views.
 extern OpzioniRiepilogo OpzioniRiep;
 
+// The controls of the page "Filtri Dettaglio" as they stand (ticked or not, whatever their
+// visibility): the rules of LeggiFiltriDettaglio turn them into the options.
+struct FiltriDettaglioRiepDt {
+  bool Codice = false;  // CheckBox1d with Edit1d, CheckBox2d "inizia", CheckBox3d "contiene"
+  QString TestoCodice;
+  bool CodiceInizia = false;
+  bool CodiceContiene = false;
+  bool Descrizione = false;  // CheckBox4d with Edit2d, CheckBox5d, CheckBox6d
+  QString TestoDescrizione;
+  bool DescrInizia = false;
+  bool DescrContiene = false;
+  bool Destinatario = false;       // CheckBox7de
+  bool ColonneAggiuntive = false;  // CheckBox7ag, on the same text Edit3d
+  QString TestoDestinatario;
+  bool DestInizia = false;  // CheckBox8d, CheckBox9d
+  bool DestContiene = false;
+  int Importo = 1;           // RadioGroup1d
+  bool Raggruppa = false;    // CheckBox10d
+  bool ParteCodice = false;  // CheckBox11d with SpinEdit11d
+  int CaratteriCodice = 0;
+  bool CampiAggiuntivi = false;  // CheckBox12d
+  bool SoloColonne = false;      // CheckBox13d
+  bool SoloRighe = false;        // CheckBox14d
+  bool Somma = false;            // CheckBox_Somma
+  bool TogliLotto = false;       // CheckBox_Lotto
+};
+
 // The values of the dialog's controls.
 struct DatiFinestraRiepDt {
   int Modo = RiepilogoDocumenti;
@@ -136,6 +163,13 @@ struct DatiFinestraRiepDt {
   QString FaseTipo;
   QString FaseNumero;
   int FasiConcluse = 0;  // RadioGroup_Fasi
+  // The special summaries of GroupBox2, each ticked and visible.
+  bool Dettaglio = false;     // CheckBox2 "Dettaglio documento"
+  bool PerCategoria = false;  // CheckBox3 "Per Categoria"
+  bool Margine = false;       // CheckBox11 "Margine e Ricarico"
+  bool SoloConai = false;     // CheckBox_Conai "Solo CONAI"
+  int EsenzioneConai = 0;     // 1 "esenti", 2 "non esenti" (visible and checked), else 0
+  FiltriDettaglioRiepDt FiltriDett;
 };
 
 // Values the dialog keeps from one run to the next live in the last-used values file
@@ -175,6 +209,17 @@ DatiFinestraRiepDt DatiRiepDtIniziali(int modo);
 // the message that keeps the dialog open ("Intervallo errato", no series chosen).
 QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& scelta,
                                 OpzioniRiepilogo& opzioni);
+
+// The page "Filtri Dettaglio" on opening: the stored filters, with the importo choice kept in
+// the last-used values file (RiepDettImporto). After a "Margine e Ricarico" run the grouping
+// starts cleared; otherwise an unset number of code characters takes the setting
+// CaratteriRaggruppaArticoli (and grouping by part of the code with it) in the stored options.
+FiltriDettaglioRiepDt FiltriDettaglioIniziali(OpzioniRiepilogo& opzioni);
+// The detail filters of the page into the options: texts trimmed upper case; with
+// "Margine e Ricarico" (margine) no grouping, extra columns, lot cutting or sum per document
+// and no importo filter (its group is hidden); significant columns only with grouping, the
+// sum per document only without it.
+void LeggiFiltriDettaglio(const FiltriDettaglioRiepDt& f, bool margine, OpzioniRiepilogo& opzioni);
 
 // The options file of the dialog in the settings folder (per type).
 QString NomeFileDatiRiep();

@@ -54,6 +54,8 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
     spunte += CheckListBox_Boll->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
   riga(1, Intero(ComboBox_Tp_su1->currentIndex()));
   riga(2, Flag(CheckBox1_su1->isChecked()));
+  riga(3, Flag(CheckBox2->isChecked()));
+  riga(4, Flag(CheckBox3->isChecked()));
   riga(5, PulisciControlli(ComboBox_Val_su1->currentText()).trimmed());
   riga(6, Giorni(DateTimePicker1->date()));
   riga(7, Giorni(DateTimePicker2->date()));
@@ -75,6 +77,11 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(23, PulisciControlli(Edit_Fasia->text()).trimmed());
   riga(24, PulisciControlli(Edit_Fasib->text()).trimmed());
   riga(25, Intero(RadioGroup_Fasi->ItemIndex()));
+  riga(26, Flag(CheckBox11->isChecked()));
+  riga(27, Flag(CheckBox_Conai->isChecked()));
+  riga(28, Flag(RadioButton_Esenti->isChecked()));
+  riga(29, Flag(RadioButton_NonEs->isChecked()));
+  riga(30, Flag(RadioButton_CoTut->isChecked()));
   riga(31, Flag(CheckBox_IVA->isChecked()));
   riga(32, Flag(CheckBox_PiuBol->isChecked()));
   riga(33, spunte);
@@ -83,11 +90,33 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(36, Intero(RadioGroup_Pdf->ItemIndex()));
   riga(37, Intero(RadioGroup_Mail->ItemIndex()));
   riga(38, Intero(RadioGroup_pec->ItemIndex()));
+  riga(39, Flag(CheckBox1d->isChecked()));
+  riga(40, PulisciControlli(Edit1d->text()).trimmed());
+  riga(41, Flag(CheckBox2d->isChecked()));
+  riga(42, Flag(CheckBox3d->isChecked()));
+  riga(43, Flag(CheckBox4d->isChecked()));
+  riga(44, PulisciControlli(Edit2d->text()).trimmed());
+  riga(45, Flag(CheckBox5d->isChecked()));
+  riga(46, Flag(CheckBox6d->isChecked()));
+  riga(47, Flag(CheckBox7de->isChecked()));
+  riga(48, PulisciControlli(Edit3d->text()).trimmed());
+  riga(49, Flag(CheckBox8d->isChecked()));
+  riga(50, Flag(CheckBox9d->isChecked()));
+  riga(51, Intero(RadioGroup1d->ItemIndex()));
+  riga(52, Flag(CheckBox10d->isChecked()));
+  riga(53, Flag(CheckBox11d->isChecked()));
+  riga(54, Flag(CheckBox12d->isChecked()));
+  riga(55, FormattaNumeroSenzaSep(SpinEdit11d->value()));
   riga(56, Flag(CheckBox_AltriFiltri->isChecked()));
+  riga(57, Flag(CheckBox_Somma->isChecked()));
+  riga(58, Flag(CheckBox13d->isChecked()));
   riga(59, Intero(RadioGroup_NoteCred->ItemIndex()));
+  riga(60, Flag(CheckBox14d->isChecked()));
   riga(61, Intero(ComboBox_Tp_su2->currentIndex()));
   riga(62, Flag(CheckBox1_su2->isChecked()));
   riga(63, PulisciControlli(ComboBox_Val_su2->currentText()).trimmed());
+  riga(64, Flag(CheckBox_Lotto->isChecked()));
+  riga(65, Flag(CheckBox7ag->isChecked()));
   riga(66, Flag(CheckBox_Non1->isChecked()));
   riga(67, Flag(CheckBox_Non2->isChecked()));
   riga(68, Flag(CheckBox_Ug2->isChecked()));
@@ -114,7 +143,15 @@ void TFormRiepDt::CaricaDa(const QString& nomeFile) {
     return n <= r.size() && n <= UltimaRigaLetta ? &r[n - 1] : nullptr;
   };
   const auto flag = [&](int n, QAbstractButton* b) {
-    if (const QString* t = c(n)) b->setChecked(*t == QStringLiteral("1"));
+    const QString* t = c(n);
+    if (t == nullptr) return;
+    const bool spuntato = *t == QStringLiteral("1");
+    // An exclusive radio button is unchecked only by its group's choice: the file may choose
+    // none (neither "Incassati" nor "NON incassati").
+    const bool esclusivo = b->autoExclusive();
+    if (!spuntato && esclusivo) b->setAutoExclusive(false);
+    b->setChecked(spuntato);
+    if (!spuntato && esclusivo) b->setAutoExclusive(true);
   };
   const auto intero = [&](int n, const std::function<void(int)>& imposta) {
     if (const QString* t = c(n)) {
@@ -145,6 +182,8 @@ void TFormRiepDt::CaricaDa(const QString& nomeFile) {
   const QSignalBlocker blocco2(ComboBox_Val_su2);
   intero(1, [this](int v) { ComboBox_Tp_su1->setCurrentIndex(std::max(v, 0)); });
   flag(2, CheckBox1_su1);
+  flag(3, CheckBox2);
+  flag(4, CheckBox3);
   testo(5, [this](const QString& t) { ComboBox_Val_su1->setEditText(t); });
   data(6, DateTimePicker1);
   data(7, DateTimePicker2);
@@ -166,6 +205,11 @@ void TFormRiepDt::CaricaDa(const QString& nomeFile) {
   testo(23, [this](const QString& t) { Edit_Fasia->setText(t); });
   testo(24, [this](const QString& t) { Edit_Fasib->setText(t); });
   gruppo(25, RadioGroup_Fasi);
+  flag(26, CheckBox11);
+  flag(27, CheckBox_Conai);
+  flag(28, RadioButton_Esenti);
+  flag(29, RadioButton_NonEs);
+  flag(30, RadioButton_CoTut);
   flag(31, CheckBox_IVA);
   flag(32, CheckBox_PiuBol);
   testo(33, [this](const QString& t) {
@@ -178,11 +222,33 @@ void TFormRiepDt::CaricaDa(const QString& nomeFile) {
   gruppo(36, RadioGroup_Pdf);
   gruppo(37, RadioGroup_Mail);
   gruppo(38, RadioGroup_pec);
+  flag(39, CheckBox1d);
+  testo(40, [this](const QString& t) { Edit1d->setText(t); });
+  flag(41, CheckBox2d);
+  flag(42, CheckBox3d);
+  flag(43, CheckBox4d);
+  testo(44, [this](const QString& t) { Edit2d->setText(t); });
+  flag(45, CheckBox5d);
+  flag(46, CheckBox6d);
+  flag(47, CheckBox7de);
+  testo(48, [this](const QString& t) { Edit3d->setText(t); });
+  flag(49, CheckBox8d);
+  flag(50, CheckBox9d);
+  gruppo(51, RadioGroup1d);
+  flag(52, CheckBox10d);
+  flag(53, CheckBox11d);
+  flag(54, CheckBox12d);
+  numero(55, SpinEdit11d);
   flag(56, CheckBox_AltriFiltri);
+  flag(57, CheckBox_Somma);
+  flag(58, CheckBox13d);
   gruppo(59, RadioGroup_NoteCred);
+  flag(60, CheckBox14d);
   intero(61, [this](int v) { ComboBox_Tp_su2->setCurrentIndex(std::max(v, 0)); });
   flag(62, CheckBox1_su2);
   testo(63, [this](const QString& t) { ComboBox_Val_su2->setEditText(t); });
+  flag(64, CheckBox_Lotto);
+  flag(65, CheckBox7ag);
   flag(66, CheckBox_Non1);
   flag(67, CheckBox_Non2);
   flag(68, CheckBox_Ug2);

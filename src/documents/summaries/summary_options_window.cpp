@@ -5,14 +5,17 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/summaries/summary_marks.h"
+#include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/help/help_window.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -266,8 +269,10 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
                           DateTimePicker4, Elastico{}}),
               Elastico{}});
   pagine->addTab(altri, QStringLiteral("Altri Filtri"));
+  pagine->addTab(CreaPaginaFiltriDettaglio(), QStringLiteral("Filtri Dettaglio"));
 
   CheckBox_IVA = CreaControllo<QCheckBox>(this, "CheckBox_IVA", QStringLiteral("IVA"));
+  QWidget* particolari = CreaRiepiloghiParticolari();
   CheckBox_InSucc = CreaControllo<QCheckBox>(this, "CheckBox_InSucc",
                                              QStringLiteral("Più ricerche in successione"));
   CheckBox_Blocca = CreaControllo<QCheckBox>(this, "CheckBox_Blocca", QStringLiteral("Blocca"));
@@ -294,7 +299,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   platform::LayoutFinestra(
       scelte, {LayoutRiga({periodo, LayoutColonna({RadioGroup3, CheckBox_PiuBol, GroupBox_Da})}),
                LayoutRiga({RadioGroup1_St, RadioGroup2, RadioGroup4,
-                           LayoutColonna({CheckBox_Mod, Button_def}), Elastico{}}),
+                           LayoutColonna({CheckBox_Mod, Button_def}), particolari, Elastico{}}),
                GroupBox1, LayoutRiga({CheckBox_AltriFiltri, Elastico{}}), pagine});
   platform::LayoutFinestra(
       this, {static_cast<QWidget*>(platform::AreaScorrevole(this, "ScrollBox_Scelte", scelte)),
@@ -308,6 +313,9 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   connect(RadioGroup3, &GruppoRadio::Cliccato, this, [this] { RadioGroup3Click(); });
   connect(SpinEdit3_Anno, &QSpinBox::valueChanged, this, &TFormRiepDt::SpinEdit3_AnnoChange);
   connect(CheckBox4, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
+  connect(CheckBox_IVA, &QCheckBox::toggled, this, &TFormRiepDt::CheckBox2Click);
+  RadioButton3->installEventFilter(this);
+  RadioButton4->installEventFilter(this);
   connect(RadioButton3, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });
   connect(RadioButton4, &QRadioButton::toggled, this, [this] { AggiornaVisibilita(); });
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { AggiornaVisibilita(); });
@@ -366,7 +374,10 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
                               RiepDettBloccati[tipo - 1] == u'S');
   CheckBox_Blocca->setVisible(dati.Modo == RiepilogoDocumenti);
   if (CheckBox_Blocca->isChecked()) CaricaDa(NomeFileDatiRiep());
+  ImpostaPaginaAttiva();
   if (!GroupBox1->isHidden()) ComboBox_Val_su1->setFocus();
+  ScalaFinestraZoom(*this);
+  ApplicaColoriFinestra(*this, nullptr);
   // The default range of the current year, type and series is the one just put in.
   ultimoAnno_ = AnnoDocAttivo;
   ultimoTipo_ = TipoDocAttivo;
@@ -449,6 +460,14 @@ void TFormRiepDt::RiempiControlli(const DatiFinestraRiepDt& d) {
   DateTimePicker3->setDate(d.IncassoDa);
   DateTimePicker4->setDate(d.IncassoA);
   CheckBox_InSucc->setChecked(d.InSuccessione);
+  CheckBox2->setChecked(d.Dettaglio);
+  CheckBox3->setChecked(d.PerCategoria);
+  CheckBox11->setChecked(d.Margine);
+  CheckBox_Conai->setChecked(d.SoloConai);
+  RadioButton_Esenti->setChecked(d.EsenzioneConai == 1);
+  RadioButton_NonEs->setChecked(d.EsenzioneConai == 2);
+  RadioButton_CoTut->setChecked(d.EsenzioneConai != 1 && d.EsenzioneConai != 2);
+  ImpostaFiltriDettaglio(d.FiltriDett);
   {
     const QSignalBlocker blocco(ComboBox_Per);
     ComboBox_Per->setCurrentIndex(0);
@@ -499,11 +518,21 @@ DatiFinestraRiepDt TFormRiepDt::LeggiControlli() const {
   d.FaseNumero = Edit_Fasib->text();
   d.FasiConcluse = std::max(RadioGroup_Fasi->ItemIndex(), 0);
   d.Iva = CheckBox_IVA->isChecked();
-  d.AltriIncassi = CheckBox4->isChecked() && !CheckBox4->isHidden();
+  // CheckBox4 hides once ticked: the choice shows in the two buttons it brings up.
+  d.AltriIncassi = CheckBox4->isChecked() && !RadioButton3->isHidden();
   d.FiltroIncasso = RadioButton3->isChecked() ? 1 : RadioButton4->isChecked() ? 2 : 0;
   d.IncassoDa = DateTimePicker3->date();
   d.IncassoA = DateTimePicker4->date();
   d.InSuccessione = CheckBox_InSucc->isChecked() && !CheckBox_InSucc->isHidden();
+  const auto scelta = [](const QCheckBox* c) { return c->isChecked() && !c->isHidden(); };
+  d.Dettaglio = scelta(CheckBox2);
+  d.PerCategoria = scelta(CheckBox3);
+  d.Margine = scelta(CheckBox11);
+  d.SoloConai = scelta(CheckBox_Conai);
+  d.EsenzioneConai = RadioButton_Esenti->isChecked() && !RadioButton_Esenti->isHidden() ? 1
+                     : RadioButton_NonEs->isChecked() && !RadioButton_NonEs->isHidden() ? 2
+                                                                                        : 0;
+  d.FiltriDett = LeggiControlliDettaglio();
   return d;
 }
 
@@ -565,8 +594,9 @@ void TFormRiepDt::AggiornaVisibilita() {
   Button_def->setVisible(dati_.Modo == RiepilogoIncassi);
   AggiornaStatoGruppi();
 
-  // Searches: none in the register, which lists every document of the period.
-  GroupBox1->setVisible(dati_.Modo != RiepilogoRegistroIva);
+  // Searches: none in the register, which lists every document of the period, nor in the
+  // summary by category.
+  GroupBox1->setVisible(dati_.Modo != RiepilogoRegistroIva && !CheckBox3->isChecked());
   const bool ricerche = !GroupBox1->isHidden();
   const bool prima = ricerche && CheckBox1_su1->isChecked();
   CheckBox_Ug1->setVisible(prima);
@@ -605,8 +635,10 @@ void TFormRiepDt::AggiornaVisibilita() {
   RadioGroup_Fasi->setTitle(fasi == 3 ? QStringLiteral(" Provvigioni Liquidate ")
                                       : QStringLiteral(" Fasi concluse "));
 
-  const bool altri = fatture && dati_.Modo == RiepilogoDocumenti;
-  CheckBox4->setVisible(altri);
+  // "Altri ..." gives way, once ticked, to the choice of collected or not collected.
+  const bool altri = fatture && dati_.Modo == RiepilogoDocumenti && !CheckBox2->isChecked() &&
+                     !CheckBox3->isChecked();
+  CheckBox4->setVisible(altri && !CheckBox4->isChecked());
   RadioButton3->setVisible(altri && CheckBox4->isChecked());
   RadioButton4->setVisible(altri && CheckBox4->isChecked());
   const bool altriVisibili = altri && CheckBox4->isChecked();
@@ -619,7 +651,7 @@ void TFormRiepDt::AggiornaVisibilita() {
     l->setText(RadioButton3->isChecked() ? QStringLiteral("al") : QStringLiteral("prima del"));
   }
   CheckBox_InSucc->setVisible(dati_.Modo == RiepilogoDocumenti);
-  PageControl1->setVisible(CheckBox_AltriFiltri->isChecked());
+  AggiornaVisibilitaParticolari();
   BitBtn3->setVisible(!PaginaHelpRiepilogo(dati_.Modo, dati_.Tipo).isEmpty());
   // OK only for a range that selects something.
   BitBtn1->setEnabled(!(numeri && SpinEdit2->value() < SpinEdit1->value()));
@@ -803,6 +835,16 @@ void TFormRiepDt::SincronizzaRicerca() {
 }
 
 bool TFormRiepDt::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    if (oggetto == RadioButton3) {
+      RadioButton3DblClick();
+      return true;
+    }
+    if (oggetto == RadioButton4) {
+      RadioButton4DblClick();
+      return true;
+    }
+  }
   if (evento->type() == QEvent::KeyPress &&
       (oggetto == ComboBox_Val_su1->lineEdit() || oggetto == ComboBox_Val_su2->lineEdit())) {
     const int tasto = static_cast<QKeyEvent*>(evento)->key();
@@ -871,8 +913,13 @@ void TFormRiepDt::Chiusura() {
 bool ChiediDatiRiepilogo(int modo, SceltaRiepilogo& scelta) {
   scelta = SceltaRiepilogo();
   scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
-  // The dialog opens on the type's default series (the first when that one is gone).
+  // The dialog opens on the type's default series (the first when that one is gone); the
+  // electronic-document summaries of invoices on the series set for electronic documents
+  // ("Bollettario di default per i documenti Elettronici", n = the n-th series).
   int serie = BollettarioPredefinito();
+  if ((modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE) &&
+      TipoDocAttivo == TipoDocFattura && BollettarioElettronici > 0)
+    serie = BollettarioElettronici - 1;
   if (serie < 0 || serie >= NumeroBollettari()) serie = 0;
   ImpostaBollettario(serie);
   TFormRiepDt finestra(DatiRiepDtIniziali(modo));
@@ -882,16 +929,17 @@ bool ChiediDatiRiepilogo(int modo, SceltaRiepilogo& scelta) {
   finestra.Chiusura();
   if (!confermata) return false;
   scelta = finestra.Scelta();
-  const OpzioniRiepilogo opzioni = finestra.Opzioni();
-  OpzioniRiep.RiepMargineOk = opzioni.RiepMargineOk;
-  OpzioniRiep.RiepIvaOk = opzioni.RiepIvaOk;
-  OpzioniRiep.RiepSoloConaiOk = opzioni.RiepSoloConaiOk;
-  OpzioniRiep.RiepEsenzioneConai = opzioni.RiepEsenzioneConai;
-  OpzioniRiep.FiltroDataIncasso = opzioni.FiltroDataIncasso;
-  OpzioniRiep.DataIncassoDa = opzioni.DataIncassoDa;
-  OpzioniRiep.DataIncassoA = opzioni.DataIncassoA;
-  OpzioniRiep.RicercheInSuccessione = opzioni.RicercheInSuccessione;
   if (scelta.Bollettari.isEmpty()) return false;
+  // The confirmed options replace the last ones; the search flags were stored at closing.
+  OpzioniRiepilogo opzioni = finestra.Opzioni();
+  opzioni.RicercaUguale1 = OpzioniRiep.RicercaUguale1;
+  opzioni.RicercaNon1 = OpzioniRiep.RicercaNon1;
+  opzioni.RicercaUguale2 = OpzioniRiep.RicercaUguale2;
+  opzioni.RicercaNon2 = OpzioniRiep.RicercaNon2;
+  OpzioniRiep = opzioni;
+  RiepDettImporto = OpzioniRiep.FiltroImportoDettaglio;
+  // The rows of the current document lose the marks of an earlier grouping.
+  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) riga->ArtcRaggrOk = false;
   AnnoDocAttivo = scelta.AnnoDa;
   ImpostaBollettario(LimitaValore(scelta.Bollettari[0].unicode() - u'A', 0, 11));
   return true;

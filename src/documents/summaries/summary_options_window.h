@@ -2,8 +2,9 @@
 
 // The summary options dialog TFormRiepDt ("Dati  Riepilogo"): the series, the range of
 // documents (whole year, numbers or dates), the state filters, a search on the document
-// fields (two conditions), the party, the phases, the "IVA" summary and the collection-date
-// filter. The rules live in summary_options.h.
+// fields (two conditions), the party, the phases, the special summaries ("Dettaglio
+// documento", "Per Categoria", "Margine e Ricarico", "Solo CONAI", "IVA") with the filters of
+// the detail-row summary, and the collection-date filter. The rules live in summary_options.h.
 
 #include "documents/summaries/summary_options.h"
 
@@ -79,6 +80,27 @@ class TFormRiepDt : public QDialog {
   // "Ricerca Cliente" / "Ricerca Fornitore": the party chosen in its registry, searched with
   // the text of the first value.
   void Button_RicClick();
+
+  // The special summaries (GroupBox2) and the page "Filtri Dettaglio"
+  // (summary_options_special.cpp).
+  // Visibility and mutual exclusion of the special summaries, the detail page and its tab.
+  void AggiornaVisibilitaParticolari();
+  // A special summary ticked or unticked.
+  void CheckBox2Click();
+  // A check box of the detail page ticked or unticked.
+  void CheckBox1dClick();
+  // The article code, the article description and the customer or supplier of the detail
+  // filters chosen in their registries.
+  void SpeedButton1dClick();
+  void JvXPButton1dClick();
+  void JvXPButton2dClick();
+  // A double click clears the choice of collected / not collected.
+  void RadioButton3DblClick();
+  void RadioButton4DblClick();
+  void ImpostaFiltriDettaglio(const FiltriDettaglioRiepDt& f);
+  FiltriDettaglioRiepDt LeggiControlliDettaglio() const;
+  // The detail page in front when its tab shows with "Dettaglio documento", else "Altri Filtri".
+  void ImpostaPaginaAttiva();
 
   const SceltaRiepilogo& Scelta() const { return scelta_; }
   const OpzioniRiepilogo& Opzioni() const { return opzioni_; }
@@ -170,6 +192,47 @@ class TFormRiepDt : public QDialog {
   QPushButton* BitBtn3;
   QPushButton* JvXPButton5;
   QPushButton* JvXPButton6;
+
+  // The special summaries (GroupBox2) and the page "Filtri Dettaglio".
+  QWidget* CreaRiepiloghiParticolari();
+  QWidget* CreaPaginaFiltriDettaglio();
+  void DeselezionaRadio(QRadioButton* pulsante);
+  bool tabDettaglioVisibile_ = false;
+  QGroupBox* GroupBox2;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox11;
+  QCheckBox* CheckBox_Conai;
+  QRadioButton* RadioButton_Esenti;
+  QRadioButton* RadioButton_NonEs;
+  QRadioButton* RadioButton_CoTut;
+  QWidget* TabSheet_Dettaglio;
+  QCheckBox* CheckBox1d;
+  QLineEdit* Edit1d;
+  QCheckBox* CheckBox2d;
+  QCheckBox* CheckBox3d;
+  QPushButton* SpeedButton1d;
+  QCheckBox* CheckBox4d;
+  QLineEdit* Edit2d;
+  QCheckBox* CheckBox5d;
+  QCheckBox* CheckBox6d;
+  QPushButton* JvXPButton1d;
+  QCheckBox* CheckBox7de;
+  QCheckBox* CheckBox7ag;
+  QLineEdit* Edit3d;
+  QCheckBox* CheckBox8d;
+  QCheckBox* CheckBox9d;
+  QPushButton* JvXPButton2d;
+  platform::GruppoRadio* RadioGroup1d;
+  QCheckBox* CheckBox10d;
+  QCheckBox* CheckBox11d;
+  QLabel* Label11d;
+  QSpinBox* SpinEdit11d;
+  QCheckBox* CheckBox12d;
+  QCheckBox* CheckBox13d;
+  QCheckBox* CheckBox14d;
+  QCheckBox* CheckBox_Somma;
+  QCheckBox* CheckBox_Lotto;
 };
 
 // Shows the dialog for the summary mode on the current type; true when confirmed with at

@@ -5,6 +5,7 @@
 
 #include "summary_registries.h"
 #include "../store_test_support.h"
+#include "../test_registries.h"
 #include "documents/cancel/document_deletion.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
@@ -69,6 +70,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -3545,6 +3547,437 @@ TEST_F(RiepilogoTest, RiepilogaSoloIDocumentiConImposta) {
                 ->currentWidget()
                 ->objectName(),
             QStringLiteral("TabSheet1"));
+}
+
+}  // namespace
+}  // namespace qo
+
+// The special summaries of the options dialog and its page "Filtri Dettaglio".
+namespace qo {
+namespace {
+
+bool Attivo(QDialog& f, const char* nome) {
+  return test::Controllo<QWidget>(f, QString::fromLatin1(nome))->isEnabled();
+}
+
+bool Nascosto(QDialog& f, const char* nome) {
+  return test::Controllo<QWidget>(f, QString::fromLatin1(nome))->isHidden();
+}
+
+TEST_F(RiepilogoTest, IRiepiloghiParticolariSiEscludonoARotazione) {
+  const char* const caselle[5] = {"CheckBox2", "CheckBox3", "CheckBox11", "CheckBox_Conai",
+                                  "CheckBox_IVA"};
+  for (const char* spuntata : caselle) {
+    SCOPED_TRACE(spuntata);
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    for (const char* c : caselle) EXPECT_TRUE(Attivo(f, c)) << c;
+    test::Controllo<QCheckBox>(f, QString::fromLatin1(spuntata))->setChecked(true);
+    for (const char* c : caselle) EXPECT_EQ(Attivo(f, c), QByteArray(c) == spuntata) << c;
+    test::Controllo<QCheckBox>(f, QString::fromLatin1(spuntata))->setChecked(false);
+    for (const char* c : caselle) EXPECT_TRUE(Attivo(f, c)) << c;
+  }
+}
+
+TEST_F(RiepilogoTest, LeCaselleParticolariSiVedonoSecondoModoTipoEIncassati) {
+  struct Caso {
+    const char* nome;
+    int modo;
+    int tipo;
+    bool dettaglio, margine;
+  } casi[] = {
+      {"riepilogo fatture", RiepilogoDocumenti, 1, true, true},
+      {"riepilogo fatture di acquisto: niente margine", RiepilogoDocumenti, 5, true, false},
+      {"registro iva", RiepilogoRegistroIva, 1, false, false},
+      {"incassi", RiepilogoIncassi, 1, false, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TipoDocAttivo = c.tipo;
+    TFormRiepDt f(DatiRiepDtIniziali(c.modo));
+    EXPECT_EQ(!Nascosto(f, "CheckBox2"), c.dettaglio);
+    EXPECT_EQ(!Nascosto(f, "CheckBox3"), c.dettaglio);
+    EXPECT_EQ(!Nascosto(f, "GroupBox2"), c.dettaglio);
+    EXPECT_EQ(!Nascosto(f, "CheckBox11"), c.margine);
+    EXPECT_FALSE(Nascosto(f, "CheckBox_IVA"));
+  }
+
+  // "Altri ..." gives way to its two choices; a choice hides "Dettaglio documento", and a
+  // double click on it takes it back.
+  TipoDocAttivo = 1;
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  EXPECT_FALSE(Nascosto(f, "CheckBox4"));
+  EXPECT_TRUE(Nascosto(f, "RadioButton3"));
+  test::Clicca(f, QStringLiteral("CheckBox4"));
+  EXPECT_TRUE(Nascosto(f, "CheckBox4"));
+  EXPECT_FALSE(Nascosto(f, "RadioButton3"));
+  EXPECT_FALSE(Nascosto(f, "RadioButton4"));
+  auto* incassati = test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton3"));
+  incassati->setChecked(true);
+  EXPECT_TRUE(Nascosto(f, "CheckBox2"));
+  EXPECT_FALSE(Nascosto(f, "DateTimePicker3"));
+  QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(incassati, &doppio);
+  EXPECT_FALSE(incassati->isChecked());
+  EXPECT_FALSE(Nascosto(f, "CheckBox2"));
+  EXPECT_TRUE(Nascosto(f, "DateTimePicker3"));
+
+  // "Dettaglio documento" hides "Altri ..." and its choices; "Per Categoria" the searches.
+  test::Clicca(f, QStringLiteral("CheckBox2"));
+  EXPECT_TRUE(Nascosto(f, "RadioButton3"));
+  test::Clicca(f, QStringLiteral("CheckBox2"));
+  EXPECT_FALSE(Nascosto(f, "RadioButton3"));
+  test::Clicca(f, QStringLiteral("CheckBox3"));
+  EXPECT_TRUE(Nascosto(f, "GroupBox1"));
+  EXPECT_TRUE(Nascosto(f, "RadioButton3"));
+}
+
+TEST_F(RiepilogoTest, DettaglioDocumentoMostraLaPaginaDeiFiltriInPrimoPiano) {
+  RiepDettAltriFiltriOk = false;
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+  auto* dettaglio = test::Controllo<QWidget>(f, QStringLiteral("TabSheet_Dettaglio"));
+  EXPECT_TRUE(pagine->isHidden());
+  test::Clicca(f, QStringLiteral("CheckBox2"));
+  EXPECT_FALSE(pagine->isHidden());
+  EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(dettaglio)));
+  EXPECT_EQ(pagine->currentWidget(), dettaglio);
+  EXPECT_FALSE(Attivo(f, "CheckBox3"));
+  EXPECT_FALSE(Attivo(f, "CheckBox11"));
+  EXPECT_FALSE(Attivo(f, "CheckBox_IVA"));
+  EXPECT_EQ(pagine->tabText(pagine->indexOf(dettaglio)), QStringLiteral("Filtri Dettaglio"));
+
+  // The boxes of the page bring up what they filter by.
+  EXPECT_TRUE(Nascosto(f, "Edit1d"));
+  test::Clicca(f, QStringLiteral("CheckBox1d"));
+  EXPECT_FALSE(Nascosto(f, "Edit1d"));
+  EXPECT_FALSE(Nascosto(f, "CheckBox2d"));
+  EXPECT_TRUE(Nascosto(f, "Edit3d"));
+  test::Clicca(f, QStringLiteral("CheckBox7ag"));
+  EXPECT_FALSE(Nascosto(f, "Edit3d"));
+  EXPECT_FALSE(Nascosto(f, "CheckBox_Somma"));
+  EXPECT_TRUE(Nascosto(f, "CheckBox13d"));
+  test::Clicca(f, QStringLiteral("CheckBox10d"));
+  EXPECT_FALSE(Nascosto(f, "CheckBox13d"));
+  EXPECT_FALSE(Nascosto(f, "CheckBox11d"));
+  EXPECT_TRUE(Nascosto(f, "CheckBox_Somma"));
+  EXPECT_TRUE(Nascosto(f, "SpinEdit11d"));
+  test::Clicca(f, QStringLiteral("CheckBox11d"));
+  EXPECT_FALSE(Nascosto(f, "SpinEdit11d"));
+
+  // With every part of the page showing the window still fits the screen.
+  test::Clicca(f, QStringLiteral("CheckBox4d"));
+  test::Clicca(f, QStringLiteral("CheckBox_AltriFiltri"));
+  EXPECT_TRUE(test::DifettiAdattamento(f).isEmpty())
+      << test::DifettiAdattamento(f).join(u'\n').toStdString();
+  test::Clicca(f, QStringLiteral("CheckBox_AltriFiltri"));
+
+  // Unticked, the page goes and "Altri Filtri" is in front again.
+  test::Clicca(f, QStringLiteral("CheckBox2"));
+  EXPECT_TRUE(pagine->isHidden());
+  EXPECT_FALSE(pagine->isTabVisible(pagine->indexOf(dettaglio)));
+}
+
+TEST_F(RiepilogoTest, IFiltriDelDettaglioSiConservanoConLeRegoleDelMargine) {
+  FiltriDettaglioRiepDt tutto;
+  tutto.Codice = true;
+  tutto.TestoCodice = QStringLiteral("  art-1 ");
+  tutto.Descrizione = true;
+  tutto.TestoDescrizione = QStringLiteral("vite ");
+  tutto.DescrContiene = true;
+  tutto.Destinatario = true;
+  tutto.TestoDestinatario = QStringLiteral(" rossi");
+  tutto.Importo = 2;
+  tutto.ParteCodice = true;
+  tutto.CaratteriCodice = 4;
+  tutto.CampiAggiuntivi = true;
+  tutto.SoloColonne = true;
+  tutto.SoloRighe = true;
+  tutto.Somma = true;
+  tutto.TogliLotto = true;
+  struct Caso {
+    const char* nome;
+    bool raggruppa, margine;
+    bool raggr, parte, lotto, campi, colonne, somma;
+    int importo;
+  } casi[] = {
+      {"senza raggruppare: somma per documento, niente colonne significative", false, false, false,
+       true, true, true, false, true, 2},
+      {"raggruppando: colonne significative, niente somma", true, false, true, true, true, true,
+       true, false, 2},
+      {"margine e ricarico: nessun raggruppamento e importo qualsiasi", true, true, false, false,
+       false, false, false, false, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FiltriDettaglioRiepDt f = tutto;
+    f.Raggruppa = c.raggruppa;
+    OpzioniRiepilogo o;
+    LeggiFiltriDettaglio(f, c.margine, o);
+    EXPECT_EQ(o.RaggruppaArticoliOk, c.raggr);
+    EXPECT_EQ(o.RaggruppaParteCodiceOk, c.parte);
+    EXPECT_EQ(o.TogliLottoOk, c.lotto);
+    EXPECT_EQ(o.CampiAggiuntiviOk, c.campi);
+    EXPECT_EQ(o.SoloColonneSignificative, c.colonne);
+    EXPECT_EQ(o.SommaPerDocumentoOk, c.somma);
+    EXPECT_EQ(o.FiltroImportoDettaglio, c.importo);
+    EXPECT_TRUE(o.FiltroDettCodiceOk);
+    EXPECT_EQ(o.FiltroDettCodice, QStringLiteral("ART-1"));
+    EXPECT_EQ(o.FiltroDettDescrizione, QStringLiteral("VITE"));
+    EXPECT_TRUE(o.FiltroDettDescrContiene);
+    EXPECT_EQ(o.FiltroDettDestinatario, QStringLiteral("ROSSI"));
+    EXPECT_TRUE(o.SoloRigheSignificative);
+  }
+
+  // On opening after a margin run the grouping starts cleared; otherwise an unset number of
+  // code characters takes the setting.
+  OpzioniRiepilogo o;
+  o.RaggruppaArticoliOk = true;
+  o.SommaPerDocumentoOk = true;
+  o.RiepMargineOk = true;
+  CaratteriRaggruppaArticoli = 5;
+  RiepDettImporto = 2;
+  FiltriDettaglioRiepDt f = FiltriDettaglioIniziali(o);
+  EXPECT_FALSE(f.Raggruppa);
+  EXPECT_FALSE(f.Somma);
+  EXPECT_EQ(f.CaratteriCodice, 0);
+  EXPECT_EQ(f.Importo, 2);
+  o.RiepMargineOk = false;
+  f = FiltriDettaglioIniziali(o);
+  EXPECT_TRUE(f.Raggruppa);
+  EXPECT_TRUE(f.ParteCodice);
+  EXPECT_EQ(f.CaratteriCodice, 5);
+  EXPECT_EQ(o.CaratteriCodiceRaggr, 5);
+  CaratteriRaggruppaArticoli = 0;
+}
+
+TEST_F(RiepilogoTest, IlDettaglioConfermatoTornaAllaProssimaAperturaEImportoSiRicorda) {
+  RiepDettImporto = 1;
+  int aperture = 0;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&aperture](QDialog& f) {
+    ++aperture;
+    auto* importo = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup1d"));
+    if (aperture == 1) {
+      EXPECT_EQ(importo->ItemIndex(), 1);
+      test::Clicca(f, QStringLiteral("CheckBox2"));
+      test::Clicca(f, QStringLiteral("CheckBox4d"));
+      test::Controllo<QLineEdit>(f, QStringLiteral("Edit2d"))->setText(QStringLiteral(" bullone"));
+      test::Clicca(f, QStringLiteral("CheckBox5d"));
+      importo->Pulsante(2)->click();
+      test::Clicca(f, QStringLiteral("CheckBox10d"));
+      test::Clicca(f, QStringLiteral("CheckBox13d"));
+    } else {
+      // The texts and boxes come back; the page is in front with "Dettaglio documento" off.
+      EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox4d"))->isChecked());
+      EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit2d"))->text(),
+                QStringLiteral("BULLONE"));
+      EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox10d"))->isChecked());
+      EXPECT_EQ(importo->ItemIndex(), 2);
+      EXPECT_FALSE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox2"))->isChecked());
+    }
+    test::Clicca(f, aperture == 1 ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"));
+  };
+  SceltaRiepilogo s;
+  TipoDocAttivo = 1;
+  ASSERT_TRUE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_TRUE(s.Dettaglio);
+  EXPECT_FALSE(s.PerCategoria);
+  EXPECT_FALSE(OpzioniRiep.RiepMargineOk);
+  EXPECT_TRUE(OpzioniRiep.FiltroDettDescrOk);
+  EXPECT_TRUE(OpzioniRiep.FiltroDettDescrInizia);
+  EXPECT_EQ(OpzioniRiep.FiltroDettDescrizione, QStringLiteral("BULLONE"));
+  EXPECT_EQ(OpzioniRiep.FiltroImportoDettaglio, 2);
+  EXPECT_TRUE(OpzioniRiep.RaggruppaArticoliOk);
+  EXPECT_TRUE(OpzioniRiep.SoloColonneSignificative);
+  EXPECT_FALSE(OpzioniRiep.SommaPerDocumentoOk);
+  // The importo choice outlasts the program: a line of the last-used values file.
+  ASSERT_TRUE(SaveUltima());
+  AzzeraStatoUltima();
+  ASSERT_TRUE(RicaricaUltima());
+  EXPECT_EQ(RiepDettImporto, 2);
+  TipoDocAttivo = 1;
+  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_EQ(aperture, 2);
+  // Cancelled: the stored filters stay as confirmed.
+  EXPECT_EQ(OpzioniRiep.FiltroDettDescrizione, QStringLiteral("BULLONE"));
+}
+
+TEST_F(RiepilogoTest, IRiepiloghiParticolariEIFiltriDettaglioNelFileDelleOpzioni) {
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  d.Dettaglio = true;
+  d.FiltriDett.Codice = true;
+  d.FiltriDett.TestoCodice = QStringLiteral("A1");
+  d.FiltriDett.CodiceContiene = true;
+  d.FiltriDett.Descrizione = true;
+  d.FiltriDett.TestoDescrizione = QStringLiteral("VITE");
+  d.FiltriDett.DescrInizia = true;
+  d.FiltriDett.Destinatario = true;
+  d.FiltriDett.ColonneAggiuntive = true;
+  d.FiltriDett.TestoDestinatario = QStringLiteral("ROSSI");
+  d.FiltriDett.DestContiene = true;
+  d.FiltriDett.Importo = 2;
+  d.FiltriDett.Raggruppa = true;
+  d.FiltriDett.ParteCodice = true;
+  d.FiltriDett.CaratteriCodice = 4;
+  d.FiltriDett.CampiAggiuntivi = true;
+  d.FiltriDett.SoloColonne = true;
+  d.FiltriDett.SoloRighe = true;
+  d.FiltriDett.TogliLotto = true;
+  TFormRiepDt prima(d);
+  const QString file = QDir(CartellaSysUtente()).filePath(QStringLiteral("prova_dett.dat"));
+  ASSERT_TRUE(prima.SalvaIn(file));
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(file, righe));
+  ASSERT_EQ(righe.size(), 129);
+  const auto riga = [&righe](int n) { return righe[n - 1]; };
+  EXPECT_EQ(riga(3), QStringLiteral("1"));  // CheckBox2
+  EXPECT_EQ(riga(4), QString());
+  EXPECT_EQ(riga(26), QString());
+  EXPECT_EQ(riga(30), QStringLiteral("1"));  // "tutti" of the CONAI exemption
+  EXPECT_EQ(riga(39), QStringLiteral("1"));
+  EXPECT_EQ(riga(40), QStringLiteral("A1"));
+  EXPECT_EQ(riga(41), QString());
+  EXPECT_EQ(riga(42), QStringLiteral("1"));
+  EXPECT_EQ(riga(44), QStringLiteral("VITE"));
+  EXPECT_EQ(riga(48), QStringLiteral("ROSSI"));
+  EXPECT_EQ(riga(51), QStringLiteral("2"));
+  EXPECT_EQ(riga(52), QStringLiteral("1"));
+  EXPECT_EQ(riga(55), QStringLiteral("4"));
+  EXPECT_EQ(riga(57), QString());
+  EXPECT_EQ(riga(58), QStringLiteral("1"));
+  EXPECT_EQ(riga(60), QStringLiteral("1"));
+  EXPECT_EQ(riga(64), QStringLiteral("1"));
+  EXPECT_EQ(riga(65), QStringLiteral("1"));
+
+  // Read into a dialog where "Incassati" is chosen: the file chose neither.
+  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti));
+  auto* incassati = test::Controllo<QRadioButton>(dopo, QStringLiteral("RadioButton3"));
+  incassati->setChecked(true);
+  dopo.CaricaDa(file);
+  EXPECT_FALSE(incassati->isChecked());
+  const DatiFinestraRiepDt letti = dopo.LeggiControlli();
+  EXPECT_TRUE(letti.Dettaglio);
+  EXPECT_FALSE(letti.PerCategoria);
+  const FiltriDettaglioRiepDt& f = letti.FiltriDett;
+  EXPECT_TRUE(f.Codice);
+  EXPECT_EQ(f.TestoCodice, QStringLiteral("A1"));
+  EXPECT_FALSE(f.CodiceInizia);
+  EXPECT_TRUE(f.CodiceContiene);
+  EXPECT_TRUE(f.Descrizione);
+  EXPECT_EQ(f.TestoDescrizione, QStringLiteral("VITE"));
+  EXPECT_TRUE(f.DescrInizia);
+  EXPECT_TRUE(f.Destinatario);
+  EXPECT_TRUE(f.ColonneAggiuntive);
+  EXPECT_EQ(f.TestoDestinatario, QStringLiteral("ROSSI"));
+  EXPECT_TRUE(f.DestContiene);
+  EXPECT_EQ(f.Importo, 2);
+  EXPECT_TRUE(f.Raggruppa);
+  EXPECT_TRUE(f.ParteCodice);
+  EXPECT_EQ(f.CaratteriCodice, 4);
+  EXPECT_TRUE(f.CampiAggiuntivi);
+  EXPECT_TRUE(f.SoloColonne);
+  EXPECT_TRUE(f.SoloRighe);
+  EXPECT_FALSE(f.Somma);
+  EXPECT_TRUE(f.TogliLotto);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, SoloConaiConLEsenzioneEMargineSenzaRaggruppamento) {
+  // An articles registry with the CONAI levy (field 53) and its exemption (field 47).
+  test::RegistroProva art{AArticoli78, {{1, 10}, {3, 20}, {47, 5, 1, 14}, {53, 8, 1, 14}}};
+  struct Ripristino {
+    RecArchivio* articoli = ArchivioArticoli;
+    int conai = SpeseVarieConai;
+    ~Ripristino() {
+      ArchivioArticoli = articoli;
+      SpeseVarieConai = conai;
+    }
+  } ripristino;
+  ArchivioArticoli = &art.a;
+  // The levy is a parameter of the type, loaded again when the dialog opens.
+  TipoDocAttivo = 1;
+  CaricaParamDocCorrente();
+  SpeseVarieConai = 2;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
+  {
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    // The detail filters are named after the articles' fields 1 and 3.
+    EXPECT_EQ(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox1d"))->text(),
+              QStringLiteral("Campo 1"));
+    EXPECT_EQ(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox4d"))->text(),
+              QStringLiteral("Campo 3"));
+    EXPECT_FALSE(Nascosto(f, "CheckBox_Conai"));
+    EXPECT_TRUE(Nascosto(f, "RadioButton_Esenti"));
+    test::Clicca(f, QStringLiteral("CheckBox_Conai"));
+    EXPECT_FALSE(Nascosto(f, "RadioButton_Esenti"));
+    EXPECT_FALSE(Nascosto(f, "RadioButton_NonEs"));
+    EXPECT_FALSE(Attivo(f, "CheckBox2"));
+    test::Clicca(f, QStringLiteral("RadioButton_NonEs"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.Opzioni().RiepSoloConaiOk);
+    EXPECT_EQ(f.Opzioni().RiepEsenzioneConai, 2);
+    EXPECT_FALSE(f.Scelta().Dettaglio);
+    EXPECT_FALSE(f.Scelta().PerCategoria);
+  }
+  {
+    // Without the exemption field the choice is not offered and counts as "tutti".
+    art.a.DAT.CorrCampiDef3[47] = 0;
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    test::Clicca(f, QStringLiteral("CheckBox_Conai"));
+    EXPECT_TRUE(Nascosto(f, "RadioButton_Esenti"));
+    test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton_Esenti"))->setChecked(true);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(f.Opzioni().RiepSoloConaiOk);
+    EXPECT_EQ(f.Opzioni().RiepEsenzioneConai, 0);
+  }
+  {
+    // "Margine e Ricarico" is a detail summary without grouping or importo filter.
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    test::Clicca(f, QStringLiteral("CheckBox10d"));
+    test::Clicca(f, QStringLiteral("CheckBox11"));
+    EXPECT_TRUE(Nascosto(f, "CheckBox10d"));
+    EXPECT_TRUE(Nascosto(f, "RadioGroup1d"));
+    auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    EXPECT_EQ(pagine->currentWidget(),
+              test::Controllo<QWidget>(f, QStringLiteral("TabSheet_Dettaglio")));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(f.Scelta().Dettaglio);
+    EXPECT_TRUE(f.Opzioni().RiepMargineOk);
+    EXPECT_FALSE(f.Opzioni().RaggruppaArticoliOk);
+    EXPECT_EQ(f.Opzioni().FiltroImportoDettaglio, 0);
+  }
+}
+
+TEST_F(RiepilogoTest, IlDestinatarioDelDettaglioSiSceglieNelRegistroClienti) {
+  REC_254 testo;
+  PreparaTestoRecord(testo, true);
+  ScriviCampoNum(testo, QStringLiteral("Ferramenta Rossi Snc"), ArchivioClienti, 1);
+  std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
+  ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+  ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+  TipoDocAttivo = 1;
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  test::Clicca(f, QStringLiteral("CheckBox7de"));
+  test::Scrivi(f, QStringLiteral("Edit3d"), QStringLiteral("rossi"));
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& r) {
+    auto* griglia = r.findChild<platform::Griglia*>(QStringLiteral("DrawGrid1"));
+    ASSERT_NE(griglia, nullptr);
+    griglia->setCurrentCell(1, 2);
+    test::Clicca(r, QStringLiteral("BitBtn3"));
+  };
+  test::Clicca(f, QStringLiteral("JvXPButton2d"));
+  EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit3d"))->text(),
+            QStringLiteral("Ferramenta Rossi Snc"));
+}
+
+TEST_F(RiepilogoTest, IlTitoloDegliIncassiUsaIlNomePluraleDelTipo) {
+  EXPECT_EQ(TitoloRiepilogo(RiepilogoIncassi, 1, false),
+            QStringLiteral("Riepilogo ") + NomeTipoDoc(1) + QStringLiteral(" da incassare"));
+  EXPECT_EQ(TitoloRiepilogo(RiepilogoIncassi, 5, false),
+            QStringLiteral("Riepilogo ") + NomeTipoDoc(5) + QStringLiteral(" da pagare"));
+  EXPECT_EQ(TitoloRiepilogo(RiepilogoDocumenti, 1, false),
+            QStringLiteral("Riepilogo ") + TitoloArchivioDoc(1));
 }
 
 }  // namespace

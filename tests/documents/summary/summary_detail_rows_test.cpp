@@ -12,6 +12,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
+#include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_detail_rows_window.h"
 #include "documents/summaries/summary_options.h"
 #include "foundation/settings/last_used_values.h"
@@ -24,6 +25,7 @@
 #include "support/window_fit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
@@ -728,6 +730,51 @@ TEST_F(RiepilogoDettaglioTest, OrdinaPerImportoConfrontaINumeri) {
   // Ascending as numbers (as texts "18,00" would come before "3,00").
   EXPECT_EQ(importi, (std::vector<double>{-8, 3, 18, 20, 40}));
   EXPECT_EQ(numeriRiga, (QStringList{"1", "2", "3", "4", "5", "6"}));
+}
+
+// The summary command with a special summary ticked opens that view on the selection's
+// documents instead of the summary window.
+TEST_F(RiepilogoDettaglioTest, IlComandoRiepilogoApreIRiepiloghiParticolari) {
+  struct Caso {
+    const char* casella;
+    bool dettaglio;
+  };
+  for (const Caso c : {Caso{"CheckBox2", true}, Caso{"CheckBox3", false}}) {
+    porta().messaggi.clear();
+    int opzioni = 0;
+    porta().gestori[QStringLiteral("FormRiepDt")] = [&opzioni, &c](QDialog& f) {
+      if (++opzioni > 1) {
+        test::Clicca(f, QStringLiteral("BitBtn2"));
+        return;
+      }
+      test::Clicca(f, QStringLiteral("RadioButton_tutti"));
+      auto* casella = test::Controllo<QCheckBox>(f, QString::fromLatin1(c.casella));
+      ASSERT_FALSE(casella->isHidden()) << c.casella;
+      casella->setChecked(true);
+      test::Clicca(f, QStringLiteral("BitBtn1"));
+    };
+    // The summary window itself has no script: opening it fails the test.
+    QSet<QString> codici;
+    if (c.dettaglio)
+      porta().gestori[QStringLiteral("FormRiepDett")] = [&codici](QDialog& f) {
+        auto* g = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg"));
+        for (int r = 1; r < g->rowCount(); ++r)
+          if (!g->Cella(ColDett::Codice, r).trimmed().isEmpty())
+            codici.insert(g->Cella(ColDett::Codice, r).trimmed());
+        f.reject();
+      };
+    ApriRiepilogo(1, RiepilogoDocumenti);
+    if (c.dettaglio) {
+      // The rows of all three invoices of the year.
+      EXPECT_EQ(codici, (QSet<QString>{"VITE-10", "BULL-8", "XVITE-10B"}));
+    } else {
+      // No category kind is defined in this installation.
+      EXPECT_TRUE(codici.isEmpty());
+      EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
+          QStringLiteral("Nessuna categoria risulta definita")))
+          << porta().testiMostrati().join(u'\n').toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
@@ -3978,6 +3979,34 @@ TEST_F(RiepilogoTest, IlTitoloDegliIncassiUsaIlNomePluraleDelTipo) {
             QStringLiteral("Riepilogo ") + NomeTipoDoc(5) + QStringLiteral(" da pagare"));
   EXPECT_EQ(TitoloRiepilogo(RiepilogoDocumenti, 1, false),
             QStringLiteral("Riepilogo ") + TitoloArchivioDoc(1));
+}
+
+// The series the dialog opens on: the electronic-document summaries of invoices take the series
+// set for electronic documents (n = the n-th series, one beyond the series the first).
+TEST_F(RiepilogoTest, IRiepiloghiElettroniciApronoSulBollettarioDeiDocumentiElettronici) {
+  const int slot = SlotTipoBollettario(1);
+  NumBollettari[slot] = 3;
+  BollettariPredefiniti[slot] = 2;
+  struct Caso {
+    int modo, tipo, elettronici, atteso;
+  };
+  const Caso casi[] = {
+      {RiepilogoElettronici, 1, 2, 1},    {RiepilogoContabilizzaFE, 1, 1, 0},
+      {RiepilogoElettronici, 1, 100, 0},  {RiepilogoElettronici, 1, 0, 2},
+      {RiepilogoDocumenti, 1, 2, 2},
+  };
+  for (const Caso& c : casi) {
+    BollettarioElettronici = c.elettronici;
+    TipoDocAttivo = c.tipo;
+    int scelta = -1;
+    porta().gestori[QStringLiteral("FormRiepDt")] = [&scelta](QDialog& f) {
+      scelta = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup3"))->ItemIndex();
+      test::Clicca(f, QStringLiteral("BitBtn2"));
+    };
+    SceltaRiepilogo s;
+    EXPECT_FALSE(ChiediDatiRiepilogo(c.modo, s));
+    EXPECT_EQ(scelta, c.atteso) << c.modo << " " << c.elettronici;
+  }
 }
 
 }  // namespace

@@ -209,6 +209,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
       CheckBox5->setChecked(false);
       EvidenziaModuloSelezionato();
     });
+    // A click on the module's edit or on its label selects it too.
+    Edit_[i]->installEventFilter(this);
+    Label_[i]->installEventFilter(this);
   }
   CheckBox5 = CreaControllo<QCheckBox>(moduli, "CheckBox5", QStringLiteral("Disabilita"));
   CheckBox3 = CreaControllo<QCheckBox>(
@@ -704,9 +707,16 @@ void TFormFattSt::EvidenziaModuloSelezionato() {
   for (int i = 0; i < 6; ++i) {
     // The selected module's box is hidden: a module is never printed twice.
     CheckBox_St[i]->setVisible(i + 1 != scelto);
-    QFont f = Edit_[i]->font();
-    f.setBold(i + 1 == scelto);
-    Edit_[i]->setFont(f);
+    // The selected module's edit in the selection colour and its label in red; the others in
+    // the window's colours.
+    const bool selezionato = i + 1 == scelto;
+    QPalette e = palette();
+    if (selezionato) e.setColor(QPalette::Base, e.color(QPalette::Highlight));
+    if (selezionato) e.setColor(QPalette::Text, e.color(QPalette::HighlightedText));
+    Edit_[i]->setPalette(e);
+    QPalette l = palette();
+    if (selezionato) l.setColor(QPalette::WindowText, Qt::red);
+    Label_[i]->setPalette(l);
   }
 }
 
@@ -1065,6 +1075,14 @@ void TFormFattSt::showEvent(QShowEvent* e) {
 }
 
 bool TFormFattSt::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonPress) {
+    for (int i = 0; i < 6; ++i)
+      if ((oggetto == Edit_[i] || oggetto == Label_[i]) && !RadioButton_[i]->isChecked() &&
+          RadioButton_[i]->isEnabled()) {
+        RadioButton_[i]->click();
+        break;
+      }
+  }
   if (evento->type() == QEvent::MouseButtonDblClick) {
     for (int i = 0; i < 3; ++i)
       if (oggetto == EditPn[i] && EditPn[i]->isEnabled()) {

@@ -34,6 +34,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QUrl>
 #include <QDir>
@@ -668,6 +670,44 @@ TEST_F(FinestraUscitaTest, LaFinestraPrendeIColoriDelleImpostazioni) {
     EXPECT_TRUE(pannello->autoFillBackground());
     EXPECT_EQ(pannello->palette().brush(QPalette::Window).style(), Qt::LinearGradientPattern);
     EXPECT_EQ(W(f, "BitBtn2")->parentWidget(), pannello);
+  });
+}
+
+// On the "Modulo" page a click on a module's edit or label selects that module: its edit takes
+// the selection colour, its label turns red, its extra box hides and the extra boxes clear.
+TEST_F(FinestraUscitaTest, UnClicSulNomeOSullaDescrizioneScegliIlModulo) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  Apri(1, 1, [&](QDialog& f) {
+    const auto premi = [&f](const QString& nome) {
+      QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(test::Controllo<QWidget>(f, nome), &e);
+    };
+    const auto radio = [&f](int n) {
+      return test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton_%1").arg(n));
+    };
+    test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_St2"))->setChecked(true);
+    premi(QStringLiteral("Edit_3"));
+    EXPECT_TRUE(radio(3)->isChecked());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("CheckBox_St3"))->isHidden());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_St2"))->isChecked());
+    auto* edit = test::Controllo<QWidget>(f, QStringLiteral("Edit_3"));
+    EXPECT_EQ(edit->palette().color(QPalette::Base), f.palette().color(QPalette::Highlight));
+    EXPECT_EQ(test::Controllo<QWidget>(f, QStringLiteral("Label_3"))
+                  ->palette()
+                  .color(QPalette::WindowText),
+              QColor(Qt::red));
+    premi(QStringLiteral("Label_5"));
+    EXPECT_TRUE(radio(5)->isChecked());
+    EXPECT_NE(edit->palette().color(QPalette::Base), f.palette().color(QPalette::Highlight));
+    EXPECT_NE(test::Controllo<QWidget>(f, QStringLiteral("Label_3"))
+                  ->palette()
+                  .color(QPalette::WindowText),
+              QColor(Qt::red));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
   });
 }
 

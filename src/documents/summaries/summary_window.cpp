@@ -418,7 +418,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   platform::LayoutFinestra(
       visualizzare,
       {Splitter_Vis, LayoutRiga({Button_RiVisUt, Button_DefUt, Button_SavUt, Button_AttUt,
-                                     Elastico{}, Button_SavConf, Button_LegConf})});
+                                 Elastico{}, Button_SavConf, Button_LegConf})});
   connect(Button_SavConf, &QPushButton::clicked, this, &TFormRiepil::SalvaColonneConNome);
   connect(Button_LegConf, &QPushButton::clicked, this, &TFormRiepil::LeggiColonneConNome);
   if (modo == RiepilogoDocumenti) CreaPaginaProvvigioni();

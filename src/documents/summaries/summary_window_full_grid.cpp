@@ -46,8 +46,8 @@ constexpr int LarghezzaMassima = 320;
 }  // namespace
 
 platform::Griglia* TFormRiepil::CreaGrigliaCompleta(QWidget* visualizzare) {
-  JvSg2t = new platform::Griglia(visualizzare, "JvSg2t", JvSg1v->columnCount(),
-                                 JvSg1v->rowCount(), 1, 1);
+  JvSg2t = new platform::Griglia(visualizzare, "JvSg2t", JvSg1v->columnCount(), JvSg1v->rowCount(),
+                                 1, 1);
   JvSg2t->ImpostaModifica(false);
   JvSg2t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Its cells look as the list's: alignment by column kind, the colours of the row's

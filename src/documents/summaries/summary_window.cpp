@@ -408,10 +408,17 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   auto* Button_LegConf =
       CreaControllo<QPushButton>(visualizzare, "Button_LegConf", QStringLiteral("Leggi"));
   Button_LegConf->setToolTip(QStringLiteral("Legge una selezione delle colonne salvata"));
+  // The column list beside the full grid, a splitter between them.
+  auto* Splitter_Vis = CreaControllo<QSplitter>(visualizzare, "Splitter_Vis");
+  Splitter_Vis->setChildrenCollapsible(false);
+  Splitter_Vis->addWidget(CheckListBox_Vis);
+  Splitter_Vis->addWidget(CreaGrigliaCompleta(visualizzare));
+  Splitter_Vis->setStretchFactor(0, 1);
+  Splitter_Vis->setStretchFactor(1, 2);
   platform::LayoutFinestra(
       visualizzare,
-      {CheckListBox_Vis, LayoutRiga({Button_RiVisUt, Button_DefUt, Button_SavUt, Button_AttUt,
-                                     Elastico{}, Button_SavConf, Button_LegConf})});
+      {Splitter_Vis, LayoutRiga({Button_RiVisUt, Button_DefUt, Button_SavUt, Button_AttUt,
+                                 Elastico{}, Button_SavConf, Button_LegConf})});
   connect(Button_SavConf, &QPushButton::clicked, this, &TFormRiepil::SalvaColonneConNome);
   connect(Button_LegConf, &QPushButton::clicked, this, &TFormRiepil::LeggiColonneConNome);
   if (modo == RiepilogoDocumenti) CreaPaginaProvvigioni();

@@ -443,6 +443,17 @@ class TFormRiepil : public QDialog {
   QPushButton* CreaButtonImpDz(QWidget* parametri);
   QPushButton* Button_ImpDz = nullptr;
   bool soloConImposta_ = false;
+
+  // The full grid JvSg2t on "Visualizzare": every column of the summary, read-only, a second
+  // view whose cells read the list's cells, kept in step through the list model's signals;
+  // its widths fitted when it shows after a change. PortaColonnaGrigliaCompleta makes a
+  // column of it current (the list's click with "Visualizzare" in front).
+  platform::Griglia* CreaGrigliaCompleta(QWidget* visualizzare);
+  void SeguiGrigliaCompleta();
+  void AdattaGrigliaCompleta();
+  void PortaColonnaGrigliaCompleta(int colonna);
+  platform::Griglia* JvSg2t = nullptr;
+  bool completaDaAdattare_ = true;
 };
 
 // The transfer kind of a summary's type into a target type (0 for a pair not offered) and the

@@ -23,10 +23,12 @@ void TFormRiepil::JvSg1vClick() {
   // The found cell stops being marked and the list is drawn again without it.
   EvidenziaCellaGrigliaJv(*JvSg1v, false, false);
   RidisegnaGriglia();
-  // With "Visualizzare" in front, the column list follows the column clicked.
+  // With "Visualizzare" in front, the column list and the full grid follow the column
+  // clicked (the list holds every column, so its column is the full grid's).
   const int colonna = JvSg1v->currentColumn();
-  if (ModoPannelloInferiore() == 3 && colonna >= 0 && colonna < CheckListBox_Vis->count())
-    CheckListBox_Vis->setCurrentRow(colonna);
+  if (ModoPannelloInferiore() != 3) return;
+  if (colonna >= 0 && colonna < CheckListBox_Vis->count()) CheckListBox_Vis->setCurrentRow(colonna);
+  PortaColonnaGrigliaCompleta(colonna);
 }
 
 void TFormRiepil::DecidiColonne() {

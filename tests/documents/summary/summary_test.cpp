@@ -4011,3 +4011,131 @@ TEST_F(RiepilogoTest, IRiepiloghiElettroniciApronoSulBollettarioDeiDocumentiElet
 
 }  // namespace
 }  // namespace qo
+
+// The full grid "JvSg2t" on the page "Visualizzare": every column, the texts of the list, in
+// step with the list; a click on the list with the page in front moves its column.
+namespace qo {
+namespace {
+
+// Every cell of the full grid against the list's, and the document numbers in the rows.
+void ConfrontaGrigliaCompleta(const TFormRiepil& finestra, const platform::Griglia& lista,
+                              const platform::Griglia& completa, const std::vector<int>& numeri) {
+  ASSERT_EQ(completa.columnCount(), finestra.Colonne().Conta());
+  ASSERT_EQ(completa.rowCount(), lista.rowCount());
+  for (int c = 0; c < completa.columnCount(); ++c)
+    EXPECT_EQ(completa.Cella(c, 0), finestra.Colonne().Intestazioni[c]) << c;
+  const int numero = finestra.Colonne().Posizione(ColonnaRiep::Numero);
+  for (int r = 1; r < completa.rowCount(); ++r) {
+    for (int c = 0; c < completa.columnCount(); ++c)
+      ASSERT_EQ(completa.Cella(c, r), lista.Cella(c, r)) << "colonna " << c << " riga " << r;
+    const std::size_t k = static_cast<std::size_t>(r - 1);
+    EXPECT_EQ(completa.Cella(numero, r).trimmed(),
+              k < numeri.size() ? QString::number(numeri[k]) : QString())
+        << r;
+  }
+}
+
+TEST_F(RiepilogoTest, LaGrigliaCompletaSegueLaListaConTutteLeColonne) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* lista = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* completa = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg2t"));
+  // On the page "Visualizzare", beside the column list.
+  auto* pagina = test::Controllo<QWidget>(finestra, QStringLiteral("TabSheet_Vis"));
+  EXPECT_TRUE(pagina->isAncestorOf(completa));
+  EXPECT_TRUE(pagina->isAncestorOf(
+      test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"))));
+  // Read-only.
+  EXPECT_FALSE(completa->Modifica());
+  EXPECT_EQ(completa->editTriggers(), QAbstractItemView::NoEditTriggers);
+  const auto numeri = [&finestra] {
+    std::vector<int> n;
+    for (int r = 1; const RigaRiepilogo* riga = finestra.RigaGriglia(r); ++r)
+      n.push_back(riga->Numero);
+    return n;
+  };
+  {
+    SCOPED_TRACE("caricamento");
+    ConfrontaGrigliaCompleta(finestra, *lista, *completa, {1, 2, 3, 4});
+  }
+  const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+  EXPECT_EQ(completa->Cella(nome, 2), QStringLiteral("Vernici Bianchi Srl"));
+
+  // A column left out of the list stays in the full grid.
+  auto* elenco = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  elenco->item(nome)->setCheckState(Qt::Unchecked);
+  EXPECT_TRUE(lista->isColumnHidden(lista->Modello().ColonnaVista(nome)));
+  EXPECT_FALSE(completa->isColumnHidden(completa->Modello().ColonnaVista(nome)));
+  EXPECT_EQ(completa->Cella(nome, 2), QStringLiteral("Vernici Bianchi Srl"));
+
+  // "Inverti", "Nascondi riga", "Ordina", a rewritten row and "Rivisualizza".
+  test::Clicca(finestra, QStringLiteral("Button_OrInv"));
+  {
+    SCOPED_TRACE("Inverti");
+    ConfrontaGrigliaCompleta(finestra, *lista, *completa, {4, 3, 2, 1});
+  }
+  lista->setCurrentCell(2, 1);
+  test::Clicca(finestra, QStringLiteral("Button_Nasc"));
+  {
+    SCOPED_TRACE("Nascondi riga");
+    ConfrontaGrigliaCompleta(finestra, *lista, *completa, {4, 2, 1});
+  }
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormTabOrd&>(d);
+    f.RadioGroup_Cre->ImpostaItemIndex(1);  // "Crescente"
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  lista->setCurrentCell(1, finestra.Colonne().Posizione(ColonnaRiep::Numero));
+  test::Clicca(finestra, QStringLiteral("Button_Ordina"));
+  {
+    SCOPED_TRACE("Ordina");
+    ASSERT_EQ(numeri(), (std::vector<int>{1, 2, 4}));
+    ConfrontaGrigliaCompleta(finestra, *lista, *completa, {1, 2, 4});
+  }
+  // A row's document rewritten in place: the list reads its rows again, and so does the
+  // full grid.
+  finestra.RigheLista()[1].Nome = QStringLiteral("Vernici Bianchi e Figli Srl");
+  lista->Modello().RinnovaFonte();
+  EXPECT_EQ(completa->Cella(nome, 2), QStringLiteral("Vernici Bianchi e Figli Srl"));
+  test::Clicca(finestra, QStringLiteral("Button_Rivis"));
+  {
+    SCOPED_TRACE("Rivisualizza");
+    ConfrontaGrigliaCompleta(finestra, *lista, *completa, numeri());
+    EXPECT_EQ(numeri().size(), 4U);
+  }
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoTest, UnClicSullaListaPortaLaColonnaNellaGrigliaCompleta) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
+  finestra.CaricaERiepiloga();
+  auto* lista = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
+  auto* completa = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg2t"));
+  auto* elenco = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Vis"));
+  auto* pagine = test::Controllo<QTabWidget>(finestra, QStringLiteral("PageControl2"));
+  const int nome = finestra.Colonne().Posizione(ColonnaRiep::Nome);
+  const int totale = finestra.Colonne().Posizione(ColonnaRiep::Totale);
+  // A column before the clicked one is hidden in the list: the full grid still goes to the
+  // clicked column's own place.
+  elenco->item(1)->setCheckState(Qt::Unchecked);
+  // "Dettaglio" in front: the full grid's column stays.
+  completa->setCurrentCell(1, 1);
+  lista->setCurrentCell(2, totale);
+  emit lista->cellClicked(2, totale);
+  EXPECT_EQ(completa->currentColumn(), 1);
+  // "Visualizzare" in front: the column follows, in the column list and in the full grid.
+  pagine->setCurrentWidget(test::Controllo<QWidget>(finestra, QStringLiteral("TabSheet_Vis")));
+  ASSERT_EQ(finestra.ModoPannelloInferiore(), 3);
+  for (const int colonna : {totale, nome}) {
+    lista->setCurrentCell(3, colonna);
+    emit lista->cellClicked(3, colonna);
+    EXPECT_EQ(completa->currentColumn(), colonna);
+    EXPECT_EQ(completa->Cella(completa->currentColumn(), 0), finestra.Colonne().Intestazioni[colonna]);
+    EXPECT_EQ(elenco->currentRow(), colonna);
+  }
+}
+
+}  // namespace
+}  // namespace qo

@@ -559,6 +559,7 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
 
   // The headers, and the list of the documents kept for the bulk read of their rows.
   ElemElencoDoc* perRighe = nullptr;
+  ElemElencoDoc** coda = &perRighe;
   std::map<std::int32_t, std::size_t> indice;  // document number -> its first entry
   for (std::size_t i = 0; i < gruppo.size(); ++i) {
     const ElemElencoDoc* e = gruppo[i];
@@ -605,8 +606,10 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
     nodo->RecTestata = rec;
     nodo->RecDettaglio = chiave.REC.NUMRECDETT3;
     nodo->Vendita = e->Vendita;
-    nodo->Succ = perRighe;
-    perRighe = nodo;
+    // In the list's order (ascending numbers, so ascending row records): the row file is
+    // read forwards in blocks, each block read once.
+    *coda = nodo;
+    coda = &nodo->Succ;
   }
   stringhe.Chiudi();
   testate.Chiudi();

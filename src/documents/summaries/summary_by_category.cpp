@@ -8,6 +8,8 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_file_session.h"
+#include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/summaries/summary_rows.h"
 #include "documents/types/document_type_codes.h"
@@ -16,12 +18,15 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "registry/windows/categories.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace qo {
 
@@ -488,20 +493,208 @@ void CalcoloRiepilogoCategorie::ConcludiMargini() {
 
 // --- Reading the listed documents.
 
+namespace {
+
+// The listed documents of one book read at a time: a bounded run keeps the memory of years
+// of documents small while each book is still read in a few large reads.
+constexpr std::size_t DocumentiPerLettura = 512;
+
+// One listed document as read for the summary.
+struct DocumentoLetto {
+  Documento doc;
+  bool presente = false;  // read and to be summarised
+  bool daRileggere = false;  // not sound on the main files: read again whole, one by one
+};
+
+// Reads the documents of the run (all of one year and series) into letti: keys, headers and
+// rows under the book's shared lock, in large reads. A document whose key is free, whose
+// header is cleared or which the user may not open stays absent; one whose header cannot be
+// read or does not match its key is marked to be read again by the whole reader (which
+// knows the mirror files). A book whose lock, key or header file fails is reported.
+void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gruppo,
+                          std::vector<DocumentoLetto>& letti, QStringList& avvisi) {
+  const int anno = gruppo.front()->Anno;
+  const int serie = gruppo.front()->Bollettario;
+  letti.assign(gruppo.size(), DocumentoLetto());
+  TipoDocAttivo = tipo;
+  AnnoDocAttivo = anno;
+  ImpostaBollettario(serie);
+  const QString libro = TitoloArchivioDoc(tipo) + QStringLiteral(", bollettario ") +
+                        QChar(u'A' + serie) + QStringLiteral(", anno ") + QString::number(anno);
+  if (BloccaArchivioDoc()) {
+    avvisi << QStringLiteral("Archivio bloccato, documenti non riepilogati: ") + libro;
+    return;
+  }
+  // A save cut short is completed first, as the reader of a single document does.
+  CompletaSalvataggioInterrotto();
+
+  std::int32_t primo = gruppo.front()->NumDoc, ultimo = primo;
+  for (const ElemElencoDoc* e : gruppo) {
+    primo = std::min(primo, e->NumDoc);
+    ultimo = std::max(ultimo, e->NumDoc);
+  }
+  std::vector<FILEKEY_TESTFATT2f> chiavi;
+  platform::FileDati fileChiavi;
+  bool chiaviLette = false;
+  if (primo >= 0 && fileChiavi.Apri(NomeFileDoc(QStringLiteral("KEY"), false),
+                                    platform::FileDati::Modo::Lettura)) {
+    const qint64 record = fileChiavi.Dimensione() / DimRecKeyDoc;
+    chiaviLette = LeggiChiaviIntervallo(fileChiavi, primo, std::min<qint64>(ultimo, record - 1),
+                                        chiavi);
+    fileChiavi.Chiudi();
+  }
+  platform::LeggiRisultatoIO();
+  SessioneFileRecord testate(DimRecTestataDoc);
+  const bool testateAperte =
+      chiaviLette && testate.File().Apri(NomeFileDoc(QStringLiteral("TST"), false),
+                                         platform::FileDati::Modo::Lettura);
+  if (!testateAperte) {
+    platform::LeggiRisultatoIO();
+    SbloccaArchivioDoc();
+    avvisi << QStringLiteral("Archivio non leggibile, documenti non riepilogati: ") + libro;
+    return;
+  }
+  testate.Inizia();
+  FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+
+  // The headers, and the list of the documents kept for the bulk read of their rows.
+  ElemElencoDoc* perRighe = nullptr;
+  ElemElencoDoc** coda = &perRighe;
+  std::map<std::int32_t, std::size_t> indice;  // document number -> its first entry
+  for (std::size_t i = 0; i < gruppo.size(); ++i) {
+    const ElemElencoDoc* e = gruppo[i];
+    DocumentoLetto& l = letti[i];
+    l.doc.Tipo = tipo;
+    l.doc.Anno = anno;
+    l.doc.Bollettario = serie;
+    l.doc.Numero = e->NumDoc;
+    const std::size_t k = std::size_t(e->NumDoc - primo);
+    if (k >= chiavi.size()) {
+      // Beyond the end of the keys: the whole reader decides what the number holds.
+      l.daRileggere = true;
+      continue;
+    }
+    const FILEKEY_TESTFATT2f& chiave = chiavi[k];
+    if (ChiaveLibera(chiave)) continue;
+    if (indice.count(e->NumDoc) != 0) {
+      // Listed twice: summarised twice, as the list says.
+      l.daRileggere = true;
+      continue;
+    }
+    const std::int32_t rec = chiave.REC.NUMRECTEST;
+    const char* b = rec >= 0 && rec < NessunRecordDoc ? testate.Leggi(rec, 16) : nullptr;
+    bool catenaDanneggiata = false;
+    if (b != nullptr)
+      l.doc.Testata = SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
+                                            &stringhe, &catenaDanneggiata);
+    if (b == nullptr || catenaDanneggiata || chiave.NumDocu != e->NumDoc ||
+        (l.doc.Testata.Stato2 != 'A' && l.doc.Testata.NumDoc != chiave.NumDocu)) {
+      l.daRileggere = true;
+      continue;
+    }
+    // A cleared header or a document the user may not open gives no row.
+    if (l.doc.Testata.Stato2 == 'A' || !AccessoDocumento(l.doc.Testata.REC)) continue;
+    l.doc.Chiave = chiave;
+    l.presente = true;
+    indice[e->NumDoc] = i;
+    // The rows' values are signed by the summary itself: the list's credit-note flag stays
+    // off so that the bulk read does not negate them too.
+    auto* nodo = new ElemElencoDoc;
+    nodo->NumDoc = e->NumDoc;
+    nodo->Bollettario = serie;
+    nodo->Anno = anno;
+    nodo->RecTestata = rec;
+    nodo->RecDettaglio = chiave.REC.NUMRECDETT3;
+    nodo->Vendita = e->Vendita;
+    // In the list's order (ascending numbers, so ascending row records): the row file is
+    // read forwards in blocks, each block read once.
+    *coda = nodo;
+    coda = &nodo->Succ;
+  }
+  stringhe.Chiudi();
+  testate.Chiudi();
+  platform::LeggiRisultatoIO();
+
+  // The rows of every document kept, in one pass over the book's row file; a row file that
+  // cannot be opened would give documents without rows, so the book is reported instead.
+  bool conRighe = false;
+  for (const ElemElencoDoc* n = perRighe; n != nullptr && !conRighe; n = n->Succ)
+    conRighe = n->RecDettaglio >= 0 && n->RecDettaglio < NessunRecordDoc;
+  if (conRighe) {
+    platform::FileDati prova;
+    if (!prova.Apri(NomeFileDoc(QStringLiteral("DTT"), false), platform::FileDati::Modo::Lettura)) {
+      platform::LeggiRisultatoIO();
+      LiberaLista(perRighe);
+      SbloccaArchivioDoc();
+      for (DocumentoLetto& l : letti) l.presente = l.daRileggere = false;
+      avvisi << QStringLiteral("Archivio non leggibile, documenti non riepilogati: ") + libro;
+      return;
+    }
+    prova.Chiudi();
+  }
+  CaricaRigheElenco(perRighe, anno, anno, QString(QChar(u'A' + serie)));
+  LiberaLista(perRighe);
+  SbloccaArchivioDoc();
+  RigheDocumento& righe = DocumentoAttivo().Righe;
+  while (ARTC* riga = righe.StaccaTesta()) {
+    const auto trovato = indice.find(riga->ecNdoc);
+    if (trovato == indice.end()) {
+      delete riga;
+      continue;
+    }
+    letti[trovato->second].doc.Righe.AccodaNodo(riga);
+  }
+}
+
+}  // namespace
+
 void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilogoCategorie& c) {
   platform::CursoreAttesaGuardia attesa;
   const int tipo = TipoDocAttivo;
-  int letti = 0;
-  for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
+  // The store's readers work on the current document: the caller's context, header and rows
+  // come back at the end.
+  ContestoDoc contesto;
+  SalvaContestoDoc(contesto);
+  const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
+  RigheDocumento righeChiamante = std::move(DocumentoAttivo().Righe);
+  DocumentoAttivo().Righe = RigheDocumento();
+
+  QStringList avvisi;
+  std::vector<const ElemElencoDoc*> gruppo;
+  std::vector<DocumentoLetto> letti;
+  int aggiunti = 0;
+  for (const ElemElencoDoc* e = lista; e != nullptr;) {
+    // A run of the list's documents of one book, in list order.
+    gruppo.clear();
+    for (; e != nullptr && gruppo.size() < DocumentiPerLettura &&
+           (gruppo.empty() ||
+            (e->Anno == gruppo.front()->Anno && e->Bollettario == gruppo.front()->Bollettario));
+         e = e->Succ)
+      gruppo.push_back(e);
+    LeggiGruppoCategorie(tipo, gruppo, letti, avvisi);
     // Years of documents take a while: the window stays alive.
-    if (++letti % 200 == 0) platform::ElaboraMessaggi();
-    DocumentoRiepilogoAttivo attivo(tipo, e->Anno, e->Bollettario, e->NumDoc);
-    std::optional<Documento> doc = LeggiDocumento(tipo, e->Anno, e->Bollettario, e->NumDoc);
-    if (!doc) continue;
-    // A cleared header or a document the user may not open gives no row.
-    if (doc->Testata.Stato2 == 'A' || !AccessoDocumento(doc->Testata.REC)) continue;
-    c.AggiungiDocumento(*doc);
+    platform::ElaboraMessaggi();
+    for (std::size_t i = 0; i < gruppo.size(); ++i) {
+      const ElemElencoDoc* g = gruppo[i];
+      DocumentoRiepilogoAttivo attivo(tipo, g->Anno, g->Bollettario, g->NumDoc);
+      if (letti[i].daRileggere) {
+        // The whole reader: the mirror files, the repair, its own messages.
+        std::optional<Documento> doc = LeggiDocumento(tipo, g->Anno, g->Bollettario, g->NumDoc);
+        if (!doc || doc->Testata.Stato2 == 'A' || !AccessoDocumento(doc->Testata.REC)) continue;
+        letti[i].doc = std::move(*doc);
+        letti[i].presente = true;
+      }
+      if (!letti[i].presente) continue;
+      c.AggiungiDocumento(letti[i].doc);
+      if (++aggiunti % 200 == 0) platform::ElaboraMessaggi();
+    }
   }
+
+  DocumentoAttivo().Righe.Libera();
+  DocumentoAttivo().Righe = std::move(righeChiamante);
+  TestataDocAttiva = testataChiamante;
+  RipristinaContestoDoc(contesto);
+  if (!avvisi.isEmpty()) Avvisa(avvisi.join(u'\n'));
 }
 
 }  // namespace qo

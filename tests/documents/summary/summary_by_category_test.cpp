@@ -16,6 +16,7 @@
 #include "documents/store/store_files.h"
 #include "documents/summaries/summary_by_category_window.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
@@ -28,6 +29,8 @@
 #include "support/window_fit.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -497,6 +500,102 @@ TEST_F(RiepilogoCategorieTest, FinestraDeiMarginiSenzaSchede) {
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
   MostraRiepilogoCategorie(Elenco());
+}
+
+}  // namespace
+}  // namespace qo
+
+// The bulk read of the listed documents: a damaged header read again whole from the mirror in
+// its place, and books whose lock or files fail named to the user instead of left out silently.
+namespace qo {
+namespace {
+
+TEST_F(RiepilogoCategorieTest, TestataDanneggiataRilettaDallaCopiaNelSuoPosto) {
+  SalvaTutte(kFatture);
+  if (HasFatalFailure()) return;
+  ElemElencoDoc* lista = Elenco();
+  // Document 2's header on the main files overwritten after the list was taken.
+  auto doc2 = LeggiDocumento(TipoDocFattura, 2024, 0, 2);
+  ASSERT_TRUE(doc2);
+  {
+    QFile tst(NomeFileDoc(TipoDocFattura, 2024, 0, QStringLiteral("TST"), false));
+    ASSERT_TRUE(tst.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(tst.seek(qint64(doc2->Chiave.REC.NUMRECTEST) * DimRecTestataDoc));
+    ASSERT_EQ(tst.write(QByteArray(DimRecTestataDoc, '\x5A')), DimRecTestataDoc);
+  }
+  TipoDocAttivo = TipoDocFattura;
+  CalcoloRiepilogoCategorie c(TipoDocFattura, 3, 0, false);
+  LeggiDocumentiRiepilogoCategorie(lista, c);
+  const RiepilogoCategorie r = c.Concludi();
+  EXPECT_EQ(Riga(r.documenti, 1).mid(1, 3), L({"FT1", "01/03/2024", "Ferramenta Rossi"}));
+  EXPECT_EQ(Riga(r.documenti, 2),
+            L({"2", "FT2", "02/03/2024", "Vernici Bianchi", "", "100,00", "", "100,00", "110,00"}));
+  EXPECT_EQ(Riga(r.documenti, 3).mid(1, 1), L({"FT3"}));
+  EXPECT_EQ(r.documenti.celle.Cella(7, 5), QStringLiteral("215,00"));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+TEST_F(RiepilogoCategorieTest, LibroNonLeggibileOBloccatoVieneDetto) {
+  SalvaTutte(kFatture);
+  if (HasFatalFailure()) return;
+  ElemElencoDoc* lista = Elenco();
+  // The caller's current document comes back whatever happens.
+  AnnoDocAttivo = 2023;
+  NumDocAttivo = 9;
+  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Documento aperto");
+  const auto calcola = [&] {
+    TipoDocAttivo = TipoDocFattura;
+    CalcoloRiepilogoCategorie c(TipoDocFattura, 3, 0, false);
+    LeggiDocumentiRiepilogoCategorie(lista, c);
+    return c.Concludi();
+  };
+
+  // The header file cannot be opened.
+  const QString tst = NomeFileDoc(TipoDocFattura, 2024, 0, QStringLiteral("TST"), false);
+  const QString salvato = tst + QStringLiteral(".salvato");
+  ASSERT_TRUE(QFile::rename(tst, salvato));
+  ASSERT_TRUE(QDir().mkdir(tst));
+  RiepilogoCategorie r = calcola();
+  ASSERT_TRUE(QDir().rmdir(tst));
+  ASSERT_TRUE(QFile::rename(salvato, tst));
+  EXPECT_EQ(r.documenti.celle.Cella(1, 1), QString());
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(
+      QStringLiteral("Archivio non leggibile, documenti non riepilogati: ")))
+      << porta().messaggi[0].testo.toStdString();
+  EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QStringLiteral("bollettario A, anno 2024")));
+  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(NumDocAttivo, 9);
+  EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Documento aperto"));
+
+  // Another station writes in the book: this one answers no to "retry".
+  porta().messaggi.clear();
+  ModoRete = true;
+  NumPostazione = 2;
+  NumPostazioni = 9;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  const int slot = SlotMultiUtDoc(TipoDocFattura, 0, 2024);
+  NumPostazione = 3;
+  ASSERT_EQ(BloccaFileMultiUt(slot, false), 0);
+  NumPostazione = 2;
+  porta().Rispondi(2);
+  r = calcola();
+  NumPostazione = 3;
+  SbloccaFileMultiUt(slot, false, false);
+  NumPostazione = 2;
+  EXPECT_EQ(r.documenti.celle.Cella(1, 1), QString());
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_FALSE(testi.isEmpty());
+  EXPECT_TRUE(testi.last().contains(QStringLiteral("Archivio bloccato, documenti non riepilogati: ")))
+      << testi.join(u'\n').toStdString();
+  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(NumDocAttivo, 9);
+  // Free again, the book is summarised whole.
+  porta().messaggi.clear();
+  r = calcola();
+  EXPECT_EQ(r.documenti.celle.Cella(7, 5), QStringLiteral("215,00"));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+  ModoRete = false;
 }
 
 }  // namespace

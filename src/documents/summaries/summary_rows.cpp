@@ -434,6 +434,28 @@ bool RigaMarcata(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
   return c.Tipo == 4 && !TestoCellaRiepilogo(c, ColonnaRiep::Segno2, r).trimmed().isEmpty();
 }
 
+bool FiltroConaiAttivo(const SchemaColonneRiep& c, const OpzioniRiepilogo& o) {
+  return o.RiepSoloConaiOk && c.Conai && (o.RiepEsenzioneConai == 0 || c.ConaiDettaglio);
+}
+
+bool RigaPassaFiltroConai(const SchemaColonneRiep& c, const RigaRiepilogo& r, int esenzione) {
+  const auto pieno = [&c, &r](ColonnaRiep tipo) {
+    return c.Posizione(tipo) > 0 && !TestoCellaRiepilogo(c, tipo, r).trimmed().isEmpty();
+  };
+  const bool contributo = pieno(ColonnaRiep::Conai);
+  const bool esenzioneCella = pieno(ColonnaRiep::PercEsConai);
+  switch (esenzione) {
+    case 0:
+      return contributo || esenzioneCella;
+    case 1:
+      return esenzioneCella;
+    case 2:
+      return !esenzioneCella && contributo;
+    default:
+      return true;
+  }
+}
+
 QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
   const auto intestazione = [&c](ColonnaRiep k) {
     const int p = c.Posizione(k);

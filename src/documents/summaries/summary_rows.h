@@ -225,6 +225,14 @@ void AccodaRigheDocumento(const RigaRiepilogo& base, const Rec_TestFatt2v& t, bo
 // The text of a cell as the summary shows it.
 QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r);
 
+// "Solo CONAI" of the options: whether the filter applies to a summary with these columns (it
+// needs the CONAI columns and, for an exemption filter, the detailed ones), and whether a row
+// stays. Exemption 0 keeps the rows with a "CONAI Contr." or "% Es.CONAI" value, 1 ("esenti")
+// those with a "% Es.CONAI", 2 ("non esenti") those with a "CONAI Contr." and no "% Es.CONAI";
+// any other value keeps every row. A column the summary does not have counts as blank.
+bool FiltroConaiAttivo(const SchemaColonneRiep& c, const OpzioniRiepilogo& o);
+bool RigaPassaFiltroConai(const SchemaColonneRiep& c, const RigaRiepilogo& r, int esenzione);
+
 // The e-invoice file name of a row: its "File XML" when the summary shows that column, else
 // its electronic document (sales) or document to preserve (purchases); trimmed, and empty
 // when the file was not found.

@@ -1687,6 +1687,7 @@ void TFormRiepil::showEvent(QShowEvent* evento) {
 void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {
   TFormRiepil finestra(tipo, modo, scelta);
   finestra.CaricaERiepiloga();
+  finestra.FiltroConai();
   documentiTrovati = finestra.DocumentiTrovati();
   platform::MostraModale(finestra);
   // The height of the lower pages for the next run (the register has none).

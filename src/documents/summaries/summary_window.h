@@ -51,6 +51,9 @@ class TFormRiepil : public QDialog {
 
   // Loads the rows of the selection, shows them and computes the totals.
   void CaricaERiepiloga();
+  // "Solo CONAI" of the options, when the window is prepared: the rows without the asked
+  // CONAI values are taken out of the list (and its totals).
+  void FiltroConai();
   // The totals of the rows shown, into the labels.
   void MostraTotali();
 

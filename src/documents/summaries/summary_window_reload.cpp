@@ -8,6 +8,7 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "platform/grid.h"
+#include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
@@ -70,6 +71,23 @@ void TFormRiepil::Button_ImpDzClick() {
     const int indice = PageControl1->indexOf(documenti);
     if (indice >= 0 && PageControl1->isTabVisible(indice)) PageControl1->setCurrentIndex(indice);
   }
+}
+
+void TFormRiepil::FiltroConai() {
+  if (!FiltroConaiAttivo(colonne_, OpzioniRiep)) return;
+  platform::CursoreAttesaGuardia attesa;
+  std::vector<int> restano;
+  restano.reserve(mostrate_.size());
+  for (const int i : mostrate_) {
+    RigaRiepilogo& r = righe_[static_cast<std::size_t>(i)];
+    if (RigaPassaFiltroConai(colonne_, r, OpzioniRiep.RiepEsenzioneConai))
+      restano.push_back(i);
+    else
+      r.Nascosta = true;
+  }
+  if (restano.size() == mostrate_.size()) return;
+  mostrate_ = std::move(restano);
+  MostraRighe();
 }
 
 }  // namespace qo

@@ -434,5 +434,55 @@ TEST_F(TotaliRiepilogoTest, IlBloccoDeiTotaliSiSalvaNelleNoteDellaStampa) {
   EXPECT_EQ(righe.value(0), QStringLiteral("Totale   122,00"));
 }
 
+// "Solo CONAI": which rows stay for each exemption choice, with and without the detailed
+// columns (a column the summary does not have counts as blank).
+TEST(FiltroConaiTest, RigheTenuteDalFiltro) {
+  SchemaColonneRiep dettaglio;
+  dettaglio.Tipo = 1;
+  dettaglio.Conai = dettaglio.ConaiDettaglio = true;
+  dettaglio.Tipi = {ColonnaRiep::Progr, ColonnaRiep::Conai, ColonnaRiep::PercEsConai};
+  SchemaColonneRiep semplice = dettaglio;
+  semplice.ConaiDettaglio = false;
+  semplice.Tipi = {ColonnaRiep::Progr, ColonnaRiep::Conai};
+  const auto riga = [](bool scritto, double contributo, double esenzione) {
+    RigaRiepilogo r;
+    r.ConaiScritto = scritto;
+    r.ConaiContributo = contributo;
+    r.PercEsConai = esenzione;
+    return r;
+  };
+  const RigaRiepilogo soloContributo = riga(true, 5, 0);
+  const RigaRiepilogo esente = riga(true, 2, 50);
+  const RigaRiepilogo senzaConai = riga(false, 0, 0);
+  struct Caso {
+    const SchemaColonneRiep* c;
+    int esenzione;
+    bool contributo, esente, senza;
+  };
+  const Caso casi[] = {
+      {&dettaglio, 0, true, true, false},  {&dettaglio, 1, false, true, false},
+      {&dettaglio, 2, true, false, false}, {&dettaglio, 5, true, true, true},
+      {&semplice, 0, true, true, false},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.esenzione);
+    EXPECT_EQ(RigaPassaFiltroConai(*k.c, soloContributo, k.esenzione), k.contributo);
+    EXPECT_EQ(RigaPassaFiltroConai(*k.c, esente, k.esenzione), k.esente);
+    EXPECT_EQ(RigaPassaFiltroConai(*k.c, senzaConai, k.esenzione), k.senza);
+  }
+  OpzioniRiepilogo o;
+  EXPECT_FALSE(FiltroConaiAttivo(dettaglio, o));
+  o.RiepSoloConaiOk = true;
+  EXPECT_TRUE(FiltroConaiAttivo(dettaglio, o));
+  EXPECT_TRUE(FiltroConaiAttivo(semplice, o));
+  o.RiepEsenzioneConai = 1;
+  EXPECT_TRUE(FiltroConaiAttivo(dettaglio, o));
+  // An exemption filter needs the detailed columns; no CONAI columns, no filter.
+  EXPECT_FALSE(FiltroConaiAttivo(semplice, o));
+  SchemaColonneRiep senzaColonne;
+  o.RiepEsenzioneConai = 0;
+  EXPECT_FALSE(FiltroConaiAttivo(senzaColonne, o));
+}
+
 }  // namespace
 }  // namespace qo

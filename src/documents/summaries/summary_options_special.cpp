@@ -19,8 +19,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace qo {
 
@@ -193,6 +197,20 @@ void TFormRiepDt::AggiornaVisibilitaParticolari() {
   // The tab just shown comes to the front.
   if (tab && !tabDettaglioVisibile_) PageControl1->setCurrentWidget(TabSheet_Dettaglio);
   tabDettaglioVisibile_ = tab;
+  if (PageControl1->isHidden() == paginaVisibile_) {
+    paginaVisibile_ = !PageControl1->isHidden();
+    AdattaAltezza();
+  }
+}
+
+void TFormRiepDt::AdattaAltezza() {
+  if (!isVisible()) return;
+  auto* area = findChild<QScrollArea*>(QStringLiteral("ScrollBox_Scelte"));
+  if (area == nullptr || area->widget() == nullptr) return;
+  const QScreen* schermo = screen();
+  const int massima = schermo != nullptr ? schermo->availableGeometry().height() - 40 : 630;
+  const int voluta = height() - area->viewport()->height() + area->widget()->sizeHint().height();
+  resize(width(), std::clamp(voluta, minimumSizeHint().height(), std::max(massima, 200)));
 }
 
 void TFormRiepDt::CheckBox2Click() {

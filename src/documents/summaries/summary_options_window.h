@@ -85,6 +85,9 @@ class TFormRiepDt : public QDialog {
   // (summary_options_special.cpp).
   // Visibility and mutual exclusion of the special summaries, the detail page and its tab.
   void AggiornaVisibilitaParticolari();
+  // The shown window takes the height its choices need (within the screen), so the lower page
+  // that has just appeared or gone is seen whole without scrolling.
+  void AdattaAltezza();
   // A special summary ticked or unticked.
   void CheckBox2Click();
   // A check box of the detail page ticked or unticked.
@@ -198,6 +201,7 @@ class TFormRiepDt : public QDialog {
   QWidget* CreaPaginaFiltriDettaglio();
   void DeselezionaRadio(QRadioButton* pulsante);
   bool tabDettaglioVisibile_ = false;
+  bool paginaVisibile_ = false;  // PageControl1 shown at the last visibility pass
   QGroupBox* GroupBox2;
   QCheckBox* CheckBox2;
   QCheckBox* CheckBox3;

@@ -4137,5 +4137,22 @@ TEST_F(RiepilogoTest, UnClicSullaListaPortaLaColonnaNellaGrigliaCompleta) {
   }
 }
 
+// The shown dialog takes the height of the page "Filtri Dettaglio" when ticking "Dettaglio
+// documento" shows it, and gives it back when the page goes.
+TEST_F(RiepilogoTest, IlDialogoSiAllungaPerLaPaginaDeiFiltri) {
+  TipoDocAttivo = 1;
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  f.show();
+  f.resize(700, 300);
+  auto* dettaglio = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox2"));
+  dettaglio->click();
+  ASSERT_FALSE(test::Controllo<QWidget>(f, QStringLiteral("PageControl1"))->isHidden());
+  const int conPagina = f.height();
+  EXPECT_GT(conPagina, 300);
+  dettaglio->click();
+  EXPECT_LT(f.height(), conPagina);
+  f.close();
+}
+
 }  // namespace
 }  // namespace qo

@@ -232,11 +232,34 @@ struct TestataDettaglio {
 // and the text) shows it; both null for an empty text.
 struct TestiSegnati {
   QString riga[2];
-  explicit TestiSegnati(const QString& valore = QString()) {
+  QString testo;  // the text itself, for an unmarked column
+  explicit TestiSegnati(const QString& valore = QString()) : testo(valore) {
     if (valore.isEmpty()) return;
     riga[0] = QStringLiteral(" ") + valore;
     riga[1] = QStringLiteral("* ") + valore;
   }
+};
+
+// The texts of the numbers of a column whose values repeat over many rows (quantities,
+// packages, VAT rates), each formatted and marked once.
+class NumeriRipetuti {
+ public:
+  explicit NumeriRipetuti(int formato) : formato_(formato) {}
+  const TestiSegnati& Testi(double valore) {
+    if (!std::isfinite(valore)) {
+      altro_ = TestiSegnati(FormattaNumero(formato_, true, valore));
+      return altro_;
+    }
+    auto trovato = testi_.find(valore);
+    if (trovato == testi_.end())
+      trovato = testi_.insert(valore, TestiSegnati(FormattaNumero(formato_, true, valore)));
+    return trovato.value();
+  }
+
+ private:
+  int formato_;
+  QHash<double, TestiSegnati> testi_;
+  TestiSegnati altro_;
 };
 
 // Writes the lines of the rows of a document from the line after riga on; returns the last
@@ -301,7 +324,7 @@ class ScrittoreRighe {
         codice = AbbreviaTesto(codice, d_.Opzioni.CaratteriCodiceRaggr);
       cella(ColDett::Codice, codice);
       cella(ColDett::Descrizione, r.DSCR);
-      cella(ColDett::Quantita, FormattaNumero(CodFormatoQuantita, true, q));
+      cella(ColDett::Quantita, quantita_.Testi(q).testo);
       cellaSegnata(ColDett::Nome, nome);
       cella(ColDett::Prezzo, FormattaNumero(formatoPrezzo_, true, p));
       cella(ColDett::Importo, FormattaNumero(formatoImporto_, true, q * p));
@@ -324,8 +347,8 @@ class ScrittoreRighe {
       cellaSegnata(ColDett::DestNome, destNome);
       cellaSegnata(ColDett::DestIndirizzo, destIndirizzo);
       cellaSegnata(ColDett::DestCitta, destCitta);
-      cella(ColDett::Colli, FormattaNumero(formatoColli_, true, r.Ncolli));
-      cella(ColDett::Iva, FormattaNumero(CodFormatoIva, true, r.IVA3));
+      cella(ColDett::Colli, colli_.Testi(r.Ncolli).testo);
+      cellaSegnata(ColDett::Iva, iva_.Testi(r.IVA3));
       cella(ColDett::Sconti, TestoSconti(r.SC1, r.SC2, r.SC_3));
       for (int k = 1; k <= 12; ++k) cella(ColDett::Aggiuntiva1 + k - 1, r.ColAgg2[k]);
       const std::int32_t categorie[4] = {r.CodProd0, r.CodProd1, r.CodProd2, r.CodProd3};
@@ -379,6 +402,9 @@ class ScrittoreRighe {
   int formatoPrezzo_, formatoImporto_, formatoColli_, formatoPeso_;
   int formatiPrezzi_[5] = {};
   std::map<std::pair<int, std::int32_t>, TestiSegnati> categorie_;
+  NumeriRipetuti quantita_{CodFormatoQuantita};
+  NumeriRipetuti colli_{formatoColli_};
+  NumeriRipetuti iva_{CodFormatoIva};
 };
 
 // "Margine e Ricarico": one line per document with the sums of its amount, cost and margin.

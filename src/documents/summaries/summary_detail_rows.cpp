@@ -85,6 +85,42 @@ void ScartaVoce(ElemElencoDoc* e) {
   e->RecDettaglio = PosizioneScartata;
 }
 
+// The headers of a TST file read a run of records at a time: the listed documents of a book
+// mostly lie in the order of their records, so one read serves many headers. Only the last
+// run is kept.
+class BloccoTestate {
+ public:
+  static constexpr qint64 RecordPerLettura = 16;
+  BloccoTestate(platform::FileDati& file, qint64 record)
+      : file_(file),
+        record_(record),
+        dati_(static_cast<std::size_t>(RecordPerLettura * DimRecTestataDoc)) {}
+  // Header r, valid until the next call; nullptr when it lies outside the file or cannot be
+  // read.
+  const char* Leggi(qint64 r) {
+    if (r < 0 || r >= record_) return nullptr;
+    if (r < primo_ || r >= primo_ + numero_) {
+      const qint64 voluti = std::min(RecordPerLettura, record_ - r);
+      const qint64 letti = file_.LeggiFino(r * DimRecTestataDoc, dati_.data(),
+                                           voluti * DimRecTestataDoc);
+      primo_ = r;
+      numero_ = letti < 0 ? 0 : letti / DimRecTestataDoc;
+      if (numero_ == 0) {
+        if (letti >= 0) platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
+        return nullptr;
+      }
+    }
+    return dati_.data() + (r - primo_) * DimRecTestataDoc;
+  }
+
+ private:
+  platform::FileDati& file_;
+  qint64 record_;
+  qint64 primo_ = 0;
+  qint64 numero_ = 0;
+  std::vector<char> dati_;
+};
+
 // For every book of the chosen series letters (each letter once) and years that still has
 // entries, under the store's shared lock with its header file open, each such entry's header
 // read into the current header is handed to azione; an entry whose header lies outside the
@@ -121,18 +157,19 @@ void PerOgniTestata(ElemElencoDoc* lista, const DatiRiepDett& d, QStringList& av
       // The file's size and its strings file once per book, not once per header.
       const qint64 record = file.Dimensione() / DimRecTestataDoc;
       FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
-      QByteArray letto;
+      BloccoTestate blocco(file, record);
       int nonLette = 0;
       for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
         if (!VoceDelLibro(e, anno, serie)) continue;
         NumDocAttivo = e->NumDoc;
-        if (e->RecTestata < 0 || e->RecTestata >= record ||
-            !file.Leggi(qint64(e->RecTestata) * DimRecTestataDoc, DimRecTestataDoc, letto)) {
+        const char* dati = blocco.Leggi(e->RecTestata);
+        if (dati == nullptr) {
           ScartaVoce(e);
           ++nonLette;
           continue;
         }
-        TestataDocAttiva = SpacchettaTestataFile(letto, &stringhe);
+        TestataDocAttiva = SpacchettaTestataFile(
+            QByteArray::fromRawData(dati, DimRecTestataDoc), &stringhe);
         azione(*e);
       }
       stringhe.Chiudi();
@@ -170,8 +207,63 @@ bool FiltroRigheAttivo(const OpzioniRiepilogo& o) {
          o.FiltroImportoDettaglio == 1 || o.FiltroImportoDettaglio == 2;
 }
 
-// Writes the lines of the rows of the current document (its header is the current one) from
-// the line after riga on; returns the last line written.
+// What the lines of a document's rows show of its header, taken when the header is read so
+// that each header is read and unpacked once.
+struct TestataDettaglio {
+  ElemElencoDoc* voce = nullptr;
+  double fattoreTestata = 1.0;
+  QString doc, data, nome, destNome, destIndirizzo, destCitta;
+
+  static TestataDettaglio Da(ElemElencoDoc& e, Rec_TestFatt2v& t) {
+    TestataDettaglio h;
+    h.voce = &e;
+    h.fattoreTestata = FattoreScontiTestata(t);
+    h.doc = NumeroDocStampa(t) + u'/' + QChar(u'A' + std::clamp(e.Bollettario, 0, 11));
+    h.data = FormattaData(t.DGG, t.DMM, t.DAA);
+    h.nome = NomeIntestatarioDoc(t);
+    h.destNome = t.DestMercNom;
+    h.destIndirizzo = t.DestMercInd;
+    h.destCitta = t.DestMercCit;
+    return h;
+  }
+};
+
+// A text of a marked column as a plain line (" " and the text) and as a grouped line ("* "
+// and the text) shows it; both null for an empty text.
+struct TestiSegnati {
+  QString riga[2];
+  QString testo;  // the text itself, for an unmarked column
+  explicit TestiSegnati(const QString& valore = QString()) : testo(valore) {
+    if (valore.isEmpty()) return;
+    riga[0] = QStringLiteral(" ") + valore;
+    riga[1] = QStringLiteral("* ") + valore;
+  }
+};
+
+// The texts of the numbers of a column whose values repeat over many rows (quantities,
+// packages, VAT rates), each formatted and marked once.
+class NumeriRipetuti {
+ public:
+  explicit NumeriRipetuti(int formato) : formato_(formato) {}
+  const TestiSegnati& Testi(double valore) {
+    if (!std::isfinite(valore)) {
+      altro_ = TestiSegnati(FormattaNumero(formato_, true, valore));
+      return altro_;
+    }
+    auto trovato = testi_.find(valore);
+    if (trovato == testi_.end())
+      trovato = testi_.insert(valore, TestiSegnati(FormattaNumero(formato_, true, valore)));
+    return trovato.value();
+  }
+
+ private:
+  int formato_;
+  QHash<double, TestiSegnati> testi_;
+  TestiSegnati altro_;
+};
+
+// Writes the lines of the rows of a document from the line after riga on; returns the last
+// line written.
 class ScrittoreRighe {
  public:
   ScrittoreRighe(platform::Griglia& g, const DatiRiepDett& d)
@@ -185,14 +277,14 @@ class ScrittoreRighe {
       formatiPrezzi_[k] = CodFormatoCampoNumArticoli(6 + k, CodFormatoPrezzi);
   }
 
-  int ScriviDocumento(int riga, const ElemElencoDoc& e, const std::vector<ARTC*>& righe) {
-    Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    const double fattoreTestata = FattoreScontiTestata(t);
+  int ScriviDocumento(int riga, const TestataDettaglio& t, const std::vector<ARTC*>& righe) {
+    const ElemElencoDoc& e = *t.voce;
+    const double fattoreTestata = t.fattoreTestata;
     const QString numero =
         (d_.Raggruppa() ? QStringLiteral("N.") : QStringLiteral("*")) + QString::number(e.NumDoc);
-    const QString doc = NumeroDocStampa(t) + u'/' + QChar(u'A' + std::clamp(e.Bollettario, 0, 11));
-    const QString data = FormattaData(t.DGG, t.DMM, t.DAA);
-    const QString nome = NomeIntestatarioDoc(t);
+    // The header's texts, the same on every line of the document, marked once.
+    const TestiSegnati doc(t.doc), data(t.data), nome(t.nome), destNome(t.destNome),
+        destIndirizzo(t.destIndirizzo), destCitta(t.destCitta);
     double sommaImporto = 0.0, sommaCosto = 0.0, sommaMargine = 0.0;
     for (ARTC* nodo : righe) {
       ++riga;
@@ -212,19 +304,28 @@ class ScrittoreRighe {
         g_.ImpostaCella(c, riga,
                         (raggruppata ? QStringLiteral("* ") : QStringLiteral(" ")) + valore);
       };
+      // A marked column whose texts were marked beforehand.
+      const auto cellaSegnata = [&](int c, const TestiSegnati& valore) {
+        if (c >= g_.columnCount()) return;
+        if (valore.riga[0].isNull() || (d_.Raggruppa() && d_.Opzioni.SoloColonneSignificative)) {
+          g_.ImpostaCella(c, riga, QString());
+          return;
+        }
+        g_.ImpostaCella(c, riga, valore.riga[raggruppata ? 1 : 0]);
+      };
       const double q = r.QTA1;
       const double p = r.PRZ * FattoreSconti(r.SC1, r.SC2, r.SC_3) * fattoreTestata;
       cella(ColDett::Numero, numero);
-      cella(ColDett::Doc, doc);
-      cella(ColDett::Data, data);
+      cellaSegnata(ColDett::Doc, doc);
+      cellaSegnata(ColDett::Data, data);
       QString codice = r.CodArt;
       if (d_.Raggruppa() && d_.Opzioni.RaggruppaParteCodiceOk &&
           d_.Opzioni.CaratteriCodiceRaggr > 0)
         codice = AbbreviaTesto(codice, d_.Opzioni.CaratteriCodiceRaggr);
       cella(ColDett::Codice, codice);
       cella(ColDett::Descrizione, r.DSCR);
-      cella(ColDett::Quantita, FormattaNumero(CodFormatoQuantita, true, q));
-      cella(ColDett::Nome, nome);
+      cella(ColDett::Quantita, quantita_.Testi(q).testo);
+      cellaSegnata(ColDett::Nome, nome);
       cella(ColDett::Prezzo, FormattaNumero(formatoPrezzo_, true, p));
       cella(ColDett::Importo, FormattaNumero(formatoImporto_, true, q * p));
       cella(ColDett::Unita, r.UM3);
@@ -243,18 +344,29 @@ class ScrittoreRighe {
       QString ricarico;
       if (costo != 0.0 && margine != 0.0) PercentualeTesto(true, ricarico, costo, margine);
       cella(ColDett::Ricarico, ricarico);
-      cella(ColDett::DestNome, t.DestMercNom);
-      cella(ColDett::DestIndirizzo, t.DestMercInd);
-      cella(ColDett::DestCitta, t.DestMercCit);
-      cella(ColDett::Colli, FormattaNumero(formatoColli_, true, r.Ncolli));
-      cella(ColDett::Iva, FormattaNumero(CodFormatoIva, true, r.IVA3));
+      cellaSegnata(ColDett::DestNome, destNome);
+      cellaSegnata(ColDett::DestIndirizzo, destIndirizzo);
+      cellaSegnata(ColDett::DestCitta, destCitta);
+      cella(ColDett::Colli, colli_.Testi(r.Ncolli).testo);
+      cellaSegnata(ColDett::Iva, iva_.Testi(r.IVA3));
       cella(ColDett::Sconti, TestoSconti(r.SC1, r.SC2, r.SC_3));
       for (int k = 1; k <= 12; ++k) cella(ColDett::Aggiuntiva1 + k - 1, r.ColAgg2[k]);
       const std::int32_t categorie[4] = {r.CodProd0, r.CodProd1, r.CodProd2, r.CodProd3};
       const int tipi[4] = {6, 3, 4, 5};
-      for (int k = 0; k < 4; ++k)
-        cella(ColDett::Categoria0 + k,
-              categorie[k] != 0 ? NomeCategoria(tipi[k], categorie[k], 1) : QString());
+      for (int k = 0; k < 4; ++k) {
+        if (categorie[k] == 0) {
+          cella(ColDett::Categoria0 + k, QString());
+          continue;
+        }
+        // Few categories, many rows: each name is looked up and marked once.
+        const std::pair<int, std::int32_t> chiave{tipi[k], categorie[k]};
+        auto nomeCategoria = categorie_.find(chiave);
+        if (nomeCategoria == categorie_.end())
+          nomeCategoria =
+              categorie_.emplace(chiave, TestiSegnati(NomeCategoria(tipi[k], categorie[k], 1)))
+                  .first;
+        cellaSegnata(ColDett::Categoria0 + k, nomeCategoria->second);
+      }
       if (d_.Opzioni.CampiAggiuntiviOk) {
         const ELEM* articolo = r.CodArt.trimmed().isEmpty() ? nullptr : ArticoloDellaRiga(nodo);
         cella(ColDett::PesoUn,
@@ -289,6 +401,10 @@ class ScrittoreRighe {
   // The number formats, read once for all the lines.
   int formatoPrezzo_, formatoImporto_, formatoColli_, formatoPeso_;
   int formatiPrezzi_[5] = {};
+  std::map<std::pair<int, std::int32_t>, TestiSegnati> categorie_;
+  NumeriRipetuti quantita_{CodFormatoQuantita};
+  NumeriRipetuti colli_{formatoColli_};
+  NumeriRipetuti iva_{CodFormatoIva};
 };
 
 // "Margine e Ricarico": one line per document with the sums of its amount, cost and margin.
@@ -434,11 +550,18 @@ QStringList CaricaRiepilogoDettaglio(platform::Griglia& g, ElemElencoDoc* lista,
   g.setColumnCount(d.Colonne());
   g.Modello().Svuota(1, 0);
 
-  // The documents whose header passes the filters.
+  // The documents whose header passes the filters, each header read once: what the lines
+  // show of it is kept for the documents whose rows are written.
   // A credit note's quantities are negated whether or not the caller's list read the flag.
-  PerOgniTestata(lista, d, avvisi, [&d](ElemElencoDoc& e) {
+  std::vector<TestataDettaglio> testate;
+  PerOgniTestata(lista, d, avvisi, [&d, &testate](ElemElencoDoc& e) {
     e.NotaCredito = TestataDocAttiva.REC.NotaCreditoOk;
-    if (!TestataPassaFiltri(d)) ScartaVoce(&e);
+    if (!TestataPassaFiltri(d)) {
+      ScartaVoce(&e);
+      return;
+    }
+    if (DocEsistente() && AccessoDocumento())
+      testate.push_back(TestataDettaglio::Da(e, TestataDocAttiva.REC));
   });
 
   // The rows of the documents kept, filtered and grouped.
@@ -470,18 +593,22 @@ QStringList CaricaRiepilogoDettaglio(platform::Griglia& g, ElemElencoDoc* lista,
   g.setRowCount(std::max(RigheMinimeDettaglio, conta > 99 ? conta + 1 : RigheMinimeDettaglio));
   for (int r = 1; r < g.rowCount(); ++r) g.ImpostaCella(ColDett::Progr, r, QString::number(r));
 
-  // Second pass: the rows of every document still kept, under its header.
+  // The rows of every document kept, under its header, in the order the headers were read.
   ScrittoreRighe scrittore(g, d);
   int riga = 0;
-  QStringList avvisiSecondi;
-  PerOgniTestata(lista, d, avvisiSecondi, [&](ElemElencoDoc& e) {
-    if (!DocEsistente() || !AccessoDocumento()) return;
+  int serieCorrente = -1;
+  for (const TestataDettaglio& t : testate) {
+    const ElemElencoDoc& e = *t.voce;
     const auto trovate = perDocumento.find({e.Anno, e.Bollettario, e.NumDoc});
-    if (trovate == perDocumento.end()) return;
-    riga = scrittore.ScriviDocumento(riga, e, trovate->second);
-  });
-  for (const QString& a : avvisiSecondi)
-    if (!avvisi.contains(a)) avvisi << a;
+    if (trovate == perDocumento.end()) continue;
+    if (e.Bollettario != serieCorrente) {
+      serieCorrente = e.Bollettario;
+      ImpostaBollettario(serieCorrente);
+    }
+    AnnoDocAttivo = e.Anno;
+    NumDocAttivo = e.NumDoc;
+    riga = scrittore.ScriviDocumento(riga, t, trovate->second);
+  }
 
   if (d.Margine()) UnisciPerDocumento(g, riga);
 

@@ -779,3 +779,60 @@ TEST_F(RiepilogoDettaglioTest, IlComandoRiepilogoApreIRiepiloghiParticolari) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// Headers read once, in runs of records: a list in the reverse order of the records gives the
+// same lines document by document in that order, and an entry past the end of the header
+// file is set aside and told, the others listed.
+TEST_F(RiepilogoDettaglioTest, LeTestateFuoriOrdineOFuoriDalFileDannoLeStesseRighe) {
+  const DatiRiepDett d = Dati();
+  Costruisci(d);
+  ASSERT_TRUE(avvisi_.isEmpty());
+  const int ultima = UltimaRigaDettaglio(griglia_);
+  ASSERT_GT(ultima, 0);
+  // The lines of each document, in the order of the grid.
+  std::vector<std::vector<QStringList>> documenti;
+  for (int r = 1; r <= ultima; ++r) {
+    QStringList riga;
+    for (int c = 1; c < griglia_.columnCount(); ++c) riga << C(c, r);
+    if (documenti.empty() || C(ColDett::Numero, r) != documenti.back().front()[0])
+      documenti.emplace_back();
+    documenti.back().push_back(riga);
+  }
+  ASSERT_GT(documenti.size(), 1u);
+
+  // The same list reversed, with an entry whose header lies past the end of the file.
+  ElemElencoDoc* rovesciata = nullptr;
+  for (ElemElencoDoc* e = Lista(); e != nullptr;) {
+    ElemElencoDoc* dopo = e->Succ;
+    e->Succ = rovesciata;
+    rovesciata = e;
+    e = dopo;
+  }
+  lista_ = rovesciata;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  AggiungiElemElenco(lista_, 99, 100000, true, 0);
+  ElemElencoDoc* fuori = lista_;
+  const QStringList avvisi = CaricaRiepilogoDettaglio(griglia_, lista_, d);
+  ASSERT_EQ(avvisi.size(), 1);
+  EXPECT_TRUE(avvisi[0].startsWith(QStringLiteral("1 testate non leggibili: ")));
+  EXPECT_TRUE(avvisi[0].endsWith(QStringLiteral("bollettario A, anno 2024")));
+  EXPECT_EQ(fuori->RecTestata, NessunLimiteRiepilogo);
+  EXPECT_EQ(fuori->RecDettaglio, NessunLimiteRiepilogo);
+
+  ASSERT_EQ(UltimaRigaDettaglio(griglia_), ultima);
+  int r = 1;
+  for (auto documento = documenti.rbegin(); documento != documenti.rend(); ++documento)
+    for (const QStringList& attesa : *documento) {
+      QStringList riga;
+      for (int c = 1; c < griglia_.columnCount(); ++c) riga << C(c, r);
+      EXPECT_EQ(riga, attesa) << "riga " << r;
+      ++r;
+    }
+}
+
+}  // namespace
+}  // namespace qo

@@ -861,15 +861,15 @@ class RigheDaTestate : public LettoreTestateElenco {
 }  // namespace
 
 ElemElencoDoc* ElencoDocumentiRiepilogo(int tipo, const SceltaRiepilogo& s,
-                                        const OpzioniRiepilogo& o) {
+                                        const OpzioniRiepilogo& o, LettoreTestateElenco* lettore) {
   TipoDocAttivo = tipo;
   FiltroTestataDoc filtro{s.TestoRicerca, NumDomandeAggiuntive(), s.CampiRicerca,  o.RicercaNon2,
                           o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
   ElemElencoDoc* lista = nullptr;
-  CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, true, s.CodiceCliFor,
+  CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, false, s.CodiceCliFor,
                         s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
                         s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
-                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro);
+                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro, lettore);
   return lista;
 }
 
@@ -879,16 +879,10 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
   TipoDocAttivo = tipo;
   // The caller's current header comes back at the end.
   const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
-  FiltroTestataDoc filtro{s.TestoRicerca, NumDomandeAggiuntive(), s.CampiRicerca,  o.RicercaNon2,
-                          o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
   // One pass over each book: the list reads the headers, tests the text filter on their
   // stored bytes and hands the headers it keeps to the row writer.
   RigheDaTestate lettore(tipo, modo, s, o, soloConImposta);
-  ElemElencoDoc* lista = nullptr;
-  CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, false, s.CodiceCliFor,
-                        s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
-                        s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
-                        s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro, &lettore);
+  ElemElencoDoc* lista = ElencoDocumentiRiepilogo(tipo, s, o, &lettore);
   esito.documentiTrovati = lettore.documentiTrovati;
   esito.impostaZeroTrovata = lettore.impostaZero;
   esito.righeIva = lettore.righeIva;

@@ -287,11 +287,13 @@ struct RisultatoCaricamento {
   int righeIva = 0;      // the VAT lines of the listed documents (ContaRigheIva)
   ContatoriFileFE file;  // the electronic-document modes only
 };
-// The documents of a confirmed selection of the current type, with the filters the summary
-// loads with (range, series, years, party, states, text searches), for the views that read
-// the documents themselves (detail rows, by category). The caller frees the list.
+// The documents of a confirmed selection of a type, with the summary's filters (range,
+// series, years, party, states, text searches); with a lettore each listed header is handed
+// to it in the same pass. The summary loads its rows so, and the views that read the
+// documents themselves (detail rows, by category) take the list. The caller frees it.
 ElemElencoDoc* ElencoDocumentiRiepilogo(int tipo, const SceltaRiepilogo& s,
-                                        const OpzioniRiepilogo& o);
+                                        const OpzioniRiepilogo& o,
+                                        LettoreTestateElenco* lettore = nullptr);
 // With soloConImposta only the documents whose tax is not zero are listed.
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
                                      const OpzioniRiepilogo& o, bool soloConImposta = false);

@@ -5,6 +5,8 @@
 // for the taxable amount, the tax, the total and the payment): the completion of the
 // shared default list. The lists' editing frame belongs to the cash journal.
 
+#include <QString>
+
 namespace qo {
 
 // When ParametriPnotaFatture (multi_user_settings.h) holds nothing but "|" and blanks, fills

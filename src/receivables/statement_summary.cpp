@@ -14,6 +14,7 @@
 #include "receivables/statement_grid.h"
 #include "registry/tables/grid_helpers.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 

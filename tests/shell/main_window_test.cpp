@@ -19,6 +19,7 @@
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>

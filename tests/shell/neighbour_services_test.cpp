@@ -9,6 +9,8 @@
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QDialog>
+
 namespace qo {
 namespace {
 

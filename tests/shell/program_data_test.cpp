@@ -18,6 +18,7 @@
 #include "shell/shutdown.h"
 #include "support/ui_helpers.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>

@@ -110,7 +110,7 @@ bool EseguiSalvataggioManuale(const DatiSalvataggioManuale& dati) {
   CartellaSalvataggio2 = ConNomeCartella(dati.percorso[1], dati.nuovaCartella);
   CartellaSalvataggio3 = ConNomeCartella(dati.percorso[2], dati.nuovaCartella);
 
-  const EsitoSalvataggio esito = EseguiSalvataggioPeriodico(true);
+  const EsitoSalvataggioPeriodico esito = EseguiSalvataggioPeriodico(true);
 
   SalvataggioPeriodicoOk = salvataggio;
   ConfermaSalvataggioOk = conferma;

@@ -509,8 +509,8 @@ bool CopiaCartellaCompleta(const QString& origine, const QString& destinazione,
   return risultato;
 }
 
-EsitoSalvataggio EseguiSalvataggioPeriodico(bool manuale) {
-  EsitoSalvataggio esito;
+EsitoSalvataggioPeriodico EseguiSalvataggioPeriodico(bool manuale) {
+  EsitoSalvataggioPeriodico esito;
   if (!SalvataggioPeriodicoOk) return esito;
   if (!manuale && platform::EsisteFile(Unisci(DirDati, FileBloccoSalvataggi))) {
     MostraErrore(QStringLiteral("Salvataggi bloccati dalla presenza del file: \"") +

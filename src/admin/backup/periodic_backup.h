@@ -53,13 +53,13 @@ bool SalvataggioDovuto();
 
 // What a run did: the folders saved (bit 0 folder 1 ... bit 2 folder 3) and whether a folder
 // it tried could not be saved (whole or in part).
-struct EsitoSalvataggio {
+struct EsitoSalvataggioPeriodico {
   int salvate = 0;
   bool fallito = false;
 };
 // One backup run: manuale false for the automatic runs (start, exit, daily), true from the
 // manual window. Failures are shown to the person.
-EsitoSalvataggio EseguiSalvataggioPeriodico(bool manuale);
+EsitoSalvataggioPeriodico EseguiSalvataggioPeriodico(bool manuale);
 inline void SalvataggioPeriodico(bool manuale) {
   EseguiSalvataggioPeriodico(manuale);
 }

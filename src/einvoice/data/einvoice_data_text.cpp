@@ -5,6 +5,8 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace qo {

@@ -28,7 +28,7 @@ size_t LeggiDati(char* buffer, size_t dimensione, size_t quanti, void* utente) {
 
 // The dialogue with the server, kept to tell which command a failure answered. The
 // authentication exchange is never kept.
-struct Dialogo {
+struct DialogoSmtp {
   QString ultimoComando;
   QString ultimaRisposta;
   QString comandoRifiutato;  // the first command the server answered with 4xx or 5xx
@@ -36,8 +36,8 @@ struct Dialogo {
   QString trascrizione;
 };
 
-int Osserva(CURL*, curl_infotype tipo, char* dati, size_t n, void* utente) {
-  auto* d = static_cast<Dialogo*>(utente);
+int OsservaSmtp(CURL*, curl_infotype tipo, char* dati, size_t n, void* utente) {
+  auto* d = static_cast<DialogoSmtp*>(utente);
   if (tipo != CURLINFO_HEADER_OUT && tipo != CURLINFO_HEADER_IN) return 0;
   QString riga = QString::fromUtf8(dati, qsizetype(n)).trimmed();
   if (tipo == CURLINFO_HEADER_OUT) {
@@ -132,7 +132,7 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
     rcpt = curl_slist_append(rcpt, ('<' + d.toUtf8() + '>').constData());
 
   Lettura lettura{&mime};
-  Dialogo dialogo;
+  DialogoSmtp dialogo;
   char bufferErrore[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -145,7 +145,7 @@ EsitoInvioMail InviaMimeSmtp(const ContoSmtp& conto, const QString& mittente,
   curl_easy_setopt(c, CURLOPT_READFUNCTION, LeggiDati);
   curl_easy_setopt(c, CURLOPT_READDATA, &lettura);
   curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, Osserva);
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, OsservaSmtp);
   curl_easy_setopt(c, CURLOPT_DEBUGDATA, &dialogo);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(conto.secondiConnessione));
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -4,6 +4,10 @@
 // warehouse journal that already holds 100,000 rows and on an empty one: the two times must
 // match (goal: under 20 ms).
 //
+// The posting runs as one act of the transaction journal, as the editor's posting does: before
+// each write of the layer the journal appends what it replaces (the articles' old records, the
+// sizes of the files appended to), without a sync, and empties itself at the end.
+//
 // Where the time goes (callgrind, instructions of the first posting of a run: 66M in all, of
 // which 64M moving the articles): the stock fields formatted (FormattaNumero, 14M), the
 // element packed from the record's bytes (6.4M), the record's formulas (5M), the journal rows
@@ -29,14 +33,15 @@
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/registration_numbers.h"
+#include "documents/header/header_store.h"
 #include "documents/lines/editor/rows_editor_window.h"
 #include "documents/lines/instalments/instalments.h"
 #include "documents/lines/posting/document_posting.h"
-#include "documents/header/header_store.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -236,7 +241,10 @@ void BM_ContabilizzaFatturaAcquisto1000Righe(benchmark::State& stato) {
                                  qo::AggiornatoScadenze | qo::AggiornatoPrimaNota;
   for (auto _ : stato) {
     qo::StatoScaricatoTestata = 0;
+    // One act, as the editor posts it: the journal records what each write replaces first.
+    qo::AttoUnico atto(QStringLiteral("Contabilizzazione"));
     if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti) Ferma("ContabilizzaDocumentoCorrente");
+    if (!atto.Concludi()) Ferma("Concludi");
     stato.PauseTiming();
     archivi.RipristinaEstratto();
     stato.ResumeTiming();

@@ -301,7 +301,8 @@ bool SalvaScheda(const QString& percorso, int mese, int anno) {
     righe += RigheMovimento(mov);
   }
   if (righe.isEmpty()) {
-    if (QFileInfo::exists(reale) && !QFile::remove(reale)) {
+    if (!platform::RimuoviFile(reale)) {
+      platform::LeggiRisultatoIO();
       MostraErrore(QStringLiteral("La scheda di Prima Nota vuota non può essere cancellata: ") +
                    reale);
       return false;

@@ -138,7 +138,9 @@ QByteArray RigheRegistrazioneRighe(int chiave, int numReg, const QString& codice
 // exist.
 void AnnullaAccodamento(const QString& percorso, bool esisteva, qint64 dimensione) {
   const QString reale = platform::TrovaPercorso(percorso);
-  const bool ok = esisteva ? QFile::resize(reale, dimensione) : QFile::remove(reale);
+  const bool ok =
+      esisteva ? platform::RidimensionaFile(reale, dimensione) : platform::RimuoviFile(reale);
+  platform::LeggiRisultatoIO();
   if (!ok)
     MostraErrore(QStringLiteral("La scheda di Prima Nota contiene un movimento il cui saldo non è "
                                 "stato aggiornato: ") +

@@ -75,6 +75,10 @@ struct ServiziSottosistemi {
   std::function<RecordLibroDocumenti(int tipoDocumento, int anno, int serie, int file, bool copia,
                                      int massimoRighe)>
       LeggiRecordDocumenti;
+  // After the transaction journal put files back as they were (an act undone, now or at a
+  // recovery): the registries whose record files are among them read their elements' texts
+  // again from the files, so that memory never shows what the files no longer hold.
+  std::function<void(const QStringList& percorsi)> FileRipristinati;
   // The year of the documents the viewer starts on (the working year while not installed).
   std::function<int()> AnnoDocumenti;
   // The office tools' mail sending with no window (InviaMailDiretta): mail kind (0 e-mail,

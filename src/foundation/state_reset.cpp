@@ -3,11 +3,13 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/log_limits.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/global_totals.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -34,7 +36,6 @@
 #include "foundation/windows/help/about_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
-#include "foundation/settings/company_identity.h"
 #include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/messages/messages.h"
@@ -48,6 +49,7 @@ void AzzeraStatoFondamenta() {
   AzzeraStatoDate();
   AzzeraStatoRiduzioneLog();
   AzzeraStatoLog();
+  AzzeraStatoGiornaleAtti();
   AzzeraStatoBlocchiNominati();
   AzzeraStatoBlocchiPostazioni();
   AzzeraStatoFileDanneggiati();

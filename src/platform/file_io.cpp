@@ -66,6 +66,68 @@ void Fallimento(int codice) {
 
 void AzzeraMemoriaNomi();
 
+// --- The observer of changes and the tests' point before each change.
+struct StatoModifiche {
+  OsservatoreModifiche* osservatore = nullptr;
+  int nonOsservate = 0;
+  PuntoDiScrittura punto;
+};
+
+StatoModifiche& Modifiche() {
+  static StatoModifiche s;
+  return s;
+}
+
+ModificaFile Modifica(ModificaFile::Tipo tipo, const QString& percorso) {
+  ModificaFile m;
+  m.tipo = tipo;
+  m.percorso = percorso;
+  return m;
+}
+
+qint64 DimensioneDescrittore(int fd) {
+  struct stat dati {};
+  return fd >= 0 && ::fstat(fd, &dati) == 0 ? qint64(dati.st_size) : 0;
+}
+
+// A change about to be made: told to the observer, then to the tests' point. crescita gives
+// the bytes the change adds to a file, asked only when a test has set its point.
+class ModificaAnnunciata {
+ public:
+  template <typename Crescita>
+  ModificaAnnunciata(ModificaFile m, Crescita crescita) : m_(std::move(m)) {
+    StatoModifiche& s = Modifiche();
+    osservata_ = s.osservatore != nullptr && s.nonOsservate == 0;
+    if (osservata_ && !s.osservatore->PrimaDellaModifica(m_)) {
+      osservata_ = false;
+      permessa_ = false;
+      return;
+    }
+    if (s.punto && !s.punto(m_.percorso, crescita())) {
+      errno = ENOSPC;
+      Fine(false);
+      permessa_ = false;
+    }
+  }
+  ~ModificaAnnunciata() { Fine(false); }
+  ModificaAnnunciata(const ModificaAnnunciata&) = delete;
+  ModificaAnnunciata& operator=(const ModificaAnnunciata&) = delete;
+
+  // False: the change is not to be made (it fails as on a full disk).
+  bool Permessa() const { return permessa_; }
+  // The change was made (riuscita) or tried and refused by the system.
+  void Fine(bool riuscita) {
+    if (!osservata_) return;
+    osservata_ = false;
+    if (Modifiche().osservatore != nullptr) Modifiche().osservatore->DopoLaModifica(m_, riuscita);
+  }
+
+ private:
+  ModificaFile m_;
+  bool osservata_ = false;
+  bool permessa_ = true;
+};
+
 }  // namespace
 
 int LeggiRisultatoIO() {
@@ -76,10 +138,27 @@ int LeggiRisultatoIO() {
 
 int RisultatoIOPendente() { return RisultatoIO(); }
 
+void ImpostaOsservatoreModifiche(OsservatoreModifiche* osservatore) {
+  Modifiche().osservatore = osservatore;
+}
+
+ModificheNonOsservate::ModificheNonOsservate() {
+  ++Modifiche().nonOsservate;
+}
+
+ModificheNonOsservate::~ModificheNonOsservate() {
+  if (Modifiche().nonOsservate > 0) --Modifiche().nonOsservate;
+}
+
+void ImpostaPuntoDiScrittura(PuntoDiScrittura punto) {
+  Modifiche().punto = std::move(punto);
+}
+
 void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
 
 void AzzeraStatoFileIO() {
   RisultatoIO() = IO_OK;
+  Modifiche() = StatoModifiche();
   ImpostaCartelleNonScrivibili({});
   AzzeraMemoriaNomi();
 }
@@ -355,7 +434,17 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
   if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
   if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
   NuovoFileInCartella nuovo(modo == Modo::Crea ? reale : QString());
+  std::optional<ModificaAnnunciata> creazione;
+  if (modo == Modo::Crea) {
+    creazione.emplace(Modifica(ModificaFile::Tipo::Creazione, reale), [] { return 0; });
+    if (!creazione->Permessa()) {
+      Fallimento(IO_ERRORE_SCRITTURA);
+      file_.reset();
+      return false;
+    }
+  }
   bool aperto = file_->open(m);
+  if (creazione) creazione->Fine(aperto);
   if (aperto && modo == Modo::Crea) nuovo.Creato();
   if (!aperto && modo != Modo::Crea && file_->error() == QFileDevice::OpenError) {
     const QString trovato = TrovaPercorso(percorso);
@@ -473,6 +562,16 @@ bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
     return false;
   }
   const int fd = file_->handle();
+  ModificaFile m = Modifica(ModificaFile::Tipo::Scrittura, file_->fileName());
+  m.descrittore = fd;
+  m.posizione = pos;
+  m.lunghezza = n;
+  ModificaAnnunciata modifica(
+      std::move(m), [&] { return std::max<qint64>(0, pos + n - DimensioneDescrittore(fd)); });
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   qint64 scritti = 0;
   while (scritti < n) {
     const ssize_t r = ::pwrite(fd, dati + scritti, static_cast<size_t>(n - scritti), pos + scritti);
@@ -483,6 +582,7 @@ bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
     }
     scritti += r;
   }
+  modifica.Fine(true);
   return true;
 }
 
@@ -491,10 +591,16 @@ bool FileDati::Tronca(qint64 dimensione) {
     Fallimento(IO_FILE_NON_APERTO);
     return false;
   }
-  if (!file_->resize(dimensione)) {
+  const int fd = file_->handle();
+  ModificaFile m = Modifica(ModificaFile::Tipo::Troncamento, file_->fileName());
+  m.descrittore = fd;
+  m.posizione = dimensione;
+  ModificaAnnunciata modifica(std::move(m), [&] { return dimensione - DimensioneDescrittore(fd); });
+  if (!modifica.Permessa() || !file_->resize(dimensione)) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
+  modifica.Fine(true);
   return true;
 }
 
@@ -514,6 +620,13 @@ int FileDati::Descrittore() const { return file_ ? file_->handle() : -1; }
 
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore) {
   const QString reale = TrovaPercorso(percorso);
+  ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, reale),
+                              [&] { return qint64(dati.size()); });
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    if (errore) *errore = TestoErrno(ENOSPC);
+    return false;
+  }
   NuovoFileInCartella nuovo(reale);
   QSaveFile file(reale);
   // Unbuffered, and flushed and checked before the commit: QSaveFile's commit() does not
@@ -537,6 +650,7 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
     if (errore) *errore = TestoErroreSistema(file.errorString());
     return false;
   }
+  modifica.Fine(true);
   nuovo.Creato();
   return true;
 }
@@ -588,6 +702,13 @@ bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString*
 
 bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
   const QString reale = TrovaPercorso(percorso);
+  ModificaFile m = Modifica(ModificaFile::Tipo::Accodamento, reale);
+  m.lunghezza = dati.size();
+  ModificaAnnunciata modifica(std::move(m), [&] { return qint64(dati.size()); });
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   QFile file(reale);
   NuovoFileInCartella nuovo(reale);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -607,19 +728,58 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
+  modifica.Fine(true);
   return true;
 }
 
 bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
   const QString reale = TrovaPercorso(destinazione);
+  ModificaFile m = Modifica(ModificaFile::Tipo::Rinomina, reale);
+  m.origine = nuovo;
+  ModificaAnnunciata modifica(std::move(m), [] { return 0; });
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   NuovoFileInCartella creato(reale);
   if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(reale).constData()) !=
       0) {
     Fallimento(CodiceDaErrno(errno));
     return false;
   }
+  modifica.Fine(true);
   creato.Creato();
   return true;
+}
+
+bool RimuoviFile(const QString& percorso) {
+  const QString reale = TrovaPercorso(percorso);
+  struct stat dati {};
+  if (::lstat(QFile::encodeName(reale).constData(), &dati) != 0) return errno == ENOENT;
+  ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Rimozione, reale), [] { return 0; });
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  if (::unlink(QFile::encodeName(reale).constData()) != 0 && errno != ENOENT) {
+    Fallimento(CodiceDaErrno(errno));
+    return false;
+  }
+  modifica.Fine(true);
+  return true;
+}
+
+bool CollegaFile(const QString& esistente, const QString& nuovo) {
+  if (Modifiche().punto && !Modifiche().punto(nuovo, 0)) return false;
+  if (::link(QFile::encodeName(esistente).constData(), QFile::encodeName(nuovo).constData()) != 0)
+    return false;
+  return true;
+}
+
+bool RidimensionaFile(const QString& percorso, qint64 dimensione) {
+  FileDati file;
+  return file.Apri(percorso, FileDati::Modo::LetturaScrittura) && file.Tronca(dimensione) &&
+         file.Chiudi();
 }
 
 bool SincronizzaSuDisco(const QString& percorso) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace qo::platform {
@@ -92,6 +93,66 @@ class SessioneNomiCartelle {
   SessioneNomiCartelle& operator=(const SessioneNomiCartelle&) = delete;
   static bool Attiva();
 };
+
+// --- Changes told before they are made.
+// Every change this layer makes to a file is told to the observer first (when one is set and
+// no ModificheNonOsservate lives): the transaction journal of the foundation records through it
+// what it needs to undo the change before the change reaches the file, and may refuse it.
+struct ModificaFile {
+  enum class Tipo {
+    Scrittura,     // bytes written at posizione of the open file descrittore
+    Troncamento,   // the open file descrittore cut or extended to the size posizione
+    Creazione,     // a file made empty, created when missing (FileDati's Crea)
+    Sostituzione,  // a whole file replaced, or made when missing (SalvaFileIntero)
+    Accodamento,   // lunghezza bytes appended at the end, the file made when missing
+    Rimozione,     // the file removed
+    Rinomina,      // the file origine moved over percorso
+  };
+  Tipo tipo = Tipo::Scrittura;
+  QString percorso;      // the file changed, as found on the disk
+  QString origine;       // Rinomina: the file moved
+  int descrittore = -1;  // Scrittura and Troncamento: the open file (readable)
+  qint64 posizione = 0;  // Scrittura: where; Troncamento: the new size
+  qint64 lunghezza = 0;  // Scrittura and Accodamento: how many bytes
+};
+
+class OsservatoreModifiche {
+ public:
+  virtual ~OsservatoreModifiche() = default;
+  // Before the change: false refuses it, and the operation fails as on a full disk.
+  virtual bool PrimaDellaModifica(const ModificaFile& modifica) = 0;
+  // After the change was tried: riuscita false when the system refused it (or part of it).
+  virtual void DopoLaModifica(const ModificaFile& modifica, bool riuscita) = 0;
+};
+// The observer (nullptr: none). The transaction journal sets it while an act is open.
+void ImpostaOsservatoreModifiche(OsservatoreModifiche* osservatore);
+
+// While one lives (nested ones count as one), the changes of this layer are not told to the
+// observer: the files that coordinate the stations (locks), the logs and the journal itself
+// are no part of an act.
+class ModificheNonOsservate {
+ public:
+  ModificheNonOsservate();
+  ~ModificheNonOsservate();
+  ModificheNonOsservate(const ModificheNonOsservate&) = delete;
+  ModificheNonOsservate& operator=(const ModificheNonOsservate&) = delete;
+};
+
+// Tests only: called before every change this layer makes on the disk, observed or not (a
+// write, a cut, a creation, a whole save, an append, a removal, a rename), with the file and
+// the bytes by which the change makes a file grow (negative when it frees them: a cut, a file
+// emptied). False fails the change as a full disk would; the test may also end the process
+// there. An empty function: none.
+using PuntoDiScrittura = std::function<bool(const QString& percorso, qint64 crescita)>;
+void ImpostaPuntoDiScrittura(PuntoDiScrittura punto);
+
+// A second name for an existing file (a hard link), never observed: false when the file
+// system has no such links or the name is taken.
+bool CollegaFile(const QString& esistente, const QString& nuovo);
+// Removes a file (a missing file is no failure); the change is observed.
+bool RimuoviFile(const QString& percorso);
+// Cuts (or extends with zeros) a file to the size; the change is observed.
+bool RidimensionaFile(const QString& percorso, qint64 dimensione);
 
 // Replaces a whole file safely (QSaveFile: a crash never leaves half a file). Returns
 // false with the reason in errore, and the I/O result set.

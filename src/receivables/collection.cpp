@@ -7,6 +7,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -263,8 +264,13 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura, co
     const QString coppie = f.TabellaScadenze && f.CheckBox6_Paga->isChecked() && !annulla
                                ? CoppieScadenzeDaPagare(f.Scadenze)
                                : QString();
+    // The collection and the due dates it marks paid are one act.
+    AttoUnico atto((incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento")) +
+                   QStringLiteral(" doc. N. ") + numeroMostrato);
     const EsitoIncasso esito = RegistraIncasso(dati);
-    if (esito.Riuscito()) {
+    if (AttoFallito()) {
+      // Nothing is kept: the act's end tells the person once.
+    } else if (esito.Riuscito()) {
       if (!coppie.isEmpty()) {
         // The due dates are marked paid in the document's context once its postings are in.
         ContestoDoc dopo;
@@ -285,6 +291,7 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura, co
                         ? QString()
                         : QStringLiteral(". Le scadenze non sono state portate \"Pagate\"")));
     }
+    atto.Concludi();
     registrato = true;
   }
   RipristinaContoAttivo(conto);

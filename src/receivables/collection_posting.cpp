@@ -14,6 +14,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/collections_and_payments.h"
 #include "foundation/text/number_format.h"
@@ -223,7 +224,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
                                            : QStringLiteral("provvigione sub-agente"));
   };
   const bool postaOra = primaNotaOra || dati.ClientiDiversi;
-  if (postaOra && !dati.Annulla) {
+  if (postaOra && !dati.Annulla && !AttoFallito()) {
     const QString tipoParte = NomeTipoParte(dati.Incasso) + QStringLiteral(": ");
     const QString testo5 = tipoParte + NomeIntestatarioDoc() + TestoPivaCf();
     const QString tipoTrim = dati.TipoIncasso.trimmed();
@@ -391,6 +392,12 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
 }
 
 EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
+  // The whole confirmation is one act: every document's header, registrations, statement
+  // movements and commissions, or none of them.
+  AttoUnico atto((dati.Incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento")) +
+                 (dati.Annulla ? QStringLiteral(" (annullamento)") : QString()) +
+                 QStringLiteral(" doc. N. ") +
+                 QString(dati.Documenti).replace(QLatin1Char('-'), QLatin1Char(' ')).trimmed());
   const int primo = NumProgrPNota;
   StatoIncasso stato;
   stato.Disponibile = ConvertiReale(dati.Importo, CodFormatoImporti);
@@ -412,7 +419,7 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
       numeri << numero;
       contesti.append({AnnoDocAttivo, BollettarioCorrente()});
     }
-    for (qsizetype i = 0; i < numeri.size(); ++i) {
+    for (qsizetype i = 0; i < numeri.size() && !AttoFallito(); ++i) {
       AnnoDocAttivo = contesti.at(i).first;
       ImpostaBollettario(contesti.at(i).second);
       if (dati.Raggruppa)
@@ -447,6 +454,8 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
     ImportiConto2Usati << dati.Importo2.trimmed();
   EsitoIncasso esito;
   esito.PassiFalliti = stato.PassiFalliti;
+  if (!atto.Concludi() && !AttoAperto())
+    esito.PassiFalliti = {QStringLiteral("nessuna registrazione (") + MotivoUltimoAtto() + u')'};
   return esito;
 }
 

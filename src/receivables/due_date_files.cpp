@@ -350,7 +350,8 @@ bool SalvaScadenze() {
     if (TestoNonVuoto(s.Annotz)) righe += RigheScadenza(s);
   const QString reale = platform::TrovaPercorso(percorso);
   if (righe.size() == 1) {
-    if (QFileInfo::exists(reale) && !QFile::remove(reale)) {
+    if (!platform::RimuoviFile(reale)) {
+      platform::LeggiRisultatoIO();
       MostraErrore(QStringLiteral("Lo Scadenzario vuoto ") + ScadenzarioCorrente +
                    QStringLiteral(" non può essere cancellato: ") + reale);
       return false;

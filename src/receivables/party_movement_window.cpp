@@ -12,6 +12,7 @@
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -108,6 +109,9 @@ bool InDareDaCodice(const QString& codice) {
 }
 
 bool PostaMovimentoCliFor(const MovimentoCliFor& m) {
+  // The cash-journal registrations and the statement movement are one act.
+  AttoUnico atto(m.cliente ? QStringLiteral("Movimento del cliente")
+                           : QStringLiteral("Movimento del fornitore"));
   const int primo = NumProgrPNota;
   const double importo = LeggiImportoMovimento(m.importo);
   bool ok = true;
@@ -129,7 +133,7 @@ bool PostaMovimentoCliFor(const MovimentoCliFor& m) {
            ok;
     }
   }
-  if (m.estrattoConto) {
+  if (m.estrattoConto && !AttoFallito()) {
     const QString note = m.descrizione + u' ' + suffisso;
     bool errore = false;
     int numero = ConvertiInteroFlag(m.riferimento.trimmed(), errore);
@@ -140,6 +144,7 @@ bool PostaMovimentoCliFor(const MovimentoCliFor& m) {
                                std::uint8_t(std::clamp(m.bollettario, 0, 255)), 0) &&
          ok;
   }
+  if (!atto.Concludi()) return false;
   AvvisoRegPrimaNota(primo);
   QString nota;
   NotaRegPrimaNota(primo, nota);

@@ -4,14 +4,15 @@
 #include "cashjournal/posting_parameters.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
-#include "foundation/settings/company_identity.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -289,6 +290,10 @@ void IniziaDatiGlobali() {
 
   LoadMulti();
   LoadDatiAzienda();
+  // An act (a posting, a collection, a cancellation...) that this station or a station no
+  // longer running left half done is undone before anything reads the archives, and before
+  // the server wipes the locks the interrupted act still holds.
+  RecuperaAttiInterrotti(true);
   LoadNumProgrPNota(false);
 
   // The unattended web-shop run ("ECOM") may run beside the interactive copies of the
@@ -427,6 +432,8 @@ void SbloccaArchiviMultiutenza() {
   if (!ControllaAccesso(ModuloSbloccoArchivi, true, true)) return;
   if (!Conferma(QStringLiteral("Confermi sblocco archivi"))) return;
   QString messaggio;
+  // The locks an interrupted act holds go with its undo, never before it.
+  RecuperaAttiInterrotti(true);
   if (CreaRecMultiUt(0)) {
     AzzeraBlocchiArchivi();
     messaggio = QStringLiteral("Archivi multiutenza sbloccati");

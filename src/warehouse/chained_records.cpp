@@ -104,7 +104,7 @@ bool FileCatene::ApriScrittura(const QString& percorso, const QByteArray& testat
     aperto = file_.Apri(percorso, platform::FileDati::Modo::Crea) && file_.Scrivi(0, testata);
     if (!aperto) {
       file_.Chiudi();
-      QFile::remove(platform::TrovaPercorso(percorso));
+      platform::RimuoviFile(percorso);
     }
   }
   if (!aperto) {

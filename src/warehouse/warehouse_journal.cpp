@@ -185,7 +185,7 @@ bool ApriPnotaMag(int anno, bool soloLettura, bool quantita) {
     if (!aperto) {
       FilePnotaMag.Chiudi();
       // A file that could not be given its header record is not left behind half made.
-      QFile::remove(platform::TrovaPercorso(percorso));
+      platform::RimuoviFile(percorso);
     }
   }
   if (!aperto) {
@@ -337,8 +337,9 @@ int ContaMovimentiPnotaMag(int anno, bool quantita) {
 }
 
 bool CancellaPnotaMag(int anno, bool quantita) {
-  const QString percorso = platform::TrovaPercorso(NomeFilePnotaMag(anno, quantita));
-  return !QFile::exists(percorso) || QFile::remove(percorso);
+  const bool ok = platform::RimuoviFile(NomeFilePnotaMag(anno, quantita));
+  platform::LeggiRisultatoIO();
+  return ok;
 }
 
 bool RegistraMovimentoQta(int tipo, int giorno, int mese, int anno, double variazione,

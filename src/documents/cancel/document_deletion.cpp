@@ -11,6 +11,7 @@
 #include "einvoice/data/phase_record.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
@@ -130,6 +131,10 @@ int UltimoNumeroPresente(int massimo) {
 std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fatturaElettronica) {
   std::vector<int> cancellati;
   if (ultimo < primo) return cancellati;
+  // The committed quantities given back, the documents marked deleted on both sides and the
+  // last number are one act.
+  AttoUnico atto(QStringLiteral("Cancellazione dei documenti dal N. ") + QString::number(primo) +
+                 QStringLiteral(" al N. ") + QString::number(ultimo));
   primo = std::max(1, primo);
   LiberaRigheDoc();
   const bool uno = primo == ultimo;
@@ -148,6 +153,7 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
   }
   if (BloccaArchivioDoc()) {
     ChiudiMessaggio();
+    atto.Annulla();
     return cancellati;
   }
   int ultimoTagliato = ultimo;
@@ -161,7 +167,11 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
   }
   SbloccaArchivioDoc();
   ChiudiMessaggio();
-  if (!principali) return cancellati;
+  if (!principali) {
+    // Nothing was deleted: the committed quantities given back are taken back with it.
+    atto.Annulla();
+    return cancellati;
+  }
 
   // The last number used goes back only as far as the highest document still in the store, so
   // that a document skipped in the range never sees a new one numbered below it.
@@ -178,6 +188,7 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
     }
   }
 
+  if (!atto.Concludi()) return {};
   if (cancellati.empty()) {
     MostraTesto(QStringLiteral("Nessun documento cancellato"));
     return cancellati;

@@ -14,6 +14,7 @@
 #include "documents/types/document_type_codes.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
@@ -151,6 +152,12 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
     return esito;
   if (!AccessoDocumentoAvvisa()) return esito;
   esito.Eseguita = true;
+  // The undo of the ledgers, the removal of the journal entries and the header's marks (or the
+  // document's deletion) are one act.
+  AttoUnico atto(QStringLiteral("Cancellazione ") +
+                 (o.SoloAggiornamenti ? QStringLiteral("degli aggiornamenti del documento N. ")
+                                      : QStringLiteral("del documento N. ")) +
+                 QString::number(numero) + QLatin1Char('/') + QString::number(anno));
 
   std::uint8_t registri = 0;
   if (o.Magazzino) registri |= AggiornatoMagazzino;
@@ -175,7 +182,7 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
     const QString lista = ListaDaRegistrazioni(o.Registrazioni);
     esito.Annullati =
         static_cast<std::uint8_t>(AnnullaRegistri(doc, daAnnullare, lista) | senzaScadenze);
-    if (esito.Annullati & AggiornatoMagazzino)
+    if ((esito.Annullati & AggiornatoMagazzino) && !AttoFallito())
       RimuoviMovimentiDocumento(doc, movimento, movimento == 1 || movimento == 4, false);
     // Only the marks of the ledgers really taken back are cleared: a ledger whose undo
     // failed still holds the document and keeps its mark.
@@ -194,16 +201,25 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
     TestataDocAttiva.REC.nf_Xml.clear();
   }
 
-  if (o.SoloAggiornamenti) {
-    // Saved after the undo, so that the stored marks say what the ledgers hold.
-    if (cambiata) SalvaTestata(doc);
-    MostraTesto(QStringLiteral("Cancellazione degli aggiornamenti terminata"));
+  if (AttoFallito()) {
+    // A write failed: nothing of the cancellation is kept (the act's end says so).
+  } else if (o.SoloAggiornamenti) {
+    // Saved after the undo, so that the stored marks say what the ledgers hold; a header that
+    // could not be saved takes the undo back with it.
+    if (cambiata && !SalvaTestata(doc)) atto.Annulla();
   } else {
     CancellaPdfDocumento();
     const std::vector<int> cancellati =
         CancellaDocumentiIntervallo(numero, numero, tipo == TipoDocFattura);
     esito.DocumentoCancellato = !cancellati.empty();
   }
+  if (!atto.Concludi()) {
+    esito.Annullati = 0;
+    esito.DocumentoCancellato = false;
+    return esito;
+  }
+  if (o.SoloAggiornamenti)
+    MostraTesto(QStringLiteral("Cancellazione degli aggiornamenti terminata"));
   ScriviLogCancellazione(o.SoloAggiornamenti, numero, anno, 29);
   return esito;
 }
@@ -221,22 +237,29 @@ EsitoCancellazioneDoc EseguiCancellazioneDdt(int tipo, int numero, int anno, int
   Rec_TestFatt2v& t = doc.Testata.REC;
   if (!AccessoDocumentoAvvisa()) return esito;
   esito.Eseguita = true;
+  AttoUnico atto(QStringLiteral("Cancellazione ") +
+                 (soloAggiornamenti ? QStringLiteral("degli aggiornamenti del documento N. ")
+                                    : QStringLiteral("del documento N. ")) +
+                 QString::number(numero) + QLatin1Char('/') + QString::number(anno));
   const int movimento = TipoMovimentoDdt(tipo);
   if (movimento >= 0 && (t.ScaricatoMag & AggiornatoMagazzino) != 0) {
     esito.Annullati = AnnullaRegistri(doc, AggiornatoMagazzino, QString());
-    if (esito.Annullati & AggiornatoMagazzino) {
+    if ((esito.Annullati & AggiornatoMagazzino) && !AttoFallito()) {
       RimuoviMovimentiDocumento(doc, movimento, true, true);
       // The stock mark goes with the movement; the other bits of a delivery note tell where
       // a transfer took it and stay.
       t.ScaricatoMag = static_cast<std::uint8_t>(t.ScaricatoMag & ~AggiornatoMagazzino);
-      if (soloAggiornamenti) SalvaTestata(doc);
+      if (soloAggiornamenti && !AttoFallito() && !SalvaTestata(doc)) atto.Annulla();
     }
   }
-  if (soloAggiornamenti) {
-    MostraTesto(QStringLiteral("Cancellazione degli aggiornamenti terminata"));
-  } else {
+  if (!soloAggiornamenti && !AttoFallito())
     esito.DocumentoCancellato = !CancellaDocumentiIntervallo(numero, numero, false).empty();
+  if (!atto.Concludi()) {
+    esito.Annullati = 0;
+    esito.DocumentoCancellato = false;
+    return esito;
   }
+  if (soloAggiornamenti) MostraTesto(QStringLiteral("Cancellazione degli aggiornamenti terminata"));
   ScriviLogCancellazione(soloAggiornamenti, numero, anno, 30);
   return esito;
 }

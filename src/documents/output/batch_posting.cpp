@@ -14,6 +14,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace qo {
 
@@ -263,7 +265,8 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
     SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino"), ok);
     if (ok) fatti |= AggiornatoMagazzino;
   }
-  if (tipoContab != 4) return fatti;
+  // A write that failed has made the act fail: the other ledgers would be undone with it.
+  if (tipoContab != 4 || AttoFallito()) return fatti;
   // The registration numbers of the statement movement and of the cash-journal entries drawn
   // at once: the counter file is written once, before any of them.
   const int registrazioni = (registri & AggiornatoPrimaNota)
@@ -275,12 +278,12 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
     SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto"), ok);
     if (ok) fatti |= AggiornatoEstrattoConto;
   }
-  if (registri & AggiornatoScadenze) {
+  if ((registri & AggiornatoScadenze) && !AttoFallito()) {
     const bool ok = PostaScadenze(doc, segno);
     SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze"), ok);
     if (ok) fatti |= AggiornatoScadenze;
   }
-  if (registri & AggiornatoPrimaNota) {
+  if ((registri & AggiornatoPrimaNota) && !AttoFallito()) {
     const bool ok = PostaPrimaNota(t, lista);
     SegnalaErroreAggiornamentoUscita(
         QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok);
@@ -392,6 +395,14 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
     bool salva = false;
 
     const bool voluta = ContabilizzazioneVoluta(d, o, tipoContab, t);
+    // The posting and the header that records it are one act: after a full disk or a kill at
+    // any write, either every ledger holds the document and its marks say so, or none does.
+    // The print, the pause and the progress stay outside it.
+    const Documento comeLetto = doc;
+    std::optional<AttoUnico> atto;
+    if (voluta)
+      atto.emplace(QStringLiteral("Contabilizzazione del documento N. ") + InteroInTesto(n) +
+                   QLatin1Char('/') + QString::number(doc.Anno));
     if (voluta) {
       std::uint8_t registri = 0;
       if (o.SoloMagazzino || d.Magazzino) registri |= AggiornatoMagazzino;
@@ -409,14 +420,6 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
       t.ScaricatoMag = static_cast<std::uint8_t>(t.ScaricatoMag | (fatti & chiesti));
       if (d.PrimaNota) t.sRegPnotaDoc2 = d.RegistrazioniPnota;
       salva = true;
-      if (!d.UnSoloDocumento) {
-        if (passo < 1 || n % passo == 0)
-          AggiornaMessaggio(verbo + QStringLiteral(" documento ") + QString::number(n),
-                            n - primo + 1, ultimo - primo + 1);
-        AttendiSecondi(PausaDocumentoContabilizzato);
-      }
-      LogDocumento(o.SoloMagazzino ? QStringLiteral("Scarico da st solo il Magazzino")
-                                   : QStringLiteral("Scarico da st"));
     }
 
     if (!o.SoloContabilizzazione) {
@@ -428,10 +431,38 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
       // The key carries the same posted and output marks as the header.
       doc.Chiave.ScaricatoMag = t.ScaricatoMag;
       doc.Chiave.StampatoDoc3 = t.StampatoDoc3;
-      if (!ScriviDocumento(doc, false, false))
-        MostraErrore(QStringLiteral("Il documento ") + InteroInTesto(n) +
-                     QStringLiteral(" non è stato salvato: i suoi aggiornamenti non risultano "
-                                    "nella testata"));
+      if (!ScriviDocumento(doc, false, false)) {
+        if (!atto) {
+          MostraErrore(QStringLiteral("Il documento ") + InteroInTesto(n) +
+                       QStringLiteral(" non è stato salvato: i suoi aggiornamenti non risultano "
+                                      "nella testata"));
+        } else if (!atto->Fallito()) {
+          // The ledgers are never left holding a posting its header does not record.
+          atto->Annulla();
+          MostraErrore(QStringLiteral("Il documento ") + InteroInTesto(n) +
+                       QStringLiteral(" non è stato salvato: la sua contabilizzazione è stata "
+                                      "annullata"));
+        }
+      }
+    }
+    if (atto && !atto->Concludi()) {
+      // Nothing of the posting is kept: the document prints as it was read.
+      const bool stampa = !o.SoloContabilizzazione;
+      doc = comeLetto;
+      if (stampa) {
+        bool cambiato = false;
+        ImpostaStatoUscita(t, 1, cambiato);
+      }
+    }
+    if (voluta) {
+      if (!d.UnSoloDocumento) {
+        if (passo < 1 || n % passo == 0)
+          AggiornaMessaggio(verbo + QStringLiteral(" documento ") + QString::number(n),
+                            n - primo + 1, ultimo - primo + 1);
+        AttendiSecondi(PausaDocumentoContabilizzato);
+      }
+      LogDocumento(o.SoloMagazzino ? QStringLiteral("Scarico da st solo il Magazzino")
+                                   : QStringLiteral("Scarico da st"));
     }
     if (!o.SoloContabilizzazione) {
       const QString nome =

@@ -305,17 +305,24 @@ QByteArray RigaMarca(std::int32_t numero, int fase) {
   return riga.leftJustified(14, ' ') + "\r\n";
 }
 
-void SegnalaMarcaNonScritta(const QFile& f, std::int32_t numero) {
-  ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + f.fileName() +
-                        QStringLiteral(" ") + f.errorString(),
-                    numero);
+// Opens the mark's file for writing, creating it when missing; through the checked layer, so
+// that an act that includes the save records the mark with the rest.
+bool ApriMarca(FileDati& file, const QString& percorso) {
+  if (platform::EsisteFile(percorso)) return file.Apri(percorso, FileDati::Modo::LetturaScrittura);
+  return file.Apri(percorso, FileDati::Modo::Crea);
 }
 
 bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
   const QByteArray riga = RigaMarca(numero, fase);
-  QFile f(a.Nome("INC", false));
-  const bool ok = f.open(QIODevice::ReadWrite) && f.write(riga) == riga.size() && f.flush();
-  if (!ok) SegnalaMarcaNonScritta(f, numero);
+  const QString percorso = a.Nome("INC", false);
+  FileDati f;
+  const bool ok = ApriMarca(f, percorso) && f.Scrivi(0, riga) && f.Chiudi();
+  if (!ok) {
+    ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + percorso +
+                          QStringLiteral(" ") +
+                          platform::TestoCodiceIO(platform::LeggiRisultatoIO()),
+                      numero);
+  }
   return ok;
 }
 
@@ -323,31 +330,22 @@ bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
 // (one opening for the save's phases).
 class MarcaSalvataggio {
  public:
-  explicit MarcaSalvataggio(const ArchivioDoc& a) : file_(a.Nome("INC", false)) {}
+  explicit MarcaSalvataggio(const ArchivioDoc& a) : percorso_(a.Nome("INC", false)) {}
   bool Scrivi(std::int32_t numero, int fase) {
     const QByteArray riga = RigaMarca(numero, fase);
-    if (!file_.isOpen() && !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-      SegnalaMarcaNonScritta(file_, numero);
+    if (!(file_.Aperto() || ApriMarca(file_, percorso_)) || !file_.Scrivi(0, riga)) {
+      ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + percorso_ +
+                            QStringLiteral(" ") +
+                            platform::TestoCodiceIO(platform::LeggiRisultatoIO()),
+                        numero);
       return false;
-    }
-    qint64 scritti = 0;
-    while (scritti < riga.size()) {
-      const ssize_t r = ::pwrite(file_.handle(), riga.constData() + scritti,
-                                 std::size_t(riga.size() - scritti), scritti);
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) {
-        ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + file_.fileName() +
-                              QStringLiteral(" ") + QString::fromLocal8Bit(std::strerror(errno)),
-                          numero);
-        return false;
-      }
-      scritti += r;
     }
     return true;
   }
 
  private:
-  QFile file_;
+  QString percorso_;
+  FileDati file_;
 };
 
 bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
@@ -365,8 +363,9 @@ bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
 
 // True when no mark is left.
 bool CancellaMarca(const ArchivioDoc& a) {
-  const QString percorso = a.Nome("INC", false);
-  return QFile::remove(percorso) || !QFileInfo::exists(percorso);
+  const bool ok = platform::RimuoviFile(a.Nome("INC", false));
+  platform::LeggiRisultatoIO();
+  return ok;
 }
 
 // Whether a mark naming another document than n is still there (one that could not be

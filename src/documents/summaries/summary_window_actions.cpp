@@ -13,8 +13,8 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
-#include "documents/store/texts/header_texts.h"
 #include "documents/store/document_types.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/type_names.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_settings.h"
@@ -24,6 +24,7 @@
 #include "einvoice/import/received_invoice_window.h"
 #include "einvoice/phases/phase_window.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -756,12 +757,16 @@ bool TFormRiepil::RegistraProvvigioniDocumento() {
                             u'.' + NumeroDocStampa(t);
   const QString parte = QStringLiteral("Cl:") + NomeIntestatarioDoc(t);
   const QString nota = QStringLiteral("-Registrato Manualmente");
+  // The sub-agent's and the agent's entries are one act: both or neither.
+  AttoUnico atto(QStringLiteral("Provvigioni del documento N. ") + NumeroDocStampa(t));
   RegistraProvvigioneAgente(false, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
                             parte);
-  const QString sub = TestoProvvigione;
-  RegistraProvvigioneAgente(true, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
-                            parte);
-  const QString agente = TestoProvvigione;
+  QString sub = TestoProvvigione;
+  if (!AttoFallito())
+    RegistraProvvigioneAgente(true, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
+                              parte);
+  QString agente = TestoProvvigione;
+  if (!atto.Concludi()) sub = agente = QString();
   RipristinaContestoDoc(contesto);
   const QString esito = sub + u' ' + agente;
   if (!batchProvvigioni_) {

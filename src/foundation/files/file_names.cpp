@@ -432,7 +432,10 @@ void AbbreviaPercorso(const QString& cartella, const QString& percorso, QString&
 void CancellaFileSeEsiste(const QString& nome) {
   if (TestoVuoto(nome)) return;
   const QString reale = platform::TrovaPercorso(nome);
-  if (QFileInfo(reale).isFile()) QFile::remove(reale);
+  // Through the checked layer: inside an act the file comes back when the act is undone.
+  if (!QFileInfo(reale).isFile()) return;
+  const ConservaRisultatoIO conserva;
+  platform::RimuoviFile(reale);
 }
 
 void CreaFileVuoto(const QString& nome) {

@@ -98,6 +98,7 @@ void RiduciFileLog(const QString& percorso, int limiteMb) {
       nuovo += "\r\n";
     }
   }
+  const platform::ModificheNonOsservate fuoriAtto;
   platform::SalvaFileIntero(reale, nuovo);
 }
 

@@ -48,6 +48,8 @@ int IndiceBuffer(int tipo) {
 bool AccodaRighe(const QString& percorso, const QStringList& righe) {
   if (percorso.isEmpty() || QFileInfo(percorso).isRelative()) return false;
   const ConservaRisultatoIO conserva;
+  // A log says what happened, an act undone included: never undone with it.
+  const platform::ModificheNonOsservate fuoriAtto;
   QByteArray dati;
   for (const QString& riga : righe) {
     dati += platform::AWindows1252(riga);

@@ -1,13 +1,14 @@
 #include "foundation/multiuser/named_locks.h"
 
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
 #include "foundation/files/io_checks.h"
-#include "foundation/text/limits_flags.h"
 #include "foundation/files/paths.h"
-#include "foundation/settings/system_settings.h"
-#include "foundation/text/text_utils.h"
+#include "foundation/files/transaction_journal.h"
+#include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/file_locks.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace qo {
 
@@ -26,9 +28,24 @@ const QString NomeInfoMuCf = QStringLiteral("InfoMuCf.dat");
 QString OccupanteBloccoNominato;
 bool ErroreReteBlocchiNominati = false;
 
+namespace {
+
+// The names an act keeps until its end, by their stored key: the name as first taken and
+// how many holders have it now.
+struct NomeTrattenuto {
+  QString nome;
+  int prese = 0;
+};
+int ProfonditaAttoNomi = 0;
+std::map<QByteArray, NomeTrattenuto> NomiTrattenuti;
+
+}  // namespace
+
 void AzzeraStatoBlocchiNominati() {
   OccupanteBloccoNominato = {};
   ErroreReteBlocchiNominati = false;
+  ProfonditaAttoNomi = 0;
+  NomiTrattenuti.clear();
 }
 
 namespace {
@@ -154,6 +171,7 @@ void NomeFileInfoMuCf(QString& percorso) {
 }
 
 bool CreaFileInfoMuCf(const QString& percorso) {
+  const platform::ModificheNonOsservate fuoriAtto;
   const QString etichetta = QStringLiteral("CreaFileInfoMuCf >>> ") + percorso;
   // Emptied in place under the lock, so a station searching it at this moment sees it
   // either whole or empty.
@@ -188,6 +206,15 @@ bool GestBloccoNominato(const QString& nome, quint8 prendi) {
     if (TestoNonVuoto(file)) n = file;
   }
   const QByteArray chiave = ChiaveBlocco(n);
+  if (ProfonditaAttoNomi > 0) {
+    auto it = NomiTrattenuti.find(chiave);
+    if (it != NomiTrattenuti.end()) {
+      it->second.prese = prendi ? it->second.prese + 1 : std::max(0, it->second.prese - 1);
+      return true;
+    }
+  }
+  // The lock file coordinates the stations: no part of an act.
+  const platform::ModificheNonOsservate fuoriAtto;
 
   auto& porta = platform::Porta();
   porta.CursoreAttesa(true);
@@ -233,7 +260,34 @@ bool GestBloccoNominato(const QString& nome, quint8 prendi) {
   }
   file.Chiudi();  // also releases the whole-file lock
   porta.CursoreAttesa(false);
+  if (risultato && prendi && ProfonditaAttoNomi > 0) {
+    NomiTrattenuti[chiave] = {n, 1};
+    AnnotaBloccoNominatoAtto(n);
+  }
   return risultato;
+}
+
+void TrattieniBlocchiNominati() {
+  ++ProfonditaAttoNomi;
+}
+
+void RilasciaBlocchiNominatiTrattenuti() {
+  if (ProfonditaAttoNomi == 0 || --ProfonditaAttoNomi > 0) return;
+  std::map<QByteArray, NomeTrattenuto> nomi;
+  nomi.swap(NomiTrattenuti);
+  for (const auto& [chiave, t] : nomi) GestBloccoNominato(t.nome, 0);
+}
+
+void AbbandonaBlocchiNominatiTrattenuti() {
+  if (ProfonditaAttoNomi == 0 || --ProfonditaAttoNomi > 0) return;
+  NomiTrattenuti.clear();
+}
+
+void RilasciaBloccoNominatoAttoInterrotto(const QString& nome) {
+  const int profondita = ProfonditaAttoNomi;
+  ProfonditaAttoNomi = 0;
+  GestBloccoNominato(nome, 0);
+  ProfonditaAttoNomi = profondita;
 }
 
 bool BloccoNominatoSemplice(const QString& nome) {

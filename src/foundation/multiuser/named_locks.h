@@ -67,4 +67,13 @@ bool BloccaArchivio(const QString& nome, const QString& descrizione);
 // In multi-user mode empties the file and takes the lock "Inizio" (the server at start).
 void AzzeraBlocchiArchivi();
 
+// The named locks of an act of the transaction journal: from TrattieniBlocchiNominati to
+// RilasciaBlocchiNominatiTrattenuti (nested pairs count as one) a name taken is kept when its
+// holder frees it, and taking it again succeeds at once; the end frees them.
+void TrattieniBlocchiNominati();
+void RilasciaBlocchiNominatiTrattenuti();
+void AbbandonaBlocchiNominatiTrattenuti();
+// Frees a name that an interrupted act held, once its journal is played back.
+void RilasciaBloccoNominatoAttoInterrotto(const QString& nome);
+
 }  // namespace qo

@@ -4,6 +4,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace qo {
@@ -41,6 +43,16 @@ namespace {
 // The missing byte-range locks were logged in this run.
 bool BloccoDiSistemaAssenteSegnalato = false;
 
+// The write slots an act keeps until its end: how many holders have it now, and what its
+// holders asked when they freed it.
+struct SlotTrattenuto {
+  int prese = 0;
+  bool segnaAltri = false;
+  bool azzeraProprio = false;
+};
+int ProfonditaAttoBlocchi = 0;
+std::map<int, SlotTrattenuto> SlotTrattenuti;
+
 }  // namespace
 
 void AzzeraStatoBlocchiPostazioni() {
@@ -50,6 +62,8 @@ void AzzeraStatoBlocchiPostazioni() {
   ScalaAttesaTentativi = 1.0;
   AttesaBloccoSistemaMs = 5000;
   BloccoDiSistemaAssenteSegnalato = false;
+  ProfonditaAttoBlocchi = 0;
+  SlotTrattenuti.clear();
 }
 
 int SegnoModifica(int slot, int postazione) {
@@ -206,6 +220,8 @@ Tentativo UnTentativo(const QString& percorso, const QString& etichetta, int rec
 }
 
 EsitoGestione GestioneMultiUt(int slot, int modo, quint8 flag, quint8& rivendica) {
+  // The slot file coordinates the stations: no part of an act.
+  const platform::ModificheNonOsservate fuoriAtto;
   EsitoGestione esito;
   if (!ModoRete) {
     esito.risultato = 0;
@@ -270,6 +286,7 @@ void NomeFileInfoMu(QString& percorso) {
 }
 
 bool CreaRecMultiUt(quint8 flag) {
+  const platform::ModificheNonOsservate fuoriAtto;
   QString percorso;
   NomeFileInfoMu(percorso);
   const QString etichetta = flag == 1 ? QStringLiteral("CreaRecMultiUt")
@@ -309,13 +326,58 @@ int GestFileMultiUt(int slot, int modo, quint8 flag, quint8& rivendica) {
 }
 
 int BloccaFileMultiUt(int slot, bool soloLettura) {
+  if (ProfonditaAttoBlocchi > 0) {
+    auto it = SlotTrattenuti.find(slot);
+    if (it != SlotTrattenuti.end()) {
+      ++it->second.prese;
+      return 0;
+    }
+  }
   quint8 rivendica = 0;
-  return GestFileMultiUt(slot, 0, soloLettura ? 1 : 0, rivendica);
+  const int esito = GestFileMultiUt(slot, 0, soloLettura ? 1 : 0, rivendica);
+  if (esito == 0 && ProfonditaAttoBlocchi > 0 && !soloLettura && ModoRete) {
+    SlotTrattenuti[slot].prese = 1;
+    AnnotaBloccoSlotAtto(slot);
+  }
+  return esito;
 }
 
 int SbloccaFileMultiUt(int slot, bool segnaAltri, bool azzeraProprio) {
+  if (ProfonditaAttoBlocchi > 0) {
+    auto it = SlotTrattenuti.find(slot);
+    if (it != SlotTrattenuti.end()) {
+      it->second.prese = std::max(0, it->second.prese - 1);
+      it->second.segnaAltri = it->second.segnaAltri || segnaAltri;
+      it->second.azzeraProprio = it->second.azzeraProprio || azzeraProprio;
+      return 0;
+    }
+  }
   quint8 rivendica = azzeraProprio ? 1 : 0;
   return GestFileMultiUt(slot, 1, segnaAltri ? 1 : 0, rivendica);
+}
+
+void TrattieniBlocchiScrittura() {
+  ++ProfonditaAttoBlocchi;
+}
+
+void RilasciaBlocchiTrattenuti() {
+  if (ProfonditaAttoBlocchi == 0 || --ProfonditaAttoBlocchi > 0) return;
+  std::map<int, SlotTrattenuto> slot;
+  slot.swap(SlotTrattenuti);
+  for (const auto& [numero, s] : slot) {
+    quint8 rivendica = s.azzeraProprio ? 1 : 0;
+    GestFileMultiUt(numero, 1, s.segnaAltri ? 1 : 0, rivendica);
+  }
+}
+
+void AbbandonaBlocchiTrattenuti() {
+  if (ProfonditaAttoBlocchi == 0 || --ProfonditaAttoBlocchi > 0) return;
+  SlotTrattenuti.clear();
+}
+
+void RilasciaSlotAttoInterrotto(int slot) {
+  quint8 rivendica = 0;
+  GestFileMultiUt(slot, 1, 1, rivendica);
 }
 
 bool ControllaVariatoDaAltri(int slot) {
@@ -341,6 +403,7 @@ bool ControllaCodiceUtenteUnico(quint8& rivendica) {
 }
 
 void UtentiCollegati(quint8 modo, QString& elenco) {
+  const platform::ModificheNonOsservate fuoriAtto;
   elenco.clear();
   if (!ModoRete || ProgrammaDaChiudere) return;
   platform::CursoreAttesaGuardia clessidra;

@@ -97,6 +97,21 @@ bool ChiediNuovoTentativo(const QString& domanda, int& giriChiusuraForzata);
 // Logs once per run that the file system of the data folder keeps no byte-range locks.
 void SegnalaBloccoDiSistemaAssente(const QString& percorso);
 
+// --- The write locks of an act of the transaction journal.
+// From TrattieniBlocchiScrittura to RilasciaBlocchiTrattenuti (nested pairs count as one), a
+// slot taken for writing is kept when its holder frees it: the act may still undo what it
+// wrote under it, and no other station may change the file meanwhile. Taking a slot the act
+// holds again succeeds at once (the slot file says it is held, by this act). The end frees
+// each slot as its holders asked (marking the other stations when any asked).
+void TrattieniBlocchiScrittura();
+void RilasciaBlocchiTrattenuti();
+// Ends the keeping without freeing: the act could not be undone and its journal stays, so its
+// slots stay held until the recovery that undoes it frees them (AbbandonaBlocchiNominati too).
+void AbbandonaBlocchiTrattenuti();
+// Frees a write slot that an interrupted act (of this or of another station, whose program
+// no longer runs) held, once its journal is played back; the other stations are marked.
+void RilasciaSlotAttoInterrotto(int slot);
+
 // Puts this file's globals back to their start values (AzzeraStatoFondamenta calls it); a
 // global added to this file gets its start value there too.
 void AzzeraStatoBlocchiPostazioni();

@@ -9,7 +9,10 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "registry/archive/archive_load.h"
 
+#include <QDir>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -588,6 +591,34 @@ void LogErroreRecord(const RecArchivio* archivio, const QString& operazione, con
             QStringLiteral("Errore su ") + operazione + QStringLiteral(": ") +
                 archivio->NOME_ARCH7 + QStringLiteral(" S=") + testo.left(99),
             84);
+}
+
+void RileggiArchiviRipristinati(const QStringList& percorsi) {
+  QSet<QString> ripristinati;
+  for (const QString& p : percorsi) ripristinati.insert(QDir::cleanPath(p));
+  for (const int tipo : {AArticoli78, AClienti7, AFornitori7, APersonale78}) {
+    RecArchivio* a = ArchivioStandard(tipo);
+    if (a == nullptr || a->PE == nullptr || a->NOME_ARCH7.trimmed().isEmpty()) continue;
+    const QString percorso =
+        QDir::cleanPath(platform::TrovaPercorso(PercorsoArchivio(a->NOME_ARCH7)));
+    if (!ripristinati.contains(percorso)) continue;
+    std::vector<ELEM*> elementi;
+    std::vector<int> numeri;
+    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+      if (e->NUM_REC < 0) continue;
+      elementi.push_back(e);
+      numeri.push_back(e->NUM_REC);
+    }
+    if (!ApriArchivio(a, false, true)) continue;
+    const std::vector<RecordArchivioLetto> letti = LeggiRecordsArchivio(a, numeri);
+    ChiudiArchivio(a);
+    platform::LeggiRisultatoIO();
+    for (std::size_t i = 0; i < letti.size(); ++i) {
+      const RecordArchivioLetto& r = letti[i];
+      if (!r.ok || r.stato != StatoRecordValido || r.codice != elementi[i]->CodiceInt) continue;
+      if (TestoElemento(elementi[i]) != r.testo) ImpostaTestoElemento(elementi[i], r.testo);
+    }
+  }
 }
 
 }  // namespace qo

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -103,6 +104,11 @@ struct RecordDaRiscrivere {
 // written, in the order given; each one not written is reported as AggiornaAnagrafica reports it.
 std::vector<bool> RiscriviRecordsArchivio(RecArchivio* archivio,
                                           const std::vector<RecordDaRiscrivere>& record);
+
+// After the transaction journal put files back as they were (an act undone): the elements
+// of the standard registries whose record file is among the paths take their texts from the
+// file again, so that memory never shows what the file no longer holds.
+void RileggiArchiviRipristinati(const QStringList& percorsi);
 
 // --- Whole operations (open, work, close).
 int SalvaNuovaAnagrafica(RecArchivio* archivio, const QString& testo, std::int32_t& codice);

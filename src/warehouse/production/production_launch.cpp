@@ -2,6 +2,7 @@
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/stock/stock_update.h"
 
@@ -37,13 +38,18 @@ bool EseguiLancioProduzione(const RigheDocumento& righe, const DatiLancioProduzi
   dati.Giorno = d.data.day();
   bool riuscito = true;
   if (!daProdurre.Vuote()) {
-    // The products are loaded; only when that was recorded are their components unloaded.
+    // The products loaded and their components unloaded are one act: a launch is in the
+    // warehouse whole or not at all.
+    AttoUnico atto(QStringLiteral("Lancio della produzione N. ") + QString::number(d.numero));
     dati.TipoMov = 6;
     riuscito = AggiornaGiacenzeDocumento(daProdurre.Testa, dati);
     if (riuscito) {
       dati.TipoMov = 7;
       riuscito = AggiornaGiacenzeDocumento(daProdurre.Testa, dati);
     }
+    // A launch whose components could not all be unloaded leaves no product loaded either.
+    if (!riuscito && !AttoFallito()) atto.Annulla();
+    riuscito = atto.Concludi() && riuscito;
   }
   SegnalaGiacenzaNegativa = avvisoPrima;
   if (!riuscito) return false;

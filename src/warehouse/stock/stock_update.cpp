@@ -9,6 +9,7 @@
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -645,6 +646,9 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
            QString::number(ProfonditaMassimaDistinte) +
            QStringLiteral(" livelli): movimenti di magazzino incompleti per ") +
            troncati.join(QStringLiteral(", ")));
+  // Inside an act a failed write undoes the whole act, which then says so: what this update
+  // did and did not record no longer matters.
+  if (u.fallito && AttoFallito()) return false;
   if (u.fallito) {
     QString testo = QStringLiteral("Aggiornamento del magazzino incompleto.");
     if (!u.articoliNonScritti.isEmpty())

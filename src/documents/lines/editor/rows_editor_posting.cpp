@@ -43,6 +43,7 @@ QString PnotaDefaultVendite;
 QString PnotaDefaultAcquisti;
 
 void AzzeraStatoContabilizzazioneDettaglio() {
+  AzzeraStatoContabilizzazioneInSospeso();
   AzzeraStatoRegPnotaFornitore();
   DocumentoPagatoDettaglio = false;
   PnotaDefaultVendite.clear();
@@ -94,6 +95,12 @@ void ContabilizzaDocumento(bool soloMagazzino) {
   ChiudiModificaDettaglio();
   if (RigheDocAttivo == nullptr) return;
   const OpzioniContabilizzazione op = OpzioniDaFinestra();
+  // One act with the save that follows (ChiudiDettaglio below leads to it), which writes the
+  // posted marks: FaseSalvataggio concludes it.
+  ApriContabilizzazioneInSospeso(
+      (soloMagazzino ? QStringLiteral("Carico del magazzino del documento N. ")
+                     : QStringLiteral("Contabilizzazione del documento N. ")) +
+      QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo));
   ContabilizzaDocumentoCorrente(soloMagazzino, op);
   LiberaRigheDoc();
   if (!soloMagazzino && FormMfat1 != nullptr) {

@@ -2,10 +2,11 @@
 
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
-#include "documents/output/batch_posting.h"
+#include "documents/header/header_editor_window.h"
 #include "documents/header/header_store.h"
 #include "documents/lines/editor/rows_editor_services.h"
 #include "documents/lines/instalments/instalments.h"
+#include "documents/output/batch_posting.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
@@ -14,6 +15,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/type_names.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -21,13 +23,15 @@
 #include "foundation/windows/messages/messages.h"
 #include "receivables/due_date_entries.h"
 #include "receivables/statements_posting.h"
-#include "warehouse/stock/stock_update.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "warehouse/stock/stock_update.h"
 
+#include <QCheckBox>
 #include <QStringList>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace qo {
@@ -235,7 +239,8 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
     SegnalaErroreAggiornamento(QStringLiteral("del Magazzino"), ok, true);
     if (ok) fatti |= AggiornatoMagazzino;
   }
-  if (!fatturaAcquisto || soloMagazzino) return fatti;
+  // A write that failed has made the act fail: the other ledgers would be undone with it.
+  if (!fatturaAcquisto || soloMagazzino || AttoFallito()) return fatti;
 
   ELEM* parte = FornitoreDocumento(doc);
   const bool conEstratto = op.EstrattoConto && parte != nullptr;
@@ -253,7 +258,7 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
     if (ok) fatti |= AggiornatoEstrattoConto;
   }
 
-  if (op.Scadenze) {
+  if (op.Scadenze && !AttoFallito()) {
     const int dataPagamento = t.TrasfIncass ? CodificaData(t.IncG, t.IncM, t.IncA) : 0;
     const bool ok = AggiornaScadenzeDocumento(imp.Scadenze, NomeIntestatarioDoc(t),
                                               NumeroDocStampa(t), QString(), QString(), segno,
@@ -263,7 +268,7 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
     if (ok) fatti |= AggiornatoScadenze;
   }
 
-  if (op.PrimaNota) {
+  if (op.PrimaNota && !AttoFallito()) {
     ContiNonRegistrati.clear();
     QString uscita;
     for (const RegistrazioneDoc& r : registrazioni) {
@@ -408,6 +413,57 @@ std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nu
   // figures, and posting the new ones on top would count the document twice); one taken back
   // is marked again only when the new figures were really posted.
   return static_cast<std::uint8_t>((segni & ~contabili) | (prima & ~annullati) | rifatti);
+}
+
+namespace {
+
+// The act the rows editor's posting opened, and the posted marks before it.
+std::unique_ptr<AttoUnico> AttoContabilizzazioneInSospeso;
+std::uint8_t SegniPrimaDellaContabilizzazione = 0;
+
+}  // namespace
+
+void ApriContabilizzazioneInSospeso(const QString& descrizione) {
+  if (AttoContabilizzazioneInSospeso) return;
+  SegniPrimaDellaContabilizzazione = StatoScaricatoTestata;
+  AttoContabilizzazioneInSospeso = std::make_unique<AttoUnico>(descrizione);
+}
+
+bool ConcludiContabilizzazioneInSospeso(bool mantieni) {
+  if (!AttoContabilizzazioneInSospeso) return true;
+  std::unique_ptr<AttoUnico> atto = std::move(AttoContabilizzazioneInSospeso);
+  bool tenuto = false;
+  if (mantieni || atto->Fallito()) {
+    // A write that failed: the act's end undoes it and tells why.
+    tenuto = atto->Concludi();
+  } else {
+    atto->Annulla();
+    MostraErrore(
+        QStringLiteral("Il documento non è stato salvato: la sua contabilizzazione è "
+                       "stata annullata"));
+  }
+  if (!tenuto) {
+    // Nothing of the posting is in the ledgers: the document is not posted.
+    StatoScaricatoTestata = SegniPrimaDellaContabilizzazione;
+    TestataDocAttiva.REC.ScaricatoMag = SegniPrimaDellaContabilizzazione;
+    ChiaveDocAttiva.ScaricatoMag = SegniPrimaDellaContabilizzazione;
+    if (FormMfat1 != nullptr) {
+      FinestraTestata().CheckBox2->setChecked(StatoScaricatoTestata > 0);
+      AggiornaGruppoStato();
+    }
+  }
+  return tenuto;
+}
+
+bool ContabilizzazioneInSospeso() {
+  return AttoContabilizzazioneInSospeso != nullptr;
+}
+
+void AzzeraStatoContabilizzazioneInSospeso() {
+  // The journal's own reset forgets the act: nothing is written or undone here.
+  if (AttoContabilizzazioneInSospeso) AttoContabilizzazioneInSospeso->Abbandona();
+  AttoContabilizzazioneInSospeso.reset();
+  SegniPrimaDellaContabilizzazione = 0;
 }
 
 }  // namespace qo

@@ -90,6 +90,19 @@ bool ContabilizzazioneCambiata(const Documento& memorizzato, const Documento& nu
 std::uint8_t RicontabilizzaDocumento(const Documento& memorizzato, Documento& nuovo,
                                      bool* eseguita = nullptr);
 
+// The rows editor's posting and the save that records its posted marks are one act (the
+// transaction journal): it opens with the posting ("Contabilizza Documento", "Magazzino") and
+// ends with the save that follows it, so that the ledgers never hold a posting the stored
+// header does not record. Opens it (nothing when one is pending).
+void ApriContabilizzazioneInSospeso(const QString& descrizione);
+// Ends the pending act (true at once when none is pending): kept when mantieni and every change
+// went through; otherwise undone, with the posted marks in memory back to what they were
+// before the posting. True when it was kept.
+bool ConcludiContabilizzazioneInSospeso(bool mantieni);
+bool ContabilizzazioneInSospeso();
+// The pending act given up (AzzeraStatoContabilizzazioneDettaglio calls it).
+void AzzeraStatoContabilizzazioneInSospeso();
+
 // Steps of the posting of the current document after its rows are stored: the stock (when
 // soloMagazzino or asked), then for a purchase invoice and not soloMagazzino the statement,
 // the due dates and the cash journal. Returns the bits of the steps that posted; unless

@@ -21,6 +21,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/users/users.h"
@@ -225,12 +226,40 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
                            ? VarianteSalvataggio
                            : 0;
 
+  // The save is one act with what it moves in the ledgers (the committed quantities, the
+  // postings of a posted document taken back and made again) and with the posting that led
+  // to it from the rows editor, which is pending: either all of it is written or none.
+  const QString descrizioneAtto = QStringLiteral("Salvataggio del documento N. ") +
+                                  QString::number(NumDocAttivo) + QLatin1Char('/') +
+                                  QString::number(AnnoDocAttivo);
+  std::optional<AttoUnico> atto(std::in_place, descrizioneAtto);
+  // A save that did not happen undoes its act (telling why when a write failed) and the
+  // pending posting with it.
+  const auto annullaAtto = [&] {
+    if (ContabilizzazioneInSospeso()) {
+      atto.reset();
+      ConcludiContabilizzazioneInSospeso(false);
+      return;
+    }
+    if (atto->Fallito())
+      atto->Concludi();
+    else
+      atto->Annulla();
+    atto.reset();
+  };
+  // What a failed act puts back in memory (its files are back as they were).
+  const auto annullaInMemoria = [&] {
+    RipristinaContestoDocAus(primaDelSalvataggio);
+    CaricaParamDocCorrente();
+    NuovoDocumento = nuovoPrima;
+    ContestoDaRiaprire.NumDoc = 0;
+    EsitoSalvataggio = 0;
+    VarianteSalvataggio = 0;
+  };
+
   // The committed quantities and the posting checks before writing.
-  bool impegnatoTolto = false;
-  bool impegnatoAggiunto = false;
   if (variante == 0 && DocModificabileOk && OrdineNonContabilizzato(nonContabilizzato)) {
     ImpegnatoRigheMemorizzate(false);
-    impegnatoTolto = true;
     LogDocumento(QStringLiteral("Decrementa Impegnato"));
   }
   if (variante > 0) {
@@ -254,7 +283,6 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   }
   if ((variante > 0 || DocModificabileOk) && OrdineNonContabilizzato(nonContabilizzato)) {
     IncrementaImpegnato();
-    impegnatoAggiunto = true;
     LogDocumento(QStringLiteral("Incrementa Impegnato"));
   }
   if (variante > 0) {
@@ -306,24 +334,27 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   // The write. A save the store refused (it told why) leaves everything as before it: the
   // document, its number, the committed quantities; nothing is logged or output.
   if (!SalvaDocumentoCompleto(NuovoDocumento)) {
-    if (impegnatoAggiunto) DecrementaImpegnato();
-    RipristinaContestoDocAus(primaDelSalvataggio);
-    CaricaParamDocCorrente();
-    if (impegnatoTolto) ImpegnatoRigheMemorizzate(true);
-    NuovoDocumento = nuovoPrima;
-    ContestoDaRiaprire.NumDoc = 0;
-    EsitoSalvataggio = 0;
-    // The variant was for this save: the next save is a plain one unless asked again.
-    VarianteSalvataggio = 0;
+    // Everything the act wrote (the committed quantities, a pending posting) is taken back;
+    // the variant was for this save: the next save is a plain one unless asked again.
+    annullaAtto();
+    annullaInMemoria();
     return EsitoFaseSalvataggio::Fallito;
   }
-  DocSalvato = true;
   if (contabilizzato)
     RicontabilizzaDopoSalvataggio(*contabilizzato);
   else if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
     // The stored document could not be read (the store told why): its ledgers keep the
     // figures they had, and the person is told to post it again.
     SegnalaErroreAggiornamento(QStringLiteral("del documento contabilizzato"), false, true);
+  // The act ends here: a write that failed on the way undoes the save and the postings, and
+  // the person goes back to the document as it was in the editor.
+  const bool scritto = atto->Concludi();
+  atto.reset();
+  if (!ConcludiContabilizzazioneInSospeso(scritto) || !scritto) {
+    annullaInMemoria();
+    return EsitoFaseSalvataggio::Fallito;
+  }
+  DocSalvato = true;
   // The copy a variant made opens next: the document as written, under the number the store
   // gave it (a number taken meanwhile by another workstation moves it to the next free one).
   if (variante > 0) ContestoDaRiaprire = ContestoDiDocumento(DocumentoAttivo());

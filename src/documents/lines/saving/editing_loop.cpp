@@ -1,5 +1,6 @@
-#include "documents/lines/notes/attached_files.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/lines/notes/attached_files.h"
+#include "documents/lines/posting/document_posting.h"
 
 #include "cashjournal/active_account.h"
 #include "documents/header/header_editor_window.h"
@@ -34,6 +35,7 @@
 #include "documents/types/last_used_choices.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -359,6 +361,9 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
   QString nomeBlocco = ChiaveDocTesto();
   bool salvato = false;
   if (AttendiDocumentoLibero(nomeBlocco, !modifica)) {
+    // A posting of it (or of anything) left half done by a station no longer running is undone
+    // before the document is read.
+    RecuperaAttiInterrotti(true);
     // The document read. One that cannot be read whole is not edited: a save would write the
     // damaged reading over what the mirror copy may still hold.
     const bool letto = LeggiDocumentoCompleto();
@@ -495,7 +500,9 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       }
     }
 
-    // The document left: its posting page ended, the due-date books and the lock released.
+    // The document left: a posting whose save never came is undone (its marks were never
+    // written), its posting page ended, the due-date books and the lock released.
+    ConcludiContabilizzazioneInSospeso(false);
     FineDatiPrimaNota(false);
     if (DocDiAcquisto()) LiberaScadenzari();
     SbloccaArchivio(nomeBlocco);

@@ -16,6 +16,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/document_type_names.h"
@@ -545,9 +546,13 @@ bool Motore::Copia() {
       if (!prezziZero_.isEmpty()) prezziZero_ += QStringLiteral(" - ");
       prezziZero_ += QString::number(d.Numero);
     }
+    // The copy and its committed quantities are one act.
+    AttoUnico atto(QStringLiteral("Copia nel documento N. ") + QString::number(d.Numero) +
+                   QLatin1Char('/') + QString::number(d.Anno));
     if (!ScriviDocumento(d, true, true)) continue;
-    esito_.Ultimo = std::max(esito_.Ultimo, d.Numero);
     AggiornaImpegnatoTrasf(tipoTrasf_, d.Righe);
+    if (!atto.Concludi()) return false;
+    esito_.Ultimo = std::max(esito_.Ultimo, d.Numero);
     AvvisaSenzaPIva(tipoTrasf_, d);
     esito_.Generati.push_back(d);
     if (o_.CheckBox_Apri) esito_.DaAprire << Triplo(d);
@@ -858,11 +863,31 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     if (!t.BloccaScadOk) t.sScadDoc.clear();
   }
 
+  // The destination, the sources' transferred marks and the committed quantities are one act:
+  // a source is never left unmarked beside a destination that holds it (a second transfer
+  // would count it twice), nor marked without one.
+  AttoUnico atto(QStringLiteral("Trasferimento nel documento N. ") + QString::number(d.Numero) +
+                 QLatin1Char('/') + QString::number(d.Anno));
+  const std::size_t generatiPrima = esito_.Generati.size();
+  const int ultimoPrima = esito_.Ultimo;
+  const QStringList completarePrima = esito_.DaCompletare;
+  const QStringList aprirePrima = esito_.DaAprire;
+  // A step that wrote nothing it keeps gives its destination back.
+  const auto annullaPasso = [&] {
+    esito_.Generati.resize(generatiPrima);
+    esito_.Ultimo = ultimoPrima;
+    esito_.DaCompletare = completarePrima;
+    esito_.DaAprire = aprirePrima;
+  };
   const int fusiNum = static_cast<int>(fusi.size());
   if (trasferimento_ && nuovo && (o_.CheckBox_Sudd1 || o_.CheckBox_Sudd2)) {
     Suddividi(d, fusiNum, rifUltimo);
   } else {
-    if (!TotaliDocumentoSalvabili(d) || !ScriviDocumento(d, true, true)) return true;
+    if (!TotaliDocumentoSalvabili(d) || !ScriviDocumento(d, true, true)) {
+      atto.Annulla();
+      annullaPasso();
+      return true;
+    }
     esito_.Generati.push_back(d);
     esito_.Ultimo = std::max(esito_.Ultimo, d.Numero);
     AvvisaSenzaPIva(tipoTrasf_, d);
@@ -889,10 +914,19 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
       st.IncA = static_cast<std::uint16_t>(AnnoLavoro);
       st.ImpIncasso = d.Numero;
       st.TipoIncasso = o_.RadioGroupAVisibile ? QString(LetteraBollettario(serie)) : QString();
-      ScriviDocumento(s, false, false);
+      // A source that cannot be marked takes its destination back (the store said why).
+      if (!ScriviDocumento(s, false, false)) {
+        atto.Annulla();
+        break;
+      }
     }
   }
-  AggiornaImpegnatoTrasf(tipoTrasf_, d.Righe);
+  if (!AttoFallito() && !atto.Fallito()) AggiornaImpegnatoTrasf(tipoTrasf_, d.Righe);
+  if (!atto.Concludi()) {
+    // Nothing of this destination is kept: the run stops here.
+    annullaPasso();
+    return false;
+  }
   if (trattenute && trasferimento_ && !parziale)
     AvvisaTradotto(QStringLiteral("E’ avvenuto un trasferimento parziale del documento"));
   return true;

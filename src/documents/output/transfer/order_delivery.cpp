@@ -12,6 +12,7 @@
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -135,14 +136,17 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
   CalcolaTotaliDocumento(ord);
 
   // The committed quantities: the whole order taken off, then what is still open put back,
-  // once the order is saved.
+  // once the order is saved; the order and its quantities are one act.
+  AttoUnico atto(QStringLiteral("Consegna dell'ordine N. ") + QString::number(ord.Numero) +
+                 QLatin1Char('/') + QString::number(ord.Anno));
   if (!ScriviDocumento(ord, false, true)) return false;
   if (impegnato) {
     DecrementaImpegnato(prima);
     Documento resto = ord;
     if (RaggruppaRighe(resto.Righe, false, false, 0, 0)) TogliRigheCodiceQtaZero(resto.Righe);
-    IncrementaImpegnato(resto);
+    if (!AttoFallito()) IncrementaImpegnato(resto);
   }
+  if (!atto.Concludi()) return false;
 
   if (e - g <= 0)
     MostraTradotto(QStringLiteral("Consegna ultimata"));

@@ -1,0 +1,315 @@
+// Postings as one act, attacked at every write: the sales invoice posted by the document output
+// (stock and articles, warehouse journal, statement of account, due dates, cash journal, the
+// header's posted marks), the purchase invoice posted from the rows editor with the save that
+// records its marks, the same invoice changed and saved again (its postings taken back and made
+// again), the cancellation of a posted invoice (whole, and its postings only), and two transfers
+// (delivery notes into one invoice; an order into a delivery note, with the committed
+// quantities). For each write of each operation, the program is killed just before it (a child
+// process, then the start's recovery) and the disk is full from it on (in the test): the data
+// folder must then be byte for byte as before the operation or as after it, and from "before"
+// the operation made again must give "after" exactly, never a posting counted twice.
+
+#include "documents/output/transfer_fixture.h"
+
+#include "cashjournal/journal_files.h"
+#include "documents/cancel/invoice_cancel.h"
+#include "documents/lines/editor/rows_editor_services.h"
+#include "documents/lines/editor/rows_editor_window.h"
+#include "documents/lines/posting/document_posting.h"
+#include "documents/output/batch_output.h"
+#include "documents/output/batch_posting.h"
+#include "documents/output/transfer/document_transfer.h"
+#include "documents/store/document_articles.h"
+#include "foundation/files/transaction_journal.h"
+#include "foundation/text/number_format.h"
+#include "registry/archive/archive_record_file.h"
+#include "support/child_processes.h"
+#include "support/file_helpers.h"
+#include "support/kill_points.h"
+
+#include <QCheckBox>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace qo::test {
+namespace {
+
+constexpr std::uint8_t TuttiIRegistri =
+    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
+const QString RegistrazioniVendita = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|");
+
+const std::vector<RigaProva> TreRighe = {
+    {"V1", "Vite", 3, 10.0}, {"D1", "Dado", 2, 5.0}, {"R1", "Rondella", 10, 0.5}};
+
+class AttiContabiliTest : public TrasferimentoTest {
+ protected:
+  void SetUp() override {
+    TrasferimentoTest::SetUp();
+    QDir().mkpath(DirPrimaNota);
+    ScriviFile(PercorsoConti(),
+               LeggiFile(PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
+    PausaDocumentoContabilizzato = 0;
+    ConversioneDescrizioni = 1;
+    AggiornaAnagraficaDaEC = 0;
+    ScadenzeInEstrattoConto = 0;
+    DatiRibaInScadenzeOk = false;
+    DatoAggiuntivoInScadenze = 0;
+    IvaPerCassaOk = false;
+    DatiFiscaliInRegistrazioniOk = false;
+    MagazzinoSoloImmediate = false;
+    MagazzinoComeFattura = false;
+    QtaImpegnataOk = true;
+    ModificaTrasferiti = 0;
+    ImmediatoDifferito = 1;
+    // A child works on the test's own folder, with the state the test had made.
+    const QString radice = qEnvironmentVariable("QO_AC_RADICE");
+    if (!radice.isEmpty()) {
+      ImpostaCartelleProgramma(radice);
+      DirArchivi = DirDati + QStringLiteral("/Archivi");
+      Ricarica();
+      return;
+    }
+    for (const RigaProva& r : TreRighe) CreaArticolo(r.codice, 50);
+    Ricarica();
+  }
+
+  void TearDown() override {
+    figli_.TerminaTutti();
+    TrasferimentoTest::TearDown();
+  }
+
+  static void CreaArticolo(const QString& codice, double giacenza) {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, codice, ArchivioArticoli, 1);
+    ScriviCampoNum(testo, codice, ArchivioArticoli, 3);
+    ScriviCampoNum(testo, QString::number(giacenza), ArchivioArticoli, 22);
+    std::int32_t interno = NuovoCodiceInterno(ArchivioArticoli);
+    ASSERT_GE(SalvaNuovaAnagrafica(ArchivioArticoli, testo.s, interno), 0);
+  }
+
+  // The program's memory read again from the folder: the registries and what the editor holds.
+  static void Ricarica() {
+    LiberaRigheDoc();
+    ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+    for (RecArchivio* a : {ArchivioClienti, ArchivioFornitori}) {
+      a->DAT.CreatoEC_Ok = true;
+      a->DAT.ControllarePivaOk = false;
+      a->DAT.ControllareCFisOk = false;
+    }
+    TipoDocAttivo = TipoDocFattura;
+    AnnoDocAttivo = 2024;
+    ImpostaBollettario(0);
+  }
+
+  // --- The operations.
+
+  // Sales invoice 1 to Rossi: three rows, two due dates.
+  void SalvaFatturaVendita() {
+    Salva(TipoDocFattura, 1, 15, rossi, TreRighe, [](Documento& d) {
+      Rec_TestFatt2v& t = d.Testata.REC;
+      t.NomeDoc = QStringLiteral("Fattura");
+      t.ALFN_FATT2 = QStringLiteral("1");
+      t.TipoDocForn2 = 11;
+      t.sScadDoc = QStringLiteral("2|30/04/2024|30,50|31/05/2024|30,50|");
+    });
+  }
+
+  // The document output's "Contabilizza" on invoice 1: every ledger.
+  static void ContabilizzaUscita() {
+    DatiUscitaDoc d = DatiUscitaIniziali(TipoDocFattura, 2024, 0, 5);
+    d.Numero = 1;
+    d.Magazzino = d.EstrattoConto = d.Scadenze = d.PrimaNota = true;
+    d.RegistrazioniPnota = RegistrazioniVendita;
+    ContabilizzaDocumenti(d);
+  }
+
+  // Purchase invoice 1 of the supplier.
+  void SalvaFatturaAcquisto() {
+    Salva(TipoDocFatturaAcquisto, 1, 15, fornitore, TreRighe, [](Documento& d) {
+      Rec_TestFatt2v& t = d.Testata.REC;
+      t.NomeDoc = QStringLiteral("Fattura");
+      t.ALFN_FATT2 = QStringLiteral("1");
+      t.TipoDocForn2 = 11;
+    });
+  }
+
+  // The purchase invoice opened in the editor, its rows changed by cambia, then posted from the
+  // rows editor (stock and statement) when posta, and saved.
+  void ApriAcquisto(bool posta, const std::function<void()>& cambia) {
+    dettaglio = {{10, [posta, cambia] {
+                    if (cambia) cambia();
+                    if (!posta) return;
+                    TFormMfat3& f = FinestraDettaglio();
+                    f.CheckBox_Mag->setChecked(true);
+                    f.CheckBox_ec->setChecked(true);
+                    f.CheckBox_Sc->setChecked(false);
+                    f.CheckBox_Pn->setChecked(false);
+                    ContabilizzaDocumento(false);
+                  }}};
+    numeroScelto = 1;
+    ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
+                          false);
+    dettaglio.clear();
+  }
+
+  static void Cancella(bool soloAggiornamenti) {
+    OpzioniCancellazioneDoc o;
+    o.SoloAggiornamenti = soloAggiornamenti;
+    o.Magazzino = o.EstrattoConto = o.PrimaNota = o.Scadenze = true;
+    o.Registrazioni = RegistrazioniDaLista(RegistrazioniVendita);
+    TipoDocAttivo = TipoDocFattura;
+    EseguiCancellazioneFattura(TipoDocFattura, 1, 2024, 0, o);
+  }
+
+  static void TrasferisciDdt() {
+    OpzioniTrasferimento o = Opzioni(5);
+    o.CheckBox4_Raggr = true;
+    EseguiTrasferimento(o, false);
+  }
+
+  void Operazione(const QString& nome) {
+    if (nome == QLatin1String("uscita")) ContabilizzaUscita();
+    if (nome == QLatin1String("editor")) ApriAcquisto(true, {});
+    if (nome == QLatin1String("ricontabilizza"))
+      ApriAcquisto(false, [] { AggiungiRiga(QStringLiteral("V1"), 4, 10)(); });
+    if (nome == QLatin1String("cancella")) Cancella(false);
+    if (nome == QLatin1String("aggiornamenti")) Cancella(true);
+    if (nome == QLatin1String("ddt")) TrasferisciDdt();
+    if (nome == QLatin1String("ordine")) EseguiTrasferimento(Opzioni(3), false);
+  }
+
+  EsitoAttacco Attacca(const QString& nome) {
+    Attacco a;
+    a.radice = DirProgramma;
+    a.ricarica = [] { Ricarica(); };
+    a.operazione = [this, nome] { Operazione(nome); };
+    a.uccisa = [this, nome](int n) {
+      QProcess& p = figli_.Avvia(QStringLiteral("AttiContabiliTest.DISABLED_Figlio"),
+                                 {{QStringLiteral("QO_AC_RADICE"), DirProgramma},
+                                  {QStringLiteral("QO_AC_SCENARIO"), nome},
+                                  {QStringLiteral("QO_AC_UCCIDI"), QString::number(n)}});
+      EXPECT_TRUE(p.waitForFinished(60000));
+      const bool ucciso = p.exitStatus() == QProcess::CrashExit;
+      if (!ucciso) ADD_FAILURE() << p.readAll().toStdString();
+      return ucciso;
+    };
+    return AttaccaOperazione(a);
+  }
+
+  static Rec_TestFatt2v Testata(int tipo, int n) {
+    const std::optional<Documento> d = LeggiDocumento(tipo, 2024, 0, n);
+    return d ? d->Testata.REC : Rec_TestFatt2v{};
+  }
+
+  static double Giacenza(const char* codice) {
+    ELEM* e = CercaArticoloCodice(QString::fromLatin1(codice), 1);
+    if (e == nullptr) return -1.0;
+    REC_254 testo;
+    LeggiTestoElemento(ArchivioArticoli, e, testo);
+    return ConvertiReale(LeggiCampoNum(ArchivioArticoli, testo, 22), CodFormatoQuantita);
+  }
+
+  ProcessiFigli figli_;
+};
+
+// The child: the operation named, on the test's folder, killed before its n-th write.
+TEST_F(AttiContabiliTest, DISABLED_Figlio) {
+  ASSERT_FALSE(qEnvironmentVariable("QO_AC_RADICE").isEmpty());
+  auto facoltativo = porta().Facoltativo();
+  UccidiAllaScrittura(qEnvironmentVariableIntValue("QO_AC_UCCIDI"));
+  Operazione(qEnvironmentVariable("QO_AC_SCENARIO"));
+}
+
+// The case: a sales invoice posted by the document output into every ledger, its header
+// marked; killed before each write and with the disk full from each write.
+TEST_F(AttiContabiliTest, SalesInvoicePostingIsOneAct) {
+  SalvaFatturaVendita();
+  const EsitoAttacco e = Attacca(QStringLiteral("uscita"));
+  EXPECT_GE(e.scritture, 40);
+  EXPECT_EQ(e.uccisioni, e.scritture);
+  EXPECT_GT(e.discoPieno, e.scritture / 2);
+  // After the operation: the stock moved once, the marks say every ledger.
+  Ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("V1"), 47);
+  EXPECT_EQ(Testata(TipoDocFattura, 1).ScaricatoMag, TuttiIRegistri);
+}
+
+// The rows editor's posting of a purchase invoice (stock and statement) and the save that
+// writes its marks.
+TEST_F(AttiContabiliTest, EditorPostingAndItsSaveAreOneAct) {
+  SalvaFatturaAcquisto();
+  const EsitoAttacco e = Attacca(QStringLiteral("editor"));
+  EXPECT_GE(e.scritture, 20);
+  Ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("V1"), 53);
+  EXPECT_EQ(Testata(TipoDocFatturaAcquisto, 1).ScaricatoMag,
+            AggiornatoMagazzino | AggiornatoEstrattoConto);
+}
+
+// The posted purchase invoice changed (one more row) and saved: its postings taken back and made
+// again with the new figures, the document written, all at once.
+TEST_F(AttiContabiliTest, SavingAPostedDocumentAgainIsOneAct) {
+  SalvaFatturaAcquisto();
+  ApriAcquisto(true, {});
+  Ricarica();
+  ASSERT_DOUBLE_EQ(Giacenza("V1"), 53);
+  porta().messaggi.clear();
+  const EsitoAttacco e = Attacca(QStringLiteral("ricontabilizza"));
+  EXPECT_GE(e.scritture, 20);
+  Ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("V1"), 57);
+}
+
+// The posted sales invoice cancelled with its postings, whole and postings only.
+TEST_F(AttiContabiliTest, CancellingAPostedInvoiceIsOneAct) {
+  SalvaFatturaVendita();
+  ContabilizzaUscita();
+  porta().messaggi.clear();
+  const EsitoAttacco e = Attacca(QStringLiteral("cancella"));
+  EXPECT_GE(e.scritture, 20);
+  Ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("V1"), 50);
+  EXPECT_FALSE(Esiste(TipoDocFattura, 1));
+}
+
+TEST_F(AttiContabiliTest, CancellingTheUpdatesOfAPostedInvoiceIsOneAct) {
+  SalvaFatturaVendita();
+  ContabilizzaUscita();
+  porta().messaggi.clear();
+  const EsitoAttacco e = Attacca(QStringLiteral("aggiornamenti"));
+  EXPECT_GE(e.scritture, 20);
+  Ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("V1"), 50);
+  EXPECT_EQ(Testata(TipoDocFattura, 1).ScaricatoMag, 0);
+}
+
+// Two delivery notes of one customer into one invoice: the invoice and both notes' marks.
+TEST_F(AttiContabiliTest, TransferringDeliveryNotesIsOneAct) {
+  Salva(TipoDocDdt, 1, 15, rossi, TreRighe);
+  Salva(TipoDocDdt, 2, 16, rossi, DueRighe);
+  const EsitoAttacco e = Attacca(QStringLiteral("ddt"));
+  EXPECT_GE(e.scritture, 10);
+  EXPECT_TRUE(Esiste(TipoDocFattura, 1));
+  EXPECT_FALSE(Esiste(TipoDocFattura, 2));
+  EXPECT_TRUE(Testata(TipoDocDdt, 1).TrasfIncass);
+  EXPECT_TRUE(Testata(TipoDocDdt, 2).TrasfIncass);
+}
+
+// An order delivered: the delivery note, the order's mark and the committed quantities.
+TEST_F(AttiContabiliTest, TransferringAnOrderWithItsCommittedQuantitiesIsOneAct) {
+  Salva(TipoDocOrdineCliente, 1, 15, rossi, TreRighe);
+  {
+    std::optional<Documento> ordine = LeggiDocumento(TipoDocOrdineCliente, 2024, 0, 1);
+    ASSERT_TRUE(ordine);
+    IncrementaImpegnato(*ordine);
+  }
+  Ricarica();
+  const EsitoAttacco e = Attacca(QStringLiteral("ordine"));
+  EXPECT_GE(e.scritture, 10);
+  EXPECT_TRUE(Esiste(TipoDocDdt, 1));
+}
+
+}  // namespace
+}  // namespace qo::test

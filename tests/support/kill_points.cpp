@@ -1,0 +1,217 @@
+#include "support/kill_points.h"
+
+#include "foundation/files/logs.h"
+#include "foundation/files/transaction_journal.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/settings_files.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+#include "support/scripted_port.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+namespace qo::test {
+
+namespace {
+
+int ScrittureContate = 0;
+int ScrittureRifiutate = 0;
+
+// Whether a file is no part of an operation's data.
+bool Escluso(const QString& relativo, const QStringList& altri) {
+  const QString nome = QFileInfo(relativo).fileName();
+  if (relativo.startsWith(QLatin1String("Atti/")) || relativo.contains(QLatin1String("/Atti/")))
+    return true;
+  static const QSet<QString> fissi = {NomeInfoMu.toLower(), NomeInfoMuCf.toLower(),
+                                      FileErrDebug.toLower(), FileErrDebug3.toLower()};
+  if (fissi.contains(nome.toLower()) || altri.contains(nome, Qt::CaseInsensitive)) return true;
+  // The module logs: "<product>_<part>.dat", one per kind, the general one per year.
+  for (int tipo = 1; tipo <= 10; ++tipo)
+    for (bool annoLavoro : {false, true})
+      if (nome.compare(NomeFileModulo(tipo, annoLavoro), Qt::CaseInsensitive) == 0) return true;
+  const QString prefissoLog = NomeFileModulo(1, false).section(QLatin1Char('_'), 0, 0) + u'_';
+  if (nome.startsWith(prefissoLog, Qt::CaseInsensitive)) return true;
+  // The safety copies a settings file gets before each save (".Old" and one of ".Sv0".."Sv9"
+  // drawn by chance): earlier versions kept beside it, never read as the file itself.
+  const QString estensione = QFileInfo(nome).suffix();
+  if (estensione.compare(EstensioneCopiaOld, Qt::CaseInsensitive) == 0 ||
+      (estensione.size() == 3 &&
+       estensione.startsWith(PrefissoEstensioneCopiaSv, Qt::CaseInsensitive) &&
+       estensione.at(2).isDigit()))
+    return true;
+  return nome.endsWith(QLatin1String(".log"), Qt::CaseInsensitive) ||
+         nome.startsWith(QLatin1String(".qo-prova-scrittura"));
+}
+
+}  // namespace
+
+Fotografia FotografaCartella(const QString& radice, const QStringList& altriEsclusi) {
+  Fotografia foto;
+  const QDir base(radice);
+  QDirIterator it(radice, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString percorso = it.next();
+    const QString relativo = base.relativeFilePath(percorso);
+    if (Escluso(relativo, altriEsclusi)) continue;
+    QFile f(percorso);
+    if (f.open(QIODevice::ReadOnly)) foto[relativo] = f.readAll();
+  }
+  return foto;
+}
+
+void RipristinaCartella(const QString& radice, const Fotografia& foto) {
+  const Fotografia ora = FotografaCartella(radice);
+  for (const auto& [relativo, dati] : ora)
+    if (!foto.contains(relativo)) QFile::remove(radice + u'/' + relativo);
+  for (const auto& [relativo, dati] : foto) {
+    const QString percorso = radice + u'/' + relativo;
+    auto it = ora.find(relativo);
+    if (it != ora.end() && it->second == dati) continue;
+    QDir().mkpath(QFileInfo(percorso).path());
+    QFile f(percorso);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(dati);
+  }
+}
+
+QString DifferenzeFotografie(const Fotografia& attesa, const Fotografia& trovata) {
+  QStringList righe;
+  for (const auto& [relativo, dati] : attesa) {
+    auto it = trovata.find(relativo);
+    if (it == trovata.end())
+      righe << QStringLiteral("manca ") + relativo;
+    else if (it->second != dati)
+      righe << QStringLiteral("diverso ") + relativo +
+                   QStringLiteral(" (%1 byte, attesi %2)").arg(it->second.size()).arg(dati.size());
+  }
+  for (const auto& [relativo, dati] : trovata)
+    if (!attesa.contains(relativo)) righe << QStringLiteral("in più ") + relativo;
+  return righe.join(u'\n');
+}
+
+ContatoreScritture::ContatoreScritture() {
+  ScrittureContate = 0;
+  platform::ImpostaPuntoDiScrittura([](const QString&, qint64) {
+    ++ScrittureContate;
+    return true;
+  });
+}
+
+ContatoreScritture::~ContatoreScritture() {
+  platform::ImpostaPuntoDiScrittura({});
+}
+
+int ContatoreScritture::Numero() const {
+  return ScrittureContate;
+}
+
+void UccidiAllaScrittura(int n) {
+  ScrittureContate = 0;
+  platform::ImpostaPuntoDiScrittura([n](const QString&, qint64) {
+    if (++ScrittureContate == n) ::raise(SIGKILL);
+    return true;
+  });
+}
+
+DiscoPienoDallaScrittura::DiscoPienoDallaScrittura(int n) {
+  ScrittureContate = 0;
+  ScrittureRifiutate = 0;
+  // The disk holds nothing free from the n-th change on but what later changes free (a file
+  // cut or emptied), as a real full disk on which nothing else writes.
+  auto liberi = std::make_shared<qint64>(0);
+  platform::ImpostaPuntoDiScrittura([n, liberi](const QString&, qint64 crescita) {
+    if (++ScrittureContate < n) return true;
+    if (crescita <= *liberi) {
+      *liberi -= crescita;
+      return true;
+    }
+    ++ScrittureRifiutate;
+    return false;
+  });
+}
+
+DiscoPienoDallaScrittura::~DiscoPienoDallaScrittura() {
+  platform::ImpostaPuntoDiScrittura({});
+}
+
+int DiscoPienoDallaScrittura::Rifiutate() const {
+  return ScrittureRifiutate;
+}
+
+EsitoAttacco AttaccaOperazione(const Attacco& a) {
+  EsitoAttacco esito;
+  const auto foto = [&] { return FotografaCartella(a.radice, a.esclusi); };
+  const Fotografia prima = foto();
+  a.ricarica();
+  {
+    ContatoreScritture contatore;
+    a.operazione();
+    esito.scritture = contatore.Numero();
+  }
+  const Fotografia dopo = foto();
+  EXPECT_NE(prima, dopo) << "l'operazione non ha scritto nulla";
+  EXPECT_EQ(QFileInfo(FileAttoPostazione(std::max(0, NumPostazione))).size(), 0)
+      << "il giornale non è vuoto dopo l'operazione";
+  Porta().messaggi.clear();
+  const auto controlla = [&](const char* come, int n) {
+    UltimoErrore.clear();
+    const Fotografia ora = foto();
+    if (ora == prima) {
+      ++esito.finitiPrima;
+      // Posted again, as the person is told to: once, whole.
+      a.ricarica();
+      a.operazione();
+      EXPECT_EQ(DifferenzeFotografie(dopo, foto()).toStdString(), "")
+          << come << " alla scrittura " << n << ": ripetuta dopo il ripristino";
+    } else {
+      ++esito.finitiDopo;
+      EXPECT_EQ(DifferenzeFotografie(dopo, ora).toStdString(), "")
+          << come << " alla scrittura " << n << ": né prima né dopo";
+    }
+    Porta().messaggi.clear();
+  };
+  for (int n = 1; n <= esito.scritture; ++n) {
+    RipristinaCartella(a.radice, prima);
+    a.ricarica();
+    UltimoErrore.clear();
+    int rifiutate = 0;
+    {
+      DiscoPienoDallaScrittura disco(n);
+      a.operazione();
+      rifiutate = disco.Rifiutate();
+    }
+    if (rifiutate > 0) ++esito.discoPieno;
+    // The disk has room again: an undo that had to wait for it (a file cut by the act cannot
+    // grow back on a full disk) is completed by the next act or start.
+    RecuperaAttiInterrotti(false);
+    a.ricarica();
+    controlla("disco pieno", n);
+    if (::testing::Test::HasFatalFailure()) return esito;
+  }
+  if (!a.uccisa) return esito;
+  for (int n = 1; n <= esito.scritture; ++n) {
+    RipristinaCartella(a.radice, prima);
+    EXPECT_TRUE(a.uccisa(n)) << "il figlio non è stato ucciso alla scrittura " << n;
+    ++esito.uccisioni;
+    // The next start: the interrupted act is recovered before anything reads the archives.
+    RecuperaAttiInterrotti(false);
+    a.ricarica();
+    controlla("ucciso", n);
+    if (::testing::Test::HasFatalFailure()) return esito;
+  }
+  return esito;
+}
+
+}  // namespace qo::test

@@ -5,9 +5,9 @@
 // again), the cancellation of a posted invoice (whole, and its postings only), and two transfers
 // (delivery notes into one invoice; an order into a delivery note, with the committed
 // quantities). For each write of each operation, the program is killed just before it (a child
-// process, then the start's recovery) and the disk is full from it on (in the test): the data
-// folder must then be byte for byte as before the operation or as after it, and from "before"
-// the operation made again must give "after" exactly, never a posting counted twice.
+// process forked from the test, then the start's recovery) and the disk is full from it on (in the
+// test): the data folder must then be byte for byte as before the operation or as after it, and
+// from "before" the operation made again must give "after" exactly, never a posting counted twice.
 
 #include "documents/output/transfer_fixture.h"
 
@@ -23,12 +23,10 @@
 #include "foundation/files/transaction_journal.h"
 #include "foundation/text/number_format.h"
 #include "registry/archive/archive_record_file.h"
-#include "support/child_processes.h"
 #include "support/file_helpers.h"
 #include "support/kill_points.h"
 
 #include <QCheckBox>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -62,21 +60,11 @@ class AttiContabiliTest : public TrasferimentoTest {
     QtaImpegnataOk = true;
     ModificaTrasferiti = 0;
     ImmediatoDifferito = 1;
-    // A child works on the test's own folder, with the state the test had made.
-    const QString radice = qEnvironmentVariable("QO_AC_RADICE");
-    if (!radice.isEmpty()) {
-      ImpostaCartelleProgramma(radice);
-      DirArchivi = DirDati + QStringLiteral("/Archivi");
-      Ricarica();
-      return;
-    }
+    // The clock stands still: the rows' history stamps each save with it, and an operation
+    // made again must write the same bytes.
+    ImpostaOrologioPc([] { return QDateTime(QDate(2024, 5, 3), QTime(10, 30)); });
     for (const RigaProva& r : TreRighe) CreaArticolo(r.codice, 50);
     Ricarica();
-  }
-
-  void TearDown() override {
-    figli_.TerminaTutti();
-    TrasferimentoTest::TearDown();
   }
 
   static void CreaArticolo(const QString& codice, double giacenza) {
@@ -149,6 +137,13 @@ class AttiContabiliTest : public TrasferimentoTest {
                     ContabilizzaDocumento(false);
                   }}};
     numeroScelto = 1;
+    // A save that failed takes the person back to the rows; the script then leaves them
+    // without saving what it could not save.
+    porta().risposte.clear();
+    {
+      auto facoltativo = porta().Facoltativo();
+      porta().Rispondi(2);  // "Vuoi salvare le modifiche": no
+    }
     ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
                           false);
     dettaglio.clear();
@@ -185,16 +180,6 @@ class AttiContabiliTest : public TrasferimentoTest {
     a.radice = DirProgramma;
     a.ricarica = [] { Ricarica(); };
     a.operazione = [this, nome] { Operazione(nome); };
-    a.uccisa = [this, nome](int n) {
-      QProcess& p = figli_.Avvia(QStringLiteral("AttiContabiliTest.DISABLED_Figlio"),
-                                 {{QStringLiteral("QO_AC_RADICE"), DirProgramma},
-                                  {QStringLiteral("QO_AC_SCENARIO"), nome},
-                                  {QStringLiteral("QO_AC_UCCIDI"), QString::number(n)}});
-      EXPECT_TRUE(p.waitForFinished(60000));
-      const bool ucciso = p.exitStatus() == QProcess::CrashExit;
-      if (!ucciso) ADD_FAILURE() << p.readAll().toStdString();
-      return ucciso;
-    };
     return AttaccaOperazione(a);
   }
 
@@ -210,17 +195,7 @@ class AttiContabiliTest : public TrasferimentoTest {
     LeggiTestoElemento(ArchivioArticoli, e, testo);
     return ConvertiReale(LeggiCampoNum(ArchivioArticoli, testo, 22), CodFormatoQuantita);
   }
-
-  ProcessiFigli figli_;
 };
-
-// The child: the operation named, on the test's folder, killed before its n-th write.
-TEST_F(AttiContabiliTest, DISABLED_Figlio) {
-  ASSERT_FALSE(qEnvironmentVariable("QO_AC_RADICE").isEmpty());
-  auto facoltativo = porta().Facoltativo();
-  UccidiAllaScrittura(qEnvironmentVariableIntValue("QO_AC_UCCIDI"));
-  Operazione(qEnvironmentVariable("QO_AC_SCENARIO"));
-}
 
 // The case: a sales invoice posted by the document output into every ledger, its header
 // marked; killed before each write and with the disk full from each write.
@@ -309,6 +284,36 @@ TEST_F(AttiContabiliTest, TransferringAnOrderWithItsCommittedQuantitiesIsOneAct)
   const EsitoAttacco e = Attacca(QStringLiteral("ordine"));
   EXPECT_GE(e.scritture, 10);
   EXPECT_TRUE(Esiste(TipoDocDdt, 1));
+}
+
+// A posting from the rows editor killed half way; the document opened again in the editor (no
+// start in between): the interrupted act is found and undone before the document is read, and
+// the person is told.
+TEST_F(AttiContabiliTest, AnInterruptedPostingIsUndoneWhenTheDocumentIsOpened) {
+  SalvaFatturaAcquisto();
+  Ricarica();
+  const Fotografia prima = FotografaCartella(DirProgramma);
+  int scritture = 0;
+  {
+    ContatoreScritture contatore;
+    ApriAcquisto(true, {});
+    scritture = contatore.Numero();
+  }
+  RipristinaCartella(DirProgramma, prima);
+  Ricarica();
+  ASSERT_TRUE(UccisaInFiglio([this] { ApriAcquisto(true, {}); }, scritture / 2));
+  ASSERT_GT(QFileInfo(FileAttoPostazione(NumPostazione)).size(), 0);
+  porta().messaggi.clear();
+  // Opened and left as it was.
+  dettaglio = {{-10, {}}};
+  numeroScelto = 1;
+  ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
+                        false);
+  EXPECT_EQ(DifferenzeFotografie(prima, FotografaCartella(DirProgramma)).toStdString(), "");
+  EXPECT_EQ(QFileInfo(FileAttoPostazione(NumPostazione)).size(), 0);
+  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("era stata interrotta")))
+      << porta().testiMostrati().join(u'\n').toStdString();
+  porta().messaggi.clear();
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // document's header, the cash-journal registrations, the customer's statement, the commissions
 // on the agent's and the sub-agent's statements), and the cancellation of a collection (the
 // header, the statement movements and the commissions taken back). Killed just before each
-// write (a child process, then the start's recovery) and with the disk full from each write on,
-// the data folder is byte for byte as before the operation or as after it, and from "before"
-// the operation made again gives "after" exactly: a collection is never counted twice.
+// write (a child process forked from the test, then the start's recovery) and with the disk full
+// from each write on, the data folder is byte for byte as before the operation or as after it, and
+// from "before" the operation made again gives "after" exactly: a collection is never counted
+// twice.
 
 #include "receivables/collection_posting.h"
 
@@ -21,13 +22,11 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
-#include "support/child_processes.h"
 #include "support/kill_points.h"
 #include "support/test_environment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +37,6 @@ class IncassoComeAttoTest : public AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    const QString radice = qEnvironmentVariable("QO_IA_RADICE");
-    if (!radice.isEmpty()) ImpostaCartelleProgramma(radice);
     DirArchivi = DirDati + QStringLiteral("/Archivi");
     ModoRete = false;
     GestioneUtentiAttiva = false;
@@ -67,11 +64,6 @@ class IncassoComeAttoTest : public AmbienteTest {
     NumContoAttivo = QStringLiteral("001");
     DesContoAttivo = QStringLiteral("Cassa");
     TipContoAttivo = QLatin1Char('C');
-    if (!radice.isEmpty()) {
-      // A child: the test's own folder, as the test made it.
-      Ricarica();
-      return;
-    }
     ASSERT_TRUE(QDir().mkpath(DirArchivi));
     ASSERT_TRUE(CreaArchiviPredefiniti());
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78})
@@ -101,7 +93,6 @@ class IncassoComeAttoTest : public AmbienteTest {
   }
 
   void TearDown() override {
-    figli_.TerminaTutti();
     LiberaRigheDoc();
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
       RecArchivio*& globale = ArchivioStandard(tipo);
@@ -218,16 +209,6 @@ class IncassoComeAttoTest : public AmbienteTest {
     a.radice = DirProgramma;
     a.ricarica = [] { Ricarica(); };
     a.operazione = [nome] { Operazione(nome); };
-    a.uccisa = [this, nome](int n) {
-      QProcess& p = figli_.Avvia(QStringLiteral("IncassoComeAttoTest.DISABLED_Figlio"),
-                                 {{QStringLiteral("QO_IA_RADICE"), DirProgramma},
-                                  {QStringLiteral("QO_IA_SCENARIO"), nome},
-                                  {QStringLiteral("QO_IA_UCCIDI"), QString::number(n)}});
-      EXPECT_TRUE(p.waitForFinished(60000));
-      const bool ucciso = p.exitStatus() == QProcess::CrashExit;
-      if (!ucciso) ADD_FAILURE() << p.readAll().toStdString();
-      return ucciso;
-    };
     return AttaccaOperazione(a);
   }
 
@@ -237,14 +218,7 @@ class IncassoComeAttoTest : public AmbienteTest {
   }
 
   std::int32_t cliente_ = 0;
-  ProcessiFigli figli_;
 };
-
-TEST_F(IncassoComeAttoTest, DISABLED_Figlio) {
-  auto facoltativo = porta().Facoltativo();
-  UccidiAllaScrittura(qEnvironmentVariableIntValue("QO_IA_UCCIDI"));
-  Operazione(qEnvironmentVariable("QO_IA_SCENARIO"));
-}
 
 TEST_F(IncassoComeAttoTest, AMultipleCollectionWithCommissionsIsOneAct) {
   const EsitoAttacco e = Attacca(QStringLiteral("incasso"));

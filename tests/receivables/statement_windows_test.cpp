@@ -67,7 +67,7 @@ QByteArray LeggiByte(const QString& percorso) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
 }
 
-QString TestoPdf(const QString& pdf) {
+QString TestoPdfEstratto(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   if (!p.waitForFinished(30000)) return QString();
@@ -459,7 +459,7 @@ TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   ASSERT_TRUE(StampaEstrattoContoDiretta(ArchivioClienti, rossi, true,
                                          NomeDocumentoPdfEstrattoConto(ArchivioClienti, rossi)));
   EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("EstrattoConto_%1_RossiSrl.pdf").arg(rossi->CodiceInt));
-  const QString testo = TestoPdf(pdf);
+  const QString testo = TestoPdfEstratto(pdf);
   // The recipient is printed (as last used), so the title is "Estratto Conto" (spaced out
   // on the table's title line).
   EXPECT_TRUE(testo.contains(QStringLiteral("Spett. Rossi Srl"))) << testo.toStdString();
@@ -482,7 +482,7 @@ TEST_F(EstrattoContoFinestreTest, StatementPrintsAsPdf) {
   ApriStampaEstrattiConto(4, ArchivioClienti);
   platform::ImpostaApriConProgrammaAssociato({});
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Creati 1 E/C in PDF")));
-  EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Saldo -360,00")));
+  EXPECT_TRUE(TestoPdfEstratto(pdf).contains(QStringLiteral("Saldo -360,00")));
 }
 
 // "Stampa" of the window in the table layout: the graphic grid print with the statement's
@@ -529,12 +529,12 @@ TEST_F(EstrattoContoFinestreTest, WindowPrintsTableOrTextAsChosen) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   ApriEstrattoConto(ArchivioClienti, rossi, true, 1, true);
-  const QString t = TestoPdf(tabella);
+  const QString t = TestoPdfEstratto(tabella);
   EXPECT_TRUE(t.contains(QStringLiteral("Rimborso spese"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("-1 830,00"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("Saldo -360,00"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("Spett. Rossi Srl"))) << t.toStdString();
-  EXPECT_TRUE(TestoPdf(testo).contains(QStringLiteral("Incasso Fattura")));
+  EXPECT_TRUE(TestoPdfEstratto(testo).contains(QStringLiteral("Incasso Fattura")));
   // The note files of the graphic print are gone.
   EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'1')));
   EXPECT_FALSE(QFile::exists(PercorsoNoteStGraf(u'2')));
@@ -558,7 +558,7 @@ TEST_F(EstrattoContoFinestreTest, TextPrintOfTheChosenStatements) {
   o.modo = 0;
   for (ELEM* e = ArchivioClienti->PE; e != nullptr; e = e->Psucc) e->ValidoSel = e == Cliente(0);
   EXPECT_EQ(EseguiStampaEstrattiConto(ArchivioClienti, o), 1);
-  const QString testo = TestoPdf(pdf);
+  const QString testo = TestoPdfEstratto(pdf);
   EXPECT_TRUE(testo.contains(QStringLiteral("Operazione"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Incasso Fattura"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\n\\s*Dare\\s+360,00"))))

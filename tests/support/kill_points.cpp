@@ -16,10 +16,15 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 namespace qo::test {
@@ -34,8 +39,10 @@ bool Escluso(const QString& relativo, const QStringList& altri) {
   const QString nome = QFileInfo(relativo).fileName();
   if (relativo.startsWith(QLatin1String("Atti/")) || relativo.contains(QLatin1String("/Atti/")))
     return true;
-  static const QSet<QString> fissi = {NomeInfoMu.toLower(), NomeInfoMuCf.toLower(),
-                                      FileErrDebug.toLower(), FileErrDebug3.toLower()};
+  static const QSet<QString> fissi = {
+      NomeInfoMu.toLower(),          NomeInfoMuCf.toLower(),  FileErrDebug.toLower(),
+      FileErrDebug3.toLower(),       FileDebugMess.toLower(), FileListaErrori.toLower(),
+      FileListaErroriRete.toLower(), FileErrArch.toLower(),   FileTracciaAvvio.toLower()};
   if (fissi.contains(nome.toLower()) || altri.contains(nome, Qt::CaseInsensitive)) return true;
   // The module logs: "<product>_<part>.dat", one per kind, the general one per year.
   for (int tipo = 1; tipo <= 10; ++tipo)
@@ -51,6 +58,11 @@ bool Escluso(const QString& relativo, const QStringList& altri) {
        estensione.startsWith(PrefissoEstensioneCopiaSv, Qt::CaseInsensitive) &&
        estensione.at(2).isDigit()))
     return true;
+  // A document type's last choices ("...Ultm_<series>.dat"), kept by the editor when the person
+  // leaves a document, whatever the save did.
+  if (nome.contains(QLatin1String("_Ultm_"), Qt::CaseInsensitive)) return true;
+  // The windows' size and place ("<window>.pos"), saved when a window closes.
+  if (estensione.compare(QLatin1String("pos"), Qt::CaseInsensitive) == 0) return true;
   return nome.endsWith(QLatin1String(".log"), Qt::CaseInsensitive) ||
          nome.startsWith(QLatin1String(".qo-prova-scrittura"));
 }
@@ -150,8 +162,33 @@ int DiscoPienoDallaScrittura::Rifiutate() const {
   return ScrittureRifiutate;
 }
 
+bool UccisaInFiglio(const std::function<void()>& operazione, int n) {
+  std::fflush(nullptr);
+  const pid_t figlio = ::fork();
+  if (figlio < 0) {
+    ADD_FAILURE() << "fork non riuscita";
+    return false;
+  }
+  if (figlio == 0) {
+    UccidiAllaScrittura(n);
+    operazione();
+    ::_exit(0);
+  }
+  int stato = 0;
+  while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+  }
+  return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL;
+}
+
 EsitoAttacco AttaccaOperazione(const Attacco& a) {
   EsitoAttacco esito;
+  // A file that a full disk kept from being made is tried again after waits: no waiting here.
+  const double scala = ScalaAttesaTentativi;
+  ScalaAttesaTentativi = 0;
+  struct Rimetti {
+    double s;
+    ~Rimetti() { ScalaAttesaTentativi = s; }
+  } rimetti{scala};
   const auto foto = [&] { return FotografaCartella(a.radice, a.esclusi); };
   const Fotografia prima = foto();
   a.ricarica();
@@ -178,7 +215,8 @@ EsitoAttacco AttaccaOperazione(const Attacco& a) {
     } else {
       ++esito.finitiDopo;
       EXPECT_EQ(DifferenzeFotografie(dopo, ora).toStdString(), "")
-          << come << " alla scrittura " << n << ": né prima né dopo";
+          << come << " alla scrittura " << n << ": né prima né dopo; rispetto a prima:\n"
+          << DifferenzeFotografie(prima, ora).toStdString();
     }
     Porta().messaggi.clear();
   };
@@ -196,18 +234,19 @@ EsitoAttacco AttaccaOperazione(const Attacco& a) {
     // The disk has room again: an undo that had to wait for it (a file cut by the act cannot
     // grow back on a full disk) is completed by the next act or start.
     RecuperaAttiInterrotti(false);
-    a.ricarica();
     controlla("disco pieno", n);
     if (::testing::Test::HasFatalFailure()) return esito;
   }
-  if (!a.uccisa) return esito;
+  if (a.senzaUccisioni) return esito;
   for (int n = 1; n <= esito.scritture; ++n) {
     RipristinaCartella(a.radice, prima);
-    EXPECT_TRUE(a.uccisa(n)) << "il figlio non è stato ucciso alla scrittura " << n;
+    // The child starts from the state the operation finds in the program: read again.
+    a.ricarica();
+    const bool ucciso = a.uccisa ? a.uccisa(n) : UccisaInFiglio(a.operazione, n);
+    EXPECT_TRUE(ucciso) << "il figlio non è stato ucciso alla scrittura " << n;
     ++esito.uccisioni;
     // The next start: the interrupted act is recovered before anything reads the archives.
     RecuperaAttiInterrotti(false);
-    a.ricarica();
     controlla("ucciso", n);
     if (::testing::Test::HasFatalFailure()) return esito;
   }

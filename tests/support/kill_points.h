@@ -61,6 +61,11 @@ class DiscoPienoDallaScrittura {
   int Rifiutate() const;
 };
 
+// Runs the operation in a child process made by fork (the test's own state, nothing to set up
+// again), killed just before its n-th write; true when it was killed there. The child never
+// returns: it ends killed, or at once when the operation ended first.
+bool UccisaInFiglio(const std::function<void()>& operazione, int n);
+
 // --- An operation attacked at each of its writes.
 struct Attacco {
   QString radice;       // the data folder photographed
@@ -71,8 +76,10 @@ struct Attacco {
   // The operation, in this process (the person's command, as the program runs it).
   std::function<void()> operazione;
   // The operation in a child process killed just before its n-th write (UccidiAllaScrittura);
-  // returns when the child ended, true when it was killed. Empty: no kills.
+  // returns when the child ended, true when it was killed. Empty: UccisaInFiglio with the
+  // operation.
   std::function<bool(int n)> uccisa;
+  bool senzaUccisioni = false;
 };
 
 struct EsitoAttacco {

@@ -1,9 +1,9 @@
 // The production launch as one act: the products loaded (kind 6) and their components unloaded
 // level by level (kind 7), with the articles' records and the warehouse journal. Killed just
-// before each of its writes (a child process, then the start's recovery) and with the disk full
-// from each write on, the data folder is byte for byte as before the launch or as after it, and
-// from "before" launching again gives "after" exactly: no product loaded without its components
-// unloaded, nothing counted twice.
+// before each of its writes (a child process forked from the test, then the start's recovery) and
+// with the disk full from each write on, the data folder is byte for byte as before the launch or
+// as after it, and from "before" launching again gives "after" exactly: no product loaded without
+// its components unloaded, nothing counted twice.
 //   TAVOLO = 4 GAMBA + 1 PIANO + 8 VITE;  PIANO = 2,5 LEGNO + 4 VITE;  SEDIA = 4 GAMBA + 6 VITE.
 
 #include "warehouse/production/production_launch.h"
@@ -14,14 +14,11 @@
 #include "foundation/text/number_format.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
-#include "support/child_processes.h"
 #include "support/kill_points.h"
 #include "support/scripted_port.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/production/production_window.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +34,6 @@ class LancioComeAttoTest : public test::RegistriStandardTest {
     AnnoLavoro = 2024;
     ProduzioneDisattivataOk = false;
     ProduzioneConGiacenzaOk = false;
-    const QString radice = qEnvironmentVariable("QO_LP_RADICE");
-    if (!radice.isEmpty()) {
-      // A child: the test's own folder.
-      ImpostaCartelleProgramma(radice);
-      DirArchivi = DirDati + QStringLiteral("/Archivi");
-      Ricarica(ArchivioArticoli);
-      return;
-    }
     RecArchivio* a = ArchivioArticoli;
     Aggiungi(a, {{1, "TAVOLO"}, {3, "Tavolo"}, {4, "PZ"}, {22, "0"}, {28, "50"}});
     Aggiungi(a, {{1, "SEDIA"}, {3, "Sedia"}, {4, "PZ"}, {22, "0"}, {28, "20"}});
@@ -58,7 +47,6 @@ class LancioComeAttoTest : public test::RegistriStandardTest {
     Distinta("SEDIA", {{"GAMBA", 4}, {"VITE", 6}});
   }
   void TearDown() override {
-    figli_.TerminaTutti();
     AzzeraStatoProduzione();
     RegistriStandardTest::TearDown();
   }
@@ -105,15 +93,7 @@ class LancioComeAttoTest : public test::RegistriStandardTest {
     ChiudiArchivio(a);
     return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), CodFormatoQuantita);
   }
-
-  test::ProcessiFigli figli_;
 };
-
-TEST_F(LancioComeAttoTest, DISABLED_Figlio) {
-  auto facoltativo = porta().Facoltativo();
-  test::UccidiAllaScrittura(qEnvironmentVariableIntValue("QO_LP_UCCIDI"));
-  Lancia();
-}
 
 TEST_F(LancioComeAttoTest, TheLaunchIsOneActAtEveryWrite) {
   test::Attacco a;
@@ -125,15 +105,6 @@ TEST_F(LancioComeAttoTest, TheLaunchIsOneActAtEveryWrite) {
     AzzeraStatoProduzione();
   };
   a.operazione = [] { Lancia(); };
-  a.uccisa = [this](int n) {
-    QProcess& p = figli_.Avvia(QStringLiteral("LancioComeAttoTest.DISABLED_Figlio"),
-                               {{QStringLiteral("QO_LP_RADICE"), DirProgramma},
-                                {QStringLiteral("QO_LP_UCCIDI"), QString::number(n)}});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    const bool ucciso = p.exitStatus() == QProcess::CrashExit;
-    if (!ucciso) ADD_FAILURE() << p.readAll().toStdString();
-    return ucciso;
-  };
   const test::EsitoAttacco e = test::AttaccaOperazione(a);
   EXPECT_GE(e.scritture, 10);
   EXPECT_GT(e.finitiPrima, 0);

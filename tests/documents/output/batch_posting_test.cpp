@@ -57,7 +57,9 @@ const QString Registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|"
 // What the ledgers hold of the test's documents.
 struct Libri {
   double giacenza = 0;                                 // field 22 of the article
-  std::vector<double> estratto;                        // the statement's avere amounts
+  // The statement's movements as {Dare, Avere}: a customer's invoice stands in "Dare", the
+  // column opposite the customer's collections ("Avere").
+  std::vector<std::pair<double, double>> estratto;
   std::vector<std::pair<QString, double>> scadenze;    // due date, amount
   std::vector<std::pair<int, double>> primaNota;       // account, amount
   std::vector<QString> descrizioniPrimaNota;
@@ -159,7 +161,8 @@ class ContabilizzazioneUscitaTest : public EditorDocumentiTest {
     l.giacenza = Giacenza();
     CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
     if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
-      for (const NodoEstrConto& n : std::as_const(ListaEstrConto)) l.estratto.push_back(n.Mov.Avere);
+      for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
+        l.estratto.emplace_back(n.Mov.Dare, n.Mov.Avere);
     LiberaEstrattoConto();
     ImpostaScadenzario(1);
     if (CaricaScadenze())
@@ -202,7 +205,7 @@ TEST_F(ContabilizzazioneUscitaTest, EveryLedgerTakesTheInvoiceOnce) {
   NessunErrore();
   const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 7);
-  EXPECT_EQ(l.estratto, std::vector<double>{36.6});
+  EXPECT_EQ(l.estratto, (std::vector<std::pair<double, double>>{{36.6, 0.0}}));
   EXPECT_EQ(l.scadenze, (std::vector<std::pair<QString, double>>{{"30/04/2024", 36.6}}));
   EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 30.0}, {2, 6.6}, {3, 36.6}}));
   ASSERT_EQ(l.descrizioniPrimaNota.size(), 3u);
@@ -223,7 +226,7 @@ struct CasoImporti {
   std::function<void(Rec_TestFatt2v&)> cambia;
   bool ivaPerCassa;
   std::vector<std::pair<int, double>> primaNota;
-  std::vector<double> estratto;
+  std::vector<std::pair<double, double>> estratto;  // {Dare, Avere}
 };
 
 class ImportiPerTipoDiFattura : public ContabilizzazioneUscitaTest,
@@ -246,13 +249,21 @@ TEST_P(ImportiPerTipoDiFattura, CashJournalAndStatementAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ImportiPerTipoDiFattura,
-    ::testing::Values(
-        CasoImporti{"NotaDiCredito", [](Rec_TestFatt2v& t) { t.NotaCreditoOk = true; }, false,
-                    {{1, -30.0}, {2, -6.6}, {3, -36.6}}, {-36.6}},
-        CasoImporti{"SplitPayment", [](Rec_TestFatt2v& t) { t.SplitPaymentOk = true; }, false,
-                    {{1, 36.6}, {2, 6.6}, {2, -6.6}, {3, 36.6}}, {36.6}},
-        CasoImporti{"IvaPerCassa", [](Rec_TestFatt2v& t) { t.TpIvaPerCassa = 1; }, true,
-                    {{1, 30.0}, {3, 36.6}}, {36.6}}),
+    ::testing::Values(CasoImporti{"NotaDiCredito",
+                                  [](Rec_TestFatt2v& t) { t.NotaCreditoOk = true; },
+                                  false,
+                                  {{1, -30.0}, {2, -6.6}, {3, -36.6}},
+                                  {{-36.6, 0.0}}},
+                      CasoImporti{"SplitPayment",
+                                  [](Rec_TestFatt2v& t) { t.SplitPaymentOk = true; },
+                                  false,
+                                  {{1, 36.6}, {2, 6.6}, {2, -6.6}, {3, 36.6}},
+                                  {{36.6, 0.0}}},
+                      CasoImporti{"IvaPerCassa",
+                                  [](Rec_TestFatt2v& t) { t.TpIvaPerCassa = 1; },
+                                  true,
+                                  {{1, 30.0}, {3, 36.6}},
+                                  {{36.6, 0.0}}}),
     [](const ::testing::TestParamInfo<CasoImporti>& i) { return std::string(i.param.nome); });
 
 // "Magazzino": the stock moves and nothing else; the stored document stays as it was.
@@ -299,7 +310,7 @@ TEST_F(ContabilizzazioneUscitaTest, RegistrationsWithoutAccountsAskBeforePosting
   porta().Rispondi(2);
   EXPECT_FALSE(ContabilizzaDocumenti(d));
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
   porta().messaggi.clear();
   EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 10);
   EXPECT_EQ(Testata(1).ScaricatoMag, 0);
@@ -346,7 +357,7 @@ TEST_F(ContabilizzazioneUscitaTest, ChangedPostedSalesInvoiceHasItsLedgersRedone
   NessunErrore();
   const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 5);
-  EXPECT_EQ(l.estratto, std::vector<double>{61.0});
+  EXPECT_EQ(l.estratto, (std::vector<std::pair<double, double>>{{61.0, 0.0}}));
   EXPECT_EQ(l.scadenze, (std::vector<std::pair<QString, double>>{{"30/04/2024", 61.0}}));
   EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 50.0}, {2, 11.0}, {3, 61.0}}));
 }

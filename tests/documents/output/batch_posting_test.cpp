@@ -12,9 +12,9 @@
 #include "cashjournal/posting.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/document_output.h"
-#include "documents/store/document_lists.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -23,8 +23,10 @@
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
+#include "receivables/statement_printing.h"
 #include "receivables/statements_ledger.h"
 #include "registry/archive/archive_load.h"
 #include "support/file_helpers.h"
@@ -265,6 +267,66 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{1, 30.0}, {3, 36.6}},
                                   {{36.6, 0.0}}}),
     [](const ::testing::TestParamInfo<CasoImporti>& i) { return std::string(i.param.nome); });
+
+// A customer's invoices and collection on the statement, the case worked out by hand: invoices
+// 2 (341,80) and 3 (223,85) in "Dare", the collection of invoice 2 (341,80) in "Avere", so
+// that the balance (Avere - Dare) is -223,85 and the printed statement ends "Dare  223,85":
+// what is still owed. The collection's "N.Doc." is the one its invoice shows, whatever form of
+// the number the collection window was given.
+TEST_F(ContabilizzazioneUscitaTest, InvoicesAndTheirCollectionLeaveWhatIsStillOwed) {
+  SalvaFattura(2, [](Rec_TestFatt2v& t) {
+    t.ALFN_FATT2 = QStringLiteral("02");
+    t.TOT_FATTURA = 341.80;
+  });
+  SalvaFattura(3, [](Rec_TestFatt2v& t) {
+    t.ALFN_FATT2 = QStringLiteral("03");
+    t.TOT_FATTURA = 223.85;
+  });
+  for (int n : {2, 3}) {
+    DatiUscitaDoc d = Dati(n);
+    d.Magazzino = d.Scadenze = d.PrimaNota = false;
+    ASSERT_TRUE(ContabilizzaDocumenti(d));
+  }
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  DatiIncasso incasso;
+  incasso.Documenti = QStringLiteral("2");
+  incasso.NumeroFattura = QStringLiteral("2");  // as the summary's number column gives it
+  incasso.NomeParte = QStringLiteral("Rossi Srl");
+  incasso.Importo = QStringLiteral("341,80");
+  incasso.Giorno = 20;
+  incasso.Mese = 4;
+  incasso.Anno = 2024;
+  incasso.TipoIncasso = QStringLiteral("Contanti");
+  incasso.AggiornaEstratto = true;
+  const EsitoIncasso esito = RegistraIncasso(incasso);
+  EXPECT_TRUE(esito.Riuscito()) << esito.PassiFalliti.join(u',').toStdString();
+  NessunErrore();
+
+  CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE));
+  const QList<NodoEstrConto> movimenti = ListaEstrConto;
+  LiberaEstrattoConto();
+  ASSERT_EQ(movimenti.size(), 3);
+  const QString numeroFattura2 = movimenti[0].Mov.Descrizione;
+  EXPECT_EQ(numeroFattura2.toInt(), 2) << numeroFattura2.toStdString();
+  EXPECT_DOUBLE_EQ(movimenti[0].Mov.Dare, 341.80);
+  EXPECT_EQ(movimenti[0].Mov.Avere, 0.0);
+  EXPECT_EQ(movimenti[1].Mov.Descrizione.toInt(), 3);
+  EXPECT_DOUBLE_EQ(movimenti[1].Mov.Dare, 223.85);
+  EXPECT_EQ(movimenti[1].Mov.Avere, 0.0);
+  EXPECT_EQ(movimenti[2].Mov.Descrizione, numeroFattura2);
+  EXPECT_EQ(movimenti[2].Mov.Dare, 0.0);
+  EXPECT_DOUBLE_EQ(movimenti[2].Mov.Avere, 341.80);
+
+  const QStringList stampa =
+      StampaTestoEstrattoConto(movimenti, IntestazioneTestoEC{}, QDate(), 100);
+  ASSERT_FALSE(stampa.isEmpty());
+  EXPECT_EQ(stampa.back().trimmed(), QStringLiteral("Dare  223,85"));
+  EXPECT_TRUE(stampa.at(stampa.size() - 3).trimmed().endsWith(QStringLiteral("-223,85")))
+      << stampa.at(stampa.size() - 3).toStdString();
+}
 
 // "Magazzino": the stock moves and nothing else; the stored document stays as it was.
 TEST_F(ContabilizzazioneUscitaTest, StockOnlyLeavesTheDocumentAsStored) {

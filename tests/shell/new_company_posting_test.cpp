@@ -19,7 +19,10 @@
 #include "receivables/due_date_choice_window.h"
 #include "receivables/due_date_register.h"
 #include "receivables/due_date_window.h"
+#include "receivables/statement_index.h"
 #include "receivables/statement_window.h"
+#include "receivables/statements_ledger.h"
+#include "receivables/statements_posting.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
@@ -280,6 +283,61 @@ TEST_F(NuovaAziendaTest, APostedInvoiceIsSeenInTheWindowsOfANewCompany) {
   EXPECT_DOUBLE_EQ(movimento.QTA, 3.0);
   EXPECT_EQ(movimento.ForCli, QStringLiteral("Rossi Srl"));
   EXPECT_EQ(movimento.PNG * 10000 + movimento.PNM * 100 + movimento.PNA % 100, 150625);
+}
+
+// A statement written by an earlier version, with the customer's invoice in "Avere": the start
+// tells the person and asks; "No" keeps the movement as stored and asks again at the next
+// start, "Si" moves it into "Dare" and says so.
+TEST_F(NuovaAziendaTest, AtStartAnInvoiceInAvereIsOfferedForMovingIntoDare) {
+  const std::int32_t cliente = NuovoElemento(ArchivioClienti, {{1, "Rossi Srl"}});
+  ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2025;
+  ImpostaBollettario(0);
+  NumDocAttivo = 2;
+  porta().Rispondi(1);  // "Archivio E/C Vuoto, Lo creo?"
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, Elemento(ArchivioClienti, cliente), 15, 6,
+                                    2025, 2025, QStringLiteral("Ns Fattura"), QStringLiteral("02"),
+                                    0.0, 341.80, 2, 0, 1));
+  NumDocAttivo = 0;
+  const QString arc = NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("ARC"));
+  QByteArray prima;
+  ASSERT_TRUE(platform::LeggiFileIntero(arc, prima));
+  porta().messaggi.clear();
+
+  const auto colonne = [&] {
+    CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+    EXPECT_TRUE(LeggiEstrattoConto(ArchivioClienti, Elemento(ArchivioClienti, cliente)));
+    EXPECT_EQ(ListaEstrConto.size(), 1);
+    const std::pair<double, double> c =
+        ListaEstrConto.isEmpty()
+            ? std::pair<double, double>{}
+            : std::pair{ListaEstrConto[0].Mov.Dare, ListaEstrConto[0].Mov.Avere};
+    LiberaEstrattoConto();
+    return c;
+  };
+  const QString domanda = QStringLiteral("Sposto la fattura nella colonna \"Dare\"?");
+  for (int avvio = 0; avvio < 2; ++avvio) {
+    porta().Rispondi(2);
+    IniziaDatiProgr();
+    ASSERT_EQ(porta().messaggi.size(), 1u) << avvio;
+    EXPECT_TRUE(porta().messaggi[0].testo.endsWith(domanda))
+        << porta().messaggi[0].testo.toStdString();
+    porta().messaggi.clear();
+    QByteArray dopo;
+    ASSERT_TRUE(platform::LeggiFileIntero(arc, dopo));
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(colonne(), (std::pair<double, double>{0.0, 341.80}));
+  }
+  porta().Rispondi(1);
+  IniziaDatiProgr();
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_EQ(porta().messaggi[1].testo,
+            QStringLiteral("Spostate nella colonna \"Dare\": 1 fattura."));
+  EXPECT_EQ(colonne(), (std::pair<double, double>{341.80, 0.0}));
+  porta().messaggi.clear();
+  IniziaDatiProgr();
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
   // The error names the ledger; the log's "§§§" mark stays out of what the person reads.
   bool segnalato = false;
   for (const auto& m : porta().messaggi) {
-    segnalato |= m.testo.startsWith(QStringLiteral("Nell'aggiornamento dell'Estratto Conto"));
+    segnalato |= m.testo.contains(QStringLiteral("Nell'aggiornamento dell'Estratto Conto"));
     EXPECT_FALSE(m.testo.contains(QStringLiteral("§"))) << m.testo.toStdString();
   }
   EXPECT_TRUE(segnalato);

@@ -1,10 +1,10 @@
 #include "shell/program_data.h"
 
 #include "admin/start_services.h"
+#include "cashjournal/default_accounts.h"
 #include "cashjournal/posting_parameters.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
-#include "foundation/settings/company_identity.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/logs.h"
@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -28,6 +29,7 @@
 #include "printing/defaults/default_layouts.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
+#include "receivables/statement_invoice_column.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/default_archives.h"
@@ -326,10 +328,18 @@ void IniziaDatiGlobali() {
     for (const RegistroAperto& r : RegistriAperti()) OrdinaArchivioSeRichiesto(*r.archivio);
     CaricaIndiceEstrattoConto(ArchivioClienti, true, false);
     CaricaIndiceEstrattoConto(ArchivioFornitori, true, false);
+    // Customer invoices an earlier version posted into "Avere" are offered for moving into
+    // "Dare"; nothing changes without the person's "Si" (an unattended run asks nothing).
+    if (!EsecuzioneEcom) ControllaFattureClientiInAvere(ArchivioClienti);
   }
   for (const RegistroAperto& r : RegistriAperti()) ControllaTabelleCampi((*r.archivio)->DatiCampi);
 
   CreaCartelleArchivi();
+  // A company whose folder lacks them (a new one) gets the journal's accounts and movement
+  // codes and the due-date books that the built-in posting settings name, so that a posting
+  // finds its accounts and the windows list the books it writes into.
+  CreaContiPredefiniti();
+  CreaScadenzariPredefiniti();
   ConvertiEstrattiContoSeRichiesto();
 }
 

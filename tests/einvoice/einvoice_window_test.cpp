@@ -362,6 +362,9 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
     const QByteArray xml = TestoXmlDocXml.toUtf8();
     EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
         << test::ErroriSchema(xml).join('\n').toStdString();
+    EXPECT_EQ(test::ErroriValidatoreFatturaPA(DirFattureElettroniche + QLatin1Char('/') + t.nf_Xml +
+                                              QStringLiteral(".xml")),
+              QString());
     EXPECT_EQ(test::ValoreXPath(xml, "//DatiBollo/BolloVirtuale"), "SI");
     double pagato = 0;
     for (const QString& v : test::ValoriXPath(xml, "//DettaglioPagamento/ImportoPagamento"))

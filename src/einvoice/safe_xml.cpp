@@ -11,26 +11,15 @@ void LiberaDocXml::operator()(_xmlDoc* doc) const {
 
 namespace {
 
-// The parse under way: the program has one thread, and a parse never starts another.
-struct LetturaXmlEsterna {
-  xmlParserCtxtPtr contesto = nullptr;
-  bool dichiarazioneTipo = false;
-};
-thread_local LetturaXmlEsterna* LetturaInCorso = nullptr;
-
-void FermaPerDichiarazione() {
-  if (LetturaInCorso == nullptr) return;
-  LetturaInCorso->dichiarazioneTipo = true;
-  xmlStopParser(LetturaInCorso->contesto);
-}
-
 // The parser reaches these as soon as it has read "<!DOCTYPE name", before any declaration
-// inside it: the parse stops there, so no entity is ever declared.
-void RifiutaSottoinsieme(void*, const xmlChar*, const xmlChar*, const xmlChar*) {
-  FermaPerDichiarazione();
+// inside it: the parse stops there, so no entity is ever declared. The context the callbacks get
+// is the parser's own (its user data, which nothing here replaces); the stop leaves its mark in
+// the context's error number, which only these callbacks set.
+void RifiutaSottoinsieme(void* contesto, const xmlChar*, const xmlChar*, const xmlChar*) {
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(contesto));
 }
-void RifiutaEntita(void*, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
-  FermaPerDichiarazione();
+void RifiutaEntita(void* contesto, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(contesto));
 }
 
 // A declaration in the bytes as they stand (the common encodings); the parser's stop above
@@ -67,17 +56,13 @@ DocXmlEsterno LeggiXmlEsterno(const QByteArray& dati, qint64 dimensioneMassima, 
   contesto->sax->internalSubset = RifiutaSottoinsieme;
   contesto->sax->externalSubset = RifiutaSottoinsieme;
   contesto->sax->entityDecl = RifiutaEntita;
-  LetturaXmlEsterna lettura{contesto, false};
-  LetturaXmlEsterna* precedente = LetturaInCorso;
-  LetturaInCorso = &lettura;
   // No entity substitution (no XML_PARSE_NOENT), no DTD loading, no network; libxml2's own
   // limits on depth and text size stay on (no XML_PARSE_HUGE).
   const int opzioni = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   DocXmlEsterno doc(xmlCtxtReadMemory(contesto, dati.constData(), static_cast<int>(dati.size()),
                                       nullptr, nullptr, opzioni));
-  LetturaInCorso = precedente;
-  if (lettura.dichiarazioneTipo ||
-      (doc && (doc->intSubset != nullptr || doc->extSubset != nullptr))) {
+  const bool fermato = contesto->errNo == XML_ERR_USER_STOP;
+  if (fermato || (doc && (doc->intSubset != nullptr || doc->extSubset != nullptr))) {
     xmlFreeParserCtxt(contesto);
     errore = RifiutoDichiarazione();
     return {};

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -200,6 +201,31 @@ TEST_F(CorrezioneFatturaElettronica, UnaFatturaContabilizzataSiCorreggeSbloccand
   const QByteArray testo = xml.readAll();
   EXPECT_TRUE(testo.contains("<FormatoTrasmissione>FPR12</FormatoTrasmissione>"));
   EXPECT_TRUE(testo.contains("<CodiceDestinatario>ABC1234</CodiceDestinatario>"));
+}
+
+// From the batch output (no rows editor) the virtual stamp's new total is split by the header's
+// payment code: two instalments (code 102) whose amounts add up to the new total.
+TEST_F(CorrezioneFatturaElettronica,
+       SenzaEditorLeScadenzeDelNuovoTotaleVengonoDalCodiceDiPagamento) {
+  ModoDocXml = 1;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  t.DGG = 3;
+  t.DMM = 5;
+  t.DAA = 2024;
+  t.COPASC9 = 102;
+  t.TOT_IMPOSTA = 33.11;
+  const QString testo = ServiziFinestraFEInstallati().ScadenzeDelTotale(185.61);
+  const QStringList campi = testo.split(QLatin1Char('|'));
+  ASSERT_GE(campi.size(), 5) << testo.toStdString();
+  EXPECT_EQ(campi[0], "2");
+  double somma = 0;
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(campi[2 * i - 1].size(), 10) << testo.toStdString();  // dd/mm/yyyy
+    somma += QLocale(QLocale::Italian).toDouble(campi[2 * i]);
+  }
+  EXPECT_NEAR(somma, 185.61, 0.001) << testo.toStdString();
+  t.COPASC9 = 400;  // no due dates: the ones stored stay
+  EXPECT_TRUE(ServiziFinestraFEInstallati().ScadenzeDelTotale(185.61).isEmpty());
 }
 
 }  // namespace

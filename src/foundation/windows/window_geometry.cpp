@@ -5,9 +5,9 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "platform/file_io.h"
-#include "platform/placeholder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -480,9 +480,10 @@ void ImpostaColoriGradDefault() {
     ColoreGradChiaro = 15793151;
     ColoreGradScuro = 33023;
   }
-  // The colour-scheme rule for multi-station installations is not built yet: the pair
-  // stays as set above.
-  QO_NON_ANCORA_COSTRUITO("ImpostaColoriGradDefault");
+  // The colour scheme keeps a copy of the pair in the main window's header gradient. A
+  // station of a shared installation keeps the pair as well: no pair of its own is kept
+  // anywhere to put in its place.
+  ColoriFinestreRete();
 }
 
 }  // namespace qo

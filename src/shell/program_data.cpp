@@ -33,6 +33,7 @@
 #include "registry/archive/default_archives.h"
 #include "registry/services/document_row_columns.h"
 #include "registry/services/shell_services.h"
+#include "shell/first_showing.h"
 #include "shell/program_entry.h"
 #include "shell/timed_jobs.h"
 #include "shell/working_folder_window.h"
@@ -95,11 +96,18 @@ bool CartellaNuova(const QString& cartella) {
                      [](const QString& v) { return v.startsWith(FileBloccoCopiaUnica); });
 }
 
-// A folder that cannot be made is told to the person by ControllaCartellaProgramma.
+// A folder that cannot be made is told to the person by ControllaCartellaProgramma. A new
+// program folder is a new installation: as an installer would, it gets the marker that makes
+// the first activation of the main window ask for the office's data.
 void CreaAlberoProgramma(const QString& radice) {
   for (const QString& sotto : AlberoProgramma) {
     if (!platform::CreaCartella(Sotto(radice, sotto))) return;
   }
+  const QString marca = Sotto(Sotto(radice, QStringLiteral("Altri")), FileMarcaDatiUtente);
+  QString errore;
+  if (!platform::SalvaFileIntero(marca, QByteArray(), &errore))
+    ScriviErroreDebug(
+        QStringLiteral("Impossibile creare ") + marca + QStringLiteral(" - ") + errore, 0);
 }
 
 // Makes the folder, and when it had to be made, its subfolders.

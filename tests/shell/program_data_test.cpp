@@ -2,6 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"
@@ -14,6 +15,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/default_archives.h"
+#include "shell/first_showing.h"
 #include "shell/program_data_fixture.h"
 #include "shell/shutdown.h"
 #include "support/ui_helpers.h"
@@ -103,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCartelle{
             "InstallazionePiatta", {QStringLiteral("Quillbright.exe")}, "", "", "", "", "Tmp"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A new program folder is a new installation: its first activation will ask for the office's
+// data (the marker in Altri). A folder already in use never gets the marker again.
+TEST_F(DatiProgrammaTest, UnaNuovaInstallazioneChiedeIDatiDellUfficio) {
+  const QString radice = cartella_->path() + QStringLiteral("/Nuova");
+  qputenv("QUILLBRIGHT_HOME", radice.toLocal8Bit());
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  const QString marca = PercorsoFileAltri(FileMarcaDatiUtente);
+  EXPECT_EQ(QFileInfo(marca).absolutePath(), radice + QStringLiteral("/Altri"));
+  EXPECT_TRUE(QFileInfo::exists(marca));
+  // The first activation deleted it; the next start finds the folder in use.
+  ASSERT_TRUE(QFile::remove(marca));
+  IniziaDatiProgr();
+  EXPECT_FALSE(QFileInfo::exists(marca));
+}
 
 // --- A fresh start: tree, standard archives, working date and the open registries.
 

@@ -191,7 +191,7 @@ void ConvertiEstrattiContoSeRichiesto() {
   if (!QFileInfo::exists(platform::TrovaPercorso(marca))) return;
   const bool client = ModoRete && !PostazioneServer;
   if (!client || Conferma(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla "
-                                         "versione precedente da un Client")))
+                                         "versione precedente da un Client?")))
     ConvertiEstrattiContoVersionePrecedente(true);
   if (!QFile::remove(platform::TrovaPercorso(marca)))
     ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + marca, 0);
@@ -282,7 +282,7 @@ void IniziaDatiGlobali() {
   }
   if (PercorsoDatiMancante()) {
     if (Conferma(QStringLiteral("Percorso \"") + CartellaArchivi() +
-                 QStringLiteral("\" non trovato. Vuoi modificare il percorso")))
+                 QStringLiteral("\" non trovato. Vuoi modificare il percorso?")))
       SceltaCartellaLavoro(DirArchivi);
     if (PercorsoDatiMancante()) {
       // Closing without a word would leave the person guessing.
@@ -433,7 +433,7 @@ void RicaricaArchivioPersonale() {
 
 void SbloccaArchiviMultiutenza() {
   if (!ControllaAccesso(ModuloSbloccoArchivi, true, true)) return;
-  if (!Conferma(QStringLiteral("Confermi sblocco archivi"))) return;
+  if (!Conferma(QStringLiteral("Confermi sblocco archivi?"))) return;
   QString messaggio;
   if (CreaRecMultiUt(0)) {
     AzzeraBlocchiArchivi();

@@ -316,7 +316,7 @@ TEST_F(DatiProgrammaTest, SbloccaArchivi) {
 
     SbloccaArchiviMultiutenza();
 
-    EXPECT_EQ(porta().messaggi.front().testo, QStringLiteral("Confermi sblocco archivi"));
+    EXPECT_EQ(porta().messaggi.front().testo, QStringLiteral("Confermi sblocco archivi?"));
     EXPECT_EQ(LeggiSlot(infoMu, 150), c.sbloccato ? 0 : 10000);
     if (c.sbloccato) {
       ASSERT_EQ(porta().messaggi.size(), 2u);
@@ -360,7 +360,7 @@ TEST_F(DatiProgrammaTest, MarcaConversioneEstrattiContoCancellata) {
     EXPECT_FALSE(QFileInfo::exists(marca));
     const QStringList testi = porta().testiMostrati();
     EXPECT_EQ(testi.contains(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" "
-                                            "dalla versione precedente da un Client")),
+                                            "dalla versione precedente da un Client?")),
               c.domanda);
   }
 }

@@ -92,7 +92,7 @@ TEST_F(ListeArticoli, ThePartyListIsCreatedLoadedAndDeleted) {
   Righe({"A1", "B2", "C3"});
   test::Porta().Rispondi(2);  // No: nothing written
   Esegui("MenuListaCrea");
-  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi la creazione con questi articoli") + di));
+  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi la creazione con questi articoli") + di + u'?'));
   EXPECT_FALSE(QFileInfo::exists(nome));
   test::Porta().Rispondi(1);
   Esegui("MenuListaCrea");
@@ -113,7 +113,7 @@ TEST_F(ListeArticoli, ThePartyListIsCreatedLoadedAndDeleted) {
 
   test::Porta().Rispondi(2);
   Esegui("MenuListaCancella");
-  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi cancellazione") + di));
+  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi cancellazione") + di + u'?'));
   EXPECT_TRUE(QFileInfo::exists(nome));
   test::Porta().Rispondi(1);
   Esegui("MenuListaCancella");
@@ -168,7 +168,7 @@ TEST_F(ListeArticoli, ThePredefinedListIsCreatedLoadedAndDeleted) {
   test::Porta().Rispondi(1);
   Esegui("MenuElencoCrea");
   EXPECT_TRUE(Mostrato(QStringLiteral("Confermi la creazione con questi articoli del file "
-                                          "relativo all’Elenco degli Articoli Predefiniti")));
+                                          "relativo all’Elenco degli Articoli Predefiniti?")));
   ASSERT_TRUE(QFileInfo::exists(nome));
   EXPECT_TRUE(Abilitata("MenuElencoCarica"));
   EXPECT_TRUE(Abilitata("MenuElencoCancella"));

@@ -178,7 +178,7 @@ TEST_F(PagamentoDettaglio, AdditionalQuestionsTakeTheTypesOnConfirmation) {
   EXPECT_EQ(t.DOMANDE3[1], QStringLiteral("Commessa"));
   EXPECT_EQ(t.DOMANDE3[2], QStringLiteral("CIG"));
   EXPECT_TRUE(test::Porta().messaggi.back().testo.contains(
-      QStringLiteral("Confermi aggiornamento dati aggiuntivi testata")));
+      QStringLiteral("Confermi aggiornamento dati aggiuntivi testata?")));
 }
 
 // --- Bills of materials.

@@ -157,7 +157,7 @@ void SostituisciCampiDatiAggiuntivi() {
 }
 
 void AggiornaDatiAggiuntiviTestata() {
-  if (Conferma(QStringLiteral("Confermi aggiornamento dati aggiuntivi testata"))) {
+  if (Conferma(QStringLiteral("Confermi aggiornamento dati aggiuntivi testata?"))) {
     Rec_TestFatt2v& t = TestataDocAttiva.REC;
     for (int n = 1; n <= NumDomandeDoc; ++n) t.DOMANDE3[n] = NomeDatoAggiuntivo[n];
     OrdinaDomandeUsate(false);

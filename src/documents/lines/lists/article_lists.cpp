@@ -162,7 +162,8 @@ void CaricaListaIntestatario() {
 }
 
 void CancellaListaIntestatario() {
-  if (!Conferma(QStringLiteral("Confermi cancellazione") + TestoListaIntestatario())) return;
+  if (!Conferma(QStringLiteral("Confermi cancellazione") + TestoListaIntestatario() +
+                QLatin1Char('?'))) return;
   CancellaFileLista(NomeFileListaIntestatario());
   AbilitaListaIntestatario();
 }
@@ -170,7 +171,7 @@ void CancellaListaIntestatario() {
 void CreaListaIntestatario() {
   if (!ControllaArticoliPresenti()) return;
   if (!Conferma(QStringLiteral("Confermi la creazione con questi articoli") +
-                TestoListaIntestatario()))
+                TestoListaIntestatario() + QLatin1Char('?')))
     return;
   SalvaListaSuFile(NomeFileListaIntestatario(), false);
   AbilitaListaIntestatario();

@@ -121,7 +121,7 @@ void InserisciFileCollegato() {
 }
 
 void CancellaFileCollegato() {
-  if (!Conferma(QStringLiteral("Cancellare il collegamento con il File"))) return;
+  if (!Conferma(QStringLiteral("Cancellare il collegamento con il File?"))) return;
   const int posizione = PosizioneScelta();
   for (const char* estensione : {"pdf", "jpg"}) {
     const QString file = NomeFileAllegatoDoc(posizione, QLatin1String(estensione));

@@ -194,7 +194,7 @@ TEST_F(DatiProgrammaTest, CartellaDatiMancanteRifiutataChiudeIlProgramma) {
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Percorso \"") + DirDati +
                                            QStringLiteral("/Altrove/\" non trovato. Vuoi "
-                                                          "modificare il percorso"));
+                                                          "modificare il percorso?"));
   // The program does not vanish without a word: the person is told it closes, and why.
   EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("verrà chiuso")));
   EXPECT_TRUE(porta().messaggi[1].testo.contains(DirDati + QStringLiteral("/Altrove/")));

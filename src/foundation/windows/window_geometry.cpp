@@ -5,7 +5,6 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/colours.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "platform/file_io.h"
 
@@ -480,10 +479,8 @@ void ImpostaColoriGradDefault() {
     ColoreGradChiaro = 15793151;
     ColoreGradScuro = 33023;
   }
-  // The colour scheme keeps a copy of the pair in the main window's header gradient. A
-  // station of a shared installation keeps the pair as well: no pair of its own is kept
-  // anywhere to put in its place.
-  ColoriFinestreRete();
+  // No station of a shared installation keeps a pair of its own to put in place of this one,
+  // and the main window keeps the colours it was shown with: nothing more to do.
 }
 
 }  // namespace qo

@@ -14,6 +14,7 @@
 #include "documents/lines/grid/column_positions.h"
 #include "documents/lines/grid/rows_display.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/output/batch_output.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
@@ -312,6 +313,12 @@ void InstallaServiziStampa() {
     return nullptr;
   };
   s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
+  s.CaricaDatiFEStampa = [](const Documento& doc) {
+    // The e-invoice routines work on the current document: the printed one is, meanwhile.
+    DocumentoCorrenteTemporaneo corrente(doc);
+    CaricaDatiFEStampa();
+  };
+  s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
 }
 

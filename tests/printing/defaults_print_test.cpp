@@ -7,6 +7,8 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/einvoice_data.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
@@ -96,6 +98,16 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   CalcolaTotaliDocumento(doc);
   // Two due dates, as the rows editor stores them.
   t.sScadDoc = QStringLiteral("2|31/07/2024|18,30|31/08/2024|18,30|");
+  // Paid by transfer to the bank of the type's e-invoice defaults; its e-invoice not made yet.
+  RispostaDatoFE[8] = QStringLiteral("MP05");
+  RispostaDatoFE[9] = QStringLiteral("Banca Prova");
+  RispostaDatoFE[10] = QStringLiteral("IT60X0542811101000000123456");
+  DatiPagamentoFE = QStringLiteral("SSSS");
+  // The e-invoice data in hand belong to another document: the print shows this one's.
+  DatiFatturaElettronicaAttivi.CheckBox_24 = true;
+  DatiFatturaElettronicaAttivi.Ed_NumInvio1 = QStringLiteral("00001");
+  DatiFatturaElettronicaAttivi.StringGrid_242.ImpostaCella(ColPagModalita, 1, QStringLiteral("MP08"));
+  DatiFatturaElettronicaAttivi.StringGrid_242.ImpostaCella(ColPagImporto, 1, QStringLiteral("999,99"));
 
   NomeFilePdfStampa = Percorso(QStringLiteral("Fattura 57.pdf"));
   ASSERT_TRUE(StampaConModulo(doc, DirModuli + QStringLiteral("/Fattura Def.Pdp"), false, true,
@@ -125,6 +137,21 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   ASSERT_TRUE(scadenze.hasMatch()) << testo.toStdString();
   EXPECT_EQ(scadenze.captured(0).simplified(),
             QStringLiteral("Scadenze: 31/07/2024 - 18,30; 31/08/2024 - 18,30"));
+  // The payment: its method, and the bank and IBAN it is paid into, one line per instalment;
+  // nothing of the other document's data, which are in hand again after the print.
+  const QRegularExpressionMatch pagamento =
+      QRegularExpression(QStringLiteral("Pagamento:[^\\n]*")).match(testo);
+  ASSERT_TRUE(pagamento.hasMatch()) << testo.toStdString();
+  const QString prima = pagamento.captured(0).simplified();
+  for (const char* parte :
+       {"MP05", "31/07/2024", "18,30", "Banca Prova", "IT60X0542811101000000123456"})
+    EXPECT_TRUE(prima.contains(QString::fromLatin1(parte))) << parte << " in " << prima.toStdString();
+  EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("MP05[^\\n]*31/08/2024"))))
+      << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("999,99")));
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_NumInvio1, QStringLiteral("00001"));
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.StringGrid_242.Cella(ColPagModalita, 1),
+            QStringLiteral("MP08"));
 
   // The page rendered by pdftoppm at low resolution against the golden rendering of this
   // invoice (tests/fixtures/printing/fattura_def_20dpi.pgm; QO_RIGENERA_ORO=1 writes it again

@@ -191,13 +191,19 @@ void Piede(TParametriDocumento& p, Costanti& totali, Figure& f, int tipo) {
                                 QStringLiteral("€"));
 
   if (Fattura(tipo)) {
-    // Due dates and bank data, with the payment code beside them.
+    // The payment: the rows of the invoice's payment data (the method, the due date and the
+    // amount, and for a transfer the bank and the IBAN the invoice is paid into), then the
+    // due dates and the bank data of the document, with the payment code beside them.
+    p.SezElettronico[72] =
+        ConPrefisso(Voce(Sinistra, 265, 155, 8, 0, AllSinistra), QStringLiteral("Pagamento:"));
+    p.SezElettronico[73] = Voce(Sinistra + 17, 269.5, 138, 8, 0, AllSinistra);
+    p.SezElettronico[74] = Voce(Sinistra + 17, 274, 138, 8, 0, AllSinistra);
     p.SezTestata[15] =
-        ConPrefisso(Voce(Sinistra, 266, 150, 8, 0, AllSinistra), QStringLiteral("Scadenze:"));
+        ConPrefisso(Voce(Sinistra, 279.5, 155, 8, 0, AllSinistra), QStringLiteral("Scadenze:"));
     p.SezDatiAggiuntivi[2] =
-        ConPrefisso(Voce(Sinistra, 272, 150, 8, 0, AllSinistra), QStringLiteral("Banca:"));
+        ConPrefisso(Voce(Sinistra, 285, 70, 8, 0, AllSinistra), QStringLiteral("Banca:"));
     p.SezDatiAggiuntivi[17] =
-        ConPrefisso(Voce(Sinistra, 278, 150, 8, 0, AllSinistra), QStringLiteral("IBAN:"));
+        ConPrefisso(Voce(Sinistra + 72, 285, 83, 8, 0, AllSinistra), QStringLiteral("IBAN:"));
     CodiceModulo& sepa = p.CodiciModulo[6];
     sepa.CodiceOk = true;
     sepa.TipoCodice = 0;

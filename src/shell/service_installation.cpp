@@ -19,6 +19,7 @@
 #include "documents/lines/grid/rows_display.h"
 #include "documents/lines/instalments/instalments.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/output/batch_output.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
@@ -344,6 +345,12 @@ void InstallaServiziStampa() {
     return nullptr;
   };
   s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
+  s.CaricaDatiFEStampa = [](const Documento& doc) {
+    // The e-invoice routines work on the current document: the printed one is, meanwhile.
+    DocumentoCorrenteTemporaneo corrente(doc);
+    CaricaDatiFEStampa();
+  };
+  s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
 }
 

@@ -17,7 +17,9 @@
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/grid/column_positions.h"
 #include "documents/lines/grid/rows_display.h"
+#include "documents/lines/instalments/instalments.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/output/batch_output.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
@@ -39,6 +41,7 @@
 #include "exchange/summary_export.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "office/office_windows.h"
 #include "office/registry_mail.h"
 #include "office/support_log.h"
@@ -64,6 +67,9 @@
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <iterator>
 
@@ -295,14 +301,43 @@ void InstallaServiziFattureElettroniche() {
   s.DocModificato = [] { return DocModificatoOk; };
   s.OraModifica = [] { return OraModificaDoc; };
   s.SegnaModificato = [](bool on) { SegnaDettaglioModificato(on); };
+  // "Sblocca" ticks the header window's "Modifica" box: while that window holds the document
+  // its box, not the flag, decides whether the document may change.
   s.Sblocca = [] {
     ModificaSbloccataOk = true;
+    if (FormMfat1 != nullptr) FormMfat1->CheckBox6->setChecked(true);
     CalcolaDocModificabile();
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
   s.VerificaModificaDopoXml = ControllaModificaDopoXml;
   s.ContabilizzaFattura = [](int numero) { ApriStampaDocumenti(1, numero, 5, nullptr, 0); };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
+  // The stamp expense into the header window's field, which the editor reads back into the
+  // header when the person goes on from it.
+  s.MostraSpeseBolli = [](double spese) {
+    if (FormMfat1 != nullptr && FormMfat1->Riempita)
+      FormMfat1->Edit20->setText(FormattaNumero(CodFormatoImporti, true, spese));
+  };
+  // The rows editor's instalments take the new total (recomputed when it changed) and give
+  // back their list; from the batch output (no editor) the header's payment code computes
+  // them, the VAT spread over every instalment.
+  s.ScadenzeDelTotale = [](double totale) -> QString {
+    if (ModoDocXml == 0 && FormMfat3 != nullptr) {
+      ImpostaTotaleScadenze(totale);
+      return TestoTabellaScadenze();
+    }
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    const std::vector<RataDocumento> rate =
+        CalcolaRateDocumento(t.DGG, t.DMM, t.DAA, t.COPASC9, totale, t.TOT_IMPOSTA, 0);
+    if (rate.empty()) return QString();
+    QString testo;
+    AggiungiInteroScadenze(testo, static_cast<int>(rate.size()));
+    for (const RataDocumento& r : rate) {
+      AggiungiCampoScadenze(testo, r.data);
+      AggiungiCampoScadenze(testo, FormattaNumero(CodFormatoScadenze, false, r.importo));
+    }
+    return testo;
+  };
 }
 
 void InstallaServiziStampa() {
@@ -314,6 +349,12 @@ void InstallaServiziStampa() {
     return nullptr;
   };
   s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
+  s.CaricaDatiFEStampa = [](const Documento& doc) {
+    // The e-invoice routines work on the current document: the printed one is, meanwhile.
+    DocumentoCorrenteTemporaneo corrente(doc);
+    CaricaDatiFEStampa();
+  };
+  s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
 }
 

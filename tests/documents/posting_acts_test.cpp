@@ -22,11 +22,16 @@
 #include "documents/store/document_articles.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/text/number_format.h"
+#include "receivables/statement_index.h"
+#include "receivables/statements_ledger.h"
+#include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "support/file_helpers.h"
 #include "support/kill_points.h"
+#include "support/ui_helpers.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -94,20 +99,25 @@ class AttiContabiliTest : public TrasferimentoTest {
   // --- The operations.
 
   // Sales invoice 1 to Rossi: three rows, two due dates.
-  void SalvaFatturaVendita() {
-    Salva(TipoDocFattura, 1, 15, rossi, TreRighe, [](Documento& d) {
+  void SalvaFatturaVendita(int n = 1) {
+    Salva(TipoDocFattura, n, 15, rossi, TreRighe, [n](Documento& d) {
       Rec_TestFatt2v& t = d.Testata.REC;
       t.NomeDoc = QStringLiteral("Fattura");
-      t.ALFN_FATT2 = QStringLiteral("1");
+      t.ALFN_FATT2 = QString::number(n);
       t.TipoDocForn2 = 11;
       t.sScadDoc = QStringLiteral("2|30/04/2024|30,50|31/05/2024|30,50|");
     });
   }
 
   // The document output's "Contabilizza" on invoice 1: every ledger.
-  static void ContabilizzaUscita() {
+  static void ContabilizzaUscita(int primo = 1, int ultimo = 1) {
     DatiUscitaDoc d = DatiUscitaIniziali(TipoDocFattura, 2024, 0, 5);
-    d.Numero = 1;
+    d.Numero = primo;
+    if (ultimo > primo) {
+      d.UnSoloDocumento = false;
+      d.DaNumero = primo;
+      d.ANumero = ultimo;
+    }
     d.Magazzino = d.EstrattoConto = d.Scadenze = d.PrimaNota = true;
     d.RegistrazioniPnota = RegistrazioniVendita;
     ContabilizzaDocumenti(d);
@@ -166,6 +176,15 @@ class AttiContabiliTest : public TrasferimentoTest {
 
   void Operazione(const QString& nome) {
     if (nome == QLatin1String("uscita")) ContabilizzaUscita();
+    if (nome == QLatin1String("lotto")) {
+      // Run again after the first invoice was posted, the person declines posting it again.
+      porta().risposte.clear();
+      {
+        auto facoltativo = porta().Facoltativo();
+        porta().Rispondi(2);  // "... già contabilizzato. Confermi nuova contabilizzazione?": no
+      }
+      ContabilizzaUscita(1, 2);
+    }
     if (nome == QLatin1String("editor")) ApriAcquisto(true, {});
     if (nome == QLatin1String("ricontabilizza"))
       ApriAcquisto(false, [] { AggiungiRiga(QStringLiteral("V1"), 4, 10)(); });
@@ -186,6 +205,15 @@ class AttiContabiliTest : public TrasferimentoTest {
   static Rec_TestFatt2v Testata(int tipo, int n) {
     const std::optional<Documento> d = LeggiDocumento(tipo, 2024, 0, n);
     return d ? d->Testata.REC : Rec_TestFatt2v{};
+  }
+
+  // The movements of the first party's statement.
+  static int MovimentiEstrattoConto(RecArchivio* archivio, ELEM* parte) {
+    CaricaIndiceEstrattoConto(archivio, false, false);
+    if (!LeggiEstrattoConto(archivio, parte)) return 0;
+    const int n = ContaMovimentiEC();
+    LiberaEstrattoConto();
+    return n;
   }
 
   static double Giacenza(const char* codice) {
@@ -209,6 +237,32 @@ TEST_F(AttiContabiliTest, SalesInvoicePostingIsOneAct) {
   Ricarica();
   EXPECT_DOUBLE_EQ(Giacenza("V1"), 47);
   EXPECT_EQ(Testata(TipoDocFattura, 1).ScaricatoMag, TuttiIRegistri);
+}
+
+// Two sales invoices posted by one run of the output: each invoice is its own act, so the run
+// stops either before the first, after the first (the second untouched) or after both; run
+// again, it posts what is missing and counts nothing twice.
+TEST_F(AttiContabiliTest, BatchPostingIsOneActPerDocument) {
+  SalvaFatturaVendita(1);
+  SalvaFatturaVendita(2);
+  Ricarica();
+  const Fotografia prima = FotografaCartella(DirProgramma);
+  ContabilizzaUscita(1, 1);
+  Attacco a;
+  a.radice = DirProgramma;
+  a.ricarica = [] { Ricarica(); };
+  a.operazione = [this] { Operazione(QStringLiteral("lotto")); };
+  a.intermedi = {FotografaCartella(DirProgramma)};
+  RipristinaCartella(DirProgramma, prima);
+  porta().messaggi.clear();
+  const EsitoAttacco e = AttaccaOperazione(a);
+  EXPECT_GE(e.scritture, 80);
+  EXPECT_GT(e.finitiIntermedi, 0);
+  EXPECT_GT(e.finitiPrima, 0);
+  Ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("V1"), 44);
+  EXPECT_EQ(Testata(TipoDocFattura, 1).ScaricatoMag, TuttiIRegistri);
+  EXPECT_EQ(Testata(TipoDocFattura, 2).ScaricatoMag, TuttiIRegistri);
 }
 
 // The rows editor's posting of a purchase invoice (stock and statement) and the save that
@@ -314,6 +368,73 @@ TEST_F(AttiContabiliTest, AnInterruptedPostingIsUndoneWhenTheDocumentIsOpened) {
   EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("era stata interrotta")))
       << porta().testiMostrati().join(u'\n').toStdString();
   porta().messaggi.clear();
+}
+
+// "Contabilizza doc. (E)" pressed in the rows editor of a stored purchase invoice: the person
+// is told the posting was made, the editor closes to save, and the stored header carries the
+// statement's mark (also where a posted document can no longer be changed); opened again, the
+// invoice cannot be posted a second time and its statement holds it once.
+TEST_F(AttiContabiliTest, PostingFromTheRowsEditorMarksTheStoredHeader) {
+  const Fotografia vuota = FotografaCartella(DirProgramma);
+  for (const int modificaTrasferiti : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "ModificaTrasferiti " << modificaTrasferiti);
+    RipristinaCartella(DirProgramma, vuota);
+    Ricarica();
+    SalvaFatturaAcquisto();
+    Ricarica();
+    // Found again after each reload: the registry's elements are made anew.
+    const auto movimenti = [this] {
+      ELEM* parte = CercaElementoCodice(ArchivioFornitori->PE, fornitore);
+      EXPECT_NE(parte, nullptr);
+      return parte == nullptr ? -1 : MovimentiEstrattoConto(ArchivioFornitori, parte);
+    };
+    const int movimentiPrima = movimenti();
+    ModificaTrasferiti = modificaTrasferiti;
+    QString didascalia;
+    int chiusura = 0;
+    bool abilitato = true;
+    dettaglio = {{10,
+                  [&] {
+                    TFormMfat3& f = FinestraDettaglio();
+                    f.CheckBox_Mag->setChecked(false);
+                    f.CheckBox_ec->setChecked(true);
+                    f.CheckBox_Sc->setChecked(false);
+                    f.CheckBox_Pn->setChecked(false);
+                    f.CheckBox_Conferma->setChecked(false);
+                    MostraPulsanteContabilizza();
+                    didascalia = f.BitBtn7->text();
+                    Clicca(f, QStringLiteral("BitBtn7"));
+                    chiusura = CodiceChiusuraDettaglio;
+                  }},
+                 // Opened again: the button is off.
+                 {-10, [&] {
+                    TFormMfat3& f = FinestraDettaglio();
+                    f.CheckBox_ec->setChecked(true);
+                    MostraPulsanteContabilizza();
+                    abilitato = f.BitBtn7->isEnabled();
+                  }}};
+    numeroScelto = 1;
+    porta().messaggi.clear();
+    ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
+                          false);
+    EXPECT_EQ(didascalia, QStringLiteral("Contabilizza doc. (E)"));
+    EXPECT_EQ(chiusura, 10);
+    EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Contabilizzazione effettuata")))
+        << porta().testiMostrati().join(u'\n').toStdString();
+    Ricarica();
+    // What is stored, read back from the files.
+    EXPECT_EQ(Testata(TipoDocFatturaAcquisto, 1).ScaricatoMag, AggiornatoEstrattoConto);
+    EXPECT_EQ(movimenti(), movimentiPrima + 1);
+    ApriGestioneDocumento(TipoDocFatturaAcquisto, 3, 0, true, false, false, true, false, false,
+                          false);
+    dettaglio.clear();
+    EXPECT_FALSE(abilitato);
+    ModificaTrasferiti = 0;
+    Ricarica();
+    EXPECT_EQ(Testata(TipoDocFatturaAcquisto, 1).ScaricatoMag, AggiornatoEstrattoConto);
+    EXPECT_EQ(movimenti(), movimentiPrima + 1);
+    porta().messaggi.clear();
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "registry/tables/lookup_tables.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "writer_support.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,34 @@ class LineeFatturaXml : public test::AmbienteTest {
     return i;
   }();
 };
+
+// The file written on a full disk: the writer says it could not write it, does not report the
+// invoice as made, and leaves no file (whole or cut) in the folder; with room again the same
+// invoice is written whole.
+TEST_F(LineeFatturaXml, SuDiscoPienoNessunFileENessunSuccesso) {
+  Riga("Penne", 2, 10, 22);
+  doc.Testata.REC.ALQ_IVA[1] = 22;
+  doc.Testata.REC.TOTALI_IMP[1] = 20;
+  imp.cartella = Percorso(QStringLiteral("fe"));
+  ASSERT_TRUE(QDir().mkpath(imp.cartella));
+  EsitoFatturaXml e;
+  {
+    test::DiscoPieno disco(512);
+    e = Scrivi();
+  }
+  EXPECT_FALSE(e.scritto);
+  EXPECT_GT(e.errori, 0);
+  EXPECT_TRUE(Elenco(e).contains(QStringLiteral("Impossibile scrivere il file ")))
+      << Elenco(e).toStdString();
+  EXPECT_FALSE(Elenco(e).contains(QStringLiteral("Nessun errore riscontrato")));
+  EXPECT_EQ(QDir(imp.cartella).entryList(QDir::Files | QDir::Hidden), QStringList{});
+  e = Scrivi();
+  ASSERT_TRUE(e.scritto) << Elenco(e).toStdString();
+  QFile f(e.percorso);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), e.xml);
+  EXPECT_GT(e.xml.size(), 512);
+}
 
 TEST_F(LineeFatturaXml, UnaRigaEIlSuoRiepilogo) {
   Riga("Penne", 2, 10, 22);
@@ -92,7 +122,8 @@ TEST_F(LineeFatturaXml, RegolaDellaNatura) {
   const QString elenco = Elenco(e);
   EXPECT_TRUE(elenco.contains("Codice 00445"));
   EXPECT_EQ(elenco.count("Codice 00445"), 1);
-  EXPECT_TRUE(elenco.contains("Codice 00400 - Sulla riga di dettaglio con aliquota IVA pari a zero"));
+  EXPECT_TRUE(
+      elenco.contains("Codice 00400 - Sulla riga di dettaglio con aliquota IVA pari a zero"));
   EXPECT_FALSE(e.scritto);
 }
 

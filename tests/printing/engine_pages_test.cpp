@@ -10,6 +10,8 @@
 #include "warehouse/document_stock_services.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/layout/field_catalogues.h"
+#include "foundation/windows/messages/messages.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,6 +249,47 @@ TEST_F(PaginePdfStampa, PdfThatCannotBeWrittenLeavesNothingAndSaysSo) {
   EXPECT_FALSE(QFileInfo::exists(NomeFilePdfStampa));
   const QStringList resti = QDir(Percorso(QString())).entryList({QStringLiteral("*.pdf*")});
   EXPECT_TRUE(resti.isEmpty()) << resti.join(u' ').toStdString();
+}
+
+// A PDF printed on a full disk: the print says it failed, no cut PDF is left, and a PDF of the
+// same name printed before stays whole.
+TEST_F(PaginePdfStampa, PdfOnAFullDiskLeavesNoCutFileAndSaysSo) {
+  Documento doc;
+  test::FatturaProva(doc, test::RigheNumerate(2));
+  NomeFilePdfStampa = Percorso(QStringLiteral("doc.pdf"));
+  for (const bool precedente : {false, true}) {
+    SCOPED_TRACE(precedente ? "con un PDF precedente" : "senza PDF");
+    QFile::remove(NomeFilePdfStampa);
+    QByteArray vecchio;
+    if (precedente) {
+      ASSERT_TRUE(StampaConModulo(doc, modulo, false, true, 0, false, true));
+      QFile f(NomeFilePdfStampa);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      vecchio = f.readAll();
+      ASSERT_GT(vecchio.size(), 4096);
+    }
+    porta().messaggi.clear();
+    // The same error shown again at once is not repeated: each case its own.
+    UltimoErrore.clear();
+    {
+      test::DiscoPieno disco(4096);
+      EXPECT_FALSE(StampaConModulo(doc, modulo, false, true, 0, false, true));
+    }
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Durante la stampa")))
+        << porta().messaggi[0].testo.toStdString();
+    QFile f(NomeFilePdfStampa);
+    if (precedente) {
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), vecchio);
+    } else {
+      EXPECT_FALSE(f.exists());
+    }
+    const QStringList resti =
+        QDir(Percorso(QString())).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(resti, precedente ? QStringList{QStringLiteral("doc.pdf")} : QStringList{})
+        << resti.join(u' ').toStdString();
+  }
 }
 
 TEST_F(PaginePdfStampa, InvalidLayoutPrintsNothing) {

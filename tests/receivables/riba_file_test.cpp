@@ -1,6 +1,8 @@
 #include "receivables/riba_file.h"
 
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -371,6 +373,45 @@ TEST_F(FileRiBa, FileScrittoIntero) {
   EXPECT_EQ(f.size(), 9 * 122);
   EXPECT_EQ(porta().testiMostrati(),
             QStringList{QStringLiteral("Creazione file per la Banca terminata")});
+}
+
+// On a full disk the file for the bank is not made: the person is told, no cut file is left, and
+// a file of the same name made before stays as it was, byte for byte.
+TEST_F(FileRiBa, DiscoPienoNessunFileTagliatoEIlPrecedenteResta) {
+  TabelleRiBa t = TabelleCampione();
+  ParametriFileRiBa p = ParametriCampione();
+  p.NomeFile = Percorso(QStringLiteral("distinta.txt"));
+  for (const bool precedente : {false, true}) {
+    SCOPED_TRACE(precedente ? "con un file precedente" : "senza file");
+    QFile::remove(p.NomeFile);
+    const QByteArray vecchio("file precedente\r\n");
+    if (precedente) {
+      QFile f(p.NomeFile);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(vecchio);
+    }
+    porta().messaggi.clear();
+    // The same error shown again at once is not repeated: each case its own.
+    UltimoErrore.clear();
+    {
+      test::DiscoPieno disco(500);
+      EXPECT_FALSE(CreaFileRiBa(t, p));
+    }
+    ASSERT_EQ(porta().testiMostrati().size(), 1);
+    EXPECT_TRUE(porta().testiMostrati().first().startsWith(
+        QStringLiteral("Errore: impossibile creare il file per la Banca ")))
+        << porta().testiMostrati().first().toStdString();
+    QFile f(p.NomeFile);
+    if (precedente) {
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), vecchio);
+    } else {
+      EXPECT_FALSE(f.exists());
+    }
+    EXPECT_EQ(QDir(Percorso(QString()))
+                  .entryList({QStringLiteral("distinta*")}, QDir::Files | QDir::Hidden),
+              precedente ? QStringList{QStringLiteral("distinta.txt")} : QStringList{});
+  }
 }
 
 TEST_F(FileRiBa, FileNonCreabileSiDice) {

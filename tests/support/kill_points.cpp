@@ -205,8 +205,10 @@ EsitoAttacco AttaccaOperazione(const Attacco& a) {
   const auto controlla = [&](const char* come, int n) {
     UltimoErrore.clear();
     const Fotografia ora = foto();
-    if (ora == prima) {
-      ++esito.finitiPrima;
+    const bool intermedio =
+        std::find(a.intermedi.begin(), a.intermedi.end(), ora) != a.intermedi.end();
+    if (ora == prima || intermedio) {
+      ++(intermedio ? esito.finitiIntermedi : esito.finitiPrima);
       // Posted again, as the person is told to: once, whole.
       a.ricarica();
       a.operazione();

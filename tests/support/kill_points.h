@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace qo::test {
 
@@ -80,14 +81,19 @@ struct Attacco {
   // operation.
   std::function<bool(int n)> uccisa;
   bool senzaUccisioni = false;
+  // An operation made of several acts (a batch posting one document after another): the
+  // folder as each act but the last leaves it, each a state it may stop in; the operation made
+  // again from one of them must give "after" exactly.
+  std::vector<Fotografia> intermedi;
 };
 
 struct EsitoAttacco {
-  int scritture = 0;    // the writes of the whole operation
-  int uccisioni = 0;    // kill points tried
-  int discoPieno = 0;   // full-disk points that refused a write
-  int finitiPrima = 0;  // points after which the folder was as before
-  int finitiDopo = 0;   // points after which the folder was as after
+  int scritture = 0;        // the writes of the whole operation
+  int uccisioni = 0;        // kill points tried
+  int discoPieno = 0;       // full-disk points that refused a write
+  int finitiPrima = 0;      // points after which the folder was as before
+  int finitiDopo = 0;       // points after which the folder was as after
+  int finitiIntermedi = 0;  // points after which the folder was as after an act of several
 };
 
 // Photographs the folder before and after the whole operation, then for each write n: puts

@@ -326,8 +326,14 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
 
   // A posted document saved again: the stored one, as its ledgers hold it, is read before it
   // is overwritten, so that its postings can be taken back once the new one is written.
+  // A posting just made from the rows editor is not such a case: its marks are in memory only,
+  // the stored document is the unposted one, and the ledgers already hold these very figures
+  // (the posting and this save are one act). Taking back the stored document's postings
+  // would find none and write its empty marks over the new ones.
+  const bool giaContabilizzato =
+      variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0 && !ContabilizzazioneInSospeso();
   std::optional<Documento> contabilizzato;
-  if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
+  if (giaContabilizzato)
     contabilizzato =
         LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), NumDocAttivo);
 
@@ -342,7 +348,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   }
   if (contabilizzato)
     RicontabilizzaDopoSalvataggio(*contabilizzato);
-  else if (variante == 0 && !NuovoDocumento && t.ScaricatoMag != 0)
+  else if (giaContabilizzato)
     // The stored document could not be read (the store told why): its ledgers keep the
     // figures they had, and the person is told to post it again.
     SegnalaErroreAggiornamento(QStringLiteral("del documento contabilizzato"), false, true);

@@ -25,6 +25,8 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "foundation/files/transaction_journal.h"
+#include "support/kill_points.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -408,6 +410,41 @@ TEST_F(ProvvigioniTest, AGroupedMultipleCollectionPostsEachDocumentsCommission) 
   EXPECT_NEAR(perDocumento[2], 11.50, 1e-9);
   EXPECT_EQ(riferimenti[1].toStdString(), "1");
   EXPECT_EQ(riferimenti[2].toStdString(), "2");
+}
+
+// The commissions of one document registered by hand (the summary's command): the sub-agent's
+// and the agent's entries are one act. Killed before each write (then the start's recovery) and
+// with the disk full from each write on, both statements hold the commission or neither does,
+// and registering again from "before" gives "after" exactly.
+TEST_F(ProvvigioniTest, TheCommissionsOfADocumentAreOneAct) {
+  CalcoloProvvigioni = 2;
+  Fattura(1);
+  test::Attacco a;
+  a.radice = DirProgramma;
+  a.ricarica = [] {
+    ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+    ArchivioClienti->DAT.CreatoEC_Ok = true;
+    Apri(1);
+  };
+  a.operazione = [] {
+    AttoUnico atto(QStringLiteral("Provvigioni del documento N. 1"));
+    const QString rif = QStringLiteral("F.1");
+    const QString cliente = QStringLiteral("Cl: Rossi Srl");
+    RegistraProvvigioneAgente(false, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
+    if (!AttoFallito())
+      RegistraProvvigioneAgente(true, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
+    atto.Concludi();
+  };
+  const test::EsitoAttacco e = test::AttaccaOperazione(a);
+  EXPECT_GE(e.scritture, 4);
+  EXPECT_EQ(e.uccisioni, e.scritture);
+  EXPECT_GT(e.finitiPrima, 0);
+  a.ricarica();
+  ASSERT_EQ(Estratto("SUB1").size(), 1u);
+  ASSERT_EQ(Estratto("AG1").size(), 1u);
+  EXPECT_NEAR(Estratto("SUB1")[0].avere, 11.50, 1e-9);
+  EXPECT_NEAR(Estratto("AG1")[0].avere, 23.00, 1e-9);
+  porta().messaggi.clear();
 }
 
 }  // namespace

@@ -170,12 +170,26 @@ bool UccisaInFiglio(const std::function<void()>& operazione, int n) {
     return false;
   }
   if (figlio == 0) {
+    Porta().senzaEventi = true;
     UccidiAllaScrittura(n);
     operazione();
     ::_exit(0);
   }
+  // A child that neither ends nor reaches its write in two minutes is stuck: ended, and a
+  // failure.
   int stato = 0;
-  while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+  for (int attese = 0;; ++attese) {
+    const pid_t finito = ::waitpid(figlio, &stato, WNOHANG);
+    if (finito == figlio) break;
+    if (finito < 0 && errno != EINTR) return false;
+    if (attese == 120 * 50) {
+      ::kill(figlio, SIGKILL);
+      while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+      }
+      ADD_FAILURE() << "il figlio non è finito in due minuti (scrittura " << n << ")";
+      return false;
+    }
+    ::usleep(20000);
   }
   return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL;
 }

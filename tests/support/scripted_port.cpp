@@ -206,7 +206,7 @@ QString PortaScriptata::ScegliCartella(const QString&, const QString&) {
 
 void PortaScriptata::ElaboraMessaggi() {
   ++elaborazioni;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!senzaEventi) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PortaScriptata::AttendiSuSchermo(QWidget& finestra) {

@@ -74,6 +74,9 @@ class PortaScriptata : public platform::PortaInterazione {
   int bip = 0;
   int cursoreAttesa = 0;  // nesting depth of the hourglass
   int elaborazioni = 0;   // calls of ElaboraMessaggi
+  // ElaboraMessaggi only counts: a child made by fork has none of the threads Qt's painting
+  // hands work to, and a window painted there would wait for them for ever.
+  bool senzaEventi = false;
   // Windows whose showing was waited for, with the text of their first label then.
   QStringList attesiSuSchermo;
 

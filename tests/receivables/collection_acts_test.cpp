@@ -8,6 +8,7 @@
 // twice.
 
 #include "receivables/collection_posting.h"
+#include "receivables/party_movement_window.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
@@ -238,5 +239,37 @@ TEST_F(IncassoComeAttoTest, CancellingACollectionIsOneAct) {
   EXPECT_TRUE(Testata(2).TrasfIncass);
 }
 
+
+// A customer's movement typed by hand with its cash-journal registration and its statement
+// movement: one act.
+TEST_F(IncassoComeAttoTest, APartyMovementIsOneAct) {
+  Attacco a;
+  a.radice = DirProgramma;
+  a.ricarica = [] { Ricarica(); };
+  a.operazione = [this] {
+    MovimentoCliFor m;
+    m.cliente = true;
+    m.archivio = ArchivioClienti;
+    m.elemento = CercaElementoCodice(ArchivioClienti->PE, cliente_);
+    ASSERT_NE(m.elemento, nullptr);
+    m.nome = QStringLiteral("Rossi Srl");
+    m.riferimento = QStringLiteral("1");
+    m.giorno = 10;
+    m.mese = 5;
+    m.anno = 2024;
+    m.importo = QStringLiteral("100,00");
+    m.descrizione = QStringLiteral("Acconto");
+    m.primaNota = true;
+    m.conto1 = QStringLiteral("01  Cassa");
+    m.codice1 = QStringLiteral("E0001");
+    m.importo1 = m.importo;
+    m.estrattoConto = true;
+    PostaMovimentoCliFor(m);
+  };
+  const EsitoAttacco e = AttaccaOperazione(a);
+  EXPECT_GE(e.scritture, 4);
+  EXPECT_EQ(e.uccisioni, e.scritture);
+  EXPECT_GT(e.finitiPrima, 0);
+}
 }  // namespace
 }  // namespace qo::test

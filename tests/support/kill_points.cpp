@@ -10,7 +10,9 @@
 #include "platform/file_io.h"
 #include "support/scripted_port.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -162,6 +164,25 @@ int DiscoPienoDallaScrittura::Rifiutate() const {
   return ScrittureRifiutate;
 }
 
+namespace {
+
+class SenzaPittura : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    switch (evento->type()) {
+      case QEvent::Paint:
+      case QEvent::UpdateRequest:
+      case QEvent::UpdateLater:
+      case QEvent::Expose:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
 bool UccisaInFiglio(const std::function<void()>& operazione, int n) {
   std::fflush(nullptr);
   const pid_t figlio = ::fork();
@@ -170,7 +191,11 @@ bool UccisaInFiglio(const std::function<void()>& operazione, int n) {
     return false;
   }
   if (figlio == 0) {
+    // A child made by fork has none of the threads Qt's painting hands work to: a window
+    // painted there would wait for them for ever. Nothing is painted in it.
     Porta().senzaEventi = true;
+    static SenzaPittura filtro;
+    QCoreApplication::instance()->installEventFilter(&filtro);
     UccidiAllaScrittura(n);
     operazione();
     ::_exit(0);

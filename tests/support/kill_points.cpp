@@ -229,8 +229,10 @@ EsitoAttacco AttaccaOperazione(const Attacco& a) {
     ~Rimetti() { ScalaAttesaTentativi = s; }
   } rimetti{scala};
   const auto foto = [&] { return FotografaCartella(a.radice, a.esclusi); };
-  const Fotografia prima = foto();
+  // The program's memory read from the folder first: a reading may bring a file up to date
+  // (a mirror copy, an index), and "before" is the folder as the operation finds it.
   a.ricarica();
+  const Fotografia prima = foto();
   {
     ContatoreScritture contatore;
     a.operazione();

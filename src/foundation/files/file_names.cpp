@@ -460,8 +460,11 @@ bool RinominaFile(const QString& vecchioNome, const QString& nuovoNome) {
   // the data folders that come from Windows: it goes first.
   const QString esistente = platform::TrovaPercorso(nuovoNome);
   if (esistente != nuovoNome && QFileInfo(esistente).isFile()) CancellaFileSeEsiste(esistente);
-  return std::rename(QFile::encodeName(vecchio).constData(),
-                     QFile::encodeName(nuovoNome).constData()) == 0;
+  // Through the checked layer: inside an act (a cancellation rewriting the warehouse journal)
+  // both names are kept by the journal, and come back when the act is undone. The result is
+  // the return value; the layer's pending result is not left to the caller.
+  const ConservaRisultatoIO conserva;
+  return platform::SostituisciConRinomina(vecchio, nuovoNome);
 }
 
 bool RinominaEstensione(const QString& nomeFile, const QString& estensione) {

@@ -5,6 +5,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -96,6 +97,27 @@ bool CopiaFile(const QString& sorgente, const QString& destinazione) {
   if (!in.open(QIODevice::ReadOnly)) {
     SegnalaCopiaFallita(sorgente, destinazione, in.errorString());
     return false;
+  }
+  if (AttoAperto()) {
+    // Inside an act (a mirror copy made while a transfer creates a document store) the copy
+    // goes through the checked layer: the journal keeps what it replaces, and undoing the act
+    // takes the copy away with the files it was made from.
+    const QByteArray dati = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+      SegnalaCopiaFallita(sorgente, destinazione, in.errorString());
+      return false;
+    }
+    QString motivo;
+    const ConservaRisultatoIO conserva;
+    if (!platform::SalvaFileIntero(a, dati, &motivo)) {
+      SegnalaCopiaFallita(sorgente, destinazione, motivo);
+      return false;
+    }
+    QFile::setPermissions(a, in.permissions());
+    QFile copia(a);
+    if (copia.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+      copia.setFileTime(infoDa.lastModified(), QFileDevice::FileModificationTime);
+    return true;
   }
   QSaveFile out(a);
   if (!out.open(QIODevice::WriteOnly)) {

@@ -922,6 +922,17 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     }
   }
   if (!AttoFallito() && !atto.Fallito()) AggiornaImpegnatoTrasf(tipoTrasf_, d.Righe);
+  // The destination store's last-number file follows its new documents inside the act: a
+  // kill after the act never leaves a document the file does not count (the run's end finds
+  // it up to date).
+  if (!AttoFallito() && !atto.Fallito() && esito_.Ultimo > ultimoPrima) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    ImpostaContesto(tipoDest_, d.Anno, d.Bollettario);
+    NumDocAttivo = esito_.Ultimo;
+    AggiornaUltimoNumero();
+    RipristinaContestoDoc(contesto);
+  }
   if (!atto.Concludi()) {
     // Nothing of this destination is kept: the run stops here.
     annullaPasso();

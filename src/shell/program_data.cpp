@@ -35,6 +35,7 @@
 #include "registry/archive/default_archives.h"
 #include "registry/services/document_row_columns.h"
 #include "registry/services/shell_services.h"
+#include "shell/first_showing.h"
 #include "shell/program_entry.h"
 #include "shell/timed_jobs.h"
 #include "shell/working_folder_window.h"
@@ -97,11 +98,18 @@ bool CartellaNuova(const QString& cartella) {
                      [](const QString& v) { return v.startsWith(FileBloccoCopiaUnica); });
 }
 
-// A folder that cannot be made is told to the person by ControllaCartellaProgramma.
+// A folder that cannot be made is told to the person by ControllaCartellaProgramma. A new
+// program folder is a new installation: as an installer would, it gets the marker that makes
+// the first activation of the main window ask for the office's data.
 void CreaAlberoProgramma(const QString& radice) {
   for (const QString& sotto : AlberoProgramma) {
     if (!platform::CreaCartella(Sotto(radice, sotto))) return;
   }
+  const QString marca = Sotto(Sotto(radice, QStringLiteral("Altri")), FileMarcaDatiUtente);
+  QString errore;
+  if (!platform::SalvaFileIntero(marca, QByteArray(), &errore))
+    ScriviErroreDebug(
+        QStringLiteral("Impossibile creare ") + marca + QStringLiteral(" - ") + errore, 0);
 }
 
 // Makes the folder, and when it had to be made, its subfolders.
@@ -185,7 +193,7 @@ void ConvertiEstrattiContoSeRichiesto() {
   if (!QFileInfo::exists(platform::TrovaPercorso(marca))) return;
   const bool client = ModoRete && !PostazioneServer;
   if (!client || Conferma(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla "
-                                         "versione precedente da un Client")))
+                                         "versione precedente da un Client?")))
     ConvertiEstrattiContoVersionePrecedente(true);
   if (!QFile::remove(platform::TrovaPercorso(marca)))
     ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + marca, 0);
@@ -276,7 +284,7 @@ void IniziaDatiGlobali() {
   }
   if (PercorsoDatiMancante()) {
     if (Conferma(QStringLiteral("Percorso \"") + CartellaArchivi() +
-                 QStringLiteral("\" non trovato. Vuoi modificare il percorso")))
+                 QStringLiteral("\" non trovato. Vuoi modificare il percorso?")))
       SceltaCartellaLavoro(DirArchivi);
     if (PercorsoDatiMancante()) {
       // Closing without a word would leave the person guessing.
@@ -435,7 +443,7 @@ void RicaricaArchivioPersonale() {
 
 void SbloccaArchiviMultiutenza() {
   if (!ControllaAccesso(ModuloSbloccoArchivi, true, true)) return;
-  if (!Conferma(QStringLiteral("Confermi sblocco archivi"))) return;
+  if (!Conferma(QStringLiteral("Confermi sblocco archivi?"))) return;
   QString messaggio;
   if (CreaRecMultiUt(0)) {
     AzzeraBlocchiArchivi();

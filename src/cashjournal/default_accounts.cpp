@@ -3,6 +3,7 @@
 #include "cashjournal/journal_files.h"
 
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -73,11 +74,11 @@ QStringList RigheCodiciMovPredefiniti() {
 }
 
 bool CreaContiPredefiniti() {
-  // A journal folder that is not there is not made here: its own check tells the person.
-  // The folder may be named relative to the data folder (".Archivi"): resolve it as the
-  // paths of its files are resolved, never against the working directory.
-  if (TestoVuoto(DirPrimaNota) ||
-      !QFileInfo(platform::TrovaPercorso(RisolviCartellaRelativa(DirPrimaNota))).isDir())
+  // A journal folder that is not there is not made here: its own check tells the person. A
+  // relative setting names a folder in the data folder, not in the current one.
+  if (TestoVuoto(DirPrimaNota) || !QFileInfo(platform::TrovaPercorso(RisolviCartellaRelativa(
+                                                 ConvertiPercorsoWindows(DirPrimaNota))))
+                                       .isDir())
     return true;
   bool ok = ScriviSeMancante(PercorsoConti(), RigheContiPredefiniti());
   for (const QString& nome : {FileCodiciCassa, FileCodiciBanca})

@@ -1,4 +1,5 @@
 #include "receivables/due_date_files.h"
+#include "foundation/files/paths.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -191,9 +192,7 @@ QList<CodS> ScadenzariPredefiniti() {
 }
 
 bool CreaScadenzariPredefiniti() {
-  // DirArchivi may be relative to the data folder (".Archivi"): resolved as its files are.
-  if (TestoVuoto(DirArchivi) ||
-      !QFileInfo(platform::TrovaPercorso(RisolviCartellaRelativa(DirArchivi))).isDir() ||
+  if (TestoVuoto(DirArchivi) || !QFileInfo(platform::TrovaPercorso(CartellaArchivi())).isDir() ||
       platform::EsisteFile(PercorsoCompleto(DirArchivi, FileElencoScadenzari)))
     return true;
   return ScriviElencoScadenzari(ScadenzariPredefiniti());

@@ -309,8 +309,6 @@ void CreaFinestreStabili() {
   FormDocXml = new TFormDocXml;
 }
 
-namespace {
-
 // The windows of the entry end with the process; they are freed before the application
 // object, in the reverse order of their creation.
 void LiberaFinestreStabili() {
@@ -340,8 +338,6 @@ void LiberaFinestreStabili() {
   delete FormInser;
   FormInser = nullptr;
 }
-
-}  // namespace
 
 int AvviaProgramma(int argc, char* argv[]) {
   QApplication applicazione(argc, argv);

@@ -396,7 +396,7 @@ QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazion
       file = ChiediNomePdf(base);
       if (file.isEmpty()) break;
     } else {
-      const QString cartella = destinazione == 1 && sceltaCartella != 0 ? DirPdf : DirScambio;
+      const QString cartella = destinazione == 1 && sceltaCartella != 0 ? CartellaDocumentiPdf() : DirScambio;
       if (!CreaCartellaSeManca(cartella)) {
         MostraErrore(QStringLiteral("La cartella ") + cartella +
                      QStringLiteral(" non può essere creata"));

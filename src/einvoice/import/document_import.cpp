@@ -438,7 +438,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   o.prezziIvati = PrezziIvaInclusa();
   o.nomeDocTipo = NomeDocumento.isEmpty() ? NomeTipoDoc(c.tipo) : NomeDocumento;
   o.partitaIvaAzienda = DatiMittenteFE.IdCodice;
-  o.cartellaFE = DirFattureElettroniche;
+  o.cartellaFE = CartellaFattureElettroniche();
 
   Documento doc;
   doc.Tipo = c.tipo;
@@ -626,7 +626,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       }
     }
     if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
-      const QString storico = PercorsoCompleto(DirFattureElettroniche, QStringLiteral("Archivio Storico"));
+      const QString storico = CartellaFattureElettroniche() + QStringLiteral("/Archivio Storico");
       QDir().mkpath(storico);
       const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
       if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))

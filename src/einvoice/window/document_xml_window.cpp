@@ -1,4 +1,5 @@
 #include "einvoice/window/document_xml_window.h"
+#include "foundation/files/paths.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
@@ -770,7 +771,7 @@ void TFormDocXml::CreaMenu() {
   voce(visualizza, "Anteprima1", QStringLiteral("Anteprima"), QKeySequence(Qt::Key_F9), [this] { Button_StXmlClick(); });
   voce(visualizza, "Allegato1", QStringLiteral("Allegato"), QKeySequence(Qt::Key_F10), [this] { Button_25_VisClick(); });
   voce(visualizza, "Cartella1", QStringLiteral("Cartella"), QKeySequence(), [] {
-    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(RisolviCartellaRelativa(DirFattureElettroniche)));
+    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaFattureElettroniche()));
   });
   QMenu* utilita = menu->addMenu(QStringLiteral("Utilità"));
   voce(utilita, "Firmadigitale1", QStringLiteral("Firma digitale"), QKeySequence(QStringLiteral("Ctrl+F")), [this] { Button_FirmaClick(); });
@@ -839,7 +840,7 @@ void TFormDocXml::CollegaEventi() {
   });
   if (auto* b = C<QPushButton>("Button_ApriCart"))
     connect(b, &QPushButton::clicked, this,
-            [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(RisolviCartellaRelativa(DirFattureElettroniche))); });
+            [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaFattureElettroniche())); });
   // Every switch, the customer kind and the options that change what is shown refresh the
   // window.
   auto aggiorna = [this] {

@@ -78,6 +78,13 @@ QString PercorsoArchivi(const QString& nome) {
   return PercorsoInCartella(CartellaArchivi(), nome);
 }
 
+QString CartellaFattureElettroniche() {
+  return CartellaImpostata(DirFattureElettroniche, DirDati);
+}
+QString CartellaDocumentiPdf() {
+  return CartellaImpostata(DirPdf, DirDati);
+}
+
 QString CartellaScambio() {
   return CartellaImpostata(DirScambio, DirDati);
 }

@@ -410,7 +410,7 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
   bool ok = true;
   for (QString percorso : file) {
     if (tipo > MailOrdinaria) {
-      const QString cartella = PercorsoCompleto(DirFattureElettroniche, QStringLiteral("Allegati"));
+      const QString cartella = CartellaFattureElettroniche() + QStringLiteral("/Allegati");
       if (!CreaCartellaSeManca(cartella)) {
         ErrorePosta(QStringLiteral("Impossibile creare la cartella "), cartella);
         return false;
@@ -425,7 +425,7 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
         ok = false;
         continue;
       }
-      percorso = PercorsoCompleto(DirFattureElettroniche, QFileInfo(percorso).fileName());
+      percorso = CartellaFattureElettroniche() + u'/' + QFileInfo(percorso).fileName();
     }
     if (QFileInfo::exists(percorso)) ok = ArchiviaFileImportato(percorso, true) && ok;
   }

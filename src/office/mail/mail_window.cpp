@@ -53,11 +53,14 @@ QStringList Voci(std::initializer_list<const char*> v) {
   for (const char* s : v) r << QString::fromLatin1(s);
   return r;
 }
-const QStringList kVersioni =
-    Voci({"sslvSSLv2", "sslvSSLv23", "sslvSSLv3", "sslvTLSv1", "sslvTLSv1_1", "sslvTLSv1_2"});
-const QStringList kModi = Voci({"sslmUnassigned", "sslmClient", "sslmServer", "sslmBoth"});
-const QStringList kUsiTls =
-    Voci({"utUseExplicitTLS", "utUseImplicitTLS", "utUseRequireTLS", "utNoTLSSupport"});
+// The security choices in words a person reads; the account stores each choice by its place
+// in the list, so the order is the stored one.
+const QStringList kVersioni = Voci({"SSL 2", "SSL 2/3 (automatica)", "SSL 3", "TLS 1.0",
+                                    "TLS 1.1", "TLS 1.2"});
+const QStringList kModi =
+    Voci({"Non assegnato", "Client", "Server", "Client e server"});
+const QStringList kUsiTls = Voci({"TLS esplicito (STARTTLS)", "TLS implicito (SSL/TLS)",
+                                  "TLS obbligatorio", "Nessun TLS"});
 
 QComboBox* Scelta(QWidget* genitore, const char* nome, const QStringList& voci,
                   bool modificabile = false) {

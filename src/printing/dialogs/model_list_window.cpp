@@ -1,4 +1,5 @@
 #include "printing/dialogs/model_list_window.h"
+#include "foundation/files/paths.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
@@ -37,8 +38,7 @@ using platform::CreaControllo;
 namespace {
 
 QString PercorsoModelloArchivi(const QString& nome) {
-  // The archives folder may be named relative to the data folder (".Archivi").
-  return platform::TrovaPercorso(PercorsoCompleto(DirArchivi, nome + u'.' + EstensionePdp));
+  return platform::TrovaPercorso(PercorsoArchivi(nome + u'.' + EstensionePdp));
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ void TFormLeggiPdp::AnteprimaSelezionato() {
   // The current document drawn through the model, with thicker lines while the picture is
   // shrunk into the list's box. A model that cannot be drawn leaves the picture empty.
   LineeSpesseAnteprima = !AnteprimaGrande;
-  const QString file = PercorsoModelloArchivi(NomeModelloScelto);
+  const QString file = platform::TrovaPercorso(PercorsoArchivi(NomeModelloScelto + u'.' + EstensionePdp));
   anteprima_ = StampaConModulo(DocumentoAttivo(), file, true, false, 0, false, false)
                    ? BitmapAnteprima
                    : QImage();

@@ -5,8 +5,8 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/store_files.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -19,6 +19,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/io_events.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -169,6 +170,18 @@ class LatoArchivio {
   SessioneFileRecord* Testate() { return Apri(testate_, true); }
   SessioneFileRecord* Dettaglio() { return Apri(dettaglio_, true); }
   FileStringheDoc& Stringhe() { return stringhe_; }
+  // A save that must reach the disk in order: the data (strings, headers, rows) before the
+  // key that points to them, each put on the disk (fdatasync) before the next step, the key
+  // last and synced too. Set for the save of a new document.
+  void RendiDurevole() { durevole_ = true; }
+  // With a durable save: what this side wrote to its data files, on the disk.
+  bool SincronizzaDati() {
+    if (!durevole_) return true;
+    bool ok = stringhe_.Sincronizza();
+    for (FileLato* f : {&testate_, &dettaglio_}) ok = f->sessione.Sincronizza() && ok;
+    return ok;
+  }
+  bool SincronizzaChiavi() { return !durevole_ || chiavi_.sessione.Sincronizza(); }
   // False when a close failed.
   bool Chiudi() {
     bool ok = true;
@@ -213,6 +226,7 @@ class LatoArchivio {
   ArchivioDoc archivio_;
   bool specchio_;
   bool scrittura_;
+  bool durevole_ = false;
   FileLato chiavi_;
   FileLato testate_;
   FileLato dettaglio_;
@@ -326,6 +340,10 @@ class MarcaSalvataggio {
   explicit MarcaSalvataggio(const ArchivioDoc& a) : file_(a.Nome("INC", false)) {}
   bool Scrivi(std::int32_t numero, int fase) {
     const QByteArray riga = RigaMarca(numero, fase);
+    if (platform::AnnunciaIO(platform::OperazioneIO::Scrittura, file_.fileName()) != 0) {
+      SegnalaMarcaNonScritta(file_, numero);
+      return false;
+    }
     if (!file_.isOpen() && !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
       SegnalaMarcaNonScritta(file_, numero);
       return false;
@@ -882,6 +900,11 @@ constexpr qint64 BloccoChiaviLibere = 4096;
 bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
+  // The data the key points to are on the disk before the key (a durable save).
+  if (!lato.SincronizzaDati()) {
+    ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
+    return false;
+  }
   SessioneFileRecord* f = lato.Chiavi(true);
   if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
@@ -927,7 +950,7 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   k.STATO1 = 'N';
   k.NumDocu = d.Numero;
   ok = ok && d.Numero <= MaxRecordDoc && f->Scrivi(d.Numero, ImpaccaChiave(k));
-  ok = ok && f->ScriviTenuti();
+  ok = ok && f->ScriviTenuti() && lato.SincronizzaChiavi();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
     Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") +
@@ -1199,8 +1222,13 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   bool ok;
   // The rows are packed once for both sides.
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
+  // A new document is saved durably on each side: its data on the disk before its key, the
+  // key on the disk before the save goes on. A stored document saved again keeps the previous
+  // save whole on the other side (the mark and the mirror) and costs no wait on the disk.
+  const bool nuovo = DocumentoNuovoInMemoria(d);
   {
     LatoArchivio principale(a, false, true);
+    if (nuovo) principale.RendiDurevole();
     PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
     ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
@@ -1228,6 +1256,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   {
     bool specchioOk;
     LatoArchivio specchio(a, true, true);
+    if (nuovo) specchio.RendiDurevole();
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, d.Numero);
     if (conRighe || (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == d.Numero)) {
       UsaRecordDelLato(specchio, d);

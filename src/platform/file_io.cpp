@@ -467,6 +467,23 @@ qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
   return letti;
 }
 
+qint64 FileDati::LeggiUnaVolta(qint64 pos, char* dest, qint64 n) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return -1;
+  }
+  if (pos < 0 || n < 0) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return -1;
+  }
+  ssize_t r;
+  do {
+    r = ::pread(file_->handle(), dest, static_cast<size_t>(n), pos);
+  } while (r < 0 && errno == EINTR);
+  if (r < 0) Fallimento(IO_LETTURA_OLTRE_FINE);
+  return r;
+}
+
 bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
   if (!file_) {
     Fallimento(IO_FILE_NON_APERTO);
@@ -503,8 +520,10 @@ bool FileDati::Tronca(qint64 dimensione) {
     Fallimento(IO_FILE_NON_APERTO);
     return false;
   }
+  // Straight on the handle: reads and writes here never use the file position, which
+  // QFile::resize would look up and move first.
   if ((OsservatoreIOAttivo() && AnnunciaIO(OperazioneIO::Scrittura, file_->fileName()) != 0) ||
-      !file_->resize(dimensione)) {
+      dimensione < 0 || ::ftruncate(file_->handle(), dimensione) != 0) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }

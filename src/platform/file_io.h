@@ -61,6 +61,8 @@ class FileDati {
   // n bytes into dest, fewer only at the end of the file, and gives the bytes read or -1.
   // ScriviRun writes all n bytes or fails (a full disk fails the write that meets it).
   qint64 LeggiFino(qint64 pos, char* dest, qint64 n);
+  // One positioned read of up to n bytes (a short file gives fewer): the bytes read or -1.
+  qint64 LeggiUnaVolta(qint64 pos, char* dest, qint64 n);
   bool ScriviRun(qint64 pos, const char* dati, qint64 n);
   bool Tronca(qint64 dimensione);
   bool Svuota();  // flushes to the operating system

@@ -423,6 +423,10 @@ void CreaCopieSpecchio(const ArchivioDoc& a);
 bool CompletaSalvataggioInterrotto(const ArchivioDoc& a);
 int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio);
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio);
+// The same on the DAT file opened once by a save that appends rows, read before the rows are
+// written and written after them (one opening instead of two).
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso);
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record);
 
 enum class EsitoRicopia {
   Copiato,
@@ -1034,8 +1038,10 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
   const bool accoda = r < 0 || r >= totale;
   int ultimaDimensione = 0;
   bool perso = false;
+  FileDati dat;
+  const QString percorsoDat = lato.Archivio().Nome("DAT", specchio);
   if (accoda) {
-    ultimaDimensione = LeggiUltimaDimensioneDtt(lato.Archivio(), specchio);
+    ultimaDimensione = LeggiUltimaDimensioneDtt(dat, percorsoDat);
     perso = totale < ultimaDimensione;
   }
   f->Riserva(static_cast<qint64>(righe.Numero()));
@@ -1132,7 +1138,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                    QLatin1Char(']'));
     }
     if (ultimaDimensione < totale || perso)
-      ScriviUltimaDimensioneDtt(lato.Archivio(), static_cast<int>(totale), specchio);
+      ScriviUltimaDimensioneDtt(dat, percorsoDat, static_cast<int>(totale));
   }
   if (divergente && segnala && !specchio) {
     MostraErrore(
@@ -1358,31 +1364,38 @@ void CreaCopieSpecchio(const ArchivioDoc& a) {
 }
 
 int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio) {
-  // One line of a few digits: its first bytes are enough.
   FileDati f;
-  QByteArray dati(4096, Qt::Uninitialized);
-  qint64 letti = -1;
-  if (f.Apri(a.Nome("DAT", specchio), FileDati::Modo::Lettura))
-    letti = f.LeggiFino(0, dati.data(), dati.size());
-  f.Chiudi();
+  return LeggiUltimaDimensioneDtt(f, a.Nome("DAT", specchio));
+}
+
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso) {
+  // Opened for the write that follows the read; a file that cannot be written is still read.
+  if (!f.Apri(percorso, FileDati::Modo::LetturaScrittura) && platform::EsisteFile(percorso))
+    f.Apri(percorso, FileDati::Modo::Lettura);
+  // One line of a few digits: one read of its first bytes is enough.
+  char dati[64];
+  const qint64 letti = f.Aperto() ? f.LeggiUnaVolta(0, dati, sizeof dati) : -1;
   platform::LeggiRisultatoIO();
   if (letti <= 0) return 0;
-  dati.truncate(letti);
   // The first line, ended by CR LF, LF or CR.
-  const auto fine =
-      std::find_if(dati.cbegin(), dati.cend(), [](char c) { return c == '\r' || c == '\n'; });
-  return platform::DaWindows1252(dati.left(fine - dati.cbegin())).trimmed().toInt();
+  const char* fine =
+      std::find_if(dati, dati + letti, [](char c) { return c == '\r' || c == '\n'; });
+  return platform::DaWindows1252(QByteArray(dati, fine - dati)).trimmed().toInt();
 }
 
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio) {
-  const QString percorso = a.Nome("DAT", specchio);
+  FileDati f;
+  ScriviUltimaDimensioneDtt(f, a.Nome("DAT", specchio), record);
+}
+
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record) {
   // One short line ("1234" CR LF) written over the old one in place: the file is a hint that
   // the rows' records are all there, written with every document that appends rows, and
   // durable no sooner than those records themselves. Replacing it through a new file and a
   // sync per save made a batch of saves wait on the disk twice per document.
   const QByteArray riga = QByteArray::number(record) + "\r\n";
-  FileDati f;
-  bool ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
+  bool ok = f.Aperto() && f.Percorso() == percorso;
+  if (!ok) ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
   if (!ok && !platform::EsisteFile(percorso)) {
     platform::LeggiRisultatoIO();
     ok = f.Apri(percorso, FileDati::Modo::Crea);

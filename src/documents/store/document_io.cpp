@@ -425,8 +425,11 @@ int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio);
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio);
 // The same on the DAT file opened once by a save that appends rows, read before the rows are
 // written and written after them (one opening instead of two).
-int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso);
-void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record);
+// lunghezza: the bytes the file held when they were all read (-1 when it holds more, or
+// nothing could be read); a write that covers them all needs no cut afterwards.
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso, qint64* lunghezza = nullptr);
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record,
+                               qint64 lunghezzaPrima = -1);
 
 enum class EsitoRicopia {
   Copiato,
@@ -1037,11 +1040,12 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
   std::int32_t r = d.Chiave.REC.NUMRECDETT3;
   const bool accoda = r < 0 || r >= totale;
   int ultimaDimensione = 0;
+  qint64 lunghezzaDat = -1;
   bool perso = false;
   FileDati dat;
   const QString percorsoDat = lato.Archivio().Nome("DAT", specchio);
   if (accoda) {
-    ultimaDimensione = LeggiUltimaDimensioneDtt(dat, percorsoDat);
+    ultimaDimensione = LeggiUltimaDimensioneDtt(dat, percorsoDat, &lunghezzaDat);
     perso = totale < ultimaDimensione;
   }
   f->Riserva(static_cast<qint64>(righe.Numero()));
@@ -1138,7 +1142,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                    QLatin1Char(']'));
     }
     if (ultimaDimensione < totale || perso)
-      ScriviUltimaDimensioneDtt(dat, percorsoDat, static_cast<int>(totale));
+      ScriviUltimaDimensioneDtt(dat, percorsoDat, static_cast<int>(totale), lunghezzaDat);
   }
   if (divergente && segnala && !specchio) {
     MostraErrore(
@@ -1226,20 +1230,27 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
 
   bool cambiate = false;
   bool ok;
+  bool marcaScritta = false;
   // The rows are packed once for both sides.
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
   // A new document is saved durably on each side: its data on the disk before its key, the
   // key on the disk before the save goes on. A stored document saved again keeps the previous
   // save whole on the other side (the mark and the mirror) and costs no wait on the disk.
   const bool nuovo = DocumentoNuovoInMemoria(d);
+  // The mark of a new document names the mirror from the start: the main files hold the
+  // document only once its key, written last after the data are on the disk, is there, so a
+  // save cut short anywhere is completed by copying the main files' state (no document, or
+  // the whole one) onto the mirror, and the mark is written once.
+  const int primaFase = nuovo ? FaseFileSpecchio : FaseFilePrincipali;
   {
     LatoArchivio principale(a, false, true);
     if (nuovo) principale.RendiDurevole();
     PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
     ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
-         marca.Scrivi(d.Numero, FaseFilePrincipali) &&
-         ScriviTestataLato(principale, d);
+         marca.Scrivi(d.Numero, primaFase);
+    marcaScritta = ok;
+    ok = ok && ScriviTestataLato(principale, d);
     if (ok && conRighe) {
       bool righeOk = false;
       cambiate = ScriviDettaglioLato(principale, d, true, righe, righeOk);
@@ -1249,8 +1260,14 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     ok = principale.Chiudi() && ok;
   }
   // The mark stays: the next read takes this document from the mirror, which holds it as
-  // it was before this save, and repairs the main files.
-  if (!ok) return annulla();
+  // it was before this save, and repairs the main files. A new document whose save failed
+  // is taken back the same way (its key may be on the main files although the save is
+  // reported as failed): the mark is turned to the main files.
+  if (!ok) {
+    // Should it not turn, the mark naming the mirror still leaves the two sides alike.
+    if (nuovo && marcaScritta) marca.Scrivi(d.Numero, FaseFilePrincipali);
+    return annulla();
+  }
 
   // The mirror: the same content into the mirror's own records.
   const FILEKEY_TESTFATT2f chiavePrincipale = d.Chiave;
@@ -1258,7 +1275,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // Should the mark not move on, it goes: a mark still naming the main files would have the
   // next read put the old copy back over them. When it can neither move on nor go, the save
   // is undone by that next read and is reported as failed.
-  if (!marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
+  if (!nuovo && !marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
   {
     bool specchioOk;
     LatoArchivio specchio(a, true, true);
@@ -1368,7 +1385,7 @@ int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio) {
   return LeggiUltimaDimensioneDtt(f, a.Nome("DAT", specchio));
 }
 
-int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso) {
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso, qint64* lunghezza) {
   // Opened for the write that follows the read; a file that cannot be written is still read.
   if (!f.Apri(percorso, FileDati::Modo::LetturaScrittura) && platform::EsisteFile(percorso))
     f.Apri(percorso, FileDati::Modo::Lettura);
@@ -1376,6 +1393,8 @@ int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso) {
   char dati[64];
   const qint64 letti = f.Aperto() ? f.LeggiUnaVolta(0, dati, sizeof dati) : -1;
   platform::LeggiRisultatoIO();
+  // Fewer bytes than asked: the whole file (one read of a regular file gives all it can).
+  if (lunghezza) *lunghezza = letti >= 0 && letti < qint64(sizeof dati) ? letti : -1;
   if (letti <= 0) return 0;
   // The first line, ended by CR LF, LF or CR.
   const char* fine =
@@ -1388,7 +1407,8 @@ void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio) 
   ScriviUltimaDimensioneDtt(f, a.Nome("DAT", specchio), record);
 }
 
-void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record) {
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record,
+                               qint64 lunghezzaPrima) {
   // One short line ("1234" CR LF) written over the old one in place: the file is a hint that
   // the rows' records are all there, written with every document that appends rows, and
   // durable no sooner than those records themselves. Replacing it through a new file and a
@@ -1401,7 +1421,10 @@ void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record)
     ok = f.Apri(percorso, FileDati::Modo::Crea);
   }
   // Written first, then cut: a reader in between still finds the new number on the first line.
-  ok = ok && f.Scrivi(0, riga) && f.Tronca(riga.size());
+  // A file that held no more bytes than the new line (the count only grows, and with it its
+  // digits) is wholly covered by the write, and is not cut.
+  const bool taglio = lunghezzaPrima < 0 || lunghezzaPrima > riga.size();
+  ok = ok && f.Scrivi(0, riga) && (!taglio || f.Tronca(riga.size()));
   if (!f.Chiudi() && ok && platform::RisultatoIOPendente() == platform::IO_OK)
     platform::ImpostaRisultatoIO(platform::IO_ERRORE_SCRITTURA);
   ControllaIOScrittura(QStringLiteral("ScriviUltimaDimensioneDtt >>> ") + percorso);

@@ -7,10 +7,13 @@
 #include "documents/store_test_support.h"
 #include "platform/io_events.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <map>
 #include <vector>
 
@@ -132,6 +135,65 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoSalvatoDiNuovoScriveLaMarcaPrimaDeiFi
   platform::ImpostaOsservatoreIO({});
   ASSERT_FALSE(scritti.empty());
   EXPECT_EQ(scritti.front().toStdString(), marca.toStdString());
+}
+
+// A new document's save stopped before each of its writes and syncs (every operation on the
+// disk from there on fails, as when the program is killed there): the next read completes it
+// on both sides, and each side then holds the new document whole or not at all, the same on
+// both, with the stored document beside it untouched. The mark is written once, before any
+// store file.
+TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssenteSuiDueLati) {
+  const test::DocumentoProva d = test::CreaDocumentoProva(2, 3);
+  auto prepara = [] {
+    for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
+      QFile::remove(f.absoluteFilePath());
+    CreaArchivioVuoto();
+  };
+  // The operations of a whole save, and the mark's place among them.
+  prepara();
+  ASSERT_TRUE(Salva(1, 1));
+  test::ImpostaDocumento(d, 2, true);
+  int operazioni = 0;
+  std::vector<QString> scritti;
+  platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
+    ++operazioni;
+    if (op == OperazioneIO::Scrittura) scritti.push_back(percorso.section(u'.', -1).toUpper());
+    return 0;
+  });
+  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  platform::ImpostaOsservatoreIO({});
+  ASSERT_GE(operazioni, 10);
+  ASSERT_FALSE(scritti.empty());
+  EXPECT_EQ(scritti.front(), "INC");
+  EXPECT_EQ(std::count(scritti.begin(), scritti.end(), QStringLiteral("INC")), 1);
+
+  for (int fermata = 0; fermata < operazioni; ++fermata) {
+    SCOPED_TRACE("fermata all'operazione " + std::to_string(fermata));
+    prepara();
+    ASSERT_TRUE(Salva(1, 1));
+    test::ImpostaDocumento(d, 2, true);
+    int n = 0;
+    platform::ImpostaOsservatoreIO(
+        [&](OperazioneIO, const QString&) { return n++ >= fermata ? ENOSPC : 0; });
+    SalvaDocumentoCompleto(false);
+    platform::ImpostaOsservatoreIO({});
+    LiberaRigheDoc();
+
+    // The next read completes what was cut short.
+    NumDocAttivo = 2;
+    LeggiDocumentoCompleto();
+    const bool presente = !ChiaveLibera(ChiaveDocAttiva) && ChiaveDocAttiva.NumDocu == 2;
+    if (presente) EXPECT_EQ(test::DifferenzeDocumento(d, 2), "");
+    EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
+    EXPECT_EQ(Verifica(1, 1), "");
+    // The mirror alone says the same.
+    EXPECT_EQ(VerificaSpecchio(1, 1), "");
+    NumDocAttivo = 2;
+    LeggiKeyDoc(false, true);
+    const bool nelloSpecchio = !ChiaveLibera(ChiaveDocAttiva) && ChiaveDocAttiva.NumDocu == 2;
+    EXPECT_EQ(nelloSpecchio, presente);
+    if (nelloSpecchio) EXPECT_EQ(VerificaSpecchio(2, 3), "");
+  }
 }
 
 }  // namespace

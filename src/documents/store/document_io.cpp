@@ -28,8 +28,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -170,6 +170,20 @@ class LatoArchivio {
   SessioneFileRecord* Testate() { return Apri(testate_, true); }
   SessioneFileRecord* Dettaglio() { return Apri(dettaglio_, true); }
   FileStringheDoc& Stringhe() { return stringhe_; }
+  // The KEY opened at once when it is there and can be opened now, with no attempts and
+  // nothing asked; false otherwise (a later Chiavi tries again in full).
+  bool ApriChiaviSubito() {
+    FileLato& f = chiavi_;
+    if (f.sessione.Aperto()) return true;
+    const auto modo = scrittura_ ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura;
+    if (f.provato || !f.sessione.File().Apri(f.percorso, modo)) {
+      platform::LeggiRisultatoIO();
+      return false;
+    }
+    f.provato = true;
+    f.sessione.Inizia();
+    return true;
+  }
   // A save that must reach the disk in order: the data (strings, headers, rows) before the
   // key that points to them, each put on the disk (fdatasync) before the next step, the key
   // last and synced too. Set for the save of a new document.
@@ -214,10 +228,10 @@ class LatoArchivio {
       if (!Esiste(f.percorso)) return nullptr;
     }
     f.provato = true;
-    const bool aperto = scrittura_ ? ApriPerScrittura(f.sessione.File(), f.percorso,
-                                                      EtichettaAnno(f.nome, archivio_.anno),
-                                                      specchio_)
-                                   : ApriPerLettura(f.sessione.File(), f.percorso);
+    const bool aperto = scrittura_
+                            ? ApriPerScrittura(f.sessione.File(), f.percorso,
+                                               EtichettaAnno(f.nome, archivio_.anno), specchio_)
+                            : ApriPerLettura(f.sessione.File(), f.percorso);
     if (!aperto) return nullptr;
     f.sessione.Inizia();
     return &f.sessione;
@@ -451,8 +465,7 @@ EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecc
   // A source that cannot be read now says nothing about the document: in particular a KEY
   // that does not open must not read as a free key and free the copy on the other side.
   for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
-    if (PresenteMaNonApribile(a.Nome(est, daSpecchio)))
-      return EsitoRicopia::NonCompletato;
+    if (PresenteMaNonApribile(a.Nome(est, daSpecchio))) return EsitoRicopia::NonCompletato;
   }
   LatoArchivio origine(a, daSpecchio, false);
   LeggiKeyLato(origine, d);
@@ -591,8 +604,8 @@ bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala) {
   if (rec < f->Record()) {
     const char* b = f->Leggi(rec);
     d.Testata = b ? SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
-                                                 &lato.Stringhe(), segnala ? nullptr : &danneggiata)
-                         : FileRec_TestFatt2v{};
+                                          &lato.Stringhe(), segnala ? nullptr : &danneggiata)
+                  : FileRec_TestFatt2v{};
   }
   ControllaIOLettura(QStringLiteral("LeggiTestataCorrente >>> ") + lato.PercorsoTestate());
   return !danneggiata;
@@ -960,8 +973,7 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   ok = ok && f->ScriviTenuti() && lato.SincronizzaChiavi();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
-    Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") +
-           QString::number(d.Numero));
+    Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") + QString::number(d.Numero));
   return ok;
 }
 
@@ -988,8 +1000,8 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
       primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
     } else {
       LogDocumento(QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
-                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
-                   QString::number(numB) + QStringLiteral(" [") + percorso + QLatin1Char(']'));
+                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") + QString::number(numB) +
+                   QStringLiteral(" [") + percorso + QLatin1Char(']'));
       rec = static_cast<std::int32_t>(totale);
     }
   }
@@ -1221,11 +1233,20 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // A save cut short is completed first, so that the number check sees the store as it is;
   // and the mirror is made whole before a document is written into it. Without a mark none
   // appears under the lock: it is not looked for again before this save writes its own.
-  CreaCopieSpecchio(a);
+  // The mirror's KEY, opened now for the mirror's part of the save, tells that the mirror is
+  // there (no look of its own); a mirror that a completion writes into is opened afresh.
+  std::optional<LatoArchivio> specchioAperto(std::in_place, a, true, true);
+  if (!specchioAperto->ApriChiaviSubito()) {
+    specchioAperto.reset();
+    CreaCopieSpecchio(a);
+  }
   std::int32_t numeroMarca = 0;
   int faseMarca = 0;
   const bool marcaTrovata = LeggiMarca(a, numeroMarca, faseMarca);
-  if (marcaTrovata) CompletaSalvataggioInterrotto(a);
+  if (marcaTrovata) {
+    specchioAperto.reset();
+    CompletaSalvataggioInterrotto(a);
+  }
   MarcaSalvataggio marca(a);
 
   bool cambiate = false;
@@ -1247,8 +1268,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     if (nuovo) principale.RendiDurevole();
     PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
-    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
-         marca.Scrivi(d.Numero, primaFase);
+    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) && marca.Scrivi(d.Numero, primaFase);
     marcaScritta = ok;
     ok = ok && ScriviTestataLato(principale, d);
     if (ok && conRighe) {
@@ -1278,7 +1298,8 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   if (!nuovo && !marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
   {
     bool specchioOk;
-    LatoArchivio specchio(a, true, true);
+    if (!specchioAperto) specchioAperto.emplace(a, true, true);
+    LatoArchivio& specchio = *specchioAperto;
     if (nuovo) specchio.RendiDurevole();
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, d.Numero);
     if (conRighe || (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == d.Numero)) {

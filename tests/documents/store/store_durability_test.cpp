@@ -167,6 +167,7 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssente
   EXPECT_EQ(scritti.front(), "INC");
   EXPECT_EQ(std::count(scritti.begin(), scritti.end(), QStringLiteral("INC")), 1);
 
+  int interi = 0;
   for (int fermata = 0; fermata < operazioni; ++fermata) {
     SCOPED_TRACE("fermata all'operazione " + std::to_string(fermata));
     prepara();
@@ -184,6 +185,7 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssente
     LeggiDocumentoCompleto();
     const bool presente = !ChiaveLibera(ChiaveDocAttiva) && ChiaveDocAttiva.NumDocu == 2;
     if (presente) EXPECT_EQ(test::DifferenzeDocumento(d, 2), "");
+    interi += presente;
     EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
     EXPECT_EQ(Verifica(1, 1), "");
     // The mirror alone says the same.
@@ -194,6 +196,10 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssente
     EXPECT_EQ(nelloSpecchio, presente);
     if (nelloSpecchio) EXPECT_EQ(VerificaSpecchio(2, 3), "");
   }
+  // Stopped after its main key, the document is completed onto the mirror; before, it is not
+  // there.
+  EXPECT_GT(interi, 0);
+  EXPECT_LT(interi, operazioni);
 }
 
 }  // namespace

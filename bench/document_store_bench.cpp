@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -120,6 +121,17 @@ double SecondiSincronizzazione(const QString& cartella) {
   return minimo < 1e29 ? minimo : 0;
 }
 
+// The seconds the calling thread spent in the program (user) and in the system for it.
+struct TempiThread {
+  double utente = 0, sistema = 0;
+  static TempiThread Adesso() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) * 1e-6,
+            double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) * 1e-6};
+  }
+};
+
 // The syncs of the store's files while it lives.
 class ContaSincronizzazioni {
  public:
@@ -196,9 +208,13 @@ class Archivio {
 };
 
 void RiportaTempi(benchmark::State& stato, double secondiThread, double secondiMuro,
-                  long sincronizzazioni, double secondiSync) {
+                  long sincronizzazioni, double secondiSync, const TempiThread& parti) {
   if (stato.iterations() == 0) return;
   const double giri = double(stato.iterations());
+  // The processor time split: the program's own work, and the system's (copies into the
+  // page cache, new pages of the files, the writing out that a sync starts).
+  stato.counters["utente_ms"] = parti.utente / giri * 1e3;
+  stato.counters["sistema_ms"] = parti.sistema / giri * 1e3;
   stato.counters["cpu_ms"] = secondiThread / giri * 1e3;
   stato.counters["muro_ms"] = secondiMuro / giri * 1e3;
   stato.counters["sync"] = double(sincronizzazioni) / giri;
@@ -215,27 +231,33 @@ void BM_SalvaNuovoDocumento1000Righe(benchmark::State& stato) {
   }
   const double secondiSync = SecondiSincronizzazione(a.Cartella());
   double cpu = 0, muro = 0;
+  TempiThread parti;
   long sync = 0;
   for (auto _ : stato) {
     stato.PauseTiming();
     ImpostaDocumentoNuovo(a.ProssimoNuovo(), NumRighe);
     ContaSincronizzazioni conta;
     const double inizioCpu = qo::bench::SecondiThread();
+    const TempiThread inizioParti = TempiThread::Adesso();
     const auto inizio = std::chrono::steady_clock::now();
     stato.ResumeTiming();
     if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
     stato.PauseTiming();
     cpu += qo::bench::SecondiThread() - inizioCpu;
+    const TempiThread fineParti = TempiThread::Adesso();
+    parti.utente += fineParti.utente - inizioParti.utente;
+    parti.sistema += fineParti.sistema - inizioParti.sistema;
     muro += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     sync += conta.Numero();
     stato.ResumeTiming();
   }
-  RiportaTempi(stato, cpu, muro, sync, secondiSync);
+  RiportaTempi(stato, cpu, muro, sync, secondiSync, parti);
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Iterations(30)->Unit(benchmark::kMillisecond);
 // Fixed counts of saves, for counting system calls from outside: the calls of
-// "strace -f -c" on the second, less those on the first, are those of ten saves.
+// "strace -f -c -e 'trace=!clock_gettime,getrusage'" (without the benchmark's own clocks) on
+// the second, less those on the first, are those of ten saves.
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo1")->Iterations(1);
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo11")->Iterations(11);
 
@@ -255,6 +277,7 @@ void BM_SalvaDocumentoModificato1000Righe(benchmark::State& stato) {
   const double secondiSync = SecondiSincronizzazione(a.Cartella());
   static int giro = 0;
   double cpu = 0, muro = 0;
+  TempiThread parti;
   long sync = 0;
   for (auto _ : stato) {
     stato.PauseTiming();
@@ -271,16 +294,20 @@ void BM_SalvaDocumentoModificato1000Righe(benchmark::State& stato) {
     qo::TestataDocAttiva.REC.TOT_FATTURA += 1.5;
     ContaSincronizzazioni conta;
     const double inizioCpu = qo::bench::SecondiThread();
+    const TempiThread inizioParti = TempiThread::Adesso();
     const auto inizio = std::chrono::steady_clock::now();
     stato.ResumeTiming();
     if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
     stato.PauseTiming();
     cpu += qo::bench::SecondiThread() - inizioCpu;
+    const TempiThread fineParti = TempiThread::Adesso();
+    parti.utente += fineParti.utente - inizioParti.utente;
+    parti.sistema += fineParti.sistema - inizioParti.sistema;
     muro += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     sync += conta.Numero();
     stato.ResumeTiming();
   }
-  RiportaTempi(stato, cpu, muro, sync, secondiSync);
+  RiportaTempi(stato, cpu, muro, sync, secondiSync, parti);
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 BENCHMARK(BM_SalvaDocumentoModificato1000Righe)->Unit(benchmark::kMillisecond);

@@ -74,7 +74,10 @@ QStringList RigheCodiciMovPredefiniti() {
 
 bool CreaContiPredefiniti() {
   // A journal folder that is not there is not made here: its own check tells the person.
-  if (TestoVuoto(DirPrimaNota) || !QFileInfo(platform::TrovaPercorso(DirPrimaNota)).isDir())
+  // The folder may be named relative to the data folder (".Archivi"): resolve it as the
+  // paths of its files are resolved, never against the working directory.
+  if (TestoVuoto(DirPrimaNota) ||
+      !QFileInfo(platform::TrovaPercorso(RisolviCartellaRelativa(DirPrimaNota))).isDir())
     return true;
   bool ok = ScriviSeMancante(PercorsoConti(), RigheContiPredefiniti());
   for (const QString& nome : {FileCodiciCassa, FileCodiciBanca})

@@ -18,6 +18,7 @@
 #include "einvoice/viewer/signed_file_reader.h"
 #include "einvoice/writer/fatturapa_writer.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
@@ -625,7 +626,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       }
     }
     if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
-      const QString storico = DirFattureElettroniche + QStringLiteral("/Archivio Storico");
+      const QString storico = PercorsoCompleto(DirFattureElettroniche, QStringLiteral("Archivio Storico"));
       QDir().mkpath(storico);
       const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
       if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))

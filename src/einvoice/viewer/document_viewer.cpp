@@ -192,6 +192,8 @@ void RiempiAlberoXml(xmlNode* nodo, QTreeWidgetItem* padre) {
 }  // namespace
 
 QByteArray EstraiXmlDaTesto(const QByteArray& dati) {
+  // A file over the viewer's limit is refused before any search through its bytes.
+  if (dati.size() > DimensioneMassimaXmlVisualizzato) return {};
   int inizio = dati.indexOf("<?xml");
   if (inizio < 0) {
     static const QRegularExpression Elemento(QStringLiteral("<[A-Za-z_][\\w.:-]*"));

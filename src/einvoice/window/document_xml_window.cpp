@@ -770,7 +770,7 @@ void TFormDocXml::CreaMenu() {
   voce(visualizza, "Anteprima1", QStringLiteral("Anteprima"), QKeySequence(Qt::Key_F9), [this] { Button_StXmlClick(); });
   voce(visualizza, "Allegato1", QStringLiteral("Allegato"), QKeySequence(Qt::Key_F10), [this] { Button_25_VisClick(); });
   voce(visualizza, "Cartella1", QStringLiteral("Cartella"), QKeySequence(), [] {
-    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirFattureElettroniche));
+    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(RisolviCartellaRelativa(DirFattureElettroniche)));
   });
   QMenu* utilita = menu->addMenu(QStringLiteral("Utilità"));
   voce(utilita, "Firmadigitale1", QStringLiteral("Firma digitale"), QKeySequence(QStringLiteral("Ctrl+F")), [this] { Button_FirmaClick(); });
@@ -839,7 +839,7 @@ void TFormDocXml::CollegaEventi() {
   });
   if (auto* b = C<QPushButton>("Button_ApriCart"))
     connect(b, &QPushButton::clicked, this,
-            [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirFattureElettroniche)); });
+            [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(RisolviCartellaRelativa(DirFattureElettroniche))); });
   // Every switch, the customer kind and the options that change what is shown refresh the
   // window.
   auto aggiorna = [this] {

@@ -409,12 +409,12 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
   for (const QString& a : allegati)
     if (!a.trimmed().isEmpty()) file << ConvertiPercorsoWindows(a.trimmed());
   if (file.isEmpty()) return true;
-  if (metodo == 1 && !Conferma(QStringLiteral("Sposto l'allegato nell'Archivio Storico")))
+  if (metodo == 1 && !Conferma(QStringLiteral("Sposto l'allegato nell'Archivio Storico?")))
     return true;
   bool ok = true;
   for (QString percorso : file) {
     if (tipo > MailOrdinaria) {
-      const QString cartella = DirFattureElettroniche + QStringLiteral("/Allegati");
+      const QString cartella = PercorsoCompleto(DirFattureElettroniche, QStringLiteral("Allegati"));
       if (!CreaCartellaSeManca(cartella)) {
         ErrorePosta(QStringLiteral("Impossibile creare la cartella "), cartella);
         return false;
@@ -429,7 +429,7 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
         ok = false;
         continue;
       }
-      percorso = DirFattureElettroniche + u'/' + QFileInfo(percorso).fileName();
+      percorso = PercorsoCompleto(DirFattureElettroniche, QFileInfo(percorso).fileName());
     }
     if (QFileInfo::exists(percorso)) ok = ArchiviaFileImportato(percorso, true) && ok;
   }

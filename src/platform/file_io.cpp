@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include "platform/codepage.h"
+#include "platform/io_events.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -355,6 +356,13 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
   if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
   if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
   NuovoFileInCartella nuovo(modo == Modo::Crea ? reale : QString());
+  if (modo == Modo::Crea) {
+    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, reale)) {
+      file_.reset();
+      Fallimento(CodiceDaErrno(e));
+      return false;
+    }
+  }
   bool aperto = file_->open(m);
   if (aperto && modo == Modo::Crea) nuovo.Creato();
   if (!aperto && modo != Modo::Crea && file_->error() == QFileDevice::OpenError) {
@@ -459,6 +467,23 @@ qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
   return letti;
 }
 
+qint64 FileDati::LeggiUnaVolta(qint64 pos, char* dest, qint64 n) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return -1;
+  }
+  if (pos < 0 || n < 0) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return -1;
+  }
+  ssize_t r;
+  do {
+    r = ::pread(file_->handle(), dest, static_cast<size_t>(n), pos);
+  } while (r < 0 && errno == EINTR);
+  if (r < 0) Fallimento(IO_LETTURA_OLTRE_FINE);
+  return r;
+}
+
 bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
   if (!file_) {
     Fallimento(IO_FILE_NON_APERTO);
@@ -469,6 +494,10 @@ bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
     return false;
   }
   if (pos < 0 || n < 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  if (OsservatoreIOAttivo() && AnnunciaIO(OperazioneIO::Scrittura, file_->fileName()) != 0) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
@@ -491,7 +520,10 @@ bool FileDati::Tronca(qint64 dimensione) {
     Fallimento(IO_FILE_NON_APERTO);
     return false;
   }
-  if (!file_->resize(dimensione)) {
+  // Straight on the handle: reads and writes here never use the file position, which
+  // QFile::resize would look up and move first.
+  if ((OsservatoreIOAttivo() && AnnunciaIO(OperazioneIO::Scrittura, file_->fileName()) != 0) ||
+      dimensione < 0 || ::ftruncate(file_->handle(), dimensione) != 0) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
@@ -510,10 +542,35 @@ bool FileDati::Svuota() {
   return true;
 }
 
+bool FileDati::SincronizzaDati() {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (OsservatoreIOAttivo() && AnnunciaIO(OperazioneIO::Sincronizzazione, file_->fileName()) != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  int r;
+  do {
+    r = ::fdatasync(file_->handle());
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  return true;
+}
+
 int FileDati::Descrittore() const { return file_ ? file_->handle() : -1; }
 
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore) {
   const QString reale = TrovaPercorso(percorso);
+  if (const int e = AnnunciaIO(OperazioneIO::Scrittura, reale)) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    if (errore) *errore = TestoErrno(e);
+    return false;
+  }
   NuovoFileInCartella nuovo(reale);
   QSaveFile file(reale);
   // Unbuffered, and flushed and checked before the commit: QSaveFile's commit() does not
@@ -588,6 +645,10 @@ bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString*
 
 bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
   const QString reale = TrovaPercorso(percorso);
+  if (AnnunciaIO(OperazioneIO::Scrittura, reale) != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   QFile file(reale);
   NuovoFileInCartella nuovo(reale);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -612,6 +673,10 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
 
 bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
   const QString reale = TrovaPercorso(destinazione);
+  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, reale)) {
+    Fallimento(CodiceDaErrno(e));
+    return false;
+  }
   NuovoFileInCartella creato(reale);
   if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(reale).constData()) !=
       0) {
@@ -623,6 +688,10 @@ bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
 }
 
 bool SincronizzaSuDisco(const QString& percorso) {
+  if (AnnunciaIO(OperazioneIO::Sincronizzazione, percorso) != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   // Read-only is enough for fsync, and opens a folder as well as a file.
   const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -763,6 +832,10 @@ bool CreaCartella(const QString& cartella, QString* motivo) {
     return false;
   }
   NuovoFileInCartella nuova(QDir::cleanPath(cartella));
+  if (const int e = AnnunciaIO(OperazioneIO::Cartella, QDir::cleanPath(cartella))) {
+    if (motivo) *motivo = TestoErrno(e);
+    return false;
+  }
   if (QDir().mkpath(cartella)) {
     nuova.Creato();
     return true;
@@ -906,6 +979,13 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
       ::unlink(percorso.constData());
       return nome + QStringLiteral(": ") + TestoErrno(e);
     };
+    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, destinazione)) {
+      errore = nome + QStringLiteral(": ") + TestoErrno(e);
+      break;
+    }
+    // Written under its own name, the target is a new file: a name that shares its file with
+    // another (a hard link) must never see the other's bytes change.
+    if (!nomeTemporaneo) ::unlink(percorso.constData());
     const int out =
         ::open(percorso.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
@@ -936,6 +1016,10 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
       errore = fallito(errno);
       break;
     }
+    if (nomeTemporaneo && AnnunciaIO(OperazioneIO::Rinomina, destinazione) != 0) {
+      errore = fallito(EIO);
+      break;
+    }
     if (nomeTemporaneo && std::rename(percorso.constData(),
                                       QFile::encodeName(destinazione).constData()) != 0) {
       errore = fallito(errno);
@@ -945,6 +1029,89 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
   }
   ::close(in);
   return errore;
+}
+
+bool CreaCartellaSingola(const QString& cartella, QString* motivo) {
+  if (QFileInfo(cartella).isDir()) return true;
+  const QString pulita = QDir::cleanPath(cartella);
+  auto fallita = [motivo](int e) {
+    if (motivo) *motivo = TestoErrno(e);
+    return false;
+  };
+  if (DichiarataNonScrivibile(QFileInfo(pulita).path())) return fallita(EACCES);
+  if (const int e = AnnunciaIO(OperazioneIO::Cartella, pulita)) return fallita(e);
+  NuovoFileInCartella nuova(pulita);
+  if (::mkdir(QFile::encodeName(pulita).constData(), 0777) != 0 && errno != EEXIST)
+    return fallita(errno);
+  if (!QFileInfo(pulita).isDir()) return fallita(ENOTDIR);
+  nuova.Creato();
+  return true;
+}
+
+QString CollegaOCopiaFile(const QString& sorgente, const QString& destinazione) {
+  if (const int e = AnnunciaIO(OperazioneIO::Collegamento, destinazione))
+    return QFileInfo(destinazione).fileName() + QStringLiteral(": ") + TestoErrno(e);
+  const QByteArray da = QFile::encodeName(sorgente), a = QFile::encodeName(destinazione);
+  ::unlink(a.constData());
+  if (::link(da.constData(), a.constData()) == 0) {
+    NuovoFileInCartella(destinazione).Creato();
+    return QString();
+  }
+  const int e = errno;
+  // A file system without hard links (or a file with too many) gets a copy; any other
+  // reason is the reason.
+  if (e != EPERM && e != EXDEV && e != EMLINK && e != EOPNOTSUPP && e != ENOSYS)
+    return QFileInfo(destinazione).fileName() + QStringLiteral(": ") + TestoErrno(e);
+  return CopiaFileConAttributi(sorgente, {destinazione}, false);
+}
+
+bool ScambiaCartelle(const QString& a, const QString& b, int* errnoScambio) {
+  if (errnoScambio) *errnoScambio = 0;
+  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, b)) {
+    if (errnoScambio) *errnoScambio = e;
+    return false;
+  }
+  if (::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
+                  QFile::encodeName(b).constData(), RENAME_EXCHANGE) == 0)
+    return true;
+  if (errnoScambio) *errnoScambio = errno;
+  return false;
+}
+
+bool RinominaVoce(const QString& da, const QString& a, QString* motivo) {
+  auto fallita = [motivo](int e) {
+    if (motivo) *motivo = TestoErrno(e);
+    return false;
+  };
+  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, a)) return fallita(e);
+  NuovoFileInCartella nuovo(a);
+  // RENAME_NOREPLACE: an existing target is an error, never replaced (a folder would merge).
+  if (::renameat2(AT_FDCWD, QFile::encodeName(da).constData(), AT_FDCWD,
+                  QFile::encodeName(a).constData(), RENAME_NOREPLACE) != 0) {
+    const int e = errno;
+    if (e != EINVAL && e != ENOSYS) return fallita(e);
+    if (QFileInfo::exists(a)) return fallita(EEXIST);
+    if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0)
+      return fallita(errno);
+  }
+  nuovo.Creato();
+  return true;
+}
+
+bool RimuoviAlbero(const QString& cartella) {
+  if (!QFileInfo::exists(cartella)) return true;
+  if (AnnunciaIO(OperazioneIO::Rimozione, cartella) != 0) return false;
+  return QDir(cartella).removeRecursively() && !QFileInfo::exists(cartella);
+}
+
+bool SincronizzaFileSystem(const QString& cartella) {
+  if (AnnunciaIO(OperazioneIO::Sincronizzazione, cartella) != 0) return false;
+  const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::syncfs(fd) == 0;
+  if (!ok) ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace qo::platform

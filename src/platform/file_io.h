@@ -61,9 +61,14 @@ class FileDati {
   // n bytes into dest, fewer only at the end of the file, and gives the bytes read or -1.
   // ScriviRun writes all n bytes or fails (a full disk fails the write that meets it).
   qint64 LeggiFino(qint64 pos, char* dest, qint64 n);
+  // One positioned read of up to n bytes (a short file gives fewer): the bytes read or -1.
+  qint64 LeggiUnaVolta(qint64 pos, char* dest, qint64 n);
   bool ScriviRun(qint64 pos, const char* dati, qint64 n);
   bool Tronca(qint64 dimensione);
   bool Svuota();  // flushes to the operating system
+  // Puts what was written to the file on the disk before it returns (fdatasync): a step
+  // written after it never reaches the disk before it.
+  bool SincronizzaDati();
 
   // The raw handle, for byte-range locks.
   int Descrittore() const;
@@ -140,6 +145,25 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
                               bool nomeTemporaneo);
 // The suffix of the temporary names of CopiaFileConAttributi.
 inline const QString SuffissoCopiaParziale = QStringLiteral(".qo-parziale");
+
+// --- A folder built beside another and put in its place whole (the backups).
+// Makes the folder (its parent must exist); true when it is a folder afterwards, else false
+// with the reason (Italian).
+bool CreaCartellaSingola(const QString& cartella, QString* motivo = nullptr);
+// Gives the file a second name (a hard link) where the file system allows it, else copies it
+// keeping its time and permission bits. Empty text, or the target's name and the reason.
+QString CollegaOCopiaFile(const QString& sorgente, const QString& destinazione);
+// Exchanges the names of two folders in one step: afterwards each name holds what the other
+// held, and at no moment is either name missing. False where the file system cannot (the
+// errno in errnoScambio: EINVAL or ENOSYS when it cannot do it at all) or on a failure.
+bool ScambiaCartelle(const QString& a, const QString& b, int* errnoScambio = nullptr);
+// Renames a file or a folder; a folder never replaces another. False with the reason.
+bool RinominaVoce(const QString& da, const QString& a, QString* motivo = nullptr);
+// Removes the folder and everything under it; false when something stayed.
+bool RimuoviAlbero(const QString& cartella);
+// Puts on the disk everything written to the file system that holds the folder (syncfs,
+// else an fsync of the folder) before it returns; false when the system could not.
+bool SincronizzaFileSystem(const QString& cartella);
 
 // --- Folders the program must be able to write.
 // Whether a file can be created in the folder: one is made and removed at once. False with

@@ -23,6 +23,7 @@
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
+#include "platform/qt_translations.h"
 #include "printing/print_windows.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/text/text_print.h"
@@ -346,6 +347,8 @@ int AvviaProgramma(int argc, char* argv[]) {
   // The program ends when its main window closes, whatever other window is still shown.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::UniformaCarattereAlDesktop();
+  // Qt's own dialogs (files, printing, the standard buttons) speak Italian like the program.
+  platform::CaricaTraduzioniQt();
   ParametriAvvio = QApplication::arguments().mid(1);
   // Routines not built yet write their line into the debug log of the data folder, never to
   // the terminal; before the folders are known there is nowhere to write it.

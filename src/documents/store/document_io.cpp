@@ -5,8 +5,8 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/store_files.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -19,6 +19,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/io_events.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,8 +28,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -169,6 +170,32 @@ class LatoArchivio {
   SessioneFileRecord* Testate() { return Apri(testate_, true); }
   SessioneFileRecord* Dettaglio() { return Apri(dettaglio_, true); }
   FileStringheDoc& Stringhe() { return stringhe_; }
+  // The KEY opened at once when it is there and can be opened now, with no attempts and
+  // nothing asked; false otherwise (a later Chiavi tries again in full).
+  bool ApriChiaviSubito() {
+    FileLato& f = chiavi_;
+    if (f.sessione.Aperto()) return true;
+    const auto modo = scrittura_ ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura;
+    if (f.provato || !f.sessione.File().Apri(f.percorso, modo)) {
+      platform::LeggiRisultatoIO();
+      return false;
+    }
+    f.provato = true;
+    f.sessione.Inizia();
+    return true;
+  }
+  // A save that must reach the disk in order: the data (strings, headers, rows) before the
+  // key that points to them, each put on the disk (fdatasync) before the next step, the key
+  // last and synced too. Set for the save of a new document.
+  void RendiDurevole() { durevole_ = true; }
+  // With a durable save: what this side wrote to its data files, on the disk.
+  bool SincronizzaDati() {
+    if (!durevole_) return true;
+    bool ok = stringhe_.Sincronizza();
+    for (FileLato* f : {&testate_, &dettaglio_}) ok = f->sessione.Sincronizza() && ok;
+    return ok;
+  }
+  bool SincronizzaChiavi() { return !durevole_ || chiavi_.sessione.Sincronizza(); }
   // False when a close failed.
   bool Chiudi() {
     bool ok = true;
@@ -201,10 +228,10 @@ class LatoArchivio {
       if (!Esiste(f.percorso)) return nullptr;
     }
     f.provato = true;
-    const bool aperto = scrittura_ ? ApriPerScrittura(f.sessione.File(), f.percorso,
-                                                      EtichettaAnno(f.nome, archivio_.anno),
-                                                      specchio_)
-                                   : ApriPerLettura(f.sessione.File(), f.percorso);
+    const bool aperto = scrittura_
+                            ? ApriPerScrittura(f.sessione.File(), f.percorso,
+                                               EtichettaAnno(f.nome, archivio_.anno), specchio_)
+                            : ApriPerLettura(f.sessione.File(), f.percorso);
     if (!aperto) return nullptr;
     f.sessione.Inizia();
     return &f.sessione;
@@ -213,6 +240,7 @@ class LatoArchivio {
   ArchivioDoc archivio_;
   bool specchio_;
   bool scrittura_;
+  bool durevole_ = false;
   FileLato chiavi_;
   FileLato testate_;
   FileLato dettaglio_;
@@ -326,6 +354,10 @@ class MarcaSalvataggio {
   explicit MarcaSalvataggio(const ArchivioDoc& a) : file_(a.Nome("INC", false)) {}
   bool Scrivi(std::int32_t numero, int fase) {
     const QByteArray riga = RigaMarca(numero, fase);
+    if (platform::AnnunciaIO(platform::OperazioneIO::Scrittura, file_.fileName()) != 0) {
+      SegnalaMarcaNonScritta(file_, numero);
+      return false;
+    }
     if (!file_.isOpen() && !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
       SegnalaMarcaNonScritta(file_, numero);
       return false;
@@ -405,6 +437,13 @@ void CreaCopieSpecchio(const ArchivioDoc& a);
 bool CompletaSalvataggioInterrotto(const ArchivioDoc& a);
 int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio);
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio);
+// The same on the DAT file opened once by a save that appends rows, read before the rows are
+// written and written after them (one opening instead of two).
+// lunghezza: the bytes the file held when they were all read (-1 when it holds more, or
+// nothing could be read); a write that covers them all needs no cut afterwards.
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso, qint64* lunghezza = nullptr);
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record,
+                               qint64 lunghezzaPrima = -1);
 
 enum class EsitoRicopia {
   Copiato,
@@ -426,8 +465,7 @@ EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecc
   // A source that cannot be read now says nothing about the document: in particular a KEY
   // that does not open must not read as a free key and free the copy on the other side.
   for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
-    if (PresenteMaNonApribile(a.Nome(est, daSpecchio)))
-      return EsitoRicopia::NonCompletato;
+    if (PresenteMaNonApribile(a.Nome(est, daSpecchio))) return EsitoRicopia::NonCompletato;
   }
   LatoArchivio origine(a, daSpecchio, false);
   LeggiKeyLato(origine, d);
@@ -566,8 +604,8 @@ bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala) {
   if (rec < f->Record()) {
     const char* b = f->Leggi(rec);
     d.Testata = b ? SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
-                                                 &lato.Stringhe(), segnala ? nullptr : &danneggiata)
-                         : FileRec_TestFatt2v{};
+                                          &lato.Stringhe(), segnala ? nullptr : &danneggiata)
+                  : FileRec_TestFatt2v{};
   }
   ControllaIOLettura(QStringLiteral("LeggiTestataCorrente >>> ") + lato.PercorsoTestate());
   return !danneggiata;
@@ -882,6 +920,11 @@ constexpr qint64 BloccoChiaviLibere = 4096;
 bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
+  // The data the key points to are on the disk before the key (a durable save).
+  if (!lato.SincronizzaDati()) {
+    ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
+    return false;
+  }
   SessioneFileRecord* f = lato.Chiavi(true);
   if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
@@ -927,11 +970,10 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   k.STATO1 = 'N';
   k.NumDocu = d.Numero;
   ok = ok && d.Numero <= MaxRecordDoc && f->Scrivi(d.Numero, ImpaccaChiave(k));
-  ok = ok && f->ScriviTenuti();
+  ok = ok && f->ScriviTenuti() && lato.SincronizzaChiavi();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
-    Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") +
-           QString::number(d.Numero));
+    Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") + QString::number(d.Numero));
   return ok;
 }
 
@@ -958,8 +1000,8 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
       primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
     } else {
       LogDocumento(QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
-                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
-                   QString::number(numB) + QStringLiteral(" [") + percorso + QLatin1Char(']'));
+                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") + QString::number(numB) +
+                   QStringLiteral(" [") + percorso + QLatin1Char(']'));
       rec = static_cast<std::int32_t>(totale);
     }
   }
@@ -1010,9 +1052,12 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
   std::int32_t r = d.Chiave.REC.NUMRECDETT3;
   const bool accoda = r < 0 || r >= totale;
   int ultimaDimensione = 0;
+  qint64 lunghezzaDat = -1;
   bool perso = false;
+  FileDati dat;
+  const QString percorsoDat = lato.Archivio().Nome("DAT", specchio);
   if (accoda) {
-    ultimaDimensione = LeggiUltimaDimensioneDtt(lato.Archivio(), specchio);
+    ultimaDimensione = LeggiUltimaDimensioneDtt(dat, percorsoDat, &lunghezzaDat);
     perso = totale < ultimaDimensione;
   }
   f->Riserva(static_cast<qint64>(righe.Numero()));
@@ -1109,7 +1154,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                    QLatin1Char(']'));
     }
     if (ultimaDimensione < totale || perso)
-      ScriviUltimaDimensioneDtt(lato.Archivio(), static_cast<int>(totale), specchio);
+      ScriviUltimaDimensioneDtt(dat, percorsoDat, static_cast<int>(totale), lunghezzaDat);
   }
   if (divergente && segnala && !specchio) {
     MostraErrore(
@@ -1188,24 +1233,44 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // A save cut short is completed first, so that the number check sees the store as it is;
   // and the mirror is made whole before a document is written into it. Without a mark none
   // appears under the lock: it is not looked for again before this save writes its own.
-  CreaCopieSpecchio(a);
+  // The mirror's KEY, opened now for the mirror's part of the save, tells that the mirror is
+  // there (no look of its own); a mirror that a completion writes into is opened afresh.
+  std::optional<LatoArchivio> specchioAperto(std::in_place, a, true, true);
+  if (!specchioAperto->ApriChiaviSubito()) {
+    specchioAperto.reset();
+    CreaCopieSpecchio(a);
+  }
   std::int32_t numeroMarca = 0;
   int faseMarca = 0;
   const bool marcaTrovata = LeggiMarca(a, numeroMarca, faseMarca);
-  if (marcaTrovata) CompletaSalvataggioInterrotto(a);
+  if (marcaTrovata) {
+    specchioAperto.reset();
+    CompletaSalvataggioInterrotto(a);
+  }
   MarcaSalvataggio marca(a);
 
   bool cambiate = false;
   bool ok;
+  bool marcaScritta = false;
   // The rows are packed once for both sides.
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
+  // A new document is saved durably on each side: its data on the disk before its key, the
+  // key on the disk before the save goes on. A stored document saved again keeps the previous
+  // save whole on the other side (the mark and the mirror) and costs no wait on the disk.
+  const bool nuovo = DocumentoNuovoInMemoria(d);
+  // The mark of a new document names the mirror from the start: the main files hold the
+  // document only once its key, written last after the data are on the disk, is there, so a
+  // save cut short anywhere is completed by copying the main files' state (no document, or
+  // the whole one) onto the mirror, and the mark is written once.
+  const int primaFase = nuovo ? FaseFileSpecchio : FaseFilePrincipali;
   {
     LatoArchivio principale(a, false, true);
+    if (nuovo) principale.RendiDurevole();
     PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
-    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
-         marca.Scrivi(d.Numero, FaseFilePrincipali) &&
-         ScriviTestataLato(principale, d);
+    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) && marca.Scrivi(d.Numero, primaFase);
+    marcaScritta = ok;
+    ok = ok && ScriviTestataLato(principale, d);
     if (ok && conRighe) {
       bool righeOk = false;
       cambiate = ScriviDettaglioLato(principale, d, true, righe, righeOk);
@@ -1215,8 +1280,14 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     ok = principale.Chiudi() && ok;
   }
   // The mark stays: the next read takes this document from the mirror, which holds it as
-  // it was before this save, and repairs the main files.
-  if (!ok) return annulla();
+  // it was before this save, and repairs the main files. A new document whose save failed
+  // is taken back the same way (its key may be on the main files although the save is
+  // reported as failed): the mark is turned to the main files.
+  if (!ok) {
+    // Should it not turn, the mark naming the mirror still leaves the two sides alike.
+    if (nuovo && marcaScritta) marca.Scrivi(d.Numero, FaseFilePrincipali);
+    return annulla();
+  }
 
   // The mirror: the same content into the mirror's own records.
   const FILEKEY_TESTFATT2f chiavePrincipale = d.Chiave;
@@ -1224,10 +1295,12 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // Should the mark not move on, it goes: a mark still naming the main files would have the
   // next read put the old copy back over them. When it can neither move on nor go, the save
   // is undone by that next read and is reported as failed.
-  if (!marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
+  if (!nuovo && !marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
   {
     bool specchioOk;
-    LatoArchivio specchio(a, true, true);
+    if (!specchioAperto) specchioAperto.emplace(a, true, true);
+    LatoArchivio& specchio = *specchioAperto;
+    if (nuovo) specchio.RendiDurevole();
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, d.Numero);
     if (conRighe || (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == d.Numero)) {
       UsaRecordDelLato(specchio, d);
@@ -1329,37 +1402,50 @@ void CreaCopieSpecchio(const ArchivioDoc& a) {
 }
 
 int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio) {
-  // One line of a few digits: its first bytes are enough.
   FileDati f;
-  QByteArray dati(4096, Qt::Uninitialized);
-  qint64 letti = -1;
-  if (f.Apri(a.Nome("DAT", specchio), FileDati::Modo::Lettura))
-    letti = f.LeggiFino(0, dati.data(), dati.size());
-  f.Chiudi();
+  return LeggiUltimaDimensioneDtt(f, a.Nome("DAT", specchio));
+}
+
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso, qint64* lunghezza) {
+  // Opened for the write that follows the read; a file that cannot be written is still read.
+  if (!f.Apri(percorso, FileDati::Modo::LetturaScrittura) && platform::EsisteFile(percorso))
+    f.Apri(percorso, FileDati::Modo::Lettura);
+  // One line of a few digits: one read of its first bytes is enough.
+  char dati[64];
+  const qint64 letti = f.Aperto() ? f.LeggiUnaVolta(0, dati, sizeof dati) : -1;
   platform::LeggiRisultatoIO();
+  // Fewer bytes than asked: the whole file (one read of a regular file gives all it can).
+  if (lunghezza) *lunghezza = letti >= 0 && letti < qint64(sizeof dati) ? letti : -1;
   if (letti <= 0) return 0;
-  dati.truncate(letti);
   // The first line, ended by CR LF, LF or CR.
-  const auto fine =
-      std::find_if(dati.cbegin(), dati.cend(), [](char c) { return c == '\r' || c == '\n'; });
-  return platform::DaWindows1252(dati.left(fine - dati.cbegin())).trimmed().toInt();
+  const char* fine =
+      std::find_if(dati, dati + letti, [](char c) { return c == '\r' || c == '\n'; });
+  return platform::DaWindows1252(QByteArray(dati, fine - dati)).trimmed().toInt();
 }
 
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio) {
-  const QString percorso = a.Nome("DAT", specchio);
+  FileDati f;
+  ScriviUltimaDimensioneDtt(f, a.Nome("DAT", specchio), record);
+}
+
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record,
+                               qint64 lunghezzaPrima) {
   // One short line ("1234" CR LF) written over the old one in place: the file is a hint that
   // the rows' records are all there, written with every document that appends rows, and
   // durable no sooner than those records themselves. Replacing it through a new file and a
   // sync per save made a batch of saves wait on the disk twice per document.
   const QByteArray riga = QByteArray::number(record) + "\r\n";
-  FileDati f;
-  bool ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
+  bool ok = f.Aperto() && f.Percorso() == percorso;
+  if (!ok) ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
   if (!ok && !platform::EsisteFile(percorso)) {
     platform::LeggiRisultatoIO();
     ok = f.Apri(percorso, FileDati::Modo::Crea);
   }
   // Written first, then cut: a reader in between still finds the new number on the first line.
-  ok = ok && f.Scrivi(0, riga) && f.Tronca(riga.size());
+  // A file that held no more bytes than the new line (the count only grows, and with it its
+  // digits) is wholly covered by the write, and is not cut.
+  const bool taglio = lunghezzaPrima < 0 || lunghezzaPrima > riga.size();
+  ok = ok && f.Scrivi(0, riga) && (!taglio || f.Tronca(riga.size()));
   if (!f.Chiudi() && ok && platform::RisultatoIOPendente() == platform::IO_OK)
     platform::ImpostaRisultatoIO(platform::IO_ERRORE_SCRITTURA);
   ControllaIOScrittura(QStringLiteral("ScriviUltimaDimensioneDtt >>> ") + percorso);

@@ -981,6 +981,12 @@ bool FileStringheDoc::ScriviTenuti() {
   return ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + percorso_) && ok;
 }
 
+bool FileStringheDoc::Sincronizza() {
+  if (!file_.Aperto()) return true;
+  const bool ok = file_.Sincronizza();
+  return ControllaIOScrittura(QStringLiteral("SincronizzaTestoCatena >>> ") + percorso_) && ok;
+}
+
 bool FileStringheDoc::Chiudi() {
   if (!file_.Aperto()) return true;
   return file_.Chiudi();

@@ -86,6 +86,8 @@ class FileStringheDoc {
   // crea false a save does not create a missing file (it only reads a chain).
   SessioneFileRecord* Apri(bool crea = true);
   bool ScriviTenuti();
+  // Puts what was written on the disk (SessioneFileRecord::Sincronizza).
+  bool Sincronizza();
   bool Chiudi();
 
  private:

@@ -15,6 +15,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "office/mail_account_defaults.h"
 #include "platform/external_programs.h"
 
 #include <QClipboard>
@@ -172,7 +173,7 @@ platform::ContoSmtp ContoSmtpDellAccount(int tipo) {
   const int k = Indice(tipo);
   platform::ContoSmtp c;
   c.host = AccountHostSmtp[k].trimmed();
-  c.porta = AccountPortaSmtp[k] == 0 ? 465 : AccountPortaSmtp[k] == 2 ? 25 : 587;
+  c.porta = PortaSmtp(AccountPortaSmtp[k], AccountNumeroPortaSmtp[k]);
   switch (AccountUsaTls[k]) {
     case 1:
       c.sicurezza = platform::SicurezzaMail::TlsImplicito;
@@ -206,6 +207,9 @@ platform::ContoSmtp ContoSmtpDellAccount(int tipo) {
   if (portaSmtpProva > 0) c.porta = portaSmtpProva;
   c.utente = AccountUtente[k].trimmed();
   c.password = MascheraPassword(AccountPassword[k]);
+  // The provider's own authorities when the account names them; the check stays on either way.
+  if (!AccountFileCa[k].trimmed().isEmpty())
+    c.fileCa = ConvertiPercorsoWindows(AccountFileCa[k].trimmed());
   return c;
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int NumRighe = 1000;
+constexpr int RigheDocumento = 1000;
 
 // A store holding document 1 of 1,000 rows, saved once.
 class Archivio {
@@ -42,7 +42,7 @@ class Archivio {
     qo::LiberaRigheDoc();
     qo::NumDocAttivo = 1;
     qo::TestataDocAttiva = testata_;
-    for (int i = 1; i <= NumRighe; ++i) {
+    for (int i = 1; i <= RigheDocumento; ++i) {
       auto* riga = new qo::ARTC;
       qo::AzzeraRiga(*riga);
       riga->REC.CodArt = QStringLiteral("ART%1").arg(i % 97);
@@ -111,7 +111,7 @@ void BM_SalvaDocumento1000Righe(benchmark::State& stato) {
     if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
   }
   cronometro.Riporta(stato, pavimento);
-  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+  stato.SetItemsProcessed(stato.iterations() * RigheDocumento);
 }
 BENCHMARK(BM_SalvaDocumento1000Righe)->Unit(benchmark::kMillisecond);
 // Fixed counts of saves, for counting system calls from outside: the calls of
@@ -129,11 +129,11 @@ void BM_LeggiDocumento1000Righe(benchmark::State& stato) {
   const qo::bench::CronometroGiri cronometro;
   for (auto _ : stato) {
     qo::NumDocAttivo = 1;
-    if (!qo::LeggiDocumentoCompleto() || qo::ContaRighe() != NumRighe)
+    if (!qo::LeggiDocumentoCompleto() || qo::ContaRighe() != RigheDocumento)
       stato.SkipWithError("lettura errata");
   }
   cronometro.Riporta(stato, pavimento);
-  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+  stato.SetItemsProcessed(stato.iterations() * RigheDocumento);
 }
 BENCHMARK(BM_LeggiDocumento1000Righe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeggiDocumento1000Righe)->Name("ContaChiamate/Leggi1")->Iterations(1);
@@ -171,7 +171,7 @@ void BM_SalvaNuovoDocumento1000Righe(benchmark::State& stato) {
     stato.ResumeTiming();
     if (!qo::SalvaDocumentoCompleto(false)) stato.SkipWithError("salvataggio fallito");
   }
-  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+  stato.SetItemsProcessed(stato.iterations() * RigheDocumento);
 }
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaNuovoDocumento1000Righe)->Name("ContaChiamate/Nuovo1")->Iterations(1);

@@ -6,7 +6,6 @@
 #include "einvoice/writer/writer_frame.h"
 #include "einvoice/writer/xml_values.h"
 #include "foundation/text/check_character.h"
-#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QDir>
@@ -305,8 +304,10 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
   ControlliFinali(s);
 
   if (s.errori == 0 && !impostazioni.cartella.isEmpty()) {
-    const QString percorso = QDir(impostazioni.cartella)
-                                 .filePath(NomeFileXml(doc, dati, false) + QStringLiteral(".xml"));
+    const QString percorso =
+        QDir(impostazioni.cartella)
+            .filePath(NomeFileXml(doc, dati, azienda, impostazioni.nomeFileAnnoSerie, false) +
+                      QStringLiteral(".xml"));
     QString motivo;
     if (platform::SalvaFileIntero(percorso, esito.xml, &motivo)) {
       esito.percorso = percorso;
@@ -316,8 +317,8 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
                motivo);
     }
   }
-  if (s.errori > 0)
-    Avvisa(QStringLiteral("Vi sono degli errori nella creazione del documento in formato Xml"));
+  // The warning that errors were found belongs to whoever shows the list: the window shows it
+  // once the "Errori" page holds them (MessaggioErroriXml).
   if (s.errori == 0)
     s.righeErrori << QString()
                   << QStringLiteral(

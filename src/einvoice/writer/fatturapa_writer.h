@@ -114,6 +114,10 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
                                  RecDatiMittenteFE& azienda,
                                  const ImpostazioniFatturaXml& impostazioni);
 
+// The warning shown, once the error list is on screen, after a creation that found errors.
+inline constexpr const char* MessaggioErroriXml =
+    "Vi sono degli errori nella creazione del documento in formato Xml";
+
 // The namespaces of the FatturaPA schemas and of the W3C.
 inline constexpr const char* NamespaceFatturaPA12 =
     "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2";

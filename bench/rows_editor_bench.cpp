@@ -3,7 +3,7 @@
 // one), and for the typing of a cell of 1,000,000 as well (its file written for the run;
 // QO_BENCH_MILIONE_ARTICOLI=0 leaves it out). As in the program, the main window is made
 // first, with its menus and the accelerator letters kept up to date for every menu of the
-// program (the filter the program's start installs), and the editor after it:
+// program (the filter the program's start installs), and the long-lived windows after it:
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before; and the same with one row in
@@ -48,6 +48,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
 #include "shell/main_window.h"
+#include "shell/program_entry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,9 +190,11 @@ class Editor {
     if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr) return;
     if (qo::ArchivioArticoli->PE == nullptr) return;
 
-    // The main window as the program's start makes it, before the long-lived windows.
+    // The main window as the program's start makes it (with the filter that keeps every
+    // menu's accelerator letters), then the program's long-lived windows, the rows editor among
+    // them, as the start makes them.
     principale_ = std::make_unique<qo::TForm1>();
-    qo::FormMfat3 = new qo::TFormMfat3;
+    qo::CreaFinestreStabili();
     qo::TipoDocAttivo = qo::TipoDocFattura;
     qo::ImpostaBollettario(0);
     qo::CaricaParamDocCorrente();

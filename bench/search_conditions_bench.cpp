@@ -17,8 +17,10 @@
 #include "registry/values/search_conditions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -251,8 +253,10 @@ void BM_OrdinaGriglia100000(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaGriglia100000)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// --- "Vis. tutti" over 100,000 results: the table filled and its first screen painted, and
-// the memory it takes (counter mb_in_piu, the growth of the resident set over the first fill).
+// --- "Vis. tutti" over 100,000 results, as the person gets them: the search window shown, "Ottimizza
+// colonne" ticked (its default), the button clicked and the window's events run until it is
+// painted; and the memory it takes (counter mb_in_piu, the growth of the resident set over the
+// first click).
 
 long KbResidenti() {
   QFile f(QStringLiteral("/proc/self/status"));
@@ -274,20 +278,21 @@ void BM_RisultatiVisTutti100000(benchmark::State& state) {
   f.Archivio = a;
   f.PreparaRicerca(false, true);
   f.resize(1000, 700);
-  f.CheckBox3->setChecked(true);
-  f.CheckBox_Otmz->setChecked(false);
-  for (qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = true;
+  f.CheckBox_Otmz->setChecked(true);
+  f.show();
+  QCoreApplication::processEvents();
   const long prima = KbResidenti();
   bool primo = true;
   double mb = 0;
   for (auto _ : state) {
-    f.RiempiGriglia(false);
-    benchmark::DoNotOptimize(f.DrawGrid1->grab());
+    f.BitBtn9->click();
+    QCoreApplication::processEvents();
     if (primo) mb = double(KbResidenti() - prima) / 1024.0;
     primo = false;
   }
   state.counters["mb_in_piu"] = mb;
   state.counters["righe"] = f.DrawGrid1->rowCount() - 1;
+  f.hide();
   f.Archivio = nullptr;
 }
 BENCHMARK(BM_RisultatiVisTutti100000)->Unit(benchmark::kMillisecond);

@@ -141,6 +141,16 @@ void StringiBloccoGrande(void* blocco, std::size_t byte) {
   voce->second = nuova;
 }
 
+void PreparaBloccoGrande(void* inizio, std::size_t byte) {
+  if (inizio == nullptr || byte == 0) return;
+  // Whole pages: the first one that holds inizio up to the one that holds the last byte.
+  const auto primo = reinterpret_cast<std::uintptr_t>(inizio) / Pagina() * Pagina();
+  const auto fine = ArrotondaA(reinterpret_cast<std::uintptr_t>(inizio) + byte, Pagina());
+#ifdef MADV_POPULATE_WRITE
+  madvise(reinterpret_cast<void*>(primo), fine - primo, MADV_POPULATE_WRITE);
+#endif
+}
+
 void LiberaBloccoGrande(void* blocco) {
   if (blocco == nullptr) return;
   Blocchi& r = Registro();

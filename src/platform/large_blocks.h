@@ -25,6 +25,12 @@ void* AllocaBloccoGrandeRiusabile(std::size_t byte);
 // Cuts the block to its first byte bytes (at least one page is kept), in place: the pages
 // past them go back to the system.
 void StringiBloccoGrande(void* blocco, std::size_t byte);
+// Gives the pages of the byte bytes from inizio (inside a block) their memory now, in one
+// request, before they are written: a system that takes each first write of a page as a
+// fault of its own costs much more for the same memory (on a virtual machine, 20 times as
+// much). Pages that already have it are left as they are; a system that cannot do it leaves
+// the pages to their first write.
+void PreparaBloccoGrande(void* inizio, std::size_t byte);
 // Gives the block back; a null block is ignored. A few of the blocks given back (up to
 // BlocchiTenutiMassimi, BytesTenutiMassimi in all) are kept for AllocaBloccoGrandeRiusabile.
 void LiberaBloccoGrande(void* blocco);

@@ -368,16 +368,19 @@ int AvviaProgramma(int argc, char* argv[]) {
   CreaFinestreStabili();
   principale->show();
   if (senzaPresenza) {
-    // The main window is closed once the time has passed and it is on screen; while the start
-    // still keeps it hidden the timer tries again, so an unattended run always ends.
+    // The main window is closed once the time has passed and it is on screen, as the exit
+    // button does. While the start still keeps it hidden, or a job of the start lets the
+    // messages run (the first activation closes its wait window so), the timer tries again:
+    // a close in the middle of a job is refused, as a person's click would be, and an
+    // unattended run must still end.
     auto* chiusura = new QTimer(principale);
     QObject::connect(chiusura, &QTimer::timeout, principale, [principale, chiusura] {
-      if (!principale->isVisible()) {
+      if (!principale->isVisible() || platform::LavoroInCorso()) {
         chiusura->start(100);
         return;
       }
       UscitaDaPulsanteFine = true;
-      principale->close();
+      if (!principale->close()) chiusura->start(100);
     });
     chiusura->setSingleShot(true);
     chiusura->start(std::max(0, chiudiDopoMs));

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace qo::platform {
 namespace {
@@ -51,6 +55,37 @@ TEST(BlocchiGrandi, RoomReservedIsNotMemoryTaken) {
   blocco[0] = 1;
   StringiBloccoGrande(blocco, 1);
   EXPECT_EQ(blocco[0], 1);
+  LiberaBloccoGrande(blocco);
+}
+
+// The pages of a block that are in memory, one flag a page.
+std::vector<bool> PagineInMemoria(const void* blocco, std::size_t byte) {
+  const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> stato((byte + pagina - 1) / pagina);
+  std::vector<bool> presenti;
+  if (mincore(const_cast<void*>(blocco), byte, stato.data()) != 0) return presenti;
+  for (unsigned char s : stato) presenti.push_back((s & 1) != 0);
+  return presenti;
+}
+
+// A prepared range has its pages in memory before any write, the pages around it have not,
+// and the block still reads as zeros there; a range not on page boundaries takes the whole
+// pages it touches. Where the system cannot prepare pages, they are left to their first
+// write and nothing else changes.
+TEST(BlocchiGrandi, APreparedRangeHasItsPagesBeforeTheFirstWrite) {
+  const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+  auto* blocco = static_cast<unsigned char*>(AllocaBloccoGrande(64 * pagina));
+  ASSERT_NE(blocco, nullptr);
+  PreparaBloccoGrande(blocco + 8 * pagina + 100, 3 * pagina);  // pages 8 to 11
+  PreparaBloccoGrande(blocco, 0);                              // nothing
+  PreparaBloccoGrande(nullptr, pagina);                        // ignored
+  const std::vector<bool> presenti = PagineInMemoria(blocco, 64 * pagina);
+  ASSERT_EQ(presenti.size(), 64u);
+#ifdef MADV_POPULATE_WRITE
+  for (std::size_t i = 0; i < 64; ++i) EXPECT_EQ(presenti[i], i >= 8 && i <= 11) << i;
+#endif
+  for (std::size_t i = 8 * pagina; i < 12 * pagina; ++i) ASSERT_EQ(blocco[i], 0) << i;
+  StringiBloccoGrande(blocco, 8 * pagina);
   LiberaBloccoGrande(blocco);
 }
 

@@ -115,7 +115,25 @@ class BloccoCaricamento {
     inizioTesti = usati_;
     costruiti_ += n;
     usati_ += byte;
+    PreparaFino(costruiti_, usati_);
     return true;
+  }
+
+  // Gives the room of the first elementi elements and of the first byteTesti bytes of texts
+  // their memory before they are written, a few MiB ahead at a time: page by page, the first
+  // writes of a large registry cost most of its load on a virtual machine. The room given
+  // ahead and never used goes back with Stringi.
+  void PreparaFino(std::size_t elementi, std::size_t byteTesti) {
+    const auto prepara = [](std::uint8_t* base, std::size_t capacita, std::size_t& pronti,
+                            std::size_t fino) {
+      if (fino <= pronti || pronti >= capacita) return;
+      const std::size_t nuovi = std::min(capacita, std::max(fino, pronti + AnticipoPreparato));
+      platform::PreparaBloccoGrande(base + pronti, nuovi - pronti);
+      pronti = nuovi;
+    };
+    prepara(reinterpret_cast<std::uint8_t*>(elementi_), capacitaElementi_ * sizeof(ELEM),
+            prontiElementi_, elementi * sizeof(ELEM));
+    prepara(testi_, capacitaTesti_, prontiTesti_, byteTesti);
   }
   ELEM* Elemento(std::size_t i) const { return elementi_ + i; }
   std::size_t Elementi() const { return costruiti_; }
@@ -138,6 +156,10 @@ class BloccoCaricamento {
   std::uint8_t* testi_;
   std::size_t capacitaTesti_;
   std::size_t usati_ = 0;
+  // The bytes from the start of each block whose pages have been given their memory.
+  static constexpr std::size_t AnticipoPreparato = std::size_t(2) << 20;
+  std::size_t prontiElementi_ = 0;
+  std::size_t prontiTesti_ = 0;
 };
 
 namespace {
@@ -283,6 +305,12 @@ class LetturaRecord {
       const qint64 quanti = std::min(perPezzo_, numeroRecord_ - primo);
       const qint64 byte = quanti * dimensione_;
       const bool letto = file.seek(primo * dimensione_) && file.read(dati.data(), byte) == byte;
+      // One thread alone compacts straight into the block: the room the chunk's texts may
+      // take there is given its memory first.
+      if (diretto_)
+        blocco_.PreparaFino(
+            0, blocco_.Usati() + std::size_t(quanti) * (TestoCompatto::ByteMassimi(capacita_) + 1) +
+                   TestoCompatto::MargineUscita);
       std::uint8_t* const compatti = diretto_ ? blocco_.Testi(blocco_.Usati()) : proprio.get();
       std::size_t usati = 0;
       int cancellati = 0;

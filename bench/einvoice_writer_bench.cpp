@@ -19,7 +19,7 @@ namespace {
 constexpr int kFatture = 1000;
 constexpr int kRighe = 20;
 
-struct Fattura {
+struct FatturaProva {
   qo::Documento doc;
   qo::DatiFatturaElettronica dati;
 };
@@ -36,11 +36,11 @@ qo::RecDatiMittenteFE Azienda() {
   return a;
 }
 
-const std::vector<Fattura>& Fatture() {
-  static const std::vector<Fattura> fatture = [] {
-    std::vector<Fattura> v(kFatture);
+const std::vector<FatturaProva>& Fatture() {
+  static const std::vector<FatturaProva> fatture = [] {
+    std::vector<FatturaProva> v(kFatture);
     for (int n = 0; n < kFatture; ++n) {
-      Fattura& f = v[static_cast<std::size_t>(n)];
+      FatturaProva& f = v[static_cast<std::size_t>(n)];
       qo::Rec_TestFatt2v& t = f.doc.Testata.REC;
       t.NumDoc = t.NUM_FATT = n + 1;
       t.ALFN_FATT2 = QString::number(n + 1);
@@ -82,13 +82,13 @@ const std::vector<Fattura>& Fatture() {
 }
 
 void BM_ScritturaFatture(benchmark::State& state) {
-  std::vector<Fattura> fatture = Fatture();
+  std::vector<FatturaProva> fatture = Fatture();
   qo::RecDatiMittenteFE azienda = Azienda();
   qo::ImpostazioniFatturaXml imp;
-  imp.titoloFinestra = QStringLiteral("Fattura elettronica");
+  imp.titoloFinestra = QStringLiteral("FatturaProva elettronica");
   qint64 byte = 0;
   for (auto _ : state) {
-    for (Fattura& f : fatture) {
+    for (FatturaProva& f : fatture) {
       const qo::EsitoFatturaXml e = qo::ScriviFatturaXml(f.doc, f.dati, azienda, imp);
       byte += e.xml.size();
       benchmark::DoNotOptimize(e.errori);
@@ -110,13 +110,13 @@ void BM_ScritturaEValidazioneFatture(benchmark::State& state) {
   xmlSchemaPtr schema = xmlSchemaParse(pc);
   xmlSchemaFreeParserCtxt(pc);
   xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-  std::vector<Fattura> fatture = Fatture();
+  std::vector<FatturaProva> fatture = Fatture();
   qo::RecDatiMittenteFE azienda = Azienda();
   qo::ImpostazioniFatturaXml imp;
-  imp.titoloFinestra = QStringLiteral("Fattura elettronica");
+  imp.titoloFinestra = QStringLiteral("FatturaProva elettronica");
   int nonValide = 0;
   for (auto _ : state) {
-    for (Fattura& f : fatture) {
+    for (FatturaProva& f : fatture) {
       const qo::EsitoFatturaXml e = qo::ScriviFatturaXml(f.doc, f.dati, azienda, imp);
       xmlDocPtr d = xmlReadMemory(e.xml.constData(), static_cast<int>(e.xml.size()), "f.xml",
                                   nullptr, XML_PARSE_NONET);

@@ -39,7 +39,7 @@ namespace {
 
 constexpr int NumDdt = 1000;
 constexpr int RighePerDdt = 20;
-constexpr int NumArticoli = 1000;
+constexpr int NumArticoliTrasferimento = 1000;
 
 [[noreturn]] void FermaTrasferimento(const char* passo) {
   std::fprintf(stderr, "document_transfer_bench: %s non riuscito\n", passo);
@@ -67,7 +67,7 @@ class ArchivioDdt {
     if (!qo::bench::CreaArchiviStandard()) FermaTrasferimento("CreaArchiviPredefiniti");
     if (qo::RicaricaArchiviVariati(4, true, true)) FermaTrasferimento("CaricaArchivio");
     qo::RecArchivio* a = qo::ArchivioArticoli;
-    for (int i = 1; i <= NumArticoli; ++i) {
+    for (int i = 1; i <= NumArticoliTrasferimento; ++i) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
       qo::ScriviCampoNum(testo, QStringLiteral("ART%1").arg(i, 4, 10, QLatin1Char('0')), a, 1);
@@ -76,7 +76,7 @@ class ArchivioDdt {
       if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaTrasferimento("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
-    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoliTrasferimento)
       FermaTrasferimento("RicaricaArchiviVariati");
     for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
       archivi_.push_back({tipo, qo::ArchivioStandard(tipo)});

@@ -176,7 +176,7 @@ void Condizione(benchmark::State& state, int indice, CampoProva campo, const cha
   state.SetItemsProcessed(state.iterations() * NumeroElementi);
 }
 
-void Registra() {
+void RegistraRicerche() {
   struct Caso {
     const char* nome;
     int indice;
@@ -222,7 +222,7 @@ void Registra() {
   }
 }
 
-const bool Registrati = (Registra(), true);
+const bool RicercheRegistrate = (RegistraRicerche(), true);
 
 // --- Sorting a grid of 100,000 rows.
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int NumArticoli = 1000;
+constexpr int NumArticoliMagazzino = 1000;
 
 [[noreturn]] void FermaMagazzino(const char* passo) {
   std::fprintf(stderr, "stock_update_bench: %s non riuscito\n", passo);
@@ -53,7 +53,7 @@ class Magazzino {
     qo::RecArchivio* a = qo::ArchivioArticoli;
     // The structure loaded first: the records are written with its fields.
     if (qo::RicaricaArchiviVariati(4, true, true)) FermaMagazzino("CaricaArchivio");
-    for (int i = 1; i <= NumArticoli; ++i) {
+    for (int i = 1; i <= NumArticoliMagazzino; ++i) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
       qo::ScriviCampoNum(testo, Codice(i), a, 1);
@@ -63,7 +63,7 @@ class Magazzino {
       if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaMagazzino("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
-    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoliMagazzino)
       FermaMagazzino("RicaricaArchiviVariati");
     // The journal of the year and its current-quantity file with that many rows each.
     for (bool quantita : {false, true}) {
@@ -97,7 +97,7 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   (stato.range(0) == 0 ? vuoto : pieno).Attiva();
   qo::TipoDocAttivo = qo::TipoDocFattura;
   qo::LiberaRigheDoc();
-  for (int i = 1; i <= NumArticoli; ++i) {
+  for (int i = 1; i <= NumArticoliMagazzino; ++i) {
     auto* riga = new qo::ARTC;
     riga->REC.CodArt = Codice(i);
     riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
@@ -118,7 +118,7 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   for (auto _ : stato)
     if (!qo::AggiornaGiacenzeDocumento(qo::RigheDocAttivo, d)) FermaMagazzino("AggiornaGiacenzeDocumento");
   qo::LiberaRigheDoc();
-  stato.SetItemsProcessed(stato.iterations() * NumArticoli);
+  stato.SetItemsProcessed(stato.iterations() * NumArticoliMagazzino);
 }
 BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)
     ->Arg(0)

@@ -17,18 +17,21 @@
 #include "platform/interaction_port.h"
 #include "platform/large_blocks.h"
 #include "registry/archive/archive_options.h"
-#include "registry/archive/element_code_index.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
 #include "registry/archive/archive_structure.h"
+#include "registry/archive/element_code_index.h"
 #include "registry/archive/structure_swap.h"
 #include "registry/values/placeholders.h"
 
 #include <QFile>
 #include <QtEndian>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -142,6 +145,20 @@ class BloccoCaricamento {
 
 namespace {
 
+// Reads n bytes at pos straight from the handle (one call for the chunk, no seek); false when
+// the file ends before them or a read fails.
+bool LeggiTutto(int descrittore, char* dati, qint64 n, qint64 pos) {
+  while (n > 0) {
+    const ssize_t letti = ::pread(descrittore, dati, std::size_t(n), off_t(pos));
+    if (letti < 0 && errno == EINTR) continue;
+    if (letti <= 0) return false;
+    dati += letti;
+    pos += letti;
+    n -= letti;
+  }
+  return true;
+}
+
 void SegnalaDanno(const RecArchivio* archivio, const QString& testo, bool mostraErrore) {
   const QString messaggio =
       QStringLiteral("Archivio ") + archivio->NOME_ARCH7 + QStringLiteral(": ") + testo;
@@ -169,8 +186,7 @@ constexpr qint64 PezziPerThread = 4;
 
 int ThreadCaricamento(qint64 pezzi) {
   int n = ThreadCaricamentoChiesti.load();
-  if (n <= 0)
-    n = std::clamp(int(std::thread::hardware_concurrency()), 1, ThreadCaricamentoMassimi);
+  if (n <= 0) n = std::clamp(int(std::thread::hardware_concurrency()), 1, ThreadCaricamentoMassimi);
   return int(std::clamp<qint64>(pezzi / PezziPerThread, 1, n));
 }
 
@@ -271,9 +287,9 @@ class LetturaRecord {
     // thread alone writes in the block itself.
     std::unique_ptr<std::uint8_t[]> proprio;
     if (!diretto_)
-      proprio.reset(new std::uint8_t[std::size_t(perPezzo_) *
-                                         (TestoCompatto::ByteMassimi(capacita_) + 1) +
-                                     TestoCompatto::MargineUscita]);
+      proprio.reset(
+          new std::uint8_t[std::size_t(perPezzo_) * (TestoCompatto::ByteMassimi(capacita_) + 1) +
+                           TestoCompatto::MargineUscita]);
     std::vector<Vivo> vivi;
     vivi.reserve(std::size_t(perPezzo_));
     for (;;) {
@@ -282,7 +298,7 @@ class LetturaRecord {
       const qint64 primo = pezzo * perPezzo_;
       const qint64 quanti = std::min(perPezzo_, numeroRecord_ - primo);
       const qint64 byte = quanti * dimensione_;
-      const bool letto = file.seek(primo * dimensione_) && file.read(dati.data(), byte) == byte;
+      const bool letto = LeggiTutto(file.handle(), dati.data(), byte, primo * dimensione_);
       std::uint8_t* const compatti = diretto_ ? blocco_.Testi(blocco_.Usati()) : proprio.get();
       std::size_t usati = 0;
       int cancellati = 0;
@@ -357,8 +373,8 @@ class LetturaRecord {
   const qint64 perPezzo_;  // records per chunk
   const qint64 pezzi_;
   BloccoCaricamento& blocco_;
-  bool diretto_ = false;              // one thread: the texts are written in the block itself
-  std::vector<Posto> posti_;          // by chunk, each written by its thread
+  bool diretto_ = false;             // one thread: the texts are written in the block itself
+  std::vector<Posto> posti_;         // by chunk, each written by its thread
   std::atomic<qint64> prossimo_{0};  // the next chunk to read
 
   std::mutex mutex_;  // guards what follows (and the block's room)
@@ -402,10 +418,9 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   const bool codaIncompleta = esito.codaIncompleta;
   std::int32_t massimoCodice = 0;
   bool erroreLettura = false;
-  ELEM* const primo =
-      LetturaRecord(percorso, dimensione, BlocchiClasse(archivio->TP_ARC), capacita, numeroRecord,
-                    *blocco)
-          .Leggi(esito, massimoCodice, erroreLettura);
+  ELEM* const primo = LetturaRecord(percorso, dimensione, BlocchiClasse(archivio->TP_ARC), capacita,
+                                    numeroRecord, *blocco)
+                          .Leggi(esito, massimoCodice, erroreLettura);
   esito.codaIncompleta = codaIncompleta;
   if (erroreLettura) {
     platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
@@ -432,6 +447,8 @@ QString TestoVuotoPieno() {
 bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRiscrittura,
                     bool mostraErrore) {
   if (archivio == nullptr) return false;
+  // The memory of the list freed here is taken again by the load below, however large.
+  const platform::TrattieniBlocchiGrandi trattieni;
   archivio->NUM_APRI = 0;
   LiberaElementi(archivio);
   archivio->PE = nullptr;
@@ -592,6 +609,7 @@ bool RicaricaArchiviVariati(int tipi, bool liberaPrima, bool mostraErrore) {
       fallito = true;
       continue;
     }
+    const platform::TrattieniBlocchiGrandi trattieni;  // the freed list's memory, for the load
     if (liberaPrima) LiberaElementi(archivio);
     if (archivio->PE == nullptr || ControllaVariatoDaAltri(SlotMultiUtArchivio(archivio))) {
       if (CaricaArchivio(archivio, NomeArchivioStandard(v.tipo), false, mostraErrore))

@@ -47,16 +47,24 @@ namespace qo {
 namespace {
 
 // Bytes of records read per chunk while loading.
-constexpr qint64 ByteLetturaBlocco = 1 << 17;
+constexpr qint64 ByteLetturaBlocco = 1 << 19;
 
-// The library's copy, not one the compiler writes in place for these short lengths.
-void* (*volatile const CopiaTesto)(void*, const void*, std::size_t) = std::memcpy;
+// Bytes that the copy of a record's text blocks may read past the last block and write past
+// the text (in pieces of 32 bytes).
+constexpr std::size_t MargineCopia = 32;
+static_assert(MargineCopia <= TestoCompatto::MargineTesto);
+
+// Copies n bytes in pieces of 32, up to 31 more: both sides have the room.
+inline void CopiaTesto(char* a, const char* da, std::size_t n) {
+  for (std::size_t k = 0; k < n; k += MargineCopia) std::memcpy(a + k, da + k, MargineCopia);
+}
 
 // One record of the class laid out in dati: its code, status and text bytes (the blocks'
 // contents, concatenated at testo; their count in lunghezza). Returns false when the block
 // lengths are impossible for the class (a length beyond its block, or text in a block
 // after one that is not full); the text is then read with the lengths clamped, as the
-// record file's reader does.
+// record file's reader does. MargineCopia bytes past the record are read, and as many past the
+// text's end written (TestoCompatto::MargineTesto is more).
 bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
                     char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
@@ -281,7 +289,8 @@ class LetturaRecord {
       Ferma(true);
       return;
     }
-    QByteArray dati(qsizetype(perPezzo_) * dimensione_, Qt::Uninitialized);
+    QByteArray dati(qsizetype(perPezzo_) * dimensione_ + qsizetype(MargineCopia),
+                    Qt::Uninitialized);
     std::vector<char> testo(capacita_ + TestoCompatto::MargineTesto);
     // Each text takes an even number of bytes, the one after an odd text being zero. One
     // thread alone writes in the block itself.

@@ -278,7 +278,7 @@ void TFormpRicerc::RicercaMovimentiPrimaNota() {
   const QDate da = DateTimePicker_dal->date();
   const QDate a = DateTimePicker_al->date();
   if (a.year() - da.year() > 10 &&
-      PoniDomanda(QString(), QStringLiteral("Confermi elaborazione superiore a 10 anni"), false,
+      PoniDomanda(QString(), QStringLiteral("Confermi elaborazione superiore a 10 anni?"), false,
                   false) != 1)
     return;
   if (a < da) {

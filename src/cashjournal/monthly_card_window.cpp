@@ -624,7 +624,7 @@ bool TFormpScheda::Salva() {
 
 void TFormpScheda::BitBtn1Click() {
   if (Conversioni != 0 &&
-      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, vuoi lo stesso salvare")))
+      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, vuoi lo stesso salvare?")))
     return;
   if (!Salva()) return;
   Salvato = true;
@@ -949,7 +949,7 @@ void TFormpScheda::CancellaRigaScheda() {
 
 void TFormpScheda::CancellaTutteLeRighe() {
   if (!ModificaConsentita() || !CancellaTutte->isEnabled() ||
-      !Conferma(QStringLiteral("Confermi la cancellazione di tutte le righe")))
+      !Conferma(QStringLiteral("Confermi la cancellazione di tutte le righe?")))
     return;
   const int n = NumeroRigheScheda();
   {

@@ -1,5 +1,6 @@
 #include "cashjournal/movement_codes.h"
 
+#include "cashjournal/default_accounts.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/posting.h"
 #include "foundation/globals.h"
@@ -121,7 +122,7 @@ QString PercorsoCodiciMov() {
   QString nome;
   const QChar tipo = TipContoAttivo.toUpper();
   if (tipo == QLatin1Char('B') || tipo == QLatin1Char('N')) {
-    nome = QStringLiteral("CodBanca.cmv");
+    nome = FileCodiciBanca;
   } else if (tipo == QLatin1Char('P') || tipo == QLatin1Char('R')) {
     const int condiviso = ContoCodiciCondivisi(NumContoAttivo.trimmed().toInt());
     QString numero;
@@ -133,7 +134,7 @@ QString PercorsoCodiciMov() {
     }
     nome = QStringLiteral("Conto_") + numero + QStringLiteral(".cmv");
   } else {
-    nome = QStringLiteral("CodCassa.cmv");
+    nome = FileCodiciCassa;
   }
   return DirPrimaNota + QLatin1Char('/') + nome;
 }

@@ -249,7 +249,9 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
     conto = ConvertiInteroAvvisa(testoConto.left(3));
     testoConto = testoConto.mid(2);
   }
-  if (testoConto.isEmpty()) testoConto = DescrizioneContoNum(conto);
+  // A registration without an account names none: "0" would mean nothing to the person.
+  if (testoConto.isEmpty())
+    testoConto = conto > 0 ? DescrizioneContoNum(conto) : QStringLiteral("conto non indicato");
   const int numReg = ProssimoNumProgrPNota(true);
   const bool inRighe = righe && CentriCostoOk && CategoriaPrimaNota >= 1 && CategoriaPrimaNota <= 4;
   QString descr = descrizione;

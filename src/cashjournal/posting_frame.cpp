@@ -139,7 +139,7 @@ TFrameDatPnco::TFrameDatPnco(QWidget* genitore, const char* nome)
     CaricaParametriFrame(SalvatoFrame);
   });
   connect(Button2, &QPushButton::clicked, this, [this] {
-    if (ConfermaTradotto(QStringLiteral("Confermi azzeramento campi")))
+    if (ConfermaTradotto(QStringLiteral("Confermi azzeramento campi?")))
       CaricaParametriFrame(ListaPnotaAzzerata());
   });
   connect(Button3, &QPushButton::clicked, this, [this] {

@@ -176,7 +176,7 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
     SvuotaCodiciMov();
   });
   connect(BitBtn5, &QPushButton::clicked, this, [this] {
-    if (PoniDomanda(QString(), QStringLiteral("Confermi azzeramento tabella"), false, false) == 1)
+    if (PoniDomanda(QString(), QStringLiteral("Confermi azzeramento tabella?"), false, false) == 1)
       SvuotaRigheGriglia(*StringGrid1, 1);
   });
   connect(BitBtn6, &QPushButton::clicked, this, [this] {
@@ -243,7 +243,7 @@ bool TFormpModDaa::Preparazione() {
   const QDate dal = DateTimePicker1->date();
   const QDate al = DateTimePicker2->date();
   if (al.year() - dal.year() > 10 &&
-      PoniDomanda(QString(), QStringLiteral("Confermi elaborazione superiore a 10 anni"), false,
+      PoniDomanda(QString(), QStringLiteral("Confermi elaborazione superiore a 10 anni?"), false,
                   false) != 1)
     return false;
   if (al < dal) {

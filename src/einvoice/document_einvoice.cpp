@@ -32,10 +32,20 @@ bool TipoInvioDocXml = false;
 bool RigheModificateDaXml = false;
 bool ControlloModificaDopoXmlOk = false;
 
+namespace {
+
+// The e-invoice data in hand when a print loaded its document's (CaricaDatiFEStampa).
+DatiFatturaElettronica DatiFEPrimaDellaStampa;
+bool DatiFEStampaCaricati = false;
+
+}  // namespace
+
 void AzzeraStatoFEDocumento() {
   TipoInvioDocXml = false;
   RigheModificateDaXml = false;
   ControlloModificaDopoXmlOk = false;
+  DatiFEPrimaDellaStampa = DatiFatturaElettronica();
+  DatiFEStampaCaricati = false;
 }
 
 QStringList VociModalitaPagamentoFE() {
@@ -109,9 +119,29 @@ bool ApriFirmaInvioXml(int modo) {
   return finestra.Risultato();
 }
 
+void CaricaDatiFEStampa() {
+  if (!DatiFEStampaCaricati) DatiFEPrimaDellaStampa = DatiFatturaElettronicaAttivi;
+  DatiFEStampaCaricati = true;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (TestoVuoto(t.sFattutaPa)) {
+    PreparaDatiFEDocumento();
+  } else {
+    DatiFatturaElettronicaAttivi = DatiFatturaElettronica();
+    CaricaDatiFatturaElettronica(t.sFattutaPa);
+    CaricaDatiSdi(t.sDati_SdI);
+  }
+}
+
+void RipristinaDatiFEStampa() {
+  if (!DatiFEStampaCaricati) return;
+  DatiFatturaElettronicaAttivi = DatiFEPrimaDellaStampa;
+  DatiFEPrimaDellaStampa = DatiFatturaElettronica();
+  DatiFEStampaCaricati = false;
+}
+
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
   DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
-  if (aggiorna && TestoVuoto(d.Ed_NumInvio1)) {
+  if (aggiorna && !DatiFEStampaCaricati && TestoVuoto(d.Ed_NumInvio1)) {
     CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
     CaricaDatiSdi(TestataDocAttiva.REC.sDati_SdI);
   }

@@ -16,7 +16,7 @@ extern bool RigheModificateDaXml;
 // The e-invoice window's option "Se l'ultima modifica è successiva alla creazione del file
 // XML": a document changed after its XML file was written asks before going on.
 extern bool ControlloModificaDopoXmlOk;
-// Puts the three globals above back to their start values (AzzeraStatoFattureElettroniche
+// Puts the globals of this file back to their start values (AzzeraStatoFattureElettroniche
 // calls it); a global added to this file gets its start value there too.
 void AzzeraStatoFEDocumento();
 
@@ -40,6 +40,14 @@ void AzzeraDatiFEDocumento(bool cancella);
 // withholding and fund data, delivery and state); with aggiorna, the stored data are first
 // loaded into the window when its transmission number is empty.
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
+// A print of the current document begins: the e-invoice data in hand are set aside and the
+// document's own are loaded (its stored data, or, never prepared, the data its e-invoice will
+// start from: the payment rows with the method and, for a transfer, the bank the invoice is
+// paid into), so that a print never shows another document's data. Until the print ends,
+// DatoFatturaElettronicaStampa loads nothing else.
+void CaricaDatiFEStampa();
+// The print ended: the data set aside come back.
+void RipristinaDatiFEStampa();
 // Sends the current document's XML by certified mail; once the send succeeded the document is
 // marked as sent (output-state bit 4) and saved. True when it was sent.
 bool InviaXmlDocCorrente();

@@ -22,6 +22,10 @@ ServiziSottosistemiStampa ServiziNonInstallati() {
     QO_SERVIZIO_STAMPA_NON_INSTALLATO("DatoFatturaElettronicaStampa", n, aggiorna);
     return QString();
   };
+  s.CaricaDatiFEStampa = [](const Documento&) {
+    QO_SERVIZIO_STAMPA_NON_INSTALLATO("CaricaDatiFEStampa");
+  };
+  s.RipristinaDatiFEStampa = [] { QO_SERVIZIO_STAMPA_NON_INSTALLATO("RipristinaDatiFEStampa"); };
   s.PreparaStampaVuoti = [](const QString&) {
     QO_SERVIZIO_STAMPA_NON_INSTALLATO("PreparaStampaVuoti");
   };

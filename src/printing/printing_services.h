@@ -13,6 +13,7 @@
 namespace qo {
 
 struct ARTC;
+struct Documento;
 struct ELEM;
 
 struct ServiziSottosistemiStampa {
@@ -23,6 +24,10 @@ struct ServiziSottosistemiStampa {
   // holds them; with aggiorna, the stored data are first loaded into the window when its
   // transmission number is empty.
   std::function<QString(int n, bool aggiorna)> DatoFatturaElettronicaStampa;
+  // A print of a document that shows e-invoice data begins and ends: its own data are loaded
+  // for the print and the data in hand come back afterwards.
+  std::function<void(const Documento& doc)> CaricaDatiFEStampa;
+  std::function<void()> RipristinaDatiFEStampa;
   // The print lines of a document's returnable-containers list put into the customisable
   // data (the rows editor's containers summary).
   std::function<void(const QString& listaVuoti)> PreparaStampaVuoti;

@@ -71,30 +71,30 @@ bool ControllaImportiIncasso(double& p, double r, bool& saldo, bool incasso, boo
   const auto testo = [](double x) { return FormattaNumero(CodFormatoImportiGenerici, false, x); };
   if (p > 0 && r < 0 &&
       Conferma(QStringLiteral("Gli importi hanno segno diverso. Modifico il segno dell'importo ") +
-               fatto))
+               fatto + u'?'))
     p = -p;
   const bool uguali = !DiversiOltreTolleranza(p, r, tolleranza);
   if (!uguali && ((p > 0 && p > r) || (p < 0 && p < r)) &&
       !Conferma(QStringLiteral("L’importo ") + fatto + QStringLiteral(" è maggiore di quello da ") +
-                daFare + QStringLiteral(". Continuo")))
+                daFare + QStringLiteral(". Continuo?")))
     return false;
   const QString diversi = QStringLiteral("Gli importi non corrispondono (") + testo(p) +
                           QStringLiteral(" <> ") + testo(r) + QStringLiteral("). ");
   if (saldo && !uguali) {
-    if (Conferma(diversi + QStringLiteral("Posso effettuare la registrazione in Acconto")))
+    if (Conferma(diversi + QStringLiteral("Posso effettuare la registrazione in Acconto?")))
       saldo = false;
-    else if (!Conferma(diversi + QStringLiteral("Confermi registrazione a Saldo")))
+    else if (!Conferma(diversi + QStringLiteral("Confermi registrazione a Saldo?")))
       return false;
   } else if (!saldo && uguali) {
-    if (Conferma(QStringLiteral("Gli importi sono uguali. Confermi registrazione a Saldo")))
+    if (Conferma(QStringLiteral("Gli importi sono uguali. Confermi registrazione a Saldo?")))
       saldo = true;
     else if (!Conferma(
-                 QStringLiteral("Gli importi sono uguali. Confermi registrazione in Acconto")))
+                 QStringLiteral("Gli importi sono uguali. Confermi registrazione in Acconto?")))
       return false;
   }
   if (importo2Vuoto &&
       !Conferma(QStringLiteral("L’importo sul secondo conto non risulta definito. Confermi "
-                               "ugualmente la registrazione")))
+                               "ugualmente la registrazione?")))
     return false;
   return true;
 }

@@ -131,6 +131,19 @@ void AnnullaIncassoDocumento(const DatiIncasso& dati, StatoIncasso& stato) {
   }
 }
 
+// The "N.Doc." of the collection's statement movement: the number the document's own movement
+// shows (NumeroDocStampa, "02" for document 2), so that the collection reads as its invoice
+// does, when the window's text names this document ("2", "02" or its alphanumeric number); any
+// other text stays as typed.
+QString NumeroDocEstratto(const QString& testo, const Rec_TestFatt2v& t) {
+  const QString numero = testo.trimmed();
+  bool ok = false;
+  const int n = numero.toInt(&ok);
+  if ((ok && n > 0 && n == t.NUM_FATT) || (!numero.isEmpty() && numero == t.ALFN_FATT2.trimmed()))
+    return NumeroDocStampa(t);
+  return testo;
+}
+
 }  // namespace
 
 QString SuffissoTrimestre(const QString& data) {
@@ -320,7 +333,8 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
       const QString segno = dati.SegnaMovimenti && !perDocumento ? QStringLiteral("> ") : QString();
       if (elemento == nullptr ||
           !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
-                                 AnnoDocAttivo, segno + descr, numeroDoc, dare, avere, NumDocAttivo,
+                                 AnnoDocAttivo, segno + descr, NumeroDocEstratto(numeroDoc, t),
+                                 dare, avere, NumDocAttivo,
                                  static_cast<std::uint8_t>(BollettarioCorrente()), 2))
         Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
 

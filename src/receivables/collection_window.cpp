@@ -637,14 +637,14 @@ bool TFormIncDoc::ControllaConferma() {
   }
   const QString parola = Incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento");
   if (Conversioni != 0 &&
-      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, confermi ") + parola))
+      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, confermi ") + parola + u'?'))
     return false;
   if (CheckBox_pn1->isChecked() && !Annulla) {
     if (ComboBox_pn1->currentIndex() < 0 &&
-        !Conferma(QStringLiteral("Conto di prima nota non definito, continuo")))
+        !Conferma(QStringLiteral("Conto di prima nota non definito, continuo?")))
       return false;
     if (TestoVuoto(Edit_pn1->text()) &&
-        !Conferma(QStringLiteral("Codice movimento non definito, continuo")))
+        !Conferma(QStringLiteral("Codice movimento non definito, continuo?")))
       return false;
   }
   const bool tabella = CheckBox6_Paga->isChecked() && !GroupBox_Scad->isHidden();
@@ -653,7 +653,7 @@ bool TFormIncDoc::ControllaConferma() {
     for (const RigaScadenzaIncasso& r : std::as_const(Scadenze))
       selezione = selezione || r.Selezionata;
     if (!selezione &&
-        !Conferma(QStringLiteral("Nessuna scadenza selezionata, verranno tutte pagate, continuo")))
+        !Conferma(QStringLiteral("Nessuna scadenza selezionata, verranno tutte pagate, continuo?")))
       return false;
   }
   return true;

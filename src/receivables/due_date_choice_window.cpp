@@ -255,7 +255,7 @@ void TFormScScad::Esegui() {
   const bool letto = CaricaScadenze();
   const int trovate = FiltraScadenze(Filtro(), Cancella);
   if (Cancella) {
-    if (letto && trovate > 0 && Conferma(QStringLiteral("Confermi cancellazione scadenze")) &&
+    if (letto && trovate > 0 && Conferma(QStringLiteral("Confermi cancellazione scadenze?")) &&
         SalvaScadenze())
       ScriviLog(LogScadenze, windowTitle() + QStringLiteral(" su ") + DescrScadenzarioCorrente, 33);
   } else if (!(Diretta && trovate == 0)) {

@@ -151,21 +151,50 @@ void CaricaScadenzari() {
   SegnalaDatiErrati(errore, QString());
 }
 
-bool SalvaScadenzari() {
+namespace {
+
+QStringList RigheElencoScadenzari(const QList<CodS>& elenco) {
   QStringList righe{MarcaElencoScadenzari};
-  for (const CodS& s : std::as_const(ElencoScadenzari)) {
+  for (const CodS& s : elenco) {
     if (TestoVuoto(s.Descr)) continue;
     righe << QString::number(s.Codice) << PulisciControlli(s.Descr)
           << (s.AvvisoOk ? QStringLiteral("1") : QString()) << QString::number(s.ggPrima)
           << QString::number(s.ggDopo) << QString::number(s.Utente);
   }
+  return righe;
+}
+
+bool ScriviElencoScadenzari(const QList<CodS>& elenco) {
   QString motivo;
-  if (!platform::SalvaRigheTesto(PercorsoCompleto(DirArchivi, FileElencoScadenzari), righe,
-                                 &motivo)) {
+  if (!platform::SalvaRigheTesto(PercorsoCompleto(DirArchivi, FileElencoScadenzari),
+                                 RigheElencoScadenzari(elenco), &motivo)) {
     MostraErrore(QStringLiteral("L'elenco degli Scadenzari non è stato salvato: ") + motivo);
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool SalvaScadenzari() {
+  return ScriviElencoScadenzari(ElencoScadenzari);
+}
+
+QList<CodS> ScadenzariPredefiniti() {
+  CodS clienti;
+  clienti.Codice = 1;
+  clienti.Descr = QStringLiteral("Clienti");
+  CodS fornitori;
+  fornitori.Codice = 2;
+  fornitori.Descr = QStringLiteral("Fornitori");
+  return {clienti, fornitori};
+}
+
+bool CreaScadenzariPredefiniti() {
+  if (TestoVuoto(DirArchivi) || !QFileInfo(platform::TrovaPercorso(DirArchivi)).isDir() ||
+      platform::EsisteFile(PercorsoCompleto(DirArchivi, FileElencoScadenzari)))
+    return true;
+  return ScriviElencoScadenzari(ScadenzariPredefiniti());
 }
 
 QString DescrizioneScadenzario(int numero) {

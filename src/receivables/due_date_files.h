@@ -62,6 +62,13 @@ void CaricaScadenzari();
 // a failure is reported and returns false.
 bool SalvaScadenzari();
 void LiberaScadenzari();
+// The books of a new company: 1 "Clienti", where sales documents write their due dates and
+// the default book, and 2 "Fornitori", the default book of purchase documents.
+QList<CodS> ScadenzariPredefiniti();
+// Writes the book list of a new company when "GSCACODS.DAT" is missing from the archives
+// folder; a list that exists is never touched. False, with the error shown, when it could not
+// be written.
+bool CreaScadenzariPredefiniti();
 // The description of the first book with that number; empty when none.
 QString DescrizioneScadenzario(int numero);
 

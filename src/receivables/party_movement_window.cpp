@@ -352,13 +352,13 @@ MovimentoCliFor TFormPagDoc::Movimento() const {
 
 void TFormPagDoc::BitBtn1Click() {
   if (ConteggioConversioni != 0 &&
-      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, confermi Movimento")))
+      !Conferma(QStringLiteral("C'è stata una conversione Euro-Lire, confermi Movimento?")))
     return;
   if (CheckBox_pn1->isChecked() && ComboBox_pn1->currentIndex() < 0 &&
-      !Conferma(QStringLiteral("Conto di prima nota non definito, continuo ")))
+      !Conferma(QStringLiteral("Conto di prima nota non definito, continuo?")))
     return;
   if (CheckBox_pn1->isChecked() && TestoVuoto(Edit_pn1->text()) &&
-      !Conferma(QStringLiteral("Codice movimento non definito, continuo ")))
+      !Conferma(QStringLiteral("Codice movimento non definito, continuo?")))
     return;
   Confermato = true;
   accept();

@@ -157,7 +157,7 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
   connect(Button_azz, &QPushButton::clicked, this, [this] {
     if (PoniDomanda(
             QString(),
-            QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella"),
+            QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella?"),
             false, false) == 1)
       SvuotaRigheGriglia(*StringGrid1, 1);
   });

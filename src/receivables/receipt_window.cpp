@@ -220,7 +220,7 @@ void TFormRicevuta::BitBtn_PdfClick() {
 void TFormRicevuta::SpeedButton1Click() {
   const int anno = DateTimePicker1->date().year();
   if (!Conferma(QStringLiteral("Confermi aggiornamento numero progressivo relativo all'anno ") +
-                QString::number(anno)))
+                QString::number(anno) + u'?'))
     return;
   if (AggiornaNumeroRicevuta(anno, SpinEdit1->value())) SpeedButton1->setVisible(false);
 }

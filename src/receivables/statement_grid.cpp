@@ -1,6 +1,8 @@
 #include "receivables/statement_grid.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -10,7 +12,6 @@
 #include "platform/grid.h"
 #include "printing/text/plain_text_print.h"
 #include "printing/text/text_print.h"
-#include "foundation/files/paths.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 
@@ -197,16 +198,23 @@ bool ScriviAppuntiEC(const QStringList& righe, bool accoda) {
   tutte += righe;
   QString errore;
   if (platform::SalvaRigheTesto(PercorsoAppuntiEC(), tutte, &errore)) return true;
-  MostraErrore((accoda ? QStringLiteral("SalvaInAppuntiEC-Append: ")
-                       : QStringLiteral("SalvaInAppuntiEC-Rewrite: ")) +
-               PercorsoAppuntiEC() + u' ' + errore);
+  // The routine's label goes to the log; the person reads what failed in words.
+  ScriviErroreDebug((accoda ? QStringLiteral("SalvaInAppuntiEC-Append: ")
+                            : QStringLiteral("SalvaInAppuntiEC-Rewrite: ")) +
+                        PercorsoAppuntiEC() + u' ' + errore,
+                    0);
+  MostraErrore(
+      QStringLiteral("Le righe non sono state copiate negli appunti dell'Estratto Conto (") +
+      errore + QStringLiteral("): ") + PercorsoAppuntiEC());
   return false;
 }
 
 int IncollaAppuntiEC(platform::Griglia& griglia) {
   QStringList righe;
   if (!platform::LeggiRigheTesto(PercorsoAppuntiEC(), righe)) {
-    MostraErrore(QStringLiteral("CaricaDaAppuntiEC >>> ") + PercorsoAppuntiEC());
+    ScriviErroreDebug(QStringLiteral("CaricaDaAppuntiEC >>> ") + PercorsoAppuntiEC(), 0);
+    MostraErrore(QStringLiteral("Gli appunti dell'Estratto Conto non possono essere letti: ") +
+                 PercorsoAppuntiEC());
     return -1;
   }
   int riga = UltimaRigaUsataEC(griglia) + 1;

@@ -293,11 +293,12 @@ int EseguiStampaEstrattiConto(RecArchivio* archivio, const OpzioniStampaEC& o) {
     if (e->ValidoSel) scelti.push_back(e);
   const int n = int(scelti.size());
   if (o.modo == 0 && n > 2 &&
-      !Conferma(QStringLiteral("Confermi la stampa di ") + QString::number(n) + QStringLiteral(" E/C")))
+      !Conferma(QStringLiteral("Confermi la stampa di ") + QString::number(n) +
+                QStringLiteral(" E/C?")))
     return 0;
   if (o.modo == 4 && n > 2 &&
       !Conferma(QStringLiteral("Confermi la creazione di ") + QString::number(n) +
-                QStringLiteral(" E/C in PDF")))
+                QStringLiteral(" E/C in PDF?")))
     return 0;
   if (o.modo == 2) LiberaRiepilogoEC();
   std::unique_ptr<QPrinter> stampante;
@@ -308,7 +309,7 @@ int EseguiStampaEstrattiConto(RecArchivio* archivio, const OpzioniStampaEC& o) {
     dialogo.setObjectName(QStringLiteral("PrintDialog1"));
     if (platform::MostraModale(dialogo) != QDialog::Accepted) return 0;
   }
-  if (o.modo == 3 && !Conferma(QStringLiteral("Confermi Cancellazione E/C"))) return 0;
+  if (o.modo == 3 && !Conferma(QStringLiteral("Confermi Cancellazione E/C?"))) return 0;
   CaricaIndiceEstrattoConto(archivio, o.modo == 3 && !ModoRete, false);
   const QDate data = DataEstrattoContoEC(o);
   QStringList unaPagina;
@@ -443,7 +444,7 @@ void AggiornaDatiECAnagrafica(RecArchivio* archivio) {
     if (e->ValidoSel) scelti.push_back(e);
   if (!Conferma(QStringLiteral("Confermi aggiornamento ") + q + QStringLiteral("Dati E/C") + q +
                 QStringLiteral(" di ") + QString::number(scelti.size()) + u' ' +
-                TitoloArchivio(archivio)))
+                TitoloArchivio(archivio) + u'?'))
     return;
   CaricaIndiceEstrattoConto(archivio, false, false);
   QStringList nonLetti;

@@ -271,25 +271,59 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
   const QString margine(6, u' ');
   const int trattini = std::clamp(caratteriRiga - 6, 10, 239 - 6);
   const QString regola = margine + QString(trattini, u'_');
+  const QStringList titoli = {QStringLiteral("Data"),       QStringLiteral("N.Doc."),
+                              QStringLiteral("Operazione"), QStringLiteral("Dare"),
+                              QStringLiteral("Avere"),      QStringLiteral("Saldo")};
+  // The widest text of each column: a heading is never cut, nor is a figure (running balances
+  // and totals included).
+  int minime[6];
+  for (int i = 0; i < 6; ++i) minime[i] = int(titoli[i].size());
+  minime[0] = std::max(minime[0], 10);  // dd/mm/yyyy
   int ndoc = 3, oper = 15;
+  double dareTot = 0.0, avereTot = 0.0;
+  const auto allarga = [&](int i, const QString& testo) {
+    minime[i] = std::max(minime[i], int(testo.size()));
+  };
   for (const NodoEstrConto& n : movimenti) {
     ndoc = std::max(ndoc, int(n.Mov.Descrizione.size()));
     oper = std::max(oper, int(n.Mov.Note.size()));
+    if (TestoVuoto(n.Mov.Note)) continue;
+    dareTot += n.Mov.Dare;
+    avereTot += n.Mov.Avere;
+    allarga(1, n.Mov.Descrizione);
+    allarga(3, FormattaNumero(CodFormatoEstrattiConto, true, n.Mov.Dare));
+    allarga(4, FormattaNumero(CodFormatoEstrattiConto, true, n.Mov.Avere));
+    allarga(5, Importo(SegnoSaldoEC() * (avereTot - dareTot)));
   }
+  allarga(3, Importo(dareTot));
+  allarga(4, Importo(avereTot));
+  allarga(5, Importo(SegnoSaldoEC() * (avereTot - dareTot)));
+  // The widths are the base widths scaled to the rule, less one blank between columns; a
+  // column is never narrower than its widest text, the operation giving way first when the
+  // line is short.
   const int basi[6] = {11, ndoc, oper, 13, 13, 13};
   int somma = 0;
   for (int b : basi) somma += b;
+  const int disponibili = trattini - 1 - 5;
   int larghe[6];
-  for (int i = 0; i < 6; ++i)
-    larghe[i] = std::max(1, int(std::lround(double(basi[i]) * (trattini - 1) / somma)));
-  auto riga = [&](const QStringList& celle, bool intestazioni) {
+  int totale = 0;
+  for (int i = 0; i < 6; ++i) {
+    larghe[i] = std::max(minime[i], int(std::lround(double(basi[i]) * disponibili / somma)));
+    totale += larghe[i];
+  }
+  for (int i : {2, 1}) {
+    const int togli = std::min(totale - disponibili, larghe[i] - minime[i]);
+    if (togli <= 0) continue;
+    larghe[i] -= togli;
+    totale -= togli;
+  }
+  const auto riga = [&](const QStringList& celle) {
     QString testo = margine;
     for (int i = 0; i < 6; ++i) {
+      if (i > 0) testo += u' ';
       const QString c = celle.value(i).left(larghe[i]);
-      const bool destra = i >= 3;
-      testo += destra ? c.rightJustified(larghe[i]) : c.leftJustified(larghe[i]);
+      testo += i >= 3 ? c.rightJustified(larghe[i]) : c.leftJustified(larghe[i]);
     }
-    (void)intestazioni;
     while (testo.endsWith(u' ')) testo.chop(1);
     return testo;
   };
@@ -308,9 +342,7 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
     righe << margine + QStringLiteral("Estratto conto al ") + FormattaData(data.day(), data.month(),
                                                                            data.year());
   righe << regola;
-  righe << riga({QStringLiteral("Data"), QStringLiteral("N.Doc."), QStringLiteral("Operazione"),
-                 QStringLiteral("Dare"), QStringLiteral("Avere"), QStringLiteral("Saldo")},
-                true);
+  righe << riga(titoli);
   righe << QString() << regola;
   double dare = 0.0, avere = 0.0;
   const int segno = SegnoSaldoEC();
@@ -322,13 +354,11 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
     righe << riga({FormattaData(m.Giorno, m.Mese, m.Anno), m.Descrizione, m.Note,
                    FormattaNumero(CodFormatoEstrattiConto, true, m.Dare),
                    FormattaNumero(CodFormatoEstrattiConto, true, m.Avere),
-                   Importo(segno * (avere - dare))},
-                  false);
+                   Importo(segno * (avere - dare))});
   }
   righe << regola;
   righe << riga({QString(), QString(), QString(), Importo(dare), Importo(avere),
-                 Importo(segno * (avere - dare))},
-                false);
+                 Importo(segno * (avere - dare))});
   righe << QString();
   if (avere > dare + ZeroEC)
     righe << margine + QStringLiteral("Avere  ") + Importo(avere - dare);

@@ -531,7 +531,7 @@ void TFormEstCon::BitBtn4_CancClick() {
 
 void TFormEstCon::Button_AzzeraClick() {
   if (!Modificabile) return;
-  if (!Conferma(QStringLiteral("Cancello tutte le operazioni dell’Estratto Conto"))) return;
+  if (!Conferma(QStringLiteral("Cancello tutte le operazioni dell’Estratto Conto?"))) return;
   JvSg->Modello().Svuota(1, 0);
   Modificato = true;
   CalcolaSaldi();

@@ -435,8 +435,8 @@ bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile,
                       QLatin1Char(' ') + m.Descrizione + QLatin1Char(' ') + m.Note + QLatin1Char(' ') +
                       FormattaNumero(CodFormatoEstrattiConto, false, m.Dare) + QStringLiteral("-D  ") +
                       FormattaNumero(CodFormatoEstrattiConto, false, m.Avere) + QStringLiteral("-A");
-      carica = PoniDomanda(QString(), testo + QStringLiteral("\nConfermi lettura"), false, false) ==
-               RispostaSi;
+      carica = PoniDomanda(QString(), testo + QStringLiteral("\nConfermi lettura?"), false,
+                           false) == RispostaSi;
       if (carica) testo += QStringLiteral(" *** Caricato ***");
       LogErrArch(testo);
     }

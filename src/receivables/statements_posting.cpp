@@ -97,7 +97,7 @@ bool LeggiPerInserire(RecArchivio* archivio, ELEM* elemento) {
       return false;
     }
     if (!archivio->DAT.CreatoEC_Ok) {
-      if (!ConfermaTradotto(DomandaCreaEC)) {
+      if (!ConfermaTradotto(DomandaCreaEC + u'?')) {
         ScriviLog(LogEstrattiConto,
                   QStringLiteral("Domanda: [") + DomandaCreaEC + QStringLiteral("]. Risposta No"), 22);
         return false;

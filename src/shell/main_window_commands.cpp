@@ -298,7 +298,7 @@ void Aggiornamentionline1Click() {
   }
   SaveUltima();
   const bool chiudere =
-      Conferma(QStringLiteral("Chiudo il programma per poter effettuare gli aggiornamenti"));
+      Conferma(QStringLiteral("Chiudo il programma per poter effettuare gli aggiornamenti?"));
   const QString pacchetto = QStringLiteral("aggiornamento_") + NomeProdotto.toLower() +
                             QLatin1Char('3') + EstensioneAggiornamento();
   const QString indirizzo = IndirizzoAggiornamenti + pacchetto;

@@ -1,10 +1,10 @@
 #include "shell/program_data.h"
 
 #include "admin/start_services.h"
+#include "cashjournal/default_accounts.h"
 #include "cashjournal/posting_parameters.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
-#include "foundation/settings/company_identity.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/logs.h"
@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
@@ -28,11 +29,13 @@
 #include "printing/defaults/default_layouts.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
+#include "receivables/statement_invoice_column.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/default_archives.h"
 #include "registry/services/document_row_columns.h"
 #include "registry/services/shell_services.h"
+#include "shell/first_showing.h"
 #include "shell/program_entry.h"
 #include "shell/timed_jobs.h"
 #include "shell/working_folder_window.h"
@@ -95,11 +98,18 @@ bool CartellaNuova(const QString& cartella) {
                      [](const QString& v) { return v.startsWith(FileBloccoCopiaUnica); });
 }
 
-// A folder that cannot be made is told to the person by ControllaCartellaProgramma.
+// A folder that cannot be made is told to the person by ControllaCartellaProgramma. A new
+// program folder is a new installation: as an installer would, it gets the marker that makes
+// the first activation of the main window ask for the office's data.
 void CreaAlberoProgramma(const QString& radice) {
   for (const QString& sotto : AlberoProgramma) {
     if (!platform::CreaCartella(Sotto(radice, sotto))) return;
   }
+  const QString marca = Sotto(Sotto(radice, QStringLiteral("Altri")), FileMarcaDatiUtente);
+  QString errore;
+  if (!platform::SalvaFileIntero(marca, QByteArray(), &errore))
+    ScriviErroreDebug(
+        QStringLiteral("Impossibile creare ") + marca + QStringLiteral(" - ") + errore, 0);
 }
 
 // Makes the folder, and when it had to be made, its subfolders.
@@ -183,7 +193,7 @@ void ConvertiEstrattiContoSeRichiesto() {
   if (!QFileInfo::exists(platform::TrovaPercorso(marca))) return;
   const bool client = ModoRete && !PostazioneServer;
   if (!client || Conferma(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla "
-                                         "versione precedente da un Client")))
+                                         "versione precedente da un Client?")))
     ConvertiEstrattiContoVersionePrecedente(true);
   if (!QFile::remove(platform::TrovaPercorso(marca)))
     ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + marca, 0);
@@ -274,7 +284,7 @@ void IniziaDatiGlobali() {
   }
   if (PercorsoDatiMancante()) {
     if (Conferma(QStringLiteral("Percorso \"") + CartellaArchivi() +
-                 QStringLiteral("\" non trovato. Vuoi modificare il percorso")))
+                 QStringLiteral("\" non trovato. Vuoi modificare il percorso?")))
       SceltaCartellaLavoro(DirArchivi);
     if (PercorsoDatiMancante()) {
       // Closing without a word would leave the person guessing.
@@ -326,10 +336,18 @@ void IniziaDatiGlobali() {
     for (const RegistroAperto& r : RegistriAperti()) OrdinaArchivioSeRichiesto(*r.archivio);
     CaricaIndiceEstrattoConto(ArchivioClienti, true, false);
     CaricaIndiceEstrattoConto(ArchivioFornitori, true, false);
+    // Customer invoices an earlier version posted into "Avere" are offered for moving into
+    // "Dare"; nothing changes without the person's "Si" (an unattended run asks nothing).
+    if (!EsecuzioneEcom) ControllaFattureClientiInAvere(ArchivioClienti);
   }
   for (const RegistroAperto& r : RegistriAperti()) ControllaTabelleCampi((*r.archivio)->DatiCampi);
 
   CreaCartelleArchivi();
+  // A company whose folder lacks them (a new one) gets the journal's accounts and movement
+  // codes and the due-date books that the built-in posting settings name, so that a posting
+  // finds its accounts and the windows list the books it writes into.
+  CreaContiPredefiniti();
+  CreaScadenzariPredefiniti();
   ConvertiEstrattiContoSeRichiesto();
 }
 
@@ -425,7 +443,7 @@ void RicaricaArchivioPersonale() {
 
 void SbloccaArchiviMultiutenza() {
   if (!ControllaAccesso(ModuloSbloccoArchivi, true, true)) return;
-  if (!Conferma(QStringLiteral("Confermi sblocco archivi"))) return;
+  if (!Conferma(QStringLiteral("Confermi sblocco archivi?"))) return;
   QString messaggio;
   if (CreaRecMultiUt(0)) {
     AzzeraBlocchiArchivi();

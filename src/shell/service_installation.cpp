@@ -4,6 +4,10 @@
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
 #include "documents/cancel/document_deletion.h"
+#include "documents/header/editing_state.h"
+#include "documents/header/header_additional_data.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/header_store.h"
 #include "documents/lines/containers/container_lists.h"
 #include "documents/lines/containers/containers_table_window.h"
 #include "documents/lines/editor/payment_and_production.h"
@@ -13,15 +17,15 @@
 #include "documents/lines/entry/registry_record_services.h"
 #include "documents/lines/grid/column_positions.h"
 #include "documents/lines/grid/rows_display.h"
+#include "documents/lines/instalments/instalments.h"
 #include "documents/lines/saving/editing_loop.h"
+#include "documents/output/batch_output.h"
 #include "documents/output/document_output.h"
 #include "documents/output/transfer/document_transfer.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
-#include "documents/store/document_io.h"
-#include "documents/lines/grid/rows_display.h"
-#include "platform/grid.h"
 #include "documents/store/document_articles.h"
+#include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -30,22 +34,20 @@
 #include "documents/summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
-#include "documents/header/editing_state.h"
-#include "documents/header/header_additional_data.h"
-#include "documents/header/header_editor_window.h"
-#include "documents/header/header_store.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/import/document_import.h"
 #include "einvoice/window/document_xml_services.h"
+#include "exchange/grid_export.h"
+#include "exchange/summary_export.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "office/office_windows.h"
 #include "office/registry_mail.h"
 #include "office/support_log.h"
+#include "platform/grid.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
-#include "platform/grid.h"
-#include "registry/tables/grid_helpers.h"
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
 #include "receivables/due_date_register.h"
@@ -54,16 +56,18 @@
 #include "receivables/registry_receivables.h"
 #include "receivables/statements_posting.h"
 #include "registry/services/installed_services.h"
+#include "registry/tables/grid_helpers.h"
 #include "retail/retail_sale.h"
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
-#include "exchange/grid_export.h"
-#include "exchange/summary_export.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <iterator>
 
@@ -293,14 +297,43 @@ void InstallaServiziFattureElettroniche() {
   s.DocModificato = [] { return DocModificatoOk; };
   s.OraModifica = [] { return OraModificaDoc; };
   s.SegnaModificato = [](bool on) { SegnaDettaglioModificato(on); };
+  // "Sblocca" ticks the header window's "Modifica" box: while that window holds the document
+  // its box, not the flag, decides whether the document may change.
   s.Sblocca = [] {
     ModificaSbloccataOk = true;
+    if (FormMfat1 != nullptr) FormMfat1->CheckBox6->setChecked(true);
     CalcolaDocModificabile();
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
   s.VerificaModificaDopoXml = ControllaModificaDopoXml;
   s.ContabilizzaFattura = [](int numero) { ApriStampaDocumenti(1, numero, 5, nullptr, 0); };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
+  // The stamp expense into the header window's field, which the editor reads back into the
+  // header when the person goes on from it.
+  s.MostraSpeseBolli = [](double spese) {
+    if (FormMfat1 != nullptr && FormMfat1->Riempita)
+      FormMfat1->Edit20->setText(FormattaNumero(CodFormatoImporti, true, spese));
+  };
+  // The rows editor's instalments take the new total (recomputed when it changed) and give
+  // back their list; from the batch output (no editor) the header's payment code computes
+  // them, the VAT spread over every instalment.
+  s.ScadenzeDelTotale = [](double totale) -> QString {
+    if (ModoDocXml == 0 && FormMfat3 != nullptr) {
+      ImpostaTotaleScadenze(totale);
+      return TestoTabellaScadenze();
+    }
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    const std::vector<RataDocumento> rate =
+        CalcolaRateDocumento(t.DGG, t.DMM, t.DAA, t.COPASC9, totale, t.TOT_IMPOSTA, 0);
+    if (rate.empty()) return QString();
+    QString testo;
+    AggiungiInteroScadenze(testo, static_cast<int>(rate.size()));
+    for (const RataDocumento& r : rate) {
+      AggiungiCampoScadenze(testo, r.data);
+      AggiungiCampoScadenze(testo, FormattaNumero(CodFormatoScadenze, false, r.importo));
+    }
+    return testo;
+  };
 }
 
 void InstallaServiziStampa() {
@@ -312,6 +345,12 @@ void InstallaServiziStampa() {
     return nullptr;
   };
   s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
+  s.CaricaDatiFEStampa = [](const Documento& doc) {
+    // The e-invoice routines work on the current document: the printed one is, meanwhile.
+    DocumentoCorrenteTemporaneo corrente(doc);
+    CaricaDatiFEStampa();
+  };
+  s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
 }
 

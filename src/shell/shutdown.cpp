@@ -64,7 +64,7 @@ void TForm1::FormCloseQuery(bool& puoChiudere) {
   // A close the program makes by itself (a start that cannot go on) is never put to the
   // person: a "no" would leave open a window whose data were never loaded.
   if (EsecuzioneEcom || ProgrammaDaChiudere || !ConfermaChiusuraOk || UscitaDaPulsanteFine) return;
-  if (!Conferma(QStringLiteral("Confermi uscita dal programma"))) puoChiudere = false;
+  if (!Conferma(QStringLiteral("Confermi uscita dal programma?"))) puoChiudere = false;
 }
 
 void TForm1::FormClose() {

@@ -675,17 +675,23 @@ TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {
   t.DestFattNom1 = QStringLiteral("Città Srl");
   t.RISPOSTE3[2] = QStringLiteral("Cantiere");
   PrefissoPdfExport = QStringLiteral("Ditta");
-  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta Fattura 24 B    07 Citt Srl - 05 03 24"));
+  // The number keeps five places with zeros, never with a run of blanks; the name of earlier
+  // versions (blanks) is still made, to find the files they wrote.
+  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta Fattura 24 B 00007 Citt Srl - 05 03 24"));
+  EXPECT_EQ(NomeFileDocumento(0, true),
+            QStringLiteral("Ditta Fattura 24 B    07 Citt Srl - 05 03 24"));
   EXPECT_EQ(NomeFileDocumento(2),
-            QStringLiteral("Ditta Fattura 24 B    07-m2 Citt Srl - 05 03 24"));
+            QStringLiteral("Ditta Fattura 24 B 00007-m2 Citt Srl - 05 03 24"));
   DatoAggNomePdfOk = true;
   DatoAggNomePdf = 1;
   NomeFilePdfSenzaSpaziOk = true;
-  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta_24_B____07_Citt_Srl_-_05_03_24_Cantiere"));
+  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta_24_B_00007_Citt_Srl_-_05_03_24_Cantiere"));
   NomeFilePdfSenzaSpaziOk = false;
   NomePdfPersOk = true;
   NomePdfPers = QStringLiteral("3x64");
-  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Cantiere    07 24"));
+  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Cantiere 00007 24"));
+  for (const QString& nome : {NomeFileDocumento(0), NomeFileDocumento(2)})
+    EXPECT_FALSE(nome.contains(QStringLiteral("  "))) << nome.toStdString();
   NomePdfPers = QStringLiteral("abc");  // no digits: the standard name
   EXPECT_TRUE(NomeFileDocumento(0).startsWith(QStringLiteral("Ditta 24 B")));
 

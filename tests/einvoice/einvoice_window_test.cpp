@@ -5,6 +5,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/test_registries.h"
 #include "documents/types/document_type_codes.h"
@@ -13,7 +14,7 @@
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/einvoice_commands.h"
-#include "platform/external_programs.h"
+#include "einvoice/einvoice_windows.h"
 #include "einvoice/window/attachment_commands.h"
 #include "einvoice/window/document_xml_services.h"
 #include "einvoice/window/document_xml_window.h"
@@ -22,16 +23,21 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "platform/external_programs.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "platform/interaction_port.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
+#include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "writer_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -43,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 namespace qo {
@@ -210,6 +217,180 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNo
   EXPECT_TRUE(QFile::exists(PercorsoAtteso()));
 }
 
+// The warning that errors were found comes when the "Errori" page already lists them.
+TEST_F(FinestraFatturaXml, IlMessaggioDegliErroriVieneDopoLElenco) {
+  TestataDocAttiva.REC.PartitaIva.clear();
+  TestataDocAttiva.REC.CodiceFisc.clear();
+  struct PortaOsservata : test::PortaScriptata {
+    std::function<void(QDialog&)> allaDomanda;
+    int MostraModale(QDialog& f) override {
+      if (f.objectName() == QLatin1String("TFormDomand") && allaDomanda) allaDomanda(f);
+      return PortaScriptata::MostraModale(f);
+    }
+  };
+  auto nuova = std::make_unique<PortaOsservata>();
+  PortaOsservata& osservata = *nuova;
+  auto precedente = platform::InstallaPorta(std::move(nuova));
+  QString elencoAlMessaggio, paginaAlMessaggio;
+  osservata.allaDomanda = [&](QDialog& messaggio) {
+    const QString testo = test::Controllo<QLabel>(messaggio, "Label1")->text();
+    if (!testo.contains(QStringLiteral("Vi sono degli errori"))) return;
+    elencoAlMessaggio =
+        FormDocXml->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Err"))->toPlainText();
+    paginaAlMessaggio = FormDocXml->findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+                            ->currentWidget()
+                            ->objectName();
+  };
+  osservata.gestori["FormDocXml"] = [&](QDialog& f) {
+    Clicca(f, "BitBtn1_CreaXml");
+    Clicca(f, "BitBtn2");
+  };
+  ApriDocXml(0);
+  const QStringList testi = osservata.testiMostrati();
+  platform::InstallaPorta(std::move(precedente));
+  EXPECT_EQ(testi
+                .filter(QStringLiteral(
+                    "Vi sono degli errori nella creazione del documento in formato Xml"))
+                .size(),
+            1)
+      << testi.join('\n').toStdString();
+  EXPECT_TRUE(elencoAlMessaggio.contains(QStringLiteral("Codice 00417")))
+      << elencoAlMessaggio.toStdString();
+  EXPECT_EQ(paginaAlMessaggio, "TabSheet2_Err");
+}
+
+// A new deferred invoice (sub-type 10) opens on TD24 and is written so; the file validates.
+TEST_F(FinestraFatturaXml, UnaNuovaFatturaDifferitaSiScriveComeTD24) {
+  QO_SALTA_SENZA_ORACOLI();
+  DatiFatturaElettronica predefiniti = test::DatiFEDiProva();
+  ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), predefiniti));
+  TestataDocAttiva.REC.sFattutaPa.clear();
+  TestataDocAttiva.REC.TipoDocForn2 = 10;
+  QString tipo;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    tipo = Controllo<QComboBox>(f, "Cb_TipDoc4")->currentText();
+    Clicca(f, "BitBtn1_CreaXml");
+    Clicca(f, "BitBtn2");
+  };
+  EXPECT_TRUE(ApriDocXml(0)) << ErroriDocXml.join('\n').toStdString();
+  EXPECT_TRUE(tipo.startsWith("TD24")) << tipo.toStdString();
+  const QByteArray xml = TestoXmlDocXml.toUtf8();
+  EXPECT_EQ(test::ValoreXPath(xml, "//TipoDocumento"), "TD24");
+  EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
+      << test::ErroriSchema(xml).join('\n').toStdString();
+}
+
+// The virtual stamp duty charged to the customer, by the document type's setting or by the
+// customer's field 70 "Addebitare importo bollo (S/N)": the total, the due dates and the payment
+// rows all take the 2,00, so the file's payment adds up to its total. Worked out by hand: rows
+// 3 x 10,00 + 1 x 20,50 + 1 x 100,00 at 22% give 150,50 + 33,11 = 183,61, above the threshold of
+// 77,47; with the stamp 185,61, due in two instalments of 92,81 and 92,80.
+TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagamenti) {
+  QO_SALTA_SENZA_ORACOLI();
+  const struct {
+    const char* nome;
+    bool tipo;            // the type's setting "addebita l'importo del bollo al Cliente"
+    const char* campo70;  // the customer's field 70
+    bool addebitato;
+  } casi[] = {{"impostazione del tipo", true, "", true},
+              {"solo il campo 70 del cliente", false, "S", true},
+              {"campo 70 minuscolo", false, "si", true},
+              {"nessuno dei due", false, "N", false}};
+  // The stamp duty is out of the VAT's scope: its code -15 is "N1" in the articles' VAT table.
+  test::RegistroProva articoli{AArticoli78, {{1, 10}, {5, 6, 1, 0}}};
+  articoli.a.DatiCampi[2].NFTAB = QStringLiteral("AliquoteIva");
+  ArchivioArticoli = &articoli.a;
+  {
+    QString codice;
+    FormattaNumero(CodFormatoIva, false, codice, -15.0);
+    QFile tabella(PercorsoTabella(QStringLiteral("AliquoteIva")));
+    ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));
+    tabella.write(
+        (codice.trimmed() + QStringLiteral("\r\nN1 Escluse art. 15 DPR 633/72\r\n")).toLatin1());
+  }
+  IvaSpeseBolliIniz = -15;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    test::RegistroProva clienti{AClienti7, {{1, 40}, {70, 1}}};
+    clienti.a.PElemtr = clienti.Aggiungi({{1, "Bianchi Forniture"}, {70, c.campo70}});
+    ArchivioClienti = &clienti.a;
+    BolloFEOk = true;
+    SogliaBolloFE = 77.47;
+    BolloFESoloEsenti = false;
+    BolloACliente = c.tipo;
+    Documento& doc = DocumentoAttivo();
+    doc.Testata.REC.SPEBOLLI = 0;
+    doc.Righe = RigheDocumento();
+    AggiungiRighe();
+    Rec_DettFatt2v r;
+    r.DSCR = QStringLiteral("Consulenza");
+    r.CodArt = QStringLiteral("ART");
+    r.QTA1 = 1;
+    r.PRZ = 100;
+    r.IVA3 = 22;
+    r.UM3 = QStringLiteral("pz");
+    doc.Righe.Accoda(r);
+    CalcolaTotaliDocumento();
+    ASSERT_NEAR(doc.Testata.REC.TOT_FATTURA, 183.61, 0.001);
+    doc.Testata.REC.sScadDoc = QStringLiteral("2|30/06/2024|91,81|31/07/2024|91,80|");
+    DatiFatturaElettronica d = test::DatiFEDiProva();
+    d.CheckBox_24 = true;
+    d.Ed_21162 = QStringLiteral("2,00");
+    // The payment rows the window took from the due dates before the stamp.
+    for (int riga : {1, 2}) {
+      d.StringGrid_242.ImpostaCella(ColPagModalita, riga, QStringLiteral("MP05"));
+      d.StringGrid_242.ImpostaCella(
+          ColPagDataScad, riga,
+          riga == 1 ? QStringLiteral("30/06/2024") : QStringLiteral("31/07/2024"));
+      d.StringGrid_242.ImpostaCella(ColPagImporto, riga,
+                                    riga == 1 ? QStringLiteral("91,81") : QStringLiteral("91,80"));
+    }
+    doc.Testata.REC.sFattutaPa = ComponiDatiFatturaElettronica(d, 2);
+    doc.Testata.REC.nf_Xml.clear();
+    // The rows editor's instalments for the new total, as the document editor gives them.
+    double totaleScadenze = 0;
+    ServiziFinestraFEInstallati().ScadenzeDelTotale = [&](double totale) {
+      totaleScadenze = totale;
+      return QStringLiteral("2|30/06/2024|92,81|31/07/2024|92,80|");
+    };
+    porta().gestori["FormDocXml"] = [&](QDialog& f) {
+      Clicca(f, "BitBtn1_CreaXml");
+      Clicca(f, "BitBtn2");
+    };
+    EXPECT_TRUE(ApriDocXml(0)) << ErroriDocXml.join('\n').toStdString();
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    const QByteArray xml = TestoXmlDocXml.toUtf8();
+    EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
+        << test::ErroriSchema(xml).join('\n').toStdString();
+    EXPECT_EQ(test::ErroriValidatoreFatturaPA(DirFattureElettroniche + QLatin1Char('/') + t.nf_Xml +
+                                              QStringLiteral(".xml")),
+              QString());
+    EXPECT_EQ(test::ValoreXPath(xml, "//DatiBollo/BolloVirtuale"), "SI");
+    double pagato = 0;
+    for (const QString& v : test::ValoriXPath(xml, "//DettaglioPagamento/ImportoPagamento"))
+      pagato += v.toDouble();
+    if (c.addebitato) {
+      EXPECT_NEAR(t.SPEBOLLI, 2.00, 0.001);
+      EXPECT_NEAR(t.TOT_FATTURA, 185.61, 0.001);
+      EXPECT_NEAR(totaleScadenze, 185.61, 0.001);
+      EXPECT_EQ(t.sScadDoc, "2|30/06/2024|92,81|31/07/2024|92,80|");
+      EXPECT_EQ(test::ValoreXPath(xml, "//ImportoTotaleDocumento"), "185.61");
+      EXPECT_EQ(test::ValoriXPath(xml, "//DettaglioPagamento/ImportoPagamento"),
+                QStringList({"92.81", "92.80"}));
+      EXPECT_NEAR(pagato, 185.61, 0.001);
+    } else {
+      EXPECT_NEAR(t.SPEBOLLI, 0.0, 0.001);
+      EXPECT_EQ(test::ValoreXPath(xml, "//ImportoTotaleDocumento"), "183.61");
+      EXPECT_NEAR(pagato, 183.61, 0.001);
+    }
+    ArchivioClienti = nullptr;
+    porta().gestori.erase("FormDocXml");
+    porta().messaggi.clear();
+    QFile::remove(DirFattureElettroniche + QLatin1Char('/') + t.nf_Xml + QStringLiteral(".xml"));
+  }
+  ArchivioArticoli = nullptr;
+}
+
 TEST_F(FinestraFatturaXml, IlDuplicatoRifiutatoNonCambiaNullaENonScriveIlFile) {
   // The name is registered for another document of the register.
   ASSERT_TRUE(RegistraNomeFileFE(QStringLiteral("IT00743110157_00007"), 2024, 99, 0));
@@ -314,6 +495,27 @@ TEST(RegoleFinestraFatturaXml, TipoDocumentoDestinazioneECodiceDestinatario) {
   t.FE_SemplificataOk = true;
   ImpostaTipoDocumentoXml(t, d);
   EXPECT_EQ(d.Cb_TipDoc4, 0);
+  // The document's kinds: a credit note is TD04 whatever its sub-type; the deferred invoices
+  // (sub-types 2 and 10) are TD24 unless simplified (the writer then writes TD07); an immediate
+  // invoice (3, 11) or any other is TD01.
+  const struct {
+    bool notaCredito, semplificata;
+    int sottotipo, posizione;
+  } tipi[] = {{false, false, 10, 14}, {false, false, 2, 14}, {false, false, 11, 0},
+              {false, false, 3, 0},   {false, false, 0, 0},  {true, false, 10, 3},
+              {true, false, 0, 3},    {false, true, 2, 0}};
+  for (const auto& k : tipi) {
+    SCOPED_TRACE(k.sottotipo);
+    Rec_TestFatt2v tt;
+    tt.NotaCreditoOk = k.notaCredito;
+    tt.FE_SemplificataOk = k.semplificata;
+    tt.TipoDocForn2 = static_cast<decltype(tt.TipoDocForn2)>(k.sottotipo);
+    DatiFatturaElettronica dd;
+    dd.Cb_TipDoc4 = 7;
+    ImpostaTipoDocumentoXml(tt, dd);
+    EXPECT_EQ(dd.Cb_TipDoc4, k.posizione);
+    EXPECT_EQ(dd.CheckBox_216, k.notaCredito);
+  }
 
   t.DestMercNom = QStringLiteral(" idem ");
   d.StringGrid_Causale.ImpostaCella(1, 1, QStringLiteral("prima"));

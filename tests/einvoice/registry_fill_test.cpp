@@ -19,6 +19,7 @@ TEST(CompilazioneFE, ValoriDellAnagrafica) {
   a.campi = {{49, "si"}, {50, " fr "}, {51, "Dott."}, {53, "ABCDEFG"}, {57, "Privato"},
              {58, "pec@ditta.it"}, {37, "BONIFICO 30 GG"}};
   a.rappresentantePresente = true;
+  a.rappresentanteCompleto = true;
   a.rappresentante[0] = "IT";
   a.rappresentante[1] = "01234567890";
   ContestoCompilazioneFE c;
@@ -64,15 +65,149 @@ TEST(CompilazioneFE, SenzaCampo57IlFlagResta_AcquistiLoTolgono) {
 TEST(CompilazioneFE, ControparteNonTrovataLeggeValoriVuoti) {
   ValoriControparteFE a;
   a.trovata = false;
-  a.campi = {{53, "ABCDEFG"}, {57, "P"}};
+  a.campi = {{53, "ABCDEFG"}, {57, "E"}};
   ContestoCompilazioneFE c;
   DatiFatturaElettronica d;
   d.Ed_CodUf1 = "OLD";
+  d.RadioButton_UPA6 = true;
   QString banca[6];
   int esig = 0;
   CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
   EXPECT_TRUE(d.Ed_CodUf1.isEmpty());
-  EXPECT_TRUE(d.RadioButton_UPA6);  // an empty value sets it
+  // Both fields read as empty: no office code, so a private party.
+  EXPECT_FALSE(d.RadioButton_UPA6);
+  EXPECT_TRUE(d.RadioButton_Prv6);
+}
+
+// Field 57 "Privato o Ente (P/E)": "E..." is a public administration and "P..." a private
+// party, either case; an empty field decides by field 53 "Codice Ufficio o SdI" (trimmed): 6
+// characters are a public office's code, 7 characters or none a private party's. Without field
+// 57 in the structure a sales document keeps what it had; a purchase document is never "verso
+// PA".
+TEST(CompilazioneFE, PrivatoOEnteDalCampo57EDalCodiceDestinatario) {
+  const struct {
+    const char* nome;
+    bool vendita;
+    const char* campo57;  // nullptr: the structure has no field 57
+    const char* campo53;  // nullptr: the structure has no field 53
+    bool prima;           // the record's flag before the fill
+    bool pubblica;        // expected
+  } casi[] = {
+      {"vuoto con codice di 7", true, "", "ABC1234", true, false},
+      {"vuoto con codice di 6", true, "", "UFE123", false, true},
+      {"vuoto con codice di 6 tra spazi", true, "  ", " UFE123 ", false, true},
+      {"vuoto senza codice", true, "", "", true, false},
+      {"vuoto senza campo 53", true, "", nullptr, true, false},
+      {"vuoto con codice di 5", true, "", "ABCDE", true, false},
+      {"P con codice di 6", true, "P", "UFE123", true, false},
+      {"privato minuscolo", true, "privato", "", true, false},
+      {"E con codice di 7", true, "E", "ABC1234", false, true},
+      {"ente minuscolo senza codice", true, "ente", "", false, true},
+      {"senza campo 57 resta pubblica", true, nullptr, "ABC1234", true, true},
+      {"senza campo 57 resta privato", true, nullptr, "UFE123", false, false},
+      {"acquisto con E", false, "E", "UFE123", true, false},
+      {"acquisto senza campo 57", false, nullptr, "UFE123", true, false},
+  };
+  for (const auto& k : casi) {
+    SCOPED_TRACE(k.nome);
+    ValoriControparteFE a;
+    a.trovata = true;
+    if (k.campo57) a.campi[57] = QString::fromUtf8(k.campo57);
+    if (k.campo53) a.campi[53] = QString::fromUtf8(k.campo53);
+    ContestoCompilazioneFE c;
+    c.vendita = k.vendita;
+    DatiFatturaElettronica d;
+    d.RadioButton_UPA6 = k.prima;
+    d.RadioButton_Prv6 = !k.prima;
+    QString banca[6];
+    int esig = 0;
+    CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+    EXPECT_EQ(d.RadioButton_UPA6, k.pubblica);
+    EXPECT_EQ(d.RadioButton_Prv6, !k.pubblica);
+  }
+  EXPECT_TRUE(PubblicaAmministrazioneDaAnagrafica("e", "ABC1234"));
+  EXPECT_FALSE(PubblicaAmministrazioneDaAnagrafica("p", "UFE123"));
+  EXPECT_TRUE(PubblicaAmministrazioneDaAnagrafica("", "UFE123"));
+  EXPECT_FALSE(PubblicaAmministrazioneDaAnagrafica("", "ABC1234"));
+  EXPECT_FALSE(PubblicaAmministrazioneDaAnagrafica("", ""));
+}
+
+// The permanent-establishment and representative blocks are taken only when the four positions
+// after their field are their own; a representative that is not a country and an identifier is
+// refused with the names of the customer's fields.
+TEST(CompilazioneFE, BlocchiStabileOrganizzazioneERappresentante) {
+  ContestoCompilazioneFE c;
+  QString banca[6];
+  int esig = 0;
+  {
+    SCOPED_TRACE("campi seguenti di altri numeri: blocchi vuoti");
+    ValoriControparteFE a;
+    a.trovata = true;
+    a.stabilePresente = true;
+    a.rappresentantePresente = true;
+    DatiFatturaElettronica d;
+    d.Ed_1431_Ind = "vecchio";
+    d.Ed_14412_Iva = "vecchio";
+    QStringList avvisi;
+    CompilaDatiFE(a, c, false, Numerica(), d, banca, esig, &avvisi);
+    EXPECT_TRUE(d.Ed_1431_Ind.isEmpty());
+    EXPECT_TRUE(d.Ed_14411_IdP.isEmpty());
+    EXPECT_TRUE(d.Ed_14412_Iva.isEmpty());
+    EXPECT_FALSE(d.CheckBox_143_StabOrg);
+    EXPECT_FALSE(d.CheckBox_144_RapprIt);
+    EXPECT_TRUE(avvisi.isEmpty());
+  }
+  {
+    SCOPED_TRACE("campi assenti: il record resta com'era");
+    ValoriControparteFE a;
+    a.trovata = true;
+    DatiFatturaElettronica d;
+    d.Ed_1431_Ind = "Via Tenuta 1";
+    CompilaDatiFE(a, c, false, Numerica(), d, banca, esig);
+    EXPECT_EQ(d.Ed_1431_Ind, "Via Tenuta 1");
+    EXPECT_TRUE(d.CheckBox_143_StabOrg);
+  }
+  const struct {
+    const char* nome;
+    const char* valori[5];
+    bool accettato;
+  } rappresentanti[] = {
+      {"paese e partita IVA", {"DE", "123456789", "Vertretung GmbH", "", ""}, true},
+      {"paese anche davanti al codice", {"DE", "DE123456789", "Vertretung GmbH", "", ""}, true},
+      {"paese vuoto (IT)", {"", "01234567897", "", "Mario", "Rossi"}, true},
+      {"blocco vuoto", {"", "", "", "", ""}, true},
+      {"codice di pagamento al posto del codice", {"IT", "MP05", "", "", ""}, false},
+      {"paese di tre lettere", {"DEU", "123456789", "Vertretung GmbH", "", ""}, false},
+      {"paese diverso davanti al codice", {"DE", "FR123456789", "Vertretung GmbH", "", ""}, false},
+      {"nome senza identificativo", {"DE", "", "Vertretung GmbH", "", ""}, false},
+      {"caratteri non ammessi", {"DE", "1234-5678", "Vertretung GmbH", "", ""}, false},
+  };
+  for (const auto& r : rappresentanti) {
+    SCOPED_TRACE(r.nome);
+    ValoriControparteFE a;
+    a.trovata = true;
+    a.rappresentantePresente = true;
+    a.rappresentanteCompleto = true;
+    a.nomiRappresentante[0] = "Rappresentante Fiscale -Paese";
+    a.nomiRappresentante[1] = "Rappr. Fiscale -Id";
+    for (int i = 0; i < 5; ++i) a.rappresentante[i] = QString::fromUtf8(r.valori[i]);
+    DatiFatturaElettronica d;
+    QStringList avvisi;
+    CompilaDatiFE(a, c, false, Numerica(), d, banca, esig, &avvisi);
+    if (r.accettato) {
+      EXPECT_TRUE(avvisi.isEmpty()) << avvisi.join('\n').toStdString();
+      EXPECT_EQ(d.Ed_14411_IdP, QString::fromUtf8(r.valori[0]));
+      EXPECT_EQ(d.Ed_14412_Iva, QString::fromUtf8(r.valori[1]));
+      EXPECT_EQ(d.CheckBox_144_RapprIt, !QString::fromUtf8(r.valori[1]).isEmpty());
+    } else {
+      ASSERT_EQ(avvisi.size(), 1);
+      EXPECT_TRUE(avvisi[0].contains("\"Rappresentante Fiscale -Paese\""))
+          << avvisi[0].toStdString();
+      EXPECT_TRUE(avvisi[0].contains("\"Rappr. Fiscale -Id\"")) << avvisi[0].toStdString();
+      EXPECT_TRUE(d.Ed_14412_Iva.isEmpty());
+      EXPECT_FALSE(d.CheckBox_144_RapprIt);
+    }
+  }
 }
 
 TEST(CompilazioneFE, DefaultDelTipoDocumento) {

@@ -1,5 +1,7 @@
 #include "einvoice/writer/fatturapa_writer.h"
 #include "einvoice/writer/xml_values.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/system_settings.h"
 
 #include "support/test_environment.h"
 #include "writer_support.h"
@@ -323,6 +325,43 @@ TEST_F(ScritturaFatturaXml, ProgressivoFileEPec) {
   e = Scrivi();
   EXPECT_TRUE(e.righeErrori.join('\n').contains("Manca il \"Progressivo File\""));
   EXPECT_TRUE(e.righeErrori.join('\n').contains("Controllare l'indirizzo pec del cliente"));
+}
+
+// The file's name carries the sender of the company data the writer is given ("IT", its
+// identifier, "_" and the file progressive), whatever the program's own company data and its
+// portal naming say.
+TEST_F(ScritturaFatturaXml, IlNomeDelFilePrendeIlMittenteDaiDatiRicevuti) {
+  Rec_DettFatt2v r;
+  r.DSCR = QStringLiteral("Consulenza");
+  r.CodArt = QStringLiteral("ART");
+  r.QTA1 = 1;
+  r.PRZ = 100;
+  r.IVA3 = 22;
+  r.UM3 = QStringLiteral("pz");
+  doc.Righe.Accoda(r);
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 100;
+  t.TOT_IMPONIBILE = 100;
+  t.TOT_IMPOSTA = 22;
+  t.TOT_FATTURA = 122;
+  DatiMittenteFE = azienda;
+  DatiMittenteFE.IdPaeseTrasmittente = QStringLiteral("FR");
+  DatiMittenteFE.IdCodiceTrasmittente = QStringLiteral("99999999999");
+  InvioSdiPortaleOk = true;
+  NomeXmlConAnnoOk = true;
+  impostazioni.cartella = Percorso("fe");
+  ASSERT_TRUE(QDir().mkpath(impostazioni.cartella));
+  const EsitoFatturaXml e = Scrivi();
+  ASSERT_TRUE(e.scritto) << e.righeErrori.join('\n').toStdString();
+  EXPECT_EQ(QDir(impostazioni.cartella).entryList(QDir::Files),
+            QStringList{"IT00743110157_00007.xml"});
+  EXPECT_EQ(QFileInfo(e.percorso).fileName(), "IT00743110157_00007.xml");
+  // The portal naming when the writer is asked for it.
+  impostazioni.nomeFileAnnoSerie = true;
+  impostazioni.cartella = Percorso("portale");
+  ASSERT_TRUE(QDir().mkpath(impostazioni.cartella));
+  EXPECT_EQ(QFileInfo(Scrivi().percorso).fileName(), "2024_A_00007.xml");
 }
 
 TEST_F(ScritturaFatturaXml, SemplificataSenzaFoglioDiStileEConDestinatarioIncompleto) {

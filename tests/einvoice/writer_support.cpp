@@ -3,6 +3,9 @@
 #include "documents/types/document_type_codes.h"
 #include "support/test_environment.h"
 
+#include <QFileInfo>
+#include <QProcess>
+
 #include <libxml/catalog.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
@@ -117,6 +120,17 @@ void RaccogliErrore(void* ctx, const char* fmt, ...) {
 }
 
 }  // namespace
+
+QString ErroriValidatoreFatturaPA(const QString& percorso) {
+  const QString strumento = PercorsoOracolo(QStringLiteral("../tools/validate-fatturapa"));
+  if (!QFileInfo::exists(strumento))
+    return QStringLiteral("validate-fatturapa assente: ") + strumento;
+  QProcess p;
+  p.start(strumento, {percorso});
+  if (!p.waitForFinished(60000)) return QStringLiteral("validate-fatturapa non risponde");
+  const QString uscita = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : uscita;
+}
 
 QStringList ErroriSchema(const QByteArray& xml) {
   QStringList errori;

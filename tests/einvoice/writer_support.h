@@ -30,6 +30,9 @@ bool BenFormato(const QByteArray& xml);
 // Validates the XML against the official schema its root names (catalog of the oracles);
 // the errors, or empty when it validates.
 QStringList ErroriSchema(const QByteArray& xml);
+// The file checked by the project's outside validator (../shared/tools/validate-fatturapa,
+// xmllint with the official schemas): empty when it validates, else what the tool said.
+QString ErroriValidatoreFatturaPA(const QString& percorso);
 // The XML rendered as HTML by the official style sheet of its kind (ordinary or simplified),
 // through libxslt; empty when the sheet or the XML cannot be read.
 QString HtmlFoglioDiStile(const QByteArray& xml);

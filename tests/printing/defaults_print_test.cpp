@@ -1,12 +1,14 @@
 // A first start prints a complete invoice: the default layout installed on the first start,
 // a three-row invoice printed to PDF through the print engine, and the text read back by
 // pdftotext (poppler-utils), a program that is not ours. The amounts were worked out by hand:
-// 2 x 10,00 + 1 x 5,50 + 4 x 1,25 = 30,50; VAT 22% = 6,71; total 37,21.
+// 2 x 10,00 + 1 x 5,50 + 4 x 1,25 less 10% (4,50) = 30,00; VAT 22% = 6,60; total 36,60.
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/einvoice_data.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
@@ -78,21 +80,34 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   struct Riga {
     const char* codice;
     const char* descrizione;
-    double quantita, prezzo;
+    double quantita, prezzo, sconto;
   };
-  for (const Riga& r : {Riga{"VIT-08", "Viti inox 8 mm", 2, 10},
-                        Riga{"TAS-12", "Tasselli in nylon", 1, 5.5},
-                        Riga{"GAN-03", "Ganci da parete", 4, 1.25}}) {
+  for (const Riga& r : {Riga{"VIT-08", "Viti inox 8 mm", 2, 10, 0},
+                        Riga{"TAS-12", "Tasselli in nylon", 1, 5.5, 0},
+                        Riga{"GAN-03", "Ganci da parete", 4, 1.25, 10}}) {
     Rec_DettFatt2v rec;
     rec.CodArt = QString::fromUtf8(r.codice);
     rec.DSCR = QString::fromUtf8(r.descrizione);
     rec.UM3 = QStringLiteral("pz");
     rec.QTA1 = r.quantita;
     rec.PRZ = r.prezzo;
+    rec.SC1 = r.sconto;
     rec.IVA3 = 22;
     doc.Righe.Accoda(rec);
   }
   CalcolaTotaliDocumento(doc);
+  // Two due dates, as the rows editor stores them.
+  t.sScadDoc = QStringLiteral("2|31/07/2024|18,30|31/08/2024|18,30|");
+  // Paid by transfer to the bank of the type's e-invoice defaults; its e-invoice not made yet.
+  RispostaDatoFE[8] = QStringLiteral("MP05");
+  RispostaDatoFE[9] = QStringLiteral("Banca Prova");
+  RispostaDatoFE[10] = QStringLiteral("IT60X0542811101000000123456");
+  DatiPagamentoFE = QStringLiteral("SSSS");
+  // The e-invoice data in hand belong to another document: the print shows this one's.
+  DatiFatturaElettronicaAttivi.CheckBox_24 = true;
+  DatiFatturaElettronicaAttivi.Ed_NumInvio1 = QStringLiteral("00001");
+  DatiFatturaElettronicaAttivi.StringGrid_242.ImpostaCella(ColPagModalita, 1, QStringLiteral("MP08"));
+  DatiFatturaElettronicaAttivi.StringGrid_242.ImpostaCella(ColPagImporto, 1, QStringLiteral("999,99"));
 
   NomeFilePdfStampa = Percorso(QStringLiteral("Fattura 57.pdf"));
   ASSERT_TRUE(StampaConModulo(doc, DirModuli + QStringLiteral("/Fattura Def.Pdp"), false, true,
@@ -106,11 +121,37 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
        {"Fattura", "Bottega Verdi Srl", "Via Garibaldi 7 - 40121 Bologna", "Ferramenta Rossi Snc",
         "Corso Italia 12", "20122 Milano MI", "57", "15/06/2024", "Codice", "Descrizione",
         "VIT-08", "Viti inox 8 mm", "20,00", "TAS-12", "Tasselli in nylon", "5,50", "GAN-03",
-        "Ganci da parete", "5,00", "30,50", "6,71", "37,21", "Totale documento"})
+        "Ganci da parete", "4,50", "30,00", "6,60", "36,60", "Totale documento"})
     EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n"
                                                             << testo.toStdString();
   // One page: the continuation text is not there.
   EXPECT_FALSE(testo.contains(QStringLiteral("SEGUE")));
+  // The page and its count read as one phrase, the discount as a percentage, and the due
+  // dates end with the last one.
+  EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Pagina 1 {1,2}di 1\\b"))))
+      << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\b10(,00)? ?%"))))
+      << testo.toStdString();
+  const QRegularExpressionMatch scadenze =
+      QRegularExpression(QStringLiteral("Scadenze:[^\\n]*")).match(testo);
+  ASSERT_TRUE(scadenze.hasMatch()) << testo.toStdString();
+  EXPECT_EQ(scadenze.captured(0).simplified(),
+            QStringLiteral("Scadenze: 31/07/2024 - 18,30; 31/08/2024 - 18,30"));
+  // The payment: its method, and the bank and IBAN it is paid into, one line per instalment;
+  // nothing of the other document's data, which are in hand again after the print.
+  const QRegularExpressionMatch pagamento =
+      QRegularExpression(QStringLiteral("Pagamento:[^\\n]*")).match(testo);
+  ASSERT_TRUE(pagamento.hasMatch()) << testo.toStdString();
+  const QString prima = pagamento.captured(0).simplified();
+  for (const char* parte :
+       {"MP05", "31/07/2024", "18,30", "Banca Prova", "IT60X0542811101000000123456"})
+    EXPECT_TRUE(prima.contains(QString::fromLatin1(parte))) << parte << " in " << prima.toStdString();
+  EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("MP05[^\\n]*31/08/2024"))))
+      << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("999,99")));
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_NumInvio1, QStringLiteral("00001"));
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.StringGrid_242.Cella(ColPagModalita, 1),
+            QStringLiteral("MP08"));
 
   // The page rendered by pdftoppm at low resolution against the golden rendering of this
   // invoice (tests/fixtures/printing/fattura_def_20dpi.pgm; QO_RIGENERA_ORO=1 writes it again
@@ -169,7 +210,7 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   EXPECT_EQ(righe[3], QStringLiteral("SCT"));
   EXPECT_EQ(righe[5], QStringLiteral("Bottega Verdi Srl"));
   EXPECT_EQ(righe[6], QStringLiteral("IT60X0542811101000000123456"));
-  EXPECT_EQ(righe[7], QStringLiteral("EUR37.21"));
+  EXPECT_EQ(righe[7], QStringLiteral("EUR36.60"));
   EXPECT_EQ(righe[10], QStringLiteral("Fattura 57 del 15/06/2024"));
 }
 

@@ -202,7 +202,7 @@ TEST_F(FinestraModelliTest, SiCancellaSoloUnModelloDegliArchiviDopoLaConferma) {
   ScegliModelloDocumento(QStringLiteral("Fattura Def"), false, scelto);
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("Confermi cancellazione modello \"Fattura-pg\""));
+            QStringLiteral("Confermi cancellazione modello \"Fattura-pg\"?"));
   EXPECT_TRUE(QFileInfo::exists(DirModuli + QStringLiteral("/Fattura Def.Pdp")));
   EXPECT_FALSE(QFileInfo::exists(DirArchivi + QStringLiteral("/Fattura-pg.Pdp")));
   EXPECT_TRUE(QFileInfo::exists(DirArchivi + QStringLiteral("/Fattura-sz.Pdp")));

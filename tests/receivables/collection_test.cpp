@@ -194,13 +194,16 @@ class IncassoTest : public AmbienteTest {
     return voci;
   }
 
-  // The statement movements of the customer: avere amounts and notes.
+  // The statement movements of the customer: avere amounts and notes. A customer's collection
+  // stands in "Avere" alone (its invoice is the one in "Dare").
   static std::vector<std::pair<double, QString>> Estratto() {
     std::vector<std::pair<double, QString>> movimenti;
     CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
     if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
-      for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
+      for (const NodoEstrConto& n : std::as_const(ListaEstrConto)) {
+        EXPECT_EQ(n.Mov.Dare, 0.0) << n.Mov.Note.toStdString();
         movimenti.push_back({n.Mov.Avere, n.Mov.Note});
+      }
     LiberaEstrattoConto();
     return movimenti;
   }

@@ -559,7 +559,13 @@ TEST_F(EstrattoContoFinestreTest, TextPrintOfTheChosenStatements) {
   for (ELEM* e = ArchivioClienti->PE; e != nullptr; e = e->Psucc) e->ValidoSel = e == Cliente(0);
   EXPECT_EQ(EseguiStampaEstrattiConto(ArchivioClienti, o), 1);
   const QString testo = TestoPdf(pdf);
-  EXPECT_TRUE(testo.contains(QStringLiteral("Operazione"))) << testo.toStdString();
+  // Each heading whole and apart from the next, each movement's number apart from its text.
+  EXPECT_TRUE(testo.contains(
+      QRegularExpression(QStringLiteral("Data +N\\.Doc\\. +Operazione +Dare +Avere +Saldo\\n"))))
+      << testo.toStdString();
+  EXPECT_TRUE(testo.contains(
+      QRegularExpression(QStringLiteral("15/01/2024 +12 +Ns Fattura +1 220,00 +-1 220,00\\n"))))
+      << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Incasso Fattura"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\n\\s*Dare\\s+360,00"))))
       << testo.toStdString();

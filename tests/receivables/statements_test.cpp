@@ -2,8 +2,9 @@
 // rewritten in place, the deletions, the index, damaged and unreadable files, and several
 // stations posting into one statement at once.
 
-#include "receivables/statement_index.h"
 #include "receivables/statements.h"
+#include "receivables/statement_index.h"
+#include "receivables/statement_invoice_column.h"
 #include "receivables/statements_ledger.h"
 #include "receivables/statements_posting.h"
 
@@ -24,6 +25,7 @@
 
 #include <cstring>
 #include <deque>
+#include <vector>
 
 namespace qo {
 namespace {
@@ -470,6 +472,143 @@ TEST_F(EstrattiContoTest, RewriteAsksThenCompacts) {
   ASSERT_EQ(arc.size(), 800);
   EXPECT_EQ(qFromLittleEndian<qint32>(arc.constData() + 391), 1);
   EXPECT_EQ(arc.mid(400 + 34, 2), QByteArray("A2"));
+}
+
+// --- Customer invoices an earlier version posted into "Avere".
+
+// Which movements the rule takes for an invoice posted into "Avere": a sales document's own
+// movement ("Ns ..." notes, the sales "E" tag or no tag, a document number) with its amount in
+// "Avere" alone; never a collection, a commission, a purchase, a free movement or an invoice
+// already in "Dare".
+TEST(EstrattiContoFattureInAvere, RecognisesOnlyTheInvoicesOfTheFaultyPosting) {
+  const struct {
+    const char* note;
+    int numDoc;
+    double dare, avere;
+    bool attesa;
+  } casi[] = {
+      {"Ns Fattura (V2A24)E", 2, 0.0, 341.80, true},
+      {"Ns Nota di Credito (V4A24)E", 4, 0.0, -50.0, true},
+      {"NS FATTURA (V2B24)E", 2, 0.0, 341.80, true},   // notes read upper-cased, series B
+      {"Ns Fattura", 2, 0.0, 341.80, true},            // reference tags switched off
+      {"Ns Fattura (V2A24)E", 2, 341.80, 0.0, false},  // already in "Dare"
+      {"Ns Fattura (V2A24)E", 2, 10.0, 341.80, false},
+      {"Ns Fattura (V2A24)E", 0, 0.0, 341.80, false},  // no document
+      {"Ns Fattura (V2A24)P", 2, 0.0, 341.80, false},  // a collection's tag
+      {"Ns Fattura (A2A24)E", 2, 0.0, 341.80, false},  // a purchase's tag
+      {"Inc. F 02 del 15/03/2024 a saldo (V2A24)P", 2, 0.0, 341.80, false},
+      {"Prov.: Cl: Rossi Srl [Imp=280,16] Contanti", 2, 0.0, 14.0, false},
+      {"Rimborso spese", 0, 0.0, 50.0, false},
+      {"Nsfattura (V2A24)E", 2, 0.0, 341.80, false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.note);
+    Rec_EstrConto m;
+    m.Note = QString::fromUtf8(c.note);
+    m.NumDoc = c.numDoc;
+    m.Dare = c.dare;
+    m.Avere = c.avere;
+    EXPECT_EQ(FatturaClienteInAvere(m), c.attesa);
+  }
+}
+
+// Statement files as the faulty version left them, written byte by byte: customer 7 with
+// invoices 2 (341,80) and 3 (223,85) in "Avere" beside its collection of invoice 2 (341,80)
+// and a free movement (50,00), both in "Avere" as they should be; customer 12 with an invoice
+// already in "Dare"; a cancelled record and a record of no statement (element 30, no key),
+// each with a faulty invoice. Read as stored, customer 7's balance is Avere 957,45.
+class FattureInAvereTest : public EstrattiContoTest {
+ protected:
+  void SetUp() override {
+    EstrattiContoTest::SetUp();
+    a.DAT.CreatoEC_Ok = true;
+    ScriviByte(Key(), Chiave(7, 0, 'N') + Chiave(12, 4, 'N'));
+    QByteArray arc;
+    arc += Movimento(
+        {15, 3, 2024, 341.80, 0, 2, 2024, 0, 1000, "02", "Ns Fattura (V2A24)E", 1, 7, 'N'});
+    arc += Movimento(
+        {15, 3, 2024, 223.85, 0, 3, 2024, 0, 1001, "03", "Ns Fattura (V3A24)E", 2, 7, 'N'});
+    arc += Movimento({20, 4, 2024, 341.80, 0, 2, 2024, 0, 1002, "02",
+                      "Inc. F 02 del 15/03/2024 a saldo (V2A24)P", 3, 7, 'N'});
+    arc +=
+        Movimento({25, 4, 2024, 50.0, 0, 0, 2024, 0, 1003, "", "Rimborso spese", 99999999, 7, 'N'});
+    arc += Movimento(
+        {16, 3, 2024, 0, 100.0, 5, 2024, 0, 1004, "05", "Ns Fattura (V5A24)E", 99999999, 12, 'N'});
+    arc += Movimento(
+        {17, 3, 2024, 80.0, 0, 6, 2024, 0, 1005, "06", "Ns Fattura (V6A24)E", 99999999, 12, 'A'});
+    arc += Movimento(
+        {18, 3, 2024, 90.0, 0, 7, 2024, 0, 1006, "07", "Ns Fattura (V7A24)E", 99999999, 30, 'N'});
+    ScriviByte(Arc(), arc);
+    chiavePrima = LeggiByte(Key());
+    arcPrima = LeggiByte(Arc());
+  }
+
+  // Customer 7's statement as {Dare, Avere} per movement, in statement order.
+  std::vector<std::pair<double, double>> Colonne7() {
+    std::vector<std::pair<double, double>> c;
+    CaricaIndiceEstrattoConto(&a, false, false);
+    EXPECT_TRUE(LeggiEstrattoConto(&a, El(0)));
+    for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
+      c.emplace_back(n.Mov.Dare, n.Mov.Avere);
+    LiberaEstrattoConto();
+    return c;
+  }
+
+  QByteArray chiavePrima, arcPrima;
+};
+
+const QString DomandaDueFatture = QStringLiteral(
+    "Nell'Estratto Conto di un cliente ci sono 2 fatture di vendita registrate da una versione "
+    "precedente del programma nella colonna \"Avere\", che è quella degli incassi: il saldo somma "
+    "gli incassi alle fatture invece di sottrarli.\nSposto le 2 fatture nella colonna \"Dare\"?");
+
+// Read as stored, every movement keeps its column; "No" to the question changes no byte of
+// either file and leaves the balance as it was shown before.
+TEST_F(FattureInAvereTest, NoLeavesTheFilesAsTheyAre) {
+  EXPECT_EQ(Colonne7(), (std::vector<std::pair<double, double>>{
+                            {0, 341.80}, {0, 223.85}, {0, 341.80}, {0, 50.0}}));
+  porta().Rispondi(2);
+  const EsitoFattureInAvere esito = ControllaFattureClientiInAvere(&a);
+  EXPECT_TRUE(esito.chiesto);
+  EXPECT_EQ(esito.trovate, 2);
+  EXPECT_EQ(esito.clienti, 1);
+  EXPECT_EQ(esito.spostate, 0);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, DomandaDueFatture);
+  EXPECT_TRUE(porta().messaggi[0].domanda);
+  EXPECT_EQ(LeggiByte(Key()), chiavePrima);
+  EXPECT_EQ(LeggiByte(Arc()), arcPrima);
+}
+
+// "Si" moves the two invoices into "Dare" and nothing else: the collection and the free
+// movement stay in "Avere", customer 12's record and the records outside any statement keep
+// their bytes, the balance becomes what is owed (391,80 - 565,65 = -173,85) and a second
+// check finds nothing to ask.
+TEST_F(FattureInAvereTest, YesMovesTheInvoicesIntoDareOnly) {
+  porta().Rispondi(1);
+  const EsitoFattureInAvere esito = ControllaFattureClientiInAvere(&a);
+  EXPECT_EQ(esito.trovate, 2);
+  EXPECT_EQ(esito.spostate, 2);
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_EQ(porta().messaggi[1].testo,
+            QStringLiteral("Spostate nella colonna \"Dare\": 2 fatture."));
+  EXPECT_EQ(Colonne7(), (std::vector<std::pair<double, double>>{
+                            {341.80, 0}, {223.85, 0}, {0, 341.80}, {0, 50.0}}));
+  double dare = 0, avere = 0;
+  for (const auto& [d, av] : Colonne7()) {
+    dare += d;
+    avere += av;
+  }
+  EXPECT_NEAR(SegnoSaldoEC() * (avere - dare), -173.85, 1e-9);
+  const QByteArray arc = LeggiByte(Arc());
+  EXPECT_EQ(arc.mid(4 * 400), arcPrima.mid(4 * 400));
+  EXPECT_EQ(LeggiByte(Key()), chiavePrima);
+
+  porta().messaggi.clear();
+  const EsitoFattureInAvere ancora = ControllaFattureClientiInAvere(&a);
+  EXPECT_FALSE(ancora.chiesto);
+  EXPECT_EQ(ancora.trovate, 0);
+  EXPECT_TRUE(porta().messaggi.empty());
 }
 
 // --- Several stations posting into one statement.

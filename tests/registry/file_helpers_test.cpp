@@ -178,7 +178,7 @@ TEST_F(AiutiFileTest, DopoLaCreazioneDiUnFile) {
   AzioneDopoPdf = 0;
   porta().Rispondi(2);
   MostraFileCreato(QStringLiteral("Pronto"));
-  EXPECT_EQ(porta().testiMostrati().last(), QStringLiteral("Pronto. Lo visualizzo"));
+  EXPECT_EQ(porta().testiMostrati().last(), QStringLiteral("Pronto. Lo visualizzo?"));
   EXPECT_EQ(aperti_.size(), 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "registry/archive/default_archives.h"
 #include "shell/main_window_commands.h"
+#include "admin/company/company_data_window.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
 #include "documents/lines/saving/editing_loop.h"
@@ -16,6 +17,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -1047,6 +1049,25 @@ TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheC
   porta().messaggi.clear();
   f().EseguiComando(QStringLiteral("Stampa2"));
   EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// "Dati Utente / Studio" confirmed with "OK": the heading lines are stored and the person is
+// told nothing more (loading the settings again reaches no routine that is missing).
+TEST_F(ComandiFinestra, OfficeDataConfirmedAreStoredWithoutAnyNotice) {
+  porta().gestori[QStringLiteral("TFormSysAzi")] = [](QDialog& d) {
+    auto& f = static_cast<TFormSysAzi&>(d);
+    f.EditRiga[0]->setText(QStringLiteral("Studio Prova Srl"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  NuovaCattura();
+  A("DatiUtente1")->trigger();
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_TRUE(righe_.isEmpty()) << righe_.join('\n').toStdString();
+  EXPECT_EQ(RigheIntestazioneDitta[0], QStringLiteral("Studio Prova Srl"));
+  RigheIntestazioneDitta[0].clear();
+  LoadDatiAzienda();
+  EXPECT_EQ(RigheIntestazioneDitta[0], QStringLiteral("Studio Prova Srl"));
 }
 
 // While a job lets the messages run (a save, a rewrite: the wait window pumps them), a

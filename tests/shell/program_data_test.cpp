@@ -2,6 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"
@@ -14,6 +15,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/default_archives.h"
+#include "shell/first_showing.h"
 #include "shell/program_data_fixture.h"
 #include "shell/shutdown.h"
 #include "support/ui_helpers.h"
@@ -104,6 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
             "InstallazionePiatta", {QStringLiteral("Quillbright.exe")}, "", "", "", "", "Tmp"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A new program folder is a new installation: its first activation will ask for the office's
+// data (the marker in Altri). A folder already in use never gets the marker again.
+TEST_F(DatiProgrammaTest, UnaNuovaInstallazioneChiedeIDatiDellUfficio) {
+  const QString radice = cartella_->path() + QStringLiteral("/Nuova");
+  qputenv("QUILLBRIGHT_HOME", radice.toLocal8Bit());
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  const QString marca = PercorsoFileAltri(FileMarcaDatiUtente);
+  EXPECT_EQ(QFileInfo(marca).absolutePath(), radice + QStringLiteral("/Altri"));
+  EXPECT_TRUE(QFileInfo::exists(marca));
+  // The first activation deleted it; the next start finds the folder in use.
+  ASSERT_TRUE(QFile::remove(marca));
+  IniziaDatiProgr();
+  EXPECT_FALSE(QFileInfo::exists(marca));
+}
+
 // --- A fresh start: tree, standard archives, working date and the open registries.
 
 TEST_F(DatiProgrammaTest, PrimoAvvioCreaArchiviEApreIRegistri) {
@@ -176,7 +194,7 @@ TEST_F(DatiProgrammaTest, CartellaDatiMancanteRifiutataChiudeIlProgramma) {
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Percorso \"") + DirDati +
                                            QStringLiteral("/Altrove/\" non trovato. Vuoi "
-                                                          "modificare il percorso"));
+                                                          "modificare il percorso?"));
   // The program does not vanish without a word: the person is told it closes, and why.
   EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("verrà chiuso")));
   EXPECT_TRUE(porta().messaggi[1].testo.contains(DirDati + QStringLiteral("/Altrove/")));
@@ -298,7 +316,7 @@ TEST_F(DatiProgrammaTest, SbloccaArchivi) {
 
     SbloccaArchiviMultiutenza();
 
-    EXPECT_EQ(porta().messaggi.front().testo, QStringLiteral("Confermi sblocco archivi"));
+    EXPECT_EQ(porta().messaggi.front().testo, QStringLiteral("Confermi sblocco archivi?"));
     EXPECT_EQ(LeggiSlot(infoMu, 150), c.sbloccato ? 0 : 10000);
     if (c.sbloccato) {
       ASSERT_EQ(porta().messaggi.size(), 2u);
@@ -342,7 +360,7 @@ TEST_F(DatiProgrammaTest, MarcaConversioneEstrattiContoCancellata) {
     EXPECT_FALSE(QFileInfo::exists(marca));
     const QStringList testi = porta().testiMostrati();
     EXPECT_EQ(testi.contains(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" "
-                                            "dalla versione precedente da un Client")),
+                                            "dalla versione precedente da un Client?")),
               c.domanda);
   }
 }

@@ -380,7 +380,7 @@ TEST_F(CicloProgramma, CloseQueryAsksOnlyWhenItShould) {
     EXPECT_EQ(puoChiudere, c.chiusa);
     if (c.risposta >= 0)
       EXPECT_EQ(porta().testiMostrati(),
-                QStringList{QStringLiteral("Confermi uscita dal programma")});
+                QStringList{QStringLiteral("Confermi uscita dal programma?")});
     else
       EXPECT_TRUE(porta().messaggi.empty());
   }

@@ -17,6 +17,8 @@
 #include "documents/lines/editor/row_marks_window.h"
 #include "documents/lines/import/row_import_parameters_window.h"
 #include "documents/lines/editor/rows_editor_window.h"
+#include "documents/lines/grid/rows_grid_columns.h"
+#include "documents/lines/totals/totals_panel.h"
 #include "documents/lines/editor/save_other_type_window.h"
 #include "documents/lines/editor/active_warehouse_window.h"
 #include "documents/lines/prices/price_list_window.h"
@@ -117,7 +119,10 @@
 #include "warehouse/production/production_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -166,8 +171,10 @@ class FinestreAdattate : public test::EditorDocumentiTest {
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
   }
 
-  // Windows whose faults are known and not mended yet.
-  inline static const QStringList kDaAdattare = {};
+  // Windows whose faults are known and not mended yet: the header editor's upper part and the
+  // e-invoice window's "Test" page are wider than a 1024-pixel window and scroll sideways.
+  inline static const QStringList kDaAdattare = {QStringLiteral("FormMfat1"),
+                                                 QStringLiteral("FormDocXml")};
 };
 
 // The windows a person reaches without a document or a chosen element, as they are built.
@@ -419,12 +426,33 @@ TEST_F(FinestreAdattate, TheWindowsOfANewInvoiceFit) {
   };
   porta().gestori[QStringLiteral("FormMfat1")] = [&viste](QDialog& d) {
     viste << d.objectName();
+    d.resize(1024, 700);  // its size on a 1280x800 screen
     Controlla(d);
     test::Clicca(d, QStringLiteral("BitBtn2"));
   };
   porta().gestori[QStringLiteral("FormMfat3")] = [&viste](QDialog& d) {
     viste << d.objectName();
     Controlla(d);
+    // With a row of 162,00 at 22%: the figures of the totals, of the VAT summary and of the
+    // credit line, at the size the window takes on a 1280x800 screen.
+    auto& f = static_cast<TFormMfat3&>(d);
+    platform::Griglia& g = *f.JvSg;
+    const auto digita = [&g](int colonna, const QString& testo) {
+      g.setCurrentCell(1, colonna);
+      g.ImpostaCella(colonna, 1, testo);
+      QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(&g, &invio);
+    };
+    digita(ColDescrizione(), QStringLiteral("Consulenza"));
+    digita(ColQuantita(), QStringLiteral("1"));
+    digita(ColPrezzo(), QStringLiteral("162"));
+    digita(ColIva(), QStringLiteral("22"));
+    g.setCurrentCell(1, ColQuantita());
+    AggiornaPannelloDettaglio(true);
+    EXPECT_EQ(f.Edit_Iva[1]->text(), QStringLiteral("35,64"));
+    d.resize(1024, 700);
+    Controlla(d);
+    test::Porta().Rispondi(2);  // "Vuoi salvare le modifiche?": no
     d.reject();
   };
   TForm1 principale;

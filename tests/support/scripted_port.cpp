@@ -1,11 +1,13 @@
 #include "support/scripted_port.h"
 
 #include "platform/file_dialog_options.h"
+#include "support/window_fit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,27 @@ namespace {
 PortaScriptata* portaCorrente = nullptr;
 
 bool Visibile(QWidget* w, QDialog& finestra) { return w && w->isVisibleTo(&finestra); }
+
+// QO_CONTROLLA_FINESTRE=<file>: every window a test shows is measured as the window-fit test
+// measures its windows, as it is shown and before the test works it, and its faults are
+// appended to the file, one line each after the test's name. A survey of the windows the
+// tests open; it fails no test.
+void RegistraAdattamento(QDialog& finestra) {
+  static const QString file = qEnvironmentVariable("QO_CONTROLLA_FINESTRE");
+  if (file.isEmpty()) return;
+  const QStringList difetti = DifettiAdattamento(finestra);
+  if (difetti.isEmpty()) return;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString nome = test ? QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') +
+                                  QString::fromUtf8(test->name())
+                            : QString();
+  QFile uscita(file);
+  if (!uscita.open(QIODevice::Append | QIODevice::Text)) return;
+  for (const QString& d : difetti)
+    uscita.write((nome + QStringLiteral(" | ") + finestra.objectName() + QStringLiteral(" | ") + d +
+                  QLatin1Char('\n'))
+                     .toUtf8());
+}
 
 }  // namespace
 
@@ -79,6 +102,7 @@ int PortaScriptata::MostraModale(QDialog& finestra) {
   finestra.setModal(false);
   finestra.show();
   QCoreApplication::processEvents();
+  RegistraAdattamento(finestra);
 
   int risultato = 0;
   if (finestra.objectName() == QLatin1String("TFormDomand")) {

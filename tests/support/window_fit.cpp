@@ -4,15 +4,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
@@ -121,6 +125,82 @@ void ControllaGruppo(const QGroupBox* g, QStringList& difetti) {
                    .arg(g->width());
 }
 
+void DifettoTesto(const QWidget* w, const QString& testo, int serve, int spazio,
+                  QStringList& difetti) {
+  if (serve > spazio + 1)
+    difetti
+        << QStringLiteral("%1: \"%2\" largo %3 in %4").arg(Nome(w), testo).arg(serve).arg(spazio);
+}
+
+// The room a line edit leaves its text: its width less its frame, the margins Qt keeps inside
+// (two pixels a side) and the text margins; its text needs its width and the cursor's pixel.
+int SpazioTestoRiga(const QLineEdit* e) {
+  const int cornice =
+      e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+  const QMargins margini = e->textMargins();
+  const QMargins contenuto = e->contentsMargins();
+  return e->width() - 2 * cornice - 4 - margini.left() - margini.right() - contenuto.left() -
+         contenuto.right();
+}
+
+// A line edit shows its whole text: a box that scrolls its figure shows "2,00" for "22,00".
+void ControllaCasella(const QLineEdit* e, QStringList& difetti) {
+  // The line edit of a combo or spin box is measured with its owner.
+  if (qobject_cast<const QComboBox*>(e->parentWidget()) ||
+      qobject_cast<const QAbstractSpinBox*>(e->parentWidget()))
+    return;
+  const QString testo = e->displayText();
+  if (testo.isEmpty()) return;
+  DifettoTesto(e, testo, e->fontMetrics().horizontalAdvance(testo) + 1, SpazioTestoRiga(e),
+               difetti);
+}
+
+// A combo box shows its current text whole in its edit field (the part beside the arrow).
+void ControllaCombo(const QComboBox* c, QStringList& difetti) {
+  const QString testo = c->currentText();
+  if (testo.isEmpty()) return;
+  QStyleOptionComboBox opzione;
+  opzione.initFrom(c);
+  opzione.editable = c->isEditable();
+  opzione.frame = c->hasFrame();
+  opzione.currentText = testo;
+  const QRect campo =
+      c->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, c);
+  int serve = c->fontMetrics().horizontalAdvance(testo);
+  if (!c->itemIcon(c->currentIndex()).isNull()) serve += c->iconSize().width() + 4;
+  // An editable combo's line edit keeps its own margins inside the field.
+  DifettoTesto(c, testo, serve + (c->isEditable() ? 5 : 0), campo.width(), difetti);
+}
+
+// A spin box shows its value, prefix and suffix whole beside its arrows.
+void ControllaNumero(const QAbstractSpinBox* s, QStringList& difetti) {
+  const QString testo = s->text();
+  if (testo.isEmpty()) return;
+  const auto* riga = s->findChild<const QLineEdit*>();
+  if (!riga) return;
+  DifettoTesto(s, testo, s->fontMetrics().horizontalAdvance(testo) + 1, SpazioTestoRiga(riga),
+               difetti);
+}
+
+// A page that scrolls does so downwards only once the window has the width of the screens the
+// program runs on (1024 pixels and more): a content wider than its view hides the controls at
+// its right, as the check boxes beside the totals were hidden. A window squeezed below that
+// width scrolls sideways where it must.
+void ControllaScorrimento(const QScrollArea* s, const QWidget& finestra, QStringList& difetti) {
+  const QWidget* contenuto = s->widget();
+  if (!contenuto || !s->widgetResizable() || finestra.width() < kLarghezzaVnc - 30) return;
+  // A strip that never scrolls downwards (a tool bar) scrolls sideways by design.
+  if (s->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return;
+  const int vista = s->maximumViewportSize().width() -
+                    (s->verticalScrollBar()->isVisibleTo(s) ? s->verticalScrollBar()->width() : 0);
+  const int serve = contenuto->minimumSizeHint().width();
+  if (serve > vista + 1)
+    difetti << QStringLiteral("%1: scorre in orizzontale (contenuto largo %2 in %3)")
+                   .arg(Nome(s->parentWidget() ? s->parentWidget() : s))
+                   .arg(serve)
+                   .arg(vista);
+}
+
 void ControllaControlli(QWidget& finestra, QStringList& difetti) {
   const QRect area = finestra.rect();
   for (QWidget* w : finestra.findChildren<QWidget*>()) {
@@ -142,6 +222,8 @@ void ControllaControlli(QWidget& finestra, QStringList& difetti) {
       else if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
         difetti << QStringLiteral("%1: fuori da %2").arg(Nome(w), Nome(w->parentWidget()));
     }
+    if (const auto* s = qobject_cast<const QScrollArea*>(w))
+      ControllaScorrimento(s, finestra, difetti);
     if (InVista(w, &finestra)) continue;
     if (const auto* l = qobject_cast<const QLabel*>(w))
       ControllaEtichetta(l, difetti);
@@ -149,6 +231,12 @@ void ControllaControlli(QWidget& finestra, QStringList& difetti) {
       ControllaPulsante(b, difetti);
     else if (const auto* g = qobject_cast<const QGroupBox*>(w))
       ControllaGruppo(g, difetti);
+    else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+      ControllaCasella(e, difetti);
+    else if (const auto* c = qobject_cast<const QComboBox*>(w))
+      ControllaCombo(c, difetti);
+    else if (const auto* n = qobject_cast<const QAbstractSpinBox*>(w))
+      ControllaNumero(n, difetti);
   }
 }
 

@@ -3,7 +3,8 @@
 // Whether a window fits the screens the program runs on and shows every caption whole: the
 // window inside a 1280x800 screen at its size, able to shrink to the 1024x700 VNC screen
 // (scrolling inside where it must), no named control outside the window or its container,
-// and every label, button, group title and the window title wide enough for its text.
+// and every label, button, check box, group title, line edit, combo box and spin box, and the
+// window title, wide enough for the text it shows.
 
 #include <QString>
 #include <QStringList>

@@ -724,7 +724,7 @@ void TFormSysAzi::BitBtn1Click() {
     return;
   }
   if (d.mittente.StatoLiquidazione == 0 &&
-      !Conferma(QStringLiteral("Confermi lo stato di liquidazione dell’Azienda"))) {
+      !Conferma(QStringLiteral("Confermi lo stato di liquidazione dell’Azienda?"))) {
     d.mittente.StatoLiquidazione = 1;
     Cb_LiqRea2->setCurrentIndex(1);
   }

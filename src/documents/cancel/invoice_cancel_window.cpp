@@ -299,7 +299,7 @@ bool TFormFtCanc::ControllaConti() {
   for (int i = 0; i < 3; ++i)
     if (CheckBoxReg[i]->isChecked() && (ComboBoxReg[i]->currentText().trimmed().isEmpty() ||
                                         EditReg[i]->text().trimmed().isEmpty()))
-      return Conferma(QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+      return Conferma(QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
   return true;
 }
 

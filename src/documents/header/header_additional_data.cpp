@@ -435,7 +435,7 @@ bool ConfermaModificaDopoXml(const QString& fileXml) {
                   QLatin1Char('\n') + QLatin1Char('(') + TestoDataOra(t.DataUltmMod) +
                   QStringLiteral(" > ") + TestoDataOra(dataFile) +
                   TestoDifferenzaOrario(t.DataUltmMod, dataFile) + QStringLiteral(") ") +
-                  QLatin1Char('\n') + QStringLiteral("Continuo"));
+                  QLatin1Char('\n') + QStringLiteral("Continuo?"));
 }
 
 bool ControllaModificaDopoXml(const QString& fileXml) {

@@ -25,10 +25,10 @@ void AzzeraStatoSceltaNumero() {
 int ControllaSaltoNumero(int numero) {
   if (numero > UltimoNumeroMostrato + SaltoNumeroAvvisato &&
       !Conferma(QStringLiteral("Attenzione! Nel numero progressivo esiste un salto di ") +
-                QString::number(numero - UltimoNumeroMostrato) + QStringLiteral(". Continuo")))
+                QString::number(numero - UltimoNumeroMostrato) + QStringLiteral(". Continuo?")))
     numero = UltimoNumeroMostrato;
   if (numero > NumeroProgressivoMassimo &&
-      !Conferma(QStringLiteral("Attenzione! Numero progressivo troppo grande. Continuo")))
+      !Conferma(QStringLiteral("Attenzione! Numero progressivo troppo grande. Continuo?")))
     numero = UltimoNumeroMostrato;
   return numero;
 }

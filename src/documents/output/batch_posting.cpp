@@ -67,10 +67,11 @@ std::array<RegistrazionePagina, 3> RegistrazioniDaLista(const QString& lista) {
 }
 
 // Nothing on success. On failure the error naming the ledger and the document, and the log
-// line; the current document is the one being posted.
+// line; the current document is the one being posted. The log's "§§§" mark, by which its
+// failure lines are found, stays out of the message the person reads.
 void SegnalaErroreAggiornamentoUscita(const QString& cosa, bool ok) {
   if (ok) return;
-  MostraErrore(QStringLiteral("§§§ Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
+  MostraErrore(QStringLiteral("Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
                InteroInTesto(NumDocAttivo) + TestoSerieBollettario() + QLatin1Char('/') +
                QString::number(AnnoDocAttivo) + QStringLiteral(" - ") + NomeIntestatarioDoc() +
                QStringLiteral("] Esegui successivamente l'aggiornamento"));
@@ -102,13 +103,15 @@ ELEM* ClienteDocumento(const Rec_TestFatt2v& t) {
   return ArchivioClienti->PElemtr;
 }
 
+// The customer's invoice goes into "Dare": the customer's collections go into "Avere", so the
+// balance is what is still owed (a supplier's side is the other way round).
 bool PostaEstrattoConto(const Documento& doc, double segno) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   ELEM* cliente = ClienteDocumento(t);
   return cliente != nullptr &&
          AggiornaEstrattoConto(ArchivioClienti, cliente, t.DGG, t.DMM, t.DAA, doc.Anno,
-                               DescrizioneEstrattoContoVendita(t), NumeroDocStampa(t), 0.0,
-                               segno * t.TOT_FATTURA, doc.Numero,
+                               DescrizioneEstrattoContoVendita(t), NumeroDocStampa(t),
+                               segno * t.TOT_FATTURA, 0.0, doc.Numero,
                                static_cast<std::uint8_t>(doc.Bollettario), 1);
 }
 
@@ -155,7 +158,7 @@ bool ContabilizzazioneVoluta(const DatiUscitaDoc& d, const OpzioniStampaUscita& 
   if (voluta && !o.SoloMagazzino && t.ScaricatoMag != 0 && d.Magazzino && !d.SenzaConferma)
     voluta = ConfermaTreParti(QStringLiteral("Documento:\""), NomeIntestatarioDoc(t),
                               QStringLiteral("\" già contabilizzato. Confermi nuova "
-                                             "contabilizzazione"));
+                                             "contabilizzazione?"));
   return voluta;
 }
 
@@ -199,7 +202,7 @@ bool ControllaContiPrimaNota(const DatiUscitaDoc& d) {
     if (TestoVuoto(r.conto) || TestoVuoto(r.codice)) completa = false;
   }
   if (completa && qualcuna) return true;
-  return Conferma(QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  return Conferma(QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
 }
 
 QString TestoBancaCliente(const Rec_TestFatt2v& t) {
@@ -356,7 +359,7 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
     if (platform::MostraModale(dialogo) != QDialog::Accepted) {
       const bool qualcheRegistro = d.Magazzino || d.EstrattoConto || d.Scadenze || d.PrimaNota;
       if (!qualcheRegistro || !ContabilizzaInStampa ||
-          !Conferma(QStringLiteral("Confermi solo aggiornamento")))
+          !Conferma(QStringLiteral("Confermi solo aggiornamento?")))
         return -1;
       o.SoloContabilizzazione = true;
     }

@@ -1855,11 +1855,15 @@ std::vector<VoceRicerca> TFormSysFat::IndiceRicerca() {
       aggiungi(QStringLiteral("Cc"), p);
       aggiungi(QStringLiteral("Ccn"), p);
     }
-    if (p == 14)
+    if (p == 14) {
       aggiungi(
           QStringLiteral("Inizializzare alcuni dati della Fattura Elettronica con una risposta "
                          "predefinita o con un campo dell’anagrafica"),
           p);
+      // The grid's fields by name, so that "IBAN" or "Banca" finds where the bank the
+      // invoices are paid into is kept.
+      for (int r = 1; r <= NumDatiFEInUso; ++r) aggiungi(EtichettaDatoFE(r), p);
+    }
     for (const DefControllo& c : controlli) {
       if (c.pagina != p || !Stato(QLatin1String(c.nome)).visibile) continue;
       if (c.nome == QLatin1String("RaggruppaSenzaMisure") ||

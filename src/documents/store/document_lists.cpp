@@ -1456,6 +1456,10 @@ QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensio
 }
 
 QString NomeFileDocumento(int copia) {
+  return NomeFileDocumento(copia, false);
+}
+
+QString NomeFileDocumento(int copia, bool numeroConSpazi) {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const QString copiaTesto = copia > 0 ? QStringLiteral("-m") + QString::number(copia) : QString();
   const QString serie =
@@ -1464,7 +1468,14 @@ QString NomeFileDocumento(int copia) {
                                ? t.RISPOSTE3[DatoAggNomePdf + 1]
                                : QString();
   const QString anno = AnnoDueCifre(AnnoDocAttivo);
-  const QString numero = RiempiSpaziSinistra(NumeroDocStampa(), 5);
+  // A number of digits keeps five places with zeros, so that the files list in the order of
+  // the numbers without a run of blanks in their names; any other number stays as it is.
+  const QString stampato = NumeroDocStampa().trimmed();
+  const bool cifre = !stampato.isEmpty() && std::all_of(stampato.begin(), stampato.end(),
+                                                        [](QChar c) { return c.isDigit(); });
+  const QString numero = numeroConSpazi ? RiempiSpaziSinistra(NumeroDocStampa(), 5)
+                        : cifre          ? stampato.rightJustified(5, QLatin1Char('0'))
+                                         : stampato;
   const QString data = InteroDueCifre(t.DGG) + QLatin1Char(' ') + InteroDueCifre(t.DMM) +
                        QLatin1Char(' ') + AnnoDueCifre(t.DAA);
 

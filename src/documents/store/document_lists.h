@@ -172,6 +172,9 @@ QString NomeFileFotoDoc(int n);
 constexpr int TuttiGliAllegatiDoc = -369441;
 QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensione, int k);
 QString NomeFileDocumento(int copia);
+// numeroConSpazi: the name as earlier versions made it, the number right-aligned in five places
+// with blanks, to find the files they wrote.
+QString NomeFileDocumento(int copia, bool numeroConSpazi);
 QString TitoloPeriodo(const QString& da, const QString& a, int tipo);
 
 }  // namespace qo

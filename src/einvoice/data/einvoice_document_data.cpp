@@ -157,21 +157,26 @@ void AzzeraDatiFEDocumento(Rec_TestFatt2v& t, bool cancella) {
 
 // --- The file name.
 
-QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bool ricalcola) {
+QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati,
+                    const RecDatiMittenteFE& azienda, bool annoSerie, bool ricalcola) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   if (!ricalcola && !TestoVuoto(t.nf_Xml)) return t.nf_Xml;
-  if (InvioSdiPortaleOk && NomeXmlConAnnoOk) {
+  if (annoSerie) {
     return QString::number(doc.Anno) + QLatin1Char('_') + LetteraBollettario(doc.Bollettario) +
            QLatin1Char('_') + QStringLiteral("%1").arg(doc.Numero, 5, 10, QLatin1Char('0'));
   }
-  QString id = DatiMittenteFE.IdCodiceTrasmittente.trimmed();
+  QString id = azienda.IdCodiceTrasmittente.trimmed();
   if (id.isEmpty()) id = QStringLiteral("00000000000");
   QString progressivo = dati.Ed_ProgrFile1.trimmed();
   if (progressivo.isEmpty())
     progressivo = ProgressivoNomeFileFE(doc.Anno, doc.Bollettario, t.NumDoc, t.NUM_FATT,
                                         dati.SpinEdit_Inv);
-  return SoloStampabili(CodiceNazioneDef(DatiMittenteFE.IdPaeseTrasmittente) + id +
-                        QLatin1Char('_') + progressivo);
+  return SoloStampabili(CodiceNazioneDef(azienda.IdPaeseTrasmittente) + id + QLatin1Char('_') +
+                        progressivo);
+}
+
+QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bool ricalcola) {
+  return NomeFileXml(doc, dati, DatiMittenteFE, InvioSdiPortaleOk && NomeXmlConAnnoOk, ricalcola);
 }
 
 QString NomeFileXml(bool ricalcola) {

@@ -8,6 +8,7 @@
 
 #include "documents/store/document.h"
 #include "einvoice/data/einvoice_data.h"
+#include "foundation/settings/company_identity.h"
 
 #include <QString>
 
@@ -76,6 +77,11 @@ void AzzeraDatiFEDocumento(Rec_TestFatt2v& testata, bool cancella);
 // The name without folder and extension: nf_Xml while it is not blank (unless ricalcola);
 // else year_series_number (the portal style) or the transmitter's nation and identifier
 // ("00000000000" when blank), "_" and the file progressive.
+// The sender's nation and identifier come from the company data given; annoSerie is the
+// portal style (InvioSdiPortaleOk with NomeXmlConAnnoOk).
+QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati,
+                    const RecDatiMittenteFE& azienda, bool annoSerie, bool ricalcola);
+// The same with the program's company data and settings.
 QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bool ricalcola);
 QString NomeFileXml(bool ricalcola);
 QString PercorsoFileXml(bool ricalcola);   // in the e-invoice folder

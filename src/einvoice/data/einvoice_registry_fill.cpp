@@ -15,6 +15,7 @@
 #include "foundation/text/check_character.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/values/placeholders.h"
@@ -59,7 +60,53 @@ QString Campo(const ValoriControparteFE& a, int numero, bool& presente) {
 
 bool NonVuoto(const QString& s) { return !TestoVuoto(s); }
 
+bool DueLettere(const QString& t) {
+  return t.size() == 2 && t[0] >= u'A' && t[0] <= u'Z' && t[1] >= u'A' && t[1] <= u'Z';
+}
+
+// Whether a position of the structure holds a numbered field of the catalogue.
+bool PosizioneNumerata(const RecArchivio* archivio, int posizione) {
+  for (int n = 1; n < MaxNumeriCampo; ++n)
+    if (NumCampoAttivo(archivio, n) == posizione) return true;
+  return false;
+}
+
 }  // namespace
+
+bool PubblicaAmministrazioneDaAnagrafica(const QString& privatoEnte, const QString& codice) {
+  const QString v = privatoEnte.trimmed();
+  if (v.startsWith(QLatin1Char('E'), Qt::CaseInsensitive)) return true;
+  if (v.startsWith(QLatin1Char('P'), Qt::CaseInsensitive)) return false;
+  return codice.trimmed().size() == 6;
+}
+
+QString ControllaRappresentanteFiscaleFE(const QString (&v)[5], const QString (&nomi)[2]) {
+  const QString paese = v[0].trimmed().toUpper();
+  QString codice = v[1];
+  codice.remove(QLatin1Char(' '));
+  codice = codice.toUpper();
+  const bool conNome = NonVuoto(v[2]) || NonVuoto(v[3]) || NonVuoto(v[4]);
+  bool errato = !paese.isEmpty() && !DueLettere(paese);
+  if (!errato && codice.isEmpty()) errato = conNome;
+  if (!errato && !codice.isEmpty()) {
+    for (const QChar c : codice)
+      if (!((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) errato = true;
+    // Letters only as the two of a country in front; that country must be the block's.
+    const QString resto = codice.size() > 2 && DueLettere(codice.left(2)) ? codice.mid(2) : codice;
+    for (const QChar c : resto)
+      if (!(c >= u'0' && c <= u'9')) errato = true;
+    if (!errato && resto.size() < codice.size() && !paese.isEmpty() && codice.left(2) != paese)
+      errato = true;
+  }
+  if (!errato) return QString();
+  return QStringLiteral(
+             "Rappresentante Fiscale del Cliente non riportato: nell'anagrafica del "
+             "Cliente il campo \"") +
+         nomi[0] +
+         QStringLiteral("\" deve contenere il codice del paese (2 lettere) e il campo \"") +
+         nomi[1] + QStringLiteral("\" l'identificativo fiscale (trovati \"") + v[0].trimmed() +
+         QStringLiteral("\" e \"") + v[1].trimmed() + QStringLiteral("\")");
+}
 
 SelezioneVociFE SelezioneVociFEInstallata = SelezionePredefinita();
 
@@ -87,7 +134,7 @@ void DividiDataOraFE(const QString& testo, QString& data, QString& ora, QString&
 
 void CompilaDatiFE(const ValoriControparteFE& a, const ContestoCompilazioneFE& c, bool iniziale,
                    const SelezioneVociFE& sel, DatiFatturaElettronica& d, QString (&banca)[6],
-                   int& esigibilita) {
+                   int& esigibilita, QStringList* avvisi) {
   if (iniziale) {
     d.Ed_ProgrFile1 = c.vendita ? c.progressivoFile : QString();
     d.Ed_NumInvio1 = c.vendita ? c.progressivoInvio : QString();
@@ -96,10 +143,13 @@ void CompilaDatiFE(const ValoriControparteFE& a, const ContestoCompilazioneFE& c
   QString v = Campo(a, 49, presente);
   if (presente) d.CheckBox_Fis6 = v.startsWith(QLatin1Char('S'), Qt::CaseInsensitive);
   v = Campo(a, 57, presente);
-  if (!c.vendita)
+  if (!c.vendita) {
     d.RadioButton_UPA6 = false;
-  else if (presente)
-    d.RadioButton_UPA6 = !v.trimmed().startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
+  } else if (presente) {
+    bool presente53 = false;
+    const QString codice = Campo(a, 53, presente53);
+    d.RadioButton_UPA6 = PubblicaAmministrazioneDaAnagrafica(v, codice);
+  }
   d.RadioButton_Prv6 = !d.RadioButton_UPA6;
   v = Campo(a, 50, presente);
   d.Ed_IT6 = CodiceNazioneDef(presente ? v : d.Ed_IT6);
@@ -116,12 +166,22 @@ void CompilaDatiFE(const ValoriControparteFE& a, const ContestoCompilazioneFE& c
   }
   if (a.stabilePresente) {
     QString* s[] = {&d.Ed_1431_Ind, &d.Ed_1433_Cap, &d.Ed_1434_Cit, &d.Ed_1435_Prov, &d.Ed_1436_Naz};
-    for (int i = 0; i < 5; ++i) *s[i] = a.trovata ? a.stabile[i] : QString();
+    const bool leggi = a.trovata && a.stabileCompleto;
+    for (int i = 0; i < 5; ++i) *s[i] = leggi ? a.stabile[i] : QString();
   }
   if (a.rappresentantePresente) {
     QString* s[] = {&d.Ed_14411_IdP, &d.Ed_14412_Iva, &d.Ed_1442_RagSoc, &d.Ed_1443_Nome,
                     &d.Ed_1444_Cogn};
-    for (int i = 0; i < 5; ++i) *s[i] = a.trovata ? a.rappresentante[i] : QString();
+    bool leggi = a.trovata && a.rappresentanteCompleto;
+    if (leggi) {
+      const QString rifiuto =
+          ControllaRappresentanteFiscaleFE(a.rappresentante, a.nomiRappresentante);
+      if (!rifiuto.isEmpty()) {
+        leggi = false;
+        if (avvisi != nullptr) *avvisi << rifiuto;
+      }
+    }
+    for (int i = 0; i < 5; ++i) *s[i] = leggi ? a.rappresentante[i] : QString();
   }
   d.CheckBox_143_StabOrg = NonVuoto(d.Ed_1431_Ind);
   d.CheckBox_144_RapprIt = NonVuoto(d.Ed_14412_Iva);
@@ -225,21 +285,40 @@ ValoriControparteFE ValoriControparteDocumento() {
   for (int numero : {37, 49, 50, 51, 52, 53, 57, 58})
     if (NumCampoAttivo(archivio, numero) > 0)
       v.campi[numero] = e != nullptr ? LeggiCampoElementoNumPulito(archivio, e, numero) : QString();
-  auto cinque = [&](int numero, bool& presente, QString (&valori)[5]) {
+  auto cinque = [&](int numero, bool& presente, bool& completo, QString(&valori)[5]) {
     const int p = NumCampoAttivo(archivio, numero);
-    presente = p > 0 && p + 4 <= archivio->Arita;
-    if (!presente || e == nullptr) return;
+    presente = p > 0;
+    completo = presente && p + 4 <= archivio->Arita;
+    for (int i = 1; i <= 4 && completo; ++i)
+      if (PosizioneNumerata(archivio, p + i)) completo = false;
+    if (!completo || e == nullptr) return;
     for (int i = 0; i < 5; ++i) {
       const QString t = LeggiCampoElementoPulito(archivio, e, p + i);
       valori[i] = t.section(QStringLiteral("//"), 0, 0).trimmed();
     }
   };
-  cinque(64, v.stabilePresente, v.stabile);
-  cinque(65, v.rappresentantePresente, v.rappresentante);
+  cinque(64, v.stabilePresente, v.stabileCompleto, v.stabile);
+  cinque(65, v.rappresentantePresente, v.rappresentanteCompleto, v.rappresentante);
+  if (v.rappresentanteCompleto) {
+    const int p = NumCampoAttivo(archivio, 65);
+    v.nomiRappresentante[0] = LeggiNomeCampo(archivio, p);
+    v.nomiRappresentante[1] = LeggiNomeCampo(archivio, p + 1);
+  }
   return v;
 }
 
-void CompilaDatiFEDaAnagrafica(bool iniziale) {
+bool AddebitoBolloControparteFE() {
+  if (!DocDiVendita()) return false;
+  RecArchivio* archivio = ArchivioClienti;
+  if (archivio == nullptr || archivio->PE == nullptr || NumCampoAttivo(archivio, 70) <= 0)
+    return false;
+  CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);
+  const ELEM* e = archivio->PElemtr;
+  return e != nullptr && LeggiCampoElementoNumPulito(archivio, e, 70)
+                             .startsWith(QLatin1Char('S'), Qt::CaseInsensitive);
+}
+
+void CompilaDatiFEDaAnagrafica(bool iniziale, bool avvisa) {
   const ValoriControparteFE anagrafica = ValoriControparteDocumento();
   ContestoCompilazioneFE c;
   c.vendita = DocDiVendita();
@@ -266,8 +345,24 @@ void CompilaDatiFEDaAnagrafica(bool iniziale) {
       c.risposte[n] = r.trimmed();
     }
   }
+  QStringList avvisi;
   CompilaDatiFE(anagrafica, c, iniziale, SelezioneVociFEInstallata, DatiFatturaElettronicaAttivi,
-                BancaPagamentoFEDefault, EsigibilitaFEIniziale);
+                BancaPagamentoFEDefault, EsigibilitaFEIniziale, &avvisi);
+  if (avvisa)
+    for (const QString& a : avvisi) Avvisa(a);
+}
+
+void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& t, DatiFatturaElettronica& d) {
+  // Sub-types 2 and 10 are the deferred invoices (made from delivery notes).
+  const bool differita = t.TipoDocForn2 == 2 || t.TipoDocForn2 == 10;
+  if (t.NotaCreditoOk) {
+    d.Cb_TipDoc4 = 3;
+    d.CheckBox_216 = true;
+  } else if (differita && !t.FE_SemplificataOk && VociTipoDocumentoOrdinaria().size() > 14) {
+    d.Cb_TipDoc4 = 14;
+  } else {
+    d.Cb_TipDoc4 = 0;
+  }
 }
 
 void PreparaDatiFEDocumento() {
@@ -279,6 +374,7 @@ void PreparaDatiFEDocumento() {
   for (QString* s : {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7,
                      &d.Edit8_RifSdi, &d.Edit9_Cons, &d.Edit10_DtCons})
     s->clear();
+  ImpostaTipoDocumentoXml(t, d);
   // Every grid starts empty; orders, contracts and conventions stay for the next documents
   // when the window's option says so.
   for (GrigliaFE* g : {&d.StringGrid_215, &d.StringGrid_216, &d.StringGrid_217, &d.StringGrid_218,
@@ -286,7 +382,9 @@ void PreparaDatiFEDocumento() {
     g->Svuota();
   if (!XmlMantieniTabelleOk)
     for (GrigliaFE* g : {&d.StringGrid_212, &d.StringGrid_213, &d.StringGrid_214}) g->Svuota();
-  CompilaDatiFEDaAnagrafica(true);
+  // The registry's values are used only by a document without data of its own: only then is a
+  // refused value worth a message.
+  CompilaDatiFEDaAnagrafica(true, t.sFattutaPa.isEmpty());
   {
     // The document's due dates become the payment rows.
     DocumentoPagamentiFE pagamenti;

@@ -6,9 +6,11 @@
 // the e-invoice defaults of the document type (entries 1 to 38). The fill itself works on
 // values (CompilaDatiFE); CompilaDatiFEDaAnagrafica gathers them for the current document.
 
+#include "documents/store/document_records.h"
 #include "einvoice/data/einvoice_data.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -20,13 +22,35 @@ struct ValoriControparteFE {
   bool trovata = false;
   // Fields 37, 49-53, 57, 58 by number, present only when the registry's structure has them.
   std::map<int, QString> campi;
-  // Fields 64 and 65 with the four active fields after each (each up to "//", trimmed),
-  // present only when all five positions exist.
+  // The permanent establishment (field 64 "Stabile Organizzazione -Indirizzo") and the fiscal
+  // representative (field 65 "Rappresentante Fiscale -Paese"), each with the four positions
+  // after it (each value up to "//", trimmed). Presente: the structure has the field (without
+  // it the record keeps its values). Completo: the four positions after it exist and are the
+  // block's own fields, none of them a numbered field of the catalogue; a block whose field is
+  // present but not followed by its own fields is empty, so that the fields after it ("Pagamento
+  // FE", "Punti Fedeltà" ...) never become an address or a VAT number.
   bool stabilePresente = false;
+  bool stabileCompleto = false;
   QString stabile[5];
   bool rappresentantePresente = false;
+  bool rappresentanteCompleto = false;
   QString rappresentante[5];
+  // The names of the representative's country and identifier fields in the structure, for the
+  // message that refuses their values.
+  QString nomiRappresentante[2];
 };
+
+// Whether the customer is a public administration from field 57 ("Privato o Ente (P/E)") and
+// field 53 ("Codice Ufficio o SdI"): "E..." is one, "P..." is a private party (either case);
+// any other value, an empty one included, is one only when the recipient code, trimmed, has the
+// 6 characters of a public office's code (7 characters, or none, is a private party).
+bool PubblicaAmministrazioneDaAnagrafica(const QString& privatoEnte, const QString& codice);
+
+// The representative's block from the registry refused: its country is not blank nor two
+// letters, or its identifier is blank while a name is given, holds characters other than
+// letters and digits, or begins with a country of its own that is not the block's. Empty when
+// the values are sound; otherwise the message, naming the customer's two fields.
+QString ControllaRappresentanteFiscaleFE(const QString (&valori)[5], const QString (&nomi)[2]);
 
 // What the fill reads of the document, its type and the company.
 struct ContestoCompilazioneFE {
@@ -67,16 +91,27 @@ void DividiDataOraFE(const QString& testo, QString& data, QString& ora, QString&
 
 // Fills the record from the registry values and, when iniziale, from the document type's
 // defaults; banca receives the six payment bank defaults, esigibilita the chargeability
-// position after the fill.
+// position after the fill. The messages for the person (a registry value refused) go to avvisi.
 void CompilaDatiFE(const ValoriControparteFE& anagrafica, const ContestoCompilazioneFE& contesto,
                    bool iniziale, const SelezioneVociFE& selezione, DatiFatturaElettronica& dati,
-                   QString (&banca)[6], int& esigibilita);
+                   QString (&banca)[6], int& esigibilita, QStringList* avvisi = nullptr);
 
 // The registry values of the current document's counterpart (customers for sales types,
 // suppliers otherwise); sets ControparteFENonTrovata.
 ValoriControparteFE ValoriControparteDocumento();
-// The fill of DatiFatturaElettronicaAttivi for the current document.
-void CompilaDatiFEDaAnagrafica(bool iniziale);
+// The document type preset from the header: TD04 with the linked invoices for a credit note,
+// TD24 for a deferred invoice (sub-type 2 or 10) that is not simplified, TD01 otherwise.
+void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
+
+// The current document's customer asks to be charged the stamp duty: its field 70
+// ("Addebitare importo bollo (S/N)") begins with "S" (either case). False for a purchase
+// document, a registry without the field or a customer not found.
+bool AddebitoBolloControparteFE();
+
+// The fill of DatiFatturaElettronicaAttivi for the current document; with avvisa the person is
+// told of a registry value that was refused (when the values are going to be used: a document
+// without data of its own, or "Aggiorna dati Cliente").
+void CompilaDatiFEDaAnagrafica(bool iniziale, bool avvisa = false);
 // The record prepared for the current document in the order of its sources: recipient code
 // "999999", the defaults file, the document type, the registry and type defaults, the split
 // payment, and finally the document's own data text and exchange-system text.

@@ -16,6 +16,7 @@
 #include "einvoice/import/fatturapa_reader.h"
 #include "einvoice/import/received_invoice_data.h"
 #include "einvoice/viewer/signed_file_reader.h"
+#include "einvoice/writer/fatturapa_writer.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -268,6 +269,18 @@ QString ControllaStrutturaFatturaPA(const AlberoXmlRicevuto& a) {
     return QStringLiteral("il file non è una fattura elettronica (elemento radice <") + radice +
            QStringLiteral(">)");
   }
+  // The root's name alone does not make an invoice: it must be the element of the FatturaPA
+  // schema of its version (1.2 for FPA12 and FPR12, 1.0 for the simplified FSM10).
+  const QString atteso =
+      QString::fromLatin1(radice == QLatin1String("FatturaElettronica") ? NamespaceFatturaPA12
+                                                                        : NamespaceSemplificata10);
+  if (a.NamespaceRadice() != atteso)
+    return QStringLiteral("il file non è una fattura elettronica valida: l'elemento radice <") +
+           radice + QStringLiteral("> ha lo spazio dei nomi ") +
+           (a.NamespaceRadice().isEmpty()
+                ? QStringLiteral("vuoto")
+                : QLatin1Char('"') + a.NamespaceRadice() + QLatin1Char('"')) +
+           QStringLiteral(" invece di \"") + atteso + QLatin1Char('"');
   // FormatoTrasmissione is not among them: the reader takes "FPA12" for a missing one.
   static const char* const Obbligatori[] = {
       "FatturaElettronicaHeader",

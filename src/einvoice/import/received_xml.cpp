@@ -1,5 +1,7 @@
 #include "einvoice/import/received_xml.h"
 
+#include "einvoice/safe_xml.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -19,17 +21,6 @@ namespace {
 
 QString DaXml(const xmlChar* t) {
   return t == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(t));
-}
-
-struct LiberaDoc {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-
-// Declarations of a document type are never part of an e-invoice or a notice: they are the
-// way in for entity expansion and for reading other files, so a file holding one is refused
-// before it is parsed.
-bool HaDichiarazioneTipo(const QByteArray& dati) {
-  return dati.contains("<!DOCTYPE") || dati.contains("<!ENTITY") || dati.contains("<!doctype");
 }
 
 class Costruttore {
@@ -90,31 +81,16 @@ class Costruttore {
 void AlberoXmlRicevuto::Svuota() {
   nodi_.clear();
   versione_.clear();
+  namespaceRadice_.clear();
 }
 
 QString AlberoXmlRicevuto::Carica(const QByteArray& dati) {
   Svuota();
-  if (dati.size() > DimensioneMassimaXmlRicevuto)
-    return QStringLiteral("il file è troppo grande (%1 byte, al massimo %2)")
-        .arg(dati.size())
-        .arg(DimensioneMassimaXmlRicevuto);
-  if (HaDichiarazioneTipo(dati))
-    return QStringLiteral("il file contiene una dichiarazione DOCTYPE o ENTITY, non ammessa");
-  // No entity substitution, no DTD loading, no network; libxml2's own limits on depth and
-  // text size stay on (no XML_PARSE_HUGE).
-  const int opzioni = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  std::unique_ptr<xmlDoc, LiberaDoc> doc(
-      xmlReadMemory(dati.constData(), static_cast<int>(dati.size()), nullptr, nullptr, opzioni));
-  if (!doc) {
-    const xmlError* e = xmlGetLastError();
-    QString dettaglio = e != nullptr && e->message != nullptr
-                            ? QString::fromUtf8(e->message).trimmed()
-                            : QStringLiteral("errore sconosciuto");
-    if (e != nullptr && e->line > 0) dettaglio += QStringLiteral(" (riga %1)").arg(e->line);
-    return QStringLiteral("il file non è un XML ben formato: ") + dettaglio;
-  }
+  QString errore;
+  const DocXmlEsterno doc = LeggiXmlEsterno(dati, DimensioneMassimaXmlRicevuto, errore);
+  if (!doc) return errore;
   xmlNode* radice = xmlDocGetRootElement(doc.get());
-  if (radice == nullptr) return QStringLiteral("il file non contiene elementi XML");
+  if (radice->ns != nullptr) namespaceRadice_ = DaXml(radice->ns->href);
   NodoXmlRicevuto inizio;
   inizio.nome = QStringLiteral("Inizio_Xml");
   nodi_.push_back(inizio);

@@ -7,7 +7,9 @@
 // that name. Received files are untrusted: the reader refuses document type declarations
 // (entities, external files), never reaches the network, and limits the file size, the length
 // of a value and the number of same-named siblings, so that a hostile file is refused at once
-// instead of filling the memory.
+// instead of filling the memory (the parsing itself is safe_xml.h's).
+
+#include "einvoice/safe_xml.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,7 +21,7 @@
 namespace qo {
 
 // Largest received XML accepted: the exchange system's own limit for a file.
-inline constexpr qint64 DimensioneMassimaXmlRicevuto = 5 * 1024 * 1024;
+inline constexpr qint64 DimensioneMassimaXmlRicevuto = DimensioneMassimaXmlEsterno;
 // Longest value of an element other than an attachment's content.
 inline constexpr int LunghezzaMassimaValoreXml = 10000;
 // Most siblings of one name under one element. Delivery-note blocks and the lines of the
@@ -65,11 +67,14 @@ class AlberoXmlRicevuto {
   QString NomeRadice() const;
   // An attribute of the root element ("versione"), empty when absent.
   QString AttributoRadice(const QString& nome) const { return versione_.value(nome); }
+  // The namespace of the root element, empty when it has none.
+  QString NamespaceRadice() const { return namespaceRadice_; }
 
  private:
   int FiglioDiNome(int nodo, const QString& nome, int indice) const;
   std::vector<NodoXmlRicevuto> nodi_;
   QHash<QString, QString> versione_;
+  QString namespaceRadice_;
 };
 
 // The value rules of a node text: control characters below 32 removed, then trimmed.

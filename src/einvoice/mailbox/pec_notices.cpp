@@ -8,6 +8,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/types/document_type_codes.h"
+#include "einvoice/safe_xml.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
@@ -249,18 +250,11 @@ bool RigheXmlNotifica(const QByteArray& dati, QStringList& righe, QString& error
       return false;
     }
   }
-  // No network, no DTD loading, no entity substitution: a notice is data only.
-  xmlDoc* doc = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc) {
-    const xmlError* e = xmlGetLastError();
-    errore = e && e->message ? QString::fromUtf8(e->message).trimmed()
-                             : QStringLiteral("XML non valido");
-    if (e) errore += QStringLiteral(" (riga %1)").arg(e->line);
-    return false;
-  }
-  RaccogliRigheXml(xmlDocGetRootElement(doc), righe);
-  xmlFreeDoc(doc);
+  // A notice is data only: read by the routine for every XML from outside (no DOCTYPE, no
+  // entity, no network, a size limit).
+  const DocXmlEsterno doc = LeggiXmlEsterno(xml, DimensioneMassimaXml, errore);
+  if (!doc) return false;
+  RaccogliRigheXml(xmlDocGetRootElement(doc.get()), righe);
   return true;
 }
 

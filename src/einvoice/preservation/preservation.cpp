@@ -12,6 +12,7 @@
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/phase_record.h"
 #include "einvoice/import/received_invoice_data.h"
+#include "einvoice/safe_xml.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -267,6 +268,9 @@ DocumentoConservazione DocumentoDaRiga(const RigaConservazione& riga, int numero
   return d;
 }
 
+// The largest preservation index read: one line per file of a year of invoices.
+constexpr qint64 DimensioneMassimaIndiceConservazione = 64 * 1024 * 1024;
+
 bool LeggiFileIndice(const QString& percorso, std::vector<VoceIndice>& voci) {
   voci.clear();
   QByteArray dati;
@@ -285,13 +289,12 @@ bool LeggiFileIndice(const QString& percorso, std::vector<VoceIndice>& voci) {
     }
     return true;
   }
-  // The index is the program's own, yet it is read as any outside file: no network, no DTD,
-  // no entities.
-  xmlDocPtr doc = xmlReadMemory(dati.constData(), static_cast<int>(dati.size()), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (doc == nullptr) return false;
-  CercaFile(xmlDocGetRootElement(doc), voci);
-  xmlFreeDoc(doc);
+  // The index is the program's own, yet it is read as any outside file: no DOCTYPE, no
+  // entities, no network, a size limit.
+  QString errore;
+  const DocXmlEsterno doc = LeggiXmlEsterno(dati, DimensioneMassimaIndiceConservazione, errore);
+  if (!doc) return false;
+  CercaFile(xmlDocGetRootElement(doc.get()), voci);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "einvoice/data/phase_record.h"
+#include "einvoice/safe_xml.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -25,9 +26,10 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
@@ -129,9 +131,62 @@ bool FileSembraBase64(const QString& percorso) {
 namespace {
 
 bool XmlBenFormato(const QByteArray& dati) {
-  QXmlStreamReader r(dati);
-  while (!r.atEnd()) r.readNext();
-  return !r.hasError();
+  QString errore;
+  return static_cast<bool>(LeggiXmlEsterno(dati, DimensioneMassimaXmlVisualizzato, errore));
+}
+
+QString DaXmlChar(const xmlChar* t) {
+  return t == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(t));
+}
+
+// An element's own text (its text and CDATA children).
+QString TestoElemento(xmlNode* elemento) {
+  QString testo;
+  for (xmlNode* c = elemento->children; c != nullptr; c = c->next)
+    if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+      testo += DaXmlChar(c->content);
+  return testo;
+}
+
+// The attachments under an element, depth first (the depth is libxml2's bounded one).
+void RaccogliAllegati(xmlNode* nodo, std::vector<AllegatoXml>& r) {
+  for (xmlNode* n = nodo; n != nullptr; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    if (xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>("Allegati")) == 0) {
+      AllegatoXml a;
+      for (xmlNode* c = n->children; c != nullptr; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        const QString nome = DaXmlChar(c->name);
+        if (nome == QLatin1String("NomeAttachment"))
+          a.nome = TestoElemento(c);
+        else if (nome == QLatin1String("DescrizioneAttachment"))
+          a.descrizione = TestoElemento(c);
+        else if (nome == QLatin1String("FormatoAttachment"))
+          a.formato = TestoElemento(c);
+        else if (nome == QLatin1String("AlgoritmoCompressione"))
+          a.algoritmo = TestoElemento(c);
+        else if (nome == QLatin1String("Attachment"))
+          a.contenuto = DecodificaBase64(TestoElemento(c));
+      }
+      r.push_back(std::move(a));
+    } else {
+      RaccogliAllegati(n->children, r);
+    }
+  }
+}
+
+// The element tree of the viewer's "XML" page: "<name>" with the first characters of its
+// text, children under their parent.
+void RiempiAlberoXml(xmlNode* nodo, QTreeWidgetItem* padre) {
+  for (xmlNode* n = nodo; n != nullptr; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    QString nome = DaXmlChar(n->name);
+    if (n->ns != nullptr && n->ns->prefix != nullptr) nome = DaXmlChar(n->ns->prefix) + u':' + nome;
+    QString testo = QLatin1Char('<') + nome + QLatin1Char('>');
+    const QString valore = TestoElemento(n).trimmed();
+    if (!valore.isEmpty()) testo += valore.left(30);
+    RiempiAlberoXml(n->children, new QTreeWidgetItem(padre, {testo}));
+  }
 }
 
 }  // namespace
@@ -200,6 +255,14 @@ bool EstraiContenutoP7m(const QString& firmato, const QString& uscita) {
 
 QByteArray TrasformaXml(const QByteArray& xml, const QString& foglio, QString& errore) {
   errore.clear();
+  // The file shown comes from outside: read by the routine for every such file, before the
+  // style sheet is even opened.
+  QString motivo;
+  const DocXmlEsterno doc = LeggiXmlEsterno(xml, DimensioneMassimaXmlVisualizzato, motivo);
+  if (!doc) {
+    errore = QStringLiteral("File Xml non leggibile: ") + motivo;
+    return {};
+  }
   QByteArray datiFoglio;
   if (!platform::LeggiFileIntero(platform::TrovaPercorso(foglio), datiFoglio)) {
     errore = QStringLiteral("File Xsl non trovato (") + foglio + QLatin1Char(')');
@@ -219,14 +282,15 @@ QByteArray TrasformaXml(const QByteArray& xml, const QString& foglio, QString& e
     return {};
   }
   QByteArray risultato;
-  xmlDocPtr doc = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr, Opzioni);
-  if (doc == nullptr) {
-    const xmlError* e = xmlGetLastError();
-    errore = e != nullptr ? QString::fromUtf8(e->message).trimmed() + QStringLiteral(" at ") +
-                                QString::number(e->line) + QLatin1Char(',') + QString::number(e->int2)
-                          : QStringLiteral("File Xml non leggibile");
-  } else {
-    if (xmlDocPtr uscita = xsltApplyStylesheet(stile, doc, nullptr)) {
+  // The transformation writes no file, makes no folder and reaches no network.
+  xsltSecurityPrefsPtr sicurezza = xsltNewSecurityPrefs();
+  for (xsltSecurityOption o : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+                               XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+    xsltSetSecurityPrefs(sicurezza, o, xsltSecurityForbid);
+  xsltTransformContextPtr contesto = xsltNewTransformContext(stile, doc.get());
+  if (contesto != nullptr && xsltSetCtxtSecurityPrefs(sicurezza, contesto) == 0) {
+    if (xmlDocPtr uscita =
+            xsltApplyStylesheetUser(stile, doc.get(), nullptr, nullptr, nullptr, contesto)) {
       xmlChar* testo = nullptr;
       int n = 0;
       if (xsltSaveResultToString(&testo, &n, uscita, stile) == 0 && testo != nullptr)
@@ -234,9 +298,10 @@ QByteArray TrasformaXml(const QByteArray& xml, const QString& foglio, QString& e
       xmlFree(testo);
       xmlFreeDoc(uscita);
     }
-    xmlFreeDoc(doc);
-    if (risultato.isEmpty()) errore = QStringLiteral("Nella trasformazione");
   }
+  if (contesto != nullptr) xsltFreeTransformContext(contesto);
+  xsltFreeSecurityPrefs(sicurezza);
+  if (risultato.isEmpty()) errore = QStringLiteral("Nella trasformazione");
   xsltFreeStylesheet(stile);
   return risultato;
 }
@@ -256,23 +321,9 @@ QString CodificaBase64(const QByteArray& dati) {
 
 std::vector<AllegatoXml> AllegatiXml(const QByteArray& xml) {
   std::vector<AllegatoXml> r;
-  QXmlStreamReader x(xml);
-  AllegatoXml* corrente = nullptr;
-  while (!x.atEnd()) {
-    x.readNext();
-    if (!x.isStartElement()) continue;
-    const QString nome = x.name().toString();
-    if (nome == QStringLiteral("Allegati")) {
-      r.emplace_back();
-      corrente = &r.back();
-    } else if (corrente != nullptr) {
-      if (nome == QStringLiteral("NomeAttachment")) corrente->nome = x.readElementText();
-      else if (nome == QStringLiteral("DescrizioneAttachment")) corrente->descrizione = x.readElementText();
-      else if (nome == QStringLiteral("FormatoAttachment")) corrente->formato = x.readElementText();
-      else if (nome == QStringLiteral("AlgoritmoCompressione")) corrente->algoritmo = x.readElementText();
-      else if (nome == QStringLiteral("Attachment")) corrente->contenuto = DecodificaBase64(x.readElementText());
-    }
-  }
+  QString errore;
+  const DocXmlEsterno doc = LeggiXmlEsterno(xml, DimensioneMassimaXmlVisualizzato, errore);
+  if (doc) RaccogliAllegati(xmlDocGetRootElement(doc.get()), r);
   return r;
 }
 
@@ -443,29 +494,30 @@ bool TFormVsXml3::Carica(const QString& xml, const QString& foglio) {
   if (ErroreConSuffissoSe(!platform::EsisteFile(foglio), QStringLiteral("File Xsl non trovato ("),
                           NomeFileSenzaCartella(foglio) + QLatin1Char(')')))
     return false;
-  platform::LeggiFileIntero(platform::TrovaPercorso(xml), xml_);
-  memXML->setPlainText(QString::fromUtf8(xml_));
-  // The element tree.
-  trvDOM->clear();
-  {
-    auto* radice = new QTreeWidgetItem(trvDOM, {QStringLiteral("#document")});
-    QTreeWidgetItem* corrente = radice;
-    QXmlStreamReader r(xml_);
-    while (!r.atEnd()) {
-      r.readNext();
-      if (r.isStartElement()) {
-        corrente = new QTreeWidgetItem(corrente, {QLatin1Char('<') + r.qualifiedName().toString() + QLatin1Char('>')});
-      } else if (r.isCharacters() && !r.isWhitespace() && corrente != radice) {
-        if (corrente->text(0).size() < 80) corrente->setText(0, corrente->text(0) + r.text().toString().left(30));
-      } else if (r.isEndElement() && corrente->parent() != nullptr) {
-        corrente = corrente->parent();
-      }
-    }
-    if (r.hasError())
-      MostraErrore(r.errorString() + QStringLiteral(" at ") + QString::number(r.lineNumber()) + QLatin1Char(',') +
-                   QString::number(r.columnNumber()));
-    trvDOM->expandAll();
+  xml_.clear();
+  risultato_.clear();
+  allegati_.clear();
+  if (!platform::LeggiFileIntero(platform::TrovaPercorso(xml), xml_)) {
+    MostraErrore(QStringLiteral("File Xml non leggibile (") + NomeFileSenzaCartella(xml) +
+                 QLatin1Char(')'));
+    return false;
   }
+  // A file from outside is read once by the routine for every such file: a refused or damaged
+  // file shows only its text, with the reason.
+  trvDOM->clear();
+  QString motivo;
+  const DocXmlEsterno doc = LeggiXmlEsterno(xml_, DimensioneMassimaXmlVisualizzato, motivo);
+  if (!doc) {
+    memXML->setPlainText(xml_.size() > DimensioneMassimaXmlVisualizzato ? QString()
+                                                                        : QString::fromUtf8(xml_));
+    MostraErrore(QStringLiteral("File Xml non leggibile (") + NomeFileSenzaCartella(xml) +
+                 QStringLiteral("): ") + motivo);
+    return true;
+  }
+  memXML->setPlainText(QString::fromUtf8(xml_));
+  RiempiAlberoXml(xmlDocGetRootElement(doc.get()),
+                  new QTreeWidgetItem(trvDOM, {QStringLiteral("#document")}));
+  trvDOM->expandAll();
   QByteArray testoFoglio;
   platform::LeggiFileIntero(platform::TrovaPercorso(foglio), testoFoglio);
   memXSLT->setPlainText(QString::fromUtf8(testoFoglio));

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QPlainTextEdit;
 class QTabWidget;
 class QTextBrowser;
@@ -47,8 +49,12 @@ bool EstraiContenutoP7m(const QString& firmato, const QString& uscita);
 QByteArray EstraiXmlDaTesto(const QByteArray& dati);
 
 // --- Transformation.
-// The XML transformed by the style sheet (libxslt; no network, no DTD, no entity expansion);
-// an empty result with the reason in errore.
+// The largest file the viewer reads: an invoice with attachments up to the schema's limit for
+// one (30,408,704 characters of Base64) and the rest of the invoice.
+inline constexpr qint64 DimensioneMassimaXmlVisualizzato = 40 * 1024 * 1024;
+// The XML (read as every file from outside: no DOCTYPE, no entity, no network, a size limit)
+// transformed by the style sheet (libxslt, which writes no file and reaches no network); an
+// empty result with the reason in errore.
 QByteArray TrasformaXml(const QByteArray& xml, const QString& foglio, QString& errore);
 // Base64 for attachments: decoding ignores line breaks; encoding writes lines of 76
 // characters separated by CR LF.
@@ -73,7 +79,8 @@ void VisualizzaDocumentoXml(const QString& percorso, bool tabellare, const QStri
 // The HTML copy's path for an XML and a label.
 QString PercorsoCopiaHtml(const QString& xml, const QString& etichetta);
 
-// The attachments of an invoice: name, description, format, algorithm, one row each.
+// The attachments of an invoice: name, description, format, algorithm, one row each (none for
+// a file the safe reading refuses).
 struct AllegatoXml {
   QString nome, descrizione, formato, algoritmo;
   QByteArray contenuto;  // decoded

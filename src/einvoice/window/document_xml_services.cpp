@@ -2,13 +2,13 @@
 
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
-#include "documents/store/document_totals.h"
-#include "foundation/text/number_format.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/einvoice_data_labels.h"
 #include "einvoice/data/einvoice_data_text.h"
@@ -17,9 +17,9 @@
 #include "einvoice/data/optional_blocks.h"
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/einvoice_windows.h"
 #include "einvoice/tables/einvoice_code_tables.h"
 #include "einvoice/tables/einvoice_field_checks.h"
-#include "einvoice/einvoice_windows.h"
 #include "einvoice/window/document_xml_window.h"
 #include "einvoice/writer/row_preparation.h"
 #include "foundation/dates/dates.h"
@@ -30,6 +30,7 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -79,6 +80,8 @@ ServiziFinestraFE ServiziPredefiniti() {
   s.VerificaModificaDopoXml = [](const QString&) { return true; };
   s.ContabilizzaFattura = [](int) {};
   s.ParametriAccountPec = [] {};
+  s.MostraSpeseBolli = [](double) {};
+  s.ScadenzeDelTotale = [](double) { return QString(); };
   return s;
 }
 
@@ -149,18 +152,6 @@ QString DidascaliaDocXml(const QString& titolo, bool modificabile, bool modifica
   return d;
 }
 
-void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& t, DatiFatturaElettronica& d) {
-  if (t.NotaCreditoOk) {
-    d.Cb_TipDoc4 = 3;
-    d.CheckBox_216 = true;
-  } else if (t.TipoDocForn2 == 10 && !t.FE_SemplificataOk &&
-             VociTipoDocumentoOrdinaria().size() > 14) {
-    d.Cb_TipDoc4 = 14;
-  } else {
-    d.Cb_TipDoc4 = 0;
-  }
-}
-
 bool TabellaDdtDaRicreare(const DatiFatturaElettronica& d) {
   if (d.StringGrid_218.NumeroRighe() < 1) return false;
   const QString data = d.StringGrid_218.Cella(ColDdtData, 1);
@@ -209,18 +200,37 @@ bool BolloVirtualeDovuto(const Rec_TestFatt2v& t, double soglia, bool soloEsenti
 }
 
 bool AggiornaBolloVirtuale(DatiFatturaElettronica& d) {
-  if (!BolloFEOk || !ServiziFinestraFEInstallati().DocModificabile() || SogliaBolloFE == 0.0)
-    return false;
+  ServiziFinestraFE& servizi = ServiziFinestraFEInstallati();
+  if (!BolloFEOk || !servizi.DocModificabile() || SogliaBolloFE == 0.0) return false;
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const bool prima = d.CheckBox_BolVirt;
   const double spesaPrima = t.SPEBOLLI;
   d.CheckBox_BolVirt = BolloVirtualeDovuto(t, SogliaBolloFE, BolloFESoloEsenti);
-  if (BolloACliente) {
+  if (BolloACliente || AddebitoBolloControparteFE()) {
     t.SPEBOLLI = d.CheckBox_BolVirt ? ConvertiReale(d.Ed_21162, CodFormatoImporti) : 0.0;
-    if (t.SPEBOLLI != spesaPrima) CalcolaTotaliDocumento();
+    servizi.MostraSpeseBolli(t.SPEBOLLI);
+    if (t.SPEBOLLI != spesaPrima) {
+      const double totalePrima = t.TOT_FATTURA;
+      CalcolaTotaliDocumento();
+      // The due dates follow the new total, and the payment rows follow the due dates, so
+      // that the payment adds up to the document's total.
+      if (t.TOT_FATTURA != totalePrima && !t.BloccaScadOk) {
+        const QString scadenze = servizi.ScadenzeDelTotale(t.TOT_FATTURA);
+        if (!scadenze.isEmpty()) t.sScadDoc = scadenze;
+      }
+      if (d.CheckBox_24 && !t.BloccaScadOk) {
+        DocumentoPagamentiFE pagamenti;
+        pagamenti.scadenze = t.sScadDoc;
+        pagamenti.codicePagamento = t.COPASC9;
+        pagamenti.totaleLordo = FormattaNumero(CodFormatoImporti, true, t.TOT_FATTURA);
+        pagamenti.totaleFattura = pagamenti.totaleLordo;
+        QString messaggio;
+        ImportaScadenzePagamenti(pagamenti, false, false, BancaPagamentoFEDefault, d, messaggio);
+      }
+    }
   }
   const bool cambiato = d.CheckBox_BolVirt != prima || t.SPEBOLLI != spesaPrima;
-  if (cambiato) ServiziFinestraFEInstallati().SegnaModificato(true);
+  if (cambiato) servizi.SegnaModificato(true);
   return cambiato;
 }
 
@@ -314,6 +324,14 @@ ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo,
                     TipoDatoFE2};
   s.fonteCodiceArticolo = CodiceArticoloFE;
   s.pesoConaiInFE = PesoConaiInFE;
+  // The cost lines as the document's totals counted them: the type's labels and the stamp
+  // duty's VAT code (the writer's line and the totals' summary then agree on its nature).
+  s.etichettaSpeseVarie = EtichettaSpeseVarie;
+  s.etichettaTrasporto = EtichettaTrasporto;
+  s.etichettaBolli = EtichettaSpeseBolli;
+  s.etichettaContributi = EtichettaContributi;
+  s.codiceIvaBolli = IvaSpeseBolliIniz;
+  s.scontiTestataSommati = ScontiTestataSommatiOk;
   return s;
 }
 

@@ -9,6 +9,7 @@
 
 #include "documents/store/document.h"
 #include "einvoice/data/einvoice_data.h"
+#include "einvoice/data/einvoice_registry_fill.h"
 #include "einvoice/writer/fatturapa_writer.h"
 
 #include <QString>
@@ -61,6 +62,12 @@ struct ServiziFinestraFE {
   std::function<void(int numero)> ContabilizzaFattura;
   // The certified-mail account settings (the signature window's "Parametri acc.").
   std::function<void()> ParametriAccountPec;
+  // The virtual stamp duty changed the document's total: the stamp expense shown in the header
+  // window while it holds the document, and the due dates for the new total as a due-date text
+  // (count, then date and amount of each), empty when they cannot be recomputed (they are then
+  // kept as they are).
+  std::function<void(double spese)> MostraSpeseBolli;
+  std::function<QString(double totale)> ScadenzeDelTotale;
 };
 // The installed services (the defaults until the shell installs the editor's).
 ServiziFinestraFE& ServiziFinestraFEInstallati();
@@ -79,9 +86,6 @@ QString EtichettaDocumentoXml(const Documento& doc);
 QString TitoloDocumentoXml(const Documento& doc, const DatiFatturaElettronica& dati);
 // The window's caption for the title and the editable and changed states.
 QString DidascaliaDocXml(const QString& titolo, bool modificabile, bool modificato);
-// TD04 with the linked invoices for a credit note, TD24 for a deferred invoice that is not
-// simplified, TD01 otherwise.
-void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
 // The delivery-note grid has a row and its first date is blank or "010122".
 bool TabellaDdtDaRicreare(const DatiFatturaElettronica& dati);
 // The goods destination (name, address, town) as the first reason; true when it changed.
@@ -97,8 +101,10 @@ QStringList RigheTabellaDatiAggiuntivi(const Rec_TestFatt2v& testata);
 bool BolloVirtualeDovuto(const Rec_TestFatt2v& testata, double soglia, bool soloEsenti);
 // The virtual stamp duty of the current document recomputed (the document type's setting on,
 // the document editable): "Bollo Virtuale" ticked when due and, when the stamp is charged to the
-// customer, the header's stamp expense set to the amount and the totals recomputed; true when
-// the box or the expense changed.
+// customer (the type's setting or the customer's field 70 "Addebitare importo bollo (S/N)"),
+// the header's stamp expense set to the amount, the totals recomputed, the due dates rebuilt for
+// the new total and the payment rows taken from them again; true when the box or the expense
+// changed.
 bool AggiornaBolloVirtuale(DatiFatturaElettronica& dati);
 // The caption of the delivery-note switch: "Dati DdT", or with the rows used, n being the
 // last data row with a number or a date ("Dati DdT (1 riga)", "Dati DdT (3 righe)").

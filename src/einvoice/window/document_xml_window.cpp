@@ -1145,7 +1145,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   C<QWidget>("SpeedButton_PrFile")->setVisible(ninv && C<QWidget>("Ed_ProgrFile1")->isVisibleTo(this));
   C<QWidget>("Button_IndPA")->setVisible(!pa && ninv);
   C<QWidget>("Button_AggCli")->setVisible(DocDiVendita());
-  C<QAction>("Sblocca1")->setVisible(!modificabile);
+  // A type whose documents are always locked once posted or transferred offers no unlock.
+  C<QAction>("Sblocca1")->setVisible(!modificabile && ModificaTrasferiti != 2);
   C<QWidget>("Button_Salva")->setEnabled(modificabile);
   // The create command, or "Bloccata" in its place while the invoice is marked incomplete.
   const bool bloccata = d.CheckBox_BlocXml;
@@ -1391,7 +1392,9 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
         MostraTesto(QStringLiteral("Ricordarsi di firmare la Fattura prima di inviarla"));
     }
   } else {
+    // The list is on its page before the person is told that it holds errors.
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet2_Err"));
+    Avvisa(QString::fromLatin1(MessaggioErroriXml));
   }
   if (!PercorsoMostrato().isEmpty()) QGuiApplication::clipboard()->setText(PercorsoMostrato());
   if (ModoDocXml == 1 && ErroriCreazioneXml == 0) {
@@ -1454,8 +1457,9 @@ void TFormDocXml::Button_AllPdfClick() {
 }
 
 void TFormDocXml::Button_AggCliClick() {
+  if (!Modificabile()) return;
   LeggiDatiFinestra();
-  CompilaDatiFEDaAnagrafica(false);
+  CompilaDatiFEDaAnagrafica(false, true);
   CaricaDatiFinestra();
   AggiornaVistaDocXml(false);
 }

@@ -6,7 +6,6 @@
 #include "einvoice/writer/writer_frame.h"
 #include "einvoice/writer/xml_values.h"
 #include "foundation/text/check_character.h"
-#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <QDir>
@@ -266,9 +265,11 @@ using SalvaFileFattura = std::function<QString(const QString& percorso, const QB
 
 // The folder's path of the file of a document whose data the writer has normalised.
 QString PercorsoFileFattura(const Documento& doc, const DatiFatturaElettronica& dati,
+                            const RecDatiMittenteFE& azienda,
                             const ImpostazioniFatturaXml& impostazioni) {
   return QDir(impostazioni.cartella)
-      .filePath(NomeFileXml(doc, dati, false) + QStringLiteral(".xml"));
+      .filePath(NomeFileXml(doc, dati, azienda, impostazioni.nomeFileAnnoSerie, false) +
+                QStringLiteral(".xml"));
 }
 
 EsitoFatturaXml ScriviFattura(const Documento& doc, DatiFatturaElettronica& dati,
@@ -321,7 +322,7 @@ EsitoFatturaXml ScriviFattura(const Documento& doc, DatiFatturaElettronica& dati
   ControlliFinali(s);
 
   if (s.errori == 0 && !impostazioni.cartella.isEmpty()) {
-    const QString percorso = PercorsoFileFattura(doc, dati, impostazioni);
+    const QString percorso = PercorsoFileFattura(doc, dati, azienda, impostazioni);
     const QString motivo = salva(percorso, esito.xml);
     if (motivo.isEmpty()) {
       esito.percorso = percorso;
@@ -331,8 +332,8 @@ EsitoFatturaXml ScriviFattura(const Documento& doc, DatiFatturaElettronica& dati
                motivo);
     }
   }
-  if (s.errori > 0)
-    Avvisa(QStringLiteral("Vi sono degli errori nella creazione del documento in formato Xml"));
+  // The warning that errors were found belongs to whoever shows the list: the window shows it
+  // once the "Errori" page holds them (MessaggioErroriXml).
   if (s.errori == 0)
     s.righeErrori << QString()
                   << QStringLiteral(
@@ -368,7 +369,7 @@ std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScriver
     senzaFile.cartella.clear();
     esiti.push_back(ScriviFattura(*f.doc, *f.dati, azienda, senzaFile, {}));
     if (esiti.back().errori == 0 && !f.impostazioni.cartella.isEmpty()) {
-      file.push_back({PercorsoFileFattura(*f.doc, *f.dati, f.impostazioni), esiti.back().xml});
+      file.push_back({PercorsoFileFattura(*f.doc, *f.dati, azienda, f.impostazioni), esiti.back().xml});
       daSalvare.push_back(i);
     }
   }

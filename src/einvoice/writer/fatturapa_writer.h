@@ -128,6 +128,10 @@ struct FatturaDaScrivere {
 std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScrivere>& fatture,
                                               RecDatiMittenteFE& azienda);
 
+// The warning shown, once the error list is on screen, after a creation that found errors.
+inline constexpr const char* MessaggioErroriXml =
+    "Vi sono degli errori nella creazione del documento in formato Xml";
+
 // The namespaces of the FatturaPA schemas and of the W3C.
 inline constexpr const char* NamespaceFatturaPA12 =
     "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2";

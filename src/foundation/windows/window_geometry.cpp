@@ -7,7 +7,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "platform/file_io.h"
-#include "platform/placeholder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -480,9 +479,8 @@ void ImpostaColoriGradDefault() {
     ColoreGradChiaro = 15793151;
     ColoreGradScuro = 33023;
   }
-  // The colour-scheme rule for multi-station installations is not built yet: the pair
-  // stays as set above.
-  QO_NON_ANCORA_COSTRUITO("ImpostaColoriGradDefault");
+  // No station of a shared installation keeps a pair of its own to put in place of this one,
+  // and the main window keeps the colours it was shown with: nothing more to do.
 }
 
 }  // namespace qo

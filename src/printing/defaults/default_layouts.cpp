@@ -119,8 +119,10 @@ void Intestazione(TParametriDocumento& p, Costanti& c) {
   c.Aggiungi(QStringLiteral("Data"), Voce(160, 24, 38, 7, 0, 0, Grigio));
   p.SezTestata[9] = Voce(120, 29, 38, 11, Grassetto, AllSinistra);
   p.SezTestata[10] = Voce(160, 29, 38, 11, 0, AllSinistra);
-  p.SezTestata[13] = ConPrefisso(Voce(120, 36, 28, 8, 0, AllSinistra), QStringLiteral("Pagina"));
-  p.SezTestata[35] = ConPrefisso(Voce(150, 36, 20, 8, 0, AllSinistra), QStringLiteral("di"));
+  // "Pagina 1 di 1": the page number ends where the page count ("di 1", last page only)
+  // begins, one blank apart.
+  p.SezTestata[13] = ConPrefisso(Voce(120, 36, 20, 8, 0, AllDestra), QStringLiteral("Pagina"));
+  p.SezTestata[35] = ConPrefisso(Voce(141, 36, 20, 8, 0, AllSinistra), QStringLiteral("di"));
 
   // The party.
   c.Aggiungi(QStringLiteral("Spett.le"), Voce(114, 53, 80, 7, 0, 0, Grigio));
@@ -155,6 +157,8 @@ void Righe(TParametriDocumento& p, Costanti& c, Figure& f) {
                Voce(col.x, YTitoliRighe, col.lunghezza, 7, Grassetto, col.allineamento));
     p.SezDettaglio[col.voce] = Voce(col.x, 0, col.lunghezza, 8, 0, col.allineamento);
   }
+  // The discount chain ("10", "10+5") is a percentage.
+  p.SezDettaglio[19].Suffisso = QStringLiteral("%");
   // Annotation rows print where the description does.
   p.SezDettaglio[31] = p.SezDettaglio[2];
   // "* * * SEGUE * * *" under the rows of a page that goes on.
@@ -187,13 +191,19 @@ void Piede(TParametriDocumento& p, Costanti& totali, Figure& f, int tipo) {
                                 QStringLiteral("€"));
 
   if (Fattura(tipo)) {
-    // Due dates and bank data, with the payment code beside them.
+    // The payment: the rows of the invoice's payment data (the method, the due date and the
+    // amount, and for a transfer the bank and the IBAN the invoice is paid into), then the
+    // due dates and the bank data of the document, with the payment code beside them.
+    p.SezElettronico[72] =
+        ConPrefisso(Voce(Sinistra, 265, 155, 8, 0, AllSinistra), QStringLiteral("Pagamento:"));
+    p.SezElettronico[73] = Voce(Sinistra + 17, 269.5, 138, 8, 0, AllSinistra);
+    p.SezElettronico[74] = Voce(Sinistra + 17, 274, 138, 8, 0, AllSinistra);
     p.SezTestata[15] =
-        ConPrefisso(Voce(Sinistra, 266, 150, 8, 0, AllSinistra), QStringLiteral("Scadenze:"));
+        ConPrefisso(Voce(Sinistra, 279.5, 155, 8, 0, AllSinistra), QStringLiteral("Scadenze:"));
     p.SezDatiAggiuntivi[2] =
-        ConPrefisso(Voce(Sinistra, 272, 150, 8, 0, AllSinistra), QStringLiteral("Banca:"));
+        ConPrefisso(Voce(Sinistra, 285, 70, 8, 0, AllSinistra), QStringLiteral("Banca:"));
     p.SezDatiAggiuntivi[17] =
-        ConPrefisso(Voce(Sinistra, 278, 150, 8, 0, AllSinistra), QStringLiteral("IBAN:"));
+        ConPrefisso(Voce(Sinistra + 72, 285, 83, 8, 0, AllSinistra), QStringLiteral("IBAN:"));
     CodiceModulo& sepa = p.CodiciModulo[6];
     sepa.CodiceOk = true;
     sepa.TipoCodice = 0;

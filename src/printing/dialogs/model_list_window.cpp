@@ -280,7 +280,7 @@ void TFormLeggiPdp::Button_CancellaClick() {
   // Models of the program's own modules folder are never deleted.
   if (!QFileInfo::exists(file)) return;
   if (!ConfermaConSuffisso(QStringLiteral("Confermi cancellazione modello"),
-                           QStringLiteral(" \"") + nome + u'"'))
+                           QStringLiteral(" \"") + nome + QStringLiteral("\"?")))
     return;
   QFile f(file);
   if (!f.remove()) {

@@ -23,6 +23,7 @@
 #include "printing/layout/document_layout_file.h"
 #include "printing/layout/field_catalogues.h"
 #include "printing/preview/page_preview_window.h"
+#include "printing/printing_services.h"
 #include "printing/values/document_values.h"
 #include "printing/values/einvoice_values.h"
 #include "registry/archive/archive_context.h"
@@ -1065,7 +1066,13 @@ bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStamp
   AzzeraStatoCarattere();
   EstensioneRiga = AvanzamentoExtra = SeparatorePendente = 0;
   IniziaValoriDocumento(doc);
+  // The e-invoice data the layout prints are this document's, whatever was loaded before.
+  bool elettronico = false;
+  for (int i = 1; i <= VociElettronico && !elettronico; ++i)
+    elettronico = ParametroStampabile(P().SezElettronico[i]);
+  if (elettronico) ServiziStampa().CaricaDatiFEStampa(doc);
   const bool ok = StampaPagineModulo(doc.Righe, nuovaPagina, pagine);
+  if (elettronico) ServiziStampa().RipristinaDatiFEStampa();
   pm.ImmaginiModulo[3].NomeImmagine = M.nomeImmagine3;
   pm.ImmaginiModulo[4].NomeImmagine = M.nomeImmagine4;
   M.p = nullptr;

@@ -458,7 +458,12 @@ QString ValoreTestata(const Documento& doc, int n) {
     case 13:
     case 35: v = QString::number(NumeroPagina); break;
     case 14: v = QStringLiteral("* * * SEGUE * * *"); break;
-    case 15: v = TestoScadenzeTestata(t, 1000); break;
+    case 15: {
+      // The list's separator after its last due date closes nothing on the printed line.
+      v = TestoScadenzeTestata(t, 1000).trimmed();
+      if (v.endsWith(QLatin1Char(';'))) v.chop(1);
+      break;
+    }
     case 16: v = Numero(CodFormatoPerc, t.ScontoPercAgg); break;
     case 17: v = Numero(CodFormatoPerc, t.ScontoPerc1); break;
     case 18: v = InteroVuoto(t.SCONTO2PERC); break;

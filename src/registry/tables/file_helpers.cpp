@@ -276,7 +276,7 @@ void MostraFileCreato(const QString& messaggio) {
     case 3:
       break;
     default:
-      if (ConfermaTradotto(testo + QStringLiteral(". Lo visualizzo"))) EseguiFile(UltimoFileCreato);
+      if (ConfermaTradotto(testo + QStringLiteral(". Lo visualizzo?"))) EseguiFile(UltimoFileCreato);
       break;
   }
 }

@@ -63,7 +63,7 @@ const QString Registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|"
 // What the ledgers hold.
 struct Libri {
   double giacenza = 0;
-  std::vector<double> estratto;
+  std::vector<std::pair<double, double>> estratto;  // the statement's {Dare, Avere}
   std::vector<std::pair<QString, double>> scadenze;
   std::vector<std::pair<int, double>> primaNota;
   int movimenti = 0;     // entries of the journal of all movements of 2024
@@ -177,7 +177,7 @@ class CancellazioneTest : public EditorDocumentiTest {
     CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
     if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
       for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
-        l.estratto.push_back(n.Mov.Avere);
+        l.estratto.emplace_back(n.Mov.Dare, n.Mov.Avere);
     LiberaEstrattoConto();
     ImpostaScadenzario(1);
     if (CaricaScadenze())

@@ -92,7 +92,7 @@ TEST_F(ListeArticoli, ThePartyListIsCreatedLoadedAndDeleted) {
   Righe({"A1", "B2", "C3"});
   test::Porta().Rispondi(2);  // No: nothing written
   Esegui("MenuListaCrea");
-  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi la creazione con questi articoli") + di));
+  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi la creazione con questi articoli") + di + u'?'));
   EXPECT_FALSE(QFileInfo::exists(nome));
   test::Porta().Rispondi(1);
   Esegui("MenuListaCrea");
@@ -113,7 +113,7 @@ TEST_F(ListeArticoli, ThePartyListIsCreatedLoadedAndDeleted) {
 
   test::Porta().Rispondi(2);
   Esegui("MenuListaCancella");
-  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi cancellazione") + di));
+  EXPECT_TRUE(Mostrato(QStringLiteral("Confermi cancellazione") + di + u'?'));
   EXPECT_TRUE(QFileInfo::exists(nome));
   test::Porta().Rispondi(1);
   Esegui("MenuListaCancella");
@@ -168,7 +168,7 @@ TEST_F(ListeArticoli, ThePredefinedListIsCreatedLoadedAndDeleted) {
   test::Porta().Rispondi(1);
   Esegui("MenuElencoCrea");
   EXPECT_TRUE(Mostrato(QStringLiteral("Confermi la creazione con questi articoli del file "
-                                          "relativo all’Elenco degli Articoli Predefiniti")));
+                                          "relativo all’Elenco degli Articoli Predefiniti?")));
   ASSERT_TRUE(QFileInfo::exists(nome));
   EXPECT_TRUE(Abilitata("MenuElencoCarica"));
   EXPECT_TRUE(Abilitata("MenuElencoCancella"));
@@ -190,7 +190,7 @@ TEST_F(ListeArticoli, ThePredefinedListIsCreatedLoadedAndDeleted) {
   test::Porta().Rispondi(1);
   Esegui("MenuElencoCancella");
   EXPECT_TRUE(Mostrato(QStringLiteral("Confermi cancellazione del file relativo all’Elenco "
-                                          "degli Articoli Predefiniti")));
+                                          "degli Articoli Predefiniti?")));
   EXPECT_FALSE(QFileInfo::exists(nome));
   EXPECT_FALSE(Abilitata("MenuElencoCarica"));
   EXPECT_FALSE(Abilitata("MenuElencoCancella"));
@@ -255,7 +255,7 @@ TEST_F(ListeArticoli, ThePreviousDocumentOfThePartyGivesItsRows) {
   NumDocAttivo = 2;
   const QString domanda = QStringLiteral(
       "Confermi l’importazione del dettaglio dal precedente documento intestato allo stesso ") +
-      NomeElementoArchivio(ArchivioIntestatario);
+      NomeElementoArchivio(ArchivioIntestatario) + u'?';
   Righe({"K1"});
   SegnaDettaglioModificato(false);
   test::Porta().Rispondi(2);
@@ -293,7 +293,7 @@ TEST_F(ListeArticoli, ThePersonalPriceListTakesThePricesOfTheRows) {
   test::Porta().Rispondi(2);
   Esegui("MenuAggListinoPers");
   EXPECT_TRUE(Mostrato(QStringLiteral("Confermi l’aggiornamento del Listino Personale con i "
-                                          "prezzi e gli sconti presenti in questo documento")));
+                                          "prezzi e gli sconti presenti in questo documento?")));
   EXPECT_FALSE(EsisteListinoPersonale(parte));
 
   test::Porta().Rispondi(1);

@@ -158,7 +158,7 @@ TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
     const std::uint8_t fatti = ContabilizzaDocumentoCorrente(false, Opzioni(true, true, true));
 
     for (const auto& m : porta().messaggi)
-      EXPECT_FALSE(m.testo.contains(QStringLiteral("§§§ Nell'aggiornamento"))) << m.testo.toStdString();
+      EXPECT_FALSE(m.testo.contains(QStringLiteral("Nell'aggiornamento"))) << m.testo.toStdString();
     const std::uint8_t attesi =
         AggiornatoMagazzino | (c.tipo == 5 ? (AggiornatoEstrattoConto | AggiornatoPrimaNota) : 0);
     EXPECT_EQ(fatti, attesi);
@@ -200,9 +200,12 @@ TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
   EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, true)), AggiornatoPrimaNota);
   ScalaAttesaTentativi = 1;
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto | AggiornatoPrimaNota);
+  // The error names the ledger; the log's "§§§" mark stays out of what the person reads.
   bool segnalato = false;
-  for (const auto& m : porta().messaggi)
-    segnalato |= m.testo.contains(QStringLiteral("§§§ Nell'aggiornamento dell'Estratto Conto"));
+  for (const auto& m : porta().messaggi) {
+    segnalato |= m.testo.contains(QStringLiteral("Nell'aggiornamento dell'Estratto Conto"));
+    EXPECT_FALSE(m.testo.contains(QStringLiteral("§"))) << m.testo.toStdString();
+  }
   EXPECT_TRUE(segnalato);
   EXPECT_EQ(PrimaNota().size(), 3u);
   ASSERT_TRUE(QDir().rmdir(arc));
@@ -372,7 +375,8 @@ TEST_F(ContabilizzaDaFinestra, MissingAccountsAskBeforePosting) {
   porta().Rispondi(2);
   EXPECT_FALSE(ControllaContiDettaglio());
   ASSERT_FALSE(porta().messaggi.empty());
-  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Conti Prima Nota non definiti. Continuo")));
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(
+      QStringLiteral("Conti Prima Nota non definiti. Continuo?")));
   // An account the accounts file does not hold counts as missing.
   TestataDocAttiva.REC.sRegPnotaDoc2 = QStringLiteral("S|12|EAF01|N|||N|||N|||");
   InizioDatiPrimaNota();

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
+#include <vector>
+
 namespace qo {
 namespace {
 
@@ -225,6 +228,63 @@ TEST_F(TotaliEditorTest, ThePanelShowsTheTotalsAsRowsChange) {
   EXPECT_EQ(f.Label_TotaleDoc->text(), QStringLiteral("40,00"));
 }
 
+// With "Calcola il totale complessivo ..." unticked the total is the grid's own: its rows at
+// rate 0 are added once, an advance (a negative row) is deducted once, and what the store's last
+// computation left in the header counts for nothing. Worked out by hand:
+//   100,00 at 22% + 50,00 not subject: 100 + 22 + 50 = 172,00;
+//   100,00 at 22% less an advance of 20,00 at 22%: 80 + 17,60 = 97,60.
+TEST_F(TotaliEditorTest, TheGridTotalCountsNotSubjectRowsAndAdvancesOnce) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.CheckBox_TotStampa->setChecked(false);
+  struct Caso {
+    const char* nome;
+    std::vector<std::array<const char*, 3>> righe;  // quantity, price, VAT
+    double nonSoggettoPrima, accontiPrima;          // left by the store's last computation
+    const char* imponibile;
+    const char* iva;
+    const char* totale;
+  } casi[] = {
+      {"riga non soggetta",
+       {{"1", "100", "22"}, {"1", "50", "0"}},
+       0,
+       0,
+       "100,00",
+       "22,00",
+       "172,00"},
+      {"non soggetto vecchio in testata",
+       {{"1", "100", "22"}, {"1", "50", "0"}},
+       30,
+       0,
+       "100,00",
+       "22,00",
+       "172,00"},
+      {"riga di acconto",
+       {{"1", "100", "22"}, {"1", "-20", "22"}},
+       0,
+       20,
+       "80,00",
+       "17,60",
+       "97,60"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    G().Modello().Svuota(1, 1);
+    int r = 1;
+    for (const auto& riga : c.righe) {
+      Riga(r, riga[0], riga[1], riga[2]);
+      ++r;
+    }
+    TestataDocAttiva.REC.TOT_NON_SOGG = c.nonSoggettoPrima;
+    TestataDocAttiva.REC.TotaleAcconti = c.accontiPrima;
+    G().setCurrentCell(1, ColQuantita());
+    AggiornaPannelloDettaglio(true);
+    EXPECT_EQ(f.Label_Imponibile->text(), QString::fromLatin1(c.imponibile));
+    EXPECT_EQ(f.Label_Imposta->text(), QString::fromLatin1(c.iva));
+    EXPECT_EQ(f.Label_TotaleDoc->text(), QString::fromLatin1(c.totale));
+    EXPECT_EQ(f.Edit_TotDoc->text(), QString::fromLatin1(c.totale));
+  }
+}
+
 TEST_F(TotaliEditorTest, AFifthVatRateNamesItsRowAndIsNotSaved) {
   const char* aliquote[] = {"4", "5", "10", "22", "21"};
   for (int r = 1; r <= 5; ++r) Riga(r, "1", "10", aliquote[r - 1]);
@@ -251,7 +311,8 @@ TEST_F(TotaliEditorTest, AFifthVatRateNamesItsRowAndIsNotSaved) {
 
 // The party's credit line, worked out by hand from its rule: with a limit, balance x sign +
 // limit - document; without, balance - document x sign; "=" and the amount available once two
-// of the three are not zero.
+// of the three are not zero. Each amount stands apart from the one before it; a signed amount
+// that is zero is left out.
 TEST_F(TotaliEditorTest, CreditLineOfTheParty) {
   struct Caso {
     const char* nome;
@@ -260,12 +321,15 @@ TEST_F(TotaliEditorTest, CreditLineOfTheParty) {
     const char* testo;
     double disponibile;
   } casi[] = {
-      {"limite saldo e documento", 500, 300, 250, 1, "Fido: 500,00+300,00-250,00=+550,00", 550},
-      {"saldo del lato opposto", 500, 300, 250, -1, "Fido: 500,00-300,00-250,00=-50,00", -50},
-      {"senza limite", 0, 500, 200, 1, "Saldo: 500,00-200,00=+300,00", 300},
-      {"senza limite, segno opposto", 0, 500, 200, -1, "Saldo: 500,00+200,00=+700,00", 700},
-      // A document that does not count adds its 0 without a sign, and no "=".
-      {"solo il saldo", 0, 500, 0, 1, "Saldo: 500,000,00", 500},
+      {"limite saldo e documento", 500, 300, 250, 1, "Fido: 500,00 +300,00 -250,00 = +550,00", 550},
+      {"saldo del lato opposto", 500, 300, 250, -1, "Fido: 500,00 -300,00 -250,00 = -50,00", -50},
+      {"limite e documento", 900, 0, 300, 1, "Fido: 900,00 -300,00 = +600,00", 600},
+      {"senza limite", 0, 500, 200, 1, "Saldo: 500,00 -200,00 = +300,00", 300},
+      {"senza limite, segno opposto", 0, 500, 200, -1, "Saldo: 500,00 +200,00 = +700,00", 700},
+      // A document that does not count adds nothing, and no "=".
+      {"solo il saldo", 0, 500, 0, 1, "Saldo: 500,00", 500},
+      {"fattura vuota", 0, 0, 0, 1, "Saldo: 0,00", 0},
+      {"fattura di una riga", 0, 0, 197.64, 1, "Saldo: 0,00 -197,64", -197.64},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -120,10 +120,17 @@ TEST_F(PagamentoDettaglio, ShowingTheCodeTakesItsDescriptionFromTheTable) {
   EXPECT_EQ(f.Label_DescrPag->text(), QStringLiteral("Riba 60 gg"));
   EXPECT_EQ(Risposta(5), QStringLiteral("Riba 60 gg"));
 
-  // A code the table does not hold leaves the description empty.
-  f.Edit_CodPag->setText(QStringLiteral("8"));
+  // A code the table does not hold has no description: beside it the person reads its due
+  // dates for the document (2 instalments a month apart from 15/12/2026), and no answer takes
+  // them.
+  Risposta(5).clear();
+  TestataDocAttiva.REC.DGG = 15;
+  TestataDocAttiva.REC.DMM = 12;
+  TestataDocAttiva.REC.DAA = 2026;
+  f.Edit_CodPag->setText(QStringLiteral("2"));
   MostraCodiceScadenze(false);
-  EXPECT_TRUE(f.Label_DescrPag->text().isEmpty());
+  EXPECT_EQ(f.Label_DescrPag->text(), QStringLiteral("15/01/2027 15/02/2027"));
+  EXPECT_TRUE(Risposta(5).isEmpty());
 }
 
 TEST_F(PagamentoDettaglio, ChoosingTheCodeWritesItsDescriptionIntoTheAnswer) {
@@ -155,14 +162,31 @@ TEST_F(PagamentoDettaglio, ChoosingTheCodeWritesItsDescriptionIntoTheAnswer) {
   EXPECT_FALSE(DettaglioModificato);
 }
 
-TEST_F(PagamentoDettaglio, AMissingTableLeavesTheDescriptionEmpty) {
+// A new installation has no payment-terms table: the answer stays empty, and beside the code
+// the person reads what the code means for the document, worked out by hand from its digits:
+// 102 is two instalments at the end of the month, a month apart, from 15/12/2026; 3 is three
+// instalments a month apart.
+TEST_F(PagamentoDettaglio, AMissingTableShowsTheDueDatesOfTheCode) {
   TFormMfat3& f = FinestraDettaglio();
   RigaPagamentiDatiAgg = 5;
+  TestataDocAttiva.REC.DGG = 15;
+  TestataDocAttiva.REC.DMM = 12;
+  TestataDocAttiva.REC.DAA = 2026;
   f.Label_DescrPag->setText(QStringLiteral("vecchia"));
   f.Edit_CodPag->setText(QStringLiteral("3"));
   MostraCodiceScadenze(false);
-  EXPECT_TRUE(f.Label_DescrPag->text().isEmpty());
+  EXPECT_EQ(f.Label_DescrPag->text(), QStringLiteral("15/01/2027 15/02/2027 15/03/2027"));
   EXPECT_TRUE(Risposta(5).isEmpty());
+  f.Edit_CodPag->setText(QStringLiteral("102"));
+  MostraCodiceScadenze(false);
+  EXPECT_EQ(f.Label_DescrPag->text(), QStringLiteral("31/01/2027 28/02/2027"));
+  EXPECT_EQ(TestoCodicePagamento(QStringLiteral("102"), 15, 12, 2026, 197.64),
+            QStringLiteral("Euro 98,82 - 31/01/2027 28/02/2027"));
+  // No code, or code 400 (no due dates): nothing.
+  f.Edit_CodPag->clear();
+  MostraCodiceScadenze(false);
+  EXPECT_TRUE(f.Label_DescrPag->text().isEmpty());
+  EXPECT_TRUE(TestoCodicePagamento(QStringLiteral("400"), 15, 12, 2026, 100).isEmpty());
 }
 
 TEST_F(PagamentoDettaglio, AdditionalQuestionsTakeTheTypesOnConfirmation) {
@@ -178,7 +202,7 @@ TEST_F(PagamentoDettaglio, AdditionalQuestionsTakeTheTypesOnConfirmation) {
   EXPECT_EQ(t.DOMANDE3[1], QStringLiteral("Commessa"));
   EXPECT_EQ(t.DOMANDE3[2], QStringLiteral("CIG"));
   EXPECT_TRUE(test::Porta().messaggi.back().testo.contains(
-      QStringLiteral("Confermi aggiornamento dati aggiuntivi testata")));
+      QStringLiteral("Confermi aggiornamento dati aggiuntivi testata?")));
 }
 
 // --- Bills of materials.

@@ -12,6 +12,7 @@
 #include "support/ui_helpers.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,8 @@ TEST_F(TabellePrezzi, TheWindowChoosesATableAndRefusesANumberAboveTheLast) {
     EXPECT_EQ(f.windowTitle().right(46),
               QStringLiteral("Tabella Prezzi x Quantità dell'articolo : Cavo [cod. C1]").right(46));
     EXPECT_EQ(f.StringGrid1->Cella(1, 1), QStringLiteral("2,00"));
+    // The rounding of the prices, the sales-price format 12, in words.
+    EXPECT_EQ(f.Label_Arrotondamento->text(), QStringLiteral("Decimale/due cifre/sempre"));
     f.SpinEdit_Numero->setValue(1000000);
     test::Clicca(f, QStringLiteral("BitBtn_Seleziona"));  // refused, the window stays
     EXPECT_TRUE(f.isVisible());

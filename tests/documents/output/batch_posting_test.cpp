@@ -12,9 +12,9 @@
 #include "cashjournal/posting.h"
 #include "documents/output/document_commands.h"
 #include "documents/output/document_output.h"
-#include "documents/store/document_lists.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -23,8 +23,10 @@
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
+#include "receivables/statement_printing.h"
 #include "receivables/statements_ledger.h"
 #include "registry/archive/archive_load.h"
 #include "support/file_helpers.h"
@@ -57,7 +59,9 @@ const QString Registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|"
 // What the ledgers hold of the test's documents.
 struct Libri {
   double giacenza = 0;                                 // field 22 of the article
-  std::vector<double> estratto;                        // the statement's avere amounts
+  // The statement's movements as {Dare, Avere}: a customer's invoice stands in "Dare", the
+  // column opposite the customer's collections ("Avere").
+  std::vector<std::pair<double, double>> estratto;
   std::vector<std::pair<QString, double>> scadenze;    // due date, amount
   std::vector<std::pair<int, double>> primaNota;       // account, amount
   std::vector<QString> descrizioniPrimaNota;
@@ -159,7 +163,8 @@ class ContabilizzazioneUscitaTest : public EditorDocumentiTest {
     l.giacenza = Giacenza();
     CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
     if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
-      for (const NodoEstrConto& n : std::as_const(ListaEstrConto)) l.estratto.push_back(n.Mov.Avere);
+      for (const NodoEstrConto& n : std::as_const(ListaEstrConto))
+        l.estratto.emplace_back(n.Mov.Dare, n.Mov.Avere);
     LiberaEstrattoConto();
     ImpostaScadenzario(1);
     if (CaricaScadenze())
@@ -202,7 +207,7 @@ TEST_F(ContabilizzazioneUscitaTest, EveryLedgerTakesTheInvoiceOnce) {
   NessunErrore();
   const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 7);
-  EXPECT_EQ(l.estratto, std::vector<double>{36.6});
+  EXPECT_EQ(l.estratto, (std::vector<std::pair<double, double>>{{36.6, 0.0}}));
   EXPECT_EQ(l.scadenze, (std::vector<std::pair<QString, double>>{{"30/04/2024", 36.6}}));
   EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 30.0}, {2, 6.6}, {3, 36.6}}));
   ASSERT_EQ(l.descrizioniPrimaNota.size(), 3u);
@@ -223,7 +228,7 @@ struct CasoImporti {
   std::function<void(Rec_TestFatt2v&)> cambia;
   bool ivaPerCassa;
   std::vector<std::pair<int, double>> primaNota;
-  std::vector<double> estratto;
+  std::vector<std::pair<double, double>> estratto;  // {Dare, Avere}
 };
 
 class ImportiPerTipoDiFattura : public ContabilizzazioneUscitaTest,
@@ -246,14 +251,82 @@ TEST_P(ImportiPerTipoDiFattura, CashJournalAndStatementAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ImportiPerTipoDiFattura,
-    ::testing::Values(
-        CasoImporti{"NotaDiCredito", [](Rec_TestFatt2v& t) { t.NotaCreditoOk = true; }, false,
-                    {{1, -30.0}, {2, -6.6}, {3, -36.6}}, {-36.6}},
-        CasoImporti{"SplitPayment", [](Rec_TestFatt2v& t) { t.SplitPaymentOk = true; }, false,
-                    {{1, 36.6}, {2, 6.6}, {2, -6.6}, {3, 36.6}}, {36.6}},
-        CasoImporti{"IvaPerCassa", [](Rec_TestFatt2v& t) { t.TpIvaPerCassa = 1; }, true,
-                    {{1, 30.0}, {3, 36.6}}, {36.6}}),
+    ::testing::Values(CasoImporti{"NotaDiCredito",
+                                  [](Rec_TestFatt2v& t) { t.NotaCreditoOk = true; },
+                                  false,
+                                  {{1, -30.0}, {2, -6.6}, {3, -36.6}},
+                                  {{-36.6, 0.0}}},
+                      CasoImporti{"SplitPayment",
+                                  [](Rec_TestFatt2v& t) { t.SplitPaymentOk = true; },
+                                  false,
+                                  {{1, 36.6}, {2, 6.6}, {2, -6.6}, {3, 36.6}},
+                                  {{36.6, 0.0}}},
+                      CasoImporti{"IvaPerCassa",
+                                  [](Rec_TestFatt2v& t) { t.TpIvaPerCassa = 1; },
+                                  true,
+                                  {{1, 30.0}, {3, 36.6}},
+                                  {{36.6, 0.0}}}),
     [](const ::testing::TestParamInfo<CasoImporti>& i) { return std::string(i.param.nome); });
+
+// A customer's invoices and collection on the statement, the case worked out by hand: invoices
+// 2 (341,80) and 3 (223,85) in "Dare", the collection of invoice 2 (341,80) in "Avere", so
+// that the balance (Avere - Dare) is -223,85 and the printed statement ends "Dare  223,85":
+// what is still owed. The collection's "N.Doc." is the one its invoice shows, whatever form of
+// the number the collection window was given.
+TEST_F(ContabilizzazioneUscitaTest, InvoicesAndTheirCollectionLeaveWhatIsStillOwed) {
+  SalvaFattura(2, [](Rec_TestFatt2v& t) {
+    t.ALFN_FATT2 = QStringLiteral("02");
+    t.TOT_FATTURA = 341.80;
+  });
+  SalvaFattura(3, [](Rec_TestFatt2v& t) {
+    t.ALFN_FATT2 = QStringLiteral("03");
+    t.TOT_FATTURA = 223.85;
+  });
+  for (int n : {2, 3}) {
+    DatiUscitaDoc d = Dati(n);
+    d.Magazzino = d.Scadenze = d.PrimaNota = false;
+    ASSERT_TRUE(ContabilizzaDocumenti(d));
+  }
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2024;
+  ImpostaBollettario(0);
+  DatiIncasso incasso;
+  incasso.Documenti = QStringLiteral("2");
+  incasso.NumeroFattura = QStringLiteral("2");  // as the summary's number column gives it
+  incasso.NomeParte = QStringLiteral("Rossi Srl");
+  incasso.Importo = QStringLiteral("341,80");
+  incasso.Giorno = 20;
+  incasso.Mese = 4;
+  incasso.Anno = 2024;
+  incasso.TipoIncasso = QStringLiteral("Contanti");
+  incasso.AggiornaEstratto = true;
+  const EsitoIncasso esito = RegistraIncasso(incasso);
+  EXPECT_TRUE(esito.Riuscito()) << esito.PassiFalliti.join(u',').toStdString();
+  NessunErrore();
+
+  CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE));
+  const QList<NodoEstrConto> movimenti = ListaEstrConto;
+  LiberaEstrattoConto();
+  ASSERT_EQ(movimenti.size(), 3);
+  const QString numeroFattura2 = movimenti[0].Mov.Descrizione;
+  EXPECT_EQ(numeroFattura2.toInt(), 2) << numeroFattura2.toStdString();
+  EXPECT_DOUBLE_EQ(movimenti[0].Mov.Dare, 341.80);
+  EXPECT_EQ(movimenti[0].Mov.Avere, 0.0);
+  EXPECT_EQ(movimenti[1].Mov.Descrizione.toInt(), 3);
+  EXPECT_DOUBLE_EQ(movimenti[1].Mov.Dare, 223.85);
+  EXPECT_EQ(movimenti[1].Mov.Avere, 0.0);
+  EXPECT_EQ(movimenti[2].Mov.Descrizione, numeroFattura2);
+  EXPECT_EQ(movimenti[2].Mov.Dare, 0.0);
+  EXPECT_DOUBLE_EQ(movimenti[2].Mov.Avere, 341.80);
+
+  const QStringList stampa =
+      StampaTestoEstrattoConto(movimenti, IntestazioneTestoEC{}, QDate(), 100);
+  ASSERT_FALSE(stampa.isEmpty());
+  EXPECT_EQ(stampa.back().trimmed(), QStringLiteral("Dare  223,85"));
+  EXPECT_TRUE(stampa.at(stampa.size() - 3).trimmed().endsWith(QStringLiteral("-223,85")))
+      << stampa.at(stampa.size() - 3).toStdString();
+}
 
 // "Magazzino": the stock moves and nothing else; the stored document stays as it was.
 TEST_F(ContabilizzazioneUscitaTest, StockOnlyLeavesTheDocumentAsStored) {
@@ -299,7 +372,7 @@ TEST_F(ContabilizzazioneUscitaTest, RegistrationsWithoutAccountsAskBeforePosting
   porta().Rispondi(2);
   EXPECT_FALSE(ContabilizzaDocumenti(d));
   ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
   porta().messaggi.clear();
   EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 10);
   EXPECT_EQ(Testata(1).ScaricatoMag, 0);
@@ -346,7 +419,7 @@ TEST_F(ContabilizzazioneUscitaTest, ChangedPostedSalesInvoiceHasItsLedgersRedone
   NessunErrore();
   const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 5);
-  EXPECT_EQ(l.estratto, std::vector<double>{61.0});
+  EXPECT_EQ(l.estratto, (std::vector<std::pair<double, double>>{{61.0, 0.0}}));
   EXPECT_EQ(l.scadenze, (std::vector<std::pair<QString, double>>{{"30/04/2024", 61.0}}));
   EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 50.0}, {2, 11.0}, {3, 61.0}}));
 }

@@ -395,6 +395,26 @@ TEST_F(ParametriFinestraTest, RicercaNelleDidascalie) {
   }));
 }
 
+// The bank the invoices are paid into is kept with the e-invoice defaults of page 14: "iban"
+// and "banca" find its fields by name and lead to that page.
+TEST_F(ParametriFinestraTest, RicercaDellaBancaEDellIban) {
+  EXPECT_FALSE(Apri(TipoDocFattura, [](TFormSysFat& f) {
+    f.Edit_Cerca->setText(QStringLiteral("iban"));
+    QStringList trovati;
+    for (int i = 0; i < f.ListBox_Cerca->count(); ++i) trovati << f.ListBox_Cerca->item(i)->text();
+    const int riga = int(trovati.indexOf(QStringLiteral("Pagamento IBAN")));
+    ASSERT_GE(riga, 0) << trovati.join(u'|').toStdString();
+    f.ListBox_Cerca->setCurrentRow(riga);
+    f.ListBox_CercaClick();
+    EXPECT_EQ(f.PaginaAttiva(), 14);
+    f.Edit_Cerca->setText(QStringLiteral("banca"));
+    trovati.clear();
+    for (int i = 0; i < f.ListBox_Cerca->count(); ++i) trovati << f.ListBox_Cerca->item(i)->text();
+    EXPECT_TRUE(trovati.contains(QStringLiteral("Pagamento Banca"))) << trovati.join(u'|').toStdString();
+    Clicca(f, QStringLiteral("BitBtn_Annulla"));
+  }));
+}
+
 // Page 61: 'per quantità fisse' with three groups shows three labelled discount edits.
 TEST_F(ParametriFinestraTest, ScontiPerQuantitaFisseATreGruppi) {
   EXPECT_FALSE(Apri(TipoDocFattura, [](TFormSysFat& f) {

@@ -250,6 +250,45 @@ TEST(AlberoXmlRicevutoTest, AnotherVersionOfTheFormatIsNamed) {
   EXPECT_TRUE(ControllaStrutturaFatturaPA(a).contains(QStringLiteral("versione del formato non gestita (FPA11)")));
 }
 
+// A file whose root has the name of an invoice but not the namespace of the FatturaPA schema of
+// its version is not an invoice: the reason names the namespace found and the one expected.
+TEST(AlberoXmlRicevutoTest, AWrongNamespaceIsNotAnInvoice) {
+  QO_SALTA_SENZA_ORACOLI();
+  const QByteArray buona = LeggiTutto(
+      test::PercorsoOracolo(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPR02.xml")));
+  const QByteArray ns = "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2";
+  ASSERT_TRUE(buona.contains(ns));
+  const struct {
+    const char* nome;
+    QByteArray xml;
+    const char* trovato;
+  } casi[] = {
+      {"altro namespace", QByteArray(buona).replace(ns, "http://example.com/fatture/v1.2"),
+       "\"http://example.com/fatture/v1.2\""},
+      {"namespace della semplificata",
+       QByteArray(buona).replace(ns,
+                                 "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.0"),
+       "\"http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.0\""},
+      {"nessun namespace", QByteArray(buona).replace("p:FatturaElettronica", "FatturaElettronica"),
+       "vuoto"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    AlberoXmlRicevuto a;
+    ASSERT_TRUE(a.Carica(c.xml).isEmpty());
+    const QString motivo = ControllaStrutturaFatturaPA(a);
+    EXPECT_EQ(motivo,
+              QStringLiteral("il file non è una fattura elettronica valida: l'elemento radice "
+                             "<FatturaElettronica> ha lo spazio dei nomi ") +
+                  QString::fromLatin1(c.trovato) + QStringLiteral(" invece di \"") +
+                  QString::fromLatin1(ns) + QLatin1Char('"'));
+  }
+  AlberoXmlRicevuto a;
+  ASSERT_TRUE(a.Carica(buona).isEmpty());
+  EXPECT_EQ(a.NamespaceRadice(), QString::fromLatin1(ns));
+  EXPECT_TRUE(ControllaStrutturaFatturaPA(a).isEmpty());
+}
+
 // --- Importing the official samples.
 
 struct Campione {
@@ -440,6 +479,29 @@ TEST_F(ImportazioneFeTest, RefusedFilesLeaveNothingBehind) {
   Ricarica(ArchivioFornitori);
   EXPECT_EQ(ArchivioFornitori->PE, nullptr);
   EXPECT_FALSE(QDir(CartellaAnnoFE(2017)).exists() && !FileNellaCartella(CartellaAnnoFE(2017)).isEmpty());
+}
+
+// A received file with the wrong namespace is refused through the import with the reason, and
+// nothing is saved.
+TEST_F(ImportazioneFeTest, AFileWithTheWrongNamespaceIsRefused) {
+  QO_SALTA_SENZA_ORACOLI();
+  CreaArchivio(2017);
+  const QString f = Copia(QStringLiteral("fatturapa/samples/invoices/IT01234567890_FPR02.xml"));
+  QByteArray xml = LeggiTutto(f);
+  xml.replace("http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2", "urn:altro");
+  {
+    QFile scritto(f);
+    ASSERT_TRUE(scritto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    scritto.write(xml);
+  }
+  const RisultatoImportazioneDoc r = ImportaFatturaElettronica(f, p_, Contesto(2017));
+  EXPECT_EQ(r.esito, EsitoImportazioneDoc::Rifiutato);
+  EXPECT_TRUE(r.motivo.contains(QStringLiteral("spazio dei nomi \"urn:altro\"")))
+      << r.motivo.toStdString();
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("spazio dei nomi")))
+      << porta().messaggi.back().testo.toStdString();
+  EXPECT_EQ(ProssimoNumeroDoc(TipoDocFatturaAcquisto, 2017, 0).value_or(0), 1);
 }
 
 // A received invoice of another year is left out, its year reported, when duplicates are

@@ -252,7 +252,7 @@ void TFormContrDdT::Button_AggDdTClick() {
   if (opzioni.dettaglio &&
       !Conferma(QStringLiteral(
           "Il Riporto del dettaglio comporta la cancellazione dell'eventuale dettaglio contenuto "
-          "nei corrispondenti DdT trovati. Continuo")))
+          "nei corrispondenti DdT trovati. Continuo?")))
     return;
   const EsitoAggiornaDdt esito =
       AggiornaDdt(fattura_, tipoDdt_, SerieScelta(), inseriti_, spunteInseriti_, opzioni);

@@ -29,6 +29,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "receivables/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
@@ -111,7 +112,25 @@ void MostraCodiceScadenze(bool daTestata) {
   QString scartato;
   ApriTabella(QStringLiteral("Codice Scadenze"), QString(), NomeTabellaScadenze(), scartato, -1,
               false, false, true, codice);
-  ImpostaDescrizionePagamento(DescrizioneCodiceTabella(QString(), codice, QString()), false);
+  const QString descrizione = DescrizioneCodiceTabella(QString(), codice, QString());
+  ImpostaDescrizionePagamento(descrizione, false);
+  if (descrizione.trimmed().isEmpty()) MostraDescrizioneCodicePagamento();
+}
+
+QString TestoCodicePagamento(const QString& codice, int giorno, int mese, int anno,
+                             double totale) {
+  bool ok = false;
+  const int numero = codice.trimmed().toInt(&ok);
+  if (!ok || numero == 0) return QString();
+  return TestoScadenzeCodice(giorno, mese, anno, totale, LarghezzaDescrizionePagamento, numero);
+}
+
+void MostraDescrizioneCodicePagamento() {
+  TFormMfat3& f = FinestraDettaglio();
+  if (!f.Label_DescrPag->text().trimmed().isEmpty()) return;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  // The dates alone: an amount shown here would go stale as the rows change.
+  f.Label_DescrPag->setText(TestoCodicePagamento(f.Edit_CodPag->text(), t.DGG, t.DMM, t.DAA, 0.0));
 }
 
 void ScegliCodiceScadenze() {
@@ -157,7 +176,7 @@ void SostituisciCampiDatiAggiuntivi() {
 }
 
 void AggiornaDatiAggiuntiviTestata() {
-  if (Conferma(QStringLiteral("Confermi aggiornamento dati aggiuntivi testata"))) {
+  if (Conferma(QStringLiteral("Confermi aggiornamento dati aggiuntivi testata?"))) {
     Rec_TestFatt2v& t = TestataDocAttiva.REC;
     for (int n = 1; n <= NumDomandeDoc; ++n) t.DOMANDE3[n] = NomeDatoAggiuntivo[n];
     OrdinaDomandeUsate(false);

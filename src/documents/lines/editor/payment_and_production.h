@@ -16,6 +16,14 @@ QString NomeTabellaScadenze();
 // (RigaPagamentiDatiAgg 1-33) and it is not empty, that answer receives it when forza is set
 // or the answer is empty (with forza through the header editor's fields).
 void ImpostaDescrizionePagamento(const QString& descrizione, bool forza);
+// What the label beside the payment code shows when the payment-terms table gives the code no
+// description (a new installation has no table): the code's own due dates for the document,
+// "Euro 98,82 - 31/01/2027 28/02/2027" (the dates alone for a total of 0); empty for no code
+// or a code without due dates.
+inline constexpr int LarghezzaDescrizionePagamento = 100;
+QString TestoCodicePagamento(const QString& codice, int giorno, int mese, int anno, double totale);
+// Puts that text beside the code when the label is empty.
+void MostraDescrizioneCodicePagamento();
 // The payment code (from the header with daTestata) and its description from the table.
 void MostraCodiceScadenze(bool daTestata);
 // The button beside the payment code: the code chosen in the payments table, the instalments

@@ -127,7 +127,7 @@ void ContabilizzaDaDettaglio() {
   TFormMfat3& f = F();
   const bool chiedi = f.CheckBox_Conferma->isChecked();
   if (chiedi && f.PaginaVisibile(f.TabSheet_PrimaNota)) f.AttivaPagina(f.TabSheet_PrimaNota);
-  if (chiedi && !ConfermaTradotto(QStringLiteral("Confermi Contabilizzazione"))) return;
+  if (chiedi && !ConfermaTradotto(QStringLiteral("Confermi Contabilizzazione?"))) return;
   if (ControllaContiDettaglio()) ContabilizzaDocumento(false);
 }
 

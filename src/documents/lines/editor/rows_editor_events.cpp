@@ -64,7 +64,6 @@ namespace qo {
 namespace {
 
 // The width of the analysis box and of the photo frame at creation.
-constexpr int LarghezzaRiquadriPannello = 254;
 
 // The packages parameter: 1 "colli=q.tà", 2 "colli=q.tà/conf.", 3 "colli=1" fill the packages
 // from the quantity; 4 "q.tà=colli x conf" the quantity from the packages.
@@ -87,8 +86,6 @@ int CampoPickerColonna(int colonna) {
 // --- The window.
 
 void TFormMfat3::FormCreate() {
-  GroupBox_Analisi->setMinimumWidth(LarghezzaRiquadriPannello);
-  Panel_Foto->setMinimumWidth(LarghezzaRiquadriPannello);
 
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this](int, int, int, int) {
     if (PosizionamentoSenzaEventi() || OrdinamentoDettaglioInCorso) return;

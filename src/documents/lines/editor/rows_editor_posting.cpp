@@ -187,7 +187,7 @@ bool ControllaContiDettaglio() {
                        !NumeroDaVoceConto(frame.ComboBox[i]->currentText()).isEmpty();
     if (!conto || frame.Edit[i]->text().trimmed().isEmpty()) mancano = true;
   }
-  return !mancano || ConfermaTradotto(QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  return !mancano || ConfermaTradotto(QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
 }
 
 bool VerificaContiPrimaNota() {

@@ -408,21 +408,14 @@ void CaricaInfoDettaglio(int n) {
 }
 
 void DisponiPannelloTotali() {
+  // The photo and the analysis group share, 210 to 150, the room the page leaves beside the
+  // totals, the panel's labels and the check boxes (their stretch is set when the page is
+  // built), so that the check boxes are never pushed out of sight; here only their bounds.
   TFormMfat3& f = F();
-  int destra = 0;
-  for (QLabel* l :
-       {f.Label_Prezzo, f.Label_QtaMag, f.Label_Mag, f.Label_InfoCli1, f.Label_LungDescr})
-    destra = std::max(destra, l->geometry().right());
-  const int libero = f.TabSheet_Totali->width() - destra - 18;
-  const int foto = f.Panel_Foto->isVisible() ? 210 : 0;
-  const int analisi = f.GroupBox_Analisi->isVisible() ? 150 : 0;
-  const double necessario = 15 + foto + analisi;
-  auto larghezza = [&](int base) {
-    const int w = static_cast<int>(std::lround(base * libero / necessario));
-    return std::clamp(w, base / 3, base * 2);
-  };
-  if (foto > 0) f.Panel_Foto->setFixedWidth(larghezza(210));
-  if (analisi > 0) f.GroupBox_Analisi->setFixedWidth(larghezza(150));
+  f.Panel_Foto->setMinimumWidth(70);
+  f.Panel_Foto->setMaximumWidth(420);
+  f.GroupBox_Analisi->setMinimumWidth(0);
+  f.GroupBox_Analisi->setMaximumWidth(300);
 }
 
 void DisponiTastiera() {

@@ -8,6 +8,7 @@
 #include "platform/window_helpers.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,10 +16,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -47,10 +50,14 @@ namespace {
 
 constexpr int RigheInizialiGriglia = 102;
 
-QLineEdit* CasellaTotale(QWidget* genitore, const char* nome) {
+// A read-only box of the VAT summary, wide enough for the longest text it shows: a box that
+// scrolls its figure shows "2,00" for "22,00".
+QLineEdit* CasellaTotale(QWidget* genitore, const char* nome, const QString& piuLungo) {
   auto* casella = CreaControllo<QLineEdit>(genitore, nome);
   casella->setReadOnly(true);
   casella->setAlignment(Qt::AlignRight);
+  const int cornice = casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, casella);
+  casella->setMinimumWidth(casella->fontMetrics().horizontalAdvance(piuLungo) + 2 * cornice + 8);
   return casella;
 }
 
@@ -246,9 +253,12 @@ void TFormMfat3::CreaPaginaTotali() {
   auto* riepilogo = new QGridLayout;
   for (int i = 1; i <= 4; ++i) {
     const QByteArray n = QByteArray::number(i);
-    Edit_Aliq[i] = CasellaTotale(p, ("Edit_Aliq" + n).constData());
-    Edit_ImpIva[i] = CasellaTotale(p, ("Edit_ImpIva" + n).constData());
-    Edit_Iva[i] = CasellaTotale(p, ("Edit_Iva" + n).constData());
+    // A rate or nature code ("22", "N2.2"), and amounts up to the tens of millions.
+    Edit_Aliq[i] = CasellaTotale(p, ("Edit_Aliq" + n).constData(), QStringLiteral("N6.9"));
+    Edit_Aliq[i]->setMaximumWidth(Edit_Aliq[i]->minimumWidth() + 24);
+    Edit_ImpIva[i] =
+        CasellaTotale(p, ("Edit_ImpIva" + n).constData(), QStringLiteral("-99.999.999,99"));
+    Edit_Iva[i] = CasellaTotale(p, ("Edit_Iva" + n).constData(), QStringLiteral("-9.999.999,99"));
     riepilogo->addWidget(Edit_Aliq[i], i - 1, 0);
     riepilogo->addWidget(Edit_ImpIva[i], i - 1, 1);
     riepilogo->addWidget(Edit_Iva[i], i - 1, 2);
@@ -302,6 +312,12 @@ void TFormMfat3::CreaPaginaTotali() {
                            GroupBox_Analisi, Panel_Foto,
                            LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
                                           CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
+  // The analysis group and the photo take what room is left, 150 to 210.
+  if (auto* area = p->findChild<QScrollArea*>())
+    if (auto* riga = qobject_cast<QBoxLayout*>(area->widget()->layout())) {
+      riga->setStretchFactor(GroupBox_Analisi, 150);
+      riga->setStretchFactor(Panel_Foto, 210);
+    }
 }
 
 void TFormMfat3::CreaPaginaInfo() {
@@ -416,14 +432,25 @@ void TFormMfat3::CreaPaginaVari() {
   auto* sposta = CreaControllo<QGroupBox>(p, "GroupBox_Sposta", QStringLiteral(" Sposta "));
   sposta->setLayout(LayoutRiga(
       {Button_Su, Button_Giu, new QLabel(QStringLiteral("N. righe"), sposta), SpinEdit_Righe}));
-  LayoutPaginaScorrevole(p, LayoutRiga(
-      {GroupBox_Totali, arrotondamenti, LayoutColonna({GroupBox_Date, sposta, Elastico{}}),
-       LayoutColonna({Label_Contab, CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn,
-                      LayoutRiga({Label_Pagato, Label_DataPag, DateTimePicker_Pag, Elastico{}}),
-                      Elastico{}}),
-       LayoutColonna({LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione}),
-                      Button_FileVis, Button_FileIns, Button_Pdf, Label_Collegati, Button_Ordina,
-                      Button_Contrassegna, Button_Cartella, Elastico{}})}));
+  // Two bands, so that the page is as wide as the window and scrolls downwards only: the
+  // totals, roundings and dates above; the posting choices and the attached files below.
+  LayoutPaginaScorrevole(
+      p, LayoutColonna(
+             {LayoutRiga({GroupBox_Totali, arrotondamenti,
+                          LayoutColonna({GroupBox_Date, sposta, Elastico{}}), Elastico{}}),
+              LayoutRiga(
+                  {LayoutColonna({Label_Contab, CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn,
+                                  LayoutRiga({Label_Pagato, Label_DataPag, DateTimePicker_Pag,
+                                              Elastico{}}),
+                                  Elastico{}}),
+                   LayoutColonna(
+                       {LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione,
+                                    Button_FileVis, Button_FileIns, Button_Pdf, Elastico{}}),
+                        LayoutRiga({Button_Ordina, Button_Contrassegna, Button_Cartella,
+                                    Elastico{}}),
+                        Label_Collegati, Elastico{}}),
+                   Elastico{}}),
+              Elastico{}}));
 }
 
 void TFormMfat3::CreaPaginaScadenze() {

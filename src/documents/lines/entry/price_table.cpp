@@ -7,6 +7,7 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/tools/rounding_choice.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
@@ -263,9 +264,8 @@ double TabellaPrezzi(int numero, const QString& codice, const QString& descrizio
   QString caption;
   PrefissoCaption(titolo, caption);
   finestra.setWindowTitle(caption);
-  QString arrotondamento;
-  FormattaNumero(CodFormatoPrezzi, false, arrotondamento, 0.0);
-  finestra.Label_Arrotondamento->setText(arrotondamento);
+  // The rounding of the prices starts as the sales-price format, shown in words.
+  finestra.Label_Arrotondamento->setText(DescrizioneArrotondamento(CodFormatoPrezzi));
   finestra.CaricaNumero(nella);
   if (finestra.Esito == EsitoTabellaPrezzi::Letta) UltimaTabellaPrezzi = nella;
   platform::MostraModale(finestra);

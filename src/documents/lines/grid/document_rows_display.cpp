@@ -1,5 +1,6 @@
 #include "documents/lines/containers/containers_page.h"
 #include "documents/lines/grid/document_rows_display.h"
+#include "documents/lines/editor/payment_and_production.h"
 
 #include "documents/lines/saving/editing_loop.h"
 #include "documents/lines/totals/editor_totals.h"
@@ -94,6 +95,8 @@ void MostraDatiTestata() {
     CaricaTabellaScadenze();
   else
     CalcolaScadenzeDocumento(true, false);
+  // The payment's description beside its code.
+  MostraCodiceScadenze(false);
   InizioDatiPrimaNota();
   CaricaVuotiDocumento();
   MostraStatoPagamento(t.TrasfIncass);

@@ -129,7 +129,7 @@ void CaricaElencoPredefinito() {
 
 void CancellaElencoPredefinito() {
   if (!Conferma(QStringLiteral(
-          "Confermi cancellazione del file relativo all’Elenco degli Articoli Predefiniti")))
+          "Confermi cancellazione del file relativo all’Elenco degli Articoli Predefiniti?")))
     return;
   CancellaFileLista(NomeFileArticoliIniziali());
   AbilitaElencoPredefinito();
@@ -138,7 +138,7 @@ void CancellaElencoPredefinito() {
 void CreaElencoPredefinito() {
   if (!ControllaArticoliPresenti()) return;
   if (!Conferma(QStringLiteral("Confermi la creazione con questi articoli del file relativo "
-                               "all’Elenco degli Articoli Predefiniti")))
+                               "all’Elenco degli Articoli Predefiniti?")))
     return;
   SalvaListaSuFile(NomeFileArticoliIniziali(), false);
   if (FinestraDettaglio().Button_CpIniz->isHidden()) AbilitaElencoPredefinito();
@@ -162,7 +162,8 @@ void CaricaListaIntestatario() {
 }
 
 void CancellaListaIntestatario() {
-  if (!Conferma(QStringLiteral("Confermi cancellazione") + TestoListaIntestatario())) return;
+  if (!Conferma(QStringLiteral("Confermi cancellazione") + TestoListaIntestatario() +
+                QLatin1Char('?'))) return;
   CancellaFileLista(NomeFileListaIntestatario());
   AbilitaListaIntestatario();
 }
@@ -170,7 +171,7 @@ void CancellaListaIntestatario() {
 void CreaListaIntestatario() {
   if (!ControllaArticoliPresenti()) return;
   if (!Conferma(QStringLiteral("Confermi la creazione con questi articoli") +
-                TestoListaIntestatario()))
+                TestoListaIntestatario() + QLatin1Char('?')))
     return;
   SalvaListaSuFile(NomeFileListaIntestatario(), false);
   AbilitaListaIntestatario();
@@ -199,7 +200,7 @@ void ImportaDettaglioPrecedente() {
   if (!Conferma(QStringLiteral(
                     "Confermi l’importazione del dettaglio dal precedente documento intestato "
                     "allo stesso ") +
-                NomeElementoArchivio(ArchivioIntestatario)))
+                NomeElementoArchivio(ArchivioIntestatario) + QLatin1Char('?')))
     return;
   // Without a previous document the rows in hand stay as the grid shows them: the rows list
   // may still hold rows the grid no longer has.
@@ -216,7 +217,7 @@ void AggiornaListinoPersonaleDoc() {
   RecArchivio* archivio = ArchivioIntestatario;
   if (archivio == nullptr || archivio->PElemtr == nullptr) return;
   if (!Conferma(QStringLiteral("Confermi l’aggiornamento del Listino Personale con i prezzi e gli "
-                               "sconti presenti in questo documento")))
+                               "sconti presenti in questo documento?")))
     return;
   SalvaGrigliaInRighe(true);
   const std::int32_t cliente = archivio->PElemtr->CodiceInt;

@@ -53,7 +53,12 @@ QString FileCollegatoPosizione(int posizione) {
 }
 
 QString NomeFilePdfDocumento() {
-  return PercorsoCompleto(DirPdf, NomeFileDocumento(0) + QStringLiteral(".pdf"));
+  const QString nome = PercorsoCompleto(DirPdf, NomeFileDocumento(0) + QStringLiteral(".pdf"));
+  if (QFileInfo::exists(nome)) return nome;
+  // A PDF written before the names lost their run of blanks keeps its name.
+  const QString precedente =
+      PercorsoCompleto(DirPdf, NomeFileDocumento(0, true) + QStringLiteral(".pdf"));
+  return QFileInfo::exists(precedente) ? precedente : nome;
 }
 
 QString TestoDocumentiCollegati() {
@@ -121,7 +126,7 @@ void InserisciFileCollegato() {
 }
 
 void CancellaFileCollegato() {
-  if (!Conferma(QStringLiteral("Cancellare il collegamento con il File"))) return;
+  if (!Conferma(QStringLiteral("Cancellare il collegamento con il File?"))) return;
   const int posizione = PosizioneScelta();
   for (const char* estensione : {"pdf", "jpg"}) {
     const QString file = NomeFileAllegatoDoc(posizione, QLatin1String(estensione));

@@ -210,12 +210,13 @@ std::array<RigaContabilizzazione, 4> RigheDaListaPnota(const QString& lista) {
   return righe;
 }
 
+// The log's "§§§" mark, by which its failure lines are found, stays out of the message.
 void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra) {
   if (ok) return;
   if (mostra) {
     const int serie = BollettarioCorrente();
     const QString testoSerie = serie > 0 ? QLatin1Char('/') + QString(LetteraBollettario(serie)) : QString();
-    MostraErrore(QStringLiteral("§§§ Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
+    MostraErrore(QStringLiteral("Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
                  NumeroConSeparatori(NumDocAttivo) + testoSerie + QLatin1Char('/') +
                  QString::number(AnnoDocAttivo) + QStringLiteral(" - ") + NomeIntestatarioDoc() +
                  QStringLiteral("] Esegui successivamente l'aggiornamento"));

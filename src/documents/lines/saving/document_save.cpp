@@ -200,7 +200,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   // Whether to save: only a changed, editable document, with the person's consent.
   if (passo <= 4 &&
       !(DettaglioModificato && DocModificabileOk &&
-        (SalvaSenzaConferma || ConfermaTradotto(QStringLiteral("Vuoi salvare le modifiche")))))
+        (SalvaSenzaConferma || ConfermaTradotto(QStringLiteral("Vuoi salvare le modifiche?")))))
     return EsitoFaseSalvataggio::NonSalvato;
 
   // What a failed write puts back: the document as it was, its type's parameters, the

@@ -130,9 +130,12 @@ void AggiornaPannelloDettaglio(bool totali) {
       CalcolaTotaliDettaglio();
       MostraTotali(t.TOT_IMPONIBILE, t.TOT_IMPOSTA, t.TOT_FATTURA);
     } else {
+      // Everything from the grid's rows, nothing from the store's last computation: an
+      // advance is a negative row, already in the taxable amount and its VAT, and the
+      // not-subject amount is what the rows (and the stamp duty) put at rate 0.
       CalcolaTotaliDettaglio();
-      double totale = TotaleDocumentoDettaglio() - t.TotaleAcconti;
-      if (!t.SplitPaymentOk) totale += t.TOT_NON_SOGG;
+      double totale = TotaleDocumentoDettaglio();
+      if (!t.SplitPaymentOk) totale += TotaliEditor.esente;
       MostraTotali(TotaliEditor.imponibile, TotaliEditor.iva, totale);
     }
     for (int linea = 1; linea <= NumLineeIvaDoc; ++linea)
@@ -153,17 +156,22 @@ void AggiornaPannelloDettaglio(bool totali) {
 }
 
 LineaFido CalcolaLineaFido(double fido, double saldo, double documento, int segno) {
+  // Each term apart from the one before it, so that two amounts never run into one figure;
+  // a signed term that is zero adds nothing.
+  const auto termine = [](double valore) {
+    return valore == 0.0 ? QString() : QLatin1Char(' ') + ImportoConSegno(valore);
+  };
   LineaFido linea;
   if (fido != 0.0) {
     linea.disponibile = saldo * segno + fido - documento;
-    linea.testo = QStringLiteral("Fido: ") + Importo(fido) + ImportoConSegno(saldo * segno) +
-                  ImportoConSegno(-documento);
+    linea.testo =
+        QStringLiteral("Fido: ") + Importo(fido) + termine(saldo * segno) + termine(-documento);
   } else {
     linea.disponibile = saldo - documento * segno;
-    linea.testo = QStringLiteral("Saldo: ") + Importo(saldo) + ImportoConSegno(-documento * segno);
+    linea.testo = QStringLiteral("Saldo: ") + Importo(saldo) + termine(-documento * segno);
   }
   const int nonZero = (fido != 0.0) + (saldo != 0.0) + (documento != 0.0);
-  if (nonZero >= 2) linea.testo += QLatin1Char('=') + ImportoConSegno(linea.disponibile);
+  if (nonZero >= 2) linea.testo += QStringLiteral(" = ") + ImportoConSegno(linea.disponibile);
   return linea;
 }
 

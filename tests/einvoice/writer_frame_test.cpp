@@ -3,6 +3,7 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
 
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "writer_support.h"
 
@@ -310,6 +311,76 @@ TEST_F(ScritturaFatturaXml, UnLottoDiFattureDaCiascunaCioCheDaDaSola) {
     EXPECT_EQ(f.readAll(), esiti[i].xml);
   }
   EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A batch of invoices on a disk that fills up at each invoice's file in turn: an invoice is
+// reported written only when its file holds its XML whole, each one after is reported not
+// written with the reason in its list, and no file or temporary file of theirs is left.
+TEST_F(ScritturaFatturaXml, UnLottoSuUnDiscoPienoDaOgniFileInPoiNonDaScrittoUnFileIncompleto) {
+  constexpr int quante = 6;
+  // One row of 2 x 50.00 at 22%, or forty of them for a file that does not fit on the disk.
+  const auto fattura = [this](int righe) {
+    Documento d = doc;
+    Rec_DettFatt2v riga;
+    riga.DSCR = QStringLiteral("Carta per fotocopie, formato A4, 80 grammi, risma da 500 fogli");
+    riga.CodArt = QStringLiteral("ART");
+    riga.UM3 = QStringLiteral("pz");
+    riga.QTA1 = 2;
+    riga.PRZ = 50;
+    riga.IVA3 = 22;
+    for (int i = 0; i < righe; ++i) d.Righe.Accoda(riga);
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.ALQ_IVA[1] = 22;
+    t.TOTALI_IMP[1] = 100 * righe;
+    t.TOT_IMPONIBILE = 100 * righe;
+    t.TOT_IMPOSTA = 22 * righe;
+    t.TOT_FATTURA = 122 * righe;
+    return d;
+  };
+  const Documento piccola = fattura(1);
+  const Documento grande = fattura(40);
+  for (int pieno = 0; pieno <= quante; pieno += 2) {
+    SCOPED_TRACE(pieno);
+    const QString cartella = Percorso(QStringLiteral("fe%1").arg(pieno));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    std::vector<Documento> documenti;
+    std::vector<DatiFatturaElettronica> fe(quante, dati);
+    std::vector<FatturaDaScrivere> lotto;
+    for (int i = 0; i < quante; ++i) documenti.push_back(i < pieno ? piccola : grande);
+    for (int i = 0; i < quante; ++i) {
+      fe[std::size_t(i)].Ed_ProgrFile1 = QStringLiteral("P%1").arg(i);
+      ImpostazioniFatturaXml imp = impostazioni;
+      imp.cartella = cartella;
+      lotto.push_back({&documenti[std::size_t(i)], &fe[std::size_t(i)], imp});
+    }
+    std::vector<EsitoFatturaXml> esiti;
+    {
+      test::DiscoPieno disco(8000);
+      esiti = ScriviFattureXml(lotto, azienda);
+    }
+    ASSERT_EQ(esiti.size(), std::size_t(quante));
+    for (int i = 0; i < quante; ++i) {
+      SCOPED_TRACE(i);
+      const EsitoFatturaXml& e = esiti[std::size_t(i)];
+      // A file not saved is the one error of its list.
+      EXPECT_EQ(e.errori, i < pieno ? 0 : 1) << e.righeErrori.join('\n').toStdString();
+      if (i < pieno) {
+        ASSERT_TRUE(e.scritto) << e.righeErrori.join('\n').toStdString();
+        ASSERT_LT(e.xml.size(), 8000);
+        QFile f(e.percorso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), e.xml);
+        continue;
+      }
+      ASSERT_GT(e.xml.size(), 8000);
+      EXPECT_FALSE(e.scritto);
+      EXPECT_TRUE(e.percorso.isEmpty());
+      EXPECT_TRUE(
+          e.righeErrori.join('\n').contains(QStringLiteral("Impossibile scrivere il file ")))
+          << e.righeErrori.join('\n').toStdString();
+    }
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden).size(), pieno);
+  }
 }
 
 TEST_F(ScritturaFatturaXml, ProgressivoFileEPec) {

@@ -322,41 +322,64 @@ TEST_F(FileIO, ABatchOfWholeFilesIsWrittenDurablyFileByFile) {
   EXPECT_EQ(letti, "solo");
 }
 
-// On a full disk the files of a batch that do not fit fail, each keeping what was there before
-// and leaving no temporary file; those that fit are written. Batches of one and of many.
-TEST_F(FileIO, ABatchOnAFullDiskKeepsTheOldFilesOfThoseThatDoNotFit) {
-  for (const int quanti : {1, 8}) {
-    SCOPED_TRACE(quanti);
-    const QString cartella = Percorso(QStringLiteral("pieno%1").arg(quanti));
-    ASSERT_TRUE(QDir().mkpath(cartella));
-    std::vector<FileIntero> file;
-    for (int i = 0; i < quanti; ++i) {
-      const QString p = cartella + QStringLiteral("/f%1.xml").arg(i);
-      ASSERT_TRUE(SalvaFileIntero(p, "vecchio"));
-      // The even ones grow past the limit, the odd ones stay within it.
-      file.push_back({p, i % 2 == 0 ? QByteArray(4000, 'n') : QByteArray("nuovo")});
-    }
-    LeggiRisultatoIO();
-    std::vector<QString> motivi;
-    {
-      test::DiscoPieno disco(100);
-      motivi = SalvaFileInteriDurevoli(file);
-    }
-    EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
-    for (int i = 0; i < quanti; ++i) {
-      SCOPED_TRACE(i);
-      QByteArray letti;
-      ASSERT_TRUE(LeggiFileIntero(file[std::size_t(i)].percorso, letti));
-      if (i % 2 == 0) {
-        EXPECT_FALSE(motivi[std::size_t(i)].isEmpty());
-        EXPECT_EQ(letti, "vecchio");
-      } else {
-        EXPECT_TRUE(motivi[std::size_t(i)].isEmpty());
-        EXPECT_EQ(letti, "nuovo");
+// A disk that fills up at each write of a batch in turn (every write from that one on fails),
+// for a batch synced file by file and one synced once, of files new and replaced: each file
+// before that write is reported written and is on the disk whole; each from it on is reported
+// failed, with its reason, and leaves what was there before (nothing for a new file); no
+// temporary file is left. No file is reported written that is not whole on the disk.
+TEST_F(FileIO, ABatchOnADiskFullFromEachWriteOnReportsOnlyWholeFilesWritten) {
+  for (const int quanti : {3, 7}) {
+    for (int pieno = 0; pieno <= quanti; ++pieno) {
+      SCOPED_TRACE(testing::Message() << quanti << " file, disco pieno dalla scrittura " << pieno);
+      const QString cartella = Percorso(QStringLiteral("pieno%1_%2").arg(quanti).arg(pieno));
+      ASSERT_TRUE(QDir().mkpath(cartella));
+      std::vector<FileIntero> file;
+      std::vector<std::optional<QByteArray>> prima;
+      for (int i = 0; i < quanti; ++i) {
+        const QString p = cartella + QStringLiteral("/IT01_%1.xml").arg(i);
+        // Every other file replaces one there; the others are new.
+        if (i % 2 == 1) {
+          ASSERT_TRUE(SalvaFileIntero(p, "vecchio"));
+          prima.emplace_back("vecchio");
+        } else {
+          prima.emplace_back();
+        }
+        // Those from the full write on do not fit under the limit; the others do.
+        file.push_back({p, i < pieno ? QByteArray(60, char('a' + i)) : QByteArray(5000, 'n')});
       }
+      LeggiRisultatoIO();
+      std::vector<QString> motivi;
+      {
+        test::DiscoPieno disco(100);
+        motivi = SalvaFileInteriDurevoli(file);
+      }
+      ASSERT_EQ(motivi.size(), file.size());
+      EXPECT_EQ(LeggiRisultatoIO(), pieno < quanti ? IO_ERRORE_SCRITTURA : IO_OK);
+      for (int i = 0; i < quanti; ++i) {
+        SCOPED_TRACE(i);
+        const FileIntero& f = file[std::size_t(i)];
+        QByteArray letti;
+        const bool presente = LeggiFileIntero(f.percorso, letti);
+        if (i < pieno) {
+          EXPECT_TRUE(motivi[std::size_t(i)].isEmpty()) << motivi[std::size_t(i)].toStdString();
+          ASSERT_TRUE(presente);
+          EXPECT_EQ(letti, f.dati);
+          continue;
+        }
+        EXPECT_FALSE(motivi[std::size_t(i)].isEmpty());
+        if (prima[std::size_t(i)]) {
+          ASSERT_TRUE(presente);
+          EXPECT_EQ(letti, *prima[std::size_t(i)]);
+        } else {
+          EXPECT_FALSE(QFileInfo::exists(f.percorso));
+        }
+      }
+      int attesi = 0;  // the files written and the old ones kept
+      for (int i = 0; i < quanti; ++i) attesi += i < pieno || prima[std::size_t(i)] ? 1 : 0;
+      const QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::Hidden);
+      EXPECT_EQ(nomi.size(), attesi)
+          << "temporary file left behind: " << nomi.join(' ').toStdString();
     }
-    EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden).size(), quanti)
-        << "temporary file left behind";
   }
 }
 

@@ -592,8 +592,11 @@ constexpr std::size_t FileSincronizzatiUnoAUno = 4;
 
 std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file) {
   std::vector<QString> motivi(file.size());
-  // The folder of each file is read once for the lookups under another case.
-  const SessioneNomiCartelle sessione;
+  // The folder of each file is read once for the lookups under another case. A single file
+  // is looked up straight in its folder: remembering the folder's names costs more than one
+  // look through it.
+  std::optional<SessioneNomiCartelle> sessione;
+  if (file.size() > 1) sessione.emplace();
   struct Scritto {
     std::size_t indice;
     QString reale;

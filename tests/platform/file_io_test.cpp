@@ -323,12 +323,12 @@ TEST_F(FileIO, ABatchOfWholeFilesIsWrittenDurablyFileByFile) {
 }
 
 // A disk that fills up at each write of a batch in turn (every write from that one on fails),
-// for a batch synced file by file and one synced once, of files new and replaced: each file
-// before that write is reported written and is on the disk whole; each from it on is reported
-// failed, with its reason, and leaves what was there before (nothing for a new file); no
+// for a single file, a batch synced file by file and one synced once, of files new and replaced:
+// each file before that write is reported written and is on the disk whole; each from it on is
+// reported failed, with its reason, and leaves what was there before (nothing for a new file); no
 // temporary file is left. No file is reported written that is not whole on the disk.
 TEST_F(FileIO, ABatchOnADiskFullFromEachWriteOnReportsOnlyWholeFilesWritten) {
-  for (const int quanti : {3, 7}) {
+  for (const int quanti : {1, 3, 7}) {
     for (int pieno = 0; pieno <= quanti; ++pieno) {
       SCOPED_TRACE(testing::Message() << quanti << " file, disco pieno dalla scrittura " << pieno);
       const QString cartella = Percorso(QStringLiteral("pieno%1_%2").arg(quanti).arg(pieno));

@@ -32,32 +32,43 @@ int& RisultatoIO() {
 
 int CodiceDaErrno(int e) {
   switch (e) {
-    case 0: return IO_OK;
-    case ENOENT: return IO_FILE_NON_TROVATO;
-    case ENOTDIR: return IO_PERCORSO_NON_TROVATO;
+    case 0:
+      return IO_OK;
+    case ENOENT:
+      return IO_FILE_NON_TROVATO;
+    case ENOTDIR:
+      return IO_PERCORSO_NON_TROVATO;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return IO_ACCESSO_NEGATO;
-    case EAGAIN: return IO_CONDIVISIONE;
-    default: return IO_ERRORE_SCRITTURA;
+    case EISDIR:
+      return IO_ACCESSO_NEGATO;
+    case EAGAIN:
+      return IO_CONDIVISIONE;
+    default:
+      return IO_ERRORE_SCRITTURA;
   }
 }
 
 int CodiceDaQFile(const QFileDevice& file, const QString& percorso, int predefinito) {
   switch (file.error()) {
-    case QFileDevice::NoError: return IO_OK;
-    case QFileDevice::ReadError: return IO_LETTURA_OLTRE_FINE;
+    case QFileDevice::NoError:
+      return IO_OK;
+    case QFileDevice::ReadError:
+      return IO_LETTURA_OLTRE_FINE;
     case QFileDevice::WriteError:
-    case QFileDevice::ResizeError: return IO_ERRORE_SCRITTURA;
-    case QFileDevice::PermissionsError: return IO_ACCESSO_NEGATO;
+    case QFileDevice::ResizeError:
+      return IO_ERRORE_SCRITTURA;
+    case QFileDevice::PermissionsError:
+      return IO_ACCESSO_NEGATO;
     case QFileDevice::OpenError: {
       const QFileInfo info(percorso);
       if (!info.absoluteDir().exists()) return IO_PERCORSO_NON_TROVATO;
       if (!info.exists()) return IO_FILE_NON_TROVATO;
       return IO_ACCESSO_NEGATO;
     }
-    default: return predefinito;
+    default:
+      return predefinito;
   }
 }
 
@@ -75,9 +86,13 @@ int LeggiRisultatoIO() {
   return c;
 }
 
-int RisultatoIOPendente() { return RisultatoIO(); }
+int RisultatoIOPendente() {
+  return RisultatoIO();
+}
 
-void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
+void ImpostaRisultatoIO(int codice) {
+  RisultatoIO() = codice;
+}
 
 void AzzeraStatoFileIO() {
   RisultatoIO() = IO_OK;
@@ -166,7 +181,9 @@ MemoriaNomi& Memoria() {
   return m;
 }
 
-void AzzeraMemoriaNomi() { Memoria() = MemoriaNomi(); }
+void AzzeraMemoriaNomi() {
+  Memoria() = MemoriaNomi();
+}
 
 std::optional<StatoCartella> LeggiStatoCartella(const QString& cartella) {
   struct stat dati {};
@@ -295,14 +312,18 @@ class NuovoFileInCartella {
 
 }  // namespace
 
-SessioneNomiCartelle::SessioneNomiCartelle() { ++Memoria().sessioni; }
+SessioneNomiCartelle::SessioneNomiCartelle() {
+  ++Memoria().sessioni;
+}
 
 SessioneNomiCartelle::~SessioneNomiCartelle() {
   MemoriaNomi& m = Memoria();
   if (m.sessioni > 0 && --m.sessioni == 0) m.cartelle.clear();
 }
 
-bool SessioneNomiCartelle::Attiva() { return Memoria().sessioni > 0; }
+bool SessioneNomiCartelle::Attiva() {
+  return Memoria().sessioni > 0;
+}
 
 namespace {
 
@@ -339,7 +360,9 @@ bool EsisteFile(const QString& percorso) {
   return trovato != percorso && QFileInfo(trovato).isFile();
 }
 
-FileDati::~FileDati() { Chiudi(); }
+FileDati::~FileDati() {
+  Chiudi();
+}
 
 bool FileDati::Apri(const QString& percorso, Modo modo) {
   Chiudi();
@@ -397,9 +420,13 @@ bool FileDati::Chiudi() {
   return true;
 }
 
-bool FileDati::Aperto() const { return file_ != nullptr; }
+bool FileDati::Aperto() const {
+  return file_ != nullptr;
+}
 
-QString FileDati::Percorso() const { return file_ ? file_->fileName() : QString(); }
+QString FileDati::Percorso() const {
+  return file_ ? file_->fileName() : QString();
+}
 
 qint64 FileDati::Dimensione() {
   if (!file_) {
@@ -596,6 +623,136 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
   }
   nuovo.Creato();
   return true;
+}
+
+namespace {
+
+// Writes all n bytes to the descriptor; the errno of the failure, or 0.
+int ScriviTutto(int fd, const char* dati, qint64 n) {
+  while (n > 0) {
+    const ssize_t scritti = ::write(fd, dati, std::size_t(n));
+    if (scritti < 0 && errno == EINTR) continue;
+    if (scritti <= 0) return scritti < 0 ? errno : ENOSPC;
+    dati += scritti;
+    n -= scritti;
+  }
+  return 0;
+}
+
+// The files of a batch up to which each is synced on its own (a sync of the whole disk costs
+// more than a few of them).
+constexpr std::size_t FileSincronizzatiUnoAUno = 4;
+
+}  // namespace
+
+std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file) {
+  std::vector<QString> motivi(file.size());
+  // The folder of each file is read once for the lookups under another case. A single file
+  // is looked up straight in its folder: remembering the folder's names costs more than one
+  // look through it.
+  std::optional<SessioneNomiCartelle> sessione;
+  if (file.size() > 1) sessione.emplace();
+  struct Scritto {
+    std::size_t indice;
+    QString reale;
+    QByteArray temporaneo;
+  };
+  std::vector<Scritto> scritti;
+  scritti.reserve(file.size());
+  const auto fallito = [&motivi](std::size_t i, int codice, int e) {
+    Fallimento(codice);
+    motivi[i] = TestoErrno(e);
+  };
+  // The targets' names first: the temporary files below change the folders, which would
+  // then be read again for each lookup.
+  QStringList reali;
+  reali.reserve(qsizetype(file.size()));
+  for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
+  // 1. Each file written whole beside its target under a temporary name, checked to its
+  // close: nothing is in place yet.
+  static std::uint64_t numero = 0;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const QString& reale = reali[qsizetype(i)];
+    const QFileInfo info(reale);
+    const QByteArray temporaneo =
+        QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                          QString::number(::getpid()) + QLatin1Char('.') +
+                          QString::number(++numero) + SuffissoCopiaParziale);
+    const int fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int e = errno;
+      fallito(i, e == ENOENT ? IO_PERCORSO_NON_TROVATO : CodiceDaErrno(e), e);
+      continue;
+    }
+    // A file replaced keeps its permission bits.
+    struct stat vecchio {};
+    if (::stat(QFile::encodeName(reale).constData(), &vecchio) == 0)
+      ::fchmod(fd, vecchio.st_mode & 07777);
+    const QByteArray& dati = file[i].dati;
+    int e = ScriviTutto(fd, dati.constData(), dati.size());
+    if (e == 0 && file.size() <= FileSincronizzatiUnoAUno && ::fdatasync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) {
+      ::unlink(temporaneo.constData());
+      fallito(i, IO_ERRORE_SCRITTURA, e);
+      continue;
+    }
+    scritti.push_back({i, reale, temporaneo});
+  }
+  // 2. Their bytes on the disk, before any of them takes its name: each disk synced once.
+  if (file.size() > FileSincronizzatiUnoAUno) {
+    std::vector<dev_t> dischi;
+    for (std::size_t k = 0; k < scritti.size();) {
+      struct stat st {};
+      const int fd = ::open(scritti[k].temporaneo.constData(), O_RDONLY | O_CLOEXEC);
+      int e = fd < 0 ? errno : 0;
+      if (fd >= 0) {
+        if (::fstat(fd, &st) == 0 &&
+            std::find(dischi.begin(), dischi.end(), st.st_dev) == dischi.end()) {
+          if (::syncfs(fd) == 0)
+            dischi.push_back(st.st_dev);
+          else
+            e = errno;
+        }
+        ::close(fd);
+      }
+      if (e == 0) {
+        ++k;
+        continue;
+      }
+      ::unlink(scritti[k].temporaneo.constData());
+      fallito(scritti[k].indice, IO_ERRORE_SCRITTURA, e);
+      scritti.erase(scritti.begin() + std::ptrdiff_t(k));
+    }
+  }
+  // 3. Each one put in place of its target in one step.
+  QStringList cartelle;
+  std::vector<std::pair<std::size_t, qsizetype>> messi;  // a file and its folder
+  for (const Scritto& s : scritti) {
+    NuovoFileInCartella nuovo(s.reale);
+    if (std::rename(s.temporaneo.constData(), QFile::encodeName(s.reale).constData()) != 0) {
+      const int e = errno;
+      ::unlink(s.temporaneo.constData());
+      fallito(s.indice, CodiceDaErrno(e), e);
+      continue;
+    }
+    nuovo.Creato();
+    const QString cartella = QFileInfo(s.reale).absolutePath();
+    qsizetype k = cartelle.indexOf(cartella);
+    if (k < 0) {
+      k = cartelle.size();
+      cartelle << cartella;
+    }
+    messi.emplace_back(s.indice, k);
+  }
+  // 4. The names on the disk: a file is written once its folder is synced.
+  for (qsizetype k = 0; k < cartelle.size(); ++k) {
+    if (SincronizzaSuDisco(cartelle[k])) continue;
+    for (const auto& [i, cartella] : messi)
+      if (cartella == k)
+        motivi[i] = QStringLiteral("impossibile registrare sul disco la cartella ") + cartelle[k];
+  }
+  return motivi;
 }
 
 bool LeggiFileIntero(const QString& percorso, QByteArray& dati) {
@@ -857,8 +1014,8 @@ qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore) {
   // that cannot do it answers at the first call, and the buffer takes over.
   bool nelKernel = true;
   for (;;) {
-    const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr,
-                                        std::size_t(1) << 30, 0);
+    const ssize_t n =
+        ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, std::size_t(1) << 30, 0);
     if (n > 0) {
       totale += n;
       continue;
@@ -866,8 +1023,8 @@ qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore) {
     if (n == 0) break;
     const int e = errno;
     if (e == EINTR) continue;
-    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP ||
-                        e == EBADF)) {
+    if (totale == 0 &&
+        (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP || e == EBADF)) {
       nelKernel = false;
       break;
     }
@@ -910,8 +1067,7 @@ qint64 CopiaDescrittori(int in, int out) {
   qint64 totale = 0;
   off_t posizione = 0;
   for (;;) {
-    const ssize_t n =
-        ::copy_file_range(in, &posizione, out, nullptr, std::size_t(1) << 30, 0);
+    const ssize_t n = ::copy_file_range(in, &posizione, out, nullptr, std::size_t(1) << 30, 0);
     if (n > 0) {
       totale += n;
       continue;
@@ -919,8 +1075,7 @@ qint64 CopiaDescrittori(int in, int out) {
     if (n == 0) return totale;
     const int e = errno;
     if (e == EINTR) continue;
-    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP ||
-                        e == EBADF))
+    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP || e == EBADF))
       break;
     errno = e;
     return -1;
@@ -960,7 +1115,7 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
     if (e == ENOENT) return QString();
     return QFileInfo(sorgente).fileName() + QStringLiteral(": ") + TestoErrno(e);
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(in, &st) != 0) {
     const int e = errno;
     ::close(in);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace qo::platform {
 
@@ -15,7 +16,7 @@ enum CodiceIO : int {
   IO_FILE_NON_TROVATO = 2,
   IO_PERCORSO_NON_TROVATO = 3,
   IO_ACCESSO_NEGATO = 5,
-  IO_CONDIVISIONE = 32,     // another process holds a lock on it
+  IO_CONDIVISIONE = 32,  // another process holds a lock on it
   IO_LETTURA_OLTRE_FINE = 100,
   IO_ERRORE_SCRITTURA = 101,
   IO_FILE_NON_APERTO = 103,
@@ -26,8 +27,8 @@ enum CodiceIO : int {
 // Every file operation of this layer leaves its result pending; the foundation's I/O
 // checks read it and clear it. A later failure never hides behind a later success: the
 // first failure stays pending until it is read.
-int LeggiRisultatoIO();            // reads and clears
-int RisultatoIOPendente();          // reads without clearing
+int LeggiRisultatoIO();     // reads and clears
+int RisultatoIOPendente();  // reads without clearing
 void ImpostaRisultatoIO(int codice);
 // No result pending and no folder counted as not writable, as at start (AzzeraStatoPiattaforma
 // calls it); a global added to this file gets its start value there too.
@@ -103,10 +104,25 @@ class SessioneNomiCartelle {
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);
 bool LeggiFileIntero(const QString& percorso, QByteArray& dati);
 
+// A whole file to save: where, and its bytes.
+struct FileIntero {
+  QString percorso;
+  QByteArray dati;
+};
+// Saves each file whole, so that a crash never leaves half a file where a whole one was, and
+// durable before it is reported written: each is written beside its target under a temporary
+// name (a hidden name ending in SuffissoCopiaParziale), every write and its close checked;
+// the bytes of the batch are put on the disk (one sync of each disk for the batch, so that it
+// waits for the disk about once rather than once a file; a sync of each file for a few
+// files); only then does each take its target's name in one step (rename, a file replaced
+// keeping its permission bits), and the folders are synced. Returns, file by file, an empty
+// text when it is written and durable, else the reason in Italian (the I/O result set); a file
+// that failed leaves what was there before.
+std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file);
+
 // Text files: read with CR LF or LF line ends, written with CR LF, Windows-1252.
 bool LeggiRigheTesto(const QString& percorso, QStringList& righe);
-bool SalvaRigheTesto(const QString& percorso, const QStringList& righe,
-                     QString* errore = nullptr);
+bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore = nullptr);
 // Appends bytes at the end, creating the file when missing.
 bool AccodaAFile(const QString& percorso, const QByteArray& dati);
 

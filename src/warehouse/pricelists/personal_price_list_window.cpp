@@ -32,6 +32,7 @@
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -360,7 +361,7 @@ void TFormLiPers::RicalcolaClick() {
 void TFormLiPers::AnalisiClick() {
   const int r = StringGrid1->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? StringGrid1->Cella(ColLpCodice, r).trimmed() : QString(),
-                              PrimoCampoElemento(Clienti, Cliente), true);
+                              PrimoCampoElemento(Clienti, Cliente), 1);
 }
 
 void TFormLiPers::Button2Click() {

@@ -38,6 +38,7 @@
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -505,7 +506,7 @@ void TFormProduz::RifClick() {
 void TFormProduz::AnalisiClick() {
   const int r = JvSg->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? JvSg->Cella(ColDbCodice, r).trimmed() : QString(), QString(),
-                              true);
+                              1);
 }
 
 void TFormProduz::CopiaSuClick(bool aggiungi) {

@@ -38,6 +38,7 @@
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/production/production_launch.h"
 #include "warehouse/registry_stock.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -896,7 +897,7 @@ void TFormDisLav::DistintaBaseClick() {
 void TFormDisLav::AnalisiClick() {
   const int r = StringGrid1->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? StringGrid1->Cella(ColPdCodice, r).trimmed() : QString(),
-                              QString(), true);
+                              QString(), 1);
 }
 
 void TFormDisLav::FotoClick() {

@@ -247,6 +247,28 @@ void Vendita1vClick() {
   if (Form1) Form1->Vendita1vClick();
 }
 
+// The commands of the registries' menus, one per command and registry.
+template <RecArchivio** archivio>
+void VisualizzaAnagrafica() {
+  GestioneDati(*archivio, 1);
+}
+template <RecArchivio** archivio>
+void StampaAnagrafica() {
+  StampaAnagraficaSelezionati(*archivio, 0);
+}
+template <RecArchivio** archivio>
+void EtichetteAnagrafica() {
+  StampaEtichette(*archivio, true, true, false, false, false, true);
+}
+template <RecArchivio** archivio>
+void ModuliAnagrafica() {
+  StampaModuloArchivio(*archivio, true, true);
+}
+template <RecArchivio** archivio>
+void LettereAnagrafica() {
+  ApriLettereDocumenti(*archivio, true, true, true, false, false);
+}
+
 // The commands of the document types' menus, one per command and type (and operation).
 template <int tipo>
 void NuovoDocumento() {
@@ -328,62 +350,62 @@ const VoceMenu kVoci[] = {
     S("Anagrafica_1", "Clienti2", "&Clienti"),
     {"Clienti2", "Inserisci2", "Nuovo", "Shift+F2", [] { InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Cliente"), 68); }},
     {"Clienti2", "Modifica2", "Modifica", "F2", [] { GestioneDati(ArchivioClienti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Cliente"), 71); }},
-    {"Clienti2", "Visualizza8", "Visualizza", "", [] { GestioneDati(ArchivioClienti, 1); }},
-    {"Clienti2", "Stampa2", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioClienti, 0); }},
+    {"Clienti2", "Visualizza8", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioClienti>},
+    {"Clienti2", "Stampa2", "Stampa", "", &StampaAnagrafica<&ArchivioClienti>},
     {"Clienti2", "Duplica8", "Duplica", "", [] { GestioneDati(ArchivioClienti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Cliente"), 71); }},
     {"Clienti2", "Cancella6_Cli", "Cancella", "", [] { GestioneDati(ArchivioClienti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Cliente"), 74); }},
     {"Clienti2", "ModificaRapida1_Cli", "Modifica Rapida", "Ctrl+F2", [] { ModificaRapidaAnagrafica(ArchivioClienti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente"), 2); }},
     {"Clienti2", "SeriediModRapide1_Cli", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioClienti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente in Serie"), 2); }},
     {"Clienti2", "Ordina2", "Ordina", "", [] { OrdinaArchivio(ArchivioClienti); ScriviLogGenerale(QStringLiteral("Ordina Archivio Cliente"), 5); }},
-    {"Clienti2", "Etichette1", "Etichette", "", [] { StampaEtichette(ArchivioClienti, true, true, false, false, false, true); }},
-    {"Clienti2", "Moduli1", "Moduli", "", [] { StampaModuloArchivio(ArchivioClienti, true, true); }},
+    {"Clienti2", "Etichette1", "Etichette", "", &EtichetteAnagrafica<&ArchivioClienti>},
+    {"Clienti2", "Moduli1", "Moduli", "", &ModuliAnagrafica<&ArchivioClienti>},
     {"Clienti2", "Email_CliRic", "Email", "", [] { if (VoceVisibile("Email_CliRic")) InviaEmailRicercati(ArchivioClienti, false); }},
-    {"Clienti2", "Lettere1", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioClienti, true, true, true, false, false); }},
+    {"Clienti2", "Lettere1", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioClienti>},
     {"Clienti2", "Parametri13", "Parametri Clienti", "", &Clienti3Click},
     S("Anagrafica_1", "Fornitori1", "&Fornitori"),
     {"Fornitori1", "Inserisci3", "Nuovo", "", [] { InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Fornitore"), 69); }},
     {"Fornitori1", "Modifica3", "Modifica", "", [] { GestioneDati(ArchivioFornitori, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Fornitore"), 72); }},
-    {"Fornitori1", "Visualizza9", "Visualizza", "", [] { GestioneDati(ArchivioFornitori, 1); }},
-    {"Fornitori1", "Stampa3", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioFornitori, 0); }},
+    {"Fornitori1", "Visualizza9", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioFornitori>},
+    {"Fornitori1", "Stampa3", "Stampa", "", &StampaAnagrafica<&ArchivioFornitori>},
     {"Fornitori1", "Duplica9", "Duplica", "", [] { GestioneDati(ArchivioFornitori, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Fornitore"), 72); }},
     {"Fornitori1", "Cancella7_For", "Cancella", "", [] { GestioneDati(ArchivioFornitori, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Fornitore"), 75); }},
     {"Fornitori1", "ModificaRapida2_For", "Modifica Rapida", "Ctrl+F3", [] { ModificaRapidaAnagrafica(ArchivioFornitori, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore"), 3); }},
     {"Fornitori1", "SeriediModRapide2_For", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioFornitori, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore in Serie"), 3); }},
     {"Fornitori1", "Ordina3", "Ordina", "", [] { OrdinaArchivio(ArchivioFornitori); ScriviLogGenerale(QStringLiteral("Ordina Archivio Fornitore"), 6); }},
-    {"Fornitori1", "Etichette2", "Etichette", "", [] { StampaEtichette(ArchivioFornitori, true, true, false, false, false, true); }},
-    {"Fornitori1", "Moduli2", "Moduli", "", [] { StampaModuloArchivio(ArchivioFornitori, true, true); }},
+    {"Fornitori1", "Etichette2", "Etichette", "", &EtichetteAnagrafica<&ArchivioFornitori>},
+    {"Fornitori1", "Moduli2", "Moduli", "", &ModuliAnagrafica<&ArchivioFornitori>},
     {"Fornitori1", "Email_ForRic", "Email", "", [] { if (VoceVisibile("Email_ForRic")) InviaEmailRicercati(ArchivioFornitori, false); }},
-    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioFornitori, true, true, true, false, false); }},
+    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioFornitori>},
     {"Fornitori1", "Parametri14", "Parametri Fornitori", "", &Fornitori3Click},
     S("Anagrafica_1", "Articoli1", "Servizi"),
     {"Articoli1", "Inserisci1", "Nuovo", "F6", [] { InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Articoli"), 67); }},
     {"Articoli1", "Modifica1", "Modifica", "F7", [] { GestioneDati(ArchivioArticoli, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Articoli"), 70); }},
-    {"Articoli1", "Visualizza7", "Visualizza", "", [] { GestioneDati(ArchivioArticoli, 1); }},
-    {"Articoli1", "Stampa1", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioArticoli, 0); }},
+    {"Articoli1", "Visualizza7", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioArticoli>},
+    {"Articoli1", "Stampa1", "Stampa", "", &StampaAnagrafica<&ArchivioArticoli>},
     {"Articoli1", "Duplica10", "Duplica", "", [] { GestioneDati(ArchivioArticoli, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Duplica"), 70); }},
     {"Articoli1", "Cancella5_Art", "Cancella", "", [] { GestioneDati(ArchivioArticoli, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Articoli"), 73); }},
     {"Articoli1", "ModificaRapida3_Art", "Modifica Rapida", "Ctrl+F4", [] { ModificaRapidaAnagrafica(ArchivioArticoli, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli"), 1); }},
     {"Articoli1", "SeriediModRapide3_Art", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioArticoli, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli in Serie"), 1); }},
     {"Articoli1", "Ordina1", "Ordina", "", [] { OrdinaArchivio(ArchivioArticoli); ScriviLogGenerale(QStringLiteral("Ordina Archivio Articoli"), 4); }},
-    {"Articoli1", "Etichette3", "Etichette", "", [] { StampaEtichette(ArchivioArticoli, true, true, false, false, false, true); }},
-    {"Articoli1", "Moduli3", "Moduli", "", [] { StampaModuloArchivio(ArchivioArticoli, true, true); }},
-    {"Articoli1", "Lettere3", "Schede/Documenti", "", [] { ApriLettereDocumenti(ArchivioArticoli, true, true, true, false, false); }},
+    {"Articoli1", "Etichette3", "Etichette", "", &EtichetteAnagrafica<&ArchivioArticoli>},
+    {"Articoli1", "Moduli3", "Moduli", "", &ModuliAnagrafica<&ArchivioArticoli>},
+    {"Articoli1", "Lettere3", "Schede/Documenti", "", &LettereAnagrafica<&ArchivioArticoli>},
     {"Articoli1", "Parametri15", "Parametri Servizi", "", &Articoli3Click},
     S("Anagrafica_1", "Personale_p", "Personale"),
     {"Personale_p", "Apri_p", "Apri", "", &Apri_pClick},
     {"Personale_p", "Inserisci_p", "Nuovo", "", [] { InserisciAnagrafica(ArchivioContatti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Arch. Pers."), 76); }},
     {"Personale_p", "Modifica_p", "Modifica", "", [] { GestioneDati(ArchivioContatti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Arch. Pers."), 77); }},
-    {"Personale_p", "Visualizza_p", "Visualizza", "", [] { GestioneDati(ArchivioContatti, 1); }},
-    {"Personale_p", "Stampa_p", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioContatti, 0); }},
+    {"Personale_p", "Visualizza_p", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioContatti>},
+    {"Personale_p", "Stampa_p", "Stampa", "", &StampaAnagrafica<&ArchivioContatti>},
     {"Personale_p", "Duplica11", "Duplica", "", [] { GestioneDati(ArchivioContatti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Arch. Pers."), 77); }},
     {"Personale_p", "Cancella_p", "Cancella", "", [] { GestioneDati(ArchivioContatti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Arch. Pers."), 78); }},
     {"Personale_p", "ModificaRapida4_p", "Modifica Rapida", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers."), 13); }},
     {"Personale_p", "SeriediModRapide4_p", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers. in Serie"), 13); }},
     {"Personale_p", "Ordina_p", "Ordina", "", [] { OrdinaArchivio(ArchivioContatti); ScriviLogGenerale(QStringLiteral("Ordina Arch. Pers."), 14); }},
-    {"Personale_p", "Etichette_p", "Etichette", "", [] { StampaEtichette(ArchivioContatti, true, true, false, false, false, true); }},
-    {"Personale_p", "Moduli_p", "Moduli", "", [] { StampaModuloArchivio(ArchivioContatti, true, true); }},
+    {"Personale_p", "Etichette_p", "Etichette", "", &EtichetteAnagrafica<&ArchivioContatti>},
+    {"Personale_p", "Moduli_p", "Moduli", "", &ModuliAnagrafica<&ArchivioContatti>},
     {"Personale_p", "Email_PrsRic", "Email", "", [] { if (VoceVisibile("Email_PrsRic")) InviaEmailRicercati(ArchivioContatti, false); }},
-    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioContatti, true, true, true, false, false); }},
+    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioContatti>},
     {"Personale_p", "Parametri16", "Parametri", "", &Parametri_ppClick},
     Sep("Anagrafica_1"),
     {"Anagrafica_1", "EscisenzaBackup1", "Esci senza Backup", "Ctrl+E", [] { if (Form1) Form1->EscisenzaBackup1Click(); }},

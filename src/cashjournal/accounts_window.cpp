@@ -408,6 +408,16 @@ void ContiConRicerca::FiltraConti(bool aggiornaRicerca) {
   ComboBox2_Vis->setCurrentIndex(trovate.isEmpty() ? -1 : 0);
 }
 
+QWidget* ContiConRicerca::CreaPannelloScelta(FinestraModale& finestra) {
+  BitBtn1 = CreaControllo<QPushButton>(&finestra, "BitBtn1", QStringLiteral("OK"));
+  BitBtn1->setDefault(true);
+  BitBtn2 = CreaControllo<QPushButton>(&finestra, "BitBtn2", QStringLiteral("Annulla"));
+  BitBtn3 = CreaControllo<QPushButton>(&finestra, "BitBtn3", QStringLiteral("Help"));
+  QWidget* pannello = Contenitore(platform::RigaPulsanti({BitBtn3, BitBtn1, BitBtn2}));
+  finestra.ImpostaPannello(pannello);
+  return pannello;
+}
+
 // --- The account chooser.
 
 TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
@@ -415,12 +425,7 @@ TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
   QGroupBox* gruppo = CreaContiConRicerca(
       this, 320, QStringLiteral(" Tasti di scelta rapidi (es. Cassa e Banca) "), QString());
   auto* etichetta = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Conto Attivo"));
-  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
-  BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
-  auto* pannello = Contenitore(platform::RigaPulsanti({BitBtn3, BitBtn1, BitBtn2}));
-  ImpostaPannello(pannello);
+  QWidget* pannello = CreaPannelloScelta(*this);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({Edit2, Button_Azz, Label2_Vis}), etichetta, ComboBox2_Vis,
              ComboBox1_Let, gruppo, platform::Elastico{}, pannello});

@@ -63,6 +63,9 @@ struct ContiConRicerca {
   QPushButton* JvXPButton_t2;
   QPushButton* JvXPButton_a1;
   QPushButton* JvXPButton_a2;
+  QPushButton* BitBtn1;  // OK
+  QPushButton* BitBtn2;  // Annulla
+  QPushButton* BitBtn3;  // Help
 
   // Creates the controls in the window; gives the group of the quick buttons (captioned
   // titoloTasti, the two buttons showing testoTasti until they are filled).
@@ -72,6 +75,8 @@ struct ContiConRicerca {
   // with aggiornaRicerca the search shows only while one is typed or there is more than one
   // account.
   void FiltraConti(bool aggiornaRicerca);
+  // The button panel "Help", "OK" (the default button), "Annulla" of the window.
+  QWidget* CreaPannelloScelta(FinestraModale& finestra);
 };
 
 class TFormpConti : public FinestraModale {
@@ -124,10 +129,6 @@ class TFormpScCont : public FinestraModale, public ContiConRicerca {
 
  public:
   TFormpScCont(QWidget* genitore, bool titoloScelta);
-
-  QPushButton* BitBtn1;  // OK
-  QPushButton* BitBtn2;  // Annulla
-  QPushButton* BitBtn3;  // Help
 
   bool Scelto = false;
   int ContoTasto[2] = {0, 0};

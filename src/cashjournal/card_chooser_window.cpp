@@ -64,12 +64,7 @@ TFormpScSche::TFormpScSche(QWidget* genitore, const QString& titolo, bool conCon
   QGroupBox* gruppo = CreaContiConRicerca(this, 260, QStringLiteral(" Tasti di scelta rapidi "),
                                           QStringLiteral("..."));
   Label3 = CreaControllo<QLabel>(this, "Label3", QStringLiteral("Scheda Unica"));
-  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
-  BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
-  auto* pannello = Contenitore(platform::RigaPulsanti({BitBtn3, BitBtn1, BitBtn2}));
-  ImpostaPannello(pannello);
+  QWidget* pannello = CreaPannelloScelta(*this);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({Label2, ComboBox2_Vis, platform::Elastico{}}),
              platform::LayoutRiga({Edit2, Button_Azz, Label2_Vis, platform::Elastico{}}),

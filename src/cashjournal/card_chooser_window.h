@@ -34,9 +34,6 @@ class TFormpScSche : public FinestraModale, public ContiConRicerca {
   QPushButton* JvXPButton2;  // Mese Successivo
   QLabel* Label2;
   QLabel* Label3;  // Scheda Unica
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-  QPushButton* BitBtn3;
 
   bool ConConto = false;
   bool Ok = false;

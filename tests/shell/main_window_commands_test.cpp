@@ -1053,6 +1053,18 @@ TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheC
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
+// "Crea file Filconad" opens the output window in its Filconad operation, whose Filconad page
+// is not built yet: the person is told so when the command ends, and the debug log names it.
+TEST_F(ComandiFinestra, TheFilconadFileTellsThePersonThatItsPageIsMissing) {
+  porta().gestori[QStringLiteral("FormFattSt")] = [](QDialog& d) { d.reject(); };
+  NuovaCattura();
+  A("CreaFilconad1")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("AggiornaPaginaFilconad")))
+      << righe_.join('\n').toStdString();
+  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("funzione non disponibile")).size(), 1)
+      << porta().testiMostrati().join('\n').toStdString();
+}
+
 // "Dati Utente / Studio" confirmed with "OK": the heading lines are stored and the person is
 // told nothing more (loading the settings again reaches no routine that is missing).
 TEST_F(ComandiFinestra, OfficeDataConfirmedAreStoredWithoutAnyNotice) {

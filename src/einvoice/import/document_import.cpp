@@ -174,22 +174,6 @@ double MassimoAbbuono(const QString& testo) {
 
 namespace {
 
-// Base64 of a signed file as some systems send it: only the alphabet, blanks and line ends.
-QByteArray DaBase64Rigoroso(const QByteArray& dati) {
-  QByteArray compatto;
-  compatto.reserve(dati.size());
-  for (const char c : dati) {
-    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
-    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '+' || c == '/' || c == '=';
-    if (!alfabeto) return {};
-    compatto += c;
-  }
-  if (compatto.isEmpty()) return {};
-  auto esito = QByteArray::fromBase64Encoding(compatto, QByteArray::AbortOnBase64DecodingErrors);
-  return esito ? *esito : QByteArray();
-}
-
 bool SembraXml(const QByteArray& dati) {
   int i = 0;
   if (dati.startsWith("\xEF\xBB\xBF")) i = 3;
@@ -239,7 +223,7 @@ FileFEDecodificato DecodificaFatturaFirmata(const QString& percorso) {
     return true;
   };
   if (!apri(dati)) {
-    const QByteArray decodificati = DaBase64Rigoroso(dati);
+    const QByteArray decodificati = DecodificaBase64Firmato(dati, false);
     if (decodificati.isEmpty() || !apri(decodificati)) {
       r.errore = QStringLiteral("il file non è un XML né un file firmato (p7m) leggibile");
       return r;

@@ -35,6 +35,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -76,12 +77,21 @@ ServiziFinestraFE ServiziPredefiniti() {
   };
   s.Sblocca = [] { DocModificabileFE = true; };
   s.SalvaDocumento = [] { return SalvaDocumento(); };
-  s.RichiediPdfCortesia = [] {};
-  s.VerificaModificaDopoXml = [](const QString&) { return true; };
-  s.ContabilizzaFattura = [](int) {};
-  s.ParametriAccountPec = [] {};
-  s.MostraSpeseBolli = [](double) {};
-  s.ScadenzeDelTotale = [](double) { return QString(); };
+  // The editor's own commands: installed by the shell; without it they say so and do the least.
+  s.RichiediPdfCortesia = [] { QO_SERVIZIO_NON_INSTALLATO("RichiediPdfCortesia"); };
+  s.VerificaModificaDopoXml = [](const QString& percorsoXml) {
+    QO_SERVIZIO_NON_INSTALLATO("VerificaModificaDopoXml", percorsoXml);
+    return true;
+  };
+  s.ContabilizzaFattura = [](int numero) {
+    QO_SERVIZIO_NON_INSTALLATO("ContabilizzaFattura", numero);
+  };
+  s.ParametriAccountPec = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriAccountPec"); };
+  s.MostraSpeseBolli = [](double spese) { QO_SERVIZIO_NON_INSTALLATO("MostraSpeseBolli", spese); };
+  s.ScadenzeDelTotale = [](double totale) {
+    QO_SERVIZIO_NON_INSTALLATO("ScadenzeDelTotale", totale);
+    return QString();
+  };
   return s;
 }
 

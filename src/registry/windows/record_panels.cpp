@@ -687,7 +687,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QString valore = pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Analisi P. Nota Magazzino"), true, [&] {
       ServiziSuperiori().VisualizzaMovimentiArticolo(articoli ? valore : QString(),
-                                                     articoli ? QString() : valore, false);
+                                                     articoli ? QString() : valore, 0);
     });
   });
 

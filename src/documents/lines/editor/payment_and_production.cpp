@@ -300,6 +300,8 @@ void NuovoLottoProduzione() {
   ImmettiCodiceArticolo(false, false);
 }
 
-void SpostaMerceMagazzini(int) {}
+void SpostaMerceMagazzini(int) {
+  // Nothing to do: see the declaration.
+}
 
 }  // namespace qo

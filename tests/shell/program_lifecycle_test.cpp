@@ -255,7 +255,7 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   for (int i = 1; i <= 4; ++i) ControlloScadenzeArchiviOk[i] = true;
   // The start-up reminder is built: a book with its reminder on and a due date within ten years
   // either side of any working date shows its window, whose showing marks the reminder's turn.
-  QDir().mkpath(DirArchivi);
+  QDir().mkpath(CartellaArchivi());
   ElencoScadenzari = {CodS{1, 3650, 3650, 0, true, QStringLiteral("Clienti")}};
   ASSERT_TRUE(SalvaScadenzari());
   ImpostaScadenzario(1);

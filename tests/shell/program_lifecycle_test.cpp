@@ -9,6 +9,7 @@
 #include "receivables/due_date_files.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"

@@ -716,10 +716,8 @@ void StradaFatturaConsegnata::RegistriContabilizzati() {
 
   // What the person sees of the stock: "Anagrafica / Servizi / Modifica", the article chosen in
   // the search window, its record showing the quantity on hand and the quantity sold.
+  // Each record is closed untouched: nothing asks "Salvare le modifiche".
   QStringList quantita;
-  // The first record closed untouched still asks "Salvare le modifiche" (a change flag left
-  // over from the records typed before; not mended here): "No".
-  porta().Rispondi(2);
   for (const char* codice : {"BUL-10", "STF-20"}) {
     porta().gestori[QStringLiteral("FormRicer")] = [codice](QDialog& d) {
       auto& f = static_cast<TFormRicer&>(d);

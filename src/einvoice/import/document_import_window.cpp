@@ -257,7 +257,7 @@ QString TFormImpDoc::CartellaImportazione() const {
   if (!Edit2->text().trimmed().isEmpty()) return Edit2->text().trimmed();
   if (RadioGroup_EDI->ItemIndex() == 3)
     return tipo_ == TipoDocFatturaAcquisto && !CartellaFeRicevute.isEmpty() ? CartellaFeRicevute : CartellaFattureElettroniche();
-  return DirScambio;
+  return CartellaScambio();
 }
 
 int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, const QString& dataMail) {

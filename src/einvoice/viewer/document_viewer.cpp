@@ -589,7 +589,9 @@ void TFormVsXml3::EsportaAllegatoClick() {
   const int r = StringGrid_25->currentRow();
   if (r < 1 || r > static_cast<int>(allegati_.size())) return;
   const AllegatoXml& a = allegati_[static_cast<std::size_t>(r - 1)];
-  const QString cartella = UltimoAllegatoVisualizzatore.isEmpty() ? DirScambio : CartellaFile(UltimoAllegatoVisualizzatore);
+  const QString cartella = UltimoAllegatoVisualizzatore.isEmpty()
+                               ? CartellaScambio()
+                               : CartellaFile(UltimoAllegatoVisualizzatore);
   const QString scelto = platform::Porta().ScegliFileDaSalvare(
       QStringLiteral("Salvare su:"), PercorsoInCartella(cartella, NomeProposto(a)), QStringLiteral("Tutti (*.*)"));
   if (scelto.isEmpty()) return;

@@ -680,9 +680,9 @@ void TFormEmail::Button_AggiungiClick() {
   const QString ultimo = Allegati().isEmpty()
                              ? QString()
                              : QFileInfo(ConvertiPercorsoWindows(Allegati().last())).absolutePath();
-  const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Aggiungi"),
-                                                            ultimo.isEmpty() ? DirScambio : ultimo,
-                                                            QStringLiteral("All files (*.*)"));
+  const QString file = platform::Porta().ScegliFileDaAprire(
+      QStringLiteral("Aggiungi"), ultimo.isEmpty() ? CartellaScambio() : ultimo,
+      QStringLiteral("All files (*.*)"));
   if (!file.isEmpty()) ListBox_Allegati->addItem(file);
   AggiornaStati();
 }

@@ -159,7 +159,8 @@ void TFormLeggiPdp::RiempiElenchi(bool daTag) {
   riempimento_ = true;
   const auto famiglia = static_cast<FamigliaModelli>(std::max(0, RadioGroup1->ItemIndex()));
   const QStringList cartelle = {
-      DirArchivi, CartellaModuliPresente || QFileInfo(DirModuli).isDir() ? DirModuli : QString()};
+      CartellaArchivi(),
+      CartellaModuliPresente || QFileInfo(DirModuli).isDir() ? DirModuli : QString()};
   nomi_ = ElencoModelli(cartelle, famiglia, daTag ? TagScelti() : QStringList(),
                         CheckBox_Non->isChecked());
   if (!daTag) {

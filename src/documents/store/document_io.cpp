@@ -33,6 +33,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace qo {
@@ -186,7 +187,7 @@ class LatoArchivio {
   }
   // A save that must reach the disk in order: the data (strings, headers, rows) before the
   // key that points to them, each put on the disk (fdatasync) before the next step, the key
-  // last and synced too. Set for the save of a new document.
+  // last and synced too. Set for every save and for the copy that completes one.
   void RendiDurevole() { durevole_ = true; }
   // With a durable save: what this side wrote to its data files, on the disk.
   bool SincronizzaDati() {
@@ -347,39 +348,97 @@ bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
   return ok;
 }
 
-// The mark of one save, written at each phase into the file opened at its first writing
-// (one opening for the save's phases).
+// The mark of one save. Its file is made at the start of the save, with O_EXCL: that one call
+// both tells whether a mark of a save cut short is there and creates the new one, empty (an
+// empty mark names no document). It is written at each phase in place, and removed at the end.
+// A durable phase is on the disk before Scrivi returns: its bytes synced, and the first time
+// the folder that holds its name.
 class MarcaSalvataggio {
  public:
-  explicit MarcaSalvataggio(const ArchivioDoc& a) : file_(a.Nome("INC", false)) {}
-  bool Scrivi(std::int32_t numero, int fase) {
+  explicit MarcaSalvataggio(const ArchivioDoc& a) : percorso_(a.Nome("INC", false)) {}
+  ~MarcaSalvataggio() { Chiudi(); }
+  MarcaSalvataggio(const MarcaSalvataggio&) = delete;
+  MarcaSalvataggio& operator=(const MarcaSalvataggio&) = delete;
+
+  // True when no mark was there and this save's (empty) mark was made; false when a mark is
+  // there, or the file could not be made now (the first Scrivi then tries again and tells).
+  bool Crea() {
+    fd_ = ::open(QFile::encodeName(percorso_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                 0666);
+    nuova_ = fd_ >= 0;
+    return nuova_;
+  }
+  bool Scrivi(std::int32_t numero, int fase, bool durevole) {
     const QByteArray riga = RigaMarca(numero, fase);
-    if (platform::AnnunciaIO(platform::OperazioneIO::Scrittura, file_.fileName()) != 0) {
-      SegnalaMarcaNonScritta(file_, numero);
-      return false;
-    }
-    if (!file_.isOpen() && !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-      SegnalaMarcaNonScritta(file_, numero);
-      return false;
+    if (platform::AnnunciaIO(platform::OperazioneIO::Scrittura, percorso_) != 0)
+      return Errore(numero, ENOSPC);
+    if (fd_ < 0) {
+      // A mark that a completion removed, or one that could not be made at the start.
+      fd_ = ::open(QFile::encodeName(percorso_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      if (fd_ < 0) return Errore(numero, errno);
+      nuova_ = true;
     }
     qint64 scritti = 0;
     while (scritti < riga.size()) {
-      const ssize_t r = ::pwrite(file_.handle(), riga.constData() + scritti,
-                                 std::size_t(riga.size() - scritti), scritti);
+      const ssize_t r =
+          ::pwrite(fd_, riga.constData() + scritti, std::size_t(riga.size() - scritti), scritti);
       if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) {
-        ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + file_.fileName() +
-                              QStringLiteral(" ") + QString::fromLocal8Bit(std::strerror(errno)),
-                          numero);
-        return false;
-      }
+      if (r <= 0) return Errore(numero, r < 0 ? errno : ENOSPC);
       scritti += r;
+    }
+    scritta_ = true;
+    if (!durevole) return true;
+    if (platform::AnnunciaIO(platform::OperazioneIO::Sincronizzazione, percorso_) != 0)
+      return Errore(numero, EIO);
+    if (::fdatasync(fd_) != 0) return Errore(numero, errno);
+    // A mark made by this save is found after a power cut only once its name is on the disk.
+    if (nuova_ && !cartellaSincronizzata_) {
+      if (!platform::SincronizzaSuDisco(QFileInfo(percorso_).absolutePath())) {
+        platform::LeggiRisultatoIO();
+        return Errore(numero, EIO);
+      }
+      cartellaSincronizzata_ = true;
     }
     return true;
   }
+  // Removes the mark; true when none is left. With durevole the removal is on the disk before
+  // it returns (the folder synced). A removal that is not synced may come back after a power
+  // cut only as the mark of the last phase of a save that was whole on both sides: the copy
+  // it asks for changes nothing.
+  bool Cancella(bool durevole) {
+    Chiudi();
+    if (platform::AnnunciaIO(platform::OperazioneIO::Rimozione, percorso_) != 0) return false;
+    const QByteArray nome = QFile::encodeName(percorso_);
+    if (::unlink(nome.constData()) != 0 && errno != ENOENT) return false;
+    nuova_ = false;
+    scritta_ = false;
+    if (!durevole) return true;
+    const bool ok = platform::SincronizzaSuDisco(QFileInfo(percorso_).absolutePath());
+    platform::LeggiRisultatoIO();
+    return ok;
+  }
+  // A mark made by this save and never written names nothing: it goes with a save given up.
+  void TogliSeVuota() {
+    if (nuova_ && !scritta_) Cancella(false);
+  }
 
  private:
-  QFile file_;
+  bool Errore(std::int32_t numero, int codice) {
+    ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + percorso_ +
+                          QStringLiteral(" ") + QString::fromLocal8Bit(std::strerror(codice)),
+                      numero);
+    return false;
+  }
+  void Chiudi() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  QString percorso_;
+  int fd_ = -1;
+  bool nuova_ = false;    // the file was made by this save
+  bool scritta_ = false;  // a phase was written into it
+  bool cartellaSincronizzata_ = false;
 };
 
 bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
@@ -427,7 +486,10 @@ void LeggiKeyLato(LatoArchivio& lato, Documento& d);
 // incomplete). segnala: the damage is shown here.
 bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala);
 QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala);
-bool ScriviTestataLato(LatoArchivio& lato, Documento& d);
+// conRighe: the rows are written next on this side, under the mark of a save, and the header's
+// text goes with the rows' texts (one write where they follow one another); ScriviKeyLato
+// writes what is still held of the strings before the key in any case.
+bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe = false);
 // The packed rows are those of the document's rows (ImpaccaRighe).
 bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                          const RigheImpaccate& righe, bool& riuscito);
@@ -492,7 +554,9 @@ EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecc
   origine.Chiudi();
   if (!testataIntera || !errore.isEmpty() || d.Testata.NumDoc != sorgente.NumDocu)
     return EsitoRicopia::SorgenteNonSana;
+  // Durable as a save: the mark that asked for the copy goes once the copy is on the disk.
   LatoArchivio destinazione(a, verso, true);
+  destinazione.RendiDurevole();
   UsaRecordDelLato(destinazione, d);
   bool righeOk = false;
   bool ok = ScriviTestataLato(destinazione, d);
@@ -920,8 +984,8 @@ constexpr qint64 BloccoChiaviLibere = 4096;
 bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
-  // The data the key points to are on the disk before the key (a durable save).
-  if (!lato.SincronizzaDati()) {
+  // The data the key points to are written, and on the disk before the key (a durable save).
+  if (!lato.Stringhe().ScriviTenuti() || !lato.SincronizzaDati()) {
     ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
     return false;
   }
@@ -969,7 +1033,17 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   }
   k.STATO1 = 'N';
   k.NumDocu = d.Numero;
-  ok = ok && d.Numero <= MaxRecordDoc && f->Scrivi(d.Numero, ImpaccaChiave(k));
+  const QByteArray chiave = ImpaccaChiave(k);
+  // A key stored with these very bytes (a stored document saved again mostly keeps its key)
+  // is neither written again nor synced.
+  const char* salvata = nullptr;
+  if (ok && d.Numero < f->Record()) {
+    salvata = f->Leggi(d.Numero);
+    platform::LeggiRisultatoIO();  // a key that cannot be read is written
+  }
+  const bool uguale =
+      salvata != nullptr && std::memcmp(salvata, chiave.constData(), DimRecKeyDoc) == 0;
+  ok = ok && d.Numero <= MaxRecordDoc && (uguale || f->Scrivi(d.Numero, chiave));
   ok = ok && f->ScriviTenuti() && lato.SincronizzaChiavi();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
@@ -977,7 +1051,7 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   return ok;
 }
 
-bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
+bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe) {
   const QString& percorso = lato.PercorsoTestate();
   SessioneFileRecord* f = lato.Testate();
   if (f == nullptr) {
@@ -1024,8 +1098,9 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
     MettiI32(record, OffsetNumDocFile, d.Testata.NumDoc);
     record[OffsetStato2] = d.Testata.Stato2;
     ok = rec <= MaxRecordDoc && f->Scrivi(rec, record);
-    // The chain first: the header that points into it is written after it.
-    ok = ok && lato.Stringhe().ScriviTenuti() && f->ScriviTenuti();
+    // The chain first: the header that points into it is written after it (with the rows'
+    // chains when they follow).
+    ok = ok && (conRighe || lato.Stringhe().ScriviTenuti()) && f->ScriviTenuti();
   }
   ok = ControllaIOScrittura(QStringLiteral("ScriviTestataDoc >>> ") + percorso) && ok;
   return ok;
@@ -1222,8 +1297,10 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   if (numeroPrima < 1 || BloccaArchivio(a, false)) return ErroreSalvataggio(numeroPrima);
   const FILEKEY_TESTFATT2f chiavePrima = d.Chiave;
   const FileRec_TestFatt2v testataPrima = d.Testata;
+  MarcaSalvataggio marca(a);
   // A save given up under the lock: the document goes back to what it held before.
   const auto annulla = [&] {
+    marca.TogliSeVuota();
     d.Numero = numeroPrima;
     d.Chiave = chiavePrima;
     d.Testata = testataPrima;
@@ -1240,23 +1317,30 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     specchioAperto.reset();
     CreaCopieSpecchio(a);
   }
+  // The mark of this save is made now; when one is there already, it is read and completed.
   std::int32_t numeroMarca = 0;
   int faseMarca = 0;
-  const bool marcaTrovata = LeggiMarca(a, numeroMarca, faseMarca);
+  const bool marcaTrovata = !marca.Crea() && LeggiMarca(a, numeroMarca, faseMarca);
   if (marcaTrovata) {
     specchioAperto.reset();
     CompletaSalvataggioInterrotto(a);
   }
-  MarcaSalvataggio marca(a);
 
   bool cambiate = false;
   bool ok;
   bool marcaScritta = false;
   // The rows are packed once for both sides.
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
-  // A new document is saved durably on each side: its data on the disk before its key, the
-  // key on the disk before the save goes on. A stored document saved again keeps the previous
-  // save whole on the other side (the mark and the mirror) and costs no wait on the disk.
+  // Every save reaches the disk in order, one fdatasync per file it changed. On each side the
+  // data (strings, headers, rows) are synced before the key is written, and the key after it.
+  // A new document is whole on a side once its key is there: its mark names the mirror from
+  // the start and needs no sync (the main files hold the new document whole or not at all).
+  // A stored document saved again is changed in place, so the mark protects it: the mark
+  // naming the main files is on the disk (its bytes and its folder) before any main file
+  // changes, the main files on the disk before the mark turns to the mirror, the turned mark
+  // on the disk before the mirror changes, the mirror on the disk before the mark goes. After
+  // a power cut at any point the side that the mark names is taken back from the other, which
+  // is whole; a mark that is gone finds both sides whole and alike.
   const bool nuovo = DocumentoNuovoInMemoria(d);
   // The mark of a new document names the mirror from the start: the main files hold the
   // document only once its key, written last after the data are on the disk, is there, so a
@@ -1265,12 +1349,13 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   const int primaFase = nuovo ? FaseFileSpecchio : FaseFilePrincipali;
   {
     LatoArchivio principale(a, false, true);
-    if (nuovo) principale.RendiDurevole();
+    principale.RendiDurevole();
     PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
-    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) && marca.Scrivi(d.Numero, primaFase);
+    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
+         marca.Scrivi(d.Numero, primaFase, !nuovo);
     marcaScritta = ok;
-    ok = ok && ScriviTestataLato(principale, d);
+    ok = ok && ScriviTestataLato(principale, d, conRighe);
     if (ok && conRighe) {
       bool righeOk = false;
       cambiate = ScriviDettaglioLato(principale, d, true, righe, righeOk);
@@ -1285,26 +1370,32 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // reported as failed): the mark is turned to the main files.
   if (!ok) {
     // Should it not turn, the mark naming the mirror still leaves the two sides alike.
-    if (nuovo && marcaScritta) marca.Scrivi(d.Numero, FaseFilePrincipali);
+    if (nuovo && marcaScritta) marca.Scrivi(d.Numero, FaseFilePrincipali, false);
     return annulla();
   }
 
   // The mirror: the same content into the mirror's own records.
   const FILEKEY_TESTFATT2f chiavePrincipale = d.Chiave;
   const std::int32_t recInz = d.Testata.REC.RecInz3;
-  // Should the mark not move on, it goes: a mark still naming the main files would have the
-  // next read put the old copy back over them. When it can neither move on nor go, the save
-  // is undone by that next read and is reported as failed.
-  if (!nuovo && !marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
+  // Should the mark not move on (or not reach the disk), it goes, and its removal reaches the
+  // disk before the mirror changes: a mark still naming the main files would have the next
+  // read put the old copy back over them. When it can neither move on nor go, the save is
+  // undone by that next read and is reported as failed.
+  if (!nuovo && !marca.Scrivi(d.Numero, FaseFileSpecchio, true) && !marca.Cancella(true)) {
+    // A turned mark that did not reach the disk is turned back, so that the next read
+    // really takes the previous save back.
+    marca.Scrivi(d.Numero, FaseFilePrincipali, false);
+    return annulla();
+  }
   {
     bool specchioOk;
     if (!specchioAperto) specchioAperto.emplace(a, true, true);
     LatoArchivio& specchio = *specchioAperto;
-    if (nuovo) specchio.RendiDurevole();
+    specchio.RendiDurevole();
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, d.Numero);
     if (conRighe || (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == d.Numero)) {
       UsaRecordDelLato(specchio, d);
-      specchioOk = ScriviTestataLato(specchio, d);
+      specchioOk = ScriviTestataLato(specchio, d, conRighe);
       if (specchioOk && conRighe) {
         bool righeSpecchioOk = false;
         ScriviDettaglioLato(specchio, d, false, righe, righeSpecchioOk);
@@ -1319,7 +1410,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
       specchioOk = RicopiaDocumento(a, d.Numero, false) == EsitoRicopia::Copiato;
     }
     // A mirror left behind keeps the mark: the next read or save copies the document.
-    if (specchioOk) CancellaMarca(a);
+    if (specchioOk) marca.Cancella(false);
   }
   d.Chiave = chiavePrincipale;
   d.Testata.REC.RecInz3 = recInz;
@@ -1374,6 +1465,8 @@ bool CompletaSalvataggioInterrotto(const ArchivioDoc& a) {
   std::int32_t numero = 0;
   int fase = 0;
   if (!LeggiMarca(a, numero, fase)) return true;
+  // An empty mark (a save that stopped before writing one) names no document.
+  if (numero < 1) return CancellaMarca(a);
   EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
   if (numero >= 1 && (fase == FaseFilePrincipali || fase == FaseFileSpecchio))
     esito = RicopiaDocumento(a, numero, fase == FaseFilePrincipali);
@@ -1472,7 +1565,8 @@ void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImp
   storico.Inizia();
   // Each row's text gets a chain of its own in the history's strings file.
   FileStringheDoc stringhe(NomeFileStrRighe(percorso), true);
-  const std::int32_t timbro = TimbroStoricoRighe(AdessoPc());
+  const MomentoPc adesso = AdessoPcRapido();
+  const std::int32_t timbro = TimbroStoricoRighe(adesso.data, adesso.msGiorno);
   for (std::size_t i = 0; i < righe.Numero(); ++i) {
     std::int32_t primo = 0;
     if (!ScriviTestoCatenaByte(stringhe, primo, 0, 1, righe.Overflow(i))) break;

@@ -262,5 +262,6 @@ bool TestoByteVuoto(QByteArrayView byte);
 
 // --- DSV history stamp: the save stamp of the rows appended at that moment.
 std::int32_t TimbroStoricoRighe(const QDateTime& quando);
+std::int32_t TimbroStoricoRighe(const QDate& giorno, int msGiorno);
 
 }  // namespace qo

@@ -1,7 +1,10 @@
 // The save of a new document reaches the disk in order, on each side (main files, then the
 // mirror): the data it writes (strings, header, rows) synced before the key that points to
-// them is written, the key synced after it; each file once. The calls are read as the checked
-// I/O layer makes them, through its observer.
+// them is written, the key synced after it; each file once. A stored document saved again
+// reaches the disk under its mark: the mark (and its folder) before any main file changes, the
+// main files before the mark turns to the mirror, the turned mark before the mirror changes,
+// the mirror before the mark goes. The calls are read as the checked I/O layer makes them,
+// through its observer.
 
 #include "documents/store/document_io.h"
 #include "documents/store_test_support.h"
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace qo {
@@ -135,6 +139,143 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoSalvatoDiNuovoScriveLaMarcaPrimaDeiFi
   platform::ImpostaOsservatoreIO({});
   ASSERT_FALSE(scritti.empty());
   EXPECT_EQ(scritti.front().toStdString(), marca.toStdString());
+}
+
+// The order of a changed save, as a power cut sees it: whatever was not synced may be lost.
+// Each main file that the save changes is synced once after its last write; all of them lie
+// between the mark naming the main files being on the disk (bytes and folder) and the mark
+// turning to the mirror; the mirror's files lie between the turned mark being synced and the
+// mark's removal.
+TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoVaSulDiscoSottoLaMarcaInOrdine) {
+  // From 5 rows and a header text to 1 row (rows rewritten in place), and from 1 row to 2 with
+  // a header text (a row and chains appended).
+  for (const auto& [prima, dopo] : {std::pair{1, 2}, std::pair{2, 3}}) {
+    SCOPED_TRACE("versione " + std::to_string(prima) + " -> " + std::to_string(dopo));
+    for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
+      QFile::remove(f.absoluteFilePath());
+    CreaArchivioVuoto();
+    for (int v = 1; v <= prima; ++v) ASSERT_TRUE(Salva(1, v));
+    ASSERT_TRUE(Salva(2, 1));
+    NumDocAttivo = 1;
+    ASSERT_TRUE(LeggiDocumentoCompleto());
+    test::ImpostaDocumento(test::CreaDocumentoProva(1, dopo), 1, false);
+
+    const QString marca = NomeFileDoc(QStringLiteral("INC"), false);
+    const QString cartella = QFileInfo(DirArchivi).absoluteFilePath();
+    std::map<QString, QString> nomi{{marca, QStringLiteral("INC")}};
+    for (const char* est : {"KEY", "TST", "DTT", "STR"})
+      for (bool specchio : {false, true})
+        nomi[NomeFileDoc(QString::fromLatin1(est), specchio)] =
+            NomeFileDoc(QString::fromLatin1(est), specchio).section(u'.', -1).toUpper();
+    std::vector<Chiamata> c;
+    platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
+      const auto it = nomi.find(percorso);
+      QString nome = it == nomi.end() ? QString() : it->second;
+      if (QFileInfo(percorso).absoluteFilePath() == cartella) nome = QStringLiteral("DIR");
+      c.push_back({op, nome});
+      return 0;
+    });
+    ASSERT_TRUE(SalvaDocumentoCompleto(false));
+    platform::ImpostaOsservatoreIO({});
+
+    const std::vector<int> scritteMarca = Indici(c, OperazioneIO::Scrittura, "INC");
+    const std::vector<int> syncMarca = Indici(c, OperazioneIO::Sincronizzazione, "INC");
+    const std::vector<int> syncCartella = Indici(c, OperazioneIO::Sincronizzazione, "DIR");
+    const std::vector<int> rimozione = Indici(c, OperazioneIO::Rimozione, "INC");
+    ASSERT_EQ(scritteMarca.size(), 2u);
+    ASSERT_EQ(syncMarca.size(), 2u);
+    ASSERT_EQ(syncCartella.size(), 1u);  // the mark's name, made by this save
+    ASSERT_EQ(rimozione.size(), 1u);
+    EXPECT_EQ(scritteMarca[0], 0);
+    EXPECT_GT(syncMarca[0], scritteMarca[0]);
+    EXPECT_GT(syncCartella[0], scritteMarca[0]);
+    const int inizioPrincipali = std::max(syncMarca[0], syncCartella[0]);
+    EXPECT_GT(syncMarca[1], scritteMarca[1]);
+    int sincronizzazioni = 0;
+    for (const Chiamata& x : c) sincronizzazioni += x.operazione == OperazioneIO::Sincronizzazione;
+    int fileCambiati = 0;
+    for (bool specchio : {false, true}) {
+      SCOPED_TRACE(specchio ? "copia di sicurezza" : "file principali");
+      // The window in which this side may change, and must be whole on the disk at its end.
+      const int da = specchio ? syncMarca[1] : inizioPrincipali;
+      const int a = specchio ? rimozione[0] : scritteMarca[1];
+      for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
+        SCOPED_TRACE(est);
+        QString nome = QString::fromLatin1(est);
+        if (specchio) nome[2] = u'_';
+        const std::vector<int> scritte = Indici(c, OperazioneIO::Scrittura, nome);
+        const std::vector<int> sync = Indici(c, OperazioneIO::Sincronizzazione, nome);
+        if (scritte.empty()) {
+          EXPECT_TRUE(sync.empty());  // a file left as it was costs no sync
+          continue;
+        }
+        ++fileCambiati;
+        ASSERT_EQ(sync.size(), 1u);
+        EXPECT_GT(scritte.front(), da);
+        EXPECT_GT(sync[0], scritte.back());
+        EXPECT_LT(sync[0], a);
+      }
+    }
+    // Nothing else is synced: one per changed file, the mark twice and its folder once.
+    EXPECT_EQ(sincronizzazioni, fileCambiati + 3);
+    EXPECT_FALSE(QFileInfo::exists(marca));
+    EXPECT_EQ(Verifica(1, dopo), "");
+    EXPECT_EQ(VerificaSpecchio(1, dopo), "");
+  }
+}
+
+// A changed document's save stopped before each of its operations on the disk (every one from
+// there on fails, as when the program is killed there): after the next read each side holds
+// the old document or the new one whole, the same on both, and the document beside it is
+// untouched.
+TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoFermatoAOgniPassoEVecchioONuovoSuiDueLati) {
+  for (const auto& [prima, dopo] : {std::pair{1, 2}, std::pair{2, 3}}) {
+    SCOPED_TRACE("versione " + std::to_string(prima) + " -> " + std::to_string(dopo));
+    auto prepara = [prima = prima, dopo = dopo] {
+      for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
+        QFile::remove(f.absoluteFilePath());
+      CreaArchivioVuoto();
+      for (int v = 1; v <= prima; ++v) ASSERT_TRUE(Salva(1, v));
+      ASSERT_TRUE(Salva(2, 1));
+      NumDocAttivo = 1;
+      ASSERT_TRUE(LeggiDocumentoCompleto());
+      test::ImpostaDocumento(test::CreaDocumentoProva(1, dopo), 1, false);
+    };
+    prepara();
+    int operazioni = 0;
+    platform::ImpostaOsservatoreIO([&](OperazioneIO, const QString&) {
+      ++operazioni;
+      return 0;
+    });
+    ASSERT_TRUE(SalvaDocumentoCompleto(false));
+    platform::ImpostaOsservatoreIO({});
+    ASSERT_GE(operazioni, 12);
+
+    int nuovi = 0;
+    for (int fermata = 0; fermata <= operazioni; ++fermata) {
+      SCOPED_TRACE("fermata all'operazione " + std::to_string(fermata));
+      prepara();
+      int n = 0;
+      platform::ImpostaOsservatoreIO(
+          [&](OperazioneIO, const QString&) { return n++ >= fermata ? ENOSPC : 0; });
+      SalvaDocumentoCompleto(false);
+      platform::ImpostaOsservatoreIO({});
+      LiberaRigheDoc();
+
+      // The next read completes or takes back what was cut short.
+      const bool nuovo = Verifica(1, dopo) == "";
+      if (!nuovo) EXPECT_EQ(Verifica(1, prima), "");
+      nuovi += nuovo;
+      EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
+      EXPECT_EQ(VerificaSpecchio(1, nuovo ? dopo : prima), "");
+      EXPECT_EQ(Verifica(2, 1), "");
+      EXPECT_EQ(VerificaSpecchio(2, 1), "");
+    }
+    // Stopped once the main files are whole and the mark names the mirror, the new document
+    // stays; before, the old one comes back. Never stopped, the save is whole.
+    EXPECT_GT(nuovi, 0);
+    EXPECT_LT(nuovi, operazioni + 1);
+  }
 }
 
 // A new document's save stopped before each of its writes and syncs (every operation on the

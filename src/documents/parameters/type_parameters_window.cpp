@@ -3,6 +3,7 @@
 #include "documents/header/series_choice.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/document_mail_texts.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -199,7 +200,7 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       quinto = QStringLiteral("Data Riferimento");
       break;
   }
-  const auto stati = EtichetteStatiTipo(tipo, ParolaStatoEvasi());
+  const auto stati = EtichetteStatiTipo(tipo, ParolaStatoEvasi(tipo));
   const QStringList tuttiSiNo{QStringLiteral("tutti"), QStringLiteral("Si"), QStringLiteral("No")};
   QStringList categorie{QStringLiteral("< Nessuna >")};
   for (int k : {6, 3, 4, 5}) categorie << NomeTipoCategoria(k);
@@ -1910,7 +1911,7 @@ void TFormSysFat::ListBox_CercaClick() {
 }
 
 void EtichetteStatiDocumento(QGroupBox* primo, QGroupBox* secondo) {
-  const auto [a, b] = EtichetteStatiTipo(TipoDocAttivo, ParolaStatoEvasi());
+  const auto [a, b] = EtichetteStatiTipo(TipoDocAttivo, ParolaStatoEvasi(TipoDocAttivo));
   if (primo) primo->setTitle(a);
   if (secondo) secondo->setTitle(b);
 }
@@ -1918,13 +1919,13 @@ void EtichetteStatiDocumento(QGroupBox* primo, QGroupBox* secondo) {
 bool ApriParametriDocumento(int tipoDocumento) {
   if (!ControllaAccesso(17, true, true)) return false;
   TipoDocAttivo = tipoDocumento;
-  if (!(DocDiVendita() ? ArchivioClienti : ArchivioFornitori)) return false;
+  if (!(DocDiVendita(tipoDocumento) ? ArchivioClienti : ArchivioFornitori)) return false;
   const QString file = NomeFileSysDoc(TipoDocAttivo);
   // A type file that is there but cannot be read (another station holds it) was reported by
   // the load: the window does not open, so that no "OK" writes the defaults over it.
   if (!CaricaParamDoc(file)) return false;
   if (tipoDocumento == 1 || tipoDocumento == 5) CaricaScadenzari();
-  EtichetteSpeseDoc();
+  EtichetteSpeseDoc(tipoDocumento);
   bool confermato = false;
   {
     TFormSysFat finestra(tipoDocumento);

@@ -318,7 +318,7 @@ bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestat
   const bool testi = speciale || campi.TestiPossono(c);
   for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
     if (!testi && CampoDiTesto(n)) continue;
-    if (n >= 8 && n <= 10 && !DocEmesso()) continue;
+    if (n >= 8 && n <= 10 && !DocEmesso(TipoDocAttivo)) continue;
     if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
     if (n >= 53 && !fatture) continue;
     if (n == 48 && !speciale && !campi.ScadenzePossono(c)) continue;
@@ -829,7 +829,7 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
                            LettoreTestateElenco* lettore) {
   if (azzera) LiberaLista(lista);
-  const bool vendita = DocDiVendita();
+  const bool vendita = DocDiVendita(TipoDocAttivo);
   FiltroAnalizzato filtro;
   if (filtroTestata != nullptr)
     filtro = AnalizzaFiltro(filtroTestata->filtro, filtroTestata->domandeInUso,
@@ -1230,14 +1230,6 @@ QString SiglaExportDoc() {
   if (TipoDocAttivo >= 0 && TipoDocAttivo <= 9)
     return QStringLiteral("ED") + QString::number(TipoDocAttivo);
   return QStringLiteral("EDX");
-}
-
-QString SceltaVendita(const QString& vendita, const QString& acquisto) {
-  return DocDiVendita() ? vendita : acquisto;
-}
-
-int SceltaVenditaInt(int vendita, int acquisto) {
-  return DocDiVendita() ? vendita : acquisto;
 }
 
 int ValoreODefault(int valore, int predefinito) {

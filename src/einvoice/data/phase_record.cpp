@@ -504,7 +504,7 @@ QString TestoFasiDoc() {
 void CancellaFileFattElettronica() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const QString nf = t.nf_Xml.trimmed();
-  if (!t.FatturaPaOk || !DocTipoFattura() || nf.isEmpty()) return;
+  if (!t.FatturaPaOk || !DocTipoFattura(TipoDocAttivo) || nf.isEmpty()) return;
   if (!CartellaAnnoXmlPreparata) PreparaCartellaAnnoXml();
   PartiFasi = PartiDaDocumento(DocumentoAttivo());
   const QString percorsoFasi = NomeFileFasiDocCorrente();

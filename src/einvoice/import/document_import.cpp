@@ -419,7 +419,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   o.fattureDifferite = p.CheckBox_GestFdiff;
   o.controllaCodiciDuplicati = p.CheckBox6;
   o.decodificaPerDescrizione = p.CheckBox1;
-  o.prezziIvati = PrezziIvaInclusa();
+  o.prezziIvati = PrezziIvaInclusa(c.tipo);
   o.nomeDocTipo = NomeDocumento.isEmpty() ? NomeTipoDoc(c.tipo) : NomeDocumento;
   o.partitaIvaAzienda = DatiMittenteFE.IdCodice;
   o.cartellaFE = CartellaFattureElettroniche();
@@ -512,14 +512,10 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       const ELEM* ultimoPrima = nullptr;
       for (const ELEM* e = registro->PE; e != nullptr; e = e->Psucc) ultimoPrima = e;
       const int codicePrima = ultimoPrima != nullptr ? ultimoPrima->CodiceInt : -1;
-      Documento& corrente = DocumentoAttivo();
-      const Rec_TestFatt2v salvata = corrente.Testata.REC;
-      corrente.Testata.REC = t;
       AzzeraValoriPreimpostati();
-      PreimpostaAnagraficaDaTestata();
+      PreimpostaAnagraficaDaTestata(c.tipo, t);
       AggiungiValoreNonVuoto(dati.Ed_IT6, 50);
       AggiungiValore(dati.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"), 49);
-      corrente.Testata.REC = salvata;
       InserisciAnagrafica(registro, true, false, nullptr, p.CheckBox7, false);
       AzzeraValoriPreimpostati();
       const ELEM* ultimo = nullptr;

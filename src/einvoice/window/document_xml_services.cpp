@@ -6,6 +6,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -303,7 +304,7 @@ double DataFileXml(const QString& percorso) {
 
 // --- Settings of the writer.
 
-ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo,
+ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(int tipo, const QString& titolo,
                                                       const QString& cartella) {
   ImpostazioniFatturaXml s;
   s.versione = VersioneFatturaPa;
@@ -321,7 +322,7 @@ ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo,
   s.contributoComeCassa = XmlEnasarcoCassaOk;
   s.contributoNelRiepilogo = XmlEnasarcoRiepilogoIvaOk;
   s.cartellaAllegati = CartellaAnnoXml;
-  s.prezziIvaInclusa = PrezziIvaInclusa();
+  s.prezziIvaInclusa = PrezziIvaInclusa(tipo);
   s.righeSenzaValore = RigheNonValorizzateFE;
   s.codiceArticolo = CodiceArticoloFEOk;
   s.codiceSenzaSuffisso = TogliLottoDaCodiceFE;
@@ -460,7 +461,7 @@ EsitoCreaXml CreaXmlDocCorrente() {
                                           ServiziFinestraFEInstallati().DocModificabile(),
                                           ServiziFinestraFEInstallati().DocModificato());
   const ImpostazioniFatturaXml impostazioni =
-      ImpostazioniFatturaXmlCorrenti(titolo, QFileInfo(r.percorso).absolutePath());
+      ImpostazioniFatturaXmlCorrenti(doc.Tipo, titolo, QFileInfo(r.percorso).absolutePath());
   r.scrittura = ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
   XmlCreatoDocXml = true;
   ErroriCreazioneXml = r.scrittura.errori;

@@ -1,4 +1,5 @@
 #include "einvoice/window/document_xml_window.h"
+#include "documents/store/document_types.h"
 #include "foundation/files/paths.h"
 
 #include "documents/store/document.h"
@@ -1078,8 +1079,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   for (const char* n : {"StringGrid_Causale", "Button_Causale", "Button_CausaleA", "Button_Causaled", "Button_Causaleb",
                         "Button_CausaleDtAgg"})
     C<QWidget>(n)->setVisible(causali);
-  C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso());
-  C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso());
+  C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso(TipoDocAttivo));
+  C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso(TipoDocAttivo));
   // Every block shows its inner part while its switch is on.
   for (const BloccoFE& b : Blocchi) {
     auto* pannello = C<QWidget>(b.pannello);
@@ -1145,7 +1146,7 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   C<QWidget>("SpeedButton_Ninv")->setVisible(ninv);
   C<QWidget>("SpeedButton_PrFile")->setVisible(ninv && C<QWidget>("Ed_ProgrFile1")->isVisibleTo(this));
   C<QWidget>("Button_IndPA")->setVisible(!pa && ninv);
-  C<QWidget>("Button_AggCli")->setVisible(DocDiVendita());
+  C<QWidget>("Button_AggCli")->setVisible(DocDiVendita(TipoDocAttivo));
   // A type whose documents are always locked once posted or transferred offers no unlock.
   C<QAction>("Sblocca1")->setVisible(!modificabile && ModificaTrasferiti != 2);
   C<QWidget>("Button_Salva")->setEnabled(modificabile);

@@ -965,6 +965,8 @@ void TFormDisLav::ImportaDatiClick() {
   QString file;
   if (!ServiziVicini().ScegliFileImportDettaglio(file)) return;
   ContestoImportRighe c;
+  // The prices are read in the format of the type current when the window was opened.
+  c.tipo = TipoDocAttivo;
   c.separatore = ImportaDettSeparatore;
   c.qualificatore = ImportaDettQualificatore;
   c.codifica = ImportaDettTipo;

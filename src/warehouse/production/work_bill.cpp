@@ -429,7 +429,8 @@ bool RiempiDistintaLavorazione(platform::Griglia& g, const EsplosioneLavorazione
 
 void CompletaDettaglio(EsplosioneLavorazione& x) {
   const int formatoPeso = FormatoPesoDistinta();
-  const int formatoPrezzo = FormatoPrezzo();
+  // The work bill has no type: its costs take the price format of the type current.
+  const int formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
   for (NodoDettaglioLavorazione& n : x.nodi) {
     const ELEM* e = n.PCLAV;
     if (e == nullptr) continue;
@@ -465,7 +466,7 @@ CelleNodo Celle(const NodoDettaglioLavorazione& n, double quantita, bool esplosi
         QLatin1Char('[') +
         QString::number(n.PF ? (n.PCLAV != nullptr ? n.PCLAV->CodiceInt : 0) : n.RecArt.ecAnno) +
         QStringLiteral("] ") + c.descrizione;
-  c.costo = FormattaNumero(FormatoPrezzo(), true, r.CstUlt);
+  c.costo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, r.CstUlt);
   c.importo = FormattaNumero(CodFormatoImportiGenerici, true, r.CstUlt * quantita);
   c.iva = n.PCLAV != nullptr ? TestoCampoArticolo(n.PCLAV, 5) : QString();
   return c;

@@ -748,6 +748,7 @@ TEST(TestoCercatoNelRecord, TextsOfABlockSearchedTogetherAgreeWithEachAlone) {
         t.Imposta(testo);
         const std::string_view v = t.Compatto();
         dati.assign(v.begin(), v.end());
+        if (dati.empty()) dati = {0, 0};  // the empty text as a load writes it
       }
       if (a(6) == 0)  // an old text or padding before it
         for (int i = 2 * a(20); i > 0; --i) memoria.push_back(sporchi[a(4)]);
@@ -758,7 +759,7 @@ TEST(TestoCercatoNelRecord, TextsOfABlockSearchedTogetherAgreeWithEachAlone) {
     }
     const std::size_t usati = memoria.size();
     memoria.resize(usati + 64 + TestoCompatto::MargineLettura, 0);
-    std::vector<TestoCompatto> compatti(std::size_t(n));
+    std::vector<TestoCompatto> compatti{std::size_t(n)};
     std::vector<const std::uint8_t*> inizi;
     for (int k = 0; k < n; ++k) {
       compatti[std::size_t(k)].Riferisci(memoria.data() + posti[std::size_t(k)]);
@@ -923,6 +924,21 @@ TEST_F(ElementiCaricatiTest, TheSearchOverAllFieldsOfALoadKeepsWhatTheRecordStri
   }
   a->PE = rovescio;
   verifica("rovesciata");
+  // Two runs that overlap in the block: every other element, then the rest.
+  std::vector<ELEM*> elementi;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) elementi.insert(elementi.begin(), e);
+  std::vector<ELEM*> alterni;
+  for (int resto : {0, 1})
+    for (std::size_t k = std::size_t(resto); k < elementi.size(); k += 2)
+      alterni.push_back(elementi[k]);
+  ELEM* precedente = nullptr;
+  for (ELEM* e : alterni) {
+    e->Pprec = precedente;
+    (precedente ? precedente->Psucc : a->PE) = e;
+    precedente = e;
+  }
+  precedente->Psucc = nullptr;
+  verifica("alterna");
   // tolto stays one of the block's elements: the block's end destroys it.
 }
 

@@ -40,6 +40,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace qo {
@@ -957,9 +958,29 @@ void TestiElementiContengono(const RecArchivio* archivio, const ELEM* const* ele
     }
   }
   if (nelBlocco.empty()) return;
-  if (!ordinati)
-    std::sort(nelBlocco.begin(), nelBlocco.end(),
-              [](const Testo& a, const Testo& b) { return a.inizio < b.inizio; });
+  if (!ordinati) {
+    // The chunks of a load of several threads lie in the block in the order the threads
+    // took them: the list's runs of increasing addresses put in the block's order, and the
+    // whole sorted only when the runs overlap (a list reordered since).
+    std::vector<std::pair<std::size_t, std::size_t>> tratti;  // start and end in nelBlocco
+    for (std::size_t k = 0; k < nelBlocco.size(); ++k)
+      if (k == 0 || nelBlocco[k].inizio < nelBlocco[k - 1].inizio)
+        tratti.push_back({k, k + 1});
+      else
+        tratti.back().second = k + 1;
+    std::sort(tratti.begin(), tratti.end(), [&](const auto& a, const auto& b) {
+      return nelBlocco[a.first].inizio < nelBlocco[b.first].inizio;
+    });
+    std::vector<Testo> inOrdine;
+    inOrdine.reserve(nelBlocco.size());
+    for (const auto& [da, a] : tratti)
+      inOrdine.insert(inOrdine.end(), nelBlocco.begin() + std::ptrdiff_t(da),
+                      nelBlocco.begin() + std::ptrdiff_t(a));
+    nelBlocco.swap(inOrdine);
+    const auto primaDi = [](const Testo& a, const Testo& b) { return a.inizio < b.inizio; };
+    if (!std::is_sorted(nelBlocco.begin(), nelBlocco.end(), primaDi))
+      std::sort(nelBlocco.begin(), nelBlocco.end(), primaDi);
+  }
   std::vector<const std::uint8_t*> inizi(nelBlocco.size());
   for (std::size_t k = 0; k < nelBlocco.size(); ++k) inizi[k] = nelBlocco[k].inizio;
   std::vector<char> esiti(nelBlocco.size());

@@ -565,6 +565,25 @@ inline bool ApreTra(const std::uint8_t* da, const std::uint8_t* a) {
   return false;
 }
 
+// The bytes of the code starting with the byte b.
+inline std::size_t ByteCodice(std::uint8_t b) {
+  return b == Corsa1 || b == Fuga ? 2 : b == Corsa2 ? 3 : b == Corsa4 ? 5 : 1;
+}
+
+// The start of the code holding the byte i, among the codes from codici: i itself, or the
+// long code whose count or escaped byte it is. A byte with no opener among the four before
+// it starts a code; so the nearest such byte before i does, and the codes from it are read
+// up to i.
+inline const std::uint8_t* CodiceDi(const std::uint8_t* codici, const std::uint8_t* i) {
+  const std::uint8_t* y = i;
+  while (y > codici && ApreTra(std::max(codici, y - 4), y)) --y;
+  for (;;) {
+    const std::uint8_t* dopo = y + ByteCodice(*y);
+    if (dopo > i) return y;
+    y = dopo;
+  }
+}
+
 // The searched classes as the codes of a compact text (empty when they cannot be searched
 // so): characters 0x21..0x7F, each after no blank, one blank (joined to it) or a run of up
 // to CorsaBreveMassima blanks (one code); no blank at either end.
@@ -756,6 +775,28 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 #endif
 
 #if defined(__x86_64__)
+// For 32 places before the bytes at y: whether the code at y is the second class (its byte
+// & maschera equals secondo) or a long code's opener, or else gives no class and resto holds.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i SecondaClasse(const std::uint8_t* y,
+                                                                         __m256i maschera,
+                                                                         __m256i secondo,
+                                                                         __m256i resto) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
+  const __m256i t = _mm256_and_si256(v, _mm256_set1_epi8(0x7F));
+  const __m256i n = _mm256_sub_epi8(t, _mm256_set1_epi8('0'));
+  const __m256i cifra = _mm256_cmpeq_epi8(_mm256_min_epu8(n, _mm256_set1_epi8(9)), n);
+  const __m256i l =
+      _mm256_sub_epi8(_mm256_or_si256(t, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+  const __m256i lettera = _mm256_cmpeq_epi8(_mm256_min_epu8(l, _mm256_set1_epi8(25)), l);
+  const __m256i tenuto = _mm256_or_si256(cifra, lettera);
+  const __m256i c = _mm256_sub_epi8(v, _mm256_set1_epi8(char(Corsa1)));
+  const __m256i apre =
+      _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(2)), c),
+                      _mm256_cmpeq_epi8(v, _mm256_set1_epi8(char(Fuga))));
+  const __m256i uguale = _mm256_cmpeq_epi8(_mm256_and_si256(v, maschera), secondo);
+  return _mm256_or_si256(_mm256_or_si256(uguale, apre), _mm256_andnot_si256(tenuto, resto));
+}
+
 // The places of the bytes [da, fine) that may start a match, 32 at a time, given to trova,
 // which answers where to go on from. With ancorato the places are those of the first class
 // of a search keeping only letters and digits (c0, c1: its first two classes, c1 0 when it
@@ -767,7 +808,7 @@ template <bool ancorato, class Trova>
                                             Trova& trova) {
   const std::size_t m = ago.size();
   // The bytes a block reads past its start.
-  const std::size_t largo = ancorato ? 33 : 32 + m - 1;
+  const std::size_t largo = ancorato ? 35 : 32 + m - 1;
   const auto letteraOCifra = [](char c) { return c >= 'A' && c <= 'Z' ? char(0x5F) : char(0x7F); };
   const __m256i maschera0 = _mm256_set1_epi8(letteraOCifra(c0));
   const __m256i maschera1 = _mm256_set1_epi8(letteraOCifra(c1));
@@ -782,20 +823,14 @@ template <bool ancorato, class Trova>
     if constexpr (ancorato) {
       __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, maschera0), primo);
       if (c1 != 0) {
-        // The byte after the first class: the second class, or a byte that gives none.
-        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 1));
-        const __m256i t = _mm256_and_si256(y, basso);
-        const __m256i cifra = _mm256_cmpeq_epi8(
-            _mm256_min_epu8(_mm256_sub_epi8(t, _mm256_set1_epi8('0')), _mm256_set1_epi8(9)),
-            _mm256_sub_epi8(t, _mm256_set1_epi8('0')));
-        const __m256i l =
-            _mm256_sub_epi8(_mm256_or_si256(t, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
-        const __m256i lettera = _mm256_cmpeq_epi8(_mm256_min_epu8(l, _mm256_set1_epi8(25)), l);
-        const __m256i tenuto = _mm256_or_si256(cifra, lettera);
-        const __m256i seguito =
-            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_and_si256(y, maschera1), secondo),
-                            _mm256_xor_si256(tenuto, _mm256_set1_epi8(-1)));
-        uguali = _mm256_and_si256(uguali, seguito);
+        // The first class after the first one must be the second: of the next three codes,
+        // the first that gives a class, or a long code's opener (its bytes are not codes),
+        // or none of them (the place is then kept).
+        const __m256i tutti = _mm256_set1_epi8(-1);
+        uguali = _mm256_and_si256(
+            uguali, SecondaClasse(s + 1, maschera1, secondo,
+                                  SecondaClasse(s + 2, maschera1, secondo,
+                                                SecondaClasse(s + 3, maschera1, secondo, tutti))));
       }
       bit = std::uint32_t(_mm256_movemask_epi8(uguali));
     } else {
@@ -964,31 +999,42 @@ void TestoCercatoNelRecord::TrovatoInTesti(const std::uint8_t* const* inizi, std
       while (j + 1 < n && inizi[j + 1] <= i) ++j;
       if (i < inizi[j]) return i + 1;
       if (letto != j) {
-        fineJ = FineCodici(inizi[j], codici);
+        std::uint64_t lunghezza = 0;
+        codici = LeggiIntestazione(inizi[j], lunghezza);
+        fineJ = nullptr;  // found when a place is decided
         letto = j;
       }
-      if (i < codici) return i + 1;       // the header
-      if (i >= fineJ) return seguente();  // past the text's end: no text of the list
-      // A place within four bytes after a long code's opener may be its count or escaped
-      // byte, not a code: a match found there, or the text's end reached from there, is
-      // decided by the text's own search.
-      const auto certo = [&](bool esito) {
-        return ApreTra(std::max(codici, i - 4), i) ? decidi(TrovatoInDati(inizi[j]))
-                                                   : decidi(esito);
+      if (i < codici) return i + 1;  // the header
+      // A place decided, its match or the text's end reached at finoA: the place must be
+      // among the text's codes (not in padding or an old text after it), and a code (not a
+      // long code's count or escaped byte: then no match starts there).
+      const auto certo = [&](bool esito, const std::uint8_t* finoA) {
+        if (fineJ == nullptr) fineJ = FineCodici(inizi[j], codici);
+        if (i >= fineJ) return seguente();
+        if (finoA > fineJ) return i + 1;
+        const std::uint8_t* codice = CodiceDi(codici, i);
+        if (codice == i) return decidi(esito);
+        // An escaped ASCII character (never written so by a load, but read as a character)
+        // is left to the text's own search; a count or another escaped byte starts nothing.
+        if (*codice == Fuga && *i >= 0x20 && *i < 0x80) return decidi(TrovatoInDati(inizi[j]));
+        return i + 1;
       };
       if (!soloLettereCifre_) {
-        if (i + m > fineJ || (Piegati[*i] & 0x7F) != std::uint8_t(ago_[0])) return i + 1;
+        if (i + m > fine || (Piegati[*i] & 0x7F) != std::uint8_t(ago_[0])) return i + 1;
         for (std::size_t k = 1; k < m; ++k)
           if (Piegati[i[k]] != std::uint8_t(ago_[k])) return i + 1;
-        return certo(true);
+        return certo(true, i + m);
       }
       // The classes after the first, skipping the codes that give none.
       if ((Piegati[*i] & 0x7F) != std::uint8_t(cercato_[0])) return i + 1;
       std::size_t k = 1;
-      for (const std::uint8_t* q = i + 1; k < m;) {
-        // All the text's classes after i agree: no later place has enough classes left.
-        if (q >= fineJ) return certo(false);
+      const std::uint8_t* q = i + 1;
+      while (k < m) {
+        if (q >= fine) return i + 1;
         std::uint8_t b = *q;
+        // The end with classes still to find: all the text's classes after i agreed, so no
+        // later place has enough of them left.
+        if (b == Fine) return certo(false, q);
         if (b == Fuga) {
           b = q[1];  // an escaped byte gives a class only as an ASCII letter or digit
           q += 2;
@@ -1004,7 +1050,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const std::uint8_t* const* inizi, std
         if ((Piegati[b] & 0x7F) != std::uint8_t(cercato_[k])) return i + 1;
         ++k;
       }
-      return certo(true);
+      return certo(true, q);
     };
     if (soloLettereCifre_)
       ScorriAvx2<true>(inizi[0], fine, ago_, cercato_[0], m > 1 ? cercato_[1] : char(0), trova);

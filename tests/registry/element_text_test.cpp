@@ -3,17 +3,16 @@
 // gives it, and every comparison agrees with the same comparison made on strings.
 
 #include "registry/archive/element_text.h"
+#include "registry/archive/element_text_filter.h"
 #include "archive_fixture.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
-#include "registry/archive/element_text_filter.h"
 #include "registry/values/search_conditions.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -465,34 +464,23 @@ TEST(TestoCercatoNelRecord, AgreesWithTheSearchOfTheRecordString) {
 // counts 0, as the end does; the control bytes 0x1D..0x1F open long codes) must give the
 // same answer as the record string, at the record's start, end and across a block of 32.
 TEST(TestoCercatoNelRecord, SearchesTheCompactBytesAsTheRecordString) {
-  const QString ingannevoli[] = {Ripeti(u' ', 94),
-                                 Ripeti(u' ', 29),
-                                 Ripeti(u' ', 541),
-                                 QStringLiteral("\u00C1"),
-                                 QStringLiteral("\u00C1B"),
-                                 QString(QChar(0x1D)),
-                                 QString(QChar(0x1E)) + QStringLiteral("A"),
-                                 QString(QChar(0x1F)),
-                                 QString(QChar(0)),
-                                 QStringLiteral("\u00E0"),
-                                 QStringLiteral(" "),
-                                 QStringLiteral("  "),
-                                 QStringLiteral("a"),
-                                 QStringLiteral("B"),
-                                 QStringLiteral("ab"),
-                                 QStringLiteral(" ab c"),
-                                 QStringLiteral("Z"),
-                                 QStringLiteral("1")};
-  const QString cercati[] = {QStringLiteral("A"),      QStringLiteral("AB"),
-                             QStringLiteral("A B"),    QStringLiteral("AB C"),
-                             QStringLiteral("B  A"),   QStringLiteral("AB  C"),
-                             QStringLiteral("ZAB"),    QStringLiteral("1A"),
+  const QString ingannevoli[] = {
+      Ripeti(u' ', 94),  Ripeti(u' ', 29), Ripeti(u' ', 541), QStringLiteral("\u00C1"),
+      QStringLiteral("\u00C1B"), QString(QChar(0x1D)), QString(QChar(0x1E)) + QStringLiteral("A"),
+      QString(QChar(0x1F)), QString(QChar(0)),    QStringLiteral("\u00E0"),
+      QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("B"),
+      QStringLiteral("ab"), QStringLiteral(" ab c"), QStringLiteral("Z"), QStringLiteral("1")};
+  const QString cercati[] = {QStringLiteral("A"),     QStringLiteral("AB"),
+                             QStringLiteral("A B"),   QStringLiteral("AB C"),
+                             QStringLiteral("B  A"),  QStringLiteral("AB  C"),
+                             QStringLiteral("ZAB"),   QStringLiteral("1A"),
                              QStringLiteral("ABABAB"), QStringLiteral("A ZB 1")};
   std::mt19937 caso(28);
   for (int prova = 0; prova < 3000; ++prova) {
     QString testo;
     const int pezzi = int(caso() % 12);
-    for (int i = 0; i < pezzi; ++i) testo += ingannevoli[caso() % std::size(ingannevoli)];
+    for (int i = 0; i < pezzi; ++i)
+      testo += ingannevoli[caso() % std::size(ingannevoli)];
     TestoCompatto t;
     t.Imposta(testo);
     const QString comeLetto = t.Testo();
@@ -505,9 +493,9 @@ TEST(TestoCercatoNelRecord, SearchesTheCompactBytesAsTheRecordString) {
     }
   }
   // Texts with a blank at an end, a long run or other characters are searched expanded.
-  for (const QString& altro :
-       {QStringLiteral(" A"), QStringLiteral("A "),
-        QStringLiteral("A") + Ripeti(u' ', 29) + QStringLiteral("B"), QStringLiteral("\u00C0")})
+  for (const QString& altro : {QStringLiteral(" A"), QStringLiteral("A "),
+                               QStringLiteral("A") + Ripeti(u' ', 29) + QStringLiteral("B"),
+                               QStringLiteral("\u00C0")})
     EXPECT_FALSE(TestoCercatoNelRecord(altro, false).Diretto()) << altro.toStdString();
   EXPECT_FALSE(TestoCercatoNelRecord(u"AB", true).Diretto());
 }
@@ -533,14 +521,15 @@ TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
       if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
     return r;
   };
-  const QString pezzi[] = {
-      QStringLiteral("a"),   QStringLiteral("Z"),  QStringLiteral("7"),  QStringLiteral("Roma"),
-      QStringLiteral(" x9"), QStringLiteral("à"),  QStringLiteral("È"),  QStringLiteral("\u00C1"),
-      QStringLiteral("ÿ"),   QStringLiteral("€"),  QStringLiteral("ß"),  QStringLiteral("-./"),
-      QString(QChar(0)),     QString(QChar(0x1D)), QString(QChar(0x1E)), QString(QChar(0x1F)),
-      QString(QChar(0x7F)),  QStringLiteral("\t"), QStringLiteral("µ"),  QStringLiteral(" @[`{")};
-  const int corse[] = {1,         2,   3,   28,     29,     30,    29 + 0x41,
-                       29 + 0x1D, 284, 285, 0x4130, 0x1D00, 65535, 65536 + 0x41};
+  const QString pezzi[] = {QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"),
+                           QStringLiteral("Roma"), QStringLiteral(" x9"), QStringLiteral("à"),
+                           QStringLiteral("È"), QStringLiteral("\u00C1"), QStringLiteral("ÿ"),
+                           QStringLiteral("€"), QStringLiteral("ß"), QStringLiteral("-./"),
+                           QString(QChar(0)), QString(QChar(0x1D)), QString(QChar(0x1E)),
+                           QString(QChar(0x1F)), QString(QChar(0x7F)), QStringLiteral("\t"),
+                           QStringLiteral("µ"), QStringLiteral(" @[`{")};
+  const int corse[] = {1, 2, 3, 28, 29, 30, 29 + 0x41, 29 + 0x1D, 284, 285, 0x4130, 0x1D00,
+                       65535, 65536 + 0x41};
   const auto ago = [&](const QString& dove) {
     const int m = 1 + a(8);
     if (dove.size() >= m && a(4) != 0) return dove.mid(a(int(dove.size()) - m + 1), m);
@@ -660,146 +649,6 @@ TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
   EXPECT_LT(trovati, prove - prove / 4);
 }
 
-// The texts of a block searched together (TrovatoInTesti, the search over all fields of a
-// loaded list) must answer for each text as searching it alone does: texts of every kind of
-// code (long runs whose counts read like letters or the end, escaped bytes, escaped letters
-// and digits that Imposta never writes, letters joined to a blank), laid one after the
-// other at even addresses with padding and stale texts between those asked (a changed
-// element's old text), each needle of both kinds, found in a few texts and in none.
-TEST(TestoCercatoNelRecord, TextsOfABlockSearchedTogetherAgreeWithEachAlone) {
-  std::mt19937 caso(5656);
-  const auto a = [&](int n) { return int(caso() % unsigned(n)); };
-  const QString pezzi[] = {QStringLiteral("via "),
-                           QStringLiteral("Roma"),
-                           QStringLiteral(" 99"),
-                           QStringLiteral("a"),
-                           QStringLiteral("Z7"),
-                           QStringLiteral("à"),
-                           QStringLiteral("\u00C1"),
-                           QStringLiteral("€"),
-                           QStringLiteral("-./"),
-                           QString(QChar(0x1D)),
-                           QString(QChar(0x1E)) + QStringLiteral("A"),
-                           QStringLiteral("\t"),
-                           Ripeti(u' ', 94),
-                           Ripeti(u' ', 29),
-                           Ripeti(u' ', 541),
-                           QStringLiteral("  "),
-                           QStringLiteral(" R"),
-                           QStringLiteral("1")};
-  // A text of codes written one by one: escaped letters, digits and others, long runs with
-  // any count, letters joined to a blank or not.
-  const auto codici = [&] {
-    std::vector<std::uint8_t> c;
-    std::uint64_t caratteri = 0;
-    for (int i = a(30); i > 0; --i) {
-      switch (a(4)) {
-        case 0:
-          c.insert(c.end(), {0xA0, std::uint8_t(a(2) ? u8"aZ09mR"[a(6)] : a(256))});
-          caratteri += 1;
-          break;
-        case 1:
-          c.insert(c.end(), {0x1D, std::uint8_t(a(256))});
-          caratteri += 29 + c.back();
-          break;
-        default: {
-          const auto b = std::uint8_t(u8"aZ09mRx-"[a(8)]);
-          c.push_back(a(2) == 0 ? b : std::uint8_t(b | 0x80));
-          caratteri += c.back() > 0x80 ? 2 : 1;
-        }
-      }
-    }
-    c.push_back(0);
-    std::vector<std::uint8_t> dati;
-    for (std::uint64_t v = caratteri;; v >>= 7) {
-      dati.push_back(std::uint8_t((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
-      if (v < 0x80) break;
-    }
-    dati.insert(dati.end(), c.begin(), c.end());
-    return dati;
-  };
-  const QString cercatiFissi[] = {QStringLiteral("A"),      QStringLiteral("VIA ROMA 99"),
-                                  QStringLiteral("ROMA99"), QStringLiteral("Z7A"),
-                                  QStringLiteral("A B"),    QStringLiteral("1A"),
-                                  QStringLiteral("R 1"),    QStringLiteral("ZR"),
-                                  QStringLiteral("MR0"),    QStringLiteral("99")};
-  const std::uint8_t sporchi[] = {'A', '9', ' ', 0xC1};
-  int trovatiInTutto = 0;
-  int prove = 0;
-  for (int blocco = 0; blocco < 300; ++blocco) {
-    // The block: each text at an even offset, something between some of them.
-    std::vector<std::uint8_t> memoria;
-    std::vector<std::size_t> posti;
-    std::vector<bool> chiesto;
-    std::vector<QString> testi;
-    // Texts written by Imposta (the others may escape letters: their plain search is not
-    // the string's, only the same as each alone).
-    std::vector<bool> canonici;
-    const int n = 1 + a(blocco % 10 == 0 ? 200 : 20);
-    for (int k = 0; k < n; ++k) {
-      std::vector<std::uint8_t> dati;
-      canonici.push_back(a(3) != 0);
-      if (!canonici.back()) {
-        dati = codici();
-      } else {
-        QString testo;
-        for (int i = a(12); i > 0; --i) testo += pezzi[a(int(std::size(pezzi)))];
-        TestoCompatto t;
-        t.Imposta(testo);
-        const std::string_view v = t.Compatto();
-        dati.assign(v.begin(), v.end());
-        if (dati.empty()) dati = {0, 0};  // the empty text as a load writes it
-      }
-      if (a(6) == 0)  // an old text or padding before it
-        for (int i = 2 * a(20); i > 0; --i) memoria.push_back(sporchi[a(4)]);
-      posti.push_back(memoria.size());
-      chiesto.push_back(a(5) != 0);
-      memoria.insert(memoria.end(), dati.begin(), dati.end());
-      if (memoria.size() % 2 != 0) memoria.push_back(0);
-    }
-    const std::size_t usati = memoria.size();
-    memoria.resize(usati + 64 + TestoCompatto::MargineLettura, 0);
-    std::vector<TestoCompatto> compatti{std::size_t(n)};
-    std::vector<const std::uint8_t*> inizi;
-    for (int k = 0; k < n; ++k) {
-      compatti[std::size_t(k)].Riferisci(memoria.data() + posti[std::size_t(k)]);
-      testi.push_back(compatti[std::size_t(k)].Testo());
-      if (chiesto[std::size_t(k)]) inizi.push_back(memoria.data() + posti[std::size_t(k)]);
-    }
-    std::vector<QString> cercati(std::begin(cercatiFissi), std::end(cercatiFissi));
-    for (int i = 0; i < 4; ++i) {
-      const QString& t = testi[std::size_t(a(n))];
-      const int m = 1 + a(9);
-      if (t.size() >= m) cercati.push_back(t.mid(a(int(t.size()) - m + 1), m).toUpper());
-    }
-    for (const QString& cercato : cercati) {
-      for (const bool soloLettereCifre : {false, true}) {
-        const QString comeCercato = soloLettereCifre ? RecordComparabile(cercato, true) : cercato;
-        const TestoCercatoNelRecord r(comeCercato, soloLettereCifre);
-        std::vector<char> trovati(inizi.size(), 2);
-        r.TrovatoInTesti(inizi.data(), inizi.size(), memoria.data() + usati, trovati.data());
-        std::size_t j = 0;
-        for (int k = 0; k < n; ++k) {
-          if (!chiesto[std::size_t(k)]) continue;
-          const bool atteso = r.TrovatoIn(compatti[std::size_t(k)]);
-          ASSERT_EQ(trovati[j++], char(atteso))
-              << "\"" << comeCercato.toStdString() << "\" in \""
-              << testi[std::size_t(k)].toStdString() << "\""
-              << (soloLettereCifre ? " solo lettere e cifre" : "") << " blocco " << blocco;
-          if (soloLettereCifre || canonici[std::size_t(k)])
-            ASSERT_EQ(
-                atteso,
-                RecordComparabile(testi[std::size_t(k)], soloLettereCifre).contains(comeCercato));
-          trovatiInTutto += atteso;
-          ++prove;
-        }
-      }
-    }
-  }
-  EXPECT_GT(trovatiInTutto, prove / 20);
-  EXPECT_LT(trovatiInTutto, prove - prove / 4);
-}
-
 // --- Elements of a load.
 
 class ElementiCaricatiTest : public test::ArchivioTest {};
@@ -853,11 +702,10 @@ TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepThei
   EXPECT_EQ(a->Blocco, nullptr);
 }
 
-// The search over all fields of a loaded list reads the load's block in one pass: it must
-// keep exactly the elements whose record text holds the value (upper-cased; with only
-// letters and digits, those of both), over the whole list and within a narrowed one, with a
-// changed element (its own text, its old one still in the block), a removed one and a list
-// reordered.
+// The search over all fields of a loaded list must keep exactly the elements whose record text
+// holds the value (upper-cased; with only letters and digits, those of both), over the whole list
+// and within a narrowed one, with a changed element (its own text, its old one still in the block),
+// a removed one and a list reordered.
 TEST_F(ElementiCaricatiTest, TheSearchOverAllFieldsOfALoadKeepsWhatTheRecordStringsHold) {
   std::mt19937 caso(77);
   const char* const parole[] = {"via",    "Roma",  "99",    "Milano", "12",

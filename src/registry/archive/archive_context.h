@@ -377,11 +377,6 @@ bool CampoElementoCorrisponde(const RecArchivio* archivio, const ELEM* elemento,
 // Whether the element's whole record text holds the searched text (see TestoCercatoNelRecord),
 // read without building a string: the form for searches over all fields.
 bool TestoElementoContiene(const ELEM* elemento, const TestoCercatoNelRecord& cercato);
-// The same for the n elements at elementi (of the archive's list), into trovati[0..n): the
-// texts that lie in the archive's load block are searched together, in one pass over the
-// block, the others one by one. The form for a search over all fields of a whole list.
-void TestiElementiContengono(const RecArchivio* archivio, const ELEM* const* elementi,
-                             std::size_t n, const TestoCercatoNelRecord& cercato, char* trovati);
 QString LeggiNomeCampo(const RecArchivio* archivio, int posizione);
 QString LeggiNomeCampoNum(const RecArchivio* archivio, int numero);
 QString LeggiHelpCampo(const RecArchivio* archivio, int posizione);

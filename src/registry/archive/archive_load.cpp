@@ -40,7 +40,6 @@
 #include <new>
 #include <system_error>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace qo {
@@ -152,13 +151,6 @@ class BloccoCaricamento {
   // Where the texts taken next start.
   std::size_t Usati() const { return usati_; }
   std::uint8_t* Testi(std::size_t inizio) const { return testi_ + inizio; }
-  // Whether the compact text at dati lies among the block's texts.
-  bool ContieneTesto(const std::uint8_t* dati) const {
-    return std::less_equal<const std::uint8_t*>()(testi_, dati) &&
-           std::less<const std::uint8_t*>()(dati, testi_ + usati_);
-  }
-  // Past the last text (the MargineLettura bytes after it are readable).
-  const std::uint8_t* FineTesti() const { return testi_ + usati_; }
 
   // Gives back the room that the load did not use; the bytes that may be read past the last
   // text are zero.
@@ -927,65 +919,6 @@ void ElencoCodiciSelezionati(const RecArchivio* archivio, const ELEM* primo, QSt
 void TestoConteggioRicerca(const ELEM* primo, QString& testo) {
   testo = InteroInTesto(ContaSelezionati(primo)) + QLatin1Char('/') +
           InteroInTesto(ContaElementi(primo)) + QStringLiteral(" articoli ricercati");
-}
-
-// The texts of a load lie in its block in the order of its elements; a list not reordered
-// since the load gives them in that order, else they are sorted by address first. A few
-// elements of a large block are searched one by one: the pass would read the whole block.
-void TestiElementiContengono(const RecArchivio* archivio, const ELEM* const* elementi,
-                             std::size_t n, const TestoCercatoNelRecord& cercato, char* trovati) {
-  const BloccoCaricamento* blocco = archivio != nullptr ? archivio->Blocco.get() : nullptr;
-  const auto unoPerUno = [&] {
-    for (std::size_t k = 0; k < n; ++k)
-      trovati[k] = char(TestoElementoContiene(elementi[k], cercato));
-  };
-  if (blocco == nullptr || n * 16 < blocco->Elementi()) return unoPerUno();
-  struct Testo {
-    const std::uint8_t* inizio;
-    std::size_t indice;
-  };
-  std::vector<Testo> nelBlocco;
-  nelBlocco.reserve(n);
-  bool ordinati = true;
-  for (std::size_t k = 0; k < n; ++k) {
-    const ELEM* e = elementi[k];
-    const std::uint8_t* dati = e != nullptr ? e->TestoMemorizzato().Indirizzo() : nullptr;
-    if (dati != nullptr && blocco->ContieneTesto(dati)) {
-      ordinati = ordinati && (nelBlocco.empty() || nelBlocco.back().inizio < dati);
-      nelBlocco.push_back({dati, k});
-    } else {
-      trovati[k] = char(TestoElementoContiene(e, cercato));
-    }
-  }
-  if (nelBlocco.empty()) return;
-  if (!ordinati) {
-    // The chunks of a load of several threads lie in the block in the order the threads
-    // took them: the list's runs of increasing addresses put in the block's order, and the
-    // whole sorted only when the runs overlap (a list reordered since).
-    std::vector<std::pair<std::size_t, std::size_t>> tratti;  // start and end in nelBlocco
-    for (std::size_t k = 0; k < nelBlocco.size(); ++k)
-      if (k == 0 || nelBlocco[k].inizio < nelBlocco[k - 1].inizio)
-        tratti.push_back({k, k + 1});
-      else
-        tratti.back().second = k + 1;
-    std::sort(tratti.begin(), tratti.end(), [&](const auto& a, const auto& b) {
-      return nelBlocco[a.first].inizio < nelBlocco[b.first].inizio;
-    });
-    std::vector<Testo> inOrdine;
-    inOrdine.reserve(nelBlocco.size());
-    for (const auto& [da, a] : tratti)
-      inOrdine.insert(inOrdine.end(), nelBlocco.begin() + std::ptrdiff_t(da),
-                      nelBlocco.begin() + std::ptrdiff_t(a));
-    nelBlocco.swap(inOrdine);
-    const auto primaDi = [](const Testo& a, const Testo& b) { return a.inizio < b.inizio; };
-    if (!std::is_sorted(nelBlocco.begin(), nelBlocco.end(), primaDi))
-      std::sort(nelBlocco.begin(), nelBlocco.end(), primaDi);
-  }
-  std::vector<const std::uint8_t*> inizi(nelBlocco.size());
-  for (std::size_t k = 0; k < nelBlocco.size(); ++k) inizi[k] = nelBlocco[k].inizio;
-  std::vector<char> esiti(nelBlocco.size());
-  cercato.TrovatoInTesti(inizi.data(), inizi.size(), blocco->FineTesti(), esiti.data());
-  for (std::size_t k = 0; k < nelBlocco.size(); ++k) trovati[nelBlocco[k].indice] = esiti[k];
 }
 
 }  // namespace qo

@@ -565,25 +565,6 @@ inline bool ApreTra(const std::uint8_t* da, const std::uint8_t* a) {
   return false;
 }
 
-// The bytes of the code starting with the byte b.
-inline std::size_t ByteCodice(std::uint8_t b) {
-  return b == Corsa1 || b == Fuga ? 2 : b == Corsa2 ? 3 : b == Corsa4 ? 5 : 1;
-}
-
-// The start of the code holding the byte i, among the codes from codici: i itself, or the
-// long code whose count or escaped byte it is. A byte with no opener among the four before
-// it starts a code; so the nearest such byte before i does, and the codes from it are read
-// up to i.
-inline const std::uint8_t* CodiceDi(const std::uint8_t* codici, const std::uint8_t* i) {
-  const std::uint8_t* y = i;
-  while (y > codici && ApreTra(std::max(codici, y - 4), y)) --y;
-  for (;;) {
-    const std::uint8_t* dopo = y + ByteCodice(*y);
-    if (dopo > i) return y;
-    y = dopo;
-  }
-}
-
 // The searched classes as the codes of a compact text (empty when they cannot be searched
 // so): characters 0x21..0x7F, each after no blank, one blank (joined to it) or a run of up
 // to CorsaBreveMassima blanks (one code); no blank at either end.
@@ -656,7 +637,8 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     const __m256i x = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
     __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, basso), primo);
     if (m > 1) {
-      const __m256i y = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
+      const __m256i y =
+          Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
       uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
     }
     for (auto bit = unsigned(_mm256_movemask_epi8(uguali)); bit != 0; bit &= bit - 1) {
@@ -764,101 +746,13 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
         _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
     const __mmask64 maiuscole =
         _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
-    const std::uint64_t tenuti =
-        (cifre | minuscole | maiuscole) & validi & ~conteggi & ~(fughe & _mm512_movepi8_mask(v));
+    const std::uint64_t tenuti = (cifre | minuscole | maiuscole) & validi & ~conteggi &
+                                 ~(fughe & _mm512_movepi8_mask(v));
     const __m512i classi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
     _mm512_storeu_si512(buffer.data() + n, _mm512_maskz_compress_epi8(tenuti, classi));
     n += std::size_t(std::popcount(tenuti));
     if (fine != 0) return n;
   }
-}
-#endif
-
-#if defined(__x86_64__)
-// For 32 places before the bytes at y: whether the code at y is the second class (its byte
-// & maschera equals secondo) or a long code's opener, or else gives no class and resto holds.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i SecondaClasse(const std::uint8_t* y,
-                                                                         __m256i maschera,
-                                                                         __m256i secondo,
-                                                                         __m256i resto) {
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
-  const __m256i t = _mm256_and_si256(v, _mm256_set1_epi8(0x7F));
-  const __m256i n = _mm256_sub_epi8(t, _mm256_set1_epi8('0'));
-  const __m256i cifra = _mm256_cmpeq_epi8(_mm256_min_epu8(n, _mm256_set1_epi8(9)), n);
-  const __m256i l =
-      _mm256_sub_epi8(_mm256_or_si256(t, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
-  const __m256i lettera = _mm256_cmpeq_epi8(_mm256_min_epu8(l, _mm256_set1_epi8(25)), l);
-  const __m256i tenuto = _mm256_or_si256(cifra, lettera);
-  const __m256i c = _mm256_sub_epi8(v, _mm256_set1_epi8(char(Corsa1)));
-  const __m256i apre =
-      _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(2)), c),
-                      _mm256_cmpeq_epi8(v, _mm256_set1_epi8(char(Fuga))));
-  const __m256i uguale = _mm256_cmpeq_epi8(_mm256_and_si256(v, maschera), secondo);
-  return _mm256_or_si256(_mm256_or_si256(uguale, apre), _mm256_andnot_si256(tenuto, resto));
-}
-
-// The places of the bytes [da, fine) that may start a match, 32 at a time, given to trova,
-// which answers where to go on from. With ancorato the places are those of the first class
-// of a search keeping only letters and digits (c0, c1: its first two classes, c1 0 when it
-// has one), else those of the first and last code of the needle ago. The bytes up to
-// fine + MargineLettura are readable.
-template <bool ancorato, class Trova>
-[[gnu::target("avx2,bmi")]] void ScorriAvx2(const std::uint8_t* da, const std::uint8_t* fine,
-                                            const std::string& ago, char c0, char c1,
-                                            Trova& trova) {
-  const std::size_t m = ago.size();
-  // The bytes a block reads past its start.
-  const std::size_t largo = ancorato ? 35 : 32 + m - 1;
-  const auto letteraOCifra = [](char c) { return c >= 'A' && c <= 'Z' ? char(0x5F) : char(0x7F); };
-  const __m256i maschera0 = _mm256_set1_epi8(letteraOCifra(c0));
-  const __m256i maschera1 = _mm256_set1_epi8(letteraOCifra(c1));
-  const __m256i primo = _mm256_set1_epi8(ancorato ? c0 : ago[0]);
-  const __m256i secondo = _mm256_set1_epi8(c1);
-  const __m256i ultimo = _mm256_set1_epi8(ancorato ? 0 : ago[m - 1]);
-  const __m256i basso = _mm256_set1_epi8(0x7F);
-  const std::uint8_t* s = da;
-  while (s < fine && std::size_t(fine + TestoCompatto::MargineLettura - s) >= largo) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-    std::uint32_t bit;
-    if constexpr (ancorato) {
-      __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, maschera0), primo);
-      if (c1 != 0) {
-        // The first class after the first one must be the second: of the next three codes,
-        // the first that gives a class, or a long code's opener (its bytes are not codes),
-        // or none of them (the place is then kept).
-        const __m256i tutti = _mm256_set1_epi8(-1);
-        uguali = _mm256_and_si256(
-            uguali, SecondaClasse(s + 1, maschera1, secondo,
-                                  SecondaClasse(s + 2, maschera1, secondo,
-                                                SecondaClasse(s + 3, maschera1, secondo, tutti))));
-      }
-      bit = std::uint32_t(_mm256_movemask_epi8(uguali));
-    } else {
-      __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(Piega32(x), basso), primo);
-      if (m > 1) {
-        const __m256i y =
-            Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
-        uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
-      }
-      bit = std::uint32_t(_mm256_movemask_epi8(uguali));
-    }
-    const std::uint8_t* prossimo = s + 32;
-    while (bit != 0) {
-      const std::uint8_t* i = s + std::countr_zero(bit);
-      if (i >= fine) return;
-      const std::uint8_t* dopo = trova(i);
-      if (dopo >= fine) return;
-      if (dopo >= s + 32) {
-        prossimo = dopo;
-        break;
-      }
-      bit &= ~std::uint32_t(0) << (dopo - s);
-    }
-    s = prossimo;
-  }
-  // The last places, one by one.
-  const std::uint8_t cercato = ancorato ? std::uint8_t(c0) : std::uint8_t(ago[0]);
-  while (s < fine) s = (Piegati[*s] & 0x7F) == cercato ? trova(s) : s + 1;
 }
 #endif
 
@@ -889,6 +783,7 @@ Cerca CercaScelta() {
 }
 
 }  // namespace
+
 
 TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
     : soloLettereCifre_(soloLettereCifre) {
@@ -949,117 +844,19 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   if (impossibile_) return false;
   if (cercato_.empty()) return true;
   if (testo.dati_ == 0) return false;
-  return TrovatoInDati(testo.Dati());
-}
-
-bool TestoCercatoNelRecord::TrovatoInDati(const std::uint8_t* dati) const {
-  if (Diretto()) return TrovatoNeiByte(dati);
+  if (Diretto()) return TrovatoNeiByte(testo);
 #if defined(__x86_64__)
   // Only the letters and digits kept: the codes filtered to their classes with the vector
   // instructions (FiltraAvx512), and the searched classes looked for among them.
   if (soloLettereCifre_ && filtroInUso) {
     std::uint64_t lunghezza = 0;
-    const std::uint8_t* p = LeggiIntestazione(dati, lunghezza);
+    const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
     thread_local std::string buffer;
     const std::size_t n = FiltraAvx512(p, buffer);
     return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
   }
 #endif
-  return TrovatoEspandendo(dati);
-}
-
-// The block is scanned for the places that may start a match (ScorriAvx2); each is mapped to
-// the text holding it (the last one starting at or before it), checked there as TrovatoIn
-// checks it, and once a text is decided the scan goes on at the next text.
-void TestoCercatoNelRecord::TrovatoInTesti(const std::uint8_t* const* inizi, std::size_t n,
-                                           const std::uint8_t* fine, char* trovati) const {
-  if (n == 0) return;
-  if (impossibile_ || cercato_.empty()) {
-    std::memset(trovati, !impossibile_, n);
-    return;
-  }
-  std::memset(trovati, 0, n);
-#if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-  if (avx2 && (Diretto() || soloLettereCifre_)) {
-    std::size_t j = 0;
-    std::size_t letto = n;  // the text whose codes and end are known
-    const std::uint8_t* codici = nullptr;
-    const std::uint8_t* fineJ = nullptr;
-    const auto seguente = [&] { return j + 1 < n ? inizi[j + 1] : fine; };
-    const auto decidi = [&](bool esito) {
-      trovati[j] = char(esito);
-      return seguente();
-    };
-    const std::size_t m = soloLettereCifre_ ? cercato_.size() : ago_.size();
-    const auto tenuto = [](std::uint8_t b) {
-      return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-    };
-    const auto trova = [&](const std::uint8_t* i) -> const std::uint8_t* {
-      while (j + 1 < n && inizi[j + 1] <= i) ++j;
-      if (i < inizi[j]) return i + 1;
-      if (letto != j) {
-        std::uint64_t lunghezza = 0;
-        codici = LeggiIntestazione(inizi[j], lunghezza);
-        fineJ = nullptr;  // found when a place is decided
-        letto = j;
-      }
-      if (i < codici) return i + 1;  // the header
-      // A place decided, its match or the text's end reached at finoA: the place must be
-      // among the text's codes (not in padding or an old text after it), and a code (not a
-      // long code's count or escaped byte: then no match starts there).
-      const auto certo = [&](bool esito, const std::uint8_t* finoA) {
-        if (fineJ == nullptr) fineJ = FineCodici(inizi[j], codici);
-        if (i >= fineJ) return seguente();
-        if (finoA > fineJ) return i + 1;
-        const std::uint8_t* codice = CodiceDi(codici, i);
-        if (codice == i) return decidi(esito);
-        // An escaped ASCII character (never written so by a load, but read as a character)
-        // is left to the text's own search; a count or another escaped byte starts nothing.
-        if (*codice == Fuga && *i >= 0x20 && *i < 0x80) return decidi(TrovatoInDati(inizi[j]));
-        return i + 1;
-      };
-      if (!soloLettereCifre_) {
-        if (i + m > fine || (Piegati[*i] & 0x7F) != std::uint8_t(ago_[0])) return i + 1;
-        for (std::size_t k = 1; k < m; ++k)
-          if (Piegati[i[k]] != std::uint8_t(ago_[k])) return i + 1;
-        return certo(true, i + m);
-      }
-      // The classes after the first, skipping the codes that give none.
-      if ((Piegati[*i] & 0x7F) != std::uint8_t(cercato_[0])) return i + 1;
-      std::size_t k = 1;
-      const std::uint8_t* q = i + 1;
-      while (k < m) {
-        if (q >= fine) return i + 1;
-        std::uint8_t b = *q;
-        // The end with classes still to find: all the text's classes after i agreed, so no
-        // later place has enough of them left.
-        if (b == Fine) return certo(false, q);
-        if (b == Fuga) {
-          b = q[1];  // an escaped byte gives a class only as an ASCII letter or digit
-          q += 2;
-          if (b >= 0x80) continue;
-        } else if (Apre(b)) {
-          q = LeggiCodiceLungo(q).dopo;
-          continue;
-        } else {
-          ++q;
-          b &= 0x7F;
-        }
-        if (!tenuto(b)) continue;
-        if ((Piegati[b] & 0x7F) != std::uint8_t(cercato_[k])) return i + 1;
-        ++k;
-      }
-      return certo(true, q);
-    };
-    if (soloLettereCifre_)
-      ScorriAvx2<true>(inizi[0], fine, ago_, cercato_[0], m > 1 ? cercato_[1] : char(0), trova);
-    else
-      ScorriAvx2<false>(inizi[0], fine, ago_, 0, 0, trova);
-    return;
-  }
-#endif
-  for (std::size_t i = 0; i < n; ++i) trovati[i] = char(TrovatoInDati(inizi[i]));
+  return TrovatoEspandendo(testo);
 }
 
 bool FiltroLettereCifreDisponibile() {
@@ -1071,9 +868,9 @@ void UsaFiltroLettereCifre(bool usa) {
   filtroInUso = usa && FiltroLettereCifreDisponibile();
 }
 
-bool TestoCercatoNelRecord::TrovatoEspandendo(const std::uint8_t* dati) const {
+bool TestoCercatoNelRecord::TrovatoEspandendo(const TestoCompatto& testo) const {
   std::uint64_t lunghezza = 0;
-  const std::uint8_t* p = LeggiIntestazione(dati, lunghezza);
+  const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
   const std::uint64_t m = cercato_.size();
   thread_local std::string buffer;
   // Every character gives at most one class; the two of a code are written together.
@@ -1122,25 +919,17 @@ bool TestoCercatoNelRecord::TrovatoEspandendo(const std::uint8_t* dati) const {
 // in the four bytes before it: then none of its bytes is a long code's count or escaped
 // byte (the needle holds no byte that opens one), so they are its codes. Otherwise the
 // record is expanded and searched as the other texts are.
-const std::uint8_t* TestoCercatoNelRecord::FineCodici(const std::uint8_t* dati,
-                                                      const std::uint8_t*& codici) {
+bool TestoCercatoNelRecord::TrovatoNeiByte(const TestoCompatto& testo) const {
+  static const Cerca cerca = CercaScelta();
   std::uint64_t lunghezza = 0;
-  const std::uint8_t* p = LeggiIntestazione(dati, lunghezza);
-  codici = p;
+  const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
   const auto* fine = static_cast<const std::uint8_t*>(
       std::memchr(p, Fine, TestoCompatto::ByteMassimi(std::size_t(lunghezza))));
   if (fine == nullptr || ApreTra(std::max(p, fine - 4), fine)) fine = Salta({p, 0}, UINT64_MAX).p;
-  return fine;
-}
-
-bool TestoCercatoNelRecord::TrovatoNeiByte(const std::uint8_t* dati) const {
-  static const Cerca cerca = CercaScelta();
-  const std::uint8_t* p = nullptr;
-  const std::uint8_t* fine = FineCodici(dati, p);
   const std::ptrdiff_t trovato = cerca(p, fine, ago_, p);
   if (trovato < 0) return false;
   const std::uint8_t* i = p + trovato;
-  return !ApreTra(std::max(p, i - 4), i) || TrovatoEspandendo(dati);
+  return !ApreTra(std::max(p, i - 4), i) || TrovatoEspandendo(testo);
 }
 
 }  // namespace qo

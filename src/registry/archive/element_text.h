@@ -47,8 +47,6 @@ class TestoCompatto {
     return {reinterpret_cast<const char*>(Dati()), ByteCompatti()};
   }
   bool Proprio() const;
-  // Where the compact text starts (null for an empty text), without reading it.
-  const std::uint8_t* Indirizzo() const { return dati_ == 0 ? nullptr : Dati(); }
 
   // The whole text, blanks given back.
   QString Testo() const;
@@ -148,23 +146,12 @@ class TestoCercatoNelRecord {
   // cercato: the text as searched, already upper case.
   TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre);
   bool TrovatoIn(const TestoCompatto& testo) const;
-  // The compact texts starting at inizi[0..n) (increasing addresses), lying one after the
-  // other up to fine in one block whose bytes up to fine + MargineLettura are readable
-  // (between two texts there may be padding or the old texts of changed elements): for
-  // each, whether it holds the searched text, as TrovatoIn says, into trovati[0..n). The
-  // block is read in one pass and each place found mapped back to its text, so a search
-  // of a whole load costs about one scan of its texts.
-  void TrovatoInTesti(const std::uint8_t* const* inizi, std::size_t n, const std::uint8_t* fine,
-                      char* trovati) const;
   // Whether TrovatoIn looks for the text in the compact bytes themselves (see ago_).
   bool Diretto() const { return !ago_.empty(); }
 
  private:
-  bool TrovatoInDati(const std::uint8_t* dati) const;
-  bool TrovatoEspandendo(const std::uint8_t* dati) const;
-  bool TrovatoNeiByte(const std::uint8_t* dati) const;
-  // Where the codes of the compact text at dati start and where its end code is.
-  static const std::uint8_t* FineCodici(const std::uint8_t* dati, const std::uint8_t*& codici);
+  bool TrovatoEspandendo(const TestoCompatto& testo) const;
+  bool TrovatoNeiByte(const TestoCompatto& testo) const;
 
   // The searched text in compact form, letters folded to upper case, when it is made only of
   // ASCII characters other than blanks with runs of up to 28 blanks between them: its match

@@ -533,14 +533,9 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
   } else if (r.tipo == 1 && c.tuttiCampi) {
     // Over all fields: the search text (upper case) in the record text, upper-cased character
     // by character, and only its letters and digits with soloLettere.
-    // The texts of the elements searched are read together (TestiElementiContengono).
     const TestoCercatoNelRecord cercato(r.testo, r.soloLettere);
-    std::vector<ELEM*> elementi;
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-      if (archivioIntero || e->ValidoGrd) elementi.push_back(e);
-    std::vector<char> trovati(elementi.size());
-    TestiElementiContengono(archivio, elementi.data(), elementi.size(), cercato, trovati.data());
-    for (std::size_t k = 0; k < elementi.size(); ++k) elementi[k]->ValidoGrd = trovati[k] != 0;
+      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = TestoElementoContiene(e, cercato);
   } else if (r.classe == 1) {
     NumeriCampo numeri;
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)

@@ -28,8 +28,64 @@ namespace {
 constexpr int NumDocumenti = 100000;
 constexpr int AnnoLibro = 2024;
 
+// The texts of an invoice header as an office has them: counterpart and goods destination,
+// payment, the transport questions and answers, due dates, postings, the e-invoice file and
+// data block and the exchange system's answer (about 1,300 characters of the 4,572 the
+// record holds, a third of them, besides the fields the program fills); the counterpart of
+// one document in ten is called "ROSSI".
+void CompilaTestata(qo::Rec_TestFatt2v& r, int n) {
+  const QString numero = QString::number(n);
+  const QString parte = QString::number(n % 50);
+  r.DestFattNom1 = n % 10 == 0 ? QStringLiteral("ROSSI MARIO & FIGLI S.N.C.")
+                               : QStringLiteral("BIANCHI FORNITURE INDUSTRIALI S.P.A. ") + parte;
+  r.DestFattNom2 = QStringLiteral("Ufficio amministrazione e contabilità");
+  r.DestFattInd = QStringLiteral("Via Giuseppe Garibaldi, %1/B").arg(n % 300);
+  r.DestFattCit = QStringLiteral("TORINO");
+  r.Prov = QStringLiteral("TO");
+  r.Cap = QStringLiteral("10122");
+  r.Zona = QStringLiteral("Piemonte nord-ovest");
+  r.DestMercNom = QStringLiteral("Magazzino centrale di Collegno ") + parte;
+  r.DestMercInd = QStringLiteral("Corso Francia %1, capannone 4").arg(n % 200);
+  r.DestMercCit = QStringLiteral("10093 COLLEGNO (TO)");
+  r.TipoIncasso = QStringLiteral("Ri.Ba. 30/60 gg data fattura fine mese");
+  r.NomeDoc = QStringLiteral("Fattura differita");
+  r.ALFN_FATT2 = numero + QStringLiteral("/A");
+  r.PartitaIva = QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0'));
+  r.CodiceFisc = QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0'));
+  r.sRegPnotaDoc2 = QStringLiteral("PN %1/2024 del 15/03/2024; PN %2/2024").arg(n).arg(n + 1);
+  r.sScadDoc = QStringLiteral("2|30/04/2024|610,00|31/05/2024|610,00|");
+  const char* domande[] = {"Vettore",          "Causale del trasporto", "Porto",
+                           "Aspetto dei beni", "Numero colli",          "Peso lordo kg",
+                           "Data ritiro",      "Riferimento ordine"};
+  const QString risposte[] = {QStringLiteral("Trasporti Rapidi Piemontesi S.r.l."),
+                              QStringLiteral("Vendita"),
+                              QStringLiteral("Franco destino"),
+                              QStringLiteral("Scatole di cartone su bancale"),
+                              QString::number(n % 40 + 1),
+                              QString::number(n % 900 + 12) + QStringLiteral(",50"),
+                              QStringLiteral("14/03/2024 ore 9:30"),
+                              QStringLiteral("Ordine cliente n. %1 del 01/03/2024").arg(n)};
+  for (int i = 0; i < 8; ++i) {
+    r.DOMANDE3[i + 1] = QString::fromUtf8(domande[i]);
+    r.RISPOSTE3[i + 1] = risposte[i];
+  }
+  r.nf_Xml = QStringLiteral("IT01234567890_%1.xml").arg(n, 5, 36, QLatin1Char('0'));
+  r.sFattutaPa = QStringLiteral("TD01|0000000|fatture@pec.bianchi-forniture.it|IT|01234567890|") +
+                 numero +
+                 QStringLiteral(
+                     "|MP12|TP02|IT60X0542811101000000123456|Banca Popolare di Torino, "
+                     "filiale 12|BPTOIT21XXX|CIG Z1A2B3C4D5|CUP J11B22000010005|Contratto "
+                     "quadro fornitura materiali di consumo 2024|Ordine d'acquisto ") +
+                 numero +
+                 QStringLiteral(
+                     "|Riferimento amministrazione UFF-AMM-07|Esigibilità IVA immediata|Causale: "
+                     "fornitura di materiale di cancelleria e di consumo per uffici come da "
+                     "documenti di trasporto allegati|Bollo virtuale assolto|");
+  r.sDati_SdI = QStringLiteral("RC/12345%1/15/03/2024 10:42/Consegnata/Esito positivo").arg(n);
+}
+
 // The book: document n belongs to party n mod 50, dated on day n mod 28 + 1 of month
-// n mod 12 + 1; one document in ten is called "ROSSI".
+// n mod 12 + 1, its header's texts filled as CompilaTestata says.
 class Libro {
  public:
   static Libro& Unico() {
@@ -88,11 +144,7 @@ class Libro {
       r.DGG = static_cast<std::uint16_t>(n % 28 + 1);
       r.DMM = static_cast<std::uint16_t>(n % 12 + 1);
       r.DAA = AnnoLibro;
-      r.DestFattNom1 = n % 10 == 0 ? QStringLiteral("ROSSI MARIO") : QStringLiteral("BIANCHI SPA");
-      r.DestFattInd = QStringLiteral("Via Roma %1").arg(n % 300);
-      r.DestFattCit = QStringLiteral("TORINO");
-      r.PartitaIva = QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0'));
-      r.ALFN_FATT2 = QString::number(n);
+      CompilaTestata(r, n);
       t.NumDoc = n;
       t.Stato2 = 'N';
       const std::int32_t nessuno = 0;

@@ -67,9 +67,9 @@
 
 namespace {
 
-constexpr int NumRighe = 1000;
+constexpr int NumRigheContabilizzazione = 1000;
 
-[[noreturn]] void Ferma(const char* passo) {
+[[noreturn]] void FermaContabilizzazione(const char* passo) {
   std::fprintf(stderr, "document_posting_bench: %s non riuscito\n", passo);
   std::abort();
 }
@@ -102,33 +102,35 @@ class Archivi {
     qo::GestioneUtentiAttiva = false;
     qo::AnnoLavoro = qo::AnnoAttivo = qo::AnnoDocAttivo = 2024;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
-    if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
+    if (!qo::bench::CreaArchiviStandard()) FermaContabilizzazione("CreaArchiviPredefiniti");
+    if (qo::RicaricaArchiviVariati(4, true, true)) FermaContabilizzazione("CaricaArchivio");
     if (!Aggiungi(qo::ArchivioFornitori, QStringLiteral("Ferramenta Spa"), 1))
-      Ferma("SalvaNuovaAnagrafica");
+      FermaContabilizzazione("SalvaNuovaAnagrafica");
     qo::RecArchivio* a = qo::ArchivioArticoli;
-    for (int i = 1; i <= NumRighe; ++i) {
+    for (int i = 1; i <= NumRigheContabilizzazione; ++i) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
       qo::ScriviCampoNum(testo, Codice(i), a, 1);
       qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
       qo::ScriviCampoNum(testo, QStringLiteral("100"), a, 22);
       std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0)
+        FermaContabilizzazione("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
     qo::LiberaElementi(qo::ArchivioFornitori);
-    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumRighe ||
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumRigheContabilizzazione ||
         qo::ArchivioFornitori->PE == nullptr)
-      Ferma("RicaricaArchiviVariati");
+      FermaContabilizzazione("RicaricaArchiviVariati");
     qo::ArchivioFornitori->DAT.CreatoEC_Ok = true;
     QStringList conti;
     conti << qo::RigheConto(QStringLiteral("C"), true, 1, 0, QStringLiteral("Acquisti"))
           << qo::RigheConto(QStringLiteral("C"), true, 2, 0, QStringLiteral("IVA su acquisti"))
           << qo::RigheConto(QStringLiteral("C"), true, 3, 0, QStringLiteral("Fornitori"));
-    if (!qo::platform::SalvaFileIntero(qo::PercorsoConti(),
-                                       (conti.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()))
-      Ferma("Conti.Dat");
+    if (!qo::platform::SalvaFileIntero(
+            qo::PercorsoConti(),
+            (conti.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()))
+      FermaContabilizzazione("Conti.Dat");
     for (bool quantita : {false, true}) {
       QByteArray dati(qsizetype(righeGiornale + 1) * qo::DimRecPnotaMag, '\0');
       dati[qo::DimRecPnotaMag - 1] = 'N';
@@ -143,24 +145,24 @@ class Archivi {
         std::copy(b.cbegin(), b.cend(), dati.begin() + qsizetype(i) * qo::DimRecPnotaMag);
       }
       if (!qo::platform::SalvaFileIntero(qo::NomeFilePnotaMag(2024, quantita), dati))
-        Ferma("SalvaFileIntero");
+        FermaContabilizzazione("SalvaFileIntero");
     }
     fornitori_ = qo::ArchivioFornitori->PE->CodiceInt;
     // The supplier's statement: 100 movements of earlier invoices, then kept as it is now.
     qo::IniziaSerieNumeri();
     qo::IniziaSerieEstrattiConto();
     for (int i = 1; i <= 100; ++i)
-      if (!qo::AggiornaEstrattoConto(qo::ArchivioFornitori, qo::ArchivioFornitori->PE,
-                                     1 + i % 28, 1 + i % 2, 2024, 2024, QStringLiteral("V/s Fattura"),
+      if (!qo::AggiornaEstrattoConto(qo::ArchivioFornitori, qo::ArchivioFornitori->PE, 1 + i % 28,
+                                     1 + i % 2, 2024, 2024, QStringLiteral("V/s Fattura"),
                                      QString::number(i), 0.0, 100.0 + i, i, 0, 1))
-        Ferma("AggiornaEstrattoConto");
+        FermaContabilizzazione("AggiornaEstrattoConto");
     if (!qo::ConcludiSerieEstrattiConto(true) || !qo::ConcludiSerieNumeri())
-      Ferma("ConcludiSerieEstrattiConto");
+      FermaContabilizzazione("ConcludiSerieEstrattiConto");
     for (const QString& estensione : {QStringLiteral("ARC"), QStringLiteral("KEY")}) {
       const QString percorso =
           qo::NomeFileEstrattoConto(qo::ArchivioFornitori->NUMARCH, estensione);
       QByteArray dati;
-      if (!qo::platform::LeggiFileIntero(percorso, dati)) Ferma("LeggiFileIntero");
+      if (!qo::platform::LeggiFileIntero(percorso, dati)) FermaContabilizzazione("LeggiFileIntero");
       estratto_.emplace_back(percorso, dati);
     }
   }
@@ -170,7 +172,7 @@ class Archivi {
     for (const auto& [percorso, dati] : estratto_) {
       QFile file(percorso);
       if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(dati) != dati.size())
-        Ferma("RipristinaEstratto");
+        FermaContabilizzazione("RipristinaEstratto");
     }
   }
   std::int32_t Fornitore() const { return fornitori_; }
@@ -198,11 +200,11 @@ void PreparaFattura(const Archivi& archivi) {
   t.NomeDoc = QStringLiteral("Fattura");
   t.TipoDocForn2 = 11;  // delivered with the invoice: journal rows and current quantity
   t.NOMECLIFATT = archivi.Fornitore();
-  if (!qo::CaricaTabellaScadenze(QStringLiteral(
-          "3|30/04/2024|4.000,00|31/05/2024|4.000,00|30/06/2024|4.000,00|")))
-    Ferma("CaricaTabellaScadenze");
+  if (!qo::CaricaTabellaScadenze(
+          QStringLiteral("3|30/04/2024|4.000,00|31/05/2024|4.000,00|30/06/2024|4.000,00|")))
+    FermaContabilizzazione("CaricaTabellaScadenze");
   qo::LiberaRigheDoc();
-  for (int i = 1; i <= NumRighe; ++i) {
+  for (int i = 1; i <= NumRigheContabilizzazione; ++i) {
     auto* riga = new qo::ARTC;
     qo::AzzeraRiga(*riga);
     riga->REC.CodArt = Codice(i);
@@ -243,14 +245,15 @@ void BM_ContabilizzaFatturaAcquisto1000Righe(benchmark::State& stato) {
     qo::StatoScaricatoTestata = 0;
     // One act, as the editor posts it: the journal records what each write replaces first.
     qo::AttoUnico atto(QStringLiteral("Contabilizzazione"));
-    if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti) Ferma("ContabilizzaDocumentoCorrente");
-    if (!atto.Concludi()) Ferma("Concludi");
+    if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti)
+      FermaContabilizzazione("ContabilizzaDocumentoCorrente");
+    if (!atto.Concludi()) FermaContabilizzazione("Concludi");
     stato.PauseTiming();
     archivi.RipristinaEstratto();
     stato.ResumeTiming();
   }
   qo::LiberaRigheDoc();
-  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+  stato.SetItemsProcessed(stato.iterations() * NumRigheContabilizzazione);
 }
 BENCHMARK(BM_ContabilizzaFatturaAcquisto1000Righe)
     ->Arg(0)

@@ -28,7 +28,7 @@ namespace {
 
 using namespace qo;
 
-[[noreturn]] void Ferma(const char* passo) {
+[[noreturn]] void FermaStampa(const char* passo) {
   std::fprintf(stderr, "document_print_bench: %s non riuscito\n", passo);
   std::exit(1);
 }
@@ -77,7 +77,7 @@ struct Ambiente {
     p.RigheAlterneColore = 0xEEEEEE;
     QDir().mkpath(CartellaArchivi());
     modulo = PercorsoArchivi(QStringLiteral("Fattura.Pdp"));
-    if (!SalvaParametriDocumento(modulo)) Ferma("salvataggio del modello");
+    if (!SalvaParametriDocumento(modulo)) FermaStampa("salvataggio del modello");
 
     doc.Tipo = TipoDocFattura;
     doc.Anno = 2024;
@@ -116,7 +116,7 @@ void BM_FatturaPdf300Righe(benchmark::State& stato) {
   Ambiente& a = A();
   NomeFilePdfStampa = PercorsoArchivi(QStringLiteral("fattura.pdf"));
   for (auto _ : stato) {
-    if (!StampaConModulo(a.doc, a.modulo, false, true, 0, false, false)) Ferma("stampa PDF");
+    if (!StampaConModulo(a.doc, a.modulo, false, true, 0, false, false)) FermaStampa("stampa PDF");
   }
   const qint64 byte = QFile(NomeFilePdfStampa).size();
   stato.counters["pagine"] = PagineStampate;
@@ -136,7 +136,7 @@ void BM_AnteprimaPagina(benchmark::State& stato) {
   CaricaModuloDocumento(a.modulo);
   for (auto _ : stato) {
     const QImage pagina = DisegnaPaginaAnteprima(a.doc, 1);
-    if (pagina.isNull()) Ferma("anteprima");
+    if (pagina.isNull()) FermaStampa("anteprima");
     benchmark::DoNotOptimize(pagina);
   }
   stato.counters["pagine"] = TotalePagineAnteprima;

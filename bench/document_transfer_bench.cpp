@@ -39,9 +39,9 @@ namespace {
 
 constexpr int NumDdt = 1000;
 constexpr int RighePerDdt = 20;
-constexpr int NumArticoli = 1000;
+constexpr int NumArticoliTrasferimento = 1000;
 
-[[noreturn]] void Ferma(const char* passo) {
+[[noreturn]] void FermaTrasferimento(const char* passo) {
   std::fprintf(stderr, "document_transfer_bench: %s non riuscito\n", passo);
   std::abort();
 }
@@ -64,20 +64,20 @@ class ArchivioDdt {
     cartelle_.Ricorda();
     // The registries of this fixture, the articles holding the rows' codes among 1,000.
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
-    if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
+    if (!qo::bench::CreaArchiviStandard()) FermaTrasferimento("CreaArchiviPredefiniti");
+    if (qo::RicaricaArchiviVariati(4, true, true)) FermaTrasferimento("CaricaArchivio");
     qo::RecArchivio* a = qo::ArchivioArticoli;
-    for (int i = 1; i <= NumArticoli; ++i) {
+    for (int i = 1; i <= NumArticoliTrasferimento; ++i) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
       qo::ScriviCampoNum(testo, QStringLiteral("ART%1").arg(i, 4, 10, QLatin1Char('0')), a, 1);
       qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
       std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaTrasferimento("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
-    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
-      Ferma("RicaricaArchiviVariati");
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoliTrasferimento)
+      FermaTrasferimento("RicaricaArchiviVariati");
     for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
       archivi_.push_back({tipo, qo::ArchivioStandard(tipo)});
     // The books of the year, empty, so that no save asks to create them.
@@ -85,7 +85,7 @@ class ArchivioDdt {
       for (const char* est : {"KEY", "TST", "DTT"})
         if (!qo::platform::SalvaFileIntero(
                 qo::NomeFileDoc(tipo, 2024, 0, QString::fromLatin1(est), false), {}))
-          Ferma("SalvaFileIntero");
+          FermaTrasferimento("SalvaFileIntero");
     for (int n = 1; n <= NumDdt; ++n) {
       qo::Documento d;
       d.Tipo = qo::TipoDocDdt;
@@ -112,13 +112,13 @@ class ArchivioDdt {
         d.Righe.Accoda(rec);
       }
       qo::CalcolaTotaliDocumento(d);
-      if (!qo::ScriviDocumento(d, false, true)) Ferma("ScriviDocumento");
+      if (!qo::ScriviDocumento(d, false, true)) FermaTrasferimento("ScriviDocumento");
     }
     copia_ = dir_.path() + QStringLiteral("/copia");
     QDir().mkpath(copia_);
     for (const QFileInfo& f : QDir(qo::DirArchivi).entryInfoList(QDir::Files))
       if (!QFile::copy(f.absoluteFilePath(), copia_ + QLatin1Char('/') + f.fileName()))
-        Ferma("copia");
+        FermaTrasferimento("copia");
   }
   // The store as it was before any transfer, with this fixture's folders and registries.
   void Ripristina() const {
@@ -155,7 +155,7 @@ void BM_Trasferisci1000DdtInFatture(benchmark::State& stato) {
     archivio.Ripristina();
     stato.ResumeTiming();
     const qo::EsitoTrasferimento esito = qo::EseguiTrasferimento(o, false);
-    if (esito.Ultimo != NumDdt) Ferma("EseguiTrasferimento");
+    if (esito.Ultimo != NumDdt) FermaTrasferimento("EseguiTrasferimento");
   }
   stato.SetItemsProcessed(stato.iterations() * NumDdt);
 }

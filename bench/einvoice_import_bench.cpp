@@ -33,14 +33,14 @@ namespace {
 constexpr int NumFatture = 1000;
 constexpr int NumFornitori = 20;
 
-[[noreturn]] void Ferma(const char* passo) {
+[[noreturn]] void FermaImport(const char* passo) {
   std::fprintf(stderr, "einvoice_import_bench: %s non riuscito\n", passo);
   std::abort();
 }
 
 QString PartitaIva(int f) { return QStringLiteral("0%1").arg(1234567000 + f); }
 
-QByteArray Fattura(int n) {
+QByteArray XmlFattura(int n) {
   const int f = n % NumFornitori;
   QString righe;
   double imponibile = 0;
@@ -106,25 +106,25 @@ class Ambiente {
     qo::ModoRete = false;
     qo::AnnoLavoro = qo::AnnoDocAttivo = 2024;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
+    if (!qo::bench::CreaArchiviStandard()) FermaImport("CreaArchiviPredefiniti");
     qo::RecArchivio* a = qo::ArchivioFornitori;
     // The structure loaded first: the records are written with its fields and size class
     // (without it they come out of the wrong length and the registry reads as damaged).
-    if (!qo::CaricaArchivio(a, a->NOME_ARCH7, false, true)) Ferma("CaricaArchivio");
+    if (!qo::CaricaArchivio(a, a->NOME_ARCH7, false, true)) FermaImport("CaricaArchivio");
     for (int f = 0; f < NumFornitori; ++f) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
       qo::ScriviCampoNum(testo, QStringLiteral("Fornitore %1 Srl").arg(f), a, 1);
       qo::ScriviCampoNum(testo, PartitaIva(f), a, 9);
       std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaImport("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
     if (!qo::CaricaArchivio(a, a->NOME_ARCH7, false, true) || a->NUM_EL_ARCH != NumFornitori)
-      Ferma("CaricaArchivio");
+      FermaImport("CaricaArchivio");
     for (int n = 1; n <= NumFatture; ++n) {
       QFile f(ricevute_ + QStringLiteral("/IT%1_%2.xml").arg(PartitaIva(n % NumFornitori)).arg(n, 5, 10, QLatin1Char('0')));
-      if (!f.open(QIODevice::WriteOnly) || f.write(Fattura(n)) < 0) Ferma("file");
+      if (!f.open(QIODevice::WriteOnly) || f.write(XmlFattura(n)) < 0) FermaImport("file");
       file_ << f.fileName();
     }
     cartelle_.Ricorda();
@@ -142,7 +142,7 @@ class Ambiente {
     }
     for (const char* est : {"KEY", "TST", "DTT"}) {
       QFile f(qo::NomeFileDoc(QString::fromLatin1(est), false));
-      if (!f.open(QIODevice::WriteOnly)) Ferma("archivio");
+      if (!f.open(QIODevice::WriteOnly)) FermaImport("archivio");
     }
     QDir(qo::DirFattureElettroniche + QStringLiteral("/Anno_2024")).removeRecursively();
   }

@@ -1,12 +1,27 @@
 // The FatturaPA writer: 1,000 invoices of 20 rows each written in memory (invoices per second
-// in items_per_second; the goal is at least 2,000 a second), and the same written and then
-// validated with the official schema when the reference data are beside the checkout.
+// in items_per_second), the same written to their files durably (the goal is at least 2,000 a
+// second on the clock), one by one as the program's save writes one and in one batch, and the
+// same written and then validated with the official schema when the reference data are beside
+// the checkout. The files go to one year folder that fills as a person's does (every round
+// writes 1,000 new ones); the floor in the same run is an atomic save with a sync of each
+// file's same bytes (atomico_al_secondo).
 
 #include "einvoice/writer/fatturapa_writer.h"
 
 #include <benchmark/benchmark.h>
 
+#include "platform/file_io.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include <libxml/catalog.h>
 #include <libxml/parser.h>
@@ -19,7 +34,7 @@ namespace {
 constexpr int kFatture = 1000;
 constexpr int kRighe = 20;
 
-struct Fattura {
+struct FatturaProva {
   qo::Documento doc;
   qo::DatiFatturaElettronica dati;
 };
@@ -36,11 +51,11 @@ qo::RecDatiMittenteFE Azienda() {
   return a;
 }
 
-const std::vector<Fattura>& Fatture() {
-  static const std::vector<Fattura> fatture = [] {
-    std::vector<Fattura> v(kFatture);
+const std::vector<FatturaProva>& Fatture() {
+  static const std::vector<FatturaProva> fatture = [] {
+    std::vector<FatturaProva> v(kFatture);
     for (int n = 0; n < kFatture; ++n) {
-      Fattura& f = v[static_cast<std::size_t>(n)];
+      FatturaProva& f = v[static_cast<std::size_t>(n)];
       qo::Rec_TestFatt2v& t = f.doc.Testata.REC;
       t.NumDoc = t.NUM_FATT = n + 1;
       t.ALFN_FATT2 = QString::number(n + 1);
@@ -82,13 +97,13 @@ const std::vector<Fattura>& Fatture() {
 }
 
 void BM_ScritturaFatture(benchmark::State& state) {
-  std::vector<Fattura> fatture = Fatture();
+  std::vector<FatturaProva> fatture = Fatture();
   qo::RecDatiMittenteFE azienda = Azienda();
   qo::ImpostazioniFatturaXml imp;
-  imp.titoloFinestra = QStringLiteral("Fattura elettronica");
+  imp.titoloFinestra = QStringLiteral("FatturaProva elettronica");
   qint64 byte = 0;
   for (auto _ : state) {
-    for (Fattura& f : fatture) {
+    for (FatturaProva& f : fatture) {
       const qo::EsitoFatturaXml e = qo::ScriviFatturaXml(f.doc, f.dati, azienda, imp);
       byte += e.xml.size();
       benchmark::DoNotOptimize(e.errori);
@@ -110,13 +125,13 @@ void BM_ScritturaEValidazioneFatture(benchmark::State& state) {
   xmlSchemaPtr schema = xmlSchemaParse(pc);
   xmlSchemaFreeParserCtxt(pc);
   xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-  std::vector<Fattura> fatture = Fatture();
+  std::vector<FatturaProva> fatture = Fatture();
   qo::RecDatiMittenteFE azienda = Azienda();
   qo::ImpostazioniFatturaXml imp;
-  imp.titoloFinestra = QStringLiteral("Fattura elettronica");
+  imp.titoloFinestra = QStringLiteral("FatturaProva elettronica");
   int nonValide = 0;
   for (auto _ : state) {
-    for (Fattura& f : fatture) {
+    for (FatturaProva& f : fatture) {
       const qo::EsitoFatturaXml e = qo::ScriviFatturaXml(f.doc, f.dati, azienda, imp);
       xmlDocPtr d = xmlReadMemory(e.xml.constData(), static_cast<int>(e.xml.size()), "f.xml",
                                   nullptr, XML_PARSE_NONET);
@@ -130,5 +145,79 @@ void BM_ScritturaEValidazioneFatture(benchmark::State& state) {
   xmlSchemaFree(schema);
 }
 BENCHMARK(BM_ScritturaEValidazioneFatture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A progressive of five letters and digits, different for every file of a run.
+QString Progressivo(int n) {
+  QString p = QString::number(n, 36).toUpper();
+  return QString(5 - std::min<qsizetype>(5, p.size()), QLatin1Char('0')) + p.right(5);
+}
+
+// The floor: the same bytes saved atomically as new files, each synced before its rename (and
+// the folder once at the end); seconds.
+double SecondiSalvataggioAtomico(const QString& cartella, const std::vector<QByteArray>& xml) {
+  static int giro = 0;
+  ++giro;
+  const auto inizio = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    const QByteArray nome =
+        QFile::encodeName(cartella + QStringLiteral("/atomico_%1_%2.xml").arg(giro).arg(i));
+    const QByteArray temporaneo = nome + ".tmp";
+    const int fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    const bool ok = ::write(fd, xml[i].constData(), std::size_t(xml[i].size())) == xml[i].size() &&
+                    ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !ok || std::rename(temporaneo.constData(), nome.constData()) != 0)
+      return -1;
+  }
+  if (!qo::platform::SincronizzaSuDisco(cartella)) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+}
+
+// Argument 0: each invoice written to its file by the program's own save; 1: in one batch.
+void BM_FattureScritteSulDisco(benchmark::State& state) {
+  const bool lotto = state.range(0) == 1;
+  std::vector<FatturaProva> fatture = Fatture();
+  qo::RecDatiMittenteFE azienda = Azienda();
+  // One year folder for the whole run, that fills as a person's does: nothing is removed from
+  // it until the run ends.
+  static QTemporaryDir dir;
+  const QString cartella = dir.path() + QStringLiteral("/2024");
+  QDir().mkpath(cartella);
+  qo::ImpostazioniFatturaXml imp;
+  imp.titoloFinestra = QStringLiteral("Fattura elettronica");
+  imp.cartella = cartella;
+  static int progressivo = 0;
+  int scritte = 0;
+  std::vector<QByteArray> xml;
+  for (auto _ : state) {
+    for (FatturaProva& f : fatture) f.dati.Ed_ProgrFile1 = Progressivo(++progressivo);
+    if (lotto) {
+      std::vector<qo::FatturaDaScrivere> daScrivere;
+      for (FatturaProva& f : fatture) daScrivere.push_back({&f.doc, &f.dati, imp});
+      for (const qo::EsitoFatturaXml& e : qo::ScriviFattureXml(daScrivere, azienda)) {
+        scritte += e.scritto;
+        if (xml.size() < fatture.size()) xml.push_back(e.xml);
+      }
+    } else {
+      for (FatturaProva& f : fatture) {
+        const qo::EsitoFatturaXml e = qo::ScriviFatturaXml(f.doc, f.dati, azienda, imp);
+        scritte += e.scritto;
+        if (xml.size() < fatture.size()) xml.push_back(e.xml);
+      }
+    }
+  }
+  if (scritte != int(state.iterations()) * kFatture) state.SkipWithError("fatture non scritte");
+  // The floor after the timed rounds, in the same folder.
+  double atomico = 1e30;
+  for (int i = 0; i < 3; ++i) atomico = std::min(atomico, SecondiSalvataggioAtomico(cartella, xml));
+  state.counters["atomico_al_secondo"] = atomico > 0 ? double(xml.size()) / atomico : 0;
+  state.counters["file_nella_cartella"] = double(QDir(cartella).count());
+  state.SetItemsProcessed(state.iterations() * kFatture);
+}
+BENCHMARK(BM_FattureScritteSulDisco)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

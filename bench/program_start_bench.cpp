@@ -5,9 +5,14 @@
 // to exit, less those 50 ms, so at most the time to the main window plus the exit; the
 // peak memory is the process's largest resident size. The folder is made once: a first start
 // on an empty folder writes the default registries, then their record files are filled.
-// The baseline, measured in the same run: the program started on a folder whose default
-// registries are empty (made by a first start as well); the counters give the ratio of the
-// times and the memory over it.
+// What the registries add to the start is set against its floor, reading the same four record
+// files (as cat does, measured in the same run): in_piu_ms is the time over the program
+// started on a folder whose default registries are empty (made by a first start as well,
+// vuota_ms), lettura_ms the fastest of five readings of the four files, volte_lettura the
+// ratio of the two; picco_MB the peak memory. The memory the registries add is timed alone too
+// (memoria_nuova_ms, its first writes in a fresh mapping): a machine that charges much for fresh
+// memory (a virtual machine) has that in every start, whatever the start does with it;
+// volte_lettura_e_memoria sets the start against the reading and that memory together.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -25,12 +30,17 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -38,6 +48,7 @@ namespace {
 
 constexpr int RecordPerArchivio = 100000;
 constexpr int ChiudiDopoMs = 50;
+const char* const NomiArchivi[] = {"ARTICOLI", "CLIENTI", "FORNITOR", "CONTATTI"};
 
 // Runs the program on the folder; its exit status, wall seconds and peak resident bytes.
 struct Esecuzione {
@@ -45,6 +56,15 @@ struct Esecuzione {
   double secondi = 0.0;
   long piccoKiB = 0;
 };
+
+// The peak resident memory of a running process so far, in KiB; 0 once it has ended.
+long PiccoKiB(pid_t pid) {
+  QFile stato(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!stato.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& riga : stato.readAll().split('\n'))
+    if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLong();
+  return 0;
+}
 
 Esecuzione EseguiProgramma(const QString& home, int chiudiDopoMs) {
   std::vector<std::string> ambiente;
@@ -70,12 +90,18 @@ Esecuzione EseguiProgramma(const QString& home, int chiudiDopoMs) {
   const auto inizio = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, env.data()) == 0) {
-    int stato = 0;
-    struct rusage uso {};
-    if (wait4(pid, &stato, 0, &uso) == pid) {
-      e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-      e.piccoKiB = uso.ru_maxrss;
+    // The peak is read from the running process (VmHWM of its own memory): the exit's
+    // rusage would report the benchmark's own peak when it is larger, which the child took
+    // over at its spawn. The end is seen at once through a descriptor of the process.
+    const int descrittore = int(syscall(SYS_pidfd_open, pid, 0));
+    for (;;) {
+      e.piccoKiB = std::max(e.piccoKiB, PiccoKiB(pid));
+      pollfd attesa{descrittore, POLLIN, 0};
+      if (descrittore < 0 || poll(&attesa, 1, 2) != 0) break;
     }
+    int stato = 0;
+    if (waitpid(pid, &stato, 0) == pid) e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    if (descrittore >= 0) ::close(descrittore);
   }
   e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
   posix_spawn_file_actions_destroy(&azioni);
@@ -99,7 +125,7 @@ class CartellaQuattroArchivi {
     if (EseguiProgramma(Home(), ChiudiDopoMs).stato != 0) return;
     qo::DirArchivi = Home() + QStringLiteral("/Dati/Archivi");
     qo::ModoRete = false;
-    for (const char* nome : {"ARTICOLI", "CLIENTI", "FORNITOR", "CONTATTI"})
+    for (const char* nome : NomiArchivi)
       if (!Riempi(QString::fromLatin1(nome))) return;
     ok_ = true;
   }
@@ -130,9 +156,62 @@ class CartellaQuattroArchivi {
   bool ok_ = false;
 };
 
+// The seconds of the fastest of five readings of the four record files, start to end, into a
+// buffer of 128 KiB as cat reads them.
+double SecondiLetturaFile(const QString& home) {
+  std::vector<char> buffer(std::size_t(1) << 17);
+  double minimo = 1e30;
+  for (int volta = 0; volta < 5; ++volta) {
+    const auto inizio = std::chrono::steady_clock::now();
+    for (const char* nome : NomiArchivi) {
+      const QByteArray percorso =
+          QFile::encodeName(home + QStringLiteral("/Dati/Archivi/") + QString::fromLatin1(nome) +
+                            QStringLiteral(".A1R"));
+      const int fd = ::open(percorso.constData(), O_RDONLY);
+      if (fd < 0) return 0;
+      while (::read(fd, buffer.data(), buffer.size()) > 0) {
+      }
+      ::close(fd);
+    }
+    minimo = std::min(
+        minimo, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+  }
+  return minimo;
+}
+
+// The seconds of the fastest of three first writes of byte bytes of fresh memory, one page at
+// a time by four threads as the load's threads fill their blocks: what the system charges for
+// the memory the registries take, whatever the program does with it (on a virtual machine it
+// may be most of the start).
+double SecondiMemoriaNuova(std::size_t byte) {
+  constexpr std::size_t Thread = 4;
+  const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+  const std::size_t parte = (byte / Thread + pagina - 1) / pagina * pagina;
+  double minimo = 1e30;
+  for (int volta = 0; volta < 3; ++volta) {
+    const auto inizio = std::chrono::steady_clock::now();
+    void* mappa =
+        mmap(nullptr, parte * Thread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mappa == MAP_FAILED) return 0;
+    std::vector<std::thread> thread;
+    for (std::size_t t = 0; t < Thread; ++t)
+      thread.emplace_back([=] {
+        auto* p = static_cast<volatile char*>(mappa) + t * parte;
+        for (std::size_t i = 0; i < parte; i += pagina) p[i] = 1;
+      });
+    for (std::thread& t : thread) t.join();
+    munmap(mappa, parte * Thread);
+    minimo = std::min(
+        minimo, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+  }
+  return minimo;
+}
+
 void BM_AvvioQuattroArchivi(benchmark::State& state) {
   CartellaQuattroArchivi& cartella = CartellaQuattroArchivi::Unica();
   if (!cartella.Ok()) return state.SkipWithError("cartella non preparata");
+  const double lettura = SecondiLetturaFile(cartella.Home());
+  if (lettura <= 0) return state.SkipWithError("file degli archivi non letti");
   // The baseline: the fastest of three starts on the folder of empty registries.
   double base = 1e30;
   long piccoBase = 0;
@@ -154,8 +233,19 @@ void BM_AvvioQuattroArchivi(benchmark::State& state) {
   state.counters["picco_MB"] = double(picco) / 1024.0;
   state.counters["vuota_ms"] = base * 1e3;
   state.counters["vuota_picco_MB"] = double(piccoBase) / 1024.0;
-  if (state.iterations() > 0 && base > 0)
-    state.counters["volte_vuota"] = totale / double(state.iterations()) / base;
+  state.counters["lettura_ms"] = lettura * 1e3;
+  if (state.iterations() > 0) {
+    const double inPiu = totale / double(state.iterations()) - base;
+    state.counters["in_piu_ms"] = inPiu * 1e3;
+    state.counters["volte_lettura"] = inPiu / lettura;
+    // The fresh memory the registries take, timed alone: with the reading, a floor no start
+    // can go under on this machine.
+    if (picco > piccoBase) {
+      const double memoria = SecondiMemoriaNuova(std::size_t(picco - piccoBase) * 1024);
+      state.counters["memoria_nuova_ms"] = memoria * 1e3;
+      if (memoria > 0) state.counters["volte_lettura_e_memoria"] = inPiu / (lettura + memoria);
+    }
+  }
 }
 BENCHMARK(BM_AvvioQuattroArchivi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

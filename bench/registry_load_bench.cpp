@@ -1,13 +1,18 @@
-// Loading a customers archive of 100,000 records (1,535 bytes each, about a third of their
-// characters filled) into its element list, searching the list by a field, and reading
-// the same record file's bytes sequentially as the floor that the load cannot beat. The
-// archive is generated once, with the default customers catalogue, in a temporary folder.
-// The load reports the memory it keeps per element, and that memory less the record's
-// characters that are not blanks, and less its characters outside the blank padding. Each
-// load follows the freeing of the one before, as a reload does (the room of its blocks is
-// used again). The load reads the file with as many threads as the benchmark's argument
-// (an office computer runs four at once), so it and the floor are timed on the clock; the
-// processor time of every thread of the load is reported beside it (cpu_ms).
+// Loading a customers archive of 100,000 or 1,000,000 records (1,535 bytes each, about a
+// third of their characters filled) into its element list, searching the list by a field,
+// and reading the same record file's bytes sequentially as the floor that the load cannot
+// beat. Each archive is generated once, with the default customers catalogue, in a
+// temporary folder. The load reports the memory it keeps per element, and that memory less
+// the record's characters that are not blanks, and less its characters outside the blank
+// padding, and the growth of the resident memory at its peak (mb_picco). The first load (as at
+// the start) is reported apart (primo_ms, mb_picco_primo); the timed ones are reloads, each
+// freeing the list of the one before as a reload does.
+//
+// The goal is set on one core: the load with one thread against one thread reading the file
+// (volte_pavimento, on the clock, and volte_pavimento_cpu, the processor time of the load
+// against that of the read). The load with four threads (an office computer runs four at
+// once) is reported beside it on the clock and in processor time (cpu_ms, every thread of the
+// load), against the same one-thread floor.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -28,29 +33,34 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
-
-constexpr int NumeroClienti = 100000;
 
 QString NomeCliente(int i) {
   return QStringLiteral("Cliente ") + QString::number(i);
 }
 
-// The generated archive, made at the first use and kept for the whole run.
+// A generated archive of a number of records, made at the first use and kept for the whole
+// run.
 class ArchivioClienti {
  public:
-  static ArchivioClienti& Istanza() {
-    static ArchivioClienti archivio;
-    return archivio;
+  static ArchivioClienti& Istanza(int record) {
+    static std::map<int, std::unique_ptr<ArchivioClienti>> archivi;
+    std::unique_ptr<ArchivioClienti>& a = archivi[record];
+    if (!a) a.reset(new ArchivioClienti(record));
+    return *a;
   }
+  int Record() const { return record_; }
   // True when the archive was made; its folders become the program's.
   bool Ok() const {
     cartelle_.Attiva();
     return ok_;
   }
-  // The file read front to back in chunks of 1 MiB, nothing decoded; the bytes read.
+  // The file read front to back in chunks of 1 MiB by one thread, nothing decoded; the
+  // bytes read.
   qint64 LeggiFile() const {
     QByteArray buffer(1 << 20, '\0');
     QFile file(FileDati());
@@ -67,7 +77,7 @@ class ArchivioClienti {
   int Capacita() const { return capacita_; }
 
  private:
-  ArchivioClienti() {
+  explicit ArchivioClienti(int record) : record_(record) {
     qo::bench::PreparaCartellaBenchmark(dir_);
     QDir().mkpath(qo::DirSys);
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
@@ -86,22 +96,23 @@ class ArchivioClienti {
     blocco.reserve((1 << 22) + (1 << 16));
     qint64 nonSpazi = 0;
     qint64 contenuto = 0;
-    for (int i = 1; i <= NumeroClienti; ++i) {
+    for (int i = 1; i <= record_; ++i) {
       const QString testo = qo::bench::TestoRecordTerzoPieno(a, i, NomeCliente(i));
       nonSpazi += qo::bench::NonSpazi(testo);
       contenuto += qo::bench::Contenuto(testo);
       blocco += qo::ComponiRecordArchivio(a->TP_ARC, i, qo::StatoRecordValido, testo);
-      if (blocco.size() > (1 << 22) || i == NumeroClienti) {
+      if (blocco.size() > (1 << 22) || i == record_) {
         if (file.write(blocco) != blocco.size()) return;
         blocco.resize(0);
       }
     }
-    nonSpaziPerRecord_ = double(nonSpazi) / NumeroClienti;
-    contenutoPerRecord_ = double(contenuto) / NumeroClienti;
+    nonSpaziPerRecord_ = double(nonSpazi) / record_;
+    contenutoPerRecord_ = double(contenuto) / record_;
     capacita_ = qo::CapacitaTesto(a->TP_ARC);
     ok_ = true;
   }
 
+  int record_;
   QTemporaryDir dir_;
   qo::bench::CartelleFixture cartelle_;
   bool ok_ = false;
@@ -128,8 +139,26 @@ std::size_t MemoriaInUso() {
   return m.uordblks + m.hblkhd + qo::platform::ByteBlocchiGrandi();
 }
 
+// A value in kB of /proc/self/status ("VmRSS:", "VmHWM:").
+long KbStato(const char* voce) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& riga : f.readAll().split('\n'))
+    if (riga.startsWith(voce))
+      return riga.mid(int(std::strlen(voce))).trimmed().split(' ').value(0).toLong();
+  return 0;
+}
+
+// Sets the peak of the resident memory back to the resident memory now.
+void AzzeraPicco() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// Arguments: threads of the load, records of the archive.
 void BM_CaricaArchivioClienti(benchmark::State& state) {
-  ArchivioClienti& archivio = ArchivioClienti::Istanza();
+  const int record = int(state.range(1));
+  ArchivioClienti& archivio = ArchivioClienti::Istanza(record);
   if (!archivio.Ok()) {
     state.SkipWithError("archivio non generato");
     return;
@@ -138,25 +167,38 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   qo::CreaContestoArchivio(a);
   a->TipoArc7 = qo::AClienti7;
   qo::ImpostaThreadCaricamento(int(state.range(0)));
-  // The floor in the same run: the fastest of five reads of the file, on the clock.
+  // The floor in the same run: the fastest of five reads of the file by one thread, on the
+  // clock and in processor time.
   double pavimento = 1e30;
+  double pavimentoCpu = 1e30;
   for (int i = 0; i < 5; ++i) {
+    const double inizioCpu = SecondiProcesso();
     const double inizio = SecondiParete();
     benchmark::DoNotOptimize(archivio.LeggiFile());
     pavimento = std::min(pavimento, SecondiParete() - inizio);
+    pavimentoCpu = std::min(pavimentoCpu, SecondiProcesso() - inizioCpu);
   }
-  // One load first, untimed: every timed one follows the freeing of another, as a reload.
+  // The first load, as at the start: its time and the growth of the resident memory at its
+  // peak apart.
+  const std::size_t prima = MemoriaInUso();
+  const long residentiPrimo = KbStato("VmRSS:");
+  AzzeraPicco();
+  const double inizioPrimo = SecondiParete();
   if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false)) {
     state.SkipWithError("caricamento fallito");
     delete a;
     return;
   }
+  const double primo = SecondiParete() - inizioPrimo;
+  const double piccoPrimo = double(KbStato("VmHWM:") - residentiPrimo) / 1024.0;
+  // Each timed load is a reload, as when another workstation changed the registry: the load
+  // frees the list before it and reads the file again.
   double totale = 0;
   double processore = 0;
+  double picco = 0;
   for (auto _ : state) {
-    // The previous load's elements go first, untimed: the time is one load's.
-    qo::LiberaElementi(a);
-    const std::size_t prima = MemoriaInUso();
+    const long residentiPrima = KbStato("VmRSS:");
+    AzzeraPicco();
     const double inizioProcessore = SecondiProcesso();
     const double inizio = SecondiParete();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
@@ -164,41 +206,52 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     processore += SecondiProcesso() - inizioProcessore;
     state.SetIterationTime(secondi);
     totale += secondi;
-    if (!caricato || a->NUM_EL_ARCH != NumeroClienti) {
+    picco = std::max(picco, double(KbStato("VmHWM:") - residentiPrima) / 1024.0);
+    if (!caricato || a->NUM_EL_ARCH != record) {
       state.SkipWithError("caricamento fallito");
       break;
     }
-    const double perElemento = double(MemoriaInUso() - prima) / NumeroClienti;
+    const double perElemento = double(MemoriaInUso() - prima) / record;
     state.counters["byte_per_elemento"] = perElemento;
     state.counters["oltre_i_non_spazi"] = perElemento - archivio.NonSpaziPerRecord();
     state.counters["oltre_il_contenuto"] = perElemento - archivio.ContenutoPerRecord();
   }
+  state.counters["primo_ms"] = primo * 1e3;
+  state.counters["mb_picco_primo"] = piccoPrimo;
   double compatti = 0;
   for (const qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc)
     compatti += double(e->TestoMemorizzato().ByteCompatti());
-  state.counters["byte_testo"] = compatti / NumeroClienti;
+  state.counters["byte_testo"] = compatti / record;
   if (state.iterations() > 0) {
+    const double giri = double(state.iterations());
     state.counters["pavimento_ms"] = pavimento * 1e3;
-    state.counters["volte_pavimento"] = totale / double(state.iterations()) / pavimento;
-    state.counters["cpu_ms"] = processore / double(state.iterations()) * 1e3;
+    state.counters["pavimento_cpu_ms"] = pavimentoCpu * 1e3;
+    state.counters["volte_pavimento"] = totale / giri / pavimento;
+    state.counters["cpu_ms"] = processore / giri * 1e3;
+    state.counters["volte_pavimento_cpu"] = processore / giri / pavimentoCpu;
+    state.counters["mb_picco"] = picco;
   }
   state.counters["non_spazi_per_record"] = archivio.NonSpaziPerRecord();
   state.counters["riempimento"] = archivio.NonSpaziPerRecord() / archivio.Capacita();
-  state.SetItemsProcessed(state.iterations() * NumeroClienti);
+  state.SetItemsProcessed(state.iterations() * record);
   state.SetBytesProcessed(state.iterations() * archivio.Byte());
   qo::LiberaElementi(a);
   qo::ImpostaThreadCaricamento(0);
   delete a;
 }
 BENCHMARK(BM_CaricaArchivioClienti)
-    ->Arg(1)
-    ->Arg(4)
+    ->ArgNames({"thread", "record"})
+    ->Args({1, 100000})
+    ->Args({4, 100000})
+    ->Args({1, 1000000})
+    ->Args({4, 1000000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The last customer by name (field 1): a walk of the whole list.
 void BM_CercaElementoCampo(benchmark::State& state) {
-  ArchivioClienti& archivio = ArchivioClienti::Istanza();
+  constexpr int record = 100000;
+  ArchivioClienti& archivio = ArchivioClienti::Istanza(record);
   qo::RecArchivio* a = nullptr;
   qo::CreaContestoArchivio(a);
   a->TipoArc7 = qo::AClienti7;
@@ -207,16 +260,16 @@ void BM_CercaElementoCampo(benchmark::State& state) {
     delete a;
     return;
   }
-  const QString cercato = NomeCliente(NumeroClienti).toLower();
+  const QString cercato = NomeCliente(record).toLower();
   for (auto _ : state) {
     const qo::ELEM* e = qo::CercaElementoCampo(a, cercato, 1);
-    if (e == nullptr || e->CodiceInt != NumeroClienti) {
+    if (e == nullptr || e->CodiceInt != record) {
       state.SkipWithError("cliente non trovato");
       break;
     }
     benchmark::DoNotOptimize(e);
   }
-  state.SetItemsProcessed(state.iterations() * NumeroClienti);
+  state.SetItemsProcessed(state.iterations() * record);
   qo::LiberaElementi(a);
   delete a;
 }
@@ -224,7 +277,8 @@ BENCHMARK(BM_CercaElementoCampo)->Unit(benchmark::kMillisecond);
 
 // The same file read front to back in chunks of 1 MiB, nothing decoded.
 void BM_LetturaSequenzialeArchivio(benchmark::State& state) {
-  ArchivioClienti& archivio = ArchivioClienti::Istanza();
+  const int record = int(state.range(0));
+  ArchivioClienti& archivio = ArchivioClienti::Istanza(record);
   if (!archivio.Ok()) {
     state.SkipWithError("archivio non generato");
     return;
@@ -237,9 +291,9 @@ void BM_LetturaSequenzialeArchivio(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(letti);
   }
-  state.SetItemsProcessed(state.iterations() * NumeroClienti);
+  state.SetItemsProcessed(state.iterations() * record);
   state.SetBytesProcessed(state.iterations() * archivio.Byte());
 }
-BENCHMARK(BM_LetturaSequenzialeArchivio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaSequenzialeArchivio)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

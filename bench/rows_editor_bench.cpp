@@ -1,6 +1,9 @@
 // The rows editor of an invoice, shown offscreen with an articles registry of 100,000
 // articles (and of 1,000, to show that typing costs the same with a small registry and a large
-// one; QO_BENCH_MILIONE_ARTICOLI=1 adds a registry of 1,000,000, its file written for the run):
+// one), and for the typing of a cell of 1,000,000 as well (its file written for the run;
+// QO_BENCH_MILIONE_ARTICOLI=0 leaves it out). As in the program, the main window is made
+// first, with its menus and the accelerator letters kept up to date for every menu of the
+// program (the filter the program's start installs), and the long-lived windows after it:
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before; and the same with one row in
@@ -16,22 +19,22 @@
 // time of the thread).
 
 #include "bench/bench_support.h"
-#include "documents/lines/entry/article_lookups.h"
-#include "documents/lines/grid/column_positions.h"
-#include "documents/lines/grid/document_rows_display.h"
-#include "documents/lines/saving/editing_loop.h"
-#include "documents/lines/totals/editor_totals.h"
-#include "documents/lines/grid/grid_to_rows.h"
-#include "documents/lines/entry/line_entry.h"
-#include "documents/lines/entry/row_formulas.h"
+#include "documents/header/header_editor_window.h"
+#include "documents/header/party_binding.h"
 #include "documents/lines/editor/rows_editor_preparation.h"
 #include "documents/lines/editor/rows_editor_window.h"
+#include "documents/lines/entry/article_lookups.h"
+#include "documents/lines/entry/line_entry.h"
+#include "documents/lines/entry/row_formulas.h"
+#include "documents/lines/grid/column_positions.h"
+#include "documents/lines/grid/document_rows_display.h"
+#include "documents/lines/grid/grid_to_rows.h"
 #include "documents/lines/grid/rows_grid_columns.h"
+#include "documents/lines/saving/editing_loop.h"
+#include "documents/lines/totals/editor_totals.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "documents/header/party_binding.h"
-#include "documents/header/header_editor_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
@@ -44,6 +47,8 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "shell/main_window.h"
+#include "shell/program_entry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +61,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,7 +190,11 @@ class Editor {
     if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr) return;
     if (qo::ArchivioArticoli->PE == nullptr) return;
 
-    qo::FormMfat3 = new qo::TFormMfat3;
+    // The main window as the program's start makes it (with the filter that keeps every
+    // menu's accelerator letters), then the program's long-lived windows, the rows editor among
+    // them, as the start makes them.
+    principale_ = std::make_unique<qo::TForm1>();
+    qo::CreaFinestreStabili();
     qo::TipoDocAttivo = qo::TipoDocFattura;
     qo::ImpostaBollettario(0);
     qo::CaricaParamDocCorrente();
@@ -214,6 +224,7 @@ class Editor {
 
   QTemporaryDir dir_;
   qo::bench::CartelleFixture cartelle_;
+  std::unique_ptr<qo::TForm1> principale_;
   const char* errore_ = "";
 };
 
@@ -267,16 +278,16 @@ class TempoPerArticoli {
 };
 
 // The registry sizes of the runs: 1,000 first (the reference of the ratio), then 100,000,
-// then 1,000,000 when asked for.
+// then 1,000,000 unless QO_BENCH_MILIONE_ARTICOLI=0.
 std::vector<std::int64_t> ArticoliDeiGiri() {
   std::vector<std::int64_t> numeri{PochiArticoli, NumArticoli};
-  if (const char* milione = std::getenv("QO_BENCH_MILIONE_ARTICOLI");
-      milione != nullptr && std::string(milione) == "1")
-    numeri.push_back(MilioneArticoli);
+  const char* milione = std::getenv("QO_BENCH_MILIONE_ARTICOLI");
+  if (milione == nullptr || std::string(milione) != "0") numeri.push_back(MilioneArticoli);
   return numeri;
 }
 
-void Invio() {
+// Not inlined, so that a profiler can be limited to it.
+[[gnu::noinline]] void Invio() {
   QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(&qo::GrigliaDettaglio(), &premuto);
   QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
@@ -410,17 +421,19 @@ void BM_CellaCodice(benchmark::State& stato) {
 // written and loaded once a run.
 const bool Registrati = [] {
   for (const std::int64_t articoli : ArticoliDeiGiri()) {
-    benchmark::RegisterBenchmark("BM_GrigliaInRigheETotali1000", BM_GrigliaInRigheETotali1000)
-        ->ArgNames({"rilette", "articoli"})
-        ->Args({1, articoli})
-        ->Args({0, articoli})
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_GrigliaInRigheCodiciMancanti1000",
-                                 BM_GrigliaInRigheCodiciMancanti1000)
-        ->ArgNames({"rilette", "articoli"})
-        ->Args({1, articoli})
-        ->Args({0, articoli})
-        ->Unit(benchmark::kMillisecond);
+    if (articoli != MilioneArticoli) {
+      benchmark::RegisterBenchmark("BM_GrigliaInRigheETotali1000", BM_GrigliaInRigheETotali1000)
+          ->ArgNames({"rilette", "articoli"})
+          ->Args({1, articoli})
+          ->Args({0, articoli})
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_GrigliaInRigheCodiciMancanti1000",
+                                   BM_GrigliaInRigheCodiciMancanti1000)
+          ->ArgNames({"rilette", "articoli"})
+          ->Args({1, articoli})
+          ->Args({0, articoli})
+          ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("BM_CellaQuantita", BM_CellaQuantita)
         ->ArgNames({"righe", "articoli"})
         ->Args({20, articoli})

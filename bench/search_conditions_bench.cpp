@@ -1,8 +1,9 @@
 // Every search condition over a customers archive of 100,000 elements (default catalogue,
 // every text field filled to a third of its width as offices have them, loaded from its
-// record file), each set against the floor of scanning the record file's bytes in memory
-// with memchr (measured in the same run: the counters pavimento_ms and volte_pavimento), the sort of a 100,000-row grid by a text, a number and a date
-// column, and the load of a 5,000-line lookup table into the table window.
+// record file), each set against the floor of scanning the bytes a search reads, the
+// elements' compact texts, with memchr (measured in the same run: the counters pavimento_ms,
+// volte_pavimento and byte_letti_mb), the sort of a 100,000-row grid by a text, a number and
+// a date column, and the load of a 5,000-line lookup table into the table window.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -13,12 +14,14 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
-#include "registry/windows/search_window.h"
 #include "registry/values/search_conditions.h"
+#include "registry/windows/search_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -44,16 +47,23 @@ class ArchivioRicerca {
   }
   qo::RecArchivio* Archivio() const { return ok_ ? contesto_.get() : nullptr; }
   int Posizione(int numero) const { return qo::NumCampoAttivo(contesto_.get(), numero); }
-  // The seconds of scanning the record file's bytes in memory with memchr for their rarest
-  // byte, every occurrence.
+  // The seconds of scanning the bytes a search reads, the elements' compact texts in the
+  // order of the list (one after the other, as the load placed them), with memchr for their
+  // rarest byte, every occurrence.
   double Pavimento() const {
     if (pavimento_ == 0) {
+      QByteArray testi;
+      for (const qo::ELEM* e = contesto_->PE; e != nullptr; e = e->Psucc) {
+        const std::string_view t = e->TestoMemorizzato().Compatto();
+        testi.append(t.data(), qsizetype(t.size()));
+      }
+      byteLetti_ = double(testi.size());
       std::array<qint64, 256> volte{};
-      for (const char c : file_) ++volte[std::uint8_t(c)];
+      for (const char c : testi) ++volte[std::uint8_t(c)];
       const int raro = int(std::min_element(volte.begin(), volte.end()) - volte.begin());
       pavimento_ = qo::bench::SecondiMinimi([&] {
-        const char* p = file_.constData();
-        const char* const fine = p + file_.size();
+        const char* p = testi.constData();
+        const char* const fine = p + testi.size();
         qint64 trovati = 0;
         while ((p = static_cast<const char*>(std::memchr(p, raro, std::size_t(fine - p)))) !=
                nullptr) {
@@ -65,6 +75,7 @@ class ArchivioRicerca {
     }
     return pavimento_;
   }
+  double ByteLetti() const { return byteLetti_; }
   void Attiva() const { cartelle_.Attiva(); }
   int PosizioneNumerica() const { return numerica_; }
   int PosizioneData() const { return data_; }
@@ -115,17 +126,14 @@ class ArchivioRicerca {
       }
     }
     file.close();
-    if (!file.open(QIODevice::ReadOnly)) return;
-    file_ = file.readAll();
-    file.close();
     qo::LiberaElementi(a);
     ok_ = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
   }
 
   QTemporaryDir dir_;
   qo::bench::CartelleFixture cartelle_;
-  QByteArray file_;
   mutable double pavimento_ = 0;
+  mutable double byteLetti_ = 0;
   std::unique_ptr<qo::RecArchivio> contesto_;
   int numerica_ = 0;
   int data_ = 0;
@@ -168,6 +176,7 @@ void Condizione(benchmark::State& state, int indice, CampoProva campo, const cha
   const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) trovati = qo::RicercaCondizione(a, c, true, true, false);
   cronometro.Riporta(state, pavimento);
+  state.counters["byte_letti_mb"] = archivio.ByteLetti() / 1e6;
   state.counters["trovati"] = trovati;
   state.counters["caratteri_record"] = double(a->PE->TestoMemorizzato().Lunghezza());
   int pieni = 0;
@@ -176,7 +185,7 @@ void Condizione(benchmark::State& state, int indice, CampoProva campo, const cha
   state.SetItemsProcessed(state.iterations() * NumeroElementi);
 }
 
-void Registra() {
+void RegistraRicerche() {
   struct Caso {
     const char* nome;
     int indice;
@@ -222,7 +231,7 @@ void Registra() {
   }
 }
 
-const bool Registrati = (Registra(), true);
+const bool RicercheRegistrate = (RegistraRicerche(), true);
 
 // --- Sorting a grid of 100,000 rows.
 
@@ -251,8 +260,10 @@ void BM_OrdinaGriglia100000(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaGriglia100000)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// --- "Vis. tutti" over 100,000 results: the table filled and its first screen painted, and
-// the memory it takes (counter mb_in_piu, the growth of the resident set over the first fill).
+// --- "Vis. tutti" over 100,000 results, as the person gets them: the search window shown, "Ottimizza
+// colonne" ticked (its default), the button clicked and the window's events run until it is
+// painted; and the memory it takes (counter mb_in_piu, the growth of the resident set over the
+// first click).
 
 long KbResidenti() {
   QFile f(QStringLiteral("/proc/self/status"));
@@ -274,20 +285,21 @@ void BM_RisultatiVisTutti100000(benchmark::State& state) {
   f.Archivio = a;
   f.PreparaRicerca(false, true);
   f.resize(1000, 700);
-  f.CheckBox3->setChecked(true);
-  f.CheckBox_Otmz->setChecked(false);
-  for (qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoGrd = true;
+  f.CheckBox_Otmz->setChecked(true);
+  f.show();
+  QCoreApplication::processEvents();
   const long prima = KbResidenti();
   bool primo = true;
   double mb = 0;
   for (auto _ : state) {
-    f.RiempiGriglia(false);
-    benchmark::DoNotOptimize(f.DrawGrid1->grab());
+    f.BitBtn9->click();
+    QCoreApplication::processEvents();
     if (primo) mb = double(KbResidenti() - prima) / 1024.0;
     primo = false;
   }
   state.counters["mb_in_piu"] = mb;
   state.counters["righe"] = f.DrawGrid1->rowCount() - 1;
+  f.hide();
   f.Archivio = nullptr;
 }
 BENCHMARK(BM_RisultatiVisTutti100000)->Unit(benchmark::kMillisecond);

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int NumArticoli = 1000;
+constexpr int NumArticoliMagazzino = 1000;
 
-[[noreturn]] void Ferma(const char* passo) {
+[[noreturn]] void FermaMagazzino(const char* passo) {
   std::fprintf(stderr, "stock_update_bench: %s non riuscito\n", passo);
   std::abort();
 }
@@ -49,22 +49,22 @@ class Magazzino {
     cartelle_.Ricorda();
     qo::ModoRete = false;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    if (!qo::bench::CreaArchiviStandard()) Ferma("CreaArchiviPredefiniti");
+    if (!qo::bench::CreaArchiviStandard()) FermaMagazzino("CreaArchiviPredefiniti");
     qo::RecArchivio* a = qo::ArchivioArticoli;
     // The structure loaded first: the records are written with its fields.
-    if (qo::RicaricaArchiviVariati(4, true, true)) Ferma("CaricaArchivio");
-    for (int i = 1; i <= NumArticoli; ++i) {
+    if (qo::RicaricaArchiviVariati(4, true, true)) FermaMagazzino("CaricaArchivio");
+    for (int i = 1; i <= NumArticoliMagazzino; ++i) {
       qo::REC_254 testo;
       qo::PreparaTestoRecord(testo, true);
       qo::ScriviCampoNum(testo, Codice(i), a, 1);
       qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
       qo::ScriviCampoNum(testo, QStringLiteral("100000"), a, 22);
       std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) Ferma("SalvaNuovaAnagrafica");
+      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaMagazzino("SalvaNuovaAnagrafica");
     }
     qo::LiberaElementi(a);
-    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoli)
-      Ferma("RicaricaArchiviVariati");
+    if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoliMagazzino)
+      FermaMagazzino("RicaricaArchiviVariati");
     // The journal of the year and its current-quantity file with that many rows each.
     for (bool quantita : {false, true}) {
       QByteArray dati(qsizetype(righeGiornale + 1) * qo::DimRecPnotaMag, '\0');
@@ -80,7 +80,7 @@ class Magazzino {
         std::copy(b.cbegin(), b.cend(), dati.begin() + qsizetype(i) * qo::DimRecPnotaMag);
       }
       if (!qo::platform::SalvaFileIntero(qo::NomeFilePnotaMag(2024, quantita), dati))
-        Ferma("SalvaFileIntero");
+        FermaMagazzino("SalvaFileIntero");
     }
   }
   void Attiva() const { cartelle_.Attiva(); }
@@ -97,7 +97,7 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   (stato.range(0) == 0 ? vuoto : pieno).Attiva();
   qo::TipoDocAttivo = qo::TipoDocFattura;
   qo::LiberaRigheDoc();
-  for (int i = 1; i <= NumArticoli; ++i) {
+  for (int i = 1; i <= NumArticoliMagazzino; ++i) {
     auto* riga = new qo::ARTC;
     riga->REC.CodArt = Codice(i);
     riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
@@ -116,9 +116,9 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   d.Giorno = 3;
   d.TipoMov = 3;
   for (auto _ : stato)
-    if (!qo::AggiornaGiacenzeDocumento(qo::RigheDocAttivo, d)) Ferma("AggiornaGiacenzeDocumento");
+    if (!qo::AggiornaGiacenzeDocumento(qo::RigheDocAttivo, d)) FermaMagazzino("AggiornaGiacenzeDocumento");
   qo::LiberaRigheDoc();
-  stato.SetItemsProcessed(stato.iterations() * NumArticoli);
+  stato.SetItemsProcessed(stato.iterations() * NumArticoliMagazzino);
 }
 BENCHMARK(BM_AggiornaGiacenzeDocumento1000Righe)
     ->Arg(0)

@@ -362,25 +362,24 @@ bool ApriListaConti() {
   return finestra.Salvato;
 }
 
-// --- The account chooser.
+// --- The account list with its search and quick buttons.
 
-TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
-    : FinestraModale(genitore, "TFormpScCont", QStringLiteral("Scelta Conto Attivo")) {
-  ComboBox1_Let = CreaControllo<QComboBox>(this, "ComboBox1_Let");
+QGroupBox* ContiConRicerca::CreaContiConRicerca(QWidget* finestra, int larghezzaElenco,
+                                                const QString& titoloTasti,
+                                                const QString& testoTasti) {
+  ComboBox1_Let = CreaControllo<QComboBox>(finestra, "ComboBox1_Let");
   ComboBox1_Let->setVisible(false);
-  ComboBox2_Vis = CreaControllo<QComboBox>(this, "ComboBox2_Vis");
-  ComboBox2_Vis->setMinimumWidth(320);
-  auto* etichetta = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Conto Attivo"));
-  Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
+  ComboBox2_Vis = CreaControllo<QComboBox>(finestra, "ComboBox2_Vis");
+  ComboBox2_Vis->setMinimumWidth(larghezzaElenco);
+  Edit2 = CreaControllo<QLineEdit>(finestra, "Edit2");
   Edit2->setPlaceholderText(QStringLiteral("Cerca ..."));
   Edit2->setToolTip(QStringLiteral("Consente di ricercare un testo all'interno dell'elenco"));
-  Button_Azz = CreaControllo<QPushButton>(this, "Button_Azz", QStringLiteral("X"));
+  Button_Azz = CreaControllo<QPushButton>(finestra, "Button_Azz", QStringLiteral("X"));
   Button_Azz->setToolTip(QStringLiteral("Azzera casella \"Cerca\""));
-  Label2_Vis = CreaControllo<QLabel>(this, "Label2_Vis", QString());
-  auto* gruppo = CreaControllo<QGroupBox>(
-      this, "GroupBox1", QStringLiteral(" Tasti di scelta rapidi (es. Cassa e Banca) "));
-  JvXPButton_t1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t1", QString());
-  JvXPButton_t2 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t2", QString());
+  Label2_Vis = CreaControllo<QLabel>(finestra, "Label2_Vis", QString());
+  auto* gruppo = CreaControllo<QGroupBox>(finestra, "GroupBox1", titoloTasti);
+  JvXPButton_t1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t1", testoTasti);
+  JvXPButton_t2 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t2", testoTasti);
   JvXPButton_a1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_a1", QStringLiteral("<"));
   JvXPButton_a2 = CreaControllo<QPushButton>(gruppo, "JvXPButton_a2", QStringLiteral("<"));
   for (QPushButton* b : {JvXPButton_t1, JvXPButton_t2})
@@ -389,12 +388,44 @@ TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
     b->setToolTip(QStringLiteral("Aggiorna il tasto rapido con il conto attivo"));
   gruppo->setLayout(platform::LayoutRiga(
       {JvXPButton_t1, JvXPButton_a1, platform::Spazio{12}, JvXPButton_t2, JvXPButton_a2}));
-  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
+  return gruppo;
+}
+
+void ContiConRicerca::FiltraConti(bool aggiornaRicerca) {
+  QStringList voci;
+  for (int i = 0; i < ComboBox1_Let->count(); ++i) voci.append(ComboBox1_Let->itemText(i));
+  const QString ricerca = Edit2->isHidden() ? QString() : Edit2->text();
+  const QStringList trovate = FiltraVociConti(voci, ricerca);
+  ComboBox2_Vis->clear();
+  ComboBox2_Vis->addItems(trovate);
+  if (aggiornaRicerca) {
+    const bool visibile = !Edit2->text().isEmpty() || voci.size() > 1;
+    Edit2->setHidden(!visibile);
+    Button_Azz->setHidden(!visibile);
+  }
+  Label2_Vis->setText(QString::number(trovate.size()) + QLatin1Char('/') +
+                      QString::number(voci.size()));
+  ComboBox2_Vis->setCurrentIndex(trovate.isEmpty() ? -1 : 0);
+}
+
+QWidget* ContiConRicerca::CreaPannelloScelta(FinestraModale& finestra) {
+  BitBtn1 = CreaControllo<QPushButton>(&finestra, "BitBtn1", QStringLiteral("OK"));
   BitBtn1->setDefault(true);
-  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
-  BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
-  auto* pannello = Contenitore(platform::RigaPulsanti({BitBtn3, BitBtn1, BitBtn2}));
-  ImpostaPannello(pannello);
+  BitBtn2 = CreaControllo<QPushButton>(&finestra, "BitBtn2", QStringLiteral("Annulla"));
+  BitBtn3 = CreaControllo<QPushButton>(&finestra, "BitBtn3", QStringLiteral("Help"));
+  QWidget* pannello = Contenitore(platform::RigaPulsanti({BitBtn3, BitBtn1, BitBtn2}));
+  finestra.ImpostaPannello(pannello);
+  return pannello;
+}
+
+// --- The account chooser.
+
+TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
+    : FinestraModale(genitore, "TFormpScCont", QStringLiteral("Scelta Conto Attivo")) {
+  QGroupBox* gruppo = CreaContiConRicerca(
+      this, 320, QStringLiteral(" Tasti di scelta rapidi (es. Cassa e Banca) "), QString());
+  auto* etichetta = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Conto Attivo"));
+  QWidget* pannello = CreaPannelloScelta(*this);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({Edit2, Button_Azz, Label2_Vis}), etichetta, ComboBox2_Vis,
              ComboBox1_Let, gruppo, platform::Elastico{}, pannello});
@@ -425,18 +456,7 @@ TFormpScCont::TFormpScCont(QWidget* genitore, bool titoloScelta)
 }
 
 void TFormpScCont::Filtra() {
-  QStringList voci;
-  for (int i = 0; i < ComboBox1_Let->count(); ++i) voci.append(ComboBox1_Let->itemText(i));
-  const QString ricerca = Edit2->isHidden() ? QString() : Edit2->text();
-  const QStringList trovate = FiltraVociConti(voci, ricerca);
-  ComboBox2_Vis->clear();
-  ComboBox2_Vis->addItems(trovate);
-  const bool ricercaVisibile = !Edit2->text().isEmpty() || voci.size() > 1;
-  Edit2->setHidden(!ricercaVisibile);
-  Button_Azz->setHidden(!ricercaVisibile);
-  Label2_Vis->setText(QString::number(trovate.size()) + QLatin1Char('/') +
-                      QString::number(voci.size()));
-  ComboBox2_Vis->setCurrentIndex(trovate.isEmpty() ? -1 : 0);
+  FiltraConti(true);
 }
 
 void TFormpScCont::AggiornaTasti() {

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,37 @@ bool SalvaConti(const QList<RigaListaConti>& righe);
 
 // The items of the list whose upper-cased text holds the upper-cased search (all when empty).
 QStringList FiltraVociConti(const QStringList& voci, const QString& ricerca);
+
+// The account list, its search and the two quick-account buttons that the account choices share
+// (the active account's choice and the card chooser): the hidden list of every account
+// (ComboBox1_Let), the list shown (ComboBox2_Vis), the search "Cerca ..." with its "X" and the
+// count of the accounts shown, and the group of the two quick buttons, each with its "<" that
+// sets it to the account chosen.
+struct ContiConRicerca {
+  QComboBox* ComboBox1_Let;
+  QComboBox* ComboBox2_Vis;
+  QLineEdit* Edit2;
+  QPushButton* Button_Azz;
+  QLabel* Label2_Vis;
+  QPushButton* JvXPButton_t1;
+  QPushButton* JvXPButton_t2;
+  QPushButton* JvXPButton_a1;
+  QPushButton* JvXPButton_a2;
+  QPushButton* BitBtn1;  // OK
+  QPushButton* BitBtn2;  // Annulla
+  QPushButton* BitBtn3;  // Help
+
+  // Creates the controls in the window; gives the group of the quick buttons (captioned
+  // titoloTasti, the two buttons showing testoTasti until they are filled).
+  QGroupBox* CreaContiConRicerca(QWidget* finestra, int larghezzaElenco, const QString& titoloTasti,
+                                 const QString& testoTasti);
+  // Shows the accounts whose text holds the search, the first one chosen, and their count;
+  // with aggiornaRicerca the search shows only while one is typed or there is more than one
+  // account.
+  void FiltraConti(bool aggiornaRicerca);
+  // The button panel "Help", "OK" (the default button), "Annulla" of the window.
+  QWidget* CreaPannelloScelta(FinestraModale& finestra);
+};
 
 class TFormpConti : public FinestraModale {
   Q_OBJECT
@@ -92,24 +124,11 @@ class TFormpConti : public FinestraModale {
   bool chiudendo_ = false;
 };
 
-class TFormpScCont : public FinestraModale {
+class TFormpScCont : public FinestraModale, public ContiConRicerca {
   Q_OBJECT
 
  public:
   TFormpScCont(QWidget* genitore, bool titoloScelta);
-
-  QComboBox* ComboBox1_Let;
-  QComboBox* ComboBox2_Vis;
-  QLineEdit* Edit2;
-  QPushButton* Button_Azz;
-  QLabel* Label2_Vis;
-  QPushButton* JvXPButton_t1;
-  QPushButton* JvXPButton_t2;
-  QPushButton* JvXPButton_a1;
-  QPushButton* JvXPButton_a2;
-  QPushButton* BitBtn1;  // OK
-  QPushButton* BitBtn2;  // Annulla
-  QPushButton* BitBtn3;  // Help
 
   bool Scelto = false;
   int ContoTasto[2] = {0, 0};

@@ -61,35 +61,10 @@ TFormpScSche::TFormpScSche(QWidget* genitore, const QString& titolo, bool conCon
   JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("Mese Precedente"));
   JvXPButton2 = CreaControllo<QPushButton>(this, "JvXPButton2", QStringLiteral("Mese Successivo"));
   Label2 = CreaControllo<QLabel>(this, "Label2", QStringLiteral("Conto Attivo:"));
-  ComboBox1_Let = CreaControllo<QComboBox>(this, "ComboBox1_Let");
-  ComboBox1_Let->setVisible(false);
-  ComboBox2_Vis = CreaControllo<QComboBox>(this, "ComboBox2_Vis");
-  ComboBox2_Vis->setMinimumWidth(260);
-  Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
-  Edit2->setPlaceholderText(QStringLiteral("Cerca ..."));
-  Edit2->setToolTip(QStringLiteral("Consente di ricercare un testo all'interno dell'elenco"));
-  Button_Azz = CreaControllo<QPushButton>(this, "Button_Azz", QStringLiteral("X"));
-  Button_Azz->setToolTip(QStringLiteral("Azzera casella \"Cerca\""));
-  Label2_Vis = CreaControllo<QLabel>(this, "Label2_Vis", QString());
+  QGroupBox* gruppo = CreaContiConRicerca(this, 260, QStringLiteral(" Tasti di scelta rapidi "),
+                                          QStringLiteral("..."));
   Label3 = CreaControllo<QLabel>(this, "Label3", QStringLiteral("Scheda Unica"));
-  auto* gruppo =
-      CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Tasti di scelta rapidi "));
-  JvXPButton_t1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t1", QStringLiteral("..."));
-  JvXPButton_t2 = CreaControllo<QPushButton>(gruppo, "JvXPButton_t2", QStringLiteral("..."));
-  JvXPButton_a1 = CreaControllo<QPushButton>(gruppo, "JvXPButton_a1", QStringLiteral("<"));
-  JvXPButton_a2 = CreaControllo<QPushButton>(gruppo, "JvXPButton_a2", QStringLiteral("<"));
-  for (QPushButton* b : {JvXPButton_t1, JvXPButton_t2})
-    b->setToolTip(QStringLiteral("Seleziona il conto indicato sul tasto"));
-  for (QPushButton* b : {JvXPButton_a1, JvXPButton_a2})
-    b->setToolTip(QStringLiteral("Aggiorna il tasto rapido con il conto attivo"));
-  gruppo->setLayout(platform::LayoutRiga(
-      {JvXPButton_t1, JvXPButton_a1, platform::Spazio{12}, JvXPButton_t2, JvXPButton_a2}));
-  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
-  BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
-  auto* pannello = Contenitore(platform::RigaPulsanti({BitBtn3, BitBtn1, BitBtn2}));
-  ImpostaPannello(pannello);
+  QWidget* pannello = CreaPannelloScelta(*this);
   platform::LayoutFinestra(
       this, {platform::LayoutRiga({Label2, ComboBox2_Vis, platform::Elastico{}}),
              platform::LayoutRiga({Edit2, Button_Azz, Label2_Vis, platform::Elastico{}}),
@@ -164,20 +139,7 @@ void TFormpScSche::ImpostaMese(int mese, int anno) {
 }
 
 void TFormpScSche::Filtra() {
-  QStringList voci;
-  for (int i = 0; i < ComboBox1_Let->count(); ++i) voci.append(ComboBox1_Let->itemText(i));
-  const QString ricerca = Edit2->isHidden() ? QString() : Edit2->text();
-  const QStringList trovate = FiltraVociConti(voci, ricerca);
-  ComboBox2_Vis->clear();
-  ComboBox2_Vis->addItems(trovate);
-  if (ConConto) {
-    const bool visibile = !Edit2->text().isEmpty() || voci.size() > 1;
-    Edit2->setHidden(!visibile);
-    Button_Azz->setHidden(!visibile);
-  }
-  Label2_Vis->setText(QString::number(trovate.size()) + QLatin1Char('/') +
-                      QString::number(voci.size()));
-  ComboBox2_Vis->setCurrentIndex(trovate.isEmpty() ? -1 : 0);
+  FiltraConti(ConConto);
 }
 
 void TFormpScSche::MostraTasti() {

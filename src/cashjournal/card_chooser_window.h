@@ -3,6 +3,7 @@
 // The card chooser (TFormpScSche, "Visualizza scheda del"): the month and year of a card and,
 // when asked, its account.
 
+#include "cashjournal/accounts_window.h"
 #include "foundation/windows/modal_window.h"
 
 class QComboBox;
@@ -21,7 +22,7 @@ class GruppoRadio;
 void MesePrecedenteScheda(int& mese, int& anno);
 void MeseSuccessivoScheda(int& mese, int& anno);
 
-class TFormpScSche : public FinestraModale {
+class TFormpScSche : public FinestraModale, public ContiConRicerca {
   Q_OBJECT
 
  public:
@@ -32,19 +33,7 @@ class TFormpScSche : public FinestraModale {
   QPushButton* JvXPButton1;  // Mese Precedente
   QPushButton* JvXPButton2;  // Mese Successivo
   QLabel* Label2;
-  QComboBox* ComboBox1_Let;
-  QComboBox* ComboBox2_Vis;
-  QLineEdit* Edit2;
-  QPushButton* Button_Azz;
-  QLabel* Label2_Vis;
   QLabel* Label3;  // Scheda Unica
-  QPushButton* JvXPButton_t1;
-  QPushButton* JvXPButton_t2;
-  QPushButton* JvXPButton_a1;
-  QPushButton* JvXPButton_a2;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-  QPushButton* BitBtn3;
 
   bool ConConto = false;
   bool Ok = false;

@@ -5,6 +5,7 @@
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/last_used_values.h"
@@ -55,7 +56,7 @@ int GiornoRiga(const RigaScheda& riga, bool& dataErrata, bool& numeroErrato) {
 }  // namespace
 
 QString PercorsoSchedaPnTmp() {
-  return DirScambio + QLatin1Char('/') + FileSchedaPnTmp;
+  return PercorsoCompleto(DirScambio, FileSchedaPnTmp);
 }
 
 RecMovPn RecordRigaScheda(const RigaScheda& riga, bool schedaUnica, int mese, int anno,

@@ -76,7 +76,9 @@ QStringList RigheCodiciMovPredefiniti() {
 bool CreaContiPredefiniti() {
   // A journal folder that is not there is not made here: its own check tells the person. A
   // relative setting names a folder in the data folder, not in the current one.
-  if (TestoVuoto(DirPrimaNota) || !QFileInfo(platform::TrovaPercorso(RisolviCartellaRelativa(ConvertiPercorsoWindows(DirPrimaNota)))).isDir())
+  if (TestoVuoto(DirPrimaNota) || !QFileInfo(platform::TrovaPercorso(RisolviCartellaRelativa(
+                                                 ConvertiPercorsoWindows(DirPrimaNota))))
+                                       .isDir())
     return true;
   bool ok = ScriviSeMancante(PercorsoConti(), RigheContiPredefiniti());
   for (const QString& nome : {FileCodiciCassa, FileCodiciBanca})

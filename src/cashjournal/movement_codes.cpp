@@ -3,6 +3,7 @@
 #include "cashjournal/default_accounts.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/posting.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -136,7 +137,7 @@ QString PercorsoCodiciMov() {
   } else {
     nome = FileCodiciCassa;
   }
-  return DirPrimaNota + QLatin1Char('/') + nome;
+  return PercorsoCompleto(DirPrimaNota, nome);
 }
 
 QString CodMovDaGruppo(const QString& chiave) {

@@ -38,21 +38,87 @@ QStringList Celle(const RegistrazioneStandard& r) {
 
 }  // namespace
 
-TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString& percorso)
-    : FinestraModale(genitore, "TFormTabSch", QStringLiteral("Tabella ...")), Percorso(percorso) {
-  StringGrid1 = new platform::Griglia(this, "StringGrid1", Colonne, RigheIniziali + 1, 1, 0);
-  StringGrid1->ImpostaAltezzaRighe(16);
-  StringGrid2_Letto = new platform::Griglia(this, "StringGrid2_Letto", Colonne, 1, 1, 0);
+void ControlliTabellaFile::CreaTabellaFile(QWidget* finestra, int colonne, int righe) {
+  StringGrid1 = new platform::Griglia(finestra, "StringGrid1", colonne, righe, 1, 0);
+  StringGrid2_Letto = new platform::Griglia(finestra, "StringGrid2_Letto", colonne, 1, 1, 0);
   StringGrid2_Letto->setVisible(false);
-  Edit_Cerca = CreaControllo<QLineEdit>(this, "Edit_Cerca");
+  Edit_Cerca = CreaControllo<QLineEdit>(finestra, "Edit_Cerca");
   Edit_Cerca->setPlaceholderText(QStringLiteral("Cerca ..."));
-  Button_ContRic = CreaControllo<QPushButton>(this, "Button_ContRic", QStringLiteral("Filtra"));
+  Button_ContRic = CreaControllo<QPushButton>(finestra, "Button_ContRic", QStringLiteral("Filtra"));
   Button_ContRic->setToolTip(QStringLiteral("Applica il filtro “Cerca” sui dati visualizzati"));
-  ComboBox_Ric = CreaControllo<QComboBox>(this, "ComboBox_Ric");
+  ComboBox_Ric = CreaControllo<QComboBox>(finestra, "ComboBox_Ric");
   ComboBox_Ric->setEditable(true);
   ComboBox_Ric->setToolTip(QStringLiteral("Consente di ricercare un valore in tabella"));
-  JvXPButton_Ric = CreaControllo<QPushButton>(this, "JvXPButton_Ric", QStringLiteral(">>"));
+  JvXPButton_Ric = CreaControllo<QPushButton>(finestra, "JvXPButton_Ric", QStringLiteral(">>"));
   JvXPButton_Ric->setToolTip(QStringLiteral("Consente di continuare la ricerca"));
+}
+
+void CollegaComandiTabellaFile(QDialog& finestra, ControlliTabellaFile& t,
+                               const ComandiTabellaFile& c) {
+  platform::Griglia& g = *t.StringGrid1;
+  QObject::connect(c.stampa, &QPushButton::clicked, &finestra, [&finestra, &g, c] {
+    QString titolo;
+    PrefissoDataStampa(titolo);
+    QString configurazione;
+    if (ServiziVicini().StampaTesto)
+      ServiziVicini().StampaTesto(g, 0, titolo + finestra.windowTitle(), configurazione, 1,
+                                  UltimaRigaUsata(g, c.primaColonna, c.ultimaColonna), 0, -1);
+  });
+  const auto sposta = [&g](int verso) {
+    const int riga = g.currentRow();
+    const int altra = riga + verso;
+    if (riga < 1 || altra < 1 || altra >= g.rowCount()) return;
+    g.Modello().ScambiaRighe(riga, altra);
+    g.setCurrentCell(altra, g.currentColumn());
+  };
+  QObject::connect(c.su, &QPushButton::clicked, &finestra, [sposta] { sposta(-1); });
+  QObject::connect(c.giu, &QPushButton::clicked, &finestra, [sposta] { sposta(1); });
+  QObject::connect(c.cancellaRiga, &QPushButton::clicked, &finestra, [&g] {
+    const int riga = g.currentRow();
+    for (int k = 0; k < g.columnCount() && riga >= 1; ++k) g.ImpostaCella(k, riga, QString());
+  });
+  QObject::connect(c.azzera, &QPushButton::clicked, &finestra, [&g] {
+    if (PoniDomanda(
+            QString(),
+            QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella?"),
+            false, false) == 1)
+      SvuotaRigheGriglia(g, 1);
+  });
+  QObject::connect(c.incollaColonna, &QPushButton::clicked, &finestra, [&g] {
+    IncollaInColonna(g, std::max(g.currentRow(), 1), std::max(g.currentColumn(), 0));
+  });
+  QObject::connect(c.ordina, &QPushButton::clicked, &finestra, [&finestra, &g, c] {
+    OrdinaGriglia(g, QStringLiteral("Ordina ") + finestra.windowTitle(), QString(),
+                  std::max(g.currentColumn(), 0), 0, 1,
+                  UltimaRigaUsata(g, c.primaColonna, c.ultimaColonna), 1, 0, 0, false);
+  });
+  QComboBox* ricerca = t.ComboBox_Ric;
+  QPushButton* avanti = t.JvXPButton_Ric;
+  const auto cerca = [&g, ricerca, avanti](int rigaInizio) {
+    int colonna = 0;
+    avanti->setEnabled(CercaTestoGriglia(1, 0, rigaInizio, *ricerca, g, colonna, 0));
+  };
+  QObject::connect(ricerca, &QComboBox::editTextChanged, &finestra, [cerca] { cerca(1); });
+  QObject::connect(avanti, &QPushButton::clicked, &finestra,
+                   [&g, cerca] { cerca(g.currentRow() + 1); });
+}
+
+QList<qsizetype> RigheConFiltro(const QList<QStringList>& righe, const QString& filtro) {
+  const QString cercato = filtro.toUpper();
+  QList<qsizetype> trovate;
+  for (qsizetype i = 0; i < righe.size(); ++i)
+    for (const QString& cella : righe.at(i))
+      if (cercato.isEmpty() || cella.toUpper().contains(cercato)) {
+        trovate.append(i);
+        break;
+      }
+  return trovate;
+}
+
+TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString& percorso)
+    : FinestraModale(genitore, "TFormTabSch", QStringLiteral("Tabella ...")), Percorso(percorso) {
+  CreaTabellaFile(this, Colonne, RigheIniziali + 1);
+  StringGrid1->ImpostaAltezzaRighe(16);
   Button1 = CreaControllo<QPushButton>(this, "Button1", QStringLiteral("Modifica"));
   Button1->setToolTip(QStringLiteral("Consente la modifica dei dati in tabella"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
@@ -110,32 +176,9 @@ TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString
   connect(Button1, &QPushButton::clicked, this, &TFormTabSch::ImpostaModifica);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormTabSch::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    QString titolo;
-    PrefissoDataStampa(titolo);
-    QString configurazione;
-    if (ServiziVicini().StampaTesto)
-      ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazione, 1,
-                                  UltimaRigaUsata(*StringGrid1, 1, 2), 0, -1);
-  });
-  connect(Button_Ordina, &QPushButton::clicked, this, [this] {
-    OrdinaGriglia(*StringGrid1, QStringLiteral("Ordina ") + windowTitle(), QString(),
-                  std::max(StringGrid1->currentColumn(), 0), 0, 1,
-                  UltimaRigaUsata(*StringGrid1, 1, 2), 1, 0, 0, false);
-  });
-  connect(JvXPButton_su, &QPushButton::clicked, this, [this] { SpostaRiga(-1); });
-  connect(JvXPButton_giu, &QPushButton::clicked, this, [this] { SpostaRiga(1); });
-  connect(Button_Canc, &QPushButton::clicked, this, [this] {
-    const int riga = StringGrid1->currentRow();
-    for (int c = 0; c < Colonne && riga >= 1; ++c) StringGrid1->ImpostaCella(c, riga, QString());
-  });
-  connect(Button_azz, &QPushButton::clicked, this, [this] {
-    if (PoniDomanda(
-            QString(),
-            QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella?"),
-            false, false) == 1)
-      SvuotaRigheGriglia(*StringGrid1, 1);
-  });
+  CollegaComandiTabellaFile(*this, *this,
+                            {BitBtn3, JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz,
+                             Button_IncCol, Button_Ordina, 1, 2});
   connect(BitBtn4, &QPushButton::clicked, this, &TFormTabSch::ScegliCodice);
   connect(BitBtn6, &QPushButton::clicked, this, [this] {
     const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Tabella da copiare"),
@@ -143,18 +186,6 @@ TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString
                                                               QStringLiteral("Tabelle (*.tab)"));
     if (!file.isEmpty()) Mostra(*StringGrid1, CaricaTabellaRegistrazioni(file));
   });
-  connect(Button_IncCol, &QPushButton::clicked, this, [this] {
-    IncollaInColonna(*StringGrid1, std::max(StringGrid1->currentRow(), 1),
-                     std::max(StringGrid1->currentColumn(), 0));
-  });
-  auto cerca = [this](int rigaInizio) {
-    int colonna = 0;
-    JvXPButton_Ric->setEnabled(
-        CercaTestoGriglia(1, 0, rigaInizio, *ComboBox_Ric, *StringGrid1, colonna, 0));
-  };
-  connect(ComboBox_Ric, &QComboBox::editTextChanged, this, [cerca] { cerca(1); });
-  connect(JvXPButton_Ric, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid1->currentRow() + 1); });
   connect(StringGrid1, &platform::Griglia::currentCellChanged, this, [this](int riga) {
     JvXPButton_su->setEnabled(riga > 1);
     JvXPButton_giu->setEnabled(riga < StringGrid1->rowCount() - 1);
@@ -199,19 +230,11 @@ void TFormTabSch::Mostra(platform::Griglia& griglia, const QList<RegistrazioneSt
 }
 
 void TFormTabSch::Filtra() {
-  const QString filtro = Edit_Cerca->text().toUpper();
   const QList<RegistrazioneStandard> tutte = Righe(*StringGrid2_Letto);
-  if (filtro.isEmpty()) {
-    Mostra(*StringGrid1, tutte);
-    return;
-  }
+  QList<QStringList> celle;
+  for (const RegistrazioneStandard& r : tutte) celle.append(Celle(r));
   QList<RegistrazioneStandard> trovate;
-  for (const RegistrazioneStandard& r : tutte)
-    for (const QString& cella : Celle(r))
-      if (cella.toUpper().contains(filtro)) {
-        trovate.append(r);
-        break;
-      }
+  for (const qsizetype i : RigheConFiltro(celle, Edit_Cerca->text())) trovate.append(tutte.at(i));
   Mostra(*StringGrid1, trovate);
 }
 
@@ -249,14 +272,6 @@ void TFormTabSch::ScegliCodice() {
   StringGrid1->ImpostaCella(1, riga, codice);
   if (TestoVuoto(StringGrid1->Cella(2, riga)))
     StringGrid1->ImpostaCella(2, riga, TogliParentesiQuadre(DescrCodMovScelto).trimmed());
-}
-
-void TFormTabSch::SpostaRiga(int verso) {
-  const int riga = StringGrid1->currentRow();
-  const int altra = riga + verso;
-  if (riga < 1 || altra < 1 || altra >= StringGrid1->rowCount()) return;
-  StringGrid1->Modello().ScambiaRighe(riga, altra);
-  StringGrid1->setCurrentCell(altra, StringGrid1->currentColumn());
 }
 
 void TFormTabSch::BitBtn1Click() {

@@ -246,7 +246,7 @@ struct LetturaEdi {
     } else if (tag == QStringLiteral("TAX")) {
       if (ARTC* riga = UltimaRiga()) {
         riga->REC.IVA3 = AliquotaEdi(r, 45, errore);
-        if (PrezziIvaInclusa()) riga->REC.PRZ *= 1.0 + riga->REC.IVA3 / 100.0;
+        if (PrezziIvaInclusa(TipoDocAttivo)) riga->REC.PRZ *= 1.0 + riga->REC.IVA3 / 100.0;
       }
     } else if (tag == QStringLiteral("ALD")) {
       if (ARTC* riga = UltimaRiga()) {

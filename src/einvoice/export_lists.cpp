@@ -3,6 +3,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/file_names.h"
@@ -307,7 +308,8 @@ bool SalvaCopiaOffLine(bool forza) {
   constexpr int ModoStorage = 3;
   if (!forza && ModoOffLine != ModoStorage && !platform::EsisteFile(nome)) return true;
   const FileRec_TestFatt2v testata = TestataDocAttiva;
-  const bool scritto = ScriviListaDoc(DocDiAcquisto() ? ArchivioFornitori : ArchivioClienti, nome);
+  const bool scritto =
+      ScriviListaDoc(DocDiAcquisto(TipoDocAttivo) ? ArchivioFornitori : ArchivioClienti, nome);
   TestataDocAttiva = testata;
   if (!scritto) MostraErrore(QStringLiteral("Salvataggio copia off-line fallita su: ") + nome);
   return scritto;

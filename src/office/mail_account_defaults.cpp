@@ -1,8 +1,11 @@
 #include "office/mail_account_defaults.h"
 
+#include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages/messages.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
@@ -116,7 +119,54 @@ void ApplicaTlsImap(PaginaAccount& p) {
 }
 
 void ApplicaTlsDaPorta(PaginaAccount& p) {
-  p.smtpUsaTls = p.portaSmtp == 0 ? 1 : 0;
+  p.smtpUsaTls = PortaSmtp(p) == 465 ? 1 : 0;
+}
+
+int PortaSmtpDaIndice(int indice) {
+  return indice == 0 ? 465 : indice == 2 ? 25 : 587;
+}
+
+int PortaSmtp(int indice, int numero) {
+  return numero >= 1 && numero <= 65535 ? numero : PortaSmtpDaIndice(indice);
+}
+
+void ImpostaPortaSmtp(PaginaAccount& p, int porta) {
+  p.numeroPortaSmtp = porta;
+  if (porta == 465)
+    p.portaSmtp = 0;
+  else if (porta == 587)
+    p.portaSmtp = 1;
+  else if (porta == 25)
+    p.portaSmtp = 2;
+  else
+    p.portaSmtp = p.smtpUsaTls == 1 ? 0 : p.smtpUsaTls == 3 ? 2 : 1;
+}
+
+QString ControllaDatiAccount(const PaginaAccount& p) {
+  if (p.metodo != 3) return QString();
+  if (p.numeroPortaSmtp < 0 || p.numeroPortaSmtp > 65535)
+    return QStringLiteral("La porta del server SMTP deve essere un numero da 1 a 65535");
+  if (!p.portaImap.trimmed().isEmpty()) {
+    bool ok = false;
+    const int porta = p.portaImap.trimmed().toInt(&ok);
+    if (!ok || porta < 1 || porta > 65535)
+      return QStringLiteral("La porta del server IMAP deve essere un numero da 1 a 65535");
+  }
+  const QString ca = p.fileCa.trimmed();
+  if (!ca.isEmpty()) {
+    const QString percorso = ConvertiPercorsoWindows(ca);
+    QFile f(percorso);
+    if (!QFileInfo(percorso).isFile() || !f.open(QIODevice::ReadOnly))
+      return QStringLiteral("Il file dei certificati CA non esiste o non si può leggere: ") + ca;
+    // A PEM file of a few certificates; a larger file is no such file.
+    const QByteArray inizio = f.read(4 * 1024 * 1024);
+    if (!inizio.contains("-----BEGIN CERTIFICATE-----"))
+      return QStringLiteral(
+                 "Il file dei certificati CA non contiene certificati in formato "
+                 "PEM (\"-----BEGIN CERTIFICATE-----\"): ") +
+             ca;
+  }
+  return QString();
 }
 
 QString NomeDaIndirizzo(const QString& indirizzo) {
@@ -170,12 +220,8 @@ int CompletaDatiProvider(PaginaAccount& p, bool completaSmtp) {
   const QString dati = host + QStringLiteral(" - ") + porta + QStringLiteral(" - ") + sicurezza;
   if (completaSmtp) {
     p.hostSmtp = host;
-    if (porta == u"587")
-      p.portaSmtp = 1;
-    else if (porta == u"465")
-      p.portaSmtp = 0;
-    else if (porta == u"25")
-      p.portaSmtp = 2;
+    if (porta == u"587" || porta == u"465" || porta == u"25")
+      ImpostaPortaSmtp(p, porta.toInt());
     else
       MostraErrore(QStringLiteral("Porta ") + dati);
     if (sicurezza == u"TLS")

@@ -24,7 +24,9 @@ struct PaginaAccount {
   QString nome;       // sender name ("Nome")
   QString utente;
   QString hostSmtp;
-  int portaSmtp = 0;
+  int portaSmtp = 0;        // the stored port choice (index)
+  int numeroPortaSmtp = 0;  // the port itself; 0: the index's; -1: what was typed is no port
+  QString fileCa;           // PEM file of the authorities to trust; empty: the system's
   int smtpVersione = 1, smtpModo = 1, smtpUsaTls = 1;
   QString hostImap;
   QString portaImap = QStringLiteral("993");
@@ -48,6 +50,22 @@ void ApplicaSslImap(PaginaAccount& p);
 void ApplicaTlsImap(PaginaAccount& p);
 // The button "P": the SMTP use of TLS from the port (implicit for "465", explicit otherwise).
 void ApplicaTlsDaPorta(PaginaAccount& p);
+
+// The SMTP port of a port choice index (0 465, 1 587, 2 25; any other 587).
+int PortaSmtpDaIndice(int indice);
+// The SMTP port the account connects to: the port typed when there is one, else its index's.
+int PortaSmtp(int indice, int numero);
+inline int PortaSmtp(const PaginaAccount& p) {
+  return PortaSmtp(p.portaSmtp, p.numeroPortaSmtp);
+}
+// Sets the SMTP port (any 1-65535) and the index stored beside it: the index of the port when
+// it is 465, 587 or 25, else the one nearest in meaning (465 for TLS from the first byte, 25
+// for no protection, 587 otherwise).
+void ImpostaPortaSmtp(PaginaAccount& p, int porta);
+// Empty when the page can be stored, else what is wrong, naming the field: an SMTP port that
+// is not a number from 1 to 65535, an IMAP port likewise, a CA file that is not there or holds
+// no certificate.
+QString ControllaDatiAccount(const PaginaAccount& p);
 
 // The sender name and the user name from the sender address.
 QString NomeDaIndirizzo(const QString& indirizzo);

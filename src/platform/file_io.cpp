@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include "platform/codepage.h"
+#include "platform/io_events.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,32 +32,43 @@ int& RisultatoIO() {
 
 int CodiceDaErrno(int e) {
   switch (e) {
-    case 0: return IO_OK;
-    case ENOENT: return IO_FILE_NON_TROVATO;
-    case ENOTDIR: return IO_PERCORSO_NON_TROVATO;
+    case 0:
+      return IO_OK;
+    case ENOENT:
+      return IO_FILE_NON_TROVATO;
+    case ENOTDIR:
+      return IO_PERCORSO_NON_TROVATO;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return IO_ACCESSO_NEGATO;
-    case EAGAIN: return IO_CONDIVISIONE;
-    default: return IO_ERRORE_SCRITTURA;
+    case EISDIR:
+      return IO_ACCESSO_NEGATO;
+    case EAGAIN:
+      return IO_CONDIVISIONE;
+    default:
+      return IO_ERRORE_SCRITTURA;
   }
 }
 
 int CodiceDaQFile(const QFileDevice& file, const QString& percorso, int predefinito) {
   switch (file.error()) {
-    case QFileDevice::NoError: return IO_OK;
-    case QFileDevice::ReadError: return IO_LETTURA_OLTRE_FINE;
+    case QFileDevice::NoError:
+      return IO_OK;
+    case QFileDevice::ReadError:
+      return IO_LETTURA_OLTRE_FINE;
     case QFileDevice::WriteError:
-    case QFileDevice::ResizeError: return IO_ERRORE_SCRITTURA;
-    case QFileDevice::PermissionsError: return IO_ACCESSO_NEGATO;
+    case QFileDevice::ResizeError:
+      return IO_ERRORE_SCRITTURA;
+    case QFileDevice::PermissionsError:
+      return IO_ACCESSO_NEGATO;
     case QFileDevice::OpenError: {
       const QFileInfo info(percorso);
       if (!info.absoluteDir().exists()) return IO_PERCORSO_NON_TROVATO;
       if (!info.exists()) return IO_FILE_NON_TROVATO;
       return IO_ACCESSO_NEGATO;
     }
-    default: return predefinito;
+    default:
+      return predefinito;
   }
 }
 
@@ -136,7 +148,9 @@ int LeggiRisultatoIO() {
   return c;
 }
 
-int RisultatoIOPendente() { return RisultatoIO(); }
+int RisultatoIOPendente() {
+  return RisultatoIO();
+}
 
 void ImpostaOsservatoreModifiche(OsservatoreModifiche* osservatore) {
   Modifiche().osservatore = osservatore;
@@ -154,7 +168,9 @@ void ImpostaPuntoDiScrittura(PuntoDiScrittura punto) {
   Modifiche().punto = std::move(punto);
 }
 
-void ImpostaRisultatoIO(int codice) { RisultatoIO() = codice; }
+void ImpostaRisultatoIO(int codice) {
+  RisultatoIO() = codice;
+}
 
 void AzzeraStatoFileIO() {
   RisultatoIO() = IO_OK;
@@ -244,7 +260,9 @@ MemoriaNomi& Memoria() {
   return m;
 }
 
-void AzzeraMemoriaNomi() { Memoria() = MemoriaNomi(); }
+void AzzeraMemoriaNomi() {
+  Memoria() = MemoriaNomi();
+}
 
 std::optional<StatoCartella> LeggiStatoCartella(const QString& cartella) {
   struct stat dati {};
@@ -373,14 +391,18 @@ class NuovoFileInCartella {
 
 }  // namespace
 
-SessioneNomiCartelle::SessioneNomiCartelle() { ++Memoria().sessioni; }
+SessioneNomiCartelle::SessioneNomiCartelle() {
+  ++Memoria().sessioni;
+}
 
 SessioneNomiCartelle::~SessioneNomiCartelle() {
   MemoriaNomi& m = Memoria();
   if (m.sessioni > 0 && --m.sessioni == 0) m.cartelle.clear();
 }
 
-bool SessioneNomiCartelle::Attiva() { return Memoria().sessioni > 0; }
+bool SessioneNomiCartelle::Attiva() {
+  return Memoria().sessioni > 0;
+}
 
 namespace {
 
@@ -417,14 +439,25 @@ bool EsisteFile(const QString& percorso) {
   return trovato != percorso && QFileInfo(trovato).isFile();
 }
 
-FileDati::~FileDati() { Chiudi(); }
+FileDati::~FileDati() {
+  Chiudi();
+}
 
 bool FileDati::Apri(const QString& percorso, Modo modo) {
   Chiudi();
   // A file that must exist is opened by its exact name first, and looked for under another
   // case only when that fails; a file that may be created is looked for first, so that it
   // is never made again beside one named in another case.
-  QString reale = modo == Modo::Crea ? TrovaPercorso(percorso) : percorso;
+  const bool crea = modo == Modo::Crea || modo == Modo::CreaNuovo;
+  QString reale = crea ? TrovaPercorso(percorso) : percorso;
+  if (modo == Modo::CreaNuovo) {
+    // A file that is there is left alone, and the journal is not told of it.
+    struct stat dati {};
+    if (::lstat(QFile::encodeName(reale).constData(), &dati) == 0) {
+      Fallimento(IO_ACCESSO_NEGATO);
+      return false;
+    }
+  }
   file_ = std::make_unique<QFile>(reale);
   // Unbuffered: every write reaches the operating system at once, so a full disk or a
   // file-size limit fails the write that meets it, never a later flush or close.
@@ -432,10 +465,12 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
   if (modo == Modo::LetturaScrittura)
     m = QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
   if (modo == Modo::Crea) m = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
+  if (modo == Modo::CreaNuovo)
+    m = QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered;
   if (modo == Modo::Lettura) m |= QIODevice::ExistingOnly;
-  NuovoFileInCartella nuovo(modo == Modo::Crea ? reale : QString());
+  NuovoFileInCartella nuovo(crea ? reale : QString());
   std::optional<ModificaAnnunciata> creazione;
-  if (modo == Modo::Crea) {
+  if (modo == Modo::CreaNuovo) {
     creazione.emplace(Modifica(ModificaFile::Tipo::Creazione, reale), [] { return 0; });
     if (!creazione->Permessa()) {
       Fallimento(IO_ERRORE_SCRITTURA);
@@ -443,10 +478,27 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
       return false;
     }
   }
+  if (modo == Modo::Crea) {
+    // The journal records what the file held before it is emptied, then the test's observer.
+    creazione.emplace(Modifica(ModificaFile::Tipo::Creazione, reale), [] { return 0; });
+    if (!creazione->Permessa()) {
+      Fallimento(IO_ERRORE_SCRITTURA);
+      file_.reset();
+      return false;
+    }
+    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, reale)) {
+      errno = e;
+      creazione->Fine(false);
+      file_.reset();
+      Fallimento(CodiceDaErrno(e));
+      return false;
+    }
+  }
   bool aperto = file_->open(m);
-  if (creazione) creazione->Fine(aperto);
-  if (aperto && modo == Modo::Crea) nuovo.Creato();
-  if (!aperto && modo != Modo::Crea && file_->error() == QFileDevice::OpenError) {
+  // A file made by another in the meantime was not changed here: no failure of the act.
+  if (creazione) creazione->Fine(aperto || (modo == Modo::CreaNuovo && QFileInfo::exists(reale)));
+  if (aperto && crea) nuovo.Creato();
+  if (!aperto && !crea && file_->error() == QFileDevice::OpenError) {
     const QString trovato = TrovaPercorso(percorso);
     if (trovato != reale) {
       reale = trovato;
@@ -478,9 +530,13 @@ bool FileDati::Chiudi() {
   return true;
 }
 
-bool FileDati::Aperto() const { return file_ != nullptr; }
+bool FileDati::Aperto() const {
+  return file_ != nullptr;
+}
 
-QString FileDati::Percorso() const { return file_ ? file_->fileName() : QString(); }
+QString FileDati::Percorso() const {
+  return file_ ? file_->fileName() : QString();
+}
 
 qint64 FileDati::Dimensione() {
   if (!file_) {
@@ -548,6 +604,23 @@ qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
   return letti;
 }
 
+qint64 FileDati::LeggiUnaVolta(qint64 pos, char* dest, qint64 n) {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return -1;
+  }
+  if (pos < 0 || n < 0) {
+    Fallimento(IO_LETTURA_OLTRE_FINE);
+    return -1;
+  }
+  ssize_t r;
+  do {
+    r = ::pread(file_->handle(), dest, static_cast<size_t>(n), pos);
+  } while (r < 0 && errno == EINTR);
+  if (r < 0) Fallimento(IO_LETTURA_OLTRE_FINE);
+  return r;
+}
+
 bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
   if (!file_) {
     Fallimento(IO_FILE_NON_APERTO);
@@ -566,11 +639,19 @@ bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
   m.descrittore = fd;
   m.posizione = pos;
   m.lunghezza = n;
+  // The journal records the old bytes first, then the test's observer is told.
   ModificaAnnunciata modifica(
       std::move(m), [&] { return std::max<qint64>(0, pos + n - DimensioneDescrittore(fd)); });
   if (!modifica.Permessa()) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
+  }
+  if (OsservatoreIOAttivo()) {
+    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, file_->fileName())) {
+      errno = e;
+      Fallimento(IO_ERRORE_SCRITTURA);
+      return false;
+    }
   }
   qint64 scritti = 0;
   while (scritti < n) {
@@ -596,7 +677,21 @@ bool FileDati::Tronca(qint64 dimensione) {
   m.descrittore = fd;
   m.posizione = dimensione;
   ModificaAnnunciata modifica(std::move(m), [&] { return dimensione - DimensioneDescrittore(fd); });
-  if (!modifica.Permessa() || !file_->resize(dimensione)) {
+  // Straight on the handle: reads and writes here never use the file position, which
+  // QFile::resize would look up and move first.
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  if (OsservatoreIOAttivo()) {
+    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, file_->fileName())) {
+      errno = e;
+      Fallimento(IO_ERRORE_SCRITTURA);
+      return false;
+    }
+  }
+  if (dimensione < 0) errno = EINVAL;
+  if (dimensione < 0 || ::ftruncate(fd, dimensione) != 0) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
@@ -616,7 +711,29 @@ bool FileDati::Svuota() {
   return true;
 }
 
-int FileDati::Descrittore() const { return file_ ? file_->handle() : -1; }
+bool FileDati::SincronizzaDati() {
+  if (!file_) {
+    Fallimento(IO_FILE_NON_APERTO);
+    return false;
+  }
+  if (OsservatoreIOAttivo() && AnnunciaIO(OperazioneIO::Sincronizzazione, file_->fileName()) != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  int r;
+  do {
+    r = ::fdatasync(file_->handle());
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  return true;
+}
+
+int FileDati::Descrittore() const {
+  return file_ ? file_->handle() : -1;
+}
 
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore) {
   const QString reale = TrovaPercorso(percorso);
@@ -625,6 +742,12 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
   if (!modifica.Permessa()) {
     Fallimento(IO_ERRORE_SCRITTURA);
     if (errore) *errore = TestoErrno(ENOSPC);
+    return false;
+  }
+  if (const int e = AnnunciaIO(OperazioneIO::Scrittura, reale)) {
+    errno = e;
+    Fallimento(IO_ERRORE_SCRITTURA);
+    if (errore) *errore = TestoErrno(e);
     return false;
   }
   NuovoFileInCartella nuovo(reale);
@@ -653,6 +776,145 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
   modifica.Fine(true);
   nuovo.Creato();
   return true;
+}
+
+namespace {
+
+// Writes all n bytes to the descriptor; the errno of the failure, or 0.
+int ScriviTutto(int fd, const char* dati, qint64 n) {
+  while (n > 0) {
+    const ssize_t scritti = ::write(fd, dati, std::size_t(n));
+    if (scritti < 0 && errno == EINTR) continue;
+    if (scritti <= 0) return scritti < 0 ? errno : ENOSPC;
+    dati += scritti;
+    n -= scritti;
+  }
+  return 0;
+}
+
+// The files of a batch up to which each is synced on its own (a sync of the whole disk costs
+// more than a few of them).
+constexpr std::size_t FileSincronizzatiUnoAUno = 4;
+
+}  // namespace
+
+std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file) {
+  std::vector<QString> motivi(file.size());
+  // The folder of each file is read once for the lookups under another case. A single file
+  // is looked up straight in its folder: remembering the folder's names costs more than one
+  // look through it.
+  std::optional<SessioneNomiCartelle> sessione;
+  if (file.size() > 1) sessione.emplace();
+  struct Scritto {
+    std::size_t indice;
+    QString reale;
+    QByteArray temporaneo;
+  };
+  std::vector<Scritto> scritti;
+  scritti.reserve(file.size());
+  const auto fallito = [&motivi](std::size_t i, int codice, int e) {
+    Fallimento(codice);
+    motivi[i] = TestoErrno(e);
+  };
+  // The targets' names first: the temporary files below change the folders, which would
+  // then be read again for each lookup.
+  QStringList reali;
+  reali.reserve(qsizetype(file.size()));
+  for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
+  // 1. Each file written whole beside its target under a temporary name, checked to its
+  // close: nothing is in place yet.
+  static std::uint64_t numero = 0;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const QString& reale = reali[qsizetype(i)];
+    const QFileInfo info(reale);
+    const QByteArray temporaneo =
+        QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                          QString::number(::getpid()) + QLatin1Char('.') +
+                          QString::number(++numero) + SuffissoCopiaParziale);
+    const int fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int e = errno;
+      fallito(i, e == ENOENT ? IO_PERCORSO_NON_TROVATO : CodiceDaErrno(e), e);
+      continue;
+    }
+    // A file replaced keeps its permission bits.
+    struct stat vecchio {};
+    if (::stat(QFile::encodeName(reale).constData(), &vecchio) == 0)
+      ::fchmod(fd, vecchio.st_mode & 07777);
+    const QByteArray& dati = file[i].dati;
+    int e = ScriviTutto(fd, dati.constData(), dati.size());
+    if (e == 0 && file.size() <= FileSincronizzatiUnoAUno && ::fdatasync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) {
+      ::unlink(temporaneo.constData());
+      fallito(i, IO_ERRORE_SCRITTURA, e);
+      continue;
+    }
+    scritti.push_back({i, reale, temporaneo});
+  }
+  // 2. Their bytes on the disk, before any of them takes its name: each disk synced once.
+  if (file.size() > FileSincronizzatiUnoAUno) {
+    std::vector<dev_t> dischi;
+    for (std::size_t k = 0; k < scritti.size();) {
+      struct stat st {};
+      const int fd = ::open(scritti[k].temporaneo.constData(), O_RDONLY | O_CLOEXEC);
+      int e = fd < 0 ? errno : 0;
+      if (fd >= 0) {
+        if (::fstat(fd, &st) == 0 &&
+            std::find(dischi.begin(), dischi.end(), st.st_dev) == dischi.end()) {
+          if (::syncfs(fd) == 0)
+            dischi.push_back(st.st_dev);
+          else
+            e = errno;
+        }
+        ::close(fd);
+      }
+      if (e == 0) {
+        ++k;
+        continue;
+      }
+      ::unlink(scritti[k].temporaneo.constData());
+      fallito(scritti[k].indice, IO_ERRORE_SCRITTURA, e);
+      scritti.erase(scritti.begin() + std::ptrdiff_t(k));
+    }
+  }
+  // 3. Each one put in place of its target in one step.
+  QStringList cartelle;
+  std::vector<std::pair<std::size_t, qsizetype>> messi;  // a file and its folder
+  for (const Scritto& s : scritti) {
+    // The journal keeps the file about to be replaced (an act undone puts it back).
+    ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, s.reale),
+                                [&] { return qint64(file[s.indice].dati.size()); });
+    if (!modifica.Permessa()) {
+      ::unlink(s.temporaneo.constData());
+      fallito(s.indice, IO_ERRORE_SCRITTURA, ENOSPC);
+      continue;
+    }
+    NuovoFileInCartella nuovo(s.reale);
+    if (std::rename(s.temporaneo.constData(), QFile::encodeName(s.reale).constData()) != 0) {
+      const int e = errno;
+      ::unlink(s.temporaneo.constData());
+      fallito(s.indice, CodiceDaErrno(e), e);
+      continue;
+    }
+    modifica.Fine(true);
+    nuovo.Creato();
+    const QString cartella = QFileInfo(s.reale).absolutePath();
+    qsizetype k = cartelle.indexOf(cartella);
+    if (k < 0) {
+      k = cartelle.size();
+      cartelle << cartella;
+    }
+    messi.emplace_back(s.indice, k);
+  }
+  // 4. The names on the disk: a file is written once its folder is synced.
+  for (qsizetype k = 0; k < cartelle.size(); ++k) {
+    if (SincronizzaSuDisco(cartelle[k])) continue;
+    for (const auto& [i, cartella] : messi)
+      if (cartella == k)
+        motivi[i] = QStringLiteral("impossibile registrare sul disco la cartella ") + cartelle[k];
+  }
+  return motivi;
 }
 
 bool LeggiFileIntero(const QString& percorso, QByteArray& dati) {
@@ -709,6 +971,11 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
+  if (const int e = AnnunciaIO(OperazioneIO::Scrittura, reale)) {
+    errno = e;
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   QFile file(reale);
   NuovoFileInCartella nuovo(reale);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -741,6 +1008,11 @@ bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
     Fallimento(IO_ERRORE_SCRITTURA);
     return false;
   }
+  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, reale)) {
+    errno = e;
+    Fallimento(CodiceDaErrno(e));
+    return false;
+  }
   NuovoFileInCartella creato(reale);
   if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(reale).constData()) !=
       0) {
@@ -759,6 +1031,11 @@ bool RimuoviFile(const QString& percorso) {
   ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Rimozione, reale), [] { return 0; });
   if (!modifica.Permessa()) {
     Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  if (const int e = AnnunciaIO(OperazioneIO::Rimozione, reale)) {
+    errno = e;
+    Fallimento(CodiceDaErrno(e));
     return false;
   }
   if (::unlink(QFile::encodeName(reale).constData()) != 0 && errno != ENOENT) {
@@ -783,6 +1060,10 @@ bool RidimensionaFile(const QString& percorso, qint64 dimensione) {
 }
 
 bool SincronizzaSuDisco(const QString& percorso) {
+  if (AnnunciaIO(OperazioneIO::Sincronizzazione, percorso) != 0) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
   // Read-only is enough for fsync, and opens a folder as well as a file.
   const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -923,6 +1204,10 @@ bool CreaCartella(const QString& cartella, QString* motivo) {
     return false;
   }
   NuovoFileInCartella nuova(QDir::cleanPath(cartella));
+  if (const int e = AnnunciaIO(OperazioneIO::Cartella, QDir::cleanPath(cartella))) {
+    if (motivo) *motivo = TestoErrno(e);
+    return false;
+  }
   if (QDir().mkpath(cartella)) {
     nuova.Creato();
     return true;
@@ -944,8 +1229,8 @@ qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore) {
   // that cannot do it answers at the first call, and the buffer takes over.
   bool nelKernel = true;
   for (;;) {
-    const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr,
-                                        std::size_t(1) << 30, 0);
+    const ssize_t n =
+        ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, std::size_t(1) << 30, 0);
     if (n > 0) {
       totale += n;
       continue;
@@ -953,8 +1238,8 @@ qint64 CopiaDatiFile(QFile& in, QFile& out, QString& errore) {
     if (n == 0) break;
     const int e = errno;
     if (e == EINTR) continue;
-    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP ||
-                        e == EBADF)) {
+    if (totale == 0 &&
+        (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP || e == EBADF)) {
       nelKernel = false;
       break;
     }
@@ -997,8 +1282,7 @@ qint64 CopiaDescrittori(int in, int out) {
   qint64 totale = 0;
   off_t posizione = 0;
   for (;;) {
-    const ssize_t n =
-        ::copy_file_range(in, &posizione, out, nullptr, std::size_t(1) << 30, 0);
+    const ssize_t n = ::copy_file_range(in, &posizione, out, nullptr, std::size_t(1) << 30, 0);
     if (n > 0) {
       totale += n;
       continue;
@@ -1006,8 +1290,7 @@ qint64 CopiaDescrittori(int in, int out) {
     if (n == 0) return totale;
     const int e = errno;
     if (e == EINTR) continue;
-    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP ||
-                        e == EBADF))
+    if (totale == 0 && (e == ENOSYS || e == EXDEV || e == EINVAL || e == EOPNOTSUPP || e == EBADF))
       break;
     errno = e;
     return -1;
@@ -1047,7 +1330,7 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
     if (e == ENOENT) return QString();
     return QFileInfo(sorgente).fileName() + QStringLiteral(": ") + TestoErrno(e);
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(in, &st) != 0) {
     const int e = errno;
     ::close(in);
@@ -1066,8 +1349,22 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
       ::unlink(percorso.constData());
       return nome + QStringLiteral(": ") + TestoErrno(e);
     };
-    const int out =
-        ::open(percorso.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The journal keeps the target about to be replaced (an act undone puts it back).
+    ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, destinazione),
+                                [&] { return qint64(st.st_size); });
+    if (!modifica.Permessa()) {
+      errore = nome + QStringLiteral(": ") + TestoErrno(ENOSPC);
+      break;
+    }
+    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, destinazione)) {
+      errno = e;
+      errore = nome + QStringLiteral(": ") + TestoErrno(e);
+      break;
+    }
+    // Written under its own name, the target is a new file: a name that shares its file with
+    // another (a hard link) must never see the other's bytes change.
+    if (!nomeTemporaneo) ::unlink(percorso.constData());
+    const int out = ::open(percorso.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
       errore = nome + QStringLiteral(": ") + TestoErrno(errno);
       break;
@@ -1096,15 +1393,121 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
       errore = fallito(errno);
       break;
     }
-    if (nomeTemporaneo && std::rename(percorso.constData(),
-                                      QFile::encodeName(destinazione).constData()) != 0) {
-      errore = fallito(errno);
+    if (nomeTemporaneo && AnnunciaIO(OperazioneIO::Rinomina, destinazione) != 0) {
+      errore = fallito(EIO);
+      errno = EIO;
       break;
     }
+    if (nomeTemporaneo &&
+        std::rename(percorso.constData(), QFile::encodeName(destinazione).constData()) != 0) {
+      const int e = errno;
+      errore = fallito(e);
+      errno = e;
+      break;
+    }
+    modifica.Fine(true);
     nuovo.Creato();
   }
   ::close(in);
   return errore;
+}
+
+bool CreaCartellaSingola(const QString& cartella, QString* motivo) {
+  if (QFileInfo(cartella).isDir()) return true;
+  const QString pulita = QDir::cleanPath(cartella);
+  auto fallita = [motivo](int e) {
+    if (motivo) *motivo = TestoErrno(e);
+    return false;
+  };
+  if (DichiarataNonScrivibile(QFileInfo(pulita).path())) return fallita(EACCES);
+  if (const int e = AnnunciaIO(OperazioneIO::Cartella, pulita)) return fallita(e);
+  NuovoFileInCartella nuova(pulita);
+  if (::mkdir(QFile::encodeName(pulita).constData(), 0777) != 0 && errno != EEXIST)
+    return fallita(errno);
+  if (!QFileInfo(pulita).isDir()) return fallita(ENOTDIR);
+  nuova.Creato();
+  return true;
+}
+
+QString CollegaOCopiaFile(const QString& sorgente, const QString& destinazione) {
+  // The journal keeps the target about to be replaced (an act undone puts it back).
+  ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, destinazione),
+                              [] { return 0; });
+  if (!modifica.Permessa())
+    return QFileInfo(destinazione).fileName() + QStringLiteral(": ") + TestoErrno(ENOSPC);
+  if (const int e = AnnunciaIO(OperazioneIO::Collegamento, destinazione)) {
+    errno = e;
+    return QFileInfo(destinazione).fileName() + QStringLiteral(": ") + TestoErrno(e);
+  }
+  const QByteArray da = QFile::encodeName(sorgente), a = QFile::encodeName(destinazione);
+  ::unlink(a.constData());
+  if (::link(da.constData(), a.constData()) == 0) {
+    modifica.Fine(true);
+    NuovoFileInCartella(destinazione).Creato();
+    return QString();
+  }
+  const int e = errno;
+  // The copy below tells the journal of its own change.
+  if (e == EPERM || e == EXDEV || e == EMLINK || e == EOPNOTSUPP || e == ENOSYS)
+    modifica.Fine(true);
+  // A file system without hard links (or a file with too many) gets a copy; any other
+  // reason is the reason.
+  if (e != EPERM && e != EXDEV && e != EMLINK && e != EOPNOTSUPP && e != ENOSYS) {
+    const QString motivo =
+        QFileInfo(destinazione).fileName() + QStringLiteral(": ") + TestoErrno(e);
+    errno = e;
+    return motivo;
+  }
+  return CopiaFileConAttributi(sorgente, {destinazione}, false);
+}
+
+bool ScambiaCartelle(const QString& a, const QString& b, int* errnoScambio) {
+  if (errnoScambio) *errnoScambio = 0;
+  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, b)) {
+    if (errnoScambio) *errnoScambio = e;
+    return false;
+  }
+  if (::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
+                  QFile::encodeName(b).constData(), RENAME_EXCHANGE) == 0)
+    return true;
+  if (errnoScambio) *errnoScambio = errno;
+  return false;
+}
+
+bool RinominaVoce(const QString& da, const QString& a, QString* motivo) {
+  auto fallita = [motivo](int e) {
+    if (motivo) *motivo = TestoErrno(e);
+    return false;
+  };
+  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, a)) return fallita(e);
+  NuovoFileInCartella nuovo(a);
+  // RENAME_NOREPLACE: an existing target is an error, never replaced (a folder would merge).
+  if (::renameat2(AT_FDCWD, QFile::encodeName(da).constData(), AT_FDCWD,
+                  QFile::encodeName(a).constData(), RENAME_NOREPLACE) != 0) {
+    const int e = errno;
+    if (e != EINVAL && e != ENOSYS) return fallita(e);
+    if (QFileInfo::exists(a)) return fallita(EEXIST);
+    if (std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0)
+      return fallita(errno);
+  }
+  nuovo.Creato();
+  return true;
+}
+
+bool RimuoviAlbero(const QString& cartella) {
+  if (!QFileInfo::exists(cartella)) return true;
+  if (AnnunciaIO(OperazioneIO::Rimozione, cartella) != 0) return false;
+  return QDir(cartella).removeRecursively() && !QFileInfo::exists(cartella);
+}
+
+bool SincronizzaFileSystem(const QString& cartella) {
+  if (AnnunciaIO(OperazioneIO::Sincronizzazione, cartella) != 0) return false;
+  const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::syncfs(fd) == 0;
+  if (!ok) ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace qo::platform

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qo::platform {
 
@@ -16,7 +17,7 @@ enum CodiceIO : int {
   IO_FILE_NON_TROVATO = 2,
   IO_PERCORSO_NON_TROVATO = 3,
   IO_ACCESSO_NEGATO = 5,
-  IO_CONDIVISIONE = 32,     // another process holds a lock on it
+  IO_CONDIVISIONE = 32,  // another process holds a lock on it
   IO_LETTURA_OLTRE_FINE = 100,
   IO_ERRORE_SCRITTURA = 101,
   IO_FILE_NON_APERTO = 103,
@@ -27,8 +28,8 @@ enum CodiceIO : int {
 // Every file operation of this layer leaves its result pending; the foundation's I/O
 // checks read it and clear it. A later failure never hides behind a later success: the
 // first failure stays pending until it is read.
-int LeggiRisultatoIO();            // reads and clears
-int RisultatoIOPendente();          // reads without clearing
+int LeggiRisultatoIO();     // reads and clears
+int RisultatoIOPendente();  // reads without clearing
 void ImpostaRisultatoIO(int codice);
 // No result pending and no folder counted as not writable, as at start (AzzeraStatoPiattaforma
 // calls it); a global added to this file gets its start value there too.
@@ -37,7 +38,11 @@ void AzzeraStatoFileIO();
 // A file of fixed-size records, opened for checked positional reads and writes.
 class FileDati {
  public:
-  enum class Modo { Lettura, LetturaScrittura, Crea };
+  // CreaNuovo makes the file only when it is missing (O_EXCL: one call tells whether it was
+  // there and makes it), empty; it fails, changing nothing, when the file is there. An empty
+  // new file changes no bytes: the test's I/O observer is not told of it, the transaction
+  // journal is (an act undone removes it).
+  enum class Modo { Lettura, LetturaScrittura, Crea, CreaNuovo };
 
   FileDati() = default;
   ~FileDati();
@@ -62,9 +67,14 @@ class FileDati {
   // n bytes into dest, fewer only at the end of the file, and gives the bytes read or -1.
   // ScriviRun writes all n bytes or fails (a full disk fails the write that meets it).
   qint64 LeggiFino(qint64 pos, char* dest, qint64 n);
+  // One positioned read of up to n bytes (a short file gives fewer): the bytes read or -1.
+  qint64 LeggiUnaVolta(qint64 pos, char* dest, qint64 n);
   bool ScriviRun(qint64 pos, const char* dati, qint64 n);
   bool Tronca(qint64 dimensione);
   bool Svuota();  // flushes to the operating system
+  // Puts what was written to the file on the disk before it returns (fdatasync): a step
+  // written after it never reaches the disk before it.
+  bool SincronizzaDati();
 
   // The raw handle, for byte-range locks.
   int Descrittore() const;
@@ -159,10 +169,25 @@ bool RidimensionaFile(const QString& percorso, qint64 dimensione);
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);
 bool LeggiFileIntero(const QString& percorso, QByteArray& dati);
 
+// A whole file to save: where, and its bytes.
+struct FileIntero {
+  QString percorso;
+  QByteArray dati;
+};
+// Saves each file whole, so that a crash never leaves half a file where a whole one was, and
+// durable before it is reported written: each is written beside its target under a temporary
+// name (a hidden name ending in SuffissoCopiaParziale), every write and its close checked;
+// the bytes of the batch are put on the disk (one sync of each disk for the batch, so that it
+// waits for the disk about once rather than once a file; a sync of each file for a few
+// files); only then does each take its target's name in one step (rename, a file replaced
+// keeping its permission bits), and the folders are synced. Returns, file by file, an empty
+// text when it is written and durable, else the reason in Italian (the I/O result set); a file
+// that failed leaves what was there before.
+std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file);
+
 // Text files: read with CR LF or LF line ends, written with CR LF, Windows-1252.
 bool LeggiRigheTesto(const QString& percorso, QStringList& righe);
-bool SalvaRigheTesto(const QString& percorso, const QStringList& righe,
-                     QString* errore = nullptr);
+bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore = nullptr);
 // Appends bytes at the end, creating the file when missing.
 bool AccodaAFile(const QString& percorso, const QByteArray& dati);
 
@@ -201,6 +226,25 @@ QString CopiaFileConAttributi(const QString& sorgente, const QStringList& destin
                               bool nomeTemporaneo);
 // The suffix of the temporary names of CopiaFileConAttributi.
 inline const QString SuffissoCopiaParziale = QStringLiteral(".qo-parziale");
+
+// --- A folder built beside another and put in its place whole (the backups).
+// Makes the folder (its parent must exist); true when it is a folder afterwards, else false
+// with the reason (Italian).
+bool CreaCartellaSingola(const QString& cartella, QString* motivo = nullptr);
+// Gives the file a second name (a hard link) where the file system allows it, else copies it
+// keeping its time and permission bits. Empty text, or the target's name and the reason.
+QString CollegaOCopiaFile(const QString& sorgente, const QString& destinazione);
+// Exchanges the names of two folders in one step: afterwards each name holds what the other
+// held, and at no moment is either name missing. False where the file system cannot (the
+// errno in errnoScambio: EINVAL or ENOSYS when it cannot do it at all) or on a failure.
+bool ScambiaCartelle(const QString& a, const QString& b, int* errnoScambio = nullptr);
+// Renames a file or a folder; a folder never replaces another. False with the reason.
+bool RinominaVoce(const QString& da, const QString& a, QString* motivo = nullptr);
+// Removes the folder and everything under it; false when something stayed.
+bool RimuoviAlbero(const QString& cartella);
+// Puts on the disk everything written to the file system that holds the folder (syncfs,
+// else an fsync of the folder) before it returns; false when the system could not.
+bool SincronizzaFileSystem(const QString& cartella);
 
 // --- Folders the program must be able to write.
 // Whether a file can be created in the folder: one is made and removed at once. False with

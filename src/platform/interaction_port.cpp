@@ -77,8 +77,12 @@ class FiltroInputLavoro : public QObject {
       return true;
     }
     auto* widget = qobject_cast<QWidget*>(oggetto);
-    if (!widget) return false;
-    return !InFinestraConInput(widget);
+    if (!widget || InFinestraConInput(widget)) return false;
+    // A close event is born accepted: stopped here without a refusal, the widget would still
+    // be hidden (without its own close handler running), and a main window would vanish
+    // while the program goes on. The close is refused instead; the window stays as it was.
+    if (evento->type() == QEvent::Close) evento->ignore();
+    return true;
   }
 };
 

@@ -25,14 +25,23 @@ std::size_t ArrotondaA(std::size_t byte, std::size_t unita) {
   return (byte + unita - 1) / unita * unita;
 }
 
-// The blocks held and their sizes in bytes (whole pages), and the blocks given back that
-// are kept for reuse, with their sizes.
+// A block: its size in bytes (whole pages, what it is counted for) and the room mapped for it
+// (whole pages, never less: a block cut keeps its room, so that it can be used again at any
+// size up to it without being moved).
+struct Voce {
+  std::size_t dimensione = 0;
+  std::size_t riservato = 0;
+};
+
+// The blocks held, and the blocks given back that are kept for reuse; while a hold lives
+// (TrattieniBlocchiGrandi) the blocks given back are kept whatever their size.
 struct Blocchi {
   std::mutex guardia;
-  std::map<void*, std::size_t> dimensioni;
+  std::map<void*, Voce> voci;
   std::size_t totale = 0;
-  std::vector<std::pair<void*, std::size_t>> tenuti;
+  std::vector<std::pair<void*, Voce>> tenuti;
   std::size_t totaleTenuti = 0;
+  int trattenute = 0;
 };
 
 // Never destroyed: a block may be given back by a destructor that runs at exit.
@@ -52,9 +61,26 @@ void* Mappa(std::size_t byte) {
 namespace {
 
 // Notes a block now in use.
-void Registra(Blocchi& r, void* blocco, std::size_t dimensione) {
-  r.dimensioni[blocco] = dimensione;
-  r.totale += dimensione;
+void Registra(Blocchi& r, void* blocco, Voce voce) {
+  r.voci[blocco] = voce;
+  r.totale += voce.dimensione;
+}
+
+// Gives the pages of [da, a) of a block back to the system, keeping the room.
+void RendiPagine(void* blocco, std::size_t da, std::size_t a) {
+  if (a > da) madvise(static_cast<char*>(blocco) + da, a - da, MADV_DONTNEED);
+}
+
+// Gives back to the system the kept blocks beyond the bounds, the smallest first.
+void RiduciTenuti(Blocchi& r) {
+  while (r.tenuti.size() > BlocchiTenutiMassimi || r.totaleTenuti > ByteTenutiMassimi) {
+    const auto minimo = std::min_element(
+        r.tenuti.begin(), r.tenuti.end(),
+        [](const auto& a, const auto& b) { return a.second.dimensione < b.second.dimensione; });
+    munmap(minimo->first, minimo->second.riservato);
+    r.totaleTenuti -= minimo->second.dimensione;
+    r.tenuti.erase(minimo);
+  }
 }
 
 }  // namespace
@@ -66,33 +92,38 @@ void* AllocaBloccoGrandeRiusabile(std::size_t byte) {
     Blocchi& r = Registro();
     const std::lock_guard<std::mutex> chiave(r.guardia);
     if (!r.tenuti.empty()) {
-      // The smallest kept block that is large enough, else the largest, grown.
+      // The kept block with the smallest room large enough, used where it is; else the
+      // largest, grown.
       std::size_t scelto = r.tenuti.size();
       for (std::size_t i = 0; i < r.tenuti.size(); ++i)
-        if (r.tenuti[i].second >= dimensione &&
-            (scelto == r.tenuti.size() || r.tenuti[i].second < r.tenuti[scelto].second))
+        if (r.tenuti[i].second.riservato >= dimensione &&
+            (scelto == r.tenuti.size() ||
+             r.tenuti[i].second.riservato < r.tenuti[scelto].second.riservato))
           scelto = i;
       if (scelto == r.tenuti.size())
-        scelto = std::size_t(
-            std::max_element(r.tenuti.begin(), r.tenuti.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; }) -
-            r.tenuti.begin());
-      auto [blocco, tenuto] = r.tenuti[scelto];
+        scelto = std::size_t(std::max_element(r.tenuti.begin(), r.tenuti.end(),
+                                              [](const auto& a, const auto& b) {
+                                                return a.second.riservato < b.second.riservato;
+                                              }) -
+                             r.tenuti.begin());
+      auto [blocco, voce] = r.tenuti[scelto];
       r.tenuti.erase(r.tenuti.begin() + std::ptrdiff_t(scelto));
-      r.totaleTenuti -= tenuto;
-      if (tenuto > dimensione) {
-        munmap(static_cast<char*>(blocco) + dimensione, tenuto - dimensione);
-      } else if (tenuto < dimensione) {
-        void* cresciuto = mremap(blocco, tenuto, dimensione, MREMAP_MAYMOVE);
+      r.totaleTenuti -= voce.dimensione;
+      if (voce.riservato >= dimensione) {
+        // The pages written past the new size go back.
+        RendiPagine(blocco, dimensione, voce.dimensione);
+      } else {
+        void* cresciuto = mremap(blocco, voce.riservato, dimensione, MREMAP_MAYMOVE);
         if (cresciuto == MAP_FAILED) {
-          munmap(blocco, tenuto);
+          munmap(blocco, voce.riservato);
           blocco = nullptr;
         } else {
           blocco = cresciuto;
+          voce.riservato = dimensione;
         }
       }
       if (blocco != nullptr) {
-        Registra(r, blocco, dimensione);
+        Registra(r, blocco, {dimensione, voce.riservato});
         return blocco;
       }
     }
@@ -124,7 +155,7 @@ void* AllocaBloccoGrande(std::size_t byte) {
   if (blocco == nullptr) return nullptr;
   Blocchi& r = Registro();
   const std::lock_guard<std::mutex> chiave(r.guardia);
-  Registra(r, blocco, dimensione);
+  Registra(r, blocco, {dimensione, dimensione});
   return blocco;
 }
 
@@ -132,39 +163,55 @@ void StringiBloccoGrande(void* blocco, std::size_t byte) {
   if (blocco == nullptr) return;
   Blocchi& r = Registro();
   const std::lock_guard<std::mutex> chiave(r.guardia);
-  const auto voce = r.dimensioni.find(blocco);
-  if (voce == r.dimensioni.end()) return;
+  const auto voce = r.voci.find(blocco);
+  if (voce == r.voci.end()) return;
   const std::size_t nuova = ArrotondaA(std::max<std::size_t>(byte, 1), Pagina());
-  if (nuova >= voce->second) return;
-  if (munmap(static_cast<char*>(blocco) + nuova, voce->second - nuova) != 0) return;
-  r.totale -= voce->second - nuova;
-  voce->second = nuova;
+  if (nuova >= voce->second.dimensione) return;
+  RendiPagine(blocco, nuova, voce->second.dimensione);
+  r.totale -= voce->second.dimensione - nuova;
+  voce->second.dimensione = nuova;
+}
+
+void PreparaBloccoGrande(void* inizio, std::size_t byte) {
+  if (inizio == nullptr || byte == 0) return;
+  // Whole pages: the first one that holds inizio up to the one that holds the last byte.
+  const auto primo = reinterpret_cast<std::uintptr_t>(inizio) / Pagina() * Pagina();
+  const auto fine = ArrotondaA(reinterpret_cast<std::uintptr_t>(inizio) + byte, Pagina());
+#ifdef MADV_POPULATE_WRITE
+  madvise(reinterpret_cast<void*>(primo), fine - primo, MADV_POPULATE_WRITE);
+#endif
 }
 
 void LiberaBloccoGrande(void* blocco) {
   if (blocco == nullptr) return;
   Blocchi& r = Registro();
   const std::lock_guard<std::mutex> chiave(r.guardia);
-  const auto voce = r.dimensioni.find(blocco);
-  if (voce == r.dimensioni.end()) return;
-  const std::size_t dimensione = voce->second;
-  r.totale -= dimensione;
-  r.dimensioni.erase(voce);
-  // Kept for reuse within the bounds: past them the smallest kept blocks go back to the system.
-  if (dimensione > ByteTenutiMassimi) {
-    munmap(blocco, dimensione);
+  const auto voce = r.voci.find(blocco);
+  if (voce == r.voci.end()) return;
+  const Voce v = voce->second;
+  r.totale -= v.dimensione;
+  r.voci.erase(voce);
+  // Kept for reuse within the bounds (whatever its size while a hold lives): past them the
+  // smallest kept blocks go back to the system.
+  if (v.dimensione > ByteTenutiMassimi && r.trattenute == 0) {
+    munmap(blocco, v.riservato);
     return;
   }
-  r.tenuti.emplace_back(blocco, dimensione);
-  r.totaleTenuti += dimensione;
-  while (r.tenuti.size() > BlocchiTenutiMassimi || r.totaleTenuti > ByteTenutiMassimi) {
-    const auto minimo =
-        std::min_element(r.tenuti.begin(), r.tenuti.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    munmap(minimo->first, minimo->second);
-    r.totaleTenuti -= minimo->second;
-    r.tenuti.erase(minimo);
-  }
+  r.tenuti.emplace_back(blocco, v);
+  r.totaleTenuti += v.dimensione;
+  if (r.trattenute == 0) RiduciTenuti(r);
+}
+
+TrattieniBlocchiGrandi::TrattieniBlocchiGrandi() {
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  ++r.trattenute;
+}
+
+TrattieniBlocchiGrandi::~TrattieniBlocchiGrandi() {
+  Blocchi& r = Registro();
+  const std::lock_guard<std::mutex> chiave(r.guardia);
+  if (--r.trattenute == 0) RiduciTenuti(r);
 }
 
 std::size_t ByteBlocchiGrandi() {

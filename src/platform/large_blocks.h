@@ -8,7 +8,9 @@
 // - a block of 2 MiB or more starts on a 2 MiB boundary, so that a system giving large
 //   pages to all memory can fill it one large page at a time;
 // - a block is shortened in place (StringiBloccoGrande): what was written in it never
-//   moves.
+//   moves, and it keeps its room, so that when it is used again (AllocaBloccoGrandeRiusabile)
+//   at any size up to that room it stays where it is (moving written pages costs as much as
+//   new ones on some virtual machines).
 
 #include <cstddef>
 
@@ -25,11 +27,30 @@ void* AllocaBloccoGrandeRiusabile(std::size_t byte);
 // Cuts the block to its first byte bytes (at least one page is kept), in place: the pages
 // past them go back to the system.
 void StringiBloccoGrande(void* blocco, std::size_t byte);
+// Gives the pages of the byte bytes from inizio (inside a block) their memory now, in one
+// request, before they are written: a system that takes each first write of a page as a
+// fault of its own costs much more for the same memory (on a virtual machine, 20 times as
+// much). Pages that already have it are left as they are; a system that cannot do it leaves
+// the pages to their first write.
+void PreparaBloccoGrande(void* inizio, std::size_t byte);
 // Gives the block back; a null block is ignored. A few of the blocks given back (up to
 // BlocchiTenutiMassimi, BytesTenutiMassimi in all) are kept for AllocaBloccoGrandeRiusabile.
 void LiberaBloccoGrande(void* blocco);
 inline constexpr std::size_t BlocchiTenutiMassimi = 4;
 inline constexpr std::size_t ByteTenutiMassimi = std::size_t(256) << 20;
+
+// While one lives (nested ones count as one), the blocks given back are all kept, whatever
+// their size, and the bounds apply again when the last one ends: a registry freed and loaded
+// again under one (a reload) reuses the pages of the load before, however large. Taking fresh
+// pages from the system is slow on a virtual machine (about 4 ms a megabyte where it was
+// measured), several times the load itself.
+class TrattieniBlocchiGrandi {
+ public:
+  TrattieniBlocchiGrandi();
+  ~TrattieniBlocchiGrandi();
+  TrattieniBlocchiGrandi(const TrattieniBlocchiGrandi&) = delete;
+  TrattieniBlocchiGrandi& operator=(const TrattieniBlocchiGrandi&) = delete;
+};
 // The bytes of the blocks in use now (each rounded up to whole pages), for the accounting of
 // the memory in use beside the heap's; the blocks kept for reuse apart.
 std::size_t ByteBlocchiGrandi();

@@ -52,14 +52,33 @@ QString ScriviCaption(const QString& mostrato, int posizione) {
 
 // The caption as given by its owner: the one our last assignment started from, while the item
 // still shows what we wrote; otherwise the item was renamed and its text is the new caption.
+// With it, the item's visibility that assignment used (hidden items choose last).
 const char* const kCaptionData = "qo_caption_data";
 const char* const kCaptionScritta = "qo_caption_scritta";
+const char* const kVisibileUsato = "qo_visibile_usato";
+// On a menu whose items changed while it was closed: its letters are given when it is next
+// shown. Only what is on screen needs them, and a closed menu's items may change many times
+// before then (the rows editor renames some at every cell the person moves to).
+const char* const kDaAssegnare = "qo_acceleratori_da_assegnare";
 
 QString CaptionData(const QAction* a) {
   const QVariant scritta = a->property(kCaptionScritta);
   if (scritta.isValid() && scritta.toString() == a->text())
     return a->property(kCaptionData).toString();
   return a->text();
+}
+
+// Whether a change of the item touches the letters: a new caption or a new visibility (its
+// enabled state, check mark, icon or tip do not).
+bool CambiaLettere(const QAction* a) {
+  const QVariant scritta = a->property(kCaptionScritta);
+  if (!scritta.isValid() || scritta.toString() != a->text()) return true;
+  const QVariant visibile = a->property(kVisibileUsato);
+  return !visibile.isValid() || visibile.toBool() != a->isVisible();
+}
+
+void ImpostaSeDiversa(QObject* o, const char* nome, const QVariant& valore) {
+  if (o->property(nome) != valore) o->setProperty(nome, valore);
 }
 
 // The menus being given their letters now: a change that one assignment makes reaches the
@@ -73,19 +92,30 @@ class FiltroAcceleratori : public QObject {
  protected:
   bool eventFilter(QObject* oggetto, QEvent* evento) override {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::ActionAdded || tipo == QEvent::ActionChanged ||
-        tipo == QEvent::ActionRemoved) {
-      if (qobject_cast<QMenu*>(oggetto) || qobject_cast<QMenuBar*>(oggetto)) {
-        auto* menu = static_cast<QWidget*>(oggetto);
-        if (tipo == QEvent::ActionRemoved) {
-          // The item leaves after this event: assign without it once it has gone.
-          QAction* uscente = static_cast<QActionEvent*>(evento)->action();
-          AssegnaAcceleratoriSenza(menu, uscente);
-        } else {
-          AssegnaAcceleratoriSenza(menu, nullptr);
-        }
-      }
+    if (tipo == QEvent::Show) {
+      // After every aboutToShow handler has set the captions it wants shown.
+      auto* menu = qobject_cast<QMenu*>(oggetto);
+      if (menu && menu->property(kDaAssegnare).toBool()) AssegnaAcceleratoriSenza(menu, nullptr);
+      return false;
     }
+    if (tipo != QEvent::ActionAdded && tipo != QEvent::ActionChanged &&
+        tipo != QEvent::ActionRemoved)
+      return false;
+    auto* menu = qobject_cast<QMenu*>(oggetto);
+    auto* barra = menu ? nullptr : qobject_cast<QMenuBar*>(oggetto);
+    if (!menu && !barra) return false;
+    auto* widget = static_cast<QWidget*>(oggetto);
+    if (inCorso.contains(widget)) return false;
+    // A closed menu is only marked; a menu on screen and a menu bar (always shown, its letters
+    // open the menus) get their letters at once.
+    if (menu && !menu->isVisible()) {
+      ImpostaSeDiversa(menu, kDaAssegnare, true);
+      return false;
+    }
+    QAction* azione = static_cast<QActionEvent*>(evento)->action();
+    if (tipo == QEvent::ActionChanged && !CambiaLettere(azione)) return false;
+    // A removed item leaves after this event: assign without it once it has gone.
+    AssegnaAcceleratoriSenza(widget, tipo == QEvent::ActionRemoved ? azione : nullptr);
     return false;
   }
 
@@ -96,6 +126,7 @@ class FiltroAcceleratori : public QObject {
 void FiltroAcceleratori::AssegnaAcceleratoriSenza(QWidget* menu, const QAction* escluso) {
   if (!menu || inCorso.contains(menu)) return;
   inCorso.insert(menu);
+  ImpostaSeDiversa(menu, kDaAssegnare, false);
   QList<QAction*> voci;
   QStringList captions;
   QList<bool> secondari;
@@ -108,8 +139,9 @@ void FiltroAcceleratori::AssegnaAcceleratoriSenza(QWidget* menu, const QAction* 
   const QStringList nuovi = CaptionConAcceleratori(captions, secondari);
   for (int i = 0; i < voci.size(); ++i) {
     QAction* a = voci[i];
-    a->setProperty(kCaptionData, captions[i]);
-    a->setProperty(kCaptionScritta, nuovi[i]);
+    ImpostaSeDiversa(a, kCaptionData, captions[i]);
+    ImpostaSeDiversa(a, kCaptionScritta, nuovi[i]);
+    ImpostaSeDiversa(a, kVisibileUsato, !secondari[i]);
     if (a->text() != nuovi[i]) a->setText(nuovi[i]);
   }
   inCorso.remove(menu);

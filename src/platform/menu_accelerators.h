@@ -28,8 +28,11 @@ QStringList CaptionConAcceleratori(const QStringList& captions,
 // Gives the items of a menu or menu bar their accelerators now.
 void AssegnaAcceleratori(QWidget* menu);
 
-// From now on every menu and menu bar of the program keeps its items' accelerators up to
-// date as items are added or renamed (an event filter on the application, installed once).
+// From now on every menu and menu bar of the program keeps its items' accelerators up to date
+// as items are added, renamed, shown or hidden (an event filter on the application, installed
+// once): a menu bar and an open menu at once, a closed menu when it is next shown, so that
+// items renamed while their menu is closed (the rows editor renames some at every cell the
+// person moves to) cost no more than the renaming.
 void AttivaAcceleratoriAutomatici();
 
 }  // namespace qo::platform

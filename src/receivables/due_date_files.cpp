@@ -35,7 +35,6 @@ namespace {
 // back over that file.
 bool ElencoScadenzeDanneggiato = false;
 
-
 // A line of a text file seen in place in its bytes. The lines follow the rules of the text
 // files (CR LF, LF or a lone CR ends a line; a line end at the end of the file opens none).
 struct Riga {
@@ -73,7 +72,8 @@ int LeggiInteroRiga(const Riga& riga, bool& errore) {
   if (n > (meno ? 1 : 0) && n <= (meno ? 10 : 9)) {
     int valore = 0;
     qsizetype i = meno ? 1 : 0;
-    for (; i < n && riga.p[i] >= '0' && riga.p[i] <= '9'; ++i) valore = valore * 10 + (riga.p[i] - '0');
+    for (; i < n && riga.p[i] >= '0' && riga.p[i] <= '9'; ++i)
+      valore = valore * 10 + (riga.p[i] - '0');
     if (i == n) return meno ? -valore : valore;
   }
   return ConvertiInteroFlag(riga.Testo().trimmed(), errore);
@@ -212,8 +212,8 @@ QString ImpostaScadenzario(int numero) {
 }
 
 QString PercorsoFileScadenze() {
-  return PercorsoCompleto(DirArchivi, QStringLiteral("GSCA") + ScadenzarioCorrente +
-                                          QStringLiteral(".DAT"));
+  return PercorsoCompleto(DirArchivi,
+                          QStringLiteral("GSCA") + ScadenzarioCorrente + QStringLiteral(".DAT"));
 }
 
 bool TestoIndicaPagato(const QString& testo) {
@@ -320,8 +320,9 @@ bool CaricaScadenze() {
     if (antico && !dieciRighe) tipo.n = std::min<qsizetype>(tipo.n, 5);
     s.TIPOSC = tipo.Testo();
     const Riga pagato = riga();
-    s.Pagato = pagato.n == 0 ? QChar(u' ') : QChar(platform::CarattereWindows1252(
-                                                 static_cast<unsigned char>(pagato.p[0])));
+    s.Pagato = pagato.n == 0
+                   ? QChar(u' ')
+                   : QChar(platform::CarattereWindows1252(static_cast<unsigned char>(pagato.p[0])));
     if (dieciRighe) {
       s.Annotz += QLatin1Char(' ') + riga().Testo();
       s.Annotz += QLatin1Char(' ') + riga().Testo();
@@ -334,8 +335,7 @@ bool CaricaScadenze() {
       s.SA = Breve(AnnoLavoro);
       s.Pagato = QLatin1Char(' ');
       // 29 February rolled into a year that has none is the 28th.
-      if (s.SM >= 1 && s.SM <= 12)
-        s.SG = Breve(std::min<int>(s.SG, GiorniDelMese(s.SM, s.SA)));
+      if (s.SM >= 1 && s.SM <= 12) s.SG = Breve(std::min<int>(s.SG, GiorniDelMese(s.SM, s.SA)));
     }
     s.Rd = CodificaData31(s.SG, s.SM, s.SA);
     ElencoScadenze.append(std::move(s));

@@ -44,18 +44,7 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
     : FinestraModale(genitore, "TFormTabInP", QStringLiteral("Tabella Incassi e Pagamenti")),
       Percorso(percorso),
       Scelta(scelta) {
-  StringGrid1 = new platform::Griglia(this, "StringGrid1", Colonne, RigheVuote + 1, 1, 0);
-  StringGrid2_Letto = new platform::Griglia(this, "StringGrid2_Letto", Colonne, 1, 1, 0);
-  StringGrid2_Letto->setVisible(false);
-  Edit_Cerca = CreaControllo<QLineEdit>(this, "Edit_Cerca");
-  Edit_Cerca->setPlaceholderText(QStringLiteral("Cerca ..."));
-  Button_ContRic = CreaControllo<QPushButton>(this, "Button_ContRic", QStringLiteral("Filtra"));
-  Button_ContRic->setToolTip(QStringLiteral("Applica il filtro “Cerca” sui dati visualizzati"));
-  ComboBox_Ric = CreaControllo<QComboBox>(this, "ComboBox_Ric");
-  ComboBox_Ric->setEditable(true);
-  ComboBox_Ric->setToolTip(QStringLiteral("Consente di ricercare un valore in tabella"));
-  JvXPButton_Ric = CreaControllo<QPushButton>(this, "JvXPButton_Ric", QStringLiteral(">>"));
-  JvXPButton_Ric->setToolTip(QStringLiteral("Consente di continuare la ricerca"));
+  CreaTabellaFile(this, Colonne, RigheVuote + 1);
   Button1 = CreaControllo<QPushButton>(this, "Button1", QStringLiteral("Modifica"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
@@ -136,56 +125,21 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
   connect(Button1, &QPushButton::clicked, this, &TFormTabInP::ImpostaModifica);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormTabInP::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] {
-    QString titolo;
-    PrefissoDataStampa(titolo);
-    QString configurazione;
-    if (ServiziVicini().StampaTesto)
-      ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazione, 1,
-                                  UltimaRigaUsata(*StringGrid1, 0, Colonne - 1), 0, -1);
-  });
+  CollegaComandiTabellaFile(*this, *this,
+                            {BitBtn3, JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz,
+                             Button_IncCol, Button_Ordina, 0, Colonne - 1});
   connect(Button_cont1, &QPushButton::clicked, this, [this] { ScegliConto(1); });
   connect(Button_cont2, &QPushButton::clicked, this, [this] { ScegliConto(3); });
   connect(Button_cMov1, &QPushButton::clicked, this, [this] { ScegliCodice(2); });
   connect(Button_cMov2, &QPushButton::clicked, this, [this] { ScegliCodice(4); });
-  connect(JvXPButton_su, &QPushButton::clicked, this, [this] { SpostaRiga(-1); });
-  connect(JvXPButton_giu, &QPushButton::clicked, this, [this] { SpostaRiga(1); });
-  connect(Button_Canc, &QPushButton::clicked, this, [this] {
-    const int riga = StringGrid1->currentRow();
-    for (int c = 0; c < Colonne && riga >= 1; ++c) StringGrid1->ImpostaCella(c, riga, QString());
-  });
-  connect(Button_azz, &QPushButton::clicked, this, [this] {
-    if (PoniDomanda(
-            QString(),
-            QStringLiteral("Confermi la cancellazione di tutti i dati contenuti nella Tabella?"),
-            false, false) == 1)
-      SvuotaRigheGriglia(*StringGrid1, 1);
-  });
   connect(Button_Inc, &QPushButton::clicked, this,
           [this] { IncollaInGriglia(*StringGrid1, false, 0, Colonne - 1); });
-  connect(Button_IncCol, &QPushButton::clicked, this, [this] {
-    IncollaInColonna(*StringGrid1, std::max(StringGrid1->currentRow(), 1),
-                     std::max(StringGrid1->currentColumn(), 0));
-  });
-  connect(Button_Ordina, &QPushButton::clicked, this, [this] {
-    OrdinaGriglia(*StringGrid1, QStringLiteral("Ordina ") + windowTitle(), QString(),
-                  std::max(StringGrid1->currentColumn(), 0), 0, 1,
-                  UltimaRigaUsata(*StringGrid1, 0, Colonne - 1), 1, 0, 0, false);
-  });
   connect(BitBtn6, &QPushButton::clicked, this, [this] {
     const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Tabella da copiare"),
                                                               QFileInfo(Percorso).absolutePath(),
                                                               QStringLiteral("Tabelle (*.tab)"));
     if (!file.isEmpty()) MostraTipi(*StringGrid1, CaricaTipiIncasso(file));
   });
-  auto cerca = [this](int rigaInizio) {
-    int colonna = 0;
-    JvXPButton_Ric->setEnabled(
-        CercaTestoGriglia(1, 0, rigaInizio, *ComboBox_Ric, *StringGrid1, colonna, 0));
-  };
-  connect(ComboBox_Ric, &QComboBox::editTextChanged, this, [cerca] { cerca(1); });
-  connect(JvXPButton_Ric, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid1->currentRow() + 1); });
   connect(StringGrid1, &platform::Griglia::cellDoubleClicked, this, [this](int riga, int colonna) {
     if (riga < 1) return;
     if (!Modifica) {
@@ -230,19 +184,11 @@ void TFormTabInP::MostraTipi(platform::Griglia& griglia, const QList<TipoIncasso
 }
 
 void TFormTabInP::Filtra() {
-  const QString filtro = Edit_Cerca->text().toUpper();
   const QList<TipoIncasso> tutti = Tipi(*StringGrid2_Letto);
-  if (filtro.isEmpty()) {
-    MostraTipi(*StringGrid1, tutti);
-    return;
-  }
+  QList<QStringList> celle;
+  for (const TipoIncasso& t : tutti) celle.append(CelleTipo(t));
   QList<TipoIncasso> trovati;
-  for (const TipoIncasso& t : tutti)
-    for (const QString& cella : CelleTipo(t))
-      if (cella.toUpper().contains(filtro)) {
-        trovati.append(t);
-        break;
-      }
+  for (const qsizetype i : RigheConFiltro(celle, Edit_Cerca->text())) trovati.append(tutti.at(i));
   MostraTipi(*StringGrid1, trovati);
 }
 
@@ -274,14 +220,6 @@ void TFormTabInP::ScegliCodice(int colonna) {
   ImpostaContoAttivo(StringGrid1->Cella(colonna - 1, riga));
   const QString codice = ScegliCodMov(true, true, false);
   if (!codice.isEmpty()) StringGrid1->ImpostaCella(colonna, riga, codice);
-}
-
-void TFormTabInP::SpostaRiga(int verso) {
-  const int riga = StringGrid1->currentRow();
-  const int altra = riga + verso;
-  if (riga < 1 || altra < 1 || altra >= StringGrid1->rowCount()) return;
-  StringGrid1->Modello().ScambiaRighe(riga, altra);
-  StringGrid1->setCurrentCell(altra, StringGrid1->currentColumn());
 }
 
 bool TFormTabInP::Salva() {

@@ -2,6 +2,7 @@
 
 // The collection and payment type table (TFormTabInP, "Tabella Incassi e Pagamenti").
 
+#include "cashjournal/standard_registrations_window.h"
 #include "foundation/windows/modal_window.h"
 #include "platform/grid.h"
 #include "receivables/payment_types.h"
@@ -13,19 +14,13 @@ class QPushButton;
 
 namespace qo {
 
-class TFormTabInP : public FinestraModale {
+class TFormTabInP : public FinestraModale, public ControlliTabellaFile {
   Q_OBJECT
 
  public:
   TFormTabInP(QWidget* genitore, const QString& titolo, const QString& percorso, bool scelta,
               bool incasso);
 
-  platform::Griglia* StringGrid1;
-  platform::Griglia* StringGrid2_Letto;
-  QLineEdit* Edit_Cerca;
-  QPushButton* Button_ContRic;
-  QComboBox* ComboBox_Ric;
-  QPushButton* JvXPButton_Ric;
   QPushButton* Button1;  // Modifica
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn2;  // Annulla
@@ -53,7 +48,6 @@ class TFormTabInP : public FinestraModale {
   void ImpostaModifica();
   void ScegliConto(int colonna);
   void ScegliCodice(int colonna);
-  void SpostaRiga(int verso);
   bool Salva();
   void BitBtn1Click();
 };

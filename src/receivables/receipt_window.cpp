@@ -2,6 +2,7 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -119,8 +120,8 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
   connect(BitBtn2, &QPushButton::clicked, this,
           [this] { ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Leggi"), DirArchivi,
-                                                              FiltroDialogo(FiltroTesto));
+    const QString file = platform::Porta().ScegliFileDaAprire(
+        QStringLiteral("Leggi"), CartellaArchivi(), FiltroDialogo(FiltroTesto));
     if (file.isEmpty()) return;
     QStringList righe;
     if (!platform::LeggiRigheTesto(file, righe)) {
@@ -130,7 +131,7 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
     Memo1->setPlainText(righe.join(u'\n'));
   });
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    QString file = platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva"), DirArchivi,
+    QString file = platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva"), CartellaArchivi(),
                                                          FiltroDialogo(FiltroTesto));
     if (file.isEmpty()) return;
     if (EstensioneFile(file).isEmpty()) file = CambiaEstensione(file, QStringLiteral("txt"));

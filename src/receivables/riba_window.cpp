@@ -4,6 +4,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
@@ -435,7 +436,7 @@ void TFormRiba::Button_OrdinaClick() {
 void TFormRiba::Button_logClick() {
   if (ServiziVicini().VisualizzaTesto)
     ServiziVicini().VisualizzaTesto(QStringLiteral("Storico"),
-                                    DirArchivi + u'/' + NomeFileStoricoRiBa, false, true);
+                                    PercorsoCompleto(DirArchivi, NomeFileStoricoRiBa), false, true);
 }
 
 void TFormRiba::BitBtn2Click() {

@@ -1,6 +1,7 @@
 #include "receivables/statement_grid.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -177,7 +178,7 @@ QList<NodoEstrConto> GrigliaInMovimentiEC(const platform::Griglia& griglia, bool
   return movimenti;
 }
 
-QString PercorsoAppuntiEC() { return DirScambio + QStringLiteral("/AppEstC.tmp"); }
+QString PercorsoAppuntiEC() { return PercorsoCompleto(DirScambio, QStringLiteral("AppEstC.tmp")); }
 
 QStringList RigheAppuntiEC(const platform::Griglia& griglia, int prima, int ultima) {
   QStringList righe;
@@ -373,7 +374,7 @@ QString NomeDocumentoPdfEstrattoConto(const RecArchivio* archivio, const ELEM* e
 }
 
 QString NomeFilePdfEstrattoConto(const RecArchivio* archivio, const ELEM* elemento) {
-  return QDir(DirScambio).filePath(NomeDocumentoPdfEstrattoConto(archivio, elemento) +
+  return QDir(RisolviCartellaRelativa(DirScambio)).filePath(NomeDocumentoPdfEstrattoConto(archivio, elemento) +
                                    QStringLiteral(".pdf"));
 }
 

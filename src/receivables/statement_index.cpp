@@ -61,6 +61,25 @@ bool CopiaCatenaMovimenti(FileDati& file, qint64 dimensione, std::int32_t link,
   return true;
 }
 
+// Gives each element its key from the keys by code: the first element of a code in list order
+// takes the code's key, and the code is marked taken (below -1) so that later elements of the
+// same code get none. An element without working values already reads as having no key: only
+// the elements that have them are written, so that a registry of many elements and few
+// statements is not given a block of values per element.
+void AssegnaChiaviElementi(RecArchivio* archivio,
+                           QHash<std::int32_t, std::int32_t>& chiavePerCodice) {
+  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+    const auto trovata =
+        chiavePerCodice.isEmpty() ? chiavePerCodice.end() : chiavePerCodice.find(e->CodiceInt);
+    if (trovata != chiavePerCodice.end() && trovata.value() >= 0) {
+      e->Valori().NREC_FILE1 = trovata.value();
+      trovata.value() = -1 - trovata.value();
+    } else if (e->HaValori()) {
+      e->Valori().NREC_FILE1 = NessunRecordEC;
+    }
+  }
+}
+
 }  // namespace
 
 void CaricaIndiceEstrattoConto(RecArchivio* archivio, bool compattazione, bool ripara) {
@@ -74,16 +93,15 @@ int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ri
   if (archivio == nullptr) return -1;
   const int slot = SlotMultiUtEstrattoConto(archivio);
   if (BloccaFileMultiUt(slot, !ripara) != 0) return -1;
-  // The first element of each code, in list order.
-  QHash<std::int32_t, ELEM*> perCodice;
-  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    e->Valori().NREC_FILE1 = NessunRecordEC;
-    if (!perCodice.contains(e->CodiceInt)) perCodice.insert(e->CodiceInt, e);
-  }
   int cancellate = 0;
   qint64 numChiavi = 0;
   bool scritto = false;
   bool ok = true;
+  // The live keys, and by element code the last of them: every key of a code goes to the
+  // code's first element in list order, the last one staying. Made from the keys, not from the
+  // elements: a registry of many elements with few statements costs only its walk.
+  std::vector<std::int32_t> vive;
+  QHash<std::int32_t, std::int32_t> chiavePerCodice;
   FileDati file;
   if (platform::EsisteFile(fileChiavi) &&
       file.Apri(fileChiavi, ripara ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura)) {
@@ -97,17 +115,26 @@ int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ri
         ++cancellate;
         continue;
       }
-      ELEM* e = perCodice.value(chiave.CodiceElemento, nullptr);
-      if (e != nullptr) {
-        e->Valori().NREC_FILE1 = static_cast<std::int32_t>(i);
-      } else if (ripara) {
-        chiave.Stato = StatoCancellatoEC;
-        ok = file.Scrivi(i * LunghezzaChiaveEC, CodificaChiaveEC(chiave));
-        scritto = true;
-        ++cancellate;
-      }
+      vive.push_back(static_cast<std::int32_t>(i));
+      chiavePerCodice.insert(chiave.CodiceElemento, static_cast<std::int32_t>(i));
+    }
+    // A file that cannot be read links no element.
+    if (!ok) chiavePerCodice.clear();
+    AssegnaChiaviElementi(archivio, chiavePerCodice);
+    // The keys of codes no element has are marked cancelled when repairing.
+    for (std::size_t k = 0; ok && ripara && k < vive.size(); ++k) {
+      const qint64 i = vive[k];
+      KEY_EstrConto chiave;
+      DecodificaChiaveEC(tutte.mid(i * LunghezzaChiaveEC, LunghezzaChiaveEC), chiave);
+      if (chiavePerCodice.value(chiave.CodiceElemento) < 0) continue;
+      chiave.Stato = StatoCancellatoEC;
+      ok = file.Scrivi(i * LunghezzaChiaveEC, CodificaChiaveEC(chiave));
+      scritto = true;
+      ++cancellate;
     }
     ok = file.Chiudi() && ok;
+  } else {
+    AssegnaChiaviElementi(archivio, chiavePerCodice);
   }
   SbloccaFileMultiUt(slot, scritto, true);
   ControllaVariatoDaAltri(slot);

@@ -1,5 +1,6 @@
 #include "receivables/statement_print_window.h"
 
+#include "foundation/files/file_names.h"
 #include "receivables/statement_grid.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_summary.h"
@@ -404,7 +405,7 @@ int EseguiStampaEstrattiConto(RecArchivio* archivio, const OpzioniStampaEC& o) {
   if (o.modo == 4) {
     MostraTesto(QStringLiteral("Creati ") + QString::number(elaborati) +
                 QStringLiteral(" E/C in PDF"));
-    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirScambio));
+    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(RisolviCartellaRelativa(DirScambio)));
   }
   return elaborati;
 }

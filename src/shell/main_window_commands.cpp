@@ -1,4 +1,5 @@
 #include "shell/main_window_commands.h"
+#include "foundation/files/paths.h"
 
 #include "admin/data_tools.h"
 #include "admin/registry_tools.h"
@@ -163,7 +164,7 @@ void ApriParametriDocumento(int tipoDocumento, int modo) {
 
 void ApriCopiePdf(const QString& lettera) {
   const QString scelto = GestioneConfigurazioni(QStringLiteral("Copie Documenti in PDF"), QString(),
-                                                DirPdf, QStringLiteral("pdf"), QString(), lettera,
+                                                CartellaDocumentiPdf(), QStringLiteral("pdf"), QString(), lettera,
                                                 QString(), false, false, true);
   if (scelto.isEmpty() || !QFileInfo::exists(scelto)) return;
   ApriCollegamento(QUrl::fromLocalFile(scelto));

@@ -247,6 +247,69 @@ void Vendita1vClick() {
   if (Form1) Form1->Vendita1vClick();
 }
 
+// The commands of the registries' menus, one per command and registry.
+template <RecArchivio** archivio>
+void VisualizzaAnagrafica() {
+  GestioneDati(*archivio, 1);
+}
+template <RecArchivio** archivio>
+void StampaAnagrafica() {
+  StampaAnagraficaSelezionati(*archivio, 0);
+}
+template <RecArchivio** archivio>
+void EtichetteAnagrafica() {
+  StampaEtichette(*archivio, true, true, false, false, false, true);
+}
+template <RecArchivio** archivio>
+void ModuliAnagrafica() {
+  StampaModuloArchivio(*archivio, true, true);
+}
+template <RecArchivio** archivio>
+void LettereAnagrafica() {
+  ApriLettereDocumenti(*archivio, true, true, true, false, false);
+}
+
+// The commands of the document types' menus, one per command and type (and operation).
+template <int tipo>
+void NuovoDocumento() {
+  ApriGestioneDocumento(tipo, 3, 0, false, false, false, true, true, false, false);
+  AggiornaDopoComando();
+}
+template <int tipo>
+void ModificaDocumento() {
+  ApriGestioneDocumento(tipo, 3, 0, true, false, false, true, false, false, false);
+  AggiornaDopoComando();
+}
+template <int tipo, int operazione>
+void UscitaDocumenti() {
+  ApriStampaTipoDocumento(tipo, operazione);
+}
+template <int tipo, int modo>
+void RiepilogoDocumenti() {
+  ApriRiepilogo(tipo, modo);
+  AggiornaDopoComando();
+}
+template <int tipo>
+void EsportaTipo() {
+  EsportaDocumenti(tipo);
+}
+template <int tipo>
+void ImportaTipo() {
+  ImportaDocumento(tipo, 0, QString(), false);
+}
+template <int tipoTrasferimento>
+void Trasferimento() {
+  ApriTrasferimento(tipoTrasferimento);
+}
+template <int tipo, int modo>
+void CancellaDocumenti() {
+  ApriCancellaDocumenti(tipo, modo);
+}
+template <int tipo>
+void ParametriTipo() {
+  ApriParametriDocumento(tipo, 0);
+}
+
 // A submenu.
 constexpr VoceMenu S(const char* genitore, const char* nome, const char* testo) {
   VoceMenu v{genitore, nome, testo, "", nullptr};
@@ -287,136 +350,136 @@ const VoceMenu kVoci[] = {
     S("Anagrafica_1", "Clienti2", "&Clienti"),
     {"Clienti2", "Inserisci2", "Nuovo", "Shift+F2", [] { InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Cliente"), 68); }},
     {"Clienti2", "Modifica2", "Modifica", "F2", [] { GestioneDati(ArchivioClienti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Cliente"), 71); }},
-    {"Clienti2", "Visualizza8", "Visualizza", "", [] { GestioneDati(ArchivioClienti, 1); }},
-    {"Clienti2", "Stampa2", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioClienti, 0); }},
+    {"Clienti2", "Visualizza8", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioClienti>},
+    {"Clienti2", "Stampa2", "Stampa", "", &StampaAnagrafica<&ArchivioClienti>},
     {"Clienti2", "Duplica8", "Duplica", "", [] { GestioneDati(ArchivioClienti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Cliente"), 71); }},
     {"Clienti2", "Cancella6_Cli", "Cancella", "", [] { GestioneDati(ArchivioClienti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Cliente"), 74); }},
     {"Clienti2", "ModificaRapida1_Cli", "Modifica Rapida", "Ctrl+F2", [] { ModificaRapidaAnagrafica(ArchivioClienti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente"), 2); }},
     {"Clienti2", "SeriediModRapide1_Cli", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioClienti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente in Serie"), 2); }},
     {"Clienti2", "Ordina2", "Ordina", "", [] { OrdinaArchivio(ArchivioClienti); ScriviLogGenerale(QStringLiteral("Ordina Archivio Cliente"), 5); }},
-    {"Clienti2", "Etichette1", "Etichette", "", [] { StampaEtichette(ArchivioClienti, true, true, false, false, false, true); }},
-    {"Clienti2", "Moduli1", "Moduli", "", [] { StampaModuloArchivio(ArchivioClienti, true, true); }},
+    {"Clienti2", "Etichette1", "Etichette", "", &EtichetteAnagrafica<&ArchivioClienti>},
+    {"Clienti2", "Moduli1", "Moduli", "", &ModuliAnagrafica<&ArchivioClienti>},
     {"Clienti2", "Email_CliRic", "Email", "", [] { if (VoceVisibile("Email_CliRic")) InviaEmailRicercati(ArchivioClienti, false); }},
-    {"Clienti2", "Lettere1", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioClienti, true, true, true, false, false); }},
+    {"Clienti2", "Lettere1", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioClienti>},
     {"Clienti2", "Parametri13", "Parametri Clienti", "", &Clienti3Click},
     S("Anagrafica_1", "Fornitori1", "&Fornitori"),
     {"Fornitori1", "Inserisci3", "Nuovo", "", [] { InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Fornitore"), 69); }},
     {"Fornitori1", "Modifica3", "Modifica", "", [] { GestioneDati(ArchivioFornitori, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Fornitore"), 72); }},
-    {"Fornitori1", "Visualizza9", "Visualizza", "", [] { GestioneDati(ArchivioFornitori, 1); }},
-    {"Fornitori1", "Stampa3", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioFornitori, 0); }},
+    {"Fornitori1", "Visualizza9", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioFornitori>},
+    {"Fornitori1", "Stampa3", "Stampa", "", &StampaAnagrafica<&ArchivioFornitori>},
     {"Fornitori1", "Duplica9", "Duplica", "", [] { GestioneDati(ArchivioFornitori, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Fornitore"), 72); }},
     {"Fornitori1", "Cancella7_For", "Cancella", "", [] { GestioneDati(ArchivioFornitori, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Fornitore"), 75); }},
     {"Fornitori1", "ModificaRapida2_For", "Modifica Rapida", "Ctrl+F3", [] { ModificaRapidaAnagrafica(ArchivioFornitori, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore"), 3); }},
     {"Fornitori1", "SeriediModRapide2_For", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioFornitori, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore in Serie"), 3); }},
     {"Fornitori1", "Ordina3", "Ordina", "", [] { OrdinaArchivio(ArchivioFornitori); ScriviLogGenerale(QStringLiteral("Ordina Archivio Fornitore"), 6); }},
-    {"Fornitori1", "Etichette2", "Etichette", "", [] { StampaEtichette(ArchivioFornitori, true, true, false, false, false, true); }},
-    {"Fornitori1", "Moduli2", "Moduli", "", [] { StampaModuloArchivio(ArchivioFornitori, true, true); }},
+    {"Fornitori1", "Etichette2", "Etichette", "", &EtichetteAnagrafica<&ArchivioFornitori>},
+    {"Fornitori1", "Moduli2", "Moduli", "", &ModuliAnagrafica<&ArchivioFornitori>},
     {"Fornitori1", "Email_ForRic", "Email", "", [] { if (VoceVisibile("Email_ForRic")) InviaEmailRicercati(ArchivioFornitori, false); }},
-    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioFornitori, true, true, true, false, false); }},
+    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioFornitori>},
     {"Fornitori1", "Parametri14", "Parametri Fornitori", "", &Fornitori3Click},
     S("Anagrafica_1", "Articoli1", "Servizi"),
     {"Articoli1", "Inserisci1", "Nuovo", "F6", [] { InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Articoli"), 67); }},
     {"Articoli1", "Modifica1", "Modifica", "F7", [] { GestioneDati(ArchivioArticoli, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Articoli"), 70); }},
-    {"Articoli1", "Visualizza7", "Visualizza", "", [] { GestioneDati(ArchivioArticoli, 1); }},
-    {"Articoli1", "Stampa1", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioArticoli, 0); }},
+    {"Articoli1", "Visualizza7", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioArticoli>},
+    {"Articoli1", "Stampa1", "Stampa", "", &StampaAnagrafica<&ArchivioArticoli>},
     {"Articoli1", "Duplica10", "Duplica", "", [] { GestioneDati(ArchivioArticoli, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Duplica"), 70); }},
     {"Articoli1", "Cancella5_Art", "Cancella", "", [] { GestioneDati(ArchivioArticoli, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Articoli"), 73); }},
     {"Articoli1", "ModificaRapida3_Art", "Modifica Rapida", "Ctrl+F4", [] { ModificaRapidaAnagrafica(ArchivioArticoli, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli"), 1); }},
     {"Articoli1", "SeriediModRapide3_Art", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioArticoli, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli in Serie"), 1); }},
     {"Articoli1", "Ordina1", "Ordina", "", [] { OrdinaArchivio(ArchivioArticoli); ScriviLogGenerale(QStringLiteral("Ordina Archivio Articoli"), 4); }},
-    {"Articoli1", "Etichette3", "Etichette", "", [] { StampaEtichette(ArchivioArticoli, true, true, false, false, false, true); }},
-    {"Articoli1", "Moduli3", "Moduli", "", [] { StampaModuloArchivio(ArchivioArticoli, true, true); }},
-    {"Articoli1", "Lettere3", "Schede/Documenti", "", [] { ApriLettereDocumenti(ArchivioArticoli, true, true, true, false, false); }},
+    {"Articoli1", "Etichette3", "Etichette", "", &EtichetteAnagrafica<&ArchivioArticoli>},
+    {"Articoli1", "Moduli3", "Moduli", "", &ModuliAnagrafica<&ArchivioArticoli>},
+    {"Articoli1", "Lettere3", "Schede/Documenti", "", &LettereAnagrafica<&ArchivioArticoli>},
     {"Articoli1", "Parametri15", "Parametri Servizi", "", &Articoli3Click},
     S("Anagrafica_1", "Personale_p", "Personale"),
     {"Personale_p", "Apri_p", "Apri", "", &Apri_pClick},
     {"Personale_p", "Inserisci_p", "Nuovo", "", [] { InserisciAnagrafica(ArchivioContatti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Arch. Pers."), 76); }},
     {"Personale_p", "Modifica_p", "Modifica", "", [] { GestioneDati(ArchivioContatti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Arch. Pers."), 77); }},
-    {"Personale_p", "Visualizza_p", "Visualizza", "", [] { GestioneDati(ArchivioContatti, 1); }},
-    {"Personale_p", "Stampa_p", "Stampa", "", [] { StampaAnagraficaSelezionati(ArchivioContatti, 0); }},
+    {"Personale_p", "Visualizza_p", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioContatti>},
+    {"Personale_p", "Stampa_p", "Stampa", "", &StampaAnagrafica<&ArchivioContatti>},
     {"Personale_p", "Duplica11", "Duplica", "", [] { GestioneDati(ArchivioContatti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Arch. Pers."), 77); }},
     {"Personale_p", "Cancella_p", "Cancella", "", [] { GestioneDati(ArchivioContatti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Arch. Pers."), 78); }},
     {"Personale_p", "ModificaRapida4_p", "Modifica Rapida", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers."), 13); }},
     {"Personale_p", "SeriediModRapide4_p", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers. in Serie"), 13); }},
     {"Personale_p", "Ordina_p", "Ordina", "", [] { OrdinaArchivio(ArchivioContatti); ScriviLogGenerale(QStringLiteral("Ordina Arch. Pers."), 14); }},
-    {"Personale_p", "Etichette_p", "Etichette", "", [] { StampaEtichette(ArchivioContatti, true, true, false, false, false, true); }},
-    {"Personale_p", "Moduli_p", "Moduli", "", [] { StampaModuloArchivio(ArchivioContatti, true, true); }},
+    {"Personale_p", "Etichette_p", "Etichette", "", &EtichetteAnagrafica<&ArchivioContatti>},
+    {"Personale_p", "Moduli_p", "Moduli", "", &ModuliAnagrafica<&ArchivioContatti>},
     {"Personale_p", "Email_PrsRic", "Email", "", [] { if (VoceVisibile("Email_PrsRic")) InviaEmailRicercati(ArchivioContatti, false); }},
-    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", [] { ApriLettereDocumenti(ArchivioContatti, true, true, true, false, false); }},
+    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioContatti>},
     {"Personale_p", "Parametri16", "Parametri", "", &Parametri_ppClick},
     Sep("Anagrafica_1"),
     {"Anagrafica_1", "EscisenzaBackup1", "Esci senza Backup", "Ctrl+E", [] { if (Form1) Form1->EscisenzaBackup1Click(); }},
     // --- "&Documenti": sales documents.
     S("Vendite_2", "Preventivi1v", "Preventivi"),
-    {"Preventivi1v", "Inserisci_Pre_Vd", "Nuovo", "Shift+F3", [] { ApriGestioneDocumento(4, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"Preventivi1v", "Modifica_Pre_Vd", "Modifica", "", [] { ApriGestioneDocumento(4, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
-    {"Preventivi1v", "Stampa_Pre_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(4, 1); }},
-    {"Preventivi1v", "Riepilogo_Pre_Vd", "Riepilogo", "", [] { ApriRiepilogo(4, 1); AggiornaDopoComando(); }},
-    {"Preventivi1v", "CreadocumentoinPDF2", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(4, 6); }},
-    {"Preventivi1v", "Inviadocumentopermail2", "Invia documento per @mail", "", [] { ApriStampaTipoDocumento(4, 7); }},
-    {"Preventivi1v", "Esporta1", "Esporta", "", [] { EsportaDocumenti(4); }},
-    {"Preventivi1v", "Importa_Prev", "Importa", "", [] { ImportaDocumento(4, 0, QString(), false); }},
-    {"Preventivi1v", "Duplica3", "Duplica", "", [] { ApriTrasferimento(6); }},
-    {"Preventivi1v", "TrasferiscinegliOrdini1v", "Trasferisci nei Lavori", "", [] { ApriTrasferimento(0); }},
-    {"Preventivi1v", "TrasferiscineiDdT1v", "Trasferisci nelle Fatture Proforma", "", [] { ApriTrasferimento(1); }},
-    {"Preventivi1v", "TrasferiscinelleFatture1v", "Trasferisci nelle Fatture", "", [] { ApriTrasferimento(2); }},
-    {"Preventivi1v", "Cancella8", "Cancella", "", [] { ApriCancellaDocumenti(4, 0); }},
-    {"Preventivi1v", "AggDatiAnalisi1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(4, 2); }},
-    {"Preventivi1v", "ControllodeiDocumenti3", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(4, 3); }},
-    {"Preventivi1v", "Parametri6", "Parametri Preventivi", "", [] { ApriParametriDocumento(4, 0); }},
+    {"Preventivi1v", "Inserisci_Pre_Vd", "Nuovo", "Shift+F3", &NuovoDocumento<4>},
+    {"Preventivi1v", "Modifica_Pre_Vd", "Modifica", "", &ModificaDocumento<4>},
+    {"Preventivi1v", "Stampa_Pre_Vd", "Stampa", "", &UscitaDocumenti<4, 1>},
+    {"Preventivi1v", "Riepilogo_Pre_Vd", "Riepilogo", "", &RiepilogoDocumenti<4, 1>},
+    {"Preventivi1v", "CreadocumentoinPDF2", "Crea documento in PDF", "", &UscitaDocumenti<4, 6>},
+    {"Preventivi1v", "Inviadocumentopermail2", "Invia documento per @mail", "", &UscitaDocumenti<4, 7>},
+    {"Preventivi1v", "Esporta1", "Esporta", "", &EsportaTipo<4>},
+    {"Preventivi1v", "Importa_Prev", "Importa", "", &ImportaTipo<4>},
+    {"Preventivi1v", "Duplica3", "Duplica", "", &Trasferimento<6>},
+    {"Preventivi1v", "TrasferiscinegliOrdini1v", "Trasferisci nei Lavori", "", &Trasferimento<0>},
+    {"Preventivi1v", "TrasferiscineiDdT1v", "Trasferisci nelle Fatture Proforma", "", &Trasferimento<1>},
+    {"Preventivi1v", "TrasferiscinelleFatture1v", "Trasferisci nelle Fatture", "", &Trasferimento<2>},
+    {"Preventivi1v", "Cancella8", "Cancella", "", &CancellaDocumenti<4, 0>},
+    {"Preventivi1v", "AggDatiAnalisi1", "Aggiorna Dati ...", "", &CancellaDocumenti<4, 2>},
+    {"Preventivi1v", "ControllodeiDocumenti3", "Controllo dei Documenti", "", &CancellaDocumenti<4, 3>},
+    {"Preventivi1v", "Parametri6", "Parametri Preventivi", "", &ParametriTipo<4>},
     S("Vendite_2", "Ordini1v", "Lavori - Anticipazioni"),
-    {"Ordini1v", "Inserisci_Ord_Vd", "Nuovo", "Shift+F4", [] { ApriGestioneDocumento(3, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"Ordini1v", "Modifica_Ord_Vd", "Modifica", "", [] { ApriGestioneDocumento(3, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
-    {"Ordini1v", "Stampa_Ord_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(3, 1); }},
-    {"Ordini1v", "Riepilogo_Ord_Vd", "Riepilogo", "", [] { ApriRiepilogo(3, 1); AggiornaDopoComando(); }},
-    {"Ordini1v", "CreadocumentoinPDF3", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(3, 6); }},
-    {"Ordini1v", "Inviadocumentopermail3", "Invia documento per @mail", "", [] { ApriStampaTipoDocumento(3, 7); }},
-    {"Ordini1v", "Esporta2", "Esporta", "", [] { EsportaDocumenti(3); }},
-    {"Ordini1v", "Importa_OrdCl", "Importa", "", [] { ImportaDocumento(3, 0, QString(), false); }},
-    {"Ordini1v", "Duplica4", "Duplica", "", [] { ApriTrasferimento(7); }},
-    {"Ordini1v", "TrasferiscineiDdT2v", "Trasferisci nelle Fatture Proforma", "", [] { ApriTrasferimento(3); }},
-    {"Ordini1v", "TrasferiscinelleFatture2v", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(4); }},
-    {"Ordini1v", "Cancella13", "Cancella", "", [] { ApriCancellaDocumenti(3, 0); }},
-    {"Ordini1v", "AggiornaDatiAnalisi1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(3, 2); }},
-    {"Ordini1v", "ControllodeiDocumenti2", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(3, 3); }},
-    {"Ordini1v", "Parametri7", "Parametri Lavori - Anticipazioni", "", [] { ApriParametriDocumento(3, 0); }},
+    {"Ordini1v", "Inserisci_Ord_Vd", "Nuovo", "Shift+F4", &NuovoDocumento<3>},
+    {"Ordini1v", "Modifica_Ord_Vd", "Modifica", "", &ModificaDocumento<3>},
+    {"Ordini1v", "Stampa_Ord_Vd", "Stampa", "", &UscitaDocumenti<3, 1>},
+    {"Ordini1v", "Riepilogo_Ord_Vd", "Riepilogo", "", &RiepilogoDocumenti<3, 1>},
+    {"Ordini1v", "CreadocumentoinPDF3", "Crea documento in PDF", "", &UscitaDocumenti<3, 6>},
+    {"Ordini1v", "Inviadocumentopermail3", "Invia documento per @mail", "", &UscitaDocumenti<3, 7>},
+    {"Ordini1v", "Esporta2", "Esporta", "", &EsportaTipo<3>},
+    {"Ordini1v", "Importa_OrdCl", "Importa", "", &ImportaTipo<3>},
+    {"Ordini1v", "Duplica4", "Duplica", "", &Trasferimento<7>},
+    {"Ordini1v", "TrasferiscineiDdT2v", "Trasferisci nelle Fatture Proforma", "", &Trasferimento<3>},
+    {"Ordini1v", "TrasferiscinelleFatture2v", "Trasferisci nelle &Fatture", "", &Trasferimento<4>},
+    {"Ordini1v", "Cancella13", "Cancella", "", &CancellaDocumenti<3, 0>},
+    {"Ordini1v", "AggiornaDatiAnalisi1", "Aggiorna Dati ...", "", &CancellaDocumenti<3, 2>},
+    {"Ordini1v", "ControllodeiDocumenti2", "Controllo dei Documenti", "", &CancellaDocumenti<3, 3>},
+    {"Ordini1v", "Parametri7", "Parametri Lavori - Anticipazioni", "", &ParametriTipo<3>},
     S("Vendite_2", "DdT1v", "Fatture Proforma"),
-    {"DdT1v", "Inserisci_Ddt_Vd", "Nuova", "F3", [] { ApriGestioneDocumento(2, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"DdT1v", "Modifica_Ddt_Vd", "Modifica", "", [] { ApriGestioneDocumento(2, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
-    {"DdT1v", "Stampa_Ddt_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(2, 1); }},
-    {"DdT1v", "Riepilogo_Ddt_Vd", "Riepilogo", "", [] { ApriRiepilogo(2, 1); AggiornaDopoComando(); }},
-    {"DdT1v", "CreadocumentoinPDF4", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(2, 6); }},
-    {"DdT1v", "Inviadocumentopermail4", "Invia documento per @mail", "", [] { ApriStampaTipoDocumento(2, 7); }},
-    {"DdT1v", "Esporta3", "Esporta", "", [] { EsportaDocumenti(2); }},
-    {"DdT1v", "Importa_DdtCl", "Importa", "", [] { ImportaDocumento(2, 0, QString(), false); }},
-    {"DdT1v", "Duplica1", "Duplica", "", [] { ApriTrasferimento(8); }},
-    {"DdT1v", "TrasferiscinelleFatture3v", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(5); }},
-    {"DdT1v", "Calcella1", "Cancella", "", [] { ApriCancellaDocumenti(2, 0); }},
-    {"DdT1v", "AggDatiAnalisi2", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(2, 2); }},
-    {"DdT1v", "ControllodeiDocumenti1", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(2, 3); }},
-    {"DdT1v", "Parametri8", "Parametri Fatture Proforma", "", [] { ApriParametriDocumento(2, 0); }},
+    {"DdT1v", "Inserisci_Ddt_Vd", "Nuova", "F3", &NuovoDocumento<2>},
+    {"DdT1v", "Modifica_Ddt_Vd", "Modifica", "", &ModificaDocumento<2>},
+    {"DdT1v", "Stampa_Ddt_Vd", "Stampa", "", &UscitaDocumenti<2, 1>},
+    {"DdT1v", "Riepilogo_Ddt_Vd", "Riepilogo", "", &RiepilogoDocumenti<2, 1>},
+    {"DdT1v", "CreadocumentoinPDF4", "Crea documento in PDF", "", &UscitaDocumenti<2, 6>},
+    {"DdT1v", "Inviadocumentopermail4", "Invia documento per @mail", "", &UscitaDocumenti<2, 7>},
+    {"DdT1v", "Esporta3", "Esporta", "", &EsportaTipo<2>},
+    {"DdT1v", "Importa_DdtCl", "Importa", "", &ImportaTipo<2>},
+    {"DdT1v", "Duplica1", "Duplica", "", &Trasferimento<8>},
+    {"DdT1v", "TrasferiscinelleFatture3v", "Trasferisci nelle &Fatture", "", &Trasferimento<5>},
+    {"DdT1v", "Calcella1", "Cancella", "", &CancellaDocumenti<2, 0>},
+    {"DdT1v", "AggDatiAnalisi2", "Aggiorna Dati ...", "", &CancellaDocumenti<2, 2>},
+    {"DdT1v", "ControllodeiDocumenti1", "Controllo dei Documenti", "", &CancellaDocumenti<2, 3>},
+    {"DdT1v", "Parametri8", "Parametri Fatture Proforma", "", &ParametriTipo<2>},
     S("Vendite_2", "Fatture1v", "&Fatture"),
-    {"Fatture1v", "Inserisci_Fat_Vd", "Nuova", "F4", [] { ApriGestioneDocumento(1, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"Fatture1v", "Modifica_Fat_Vd", "Modifica", "", [] { ApriGestioneDocumento(1, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Fatture1v", "Inserisci_Fat_Vd", "Nuova", "F4", &NuovoDocumento<1>},
+    {"Fatture1v", "Modifica_Fat_Vd", "Modifica", "", &ModificaDocumento<1>},
     {"Fatture1v", "Stampa_Fat_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(1, 1); AggiornaContoEMesi(); }},
-    {"Fatture1v", "Riepilogo_Fat_Vd", "Riepilogo", "", [] { ApriRiepilogo(1, 1); AggiornaDopoComando(); }},
-    {"Fatture1v", "CreadocumentoinPDF1", "Crea documento in PDF", "", [] { ApriStampaTipoDocumento(1, 6); }},
-    {"Fatture1v", "Inviadocumentopermail1", "Invia doc. PDF per @mail", "", [] { ApriStampaTipoDocumento(1, 7); }},
+    {"Fatture1v", "Riepilogo_Fat_Vd", "Riepilogo", "", &RiepilogoDocumenti<1, 1>},
+    {"Fatture1v", "CreadocumentoinPDF1", "Crea documento in PDF", "", &UscitaDocumenti<1, 6>},
+    {"Fatture1v", "Inviadocumentopermail1", "Invia doc. PDF per @mail", "", &UscitaDocumenti<1, 7>},
     S("Fatture1v", "FattureElettroniche1_Vend", "XML"),
-    {"Fatture1v", "CreaFilconad1", "Crea file Filconad", "", [] { ApriStampaTipoDocumento(1, 2); }},
-    {"Fatture1v", "RegistroVendite1", "Registro Vendite", "", [] { ApriRiepilogo(1, 2); AggiornaDopoComando(); }},
-    {"Fatture1v", "Esporta4", "Esporta", "", [] { EsportaDocumenti(1); }},
-    {"Fatture1v", "Importa_FatCl", "Importa", "", [] { ImportaDocumento(1, 0, QString(), false); }},
-    {"Fatture1v", "Duplica2", "Duplica", "", [] { ApriTrasferimento(9); }},
+    {"Fatture1v", "CreaFilconad1", "Crea file Filconad", "", &UscitaDocumenti<1, 2>},
+    {"Fatture1v", "RegistroVendite1", "Registro Vendite", "", &RiepilogoDocumenti<1, 2>},
+    {"Fatture1v", "Esporta4", "Esporta", "", &EsportaTipo<1>},
+    {"Fatture1v", "Importa_FatCl", "Importa", "", &ImportaTipo<1>},
+    {"Fatture1v", "Duplica2", "Duplica", "", &Trasferimento<9>},
     S("Fatture1v", "Cancella9", "Cancella"),
-    {"Cancella9", "Daa1", "solo i Documenti", "", [] { ApriCancellaDocumenti(1, 0); }},
+    {"Cancella9", "Daa1", "solo i Documenti", "", &CancellaDocumenti<1, 0>},
     {"Cancella9", "UnsoloDoc1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(1, false, false, 0, 0, 0); AggiornaContoEMesi(); }},
     {"Cancella9", "sologliAggiornamenti2", "solo gli Aggiornamenti", "", [] { CancellaFattura(1, true, false, 0, 0, 0); AggiornaContoEMesi(); }},
-    {"Fatture1v", "AggDatiAnalisi3", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(1, 2); }},
-    {"Fatture1v", "ControllaDati1", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(1, 3); }},
-    {"Fatture1v", "Parametri9", "Parametri Fatture", "", [] { ApriParametriDocumento(1, 0); }},
+    {"Fatture1v", "AggDatiAnalisi3", "Aggiorna Dati ...", "", &CancellaDocumenti<1, 2>},
+    {"Fatture1v", "ControllaDati1", "Controllo dei Documenti", "", &CancellaDocumenti<1, 3>},
+    {"Fatture1v", "Parametri9", "Parametri Fatture", "", &ParametriTipo<1>},
     Sep("Vendite_2"),
-    {"Vendite_2", "Incassi1", "Registra Incassi", "F9", [] { ApriRiepilogo(1, 0); AggiornaDopoComando(); }},
+    {"Vendite_2", "Incassi1", "Registra Incassi", "F9", &RiepilogoDocumenti<1, 0>},
     S("Vendite_2", "VisualizzadocinPDF1", "Visualizza doc. in PDF"),
     {"VisualizzadocinPDF1", "Preventivi3", "Preventivi", "", [] { ApriCopiePdf(QStringLiteral("P")); }},
     {"VisualizzadocinPDF1", "Ordini3", "Ordini", "", [] { ApriCopiePdf(QStringLiteral("O")); }},
@@ -458,55 +521,55 @@ const VoceMenu kVoci[] = {
     {"PopupMenu_FattPA", "ApriCartella3", "Apri Cartella", "", &FatturePA1Click},
     // --- "A&cquisti": purchase documents.
     S("Acquisti_3", "Ordini1a", "Ordini"),
-    {"Ordini1a", "Inserisci_Ord_Ac", "Nuovo", "", [] { ApriGestioneDocumento(7, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"Ordini1a", "Modifica_Ord_Ac", "Modifica", "", [] { ApriGestioneDocumento(7, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
-    {"Ordini1a", "Stampa_Ord_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(7, 1); }},
-    {"Ordini1a", "Riepilogo_Ord_Ac", "Riepilogo", "", [] { ApriRiepilogo(7, 1); AggiornaDopoComando(); }},
-    {"Ordini1a", "Esporta5", "Esporta", "", [] { EsportaDocumenti(7); }},
-    {"Ordini1a", "Importa_OrdFo", "Importa", "", [] { ImportaDocumento(7, 0, QString(), false); }},
-    {"Ordini1a", "Duplica7", "Duplica", "", [] { ApriTrasferimento(13); }},
-    {"Ordini1a", "TrasferiscineiDdT2a", "Trasferisci nei &DdT", "", [] { ApriTrasferimento(10); }},
-    {"Ordini1a", "TrasferiscinelleFatture2a", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(11); }},
-    {"Ordini1a", "Cancella12", "Cancella", "", [] { ApriCancellaDocumenti(7, 0); }},
+    {"Ordini1a", "Inserisci_Ord_Ac", "Nuovo", "", &NuovoDocumento<7>},
+    {"Ordini1a", "Modifica_Ord_Ac", "Modifica", "", &ModificaDocumento<7>},
+    {"Ordini1a", "Stampa_Ord_Ac", "Stampa", "", &UscitaDocumenti<7, 1>},
+    {"Ordini1a", "Riepilogo_Ord_Ac", "Riepilogo", "", &RiepilogoDocumenti<7, 1>},
+    {"Ordini1a", "Esporta5", "Esporta", "", &EsportaTipo<7>},
+    {"Ordini1a", "Importa_OrdFo", "Importa", "", &ImportaTipo<7>},
+    {"Ordini1a", "Duplica7", "Duplica", "", &Trasferimento<13>},
+    {"Ordini1a", "TrasferiscineiDdT2a", "Trasferisci nei &DdT", "", &Trasferimento<10>},
+    {"Ordini1a", "TrasferiscinelleFatture2a", "Trasferisci nelle &Fatture", "", &Trasferimento<11>},
+    {"Ordini1a", "Cancella12", "Cancella", "", &CancellaDocumenti<7, 0>},
     {"Ordini1a", "AggiornaDati1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(7, ModoAggiornaDatiAcquisti()); }},
-    {"Ordini1a", "ControllodeiDocumenti4", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(7, 3); }},
-    {"Ordini1a", "Parametri10", "Parametri Ordini Fornitori", "", [] { ApriParametriDocumento(7, 0); }},
+    {"Ordini1a", "ControllodeiDocumenti4", "Controllo dei Documenti", "", &CancellaDocumenti<7, 3>},
+    {"Ordini1a", "Parametri10", "Parametri Ordini Fornitori", "", &ParametriTipo<7>},
     S("Acquisti_3", "DdT1a", "DdT"),
-    {"DdT1a", "Inserisci_Ddt_Ac", "Nuovo", "", [] { ApriGestioneDocumento(6, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"DdT1a", "Modifica_Ddt_Ac", "Modifica", "", [] { ApriGestioneDocumento(6, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
-    {"DdT1a", "Stampa_Ddt_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(6, 1); }},
-    {"DdT1a", "Riepilogo_Ddt_Ac", "Riepilogo", "", [] { ApriRiepilogo(6, 1); AggiornaDopoComando(); }},
-    {"DdT1a", "Esporta6", "Esporta", "", [] { EsportaDocumenti(6); }},
-    {"DdT1a", "Importa_DdtFo", "Importa", "", [] { ImportaDocumento(6, 0, QString(), false); }},
-    {"DdT1a", "Duplica5", "Duplica", "", [] { ApriTrasferimento(14); }},
-    {"DdT1a", "TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", "", [] { ApriTrasferimento(12); }},
+    {"DdT1a", "Inserisci_Ddt_Ac", "Nuovo", "", &NuovoDocumento<6>},
+    {"DdT1a", "Modifica_Ddt_Ac", "Modifica", "", &ModificaDocumento<6>},
+    {"DdT1a", "Stampa_Ddt_Ac", "Stampa", "", &UscitaDocumenti<6, 1>},
+    {"DdT1a", "Riepilogo_Ddt_Ac", "Riepilogo", "", &RiepilogoDocumenti<6, 1>},
+    {"DdT1a", "Esporta6", "Esporta", "", &EsportaTipo<6>},
+    {"DdT1a", "Importa_DdtFo", "Importa", "", &ImportaTipo<6>},
+    {"DdT1a", "Duplica5", "Duplica", "", &Trasferimento<14>},
+    {"DdT1a", "TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", "", &Trasferimento<12>},
     S("DdT1a", "Cancella14", "Cancella"),
-    {"Cancella14", "soloiDocumenti3", "solo i Documenti", "", [] { ApriCancellaDocumenti(6, 0); }},
+    {"Cancella14", "soloiDocumenti3", "solo i Documenti", "", &CancellaDocumenti<6, 0>},
     {"Cancella14", "DocumentieAggiornamenti2", "Documenti e Aggiornamenti", "", [] { CancellaDdt(6, false, false, 0, 0, 0); }},
     {"Cancella14", "sologliAggiornamenti4", "solo gli Aggiornamenti", "", [] { CancellaDdt(6, true, false, 0, 0, 0); }},
     {"DdT1a", "AggiornaDati2", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(6, ModoAggiornaDatiAcquisti()); }},
-    {"DdT1a", "ControllodeiDocumenti5", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(6, 3); }},
-    {"DdT1a", "Parametri11", "Parametri DdT", "", [] { ApriParametriDocumento(6, 0); }},
+    {"DdT1a", "ControllodeiDocumenti5", "Controllo dei Documenti", "", &CancellaDocumenti<6, 3>},
+    {"DdT1a", "Parametri11", "Parametri DdT", "", &ParametriTipo<6>},
     S("Acquisti_3", "Fatture1a", "Fatture"),
-    {"Fatture1a", "Inserisci_Fat_Ac", "Nuova", "F11", [] { ApriGestioneDocumento(5, 3, 0, false, false, false, true, true, false, false); AggiornaDopoComando(); }},
-    {"Fatture1a", "Modifica_Fat_Ac", "Modifica", "", [] { ApriGestioneDocumento(5, 3, 0, true, false, false, true, false, false, false); AggiornaDopoComando(); }},
+    {"Fatture1a", "Inserisci_Fat_Ac", "Nuova", "F11", &NuovoDocumento<5>},
+    {"Fatture1a", "Modifica_Fat_Ac", "Modifica", "", &ModificaDocumento<5>},
     {"Fatture1a", "Stampa_Fat_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(5, 1); AggiornaContoEMesi(); }},
-    {"Fatture1a", "Riepilogo_Fat_Ac", "Riepilogo", "", [] { ApriRiepilogo(5, 1); AggiornaDopoComando(); }},
+    {"Fatture1a", "Riepilogo_Fat_Ac", "Riepilogo", "", &RiepilogoDocumenti<5, 1>},
     S("Fatture1a", "FattureElettroniche2_Acqu", "XML"),
     {"Fatture1a", "ImportaFatturaElettronica1_Acqu", "Importa Fattura Elettronica", "", &ImportaFatturaElettronica1_AcquClick},
-    {"Fatture1a", "RegistroAcquisti1", "Registro Acquisti", "", [] { ApriRiepilogo(5, 2); AggiornaDopoComando(); }},
-    {"Fatture1a", "Esporta7", "Esporta", "", [] { EsportaDocumenti(5); }},
-    {"Fatture1a", "Importa_FatFo", "Importa", "", [] { ImportaDocumento(5, 0, QString(), false); }},
-    {"Fatture1a", "Duplica6", "Duplica", "", [] { ApriTrasferimento(15); }},
+    {"Fatture1a", "RegistroAcquisti1", "Registro Acquisti", "", &RiepilogoDocumenti<5, 2>},
+    {"Fatture1a", "Esporta7", "Esporta", "", &EsportaTipo<5>},
+    {"Fatture1a", "Importa_FatFo", "Importa", "", &ImportaTipo<5>},
+    {"Fatture1a", "Duplica6", "Duplica", "", &Trasferimento<15>},
     S("Fatture1a", "CancellaOrdini1", "Cancella"),
-    {"CancellaOrdini1", "soloiDocumenti1", "solo i Documenti", "", [] { ApriCancellaDocumenti(5, 0); }},
+    {"CancellaOrdini1", "soloiDocumenti1", "solo i Documenti", "", &CancellaDocumenti<5, 0>},
     {"CancellaOrdini1", "ancheAggiornamenti1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(5, false, false, 0, 0, 0); AggiornaContoEMesi(); }},
     {"CancellaOrdini1", "sologliAggiornamenti1", "solo gli Aggiornamenti", "", [] { CancellaFattura(5, true, false, 0, 0, 0); AggiornaContoEMesi(); }},
     {"Fatture1a", "AggiornaDati3", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(5, ModoAggiornaDatiAcquisti()); }},
-    {"Fatture1a", "ControllodeiDocumenti6", "Controllo dei Documenti", "", [] { ApriCancellaDocumenti(5, 3); }},
-    {"Fatture1a", "Parametri12", "Parametri Fatture Acquisti", "", [] { ApriParametriDocumento(5, 0); }},
+    {"Fatture1a", "ControllodeiDocumenti6", "Controllo dei Documenti", "", &CancellaDocumenti<5, 3>},
+    {"Fatture1a", "Parametri12", "Parametri Fatture Acquisti", "", &ParametriTipo<5>},
     Sep("Acquisti_3"),
-    {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", [] { ApriRiepilogo(5, 0); AggiornaDopoComando(); }},
+    {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", &RiepilogoDocumenti<5, 0>},
     {"Acquisti_3", "CambioAnnoContabile2", "Cambio Anno Contabile", "", &CambioAnnoContabile1Click},
     // --- Electronic invoices of the purchase side.
     {"FattureElettroniche2_Acqu", "InviaFatturealCommercialista4", "Esporta le FE per il Commercialista", "", &InviaFatturealCommercialista2Click},

@@ -23,6 +23,7 @@
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
+#include "platform/qt_translations.h"
 #include "printing/print_windows.h"
 #include "printing/text/result_viewer_window.h"
 #include "printing/text/text_print.h"
@@ -309,8 +310,6 @@ void CreaFinestreStabili() {
   FormDocXml = new TFormDocXml;
 }
 
-namespace {
-
 // The windows of the entry end with the process; they are freed before the application
 // object, in the reverse order of their creation.
 void LiberaFinestreStabili() {
@@ -341,8 +340,6 @@ void LiberaFinestreStabili() {
   FormInser = nullptr;
 }
 
-}  // namespace
-
 int AvviaProgramma(int argc, char* argv[]) {
   QApplication applicazione(argc, argv);
   QApplication::setApplicationName(NomeProdotto);
@@ -350,6 +347,8 @@ int AvviaProgramma(int argc, char* argv[]) {
   // The program ends when its main window closes, whatever other window is still shown.
   QApplication::setQuitOnLastWindowClosed(false);
   platform::UniformaCarattereAlDesktop();
+  // Qt's own dialogs (files, printing, the standard buttons) speak Italian like the program.
+  platform::CaricaTraduzioniQt();
   ParametriAvvio = QApplication::arguments().mid(1);
   // Routines not built yet write their line into the debug log of the data folder, never to
   // the terminal; before the folders are known there is nowhere to write it.
@@ -369,16 +368,19 @@ int AvviaProgramma(int argc, char* argv[]) {
   CreaFinestreStabili();
   principale->show();
   if (senzaPresenza) {
-    // The main window is closed once the time has passed and it is on screen; while the start
-    // still keeps it hidden the timer tries again, so an unattended run always ends.
+    // The main window is closed once the time has passed and it is on screen, as the exit
+    // button does. While the start still keeps it hidden, or a job of the start lets the
+    // messages run (the first activation closes its wait window so), the timer tries again:
+    // a close in the middle of a job is refused, as a person's click would be, and an
+    // unattended run must still end.
     auto* chiusura = new QTimer(principale);
     QObject::connect(chiusura, &QTimer::timeout, principale, [principale, chiusura] {
-      if (!principale->isVisible()) {
+      if (!principale->isVisible() || platform::LavoroInCorso()) {
         chiusura->start(100);
         return;
       }
       UscitaDaPulsanteFine = true;
-      principale->close();
+      if (!principale->close()) chiusura->start(100);
     });
     chiusura->setSingleShot(true);
     chiusura->start(std::max(0, chiudiDopoMs));

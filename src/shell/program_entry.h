@@ -68,8 +68,10 @@ void InstallaServiziVicini();
 // this file gets its start value there too.
 void AzzeraStatoIngresso();
 
-// Creates the long-lived windows after the main window, in their fixed order.
+// Creates the long-lived windows after the main window, in their fixed order; frees them in the
+// reverse order (the program at its end, a test that ran a start).
 void CreaFinestreStabili();
+void LiberaFinestreStabili();
 
 // The program: returns the exit code of the message loop.
 int AvviaProgramma(int argc, char* argv[]);

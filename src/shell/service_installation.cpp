@@ -67,6 +67,7 @@
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/stock_movements.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

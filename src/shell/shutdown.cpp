@@ -15,6 +15,7 @@
 #include "foundation/users/access_log.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
 #include "shell/main_window.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace qo {
 
@@ -109,7 +111,17 @@ void TForm1::EscisenzaBackup1Click() {
 }
 
 void TForm1::ChiudiFinestraPrincipale() {
-  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  // Queued, so that the routine that asked returns first. Reached while a job lets the
+  // messages run, the close would be refused as the person's are: it waits for the job's end.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (platform::LavoroInCorso())
+          QTimer::singleShot(50, this, [this] { ChiudiFinestraPrincipale(); });
+        else
+          close();
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

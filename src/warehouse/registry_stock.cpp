@@ -14,10 +14,6 @@ void RegistraMovimentoAnagrafica(int tipo, int giorno, int mese, const QString& 
                        codice, descrizione, unita, QString(), causale, 0, 0, 0, 0);
 }
 
-void VisualizzaMovimentiArticolo(const QString& codice, const QString& nomeParte, bool flag) {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaMovimentiArticolo", codice, nomeParte, flag);
-}
-
 void ListinoPerCategorie(int codiceCliente, const QString& nomeCliente) {
   QO_NON_ANCORA_COSTRUITO("ListinoPerCategorie", codiceCliente, nomeCliente);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 // What the record editor asks of the warehouse for the element it shows: the movement of the
-// current quantity when a record changes it, the stock movements of an article or party, and
-// the category price lists of a customer.
+// current quantity when a record changes it and the category price lists of a customer.
 
 #include <QString>
 
@@ -14,8 +13,8 @@ void RegistraMovimentoAnagrafica(int tipo, int giorno, int mese, const QString& 
                                  const QString& unita, const QString& descrizione,
                                  const QString& codice, double quantita, double quantitaPrec,
                                  int anno);
-// The stock movements of an article code or of a party name.
-void VisualizzaMovimentiArticolo(const QString& codice, const QString& nomeParte, bool flag);
+// The stock movements of an article code or of a party name: VisualizzaMovimentiArticolo in
+// warehouse/warehouse_windows.h.
 // The category price lists of a customer.
 void ListinoPerCategorie(int codiceCliente, const QString& nomeCliente);
 

@@ -1,5 +1,6 @@
 #include "warehouse/warehouse_windows.h"
 
+#include "foundation/settings/system_settings.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
@@ -37,7 +38,10 @@ void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int
 }
 
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo) {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaMovimentiArticolo", codice, cliFor, modo);
+  if (PrioritaMovimentiQtaOk)
+    MostraMovimentiQtaAttuale(codice, cliFor, modo);
+  else
+    RicercaPnotaMagazzino(codice, cliFor, modo != 0);
 }
 
 }  // namespace qo

@@ -24,8 +24,10 @@ void ApriAggiornaMediaVendite();
 void ApriAggiornaListiniPers();
 // The tree of the bill of materials of the registry's current article.
 void VisualizzaAlbero(RecArchivio* archivio);
-// The movements of an article's current quantity, and its stock movements, for a party.
+// The movements of an article's current quantity, for a party.
 void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo);
+// The stock movements of an article code or of a party name: the current-quantity movements
+// when the system setting gives them priority, else the stock-journal search.
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo);
 
 }  // namespace qo

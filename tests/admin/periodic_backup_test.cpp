@@ -9,6 +9,8 @@
 #include "foundation/windows/messages/memo_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/io_events.h"
+#include "support/child_processes.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
@@ -21,10 +23,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <cerrno>
+#include <csignal>
 #include <map>
 
 namespace qo {
@@ -48,28 +53,48 @@ std::map<QString, QByteArray> Albero(const QString& cartella) {
   return file;
 }
 
+// The paths where two trees differ (missing, extra or with other bytes); empty when equal.
+std::string Differenze(const std::map<QString, QByteArray>& a,
+                       const std::map<QString, QByteArray>& b) {
+  std::string r;
+  for (const auto& [nome, dati] : a)
+    if (!b.count(nome))
+      r += " in piu': " + nome.toStdString();
+    else if (b.at(nome) != dati)
+      r += " diverso: " + nome.toStdString();
+  for (const auto& [nome, dati] : b)
+    if (!a.count(nome)) r += " mancante: " + nome.toStdString();
+  return r;
+}
+
+// The settings of every backup test: working date 10/12/2026, the three folders in use with
+// an interval of 1 and nothing due, the archives in Dati/Archivi.
+void ImpostazioniProva() {
+  GiornoLavoro = 10;
+  MeseLavoro = 12;
+  AnnoLavoro = 2026;
+  SalvataggioPeriodicoOk = true;
+  ConfermaSalvataggioOk = false;
+  SalvataggioOttimizzatoOk = true;
+  GiorniSalvataggioRecenti = 0;
+  SalvaFileAccessori = 2;
+  SalvaFoto = 2;
+  TipoSalvataggioCartella3 = 0;
+  for (bool* f : {&SalvaCartella1Ok, &SalvaCartella2Ok, &SalvaCartella3Ok}) *f = true;
+  GiorniSalvataggio1 = GiorniSalvataggio2 = GiorniSalvataggio3 = 1;
+  CartellaSalvataggio1 = QStringLiteral(".Salva1");
+  CartellaSalvataggio2 = QStringLiteral(".Salva2");
+  CartellaSalvataggio3 = QStringLiteral(".Salva3");
+  // Nothing due unless a test says so.
+  DataSalvataggio1 = DataSalvataggio2 = DataSalvataggio3 = Chiave(10, 12, 2026);
+  DirArchivi = QStringLiteral(".Archivi");
+}
+
 class SalvataggioTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    GiornoLavoro = 10;
-    MeseLavoro = 12;
-    AnnoLavoro = 2026;
-    SalvataggioPeriodicoOk = true;
-    ConfermaSalvataggioOk = false;
-    SalvataggioOttimizzatoOk = true;
-    GiorniSalvataggioRecenti = 0;
-    SalvaFileAccessori = 2;
-    SalvaFoto = 2;
-    TipoSalvataggioCartella3 = 0;
-    for (bool* f : {&SalvaCartella1Ok, &SalvaCartella2Ok, &SalvaCartella3Ok}) *f = true;
-    GiorniSalvataggio1 = GiorniSalvataggio2 = GiorniSalvataggio3 = 1;
-    CartellaSalvataggio1 = QStringLiteral(".Salva1");
-    CartellaSalvataggio2 = QStringLiteral(".Salva2");
-    CartellaSalvataggio3 = QStringLiteral(".Salva3");
-    // Nothing due unless a test says so.
-    DataSalvataggio1 = DataSalvataggio2 = DataSalvataggio3 = Chiave(10, 12, 2026);
-    DirArchivi = QStringLiteral(".Archivi");
+    ImpostazioniProva();
     archivi = DirDati + QStringLiteral("/Archivi");
     ASSERT_TRUE(QDir().mkpath(archivi));
   }
@@ -367,6 +392,241 @@ TEST_F(SalvataggioTest, ListaDellaCartellaTre) {
   EXPECT_FALSE(QFileInfo::exists(Backup(QStringLiteral("Salva3/A.Dat"))));
   EXPECT_EQ(DataSalvataggio3, Chiave(10, 12, 2026));
 }
+
+// --- A backup that fails or stops at any point leaves the previous one as it was.
+
+// A previous backup of folder 1, made by a run, plus a file that only the backup still holds
+// (nothing is ever deleted in a backup); then archives and settings that the next run must
+// bring: changed files, a new file, a new history file.
+class SalvataggioSicuroTest : public SalvataggioTest {
+ protected:
+  void SetUp() override {
+    SalvataggioTest::SetUp();
+    SalvaCartella2Ok = SalvaCartella3Ok = false;
+    d = Backup(QStringLiteral("Salva1"));
+    File(QStringLiteral("CLIENTI.Dat"), QByteArray(5000, 'v'));
+    File(QStringLiteral("CLIENTI.Key"), "chiave vecchia");
+    File(QStringLiteral("HL/uno.hlt"), "hl uno");
+    ScriviFile(DirSys + QStringLiteral("/qoSys.dat"), "impostazioni 1\r\n");
+    DataSalvataggio1 = Chiave(1, 12, 2026);
+    ASSERT_EQ(EseguiSalvataggioPeriodico(true).salvate, 1);
+    ScriviFile(d + QStringLiteral("/Vecchio.Dat"), "solo nella copia");
+    precedente = Albero(d);
+    ASSERT_EQ(precedente.count(QStringLiteral("CLIENTI.Da-")), 1u);
+
+    File(QStringLiteral("CLIENTI.Dat"), QByteArray(9000, 'n'));
+    File(QStringLiteral("CLIENTI.Key"), "chiave nuova");
+    File(QStringLiteral("FORNITOR.Dat"), "fornitori");
+    File(QStringLiteral("HL/due.hlt"), "hl due");
+    ScriviFile(DirSys + QStringLiteral("/qoSys.dat"), "impostazioni 2\r\n");
+    DataSalvataggio1 = Chiave(1, 12, 2026);
+  }
+  // A tree without the dates of the copies ("0-Data.txt" of each folder copied into).
+  static std::map<QString, QByteArray> SenzaDate(std::map<QString, QByteArray> albero) {
+    for (auto it = albero.begin(); it != albero.end();) {
+      if (QFileInfo(it->first).fileName() == FileDataSalvataggio) {
+        EXPECT_TRUE(it->second.startsWith(" >>> Ultimo salvataggio >>> "))
+            << it->first.toStdString();
+        it = albero.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    return albero;
+  }
+  // The whole new backup: the previous one with what the run brings.
+  std::map<QString, QByteArray> Atteso() const {
+    std::map<QString, QByteArray> a = SenzaDate(precedente);
+    for (const char* nome : {"CLIENTI.Dat", "CLIENTI.Da-"})
+      a[QLatin1String(nome)] = QByteArray(9000, 'n');
+    for (const char* nome : {"CLIENTI.Key", "CLIENTI.Ke-"}) a[QLatin1String(nome)] = "chiave nuova";
+    for (const char* nome : {"FORNITOR.Dat", "FORNITOR.Da-"}) a[QLatin1String(nome)] = "fornitori";
+    a[QStringLiteral("HL/due.hlt")] = "hl due";
+    for (const char* nome : {"qoSys.dat", "qoSys.Da-"})
+      a[QLatin1String(nome)] = "impostazioni 2\r\n";
+    return a;
+  }
+  void ControllaNuovo(const std::map<QString, QByteArray>& albero) const {
+    EXPECT_EQ(albero.count(QStringLiteral("0-Data.txt")), 1u);
+    EXPECT_EQ(Differenze(SenzaDate(albero), Atteso()), "");
+  }
+  // What lies in the Backup folder: the backup folder alone, nothing beside it.
+  static QStringList Accanto() {
+    return QDir(DirBackup).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  QString d;
+  std::map<QString, QByteArray> precedente;
+};
+
+// A full disk from each write of the run on (files written, folders made, second names given):
+// the previous backup stays byte for byte, its date is not moved, the person is told, and
+// nothing is left beside it. With room again the next run saves everything.
+TEST_F(SalvataggioSicuroTest, DiscoPienoDaOgniScritturaLasciaLaCopiaPrecedente) {
+  int punti = 0;
+  for (int da = 1; da < 500; ++da) {
+    SCOPED_TRACE(da);
+    int scritture = 0;
+    platform::ImpostaOsservatoreIO([&](platform::OperazioneIO op, const QString&) {
+      if (op != platform::OperazioneIO::Scrittura && op != platform::OperazioneIO::Cartella &&
+          op != platform::OperazioneIO::Collegamento)
+        return 0;
+      return ++scritture >= da ? ENOSPC : 0;
+    });
+    porta().messaggi.clear();
+    UltimoErrore.clear();
+    DataSalvataggio1 = Chiave(1, 12, 2026);
+    const EsitoSalvataggioPeriodico esito = EseguiSalvataggioPeriodico(true);
+    platform::ImpostaOsservatoreIO({});
+    if (scritture < da) {  // every write of the run went through
+      EXPECT_EQ(esito.salvate, 1);
+      break;
+    }
+    ++punti;
+    EXPECT_TRUE(esito.fallito);
+    EXPECT_EQ(esito.salvate, 0);
+    EXPECT_EQ(Differenze(Albero(d), precedente), "");
+    EXPECT_EQ(DataSalvataggio1, Chiave(1, 12, 2026));
+    ASSERT_FALSE(porta().messaggi.empty());
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(TestoNonSiSalvaSu + d))
+        << porta().messaggi[0].testo.toStdString();
+    EXPECT_EQ(Accanto(), QStringList{QStringLiteral("Salva1")});
+  }
+  EXPECT_GE(punti, 15);
+  RecordProperty("punti", punti);
+  ControllaNuovo(Albero(d));
+  EXPECT_EQ(DataSalvataggio1, Chiave(10, 12, 2026));
+  EXPECT_EQ(Accanto(), QStringList{QStringLiteral("Salva1")});
+}
+
+// How the disk takes the new backup: beside the previous one, exchanging the two folders in one
+// step; beside it, on a disk that cannot exchange folders; inside it, where the parent folder
+// takes no folder (the root of a drive).
+enum class ModoDisco { Scambio, SenzaScambio, Dentro };
+void PrintTo(ModoDisco modo, std::ostream* os) {
+  *os << (modo == ModoDisco::Scambio        ? "scambio"
+          : modo == ModoDisco::SenzaScambio ? "senza scambio"
+                                            : "dentro");
+}
+
+// The child: the run stopped dead (SIGKILL) just before its n-th change on the disk, on the
+// program folder of its parent, with the disk of QO_SV_MODO.
+// No temporary folder of its own: a child stopped dead would leave it behind.
+TEST(SalvataggioFiglio, DISABLED_Esegui) {
+  test::Porta();  // the scripted port, so that no message waits on a window
+  ImpostaCartelleProgramma(qEnvironmentVariable("QO_SV_RADICE"));
+  ImpostazioniProva();
+  SalvaCartella2Ok = SalvaCartella3Ok = false;
+  DataSalvataggio1 = Chiave(1, 12, 2026);
+  const int fermata = qEnvironmentVariableIntValue("QO_SV_UCCIDI");
+  const auto modo = static_cast<ModoDisco>(qEnvironmentVariableIntValue("QO_SV_MODO"));
+  const QString finale = DirBackup + QStringLiteral("/Salva1");
+  const QString accanto = DirBackup + QStringLiteral("/.Salva1.qo-nuova");
+  int n = 0;
+  bool scambioRifiutato = false;
+  platform::ImpostaOsservatoreIO([&](platform::OperazioneIO op, const QString& percorso) {
+    if (++n == fermata) ::raise(SIGKILL);
+    if (modo == ModoDisco::SenzaScambio && !scambioRifiutato &&
+        op == platform::OperazioneIO::Rinomina && percorso == finale) {
+      scambioRifiutato = true;  // the first rename onto the backup is the exchange
+      return EINVAL;
+    }
+    if (modo == ModoDisco::Dentro && op == platform::OperazioneIO::Cartella && percorso == accanto)
+      return EACCES;
+    return 0;
+  });
+  EXPECT_EQ(EseguiSalvataggioPeriodico(true).salvate, 1);
+}
+
+class SalvataggioFermato : public SalvataggioSicuroTest,
+                           public ::testing::WithParamInterface<ModoDisco> {
+ protected:
+  // A tree without the names of a backup being made inside it.
+  static std::map<QString, QByteArray> Visibile(std::map<QString, QByteArray> albero) {
+    for (auto it = albero.begin(); it != albero.end();)
+      it = it->first.startsWith(QLatin1String(".qo-")) ? albero.erase(it) : std::next(it);
+    return albero;
+  }
+};
+
+// The run stopped before each of its changes on the disk, one child program per point: at the
+// stop the backup folder holds the previous backup byte for byte or the whole new one (or the
+// previous one waits whole under the name beside it, or between the folder and the subfolder
+// where its entries are set aside while a replacement inside is under way); the next run puts
+// it right and saves everything, leaving nothing beside or inside.
+TEST_P(SalvataggioFermato, UnaFermataInOgniPuntoLasciaLaCopiaPrecedente) {
+  const ModoDisco modo = GetParam();
+  const QString prima = Percorso(QStringLiteral("Salva1-prima"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), d, prima}), 0);
+  const QString daParte = DirBackup + QStringLiteral("/.Salva1.qo-precedente");
+  test::ProcessiFigli figli;
+  int punti = 0;
+  bool completo = false;
+  for (int n = 1; n < 300 && !completo; ++n) {
+    SCOPED_TRACE(n);
+    QProcess& figlio = figli.Avvia(QStringLiteral("SalvataggioFiglio.DISABLED_Esegui"),
+                                   {{QStringLiteral("QO_SV_RADICE"), DirProgramma},
+                                    {QStringLiteral("QO_SV_UCCIDI"), QString::number(n)},
+                                    {QStringLiteral("QO_SV_MODO"), QString::number(int(modo))}});
+    ASSERT_TRUE(figlio.waitForFinished(60000));
+    if (figlio.exitStatus() == QProcess::NormalExit) {
+      EXPECT_EQ(figlio.exitCode(), 0) << figlio.readAll().toStdString();
+      completo = true;
+    } else {
+      ++punti;
+    }
+    if (!QFileInfo::exists(d)) {
+      EXPECT_EQ(modo, ModoDisco::SenzaScambio);
+      EXPECT_EQ(Differenze(Albero(daParte), precedente), "");
+    } else if (QFileInfo::exists(d + QStringLiteral("/.qo-sostituzione"))) {
+      // Each entry of the previous backup is in its place or set aside.
+      EXPECT_EQ(modo, ModoDisco::Dentro);
+      std::map<QString, QByteArray> ripristinabile;
+      const auto inPosto = Albero(d);
+      const auto aParte = Albero(d + QStringLiteral("/.qo-precedente"));
+      for (const auto& [nome, dati] : precedente) {
+        const QString primo = nome.section(u'/', 0, 0);
+        bool spostato = false;
+        for (const auto& [n2, x] : aParte) spostato = spostato || n2.section(u'/', 0, 0) == primo;
+        if (spostato && aParte.count(nome)) ripristinabile[nome] = aParte.at(nome);
+        if (!spostato && inPosto.count(nome)) ripristinabile[nome] = inPosto.at(nome);
+      }
+      EXPECT_EQ(Differenze(ripristinabile, precedente), "");
+    } else {
+      const auto ora = Visibile(Albero(d));
+      if (ora != precedente) ControllaNuovo(ora);
+    }
+    if (completo) {
+      EXPECT_EQ(Accanto(), QStringList{QStringLiteral("Salva1")});
+      EXPECT_EQ(Differenze(Visibile(Albero(d)), Albero(d)), "");
+      break;
+    }
+    porta().messaggi.clear();
+    DataSalvataggio1 = Chiave(1, 12, 2026);
+    EXPECT_EQ(EseguiSalvataggioPeriodico(true).salvate, 1);
+    ControllaNuovo(Albero(d));
+    EXPECT_EQ(Accanto(), QStringList{QStringLiteral("Salva1")});
+    // Back to the previous backup for the next point.
+    ASSERT_TRUE(QDir(d).removeRecursively());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), prima, d}), 0);
+  }
+  EXPECT_TRUE(completo);
+  EXPECT_GE(punti, 15);
+  RecordProperty("punti", punti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SalvataggioFermato,
+                         ::testing::Values(ModoDisco::Scambio, ModoDisco::SenzaScambio,
+                                           ModoDisco::Dentro),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case ModoDisco::Scambio:
+                               return std::string("ScambioDiCartelle");
+                             case ModoDisco::SenzaScambio:
+                               return std::string("SenzaScambioDiCartelle");
+                             default:
+                               return std::string("DentroLaCartella");
+                           }
+                         });
 
 // --- The manual window.
 

@@ -304,7 +304,7 @@ TEST_F(ArticoliDocumento, PromotionalPrice) {
     SCOPED_TRACE(c.nome);
     bool applicata = !c.applicata;
     const QString prezzo =
-        PrezzoPromozionale(QString::fromUtf8(c.validita), QStringLiteral("10,00"),
+        PrezzoPromozionale(TipoDocFattura, QString::fromUtf8(c.validita), QStringLiteral("10,00"),
                            QString::fromUtf8(c.offerta), applicata);
     EXPECT_EQ(applicata, c.applicata);
     EXPECT_EQ(prezzo, c.applicata ? QString::fromUtf8(c.offerta) : QStringLiteral("10,00"));
@@ -315,11 +315,10 @@ TEST_F(ArticoliDocumento, PricesAndFormatsFollowTheType) {
   PrezziIvaCompresaOk = true;
   CostiIvaCompresaOk = false;
   CodFormatoCosti = 24;
-  EXPECT_TRUE(PrezziIvaInclusa());
-  EXPECT_EQ(FormatoPrezzo(), 12);
-  TipoDocAttivo = TipoDocFatturaAcquisto;
-  EXPECT_FALSE(PrezziIvaInclusa());
-  EXPECT_EQ(FormatoPrezzo(), 24);
+  EXPECT_TRUE(PrezziIvaInclusa(TipoDocFattura));
+  EXPECT_EQ(FormatoPrezzo(TipoDocFattura), 12);
+  EXPECT_FALSE(PrezziIvaInclusa(TipoDocFatturaAcquisto));
+  EXPECT_EQ(FormatoPrezzo(TipoDocFatturaAcquisto), 24);
   EXPECT_EQ(EtichettaImportoIva(true), QStringLiteral("Importo iva c."));
   double valore = 122;
   ScorporaIvaSe(true, valore, 222);
@@ -337,37 +336,40 @@ TEST_F(ArticoliDocumento, SalePriceChecks) {
   PrezziIvaCompresaOk = false;
   CostiIvaCompresaOk = false;
   QString ricarico;
-  ControllaPrezzoRiga(QStringLiteral("VITE8"), QStringLiteral("15,00"), QStringLiteral("10,00"),
-                      ricarico, true, QString(), QString(), QString(), QStringLiteral("22"));
+  ControllaPrezzoRiga(TipoDocFattura, QStringLiteral("VITE8"), QStringLiteral("15,00"),
+                      QStringLiteral("10,00"), ricarico, true, QString(), QString(), QString(),
+                      QStringLiteral("22"));
   EXPECT_EQ(ricarico.trimmed(), QStringLiteral("50,0"));
   EXPECT_TRUE(porta().messaggi.empty());
 
   // Below cost: warned once for the same row values.
   for (int volta = 0; volta < 2; ++volta)
-    ControllaPrezzoRiga(QStringLiteral("VITE8"), QStringLiteral("8,00"), QStringLiteral("10,00"),
-                        ricarico, true, QString(), QString(), QString(), QStringLiteral("22"));
+    ControllaPrezzoRiga(TipoDocFattura, QStringLiteral("VITE8"), QStringLiteral("8,00"),
+                        QStringLiteral("10,00"), ricarico, true, QString(), QString(), QString(),
+                        QStringLiteral("22"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral(
       "\"VITE8\" ha il Prezzo di Vendita minore del Costo di Acquisto 8,00 < 10,00")));
 
   porta().messaggi.clear();
-  ControllaPrezzoRiga(QStringLiteral("VITE"), QStringLiteral("9,00"), QString(), ricarico, true,
-                      QString(), QStringLiteral("9,50"), QString(), QStringLiteral("22"));
+  ControllaPrezzoRiga(TipoDocFattura, QStringLiteral("VITE"), QStringLiteral("9,00"), QString(),
+                      ricarico, true, QString(), QStringLiteral("9,50"), QString(),
+                      QStringLiteral("22"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("\"Prezzo Minimo\"")));
 
   porta().messaggi.clear();
-  ControllaPrezzoRiga(QStringLiteral("VITE"), QStringLiteral("9,10"), QString(), ricarico, true,
-                      QStringLiteral("10"), QString(), QStringLiteral("10+5"),
+  ControllaPrezzoRiga(TipoDocFattura, QStringLiteral("VITE"), QStringLiteral("9,10"), QString(),
+                      ricarico, true, QStringLiteral("10"), QString(), QStringLiteral("10+5"),
                       QStringLiteral("22"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("\"Sconto Max\"")));
 
   // Purchase types are not checked.
   porta().messaggi.clear();
-  TipoDocAttivo = TipoDocFatturaAcquisto;
-  ControllaPrezzoRiga(QStringLiteral("X"), QStringLiteral("1,00"), QStringLiteral("10,00"),
-                      ricarico, true, QString(), QString(), QString(), QStringLiteral("22"));
+  ControllaPrezzoRiga(TipoDocFatturaAcquisto, QStringLiteral("X"), QStringLiteral("1,00"),
+                      QStringLiteral("10,00"), ricarico, true, QString(), QString(), QString(),
+                      QStringLiteral("22"));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 

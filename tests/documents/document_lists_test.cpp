@@ -224,7 +224,8 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     // names that give the sub-type letters.
     if (n % 3 == 1) t.sScadDoc = QStringLiteral("1|0%1/04/2024|100,00|").arg(n);
     if (n % 3 == 2) t.COPASC9 = 400;
-    const char* nomi[] = {"Fattura", "Parcella", "Ricevuta  Fiscale", "autofattura", "Nota di addebito"};
+    const char* nomi[] = {"Fattura", "Parcella", "Ricevuta  Fiscale", "autofattura",
+                          "Nota di addebito"};
     t.NomeDoc = QString::fromLatin1(nomi[n % 5]);
     t.TipoDocForn2 = static_cast<std::uint8_t>(n == 10 ? 10 : 0);
     // Stored bytes from 0x80 on, upper-cased as characters, and words across the first two
@@ -279,6 +280,10 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       {"I", 51, false, false, true, 0},
       {"F", 51, true, false, true, 0},
       {"04/2024 - 100", 0, false, false, false, 0},
+      {",00;", 0, false, false, false, 0},
+      {"2024 - 1", 0, true, false, false, 0},
+      {"07/04/2024 - 100,00", 0, false, false, true, 0},
+      {"/2024 - X", 0, false, false, false, 0},
       {"AMMINISTRATORE", 0, false, false, false, 0},
       {"SCARTATA", 0, false, false, false, 0},
       {"rossi mario 1", 0, true, false, false, 0},
@@ -419,16 +424,26 @@ TEST(SottotipoDocumento, LetteraPerTipoNomeENotaDiCredito) {
     const char* atteso;
   };
   const Caso casi[] = {
-      {1, true, "Parcella", 0, "N"},        {5, true, "", 2, "N"},
-      {1, false, "Parcella n.", 0, "P"},    {1, false, "ricevuta fiscale", 0, "R"},
-      {1, false, "RICEVUTAFISCALE", 0, "R"}, {5, false, "Auto fattura", 0, "M"},
-      {1, false, "Nota di Addebito", 0, "O"}, {1, false, "Parcella autofattura", 0, "P"},
-      {5, false, "Fattura", 2, "I"},        {5, false, "", 10, "I"},
-      {1, false, "Fattura", 1, "F"},        {1, false, "Ricevuta", 0, "F"},
-      {2, true, "Parcella", 0, "D"},        {3, false, "", 0, "C"},
-      {4, false, "", 0, "Q"},               {6, false, "", 0, "H"},
-      {7, false, "", 0, "E"},               {30, false, "", 0, "B"},
-      {8, false, "", 0, ""},                {0, true, "", 0, ""},
+      {1, true, "Parcella", 0, "N"},
+      {5, true, "", 2, "N"},
+      {1, false, "Parcella n.", 0, "P"},
+      {1, false, "ricevuta fiscale", 0, "R"},
+      {1, false, "RICEVUTAFISCALE", 0, "R"},
+      {5, false, "Auto fattura", 0, "M"},
+      {1, false, "Nota di Addebito", 0, "O"},
+      {1, false, "Parcella autofattura", 0, "P"},
+      {5, false, "Fattura", 2, "I"},
+      {5, false, "", 10, "I"},
+      {1, false, "Fattura", 1, "F"},
+      {1, false, "Ricevuta", 0, "F"},
+      {2, true, "Parcella", 0, "D"},
+      {3, false, "", 0, "C"},
+      {4, false, "", 0, "Q"},
+      {6, false, "", 0, "H"},
+      {7, false, "", 0, "E"},
+      {30, false, "", 0, "B"},
+      {8, false, "", 0, ""},
+      {0, true, "", 0, ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.tipo << " " << c.nome << " " << c.tipoFornitore);

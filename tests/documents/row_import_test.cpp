@@ -64,6 +64,7 @@ class ImportRighe : public test::AmbienteTest {
                   {28, "0,20"},
                   {62, "10"}});
     ArchivioArticoli = &art.a;
+    contesto.tipo = TipoDocFattura;
     contesto.separatore = QStringLiteral(";");
     contesto.codifica = 1;
     contesto.listino = 1;

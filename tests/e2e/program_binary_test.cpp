@@ -265,6 +265,21 @@ TEST_F(ProgrammaReale, FirstStartBuildsTheTreeAndLogsStartAndEnd) {
   EXPECT_LT(dopo.count(QStringLiteral("Non ancora costruito: ")), 2 * nonCostruite);
 }
 
+// The unattended start on an empty folder, fifty times in a row: every run ends by itself. Its
+// close used to be lost about once in four, when the timer came while the first activation let
+// the messages run (closing its wait window): the close was swallowed, the main window hidden,
+// and the program left idle for good.
+TEST_F(ProgrammaReale, FiftyUnattendedStartsInARowEachEndByThemselves) {
+  for (int i = 1; i <= 50; ++i) {
+    home_ = cartella_.path() + QStringLiteral("/avvio%1").arg(i);
+    ASSERT_TRUE(QDir().mkpath(home_));
+    auto p = Avvia(50);
+    QString errori;
+    ASSERT_TRUE(Termina(*p, errori, 30000))
+        << "avvio " << i << " non terminato da solo: " << errori.toStdString();
+  }
+}
+
 TEST_F(ProgrammaReale, SecondCopyIsRefusedWhileTheFirstRuns) {
   auto primo = Avvia(8000);
   // The first copy holds its lock from the start of its creation step.

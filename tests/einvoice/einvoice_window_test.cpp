@@ -28,6 +28,7 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
 #include "support/scripted_port.h"
@@ -478,6 +479,31 @@ TEST_F(FinestraFatturaXml, UnaRispostaDeiDatiAggiuntiviDiventaLaCausaleDellaRiga
   EXPECT_EQ(DatiFatturaElettronicaAttivi.StringGrid_Causale.Cella(1, 2), "C-77");
   // The table only carried the answers to the chooser.
   EXPECT_FALSE(QFile::exists(tabella));
+}
+
+// Without the document editor (the shell installs its routines) each editor command of the
+// window says it is not installed, like the other service tables, and gives the least result:
+// go on after a change, no due dates for a new total.
+TEST(ServiziFinestraFatturaXml, SenzaEditorDiconoNonInstallati) {
+  AzzeraStatoFinestraDocXml();
+  QStringList righe;
+  platform::ImpostaRegistroNonCostruiti([&righe](const QString& riga) { righe << riga; });
+  ServiziFinestraFE& s = ServiziFinestraFEInstallati();
+  s.RichiediPdfCortesia();
+  EXPECT_TRUE(s.VerificaModificaDopoXml(QStringLiteral("f.xml")));
+  s.ContabilizzaFattura(7);
+  s.ParametriAccountPec();
+  s.MostraSpeseBolli(2.0);
+  EXPECT_TRUE(s.ScadenzeDelTotale(122.0).isEmpty());
+  platform::ImpostaRegistroNonCostruiti({});
+  const QStringList attese = {"RichiediPdfCortesia",    "VerificaModificaDopoXml(\"f.xml\")",
+                              "ContabilizzaFattura(7)", "ParametriAccountPec",
+                              "MostraSpeseBolli(2)",    "ScadenzeDelTotale(122)"};
+  ASSERT_EQ(righe.size(), attese.size()) << righe.join('\n').toStdString();
+  for (qsizetype i = 0; i < attese.size(); ++i)
+    EXPECT_TRUE(righe[i].startsWith(QStringLiteral("Non ancora costruito: ") + attese[i] +
+                                    QStringLiteral(" (")))
+        << righe[i].toStdString();
 }
 
 // The rules of the window on values, with expected results from the text of the rules.

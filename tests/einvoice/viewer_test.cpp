@@ -196,6 +196,21 @@ TEST_F(Visualizzatore, FileFirmatoDanneggiatoONonFirmato) {
   EXPECT_TRUE(FileSembraBase64(test::PercorsoOracolo("fatturapa/samples/signed/IT01234567890_FPR04.base64.xml.p7m")));
 }
 
+// A signed file sent as Base64 text, as the import and the viewer read it: line ends and
+// blanks are passed over, any other character outside the alphabet refuses the text, and the
+// viewer also refuses a text that is not whole groups of four characters (expected bytes
+// from Python's base64 module).
+TEST(Base64FileFirmato, AlfabetoRigorosoEGruppiInteri) {
+  for (const bool blocchiInteri : {false, true}) {
+    EXPECT_EQ(DecodificaBase64Firmato("QUJD\r\nRA==", blocchiInteri), QByteArray("ABCD"));
+    EXPECT_EQ(DecodificaBase64Firmato(" QUJD\tRA== \n", blocchiInteri), QByteArray("ABCD"));
+    EXPECT_TRUE(DecodificaBase64Firmato("QUJ*RA==", blocchiInteri).isEmpty());
+    EXPECT_TRUE(DecodificaBase64Firmato("<a>QUJDRA==</a>", blocchiInteri).isEmpty());
+    EXPECT_TRUE(DecodificaBase64Firmato(" \r\n", blocchiInteri).isEmpty());
+  }
+  EXPECT_TRUE(DecodificaBase64Firmato("QUJDRA", true).isEmpty());
+}
+
 TEST(DateAsn1, TempiUtcEGeneralizzati) {
   EXPECT_EQ(LeggiDataAsn1(23, "491231235959Z"), QDateTime(QDate(2049, 12, 31), QTime(23, 59, 59)));
   EXPECT_EQ(LeggiDataAsn1(23, "500101000000Z"), QDateTime(QDate(1950, 1, 1), QTime(0, 0, 0)));

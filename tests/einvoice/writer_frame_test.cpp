@@ -3,10 +3,12 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
 
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "writer_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -39,14 +41,18 @@ TEST(ValoriXml, RegoleDeiValori) {
     const char* atteso;
   };
   const Caso casi[] = {
-      {"Rossi & C.", "Rossi & C."},           // escaped by the writer, not here
+      {"Rossi & C.", "Rossi & C."},  // escaped by the writer, not here
       {"città", "citta'"},
       {"Forlì", "Forli"},
       {"PERCHÉ È così", "PERCHE' E' cosi"},
-      {"  a\tb\x01" "c  ", "a b c"},          // control characters become blanks, then trim
-      {"caffè ☕ buono", "caffe'   buono"},    // outside the plain range: one blank each
-      {"sole 😀 mare", "sole   mare"},         // an emoji (two UTF-16 units) is one blank
-      {"\xC3\x9F" "x", "x"},                   // "ß" is a blank, then trimmed
+      {"  a\tb\x01"
+       "c  ",
+       "a b c"},                            // control characters become blanks, then trim
+      {"caffè ☕ buono", "caffe'   buono"},  // outside the plain range: one blank each
+      {"sole 😀 mare", "sole   mare"},       // an emoji (two UTF-16 units) is one blank
+      {"\xC3\x9F"
+       "x",
+       "x"},  // "ß" is a blank, then trimmed
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.valore);
@@ -74,8 +80,9 @@ TEST_F(ScritturaFatturaXml, TestataBenFormataConValoriEscapatiDaLibxml2) {
   EXPECT_TRUE(e.xml.contains("<?xml-stylesheet type=\"text/xsl\" href=\"fatturapa_v1.2.xsl\"?>"));
   EXPECT_TRUE(e.xml.contains("Cartoleria Rossi &amp; C. S.r.l."));
   // One element per line, two blanks per level.
-  EXPECT_TRUE(e.xml.contains("\r\n    <DatiTrasmissione>\r\n      <IdTrasmittente>\r\n"
-                             "        <IdPaese>IT</IdPaese>"));
+  EXPECT_TRUE(
+      e.xml.contains("\r\n    <DatiTrasmissione>\r\n      <IdTrasmittente>\r\n"
+                     "        <IdPaese>IT</IdPaese>"));
   EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), "FPR12");
   EXPECT_EQ(ValoreXPath(e.xml, "//DatiTrasmissione/FormatoTrasmissione"), "FPR12");
   EXPECT_EQ(ValoreXPath(e.xml, "//DatiTrasmissione/CodiceDestinatario"), "ABC1234");
@@ -123,12 +130,27 @@ TEST_F(ScritturaFatturaXml, RadiceEFormatoDiOgniVersione) {
     const char* bollo;
   };
   const Caso casi[] = {
-      {0, "1.0", "SDI10", "http://www.fatturapa.gov.it/sdi/fatturapa/v1.0", "fatturapa_v1.0.xsl",
-       {"Causale unica"}, "12345678901234"},
-      {1, "1.1", "SDI11", "http://www.fatturapa.gov.it/sdi/fatturapa/v1.1", "fatturapa_v1.1.xsl",
-       {"Prima causale", "Seconda causale"}, "<assente>"},
-      {2, "FPR12", "FPR12", "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2",
-       "fatturapa_v1.2.xsl", {"Prima causale", "Seconda causale"}, "<assente>"},
+      {0,
+       "1.0",
+       "SDI10",
+       "http://www.fatturapa.gov.it/sdi/fatturapa/v1.0",
+       "fatturapa_v1.0.xsl",
+       {"Causale unica"},
+       "12345678901234"},
+      {1,
+       "1.1",
+       "SDI11",
+       "http://www.fatturapa.gov.it/sdi/fatturapa/v1.1",
+       "fatturapa_v1.1.xsl",
+       {"Prima causale", "Seconda causale"},
+       "<assente>"},
+      {2,
+       "FPR12",
+       "FPR12",
+       "http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2",
+       "fatturapa_v1.2.xsl",
+       {"Prima causale", "Seconda causale"},
+       "<assente>"},
   };
   dati.CheckBox_BolVirt = true;
   dati.Ed_21161 = QStringLiteral("12345678901234");
@@ -144,7 +166,8 @@ TEST_F(ScritturaFatturaXml, RadiceEFormatoDiOgniVersione) {
     ASSERT_TRUE(test::BenFormato(e.xml));
     EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), c.attributo);
     EXPECT_EQ(ValoreXPath(e.xml, "//FormatoTrasmissione"), c.formato);
-    EXPECT_TRUE(e.xml.contains(QByteArray("xmlns:p=\"") + c.ns + "\"")) << e.xml.left(600).toStdString();
+    EXPECT_TRUE(e.xml.contains(QByteArray("xmlns:p=\"") + c.ns + "\""))
+        << e.xml.left(600).toStdString();
     EXPECT_TRUE(ValoreXPath(e.xml, "/processing-instruction('xml-stylesheet')").contains(c.foglio));
     EXPECT_EQ(ValoriXPath(e.xml, "//DatiGeneraliDocumento/Causale"), c.causali);
     EXPECT_EQ(ValoreXPath(e.xml, "//DatiBollo/NumeroBollo"), c.bollo);
@@ -168,7 +191,8 @@ TEST_F(ScritturaFatturaXml, ClienteEsteroEFiscalRepresentative) {
   doc.Testata.REC.Cap = "";
   const EsitoFatturaXml e = Scrivi();
   EXPECT_EQ(dati.Ed_IT6, "DE");
-  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdPaese"), "DE");
+  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdPaese"),
+            "DE");
   EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdCodice"),
             "123456789");
   EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/Sede/CAP"), "00000");
@@ -208,11 +232,155 @@ TEST_F(ScritturaFatturaXml, DocumentoCheNonPuoFareUnFileValidoERifiutato) {
   EXPECT_EQ(e.righeErrori.mid(0, 3), QStringList({"Fattura elettronica", "", ""}));
   EXPECT_GT(e.errori, 0);
   const QString elenco = e.righeErrori.join('\n');
-  EXPECT_TRUE(elenco.contains(" -> 1.4.2 - Dato obbligatorio -> Indirizzo")) << elenco.toStdString();
+  EXPECT_TRUE(elenco.contains(" -> 1.4.2 - Dato obbligatorio -> Indirizzo"))
+      << elenco.toStdString();
   EXPECT_TRUE(elenco.contains("Codice 00417 - Almeno uno dei campi Partita IVA e Codice Fiscale"));
   // Lines are numbered by the error counter.
   EXPECT_TRUE(e.righeErrori.at(3).startsWith("1 -> "));
   EXPECT_FALSE(elenco.contains("Nessun errore riscontrato"));
+}
+
+// A batch gives each invoice what writing it alone gives (the same XML, list, count and result)
+// and its file holds the XML; an invoice with errors has no file, and one whose folder is
+// missing is reported as not written, with the reason, in its own list.
+TEST_F(ScritturaFatturaXml, UnLottoDiFattureDaCiascunaCioCheDaDaSola) {
+  const QString cartella = Percorso("fe");
+  QDir().mkpath(cartella);
+  struct Voce {
+    Documento doc;
+    DatiFatturaElettronica dati;
+    ImpostazioniFatturaXml imp;
+  };
+  // One row of 2 x 50.00 at 22%: taxable 100.00, tax 22.00.
+  Rec_DettFatt2v riga;
+  riga.DSCR = QStringLiteral("Carta");
+  riga.CodArt = QStringLiteral("ART");
+  riga.UM3 = QStringLiteral("pz");
+  riga.QTA1 = 2;
+  riga.PRZ = 50;
+  riga.IVA3 = 22;
+  doc.Righe.Accoda(riga);
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 100;
+  t.TOT_IMPONIBILE = 100;
+  t.TOT_IMPOSTA = 22;
+  t.TOT_FATTURA = 122;
+  std::vector<Voce> voci(4, Voce{doc, dati, impostazioni});
+  for (int i = 0; i < 4; ++i) {
+    voci[std::size_t(i)].dati.Ed_ProgrFile1 = QStringLiteral("L000%1").arg(i);
+    voci[std::size_t(i)].imp.cartella = cartella;
+  }
+  voci[1].doc.Testata.REC.DestFattInd.clear();  // an error: no file
+  voci[3].imp.cartella = Percorso("manca");     // a folder that is not there
+  // Each alone first, with copies of the same data, into another folder.
+  const QString altrove = Percorso("altrove");
+  QDir().mkpath(altrove);
+  std::vector<EsitoFatturaXml> soli;
+  for (const Voce& v : voci) {
+    Documento d = v.doc;
+    DatiFatturaElettronica fe = v.dati;
+    RecDatiMittenteFE a = azienda;
+    ImpostazioniFatturaXml imp = v.imp;
+    if (imp.cartella == cartella) imp.cartella = altrove;
+    soli.push_back(ScriviFatturaXml(d, fe, a, imp));
+  }
+  std::vector<FatturaDaScrivere> lotto;
+  for (Voce& v : voci) lotto.push_back({&v.doc, &v.dati, v.imp});
+  const std::vector<EsitoFatturaXml> esiti = ScriviFattureXml(lotto, azienda);
+  ASSERT_EQ(esiti.size(), voci.size());
+  for (std::size_t i = 0; i < voci.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(esiti[i].xml, soli[i].xml);
+    QStringList righe = soli[i].righeErrori;
+    righe.replaceInStrings(altrove, cartella);
+    EXPECT_EQ(esiti[i].righeErrori, righe);
+    EXPECT_EQ(esiti[i].errori, soli[i].errori);
+    EXPECT_EQ(esiti[i].scritto, soli[i].scritto);
+  }
+  EXPECT_TRUE(esiti[0].scritto) << esiti[0].righeErrori.join(QLatin1Char(10)).toStdString();
+  EXPECT_TRUE(esiti[2].scritto);
+  EXPECT_FALSE(esiti[1].scritto);
+  EXPECT_FALSE(esiti[3].scritto);
+  EXPECT_TRUE(esiti[3].righeErrori.join('\n').contains(
+      QStringLiteral("Impossibile scrivere il file ") + Percorso("manca")));
+  for (std::size_t i : {std::size_t(0), std::size_t(2)}) {
+    EXPECT_EQ(QFileInfo(esiti[i].percorso).absolutePath(), QFileInfo(cartella).absoluteFilePath());
+    QFile f(esiti[i].percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), esiti[i].xml);
+  }
+  EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A batch of invoices on a disk that fills up at each invoice's file in turn: an invoice is
+// reported written only when its file holds its XML whole, each one after is reported not
+// written with the reason in its list, and no file or temporary file of theirs is left.
+TEST_F(ScritturaFatturaXml, UnLottoSuUnDiscoPienoDaOgniFileInPoiNonDaScrittoUnFileIncompleto) {
+  constexpr int quante = 6;
+  // One row of 2 x 50.00 at 22%, or forty of them for a file that does not fit on the disk.
+  const auto fattura = [this](int righe) {
+    Documento d = doc;
+    Rec_DettFatt2v riga;
+    riga.DSCR = QStringLiteral("Carta per fotocopie, formato A4, 80 grammi, risma da 500 fogli");
+    riga.CodArt = QStringLiteral("ART");
+    riga.UM3 = QStringLiteral("pz");
+    riga.QTA1 = 2;
+    riga.PRZ = 50;
+    riga.IVA3 = 22;
+    for (int i = 0; i < righe; ++i) d.Righe.Accoda(riga);
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.ALQ_IVA[1] = 22;
+    t.TOTALI_IMP[1] = 100 * righe;
+    t.TOT_IMPONIBILE = 100 * righe;
+    t.TOT_IMPOSTA = 22 * righe;
+    t.TOT_FATTURA = 122 * righe;
+    return d;
+  };
+  const Documento piccola = fattura(1);
+  const Documento grande = fattura(40);
+  for (int pieno = 0; pieno <= quante; pieno += 2) {
+    SCOPED_TRACE(pieno);
+    const QString cartella = Percorso(QStringLiteral("fe%1").arg(pieno));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    std::vector<Documento> documenti;
+    std::vector<DatiFatturaElettronica> fe(quante, dati);
+    std::vector<FatturaDaScrivere> lotto;
+    for (int i = 0; i < quante; ++i) documenti.push_back(i < pieno ? piccola : grande);
+    for (int i = 0; i < quante; ++i) {
+      fe[std::size_t(i)].Ed_ProgrFile1 = QStringLiteral("P%1").arg(i);
+      ImpostazioniFatturaXml imp = impostazioni;
+      imp.cartella = cartella;
+      lotto.push_back({&documenti[std::size_t(i)], &fe[std::size_t(i)], imp});
+    }
+    std::vector<EsitoFatturaXml> esiti;
+    {
+      test::DiscoPieno disco(8000);
+      esiti = ScriviFattureXml(lotto, azienda);
+    }
+    ASSERT_EQ(esiti.size(), std::size_t(quante));
+    for (int i = 0; i < quante; ++i) {
+      SCOPED_TRACE(i);
+      const EsitoFatturaXml& e = esiti[std::size_t(i)];
+      // A file not saved is the one error of its list.
+      EXPECT_EQ(e.errori, i < pieno ? 0 : 1) << e.righeErrori.join('\n').toStdString();
+      if (i < pieno) {
+        ASSERT_TRUE(e.scritto) << e.righeErrori.join('\n').toStdString();
+        ASSERT_LT(e.xml.size(), 8000);
+        QFile f(e.percorso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), e.xml);
+        continue;
+      }
+      ASSERT_GT(e.xml.size(), 8000);
+      EXPECT_FALSE(e.scritto);
+      EXPECT_TRUE(e.percorso.isEmpty());
+      EXPECT_TRUE(
+          e.righeErrori.join('\n').contains(QStringLiteral("Impossibile scrivere il file ")))
+          << e.righeErrori.join('\n').toStdString();
+    }
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden).size(), pieno);
+  }
 }
 
 TEST_F(ScritturaFatturaXml, ProgressivoFileEPec) {
@@ -275,8 +443,9 @@ TEST_F(ScritturaFatturaXml, SemplificataSenzaFoglioDiStileEConDestinatarioIncomp
   EXPECT_EQ(ValoreXPath(e.xml, "/*/@versione"), "FSM10");
   EXPECT_EQ(ValoreXPath(e.xml, "//FormatoTrasmissione"), "FSM10");
   EXPECT_TRUE(dati.RadioButton_Prv6);
-  EXPECT_EQ(ValoreXPath(e.xml, "//CessionarioCommittente/IdentificativiFiscali/IdFiscaleIVA/IdCodice"),
-            "01234560157");
+  EXPECT_EQ(
+      ValoreXPath(e.xml, "//CessionarioCommittente/IdentificativiFiscali/IdFiscaleIVA/IdCodice"),
+      "01234560157");
   EXPECT_EQ(ValoriXPath(e.xml, "//AltriDatiIdentificativi").size(), 0);
   EXPECT_FALSE(e.righeErrori.join('\n').contains("Manca il riepilogo IVA"));
 }

@@ -122,6 +122,8 @@ TEST_P(InvioPostaFallito, LErroreSiMostraInParoleChiareENullaRisultaInviato) {
   if (nome == u"destinatario") d.a = QStringLiteral("rifiutato@prova.it");
   if (nome == u"allegato") d.allegati = {DirDati + QStringLiteral("/manca.pdf")};
   if (nome == u"certificato") platform::ImpostaFileCaMail(QString());
+  // A line break in the account's display name: the message blames the name, not the address.
+  if (nome == u"nome") AccountNome[1] = QStringLiteral("Ufficio Rossi\r\nBcc: spia@altro.it");
 
   InvioMailSenzaErrori = true;
   EXPECT_FALSE(InviaEmail(d));
@@ -130,18 +132,25 @@ TEST_P(InvioPostaFallito, LErroreSiMostraInParoleChiareENullaRisultaInviato) {
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QString::fromUtf8(GetParam().parole)))
       << porta().messaggi[0].testo.toStdString();
+  if (nome == u"nome")
+    EXPECT_FALSE(porta().messaggi[0].testo.contains(QStringLiteral("Indirizzo")))
+        << porta().messaggi[0].testo.toStdString();
   // The attempt is in the send log, whatever its outcome.
   EXPECT_EQ(RigheLog(MailOrdinaria).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, InvioPostaFallito,
-                         ::testing::Values(CasoFallimento{"password", "password"},
-                                           CasoFallimento{
-                                               "destinatario",
-                                               "rifiutato il destinatario rifiutato@prova.it"},
-                                           CasoFallimento{"allegato", "Allegato non trovato"},
-                                           CasoFallimento{"certificato", "certificato"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casi, InvioPostaFallito,
+    ::testing::Values(CasoFallimento{"password", "password"},
+                      CasoFallimento{"destinatario",
+                                     "rifiutato il destinatario rifiutato@prova.it"},
+                      CasoFallimento{"allegato", "Allegato non trovato"},
+                      CasoFallimento{"certificato", "certificato"},
+                      CasoFallimento{"nome",
+                                     "Nome del mittente non valido, non può "
+                                     "contenere un ritorno a capo: Ufficio Rossi  "
+                                     "Bcc: spia@altro.it"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(InvioPostaTest, LeDomandePrimaDellInvioFermanoSenzaScrivereNulla) {
   AccountTipoInvio[2] = 1;  // the mail program through a mailto: link

@@ -5,13 +5,17 @@
 #include "office/mail/mail_window.h"
 
 #include "documents/store/texts/document_mail_texts.h"
+#include "einvoice/mailbox/pec_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/check_character.h"
+#include "foundation/windows/messages/messages.h"
 #include "office/mail/mail_accounts.h"
 #include "office/office_windows.h"
+#include "platform/mail/imap_client.h"
 #include "registry/archive/archive_context.h"
 
+#include "support/imap_server.h"
 #include "support/mail_server.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -126,6 +130,225 @@ TEST_F(FinestraEmailTest, InviaMandaIlMessaggioAlServerEDaRisultatoUno) {
   const QJsonObject a = m[u"attachments"].toArray().at(0).toObject();
   EXPECT_EQ(a[u"nome"].toString(), QStringLiteral("Fattura 12.pdf"));
   EXPECT_EQ(QByteArray::fromBase64(a[u"dati"].toString().toLatin1()), pdf);
+}
+
+// The SSL/TLS choices of the account page in words, for the SMTP and the IMAP group; the values
+// stored stay the indices they always were.
+TEST_F(FinestraEmailTest, LeScelteSslTlsSiLeggonoInItalianoEIValoriSalvatiRestano) {
+  const QStringList versioni{QStringLiteral("Automatica (SSL 2 non più usato)"),
+                             QStringLiteral("Automatica (SSL/TLS)"),
+                             QStringLiteral("Automatica (SSL 3 non più usato)"),
+                             QStringLiteral("TLS 1.0 o successiva"),
+                             QStringLiteral("TLS 1.1 o successiva"),
+                             QStringLiteral("TLS 1.2 o successiva")};
+  const QStringList modi{QStringLiteral("Modo non indicato"), QStringLiteral("Modo client"),
+                         QStringLiteral("Modo server"), QStringLiteral("Modo client e server")};
+  const QStringList usi{QStringLiteral("STARTTLS (TLS esplicito)"),
+                        QStringLiteral("SSL/TLS dalla connessione (TLS implicito)"),
+                        QStringLiteral("STARTTLS obbligatorio"),
+                        QStringLiteral("Nessuna protezione (sconsigliato)")};
+  auto voci = [](QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+  };
+  AccountTipoInvio[2] = 3;
+  AccountSslVersione[2] = 1;  // SSLv23
+  AccountSslModo[2] = 1;      // client
+  AccountUsaTls[2] = 1;       // implicit
+  AccountImapSslVersione[2] = 5;
+  AccountImapSslModo[2] = 0;
+  AccountImapUsaTls[2] = 0;
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+    for (const char* gruppo : {"", "Imap"}) {
+      SCOPED_TRACE(gruppo);
+      const QString g = QString::fromLatin1(gruppo);
+      const QString base = QStringLiteral("ComboBox_") + (g.isEmpty() ? QStringLiteral("Ssl") : g);
+      auto* versione = Controllo<QComboBox>(d, base + QStringLiteral("Versione"));
+      auto* modo = Controllo<QComboBox>(d, base + QStringLiteral("Modo"));
+      auto* uso =
+          Controllo<QComboBox>(d, QStringLiteral("ComboBox_") + g + QStringLiteral("UsaTls"));
+      EXPECT_EQ(voci(versione), versioni);
+      EXPECT_EQ(voci(modo), modi);
+      EXPECT_EQ(voci(uso), usi);
+      for (QComboBox* c : std::initializer_list<QComboBox*>{versione, modo, uso})
+        for (const QString& v : voci(c))
+          for (const char* grezzo : {"sslv", "sslm", "utUse", "utNo"})
+            EXPECT_FALSE(v.contains(QLatin1String(grezzo))) << v.toStdString();
+    }
+    // The stored account shows as the person reads it.
+    EXPECT_EQ(Controllo<QComboBox>(d, QStringLiteral("ComboBox_SslVersione"))->currentText(),
+              versioni[1]);
+    EXPECT_EQ(Controllo<QComboBox>(d, QStringLiteral("ComboBox_SslModo"))->currentText(), modi[1]);
+    EXPECT_EQ(Controllo<QComboBox>(d, QStringLiteral("ComboBox_UsaTls"))->currentText(), usi[1]);
+    EXPECT_EQ(Controllo<QComboBox>(d, QStringLiteral("ComboBox_ImapVersione"))->currentText(),
+              versioni[5]);
+    EXPECT_EQ(Controllo<QComboBox>(d, QStringLiteral("ComboBox_ImapUsaTls"))->currentText(),
+              usi[0]);
+    // A choice made by its words is stored as its index.
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_UsaTls"))->setCurrentText(usi[3]);
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_SslVersione"))->setCurrentText(versioni[4]);
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_ImapModo"))->setCurrentText(modi[3]);
+    Clicca(d, QStringLiteral("Button_SalvaAccount"));
+  };
+  ApriConfigEmail(1);
+  EXPECT_EQ(AccountUsaTls[2], 3);
+  EXPECT_EQ(AccountSslVersione[2], 4);
+  EXPECT_EQ(AccountSslModo[2], 1);
+  EXPECT_EQ(AccountImapSslModo[2], 3);
+  EXPECT_EQ(AccountImapSslVersione[2], 5);
+}
+
+// A provider with its own port and its own certificate authority, set on the account page as
+// a person sets it: the mail goes out through that port, the server's certificate checked
+// against that authority; the certified mailbox (IMAP) is checked against the same file.
+// Without the file the check refuses the server: it is never switched off.
+TEST_F(FinestraEmailTest, PortaEAutoritaDelProviderDallaPaginaAccountFinoAiServer) {
+  test::ServerPostaTest smtp(QStringLiteral("starttls"));
+  QO_SALTA_SENZA_SERVER_POSTA(smtp);
+  test::ServerImapTest imap;
+  QO_SALTA_SENZA_SERVER_IMAP(imap);
+  ASSERT_NE(smtp.Porta(), 465);
+  ASSERT_NE(smtp.Porta(), 587);
+  ASSERT_NE(smtp.Porta(), 25);
+  // The provider's authorities: one PEM file with both servers' certificates.
+  QByteArray pem;
+  for (const QString& f : {smtp.FileCertificato(), imap.FileCertificato()}) {
+    QFile c(f);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    pem += c.readAll();
+  }
+  const QString ca = File(QStringLiteral("provider-ca.pem"), pem);
+  porta().fileScelti.push_back(ca);
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+    Controllo<QRadioButton>(d, QStringLiteral("RadioSmtp"))->setChecked(true);
+    Scrivi(d, QStringLiteral("Edit_Mail"), QStringLiteral("fatture@pec.ufficio.it"));
+    Scrivi(d, QStringLiteral("Edit_Nome"), QStringLiteral("Ufficio Rossi"));
+    Scrivi(d, QStringLiteral("Edit_Utente"), smtp.Utente());
+    Scrivi(d, QStringLiteral("Edit_Password"), smtp.Password());
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_Smtp"))
+        ->setEditText(QStringLiteral("127.0.0.1"));
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_Porta"))
+        ->setEditText(QString::number(smtp.Porta()));
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_UsaTls"))->setCurrentIndex(0);
+    Clicca(d, QStringLiteral("Button_FileCa"));  // the file chosen in the dialog
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_FileCa"))->text(), ca);
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_Imap"))
+        ->setEditText(QStringLiteral("127.0.0.1"));
+    Scrivi(d, QStringLiteral("Edit_PortaImap"), QString::number(imap.Porta()));
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_ImapUsaTls"))->setCurrentIndex(1);
+    Clicca(d, QStringLiteral("Button_SalvaAccount"));
+  };
+  ApriConfigEmail(1);
+  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("I parametri sono stati salvati")});
+  EXPECT_EQ(AccountNumeroPortaSmtp[2], smtp.Porta());
+  EXPECT_EQ(AccountPortaSmtp[2], 1);  // the index beside it: STARTTLS, as on 587
+  EXPECT_EQ(AccountFileCa[2], ca);
+  // The saved copy of the certified account holds them too.
+  PaginaAccount copia;
+  ASSERT_TRUE(CaricaDatiAccount(PercorsoFileAccount(NomeFileSalvaMail(1)), copia));
+  EXPECT_EQ(copia.numeroPortaSmtp, smtp.Porta());
+  EXPECT_EQ(copia.fileCa, ca);
+  // Kept in the last-used values across a save and a load.
+  ASSERT_TRUE(SaveUltima());
+  AccountNumeroPortaSmtp[2] = 0;
+  AccountFileCa[2].clear();
+  int tentativi = 0;
+  ASSERT_TRUE(LoadUltima(QString(), tentativi));
+  EXPECT_EQ(AccountNumeroPortaSmtp[2], smtp.Porta());
+  EXPECT_EQ(AccountFileCa[2], ca);
+
+  const QString fattura = File(QStringLiteral("IT01234567890_00012.xml"), "<a/>");
+  const EsitoMailDiretta e =
+      InviaMailDiretta(MailPec, QStringLiteral("sdi01@pec.fatturapa.it"),
+                       QStringLiteral("Invio File"), QStringLiteral("x"), {fattura});
+  EXPECT_TRUE(e.inviato) << e.errore.toStdString();
+  EXPECT_EQ(smtp.Ricevuti(), 1);
+  // The test mailbox has a user of its own (the password is the same).
+  const QString utenteSmtp = AccountUtente[2];
+  AccountUtente[2] = imap.Utente();
+  platform::ClientImap lettore(ContoImapPec(2));
+  EXPECT_TRUE(lettore.Connetti()) << lettore.Errore().messaggio.toStdString();
+
+  // Without the provider's authorities neither server is trusted.
+  AccountFileCa[2].clear();
+  platform::ClientImap senzaCa(ContoImapPec(2));
+  EXPECT_FALSE(senzaCa.Connetti());
+  EXPECT_EQ(senzaCa.Errore().errore, platform::ErroreMail::CertificatoNonValido)
+      << senzaCa.Errore().messaggio.toStdString();
+  AccountUtente[2] = utenteSmtp;
+  const EsitoMailDiretta rifiutata =
+      InviaMailDiretta(MailPec, QStringLiteral("sdi01@pec.fatturapa.it"),
+                       QStringLiteral("Invio File"), QStringLiteral("x"), {fattura});
+  EXPECT_FALSE(rifiutata.inviato);
+  EXPECT_TRUE(rifiutata.errore.contains(QStringLiteral("certificato")))
+      << rifiutata.errore.toStdString();
+  EXPECT_EQ(smtp.Ricevuti(), 1);
+}
+
+// What cannot be a port or an authorities file is refused on the account page, naming the
+// field, and nothing is stored; an account file of the earlier layout (eighteen fields) still
+// reads, with the port of its index and no file.
+TEST_F(FinestraEmailTest, PortaOFileCaNonValidiSonoRifiutatiEIlFileAccountVecchioSiLegge) {
+  const QString nonPem = File(QStringLiteral("note.txt"), "non un certificato");
+  const struct {
+    const char* nome;
+    const char* porta;
+    QString fileCa;
+    const char* errore;
+  } casi[] = {
+      {"porta zero", "0", QString(), "La porta del server SMTP deve essere un numero da 1 a 65535"},
+      {"porta grande", "70000", QString(),
+       "La porta del server SMTP deve essere un numero da 1 a 65535"},
+      {"porta testo", "abc", QString(),
+       "La porta del server SMTP deve essere un numero da 1 a 65535"},
+      {"file mancante", "2525", DirDati + QStringLiteral("/manca.pem"),
+       "Il file dei certificati CA non esiste o non si può leggere"},
+      {"file non pem", "2525", nonPem, "Il file dei certificati CA non contiene certificati"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    porta().messaggi.clear();
+    UltimoErrore.clear();
+    AccountHostSmtp[1] = QStringLiteral("prima.example");
+    AccountNumeroPortaSmtp[1] = 0;
+    porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+      Controllo<QRadioButton>(d, QStringLiteral("RadioSmtp"))->setChecked(true);
+      Controllo<QComboBox>(d, QStringLiteral("ComboBox_Smtp"))
+          ->setEditText(QStringLiteral("smtp.provider.it"));
+      Controllo<QComboBox>(d, QStringLiteral("ComboBox_Porta"))
+          ->setEditText(QString::fromLatin1(c.porta));
+      Scrivi(d, QStringLiteral("Edit_FileCa"), c.fileCa);
+      Clicca(d, QStringLiteral("Button_SalvaAccount"));
+      Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+    };
+    ApriConfigEmail(0);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QString::fromUtf8(c.errore)))
+        << porta().messaggi[0].testo.toStdString();
+    EXPECT_EQ(AccountHostSmtp[1], QStringLiteral("prima.example"));
+    EXPECT_EQ(AccountNumeroPortaSmtp[1], 0);
+  }
+
+  // Eighteen fields, as written before: port index 2 ("25"), no CA file.
+  const PaginaAccount vecchia = LeggiRigaDatiAccount(
+      QStringLiteral("3|smtp.vecchio.it|u|p|a@b.it|A B|1|1|1|2|3|N|S|imap.vecchio.it|993|5|0|1|"));
+  EXPECT_EQ(vecchia.hostSmtp, QStringLiteral("smtp.vecchio.it"));
+  EXPECT_EQ(vecchia.portaSmtp, 2);
+  EXPECT_EQ(vecchia.numeroPortaSmtp, 0);
+  EXPECT_EQ(PortaSmtp(vecchia), 25);
+  EXPECT_TRUE(vecchia.fileCa.isEmpty());
+  EXPECT_EQ(vecchia.imapUsaTls, 1);
+  // Twenty fields, read back as written.
+  PaginaAccount nuova = vecchia;
+  nuova.smtpUsaTls = 1;
+  ImpostaPortaSmtp(nuova, 2465);
+  nuova.fileCa = QStringLiteral("/etc/provider/ca.pem");
+  const PaginaAccount riletta = LeggiRigaDatiAccount(RigaDatiAccount(nuova));
+  EXPECT_EQ(riletta.numeroPortaSmtp, 2465);
+  EXPECT_EQ(riletta.portaSmtp, 0);  // TLS from the first byte: as on 465
+  EXPECT_EQ(riletta.fileCa, QStringLiteral("/etc/provider/ca.pem"));
+  EXPECT_EQ(RigaDatiAccount(riletta), RigaDatiAccount(nuova));
 }
 
 TEST_F(FinestraEmailTest, IlNomeAllegatoSiCommutaEIlModelloSiSalvaSenza) {

@@ -61,7 +61,8 @@ TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
   // Names beyond ASCII are compared by their letters too.
   ASSERT_TRUE(QDir().mkpath(Percorso("Dati/Altri")));
   ASSERT_TRUE(SalvaFileIntero(Percorso("Dati/Altri/Citt\u00e0.txt"), "x"));
-  EXPECT_EQ(TrovaPercorso(Percorso("Dati/Altri/CITT\u00c0.TXT")), Percorso("Dati/Altri/Citt\u00e0.txt"));
+  EXPECT_EQ(TrovaPercorso(Percorso("Dati/Altri/CITT\u00c0.TXT")),
+            Percorso("Dati/Altri/Citt\u00e0.txt"));
   FileDati f;
   EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/clienti.a1r"), FileDati::Modo::Lettura));
   EXPECT_TRUE(f.Apri(Percorso("Dati/Archivi/Clienti.A1R"), FileDati::Modo::LetturaScrittura));
@@ -102,10 +103,14 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
     };
     verifica({
         // The exact name, another case, a missing one, a folder in another case.
-        {"FattureXml/Anno_2024/IT01234567890_00001.xml", "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
-        {"FattureXml/Anno_2024/it01234567890_00001.XML", "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
-        {"FattureXml/Anno_2024/IT01234567890_00002.xml", "FattureXml/Anno_2024/IT01234567890_00002.xml", false},
-        {"fatturexml/ANNO_2024/it01234567890_00001.xml", "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
+        {"FattureXml/Anno_2024/IT01234567890_00001.xml",
+         "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
+        {"FattureXml/Anno_2024/it01234567890_00001.XML",
+         "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
+        {"FattureXml/Anno_2024/IT01234567890_00002.xml",
+         "FattureXml/Anno_2024/IT01234567890_00002.xml", false},
+        {"fatturexml/ANNO_2024/it01234567890_00001.xml",
+         "FattureXml/Anno_2024/IT01234567890_00001.xml", true},
         {"fatturexml/ANNO_2024/manca.xml", "FattureXml/Anno_2024/manca.xml", false},
         {"FattureXml/Anno_2024", "FattureXml/Anno_2024", false},  // a folder is not a file
     });
@@ -117,10 +122,12 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
     ASSERT_TRUE(f.Apri(anno + QStringLiteral("/Dati.Rec"), FileDati::Modo::Crea));
     f.Chiudi();
     ASSERT_TRUE(AccodaAFile(anno + QStringLiteral("/Registro.log"), "x"));
-    ASSERT_EQ(CopiaFileConAttributi(anno + QStringLiteral("/Registro.log"), {anno + QStringLiteral("/Copia.Log")}, true),
+    ASSERT_EQ(CopiaFileConAttributi(anno + QStringLiteral("/Registro.log"),
+                                    {anno + QStringLiteral("/Copia.Log")}, true),
               QString());
     ASSERT_TRUE(SalvaFileIntero(base + QStringLiteral("/nuovo.tmp"), "n"));
-    ASSERT_TRUE(SostituisciConRinomina(base + QStringLiteral("/nuovo.tmp"), anno + QStringLiteral("/Rinominato.XML")));
+    ASSERT_TRUE(SostituisciConRinomina(base + QStringLiteral("/nuovo.tmp"),
+                                       anno + QStringLiteral("/Rinominato.XML")));
     ASSERT_TRUE(CreaCartella(anno + QStringLiteral("/Annullate")));
     // Made by other code, or another program, behind this layer's back (a clock tick later:
     // where the file system keeps coarse times, a change in the same tick as the run's own
@@ -131,14 +138,16 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
       ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
     }
     verifica({
-        {"FattureXml/Anno_2024/ff-2024-a-1-FORNITORE.CDX", "FattureXml/Anno_2024/FF-2024-A-1-Fornitore.cdx", true},
+        {"FattureXml/Anno_2024/ff-2024-a-1-FORNITORE.CDX",
+         "FattureXml/Anno_2024/FF-2024-A-1-Fornitore.cdx", true},
         {"FattureXml/Anno_2024/dati.rec", "FattureXml/Anno_2024/Dati.Rec", true},
         {"FattureXml/Anno_2024/REGISTRO.LOG", "FattureXml/Anno_2024/Registro.log", true},
         {"FattureXml/Anno_2024/copia.log", "FattureXml/Anno_2024/Copia.Log", true},
         {"FattureXml/Anno_2024/rinominato.xml", "FattureXml/Anno_2024/Rinominato.XML", true},
         {"FattureXml/Anno_2024/esterno.p7m", "FattureXml/Anno_2024/Esterno.P7M", true},
         {"FattureXml/Anno_2024/annullate", "FattureXml/Anno_2024/Annullate", false},
-        {"FattureXml/Anno_2024/IT01234567890_00002.xml", "FattureXml/Anno_2024/IT01234567890_00002.xml", false},
+        {"FattureXml/Anno_2024/IT01234567890_00002.xml",
+         "FattureXml/Anno_2024/IT01234567890_00002.xml", false},
     });
     // A file made anew under another case during the run replaces the one there.
     ASSERT_TRUE(SalvaFileIntero(anno + QStringLiteral("/ff-2024-a-1-fornitore.CDX"), "s"));
@@ -151,7 +160,8 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
     // the first in name order, also when the second is made during the run.
     QThread::msleep(25);
     ASSERT_TRUE(QFile::remove(anno + QStringLiteral("/Esterno.P7M")));
-    ASSERT_TRUE(QFile::rename(anno + QStringLiteral("/Dati.Rec"), anno + QStringLiteral("/dati.REC")));
+    ASSERT_TRUE(
+        QFile::rename(anno + QStringLiteral("/Dati.Rec"), anno + QStringLiteral("/dati.REC")));
     {
       QFile seconda(anno + QStringLiteral("/registro.log"));
       ASSERT_TRUE(seconda.open(QIODevice::WriteOnly));
@@ -173,7 +183,8 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
       ASSERT_TRUE(nuovo.open(QIODevice::WriteOnly));
     }
     verifica({
-        {"FattureXml/Anno_2024/it01234567890_00001.XML", "FattureXml/Anno_2024/it01234567890_00001.XML", false},
+        {"FattureXml/Anno_2024/it01234567890_00001.XML",
+         "FattureXml/Anno_2024/it01234567890_00001.XML", false},
         {"FattureXml/Anno_2024/NUOVO.XML", "FattureXml/Anno_2024/Nuovo.xml", true},
     });
   }
@@ -270,6 +281,108 @@ TEST_F(FileIO, AFullDiskFailsEveryWriteAndKeepsWhatWasThere) {
       << "temporary file left behind";
 }
 
+// A batch saved durably: new files and files replaced (a stored name under another case
+// replaced under its own name, with its permission bits), each reported written with exactly
+// its bytes, and no temporary file left. A file whose folder is missing fails alone, with
+// its reason, and the others are written; with one file the same holds.
+TEST_F(FileIO, ABatchOfWholeFilesIsWrittenDurablyFileByFile) {
+  ASSERT_TRUE(QDir().mkpath(Percorso("2024")));
+  ASSERT_TRUE(SalvaFileIntero(Percorso("2024/IT01_00001.XML"), "vecchio"));
+  ASSERT_EQ(::chmod(QFile::encodeName(Percorso("2024/IT01_00001.XML")).constData(), 0640), 0);
+  std::vector<FileIntero> file;
+  file.push_back({Percorso("2024/IT01_00001.xml"), QByteArray("nuovo 1")});
+  for (int i = 2; i <= 9; ++i)
+    file.push_back({Percorso("2024/IT01_0000%1.xml").arg(i), QByteArray(3000 * i, char('a' + i))});
+  file.push_back({Percorso("manca/IT01_00010.xml"), QByteArray("x")});
+  LeggiRisultatoIO();
+  const std::vector<QString> motivi = SalvaFileInteriDurevoli(file);
+  ASSERT_EQ(motivi.size(), file.size());
+  for (std::size_t i = 0; i + 1 < file.size(); ++i) {
+    SCOPED_TRACE(file[i].percorso.toStdString());
+    EXPECT_TRUE(motivi[i].isEmpty()) << motivi[i].toStdString();
+    QByteArray letti;
+    ASSERT_TRUE(LeggiFileIntero(file[i].percorso, letti));
+    EXPECT_EQ(letti, file[i].dati);
+  }
+  EXPECT_EQ(motivi.back(), QStringLiteral("file o cartella inesistente"));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_PERCORSO_NON_TROVATO);
+  const QStringList nomi = QDir(Percorso("2024")).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(nomi.size(), 9) << nomi.join(' ').toStdString();
+  EXPECT_TRUE(nomi.contains("IT01_00001.XML"));
+  EXPECT_EQ(QFileInfo(Percorso("2024/IT01_00001.XML")).permissions() & 0x7777,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                QFileDevice::WriteUser | QFileDevice::ReadGroup);
+
+  const std::vector<QString> uno =
+      SalvaFileInteriDurevoli({{Percorso("2024/IT01_00002.xml"), QByteArray("solo")}});
+  ASSERT_EQ(uno.size(), 1u);
+  EXPECT_TRUE(uno[0].isEmpty());
+  QByteArray letti;
+  ASSERT_TRUE(LeggiFileIntero(Percorso("2024/IT01_00002.xml"), letti));
+  EXPECT_EQ(letti, "solo");
+}
+
+// A disk that fills up at each write of a batch in turn (every write from that one on fails),
+// for a single file, a batch synced file by file and one synced once, of files new and replaced:
+// each file before that write is reported written and is on the disk whole; each from it on is
+// reported failed, with its reason, and leaves what was there before (nothing for a new file); no
+// temporary file is left. No file is reported written that is not whole on the disk.
+TEST_F(FileIO, ABatchOnADiskFullFromEachWriteOnReportsOnlyWholeFilesWritten) {
+  for (const int quanti : {1, 3, 7}) {
+    for (int pieno = 0; pieno <= quanti; ++pieno) {
+      SCOPED_TRACE(testing::Message() << quanti << " file, disco pieno dalla scrittura " << pieno);
+      const QString cartella = Percorso(QStringLiteral("pieno%1_%2").arg(quanti).arg(pieno));
+      ASSERT_TRUE(QDir().mkpath(cartella));
+      std::vector<FileIntero> file;
+      std::vector<std::optional<QByteArray>> prima;
+      for (int i = 0; i < quanti; ++i) {
+        const QString p = cartella + QStringLiteral("/IT01_%1.xml").arg(i);
+        // Every other file replaces one there; the others are new.
+        if (i % 2 == 1) {
+          ASSERT_TRUE(SalvaFileIntero(p, "vecchio"));
+          prima.emplace_back("vecchio");
+        } else {
+          prima.emplace_back();
+        }
+        // Those from the full write on do not fit under the limit; the others do.
+        file.push_back({p, i < pieno ? QByteArray(60, char('a' + i)) : QByteArray(5000, 'n')});
+      }
+      LeggiRisultatoIO();
+      std::vector<QString> motivi;
+      {
+        test::DiscoPieno disco(100);
+        motivi = SalvaFileInteriDurevoli(file);
+      }
+      ASSERT_EQ(motivi.size(), file.size());
+      EXPECT_EQ(LeggiRisultatoIO(), pieno < quanti ? IO_ERRORE_SCRITTURA : IO_OK);
+      for (int i = 0; i < quanti; ++i) {
+        SCOPED_TRACE(i);
+        const FileIntero& f = file[std::size_t(i)];
+        QByteArray letti;
+        const bool presente = LeggiFileIntero(f.percorso, letti);
+        if (i < pieno) {
+          EXPECT_TRUE(motivi[std::size_t(i)].isEmpty()) << motivi[std::size_t(i)].toStdString();
+          ASSERT_TRUE(presente);
+          EXPECT_EQ(letti, f.dati);
+          continue;
+        }
+        EXPECT_FALSE(motivi[std::size_t(i)].isEmpty());
+        if (prima[std::size_t(i)]) {
+          ASSERT_TRUE(presente);
+          EXPECT_EQ(letti, *prima[std::size_t(i)]);
+        } else {
+          EXPECT_FALSE(QFileInfo::exists(f.percorso));
+        }
+      }
+      int attesi = 0;  // the files written and the old ones kept
+      for (int i = 0; i < quanti; ++i) attesi += i < pieno || prima[std::size_t(i)] ? 1 : 0;
+      const QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::Hidden);
+      EXPECT_EQ(nomi.size(), attesi)
+          << "temporary file left behind: " << nomi.join(' ').toStdString();
+    }
+  }
+}
+
 // --- Reasons in Italian and folders the program must write.
 
 // A whole file copied to two names from one reading keeps every byte, the modification time to
@@ -292,7 +405,7 @@ TEST_F(FileIO, AWholeFileCopyKeepsBytesTimeAndPermissionsOrNothing) {
       QByteArray letto;
       ASSERT_TRUE(LeggiFileIntero(d, letto));
       EXPECT_EQ(letto, dati);
-      struct stat st{};
+      struct stat st {};
       ASSERT_EQ(::stat(QFile::encodeName(d).constData(), &st), 0);
       EXPECT_EQ(st.st_mtim.tv_sec, 1700000000);
       EXPECT_EQ(st.st_mtim.tv_nsec, 123456789);
@@ -304,8 +417,8 @@ TEST_F(FileIO, AWholeFileCopyKeepsBytesTimeAndPermissionsOrNothing) {
   ASSERT_TRUE(QFile::remove(riserva));
   {
     test::DiscoPieno pieno(100000);
-    EXPECT_TRUE(CopiaFileConAttributi(sorgente, {copia}, true).startsWith(
-        QStringLiteral("CLIENTI.copia: ")));
+    EXPECT_TRUE(CopiaFileConAttributi(sorgente, {copia}, true)
+                    .startsWith(QStringLiteral("CLIENTI.copia: ")));
     EXPECT_FALSE(CopiaFileConAttributi(sorgente, {riserva}, false).isEmpty());
   }
   QByteArray letto;

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace qo::platform {
 namespace {
@@ -54,6 +58,37 @@ TEST(BlocchiGrandi, RoomReservedIsNotMemoryTaken) {
   LiberaBloccoGrande(blocco);
 }
 
+// The pages of a block that are in memory, one flag a page.
+std::vector<bool> PagineInMemoria(const void* blocco, std::size_t byte) {
+  const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> stato((byte + pagina - 1) / pagina);
+  std::vector<bool> presenti;
+  if (mincore(const_cast<void*>(blocco), byte, stato.data()) != 0) return presenti;
+  for (unsigned char s : stato) presenti.push_back((s & 1) != 0);
+  return presenti;
+}
+
+// A prepared range has its pages in memory before any write, the pages around it have not,
+// and the block still reads as zeros there; a range not on page boundaries takes the whole
+// pages it touches. Where the system cannot prepare pages, they are left to their first
+// write and nothing else changes.
+TEST(BlocchiGrandi, APreparedRangeHasItsPagesBeforeTheFirstWrite) {
+  const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+  auto* blocco = static_cast<unsigned char*>(AllocaBloccoGrande(64 * pagina));
+  ASSERT_NE(blocco, nullptr);
+  PreparaBloccoGrande(blocco + 8 * pagina + 100, 3 * pagina);  // pages 8 to 11
+  PreparaBloccoGrande(blocco, 0);                              // nothing
+  PreparaBloccoGrande(nullptr, pagina);                        // ignored
+  const std::vector<bool> presenti = PagineInMemoria(blocco, 64 * pagina);
+  ASSERT_EQ(presenti.size(), 64u);
+#ifdef MADV_POPULATE_WRITE
+  for (std::size_t i = 0; i < 64; ++i) EXPECT_EQ(presenti[i], i >= 8 && i <= 11) << i;
+#endif
+  for (std::size_t i = 8 * pagina; i < 12 * pagina; ++i) ASSERT_EQ(blocco[i], 0) << i;
+  StringiBloccoGrande(blocco, 8 * pagina);
+  LiberaBloccoGrande(blocco);
+}
+
 // A block given back is kept and its room used again by the next reusable block (as it is,
 // grown when smaller: its pages are not taken from the system again); a plain block never
 // comes from the kept ones and reads as zeros; what is kept stays within its bounds.
@@ -80,18 +115,54 @@ TEST(BlocchiGrandi, TheRoomOfABlockGivenBackIsUsedAgain) {
   EXPECT_EQ(riusato[dimensione - 1], 0x77);
   LiberaBloccoGrande(riusato);
 
-  // Grown (the largest kept block, one of this test's or another's): the rest is new room.
-  auto* cresciuto = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(5 * MiB));
+  // A block cut keeps its room: used again at any size up to it, it stays where it was, with
+  // the bytes written before its cut and zeros past it (the pages past the cut were given
+  // back). No kept block of these tests has a room between 5 and 6 MiB.
+  auto* largo = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(6 * MiB));
+  ASSERT_NE(largo, nullptr);
+  std::memset(largo, 0x33, 6 * MiB);
+  StringiBloccoGrande(largo, 1);
+  LiberaBloccoGrande(largo);
+  auto* stesso = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(5 * MiB));
+  ASSERT_EQ(stesso, largo);
+  EXPECT_EQ(stesso[0], 0x33);
+  EXPECT_EQ(stesso[5 * MiB - 1], 0);
+  const std::size_t primaDiDareStesso = ByteBlocchiGrandi();
+  LiberaBloccoGrande(stesso);
+  EXPECT_EQ(ByteBlocchiGrandi(), primaDiDareStesso - 5 * MiB);
+
+  // Larger than every kept room: the largest kept block, grown; the rest is new room.
+  auto* cresciuto = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(64 * MiB));
   ASSERT_NE(cresciuto, nullptr);
-  EXPECT_TRUE(cresciuto[0] == 0x77 || cresciuto[0] == 0);
-  EXPECT_EQ(cresciuto[5 * MiB - 1], 0);
-  std::memset(cresciuto, 1, 5 * MiB);
+  EXPECT_EQ(cresciuto[64 * MiB - 1], 0);
+  std::memset(cresciuto, 1, 64 * MiB);
   const std::size_t primaDiDare = ByteBlocchiGrandi();
   LiberaBloccoGrande(cresciuto);
-  EXPECT_EQ(ByteBlocchiGrandi(), primaDiDare - 5 * MiB);
+  EXPECT_EQ(ByteBlocchiGrandi(), primaDiDare - 64 * MiB);
 
   // Room reserved and never written costs nothing: the bounds on what is kept.
   for (int i = 0; i < 6; ++i) LiberaBloccoGrande(AllocaBloccoGrande(100 * MiB));
+  EXPECT_LE(ByteBlocchiTenuti(), ByteTenutiMassimi);
+}
+
+// While a hold lives every block given back is kept, past the bounds, and the next reusable
+// block of its size is the same room with the same pages; when the hold ends the bounds apply.
+TEST(BlocchiGrandi, UnderAHoldABlockOfAnySizeIsKeptForTheNextLoad) {
+  const std::size_t grande = ByteTenutiMassimi + 8 * MiB;
+  {
+    const TrattieniBlocchiGrandi trattieni;
+    auto* blocco = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(grande));
+    ASSERT_NE(blocco, nullptr);
+    blocco[0] = 9;
+    blocco[grande - 1] = 7;
+    LiberaBloccoGrande(blocco);
+    EXPECT_GE(ByteBlocchiTenuti(), grande);
+    auto* ancora = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(grande));
+    ASSERT_EQ(ancora, blocco);
+    EXPECT_EQ(ancora[0], 9);
+    EXPECT_EQ(ancora[grande - 1], 7);
+    LiberaBloccoGrande(ancora);
+  }
   EXPECT_LE(ByteBlocchiTenuti(), ByteTenutiMassimi);
 }
 

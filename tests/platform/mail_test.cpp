@@ -8,8 +8,10 @@
 
 #include "support/mail_server.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <QTimeZone>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -197,34 +199,79 @@ INSTANTIATE_TEST_SUITE_P(
                                  ErroreMail::ConnessioneInterrotta, "interrotta"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// The Date header of a mail received by the server, read by Python's
+// email.utils.parsedate_to_datetime: the moment and its offset from UTC, east, west and zero.
+TEST(PostaSmtp, LaDataDellaMailSiLeggeConIlSuoScartoDaUtc) {
+  ServerPostaTest server(QStringLiteral("starttls"));
+  QO_SALTA_SENZA_SERVER_POSTA(server);
+  const struct {
+    int secondi;
+    const char* attesa;
+  } casi[] = {
+      {3600, "2026-12-14T10:34:16+01:00"},
+      {-(5 * 3600 + 30 * 60), "2026-12-14T10:34:16-05:30"},
+      {0, "2026-12-14T10:34:16+00:00"},
+      {14 * 3600, "2026-12-14T10:34:16+14:00"},
+  };
+  int n = 0;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.attesa);
+    MessaggioMail m = Messaggio();
+    m.allegati.clear();
+    m.data = QDateTime(QDate(2026, 12, 14), QTime(10, 34, 16), QTimeZone(c.secondi));
+    const EsitoInvioMail e = InviaMessaggioSmtp(Conto(server, SicurezzaMail::StartTls), m);
+    ASSERT_TRUE(e.inviato) << e.messaggio.toStdString();
+    const QJsonObject r = server.Leggi(++n);
+    EXPECT_EQ(r[u"date_parsed"].toString(), QString::fromLatin1(c.attesa))
+        << r[u"date"].toString().toStdString();
+    EXPECT_TRUE(r[u"date"].toString().startsWith(QStringLiteral("Mon, 14 Dec 2026 10:34:16 ")))
+        << r[u"date"].toString().toStdString();
+  }
+}
+
+// A line break in a subject or an address would add headers of its own: the message is
+// refused, and the refusal names the field that is wrong (the display name is not the
+// address).
 TEST(MessaggioMime, UnRitornoACapoNellOggettoONegliIndirizziERifiutato) {
   struct Caso {
     const char* nome;
     std::function<void(MessaggioMail&)> guasta;
+    const char* errore;  // how the refusal begins
   };
   const Caso casi[] = {
       {"oggetto",
-       [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\r\nBcc: spia@altro.it"); }},
-      {"oggetto LF", [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\nX: y"); }},
+       [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\r\nBcc: spia@altro.it"); },
+       "L'oggetto della mail non può contenere un ritorno a capo"},
+      {"oggetto LF", [](MessaggioMail& m) { m.oggetto = QStringLiteral("Fattura\nX: y"); },
+       "L'oggetto della mail non può contenere un ritorno a capo"},
       {"destinatario",
        [](MessaggioMail& m) {
          m.a = {{QString(), QStringLiteral("a@b.it\r\nBcc: spia@altro.it")}};
-       }},
+       },
+       "Indirizzo email del destinatario non valido: a@b.it  Bcc: spia@altro.it"},
       {"nome destinatario",
        [](MessaggioMail& m) {
          m.a = {{QStringLiteral("Rossi\nBcc: x@y.it"), QStringLiteral("a@b.it")}};
-       }},
-      {"mittente", [](MessaggioMail& m) { m.mittente.nome = QStringLiteral("Ufficio\r\nX-A: 1"); }},
+       },
+       "Nome del destinatario non valido, non può contenere un ritorno a capo: Rossi Bcc: x@y.it"},
+      {"nome mittente",
+       [](MessaggioMail& m) { m.mittente.nome = QStringLiteral("Ufficio\r\nX-A: 1"); },
+       "Nome del mittente non valido, non può contenere un ritorno a capo: Ufficio  X-A: 1"},
       {"copia",
-       [](MessaggioMail& m) { m.cc = DividiIndirizzi(QStringLiteral("a@b.it\nBcc: c@d.it")); }},
+       [](MessaggioMail& m) { m.cc = DividiIndirizzi(QStringLiteral("a@b.it\nBcc: c@d.it")); },
+       "Indirizzo email in copia (Cc) non valido"},
       {"senza chiocciola",
-       [](MessaggioMail& m) { m.a = DividiIndirizzi(QStringLiteral("mario.rossi")); }},
+       [](MessaggioMail& m) { m.a = DividiIndirizzi(QStringLiteral("mario.rossi")); },
+       "Indirizzo email del destinatario non valido: mario.rossi"},
+      {"risposta", [](MessaggioMail& m) { m.rispondiA = QStringLiteral("a@@b.it"); },
+       "Indirizzo email di risposta (Reply-To) non valido: a@@b.it"},
       {"nessun destinatario",
        [](MessaggioMail& m) {
          m.a.clear();
          m.cc.clear();
          m.ccn.clear();
-       }},
+       },
+       "Manca il destinatario della mail"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -232,7 +279,7 @@ TEST(MessaggioMime, UnRitornoACapoNellOggettoONegliIndirizziERifiutato) {
     c.guasta(m);
     QString errore;
     EXPECT_TRUE(ComponiMessaggioMime(m, errore).isEmpty());
-    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_TRUE(errore.startsWith(QString::fromUtf8(c.errore))) << errore.toStdString();
   }
 }
 

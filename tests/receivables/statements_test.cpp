@@ -394,6 +394,37 @@ TEST_F(EstrattiContoTest, SelfLinkEndsAndKeyOutsideFileIsEmpty) {
   EXPECT_EQ(ContaMovimentiEC(), 0);
 }
 
+// The index gives each key to the first element of its code in list order (the last key of a
+// code wins), none to a second element of the same code, and none to an element without a
+// key, which is left without working values (a large registry with few statements gets no
+// block of values per element); with repair, the keys of codes no element has are cancelled.
+TEST_F(EstrattiContoTest, IndexLinksEachCodeToItsFirstElementOnly) {
+  elementi.emplace_back();
+  elementi.back().CodiceInt = 7;  // a second element of code 7
+  El(2)->Psucc = El(3);
+  El(1)->Valori().NREC_FILE1 = 4;  // a link left from before
+  // Keys: 0 code 7, 1 code 99 (no element), 2 cancelled code 30, 3 code 7 again.
+  ScriviByte(Key(), Chiave(7, 99999999, 'N') + Chiave(99, 99999999, 'N') +
+                        Chiave(30, 99999999, 'A') + Chiave(7, 99999999, 'N'));
+  EXPECT_EQ(CaricaChiaviEstrattoConto(&a, false, false, Key()), 1);
+  EXPECT_EQ(ChiaveElementoEC(El(0)), 3);
+  EXPECT_EQ(ChiaveElementoEC(El(1)), NessunRecordEC);
+  EXPECT_EQ(ChiaveElementoEC(El(2)), NessunRecordEC);
+  EXPECT_EQ(ChiaveElementoEC(El(3)), NessunRecordEC);
+  EXPECT_FALSE(El(2)->HaValori());
+  EXPECT_FALSE(El(3)->HaValori());
+  EXPECT_EQ(LeggiByte(Key()).mid(LunghezzaChiaveEC, LunghezzaChiaveEC), Chiave(99, 99999999, 'N'));
+
+  EXPECT_EQ(CaricaChiaviEstrattoConto(&a, false, true, Key()), 2);
+  EXPECT_EQ(LeggiByte(Key()), Chiave(7, 99999999, 'N') + Chiave(99, 99999999, 'A') +
+                                  Chiave(30, 99999999, 'A') + Chiave(7, 99999999, 'N'));
+  EXPECT_EQ(ChiaveElementoEC(El(0)), 3);
+  // Without a key file no element has a key.
+  QFile::remove(Key());
+  EXPECT_EQ(CaricaChiaviEstrattoConto(&a, false, false, Key()), 0);
+  EXPECT_EQ(ChiaveElementoEC(El(0)), NessunRecordEC);
+}
+
 TEST_F(EstrattiContoTest, IndexCompactsOnlyBeyondAFifthCancelled) {
   struct Caso {
     int chiavi, cancellate;

@@ -8,6 +8,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
+#include "registry/values/search_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -699,6 +700,94 @@ TEST_F(ElementiCaricatiTest, ElementsReadTheirRecordsTextsAndChangedOnesKeepThei
   LiberaElementi(a.p);  // no leak and no double free under the sanitizers
   EXPECT_EQ(a->PE, nullptr);
   EXPECT_EQ(a->Blocco, nullptr);
+}
+
+// The search over all fields of a loaded list must keep exactly the elements whose record text
+// holds the value (upper-cased; with only letters and digits, those of both), over the whole list
+// and within a narrowed one, with a changed element (its own text, its old one still in the block),
+// a removed one and a list reordered.
+TEST_F(ElementiCaricatiTest, TheSearchOverAllFieldsOfALoadKeepsWhatTheRecordStringsHold) {
+  std::mt19937 caso(77);
+  const char* const parole[] = {"via",    "Roma",  "99",    "Milano", "12",
+                                "s.r.l.", "Città", "ROSSI", "a",      "x9"};
+  std::vector<test::RecordProva> record;
+  for (int i = 1; i <= 600; ++i) {
+    QString nome;
+    for (int k = int(caso() % 6); k > 0; --k)
+      nome += QString::fromUtf8(parole[caso() % std::size(parole)]) +
+              QString(int(caso() % 3), QLatin1Char(' '));
+    record.push_back({i, i % 53 == 0 ? 'A' : 'R', QStringLiteral("C%1").arg(i * 7 % 1000), nome});
+  }
+  CreaArchivioProva(QStringLiteral("PROVA"), record);
+  test::ContestoProva a;
+  ASSERT_TRUE(CaricaArchivio(a.p, QStringLiteral("PROVA"), false, false));
+  ImpostaTestoElemento(a->PE->Psucc->Psucc, QStringLiteral("C3        via roma 99 cambiato"));
+  ELEM* tolto = a->PE->Psucc->Psucc->Psucc;  // out of the list, its text still in the block
+  tolto->Pprec->Psucc = tolto->Psucc;
+  tolto->Psucc->Pprec = tolto->Pprec;
+  tolto->Pprec = tolto->Psucc = nullptr;
+  const auto verifica = [&](const char* come) {
+    for (const char* valore :
+         {"via roma 99", "roma 99", "ROMA", "12", "C7", "99a", "lano1", "s.r.l.", "zz", "a", "9"}) {
+      for (const bool soloLettere : {false, true}) {
+        for (const bool intero : {true, false}) {
+          SCOPED_TRACE(std::string(come) + " \"" + valore + "\"" + (soloLettere ? " lettere" : "") +
+                       (intero ? "" : " ristretta"));
+          std::vector<bool> prima;
+          int i = 0;
+          for (ELEM* e = a->PE; e != nullptr; e = e->Psucc, ++i) {
+            e->ValidoGrd = intero || i % 3 != 0;
+            prima.push_back(e->ValidoGrd);
+          }
+          CondizioneRicerca c;
+          c.indice = 1;
+          c.valore = QString::fromUtf8(valore);
+          c.posizione = 1;
+          c.tuttiCampi = true;
+          c.soloLettere = soloLettere;
+          const int trovati = RicercaCondizione(a.p, c, intero, true, false);
+          const QString cercato = RecordComparabile(c.valore.trimmed(), soloLettere);
+          int attesi = 0;
+          i = 0;
+          for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc, ++i) {
+            const bool atteso = prima[std::size_t(i)] &&
+                                RecordComparabile(TestoElemento(e), soloLettere).contains(cercato);
+            ASSERT_EQ(e->ValidoGrd, atteso) << i << " " << TestoElemento(e).toStdString();
+            attesi += atteso;
+          }
+          EXPECT_EQ(trovati, attesi);
+        }
+      }
+    }
+  };
+  verifica("in ordine");
+  // The list reversed: the texts come in the opposite order of the block's.
+  ELEM* rovescio = nullptr;
+  for (ELEM* e = a->PE; e != nullptr;) {
+    ELEM* dopo = e->Psucc;
+    e->Psucc = rovescio;
+    e->Pprec = dopo;
+    rovescio = e;
+    e = dopo;
+  }
+  a->PE = rovescio;
+  verifica("rovesciata");
+  // Two runs that overlap in the block: every other element, then the rest.
+  std::vector<ELEM*> elementi;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) elementi.insert(elementi.begin(), e);
+  std::vector<ELEM*> alterni;
+  for (int resto : {0, 1})
+    for (std::size_t k = std::size_t(resto); k < elementi.size(); k += 2)
+      alterni.push_back(elementi[k]);
+  ELEM* precedente = nullptr;
+  for (ELEM* e : alterni) {
+    e->Pprec = precedente;
+    (precedente ? precedente->Psucc : a->PE) = e;
+    precedente = e;
+  }
+  precedente->Psucc = nullptr;
+  verifica("alterna");
+  // tolto stays one of the block's elements: the block's end destroys it.
 }
 
 }  // namespace

@@ -814,6 +814,35 @@ TEST_F(EditorAnagrafica, ConsecutiveArticlesCarryTheirOwnCodes) {
                          QStringLiteral("0003:Vite 0003")}));
 }
 
+// Two articles typed in, then the first opened by "Modifica" and closed untouched: the cell the
+// previous window was left on is not taken for a change, so no "Salvare le modifiche".
+TEST_F(EditorAnagrafica, ARecordOpenedAfterInsertionsAndClosedUntouchedAsksNothing) {
+  SchedaInsSuccessioneOk = false;
+  for (const auto& [codice, prezzo] : {std::pair{"BUL-10", "12,50"}, std::pair{"STF-20", "4,80"}}) {
+    AllaFinestra([codice, prezzo](TFormInser& f) {
+      Digita(f, 1, QLatin1String(codice));
+      Digita(f, 3, QStringLiteral("Articolo ") + QLatin1String(codice));
+      Digita(f, 6, QLatin1String(prezzo));
+      Clicca(f, QStringLiteral("BitBtn1"));
+    });
+    InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false);
+  }
+  ASSERT_EQ(Nomi(ArchivioArticoli), (QStringList{"BUL-10", "STF-20"}));
+  for (const char* codice : {"BUL-10", "STF-20"}) {
+    SceltiNellaRicerca(ArchivioArticoli, {QLatin1String(codice)});
+    bool modificati = true;
+    AllaFinestra([&modificati](TFormInser& f) {
+      modificati = DatiModificatiOk;
+      Clicca(f, QStringLiteral("BitBtn2"));
+    });
+    GestioneDati(ArchivioArticoli, 0);
+    EXPECT_FALSE(modificati) << codice;
+    EXPECT_FALSE(AnagraficaVariata) << codice;
+  }
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
+}
+
 TEST_F(EditorAnagrafica, CopyingAnArticleWithQuantitiesClearedLeavesTheOriginal) {
   Aggiungi(ArchivioArticoli, {{1, "A1"}, {3, "Vite"}, {22, "15"}, {21, "10"}});
   Ricarica(ArchivioArticoli);

@@ -33,6 +33,7 @@
 #include "registry/tables/file_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/windows/record_editor_window.h"
+#include "shell/first_showing.h"
 #include "shell/main_window.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
@@ -44,6 +45,7 @@
 #include <QDir>
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSet>
 #include <QShortcutEvent>
@@ -1051,6 +1053,18 @@ TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheC
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
+// "Crea file Filconad" opens the output window in its Filconad operation, whose Filconad page
+// is not built yet: the person is told so when the command ends, and the debug log names it.
+TEST_F(ComandiFinestra, TheFilconadFileTellsThePersonThatItsPageIsMissing) {
+  porta().gestori[QStringLiteral("FormFattSt")] = [](QDialog& d) { d.reject(); };
+  NuovaCattura();
+  A("CreaFilconad1")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("AggiornaPaginaFilconad")))
+      << righe_.join('\n').toStdString();
+  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("funzione non disponibile")).size(), 1)
+      << porta().testiMostrati().join('\n').toStdString();
+}
+
 // "Dati Utente / Studio" confirmed with "OK": the heading lines are stored and the person is
 // told nothing more (loading the settings again reaches no routine that is missing).
 TEST_F(ComandiFinestra, OfficeDataConfirmedAreStoredWithoutAnyNotice) {
@@ -1110,6 +1124,34 @@ TEST_F(ComandiFinestra, TheJobFilterStopsShortcutsOfTheMainWindow) {
   platform::InstallaPorta(std::move(precedente));
   EXPECT_EQ(attivazioni, 0);
   EXPECT_EQ(consentite, 1);
+}
+
+// A close that reaches the main window while a job lets the messages run is refused, not half
+// done: the window stays on screen (the filter used to stop the close event and leave the
+// window hidden with the program still running). The program's own close, asked in the middle
+// of a job, waits for the job's end and then closes the window.
+TEST_F(ComandiFinestra, AMainWindowCloseDuringAJobWaitsForTheJobsEnd) {
+  // Shown without its first-showing and first-activation work (folder checks, login, the
+  // about window): the window alone.
+  f().PrimaMostraEseguita = true;
+  PrimaAttivazione = false;
+  f().ChiusuraEseguita = true;  // only the close of the window, not the program's close-down
+  f().show();
+  ASSERT_TRUE(f().isVisible());
+  auto precedente = platform::InstallaPorta(std::make_unique<platform::PortaQt>());
+  QTimer::singleShot(0, &f(), [this] { f().close(); });
+  platform::ElaboraMessaggi();
+  EXPECT_TRUE(f().isVisible());
+
+  QTimer::singleShot(0, &f(), [this] { f().ChiudiFinestraPrincipale(); });
+  platform::ElaboraMessaggi();
+  EXPECT_TRUE(f().isVisible());
+  QElapsedTimer attesa;
+  attesa.start();
+  while (f().isVisible() && attesa.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(f().isVisible());
+  platform::InstallaPorta(std::move(precedente));
 }
 
 }  // namespace

@@ -181,13 +181,18 @@ TEST_F(FinestraPrincipale, EveryMenuRowAndButtonExistsUnderAUniqueName) {
   }
 }
 
-// A keyboard user reaches every command by letters: in each menu every item shows one
-// accelerator, no two items share it, and the captions' own letters stay where they were.
+// A keyboard user reaches every command by letters: in each menu, as it opens, every item
+// shows one accelerator, no two items share it, and the captions' own letters stay where they
+// were.
 TEST_F(FinestraPrincipale, EveryMenuItemHasAnAcceleratorUniqueInItsMenu) {
   QList<QWidget*> menu{f().menuBar()};
   for (QMenu* m : f().findChildren<QMenu*>()) menu << m;
   for (QWidget* m : menu) {
     SCOPED_TRACE(m->objectName().toStdString());
+    // A menu without items ("Donazione") is a command of the menu bar: not opened here.
+    auto* tendina = qobject_cast<QMenu*>(m);
+    if (tendina && tendina->actions().isEmpty()) tendina = nullptr;
+    if (tendina) tendina->popup(QPoint(0, 0));
     QSet<int> lettere;
     QList<const QAction*> senza;
     for (const QAction* a : m->actions()) {
@@ -212,14 +217,22 @@ TEST_F(FinestraPrincipale, EveryMenuItemHasAnAcceleratorUniqueInItsMenu) {
               << a->objectName().toStdString() << ": " << testo.toStdString() << " libera "
               << QString(c).toStdString();
     }
+    if (tendina) tendina->hide();
   }
   for (const char* nome : {"Clienti2", "Fornitori1", "Fatture1v", "TrasferiscinelleFatture2v"})
     EXPECT_TRUE(A(nome)->text().contains(QStringLiteral("&F")) ||
                 A(nome)->text().contains(QStringLiteral("&C")))
         << nome;
-  // A caption changed later gets its letter again.
+  // A caption changed later gets its letter again: at once in an open menu, else when its
+  // menu next opens.
+  auto* clienti = qobject_cast<QMenu*>(A("Stampa2")->associatedObjects().value(0));
+  ASSERT_NE(clienti, nullptr);
   A("Stampa2")->setText(QStringLiteral("Zeta"));
+  clienti->popup(QPoint(0, 0));
   EXPECT_EQ(A("Stampa2")->text(), QStringLiteral("&Zeta"));
+  A("Stampa2")->setText(QStringLiteral("Stampa"));
+  EXPECT_EQ(A("Stampa2")->text(), QStringLiteral("&Stampa"));
+  clienti->hide();
 }
 
 // After Alt+D (the "Documenti" menu open), typing "f" reaches "Fatture".

@@ -9,6 +9,7 @@
 #include "receivables/due_date_files.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
@@ -255,7 +256,7 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   for (int i = 1; i <= 4; ++i) ControlloScadenzeArchiviOk[i] = true;
   // The start-up reminder is built: a book with its reminder on and a due date within ten years
   // either side of any working date shows its window, whose showing marks the reminder's turn.
-  QDir().mkpath(DirArchivi);
+  QDir().mkpath(CartellaArchivi());
   ElencoScadenzari = {CodS{1, 3650, 3650, 0, true, QStringLiteral("Clienti")}};
   ASSERT_TRUE(SalvaScadenzari());
   ImpostaScadenzario(1);

@@ -41,7 +41,9 @@ QString PythonConAiosmtpd() {
   return trovato;
 }
 
-ServerPostaTest::ServerPostaTest(const QString& modo, const QString& certificatoPer) {
+ServerPostaTest::ServerPostaTest(const QString& modo, const QString& certificatoPer,
+                                 const QString& utente)
+    : utente_(utente) {
   const QString python = PythonConAiosmtpd();
   if (python.isEmpty()) {
     motivo_ = "python3 con aiosmtpd assente (scripts/install-deps installa python3-aiosmtpd)";

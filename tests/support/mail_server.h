@@ -20,15 +20,18 @@ class ServerPostaTest {
  public:
   // modo: "starttls", "tls", "plain" or "chiude" (closes the connection during the message).
   // certificatoPer: the host name the certificate is made for ("127.0.0.1" for a good one).
+  // utente: the account the server accepts (with Password()), so that one certified-mail
+  // account can both send here and read from the IMAP server of the tests.
   explicit ServerPostaTest(const QString& modo,
-                           const QString& certificatoPer = QStringLiteral("127.0.0.1"));
+                           const QString& certificatoPer = QStringLiteral("127.0.0.1"),
+                           const QString& utente = QStringLiteral("utente@prova.it"));
   ~ServerPostaTest();
 
   // Empty when the server is running, else why not (python3, aiosmtpd or openssl missing).
   const std::string& MotivoAssente() const { return motivo_; }
   int Porta() const { return porta_; }
   QString FileCertificato() const;  // the server's certificate, to trust as the CA file
-  QString Utente() const { return QStringLiteral("utente@prova.it"); }
+  QString Utente() const { return utente_; }
   QString Password() const { return QStringLiteral("Segreta!23"); }
 
   // The messages stored so far.
@@ -40,6 +43,7 @@ class ServerPostaTest {
   QTemporaryDir dir_;
   std::unique_ptr<QProcess> server_;
   std::string motivo_;
+  QString utente_;
   int porta_ = 0;
 };
 

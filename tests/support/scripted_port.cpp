@@ -194,6 +194,7 @@ QString PortaScriptata::ScegliFileDaAprire(const QString& titolo, const QString&
 QString PortaScriptata::ScegliFileDaSalvare(const QString& t, const QString& p,
                                             const QString& f) {
   if (!platform::ConfermaSostituzioneFile) fileSenzaSostituzione << t;
+  percorsiProposti << p;
   return ScegliFileDaAprire(t, p, f);
 }
 

@@ -98,6 +98,8 @@ class PortaScriptata : public platform::PortaInterazione {
   std::deque<QString> fileScelti;
   // The titles of the file choices asked, in order.
   QStringList fileChiesti;
+  // The paths the save choices proposed, in order.
+  QStringList percorsiProposti;
   // The titles of the save choices asked with the replace question switched off.
   QStringList fileSenzaSostituzione;
   std::deque<QString> cartelleScelte;

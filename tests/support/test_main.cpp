@@ -3,10 +3,13 @@
 #include "support/test_environment.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -28,5 +31,24 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new TogliVariabiliLotto);
   ::testing::UnitTest::GetInstance()->listeners().Append(new qo::test::AzzeramentoPerOgniTest);
-  return RUN_ALL_TESTS();
+  // The tests run in an empty working folder of their own: the program never writes relative
+  // to the process's current folder, so anything found there afterwards is a fault (a folder
+  // setting used without being resolved in the data folder).
+  QTemporaryDir lavoro;
+  const QString precedente = QDir::currentPath();
+  if (!lavoro.isValid() || !QDir::setCurrent(lavoro.path())) {
+    std::cerr << "Impossibile preparare la cartella di lavoro dei test" << std::endl;
+    return 1;
+  }
+  int esito = RUN_ALL_TESTS();
+  const QStringList lasciati =
+      QDir(lavoro.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  QDir::setCurrent(precedente);
+  if (!lasciati.isEmpty()) {
+    std::cerr << "Creato nella cartella di lavoro dei test: "
+              << lasciati.join(QStringLiteral(", ")).toStdString() << std::endl;
+    esito = 1;
+  }
+  return esito;
 }

@@ -22,15 +22,30 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace qo {
 
 namespace {
 
-// Suffix of the temporary name of a backup folder being built.
-const QString SuffissoCartellaParziale = QStringLiteral(".qo-incompleta");
+// The names beside a backup folder D, in its parent folder: "." + D's name + the suffix. The
+// new backup is built under the first and put in D's place only when whole; the second holds
+// the previous backup for a moment where the file system cannot exchange two folders in one
+// step. The third is the name of a new folder being built by earlier versions.
+const QString SuffissoCartellaNuova = QStringLiteral(".qo-nuova");
+const QString SuffissoCartellaPrecedente = QStringLiteral(".qo-precedente");
+const QString SuffissoCartellaIncompletaVecchia = QStringLiteral(".qo-incompleta");
+// Inside a backup folder whose parent takes no folder beside it (the root of a drive): the new
+// backup is built in the first subfolder; once it is whole and on the disk, the mark file is
+// written and each entry of the new backup takes the place of the previous one, which is set
+// aside in the second subfolder. A run stopped while the mark is there is finished by the next
+// one; until then the previous backup lies whole between the folder and the second subfolder.
+const QString SottocartellaNuova = QStringLiteral(".qo-nuova");
+const QString SottocartellaPrecedente = QStringLiteral(".qo-precedente");
+const QString FileSostituzioneInCorso = QStringLiteral(".qo-sostituzione");
 // How many reasons of failed copies one message lists.
 constexpr int MaxErroriMostrati = 8;
 
@@ -45,6 +60,10 @@ struct Esecuzione {
   // The destination is being built under a temporary name as a whole: its files are written
   // under their own names, with no temporary name each.
   bool cartellaNuova = false;
+  // Every file the new backup must hold, with the bytes it held when it was put there: those
+  // of the previous backup carried over and those copied by the run. Checked before the new
+  // backup takes the place of the previous one.
+  std::map<QString, qint64> attesi;
   // When the last progress line was shown.
   QElapsedTimer ultimaRiga;
 };
@@ -70,7 +89,7 @@ bool CreaUnLivello(const QString& cartella) {
   const QFileInfo info(c);
   if (info.isDir()) return true;
   if (info.exists()) return false;
-  return QDir().mkdir(c);
+  return platform::CreaCartellaSingola(c);
 }
 
 // Resolves a source folder setting: blank means the data folder.
@@ -112,7 +131,8 @@ QFileInfoList VociCartella(const QString& cartella, QString maschera) {
 // extension has its third letter turned into "-" (CLIENTI.Da- beside CLIENTI.Dat); the source
 // is read once for both.
 QString CopiaFileConRiservaIntero(const QString& sorgente, const QString& destinazione,
-                                  bool nomeTemporaneo) {
+                                  bool nomeTemporaneo,
+                                  std::map<QString, qint64>* attesi = nullptr) {
   QStringList destinazioni{destinazione};
   const QString estensione = QFileInfo(sorgente).suffix().toUpper();
   for (const char* e : {"Arc", "Dat", "Key", "Rec", "Tab"}) {
@@ -122,7 +142,11 @@ QString CopiaFileConRiservaIntero(const QString& sorgente, const QString& destin
     destinazioni << CambiaEstensione(destinazione, seconda);
     break;
   }
-  return platform::CopiaFileConAttributi(sorgente, destinazioni, nomeTemporaneo);
+  const qint64 byte = QFileInfo(sorgente).size();
+  const QString errore = platform::CopiaFileConAttributi(sorgente, destinazioni, nomeTemporaneo);
+  if (errore.isEmpty() && attesi)
+    for (const QString& d : destinazioni) (*attesi)[QDir::cleanPath(d)] = byte;
+  return errore;
 }
 
 // One file into the folder: false when the class or date rules leave it out or the copy
@@ -140,9 +164,12 @@ bool CopiaFileBackup(Esecuzione& es, const QString& cartella, const QFileInfo& f
                          file.lastModified() >= AdessoPc().addDays(-GiorniSalvataggioRecenti);
     if (!recente) return false;
   }
+  const QStringList solo{destinazione};
   const QString errore =
-      riserva ? CopiaFileConRiservaIntero(file.filePath(), destinazione, !es.cartellaNuova)
-              : platform::CopiaFileConAttributi(file.filePath(), {destinazione}, !es.cartellaNuova);
+      riserva
+          ? CopiaFileConRiservaIntero(file.filePath(), destinazione, !es.cartellaNuova, &es.attesi)
+          : platform::CopiaFileConAttributi(file.filePath(), solo, !es.cartellaNuova);
+  if (errore.isEmpty() && !riserva) es.attesi[QDir::cleanPath(destinazione)] = file.size();
   if (!errore.isEmpty()) {
     es.errori << errore;
     return false;
@@ -157,6 +184,7 @@ bool CopiaCartella(Esecuzione& es, const QString& origine, const QString& destin
   const bool conAttesa = attesa && !elenca;
   if (conAttesa) ApriMessaggioAttesa(QStringLiteral("Copia di backup su ") + destinazione);
   ScriviDataSalvataggio(destinazione);
+  es.attesi.erase(QDir::cleanPath(Unisci(SenzaBarraFinale(destinazione), FileDataSalvataggio)));
   bool risultato = false;
   if (QFileInfo(SenzaBarraFinale(origine)).isDir()) {
     const QFileInfoList voci = VociCartella(origine, maschera);
@@ -196,6 +224,7 @@ bool CopiaListaBackup(Esecuzione& es, const QString& destinazione) {
     return false;
   }
   ScriviDataSalvataggio(destinazione);
+  es.attesi.erase(QDir::cleanPath(Unisci(SenzaBarraFinale(destinazione), FileDataSalvataggio)));
   bool risultato = false;
   for (const QString& riga : righe) {
     const QString maschera = PulisciTesto(riga);
@@ -307,7 +336,8 @@ void CopiaInsiemeCartelle(Esecuzione& es, const QString& d, int c) {
     const QString origine = platform::TrovaPercorso(PercorsoFileSys(nome));
     const QFileInfo info(origine);
     if (!info.isFile()) continue;
-    const QString errore = CopiaFileConRiservaIntero(origine, Unisci(d, nome), !es.cartellaNuova);
+    const QString errore =
+        CopiaFileConRiservaIntero(origine, Unisci(d, nome), !es.cartellaNuova, &es.attesi);
     if (!errore.isEmpty()) es.errori << errore;
   }
 }
@@ -322,9 +352,162 @@ void MostraErroriCopia(const QString& d, const QStringList& errori) {
   MostraErrore(testo);
 }
 
+QString NomeAccanto(const QString& finale, const QString& suffisso) {
+  const QFileInfo info(finale);
+  return Unisci(info.path(), QLatin1Char('.') + info.fileName() + suffisso);
+}
+
+bool NomeDiServizio(const QString& nome) {
+  return nome == SottocartellaNuova || nome == SottocartellaPrecedente ||
+         nome == FileSostituzioneInCorso;
+}
+
+// The entries of the new backup built inside the folder take the places of the previous ones,
+// each previous one set aside first: an entry already moved is no longer in the new backup's
+// subfolder, so a replacement stopped in the middle goes on where it stopped. Then the mark
+// and the two subfolders go.
+bool CompletaSostituzioneInterna(const QString& finale, QString& motivo) {
+  const QString nuova = Unisci(finale, SottocartellaNuova);
+  const QString precedente = Unisci(finale, SottocartellaPrecedente);
+  if (!platform::CreaCartellaSingola(precedente, &motivo)) return false;
+  QDir dir(nuova);
+  dir.setFilter(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QFileInfo& voce : dir.entryInfoList()) {
+    const QString posto = Unisci(finale, voce.fileName());
+    const QFileInfo occupato(posto);
+    if (occupato.exists() || occupato.isSymLink()) {
+      if (!platform::RinominaVoce(posto, Unisci(precedente, voce.fileName()), &motivo))
+        return false;
+    }
+    if (!platform::RinominaVoce(voce.filePath(), posto, &motivo)) return false;
+  }
+  platform::SincronizzaSuDisco(finale);
+  QFile::remove(Unisci(finale, FileSostituzioneInCorso));
+  platform::RimuoviAlbero(nuova);
+  platform::RimuoviAlbero(precedente);
+  return true;
+}
+
+// What a run stopped on the way left beside the destination (or inside it) is put right
+// before a new run: the previous backup moved aside goes back in its place when the new one
+// never took it; a replacement inside the folder that was under way is finished; the new
+// backup that never took its place (or the previous one after the new took its place) goes.
+// False, with the reason, when the previous backup could not go back in its place.
+bool RiordinaDestinazione(const QString& finale, QString& motivo) {
+  const QString precedente = NomeAccanto(finale, SuffissoCartellaPrecedente);
+  if (QFileInfo::exists(precedente)) {
+    if (QFileInfo::exists(finale))
+      platform::RimuoviAlbero(precedente);
+    else if (!platform::RinominaVoce(precedente, finale, &motivo))
+      return false;
+  }
+  platform::RimuoviAlbero(NomeAccanto(finale, SuffissoCartellaNuova));
+  platform::RimuoviAlbero(NomeAccanto(finale, SuffissoCartellaIncompletaVecchia));
+  if (!QFileInfo(finale).isDir()) return true;
+  if (QFileInfo::exists(Unisci(finale, FileSostituzioneInCorso)))
+    return CompletaSostituzioneInterna(finale, motivo);
+  platform::RimuoviAlbero(Unisci(finale, SottocartellaNuova));
+  platform::RimuoviAlbero(Unisci(finale, SottocartellaPrecedente));
+  return true;
+}
+
+// The new backup built inside the folder, whole and on the disk, takes the place of the
+// previous one: the mark first (on the disk), then the entries one by one.
+bool SostituisciDentro(const QString& finale, QString& motivo) {
+  QString errore;
+  if (!platform::SalvaFileIntero(Unisci(finale, FileSostituzioneInCorso),
+                                 "sostituzione del salvataggio in corso\r\n", &errore)) {
+    motivo = errore;
+    return false;
+  }
+  platform::SincronizzaSuDisco(finale);
+  return CompletaSostituzioneInterna(finale, motivo);
+}
+
+// The files of the previous backup under the new one's name, folder by folder: as second names
+// of the same files where the disk allows it (no bytes are copied, and what the run writes
+// replaces a name, never the bytes the previous backup holds), else as copies. Nothing is ever
+// deleted in a backup: what the run does not copy again stays as it was.
+bool RiportaAlbero(Esecuzione& es, const QString& da, const QString& a) {
+  QDir dir(da);
+  dir.setFilter(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  const QFileInfoList voci = dir.entryInfoList();
+  for (const QFileInfo& voce : voci) {
+    const QString nome = voce.fileName();
+    if (NomeDiServizio(nome)) continue;
+    const QString destinazione = Unisci(a, nome);
+    if (voce.isDir() && !voce.isSymLink()) {
+      QString motivo;
+      if (!platform::CreaCartellaSingola(destinazione, &motivo)) {
+        es.errori << nome + QStringLiteral(": ") + motivo;
+        return false;
+      }
+      if (!RiportaAlbero(es, voce.filePath(), destinazione)) return false;
+      continue;
+    }
+    // A copy of a file cut short by an earlier version is no file of the backup.
+    if (nome.endsWith(platform::SuffissoCopiaParziale)) continue;
+    const QString errore = platform::CollegaOCopiaFile(voce.filePath(), destinazione);
+    if (!errore.isEmpty()) {
+      es.errori << errore;
+      return false;
+    }
+    es.attesi[QDir::cleanPath(destinazione)] = voce.size();
+  }
+  return true;
+}
+
+// The new backup holds every file it must, each with at least the bytes it was given: a
+// name that went missing or a file cut short keeps the previous backup in its place.
+QString ControllaCartellaNuova(const Esecuzione& es) {
+  for (const auto& [percorso, byte] : es.attesi) {
+    const QFileInfo info(percorso);
+    if (!info.isFile()) return QFileInfo(percorso).fileName() + QStringLiteral(": manca");
+    if (info.size() < byte)
+      return QFileInfo(percorso).fileName() + QStringLiteral(": copia incompleta");
+  }
+  return QString();
+}
+
+// The new backup, whole and on the disk, takes the place of the previous one: the two folders
+// exchange their names in one step, so that the destination's name holds one whole backup at
+// every moment; where the disk cannot, the previous backup steps aside first and comes back
+// when the new one cannot take its place. The previous backup then goes.
+bool MettiAlPosto(const QString& lavoro, const QString& finale, QString& motivo) {
+  const QString superiore = QFileInfo(finale).path();
+  if (!QFileInfo::exists(finale)) {
+    if (!platform::RinominaVoce(lavoro, finale, &motivo)) return false;
+    platform::SincronizzaSuDisco(superiore);
+    return true;
+  }
+  int errore = 0;
+  if (platform::ScambiaCartelle(lavoro, finale, &errore)) {
+    platform::SincronizzaSuDisco(superiore);
+    // The previous backup, now under the new one's name; one left by a stop here goes at the
+    // next run.
+    platform::RimuoviAlbero(lavoro);
+    return true;
+  }
+  if (errore != EINVAL && errore != ENOSYS && errore != EOPNOTSUPP) {
+    motivo = platform::TestoErrno(errore);
+    return false;
+  }
+  const QString precedente = NomeAccanto(finale, SuffissoCartellaPrecedente);
+  if (!platform::RinominaVoce(finale, precedente, &motivo)) return false;
+  if (!platform::RinominaVoce(lavoro, finale, &motivo)) {
+    platform::RinominaVoce(precedente, finale);
+    return false;
+  }
+  platform::SincronizzaSuDisco(superiore);
+  platform::RimuoviAlbero(precedente);
+  return true;
+}
+
 // Backs one destination up: the archives, then (with the progress window open) the other
-// folders. A destination that does not exist yet is built under a temporary name and put in
-// place when whole. False, with the reason shown, when nothing or not everything was saved.
+// folders. The new backup is built beside the destination, starting from the files of the
+// previous one, and takes its place only when the run copied everything, the new backup was
+// checked whole and it is on the disk: a failure, a full disk or a stop at any point leaves
+// the previous backup as it was. False, with the reason shown, when it was not saved.
 bool SalvaDestinazione(Esecuzione& es, bool& scegli, const QString& d, int classe,
                        bool lista) {
   const QString interna = DestinazioneInternaAiDati(d);
@@ -332,42 +515,57 @@ bool SalvaDestinazione(Esecuzione& es, bool& scegli, const QString& d, int class
     MostraErrore(TestoNonSiSalvaSu + d + QLatin1Char('\n') + interna);
     return false;
   }
-  const QString finale = SenzaBarraFinale(ConvertiPercorsoWindows(d));
-  const bool nuova = !QFileInfo(finale).exists();
+  const QString finale = QDir::cleanPath(SenzaBarraFinale(ConvertiPercorsoWindows(d)));
   const QString superiore = QFileInfo(finale).path();
-  const QString lavoro =
-      nuova ? Unisci(superiore, QLatin1Char('.') + QFileInfo(finale).fileName() +
-                                    SuffissoCartellaParziale)
-            : finale;
   QString motivo;
-  if (!platform::ProvaScritturaCartella(nuova ? superiore : finale, &motivo)) {
+  // An existing destination must be one the person can write; a new one, a folder its parent
+  // takes.
+  const bool esiste = QFileInfo::exists(finale);
+  if (esiste && !QFileInfo(finale).isDir())
+    motivo = platform::TestoErrno(ENOTDIR);
+  else if (esiste)
+    platform::ProvaScritturaCartella(finale, &motivo);
+  else if (!platform::ProvaScritturaCartella(superiore, &motivo))
+    motivo += QStringLiteral(" (") + superiore + QLatin1Char(')');
+  if (motivo.isEmpty()) RiordinaDestinazione(finale, motivo);
+  if (!motivo.isEmpty()) {
     MostraErrore(TestoNonSiSalvaSu + d + QLatin1Char('\n') + motivo);
     return false;
   }
-  if (nuova && QFileInfo(lavoro).exists()) QDir(lavoro).removeRecursively();
+  // The new backup is made beside the destination, or inside it when its parent takes no
+  // folder (the root of a drive).
+  QString lavoro = NomeAccanto(finale, SuffissoCartellaNuova);
+  bool dentro = false;
+  if (!platform::CreaCartellaSingola(lavoro, &motivo)) {
+    QString altro;
+    if (!esiste || !platform::CreaCartellaSingola(Unisci(finale, SottocartellaNuova), &altro)) {
+      MostraErrore(TestoNonSiSalvaSu + d + QLatin1Char('\n') + motivo);
+      return false;
+    }
+    dentro = true;
+    lavoro = Unisci(finale, SottocartellaNuova);
+    motivo.clear();
+  }
   es.errori.clear();
-  es.cartellaNuova = nuova;
+  es.attesi.clear();
+  es.cartellaNuova = true;
   struct FineDestinazione {
     Esecuzione& es;
-    ~FineDestinazione() { es.cartellaNuova = false; }
-  } fine{es};
-  // The date file of a destination that already holds a backup tells when the last whole
-  // backup was made: a failed run puts it back as it was.
-  const QString fileData = Unisci(finale, FileDataSalvataggio);
-  QByteArray dataPrima;
-  const bool conDataPrima = !nuova && platform::LeggiFileIntero(fileData, dataPrima);
-  auto scarta = [&] {
-    if (nuova) {
-      QDir(lavoro).removeRecursively();
-    } else if (conDataPrima) {
-      platform::SalvaFileIntero(fileData, dataPrima);
-    } else {
-      QFile::remove(fileData);
+    ~FineDestinazione() {
+      es.cartellaNuova = false;
+      es.attesi.clear();
     }
-  };
+  } fine{es};
+  auto scarta = [&] { platform::RimuoviAlbero(lavoro); };
+  if (QFileInfo(finale).isDir() && !RiportaAlbero(es, finale, lavoro)) {
+    scarta();
+    MostraErroriCopia(d, es.errori);
+    return false;
+  }
   if (lista) {
     if (!CopiaListaBackup(es, lavoro)) {
       scarta();
+      if (!es.errori.isEmpty()) MostraErroriCopia(d, es.errori);
       return false;
     }
   } else {
@@ -385,9 +583,21 @@ bool SalvaDestinazione(Esecuzione& es, bool& scegli, const QString& d, int class
     MostraErroriCopia(d, es.errori);
     return false;
   }
-  if (nuova && !platform::SostituisciConRinomina(lavoro, finale)) {
+  const QString controllo = ControllaCartellaNuova(es);
+  if (!controllo.isEmpty()) {
     scarta();
-    MostraErrore(TestoNonSiSalvaSu + d);
+    MostraErroriCopia(d, {QStringLiteral("il nuovo salvataggio non è completo: ") + controllo});
+    return false;
+  }
+  if (!platform::SincronizzaFileSystem(lavoro)) {
+    scarta();
+    MostraErroriCopia(d, {platform::TestoErrno(EIO)});
+    return false;
+  }
+  if (dentro ? !SostituisciDentro(finale, motivo) : !MettiAlPosto(lavoro, finale, motivo)) {
+    // Inside, once the mark is there the next run finishes the replacement.
+    if (!dentro || !QFileInfo::exists(Unisci(finale, FileSostituzioneInCorso))) scarta();
+    MostraErroriCopia(d, {motivo});
     return false;
   }
   return true;

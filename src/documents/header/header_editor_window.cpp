@@ -210,7 +210,7 @@ void MostraDidascalieStato() {
   f.CheckBox1->setText(QStringLiteral("Stato"));
   const DidascalieStatoTipo d = DidascalieStato(TipoDocAttivo);
   f.CheckBox2->setText(d.Secondo);
-  f.CheckBox3->setText(d.Terzo.isEmpty() ? ParolaStatoEvaso() : d.Terzo);
+  f.CheckBox3->setText(d.Terzo.isEmpty() ? ParolaStatoEvaso(TipoDocAttivo) : d.Terzo);
   AggiornaEtichetteStato();
 }
 
@@ -1337,7 +1337,7 @@ int ImpostaColoreRigheDoc() {
 
 void EtichetteSpeseTestata() {
   TFormMfat1& f = FinestraTestata();
-  EtichetteSpeseDoc();
+  EtichetteSpeseDoc(TipoDocAttivo);
   f.Label12_Trasp->setText(EtichettaTrasporto);
   f.Label14_Spese->setText(EtichettaSpeseVarie);
   f.Label16_Bolli->setText(EtichettaSpeseBolli);

@@ -396,7 +396,8 @@ QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazion
       file = ChiediNomePdf(base);
       if (file.isEmpty()) break;
     } else {
-      const QString cartella = destinazione == 1 && sceltaCartella != 0 ? DirPdf : DirScambio;
+      const QString cartella =
+          destinazione == 1 && sceltaCartella != 0 ? CartellaDocumentiPdf() : CartellaScambio();
       if (!CreaCartellaSeManca(cartella)) {
         MostraErrore(QStringLiteral("La cartella ") + cartella +
                      QStringLiteral(" non può essere creata"));

@@ -8,10 +8,10 @@
 #include "documents/output/document_export.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
-#include "documents/store/document_types.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/paths.h"
@@ -22,22 +22,23 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/messages/messages.h"
-#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
+#include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/placeholder.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
-#include "printing/layout_services.h"
 #include "printing/engine/document_print.h"
+#include "printing/layout_services.h"
 #include "printing/preview/page_preview.h"
 #include "printing/print_layout_services.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/tables/control_helpers.h"
-#include "registry/windows/record_editor.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/windows/record_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -580,10 +581,15 @@ void TFormFattSt::PreparaFinestra() {
   RadioButton4->setVisible(!unoSolo);
   CheckBox_ModRisp->setVisible(CheckBox_AggDtA->isChecked());
   AggiornaSelezione();
+  if (unoSolo) AggiornaPaginaFilconad();
   EvidenziaModuloSelezionato();
   MostraPaginaModulo();
   assestata_ = true;
   MostraDocumentoCorrente();
+}
+
+void TFormFattSt::AggiornaPaginaFilconad() {
+  QO_NON_ANCORA_COSTRUITO("AggiornaPaginaFilconad");
 }
 
 void TFormFattSt::AggiornaSelezione() {

@@ -38,6 +38,10 @@ class TFormFattSt : public QDialog {
   void PreparaFinestra();
   // Visibility of the selection controls after each change of the selection.
   void AggiornaSelezione();
+  // The page "Filconad/EDI" with its buttons (the Filconad parameters, the file of the
+  // document on show): not built yet. The window shows them in its Filconad operations
+  // (modes 2 and 9), which reach it on opening.
+  void AggiornaPaginaFilconad();
   // The book of the chosen series and year: with ricarica the type parameters of that series
   // are read again; the number boxes take the book's last number.
   void AggiornaSerie(bool ricarica);

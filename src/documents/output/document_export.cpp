@@ -31,7 +31,7 @@ QString CartellaEsportazioneFormato(int formato) {
   if (formato == FormatoEsportaCsv) return CartellaEsportazioneDocumenti();
   if (formato >= FormatoEsportaEdiPrimo && formato <= FormatoEsportaEdiUltimo)
     return CartellaUscitaDocumenti();
-  return DirScambio;
+  return CartellaScambio();
 }
 
 }  // namespace qo

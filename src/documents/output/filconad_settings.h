@@ -1,7 +1,8 @@
 #pragma once
 
 // The Filconad settings of the document output window's page "Filconad/EDI" that the
-// documents' retail-chain files read. The page that edits and stores them is not built yet:
+// documents' retail-chain files read. The page that edits and stores them is not built yet
+// (TFormFattSt::AggiornaPaginaFilconad says so when the window opens for the Filconad file):
 // until it is, they keep their start values (no supplier code, one code for every document).
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "documents/header/series_choice.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/document_mail_texts.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -149,6 +150,33 @@ QStringList VociBollettari(int tipo) {
   return ElencoNomiBollettari(tipo);
 }
 
+// One of the two "Altri Dati" groups of page 15 (n 1 or 2): how many other data a row of an
+// imported e-invoice carries, the column of their type or a fixed type, and the columns of
+// their text, number and date references.
+void AggiungiAltriDati(std::vector<DefControllo>& controlli, int n, int& numero, int& colonnaTipo,
+                       QString& tipoFisso, int& colonnaTesto, int& colonnaNumero,
+                       int& colonnaData) {
+  static const char* const nomi[2][6] = {{"NumeroAltriDati1", "ColonnaFETipoDato1", "TipoDatoFE1",
+                                          "ColonnaFETesto1", "ColonnaFENumero1", "ColonnaFEData1"},
+                                         {"NumeroAltriDati2", "ColonnaFETipoDato2", "TipoDatoFE2",
+                                          "ColonnaFETesto2", "ColonnaFENumero2", "ColonnaFEData2"}};
+  const char* const* nome = nomi[n - 1];
+  controlli.push_back({15, Tipo::Intero, nome[0],
+                       Q("N° Altri Dati (nel caso di importazione delle F.E.)"), &numero});
+  controlli.push_back(
+      {15, Tipo::Colonna, nome[1], Q("Tipo Dato 2.2.1.16.1:     variabile"), &colonnaTipo});
+  controlli.push_back({15,
+                       Tipo::ElencoTesto,
+                       nome[2],
+                       Q("oppure fisso"),
+                       &tipoFisso,
+                       {Q("Lotto"), Q("Scadenza"), Q("Scontrino"), Q("Ricevuta "), Q("Doc. Comm."),
+                        Q("L. Intento"), Q("Cassa Prev"), Q("Spese Ant.")}});
+  controlli.push_back({15, Tipo::Colonna, nome[3], Q("Rif. Testo 2.2.1.16.2"), &colonnaTesto});
+  controlli.push_back({15, Tipo::Colonna, nome[4], Q("Rif. Numero 2.2.1.16.3"), &colonnaNumero});
+  controlli.push_back({15, Tipo::Colonna, nome[5], Q("Rif. Data 2.2.1.16.4"), &colonnaData});
+}
+
 // The controls of every page for a type, in page order; the captions that depend on the
 // type, the side and the settings are those of the moment the window is built.
 std::vector<DefControllo> TabellaControlli(int tipo) {
@@ -172,12 +200,12 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       quinto = QStringLiteral("Data Riferimento");
       break;
   }
-  const auto stati = EtichetteStatiTipo(tipo, ParolaStatoEvasi());
+  const auto stati = EtichetteStatiTipo(tipo, ParolaStatoEvasi(tipo));
   const QStringList tuttiSiNo{QStringLiteral("tutti"), QStringLiteral("Si"), QStringLiteral("No")};
   QStringList categorie{QStringLiteral("< Nessuna >")};
   for (int k : {6, 3, 4, 5}) categorie << NomeTipoCategoria(k);
   const bool avvisoGiacenza = vendita;
-  return {
+  std::vector<DefControllo> controlli = {
       // 10 "10-Inizializza"
       {10, Tipo::Testo, "NomeDocumento", Q("Tipo documento"), &NomeDocumento},
       {10, Tipo::Reale, "SpeseBolliIniz", EtichettaSpeseBolli, &SpeseBolliIniz, {}, Importi},
@@ -262,34 +290,12 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
       {15, Tipo::Colonna, "ColonnaFEDataInizio", Q("Data Inizio Periodo 2.2.1.7"),
        &ColonnaFEDataInizio},
       {15, Tipo::Colonna, "ColonnaFEDataFine", Q("Data Fine Periodo 2.2.1.8"), &ColonnaFEDataFine},
-      {15, Tipo::Intero, "NumeroAltriDati1",
-       Q("N° Altri Dati (nel caso di importazione delle F.E.)"), &NumeroAltriDati1},
-      {15, Tipo::Colonna, "ColonnaFETipoDato1", Q("Tipo Dato 2.2.1.16.1:     variabile"),
-       &ColonnaFETipoDato1},
-      {15,
-       Tipo::ElencoTesto,
-       "TipoDatoFE1",
-       Q("oppure fisso"),
-       &TipoDatoFE1,
-       {Q("Lotto"), Q("Scadenza"), Q("Scontrino"), Q("Ricevuta "), Q("Doc. Comm."), Q("L. Intento"),
-        Q("Cassa Prev"), Q("Spese Ant.")}},
-      {15, Tipo::Colonna, "ColonnaFETesto1", Q("Rif. Testo 2.2.1.16.2"), &ColonnaFETesto1},
-      {15, Tipo::Colonna, "ColonnaFENumero1", Q("Rif. Numero 2.2.1.16.3"), &ColonnaFENumero1},
-      {15, Tipo::Colonna, "ColonnaFEData1", Q("Rif. Data 2.2.1.16.4"), &ColonnaFEData1},
-      {15, Tipo::Intero, "NumeroAltriDati2",
-       Q("N° Altri Dati (nel caso di importazione delle F.E.)"), &NumeroAltriDati2},
-      {15, Tipo::Colonna, "ColonnaFETipoDato2", Q("Tipo Dato 2.2.1.16.1:     variabile"),
-       &ColonnaFETipoDato2},
-      {15,
-       Tipo::ElencoTesto,
-       "TipoDatoFE2",
-       Q("oppure fisso"),
-       &TipoDatoFE2,
-       {Q("Lotto"), Q("Scadenza"), Q("Scontrino"), Q("Ricevuta "), Q("Doc. Comm."), Q("L. Intento"),
-        Q("Cassa Prev"), Q("Spese Ant.")}},
-      {15, Tipo::Colonna, "ColonnaFETesto2", Q("Rif. Testo 2.2.1.16.2"), &ColonnaFETesto2},
-      {15, Tipo::Colonna, "ColonnaFENumero2", Q("Rif. Numero 2.2.1.16.3"), &ColonnaFENumero2},
-      {15, Tipo::Colonna, "ColonnaFEData2", Q("Rif. Data 2.2.1.16.4"), &ColonnaFEData2},
+  };
+  AggiungiAltriDati(controlli, 1, NumeroAltriDati1, ColonnaFETipoDato1, TipoDatoFE1,
+                    ColonnaFETesto1, ColonnaFENumero1, ColonnaFEData1);
+  AggiungiAltriDati(controlli, 2, NumeroAltriDati2, ColonnaFETipoDato2, TipoDatoFE2,
+                    ColonnaFETesto2, ColonnaFENumero2, ColonnaFEData2);
+  const std::vector<DefControllo> seguenti = {
       {15, Tipo::Flag, "CodiceArticoloFEOk", Q("Riportare il codice servizi nella F.E."),
        &CodiceArticoloFEOk},
       {15,
@@ -683,6 +689,8 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        &ScontoFE,
        {Q("La percentuale"), Q("L'importo"), Q("Entrambi")}},
   };
+  controlli.insert(controlli.end(), seguenti.begin(), seguenti.end());
+  return controlli;
 }
 
 template <class T>
@@ -1903,7 +1911,7 @@ void TFormSysFat::ListBox_CercaClick() {
 }
 
 void EtichetteStatiDocumento(QGroupBox* primo, QGroupBox* secondo) {
-  const auto [a, b] = EtichetteStatiTipo(TipoDocAttivo, ParolaStatoEvasi());
+  const auto [a, b] = EtichetteStatiTipo(TipoDocAttivo, ParolaStatoEvasi(TipoDocAttivo));
   if (primo) primo->setTitle(a);
   if (secondo) secondo->setTitle(b);
 }
@@ -1911,13 +1919,13 @@ void EtichetteStatiDocumento(QGroupBox* primo, QGroupBox* secondo) {
 bool ApriParametriDocumento(int tipoDocumento) {
   if (!ControllaAccesso(17, true, true)) return false;
   TipoDocAttivo = tipoDocumento;
-  if (!(DocDiVendita() ? ArchivioClienti : ArchivioFornitori)) return false;
+  if (!(DocDiVendita(tipoDocumento) ? ArchivioClienti : ArchivioFornitori)) return false;
   const QString file = NomeFileSysDoc(TipoDocAttivo);
   // A type file that is there but cannot be read (another station holds it) was reported by
   // the load: the window does not open, so that no "OK" writes the defaults over it.
   if (!CaricaParamDoc(file)) return false;
   if (tipoDocumento == 1 || tipoDocumento == 5) CaricaScadenzari();
-  EtichetteSpeseDoc();
+  EtichetteSpeseDoc(tipoDocumento);
   bool confermato = false;
   {
     TFormSysFat finestra(tipoDocumento);

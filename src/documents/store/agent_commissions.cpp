@@ -70,7 +70,8 @@ bool NumeroCampo(const RecArchivio* archivio, const ELEM* elemento, int campo, i
 // include it; in the articles' mode each amount times its article's percentage / 100, rows
 // whose article has no readable percentage left out.
 double BaseProvvigione(bool agente, int modo) {
-  const bool ivaInclusa = PrezziIvaInclusa();
+  // The commission is taken on the current document (its header and rows above).
+  const bool ivaInclusa = PrezziIvaInclusa(TipoDocAttivo);
   const int campoArticolo = agente ? kCampoArticoloAgente : kCampoArticoloSubAgente;
   double base = 0;
   for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {

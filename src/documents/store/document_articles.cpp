@@ -2,6 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -542,8 +543,8 @@ QString NomeListino(int listino, bool soloNumeri) {
 
 // --- Prices and formats.
 
-bool PrezziIvaInclusa() {
-  return PrezziIvaCompresiPer(DocDiVendita());
+bool PrezziIvaInclusa(int tipo) {
+  return PrezziIvaCompresiPer(DocDiVendita(tipo));
 }
 
 bool PrezziIvaCompresiPer(bool vendite) {
@@ -554,8 +555,8 @@ void ScorporaIvaSe(bool applica, double& valore, double codiceIva) {
   if (applica) valore /= FattorePerc(codiceIva);
 }
 
-int FormatoPrezzo() {
-  return DocDiAcquisto() ? CodFormatoCosti : CodFormatoPrezzi;
+int FormatoPrezzo(int tipo) {
+  return DocDiAcquisto(tipo) ? CodFormatoCosti : CodFormatoPrezzi;
 }
 
 int FormatoImporto() {
@@ -566,7 +567,7 @@ QString EtichettaImportoIva(bool ivaInclusa) {
   return ivaInclusa ? QStringLiteral("Importo iva c.") : QStringLiteral("Importo iva e.");
 }
 
-QString PrezzoPromozionale(const QString& validita, const QString& prezzo,
+QString PrezzoPromozionale(int tipo, const QString& validita, const QString& prezzo,
                            const QString& prezzoOfferta, bool& offertaApplicata) {
   offertaApplicata = false;
   const QString periodo = validita.trimmed();
@@ -577,8 +578,8 @@ QString PrezzoPromozionale(const QString& validita, const QString& prezzo,
   const int dal = CodificaDataTesto(periodo.left(spazio).trimmed());
   const int al = CodificaDataTesto(periodo.mid(spazio + 1).trimmed());
   if (oggi < dal || oggi > al) return prezzo;
-  const double offerta = ConvertiReale(prezzoOfferta, FormatoPrezzo());
-  if (offerta <= 0.0 || offerta >= ConvertiReale(prezzo, FormatoPrezzo())) return prezzo;
+  const double offerta = ConvertiReale(prezzoOfferta, FormatoPrezzo(tipo));
+  if (offerta <= 0.0 || offerta >= ConvertiReale(prezzo, FormatoPrezzo(tipo))) return prezzo;
   offertaApplicata = true;
   return prezzoOfferta;
 }
@@ -594,14 +595,14 @@ QString CodificaPrezzoLettere(double valore) {
   return testo;
 }
 
-void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QString& costo,
-                         QString& ricarico, bool avvisa, const QString& scontoMassimo,
-                         const QString& prezzoMinimo, const QString& scontoRiga,
-                         const QString& iva) {
-  if (DocDiAcquisto()) return;
-  const double prezzoOriginale = ConvertiReale(prezzo, FormatoPrezzo());
+void ControllaPrezzoRiga(int tipo, const QString& codice, const QString& prezzo,
+                         const QString& costo, QString& ricarico, bool avvisa,
+                         const QString& scontoMassimo, const QString& prezzoMinimo,
+                         const QString& scontoRiga, const QString& iva) {
+  if (DocDiAcquisto(tipo)) return;
+  const double prezzoOriginale = ConvertiReale(prezzo, FormatoPrezzo(tipo));
   double p = prezzoOriginale;
-  double q = ConvertiReale(costo, FormatoPrezzo());
+  double q = ConvertiReale(costo, FormatoPrezzo(tipo));
   const QString chiave = codice.trimmed() + QLatin1Char('#') + prezzo.trimmed() + QLatin1Char('*') +
                          costo.trimmed() + QLatin1Char('-') + iva.trimmed();
   const QString nome = QLatin1Char('"') + codice + QLatin1Char('"');
@@ -627,7 +628,7 @@ void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QSt
   }
 
   if (!avvisa || !AvvisoIncongruenzeVenditaOk || chiave == UltimaChiaveAvvisoPrezzo) return;
-  const double minimo = ConvertiReale(prezzoMinimo, FormatoPrezzo());
+  const double minimo = ConvertiReale(prezzoMinimo, FormatoPrezzo(tipo));
   if (!prezzoMinimo.trimmed().isEmpty() && minimo != 0.0 && minimo > prezzoOriginale) {
     UltimaChiaveAvvisoPrezzo = chiave;
     const QString testo = nome +
@@ -809,7 +810,7 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
   }
   if (contesto->PElemtr == nullptr && codice != 9999993) {
     const QString ruolo =
-        DocDiVendita() ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
+        DocDiVendita(TipoDocAttivo) ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
     if (ConfermaTreParti(ruolo + QStringLiteral(" ("), NomeIntestatarioDoc(),
                          QStringLiteral(") non trovato. Ricercare"))) {
       if (!RicercaElementi(contesto, ruolo + QStringLiteral(" del documento"), true, false, false,
@@ -823,9 +824,8 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
   }
 }
 
-void PreimpostaAnagraficaDaTestata() {
-  const Rec_TestFatt2v& t = Testata();
-  const bool vendite = DocDiVendita();
+void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& t) {
+  const bool vendite = DocDiVendita(tipo);
   AggiungiValore(t.DestFattNom1, 1);
   AggiungiValore(t.DestFattNom2, 2);
   AggiungiValore(t.DestFattInd, 3);
@@ -840,7 +840,7 @@ void PreimpostaAnagraficaDaTestata() {
   AggiungiValore(QString::number(t.CodCli1), baseCategorie);
   AggiungiValore(QString::number(t.CodCli2), baseCategorie + 1);
   AggiungiValore(QString::number(t.CodCli3), baseCategorie + 2);
-  if (TipoDocAttivo == TipoDocFattura && t.FatturaPaOk) {
+  if (tipo == TipoDocFattura && t.FatturaPaOk) {
     const struct {
       int campo;
       int dato;
@@ -851,7 +851,7 @@ void PreimpostaAnagraficaDaTestata() {
     AggiungiValore(QStringLiteral("S"), 48);
     AggiungiValore(t.SplitPaymentOk ? QStringLiteral("S") : QStringLiteral(" "), 55);
   }
-  if (DocEmesso()) {
+  if (DocEmesso(tipo)) {
     AggiungiValore(t.DestMercNom, 25);
     AggiungiValore(t.DestMercInd, 26);
     AggiungiValore(t.DestMercCit, 27);

@@ -74,19 +74,21 @@ QString NomeListino(int listino, bool soloNumeri);
 
 // --- Prices and formats.
 
-bool PrezziIvaInclusa();
+// Prices of a type entered with VAT included (the sales or the purchase setting).
+bool PrezziIvaInclusa(int tipo);
 bool PrezziIvaCompresiPer(bool vendite);
 void ScorporaIvaSe(bool applica, double& valore, double codiceIva);
-int FormatoPrezzo();
+// The number format of the prices of a type (costs for purchases).
+int FormatoPrezzo(int tipo);
 int FormatoImporto();
 QString EtichettaImportoIva(bool ivaInclusa);
-QString PrezzoPromozionale(const QString& validita, const QString& prezzo,
+QString PrezzoPromozionale(int tipo, const QString& validita, const QString& prezzo,
                            const QString& prezzoOfferta, bool& offertaApplicata);
 QString CodificaPrezzoLettere(double valore);
-void ControllaPrezzoRiga(const QString& codice, const QString& prezzo, const QString& costo,
-                         QString& ricarico, bool avvisa, const QString& scontoMassimo,
-                         const QString& prezzoMinimo, const QString& scontoRiga,
-                         const QString& iva);
+void ControllaPrezzoRiga(int tipo, const QString& codice, const QString& prezzo,
+                         const QString& costo, QString& ricarico, bool avvisa,
+                         const QString& scontoMassimo, const QString& prezzoMinimo,
+                         const QString& scontoRiga, const QString& iva);
 
 // --- Quantities.
 
@@ -114,6 +116,7 @@ void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, in
 // --- Counterparts.
 
 void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome);
-void PreimpostaAnagraficaDaTestata();
+// The values preset for a new registry element from a document header of the type.
+void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& testata);
 
 }  // namespace qo

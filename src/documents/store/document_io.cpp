@@ -5,8 +5,8 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/store_files.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -19,6 +19,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/io_events.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,8 +28,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -169,6 +170,32 @@ class LatoArchivio {
   SessioneFileRecord* Testate() { return Apri(testate_, true); }
   SessioneFileRecord* Dettaglio() { return Apri(dettaglio_, true); }
   FileStringheDoc& Stringhe() { return stringhe_; }
+  // The KEY opened at once when it is there and can be opened now, with no attempts and
+  // nothing asked; false otherwise (a later Chiavi tries again in full).
+  bool ApriChiaviSubito() {
+    FileLato& f = chiavi_;
+    if (f.sessione.Aperto()) return true;
+    const auto modo = scrittura_ ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura;
+    if (f.provato || !f.sessione.File().Apri(f.percorso, modo)) {
+      platform::LeggiRisultatoIO();
+      return false;
+    }
+    f.provato = true;
+    f.sessione.Inizia();
+    return true;
+  }
+  // A save that must reach the disk in order: the data (strings, headers, rows) before the
+  // key that points to them, each put on the disk (fdatasync) before the next step, the key
+  // last and synced too. Set for every save and for the copy that completes one.
+  void RendiDurevole() { durevole_ = true; }
+  // With a durable save: what this side wrote to its data files, on the disk.
+  bool SincronizzaDati() {
+    if (!durevole_) return true;
+    bool ok = stringhe_.Sincronizza();
+    for (FileLato* f : {&testate_, &dettaglio_}) ok = f->sessione.Sincronizza() && ok;
+    return ok;
+  }
+  bool SincronizzaChiavi() { return !durevole_ || chiavi_.sessione.Sincronizza(); }
   // False when a close failed.
   bool Chiudi() {
     bool ok = true;
@@ -201,10 +228,10 @@ class LatoArchivio {
       if (!Esiste(f.percorso)) return nullptr;
     }
     f.provato = true;
-    const bool aperto = scrittura_ ? ApriPerScrittura(f.sessione.File(), f.percorso,
-                                                      EtichettaAnno(f.nome, archivio_.anno),
-                                                      specchio_)
-                                   : ApriPerLettura(f.sessione.File(), f.percorso);
+    const bool aperto = scrittura_
+                            ? ApriPerScrittura(f.sessione.File(), f.percorso,
+                                               EtichettaAnno(f.nome, archivio_.anno), specchio_)
+                            : ApriPerLettura(f.sessione.File(), f.percorso);
     if (!aperto) return nullptr;
     f.sessione.Inizia();
     return &f.sessione;
@@ -213,6 +240,7 @@ class LatoArchivio {
   ArchivioDoc archivio_;
   bool specchio_;
   bool scrittura_;
+  bool durevole_ = false;
   FileLato chiavi_;
   FileLato testate_;
   FileLato dettaglio_;
@@ -326,26 +354,89 @@ bool ScriviMarca(const ArchivioDoc& a, std::int32_t numero, int fase) {
   return ok;
 }
 
-// The mark of one save, written at each phase into the file opened at its first writing
-// (one opening for the save's phases).
+// The mark of one save. Its file is made at the start of the save, with O_EXCL: that one call
+// both tells whether a mark of a save cut short is there and creates the new one, empty (an
+// empty mark names no document). It is written at each phase in place, and removed at the end.
+// A durable phase is on the disk before Scrivi returns: its bytes synced, and the first time
+// the folder that holds its name.
 class MarcaSalvataggio {
  public:
   explicit MarcaSalvataggio(const ArchivioDoc& a) : percorso_(a.Nome("INC", false)) {}
-  bool Scrivi(std::int32_t numero, int fase) {
+  ~MarcaSalvataggio() { Chiudi(); }
+  MarcaSalvataggio(const MarcaSalvataggio&) = delete;
+  MarcaSalvataggio& operator=(const MarcaSalvataggio&) = delete;
+
+  // True when no mark was there and this save's (empty) mark was made; false when a mark is
+  // there, or the file could not be made now (the first Scrivi then tries again and tells).
+  // Every change of the mark goes through the checked layer: an act that includes the save
+  // records the mark with the rest, and undoes it with them.
+  bool Crea() {
+    const ConservaRisultatoIO conserva;
+    nuova_ = file_.Apri(percorso_, FileDati::Modo::CreaNuovo);
+    return nuova_;
+  }
+  bool Scrivi(std::int32_t numero, int fase, bool durevole) {
+    // The mark's own failures are logged here, never left in the save's I/O result.
+    const ConservaRisultatoIO conserva;
     const QByteArray riga = RigaMarca(numero, fase);
-    if (!(file_.Aperto() || ApriMarca(file_, percorso_)) || !file_.Scrivi(0, riga)) {
-      ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + percorso_ +
-                            QStringLiteral(" ") +
-                            platform::TestoCodiceIO(platform::LeggiRisultatoIO()),
-                        numero);
-      return false;
+    if (!file_.Aperto()) {
+      // A mark that a completion removed, or one that could not be made at the start.
+      const bool apertaEsistente = file_.Apri(percorso_, FileDati::Modo::LetturaScrittura);
+      if (!apertaEsistente) {
+        platform::LeggiRisultatoIO();  // missing: made below
+        if (!file_.Apri(percorso_, FileDati::Modo::CreaNuovo)) return Errore(numero);
+      }
+      nuova_ = true;
+    }
+    if (!file_.ScriviRun(0, riga.constData(), riga.size())) return Errore(numero);
+    scritta_ = true;
+    if (!durevole) return true;
+    if (!file_.SincronizzaDati()) return Errore(numero);
+    // A mark made by this save is found after a power cut only once its name is on the disk.
+    if (nuova_ && !cartellaSincronizzata_) {
+      if (!platform::SincronizzaSuDisco(QFileInfo(percorso_).absolutePath())) return Errore(numero);
+      cartellaSincronizzata_ = true;
     }
     return true;
   }
+  // Removes the mark; true when none is left. With durevole the removal is on the disk before
+  // it returns (the folder synced). A removal that is not synced may come back after a power
+  // cut only as the mark of the last phase of a save that was whole on both sides: the copy
+  // it asks for changes nothing.
+  bool Cancella(bool durevole) {
+    const ConservaRisultatoIO conserva;
+    Chiudi();
+    if (!platform::RimuoviFile(percorso_)) return false;
+    nuova_ = false;
+    scritta_ = false;
+    if (!durevole) return true;
+    return platform::SincronizzaSuDisco(QFileInfo(percorso_).absolutePath());
+  }
+  // A mark made by this save and never written names nothing: it goes with a save given up.
+  void TogliSeVuota() {
+    if (nuova_ && !scritta_) Cancella(false);
+  }
 
  private:
+  // Logs the failure of the mark's write.
+  bool Errore(std::int32_t numero) {
+    ScriviErroreDebug(QStringLiteral("@ write SalvataggioInCorso >>> ") + percorso_ +
+                          QStringLiteral(" ") +
+                          platform::TestoCodiceIO(platform::LeggiRisultatoIO()),
+                      numero);
+    return false;
+  }
+  // A close of the mark that fails never shows in the result of the save's other files.
+  void Chiudi() {
+    const ConservaRisultatoIO conserva;
+    file_.Chiudi();
+  }
+
   QString percorso_;
   FileDati file_;
+  bool nuova_ = false;    // the file was made by this save
+  bool scritta_ = false;  // a phase was written into it
+  bool cartellaSincronizzata_ = false;
 };
 
 bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
@@ -394,7 +485,10 @@ void LeggiKeyLato(LatoArchivio& lato, Documento& d);
 // incomplete). segnala: the damage is shown here.
 bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala);
 QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala);
-bool ScriviTestataLato(LatoArchivio& lato, Documento& d);
+// conRighe: the rows are written next on this side, under the mark of a save, and the header's
+// text goes with the rows' texts (one write where they follow one another); ScriviKeyLato
+// writes what is still held of the strings before the key in any case.
+bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe = false);
 // The packed rows are those of the document's rows (ImpaccaRighe).
 bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                          const RigheImpaccate& righe, bool& riuscito);
@@ -404,6 +498,13 @@ void CreaCopieSpecchio(const ArchivioDoc& a);
 bool CompletaSalvataggioInterrotto(const ArchivioDoc& a);
 int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio);
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio);
+// The same on the DAT file opened once by a save that appends rows, read before the rows are
+// written and written after them (one opening instead of two).
+// lunghezza: the bytes the file held when they were all read (-1 when it holds more, or
+// nothing could be read); a write that covers them all needs no cut afterwards.
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso, qint64* lunghezza = nullptr);
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record,
+                               qint64 lunghezzaPrima = -1);
 
 enum class EsitoRicopia {
   Copiato,
@@ -425,8 +526,7 @@ EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecc
   // A source that cannot be read now says nothing about the document: in particular a KEY
   // that does not open must not read as a free key and free the copy on the other side.
   for (const char* est : {"KEY", "TST", "DTT", "STR"}) {
-    if (PresenteMaNonApribile(a.Nome(est, daSpecchio)))
-      return EsitoRicopia::NonCompletato;
+    if (PresenteMaNonApribile(a.Nome(est, daSpecchio))) return EsitoRicopia::NonCompletato;
   }
   LatoArchivio origine(a, daSpecchio, false);
   LeggiKeyLato(origine, d);
@@ -453,7 +553,9 @@ EsitoRicopia RicopiaDocumento(const ArchivioDoc& a, std::int32_t n, bool daSpecc
   origine.Chiudi();
   if (!testataIntera || !errore.isEmpty() || d.Testata.NumDoc != sorgente.NumDocu)
     return EsitoRicopia::SorgenteNonSana;
+  // Durable as a save: the mark that asked for the copy goes once the copy is on the disk.
   LatoArchivio destinazione(a, verso, true);
+  destinazione.RendiDurevole();
   UsaRecordDelLato(destinazione, d);
   bool righeOk = false;
   bool ok = ScriviTestataLato(destinazione, d);
@@ -565,8 +667,8 @@ bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala) {
   if (rec < f->Record()) {
     const char* b = f->Leggi(rec);
     d.Testata = b ? SpacchettaTestataFile(QByteArray::fromRawData(b, DimRecTestataDoc),
-                                                 &lato.Stringhe(), segnala ? nullptr : &danneggiata)
-                         : FileRec_TestFatt2v{};
+                                          &lato.Stringhe(), segnala ? nullptr : &danneggiata)
+                  : FileRec_TestFatt2v{};
   }
   ControllaIOLettura(QStringLiteral("LeggiTestataCorrente >>> ") + lato.PercorsoTestate());
   return !danneggiata;
@@ -881,6 +983,11 @@ constexpr qint64 BloccoChiaviLibere = 4096;
 bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
+  // The data the key points to are written, and on the disk before the key (a durable save).
+  if (!lato.Stringhe().ScriviTenuti() || !lato.SincronizzaDati()) {
+    ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
+    return false;
+  }
   SessioneFileRecord* f = lato.Chiavi(true);
   if (f == nullptr) {
     ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso);
@@ -925,16 +1032,25 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   }
   k.STATO1 = 'N';
   k.NumDocu = d.Numero;
-  ok = ok && d.Numero <= MaxRecordDoc && f->Scrivi(d.Numero, ImpaccaChiave(k));
-  ok = ok && f->ScriviTenuti();
+  const QByteArray chiave = ImpaccaChiave(k);
+  // A key stored with these very bytes (a stored document saved again mostly keeps its key)
+  // is neither written again nor synced.
+  const char* salvata = nullptr;
+  if (ok && d.Numero < f->Record()) {
+    salvata = f->Leggi(d.Numero);
+    platform::LeggiRisultatoIO();  // a key that cannot be read is written
+  }
+  const bool uguale =
+      salvata != nullptr && std::memcmp(salvata, chiave.constData(), DimRecKeyDoc) == 0;
+  ok = ok && d.Numero <= MaxRecordDoc && (uguale || f->Scrivi(d.Numero, chiave));
+  ok = ok && f->ScriviTenuti() && lato.SincronizzaChiavi();
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
-    Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") +
-           QString::number(d.Numero));
+    Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") + QString::number(d.Numero));
   return ok;
 }
 
-bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
+bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe) {
   const QString& percorso = lato.PercorsoTestate();
   SessioneFileRecord* f = lato.Testate();
   if (f == nullptr) {
@@ -957,8 +1073,8 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
       primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
     } else {
       LogDocumento(QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
-                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
-                   QString::number(numB) + QStringLiteral(" [") + percorso + QLatin1Char(']'));
+                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") + QString::number(numB) +
+                   QStringLiteral(" [") + percorso + QLatin1Char(']'));
       rec = static_cast<std::int32_t>(totale);
     }
   }
@@ -981,8 +1097,9 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d) {
     MettiI32(record, OffsetNumDocFile, d.Testata.NumDoc);
     record[OffsetStato2] = d.Testata.Stato2;
     ok = rec <= MaxRecordDoc && f->Scrivi(rec, record);
-    // The chain first: the header that points into it is written after it.
-    ok = ok && lato.Stringhe().ScriviTenuti() && f->ScriviTenuti();
+    // The chain first: the header that points into it is written after it (with the rows'
+    // chains when they follow).
+    ok = ok && (conRighe || lato.Stringhe().ScriviTenuti()) && f->ScriviTenuti();
   }
   ok = ControllaIOScrittura(QStringLiteral("ScriviTestataDoc >>> ") + percorso) && ok;
   return ok;
@@ -1009,9 +1126,12 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
   std::int32_t r = d.Chiave.REC.NUMRECDETT3;
   const bool accoda = r < 0 || r >= totale;
   int ultimaDimensione = 0;
+  qint64 lunghezzaDat = -1;
   bool perso = false;
+  FileDati dat;
+  const QString percorsoDat = lato.Archivio().Nome("DAT", specchio);
   if (accoda) {
-    ultimaDimensione = LeggiUltimaDimensioneDtt(lato.Archivio(), specchio);
+    ultimaDimensione = LeggiUltimaDimensioneDtt(dat, percorsoDat, &lunghezzaDat);
     perso = totale < ultimaDimensione;
   }
   f->Riserva(static_cast<qint64>(righe.Numero()));
@@ -1108,7 +1228,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                    QLatin1Char(']'));
     }
     if (ultimaDimensione < totale || perso)
-      ScriviUltimaDimensioneDtt(lato.Archivio(), static_cast<int>(totale), specchio);
+      ScriviUltimaDimensioneDtt(dat, percorsoDat, static_cast<int>(totale), lunghezzaDat);
   }
   if (divergente && segnala && !specchio) {
     MostraErrore(
@@ -1176,8 +1296,10 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   if (numeroPrima < 1 || BloccaArchivio(a, false)) return ErroreSalvataggio(numeroPrima);
   const FILEKEY_TESTFATT2f chiavePrima = d.Chiave;
   const FileRec_TestFatt2v testataPrima = d.Testata;
+  MarcaSalvataggio marca(a);
   // A save given up under the lock: the document goes back to what it held before.
   const auto annulla = [&] {
+    marca.TogliSeVuota();
     d.Numero = numeroPrima;
     d.Chiave = chiavePrima;
     d.Testata = testataPrima;
@@ -1187,24 +1309,52 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // A save cut short is completed first, so that the number check sees the store as it is;
   // and the mirror is made whole before a document is written into it. Without a mark none
   // appears under the lock: it is not looked for again before this save writes its own.
-  CreaCopieSpecchio(a);
+  // The mirror's KEY, opened now for the mirror's part of the save, tells that the mirror is
+  // there (no look of its own); a mirror that a completion writes into is opened afresh.
+  std::optional<LatoArchivio> specchioAperto(std::in_place, a, true, true);
+  if (!specchioAperto->ApriChiaviSubito()) {
+    specchioAperto.reset();
+    CreaCopieSpecchio(a);
+  }
+  // The mark of this save is made now; when one is there already, it is read and completed.
   std::int32_t numeroMarca = 0;
   int faseMarca = 0;
-  const bool marcaTrovata = LeggiMarca(a, numeroMarca, faseMarca);
-  if (marcaTrovata) CompletaSalvataggioInterrotto(a);
-  MarcaSalvataggio marca(a);
+  const bool marcaTrovata = !marca.Crea() && LeggiMarca(a, numeroMarca, faseMarca);
+  if (marcaTrovata) {
+    specchioAperto.reset();
+    CompletaSalvataggioInterrotto(a);
+  }
 
   bool cambiate = false;
   bool ok;
+  bool marcaScritta = false;
   // The rows are packed once for both sides.
   const RigheImpaccate righe = conRighe ? ImpaccaRighe(d.Righe) : RigheImpaccate();
+  // Every save reaches the disk in order, one fdatasync per file it changed. On each side the
+  // data (strings, headers, rows) are synced before the key is written, and the key after it.
+  // A new document is whole on a side once its key is there: its mark names the mirror from
+  // the start and needs no sync (the main files hold the new document whole or not at all).
+  // A stored document saved again is changed in place, so the mark protects it: the mark
+  // naming the main files is on the disk (its bytes and its folder) before any main file
+  // changes, the main files on the disk before the mark turns to the mirror, the turned mark
+  // on the disk before the mirror changes, the mirror on the disk before the mark goes. After
+  // a power cut at any point the side that the mark names is taken back from the other, which
+  // is whole; a mark that is gone finds both sides whole and alike.
+  const bool nuovo = DocumentoNuovoInMemoria(d);
+  // The mark of a new document names the mirror from the start: the main files hold the
+  // document only once its key, written last after the data are on the disk, is there, so a
+  // save cut short anywhere is completed by copying the main files' state (no document, or
+  // the whole one) onto the mirror, and the mark is written once.
+  const int primaFase = nuovo ? FaseFileSpecchio : FaseFilePrincipali;
   {
     LatoArchivio principale(a, false, true);
+    principale.RendiDurevole();
     PortaANumeroLibero(principale, d);
     // The mark of another document's save that could not be completed is never replaced.
     ok = !(marcaTrovata && MarcaDiAltroDocumento(a, d.Numero)) &&
-         marca.Scrivi(d.Numero, FaseFilePrincipali) &&
-         ScriviTestataLato(principale, d);
+         marca.Scrivi(d.Numero, primaFase, !nuovo);
+    marcaScritta = ok;
+    ok = ok && ScriviTestataLato(principale, d, conRighe);
     if (ok && conRighe) {
       bool righeOk = false;
       cambiate = ScriviDettaglioLato(principale, d, true, righe, righeOk);
@@ -1214,23 +1364,37 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
     ok = principale.Chiudi() && ok;
   }
   // The mark stays: the next read takes this document from the mirror, which holds it as
-  // it was before this save, and repairs the main files.
-  if (!ok) return annulla();
+  // it was before this save, and repairs the main files. A new document whose save failed
+  // is taken back the same way (its key may be on the main files although the save is
+  // reported as failed): the mark is turned to the main files.
+  if (!ok) {
+    // Should it not turn, the mark naming the mirror still leaves the two sides alike.
+    if (nuovo && marcaScritta) marca.Scrivi(d.Numero, FaseFilePrincipali, false);
+    return annulla();
+  }
 
   // The mirror: the same content into the mirror's own records.
   const FILEKEY_TESTFATT2f chiavePrincipale = d.Chiave;
   const std::int32_t recInz = d.Testata.REC.RecInz3;
-  // Should the mark not move on, it goes: a mark still naming the main files would have the
-  // next read put the old copy back over them. When it can neither move on nor go, the save
-  // is undone by that next read and is reported as failed.
-  if (!marca.Scrivi(d.Numero, FaseFileSpecchio) && !CancellaMarca(a)) return annulla();
+  // Should the mark not move on (or not reach the disk), it goes, and its removal reaches the
+  // disk before the mirror changes: a mark still naming the main files would have the next
+  // read put the old copy back over them. When it can neither move on nor go, the save is
+  // undone by that next read and is reported as failed.
+  if (!nuovo && !marca.Scrivi(d.Numero, FaseFileSpecchio, true) && !marca.Cancella(true)) {
+    // A turned mark that did not reach the disk is turned back, so that the next read
+    // really takes the previous save back.
+    marca.Scrivi(d.Numero, FaseFilePrincipali, false);
+    return annulla();
+  }
   {
     bool specchioOk;
-    LatoArchivio specchio(a, true, true);
+    if (!specchioAperto) specchioAperto.emplace(a, true, true);
+    LatoArchivio& specchio = *specchioAperto;
+    specchio.RendiDurevole();
     const FILEKEY_TESTFATT2f nelloSpecchio = ChiaveSulLato(specchio, d.Numero);
     if (conRighe || (!ChiaveLibera(nelloSpecchio) && nelloSpecchio.NumDocu == d.Numero)) {
       UsaRecordDelLato(specchio, d);
-      specchioOk = ScriviTestataLato(specchio, d);
+      specchioOk = ScriviTestataLato(specchio, d, conRighe);
       if (specchioOk && conRighe) {
         bool righeSpecchioOk = false;
         ScriviDettaglioLato(specchio, d, false, righe, righeSpecchioOk);
@@ -1245,7 +1409,7 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
       specchioOk = RicopiaDocumento(a, d.Numero, false) == EsitoRicopia::Copiato;
     }
     // A mirror left behind keeps the mark: the next read or save copies the document.
-    if (specchioOk) CancellaMarca(a);
+    if (specchioOk) marca.Cancella(false);
   }
   d.Chiave = chiavePrincipale;
   d.Testata.REC.RecInz3 = recInz;
@@ -1300,6 +1464,8 @@ bool CompletaSalvataggioInterrotto(const ArchivioDoc& a) {
   std::int32_t numero = 0;
   int fase = 0;
   if (!LeggiMarca(a, numero, fase)) return true;
+  // An empty mark (a save that stopped before writing one) names no document.
+  if (numero < 1) return CancellaMarca(a);
   EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
   if (numero >= 1 && (fase == FaseFilePrincipali || fase == FaseFileSpecchio))
     esito = RicopiaDocumento(a, numero, fase == FaseFilePrincipali);
@@ -1328,37 +1494,50 @@ void CreaCopieSpecchio(const ArchivioDoc& a) {
 }
 
 int LeggiUltimaDimensioneDtt(const ArchivioDoc& a, bool specchio) {
-  // One line of a few digits: its first bytes are enough.
   FileDati f;
-  QByteArray dati(4096, Qt::Uninitialized);
-  qint64 letti = -1;
-  if (f.Apri(a.Nome("DAT", specchio), FileDati::Modo::Lettura))
-    letti = f.LeggiFino(0, dati.data(), dati.size());
-  f.Chiudi();
+  return LeggiUltimaDimensioneDtt(f, a.Nome("DAT", specchio));
+}
+
+int LeggiUltimaDimensioneDtt(FileDati& f, const QString& percorso, qint64* lunghezza) {
+  // Opened for the write that follows the read; a file that cannot be written is still read.
+  if (!f.Apri(percorso, FileDati::Modo::LetturaScrittura) && platform::EsisteFile(percorso))
+    f.Apri(percorso, FileDati::Modo::Lettura);
+  // One line of a few digits: one read of its first bytes is enough.
+  char dati[64];
+  const qint64 letti = f.Aperto() ? f.LeggiUnaVolta(0, dati, sizeof dati) : -1;
   platform::LeggiRisultatoIO();
+  // Fewer bytes than asked: the whole file (one read of a regular file gives all it can).
+  if (lunghezza) *lunghezza = letti >= 0 && letti < qint64(sizeof dati) ? letti : -1;
   if (letti <= 0) return 0;
-  dati.truncate(letti);
   // The first line, ended by CR LF, LF or CR.
-  const auto fine =
-      std::find_if(dati.cbegin(), dati.cend(), [](char c) { return c == '\r' || c == '\n'; });
-  return platform::DaWindows1252(dati.left(fine - dati.cbegin())).trimmed().toInt();
+  const char* fine =
+      std::find_if(dati, dati + letti, [](char c) { return c == '\r' || c == '\n'; });
+  return platform::DaWindows1252(QByteArray(dati, fine - dati)).trimmed().toInt();
 }
 
 void ScriviUltimaDimensioneDtt(const ArchivioDoc& a, int record, bool specchio) {
-  const QString percorso = a.Nome("DAT", specchio);
+  FileDati f;
+  ScriviUltimaDimensioneDtt(f, a.Nome("DAT", specchio), record);
+}
+
+void ScriviUltimaDimensioneDtt(FileDati& f, const QString& percorso, int record,
+                               qint64 lunghezzaPrima) {
   // One short line ("1234" CR LF) written over the old one in place: the file is a hint that
   // the rows' records are all there, written with every document that appends rows, and
   // durable no sooner than those records themselves. Replacing it through a new file and a
   // sync per save made a batch of saves wait on the disk twice per document.
   const QByteArray riga = QByteArray::number(record) + "\r\n";
-  FileDati f;
-  bool ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
+  bool ok = f.Aperto() && f.Percorso() == percorso;
+  if (!ok) ok = f.Apri(percorso, FileDati::Modo::LetturaScrittura);
   if (!ok && !platform::EsisteFile(percorso)) {
     platform::LeggiRisultatoIO();
     ok = f.Apri(percorso, FileDati::Modo::Crea);
   }
   // Written first, then cut: a reader in between still finds the new number on the first line.
-  ok = ok && f.Scrivi(0, riga) && f.Tronca(riga.size());
+  // A file that held no more bytes than the new line (the count only grows, and with it its
+  // digits) is wholly covered by the write, and is not cut.
+  const bool taglio = lunghezzaPrima < 0 || lunghezzaPrima > riga.size();
+  ok = ok && f.Scrivi(0, riga) && (!taglio || f.Tronca(riga.size()));
   if (!f.Chiudi() && ok && platform::RisultatoIOPendente() == platform::IO_OK)
     platform::ImpostaRisultatoIO(platform::IO_ERRORE_SCRITTURA);
   ControllaIOScrittura(QStringLiteral("ScriviUltimaDimensioneDtt >>> ") + percorso);
@@ -1385,7 +1564,8 @@ void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImp
   storico.Inizia();
   // Each row's text gets a chain of its own in the history's strings file.
   FileStringheDoc stringhe(NomeFileStrRighe(percorso), true);
-  const std::int32_t timbro = TimbroStoricoRighe(AdessoPc());
+  const MomentoPc adesso = AdessoPcRapido();
+  const std::int32_t timbro = TimbroStoricoRighe(adesso.data, adesso.msGiorno);
   for (std::size_t i = 0; i < righe.Numero(); ++i) {
     std::int32_t primo = 0;
     if (!ScriviTestoCatenaByte(stringhe, primo, 0, 1, righe.Overflow(i))) break;

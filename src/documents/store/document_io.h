@@ -10,7 +10,10 @@
 // INC) naming the document and the side being written; the mark is cleared once both
 // sides are written. A save cut short (a killed program, a failed write) leaves the mark,
 // and the next read or save of the store first copies that document whole from the side
-// that was not being written onto the other one.
+// that was not being written onto the other one. Each file a save changes is synced once
+// (fdatasync), so that a power cut finds the same: a new document's data before its key; a
+// changed document's mark before the main files, the main files before the mark turns to
+// the mirror, the turned mark before the mirror, the mirror before the mark goes.
 
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"

@@ -3,8 +3,8 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
-#include "documents/store/store_files.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
@@ -177,6 +177,12 @@ class CampiTestata {
     (void)condizione;
     return true;
   }
+  // False only when the due-date text (field 48) cannot hold the condition, known without
+  // making that text.
+  virtual bool ScadenzePossono(const CondizioneFiltro& condizione) {
+    (void)condizione;
+    return true;
+  }
 };
 
 // Filter fields that are pieces of the header's packed text (the due dates, users, the
@@ -312,9 +318,10 @@ bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestat
   const bool testi = speciale || campi.TestiPossono(c);
   for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
     if (!testi && CampoDiTesto(n)) continue;
-    if (n >= 8 && n <= 10 && !DocEmesso()) continue;
+    if (n >= 8 && n <= 10 && !DocEmesso(TipoDocAttivo)) continue;
     if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
     if (n >= 53 && !fatture) continue;
+    if (n == 48 && !speciale && !campi.ScadenzePossono(c)) continue;
     if (CondizioneSuCampo(c.testo, n, c.esatto, campi)) return true;
   }
   return false;
@@ -477,6 +484,22 @@ class CampiTestataRecord : public CampiTestata {
     // condition found nowhere in it (letters folded as the fields fold them) is in none.
     if (intera_ || record_ == nullptr || !completo_ || Catena()) return true;
     return CondizioneNeiByte(condizione, testo_.data(), testo_.size());
+  }
+  bool ScadenzePossono(const CondizioneFiltro& condizione) override {
+    if (intera_ || record_ == nullptr) return true;
+    QString spazio;
+    const QStringView elenco = Campo(IndiceTildeCampo(48), 48, spazio);
+    if (intera_) return true;
+    // Stored due dates: the text is made of pieces of their list joined by " - " and "; ",
+    // and cut with " ..." when long, so it holds no character but the list's and those.
+    // Without them, the text is made from the payment code, and may hold anything.
+    if (VuotoFiltro(elenco)) return true;
+    for (const QChar q : condizione.testo) {
+      if (q == u' ' || q == u'-' || q == u';' || q == u'.') continue;
+      if (std::none_of(elenco.begin(), elenco.end(), [q](QChar c) { return Maiuscola(c) == q; }))
+        return false;
+    }
+    return true;
   }
   int StatoFE() override { return intera_ ? Intera().StatoFE : Byte(OffsetStatoFE); }
   int TipoFE() override {
@@ -806,7 +829,7 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
                            LettoreTestateElenco* lettore) {
   if (azzera) LiberaLista(lista);
-  const bool vendita = DocDiVendita();
+  const bool vendita = DocDiVendita(TipoDocAttivo);
   FiltroAnalizzato filtro;
   if (filtroTestata != nullptr)
     filtro = AnalizzaFiltro(filtroTestata->filtro, filtroTestata->domandeInUso,
@@ -1209,14 +1232,6 @@ QString SiglaExportDoc() {
   return QStringLiteral("EDX");
 }
 
-QString SceltaVendita(const QString& vendita, const QString& acquisto) {
-  return DocDiVendita() ? vendita : acquisto;
-}
-
-int SceltaVenditaInt(int vendita, int acquisto) {
-  return DocDiVendita() ? vendita : acquisto;
-}
-
 int ValoreODefault(int valore, int predefinito) {
   return valore > 0 && valore < 10000 ? valore : predefinito;
 }
@@ -1474,8 +1489,8 @@ QString NomeFileDocumento(int copia, bool numeroConSpazi) {
   const bool cifre = !stampato.isEmpty() && std::all_of(stampato.begin(), stampato.end(),
                                                         [](QChar c) { return c.isDigit(); });
   const QString numero = numeroConSpazi ? RiempiSpaziSinistra(NumeroDocStampa(), 5)
-                        : cifre          ? stampato.rightJustified(5, QLatin1Char('0'))
-                                         : stampato;
+                         : cifre        ? stampato.rightJustified(5, QLatin1Char('0'))
+                                        : stampato;
   const QString data = InteroDueCifre(t.DGG) + QLatin1Char(' ') + InteroDueCifre(t.DMM) +
                        QLatin1Char(' ') + AnnoDueCifre(t.DAA);
 

@@ -128,8 +128,6 @@ QString TestoRifEvasione(bool conParolaDoc, int flags);
 int CodiceStatoDoc(bool stampato, bool a, bool b);
 int ColoreTipoDoc();
 QString SiglaExportDoc();
-QString SceltaVendita(const QString& vendita, const QString& acquisto);
-int SceltaVenditaInt(int vendita, int acquisto);
 int ValoreODefault(int valore, int predefinito);
 int NumDomandeAggiuntive();
 int IndiceMenoUno(int n, bool flag);

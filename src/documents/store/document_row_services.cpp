@@ -3,6 +3,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -61,8 +62,8 @@ bool CaratteriInComune(const QString& primo, const QString& secondo) {
 }
 
 bool CondizioniConai() {
-  return DocDiVendita() && SpeseVarieConai == 2 && CampoAttivoValido(ArchivioArticoli, 53) &&
-         CampoAttivoValido(ArchivioArticoli, 48);
+  return DocDiVendita(TipoDocAttivo) && SpeseVarieConai == 2 &&
+         CampoAttivoValido(ArchivioArticoli, 53) && CampoAttivoValido(ArchivioArticoli, 48);
 }
 
 double CampoArticoloNumero(const ELEM* articolo, int campo) {

@@ -142,18 +142,18 @@ void CalcolaTotaliRighe(Documento& doc, bool primoSconto) {
   CodiciIvaSpecialiOk = false;
   if (speseDaRighe) t.SPEVARIE = 0.0;
 
-  const bool ivaInclusa = PrezziIvaInclusa();
+  const bool ivaInclusa = PrezziIvaInclusa(doc.Tipo);
   for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     Rec_DettFatt2v& r = riga->REC;
     if (r.DSCR.trimmed().isEmpty() && r.CodArt.trimmed().isEmpty()) continue;
     if (r.PRZ == 0.0 && r.IVA3 == 0.0) continue;
     if (TroncaDecimaliOk) {
       r.QTA1 = ArrotondaPerCodice(CodFormatoQuantita, true, r.QTA1);
-      r.PRZ = ArrotondaPerCodice(FormatoPrezzo(), true, r.PRZ);
+      r.PRZ = ArrotondaPerCodice(FormatoPrezzo(doc.Tipo), true, r.PRZ);
     }
     double netto = r.PRZ;
     if (ivaInclusa)
-      netto = ArrotondaPerCodice(FormatoPrezzo(), true, ScorporaPerc(true, r.IVA3, r.PRZ));
+      netto = ArrotondaPerCodice(FormatoPrezzo(doc.Tipo), true, ScorporaPerc(true, r.IVA3, r.PRZ));
     AggiungiImportoIva(doc, RigaOmaggio(riga), true, r.IVA3, h, FattoreSconti(r.SC1, r.SC2, r.SC_3),
                        r.QTA1 * netto);
   }

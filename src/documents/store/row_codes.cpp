@@ -3,6 +3,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
@@ -132,9 +133,9 @@ bool RigaResi(const QString& testo) {
   return testo == QLatin1String(TestoRigaResi);
 }
 
-int CampoRiepilogoVuoti() {
+int CampoRiepilogoVuoti(int tipo) {
   if (!GestioneVuoti) return 0;
-  const bool vendita = DocDiVendita();
+  const bool vendita = DocDiVendita(tipo);
   if (!GestisceVuoti(vendita ? ArchivioClienti : ArchivioFornitori)) return 0;
   return vendita ? 74 : 54;
 }
@@ -178,8 +179,8 @@ void AssociaCodiceFornitoreArticolo(const QString& codice) {
   AggiornaElementoArchivio(a, articolo, testo.s);
 }
 
-QString PrefissoCodiciFornitore(const RecArchivio* archivio) {
-  if (!DocDiAcquisto() || archivio == nullptr || !CampoAttivoValido(archivio, 51)) return {};
+QString PrefissoCodiciFornitore(int tipo, const RecArchivio* archivio) {
+  if (!DocDiAcquisto(tipo) || archivio == nullptr || !CampoAttivoValido(archivio, 51)) return {};
   return LeggiCampoElementoNumPulito(archivio, archivio->PElemtr, 51);
 }
 

@@ -56,7 +56,7 @@ bool RigaCauzioni(const QString& testo);
 bool RigaResi(const QString& testo);
 // The counterpart's field of the returnable-containers table (74 customers, 54 suppliers)
 // while the type keeps the containers summary and the registry has the table; 0 otherwise.
-int CampoRiepilogoVuoti();
+int CampoRiepilogoVuoti(int tipo);
 // Fills OrdiniCitatiDoc from the rows and returns it.
 QString ElencoOrdiniCitati();
 // The same text of a document's rows (OrdiniCitatiDoc is left alone).
@@ -64,7 +64,7 @@ QString ElencoOrdiniCitati(const RigheDocumento& righe);
 // Stores the code among the supplier codes (field 14) of the first selected article.
 void AssociaCodiceFornitoreArticolo(const QString& codice);
 // The supplier's article-code prefix (field 51 of its current record), purchase types only.
-QString PrefissoCodiciFornitore(const RecArchivio* archivio);
+QString PrefissoCodiciFornitore(int tipo, const RecArchivio* archivio);
 // Every row's code (trimmed, when not blank) gets the prefix.
 void AggiungiPrefissoCodici(const QString& prefisso);
 void AggiungiPrefissoCodici(RigheDocumento& righe, const QString& prefisso);

@@ -161,10 +161,10 @@ void CompletaRigaImport(ARTC& nodo, const RigaLetta& letta, const ContestoImport
     if (c.vendita && PromozioniOk) {
       REC_254 testo;
       testo.s = TestoElemento(e);
-      prezzo = PrezzoPromozionale(CampoArticolo(e, 70), prezzo,
+      prezzo = PrezzoPromozionale(c.tipo, CampoArticolo(e, 70), prezzo,
                                   PrezzoPromozioneArticolo(true, c.listino, testo), promozione);
     }
-    r.PRZ = prezzo.trimmed().isEmpty() ? 0.0 : ConvertiReale(prezzo, FormatoPrezzo());
+    r.PRZ = prezzo.trimmed().isEmpty() ? 0.0 : ConvertiReale(prezzo, FormatoPrezzo(c.tipo));
     if (!promozione && !letta.scontoDato) {
       const QString campoSconto = CampoArticolo(e, c.vendita ? 11 : 61);
       switch (c.modoSconto) {
@@ -429,6 +429,7 @@ bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
                             int listino, int sconto2, int sconto3, int modoSconto,
                             int tipoSconto, bool vendita, bool scontiSommati) {
   ContestoImportRighe c;
+  c.tipo = DocumentoAttivo().Tipo;
   c.separatore = separatore;
   c.qualificatore = qualificatore;
   c.sconto1 = sconto1;
@@ -440,7 +441,7 @@ bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
   c.tipoSconto = tipoSconto;
   c.vendita = vendita;
   c.scontiSommati = scontiSommati;
-  if (!vendita) c.prefissoCodici = PrefissoCodiciFornitore(ArchivioFornitori);
+  if (!vendita) c.prefissoCodici = PrefissoCodiciFornitore(c.tipo, ArchivioFornitori);
   return ImportaDettaglioDaFile(DocumentoAttivo().Righe, file, c).esito ==
          EsitoImportRighe::Nessuno;
 }

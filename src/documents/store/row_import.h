@@ -31,6 +31,7 @@ MappaImportRighe LeggiMappaImport(const QString& mappa);
 
 // The pricing and discount context of the caller.
 struct ContestoImportRighe {
+  int tipo = TipoDocPreventivo;  // type of the document the rows go to (its price format)
   QString separatore;         // empty: tab
   QString qualificatore;      // text qualifier; empty: none
   double sconto1 = 0.0;       // header discounts

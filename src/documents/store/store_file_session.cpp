@@ -181,6 +181,7 @@ bool SessioneFileRecord::ScriviTenuti() {
                      arena_.Dati() + i->second.posizione + dimensione_);
       dati = corsa.data();
     }
+    daSincronizzare_ = true;
     if (!file_.ScriviRun(primo * dimensione_, dati, byte)) return false;
     for (; t != fine; ++t) t->second.scritto = true;
     suFile_ = std::max(suFile_, prossimo);
@@ -191,14 +192,22 @@ bool SessioneFileRecord::ScriviTenuti() {
 bool SessioneFileRecord::AccodaSubito(const QByteArray& dati) {
   if (!aperto_ || !ScriviTenuti()) return false;
   const qint64 numero = dati.size() / dimensione_;
+  daSincronizzare_ = true;
   if (!file_.ScriviRun(record_ * dimensione_, dati.constData(), numero * dimensione_)) return false;
   record_ += numero;
   suFile_ = record_;
   return true;
 }
 
+bool SessioneFileRecord::Sincronizza() {
+  if (!aperto_ || !daSincronizzare_) return true;
+  daSincronizzare_ = false;
+  return file_.SincronizzaDati();
+}
+
 bool SessioneFileRecord::Chiudi() {
   aperto_ = false;
+  daSincronizzare_ = false;
   blocchi_.clear();
   tenuti_.clear();
   arena_ = MemoriaSessione();

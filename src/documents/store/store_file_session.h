@@ -81,6 +81,9 @@ class SessioneFileRecord {
   // Writes the held records in runs; false at the first write that fails (the I/O result
   // stays pending for the caller's check).
   bool ScriviTenuti();
+  // Puts what this session wrote on the disk (one fdatasync), when it wrote anything since the
+  // last time; false when the system could not.
+  bool Sincronizza();
   bool Chiudi();
 
  private:
@@ -98,6 +101,7 @@ class SessioneFileRecord {
   platform::FileDati file_;
   bool aperto_ = false;
   qint64 suFile_ = 0;  // whole records on the file when it was opened
+  bool daSincronizzare_ = false;  // written since the last Sincronizza
   qint64 record_ = 0;
   std::vector<Blocco> blocchi_;
   // Held writes by record number; they stay, written, for the reads that follow.

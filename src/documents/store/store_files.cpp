@@ -981,6 +981,12 @@ bool FileStringheDoc::ScriviTenuti() {
   return ControllaIOScrittura(QStringLiteral("ScriviTestoCatena >>> ") + percorso_) && ok;
 }
 
+bool FileStringheDoc::Sincronizza() {
+  if (!file_.Aperto()) return true;
+  const bool ok = file_.Sincronizza();
+  return ControllaIOScrittura(QStringLiteral("SincronizzaTestoCatena >>> ") + percorso_) && ok;
+}
+
 bool FileStringheDoc::Chiudi() {
   if (!file_.Aperto()) return true;
   return file_.Chiudi();
@@ -1176,10 +1182,13 @@ bool ScriviTestoCatenaOpz(std::int32_t& primo, std::int32_t proprietario,
 }
 
 std::int32_t TimbroStoricoRighe(const QDateTime& quando) {
-  const QDate d = quando.date();
+  return TimbroStoricoRighe(quando.date(), quando.time().msecsSinceStartOfDay());
+}
+
+std::int32_t TimbroStoricoRighe(const QDate& d, int msGiorno) {
   const int k = CodificaData(d.day(), d.month(), d.year());
   if (k > 1000000 && k < 1200200) {
-    const double frazione = quando.time().msecsSinceStartOfDay() / 86400000.0;
+    const double frazione = msGiorno / 86400000.0;
     return -static_cast<std::int32_t>(std::llround((frazione + k - 1000000) * 9000.0));
   }
   return k;

@@ -86,6 +86,8 @@ class FileStringheDoc {
   // crea false a save does not create a missing file (it only reads a chain).
   SessioneFileRecord* Apri(bool crea = true);
   bool ScriviTenuti();
+  // Puts what was written on the disk (SessioneFileRecord::Sincronizza).
+  bool Sincronizza();
   bool Chiudi();
 
  private:
@@ -260,5 +262,6 @@ bool TestoByteVuoto(QByteArrayView byte);
 
 // --- DSV history stamp: the save stamp of the rows appended at that moment.
 std::int32_t TimbroStoricoRighe(const QDateTime& quando);
+std::int32_t TimbroStoricoRighe(const QDate& giorno, int msGiorno);
 
 }  // namespace qo

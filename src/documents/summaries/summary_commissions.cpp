@@ -103,10 +103,7 @@ double PercProvvigioneRighe(int tipo, const RigaRiepilogo& r, const OpzioniProvv
   const std::optional<Documento> doc = DocumentoRiga(tipo, r);
   if (!doc) return 0;
   const Rec_TestFatt2v& t = doc->Testata.REC;
-  const int tipoSalvato = TipoDocAttivo;
-  TipoDocAttivo = tipo;
-  const bool ivaInclusa = PrezziIvaInclusa();
-  TipoDocAttivo = tipoSalvato;
+  const bool ivaInclusa = PrezziIvaInclusa(tipo);
   RecArchivio* articoli = ArchivioStandard(AArticoli78);
   double somma = 0, provvigione = 0;
   for (const ARTC& riga : doc->Righe) {

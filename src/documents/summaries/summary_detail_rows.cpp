@@ -269,7 +269,7 @@ class ScrittoreRighe {
   ScrittoreRighe(platform::Griglia& g, const DatiRiepDett& d)
       : g_(g),
         d_(d),
-        formatoPrezzo_(FormatoPrezzo()),
+        formatoPrezzo_(FormatoPrezzo(d.Tipo)),
         formatoImporto_(FormatoImporto()),
         formatoColli_(FormatoColonnaColli()),
         formatoPeso_(FormatoPeso()) {
@@ -461,8 +461,8 @@ void UnisciPerDocumento(platform::Griglia& g, int ultima) {
 
 }  // namespace
 
-bool CostiVisibiliDettaglio() {
-  return DocDiVendita() && AccessoCostiAcquisto();
+bool CostiVisibiliDettaglio(int tipo) {
+  return DocDiVendita(tipo) && AccessoCostiAcquisto();
 }
 
 QStringList IntestazioniDettaglio(const DatiRiepDett& d) {
@@ -663,7 +663,7 @@ TotaliRiepDett CalcolaTotaliDettaglio(platform::Griglia& g, const DatiRiepDett& 
                                FormattaNumero(CodFormatoQuantita, false, quantita);
   t.TotImp = QStringLiteral("Totale Importo  ") + FormattaNumero(CodFormatoImporti, false, importo);
   t.PrzMed = (d.Vendita ? QStringLiteral("Prezzo Medio    ") : QStringLiteral("Costo  Medio    ")) +
-             FormattaNumero(FormatoPrezzo(), false, DividiReale(importo, quantita));
+             FormattaNumero(FormatoPrezzo(d.Tipo), false, DividiReale(importo, quantita));
   t.CostiMostrati = d.CostiVisibili && !d.Raggruppa();
   if (t.CostiMostrati) {
     t.CstTot = QStringLiteral("Costo totale   ") + FormattaNumero(CodFormatoCosti, false, costo);

@@ -21,11 +21,11 @@ namespace platform {
 class Griglia;
 }
 
-// Shows the rows of the listed documents of the current type in the window "Riepilogo
+// Shows the rows of the listed documents of the type in the window "Riepilogo
 // Dettaglio Documenti", filtered and grouped by the options of the last confirmed summary
 // dialog (OpzioniRiep). The caller keeps and frees the list; the entries this summary sets
 // aside get NessunLimiteRiepilogo as both record positions.
-void ApriRiepilogoDettaglio(ElemElencoDoc* lista, const QString& testoRicerca,
+void ApriRiepilogoDettaglio(int tipo, ElemElencoDoc* lista, const QString& testoRicerca,
                             const QString& bollettari, int annoDa, int annoA, int campiRicerca,
                             int noteCredito, int fattureElettroniche, int faseTipo, int faseNumero,
                             int fasiConcluse);
@@ -87,7 +87,8 @@ struct DatiRiepDett {
   // A sales type whose user may change purchase costs: the costs, margins and the other
   // columns from 11 on are shown.
   bool CostiVisibili = false;
-  bool Vendita = true;  // the current type is a sales type
+  int Tipo = 1;         // the type of the documents (invoices unless told)
+  bool Vendita = true;  // the type is a sales type
 
   bool Raggruppa() const { return Opzioni.RaggruppaArticoliOk; }
   bool Margine() const { return Opzioni.RiepMargineOk && CostiVisibili; }
@@ -95,7 +96,7 @@ struct DatiRiepDett {
 };
 
 // DocDiVendita and AccessoCostiAcquisto.
-bool CostiVisibiliDettaglio();
+bool CostiVisibiliDettaglio(int tipo);
 // The headers of the columns (as many as DatiRiepDett::Colonne), before the "Margine e
 // Ricarico" merge empties some.
 QStringList IntestazioniDettaglio(const DatiRiepDett& d);

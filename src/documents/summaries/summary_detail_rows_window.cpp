@@ -2,6 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
@@ -334,7 +335,7 @@ void TFormRiepDett::JvSgClick() {
   JvSg->viewport()->update();
 }
 
-void ApriRiepilogoDettaglio(ElemElencoDoc* lista, const QString& testoRicerca,
+void ApriRiepilogoDettaglio(int tipo, ElemElencoDoc* lista, const QString& testoRicerca,
                             const QString& bollettari, int annoDa, int annoA, int campiRicerca,
                             int noteCredito, int fattureElettroniche, int faseTipo, int faseNumero,
                             int fasiConcluse) {
@@ -350,8 +351,9 @@ void ApriRiepilogoDettaglio(ElemElencoDoc* lista, const QString& testoRicerca,
   d.FaseNumero = faseNumero;
   d.FasiConcluse = fasiConcluse;
   d.Opzioni = OpzioniRiep;
-  d.CostiVisibili = CostiVisibiliDettaglio();
-  d.Vendita = DocDiVendita();
+  d.Tipo = tipo;
+  d.CostiVisibili = CostiVisibiliDettaglio(tipo);
+  d.Vendita = DocDiVendita(tipo);
   TFormRiepDett finestra(d);
   finestra.CaricaRiepilogoDettaglio(lista);
   QString caption;

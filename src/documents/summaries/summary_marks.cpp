@@ -56,12 +56,7 @@ int ModificaTestataRiepilogo(int tipo, int anno, int serie, int numero,
 }
 
 QString ParolaEvaso(int tipo) {
-  // The default word follows the current type: the summary's for the time of the call.
-  const int tipoSalvato = TipoDocAttivo;
-  TipoDocAttivo = tipo;
-  const QString parola = ParolaStatoEvaso().trimmed();
-  TipoDocAttivo = tipoSalvato;
-  return parola;
+  return ParolaStatoEvaso(tipo).trimmed();
 }
 
 }  // namespace qo

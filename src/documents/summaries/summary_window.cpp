@@ -1701,7 +1701,7 @@ void MostraRiepilogoParticolare(int tipo, const SceltaRiepilogo& scelta, bool& d
   ElemElencoDoc* lista = ElencoDocumentiRiepilogo(tipo, scelta, OpzioniRiep);
   documentiTrovati = lista != nullptr;
   if (scelta.Dettaglio)
-    ApriRiepilogoDettaglio(lista, scelta.TestoRicerca, scelta.Bollettari, scelta.AnnoDa,
+    ApriRiepilogoDettaglio(tipo, lista, scelta.TestoRicerca, scelta.Bollettari, scelta.AnnoDa,
                            scelta.AnnoA, scelta.CampiRicerca, scelta.NoteCredito,
                            scelta.FattureElettroniche, scelta.FaseTipo, scelta.FaseNumero,
                            scelta.FasiConcluse);

@@ -528,7 +528,7 @@ bool AssegnaModuliStampa(bool moduliStandard) {
   }
   if (moduliStandard) {
     const auto primo = [](const QString& filtro) {
-      const QStringList trovati = ModuliCartella(DirArchivi, filtro);
+      const QStringList trovati = ModuliCartella(CartellaArchivi(), filtro);
       return trovati.isEmpty() ? QString() : trovati.front();
     };
     if (TipoDocAttivoTra({1, 5})) {

@@ -184,7 +184,7 @@ QString NomeFileXml(bool ricalcola) {
 }
 
 QString PercorsoFileXml(bool ricalcola) {
-  return PercorsoInCartella(DirFattureElettroniche, NomeFileXml(ricalcola) + QStringLiteral(".xml"));
+  return PercorsoInCartella(CartellaFattureElettroniche(), NomeFileXml(ricalcola) + QStringLiteral(".xml"));
 }
 
 QString PercorsoFileXmlAnno() {

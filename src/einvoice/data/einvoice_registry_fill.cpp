@@ -2,6 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
+#include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -275,7 +276,7 @@ void CompilaDatiFE(const ValoriControparteFE& a, const ContestoCompilazioneFE& c
 
 ValoriControparteFE ValoriControparteDocumento() {
   ValoriControparteFE v;
-  RecArchivio* archivio = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  RecArchivio* archivio = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
   ControparteFENonTrovata = true;
   if (archivio == nullptr || archivio->PE == nullptr) return v;
   CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);
@@ -308,7 +309,7 @@ ValoriControparteFE ValoriControparteDocumento() {
 }
 
 bool AddebitoBolloControparteFE() {
-  if (!DocDiVendita()) return false;
+  if (!DocDiVendita(TipoDocAttivo)) return false;
   RecArchivio* archivio = ArchivioClienti;
   if (archivio == nullptr || archivio->PE == nullptr || NumCampoAttivo(archivio, 70) <= 0)
     return false;
@@ -321,7 +322,7 @@ bool AddebitoBolloControparteFE() {
 void CompilaDatiFEDaAnagrafica(bool iniziale, bool avvisa) {
   const ValoriControparteFE anagrafica = ValoriControparteDocumento();
   ContestoCompilazioneFE c;
-  c.vendita = DocDiVendita();
+  c.vendita = DocDiVendita(TipoDocAttivo);
   if (iniziale) {
     c.progressivoFile = ProgressivoNomeFileFE(0);
     c.progressivoInvio = ProgressivoInvioFE(DatiMittenteFE.IdCodice);

@@ -249,7 +249,7 @@ QString NomeFileFasiDoc(const Documento& doc, const QString& cartellaAnno) {
 }
 
 QString CartellaAnnoFE(int anno) {
-  return PercorsoInCartella(DirFattureElettroniche, QStringLiteral("Anno_") + QString::number(anno));
+  return PercorsoInCartella(CartellaFattureElettroniche(), QStringLiteral("Anno_") + QString::number(anno));
 }
 
 bool PreparaCartellaAnnoXml() {
@@ -382,7 +382,7 @@ QString ScegliFileFirmato(bool& scelto) {
   int tipo = 0;
   return ScegliECopiaFileAnno(
       QStringLiteral("File dopo l’eventuale firma digitale del documento"), f.fileFirmato,
-      TestataDocAttiva.REC.FatturaPaOk ? DirFattureElettroniche : DirPdf, filtro, true, QString(),
+      TestataDocAttiva.REC.FatturaPaOk ? CartellaFattureElettroniche() : CartellaDocumentiPdf(), filtro, true, QString(),
       false, scelto, tipo);
 }
 
@@ -504,17 +504,17 @@ QString TestoFasiDoc() {
 void CancellaFileFattElettronica() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const QString nf = t.nf_Xml.trimmed();
-  if (!t.FatturaPaOk || !DocTipoFattura() || nf.isEmpty()) return;
+  if (!t.FatturaPaOk || !DocTipoFattura(TipoDocAttivo) || nf.isEmpty()) return;
   if (!CartellaAnnoXmlPreparata) PreparaCartellaAnnoXml();
   PartiFasi = PartiDaDocumento(DocumentoAttivo());
   const QString percorsoFasi = NomeFileFasiDocCorrente();
 
   QStringList file;
-  for (const QString& cartella : {DirFattureElettroniche, CartellaAnnoXml})
+  for (const QString& cartella : {CartellaFattureElettroniche(), CartellaAnnoXml})
     for (const char* est : {"xml", "p7m", "xml.p7m"})
       file << AggiungiEstensione(PercorsoInCartella(cartella, nf), QString::fromLatin1(est));
   const QString etichetta = NomeFileFatturaXml();
-  for (const QString& cartella : {DirFattureElettroniche, CartellaAnnoXml})
+  for (const QString& cartella : {CartellaFattureElettroniche(), CartellaAnnoXml})
     file << NomeFileVisualizza(PercorsoInCartella(cartella, nf), etichetta);
 
   // Whether the invoice already went to the exchange system: its files are then evidence
@@ -562,7 +562,7 @@ void CancellaPdfDocumento() {
   if (TestoVuoto(b)) return;
   ConservaRisultatoIO conserva;
   CancellaFileSeEsiste(PercorsoInCartella(DirScambio, b + QStringLiteral(".pdf")));
-  CancellaFileSeEsiste(PercorsoInCartella(DirPdf, b + QStringLiteral(".pdf")));
+  CancellaFileSeEsiste(PercorsoInCartella(CartellaDocumentiPdf(), b + QStringLiteral(".pdf")));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "einvoice/viewer/signed_file_reader.h"
 #include "einvoice/writer/fatturapa_writer.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
@@ -173,22 +174,6 @@ double MassimoAbbuono(const QString& testo) {
 
 namespace {
 
-// Base64 of a signed file as some systems send it: only the alphabet, blanks and line ends.
-QByteArray DaBase64Rigoroso(const QByteArray& dati) {
-  QByteArray compatto;
-  compatto.reserve(dati.size());
-  for (const char c : dati) {
-    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
-    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '+' || c == '/' || c == '=';
-    if (!alfabeto) return {};
-    compatto += c;
-  }
-  if (compatto.isEmpty()) return {};
-  auto esito = QByteArray::fromBase64Encoding(compatto, QByteArray::AbortOnBase64DecodingErrors);
-  return esito ? *esito : QByteArray();
-}
-
 bool SembraXml(const QByteArray& dati) {
   int i = 0;
   if (dati.startsWith("\xEF\xBB\xBF")) i = 3;
@@ -238,7 +223,7 @@ FileFEDecodificato DecodificaFatturaFirmata(const QString& percorso) {
     return true;
   };
   if (!apri(dati)) {
-    const QByteArray decodificati = DaBase64Rigoroso(dati);
+    const QByteArray decodificati = DecodificaBase64Firmato(dati, false);
     if (decodificati.isEmpty() || !apri(decodificati)) {
       r.errore = QStringLiteral("il file non è un XML né un file firmato (p7m) leggibile");
       return r;
@@ -434,10 +419,10 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   o.fattureDifferite = p.CheckBox_GestFdiff;
   o.controllaCodiciDuplicati = p.CheckBox6;
   o.decodificaPerDescrizione = p.CheckBox1;
-  o.prezziIvati = PrezziIvaInclusa();
+  o.prezziIvati = PrezziIvaInclusa(c.tipo);
   o.nomeDocTipo = NomeDocumento.isEmpty() ? NomeTipoDoc(c.tipo) : NomeDocumento;
   o.partitaIvaAzienda = DatiMittenteFE.IdCodice;
-  o.cartellaFE = DirFattureElettroniche;
+  o.cartellaFE = CartellaFattureElettroniche();
 
   Documento doc;
   doc.Tipo = c.tipo;
@@ -527,14 +512,10 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       const ELEM* ultimoPrima = nullptr;
       for (const ELEM* e = registro->PE; e != nullptr; e = e->Psucc) ultimoPrima = e;
       const int codicePrima = ultimoPrima != nullptr ? ultimoPrima->CodiceInt : -1;
-      Documento& corrente = DocumentoAttivo();
-      const Rec_TestFatt2v salvata = corrente.Testata.REC;
-      corrente.Testata.REC = t;
       AzzeraValoriPreimpostati();
-      PreimpostaAnagraficaDaTestata();
+      PreimpostaAnagraficaDaTestata(c.tipo, t);
       AggiungiValoreNonVuoto(dati.Ed_IT6, 50);
       AggiungiValore(dati.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"), 49);
-      corrente.Testata.REC = salvata;
       InserisciAnagrafica(registro, true, false, nullptr, p.CheckBox7, false);
       AzzeraValoriPreimpostati();
       const ELEM* ultimo = nullptr;
@@ -625,7 +606,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       }
     }
     if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
-      const QString storico = DirFattureElettroniche + QStringLiteral("/Archivio Storico");
+      const QString storico = CartellaFattureElettroniche() + QStringLiteral("/Archivio Storico");
       QDir().mkpath(storico);
       const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
       if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))

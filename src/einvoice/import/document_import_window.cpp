@@ -1,4 +1,5 @@
 #include "einvoice/import/document_import_window.h"
+#include "foundation/files/paths.h"
 
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -255,8 +256,8 @@ void TFormImpDoc::AggiornaVisibilita() {
 QString TFormImpDoc::CartellaImportazione() const {
   if (!Edit2->text().trimmed().isEmpty()) return Edit2->text().trimmed();
   if (RadioGroup_EDI->ItemIndex() == 3)
-    return tipo_ == TipoDocFatturaAcquisto && !CartellaFeRicevute.isEmpty() ? CartellaFeRicevute : DirFattureElettroniche;
-  return DirScambio;
+    return tipo_ == TipoDocFatturaAcquisto && !CartellaFeRicevute.isEmpty() ? CartellaFeRicevute : CartellaFattureElettroniche();
+  return CartellaScambio();
 }
 
 int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, const QString& dataMail) {

@@ -1,4 +1,5 @@
 #include "einvoice/import/received_invoice_window.h"
+#include "foundation/files/paths.h"
 
 #include "documents/store/document.h"
 #include "einvoice/data/phase_record.h"
@@ -118,7 +119,7 @@ TFormAcqXml::TFormAcqXml(QWidget* parent)
   });
   connect(Button_Sel2, &QPushButton::clicked, this, [this] {
     const QString nome = ScegliECopia(QStringLiteral("File documento Elettronico di acquisto"),
-                                      doc_.Testata.REC.FatturaPaOk ? DirFattureElettroniche : DirPdf);
+                                      doc_.Testata.REC.FatturaPaOk ? CartellaFattureElettroniche() : CartellaDocumentiPdf());
     if (nome.isEmpty()) return;
     Ed_Fs2_File->setText(nome);
     CheckBox_Xml->setChecked(nome.toUpper().contains(QLatin1String("XML")));
@@ -127,7 +128,7 @@ TFormAcqXml::TFormAcqXml(QWidget* parent)
     if (!Ed_Fs2_File->text().trimmed().isEmpty())
       platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(cartellaAnno_ + QLatin1Char('/') + Ed_Fs2_File->text().trimmed()));
   });
-  connect(Button_Sel5, &QPushButton::clicked, this, [] { ScegliValidazioneAcq(DirFattureElettroniche); });
+  connect(Button_Sel5, &QPushButton::clicked, this, [] { ScegliValidazioneAcq(CartellaFattureElettroniche()); });
   connect(Button_Vis5, &QPushButton::clicked, this, [this] {
     if (!Ed_Fs5_File->text().trimmed().isEmpty())
       platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(cartellaAnno_ + QLatin1Char('/') + Ed_Fs5_File->text().trimmed()));

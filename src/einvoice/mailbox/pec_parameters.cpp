@@ -1,6 +1,7 @@
 #include "einvoice/mailbox/pec_parameters.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
@@ -247,6 +248,9 @@ platform::ContoImap ContoImapPec(int k) {
   }
   c.utente = AccountUtente[k].trimmed();
   c.password = MascheraPassword(AccountPassword[k]);
+  // The provider's own authorities when the account names them (the same as for sending).
+  if (!AccountFileCa[k].trimmed().isEmpty())
+    c.fileCa = ConvertiPercorsoWindows(AccountFileCa[k].trimmed());
   return c;
 }
 

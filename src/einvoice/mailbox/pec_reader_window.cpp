@@ -5,6 +5,7 @@
 #include "einvoice/data/phase_record.h"
 #include "einvoice/einvoice_commands.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/captions_and_labels.h"
@@ -572,7 +573,7 @@ bool ScaricaDatiPecSdi(QList<QStringList>* riepilogo, bool notifiche) {
   const ModoLetturaPec modo = notifiche ? ModoLetturaPec::Notifiche : ModoLetturaPec::FeRicevute;
   TipoDocAttivo = notifiche ? TipoDocFattura : TipoDocFatturaAcquisto;
   if (CartellaFeRicevute.trimmed().isEmpty() || !QFileInfo(CartellaFeRicevute).isDir())
-    CartellaFeRicevute = DirScambio;
+    CartellaFeRicevute = CartellaScambio();
   PreparaCartellaAnnoXml();
   TFormDtPecSdi finestra(modo, notifiche ? riepilogo : nullptr);
   platform::MostraModale(finestra);

@@ -507,7 +507,7 @@ void TFormConXml::ScegliFile1Click() {
   bool scelto = false;
   int tipo = 0;
   const QString nome = ScegliECopiaFileAnno(
-      QStringLiteral("File"), file1_->text(), fe ? DirFattureElettroniche : DirPdf,
+      QStringLiteral("File"), file1_->text(), fe ? CartellaFattureElettroniche() : CartellaDocumentiPdf(),
       fe ? QStringLiteral("File Xml|*.xml|Tutti *.*|*.*") : QStringLiteral("File Pdf|*.pdf|Tutti *.*|*.*"),
       true, QString(), false, scelto, tipo);
   if (scelto) file1_->setText(nome);
@@ -542,7 +542,7 @@ void TFormConXml::ScegliFileNotificaClick() {
   filtro += QStringLiteral("File Xml|*.xml|Tutti *.*|*.*|File p7m|*.p7m|File pdf|*.pdf");
   bool scelto = false;
   int tipo = esito_->currentIndex();
-  const QString nome = ScegliECopiaFileAnno(etichettaFileNot_->text(), fileNot_->text(), DirFattureElettroniche,
+  const QString nome = ScegliECopiaFileAnno(etichettaFileNot_->text(), fileNot_->text(), CartellaFattureElettroniche(),
                                             filtro, true, QString(), true, scelto, tipo);
   if (!scelto) return;
   fileNot_->setText(nome);
@@ -595,7 +595,7 @@ void TFormConXml::AnnotazioneDoppioClic() {
 
 void TFormConXml::ScegliFile5Click() {
   FasiDocCorrente = DatiFinestra();
-  if (ScegliFileFase5(DirFattureElettroniche)) file5_->setText(FasiDocCorrente.fileFase5);
+  if (ScegliFileFase5(CartellaFattureElettroniche())) file5_->setText(FasiDocCorrente.fileFase5);
 }
 
 void TFormConXml::Visualizza5Click() { ApriFileSistema(InCartellaAnnoFasi(file5_->text())); }

@@ -100,32 +100,11 @@ bool FileSembraXml(const QString& percorso) {
   return false;
 }
 
-namespace {
-
-// The bytes of a Base64 text when every character is of its alphabet (blanks and line ends
-// aside) and the length decodes; empty otherwise.
-QByteArray DecodificaSeBase64(const QByteArray& dati) {
-  QByteArray compatto;
-  compatto.reserve(dati.size());
-  for (const char c : dati) {
-    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
-    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '+' || c == '/' || c == '=';
-    if (!alfabeto) return {};
-    compatto += c;
-  }
-  if (compatto.isEmpty() || compatto.size() % 4 != 0) return {};
-  auto esito = QByteArray::fromBase64Encoding(compatto, QByteArray::AbortOnBase64DecodingErrors);
-  return esito ? *esito : QByteArray();
-}
-
-}  // namespace
-
 bool FileSembraBase64(const QString& percorso) {
   QByteArray dati;
   if (!platform::EsisteFile(percorso) || !platform::LeggiFileIntero(platform::TrovaPercorso(percorso), dati))
     return false;
-  return !DecodificaSeBase64(dati).isEmpty();
+  return !DecodificaBase64Firmato(dati, true).isEmpty();
 }
 
 namespace {
@@ -192,6 +171,8 @@ void RiempiAlberoXml(xmlNode* nodo, QTreeWidgetItem* padre) {
 }  // namespace
 
 QByteArray EstraiXmlDaTesto(const QByteArray& dati) {
+  // A file over the viewer's limit is refused before any search through its bytes.
+  if (dati.size() > DimensioneMassimaXmlVisualizzato) return {};
   int inizio = dati.indexOf("<?xml");
   if (inizio < 0) {
     static const QRegularExpression Elemento(QStringLiteral("<[A-Za-z_][\\w.:-]*"));
@@ -228,7 +209,7 @@ bool EstraiContenutoP7m(const QString& firmato, const QString& uscita) {
   QByteArray contenuto;
   bool trovato = contenutoFirmato(dati, contenuto);
   if (!trovato) {
-    const QByteArray decodificati = DecodificaSeBase64(dati);
+    const QByteArray decodificati = DecodificaBase64Firmato(dati, true);
     if (!decodificati.isEmpty()) {
       if (!platform::SalvaFileIntero(uscita + QLatin1Char('2'), decodificati)) return false;
       trovato = contenutoFirmato(decodificati, contenuto);
@@ -608,7 +589,9 @@ void TFormVsXml3::EsportaAllegatoClick() {
   const int r = StringGrid_25->currentRow();
   if (r < 1 || r > static_cast<int>(allegati_.size())) return;
   const AllegatoXml& a = allegati_[static_cast<std::size_t>(r - 1)];
-  const QString cartella = UltimoAllegatoVisualizzatore.isEmpty() ? DirScambio : CartellaFile(UltimoAllegatoVisualizzatore);
+  const QString cartella = UltimoAllegatoVisualizzatore.isEmpty()
+                               ? CartellaScambio()
+                               : CartellaFile(UltimoAllegatoVisualizzatore);
   const QString scelto = platform::Porta().ScegliFileDaSalvare(
       QStringLiteral("Salvare su:"), PercorsoInCartella(cartella, NomeProposto(a)), QStringLiteral("Tutti (*.*)"));
   if (scelto.isEmpty()) return;

@@ -74,6 +74,21 @@ using BioPtr = std::unique_ptr<BIO, BioLibero>;
 
 }  // namespace
 
+QByteArray DecodificaBase64Firmato(const QByteArray& dati, bool blocchiInteri) {
+  QByteArray compatto;
+  compatto.reserve(dati.size());
+  for (const char c : dati) {
+    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
+    const bool alfabeto = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=';
+    if (!alfabeto) return {};
+    compatto += c;
+  }
+  if (compatto.isEmpty() || (blocchiInteri && compatto.size() % 4 != 0)) return {};
+  auto esito = QByteArray::fromBase64Encoding(compatto, QByteArray::AbortOnBase64DecodingErrors);
+  return esito ? *esito : QByteArray();
+}
+
 QDateTime LeggiDataAsn1(int tipo, const QByteArray& testo) {
   const QByteArray t = testo.left(15);
   int anno = 0, i = 0;

@@ -40,6 +40,11 @@ void AzzeraStatoFileFirmati();
 // The library's algorithms and error texts loaded (once; later calls do nothing).
 void InizializzaOpenSSL();
 
+// The bytes of a signed file sent as Base64 text: every character of the Base64 alphabet
+// (blanks and line ends aside), else empty; with blocchiInteri the text must also be whole
+// groups of four characters.
+QByteArray DecodificaBase64Firmato(const QByteArray& dati, bool blocchiInteri);
+
 // An ASN.1 time (UTCTime or GeneralizedTime) as it is written, zone suffix ignored.
 QDateTime LeggiDataAsn1(int tipo, const QByteArray& testo);
 

@@ -1,4 +1,5 @@
 #include "einvoice/window/attachment_commands.h"
+#include "foundation/files/paths.h"
 
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/optional_blocks.h"
@@ -52,7 +53,7 @@ bool AllegaFileARiga(const QString& percorsoFile, int riga, bool sovrascriviDesc
 bool ScegliFileAllegato(DatiFatturaElettronica& d, int riga) {
   const QString scelto = platform::Porta().ScegliFileDaAprire(
       QStringLiteral("File da allegare"),
-      PercorsoInCartella(DirFattureElettroniche, d.StringGrid_25.Cella(ColAllFile, riga)),
+      PercorsoInCartella(CartellaFattureElettroniche(), d.StringGrid_25.Cella(ColAllFile, riga)),
       QStringLiteral("File  (*.*)"));
   if (scelto.isEmpty()) return false;
   return AllegaFileARiga(scelto, riga, false, d);

@@ -6,6 +6,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -35,6 +36,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
+#include "platform/placeholder.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -76,12 +78,21 @@ ServiziFinestraFE ServiziPredefiniti() {
   };
   s.Sblocca = [] { DocModificabileFE = true; };
   s.SalvaDocumento = [] { return SalvaDocumento(); };
-  s.RichiediPdfCortesia = [] {};
-  s.VerificaModificaDopoXml = [](const QString&) { return true; };
-  s.ContabilizzaFattura = [](int) {};
-  s.ParametriAccountPec = [] {};
-  s.MostraSpeseBolli = [](double) {};
-  s.ScadenzeDelTotale = [](double) { return QString(); };
+  // The editor's own commands: installed by the shell; without it they say so and do the least.
+  s.RichiediPdfCortesia = [] { QO_SERVIZIO_NON_INSTALLATO("RichiediPdfCortesia"); };
+  s.VerificaModificaDopoXml = [](const QString& percorsoXml) {
+    QO_SERVIZIO_NON_INSTALLATO("VerificaModificaDopoXml", percorsoXml);
+    return true;
+  };
+  s.ContabilizzaFattura = [](int numero) {
+    QO_SERVIZIO_NON_INSTALLATO("ContabilizzaFattura", numero);
+  };
+  s.ParametriAccountPec = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriAccountPec"); };
+  s.MostraSpeseBolli = [](double spese) { QO_SERVIZIO_NON_INSTALLATO("MostraSpeseBolli", spese); };
+  s.ScadenzeDelTotale = [](double totale) {
+    QO_SERVIZIO_NON_INSTALLATO("ScadenzeDelTotale", totale);
+    return QString();
+  };
   return s;
 }
 
@@ -293,7 +304,7 @@ double DataFileXml(const QString& percorso) {
 
 // --- Settings of the writer.
 
-ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo,
+ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(int tipo, const QString& titolo,
                                                       const QString& cartella) {
   ImpostazioniFatturaXml s;
   s.versione = VersioneFatturaPa;
@@ -311,7 +322,7 @@ ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo,
   s.contributoComeCassa = XmlEnasarcoCassaOk;
   s.contributoNelRiepilogo = XmlEnasarcoRiepilogoIvaOk;
   s.cartellaAllegati = CartellaAnnoXml;
-  s.prezziIvaInclusa = PrezziIvaInclusa();
+  s.prezziIvaInclusa = PrezziIvaInclusa(tipo);
   s.righeSenzaValore = RigheNonValorizzateFE;
   s.codiceArticolo = CodiceArticoloFEOk;
   s.codiceSenzaSuffisso = TogliLottoDaCodiceFE;
@@ -450,7 +461,7 @@ EsitoCreaXml CreaXmlDocCorrente() {
                                           ServiziFinestraFEInstallati().DocModificabile(),
                                           ServiziFinestraFEInstallati().DocModificato());
   const ImpostazioniFatturaXml impostazioni =
-      ImpostazioniFatturaXmlCorrenti(titolo, QFileInfo(r.percorso).absolutePath());
+      ImpostazioniFatturaXmlCorrenti(doc.Tipo, titolo, QFileInfo(r.percorso).absolutePath());
   r.scrittura = ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
   XmlCreatoDocXml = true;
   ErroriCreazioneXml = r.scrittura.errori;

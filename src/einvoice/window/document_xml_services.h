@@ -124,8 +124,9 @@ DateXml TestoDateXml(double ultimaModifica, double dataXml);
 // A file's modification time as a date value (0 for a missing file).
 double DataFileXml(const QString& percorso);
 
-// --- Settings of the writer for the current document and the window's options.
-ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(const QString& titolo, const QString& cartella);
+// --- Settings of the writer for a document of the type and the window's options.
+ImpostazioniFatturaXml ImpostazioniFatturaXmlCorrenti(int tipo, const QString& titolo,
+                                                      const QString& cartella);
 
 // --- The error list file.
 QString PercorsoErroriXml();  // "ErroriXml.dat" in the archives folder

@@ -1,4 +1,6 @@
 #include "einvoice/window/document_xml_window.h"
+#include "documents/store/document_types.h"
+#include "foundation/files/paths.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
@@ -770,7 +772,7 @@ void TFormDocXml::CreaMenu() {
   voce(visualizza, "Anteprima1", QStringLiteral("Anteprima"), QKeySequence(Qt::Key_F9), [this] { Button_StXmlClick(); });
   voce(visualizza, "Allegato1", QStringLiteral("Allegato"), QKeySequence(Qt::Key_F10), [this] { Button_25_VisClick(); });
   voce(visualizza, "Cartella1", QStringLiteral("Cartella"), QKeySequence(), [] {
-    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirFattureElettroniche));
+    platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaFattureElettroniche()));
   });
   QMenu* utilita = menu->addMenu(QStringLiteral("Utilità"));
   voce(utilita, "Firmadigitale1", QStringLiteral("Firma digitale"), QKeySequence(QStringLiteral("Ctrl+F")), [this] { Button_FirmaClick(); });
@@ -839,7 +841,7 @@ void TFormDocXml::CollegaEventi() {
   });
   if (auto* b = C<QPushButton>("Button_ApriCart"))
     connect(b, &QPushButton::clicked, this,
-            [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(DirFattureElettroniche)); });
+            [] { platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(CartellaFattureElettroniche())); });
   // Every switch, the customer kind and the options that change what is shown refresh the
   // window.
   auto aggiorna = [this] {
@@ -1077,8 +1079,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   for (const char* n : {"StringGrid_Causale", "Button_Causale", "Button_CausaleA", "Button_Causaled", "Button_Causaleb",
                         "Button_CausaleDtAgg"})
     C<QWidget>(n)->setVisible(causali);
-  C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso());
-  C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso());
+  C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso(TipoDocAttivo));
+  C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso(TipoDocAttivo));
   // Every block shows its inner part while its switch is on.
   for (const BloccoFE& b : Blocchi) {
     auto* pannello = C<QWidget>(b.pannello);
@@ -1144,7 +1146,7 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   C<QWidget>("SpeedButton_Ninv")->setVisible(ninv);
   C<QWidget>("SpeedButton_PrFile")->setVisible(ninv && C<QWidget>("Ed_ProgrFile1")->isVisibleTo(this));
   C<QWidget>("Button_IndPA")->setVisible(!pa && ninv);
-  C<QWidget>("Button_AggCli")->setVisible(DocDiVendita());
+  C<QWidget>("Button_AggCli")->setVisible(DocDiVendita(TipoDocAttivo));
   // A type whose documents are always locked once posted or transferred offers no unlock.
   C<QAction>("Sblocca1")->setVisible(!modificabile && ModificaTrasferiti != 2);
   C<QWidget>("Button_Salva")->setEnabled(modificabile);

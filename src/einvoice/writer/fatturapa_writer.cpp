@@ -10,6 +10,9 @@
 
 #include <QDir>
 
+#include <functional>
+#include <vector>
+
 namespace qo {
 
 namespace scrittura_fe {
@@ -69,16 +72,14 @@ void Scrittore::Errore(const QString& messaggio) {
 }
 
 void Scrittore::Avviso(const QString& messaggio) {
-  righeErrori << QStringLiteral("Attenzione! -> ") + etichetta + QStringLiteral(" - ") +
-                     messaggio;
+  righeErrori << QStringLiteral("Attenzione! -> ") + etichetta + QStringLiteral(" - ") + messaggio;
 }
 
 QString Scrittore::Prepara(const char* nome, const QString& valore, int massimo, int minimo,
                            bool obbligatorio) {
   QString v = PreparaValoreXml(valore);
   if (v.isEmpty()) {
-    if (obbligatorio)
-      Errore(QStringLiteral("Dato obbligatorio -> ") + QString::fromLatin1(nome));
+    if (obbligatorio) Errore(QStringLiteral("Dato obbligatorio -> ") + QString::fromLatin1(nome));
     return v;
   }
   // The bounds count the characters of the value as the schema counts them, before the
@@ -179,14 +180,16 @@ void ScriviRadice(Scrittore& s) {
   xmlTextWriterWritePI(s.w, X("xml-stylesheet"),
                        X(("type=\"text/xsl\" href=\"" + href + "\"").constData()));
   xmlTextWriterStartElement(s.w, X("p:FatturaElettronica"));
-  const char* versione = v == 0 ? "1.0" : v == 1 ? "1.1" : s.dati.RadioButton_UPA6 ? "FPA12" : "FPR12";
+  const char* versione = v == 0                    ? "1.0"
+                         : v == 1                  ? "1.1"
+                         : s.dati.RadioButton_UPA6 ? "FPA12"
+                                                   : "FPR12";
   xmlTextWriterWriteAttribute(s.w, X("versione"), X(versione));
   xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig));
   if (v >= 2) {
     xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceFatturaPA12));
     xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi));
-    const QByteArray posizione =
-        QByteArray(NamespaceFatturaPA12) + " fatturaordinaria_v1.2.xsd ";
+    const QByteArray posizione = QByteArray(NamespaceFatturaPA12) + " fatturaordinaria_v1.2.xsd ";
     xmlTextWriterWriteAttribute(s.w, X("xsi:schemaLocation"), X(posizione.constData()));
   } else {
     const QByteArray ns = "http://www.fatturapa.gov.it/sdi/fatturapa/v1." + QByteArray::number(v);
@@ -238,8 +241,8 @@ void ScriviDatiTrasmissione(Scrittore& s) {
 void ControlliFinali(Scrittore& s) {
   if (!s.semplificata && !s.riepilogoScritto) s.Errore(QStringLiteral("Manca il riepilogo IVA"));
   if (s.testata.SplitPaymentOk && s.dati.RadioButton_Prv6)
-    s.Avviso(QString::fromUtf8(
-        "E’ stato applicato lo Split Payment su un Privato (non Ente Pubblico)"));
+    s.Avviso(
+        QString::fromUtf8("E’ stato applicato lo Split Payment su un Privato (non Ente Pubblico)"));
   // The credit note is the fourth item of the ordinary list only.
   if (!s.semplificata) {
     const bool td04 = s.dati.Cb_TipDoc4 == 3;
@@ -255,9 +258,24 @@ void ControlliFinali(Scrittore& s) {
 
 }  // namespace scrittura_fe
 
-EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& dati,
-                                 RecDatiMittenteFE& azienda,
-                                 const ImpostazioniFatturaXml& impostazioni) {
+namespace {
+
+// Saves the file of a written invoice: an empty text when it is on the disk, else the reason.
+using SalvaFileFattura = std::function<QString(const QString& percorso, const QByteArray& xml)>;
+
+// The folder's path of the file of a document whose data the writer has normalised.
+QString PercorsoFileFattura(const Documento& doc, const DatiFatturaElettronica& dati,
+                            const RecDatiMittenteFE& azienda,
+                            const ImpostazioniFatturaXml& impostazioni) {
+  return QDir(impostazioni.cartella)
+      .filePath(NomeFileXml(doc, dati, azienda, impostazioni.nomeFileAnnoSerie, false) +
+                QStringLiteral(".xml"));
+}
+
+EsitoFatturaXml ScriviFattura(const Documento& doc, DatiFatturaElettronica& dati,
+                              RecDatiMittenteFE& azienda,
+                              const ImpostazioniFatturaXml& impostazioni,
+                              const SalvaFileFattura& salva) {
   using namespace scrittura_fe;
   Scrittore s(doc, dati, azienda, impostazioni);
   s.semplificata = doc.Testata.REC.FE_SemplificataOk;
@@ -267,10 +285,10 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
   s.righeErrori << impostazioni.titoloFinestra << QString() << QString();
 
   if (impostazioni.controparteNonTrovata) {
-    const QString nome = dati.CheckBox_Fis6
-                             ? NomeIntestatarioDoc(s.testata)
-                             : (s.testata.DestFattNom1 + QLatin1Char(' ') + s.testata.DestFattNom2)
-                                   .trimmed();
+    const QString nome =
+        dati.CheckBox_Fis6
+            ? NomeIntestatarioDoc(s.testata)
+            : (s.testata.DestFattNom1 + QLatin1Char(' ') + s.testata.DestFattNom2).trimmed();
     s.Errore(QStringLiteral("Destinatario documento \"") + nome + QStringLiteral("\" non trovato"));
   }
   if (!impostazioni.nomeFileAnnoSerie) {
@@ -304,12 +322,9 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
   ControlliFinali(s);
 
   if (s.errori == 0 && !impostazioni.cartella.isEmpty()) {
-    const QString percorso =
-        QDir(impostazioni.cartella)
-            .filePath(NomeFileXml(doc, dati, azienda, impostazioni.nomeFileAnnoSerie, false) +
-                      QStringLiteral(".xml"));
-    QString motivo;
-    if (platform::SalvaFileIntero(percorso, esito.xml, &motivo)) {
+    const QString percorso = PercorsoFileFattura(doc, dati, azienda, impostazioni);
+    const QString motivo = salva(percorso, esito.xml);
+    if (motivo.isEmpty()) {
       esito.percorso = percorso;
       esito.scritto = true;
     } else {
@@ -327,6 +342,53 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
   esito.righeErrori = s.righeErrori;
   esito.errori = s.errori;
   return esito;
+}
+
+}  // namespace
+
+EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& dati,
+                                 RecDatiMittenteFE& azienda,
+                                 const ImpostazioniFatturaXml& impostazioni) {
+  return ScriviFattura(doc, dati, azienda, impostazioni,
+                       [](const QString& percorso, const QByteArray& xml) {
+                         return platform::SalvaFileInteriDurevoli({{percorso, xml}}).front();
+                       });
+}
+
+std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScrivere>& fatture,
+                                              RecDatiMittenteFE& azienda) {
+  // Each written in memory first, as without a folder; then the files of those without
+  // errors saved together.
+  std::vector<EsitoFatturaXml> esiti;
+  esiti.reserve(fatture.size());
+  std::vector<platform::FileIntero> file;
+  std::vector<std::size_t> daSalvare;
+  for (std::size_t i = 0; i < fatture.size(); ++i) {
+    const FatturaDaScrivere& f = fatture[i];
+    ImpostazioniFatturaXml senzaFile = f.impostazioni;
+    senzaFile.cartella.clear();
+    esiti.push_back(ScriviFattura(*f.doc, *f.dati, azienda, senzaFile, {}));
+    if (esiti.back().errori == 0 && !f.impostazioni.cartella.isEmpty()) {
+      file.push_back({PercorsoFileFattura(*f.doc, *f.dati, azienda, f.impostazioni), esiti.back().xml});
+      daSalvare.push_back(i);
+    }
+  }
+  const std::vector<QString> motivi = platform::SalvaFileInteriDurevoli(file);
+  for (std::size_t k = 0; k < daSalvare.size(); ++k) {
+    const std::size_t i = daSalvare[k];
+    if (motivi[k].isEmpty()) {
+      esiti[i].percorso = file[k].percorso;
+      esiti[i].scritto = true;
+      continue;
+    }
+    // A file not saved: the invoice written again, its save failing for the same reason, so
+    // that its list says so as when it is written alone.
+    const FatturaDaScrivere& f = fatture[i];
+    esiti[i] =
+        ScriviFattura(*f.doc, *f.dati, azienda, f.impostazioni,
+                      [&motivo = motivi[k]](const QString&, const QByteArray&) { return motivo; });
+  }
+  return esiti;
 }
 
 }  // namespace qo

@@ -21,9 +21,9 @@ namespace qo {
 
 // What the writer needs besides the document, its data and the company.
 struct ImpostazioniFatturaXml {
-  int versione = 2;          // FatturaPA version of the working date: 0 1.0, 1 1.1, 2 1.2
-  QString titoloFinestra;    // the e-invoice window's title, heading the error list
-  QString cartella;          // folder of the file; empty: no file is written (a dry run)
+  int versione = 2;                    // FatturaPA version of the working date: 0 1.0, 1 1.1, 2 1.2
+  QString titoloFinestra;              // the e-invoice window's title, heading the error list
+  QString cartella;                    // folder of the file; empty: no file is written (a dry run)
   bool nomeFileAnnoSerie = false;      // files named by year, series and number
   bool controparteNonTrovata = false;  // the addressee was not found in the registries
   // The window's option "Omettere il Codice Fiscale nella FE in xml se è presente la Partita
@@ -110,9 +110,23 @@ struct EsitoFatturaXml {
 // file progressive, representative and intermediary nations) are written back into dati,
 // the company's name fields that do not apply into azienda. With errors the file is not
 // written and the list says what to fix; a failed write is reported in the list too.
+// The file is made durable before it is reported written (see platform::SalvaFileInteriDurevoli).
 EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& dati,
                                  RecDatiMittenteFE& azienda,
                                  const ImpostazioniFatturaXml& impostazioni);
+
+// One invoice of a batch: its document, its e-invoice data (normalised as ScriviFatturaXml
+// does) and its settings (the folder of its file among them).
+struct FatturaDaScrivere {
+  const Documento* doc = nullptr;
+  DatiFatturaElettronica* dati = nullptr;
+  ImpostazioniFatturaXml impostazioni;
+};
+// Writes a batch of invoices, each as ScriviFatturaXml does (the same XML, list and result),
+// their files saved together: each file is durable when its result says it is written, and
+// the batch waits for the disk about once rather than once an invoice.
+std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScrivere>& fatture,
+                                              RecDatiMittenteFE& azienda);
 
 // The warning shown, once the error list is on screen, after a creation that found errors.
 inline constexpr const char* MessaggioErroriXml =

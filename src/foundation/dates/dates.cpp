@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 namespace qo {
 
@@ -194,6 +195,21 @@ void AzzeraStatoDate() {
 QDateTime AdessoPc() {
   if (Orologio()) return Orologio()();
   return QDateTime::currentDateTime();
+}
+
+MomentoPc AdessoPcRapido() {
+  const auto daQDateTime = [](const QDateTime& t) {
+    return MomentoPc{t.date(), t.time().msecsSinceStartOfDay()};
+  };
+  if (Orologio()) return daQDateTime(Orologio()());
+  timespec ora{};
+  tm locale{};
+  // localtime_r, unlike localtime and Qt, loads the zone only once.
+  if (::clock_gettime(CLOCK_REALTIME, &ora) != 0 || ::localtime_r(&ora.tv_sec, &locale) == nullptr)
+    return daQDateTime(QDateTime::currentDateTime());
+  const int secondi = locale.tm_hour * 3600 + locale.tm_min * 60 + std::min(locale.tm_sec, 59);
+  return {QDate(locale.tm_year + 1900, locale.tm_mon + 1, locale.tm_mday),
+          secondi * 1000 + int(ora.tv_nsec / 1000000)};
 }
 
 QDate OggiPc() {

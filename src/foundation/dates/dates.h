@@ -39,6 +39,14 @@ using FunzioneOrologioPc = std::function<QDateTime()>;
 void ImpostaOrologioPc(FunzioneOrologioPc orologio);
 QDateTime AdessoPc();
 QDate OggiPc();
+// The local date and time of day now, as AdessoPc, read with the time zone loaded at the
+// first reading: QDateTime::currentDateTime looks at the zone's file again at every call
+// (one system call each), which a save that stamps its rows need not pay.
+struct MomentoPc {
+  QDate data;
+  int msGiorno = 0;  // milliseconds since midnight
+};
+MomentoPc AdessoPcRapido();
 // The moment as "yyyy-mm-dd hh-nn-ss zzz", or "dd-mm-yyyy hh-nn-ss zzz" with giornoPrima: a
 // stamp that file names can carry.
 QString TimbroDataOra(bool giornoPrima);

@@ -69,7 +69,7 @@ void ImpostaCartelleDefault(const QString& base) {
   const QString b = AggiungiBarra(PulisciTesto(base));
   QString scambio;
   if (!ScambioPerAziendaOk) {
-    if (TestoNonVuoto(DirScambio) && CartellaEsiste(DirScambio)) {
+    if (TestoNonVuoto(DirScambio) && CartellaEsiste(CartellaScambio())) {
       scambio = DirScambio;
     } else {
       const QString dati = AggiungiBarra(PercorsoFileDati(SottocartellaScambio));

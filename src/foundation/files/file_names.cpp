@@ -145,7 +145,11 @@ QString PercorsoInCartella(const QString& cartella, const QString& nome) {
   QString n = NomeDentroCartella(nome);
   if (n.isEmpty() && !nome.isEmpty()) n = kNomeVuoto;  // only dots and separators
   if (cartella.isEmpty()) return n;
-  QString c = ConBarre(cartella);
+  // A folder named relative to the data folder (".Archivi", the default of a new company)
+  // lies there, never in the working directory of the process.
+  QString c = cartella.startsWith(QLatin1Char('.')) && !DirDati.startsWith(QLatin1Char('.'))
+                  ? RisolviCartellaRelativa(cartella)
+                  : ConBarre(cartella);
   if (!c.endsWith(QLatin1Char('/'))) c += kBarra;
   return c + n;
 }

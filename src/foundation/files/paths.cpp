@@ -78,6 +78,13 @@ QString PercorsoArchivi(const QString& nome) {
   return PercorsoInCartella(CartellaArchivi(), nome);
 }
 
+QString CartellaFattureElettroniche() {
+  return CartellaImpostata(DirFattureElettroniche, DirDati);
+}
+QString CartellaDocumentiPdf() {
+  return CartellaImpostata(DirPdf, DirDati);
+}
+
 QString CartellaScambio() {
   return CartellaImpostata(DirScambio, DirDati);
 }
@@ -227,7 +234,9 @@ QString PercorsoRelativoBackup(const QString& nome) {
 
 bool CreaCartellaSeManca(const QString& cartella) {
   if (TestoVuoto(cartella)) return false;
-  const QString c = ConvertiPercorsoWindows(cartella);
+  // A setting relative to the data folder (".Archivi/Pdf") is made there, never in the
+  // process's current folder.
+  const QString c = RisolviCartellaRelativa(ConvertiPercorsoWindows(cartella));
   if (QFileInfo(c).isDir()) return true;
   return QDir().mkpath(c);
 }

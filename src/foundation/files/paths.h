@@ -36,6 +36,11 @@ QString PercorsoArchivi(const QString& nome);
 inline void PercorsoArchivi(const QString& nome, QString& percorso) {
   percorso = PercorsoArchivi(nome);
 }
+// The e-invoice folder and the PDF copies' folder as the settings name them, a relative setting
+// (".Archivi/Xml", the default of a new installation) resolved in the data folder and a blank
+// one taken as the data folder: files are never made relative to the process's current folder.
+QString CartellaFattureElettroniche();
+QString CartellaDocumentiPdf();
 QString CartellaScambio();
 inline void CartellaScambio(QString& cartella) {
   cartella = CartellaScambio();

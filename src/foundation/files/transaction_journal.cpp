@@ -1,5 +1,6 @@
 #include "foundation/files/transaction_journal.h"
 
+#include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
@@ -93,7 +94,7 @@ void MettiI64(QByteArray& b, qint64 v) {
 // A path: relative to the archives folder when inside it (the stations may reach the shared
 // folder under different names), else absolute.
 QString Base() {
-  return QDir::cleanPath(DirArchivi);
+  return QDir::cleanPath(RisolviCartellaRelativa(DirArchivi));
 }
 
 void MettiPercorso(QByteArray& b, const QString& percorso) {
@@ -913,7 +914,9 @@ void AnnotaBloccoNominatoAtto(const QString& nome) {
 }
 
 QString CartellaAtti() {
-  return QDir(DirArchivi).filePath(QStringLiteral("Atti"));
+  // As the archives' own files: a relative setting (".Archivi") names a folder in the data
+  // folder, never one in the current folder.
+  return PercorsoCompleto(DirArchivi, QStringLiteral("Atti"));
 }
 
 QString FileAttoPostazione(int postazione) {

@@ -22,7 +22,7 @@ namespace qo {
 inline const QString FileUltima = QStringLiteral("qoultima.dat");
 
 // Lines of the file, and the format version written on its line 1.
-constexpr int RigheFileUltima = 826;
+constexpr int RigheFileUltima = 832;
 constexpr int VersioneFileUltima = 33;
 // A file that ends at this line or before counts as damaged.
 constexpr int RigheMinimeFileUltima = 617;
@@ -918,8 +918,8 @@ extern bool CategorieEspandi5Ok;
 extern int ImportaDettDopo;
 // --- E-mail accounts, indexed 1 to 3: 1 the ordinary e-mail, 2 the certified mail ("pec"),
 // 3 the second certified mail. The IMAP values exist for accounts 2 and 3 only (index 1
-// unused). Lines: account 1 423, 581-589, 636, 643; account 2 623-632, 637, 644, 700-701,
-// 712-714; account 3 727-743.
+// unused). Lines: account 1 423, 581-589, 636, 643, 827-828; account 2 623-632, 637, 644,
+// 700-701, 712-714, 829-830; account 3 727-743, 831-832.
 // Way of sending ("Tipo invio"): 0 mail program through MAIL, 1 through SHELL, 2 through
 // MAPI, 3 direct SMTP.
 extern int AccountTipoInvio[4];
@@ -945,6 +945,14 @@ extern QString AccountPortaImap[4];    // IMAP port (text, default "993")
 extern int AccountImapSslVersione[4];  // IMAP SSL/TLS version index
 extern int AccountImapSslModo[4];      // IMAP SSL mode index
 extern int AccountImapUsaTls[4];       // IMAP TLS use index
+// Lines 827-832, two per account in the order 1, 2, 3, after every line of the earlier
+// layout, so that a file written before them still reads (they take their defaults):
+// The SMTP port (1 to 65535) as typed; 0 (a file written before the line): the port of the
+// index AccountPortaSmtp. The index keeps being written, as near to the port as it can be.
+extern int AccountNumeroPortaSmtp[4];
+// A PEM file of the certificate authorities that the account's servers (SMTP and IMAP) are
+// checked against; empty: the system's authorities. The check itself is always on.
+extern QString AccountFileCa[4];
 // 590: e-invoice writer: payment reason of the Enasarco withholding ("Causale Pagamento della
 // ritenuta")
 extern QString XmlEnasarcoCausale;

@@ -10,34 +10,9 @@
 
 namespace qo {
 
-bool BisestileCalcolaDate(int anno) {
-  if (anno < 1582) return anno % 4 == 0;
-  return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
-}
-
-int GiorniMeseCalcolaDate(int mese, int anno) {
-  switch (mese) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-      return 31;
-    default:
-      return BisestileCalcolaDate(anno) ? 29 : 28;
-  }
-}
-
 void GiornoDopoCalcolaDate(int& giorno, int& mese, int& anno) {
   ++giorno;
-  const int giorni = GiorniMeseCalcolaDate(mese, anno);
+  const int giorni = GiorniDelMese(mese, anno);
   if (giorno > giorni) {
     giorno -= giorni;
     if (++mese > 12) {
@@ -53,7 +28,7 @@ void GiornoPrimaCalcolaDate(int& giorno, int& mese, int& anno) {
     mese = 12;
     if (anno > 0) --anno;
   }
-  giorno = GiorniMeseCalcolaDate(mese, anno);
+  giorno = GiorniDelMese(mese, anno);
 }
 
 int GiornoSettimanaMese(int mese, int anno) {
@@ -81,7 +56,7 @@ void SommaMesi(int& giorno, int& mese, int& anno, double conta) {
   anno += totale >= 0 ? totale / 12 : (totale - 11) / 12;
   mese = ((totale % 12) + 12) % 12 + 1;
   giorno += int(std::lround((conta - interi) * 31));
-  const int giorni = GiorniMeseCalcolaDate(mese, anno);
+  const int giorni = GiorniDelMese(mese, anno);
   if (giorno > giorni) {
     giorno -= giorni;
     if (++mese > 12) {
@@ -94,7 +69,7 @@ void SommaMesi(int& giorno, int& mese, int& anno, double conta) {
       mese = 12;
       --anno;
     }
-    giorno += GiorniMeseCalcolaDate(mese, anno);
+    giorno += GiorniDelMese(mese, anno);
   }
 }
 
@@ -114,7 +89,7 @@ namespace {
 // A date typed freely (LeggiData) that names a real day.
 bool LeggiDataValida(const QString& testo, int& g, int& m, int& a) {
   return TestoNonVuoto(testo) && LeggiData(testo, g, m, a) && m >= 1 && m <= 12 && g >= 1 &&
-         g <= GiorniMeseCalcolaDate(m, a);
+         g <= GiorniDelMese(m, a);
 }
 
 // Next-day steps from a date until one not earlier than the target.
@@ -140,7 +115,7 @@ int DifferenzaGiorni(int g1, int m1, int a1, int g2, int m2, int a2) {
   }
   if (a2 - a1 < 2) return segno * PassiFino(g1, m1, a1, g2, m2, a2);
   int giorni = PassiFino(g1, m1, a1, 31, 12, a1) + 1;
-  for (int a = a1 + 1; a < a2; ++a) giorni += BisestileCalcolaDate(a) ? 366 : 365;
+  for (int a = a1 + 1; a < a2; ++a) giorni += AnnoBisestile(a) ? 366 : 365;
   giorni += PassiFino(1, 1, a2, g2, m2, a2);
   return segno * giorni;
 }
@@ -235,7 +210,7 @@ CalendarioMese CalcolaCalendario(int mese, int anno) {
   if (primo > 6) return calendario;
   calendario.valido = true;
   const int s = primo == 0 ? 7 : primo;
-  const int giorni = GiorniMeseCalcolaDate(mese, anno);
+  const int giorni = GiorniDelMese(mese, anno);
   for (int n = 1; n <= giorni; ++n) {
     const int colonna = (s + n - 2) / 7 + 1;
     const int resto = (s + n - 1) % 7;

@@ -10,9 +10,8 @@
 
 namespace qo {
 
-bool BisestileCalcolaDate(int anno);
-// Days of the month; months 0 and above 12 count like February.
-int GiorniMeseCalcolaDate(int mese, int anno);
+// The leap years and the days of a month are AnnoBisestile and GiorniDelMese of
+// foundation/dates/dates.h (months 0 and above 12 count like February).
 void GiornoDopoCalcolaDate(int& giorno, int& mese, int& anno);
 void GiornoPrimaCalcolaDate(int& giorno, int& mese, int& anno);
 // Weekday of the month's first day, 0 Sunday to 6 Saturday, by the Julian calendar up to

@@ -31,6 +31,8 @@ PaginaAccount MostraDatiAccount(int tipo) {
   p.smtpModo = AccountSslModo[k];
   p.smtpUsaTls = AccountUsaTls[k];
   p.portaSmtp = AccountPortaSmtp[k];
+  p.numeroPortaSmtp = AccountNumeroPortaSmtp[k];
+  p.fileCa = AccountFileCa[k];
   p.mapi = AccountMapi[k];
   p.nomeAllegatoOk = EmailNomeAllegatoOk;
   p.archiviaOk = AccountSpostaAllegatiOk[k];
@@ -54,6 +56,8 @@ void ImpostaDatiAccount(int tipo, const PaginaAccount& p) {
   AccountSslModo[k] = p.smtpModo;
   AccountUsaTls[k] = p.smtpUsaTls;
   AccountPortaSmtp[k] = p.portaSmtp;
+  AccountNumeroPortaSmtp[k] = qMax(0, p.numeroPortaSmtp);
+  AccountFileCa[k] = p.fileCa.trimmed();
   AccountMapi[k] = p.mapi;
   EmailNomeAllegatoOk = p.nomeAllegatoOk;
   AccountSpostaAllegatiOk[k] = p.archiviaOk;
@@ -65,6 +69,11 @@ void ImpostaDatiAccount(int tipo, const PaginaAccount& p) {
 }
 
 bool MemorizzaDatiAccount(int tipo, const PaginaAccount& p) {
+  const QString errore = ControllaDatiAccount(p);
+  if (!errore.isEmpty()) {
+    MostraErrore(errore);
+    return false;
+  }
   ImpostaDatiAccount(tipo, p);
   if (tipo > 0) CompletaImapPec();
   bool ok = SaveUltima();
@@ -80,7 +89,8 @@ QString RigaDatiAccount(const PaginaAccount& p) {
          InteroCampo(p.smtpVersione) + InteroCampo(p.smtpModo) + InteroCampo(p.smtpUsaTls) +
          InteroCampo(p.portaSmtp) + InteroCampo(p.mapi) + FlagCampo(p.nomeAllegatoOk) +
          FlagCampo(p.archiviaOk) + FormattaCampo(p.hostImap) + FormattaCampo(p.portaImap) +
-         InteroCampo(p.imapVersione) + InteroCampo(p.imapModo) + InteroCampo(p.imapUsaTls);
+         InteroCampo(p.imapVersione) + InteroCampo(p.imapModo) + InteroCampo(p.imapUsaTls) +
+         InteroCampo(qMax(0, p.numeroPortaSmtp)) + FormattaCampo(p.fileCa.trimmed());
 }
 
 PaginaAccount LeggiRigaDatiAccount(const QString& riga) {
@@ -104,6 +114,11 @@ PaginaAccount LeggiRigaDatiAccount(const QString& riga) {
   p.imapVersione = CampoIntero(l);
   p.imapModo = CampoIntero(l);
   p.imapUsaTls = CampoIntero(l);
+  // Fields 19 and 20, after those of the earlier layout: a line without them (an older file)
+  // gives 0, the port of the index, and no CA file.
+  p.numeroPortaSmtp = CampoIntero(l);
+  if (p.numeroPortaSmtp < 0 || p.numeroPortaSmtp > 65535) p.numeroPortaSmtp = 0;
+  p.fileCa = CampoSuccessivo(l);
   return p;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "office/mail_account_defaults.h"
 #include "platform/external_programs.h"
 
 #include <QClipboard>
@@ -172,7 +173,7 @@ platform::ContoSmtp ContoSmtpDellAccount(int tipo) {
   const int k = Indice(tipo);
   platform::ContoSmtp c;
   c.host = AccountHostSmtp[k].trimmed();
-  c.porta = AccountPortaSmtp[k] == 0 ? 465 : AccountPortaSmtp[k] == 2 ? 25 : 587;
+  c.porta = PortaSmtp(AccountPortaSmtp[k], AccountNumeroPortaSmtp[k]);
   switch (AccountUsaTls[k]) {
     case 1:
       c.sicurezza = platform::SicurezzaMail::TlsImplicito;
@@ -206,6 +207,9 @@ platform::ContoSmtp ContoSmtpDellAccount(int tipo) {
   if (portaSmtpProva > 0) c.porta = portaSmtpProva;
   c.utente = AccountUtente[k].trimmed();
   c.password = MascheraPassword(AccountPassword[k]);
+  // The provider's own authorities when the account names them; the check stays on either way.
+  if (!AccountFileCa[k].trimmed().isEmpty())
+    c.fileCa = ConvertiPercorsoWindows(AccountFileCa[k].trimmed());
   return c;
 }
 
@@ -405,12 +409,12 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
   for (const QString& a : allegati)
     if (!a.trimmed().isEmpty()) file << ConvertiPercorsoWindows(a.trimmed());
   if (file.isEmpty()) return true;
-  if (metodo == 1 && !Conferma(QStringLiteral("Sposto l'allegato nell'Archivio Storico")))
+  if (metodo == 1 && !Conferma(QStringLiteral("Sposto l'allegato nell'Archivio Storico?")))
     return true;
   bool ok = true;
   for (QString percorso : file) {
     if (tipo > MailOrdinaria) {
-      const QString cartella = DirFattureElettroniche + QStringLiteral("/Allegati");
+      const QString cartella = CartellaFattureElettroniche() + QStringLiteral("/Allegati");
       if (!CreaCartellaSeManca(cartella)) {
         ErrorePosta(QStringLiteral("Impossibile creare la cartella "), cartella);
         return false;
@@ -425,7 +429,7 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
         ok = false;
         continue;
       }
-      percorso = DirFattureElettroniche + u'/' + QFileInfo(percorso).fileName();
+      percorso = CartellaFattureElettroniche() + u'/' + QFileInfo(percorso).fileName();
     }
     if (QFileInfo::exists(percorso)) ok = ArchiviaFileImportato(percorso, true) && ok;
   }

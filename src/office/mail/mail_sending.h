@@ -56,8 +56,8 @@ QString UtenteLogMail();
 
 // The SMTP account of a kind from its stored data (password unscrambled).
 platform::ContoSmtp ContoSmtpDellAccount(int tipo);
-// Tests only: the port every account connects to in place of its 465, 587 or 25 (0: the
-// account's own), for a test server on a free port.
+// Tests only: the port every account connects to in place of its own (0: the account's own),
+// for a test server on a free port.
 void ImpostaPortaSmtpProva(int porta);
 
 // The sending behind "Invia": questions, hand-off, last subject, send log. False when the

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,11 +54,31 @@ QStringList Voci(std::initializer_list<const char*> v) {
   for (const char* s : v) r << QString::fromLatin1(s);
   return r;
 }
-const QStringList kVersioni =
-    Voci({"sslvSSLv2", "sslvSSLv23", "sslvSSLv3", "sslvTLSv1", "sslvTLSv1_1", "sslvTLSv1_2"});
-const QStringList kModi = Voci({"sslmUnassigned", "sslmClient", "sslmServer", "sslmBoth"});
-const QStringList kUsiTls =
-    Voci({"utUseExplicitTLS", "utUseImplicitTLS", "utUseRequireTLS", "utNoTLSSupport"});
+// The SSL/TLS choices in words a person understands, at the indices the account stores (the
+// stored values stay as they always were: version 0..5 SSLv2, SSLv23, SSLv3, TLSv1, TLSv1_1,
+// TLSv1_2; mode 0..3 unassigned, client, server, both; use of TLS 0..3 explicit, implicit,
+// required, none). SSL 2 and 3 are offered by no server any more: the connection then takes
+// the newest TLS both sides know, as with the automatic choice.
+const QStringList kVersioni = {QStringLiteral("Automatica (SSL 2 non più usato)"),
+                               QStringLiteral("Automatica (SSL/TLS)"),
+                               QStringLiteral("Automatica (SSL 3 non più usato)"),
+                               QStringLiteral("TLS 1.0 o successiva"),
+                               QStringLiteral("TLS 1.1 o successiva"),
+                               QStringLiteral("TLS 1.2 o successiva")};
+// The program always connects as a client: the mode is kept as stored and changes nothing.
+const QStringList kModi = {QStringLiteral("Modo non indicato"), QStringLiteral("Modo client"),
+                           QStringLiteral("Modo server"), QStringLiteral("Modo client e server")};
+const QStringList kUsiTls = {QStringLiteral("STARTTLS (TLS esplicito)"),
+                             QStringLiteral("SSL/TLS dalla connessione (TLS implicito)"),
+                             QStringLiteral("STARTTLS obbligatorio"),
+                             QStringLiteral("Nessuna protezione (sconsigliato)")};
+const QString kHintVersione = QStringLiteral("Versione minima del protocollo SSL/TLS");
+const QString kHintModo = QStringLiteral(
+    "Modo SSL: il programma si collega sempre come client, la scelta non cambia "
+    "la connessione");
+const QString kHintUsaTls = QStringLiteral(
+    "Protezione della connessione: STARTTLS (di solito porta 587), SSL/TLS dalla connessione "
+    "(di solito porta 465) o nessuna");
 
 QComboBox* Scelta(QWidget* genitore, const char* nome, const QStringList& voci,
                   bool modificabile = false) {
@@ -266,10 +287,27 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
                                                  QStringLiteral("Visualizza"));
   ComboBox_Provider = Scelta(GroupBox_Account, "ComboBox_Provider", ElencoProvider());
   ComboBox_Smtp = Scelta(GroupBox_Account, "ComboBox_Smtp", ElencoHostSmtp(), true);
-  ComboBox_Porta = Scelta(GroupBox_Account, "ComboBox_Porta", Voci({"465", "587", "25"}));
+  // Any port from 1 to 65535 can be typed; the list offers the usual three.
+  ComboBox_Porta = Scelta(GroupBox_Account, "ComboBox_Porta", Voci({"465", "587", "25"}), true);
+  ComboBox_Porta->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox_Porta->setValidator(new QIntValidator(1, 65535, ComboBox_Porta));
+  ComboBox_Porta->setToolTip(QStringLiteral("Porta del server SMTP (da 1 a 65535)"));
   ComboBox_SslVersione = Scelta(GroupBox_Account, "ComboBox_SslVersione", kVersioni);
+  ComboBox_SslVersione->setToolTip(kHintVersione);
   ComboBox_SslModo = Scelta(GroupBox_Account, "ComboBox_SslModo", kModi);
+  ComboBox_SslModo->setToolTip(kHintModo);
   ComboBox_UsaTls = Scelta(GroupBox_Account, "ComboBox_UsaTls", kUsiTls);
+  ComboBox_UsaTls->setToolTip(kHintUsaTls);
+  Edit_FileCa = CreaControllo<QLineEdit>(GroupBox_Account, "Edit_FileCa");
+  Edit_FileCa->setPlaceholderText(QStringLiteral("quelli del sistema"));
+  Edit_FileCa->setToolTip(
+      QStringLiteral("File PEM dei certificati delle autorità (CA) del provider, per la posta "
+                     "in uscita e la lettura della pec; vuoto: i certificati del sistema. Il "
+                     "certificato del server è sempre controllato."));
+  Button_FileCa =
+      CreaControllo<QPushButton>(GroupBox_Account, "Button_FileCa", QStringLiteral("..."));
+  Button_FileCa->setToolTip(QStringLiteral("Sceglie il file dei certificati CA"));
+  Button_FileCa->setMaximumWidth(28);
   Button_Completa = CreaControllo<QPushButton>(GroupBox_Account, "Button_Completa",
                                                QStringLiteral("Completa i dati"));
   auto* ssl = CreaControllo<QPushButton>(GroupBox_Account, "Button_Ssl", QStringLiteral("SSL"));
@@ -288,18 +326,26 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
                                Contenitore(LayoutRiga({ComboBox_Provider, Button_Completa}))},
                               {etichetta(GroupBox_Account, "Label_Smtp", "Server SMTP"),
                                Contenitore(LayoutRiga({ComboBox_Smtp, ComboBox_Porta, p}))},
-                              {etichetta(GroupBox_Account, "Label_Ssl", "SSL/TLS"),
-                               Contenitore(LayoutRiga({ComboBox_SslVersione, ComboBox_SslModo,
-                                                       ComboBox_UsaTls, ssl, tls}))}});
+                              {etichetta(GroupBox_Account, "Label_Ssl", "Protezione"),
+                               Contenitore(LayoutRiga({ComboBox_UsaTls, ssl, tls}))},
+                              {etichetta(GroupBox_Account, "Label_SslVersione", "SSL/TLS"),
+                               Contenitore(LayoutRiga({ComboBox_SslVersione, ComboBox_SslModo}))},
+                              {etichetta(GroupBox_Account, "Label_FileCa", "Certificati CA"),
+                               Contenitore(LayoutRiga({Edit_FileCa, Button_FileCa}))}});
   GroupBox_Account->setLayout(moduloAccount);
   GroupBox_Imap =
       CreaControllo<QGroupBox>(TabAccount, "GroupBox_Imap", QStringLiteral(" IMAP (lettura pec) "));
   ComboBox_Imap = Scelta(GroupBox_Imap, "ComboBox_Imap", ElencoHostImap(), true);
   Edit_PortaImap = CreaControllo<QLineEdit>(GroupBox_Imap, "Edit_PortaImap");
   Edit_PortaImap->setMaximumWidth(60);
+  Edit_PortaImap->setValidator(new QIntValidator(1, 65535, Edit_PortaImap));
+  Edit_PortaImap->setToolTip(QStringLiteral("Porta del server IMAP (da 1 a 65535)"));
   ComboBox_ImapVersione = Scelta(GroupBox_Imap, "ComboBox_ImapVersione", kVersioni);
+  ComboBox_ImapVersione->setToolTip(kHintVersione);
   ComboBox_ImapModo = Scelta(GroupBox_Imap, "ComboBox_ImapModo", kModi);
+  ComboBox_ImapModo->setToolTip(kHintModo);
   ComboBox_ImapUsaTls = Scelta(GroupBox_Imap, "ComboBox_ImapUsaTls", kUsiTls);
+  ComboBox_ImapUsaTls->setToolTip(kHintUsaTls);
   Button_CompletaImap =
       CreaControllo<QPushButton>(GroupBox_Imap, "Button_CompletaImap", QStringLiteral("Completa"));
   auto* sslImap =
@@ -308,8 +354,8 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
       CreaControllo<QPushButton>(GroupBox_Imap, "Button_TlsImap", QStringLiteral("TLS"));
   GroupBox_Imap->setLayout(
       LayoutColonna({LayoutRiga({ComboBox_Imap, Edit_PortaImap, Button_CompletaImap}),
-                     LayoutRiga({ComboBox_ImapVersione, ComboBox_ImapModo, ComboBox_ImapUsaTls,
-                                 sslImap, tlsImap})}));
+                     LayoutRiga({ComboBox_ImapUsaTls, sslImap, tlsImap, Elastico{}}),
+                     LayoutRiga({ComboBox_ImapVersione, ComboBox_ImapModo, Elastico{}})}));
   GroupBox_Mapi = CreaControllo<QGroupBox>(TabAccount, "GroupBox_Mapi", QStringLiteral(" MAPI "));
   SpinEdit_Mapi = CreaControllo<QSpinBox>(GroupBox_Mapi, "SpinEdit_Mapi");
   SpinEdit_Mapi->setRange(0, 4);
@@ -382,6 +428,7 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   connect(sslImap, &QPushButton::clicked, this, [applica] { applica(ApplicaSslImap); });
   connect(tlsImap, &QPushButton::clicked, this, [applica] { applica(ApplicaTlsImap); });
   connect(p, &QPushButton::clicked, this, [applica] { applica(ApplicaTlsDaPorta); });
+  connect(Button_FileCa, &QPushButton::clicked, this, &TFormEmail::Button_FileCaClick);
   connect(CheckBox_Modifica, &QCheckBox::toggled, this, [this] { AggiornaStati(); });
   connect(CheckBox_Cc, &QCheckBox::toggled, this, [this] { AggiornaStati(); });
   connect(CheckBox_Ccn, &QCheckBox::toggled, this, [this] { AggiornaStati(); });
@@ -500,10 +547,13 @@ PaginaAccount TFormEmail::LeggiPaginaAccount() const {
   p.password = MascheraPassword(Edit_Password->text());
   p.provider = ComboBox_Provider->currentText();
   p.hostSmtp = ComboBox_Smtp->currentText().trimmed();
-  p.portaSmtp = ComboBox_Porta->currentIndex();
+  bool portaOk = false;
+  const int porta = ComboBox_Porta->currentText().trimmed().toInt(&portaOk);
+  p.smtpUsaTls = ComboBox_UsaTls->currentIndex();
+  ImpostaPortaSmtp(p, portaOk && porta >= 1 && porta <= 65535 ? porta : -1);
+  p.fileCa = Edit_FileCa->text().trimmed();
   p.smtpVersione = ComboBox_SslVersione->currentIndex();
   p.smtpModo = ComboBox_SslModo->currentIndex();
-  p.smtpUsaTls = ComboBox_UsaTls->currentIndex();
   p.mapi = SpinEdit_Mapi->value();
   p.nomeAllegatoOk = CheckBox_NomeAllegato->isChecked();
   p.archiviaOk = CheckBox_Archivia->isChecked();
@@ -522,7 +572,8 @@ void TFormEmail::MostraPaginaAccount(const PaginaAccount& p) {
   Edit_Utente->setText(p.utente);
   Edit_Password->setText(MascheraPassword(p.password));
   ComboBox_Smtp->setCurrentText(p.hostSmtp);
-  ComboBox_Porta->setCurrentIndex(qBound(0, p.portaSmtp, 2));
+  ComboBox_Porta->setEditText(QString::number(PortaSmtp(p)));
+  Edit_FileCa->setText(p.fileCa);
   ComboBox_SslVersione->setCurrentIndex(qBound(0, p.smtpVersione, 5));
   ComboBox_SslModo->setCurrentIndex(qBound(0, p.smtpModo, 3));
   ComboBox_UsaTls->setCurrentIndex(qBound(0, p.smtpUsaTls, 3));
@@ -629,9 +680,9 @@ void TFormEmail::Button_AggiungiClick() {
   const QString ultimo = Allegati().isEmpty()
                              ? QString()
                              : QFileInfo(ConvertiPercorsoWindows(Allegati().last())).absolutePath();
-  const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Aggiungi"),
-                                                            ultimo.isEmpty() ? DirScambio : ultimo,
-                                                            QStringLiteral("All files (*.*)"));
+  const QString file = platform::Porta().ScegliFileDaAprire(
+      QStringLiteral("Aggiungi"), ultimo.isEmpty() ? CartellaScambio() : ultimo,
+      QStringLiteral("All files (*.*)"));
   if (!file.isEmpty()) ListBox_Allegati->addItem(file);
   AggiornaStati();
 }
@@ -654,6 +705,15 @@ void TFormEmail::Button_SalvaAccountClick() {
   }
   CheckBox_Modifica->setChecked(false);
   PageControl1->setCurrentWidget(TabInvio);
+}
+
+void TFormEmail::Button_FileCaClick() {
+  const QString attuale = ConvertiPercorsoWindows(Edit_FileCa->text().trimmed());
+  const QString file = platform::Porta().ScegliFileDaAprire(
+      QStringLiteral("Certificati CA del provider"),
+      attuale.isEmpty() ? DirDati : QFileInfo(attuale).absolutePath(),
+      QStringLiteral("Certificati PEM (*.pem *.crt *.cer);;Tutti i file (*)"));
+  if (!file.isEmpty()) Edit_FileCa->setText(file);
 }
 
 void TFormEmail::Button_CopiaDatiClick() {

@@ -89,6 +89,7 @@ class TFormEmail : public FinestraModale {
   void Button_NomeAllegatoClick();
   void Button_SalvaAccountClick();
   void Button_CopiaDatiClick();
+  void Button_FileCaClick();
   void Button_IncollaDatiClick();
   void Button_RipristinaClick();
   void Button_CompletaClick();
@@ -155,6 +156,8 @@ class TFormEmail : public FinestraModale {
   QComboBox* ComboBox_SslVersione;
   QComboBox* ComboBox_SslModo;
   QComboBox* ComboBox_UsaTls;
+  QLineEdit* Edit_FileCa;
+  QPushButton* Button_FileCa;
   QComboBox* ComboBox_Imap;
   QLineEdit* Edit_PortaImap;
   QComboBox* ComboBox_ImapVersione;

@@ -92,14 +92,14 @@ QByteArray ParametroNome(const char* parametro, const QString& nome) {
   return r;
 }
 
+// "Mon, 14 Dec 2026 10:34:16 +0100": English day and month names whatever the locale, and
+// the offset from UTC as a sign and four digits.
 QByteArray DataRfc5322(const QDateTime& d) {
-  const QLocale c = QLocale::c();
   const int scarto = d.offsetFromUtc() / 60;
-  const QString zona = QStringLiteral("%1%2%3")
-                           .arg(scarto < 0 ? u'-' : u'+')
-                           .arg(qAbs(scarto) / 60, 2, 10, QChar(u'0'))
-                           .arg(qAbs(scarto) % 60, 2, 10, QChar(u'0'));
-  return (c.toString(d, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")) + zona).toLatin1();
+  QByteArray zona(1, scarto < 0 ? '-' : '+');
+  zona += QByteArray::number(qAbs(scarto) / 60).rightJustified(2, '0');
+  zona += QByteArray::number(qAbs(scarto) % 60).rightJustified(2, '0');
+  return QLocale::c().toString(d, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1() + zona;
 }
 
 }  // namespace
@@ -143,10 +143,18 @@ QList<IndirizzoMail> DividiIndirizzi(const QString& testo) {
   return r;
 }
 
-QString ControllaIndirizzo(const IndirizzoMail& i) {
-  const QString errore = QStringLiteral("Indirizzo email non valido: ");
-  if (HaAcapo(i.nome) || HaAcapo(i.indirizzo))
-    return errore + QString(i.indirizzo).replace(u'\r', u' ').replace(u'\n', u' ');
+QString ControllaIndirizzo(const IndirizzoMail& i, const QString& chi) {
+  const QString di = chi.isEmpty() ? QString() : u' ' + chi;
+  auto inChiaro = [](QString t) {
+    for (QChar& c : t)
+      if (c.unicode() < 32 || c == QChar(0x2028) || c == QChar(0x2029)) c = u' ';
+    return t.trimmed();
+  };
+  if (HaAcapo(i.nome))
+    return QStringLiteral("Nome") + di +
+           QStringLiteral(" non valido, non può contenere un ritorno a capo: ") + inChiaro(i.nome);
+  const QString errore = QStringLiteral("Indirizzo email") + di + QStringLiteral(" non valido: ");
+  if (HaAcapo(i.indirizzo)) return errore + inChiaro(i.indirizzo);
   const QString& a = i.indirizzo;
   const qsizetype at = a.indexOf(u'@');
   if (at <= 0 || at != a.lastIndexOf(u'@') || at == a.size() - 1) return errore + a;
@@ -203,13 +211,15 @@ QByteArray ComponiMessaggioMime(const MessaggioMail& m, QString& errore) {
     errore = QStringLiteral("L'oggetto della mail non può contenere un ritorno a capo");
     return {};
   }
-  QList<IndirizzoMail> tutti{m.mittente};
-  tutti += m.a;
-  tutti += m.cc;
-  tutti += m.ccn;
-  if (!m.rispondiA.isEmpty()) tutti.append({QString(), m.rispondiA});
-  for (const auto& i : tutti) {
-    errore = ControllaIndirizzo(i);
+  // Each address with the field it comes from, so that a refusal names that field.
+  QList<std::pair<IndirizzoMail, QString>> tutti{{m.mittente, QStringLiteral("del mittente")}};
+  for (const auto& i : m.a) tutti.append({i, QStringLiteral("del destinatario")});
+  for (const auto& i : m.cc) tutti.append({i, QStringLiteral("in copia (Cc)")});
+  for (const auto& i : m.ccn) tutti.append({i, QStringLiteral("in copia nascosta (Ccn)")});
+  if (!m.rispondiA.isEmpty())
+    tutti.append({{QString(), m.rispondiA}, QStringLiteral("di risposta (Reply-To)")});
+  for (const auto& [i, chi] : tutti) {
+    errore = ControllaIndirizzo(i, chi);
     if (!errore.isEmpty()) return {};
   }
   if (m.a.isEmpty() && m.cc.isEmpty() && m.ccn.isEmpty()) {

@@ -38,9 +38,12 @@ struct MessaggioMail {
 // ";" (outside quotes and angle brackets), blanks trimmed, empty pieces dropped.
 QList<IndirizzoMail> DividiIndirizzi(const QString& testo);
 
-// Empty when the address can stand in a header and in the SMTP envelope, else why not
-// ("Indirizzo email non valido: ...").
-QString ControllaIndirizzo(const IndirizzoMail& indirizzo);
+// Empty when the address and its display name can stand in a header and in the SMTP
+// envelope, else why not, naming the field that is wrong: the display name ("Nome del
+// mittente non valido, non può contenere un ritorno a capo: ...") or the address ("Indirizzo
+// email del destinatario non valido: ..."). chi says whose address it is ("del mittente");
+// empty: nobody's in particular.
+QString ControllaIndirizzo(const IndirizzoMail& indirizzo, const QString& chi = QString());
 
 // The attachment name as the recipient sees it: the last piece after "/" or "\", without
 // control characters, quotes and leading dots; "allegato" when nothing is left.

@@ -56,8 +56,9 @@ struct EsitoInvioMail {
   QString dettaglio;  // the library's and the server's words, for the log
 };
 
-// The CA file used when an account names none (empty: the system's authorities); set at start
-// from the settings, and by tests.
+// The CA file used when an account names none (empty: the system's authorities). The program's
+// accounts name their own file (the account settings' "Certificati CA"); the tests set this
+// one for servers whose certificate they make.
 QString FileCaMail();
 void ImpostaFileCaMail(const QString& percorso);
 void AzzeraStatoMail();

@@ -30,7 +30,8 @@ void AzzeraStatoConfigurazioni() {
 }
 
 QString CartellaConfigurazioni(const QString& cartella, const QString& tipo) {
-  if (cartella.isEmpty() && ConfigurazioniCondiviseOk && tipo.startsWith(u'~')) return DirArchivi;
+  if (cartella.isEmpty() && ConfigurazioniCondiviseOk && tipo.startsWith(u'~'))
+    return CartellaArchivi();
   return cartella.isEmpty() ? CartellaDatiUtente() : CartellaOData(cartella);
 }
 

@@ -273,7 +273,7 @@ int InstallaModuliPredefiniti() {
   std::unique_ptr<TParametriDocumento> caricato;
   for (const ModuloPredefinitoTipo& m : ModuliPredefiniti()) {
     const QString file = m.nome + u'.' + EstensionePdp;
-    if (esiste(DirModuli, file) || esiste(DirArchivi, file)) continue;
+    if (esiste(DirModuli, file) || esiste(CartellaArchivi(), file)) continue;
     if (!CreaCartellaSeManca(DirModuli)) {
       MostraErrore(QStringLiteral("La cartella dei modelli di stampa \"") + DirModuli +
                    QStringLiteral("\" non può essere creata: i modelli predefiniti non sono "

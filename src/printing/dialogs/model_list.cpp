@@ -3,6 +3,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
@@ -134,7 +135,7 @@ void ScegliModelloDocumento(const QString& corrente, bool altri, QString& scelto
   if (!AccessoDocumentoAvvisa()) return;
 
   TFormLeggiPdp f;
-  f.ImpostaFamiglie(DocDiVendita());
+  f.ImpostaFamiglie(DocDiVendita(TipoDocAttivo));
   f.ImpostaFamiglia(FamigliaDaTipo(TipoDocAttivo, altri));
   f.RiempiElenchi(false);
   f.SelezionaNome(TogliEstensione(QFileInfo(corrente).fileName()));

@@ -1,4 +1,5 @@
 #include "printing/dialogs/model_list_window.h"
+#include "foundation/files/paths.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
@@ -37,7 +38,7 @@ using platform::CreaControllo;
 namespace {
 
 QString PercorsoModelloArchivi(const QString& nome) {
-  return platform::TrovaPercorso(DirArchivi + u'/' + nome + u'.' + EstensionePdp);
+  return platform::TrovaPercorso(PercorsoArchivi(nome + u'.' + EstensionePdp));
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ QString PercorsoModelloArchivi(const QString& nome) {
 TFormLeggiPdp::TFormLeggiPdp(QWidget* genitore)
     : FinestraModale(genitore, "FormLeggiPdp", QStringLiteral(" Elenco Modelli documento")) {
   Panel_Elenco = CreaControllo<QWidget>(this, "Panel_Elenco");
-  RadioGroup1 = new platform::GruppoRadio(Panel_Elenco, "RadioGroup1", QStringLiteral(" Tipo "),
-                                          {}, 2);
+  RadioGroup1 =
+      new platform::GruppoRadio(Panel_Elenco, "RadioGroup1", QStringLiteral(" Tipo "), {}, 2);
   ListBox1 = CreaControllo<QListWidget>(Panel_Elenco, "ListBox1");
   GroupBox_Tag = CreaControllo<QGroupBox>(Panel_Elenco, "GroupBox_Tag");
   CheckListBox1 = CreaControllo<QListWidget>(GroupBox_Tag, "CheckListBox1");
@@ -56,7 +57,8 @@ TFormLeggiPdp::TFormLeggiPdp(QWidget* genitore)
   Panel_Elenco->setMinimumWidth(260);
   Panel_Elenco->setMaximumWidth(340);
 
-  GroupBox_Anteprima = CreaControllo<QGroupBox>(this, "GroupBox_Anteprima", QStringLiteral(" Anteprima: "));
+  GroupBox_Anteprima =
+      CreaControllo<QGroupBox>(this, "GroupBox_Anteprima", QStringLiteral(" Anteprima: "));
   Image1 = CreaControllo<QLabel>(GroupBox_Anteprima, "Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setMinimumSize(300, 400);
@@ -64,32 +66,35 @@ TFormLeggiPdp::TFormLeggiPdp(QWidget* genitore)
   Panel_Nav = CreaControllo<QWidget>(GroupBox_Anteprima, "Panel_Nav");
   Button_Prec = CreaControllo<QPushButton>(Panel_Nav, "Button_Prec", QStringLiteral("<"));
   Button_Prec->setToolTip(QStringLiteral("Visualizza l'anteprima del documento precedente"));
-  Button_Seleziona = CreaControllo<QPushButton>(Panel_Nav, "Button_Seleziona", QStringLiteral("Seleziona"));
+  Button_Seleziona =
+      CreaControllo<QPushButton>(Panel_Nav, "Button_Seleziona", QStringLiteral("Seleziona"));
   Button_Seleziona->setToolTip(QStringLiteral("Seleziona il documento visualizzato"));
-  Button_Riduci = CreaControllo<QPushButton>(Panel_Nav, "Button_Riduci", QStringLiteral("Riduci Anteprima"));
+  Button_Riduci =
+      CreaControllo<QPushButton>(Panel_Nav, "Button_Riduci", QStringLiteral("Riduci Anteprima"));
   Button_Succ = CreaControllo<QPushButton>(Panel_Nav, "Button_Succ", QStringLiteral(">"));
   Button_Succ->setToolTip(QStringLiteral("Visualizza l'anteprima del documento successivo"));
-  Panel_Nav->setLayout(platform::LayoutRiga(
-      {Button_Prec, platform::Elastico{}, Button_Seleziona, Button_Riduci, platform::Elastico{},
-       Button_Succ}));
+  Panel_Nav->setLayout(platform::LayoutRiga({Button_Prec, platform::Elastico{}, Button_Seleziona,
+                                             Button_Riduci, platform::Elastico{}, Button_Succ}));
   platform::LayoutFinestra(GroupBox_Anteprima, {Image1, Panel_Nav});
 
   Panel1 = CreaControllo<QWidget>(this, "Panel1");
   Button_Help = CreaControllo<QPushButton>(Panel1, "Button_Help", QStringLiteral("?"));
-  Button_Modifica = CreaControllo<QPushButton>(Panel1, "Button_Modifica", QStringLiteral("Modifica"));
+  Button_Modifica =
+      CreaControllo<QPushButton>(Panel1, "Button_Modifica", QStringLiteral("Modifica"));
   Button_Modifica->setToolTip(QStringLiteral("Consente la modifica del modulo selezionato"));
-  Button_Cancella = CreaControllo<QPushButton>(Panel1, "Button_Cancella", QStringLiteral("Cancella"));
+  Button_Cancella =
+      CreaControllo<QPushButton>(Panel1, "Button_Cancella", QStringLiteral("Cancella"));
   Button_Cancella->setToolTip(QStringLiteral("Consente la cancellazione del modulo selezionato"));
-  Button_Ingrandisci =
-      CreaControllo<QPushButton>(Panel1, "Button_Ingrandisci", QStringLiteral("Ingrandisce l’Anteprima"));
+  Button_Ingrandisci = CreaControllo<QPushButton>(Panel1, "Button_Ingrandisci",
+                                                  QStringLiteral("Ingrandisce l’Anteprima"));
   BitBtn1 = CreaControllo<QPushButton>(Panel1, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(Panel1, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn1->setDefault(true);
-  Panel1->setLayout(platform::LayoutRiga({Button_Help, Button_Modifica, Button_Cancella,
-                                          Button_Ingrandisci, platform::Elastico{}, BitBtn1,
-                                          BitBtn2}));
-  platform::LayoutFinestra(
-      this, {platform::LayoutRiga({Panel_Elenco, GroupBox_Anteprima}), Panel1});
+  Panel1->setLayout(
+      platform::LayoutRiga({Button_Help, Button_Modifica, Button_Cancella, Button_Ingrandisci,
+                            platform::Elastico{}, BitBtn1, BitBtn2}));
+  platform::LayoutFinestra(this,
+                           {platform::LayoutRiga({Panel_Elenco, GroupBox_Anteprima}), Panel1});
   ImpostaPannello(Panel1);
 
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] {
@@ -153,9 +158,9 @@ QStringList TFormLeggiPdp::TagScelti() const {
 void TFormLeggiPdp::RiempiElenchi(bool daTag) {
   riempimento_ = true;
   const auto famiglia = static_cast<FamigliaModelli>(std::max(0, RadioGroup1->ItemIndex()));
-  const QStringList cartelle = {DirArchivi, CartellaModuliPresente || QFileInfo(DirModuli).isDir()
-                                                ? DirModuli
-                                                : QString()};
+  const QStringList cartelle = {
+      CartellaArchivi(),
+      CartellaModuliPresente || QFileInfo(DirModuli).isDir() ? DirModuli : QString()};
   nomi_ = ElencoModelli(cartelle, famiglia, daTag ? TagScelti() : QStringList(),
                         CheckBox_Non->isChecked());
   if (!daTag) {
@@ -208,8 +213,7 @@ void TFormLeggiPdp::AnteprimaSelezionato() {
   // The current document drawn through the model, with thicker lines while the picture is
   // shrunk into the list's box. A model that cannot be drawn leaves the picture empty.
   LineeSpesseAnteprima = !AnteprimaGrande;
-  const QString file = platform::TrovaPercorso(DirArchivi + u'/' + NomeModelloScelto + u'.' +
-                                               EstensionePdp);
+  const QString file = platform::TrovaPercorso(PercorsoArchivi(NomeModelloScelto + u'.' + EstensionePdp));
   anteprima_ = StampaConModulo(DocumentoAttivo(), file, true, false, 0, false, false)
                    ? BitmapAnteprima
                    : QImage();
@@ -241,8 +245,12 @@ void TFormLeggiPdp::Sposta(int passo) {
   ListBox1->setCurrentRow(riga);
 }
 
-void TFormLeggiPdp::Button_PrecClick() { Sposta(-1); }
-void TFormLeggiPdp::Button_SuccClick() { Sposta(1); }
+void TFormLeggiPdp::Button_PrecClick() {
+  Sposta(-1);
+}
+void TFormLeggiPdp::Button_SuccClick() {
+  Sposta(1);
+}
 
 void TFormLeggiPdp::DisponiModo() {
   Panel_Elenco->setVisible(!AnteprimaGrande);

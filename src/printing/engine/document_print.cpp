@@ -1028,7 +1028,8 @@ QStringList NoteScontoMerce(const Documento& doc) {
   if (!EvidenziaScontoMerce) return {};
   double somma = 0;
   for (const ARTC* r = doc.Righe.Testa; r; r = r->Pasucc)
-    if (std::abs(r->REC.SC1 - 100) < 0.000001) somma += PrezzoRigaStampa(*r) * r->REC.QTA1;
+    if (std::abs(r->REC.SC1 - 100) < 0.000001)
+      somma += PrezzoRigaStampa(doc.Tipo, *r) * r->REC.QTA1;
   if (std::abs(somma) < 0.000001) return {};
   return {QStringLiteral("Sconto merce per un valore di Euro ") +
               FormattaNumero(FormatoImporto(), true, somma).trimmed(),
@@ -1229,7 +1230,7 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
   } ripristina{tipoSalvato};
   // Returnable containers: their summary is rebuilt for the constants that call it.
   if (GestioneVuoti) RiepilogoVuotiDaRicostruire = true;
-  EtichetteSpeseDoc();
+  EtichetteSpeseDoc(doc.Tipo);
   ModoModulo = modoStampa;
   if (modoStampa != 0) TipoDocAttivo = TipoDocFattura;
   if (caricaModulo) {

@@ -102,6 +102,57 @@ void ApplicaAnnotazioniDettaglio(TParametriDocumento& p) {
   p.SezDettaglio[31].y2 = 0;
 }
 
+void LeggiFoglio(Lettore& f, TParametriDocumento& p) {
+  p.AltezzaFoglio = f.Intero();
+  p.LarghezzaFoglio = f.Intero();
+  p.YInizioDettaglio = f.Intero();
+  p.YFineDettaglio = f.Intero();
+  p.PassoDettaglio = f.Reale();
+  p.SpazioIniziale = f.Intero();
+  p.SpazioSinistro = f.Intero();
+}
+
+void LeggiFoto(Lettore& f, TParametriDocumento& p) {
+  p.FotoOk = f.Flag();
+  p.FotoX1 = f.Intero();
+  p.FotoX2 = f.Intero();
+  p.FotoSpazioSopra = f.Intero();
+  p.FotoAltezza = f.Intero();
+}
+
+void LeggiRigaSeparatrice(Lettore& f, TParametriDocumento& p) {
+  p.SoloCodiceOk = f.Flag();
+  p.RigaSepOk = f.Flag();
+  p.RigaSepX1 = f.Reale();
+  p.RigaSepX2 = f.Reale();
+  p.RigaSepSpazio = f.Reale();
+  p.RigaSepColore = f.Intero();
+  p.VariazioneCarattere = f.Intero();
+  p.TipoStampaCategorie = f.Intero();
+}
+
+void LeggiNumeroECodiceBarre(Lettore& f, TParametriDocumento& p) {
+  p.StampaAnnoOk = f.Flag();
+  p.StampaPrefissoNOk = f.Flag();
+  p.CifreNumeroDoc = f.Intero();
+  p.CodBarreOk = f.Flag();
+  p.CifreCodBarreOk = f.Flag();
+  p.CodBarreX = f.Reale();
+  p.CodBarreSopra = f.Reale();
+  p.CodBarreAltezza = f.Reale();
+  p.CodBarreSpessore = f.Reale();
+  p.RiduzioneModuloCb = f.Intero();
+  p.RiduciCaratteriOk = f.FlagInvertito();
+}
+
+void LeggiColonneDettaglio(Lettore& f, TParametriDocumento& p) {
+  p.AnnotazioniDiverseOk = f.Flag();
+  p.DettaglioColonneOk = f.Flag();
+  p.NumeroColonne = f.Intero();
+  p.LarghezzaColonne = f.Reale();
+  p.SoloIvaEsenteOk = f.FlagInvertito();
+}
+
 }  // namespace pdp
 
 namespace {
@@ -431,13 +482,7 @@ void ScriviFormatoCorrente(Scrittore& f, TParametriDocumento& p) {
 
 void LeggiFormatoCorrente(Lettore& f, TParametriDocumento& p) {
   p.NoteModulo = f.Testo();
-  p.AltezzaFoglio = f.Intero();
-  p.LarghezzaFoglio = f.Intero();
-  p.YInizioDettaglio = f.Intero();
-  p.YFineDettaglio = f.Intero();
-  p.PassoDettaglio = f.Reale();
-  p.SpazioIniziale = f.Intero();
-  p.SpazioSinistro = f.Intero();
+  LeggiFoglio(f, p);
   p.Riservato1 = f.Flag();
   p.Riservato2 = f.Intero();
   p.Riservato3 = f.Intero();
@@ -447,40 +492,15 @@ void LeggiFormatoCorrente(Lettore& f, TParametriDocumento& p) {
   p.StampaDoppiaOriz = f.Flag();
   p.StampaBollettarioOk = f.Flag();
   p.ImportiIvaCompresaOk = f.Flag();
-  p.FotoOk = f.Flag();
-  p.FotoX1 = f.Intero();
-  p.FotoX2 = f.Intero();
-  p.FotoSpazioSopra = f.Intero();
-  p.FotoAltezza = f.Intero();
-  p.SoloCodiceOk = f.Flag();
-  p.RigaSepOk = f.Flag();
-  p.RigaSepX1 = f.Reale();
-  p.RigaSepX2 = f.Reale();
-  p.RigaSepSpazio = f.Reale();
-  p.RigaSepColore = f.Intero();
-  p.VariazioneCarattere = f.Intero();
-  p.TipoStampaCategorie = f.Intero();
-  p.StampaAnnoOk = f.Flag();
-  p.StampaPrefissoNOk = f.Flag();
-  p.CifreNumeroDoc = f.Intero();
-  p.CodBarreOk = f.Flag();
-  p.CifreCodBarreOk = f.Flag();
-  p.CodBarreX = f.Reale();
-  p.CodBarreSopra = f.Reale();
-  p.CodBarreAltezza = f.Reale();
-  p.CodBarreSpessore = f.Reale();
-  p.RiduzioneModuloCb = f.Intero();
-  p.RiduciCaratteriOk = f.FlagInvertito();
+  LeggiFoto(f, p);
+  LeggiRigaSeparatrice(f, p);
+  LeggiNumeroECodiceBarre(f, p);
   p.SpessoreModuloCb = f.Reale();
   p.LunghezzaMaxCb = f.Intero();
   p.PassoAnnotazioni = f.Reale();
   // The detail is read further on: its annotation item is completed once it is there.
   const bool passoMancante = pdp::ApplicaPassoAnnotazioni(p);
-  p.AnnotazioniDiverseOk = f.Flag();
-  p.DettaglioColonneOk = f.Flag();
-  p.NumeroColonne = f.Intero();
-  p.LarghezzaColonne = f.Reale();
-  p.SoloIvaEsenteOk = f.FlagInvertito();
+  LeggiColonneDettaglio(f, p);
   p.DividiDescrizioniOk = f.FlagInvertito();
   p.Riservato4 = f.Flag();
 

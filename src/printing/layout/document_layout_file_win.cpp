@@ -82,13 +82,7 @@ void CaricaFormatoWin(Lettore& f, bool soloNote, TParametriDocumento& p) {
     p.NoteModulo = f.Testo();
     return;
   }
-  p.AltezzaFoglio = f.Intero();
-  p.LarghezzaFoglio = f.Intero();
-  p.YInizioDettaglio = f.Intero();
-  p.YFineDettaglio = f.Intero();
-  p.PassoDettaglio = f.Reale();
-  p.SpazioIniziale = f.Intero();
-  p.SpazioSinistro = f.Intero();
+  LeggiFoglio(f, p);
   for (int i = 1; i <= 33; ++i) {
     PassoBase(f, p.SezTestata[i]);
     PassoBase(f, p.SezDatiAggiuntivi[i]);
@@ -135,24 +129,13 @@ void CaricaFormatoWin(Lettore& f, bool soloNote, TParametriDocumento& p) {
     p.NoteFigure[i] = nota;
   }
   p.NoteModulo = f.Testo();
-  p.FotoOk = f.Flag();
-  p.FotoX1 = f.Intero();
-  p.FotoX2 = f.Intero();
-  p.FotoSpazioSopra = f.Intero();
-  p.FotoAltezza = f.Intero();
+  LeggiFoto(f, p);
   for (int i = 1; i <= 90; ++i) {
     p.TestiNomi[i] = f.Testo();
     PassoBase(f, p.SezNomi[i]);
     PassoBase(f, p.SezArticoli[i]);
   }
-  p.SoloCodiceOk = f.Flag();
-  p.RigaSepOk = f.Flag();
-  p.RigaSepX1 = f.Reale();
-  p.RigaSepX2 = f.Reale();
-  p.RigaSepSpazio = f.Reale();
-  p.RigaSepColore = f.Intero();
-  p.VariazioneCarattere = f.Intero();
-  p.TipoStampaCategorie = f.Intero();
+  LeggiRigaSeparatrice(f, p);
   for (int i = 91; i <= 240; ++i) {
     PassoBase(f, p.SezAnagrafica[i]);
     PassoBase(f, p.SezCostanti[i]);
@@ -167,28 +150,14 @@ void CaricaFormatoWin(Lettore& f, bool soloNote, TParametriDocumento& p) {
     PassoBase(f, p.SezTestata[i]);
     PassoBase(f, p.SezTotali[i]);
   }
-  p.StampaAnnoOk = f.Flag();
-  p.StampaPrefissoNOk = f.Flag();
-  p.CifreNumeroDoc = f.Intero();
-  p.CodBarreOk = f.Flag();
-  p.CifreCodBarreOk = f.Flag();
-  p.CodBarreX = f.Reale();
-  p.CodBarreSopra = f.Reale();
-  p.CodBarreAltezza = f.Reale();
-  p.CodBarreSpessore = f.Reale();
-  p.RiduzioneModuloCb = f.Intero();
-  p.RiduciCaratteriOk = f.FlagInvertito();
+  LeggiNumeroECodiceBarre(f, p);
   PassoEsteso(f, p, PassoCodiceBarre);
   p.SpessoreModuloCb = f.Reale();
   p.LunghezzaMaxCb = f.Intero();
   PassoEsteso(f, p, PassoPrefisso);
   p.PassoAnnotazioni = f.Reale();
   if (ApplicaPassoAnnotazioni(p)) ApplicaAnnotazioniDettaglio(p);
-  p.AnnotazioniDiverseOk = f.Flag();
-  p.DettaglioColonneOk = f.Flag();
-  p.NumeroColonne = f.Intero();
-  p.LarghezzaColonne = f.Reale();
-  p.SoloIvaEsenteOk = f.FlagInvertito();
+  LeggiColonneDettaglio(f, p);
   if (f.Fine()) {
     // Files of this age that end here predate the switch: it follows the detail's shape.
     p.DividiDescrizioniOk =

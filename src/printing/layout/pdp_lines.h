@@ -59,6 +59,17 @@ class Scrittore {
 bool ApplicaPassoAnnotazioni(TParametriDocumento& p);
 void ApplicaAnnotazioniDettaglio(TParametriDocumento& p);
 
+// Groups of settings that every format writes in the same order, read into the layout: the
+// sheet (AltezzaFoglio .. SpazioSinistro), the photo (FotoOk .. FotoAltezza), the separator
+// line (SoloCodiceOk .. TipoStampaCategorie), the document number and the bar code
+// (StampaAnnoOk .. RiduciCaratteriOk), the detail columns (AnnotazioniDiverseOk ..
+// SoloIvaEsenteOk).
+void LeggiFoglio(Lettore& f, TParametriDocumento& p);
+void LeggiFoto(Lettore& f, TParametriDocumento& p);
+void LeggiRigaSeparatrice(Lettore& f, TParametriDocumento& p);
+void LeggiNumeroECodiceBarre(Lettore& f, TParametriDocumento& p);
+void LeggiColonneDettaglio(Lettore& f, TParametriDocumento& p);
+
 // The oldest format, from the line after its header, into a reset layout.
 void CaricaFormatoWin(Lettore& f, bool soloNote, TParametriDocumento& p);
 

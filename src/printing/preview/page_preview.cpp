@@ -1,6 +1,7 @@
 #include "printing/preview/page_preview.h"
 
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -106,7 +107,7 @@ QString SalvaImmagineAnteprima(const QImage& immagine, const QString& scelto,
 bool SalvaImmagineAnteprimaConScelta(const QImage& immagine, ColoriImmagine colori) {
   const QString cartella = !UltimaImmagineSalvata.isEmpty()
                                ? QFileInfo(UltimaImmagineSalvata).absolutePath()
-                               : DirScambio;
+                               : CartellaScambio();
   const QString nome = QFileInfo(NomeImmagineAnteprima).fileName();
   const QString proposto = nome.isEmpty() ? cartella : PercorsoInCartella(cartella, nome);
   const QString scelto = platform::Porta().ScegliFileDaSalvare(

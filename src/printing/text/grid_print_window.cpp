@@ -875,7 +875,7 @@ void TFormAntStGrf::InviaEmailGriglia() {
   Edit1->setText(Edit1->text().trimmed());
   QString nome = PulisciNomeDocumentoGriglia(Edit1->text());
   if (nome.isEmpty()) nome = QStringLiteral("Default");
-  const QString pdf = QDir(DirScambio).filePath(nome + QStringLiteral(".pdf"));
+  const QString pdf = QDir(RisolviCartellaRelativa(DirScambio)).filePath(nome + QStringLiteral(".pdf"));
   if (!scriviPdf || !scriviPdf(pdf)) return;
   ServiziVicini().ApriFinestraEmail(DestinatarioEmailGriglia.trimmed(), QString(), QString(), 0,
                                     pdf, RigheIntestazioneDitta[0].trimmed(), Edit1->text());
@@ -907,7 +907,7 @@ bool CreaPdfGriglia(const GrigliaStampaGrafica& g, int ultimaRiga, int rigaSepar
                     const ParametriStampaGriglia& p, const QString& nomeDocumento, bool diretto) {
   QString percorso;
   if (diretto) {
-    percorso = QDir(DirScambio).filePath(nomeDocumento + QStringLiteral(".pdf"));
+    percorso = QDir(RisolviCartellaRelativa(DirScambio)).filePath(nomeDocumento + QStringLiteral(".pdf"));
   } else {
     percorso = ChiediNomePdf(nomeDocumento.isEmpty() ? p.titolo.trimmed() : nomeDocumento);
     if (percorso.isEmpty()) return false;

@@ -155,7 +155,7 @@ void PosizioniRiga(const Documento& doc, const ARTC& riga, int& posizione, int& 
 
 QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bool importi) {
   const Rec_DettFatt2v& r = riga.REC;
-  const double prezzo = PrezzoRigaStampa(riga);
+  const double prezzo = PrezzoRigaStampa(doc.Tipo, riga);
   const double fattore = FattoreScontiRiga(riga);
   StatoValoriStampa& s = StatoValori;
   switch (n) {
@@ -174,17 +174,20 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
       return r.DSCR;
     case 3: return ConParziale(riga, r.QTA1, s.ParzialeQuantita, CodFormatoQuantita);
     case 4: return r.UM3;
-    case 5: return ConGaranzia(riga, Numero(FormatoPrezzo(), prezzo));
+    case 5:
+      return ConGaranzia(riga, Numero(FormatoPrezzo(doc.Tipo), prezzo));
     case 6: return CodiceNaturaIva(r.IVA3);
     case 7:
       if (!importi) return QString();
       return ConParziale(riga, prezzo * r.QTA1, s.ParzialeImporto1, FormatoImporto());
     case 8:
-      return ConSconto100(riga, ConGaranzia(riga, Numero(FormatoPrezzo(), prezzo * fattore)));
+      return ConSconto100(riga,
+                          ConGaranzia(riga, Numero(FormatoPrezzo(doc.Tipo), prezzo * fattore)));
     case 9: {
       QString testo;
       if (importi)
-        testo = ConParziale(riga, ImportoRigaStampa(riga), s.ParzialeImporto2, FormatoImporto());
+        testo = ConParziale(riga, ImportoRigaStampa(doc.Tipo, riga), s.ParzialeImporto2,
+                            FormatoImporto());
       return ConSconto100(riga, testo);
     }
     case 10: return QuantitaCodificata(r.QTA1);
@@ -205,7 +208,7 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
     case 20: {
       QString testo;
       if (importi) {
-        double importo = ImportoRigaStampa(riga);
+        double importo = ImportoRigaStampa(doc.Tipo, riga);
         if (!ParametriDocumento.ImportiIvaCompresaOk) importo *= FattorePerc(r.IVA3);
         testo = Numero(FormatoImporto(), importo);
       }
@@ -417,18 +420,18 @@ double ImportoInSecondaValuta(const Documento& doc, double x) {
   return LireDaEuro(x);
 }
 
-double PrezzoRigaStampa(const ARTC& riga) {
+double PrezzoRigaStampa(int tipo, const ARTC& riga) {
   double prezzo = riga.REC.PRZ;
-  const bool inclusa = PrezziIvaInclusa();
+  const bool inclusa = PrezziIvaInclusa(tipo);
   if (ParametriDocumento.ImportiIvaCompresaOk && !inclusa)
     prezzo *= FattorePerc(riga.REC.IVA3);
   else if (!ParametriDocumento.ImportiIvaCompresaOk && inclusa)
     prezzo /= FattorePerc(riga.REC.IVA3);
-  return ArrotondaPerCodice(FormatoPrezzo(), false, prezzo);
+  return ArrotondaPerCodice(FormatoPrezzo(tipo), false, prezzo);
 }
 
-double ImportoRigaStampa(const ARTC& riga) {
-  return PrezzoRigaStampa(riga) * riga.REC.QTA1 * FattoreScontiRiga(riga);
+double ImportoRigaStampa(int tipo, const ARTC& riga) {
+  return PrezzoRigaStampa(tipo, riga) * riga.REC.QTA1 * FattoreScontiRiga(riga);
 }
 
 QString ValoreTestata(const Documento& doc, int n) {

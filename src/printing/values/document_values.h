@@ -58,11 +58,11 @@ void PreparaSecondaValuta(const Documento& doc);
 
 // x times the exchange rate held in the additional-data row RigaCambio (1-33), else x in lire.
 double ImportoInSecondaValuta(const Documento& doc, double x);
-// The print price of a row: PRZ with VAT added or removed to match ImportiIvaCompresaOk,
-// rounded to the price format while the rounding switch is on.
-double PrezzoRigaStampa(const ARTC& riga);
+// The print price of a row of a document of the type: PRZ with VAT added or removed to match
+// ImportiIvaCompresaOk, rounded to the price format while the rounding switch is on.
+double PrezzoRigaStampa(int tipo, const ARTC& riga);
 // Price x quantity x discount factor.
-double ImportoRigaStampa(const ARTC& riga);
+double ImportoRigaStampa(int tipo, const ARTC& riga);
 
 QString ValoreTestata(const Documento& doc, int n);                        // TS 1-43
 QString ValoreDatoAggiuntivo(const Documento& doc, int n);                 // TD 1-33

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace qo {
 
@@ -143,8 +144,21 @@ int PosizioneCampoPredefinito(const RecArchivio* archivio, int numero) {
 
 void AggiornaCorrispondenzeCampi(RecArchivio* archivio) {
   if (archivio == nullptr) return;
-  for (int n = 1; n <= MaxNumeriCampo; ++n)
-    archivio->DAT.CorrCampiDef3[n] = PosizioneCampoPredefinito(archivio, n);
+  // The same as PosizioneCampoPredefinito for every number, each field's name upper-cased
+  // once rather than once per number.
+  const int arita = NumeroCampiDefiniti(archivio);
+  std::vector<QString> nomi;
+  nomi.reserve(std::size_t(std::max(arita, 0)));
+  for (int i = 1; i <= arita; ++i) nomi.push_back(archivio->DatiCampi[i].NomeCampo.toUpper());
+  for (int n = 1; n <= MaxNumeriCampo; ++n) {
+    int posizione = 0;
+    if (n < MaxNumeriCampo) {
+      const QString nome = archivio->NomeCampiDef3[n].toUpper();
+      for (int i = 1; i <= arita && posizione == 0; ++i)
+        if (nomi[std::size_t(i - 1)] == nome) posizione = i;
+    }
+    archivio->DAT.CorrCampiDef3[n] = posizione;
+  }
   ImpostaCampiSpeciali(archivio);
   AggiornaRicercaRapida(archivio);
 }

@@ -170,7 +170,9 @@ struct REC_254 {
 // files, a value held for sorting, the warehouse figures. An element gets them at its
 // first change; until then they read as below.
 struct ValoriElem {
-  std::int32_t NREC_FILE1 = 0;
+  // The element's key in its statement of account: none (99999999, the statements' "no
+  // record") until the statements' index links it.
+  std::int32_t NREC_FILE1 = 99999999;
   std::int32_t NREC_FILE2 = 0;
   double VALORE_CAMPO = 0.0;
   double QtaAtt = 0.0;

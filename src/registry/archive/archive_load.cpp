@@ -17,18 +17,21 @@
 #include "platform/interaction_port.h"
 #include "platform/large_blocks.h"
 #include "registry/archive/archive_options.h"
-#include "registry/archive/element_code_index.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
 #include "registry/archive/archive_structure.h"
+#include "registry/archive/element_code_index.h"
 #include "registry/archive/structure_swap.h"
 #include "registry/values/placeholders.h"
 
 #include <QFile>
 #include <QtEndian>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -44,16 +47,24 @@ namespace qo {
 namespace {
 
 // Bytes of records read per chunk while loading.
-constexpr qint64 ByteLetturaBlocco = 1 << 17;
+constexpr qint64 ByteLetturaBlocco = 1 << 19;
 
-// The library's copy, not one the compiler writes in place for these short lengths.
-void* (*volatile const CopiaTesto)(void*, const void*, std::size_t) = std::memcpy;
+// Bytes that the copy of a record's text blocks may read past the last block and write past
+// the text (in pieces of 32 bytes).
+constexpr std::size_t MargineCopia = 32;
+static_assert(MargineCopia <= TestoCompatto::MargineTesto);
+
+// Copies n bytes in pieces of 32, up to 31 more: both sides have the room.
+inline void CopiaTesto(char* a, const char* da, std::size_t n) {
+  for (std::size_t k = 0; k < n; k += MargineCopia) std::memcpy(a + k, da + k, MargineCopia);
+}
 
 // One record of the class laid out in dati: its code, status and text bytes (the blocks'
 // contents, concatenated at testo; their count in lunghezza). Returns false when the block
 // lengths are impossible for the class (a length beyond its block, or text in a block
 // after one that is not full); the text is then read with the lengths clamped, as the
-// record file's reader does.
+// record file's reader does. MargineCopia bytes past the record are read, and as many past the
+// text's end written (TestoCompatto::MargineTesto is more).
 bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
                     char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
@@ -115,7 +126,25 @@ class BloccoCaricamento {
     inizioTesti = usati_;
     costruiti_ += n;
     usati_ += byte;
+    PreparaFino(costruiti_, usati_);
     return true;
+  }
+
+  // Gives the room of the first elementi elements and of the first byteTesti bytes of texts
+  // their memory before they are written, a few MiB ahead at a time: page by page, the first
+  // writes of a large registry cost most of its load on a virtual machine. The room given
+  // ahead and never used goes back with Stringi.
+  void PreparaFino(std::size_t elementi, std::size_t byteTesti) {
+    const auto prepara = [](std::uint8_t* base, std::size_t capacita, std::size_t& pronti,
+                            std::size_t fino) {
+      if (fino <= pronti || pronti >= capacita) return;
+      const std::size_t nuovi = std::min(capacita, std::max(fino, pronti + AnticipoPreparato));
+      platform::PreparaBloccoGrande(base + pronti, nuovi - pronti);
+      pronti = nuovi;
+    };
+    prepara(reinterpret_cast<std::uint8_t*>(elementi_), capacitaElementi_ * sizeof(ELEM),
+            prontiElementi_, elementi * sizeof(ELEM));
+    prepara(testi_, capacitaTesti_, prontiTesti_, byteTesti);
   }
   ELEM* Elemento(std::size_t i) const { return elementi_ + i; }
   std::size_t Elementi() const { return costruiti_; }
@@ -138,9 +167,27 @@ class BloccoCaricamento {
   std::uint8_t* testi_;
   std::size_t capacitaTesti_;
   std::size_t usati_ = 0;
+  // The bytes from the start of each block whose pages have been given their memory.
+  static constexpr std::size_t AnticipoPreparato = std::size_t(2) << 20;
+  std::size_t prontiElementi_ = 0;
+  std::size_t prontiTesti_ = 0;
 };
 
 namespace {
+
+// Reads n bytes at pos straight from the handle (one call for the chunk, no seek); false when
+// the file ends before them or a read fails.
+bool LeggiTutto(int descrittore, char* dati, qint64 n, qint64 pos) {
+  while (n > 0) {
+    const ssize_t letti = ::pread(descrittore, dati, std::size_t(n), off_t(pos));
+    if (letti < 0 && errno == EINTR) continue;
+    if (letti <= 0) return false;
+    dati += letti;
+    pos += letti;
+    n -= letti;
+  }
+  return true;
+}
 
 void SegnalaDanno(const RecArchivio* archivio, const QString& testo, bool mostraErrore) {
   const QString messaggio =
@@ -169,8 +216,7 @@ constexpr qint64 PezziPerThread = 4;
 
 int ThreadCaricamento(qint64 pezzi) {
   int n = ThreadCaricamentoChiesti.load();
-  if (n <= 0)
-    n = std::clamp(int(std::thread::hardware_concurrency()), 1, ThreadCaricamentoMassimi);
+  if (n <= 0) n = std::clamp(int(std::thread::hardware_concurrency()), 1, ThreadCaricamentoMassimi);
   return int(std::clamp<qint64>(pezzi / PezziPerThread, 1, n));
 }
 
@@ -265,15 +311,16 @@ class LetturaRecord {
       Ferma(true);
       return;
     }
-    QByteArray dati(qsizetype(perPezzo_) * dimensione_, Qt::Uninitialized);
+    QByteArray dati(qsizetype(perPezzo_) * dimensione_ + qsizetype(MargineCopia),
+                    Qt::Uninitialized);
     std::vector<char> testo(capacita_ + TestoCompatto::MargineTesto);
     // Each text takes an even number of bytes, the one after an odd text being zero. One
     // thread alone writes in the block itself.
     std::unique_ptr<std::uint8_t[]> proprio;
     if (!diretto_)
-      proprio.reset(new std::uint8_t[std::size_t(perPezzo_) *
-                                         (TestoCompatto::ByteMassimi(capacita_) + 1) +
-                                     TestoCompatto::MargineUscita]);
+      proprio.reset(
+          new std::uint8_t[std::size_t(perPezzo_) * (TestoCompatto::ByteMassimi(capacita_) + 1) +
+                           TestoCompatto::MargineUscita]);
     std::vector<Vivo> vivi;
     vivi.reserve(std::size_t(perPezzo_));
     for (;;) {
@@ -282,7 +329,13 @@ class LetturaRecord {
       const qint64 primo = pezzo * perPezzo_;
       const qint64 quanti = std::min(perPezzo_, numeroRecord_ - primo);
       const qint64 byte = quanti * dimensione_;
-      const bool letto = file.seek(primo * dimensione_) && file.read(dati.data(), byte) == byte;
+      const bool letto = LeggiTutto(file.handle(), dati.data(), byte, primo * dimensione_);
+      // One thread alone compacts straight into the block: the room the chunk's texts may
+      // take there is given its memory first.
+      if (diretto_)
+        blocco_.PreparaFino(
+            0, blocco_.Usati() + std::size_t(quanti) * (TestoCompatto::ByteMassimi(capacita_) + 1) +
+                   TestoCompatto::MargineUscita);
       std::uint8_t* const compatti = diretto_ ? blocco_.Testi(blocco_.Usati()) : proprio.get();
       std::size_t usati = 0;
       int cancellati = 0;
@@ -357,8 +410,8 @@ class LetturaRecord {
   const qint64 perPezzo_;  // records per chunk
   const qint64 pezzi_;
   BloccoCaricamento& blocco_;
-  bool diretto_ = false;              // one thread: the texts are written in the block itself
-  std::vector<Posto> posti_;          // by chunk, each written by its thread
+  bool diretto_ = false;             // one thread: the texts are written in the block itself
+  std::vector<Posto> posti_;         // by chunk, each written by its thread
   std::atomic<qint64> prossimo_{0};  // the next chunk to read
 
   std::mutex mutex_;  // guards what follows (and the block's room)
@@ -402,10 +455,9 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   const bool codaIncompleta = esito.codaIncompleta;
   std::int32_t massimoCodice = 0;
   bool erroreLettura = false;
-  ELEM* const primo =
-      LetturaRecord(percorso, dimensione, BlocchiClasse(archivio->TP_ARC), capacita, numeroRecord,
-                    *blocco)
-          .Leggi(esito, massimoCodice, erroreLettura);
+  ELEM* const primo = LetturaRecord(percorso, dimensione, BlocchiClasse(archivio->TP_ARC), capacita,
+                                    numeroRecord, *blocco)
+                          .Leggi(esito, massimoCodice, erroreLettura);
   esito.codaIncompleta = codaIncompleta;
   if (erroreLettura) {
     platform::ImpostaRisultatoIO(platform::IO_LETTURA_OLTRE_FINE);
@@ -432,6 +484,8 @@ QString TestoVuotoPieno() {
 bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRiscrittura,
                     bool mostraErrore) {
   if (archivio == nullptr) return false;
+  // The memory of the list freed here is taken again by the load below, however large.
+  const platform::TrattieniBlocchiGrandi trattieni;
   archivio->NUM_APRI = 0;
   LiberaElementi(archivio);
   archivio->PE = nullptr;
@@ -592,6 +646,7 @@ bool RicaricaArchiviVariati(int tipi, bool liberaPrima, bool mostraErrore) {
       fallito = true;
       continue;
     }
+    const platform::TrattieniBlocchiGrandi trattieni;  // the freed list's memory, for the load
     if (liberaPrima) LiberaElementi(archivio);
     if (archivio->PE == nullptr || ControllaVariatoDaAltri(SlotMultiUtArchivio(archivio))) {
       if (CaricaArchivio(archivio, NomeArchivioStandard(v.tipo), false, mostraErrore))

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qo {
 
@@ -41,6 +42,10 @@ class TestoCompatto {
   int Lunghezza() const;
   // Bytes held (header, codes and end), in the load's block or in the text's own memory.
   std::size_t ByteCompatti() const;
+  // Those bytes themselves (what a search over the whole record reads).
+  std::string_view Compatto() const {
+    return {reinterpret_cast<const char*>(Dati()), ByteCompatti()};
+  }
   bool Proprio() const;
 
   // The whole text, blanks given back.

@@ -29,7 +29,7 @@ namespace qo {
 namespace {
 
 QString NelleCartellaArchivi(const QString& nome) {
-  return DirArchivi + QLatin1Char('/') + nome;
+  return PercorsoCompleto(DirArchivi, nome);
 }
 
 // The last part of a name that may carry folders (either separator): a name read from a
@@ -119,7 +119,7 @@ QString PrefissoTabellaCampo(Tarchivio tipo, const QString& nomeCampo, const QSt
 
 int NumeroArchivioLibero() {
   std::vector<bool> usato(1000, false);
-  const QDir cartella(DirArchivi);
+  const QDir cartella(RisolviCartellaRelativa(DirArchivi));
   const QStringList strutture =
       cartella.entryList({QStringLiteral("*.A1K"), QStringLiteral("*.a1k")}, QDir::Files);
   for (const QString& nome : strutture) {

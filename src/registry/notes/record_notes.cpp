@@ -1,6 +1,6 @@
 #include "registry/notes/record_notes.h"
 
-#include "registry/notes/record_notes_window.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -14,6 +14,7 @@
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_record_file.h"
+#include "registry/notes/record_notes_window.h"
 
 #include <QFileInfo>
 #include <QTextEdit>
@@ -195,8 +196,9 @@ void AzzeraStatoNoteRecord() {
 }
 
 QString NomeFileNote(const QString& estensione) {
-  return DirArchivi + QLatin1Char('/') + QLatin1String(NomeBaseFileNote) +
-         InteroZeriLarghezza(NumArchivioNote, 3) + QLatin1Char('.') + estensione;
+  return PercorsoCompleto(DirArchivi, QLatin1String(NomeBaseFileNote) +
+                                          InteroZeriLarghezza(NumArchivioNote, 3) +
+                                          QLatin1Char('.') + estensione);
 }
 
 QString NomeFileAppuntiNote() {

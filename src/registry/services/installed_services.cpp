@@ -96,8 +96,8 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
                                      const QString&, const QString& codice, double, double, int) {
     QO_SERVIZIO_NON_INSTALLATO("RegistraMovimentoAnagrafica", tipo, codice);
   };
-  s.VisualizzaMovimentiArticolo = [](const QString& codice, const QString& nomeParte, bool) {
-    QO_SERVIZIO_NON_INSTALLATO("VisualizzaMovimentiArticolo", codice, nomeParte);
+  s.VisualizzaMovimentiArticolo = [](const QString& codice, const QString& nomeParte, int modo) {
+    QO_SERVIZIO_NON_INSTALLATO("VisualizzaMovimentiArticolo", codice, nomeParte, modo);
   };
   s.ListinoPerCategorie = [](int codiceCliente, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("ListinoPerCategorie", codiceCliente);

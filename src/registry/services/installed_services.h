@@ -116,7 +116,7 @@ struct ServiziSuperioriArchivi {
                      double quantitaPrec, int anno)>
       RegistraMovimentoAnagrafica;
   // VisualizzaMovimentiArticolo: the stock movements of an article code or of a party name.
-  std::function<void(const QString& codice, const QString& nomeParte, bool flag)>
+  std::function<void(const QString& codice, const QString& nomeParte, int modo)>
       VisualizzaMovimentiArticolo;
   // ListinoPerCategorie: the category price lists of a customer.
   std::function<void(int codiceCliente, const QString& nomeCliente)> ListinoPerCategorie;

@@ -99,7 +99,7 @@ bool ScegliTabellaDaElenco(const QString& titolo, const QString& tabella,
   f.Scelta = BaseSenzaEstensione(tabella);
   f.setWindowTitle(PrefissoFinestre + titolo);
   QStringList nomi;
-  for (const QFileInfo& file : QDir(DirArchivi).entryInfoList(QDir::Files))
+  for (const QFileInfo& file : QDir(RisolviCartellaRelativa(DirArchivi)).entryInfoList(QDir::Files))
     if (file.suffix().compare(estensione, Qt::CaseInsensitive) == 0)
       nomi << file.completeBaseName();
   nomi.sort(Qt::CaseInsensitive);

@@ -28,7 +28,7 @@ namespace {
 QString ArchivioScelto() {
   const QFileInfo scelto(NomeFileScelto);
   if (QFileInfo(scelto.absolutePath()).canonicalFilePath() !=
-      QFileInfo(DirArchivi).canonicalFilePath()) {
+      QFileInfo(RisolviCartellaRelativa(DirArchivi)).canonicalFilePath()) {
     ErroreConSuffisso(QStringLiteral("L'archivio deve essere nella cartella: "),
                       u'"' + DirArchivi + u'"');
     return QString();

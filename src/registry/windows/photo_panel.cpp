@@ -299,8 +299,8 @@ bool InserisciFotoElemento(const RecArchivio* archivio, const ELEM* elemento, TF
                            QString& cartellaUltima) {
   if (archivio == nullptr || elemento == nullptr) return false;
   const QString file = platform::Porta().ScegliFileDaAprire(
-      QStringLiteral("Inserisci Foto"), cartellaUltima.isEmpty() ? DirArchivi : cartellaUltima,
-      FiltroFoto);
+      QStringLiteral("Inserisci Foto"),
+      cartellaUltima.isEmpty() ? CartellaArchivi() : cartellaUltima, FiltroFoto);
   if (file.isEmpty()) return false;
   cartellaUltima = QFileInfo(file).absolutePath();
   if (!panel.LeggiFotoDaFile(file)) {

@@ -236,6 +236,7 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
     BloccoRecordEditor = bloccoPrecedente;
     if (!blocco.isEmpty()) SbloccaArchivio(blocco);
   });
+  f.DimenticaCellaIngresso();
   f.CostruisciPagine();
   f.PreparaFinestra(false);
   PaginaHelp = PaginaHelpEditor(CodiceModoEditor(), ARCHATT->TipoArc7);
@@ -406,6 +407,7 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
   if (ModoRete && !ArchivioPresente(archivio)) return;
   ElementoAttivo = codiceOrigine != 0 ? CercaElementoCodice(archivio->PE, codiceOrigine) : nullptr;
   if (ElementoAttivo != nullptr) archivio->PElemtr = ElementoAttivo;
+  f.DimenticaCellaIngresso();
   f.CostruisciPagine();
   f.PreparaFinestra(consentiSuccessione);
   if (usaRecordPreimpostato)
@@ -461,7 +463,14 @@ void ImpostaStatoIniziale(TFormInser& f, bool applicaPreimpostati) {
   f.Esci1->setEnabled(true);
   f.PageControl2->setCurrentIndex(0);
   PaginaAttiva = 0;
-  if (f.StringGridk2->rowCount() > 0) f.StringGridk2->setCurrentCell(0, 2);
+  // Placing the cursor on the first row is no person leaving a cell: nothing is committed or
+  // checked for the row it was on.
+  f.DimenticaCellaIngresso();
+  if (f.StringGridk2->rowCount() > 0) {
+    f.ConvalidaInCorso = true;
+    f.StringGridk2->setCurrentCell(0, 2);
+    f.ConvalidaInCorso = false;
+  }
   f.RigaIngresso = 0;
   f.ColonnaIngresso = 2;
   f.TestoIngresso = f.Valore(0);

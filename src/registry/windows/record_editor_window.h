@@ -260,6 +260,13 @@ class TFormInser : public QDialog {
   int ColonnaIngresso = -1;
   int RigaIngresso = -1;
   QString TestoIngresso;
+  // A new record in the window: the cell the previous record was left on is forgotten, so
+  // that the cursor's first move never commits that old text over the new record's value.
+  void DimenticaCellaIngresso() {
+    ColonnaIngresso = -1;
+    RigaIngresso = -1;
+    TestoIngresso.clear();
+  }
   bool ConvalidaInCorso = false;
   bool CercaAttiva = false;  // "Continua Ricerca" enabled
   bool PagineInUso = false;

@@ -687,7 +687,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QString valore = pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Analisi P. Nota Magazzino"), true, [&] {
       ServiziSuperiori().VisualizzaMovimentiArticolo(articoli ? valore : QString(),
-                                                     articoli ? QString() : valore, false);
+                                                     articoli ? QString() : valore, 0);
     });
   });
 
@@ -805,7 +805,7 @@ void CollegaComandiPannelli(TFormInser& f) {
   QObject::connect(f.Button_Ins_Foto, &QPushButton::clicked, &f, [pf] {
     const QString file = platform::Porta().ScegliFileDaAprire(
         QStringLiteral("Foto"),
-        pf->CartellaUltimaFoto.isEmpty() ? DirArchivi : pf->CartellaUltimaFoto,
+        pf->CartellaUltimaFoto.isEmpty() ? CartellaArchivi() : pf->CartellaUltimaFoto,
         QStringLiteral("All (*.jpg *.jpeg);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (file.isEmpty()) return;
     pf->CartellaUltimaFoto = QFileInfo(file).absolutePath();

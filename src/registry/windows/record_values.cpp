@@ -657,12 +657,12 @@ void VisualizzaDato(TFormInser& f) {
   const QString valore = PulisciTesto(f.Valore(riga));
   if (!valore.isEmpty()) {
     // A file, folder or address: opened with its program, asking first when it would run one.
-    ApriCollegamento(QUrl::fromUserInput(valore, DirArchivi, QUrl::AssumeLocalFile));
+    ApriCollegamento(QUrl::fromUserInput(valore, CartellaArchivi(), QUrl::AssumeLocalFile));
     return;
   }
   if (!EditorInModifica()) return;
   const QString file =
-      platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), DirScambio,
+      platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), CartellaScambio(),
                                            QStringLiteral("File pdf (*.pdf);;Tutti i File (*.*)"));
   if (file.isEmpty()) return;
   // A name cut to the field would link another file, or none.

@@ -1,5 +1,6 @@
 #include "registry/windows/search_groups.h"
 
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/number_format.h"
@@ -90,13 +91,14 @@ QString FileGruppiRicerca(int numArch) {
 }
 
 QString FileGruppiCodiciMov() {
-  return DirPrimaNota + QStringLiteral("/GruppiCodMov") +
-         QFileInfo(ServiziSuperiori().PercorsoCodiciMov()).completeBaseName() +
-         QStringLiteral(".gmv");
+  return PercorsoCompleto(DirPrimaNota,
+                          QStringLiteral("GruppiCodMov") +
+                              QFileInfo(ServiziSuperiori().PercorsoCodiciMov()).completeBaseName() +
+                              QStringLiteral(".gmv"));
 }
 
 QString FileGruppiCodiciMovDefault() {
-  return DirPrimaNota + QStringLiteral("/GruppiCodMovDefault.gmv");
+  return PercorsoCompleto(DirPrimaNota, QStringLiteral("GruppiCodMovDefault.gmv"));
 }
 
 bool EsisteFileGruppi(bool gruppiRicerca) {

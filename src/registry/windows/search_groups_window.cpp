@@ -1,5 +1,6 @@
 #include "registry/windows/search_groups_window.h"
 
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
@@ -214,8 +215,9 @@ TFormRicCat::TFormRicCat(QWidget* genitore, bool gruppiRicerca, bool associa, bo
     ServiziVicini().StampaTesto(g, 0, windowTitle(), configurazione, 1, int(righe.size()), 0, -1);
   });
   connect(Button_Importa, &QPushButton::clicked, this, [this] {
-    QString file = platform::Porta().ScegliFileDaAprire(
-        QStringLiteral("Copia da ..."), DirPrimaNota, QStringLiteral("Codici Movimenti (*.gmv)"));
+    QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Copia da ..."),
+                                                        CartellaOData(DirPrimaNota),
+                                                        QStringLiteral("Codici Movimenti (*.gmv)"));
     if (file.isEmpty()) return;
     file = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
            QStringLiteral(".gmv");

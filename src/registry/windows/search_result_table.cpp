@@ -12,6 +12,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/text_widths.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
@@ -231,10 +232,11 @@ void TFormRicer::OttimizzaColonne(bool comando) {
   const QFontMetrics metrica(g.font());
   const int cliente = g.viewport()->width() + g.LarghezzaColonna(0);
   int somma = 0;
+  QList<QString> testi;
   for (int c = 0; c < g.columnCount(); ++c) {
-    int larghezza = 0;
-    for (int r = prima; r <= ultima; ++r)
-      larghezza = std::max(larghezza, metrica.horizontalAdvance(g.Cella(c, r)));
+    testi.clear();
+    for (int r = prima; r <= ultima; ++r) testi << g.Cella(c, r);
+    int larghezza = platform::LarghezzaMassimaTesti(metrica, testi);
     larghezza = std::clamp(larghezza + 7, 9, std::max(int(cliente * 0.8), 9));
     g.ImpostaLarghezzaColonna(c, larghezza);
     somma += larghezza;

@@ -18,6 +18,7 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/values/article_prices.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 
 #include <QSet>
@@ -37,11 +38,6 @@ void AzzeraStatoFinestraListinoPersonale() {
 }
 
 namespace {
-
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
 
 QString TestoData(int giorno, int mese, int anno) {
   if (giorno == 0 && mese == 0 && anno == 0) return QString();
@@ -107,8 +103,8 @@ void RicalcolaListinoGriglia(platform::Griglia& g) {
     if (codice.isEmpty()) continue;
     const ELEM* articolo = CercaArticoloCodice(codice, 1);
     if (articolo != nullptr) {
-      g.ImpostaCella(ColLpDescrizione, r, CampoArticolo(articolo, 3));
-      g.ImpostaCella(ColLpCosto, r, CampoArticolo(articolo, 28));
+      g.ImpostaCella(ColLpDescrizione, r, TestoCampoArticolo(articolo, 3));
+      g.ImpostaCella(ColLpCosto, r, TestoCampoArticolo(articolo, 28));
       CalcolaRicaricoRiga(g, r);
     } else {
       g.ImpostaCella(ColLpDescrizione, r, QString());
@@ -184,13 +180,13 @@ int InserisciArticoliSelezionati(platform::Griglia& g, int riga) {
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoSel) continue;
     if (g.rowCount() - r < 50) CresciGriglia(g, 101);
-    const QString codice = CampoArticolo(e, 1);
+    const QString codice = TestoCampoArticolo(e, 1);
     g.ImpostaCella(ColLpCodice, r, codice);
-    g.ImpostaCella(ColLpDescrizione, r, CampoArticolo(e, 3));
+    g.ImpostaCella(ColLpDescrizione, r, TestoCampoArticolo(e, 3));
     REC_254 testo;
     testo.s = TestoElemento(e);
     g.ImpostaCella(ColLpPrezzo, r, PrezzoArticoloListino(a, testo, listino));
-    g.ImpostaCella(ColLpCosto, r, CampoArticolo(e, 28));
+    g.ImpostaCella(ColLpCosto, r, TestoCampoArticolo(e, 28));
     CalcolaRicaricoRiga(g, r);
     if (codice.trimmed().isEmpty())
       AvvisaTradotto(NomeElementoArchivio(a) +

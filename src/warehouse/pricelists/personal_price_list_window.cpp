@@ -10,8 +10,8 @@
 #include "foundation/text/number_format.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
-#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -25,13 +25,15 @@
 #include "registry/tables/column_bulk_edit.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
-#include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/grid_clipboard_menu.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -45,11 +47,6 @@ namespace qo {
 using platform::CreaControllo;
 
 namespace {
-
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo, const char* aiuto = nullptr) {
   auto* p = CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
@@ -250,19 +247,19 @@ void TFormLiPers::AggiornaPannello() {
   const int r = StringGrid1->currentRow();
   const ELEM* articolo = r >= 1 ? CercaArticoloCodice(StringGrid1->Cella(ColLpCodice, r).trimmed(), 1) : nullptr;
   QLabel* prezzi[] = {Label1, Label2, Label3, Label4, Label5};
-  for (int i = 0; i < 5; ++i) prezzi[i]->setText(CampoArticolo(articolo, 6 + i));
-  Label_Medio->setText(CampoArticolo(articolo, 36));
-  Label_CUltimo->setText(CampoArticolo(articolo, 28));
-  Label_CPenult->setText(CampoArticolo(articolo, 29));
-  Label_CTerzult->setText(CampoArticolo(articolo, 30));
-  Label_CMedio->setText(CampoArticolo(articolo, 31));
+  for (int i = 0; i < 5; ++i) prezzi[i]->setText(TestoCampoArticolo(articolo, 6 + i));
+  Label_Medio->setText(TestoCampoArticolo(articolo, 36));
+  Label_CUltimo->setText(TestoCampoArticolo(articolo, 28));
+  Label_CPenult->setText(TestoCampoArticolo(articolo, 29));
+  Label_CTerzult->setText(TestoCampoArticolo(articolo, 30));
+  Label_CMedio->setText(TestoCampoArticolo(articolo, 31));
   QStringList fornitori;
   for (int campo : {24, 25, 26})
-    if (const QString t = CampoArticolo(articolo, campo); !t.isEmpty()) fornitori << t;
+    if (const QString t = TestoCampoArticolo(articolo, campo); !t.isEmpty()) fornitori << t;
   Label_Fornitori->setText(fornitori.join(QLatin1Char(' ')));
-  Label20->setText(CampoArticolo(articolo, 52));
-  Label15->setText(CampoArticolo(articolo, 23));
-  Label_UMisura->setText(CampoArticolo(articolo, 4));
+  Label20->setText(TestoCampoArticolo(articolo, 52));
+  Label15->setText(TestoCampoArticolo(articolo, 23));
+  Label_UMisura->setText(TestoCampoArticolo(articolo, 4));
   Label18->setText(NomeListino(ListinoApplicato, false));
   Button2->setVisible(articolo != nullptr);
 }
@@ -360,7 +357,7 @@ void TFormLiPers::RicalcolaClick() {
 void TFormLiPers::AnalisiClick() {
   const int r = StringGrid1->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? StringGrid1->Cella(ColLpCodice, r).trimmed() : QString(),
-                              PrimoCampoElemento(Clienti, Cliente), true);
+                              PrimoCampoElemento(Clienti, Cliente), 1);
 }
 
 void TFormLiPers::Button2Click() {

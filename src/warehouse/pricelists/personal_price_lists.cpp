@@ -311,7 +311,7 @@ QString TestoUltimoPrezzoPersonale(const QString& codice) {
   const VoceListinoPersonale* v = VoceDelCodice(codice);
   if (v == nullptr) return {};
   double prezzo = v->Prezzo;
-  ArrotondaFormatta(prezzo, FormatoPrezzo(), false, UltimoPrezzoPersonale);
+  ArrotondaFormatta(prezzo, FormatoPrezzo(TipoDocAttivo), false, UltimoPrezzoPersonale);
   QString testo =
       UltimoPrezzoPersonale + QLatin1Char(' ') + FormattaData(v->Giorno, v->Mese, v->Anno);
   if (v->Sconto1 + v->Sconto2 + v->Sconto3 != 0.0)
@@ -325,7 +325,7 @@ QString PrezzoPersonale(const QString& codice, const QString& predefinito) {
   if (v == nullptr) return predefinito;
   double prezzo = v->Prezzo;
   QString testo;
-  ArrotondaFormatta(prezzo, FormatoPrezzo(), false, testo);
+  ArrotondaFormatta(prezzo, FormatoPrezzo(TipoDocAttivo), false, testo);
   return testo;
 }
 

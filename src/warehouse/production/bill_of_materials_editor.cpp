@@ -18,6 +18,7 @@
 #include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 
@@ -79,11 +80,6 @@ void MemorizzaPreferenzeDistinta(bool riga, const PreferenzeDistinta& p) {
 
 namespace {
 
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
-
 double NumeroCella(const platform::Griglia& g, int colonna, int riga, int formato, bool& errore) {
   const QString testo = g.Cella(colonna, riga).trimmed();
   if (testo.isEmpty()) return 0.0;
@@ -95,7 +91,7 @@ double NumeroCella(const platform::Griglia& g, int colonna, int riga, int format
 double CostoArticoloDistinta(const ELEM* articolo, int scelta) {
   static constexpr int campi[] = {28, 52, 31};
   const int campo = campi[std::clamp(scelta, 0, 2)];
-  return ConvertiReale(CampoArticolo(articolo, campo), CodFormatoCosti);
+  return ConvertiReale(TestoCampoArticolo(articolo, campo), CodFormatoCosti);
 }
 
 int FormatoPesoDistinta() {
@@ -121,8 +117,8 @@ TotaliDistinta CalcolaCostiDistinta(platform::Griglia& g, bool aggiorna, const E
         g.ImpostaCella(ColDbCosto, r,
                        FormattaNumero(CodFormatoCosti, true, CostoArticoloDistinta(articolo, sceltaCosto)));
         if (g.Cella(ColDbUnita, r).trimmed().isEmpty())
-          g.ImpostaCella(ColDbUnita, r, CampoArticolo(articolo, 4));
-        g.ImpostaCella(ColDbPeso, r, CampoArticolo(articolo, 48));
+          g.ImpostaCella(ColDbUnita, r, TestoCampoArticolo(articolo, 4));
+        g.ImpostaCella(ColDbPeso, r, TestoCampoArticolo(articolo, 48));
       }
     }
     const double q = NumeroCella(g, ColDbQuantita, r, CodFormatoQuantita, errore);
@@ -147,7 +143,7 @@ void ListaInGrigliaDistinta(platform::Griglia& g) {
   for (const ArtcDbase& n : ListaDistinta) {
     const RecArtcDbase2v& c = n.Rec;
     g.ImpostaCella(ColDbCodice, r, c.CodArt);
-    QString descrizione = CampoArticolo(n.PArtc, 3);
+    QString descrizione = TestoCampoArticolo(n.PArtc, 3);
     if (ComandiRiservatiOk)
       descrizione = QLatin1Char('[') + QString::number(n.CodComp) + QStringLiteral("] ") + descrizione;
     g.ImpostaCella(ColDbDescrizione, r, descrizione);
@@ -158,7 +154,7 @@ void ListaInGrigliaDistinta(platform::Griglia& g) {
     g.ImpostaCella(ColDbSfrido, r, FormattaNumero(CodFormatoPerc, true, c.Sfrido));
     g.ImpostaCella(ColDbUnita, r, c.UM3);
     g.ImpostaCella(ColDbCosto, r, FormattaNumero(CodFormatoCosti, true, c.Costo));
-    g.ImpostaCella(ColDbPeso, r, CampoArticolo(n.PArtc, 48));
+    g.ImpostaCella(ColDbPeso, r, TestoCampoArticolo(n.PArtc, 48));
     g.ImpostaCella(ColDbRifDoc, r, c.TipoPdp == 0 ? QString() : QString::number(c.TipoPdp));
     ++r;
   }
@@ -190,13 +186,13 @@ void GrigliaInListaDistinta(const platform::Griglia& g) {
 
 void CompilaRigaComponente(platform::Griglia& g, int riga, const ELEM* articolo, int sceltaCosto) {
   if (articolo == nullptr) return;
-  const QString codice = CampoArticolo(articolo, 1);
+  const QString codice = TestoCampoArticolo(articolo, 1);
   g.ImpostaCella(ColDbCodice, riga, codice);
-  g.ImpostaCella(ColDbDescrizione, riga, CampoArticolo(articolo, 3));
+  g.ImpostaCella(ColDbDescrizione, riga, TestoCampoArticolo(articolo, 3));
   g.ImpostaCella(ColDbCosto, riga,
                  FormattaNumero(CodFormatoCosti, true, CostoArticoloDistinta(articolo, sceltaCosto)));
-  g.ImpostaCella(ColDbUnita, riga, CampoArticolo(articolo, 4));
-  g.ImpostaCella(ColDbPeso, riga, CampoArticolo(articolo, 48));
+  g.ImpostaCella(ColDbUnita, riga, TestoCampoArticolo(articolo, 4));
+  g.ImpostaCella(ColDbPeso, riga, TestoCampoArticolo(articolo, 48));
   if (g.Cella(ColDbQuantita, riga).trimmed().isEmpty())
     g.ImpostaCella(ColDbQuantita, riga, FormattaNumero(CodFormatoQuantita, true, 1.0));
   if (codice.trimmed().isEmpty())

@@ -3,16 +3,16 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/neighbour_services.h"
-#include "foundation/tools/calculator_window.h"
-#include "foundation/dates/dates.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
@@ -29,15 +29,17 @@
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/tables/grid_helpers.h"
-#include "registry/windows/record_editor_window.h"
 #include "registry/tables/table_window.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/grid_clipboard_menu.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -58,11 +60,6 @@ namespace {
 const char* const TitoliDistinta[ColonneDistinta] = {
     "N.",       "Codice", "Descrizione", "Riferimento", "Quantità",  "%Sfrido",
     "Formula",  "U.M.",   "Costo Un.",   "Costo Tot.",  "Peso Un.", "Rif.Doc."};
-
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
   return CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
@@ -152,22 +149,7 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
 
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   auto* info = CreaControllo<QWidget>(PageControl1, "TabSheet_Info");
-  Label1 = CreaControllo<QLabel>(info, "Label1");
-  Label2 = CreaControllo<QLabel>(info, "Label2");
-  Label3 = CreaControllo<QLabel>(info, "Label3");
-  Label4 = CreaControllo<QLabel>(info, "Label4");
-  Label5 = CreaControllo<QLabel>(info, "Label5");
-  Label6 = CreaControllo<QLabel>(info, "Label6");
-  Label11 = CreaControllo<QLabel>(info, "Label11");
-  Label12 = CreaControllo<QLabel>(info, "Label12");
-  Label13 = CreaControllo<QLabel>(info, "Label13");
-  Label14 = CreaControllo<QLabel>(info, "Label14");
-  Label15 = CreaControllo<QLabel>(info, "Label15");
-  Label18 = CreaControllo<QLabel>(info, "Label18");
-  Label21 = CreaControllo<QLabel>(info, "Label21");
-  Label22 = CreaControllo<QLabel>(info, "Label22");
-  Label23 = CreaControllo<QLabel>(info, "Label23");
-  Label26 = CreaControllo<QLabel>(info, "Label26");
+  CreaEtichetteInfo(info);
   Label27 = CreaControllo<QLabel>(info, "Label27");
   Label_rif = CreaControllo<QLabel>(info, "Label_rif");
   Button1 = Pulsante(info, "Button1", "Anagrafica Prodotto Finito");
@@ -382,19 +364,13 @@ void TFormProduz::AggiornaInfoComponente() {
   const int r = JvSg->currentRow();
   ELEM* articolo = r >= 1 ? CercaArticoloCodice(JvSg->Cella(ColDbCodice, r).trimmed(), 1) : nullptr;
   Button2->setEnabled(articolo != nullptr);
-  QLabel* prezzi[] = {Label1, Label2, Label3, Label4, Label5};
-  for (int i = 0; i < 5; ++i) prezzi[i]->setText(CampoArticolo(articolo, 6 + i));
+  MostraInfoArticolo(articolo);
   Label6->setText(r >= 1 ? JvSg->Cella(ColDbCostoTotale, r) : QString());
-  QLabel* costi[] = {Label11, Label12, Label13, Label14};
-  for (int i = 0; i < 4; ++i) costi[i]->setText(CampoArticolo(articolo, 28 + i));
-  Label18->setText(CampoArticolo(articolo, 52));
-  QLabel* date[] = {Label21, Label22, Label23};
-  for (int i = 0; i < 3; ++i) date[i]->setText(CampoArticolo(articolo, 24 + i).left(10));
   Label26->setText(articolo == nullptr ? QString()
-                                       : CampoArticolo(articolo, 4) + QLatin1Char(' ') +
-                                             CampoArticolo(articolo, 22));
-  Label27->setText(CampoArticolo(articolo, 3));
-  Label15->setText(CampoArticolo(articolo, 23));
+                                       : TestoCampoArticolo(articolo, 4) + QLatin1Char(' ') +
+                                             TestoCampoArticolo(articolo, 22));
+  Label27->setText(TestoCampoArticolo(articolo, 3));
+  Label15->setText(TestoCampoArticolo(articolo, 23));
   const QString rif = r >= 1 ? JvSg->Cella(ColDbRifDoc, r).trimmed() : QString();
   Label_rif->setText(rif.isEmpty() ? QString() : QStringLiteral("Rif. [DB") + rif + QStringLiteral("] --> "));
 }
@@ -505,7 +481,7 @@ void TFormProduz::RifClick() {
 void TFormProduz::AnalisiClick() {
   const int r = JvSg->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? JvSg->Cella(ColDbCodice, r).trimmed() : QString(), QString(),
-                              true);
+                              1);
 }
 
 void TFormProduz::CopiaSuClick(bool aggiungi) {

@@ -5,6 +5,7 @@
 // or row mode (the bill of one document row).
 
 #include "foundation/windows/modal_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 
 class QCheckBox;
@@ -20,7 +21,7 @@ class Griglia;
 class GruppoRadio;
 }  // namespace platform
 
-class TFormProduz : public FinestraModale {
+class TFormProduz : public FinestraModale, public EtichetteInfoArticolo {
   Q_OBJECT
 
  public:
@@ -52,23 +53,7 @@ class TFormProduz : public FinestraModale {
   QLabel* Label24;  // total cost
   QLabel* Label30;  // total weight
   QTabWidget* PageControl1;
-  // Page "Info".
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label15;
-  QLabel* Label18;
-  QLabel* Label21;
-  QLabel* Label22;
-  QLabel* Label23;
-  QLabel* Label26;
+  // Page "Info": the article labels of EtichetteInfoArticolo and these.
   QLabel* Label27;
   QLabel* Label_rif;
   QPushButton* Button1;

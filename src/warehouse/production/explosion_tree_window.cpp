@@ -15,6 +15,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/tables/picture_printing.h"
 #include "registry/windows/photo_panel.h"
+#include "warehouse/article_info.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 
@@ -32,11 +33,6 @@ namespace qo {
 using platform::CreaControllo;
 
 namespace {
-
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
 
 // The reference of a component: the text after the first "|" of its formula text up to the
 // next "|", at most 60 characters.
@@ -65,7 +61,7 @@ void EsplodiNodoAlbero(NodoAlbero nodo, int livello, std::vector<NodoAlbero>& no
     NodoAlbero figlio;
     figlio.CodArt = c.Rec.CodArt;
     figlio.UM3 = c.Rec.UM3;
-    figlio.DSCR = CampoArticolo(CercaArticoloCodice(c.Rec.CodArt, 1), 3);
+    figlio.DSCR = TestoCampoArticolo(CercaArticoloCodice(c.Rec.CodArt, 1), 3);
     figlio.Rifer = RiferimentoComponente(c.Rec.Formula3);
     figlio.PArtc3 = c.PArtc;
     figlio.QTA1 = FattorePercSemplice(c.Rec.Sfrido) * nodo.QTA1 * c.Rec.Qta;
@@ -79,8 +75,8 @@ std::vector<NodoAlbero> EsplosioneAlbero(ELEM* elemento) {
   std::vector<NodoAlbero> nodi;
   if (elemento == nullptr) return nodi;
   NodoAlbero radice;
-  radice.CodArt = CampoArticolo(elemento, 1);
-  radice.DSCR = CampoArticolo(elemento, 3);
+  radice.CodArt = TestoCampoArticolo(elemento, 1);
+  radice.DSCR = TestoCampoArticolo(elemento, 3);
   radice.QTA1 = 1.0;
   radice.PArtc3 = elemento;
   EsplodiNodoAlbero(radice, 1, nodi);
@@ -160,7 +156,7 @@ void TFormAlbero::CostruisciAlbero(RecArchivio* archivio, ELEM* elemento) {
     new QTreeWidgetItem(TreeView1, QStringList{QStringLiteral("Vuoto")});
     return;
   }
-  Label1->setText(CampoArticolo(elemento, 3));
+  Label1->setText(TestoCampoArticolo(elemento, 3));
   if (archivio != nullptr && archivio->DAT.GestFotoOk) {
     FrameVsFt1->LeggiFoto(archivio, elemento, true, false);
     FrameVsFt1->setVisible(FrameVsFt1->HaFoto());

@@ -18,6 +18,7 @@
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/article_info.h"
 
 #include <algorithm>
 
@@ -26,11 +27,6 @@ namespace qo {
 QString RifDocProduzione;
 
 namespace {
-
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
 
 // The article the search left chosen: the current element, else the first one marked.
 ELEM* ArticoloScelto() {
@@ -129,20 +125,20 @@ bool CaricaFileProduzione(platform::Griglia& g, const QString& percorso) {
 void CompilaRigaProduzione(platform::Griglia& g, int riga, const ELEM* articolo) {
   if (articolo == nullptr || riga < 1) return;
   AllargaGrigliaProduzione(g, riga);
-  const QString codice = CampoArticolo(articolo, 1);
+  const QString codice = TestoCampoArticolo(articolo, 1);
   g.ImpostaCella(ColPdCodice, riga, codice);
-  g.ImpostaCella(ColPdDescrizione, riga, CampoArticolo(articolo, 3));
+  g.ImpostaCella(ColPdDescrizione, riga, TestoCampoArticolo(articolo, 3));
   if (g.Cella(ColPdQuantita, riga).trimmed().isEmpty()) {
     const double q = CampoArticoliAttivo(82) ? QtaConfezioneLetta : 1.0;
     g.ImpostaCella(ColPdQuantita, riga, FormattaNumero(CodFormatoQuantita, false, q));
   }
-  g.ImpostaCella(ColPdUnita, riga, CampoArticolo(articolo, 4));
+  g.ImpostaCella(ColPdUnita, riga, TestoCampoArticolo(articolo, 4));
   g.ImpostaCella(ColPdRifDoc, riga, RifDocProduzione);
   for (int k = 1; k <= NumColonneAggDoc; ++k)
     g.ImpostaCella(ColPdPrimaAgg + k - 1, riga,
-                   CampoArticolo(articolo, CampoArticoloColonnaAgg(k)));
+                   TestoCampoArticolo(articolo, CampoArticoloColonnaAgg(k)));
   for (int k = 0; k < 4; ++k) {
-    const int n = NumeroIniziale(CampoArticolo(articolo, CampoCategoriaColonnaProduzione(k)));
+    const int n = NumeroIniziale(TestoCampoArticolo(articolo, CampoCategoriaColonnaProduzione(k)));
     g.ImpostaCella(ColPdPrimaCategoria + k, riga,
                    n > 0 ? CategoriaNumNome(TipoCategoriaColonnaProduzione(k), n) : QString());
   }

@@ -32,12 +32,14 @@
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/production/production_launch.h"
 #include "warehouse/registry_stock.h"
+#include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,11 +64,6 @@ bool ProduzioneTerminata = false;
 using platform::CreaControllo;
 
 namespace {
-
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
   return CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
@@ -178,22 +175,7 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   TabSheet_Info = CreaControllo<QWidget>(PageControl1, "TabSheet_Info");
   {
     QWidget* p = TabSheet_Info;
-    Label1 = CreaControllo<QLabel>(p, "Label1");
-    Label2 = CreaControllo<QLabel>(p, "Label2");
-    Label3 = CreaControllo<QLabel>(p, "Label3");
-    Label4 = CreaControllo<QLabel>(p, "Label4");
-    Label5 = CreaControllo<QLabel>(p, "Label5");
-    Label6 = CreaControllo<QLabel>(p, "Label6");
-    Label11 = CreaControllo<QLabel>(p, "Label11");
-    Label12 = CreaControllo<QLabel>(p, "Label12");
-    Label13 = CreaControllo<QLabel>(p, "Label13");
-    Label14 = CreaControllo<QLabel>(p, "Label14");
-    Label15 = CreaControllo<QLabel>(p, "Label15");
-    Label18 = CreaControllo<QLabel>(p, "Label18");
-    Label21 = CreaControllo<QLabel>(p, "Label21");
-    Label22 = CreaControllo<QLabel>(p, "Label22");
-    Label23 = CreaControllo<QLabel>(p, "Label23");
-    Label26 = CreaControllo<QLabel>(p, "Label26");
+    CreaEtichetteInfo(p);
     Label42 = CreaControllo<QLabel>(
         p, "Label42",
         QStringLiteral("Nel Lancio della Produzione tenere conto della Giacenza della MP"));
@@ -607,18 +589,12 @@ void TFormDisLav::AggiornaInfoProduzione() {
   if (QAction* voce =
           ToolButton_Articoli->menu()->findChild<QAction*>(QStringLiteral("VisualizzaArticolo1")))
     voce->setEnabled(esiste);
-  QLabel* prezzi[] = {Label1, Label2, Label3, Label4, Label5};
-  for (int i = 0; i < 5; ++i) prezzi[i]->setText(CampoArticolo(articolo, 6 + i));
-  Label6->setText(CampoArticolo(articolo, 36));
-  QLabel* costi[] = {Label11, Label12, Label13, Label14};
-  for (int i = 0; i < 4; ++i) costi[i]->setText(CampoArticolo(articolo, 28 + i));
-  Label18->setText(CampoArticolo(articolo, 52));
-  QLabel* date[] = {Label21, Label22, Label23};
-  for (int i = 0; i < 3; ++i) date[i]->setText(CampoArticolo(articolo, 24 + i).left(10));
-  Label26->setText(CampoArticolo(articolo, 22));
+  MostraInfoArticolo(articolo);
+  Label6->setText(TestoCampoArticolo(articolo, 36));
+  Label26->setText(TestoCampoArticolo(articolo, 22));
   // The suppliers' text is shortened while it overflows the page: its last five characters
   // give way to "...".
-  QString fornitori = CampoArticolo(articolo, 23);
+  QString fornitori = TestoCampoArticolo(articolo, 23);
   const int larghezza = TabSheet_Info->width();
   while (fornitori.size() > 15 && Label15->fontMetrics().horizontalAdvance(fornitori) > larghezza)
     fornitori = fornitori.chopped(5) + QStringLiteral("...");
@@ -896,7 +872,7 @@ void TFormDisLav::DistintaBaseClick() {
 void TFormDisLav::AnalisiClick() {
   const int r = StringGrid1->currentRow();
   VisualizzaMovimentiArticolo(r >= 1 ? StringGrid1->Cella(ColPdCodice, r).trimmed() : QString(),
-                              QString(), true);
+                              QString(), 1);
 }
 
 void TFormDisLav::FotoClick() {
@@ -989,6 +965,8 @@ void TFormDisLav::ImportaDatiClick() {
   QString file;
   if (!ServiziVicini().ScegliFileImportDettaglio(file)) return;
   ContestoImportRighe c;
+  // The prices are read in the format of the type current when the window was opened.
+  c.tipo = TipoDocAttivo;
   c.separatore = ImportaDettSeparatore;
   c.qualificatore = ImportaDettQualificatore;
   c.codifica = ImportaDettTipo;

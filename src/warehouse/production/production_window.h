@@ -7,6 +7,7 @@
 
 #include "documents/store/document.h"
 #include "foundation/windows/modal_window.h"
+#include "warehouse/article_info.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/production/work_bill.h"
 
@@ -43,7 +44,7 @@ void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int m
 
 void AzzeraStatoProduzione();
 
-class TFormDisLav : public FinestraModale {
+class TFormDisLav : public FinestraModale, public EtichetteInfoArticolo {
   Q_OBJECT
 
  public:
@@ -89,23 +90,7 @@ class TFormDisLav : public FinestraModale {
   QWidget* TabSheet_Distinta;
   QWidget* TabSheet_Esplosione;
   QWidget* TabSheet_Riepilogo;
-  // Page "Info".
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label15;
-  QLabel* Label18;
-  QLabel* Label21;
-  QLabel* Label22;
-  QLabel* Label23;
-  QLabel* Label26;
+  // Page "Info": the article labels of EtichetteInfoArticolo and these.
   QLabel* Label42;
   QGroupBox* GroupBox_Max;
   QLabel* Label31;

@@ -8,6 +8,7 @@
 #include "registry/values/article_prices.h"
 #include "registry/values/check_letters.h"
 #include "registry/windows/categories.h"
+#include "warehouse/article_info.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 
@@ -21,15 +22,10 @@ namespace {
 constexpr double QuantitaNulla = 9e-7;
 constexpr int LivelloMassimoEsplosione = 12;
 
-QString CampoArticolo(const ELEM* articolo, int campo) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
-}
-
 // A field read as a number in a format; 0 when unreadable.
 double NumeroCampo(const ELEM* articolo, int campo, int formato) {
   bool errore = false;
-  const QString testo = CampoArticolo(articolo, campo);
+  const QString testo = TestoCampoArticolo(articolo, campo);
   if (testo.isEmpty()) return 0.0;
   const double v = ConvertiRealeFlag(testo, formato, errore);
   return errore ? 0.0 : v;
@@ -399,8 +395,8 @@ bool RiempiDistintaLavorazione(platform::Griglia& g, const EsplosioneLavorazione
     const int n = riga();
     const double E = GiacenzaArticolo(e);
     const double N = t.TOTQTA;
-    g.ImpostaCella(1, n, CampoArticolo(e, 1));
-    g.ImpostaCella(2, n, CampoArticolo(e, 3));
+    g.ImpostaCella(1, n, TestoCampoArticolo(e, 1));
+    g.ImpostaCella(2, n, TestoCampoArticolo(e, 3));
     g.ImpostaCella(3, n, Quantita(E));
     g.ImpostaCella(4, n, Quantita(N));
     if (E - N >= 0.0) {
@@ -409,15 +405,15 @@ bool RiempiDistintaLavorazione(platform::Griglia& g, const EsplosioneLavorazione
       g.ImpostaCella(6, n, Quantita(N - E));
       daOrdinare = true;
     }
-    g.ImpostaCella(7, n, CampoArticolo(e, 4));
-    g.ImpostaCella(8, n, CampoArticolo(e, 14));
-    g.ImpostaCella(9, n, CampoArticolo(e, 23));
-    g.ImpostaCella(10, n, CampoArticolo(e, 28));
+    g.ImpostaCella(7, n, TestoCampoArticolo(e, 4));
+    g.ImpostaCella(8, n, TestoCampoArticolo(e, 14));
+    g.ImpostaCella(9, n, TestoCampoArticolo(e, 23));
+    g.ImpostaCella(10, n, TestoCampoArticolo(e, 28));
     g.ImpostaCella(11, n, RifDocProduzione);
     for (int k = 1; k <= NumColonneAggDoc; ++k)
-      g.ImpostaCella(11 + k, n, CampoArticolo(e, CampoArticoloColonnaAgg(k)));
+      g.ImpostaCella(11 + k, n, TestoCampoArticolo(e, CampoArticoloColonnaAgg(k)));
     const double peso = NumeroCampo(e, 48, formatoPeso);
-    g.ImpostaCella(24, n, CampoArticolo(e, 48));
+    g.ImpostaCella(24, n, TestoCampoArticolo(e, 48));
     g.ImpostaCella(25, n, FormattaNumero(formatoPeso, true, N * peso));
     if (confezioni) {
       const double F = NumeroCampo(e, 42, CodFormatoQuantita);
@@ -433,19 +429,20 @@ bool RiempiDistintaLavorazione(platform::Griglia& g, const EsplosioneLavorazione
 
 void CompletaDettaglio(EsplosioneLavorazione& x) {
   const int formatoPeso = FormatoPesoDistinta();
-  const int formatoPrezzo = FormatoPrezzo();
+  // The work bill has no type: its costs take the price format of the type current.
+  const int formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
   for (NodoDettaglioLavorazione& n : x.nodi) {
     const ELEM* e = n.PCLAV;
     if (e == nullptr) continue;
     Rec_DettFatt2v& r = n.RecArt.REC;
     if (!n.PF) {
-      r.DSCR = CampoArticolo(e, 3);
+      r.DSCR = TestoCampoArticolo(e, 3);
       for (int k = 1; k <= NumColonneAggDoc; ++k)
-        r.ColAgg2[k] = CampoArticolo(e, CampoArticoloColonnaAgg(k));
+        r.ColAgg2[k] = TestoCampoArticolo(e, CampoArticoloColonnaAgg(k));
       n.Peso = NumeroCampo(e, 48, formatoPeso);
     }
     r.IVA3 = ValoreCampoArticolo(e, 5);
-    r.UM3 = CampoArticolo(e, 4);
+    r.UM3 = TestoCampoArticolo(e, 4);
     r.CstUlt = NumeroCampo(e, 28, formatoPrezzo);
   }
 }
@@ -469,9 +466,9 @@ CelleNodo Celle(const NodoDettaglioLavorazione& n, double quantita, bool esplosi
         QLatin1Char('[') +
         QString::number(n.PF ? (n.PCLAV != nullptr ? n.PCLAV->CodiceInt : 0) : n.RecArt.ecAnno) +
         QStringLiteral("] ") + c.descrizione;
-  c.costo = FormattaNumero(FormatoPrezzo(), true, r.CstUlt);
+  c.costo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, r.CstUlt);
   c.importo = FormattaNumero(CodFormatoImportiGenerici, true, r.CstUlt * quantita);
-  c.iva = n.PCLAV != nullptr ? CampoArticolo(n.PCLAV, 5) : QString();
+  c.iva = n.PCLAV != nullptr ? TestoCampoArticolo(n.PCLAV, 5) : QString();
   return c;
 }
 
@@ -591,10 +588,10 @@ RigheDocumento PreparaRigheOrdine(const platform::Griglia& distinta, bool servon
     righe.AccodaNodo(riga);
     if (ELEM* e = codice.isEmpty() ? nullptr : ArticoloDellaRiga(riga)) {
       rec.IVA3 = ValoreCampoArticolo(e, 5);
-      rec.CodProd0 = NumeroIniziale(CampoArticolo(e, 16));
-      rec.CodProd1 = NumeroIniziale(CampoArticolo(e, 17));
-      rec.CodProd2 = NumeroIniziale(CampoArticolo(e, 18));
-      rec.CodProd3 = NumeroIniziale(CampoArticolo(e, 19));
+      rec.CodProd0 = NumeroIniziale(TestoCampoArticolo(e, 16));
+      rec.CodProd1 = NumeroIniziale(TestoCampoArticolo(e, 17));
+      rec.CodProd2 = NumeroIniziale(TestoCampoArticolo(e, 18));
+      rec.CodProd3 = NumeroIniziale(TestoCampoArticolo(e, 19));
     }
   }
   return righe;

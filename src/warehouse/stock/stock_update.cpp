@@ -467,7 +467,8 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
                                   QStringLiteral("ha la Giacenza < 0"), s) -
         s;
   }
-  const int fp = FormatoPrezzo();
+  // Costs are kept in the price format of the type being edited (the update has no type).
+  const int fp = FormatoPrezzo(TipoDocAttivo);
   if (MovimentoCarico(k)) {
     if (u.d.Quantita && u.d.Totali && !u.d.Annulla) {
       art.ScriviNumero(27, CodFormatoQuantita, q);

@@ -26,7 +26,7 @@ QString Q(double valore) {
   return FormattaNumero(CodFormatoQuantita, true, valore);
 }
 QString P(double valore) {
-  return FormattaNumero(FormatoPrezzo(), true, valore);
+  return FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, valore);
 }
 QString I(double valore) {
   return FormattaNumero(FormatoImporto(), true, valore);

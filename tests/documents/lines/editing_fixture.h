@@ -220,7 +220,7 @@ class EditorDocumentiTest : public AmbienteTest {
       g.ImpostaCella(ColCodice(), riga, codice);
       g.ImpostaCella(ColDescrizione(), riga, QStringLiteral("Riga ") + codice);
       g.ImpostaCella(ColQuantita(), riga, numero(CodFormatoQuantita, quantita));
-      g.ImpostaCella(ColPrezzo(), riga, numero(FormatoPrezzo(), prezzo));
+      g.ImpostaCella(ColPrezzo(), riga, numero(FormatoPrezzo(TipoDocAttivo), prezzo));
       g.ImpostaCella(ColIva(), riga, numero(CodFormatoIva, iva));
       SegnaDettaglioModificato(true);
     };

@@ -40,7 +40,9 @@ class StrumentiPannello : public test::DettaglioTest {
     G().ImpostaCella(ColPrezzo(), r, QLatin1String(prezzo));
     G().ImpostaCella(ColIva(), r, QLatin1String(iva));
   }
-  static double Prezzo(int r) { return ConvertiReale(C(ColPrezzo(), r), FormatoPrezzo()); }
+  static double Prezzo(int r) {
+    return ConvertiReale(C(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo));
+  }
   static double Importo(int r) { return ConvertiReale(C(ColImporto(), r), FormatoImporto()); }
 };
 

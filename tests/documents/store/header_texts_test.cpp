@@ -218,7 +218,7 @@ TEST_F(TestiTestataTest, EtichetteDelleSpese) {
   ASSERT_TRUE(SaveMulti());
   EtichetteSpeseVendite.clear();
   CassaPrevidenza = 2;
-  EtichetteSpeseDoc();
+  EtichetteSpeseDoc(TipoDocFattura);
   EXPECT_EQ(EtichettaTrasporto, QStringLiteral("Porto"));
   EXPECT_EQ(EtichettaSpeseVarie, QStringLiteral("Spese Varie"));
   EXPECT_EQ(EtichettaSpeseBolli, QStringLiteral("Bolli"));
@@ -247,13 +247,11 @@ TEST_F(TestiTestataTest, NomiDeiTipi) {
   t.TpIvaPerCassa = 1;
   t.TipoDocForn2 = 11;
   EXPECT_EQ(NomeDocMarcato(), QStringLiteral("*I-Fattura"));
-  EXPECT_EQ(ParolaStatoEvaso(), QStringLiteral("Evaso"));
-  TipoDocAttivo = TipoDocPreventivo;
-  EXPECT_EQ(ParolaStatoEvasi(), QStringLiteral("Confermati"));
-  TipoDocAttivo = TipoDocOrdineCliente;
-  EXPECT_EQ(ParolaStatoEvaso(), QStringLiteral("Ultimato"));
+  EXPECT_EQ(ParolaStatoEvaso(TipoDocFatturaAcquisto), QStringLiteral("Evaso"));
+  EXPECT_EQ(ParolaStatoEvasi(TipoDocPreventivo), QStringLiteral("Confermati"));
+  EXPECT_EQ(ParolaStatoEvaso(TipoDocOrdineCliente), QStringLiteral("Ultimato"));
   TestoEvaso = QStringLiteral("Chiuso");
-  EXPECT_EQ(ParolaStatoEvaso(), QStringLiteral("Chiuso"));
+  EXPECT_EQ(ParolaStatoEvaso(TipoDocOrdineCliente), QStringLiteral("Chiuso"));
 }
 
 }  // namespace

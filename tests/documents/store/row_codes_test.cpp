@@ -155,10 +155,8 @@ TEST_F(CodiciRighe, OrderReferencesOfTheRows) {
 TEST_F(CodiciRighe, SupplierPrefixOnlyOnPurchasesAndOnlyOnCodes) {
   RegistroProva fornitori(AFornitori7, {{1, 20}, {51, 6}});
   fornitori.a.PElemtr = fornitori.Aggiungi({{1, "Ferramenta"}, {51, " FR- "}});
-  TipoDocAttivo = TipoDocFattura;
-  EXPECT_TRUE(PrefissoCodiciFornitore(&fornitori.a).isEmpty());
-  TipoDocAttivo = TipoDocFatturaAcquisto;
-  EXPECT_EQ(PrefissoCodiciFornitore(&fornitori.a), QStringLiteral("FR-"));
+  EXPECT_TRUE(PrefissoCodiciFornitore(TipoDocFattura, &fornitori.a).isEmpty());
+  EXPECT_EQ(PrefissoCodiciFornitore(TipoDocFatturaAcquisto, &fornitori.a), QStringLiteral("FR-"));
 
   Riga(QStringLiteral(" A1 "), QStringLiteral("uno"));
   Riga(QString(), QStringLiteral("descrittiva"));

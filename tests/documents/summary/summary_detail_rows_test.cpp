@@ -11,6 +11,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "documents/summaries/document_summaries.h"
 #include "documents/summaries/summary_detail_rows_window.h"
@@ -164,8 +165,9 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
     DatiRiepDett d;
     d.Bollettari = QStringLiteral("A");
     d.AnnoDa = d.AnnoA = 2024;
-    d.CostiVisibili = CostiVisibiliDettaglio();
-    d.Vendita = DocDiVendita();
+    d.Tipo = TipoDocAttivo;  // the type the fixture stored and listed
+    d.CostiVisibili = CostiVisibiliDettaglio(d.Tipo);
+    d.Vendita = DocDiVendita(d.Tipo);
     return d;
   }
 
@@ -513,7 +515,8 @@ TEST_F(RiepilogoDettaglioTest, LaFinestraMostraITotaliESalvaLaListaArticoli) {
     test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
   ElemElencoDoc* elenco = Lista();
-  ApriRiepilogoDettaglio(elenco, QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  ApriRiepilogoDettaglio(TipoDocFattura, elenco, QString(), QStringLiteral("A"), 2024, 2024, 0, 0,
+                         0, 0, 0, 0);
   EXPECT_TRUE(vista);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   EXPECT_EQ(ColonneRiepDettaglio.left(8), QStringLiteral("NNSSSSSS"));
@@ -661,7 +664,8 @@ TEST_F(RiepilogoDettaglioTest, LaStampaMostraLeColonneSpuntateEITotali) {
     test::Clicca(f, QStringLiteral("BitBtn_Stampa"));
     test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
-  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  ApriRiepilogoDettaglio(TipoDocFattura, Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0,
+                         0, 0, 0, 0);
   EXPECT_TRUE(testo.contains(QStringLiteral("Riepilogo Dettaglio Documenti")));
   // Columns 2..7 are printed, the goods destination (16) is not.
   EXPECT_TRUE(testo.contains(QStringLiteral("Vite 10 mm")));
@@ -686,7 +690,8 @@ TEST_F(RiepilogoDettaglioTest, LeLarghezzeMemorizzateTornanoAllaProssimaApertura
     f.findChild<QAction*>(QStringLiteral("BloccaeMemorizza1"))->trigger();
     test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
-  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  ApriRiepilogoDettaglio(TipoDocFattura, Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0,
+                         0, 0, 0, 0);
   porta().gestori[QStringLiteral("FormRiepDett")] = [&larghezza](QDialog& f) {
     auto* g = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg"));
     larghezza = g->LarghezzaColonna(ColDett::Descrizione);
@@ -695,7 +700,8 @@ TEST_F(RiepilogoDettaglioTest, LeLarghezzeMemorizzateTornanoAllaProssimaApertura
     EXPECT_NE(g->LarghezzaColonna(ColDett::Descrizione), 333);
     test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
-  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  ApriRiepilogoDettaglio(TipoDocFattura, Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0,
+                         0, 0, 0, 0);
   EXPECT_EQ(larghezza, 333);
 }
 
@@ -726,7 +732,8 @@ TEST_F(RiepilogoDettaglioTest, OrdinaPerImportoConfrontaINumeri) {
     }
     test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
-  ApriRiepilogoDettaglio(Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0, 0, 0, 0, 0);
+  ApriRiepilogoDettaglio(TipoDocFattura, Lista(), QString(), QStringLiteral("A"), 2024, 2024, 0, 0,
+                         0, 0, 0, 0);
   // Ascending as numbers (as texts "18,00" would come before "3,00").
   EXPECT_EQ(importi, (std::vector<double>{-8, 3, 18, 20, 40}));
   EXPECT_EQ(numeriRiga, (QStringList{"1", "2", "3", "4", "5", "6"}));

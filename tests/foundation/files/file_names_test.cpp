@@ -122,6 +122,12 @@ TEST_F(NomiFileTest, CartelleRelativeESottocartelle) {
   EXPECT_EQ(PercorsoFileAltri(QStringLiteral("x")), DirAltri + QStringLiteral("/x"));
   EXPECT_EQ(PercorsoFileProgramma(QStringLiteral("x")), DirProgramma + QStringLiteral("/x"));
   EXPECT_EQ(PercorsoInCartella(QString(), QStringLiteral("x")), QStringLiteral("x"));
+  // A new company's folders are named relative to the data folder (".Archivi/Xml"): the files
+  // in them lie there, never in the process's working directory.
+  EXPECT_EQ(PercorsoInCartella(QStringLiteral(".Archivi/Xml/"), QStringLiteral("IT1_00001.xml")),
+            DirDati + QStringLiteral("/Archivi/Xml/IT1_00001.xml"));
+  EXPECT_EQ(PercorsoInCartella(QStringLiteral(".Archivi/"), QStringLiteral("Conti.Dat")),
+            DirDati + QStringLiteral("/Archivi/Conti.Dat"));
   EXPECT_EQ(PercorsoConEstensione(QStringLiteral("/a"), QStringLiteral("C:\\b\\doc.txt"),
                                   QStringLiteral("pdf")),
             QStringLiteral("/a/doc.pdf"));

@@ -201,6 +201,9 @@ std::vector<Campione> Campioni() {
       C(824, DistintaLavRiferimentiTesto, T(824), QString()),
       C(825, ConservazioneLettaOk, true, false),
       C(826, XmlControlloModificaOk, false, true),
+      C(827, AccountNumeroPortaSmtp[1], 1827, 0),
+      C(830, AccountFileCa[2], T(830), QString()),
+      C(832, AccountFileCa[3], T(832), QString()),
   };
 }
 
@@ -491,6 +494,8 @@ TEST_F(LastUsedValuesTest, ShortFiles) {
   };
   const Caso casi[] = {
       {"618 righe: accettato", 618, false, true, 0},
+      // A file of the layout before the mail accounts' port and CA file (lines 827-832).
+      {"826 righe: accettato", 826, false, true, 0},
       {"617 righe, con la copia .Old", 617, true, false, 0},
       {"617 righe, senza copia", 617, false, false, 1},
       {"una riga", 1, false, false, 1},

@@ -1,3 +1,5 @@
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/tools/calculator.h"
@@ -8,7 +10,6 @@
 #include "foundation/tools/interest_window.h"
 #include "foundation/tools/rounding_choice.h"
 #include "foundation/tools/rounding_choice_window.h"
-#include "foundation/files/file_names.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
@@ -225,8 +226,8 @@ TEST(CalcolaDateTest, DateArithmetic) {
   EXPECT_EQ(SettimanaAnno(1, 1, 2024), 1);
   EXPECT_EQ(SettimanaAnno(8, 1, 2024), 2);
   EXPECT_EQ(GiornoAnno(31, 12, 2024), 366);
-  EXPECT_TRUE(BisestileCalcolaDate(1500));  // Julian rule before 1582
-  EXPECT_FALSE(BisestileCalcolaDate(1900));
+  EXPECT_TRUE(AnnoBisestile(1500));  // Julian rule before 1582
+  EXPECT_FALSE(AnnoBisestile(1900));
 
   const CalendarioMese marzo = CalcolaCalendario(3, 2024);
   ASSERT_TRUE(marzo.valido);

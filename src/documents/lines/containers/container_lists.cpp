@@ -81,7 +81,8 @@ void CaricaVuotiDoc(const QString& lista, platform::Griglia& griglia) {
     griglia.ImpostaCella(VuotiRimanenza, riga, formattato(CampoSuccessivo(resto), CodFormatoQuantita));
     griglia.ImpostaCella(VuotiConsegnati, riga, formattato(CampoSuccessivo(resto), CodFormatoQuantita));
     griglia.ImpostaCella(VuotiResi, riga, formattato(CampoSuccessivo(resto), CodFormatoQuantita));
-    griglia.ImpostaCella(VuotiValore, riga, formattato(CampoSuccessivo(resto), FormatoPrezzo()));
+    griglia.ImpostaCella(VuotiValore, riga,
+                         formattato(CampoSuccessivo(resto), FormatoPrezzo(TipoDocAttivo)));
   }
   SegnalaDatiErrati(errore, QStringLiteral("Vis_TabVuotiInDoc"));
   CalcolaColonneVuoti(griglia);
@@ -109,7 +110,8 @@ void CalcolaColonneVuoti(platform::Griglia& griglia) {
     if (griglia.Cella(VuotiValore, riga).trimmed().isEmpty() && articolo != nullptr) {
       QString valore;
       bool errore = false;
-      FormattaTestoNumerico(CampoArticoloCodice(codice, 6), errore, FormatoPrezzo(), valore, true);
+      FormattaTestoNumerico(CampoArticoloCodice(codice, 6), errore, FormatoPrezzo(TipoDocAttivo),
+                            valore, true);
       griglia.ImpostaCella(VuotiValore, riga, valore);
     }
     const QString fatturati = SottraiTestiNumerici(griglia.Cella(VuotiConsegnati, riga),
@@ -158,7 +160,8 @@ void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImp
                          SommaTestoNumerico(vuoti.Cella(VuotiResi, dove), q, -quantita));
     TotVuoti.importoRighe += importo;
     const double unitario = quantita == 0.0 ? 0.0 : importo / quantita;
-    vuoti.ImpostaCella(VuotiValore, dove, FormattaNumero(FormatoPrezzo(), true, unitario));
+    vuoti.ImpostaCella(VuotiValore, dove,
+                       FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, unitario));
   }
   CalcolaColonneVuoti(vuoti);
 }
@@ -184,7 +187,7 @@ double TotaliVuotiDoc(const platform::Griglia& griglia) {
     const double rimanenza = Valore(griglia, VuotiRimanenza, riga, q, errore);
     const double consegnati = Valore(griglia, VuotiConsegnati, riga, q, errore);
     const double resi = Valore(griglia, VuotiResi, riga, q, errore);
-    const double valore = Valore(griglia, VuotiValore, riga, FormatoPrezzo(), errore);
+    const double valore = Valore(griglia, VuotiValore, riga, FormatoPrezzo(TipoDocAttivo), errore);
     TotVuoti.rimanenze += rimanenza;
     TotVuoti.consegnati += consegnati;
     TotVuoti.resi += resi;

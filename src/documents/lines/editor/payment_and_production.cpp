@@ -267,7 +267,7 @@ void ApplicaCostoDistinta() {
   if (costo == 0.0 || ricarico == 0.0) return;
   double prezzo = costo * (1.0 + ricarico / 100.0);
   QString testo;
-  ArrotondaFormatta(prezzo, FormatoPrezzo(), false, testo);
+  ArrotondaFormatta(prezzo, FormatoPrezzo(TipoDocAttivo), false, testo);
   g.ImpostaCella(ColPrezzo(), riga, testo);
   RicalcolaRiga(riga);
 }
@@ -300,6 +300,8 @@ void NuovoLottoProduzione() {
   ImmettiCodiceArticolo(false, false);
 }
 
-void SpostaMerceMagazzini(int) {}
+void SpostaMerceMagazzini(int) {
+  // Nothing to do: see the declaration.
+}
 
 }  // namespace qo

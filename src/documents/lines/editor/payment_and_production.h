@@ -49,7 +49,8 @@ void ApplicaCostoDistinta();
 // into the rows.
 void NuovoLottoProduzione();
 // "Sposta Merce fra Magazzini" (1) and "Carica Merce su altro Magazzino" (0): no effect in
-// this program.
+// this program. The multi-warehouse feature is off, so the command returns before it would
+// open the window that moves the rows' goods between warehouses.
 void SpostaMerceMagazzini(int modo);
 
 }  // namespace qo

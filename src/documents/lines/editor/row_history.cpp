@@ -117,7 +117,7 @@ RigheStorico CaricaStoricoDettaglio(int numero, bool mostraCosti) {
     celle[PosizioneStorico(2)] = d.DSCR;
     celle[PosizioneStorico(3)] = NumeroArrotondato(CodFormatoQuantita, d.QTA1);
     celle[PosizioneStorico(4)] = TestoSconti(d.SC1, d.SC2, d.SC_3);
-    celle[PosizioneStorico(5)] = FormattaNumero(FormatoPrezzo(), true, d.PRZ);
+    celle[PosizioneStorico(5)] = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, d.PRZ);
     celle[PosizioneStorico(6)] = FormattaNumero(
         FormatoImporto(), true, d.PRZ * d.QTA1 * FattoreSconti(d.SC1, d.SC2, d.SC_3));
     celle[PosizioneStorico(7)] = FormattaNumero(CodFormatoIva, true, d.IVA3);

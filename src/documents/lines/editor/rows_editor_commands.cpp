@@ -338,6 +338,14 @@ void SceltaMagazzinoAttivoDettaglio() {
   if (ScegliMagazzinoAttivo()) F().Label_Mag->setText(TestoMagazzinoAttivo());
 }
 
+void SceltaMagazziniDettaglio() {
+  // Nothing to do: see the declaration.
+}
+
+void SegnaOmaggioDettaglio() {
+  // Nothing to do: see the declaration.
+}
+
 void CategoriaDettaglio(int n) {
   PersonalizzaCategorie(TipiCategoriaDettaglio[n]);
   if (AggiornaColonneCategorie()) AggiornaPannelloDettaglio(false);

@@ -50,6 +50,13 @@ void LarghezzaColonneAutomatica();
 void BloccaLarghezzeColonne();
 void OttimizzaLarghezzeColonne();
 void SceltaMagazzinoAttivoDettaglio();
+// "Scelta Magazzini" (Ctrl+M): no effect in this program. The multi-warehouse feature is off,
+// so the window that chooses a warehouse per row is never opened and the rows keep theirs
+// (DistribuisciColonnaRighe is what would write that choice into the rows).
+void SceltaMagazziniDettaglio();
+// "Segna / Togli  " - Omaggio"" (Ctrl+O): no effect in this program; a row is a gift by its
+// discount, price or description (RigaOmaggio), not by a mark.
+void SegnaOmaggioDettaglio();
 // The category editor of category column n (1..4), then the columns and the panel.
 void CategoriaDettaglio(int n);
 void DigitaDescrizioneLunga();

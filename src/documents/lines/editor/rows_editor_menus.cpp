@@ -258,7 +258,7 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(modifica, "MenuIncollaColonna", QStringLiteral("Incolla nella Colonna Attiva"), {},
                IncollaColonnaDettaglio);
   AggiungiVoce(modifica, "MenuOmaggio", QStringLiteral("Segna / Togli  \" - Omaggio\""),
-               Tasti("Ctrl+O"), [] {});
+               Tasti("Ctrl+O"), SegnaOmaggioDettaglio);
 
   // Visualizza.
   QMenu* visualizza = menu(nullptr, "MenuVisualizza", QStringLiteral("Visualizza"));
@@ -455,7 +455,7 @@ void TFormMfat3::CreaMenu() {
   // Multi-Magazzino.
   QMenu* magazzini = menu(nullptr, "MenuMagazzini", QStringLiteral("Multi-Magazzino"));
   AggiungiVoce(magazzini, "MenuSceltaMagazzini", QStringLiteral("Scelta Magazzini"),
-               Tasti("Ctrl+M"), [] {});
+               Tasti("Ctrl+M"), SceltaMagazziniDettaglio);
   AggiungiVoce(
       magazzini, "MenuSpostaMerce", QStringLiteral("Sposta Merce fra Magazzini"), Tasti("Ctrl+F7"),
       [] { SpostaMerceMagazzini(1); }, inoltro);

@@ -285,7 +285,8 @@ void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
       const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), r),
                                                 g.Cella(ColCategoria(1), r), true, true);
       g.ImpostaCella(ColPrezzo(), r,
-                     FormattaNumero(FormatoPrezzo(), true, ConvertiReale(prezzo, FormatoPrezzo())));
+                     FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
+                                    ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo))));
     }
     if (scelto(4)) g.ImpostaCella(ColSconto(), r, ScontoArticoloRiga(codice));
     if (scelto(5)) g.ImpostaCella(ColIva(), r, CampoArticoloAttivo(5));

@@ -54,7 +54,7 @@ int CampoInfoIntestatario() {
 }
 
 QString FormattaPrezzo(double valore) {
-  return FormattaNumero(FormatoPrezzo(), false, valore);
+  return FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, valore);
 }
 
 }  // namespace
@@ -202,7 +202,8 @@ QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const
   if (conPromozione && PromozioniOk && DocDiVendita()) {
     const QString promozione = PrezzoPromozioneArticolo(true, listino, ArticoloAttivo.testo);
     bool applicata = false;
-    prezzo = PrezzoPromozionale(CampoArticoloAttivo(70), prezzo, promozione, applicata);
+    prezzo =
+        PrezzoPromozionale(TipoDocAttivo, CampoArticoloAttivo(70), prezzo, promozione, applicata);
     PrezzoPromozioneOk = applicata;
   }
   return prezzo;
@@ -227,7 +228,8 @@ QString ImponibileRigaPercentuale(int riga) {
     if (sconto.trimmed().isEmpty()) return g.Cella(ColImporto(), r);
     bool errore = false;
     const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    const double p = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
+    const double p =
+        ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
     g.ImpostaCella(ColSconto(), riga, sconto);
     return FormattaPrezzo(q * p);
   }

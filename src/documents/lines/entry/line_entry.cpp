@@ -150,7 +150,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   } else if (colonna == ColSconto()) {
     RicalcolaRiga(riga);
   } else if (colonna == ColPrezzo()) {
-    Riformatta(colonna, riga, FormatoPrezzo());
+    Riformatta(colonna, riga, FormatoPrezzo(TipoDocAttivo));
   } else if (colonna == ColImporto()) {
     ApplicaImportoRiga(riga);
   } else if (colonna == ColIva()) {
@@ -432,11 +432,11 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     if (aggiorna) {
       const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), riga),
                                                 g.Cella(ColCategoria(1), riga), true, true);
-      g.ImpostaCella(
-          ColPrezzo(), riga,
-          prezzo.trimmed().isEmpty()
-              ? QString()
-              : FormattaNumero(FormatoPrezzo(), true, ConvertiReale(prezzo, FormatoPrezzo())));
+      g.ImpostaCella(ColPrezzo(), riga,
+                     prezzo.trimmed().isEmpty()
+                         ? QString()
+                         : FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
+                                          ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo))));
       g.ImpostaCella(ColSconto(), riga,
                      PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
       QString iva;

@@ -1,6 +1,7 @@
 #include "documents/lines/entry/price_table.h"
 
 #include "documents/lines/entry/price_table_window.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -84,8 +85,8 @@ void TabellaPrezziQta::Dimensiona(int ncolonne) {
 }
 
 QString NomeFileTabPrz(int numero) {
-  return DirArchivi + QLatin1Char('/') + QLatin1String(NomeBaseFileTabPrz) +
-         QString::number(numero) + QLatin1String(EstensioneFileTabPrz);
+  return PercorsoCompleto(DirArchivi, QLatin1String(NomeBaseFileTabPrz) + QString::number(numero) +
+                                          QLatin1String(EstensioneFileTabPrz));
 }
 
 TabellaPrezziQta TabellaPrezziVuota(const QString& descrizione) {

@@ -82,13 +82,15 @@ bool RicalcolaRigaConErrore(int riga) {
   else if (FormulaQuantitaAttiva)
     ApplicaFormulaQuantita(FormulaQuantita, riga);
   if (FormulaPrezzoAttiva)
-    g.ImpostaCella(ColPrezzo(), riga,
-                   CalcolaFormulaRiga(FormulaPrezzo, FormatoPrezzo(), true, false, riga));
+    g.ImpostaCella(
+        ColPrezzo(), riga,
+        CalcolaFormulaRiga(FormulaPrezzo, FormatoPrezzo(TipoDocAttivo), true, false, riga));
   errore = ErroreRigheDettaglio;
 
   // Amount and cost.
   const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), riga), CodFormatoQuantita, errore);
-  const double p = ConvertiRealeFlag(g.Cella(ColPrezzo(), riga), FormatoPrezzo(), errore);
+  const double p =
+      ConvertiRealeFlag(g.Cella(ColPrezzo(), riga), FormatoPrezzo(TipoDocAttivo), errore);
   const double netto = p * FattoreScontoTesto(g.Cella(ColSconto(), riga));
   const double importo = netto * q;
   ControllaValoriGrandi(q, importo);

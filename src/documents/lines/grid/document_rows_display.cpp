@@ -137,7 +137,7 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
       g.ImpostaCella(ColDescrizione(), r, rec.DSCR);
       g.ImpostaCella(ColQuantita(), r, Formatta(CodFormatoQuantita, rec.QTA1, true));
       g.ImpostaCella(ColSconto(), r, TestoSconti(rec.SC1, rec.SC2, rec.SC_3));
-      g.ImpostaCella(ColPrezzo(), r, Formatta(FormatoPrezzo(), rec.PRZ, false));
+      g.ImpostaCella(ColPrezzo(), r, Formatta(FormatoPrezzo(TipoDocAttivo), rec.PRZ, false));
       riga->Importo3 = FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1;
       g.ImpostaCella(ColImporto(), r, Formatta(FormatoImporto(), riga->Importo3, true));
       g.ImpostaCella(ColIva(), r, Formatta(CodFormatoIva, rec.IVA3, false));

@@ -94,14 +94,19 @@ bool FormuleRigheAttive() {
 ContestoLetturaRighe ContestoAttualeRighe() {
   ContestoLetturaRighe c;
   std::copy(std::begin(PosColonnaDettaglio), std::end(PosColonnaDettaglio), c.colonne.begin());
-  c.formati = {CodFormatoQuantita,    FormatoPrezzo(), FormatoImporto(),
-               FormatoColonnaColli(), CodFormatoCosti, FormatoTestoColonnaColli()};
-  c.opzioni = {
-      PrezziIvaInclusa(),      DocModificabileOk,
-      DocDiAcquisto(),         CostoCommercialeOk,
-      AccessoCostiDettaglio,   FormMfat3 != nullptr && FormMfat3->CheckBox_Maiusc->isChecked(),
-      FormuleRigheAttive(),    FormulaQuantitaAttiva,
-      FormulaQuantitaUMAttiva, FormulaPrezzoAttiva};
+  c.formati = {CodFormatoQuantita, FormatoPrezzo(TipoDocAttivo),
+               FormatoImporto(),   FormatoColonnaColli(),
+               CodFormatoCosti,    FormatoTestoColonnaColli()};
+  c.opzioni = {PrezziIvaInclusa(TipoDocAttivo),
+               DocModificabileOk,
+               DocDiAcquisto(),
+               CostoCommercialeOk,
+               AccessoCostiDettaglio,
+               FormMfat3 != nullptr && FormMfat3->CheckBox_Maiusc->isChecked(),
+               FormuleRigheAttive(),
+               FormulaQuantitaAttiva,
+               FormulaQuantitaUMAttiva,
+               FormulaPrezzoAttiva};
   return c;
 }
 

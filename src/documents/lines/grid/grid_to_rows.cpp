@@ -204,7 +204,7 @@ bool LeggiRigaGriglia(int r, Rec_DettFatt2v& rec) {
   rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
   rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
   LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
-  rec.PRZ = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
+  rec.PRZ = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
   rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, errore);
   rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
   rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), errore);

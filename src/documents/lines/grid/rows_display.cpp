@@ -129,7 +129,8 @@ void MostraRigheDocumenti(platform::Griglia& griglia, bool conNumeriDoc, bool pr
     ArrotondaFormatta(quantita, CodFormatoQuantita, true, testo);
     griglia.ImpostaCella(Pos(VoceQuantita), riga, testo);
     griglia.ImpostaCella(Pos(VoceSconto), riga, TestoSconti(d.SC1, d.SC2, d.SC_3));
-    griglia.ImpostaCella(Pos(VocePrezzo), riga, FormattaNumero(FormatoPrezzo(), true, d.PRZ));
+    griglia.ImpostaCella(Pos(VocePrezzo), riga,
+                         FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, d.PRZ));
     CalcolaImportoRiga(*r);
     griglia.ImpostaCella(Pos(VoceImporto), riga, FormattaNumero(FormatoImporto(), true, r->Importo3));
     griglia.ImpostaCella(Pos(VoceIva), riga, FormattaNumero(CodFormatoIva, true, d.IVA3));

@@ -61,7 +61,7 @@ bool ColonnaRicalcoloTotali(int colonna) {
 
 int FormatoColonnaDettaglio(int colonna) {
   if (colonna == ColQuantita()) return CodFormatoQuantita;
-  if (colonna == ColPrezzo()) return FormatoPrezzo();
+  if (colonna == ColPrezzo()) return FormatoPrezzo(TipoDocAttivo);
   if (colonna == ColIva()) return CodFormatoIva;
   if (colonna == ColColli()) return FormatoColonnaColli();
   if (colonna == ColCosto()) return CodFormatoCosti;
@@ -110,7 +110,7 @@ void ImpostaIntestazioniColonne() {
   ImpostaIntestazioneColonna(ColQuantita(), EtichettaQuantita());
   ImpostaIntestazioneColonna(ColSconto(), QStringLiteral("%Sc"));
   IntestazionePrezzo();
-  ImpostaIntestazioneColonna(ColImporto(), EtichettaImportoIva(PrezziIvaInclusa()));
+  ImpostaIntestazioneColonna(ColImporto(), EtichettaImportoIva(PrezziIvaInclusa(TipoDocAttivo)));
   ImpostaIntestazioneColonna(ColIva(), QStringLiteral("IVA"));
   ImpostaIntestazioneColonna(ColUnita(), QStringLiteral("UM"));
   ImpostaIntestazioneColonna(ColColli(),

@@ -11,6 +11,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/text/field_lists.h"
@@ -110,9 +111,9 @@ void MostraFileCollegato(int) {
 }
 
 void InserisciFileCollegato() {
-  const QString scelto = platform::Porta().ScegliFileDaAprire(
-      QStringLiteral("File da collegare"), DirScambio,
-      QStringLiteral("File pdf (*.pdf);;File jpg (*.jpg)"));
+  const QString scelto =
+      platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), CartellaScambio(),
+                                           QStringLiteral("File pdf (*.pdf);;File jpg (*.jpg)"));
   if (scelto.isEmpty()) return;
   AttendiSecondi(1);
   QString estensione = QFileInfo(scelto).suffix().toLower();

@@ -67,7 +67,7 @@ bool ScriviPaginaNote() {
 void PreparaPagineNoteVuoti(bool carica) {
   TFormMfat3& f = FinestraDettaglio();
   f.MostraPagina(f.TabSheet_Note, GestioneNoteDoc);
-  f.MostraPagina(f.TabSheet_Vuoti, CampoRiepilogoVuoti() != 0);
+  f.MostraPagina(f.TabSheet_Vuoti, CampoRiepilogoVuoti(TipoDocAttivo) != 0);
   if (carica) {
     if (GestioneNoteDoc) {
       CaricaNoteDocumento(false, MostraNoteDoc);

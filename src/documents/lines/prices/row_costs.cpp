@@ -77,8 +77,9 @@ void CompletaCostiRighe(bool azzeraPrima) {
     if (azzeraPrima) g.ImpostaCella(ColCosto(), r, QString());
     if (!g.Cella(ColCosto(), r).trimmed().isEmpty()) continue;
     if (DocDiAcquisto()) {
-      const double netto = FattoreScontoTesto(g.Cella(ColSconto(), r)) *
-                           ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
+      const double netto =
+          FattoreScontoTesto(g.Cella(ColSconto(), r)) *
+          ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
       const QString costo = FormattaNumero(CodFormatoCosti, true, netto);
       g.ImpostaCella(ColCosto(), r, costo.isEmpty() ? QString() : TestoCostoRiga(costo));
     }

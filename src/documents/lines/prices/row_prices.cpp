@@ -63,7 +63,8 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
   const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), riga),
                                             g.Cella(ColCategoria(1), riga), true, true);
   g.ImpostaCella(ColPrezzo(), riga,
-                 FormattaNumero(FormatoPrezzo(), true, ConvertiReale(prezzo, FormatoPrezzo())));
+                 FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
+                                ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo))));
   if (conSconto)
     g.ImpostaCella(ColSconto(), riga, PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
   return RicalcolaRigaSenzaAvviso(riga);
@@ -73,10 +74,10 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
 bool ScorporaIvaUnaRiga(int riga, bool togli) {
   platform::Griglia& g = G();
   bool errore = false;
-  double prezzo = Numero(ColPrezzo(), riga, FormatoPrezzo(), errore);
+  double prezzo = Numero(ColPrezzo(), riga, FormatoPrezzo(TipoDocAttivo), errore);
   const double fattore = FattorePerc(Numero(ColIva(), riga, CodFormatoIva, errore));
   prezzo = togli ? DividiReale(prezzo, fattore) : prezzo * fattore;
-  g.ImpostaCella(ColPrezzo(), riga, FormattaNumero(FormatoPrezzo(), true, prezzo));
+  g.ImpostaCella(ColPrezzo(), riga, FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, prezzo));
   return RicalcolaRigaSenzaAvviso(riga) || errore;
 }
 
@@ -239,12 +240,13 @@ void ApplicaImportoRiga(int riga) {
   const double importo = Numero(ColImporto(), riga, FormatoImporto(), errore);
   const double quantita = Numero(ColQuantita(), riga, CodFormatoQuantita, errore);
   if (modo == 1 || modo == 3) {
-    const double prezzo = Numero(ColPrezzo(), riga, FormatoPrezzo(), errore);
+    const double prezzo = Numero(ColPrezzo(), riga, FormatoPrezzo(TipoDocAttivo), errore);
     g.ImpostaCella(ColSconto(), riga, ScontoDaImporto(importo, quantita, prezzo, modo == 1));
   } else if (modo == 2) {
     const double fattore = FattoreScontoTesto(g.Cella(ColSconto(), riga));
     g.ImpostaCella(ColPrezzo(), riga,
-                   FormattaNumero(FormatoPrezzo(), true, PrezzoDaImporto(importo, quantita, fattore)));
+                   FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
+                                  PrezzoDaImporto(importo, quantita, fattore)));
   }
   errore = RicalcolaRigaSenzaAvviso(riga) || errore;
   SegnalaDatiErrati(errore, QString());
@@ -271,7 +273,7 @@ void ScorporaIvaRighe(bool togli) {
 
 double ImportoNettoRiga(int riga, bool& errore) {
   const double importo = Numero(ColImporto(), riga, FormatoImporto(), errore);
-  if (!PrezziIvaInclusa()) return importo;
+  if (!PrezziIvaInclusa(TipoDocAttivo)) return importo;
   return DividiReale(importo, FattorePerc(Numero(ColIva(), riga, CodFormatoIva, errore)));
 }
 

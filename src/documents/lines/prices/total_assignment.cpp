@@ -117,7 +117,8 @@ void AssegnaTotaleDocumento() {
     const double totale = TestataDocAttiva.REC.TOT_FATTURA;
     for (int r = 1; r <= righe; ++r) {
       if (!RigaAdeguabile(r)) continue;
-      const double p = ConvertiRealeFlag(G().Cella(ColPrezzo(), r), FormatoPrezzo(), stato.errore);
+      const double p =
+          ConvertiRealeFlag(G().Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), stato.errore);
       if (p > 0.0 && p > massimo) {
         massimo = p;
         scelta = r;

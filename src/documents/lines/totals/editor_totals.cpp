@@ -161,7 +161,7 @@ void CalcolaTotaliDettaglio() {
   TotaliEditor = TotaliDettaglio();
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const int righe = RigheUsateDettaglio();
-  const bool ivaInclusa = PrezziIvaInclusa();
+  const bool ivaInclusa = PrezziIvaInclusa(TipoDocAttivo);
   // A row is recomputed and read again only when one of its cells changed since it was last
   // read; with a formula in force every row is recomputed, a formula may read other rows. The
   // sums are then made over every row in order, as over a reading of the whole grid, so the
@@ -176,7 +176,7 @@ void CalcolaTotaliDettaglio() {
       LeggiRiga(c, r, [&] {
         bool e = !formule && RicalcolaRigaSenzaAvviso(r);
         const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, e);
-        const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(), e);
+        const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), e);
         c.iva = ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, e);
         const double lordo = ScorporaPerc(ivaInclusa, c.iva, p * q);
         const double fattore = FattoreScontoTesto(Cella(ColSconto(), r));
@@ -307,7 +307,7 @@ void AzzeraScontiRighe() {
     const double q = ConvertiRealeFlag(quantita, CodFormatoQuantita, errore);
     const double importo = ConvertiRealeFlag(g.Cella(ColImporto(), r), FormatoImporto(), errore);
     QString prezzo;
-    FormattaNumero(FormatoPrezzo(), false, prezzo, q == 0.0 ? 0.0 : importo / q);
+    FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo, q == 0.0 ? 0.0 : importo / q);
     g.ImpostaCella(ColPrezzo(), r, prezzo);
     g.ImpostaCella(ColSconto(), r, QString());
     ++azzerati;
@@ -406,7 +406,7 @@ int RigaAliquotaIvaEccedente() {
   for (int r = 1; r <= righe; ++r) {
     bool errore = false;
     const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(), errore);
+    const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
     if (UgualeAZero(q * p)) continue;
     if (!inRiepilogo(ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, errore))) return r;
   }

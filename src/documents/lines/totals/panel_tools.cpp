@@ -89,7 +89,7 @@ void MostraNotaArticolo() {
 void ConvertiValutaRighe(bool inLire) {
   if (FormMfat3 == nullptr || !DocModificabileOk) return;
   platform::Griglia& g = *FormMfat3->JvSg;
-  const int formato = FormatoPrezzo();
+  const int formato = FormatoPrezzo(TipoDocAttivo);
   const int righe = RigheUsateDettaglio();
   bool errore = false;
   bool convertito = false;

@@ -200,7 +200,7 @@ namespace {
 void ControllaAumentoCostoRiga(const platform::Griglia& g, int riga) {
   if (riga != RigaAvvisoCosto) RigaAvvisoCosto = 0;
   if (!ControlloAumentoCostiOk || PercAumentoCosti == 0.0 || RigaAvvisoCosto == riga) return;
-  double netto = ConvertiReale(g.Cella(ColPrezzo(), riga), FormatoPrezzo()) *
+  double netto = ConvertiReale(g.Cella(ColPrezzo(), riga), FormatoPrezzo(TipoDocAttivo)) *
                  FattoreScontoTesto(g.Cella(ColSconto(), riga));
   const double confezione = CampoAttivoValido(ArchivioArticoli, 69) ? CampoArticoloReale(69) : 0.0;
   if (confezione != 0.0) netto /= confezione;

@@ -60,7 +60,7 @@ void AggiungiRigaIvaAgevolata(int& riga, const QString& codice, const QString& d
   g.ImpostaCella(ColCodice(), riga, codice);
   g.ImpostaCella(ColDescrizione(), riga, descrizione);
   g.ImpostaCella(ColQuantita(), riga, quantita);
-  g.ImpostaCella(ColPrezzo(), riga, FormattaNumero(FormatoPrezzo(), false, prezzo));
+  g.ImpostaCella(ColPrezzo(), riga, FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo));
   g.ImpostaCella(ColIva(), riga, iva);
   g.ImpostaCella(ColUnita(), riga, QStringLiteral("N"));
   RicalcolaRiga(riga);
@@ -114,7 +114,7 @@ void RicalcolaIvaAgevolata() {
   for (int riga = g.rowCount() - 1; riga >= 1; --riga)
     if (g.Cella(ColCodice(), riga) == CodiceRigaIvaAgevolata) SvuotaRigaDettaglio(riga);
 
-  const bool ivaInclusa = PrezziIvaInclusa();
+  const bool ivaInclusa = PrezziIvaInclusa(TipoDocAttivo);
   const double ordinaria = ConvertiReale(aliquotaOrdinaria, CodFormatoPerc);
   const double ridotta = ConvertiReale(AliquotaAgevolata, CodFormatoPerc);
   beni = ScorporaPerc(ivaInclusa, ordinaria, beni);

@@ -2,6 +2,7 @@
 
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -140,7 +141,7 @@ QString NomeFileAllegatoDoc(int copia, const QString& estensione) {
 
 QString NomeFileArticoliIniziali() {
   const QString tipoSerie = QString::number(TipoDocAttivo) + CarattereBollettario();
-  const RecArchivio* anagrafica = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  const RecArchivio* anagrafica = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
   if (ArticoliPredefinitiPerCliente && anagrafica != nullptr && anagrafica->PElemtr != nullptr) {
     const QString risposta = SoloStampabili(TestataDocAttiva.REC.RISPOSTE3[6]);
     const QString puntoVendita =
@@ -160,7 +161,8 @@ QString NomeConTipoDoc(const QString& testo) {
 QString NomeArchivioStorico() {
   const QString base = QStringLiteral("Archivio Storico");
   if (SottocartellaArchivioStorico == 1)
-    return base + (DocDiVendita() ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
+    return base +
+           (DocDiVendita(TipoDocAttivo) ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
   if (SottocartellaArchivioStorico == 2 && TipoDocAttivo >= 1 &&
       TipoDocAttivo != TipoDocVenditaBanco)
     return NomeFileSicuro(base + QLatin1Char(' ') + TitoloArchivioDoc());

@@ -5,6 +5,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -86,7 +87,7 @@ QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int s
   AnnoDocAttivo = anno;
   ImpostaBollettario(serie);
   if (!LeggiDocumento() || !AccessoDocumento()) return QString();
-  archivio = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  archivio = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
   QString email;
   if (archivio != nullptr && archivio->PE != nullptr) {
     CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);

@@ -4,6 +4,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
@@ -335,7 +336,8 @@ double TotaleDocumentoConRitenute() {
 // --- Reference tags.
 
 QString TestoRifDocumento() {
-  return QStringLiteral(" (") + (DocDiVendita() ? QLatin1Char('V') : QLatin1Char('A')) +
+  return QStringLiteral(" (") +
+         (DocDiVendita(TipoDocAttivo) ? QLatin1Char('V') : QLatin1Char('A')) +
          QString::number(NumDocAttivo) + CarattereBollettario() + AnnoDueCifre(AnnoDocAttivo) +
          QLatin1Char(')');
 }

@@ -2,6 +2,7 @@
 
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -158,9 +159,9 @@ int ColoreCampoArticolo(int campo, int predefinito, bool scuro) {
   return ColoreCampoArchivio(ArchivioArticoli, campo, predefinito, scuro);
 }
 
-void EtichetteSpeseDoc() {
+void EtichetteSpeseDoc(int tipo) {
   LoadMulti();
-  QString elenco = DocDiVendita() ? EtichetteSpeseVendite : EtichetteSpeseAcquisti;
+  QString elenco = DocDiVendita(tipo) ? EtichetteSpeseVendite : EtichetteSpeseAcquisti;
   const auto prossima = [&elenco](const QString& predefinita) {
     return TestoODefault(CampoSuccessivo(elenco), predefinita);
   };

@@ -13,7 +13,7 @@ namespace qo {
 
 struct RecArchivio;
 
-// Labels of the cost lines of the current type (EtichetteSpeseDoc).
+// Labels of the cost lines of the type last given to EtichetteSpeseDoc.
 extern QString EtichettaTrasporto;
 extern QString EtichettaSpeseVarie;
 extern QString EtichettaSpeseBolli;
@@ -64,7 +64,7 @@ int PosizioneColonnaDoc(int predefinita, int indice, int massimo);
 int ColoreCampoArchivio(const RecArchivio* archivio, int campo, int predefinito, bool scuro);
 int ColoreCampoArticolo(int campo, int predefinito, bool scuro);
 
-// Reloads the multi-user settings and fills the five cost-line labels of the current side.
-void EtichetteSpeseDoc();
+// Reloads the multi-user settings and fills the five cost-line labels of the side of the type.
+void EtichetteSpeseDoc(int tipo);
 
 }  // namespace qo

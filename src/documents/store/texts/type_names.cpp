@@ -1,6 +1,7 @@
 #include "documents/store/texts/type_names.h"
 
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/text/text_utils.h"
@@ -32,21 +33,21 @@ QString InNomeFatture(bool vendite) {
 
 namespace {
 
-QString ParolaStato(bool plurale) {
-  if (TipoDocAttivo == TipoDocPreventivo)
+QString ParolaStato(int tipo, bool plurale) {
+  if (tipo == TipoDocPreventivo)
     return plurale ? QStringLiteral("Confermati") : QStringLiteral("Confermato");
-  if (DocDiAcquisto()) return plurale ? QStringLiteral("Evasi") : QStringLiteral("Evaso");
+  if (DocDiAcquisto(tipo)) return plurale ? QStringLiteral("Evasi") : QStringLiteral("Evaso");
   return plurale ? QStringLiteral("Ultimati") : QStringLiteral("Ultimato");
 }
 
 }  // namespace
 
-QString ParolaStatoEvaso() {
-  return TestoODefault(TestoEvaso, ParolaStato(false));
+QString ParolaStatoEvaso(int tipo) {
+  return TestoODefault(TestoEvaso, ParolaStato(tipo, false));
 }
 
-QString ParolaStatoEvasi() {
-  return TestoODefault(TestoEvasi, ParolaStato(true));
+QString ParolaStatoEvasi(int tipo) {
+  return TestoODefault(TestoEvasi, ParolaStato(tipo, true));
 }
 
 bool TipoDocVendita(int tipo) {

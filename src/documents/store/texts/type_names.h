@@ -20,11 +20,11 @@ QString InNomeFatture(bool vendite);
 // "nelle " for a name ending in "A" or "E", "nei " otherwise; the name follows as given.
 QString InNome(const QString& nome);
 
-// The state words of the current type (TestoEvaso / TestoEvasi), or "Confermato" /
+// The state words of a type (TestoEvaso / TestoEvasi), or "Confermato" /
 // "Confermati" for quotes, "Evaso" / "Evasi" for purchase types, "Ultimato" / "Ultimati" for
 // the others.
-QString ParolaStatoEvaso();
-QString ParolaStatoEvasi();
+QString ParolaStatoEvaso(int tipo);
+QString ParolaStatoEvasi(int tipo);
 
 // Types 1, 2, 3, 4 and 30 are on the sales side.
 bool TipoDocVendita(int tipo);

@@ -1,6 +1,7 @@
 #include "foundation/windows/dialogs/long_description_window.h"
 
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_hooks.h"
@@ -44,7 +45,7 @@ const QString FiltroTesti = QStringLiteral("File di testo (*.txt);;Tutti i file 
 
 // Starting folder of the file dialogs: that of the last file, else the exchange folder.
 QString CartellaIniziale() {
-  if (FileDescrizioneLunga.isEmpty()) return DirScambio;
+  if (FileDescrizioneLunga.isEmpty()) return CartellaScambio();
   return QFileInfo(FileDescrizioneLunga).absolutePath();
 }
 
@@ -176,8 +177,8 @@ void TFormFtDesc::BitBtn3Click() {
 
 void TFormFtDesc::BitBtn4Click() {
   const QString scelto = platform::Porta().ScegliFileDaSalvare(
-      QStringLiteral("Salva"), FileDescrizioneLunga.isEmpty() ? DirScambio : FileDescrizioneLunga,
-      FiltroTesti);
+      QStringLiteral("Salva"),
+      FileDescrizioneLunga.isEmpty() ? CartellaScambio() : FileDescrizioneLunga, FiltroTesti);
   if (scelto.isEmpty()) return;
   const QString nome = AggiungiEstensione(scelto, QStringLiteral("txt"));
   QString errore;

@@ -821,7 +821,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
   QStringList reali;
   reali.reserve(qsizetype(file.size()));
   for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
-  // 1. Each file written whole beside its target under a temporary name, checked to its
+  // First, each file written whole beside its target under a temporary name, checked to its
   // close: nothing is in place yet.
   static std::uint64_t numero = 0;
   for (std::size_t i = 0; i < file.size(); ++i) {
@@ -852,7 +852,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
     }
     scritti.push_back({i, reale, temporaneo});
   }
-  // 2. Their bytes on the disk, before any of them takes its name: each disk synced once.
+  // Then their bytes on the disk, before any of them takes its name: each disk synced once.
   if (file.size() > FileSincronizzatiUnoAUno) {
     std::vector<dev_t> dischi;
     for (std::size_t k = 0; k < scritti.size();) {
@@ -878,7 +878,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
       scritti.erase(scritti.begin() + std::ptrdiff_t(k));
     }
   }
-  // 3. Each one put in place of its target in one step.
+  // Then each one put in place of its target in one step.
   QStringList cartelle;
   std::vector<std::pair<std::size_t, qsizetype>> messi;  // a file and its folder
   for (const Scritto& s : scritti) {
@@ -907,7 +907,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
     }
     messi.emplace_back(s.indice, k);
   }
-  // 4. The names on the disk: a file is written once its folder is synced.
+  // Last, the names on the disk: a file is written once its folder is synced.
   for (qsizetype k = 0; k < cartelle.size(); ++k) {
     if (SincronizzaSuDisco(cartelle[k])) continue;
     for (const auto& [i, cartella] : messi)

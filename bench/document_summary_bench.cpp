@@ -7,7 +7,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
-#include "documents/summaries/summary_rows.h"
+#include "document_summaries/summary_rows.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"

@@ -8,7 +8,7 @@
 // sync per document that a replaced file needed.
 
 #include "bench/bench_support.h"
-#include "documents/output/transfer/document_transfer.h"
+#include "document_output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_totals.h"

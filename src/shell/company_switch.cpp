@@ -2,7 +2,7 @@
 
 #include "admin/start_services.h"
 #include "cashjournal/active_account.h"
-#include "documents/lines/editor/line_editor_windows.h"
+#include "document_lines/editor/line_editor_windows.h"
 #include "documents/store/state_reset.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/data_folders.h"

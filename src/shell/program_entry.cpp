@@ -1,9 +1,9 @@
 #include "shell/program_entry.h"
 
 #include "admin/system_settings_window.h"
-#include "documents/header/header_editor_window.h"
-#include "documents/lines/editor/line_editor_windows.h"
-#include "documents/lines/import/row_import_parameters.h"
+#include "document_header/header_editor_window.h"
+#include "document_lines/editor/line_editor_windows.h"
+#include "document_lines/import/row_import_parameters.h"
 #include "documents/store/document_record_listing.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"

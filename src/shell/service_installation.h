@@ -14,7 +14,7 @@ void InstallaServiziFattureElettroniche();
 // Installs the services of the subsystems above the document types, store and header editor.
 void InstallaServiziDocumenti();
 // Installs the services of the warehouse and the e-invoice that printing calls.
-// The document editor for the summaries (documents/summaries/document_summaries.h).
+// The document editor for the summaries (document_summaries/document_summaries.h).
 void InstallaServiziRiepiloghi();
 void InstallaServiziStampa();
 

@@ -2,11 +2,11 @@
 // tree and the files of a first start and close, and the refusal of a second copy.
 // The program closes its main window by itself under QUILLBRIGHT_CHIUDI_DOPO_MS.
 
-#include "documents/lines/saving/editing_loop.h"
+#include "document_lines/saving/editing_loop.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/header/header_editor_window.h"
+#include "document_header/header_editor_window.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"

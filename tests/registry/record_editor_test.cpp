@@ -2,8 +2,8 @@
 // a change, a view, a deletion and a mass deletion; the checks and questions of a save; a save
 // that cannot be written; the record lock between stations.
 
-#include "documents/lines/entry/price_table.h"
-#include "documents/lines/entry/price_table_window.h"
+#include "document_lines/entry/price_table.h"
+#include "document_lines/entry/price_table_window.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"

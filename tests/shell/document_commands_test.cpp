@@ -3,7 +3,7 @@
 
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"
-#include "documents/header/header_editor_window.h"
+#include "document_header/header_editor_window.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "registry/windows/search_window.h"
 #include "shell/main_window.h"

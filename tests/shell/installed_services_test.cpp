@@ -1,7 +1,7 @@
 #include "shell/service_installation.h"
 
 #include "cashjournal/movement_codes.h"
-#include "documents/header/editing_state.h"
+#include "document_header/editing_state.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"

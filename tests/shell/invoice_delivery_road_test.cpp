@@ -19,12 +19,12 @@
 //   payment code 102: 2 instalments, each at the end of a month, one month apart, from
 //   10/03/2025: 30/04/2025 and 31/05/2025, 197,64 / 2 = 98,82 each.
 
-#include "documents/header/number_chooser_window.h"
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/parameters/type_parameters_window.h"
+#include "document_header/number_chooser_window.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_parameters/type_parameters_window.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
-#include "documents/summaries/summary_window.h"
+#include "document_summaries/summary_window.h"
 #include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"

@@ -6,11 +6,11 @@
 // rows again.
 
 #include "documents/lines/editing_fixture.h"
-#include "documents/lines/editor/line_editor_windows.h"
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/grid/rows_grid_columns.h"
-#include "documents/header/number_chooser_window.h"
-#include "documents/lines/totals/totals_panel.h"
+#include "document_lines/editor/line_editor_windows.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "document_header/number_chooser_window.h"
+#include "document_lines/totals/totals_panel.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"

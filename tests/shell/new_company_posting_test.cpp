@@ -6,7 +6,7 @@
 // 18.30.
 
 #include "cashjournal/journal_files.h"
-#include "documents/output/document_commands.h"
+#include "document_output/document_commands.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"

@@ -2,8 +2,8 @@
 // first showing with its start-time jobs, the unattended web-shop run, the close query
 // and the close-down.
 
-#include "documents/lines/editor/line_editor_windows.h"
-#include "documents/header/header_editor_window.h"
+#include "document_lines/editor/line_editor_windows.h"
+#include "document_header/header_editor_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/dates.h"
 #include "receivables/due_date_files.h"

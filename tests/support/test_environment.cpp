@@ -2,9 +2,9 @@
 
 #include "admin/user_data_window.h"
 #include "cashjournal/registration_numbers.h"
-#include "documents/lines/editor/line_editor_windows.h"
+#include "document_lines/editor/line_editor_windows.h"
 #include "documents/store/state_reset.h"
-#include "documents/summaries/document_summaries.h"
+#include "document_summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/einvoice_windows.h"
 #include "exchange/edi_formats.h"

@@ -19,7 +19,7 @@ void AzzeraStatoDocumentiAzienda();
 
 // Everything: the company part, the memory kept for the file sessions and the last choice of
 // a destination or payment row. (The header editor's state has its own reset,
-// documents/header/state_reset.h.) The tests call it before each test.
+// document_header/state_reset.h.) The tests call it before each test.
 void AzzeraStatoDocumenti();
 
 }  // namespace qo

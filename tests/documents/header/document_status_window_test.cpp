@@ -1,4 +1,4 @@
-#include "documents/header/document_status_window.h"
+#include "document_header/document_status_window.h"
 
 #include "documents/store/document_records.h"
 #include "foundation/settings/system_settings.h"

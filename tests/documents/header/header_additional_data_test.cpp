@@ -1,9 +1,9 @@
-#include "documents/header/header_additional_data.h"
+#include "document_header/header_additional_data.h"
 
-#include "documents/header/editing_state.h"
-#include "documents/header/header_editor_window.h"
+#include "document_header/editing_state.h"
+#include "document_header/header_editor_window.h"
 #include "documents/header/header_fixture.h"
-#include "documents/header/header_store.h"
+#include "document_header/header_store.h"
 #include "documents/store/document.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/paths.h"

@@ -1,7 +1,7 @@
 // A new document of every type from the number chooser to its stored header, through the
 // program's own windows (the rows editor excepted), and the same document opened again.
 
-#include "documents/header/number_chooser_window.h"
+#include "document_header/number_chooser_window.h"
 #include "documents/header/header_fixture.h"
 #include "registry/windows/search_window.h"
 

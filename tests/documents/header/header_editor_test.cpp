@@ -1,9 +1,9 @@
-#include "documents/header/header_editor_window.h"
+#include "document_header/header_editor_window.h"
 
 #include "documents/document_book_helpers.h"
 #include "documents/store/document_numbering.h"
-#include "documents/header/header_store.h"
-#include "documents/header/party_binding.h"
+#include "document_header/header_store.h"
+#include "document_header/party_binding.h"
 #include "documents/header/header_fixture.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"

@@ -7,7 +7,7 @@
 
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"
-#include "documents/header/header_editor_window.h"
+#include "document_header/header_editor_window.h"
 #include "registry/archive/archive_load.h"
 #include "support/ui_helpers.h"
 

@@ -4,7 +4,7 @@
 // ProgrammaTestata.DISABLED_Esegui as the stations.
 
 #include "documents/document_book_helpers.h"
-#include "documents/header/number_chooser_window.h"
+#include "document_header/number_chooser_window.h"
 #include "documents/header/header_fixture.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "registry/windows/search_window.h"

@@ -2,7 +2,7 @@
 // the header (cleaning, numbers, the year check, the kind, the hidden fields), the lock rule and
 // the state group on the controls, and the controls a header shows.
 
-#include "documents/header/header_store.h"
+#include "document_header/header_store.h"
 
 #include "support/test_environment.h"
 

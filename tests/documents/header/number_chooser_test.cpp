@@ -1,7 +1,7 @@
-#include "documents/header/number_chooser.h"
+#include "document_header/number_chooser.h"
 
 #include "documents/document_book_helpers.h"
-#include "documents/header/number_chooser_window.h"
+#include "document_header/number_chooser_window.h"
 #include "documents/header/header_fixture.h"
 #include "platform/placeholder.h"
 #include "platform/radio_group.h"

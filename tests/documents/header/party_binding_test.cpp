@@ -1,10 +1,10 @@
-#include "documents/header/party_binding.h"
+#include "document_header/party_binding.h"
 
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
-#include "documents/header/number_chooser.h"
-#include "documents/header/recipient_code_window.h"
+#include "document_header/number_chooser.h"
+#include "document_header/recipient_code_window.h"
 #include "documents/header/header_fixture.h"
 #include "registry/archive/archive_load.h"
 #include "platform/radio_group.h"

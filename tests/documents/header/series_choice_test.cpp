@@ -1,7 +1,7 @@
-#include "documents/header/series_choice.h"
+#include "document_header/series_choice.h"
 
 #include "documents/store/document_records.h"
-#include "documents/header/series_choice_window.h"
+#include "document_header/series_choice_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"

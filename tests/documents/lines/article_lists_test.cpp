@@ -3,10 +3,10 @@
 // back into them; the rows of the party's previous document; the party's personal price list
 // updated from the rows.
 
-#include "documents/lines/lists/article_lists.h"
+#include "document_lines/lists/article_lists.h"
 
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/header/header_store.h"
+#include "document_header/header_store.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/types/installed_services.h"

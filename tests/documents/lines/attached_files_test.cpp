@@ -1,6 +1,6 @@
-#include "documents/lines/notes/attached_files.h"
+#include "document_lines/notes/attached_files.h"
 
-#include "documents/lines/notes/signature_window.h"
+#include "document_lines/notes/signature_window.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/files/document_files.h"

@@ -2,8 +2,8 @@
 // Gestisci DdT": the invoice's references beside the delivery notes stored for its customer in
 // the period, their matching, and the rewriting of the matched notes in their store.
 
-#include "documents/lines/delivery_notes/delivery_note_check.h"
-#include "documents/lines/delivery_notes/delivery_note_check_window.h"
+#include "document_lines/delivery_notes/delivery_note_check.h"
+#include "document_lines/delivery_notes/delivery_note_check_window.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/document_io.h"
 #include "documents/store/store_files.h"

@@ -1,7 +1,7 @@
-#include "documents/lines/analysis/document_analysis.h"
-#include "documents/lines/analysis/document_analysis_window.h"
+#include "document_lines/analysis/document_analysis.h"
+#include "document_lines/analysis/document_analysis_window.h"
 
-#include "documents/header/header_editor_window.h"
+#include "document_header/header_editor_window.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"

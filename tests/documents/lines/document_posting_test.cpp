@@ -2,18 +2,18 @@
 // of account and the cash journal, with amounts worked out by hand, the posted marks, and a
 // failing ledger reported while the other steps still post.
 
-#include "documents/lines/editor/rows_editor_services.h"
-#include "documents/lines/editor/supplier_postings_window.h"
-#include "documents/lines/entry/registry_record_services.h"
-#include "documents/header/editing_state.h"
+#include "document_lines/editor/rows_editor_services.h"
+#include "document_lines/editor/supplier_postings_window.h"
+#include "document_lines/entry/registry_record_services.h"
+#include "document_header/editing_state.h"
 #include "foundation/windows/logs/log_viewer.h"
-#include "documents/lines/posting/document_posting.h"
+#include "document_lines/posting/document_posting.h"
 #include "documents/lines/rows_editor_fixture.h"
 
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting_frame.h"
 #include "cashjournal/posting.h"
-#include "documents/header/header_store.h"
+#include "document_header/header_store.h"
 #include "documents/store/document_articles.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_context.h"

@@ -2,12 +2,12 @@
 // document was posted into loses the old figures and gets the new ones, read back from the
 // ledgers' files; a ledger whose undo fails keeps its mark and is not posted twice.
 
-#include "documents/lines/posting/document_posting.h"
+#include "document_lines/posting/document_posting.h"
 #include "documents/lines/rows_editor_fixture.h"
 
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting.h"
-#include "documents/header/header_store.h"
+#include "document_header/header_store.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/texts/header_texts.h"

@@ -1,8 +1,8 @@
 // The current document shown in the rows editor: the rows into the grid, the colour code of a
 // row from the article's stock, and the header's dates, total locks and menus.
 
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/grid/document_rows_display.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/document_rows_display.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"

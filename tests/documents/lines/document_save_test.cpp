@@ -1,7 +1,7 @@
-#include "documents/lines/saving/document_save.h"
+#include "document_lines/saving/document_save.h"
 
 #include "documents/lines/editing_fixture.h"
-#include "documents/lines/editor/save_other_type_window.h"
+#include "document_lines/editor/save_other_type_window.h"
 #include "documents/store/texts/type_names.h"
 #include "platform/radio_group.h"
 #include "support/ui_helpers.h"

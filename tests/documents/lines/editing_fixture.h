@@ -6,17 +6,17 @@
 // scripted port (its handler closes it with the next code of a queue, after an optional change
 // of the rows), the output and the e-invoice dispatch recorded.
 
-#include "documents/lines/saving/editing_loop.h"
-#include "documents/lines/totals/editor_totals.h"
-#include "documents/lines/editor/line_editor_windows.h"
-#include "documents/lines/grid/rows_grid_columns.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
+#include "document_lines/editor/line_editor_windows.h"
+#include "document_lines/grid/rows_grid_columns.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "documents/header/party_binding.h"
-#include "documents/header/header_editor_window.h"
+#include "document_header/party_binding.h"
+#include "document_header/header_editor_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"

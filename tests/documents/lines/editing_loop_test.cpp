@@ -1,8 +1,8 @@
-#include "documents/lines/saving/editing_loop.h"
+#include "document_lines/saving/editing_loop.h"
 
-#include "documents/header/number_chooser.h"
+#include "document_header/number_chooser.h"
 #include "documents/lines/editing_fixture.h"
-#include "documents/output/document_output.h"
+#include "document_output/document_output.h"
 #include "documents/store/document_lists.h"
 #include "einvoice/document_einvoice.h"
 

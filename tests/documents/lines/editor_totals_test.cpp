@@ -3,7 +3,7 @@
 // commands that change the totals, the roundings, and the row that brings a fifth VAT rate.
 
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/totals/totals_panel.h"
+#include "document_lines/totals/totals_panel.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "support/scripted_port.h"

@@ -2,7 +2,7 @@
 // the grid of the "Scadenze" page computed, locked, typed by hand, stored as a list text and
 // loaded back, moved to the next year, and a plan that no longer adds up.
 
-#include "documents/lines/instalments/instalments.h"
+#include "document_lines/instalments/instalments.h"
 
 #include "documents/lines/rows_editor_fixture.h"
 #include "foundation/settings/system_settings.h"

@@ -3,7 +3,7 @@
 // numbers checked and re-formatted, the Enter key by the type's typing rule, scale barcodes,
 // repeated columns and several articles at once.
 
-#include "documents/lines/entry/price_table.h"
+#include "document_lines/entry/price_table.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/row_codes.h"
 #include "foundation/globals.h"

@@ -2,7 +2,7 @@
 // emptied when the text shrinks, internal-notes rows keeping code and prefix, a width chosen
 // outside its range), the production hand-over file and the draft print's notes.
 
-#include "documents/lines/import/long_descriptions.h"
+#include "document_lines/import/long_descriptions.h"
 
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/types/document_type_parameters.h"

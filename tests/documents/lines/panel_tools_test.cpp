@@ -3,12 +3,12 @@
 // three lines brought into the rows, "Sblocca il documento" on a protected document, the photo
 // frame and the colours of the panel's labels.
 
-#include "documents/lines/totals/panel_tools.h"
+#include "document_lines/totals/panel_tools.h"
 
-#include "documents/header/editing_state.h"
-#include "documents/header/header_store.h"
+#include "document_header/editing_state.h"
+#include "document_header/header_store.h"
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/totals/totals_panel.h"
+#include "document_lines/totals/totals_panel.h"
 #include "documents/types/document_type_parameters.h"
 #include "registry/archive/archive_context.h"
 #include "registry/notes/record_notes.h"

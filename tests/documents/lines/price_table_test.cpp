@@ -1,9 +1,9 @@
 // Price tables by quantity: the price of a quantity, the file "TabPrz<n>.tbp" written and read
 // back, damaged files, the kind-2 lookup without a window, and the table window's choice.
 
-#include "documents/lines/entry/price_table.h"
+#include "document_lines/entry/price_table.h"
 
-#include "documents/lines/entry/price_table_window.h"
+#include "document_lines/entry/price_table_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"

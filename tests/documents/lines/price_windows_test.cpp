@@ -2,9 +2,9 @@
 // is not a number), the price list choice (list and table pages, the names kept) and the
 // active warehouse (stored codes, the origin-warehouse lock, cancelling).
 
-#include "documents/lines/editor/active_warehouse_window.h"
-#include "documents/lines/prices/price_list_window.h"
-#include "documents/lines/prices/total_adjustment_window.h"
+#include "document_lines/editor/active_warehouse_window.h"
+#include "document_lines/prices/price_list_window.h"
+#include "document_lines/prices/total_adjustment_window.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"

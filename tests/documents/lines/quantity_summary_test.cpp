@@ -1,6 +1,6 @@
-#include "documents/lines/editor/quantity_summary_window.h"
+#include "document_lines/editor/quantity_summary_window.h"
 
-#include "documents/lines/entry/registry_record_services.h"
+#include "document_lines/entry/registry_record_services.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 

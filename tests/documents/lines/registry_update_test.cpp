@@ -1,10 +1,10 @@
 // The update choice between rows and articles registry, and the two updates it drives: the rows
 // taken again from their articles, the articles written from the rows.
 
-#include "documents/lines/editor/registry_update_window.h"
-#include "documents/lines/editor/rows_editor_services.h"
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/editor/rows_registry.h"
+#include "document_lines/editor/registry_update_window.h"
+#include "document_lines/editor/rows_editor_services.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/editor/rows_registry.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "platform/radio_group.h"
 #include "support/scripted_port.h"

@@ -3,13 +3,13 @@
 // updated from the rows with their history, the check of risen purchase costs, and a document
 // brought to a typed total by discount or by price. Expected values worked out by hand.
 
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/prices/row_costs.h"
-#include "documents/lines/prices/total_adjustment_window.h"
-#include "documents/lines/prices/total_assignment.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/prices/row_costs.h"
+#include "document_lines/prices/total_adjustment_window.h"
+#include "document_lines/prices/total_assignment.h"
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/editor/rows_editor_preparation.h"
-#include "documents/header/editing_state.h"
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_header/editing_state.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/radio_group.h"
 #include "support/scripted_port.h"

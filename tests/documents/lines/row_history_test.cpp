@@ -1,7 +1,7 @@
-#include "documents/lines/editor/row_history.h"
+#include "document_lines/editor/row_history.h"
 
-#include "documents/lines/grid/column_positions.h"
-#include "documents/lines/editor/row_history_window.h"
+#include "document_lines/grid/column_positions.h"
+#include "document_lines/editor/row_history_window.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"

@@ -3,8 +3,8 @@
 // grid, a refused file leaves the grid as it was; the choice of the file and the saved
 // configurations of the parameters.
 
-#include "documents/lines/import/row_import_parameters.h"
-#include "documents/lines/import/row_import_parameters_window.h"
+#include "document_lines/import/row_import_parameters.h"
+#include "document_lines/import/row_import_parameters_window.h"
 
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/document.h"

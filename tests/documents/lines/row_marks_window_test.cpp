@@ -1,7 +1,7 @@
 // The not-to-print and not-to-transfer marks of a row: their code, their text, and the window
 // that edits them.
 
-#include "documents/lines/editor/row_marks_window.h"
+#include "document_lines/editor/row_marks_window.h"
 
 #include "documents/store/document_records.h"
 #include "foundation/settings/document_type_names.h"

@@ -4,12 +4,12 @@
 // list chosen and the rows priced again, VAT removed and added, and the totals that follow.
 // Expected values are worked out by hand from the rules.
 
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/prices/price_list_window.h"
-#include "documents/lines/prices/row_prices.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/prices/price_list_window.h"
+#include "document_lines/prices/row_prices.h"
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/totals/totals_panel.h"
-#include "documents/lines/editor/rows_editor_preparation.h"
+#include "document_lines/totals/totals_panel.h"
+#include "document_lines/editor/rows_editor_preparation.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "support/scripted_port.h"

@@ -2,9 +2,9 @@
 // after every kind of change the totals, the VAT summary, the panel and the row list must be
 // exactly those of a reading of the whole grid.
 
-#include "documents/lines/grid/grid_row_versions.h"
+#include "document_lines/grid/grid_row_versions.h"
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/totals/totals_panel.h"
+#include "document_lines/totals/totals_panel.h"
 #include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
 #include "documents/types/document_type_parameters.h"

@@ -1,7 +1,7 @@
-#include "documents/lines/grid/rows_display.h"
+#include "document_lines/grid/rows_display.h"
 
 #include "documents/header/header_fixture.h"
-#include "documents/lines/grid/rows_grid_columns.h"
+#include "document_lines/grid/rows_grid_columns.h"
 #include "documents/store/document.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"

@@ -5,19 +5,19 @@
 // prepared and shown (offscreen) as the editing loop shows it. Articles are added to the real
 // articles registry; cells are typed and Enter is pressed on the grid as a person would.
 
-#include "documents/lines/entry/article_lookups.h"
-#include "documents/lines/grid/document_rows_display.h"
+#include "document_lines/entry/article_lookups.h"
+#include "document_lines/grid/document_rows_display.h"
 #include "documents/lines/editing_fixture.h"
-#include "documents/lines/totals/editor_totals.h"
-#include "documents/lines/grid/grid_to_rows.h"
-#include "documents/lines/entry/line_entry.h"
-#include "documents/lines/entry/row_formulas.h"
-#include "documents/lines/editor/rows_editor_preparation.h"
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/grid/rows_grid_columns.h"
+#include "document_lines/totals/editor_totals.h"
+#include "document_lines/grid/grid_to_rows.h"
+#include "document_lines/entry/line_entry.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
-#include "documents/header/header_editor_window.h"
+#include "document_header/header_editor_window.h"
 #include "registry/archive/archive_load.h"
 
 #include <QCoreApplication>

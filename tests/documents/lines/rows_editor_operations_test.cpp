@@ -3,14 +3,14 @@
 // sorting, finding a phrase and a row's category; and the multiple insertion into a column
 // with its window.
 
-#include "documents/lines/editor/multiple_insertion_window.h"
-#include "documents/lines/editor/row_operations.h"
-#include "documents/lines/editor/rows_editor_window.h"
+#include "document_lines/editor/multiple_insertion_window.h"
+#include "document_lines/editor/row_operations.h"
+#include "document_lines/editor/rows_editor_window.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
-#include "documents/lines/grid/rows_grid_columns.h"
+#include "document_lines/grid/rows_grid_columns.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 

@@ -1,10 +1,10 @@
 // The rows editor's window: its buttons and menus reach their commands, the commands that
 // decide something themselves, the grid's events and the controls of the pages.
 
-#include "documents/lines/editor/rows_editor_commands.h"
-#include "documents/header/editing_state.h"
+#include "document_lines/editor/rows_editor_commands.h"
+#include "document_header/editing_state.h"
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/totals/totals_panel.h"
+#include "document_lines/totals/totals_panel.h"
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"

@@ -2,7 +2,7 @@
 // editor prepared per document (caption, enabling by state and rows, entry options).
 
 #include "documents/lines/rows_editor_fixture.h"
-#include "documents/lines/grid/rows_grid_painting.h"
+#include "document_lines/grid/rows_grid_painting.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/colours.h"

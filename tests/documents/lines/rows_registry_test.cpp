@@ -3,9 +3,9 @@
 // article summed in the first extra column, quantities inverted or moved by the stock quantity,
 // and the rows' articles selected in the registry.
 
-#include "documents/lines/editor/rows_editor_window.h"
-#include "documents/lines/editor/rows_registry.h"
-#include "documents/lines/editor/rows_editor_services.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/editor/rows_registry.h"
+#include "document_lines/editor/rows_editor_services.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "support/scripted_port.h"
 

@@ -1,4 +1,4 @@
-#include "documents/lines/editor/save_other_type_window.h"
+#include "document_lines/editor/save_other_type_window.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_numbering.h"

@@ -1,4 +1,4 @@
-#include "documents/lines/vat/significant_goods.h"
+#include "document_lines/vat/significant_goods.h"
 
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/types/document_type_parameters.h"

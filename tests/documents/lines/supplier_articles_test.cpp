@@ -2,8 +2,8 @@
 // the rows directly, or only those under their minimum stock with the quantity the under-stock
 // window's rule gives.
 
-#include "documents/lines/editor/rows_editor_services.h"
-#include "documents/lines/editor/under_stock_window.h"
+#include "document_lines/editor/rows_editor_services.h"
+#include "document_lines/editor/under_stock_window.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/settings/last_used_values.h"

@@ -1,7 +1,7 @@
 // Articles under their minimum stock entering a supplier order: which articles are under it,
 // the window that asks how much to order, and the quantity each article gets.
 
-#include "documents/lines/editor/under_stock_window.h"
+#include "document_lines/editor/under_stock_window.h"
 
 #include "documents/test_registries.h"
 #include "foundation/settings/last_used_values.h"

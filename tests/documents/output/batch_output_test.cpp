@@ -2,12 +2,12 @@
 // then printed, previewed and written as PDF files through the output window and its routines.
 // The PDF files are read back by pdftotext (poppler-utils), a program that is not ours.
 
-#include "documents/output/batch_output.h"
+#include "document_output/batch_output.h"
 #include "../store_test_support.h"
 #include "../summary/summary_registries.h"
-#include "documents/output/batch_output_window.h"
-#include "documents/output/document_commands.h"
-#include "documents/output/document_output.h"
+#include "document_output/batch_output_window.h"
+#include "document_output/document_commands.h"
+#include "document_output/document_output.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

@@ -3,12 +3,12 @@
 // that resets the ledger boxes; and the routines behind them (the XML closing message, the
 // automatic PDF copy, the personalised price lists updated at print time).
 
-#include "documents/output/batch_output.h"
+#include "document_output/batch_output.h"
 #include "../store_test_support.h"
 #include "../summary/summary_registries.h"
-#include "documents/output/batch_output_window.h"
-#include "documents/output/document_commands.h"
-#include "documents/output/document_output.h"
+#include "document_output/batch_output_window.h"
+#include "document_output/document_commands.h"
+#include "document_output/document_output.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

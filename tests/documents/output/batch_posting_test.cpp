@@ -4,14 +4,14 @@
 // The figures are worked out by hand: the article starts at 10 pieces; an invoice of 3 pieces
 // at 10.00 + 22% VAT totals 36.60 (taxable 30.00, VAT 6.60).
 
-#include "documents/output/batch_posting.h"
-#include "documents/lines/posting/document_posting.h"
+#include "document_output/batch_posting.h"
+#include "document_lines/posting/document_posting.h"
 #include "documents/lines/editing_fixture.h"
 
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting.h"
-#include "documents/output/document_commands.h"
-#include "documents/output/document_output.h"
+#include "document_output/document_commands.h"
+#include "document_output/document_output.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

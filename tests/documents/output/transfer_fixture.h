@@ -5,8 +5,8 @@
 // store.
 
 #include "documents/lines/editing_fixture.h"
-#include "documents/output/transfer/document_transfer.h"
-#include "documents/output/transfer/order_delivery.h"
+#include "document_output/transfer/document_transfer.h"
+#include "document_output/transfer/order_delivery.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"

@@ -3,8 +3,8 @@
 // additional data of a destination taken from the counterpart, the placeholders of a
 // duplicate's answers, and the refusal of a user limited to his own documents.
 
-#include "documents/output/transfer/transfer_selection_window.h"
-#include "documents/output/transfer/transfer_window.h"
+#include "document_output/transfer/transfer_selection_window.h"
+#include "document_output/transfer/transfer_window.h"
 #include "documents/output/transfer_fixture.h"
 #include "documents/store/document_types.h"
 #include "foundation/settings/last_used_values.h"

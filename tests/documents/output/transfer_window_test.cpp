@@ -1,10 +1,10 @@
 // The transfer window as a person uses it: opened from the main window's entry, options ticked,
 // the run confirmed; and the direct run of the summaries on one document.
 
-#include "documents/output/transfer/transfer_window.h"
-#include "documents/output/document_commands.h"
-#include "documents/output/transfer/order_delivery_window.h"
-#include "documents/output/transfer/transfer_selection_window.h"
+#include "document_output/transfer/transfer_window.h"
+#include "document_output/document_commands.h"
+#include "document_output/transfer/order_delivery_window.h"
+#include "document_output/transfer/transfer_selection_window.h"
 #include "documents/output/transfer_fixture.h"
 #include "documents/store/document_types.h"
 #include "foundation/settings/last_used_values.h"

@@ -1,4 +1,4 @@
-#include "documents/parameters/type_parameters_window.h"
+#include "document_parameters/type_parameters_window.h"
 
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"

@@ -3,10 +3,10 @@
 // shares, the margin table, the documents left out, and the two windows run as a person would.
 // Expected texts are worked out by hand from the documents below.
 
-#include "documents/summaries/summary_by_category.h"
+#include "document_summaries/summary_by_category.h"
 #include "../store_test_support.h"
 #include "../test_registries.h"
-#include "documents/cancel/document_deletion.h"
+#include "document_cancel/document_deletion.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -14,7 +14,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
-#include "documents/summaries/summary_by_category_window.h"
+#include "document_summaries/summary_by_category_window.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"

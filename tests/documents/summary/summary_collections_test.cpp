@@ -1,6 +1,6 @@
 // The lists of documents the summary gathers for a multiple collection and for bank receipts,
 // on a few invoices whose residues are worked out by hand.
-#include "documents/summaries/summary_collections.h"
+#include "document_summaries/summary_collections.h"
 
 #include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"

@@ -1,5 +1,5 @@
-#include "documents/summaries/summary_commands.h"
-#include "documents/summaries/summary_options.h"
+#include "document_summaries/summary_commands.h"
+#include "document_summaries/summary_options.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // hiding a line and the article list written by "Copia su". Expected values are worked out by
 // hand from the rows below.
 
-#include "documents/summaries/summary_detail_rows.h"
+#include "document_summaries/summary_detail_rows.h"
 #include "../store_test_support.h"
 #include "../test_registries.h"
 #include "documents/store/document.h"
@@ -13,9 +13,9 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
-#include "documents/summaries/document_summaries.h"
-#include "documents/summaries/summary_detail_rows_window.h"
-#include "documents/summaries/summary_options.h"
+#include "document_summaries/document_summaries.h"
+#include "document_summaries/summary_detail_rows_window.h"
+#include "document_summaries/summary_options.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/dialogs/input_window.h"

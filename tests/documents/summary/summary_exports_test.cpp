@@ -2,16 +2,16 @@
 // against a line written by hand from the record's table), the electronic files gathered for
 // the accountant's export with its warnings, and the document list for the summary export.
 
-#include "documents/summaries/summary_exports.h"
+#include "document_summaries/summary_exports.h"
 #include "../document_book_helpers.h"
 #include "../store_test_support.h"
-#include "documents/output/filconad_settings.h"
+#include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/summaries/document_summaries.h"
-#include "documents/summaries/summary_rows.h"
+#include "document_summaries/document_summaries.h"
+#include "document_summaries/summary_rows.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"

@@ -9,7 +9,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/store_files.h"
-#include "documents/summaries/summary_rows.h"
+#include "document_summaries/summary_rows.h"
 #include "documents/types/document_type_codes.h"
 #include "einvoice/mailbox/pec_notices.h"
 #include "einvoice/mailbox/pec_parameters.h"

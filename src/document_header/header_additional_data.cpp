@@ -1,0 +1,605 @@
+#include "document_header/header_additional_data.h"
+
+#include "documents/store/document.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "document_header/header_store.h"
+#include "document_header/party_binding.h"
+#include "document_header/header_editor_window.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
+#include "einvoice/document_einvoice.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/tools/external_programs.h"
+#include "foundation/windows/colours.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+#include "platform/interaction_port.h"
+#include "registry/archive/archive_context.h"
+#include "registry/tables/control_helpers.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/tables/lookup_tables.h"
+#include "registry/tables/table_files.h"
+#include "registry/tables/table_window.h"
+#include "registry/values/placeholders.h"
+#include "registry/values/value_checks.h"
+#include "registry/windows/categories.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTime>
+#include <QUrl>
+
+#include <vector>
+
+namespace qo {
+
+namespace {
+
+// The question shown on each grid row.
+std::vector<int> DomandeRighe;
+// "#P " notices already shown in this editing of the document; the moment of the last "#S "
+// notices and of the last warning on missing values.
+bool AvvisiUnaVoltaMostrati = false;
+QDateTime OraAvvisiRipetuti;
+QDateTime OraAvvisoMancanti;
+// The category count the boxes were filled for.
+int CategorieRiempite = -1;
+
+constexpr int LunghezzaMassimaValore = 180;
+// Colours of the grid (0xBBGGRR): the mandatory colour is a setting not given here.
+constexpr int ColoreBianco = 0xFFFFFF;
+constexpr int ColoreNero = 0x000000;
+constexpr int ColoreRosso = 0x0000FF;
+constexpr int ColoreMarrone = 0x000080;
+constexpr int ColoreObbligatorio = 0xC0C0FF;
+const QString SfondoAutomatico = QStringLiteral("background-color: #E0E0E0;");
+
+bool Visibile(const QWidget* w) {
+  return FormMfat1 != nullptr && w->isVisibleTo(FormMfat1);
+}
+
+platform::Griglia& Griglia() {
+  return *FinestraTestata().StringGrid1;
+}
+
+bool InizioNotizia(const QString& valore, const char* prefisso) {
+  return valore.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive);
+}
+
+// A date value as "dd/mm/yyyy hh:mm:ss".
+QString TestoDataOra(double valore) {
+  const int secondi = int(std::lround((valore - std::floor(valore)) * 86400.0)) % 86400;
+  return DateTimeInGGMMAAAA(valore) + QLatin1Char(' ') +
+         QTime(0, 0).addSecs(secondi).toString(QStringLiteral("hh:mm:ss"));
+}
+
+double DataValore(const QDateTime& momento) {
+  return QDateInDateTime(momento.date()) + momento.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// An address to open for a value: a web address as it is, else a file.
+QUrl IndirizzoValore(const QString& valore) {
+  const QString v = valore.trimmed();
+  const QUrl url(v);
+  if (url.isValid() && url.scheme().size() > 1) return url;
+  if (v.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+    return QUrl(QStringLiteral("https://") + v);
+  return QUrl::fromLocalFile(v);
+}
+
+}  // namespace
+
+void AzzeraStatoAvvisiAggiuntivi() {
+  DomandeRighe.clear();
+  AvvisiUnaVoltaMostrati = false;
+  OraAvvisiRipetuti = {};
+  OraAvvisoMancanti = {};
+  CategorieRiempite = -1;
+}
+
+// --- Additional data.
+
+void DisponiGrigliaDatiAggiuntivi() {
+  platform::Griglia& g = Griglia();
+  const int larghezza = g.viewport()->width();
+  g.ImpostaLarghezzaColonna(0, std::max(40, larghezza * 3 / 10));
+  g.ImpostaLarghezzaColonna(1, std::max(40, larghezza - g.LarghezzaColonna(0)));
+  if (g.rowCount() < 1) return;
+  const int minima = AltezzaRigheTabelle > 50 ? 18 : 21;
+  g.ImpostaAltezzaRighe(std::clamp((g.viewport()->height() - 13) / g.rowCount(), minima, 60));
+}
+
+void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& aspetto) {
+  const int n = DomandaRigaGriglia(riga);
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const bool mancante = n >= 1 && n <= NumDomandeDoc && AvvisaDatoAggiuntivo[n] &&
+                        t.DOMANDE3[n].trimmed().isEmpty() == false &&
+                        Griglia().Cella(1, riga).trimmed().isEmpty();
+  int sfondo = riga % 2 == 0 ? ColoreBianco : ColoreRigheDoc;
+  int testo = ColoreNero;
+  if (colonna == 0) {
+    sfondo = CambiaLuminosita(sfondo, -12);
+    testo = mancante ? ColoreRosso : ColoreMarrone;
+  } else if (mancante) {
+    sfondo = ColoreObbligatorio;
+  }
+  DisegnaCellaGriglia(Griglia(), colonna, riga, false, false, aspetto, sfondo, testo, 0);
+}
+
+int DomandaRigaGriglia(int riga) {
+  return riga >= 0 && riga < int(DomandeRighe.size()) ? DomandeRighe[std::size_t(riga)] : 0;
+}
+
+bool DatiAggiuntiviInUso() {
+  for (int n = 1; n <= NumDomandeDoc; ++n)
+    if (!TestataDocAttiva.REC.DOMANDE3[n].trimmed().isEmpty()) return true;
+  return false;
+}
+
+void MostraDatiAggiuntivi() {
+  AggiornaSegnapostiAggiuntivi(true, true);
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  OrdinaDomandeUsate(false);
+  const int righe = std::min(NumDomandeUsate, NumDomandeDoc);
+  DomandeRighe.assign(std::size_t(righe), 0);
+  platform::Griglia& g = Griglia();
+  platform::AggiornamentoGriglia blocco(g);
+  g.setRowCount(righe);
+  bool segnaposti = false;
+  DisponiGrigliaDatiAggiuntivi();
+  for (int r = 0; r < righe; ++r) {
+    const int n = DomandaInPosizione(r + 1);
+    DomandeRighe[std::size_t(r)] = n;
+    g.ImpostaCella(0, r, t.DOMANDE3[n]);
+    g.ImpostaCella(1, r, t.RISPOSTE3[n]);
+    segnaposti = segnaposti || t.RISPOSTE3[n].contains(QLatin1Char('['));
+  }
+  RecArchivio* a = ArchivioIntestatario;
+  if (!segnaposti || a == nullptr || a->PElemtr == nullptr) return;
+  REC_254 record;
+  TestoChiaveElemento(a->PElemtr, record);
+  for (int r = 0; r < righe; ++r) {
+    QString valore;
+    EspandiCampiRecord(g.Cella(1, r), a, record, valore);
+    g.ImpostaCella(1, r, valore);
+  }
+}
+
+void RegistraDatiAggiuntivi() {
+  TFormMfat1& f = FinestraTestata();
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const platform::Griglia& g = *f.StringGrid1;
+  const bool valori = Visibile(f.GroupBox_DtAg);
+  for (int r = 0; r < g.rowCount(); ++r) {
+    const int n = DomandaRigaGriglia(r);
+    if (n < 1 || n > NumDomandeDoc) continue;
+    t.DOMANDE3[n] = PulisciControlli(g.Cella(0, r));
+    if (valori) t.RISPOSTE3[n] = PulisciControlli(g.Cella(1, r));
+  }
+  AggiornaSegnapostiAggiuntivi(true, true);
+}
+
+bool AggiornaDatiAggiuntivi(int domanda) {
+  const bool rifatti = EspandiRisposteDoc(ArchivioIntestatario, domanda);
+  if (rifatti) SegnaDettaglioModificato(true);
+  AggiornaTitoloTestata();
+  MostraDatiAggiuntivi();
+  return rifatti;
+}
+
+void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie) {
+  if (!DocModificabileOk) return;
+  // The categories as the editor shows them; without the editor no category tag is made.
+  std::optional<std::array<QString, 3>> testiCategorie;
+  if (categorie && FormMfat1 != nullptr) {
+    testiCategorie.emplace();
+    for (std::size_t i = 0; i < 3; ++i)
+      (*testiCategorie)[i] = FormMfat1->ComboCategoria[i]->currentText();
+  }
+  AggiornaSegnapostiAggiuntivi(DocumentoAttivo(), totali, testiCategorie);
+}
+
+void AggiornaSegnapostiAggiuntivi(Documento& doc, bool totali,
+                                  const std::optional<std::array<QString, 3>>& categorie) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  for (int n = 1; n <= NumDomandeDoc; ++n) {
+    const QString& modello = RispostaDatoAggiuntivo[n];
+    if (!modello.contains(QLatin1Char('[')) || !modello.contains(QLatin1Char(']'))) continue;
+    if (totali && modello.contains(QLatin1String("[TOT-$C"))) {
+      for (int k = 1; k <= NumColonneAggDoc; ++k) {
+        const QString tag = QStringLiteral("[TOT-") + SegnapostoColonnaPrezzo(k) + QLatin1Char(']');
+        if (!modello.contains(tag)) continue;
+        QString totale;
+        FormattaNumero(ArrotondaColonna[k], false, totale, SommaColonnaAggRighe(doc.Righe, k));
+        t.RISPOSTE3[n] = QString(modello).replace(tag, totale);
+      }
+    }
+    if (categorie && modello.contains(QLatin1String("[CAT-$"))) {
+      QString valore = modello;
+      static const char* const tag[] = {"[CAT-$A]", "[CAT-$B]", "[CAT-$C]"};
+      for (std::size_t i = 0; i < 3; ++i) valore.replace(QLatin1String(tag[i]), (*categorie)[i]);
+      if (valore != modello) t.RISPOSTE3[n] = valore;
+    }
+  }
+}
+
+void ImpostaRispostaAggiuntiva(const QString& testo, int domanda) {
+  if (domanda < 1 || domanda > NumDomandeDoc - 1) return;
+  TestataDocAttiva.REC.RISPOSTE3[domanda] = testo;
+  if (FormMfat1 == nullptr) return;
+  for (int r = 0; r < int(DomandeRighe.size()); ++r)
+    if (DomandeRighe[std::size_t(r)] == domanda) FormMfat1->StringGrid1->ImpostaCella(1, r, testo);
+}
+
+// --- The grid's commands.
+
+void TabellaRigaDatiAggiuntivi() {
+  if (!DocModificabileOk) return;
+  platform::Griglia& g = Griglia();
+  const int riga = std::max(g.currentRow(), 0);
+  const int q = DomandaRigaGriglia(riga);
+  if (q < 1 || q > NumDomandeDoc) return;
+  RecArchivio* a = ArchivioIntestatario;
+  const QString& modello = RispostaDatoAggiuntivo[q];
+  const int posizione = a != nullptr ? CampoSegnapostoInTesto(a, modello) : 0;
+  QString tabella;
+  QString titolo;
+  bool scadenze = false;
+  if (posizione >= 1 && posizione <= a->Arita) {
+    const INF_CAMPI& campo = a->DatiCampi[std::size_t(posizione)];
+    tabella = campo.NFTAB.trimmed() + QStringLiteral(".tab");
+    titolo = NomeDatoAggiuntivo[q].trimmed().isEmpty() ? campo.NomeCampo : NomeDatoAggiuntivo[q];
+    scadenze = posizione == NumCampoAttivo(a, CampoIntestatario::CodiceScadenze);
+  } else {
+    tabella = NomeFileRisposte(q);
+    titolo = NomeDatoAggiuntivo[q];
+  }
+  if (titolo.trimmed().isEmpty()) titolo = QStringLiteral("Domanda ") + InteroDueCifre(riga + 1);
+  QString scelta;
+  ApriTabella(titolo, QString(), tabella, scelta, -1, true, true, scadenze, g.Cella(1, riga));
+  if (!TabellaConfermata) return;
+  QString risultato;
+  EspandiSegnaposti(scelta, QString::number(NumDocAttivo), TestoDataDoc(), risultato,
+                    TestoDataRegistrazioneDoc(), NumeroDocStampa());
+  if (risultato != g.Cella(1, riga)) SegnaDettaglioModificato(true);
+  const QStringList valori = risultato.split(QLatin1Char('|'));
+  for (int i = 0; i < valori.size() && riga + i < g.rowCount(); ++i) {
+    const QString v = valori[i].trimmed();
+    if (!v.isEmpty()) g.ImpostaCella(1, riga + i, v);
+  }
+  if (riga == 0) CalcolaBolliAutomatici();
+}
+
+void CollegamentoRigaDatiAggiuntivi() {
+  platform::Griglia& g = Griglia();
+  const int riga = g.currentRow();
+  if (riga < 0) return;
+  const QString valore = g.Cella(1, riga).trimmed();
+  if (!valore.isEmpty()) {
+    // Opened only as a document or an address: anything that would run a program is asked
+    // about first.
+    ApriCollegamento(IndirizzoValore(valore));
+    return;
+  }
+  if (!DocModificabileOk) return;
+  const QString file =
+      platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), CartellaScambio(),
+                                           QStringLiteral("File pdf (*.pdf);;Tutti i File (*)"));
+  if (file.isEmpty()) return;
+  g.ImpostaCella(1, riga, file);
+  SegnaDettaglioModificato(true);
+}
+
+QString FileAppuntiDatiTestata() {
+  return CartellaScambio() + QStringLiteral("/FormMfat1.tmp");
+}
+
+void CopiaDatiAggiuntivi() {
+  const platform::Griglia& g = Griglia();
+  QString elenco;
+  for (int r = 0; r < g.rowCount(); ++r) elenco += FormattaCampo(g.Cella(1, r));
+  QString motivo;
+  if (!platform::SalvaRigheTesto(FileAppuntiDatiTestata(), {elenco}, &motivo))
+    MostraErrore(QStringLiteral("I dati aggiuntivi non sono stati copiati su ") +
+                 FileAppuntiDatiTestata() + QStringLiteral(" (") + motivo + QLatin1Char(')'));
+}
+
+void IncollaDatiAggiuntivi() {
+  QStringList righe;
+  if (!platform::LeggiRigheTesto(FileAppuntiDatiTestata(), righe)) return;
+  QString elenco = righe.value(0);
+  platform::Griglia& g = Griglia();
+  for (int r = 0; r < g.rowCount(); ++r) g.ImpostaCella(1, r, CampoSuccessivo(elenco));
+  SegnaDettaglioModificato(true);
+}
+
+void AzzeraDatiAggiuntivi() {
+  platform::Griglia& g = Griglia();
+  for (int r = 0; r < g.rowCount(); ++r) g.ImpostaCella(1, r, QString());
+  SegnaDettaglioModificato(true);
+}
+
+bool TastoGrigliaDatiAggiuntivi(int tasto, Qt::KeyboardModifiers modificatori) {
+  if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter && tasto != Qt::Key_Tab) return false;
+  platform::Griglia& g = Griglia();
+  const int riga = g.currentRow();
+  const int colonna = g.currentColumn();
+  if (riga < 0 || colonna < 0) return false;
+  CompletaCellaGriglia(g, 0);
+  const QString testo = g.Cella(colonna, riga);
+  const QString tagliato = TagliaCampoLungo(testo, LunghezzaMassimaValore);
+  if (tagliato != testo.trimmed()) g.ImpostaCella(colonna, riga, tagliato);
+  if (riga == 0) CalcolaBolliAutomatici();
+  SegnaDettaglioModificato(true);
+  AggiornaTipoDocumento();
+  if (tasto == Qt::Key_Tab) return false;
+  if (modificatori & Qt::ShiftModifier) {
+    if (riga > 0) g.setCurrentCell(riga - 1, colonna);
+  } else if (riga + 1 < g.rowCount()) {
+    g.setCurrentCell(riga + 1, colonna);
+  }
+  return true;
+}
+
+// --- Notices and checks.
+
+void AvvisaNoteAggiuntive() {
+  if (MostraAvvisi == 2) return;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  QStringList unaVolta;
+  QStringList ripetuti;
+  OrdinaDomandeUsate(false);
+  for (int k = 2; k <= NumDomandeUsate; ++k) {
+    const QString& valore = t.RISPOSTE3[DomandaInPosizione(k)];
+    if (InizioNotizia(valore, "#P "))
+      unaVolta << valore.mid(3);
+    else if (InizioNotizia(valore, "#S "))
+      ripetuti << valore.mid(3);
+  }
+  const bool conferma = MostraAvvisi == 1;
+  if (!unaVolta.isEmpty() && !AvvisiUnaVoltaMostrati) {
+    AvvisiUnaVoltaMostrati = true;
+    MostraMessaggio(QStringLiteral("Avviso"), unaVolta.join(QLatin1Char('\n')), conferma);
+  }
+  const QDateTime adesso = AdessoPc();
+  if (!ripetuti.isEmpty() &&
+      (!OraAvvisiRipetuti.isValid() || OraAvvisiRipetuti.msecsTo(adesso) >= 1500)) {
+    OraAvvisiRipetuti = adesso;
+    MostraMessaggio(QStringLiteral("Avviso"), ripetuti.join(QLatin1Char('\n')), conferma);
+  }
+}
+
+void AvvisaDatiAggiuntiviMancanti() {
+  if (FormMfat1 == nullptr || !Visibile(FormMfat1->GroupBox_DtAg)) return;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  QString elenco;
+  int mancanti = 0;
+  for (int n = 1; n <= NumDomandeDoc; ++n) {
+    if (!AvvisaDatoAggiuntivo[n] || t.DOMANDE3[n].trimmed().isEmpty() ||
+        !t.RISPOSTE3[n].trimmed().isEmpty())
+      continue;
+    elenco += QLatin1Char('"') + t.DOMANDE3[n].trimmed() + QStringLiteral("\" ");
+    ++mancanti;
+  }
+  if (mancanti == 0) return;
+  const QDateTime adesso = AdessoPc();
+  if (OraAvvisoMancanti.isValid() && OraAvvisoMancanti.msecsTo(adesso) < 1000) return;
+  OraAvvisoMancanti = adesso;
+  Avvisa(mancanti == 1
+             ? QStringLiteral("Il campo ") + elenco + QStringLiteral(" non risulta definito")
+             : QStringLiteral("I campi ") + elenco + QStringLiteral(" non sono definiti"));
+}
+
+// --- The document changed after its XML file.
+
+QString TestoDifferenzaOrario(double dopo, double prima) {
+  const double differenza = dopo - prima;
+  if (differenza < 0.0 || differenza >= 1.0) return QString();
+  const int secondi = int(std::lround(differenza * 86400.0));
+  return QStringLiteral("   >>> Diff. ") +
+         QTime(0, 0).addSecs(secondi).toString(QStringLiteral("hh:mm:ss"));
+}
+
+bool ConfermaModificaDopoXml(const QString& fileXml) {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (!ControlloModificaDopoXmlOk || t.DataUltmMod <= DataValoreMinimaModifiche ||
+      fileXml.trimmed().isEmpty())
+    return true;
+  const QFileInfo info(platform::TrovaPercorso(fileXml));
+  if (!info.exists()) return true;
+  const double dataFile = DataValore(info.lastModified());
+  if (dataFile <= DataValoreMinimaModifiche || t.DataUltmMod <= dataFile + 1.0 / 1440.0)
+    return true;
+  return Conferma(QStringLiteral("Il documento N. ") + NumeroDocStampa() + QStringLiteral(" di ") +
+                  NomeIntestatarioDoc() +
+                  QStringLiteral(" risulta modificato dopo la creazione del file XML. Se le "
+                                 "modifiche riguardano dati contabili si consiglia di ricreare il "
+                                 "file.") +
+                  QLatin1Char('\n') + QLatin1Char('(') + TestoDataOra(t.DataUltmMod) +
+                  QStringLiteral(" > ") + TestoDataOra(dataFile) +
+                  TestoDifferenzaOrario(t.DataUltmMod, dataFile) + QStringLiteral(") ") +
+                  QLatin1Char('\n') + QStringLiteral("Continuo?"));
+}
+
+bool ControllaModificaDopoXml(const QString& fileXml) {
+  AggiornaDataUltimaModifica();
+  return ConfermaModificaDopoXml(fileXml);
+}
+
+// --- Costs.
+
+BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool modificato) {
+  BolliAutomaticiTestata b;
+  b.CampoSpeseVarie = BolliConSpese;
+  const bool permille = BolliPermille > 0.01 && BolliPermille < 1000.0;
+  if (!BolliAutomatici || (BolliSpesaAggiuntiva == 0.0 && !permille) ||
+      BolliFraseChiave.trimmed().isEmpty() ||
+      !primoValore.contains(BolliFraseChiave.trimmed(), Qt::CaseInsensitive))
+    return b;
+  b.Automatico = true;
+  if (!modificato) return b;
+  b.Scrivi = true;
+  // A fixed amount without a per-thousand rate is written; any other amount is computed with
+  // the totals, and the field is emptied.
+  if (BolliPermille == 0.0 && BolliSpesaAggiuntiva != 0.0)
+    FormattaNumero(CodFormatoImporti, true, b.Testo, BolliSpesaAggiuntiva);
+  return b;
+}
+
+void CalcolaBolliAutomatici() {
+  TFormMfat1& f = FinestraTestata();
+  f.Edit18->setEnabled(SpeseVarieConai == 0);
+  f.Edit20->setEnabled(true);
+  for (QLineEdit* e : {f.Edit18, f.Edit20}) e->setStyleSheet(QString());
+  const QString primo = f.StringGrid1->rowCount() > 0 ? f.StringGrid1->Cella(1, 0) : QString();
+  const BolliAutomaticiTestata b = CalcolaBolliAutomatici(primo, DocModificatoOk);
+  if (!b.Automatico) return;
+  QLineEdit* campo = b.CampoSpeseVarie ? f.Edit18 : f.Edit20;
+  campo->setEnabled(false);
+  campo->setStyleSheet(SfondoAutomatico);
+  if (!b.Scrivi) return;
+  if (b.Testo.isEmpty())
+    campo->clear();
+  else
+    campo->setText(b.Testo);
+}
+
+void AggiornaControlliRitenuta() {
+  TFormMfat1& f = FinestraTestata();
+  const bool ritenuta = GestioneRitenuta;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.Label24_RitAc, f.Edit28, f.Label23_Contr3, f.Edit29_Contr,
+                                       f.ComboBox_Contr, f.Edit31, f.Label31})
+    w->setVisible(ritenuta);
+  const bool percentuale = ritenuta && RitenutaSuPercImponibile;
+  f.Edit28b->setVisible(percentuale);
+  f.Edit28->setFixedWidth(percentuale ? 40 : 82);
+  f.Label_GestRitAcc->setVisible(!ritenuta);
+  const bool conai = ContributoConaiRighe();
+  f.Label23_Esz->setVisible(conai);
+  f.Edit29_Esz->setVisible(conai);
+}
+
+void OffriGestioneRitenuta() {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (GestioneRitenuta || (t.TotaleContrb == 0.0 && t.TotaleRitAcc == 0.0)) return;
+  AttivaRitenutaTipoCorrente();
+  AggiornaControlliRitenuta();
+}
+
+void RinominaEtichettaSpesa(int indice) {
+  TFormMfat1& f = FinestraTestata();
+  QLabel* etichette[] = {f.Label12_Trasp, f.Label14_Spese,  f.Label16_Bolli,
+                         f.Label24_RitAc, f.Label23_Contr3, f.Label23_Esz};
+  if (indice < 0 || indice >= 6) return;
+  QLabel* etichetta = etichette[indice];
+  const QString nome =
+      LeggiStringa(QStringLiteral("Definizione Nome Campo"),
+                   QStringLiteral("Nome da dare al campo"), etichetta->text(), false);
+  if (nome == etichetta->text()) return;
+  etichetta->setText(nome);
+  if (indice < 5) f.EtichetteCambiate = true;
+}
+
+// --- Categories.
+
+void AggiornaCategorie(bool forza) {
+  if (!forza && CategorieRiempite == ContatoreCategorie) return;
+  CategorieRiempite = ContatoreCategorie;
+  TFormMfat1& f = FinestraTestata();
+  for (int i = 0; i < 3; ++i) {
+    const QString testo = f.ComboCategoria[i]->currentText();
+    f.LabelCategoria[i]->setText(NomeTipoCategoria(i));
+    RiempiComboCategorie(*f.ComboCategoria[i], i, 0, false, false);
+    f.LabelCategoria[i]->setVisible(f.ComboCategoria[i]->count() > 0 &&
+                                    !NomeTipoCategoria(i).startsWith(QLatin1Char('*')));
+    f.ComboCategoria[i]->setCurrentText(testo);
+  }
+}
+
+void MostraCategorieTestata() {
+  TFormMfat1& f = FinestraTestata();
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const std::int32_t codici[] = {t.CodCli1, t.CodCli2, t.CodCli3};
+  for (int i = 0; i < 3; ++i) {
+    const QSignalBlocker blocco(f.ComboCategoria[i]);
+    f.ComboCategoria[i]->setCurrentText(CategoriaConNumero(i, codici[i], 0));
+  }
+}
+
+void NormalizzaCategoria(int indice) {
+  TFormMfat1& f = FinestraTestata();
+  if (!f.Riempita || indice < 0 || indice > 2) return;
+  QComboBox* combo = f.ComboCategoria[indice];
+  const QString testo = CategoriaConNumero(indice, NumeroIniziale(combo->currentText()), 0);
+  if (testo != combo->currentText()) {
+    const QSignalBlocker blocco(combo);
+    combo->setCurrentText(testo);
+  }
+  SegnaDocModificato();
+  if (f.Mostrata) {
+    RegistraDatiAggiuntivi();
+    AggiornaSegnapostiAggiuntivi(false, true);
+    MostraDatiAggiuntivi();
+  }
+}
+
+// --- Work phases.
+
+void AggiornaFasiLavorazione() {
+  TFormMfat1& f = FinestraTestata();
+  const int fasi = FasiLavorazione;
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Edit32a, f.Label_Fasi, f.Button_Fasia})
+    w->setVisible(fasi == 1 || fasi == 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Label12a, f.CheckBox_Fase})
+    w->setVisible(fasi >= 1 && fasi <= 3);
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Edit32b, f.Label12b, f.Button_Fasib})
+    w->setVisible(fasi == 1);
+  if (fasi == 3) {
+    f.Label12a->setText(QStringLiteral("Prov. Agente liquidata"));
+    const QString suggerimento =
+        QStringLiteral("Indica se la Provvigione Agente è stata liquidata oppure no");
+    f.Label12a->setToolTip(suggerimento);
+    f.CheckBox_Fase->setToolTip(suggerimento);
+  } else {
+    f.Label12a->setText(QStringLiteral("Tipo"));
+    f.Label12a->setToolTip(QStringLiteral("Indica il tipo di lavorazione del documento"));
+    f.CheckBox_Fase->setToolTip(
+        QStringLiteral("Indica se le varie fasi di lavorazione del documento sono concluse"));
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Edit32a, f.Edit32b, f.Button_Fasia,
+                                                    f.Button_Fasib, f.CheckBox_Fase})
+    w->setEnabled(DocModificabileOk);
+  AggiornaEtichettaFasi();
+}
+
+void AggiornaEtichettaFasi() {
+  TFormMfat1& f = FinestraTestata();
+  const int tipo = ConvertiIntero(f.Edit32a->text());
+  const QString descrizioneTipo = DescrizioneInTabella(NomeTabellaFasi(-1), f.Edit32a->text());
+  const QString descrizioneFase = DescrizioneInTabella(NomeTabellaFasi(tipo), f.Edit32b->text());
+  QString testo = descrizioneTipo;
+  if (!descrizioneTipo.isEmpty()) testo += QStringLiteral(" - ");
+  testo += descrizioneFase;
+  if (f.CheckBox_Fase->isChecked()) testo += QStringLiteral(" <<< CONCLUSE >>>");
+  f.Label_Fasi->setText(testo);
+}
+
+}  // namespace qo

@@ -1,0 +1,23 @@
+#include "document_header/state_reset.h"
+
+#include "document_header/editing_state.h"
+#include "document_header/header_editor_window.h"
+#include "document_header/number_chooser.h"
+#include "document_header/party_binding.h"
+#include "document_header/series_choice.h"
+
+namespace qo {
+
+void AzzeraStatoTestataDocumentoAzienda() {
+  AzzeraStatoIntestatario();
+  AzzeraStatoSceltaNumero();
+  AzzeraStatoTestataAzienda();
+}
+
+void AzzeraStatoTestataDocumento() {
+  AzzeraStatoTestataDocumentoAzienda();
+  AzzeraStatoFinestraTestata();
+  AzzeraStatoSceltaBollettario();
+}
+
+}  // namespace qo

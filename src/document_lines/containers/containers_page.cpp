@@ -1,0 +1,142 @@
+#include "document_lines/containers/containers_page.h"
+
+#include "document_header/editing_state.h"
+#include "document_lines/containers/container_lists.h"
+#include "document_lines/containers/containers_table_window.h"
+#include "document_lines/editor/row_operations.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/line_entry.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/document_rows_display.h"
+#include "document_lines/grid/grid_to_rows.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/totals/totals_panel.h"
+#include "documents/store/deposits.h"
+#include "documents/store/document.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+
+#include <QLabel>
+
+namespace qo {
+
+namespace {
+
+bool PaginaVuotiVisibile() {
+  return FormMfat3 != nullptr && FormMfat3->PaginaVisibile(FormMfat3->TabSheet_Vuoti);
+}
+
+}  // namespace
+
+void CaricaVuotiDocumento() {
+  if (!PaginaVuotiVisibile()) return;
+  CaricaVuotiDoc(TestataDocAttiva.REC.sVuotiDoc, *FormMfat3->JvSg_Vuoti);
+  MostraTotaliVuoti();
+}
+
+void SalvaVuotiDocumento() {
+  if (!PaginaVuotiVisibile()) return;
+  TestataDocAttiva.REC.sVuotiDoc = SalvaVuotiDoc(*FormMfat3->JvSg_Vuoti);
+}
+
+void MostraTotaliVuoti() {
+  if (!PaginaVuotiVisibile()) return;
+  TotaliVuotiDoc(*FormMfat3->JvSg_Vuoti);
+  const TotaliVuoti& t = TotVuoti;
+  const auto quantita = [](const char* etichetta, double valore) {
+    return QString::fromUtf8(etichetta) + FormattaNumero(CodFormatoQuantita, false, valore);
+  };
+  const auto importo = [](double valore) {
+    return QStringLiteral("€ ") + FormattaNumero(FormatoImporto(), false, valore);
+  };
+  const QString separatore = QStringLiteral("   ");
+  FormMfat3->Label_Vuoti->setText(
+      quantita("Rim.Iniz. ", t.rimanenze) + separatore + quantita("Cons. ", t.consegnati) +
+      separatore + quantita("Resi ", t.resi) + separatore +
+      quantita("Qtà Fatt. ", t.consegnati - t.resi) + separatore +
+      quantita("Qtà Tot. ", t.rimanenze + t.consegnati - t.resi) + QLatin1Char('\n') +
+      importo(t.valoreRimanenze) + separatore + importo(t.valoreConsegnati) + separatore +
+      importo(t.valoreResi) + separatore + importo(t.importoFatturato) + separatore +
+      importo(t.valoreRimanenze + t.valoreConsegnati - t.valoreResi));
+}
+
+void CalcolaCauzioniDettaglio() {
+  ChiudiModificaDettaglio();
+  CalcolaCauzioni();
+  SegnaDettaglioModificato(true);
+  MostraRigheDettaglio(false, false);
+  if (PaginaVuotiVisibile()) AggiornaRiepilogoVuoti();
+}
+
+void AggiornaRiepilogoVuoti() {
+  if (!PaginaVuotiVisibile()) return;
+  TFormMfat3& f = *FormMfat3;
+  AggiornaVuotiDaRighe(ColCodice(), ColQuantita(), ColImporto(), *f.JvSg_Vuoti, *f.JvSg);
+  MostraTotaliVuoti();
+  const double pagina = TotVuoti.importoFatturato;
+  const double righe = TotVuoti.importoRighe;
+  if (DiversiOltreTolleranza(pagina, righe, 0.03)) {
+    const int codice = CodFormatoImporti;
+    ErroreConSuffisso(QStringLiteral("Totale cauzione diverso: "),
+                      FormattaNumero(codice, false, pagina) + QStringLiteral(" <> ") +
+                          FormattaNumero(codice, false, righe));
+  }
+  f.AttivaPagina(f.TabSheet_Vuoti);
+}
+
+void ControllaTotaleCauzioni() {
+  if (!PaginaVuotiVisibile()) return;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  AggiornaTabellaVuotiAnagrafica(DocDiVendita(), t.NOMECLIFATT, CodificaData(t.DGG, t.DMM, t.DAA));
+  const std::array<int, 3> campi = CampiTabellaVuoti(DocDiVendita());
+  RecArchivio* archivio = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  const ELEM* parte =
+      archivio != nullptr ? CercaElementoCodice(archivio->PE, t.NOMECLIFATT) : nullptr;
+  const QString tabella =
+      parte != nullptr ? LeggiCampoElementoNumPulito(archivio, parte, campi[0]).trimmed() : QString();
+  t.sVuotiDoc = VuotiAnagraficaInDoc(tabella);
+  CaricaVuotiDocumento();
+  CalcolaCauzioniDettaglio();
+}
+
+void RiepilogaVuotiRighe() {
+  if (!PaginaVuotiVisibile()) return;
+  TFormMfat3& f = *FormMfat3;
+  platform::Griglia& g = *f.JvSg;
+  QString quantita;
+  QString codici;
+  ElencaVuotiResi(quantita, *f.JvSg_Vuoti, codici);
+  // Returned-container rows of an earlier run, at the end of the rows, are removed.
+  int riga = platform::UltimaRigaPiena(g, 1, -1);
+  while (riga > 0 && CodiceCauzione(g.Cella(ColCodice(), riga).trimmed()) &&
+         g.Cella(ColQuantita(), riga).contains(QLatin1Char('-'))) {
+    SvuotaRigaDettaglio(riga);
+    --riga;
+  }
+  ++riga;
+  while (!codici.isEmpty() && riga < g.rowCount()) {
+    const QString codice = CampoSuccessivo(codici);
+    const QString resi = CampoSuccessivo(quantita);
+    g.ImpostaCella(ColCodice(), riga, codice);
+    g.setCurrentCell(riga, ColCodice());
+    ConvalidaCellaAttiva();
+    g.ImpostaCella(ColQuantita(), riga, QStringLiteral("- ") + resi.trimmed());
+    RicalcolaRiga(riga);
+    ++riga;
+  }
+  AggiornaRiepilogoVuoti();
+  SegnaDettaglioModificato(true);
+  AggiornaPannelloDettaglio(true);
+}
+
+}  // namespace qo

@@ -1,0 +1,291 @@
+#include "document_lines/entry/article_lookups.h"
+
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/entry/price_table.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "document_header/header_editor_window.h"
+#include "documents/store/row_codes.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "registry/archive/registry_names.h"
+#include "registry/values/article_prices.h"
+#include "registry/values/field_queries.h"
+#include "registry/windows/categories.h"
+#include "warehouse/document_stock_services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace qo {
+
+ArticoloCorrente ArticoloAttivo;
+int ListinoUsatoRiga = 0;
+bool PrezzoDaTabellaOk = false;
+bool PrezzoPromozioneOk = false;
+double IvaIntestatario = 0.0;
+
+void AzzeraStatoArticoloAttivo() {
+  ArticoloAttivo = ArticoloCorrente();
+  ListinoUsatoRiga = 0;
+  PrezzoDaTabellaOk = false;
+  PrezzoPromozioneOk = false;
+  IvaIntestatario = 0.0;
+}
+
+namespace {
+
+// The counterpart's fields: VAT and information.
+int CampoIvaIntestatario() {
+  return DocDiVendita() ? 46 : 36;
+}
+int CampoInfoIntestatario() {
+  return DocDiVendita() ? 62 : 47;
+}
+
+QString FormattaPrezzo(double valore) {
+  return FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, valore);
+}
+
+}  // namespace
+
+void ImpostaArticoloAttivo(ELEM* elemento) {
+  ArticoloAttivo.elemento = elemento;
+  ArticoloAttivo.testo.s = TestoElemento(elemento);
+  ArticoloAttivo.record = elemento != nullptr ? elemento->NUM_REC : 0;
+}
+
+bool CercaArticoloRiga(bool avvisa) {
+  if (ArticoloAttivo.elemento == nullptr) {
+    const platform::Griglia& g = GrigliaDettaglio();
+    const int riga = g.currentRow();
+    if (riga >= 1) ImpostaArticoloAttivo(CercaArticoloCodice(g.Cella(ColCodice(), riga), 1));
+  }
+  if (ArticoloAttivo.elemento == nullptr && avvisa)
+    ErroreTradotto(NomeElementoArticoli() + QStringLiteral(" non in anagrafica"));
+  return ArticoloAttivo.elemento != nullptr;
+}
+
+QString CampoArticoloAttivo(int campo) {
+  if (ArticoloAttivo.elemento == nullptr || ArchivioArticoli == nullptr) return QString();
+  return LeggiCampoNumPulito(ArchivioArticoli, ArticoloAttivo.testo, campo);
+}
+
+QString CampoArticoloZero(int campo) {
+  const QString testo = CampoArticoloAttivo(campo);
+  return testo.isEmpty() ? QStringLiteral("0") : testo;
+}
+
+double CampoArticoloReale(int campo) {
+  if (ArticoloAttivo.elemento == nullptr || ArchivioArticoli == nullptr) return 0.0;
+  return NumeroCampoNum(ArchivioArticoli, ArticoloAttivo.testo, campo);
+}
+
+QString CampoArticoloEtichetta(int campo) {
+  const QString testo = CampoArticoloAttivo(campo);
+  if (testo.isEmpty() || !CampoAttivoValido(ArchivioArticoli, campo)) return testo;
+  return LeggiNomeCampoNum(ArchivioArticoli, campo) + QStringLiteral(": ") + testo;
+}
+
+QString UnitaMisuraArticolo() {
+  if (DocDiAcquisto()) {
+    const QString acquisto = CampoArticoloAttivo(95);
+    if (!acquisto.isEmpty()) return acquisto;
+  }
+  return CampoArticoloAttivo(4);
+}
+
+int CampoScontoArticolo() {
+  return DocDiVendita() ? 11 : 61;
+}
+
+int ColorePrezzoDocumento(int predefinito, bool scuro) {
+  const int listino = TestataDocAttiva.REC.Listino;
+  int campo = 6;
+  if (TipoScontoDettaglio != 3) {
+    if (listino >= 2 && listino <= 5)
+      campo = listino + 5;
+    else if (listino == 7)
+      campo = 28;
+  }
+  return ColoreCampoArticolo(campo, predefinito, scuro);
+}
+
+QString QuantitaMagazzini() {
+  const RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr || ArticoloAttivo.elemento == nullptr) return QStringLiteral("()");
+  const int primo = NumCampoAttivo(a, 22);
+  QStringList quantita;
+  for (int n = 1; n <= a->DAT.NumMagazzini && primo > 0; ++n) {
+    const QString q = TogliSpazi(LeggiCampo(a, ArticoloAttivo.testo, primo + n));
+    quantita << (q.isEmpty() ? QStringLiteral("0") : q);
+  }
+  return QLatin1Char('(') + quantita.join(QLatin1Char('/')) + QLatin1Char(')');
+}
+
+bool TabellaPrezziAttiva() {
+  return TabellaPrezziQtaOk && DocDiVendita() &&
+         !(TestataDocAttiva.REC.Listino == 7 && TipoScontoDettaglio != 3);
+}
+
+bool ScaglioneArticolo(int& numero) {
+  numero = 0;
+  if (ArticoloAttivo.elemento == nullptr) return false;
+  if (TabellaPrezziUnicaOk) {
+    numero = ArticoloAttivo.elemento->CodiceInt;
+  } else {
+    const int campo = ArchivioArticoli->DAT.iNcTabPrz > 0 ? ArchivioArticoli->DAT.iNcTabPrz : 72;
+    const QString testo = CampoArticoloAttivo(campo);
+    if (!testo.isEmpty()) numero = ConvertiInteroAvvisa(testo);
+  }
+  return numero > 0;
+}
+
+QString PrezzoDaTabella(const QString& quantita) {
+  int numero = 0;
+  if (!ScaglioneArticolo(numero)) return QString();
+  const double q = ConvertiReale(quantita, CodFormatoQuantita);
+  const double prezzo =
+      TabellaPrezzi(numero, CampoArticoloAttivo(1), CampoArticoloAttivo(3), 2, 0.0, 0.0, q);
+  // A table that is not there (or has no price for the quantity) gives no price.
+  if (!TabellaPrezziTrovata || UgualeAZero(prezzo)) return QString();
+  return FormattaPrezzo(prezzo);
+}
+
+QString PrezzoArticoloTipo(int tipo, const QString& quantita, const QString& categoria) {
+  PrezzoDaTabellaOk = false;
+  if (TabellaPrezziQtaOk && DocDiVendita() && tipo != 7) {
+    const QString daTabella = PrezzoDaTabella(quantita);
+    if (!daTabella.isEmpty()) {
+      PrezzoDaTabellaOk = true;
+      ListinoUsatoRiga = tipo;
+      return daTabella;
+    }
+  }
+  if (tipo == 8) {
+    const int numero = NumeroIniziale(categoria);
+    tipo = numero > 0 ? ListinoTipoPersonale(TestataDocAttiva.REC.NOMECLIFATT, numero) : 6;
+  }
+  ListinoUsatoRiga = tipo;
+  return PrezzoArticoloListino(ArchivioArticoli, ArticoloAttivo.testo, tipo);
+}
+
+QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const QString& categoria,
+                           bool conPromozione, bool consentiPersonale) {
+  PrezzoPromozioneOk = false;
+  const int listino = TestataDocAttiva.REC.Listino;
+  const bool fasce = TipoScontoDettaglio == 3;
+  QString prezzo = PrezzoArticoloTipo(fasce ? 1 : listino, quantita, categoria);
+  const bool personale =
+      consentiPersonale &&
+      !((TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5) && CampoArticoloReale(42) > 1.0) &&
+      (GestioneListiniPers == 2 || GestioneListiniPers == 4);
+  if (!personale) {
+    if (fasce) {
+      const int parola =
+          ConvertiIntero(EstraiParola(CampoArticoloAttivo(CampoScontoArticolo()), listino));
+      if (parola >= -5 && parola <= -1) prezzo = PrezzoArticoloTipo(-parola, quantita, categoria);
+    }
+  } else {
+    prezzo = PrezzoListinoPersonale(codice, prezzo);
+  }
+  if (conPromozione && PromozioniOk && DocDiVendita()) {
+    const QString promozione = PrezzoPromozioneArticolo(true, listino, ArticoloAttivo.testo);
+    bool applicata = false;
+    prezzo =
+        PrezzoPromozionale(TipoDocAttivo, CampoArticoloAttivo(70), prezzo, promozione, applicata);
+    PrezzoPromozioneOk = applicata;
+  }
+  return prezzo;
+}
+
+QString TestoListinoTipo() {
+  const int listino = TestataDocAttiva.REC.Listino;
+  if (TipoScontoDettaglio == 3) return QStringLiteral("Prezzo di Vendita");
+  if (listino >= 2 && listino <= 5)
+    return QStringLiteral("Prezzo di Vend.") + QString::number(listino);
+  if (listino == 7) return QStringLiteral("Costo Ultimo");
+  if (listino == 6) return QString();
+  return QStringLiteral("Prezzo di Vendita");
+}
+
+QString ImponibileRigaPercentuale(int riga) {
+  platform::Griglia& g = GrigliaDettaglio();
+  for (int r = riga - 1; r >= 1; --r) {
+    if (g.Cella(ColUnita(), r).trimmed() == QLatin1String("%")) continue;
+    if (g.Cella(ColImporto(), r).trimmed().isEmpty()) continue;
+    const QString sconto = g.Cella(ColSconto(), r);
+    if (sconto.trimmed().isEmpty()) return g.Cella(ColImporto(), r);
+    bool errore = false;
+    const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+    const double p =
+        ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
+    g.ImpostaCella(ColSconto(), riga, sconto);
+    return FormattaPrezzo(q * p);
+  }
+  return QString();
+}
+
+void MostraInfoCliente() {
+  TFormMfat3& f = FinestraDettaglio();
+  RecArchivio* archivio = ArchivioIntestatario;
+  const ELEM* intestatario = archivio != nullptr ? archivio->PElemtr : nullptr;
+  IvaIntestatario = 0.0;
+
+  const int campoInfo = CampoInfoIntestatario();
+  if (intestatario != nullptr && CampoAttivoValido(archivio, campoInfo)) {
+    const QString info = LeggiCampoElementoNumPulito(archivio, intestatario, campoInfo);
+    const int colore = ColoreCampoArchivio(archivio, campoInfo, 0x0000FF, false);
+    for (QLabel* l : {f.Label_InfoCli1, f.Label_InfoCli2}) {
+      l->setText(info);
+      l->setStyleSheet(QStringLiteral("color: #%1%2%3;")
+                           .arg(colore & 0xFF, 2, 16, QLatin1Char('0'))
+                           .arg((colore >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                           .arg((colore >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+    }
+  }
+
+  const int campoIva = CampoIvaIntestatario();
+  const bool visibile = intestatario != nullptr && CampoAttivoValido(archivio, campoIva);
+  f.CheckBox_Iva->setVisible(visibile);
+  if (!visibile) {
+    f.CheckBox_Iva->setChecked(true);
+    return;
+  }
+  const QString iva = LeggiCampoElementoNumPulito(archivio, intestatario, campoIva);
+  f.CheckBox_Iva->setChecked(iva.toUpper() != QLatin1String("N"));
+  if (f.CheckBox_Iva->isChecked() && !iva.isEmpty())
+    IvaIntestatario = ConvertiRealeAvvisa(iva, CodFormatoIva);
+  if (!NuovoDocumento) return;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (!f.CheckBox_Iva->isChecked()) {
+    t.IVATRASP = 0.0f;
+    t.IVAVARIE = 0.0f;
+  } else if (IvaIntestatario != 0.0) {
+    t.IVATRASP = static_cast<float>(IvaIntestatario);
+    t.IVAVARIE = static_cast<float>(IvaIntestatario);
+  }
+}
+
+void MostraCategorieRiga() {
+  TFormMfat3& f = FinestraDettaglio();
+  const int riga = f.JvSg->currentRow();
+  if (riga < 1) return;
+  for (int n = 1; n <= 4; ++n) {
+    const int numero = NumeroIniziale(f.JvSg->Cella(ColCategoria(n), riga));
+    const QString voce = CategoriaConNumero(TipiCategoriaDettaglio[n], numero, 1);
+    f.ComboBox_Cat[n]->setCurrentIndex(f.ComboBox_Cat[n]->findText(voce));
+  }
+}
+
+}  // namespace qo

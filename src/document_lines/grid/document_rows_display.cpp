@@ -1,0 +1,210 @@
+#include "document_lines/containers/containers_page.h"
+#include "document_lines/grid/document_rows_display.h"
+#include "document_lines/editor/payment_and_production.h"
+
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
+#include "document_lines/grid/grid_to_rows.h"
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_services.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/grid/rows_grid_painting.h"
+#include "document_lines/totals/totals_panel.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "document_header/header_editor_window.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/optional_features.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "registry/values/check_letters.h"
+#include "registry/values/field_queries.h"
+#include "registry/windows/categories.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qo {
+
+namespace {
+
+// How far a delivery date moves over holidays at most.
+constexpr int MaxGiorniFestivi = 9;
+
+QString Formatta(int codice, double valore, bool vuotoSeZero) {
+  double arrotondato = valore;
+  QString testo;
+  ArrotondaFormatta(arrotondato, codice, vuotoSeZero, testo);
+  return testo;
+}
+
+// The registration (or delivery, or validity) date the editor shows.
+QDate DataRegistrazioneMostrata() {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const QDate documento(t.DAA, t.DMM, t.DGG);
+  const bool consegna =
+      GiorniConsegna != 0 && TipoDocInInsieme({TipoDocOrdineCliente, TipoDocPreventivo});
+  if (t.RgG != 0 && t.RgM != 0 && !(NuovoDocumento && GiorniConsegna != 0))
+    return QDate(t.RgA, t.RgM, t.RgG);
+  if (!consegna || !documento.isValid()) return documento;
+  int giorni = GiorniConsegna;
+  bool sposta = giorni > 0;
+  if (giorni < 0) {
+    const QString titolo = TipoDocAttivo == TipoDocOrdineCliente
+                               ? QStringLiteral("Giorni necessari per la consegna")
+                               : QStringLiteral("Di validità del preventivo");
+    giorni = LeggiIntero(titolo, QStringLiteral("Giorni"), -GiorniConsegna);
+    sposta = LeggiInteroConfermato;
+  }
+  if (!sposta) return documento;
+  QDate data = documento.addDays(giorni);
+  for (int k = 0; k < MaxGiorniFestivi && GiornoFestivo(data.day(), data.month(), data.year()); ++k)
+    data = data.addDays(1);
+  return data;
+}
+
+void MostraDatiTestata() {
+  TFormMfat3& f = FinestraDettaglio();
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  AggiornaTitoloDettaglio();
+  f.DateTimePicker2->setDate(DataRegistrazioneMostrata());
+  const QDate documento(t.DAA, t.DMM, t.DGG);
+  f.DateTimePicker3->setDate(t.CpG != 0 && t.CpM != 0 ? QDate(t.CpA, t.CpM, t.CpG) : documento);
+  f.CheckBox_blocca->setChecked(t.TpBloccaTot == 1);
+  f.CheckBox_BloccaScad->setChecked(t.BloccaScadOk);
+  f.CheckBox_Cent->setChecked(t.TpBloccaTot > 1);
+  if (t.TpBloccaTot == 1) {
+    f.Edit_TotImp->setText(Formatta(FormatoImporto(), t.TOT_IMPONIBILE, false));
+    f.Edit_TotIva->setText(Formatta(FormatoImporto(), t.TOT_IMPOSTA, false));
+    f.Edit_TotDoc->setText(Formatta(FormatoImporto(), t.TOT_FATTURA, false));
+    ControllaTotaliManuali();
+  }
+  MostraArrotondamentiIva();
+  f.Edit_CodPag->setText(t.COPASC9 == 0 ? QString() : QString::number(t.COPASC9));
+  if (!t.sScadDoc.trimmed().isEmpty())
+    CaricaTabellaScadenze();
+  else
+    CalcolaScadenzeDocumento(true, false);
+  // The payment's description beside its code.
+  MostraCodiceScadenze(false);
+  InizioDatiPrimaNota();
+  CaricaVuotiDocumento();
+  MostraStatoPagamento(t.TrasfIncass);
+
+  const bool produzione = ProduzioneAttiva();
+  const bool vendita = DocDiVendita();
+  // A menu entry and the tool button bound to it show together (the popup menu shares the
+  // entry itself).
+  const auto visibile = [&f](const char* nome, bool stato) {
+    if (QAction* voce = f.Voce(QLatin1String(nome))) voce->setVisible(stato);
+    f.MostraTasto(QLatin1String(nome), stato);
+  };
+  visibile("MenuProduzioneManuale", produzione && vendita);
+  visibile("MenuProduzioneAuto", produzione && vendita);
+  visibile("MenuGraficoDB", produzione);
+  visibile("MenuLotto", produzione);
+  for (int n = 1; n <= 4; ++n)
+    visibile(qPrintable(QStringLiteral("MenuCategoria") + QString::number(n)), vendita);
+  visibile("MenuCaricaAltroMag", vendita);
+  visibile("MenuDBPersonalizzata", produzione && vendita && DistintaBaseDocumentiOk);
+  visibile("MenuOmaggio", false);
+}
+
+}  // namespace
+
+void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
+  TFormMfat3& f = FinestraDettaglio();
+  platform::Griglia& g = *f.JvSg;
+  {
+    platform::AggiornamentoGriglia blocco(g);
+    ImpostaNumeroRigheGriglia(ContaRighe());
+    SvuotaGrigliaDettaglio();
+    int r = 0;
+    for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+      ++r;
+      const Rec_DettFatt2v& rec = riga->REC;
+      g.ImpostaCella(ColCodice(), r, rec.CodArt);
+      g.ImpostaCella(ColDescrizione(), r, rec.DSCR);
+      g.ImpostaCella(ColQuantita(), r, Formatta(CodFormatoQuantita, rec.QTA1, true));
+      g.ImpostaCella(ColSconto(), r, TestoSconti(rec.SC1, rec.SC2, rec.SC_3));
+      g.ImpostaCella(ColPrezzo(), r, Formatta(FormatoPrezzo(TipoDocAttivo), rec.PRZ, false));
+      riga->Importo3 = FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1;
+      g.ImpostaCella(ColImporto(), r, Formatta(FormatoImporto(), riga->Importo3, true));
+      g.ImpostaCella(ColIva(), r, Formatta(CodFormatoIva, rec.IVA3, false));
+      g.ImpostaCella(ColUnita(), r, rec.UM3);
+      g.ImpostaCella(ColColli(), r, Formatta(FormatoColonnaColli(), rec.Ncolli, false));
+      const int categorie[5] = {0, rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
+      for (int n = 1; n <= 4; ++n)
+        g.ImpostaCella(ColCategoria(n), r,
+                       CategoriaNumNome(TipiCategoriaDettaglio[n], categorie[n]));
+      g.ImpostaCella(ColCosto(), r, TestoCostoRiga(Formatta(CodFormatoCosti, rec.CstUlt, false)));
+      for (int n = 1; n <= NumColonneAggDoc; ++n)
+        g.ImpostaCella(ColonnaAggiuntiva(n), r, rec.ColAgg2[n]);
+      g.ImpostaCella(ColonnaDistintaRiga, r, CodificaCoppiaNumeri(rec.nRecDbase, rec.RecInz3));
+      MaiuscoloCodiceDescrizione(r);
+      if (DocumentoPiccolo) ColoreStatoRiga(r);
+    }
+    if (r + 1 < g.rowCount()) g.setCurrentCell(r + 1, ColCodice());
+  }
+  AggiornaColonneCategorie();
+  f.Panel_Foto->hide();
+  AggiornaPannelloDettaglio(true);
+  if (conAvvisi) MostraAvvisiRighe();
+  if (conTestata) MostraDatiTestata();
+  RigaPannelloMostrata = 0;
+  MostraDataPagamento();
+  if (SommaQuantitaColonna1) RiepilogaQuantitaCodice(false);
+  if (DocModificabileOk) SegnaArticoliNuovi(false, false);
+  EvidenziaCellaGrigliaJv(g, false, true);
+}
+
+void ColoreStatoRiga(int riga) {
+  TFormMfat3& f = FinestraDettaglio();
+  platform::Griglia& g = *f.JvSg;
+  const QString codice = g.Cella(ColCodice(), riga).trimmed();
+  if (codice.isEmpty()) {
+    g.ImpostaCella(ColonnaColoreRiga, riga, QString());
+    return;
+  }
+  const ELEM* articolo = CercaArticoloCodice(codice, 1);
+  if (articolo == nullptr) {
+    g.ImpostaCella(ColonnaColoreRiga, riga, QStringLiteral("3"));
+    return;
+  }
+  QString colore;
+  if (f.CheckBox_Sottoscorta->isChecked() && DocDiVendita() &&
+      !LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 59)
+           .toUpper()
+           .startsWith(QLatin1Char('S'))) {
+    const double q = ConvertiReale(g.Cella(ColQuantita(), riga), CodFormatoQuantita);
+    const double s = ValoreCampoArticolo(articolo, 22);
+    const double resto = s - q;
+    const double prova = (TestataDocAttiva.REC.ScaricatoMag & 1) ? s : resto;
+    const double minimo = ValoreCampoArticolo(articolo, 12);
+    if (prova < -0.000005)
+      colore = QStringLiteral("2");
+    else if (minimo != 0.0 && resto < minimo)
+      colore = QStringLiteral("1");
+  }
+  if (colore.isEmpty() && f.CheckBox_Colori->isChecked() && ArchivioArticoli->DAT.iNcColArt > 0)
+    colore = EstraiCifre(
+        LeggiCampoElementoPulito(ArchivioArticoli, articolo, ArchivioArticoli->DAT.iNcColArt));
+  g.ImpostaCella(ColonnaColoreRiga, riga, colore);
+}
+
+void SegnaStatoScorteRighe() {
+  const int righe = RigheUsateDettaglio();
+  for (int r = 1; r <= righe; ++r) ColoreStatoRiga(r);
+}
+
+}  // namespace qo

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the totals read from the rows grid is kept row by row between two refreshes, so that a
+// cell typed in a long document reads one row again, not the whole grid. The grid tells every
+// change of a cell: each row has a version that changes with any of its cells, and every
+// version changes at once when the whole grid does (bulk edits, sorting, rows added or
+// removed, columns rebuilt, another window). A kept reading is used only while its row's
+// version and the settings the reading depends on (ContestoLetturaRighe) are the ones it was
+// made with.
+
+#include "document_lines/grid/column_positions.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qo {
+
+// The version of a row of the rows grid (never 0): any change of one of its cells, or of the
+// whole grid, gives it a new one.
+std::uint64_t VersioneRigaDettaglio(int riga);
+// Every row given a new version: the next readings read the whole grid again.
+void InvalidaRigheDettaglio();
+
+// The settings a reading of a row depends on besides its cells: column positions, number
+// formats, VAT-inclusive prices, formulas and cost access, the document's protection.
+struct ContestoLetturaRighe {
+  std::array<int, NumVociCatalogoDettaglio + 1> colonne{};
+  std::array<int, 6> formati{};
+  std::array<bool, 10> opzioni{};
+  bool operator==(const ContestoLetturaRighe&) const = default;
+};
+ContestoLetturaRighe ContestoAttualeRighe();
+// Whether a formula is in force: a row's recomputation may then read other rows (the row
+// counter) and every row is recomputed at each refresh.
+bool FormuleRigheAttive();
+
+// Back to the start state (AzzeraStatoRigheDocumento calls it).
+void AzzeraStatoVersioniRighe();
+
+}  // namespace qo

@@ -1,0 +1,483 @@
+#include "document_lines/containers/containers_page.h"
+#include "document_lines/grid/grid_to_rows.h"
+
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
+#include "document_lines/grid/grid_row_versions.h"
+#include "document_lines/editor/row_marks_window.h"
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_services.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/grid/rows_grid_painting.h"
+#include "documents/store/document.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_row_services.h"
+#include "documents/store/document_totals.h"
+#include "document_header/header_editor_window.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/description_marks.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/users/users_file.h"
+#include "foundation/windows/messages/messages.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/registry_names.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/values/check_letters.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/grid_sort_window.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace qo {
+
+CellaRicordata UltimaCellaDettaglio;
+bool OrdinamentoDettaglioInCorso = false;
+bool DocumentoPiccolo = false;
+bool TastieraSovrascrive = false;
+bool ControlloDataRegistrazioneSpento = false;
+
+namespace {
+
+// A row of the grid as a stored row, read when its cells last changed.
+struct RigaLetta {
+  std::uint64_t versione = 0;  // of the grid row when read (0 not read)
+  bool errore = false;         // a number could not be read
+  QString testoErrato;         // that number's text
+  Rec_DettFatt2v rec;
+  bool conCodice = false;  // the row has a code
+  // The article the articles pass linked to the row's node, kept until the row changes.
+  ELEM* articolo = nullptr;
+  std::uint64_t generazioneArticolo = 0;
+};
+
+// Kept per grid row (index = row), with the settings they were read with.
+std::vector<RigaLetta> RigheLette;
+ContestoLetturaRighe ContestoRigheLette;
+// The nodes of the list the last copy left, in order, and the grid row each was made from:
+// while the current list still holds exactly these nodes, the next copy renews them in place.
+std::vector<ARTC*> NodiLasciati;
+std::vector<int> RigheNodiLasciati;
+
+}  // namespace
+
+void AzzeraStatoGrigliaRighe() {
+  UltimaCellaDettaglio = CellaRicordata();
+  OrdinamentoDettaglioInCorso = false;
+  DocumentoPiccolo = false;
+  TastieraSovrascrive = false;
+  ControlloDataRegistrazioneSpento = false;
+  RigheLette.clear();
+  ContestoRigheLette = ContestoLetturaRighe();
+  NodiLasciati.clear();
+  RigheNodiLasciati.clear();
+}
+
+namespace {
+
+// Rows the grid keeps beyond the document's, and the threshold of the small document.
+constexpr int RigheInPiu = 101;
+constexpr int RigheInPiuAumentate = 601;
+constexpr int MaxRigheDocumentoPiccolo = 100;
+// A registration date before the document date is told only from this date (1 April 2016).
+const QDate InizioControlloDataRegistrazione(2016, 4, 1);
+
+// The row number as column 0 shows it: thousands separators, blank for 0.
+QString TestoNumeroRiga(int riga) {
+  return FormattaNumero(1, true, riga);
+}
+
+// The registration date of the rows editor, checked against the document date.
+void ControllaDataRegistrazione(const QDate& registrazione) {
+  if (ControlloDataRegistrazioneSpento) return;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const QDate documento(t.DAA, t.DMM, t.DGG);
+  if (!documento.isValid() || registrazione >= documento ||
+      registrazione <= InizioControlloDataRegistrazione)
+    return;
+  const QString etichetta =
+      QLatin1Char('"') + FinestraDettaglio().Label_DataReg->text() + QLatin1Char('"');
+  if (TipoDocAttivo == TipoDocPreventivo)
+    AvvisaTradotto(QStringLiteral("La data ") + etichetta +
+                   QStringLiteral(" è precedente alla data del documento"));
+  else if (TipoDocInInsieme({TipoDocFattura, TipoDocOrdineCliente, TipoDocFatturaAcquisto}))
+    AvvisaTradotto(QStringLiteral("La ") + etichetta +
+                   QStringLiteral(" è precedente alla data del documento"));
+}
+
+void ScriviData(const QDate& data, std::uint8_t& giorno, std::uint8_t& mese, std::uint16_t& anno) {
+  if (!data.isValid()) return;
+  giorno = static_cast<std::uint8_t>(data.day());
+  mese = static_cast<std::uint8_t>(data.month());
+  anno = static_cast<std::uint16_t>(data.year());
+}
+
+// The grid's header data into the current header.
+void SalvaDatiTestata() {
+  TFormMfat3& f = FinestraDettaglio();
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (!f.GroupBox_Date->isHidden()) {
+    const QDate registrazione = f.DateTimePicker2->date();
+    ScriviData(registrazione, t.RgG, t.RgM, t.RgA);
+    ScriviData(f.DateTimePicker3->date(), t.CpG, t.CpM, t.CpA);
+    ControllaDataRegistrazione(registrazione);
+  }
+  t.COPASC9 = ConvertiIntero(f.Edit_CodPag->text());
+  FineDatiPrimaNota(true);
+  SalvaVuotiDocumento();
+  // An instalments grid left empty (its page not filled) keeps the stored due dates.
+  if (!f.JvSg_scad->Cella(2, 1).trimmed().isEmpty()) t.sScadDoc = TestoTabellaScadenze();
+  t.TpBloccaTot = static_cast<std::uint8_t>(TipoBloccoTotali(
+      f.CheckBox_blocca->isChecked(), f.CheckBox_Cent->isChecked(), CentesimoIvaAssegnato));
+  t.BloccaScadOk = f.CheckBox_BloccaScad->isChecked();
+  if (t.TpBloccaTot == 1) {
+    bool errore = false;
+    t.TOT_IMPONIBILE = ConvertiRealeFlag(f.Edit_TotImp->text(), FormatoImporto(), errore);
+    t.TOT_IMPOSTA = ConvertiRealeFlag(f.Edit_TotIva->text(), FormatoImporto(), errore);
+    t.TOT_FATTURA = ConvertiRealeFlag(f.Edit_TotDoc->text(), FormatoImporto(), errore);
+    SegnalaDatiErrati(errore, QStringLiteral("Totali"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the code is empty once trimmed, as QString::trimmed trims, without making the copy.
+bool SoloSpaziCodice(const QString& codice) {
+  return std::all_of(codice.begin(), codice.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// From this many rows with a code the rows' articles are linked together after the rows are
+// copied (the rows left as they were keep the articles found before).
+constexpr int RigheCollegamentoArticoli = 32;
+
+}  // namespace
+
+void CollegaArticoliRighe() {
+  const RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr || a->PE == nullptr) return;
+  const int posizione = NumCampoAttivo(a, 1);
+  if (posizione < 1 || posizione > a->Arita) return;
+  int conCodice = 0;
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    if (!SoloSpaziCodice(r->REC.CodArt)) ++conCodice;
+  if (conCodice < RigheCollegamentoArticoli) return;
+  // Each row still without its article is looked up by code through the articles' index,
+  // the hit checked by the look-up's own comparison; a row left without its article is
+  // looked up as before, when it is needed.
+  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+    if (ArticoloMemorizzato(r) != nullptr || SoloSpaziCodice(r->REC.CodArt)) continue;
+    if (ELEM* e = CercaArticoloCodice(r->REC.CodArt, 1)) MemorizzaArticolo(r, e);
+  }
+}
+
+void SalvaGrigliaInRighe(bool soloSelezionate) {
+  CopiaGrigliaInRighe(soloSelezionate);
+  SalvaDatiTestata();
+}
+
+namespace {
+
+// The grid row's cells as a stored row (the codes and descriptions first put in capitals
+// when so chosen); true when a number could not be read.
+bool LeggiRigaGriglia(int r, Rec_DettFatt2v& rec) {
+  platform::Griglia& g = GrigliaDettaglio();
+  bool errore = false;
+  MaiuscoloCodiceDescrizione(r);
+  AzzeraRecRiga(rec);
+  rec.CodArt = PulisciControlli(g.Cella(ColCodice(), r));
+  rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
+  rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+  LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
+  rec.PRZ = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
+  rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, errore);
+  rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
+  rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), errore);
+  rec.CodProd0 = NumeroIniziale(g.Cella(ColCategoria(1), r));
+  rec.CodProd1 = NumeroIniziale(g.Cella(ColCategoria(2), r));
+  rec.CodProd2 = NumeroIniziale(g.Cella(ColCategoria(3), r));
+  rec.CodProd3 = NumeroIniziale(g.Cella(ColCategoria(4), r));
+  rec.CstUlt = ConvertiRealeFlag(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore);
+  for (int n = 1; n <= NumColonneAggDoc; ++n)
+    rec.ColAgg2[n] = PulisciControlli(g.Cella(ColonnaAggiuntiva(n), r));
+  int secondo = 0;
+  rec.nRecDbase = DecodificaCoppiaNumeri(g.Cella(ColonnaDistintaRiga, r), secondo);
+  rec.RecInz3 = secondo;
+  return errore;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the rows hold exactly the nodes given, in that order.
+bool RigheConNodi(const RigheDocumento& righe, const std::vector<ARTC*>& nodi) {
+  std::size_t i = 0;
+  for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc, ++i)
+    if (i >= nodi.size() || nodi[i] != r) return false;
+  return i == nodi.size();
+}
+
+}  // namespace
+
+void CopiaGrigliaInRighe(bool soloSelezionate) {
+  platform::Griglia& g = GrigliaDettaglio();
+  const int righe = RigheUsateDettaglio();
+  bool selezionate = false;
+  if (soloSelezionate) {
+    for (int r = 1; r <= righe && !selezionate; ++r)
+      selezionate = !g.Cella(ColSelezione(), r).trimmed().isEmpty();
+  } else if (CalcolaColonneAggiuntive) {
+    CalcolaTotaliDettaglio();
+  }
+
+  // A row is read again only when one of its cells changed since it was last read; the rows
+  // left as they were give the list the same rows a reading of the whole grid would, and
+  // keep the articles they found.
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  if (!(contesto == ContestoRigheLette)) {
+    RigheLette.clear();
+    ContestoRigheLette = contesto;
+  }
+  if (RigheLette.size() < static_cast<std::size_t>(righe) + 1)
+    RigheLette.resize(static_cast<std::size_t>(righe) + 1);
+
+  std::vector<int> copiate;  // the grid rows of the list's nodes, in order
+  copiate.reserve(static_cast<std::size_t>(righe));
+  for (int r = 1; r <= righe; ++r)
+    if (!selezionate || !g.Cella(ColSelezione(), r).trimmed().isEmpty()) copiate.push_back(r);
+  // The list the last copy left, untouched since, is renewed node by node (each made what a
+  // new node of its row would be); any other list is freed and made anew.
+  RigheDocumento& lista = DocumentoAttivo().Righe;
+  const bool rinnova = copiate == RigheNodiLasciati && RigheConNodi(lista, NodiLasciati);
+  if (!rinnova) {
+    NodiLasciati.clear();
+    RigheNodiLasciati.clear();
+    LiberaRigheDoc();
+  }
+
+  const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
+  const QString numero = numeroDoc ? NumeroDocStampa() : QString();
+  bool errore = false;
+  int conCodice = 0;
+  for (std::size_t i = 0; i < copiate.size(); ++i) {
+    const int r = copiate[i];
+    if (numeroDoc) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
+    RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    if (letta.versione != VersioneRigaDettaglio(r)) {
+      const QString prima = TestoNumeroErrato;
+      TestoNumeroErrato.clear();
+      letta.errore = LeggiRigaGriglia(r, letta.rec);
+      letta.conCodice = !letta.rec.CodArt.trimmed().isEmpty();
+      letta.testoErrato = TestoNumeroErrato;
+      if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
+      letta.articolo = nullptr;
+      letta.versione = VersioneRigaDettaglio(r);
+    }
+    if (letta.errore) {
+      errore = true;
+      if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
+    }
+    if (letta.conCodice) ++conCodice;
+    ARTC* riga = nullptr;
+    if (rinnova) {
+      riga = NodiLasciati[i];
+      RinnovaRiga(*riga, letta.rec);
+    } else {
+      // A new node as AzzeraRiga leaves it, its record then the row's.
+      riga = new ARTC;
+      riga->REC = letta.rec;
+      AccodaRiga(riga);
+    }
+    CalcolaImportoRiga(*riga);
+  }
+  SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
+  ApplicaRigheNoteInterne();
+  // The articles pass links every row of a document of many rows: the rows unchanged since
+  // the last pass take the article it found them (dropped by ArticoloMemorizzato if the
+  // registry was reloaded since), the pass links the others.
+  const bool collegamento = conCodice >= RigheCollegamentoArticoli;
+  ARTC* nodo = lista.Testa;
+  for (const int r : copiate) {
+    if (nodo == nullptr) break;
+    const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    if (collegamento && nodo->REC.CodArt == letta.rec.CodArt) {
+      nodo->PArtc3 = letta.articolo;
+      nodo->GenerazioneArtc3 = letta.generazioneArticolo;
+    }
+    nodo = nodo->Pasucc;
+  }
+  CollegaArticoliRighe();
+  nodo = lista.Testa;
+  NodiLasciati.resize(copiate.size());
+  std::size_t n = 0;
+  for (const int r : copiate) {
+    if (nodo == nullptr) break;
+    RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    letta.articolo = ArticoloMemorizzato(nodo);
+    letta.generazioneArticolo = nodo->GenerazioneArtc3;
+    NodiLasciati[n++] = nodo;
+    nodo = nodo->Pasucc;
+  }
+  // Kept only when the list is the one just made, node for row.
+  if (n == copiate.size() && nodo == nullptr) {
+    RigheNodiLasciati = std::move(copiate);
+  } else {
+    NodiLasciati.clear();
+    RigheNodiLasciati.clear();
+  }
+}
+
+void ChiudiModificaDettaglio() {
+  RiportaPuntoVendita();
+  if (OrdineDettaglio != 0 && DocModificabileOk && DettaglioModificato) OrdinaRigheDettaglio();
+  SalvaGrigliaInRighe(false);
+  LeggiArrotondamentiIva();
+  RecArchivio* archivio = ArchivioIntestatario;
+  if (archivio != nullptr && archivio->PElemtr != nullptr)
+    CalcolaEsenzioneConai(archivio, archivio->PElemtr);
+}
+
+void ScriviColonnaAggiuntiva(int n, int riga, const QString& testo) {
+  if (n < 1 || n > 12) return;
+  GrigliaDettaglio().ImpostaCella(ColonnaAggiuntiva(n), riga, testo);
+}
+
+void RiportaPuntoVendita() {
+  if (ColonnaPuntoVendita < 1 || ColonnaPuntoVendita > 12) return;
+  platform::Griglia& g = GrigliaDettaglio();
+  const int righe = RigheUsateDettaglio();
+  QString puntoVendita;
+  for (int r = 1; r <= righe; ++r) {
+    const QString descrizione = g.Cella(ColDescrizione(), r);
+    if (RifDocumentoPresente(descrizione)) {
+      const QString maiuscola = descrizione.toUpper();
+      const int pv = maiuscola.indexOf(QLatin1String("PV"));
+      if (pv >= 0) puntoVendita = maiuscola.mid(pv + 2, 30).trimmed();
+    } else {
+      ScriviColonnaAggiuntiva(ColonnaPuntoVendita, r, puntoVendita);
+    }
+  }
+}
+
+void OrdinaRigheDettaglio() {
+  int colonna = 0;
+  if (OrdineDettaglio == 1)
+    colonna = ColCodice();
+  else if (OrdineDettaglio == 2)
+    colonna = ColDescrizione();
+  else if (OrdineDettaglio >= 3 && OrdineDettaglio <= 14)
+    colonna = ColonnaAggiuntiva(OrdineDettaglio - 2);
+  OrdinamentoDettaglioInCorso = true;
+  TFormMfat3& f = FinestraDettaglio();
+  OrdinaGrigliaJv(*f.JvSg, QStringLiteral("Ordina ") + f.windowTitle(), QString(), colonna, 1, 1,
+                  RigheUsateDettaglio(), 1, 2, 2, true);
+  OrdinamentoDettaglioInCorso = false;
+}
+
+void ControllaArticoliDuplicati() {
+  const platform::Griglia& g = GrigliaDettaglio();
+  const int righe = RigheUsateDettaglio();
+  const QString articolo = NomeElementoArticoli();
+  for (int r = 1; r <= righe; ++r) {
+    const QString codice = g.Cella(ColCodice(), r).trimmed();
+    if (codice.isEmpty()) continue;
+    for (int s = r + 1; s <= righe; ++s) {
+      if (g.Cella(ColCodice(), s).trimmed() != codice) continue;
+      AvvisaTradotto(articolo + QStringLiteral(" (") + codice + QStringLiteral(") ") +
+                     QStringLiteral("duplicato"));
+      return;
+    }
+  }
+  MostraTradotto(QStringLiteral("Nessun ") + articolo + QStringLiteral(" Duplicato"));
+}
+
+void CambiaNonStampare() {
+  platform::Griglia& g = GrigliaDettaglio();
+  const int riga = g.currentRow();
+  if (riga < 1) return;
+  const int colonna = ColonnaAggiuntiva(6);
+  const QString attuale = g.Cella(colonna, riga);
+  const QString nuovo = ContrassegnaRigaAttiva(attuale);
+  if (nuovo == attuale) return;
+  g.ImpostaCella(colonna, riga, nuovo);
+  SegnaDettaglioModificato(true);
+  FinestraDettaglio().Label_Contrassegno->setText(TestoContrassegnoRiga(nuovo));
+}
+
+void ImpostaNumeroRigheGriglia(int righeDocumento) {
+  platform::Griglia& g = GrigliaDettaglio();
+  const int righe = righeDocumento + (AumentaRigheDettaglio ? RigheInPiuAumentate : RigheInPiu);
+  EstendiGrigliaJv(g, righe, righe);
+  DocumentoPiccolo = righeDocumento <= MaxRigheDocumentoPiccolo;
+  NumeraRigheDettaglio(true);
+}
+
+void NumeraRigheDettaglio(bool tutte) {
+  platform::Griglia& g = GrigliaDettaglio();
+  platform::AggiornamentoGriglia blocco(g);
+  for (int r = 1; r < g.rowCount(); ++r) {
+    if (!tutte && g.Cella(0, r) == QLatin1String("New")) continue;
+    g.ImpostaCella(0, r, TestoNumeroRiga(r));
+  }
+}
+
+void SvuotaGrigliaDettaglio() {
+  GrigliaDettaglio().Modello().Svuota(1, 1);
+}
+
+bool RigaAttivaHaCodice() {
+  const platform::Griglia& g = GrigliaDettaglio();
+  const int riga = g.currentRow();
+  return riga >= 1 && !g.Cella(ColCodice(), riga).trimmed().isEmpty();
+}
+
+void DigitaCarattereCella(const QString& testo) {
+  platform::Griglia& g = GrigliaDettaglio();
+  const int riga = g.currentRow();
+  const int colonna = g.currentColumn();
+  if (riga < 1 || colonna < 1) return;
+  g.ImpostaCella(colonna, riga, TastieraSovrascrive ? testo : g.Cella(colonna, riga) + testo);
+  TastieraSovrascrive = false;
+}
+
+void CancellaUltimoCarattere() {
+  platform::Griglia& g = GrigliaDettaglio();
+  const int riga = g.currentRow();
+  const int colonna = g.currentColumn();
+  if (riga < 1 || colonna < 1) return;
+  QString testo = g.Cella(colonna, riga);
+  testo.chop(1);
+  g.ImpostaCella(colonna, riga, testo);
+}
+
+void CancellaCella() {
+  platform::Griglia& g = GrigliaDettaglio();
+  if (g.currentRow() >= 1 && g.currentColumn() >= 1)
+    g.ImpostaCella(g.currentColumn(), g.currentRow(), QString());
+}
+
+void AzzeraUltimaCella() {
+  UltimaCellaDettaglio = CellaRicordata();
+}
+
+QString TestoCostoRiga(const QString& testo) {
+  return AccessoCostiDettaglio ? testo : CodificaTesto(testo);
+}
+
+}  // namespace qo

@@ -1,0 +1,435 @@
+#include "document_lines/totals/editor_totals.h"
+
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/grid/grid_row_versions.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/percentages.h"
+#include "foundation/windows/messages/messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace qo {
+
+TotaliDettaglio TotaliEditor;
+bool CentesimoIvaAssegnato = false;
+
+namespace {
+
+// What one row gives the editor totals, read when its cells last changed.
+struct ContributoRiga {
+  std::uint64_t versione = 0;  // of the row when read (0 not read)
+  bool errore = false;         // its recomputation or a number could not be read
+  QString testoErrato;         // the text that could not be read, if any
+  double iva = 0.0;            // the VAT code
+  double sconto = 0.0;         // the discount on the amount before discount
+  double importo = 0.0;        // the amount after discount
+};
+// The packages of one row.
+struct ColliRiga {
+  std::uint64_t versione = 0;
+  bool errore = false;
+  QString testoErrato;
+  double colli = 0.0;
+};
+
+// Kept per grid row (index = row), with the settings they were read with.
+std::vector<ContributoRiga> ContributiRighe;
+ContestoLetturaRighe ContestoContributi;
+std::vector<ColliRiga> ColliRighe;
+ContestoLetturaRighe ContestoColli;
+
+// The kept readings of rows 1..righe, forgotten when the settings changed since.
+template <typename Lettura>
+void PreparaLetture(std::vector<Lettura>& letture, ContestoLetturaRighe& contesto, int righe) {
+  const ContestoLetturaRighe attuale = ContestoAttualeRighe();
+  if (!(attuale == contesto)) {
+    letture.clear();
+    contesto = attuale;
+  }
+  if (letture.size() < static_cast<std::size_t>(righe) + 1)
+    letture.resize(static_cast<std::size_t>(righe) + 1);
+}
+
+// Reads a row's numbers as a reading of the whole grid would; the text that could not be read
+// kept with the row, so that the message names the same text.
+template <typename Lettura, typename Leggi>
+void LeggiRiga(Lettura& lettura, int riga, Leggi leggi) {
+  const QString prima = TestoNumeroErrato;
+  TestoNumeroErrato.clear();
+  lettura.errore = leggi();
+  lettura.testoErrato = TestoNumeroErrato;
+  if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
+  lettura.versione = VersioneRigaDettaglio(riga);
+}
+
+// At summing, a row read with an error tells its text as the reading did.
+template <typename Lettura>
+void RiportaErrore(const Lettura& lettura, bool& errore) {
+  if (!lettura.errore) return;
+  errore = true;
+  if (!lettura.testoErrato.isEmpty()) TestoNumeroErrato = lettura.testoErrato;
+}
+
+}  // namespace
+
+void AzzeraStatoTotaliDettaglio() {
+  TotaliEditor = TotaliDettaglio();
+  CentesimoIvaAssegnato = false;
+  ContributiRighe.clear();
+  ContestoContributi = ContestoLetturaRighe();
+  ColliRighe.clear();
+  ContestoColli = ContestoLetturaRighe();
+}
+
+namespace {
+
+// Number-format code of the roundings per VAT line.
+constexpr int FormatoArrotondamenti = 30;
+// Within this many cents the manual total agrees with taxable + VAT.
+constexpr long long ToleranzaTotaliManualiCentesimi = 1;
+
+QString Cella(int colonna, int riga) {
+  return GrigliaDettaglio().Cella(colonna, riga);
+}
+
+QString FormattaImporto(double valore, bool vuotoSeZero) {
+  return FormattaNumero(FormatoImporto(), vuotoSeZero, valore);
+}
+
+bool RigaVuotaDettaglio(int riga) {
+  return Cella(ColCodice(), riga).trimmed().isEmpty() &&
+         Cella(ColDescrizione(), riga).trimmed().isEmpty();
+}
+
+// The total the totals page shows now, to tell when a command changed it.
+QString TotaleMostrato() {
+  return FormattaImporto(TotaleDocumentoDettaglio(), false);
+}
+
+void AvvisaTotaleCambiato(const QString& prima) {
+  const QString dopo = TotaleMostrato();
+  if (dopo == prima) return;
+  AvvisaTradotto(QStringLiteral("Il totale documento precedente è diverso da quello attuale: ") +
+                 prima + QStringLiteral(" <> ") + dopo);
+}
+
+}  // namespace
+
+int RigheUsateDettaglio() {
+  const platform::Griglia& g = GrigliaDettaglio();
+  const int codice = ColCodice();
+  const int descrizione = ColDescrizione();
+  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
+  const auto pieno = [](const QString& cella) {
+    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
+  };
+  for (int r = g.rowCount() - 1; r >= 1; --r) {
+    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
+  }
+  return 0;
+}
+
+void SommaPerAliquota(double aliquota, double importo) {
+  if (UgualeAZero(importo)) return;
+  if (aliquota != 0.0) {
+    TotaliEditor.imponibile += importo;
+    TotaliEditor.iva += importo * NormalizzaPerc(aliquota) / 100.0;
+  } else {
+    TotaliEditor.esente += importo;
+  }
+}
+
+void CalcolaTotaliDettaglio() {
+  TotaliEditor = TotaliDettaglio();
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const int righe = RigheUsateDettaglio();
+  const bool ivaInclusa = PrezziIvaInclusa(TipoDocAttivo);
+  // A row is recomputed and read again only when one of its cells changed since it was last
+  // read; with a formula in force every row is recomputed, a formula may read other rows. The
+  // sums are then made over every row in order, as over a reading of the whole grid, so the
+  // totals are the same to the last bit.
+  PreparaLetture(ContributiRighe, ContestoContributi, righe);
+  const bool formule = FormuleRigheAttive();
+  bool errore = false;
+  for (int r = 1; r <= righe; ++r) {
+    ContributoRiga& c = ContributiRighe[static_cast<std::size_t>(r)];
+    const bool ricalcolo = formule && RicalcolaRigaSenzaAvviso(r);
+    if (c.versione != VersioneRigaDettaglio(r)) {
+      LeggiRiga(c, r, [&] {
+        bool e = !formule && RicalcolaRigaSenzaAvviso(r);
+        const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, e);
+        const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), e);
+        c.iva = ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, e);
+        const double lordo = ScorporaPerc(ivaInclusa, c.iva, p * q);
+        const double fattore = FattoreScontoTesto(Cella(ColSconto(), r));
+        c.sconto = (1.0 - fattore) * lordo;
+        c.importo = fattore * lordo;
+        return e;
+      });
+    }
+    errore = errore || ricalcolo;
+    RiportaErrore(c, errore);
+    TotaliEditor.sconti += c.sconto;
+    SommaPerAliquota(c.iva, c.importo);
+  }
+  if (t.TrasportoDoc != 0.0) {
+    const double trasporto =
+        std::abs(t.TrasportoDoc) < 0.5 ? TotaliEditor.imponibile * t.TrasportoDoc : t.TrasportoDoc;
+    SommaPerAliquota(t.IVATRASP, trasporto);
+  }
+  SommaPerAliquota(0.0, t.SPEBOLLI);
+  SommaPerAliquota(t.IVAVARIE, t.SPEVARIE);
+  if (t.PercRitAcc != 0.0) {
+    const double ritenuta =
+        t.PercRitAcc >= 0.0 ? t.PercRitAcc * (TotaliEditor.imponibile + TotaliEditor.esente) / 100.0
+                            : -static_cast<double>(t.PercRitAcc);
+    TotaliEditor.ritenuta = ArrotondaPerCodice(FormatoImporto(), true, ritenuta);
+  }
+  if (t.PercContrb3 > 0.0f) {
+    t.TotaleContrb = ArrotondaPerCodice(FormatoImporto(), true,
+                                        std::abs(t.PercContrb3) * TotaliEditor.imponibile / 100.0);
+    if (t.IvaContrb3 == 0.0f) t.IvaContrb3 = static_cast<float>(IvaContributi);
+    SommaPerAliquota(t.IvaContrb3, t.TotaleContrb);
+  }
+  SegnalaDatiErrati(errore, QStringLiteral("Quantità / Prezzo / IVA"));
+  CalcolaSubtotali();
+}
+
+void CalcolaSubtotali() {
+  if (!StampaParziali || CodiceParziale.isEmpty()) return;
+  platform::Griglia& g = GrigliaDettaglio();
+  const int righe = RigheUsateDettaglio();
+  double quantita = 0.0;
+  double importo = 0.0;
+  bool errore = false;
+  for (int r = 1; r <= righe; ++r) {
+    const QString codice = g.Cella(ColCodice(), r);
+    if (codice.startsWith(CodiceParziale)) {
+      const int colonna6 = ColonnaAggiuntiva(6);
+      for (int c = 1; c < g.columnCount(); ++c)
+        if (c != ColCodice() && c != ColDescrizione() && c != colonna6) g.ImpostaCella(c, r, {});
+      const bool soloQuantita = codice.contains(QLatin1String("QTA"));
+      const bool soloImporto = !soloQuantita && codice.contains(QLatin1String("PRZ"));
+      QString testo;
+      if (!soloImporto) {
+        FormattaNumero(CodFormatoQuantita, false, testo, quantita);
+        g.ImpostaCella(ColQuantita(), r, testo);
+      }
+      if (!soloQuantita) g.ImpostaCella(ColImporto(), r, FormattaImporto(importo, false));
+      quantita = 0.0;
+      importo = 0.0;
+    } else if (RigaVuotaAzzeraParziale && RigaVuotaDettaglio(r)) {
+      quantita = 0.0;
+      importo = 0.0;
+    } else {
+      quantita += ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+      importo += ConvertiRealeFlag(g.Cella(ColImporto(), r), FormatoImporto(), errore);
+    }
+  }
+}
+
+QString TotaleColli() {
+  bool errore = false;
+  double totale = 0.0;
+  const int righe = RigheUsateDettaglio();
+  PreparaLetture(ColliRighe, ContestoColli, righe);
+  for (int r = 1; r <= righe; ++r) {
+    ColliRiga& c = ColliRighe[static_cast<std::size_t>(r)];
+    if (c.versione != VersioneRigaDettaglio(r)) {
+      LeggiRiga(c, r, [&] {
+        bool e = false;
+        c.colli = ConvertiRealeFlag(Cella(ColColli(), r), FormatoColonnaColli(), e);
+        return e;
+      });
+    }
+    RiportaErrore(c, errore);
+    totale += c.colli;
+  }
+  SegnalaDatiErrati(errore, QStringLiteral("Numero ") +
+                                EtichettaColonnaColli(QStringLiteral("Consegnato"), QString()));
+  return FormattaNumero(FormatoTestoColonnaColli(), false, totale);
+}
+
+void MostraArrotondamentiIva() {
+  TFormMfat3& f = FinestraDettaglio();
+  platform::Griglia& g = *f.JvSg_Arrot;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    g.ImpostaCella(i, 0, CodiceNaturaIva(t.ALQ_IVA[i]));
+    g.ImpostaCella(i, 1, FormattaImporto(t.TOTALI_IMP[i], true));
+    QString arrotondamento;
+    FormattaNumero(FormatoArrotondamenti, true, arrotondamento, t.ArrotVentIva[i]);
+    g.ImpostaCella(i, 2, arrotondamento);
+  }
+  f.Edit_ArrtoTot->setText(FormattaImporto(t.ArrotTotDoc, false));
+}
+
+void LeggiArrotondamentiIva() {
+  TFormMfat3& f = FinestraDettaglio();
+  const platform::Griglia& g = *f.JvSg_Arrot;
+  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  bool errore = false;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i)
+    t.ArrotVentIva[i] =
+        static_cast<float>(ConvertiRealeFlag(g.Cella(i, 2), FormatoArrotondamenti, errore));
+  t.ArrotTotDoc =
+      static_cast<float>(ConvertiRealeFlag(f.Edit_ArrtoTot->text(), FormatoImporto(), errore));
+  SegnalaDatiErrati(errore, QStringLiteral("Arrotondamenti"));
+}
+
+void AzzeraScontiRighe() {
+  platform::Griglia& g = GrigliaDettaglio();
+  const QString prima = TotaleMostrato();
+  const int righe = RigheUsateDettaglio();
+  bool errore = false;
+  int azzerati = 0;
+  for (int r = 1; r <= righe; ++r) {
+    const QString quantita = g.Cella(ColQuantita(), r);
+    if (quantita.trimmed().isEmpty() || g.Cella(ColSconto(), r).trimmed().isEmpty()) continue;
+    const double q = ConvertiRealeFlag(quantita, CodFormatoQuantita, errore);
+    const double importo = ConvertiRealeFlag(g.Cella(ColImporto(), r), FormatoImporto(), errore);
+    QString prezzo;
+    FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo, q == 0.0 ? 0.0 : importo / q);
+    g.ImpostaCella(ColPrezzo(), r, prezzo);
+    g.ImpostaCella(ColSconto(), r, QString());
+    ++azzerati;
+  }
+  SegnalaDatiErrati(errore, QStringLiteral("Quantità"));
+  if (azzerati == 0) {
+    AvvisaTradotto(QStringLiteral("Non vi sono sconti"));
+    return;
+  }
+  SegnaDettaglioModificato(true);
+  CalcolaTotaliDettaglio();
+  MostraTradotto(azzerati == 1 ? QStringLiteral("Un solo sconto azzerato")
+                               : QString::number(azzerati) + QStringLiteral(" sconti azzerati"));
+  AvvisaTotaleCambiato(prima);
+}
+
+void AzzeraRigheDescrittive() {
+  platform::Griglia& g = GrigliaDettaglio();
+  const QString prima = TotaleMostrato();
+  const int righe = RigheUsateDettaglio();
+  int descrittive = 0;
+  for (int r = 1; r <= righe; ++r) {
+    if (!g.Cella(ColImporto(), r).trimmed().isEmpty()) continue;
+    for (int c : {ColQuantita(), ColPrezzo(), ColSconto(), ColIva(), ColColli(), ColUnita()})
+      g.ImpostaCella(c, r, QString());
+    if (!g.Cella(ColDescrizione(), r).trimmed().isEmpty()) ++descrittive;
+  }
+  if (descrittive == 0) return;
+  SegnaDettaglioModificato(true);
+  CalcolaTotaliDettaglio();
+  MostraTradotto(descrittive == 1
+                     ? QStringLiteral("Una sola riga descrittiva")
+                     : QString::number(descrittive) + QStringLiteral(" righe descrittive"));
+  AvvisaTotaleCambiato(prima);
+}
+
+void ControllaTotaliManuali() {
+  TFormMfat3& f = FinestraDettaglio();
+  bool errore = false;
+  const double imponibile = ConvertiRealeFlag(f.Edit_TotImp->text(), FormatoImporto(), errore);
+  const double iva = ConvertiRealeFlag(f.Edit_TotIva->text(), FormatoImporto(), errore);
+  const double totale = ConvertiRealeFlag(f.Edit_TotDoc->text(), FormatoImporto(), errore);
+  // In whole cents, so that a difference of exactly one cent is not taken for more.
+  const auto centesimi = [](double importo) { return std::llround(importo * 100.0); };
+  const bool diverso = std::llabs(centesimi(totale) - centesimi(imponibile) - centesimi(iva)) >
+                       ToleranzaTotaliManualiCentesimi;
+  f.Edit_TotDoc->setStyleSheet(diverso ? QStringLiteral("background-color: rgb(255, 210, 210);")
+                                       : QString());
+}
+
+QString TestoConSegno(bool vuotoSeZero, double valore) {
+  const QString testo = FormattaImporto(valore, vuotoSeZero);
+  return valore > 0.0 ? QLatin1Char('+') + testo : testo;
+}
+
+void MostraImportoRiepilogo(QLabel* etichetta, QLineEdit* casella, bool mostra, double valore) {
+  const bool visibile = mostra && !UgualeAZero(valore);
+  etichetta->setVisible(visibile);
+  casella->setVisible(visibile);
+  casella->setText(FormattaImporto(valore, false));
+}
+
+void MostraValoreRiepilogo(QLabel* etichetta, QLineEdit* casella, double valore) {
+  etichetta->setVisible(true);
+  casella->setVisible(true);
+  const bool pieno = !UgualeAZero(valore);
+  etichetta->setEnabled(pieno);
+  casella->setEnabled(pieno);
+  casella->setText(FormattaImporto(valore, false));
+}
+
+void MostraRigaIvaRiepilogo(QLineEdit* aliquota, QLineEdit* imponibile, QLineEdit* iva, int linea) {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const bool visibile = t.ALQ_IVA[linea] != 0.0 || t.TOTALI_IMP[linea] != 0.0;
+  for (QLineEdit* c : {aliquota, imponibile, iva}) c->setVisible(visibile);
+  if (!visibile) return;
+  aliquota->setText(CodiceNaturaIva(t.ALQ_IVA[linea]));
+  imponibile->setText(FormattaImporto(t.TOTALI_IMP[linea], false));
+  iva->setText(FormattaImporto(ImportoRiepilogoIva(linea), false));
+}
+
+double TotaleDocumentoDettaglio() {
+  return TotaliEditor.imponibile + TotaliEditor.iva - TotaliEditor.ritenuta;
+}
+
+int RigaAliquotaIvaEccedente() {
+  if (!RiepilogoIvaIncompletoOk) return 0;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const auto inRiepilogo = [&t](double codice) {
+    if (codice == 0.0 || codice == 100.0) return true;  // not subject: no summary line
+    for (int i = 1; i <= NumLineeIvaDoc; ++i)
+      if (t.ALQ_IVA[i] == codice) return true;
+    return false;
+  };
+  const int righe = RigheUsateDettaglio();
+  for (int r = 1; r <= righe; ++r) {
+    bool errore = false;
+    const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+    const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
+    if (UgualeAZero(q * p)) continue;
+    if (!inRiepilogo(ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, errore))) return r;
+  }
+  return -1;
+}
+
+bool ControllaAliquoteIvaDettaglio() {
+  const int riga = RigaAliquotaIvaEccedente();
+  if (riga == 0) return true;
+  if (riga < 0) {
+    ErroreTradotto(QStringLiteral(
+        "L'aliquota IVA delle spese (trasporto, spese varie o contributi) è la quinta del "
+        "documento: il programma gestisce al massimo 4 aliquote IVA. Correggerla nei dati della "
+        "testata prima di salvare"));
+    return false;
+  }
+  platform::Griglia& g = GrigliaDettaglio();
+  ErroreTradotto(QStringLiteral("Riga ") + QString::number(riga) +
+                 QStringLiteral(": l'aliquota IVA ") + g.Cella(ColIva(), riga).trimmed() +
+                 QStringLiteral(" è la quinta del documento e il programma gestisce al massimo 4 "
+                                "aliquote IVA. Correggere l'IVA della riga prima di salvare"));
+  g.setCurrentCell(riga, ColIva());
+  return false;
+}
+
+}  // namespace qo

@@ -1,0 +1,389 @@
+#include "document_lines/totals/totals_panel.h"
+
+#include "document_lines/entry/article_lookups.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
+#include "document_lines/grid/grid_to_rows.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/editor/row_marks_window.h"
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_services.h"
+#include "document_lines/editor/quantity_summary_window.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "document_header/header_editor_window.h"
+#include "document_header/party_binding.h"
+#include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/settings/system_settings_file.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/interaction_port.h"
+#include "registry/archive/registry_names.h"
+#include "registry/values/field_queries.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qo {
+
+int RigaPannelloMostrata = 0;
+
+namespace {
+
+// The description length measured last.
+int UltimaLunghezzaDescrizione = 0;
+// The credit warning was shown for the document open.
+bool AvvisoFidoMostrato = false;
+// The row whose cost increase was warned, until the cursor visits another row (0 none).
+int RigaAvvisoCosto = 0;
+
+}  // namespace
+
+void AzzeraStatoPannelloDettaglio() {
+  RigaPannelloMostrata = 0;
+  UltimaLunghezzaDescrizione = 0;
+  AvvisoFidoMostrato = false;
+  RigaAvvisoCosto = 0;
+}
+
+void AzzeraAvvisiPannelloDocumento() {
+  AvvisoFidoMostrato = false;
+}
+
+namespace {
+
+QString Importo(double valore) {
+  return FormattaNumero(FormatoImporto(), false, valore);
+}
+
+// An amount with "+" before it when positive (a negative one carries its own "-").
+QString ImportoConSegno(double valore) {
+  if (valore == 0.0) return Importo(0.0);  // never "-0,00"
+  return (valore > 0 ? QStringLiteral("+") : QString()) + Importo(valore);
+}
+
+QString Quantita(double valore) {
+  QString testo;
+  FormattaNumero(CodFormatoQuantita, false, testo, valore);
+  return testo;
+}
+
+// A colour of the original's palette (blue, green, red bytes from the highest) as a style.
+QString StileColore(int colore, bool sfondo) {
+  const QString rgb = QStringLiteral("#%1%2%3")
+                          .arg(colore & 0xFF, 2, 16, QLatin1Char('0'))
+                          .arg((colore >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                          .arg((colore >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+  return (sfondo ? QStringLiteral("background-color: ") : QStringLiteral("color: ")) + rgb +
+         QLatin1Char(';');
+}
+
+// A style given to a control only when it changes: giving a style again costs a new polish of
+// the control at each keystroke.
+void ImpostaStile(QWidget* controllo, const QString& stile) {
+  if (controllo->styleSheet() != stile) controllo->setStyleSheet(stile);
+}
+
+// The totals shown on the "Totali" page and, unless locked, in the three total boxes.
+void MostraTotali(double imponibile, double iva, double totale) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.Label_Imponibile->setText(Importo(imponibile));
+  f.Label_Imposta->setText(Importo(iva));
+  f.Label_TotaleDoc->setText(Importo(totale));
+  f.Label_Esente->setText(Importo(TotaliEditor.esente));
+  f.Label_Sconti->setText(Importo(TotaliEditor.sconti));
+  if (!f.CheckBox_blocca->isChecked()) {
+    f.Edit_TotImp->setText(Importo(imponibile));
+    f.Edit_TotIva->setText(Importo(iva));
+    f.Edit_TotDoc->setText(Importo(totale));
+  }
+  ControllaTotaliManuali();
+  // The amount the instalments split.
+  ImpostaTotaleScadenze(totale);
+}
+
+}  // namespace
+
+QString StileColorePannello(int colore, bool sfondo) {
+  return StileColore(colore, sfondo);
+}
+
+void AggiornaPannelloDettaglio(bool totali) {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = *FormMfat3;
+  const int riga = f.JvSg->currentRow();
+  if (DettaglioApertoOk && riga > 0 && totali) {
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    if (f.CheckBox_TotStampa->isChecked()) {
+      if (DocModificabileOk) {
+        CopiaGrigliaInRighe(false);
+        CalcolaTotaliDocumento();
+      }
+      CalcolaTotaliDettaglio();
+      MostraTotali(t.TOT_IMPONIBILE, t.TOT_IMPOSTA, t.TOT_FATTURA);
+    } else {
+      // Everything from the grid's rows, nothing from the store's last computation: an
+      // advance is a negative row, already in the taxable amount and its VAT, and the
+      // not-subject amount is what the rows (and the stamp duty) put at rate 0.
+      CalcolaTotaliDettaglio();
+      double totale = TotaleDocumentoDettaglio();
+      if (!t.SplitPaymentOk) totale += TotaliEditor.esente;
+      MostraTotali(TotaliEditor.imponibile, TotaliEditor.iva, totale);
+    }
+    for (int linea = 1; linea <= NumLineeIvaDoc; ++linea)
+      MostraRigaIvaRiepilogo(f.Edit_Aliq[linea], f.Edit_ImpIva[linea], f.Edit_Iva[linea], linea);
+    f.Label_Colli->setText(TotaleColli());
+    MostraPulsanteContabilizza();
+    // The rows the computation recomputed are in the totals just shown.
+    TotaliDaAggiornare = false;
+  }
+  // The current article follows the row under the cursor.
+  if (riga >= 1) {
+    const bool nascosti = f.CheckBox_Nascondi->isChecked();
+    const QString codice = f.JvSg->Cella(ColCodice(), riga).trimmed();
+    ImpostaArticoloAttivo(nascosti || codice.isEmpty() ? nullptr : CercaArticoloCodice(codice, 1));
+    RigaPannelloMostrata = riga;
+  }
+  MostraDatiRigaPannello(riga);
+}
+
+LineaFido CalcolaLineaFido(double fido, double saldo, double documento, int segno) {
+  // Each term apart from the one before it, so that two amounts never run into one figure;
+  // a signed term that is zero adds nothing.
+  const auto termine = [](double valore) {
+    return valore == 0.0 ? QString() : QLatin1Char(' ') + ImportoConSegno(valore);
+  };
+  LineaFido linea;
+  if (fido != 0.0) {
+    linea.disponibile = saldo * segno + fido - documento;
+    linea.testo =
+        QStringLiteral("Fido: ") + Importo(fido) + termine(saldo * segno) + termine(-documento);
+  } else {
+    linea.disponibile = saldo - documento * segno;
+    linea.testo = QStringLiteral("Saldo: ") + Importo(saldo) + termine(-documento * segno);
+  }
+  const int nonZero = (fido != 0.0) + (saldo != 0.0) + (documento != 0.0);
+  if (nonZero >= 2) linea.testo += QStringLiteral(" = ") + ImportoConSegno(linea.disponibile);
+  return linea;
+}
+
+GiacenzaRiga CalcolaGiacenzaRiga(double disponibile, double quantitaRiga, double scortaMinima,
+                                 bool quantitaNegativa, bool giaMovimentato) {
+  GiacenzaRiga g;
+  const double quantita = giaMovimentato ? 0.0 : (quantitaNegativa ? -quantitaRiga : quantitaRiga);
+  g.restano = disponibile - quantita;
+  g.negativa = g.restano < -0.000005;
+  g.sottoScorta = scortaMinima > g.restano;
+  return g;
+}
+
+bool AumentoCostoOltreSoglia(double costoNetto, double ultimoCosto, double fattoreSoglia,
+                             double& aumentoPercentuale) {
+  aumentoPercentuale = 0.0;
+  if (ultimoCosto == 0.0) return false;
+  aumentoPercentuale = (costoNetto - ultimoCosto) * 100.0 / ultimoCosto;
+  return costoNetto / ultimoCosto > fattoreSoglia;
+}
+
+namespace {
+
+// A purchase row whose net unit cost rose beyond the set percentage over the article's last
+// cost is warned once, until the cursor visits another row.
+void ControllaAumentoCostoRiga(const platform::Griglia& g, int riga) {
+  if (riga != RigaAvvisoCosto) RigaAvvisoCosto = 0;
+  if (!ControlloAumentoCostiOk || PercAumentoCosti == 0.0 || RigaAvvisoCosto == riga) return;
+  double netto = ConvertiReale(g.Cella(ColPrezzo(), riga), FormatoPrezzo(TipoDocAttivo)) *
+                 FattoreScontoTesto(g.Cella(ColSconto(), riga));
+  const double confezione = CampoAttivoValido(ArchivioArticoli, 69) ? CampoArticoloReale(69) : 0.0;
+  if (confezione != 0.0) netto /= confezione;
+  double aumento = 0.0;
+  if (!AumentoCostoOltreSoglia(netto, CampoArticoloReale(28), FattoreAumentoCosti, aumento)) return;
+  RigaAvvisoCosto = riga;
+  QString soglia;
+  QString percentuale;
+  FormattaNumero(CodFormatoPerc, false, soglia, PercAumentoCosti);
+  FormattaNumero(CodFormatoPerc, false, percentuale, aumento);
+  bool mostra = true;
+  AvvisaDisattivabile(
+      NomeElementoArticoli() + QStringLiteral(" \"") + g.Cella(ColDescrizione(), riga).trimmed() +
+          QStringLiteral("\" ha subito un aumento del Costo di Acquisto maggiore del ") +
+          soglia.trimmed() + QStringLiteral("% precisamente il ") + percentuale.trimmed() +
+          QLatin1Char('%'),
+      mostra);
+  if (mostra) return;
+  PercAumentoCosti = 0.0;
+  ControlloAumentoCostiOk = false;
+  SaveDatiSistema();
+}
+
+// The credit line of the party under the panel, and its warning once per document.
+void MostraLineaFido(TFormMfat3& f) {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (t.NOMECLIFATT <= 0) {
+    f.Label_Fido->clear();
+    return;
+  }
+  double documento = 0.0;
+  if (TipoDocInInsieme({TipoDocFattura, TipoDocFatturaAcquisto}) && (t.ScaricatoMag & 1) == 0) {
+    documento = ConvertiReale(f.Edit_TotDoc->text(), FormatoImporto());
+    if (t.NotaCreditoOk) documento = -documento;
+  }
+  const int lato = DocDiVendita() ? 1 : -1;
+  const int segno = SaldoAvereMenoDareOk ? lato : -lato;
+  const LineaFido linea = CalcolaLineaFido(FidoIntestatario, SaldoIntestatario, documento, segno);
+  const bool rosso = linea.disponibile < 0;
+  f.Label_Fido->setText(linea.testo);
+  ImpostaStile(f.Label_Fido, StileColore(rosso ? 0x0000FF : 0x008000, false));
+  if (!rosso || FidoIntestatario == 0.0 || !AvvisoFidoOk || AvvisoFidoMostrato) return;
+  AvvisoFidoMostrato = true;
+  bool mostra = true;
+  AvvisaDisattivabile(QStringLiteral("Si è andati oltre il Fido concesso\n") + linea.testo, mostra);
+  if (mostra) return;
+  AvvisoFidoOk = false;
+  SaveDatiSistema();
+}
+
+// The article's stock, and what remains after the row, on the panel; the row's colour code.
+void MostraGiacenzaRiga(TFormMfat3& f, int riga, QString& colore) {
+  const platform::Griglia& g = *f.JvSg;
+  const QString codice = g.Cella(ColCodice(), riga).trimmed();
+  QString quantitaMag = CampoArticoloZero(22);
+  if (QtaImpegnataOk) {
+    CaricaRiepilogoQuantitaArticolo();
+    quantitaMag += TestoCalcoloDisponibile();
+  }
+  f.Label_QtaMag->setText(QStringLiteral("Qtà in Mag. ") + quantitaMag);
+  f.Label_QtaMag->setToolTip(
+      QtaImpegnataOk
+          ? QStringLiteral("Quantità in magazzino (+ in arrivo - impegnata = disponibile)")
+          : QStringLiteral("Indica la quantità attuale esistente in Magazzino"));
+  const double quantita = ConvertiReale(g.Cella(ColQuantita(), riga), CodFormatoQuantita);
+  if (!DocDiVendita() || codice.isEmpty() || quantita == 0.0 ||
+      !CampoAttivoValido(ArchivioArticoli, 22))
+    return;
+  const double disponibile = CampoArticoloReale(QtaImpegnataOk ? 68 : 22);
+  const GiacenzaRiga giacenza =
+      CalcolaGiacenzaRiga(disponibile, quantita, CampoArticoloReale(12),
+                          DocDiAcquisto() || TestataDocAttiva.REC.NotaCreditoOk,
+                          (TestataDocAttiva.REC.ScaricatoMag & 1) != 0);
+  QString testo = QStringLiteral("Restano ") + Quantita(giacenza.restano);
+  if (giacenza.negativa) {
+    testo += QStringLiteral(" <<< ");
+    ImpostaStile(f.Label_Restano, StileColore(0x8080FF, true));
+    AvvisoGiacenza(codice);
+    if (f.CheckBox_Sottoscorta->isChecked()) colore = QStringLiteral("2");
+  } else if (giacenza.sottoScorta) {
+    testo += QStringLiteral("  min. ") + Quantita(CampoArticoloReale(12)) + QStringLiteral(" <<< ");
+    ImpostaStile(f.Label_Restano, StileColore(0xEDE0C0, true));
+    if (colore.isEmpty()) colore = QStringLiteral("1");
+  }
+  f.Label_Restano->setText(testo);
+}
+
+}  // namespace
+
+void MostraDatiRigaPannello(int riga) {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = *FormMfat3;
+  platform::Griglia& g = *f.JvSg;
+  f.Label_QtaMag->setText(QStringLiteral("Qtà in Mag."));
+  f.Label_Restano->setText(DocDiVendita() ? QStringLiteral("Restano") : QStringLiteral("Totale"));
+  ImpostaStile(f.Label_Restano, QString());
+  MostraLineaFido(f);
+  if (riga < 1 || riga >= g.rowCount()) return;
+
+  // Below the first row, an empty row shows the article of the row above.
+  int r = riga;
+  if (r > 1 && g.Cella(ColCodice(), r).trimmed().isEmpty() &&
+      g.Cella(ColDescrizione(), r).trimmed().isEmpty()) {
+    --r;
+    const QString sopra = g.Cella(ColCodice(), r).trimmed();
+    ImpostaArticoloAttivo(f.CheckBox_Nascondi->isChecked() || sopra.isEmpty()
+                              ? nullptr
+                              : CercaArticoloCodice(sopra, 1));
+  }
+  const QString codice = g.Cella(ColCodice(), r).trimmed();
+  const bool articolo = ArticoloAttivo.elemento != nullptr;
+  QString colore;
+  if (!codice.isEmpty() && !articolo) colore = QStringLiteral("3");
+
+  if (QAction* cancella = f.Voce(QStringLiteral("MenuCancellaRigheCon")))
+    cancella->setText(QStringLiteral("Cancella le righe con \"") +
+                      g.Cella(g.currentColumn(), riga).left(30) + QLatin1Char('"'));
+  f.Label_Contrassegno->setText(TestoContrassegnoRiga(g.Cella(ColonnaAggiuntiva(6), r)));
+
+  if (articolo) {
+    // The article's description fills an empty one of a row with quantity, price or VAT.
+    if (DocModificabileOk && g.Cella(ColDescrizione(), r).trimmed().isEmpty() &&
+        !(g.Cella(ColQuantita(), r).trimmed().isEmpty() &&
+          g.Cella(ColPrezzo(), r).trimmed().isEmpty() &&
+          g.Cella(ColIva(), r).trimmed().isEmpty())) {
+      const QString descrizione = CampoArticoloAttivo(3);
+      if (!descrizione.contains(QLatin1Char('['))) g.ImpostaCella(ColDescrizione(), r, descrizione);
+    }
+    if (DocDiAcquisto()) ControllaAumentoCostoRiga(g, r);
+    MostraGiacenzaRiga(f, r, colore);
+  }
+
+  if (g.Cella(ColonnaColoreRiga, r) != colore) {
+    g.ImpostaCella(ColonnaColoreRiga, r, colore);
+    g.viewport()->update();
+  }
+}
+
+void MostraDescrizioneRiga() {
+  if (FormMfat3 == nullptr) return;
+  TFormMfat3& f = *FormMfat3;
+  const platform::Griglia& g = *f.JvSg;
+  if (g.currentColumn() != ColDescrizione() || g.currentRow() < 1) {
+    f.Label_LungDescr->clear();
+    return;
+  }
+  const int lunghezza = static_cast<int>(g.Cella(ColDescrizione(), g.currentRow()).size());
+  const int larghezza = LarghezzaDescrizione;
+  f.Label_LungDescr->setText(QStringLiteral("Lung. ") + QString::number(lunghezza) +
+                             QLatin1Char('/') + QString::number(larghezza));
+  const bool oltre = larghezza > 0 && lunghezza > larghezza;
+  ImpostaStile(f.Label_LungDescr, oltre ? QStringLiteral("background-color: #00FFFF;") : QString());
+  if (oltre && lunghezza > UltimaLunghezzaDescrizione) platform::Bip();
+  UltimaLunghezzaDescrizione = lunghezza;
+}
+
+void RicalcolaImportiRighe() {
+  const int righe = RigheUsateDettaglio();
+  bool errore = false;
+  for (int r = 1; r <= righe; ++r) errore = RicalcolaRigaSenzaAvviso(r) || errore;
+  SegnalaDatiErrati(errore, QString());
+  AggiornaPannelloDettaglio(TotaliDaAggiornare);
+}
+
+void MostraStatoBlocco() {
+  TFormMfat3& f = FinestraDettaglio();
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const bool bloccati = t.TpBloccaTot == 1;
+  if (bloccati)
+    f.Label_Stato->setText(QStringLiteral("--------->  bloccato  <---------"));
+  else if (!DocModificabileOk)
+    f.Label_Stato->setText(QStringLiteral("<<<Doc. Protetto>>>"));
+  f.Label_Stato->setVisible(bloccati || !DocModificabileOk);
+  f.CheckBox_Cent->setVisible(!bloccati);
+  if (QAction* assegna = f.Voce(QStringLiteral("MenuAssegnaTotale")))
+    assegna->setVisible(f.CheckBox_TotStampa->isChecked() && !bloccati);
+  if (bloccati)
+    f.GroupBox_Totali->setTitle(QStringLiteral(" Totali BLOCCATI "));
+  else if (TipoDocInInsieme({TipoDocFatturaAcquisto, TipoDocDdtAcquisto}) && (t.ScaricatoMag & 1))
+    f.GroupBox_Totali->setTitle(QStringLiteral(" Importi "));
+  else
+    f.GroupBox_Totali->setTitle(QStringLiteral(" Modifica Totali "));
+  f.Edit_ArrtoTot->setVisible(t.TpBloccaTot == 0);
+}
+
+}  // namespace qo

@@ -1,0 +1,156 @@
+#include "document_output/document_output.h"
+
+#include "document_output/batch_output.h"
+#include "document_output/filconad_output.h"
+#include "document_output/filconad_settings.h"
+#include "document_output/batch_output_window.h"
+#include "document_output/batch_posting.h"
+#include "document_output/transfer/document_transfer.h"
+#include "documents/store/document.h"
+#include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/users/users.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "platform/interaction_port.h"
+
+namespace qo {
+
+QString UltimoPdfCreato;
+int FilconadCreati = 0;
+
+void AzzeraStatoUscitaDocumento() {
+  UltimoPdfCreato.clear();
+  FilconadCreati = 0;
+  AzzeraStatoContabilizzazioneUscita();
+  AzzeraStatoTrasferimenti();
+  AzzeraStatoParametriFilconad();
+}
+
+namespace {
+
+// The numbers of a list, blank-separated, as the list box holds them.
+QString TestoElenco(const ElemElencoDoc* elenco) {
+  QStringList numeri;
+  for (const ElemElencoDoc* e = elenco; e; e = e->Succ) numeri << QString::number(e->NumDoc);
+  return numeri.join(QLatin1Char(' '));
+}
+
+// The caller's current document (type, year, series, number, key, header, rows) and the
+// series of the output's type, put back whole when the output ends.
+class ContestoChiamante {
+ public:
+  explicit ContestoChiamante(int tipoUscita)
+      : documento_(DocumentoAttivo()),
+        tipo_(TipoDocAttivo),
+        serie_(BollettarioCorrente()),
+        tipoUscita_(tipoUscita) {
+    TipoDocAttivo = tipoUscita;
+    serieUscita_ = BollettarioCorrente();
+    TipoDocAttivo = tipo_;
+  }
+  ~ContestoChiamante() {
+    TipoDocAttivo = tipoUscita_;
+    ImpostaBollettario(serieUscita_);
+    DocumentoAttivo() = std::move(documento_);
+    ImpostaBollettario(serie_);
+  }
+  ContestoChiamante(const ContestoChiamante&) = delete;
+  ContestoChiamante& operator=(const ContestoChiamante&) = delete;
+
+ private:
+  Documento documento_;
+  int tipo_;
+  int serie_;
+  int tipoUscita_;
+  int serieUscita_ = 0;
+};
+
+}  // namespace
+
+void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
+  UltimoPdfCreato.clear();
+  FilconadCreati = 0;
+  const bool conElenco = operazione == 8 && elenco != nullptr;
+  const int modo = operazione == 8 ? 1 : operazione;
+  if (!ControllaAccesso(ModuloAccessoDocumento(tipo), false, true)) return;
+  // The output reads the articles and the counterparts: without their registries the window
+  // does not open (ControllaArchivioEsiste names the missing one).
+  if (!ControllaArchivioEsiste(AArtCliFor7)) return;
+
+  const int anno = AnnoDocAttivo;
+  int serie = 0;
+  {
+    const int tipoPrima = TipoDocAttivo;
+    TipoDocAttivo = tipo;
+    serie = numero > 0 ? BollettarioCorrente() : BollettarioPredefinito(tipo);
+    TipoDocAttivo = tipoPrima;
+  }
+  ContestoChiamante contesto(tipo);
+  TipoDocAttivo = tipo;
+
+  DatiUscitaDoc dati = DatiUscitaIniziali(tipo, anno, serie, modo);
+  std::optional<Documento> documento;
+  if (numero > 0) {
+    dati.Numero = numero;
+    documento = LeggiDocumento(tipo, anno, serie, numero);
+    // "Crea anche il PDF" as the window would set it for this document.
+    if (documento && AccessoDocumento(documento->Testata.REC))
+      dati.CreaAnchePdf = CreaAnchePdfDocumento(modo, documento->Testata.REC);
+  }
+  // The list goes into "solo i numeri ..." whatever the operation, so that the person can
+  // walk the listed documents; with operation 8 it is also the selection.
+  if (elenco != nullptr) dati.ListaNumeri = TestoElenco(elenco);
+  if (conElenco) {
+    dati.UnSoloDocumento = false;
+    dati.SoloNumeriVisibile = true;
+    dati.SoloNumeri = true;
+  }
+
+  // The certified-mail operation sends at once and shows no window.
+  if (modo == 4) {
+    InviaDocumentiPec(dati);
+    return;
+  }
+  if (azione == 2 && (modo == 1 || modo == 7)) {
+    InviaDocumentiEmail(dati, 0);
+    CreaPdfConStampa(dati);
+    return;
+  }
+  // Certified mail at once, when the window would offer "Invio pec" for this document: a sales
+  // invoice, the certified-mail option on, an electronic invoice.
+  if (azione == 3 && tipo == TipoDocFattura && FeInvioPecOk && modo == 1 && documento &&
+      AccessoDocumento(documento->Testata.REC) && documento->Testata.REC.FatturaPaOk) {
+    InviaDocumentiPec(dati);
+    return;
+  }
+  // The Filconad file of the document at once, in the Filconad operation.
+  if (azione == 6 && modo == 9) {
+    FilconadCreati = CreaFilconadDocumenti(dati);
+    return;
+  }
+  if (azione == 4) {
+    const QStringList scritti = CreaPdfDocumenti(dati, 0, 2, 2, false, 0);
+    if (!scritti.isEmpty()) UltimoPdfCreato = scritti.back();
+    return;
+  }
+  // A posting window opens with every ledger it shows checked ("Button4" run once).
+  if (modo == 5 && dati.ContabilizzazioneVisibile && !dati.Magazzino)
+    dati.Magazzino = dati.EstrattoConto = dati.Scadenze = dati.PrimaNota = true;
+  // Action 5 posts at once when a posting button shows: a ledger box is checked.
+  if (azione == 5 && dati.ContabilizzazioneVisibile &&
+      (dati.Magazzino || dati.EstrattoConto || dati.Scadenze || dati.PrimaNota)) {
+    ContabilizzaDocumenti(dati);
+    return;
+  }
+  TFormFattSt finestra(dati);
+  platform::MostraModale(finestra);
+  // "il peso" is remembered for the next output.
+  StampaDocNoPesoOk = finestra.MemorizzaDatiFinestra().NonStamparePeso;
+}
+
+}  // namespace qo

@@ -94,10 +94,13 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
 // some were given back (a reload): its pages are not asked of the system again.
 class BloccoCaricamento {
  public:
+  // The pages that the room of an earlier load kept are not prepared again.
   BloccoCaricamento(std::size_t record, std::size_t byteTesti)
-      : elementi_(static_cast<ELEM*>(platform::AllocaBloccoGrandeRiusabile(record * sizeof(ELEM)))),
+      : elementi_(static_cast<ELEM*>(
+            platform::AllocaBloccoGrandeRiusabile(record * sizeof(ELEM), &prontiElementi_))),
         capacitaElementi_(record),
-        testi_(static_cast<std::uint8_t*>(platform::AllocaBloccoGrandeRiusabile(byteTesti))),
+        testi_(static_cast<std::uint8_t*>(
+            platform::AllocaBloccoGrandeRiusabile(byteTesti, &prontiTesti_))),
         capacitaTesti_(byteTesti) {}
   ~BloccoCaricamento() {
     for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].~ELEM();
@@ -161,16 +164,17 @@ class BloccoCaricamento {
   }
 
  private:
+  // The bytes from the start of each block whose pages have been given their memory (declared
+  // first: the blocks' allocation sets them).
+  std::size_t prontiElementi_ = 0;
+  std::size_t prontiTesti_ = 0;
   ELEM* elementi_;
   std::size_t capacitaElementi_;
   std::size_t costruiti_ = 0;
   std::uint8_t* testi_;
   std::size_t capacitaTesti_;
   std::size_t usati_ = 0;
-  // The bytes from the start of each block whose pages have been given their memory.
   static constexpr std::size_t AnticipoPreparato = std::size_t(2) << 20;
-  std::size_t prontiElementi_ = 0;
-  std::size_t prontiTesti_ = 0;
 };
 
 namespace {

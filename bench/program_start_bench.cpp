@@ -5,14 +5,17 @@
 // to exit, less those 50 ms, so at most the time to the main window plus the exit; the
 // peak memory is the process's largest resident size. The folder is made once: a first start
 // on an empty folder writes the default registries, then their record files are filled.
-// What the registries add to the start is set against its floor, reading the same four record
-// files (as cat does, measured in the same run): in_piu_ms is the time over the program
-// started on a folder whose default registries are empty (made by a first start as well,
-// vuota_ms), lettura_ms the fastest of five readings of the four files, volte_lettura the
-// ratio of the two; picco_MB the peak memory. The memory the registries add is timed alone too
-// (memoria_nuova_ms, its first writes in a fresh mapping): a machine that charges much for fresh
-// memory (a virtual machine) has that in every start, whatever the start does with it;
-// volte_lettura_e_memoria sets the start against the reading and that memory together.
+// The start is set against its floor, reading the same four record files (as cat does,
+// measured in the same run; lettura_ms, the fastest of five readings): avvio_ms is the whole
+// start as the person waits for it (the time above, the mean of the runs) and
+// volte_lettura_avvio its ratio to the reading; in_piu_ms is what the registries add to it,
+// the time over the program started on a folder whose default registries are empty (made by
+// a first start as well, vuota_ms), and volte_lettura its ratio to the reading; picco_MB the
+// peak memory. The memory the registries add is timed alone too (memoria_nuova_ms, its first
+// fill in a fresh mapping, as the load fills its blocks): a machine that charges much for
+// fresh memory (a virtual machine, which takes it from its host) has that in every start,
+// whatever the start does with it; volte_lettura_e_memoria sets what the registries add
+// against the reading and that memory together.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -179,28 +183,44 @@ double SecondiLetturaFile(const QString& home) {
   return minimo;
 }
 
-// The seconds of the fastest of three first writes of byte bytes of fresh memory, one page at
-// a time by four threads as the load's threads fill their blocks: what the system charges for
-// the memory the registries take, whatever the program does with it (on a virtual machine it
-// may be most of the start).
+// The seconds of the first fill of byte bytes of fresh memory by four
+// threads, as the load's threads fill their blocks: in large pages where the system gives
+// them, each thread asking for the memory of its part in one request. What the system charges
+// for the memory the registries take, whatever the program does with it (on a virtual machine
+// it may be most of the start).
 double SecondiMemoriaNuova(std::size_t byte) {
   constexpr std::size_t Thread = 4;
-  const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
-  const std::size_t parte = (byte / Thread + pagina - 1) / pagina * pagina;
+  constexpr std::size_t PaginaGrande = std::size_t(2) << 20;
+  const std::size_t parte = (byte / Thread + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
+  // The first fill alone, a few seconds after the last start ended, as a start meets its
+  // memory: pages given back a moment before (those of the next fills, or of the start just
+  // ended) are given again for much less, while a virtual machine hands the pages given back
+  // to its host after a while, and taking them again then costs most.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
   double minimo = 1e30;
-  for (int volta = 0; volta < 3; ++volta) {
+  for (int volta = 0; volta < 1; ++volta) {
     const auto inizio = std::chrono::steady_clock::now();
+    const std::size_t mappati = parte * Thread + PaginaGrande;
     void* mappa =
-        mmap(nullptr, parte * Thread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        mmap(nullptr, mappati, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mappa == MAP_FAILED) return 0;
+    auto* base = reinterpret_cast<char*>(
+        (reinterpret_cast<std::uintptr_t>(mappa) + PaginaGrande - 1) / PaginaGrande * PaginaGrande);
+#ifdef MADV_HUGEPAGE
+    madvise(base, parte * Thread, MADV_HUGEPAGE);
+#endif
     std::vector<std::thread> thread;
     for (std::size_t t = 0; t < Thread; ++t)
       thread.emplace_back([=] {
-        auto* p = static_cast<volatile char*>(mappa) + t * parte;
-        for (std::size_t i = 0; i < parte; i += pagina) p[i] = 1;
+        char* p = base + t * parte;
+#ifdef MADV_POPULATE_WRITE
+        madvise(p, parte, MADV_POPULATE_WRITE);
+#endif
+        const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+        for (std::size_t i = 0; i < parte; i += pagina) static_cast<volatile char*>(p)[i] = 1;
       });
     for (std::thread& t : thread) t.join();
-    munmap(mappa, parte * Thread);
+    munmap(mappa, mappati);
     minimo = std::min(
         minimo, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
   }
@@ -235,7 +255,10 @@ void BM_AvvioQuattroArchivi(benchmark::State& state) {
   state.counters["vuota_picco_MB"] = double(piccoBase) / 1024.0;
   state.counters["lettura_ms"] = lettura * 1e3;
   if (state.iterations() > 0) {
-    const double inPiu = totale / double(state.iterations()) - base;
+    const double avvio = totale / double(state.iterations());
+    state.counters["avvio_ms"] = avvio * 1e3;
+    state.counters["volte_lettura_avvio"] = avvio / lettura;
+    const double inPiu = avvio - base;
     state.counters["in_piu_ms"] = inPiu * 1e3;
     state.counters["volte_lettura"] = inPiu / lettura;
     // The fresh memory the registries take, timed alone: with the reading, a floor no start

@@ -85,7 +85,8 @@ void RiduciTenuti(Blocchi& r) {
 
 }  // namespace
 
-void* AllocaBloccoGrandeRiusabile(std::size_t byte) {
+void* AllocaBloccoGrandeRiusabile(std::size_t byte, std::size_t* gia) {
+  if (gia != nullptr) *gia = 0;
   const std::size_t dimensione = ArrotondaA(std::max<std::size_t>(byte, 1), Pagina());
   if (dimensione < byte) return nullptr;  // the size wrapped around
   {
@@ -124,6 +125,7 @@ void* AllocaBloccoGrandeRiusabile(std::size_t byte) {
       }
       if (blocco != nullptr) {
         Registra(r, blocco, {dimensione, voce.riservato});
+        if (gia != nullptr) *gia = std::min(byte, voce.dimensione);
         return blocco;
       }
     }
@@ -138,11 +140,12 @@ void* AllocaBloccoGrande(std::size_t byte) {
   if (dimensione < PaginaGrande) {
     blocco = static_cast<char*>(Mappa(dimensione));
   } else {
-    // Mapped with a large page's room more, then cut to start on a large page, so that a
-    // system giving large pages to all memory can give them here. They are not asked for
-    // (MADV_HUGEPAGE): where the system gives them only on request, a request makes the
-    // first fill of a block wait while the system frees and clears whole large pages, which
-    // made the first load of a registry, the one at the start, many times slower.
+    // Mapped with a large page's room more, then cut to start on a large page, and large
+    // pages asked for: the load gives its blocks their memory ahead in one request
+    // (PreparaBloccoGrande), which then takes a large page per 2 MiB instead of 512 small
+    // ones, each a costly fault on a virtual machine (the first load of 1,000,000 records
+    // took 1.6-3.1 s with them against 3.1-5.2 s without, measured in turns). Written page
+    // by page without that request, large pages made the first fill slower instead.
     if (dimensione > SIZE_MAX - PaginaGrande) return nullptr;
     char* mappa = static_cast<char*>(Mappa(dimensione + PaginaGrande));
     if (mappa == nullptr) return nullptr;
@@ -151,6 +154,9 @@ void* AllocaBloccoGrande(std::size_t byte) {
     if (blocco > mappa) munmap(mappa, std::size_t(blocco - mappa));
     const std::size_t coda = std::size_t(mappa + dimensione + PaginaGrande - (blocco + dimensione));
     if (coda > 0) munmap(blocco + dimensione, coda);
+#if defined(MADV_HUGEPAGE)
+    madvise(blocco, dimensione, MADV_HUGEPAGE);
+#endif
   }
   if (blocco == nullptr) return nullptr;
   Blocchi& r = Registro();

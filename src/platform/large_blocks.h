@@ -5,8 +5,8 @@
 // - a block is room reserved for its size, without committing memory for it; a page is
 //   taken only when it is first written, so a block may be asked for at the most a load
 //   could ever need;
-// - a block of 2 MiB or more starts on a 2 MiB boundary, so that a system giving large
-//   pages to all memory can fill it one large page at a time;
+// - a block of 2 MiB or more starts on a 2 MiB boundary and asks for pages of 2 MiB, so
+//   that giving it its memory ahead (PreparaBloccoGrande) takes one large page per 2 MiB;
 // - a block is shortened in place (StringiBloccoGrande): what was written in it never
 //   moves, and it keeps its room, so that when it is used again (AllocaBloccoGrandeRiusabile)
 //   at any size up to that room it stays where it is (moving written pages costs as much as
@@ -22,8 +22,12 @@ void* AllocaBloccoGrande(std::size_t byte);
 // The same for a caller that writes every byte before reading it: its contents are
 // unspecified. The room of a block given back lately is used again when one is kept (grown
 // in place or moved when it is smaller), so that a registry loaded again does not wait for
-// the system to give it fresh pages one at a time (slow on a virtual machine).
-void* AllocaBloccoGrandeRiusabile(std::size_t byte);
+// the system to give it fresh pages one at a time (slow on a virtual machine). In gia (when
+// given): how many bytes from the block's start lie in pages that a use before may have given
+// their memory (a kept block's size, up to byte; 0 for fresh room), which PreparaBloccoGrande
+// then need not ask for again: asking for pages already there still walks every one of them,
+// which on a virtual machine costs about as much as reading their bytes from a file.
+void* AllocaBloccoGrandeRiusabile(std::size_t byte, std::size_t* gia = nullptr);
 // Cuts the block to its first byte bytes (at least one page is kept), in place: the pages
 // past them go back to the system.
 void StringiBloccoGrande(void* blocco, std::size_t byte);

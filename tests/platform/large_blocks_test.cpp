@@ -90,8 +90,9 @@ TEST(BlocchiGrandi, APreparedRangeHasItsPagesBeforeTheFirstWrite) {
 }
 
 // A block given back is kept and its room used again by the next reusable block (as it is,
-// grown when smaller: its pages are not taken from the system again); a plain block never
-// comes from the kept ones and reads as zeros; what is kept stays within its bounds.
+// grown when smaller: its pages are not taken from the system again, and the bytes whose
+// pages it kept are told, so that they are not prepared again); a plain block never comes
+// from the kept ones and reads as zeros; what is kept stays within its bounds.
 TEST(BlocchiGrandi, TheRoomOfABlockGivenBackIsUsedAgain) {
   const std::size_t dimensione = 3 * MiB;
   auto* sporco = static_cast<unsigned char*>(AllocaBloccoGrande(dimensione));
@@ -109,8 +110,10 @@ TEST(BlocchiGrandi, TheRoomOfABlockGivenBackIsUsedAgain) {
   LiberaBloccoGrande(pulito);
 
   // The smallest kept block large enough, the first kept of two alike: the written one.
-  auto* riusato = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(dimensione));
+  std::size_t gia = 1;
+  auto* riusato = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(dimensione, &gia));
   ASSERT_NE(riusato, nullptr);
+  EXPECT_EQ(gia, dimensione);
   EXPECT_EQ(riusato[0], 0x77);
   EXPECT_EQ(riusato[dimensione - 1], 0x77);
   LiberaBloccoGrande(riusato);
@@ -123,8 +126,9 @@ TEST(BlocchiGrandi, TheRoomOfABlockGivenBackIsUsedAgain) {
   std::memset(largo, 0x33, 6 * MiB);
   StringiBloccoGrande(largo, 1);
   LiberaBloccoGrande(largo);
-  auto* stesso = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(5 * MiB));
+  auto* stesso = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(5 * MiB, &gia));
   ASSERT_EQ(stesso, largo);
+  EXPECT_EQ(gia, std::size_t(sysconf(_SC_PAGESIZE)));  // the page its cut kept
   EXPECT_EQ(stesso[0], 0x33);
   EXPECT_EQ(stesso[5 * MiB - 1], 0);
   const std::size_t primaDiDareStesso = ByteBlocchiGrandi();

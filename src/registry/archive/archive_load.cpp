@@ -94,10 +94,13 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
 // some were given back (a reload): its pages are not asked of the system again.
 class BloccoCaricamento {
  public:
+  // The pages that the room of an earlier load kept are not prepared again.
   BloccoCaricamento(std::size_t record, std::size_t byteTesti)
-      : elementi_(static_cast<ELEM*>(platform::AllocaBloccoGrandeRiusabile(record * sizeof(ELEM)))),
+      : elementi_(static_cast<ELEM*>(
+            platform::AllocaBloccoGrandeRiusabile(record * sizeof(ELEM), &prontiElementi_))),
         capacitaElementi_(record),
-        testi_(static_cast<std::uint8_t*>(platform::AllocaBloccoGrandeRiusabile(byteTesti))),
+        testi_(static_cast<std::uint8_t*>(
+            platform::AllocaBloccoGrandeRiusabile(byteTesti, &prontiTesti_))),
         capacitaTesti_(byteTesti) {}
   ~BloccoCaricamento() {
     for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].~ELEM();
@@ -116,9 +119,10 @@ class BloccoCaricamento {
   // Takes the room of the next n elements and of byte bytes of their texts (an even count),
   // after those taken before: the first element's index and the texts' start, or false when
   // the block has not that room. The caller builds the n elements in it before the block
-  // is freed.
-  bool Prendi(std::size_t n, std::size_t byte, std::size_t& primoElemento,
-              std::size_t& inizioTesti) {
+  // is freed. With prepara, the room taken is given its memory ahead (PreparaFino); without,
+  // the caller gives it its own (PreparaParte), outside whatever guards the call.
+  bool Prendi(std::size_t n, std::size_t byte, std::size_t& primoElemento, std::size_t& inizioTesti,
+              bool prepara) {
     if (costruiti_ + n > capacitaElementi_ ||
         usati_ + byte + TestoCompatto::MargineLettura > capacitaTesti_)
       return false;
@@ -126,8 +130,24 @@ class BloccoCaricamento {
     inizioTesti = usati_;
     costruiti_ += n;
     usati_ += byte;
-    PreparaFino(costruiti_, usati_);
+    if (prepara) PreparaFino(costruiti_, usati_);
     return true;
+  }
+
+  // Gives the memory of the n elements from primoElemento and of the byte bytes of texts from
+  // inizioTesti, taken by Prendi without preparing, before they are written: the threads of a
+  // load each prepare their own room side by side (one thread preparing the room of all, under
+  // the lock they share, kept the others waiting). The pages that the room of an earlier load
+  // kept are skipped; it changes nothing of the block, so the threads may call it together.
+  void PreparaParte(std::size_t primoElemento, std::size_t n, std::size_t inizioTesti,
+                    std::size_t byte) const {
+    const auto prepara = [](std::uint8_t* base, std::size_t pronti, std::size_t da, std::size_t a) {
+      da = std::max(da, pronti);
+      if (a > da) platform::PreparaBloccoGrande(base + da, a - da);
+    };
+    prepara(reinterpret_cast<std::uint8_t*>(elementi_), prontiElementi_,
+            primoElemento * sizeof(ELEM), (primoElemento + n) * sizeof(ELEM));
+    prepara(testi_, prontiTesti_, inizioTesti, inizioTesti + byte);
   }
 
   // Gives the room of the first elementi elements and of the first byteTesti bytes of texts
@@ -161,16 +181,17 @@ class BloccoCaricamento {
   }
 
  private:
+  // The bytes from the start of each block whose pages have been given their memory (declared
+  // first: the blocks' allocation sets them).
+  std::size_t prontiElementi_ = 0;
+  std::size_t prontiTesti_ = 0;
   ELEM* elementi_;
   std::size_t capacitaElementi_;
   std::size_t costruiti_ = 0;
   std::uint8_t* testi_;
   std::size_t capacitaTesti_;
   std::size_t usati_ = 0;
-  // The bytes from the start of each block whose pages have been given their memory.
   static constexpr std::size_t AnticipoPreparato = std::size_t(2) << 20;
-  std::size_t prontiElementi_ = 0;
-  std::size_t prontiTesti_ = 0;
 };
 
 namespace {
@@ -369,7 +390,7 @@ class LetturaRecord {
         std::lock_guard<std::mutex> guardia(mutex_);
         if (fallito_) return;
         posto.quanti = vivi.size();
-        if (!letto || !blocco_.Prendi(posto.quanti, usati, posto.primo, inizioTesti)) {
+        if (!letto || !blocco_.Prendi(posto.quanti, usati, posto.primo, inizioTesti, diretto_)) {
           fallito_ = true;
           erroreLettura_ = !letto;
           return;
@@ -381,7 +402,10 @@ class LetturaRecord {
         massimoCodice_ = std::max(massimoCodice_, massimo);
       }
       std::uint8_t* const testi = blocco_.Testi(inizioTesti);
-      if (!diretto_) std::memcpy(testi, compatti, usati);
+      if (!diretto_) {
+        blocco_.PreparaParte(posto.primo, posto.quanti, inizioTesti, usati);
+        std::memcpy(testi, compatti, usati);
+      }
       for (std::size_t i = 0; i < posto.quanti; ++i) {
         ELEM* e = new (blocco_.Elemento(posto.primo + i)) ELEM();
         e->TestoMemorizzato().Riferisci(testi + vivi[i].inizio);

@@ -637,8 +637,7 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     const __m256i x = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
     __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, basso), primo);
     if (m > 1) {
-      const __m256i y =
-          Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
+      const __m256i y = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
       uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
     }
     for (auto bit = unsigned(_mm256_movemask_epi8(uguali)); bit != 0; bit &= bit - 1) {
@@ -693,65 +692,203 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 // a page past the one holding the end code; the bytes of a block before p or past the end
 // code are ignored. The bytes that follow a long code (up to four) are found from the long
 // codes of the block in order, those spilling into the next block carried over.
+// Where a long code's own bytes (the counts of a run, an escaped byte) carried over from a
+// block into the next one: how many, and whether they are an escaped byte.
+struct RiportoLunghi {
+  unsigned n = 0;
+  bool fuga = false;
+};
+
+// The bytes of the 64-byte block v that are no codes: those after each long code opening among
+// the bytes validi, in order (a byte after a long code opens nothing), with those carried in
+// from the block before; the counts of the runs also in conteggi, the escaped bytes in fughe.
+// The bytes spilling into the next block are carried in riporto.
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline std::uint64_t SeguitiAvx512(
+    const std::uint8_t* blocco, __m512i v, std::uint64_t validi, RiportoLunghi& riporto,
+    std::uint64_t& conteggi, std::uint64_t& fughe) {
+  conteggi = 0;
+  fughe = 0;
+  std::uint64_t seguiti = 0;
+  if (riporto.n > 0) [[unlikely]] {
+    seguiti = _bzhi_u64(~std::uint64_t(0), riporto.n);
+    (riporto.fuga ? fughe : conteggi) = seguiti;
+    riporto.n = 0;
+  }
+  // The bytes that open a long code: 0x1D..0x1F and 0xA0.
+  const __m512i dopoCorsa1 = _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1)));
+  std::uint64_t aprono =
+      (_mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) |
+       _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) &
+      validi & ~seguiti;
+  while (aprono != 0) {
+    const unsigned i = unsigned(std::countr_zero(aprono));
+    const std::uint8_t codice = blocco[i];
+    const unsigned k = codice == Corsa2 ? 2 : codice == Corsa4 ? 4 : 1;
+    const std::uint64_t dopo = i < 63 ? _bzhi_u64(~std::uint64_t(0), k) << (i + 1) : 0;
+    (codice == Fuga ? fughe : conteggi) |= dopo;
+    seguiti |= dopo;
+    if (i + k >= 63) {
+      riporto.n = i + k - 63;
+      riporto.fuga = codice == Fuga;
+      aprono = 0;
+    } else {
+      aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
+    }
+  }
+  return seguiti;
+}
+
+// The classes of the letters and digits of the 64-byte block v (see FiltraAvx512), packed at
+// the start of the result; their count in quanti. fine tells whether the end code is in the
+// block.
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(const std::uint8_t* blocco,
+                                                                     std::uint64_t validi,
+                                                                     RiportoLunghi& riporto,
+                                                                     unsigned& quanti, bool& fine) {
+  const __m512i v = _mm512_load_si512(blocco);
+  std::uint64_t conteggi = 0;  // the counts of the long runs
+  std::uint64_t fughe = 0;     // the escaped bytes
+  const std::uint64_t seguiti = SeguitiAvx512(blocco, v, validi, riporto, conteggi, fughe);
+  // The end code: the first 0 byte that is a code.
+  const std::uint64_t zeri = _mm512_cmpeq_epi8_mask(v, _mm512_setzero_si512()) & validi & ~seguiti;
+  fine = zeri != 0;
+  if (fine) validi = _bzhi_u64(validi, unsigned(std::countr_zero(zeri)));
+  const __m512i t = _mm512_and_si512(v, _mm512_set1_epi8(0x7F));
+  const __mmask64 cifre =
+      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
+  const __mmask64 minuscole =
+      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
+  const __mmask64 maiuscole =
+      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
+  const std::uint64_t tenuti =
+      (cifre | minuscole | maiuscole) & validi & ~conteggi & ~(fughe & _mm512_movepi8_mask(v));
+  const __m512i classi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
+  quanti = unsigned(std::popcount(tenuti));
+  return _mm512_maskz_compress_epi8(tenuti, classi);
+}
+
 [[QO_AVX512_FILTRO]] std::size_t FiltraAvx512(const std::uint8_t* p, std::string& buffer) {
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
   std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
-  const __m512i basso = _mm512_set1_epi8(0x7F);
-  const __m512i zero = _mm512_setzero_si512();
-  // The bytes of a long code carried into the next block, and whether they are an escaped
-  // byte's (else a run's count).
-  unsigned riporto = 0;
-  bool riportoFuga = false;
+  RiportoLunghi riporto;
   std::size_t n = 0;
   for (;; blocco += 64, validi = ~std::uint64_t(0)) {
     if (buffer.size() < n + 128) buffer.resize(std::max(buffer.size() * 2, n + 128));
-    const __m512i v = _mm512_load_si512(blocco);
-    std::uint64_t conteggi = 0;  // the counts of the long runs
-    std::uint64_t fughe = 0;     // the escaped bytes
-    std::uint64_t seguiti = 0;   // bytes that are no code
-    if (riporto > 0) {
-      seguiti = _bzhi_u64(~std::uint64_t(0), riporto);
-      (riportoFuga ? fughe : conteggi) = seguiti;
-      riporto = 0;
+    unsigned quanti = 0;
+    bool fine = false;
+    const __m512i classi = ClassiAvx512(blocco, validi, riporto, quanti, fine);
+    _mm512_storeu_si512(buffer.data() + n, classi);
+    n += quanti;
+    if (fine) return n;
+  }
+}
+
+// Whether the classes of the letters and digits of the codes from p to the end code hold the
+// needle (1 to 64 classes): FiltraAvx512 and ContieneAvx512 in one pass. The classes of each
+// block are written to the buffer (for checking the bytes of a candidate) and the places of
+// the needle's first and last class among them are kept as bits: a place where the first one
+// is, m - 1 places before one where the last one is, is a candidate. The bits of the first
+// class of the last m - 1 places (whose last class is still to come) are carried to the next
+// block in pendenti.
+[[QO_AVX512_FILTRO]] bool TrovaLettereCifreAvx512(const std::uint8_t* p, const char* ago,
+                                                  std::size_t m, std::string& buffer) {
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  const __m512i primo = _mm512_set1_epi8(ago[0]);
+  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  const unsigned prima = unsigned(m - 1);  // the places of a match before its last
+  RiportoLunghi riporto;
+  std::size_t n = 0;
+  std::uint64_t pendenti = 0;  // bit j: the place n - prima + j holds the first class
+  for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+    if (buffer.size() < n + 128) [[unlikely]]
+      buffer.resize(std::max(buffer.size() * 2, n + 128));
+    unsigned quanti = 0;
+    bool fine = false;
+    const __m512i classi = ClassiAvx512(blocco, validi, riporto, quanti, fine);
+    _mm512_storeu_si512(buffer.data() + n, classi);
+    const std::uint64_t scritti = _bzhi_u64(~std::uint64_t(0), quanti);
+    const std::uint64_t primi = _mm512_cmpeq_epi8_mask(classi, primo) & scritti;
+    const std::uint64_t ultimi = _mm512_cmpeq_epi8_mask(classi, ultimo) & scritti;
+    // Bit t: the match that would end at the block's class t starts with the first class.
+    for (std::uint64_t candidati = (pendenti | primi << prima) & ultimi; candidati != 0;
+         candidati &= candidati - 1) {
+      const std::size_t inizio = n + std::size_t(std::countr_zero(candidati)) - prima;
+      if (m <= 2 || std::memcmp(buffer.data() + inizio + 1, ago + 1, m - 2) == 0) return true;
     }
-    // The bytes that open a long code: 0x1D..0x1F and 0xA0.
-    const __m512i dopoCorsa1 = _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1)));
-    std::uint64_t aprono =
-        (_mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) |
-         _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) &
-        validi & ~seguiti;
-    while (aprono != 0) {
-      const unsigned i = unsigned(std::countr_zero(aprono));
-      const std::uint8_t codice = blocco[i];
-      const unsigned k = codice == Corsa2 ? 2 : codice == Corsa4 ? 4 : 1;
-      const std::uint64_t dopo = i < 63 ? _bzhi_u64(~std::uint64_t(0), k) << (i + 1) : 0;
-      (codice == Fuga ? fughe : conteggi) |= dopo;
-      seguiti |= dopo;
-      if (i + k >= 63) {
-        riporto = i + k - 63;
-        riportoFuga = codice == Fuga;
-        aprono = 0;
-      } else {
-        aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
-      }
+    if (fine) return false;
+    using Bit128 = unsigned __int128;
+    const Bit128 finestra = Bit128(pendenti) | Bit128(primi) << prima;
+    pendenti = _bzhi_u64(std::uint64_t(finestra >> quanti), prima);
+    n += quanti;
+  }
+}
+
+// Where a match of the needle (1 to 64 code bytes, see AgoCompatto) can start and end in a
+// 64-byte block of codes: bits of the codes before the end code whose folded character is the
+// needle's first (with or without a blank before it), and of the bytes before the end code
+// that fold to the needle's last byte; and whether the end code is in the block.
+struct BloccoCercato {
+  std::uint64_t inizi;
+  std::uint64_t fini;
+  bool fine;
+};
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline BloccoCercato CercaNelBloccoAvx512(
+    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto, __m512i primo,
+    __m512i ultimo) {
+  const __m512i v = _mm512_load_si512(blocco);
+  std::uint64_t conteggi = 0;
+  std::uint64_t fughe = 0;
+  const std::uint64_t seguiti = SeguitiAvx512(blocco, v, validi, riporto, conteggi, fughe);
+  const std::uint64_t zeri = _mm512_cmpeq_epi8_mask(v, _mm512_setzero_si512()) & validi & ~seguiti;
+  const std::uint64_t primaDellaFine =
+      zeri != 0 ? _bzhi_u64(~std::uint64_t(0), unsigned(std::countr_zero(zeri)))
+                : ~std::uint64_t(0);
+  // Piegati on the block, and its lower seven bits.
+  const __m512i t = _mm512_and_si512(v, _mm512_set1_epi8(0x7F));
+  const __mmask64 minuscole =
+      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
+  const __m512i piegati = _mm512_mask_sub_epi8(v, minuscole, v, _mm512_set1_epi8(0x20));
+  const __m512i piegatiBassi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
+  return {_mm512_cmpeq_epi8_mask(piegatiBassi, primo) & validi & primaDellaFine & ~seguiti,
+          _mm512_cmpeq_epi8_mask(piegati, ultimo) & primaDellaFine, zeri != 0};
+}
+
+// Whether the codes from p to the end code have the needle (1 to 64 code bytes), in one pass
+// over blocks of 64 bytes at addresses multiple of 64 (as FiltraAvx512 reads them): the long
+// codes followed exactly, so that neither their counts nor their escaped bytes are taken for
+// the end or for a match's start. A match's start is a code and the needle holds no byte
+// that opens a long code, so all its bytes are codes. The first and last bytes are compared
+// at every place together, the bytes between only where both agree; a match's last byte may
+// be in the next block, read before the candidates of a block are checked.
+[[QO_AVX512_FILTRO]] bool TrovaDirettoAvx512(const std::uint8_t* p, const std::string& ago) {
+  const std::size_t m = ago.size();
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  const __m512i primo = _mm512_set1_epi8(ago[0]);
+  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  RiportoLunghi riporto;
+  BloccoCercato qui =
+      CercaNelBloccoAvx512(blocco, ~std::uint64_t(0) << (indirizzo & 63), riporto, primo, ultimo);
+  for (;; blocco += 64) {
+    BloccoCercato dopo{0, 0, true};
+    if (!qui.fine)
+      dopo = CercaNelBloccoAvx512(blocco + 64, ~std::uint64_t(0), riporto, primo, ultimo);
+    // Bit i: the byte m - 1 places after the block's byte i folds to the needle's last (a
+    // needle of one byte: its first, with or without a blank before it, is all).
+    const std::uint64_t fini =
+        m == 1 ? ~std::uint64_t(0) : qui.fini >> (m - 1) | dopo.fini << (65 - m);
+    for (std::uint64_t candidati = qui.inizi & fini; candidati != 0; candidati &= candidati - 1) {
+      const std::uint8_t* i = blocco + std::countr_zero(candidati);
+      std::size_t j = 1;
+      while (j + 1 < m && Piegati[i[j]] == std::uint8_t(ago[j])) ++j;
+      if (j + 1 >= m) return true;
     }
-    // The end code: the first 0 byte that is a code.
-    const std::uint64_t fine = _mm512_cmpeq_epi8_mask(v, zero) & validi & ~seguiti;
-    if (fine != 0) validi = _bzhi_u64(validi, unsigned(std::countr_zero(fine)));
-    const __m512i t = _mm512_and_si512(v, basso);
-    const __mmask64 cifre =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
-    const __mmask64 minuscole =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
-    const __mmask64 maiuscole =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
-    const std::uint64_t tenuti = (cifre | minuscole | maiuscole) & validi & ~conteggi &
-                                 ~(fughe & _mm512_movepi8_mask(v));
-    const __m512i classi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
-    _mm512_storeu_si512(buffer.data() + n, _mm512_maskz_compress_epi8(tenuti, classi));
-    n += std::size_t(std::popcount(tenuti));
-    if (fine != 0) return n;
+    if (qui.fine) return false;
+    qui = dopo;
   }
 }
 #endif
@@ -783,7 +920,6 @@ Cerca CercaScelta() {
 }
 
 }  // namespace
-
 
 TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
     : soloLettereCifre_(soloLettereCifre) {
@@ -847,11 +983,14 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   if (Diretto()) return TrovatoNeiByte(testo);
 #if defined(__x86_64__)
   // Only the letters and digits kept: the codes filtered to their classes with the vector
-  // instructions (FiltraAvx512), and the searched classes looked for among them.
+  // instructions, and the searched classes looked for among them as they come (a needle of
+  // up to 64 classes) or once all are written.
   if (soloLettereCifre_ && filtroInUso) {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
     thread_local std::string buffer;
+    if (cercato_.size() <= 64)
+      return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer);
     const std::size_t n = FiltraAvx512(p, buffer);
     return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
   }
@@ -913,16 +1052,20 @@ bool TestoCercatoNelRecord::TrovatoEspandendo(const TestoCompatto& testo) const 
   return std::string_view(uscita, n).find(cercato_) != std::string_view::npos;
 }
 
-// The needle looked for in the codes as they are. The codes end at the first 0 byte unless
-// a long code opens just before it (its count or escaped byte may be 0): then the end is
-// found code by code. A place where the needle is found is a match when no long code opens
-// in the four bytes before it: then none of its bytes is a long code's count or escaped
-// byte (the needle holds no byte that opens one), so they are its codes. Otherwise the
-// record is expanded and searched as the other texts are.
+// The needle looked for in the codes as they are: with the vector instructions of the filter
+// in one pass (TrovaDirettoAvx512, a needle of up to 64 bytes), else as follows. The codes end
+// at the first 0 byte unless a long code opens just before it (its count or escaped byte may
+// be 0): then the end is found code by code. A place where the needle is found is a match
+// when no long code opens in the four bytes before it: then none of its bytes is a long
+// code's count or escaped byte (the needle holds no byte that opens one), so they are its
+// codes. Otherwise the record is expanded and searched as the other texts are.
 bool TestoCercatoNelRecord::TrovatoNeiByte(const TestoCompatto& testo) const {
-  static const Cerca cerca = CercaScelta();
   std::uint64_t lunghezza = 0;
   const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
+#if defined(__x86_64__)
+  if (filtroInUso && ago_.size() <= 64) return TrovaDirettoAvx512(p, ago_);
+#endif
+  static const Cerca cerca = CercaScelta();
   const auto* fine = static_cast<const std::uint8_t*>(
       std::memchr(p, Fine, TestoCompatto::ByteMassimi(std::size_t(lunghezza))));
   if (fine == nullptr || ApreTra(std::max(p, fine - 4), fine)) fine = Salta({p, 0}, UINT64_MAX).p;

@@ -3,11 +3,11 @@
 // gives it, and every comparison agrees with the same comparison made on strings.
 
 #include "registry/archive/element_text.h"
+#include "registry/archive/element_text_filter.h"
 #include "archive_fixture.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
-#include "registry/archive/element_text_filter.h"
 #include "registry/values/search_conditions.h"
 
 #include <gtest/gtest.h>
@@ -466,34 +466,23 @@ TEST(TestoCercatoNelRecord, AgreesWithTheSearchOfTheRecordString) {
 // counts 0, as the end does; the control bytes 0x1D..0x1F open long codes) must give the
 // same answer as the record string, at the record's start, end and across a block of 32.
 TEST(TestoCercatoNelRecord, SearchesTheCompactBytesAsTheRecordString) {
-  const QString ingannevoli[] = {Ripeti(u' ', 94),
-                                 Ripeti(u' ', 29),
-                                 Ripeti(u' ', 541),
-                                 QStringLiteral("\u00C1"),
-                                 QStringLiteral("\u00C1B"),
-                                 QString(QChar(0x1D)),
-                                 QString(QChar(0x1E)) + QStringLiteral("A"),
-                                 QString(QChar(0x1F)),
-                                 QString(QChar(0)),
-                                 QStringLiteral("\u00E0"),
-                                 QStringLiteral(" "),
-                                 QStringLiteral("  "),
-                                 QStringLiteral("a"),
-                                 QStringLiteral("B"),
-                                 QStringLiteral("ab"),
-                                 QStringLiteral(" ab c"),
-                                 QStringLiteral("Z"),
-                                 QStringLiteral("1")};
-  const QString cercati[] = {QStringLiteral("A"),      QStringLiteral("AB"),
-                             QStringLiteral("A B"),    QStringLiteral("AB C"),
-                             QStringLiteral("B  A"),   QStringLiteral("AB  C"),
-                             QStringLiteral("ZAB"),    QStringLiteral("1A"),
+  const QString ingannevoli[] = {
+      Ripeti(u' ', 94),  Ripeti(u' ', 29), Ripeti(u' ', 541), QStringLiteral("\u00C1"),
+      QStringLiteral("\u00C1B"), QString(QChar(0x1D)), QString(QChar(0x1E)) + QStringLiteral("A"),
+      QString(QChar(0x1F)), QString(QChar(0)),    QStringLiteral("\u00E0"),
+      QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("B"),
+      QStringLiteral("ab"), QStringLiteral(" ab c"), QStringLiteral("Z"), QStringLiteral("1")};
+  const QString cercati[] = {QStringLiteral("A"),     QStringLiteral("AB"),
+                             QStringLiteral("A B"),   QStringLiteral("AB C"),
+                             QStringLiteral("B  A"),  QStringLiteral("AB  C"),
+                             QStringLiteral("ZAB"),   QStringLiteral("1A"),
                              QStringLiteral("ABABAB"), QStringLiteral("A ZB 1")};
   std::mt19937 caso(28);
   for (int prova = 0; prova < 3000; ++prova) {
     QString testo;
     const int pezzi = int(caso() % 12);
-    for (int i = 0; i < pezzi; ++i) testo += ingannevoli[caso() % std::size(ingannevoli)];
+    for (int i = 0; i < pezzi; ++i)
+      testo += ingannevoli[caso() % std::size(ingannevoli)];
     TestoCompatto t;
     t.Imposta(testo);
     const QString comeLetto = t.Testo();
@@ -506,9 +495,9 @@ TEST(TestoCercatoNelRecord, SearchesTheCompactBytesAsTheRecordString) {
     }
   }
   // Texts with a blank at an end, a long run or other characters are searched expanded.
-  for (const QString& altro :
-       {QStringLiteral(" A"), QStringLiteral("A "),
-        QStringLiteral("A") + Ripeti(u' ', 29) + QStringLiteral("B"), QStringLiteral("\u00C0")})
+  for (const QString& altro : {QStringLiteral(" A"), QStringLiteral("A "),
+                               QStringLiteral("A") + Ripeti(u' ', 29) + QStringLiteral("B"),
+                               QStringLiteral("\u00C0")})
     EXPECT_FALSE(TestoCercatoNelRecord(altro, false).Diretto()) << altro.toStdString();
   EXPECT_FALSE(TestoCercatoNelRecord(u"AB", true).Diretto());
 }
@@ -534,14 +523,15 @@ TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
       if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
     return r;
   };
-  const QString pezzi[] = {
-      QStringLiteral("a"),   QStringLiteral("Z"),  QStringLiteral("7"),  QStringLiteral("Roma"),
-      QStringLiteral(" x9"), QStringLiteral("à"),  QStringLiteral("È"),  QStringLiteral("\u00C1"),
-      QStringLiteral("ÿ"),   QStringLiteral("€"),  QStringLiteral("ß"),  QStringLiteral("-./"),
-      QString(QChar(0)),     QString(QChar(0x1D)), QString(QChar(0x1E)), QString(QChar(0x1F)),
-      QString(QChar(0x7F)),  QStringLiteral("\t"), QStringLiteral("µ"),  QStringLiteral(" @[`{")};
-  const int corse[] = {1,         2,   3,   28,     29,     30,    29 + 0x41,
-                       29 + 0x1D, 284, 285, 0x4130, 0x1D00, 65535, 65536 + 0x41};
+  const QString pezzi[] = {QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"),
+                           QStringLiteral("Roma"), QStringLiteral(" x9"), QStringLiteral("à"),
+                           QStringLiteral("È"), QStringLiteral("\u00C1"), QStringLiteral("ÿ"),
+                           QStringLiteral("€"), QStringLiteral("ß"), QStringLiteral("-./"),
+                           QString(QChar(0)), QString(QChar(0x1D)), QString(QChar(0x1E)),
+                           QString(QChar(0x1F)), QString(QChar(0x7F)), QStringLiteral("\t"),
+                           QStringLiteral("µ"), QStringLiteral(" @[`{")};
+  const int corse[] = {1, 2, 3, 28, 29, 30, 29 + 0x41, 29 + 0x1D, 284, 285, 0x4130, 0x1D00,
+                       65535, 65536 + 0x41};
   const auto ago = [&](const QString& dove) {
     const int m = 1 + a(8);
     if (dove.size() >= m && a(4) != 0) return dove.mid(a(int(dove.size()) - m + 1), m);

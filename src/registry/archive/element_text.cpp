@@ -637,7 +637,8 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     const __m256i x = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
     __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, basso), primo);
     if (m > 1) {
-      const __m256i y = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
+      const __m256i y =
+          Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
       uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
     }
     for (auto bit = unsigned(_mm256_movemask_epi8(uguali)); bit != 0; bit &= bit - 1) {

@@ -695,32 +695,50 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 // codes of the block in order, those spilling into the next block carried over.
 // Where a long code's own bytes (the counts of a run, an escaped byte) carried over from a
 // block into the next one: how many, and whether they are an escaped byte.
+// How far ahead of the block read the searches ask for the codes to be brought into the cache:
+// the texts of a load lie one after the other, so that this reaches into the next ones.
+constexpr std::ptrdiff_t DistanzaPrelievo = 512;
+
 struct RiportoLunghi {
-  unsigned n = 0;
-  bool fuga = false;
+  std::uint64_t conteggi = 0;  // bits 0..3 of the next block: counts of a run
+  std::uint64_t fughe = 0;     // bit 0 of the next block: an escaped byte
 };
 
 // The bytes of the 64-byte block v that are no codes: those after each long code opening among
 // the bytes validi, in order (a byte after a long code opens nothing), with those carried in
 // from the block before; the counts of the runs also in conteggi, the escaped bytes in fughe.
 // The bytes spilling into the next block are carried in riporto.
+//
+// Mostly no byte that would open a long code lies among the bytes after another: then every
+// one opens one, and the bytes after them are found all at once with shifts. Otherwise they
+// are followed one by one.
 [[QO_AVX512_FILTRO, gnu::always_inline]] inline std::uint64_t SeguitiAvx512(
     const std::uint8_t* blocco, __m512i v, std::uint64_t validi, RiportoLunghi& riporto,
     std::uint64_t& conteggi, std::uint64_t& fughe) {
-  conteggi = 0;
-  fughe = 0;
-  std::uint64_t seguiti = 0;
-  if (riporto.n > 0) [[unlikely]] {
-    seguiti = _bzhi_u64(~std::uint64_t(0), riporto.n);
-    (riporto.fuga ? fughe : conteggi) = seguiti;
-    riporto.n = 0;
-  }
-  // The bytes that open a long code: 0x1D..0x1F and 0xA0.
+  conteggi = riporto.conteggi;
+  fughe = riporto.fughe;
+  // The bytes that open a long code: 0x1D..0x1F (a run, at least one byte follows), 0x1E and
+  // 0x1F (at least two), 0x1F (four) and 0xA0 (an escaped byte).
   const __m512i dopoCorsa1 = _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1)));
-  std::uint64_t aprono =
-      (_mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) |
-       _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) &
-      validi & ~seguiti;
+  const std::uint64_t corse =
+      _mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) & validi;
+  const std::uint64_t lunghe = _mm512_cmplt_epu8_mask(
+                                   _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa2))),
+                                   _mm512_set1_epi8(Corsa4 - Corsa2 + 1)) &
+                               validi;
+  const std::uint64_t corsa4 = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa4))) & validi;
+  const std::uint64_t fuga = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga))) & validi;
+  const std::uint64_t nuoviConteggi = corse << 1 | lunghe << 2 | corsa4 << 3 | corsa4 << 4;
+  if (((conteggi | fughe | nuoviConteggi | fuga << 1) & (corse | fuga)) == 0) [[likely]] {
+    conteggi |= nuoviConteggi;
+    fughe |= fuga << 1;
+    riporto.conteggi = corse >> 63 | lunghe >> 62 | corsa4 >> 61 | corsa4 >> 60;
+    riporto.fughe = fuga >> 63;
+    return conteggi | fughe;
+  }
+  riporto = {};
+  std::uint64_t seguiti = conteggi | fughe;
+  std::uint64_t aprono = (corse | fuga) & ~seguiti;
   while (aprono != 0) {
     const unsigned i = unsigned(std::countr_zero(aprono));
     const std::uint8_t codice = blocco[i];
@@ -729,12 +747,11 @@ struct RiportoLunghi {
     (codice == Fuga ? fughe : conteggi) |= dopo;
     seguiti |= dopo;
     if (i + k >= 63) {
-      riporto.n = i + k - 63;
-      riporto.fuga = codice == Fuga;
-      aprono = 0;
-    } else {
-      aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
+      (codice == Fuga ? riporto.fughe : riporto.conteggi) =
+          _bzhi_u64(~std::uint64_t(0), i + k - 63);
+      break;
     }
+    aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
   }
   return seguiti;
 }
@@ -837,25 +854,47 @@ struct BloccoCercato {
   bool fine;
 };
 
+// A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
+// folded lower seven bits the character c) when (b | piega) == (c | piega), piega 0xA0 for a
+// letter (the bit of lower case and that of a blank before) and 0x80 for another character;
+// and the needle's last byte u (Piegati exactly) when (b | piega) == (u | piega), piega 0x20
+// for a letter with or without a blank before, else 0.
+struct ByteCercato {
+  __m512i piega;
+  __m512i piegato;
+};
+
+inline bool LetteraAscii(std::uint8_t c) {
+  return (c & 0x7F) >= 'A' && (c & 0x7F) <= 'Z';
+}
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline ByteCercato PrimoCercato(std::uint8_t c) {
+  const std::uint8_t piega = LetteraAscii(c) ? 0xA0 : 0x80;
+  return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(c | piega))};
+}
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline ByteCercato UltimoCercato(std::uint8_t u) {
+  const std::uint8_t piega = LetteraAscii(u) ? 0x20 : 0x00;
+  return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(u | piega))};
+}
+
 [[QO_AVX512_FILTRO, gnu::always_inline]] inline BloccoCercato CercaNelBloccoAvx512(
-    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto, __m512i primo,
-    __m512i ultimo) {
+    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto,
+    const ByteCercato& primo, const ByteCercato& ultimo) {
+  _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
   const __m512i v = _mm512_load_si512(blocco);
   std::uint64_t conteggi = 0;
   std::uint64_t fughe = 0;
   const std::uint64_t seguiti = SeguitiAvx512(blocco, v, validi, riporto, conteggi, fughe);
-  const std::uint64_t zeri = _mm512_cmpeq_epi8_mask(v, _mm512_setzero_si512()) & validi & ~seguiti;
+  const std::uint64_t zeri = _mm512_testn_epi8_mask(v, v) & validi & ~seguiti;
   const std::uint64_t primaDellaFine =
       zeri != 0 ? _bzhi_u64(~std::uint64_t(0), unsigned(std::countr_zero(zeri)))
                 : ~std::uint64_t(0);
-  // Piegati on the block, and its lower seven bits.
-  const __m512i t = _mm512_and_si512(v, _mm512_set1_epi8(0x7F));
-  const __mmask64 minuscole =
-      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
-  const __m512i piegati = _mm512_mask_sub_epi8(v, minuscole, v, _mm512_set1_epi8(0x20));
-  const __m512i piegatiBassi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
-  return {_mm512_cmpeq_epi8_mask(piegatiBassi, primo) & validi & primaDellaFine & ~seguiti,
-          _mm512_cmpeq_epi8_mask(piegati, ultimo) & primaDellaFine, zeri != 0};
+  const std::uint64_t inizi =
+      _mm512_cmpeq_epi8_mask(_mm512_or_si512(v, primo.piega), primo.piegato);
+  const std::uint64_t fini =
+      _mm512_cmpeq_epi8_mask(_mm512_or_si512(v, ultimo.piega), ultimo.piegato);
+  return {inizi & validi & primaDellaFine & ~seguiti, fini & primaDellaFine, zeri != 0};
 }
 
 // Whether the codes from p to the end code have the needle (1 to 64 code bytes), in one pass
@@ -869,8 +908,8 @@ struct BloccoCercato {
   const std::size_t m = ago.size();
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
-  const __m512i primo = _mm512_set1_epi8(ago[0]);
-  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  const ByteCercato primo = PrimoCercato(std::uint8_t(ago[0]));
+  const ByteCercato ultimo = UltimoCercato(std::uint8_t(ago[m - 1]));
   RiportoLunghi riporto;
   BloccoCercato qui =
       CercaNelBloccoAvx512(blocco, ~std::uint64_t(0) << (indirizzo & 63), riporto, primo, ultimo);

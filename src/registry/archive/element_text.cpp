@@ -654,7 +654,7 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 #endif
 
 #if defined(__x86_64__)
-#define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")
+#define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt,bmi,bmi2")
 
 // Whether the classes of the n bytes at testo hold the needle (m >= 1 bytes); the bytes up
 // to 64 past testo + n are readable. The needle's first and last byte compared at 64
@@ -678,64 +678,54 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
   return false;
 }
 
-// The classes the search keeping only ASCII letters and digits gives for the codes from p
-// to the end code, written at the buffer (grown as needed, with 64 bytes to spare after
-// them); their count.
-//
-// In that search a code gives a class only through the character of its lower seven bits:
-// 0x20..0x7F are that byte, 0xA1..0xFF a blank (left out) and that byte, 0x80..0x9F an
-// accented byte and 0x01..0x1C blanks (left out, their low bits are no letter or digit). The
-// long codes' own bytes are not codes: the counts of the runs are left out, and the byte
-// after the escape is the stored byte itself, kept when it is an ASCII letter or digit (its
-// lower seven bits alone when its top bit is clear). Each class is the byte upper-cased.
-//
 // The codes are read in blocks of 64 at addresses multiple of 64, so a block never crosses
 // a page past the one holding the end code; the bytes of a block before p or past the end
-// code are ignored. The bytes that follow a long code (up to four) are found from the long
-// codes of the block in order, those spilling into the next block carried over.
-// Where a long code's own bytes (the counts of a run, an escaped byte) carried over from a
-// block into the next one: how many, and whether they are an escaped byte.
+// code are ignored. A long code's own bytes (the counts of a run, an escaped byte) are no
+// codes: they are found from the long codes of each block in order, those spilling into the
+// next block carried over, and are never taken for the end, a letter or a match.
+
 // How far ahead of the block read the searches ask for the codes to be brought into the cache:
 // the texts of a load lie one after the other, so that this reaches into the next ones.
 constexpr std::ptrdiff_t DistanzaPrelievo = 512;
 
+// A long code's own bytes carried over from a block into the next one.
 struct RiportoLunghi {
   std::uint64_t conteggi = 0;  // bits 0..3 of the next block: counts of a run
   std::uint64_t fughe = 0;     // bit 0 of the next block: an escaped byte
 };
 
-// The bytes of the 64-byte block v that are no codes: those after each long code opening among
-// the bytes validi, in order (a byte after a long code opens nothing), with those carried in
-// from the block before; the counts of the runs also in conteggi, the escaped bytes in fughe.
-// The bytes spilling into the next block are carried in riporto.
+// The bytes of the block at blocco (v) that follow the long codes opening among the bytes
+// validi (codes 0x1D..0x1F when corse4 and 0x1D..0x1E otherwise, and 0xA0), in order (a
+// byte after a long code opens nothing), with those carried in from the block before: the
+// counts of the runs in conteggi, the escaped bytes in fughe. Returns both.
 //
 // Mostly no byte that would open a long code lies among the bytes after another: then every
 // one opens one, and the bytes after them are found all at once with shifts. Otherwise they
 // are followed one by one.
+template <bool corse4>
 [[QO_AVX512_FILTRO, gnu::always_inline]] inline std::uint64_t SeguitiAvx512(
     const std::uint8_t* blocco, __m512i v, std::uint64_t validi, RiportoLunghi& riporto,
     std::uint64_t& conteggi, std::uint64_t& fughe) {
-  conteggi = riporto.conteggi;
-  fughe = riporto.fughe;
-  // The bytes that open a long code: 0x1D..0x1F (a run, at least one byte follows), 0x1E and
-  // 0x1F (at least two), 0x1F (four) and 0xA0 (an escaped byte).
-  const __m512i dopoCorsa1 = _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1)));
   const std::uint64_t corse =
-      _mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) & validi;
-  const std::uint64_t lunghe = _mm512_cmplt_epu8_mask(
-                                   _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa2))),
-                                   _mm512_set1_epi8(Corsa4 - Corsa2 + 1)) &
-                               validi;
-  const std::uint64_t corsa4 = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa4))) & validi;
-  const std::uint64_t fuga = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga))) & validi;
-  const std::uint64_t nuoviConteggi = corse << 1 | lunghe << 2 | corsa4 << 3 | corsa4 << 4;
-  if (((conteggi | fughe | nuoviConteggi | fuga << 1) & (corse | fuga)) == 0) [[likely]] {
-    conteggi |= nuoviConteggi;
-    fughe |= fuga << 1;
-    riporto.conteggi = corse >> 63 | lunghe >> 62 | corsa4 >> 61 | corsa4 >> 60;
+      _cvtmask64_u64(_mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1))),
+                                            _mm512_set1_epi8(corse4 ? 3 : 2))) &
+      validi;
+  const std::uint64_t corse2 =
+      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa2)))) & validi;
+  const std::uint64_t corsa4 =
+      corse4 ? _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa4)))) & validi
+             : 0;
+  const std::uint64_t fuga =
+      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) & validi;
+  conteggi = riporto.conteggi | corse << 1 | (corse2 | corsa4) << 2 | corsa4 << 3 | corsa4 << 4;
+  fughe = riporto.fughe | fuga << 1;
+  if (((conteggi | fughe) & (corse | fuga)) == 0) [[likely]] {
+    riporto.conteggi = corse >> 63 | (corse2 | corsa4) >> 62 | corsa4 >> 61 | corsa4 >> 60;
     riporto.fughe = fuga >> 63;
     return conteggi | fughe;
   }
+  conteggi = riporto.conteggi;
+  fughe = riporto.fughe;
   riporto = {};
   std::uint64_t seguiti = conteggi | fughe;
   std::uint64_t aprono = (corse | fuga) & ~seguiti;
@@ -756,64 +746,95 @@ struct RiportoLunghi {
   return seguiti;
 }
 
-// The classes of the letters and digits of the 64-byte block v (see FiltraAvx512), packed at
-// the start of the result; their count in quanti. fine tells whether the end code is in the
-// block.
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(const std::uint8_t* blocco,
-                                                                     std::uint64_t validi,
-                                                                     RiportoLunghi& riporto,
-                                                                     unsigned& quanti, bool& fine) {
+// The runs of more than 65535 blanks (the only ones written with 0x1F) cannot be in a text of
+// fewer characters: there a byte 0x1F is always a count, and is not looked at as a code.
+inline bool Corse4Possibili(std::uint64_t lunghezza) {
+  return lunghezza > 0xFFFF;
+}
+
+// In the search keeping only ASCII letters and digits a code gives a class only through the
+// character of its lower seven bits: 0x20..0x7F are that byte, 0xA1..0xFF a blank (left out)
+// and that byte, 0x80..0x9F an accented byte and 0x01..0x1C blanks (left out, their low bits
+// are no letter or digit). The counts of the runs are left out, and the byte after the escape
+// is the stored byte itself, kept when it is an ASCII letter or digit (its lower seven bits
+// alone when its top bit is clear). Each class is the byte upper-cased; the table gives it
+// for the lower seven bits of a byte, 0 for those that are no letter or digit.
+struct TabellaClassi {
+  __m512i basse;  // 0x00..0x3F
+  __m512i alte;   // 0x40..0x7F
+};
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline TabellaClassi Classi() {
+  alignas(64) static constexpr std::array<std::uint8_t, 128> tabella = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) t[std::size_t(c)] = std::uint8_t(c);
+      if (c >= 'a' && c <= 'z') t[std::size_t(c)] = std::uint8_t(c - 0x20);
+    }
+    return t;
+  }();
+  return {_mm512_load_si512(tabella.data()), _mm512_load_si512(tabella.data() + 64)};
+}
+
+// The classes of the letters and digits of the block at blocco, packed at the start of the
+// result; their count in quanti. fine tells whether the end code is in the block.
+template <bool corse4>
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(
+    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto,
+    const TabellaClassi& tabella, unsigned& quanti, bool& fine) {
+  _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
   const __m512i v = _mm512_load_si512(blocco);
+  const __m512i classi = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
+  const std::uint64_t lettere = _cvtmask64_u64(_mm512_test_epi8_mask(classi, classi));
+  const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
   std::uint64_t conteggi = 0;  // the counts of the long runs
   std::uint64_t fughe = 0;     // the escaped bytes
-  const std::uint64_t seguiti = SeguitiAvx512(blocco, v, validi, riporto, conteggi, fughe);
+  const std::uint64_t seguiti =
+      SeguitiAvx512<corse4>(blocco, v, validi, riporto, conteggi, fughe);
   // The end code: the first 0 byte that is a code.
-  const std::uint64_t zeri = _mm512_cmpeq_epi8_mask(v, _mm512_setzero_si512()) & validi & ~seguiti;
-  fine = zeri != 0;
-  if (fine) validi = _bzhi_u64(validi, unsigned(std::countr_zero(zeri)));
-  const __m512i t = _mm512_and_si512(v, _mm512_set1_epi8(0x7F));
-  const __mmask64 cifre =
-      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
-  const __mmask64 minuscole =
-      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
-  const __mmask64 maiuscole =
-      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
-  const std::uint64_t tenuti =
-      (cifre | minuscole | maiuscole) & validi & ~conteggi & ~(fughe & _mm512_movepi8_mask(v));
-  const __m512i classi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
+  const std::uint64_t fini = zeri & validi & ~seguiti;
+  fine = fini != 0;
+  if (fine) validi &= _blsmsk_u64(fini) >> 1;
+  std::uint64_t tenuti = lettere & validi & ~conteggi;
+  if (fughe != 0) [[unlikely]]
+    tenuti &= ~(fughe & _cvtmask64_u64(_mm512_movepi8_mask(v)));
   quanti = unsigned(std::popcount(tenuti));
   return _mm512_maskz_compress_epi8(tenuti, classi);
 }
 
+// The classes of the codes from p to the end code, written at the buffer (grown as needed,
+// with 64 bytes to spare after them); their count.
 [[QO_AVX512_FILTRO]] std::size_t FiltraAvx512(const std::uint8_t* p, std::string& buffer) {
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
   std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  const TabellaClassi tabella = Classi();
   RiportoLunghi riporto;
   std::size_t n = 0;
   for (;; blocco += 64, validi = ~std::uint64_t(0)) {
     if (buffer.size() < n + 128) buffer.resize(std::max(buffer.size() * 2, n + 128));
     unsigned quanti = 0;
     bool fine = false;
-    const __m512i classi = ClassiAvx512(blocco, validi, riporto, quanti, fine);
+    const __m512i classi = ClassiAvx512<true>(blocco, validi, riporto, tabella, quanti, fine);
     _mm512_storeu_si512(buffer.data() + n, classi);
     n += quanti;
     if (fine) return n;
   }
 }
 
-// Whether the classes of the letters and digits of the codes from p to the end code hold the
-// needle (1 to 64 classes): FiltraAvx512 and ContieneAvx512 in one pass. The classes of each
-// block are written to the buffer (for checking the bytes of a candidate) and the places of
-// the needle's first and last class among them are kept as bits: a place where the first one
-// is, m - 1 places before one where the last one is, is a candidate. The bits of the first
-// class of the last m - 1 places (whose last class is still to come) are carried to the next
-// block in pendenti.
+// Whether the classes of the codes from p to the end code (a text of at most 65535
+// characters) hold the needle (1 to 64 classes): FiltraAvx512 and ContieneAvx512 in one pass.
+// The classes of each block are written to the buffer (for checking the classes of a
+// candidate), which has room for the text's characters and 64 more; the places of the
+// needle's first and last class among them are kept as bits: a place where the first one is,
+// m - 1 places before one where the last one is, is a candidate. The bits of the first class
+// of the last m - 1 places (whose last class is still to come) are carried to the next block.
 [[QO_AVX512_FILTRO]] bool TrovaLettereCifreAvx512(const std::uint8_t* p, const char* ago,
-                                                  std::size_t m, std::string& buffer) {
+                                                  std::size_t m, char* buffer) {
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
   std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  const TabellaClassi tabella = Classi();
   const __m512i primo = _mm512_set1_epi8(ago[0]);
   const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
   const unsigned prima = unsigned(m - 1);  // the places of a match before its last
@@ -821,20 +842,18 @@ struct RiportoLunghi {
   std::size_t n = 0;
   std::uint64_t pendenti = 0;  // bit j: the place n - prima + j holds the first class
   for (;; blocco += 64, validi = ~std::uint64_t(0)) {
-    if (buffer.size() < n + 128) [[unlikely]]
-      buffer.resize(std::max(buffer.size() * 2, n + 128));
     unsigned quanti = 0;
     bool fine = false;
-    const __m512i classi = ClassiAvx512(blocco, validi, riporto, quanti, fine);
-    _mm512_storeu_si512(buffer.data() + n, classi);
+    const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+    _mm512_storeu_si512(buffer + n, classi);
     const std::uint64_t scritti = _bzhi_u64(~std::uint64_t(0), quanti);
-    const std::uint64_t primi = _mm512_cmpeq_epi8_mask(classi, primo) & scritti;
-    const std::uint64_t ultimi = _mm512_cmpeq_epi8_mask(classi, ultimo) & scritti;
+    const std::uint64_t primi = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, primo)) & scritti;
+    const std::uint64_t ultimi = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, ultimo)) & scritti;
     // Bit t: the match that would end at the block's class t starts with the first class.
     for (std::uint64_t candidati = (pendenti | primi << prima) & ultimi; candidati != 0;
          candidati &= candidati - 1) {
       const std::size_t inizio = n + std::size_t(std::countr_zero(candidati)) - prima;
-      if (m <= 2 || std::memcmp(buffer.data() + inizio + 1, ago + 1, m - 2) == 0) return true;
+      if (m <= 2 || std::memcmp(buffer + inizio + 1, ago + 1, m - 2) == 0) return true;
     }
     if (fine) return false;
     using Bit128 = unsigned __int128;
@@ -843,16 +862,6 @@ struct RiportoLunghi {
     n += quanti;
   }
 }
-
-// Where a match of the needle (1 to 64 code bytes, see AgoCompatto) can start and end in a
-// 64-byte block of codes: bits of the codes before the end code whose folded character is the
-// needle's first (with or without a blank before it), and of the bytes before the end code
-// that fold to the needle's last byte; and whether the end code is in the block.
-struct BloccoCercato {
-  std::uint64_t inizi;
-  std::uint64_t fini;
-  bool fine;
-};
 
 // A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
 // folded lower seven bits the character c) when (b | piega) == (c | piega), piega 0xA0 for a
@@ -878,32 +887,40 @@ inline bool LetteraAscii(std::uint8_t c) {
   return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(u | piega))};
 }
 
+// Where a match of the needle (see AgoCompatto) can start and end in a block of codes: bits
+// of the codes before the end code whose folded character is the needle's first (with or
+// without a blank before it), and of the bytes before the end code that fold to the needle's
+// last byte; and whether the end code is in the block.
+struct BloccoCercato {
+  std::uint64_t inizi;
+  std::uint64_t fini;
+  bool fine;
+};
+
 [[QO_AVX512_FILTRO, gnu::always_inline]] inline BloccoCercato CercaNelBloccoAvx512(
     const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto,
     const ByteCercato& primo, const ByteCercato& ultimo) {
   _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
   const __m512i v = _mm512_load_si512(blocco);
+  const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
+  const std::uint64_t inizi =
+      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(v, primo.piega), primo.piegato));
+  const std::uint64_t fini =
+      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(v, ultimo.piega), ultimo.piegato));
   std::uint64_t conteggi = 0;
   std::uint64_t fughe = 0;
-  const std::uint64_t seguiti = SeguitiAvx512(blocco, v, validi, riporto, conteggi, fughe);
-  const std::uint64_t zeri = _mm512_testn_epi8_mask(v, v) & validi & ~seguiti;
-  const std::uint64_t primaDellaFine =
-      zeri != 0 ? _bzhi_u64(~std::uint64_t(0), unsigned(std::countr_zero(zeri)))
-                : ~std::uint64_t(0);
-  const std::uint64_t inizi =
-      _mm512_cmpeq_epi8_mask(_mm512_or_si512(v, primo.piega), primo.piegato);
-  const std::uint64_t fini =
-      _mm512_cmpeq_epi8_mask(_mm512_or_si512(v, ultimo.piega), ultimo.piegato);
-  return {inizi & validi & primaDellaFine & ~seguiti, fini & primaDellaFine, zeri != 0};
+  const std::uint64_t seguiti =
+      SeguitiAvx512<false>(blocco, v, validi, riporto, conteggi, fughe);
+  const std::uint64_t fine = zeri & validi & ~seguiti;
+  const std::uint64_t primaDellaFine = fine != 0 ? _blsmsk_u64(fine) >> 1 : ~std::uint64_t(0);
+  return {inizi & validi & primaDellaFine & ~seguiti, fini & primaDellaFine, fine != 0};
 }
 
-// Whether the codes from p to the end code have the needle (1 to 64 code bytes), in one pass
-// over blocks of 64 bytes at addresses multiple of 64 (as FiltraAvx512 reads them): the long
-// codes followed exactly, so that neither their counts nor their escaped bytes are taken for
-// the end or for a match's start. A match's start is a code and the needle holds no byte
-// that opens a long code, so all its bytes are codes. The first and last bytes are compared
-// at every place together, the bytes between only where both agree; a match's last byte may
-// be in the next block, read before the candidates of a block are checked.
+// Whether the codes from p to the end code (a text of at most 65535 characters) have the
+// needle (1 to 64 code bytes), in one pass: a match's start is a code and the needle holds no
+// byte that opens a long code, so all its bytes are codes. The first and last bytes are
+// compared at every place together, the bytes between only where both agree; a match's last
+// byte may be in the next block, read before the candidates of a block are checked.
 [[QO_AVX512_FILTRO]] bool TrovaDirettoAvx512(const std::uint8_t* p, const std::string& ago) {
   const std::size_t m = ago.size();
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
@@ -942,7 +959,7 @@ bool FiltroScelto() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
+         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
          __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 #else
   return false;
@@ -1029,8 +1046,10 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
     thread_local std::string buffer;
-    if (cercato_.size() <= 64)
-      return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer);
+    if (cercato_.size() <= 64 && !Corse4Possibili(lunghezza)) {
+      if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+      return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
+    }
     const std::size_t n = FiltraAvx512(p, buffer);
     return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
   }
@@ -1103,7 +1122,8 @@ bool TestoCercatoNelRecord::TrovatoNeiByte(const TestoCompatto& testo) const {
   std::uint64_t lunghezza = 0;
   const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
 #if defined(__x86_64__)
-  if (filtroInUso && ago_.size() <= 64) return TrovaDirettoAvx512(p, ago_);
+  if (filtroInUso && ago_.size() <= 64 && !Corse4Possibili(lunghezza))
+    return TrovaDirettoAvx512(p, ago_);
 #endif
   static const Cerca cerca = CercaScelta();
   const auto* fine = static_cast<const std::uint8_t*>(

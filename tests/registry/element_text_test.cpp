@@ -611,11 +611,18 @@ TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
           caratteri += b0 + 256u * b1;
           break;
         }
-        case 4: {
+        case 4: {  // mostly a sign; now and then a run of more than 65535 blanks, the only
+                   // runs the four-byte count is written for (a byte 0x1F in a shorter text
+                   // is always a count)
+          if (a(8) != 0) {
+            codici.push_back('-');
+            caratteri += 1;
+            break;
+          }
           const auto b0 = std::uint8_t(a(256));
           const auto b1 = std::uint8_t(a(256));
-          codici.insert(codici.end(), {0x1F, b0, b1, 0, 0});
-          caratteri += b0 + 256u * b1;
+          codici.insert(codici.end(), {0x1F, b0, b1, 1, 0});
+          caratteri += 65536u + b0 + 256u * b1;
           break;
         }
         default: {  // letters and digits, joined to a blank or not

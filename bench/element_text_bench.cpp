@@ -76,18 +76,16 @@ BENCHMARK(BM_CompattaTesto)->Arg(0)->Arg(1)->Arg(2);
 // --- The search over all fields on the compact texts alone.
 
 // The compact texts of the 1,000 records, one after the other at even addresses as a load
-// places them (small enough to stay in the processor's cache: what is measured is the
-// search's own work, not the memory's), each searched for a text no record has and a text
-// one record in about seven has, against the floor of memchr over the same bytes (counters
-// pavimento_ms and volte_pavimento). Arguments: keeping only letters and digits (1) or not
-// (0); with the vector instructions (1) or the other ways (0); the needle (0 "bianchi", a
-// surname no record has; 1 "0412873", part of a VAT number; 2 "mario", a name some have).
-void BM_CercaNeiTestiCompatti(benchmark::State& state) {
-  static TestiRecord prova;
-  static std::vector<std::uint8_t> memoria;
-  static std::vector<qo::TestoCompatto> testi;
-  static double pavimento = 0;
-  if (testi.empty() && !prova.testi.empty()) {
+// places them, copied 1 time (small enough to stay in the processor's cache: what is measured
+// is the search's own work) or 100 times (100,000 texts, read from memory as in a registry of
+// that size), each searched for a text against the floor of memchr over the same bytes
+// (counters pavimento_ms and volte_pavimento). Arguments: keeping only letters and digits (1)
+// or not (0); with the vector instructions (1) or the other ways (0); the needle (0
+// "bianchi", a surname no record has; 1 "0412873", part of a VAT number; 2 "mario", a name
+// every record has); the copies.
+struct TestiCompatti {
+  explicit TestiCompatti(int copie) {
+    static TestiRecord prova;
     std::vector<std::string> compatti;
     std::size_t totale = 0;
     for (const QByteArray& t : prova.testi) {
@@ -96,14 +94,16 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
       compatti.emplace_back(c.Compatto());
       totale += (compatti.back().size() + 1) & ~std::size_t(1);
     }
-    memoria.assign(totale + 128 + qo::TestoCompatto::MargineLettura, 0);
+    memoria.assign(totale * std::size_t(copie) + 128 + qo::TestoCompatto::MargineLettura, 0);
     auto* p = reinterpret_cast<std::uint8_t*>(
         (reinterpret_cast<std::uintptr_t>(memoria.data()) + 63) & ~std::uintptr_t(63));
     const std::uint8_t* const inizio = p;
-    for (const std::string& c : compatti) {
-      std::memcpy(p, c.data(), c.size());
-      testi.emplace_back().Riferisci(p);
-      p += (c.size() + 1) & ~std::size_t(1);
+    for (int copia = 0; copia < copie; ++copia) {
+      for (const std::string& c : compatti) {
+        std::memcpy(p, c.data(), c.size());
+        testi.emplace_back().Riferisci(p);
+        p += (c.size() + 1) & ~std::size_t(1);
+      }
     }
     std::array<std::size_t, 256> volte{};
     for (const std::uint8_t* q = inizio; q < p; ++q) ++volte[*q];
@@ -122,9 +122,18 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
         },
         20);
   }
+  std::vector<std::uint8_t> memoria;
+  std::vector<qo::TestoCompatto> testi;
+  double pavimento = 0;
+};
+
+void BM_CercaNeiTestiCompatti(benchmark::State& state) {
+  static TestiCompatti una(1);
+  static TestiCompatti cento(100);
+  const TestiCompatti& prova = state.range(3) == 1 ? una : cento;
   const bool soloLettereCifre = state.range(0) != 0;
   const bool vettori = state.range(1) != 0;
-  if (testi.empty() || (vettori && !qo::FiltroLettereCifreDisponibile())) {
+  if (prova.testi.empty() || (vettori && !qo::FiltroLettereCifreDisponibile())) {
     state.SkipWithError("via non disponibile");
     return;
   }
@@ -135,14 +144,14 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
   const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) {
     trovati = 0;
-    for (const qo::TestoCompatto& t : testi) trovati += cercato.TrovatoIn(t);
+    for (const qo::TestoCompatto& t : prova.testi) trovati += cercato.TrovatoIn(t);
     benchmark::DoNotOptimize(trovati);
   }
-  cronometro.Riporta(state, pavimento);
+  cronometro.Riporta(state, prova.pavimento);
   qo::UsaFiltroLettereCifre(true);
   state.counters["trovati"] = trovati;
-  state.SetItemsProcessed(state.iterations() * qint64(testi.size()));
+  state.SetItemsProcessed(state.iterations() * qint64(prova.testi.size()));
 }
 BENCHMARK(BM_CercaNeiTestiCompatti)
-    ->ArgNames({"lettere", "vettori", "ago"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}});
+    ->ArgNames({"lettere", "vettori", "ago", "copie"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}, {1, 100}});

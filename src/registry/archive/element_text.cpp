@@ -553,6 +553,19 @@ constexpr std::array<std::uint8_t, 256> CostruisciPiegati() {
 
 constexpr std::array<std::uint8_t, 256> Piegati = CostruisciPiegati();
 
+// How often each class (an upper-case letter or digit) is found in the texts of registries,
+// per thousand characters (Italian letters; digits of codes, numbers and dates): the rarest
+// classes of a needle are looked for first.
+constexpr std::array<std::uint8_t, 128> FrequenzaClassi = [] {
+  std::array<std::uint8_t, 128> f{};
+  const char* const lettere = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::uint8_t perMille[26] = {117, 9,  45, 37, 118, 10, 16, 15, 113, 1, 1, 65, 25,
+                                     69,  98, 31, 5,  64,  50, 56, 30, 21,  1, 1, 1,  5};
+  for (int i = 0; i < 26; ++i) f[std::size_t(lettere[i])] = perMille[i];
+  for (int c = '0'; c <= '9'; ++c) f[std::size_t(c)] = 28;
+  return f;
+}();
+
 // The codes whose next bytes are not codes: the long runs and the escape.
 inline bool Apre(std::uint8_t b) {
   return (b >= Corsa1 && b <= Corsa4) || b == Fuga;
@@ -563,6 +576,18 @@ inline bool ApreTra(const std::uint8_t* da, const std::uint8_t* a) {
   for (; da < a; ++da)
     if (Apre(*da)) return true;
   return false;
+}
+
+// Whether the byte at x is a code of the codes that start at p (x >= p), without reading the
+// codes before it one by one: a byte is no code only when it is among the bytes after a long
+// code that opens on a code (one after 0x1D and 0xA0, two after 0x1E, four after 0x1F). So a
+// byte with no byte that opens a long code among the four before it (or p itself) is a
+// code; from the nearest such byte at or before x, the codes are followed up to x.
+inline bool EUnCodice(const std::uint8_t* p, const std::uint8_t* x) {
+  const std::uint8_t* q = x;
+  while (q > p && ApreTra(std::max(p, q - 4), q)) --q;
+  while (q < x) q += *q == Corsa4 ? 5 : *q == Corsa2 ? 3 : Apre(*q) ? 2 : 1;
+  return q == x;
 }
 
 // The searched classes as the codes of a compact text (empty when they cannot be searched
@@ -637,8 +662,7 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     const __m256i x = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
     __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, basso), primo);
     if (m > 1) {
-      const __m256i y =
-          Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
+      const __m256i y = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
       uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
     }
     for (auto bit = unsigned(_mm256_movemask_epi8(uguali)); bit != 0; bit &= bit - 1) {
@@ -779,9 +803,11 @@ struct TabellaClassi {
 // The classes of the letters and digits of the block at blocco, packed at the start of the
 // result; their count in quanti. fine tells whether the end code is in the block.
 template <bool corse4>
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(
-    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto,
-    const TabellaClassi& tabella, unsigned& quanti, bool& fine) {
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(const std::uint8_t* blocco,
+                                                                     std::uint64_t validi,
+                                                                     RiportoLunghi& riporto,
+                                                                     const TabellaClassi& tabella,
+                                                                     unsigned& quanti, bool& fine) {
   _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
   const __m512i v = _mm512_load_si512(blocco);
   const __m512i classi = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
@@ -789,8 +815,7 @@ template <bool corse4>
   const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
   std::uint64_t conteggi = 0;  // the counts of the long runs
   std::uint64_t fughe = 0;     // the escaped bytes
-  const std::uint64_t seguiti =
-      SeguitiAvx512<corse4>(blocco, v, validi, riporto, conteggi, fughe);
+  const std::uint64_t seguiti = SeguitiAvx512<corse4>(blocco, v, validi, riporto, conteggi, fughe);
   // The end code: the first 0 byte that is a code.
   const std::uint64_t fini = zeri & validi & ~seguiti;
   fine = fini != 0;
@@ -887,65 +912,94 @@ inline bool LetteraAscii(std::uint8_t c) {
   return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(u | piega))};
 }
 
-// Where a match of the needle (see AgoCompatto) can start and end in a block of codes: bits
-// of the codes before the end code whose folded character is the needle's first (with or
-// without a blank before it), and of the bytes before the end code that fold to the needle's
-// last byte; and whether the end code is in the block.
-struct BloccoCercato {
-  std::uint64_t inizi;
-  std::uint64_t fini;
-  bool fine;
-};
-
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline BloccoCercato CercaNelBloccoAvx512(
-    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto,
-    const ByteCercato& primo, const ByteCercato& ultimo) {
-  _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
-  const __m512i v = _mm512_load_si512(blocco);
-  const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
-  const std::uint64_t inizi =
-      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(v, primo.piega), primo.piegato));
-  const std::uint64_t fini =
-      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(v, ultimo.piega), ultimo.piegato));
-  std::uint64_t conteggi = 0;
-  std::uint64_t fughe = 0;
-  const std::uint64_t seguiti =
-      SeguitiAvx512<false>(blocco, v, validi, riporto, conteggi, fughe);
-  const std::uint64_t fine = zeri & validi & ~seguiti;
-  const std::uint64_t primaDellaFine = fine != 0 ? _blsmsk_u64(fine) >> 1 : ~std::uint64_t(0);
-  return {inizi & validi & primaDellaFine & ~seguiti, fini & primaDellaFine, fine != 0};
+// The end code among the zeros (bits) of the block at blocco, the codes starting at p: the
+// first zero that is a code (the others are counts of runs or escaped bytes). Its place in
+// the block, 64 when none is.
+inline unsigned FineNelBlocco(const std::uint8_t* p, const std::uint8_t* blocco,
+                              std::uint64_t zeri) {
+  for (; zeri != 0; zeri &= zeri - 1) {
+    const auto i = unsigned(std::countr_zero(zeri));
+    if (EUnCodice(p, blocco + i)) return i;
+  }
+  return 64;
 }
 
-// Whether the codes from p to the end code (a text of at most 65535 characters) have the
-// needle (1 to 64 code bytes), in one pass: a match's start is a code and the needle holds no
-// byte that opens a long code, so all its bytes are codes. The first and last bytes are
-// compared at every place together, the bytes between only where both agree; a match's last
-// byte may be in the next block, read before the candidates of a block are checked.
+// Bits of the bytes of a block that are the needle's first (see ByteCercato).
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline std::uint64_t Uguali(__m512i v,
+                                                                     const ByteCercato& b) {
+  return _cvtmask64_u64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(v, b.piega), b.piegato));
+}
+
+// Whether the codes from p to the end code have the needle (1 to 64 code bytes), in one pass
+// that compares the needle's first and last bytes at every place of a block together, and
+// finds the zeros. Only where they are found (the end's block, and the rare candidates and
+// zeros that are counts) is it asked whether a byte is a code (EUnCodice): a candidate whose
+// first byte is a code and whose bytes are the needle's is a match, all its bytes being codes
+// (the needle holds no byte that opens a long code), and none holds the end (the needle has
+// no 0). A match's last byte may be in the next block, read before the candidates of a
+// block are checked unless the end is in the block.
 [[QO_AVX512_FILTRO]] bool TrovaDirettoAvx512(const std::uint8_t* p, const std::string& ago) {
   const std::size_t m = ago.size();
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
   const ByteCercato primo = PrimoCercato(std::uint8_t(ago[0]));
   const ByteCercato ultimo = UltimoCercato(std::uint8_t(ago[m - 1]));
-  RiportoLunghi riporto;
-  BloccoCercato qui =
-      CercaNelBloccoAvx512(blocco, ~std::uint64_t(0) << (indirizzo & 63), riporto, primo, ultimo);
-  for (;; blocco += 64) {
-    BloccoCercato dopo{0, 0, true};
-    if (!qui.fine)
-      dopo = CercaNelBloccoAvx512(blocco + 64, ~std::uint64_t(0), riporto, primo, ultimo);
+  const std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  __m512i v = _mm512_load_si512(blocco);
+  std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v)) & validi;
+  std::uint64_t inizi = Uguali(v, primo) & validi;
+  std::uint64_t fini = Uguali(v, ultimo);
+  for (;;) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+    const unsigned fine = zeri != 0 ? FineNelBlocco(p, blocco, zeri) : 64;
+    std::uint64_t finiDopo = 0;
+    if (fine < 64) {
+      const std::uint64_t primaDellaFine = _bzhi_u64(~std::uint64_t(0), fine);
+      inizi &= primaDellaFine;
+      fini &= primaDellaFine;
+    } else {
+      v = _mm512_load_si512(blocco + 64);
+      finiDopo = Uguali(v, ultimo);
+    }
     // Bit i: the byte m - 1 places after the block's byte i folds to the needle's last (a
     // needle of one byte: its first, with or without a blank before it, is all).
-    const std::uint64_t fini =
-        m == 1 ? ~std::uint64_t(0) : qui.fini >> (m - 1) | dopo.fini << (65 - m);
-    for (std::uint64_t candidati = qui.inizi & fini; candidati != 0; candidati &= candidati - 1) {
+    const std::uint64_t ultimi =
+        m == 1 ? ~std::uint64_t(0) : fini >> (m - 1) | finiDopo << (65 - m);
+    for (std::uint64_t candidati = inizi & ultimi; candidati != 0; candidati &= candidati - 1) {
       const std::uint8_t* i = blocco + std::countr_zero(candidati);
       std::size_t j = 1;
       while (j + 1 < m && Piegati[i[j]] == std::uint8_t(ago[j])) ++j;
-      if (j + 1 >= m) return true;
+      if (j + 1 >= m && EUnCodice(p, i)) return true;
     }
-    if (qui.fine) return false;
-    qui = dopo;
+    if (fine < 64) return false;
+    blocco += 64;
+    zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
+    inizi = Uguali(v, primo);
+    fini = finiDopo;
+  }
+}
+
+// Whether the codes from p to the end code hold bytes that may give both classes a and b
+// (the bytes whose lower seven bits fold to them, codes or not): when not, no text keeping
+// only letters and digits holds a needle with them.
+[[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA,
+                                         std::uint8_t classeB) {
+  const ByteCercato a = PrimoCercato(classeA);
+  const ByteCercato b = PrimoCercato(classeB);
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  std::uint64_t conA = 0;
+  std::uint64_t conB = 0;
+  for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+    const __m512i v = _mm512_load_si512(blocco);
+    const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v)) & validi;
+    const unsigned fine = zeri != 0 ? FineNelBlocco(p, blocco, zeri) : 64;
+    const std::uint64_t tenuti = validi & _bzhi_u64(~std::uint64_t(0), fine);
+    conA |= Uguali(v, a) & tenuti;
+    conB |= Uguali(v, b) & tenuti;
+    if (fine < 64) return conA != 0 && conB != 0;
   }
 }
 #endif
@@ -959,8 +1013,9 @@ bool FiltroScelto() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
-         __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+         __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("bmi2");
 #else
   return false;
 #endif
@@ -1027,6 +1082,17 @@ TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLette
       if (tenuto(byte[i])) uscita_[std::size_t(c)][quanti++] = char(classe[std::size_t(byte[i])]);
   }
   if (!soloLettereCifre && !impossibile_) ago_ = AgoCompatto(cercato_);
+  // The needle's two rarest classes (the same one twice for a needle of one).
+  if (soloLettereCifre && !impossibile_ && !cercato_.empty()) {
+    const auto frequenza = [](char c) { return FrequenzaClassi[std::uint8_t(c) & 0x7F]; };
+    std::string classi = cercato_;
+    std::sort(classi.begin(), classi.end(), [&](char x, char y) {
+      return frequenza(x) < frequenza(y) || (frequenza(x) == frequenza(y) && x < y);
+    });
+    classi.erase(std::unique(classi.begin(), classi.end()), classi.end());
+    rari_[0] = std::uint8_t(classi[0]);
+    rari_[1] = std::uint8_t(classi.size() > 1 ? classi[1] : classi[0]);
+  }
 }
 
 // The record's characters are written as classes into a buffer and the searched classes
@@ -1047,6 +1113,7 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
     const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
     thread_local std::string buffer;
     if (cercato_.size() <= 64 && !Corse4Possibili(lunghezza)) {
+      if (!PuoAvereClassi(p, rari_[0], rari_[1])) return false;
       if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
       return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
     }

@@ -565,6 +565,8 @@ constexpr std::array<std::uint8_t, 128> FrequenzaClassi = [] {
   for (int c = '0'; c <= '9'; ++c) f[std::size_t(c)] = 28;
   return f;
 }();
+// The most frequent class worth a first pass of its own.
+constexpr std::uint8_t FrequenzaRara = 21;
 
 // The codes whose next bytes are not codes: the long runs and the escape.
 inline bool Apre(std::uint8_t b) {
@@ -1090,8 +1092,11 @@ TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLette
       return frequenza(x) < frequenza(y) || (frequenza(x) == frequenza(y) && x < y);
     });
     classi.erase(std::unique(classi.begin(), classi.end()), classi.end());
-    rari_[0] = std::uint8_t(classi[0]);
-    rari_[1] = std::uint8_t(classi.size() > 1 ? classi[1] : classi[0]);
+    // Classes as frequent as the digits are in nearly every record: no first pass for them.
+    if (frequenza(classi[0]) <= FrequenzaRara) {
+      rari_[0] = std::uint8_t(classi[0]);
+      rari_[1] = std::uint8_t(classi.size() > 1 ? classi[1] : classi[0]);
+    }
   }
 }
 
@@ -1113,7 +1118,7 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
     const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
     thread_local std::string buffer;
     if (cercato_.size() <= 64 && !Corse4Possibili(lunghezza)) {
-      if (!PuoAvereClassi(p, rari_[0], rari_[1])) return false;
+      if (rari_[0] != 0 && !PuoAvereClassi(p, rari_[0], rari_[1])) return false;
       if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
       return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
     }

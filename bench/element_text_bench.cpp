@@ -19,8 +19,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -113,8 +113,8 @@ struct TestiCompatti {
           const auto* q = reinterpret_cast<const char*>(inizio);
           const auto* const fine = reinterpret_cast<const char*>(p);
           std::size_t trovati = 0;
-          while ((q = static_cast<const char*>(
-                      std::memchr(q, raro, std::size_t(fine - q)))) != nullptr) {
+          while ((q = static_cast<const char*>(std::memchr(q, raro, std::size_t(fine - q)))) !=
+                 nullptr) {
             ++trovati;
             if (++q == fine) break;
           }
